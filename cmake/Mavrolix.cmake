@@ -1,0 +1,45 @@
+# Build helpers shared by every folder.
+#
+#   mvx_library(<target> [DEPS <libs...>])
+#       A static library of all *.cpp/*.h files of the calling folder (not its subfolders).
+#       Include paths are rooted at src/, so code includes "platform/db/Database.h".
+#   mvx_test(<name> LABELS <labels...> [DEPS <libs...>])
+#       One GoogleTest executable of all *.cpp files of the calling folder, registered with CTest,
+#       run with the Qt platform "offscreen".
+
+set(MVX_PCH_HEADERS <QString> <QStringList> <QVariant> <QList> <QHash> <QDate> <QDateTime>
+    <memory> <vector> <string> <optional> <functional>)
+
+function(mvx_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+endfunction()
+
+function(mvx_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(${target} PUBLIC
+      MVX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} MVX_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+      MVX_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+  target_precompile_headers(${target} PRIVATE ${MVX_PCH_HEADERS})
+  mvx_warnings(${target})
+endfunction()
+
+function(mvx_test name)
+  cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} mvx_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+      MVX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  target_precompile_headers(${target} PRIVATE ${MVX_PCH_HEADERS} <gtest/gtest.h>)
+  mvx_warnings(${target})
+  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1"
+      TIMEOUT 600)
+endfunction()

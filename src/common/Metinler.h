@@ -1,0 +1,61 @@
+#pragma once
+// Month and day names, period captions, nationality and personnel-kind lists, amounts in words
+// and the small Turkish text helpers of the common library.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "platform/money/Para.h"
+
+class QComboBox;
+
+namespace Module_Ortak {
+// "OCAK".."ARALIK" for 1..12, "FARK 1".."FARK 10" for 13..22, an empty text otherwise.
+QString AyAdiGetir(int ay);
+// Two-character month index for a month name ("02" for "Şubat" or "SUBAT"), two blanks when none.
+QString AyNumarasi(const QString& ayAdi);
+// Weekday name of the date: style 1 short ("Pzt"), 2 two letters ("pt"), any other the full name.
+QString GunAdiGetir(const QDate& tarih, int stil);
+// 31, 30, 29 or 28; 0 when the month forms no date.
+int AyinSonGunu(long yil, int ay);
+void UyrukListesiDoldur(QComboBox* combo);
+// Nationality entry of the code; "TC-TÜRKİYE" for 0 and for any code other than 1 to 16.
+QString UyrukAdi(const QString& kod);
+// Fills Durum::PersonelTuruAdlari.
+void PersonelTurleriDoldur();
+}  // namespace Module_Ortak
+
+namespace MGenel {
+// Clears and fills the list (blank first, months, differences) unless both flags are false.
+void FillMonthList(QComboBox* combo, bool aylar, bool farklar, bool ilkSatirBos);
+}  // namespace MGenel
+
+namespace genelmodule {
+// The twelve month names followed by "FARK 1".."FARK 10".
+void FillPayMonthCombo(QComboBox* combo);
+// "<title> - <month name>/<year>"; a title already carrying " - month/year" loses it first.
+// `ay` < 0 means the active month. An empty text on failure.
+QString FormCaption(const QString& baslik, int ay = -1);
+}  // namespace genelmodule
+
+namespace Genel_Module_1 {
+// The lira part (kurus = false) or the kuruş part of the amount in Turkish words followed by the
+// currency unit name of the working year; with `diyez` enclosed in "#". Empty for a zero part.
+// 1234,56 -> "#BİNİKİYÜZOTUZDÖRT#TL" and "#ELLİALTI#Krş".
+QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez);
+}  // namespace Genel_Module_1
+
+namespace INFRA {
+// Turkish upper case of the whole text (every i -> İ, every ı -> I).
+QString UpperTr(const QString& deger);
+// Overwrites the first occurrence of `aranan` in place, keeping the text's length.
+QString Replaceit(const QString& metin, const QString& aranan, const QString& yeni);
+// Replaces every occurrence, never searching an inserted replacement again.
+QString ReplaceStr(const QString& metin, const QString& aranan, const QString& yeni);
+// The pieces between separators, counted from 0; two separators in a row give an empty piece and
+// a separator at the end an empty last piece. Without the separator: the text itself, alone.
+QStringList SplitStr(const QString& metin, const QString& ayirici);
+// The word with an apostrophe and the genitive suffix: Ahmet'in, Ali'nin, Okul'un.
+QString IlgiEkiEkle(const QString& kelime, bool buyukHarf = false);
+}  // namespace INFRA

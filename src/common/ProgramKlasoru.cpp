@@ -1,0 +1,31 @@
+#include "common/ProgramKlasoru.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace mvx::common {
+
+QString programKlasoruSec(const QStringList& argumanlar) {
+  QString klasor;
+  const qsizetype i = argumanlar.indexOf(QStringLiteral("--klasor"));
+  if (i >= 0 && i + 1 < argumanlar.size()) klasor = argumanlar.at(i + 1);
+  if (klasor.isEmpty()) klasor = qEnvironmentVariable("MAVROLIX_KLASOR");
+  if (klasor.isEmpty())
+    klasor = QDir::homePath() + QStringLiteral("/.local/share/Mavrolix");
+  klasor = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
+  return klasor;
+}
+
+std::optional<QString> programKlasoruHazirla(const QString& klasor) {
+  if (!QDir().mkpath(klasor))
+    return QStringLiteral("Program klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor));
+  QTemporaryFile deneme(klasor + QStringLiteral("/yazma_denemesi_XXXXXX.Tmp"));
+  if (!deneme.open())
+    return QStringLiteral("Program klasörüne yazılamıyor: %1\nKlasörün yazma izinlerini kontrol ediniz.")
+        .arg(QDir::toNativeSeparators(klasor));
+  return std::nullopt;
+}
+
+}  // namespace mvx::common

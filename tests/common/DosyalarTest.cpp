@@ -1,0 +1,126 @@
+// Settings files, files and folders, and the program's string table.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/Dosyalar.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+class Dosyalar : public mvx::test::ProgramFixture {
+ protected:
+  QByteArray oku(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void yaz(const QString& yol, const QByteArray& icerik) {
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+  }
+};
+
+TEST_F(Dosyalar, ReadIniAndWriteIni) {
+  const QString ini = yol(QStringLiteral("BORDRO.INI"));
+  EXPECT_EQ(INFRA::ReadIni(ini, QStringLiteral("KISAYOL"), QStringLiteral("x")), QString());
+  EXPECT_GT(INFRA::WriteIni(ini, QStringLiteral("KISAYOL"), QStringLiteral("nuvex_Caption_0"),
+                            QStringLiteral("  Normal Maaş  ")), 0);
+  EXPECT_EQ(INFRA::ReadIni(ini, QStringLiteral("kisayol"), QStringLiteral("NUVEX_CAPTION_0")),
+            QStringLiteral("Normal Maaş"));
+  INFRA::WriteIni(ini, QStringLiteral("KISAYOL"), QStringLiteral("bos"), QString());
+  EXPECT_EQ(INFRA::ReadIni(ini, QStringLiteral("KISAYOL"), QStringLiteral("bos")), QString());
+}
+
+TEST_F(Dosyalar, IniAccessModesAndErrorWords) {
+  const QString ini = yol(QStringLiteral("ayar.ini"));
+  EXPECT_EQ(INFRA::IniAccess(QString(), ini, QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("Mode Hatası"));
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("GET"), ini, QString(), QStringLiteral("K")), QStringLiteral("Secname Hatası"));
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("GET"), ini, QStringLiteral("S"), QString()), QStringLiteral("Keyname Hatası"));
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("WRITE"), ini, QStringLiteral("S"), QStringLiteral("K"), QString()),
+            QStringLiteral("ERROR KeyValue"));
+  EXPECT_FALSE(QFile::exists(ini));  // nothing written
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("write"), ini, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("12")),
+            QString());
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("get"), ini, QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("12"));
+  INFRA::IniAccess(QStringLiteral("WRITE"), ini, QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("Failed once"));
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("GET"), ini, QStringLiteral("S"), QStringLiteral("F")), QString());
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("GET"), ini, QStringLiteral("S"), QStringLiteral("yok")), QString());
+  EXPECT_EQ(INFRA::IniAccess(QStringLiteral("READ"), ini, QStringLiteral("S"), QStringLiteral("K")), QString());
+}
+
+TEST_F(Dosyalar, FileExistsTellsFilesFromFolders) {
+  yaz(yol(QStringLiteral("a.Tmp")), "x");
+  EXPECT_TRUE(INFRA::FileExists(yol(QStringLiteral("a.Tmp"))));
+  EXPECT_FALSE(INFRA::FileExists(klasor()));
+  EXPECT_TRUE(INFRA::FileExists(klasor(), true));
+  EXPECT_TRUE(INFRA::FileExists(yol(QStringLiteral("*.tmp"))));
+  EXPECT_FALSE(INFRA::FileExists(yol(QStringLiteral("*.bak"))));
+  EXPECT_FALSE(INFRA::FileExists(QString()));
+  INFRA::ForceDeleteFile(yol(QStringLiteral("a.Tmp")));
+  EXPECT_FALSE(INFRA::FileExists(yol(QStringLiteral("a.Tmp"))));
+  INFRA::ForceDeleteFile(yol(QStringLiteral("yok.Tmp")));  // errors ignored
+}
+
+TEST_F(Dosyalar, FolderContentIsDeletedWithoutFollowingLinksOut) {
+  const QString disari = yol(QStringLiteral("disari"));
+  const QString silinecek = yol(QStringLiteral("eski"));
+  ASSERT_TRUE(QDir().mkpath(disari));
+  ASSERT_TRUE(QDir().mkpath(silinecek + QStringLiteral("/alt")));
+  yaz(disari + QStringLiteral("/kalmali.txt"), "x");
+  yaz(silinecek + QStringLiteral("/alt/a.txt"), "x");
+  ASSERT_TRUE(QFile::link(disari, silinecek + QStringLiteral("/baglanti")));
+  EXPECT_TRUE(genelmodule::KlasorIceriginiSil(silinecek));
+  EXPECT_TRUE(QDir(silinecek).exists());
+  EXPECT_TRUE(QDir(silinecek).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+  EXPECT_TRUE(QFile::exists(disari + QStringLiteral("/kalmali.txt")));
+  EXPECT_TRUE(answers().messages().empty());
+}
+
+TEST_F(Dosyalar, FolderContentThatCannotGoIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may delete anything";
+  const QString kilitli = yol(QStringLiteral("eski/kilitli"));
+  ASSERT_TRUE(QDir().mkpath(kilitli));
+  yaz(kilitli + QStringLiteral("/a.txt"), "x");
+  QFile::setPermissions(kilitli, QFile::ReadOwner | QFile::ExeOwner);
+  EXPECT_FALSE(genelmodule::KlasorIceriginiSil(yol(QStringLiteral("eski"))));
+  QFile::setPermissions(kilitli, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("a.txt")));
+}
+
+TEST_F(Dosyalar, StringTable) {
+  EXPECT_EQ(genelmodule::KaynakMetniAl(100), QStringLiteral("Sabit Bilgiler"));
+  EXPECT_EQ(genelmodule::KaynakMetniAl(102), QStringLiteral("*  Genel Tanımlamalar"));
+  EXPECT_EQ(genelmodule::KaynakMetniAl(314), QStringLiteral("***"));
+  EXPECT_EQ(genelmodule::KaynakMetniAl(12345), QStringLiteral("***"));
+  // Every tree's entries run from its title to a "***" or a missing number.
+  for (int agac = 0; agac <= 10; ++agac) {
+    const int baslik = (agac + 1) * 100;
+    EXPECT_NE(genelmodule::KaynakMetniAl(baslik), QStringLiteral("***")) << agac;
+  }
+}
+
+TEST_F(Dosyalar, MenuStyleFile) {
+  durum().MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
+  EXPECT_FALSE(genelmodule::SadeMenuOku());
+  const std::pair<QByteArray, bool> ornekler[] = {
+      {"1\r\n", true}, {"1", true}, {"0\r\n", false}, {"\r\n1\r\n", false}, {"", false}, {"abc", false}};
+  for (const auto& [icerik, beklenen] : ornekler) {
+    yaz(durum().MenuSecimDosyasi, icerik);
+    EXPECT_EQ(genelmodule::SadeMenuOku(), beklenen) << icerik.toStdString();
+  }
+}
+
+TEST_F(Dosyalar, ShellAndWaitStartsWithArgumentsOnly) {
+  EXPECT_TRUE(INFRA::ShellAndWait(QStringLiteral("/bin/true"), {}));
+  EXPECT_FALSE(INFRA::ShellAndWait(yol(QStringLiteral("yok.exe")), {}));
+  // Text is an argument, never a command line.
+  const QString isaret = yol(QStringLiteral("isaret"));
+  EXPECT_TRUE(INFRA::ShellAndWait(QStringLiteral("/bin/echo"), {QStringLiteral("; touch ") + isaret}));
+  EXPECT_FALSE(QFile::exists(isaret));
+  EXPECT_EQ(Genel_Module_1::ShellOpenFile(yol(QStringLiteral("yok.pdf"))), 2);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The common error box: what it shows and when it ends the program.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "common/HataKutusu.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/ScriptedAnswerer.h"
+
+using mvx::ui::Answer;
+using mvx::ui::ProgramEndRequested;
+using mvx::ui::ScriptedAnswerer;
+
+namespace {
+
+TEST(GenelHata, ShowsSevenLinesUnderItsTitle) {
+  ScriptedAnswerer answers;
+  answers.answer(Answer::Ok);
+  Module_Ortak::GenelHata(13, QStringLiteral("Tür uyuşmazlığı\nikinci satır"),
+                          QStringLiteral("Form_Sabit:SaveGostergeler"), false);
+  ASSERT_EQ(answers.messages().size(), 1u);
+  const auto& istek = answers.messages()[0].request;
+  EXPECT_EQ(istek.title, QStringLiteral("Genel HATA"));
+  EXPECT_EQ(istek.icon, mvx::ui::Icon::Critical);
+  EXPECT_EQ(istek.buttons, mvx::ui::Buttons::OkCancel);
+  EXPECT_EQ(istek.defaultAnswer, Answer::Ok);
+  const QStringList satirlar = istek.text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(satirlar.size(), 8);  // seven lines, each ended by CR LF
+  EXPECT_EQ(satirlar[0], QStringLiteral(" Beklenmeyen Hata !!! "));
+  EXPECT_EQ(satirlar[1], QString());
+  EXPECT_TRUE(satirlar[2].startsWith(QStringLiteral(" Program Adi    : ")));
+  EXPECT_EQ(satirlar[3], QStringLiteral(" Rutin Adi      : Form_Sabit:SaveGostergeler"));
+  EXPECT_EQ(satirlar[4], QStringLiteral(" Hata Kodu      : 13"));
+  EXPECT_EQ(satirlar[5], QStringLiteral(" Hata Aciklamasi: "));
+  EXPECT_EQ(satirlar[6], QStringLiteral("Tür uyuşmazlığı\nikinci satır"));  // unchanged
+  EXPECT_TRUE(answers.programEnds().empty());
+}
+
+TEST(GenelHata, WithoutTheFourthArgumentEndsTheProgramWhicheverButton) {
+  for (Answer a : {Answer::Ok, Answer::Cancel}) {
+    ScriptedAnswerer answers;
+    answers.answer(a);
+    EXPECT_THROW(Module_Ortak::GenelHata(5, QStringLiteral("x"), QStringLiteral("r")), ProgramEndRequested);
+    EXPECT_EQ(answers.programEnds().size(), 1u);
+  }
+}
+
+TEST(GenelHata, WithTheFourthArgumentOkGoesOnAndCancelEnds) {
+  {
+    ScriptedAnswerer answers;
+    answers.answer(Answer::Ok);
+    EXPECT_NO_THROW(Module_Ortak::GenelHata(5, QStringLiteral("x"), QStringLiteral("r"), 0));
+  }
+  {
+    ScriptedAnswerer answers;
+    answers.answer(Answer::Cancel);
+    EXPECT_THROW(Module_Ortak::GenelHata(5, QStringLiteral("x"), QStringLiteral("r"), false),
+                 ProgramEndRequested);
+  }
+}
+
+TEST(GenelHata, ResetsTheHourglass) {
+  ScriptedAnswerer answers;
+  answers.answer(Answer::Ok);
+  genelmodule::CursorHourglass();
+  ASSERT_TRUE(mvx::ui::isHourglass());
+  Module_Ortak::GenelHata(1, QStringLiteral("x"), QStringLiteral("r"), true);
+  EXPECT_FALSE(mvx::ui::isHourglass());
+}
+
+TEST(GenelHata, DatabaseErrorsGiveTheirCodeAndTurkishText) {
+  ScriptedAnswerer answers;
+  answers.answer(Answer::Ok);
+  const mvx::db::DbError hata(mvx::db::DbError::Kind::Sql, QStringLiteral("/tmp/BORDRO.MDB"),
+                              QStringLiteral("SELECT x"), QStringLiteral("no such column: x"), 1);
+  Module_Ortak::GenelHata(hata, QStringLiteral("General:Sabit_Oku"), true);
+  const QString metin = answers.messages().at(0).request.text;
+  EXPECT_TRUE(metin.contains(QStringLiteral(" Hata Kodu      : 1\r\n")));
+  EXPECT_TRUE(metin.contains(hata.userMessage()));
+}
+
+}  // namespace
