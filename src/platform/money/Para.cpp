@@ -1,0 +1,204 @@
+#include "platform/money/Para.h"
+
+#include "platform/money/DecimalDigits.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+using i128 = __int128;
+
+constexpr i64 kPow10[] = {1, 10, 100, 1000, 10000};
+// The largest whole part a Para can hold: 922 337 203 685 477.
+constexpr u64 kMaxWhole = u64(std::numeric_limits<i64>::max()) / u64(Para::kScale);
+// 2^63 as a double, the first value out of range upwards.
+constexpr double kTwo63 = 9223372036854775808.0;
+
+[[noreturn]] void overflow() { throw std::overflow_error("Para: tutar aralık dışında"); }
+
+i64 checked(i128 v) {
+  if (v > std::numeric_limits<i64>::max() || v < std::numeric_limits<i64>::min()) overflow();
+  return i64(v);
+}
+
+// Quotient of n / d (d > 0) rounded half to even.
+i128 divHalfEven(i128 n, i128 d) {
+  i128 q = n / d;
+  const i128 r = n % d;
+  const i128 twice = (r < 0 ? -r : r) * 2;
+  if (twice > d || (twice == d && (q & 1) != 0)) q += n < 0 ? -1 : 1;
+  return q;
+}
+
+// Quotient of n / d (d > 0) rounded half away from zero.
+i128 divHalfAway(i128 n, i128 d) {
+  i128 q = n / d;
+  const i128 r = n % d;
+  if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;
+  return q;
+}
+
+// Half to even on a double, whatever the floating-point rounding mode is set to.
+double roundHalfEvenDouble(double x) {
+  const double r = std::round(x);  // half away from zero
+  if (std::fabs(r - x) == 0.5 && std::fmod(r, 2.0) != 0.0) return r - std::copysign(1.0, x);
+  return r;
+}
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; }
+
+// Reads [blanks][+|-]digits[<point>digits][blanks]. With skipDots every "." is passed over (the
+// regional thousands mark). Digits beyond the fourth decimal round half to even on their exact
+// value. Written by hand on the raw UTF-16 units: it runs for every amount read from a text.
+std::optional<Para> parseAmount(QStringView text, char16_t point, bool skipDots) {
+  const char16_t* p = text.utf16();
+  const char16_t* end = p + text.size();
+  while (p < end && isBlank(*p)) ++p;
+  while (end > p && isBlank(end[-1])) --end;
+
+  bool negative = false;
+  if (p < end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+
+  bool anyDigit = false;
+  u64 whole = 0;
+  for (; p < end; ++p) {
+    const unsigned d = unsigned(*p) - u'0';
+    if (d <= 9) {
+      whole = whole * 10 + d;
+      if (whole > kMaxWhole) return std::nullopt;
+      anyDigit = true;
+    } else if (!(skipDots && *p == u'.')) {
+      break;
+    }
+  }
+
+  u64 fraction = 0;   // first four decimals
+  int fractionDigits = 0;
+  int roundingDigit = 0;  // the fifth decimal
+  bool beyondFifth = false;  // a nonzero digit after the fifth decimal
+  if (p < end && *p == point) {
+    for (++p; p < end; ++p) {
+      const unsigned d = unsigned(*p) - u'0';
+      if (d <= 9) {
+        anyDigit = true;
+        if (fractionDigits < 4) fraction = fraction * 10 + d;
+        else if (fractionDigits == 4) roundingDigit = int(d);
+        else beyondFifth |= d != 0;
+        if (fractionDigits <= 4) ++fractionDigits;
+      } else if (!(skipDots && *p == u'.')) {
+        break;
+      }
+    }
+  }
+  if (p != end || !anyDigit) return std::nullopt;
+  for (int i = fractionDigits; i < 4; ++i) fraction *= 10;
+
+  u64 raw = whole * u64(Para::kScale) + fraction;
+  if (roundingDigit > 5 || (roundingDigit == 5 && (beyondFifth || (raw & 1) != 0))) ++raw;
+  const u64 limit = u64(std::numeric_limits<i64>::max()) + (negative ? 1 : 0);
+  if (raw > limit) return std::nullopt;
+  return Para::fromTenThousandths(negative ? i64(0 - raw) : i64(raw));
+}
+
+int clampDecimals(int decimals) { return decimals < 0 ? 0 : decimals > 4 ? 4 : decimals; }
+
+}  // namespace
+
+Para Para::fromDoubleBankers(double value) {
+  const double scaled = roundHalfEvenDouble(value * double(kScale));
+  // Also false for NaN.
+  if (!(scaled >= -kTwo63 && scaled < kTwo63)) overflow();
+  return fromTenThousandths(i64(scaled));
+}
+
+std::optional<Para> Para::fromCText(QStringView text) { return parseAmount(text, u'.', false); }
+
+std::optional<Para> Para::fromRegionalText(QStringView text) {
+  return parseAmount(text, u',', true);
+}
+
+std::int64_t Para::toLongBankers() const { return i64(divHalfEven(v_, kScale)); }
+
+Para Para::roundHalfAwayFromZero(int decimals) const {
+  const i64 unit = kPow10[4 - clampDecimals(decimals)];
+  return fromTenThousandths(checked(divHalfAway(v_, unit) * unit));
+}
+
+Para Para::roundHalfEven(int decimals) const {
+  const i64 unit = kPow10[4 - clampDecimals(decimals)];
+  return fromTenThousandths(checked(divHalfEven(v_, unit) * unit));
+}
+
+Para Para::truncate(int decimals) const {
+  const i64 unit = kPow10[4 - clampDecimals(decimals)];
+  return fromTenThousandths(v_ / unit * unit);
+}
+
+Para Para::divRate(double divisor) const {
+  if (divisor == 0.0) throw std::domain_error("Para: sıfıra bölme");
+  return fromDoubleBankers(toDouble() / divisor);
+}
+
+Para Para::operator-() const { return fromTenThousandths(checked(-i128(v_))); }
+Para Para::operator+(Para o) const { return fromTenThousandths(checked(i128(v_) + o.v_)); }
+Para Para::operator-(Para o) const { return fromTenThousandths(checked(i128(v_) - o.v_)); }
+Para Para::operator*(Para o) const {
+  return fromTenThousandths(checked(divHalfEven(i128(v_) * o.v_, kScale)));
+}
+Para Para::operator*(int n) const { return fromTenThousandths(checked(i128(v_) * n)); }
+
+QString Para::toCText(int decimals) const {
+  const auto d = mvx::money::roundedDigits(*this, clampDecimals(decimals));
+  QString out;
+  out.reserve(int(d.whole.size() + d.fraction.size()) + 3);
+  if (d.negative) out += u'-';
+  out += d.whole.empty() ? QLatin1String("0") : QLatin1String(d.whole.data(), qsizetype(d.whole.size()));
+  if (!d.fraction.empty()) {
+    out += u'.';
+    out += QLatin1String(d.fraction.data(), qsizetype(d.fraction.size()));
+  }
+  return out;
+}
+
+QString Para::toRegionalText(int decimals, bool group) const {
+  const auto d = mvx::money::roundedDigits(*this, clampDecimals(decimals));
+  QString out;
+  out.reserve(int(d.whole.size() * 4 / 3 + d.fraction.size()) + 3);
+  if (d.negative) out += u'-';
+  if (d.whole.empty()) out += u'0';
+  for (std::size_t i = 0; i < d.whole.size(); ++i) {
+    out += QLatin1Char(d.whole[i]);
+    const std::size_t left = d.whole.size() - 1 - i;
+    if (group && left > 0 && left % 3 == 0) out += u'.';
+  }
+  if (!d.fraction.empty()) {
+    out += u',';
+    out += QLatin1String(d.fraction.data(), qsizetype(d.fraction.size()));
+  }
+  return out;
+}
+
+double roundViaDecimalText(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const auto d = mvx::money::roundedDigits(value, decimals < 0 ? 0 : decimals);
+  std::string text;
+  text.reserve(d.whole.size() + d.fraction.size() + 3);
+  if (d.negative) text += '-';
+  text += d.whole.empty() ? std::string("0") : d.whole;
+  if (!d.fraction.empty()) text += '.' + d.fraction;
+  double result = 0;
+  // from_chars ignores the C locale (a Turkish locale would expect a "," for strtod).
+  std::from_chars(text.data(), text.data() + text.size(), result);
+  return result;
+}
+
+std::int64_t roundToLongBankers(double value) {
+  const double r = roundHalfEvenDouble(value);
+  if (!(r >= -kTwo63 && r < kTwo63)) overflow();
+  return i64(r);
+}
