@@ -1,0 +1,222 @@
+#include "platform/io/FileSystem.h"
+
+#include "platform/io/NameFold.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mvx::io {
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
+
+bool isLink(const QFileInfo& info) { return info.isSymLink() || info.isJunction(); }
+
+void setError(QString* errorText, QString text) {
+  if (errorText) *errorText = std::move(text);
+}
+
+// Why a file could not be created in the folder of `path`, in Turkish.
+QString writeFailure(const QString& path, const QString& systemText) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.exists())
+    return QStringLiteral("\"%1\" dosyası yazılamadı: \"%2\" klasörü yok.").arg(path, folder.filePath());
+  if (!folder.isDir())
+    return QStringLiteral("\"%1\" dosyası yazılamadı: \"%2\" bir klasör değil.").arg(path, folder.filePath());
+  return QStringLiteral("\"%1\" dosyası yazılamadı (klasör salt okunur ya da disk dolu olabilir): %2")
+      .arg(path, systemText);
+}
+
+bool isInside(const QString& path, const QString& root) {
+  if (path.compare(root, kPathCase) == 0) return true;
+  const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+  return path.startsWith(prefix, kPathCase);
+}
+
+void deleteContent(const QString& folder, std::vector<DeleteFailure>& failures) {
+  const QFileInfo self(folder);
+  if (!self.isReadable() || !self.isExecutable()) {
+    failures.push_back({folder, QStringLiteral("Klasörün içeriği okunamadı.")});
+    return;
+  }
+  const QFileInfoList entries = QDir(folder).entryInfoList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& entry : entries) {
+    const QString path = entry.filePath();
+    if (isLink(entry)) {
+      // Removed as a link, never followed: what it points to may lie outside the folder.
+      if (!QFile::remove(path) && !QDir().rmdir(path))
+        failures.push_back({path, QStringLiteral("Bağlantı silinemedi.")});
+    } else if (entry.isDir()) {
+      const std::size_t before = failures.size();
+      deleteContent(path, failures);
+      if (failures.size() == before && !QDir().rmdir(path))
+        failures.push_back({path, QStringLiteral("Klasör kaldırılamadı.")});
+    } else {
+      if (!entry.isWritable())
+        QFile::setPermissions(path, entry.permissions() | QFile::WriteOwner | QFile::WriteUser);
+      QFile file(path);
+      if (!file.remove())
+        failures.push_back({path, QStringLiteral("Dosya silinemedi: %1").arg(file.errorString())});
+    }
+  }
+}
+
+}  // namespace
+
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+bool fileOrFolderExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+bool anyFileMatches(const QString& folder, const QString& pattern) {
+  if (folder.isEmpty() || pattern.isEmpty()) return false;
+  // Name filters of QDir match without regard to letter case unless asked otherwise.
+  QDirIterator it(folder, {pattern}, QDir::Files);
+  return it.hasNext();
+}
+
+bool forceDeleteFile(const QString& path, QString* errorText) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return true;
+  if (info.isDir() && !isLink(info)) {
+    setError(errorText, QStringLiteral("\"%1\" bir klasör; dosya olarak silinmez.").arg(path));
+    return false;
+  }
+  // The permissions of a link are those of its target: leave them alone.
+  if (!isLink(info) && !info.isWritable())
+    QFile::setPermissions(path, info.permissions() | QFile::WriteOwner | QFile::WriteUser);
+  QFile file(path);
+  if (file.remove()) return true;
+  setError(errorText, QStringLiteral("\"%1\" dosyası silinemedi: %2").arg(path, file.errorString()));
+  return false;
+}
+
+std::vector<DeleteFailure> deleteFolderContent(const QString& folder) {
+  std::vector<DeleteFailure> failures;
+  const QFileInfo info(folder);
+  if (isLink(info)) {
+    failures.push_back({folder, QStringLiteral("Klasör bir bağlantı; gösterdiği yerdeki içerik silinmedi.")});
+  } else if (info.exists() && !info.isDir()) {
+    failures.push_back({folder, QStringLiteral("Bir klasör değil.")});
+  } else if (info.exists()) {
+    deleteContent(info.filePath(), failures);
+  }
+  return failures;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;
+  }
+  if (file.write(data) != data.size() || !file.commit()) {
+    setError(errorText, writeFailure(path, file.errorString()));
+    return false;  // QSaveFile removes its temporary file; the old file is untouched
+  }
+  return true;
+}
+
+bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QString* errorText) {
+  const QFileInfo source(from);
+  if (!source.isFile()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası bulunamadı.").arg(from));
+    return false;
+  }
+  const QFileInfo target(to);
+  if (target.isDir()) {
+    setError(errorText, QStringLiteral("\"%1\" bir klasör; üzerine dosya kopyalanmaz.").arg(to));
+    return false;
+  }
+  const bool targetExists = target.exists() || target.isSymLink();
+  if (targetExists && overwrite == Overwrite::No) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+    return false;
+  }
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+    return false;
+  }
+  QSaveFile out(to);
+  if (!out.open(QIODevice::WriteOnly)) {
+    setError(errorText, writeFailure(to, out.errorString()));
+    return false;
+  }
+  if (!targetExists) out.setPermissions(source.permissions());
+  QByteArray chunk(1 << 20, Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = in.read(chunk.data(), chunk.size());
+    if (n < 0) {
+      out.cancelWriting();
+      setError(errorText, QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(from, in.errorString()));
+      return false;
+    }
+    if (n == 0) break;
+    if (out.write(chunk.constData(), n) != n) break;  // commit() reports the failure
+  }
+  if (!out.commit()) {
+    setError(errorText, writeFailure(to, out.errorString()));
+    return false;
+  }
+  return true;
+}
+
+std::optional<QString> findNoCase(const QString& folder, const QString& name) {
+  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\')) return std::nullopt;
+  const QString exact = QDir(folder).filePath(name);
+  if (QFileInfo(exact).exists() || QFileInfo(exact).isSymLink()) return exact;
+  const QString wanted = detail::foldName(name);
+  const QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QString& entry : entries)
+    if (entry.size() == name.size() && detail::foldName(entry) == wanted) return QDir(folder).filePath(entry);
+  return std::nullopt;
+}
+
+QString resolveNoCase(const QString& folder, const QString& name) {
+  return findNoCase(folder, name).value_or(QDir(folder).filePath(name));
+}
+
+std::optional<QString> pathInside(const QString& root, const QString& relative) {
+  QString rel = relative;
+  rel.replace(u'\\', u'/');
+  if (rel.trimmed().isEmpty() || rel.startsWith(u'/') || QDir::isAbsolutePath(rel) ||
+      rel.contains(u':') || rel.contains(QChar(0)))
+    return std::nullopt;
+  const QStringList parts = rel.split(u'/', Qt::SkipEmptyParts);
+  QStringList kept;
+  for (const QString& part : parts) {
+    if (part == u"..") return std::nullopt;
+    if (part != u".") kept << part;
+  }
+  if (kept.isEmpty()) return std::nullopt;
+
+  const QString cleanRoot = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+  const QString realRoot = QFileInfo(cleanRoot).canonicalFilePath();
+  if (realRoot.isEmpty() && isLink(QFileInfo(cleanRoot))) return std::nullopt;  // a dangling root
+  QString path = cleanRoot;
+  bool checking = !realRoot.isEmpty();
+  for (const QString& part : kept) {
+    path += u'/' + part;
+    if (!checking) continue;
+    const QFileInfo info(path);
+    if (isLink(info)) {
+      const QString target = info.canonicalFilePath();  // empty for a dangling link
+      if (target.isEmpty() || !isInside(target, realRoot)) return std::nullopt;
+    } else if (!info.exists()) {
+      checking = false;  // nothing deeper exists, so no link can be there
+    }
+  }
+  return path;
+}
+
+}  // namespace mvx::io

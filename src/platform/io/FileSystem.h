@@ -1,0 +1,61 @@
+#pragma once
+// Files and folders: existence tests, deletion that reports what it could not do, copying,
+// the case-insensitive lookup of the program's fixed file names, and confining paths that come
+// from input to the folder they belong to.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace mvx::io {
+
+// True when a file (not a folder) exists at the path; a link to a file counts as a file.
+bool fileExists(const QString& path);
+// True when a file or a folder exists at the path.
+bool fileOrFolderExists(const QString& path);
+// True when a file (not a folder) of the folder matches the wildcard pattern ("*.Tmp", "A?.txt"),
+// without regard to letter case.
+bool anyFileMatches(const QString& folder, const QString& pattern);
+
+// Deletes a file, clearing its read-only bit first; a link is removed as a link. True when no
+// file is left at the path (also when there was none). errorText names the file in Turkish.
+bool forceDeleteFile(const QString& path, QString* errorText = nullptr);
+
+struct DeleteFailure {
+  QString path;
+  QString reason;  // Turkish, for the user
+};
+
+// Deletes everything inside the folder, recursively; the folder itself stays. Symbolic links
+// (and junctions) are removed as links: nothing outside the folder is ever touched. A folder that
+// is itself a link is left alone and reported. Work goes on past a failure; the result lists what
+// could not be deleted (a subfolder whose content was reported is not reported again).
+// A missing folder gives an empty list.
+std::vector<DeleteFailure> deleteFolderContent(const QString& folder);
+
+// Writes the bytes to the file atomically (a temporary file in the same folder, then a rename):
+// a failure leaves an existing file as it was. errorText names the file in Turkish.
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+
+enum class Overwrite { No, Yes };
+
+// Copies a file. An existing target is replaced (atomically) only with Overwrite::Yes; otherwise
+// the copy fails. errorText names the file in Turkish.
+bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,
+              QString* errorText = nullptr);
+
+// The path of the entry of the folder named `name` without regard to letter case ("SABIT.MDB"
+// finds "Sabit.mdb" on a case-sensitive file system). An exact match is preferred; std::nullopt
+// when there is none.
+std::optional<QString> findNoCase(const QString& folder, const QString& name);
+// findNoCase's result, or folder/name when there is no such entry yet (the path to create).
+QString resolveNoCase(const QString& folder, const QString& name);
+
+// The path of `relative` inside `root`, for names that come from input. std::nullopt when it
+// could lead out of root: an empty or absolute path, a ':' (drive letters), any ".." step, or an
+// existing link on the way that points out of root (a dangling link is refused too). Backslashes
+// count as separators; "." steps are dropped. A path naming root itself is refused.
+std::optional<QString> pathInside(const QString& root, const QString& relative);
+
+}  // namespace mvx::io

@@ -1,0 +1,57 @@
+#include "platform/io/LineFile.h"
+
+#include "platform/io/FileSystem.h"
+#include "platform/text/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace mvx::io {
+
+WriteField::WriteField(double number)
+    : text_(QString::number(number, 'g', QLocale::FloatingPointShortest)), kind_(Kind::Raw) {}
+
+LineFileWriter::LineFileWriter(QString path, TextEncoding encoding, LineEnd lineEnd)
+    : path_(std::move(path)), encoding_(encoding), lineEnd_(lineEnd) {}
+
+void LineFileWriter::append(QStringView text) {
+  if (encoding_ == TextEncoding::Cp1254) data_ += mvx::text::encodeCp1254(text);
+  else data_ += text.toUtf8();
+}
+
+void LineFileWriter::print(QStringView line) {
+  append(line);
+  data_ += lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n";
+}
+
+void LineFileWriter::write(std::initializer_list<WriteField> fields) {
+  QString line;
+  for (const WriteField& field : fields) {
+    if (&field != fields.begin()) line += u',';
+    if (field.kind() == WriteField::Kind::Text) line += u'"' + field.text() + u'"';
+    else line += field.text();
+  }
+  print(line);
+}
+
+bool LineFileWriter::save() { return writeFileAtomically(path_, data_, &error_); }
+
+std::optional<QStringList> readLines(const QString& path, QString* errorText) {
+  QFile file(path);
+  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (errorText)
+      *errorText = file.exists()
+                       ? QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(path, file.errorString())
+                       : QStringLiteral("\"%1\" dosyası bulunamadı.").arg(path);
+    return std::nullopt;
+  }
+  const QString content = mvx::text::decodeTextFile(file.readAll());
+  QStringList lines = content.split(u'\n');
+  if (lines.back().isEmpty()) lines.removeLast();  // the line end of the last line
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
+
+}  // namespace mvx::io

@@ -1,0 +1,221 @@
+// Files and folders: existence, deletion that never leaves the folder and reports what it could
+// not do, copying, the case-insensitive lookup and the confinement of paths from input.
+#include "platform/io/FileSystem.h"
+
+#include "IoTestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace mvx::io;
+using mvx::io::test::readBytes;
+using mvx::io::test::writeBytes;
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  QString path(const QString& relative) const { return dir_.filePath(relative); }
+  QString makeFile(const QString& relative, const QByteArray& bytes = "x") {
+    const QString p = path(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    writeBytes(p, bytes);
+    return p;
+  }
+  QString makeFolder(const QString& relative) {
+    QDir().mkpath(path(relative));
+    return path(relative);
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(FileSystemTest, ExistenceTests) {
+  makeFile(QStringLiteral("a.txt"));
+  makeFolder(QStringLiteral("klasor"));
+  QFile::link(path(QStringLiteral("a.txt")), path(QStringLiteral("bag.txt")));
+  struct Case {
+    QString path;
+    bool file, fileOrFolder;
+  } cases[] = {
+      {path(QStringLiteral("a.txt")), true, true},
+      {path(QStringLiteral("bag.txt")), true, true},
+      {path(QStringLiteral("klasor")), false, true},
+      {path(QStringLiteral("yok.txt")), false, false},
+      {QString(), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(fileExists(c.path), c.file);
+    EXPECT_EQ(fileOrFolderExists(c.path), c.fileOrFolder);
+  }
+}
+
+TEST_F(FileSystemTest, PatternMatchesFilesWithoutRegardToCase) {
+  const QString folder = makeFolder(QStringLiteral("gecici"));
+  EXPECT_FALSE(anyFileMatches(folder, QStringLiteral("*.Tmp")));
+  makeFolder(QStringLiteral("gecici/alt.tmp"));  // a folder does not count
+  EXPECT_FALSE(anyFileMatches(folder, QStringLiteral("*.Tmp")));
+  makeFile(QStringLiteral("gecici/RAPOR1.TMP"));
+  EXPECT_TRUE(anyFileMatches(folder, QStringLiteral("*.Tmp")));
+  EXPECT_TRUE(anyFileMatches(folder, QStringLiteral("rapor?.tmp")));
+  EXPECT_FALSE(anyFileMatches(folder, QStringLiteral("rapor??.tmp")));
+}
+
+TEST_F(FileSystemTest, ForceDeleteRemovesReadOnlyFilesAndLinksOnly) {
+  const QString readOnly = makeFile(QStringLiteral("salt.txt"));
+  QFile::setPermissions(readOnly, QFile::ReadOwner);
+  EXPECT_TRUE(forceDeleteFile(readOnly));
+  EXPECT_FALSE(QFileInfo::exists(readOnly));
+
+  const QString target = makeFile(QStringLiteral("hedef.txt"), "hedef");
+  const QString link = path(QStringLiteral("bag.txt"));
+  ASSERT_TRUE(QFile::link(target, link));
+  EXPECT_TRUE(forceDeleteFile(link));
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(readBytes(target), "hedef");
+
+  EXPECT_TRUE(forceDeleteFile(path(QStringLiteral("yok.txt"))));
+  QString error;
+  EXPECT_FALSE(forceDeleteFile(makeFolder(QStringLiteral("klasor")), &error));
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("klasor"))).isDir());
+}
+
+TEST_F(FileSystemTest, FolderContentDeletionNeverFollowsLinksOut) {
+  const QString outsideFolder = makeFolder(QStringLiteral("disari"));
+  const QString outsideFile = makeFile(QStringLiteral("disari/onemli.mdb"), "veri");
+  const QString outsideSingle = makeFile(QStringLiteral("tek.txt"), "tek");
+
+  const QString root = makeFolder(QStringLiteral("kurum"));
+  makeFile(QStringLiteral("kurum/BORDRO.MDB"));
+  makeFile(QStringLiteral("kurum/.gizli"));
+  makeFile(QStringLiteral("kurum/2024/01/a.txt"));
+  QFile::setPermissions(makeFile(QStringLiteral("kurum/2024/salt.txt")), QFile::ReadOwner);
+  ASSERT_TRUE(QFile::link(outsideFolder, root + QStringLiteral("/bag_klasor")));
+  ASSERT_TRUE(QFile::link(outsideFolder, root + QStringLiteral("/2024/derin_bag")));
+  ASSERT_TRUE(QFile::link(outsideSingle, root + QStringLiteral("/bag_dosya")));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("yok")), root + QStringLiteral("/kirik_bag")));
+
+  EXPECT_TRUE(deleteFolderContent(root).empty());
+
+  EXPECT_TRUE(QFileInfo(root).isDir());
+  EXPECT_TRUE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty());
+  EXPECT_EQ(readBytes(outsideFile), "veri");
+  EXPECT_EQ(readBytes(outsideSingle), "tek");
+}
+
+TEST_F(FileSystemTest, FolderContentDeletionGoesOnAndReportsWhatItCouldNotDelete) {
+  const QString root = makeFolder(QStringLiteral("kurum"));
+  makeFile(QStringLiteral("kurum/a/once.txt"));
+  const QString stuck = makeFile(QStringLiteral("kurum/b/kilitli/dosya.txt"));
+  makeFile(QStringLiteral("kurum/c/sonra.txt"));
+  makeFile(QStringLiteral("kurum/z.txt"));
+  const QString lockedFolder = path(QStringLiteral("kurum/b/kilitli"));
+  std::vector<DeleteFailure> failures;
+  {
+    mvx::io::test::LockedFolder lock(lockedFolder);
+    if (!lock.active()) GTEST_SKIP() << "no way to make a folder read-only here";
+    failures = deleteFolderContent(root);
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(QFileInfo(failures[0].path).canonicalFilePath(), QFileInfo(stuck).canonicalFilePath());
+  EXPECT_FALSE(failures[0].reason.isEmpty());
+  // Everything else went, before and after the failure; the folders on the way to it stayed.
+  QStringList left;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) left << QDir(root).relativeFilePath(it.next());
+  left.sort();
+  EXPECT_EQ(left, (QStringList{"b", "b/kilitli", "b/kilitli/dosya.txt"}));
+}
+
+TEST_F(FileSystemTest, FolderContentDeletionLeavesALinkedRootAlone) {
+  const QString real = makeFolder(QStringLiteral("gercek"));
+  makeFile(QStringLiteral("gercek/veri.txt"));
+  const QString link = path(QStringLiteral("bag"));
+  ASSERT_TRUE(QFile::link(real, link));
+  const auto failures = deleteFolderContent(link);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, link);
+  EXPECT_TRUE(QFile::exists(real + QStringLiteral("/veri.txt")));
+  EXPECT_TRUE(deleteFolderContent(path(QStringLiteral("yok"))).empty());
+}
+
+TEST_F(FileSystemTest, CopyOverwritesOnlyWhenAsked) {
+  const QString from = makeFile(QStringLiteral("SABIT.MDX"), "sablon");
+  const QString to = makeFile(QStringLiteral("SABIT.MDB"), "eski");
+  QString error;
+  EXPECT_FALSE(copyFile(from, to, Overwrite::No, &error));
+  EXPECT_TRUE(error.contains(to));
+  EXPECT_EQ(readBytes(to), "eski");
+
+  EXPECT_TRUE(copyFile(from, to, Overwrite::Yes));
+  EXPECT_EQ(readBytes(to), "sablon");
+
+  const QString fresh = path(QStringLiteral("yeni.mdb"));
+  EXPECT_TRUE(copyFile(from, fresh));
+  EXPECT_EQ(readBytes(fresh), "sablon");
+
+  EXPECT_FALSE(copyFile(path(QStringLiteral("yok")), path(QStringLiteral("x")), Overwrite::Yes, &error));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("x"))));
+}
+
+TEST_F(FileSystemTest, FixedNamesAreFoundWithoutRegardToCase) {
+  const QString folder = makeFolder(QStringLiteral("program"));
+  const QString sabit = makeFile(QStringLiteral("program/Sabit.mdb"));
+  makeFolder(QStringLiteral("program/Yedek"));
+  EXPECT_EQ(findNoCase(folder, QStringLiteral("SABIT.MDB")), sabit);
+  EXPECT_EQ(findNoCase(folder, QStringLiteral("sabıt.mdb")), sabit);
+  EXPECT_EQ(findNoCase(folder, QStringLiteral("YEDEK")), folder + QStringLiteral("/Yedek"));
+  EXPECT_EQ(findNoCase(folder, QStringLiteral("Rapor.mdb")), std::nullopt);
+  EXPECT_EQ(resolveNoCase(folder, QStringLiteral("Rapor.mdb")), folder + QStringLiteral("/Rapor.mdb"));
+
+  const QString exact = makeFile(QStringLiteral("program/SABIT.MDB"));
+  EXPECT_EQ(findNoCase(folder, QStringLiteral("SABIT.MDB")), exact);
+}
+
+TEST_F(FileSystemTest, PathsFromInputStayInsideTheirRoot) {
+  const QString root = makeFolder(QStringLiteral("kok"));
+  makeFolder(QStringLiteral("kok/alt"));
+  makeFolder(QStringLiteral("dis"));
+  QFile::link(path(QStringLiteral("dis")), root + QStringLiteral("/dis_bag"));
+  QFile::link(root + QStringLiteral("/alt"), root + QStringLiteral("/ic_bag"));
+  QFile::link(path(QStringLiteral("dis/yok.txt")), root + QStringLiteral("/kirik_bag"));
+  QFile::link(QStringLiteral("../dis"), root + QStringLiteral("/alt/goreli_bag"));
+
+  struct Case {
+    const char* input;
+    const char* inside;  // nullptr: refused
+  } cases[] = {
+      {"a.txt", "a.txt"},
+      {"alt/b.txt", "alt/b.txt"},
+      {"alt\\b.txt", "alt/b.txt"},
+      {"./alt//c.txt", "alt/c.txt"},
+      {"yeni/klasor/d.txt", "yeni/klasor/d.txt"},
+      {"ic_bag/e.txt", "ic_bag/e.txt"},
+      {"", nullptr},
+      {"  ", nullptr},
+      {".", nullptr},
+      {"..", nullptr},
+      {"../kok/a.txt", nullptr},
+      {"alt/../../x", nullptr},
+      {"alt/../a.txt", nullptr},
+      {"..\\x", nullptr},
+      {"/etc/passwd", nullptr},
+      {"\\\\sunucu\\pay", nullptr},
+      {"C:\\Windows\\x", nullptr},
+      {"c:x", nullptr},
+      {"dis_bag/x.txt", nullptr},
+      {"dis_bag", nullptr},
+      {"kirik_bag", nullptr},
+      {"alt/goreli_bag/x", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const auto result = pathInside(root, QString::fromUtf8(c.input));
+    if (c.inside) EXPECT_EQ(result, root + u'/' + QString::fromUtf8(c.inside));
+    else EXPECT_EQ(result, std::nullopt);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The message service: the scripted answerer records and answers, marks what the test did not
+// expect, stands for the end of the program; the dialog backend shows Turkish buttons.
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ScriptedAnswerer.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace mvx::ui;
+
+namespace {
+
+TEST(ScriptedAnswerer, RecordsEachRequestAndAnswersInOrder) {
+  ScriptedAnswerer answers;
+  answers.answer(Answer::Yes).answer(Answer::Cancel).input(QStringLiteral("Ankara")).input(std::nullopt);
+
+  EXPECT_TRUE(askYesNo(QStringLiteral("Silinsin mi?"), QStringLiteral("Onay"), Answer::No));
+  EXPECT_EQ(showMessage({QStringLiteral(" Beklenmeyen Hata !!! \r\n"), QStringLiteral("Genel HATA"), Icon::Critical,
+                         Buttons::OkCancel, Answer::Ok}),
+            Answer::Cancel);
+  EXPECT_EQ(inputText(QStringLiteral("İl:"), QStringLiteral("Giriş"), QStringLiteral("İzmir")), u"Ankara");
+  EXPECT_EQ(inputText(QStringLiteral("İlçe:")), std::nullopt);
+
+  ASSERT_EQ(answers.messages().size(), 2u);
+  const MessageRequest& question = answers.messages()[0].request;
+  EXPECT_EQ(question.text, u"Silinsin mi?");
+  EXPECT_EQ(question.title, u"Onay");
+  EXPECT_EQ(question.icon, Icon::Question);
+  EXPECT_EQ(question.buttons, Buttons::YesNo);
+  EXPECT_EQ(question.defaultAnswer, Answer::No);
+  EXPECT_EQ(answers.messages()[1].request.title, u"Genel HATA");
+  EXPECT_EQ(answers.messages()[1].answer, Answer::Cancel);
+  ASSERT_EQ(answers.inputs().size(), 2u);
+  EXPECT_EQ(answers.inputs()[0].request.defaultText, u"İzmir");
+  EXPECT_EQ(answers.inputs()[1].request.prompt, u"İlçe:");
+  EXPECT_EQ(answers.unexpectedCount(), 0);
+  EXPECT_EQ(answers.pendingCount(), 0);
+}
+
+TEST(ScriptedAnswerer, MarksCallsItHadNoAnswerFor) {
+  ScriptedAnswerer answers;
+  info(QStringLiteral("Bilgi"));
+  EXPECT_FALSE(askYesNo(QStringLiteral("Devam?"), {}, Answer::No));  // the box's default answers
+  EXPECT_EQ(inputText(QStringLiteral("Ad:"), {}, QStringLiteral("Ali")), u"Ali");
+  answers.answer(Answer::Retry);
+  EXPECT_EQ(showMessage({QStringLiteral("?"), {}, Icon::None, Buttons::YesNo, Answer::Yes}), Answer::Retry);
+
+  EXPECT_EQ(answers.unexpectedCount(), 4);
+  EXPECT_TRUE(answers.messages()[0].unexpected);
+  EXPECT_EQ(answers.messages()[0].request.icon, Icon::Information);
+  EXPECT_TRUE(answers.messages()[2].unexpected);  // Retry is not on a Yes/No box
+}
+
+TEST(ScriptedAnswerer, EndOfProgramIsRecordedAndThrown) {
+  ScriptedAnswerer answers;
+  try {
+    endProgramNow(3);
+    FAIL() << "endProgramNow returned";
+  } catch (const ProgramEndRequested& end) {
+    EXPECT_EQ(end.exitCode(), 3);
+  }
+  EXPECT_EQ(answers.programEnds(), std::vector<int>{3});
+}
+
+TEST(ScriptedAnswerer, NestedAnswerersRestoreTheOuterOne) {
+  ScriptedAnswerer outer;
+  {
+    ScriptedAnswerer inner;
+    info(QStringLiteral("iç"));
+    EXPECT_EQ(inner.messages().size(), 1u);
+  }
+  info(QStringLiteral("dış"));
+  ASSERT_EQ(outer.messages().size(), 1u);
+  EXPECT_EQ(outer.messages()[0].request.text, u"dış");
+}
+
+TEST(MessageRequest, EffectiveDefaultIsAButtonTheBoxHas) {
+  struct Case {
+    Buttons buttons;
+    Answer requested, effective;
+  } cases[] = {
+      {Buttons::OkCancel, Answer::Cancel, Answer::Cancel}, {Buttons::OkCancel, Answer::Yes, Answer::Ok},
+      {Buttons::YesNo, Answer::No, Answer::No},             {Buttons::YesNo, Answer::Ok, Answer::Yes},
+      {Buttons::YesNoCancel, Answer::Cancel, Answer::Cancel}, {Buttons::RetryCancel, Answer::Ok, Answer::Retry},
+      {Buttons::AbortRetryIgnore, Answer::Ignore, Answer::Ignore}, {Buttons::Ok, Answer::Cancel, Answer::Ok},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(effectiveDefault({{}, {}, Icon::None, c.buttons, c.requested}), c.effective) << int(c.buttons);
+}
+
+// Runs `act` on the next dialog of the type once its exec() shows it. Should it never appear,
+// every open dialog is closed so that the test fails instead of waiting.
+template <typename Dialog, typename Act>
+void onNextDialog(Act act, int triesLeft = 200) {
+  QTimer::singleShot(triesLeft == 200 ? 0 : 5, [act, triesLeft] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<Dialog*>(w); dialog && dialog->isVisible()) {
+        act(dialog);
+        return;
+      }
+    }
+    if (triesLeft > 0) return onNextDialog<Dialog>(act, triesLeft - 1);
+    ADD_FAILURE() << "the dialog did not appear";
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+  });
+}
+
+TEST(DialogBackend, ShowsTurkishButtonsAndReturnsTheClickedOne) {
+  struct Case {
+    Buttons buttons;
+    Answer byDefault;
+    QStringList texts;
+    QString defaultText;
+  } cases[] = {
+      {Buttons::OkCancel, Answer::Ok, {"Tamam", "İptal"}, "Tamam"},
+      {Buttons::YesNoCancel, Answer::No, {"Evet", "Hayır", "İptal"}, "Hayır"},
+      {Buttons::AbortRetryIgnore, Answer::Retry, {"Durdur", "Yeniden Dene", "Yoksay"}, "Yeniden Dene"},
+  };
+  for (const Case& c : cases) {
+    QStringList shown;
+    QString shownDefault, shownText;
+    Qt::TextFormat format = Qt::AutoText;
+    onNextDialog<QMessageBox>([&](QMessageBox* box) {
+      for (QAbstractButton* b : box->buttons()) shown << b->text();
+      shownDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+      shownText = box->text();
+      format = box->textFormat();
+      box->defaultButton()->click();
+    });
+    const Answer answer = showMessage({QStringLiteral("<b>1</b>\r\n2"), QStringLiteral("Başlık"), Icon::Critical,
+                                       c.buttons, c.byDefault});
+    EXPECT_EQ(answer, c.byDefault);
+    shown.sort();
+    QStringList expected = c.texts;
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shownDefault, c.defaultText);
+    EXPECT_EQ(shownText, u"<b>1</b>\n2");
+    EXPECT_EQ(format, Qt::PlainText);
+  }
+}
+
+TEST(DialogBackend, InputBoxReturnsTheTextOrNothingOnCancel) {
+  onNextDialog<QInputDialog>([](QInputDialog* dialog) {
+    dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Çorum"));
+    dialog->accept();
+  });
+  EXPECT_EQ(inputText(QStringLiteral("İl:"), QStringLiteral("Giriş"), QStringLiteral("x")), u"Çorum");
+
+  onNextDialog<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
+  EXPECT_EQ(inputText(QStringLiteral("İl:")), std::nullopt);
+}
+
+}  // namespace
