@@ -2,25 +2,16 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "common/Dosyalar.h"
+#include "support/FileTestSupport.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
-class Dosyalar : public mvx::test::ProgramFixture {
- protected:
-  QByteArray oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  void yaz(const QString& yol, const QByteArray& icerik) {
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(icerik);
-  }
-};
+class Dosyalar : public mvx::test::ProgramFixture {};
+
+using mvx::test::writeBytes;
 
 TEST_F(Dosyalar, ReadIniAndWriteIni) {
   const QString ini = yol(QStringLiteral("BORDRO.INI"));
@@ -51,7 +42,7 @@ TEST_F(Dosyalar, IniAccessModesAndErrorWords) {
 }
 
 TEST_F(Dosyalar, FileExistsTellsFilesFromFolders) {
-  yaz(yol(QStringLiteral("a.Tmp")), "x");
+  writeBytes(yol(QStringLiteral("a.Tmp")), "x");
   EXPECT_TRUE(INFRA::FileExists(yol(QStringLiteral("a.Tmp"))));
   EXPECT_FALSE(INFRA::FileExists(klasor()));
   EXPECT_TRUE(INFRA::FileExists(klasor(), true));
@@ -68,8 +59,8 @@ TEST_F(Dosyalar, FolderContentIsDeletedWithoutFollowingLinksOut) {
   const QString silinecek = yol(QStringLiteral("eski"));
   ASSERT_TRUE(QDir().mkpath(disari));
   ASSERT_TRUE(QDir().mkpath(silinecek + QStringLiteral("/alt")));
-  yaz(disari + QStringLiteral("/kalmali.txt"), "x");
-  yaz(silinecek + QStringLiteral("/alt/a.txt"), "x");
+  writeBytes(disari + QStringLiteral("/kalmali.txt"), "x");
+  writeBytes(silinecek + QStringLiteral("/alt/a.txt"), "x");
   ASSERT_TRUE(QFile::link(disari, silinecek + QStringLiteral("/baglanti")));
   EXPECT_TRUE(genelmodule::KlasorIceriginiSil(silinecek));
   EXPECT_TRUE(QDir(silinecek).exists());
@@ -79,13 +70,14 @@ TEST_F(Dosyalar, FolderContentIsDeletedWithoutFollowingLinksOut) {
 }
 
 TEST_F(Dosyalar, FolderContentThatCannotGoIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may delete anything";
   const QString kilitli = yol(QStringLiteral("eski/kilitli"));
   ASSERT_TRUE(QDir().mkpath(kilitli));
-  yaz(kilitli + QStringLiteral("/a.txt"), "x");
-  QFile::setPermissions(kilitli, QFile::ReadOwner | QFile::ExeOwner);
-  EXPECT_FALSE(genelmodule::KlasorIceriginiSil(yol(QStringLiteral("eski"))));
-  QFile::setPermissions(kilitli, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  writeBytes(kilitli + QStringLiteral("/a.txt"), "x");
+  {
+    mvx::test::LockedFolder kilit(kilitli);
+    if (!kilit.active()) GTEST_SKIP() << "no way to lock a folder here";
+    EXPECT_FALSE(genelmodule::KlasorIceriginiSil(yol(QStringLiteral("eski"))));
+  }
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("a.txt")));
 }
@@ -108,7 +100,7 @@ TEST_F(Dosyalar, MenuStyleFile) {
   const std::pair<QByteArray, bool> ornekler[] = {
       {"1\r\n", true}, {"1", true}, {"0\r\n", false}, {"\r\n1\r\n", false}, {"", false}, {"abc", false}};
   for (const auto& [icerik, beklenen] : ornekler) {
-    yaz(durum().MenuSecimDosyasi, icerik);
+    writeBytes(durum().MenuSecimDosyasi, icerik);
     EXPECT_EQ(genelmodule::SadeMenuOku(), beklenen) << icerik.toStdString();
   }
 }

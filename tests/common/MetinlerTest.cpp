@@ -128,7 +128,7 @@ TEST(AmountInWords, LiraAndKurusParts) {
 
 TEST(TurkishText, UpperTrConvertsEveryLetter) {
   EXPECT_EQ(INFRA::UpperTr(QStringLiteral("istanbul ılıca iğdır çiğdem")),
-            QStringLiteral("İSTANBUL ILICA IĞDIR ÇİĞDEM"));
+            QStringLiteral("İSTANBUL ILICA İĞDIR ÇİĞDEM"));
 }
 
 TEST(TurkishText, ReplaceHelpers) {

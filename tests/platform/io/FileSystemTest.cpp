@@ -2,7 +2,7 @@
 // not do, copying, the case-insensitive lookup and the confinement of paths from input.
 #include "platform/io/FileSystem.h"
 
-#include "IoTestSupport.h"
+#include "support/FileTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace mvx::io;
-using mvx::io::test::readBytes;
-using mvx::io::test::writeBytes;
+using mvx::test::readBytes;
+using mvx::test::writeBytes;
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(FileSystemTest, FolderContentDeletionGoesOnAndReportsWhatItCouldNotDelete
   const QString lockedFolder = path(QStringLiteral("kurum/b/kilitli"));
   std::vector<DeleteFailure> failures;
   {
-    mvx::io::test::LockedFolder lock(lockedFolder);
+    mvx::test::LockedFolder lock(lockedFolder);
     if (!lock.active()) GTEST_SKIP() << "no way to make a folder read-only here";
     failures = deleteFolderContent(root);
   }

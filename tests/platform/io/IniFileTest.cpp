@@ -2,15 +2,15 @@
 // encodings and line ends kept, and failures that lose nothing.
 #include "platform/io/IniFile.h"
 
-#include "IoTestSupport.h"
+#include "support/FileTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace mvx::io;
-using mvx::io::test::readBytes;
-using mvx::io::test::writeBytes;
+using mvx::test::readBytes;
+using mvx::test::writeBytes;
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_F(IniFileTest, FailedWriteNamesTheFileAndKeepsTheOldOne) {
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString path = folder + QStringLiteral("/ayar.ini");
   writeBytes(path, kSample);
-  mvx::io::test::LockedFolder lock(folder);
+  mvx::test::LockedFolder lock(folder);
   if (!lock.active()) GTEST_SKIP() << "no way to make a folder read-only here";
 
   QString error;

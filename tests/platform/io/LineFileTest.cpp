@@ -2,15 +2,15 @@
 // reading lines back whatever wrote them.
 #include "platform/io/LineFile.h"
 
-#include "IoTestSupport.h"
+#include "support/FileTestSupport.h"
 
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace mvx::io;
-using mvx::io::test::readBytes;
-using mvx::io::test::writeBytes;
+using mvx::test::readBytes;
+using mvx::test::writeBytes;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace mvx::io::test {
+namespace mvx::test {
 
 inline void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -75,4 +75,4 @@ class LockedFolder {
   bool active_ = false;
 };
 
-}  // namespace mvx::io::test
+}  // namespace mvx::test
