@@ -36,7 +36,8 @@ function(mvx_test name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} mvx_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
       MVX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  target_precompile_headers(${target} PRIVATE ${MVX_PCH_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${target} PRIVATE ${MVX_PCH_HEADERS} <gtest/gtest.h>
+      "${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
   mvx_warnings(${target})
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"

@@ -61,7 +61,9 @@ DecimalDigits roundedDigits(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   // 15 significant digits: "d.dddddddddddddde+XX". to_chars does not depend on the C locale.
   char buf[40];
-  std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                                     std::chars_format::scientific, 14);
+  *written.ptr = '\0';  // to_chars does not terminate; atoi below reads up to the NUL
   char sig[15];
   sig[0] = buf[0];
   for (int i = 1; i < 15; ++i) sig[i] = buf[i + 1];

@@ -128,7 +128,9 @@ QString formatGeneral(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0) return QStringLiteral("0");
   char buf[40];
-  std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                                     std::chars_format::scientific, 14);
+  *written.ptr = '\0';  // to_chars does not terminate; atoi below reads up to the NUL
   std::string digits(1, buf[0]);
   digits.append(buf + 2, 14);
   const int exponent = std::atoi(buf + 17);

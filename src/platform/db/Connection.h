@@ -1,0 +1,86 @@
+#pragma once
+// Internal to the database layer: one open connection, its statement cache, binding and
+// reading of values. Not for use outside src/platform/db.
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace mvx::db::detail {
+
+// How a result column's values are typed, from its declared type.
+enum class ValueKind : unsigned char { Plain, YesNo, Date, Real, Integer, Text };
+
+ValueKind valueKindOf(const char* declaredType);
+QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind);
+
+// Names and value kinds of a statement's result columns, worked out once per prepared statement.
+struct StatementMeta {
+  QStringList names;
+  std::vector<ValueKind> kinds;
+};
+
+// What running a statement may change, worked out once when it is prepared.
+enum class StatementKind : unsigned char { Other, Rows, Schema };
+
+// A prepared statement lent out of the cache.
+struct StatementSlot {
+  QString sql;
+  sqlite3_stmt* stmt = nullptr;
+  StatementKind kind = StatementKind::Other;
+  std::shared_ptr<const StatementMeta> meta;
+};
+
+class Connection {
+ public:
+  Connection(QString name, QString file, bool readOnly, sqlite3* db)
+      : name_(std::move(name)), file_(std::move(file)), readOnly_(readOnly), db_(db) {}
+  ~Connection();
+
+  const QString& name() const { return name_; }
+  const QString& file() const { return file_; }
+  bool readOnly() const { return readOnly_; }
+  bool isOpen() const { return db_ != nullptr; }
+  sqlite3* db() const { return db_; }
+
+  // A prepared statement for `sql`, from the cache when an idle one is there.
+  std::unique_ptr<StatementSlot> acquire(const QString& sql);
+  // Resets the statement and puts it back into the cache (or finalizes it).
+  void release(std::unique_ptr<StatementSlot> slot) noexcept;
+  void bind(StatementSlot& slot, const Params& params);
+  const StatementMeta& meta(StatementSlot& slot);
+
+  // Steps the statement to its end; returns the rows changed.
+  qint64 run(StatementSlot& slot);
+  // Throws the DbError for result code `rc` of `sql`, with SQLite's current message.
+  [[noreturn]] void fail(const QString& sql, int rc) const;
+  [[noreturn]] void failUsage(const QString& sql, const QString& message,
+                              DbError::Kind kind = DbError::Kind::Usage) const;
+
+  // Drops every idle prepared statement (after a schema change made through this connection).
+  void clearCache() noexcept;
+  // Finalizes every statement and closes the Qt connection. Handles stay, closed.
+  void close() noexcept;
+
+  int transactionDepth = 0;
+
+ private:
+  QString name_;
+  QString file_;
+  bool readOnly_;
+  sqlite3* db_;
+  QMultiHash<QString, StatementSlot*> idle_;
+  StatementSlot* last_ = nullptr;  // the statement released last, kept out of the hash
+  std::string scratch_;  // UTF-8 of the value being bound; SQLite copies it
+};
+
+// Registers the collation TR and the SQL functions on a fresh connection.
+void registerFunctions(sqlite3* db);
+
+// Unquoted LEFT( and RIGHT( are join keywords to SQLite's parser; the layer turns them into
+// calls of the functions of that name. Everything else passes unchanged.
+QString rewriteSql(const QString& sql);
+
+}  // namespace mvx::db::detail

@@ -1,0 +1,686 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Connection.h"
+#include "platform/money/Para.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <cstring>
+
+namespace mvx::db {
+
+using detail::Connection;
+using detail::StatementSlot;
+
+// ---- registry of named connections ---------------------------------------------------------
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kMaxIdleStatements = 256;
+
+struct Registry {
+  QHash<QString, std::shared_ptr<Connection>> connections;
+  ~Registry() {
+    for (auto& c : connections) c->close();
+  }
+};
+
+Registry& registry() {
+  // Qt's own connection list must outlive ours (ours closes Qt connections when destroyed), so
+  // it is created first and, being a static too, destroyed after.
+  static const bool qtFirst = (QSqlDatabase::contains(QString()), true);
+  Q_UNUSED(qtFirst);
+  static Registry r;
+  return r;
+}
+
+DbError::Kind kindOf(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return DbError::Kind::NotADatabase;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DbError::Kind::Busy;
+    case SQLITE_READONLY: return DbError::Kind::ReadOnly;
+    case SQLITE_CONSTRAINT: return DbError::Kind::Constraint;
+    case SQLITE_CANTOPEN: return DbError::Kind::FileNotFound;
+    default: return DbError::Kind::Sql;
+  }
+}
+
+bool startsWithKeyword(const QString& sql, QLatin1StringView word) {
+  const QStringView s = QStringView(sql).trimmed();
+  return s.startsWith(word, Qt::CaseInsensitive) &&
+         (s.size() == word.size() || !s.at(word.size()).isLetterOrNumber());
+}
+
+// A file SQLite may open: a database header, or (when creating) nothing at all.
+void checkFile(const QString& path, OpenMode mode) {
+  const QFileInfo info(path);
+  const bool create = mode == OpenMode::Create;
+  if (!info.exists()) {
+    if (!create) throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such file"));
+    if (!info.absoluteDir().exists())
+      throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such folder"));
+    return;
+  }
+  if (!info.isFile())
+    throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("not a regular file"));
+  if (info.size() == 0) {
+    if (!create)
+      throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("empty file"));
+    return;
+  }
+  static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its terminating zero
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw DbError(DbError::Kind::FileNotFound, path, {}, file.errorString());
+  const QByteArray head = file.read(sizeof kHeader);
+  if (head.size() != int(sizeof kHeader) || std::memcmp(head.constData(), kHeader, sizeof kHeader) != 0)
+    throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("no SQLite header"));
+}
+
+}  // namespace
+
+// ---- values --------------------------------------------------------------------------------
+
+namespace detail {
+
+ValueKind valueKindOf(const char* declared) {
+  if (!declared) return ValueKind::Plain;
+  auto is = [declared](const char* prefix) {
+    return sqlite3_strnicmp(declared, prefix, int(std::strlen(prefix))) == 0;
+  };
+  if (is("TEXT") || is("MEMO") || is("VARCHAR") || is("CHAR")) return ValueKind::Text;
+  if (is("YESNO")) return ValueKind::YesNo;
+  if (is("DATETIME")) return ValueKind::Date;
+  if (is("CURRENCY") || is("SINGLE") || is("DOUBLE") || is("REAL") || is("FLOAT"))
+    return ValueKind::Real;
+  if (is("BYTE") || is("SHORT") || is("LONG") || is("INTEGER") || is("INT") || is("COUNTER"))
+    return ValueKind::Integer;
+  return ValueKind::Plain;
+}
+
+namespace {
+
+int digits(const unsigned char* p, int n) {
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    if (p[i] < '0' || p[i] > '9') return -1;
+    v = v * 10 + (p[i] - '0');
+  }
+  return v;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" (also with "T"); anything else stays text.
+QVariant readDate(const unsigned char* p, int n) {
+  if (n >= 10 && p[4] == '-' && p[7] == '-') {
+    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+    const QDate date(y, m, d);
+    if (y >= 0 && m >= 0 && d >= 0 && date.isValid()) {
+      if (n == 10) return date;
+      if (n >= 19 && (p[10] == ' ' || p[10] == 'T') && p[13] == ':' && p[16] == ':') {
+        const QTime time(digits(p + 11, 2), digits(p + 14, 2), digits(p + 17, 2));
+        if (time.isValid()) return QDateTime(date, time);
+      }
+    }
+  }
+  return QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+}
+
+QVariant integerValue(sqlite3_int64 v) {
+  if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+    return QVariant(int(v));
+  return QVariant(qint64(v));
+}
+
+}  // namespace
+
+QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+      switch (kind) {
+        case ValueKind::YesNo: return QVariant(v != 0);
+        case ValueKind::Real: return QVariant(double(v));
+        case ValueKind::Text: return QVariant(QString::number(v));
+        default: return integerValue(v);
+      }
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(stmt, column);
+      if (kind == ValueKind::YesNo) return QVariant(v != 0);
+      return QVariant(v);
+    }
+    case SQLITE_TEXT: {
+      const auto* p = sqlite3_column_text(stmt, column);
+      const int n = sqlite3_column_bytes(stmt, column);
+      if (kind == ValueKind::Date) return readDate(p, n);
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
+    }
+    default: {
+      const void* p = sqlite3_column_blob(stmt, column);
+      return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt, column)));
+    }
+  }
+}
+
+namespace {
+
+// UTF-16 to UTF-8 into `out` (reused between calls, so binding a text allocates nothing once
+// the buffer has grown). Unpaired surrogates become U+FFFD.
+void toUtf8(QStringView s, std::string& out) {
+  out.resize(size_t(s.size()) * 3);
+  char* o = out.data();
+  const char16_t* p = s.utf16();
+  const char16_t* const end = p + s.size();
+  while (p < end) {
+    char32_t c = *p++;
+    if (c < 0x80) {
+      *o++ = char(c);
+      continue;
+    }
+    if (QChar::isSurrogate(c)) {
+      if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
+        c = QChar::surrogateToUcs4(char16_t(c), *p++);
+      else
+        c = 0xFFFD;
+    }
+    if (c < 0x800) {
+      *o++ = char(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+      *o++ = char(0xE0 | (c >> 12));
+      *o++ = char(0x80 | ((c >> 6) & 0x3F));
+    } else {
+      *o++ = char(0xF0 | (c >> 18));
+      *o++ = char(0x80 | ((c >> 12) & 0x3F));
+      *o++ = char(0x80 | ((c >> 6) & 0x3F));
+    }
+    *o++ = char(0x80 | (c & 0x3F));
+  }
+  out.resize(size_t(o - out.data()));
+}
+
+// "yyyy-MM-dd" (and " HH:mm:ss") written straight into a buffer: this runs once per bound date.
+int formatIso(char* out, QDate d, const QTime* t) {
+  int y = 0, m = 0, day = 0;
+  d.getDate(&y, &m, &day);
+  if (y < 0 || y > 9999) return -1;
+  auto two = [](char* p, int v) { p[0] = char('0' + v / 10); p[1] = char('0' + v % 10); };
+  two(out, y / 100);
+  two(out + 2, y % 100);
+  out[4] = '-';
+  two(out + 5, m);
+  out[7] = '-';
+  two(out + 8, day);
+  if (!t) return 10;
+  out[10] = ' ';
+  two(out + 11, t->hour());
+  out[13] = ':';
+  two(out + 14, t->minute());
+  out[16] = ':';
+  two(out + 17, t->second());
+  return 19;
+}
+
+int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratch) {
+  if (v.isNull()) return sqlite3_bind_null(s, index);
+  static const int paraId = qMetaTypeId<Para>();
+  const int type = v.metaType().id();
+  char iso[20];
+  switch (type) {
+    case QMetaType::Bool:
+      return sqlite3_bind_int(s, index, *static_cast<const bool*>(v.constData()) ? -1 : 0);
+    case QMetaType::Int:
+      return sqlite3_bind_int(s, index, *static_cast<const int*>(v.constData()));
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+      return sqlite3_bind_int64(s, index, v.toLongLong());
+    case QMetaType::ULongLong: {
+      const qulonglong u = v.toULongLong();
+      if (u > qulonglong(std::numeric_limits<qint64>::max())) return SQLITE_RANGE;
+      return sqlite3_bind_int64(s, index, qint64(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return sqlite3_bind_double(s, index, v.toDouble());
+    case QMetaType::QString:
+      toUtf8(*static_cast<const QString*>(v.constData()), scratch);
+      return sqlite3_bind_text64(s, index, scratch.data(), scratch.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    case QMetaType::QDate: {
+      const QDate d = *static_cast<const QDate*>(v.constData());
+      const int n = d.isValid() ? formatIso(iso, d, nullptr) : -1;
+      if (n < 0) return d.isValid() ? SQLITE_RANGE : sqlite3_bind_null(s, index);
+      return sqlite3_bind_text(s, index, iso, n, SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime dt = v.toDateTime();
+      if (!dt.isValid()) return sqlite3_bind_null(s, index);
+      const QTime t = dt.time();
+      const int n = formatIso(iso, dt.date(), &t);
+      if (n < 0) return SQLITE_RANGE;
+      return sqlite3_bind_text(s, index, iso, n, SQLITE_TRANSIENT);
+    }
+    case QMetaType::QTime: {
+      const QTime t = v.toTime();
+      if (!t.isValid()) return sqlite3_bind_null(s, index);
+      const QByteArray text = t.toString(QStringLiteral("HH:mm:ss")).toLatin1();
+      return sqlite3_bind_text(s, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+      const auto* b = static_cast<const QByteArray*>(v.constData());
+      return sqlite3_bind_blob64(s, index, b->constData(), sqlite3_uint64(b->size()), SQLITE_TRANSIENT);
+    }
+    default:
+      // Para is stored as a number; see the table in Database.h for the range that round-trips.
+      if (type == paraId)
+        return sqlite3_bind_double(s, index, static_cast<const Para*>(v.constData())->toDouble());
+      return SQLITE_MISMATCH;
+  }
+}
+
+StatementKind kindOfStatement(const QString& sql) {
+  for (const char* word : {"INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"})
+    if (startsWithKeyword(sql, QLatin1StringView(word))) return StatementKind::Rows;
+  for (const char* word : {"CREATE", "ALTER", "DROP"})
+    if (startsWithKeyword(sql, QLatin1StringView(word))) return StatementKind::Schema;
+  return StatementKind::Other;
+}
+
+}  // namespace
+
+// ---- connection ----------------------------------------------------------------------------
+
+Connection::~Connection() { close(); }
+
+std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
+  if (!db_) failUsage(sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
+  // The statement run last is usually the one asked for again (a loop of inserts or lookups).
+  if (last_ && last_->sql == sql) return std::unique_ptr<StatementSlot>(std::exchange(last_, nullptr));
+  if (auto it = idle_.find(sql); it != idle_.end()) {
+    std::unique_ptr<StatementSlot> slot(it.value());
+    idle_.erase(it);
+    return slot;
+  }
+  const QByteArray utf8 = rewriteSql(sql).toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()) + 1,
+                                    SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+  if (rc != SQLITE_OK) fail(sql, rc);
+  if (!stmt) failUsage(sql, QStringLiteral("no statement"));
+  for (; tail && *tail; ++tail) {
+    if (*tail != ';' && !std::isspace(static_cast<unsigned char>(*tail))) {
+      sqlite3_finalize(stmt);
+      failUsage(sql, QStringLiteral("more than one statement; use executeScript"));
+    }
+  }
+  auto slot = std::make_unique<StatementSlot>();
+  slot->sql = sql;
+  slot->stmt = stmt;
+  slot->kind = kindOfStatement(sql);
+  return slot;
+}
+
+void Connection::release(std::unique_ptr<StatementSlot> slot) noexcept {
+  if (!slot || !slot->stmt) return;
+  if (!db_) return;  // finalized when the connection closed
+  sqlite3_reset(slot->stmt);
+  sqlite3_clear_bindings(slot->stmt);
+  if (idle_.size() >= kMaxIdleStatements) clearCache();
+  if (last_) {
+    const QString sql = last_->sql;
+    idle_.insert(sql, last_);
+  }
+  last_ = slot.release();
+}
+
+void Connection::bind(StatementSlot& slot, const Params& params) {
+  const auto& positional = params.positional();
+  const int expected = sqlite3_bind_parameter_count(slot.stmt);
+  auto check = [&](int rc, const QString& what) {
+    if (rc == SQLITE_OK) return;
+    if (rc == SQLITE_MISMATCH)
+      failUsage(slot.sql, QStringLiteral("parameter %1: value of a type that cannot be stored").arg(what));
+    if (rc == SQLITE_RANGE)
+      failUsage(slot.sql, QStringLiteral("parameter %1 out of range").arg(what));
+    fail(slot.sql, rc);
+  };
+  if (int(positional.size()) > expected)
+    failUsage(slot.sql, QStringLiteral("%1 values for %2 parameters").arg(positional.size()).arg(expected));
+  for (size_t i = 0; i < positional.size(); ++i)
+    check(bindValue(slot.stmt, int(i) + 1, positional[i], scratch_), QString::number(i + 1));
+  for (const auto& [name, value] : params.named()) {
+    int index = 0;
+    if (!name.isEmpty() && (name[0] == u':' || name[0] == u'@' || name[0] == u'$')) {
+      index = sqlite3_bind_parameter_index(slot.stmt, name.toUtf8().constData());
+    } else {
+      for (const char* prefix : {":", "@", "$"}) {
+        index = sqlite3_bind_parameter_index(slot.stmt, (prefix + name).toUtf8().constData());
+        if (index) break;
+      }
+    }
+    if (index == 0) failUsage(slot.sql, QStringLiteral("no parameter named %1").arg(name));
+    check(bindValue(slot.stmt, index, value, scratch_), name);
+  }
+}
+
+const StatementMeta& Connection::meta(StatementSlot& slot) {
+  if (!slot.meta) {
+    auto m = std::make_shared<StatementMeta>();
+    const int n = sqlite3_column_count(slot.stmt);
+    m->names.reserve(n);
+    m->kinds.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      m->names << QString::fromUtf8(sqlite3_column_name(slot.stmt, i));
+      m->kinds.push_back(valueKindOf(sqlite3_column_decltype(slot.stmt, i)));
+    }
+    slot.meta = std::move(m);
+  }
+  return *slot.meta;
+}
+
+qint64 Connection::run(StatementSlot& slot) {
+  int rc;
+  while ((rc = sqlite3_step(slot.stmt)) == SQLITE_ROW) {}
+  if (rc != SQLITE_DONE) fail(slot.sql, rc);
+  switch (slot.kind) {
+    case StatementKind::Rows:
+      return sqlite3_stmt_readonly(slot.stmt) ? 0 : sqlite3_changes64(db_);
+    case StatementKind::Schema:
+      // A schema change may change the declared types cached with other statements.
+      clearCache();
+      slot.meta.reset();
+      return 0;
+    case StatementKind::Other:
+      break;
+  }
+  return 0;
+}
+
+void Connection::fail(const QString& sql, int rc) const {
+  QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+                        : QString::fromUtf8(sqlite3_errstr(rc));
+  const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
+  DbError::Kind kind = kindOf(rc);
+  if (readOnly_ && kind == DbError::Kind::Sql && message.contains(QLatin1String("readonly")))
+    kind = DbError::Kind::ReadOnly;
+  // A conversion refused by one of the layer's functions (retype, CLNG, ...).
+  static const QString conversion = QStringLiteral("MVX_CONVERT: ");
+  if (kind == DbError::Kind::Sql && message.startsWith(conversion)) {
+    kind = DbError::Kind::Conversion;
+    message.remove(0, conversion.size());
+  }
+  throw DbError(kind, file_, sql, message, code);
+}
+
+void Connection::failUsage(const QString& sql, const QString& message, DbError::Kind kind) const {
+  throw DbError(kind, file_, sql, message);
+}
+
+void Connection::clearCache() noexcept {
+  if (last_) {
+    sqlite3_finalize(last_->stmt);
+    delete std::exchange(last_, nullptr);
+  }
+  for (StatementSlot* slot : std::as_const(idle_)) {
+    sqlite3_finalize(slot->stmt);
+    delete slot;
+  }
+  idle_.clear();
+}
+
+void Connection::close() noexcept {
+  if (!db_) return;
+  clearCache();
+  // Statements still lent to cursors are finalized here; their cursors see a closed connection.
+  while (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr)) sqlite3_finalize(s);
+  db_ = nullptr;
+  {
+    QSqlDatabase qdb = QSqlDatabase::database(name_, false);
+    qdb.close();
+  }
+  QSqlDatabase::removeDatabase(name_);
+}
+
+}  // namespace detail
+
+// ---- Params --------------------------------------------------------------------------------
+
+Params Params::fromList(const QVariantList& positional) {
+  Params p;
+  p.positional_.assign(positional.begin(), positional.end());
+  return p;
+}
+
+// ---- Cursor --------------------------------------------------------------------------------
+
+Cursor::Cursor(std::shared_ptr<Connection> connection, std::unique_ptr<StatementSlot> slot)
+    : connection_(std::move(connection)), slot_(std::move(slot)) {}
+
+Cursor::Cursor(Cursor&&) noexcept = default;
+
+Cursor& Cursor::operator=(Cursor&& other) noexcept {
+  if (this != &other) {
+    release();
+    connection_ = std::move(other.connection_);
+    slot_ = std::move(other.slot_);
+    lastHit_ = other.lastHit_;
+  }
+  return *this;
+}
+
+Cursor::~Cursor() { release(); }
+
+void Cursor::release() noexcept {
+  if (connection_ && slot_) connection_->release(std::move(slot_));
+  slot_.reset();
+}
+
+bool Cursor::next() {
+  if (!slot_) return false;
+  if (!connection_->isOpen())
+    connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
+  const int rc = sqlite3_step(slot_->stmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) {
+    // Keep the metadata readable after the end; hand the statement back only on destruction.
+    sqlite3_reset(slot_->stmt);
+    return false;
+  }
+  const QString sql = slot_->sql;
+  auto connection = connection_;
+  release();
+  connection->fail(sql, rc);
+}
+
+int Cursor::columnCount() const {
+  return slot_ ? int(connection_->meta(*slot_).names.size()) : 0;
+}
+
+QString Cursor::columnName(int column) const { return connection_->meta(*slot_).names.at(column); }
+
+int Cursor::columnIndex(QStringView name) const {
+  if (!slot_) return -1;
+  const QStringList& names = connection_->meta(*slot_).names;
+  const int n = int(names.size());
+  for (int k = 0; k < n; ++k) {
+    const int i = (lastHit_ + 1 + k) % n;
+    if (QStringView(names[i]).compare(name, Qt::CaseInsensitive) == 0) return lastHit_ = i;
+  }
+  return -1;
+}
+
+QVariant Cursor::value(int column) const {
+  const auto& m = connection_->meta(*slot_);
+  if (column < 0 || column >= int(m.kinds.size()))
+    connection_->failUsage(slot_->sql, QStringLiteral("no column %1").arg(column),
+                           DbError::Kind::NoSuchObject);
+  return detail::readValue(slot_->stmt, column, m.kinds[column]);
+}
+
+QVariant Cursor::value(QStringView name) const {
+  const int i = columnIndex(name);
+  if (i < 0)
+    connection_->failUsage(slot_ ? slot_->sql : QString(),
+                           QStringLiteral("no column named %1").arg(name),
+                           DbError::Kind::NoSuchObject);
+  return value(i);
+}
+
+bool Cursor::isNull(int column) const {
+  return sqlite3_column_type(slot_->stmt, column) == SQLITE_NULL;
+}
+
+// ---- Database ------------------------------------------------------------------------------
+
+Database Database::open(const QString& connectionName, const QString& filePath, OpenMode mode) {
+  const QString path = QFileInfo(filePath).absoluteFilePath();
+  close(connectionName);
+  checkFile(path, mode);
+  const bool fresh = !QFileInfo::exists(path) || QFileInfo(path).size() == 0;
+  const bool readOnly = mode == OpenMode::ReadOnly;
+
+  sqlite3* raw = nullptr;
+  {
+    QSqlDatabase qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    QString failure;
+    if (!qdb.isValid()) {
+      failure = QStringLiteral("Qt SQLite driver (QSQLITE) not available");
+    } else {
+      qdb.setDatabaseName(path);
+      QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+      if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+      qdb.setConnectOptions(options);
+      if (!qdb.open()) {
+        failure = qdb.lastError().text();
+      } else {
+        const QVariant h = qdb.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+          raw = *static_cast<sqlite3* const*>(h.constData());
+        if (!raw) failure = QStringLiteral("no SQLite handle");
+      }
+    }
+    if (!failure.isEmpty()) {
+      qdb = QSqlDatabase();
+      QSqlDatabase::removeDatabase(connectionName);
+      throw DbError(DbError::Kind::Sql, path, {}, failure);
+    }
+  }
+
+  auto c = std::make_shared<Connection>(connectionName, path, readOnly, raw);
+  try {
+    detail::registerFunctions(raw);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    Database db(c);
+    // Reading the schema is the first thing that touches the file's content: a damaged file
+    // fails here, before any pragma could write to it.
+    db.lookup(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!readOnly) db.lookup(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    db.execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    db.execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    if (readOnly) db.execute(QStringLiteral("PRAGMA query_only=ON"));
+    // Writes the header now, so the new file is a database even before its first table.
+    if (fresh && !readOnly) db.execute(QStringLiteral("PRAGMA user_version=0"));
+  } catch (const DbError& e) {
+    c->close();
+    if (e.kind() == DbError::Kind::NotADatabase)
+      throw DbError(DbError::Kind::NotADatabase, path, {}, e.sqliteMessage(), e.sqliteCode());
+    throw;
+  }
+  registry().connections.insert(connectionName, c);
+  return Database(c);
+}
+
+Database Database::connection(const QString& connectionName) {
+  return Database(registry().connections.value(connectionName));
+}
+
+void Database::close(const QString& connectionName) {
+  if (auto c = registry().connections.take(connectionName)) c->close();
+}
+
+void Database::closeAll() {
+  auto all = std::move(registry().connections);
+  registry().connections.clear();
+  for (auto& c : all) c->close();
+}
+
+void Database::close() {
+  if (!c_) return;
+  auto& connections = registry().connections;
+  if (auto it = connections.find(c_->name()); it != connections.end() && it.value() == c_)
+    connections.erase(it);
+  c_->close();
+}
+
+bool Database::isOpen() const { return c_ && c_->isOpen(); }
+QString Database::connectionName() const { return c_ ? c_->name() : QString(); }
+QString Database::filePath() const { return c_ ? c_->file() : QString(); }
+bool Database::isReadOnly() const { return c_ && c_->readOnly(); }
+sqlite3* Database::handle() const { return c_ ? c_->db() : nullptr; }
+
+Connection& Database::conn() const {
+  if (!c_) throw DbError(DbError::Kind::Closed, {}, {}, QStringLiteral("no connection"));
+  if (!c_->isOpen())
+    throw DbError(DbError::Kind::Closed, c_->file(), {}, QStringLiteral("connection closed"));
+  return *c_;
+}
+
+qint64 Database::execute(const QString& sql, const Params& params) const {
+  Connection& c = conn();
+  auto slot = c.acquire(sql);
+  struct Return {  // hands the statement back however this ends
+    Connection& c;
+    std::unique_ptr<StatementSlot>& slot;
+    ~Return() { c.release(std::move(slot)); }
+  } back{c, slot};
+  c.bind(*slot, params);
+  return c.run(*slot);
+}
+
+Cursor Database::query(const QString& sql, const Params& params) const {
+  Connection& c = conn();
+  Cursor cursor(c_, c.acquire(sql));
+  c.bind(*cursor.slot_, params);
+  return cursor;
+}
+
+QVariant Database::lookup(const QString& sql, const Params& params) const {
+  Cursor c = query(sql, params);
+  if (!c.next()) return {};
+  return c.value(0);
+}
+
+void Database::executeScript(const QString& sql) const {
+  Connection& c = conn();
+  char* error = nullptr;
+  const int rc = sqlite3_exec(c.db(), detail::rewriteSql(sql).toUtf8().constData(), nullptr,
+                              nullptr, &error);
+  c.clearCache();
+  if (rc != SQLITE_OK) {
+    const QString message = QString::fromUtf8(error);
+    sqlite3_free(error);
+    throw DbError(kindOf(rc), c.file(), sql, message, rc);
+  }
+}
+
+qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(conn().db()); }
+
+bool Database::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(c_->db()); }
+
+}  // namespace mvx::db

@@ -1,0 +1,168 @@
+#pragma once
+// Named SQLite connections, statements with bound parameters and forward-only cursors.
+//
+// A connection is opened through Qt SQL's QSQLITE driver under a name; the layer then works on
+// the driver's sqlite3 handle directly (prepared statements cached per connection), which keeps
+// bulk work within a small factor of the raw C API. Every connection gets, when it opens:
+//   * the collation TR (Turkish order, letter case ignored) that every text column declares;
+//   * UPPER/LOWER with Turkish case mapping, and the functions older queries and formulas use:
+//     IIF, NZ, VAL, CDBL, CLNG, CSTR, LEFT, RIGHT, MID, LEN, TRIM;
+//   * journal_mode=DELETE, synchronous=FULL, a busy timeout, foreign_keys off.
+//
+// Values reach SQL only as bound parameters (positional "?" or named ":name"). They bind as:
+//   null QVariant -> NULL; bool -> -1 / 0 (the Yes/No convention); integers -> INTEGER;
+//   double -> REAL; QString -> TEXT; QDate -> "yyyy-MM-dd"; QDateTime -> "yyyy-MM-dd HH:mm:ss";
+//   QByteArray -> BLOB; Para -> REAL (exact for amounts of up to 15 significant digits, that is
+//   up to 99 999 999 999,9999: such a value reads back to the same Para).
+// Values read back are typed by the column's declared type where SQLite knows it:
+//   DATETIME -> QDate (QDateTime when a time is stored); YESNO -> bool; CURRENCY, SINGLE,
+//   DOUBLE -> double (read amounts into Para with the common Null-safe reader); TEXT(n), MEMO ->
+//   QString; integer types -> int (qint64 when it does not fit); NULL -> QVariant() (isNull()).
+//   Expressions without a declared type give their storage class (qint64/int, double, QString).
+//
+// One thread per connection (the program's user-interface thread).
+
+#include "platform/db/DbError.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <QVariantList>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace mvx::db {
+
+namespace detail {
+class Connection;
+struct StatementSlot;
+}
+
+// The values bound to one statement: positional ones fill "?" (or "?NNN") from 1 upwards; named
+// ones fill ":name" / "@name" / "$name" (the name is given with or without its prefix).
+//   db.execute("UPDATE T SET A = ? WHERE K = ?", {42, key});
+//   db.execute("UPDATE T SET A = :a WHERE K = :k", {{":a", 42}, {":k", key}});
+class Params {
+ public:
+  Params() = default;
+  Params(std::initializer_list<QVariant> positional) : positional_(positional) {}
+  Params(std::initializer_list<std::pair<QString, QVariant>> named) : named_(named) {}
+  static Params fromList(const QVariantList& positional);
+
+  Params& add(const QVariant& value) { positional_.push_back(value); return *this; }
+  Params& add(const QString& name, const QVariant& value) {
+    named_.emplace_back(name, value);
+    return *this;
+  }
+
+  const std::vector<QVariant>& positional() const { return positional_; }
+  const std::vector<std::pair<QString, QVariant>>& named() const { return named_; }
+  bool isEmpty() const { return positional_.empty() && named_.empty(); }
+
+ private:
+  std::vector<QVariant> positional_;
+  std::vector<std::pair<QString, QVariant>> named_;
+};
+
+// A forward-only cursor over the rows of one SELECT. Move-only; it hands its prepared statement
+// back to the connection's cache when destroyed. The connection must stay open while it is used.
+//   for (Cursor c = db.query("SELECT Ad, Soyad FROM Personel WHERE Ay = ?", {ay}); c.next();)
+//     names << c.value(0).toString();
+class Cursor {
+ public:
+  Cursor(Cursor&&) noexcept;
+  Cursor& operator=(Cursor&&) noexcept;
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+  ~Cursor();
+
+  // Moves to the next row; false when there is none (the cursor is then finished).
+  bool next();
+
+  int columnCount() const;
+  QString columnName(int column) const;
+  // Index of a result column by name, letter case ignored; -1 when there is none. Resolve names
+  // once before a long loop and read by index inside it.
+  int columnIndex(QStringView name) const;
+
+  QVariant value(int column) const;
+  // Throws DbError (NoSuchObject) naming the column when the result has no such column.
+  QVariant value(QStringView name) const;
+  bool isNull(int column) const;
+
+ private:
+  friend class Database;
+  Cursor(std::shared_ptr<detail::Connection> connection, std::unique_ptr<detail::StatementSlot> slot);
+  void release() noexcept;
+
+  std::shared_ptr<detail::Connection> connection_;
+  std::unique_ptr<detail::StatementSlot> slot_;
+  mutable int lastHit_ = -1;  // name lookups usually go column after column
+};
+
+enum class OpenMode {
+  ReadWrite,  // an existing database, for reading and writing
+  Create,     // like ReadWrite, but a missing (or empty) file becomes a new, empty database
+  ReadOnly,   // an existing database that this program must never write
+};
+
+// A cheap, copyable handle to a named connection. A default-constructed handle is not open.
+// Handles of a connection that was closed or replaced (by opening another file under the same
+// name) stay safe to hold: using them throws DbError (Closed).
+class Database {
+ public:
+  Database() = default;
+
+  // Opens `filePath` under `connectionName`, closing first whatever was open under that name.
+  // A file that is not an SQLite database (or is damaged) is refused with DbError (NotADatabase)
+  // and left exactly as it was; a missing or empty file is refused (FileNotFound / NotADatabase)
+  // unless `mode` is Create.
+  static Database open(const QString& connectionName, const QString& filePath,
+                       OpenMode mode = OpenMode::ReadWrite);
+  // The connection open under that name, or a handle that is not open.
+  static Database connection(const QString& connectionName);
+  // Closes the connection of that name, if any; errors are ignored.
+  static void close(const QString& connectionName);
+  // Closes every connection the layer opened (at program end, before a backup).
+  static void closeAll();
+
+  void close();
+  bool isOpen() const;
+  QString connectionName() const;
+  QString filePath() const;
+  bool isReadOnly() const;
+
+  // Runs one statement; returns the rows it inserted, changed or deleted (0 for others).
+  qint64 execute(const QString& sql, const Params& params = {}) const;
+  // Runs one SELECT (or any statement that returns rows).
+  Cursor query(const QString& sql, const Params& params = {}) const;
+  // The first column of the first row; an invalid QVariant when there is no row, a null
+  // QVariant (also invalid) when the value is NULL. Errors throw, so a failed statement is never
+  // mistaken for a missing row.
+  QVariant lookup(const QString& sql, const Params& params = {}) const;
+  // Several statements separated by ";" without parameters: DDL of templates and upgrades.
+  void executeScript(const QString& sql) const;
+
+  // Row id of the last row inserted on this connection.
+  qint64 lastInsertId() const;
+  // True while a unit of work is open on this connection.
+  bool inTransaction() const;
+
+  // The raw SQLite handle (for the benchmark and for the backup API). Not owned.
+  sqlite3* handle() const;
+
+  friend bool operator==(const Database& a, const Database& b) { return a.c_ == b.c_; }
+
+ private:
+  friend class UnitOfWork;
+  explicit Database(std::shared_ptr<detail::Connection> c) : c_(std::move(c)) {}
+  detail::Connection& conn() const;
+
+  std::shared_ptr<detail::Connection> c_;
+};
+
+}  // namespace mvx::db

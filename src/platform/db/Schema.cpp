@@ -1,0 +1,388 @@
+#include "platform/db/Schema.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/UnitOfWork.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace mvx::db {
+
+namespace {
+
+// Index flags SQLite has no place for travel in a comment of the CREATE INDEX statement, which
+// SQLite keeps word for word.
+constexpr QLatin1StringView kFlagsOpen("/*mvx:");
+
+QString indexSqlName(const QString& table, const QString& index) {
+  return table + QLatin1Char('.') + index;
+}
+
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+[[noreturn]] void noSuch(const Database& db, const QString& what) {
+  throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {}, what);
+}
+
+TableInfo requireTable(const Database& db, const QString& table) {
+  auto info = readTable(db, table);
+  if (!info) noSuch(db, QStringLiteral("no such table: %1").arg(table));
+  return *std::move(info);
+}
+
+QString columnSql(const ColumnDef& c) {
+  QString sql = quoteIdentifier(c.name) + QLatin1Char(' ');
+  if (c.type == ColumnType::Counter) return sql + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+  sql += declaredTypeName(c.type, c.size);
+  if (c.type == ColumnType::Text || c.type == ColumnType::Memo) sql += QStringLiteral(" COLLATE TR");
+  if (c.notNull) sql += QStringLiteral(" NOT NULL");
+  if (!c.defaultSql.isEmpty()) sql += QStringLiteral(" DEFAULT ") + c.defaultSql;
+  return sql;
+}
+
+}  // namespace
+
+// ---- names and types ----------------------------------------------------------------------
+
+QString quoteIdentifier(QStringView name) {
+  QString q = name.toString();
+  q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString declaredTypeName(ColumnType type, int size) {
+  switch (type) {
+    case ColumnType::YesNo: return QStringLiteral("YESNO");
+    case ColumnType::Byte: return QStringLiteral("BYTE");
+    case ColumnType::Short: return QStringLiteral("SHORT");
+    case ColumnType::Long: return QStringLiteral("LONG");
+    case ColumnType::Currency: return QStringLiteral("CURRENCY");
+    case ColumnType::Single: return QStringLiteral("SINGLE");
+    case ColumnType::Double: return QStringLiteral("DOUBLE");
+    case ColumnType::DateTime: return QStringLiteral("DATETIME");
+    case ColumnType::Text:
+      return size > 0 ? QStringLiteral("TEXT(%1)").arg(size) : QStringLiteral("TEXT");
+    case ColumnType::Memo: return QStringLiteral("MEMO TEXT");
+    case ColumnType::Counter: return QStringLiteral("COUNTER");
+    case ColumnType::Other: break;
+  }
+  return QString();
+}
+
+ColumnType columnTypeOf(QStringView declared, int* size) {
+  const QString d = declared.trimmed().toString().toUpper();
+  if (size) *size = 0;
+  static const QRegularExpression text(QStringLiteral("^TEXT\\s*(?:\\(\\s*(\\d+)\\s*\\))?$"));
+  if (const auto m = text.match(d); m.hasMatch()) {
+    if (size) *size = m.captured(1).toInt();
+    return ColumnType::Text;
+  }
+  static const QHash<QString, ColumnType> names{
+      {QStringLiteral("YESNO"), ColumnType::YesNo},       {QStringLiteral("BYTE"), ColumnType::Byte},
+      {QStringLiteral("SHORT"), ColumnType::Short},       {QStringLiteral("LONG"), ColumnType::Long},
+      {QStringLiteral("CURRENCY"), ColumnType::Currency}, {QStringLiteral("SINGLE"), ColumnType::Single},
+      {QStringLiteral("DOUBLE"), ColumnType::Double},     {QStringLiteral("DATETIME"), ColumnType::DateTime},
+      {QStringLiteral("MEMO TEXT"), ColumnType::Memo},    {QStringLiteral("MEMO"), ColumnType::Memo},
+      {QStringLiteral("COUNTER"), ColumnType::Counter}};
+  return names.value(d, ColumnType::Other);
+}
+
+// ---- reading back -------------------------------------------------------------------------
+
+const ColumnInfo* TableInfo::column(QStringView name) const {
+  for (const ColumnInfo& c : columns)
+    if (sameName(c.name, name)) return &c;
+  return nullptr;
+}
+
+const IndexInfo* TableInfo::index(QStringView name) const {
+  for (const IndexInfo& i : indexes)
+    if (sameName(i.name, name)) return &i;
+  return nullptr;
+}
+
+TableDef TableInfo::toDef() const {
+  TableDef def{name, {}, {}};
+  for (const ColumnInfo& c : columns) def.columns << static_cast<const ColumnDef&>(c);
+  for (const IndexInfo& i : indexes) def.indexes << static_cast<const IndexDef&>(i);
+  return def;
+}
+
+QStringList tableNames(const Database& db) {
+  QStringList names;
+  for (Cursor c = db.query(QStringLiteral(
+           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+           "ESCAPE '\\' ORDER BY name"));
+       c.next();)
+    names << c.value(0).toString();
+  return names;
+}
+
+std::optional<QString> findTable(const Database& db, const QString& name, Qt::CaseSensitivity cs) {
+  // SQLite itself matches names ignoring the case of ASCII letters only; so does this.
+  const QVariant stored = db.lookup(
+      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+      {name});
+  if (!stored.isValid()) return std::nullopt;
+  const QString s = stored.toString();
+  if (cs == Qt::CaseSensitive && s != name) return std::nullopt;
+  return s;
+}
+
+bool tableExists(const Database& db, const QString& name, Qt::CaseSensitivity cs) {
+  return findTable(db, name, cs).has_value();
+}
+
+bool columnExists(const Database& db, const QString& table, const QString& column) {
+  return db.lookup(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                   {table, column})
+      .isValid();
+}
+
+bool indexExists(const Database& db, const QString& table, const QString& index) {
+  const auto info = readTable(db, table);
+  return info && info->index(index);
+}
+
+std::optional<TableInfo> readTable(const Database& db, const QString& table) {
+  const auto name = findTable(db, table);
+  if (!name) return std::nullopt;
+  TableInfo info;
+  info.name = *name;
+  const QByteArray tableUtf8 = name->toUtf8();
+
+  for (Cursor c = db.query(QStringLiteral(
+           "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
+           {*name});
+       c.next();) {
+    ColumnInfo col;
+    col.position = c.value(0).toInt();
+    col.name = c.value(1).toString();
+    col.declaredType = c.value(2).toString();
+    col.notNull = c.value(3).toBool();
+    col.defaultSql = c.value(4).toString();
+    col.type = columnTypeOf(col.declaredType, &col.size);
+    if (c.value(5).toInt() == 1 && sameName(col.declaredType, u"INTEGER")) {
+      int autoincrement = 0;
+      sqlite3_table_column_metadata(db.handle(), "main", tableUtf8.constData(),
+                                    col.name.toUtf8().constData(), nullptr, nullptr, nullptr,
+                                    nullptr, &autoincrement);
+      if (autoincrement) col.type = ColumnType::Counter;
+    }
+    info.columns << col;
+  }
+
+  for (Cursor c = db.query(QStringLiteral(
+           "SELECT l.name, l.\"unique\", l.origin, m.sql FROM pragma_index_list(?) AS l "
+           "LEFT JOIN sqlite_master AS m ON m.type = 'index' AND m.name = l.name ORDER BY l.name"),
+           {*name});
+       c.next();) {
+    IndexInfo index;
+    index.sqlName = c.value(0).toString();
+    index.unique = c.value(1).toBool();
+    const QString origin = c.value(2).toString();
+    const QString sql = c.value(3).toString();
+    const QString prefix = info.name + QLatin1Char('.');
+    if (origin == QLatin1String("pk")) {
+      index.name = QStringLiteral("PrimaryKey");
+      index.primary = true;
+    } else if (index.sqlName.startsWith(prefix, Qt::CaseInsensitive)) {
+      index.name = index.sqlName.mid(prefix.size());
+    } else {
+      index.name = index.sqlName;
+    }
+    if (const qsizetype at = sql.indexOf(kFlagsOpen); at >= 0) {
+      const qsizetype end = sql.indexOf(QLatin1String("*/"), at);
+      const QStringList flags =
+          sql.mid(at + kFlagsOpen.size(), end - at - kFlagsOpen.size()).split(QLatin1Char(','));
+      index.primary = index.primary || flags.contains(QLatin1String("primary"));
+      index.required = flags.contains(QLatin1String("required"));
+    }
+    for (Cursor f = db.query(QStringLiteral(
+             "SELECT name, \"desc\" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
+             {index.sqlName});
+         f.next();)
+      index.fields << IndexField{f.value(0).toString(), f.value(1).toBool()};
+    info.indexes << index;
+  }
+  return info;
+}
+
+QString checkedTable(const Database& db, const QString& table) {
+  const auto name = findTable(db, table);
+  if (!name) noSuch(db, QStringLiteral("no such table: %1").arg(table));
+  return quoteIdentifier(*name);
+}
+
+QString checkedColumn(const Database& db, const QString& table, const QString& column) {
+  const TableInfo info = requireTable(db, table);
+  const ColumnInfo* c = info.column(column);
+  if (!c) noSuch(db, QStringLiteral("no such column: %1.%2").arg(table, column));
+  return quoteIdentifier(c->name);
+}
+
+// ---- building -----------------------------------------------------------------------------
+
+QString createTableSql(const TableDef& def) {
+  QStringList columns;
+  for (const ColumnDef& c : def.columns) columns << columnSql(c);
+  return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(def.name), columns.join(u", "));
+}
+
+QString createIndexSql(const QString& table, const IndexDef& index) {
+  QStringList fields;
+  for (const IndexField& f : index.fields)
+    fields << quoteIdentifier(f.column) + (f.descending ? QStringLiteral(" DESC") : QString());
+  QStringList flags;
+  if (index.primary) flags << QStringLiteral("primary");
+  if (index.required) flags << QStringLiteral("required");
+  return QStringLiteral("CREATE %1INDEX %2 ON %3 %4(%5)")
+      .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
+           quoteIdentifier(indexSqlName(table, index.name)), quoteIdentifier(table),
+           flags.isEmpty() ? QString() : kFlagsOpen + flags.join(u',') + QStringLiteral("*/ "),
+           fields.join(u", "));
+}
+
+void createTable(const Database& db, const TableDef& def) {
+  const auto counters = std::count_if(def.columns.begin(), def.columns.end(),
+                                      [](const ColumnDef& c) { return c.type == ColumnType::Counter; });
+  if (counters > 1)
+    throw DbError(DbError::Kind::Usage, db.filePath(), {},
+                  QStringLiteral("table %1: more than one COUNTER column").arg(def.name));
+  UnitOfWork work(db);
+  db.execute(createTableSql(def));
+  for (const IndexDef& index : def.indexes) db.execute(createIndexSql(def.name, index));
+  work.commit();
+}
+
+void createIndex(const Database& db, const QString& table, const IndexDef& index) {
+  const TableInfo info = requireTable(db, table);
+  if (info.index(index.name))
+    throw DbError(DbError::Kind::Sql, db.filePath(), {},
+                  QStringLiteral("index %1 already exists on %2").arg(index.name, info.name));
+  db.execute(createIndexSql(info.name, index));
+}
+
+void dropIndex(const Database& db, const QString& table, const QString& index) {
+  const TableInfo info = requireTable(db, table);
+  const IndexInfo* i = info.index(index);
+  if (!i) noSuch(db, QStringLiteral("no such index: %1.%2").arg(table, index));
+  db.execute(QStringLiteral("DROP INDEX ") + quoteIdentifier(i->sqlName));
+}
+
+void dropTable(const Database& db, const QString& table) {
+  db.execute(QStringLiteral("DROP TABLE ") + checkedTable(db, table));
+}
+
+void renameTable(const Database& db, const QString& table, const QString& newName) {
+  const TableInfo info = requireTable(db, table);
+  UnitOfWork work(db);
+  db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                 .arg(quoteIdentifier(info.name), quoteIdentifier(newName)));
+  // The indexes' names carry the table's name: give them the new one.
+  for (const IndexInfo& index : info.indexes) {
+    if (index.sqlName != indexSqlName(info.name, index.name)) continue;
+    db.execute(QStringLiteral("DROP INDEX ") + quoteIdentifier(index.sqlName));
+    db.execute(createIndexSql(newName, index));
+  }
+  work.commit();
+}
+
+// ---- changing columns -----------------------------------------------------------------------
+
+void addColumn(const Database& db, const QString& table, const ColumnDef& column) {
+  const TableInfo info = requireTable(db, table);
+  if (column.type == ColumnType::Counter) {
+    TableDef def = info.toDef();
+    def.columns << column;
+    rebuildTable(db, def);
+    return;
+  }
+  db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(info.name), columnSql(column)));
+}
+
+void dropColumn(const Database& db, const QString& table, const QString& column) {
+  const TableInfo info = requireTable(db, table);
+  const ColumnInfo* c = info.column(column);
+  if (!c) noSuch(db, QStringLiteral("no such column: %1.%2").arg(table, column));
+  for (const IndexInfo& index : info.indexes)
+    for (const IndexField& f : index.fields)
+      if (sameName(f.column, column))
+        throw DbError(DbError::Kind::Sql, db.filePath(), {},
+                      QStringLiteral("column %1 is part of index %2").arg(c->name, index.name));
+  TableDef def = info.toDef();
+  def.columns.removeAt(c->position);
+  rebuildTable(db, def);
+}
+
+void renameColumn(const Database& db, const QString& table, const QString& column,
+                  const QString& newName) {
+  db.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
+                 .arg(checkedTable(db, table), checkedColumn(db, table, column), quoteIdentifier(newName)));
+}
+
+void retypeColumn(const Database& db, const QString& table, const QString& column,
+                  const ColumnDef& newDef) {
+  const TableInfo info = requireTable(db, table);
+  const ColumnInfo* c = info.column(column);
+  if (!c) noSuch(db, QStringLiteral("no such column: %1.%2").arg(table, column));
+  TableDef def = info.toDef();
+  ColumnDef& target = def.columns[c->position];
+  target.type = newDef.type;
+  target.size = newDef.size;
+  target.notNull = newDef.notNull;
+  target.defaultSql = newDef.defaultSql;
+  rebuildTable(db, def);
+}
+
+void moveColumn(const Database& db, const QString& table, const QString& column, int position) {
+  const TableInfo info = requireTable(db, table);
+  const ColumnInfo* c = info.column(column);
+  if (!c) noSuch(db, QStringLiteral("no such column: %1.%2").arg(table, column));
+  TableDef def = info.toDef();
+  def.columns.move(c->position, std::clamp(position, 0, int(def.columns.size()) - 1));
+  rebuildTable(db, def);
+}
+
+void rebuildTable(const Database& db, const TableDef& target,
+                  const QHash<QString, QString>& sourceOf) {
+  const TableInfo old = requireTable(db, target.name);
+  QStringList into, from;
+  for (const ColumnDef& c : target.columns) {
+    const QString sourceName = sourceOf.value(c.name, c.name);
+    const ColumnInfo* source = old.column(sourceName);
+    if (!source) {
+      if (c.type == ColumnType::Counter) {
+        into << quoteIdentifier(c.name);
+        from << QStringLiteral("rowid");
+      }
+      continue;  // NULL or the column's default
+    }
+    into << quoteIdentifier(c.name);
+    const bool same = source->type == c.type && source->size == c.size && c.type != ColumnType::Other;
+    if (same || c.type == ColumnType::Other)
+      from << quoteIdentifier(source->name);
+    else
+      from << QStringLiteral("MVX_CONVERT(%1, %2, %3)")
+                  .arg(quoteIdentifier(source->name)).arg(int(c.type)).arg(c.size);
+  }
+
+  TableDef fresh = target;
+  fresh.name = old.name + QStringLiteral("__mvx_rebuild");
+  fresh.indexes.clear();
+
+  UnitOfWork work(db);
+  if (tableExists(db, fresh.name)) db.execute(QStringLiteral("DROP TABLE ") + quoteIdentifier(fresh.name));
+  createTable(db, fresh);
+  if (!into.isEmpty())
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY rowid")
+                   .arg(quoteIdentifier(fresh.name), into.join(u", "), from.join(u", "),
+                        quoteIdentifier(old.name)));
+  db.execute(QStringLiteral("DROP TABLE ") + quoteIdentifier(old.name));
+  db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                 .arg(quoteIdentifier(fresh.name), quoteIdentifier(old.name)));
+  for (const IndexDef& index : target.indexes) db.execute(createIndexSql(old.name, index));
+  work.commit();
+}
+
+}  // namespace mvx::db

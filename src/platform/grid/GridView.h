@@ -1,0 +1,152 @@
+#pragma once
+// GridView: the grid control of the forms, a QTableView over a Sheet.
+//
+// What it adds to the sheet: editors per cell kind, check toggles and button presses, locked
+// cells that refuse them, the active cell, header highlight while the grid has the focus, and
+// the events the forms handle, with (column, row) arguments in the sheet's numbering (0 = the
+// header row or column).
+//
+// Events:
+//   * cellChanged, buttonClicked and comboSelChanged fire for user actions only: filling the
+//     sheet from code never fires them.
+//   * leaveCell fires before every change of the active cell, by the user or by setActiveCell;
+//     setting *cancel keeps the active cell where it is.
+//   * cellClicked fires for every click on a cell and after every change of the active cell, by
+//     keys, Enter actions or setActiveCell (forms guard it with their loading flag; it never
+//     toggles a tick: only a click on the check cell or Space does).
+//   * A check cell toggles once per click (and with Space) by the column's CheckToggle rule,
+//     then fires buttonClicked and cellChanged. A button cell fires buttonClicked.
+// Keys: Tab leaves the grid. Enter runs the column's (else the grid's) EnterAction, by default
+// leaving the grid like Tab. The down arrow on the last row and the up arrow on the first row
+// leave the grid forward and back; elsewhere they move, also in edit mode (the typed text is
+// kept), and on a combo cell they move on without changing the choice. Alt+Down opens a combo
+// cell's list. keyDown lets a form take a key first.
+// The row order is the sheet's: the view never sorts through a proxy.
+
+#include "platform/grid/Sheet.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QTableView>
+
+class QKeyEvent;
+
+namespace mvx::grid {
+
+class CellDelegate;
+
+class GridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit GridView(QWidget* parent = nullptr);
+  ~GridView() override;
+
+  // The sheet shown. By default the view owns one; setSheet shows another (not owned; nullptr
+  // returns to the own sheet).
+  Sheet& sheet() const { return *sheet_; }
+  void setSheet(Sheet* sheet);
+
+  // ---- active cell ----
+  int activeRow() const;  // 0 when none
+  int activeCol() const;
+  // Makes the cell active: leaveCell first (false when cancelled or the cell is outside the
+  // data), then cellClicked when the cell changed.
+  bool setActiveCell(int row, int col);
+  bool editMode() const;
+  void setEditMode(bool on);  // opens (closes) the editor of the active cell
+
+  enum class OperationMode { Normal = 0, ReadOnly = 1, Row = 2 };
+  void setOperationMode(OperationMode mode);
+  OperationMode operationMode() const { return mode_; }
+
+  enum class EnterAction { LeaveGrid, NextRow, NextCol, NextColThenRow, None };
+  void setEnterAction(EnterAction action) { enterAction_ = action; }
+  void setEnterAction(int col, EnterAction action) { colEnterAction_.insert(col, action); }
+  EnterAction enterAction(int col) const { return colEnterAction_.value(col, enterAction_); }
+
+  // Flip: "1" -> "0", anything else -> "1". ZeroToOneElseZero: "0" -> "1", anything else -> "0".
+  enum class CheckToggle { Flip, ZeroToOneElseZero };
+  void setCheckToggle(int col, CheckToggle rule) { checkToggle_.insert(col, rule); }
+
+  // ---- header colour ----
+  static QColor headerHighlightColor();  // RGB(255,200,150), the colour number 9881855
+  void setHeaderColor(const QColor& color);
+  QColor headerColor() const { return headerColor_; }
+  // Colours used on leaving / entering the grid; an invalid normal colour is the button face.
+  void setHeaderColors(const QColor& normal, const QColor& focused);
+  void setAutoHeaderHighlight(bool on) { autoHighlight_ = on; }
+
+  // setRedraw(false) holds repaints and cell notifications until setRedraw(true).
+  void setRedraw(bool on);
+
+ signals:
+  void cellClicked(int col, int row);
+  void cellDoubleClicked(int col, int row);
+  void cellRightClicked(int col, int row);
+  void buttonClicked(int col, int row);
+  void cellChanged(int col, int row);
+  void comboSelChanged(int col, int row);
+  void editModeChanged(int col, int row, bool entering, bool changeMade);
+  void leaveCell(int col, int row, int newCol, int newRow, bool* cancel);
+  void keyDown(QKeyEvent* event, bool* handled);
+  void gotFocus();
+  void lostFocus();
+  void colWidthChanged(int col);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyboardSearch(const QString& search) override;
+
+ private:
+  friend class CellDelegate;
+
+  void attach(Sheet* sheet);
+  bool approveMove(int row, int col);
+  bool moveTo(int row, int col);
+  void editorKey(QWidget* editor, QKeyEvent* event);
+  void finishEditing(bool commit);
+  void focusMoved(QWidget* now);
+  void runEnter();
+  void leaveGrid(bool forward);
+  bool arrowLeaves(int key) const;
+  void userToggle(int row, int col);
+  void userPress(int row, int col);
+  void commitText(int row, int col, const QString& text);
+  void comboActivated(int row, int col, const QString& itemText);
+  bool canEdit(int row, int col) const;
+  void syncRows(int first, int last);
+  void syncColumns(int first, int last);
+  void syncAll() { syncColumns(0, sheet_->maxCols()); syncRows(0, sheet_->maxRows()); }
+  int widthPixels(double chars) const;
+  void applyHeaderColor();
+
+  Sheet* own_;
+  Sheet* sheet_;
+  CellDelegate* delegate_;
+  QList<QMetaObject::Connection> sheetConnections_;
+  OperationMode mode_ = OperationMode::Normal;
+  EnterAction enterAction_ = EnterAction::LeaveGrid;
+  QHash<int, EnterAction> colEnterAction_;
+  QHash<int, CheckToggle> checkToggle_;
+  QColor headerColor_, headerNormal_, headerFocused_;
+  bool autoHighlight_ = true;
+  bool focusWithin_ = false;
+  bool redrawHeld_ = false;
+  bool syncing_ = false;
+  bool editChanged_ = false;
+  QPersistentModelIndex editing_;
+  QPointer<QWidget> editor_;
+};
+
+}  // namespace mvx::grid

@@ -1,0 +1,723 @@
+#include "platform/grid/Sheet.h"
+
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Regional.h"
+#include "platform/text/Turkish.h"
+
+#include <QMetaMethod>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace mvx::grid {
+
+namespace {
+
+enum CellFlag : quint8 {
+  kLockSet = 1,  // the cell's own lock overrides the column's
+  kLocked = 2,
+  kHasBack = 4,
+  kHasFore = 8,
+};
+
+QString numberText(double value, int decimals) {
+  // "0" followed by the decimals: no grouping, "," decimal mark, rounded half away from zero.
+  QString mask = QStringLiteral("0");
+  if (decimals > 0) mask += u'.' + QString(decimals, u'0');
+  return text::formatNumber(value, mask);
+}
+
+QString columnLetters(int col) {
+  QString s;
+  for (int n = col; n > 0; n = (n - 1) / 26) s.prepend(QChar(u'A' + (n - 1) % 26));
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CellFormat
+
+CellFormat CellFormat::edit(int maxLength) {
+  CellFormat f;
+  f.maxLength = maxLength;
+  return f;
+}
+CellFormat CellFormat::check(const QString& caption) {
+  CellFormat f;
+  f.kind = CellKind::Check;
+  f.caption = caption;
+  return f;
+}
+CellFormat CellFormat::button(const QString& caption) {
+  CellFormat f;
+  f.kind = CellKind::Button;
+  f.caption = caption;
+  return f;
+}
+CellFormat CellFormat::combo(const QStringList& items, bool editable) {
+  CellFormat f;
+  f.kind = CellKind::Combo;
+  f.items = items;
+  f.comboEditable = editable;
+  return f;
+}
+CellFormat CellFormat::number(int decimals, double min, double max, bool thousands) {
+  CellFormat f;
+  f.kind = CellKind::Number;
+  f.decimals = std::clamp(decimals, 0, 8);
+  f.min = min;
+  f.max = max;
+  f.thousands = thousands;
+  return f;
+}
+CellFormat CellFormat::integer(double min, double max) {
+  CellFormat f;
+  f.kind = CellKind::Integer;
+  f.decimals = 0;
+  f.min = min;
+  f.max = max;
+  return f;
+}
+CellFormat CellFormat::date() {
+  CellFormat f;
+  f.kind = CellKind::Date;
+  return f;
+}
+CellFormat CellFormat::staticText() {
+  CellFormat f;
+  f.kind = CellKind::Static;
+  return f;
+}
+
+QColor fromBgr(quint32 bgr) {
+  return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+quint32 toBgr(const QColor& c) {
+  return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: shape
+
+Sheet::Sheet(QObject* parent) : Sheet(0, 0, parent) {}
+
+Sheet::Sheet(int maxRows, int maxCols, QObject* parent) : QAbstractTableModel(parent) {
+  formats_.emplace_back();  // index 0: a plain edit cell
+  cols_.resize(size_t(std::max(0, maxCols)) + 1);
+  rows_.resize(size_t(std::max(0, maxRows)) + 1);
+  for (Row& r : rows_) r.cells.resize(cols_.size());
+}
+
+Sheet::~Sheet() = default;
+
+void Sheet::setMaxRows(int rows) {
+  rows = std::max(0, rows);
+  const int old = maxRows();
+  if (rows == old) return;
+  if (rows > old) {
+    beginInsertRows({}, old, rows - 1);
+    rows_.resize(size_t(rows) + 1);
+    for (size_t r = size_t(old) + 1; r < rows_.size(); ++r) rows_[r].cells.resize(cols_.size());
+    endInsertRows();
+  } else {
+    beginRemoveRows({}, rows, old - 1);
+    rows_.resize(size_t(rows) + 1);
+    endRemoveRows();
+  }
+}
+
+void Sheet::setMaxCols(int cols) {
+  cols = std::max(0, cols);
+  const int old = maxCols();
+  if (cols == old) return;
+  if (cols > old)
+    beginInsertColumns({}, old, cols - 1);
+  else
+    beginRemoveColumns({}, cols, old - 1);
+  cols_.resize(size_t(cols) + 1);
+  for (Row& r : rows_) r.cells.resize(cols_.size());
+  if (cols > old)
+    endInsertColumns();
+  else
+    endRemoveColumns();
+}
+
+int Sheet::appendRow() {
+  setMaxRows(maxRows() + 1);
+  return maxRows();
+}
+
+void Sheet::ensureMinRows(int rows) {
+  if (rows > maxRows()) setMaxRows(rows);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: texts
+
+QString Sheet::text(int row, int col) const {
+  if (!inGrid(row, col)) return {};
+  return rows_[size_t(row)].cells[size_t(col)].text;
+}
+
+QString Sheet::normalised(int row, int col, const QString& text) const {
+  if (row == 0 || col == 0 || text.isEmpty()) return text;
+  const CellFormat& f = format(row, col);
+  if (f.kind != CellKind::Number && f.kind != CellKind::Integer) return text;
+  const std::optional<double> v = mvx::text::parseRegionalDouble(text);
+  if (!v) return text;
+  if (f.kind == CellKind::Integer) return QString::number(qint64(std::nearbyint(*v)));
+  return numberText(*v, f.decimals);
+}
+
+void Sheet::storeText(int row, int col, QString text) {
+  QString& slot = rows_[size_t(row)].cells[size_t(col)].text;
+  if (slot == text) return;
+  slot = std::move(text);
+  touched(row, col, row, col);
+}
+
+bool Sheet::setText(int row, int col, const QString& text) {
+  if (row == -1 || col == -1) {
+    if (row < -1 || col < -1 || row > maxRows() || col > maxCols()) return false;
+    const Span rs = row == -1 ? Span{1, maxRows()} : Span{row, row};
+    const Span cs = col == -1 ? Span{1, maxCols()} : Span{col, col};
+    UpdateBatch batch(*this);
+    for (int r = rs.first; r <= rs.last; ++r)
+      for (int c = cs.first; c <= cs.last; ++c) storeText(r, c, normalised(r, c, text));
+    return true;
+  }
+  if (!inGrid(row, col)) return false;
+  storeText(row, col, normalised(row, col, text));
+  return true;
+}
+
+void Sheet::setTexts(int row, int col, const QStringList& texts) {
+  if (row < 0 || row > maxRows() || col < 0) return;
+  UpdateBatch batch(*this);
+  for (int i = 0; i < texts.size() && col + i <= maxCols(); ++i) setText(row, col + i, texts[i]);
+}
+
+void Sheet::clear(CellRange range) {
+  UpdateBatch batch(*this);
+  const Span rs = rowSpan(range);
+  const Span cs = colSpan(range);
+  for (int r = rs.first; r <= rs.last; ++r)
+    for (int c = cs.first; c <= cs.last; ++c) storeText(r, c, QString());
+}
+
+double Sheet::number(int row, int col, bool* ok) const {
+  const std::optional<double> v = mvx::text::parseRegionalDouble(text(row, col));
+  if (ok) *ok = v.has_value();
+  return v.value_or(0.0);
+}
+
+bool Sheet::setNumber(int row, int col, double value) {
+  if (!inGrid(row, col)) return false;
+  const CellFormat& f = format(row, col);
+  QString t;
+  if (row > 0 && col > 0 && f.kind == CellKind::Number)
+    t = numberText(value, f.decimals);
+  else if (row > 0 && col > 0 && f.kind == CellKind::Integer)
+    t = QString::number(qint64(std::nearbyint(value)));  // half to even
+  else
+    t = mvx::text::formatGeneral(value);
+  storeText(row, col, t);
+  return true;
+}
+
+bool Sheet::setInteger(int row, int col, qint64 value) {
+  if (!inGrid(row, col)) return false;
+  return setText(row, col, QString::number(value));
+}
+
+void Sheet::setTicked(int row, int col, bool ticked) {
+  setText(row, col, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int Sheet::countTicked(int col) const {
+  if (col < 0 || col > maxCols()) return 0;
+  int n = 0;
+  for (size_t r = 1; r < rows_.size(); ++r)
+    if (rows_[r].cells[size_t(col)].text == QLatin1String("1")) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: ranges, formats, locks, colours
+
+Sheet::Span Sheet::rowSpan(const CellRange& r) const {
+  if (r.row1 == -1) return {1, maxRows()};
+  const int last = r.row2 < r.row1 ? r.row1 : r.row2;
+  return {std::max(0, r.row1), std::min(last, maxRows())};
+}
+
+Sheet::Span Sheet::colSpan(const CellRange& r) const {
+  if (r.col1 == -1) return {1, maxCols()};
+  const int last = r.col2 < r.col1 ? r.col1 : r.col2;
+  return {std::max(0, r.col1), std::min(last, maxCols())};
+}
+
+// Applies a setting to a block. With all rows (-1) the setting becomes the column's default and
+// the cells of the column drop their own; otherwise each data cell of the block takes it.
+template <class CellFn, class ColFn>
+void Sheet::applyToRange(const CellRange& range, CellFn onCell, ColFn onColumn) {
+  Span cs = colSpan(range);
+  cs.first = std::max(cs.first, 1);
+  if (range.row1 == -1) {
+    for (int c = cs.first; c <= cs.last; ++c) {
+      onColumn(cols_[size_t(c)]);
+      for (size_t r = 1; r < rows_.size(); ++r) onCell(rows_[r].cells[size_t(c)], true);
+    }
+  } else {
+    Span rs = rowSpan(range);
+    rs.first = std::max(rs.first, 1);
+    for (int r = rs.first; r <= rs.last; ++r)
+      for (int c = cs.first; c <= cs.last; ++c) onCell(rows_[size_t(r)].cells[size_t(c)], false);
+  }
+  if (cs.first <= cs.last && maxRows() > 0) touched(1, cs.first, maxRows(), cs.last);
+}
+
+quint32 Sheet::intern(const CellFormat& f) {
+  // Most grids use a handful of formats; search from the newest, which a loop just added.
+  for (size_t i = formats_.size(); i-- > 0;)
+    if (formats_[i] == f) return quint32(i);
+  formats_.push_back(f);
+  return quint32(formats_.size() - 1);
+}
+
+const CellFormat& Sheet::formatOf(const Cell& c, int col) const {
+  return formats_[c.fmt == kInherit ? cols_[size_t(col)].fmt : c.fmt];
+}
+
+void Sheet::setFormat(const CellRange& range, const CellFormat& format) {
+  const quint32 id = intern(format);
+  applyToRange(
+      range,
+      [id](Cell& c, bool wholeColumn) { c.fmt = wholeColumn ? kInherit : id; },
+      [id](Column& col) { col.fmt = id; });
+}
+
+const CellFormat& Sheet::format(int row, int col) const {
+  if (!inGrid(row, col) || row == 0 || col == 0) return formats_[0];
+  return formatOf(rows_[size_t(row)].cells[size_t(col)], col);
+}
+
+int Sheet::comboIndex(int row, int col) const {
+  const CellFormat& f = format(row, col);
+  if (f.kind != CellKind::Combo) return -1;
+  return int(f.items.indexOf(text(row, col)));
+}
+
+bool Sheet::setComboIndex(int row, int col, int index) {
+  const CellFormat& f = format(row, col);
+  if (f.kind != CellKind::Combo || index < -1 || index >= f.items.size()) return false;
+  storeText(row, col, index < 0 ? QString() : f.items[index]);
+  return true;
+}
+
+bool Sheet::selectComboByText(int row, int col, const QString& text) {
+  const int i = int(format(row, col).items.indexOf(text));
+  return i >= 0 && setComboIndex(row, col, i);
+}
+
+bool Sheet::selectComboByPrefix(int row, int col, const QString& prefix) {
+  const CellFormat& f = format(row, col);
+  for (int i = 0; i < f.items.size(); ++i)
+    if (f.items[i].startsWith(prefix)) return setComboIndex(row, col, i);
+  return false;
+}
+
+bool Sheet::isLocked(int row, int col) const {
+  if (!inGrid(row, col) || row == 0 || col == 0) return false;
+  const Cell& c = rows_[size_t(row)].cells[size_t(col)];
+  const quint8 flags = (c.flags & kLockSet) ? c.flags : cols_[size_t(col)].flags;
+  return flags & kLocked;
+}
+
+void Sheet::setLocked(const CellRange& range, bool locked) {
+  applyToRange(
+      range,
+      [locked](Cell& c, bool wholeColumn) {
+        c.flags &= quint8(~(kLockSet | kLocked));
+        if (!wholeColumn) c.flags |= quint8(kLockSet | (locked ? kLocked : 0));
+      },
+      [locked](Column& col) {
+        col.flags = quint8(locked ? (col.flags | kLocked) : (col.flags & ~kLocked));
+      });
+}
+
+void Sheet::setBackColor(const CellRange& range, const QColor& color) {
+  const bool set = color.isValid();
+  const QRgb rgb = set ? color.rgb() : 0;
+  applyToRange(
+      range,
+      [=](Cell& c, bool wholeColumn) {
+        const bool own = set && !wholeColumn;
+        c.flags = quint8(own ? (c.flags | kHasBack) : (c.flags & ~kHasBack));
+        c.back = own ? rgb : 0;
+      },
+      [=](Column& col) {
+        col.flags = quint8(set ? (col.flags | kHasBack) : (col.flags & ~kHasBack));
+        col.back = rgb;
+      });
+}
+
+void Sheet::setForeColor(const CellRange& range, const QColor& color) {
+  const bool set = color.isValid();
+  const QRgb rgb = set ? color.rgb() : 0;
+  applyToRange(
+      range,
+      [=](Cell& c, bool wholeColumn) {
+        const bool own = set && !wholeColumn;
+        c.flags = quint8(own ? (c.flags | kHasFore) : (c.flags & ~kHasFore));
+        c.fore = own ? rgb : 0;
+      },
+      [=](Column& col) {
+        col.flags = quint8(set ? (col.flags | kHasFore) : (col.flags & ~kHasFore));
+        col.fore = rgb;
+      });
+}
+
+QColor Sheet::backColor(int row, int col) const {
+  if (!inGrid(row, col) || row == 0 || col == 0) return {};
+  const Cell& c = rows_[size_t(row)].cells[size_t(col)];
+  if (c.flags & kHasBack) return QColor(c.back);
+  const Column& k = cols_[size_t(col)];
+  return (k.flags & kHasBack) ? QColor(k.back) : QColor();
+}
+
+QColor Sheet::foreColor(int row, int col) const {
+  if (!inGrid(row, col) || row == 0 || col == 0) return {};
+  const Cell& c = rows_[size_t(row)].cells[size_t(col)];
+  if (c.flags & kHasFore) return QColor(c.fore);
+  const Column& k = cols_[size_t(col)];
+  return (k.flags & kHasFore) ? QColor(k.fore) : QColor();
+}
+
+void Sheet::setLockedColors(const QColor& back, const QColor& fore) {
+  lockedBack_ = back;
+  lockedFore_ = fore;
+  if (maxRows() > 0 && maxCols() > 0) touched(1, 1, maxRows(), maxCols());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: hidden rows and columns, sizes
+
+void Sheet::setColHidden(int col, bool hidden) {
+  if (col < 0 || col > maxCols() || cols_[size_t(col)].hidden == hidden) return;
+  cols_[size_t(col)].hidden = hidden;
+  emit columnLayoutChanged(col);
+}
+
+bool Sheet::isColHidden(int col) const {
+  return col >= 0 && col <= maxCols() && cols_[size_t(col)].hidden;
+}
+
+void Sheet::setRowHidden(int row, bool hidden) {
+  if (row < 0 || row > maxRows() || rows_[size_t(row)].hidden == hidden) return;
+  rows_[size_t(row)].hidden = hidden;
+  emit rowLayoutChanged(row);
+}
+
+bool Sheet::isRowHidden(int row) const {
+  return row >= 0 && row <= maxRows() && rows_[size_t(row)].hidden;
+}
+
+void Sheet::setColWidth(int col, double chars) {
+  if (col < 0 || col > maxCols() || cols_[size_t(col)].width == chars) return;
+  cols_[size_t(col)].width = chars;
+  emit columnLayoutChanged(col);
+}
+
+double Sheet::colWidth(int col) const {
+  return col >= 0 && col <= maxCols() ? cols_[size_t(col)].width : -1;
+}
+
+void Sheet::setRowHeight(int row, double points) {
+  if (row < 0 || row > maxRows() || rows_[size_t(row)].height == points) return;
+  rows_[size_t(row)].height = points;
+  emit rowLayoutChanged(row);
+}
+
+double Sheet::rowHeight(int row) const {
+  return row >= 0 && row <= maxRows() ? rows_[size_t(row)].height : -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: rows
+
+void Sheet::insertRowsAt(int row, int count) {
+  if (row < 1 || row > maxRows() + 1 || count <= 0) return;
+  beginInsertRows({}, row - 1, row + count - 2);
+  Row blank;
+  blank.cells.resize(cols_.size());
+  rows_.insert(rows_.begin() + row, size_t(count), blank);
+  endInsertRows();
+}
+
+void Sheet::deleteRows(int row, int count) {
+  if (row < 1 || row > maxRows() || count <= 0) return;
+  count = std::min(count, maxRows() - row + 1);
+  beginRemoveRows({}, row - 1, row + count - 2);
+  rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+  endRemoveRows();
+}
+
+// Puts the rows first.. in the given order (order[i] = old row now at first + i) and moves the
+// view's persistent indexes (active cell, selection) with their rows.
+void Sheet::permuteRows(int first, const std::vector<int>& order) {
+  const bool listened = listening() || !persistentIndexList().isEmpty();
+  if (listened) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<Row> moved;
+  moved.reserve(order.size());
+  for (int old : order) moved.push_back(std::move(rows_[size_t(old)]));
+  std::move(moved.begin(), moved.end(), rows_.begin() + first);
+  if (listened) {
+    std::vector<int> newRowOf(rows_.size());
+    std::iota(newRowOf.begin(), newRowOf.end(), 0);
+    for (size_t i = 0; i < order.size(); ++i) newRowOf[size_t(order[i])] = first + int(i);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& ix : from)
+      to.append(index(newRowOf[size_t(ix.row() + 1)] - 1, ix.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+}
+
+void Sheet::swapRows(int a, int b) {
+  if (a < 1 || b < 1 || a > maxRows() || b > maxRows() || a == b) return;
+  const int first = std::min(a, b), last = std::max(a, b);
+  std::vector<int> order(size_t(last - first + 1));
+  std::iota(order.begin(), order.end(), first);
+  std::swap(order.front(), order.back());
+  permuteRows(first, order);
+}
+
+void Sheet::moveRowBlock(int first, int last, int to) {
+  const int n = last - first + 1;
+  if (first < 1 || last > maxRows() || n <= 0 || to < 1 || to + n - 1 > maxRows() || to == first)
+    return;
+  const int lo = std::min(first, to), hi = std::max(last, to + n - 1);
+  std::vector<int> rest;  // rows of lo..hi outside the block, in order
+  for (int r = lo; r <= hi; ++r)
+    if (r < first || r > last) rest.push_back(r);
+  std::vector<int> order;
+  order.reserve(size_t(hi - lo + 1));
+  size_t k = 0;
+  for (int pos = lo; pos <= hi; ++pos)
+    order.push_back(pos >= to && pos < to + n ? first + (pos - to) : rest[k++]);
+  permuteRows(lo, order);
+}
+
+void Sheet::sortRows(const QList<SortKey>& keys, int firstRow, int lastRow) {
+  if (lastRow < 0 || lastRow > maxRows()) lastRow = maxRows();
+  firstRow = std::max(firstRow, 1);
+  const int n = lastRow - firstRow + 1;
+  if (n < 2) return;
+  QList<SortKey> valid;
+  for (const SortKey& k : keys)
+    if (k.col >= 0 && k.col <= maxCols()) valid.append(k);
+  if (valid.isEmpty()) return;
+
+  // One sort value per key and row, read once: class (0 empty, 1 number, 2 date, 3 text),
+  // then the number (or Julian day) or the text.
+  struct Value {
+    int cls = 0;
+    double num = 0;
+    QString text;
+  };
+  const size_t nk = size_t(valid.size());
+  std::vector<Value> values(size_t(n) * nk);
+  for (int i = 0; i < n; ++i) {
+    const int row = firstRow + i;
+    for (size_t k = 0; k < nk; ++k) {
+      const int col = valid[qsizetype(k)].col;
+      Value& v = values[size_t(i) * nk + k];
+      const QString& t = rows_[size_t(row)].cells[size_t(col)].text;
+      if (t.trimmed().isEmpty()) continue;
+      const CellKind kind = format(row, col).kind;
+      if (kind == CellKind::Number || kind == CellKind::Integer) {
+        if (const std::optional<double> d = mvx::text::parseRegionalDouble(t)) {
+          v.cls = 1;
+          v.num = *d;
+          continue;
+        }
+      } else if (kind == CellKind::Date) {
+        if (const QDate d = mvx::text::parseDate(t); d.isValid()) {
+          v.cls = 2;
+          v.num = double(d.toJulianDay());
+          continue;
+        }
+      }
+      v.cls = 3;
+      v.text = t;
+    }
+  }
+  std::vector<int> idx(static_cast<size_t>(n));
+  std::iota(idx.begin(), idx.end(), 0);
+  std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+    for (size_t k = 0; k < nk; ++k) {
+      const Value& x = values[size_t(a) * nk + k];
+      const Value& y = values[size_t(b) * nk + k];
+      int c;
+      if (x.cls != y.cls) {
+        // Empty cells lead in either direction; the other classes follow the direction.
+        if (x.cls == 0 || y.cls == 0) return x.cls == 0;
+        c = x.cls < y.cls ? -1 : 1;
+      } else if (x.cls == 0) {
+        continue;
+      } else if (x.cls == 3) {
+        c = mvx::text::compareTr(x.text, y.text);
+      } else {
+        c = x.num < y.num ? -1 : (x.num > y.num ? 1 : 0);
+      }
+      if (c != 0) return valid[qsizetype(k)].order == Qt::AscendingOrder ? c < 0 : c > 0;
+    }
+    return false;
+  });
+  std::vector<int> order(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) order[size_t(i)] = firstRow + idx[size_t(i)];
+  permuteRows(firstRow, order);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: notifications
+
+bool Sheet::listening() const {
+  static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+  static const QMetaMethod layout = QMetaMethod::fromSignal(&QAbstractItemModel::layoutChanged);
+  return isSignalConnected(changed) || isSignalConnected(layout);
+}
+
+void Sheet::touched(int row1, int col1, int row2, int col2) {
+  if (batchDepth_ > 0) {
+    if (dirtyRow1_ < 0) {
+      dirtyRow1_ = row1, dirtyCol1_ = col1, dirtyRow2_ = row2, dirtyCol2_ = col2;
+    } else {
+      dirtyRow1_ = std::min(dirtyRow1_, row1), dirtyCol1_ = std::min(dirtyCol1_, col1);
+      dirtyRow2_ = std::max(dirtyRow2_, row2), dirtyCol2_ = std::max(dirtyCol2_, col2);
+    }
+    return;
+  }
+  if (!listening()) return;
+  if (row1 == 0) emit headerDataChanged(Qt::Horizontal, std::max(col1, 1) - 1, std::max(col2, 1) - 1);
+  if (col1 == 0) emit headerDataChanged(Qt::Vertical, std::max(row1, 1) - 1, std::max(row2, 1) - 1);
+  row1 = std::max(row1, 1), col1 = std::max(col1, 1);
+  if (row1 <= row2 && col1 <= col2) emit dataChanged(index(row1 - 1, col1 - 1), index(row2 - 1, col2 - 1));
+}
+
+void Sheet::beginUpdate() { ++batchDepth_; }
+
+void Sheet::endUpdate() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || dirtyRow1_ < 0) return;
+  const int r1 = dirtyRow1_, c1 = dirtyCol1_, r2 = std::min(dirtyRow2_, maxRows()),
+            c2 = std::min(dirtyCol2_, maxCols());
+  dirtyRow1_ = -1;
+  touched(r1, c1, r2, c2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sheet: item model
+
+int Sheet::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : maxRows(); }
+
+int Sheet::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : maxCols();
+}
+
+QString Sheet::displayText(int row, int col) const {
+  if (!inGrid(row, col)) return {};
+  const QString& t = rows_[size_t(row)].cells[size_t(col)].text;
+  if (row == 0 || col == 0) return t;
+  const CellFormat& f = format(row, col);
+  switch (f.kind) {
+    case CellKind::Check:
+      return f.caption;
+    case CellKind::Button:
+      return f.caption.isEmpty() ? t : f.caption;
+    case CellKind::Number:
+      if (f.thousands && !t.isEmpty()) {
+        if (const std::optional<double> v = mvx::text::parseRegionalDouble(t)) {
+          QString mask = QStringLiteral("#,##0");
+          if (f.decimals > 0) mask += u'.' + QString(f.decimals, u'0');
+          return text::formatNumber(*v, mask);
+        }
+      }
+      return t;
+    default:
+      return t;
+  }
+}
+
+QVariant Sheet::data(const QModelIndex& ix, int role) const {
+  const int row = ix.row() + 1, col = ix.column() + 1;
+  if (!ix.isValid() || !inGrid(row, col)) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return displayText(row, col);
+    case Qt::EditRole:
+      return text(row, col);
+    case Qt::CheckStateRole:
+      if (kind(row, col) == CellKind::Check)
+        return isTicked(row, col) ? Qt::Checked : Qt::Unchecked;
+      return {};
+    case Qt::BackgroundRole: {
+      QColor c = backColor(row, col);
+      if (!c.isValid() && lockedBack_.isValid() && isLocked(row, col)) c = lockedBack_;
+      return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+      QColor c = foreColor(row, col);
+      if (!c.isValid() && lockedFore_.isValid() && isLocked(row, col)) c = lockedFore_;
+      return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::TextAlignmentRole: {
+      const CellKind k = kind(row, col);
+      const Qt::Alignment h =
+          (k == CellKind::Number || k == CellKind::Integer) ? Qt::AlignRight : Qt::AlignLeft;
+      return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    default:
+      return {};
+  }
+}
+
+bool Sheet::setData(const QModelIndex& ix, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !ix.isValid()) return false;
+  return setText(ix.row() + 1, ix.column() + 1, value.toString());
+}
+
+Qt::ItemFlags Sheet::flags(const QModelIndex& ix) const {
+  if (!ix.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const int row = ix.row() + 1, col = ix.column() + 1;
+  switch (kind(row, col)) {
+    case CellKind::Edit:
+    case CellKind::Combo:
+    case CellKind::Number:
+    case CellKind::Integer:
+    case CellKind::Date:
+      if (!isLocked(row, col)) f |= Qt::ItemIsEditable;
+      break;
+    default:
+      break;
+  }
+  return f;
+}
+
+QVariant Sheet::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  const int n = section + 1;
+  if (orientation == Qt::Horizontal) {
+    const QString t = text(0, n);
+    return t.isEmpty() ? columnLetters(n) : t;
+  }
+  const QString t = text(n, 0);
+  return t.isEmpty() ? QString::number(n) : t;
+}
+
+}  // namespace mvx::grid

@@ -1,0 +1,253 @@
+#pragma once
+// Sheet: the cells of a grid, usable with or without a window.
+//
+// Numbering follows the grid component the forms were written against:
+//   * data rows are 1..maxRows(), data columns 1..maxCols();
+//   * row 0 holds the column headers, column 0 the row headers, (0,0) is the corner;
+//   * -1 in a row or column argument of a range means "all data rows/columns".
+// Hidden print grids and scratch grids are many, so the sheet is cheap: cells live in plain
+// vectors, a write costs a store and, only when a view listens, one change notification
+// (UpdateBatch folds a loop of writes into one).
+//
+// Every cell holds its text. What a text means depends on the cell's kind (CellFormat):
+//   Check   ticked exactly when the text is "1" ("True" or "-1" are not ticked);
+//   Number  the value in the regional form with the format's decimals and no grouping
+//           ("1234,50"); the view adds the thousands marks;
+//   Integer a whole number ("42");
+//   Combo   the text of the chosen item; the chosen index is the first item equal to it;
+//   Date    "dd.MM.yyyy" or empty;
+//   Edit, Button, Static  any text.
+// Formats, locks and colours set on a whole column (row -1) are the column's defaults and apply
+// to rows added later; set on cells they override the column. Rows move as units: insert, delete,
+// move and sort carry texts, formats, locks, colours and hidden state with them; the header row
+// never moves.
+//
+// The sheet is also the Qt item model of GridView: model row r / column c is sheet row r+1 /
+// column c+1; row 0 and column 0 are the header data.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace mvx::grid {
+
+enum class CellKind { Edit, Check, Button, Combo, Number, Integer, Date, Static };
+
+struct CellFormat {
+  CellKind kind = CellKind::Edit;
+  int maxLength = 0;          // Edit: longest text a user may type; 0 = no limit
+  int decimals = 2;           // Number
+  double min = 0, max = 0;    // Number, Integer: accepted range of typed values; min == max: any
+  bool thousands = true;      // Number: shown with "." thousands marks
+  QString caption;            // Check, Button
+  QStringList items;          // Combo: the list, per cell
+  bool comboEditable = false; // Combo: a typed text not in the list is accepted
+
+  static CellFormat edit(int maxLength = 0);
+  static CellFormat check(const QString& caption = {});
+  static CellFormat button(const QString& caption);
+  static CellFormat combo(const QStringList& items, bool editable = false);
+  static CellFormat number(int decimals = 2, double min = 0, double max = 0, bool thousands = true);
+  static CellFormat integer(double min = 0, double max = 0);
+  static CellFormat date();
+  static CellFormat staticText();
+
+  bool operator==(const CellFormat&) const = default;
+};
+
+// A block of cells. -1 in row1 (col1) means all data rows (columns) whatever row2 (col2) says;
+// a row2 (col2) below row1 (col1) means the single row (column).
+struct CellRange {
+  int row1 = -1, col1 = -1, row2 = -1, col2 = -1;
+
+  static CellRange all() { return {}; }
+  static CellRange cell(int row, int col) { return {row, col, row, col}; }
+  static CellRange column(int col) { return {-1, col, -1, col}; }
+  static CellRange columns(int col1, int col2) { return {-1, col1, -1, col2}; }
+  static CellRange row(int row) { return {row, -1, row, -1}; }
+  static CellRange rows(int row1, int row2) { return {row1, -1, row2, -1}; }
+  static CellRange block(int row1, int col1, int row2, int col2) { return {row1, col1, row2, col2}; }
+};
+
+// Windows colour numbers (0x00BBGGRR) as stored in hidden colour columns and settings.
+QColor fromBgr(quint32 bgr);
+quint32 toBgr(const QColor& color);
+
+class Sheet : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit Sheet(QObject* parent = nullptr);
+  Sheet(int maxRows, int maxCols, QObject* parent = nullptr);
+  ~Sheet() override;
+
+  // ---- shape ----
+  int maxRows() const { return int(rows_.size()) - 1; }
+  int maxCols() const { return int(cols_.size()) - 1; }
+  // Growing adds empty rows (columns) that take the column defaults; shrinking drops the last
+  // ones. setMaxRows(0) empties a list grid; the header row stays.
+  void setMaxRows(int rows);
+  void setMaxCols(int cols);
+  int appendRow();                 // number of the new last row
+  void ensureMinRows(int rows);    // grows to at least rows, never shrinks
+
+  // ---- texts ----
+  // "" for a cell outside the grid. Row 0 / column 0 are the header texts as set (the view
+  // shows letters and row numbers where they are empty).
+  QString text(int row, int col) const;
+  // Row or column -1 writes every data row (column). Writes outside the grid are ignored and
+  // return false. A Number or Integer cell stores a readable number in its normal form
+  // ("1.234,5" -> "1234,50"), any other text as given.
+  bool setText(int row, int col, const QString& text);
+  // Writes texts into consecutive columns from col on (stops at maxCols()).
+  void setTexts(int row, int col, const QStringList& texts);
+  // Empties the texts of a block; rows, formats, locks and colours stay. Headers are kept unless
+  // the block names row 0 or column 0.
+  void clear(CellRange range = CellRange::all());
+
+  // The cell's text read as a regional number; ok = false and 0 when it is none.
+  double number(int row, int col, bool* ok = nullptr) const;
+  // Number cell: its decimals; Integer cell: rounded half to even; other cells: general form.
+  bool setNumber(int row, int col, double value);
+  bool setInteger(int row, int col, qint64 value);
+
+  bool isTicked(int row, int col) const { return text(row, col) == QLatin1String("1"); }
+  void setTicked(int row, int col, bool ticked);
+  int countTicked(int col) const;  // data rows whose cell is exactly "1"
+
+  // ---- formats ----
+  void setFormat(const CellRange& range, const CellFormat& format);
+  const CellFormat& format(int row, int col) const;
+  CellKind kind(int row, int col) const { return format(row, col).kind; }
+  // -1 when the text is no item of the cell's list.
+  int comboIndex(int row, int col) const;
+  bool setComboIndex(int row, int col, int index);               // -1 empties the cell
+  bool selectComboByText(int row, int col, const QString& text); // false: not in the list
+  // First item whose text starts with the prefix (codes lead the item texts: "01 Maaş").
+  bool selectComboByPrefix(int row, int col, const QString& prefix);
+
+  // ---- locks and colours ----
+  bool isLocked(int row, int col) const;
+  void setLocked(const CellRange& range, bool locked);
+  // An invalid colour returns the cells to the default.
+  void setBackColor(const CellRange& range, const QColor& color);
+  void setForeColor(const CellRange& range, const QColor& color);
+  QColor backColor(int row, int col) const;  // own or column colour; invalid = default
+  QColor foreColor(int row, int col) const;
+  // Colours of locked cells for this grid; a cell's own colour wins over them.
+  void setLockedColors(const QColor& back, const QColor& fore = {});
+  QColor lockedBackColor() const { return lockedBack_; }
+  QColor lockedForeColor() const { return lockedFore_; }
+
+  // ---- hidden rows and columns, sizes ----
+  void setColHidden(int col, bool hidden);
+  bool isColHidden(int col) const;
+  void setRowHidden(int row, bool hidden);
+  bool isRowHidden(int row) const;
+  // Width in characters of the grid's font; < 0 = the view's default.
+  void setColWidth(int col, double chars);
+  double colWidth(int col) const;
+  // Height in points; < 0 = the view's default.
+  void setRowHeight(int row, double points);
+  double rowHeight(int row) const;
+
+  // ---- rows ----
+  // Inserts count empty rows before row (1..maxRows()+1); the rows below move down.
+  void insertRowsAt(int row, int count = 1);
+  // Deletes count rows from row on; the rows below move up.
+  void deleteRows(int row, int count = 1);
+  void swapRows(int a, int b);
+  // Moves the rows first..last so that the block starts at row `to` (in the numbering after the
+  // move); the rows in between close up.
+  void moveRowBlock(int first, int last, int to);
+
+  struct SortKey {
+    int col;
+    Qt::SortOrder order = Qt::AscendingOrder;
+  };
+  // Sorts the data rows first..last (-1 = maxRows()) by the keys, first key first. Stable.
+  // Per key: empty cells first (in either order), then Number/Integer cells by value, Date cells
+  // by date, then all other texts in Turkish alphabetical order without regard to case.
+  void sortRows(const QList<SortKey>& keys, int firstRow = 1, int lastRow = -1);
+
+  // ---- batching ----
+  // While a batch is open, writes send no per-cell notifications; closing the outermost batch
+  // sends one. Use around loops that fill a shown grid.
+  void beginUpdate();
+  void endUpdate();
+  class UpdateBatch {
+   public:
+    explicit UpdateBatch(Sheet& s) : s_(s) { s_.beginUpdate(); }
+    ~UpdateBatch() { s_.endUpdate(); }
+    UpdateBatch(const UpdateBatch&) = delete;
+    UpdateBatch& operator=(const UpdateBatch&) = delete;
+
+   private:
+    Sheet& s_;
+  };
+
+  // ---- item model ----
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  // The text a view shows for a cell: Number cells grouped, Check/Button their caption.
+  QString displayText(int row, int col) const;
+
+ signals:
+  // A hidden flag, width or height changed (col or row of the sheet; -1 = many).
+  void columnLayoutChanged(int col);
+  void rowLayoutChanged(int row);
+
+ private:
+  struct Cell {
+    QString text;
+    quint32 fmt = kInherit;   // index into formats_, kInherit = the column's
+    quint8 flags = 0;         // CellFlag bits
+    QRgb back = 0, fore = 0;
+  };
+  struct Row {
+    std::vector<Cell> cells;  // 0..maxCols
+    bool hidden = false;
+    double height = -1;
+  };
+  struct Column {
+    quint32 fmt = 0;
+    quint8 flags = 0;
+    QRgb back = 0, fore = 0;
+    bool hidden = false;
+    double width = -1;
+  };
+  static constexpr quint32 kInherit = 0xffffffffu;
+
+  struct Span { int first, last; };
+  Span rowSpan(const CellRange& r) const;
+  Span colSpan(const CellRange& r) const;
+  bool inGrid(int row, int col) const {
+    return row >= 0 && col >= 0 && row < int(rows_.size()) && col < int(cols_.size());
+  }
+  quint32 intern(const CellFormat& f);
+  const CellFormat& formatOf(const Cell& c, int col) const;
+  QString normalised(int row, int col, const QString& text) const;
+  void storeText(int row, int col, QString text);
+  template <class CellFn, class ColFn>
+  void applyToRange(const CellRange& range, CellFn onCell, ColFn onColumn);
+  void touched(int row1, int col1, int row2, int col2);
+  void permuteRows(int first, const std::vector<int>& order);
+  bool listening() const;
+
+  std::vector<Row> rows_;
+  std::vector<Column> cols_;
+  std::vector<CellFormat> formats_;
+  QColor lockedBack_, lockedFore_;
+  int batchDepth_ = 0;
+  int dirtyRow1_ = -1, dirtyCol1_ = -1, dirtyRow2_ = -1, dirtyCol2_ = -1;
+};
+
+}  // namespace mvx::grid

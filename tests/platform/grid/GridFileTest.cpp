@@ -1,0 +1,207 @@
+// Grid files: round trips, shape, foreign files and the atomic replace.
+#include "platform/grid/GridFile.h"
+#include "platform/grid/Sheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace mvx::grid;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class GridFileTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(GridFileTest, TextsRoundTripWithTheExactShape) {
+  Sheet out(28, 4);
+  const QStringList texts = {"Şükrü Öğütçü İĞDIR", "iki\nsatır", "sekme\tarası", "a=b=c",
+                             "ters\\bölü\\n", "\r\n", " baştaki ve sondaki boşluk "};
+  for (int i = 0; i < texts.size(); ++i) out.setText(i + 1, 1 + i % 4, texts[i]);
+  out.setText(0, 1, "Başlık");  // headers belong to the design, not to a data file
+  const QString file = path("Maas.SS3");
+  ASSERT_TRUE(saveGridFile(out, file));
+  EXPECT_TRUE(readAll(file).startsWith("MGRID 1\ncontent=data\nrows=28\ncols=4\n"));
+
+  Sheet in(3, 9);
+  in.setText(0, 1, "Tasarım");
+  in.setText(3, 9, "eski");
+  ASSERT_EQ(loadGridFile(file, in), GridFileStatus::Ok);
+  EXPECT_EQ(in.maxRows(), 28) << "trailing empty rows are part of the shape";
+  EXPECT_EQ(in.maxCols(), 4);
+  for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(in.text(i + 1, 1 + i % 4), texts[i]);
+  EXPECT_EQ(in.text(0, 1), "Tasarım");
+  EXPECT_EQ(peekGridFileShape(file), QSize(4, 28));
+}
+
+TEST_F(GridFileTest, LoadingReplacesEveryDataTextAndKeepsTheFormats) {
+  Sheet out(2, 3);
+  out.setText(1, 1, "yeni");
+  ASSERT_TRUE(saveGridFile(out, path("a.ss3")));
+
+  Sheet in(2, 3);
+  in.setFormat(CellRange::column(3), CellFormat::check());
+  in.setLocked(CellRange::column(2), true);
+  in.setText(2, 2, "kalmamalı");
+  ASSERT_EQ(loadGridFile(path("a.ss3"), in), GridFileStatus::Ok);
+  EXPECT_EQ(in.text(1, 1), "yeni");
+  EXPECT_EQ(in.text(2, 2), "");
+  EXPECT_EQ(in.kind(1, 3), CellKind::Check);
+  EXPECT_TRUE(in.isLocked(1, 2));
+}
+
+TEST_F(GridFileTest, ComboCellsComeBackByTextElseByStoredIndex) {
+  Sheet out(2, 1);
+  out.setFormat(CellRange::column(1), CellFormat::combo({"", "Nakit", "Banka"}));
+  out.setText(1, 1, "Banka");
+  out.setText(2, 1, "Nakit");
+  ASSERT_TRUE(saveGridFile(out, path("c.ss3")));
+
+  Sheet in(2, 1);
+  in.setFormat(CellRange::column(1), CellFormat::combo({"", "Nakit", "Banka Havalesi"}));
+  ASSERT_EQ(loadGridFile(path("c.ss3"), in), GridFileStatus::Ok);
+  EXPECT_EQ(in.text(1, 1), "Banka Havalesi") << "renamed item: the stored item number";
+  EXPECT_EQ(in.text(2, 1), "Nakit");
+}
+
+TEST_F(GridFileTest, LayoutFilesCarryHeadersFormatsLocksAndSizes) {
+  Sheet out(3, 3);
+  out.setText(0, 2, "Tutar");
+  out.setText(1, 0, "Maaş");
+  out.setFormat(CellRange::column(2), CellFormat::number(2, 0, 999999999999.99));
+  out.setFormat(CellRange::cell(2, 3), CellFormat::combo({"A\tB", "C"}, true));
+  out.setFormat(CellRange::cell(3, 3), CellFormat::button("Detay"));
+  out.setLocked(CellRange::cell(1, 1), true);
+  out.setColWidth(2, 12.5);
+  out.setColHidden(3, true);
+  out.setRowHidden(2, true);
+  out.setText(1, 2, "12,5");
+  ASSERT_TRUE(saveGridFile(out, path("yazbrdsendika2.ss3"), GridFileContent::Layout));
+
+  Sheet in;
+  ASSERT_EQ(loadGridFile(path("yazbrdsendika2.ss3"), in), GridFileStatus::Ok);
+  EXPECT_EQ(in.text(0, 2), "Tutar");
+  EXPECT_EQ(in.text(1, 0), "Maaş");
+  EXPECT_EQ(in.format(1, 2), CellFormat::number(2, 0, 999999999999.99));
+  EXPECT_EQ(in.format(2, 3), CellFormat::combo({"A\tB", "C"}, true));
+  EXPECT_EQ(in.format(3, 3), CellFormat::button("Detay"));
+  EXPECT_TRUE(in.isLocked(1, 1));
+  EXPECT_FALSE(in.isLocked(1, 2));
+  EXPECT_DOUBLE_EQ(in.colWidth(2), 12.5);
+  EXPECT_TRUE(in.isColHidden(3));
+  EXPECT_TRUE(in.isRowHidden(2));
+  EXPECT_EQ(in.text(1, 2), "12,50");
+}
+
+TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    GridFileStatus status;
+  } cases[] = {
+      {"binary", QByteArray::fromHex("00e4a5f3100000004d4752494400ff"), GridFileStatus::Foreign},
+      {"newer", "MGRID 2\ncontent=data\nrows=1\ncols=1\n", GridFileStatus::Foreign},
+      {"text", "rows=1\ncols=1\n", GridFileStatus::Foreign},
+      {"noShape", "MGRID 1\ncontent=data\n", GridFileStatus::Corrupt},
+      {"badEscape", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\ta\\qb\n", GridFileStatus::Corrupt},
+      {"outside", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t2\t1\tx\n", GridFileStatus::Corrupt},
+      {"badUtf8", "MGRID 1\ncontent=data\nrows=1\ncols=1\nc\t1\t1\t\xff\xfe\n", GridFileStatus::Corrupt},
+  };
+  for (const Case& c : cases) {
+    const QString file = path(QString::fromLatin1(c.name) + ".SS3");
+    writeAll(file, c.bytes);
+    Sheet in(2, 2);
+    in.setText(1, 1, "önceki");
+    EXPECT_EQ(loadGridFile(file, in), c.status) << c.name;
+    EXPECT_EQ(in.text(1, 1), "önceki") << c.name;
+    EXPECT_EQ(in.maxRows(), 2) << c.name;
+    if (c.status == GridFileStatus::Foreign) EXPECT_FALSE(peekGridFileShape(file)) << c.name;
+  }
+  Sheet in;
+  EXPECT_EQ(loadGridFile(path("yok.SS3"), in), GridFileStatus::Missing);
+}
+
+TEST_F(GridFileTest, CrLfLinesAreRead) {
+  writeAll(path("w.ss3"), "MGRID 1\r\ncontent=data\r\nrows=2\r\ncols=1\r\nc\t2\t1\tiki\r\n");
+  Sheet in;
+  ASSERT_EQ(loadGridFile(path("w.ss3"), in), GridFileStatus::Ok);
+  EXPECT_EQ(in.text(2, 1), "iki");
+}
+
+TEST_F(GridFileTest, SavingReplacesTheFileWholeAndNeverCreatesTheFolder) {
+  Sheet big(50, 3);
+  big.setText(-1, -1, "dolu");
+  ASSERT_TRUE(saveGridFile(big, path("g.ss3")));
+  Sheet small(1, 1);
+  ASSERT_TRUE(saveGridFile(small, path("g.ss3")));
+  EXPECT_EQ(readAll(path("g.ss3")), "MGRID 1\ncontent=data\nrows=1\ncols=1\n");
+
+  EXPECT_FALSE(saveGridFile(small, path("eksik/klasor/Maas.SS3")));
+  EXPECT_FALSE(QDir(path("eksik")).exists());
+}
+
+TEST_F(GridFileTest, AFailedSaveLeavesTheOldFile) {
+  Sheet old(1, 1);
+  old.setText(1, 1, "eski");
+  const QString sub = path("kilitli");
+  ASSERT_TRUE(QDir().mkpath(sub));
+  const QString file = sub + "/Kistel.SS3";
+  ASSERT_TRUE(saveGridFile(old, file));
+  const QByteArray before = readAll(file);
+  QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+  if (::geteuid() == 0) {
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GTEST_SKIP() << "a read-only folder does not stop the superuser";
+  }
+  Sheet next(5, 5);
+  next.setText(1, 1, "yeni");
+  EXPECT_FALSE(saveGridFile(next, file));
+  QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList({"Kistel.SS3"}));
+}
+
+TEST_F(GridFileTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
+  // A file size limit makes the write of the new content fail part way, for any user.
+  Sheet old(1, 1);
+  old.setText(1, 1, "eski");
+  const QString file = path("Fark.SS3");
+  ASSERT_TRUE(saveGridFile(old, file));
+  const QByteArray before = readAll(file);
+  Sheet next(2000, 10);
+  next.setText(-1, -1, "uzun bir metin");
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved_ok = saveGridFile(next, file);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Fark.SS3"}));
+}

@@ -1,0 +1,366 @@
+// The grid control driven offscreen: keys, clicks on check and button cells, and its events.
+#include "platform/grid/GridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace mvx::grid;
+
+namespace {
+
+// A form with a text box before the grid and one after it, and a log of the grid's events.
+class GridViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* layout = new QVBoxLayout(&form);
+    before = new QLineEdit(&form);
+    before->setObjectName("txtOnce");
+    grid = new GridView(&form);
+    grid->setObjectName("vspPersonel");
+    after = new QLineEdit(&form);
+    after->setObjectName("txtSonra");
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    form.resize(600, 400);
+    sheet().setMaxRows(4);
+    sheet().setMaxCols(4);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+
+    auto log = [this](const char* name) {
+      return [this, name](int col, int row) { events << QString("%1(%2,%3)").arg(name).arg(col).arg(row); };
+    };
+    QObject::connect(grid, &GridView::cellClicked, log("Click"));
+    QObject::connect(grid, &GridView::buttonClicked, log("ButtonClicked"));
+    QObject::connect(grid, &GridView::cellChanged, log("Change"));
+    QObject::connect(grid, &GridView::comboSelChanged, log("ComboSelChange"));
+    QObject::connect(grid, &GridView::cellDoubleClicked, log("DblClick"));
+    QObject::connect(grid, &GridView::editModeChanged, [this](int col, int row, bool on, bool changed) {
+      events << QString("EditMode(%1,%2,%3,%4)").arg(col).arg(row).arg(on).arg(changed);
+    });
+    QObject::connect(grid, &GridView::leaveCell, [this](int col, int row, int nc, int nr, bool* cancel) {
+      events << QString("LeaveCell(%1,%2,%3,%4)").arg(col).arg(row).arg(nc).arg(nr);
+      *cancel = refuseLeave;
+    });
+  }
+
+  Sheet& sheet() { return grid->sheet(); }
+
+  // Puts the focus in the grid on a cell without logging the move.
+  void enterGrid(int row, int col) {
+    grid->setFocus();
+    QApplication::processEvents();
+    grid->setActiveCell(row, col);
+    events.clear();
+  }
+
+  void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    QApplication::processEvents();
+  }
+
+  void type(const QString& text) {
+    for (QChar c : text) key(c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, Qt::NoModifier, c);
+  }
+
+  void mouse(QEvent::Type type, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint p = grid->visualRect(sheet().index(row - 1, col - 1)).center();
+    QMouseEvent e(type, p, grid->viewport()->mapToGlobal(p), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+    QApplication::processEvents();
+  }
+
+  void click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    mouse(QEvent::MouseButtonPress, row, col, button);
+    mouse(QEvent::MouseButtonRelease, row, col, button);
+  }
+
+  // The log outlives the form: closing the form still ends an open edit and fires events.
+  QStringList events;
+  bool refuseLeave = false;
+  QWidget form;
+  QLineEdit* before = nullptr;
+  QLineEdit* after = nullptr;
+  GridView* grid = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GridViewTest, KeepsTheNameItWasGiven) {
+  EXPECT_EQ(form.findChild<GridView*>("vspPersonel"), grid);
+  EXPECT_FALSE(grid->tabKeyNavigation());
+}
+
+TEST_F(GridViewTest, EnterLeavesTheGridByDefault) {
+  enterGrid(2, 2);
+  key(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+TEST_F(GridViewTest, EnterActionsMoveWithinTheGrid) {
+  struct Case {
+    GridView::EnterAction action;
+    int row, col, wantRow, wantCol;
+  } cases[] = {
+      {GridView::EnterAction::NextRow, 2, 2, 3, 2},
+      {GridView::EnterAction::NextRow, 4, 2, 4, 2},  // the last row stays
+      {GridView::EnterAction::NextCol, 2, 2, 2, 3},
+      {GridView::EnterAction::NextColThenRow, 2, 4, 3, 1},
+      {GridView::EnterAction::None, 2, 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    grid->setEnterAction(c.action);
+    enterGrid(c.row, c.col);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->activeRow(), c.wantRow) << int(c.action);
+    EXPECT_EQ(grid->activeCol(), c.wantCol) << int(c.action);
+  }
+  // A column may have its own action.
+  grid->setEnterAction(GridView::EnterAction::NextCol);
+  grid->setEnterAction(3, GridView::EnterAction::NextRow);
+  enterGrid(1, 3);
+  key(Qt::Key_Enter);
+  EXPECT_EQ(grid->activeRow(), 2);
+  EXPECT_EQ(grid->activeCol(), 3);
+}
+
+TEST_F(GridViewTest, ArrowsMoveInsideAndLeaveAtTheEdges) {
+  enterGrid(3, 2);
+  key(Qt::Key_Down);
+  EXPECT_EQ(grid->activeRow(), 4);
+  // The click that follows every change of the active cell; it toggles nothing.
+  EXPECT_EQ(events, QStringList({"LeaveCell(2,3,2,4)", "Click(2,4)"}));
+  key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+
+  enterGrid(2, 2);
+  sheet().setRowHidden(1, true);
+  key(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), before) << "no visible row above";
+}
+
+TEST_F(GridViewTest, TabLeavesTheGridAndCommitsTheEdit) {
+  enterGrid(1, 1);
+  type("Ali");
+  EXPECT_TRUE(grid->editMode());
+  key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  EXPECT_EQ(sheet().text(1, 1), "Ali");
+  EXPECT_EQ(events, QStringList({"EditMode(1,1,1,0)", "Change(1,1)", "EditMode(1,1,0,1)"}));
+}
+
+TEST_F(GridViewTest, TypingAndEnterCommitAndFireChangeOnlyForTheUser) {
+  sheet().setText(2, 2, "program yazdı");
+  EXPECT_TRUE(events.isEmpty()) << "writing from code fires no event";
+  grid->setEnterAction(GridView::EnterAction::NextRow);
+  enterGrid(1, 2);
+  type("12");
+  key(Qt::Key_Return);
+  EXPECT_EQ(sheet().text(1, 2), "12");
+  EXPECT_EQ(grid->activeRow(), 2);
+  EXPECT_EQ(events, QStringList({"EditMode(2,1,1,0)", "Change(2,1)", "EditMode(2,1,0,1)",
+                                 "LeaveCell(2,1,2,2)", "Click(2,2)"}));
+}
+
+TEST_F(GridViewTest, EscapeDropsTheTypedText) {
+  sheet().setText(1, 1, "eski");
+  enterGrid(1, 1);
+  type("yeni");
+  key(Qt::Key_Escape);
+  EXPECT_EQ(sheet().text(1, 1), "eski");
+  EXPECT_FALSE(events.contains("Change(1,1)"));
+}
+
+TEST_F(GridViewTest, LockedAndReadOnlyCellsRefuseTyping) {
+  sheet().setLocked(CellRange::cell(1, 1), true);
+  enterGrid(1, 1);
+  type("x");
+  EXPECT_FALSE(grid->editMode());
+  EXPECT_EQ(sheet().text(1, 1), "");
+  grid->setOperationMode(GridView::OperationMode::ReadOnly);
+  enterGrid(1, 2);
+  type("x");
+  EXPECT_EQ(sheet().text(1, 2), "");
+}
+
+TEST_F(GridViewTest, NumberCellsRefuseValuesOutOfRange) {
+  sheet().setFormat(CellRange::column(3), CellFormat::integer(0, 99));
+  sheet().setText(1, 3, "5");
+  grid->setEnterAction(GridView::EnterAction::None);
+  enterGrid(1, 3);
+  type("150");
+  key(Qt::Key_Return);
+  EXPECT_EQ(sheet().text(1, 3), "5");
+  type("42");
+  key(Qt::Key_Return);
+  EXPECT_EQ(sheet().text(1, 3), "42");
+}
+
+TEST_F(GridViewTest, ACheckCellTogglesOncePerClick) {
+  sheet().setFormat(CellRange::column(4), CellFormat::check());
+  sheet().setText(1, 4, "0");
+  enterGrid(1, 1);
+  click(1, 4);
+  EXPECT_EQ(sheet().text(1, 4), "1");
+  EXPECT_EQ(events, QStringList({"LeaveCell(1,1,4,1)", "ButtonClicked(4,1)", "Change(4,1)", "Click(4,1)"}));
+  events.clear();
+  click(1, 4);
+  EXPECT_EQ(sheet().text(1, 4), "0");
+  EXPECT_EQ(events, QStringList({"ButtonClicked(4,1)", "Change(4,1)", "Click(4,1)"}));
+
+  // Space toggles the active check cell too.
+  key(Qt::Key_Space, Qt::NoModifier, " ");
+  EXPECT_EQ(sheet().text(1, 4), "1");
+}
+
+TEST_F(GridViewTest, TheToggleRuleIsPerColumn) {
+  sheet().setFormat(CellRange::columns(3, 4), CellFormat::check());
+  grid->setCheckToggle(4, GridView::CheckToggle::ZeroToOneElseZero);
+  struct Case {
+    int col;
+    QString before, after;
+  } cases[] = {{3, "1", "0"}, {3, "True", "1"}, {3, "", "1"},
+               {4, "0", "1"}, {4, "True", "0"}, {4, "", "0"}};
+  for (const Case& c : cases) {
+    sheet().setText(2, c.col, c.before);
+    click(2, c.col);
+    EXPECT_EQ(sheet().text(2, c.col), c.after) << c.col << " " << c.before.toStdString();
+  }
+}
+
+TEST_F(GridViewTest, LockedCheckAndButtonCellsRefuseClicks) {
+  sheet().setFormat(CellRange::cell(1, 1), CellFormat::check());
+  sheet().setFormat(CellRange::cell(1, 2), CellFormat::button("Detay"));
+  sheet().setLocked(CellRange::row(1), true);
+  sheet().setText(1, 1, "0");
+  enterGrid(2, 1);
+  click(1, 1);
+  click(1, 2);
+  EXPECT_EQ(sheet().text(1, 1), "0");
+  EXPECT_EQ(events, QStringList({"LeaveCell(1,2,1,1)", "Click(1,1)", "LeaveCell(1,1,2,1)", "Click(2,1)"}));
+}
+
+TEST_F(GridViewTest, AButtonCellFiresButtonClicked) {
+  sheet().setFormat(CellRange::column(2), CellFormat::button("Çıkar"));
+  enterGrid(3, 2);
+  click(3, 2);
+  EXPECT_EQ(events, QStringList({"ButtonClicked(2,3)", "Click(2,3)"}));
+  EXPECT_EQ(sheet().displayText(3, 2), "Çıkar");
+}
+
+TEST_F(GridViewTest, HeaderClicksReportRowOrColumnZero) {
+  QHeaderView* top = grid->horizontalHeader();
+  const QPoint p(top->sectionViewportPosition(2) + 5, top->height() / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, p, top->viewport()->mapToGlobal(p), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QObject::connect(grid, &GridView::cellRightClicked,
+                   [this](int col, int row) { events << QString("RightClick(%1,%2)").arg(col).arg(row); });
+  QApplication::sendEvent(top->viewport(), &press);
+  EXPECT_EQ(events, QStringList({"RightClick(3,0)"}));
+}
+
+TEST_F(GridViewTest, SetActiveCellFiresLeaveCellAndClickAndCanBeCancelled) {
+  enterGrid(1, 1);
+  EXPECT_TRUE(grid->setActiveCell(3, 2));
+  EXPECT_EQ(events, QStringList({"LeaveCell(1,1,2,3)", "Click(2,3)"}));
+  events.clear();
+  refuseLeave = true;
+  EXPECT_FALSE(grid->setActiveCell(4, 4));
+  click(2, 2);
+  key(Qt::Key_Right);
+  EXPECT_EQ(grid->activeRow(), 3);
+  EXPECT_EQ(grid->activeCol(), 2);
+  EXPECT_EQ(events, QStringList({"LeaveCell(2,3,4,4)", "LeaveCell(2,3,2,2)", "LeaveCell(2,3,3,3)"}));
+  EXPECT_TRUE(grid->setActiveCell(3, 2)) << "staying put needs no approval";
+}
+
+TEST_F(GridViewTest, TheDownArrowOnAComboMovesOnWithoutChangingIt) {
+  sheet().setFormat(CellRange::column(1), CellFormat::combo({"Yok", "Artan", "Azalan"}));
+  sheet().setText(1, 1, "Artan");
+  enterGrid(1, 1);
+  grid->setEditMode(true);
+  ASSERT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr);
+  key(Qt::Key_Down);
+  EXPECT_EQ(sheet().text(1, 1), "Artan");
+  EXPECT_EQ(grid->activeRow(), 2);
+  EXPECT_FALSE(events.contains("Change(1,1)"));
+}
+
+TEST_F(GridViewTest, AComboChoiceFiresComboSelChange) {
+  sheet().setFormat(CellRange::column(1), CellFormat::combo({"Yok", "Artan", "Azalan"}));
+  enterGrid(2, 1);
+  grid->setEditMode(true);
+  auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);  // what a choice in the open list sends
+  EXPECT_EQ(sheet().text(2, 1), "Azalan");
+  EXPECT_TRUE(events.contains("ComboSelChange(1,2)"));
+  EXPECT_TRUE(events.contains("Change(1,2)"));
+}
+
+TEST_F(GridViewTest, HeadersHighlightWhileTheGridHasTheFocus) {
+  int got = 0, lost = 0;
+  QObject::connect(grid, &GridView::gotFocus, [&] { ++got; });
+  QObject::connect(grid, &GridView::lostFocus, [&] { ++lost; });
+  const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+  before->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(grid->horizontalHeader()->palette().color(QPalette::Button), buttonFace);
+
+  enterGrid(1, 1);
+  EXPECT_EQ(grid->horizontalHeader()->palette().color(QPalette::Button), QColor(255, 200, 150));
+  type("a");  // the editor takes the focus: still inside the grid
+  EXPECT_EQ(grid->headerColor(), QColor(255, 200, 150));
+  after->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(grid->horizontalHeader()->palette().color(QPalette::Button), buttonFace);
+  EXPECT_EQ(got, 1);
+  EXPECT_EQ(lost, 1);
+
+  grid->setHeaderColors(QColor(255, 255, 200), GridView::headerHighlightColor());
+  EXPECT_EQ(grid->headerColor(), QColor(255, 255, 200));
+}
+
+TEST_F(GridViewTest, FollowsTheSheetsHiddenRowsColumnsAndWidths) {
+  sheet().setColHidden(2, true);
+  sheet().setRowHidden(3, true);
+  sheet().setColWidth(1, 20);
+  EXPECT_TRUE(grid->isColumnHidden(1));
+  EXPECT_TRUE(grid->isRowHidden(2));
+  EXPECT_GT(grid->columnWidth(0), grid->columnWidth(3));
+  sheet().swapRows(3, 1);
+  EXPECT_TRUE(grid->isRowHidden(0)) << "a hidden row stays hidden when it moves";
+  EXPECT_FALSE(grid->isRowHidden(2));
+  sheet().setColHidden(0, true);
+  EXPECT_FALSE(grid->verticalHeader()->isVisible());
+
+  Sheet other(2, 2);
+  other.setText(1, 1, "paylaşılan");
+  grid->setSheet(&other);
+  EXPECT_EQ(grid->model()->data(grid->model()->index(0, 0)).toString(), "paylaşılan");
+  EXPECT_FALSE(grid->isColumnHidden(1));
+}
+
+TEST_F(GridViewTest, TheActiveCellFollowsItsRowThroughASort) {
+  for (int r = 1; r <= 4; ++r) sheet().setText(r, 1, QString(QChar(u'e' - r)));  // d c b a
+  enterGrid(1, 1);  // "d"
+  sheet().sortRows({{1}});
+  EXPECT_EQ(grid->activeRow(), 4);
+  EXPECT_EQ(sheet().text(grid->activeRow(), 1), "d");
+}
