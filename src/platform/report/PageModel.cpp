@@ -1,0 +1,303 @@
+#include "platform/report/PageModel.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace rpt {
+
+// ---- Page --------------------------------------------------------------------------------------
+
+Page Page::blank(const PageSettings& settings) {
+  Page p;
+  p.size = settings.pageTwips();
+  p.paperSize = settings.paperSize;
+  p.orientation = settings.orientation;
+  return p;
+}
+
+void Page::overlay(const Page& other) {
+  items.insert(items.end(), other.items.begin(), other.items.end());
+}
+
+std::vector<const TextItem*> Page::texts(const QString& name) const {
+  std::vector<const TextItem*> out;
+  for (const Item& item : items)
+    if (const TextItem* t = item.asText(); t && item.name.compare(name, Qt::CaseInsensitive) == 0)
+      out.push_back(t);
+  return out;
+}
+
+QString Page::text(const QString& name, int nth) const {
+  for (const Item& item : items)
+    if (const TextItem* t = item.asText(); t && item.name.compare(name, Qt::CaseInsensitive) == 0)
+      if (nth-- == 0) return t->text;
+  return {};
+}
+
+bool Page::has(const QString& name) const {
+  for (const Item& item : items)
+    if (item.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QStringList Page::allTexts() const {
+  QStringList out;
+  for (const Item& item : items)
+    if (const TextItem* t = item.asText()) out << t->text;
+  return out;
+}
+
+// ---- Document ----------------------------------------------------------------------------------
+
+Document::Document(QObject* parent) : QObject(parent) {}
+
+void Document::append(const Page& page) { pages_.push_back(page); }
+void Document::append(Page&& page) { pages_.push_back(std::move(page)); }
+
+void Document::insert(int index, const Page& page) {
+  index = std::clamp(index, 0, count());
+  pages_.insert(pages_.begin() + index, page);
+  for (TocEntry& e : toc_)
+    if (e.page >= index) ++e.page;
+}
+
+Page& Document::addBlank(const PageSettings& settings) {
+  pages_.push_back(Page::blank(settings));
+  return pages_.back();
+}
+
+void Document::appendDocument(const Document& other) {
+  const int offset = count();
+  pages_.insert(pages_.end(), other.pages_.begin(), other.pages_.end());
+  for (const TocEntry& e : other.toc_) toc_.push_back({e.text, e.page + offset});
+}
+
+void Document::clear() {
+  pages_.clear();
+  toc_.clear();
+  emit changed();
+}
+
+void Document::commit() { emit changed(); }
+
+void Document::addTocEntry(const QString& text, int page) { toc_.push_back({text, page}); }
+
+// ---- file format -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr char kMagic[] = "MVXRPTDOC";
+constexpr quint32 kVersion = 1;
+constexpr quint32 kMaxCount = 50'000'000;  // guards allocation against a damaged file
+
+enum : quint8 { kText = 0, kLine = 1, kBox = 2 };
+
+void writeRect(QDataStream& s, const QRect& r) {
+  s << qint32(r.x()) << qint32(r.y()) << qint32(r.width()) << qint32(r.height());
+}
+
+QRect readRect(QDataStream& s) {
+  qint32 x, y, w, h;
+  s >> x >> y >> w >> h;
+  return {x, y, w, h};
+}
+
+}  // namespace
+
+bool Document::save(const QString& path, QString* error) const {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, f.errorString());
+    return false;
+  }
+  QDataStream s(&f);
+  s.setVersion(QDataStream::Qt_6_0);
+  s.setByteOrder(QDataStream::LittleEndian);
+  s.writeRawData(kMagic, sizeof kMagic - 1);
+  s << kVersion << quint32(pages_.size());
+  for (const Page& p : pages_) {
+    s << qint32(p.size.width()) << qint32(p.size.height()) << qint32(p.paperSize)
+      << qint32(p.orientation) << quint32(p.items.size());
+    for (const Item& item : p.items) {
+      if (const TextItem* t = item.asText()) {
+        s << quint8(kText) << item.section << item.name;
+        writeRect(s, t->rect);
+        s << t->text << t->font.family << t->font.size
+          << quint8((t->font.bold ? 1 : 0) | (t->font.italic ? 2 : 0) | (t->font.underline ? 4 : 0))
+          << quint8(t->hAlign) << quint8(t->vAlign) << quint8(t->wrap)
+          << quint8((t->border.left ? 1 : 0) | (t->border.top ? 2 : 0) | (t->border.right ? 4 : 0) |
+                    (t->border.bottom ? 8 : 0))
+          << qint32(t->border.weight);
+      } else if (const LineItem* l = item.asLine()) {
+        s << quint8(kLine) << item.section << item.name << qint32(l->a.x()) << qint32(l->a.y())
+          << qint32(l->b.x()) << qint32(l->b.y()) << qint32(l->weight);
+      } else if (const BoxItem* b = item.asBox()) {
+        s << quint8(kBox) << item.section << item.name;
+        writeRect(s, b->rect);
+        s << qint32(b->weight);
+      }
+    }
+  }
+  s << quint32(toc_.size());
+  for (const TocEntry& e : toc_) s << e.text << qint32(e.page);
+  if (s.status() != QDataStream::Ok || !f.commit()) {
+    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, f.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool Document::load(const QString& path, QString* error) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("%1 dosyası açılamadı: %2").arg(path, f.errorString());
+    return false;
+  }
+  const auto bad = [&] {
+    if (error) *error = QStringLiteral("%1 bir rapor belgesi değil ya da bozuk.").arg(path);
+    return false;
+  };
+  QDataStream s(&f);
+  s.setVersion(QDataStream::Qt_6_0);
+  s.setByteOrder(QDataStream::LittleEndian);
+  char magic[sizeof kMagic - 1];
+  if (s.readRawData(magic, sizeof magic) != int(sizeof magic) || memcmp(magic, kMagic, sizeof magic) != 0)
+    return bad();
+  quint32 version = 0, pageCount = 0;
+  s >> version >> pageCount;
+  if (version != kVersion || pageCount > kMaxCount) return bad();
+
+  std::vector<Page> pages;
+  pages.reserve(std::min<quint32>(pageCount, 10'000));
+  for (quint32 i = 0; i < pageCount && s.status() == QDataStream::Ok; ++i) {
+    Page p;
+    qint32 w, h, paper, orient;
+    quint32 itemCount;
+    s >> w >> h >> paper >> orient >> itemCount;
+    if (itemCount > kMaxCount || (orient != 1 && orient != 2) || w <= 0 || h <= 0) return bad();
+    p.size = {w, h};
+    p.paperSize = paper;
+    p.orientation = Orientation(orient);
+    p.items.reserve(std::min<quint32>(itemCount, 100'000));
+    for (quint32 k = 0; k < itemCount && s.status() == QDataStream::Ok; ++k) {
+      quint8 kind;
+      Item item;
+      s >> kind >> item.section >> item.name;
+      if (kind == kText) {
+        TextItem t;
+        t.rect = readRect(s);
+        quint8 style, ha, va, wrap, borders;
+        qint32 weight;
+        s >> t.text >> t.font.family >> t.font.size >> style >> ha >> va >> wrap >> borders >> weight;
+        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom)) return bad();
+        t.font.bold = style & 1;
+        t.font.italic = style & 2;
+        t.font.underline = style & 4;
+        t.hAlign = HAlign(ha);
+        t.vAlign = VAlign(va);
+        t.wrap = wrap != 0;
+        t.border = {bool(borders & 1), bool(borders & 2), bool(borders & 4), bool(borders & 8), weight};
+        item.v = std::move(t);
+      } else if (kind == kLine) {
+        qint32 x1, y1, x2, y2, weight;
+        s >> x1 >> y1 >> x2 >> y2 >> weight;
+        item.v = LineItem{{x1, y1}, {x2, y2}, weight};
+      } else if (kind == kBox) {
+        BoxItem b;
+        b.rect = readRect(s);
+        qint32 weight;
+        s >> weight;
+        b.weight = weight;
+        item.v = b;
+      } else {
+        return bad();
+      }
+      p.items.push_back(std::move(item));
+    }
+    pages.push_back(std::move(p));
+  }
+  quint32 tocCount = 0;
+  s >> tocCount;
+  if (s.status() != QDataStream::Ok || tocCount > kMaxCount) return bad();
+  std::vector<TocEntry> toc;
+  for (quint32 i = 0; i < tocCount; ++i) {
+    TocEntry e;
+    qint32 page;
+    s >> e.text >> page;
+    e.page = page;
+    toc.push_back(std::move(e));
+  }
+  if (s.status() != QDataStream::Ok) return bad();
+  pages_ = std::move(pages);
+  toc_ = std::move(toc);
+  emit changed();
+  return true;
+}
+
+// ---- dump --------------------------------------------------------------------------------------
+
+namespace {
+
+QString quoted(const QString& text) {
+  QString out;
+  out.reserve(text.size() + 2);
+  out += u'"';
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case '\\': out += QLatin1String("\\\\"); break;
+      case '"': out += QLatin1String("\\\""); break;
+      case '\n': out += QLatin1String("\\n"); break;
+      case '\r': out += QLatin1String("\\r"); break;
+      case '\t': out += QLatin1String("\\t"); break;
+      default: out += c;
+    }
+  }
+  out += u'"';
+  return out;
+}
+
+QString orDash(const QString& s) { return s.isEmpty() ? QStringLiteral("-") : s; }
+
+}  // namespace
+
+QString Document::dump(int index) const {
+  const Page& p = page(index);
+  QString out = QStringLiteral("page %1 %2x%3 paper=%4 %5\n")
+                    .arg(index + 1)
+                    .arg(p.size.width())
+                    .arg(p.size.height())
+                    .arg(p.paperSize)
+                    .arg(p.orientation == Orientation::Landscape ? "landscape" : "portrait");
+  for (const Item& item : p.items) {
+    const QString head = orDash(item.section) + u' ' + orDash(item.name);
+    if (const TextItem* t = item.asText()) {
+      out += QStringLiteral("  T %1 %2,%3 %4x%5 %6\n")
+                 .arg(head)
+                 .arg(t->rect.x())
+                 .arg(t->rect.y())
+                 .arg(t->rect.width())
+                 .arg(t->rect.height())
+                 .arg(quoted(t->text));
+    } else if (const LineItem* l = item.asLine()) {
+      out += QStringLiteral("  L %1 %2,%3 %4,%5\n").arg(head).arg(l->a.x()).arg(l->a.y()).arg(l->b.x()).arg(l->b.y());
+    } else if (const BoxItem* b = item.asBox()) {
+      out += QStringLiteral("  B %1 %2,%3 %4x%5\n")
+                 .arg(head)
+                 .arg(b->rect.x())
+                 .arg(b->rect.y())
+                 .arg(b->rect.width())
+                 .arg(b->rect.height());
+    }
+  }
+  return out;
+}
+
+QString Document::dump() const {
+  QString out;
+  for (int i = 0; i < count(); ++i) out += dump(i);
+  for (const TocEntry& e : toc_) out += QStringLiteral("toc %1 %2\n").arg(e.page + 1).arg(quoted(e.text));
+  return out;
+}
+
+}  // namespace rpt

@@ -1,0 +1,254 @@
+// The page model after the run: gathering pages of other runs, the document file and exports.
+
+#include "SampleLayouts.h"
+
+#include "platform/report/Export.h"
+#include "platform/report/Golden.h"
+#include "platform/report/Painter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace rpt;
+using rpt::samples::SamplePayroll;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray readZipEntry(const QString& zipPath, const char* name) {
+  int err = 0;
+  zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &err);
+  if (!z) return {};
+  QByteArray out;
+  if (zip_file_t* f = zip_fopen(z, name, 0)) {
+    char buf[65536];
+    for (zip_int64_t n; (n = zip_fread(f, buf, sizeof buf)) > 0;) out.append(buf, int(n));
+    zip_fclose(f);
+  }
+  zip_close(z);
+  return out;
+}
+
+// Column letters of the cells of a sheet holding a given number value.
+QStringList columnsOfNumber(const QByteArray& sheet, const QString& value) {
+  QStringList out;
+  static const QRegularExpression cell(QStringLiteral("<c r=\"([A-Z]+)(\\d+)\"[^>]*><v>([^<]*)</v></c>"));
+  for (auto it = cell.globalMatch(QString::fromUtf8(sheet)); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(3) == value) out << m.captured(1);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Document, TwoCopiesOfAThreePageListGiveSixPagesInOrder) {
+  SamplePayroll source(60);  // three pages of 27, 27 and 6 lines
+  source.run();
+  ASSERT_EQ(source.document().count(), 3);
+  Report collector(QStringLiteral("ArDigerListelerBos"));
+  for (int copy = 0; copy < 2; ++copy)
+    for (int i = 0; i < source.document().count(); ++i) {
+      if (copy == 0) {
+        collector.document().insert(collector.document().count(), source.document().page(i));
+      } else {
+        Page& blank = collector.document().addBlank(collector.page());
+        blank.overlay(source.document().page(i));
+      }
+    }
+  collector.document().commit();
+  const Document& doc = collector.document();
+  ASSERT_EQ(doc.count(), 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(doc.page(i).text(QStringLiteral("fldSayfa")), QString::number(i % 3 + 1));
+    EXPECT_EQ(doc.dump(i).section(u'\n', 1), source.document().dump(i % 3).section(u'\n', 1));
+  }
+}
+
+TEST(Document, EachPageKeepsItsOwnPaperInThePdf) {
+  SamplePayroll a3(3);
+  a3.run();
+  Document doc;
+  doc.append(a3.document().page(0));
+  doc.addBlank(PageSettings{});  // A4 portrait
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("karma.pdf"));
+  QString error;
+  ASSERT_TRUE(exportPdf(doc, path, &error, QStringLiteral("Karma")) ) << error.toStdString();
+  const QByteArray pdf = readFile(path);
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+  // MediaBoxes in points: A3 landscape 1190.55 x 841.9, A4 portrait 595.3 x 841.9.
+  QStringList boxes;
+  static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 (\\d+)[.\\d]* (\\d+)[.\\d]*\\]"));
+  for (auto it = box.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+    const auto m = it.next();
+    boxes << m.captured(1) + u'x' + m.captured(2);
+  }
+  EXPECT_EQ(boxes.join(u' ').toStdString(), "1191x842 595x842");  // whole points, rounded
+  // Text is real text: an embedded TrueType font with a Unicode map, not outlines.
+  EXPECT_TRUE(pdf.contains("/FontFile2"));
+  EXPECT_TRUE(pdf.contains("/ToUnicode"));
+  EXPECT_TRUE(pdf.contains("LiberationSans"));
+}
+
+TEST(Document, SpreadsheetHoldsTextsAndNumbersInTheirColumns) {
+  SamplePayroll r(28);
+  r.run();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bordro.xlsx"));
+  QString error;
+  ASSERT_TRUE(exportSpreadsheet(r.document(), path, &error)) << error.toStdString();
+  const QByteArray strings = readZipEntry(path, "xl/sharedStrings.xml");
+  const QByteArray sheet = readZipEntry(path, "xl/worksheets/sheet1.xml");
+  ASSERT_FALSE(sheet.isEmpty());
+  EXPECT_TRUE(strings.contains(QStringLiteral("MAAŞ BORDROSU").toUtf8()));
+  EXPECT_TRUE(strings.contains(QStringLiteral("İSMAİL ŞAHİN").toUtf8()));
+  // The net column: 28 lines of 1000, the totals 27000 and 28000 in the same column.
+  const QStringList lines = columnsOfNumber(sheet, QStringLiteral("1000"));
+  ASSERT_EQ(lines.size(), 28);
+  EXPECT_EQ(lines.count(lines.front()), 28);
+  EXPECT_EQ(columnsOfNumber(sheet, QStringLiteral("27000")), QStringList{lines.front()});
+  EXPECT_EQ(columnsOfNumber(sheet, QStringLiteral("28000")), QStringList{lines.front()});
+  // Line numbers are numbers in the first column; the names are not numbers.
+  EXPECT_EQ(columnsOfNumber(sheet, QStringLiteral("28")), QStringList{QStringLiteral("A")});
+}
+
+TEST(Document, RtfHasPositionedFramesAndEscapedTurkishLetters) {
+  SamplePayroll r(2);
+  r.run();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bordro.rtf"));
+  ASSERT_TRUE(exportRtf(r.document(), path));
+  const QByteArray rtf = readFile(path);
+  ASSERT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.trimmed().endsWith("}"));
+  EXPECT_EQ(rtf.count('{'), rtf.count('}'));
+  EXPECT_TRUE(rtf.contains("\\pgwsxn23811\\pghsxn16838"));
+  EXPECT_TRUE(rtf.contains("\\lndscpsxn"));
+  EXPECT_TRUE(rtf.contains("\\pvpg\\phpg\\posx"));
+  // "MAAŞ BORDROSU": Ş as \u350 with the code-page 1254 byte DE; "İ" of "İL" as \u304 with DD.
+  EXPECT_TRUE(rtf.contains("MAA\\u350\\'de BORDROSU"));
+  EXPECT_TRUE(rtf.contains("\\u304\\'ddL"));
+  EXPECT_TRUE(rtf.contains("\\dpline"));
+  EXPECT_FALSE(rtf.contains(QStringLiteral("Ş").toUtf8()));  // pure 7-bit file
+}
+
+TEST(Document, ExportsOfAnEmptyDocumentFailWithAMessage) {
+  Document empty;
+  QTemporaryDir dir;
+  for (const ExportFormat& f : exportFormats()) {
+    QString error;
+    EXPECT_FALSE(f.write(empty, dir.filePath(QStringLiteral("bos.") + f.extension), &error)) << f.id.toStdString();
+    EXPECT_FALSE(error.isEmpty());
+  }
+}
+
+TEST(Document, SavedDocumentLoadsBackIdentically) {
+  SamplePayroll r(30);
+  r.detail().onAfterPrint = [&r, prev = r.detail().onAfterPrint] {
+    prev();
+    r.addTocEntry(r.ctl(QStringLiteral("fldAdiSoyadi")).text);
+  };
+  r.run();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("USEMAP.RDF"));
+  QString error;
+  ASSERT_TRUE(r.document().save(path, &error)) << error.toStdString();
+  Document loaded;
+  ASSERT_TRUE(loaded.load(path, &error)) << error.toStdString();
+  EXPECT_EQ(loaded.dump(), r.document().dump());
+  EXPECT_EQ(loaded.toc().size(), 30u);
+  // Every property survives, not only what the dump shows.
+  const TextItem* a = r.document().page(0).texts(QStringLiteral("LblBaslik")).front();
+  const TextItem* b = loaded.page(0).texts(QStringLiteral("LblBaslik")).front();
+  EXPECT_EQ(a->font, b->font);
+  EXPECT_EQ(a->hAlign, b->hAlign);
+  EXPECT_EQ(a->border, b->border);
+}
+
+TEST(Document, DamagedDocumentFilesAreRefusedAndChangeNothing) {
+  SamplePayroll r(3);
+  r.run();
+  QTemporaryDir dir;
+  const QString good = dir.filePath(QStringLiteral("iyi.rdf"));
+  ASSERT_TRUE(r.document().save(good));
+  const QByteArray bytes = readFile(good);
+  const QList<QByteArray> damaged = {QByteArray("not a report"), bytes.left(bytes.size() / 2),
+                                     QByteArray("MVXRPTDOC") + QByteArray(4, '\x7f') + bytes.mid(13)};
+  Document doc;
+  ASSERT_TRUE(doc.load(good));
+  const QString before = doc.dump();
+  for (const QByteArray& content : damaged) {
+    const QString path = dir.filePath(QStringLiteral("bozuk.rdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    QString error;
+    EXPECT_FALSE(doc.load(path, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("bozuk")));
+    EXPECT_EQ(doc.dump(), before);
+  }
+}
+
+TEST(Document, PayrollSampleMatchesItsGoldenDump) {
+  SamplePayroll r(30);
+  r.run();
+  const GoldenResult g = compareGolden(r.document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/payroll_a3.txt"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+TEST(Document, GoldenCompareFailsOnAMissingFileUnlessAskedToWrite) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("golden/yeni.txt"));
+  const QByteArray saved = qgetenv("MVX_UPDATE_GOLDEN");
+  qunsetenv("MVX_UPDATE_GOLDEN");
+  EXPECT_FALSE(compareGolden(QStringLiteral("a\n"), path).ok);
+  EXPECT_FALSE(QFile::exists(path));
+  qputenv("MVX_UPDATE_GOLDEN", "1");
+  EXPECT_TRUE(compareGolden(QStringLiteral("a\n"), path).ok);
+  qunsetenv("MVX_UPDATE_GOLDEN");
+  EXPECT_TRUE(compareGolden(QStringLiteral("a\n"), path).ok);
+  const GoldenResult diff = compareGolden(QStringLiteral("b\n"), path);
+  EXPECT_FALSE(diff.ok);
+  EXPECT_TRUE(diff.message.contains(QStringLiteral("line 1")));
+  if (!saved.isNull()) qputenv("MVX_UPDATE_GOLDEN", saved);
+}
+
+TEST(Document, PayrollPageRendersToAPicture) {
+  SamplePayroll r(30);
+  r.run();
+  const Page& page = r.document().page(0);
+  const double s = 110.0 / kTwipsPerInch;
+  QImage image(QSize(int(page.size.width() * s), int(page.size.height() * s)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  paintPage(p, page, s);
+  p.end();
+  int dark = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) dark += qGray(image.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 1000);
+  image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/report_payroll_page1.png"));
+}
+
+TEST(Document, FontsNamedByLayoutsResolveToInstalledFamilies) {
+  EXPECT_EQ(resolveFontFamily(QStringLiteral("Arial Tur")), resolveFontFamily(QStringLiteral("Arial")));
+  EXPECT_EQ(resolveFontFamily(QStringLiteral("MS Sans Serif")), resolveFontFamily(QStringLiteral("Arial")));
+  EXPECT_EQ(QFontInfo(twipFont(Font{QStringLiteral("Arial Tur"), 8})).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(twipFont(Font{QStringLiteral("Courier New"), 8})).family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(twipFont(Font{QStringLiteral("Arial"), 8.5}).pixelSize(), 170);
+}
