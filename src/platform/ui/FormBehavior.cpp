@@ -1,0 +1,360 @@
+#include "platform/ui/FormBehavior.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace mvx::ui {
+
+namespace {
+
+QHash<const QWidget*, FormBehavior*>& registry() {
+  static QHash<const QWidget*, FormBehavior*> forms;
+  return forms;
+}
+
+// The control a widget belongs to: the line edit inside a combo or a spin box is that control.
+QWidget* controlOf(QWidget* widget) {
+  QWidget* parent = widget ? widget->parentWidget() : nullptr;
+  if (parent && (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent)))
+    return parent;
+  return widget;
+}
+
+// True for a widget inside an item view (a cell editor), not the view itself.
+bool insideItemView(const QWidget* widget) {
+  for (const QWidget* w = widget ? widget->parentWidget() : nullptr; w && !w->isWindow();
+       w = w->parentWidget())
+    if (qobject_cast<const QAbstractItemView*>(w)) return true;
+  return false;
+}
+
+bool isTextInput(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w);
+}
+
+QKeyCombination captionKey(const QString& caption) {
+  static const QRegularExpression pattern(QStringLiteral(R"(\((F(?:1[0-2]|[1-9])|Esc)\)\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = pattern.match(QString(caption).remove(u'&'));
+  if (!m.hasMatch()) return QKeyCombination(Qt::Key_unknown);
+  const QString name = m.captured(1).toUpper();
+  if (name == QLatin1String("ESC")) return QKeyCombination(Qt::Key_Escape);
+  return QKeyCombination(Qt::Key(Qt::Key_F1 + name.mid(1).toInt() - 1));
+}
+
+}  // namespace
+
+// One application-wide filter serves every form: it sees a key before the focused control does
+// (the forms' key preview), the close of a form, and every change of the focus.
+class FormEventFilter : public QObject {
+ public:
+  static void ensureInstalled() {
+    static FormEventFilter* filter = [] {
+      auto* f = new FormEventFilter(qApp);
+      qApp->installEventFilter(f);
+      QObject::connect(qApp, &QApplication::focusChanged, f, &FormEventFilter::focusChanged);
+      return f;
+    }();
+    (void)filter;
+  }
+
+ protected:
+  explicit FormEventFilter(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::Close) return false;
+    if (!object->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(object);
+    if (type == QEvent::Close) {
+      FormBehavior* form = registry().value(widget);
+      if (!form || form->handleClose()) return false;
+      event->ignore();
+      return true;
+    }
+    // A key not taken by the focused control travels up to its parents: act only where it
+    // started.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != widget && widget->isAncestorOf(focus)) return false;
+    FormBehavior* form = FormBehavior::of(widget);
+    return form && form->handleKey(widget, static_cast<QKeyEvent*>(event));
+  }
+
+  void focusChanged(QWidget* old, QWidget* now) {
+    if (FormBehavior* form = FormBehavior::of(old)) form->focusLeft(old);
+    if (FormBehavior* form = FormBehavior::of(now)) form->focusEntered(now);
+  }
+};
+
+FormBehavior::FormBehavior(QWidget* form)
+    : QObject(form),
+      form_(form),
+      saveQuestion_{kSaveQuestionText, QStringLiteral("UYARI"), Icon::Question,
+                    Buttons::YesNoCancel, Answer::Yes} {
+  Q_ASSERT(form);
+  FormEventFilter::ensureInstalled();
+  registry().insert(form_, this);
+}
+
+FormBehavior::~FormBehavior() {
+  auto it = registry().find(form_);
+  if (it != registry().end() && *it == this) registry().erase(it);
+}
+
+FormBehavior* FormBehavior::of(const QWidget* widget) {
+  const auto& forms = registry();
+  for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    if (FormBehavior* form = forms.value(w)) return form;
+  return nullptr;
+}
+
+// --- keys ---------------------------------------------------------------------------------------
+
+void FormBehavior::setKeyMoves(QWidget* control, KeyMoves moves) { keyMoves_[control] = moves; }
+
+KeyMoves FormBehavior::keyMoves(const QWidget* control) const {
+  const KeyMoves set = keyMoves_.value(control, KeyMoves::Default);
+  if (set != KeyMoves::Default) return set;
+  if (qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QTextEdit*>(control) ||
+      qobject_cast<const QPlainTextEdit*>(control))
+    return KeyMoves::None;
+  if (qobject_cast<const QAbstractSpinBox*>(control)) return KeyMoves::EnterOnly;
+  return KeyMoves::All;
+}
+
+void FormBehavior::bindKey(QKeyCombination key, QAbstractButton* button) {
+  for (auto& [bound, target] : keys_) {
+    if (bound == key) {
+      target = button;
+      return;
+    }
+  }
+  keys_.emplace_back(key, button);
+}
+
+int FormBehavior::bindCaptionKeys() {
+  int count = 0;
+  for (QAbstractButton* button : form_->findChildren<QAbstractButton*>()) {
+    if (of(button) != this) continue;  // a button of another window
+    const QKeyCombination key = captionKey(button->text());
+    if (key.key() == Qt::Key_unknown) continue;
+    bindKey(key, button);
+    ++count;
+  }
+  return count;
+}
+
+QAbstractButton* FormBehavior::boundButton(QKeyCombination key) const {
+  for (const auto& [bound, button] : keys_)
+    if (bound == key) return button;
+  return nullptr;
+}
+
+void FormBehavior::setEscapeHandler(std::function<void()> handler) { escape_ = std::move(handler); }
+
+void FormBehavior::moveFocus(bool forward) {
+  QWidget* focus = QApplication::focusWidget();
+  focusNextInTabOrder(focus && form_->isAncestorOf(focus) ? focus : form_, forward);
+}
+
+bool FormBehavior::handleKey(QWidget* receiver, QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down;
+  const bool escape = key == Qt::Key_Escape;
+
+  // A cell editor of a grid or list has its own Enter, arrows and Esc.
+  if ((enter || arrow || escape) && insideItemView(receiver)) return false;
+
+  if (QAbstractButton* button = boundButton(QKeyCombination(modifiers, Qt::Key(key)))) {
+    if (button->isEnabled() && button->isVisibleTo(form_)) {
+      // The field being left runs its focus-out work before the button's.
+      button->setFocus(Qt::ShortcutFocusReason);
+      button->click();
+    }
+    return true;
+  }
+  if (modifiers != Qt::NoModifier) return false;
+  if (escape) {
+    if (escape_)
+      escape_();
+    else
+      form_->close();
+    return true;
+  }
+  if (!enter && !arrow) return false;
+
+  QWidget* control = controlOf(receiver);
+  const KeyMoves moves = keyMoves(control);
+  if (moves == KeyMoves::None || (moves == KeyMoves::EnterOnly && arrow)) return false;
+  if (enter && (qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control))) {
+    static_cast<QAbstractButton*>(control)->click();
+    return true;
+  }
+  focusNextInTabOrder(receiver, key != Qt::Key_Up);
+  return true;
+}
+
+// --- focus --------------------------------------------------------------------------------------
+
+void FormBehavior::setFocusColour(QWidget* control, bool on) { focusColourOf_[control] = on; }
+
+void FormBehavior::setSelectAllOnEntry(QWidget* control, bool on) { selectAllOf_[control] = on; }
+
+void FormBehavior::focusEntered(QWidget* widget) {
+  QWidget* control = controlOf(widget);
+  if (selectAllOf_.value(control, true)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+      edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+      spin->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+      combo->lineEdit()->selectAll();
+  }
+  if (!focusColourOn_ || !focusColourOf_.value(control, true) || !isTextInput(control)) return;
+  for (const SavedPalette& s : saved_)
+    if (s.widget == control) return;  // already painted (focus moved inside the control)
+  saved_.push_back({control, control->palette(), control->testAttribute(Qt::WA_SetPalette)});
+  QPalette painted = control->palette();
+  painted.setColor(QPalette::Base, QColor::fromRgb(kFocusColour));
+  if (qobject_cast<QComboBox*>(control)) painted.setColor(QPalette::Button, QColor::fromRgb(kFocusColour));
+  control->setPalette(painted);
+}
+
+void FormBehavior::focusLeft(QWidget* widget) {
+  QWidget* control = controlOf(widget);
+  for (auto it = saved_.begin(); it != saved_.end();) {
+    if (!it->widget) {
+      it = saved_.erase(it);
+    } else if (it->widget == control) {
+      // Each control gets back its own colour, whatever other controls did meanwhile.
+      control->setPalette(it->own ? it->palette : QPalette());
+      it = saved_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// --- changes ------------------------------------------------------------------------------------
+
+void FormBehavior::setChanged(bool changed) {
+  if (changed_ == changed) return;
+  changed_ = changed;
+  emit changedStateChanged(changed);
+}
+
+void FormBehavior::markChanged() {
+  if (!isLoading()) setChanged(true);
+}
+
+void FormBehavior::trackChanges(QWidget* control) {
+  const auto unique = Qt::UniqueConnection;
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    connect(edit, &QLineEdit::textChanged, this, &FormBehavior::markChanged, unique);
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    connect(combo, &QComboBox::currentIndexChanged, this, &FormBehavior::markChanged, unique);
+    connect(combo, &QComboBox::editTextChanged, this, &FormBehavior::markChanged, unique);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    if (button->isCheckable())
+      connect(button, &QAbstractButton::toggled, this, &FormBehavior::markChanged, unique);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+    connect(spin, &QSpinBox::valueChanged, this, &FormBehavior::markChanged, unique);
+  } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(control)) {
+    connect(dspin, &QDoubleSpinBox::valueChanged, this, &FormBehavior::markChanged, unique);
+  } else if (auto* dt = qobject_cast<QDateTimeEdit*>(control)) {
+    connect(dt, &QDateTimeEdit::dateTimeChanged, this, &FormBehavior::markChanged, unique);
+  } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
+    connect(text, &QTextEdit::textChanged, this, &FormBehavior::markChanged, unique);
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+    connect(plain, &QPlainTextEdit::textChanged, this, &FormBehavior::markChanged, unique);
+  }
+}
+
+void FormBehavior::trackAllChanges() {
+  for (QWidget* w : form_->findChildren<QWidget*>()) {
+    // Parts of other controls (a combo's or spin box's line edit, a cell editor) are not fields.
+    if (controlOf(w) != w || insideItemView(w) || of(w) != this) continue;
+    trackChanges(w);
+  }
+}
+
+bool FormBehavior::confirmLeave() {
+  if (!changed_) return true;
+  switch (showMessage(saveQuestion_, form_)) {
+    case Answer::Yes:
+      if (save_ && !save_()) return false;
+      setChanged(false);
+      return true;
+    case Answer::No:
+      setChanged(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool FormBehavior::handleClose() { return confirmLeave(); }
+
+// --- rights, placement --------------------------------------------------------------------------
+
+bool FormBehavior::requireWriteRight() {
+  if (writeRight_) return true;
+  showMessage({kWriteRefusalText, kWriteRefusalTitle, Icon::Warning, Buttons::Ok, Answer::Ok},
+              form_);
+  return false;
+}
+
+void FormBehavior::centerOverMainWindow(const QWidget* window) {
+  if (!form_->isWindow()) return;  // a form shown inside another window stays where it is
+  centerOver(form_, window ? window : findMainWindow(form_));
+}
+
+void centerOver(QWidget* widget, const QWidget* over) {
+  if (!widget) return;
+  const QSize size = widget->frameGeometry().size();
+  QRect area;
+  if (over) {
+    area = over->frameGeometry();
+  } else {
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    area = screen->availableGeometry();
+  }
+  widget->move(area.left() + (area.width() - size.width()) / 2,
+               area.top() + (area.height() - size.height()) / 2);
+}
+
+QWidget* findMainWindow(const QWidget* except) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != except && w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+  return nullptr;
+}
+
+void focusNextInTabOrder(QWidget* from, bool forward) {
+  if (!from) return;
+  // The window moves its focus the way the Tab key does, past controls that take no Tab focus.
+  QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                forward ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(from->window(), &tab);
+}
+
+}  // namespace mvx::ui

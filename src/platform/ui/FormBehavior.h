@@ -1,0 +1,186 @@
+#pragma once
+// The behaviour every entry form shares, attached to a QDialog or a QWidget form:
+//
+//   class frmOrnek : public QDialog {
+//     mvx::ui::FormBehavior* form_ = new mvx::ui::FormBehavior(this);
+//     ...
+//     form_->bindCaptionKeys();                 // "Ka&yıt (F2)", "Çı&kış (Esc)" ...
+//     form_->setWriteRight(durum().AktifYazmaHakki);
+//     form_->setSaveHandler([this] { return kaydet(); });
+//     form_->trackAllChanges();
+//     { mvx::ui::FormBehavior::LoadingGuard yukleniyor(*form_); bilgileriOku(); }
+//   };
+//
+// Keys (seen before the focused control, like a key preview):
+//  * Enter and the down arrow move the focus to the next control in tab order, the up arrow to the
+//    previous one, and the key is consumed. Controls where the keys have a meaning of their own
+//    keep it: multi-line texts and item views (lists, trees, grids) get every key, spin boxes keep
+//    the arrows, an open drop-down list gets its keys. The down arrow in a closed drop-down list
+//    moves on without changing its value. Enter on a push button clicks it. setKeyMoves() changes
+//    the rule per control. Enter in a field therefore never presses a dialog's default button.
+//  * A key bound with bindKey() (F2, F7, Esc ...) moves the focus to its button first, so that the
+//    field being left runs its focus-out work, and then clicks it; only while the button is
+//    enabled and visible.
+//  * Esc with no button bound to it runs the escape handler, by default: close the form.
+// Focus: entering a one-line text field selects its whole text; with the focus colour on, the
+// field is painted kFocusColour while it has the focus and gets its own colour back on leaving.
+// Changes: markChanged() sets the "changed" flag unless the form is loading (LoadingGuard), so a
+// form that fills its fields does not count that as an edit. Closing the form (Esc, close())
+// while the flag is set asks the save question: Yes saves (and stays when saving fails), No leaves,
+// Cancel stays.
+// Rights: the write right is given to the form when it opens; requireWriteRight() shows the
+// standard refusal without it.
+
+#include "platform/ui/MessageService.h"
+
+#include <QColor>
+#include <QHash>
+#include <QKeyCombination>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace mvx::ui {
+
+// The background of a field that has the focus: RGB(255,210,210), the Windows colour 13816575.
+inline constexpr QRgb kFocusColour = 0xFFFFD2D2;
+
+inline const QString kWriteRefusalText =
+    QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+// An empty title: the message service shows the application's name.
+inline const QString kWriteRefusalTitle;
+inline const QString kSaveQuestionText =
+    QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?");
+
+// Which of Enter, down arrow and up arrow move the focus from a control.
+enum class KeyMoves {
+  Default,    // by the kind of control (see above)
+  All,        // Enter, down and up
+  EnterOnly,  // Enter; the arrows keep their meaning
+  None,       // the control gets all three keys
+};
+
+class FormBehavior : public QObject {
+  Q_OBJECT
+ public:
+  // Becomes a child of `form` and serves it and every control inside it (windows of their own,
+  // such as another dialog, have their own behaviour or none).
+  explicit FormBehavior(QWidget* form);
+  ~FormBehavior() override;
+
+  // The behaviour serving `widget`: that of the nearest form around it; nullptr when none.
+  static FormBehavior* of(const QWidget* widget);
+  QWidget* form() const { return form_; }
+
+  // --- keys -----------------------------------------------------------------------------------
+  void setKeyMoves(QWidget* control, KeyMoves moves);
+  // The rule in force for the control (Default resolved by its kind).
+  KeyMoves keyMoves(const QWidget* control) const;
+  // Binds a key (with its modifiers) to a button; a later binding of the same key replaces it.
+  void bindKey(QKeyCombination key, QAbstractButton* button);
+  // Binds every button of the form whose caption ends in "(F1)" .. "(F12)" or "(Esc)", the way
+  // the forms show their keys ("Maaş Hesapla (F4)", "Çı&kış (Esc)"). Returns how many it bound.
+  int bindCaptionKeys();
+  // The button bound to the key, or nullptr.
+  QAbstractButton* boundButton(QKeyCombination key) const;
+  // What Esc does when no button is bound to it; the default closes the form.
+  void setEscapeHandler(std::function<void()> handler);
+  // Moves the focus from the focused control to the next (previous) one in tab order.
+  void moveFocus(bool forward);
+
+  // --- focus ----------------------------------------------------------------------------------
+  void setFocusColourEnabled(bool on) { focusColourOn_ = on; }
+  bool focusColourEnabled() const { return focusColourOn_; }
+  // Per-control exceptions to the focus colour and to the selection of the text on entry.
+  void setFocusColour(QWidget* control, bool on);
+  void setSelectAllOnEntry(QWidget* control, bool on);
+
+  // --- changes --------------------------------------------------------------------------------
+  // While one lives, markChanged() does nothing. Guards nest.
+  class LoadingGuard {
+   public:
+    explicit LoadingGuard(FormBehavior& form) : form_(&form) { ++form_->loading_; }
+    ~LoadingGuard() { if (form_) --form_->loading_; }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+
+   private:
+    QPointer<FormBehavior> form_;
+  };
+  bool isLoading() const { return loading_ > 0; }
+  bool isChanged() const { return changed_; }
+  void setChanged(bool changed);
+  // Connects the control's change signal (text, index, tick, value, date) to markChanged().
+  void trackChanges(QWidget* control);
+  // trackChanges() for every input control of the form.
+  void trackAllChanges();
+  // Runs on Yes to the save question; returning false keeps the form open.
+  void setSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
+  // The question asked before leaving unsaved changes (default: kSaveQuestionText, Yes/No/Cancel,
+  // question icon, title "UYARI", Yes the default button).
+  void setSaveQuestion(const MessageRequest& question) { saveQuestion_ = question; }
+  const MessageRequest& saveQuestion() const { return saveQuestion_; }
+  // Asks the save question when there are unsaved changes. True when the form may be left.
+  bool confirmLeave();
+
+  // --- rights ---------------------------------------------------------------------------------
+  void setWriteRight(bool right) { writeRight_ = right; }
+  bool writeRight() const { return writeRight_; }
+  // True with the write right; without it shows the standard refusal (warning icon) and is false.
+  bool requireWriteRight();
+
+  // --- placement ------------------------------------------------------------------------------
+  // Centres the form over `window`, or over the main window in use when none is given, or on
+  // the screen when there is none. A form that is no window of its own is left in place.
+  void centerOverMainWindow(const QWidget* window = nullptr);
+
+ public slots:
+  void markChanged();
+
+ signals:
+  void changedStateChanged(bool changed);
+
+ private:
+  friend class FormEventFilter;
+  bool handleKey(QWidget* receiver, QKeyEvent* event);
+  bool handleClose();
+  void focusEntered(QWidget* widget);
+  void focusLeft(QWidget* widget);
+
+  QWidget* form_;
+  int loading_ = 0;
+  bool changed_ = false;
+  bool writeRight_ = false;
+  bool focusColourOn_ = false;
+  std::function<bool()> save_;
+  std::function<void()> escape_;
+  MessageRequest saveQuestion_;
+  std::vector<std::pair<QKeyCombination, QPointer<QAbstractButton>>> keys_;
+  QHash<const QWidget*, KeyMoves> keyMoves_;
+  QHash<const QWidget*, bool> focusColourOf_;
+  QHash<const QWidget*, bool> selectAllOf_;
+  struct SavedPalette {
+    QPointer<QWidget> widget;
+    QPalette palette;
+    bool own;  // the widget had a palette of its own (else it inherits one)
+  };
+  std::vector<SavedPalette> saved_;
+};
+
+// Moves `widget` so that its centre is the centre of `over`, or of the available area of its
+// screen when `over` is nullptr.
+void centerOver(QWidget* widget, const QWidget* over);
+// The visible main window (a QMainWindow) other than `except`, or nullptr.
+QWidget* findMainWindow(const QWidget* except = nullptr);
+
+// Sends Tab (Shift+Tab) to the window of `from`, which moves its focus in tab order the way the
+// Tab key does. Nothing when `from` is nullptr.
+void focusNextInTabOrder(QWidget* from, bool forward);
+
+}  // namespace mvx::ui

@@ -1,0 +1,37 @@
+#include "platform/ui/RichTextBox.h"
+
+#include "platform/text/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mvx::ui {
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {}
+
+bool RichTextBox::isHtmlPath(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+}
+
+bool RichTextBox::loadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QString content = mvx::text::decodeTextFile(file.readAll());
+  if (file.error() != QFileDevice::NoError) return false;
+  if (isHtmlPath(path))
+    setHtml(content);
+  else
+    setPlainText(content);
+  return true;
+}
+
+bool RichTextBox::saveFile(const QString& path) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write((isHtmlPath(path) ? toHtml() : toPlainText()).toUtf8());
+  return file.commit();
+}
+
+}  // namespace mvx::ui

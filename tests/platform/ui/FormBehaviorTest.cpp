@@ -1,0 +1,344 @@
+// The shared form behaviour driven offscreen: focus moves by Enter and the arrows in tab order,
+// Esc and function keys, selection and colour on entry, the loading guard, the save question,
+// the write right and centring.
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/ui/TestDriver.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace mvx::ui;
+using mvx::ui::test::FormDriver;
+
+namespace {
+
+// A small entry form. The tab order differs from the order of creation on purpose.
+class SampleForm : public QDialog {
+ public:
+  SampleForm() {
+    auto* layout = new QVBoxLayout(this);
+    auto add = [&](auto* w, const char* name) {
+      w->setObjectName(QString::fromLatin1(name));
+      layout->addWidget(w);
+      return w;
+    };
+    soyad = add(new QLineEdit, "txtSoyad");
+    ad = add(new QLineEdit, "txtAd");
+    tur = add(new QComboBox, "cmbTur");
+    tur->addItems({QStringLiteral("Memur"), QStringLiteral("İşçi"), QStringLiteral("Sözleşmeli")});
+    adet = add(new QSpinBox, "spnAdet");
+    adet->setValue(5);
+    aciklama = add(new QPlainTextEdit, "txtAciklama");
+    liste = add(new QListWidget, "lstSecim");
+    liste->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    kaydet = add(new QPushButton(QStringLiteral("Ka&yıt (F2)")), "cmdKaydet");
+    hesapla = add(new QPushButton(QStringLiteral("Maaş Hesapla (F4)")), "cmdHesapla");
+    setTabOrder(ad, soyad);
+    setTabOrder(soyad, tur);
+    setTabOrder(tur, adet);
+    setTabOrder(adet, aciklama);
+    setTabOrder(aciklama, liste);
+    setTabOrder(liste, kaydet);
+    setTabOrder(kaydet, hesapla);
+    behavior = new FormBehavior(this);
+    resize(300, 400);
+  }
+
+  QLineEdit* ad;
+  QLineEdit* soyad;
+  QComboBox* tur;
+  QSpinBox* adet;
+  QPlainTextEdit* aciklama;
+  QListWidget* liste;
+  QPushButton* kaydet;
+  QPushButton* hesapla;
+  FormBehavior* behavior;
+};
+
+// Reports when a widget loses the focus.
+class FocusOutSpy : public QObject {
+ public:
+  FocusOutSpy(QWidget* w, std::function<void()> onLeave) : onLeave_(std::move(onLeave)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) onLeave_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onLeave_;
+};
+
+class FormBehaviorTest : public ::testing::Test {
+ protected:
+  ScriptedAnswerer answers;
+  SampleForm form;
+};
+
+struct MoveCase {
+  const char* from;
+  int key;
+  const char* expected;
+};
+
+class FocusMoves : public FormBehaviorTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(FocusMoves, FollowTheTabOrderWhereTheKeyHasNoMeaningOfItsOwn) {
+  const MoveCase c = GetParam();
+  FormDriver driver(&form);
+  driver.focus(QString::fromLatin1(c.from));
+  driver.key(c.key);
+  EXPECT_EQ(driver.focusedName(), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FocusMoves,
+    ::testing::Values(MoveCase{"txtAd", Qt::Key_Return, "txtSoyad"},
+                      MoveCase{"txtAd", Qt::Key_Enter, "txtSoyad"},
+                      MoveCase{"txtAd", Qt::Key_Down, "txtSoyad"},
+                      MoveCase{"txtSoyad", Qt::Key_Up, "txtAd"},
+                      MoveCase{"cmbTur", Qt::Key_Down, "spnAdet"},
+                      MoveCase{"cmbTur", Qt::Key_Up, "txtSoyad"},
+                      MoveCase{"spnAdet", Qt::Key_Return, "txtAciklama"},
+                      MoveCase{"spnAdet", Qt::Key_Down, "spnAdet"},       // steps the value
+                      MoveCase{"txtAciklama", Qt::Key_Return, "txtAciklama"},  // a new line
+                      MoveCase{"lstSecim", Qt::Key_Down, "lstSecim"},     // the next item
+                      MoveCase{"txtAd", Qt::Key_Left, "txtAd"}));
+
+TEST_F(FormBehaviorTest, DownArrowInAClosedDropDownMovesOnWithoutChangingItsValue) {
+  form.tur->setCurrentIndex(1);
+  FormDriver driver(&form);
+  driver.focus("cmbTur");
+  driver.key(Qt::Key_Down);
+  EXPECT_EQ(form.tur->currentIndex(), 1);
+  EXPECT_EQ(driver.focusedName(), "spnAdet");
+}
+
+TEST_F(FormBehaviorTest, ArrowsKeepTheirMeaningInSpinBoxesAndMultiLineTexts) {
+  FormDriver driver(&form);
+  driver.focus("spnAdet");
+  driver.key(Qt::Key_Down);
+  EXPECT_EQ(form.adet->value(), 4);
+  driver.focus("txtAciklama");
+  driver.type(QStringLiteral("a"));
+  driver.key(Qt::Key_Return);
+  driver.type(QStringLiteral("b"));
+  EXPECT_EQ(form.aciklama->toPlainText(), "a\nb");
+}
+
+TEST_F(FormBehaviorTest, KeyRuleCanBeSetPerControl) {
+  form.behavior->setKeyMoves(form.ad, KeyMoves::EnterOnly);
+  form.behavior->setKeyMoves(form.soyad, KeyMoves::None);
+  FormDriver driver(&form);
+  driver.focus("txtAd");
+  driver.key(Qt::Key_Down);
+  EXPECT_EQ(driver.focusedName(), "txtAd");
+  driver.key(Qt::Key_Return);
+  EXPECT_EQ(driver.focusedName(), "txtSoyad");
+  bool returnPressed = false;
+  QObject::connect(form.soyad, &QLineEdit::returnPressed, [&] { returnPressed = true; });
+  driver.key(Qt::Key_Return);
+  EXPECT_EQ(driver.focusedName(), "txtSoyad");
+  EXPECT_TRUE(returnPressed);
+}
+
+TEST_F(FormBehaviorTest, EnterOnAPushButtonClicksIt) {
+  int clicks = 0;
+  QObject::connect(form.kaydet, &QPushButton::clicked, [&] { ++clicks; });
+  FormDriver driver(&form);
+  driver.focus("cmdKaydet");
+  driver.key(Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormBehaviorTest, EscClosesTheForm) {
+  FormDriver driver(&form);
+  driver.focus("txtAd");
+  driver.key(Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(answers.messages().empty());
+}
+
+TEST_F(FormBehaviorTest, EscRunsTheHandlerOrTheButtonBoundToIt) {
+  int handled = 0;
+  form.behavior->setEscapeHandler([&] { ++handled; });
+  FormDriver driver(&form);
+  driver.focus("txtAd");
+  driver.key(Qt::Key_Escape);
+  EXPECT_EQ(handled, 1);
+  EXPECT_TRUE(form.isVisible());
+
+  int exits = 0;
+  auto* cikis = new QPushButton(QStringLiteral("Çı&kış (Esc)"), &form);
+  QObject::connect(cikis, &QPushButton::clicked, [&] { ++exits; });
+  cikis->show();
+  form.behavior->bindCaptionKeys();
+  driver.key(Qt::Key_Escape);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(handled, 1);
+}
+
+TEST_F(FormBehaviorTest, FunctionKeyMovesTheFocusToItsButtonThenClicksIt) {
+  EXPECT_EQ(form.behavior->bindCaptionKeys(), 2);
+  EXPECT_EQ(form.behavior->boundButton(QKeyCombination(Qt::Key_F4)), form.hesapla);
+  QStringList events;
+  FocusOutSpy left(form.ad, [&] { events << "ad bırakıldı"; });
+  QObject::connect(form.kaydet, &QPushButton::clicked, [&] {
+    events << (form.kaydet->hasFocus() ? "kayıt (odakta)" : "kayıt");
+  });
+  FormDriver driver(&form);
+  driver.focus("txtAd");
+  driver.key(Qt::Key_F2);
+  EXPECT_EQ(events, (QStringList{"ad bırakıldı", "kayıt (odakta)"}));
+
+  form.kaydet->setEnabled(false);
+  driver.focus("txtAd");
+  driver.key(Qt::Key_F2);
+  EXPECT_EQ(events.size(), 2);  // a disabled button: neither the focus nor a click
+  EXPECT_EQ(driver.focusedName(), "txtAd");
+}
+
+TEST_F(FormBehaviorTest, EnteringATextFieldSelectsItsWholeText) {
+  form.soyad->setText(QStringLiteral("Yılmaz"));
+  form.adet->setValue(12);
+  FormDriver driver(&form);
+  driver.focus("txtAd");
+  driver.key(Qt::Key_Return);
+  EXPECT_EQ(form.soyad->selectedText(), "Yılmaz");
+  driver.type(QStringLiteral("Öz"));
+  EXPECT_EQ(form.soyad->text(), "Öz");
+
+  // Focus given by the program (not by Tab, where the line edit selects by itself).
+  form.ad->setText(QStringLiteral("Ali"));
+  driver.focus("txtAd");
+  EXPECT_EQ(form.ad->selectedText(), "Ali");
+  form.behavior->setSelectAllOnEntry(form.ad, false);
+  driver.focus("txtSoyad");
+  form.ad->deselect();
+  driver.focus("txtAd");
+  EXPECT_FALSE(form.ad->hasSelectedText());
+}
+
+TEST_F(FormBehaviorTest, FocusColourIsPaintedOnEntryAndEachFieldGetsItsOwnColourBack) {
+  const QColor lightBlue(164, 221, 255);
+  QPalette own = form.ad->palette();
+  own.setColor(QPalette::Base, lightBlue);
+  form.ad->setPalette(own);
+  const QColor inherited = form.soyad->palette().color(QPalette::Base);
+  form.behavior->setFocusColourEnabled(true);
+  FormDriver driver(&form);
+
+  driver.focus("txtAd");
+  EXPECT_EQ(form.ad->palette().color(QPalette::Base), QColor(255, 210, 210));
+  driver.key(Qt::Key_Return);
+  EXPECT_EQ(form.ad->palette().color(QPalette::Base), lightBlue);
+  EXPECT_EQ(form.soyad->palette().color(QPalette::Base), QColor(255, 210, 210));
+  driver.key(Qt::Key_Up);
+  EXPECT_EQ(form.soyad->palette().color(QPalette::Base), inherited);
+  EXPECT_FALSE(form.soyad->testAttribute(Qt::WA_SetPalette));
+
+  form.behavior->setFocusColour(form.soyad, false);
+  driver.key(Qt::Key_Down);
+  EXPECT_EQ(form.soyad->palette().color(QPalette::Base), inherited);
+}
+
+TEST_F(FormBehaviorTest, FillingUnderTheLoadingGuardIsNoEdit) {
+  form.behavior->trackAllChanges();
+  {
+    FormBehavior::LoadingGuard loading(*form.behavior);
+    form.ad->setText(QStringLiteral("Ayşe"));
+    form.tur->setCurrentIndex(2);
+    form.adet->setValue(9);
+    EXPECT_TRUE(form.behavior->isLoading());
+  }
+  EXPECT_FALSE(form.behavior->isLoading());
+  EXPECT_FALSE(form.behavior->isChanged());
+
+  FormDriver driver(&form);
+  driver.typeInto("txtSoyad", QStringLiteral("K"));
+  EXPECT_TRUE(form.behavior->isChanged());
+}
+
+struct LeaveCase {
+  Answer answer;
+  bool saveSucceeds;
+  bool closed;
+  int saves;
+};
+
+class SaveQuestion : public FormBehaviorTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(SaveQuestion, IsAskedBeforeLeavingUnsavedChanges) {
+  const LeaveCase c = GetParam();
+  int saves = 0;
+  form.behavior->setSaveHandler([&] {
+    ++saves;
+    return c.saveSucceeds;
+  });
+  form.behavior->trackAllChanges();
+  FormDriver driver(&form);
+  driver.typeInto("txtAd", QStringLiteral("Veli"));
+  answers.answer(c.answer);
+  driver.key(Qt::Key_Escape);
+
+  ASSERT_EQ(answers.messages().size(), 1u);
+  const MessageRequest& asked = answers.messages()[0].request;
+  EXPECT_EQ(asked.text, "Yapılan değişiklikleri kaydetmek istiyor musunuz?");
+  EXPECT_EQ(asked.buttons, Buttons::YesNoCancel);
+  EXPECT_EQ(form.isVisible(), !c.closed);
+  EXPECT_EQ(saves, c.saves);
+  EXPECT_EQ(form.behavior->isChanged(), !c.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestion,
+                         ::testing::Values(LeaveCase{Answer::Yes, true, true, 1},
+                                           LeaveCase{Answer::Yes, false, false, 1},
+                                           LeaveCase{Answer::No, true, true, 0},
+                                           LeaveCase{Answer::Cancel, true, false, 0}));
+
+TEST_F(FormBehaviorTest, NoQuestionWithoutChanges) {
+  FormDriver driver(&form);
+  EXPECT_TRUE(form.behavior->confirmLeave());
+  form.close();
+  EXPECT_TRUE(answers.messages().empty());
+}
+
+TEST_F(FormBehaviorTest, MissingWriteRightGetsTheStandardRefusal) {
+  EXPECT_FALSE(form.behavior->requireWriteRight());
+  ASSERT_EQ(answers.messages().size(), 1u);
+  const MessageRequest& refusal = answers.messages()[0].request;
+  EXPECT_EQ(refusal.text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+  EXPECT_EQ(refusal.title, kWriteRefusalTitle);
+  EXPECT_EQ(refusal.icon, Icon::Warning);
+
+  form.behavior->setWriteRight(true);
+  EXPECT_TRUE(form.behavior->requireWriteRight());
+  EXPECT_EQ(answers.messages().size(), 1u);
+}
+
+TEST_F(FormBehaviorTest, CentresOverTheGivenWindow) {
+  QWidget main;
+  main.setGeometry(100, 50, 800, 600);
+  form.resize(200, 100);
+  form.behavior->centerOverMainWindow(&main);
+  EXPECT_EQ(form.frameGeometry().center(), main.frameGeometry().center());
+}
+
+TEST_F(FormBehaviorTest, BehaviourIsFoundFromAnyControlOfTheForm) {
+  EXPECT_EQ(FormBehavior::of(form.ad), form.behavior);
+  EXPECT_EQ(FormBehavior::of(&form), form.behavior);
+  QDialog other(&form);  // a window of its own
+  EXPECT_EQ(FormBehavior::of(&other), nullptr);
+}
+
+}  // namespace
