@@ -1,0 +1,92 @@
+#pragma once
+// The preview service every printed document shares: one face for all preview windows (toolbar
+// captions, tooltips, hidden tools, the six tools of the program) and the work of those tools
+// (stop, close, print quality, Word/Excel/PDF export, custom paper on print, page settings).
+//
+// A layout calls AR_SetupViewer once when it is built (or at the start of its run), forwards every
+// toolbar click to AR_ToolbarClick with an export name of its own, and calls AR_MarkFinished when
+// its run ends:
+//
+//   ArBankaListesi() : rpt::Report("ArBankaListesi") { Active_Report_Ayar::AR_SetupViewer(*this); }
+//   void reportStart() override { SayfaAyarlariniUygula(*this); ... }
+//   void reportEnd() override { Active_Report_Ayar::AR_MarkFinished(*this); }
+//   void toolbarClick(rpt::Tool& t) override {
+//     Active_Report_Ayar::AR_ToolbarClick(*this, t, QStringLiteral("Banka_Listesi")); }
+//
+// Tools are recognised by their caption, never by their position.
+
+#include "platform/report/Report.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+namespace Active_Report_Ayar {
+
+// Captions and tooltips the layouts and the service share.
+inline const QString kDurdur = QStringLiteral("&Durdur");
+inline const QString kKapat = QStringLiteral("&Kapat");
+inline const QString kKapatIpucu = QStringLiteral("Active Reports'tan çık");
+inline const QString kYazdir = QStringLiteral("&Yazdır");
+inline const QString kWord = QStringLiteral("&Word");
+inline const QString kExcel = QStringLiteral("&Excel");
+inline const QString kPdf = QStringLiteral("PDF");
+inline const QString kNormal = QStringLiteral("NORMAL");
+inline const QString kKoyu = QStringLiteral("KOYU");
+inline const QString kKagitAyari = QStringLiteral("Kağıt Ayarı");
+inline const QString kKayitBasligi = QStringLiteral("Rapor Kayıt");  // title of the save dialog
+
+// Positions of the tools the service adds after the viewer's 21.
+inline constexpr int kDurdurAraci = 21;
+inline constexpr int kKaliteAraci = 25;
+
+// Prepares the preview of a layout: toolbar font, captions, tooltips, hidden tools, the six added
+// tools (positions 21..26), print quality normal, render mode 1, zoom to the page width, window
+// maximised. A toolbar that already holds more than 21 tools is left as it is, so a layout run
+// again keeps one set of tools.
+void AR_SetupViewer(rpt::Report& report);
+
+// A click on a tool of a preview. `exportName` becomes the proposed file name of an export, with
+// its underscores removed ("Banka_Listesi" proposes "BankaListesi"). The viewer carries out its
+// own tools (print, copy, find, zoom, paging) after this returns.
+void AR_ToolbarClick(rpt::Report& report, rpt::Tool& tool, const QString& exportName);
+
+// Empties the texts of the labels, fields and rich texts whose names begin with `prefix`,
+// compared without regard to letter case. Lines and boxes have no text and are left alone.
+void AR_Clean_Labels(rpt::Report& report, const QString& prefix);
+
+// The text filled on the right with `pad` up to `width` characters; a text as long or longer
+// comes back unchanged. The result is also written back into `text`.
+QString StrPadRight(QString& text, int width, QChar pad);
+
+// The end of a layout's run: the stop tool, while it still reads "&Durdur", becomes "&Kapat"
+// with the tooltip "Active Reports'tan çık".
+void AR_MarkFinished(rpt::Report& report);
+
+// ---- the steps behind the tools, for the layouts that need one on its own -----------------------
+
+// "NORMAL" (any letter case) sets the printer's print quality to -2, "KOYU" to -4; any other mode
+// changes nothing.
+void AR_SetPrintQuality(const QString& mode, rpt::Report& report);
+
+// Exports the report's pages for the tool caption "&Word" (RTF written to the chosen ".doc"),
+// "&Excel" (.xlsx) or "PDF", after asking where with the save dialog, then opens the file with the
+// desktop's program for it. A cancelled dialog ends quietly; the first error is reported and ends
+// the export. `fileName` is the proposed file name, without folder.
+void AR_Export(const QString& caption, rpt::Report& report, const QString& fileName);
+
+// The save dialog "Rapor Kayıt", starting in the program folder with the proposed path (folder and
+// name). `filter` is in the "Description|*.ext" form; `defaultSuffix` is added to a name typed
+// without extension. Asks before an existing file is overwritten. True when a file was chosen;
+// its path and file name are then the module state (sonKayitYolu, sonKayitAdi).
+bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter,
+                       const QString& defaultSuffix = {});
+
+// The path of a standard folder of the user, or an empty text when it cannot be found (or does
+// not exist).
+QString AR_SpecialFolderPath(QStandardPaths::StandardLocation folder);
+
+// The full path and the file name chosen in the last save dialog.
+const QString& sonKayitYolu();
+const QString& sonKayitAdi();
+
+}  // namespace Active_Report_Ayar
