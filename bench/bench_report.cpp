@@ -154,7 +154,9 @@ void BM_DirectPdf(benchmark::State& state) {
         p.setFont(bold);
         for (int c = 0; c < kColumns; ++c) {
           const int x = kLeft + columnLeft(c), w = columnWidth(c);
-          p.drawText(QRect(x + 30, kTop + 200, w - 60, 600), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Sütun %1").arg(c));
+          // Headings wrap, as layout texts do by default.
+          p.drawText(QRect(x + 30, kTop + 200, w - 60, 600), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("Sütun %1").arg(c));
           cellRules(x, w, kTop + 200, 600, true);
         }
         p.setFont(plain);

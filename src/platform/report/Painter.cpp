@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <unordered_map>
 
 namespace rpt {
 
@@ -26,17 +27,55 @@ struct FontKey {
   int style;
   friend bool operator==(const FontKey&, const FontKey&) = default;
 };
-size_t qHash(const FontKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.size20, k.style); }
+struct FontKeyHash {
+  size_t operator()(const FontKey& k) const { return qHashMulti(0, k.family, k.size20, k.style); }
+};
+
+// How far the ink of one character reaches beyond its advance box, in twips from the pen
+// position on the baseline.
+struct GlyphInk {
+  qreal left = 0, right = 0;     // left of the pen position, right of the advance
+  qreal ascent = 0, descent = 0;  // above and below the baseline
+  // Drawn on its own from the font's outline: a Latin or common character that is no control,
+  // combining mark or surrogate, present in the font itself (not taken from a fallback font).
+  bool plain = false;
+  bool mayBreakLine = true;  // letters, digits and the separators within numbers never do
+};
 
 struct CachedFont {
   QFont font;
   QFontMetricsF metrics;
-  qreal ascent, lineSpacing;
+  qreal ascent, descent, lineSpacing;
+  qreal underlineBottom;  // below the baseline; 0 without underline
+  mutable QHash<char16_t, GlyphInk> ink;
+
+  GlyphInk inkOf(QChar c) const {
+    const auto it = ink.constFind(c.unicode());
+    if (it != ink.constEnd()) return *it;
+    GlyphInk g;
+    const QChar::Script script = c.script();
+    // Not a mark, line or paragraph separator, control, format character or surrogate.
+    const QChar::Category category = c.category();
+    const bool drawn =
+        category > QChar::Mark_Enclosing && (category < QChar::Separator_Line || category > QChar::Other_NotAssigned);
+    g.plain = drawn && (script == QChar::Script_Latin || script == QChar::Script_Common) && metrics.inFont(c);
+    if (g.plain) {
+      const QRectF box = metrics.boundingRect(c);
+      g.left = std::max<qreal>(0, -box.left());
+      g.right = std::max<qreal>(0, box.right() - metrics.horizontalAdvance(c));
+      g.ascent = -box.top();
+      g.descent = box.bottom();
+      g.mayBreakLine = !c.isLetterOrNumber() && c != u'.' && c != u',';
+    }
+    ink.insert(c.unicode(), g);
+    return g;
+  }
 };
 
 // Fonts are built for every text item of every page: keep them (and their metrics) once built.
+// Node-based map: painters hold on to entries while other fonts are added.
 const CachedFont& cachedFont(const Font& f) {
-  static QHash<FontKey, CachedFont> cache;
+  static std::unordered_map<FontKey, CachedFont, FontKeyHash> cache;
   const FontKey key{f.family, int(std::lround(f.size * kTwipsPerPoint)),
                     (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
   auto it = cache.find(key);
@@ -50,9 +89,10 @@ const CachedFont& cachedFont(const Font& f) {
     q.setHintingPreference(QFont::PreferNoHinting);
     q.setStyleHint(QFont::SansSerif);
     const QFontMetricsF fm(q);
-    it = cache.insert(key, CachedFont{q, fm, fm.ascent(), fm.lineSpacing()});
+    const qreal underline = f.underline ? fm.underlinePos() + fm.lineWidth() : 0;
+    it = cache.emplace(key, CachedFont{q, fm, fm.ascent(), fm.descent(), fm.lineSpacing(), underline, {}}).first;
   }
-  return *it;
+  return it->second;
 }
 
 // A coordinate moved to the middle (odd pen widths) or the edge (even) of a device pixel, so that
@@ -118,6 +158,12 @@ class PagePainter {
     QTextOption option(alignmentOf(t));
     option.setWrapMode(t.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTabStopDistance(kTabStop);
+    // Each clip costs a new graphics state with the clip path and the pen written again in a
+    // PDF or printer stream, for every box of a long list; set it only where it cuts something.
+    if (inkStaysInBox(t, r, cf)) {
+      p_.drawText(r, t.text, option);
+      return;
+    }
     p_.save();
     p_.setClipRect(QRectF(t.rect), Qt::IntersectClip);
     p_.drawText(r, t.text, option);
@@ -125,6 +171,44 @@ class PagePainter {
   }
 
  private:
+  // Whether clipping the text to its box would leave every pixel as it is. Qt already clips a
+  // text laid out wider or taller than r, which lies within the box; a text that fits r keeps
+  // its ink inside its one line, save for glyphs leaning out of their advance or above the
+  // ascent (accents over capitals, italic overhangs), checked here per character. Anything
+  // that may lay out as several lines, or whose glyphs are not simply the font's own, answers
+  // no, and is clipped as before.
+  bool inkStaysInBox(const TextItem& t, const QRectF& r, const CachedFont& cf) const {
+    GlyphInk text;
+    bool mayBreakLine = false;
+    for (const QChar c : t.text) {
+      if (c == u'\t' && !t.wrap) continue;  // a tab stop moves the pen, on the same line
+      const GlyphInk g = cf.inkOf(c);
+      if (!g.plain) return false;
+      text.left = std::max(text.left, g.left);
+      text.right = std::max(text.right, g.right);
+      text.ascent = std::max(text.ascent, g.ascent);
+      text.descent = std::max(text.descent, g.descent);
+      mayBreakLine |= g.mayBreakLine;
+    }
+    text.descent = std::max(text.descent, cf.underlineBottom);
+    // Room for rounded glyph boxes and, on raster devices, for antialiasing and for glyphs
+    // placed on whole pixels: a twip and two device pixels.
+    const qreal tolerance = 1 + 2 / scale_;
+    const QRectF box(t.rect);
+    if (r.left() - text.left - tolerance < box.left() || r.right() + text.right + tolerance > box.right())
+      return false;
+    // Qt lays one line out from r's top, bottom or middle, with the line's height.
+    const qreal lineHeight = cf.ascent + cf.descent;
+    const qreal lineTop = t.vAlign == VAlign::Bottom   ? r.bottom() - lineHeight
+                          : t.vAlign == VAlign::Middle ? r.top() + (r.height() - lineHeight) / 2
+                                                       : r.top();
+    const qreal baseline = lineTop + cf.ascent;
+    if (baseline - text.ascent - tolerance < box.top() || baseline + text.descent + tolerance > box.bottom())
+      return false;
+    // One line: it cannot wrap, or it fits whole.
+    return !t.wrap || !mayBreakLine || cf.metrics.horizontalAdvance(t.text) < r.width() - 1;
+  }
+
   int usePen(Twips weight) {
     const int px = penPixels(weight, scale_);
     if (px != penPx_) {
