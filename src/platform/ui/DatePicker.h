@@ -8,7 +8,6 @@
 namespace mvx::ui {
 
 class DatePicker : public QDateEdit {
-  Q_OBJECT
  public:
   // `today` is for tests; by default the machine's date.
   explicit DatePicker(QWidget* parent = nullptr, QDate today = QDate::currentDate());
