@@ -260,6 +260,10 @@ void createIndex(const Database& db, const QString& table, const IndexDef& index
   if (info.index(index.name))
     throw DbError(DbError::Kind::Sql, db.filePath(), {},
                   QStringLiteral("index %1 already exists on %2").arg(index.name, info.name));
+  // SQLite reads an unknown double-quoted name as a text constant and would index that.
+  for (const IndexField& field : index.fields)
+    if (!info.column(field.column))
+      noSuch(db, QStringLiteral("no such column: %1.%2").arg(info.name, field.column));
   db.execute(createIndexSql(info.name, index));
 }
 

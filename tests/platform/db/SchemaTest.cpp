@@ -78,6 +78,9 @@ TEST_F(Schema, TheSameIndexNameServesManyTables) {
   EXPECT_TRUE(indexExists(db, "Diger", "INX"));
   EXPECT_TRUE(indexExists(db, "Kisi", "inx"));
   EXPECT_THROW(createIndex(db, "Kisi", IndexDef{"INX", {{"Ad"}}}), DbError);
+  // An unknown field is refused, not indexed as a text constant.
+  EXPECT_THROW(createIndex(db, "Kisi", IndexDef{"YeniIndeks", {{"Yok"}}}), DbError);
+  EXPECT_FALSE(indexExists(db, "Kisi", "YeniIndeks"));
   dropIndex(db, "Diger", "INX");
   EXPECT_FALSE(indexExists(db, "Diger", "INX"));
   EXPECT_TRUE(indexExists(db, "Kisi", "INX"));

@@ -1,0 +1,68 @@
+#include "schema/Sablonlar.h"
+
+#include "platform/db/Database.h"
+#include "schema/SemaSurumu.h"
+#include "schema/VeriKontrolu.h"
+
+#include <QFile>
+
+namespace Sema {
+
+namespace {
+
+struct Sablon {
+  const char* dosya;
+  void (*temel)(const mvx::db::Database&);
+  void (*kontrol)(KontrolBaglami&);
+};
+
+// Builds one template; with `acikKalsin` the finished file stays open under the returned handle.
+mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db::Database& sabitDb,
+                          bool acikKalsin, QStringList& sorunlar) {
+  const QString ad = QString::fromLatin1(s.dosya);
+  const QString hedef = klasor + u'/' + ad;
+  const QString gecici = hedef + QStringLiteral(".tmp");
+  const QString baglanti = QStringLiteral("mvx_sablon_") + ad;
+  QFile::remove(gecici);
+
+  KontrolBaglami k;
+  k.dosya = hedef;
+  k.ilkKurulum = true;
+  Adim(k, ad, [&] {
+    k.db = mvx::db::Database::open(baglanti, gecici, mvx::db::OpenMode::Create);
+    k.sabitDb = sabitDb.isOpen() ? sabitDb : k.db;
+    s.temel(k.db);
+  });
+  if (k.rapor.isEmpty()) Adim(k, ad, [&] { s.kontrol(k); });
+  if (k.rapor.isEmpty())
+    Adim(k, ad, [&] {
+      SurumKaydet(k.db);
+      k.db.execute(QStringLiteral("VACUUM"));
+    });
+  mvx::db::Database::close(baglanti);
+  if (k.rapor.isEmpty()) {
+    QFile::remove(hedef);
+    if (!QFile::rename(gecici, hedef)) k.rapor << QStringLiteral("%1 yazılamadı").arg(hedef);
+  }
+  if (!k.rapor.isEmpty()) {
+    QFile::remove(gecici);
+    for (const QString& satir : k.rapor) sorunlar << ad + QStringLiteral(": ") + satir;
+    return {};
+  }
+  return acikKalsin ? mvx::db::Database::open(baglanti, hedef) : mvx::db::Database();
+}
+
+}  // namespace
+
+QStringList SablonlariOlustur(const QString& klasor) {
+  QStringList sorunlar;
+  // SABIT.MDX first: the steps of a payroll database read the shared tables.
+  const mvx::db::Database sabit = olustur(
+      klasor, {kSabitSablonu, &SabitDbTemelTablolar, &SabitDbKontrol}, {}, true, sorunlar);
+  olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol}, sabit, false, sorunlar);
+  olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar);
+  if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
+  return sorunlar;
+}
+
+}  // namespace Sema

@@ -1,0 +1,238 @@
+#include "schema/VeriKontrolu.h"
+
+#include "common/Durum.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/LineFile.h"
+#include "schema/SemaSurumu.h"
+#include "schema/Yedekleme.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace Sema {
+
+namespace {
+
+QString hataMetni(const std::exception& e) {
+  if (const auto* db = dynamic_cast<const mvx::db::DbError*>(&e)) return db->userMessage();
+  return QString::fromLocal8Bit(e.what());
+}
+
+QString dosyaAdi(const QString& yol) { return QDir::toNativeSeparators(yol); }
+
+// Runs the check of one open database: its steps, then (when they all ran through) its version.
+VeritabaniRaporu kontrolEt(KontrolBaglami& k, VeritabaniTuru tur,
+                           const std::function<void(KontrolBaglami&)>& adimlar) {
+  VeritabaniRaporu r;
+  r.tur = tur;
+  r.dosya = k.dosya;
+  r.kurumNo = k.kurumNo;
+  r.yil = k.yil;
+  try {
+    r.eskiSurum = KayitliSurum(k.db);
+  } catch (const std::exception& e) {
+    k.rapor << hataMetni(e);
+  }
+  if (adimlar) Adim(k, QStringLiteral("Veri kontrolü"), [&] { adimlar(k); });
+  // A database a newer program has checked keeps its (higher) version.
+  if (k.rapor.isEmpty() && r.eskiSurum < kSemaSurumu)
+    Adim(k, QStringLiteral("Şema sürümü"), [&] { SurumKaydet(k.db, kSemaSurumu); });
+  try {
+    r.yeniSurum = KayitliSurum(k.db);
+  } catch (const std::exception&) {
+    r.yeniSurum = r.eskiSurum;
+  }
+  r.sorunlar = k.rapor;
+  return r;
+}
+
+// Opens `dosya` under its own connection, checks it and closes it again.
+VeritabaniRaporu dosyayiKontrolEt(const QString& dosya, VeritabaniTuru tur, int kurumNo, int yil,
+                                  const VeriKontroluAyarlari& a,
+                                  const std::function<void(KontrolBaglami&)>& adimlar,
+                                  const std::function<void()>& yenile) {
+  static const QString kBaglanti = QStringLiteral("mvx_veri_kontrolu");
+  KontrolBaglami k;
+  k.dosya = dosya;
+  k.yil = yil;
+  k.kurumNo = kurumNo;
+  k.programYolu = a.programYolu;
+  k.sabitDb = a.sabitDb;
+  if (yenile) k.ilerleme = [&yenile](int, const QString&) { yenile(); };
+  try {
+    k.db = mvx::db::Database::open(kBaglanti, dosya);
+  } catch (const std::exception& e) {
+    VeritabaniRaporu r;
+    r.tur = tur;
+    r.dosya = dosya;
+    r.kurumNo = kurumNo;
+    r.yil = yil;
+    r.sorunlar << hataMetni(e);
+    return r;
+  }
+  VeritabaniRaporu r = kontrolEt(k, tur, adimlar);
+  mvx::db::Database::close(kBaglanti);
+  return r;
+}
+
+}  // namespace
+
+bool Adim(KontrolBaglami& k, const QString& yer, const std::function<void()>& adim) {
+  try {
+    adim();
+    return true;
+  } catch (const std::exception& e) {
+    k.rapor << QStringLiteral("%1: %2").arg(yer, hataMetni(e));
+  } catch (...) {
+    k.rapor << QStringLiteral("%1: beklenmeyen hata").arg(yer);
+  }
+  return false;
+}
+
+bool VeriKontroluSonucu::basarili() const {
+  return std::all_of(veritabanlari.begin(), veritabanlari.end(),
+                     [](const VeritabaniRaporu& r) { return r.basarili(); });
+}
+
+QStringList VeriKontroluSonucu::sorunlar() const {
+  QStringList satirlar;
+  for (const VeritabaniRaporu& r : veritabanlari)
+    for (const QString& s : r.sorunlar) satirlar << dosyaAdi(r.dosya) + QStringLiteral(": ") + s;
+  return satirlar;
+}
+
+VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolAdimlari& adimlar) {
+  VeriKontroluSonucu sonuc;
+  QString okulSatiri, yilSatiri;
+  const auto goster = [&] {
+    if (a.ilerleme) a.ilerleme(okulSatiri, yilSatiri);
+  };
+  goster();
+
+  // The shared database, on the connection the program holds.
+  {
+    KontrolBaglami k;
+    k.db = a.sabitDb;
+    k.sabitDb = a.sabitDb;
+    k.dosya = a.sabitDb.isOpen() ? a.sabitDb.filePath() : a.programYolu + QStringLiteral("/SABIT.MDB");
+    k.programYolu = a.programYolu;
+    k.ilerleme = [&](int, const QString&) { goster(); };
+    sonuc.veritabanlari << kontrolEt(k, VeritabaniTuru::Sabit, adimlar.sabit);
+  }
+
+  // The field catalogue of the design databases that are there.
+  for (const QString& ad : {QStringLiteral("Rapor.mdb"), QStringLiteral("Rapor.mds")}) {
+    const auto dosya = mvx::io::findNoCase(a.programYolu, ad);
+    if (!dosya || !mvx::io::fileExists(*dosya)) continue;
+    goster();
+    sonuc.veritabanlari << dosyayiKontrolEt(*dosya, VeritabaniTuru::RaporKatalogu, 0, 0, a,
+                                            adimlar.raporKatalogu, goster);
+  }
+
+  // The payroll databases of every institution, 2004 up to the working year.
+  QList<std::pair<int, QString>> kurumlar;
+  try {
+    for (auto c = a.sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
+         c.next();)
+      kurumlar.append({c.isNull(0) ? 0 : c.value(0).toInt(), c.value(1).toString().trimmed()});
+  } catch (const std::exception& e) {
+    if (!sonuc.veritabanlari.isEmpty())
+      sonuc.veritabanlari.front().sorunlar
+          << QStringLiteral("Kurumlar okunamadı: %1").arg(hataMetni(e));
+  }
+  for (const auto& [kurumNo, kurumAdi] : kurumlar) {
+    durum().AktifKurumNo = kurumNo;
+    okulSatiri = QStringLiteral("%1-%2").arg(kurumNo).arg(kurumAdi);
+    yilSatiri.clear();
+    goster();
+    for (int yil = 2004; yil <= a.calismaYili; ++yil) {
+      const QString dosya =
+          QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(a.programYolu).arg(kurumNo).arg(yil);
+      if (!mvx::io::fileExists(dosya)) continue;
+      yilSatiri = QString::number(yil);
+      goster();
+      sonuc.veritabanlari << dosyayiKontrolEt(dosya, VeritabaniTuru::Bordro, kurumNo, yil, a,
+                                              adimlar.bordro, goster);
+    }
+  }
+  return sonuc;
+}
+
+VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int yil, int kurumNo,
+                                       const QString& programYolu,
+                                       const mvx::db::Database& sabitDb,
+                                       const std::function<void(KontrolBaglami&)>& bordroKontrolu) {
+  KontrolBaglami k;
+  k.db = bordroDb;
+  k.dosya = bordroDb.filePath();
+  k.yil = yil;
+  k.kurumNo = kurumNo;
+  k.programYolu = programYolu;
+  k.sabitDb = sabitDb;
+  int surum = 0;
+  try {
+    surum = KayitliSurum(bordroDb);
+  } catch (const std::exception& e) {
+    VeritabaniRaporu r;
+    r.tur = VeritabaniTuru::Bordro;
+    r.dosya = k.dosya;
+    r.kurumNo = kurumNo;
+    r.yil = yil;
+    r.sorunlar << hataMetni(e);
+    return r;
+  }
+  if (surum >= kSemaSurumu) {
+    VeritabaniRaporu r;
+    r.tur = VeritabaniTuru::Bordro;
+    r.dosya = k.dosya;
+    r.kurumNo = kurumNo;
+    r.yil = yil;
+    r.eskiSurum = r.yeniSurum = surum;
+    return r;
+  }
+  return kontrolEt(k, VeritabaniTuru::Bordro, bordroKontrolu);
+}
+
+// ---- backups ----------------------------------------------------------------------------------
+
+bool IlkVersiyonYedegiAl(KontrolBaglami& k) {
+  // The backup folder itself stays out: the archive must not hold earlier backups and itself.
+  return YedekAl(k, QStringLiteral("VERSIYON_3_7_0"), /*sabitDbKopyala=*/true,
+                 {QStringLiteral("VERSIYON_YEDEK")});
+}
+
+bool VersiyonYedegiAl(KontrolBaglami& k) {
+  const ProgramSurumu s = CalisanSurum();
+  return YedekAl(k, QStringLiteral("VERSIYON_%1_%2_%3").arg(s.major).arg(s.minor).arg(s.revision),
+                 /*sabitDbKopyala=*/false, kYedekDisi);
+}
+
+// ---- versiyon.ini -----------------------------------------------------------------------------
+
+ProgramSurumu CalisanSurum() { return {MVX_VERSION_MAJOR, MVX_VERSION_MINOR, MVX_VERSION_PATCH}; }
+
+static QString versiyonIni(const QString& programYolu) {
+  return mvx::io::resolveNoCase(programYolu, QStringLiteral("versiyon.ini"));
+}
+
+bool VersiyonIniFarkli(const QString& programYolu) {
+  const auto satirlar = mvx::io::readLines(versiyonIni(programYolu));
+  if (!satirlar || satirlar->size() < 4) return true;
+  const ProgramSurumu s = CalisanSurum();
+  return satirlar->at(1) != QString::number(s.major) ||
+         satirlar->at(2) != QString::number(s.minor) ||
+         satirlar->at(3) != QString::number(s.revision);
+}
+
+bool VersiyonIniYaz(const QString& programYolu, const ProgramSurumu& surum) {
+  mvx::io::LineFileWriter out(versiyonIni(programYolu), mvx::io::TextEncoding::Cp1254);
+  out.print(u"<Data Kontrolu>");
+  out.print(QString::number(surum.major));
+  out.print(QString::number(surum.minor));
+  out.print(QString::number(surum.revision));
+  return out.save();
+}
+
+}  // namespace Sema

@@ -1,0 +1,166 @@
+#pragma once
+// The data check: brings the shared database, the designers' field catalogue and every payroll
+// database of every institution and year to the layout the running program expects, with their
+// default data. The same steps, run by the template builder on empty files (ilkKurulum), give the
+// templates SABIT.MDX, BORDRO.MDX and Rapor.mdx.
+//
+// Every step is repeatable: it tests whether its change is already in place and changes nothing
+// when it is. A step that changes several rows or rebuilds a table does so in one unit of work.
+// A step that fails is reported (KontrolBaglami::rapor) and the check goes on; nothing here ends
+// the program. Each database records the schema version it was brought to (SemaSurumu.h); the
+// version is written only when its check ran without a failure, so a failed check is retried the
+// next time.
+
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Sema {
+
+// Everything one database's check needs. The steps read the program state they need from here,
+// never from the login's working year: dated corrections key on `yil`, the year of the database.
+struct KontrolBaglami {
+  mvx::db::Database db;      // the database under check, open
+  QString dosya;             // its file path
+  int yil = 0;               // year of a payroll database (0 for the shared and design databases
+                             // and while the template BORDRO.MDX is built)
+  int kurumNo = 0;           // institution of a payroll database (0 for the others)
+  QString programYolu;       // program folder without a trailing separator; empty when building
+                             // a template (no backups, no grid files, no other files)
+  mvx::db::Database sabitDb; // the shared database (for a payroll database's steps that read the
+                             // shared tables); equals `db` while the shared database is checked
+  QStringList rapor;         // what could not be done, one Turkish line each
+  std::function<void(int yuzde, const QString& adim)> ilerleme;  // optional, may be empty
+  bool ilkKurulum = false;   // building a template from an empty file
+
+  // Tells the progress frame (when one listens) how far the check of this database is.
+  void bildir(int yuzde, const QString& adim) const {
+    if (ilerleme) ilerleme(yuzde, adim);
+  }
+};
+
+// Runs one step; an exception it throws is caught and reported in k.rapor as
+// "<yer>: <reason>". Returns true when the step ran through.
+bool Adim(KontrolBaglami& k, const QString& yer, const std::function<void()>& adim);
+
+// ---- the steps of each database (implemented with the tables they own) ----------------------
+
+void SabitDbKontrol(KontrolBaglami& k);       // the shared database SABIT.MDB
+void RaporKatalogKontrol(KontrolBaglami& k);  // Rapor.mdb / Rapor.mds: field catalogue, design tables
+void BordroDbKontrol(KontrolBaglami& k);      // one payroll database BORDRO.MDB, whole order
+
+// Base layouts: create the tables missing from an empty (or older) database in their base form;
+// the checks above then bring them to the current layout.
+void SabitDbTemelTablolar(const mvx::db::Database& db);
+void RaporTemelTablolar(const mvx::db::Database& db);
+void BordroTemelTablolar(const mvx::db::Database& db);
+
+// ---- backups before the two one-time conversions of the shared database --------------------
+//
+// Both pack the program folder, uncompressed, into "BORDRO.ZIP" of a new run folder
+// VERSIYON_YEDEK/<version folder>/BORDRO_yyyyMMdd_hhmmss (never the backups folder itself), in
+// process: no archiver program is run. They return false when the backup could
+// not be made; the reason is in k.rapor and the user has been told: the caller then leaves its
+// conversion undone (it runs at the next check). Not to be called inside a unit of work.
+// With an empty programYolu (template building) there is nothing to back up: true.
+
+// Before the business-code tables of the shared database are first created (version folder
+// VERSIYON_3_7_0); the open shared database is also copied into the run folder as SABIT.MDB
+// with SQLite's backup API.
+bool IlkVersiyonYedegiAl(KontrolBaglami& k);
+// Before Ekders_Tanimlari gains its field Yil (version folder VERSIYON_<major>_<minor>_<patch>);
+// the archive also leaves out the folders YEDEK, Temp and TempBanka.
+bool VersiyonYedegiAl(KontrolBaglami& k);
+
+// ---- the driver -------------------------------------------------------------------------------
+
+enum class VeritabaniTuru { Sabit, RaporKatalogu, Bordro };
+
+// What happened to one database.
+struct VeritabaniRaporu {
+  VeritabaniTuru tur = VeritabaniTuru::Sabit;
+  QString dosya;
+  int kurumNo = 0;
+  int yil = 0;
+  int eskiSurum = 0;       // schema version recorded before the check (0: none)
+  int yeniSurum = 0;       // recorded after it (unchanged when the check failed)
+  QStringList sorunlar;    // what could not be done; empty when the check ran through
+  bool basarili() const { return sorunlar.isEmpty(); }
+};
+
+struct VeriKontroluSonucu {
+  QList<VeritabaniRaporu> veritabanlari;  // in the order they were checked
+  bool basarili() const;
+  // Every problem, each line prefixed with the database it belongs to; empty when none.
+  QStringList sorunlar() const;
+};
+
+// Progress for the frame "DOSYA YAPILARI KONTROL EDİLİYOR.": the institution line
+// ("<OkulNo>-<OkulAdi>", empty while the shared and design databases are checked) and the year
+// being checked (empty when none). Called before each database; the caller repaints.
+using IlerlemeBildirimi = std::function<void(const QString& okul, const QString& yil)>;
+
+struct VeriKontroluAyarlari {
+  QString programYolu;         // program folder, without a trailing separator
+  mvx::db::Database sabitDb;   // the shared database, open
+  int calismaYili = 0;         // working year of the login: payroll databases 2004..calismaYili
+  IlerlemeBildirimi ilerleme;  // optional
+};
+
+// The checks the driver runs on each kind of database. The program runs GercekAdimlar(); tests
+// give their own to watch the order and to make a database fail.
+struct KontrolAdimlari {
+  std::function<void(KontrolBaglami&)> sabit;          // SABIT.MDB
+  std::function<void(KontrolBaglami&)> raporKatalogu;  // Rapor.mdb, Rapor.mds
+  std::function<void(KontrolBaglami&)> bordro;         // each BORDRO.MDB
+};
+// SabitDbKontrol, RaporKatalogKontrol and BordroDbKontrol.
+KontrolAdimlari GercekAdimlar();
+
+// The data check run at login: SABIT.MDB, then the catalogue of Rapor.mdb and Rapor.mds (those
+// present in the program folder), then <program>/<OkulNo>/<yyyy>/BORDRO.MDB of each institution
+// of Okullar (OkulNo order) and each year from 2004 to the working year that has one. Sets
+// durum().AktifKurumNo to each institution in turn (the last one stays). A database that cannot
+// be opened or checked is reported and the check goes on with the next. Each database whose
+// check ran through records the program's schema version.
+VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar);
+VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar,
+                                   const KontrolAdimlari& adimlar);
+
+// The check run when a payroll database is opened: when the schema version recorded in it is
+// older than the program's, the database goes through the payroll check (and its version is
+// recorded when the check ran through). Returns the report; nothing to do gives an empty,
+// successful report (eskiSurum == yeniSurum).
+VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int yil, int kurumNo,
+                                       const QString& programYolu,
+                                       const mvx::db::Database& sabitDb);
+VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int yil, int kurumNo,
+                                       const QString& programYolu,
+                                       const mvx::db::Database& sabitDb,
+                                       const std::function<void(KontrolBaglami&)>& bordroKontrolu);
+
+// Registers BordroDbAcilisKontrolu with the opener of the program-wide payroll database
+// (common/VeritabaniAc.h), for the program folder and shared database of durum(). Called once at
+// program start.
+void AcilisKontrolunuKaydet();
+
+// ---- versiyon.ini (program folder) ----------------------------------------------------------
+// Four lines: "<Data Kontrolu>", then the major, minor and revision number of the program that
+// last started the data check.
+
+struct ProgramSurumu {
+  int major = 0, minor = 0, revision = 0;
+  friend bool operator==(const ProgramSurumu&, const ProgramSurumu&) = default;
+};
+// The running program's version (from the build).
+ProgramSurumu CalisanSurum();
+// True when <programYolu>/versiyon.ini records another version than the running program's
+// (lines 2 to 4 compared as text with the program's numbers), or cannot be read.
+bool VersiyonIniFarkli(const QString& programYolu);
+// Writes the four lines (CR LF), replacing the file atomically; false when it cannot be written.
+bool VersiyonIniYaz(const QString& programYolu, const ProgramSurumu& surum = CalisanSurum());
+
+}  // namespace Sema

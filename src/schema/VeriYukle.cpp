@@ -1,0 +1,244 @@
+#include "schema/VeriYukle.h"
+
+#include "platform/db/Schema.h"
+#include "platform/db/UnitOfWork.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Sema {
+
+using mvx::db::ColumnType;
+using mvx::db::Database;
+
+VeriYukleHatasi::VeriYukleHatasi(const QString& mesaj)
+    : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
+
+namespace {
+
+QString& ayarlananKlasor() {
+  static QString klasor;
+  return klasor;
+}
+
+// data/ of the source tree: this file is src/schema/VeriYukle.cpp.
+QString kaynakVeriKlasoru() {
+  QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+  return dir.cdUp() && dir.cdUp() ? dir.filePath(QStringLiteral("data")) : QString();
+}
+
+[[noreturn]] void hata(const QString& mesaj) { throw VeriYukleHatasi(mesaj); }
+
+QString yerTarifi(const CsvTablo& veri, int satirNo, const QString& sutun) {
+  return QStringLiteral("%1, satır %2, sütun %3").arg(veri.dosya).arg(satirNo).arg(sutun);
+}
+
+// One field converted to the column's type; a null QVariant for NULL.
+QVariant donustur(const QString& alan, const mvx::db::ColumnInfo& sutun, const CsvTablo& veri,
+                  int satirNo) {
+  if (alan.isNull()) return QVariant();
+  const auto sayiDegil = [&] {
+    hata(QStringLiteral("%1: \"%2\" bir sayı değil.").arg(yerTarifi(veri, satirNo, sutun.name), alan));
+  };
+  const QString deger = sutun.type == ColumnType::Text || sutun.type == ColumnType::Memo
+                            ? alan
+                            : alan.trimmed();
+  switch (sutun.type) {
+    case ColumnType::YesNo: {
+      const QString k = deger.toLower();
+      if (k == u"-1" || k == u"1" || k == u"true") return true;
+      if (k == u"0" || k == u"false") return false;
+      hata(QStringLiteral("%1: \"%2\" bir Evet/Hayır değeri değil.")
+               .arg(yerTarifi(veri, satirNo, sutun.name), alan));
+    }
+    case ColumnType::Byte:
+    case ColumnType::Short:
+    case ColumnType::Long:
+    case ColumnType::Counter: {
+      bool ok = false;
+      const qlonglong n = deger.toLongLong(&ok);
+      if (!ok) sayiDegil();
+      const auto [alt, ust] = sutun.type == ColumnType::Byte    ? std::pair<qlonglong, qlonglong>(0, 255)
+                              : sutun.type == ColumnType::Short ? std::pair<qlonglong, qlonglong>(-32768, 32767)
+                                                                : std::pair<qlonglong, qlonglong>(INT32_MIN, INT32_MAX);
+      if (n < alt || n > ust)
+        hata(QStringLiteral("%1: %2 sütunun aralığı dışında.").arg(yerTarifi(veri, satirNo, sutun.name), alan));
+      return n;
+    }
+    case ColumnType::Currency:
+    case ColumnType::Single:
+    case ColumnType::Double: {
+      bool ok = false;
+      const double d = deger.toDouble(&ok);  // C form: "." decimal mark, no grouping
+      if (!ok || deger.contains(u',')) sayiDegil();
+      return d;
+    }
+    case ColumnType::DateTime: {
+      const QDate tarih = QDate::fromString(deger, Qt::ISODate);
+      if (!tarih.isValid())
+        hata(QStringLiteral("%1: \"%2\" yyyy-AA-gg biçiminde bir tarih değil.")
+                 .arg(yerTarifi(veri, satirNo, sutun.name), alan));
+      return tarih;
+    }
+    case ColumnType::Text:
+      if (sutun.size > 0 && deger.size() > sutun.size)
+        hata(QStringLiteral("%1: metin %2 karakterden uzun.")
+                 .arg(yerTarifi(veri, satirNo, sutun.name))
+                 .arg(sutun.size));
+      return deger;
+    case ColumnType::Memo:
+    case ColumnType::Other:
+      return deger;
+  }
+  return deger;
+}
+
+}  // namespace
+
+QString VarsayilanVeriKlasoru() {
+  if (!ayarlananKlasor().isEmpty()) return ayarlananKlasor();
+  const QString ortam = qEnvironmentVariable("MVX_VERI_KLASORU");
+  if (!ortam.isEmpty()) return ortam;
+  const QString kaynak = kaynakVeriKlasoru();
+  if (!kaynak.isEmpty() && QFileInfo(kaynak).isDir()) return kaynak;
+  return QDir(QCoreApplication::applicationDirPath())
+      .absoluteFilePath(QStringLiteral("../share/mavrolix/data"));
+}
+
+void VarsayilanVeriKlasorunuAyarla(const QString& klasor) { ayarlananKlasor() = klasor; }
+
+CsvTablo CsvCoz(const QString& metin, const QString& ad) {
+  CsvTablo tablo;
+  tablo.dosya = ad;
+
+  // A small state machine over the whole text, so that quoted fields may span lines.
+  QStringList alanlar;
+  QString alan;
+  bool tirnakli = false;     // inside a quoted field
+  bool alanTirnakli = false; // the current field was quoted (an empty one is then "", not NULL)
+  bool satirBasi = true;
+  bool yorum = false;
+  int satirNo = 1, kayitSatiri = 1;
+
+  const auto alaniBitir = [&] {
+    // QString::clear() leaves a null string: a quoted empty field is made a non-null one.
+    alanlar << (!alan.isEmpty() ? alan : alanTirnakli ? QStringLiteral("") : QString());
+    alan.clear();
+    alanTirnakli = false;
+  };
+  const auto kaydiBitir = [&] {
+    alaniBitir();
+    const bool bos = alanlar.size() == 1 && alanlar.front().isNull();
+    if (!bos) {
+      if (tablo.sutunlar.isEmpty()) {
+        for (QString& s : alanlar) s = s.trimmed();
+        tablo.sutunlar = alanlar;
+      } else if (alanlar.size() != tablo.sutunlar.size()) {
+        hata(QStringLiteral("%1, satır %2: %3 alan var, başlıkta %4 sütun var.")
+                 .arg(ad)
+                 .arg(kayitSatiri)
+                 .arg(alanlar.size())
+                 .arg(tablo.sutunlar.size()));
+      } else {
+        tablo.satirlar.push_back({kayitSatiri, alanlar});
+      }
+    }
+    alanlar.clear();
+  };
+
+  for (qsizetype i = 0; i < metin.size(); ++i) {
+    const QChar c = metin.at(i);
+    if (satirBasi) {
+      satirBasi = false;
+      kayitSatiri = satirNo;
+      yorum = c == u'#';
+    }
+    if (yorum) {
+      if (c == u'\n') {
+        ++satirNo;
+        satirBasi = true;
+        yorum = false;
+      }
+      continue;
+    }
+    if (tirnakli) {
+      if (c == u'"') {
+        if (i + 1 < metin.size() && metin.at(i + 1) == u'"') {
+          alan += u'"';
+          ++i;
+        } else {
+          tirnakli = false;
+        }
+      } else {
+        if (c == u'\n') ++satirNo;
+        alan += c;
+      }
+      continue;
+    }
+    if (c == u'"' && alan.isEmpty() && !alanTirnakli) {
+      tirnakli = alanTirnakli = true;
+    } else if (c == u',') {
+      alaniBitir();
+    } else if (c == u'\r' && i + 1 < metin.size() && metin.at(i + 1) == u'\n') {
+      // "\r\n": the "\n" ends the record
+    } else if (c == u'\n') {
+      kaydiBitir();
+      ++satirNo;
+      satirBasi = true;
+    } else {
+      alan += c;
+    }
+  }
+  if (tirnakli) hata(QStringLiteral("%1, satır %2: tırnak kapanmamış.").arg(ad).arg(kayitSatiri));
+  if (!satirBasi && !yorum) kaydiBitir();
+  if (tablo.sutunlar.isEmpty()) hata(QStringLiteral("%1: sütun başlığı yok.").arg(ad));
+  return tablo;
+}
+
+CsvTablo CsvOku(const QString& dosya) {
+  const QString yol = QFileInfo(dosya).isAbsolute()
+                          ? dosya
+                          : QDir(VarsayilanVeriKlasoru()).absoluteFilePath(dosya);
+  QFile f(yol);
+  if (!f.open(QIODevice::ReadOnly))
+    hata(QStringLiteral("Varsayılan veri dosyası okunamadı: %1").arg(yol));
+  return CsvCoz(QString::fromUtf8(f.readAll()), yol);
+}
+
+int CsvYukle(const Database& db, const QString& tablo, const QString& dosya, YuklemeKipi kip) {
+  return CsvYukle(db, tablo, CsvOku(dosya), kip);
+}
+
+int CsvYukle(const Database& db, const QString& tablo, const CsvTablo& veri, YuklemeKipi kip) {
+  const auto tanim = mvx::db::readTable(db, tablo);
+  if (!tanim) hata(QStringLiteral("%1: %2 tablosu yok.").arg(veri.dosya, tablo));
+
+  QList<const mvx::db::ColumnInfo*> sutunlar;
+  QStringList adlar, yerTutucular;
+  for (const QString& ad : veri.sutunlar) {
+    const mvx::db::ColumnInfo* sutun = tanim->column(ad);
+    if (!sutun) hata(QStringLiteral("%1: %2 tablosunda %3 sütunu yok.").arg(veri.dosya, tablo, ad));
+    sutunlar << sutun;
+    adlar << mvx::db::quoteIdentifier(sutun->name);
+    yerTutucular << QStringLiteral("?");
+  }
+  const QString tabloAdi = mvx::db::quoteIdentifier(tanim->name);
+  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(tabloAdi, adlar.join(u','), yerTutucular.join(u','));
+
+  mvx::db::UnitOfWork is(db);
+  if (kip == YuklemeKipi::Yenile) db.execute(QStringLiteral("DELETE FROM %1").arg(tabloAdi));
+  for (const CsvTablo::Satir& satir : veri.satirlar) {
+    mvx::db::Params p;
+    for (int i = 0; i < sutunlar.size(); ++i)
+      p.add(donustur(satir.alanlar.at(i), *sutunlar.at(i), veri, satir.satirNo));
+    db.execute(ekle, p);
+  }
+  is.commit();
+  return int(veri.satirlar.size());
+}
+
+}  // namespace Sema

@@ -1,0 +1,156 @@
+#include "schema/Yedekleme.h"
+
+#include "platform/io/FileSystem.h"
+#include "platform/ui/MessageService.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <zip.h>
+
+namespace Sema {
+
+bool VeritabaniKopyala(const mvx::db::Database& kaynak, const QString& hedefDosya, QString* hata) {
+  const auto basarisiz = [&](const QString& neden) {
+    if (hata)
+      *hata = QStringLiteral("%1 dosyası %2 olarak yedeklenemedi: %3")
+                  .arg(QDir::toNativeSeparators(kaynak.filePath()),
+                       QDir::toNativeSeparators(hedefDosya), neden);
+    QFile::remove(hedefDosya);
+    return false;
+  };
+  if (!kaynak.isOpen()) return basarisiz(QStringLiteral("veritabanı açık değil"));
+  if (QFileInfo::exists(hedefDosya)) return basarisiz(QStringLiteral("hedef dosya zaten var"));
+
+  sqlite3* hedef = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(hedefDosya).constData(), &hedef,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    if (sqlite3_backup* b = sqlite3_backup_init(hedef, "main", kaynak.handle(), "main")) {
+      // All pages in one step: the copy is one consistent state of the source.
+      sqlite3_backup_step(b, -1);
+      sqlite3_backup_finish(b);
+    }
+    rc = sqlite3_errcode(hedef);
+  }
+  const QString neden = hedef ? QString::fromUtf8(sqlite3_errmsg(hedef)) : QStringLiteral("bellek yok");
+  sqlite3_close(hedef);
+  if (rc != SQLITE_OK) return basarisiz(neden);
+  return true;
+}
+
+bool KlasoruArsivle(const QString& klasor, const QString& arsiv, const QStringList& haric,
+                    QString* hata) {
+  const auto basarisiz = [&](const QString& neden) {
+    if (hata)
+      *hata = QStringLiteral("%1 klasörü %2 dosyasına arşivlenemedi: %3")
+                  .arg(QDir::toNativeSeparators(klasor), QDir::toNativeSeparators(arsiv), neden);
+    return false;
+  };
+  if (QFileInfo::exists(arsiv)) return basarisiz(QStringLiteral("arşiv dosyası zaten var"));
+
+  int hataKodu = 0;
+  zip_t* z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_EXCL, &hataKodu);
+  if (!z) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, hataKodu);
+    const QString neden = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return basarisiz(neden);
+  }
+  const auto vazgec = [&](const QString& neden) {
+    zip_discard(z);  // writes nothing
+    return basarisiz(neden);
+  };
+
+  const QDir kok(klasor);
+  const auto disarida = [&](const QString& goreli) {
+    const QString ilk = goreli.section(u'/', 0, 0);
+    return std::any_of(haric.begin(), haric.end(), [&](const QString& h) {
+      return ilk.compare(h, Qt::CaseInsensitive) == 0;
+    });
+  };
+  QDirIterator it(klasor, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                              QDir::System | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo fi = it.fileInfo();
+    const QString goreli = kok.relativeFilePath(fi.filePath());
+    if (disarida(goreli)) continue;
+    const QByteArray ad = goreli.toUtf8();
+    if (fi.isDir()) {
+      if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0)
+        return vazgec(QString::fromUtf8(zip_strerror(z)));
+      continue;
+    }
+    zip_source_t* kaynak = zip_source_file(z, QFile::encodeName(fi.filePath()).constData(), 0, -1);
+    if (!kaynak) return vazgec(QString::fromUtf8(zip_strerror(z)));
+    const zip_int64_t i = zip_file_add(z, ad.constData(), kaynak, ZIP_FL_ENC_UTF_8);
+    if (i < 0) {
+      zip_source_free(kaynak);
+      return vazgec(QString::fromUtf8(zip_strerror(z)));
+    }
+    // Stored, not compressed: the backup must be quick on a large program folder.
+    zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+  }
+  // The files are read here; libzip writes a temporary file and renames it only on success.
+  if (zip_close(z) < 0) {
+    const QString neden = QString::fromUtf8(zip_strerror(z));
+    zip_discard(z);
+    QFile::remove(arsiv);
+    return basarisiz(neden);
+  }
+  return true;
+}
+
+namespace {
+
+// A run folder that did not exist before: BORDRO_<timestamp>, with "_2", "_3"... when a backup
+// of the same second is already there.
+QString yeniCalismaKlasoru(const QString& ust) {
+  const QString taban = ust + QStringLiteral("/BORDRO_") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  QString yol = taban;
+  for (int n = 2; QFileInfo::exists(yol); ++n) yol = taban + QStringLiteral("_%1").arg(n);
+  return QDir().mkpath(yol) ? yol : QString();
+}
+
+}  // namespace
+
+bool YedekAl(KontrolBaglami& k, const QString& surumKlasoru, bool sabitDbKopyala,
+             const QStringList& haric) {
+  if (k.programYolu.isEmpty()) return true;  // a template: nothing to back up
+  const auto basarisiz = [&](const QString& neden) {
+    const QString mesaj =
+        QStringLiteral("Güncelleme öncesi yedek alınamadı; bu dönüştürme yapılmadı ve bir sonraki "
+                       "veri kontrolünde yeniden denenecek.\n%1")
+            .arg(neden);
+    k.rapor << mesaj;
+    if (!k.ilkKurulum) mvx::ui::warning(mesaj);
+    return false;
+  };
+  // The archive reads the database files from disk: they must hold committed work only.
+  if ((k.db.isOpen() && k.db.inTransaction()) || (k.sabitDb.isOpen() && k.sabitDb.inTransaction()))
+    return basarisiz(QStringLiteral("Veritabanında süren bir işlem var."));
+
+  const QString ust = k.programYolu + QStringLiteral("/VERSIYON_YEDEK/") + surumKlasoru;
+  const QString calisma = yeniCalismaKlasoru(ust);
+  if (calisma.isEmpty())
+    return basarisiz(QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(ust)));
+
+  QString hata;
+  if (sabitDbKopyala) {
+    const mvx::db::Database sabit = k.sabitDb.isOpen() ? k.sabitDb : k.db;
+    if (!VeritabaniKopyala(sabit, calisma + QStringLiteral("/SABIT.MDB"), &hata))
+      return basarisiz(hata);
+  }
+  if (!KlasoruArsivle(k.programYolu, calisma + QStringLiteral("/BORDRO.ZIP"), haric, &hata))
+    return basarisiz(hata);
+  return true;
+}
+
+}  // namespace Sema

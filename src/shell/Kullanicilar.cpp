@@ -1,0 +1,260 @@
+#include "shell/Kullanicilar.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <vector>
+
+#include "common/Durum.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/ui/MessageService.h"
+#include "shell/CalismaDonemi.h"
+
+namespace Kullanicilar {
+
+namespace {
+
+using mvx::db::Database;
+namespace ui = mvx::ui;
+
+const QString kYetkiBasligi = QStringLiteral("Nuvex Kestrov");
+const QString kYetkiYok = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+constexpr int kOzetUzunlugu = 32;
+
+void mesaj(const QString& metin, const QString& baslik = {}, ui::Icon simge = ui::Icon::None) {
+  ui::MessageRequest istek;
+  istek.text = metin;
+  istek.title = baslik;
+  istek.icon = simge;
+  ui::showMessage(istek);
+}
+
+void yetkiYok() { mesaj(kYetkiYok, kYetkiBasligi, ui::Icon::Warning); }
+
+QByteArray turet(const QString& sifre, const QByteArray& tuz, int tur) {
+  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz, tur,
+                                            kOzetUzunlugu);
+}
+
+// Equal length and content, in a time that does not depend on where they differ.
+bool sabitSurelEsit(const QByteArray& a, const QByteArray& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char fark = 0;
+  for (qsizetype i = 0; i < a.size(); ++i) fark |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return fark == 0;
+}
+
+struct KullaniciSatiri {
+  qint64 rowid = 0;
+  QString ad;         // trimmed
+  QString acikSifre;  // imported clear password, trimmed; empty when none
+  SifreKaydi kayit;
+};
+
+// The rows whose name equals `ad` as the database compares text (letter case ignored).
+std::vector<KullaniciSatiri> satirlar(const Database& db, const QString& ad) {
+  std::vector<KullaniciSatiri> sonuc;
+  for (auto c = db.query(QStringLiteral("SELECT rowid, kullanici_adi, kullanicisifre, SifreOzeti, SifreTuzu "
+                                        "FROM Kullanici WHERE kullanici_adi = ?"),
+                         {ad});
+       c.next();) {
+    sonuc.push_back({c.value(0).toLongLong(), c.value(1).toString().trimmed(), c.value(2).toString().trimmed(),
+                     {c.value(3).toString().trimmed(), c.value(4).toString().trimmed()}});
+  }
+  return sonuc;
+}
+
+// True when the typed password is this row's: its digest, or (imported rows) its clear text.
+bool sifreUyar(const KullaniciSatiri& s, const QString& sifre) {
+  if (!s.kayit.ozet.isEmpty()) return SifreDogrula(sifre, s.kayit);
+  return !s.acikSifre.isEmpty() && sabitSurelEsit(s.acikSifre.toUtf8(), sifre.toUtf8());
+}
+
+void sifreYaz(const Database& db, qint64 rowid, const QString& sifre) {
+  const SifreKaydi k = SifreOzetle(sifre);
+  db.execute(QStringLiteral("UPDATE Kullanici SET SifreOzeti = ?, SifreTuzu = ?, kullanicisifre = NULL "
+                            "WHERE rowid = ?"),
+             {k.ozet, k.tuz, rowid});
+}
+
+void kullaniciYaz(const Database& db, const QString& ad, const QString& sifre) {
+  const SifreKaydi k = SifreOzetle(sifre);
+  db.execute(QStringLiteral("INSERT INTO Kullanici (kullanici_adi, SifreOzeti, SifreTuzu) VALUES (?, ?, ?)"),
+             {ad, k.ozet, k.tuz});
+}
+
+}  // namespace
+
+bool YoneticiMi(const QString& kullaniciAdi) { return kullaniciAdi.trimmed() == QLatin1String(kYonetici); }
+
+QString YoneticiVarsayilanSifresi() {
+  const QString ayar = qEnvironmentVariable("MAVROLIX_YONETICI_SIFRESI").trimmed();
+  return ayar.isEmpty() ? QStringLiteral("zomef") : ayar;
+}
+
+// The digest is kept as "<iterations>$<hex digest>", so that a later, higher iteration count can
+// still check the passwords stored before it.
+SifreKaydi SifreOzetle(const QString& sifre, const QByteArray& tuz) {
+  QByteArray t = tuz;
+  if (t.isEmpty()) {
+    t.resize(kTuzUzunlugu);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(t.data()),
+                                         reinterpret_cast<quint32*>(t.data() + t.size()));
+  }
+  const QByteArray ozet = turet(sifre, t, kSifreTurSayisi);
+  return {QString::number(kSifreTurSayisi) + u'$' + QString::fromLatin1(ozet.toHex()),
+          QString::fromLatin1(t.toHex())};
+}
+
+bool SifreDogrula(const QString& sifre, const SifreKaydi& kayit) {
+  const qsizetype ayrac = kayit.ozet.indexOf(u'$');
+  if (ayrac <= 0) return false;
+  bool sayi = false;
+  const int tur = kayit.ozet.left(ayrac).toInt(&sayi);
+  const QByteArray beklenen = QByteArray::fromHex(kayit.ozet.mid(ayrac + 1).toLatin1());
+  const QByteArray tuz = QByteArray::fromHex(kayit.tuz.toLatin1());
+  if (!sayi || tur < 1 || tur > 10'000'000 || beklenen.size() != kOzetUzunlugu || tuz.isEmpty()) return false;
+  return sabitSurelEsit(turet(sifre, tuz, tur), beklenen);
+}
+
+Giris GirisDenetle(const Database& sabitDb, const QString& adYazilan, const QString& sifreYazilan) {
+  const QString ad = adYazilan.trimmed();
+  const QString sifre = sifreYazilan.trimmed();
+  if (ad.isEmpty()) {
+    mesaj(QStringLiteral("Lütfen Kullanıcı Adını Giriniz !"));
+    return {GirisSonucu::AdBos, {}};
+  }
+  if (sifre.isEmpty()) {
+    mesaj(QStringLiteral("Lütfen Kullanıcı Şifresini Giriniz !"));
+    return {GirisSonucu::SifreBos, {}};
+  }
+  bool adBulundu = false;
+  for (const KullaniciSatiri& s : satirlar(sabitDb, ad)) {
+    if (s.ad != ad) continue;  // the query ignores letter case; the name test does not
+    adBulundu = true;
+    if (!sifreUyar(s, sifre)) continue;
+    if (s.kayit.ozet.isEmpty()) {
+      // An imported clear password gets its digest now. A shared database that cannot be written
+      // at this moment does not refuse a right password: the digest is written at a later login.
+      try {
+        sifreYaz(sabitDb, s.rowid, sifre);
+      } catch (const mvx::db::DbError&) {
+      }
+    }
+    return {GirisSonucu::Basarili, s.ad};
+  }
+  if (adBulundu) {
+    mesaj(QStringLiteral("Geçersiz Şifre, Tekrar Deneyiniz."), QStringLiteral("Giriş"));
+    return {GirisSonucu::GecersizSifre, {}};
+  }
+  mesaj(QStringLiteral("Geçersiz Kullanıcı Adı, Tekrar Deneyiniz."), QStringLiteral("Giriş"));
+  return {GirisSonucu::GecersizAd, {}};
+}
+
+Giris GirisYap(const Database& sabitDb, const QString& ad, const QString& sifre, int ay, int yil) {
+  Giris g = GirisDenetle(sabitDb, ad, sifre);
+  if (g.sonuc == GirisSonucu::Basarili) {
+    CalismaDonemi::CalismaDoneminiAyarla(ay, yil);
+    durum().AktifKullanici = g.kullaniciAdi;
+  }
+  return g;
+}
+
+bool YoneticiyiHazirla(const Database& sabitDb) {
+  const QString ad = QString::fromLatin1(kYonetici);
+  for (const KullaniciSatiri& s : satirlar(sabitDb, ad))
+    if (s.ad == ad) return false;
+  kullaniciYaz(sabitDb, ad, YoneticiVarsayilanSifresi());
+  return true;
+}
+
+Islem KullaniciEkle(const Database& sabitDb, const QString& aktifKullanici, bool aktifYazmaHakki,
+                    const QString& adYazilan, const QString& yeniSifre1, const QString& yeniSifre2) {
+  if (!YoneticiMi(aktifKullanici) && !aktifYazmaHakki) {
+    yetkiYok();
+    return Islem::Reddedildi;
+  }
+  const QString ad = adYazilan.trimmed().left(kAdUzunlugu).trimmed();
+  if (ad.isEmpty()) return Islem::Vazgecildi;
+  if (sabitDb.lookup(QStringLiteral("SELECT 1 FROM Kullanici WHERE kullanici_adi = ?"), {ad}).isValid()) {
+    mesaj(QStringLiteral("Bu isimde bir kullanıcı mevcut !"));
+    return Islem::Reddedildi;
+  }
+  const QString s1 = yeniSifre1.trimmed();
+  if (s1 != yeniSifre2.trimmed()) {
+    mesaj(QStringLiteral("İki Şifre Aynı Değil !\nŞifre Değişiklik İşlemi İptal Edildi."));
+    return Islem::Hatali;
+  }
+  if (s1.size() < kEnAzSifreUzunlugu) {
+    mesaj(QStringLiteral("Şifre en az %1 karakter olmalıdır.").arg(kEnAzSifreUzunlugu));
+    return Islem::Hatali;
+  }
+  kullaniciYaz(sabitDb, ad, s1);
+  mesaj(QStringLiteral("Yeni Kullanıcı Açıldı.\nŞimdi bu kullanıcının haklarını verebilirsiniz."));
+  return Islem::Yapildi;
+}
+
+Islem SifreDegistir(const Database& sabitDb, const QString& aktifKullanici, bool aktifYazmaHakki,
+                    const QString& secilenKullanici, const QString& eskiSifre, const QString& yeniSifre1,
+                    const QString& yeniSifre2) {
+  const QString secilen = secilenKullanici.trimmed();
+  if (!YoneticiMi(aktifKullanici) && secilen != aktifKullanici.trimmed() && !aktifYazmaHakki) {
+    yetkiYok();
+    return Islem::Reddedildi;
+  }
+  const QString aciklama = QStringLiteral("AÇIKLAMA");
+  const std::vector<KullaniciSatiri> bulunan = satirlar(sabitDb, secilen);
+  const KullaniciSatiri* satir = nullptr;
+  for (const KullaniciSatiri& s : bulunan)
+    if (s.ad == secilen) satir = &s;
+  if (!satir) {
+    mesaj(QStringLiteral("Şifre Değişikliği Gerçekleştirilemedi!"));
+    return Islem::Hatali;
+  }
+  const QString s1 = yeniSifre1.trimmed();
+  if (s1.isEmpty() || s1 != yeniSifre2.trimmed()) {
+    mesaj(QStringLiteral("Geçersiz Şifre Değişimi. Şifre Değiştirme İşlemi İptal Edildi. "), aciklama,
+          ui::Icon::Information);
+    return Islem::Hatali;
+  }
+  if (s1.size() < kEnAzSifreUzunlugu) {
+    mesaj(QStringLiteral("Şifre en az %1 karakter olmalıdır.").arg(kEnAzSifreUzunlugu), aciklama,
+          ui::Icon::Information);
+    return Islem::Hatali;
+  }
+  if (!sifreUyar(*satir, eskiSifre.trimmed())) {
+    mesaj(QStringLiteral("Geçersiz Şifre. Şifre Değiştirme İşlemi İptal Edildi. "), aciklama,
+          ui::Icon::Information);
+    return Islem::Hatali;
+  }
+  sifreYaz(sabitDb, satir->rowid, s1);
+  mesaj(QStringLiteral("Şifre Değişikliği Başarıyla Tamamlandı!"));
+  return Islem::Yapildi;
+}
+
+Islem KullaniciSil(const Database& sabitDb, const QString& aktifKullanici, const QString& secilenKullanici) {
+  if (!YoneticiMi(aktifKullanici)) {
+    yetkiYok();
+    return Islem::Reddedildi;
+  }
+  const QString ad = secilenKullanici.trimmed();
+  ui::MessageRequest soru;
+  soru.text = QStringLiteral(" '%1' isimli kullanıcıyı silmek istediğinizden emin misiniz?").arg(ad);
+  soru.title = QStringLiteral("UYARI");
+  soru.icon = ui::Icon::Critical;
+  soru.buttons = ui::Buttons::YesNo;
+  soru.defaultAnswer = ui::Answer::No;
+  if (ui::showMessage(soru) != ui::Answer::Yes) return Islem::Vazgecildi;
+  if (sabitDb.lookup(QStringLiteral("SELECT count(*) FROM Kullanici")).toLongLong() <= 1) {
+    mesaj(QStringLiteral("Sadece bir kullanıcı var. Silinemez."), QStringLiteral("UYARI"), ui::Icon::Critical);
+    return Islem::Reddedildi;
+  }
+  // The exact name only: a name differing in letter case is another user.
+  mvx::db::UnitOfWork is(sabitDb);
+  sabitDb.execute(QStringLiteral("DELETE FROM Kullanici WHERE TRIM(kullanici_adi) = ? COLLATE BINARY"), {ad});
+  sabitDb.execute(QStringLiteral("DELETE FROM ProgramHaklari WHERE TRIM(KullaniciAdi) = ? COLLATE BINARY"), {ad});
+  is.commit();
+  return Islem::Yapildi;
+}
+
+}  // namespace Kullanicilar

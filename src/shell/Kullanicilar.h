@@ -1,0 +1,102 @@
+#pragma once
+// The program's users (table Kullanici of SABIT.MDB): the login check, the built-in
+// administrator's row, new users, password changes and deletion.
+//
+// A password is kept only as a salted PBKDF2-SHA256 digest: SifreOzeti holds the 32-byte digest
+// and SifreTuzu the 16-byte random salt of the user, both as hexadecimal text; the iteration
+// count is kSifreTurSayisi. The old clear column kullanicisifre is read only for rows imported
+// from older files: the first successful login of such a user stores the digest and empties it.
+// Passwords are compared in constant time and never shown, logged or written in the clear.
+//
+// The functions that a screen runs show their messages through the message service (with the
+// texts the users know) and return what happened, so that the screen only moves the focus.
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/db/Database.h"
+
+namespace Kullanicilar {
+
+// The built-in administrator: every right without rights rows; the only user who deletes users
+// and saves rights.
+inline constexpr const char* kYonetici = "nuvex";
+inline constexpr int kAdUzunlugu = 20;
+inline constexpr int kEnAzSifreUzunlugu = 6;
+inline constexpr int kSifreTurSayisi = 100000;
+inline constexpr int kTuzUzunlugu = 16;
+
+// True when the trimmed name is the administrator's, letter case included ("NUVEX" is not).
+bool YoneticiMi(const QString& kullaniciAdi);
+
+// The administrator's password used to make its row when SABIT.MDB has none: the environment
+// variable MAVROLIX_YONETICI_SIFRESI when it is set and not empty, else "zomef".
+QString YoneticiVarsayilanSifresi();
+
+struct SifreKaydi {
+  QString ozet;  // SifreOzeti: hexadecimal digest
+  QString tuz;   // SifreTuzu: hexadecimal salt
+};
+// Digest of the password with a new random salt (or the salt given, for tests of the format).
+SifreKaydi SifreOzetle(const QString& sifre, const QByteArray& tuz = {});
+// True when the password gives the stored digest (constant-time comparison). A malformed record
+// matches nothing.
+bool SifreDogrula(const QString& sifre, const SifreKaydi& kayit);
+
+// ---- login ------------------------------------------------------------------------------
+
+enum class GirisSonucu {
+  Basarili,
+  AdBos,          // "Lütfen Kullanıcı Adını Giriniz !"
+  SifreBos,       // "Lütfen Kullanıcı Şifresini Giriniz !"
+  GecersizAd,     // "Geçersiz Kullanıcı Adı, Tekrar Deneyiniz."
+  GecersizSifre,  // "Geçersiz Şifre, Tekrar Deneyiniz."
+};
+
+struct Giris {
+  GirisSonucu sonuc = GirisSonucu::GecersizAd;
+  QString kullaniciAdi;  // the stored name of the row that matched (trimmed), on success
+};
+
+// Checks a typed name and password (both trimmed) against Kullanici. The rows whose name equals
+// the typed one without regard to letter case are read; a row matches when its trimmed name
+// equals the typed name exactly and the password is that row's own password. An imported row
+// that still holds a clear password gets its digest at this login. Shows the message of a
+// failed check; changes no program state. A shared database without the table throws
+// mvx::db::DbError (for the caller's error box).
+Giris GirisDenetle(const mvx::db::Database& sabitDb, const QString& ad, const QString& sifre);
+
+// The login: GirisDenetle, then on success the working period of month `ay` and year `yil`
+// (CalismaDonemi::CalismaDoneminiAyarla) and AktifKullanici.
+Giris GirisYap(const mvx::db::Database& sabitDb, const QString& ad, const QString& sifre, int ay, int yil);
+
+// Makes the administrator's row from YoneticiVarsayilanSifresi() when Kullanici has no row of
+// that exact name. True when a row was added. Throws mvx::db::DbError when the row cannot be
+// written (a read-only file, or an ordinary user "NUVEX" holding the name under the table's
+// case-insensitive key).
+bool YoneticiyiHazirla(const mvx::db::Database& sabitDb);
+
+// ---- keeping users ------------------------------------------------------------------------------
+
+enum class Islem { Yapildi, Vazgecildi, Reddedildi, Hatali };
+
+// A new user (the password panel's mode 1). The logged-in user needs to be the administrator or
+// hold the write right. The name is trimmed and cut to 20 characters before it is compared,
+// without regard to letter case, with the existing names. The two typings of the password must
+// agree and hold at least kEnAzSifreUzunlugu characters.
+Islem KullaniciEkle(const mvx::db::Database& sabitDb, const QString& aktifKullanici, bool aktifYazmaHakki,
+                    const QString& ad, const QString& yeniSifre1, const QString& yeniSifre2);
+
+// A password change (mode 2): the old password is asked for every user, the administrator
+// included; another user's password may be changed only by the administrator or with the write
+// right.
+Islem SifreDegistir(const mvx::db::Database& sabitDb, const QString& aktifKullanici, bool aktifYazmaHakki,
+                    const QString& secilenKullanici, const QString& eskiSifre, const QString& yeniSifre1,
+                    const QString& yeniSifre2);
+
+// Deletes the user's row and all its rights rows, after the question; the administrator only.
+// The last remaining user is never deleted.
+Islem KullaniciSil(const mvx::db::Database& sabitDb, const QString& aktifKullanici,
+                   const QString& secilenKullanici);
+
+}  // namespace Kullanicilar

@@ -1,0 +1,313 @@
+// Opening and creating the shared and payroll databases from their templates.
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "platform/db/Database.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using mvx::db::Database;
+using mvx::ui::Answer;
+using mvx::ui::Buttons;
+
+QByteArray oku(const QString& yol) {
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void yaz(const QString& yol, const QByteArray& veri) {
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(veri);
+}
+
+// A small database standing for a template: one table with a marker row.
+void sablonYap(const QString& yol, const QString& isaret) {
+  {
+    Database db = Database::open(QStringLiteral("SablonYapimi"), yol, mvx::db::OpenMode::Create);
+    db.execute(QStringLiteral("CREATE TABLE Isaret (Ad TEXT(20) COLLATE TR)"));
+    db.execute(QStringLiteral("INSERT INTO Isaret (Ad) VALUES (?)"), {isaret});
+  }
+  Database::close(QStringLiteral("SablonYapimi"));
+}
+
+QString isaretOku(const Database& db) { return db.lookup(QStringLiteral("SELECT Ad FROM Isaret")).toString(); }
+
+const QByteArray kBozuk = QByteArrayLiteral("Bu bir veritabanı değil, yalnızca metin.\n");
+
+class VeritabaniAcTest : public mvx::test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    INFRA::CloseAllDatabases();
+    QFile::remove(yol(QStringLiteral("SABIT.MDB")));
+    QDir(yol(QStringLiteral("1"))).removeRecursively();
+    genelmodule::SablonKlasorleriniAyarla(QStringList{});  // the program folder only
+    sablonYap(yol(QStringLiteral("SABIT.MDX")), QStringLiteral("sabit"));
+    sablonYap(yol(QStringLiteral("BORDRO.MDX")), QStringLiteral("bordro"));
+  }
+  void TearDown() override {
+    genelmodule::GorevVarsayilanKancasiKaydet({});
+    genelmodule::SabitAktarKancasiKaydet({});
+    genelmodule::BordroAcilisKontroluKaydet({});
+    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+    ProgramFixture::TearDown();
+  }
+  QString bordroYolu(int kurum = 1, int yil = kYil) const {
+    return yol(QStringLiteral("%1/%2/BORDRO.MDB").arg(kurum).arg(yil));
+  }
+  void ayAyarla(int ay) {
+    durum().AktifAy = ay;
+    durum().CalismaTarihi = QDate(kYil, ay <= 12 ? ay : 12, 1);
+  }
+};
+
+// ---- the shared database ------------------------------------------------------------------------
+
+TEST_F(VeritabaniAcTest, MissingSharedDatabaseIsCopiedFromTemplateSilently) {
+  durum().ProgramYolu = klasor() + u'/';
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  EXPECT_EQ(durum().ProgramYolu, QDir::cleanPath(klasor()));
+  EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
+  EXPECT_TRUE(QFile::exists(yol(QStringLiteral("SABIT.MDB"))));
+  EXPECT_TRUE(answers().messages().empty());
+}
+
+TEST_F(VeritabaniAcTest, TemplateNameIsFoundWithoutRegardToLetterCase) {
+  ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.MDX")), yol(QStringLiteral("Sabit.mdx"))));
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
+}
+
+TEST_F(VeritabaniAcTest, TemplateIsTakenFromTheDataFolderWhenMissingFromTheProgramFolder) {
+  const QString veri = yol(QStringLiteral("kurulu"));
+  ASSERT_TRUE(QDir().mkpath(veri));
+  ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.MDX")), veri + QStringLiteral("/SABIT.MDX")));
+  genelmodule::SablonKlasorleriniAyarla(QStringList{veri});
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
+}
+
+TEST_F(VeritabaniAcTest, ExistingSharedDatabaseIsOpenedAsItIs) {
+  sablonYap(yol(QStringLiteral("SABIT.MDB")), QStringLiteral("mevcut"));
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("mevcut"));
+}
+
+struct SabitHatasi {
+  const char* ad;
+  bool sablonBozuk;     // SABIT.MDX holds text
+  bool sablonYok;       // SABIT.MDX is missing
+  bool veritabaniBozuk; // SABIT.MDB exists and holds text
+  const char* anilanDosya;
+};
+
+TEST_F(VeritabaniAcTest, SharedDatabaseFailuresNameTheFileAndOverwriteNothing) {
+  const SabitHatasi durumlar[] = {
+      {"damaged template", true, false, false, "SABIT.MDX"},
+      {"missing template", false, true, false, "SABIT.MDX"},
+      {"shared file not a database", false, false, true, "SABIT.MDB"},
+  };
+  for (const SabitHatasi& h : durumlar) {
+    SCOPED_TRACE(h.ad);
+    answers().clear();
+    INFRA::CloseAllDatabases();
+    QFile::remove(yol(QStringLiteral("SABIT.MDB")));
+    QFile::remove(yol(QStringLiteral("SABIT.MDX")));
+    if (!h.sablonYok) {
+      if (h.sablonBozuk) yaz(yol(QStringLiteral("SABIT.MDX")), kBozuk);
+      else sablonYap(yol(QStringLiteral("SABIT.MDX")), QStringLiteral("sabit"));
+    }
+    if (h.veritabaniBozuk) yaz(yol(QStringLiteral("SABIT.MDB")), kBozuk);
+    const QByteArray onceSablon = oku(yol(QStringLiteral("SABIT.MDX")));
+
+    EXPECT_FALSE(genelmodule::OpenSabitDb());
+    EXPECT_FALSE(durum().SabitDb.isOpen());
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_TRUE(answers().messages().at(0).request.text.contains(QString::fromLatin1(h.anilanDosya)))
+        << answers().messages().at(0).request.text.toStdString();
+    EXPECT_EQ(oku(yol(QStringLiteral("SABIT.MDX"))), onceSablon);
+    if (h.veritabaniBozuk) EXPECT_EQ(oku(yol(QStringLiteral("SABIT.MDB"))), kBozuk);
+    else EXPECT_FALSE(QFile::exists(yol(QStringLiteral("SABIT.MDB"))));
+  }
+}
+
+// ---- the payroll database -----------------------------------------------------------------------
+
+struct YeniBordro {
+  int ay;
+  std::vector<int> aktarilanAylar;
+  int gorevFormu;
+};
+
+TEST_F(VeritabaniAcTest, NewPayrollDatabaseGetsJanuaryConstantsUpToTheActiveMonth) {
+  const YeniBordro durumlar[] = {
+      {1, {}, 0},
+      {5, {2, 3, 4, 5}, 1},
+      {15, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 1},
+  };
+  for (const YeniBordro& c : durumlar) {
+    SCOPED_TRACE(c.ay);
+    INFRA::CloseAllDatabases();
+    QDir(yol(QStringLiteral("1"))).removeRecursively();
+    ayAyarla(c.ay);
+    int gorev = 0;
+    std::vector<int> aktarilan;
+    genelmodule::GorevVarsayilanKancasiKaydet([&] {
+      EXPECT_EQ(durum().AktifAy, 1);
+      ++gorev;
+    });
+    genelmodule::SabitAktarKancasiKaydet([&](int kaynak, int hedef) {
+      EXPECT_EQ(kaynak, 1);
+      EXPECT_EQ(durum().AktifAy, 1);
+      EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("bordro"));
+      aktarilan.push_back(hedef);
+    });
+
+    ASSERT_TRUE(genelmodule::OpenBordroDb());
+    EXPECT_EQ(durum().BordroDb.filePath(), QFileInfo(bordroYolu()).absoluteFilePath());
+    EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("bordro"));
+    EXPECT_EQ(aktarilan, c.aktarilanAylar);
+    EXPECT_EQ(gorev, c.gorevFormu);
+    EXPECT_EQ(durum().AktifAy, c.ay);
+    EXPECT_TRUE(answers().messages().empty());
+  }
+}
+
+TEST_F(VeritabaniAcTest, ExistingPayrollDatabaseIsOpenedWithoutTheNewDatabaseSequence) {
+  ayAyarla(5);
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  int aktarilan = 0;
+  genelmodule::SabitAktarKancasiKaydet([&](int, int) { ++aktarilan; });
+  durum().BordroDb.execute(QStringLiteral("UPDATE Isaret SET Ad = 'kullanildi'"));
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("kullanildi"));
+  EXPECT_EQ(aktarilan, 0);
+}
+
+TEST_F(VeritabaniAcTest, InstitutionZeroBecomesOne) {
+  durum().AktifKurumNo = 0;
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  EXPECT_TRUE(QFile::exists(bordroYolu(1)));
+}
+
+TEST_F(VeritabaniAcTest, TheYearOfTheWorkingDateSelectsTheDatabase) {
+  durum().AktifKurumNo = 7;
+  durum().CalismaTarihi = QDate(2024, 2, 29);
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_TRUE(QFile::exists(bordroYolu(7, 2024)));
+}
+
+TEST_F(VeritabaniAcTest, DamagedTemplateOffersRetryThenCancelAndLeavesNothingBehind) {
+  yaz(yol(QStringLiteral("BORDRO.MDX")), kBozuk);
+  answers().answer(Answer::Retry).answer(Answer::Cancel);
+  EXPECT_FALSE(genelmodule::OpenBordroDb());
+  ASSERT_EQ(answers().messages().size(), 2u);
+  for (const auto& m : answers().messages()) {
+    EXPECT_EQ(m.request.buttons, Buttons::RetryCancel);
+    EXPECT_TRUE(m.request.text.startsWith(QStringLiteral("Kurumun Bordro Bilgilerini Okurken Hata Oluştu")));
+    EXPECT_TRUE(m.request.text.contains(QStringLiteral("BORDRO.MDX")));
+  }
+  EXPECT_EQ(answers().unexpectedCount(), 0);
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+  EXPECT_FALSE(QFile::exists(bordroYolu()));
+  EXPECT_EQ(oku(yol(QStringLiteral("BORDRO.MDX"))), kBozuk);
+}
+
+TEST_F(VeritabaniAcTest, FolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
+  yaz(yol(QStringLiteral("1")), kBozuk);  // a file where the institution's folder belongs
+  answers().answer(Answer::Cancel);
+  EXPECT_FALSE(genelmodule::OpenBordroDb());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QDir::toNativeSeparators(yol(QStringLiteral("1")))));
+  EXPECT_EQ(oku(yol(QStringLiteral("1"))), kBozuk);
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+}
+
+TEST_F(VeritabaniAcTest, PayrollFileThatIsNoDatabaseIsRefusedUntouched) {
+  ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("1/2026"))));
+  yaz(bordroYolu(), kBozuk);
+  answers().answer(Answer::Cancel);
+  EXPECT_FALSE(genelmodule::OpenBordroDb());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QDir::toNativeSeparators(bordroYolu())));
+  EXPECT_EQ(oku(bordroYolu()), kBozuk);
+}
+
+TEST_F(VeritabaniAcTest, RetryRepeatsOnlyTheFailedMonth) {
+  ayAyarla(4);
+  std::vector<int> aktarilan;
+  bool ilkDeneme = true;
+  genelmodule::SabitAktarKancasiKaydet([&](int, int hedef) {
+    aktarilan.push_back(hedef);
+    if (hedef == 3 && ilkDeneme) {
+      ilkDeneme = false;
+      throw std::runtime_error("disk dolu");
+    }
+  });
+  answers().answer(Answer::Retry);
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_EQ(aktarilan, (std::vector<int>{2, 3, 3, 4}));
+  EXPECT_EQ(durum().AktifAy, 4);
+}
+
+TEST_F(VeritabaniAcTest, CancelDuringCreationRemovesTheHalfMadeDatabase) {
+  ayAyarla(3);
+  bool basarisiz = true;
+  genelmodule::SabitAktarKancasiKaydet([&](int, int) {
+    if (basarisiz) throw std::runtime_error("disk dolu");
+  });
+  answers().answer(Answer::Cancel);
+  EXPECT_FALSE(genelmodule::OpenBordroDb());
+  EXPECT_FALSE(QFile::exists(bordroYolu()));
+  EXPECT_EQ(durum().AktifAy, 3);
+
+  basarisiz = false;
+  EXPECT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_TRUE(QFile::exists(bordroYolu()));
+}
+
+TEST_F(VeritabaniAcTest, OpenedPayrollDatabaseGoesThroughTheDataCheck) {
+  ayAyarla(1);
+  int yil = 0, kurum = 0;
+  QStringList sorunlar{QStringLiteral("Personel_Genel: sütun eklenemedi")};
+  genelmodule::BordroAcilisKontroluKaydet([&](const Database& db, int y, int k) {
+    EXPECT_TRUE(db.isOpen());
+    yil = y;
+    kurum = k;
+    return sorunlar;
+  });
+  answers().answer(Answer::Cancel);
+  EXPECT_FALSE(genelmodule::OpenBordroDb());
+  EXPECT_EQ(yil, kYil);
+  EXPECT_EQ(kurum, 1);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QStringLiteral("sütun eklenemedi")));
+
+  sorunlar.clear();
+  EXPECT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_TRUE(durum().BordroDb.isOpen());
+}
+
+TEST_F(VeritabaniAcTest, ClosingClearsTheHandles) {
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  const Database eski = durum().BordroDb;
+  genelmodule::CloseBordroDb();
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+  EXPECT_FALSE(eski.isOpen());
+  EXPECT_TRUE(durum().SabitDb.isOpen());
+  genelmodule::CloseWorkspace();
+  EXPECT_FALSE(durum().SabitDb.isOpen());
+  ASSERT_TRUE(genelmodule::OpenSabitDb());
+  INFRA::CloseAllDatabases();
+  EXPECT_FALSE(Database::connection(QStringLiteral("SabitDb")).isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// Helpers of the payroll-database check tests: a payroll database of a given year in its own
+// folder, its check context, old-layout tables written as SQL, and a snapshot of the whole
+// database (layout and rows) to tell "changed nothing" from "changed something".
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "common/Durum.h"
+#include "platform/db/Database.h"
+#include "platform/db/Schema.h"
+#include "schema/BordroDbAsamalari.h"
+#include "schema/VeriKontrolu.h"
+#include "support/ProgramFixture.h"
+
+namespace mvx::test {
+
+class BordroDbTestBase : public ProgramFixture {
+ protected:
+  // An empty BORDRO.MDB of institution 1 and `yil` in the program folder, and its check context.
+  Sema::KontrolBaglami yeniVeritabani(int yil = 2010) {
+    const QString klasorYolu = QStringLiteral("%1/%2/%3").arg(klasor()).arg(kKurumNo).arg(yil);
+    EXPECT_TRUE(QDir().mkpath(klasorYolu));
+    Sema::KontrolBaglami k;
+    k.dosya = klasorYolu + QStringLiteral("/BORDRO.MDB");
+    k.db = mvx::db::Database::open(QStringLiteral("BordroTest"), k.dosya, mvx::db::OpenMode::Create);
+    k.yil = yil;
+    k.kurumNo = kKurumNo;
+    k.programYolu = klasor();
+    k.sabitDb = durum().SabitDb;
+    return k;
+  }
+
+  // Runs statements separated by ";" (old layouts and their rows).
+  static void sql(const mvx::db::Database& db, const char* script) {
+    db.executeScript(QString::fromUtf8(script));
+  }
+
+  // Layout and contents of the whole database as text: table and index definitions, then every
+  // row of every table in row order.
+  static QString goruntu(const mvx::db::Database& db) {
+    QString s;
+    for (auto c = db.query(QStringLiteral(
+             "SELECT type, name, IFNULL(sql, '') FROM sqlite_master ORDER BY type, name"));
+         c.next();)
+      s += c.value(0).toString() + u' ' + c.value(1).toString() + u' ' + c.value(2).toString() + u'\n';
+    for (const QString& tablo : mvx::db::tableNames(db)) {
+      s += QStringLiteral("== ") + tablo + u'\n';
+      for (auto c = db.query(QStringLiteral("SELECT * FROM ") + mvx::db::quoteIdentifier(tablo) +
+                             QStringLiteral(" ORDER BY rowid"));
+           c.next();) {
+        for (int i = 0; i < c.columnCount(); ++i)
+          s += (c.isNull(i) ? QStringLiteral("<null>") : c.value(i).toString()) + u'|';
+        s += u'\n';
+      }
+    }
+    return s;
+  }
+
+  static QStringList alanlar(const mvx::db::Database& db, const QString& tablo) {
+    QStringList adlar;
+    if (const auto t = mvx::db::readTable(db, tablo))
+      for (const auto& c : t->columns) adlar << c.name;
+    return adlar;
+  }
+
+  // The first row of a query as "a/b/c": numbers in their shortest form (1000, 7.5), Null as
+  // "<null>".
+  static QString satir(const mvx::db::Database& db, const QString& sorgu, const mvx::db::Params& p = {}) {
+    QStringList parcalar;
+    auto c = db.query(sorgu, p);
+    if (!c.next()) return QStringLiteral("<satır yok>");
+    for (int i = 0; i < c.columnCount(); ++i) {
+      const QVariant v = c.value(i);
+      parcalar << (v.isNull() ? QStringLiteral("<null>")
+                   : v.typeId() == QMetaType::Double ? QString::number(v.toDouble())
+                                                     : v.toString());
+    }
+    return parcalar.join(u'/');
+  }
+
+  static QVariant deger(const mvx::db::Database& db, const QString& sorgu,
+                        const mvx::db::Params& p = {}) {
+    return db.lookup(sorgu, p);
+  }
+};
+
+}  // namespace mvx::test

@@ -1,0 +1,306 @@
+// The extra-lesson tables of a payroll database and the conversion of the old extra-lesson data.
+
+#include "schema/BordroAdimlari.h"
+#include "schema/SemaSurumu.h"
+
+#include "platform/db/Schema.h"
+#include "platform/io/IniFile.h"
+#include "support/ProgramFixture.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using mvx::db::ColumnDef;
+using mvx::db::ColumnType;
+using mvx::db::Database;
+using mvx::ui::Answer;
+
+namespace {
+
+ColumnDef Sut(const QString& ad, ColumnType tur, int boyut = 0) {
+  return ColumnDef{ad, tur, tur == ColumnType::Text ? boyut : 0};
+}
+
+QString Dokum(const Database& db, const QStringList& tablolar) {
+  QString s;
+  for (const QString& t : tablolar) {
+    if (!mvx::db::tableExists(db, t)) continue;
+    const auto info = mvx::db::readTable(db, t);
+    for (const auto& c : info->columns) s += c.name + u',';
+    for (auto c = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t)); c.next();) {
+      for (int i = 0; i < c.columnCount(); ++i) s += c.value(i).toString() + u'|';
+      s += u'\n';
+    }
+  }
+  return s;
+}
+
+const QStringList kYeniTablolar{QStringLiteral("Ekders_Kodlari"),   QStringLiteral("Ekders_Hesaplari"),
+                                QStringLiteral("Ekders_Detaylari"), QStringLiteral("Ekders_Saatleri"),
+                                QStringLiteral("Ekders_Haftalik"),  QStringLiteral("Ekders_Donemleri")};
+
+class EkdersTest : public mvx::test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    db = durum().BordroDb;
+    sabit = durum().SabitDb;
+    k.db = db;
+    k.dosya = db.filePath();
+    k.yil = kYil;
+    k.kurumNo = kKurumNo;
+    k.sabitDb = sabit;
+    // The shared definitions table; the template path (no program folder) takes no backup.
+    Sema::KontrolBaglami s;
+    s.db = s.sabitDb = sabit;
+    Sema::EkdersTanimTablosuOlustur(s);
+    ASSERT_TRUE(s.rapor.isEmpty()) << s.rapor.join(u'\n').toStdString();
+    EskiVeri();
+  }
+
+  // Old layout: six slots in the month constants, results and programmes per person.
+  void EskiVeri() {
+    using T = ColumnType;
+    QList<ColumnDef> sb{Sut(QStringLiteral("Sb_Ay"), T::Byte), Sut(QStringLiteral("Sb_SSKAylikHesapla"), T::YesNo),
+                        Sut(QStringLiteral("Sb_Ekders_Tipleri"), T::Text, 10)};
+    for (int n = 1; n <= 6; ++n)
+      sb << Sut(QStringLiteral("Sb_EkDersAdi%1").arg(n), T::Text, 20)
+         << Sut(QStringLiteral("Sb_EkDersUcreti%1").arg(n), T::Currency)
+         << Sut(QStringLiteral("Sb_MasterOrani%1").arg(n), T::Single)
+         << Sut(QStringLiteral("Sb_DoktoraOrani%1").arg(n), T::Single);
+    mvx::db::createTable(db, {QStringLiteral("Sabit_Bilgiler"), sb, {}});
+    // January: 15th-to-14th period; slots 1 and 3 the same kind; April: calendar month, no slots.
+    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Ekders_Tipleri, "
+                              "Sb_EkDersAdi1, Sb_EkDersUcreti1, Sb_MasterOrani1, Sb_EkDersAdi2, Sb_EkDersUcreti2, "
+                              "Sb_EkDersAdi3, Sb_EkDersUcreti3) VALUES (1, 0, 'PTP', 'Gündüz', 140, 5, "
+                              "'Gece', 150.5, 'Gündüz', 140)"));
+    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (4, -1)"));
+    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_EkDersAdi1, "
+                              "Sb_EkDersUcreti1) VALUES (6, -1, 'Gündüz', 140)"));
+
+    QList<ColumnDef> pe;
+    for (const char* a : {"Per_Ay", "Per_Sira_No", "Per_Ucretli", "Per_SSK_Gunu", "Per_EksikGun"})
+      pe << Sut(QString::fromLatin1(a), T::Long);
+    for (const char* a : {"Per_TopSaat_Normal", "Per_TopSaat_NSSK", "Per_TopSaat_ESSK", "Per_GelirVergisi",
+                          "Per_Gv_Matrahi", "Per_DamgaVergisi", "Per_Icra1", "Per_Icra2", "Per_Icra3",
+                          "Per_SSK_Kes_Devlet", "Per_YaslilikPrimiDevlet"})
+      pe << Sut(QString::fromLatin1(a), T::Currency);
+    pe << Sut(QStringLiteral("Per_EksikGunNedeni"), T::Text, 2);
+    for (int n = 1; n <= 6; ++n)
+      for (const char* a : {"Per_EkdersSaati", "Per_EkdersUcreti", "Per_EkdersTahakkuk", "Per_EkdersEleGecen"})
+        pe << Sut(QString::fromLatin1(a) + QString::number(n), T::Currency);
+    for (int n = 1; n <= 4; ++n)
+      pe << Sut(QStringLiteral("Per_EkdersGelirVergisi%1").arg(n), T::Currency)
+         << Sut(QStringLiteral("Per_Gelir_Vergisi_Dilim_%1").arg(n), T::Currency);
+    mvx::db::createTable(db, {QStringLiteral("Personel_EkDers"), pe, {}});
+    db.execute(QStringLiteral(
+        "INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_Ucretli, Per_TopSaat_Normal, Per_TopSaat_NSSK, "
+        "Per_GelirVergisi, Per_Gv_Matrahi, Per_Icra1, Per_Icra3, Per_SSK_Kes_Devlet, Per_YaslilikPrimiDevlet, "
+        "Per_EksikGunNedeni, Per_EkdersSaati1, Per_EkdersUcreti1, Per_EkdersTahakkuk1, Per_EkdersSaati2, "
+        "Per_EkdersTahakkuk2, Per_EkdersSaati3, Per_EkdersGelirVergisi1, Per_Gelir_Vergisi_Dilim_1, "
+        "Per_EkdersGelirVergisi2, Per_Gelir_Vergisi_Dilim_2, Per_EkdersGelirVergisi3, Per_Gelir_Vergisi_Dilim_3) "
+        "VALUES (1, 7, 0, 10, 2.5, 321.75, 2000, 10, 5, 3, 4, ' 15 ', 8, 17.5, 140, 2, 30, 3, 0, 15, 50, 20, 9, 27)"));
+    // A person whose hours come to 0 and a person of April.
+    db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal, "
+                              "Per_EkdersSaati1) VALUES (1, 8, 0.4, 0)"));
+    db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (4, 7, 3)"));
+
+    const QList<ColumnDef> aylik{Sut(QStringLiteral("Per_Ay"), T::Byte), Sut(QStringLiteral("Per_Sira_No"), T::Long),
+                                 Sut(QStringLiteral("Per_EkDers_Turu"), T::Text, 2),
+                                 Sut(QStringLiteral("Per_AyinGunu"), T::Byte),
+                                 Sut(QStringLiteral("Per_EkDers_Saati"), T::Currency)};
+    mvx::db::createTable(db, {QStringLiteral("Personel_EkDers_AylikProgram"), aylik, {}});
+    const QString g = QStringLiteral("INSERT INTO Personel_EkDers_AylikProgram VALUES (?, ?, ?, ?, ?)");
+    db.execute(g, {1, 7, QStringLiteral("1"), 20, 3});  // 20 December of the year before
+    db.execute(g, {1, 7, QStringLiteral("1"), 5, 2});   // 5 January
+    db.execute(g, {1, 7, QStringLiteral("3"), 5, 1});   // same kind as slot 1: adds up
+    db.execute(g, {1, 7, QStringLiteral("2"), 0, 4});   // no such day: to the period start
+    db.execute(g, {1, 7, QStringLiteral("2"), 6, 0});   // no hours
+    mvx::db::createTable(db, {QStringLiteral("Personel_EkDers_HaftalikProgram"),
+                              {Sut(QStringLiteral("Per_Ay"), T::Byte), Sut(QStringLiteral("Per_Sira_No"), T::Long),
+                               Sut(QStringLiteral("Per_EkDers_Turu"), T::Text, 2),
+                               Sut(QStringLiteral("Per_HaftaninGunu"), T::Byte),
+                               Sut(QStringLiteral("Per_EkDers_Saati"), T::Currency)},
+                              {}});
+    const QString h = QStringLiteral("INSERT INTO Personel_EkDers_HaftalikProgram VALUES (?, ?, ?, ?, ?)");
+    db.execute(h, {1, 7, QStringLiteral("2"), 3, 2});
+    db.execute(h, {1, 7, QStringLiteral("2"), 8, 2});  // no day of the week
+    // A definition the month already has in the shared table: reused.
+    sabit.execute(QStringLiteral("INSERT INTO Ekders_Tanimlari (Yil, Ay, Kodu, Sira, Tanimi, Tipi, Degeri, Aktif) "
+                                 "VALUES (?, 1, 1, 1, 'GÜNDÜZ', 'P', 140, 1)"),
+                  {kYil});
+  }
+
+  QVariant Bir(const QString& sql, const mvx::db::Params& p = {}) { return db.lookup(sql, p); }
+
+  Database db, sabit;
+  Sema::KontrolBaglami k;
+};
+
+TEST_F(EkdersTest, FirstUpgradeCreatesTablesAndConvertsOldData) {
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  for (const QString& t : kYeniTablolar) EXPECT_TRUE(mvx::db::indexExists(db, t, QStringLiteral("INX"))) << t.toStdString();
+  EXPECT_TRUE(mvx::db::columnExists(db, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("IcraKesintisi6")));
+
+  // Periods: January from 15 December, April the calendar month; the later columns' values.
+  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = 1")).toDate(),
+            QDate(kYil - 1, 12, 15));
+  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBitisTarihi FROM Ekders_Donemleri WHERE Ay = 1")).toDate(), QDate(kYil, 1, 14));
+  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBitisTarihi FROM Ekders_Donemleri WHERE Ay = 4")).toDate(), QDate(kYil, 4, 30));
+  EXPECT_EQ(Bir(QStringLiteral("SELECT EgitimeDestekGoreviSaat FROM Ekders_Donemleri WHERE Ay = 4")).toInt(), 5);
+
+  // Codes: slots 1 and 3 reuse the shared code 1; slot 2 gets the first free code from 7.
+  EXPECT_EQ(Bir(QStringLiteral("SELECT group_concat(Kodu) FROM (SELECT Kodu FROM Ekders_Kodlari WHERE Ay = 1 ORDER BY Kodu)"))
+                .toString(),
+            QStringLiteral("1,7"));
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Kodlari WHERE Ay = 4")).toInt(), 0);
+  EXPECT_EQ(sabit.lookup(QStringLiteral("SELECT Tanimi || '/' || Tipi || '/' || Degeri || '/' || Sira FROM Ekders_Tanimlari "
+                                        "WHERE Yil = ? AND Ay = 1 AND Kodu = 7"),
+                         {kYil})
+                .toString(),
+            QStringLiteral("Gece/T/150.5/2"));
+
+  // Results: person 8 (0.4 hours rounds to 0) is left out; April's person has no slot rows.
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")).toInt(), 2);
+  const char* sorgu = "SELECT SaatToplami, UcretToplami, GelirVergisi, GelirVergisiDilimleri, GelirVergisiDilim1, "
+                      "GelirVergisiDilim2, IcraKesintisi, SGK_YaslilikPrimiDevlet, SGK_EksikGunNedeni, "
+                      "GelirVergisiMatrahi FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = 7";
+  auto c = db.query(QString::fromLatin1(sorgu));
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toInt(), 12);  // 12.5 rounds half to even
+  EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 170);
+  EXPECT_DOUBLE_EQ(c.value(2).toDouble(), 321.75);  // the old income-tax total is kept
+  EXPECT_EQ(c.value(3).toString(), QStringLiteral("23"));
+  EXPECT_DOUBLE_EQ(c.value(4).toDouble(), 20);
+  EXPECT_DOUBLE_EQ(c.value(5).toDouble(), 27);
+  EXPECT_DOUBLE_EQ(c.value(6).toDouble(), 15);
+  EXPECT_DOUBLE_EQ(c.value(7).toDouble(), 7);
+  EXPECT_EQ(c.value(8).toString(), QStringLiteral("15"));
+  EXPECT_DOUBLE_EQ(c.value(9).toDouble(), 2000);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 4")).toInt(), 0);
+
+  // Details: slots 1 and 3 share code 1 and add up (8 + 3 hours).
+  EXPECT_EQ(Bir(QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Sira_No = 7 AND Kodu = 1")).toInt(), 11);
+  EXPECT_DOUBLE_EQ(Bir(QStringLiteral("SELECT SaatUcreti FROM Ekders_Detaylari WHERE Kodu = 1")).toDouble(), 17.5);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Kodu = 7")).toInt(), 2);
+
+  // Day programme.
+  struct Gun {
+    int kod;
+    QDate tarih;
+    int saat;
+  };
+  const Gun gunler[] = {{1, QDate(kYil - 1, 12, 20), 3}, {1, QDate(kYil, 1, 5), 3}, {7, QDate(kYil - 1, 12, 15), 4}};
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")).toInt(), 3);
+  for (const Gun& g : gunler)
+    EXPECT_EQ(Bir(QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Kodu = ? AND Tarih = ?"), {g.kod, g.tarih})
+                  .toInt(),
+              g.saat)
+        << g.kod << ' ' << g.tarih.toString(Qt::ISODate).toStdString();
+  // Weekly programme: day 8 skipped.
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) || '/' || MAX(Gun_Sira) FROM Ekders_Haftalik")).toString(), QStringLiteral("1/3"));
+  EXPECT_EQ(Sema::SemaDegeri(db, QStringLiteral("EkdersDonusumu")), QStringLiteral("Yapildi"));
+}
+
+TEST_F(EkdersTest, SecondRunChangesNothing) {
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  const QString once = Dokum(db, kYeniTablolar) + Dokum(sabit, {QStringLiteral("Ekders_Tanimlari")});
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  Sema::KontrolBaglami s;
+  s.db = s.sabitDb = sabit;
+  Sema::EkdersTanimTablosuOlustur(s);
+  EXPECT_EQ(Dokum(db, kYeniTablolar) + Dokum(sabit, {QStringLiteral("Ekders_Tanimlari")}), once);
+  EXPECT_TRUE(k.rapor.isEmpty());
+}
+
+TEST_F(EkdersTest, TemplateIsNeverConverted) {
+  k.ilkKurulum = true;
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  k.ilkKurulum = false;
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Donemleri")).toInt(), 0);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")).toInt(), 0);
+}
+
+TEST_F(EkdersTest, FailedConversionLeavesNothingAndIsRetried) {
+  // Two rows of one person and month cannot both become a result row.
+  db.execute(QStringLiteral("INSERT INTO Personel_EkDers (Per_Ay, Per_Sira_No, Per_TopSaat_Normal) VALUES (1, 7, 3)"));
+  const QString sabitOnce = Dokum(sabit, {QStringLiteral("Ekders_Tanimlari")});
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  ASSERT_EQ(k.rapor.size(), 1);
+  EXPECT_TRUE(k.rapor.at(0).startsWith(QStringLiteral("EKDERS_TANIMLARI_ESKI_TASI"))) << k.rapor.at(0).toStdString();
+  for (const QString& t : kYeniTablolar)
+    EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toInt(), 0) << t.toStdString();
+  EXPECT_EQ(Dokum(sabit, {QStringLiteral("Ekders_Tanimlari")}), sabitOnce);
+  // The later columns were still added, and the conversion stays pending.
+  EXPECT_TRUE(mvx::db::columnExists(db, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("IcraKesintisi6")));
+  db.execute(QStringLiteral("DELETE FROM Personel_EkDers WHERE Per_TopSaat_Normal = 3 AND Per_Ay = 1"));
+  k.rapor.clear();
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  EXPECT_TRUE(k.rapor.isEmpty());
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")).toInt(), 2);
+}
+
+TEST_F(EkdersTest, SpecialTransferAsksKeepsMonthsWithDataAndBacksUp) {
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  // Work entered since: January gets a new result; April's converted rows are dropped by hand.
+  db.execute(QStringLiteral("UPDATE Ekders_Hesaplari SET NetTutar = 999 WHERE Per_Ay = 1"));
+  db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 4"));
+  const QString once = Dokum(db, kYeniTablolar);
+
+  answers().answer(Answer::No);
+  QStringList rapor;
+  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, &rapor));
+  EXPECT_EQ(Dokum(db, kYeniTablolar), once);
+
+  answers().answer(Answer::Yes);
+  EXPECT_TRUE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, &rapor));
+  EXPECT_EQ(Bir(QStringLiteral("SELECT NetTutar FROM Ekders_Hesaplari WHERE Per_Ay = 1")).toDouble(), 999);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Ay = 4")).toInt(), 1);
+  ASSERT_EQ(rapor.size(), 1);
+  EXPECT_TRUE(rapor.at(0).contains(QStringLiteral("1. ay"))) << rapor.at(0).toStdString();
+  EXPECT_FALSE(QDir(yol(QStringLiteral("VERSIYON_YEDEK"))).isEmpty());
+  EXPECT_EQ(answers().unexpectedCount(), 0);
+}
+
+TEST_F(EkdersTest, StandardSetReplacesTheMonthAndListsItsCodes) {
+  Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
+  sabit.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG)"));
+  sabit.execute(QStringLiteral("INSERT INTO Okullar VALUES (1)"));
+  const QVariant donemBasi = Bir(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = 1"));
+  db.execute(QStringLiteral("DELETE FROM Ekders_Donemleri WHERE Ay = 2"));
+
+  for (const bool detayli : {true, false})
+    for (const int ay : {1, 2})
+      Sema::StandartEkDersYukle(klasor(), sabit, db, kYil, ay, detayli, false);
+  EXPECT_EQ(sabit.lookup(QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Yil = ? AND Ay = 1"), {kYil}).toInt(), 6);
+  EXPECT_EQ(sabit.lookup(QStringLiteral("SELECT KisaTanimi FROM Ekders_Tanimlari WHERE Yil = ? AND Ay = 2 AND Kodu = 6"),
+                         {kYil})
+                .toString(),
+            QStringLiteral("Program Dışı H.Sonu"));
+  EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Kodlari WHERE Ay = 1")).toInt(), 6);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = 1")), donemBasi);
+  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBitisTarihi FROM Ekders_Donemleri WHERE Ay = 2")).toDate(), QDate(kYil, 2, 28));
+
+  Sema::StandartEkDersYukle(klasor(), sabit, db, kYil, 3, true, false);
+  EXPECT_DOUBLE_EQ(sabit.lookup(QStringLiteral("SELECT Degeri FROM Ekders_Tanimlari WHERE Ay = 3 AND Kodu = 4")).toDouble(),
+                   187.5);
+}
+
+TEST_F(EkdersTest, SharedTableIndexWritesTheGridSettings) {
+  Database::close(QStringLiteral("SabitDb"));
+  auto yeni = Database::open(QStringLiteral("yeniSabit"), yol(QStringLiteral("YENI.MDB")), mvx::db::OpenMode::Create);
+  Sema::KontrolBaglami s;
+  s.db = s.sabitDb = yeni;
+  s.programYolu = klasor();
+  s.dosya = yeni.filePath();
+  Sema::EkdersTanimTablosuOlustur(s);
+  EXPECT_TRUE(s.rapor.isEmpty()) << s.rapor.join(u'\n').toStdString();
+  EXPECT_TRUE(mvx::db::indexExists(yeni, QStringLiteral("Ekders_Tanimlari"), QStringLiteral("INX")));
+  mvx::io::IniFile ini(yol(QStringLiteral("EKDRSOGI.INI")));
+  EXPECT_EQ(ini.value(u"*", u"10"), QStringLiteral("1"));
+  EXPECT_EQ(ini.value(u"*", u"11"), QStringLiteral("1"));
+}
+
+}  // namespace

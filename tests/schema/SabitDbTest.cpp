@@ -1,0 +1,463 @@
+// The shared database SABIT.MDB: the template built from an empty file, an older layout brought
+// to the current one, repeatability, and failures that leave the database as it was.
+
+#include "common/Durum.h"
+#include "platform/db/Database.h"
+#include "platform/db/Schema.h"
+#include "schema/SabitDb.h"
+#include "schema/VeriKontrolu.h"
+#include "support/ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace s2test {
+
+using mvx::db::Database;
+
+// Every table of the database with its columns, indexes and rows, as text: two databases (or one
+// database before and after a step) are alike when their dumps are equal.
+QString VeritabaniDokumu(const Database& db, const QStringList& yalniz = {}) {
+  QString d;
+  for (const QString& tablo : mvx::db::tableNames(db)) {
+    if (tablo.startsWith(u"MVX_") || (!yalniz.isEmpty() && !yalniz.contains(tablo, Qt::CaseInsensitive)))
+      continue;
+    const auto t = mvx::db::readTable(db, tablo);
+    d += QStringLiteral("[%1]\n").arg(t->name);
+    for (const auto& c : t->columns) d += QStringLiteral(" %1 %2\n").arg(c.name, c.declaredType);
+    for (const auto& i : t->indexes) {
+      QStringList alanlar;
+      for (const auto& f : i.fields) alanlar << f.column;
+      d += QStringLiteral(" index %1(%2) u%3p%4\n").arg(i.name, alanlar.join(u',')).arg(i.unique).arg(i.primary);
+    }
+    for (auto c = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(mvx::db::quoteIdentifier(tablo)));
+         c.next();) {
+      QStringList v;
+      for (int i = 0; i < c.columnCount(); ++i)
+        v << (c.isNull(i) ? QStringLiteral("NULL") : c.value(i).toString());
+      d += QStringLiteral("  ") + v.join(u'|') + u'\n';
+    }
+  }
+  return d;
+}
+
+QStringList Sutunlar(const Database& db, const QString& tablo) {
+  QStringList s;
+  if (const auto t = mvx::db::readTable(db, tablo))
+    for (const auto& c : t->columns) s << c.name;
+  return s;
+}
+
+QVariant Deger(const Database& db, const QString& sql, const mvx::db::Params& p = {}) {
+  return db.lookup(sql, p);
+}
+
+}  // namespace s2test
+
+namespace {
+
+using namespace s2test;
+using mvx::db::Database;
+using mvx::db::OpenMode;
+
+// The program folder of the fixture, with the template SABIT.MDX built from an empty file the way
+// the template builder does it.
+class SabitDbTest : public mvx::test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    sablon_ = Database::open(QStringLiteral("s2_sablon"), yol(QStringLiteral("SABIT.MDX")), OpenMode::Create);
+    Sema::KontrolBaglami k = baglam(sablon_, /*ilkKurulum=*/true);
+    Sema::SabitDbTemelTablolar(sablon_);
+    Sema::SabitDbKontrol(k);
+    ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+    sablonIcraYeni_ = durum().IcraDaireleriYeni;
+    Database::close(QStringLiteral("s2_sablon"));
+    durum().IcraDaireleriYeni = false;
+  }
+
+  Sema::KontrolBaglami baglam(const Database& db, bool ilkKurulum = false) {
+    Sema::KontrolBaglami k;
+    k.db = k.sabitDb = db;
+    k.dosya = db.filePath();
+    k.ilkKurulum = ilkKurulum;
+    k.programYolu = ilkKurulum ? QString() : klasor();
+    return k;
+  }
+
+  // Runs the shared-database check on SABIT.MDB of the program folder; returns its report.
+  QStringList kontrol() {
+    Sema::KontrolBaglami k = baglam(db());
+    Sema::SabitDbKontrol(k);
+    return k.rapor;
+  }
+
+  // The template itself, reopened read-only.
+  Database sablon() {
+    return Database::open(QStringLiteral("s2_sablon"), yol(QStringLiteral("SABIT.MDX")), OpenMode::ReadOnly);
+  }
+
+  static Database db() { return durum().SabitDb; }
+
+  // A shared database of an older program: the tables of its time, with rows, and none of the
+  // later columns and tables.
+  void eskiDuzen() {
+    const Database d = db();
+    Sema::SabitDbTemelTablolar(d);
+    d.executeScript(QStringLiteral(
+        "INSERT INTO GorevTanimlari (GorevGrubu, GorevSiraNo, GorevKodu, GorevTanimi)"
+        " VALUES (1, 1, 'ÖĞRETMEN', 'ÖĞRETMEN'), (1, 2, 'MÜDÜR', 'MÜDÜR');"
+        "CREATE TABLE DisketKayitDesenleri (Dsc_Kodu LONG, Dsc_Kurus_Isareti YESNO);"
+        "INSERT INTO DisketKayitDesenleri VALUES (1, -1), (2, 0), (3, NULL), (4, 1);"
+        "CREATE TABLE Sendika_Bilgileri (SendikaAdi TEXT(50) COLLATE TR);"
+        "INSERT INTO Sendika_Bilgileri VALUES ('EĞİTİM-BİR-SEN');"
+        "CREATE TABLE PersonelTurleri (PersonelTuru BYTE, PersonelTuruSigortaliTuru BYTE);"
+        "INSERT INTO PersonelTurleri VALUES (0, 1);"
+        "CREATE TABLE SGK_BelgeTurleri (PersonelTuru BYTE, Tanimi TEXT(50) COLLATE TR);"
+        "CREATE TABLE EczaneTanimlari (EczaneKodu TEXT(10) COLLATE TR);"
+        "CREATE TABLE BEYANNAME_SABIT (VERGI_DAIRESI_KODU TEXT(6) COLLATE TR, DONEM_TIPI BYTE);"
+        "INSERT INTO BEYANNAME_SABIT VALUES ('006250', 1);"));
+  }
+
+  Database sablon_;
+  bool sablonIcraYeni_ = false;
+};
+
+// ---- template ------------------------------------------------------------------------------------
+
+TEST_F(SabitDbTest, SablonGuncelDuzendeVeBelirtilenVarsayilanlarlaOlusur) {
+  const Database s = sablon();
+  EXPECT_TRUE(sablonIcraYeni_) << "the enforcement-office index is new in the template";
+
+  struct Beklenen {
+    const char* tablo;
+    QStringList sutunlar;
+  };
+  const Beklenen tablolar[] = {
+      {"GorevTanimlari",
+       {"GorevGrubu", "GorevSiraNo", "GorevKodu", "GorevTanimi", "MaliyeKodu", "OyakKesintiOrani",
+        "IsGucluguZammiPuani", "TemindeGuclukZammiPuani", "IsRiskiZammiPuani", "MaliSorumlulukZammiPuani",
+        "SozlesmeliPersonelPuani", "UcretGostergesi666", "TazminatGostergesi666", "SozlesmeliPersonelTutari",
+        "EkOdemeGostergesi"}},
+      {"Kullanici", {"kullanici_adi", "kullanicisifre", "SifreOzeti", "SifreTuzu"}},
+      {"CalismaTakvimi", {"Takvim_DersYili", "Takvim_Gun", "Takvim_Tatil"}},
+      {"PersonelTurleri", {"Kodu", "Tanimi", "KanunNo", "BelgeTuru", "GorevKodu", "SigortaKolu"}},
+      {"BES_Sirketleri",
+       {"Kodu", "Adi", "VergiKimlikNo", "BankaIbanNo", "HesapKodu", "EkonomikKodu1", "EkonomikKodu2",
+        "EkonomikKodu3", "EkonomikKodu4"}},
+      {"BEYANNAME_SABIT",
+       {"VERGI_DAIRESI_KODU", "DONEM_TIPI", "BEYANNAME_KODU", "SUBE_NO", "SGK_SICIL_NO", "SONRAKI_AY_BEYAN_VAR",
+        "VERGI_SORUMLUSU_KIM", "TAHAKKUK_NEDENI", "DATA_YOLU", "EBYN_VERSIYON_NO", "NACE_FAALIYET_KODU"}},
+      {"BEYANNAME_MUKELLEF",
+       {"TURU", "TC_KIMLIK_NO", "VERGI_SICIL_NO", "TICARET_SICIL_NO", "ADI", "SOYADI", "EPOSTA_ADRESI",
+        "TELEFON_ALAN_KODU", "TELEFON_NO"}},
+      {"Icra_Daireleri", {"Daire_Adi", "Daire_Kodu", "Iban_No", "Vergi_No", "Vergi_Dairesi"}},
+      {"DisketKayitDesenleri", {"Dsc_KurusIsareti", "Dsc_KurumFormati2"}},
+      {"Sendika_Bilgileri", {"SendikaEmailAdresi", "SendikaYardimi"}},
+      {"Okullar", {"OkulNo", "OkulAdi", "GorevGrubu", "OkulMebsisNo", "OkulEmailAdresi", "TolvekNetSifre"}},
+  };
+  for (const Beklenen& b : tablolar)
+    EXPECT_EQ(Sutunlar(s, QString::fromLatin1(b.tablo)), b.sutunlar) << b.tablo;
+  for (const char* tablo : {"CSGB_IsKollari", "SGK_GorevKodlari", "SGK_SigortaKollari", "ISKUR_MeslekKodlari",
+                            "SGK_BelgeTurleri", "PersonelTurleri", "BES_Sirketleri", "Icra_Daireleri"})
+    EXPECT_TRUE(mvx::db::indexExists(s, QString::fromLatin1(tablo), QStringLiteral("INX"))) << tablo;
+  EXPECT_TRUE(mvx::db::tableExists(s, QStringLiteral("Ekders_Tanimlari")));
+
+  // Pension companies, as listed.
+  struct Bes {
+    int kodu;
+    const char* adi;
+    const char* vkn;
+    const char* iban;
+  };
+  const Bes besler[] = {
+      {14, "Groupama Emeklilik A.Ş.", "1440057715", "TR840006701000000050251570"},
+      {5, "Bereket Emeklilik ve Hayat A.Ş.", "910513746", "TR830021000000001761200002"},
+      {4, "Anadolu Hayat Emeklilik A.Ş.", "680064936", "TR980006400000111110163536"},
+      {8, "Avivasa Emeklilik ve Hayat A.Ş.", "3060050656", "TR930004601231888000085423"},
+      {9, "Axa Hayat ve Emeklilik A.Ş.", "920000019", "TR190001200945400011000011"},
+      {12, "Fiba Emeklilik ve Hayat A.Ş.", "3960599523", "TR270010300000000010068247"},
+      {16, "MetLife Emeklilik ve Hayat A.Ş.", "85400069029", "TR650006400000112230648184"},
+      {11, "Cigna Finans Emeklilik ve Hayat A.Ş.", "3880583115", "TR370011100000000068654114"},
+      {10, "BNP Paribas Cardif Emeklilik A.Ş.", "3060067283", "TR870003200000000051084472"},
+      {13, "Garanti Emeklilik ve Hayat A.Ş.", "80067509", "TR120006200038100006257040"},
+      {1, "Halk Hayat Emeklilik A.Ş.", "1780118867", "TR430001200130500011000069"},
+      {15, "Katılım Emeklilik ve Hayat A.Ş.", "5280641047", "TR360020500000879305700023"},
+      {6, "NN Hayat ve Emeklilik A.Ş.", "6490334450", "TR880009900341963600100034"},
+      {2, "Vakıf Emeklilik A.Ş.", "4340051452", "TR840001500158007305331785"},
+      {3, "Ziraat Hayat ve Emeklilik A.Ş.", "9980712073", "TR750001000606000066667374"},
+      {7, "Allianz Yaşam ve Emeklilik A.Ş.", "4560007243", "TR670006701000000065385622"},
+  };
+  int i = 0;
+  for (auto c = s.query(QStringLiteral("SELECT Kodu, Adi, VergiKimlikNo, BankaIbanNo, HesapKodu, EkonomikKodu1, "
+                                       "EkonomikKodu2, EkonomikKodu3, EkonomikKodu4 FROM BES_Sirketleri ORDER BY rowid"));
+       c.next(); ++i) {
+    ASSERT_LT(i, 16);
+    const Bes& b = besler[i];
+    EXPECT_EQ(c.value(0).toInt(), b.kodu);
+    EXPECT_EQ(c.value(1).toString(), QString::fromUtf8(b.adi));
+    EXPECT_EQ(c.value(2).toString(), QString::fromUtf8(b.vkn));
+    EXPECT_EQ(c.value(3).toString(), QString::fromUtf8(b.iban));
+    EXPECT_EQ(c.value(4).toString(), u"361");
+    EXPECT_EQ(c.value(5).toInt(), 98);
+    EXPECT_EQ(c.value(6).toInt(), 2);
+    EXPECT_EQ(c.value(7).toInt(), b.kodu);
+    EXPECT_EQ(c.value(8).toInt(), 0);
+  }
+  EXPECT_EQ(i, 16);
+
+  // Reference codes: 11 service classes, 22 reasons, one health institution, one branch.
+  struct Grup {
+    const char* ad;
+    int sayi;
+    int kod;
+    const char* ornek;
+  };
+  for (const Grup& g : {Grup{"Sınıflar", 11, 11, "Öğretim Elemanları Hizm."}, Grup{"Ayrılma", 22, 83, "6 Yıl. Sicil N. Derece Ter."},
+                        Grup{"Sağlık Kur", 1, 1, "Sağlık Kurumu 1"}, Grup{"Branş", 1, 1, "Branş"}}) {
+    const QString ad = QString::fromUtf8(g.ad);
+    EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM Tanimlamalar WHERE T_Tanim_Grup = ?"), {ad}).toInt(), g.sayi)
+        << g.ad;
+    EXPECT_EQ(Deger(s, QStringLiteral("SELECT T_Tanim_Aciklama FROM Tanimlamalar WHERE T_Tanim_Grup = ? AND T_Tanim_Kod = ?"),
+                    {ad, g.kod})
+                  .toString(),
+              QString::fromUtf8(g.ornek));
+  }
+  EXPECT_EQ(Deger(s, QStringLiteral("SELECT typeof(T_Tanim_Kod) FROM Tanimlamalar LIMIT 1")).toString(), u"integer");
+
+  // Provinces by their codes; the business lines of the current regulation (no code 28).
+  EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM Qoz_Il_Tablo")).toInt(), 81);
+  EXPECT_EQ(Deger(s, QStringLiteral("SELECT Qoz_Il_Adi FROM Qoz_Il_Tablo WHERE Qoz_Il_Kodu = 34")).toString(), u"İSTANBUL");
+  EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM CSGB_IsKollari")).toInt(), 20);
+  EXPECT_FALSE(Sema::CsgbIsKoluVarMi(s));
+  EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM Kullanici")).toInt(), 0) << "no built-in password row";
+}
+
+// ---- upgrade of an older layout -----------------------------------------------------------------
+
+TEST_F(SabitDbTest, EskiDuzenGuncelDuzeneGelirVeVerisiniKorur) {
+  eskiDuzen();
+  const QStringList rapor = kontrol();
+  ASSERT_TRUE(rapor.isEmpty()) << rapor.join(u'\n').toStdString();
+  const Database d = db();
+
+  // Layout: the same columns as the template, for the tables both have.
+  const Database s = sablon();
+  for (const char* tablo : {"GorevTanimlari", "PersonelTurleri", "SGK_BelgeTurleri", "BES_Sirketleri",
+                            "BEYANNAME_MUKELLEF", "CalismaTakvimi", "Icra_Daireleri", "Okullar", "ListeBilgileri"})
+    EXPECT_EQ(Sutunlar(d, QString::fromLatin1(tablo)), Sutunlar(s, QString::fromLatin1(tablo))) << tablo;
+
+  // Rows kept; the new columns empty.
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT COUNT(*) FROM GorevTanimlari WHERE EkOdemeGostergesi IS NULL")).toInt(), 2);
+  // The old kuruş mark: True gives 0, False and Null give 1; the old column stays.
+  QList<int> isaretler;
+  for (auto c = d.query(QStringLiteral("SELECT Dsc_KurusIsareti FROM DisketKayitDesenleri ORDER BY Dsc_Kodu")); c.next();)
+    isaretler << c.value(0).toInt();
+  EXPECT_EQ(isaretler, (QList<int>{0, 1, 1, 0}));
+  EXPECT_TRUE(mvx::db::columnExists(d, QStringLiteral("DisketKayitDesenleri"), QStringLiteral("Dsc_Kurus_Isareti")));
+  // Old-layout tables dropped (or made anew), the business lines from the template.
+  EXPECT_FALSE(mvx::db::tableExists(d, QStringLiteral("EczaneTanimlari")));
+  EXPECT_FALSE(mvx::db::columnExists(d, QStringLiteral("PersonelTurleri"), QStringLiteral("PersonelTuruSigortaliTuru")));
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT COUNT(*) FROM CSGB_IsKollari")).toInt(), 20);
+  // Declaration constants: version 8 and the NACE code, set once on the existing row.
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT EBYN_VERSIYON_NO || '/' || NACE_FAALIYET_KODU FROM BEYANNAME_SABIT")).toString(),
+            u"8/841211");
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT COUNT(*) FROM BES_Sirketleri")).toInt(), 16);
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT SendikaAdi FROM Sendika_Bilgileri")).toString(), u"EĞİTİM-BİR-SEN");
+  EXPECT_TRUE(durum().IcraDaireleriYeni);
+  // The first backup was made before the business-code tables.
+  EXPECT_TRUE(QFileInfo(yol(QStringLiteral("VERSIYON_YEDEK/VERSIYON_3_7_0"))).isDir());
+}
+
+TEST_F(SabitDbTest, IkinciKontrolHicbirSeyiDegistirmez) {
+  eskiDuzen();
+  ASSERT_TRUE(kontrol().isEmpty());
+  // A value the user chose after the conversion stays.
+  db().execute(QStringLiteral("UPDATE DisketKayitDesenleri SET Dsc_KurusIsareti = 1 WHERE Dsc_Kodu = 1"));
+  const QString once = VeritabaniDokumu(db());
+  const QStringList rapor = kontrol();
+  EXPECT_TRUE(rapor.isEmpty()) << rapor.join(u'\n').toStdString();
+  EXPECT_EQ(VeritabaniDokumu(db()), once);
+  EXPECT_FALSE(durum().IcraDaireleriYeni) << "the index exists: no payroll database seeds the offices";
+}
+
+TEST_F(SabitDbTest, SablonIkinciKontroldenDegismedenCikar) {
+  // The template, checked as a shared database of a program folder, is already current.
+  const QString yeni = yol(QStringLiteral("SABIT.MDB"));
+  Database::closeAll();
+  QFile::remove(yeni);
+  ASSERT_TRUE(QFile::copy(yol(QStringLiteral("SABIT.MDX")), yeni));
+  durum().SabitDb = Database::open(QStringLiteral("SabitDb"), yeni);
+  const QString once = VeritabaniDokumu(db());
+  EXPECT_TRUE(kontrol().isEmpty());
+  EXPECT_EQ(VeritabaniDokumu(db()), once);
+}
+
+// ---- failures -------------------------------------------------------------------------------------
+
+// A step that fails halfway (here: a trigger refuses one of its writes) leaves its tables as they
+// were; the check reports it and goes on with the next step.
+struct YarimKalanAdim {
+  const char* ad;
+  const char* tetik;    // makes the step fail halfway (and keeps other steps off the tables)
+  QStringList tablolar; // what must stay as it was
+};
+
+TEST_F(SabitDbTest, YarimKalanAdimVeritabaniniOlduguGibiBirakir) {
+  const YarimKalanAdim durumlar[] = {
+      {"kuruş işareti dönüşümü",
+       "ALTER TABLE DisketKayitDesenleri ADD COLUMN Dsc_KurumFormati2 MEMO TEXT COLLATE TR;"
+       "CREATE TRIGGER t BEFORE UPDATE ON DisketKayitDesenleri WHEN OLD.Dsc_Kodu = 3 "
+       "BEGIN SELECT RAISE(ABORT, 'kilitli'); END",
+       {"DisketKayitDesenleri"}},
+      {"BES varsayılanları",
+       "CREATE TRIGGER t BEFORE INSERT ON BES_Sirketleri WHEN NEW.Kodu = 6 BEGIN SELECT RAISE(ABORT, 'kilitli'); END",
+       {"BES_Sirketleri"}},
+      {"beyanname sürümü",
+       "CREATE TRIGGER t BEFORE UPDATE ON BEYANNAME_SABIT BEGIN SELECT RAISE(ABORT, 'kilitli'); END",
+       {"BEYANNAME_SABIT", "BEYANNAME_MUKELLEF"}},
+  };
+  for (const YarimKalanAdim& c : durumlar) {
+    SCOPED_TRACE(c.ad);
+    TearDown();
+    SetUp();
+    eskiDuzen();
+    const Database d = db();
+    // The pension table exists (without its index) so that its trigger can be set beforehand.
+    d.execute(QStringLiteral("CREATE TABLE BES_Sirketleri (Kodu SHORT)"));
+    d.executeScript(QString::fromUtf8(c.tetik));
+    const QString once = VeritabaniDokumu(d, c.tablolar);
+
+    const QStringList rapor = kontrol();
+    ASSERT_FALSE(rapor.isEmpty());
+    EXPECT_TRUE(rapor.join(u'\n').contains(u"kilitli")) << rapor.join(u'\n').toStdString();
+    EXPECT_EQ(VeritabaniDokumu(d, c.tablolar), once);
+    // The other steps ran.
+    EXPECT_TRUE(mvx::db::columnExists(d, QStringLiteral("GorevTanimlari"), QStringLiteral("EkOdemeGostergesi")));
+    EXPECT_TRUE(mvx::db::indexExists(d, QStringLiteral("Icra_Daireleri"), QStringLiteral("INX")));
+  }
+}
+
+TEST_F(SabitDbTest, SablonYokkenIsKoluAsamasiCalismazVeTekrarDenenir) {
+  eskiDuzen();
+  const QStringList eskiTablolar{QStringLiteral("PersonelTurleri"), QStringLiteral("SGK_BelgeTurleri"),
+                                 QStringLiteral("EczaneTanimlari")};
+  const QString once = VeritabaniDokumu(db(), eskiTablolar);
+  ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.MDX")), yol(QStringLiteral("SABIT.BAK"))));
+
+  const QStringList rapor = kontrol();
+  EXPECT_TRUE(rapor.join(u'\n').contains(u"SABIT.MDX")) << rapor.join(u'\n').toStdString();
+  EXPECT_EQ(VeritabaniDokumu(db(), eskiTablolar), once);
+  EXPECT_FALSE(mvx::db::tableExists(db(), QStringLiteral("CSGB_IsKollari")));
+
+  // With the template back, the next check makes the stage.
+  ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.BAK")), yol(QStringLiteral("SABIT.MDX"))));
+  EXPECT_TRUE(kontrol().isEmpty());
+  EXPECT_EQ(Deger(db(), QStringLiteral("SELECT COUNT(*) FROM CSGB_IsKollari")).toInt(), 20);
+}
+
+// ---- single steps -----------------------------------------------------------------------------------
+
+TEST_F(SabitDbTest, EkOdemeGostergesiYalniz2006GirisindeDoldurulur) {
+  struct Durum2006 {
+    const char* yil;
+    int ay;
+    QVariant beklenen;
+  };
+  for (const Durum2006& c : {Durum2006{"2006", 3, 4229.38}, Durum2006{"2006", 4, 4229.38},
+                             Durum2006{"2006", 5, 950.0}, Durum2006{"2007", 3, QVariant()}}) {
+    SCOPED_TRACE(std::string(c.yil) + "/" + std::to_string(c.ay));
+    TearDown();
+    SetUp();
+    eskiDuzen();
+    durum().CalismaYili = QString::fromLatin1(c.yil);
+    durum().AktifAy = c.ay;
+    ASSERT_TRUE(kontrol().isEmpty());
+    const QVariant v = Deger(db(), QStringLiteral("SELECT EkOdemeGostergesi FROM GorevTanimlari LIMIT 1"));
+    if (c.beklenen.isValid())
+      EXPECT_NEAR(v.toDouble(), c.beklenen.toDouble(), 0.005);
+    else
+      EXPECT_TRUE(v.isNull());
+  }
+}
+
+TEST_F(SabitDbTest, BesVarsayilanlariIkiKezYuklenirseOnAltiSatirKalir) {
+  ASSERT_TRUE(kontrol().isEmpty());
+  db().execute(QStringLiteral("INSERT INTO BES_Sirketleri (Kodu, Adi) VALUES (99, 'Kullanıcı Şirketi')"));
+  Sema::BesSirketleriVarsayilan(db());
+  Sema::BesSirketleriVarsayilan(db());
+  EXPECT_EQ(Deger(db(), QStringLiteral("SELECT COUNT(*) FROM BES_Sirketleri")).toInt(), 16);
+  EXPECT_FALSE(Deger(db(), QStringLiteral("SELECT 1 FROM BES_Sirketleri WHERE Kodu = 99")).isValid());
+}
+
+// A code table whose probe code is missing is reloaded from the template only when the template
+// holds that code; a table that holds it keeps its rows.
+TEST_F(SabitDbTest, SondaKoduYoksaTabloSablondanYenidenYuklenir) {
+  struct Sonda {
+    const char* tablo;
+    QVariant sondaKodu;
+    QVariant baskaKod;
+  };
+  const Sonda sondalar[] = {{"SGK_SigortaKollari", 37, 1}, {"SGK_GorevKodlari", 7, 1},
+                            {"ISKUR_MeslekKodlari", QStringLiteral("2321.56"), QStringLiteral("1111.01")}};
+  ASSERT_TRUE(kontrol().isEmpty());
+  for (const Sonda& s : sondalar) {
+    SCOPED_TRACE(s.tablo);
+    const QString tablo = QString::fromLatin1(s.tablo);
+    const QString ekle = QStringLiteral("INSERT INTO %1 (Kodu, Tanimi) VALUES (?, ?)").arg(tablo);
+    const QString say = QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo);
+    db().execute(ekle, {s.baskaKod, QStringLiteral("kullanıcının")});
+
+    // The shipped template has no rows here: the user's row stays.
+    ASSERT_TRUE(kontrol().isEmpty());
+    EXPECT_EQ(Deger(db(), say).toInt(), 1);
+
+    // A template that holds the probe code replaces the rows.
+    {
+      const Database s2 = Database::open(QStringLiteral("s2_sablon_yaz"), yol(QStringLiteral("SABIT.MDX")));
+      s2.execute(ekle, {s.sondaKodu, QStringLiteral("sonda")});
+      s2.execute(ekle, {s.baskaKod == QVariant(1) ? QVariant(2) : QVariant(QStringLiteral("2222.02")),
+                        QStringLiteral("ikinci")});
+      Database::close(QStringLiteral("s2_sablon_yaz"));
+    }
+    ASSERT_TRUE(kontrol().isEmpty());
+    EXPECT_EQ(Deger(db(), say).toInt(), 2);
+    EXPECT_FALSE(Deger(db(), QStringLiteral("SELECT 1 FROM %1 WHERE Tanimi = 'kullanıcının'").arg(tablo)).isValid());
+
+    // Now the probe finds its code: the rows the user adds stay.
+    db().execute(ekle, {s.baskaKod, QStringLiteral("kullanıcının")});
+    ASSERT_TRUE(kontrol().isEmpty());
+    EXPECT_EQ(Deger(db(), say).toInt(), 3);
+  }
+}
+
+TEST_F(SabitDbTest, IcraDaireleriBordrodanBirKezAktarilir) {
+  ASSERT_TRUE(kontrol().isEmpty());
+  const Database b1 = durum().BordroDb;
+  b1.executeScript(QStringLiteral(
+      "CREATE TABLE Personel_Icra (Per_Sira_No LONG, Per_Icra_Dairesi TEXT(50) COLLATE TR, Per_Icra_DaiKod TEXT(20) COLLATE TR);"
+      "INSERT INTO Personel_Icra VALUES (1, ' Ankara 1. İcra Dairesi ', ' A1 '), (2, 'ANKARA 1. İCRA DAİRESİ', 'B2'),"
+      " (3, 'Ankara 1. İcra Dairesi', 'C3'), (4, '  ', 'X'), (5, NULL, 'Y'),"
+      " (6, 'Bu Ad Otuz Beş Karakterden Daha Uzun Bir İcra Dairesi', 'Z'), (7, 'İzmir 2. İcra', '123456789'),"
+      " (8, 'Bursa İcra', NULL);"));
+  EXPECT_EQ(Sema::IcraDaireleriniAktar(b1, db()), 2);
+  EXPECT_EQ(Deger(db(), QStringLiteral("SELECT Daire_Kodu FROM Icra_Daireleri WHERE Daire_Adi = 'Ankara 1. İcra Dairesi'"))
+                .toString(),
+            u"A1");
+
+  // A second payroll database naming the same office adds nothing.
+  const Database b2 = Database::open(QStringLiteral("s2_bordro2"), yol(QStringLiteral("b2.mdb")), OpenMode::Create);
+  b2.executeScript(QStringLiteral(
+      "CREATE TABLE Personel_Icra (Per_Icra_Dairesi TEXT(50) COLLATE TR, Per_Icra_DaiKod TEXT(20) COLLATE TR);"
+      "INSERT INTO Personel_Icra VALUES ('Bursa İcra ', '9');"));
+  EXPECT_EQ(Sema::IcraDaireleriniAktar(b2, db()), 0);
+  EXPECT_EQ(Deger(db(), QStringLiteral("SELECT COUNT(*) FROM Icra_Daireleri")).toInt(), 2);
+
+  // No garnishment table: nothing.
+  const Database b3 = Database::open(QStringLiteral("s2_bordro3"), yol(QStringLiteral("b3.mdb")), OpenMode::Create);
+  EXPECT_EQ(Sema::IcraDaireleriniAktar(b3, db()), 0);
+}
+
+}  // namespace
