@@ -25,21 +25,6 @@ void sessizce(F&& f) {
   }
 }
 
-// Storage size of a non-text type, as the older engine reports it.
-int depolamaBoyutu(ColumnType t) {
-  switch (t) {
-    case ColumnType::YesNo:
-    case ColumnType::Byte: return 1;
-    case ColumnType::Short: return 2;
-    case ColumnType::Long:
-    case ColumnType::Single:
-    case ColumnType::Counter: return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime: return 8;
-    default: return 0;
-  }
-}
 
 // The column a type code and size stand for; throws DbError (Usage) for an unknown code.
 ColumnDef sutunTanimi(const Database& db, const QString& alan, int tipKodu, int boyut) {
@@ -108,7 +93,7 @@ bool FieldSizeIs(const Database& db, const QString& tablo, const QString& alan, 
     if (!tablo_) return false;
     const auto* c = tablo_->column(alan);
     if (!c) return false;
-    const int size = c->type == ColumnType::Text ? c->size : depolamaBoyutu(c->type);
+    const int size = Module_Ortak::AlanBoyutu(*c);
     return size == boyut;
   } catch (const std::exception&) {
     return false;
@@ -333,6 +318,28 @@ void ResetTableFromTemplate(const Database& hedef, const QString& sablonDosyasi,
 void ResetTableFromTemplate(const QString& tablo) {
   const Durum& d = durum();
   ResetTableFromTemplate(d.SabitDb, d.ProgramYolu + QStringLiteral("/SABIT.MDX"), tablo);
+}
+
+}  // namespace Module_Ortak
+
+namespace Module_Ortak {
+
+int AlanBoyutu(const mvx::db::ColumnInfo& alan) {
+  switch (alan.type) {
+    case ColumnType::YesNo:
+    case ColumnType::Byte: return 1;
+    case ColumnType::Short: return 2;
+    case ColumnType::Long:
+    case ColumnType::Single:
+    case ColumnType::Counter: return 4;
+    case ColumnType::Currency:
+    case ColumnType::Double:
+    case ColumnType::DateTime: return 8;
+    case ColumnType::Text: return alan.size;
+    case ColumnType::Memo:
+    case ColumnType::Other: return 0;
+  }
+  return 0;
 }
 
 }  // namespace Module_Ortak

@@ -118,4 +118,8 @@ void ResetTableFromTemplate(const mvx::db::Database& hedef, const QString& sablo
 // The same for the shared database durum().SabitDb and the template SABIT.MDX of the program folder.
 void ResetTableFromTemplate(const QString& tablo);
 
+// A field's size as the older engine reports it: a text's length, else its storage size
+// (Yes/No and Byte 1, Integer 2, Long, Single and counters 4, Currency, Double and dates 8).
+int AlanBoyutu(const mvx::db::ColumnInfo& alan);
+
 }  // namespace Module_Ortak

@@ -1,28 +1,13 @@
 #include "schema/BordroAdimYardimci.h"
 
+#include "common/SemaAraclari.h"
+
 #include <QFile>
 
 namespace Sema::adim {
 
 using namespace mvx::db;
 
-int AlanBoyutu(const ColumnInfo& alan) {
-  switch (alan.type) {
-    case ColumnType::YesNo:
-    case ColumnType::Byte: return 1;
-    case ColumnType::Short: return 2;
-    case ColumnType::Long:
-    case ColumnType::Single:
-    case ColumnType::Counter: return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime: return 8;
-    case ColumnType::Text: return alan.size;
-    case ColumnType::Memo:
-    case ColumnType::Other: return 0;
-  }
-  return 0;
-}
 
 static ColumnDef tanim(const QString& ad, ColumnType tur, int boyut) {
   ColumnDef c;
@@ -60,7 +45,7 @@ bool BoyutuDegilseTipDegistir(const Database& db, const QString& tablo, const QS
     throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {},
                   QStringLiteral("Tablo bulunamadı: %1").arg(tablo));
   const ColumnInfo* c = info->column(alan);
-  if (!c || AlanBoyutu(*c) == boyut) return false;
+  if (!c || Module_Ortak::AlanBoyutu(*c) == boyut) return false;
   retypeColumn(db, tablo, c->name, tanim(c->name, tur, metinBoyu));
   return true;
 }

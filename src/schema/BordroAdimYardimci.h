@@ -15,10 +15,6 @@ namespace Sema::adim {
 using mvx::db::ColumnType;
 using mvx::db::Database;
 
-// Storage size of a column as the older engine counted it (Currency, Double, Date 8; Long and
-// Single 4; Short 2; Yes/No and Byte 1; Text its characters; Memo 0).
-int AlanBoyutu(const mvx::db::ColumnInfo& alan);
-
 // Adds the column when the table lacks it; creates the table with that column when the table
 // itself is missing and `tabloOlustur` is set. True when the column was added.
 bool AlanEkle(const Database& db, const QString& tablo, const QString& alan, ColumnType tur,
