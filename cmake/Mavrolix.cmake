@@ -10,6 +10,20 @@
 set(MVX_PCH_HEADERS <QString> <QStringList> <QVariant> <QList> <QHash> <QDate> <QDateTime>
     <memory> <vector> <string> <optional> <functional>)
 
+# Runs moc only for targets whose sources declare Q_OBJECT or Q_GADGET (most tests and several
+# libraries have none; a needless moc step per target costs build time).
+function(mvx_automoc_if_needed target)
+  set(needed OFF)
+  foreach(file IN LISTS ARGN)
+    file(STRINGS "${file}" hit REGEX "Q_OBJECT|Q_GADGET" LIMIT_COUNT 1)
+    if(hit)
+      set(needed ON)
+      break()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
+endfunction()
+
 function(mvx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 endfunction()
@@ -19,6 +33,7 @@ function(mvx_library target)
   file(GLOB sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_library(${target} STATIC ${sources})
+  mvx_automoc_if_needed(${target} ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   target_compile_definitions(${target} PUBLIC
@@ -31,8 +46,10 @@ endfunction()
 function(mvx_test name)
   cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   set(target test_${name})
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${headers})
+  mvx_automoc_if_needed(${target} ${sources} ${headers})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} mvx_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
       MVX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

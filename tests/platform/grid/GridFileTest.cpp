@@ -135,7 +135,9 @@ TEST_F(GridFileTest, ForeignOrDamagedFilesLeaveTheSheetAlone) {
     EXPECT_EQ(loadGridFile(file, in), c.status) << c.name;
     EXPECT_EQ(in.text(1, 1), "önceki") << c.name;
     EXPECT_EQ(in.maxRows(), 2) << c.name;
-    if (c.status == GridFileStatus::Foreign) EXPECT_FALSE(peekGridFileShape(file)) << c.name;
+    if (c.status == GridFileStatus::Foreign) {
+      EXPECT_FALSE(peekGridFileShape(file)) << c.name;
+    }
   }
   Sheet in;
   EXPECT_EQ(loadGridFile(path("yok.SS3"), in), GridFileStatus::Missing);
