@@ -10,6 +10,7 @@
 // The layer receives the program's own types (QString, QDate, bool, Para) and gives back QVariant
 // values (QString, QDate, bool, double). The factors are printed at the end.
 
+#include "BenchMain.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -322,13 +323,4 @@ void printRatios() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // Qt SQL loads its drivers as plugins
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  printRatios();
-  benchmark::Shutdown();
-  Database::closeAll();
-  return 0;
-}
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, printRatios); }

@@ -1,5 +1,6 @@
 // Grid figures at the size of a large institution's list: 5,000 rows x 60 columns.
 // Fill (with no window, and shown in a view), sort by two keys, save to a grid file and load it.
+#include "BenchMain.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/Sheet.h"
@@ -110,11 +111,4 @@ BENCHMARK(BM_LoadGridFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // The list pattern at the size of a large institution: 5,000 persons ticked, sorted and ranged,
 // a print grid of one line per person with page groups and amounts added by read-back, and the
 // layout reading that grid into its page model.
+#include "BenchMain.h"
 #include "common/ListeRaporu.h"
 #include "common/ListeSecimi.h"
 #include "common/ListeYazdirma.h"
@@ -110,11 +111,4 @@ BENCHMARK(BM_RaporSayfaModeline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv); }

@@ -3,6 +3,7 @@
 // PDF, both together, and, for comparison, drawing the same texts and rules straight onto a
 // QPdfWriter.
 
+#include "BenchMain.h"
 #include "platform/money/Para.h"
 #include "platform/report/Export.h"
 #include "platform/report/Painter.h"
@@ -190,11 +191,4 @@ BENCHMARK(BM_DirectPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv); }

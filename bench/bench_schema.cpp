@@ -6,6 +6,7 @@
 //  * the data check over 100 institutions x 20 years of current payroll databases.
 // The databases are made by the real schema code in a temporary program folder.
 
+#include "BenchMain.h"
 #include "common/Durum.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
@@ -213,13 +214,4 @@ void oraniYaz() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // Qt SQL loads its drivers as plugins
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  oraniYaz();
-  benchmark::Shutdown();
-  Database::closeAll();
-  return 0;
-}
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oraniYaz); }
