@@ -3,6 +3,7 @@
 #include "schema/BordroAdimlari.h"
 
 #include "platform/db/Schema.h"
+#include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -19,23 +20,7 @@ ColumnDef Sut(const char* ad, ColumnType tur, int boyut = 0) {
   return ColumnDef{QString::fromLatin1(ad), tur, tur == ColumnType::Text ? boyut : 0};
 }
 
-// Everything the database holds: each table's layout and its rows in row order.
-QString Dokum(const Database& db) {
-  QString s;
-  for (const QString& t : mvx::db::tableNames(db)) {
-    const auto info = mvx::db::readTable(db, t);
-    s += t + u':';
-    for (const auto& c : info->columns) s += c.name + u' ' + c.declaredType + u',';
-    for (const auto& i : info->indexes) s += u'#' + i.name;
-    s += u'\n';
-    for (auto c = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(mvx::db::quoteIdentifier(t)));
-         c.next();) {
-      for (int i = 0; i < c.columnCount(); ++i) s += c.value(i).toString() + u'|';
-      s += u'\n';
-    }
-  }
-  return s;
-}
+QString Dokum(const Database& db) { return mvx::test::veritabaniDokumu(db); }
 
 class BordroAdimTest : public mvx::test::ProgramFixture {
  protected:

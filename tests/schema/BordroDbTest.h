@@ -11,6 +11,7 @@
 #include "platform/db/Schema.h"
 #include "schema/BordroDbAsamalari.h"
 #include "schema/VeriKontrolu.h"
+#include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
 namespace mvx::test {
@@ -38,24 +39,7 @@ class BordroDbTestBase : public ProgramFixture {
 
   // Layout and contents of the whole database as text: table and index definitions, then every
   // row of every table in row order.
-  static QString goruntu(const mvx::db::Database& db) {
-    QString s;
-    for (auto c = db.query(QStringLiteral(
-             "SELECT type, name, IFNULL(sql, '') FROM sqlite_master ORDER BY type, name"));
-         c.next();)
-      s += c.value(0).toString() + u' ' + c.value(1).toString() + u' ' + c.value(2).toString() + u'\n';
-    for (const QString& tablo : mvx::db::tableNames(db)) {
-      s += QStringLiteral("== ") + tablo + u'\n';
-      for (auto c = db.query(QStringLiteral("SELECT * FROM ") + mvx::db::quoteIdentifier(tablo) +
-                             QStringLiteral(" ORDER BY rowid"));
-           c.next();) {
-        for (int i = 0; i < c.columnCount(); ++i)
-          s += (c.isNull(i) ? QStringLiteral("<null>") : c.value(i).toString()) + u'|';
-        s += u'\n';
-      }
-    }
-    return s;
-  }
+  static QString goruntu(const mvx::db::Database& db) { return mvx::test::veritabaniDokumu(db); }
 
   static QStringList alanlar(const mvx::db::Database& db, const QString& tablo) {
     QStringList adlar;

@@ -5,6 +5,7 @@
 
 #include "platform/db/Schema.h"
 #include "platform/io/IniFile.h"
+#include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -22,17 +23,7 @@ ColumnDef Sut(const QString& ad, ColumnType tur, int boyut = 0) {
 }
 
 QString Dokum(const Database& db, const QStringList& tablolar) {
-  QString s;
-  for (const QString& t : tablolar) {
-    if (!mvx::db::tableExists(db, t)) continue;
-    const auto info = mvx::db::readTable(db, t);
-    for (const auto& c : info->columns) s += c.name + u',';
-    for (auto c = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t)); c.next();) {
-      for (int i = 0; i < c.columnCount(); ++i) s += c.value(i).toString() + u'|';
-      s += u'\n';
-    }
-  }
-  return s;
+  return mvx::test::veritabaniDokumu(db, tablolar);
 }
 
 const QStringList kYeniTablolar{QStringLiteral("Ekders_Kodlari"),   QStringLiteral("Ekders_Hesaplari"),

@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 #include "schema/SabitDb.h"
 #include "schema/VeriKontrolu.h"
+#include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -17,30 +18,8 @@ namespace s2test {
 
 using mvx::db::Database;
 
-// Every table of the database with its columns, indexes and rows, as text: two databases (or one
-// database before and after a step) are alike when their dumps are equal.
 QString VeritabaniDokumu(const Database& db, const QStringList& yalniz = {}) {
-  QString d;
-  for (const QString& tablo : mvx::db::tableNames(db)) {
-    if (tablo.startsWith(u"MVX_") || (!yalniz.isEmpty() && !yalniz.contains(tablo, Qt::CaseInsensitive)))
-      continue;
-    const auto t = mvx::db::readTable(db, tablo);
-    d += QStringLiteral("[%1]\n").arg(t->name);
-    for (const auto& c : t->columns) d += QStringLiteral(" %1 %2\n").arg(c.name, c.declaredType);
-    for (const auto& i : t->indexes) {
-      QStringList alanlar;
-      for (const auto& f : i.fields) alanlar << f.column;
-      d += QStringLiteral(" index %1(%2) u%3p%4\n").arg(i.name, alanlar.join(u',')).arg(i.unique).arg(i.primary);
-    }
-    for (auto c = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(mvx::db::quoteIdentifier(tablo)));
-         c.next();) {
-      QStringList v;
-      for (int i = 0; i < c.columnCount(); ++i)
-        v << (c.isNull(i) ? QStringLiteral("NULL") : c.value(i).toString());
-      d += QStringLiteral("  ") + v.join(u'|') + u'\n';
-    }
-  }
-  return d;
+  return mvx::test::veritabaniDokumu(db, yalniz, false);
 }
 
 QStringList Sutunlar(const Database& db, const QString& tablo) {
