@@ -47,7 +47,7 @@ void Yaz(const mvx::db::Database& db, const QString& tablo, std::initializer_lis
 void YazHataGec(const mvx::db::Database& db, const QString& tablo,
                 std::initializer_list<Varsayilan> g) {
   for (const Varsayilan& v : g) {
-    if (!mvx::db::columnExists(db, tablo, QString::fromLatin1(v.alan))) continue;
+    if (!AlanVar(db, tablo, QString::fromLatin1(v.alan))) continue;
     Ata(db, tablo, QString::fromLatin1(v.alan), v.deger,
         v.kosul ? QString::fromLatin1(v.kosul) : QString());
   }
@@ -405,7 +405,7 @@ void LisansustuOranlari(KontrolBaglami& k) {
     for (int n = 2; n <= 6; ++n) {
       const QString alan = QString::fromLatin1(yeni) + QString::number(n);
       // (L) each added rate starts as rate 1 (when there is one to copy).
-      if (AlanEkle(db, kSabit, alan, ColumnType::Single) && mvx::db::columnExists(db, kSabit, bir))
+      if (AlanEkle(db, kSabit, alan, ColumnType::Single) && AlanVar(db, kSabit, bir))
         db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 = %2")
                        .arg(mvx::db::quoteIdentifier(alan), mvx::db::quoteIdentifier(bir)));
     }

@@ -3,11 +3,70 @@
 #include "common/SemaAraclari.h"
 
 #include <QFile>
+#include <QHash>
+#include <optional>
 
 namespace Sema::adim {
 
 using namespace mvx::db;
 
+struct YapiHafizasi::Durum {
+  sqlite3* baglanti = nullptr;
+  int surum = -1;
+  QHash<QString, std::optional<TableInfo>> tablolar;  // by the name as asked
+};
+
+namespace {
+// The layouts kept for the check now running on this thread; nullptr when none is.
+thread_local YapiHafizasi::Durum* etkin = nullptr;
+// The layout read by a question asked without a kept layout.
+thread_local std::optional<TableInfo> tekSeferlik;
+}  // namespace
+
+int SemaSurumu(const Database& db) {
+  return db.lookup(QStringLiteral("PRAGMA schema_version")).toInt();
+}
+
+YapiHafizasi::YapiHafizasi(const Database& db) : onceki_(etkin) {
+  etkin = new Durum;
+  etkin->baglanti = db.handle();
+}
+
+YapiHafizasi::~YapiHafizasi() {
+  delete etkin;
+  etkin = onceki_;
+}
+
+void YapiHafizasi::unut() {
+  if (!etkin) return;
+  etkin->tablolar.clear();
+  etkin->surum = -1;
+}
+
+const TableInfo* TabloBilgisi(const Database& db, const QString& tablo) {
+  if (!etkin || etkin->baglanti != db.handle()) {
+    tekSeferlik = readTable(db, tablo);
+    return tekSeferlik ? &*tekSeferlik : nullptr;
+  }
+  const int surum = SemaSurumu(db);
+  if (surum != etkin->surum) {
+    etkin->tablolar.clear();
+    etkin->surum = surum;
+  }
+  auto it = etkin->tablolar.find(tablo);
+  if (it == etkin->tablolar.end()) it = etkin->tablolar.insert(tablo, readTable(db, tablo));
+  return it->has_value() ? &**it : nullptr;
+}
+
+bool AlanVar(const Database& db, const QString& tablo, const QString& alan) {
+  const TableInfo* t = TabloBilgisi(db, tablo);
+  return t && t->column(alan);
+}
+
+bool IndexVar(const Database& db, const QString& tablo, const QString& index) {
+  const TableInfo* t = TabloBilgisi(db, tablo);
+  return t && t->index(index);
+}
 
 static ColumnDef tanim(const QString& ad, ColumnType tur, int boyut) {
   ColumnDef c;
@@ -19,34 +78,37 @@ static ColumnDef tanim(const QString& ad, ColumnType tur, int boyut) {
 
 bool AlanEkle(const Database& db, const QString& tablo, const QString& alan, ColumnType tur,
               int boyut, bool tabloOlustur) {
-  if (!tableExists(db, tablo)) {
+  const TableInfo* t = TabloBilgisi(db, tablo);
+  if (!t) {
     if (!tabloOlustur)
       throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {},
                     QStringLiteral("Tablo bulunamadı: %1").arg(tablo));
     createTable(db, TableDef{tablo, {tanim(alan, tur, boyut)}, {}});
     return true;
   }
-  if (columnExists(db, tablo, alan)) return false;
+  if (t->column(alan)) return false;
   addColumn(db, tablo, tanim(alan, tur, boyut));
   return true;
 }
 
 bool AlanAdiDegistir(const Database& db, const QString& tablo, const QString& eski,
                      const QString& yeni) {
-  if (!columnExists(db, tablo, eski) || columnExists(db, tablo, yeni)) return false;
+  const TableInfo* t = TabloBilgisi(db, tablo);
+  if (!t || !t->column(eski) || t->column(yeni)) return false;
   renameColumn(db, tablo, eski, yeni);
   return true;
 }
 
 bool BoyutuDegilseTipDegistir(const Database& db, const QString& tablo, const QString& alan,
                               int boyut, ColumnType tur, int metinBoyu) {
-  const auto info = readTable(db, tablo);
+  const TableInfo* info = TabloBilgisi(db, tablo);
   if (!info)
     throw DbError(DbError::Kind::NoSuchObject, db.filePath(), {},
                   QStringLiteral("Tablo bulunamadı: %1").arg(tablo));
   const ColumnInfo* c = info->column(alan);
   if (!c || Module_Ortak::AlanBoyutu(*c) == boyut) return false;
-  retypeColumn(db, tablo, c->name, tanim(c->name, tur, metinBoyu));
+  const QString ad = c->name;  // `info` goes stale with the change
+  retypeColumn(db, tablo, ad, tanim(ad, tur, metinBoyu));
   return true;
 }
 

@@ -15,6 +15,36 @@ namespace Sema::adim {
 using mvx::db::ColumnType;
 using mvx::db::Database;
 
+// SQLite's schema cookie of `db`: it changes with every change of the layout, and comes back
+// with the layout when a unit of work rolls back.
+int SemaSurumu(const Database& db);
+
+// While one is alive, the questions below keep what they read of the layout of `db` and reuse it
+// as long as the schema cookie stays the same, instead of reading a table's layout again for
+// every field asked about. Without one, each question reads the layout anew.
+class YapiHafizasi {
+ public:
+  explicit YapiHafizasi(const Database& db);
+  ~YapiHafizasi();
+  YapiHafizasi(const YapiHafizasi&) = delete;
+  YapiHafizasi& operator=(const YapiHafizasi&) = delete;
+  // Forgets what was kept (after a failed step: a rolled-back change and a later one may leave
+  // the same cookie on different layouts).
+  static void unut();
+
+  struct Durum;  // what is kept, for one connection
+
+ private:
+  Durum* onceki_;
+};
+
+// The layout of a table (letter case ignored); nullptr when the table is missing. Valid until
+// the next change of the layout or the next question.
+const mvx::db::TableInfo* TabloBilgisi(const Database& db, const QString& tablo);
+// False also when the table is missing.
+bool AlanVar(const Database& db, const QString& tablo, const QString& alan);
+bool IndexVar(const Database& db, const QString& tablo, const QString& index);
+
 // Adds the column when the table lacks it; creates the table with that column when the table
 // itself is missing and `tabloOlustur` is set. True when the column was added.
 bool AlanEkle(const Database& db, const QString& tablo, const QString& alan, ColumnType tur,

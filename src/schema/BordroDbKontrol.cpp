@@ -2,6 +2,7 @@
 // layout, in the fixed order of its steps. The steps on the constants and voucher tables, the
 // year steps and the extra-lesson tables are those of BordroAdimlari.h; the others are here.
 
+#include "schema/BordroAdimYardimci.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/BordroDbAsamalari.h"
 
@@ -60,10 +61,14 @@ void BordroDbKontrol(KontrolBaglami& k) {
       }
     });
   };
-  // A step of BordroAdimlari.h: it changes the constants and voucher tables outside `y`.
+  // The steps of BordroAdimlari.h share the layouts they read while the layout stays the same.
+  const adim::YapiHafizasi hafiza(k.db);
+  // A step of BordroAdimlari.h: it changes the constants and voucher tables outside `y`. What
+  // `y` read holds as long as the schema cookie did not move (a current database: no change).
   auto disAdim = [&](const QString& yer, const std::function<void()>& is) {
+    const int surum = adim::SemaSurumu(k.db);
     adim(yer, is);
-    y.hepsiniUnut();
+    if (adim::SemaSurumu(k.db) != surum) y.hepsiniUnut();
   };
 #define MVX_ADIM(fonksiyon) adim(QStringLiteral(#fonksiyon), [&] { fonksiyon(k, y); })
 #define MVX_DIS_ADIM(fonksiyon) disAdim(QStringLiteral(#fonksiyon), [&] { fonksiyon(k); })
@@ -97,8 +102,12 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_DIS_ADIM(NakitFisiSosyalYardimAlani);                         // 21
   MVX_ADIM(SendikaAidatVeEkOdemeAlmiyor);
   MVX_DIS_ADIM(SGKPrimOranlariAlanlari);                            // 22
-  MVX_ADIM(KisaVadeliSonucAlanlari);
-  y.hepsiniUnut();  // the voucher reload of the step above works outside `y`
+  {
+    // The voucher reload of this step works outside `y`.
+    const int surum = adim::SemaSurumu(k.db);
+    MVX_ADIM(KisaVadeliSonucAlanlari);
+    if (adim::SemaSurumu(k.db) != surum) y.hepsiniUnut();
+  }
   MVX_DIS_ADIM(KisaVadeliAlanlari);
   MVX_ADIM(DamgaVergisiMatrahiAlanlari);                            // 23
   MVX_DIS_ADIM(AileCocukAlanlari);                                  // 24

@@ -86,7 +86,7 @@ void SonrakiSutun(const mvx::db::Database& db, const char* tablo, const char* ad
 void EkdersTanimTablosuOlustur(KontrolBaglami& k) {
   const auto& db = k.db;
   const QString t = QStringLiteral("Ekders_Tanimlari");
-  if (!mvx::db::columnExists(db, t, QStringLiteral("Yil"))) {
+  if (!AlanVar(db, t, QStringLiteral("Yil"))) {
     // The table of every year's definitions is new or of the oldest layout: the program folder
     // is saved first. Without a backup the table is left for the next check.
     if (!VersiyonYedegiAl(k)) return;
@@ -100,12 +100,12 @@ void EkdersTanimTablosuOlustur(KontrolBaglami& k) {
                               {"Tipi", T, 1},     {"Degeri", C},      {"Kbs_Kodu", T, 3},
                               {"Master_Orani", C}, {"Doktora_Orani", C}};
     for (const Sutun& s : sutunlar) AlanEkle(db, t, QString::fromLatin1(s.ad), s.tur, s.boyut);
-    if (!mvx::db::indexExists(db, t, QStringLiteral("INX"))) {
+    if (!IndexVar(db, t, QStringLiteral("INX"))) {
       mvx::db::createIndex(db, t, Inx({"Yil", "Ay", "Kodu"}));
       inxYeni = true;
     }
     const QString eski = QStringLiteral("DYK_OdemeEmriAyriCiksin");
-    if (mvx::db::columnExists(db, t, eski)) mvx::db::dropColumn(db, t, eski);
+    if (AlanVar(db, t, eski)) mvx::db::dropColumn(db, t, eski);
     SonrakiSutun(db, "Ekders_Tanimlari", "DYK", B);
     SonrakiSutun(db, "Ekders_Tanimlari", "YuzYuzeEgitim", B, 1);
     SonrakiSutun(db, "Ekders_Tanimlari", "EgitimeDestekGorevi", B, 0);
@@ -130,7 +130,7 @@ void YENI_EKDERS_ALANLARI_BORDRO(KontrolBaglami& k) {
       const QString t = QString::fromLatin1(tablo.ad);
       for (const Sutun& s : tablo.sutunlar)
         AlanEkle(db, t, QString::fromLatin1(s.ad), s.tur, s.boyut, true);
-      if (!mvx::db::indexExists(db, t, QStringLiteral("INX"))) {
+      if (!IndexVar(db, t, QStringLiteral("INX"))) {
         mvx::db::createIndex(db, t, Inx(tablo.anahtar));
         // The period table's index marks a database that has the current tables: its old
         // extra-lesson data is converted once, now (pending until a conversion went through).

@@ -5,6 +5,7 @@
 #include "platform/db/Schema.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
+#include "schema/BordroAdimYardimci.h"
 #include "schema/SemaSurumu.h"
 #include "schema/Yedekleme.h"
 
@@ -88,6 +89,7 @@ bool Adim(KontrolBaglami& k, const QString& yer, const std::function<void()>& ad
   } catch (...) {
     k.rapor << QStringLiteral("%1: beklenmeyen hata").arg(yer);
   }
+  adim::YapiHafizasi::unut();  // the step's unit of work rolled back
   return false;
 }
 
