@@ -2,6 +2,7 @@
 // cash-voucher tables. Each stage adds what is missing and writes the defaults of what it added,
 // all in one unit of work: a failure leaves the stage undone and it runs again at the next check.
 
+#include "schema/BordroTabloAdlari.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/BordroAdimYardimci.h"
 
@@ -24,10 +25,8 @@ using mvx::db::UnitOfWork;
 
 namespace {
 
-const QString kSabit = QStringLiteral("Sabit_Bilgiler");
-const QString kFark = QStringLiteral("Sabit_Fark_Katsayilari");
-const QString kFisBaslik = QStringLiteral("TBLNAKITFISIBASLIK_2004");
-const QString kFisDetay = QStringLiteral("TBLNAKITFISIDETAY_2004");
+using namespace tablo;
+
 
 struct Varsayilan {
   const char* alan;

@@ -1,6 +1,7 @@
 // Payroll-database check: the tables of calculated pay. New result columns start empty unless
 // a fill is named with them.
 
+#include "schema/BordroTabloAdlari.h"
 #include "schema/BordroDbAsamalari.h"
 
 #include "platform/db/UnitOfWork.h"
@@ -16,12 +17,10 @@ namespace db = mvx::db;
 
 namespace {
 
-const QString kAylik = QStringLiteral("Personel_Aylik_Hesap");
-const QString kKistel = QStringLiteral("Personel_Kistel");
-const QString kTerfii = QStringLiteral("Personel_Terfii");
+using namespace tablo;
+
 const QString kEkDers = QStringLiteral("Personel_EkDers");
 const QString kFazlaMesai = QStringLiteral("Personel_FazlaMesai");
-const QString kNakitFisiDetay = QStringLiteral("TBLNAKITFISIDETAY_2004");
 
 QList<db::ColumnDef> paralar(std::initializer_list<const char*> adlar) {
   QList<db::ColumnDef> sonuc;
@@ -42,7 +41,7 @@ void IlkSonucAlanlari(KontrolBaglami& k, Yapi& y) {
                           para("Per_KESINTILERTOPLAMI"), para("Per_Net")});
   y.alanlarEkle(kKistel, {para("Per_CocukYardimi_0_6"), para("Per_gelireksivergi"), para("Per_CocukYardimi_7_18"),
                           uzun("Per_SskGun"), para("Per_Gelir_Vergisi_Dilim_5"), para("Per_GelirVergisi5")});
-  y.alanlarEkle(kTerfii, {metin("Per_Hesaplanan_AyAdi", 10), para("Per_Gelir_Vergisi_Dilim_5"),
+  y.alanlarEkle(kTerfi, {metin("Per_Hesaplanan_AyAdi", 10), para("Per_Gelir_Vergisi_Dilim_5"),
                           para("Per_GelirVergisi5"), uzun("Per_KacinciTerfi")});
   is.commit();
 }
@@ -56,7 +55,7 @@ void EkOdemeVeSendikaSonucAlanlari(KontrolBaglami& k, Yapi& y) {
 
 void PrimSonucAlanlari(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
-  for (const QString& tablo : {kAylik, kKistel, kTerfii})
+  for (const QString& tablo : {kAylik, kKistel, kTerfi})
     y.alanlarEkle(tablo, paralar({"Per_YaslilikPrimiDevlet", "Per_SaglikPrimiDevlet", "Per_YaslilikPrimiKisi",
                                   "Per_SaglikPrimiKisi"}));
   is.commit();
@@ -92,7 +91,7 @@ void KisaVadeliSonucAlanlari(KontrolBaglami& k, Yapi& y) {
 
 void DamgaVergisiMatrahiAlanlari(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
-  for (const QString& tablo : {kAylik, kKistel, kTerfii, kEkDers}) y.alanEkle(tablo, para("Per_DamgaVergisiMatrahi"));
+  for (const QString& tablo : {kAylik, kKistel, kTerfi, kEkDers}) y.alanEkle(tablo, para("Per_DamgaVergisiMatrahi"));
   is.commit();
 }
 
@@ -160,8 +159,8 @@ void EksikGunSonucAlanlari(KontrolBaglami& k, Yapi& y) {
 
 void BireyselEmeklilikSonucAlanlari(KontrolBaglami& k, Yapi& y) {
   const QString alan = QStringLiteral("Per_BireyselEmeklilikKesintisi");
-  const bool fisVar = y.alanVar(kNakitFisiDetay, QStringLiteral("bytKalemNo")) &&
-                      y.alanVar(kNakitFisiDetay, QStringLiteral("txtAciklama"));
+  const bool fisVar = y.alanVar(kFisDetay, QStringLiteral("bytKalemNo")) &&
+                      y.alanVar(kFisDetay, QStringLiteral("txtAciklama"));
   db::UnitOfWork is(k.db);
 
   // The housing aid of the results becomes the private-pension deduction, starting at 0; line 18
@@ -174,7 +173,7 @@ void BireyselEmeklilikSonucAlanlari(KontrolBaglami& k, Yapi& y) {
   }
   if (y.alanAdiDegistir(kKistel, QStringLiteral("Per_KonutYardimi"), alan))
     y.calistir(QStringLiteral("UPDATE Personel_Kistel SET Per_BireyselEmeklilikKesintisi = 0"));
-  y.alanEkle(kTerfii, para(alan));
+  y.alanEkle(kTerfi, para(alan));
 
   // Extra lessons: the old exemption column is taken over, or the column added; either way the
   // extra-lesson voucher (definition 5) moves its line 44 to line 18 with the new caption.
@@ -182,7 +181,7 @@ void BireyselEmeklilikSonucAlanlari(KontrolBaglami& k, Yapi& y) {
   const bool eklendi = !yeniden && y.alanEkle(kEkDers, para(alan));
   if (yeniden || eklendi) {
     y.calistir(QStringLiteral("UPDATE Personel_EkDers SET Per_BireyselEmeklilikKesintisi = 0"));
-    if (fisVar && y.alanVar(kNakitFisiDetay, QStringLiteral("lngKod")))
+    if (fisVar && y.alanVar(kFisDetay, QStringLiteral("lngKod")))
       y.calistir(QStringLiteral("UPDATE TBLNAKITFISIDETAY_2004 SET txtAciklama = ?, bytKalemNo = ? "
                                 "WHERE lngKod = ? AND bytKalemNo = ?"),
                  {kBesAciklama, 18, 5, 44});

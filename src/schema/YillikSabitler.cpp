@@ -1,6 +1,7 @@
 // Year steps of a payroll database: the later result, personnel and constants columns, the
 // base-salary voucher lines and the official constants of the database's year.
 
+#include "schema/BordroTabloAdlari.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/BordroAdimYardimci.h"
 #include "schema/SabitDb.h"
@@ -19,13 +20,8 @@ using mvx::db::UnitOfWork;
 
 namespace {
 
-const QString kSabit = QStringLiteral("Sabit_Bilgiler");
-const QString kAylik = QStringLiteral("Personel_Aylik_Hesap");
-const QString kKistel = QStringLiteral("Personel_Kistel");
-const QString kTerfi = QStringLiteral("Personel_Terfii");
-const QString kGenel = QStringLiteral("Personel_Genel");
-const QString kDilimler = QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri");
-const QString kFisDetay = QStringLiteral("TBLNAKITFISIDETAY_2004");
+using namespace tablo;
+
 
 // Raised when the yearly data files change, so that a database gets a corrected data set once.
 constexpr int kYillikVeriSurumu = 1;
