@@ -3,6 +3,7 @@
 #include "schema/BordroAdimlari.h"
 
 #include "platform/db/Schema.h"
+#include "BordroBaglami.h"
 #include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
@@ -27,12 +28,7 @@ class BordroAdimTest : public mvx::test::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     db = durum().BordroDb;
-    k.db = db;
-    k.dosya = db.filePath();
-    k.yil = 2026;
-    k.kurumNo = 1;
-    k.programYolu = klasor();
-    k.sabitDb = durum().SabitDb;
+    k = mvx::test::bordroBaglami(2026);
     EskiTablolar();
   }
 

@@ -5,6 +5,7 @@
 #include "schema/SemaSurumu.h"
 
 #include "platform/db/Schema.h"
+#include "BordroBaglami.h"
 #include "support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ class YillikSabitTest : public mvx::test::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     db = durum().BordroDb;
-    k.db = db;
-    k.dosya = db.filePath();
-    k.yil = 2024;
-    k.kurumNo = 1;
-    k.programYolu = klasor();
-    k.sabitDb = durum().SabitDb;
+    k = mvx::test::bordroBaglami(2024);
     EskiTablolar();
   }
 
