@@ -6,6 +6,7 @@
 #include "platform/report/Export.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDialogs.h"
 #include "reporting/Frm_PageSettings.h"
 
 #include <QApplication>
@@ -143,7 +144,7 @@ void AR_ToolbarClick(rpt::Report& report, rpt::Tool& tool, const QString& export
   if (baslik == kKagitAyari && report.name() != QLatin1String("ArDigerListelerBos")) {
     Frm_PageSettings form(QApplication::activeWindow());
     form.Aktif_Liste = &report;
-    form.exec();
+    mvx::ui::execModal(form);
   }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The screens the main windows open, by form name ("Form_Sabit", "frmGenelNakitFisi", ...).
+// Each subsystem registers its screens once at start-up (the program's main calls the subsystems'
+// registration functions). The main windows map a menu item to a form name and the values to set
+// on it; an item whose form is not registered is shown greyed and opens nothing.
+//
+// A screen receives the rights of its menu item when it is made and keeps them while it is open:
+// a later menu command never changes the rights of a screen that is still open.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+#include "shell/Haklar.h"
+
+class QWidget;
+
+struct EkranIstegi {
+  QString formAdi;          // the registered name
+  QVariantMap ozellikler;   // values the menu sets on the form before it is shown ("bytSSK", ...)
+  EkranHaklari haklar;      // the rights of the menu item; haklar.acilanFormAdi as the menu set it
+  QWidget* sahip = nullptr; // the main window that opens it
+};
+
+// Makes the screen, not yet shown. Returns nullptr when the screen decided not to open (it has
+// told the user why). The main window shows it modal or modeless and owns it from then on.
+using EkranUretici = std::function<QWidget*(const EkranIstegi&)>;
+
+namespace Ekranlar {
+
+// Registers (or replaces) the maker of `formAdi`.
+void Kaydet(const QString& formAdi, EkranUretici uretici);
+bool Kayitli(const QString& formAdi);
+// The registered names, sorted.
+QStringList KayitliAdlar();
+// Makes the screen of `istek.formAdi`; nullptr when none is registered or it refused to open.
+// Exceptions of the maker reach the caller.
+QWidget* Uret(const EkranIstegi& istek);
+// Forgets every registration (tests).
+void KayitlariTemizle();
+
+}  // namespace Ekranlar
