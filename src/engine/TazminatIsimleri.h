@@ -1,0 +1,45 @@
+#pragma once
+// The month's compensation items and other-deduction names, read into program-wide lists that the
+// engine, the results screen and the printed payrolls name them by.
+//
+// Position k - 1 of a list holds item (or key) k of the month last read. The lists keep their
+// texts until the next read; the compensation-names save of the constants screens also writes
+// into TazminatAdlari and TazminatTipleri.
+
+#include <QString>
+#include <array>
+
+#include "platform/db/Recordset.h"
+
+namespace MGenel {
+
+inline constexpr int kTazminatSayisi = 10;
+inline constexpr int kDigerKesintiSayisi = 10;
+
+// Names of compensation items 1..10 (Sb_Tazminat_Adi) of the month last read.
+inline std::array<QString, kTazminatSayisi> TazminatAdlari;
+// Formula letters (Sb_Taz_Tip) of items 1..10. Not emptied by a read: an item the month lacks
+// keeps the letter read before.
+inline std::array<QString, kTazminatSayisi> TazminatTipleri;
+// Names of other deductions 1..10 (Sb_Diger_Kesinti_Adi by Sb_Key) of the month last read.
+inline std::array<QString, kDigerKesintiSayisi> DigerKesintiAdlari;
+
+// Makes sure month `ay` of durum().BordroDb has compensation items (a month without any receives
+// the five default items). Unless `sadeceVarsayilan`, fills TazminatAdlari and TazminatTipleri
+// from the items in Sb_Taz_Sira order and repairs items 1 and 2 whose four inclusion flags are
+// all off. A database error, or an item number above 10, goes to the common error box
+// ("General:Tazminat_Isimleri_Oku"), which ends the program.
+void Tazminat_Isimleri_Oku(int ay, bool sadeceVarsayilan);
+
+// For a month other than 0 adds the five default compensation items of month `ay` to the table
+// of `kayitlar` (Sabit_Tazminat_Isimleri), then replaces `kayitlar` by a fresh recordset over the
+// month's items ordered by Sb_Taz_Sira. A database error goes to the common error box
+// ("General:TazminatIsimleriDoldur"), which ends the program.
+void TazminatIsimleriDoldur(mvx::db::Recordset& kayitlar, const mvx::db::Database& db, int ay);
+
+// Empties DigerKesintiAdlari and fills it from the month's Sabit_Diger_Kesinti_Isimleri of
+// durum().BordroDb in Sb_Key order. A failure (a key of 0 or above 10, a missing table) ends the
+// reading silently; the names read so far stay.
+void DigerKesintiIsimleriOku(int ay);
+
+}  // namespace MGenel

@@ -1,0 +1,227 @@
+#include "extralessons/EkDersTanimlari.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/Dosyalar.h"
+#include "common/Durum.h"
+#include "common/HataKutusu.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "extralessons/EkDersKaydi.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/ui/MessageService.h"
+
+namespace Module_EkDers {
+
+namespace {
+
+using mvx::db::Cursor;
+using mvx::db::Database;
+
+constexpr int kAralikKismi = 99;  // result month of the December part of a split January
+constexpr int kAyrikSonucAyi = 98;  // result months from here on keep the period loaded before
+constexpr quint8 kVarsayilanEgitimeDestekSaati = 5;
+
+int calismaYili() {
+  const Durum& d = durum();
+  const int yil = d.CalismaYili.toInt();
+  return yil > 0 ? yil : d.CalismaTarihi.year();
+}
+
+// Days of a calendar month; February has 29 days when the year of the working date is divisible
+// by 4.
+int ayinGunSayisi(int ay) {
+  switch (ay) {
+    case 2: {
+      const int yil = durum().CalismaTarihi.isValid() ? durum().CalismaTarihi.year() : calismaYili();
+      return yil % 4 == 0 ? 29 : 28;
+    }
+    case 4: case 6: case 9: case 11:
+      return 30;
+    default:
+      return 31;
+  }
+}
+
+// True when the active month's insurance month runs from the 15th of the previous month to the
+// 14th: its constants row has Sb_SSKAylikHesapla off (Null counts as off). False without a row.
+bool ssk15_14Donemi() {
+  const Durum& d = durum();
+  Cursor c = d.BordroDb.query(QStringLiteral("SELECT Sb_SSKAylikHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
+                              {d.AktifAy});
+  return c.next() && !MGenel::NullToBoolean(c.value(0));
+}
+
+struct Donem {
+  QDate baslangic;
+  QDate bitis;
+};
+
+// The period a month has when its row does not say otherwise.
+Donem varsayilanDonem(int ay, bool donem15_14) {
+  const int yil = calismaYili();
+  if (donem15_14) {
+    const QDate baslangic = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
+    return {baslangic, QDate(yil, ay, 14)};
+  }
+  return {QDate(yil, ay, 1), QDate(yil, ay, ayinGunSayisi(ay))};
+}
+
+quint8 bayt(const QVariant& deger) {
+  const qint64 v = MGenel::NullToCurrency(deger).toLongBankers();
+  return quint8(std::clamp<qint64>(v, 0, 255));
+}
+
+QDate tarihYaDa(const QVariant& deger, const QDate& varsayilan) {
+  const std::optional<QDate> t = mvx::common::degerTarih(deger);
+  return t && t->isValid() ? *t : varsayilan;
+}
+
+void ayBilgileriniOku(const Database& db, int ay) {
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  k.MaasKatsayisi = 0;
+  k.AsgariUcretBrut = Para();
+  k.AsgariUcretVergiMatrahi = Para();
+  Cursor c = db.query(QStringLiteral("SELECT Sb_Maas_Katsayisi, Sb_AsgariUcretBrutTutar, Sb_SGKAsgariUcret "
+                                     "FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
+                      {ay});
+  if (!c.next()) return;
+  k.MaasKatsayisi = mvx::common::degerSayi(c.value(0)).value_or(0.0);
+  k.AsgariUcretBrut = MGenel::NullToCurrency(c.value(1));
+  k.AsgariUcretVergiMatrahi = MGenel::NullToCurrency(c.value(2));
+}
+
+// The month's period row into the record; false when the month has none.
+bool donemSatiriniOku(const Database& db, int ay, const Donem& varsayilan) {
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  Cursor c = db.query(QStringLiteral("SELECT DonemBaslangicTarihi, DonemBitisTarihi, HesaplamaAyriAyri, "
+                                     "EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
+                                     "EgitimeDestekGoreviHesapTuru FROM Ekders_Donemleri WHERE Ay = ?"),
+                      {ay});
+  if (!c.next()) return false;
+  k.DonemBaslangici = tarihYaDa(c.value(0), varsayilan.baslangic);
+  k.DonemBitisi = tarihYaDa(c.value(1), varsayilan.bitis);
+  k.HesaplamaAyriAyri = bayt(c.value(2));
+  k.EkDersAyriAyriYuvarla = bayt(c.value(3));
+  k.EgitimeDestekGoreviSaat = bayt(c.value(4));
+  k.EgitimeDestekGoreviHesapTuru = bayt(c.value(5));
+  return true;
+}
+
+// Reads the month's period row, creating it with the defaults when the month has none. The
+// creation tests again inside its unit of work, so two computers sharing the folder make one row.
+void donemiOku(const Database& db, int ay, const Donem& varsayilan) {
+  if (donemSatiriniOku(db, ay, varsayilan)) return;
+  mvx::db::UnitOfWork is(db);
+  if (donemSatiriniOku(db, ay, varsayilan)) return;
+  db.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi, "
+                            "HesaplamaAyriAyri, EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
+                            "EgitimeDestekGoreviHesapTuru) VALUES (?, ?, ?, 0, 0, ?, 0)"),
+             {ay, varsayilan.baslangic, varsayilan.bitis, int(kVarsayilanEgitimeDestekSaati)});
+  is.commit();
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  k.DonemBaslangici = varsayilan.baslangic;
+  k.DonemBitisi = varsayilan.bitis;
+  k.HesaplamaAyriAyri = 0;
+  k.EkDersAyriAyriYuvarla = 0;
+  k.EgitimeDestekGoreviSaat = kVarsayilanEgitimeDestekSaati;
+  k.EgitimeDestekGoreviHesapTuru = 0;
+}
+
+void turleriOku(const Database& db, int ay) {
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  k.EgitimeDestekTuru = 0;
+  k.Turler.clear();
+  k.TurSayisi = 0;
+
+  const Durum& d = durum();
+  int yil = calismaYili();
+  if (k.HesaplamaAyriAyri == 1 && k.Ay == kAralikKismi) --yil;  // December of the previous year
+  const QString iniDosyasi = d.ProgramYolu + QStringLiteral("/EkDersTurleri.INI");
+
+  for (Cursor c = d.SabitDb.query(QStringLiteral("SELECT * FROM Ekders_Tanimlari WHERE Ay = ? AND Yil = ? "
+                                                 "ORDER BY Sira"),
+                                  {ay, yil});
+       c.next() && int(k.Turler.size()) < kEnFazlaTurSayisi;) {
+    const quint8 kodu = bayt(c.value(u"Kodu"));
+    // Only the kinds the institution uses in the month.
+    if (!db.lookup(QStringLiteral("SELECT 1 FROM Ekders_Kodlari WHERE Ay = ? AND Kodu = ?"), {ay, int(kodu)})
+             .isValid())
+      continue;
+    EkDersTuru t;
+    t.Kodu = kodu;
+    t.Tanimi = MGenel::NullToTrimmedString(c.value(u"Tanimi"));
+    t.KisaTanimi = MGenel::NullToTrimmedString(c.value(u"KisaTanimi"));
+    t.Tipi = MGenel::NullToTrimmedString(c.value(u"Tipi"));
+    t.Degeri = MGenel::NullToCurrency(c.value(u"Degeri"));
+    t.Master_Orani = MGenel::NullToCurrency(c.value(u"Master_Orani"));
+    t.Doktora_Orani = MGenel::NullToCurrency(c.value(u"Doktora_Orani"));
+    t.Kbs_Kodu = MGenel::NullToTrimmedString(c.value(u"Kbs_Kodu"));
+    t.DYK = bayt(c.value(u"DYK"));
+    t.YuzYuzeEgitim = bayt(c.value(u"YuzYuzeEgitim"));
+    t.EgitimeDestekGorevi = bayt(c.value(u"EgitimeDestekGorevi"));
+    if (!t.Tanimi.isEmpty()) {
+      const QString webAdi = INFRA::ReadIni(iniDosyasi, QStringLiteral("EkDersTurleriTanim"), t.Tanimi);
+      if (!webAdi.isEmpty()) {
+        t.WebTuruAdi = webAdi;
+        t.WebTuruId = INFRA::ReadIni(iniDosyasi, QStringLiteral("EkDersTurleriID"), t.Tanimi);
+      }
+    }
+    k.Turler.push_back(std::move(t));
+    if (k.EgitimeDestekTuru == 0 && k.Turler.back().EgitimeDestekGorevi == 1)
+      k.EgitimeDestekTuru = quint8(k.Turler.size());
+    k.TurSayisi = int(k.Turler.size());
+  }
+}
+
+void gunleriOlustur() {
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  k.Gunler.clear();
+  k.GunAdlari.clear();
+  k.HaftaGunleri.clear();
+  k.AyBasiGunu = 0;
+  // A period whose end lies before its start still has its first day.
+  QDate gun = k.DonemBaslangici;
+  do {
+    k.Gunler.push_back(gun);
+    k.GunAdlari.push_back(Module_Ortak::GunAdiGetir(gun, 2));
+    k.HaftaGunleri.push_back(quint8(gun.dayOfWeek()));  // Monday 1 .. Sunday 7
+    if (k.AyBasiGunu == 0 && gun.day() == 1) k.AyBasiGunu = int(k.Gunler.size());
+    gun = gun.addDays(1);
+  } while (gun <= k.DonemBitisi && int(k.Gunler.size()) < kEnFazlaGunSayisi);
+  k.GunSayisi = int(k.Gunler.size());
+  for (EkDersTuru& t : k.Turler) t.GunSaatleri.assign(std::size_t(k.GunSayisi), 0);
+}
+
+// A month that has no extra-lesson period (a difference period): nothing to work on.
+void donemiBosalt() {
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  const int ay = k.Ay;
+  k = EkDersDonemBilgisi();
+  k.Ay = ay;
+}
+
+}  // namespace
+
+void EKDERS_TANIMLARI_DOLDUR(const Database& db, int ay) {
+  EkDersDonemBilgisi& k = EkDersKaydi;
+  try {
+    SSK15_14Aktif = ssk15_14Donemi();
+    if (ay < 1 || ay > 12) {
+      donemiBosalt();
+      return;
+    }
+    const Donem varsayilan = varsayilanDonem(ay, SSK15_14Aktif);
+    ayBilgileriniOku(db, ay);
+    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, varsayilan);
+    turleriOku(db, ay);
+    gunleriOlustur();
+  } catch (const mvx::ui::ProgramEndRequested&) {
+    throw;
+  } catch (const std::exception& e) {
+    Module_Ortak::GenelHata(e, QStringLiteral("EKDERS_TANIMLARI_DOLDUR"), true);
+  }
+}
+
+}  // namespace Module_EkDers
