@@ -96,23 +96,6 @@ void ayiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerl
   }
 }
 
-// The promotion coefficients table of the shared database. The shared template does not bring it
-// yet; it is made here with the columns its readers use when it is missing.
-void terfiKatsayilariTablosunuHazirla(const Database& sabitDb) {
-  if (mvx::db::tableExists(sabitDb, kTerfiKatsayilari)) return;
-  mvx::db::TableDef tanim;
-  tanim.name = kTerfiKatsayilari;
-  tanim.columns = {
-      {QStringLiteral("Yil"), ColumnType::Text, 4},
-      {QStringLiteral("Ay"), ColumnType::Short},
-      {QStringLiteral("MaasKatsayisi"), ColumnType::Double},
-      {QStringLiteral("IsGucluguKatsayisi"), ColumnType::Double},
-      {QStringLiteral("EmekliDevletOrani"), ColumnType::Currency},
-      {QStringLiteral("EmekliKisiOrani"), ColumnType::Currency},
-  };
-  mvx::db::createTable(sabitDb, tanim);
-}
-
 struct Katsayilar {
   double maas = 0;
   double isGuclugu = 0;
@@ -136,8 +119,7 @@ Katsayilar katsayilariOku(const Database& db, int ay) {
 }
 
 // Adds or updates the row of the year and the month; the pair stays unique.
-void terfiKatsayilariniYaz(const Database& sabitDb, const QString& yil, int ay, const Katsayilar& k) {
-  terfiKatsayilariTablosunuHazirla(sabitDb);
+void terfiKatsayilariniYaz(const Database& sabitDb, int yil, int ay, const Katsayilar& k) {
   mvx::db::UnitOfWork is(sabitDb);
   const Params anahtar{yil, ay};
   const bool var = sabitDb.lookup(QStringLiteral("SELECT 1 FROM TerfiKatsayilari WHERE Yil = ? AND Ay = ?"), anahtar)
@@ -184,7 +166,7 @@ void SabitAktar(int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme)
     katsayilar = katsayilariOku(bordro, hedefAy);
     is.commit();
   }
-  terfiKatsayilariniYaz(d.SabitDb, d.CalismaYili, hedefAy, katsayilar);
+  terfiKatsayilariniYaz(d.SabitDb, d.CalismaYili.trimmed().toInt(), hedefAy, katsayilar);
 }
 
 }  // namespace Kapanis

@@ -65,6 +65,15 @@ const QList<TableDef>& temelTablolar() {
                alan(QStringLiteral("GorevGrubu"), ColumnType::Short),
                metin(QStringLiteral("OkulMebsisNo"), 15), metin(QStringLiteral("OkulEmailAdresi"), 100)},
               {birincilIndex(QStringLiteral("indOkullar"), {QStringLiteral("OkulNo")})}});
+    // Salary and difficulty coefficients and pension rates per year and month, kept for the
+    // promotion differences of past months (also of years whose payroll database is closed).
+    t.append({QStringLiteral("TerfiKatsayilari"),
+              {alan(QStringLiteral("Yil"), ColumnType::Long), alan(QStringLiteral("Ay"), ColumnType::Short),
+               alan(QStringLiteral("MaasKatsayisi"), ColumnType::Double),
+               alan(QStringLiteral("IsGucluguKatsayisi"), ColumnType::Double),
+               alan(QStringLiteral("EmekliDevletOrani"), ColumnType::Currency),
+               alan(QStringLiteral("EmekliKisiOrani"), ColumnType::Currency)},
+              {birincilIndex(QStringLiteral("YilAy"), {QStringLiteral("Yil"), QStringLiteral("Ay")})}});
     // Print settings per list form or report layout (the page columns come with the upgrade).
     {
       TableDef liste{QStringLiteral("ListeBilgileri"),

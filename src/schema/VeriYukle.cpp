@@ -24,11 +24,8 @@ QString& ayarlananKlasor() {
   return klasor;
 }
 
-// data/ of the source tree: this file is src/schema/VeriYukle.cpp.
-QString kaynakVeriKlasoru() {
-  QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-  return dir.cdUp() && dir.cdUp() ? dir.filePath(QStringLiteral("data")) : QString();
-}
+// data/ of the source tree this library was built from (a developer's build and the tests).
+QString kaynakVeriKlasoru() { return QStringLiteral(MVX_KAYNAK_VERI_KLASORU); }
 
 [[noreturn]] void hata(const QString& mesaj) { throw VeriYukleHatasi(mesaj); }
 
