@@ -1,0 +1,63 @@
+#pragma once
+// The institution selection "Kurum Seçimi": the list of institutions (Okullar) in the grid
+// spOkul, row n holding institution n, with a few empty rows below the last one for typing new
+// institutions; the search list Cmb_Arama; OK chooses the working institution and opens its
+// payroll database (KurumListesi::KurumuSec); "Kurum İptal Et" cancels one (administrator only).
+//
+// KurumSecimKomutu says why it is open: "ILK GIRIS" after a login (İptal then ends the program),
+// "OKUL DEGISTIR KOMUTU" for a change (İptal keeps the earlier institution). It closes with
+// Accepted when an institution was chosen.
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace mvx::grid {
+class GridView;
+}
+
+class Form_Kurum_Secim : public QDialog {
+  Q_OBJECT
+ public:
+  // Empty rows offered below the last institution.
+  static constexpr int kBosSatirSayisi = 5;
+
+  explicit Form_Kurum_Secim(QWidget* sahip = nullptr);
+
+  mvx::grid::GridView& spOkul() const { return *spOkul_; }
+
+  void CmdTamam_Click();
+  void cmdIptal_Click();
+  void cmdKurumSil_Click();
+  void cmdKurumIptal_Click();
+  void Command2_Click();
+
+ protected:
+  void showEvent(QShowEvent* olay) override;
+  void closeEvent(QCloseEvent* olay) override;
+  void reject() override;
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+ private:
+  void KurumlariYukle();
+  void satirVurgula(int satir);
+  void aramaSec(const QString& oge);
+  // Opens the payroll database of the institution in force again after a change is given up.
+  void oncekiKurumuAc();
+  QStringList gridAdlari() const;
+
+  mvx::grid::GridView* spOkul_;
+  QComboBox* Cmb_Arama_;
+  QPushButton* CmdTamam_;
+  QPushButton* cmdIptal_;
+  QPushButton* cmdKurumSil_;
+  QGroupBox* fraUyari_;
+  QPushButton* cmdKurumIptal_;
+  QPushButton* Command2_;
+  QLabel* lblUyari_;
+  bool yonetici_ = false;
+  int iptalNo_ = 0;  // the institution shown in the warning frame
+};

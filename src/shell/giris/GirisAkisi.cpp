@@ -1,0 +1,97 @@
+#include "shell/giris/GirisAkisi.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <memory>
+
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "platform/io/FileSystem.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDialogs.h"
+#include "shell/giris/Form_Kurum_Secim.h"
+#include "shell/giris/Frm_MenuSecimi.h"
+#include "shell/giris/frmLogin.h"
+
+namespace Kabuk {
+
+namespace {
+
+std::unique_ptr<QLockFile>& tekKopyaKilidi() {
+  static std::unique_ptr<QLockFile> kilit;
+  return kilit;
+}
+
+// The institution in force gets its payroll database back when a selection was given up.
+void oncekiKurumuAc() {
+  const Durum& d = durum();
+  if (!d.BordroDb.isOpen() && d.AktifKurumNo > 0 && !d.AktifKurumAdi.isEmpty()) genelmodule::OpenBordroDb();
+}
+
+}  // namespace
+
+QString TekKopyaKilidi() {
+  QString klasor = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (klasor.isEmpty()) klasor = QDir::tempPath();
+  QString kullanici = qEnvironmentVariable("USER");
+  if (kullanici.isEmpty()) kullanici = qEnvironmentVariable("USERNAME");
+  // The name becomes part of a file name: keep letters, digits and a few safe marks.
+  QString ad;
+  for (const QChar c : kullanici) ad += (c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.') ? c : u'_';
+  if (ad.isEmpty()) ad = QStringLiteral("kullanici");
+  return klasor + QStringLiteral("/Mavrolix-") + ad + QStringLiteral(".lock");
+}
+
+bool TekKopyaMi() { return TekKopyaMi(TekKopyaKilidi()); }
+
+bool TekKopyaMi(const QString& kilitDosyasi) {
+  auto kilit = std::make_unique<QLockFile>(kilitDosyasi);
+  // A lock is stale only when the copy that took it is gone (however long it has been running).
+  kilit->setStaleLockTime(0);
+  if (!kilit->tryLock(0)) {
+    mvx::ui::MessageRequest istek;
+    istek.text = QStringLiteral("Program Zaten Hafızada Şu An Çalışıyor !!!");
+    istek.title = QStringLiteral("Uyarı");
+    istek.icon = mvx::ui::Icon::Warning;
+    mvx::ui::showMessage(istek);
+    return false;
+  }
+  tekKopyaKilidi() = std::move(kilit);
+  return true;
+}
+
+void TekKopyaKilidiniBirak() { tekKopyaKilidi().reset(); }
+
+QString MenuSecimDosyasi() {
+  Durum& d = durum();
+  if (d.MenuSecimDosyasi.isEmpty()) d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  return d.MenuSecimDosyasi;
+}
+
+void GirisGoster(QWidget* sahip) {
+  {
+    frmLogin giris(sahip);
+    if (mvx::ui::execModal(giris) != QDialog::Accepted) return;
+  }
+  if (!mvx::io::fileExists(MenuSecimDosyasi())) MenuSecimiGoster(sahip);
+  durum().KurumSecimKomutu = QStringLiteral("ILK GIRIS");
+  Form_Kurum_Secim secim(sahip);
+  if (mvx::ui::execModal(secim) != QDialog::Accepted) oncekiKurumuAc();
+}
+
+void KurumSecimiGoster(QWidget* sahip) {
+  durum().KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
+  genelmodule::CloseBordroDb();
+  Form_Kurum_Secim secim(sahip);
+  if (mvx::ui::execModal(secim) != QDialog::Accepted) oncekiKurumuAc();
+}
+
+void MenuSecimiGoster(QWidget* sahip) {
+  MenuSecimDosyasi();
+  Frm_MenuSecimi secim(sahip);
+  mvx::ui::execModal(secim);
+}
+
+}  // namespace Kabuk

@@ -1,0 +1,348 @@
+#include "shell/giris/KurumListesi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "common/Durum.h"
+#include "common/HataKutusu.h"
+#include "common/Okuyucular.h"
+#include "common/VeritabaniAc.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/LineFile.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/MessageService.h"
+#include "shell/DonemKancalari.h"
+#include "shell/Kullanicilar.h"
+
+namespace KurumListesi {
+
+using mvx::db::Database;
+
+QList<Kurum> KurumlariOku(const Database& sabitDb) {
+  QList<Kurum> kurumlar;
+  for (auto c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();) {
+    const int no = int(MGenel::NullToCurrency(c.value(0)).wholePart());
+    if (no > 0) kurumlar.append({no, MGenel::NullToTrimmedString(c.value(1))});
+  }
+  return kurumlar;
+}
+
+QString AramaMetni(const Kurum& kurum) {
+  return kurum.adi + QString(kAramaBosluk, u' ') + QString::number(kurum.no);
+}
+
+int AramaNumarasi(const QString& oge) { return oge.right(5).trimmed().toInt(); }
+
+QString KaydedilecekAd(const QString& yazilan) { return yazilan.trimmed().left(kAdUzunlugu).trimmed(); }
+
+int GorevGrubu(const Database& sabitDb, int no) {
+  const QVariant deger = sabitDb.lookup(QStringLiteral("SELECT GorevGrubu FROM Okullar WHERE OkulNo = ?"), {no});
+  const int grup = int(MGenel::NullToCurrency(deger).wholePart());
+  return grup == 0 ? 1 : grup;
+}
+
+KayitSonucu ListeyiKaydet(const Database& sabitDb, const QStringList& adlar, bool yonetici) {
+  KayitSonucu sonuc;
+  mvx::db::UnitOfWork is(sabitDb);
+  for (int n = 1; n <= adlar.size(); ++n) {
+    const QString ad = KaydedilecekAd(adlar.at(n - 1));
+    if (ad.isEmpty()) continue;
+    const QVariant eski = sabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {n});
+    if (!eski.isValid()) {  // no row: a new institution
+      sabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"), {n, ad});
+      continue;
+    }
+    if (MGenel::NullToTrimmedString(eski) == ad) continue;
+    if (!yonetici) {
+      sonuc.reddedilenler.append(n);
+      continue;
+    }
+    sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"), {ad, n});
+  }
+  is.commit();
+  return sonuc;
+}
+
+// ---- choosing ---------------------------------------------------------------------------------
+
+bool VeritabaniDosyasiMi(const QString& dosya) {
+  QFile f(dosya);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+namespace {
+
+const QString kFormatHatasi = QStringLiteral(
+    "Veri Tabanı Format Hatası. Lütfen 'Özel Servis Programları' ndan 'Dosya Bakım İşlemleri' ni seçiniz. "
+    "Probleminiz çözülmezse en son yedeklerinizi geri alınız.");
+
+void formatHatasiGoster() {
+  mvx::ui::setDefaultArrow();
+  mvx::ui::MessageRequest istek;
+  istek.text = kFormatHatasi;
+  istek.icon = mvx::ui::Icon::Critical;
+  mvx::ui::showMessage(istek);
+}
+
+// wr.txt: the chosen number as a print statement writes it (a blank before and after).
+void wrYaz(int no) {
+  mvx::io::LineFileWriter yazici(durum().ProgramYolu + QStringLiteral("/wr.txt"), mvx::io::TextEncoding::Cp1254);
+  yazici.print(QStringLiteral(" %1 ").arg(no));
+  if (!yazici.save()) throw std::runtime_error(yazici.errorString().toStdString());
+}
+
+// The payroll database the selection is about to open, when it exists.
+std::optional<QString> bordroDosyasi(int no) {
+  const Durum& d = durum();
+  const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
+  const QString klasor = QStringLiteral("%1/%2/%3").arg(d.ProgramYolu).arg(no).arg(yil);
+  return mvx::io::findNoCase(klasor, QStringLiteral("BORDRO.MDB"));
+}
+
+}  // namespace
+
+bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
+  Durum& d = durum();
+  struct Secili {
+    int no;
+    QString adi, grup;
+  };
+  const Secili onceki{d.AktifKurumNo, d.AktifKurumAdi, d.AktifGorevGrubu};
+  const auto oncekineDon = [&] {
+    d.AktifKurumNo = onceki.no;
+    d.AktifKurumAdi = onceki.adi;
+    d.AktifGorevGrubu = onceki.grup;
+  };
+  try {
+    wrYaz(no);
+    const QString ad = KaydedilecekAd(no >= 1 && no <= adlar.size() ? adlar.at(no - 1) : QString());
+    if (ad.isEmpty()) {
+      mvx::ui::MessageRequest istek;
+      istek.text = QStringLiteral("Programa Girebilmek İçin Lütfen Bir Kurum Seçiniz");
+      istek.title = QStringLiteral("AÇIKLAMA");
+      istek.icon = mvx::ui::Icon::Question;
+      mvx::ui::showMessage(istek);
+      return false;
+    }
+    mvx::ui::BusyCursor kum;
+    if (const auto dosya = bordroDosyasi(no); dosya && QFileInfo(*dosya).size() > 0 && !VeritabaniDosyasiMi(*dosya)) {
+      formatHatasiGoster();
+      return false;
+    }
+    const int grup = GorevGrubu(d.SabitDb, no);
+    const KayitSonucu kayit = ListeyiKaydet(d.SabitDb, adlar, yonetici);
+    if (!kayit.reddedilenler.isEmpty()) {
+      mvx::ui::MessageRequest istek;
+      istek.text = QStringLiteral(
+          "Kurum adlarında yaptığınız değişiklikler kaydedilmedi.\n"
+          "Var olan kurumların adlarını yalnızca sistem yöneticisi değiştirebilir.");
+      istek.title = QStringLiteral("UYARI");
+      istek.icon = mvx::ui::Icon::Warning;
+      mvx::ui::showMessage(istek);
+    }
+    // The name in force is the one stored (a refused rename keeps the old name).
+    const QString kayitliAd = MGenel::NullToTrimmedString(
+        d.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {no}));
+
+    // The payroll database's opening (a new database's duty defaults) reads the new institution.
+    d.AktifKurumNo = no;
+    d.AktifKurumAdi = kayitliAd;
+    d.AktifGorevGrubu = QString::number(grup);
+    if (!genelmodule::OpenBordroDb()) {
+      oncekineDon();
+      return false;
+    }
+    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::KurumSecildi);
+    return true;
+  } catch (const mvx::ui::ProgramEndRequested&) {
+    throw;
+  } catch (const mvx::db::DbError& e) {
+    if (!d.BordroDb.isOpen()) oncekineDon();
+    if (e.kind() == mvx::db::DbError::Kind::NotADatabase) {
+      formatHatasiGoster();
+    } else {
+      mvx::ui::setDefaultArrow();
+      Module_Ortak::GenelHata(e, QStringLiteral("Form_Kurum_Secim::CmdTamam_Click"), true);
+    }
+  } catch (const std::exception& e) {
+    if (!d.BordroDb.isOpen()) oncekineDon();
+    mvx::ui::setDefaultArrow();
+    Module_Ortak::GenelHata(e, QStringLiteral("Form_Kurum_Secim::CmdTamam_Click"), true);
+  }
+  return false;
+}
+
+// ---- cancelling -------------------------------------------------------------------------------
+
+QStringList AyarDosyalari(int no) {
+  static const char* const kOnEkler[][2] = {{"Sevk", ".ini"},   {"SskKurum", ".ini"}, {"Ssklst", ".ini"},
+                                            {"SGKLST", ".ini"}, {"Sskbform", ".ini"}, {"dno", ".dat"},
+                                            {"Sif", ".dat"}};
+  QStringList adlar;
+  for (const auto& [onEk, uzanti] : kOnEkler)
+    adlar << QLatin1String(onEk) + QString::number(no) + QLatin1String(uzanti);
+  return adlar;
+}
+
+QString EskiKlasorAdi(int no, const QDateTime& zaman) {
+  return QStringLiteral("%1ESKI_%2").arg(no).arg(zaman.toString(QStringLiteral("yyyyMMddHHmmss")));
+}
+
+bool DosyaTasi(const QString& kaynak, const QString& hedef) {
+  if (mvx::io::fileOrFolderExists(hedef)) return false;  // rename(2) would replace a file
+  return QDir().rename(kaynak, hedef);
+}
+
+QString IptalHataMesaji(int adim) {
+  switch (adim) {
+    case 1:
+      return QStringLiteral("Kurum iptal edilemedi. Lütfen bilgilerinizi kontrol ediniz.");
+    case 2:
+      return QStringLiteral("Kurum sıralaması tamamlanamadı. Lütfen bilgilerinizi kontrol ediniz.");
+    default:
+      return QStringLiteral("Kurum iptal edilemedi.(Kod 3)");
+  }
+}
+
+namespace {
+
+// One planned change of the file system. A folder to make has an empty source.
+struct Tasima {
+  QString kaynak, hedef;
+  int adim;
+};
+
+class IptalPlani {
+ public:
+  IptalPlani(QString programYolu, const Tasiyici& tasi) : kok_(std::move(programYolu)), tasi_(tasi) {}
+
+  QString yol(const QString& ad) const { return kok_ + u'/' + ad; }
+  void ekle(const QString& kaynak, const QString& hedef, int adim) { plan_.push_back({kaynak, hedef, adim}); }
+
+  // The setting files of the cancelled institution go into its kept folder `eski` (made here
+  // when the institution has no folder to become it).
+  void KurumDosyalariniSil(int no, const QString& eski, bool klasorTasinir, int adim) {
+    bool klasorGerekli = !klasorTasinir;
+    for (const QString& ad : AyarDosyalari(no)) {
+      if (!mvx::io::fileExists(yol(ad))) continue;
+      if (klasorGerekli) {
+        ekle({}, eski, adim);
+        klasorGerekli = false;
+      }
+      ekle(yol(ad), eski + u'/' + ad, adim);
+    }
+  }
+  // The setting files of institution `no` take the number no - 1.
+  void KurumDosyalariniKaydir(int no) {
+    const QStringList eskiAdlar = AyarDosyalari(no), yeniAdlar = AyarDosyalari(no - 1);
+    for (int i = 0; i < eskiAdlar.size(); ++i)
+      if (mvx::io::fileExists(yol(eskiAdlar.at(i)))) ekle(yol(eskiAdlar.at(i)), yol(yeniAdlar.at(i)), 2);
+  }
+
+  // Runs the plan; on the first failure undoes what was done and returns that step.
+  std::optional<IptalSonucu> uygula() {
+    for (const Tasima& t : plan_) {
+      const bool oldu = t.kaynak.isEmpty() ? QDir().mkdir(t.hedef) : tasi_(t.kaynak, t.hedef);
+      if (!oldu) {
+        IptalSonucu sonuc;
+        sonuc.adim = t.adim;
+        sonuc.neden = t.kaynak.isEmpty()
+                          ? QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(t.hedef))
+                          : QStringLiteral("%1, %2 adına taşınamadı.")
+                                .arg(QDir::toNativeSeparators(t.kaynak), QDir::toNativeSeparators(t.hedef));
+        geriAl(sonuc.neden);
+        return sonuc;
+      }
+      yapilanlar_.push_back(t);
+    }
+    return std::nullopt;
+  }
+
+  // Undoes the moves made, last first. What cannot be put back is added to `neden`.
+  void geriAl(QString& neden) {
+    for (auto it = yapilanlar_.rbegin(); it != yapilanlar_.rend(); ++it) {
+      const bool oldu = it->kaynak.isEmpty() ? QDir().rmdir(it->hedef) : tasi_(it->hedef, it->kaynak);
+      if (!oldu)
+        neden += QStringLiteral("\n%1 geri alınamadı.").arg(QDir::toNativeSeparators(it->hedef));
+    }
+    yapilanlar_.clear();
+  }
+
+ private:
+  QString kok_;
+  const Tasiyici& tasi_;
+  std::vector<Tasima> plan_;
+  std::vector<Tasima> yapilanlar_;
+};
+
+}  // namespace
+
+IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, int no,
+                          const QString& aktifKullanici, const QDateTime& zaman, const Tasiyici& tasi) {
+  IptalSonucu sonuc;
+  if (!Kullanicilar::YoneticiMi(aktifKullanici)) {
+    sonuc.durum = IptalDurumu::Reddedildi;
+    return sonuc;
+  }
+  QLockFile kilit(programYolu + QStringLiteral("/kurum.lock"));
+  kilit.setStaleLockTime(0);  // stale only when the process that took it is gone, however long it works
+  if (!kilit.tryLock(0)) {
+    sonuc.durum = IptalDurumu::Kilitli;
+    return sonuc;
+  }
+
+  int adim = 0;
+  try {
+    const int enBuyuk =
+        int(MGenel::NullToCurrency(sabitDb.lookup(QStringLiteral("SELECT Max(OkulNo) AS SAYI FROM Okullar"))).wholePart());
+
+    IptalPlani plan(programYolu, tasi);
+    const QString klasor = plan.yol(QString::number(no));
+    const QString eski = plan.yol(EskiKlasorAdi(no, zaman));
+    const bool klasorVar = QFileInfo(klasor).isDir();
+    const int kendiAdimi = klasorVar ? 1 : 0;
+    if (klasorVar) plan.ekle(klasor, eski, 1);
+    plan.KurumDosyalariniSil(no, eski, klasorVar, kendiAdimi);
+    for (int i = no + 1; i <= enBuyuk; ++i) {
+      const QString sonraki = plan.yol(QString::number(i));
+      if (QFileInfo(sonraki).isDir()) plan.ekle(sonraki, plan.yol(QString::number(i - 1)), 2);
+      plan.KurumDosyalariniKaydir(i);
+    }
+
+    mvx::db::UnitOfWork is(sabitDb);
+    adim = kendiAdimi;
+    sabitDb.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = ?"), {no});
+    adim = 2;
+    for (int i = no + 1; i <= enBuyuk; ++i)
+      sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
+
+    if (auto hata = plan.uygula()) {
+      hata->durum = IptalDurumu::Hatali;
+      return *hata;  // the unit of work rolls the table back
+    }
+    try {
+      is.commit();
+    } catch (const mvx::db::DbError& e) {
+      sonuc.adim = 0;
+      sonuc.neden = e.userMessage();
+      plan.geriAl(sonuc.neden);
+      return sonuc;
+    }
+  } catch (const mvx::db::DbError& e) {
+    sonuc.adim = adim;
+    sonuc.neden = e.userMessage();
+    return sonuc;
+  }
+  sonuc.durum = IptalDurumu::Yapildi;
+  return sonuc;
+}
+
+}  // namespace KurumListesi

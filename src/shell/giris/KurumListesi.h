@@ -1,0 +1,117 @@
+#pragma once
+// The institution list (table Okullar of SABIT.MDB) without a window: reading it, saving the
+// names typed into the selection grid, choosing the working institution, and cancelling an
+// institution together with its folder and setting files.
+//
+// An institution's number is its place in the list: institution n owns the folder
+// <program folder>/n (its year folders and payroll databases) and the setting files whose names
+// carry n ("Sevk3.ini", "dno3.dat"). Numbers have no gaps: cancelling one moves every later
+// institution down by one, rows, folders and files alike.
+//
+// Renaming institutions and cancelling one need the administrator; any user may choose an
+// institution and type a new one into an empty row.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/db/Database.h"
+
+namespace KurumListesi {
+
+// Longest name saved (the width of Okullar.OkulAdi).
+inline constexpr int kAdUzunlugu = 50;
+// The search list hides the number behind this many blanks after the name.
+inline constexpr int kAramaBosluk = 200;
+
+struct Kurum {
+  int no = 0;
+  QString adi;  // trimmed; Null reads as empty
+};
+
+// The rows of Okullar with OkulNo above 0, in number order.
+QList<Kurum> KurumlariOku(const mvx::db::Database& sabitDb);
+
+// The search-list item of an institution: its name, kAramaBosluk blanks and its number.
+QString AramaMetni(const Kurum& kurum);
+// The number at the end of a search item (its last five characters); 0 when they hold none.
+int AramaNumarasi(const QString& oge);
+
+// The name saved for a typed one: trimmed, cut to kAdUzunlugu characters, trimmed again.
+QString KaydedilecekAd(const QString& yazilan);
+
+// The duty group of institution `no`: its GorevGrubu; no row, Null or 0 give 1.
+int GorevGrubu(const mvx::db::Database& sabitDb, int no);
+
+struct KayitSonucu {
+  // Existing institutions whose changed name was not saved (the user is not the administrator).
+  QList<int> reddedilenler;
+};
+// Saves the names of the grid in one unit of work: adlar[n - 1] is the text of row n (institution
+// n), cut with KaydedilecekAd. An empty name is passed over and its row, if any, stays as it was.
+// A missing row is added (OkulNo, OkulAdi); an existing row takes the new name only when
+// `yonetici` is true or the name is unchanged. Throws mvx::db::DbError on a database failure
+// (nothing is then saved).
+KayitSonucu ListeyiKaydet(const mvx::db::Database& sabitDb, const QStringList& adlar, bool yonetici);
+
+// ---- choosing the working institution ---------------------------------------------------------
+
+// The first 16 bytes of every SQLite database.
+bool VeritabaniDosyasiMi(const QString& dosya);
+
+// The OK of the selection for institution `no` (the grid row) with the names of the grid:
+//   writes <program folder>/wr.txt; refuses an empty name ("Programa Girebilmek İçin Lütfen Bir
+//   Kurum Seçiniz"); saves the list (telling a user who is not the administrator that changed
+//   names were not saved); opens the institution's payroll database of the working year
+//   (genelmodule::OpenBordroDb) and loads the month-bound objects (Kabuk::DonemOlayi::KurumSecildi).
+// AktifKurumNo, AktifKurumAdi and AktifGorevGrubu take the new institution only when its payroll
+// database opened; otherwise the earlier institution stays in force. A payroll file that is not a
+// database gets the format message; any other error is shown in the common error box. True when
+// the institution was chosen.
+bool KurumuSec(int no, const QStringList& adlar, bool yonetici);
+
+// ---- cancelling an institution ----------------------------------------------------------------
+
+// The per-institution setting files of institution `no` ("Sevk<no>.ini" ... "Sif<no>.dat").
+QStringList AyarDosyalari(int no);
+
+// The folder that keeps a cancelled institution's data: "<no>ESKI_yyyyMMddHHmmss".
+QString EskiKlasorAdi(int no, const QDateTime& zaman);
+
+enum class IptalDurumu {
+  Yapildi,
+  Reddedildi,  // the user is not the administrator
+  Kilitli,     // another user is cancelling an institution
+  Hatali,      // a step failed; everything was put back
+};
+struct IptalSonucu {
+  IptalDurumu durum = IptalDurumu::Hatali;
+  int adim = 0;    // the step that failed: 0 before the institution's folder, 1 its own data,
+                   // 2 renumbering the later institutions
+  QString neden;   // what failed (and anything that could not be put back)
+};
+
+// Renames a file or folder; false when it could not (an existing target is never replaced).
+using Tasiyici = std::function<bool(const QString& kaynak, const QString& hedef)>;
+bool DosyaTasi(const QString& kaynak, const QString& hedef);
+
+// Cancels institution `no`:
+//   * its folder becomes EskiKlasorAdi(no, zaman) and its setting files move into that folder
+//     (older cancelled folders are never touched);
+//   * every later institution i moves down to i - 1: folder, setting files and Okullar row;
+//   * its Okullar row is deleted.
+// Every move is planned first; the table changes run in one unit of work. When any step fails the
+// moves already made are undone in reverse order and the table is rolled back, so folders, files
+// and rows are exactly as before. Held by the lock file <program folder>/kurum.lock against a
+// second cancel at the same time. Shows no message.
+IptalSonucu KurumuIptalEt(const mvx::db::Database& sabitDb, const QString& programYolu, int no,
+                          const QString& aktifKullanici,
+                          const QDateTime& zaman = QDateTime::currentDateTime(),
+                          const Tasiyici& tasi = DosyaTasi);
+
+// The message of a failed cancel step (IptalSonucu::adim).
+QString IptalHataMesaji(int adim);
+
+}  // namespace KurumListesi

@@ -1,0 +1,287 @@
+#include "shell/giris/frmLogin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Durum.h"
+#include "common/FormProcedures.h"
+#include "common/Formlar.h"
+#include "common/HataKutusu.h"
+#include "common/Metinler.h"
+#include "common/VeritabaniAc.h"
+#include "platform/io/FileSystem.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/MessageService.h"
+#include "schema/VeriKontrolu.h"
+#include "shell/CalismaDonemi.h"
+#include "shell/Kullanicilar.h"
+
+namespace {
+
+constexpr int kIlkYil = 1990;
+constexpr int kSonYil = 2027;
+// Problems of the data check listed in its message; the rest are counted.
+constexpr int kGosterilenSorun = 15;
+
+QString versiyonDosyasi() { return durum().ProgramYolu + QStringLiteral("/versiyon.ini"); }
+
+void pencereyiYenile() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace
+
+frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
+  setObjectName(QStringLiteral("frmLogin"));
+  setWindowTitle(QStringLiteral("Nuvex Bordro Programına Giriş"));
+
+  const auto etiket = [this](const QString& metin, const QString& ad) {
+    auto* l = new QLabel(metin, this);
+    l->setObjectName(ad);
+    return l;
+  };
+  txtUserName_ = new QLineEdit(this);
+  txtUserName_->setObjectName(QStringLiteral("txtUserName"));
+  txtUserName_->setMaxLength(Kullanicilar::kAdUzunlugu);
+  txtPassword_ = new QLineEdit(this);
+  txtPassword_->setObjectName(QStringLiteral("txtPassword"));
+  txtPassword_->setMaxLength(10);
+  txtPassword_->setEchoMode(QLineEdit::Password);
+  txtPassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+
+  cmbCalismaAyi_ = new QComboBox(this);
+  cmbCalismaAyi_->setObjectName(QStringLiteral("cmbCalismaAyi"));
+  for (int ay = 1; ay <= 12; ++ay) cmbCalismaAyi_->addItem(Module_Ortak::AyAdiGetir(ay));
+  cmbCalismaYili_ = new QComboBox(this);
+  cmbCalismaYili_->setObjectName(QStringLiteral("cmbCalismaYili"));
+  for (int yil = kIlkYil; yil <= kSonYil; ++yil) cmbCalismaYili_->addItem(QString::number(yil));
+  lblCalismaTarihi_ = etiket({}, QStringLiteral("lblCalismaTarihi"));
+  lblCalismaTarihi_->setAlignment(Qt::AlignCenter);
+
+  chkVersiyonGuncelle_ = new QCheckBox(QStringLiteral("&Programa girişte bilgileri kontrol et."), this);
+  chkVersiyonGuncelle_->setObjectName(QStringLiteral("chkVersiyonGuncelle"));
+  cmdOK_ = new QPushButton(QStringLiteral("&Tamam"), this);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdCancel_ = new QPushButton(QStringLiteral("Çı&kış"), this);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  for (QPushButton* b : {cmdOK_, cmdCancel_}) b->setAutoDefault(false);
+
+  auto* alanlar = new QGridLayout;
+  alanlar->addWidget(etiket(QStringLiteral(" Kullanıcı Adı "), QStringLiteral("lblUserName")), 0, 0);
+  alanlar->addWidget(txtUserName_, 0, 1);
+  alanlar->addWidget(etiket(QStringLiteral(" Şifresi "), QStringLiteral("lblPassword")), 1, 0);
+  alanlar->addWidget(txtPassword_, 1, 1);
+  alanlar->addWidget(etiket(QStringLiteral(" Çalışma Ayı"), QStringLiteral("lblCalismaAyi")), 2, 0);
+  alanlar->addWidget(cmbCalismaAyi_, 2, 1);
+  alanlar->addWidget(etiket(QStringLiteral(" Çalışma Yılı"), QStringLiteral("lblCalismaYili")), 3, 0);
+  alanlar->addWidget(cmbCalismaYili_, 3, 1);
+  alanlar->addWidget(lblCalismaTarihi_, 4, 0, 1, 2);
+  auto* dugmeler = new QHBoxLayout;
+  dugmeler->addStretch();
+  dugmeler->addWidget(cmdOK_);
+  dugmeler->addWidget(cmdCancel_);
+  auto* duzen = new QVBoxLayout(this);
+  duzen->addLayout(alanlar);
+  duzen->addWidget(chkVersiyonGuncelle_);
+  duzen->addLayout(dugmeler);
+
+  // The progress of the data check covers the form while it runs.
+  fraDosyaKontrol_ = new QFrame(this);
+  fraDosyaKontrol_->setObjectName(QStringLiteral("fraDosyaKontrol"));
+  fraDosyaKontrol_->setFrameShape(QFrame::Box);
+  fraDosyaKontrol_->setAutoFillBackground(true);
+  auto* kontrolDuzeni = new QVBoxLayout(fraDosyaKontrol_);
+  auto* bekleyin = new QLabel(QStringLiteral("LÜTFEN BEKLEYİNİZ !"), fraDosyaKontrol_);
+  bekleyin->setObjectName(QStringLiteral("lblBekleyiniz"));
+  auto* kontrol = new QLabel(QStringLiteral("DOSYA YAPILARI KONTROL EDİLİYOR."), fraDosyaKontrol_);
+  kontrol->setObjectName(QStringLiteral("lblKontrol"));
+  lblOkul_ = new QLabel(fraDosyaKontrol_);
+  lblOkul_->setObjectName(QStringLiteral("lblOkul"));
+  lblYil_ = new QLabel(fraDosyaKontrol_);
+  lblYil_->setObjectName(QStringLiteral("lblYil"));
+  for (QLabel* l : {bekleyin, kontrol, lblOkul_, lblYil_}) {
+    l->setAlignment(Qt::AlignCenter);
+    kontrolDuzeni->addWidget(l);
+  }
+  fraDosyaKontrol_->hide();
+
+  connect(cmdOK_, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+  connect(cmdCancel_, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+  connect(cmbCalismaAyi_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    ay_ = i + 1;
+    donemGoster();
+  });
+  connect(cmbCalismaYili_, &QComboBox::currentIndexChanged, this, [this](int) {
+    yil_ = cmbCalismaYili_->currentText().toInt();
+    donemGoster();
+  });
+
+  // Enter and Ctrl+B of the two text boxes are this form's own (eventFilter).
+  auto* davranis = new mvx::ui::FormBehavior(this);
+  davranis->setKeyMoves(txtUserName_, mvx::ui::KeyMoves::None);
+  davranis->setKeyMoves(txtPassword_, mvx::ui::KeyMoves::None);
+  davranis->bindKey(QKeyCombination(Qt::Key_Escape), cmdCancel_);
+  txtUserName_->installEventFilter(this);
+  txtPassword_->installEventFilter(this);
+
+  genelmodule::CenterForm(this);
+  if (!genelmodule::OpenSabitDb()) mvx::ui::endProgramNow(1);  // the message named the file
+  try {
+    Kullanicilar::YoneticiyiHazirla(durum().SabitDb);
+  } catch (const std::exception& e) {
+    Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::Form_Load"));
+  }
+
+  cmbCalismaAyi_->setCurrentIndex(bugun.month() - 1);
+  cmbCalismaYili_->setCurrentIndex(Genel_Module_1::FindListIndex(cmbCalismaYili_, QString::number(bugun.year())));
+  ay_ = cmbCalismaAyi_->currentIndex() + 1;
+  yil_ = cmbCalismaYili_->currentText().toInt();
+  donemGoster();
+
+  const QString dosya = versiyonDosyasi();
+  if (!mvx::io::fileExists(dosya) && !Sema::VersiyonIniYaz(durum().ProgramYolu, Sema::ProgramSurumu{}))
+    Module_Ortak::GenelHata(0, QStringLiteral("%1 yazılamadı.").arg(dosya), QStringLiteral("frmLogin::Form_Load"));
+  if (Sema::VersiyonIniFarkli(durum().ProgramYolu)) {
+    chkVersiyonGuncelle_->setChecked(true);
+    chkVersiyonGuncelle_->setEnabled(false);
+  }
+}
+
+int frmLogin::AySonGunBul(int aykodu, int yilkodu) { return CalismaDonemi::AySonGunBul(aykodu, yilkodu); }
+
+void frmLogin::donemGoster() {
+  lblCalismaTarihi_->setText(QStringLiteral("%1/%2").arg(yil_).arg(Module_Ortak::AyAdiGetir(ay_)));
+}
+
+void frmLogin::showEvent(QShowEvent* olay) {
+  QDialog::showEvent(olay);
+  txtUserName_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool frmLogin::eventFilter(QObject* nesne, QEvent* olay) {
+  if (olay->type() == QEvent::KeyPress && (nesne == txtUserName_ || nesne == txtPassword_)) {
+    const auto* tus = static_cast<QKeyEvent*>(olay);
+    const Qt::KeyboardModifiers degistirici = tus->modifiers() & ~Qt::KeypadModifier;
+    const bool adKutusu = nesne == txtUserName_;
+    if ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) && degistirici == Qt::NoModifier) {
+      (adKutusu ? static_cast<QWidget*>(txtPassword_) : cmdOK_)->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (tus->key() == Qt::Key_B && degistirici == Qt::ControlModifier) {
+      // The administrator's name is typed for the user; a password is never typed for anyone.
+      if (adKutusu) {
+        txtUserName_->setText(QString::fromLatin1(Kullanicilar::kYonetici));
+        txtPassword_->setFocus(Qt::TabFocusReason);
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(nesne, olay);
+}
+
+void frmLogin::cmdOK_Click() {
+  Kullanicilar::Giris giris;
+  try {
+    giris = Kullanicilar::GirisYap(durum().SabitDb, txtUserName_->text(), txtPassword_->text(), ay_, yil_);
+  } catch (const mvx::ui::ProgramEndRequested&) {
+    throw;
+  } catch (const std::exception& e) {
+    Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::cmdOK_Click"));
+  }
+  const auto odakla = [](QLineEdit* kutu) {
+    kutu->setFocus(Qt::OtherFocusReason);
+    kutu->selectAll();
+  };
+  switch (giris.sonuc) {
+    case Kullanicilar::GirisSonucu::AdBos:
+      txtUserName_->setFocus(Qt::OtherFocusReason);
+      return;
+    case Kullanicilar::GirisSonucu::SifreBos:
+      txtPassword_->setFocus(Qt::OtherFocusReason);
+      return;
+    case Kullanicilar::GirisSonucu::GecersizSifre:
+      odakla(txtPassword_);
+      return;
+    case Kullanicilar::GirisSonucu::GecersizAd:
+      odakla(txtUserName_);
+      return;
+    case Kullanicilar::GirisSonucu::Basarili:
+      break;
+  }
+
+  if (chkVersiyonGuncelle_->isChecked()) {
+    mvx::ui::BusyCursor kum;
+    // Written first: a check that stops half way is not forced again at the next start.
+    if (!Sema::VersiyonIniYaz(durum().ProgramYolu))
+      Module_Ortak::GenelHata(0, QStringLiteral("%1 yazılamadı.").arg(versiyonDosyasi()),
+                              QStringLiteral("frmLogin::cmdOK_Click"));
+    pencereyiYenile();
+    VeriKontrolu();
+  }
+  pencereyiYenile();
+  accept();
+}
+
+void frmLogin::VeriKontrolu() {
+  Durum& d = durum();
+  fraDosyaKontrol_->setGeometry(rect());
+  fraDosyaKontrol_->raise();
+  fraDosyaKontrol_->show();
+  pencereyiYenile();
+
+  Sema::VeriKontroluAyarlari ayarlar;
+  ayarlar.programYolu = d.ProgramYolu;
+  ayarlar.sabitDb = d.SabitDb;
+  ayarlar.calismaYili = d.CalismaYili.toInt();
+  ayarlar.ilerleme = [this](const QString& okul, const QString& yil) {
+    lblOkul_->setText(okul);
+    lblYil_->setText(yil);
+    pencereyiYenile();
+  };
+  // The check walks every institution; the one in force stays in force (its name and number
+  // must keep matching until the institution selection changes both).
+  const int aktifKurum = d.AktifKurumNo;
+  Sema::VeriKontroluSonucu sonuc;
+  try {
+    sonuc = Sema::VeriKontroluYap(ayarlar);
+  } catch (const mvx::ui::ProgramEndRequested&) {
+    throw;
+  } catch (const std::exception& e) {
+    Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::VeriKontrolu"));
+  }
+  d.AktifKurumNo = aktifKurum;
+  fraDosyaKontrol_->hide();
+  pencereyiYenile();
+
+  if (sonuc.basarili()) return;
+  const QStringList sorunlar = sonuc.sorunlar();
+  QString metin = QStringLiteral("Dosya yapılarının kontrolünde bazı işlemler yapılamadı:\n\n") +
+                  sorunlar.mid(0, kGosterilenSorun).join(u'\n');
+  if (sorunlar.size() > kGosterilenSorun)
+    metin += QStringLiteral("\n... ve %1 sorun daha.").arg(sorunlar.size() - kGosterilenSorun);
+  metin += QStringLiteral("\n\n\"Programa girişte bilgileri kontrol et.\" seçeneği ile kontrolü yeniden çalıştırabilirsiniz.");
+  mvx::ui::setDefaultArrow();
+  mvx::ui::warning(metin, QStringLiteral("UYARI"), this);
+}
+
+void frmLogin::cmdCancel_Click() {
+  mvx::ui::MessageRequest soru;
+  soru.text = QStringLiteral("Programdan Çıkmak İstiyor musunuz?");
+  soru.icon = mvx::ui::Icon::Question;
+  soru.buttons = mvx::ui::Buttons::YesNo;
+  soru.defaultAnswer = mvx::ui::Answer::No;
+  if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
+  genelmodule::CloseBordroDb();
+  genelmodule::CloseSabitDb();
+  mvx::ui::endProgramNow(0);
+}
+
+void frmLogin::reject() { cmdCancel_Click(); }

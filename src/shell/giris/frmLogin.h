@@ -1,0 +1,59 @@
+#pragma once
+// The login "Nuvex Bordro Programına Giriş": opens the shared database, lets the user pick the
+// working month and year, checks the name and password (Kullanicilar::GirisYap), runs the data
+// check when the program's version changed or the user asks for it, and closes with Accepted.
+// What follows a login (the menu-style choice, the institution selection) is run by
+// Kabuk::GirisGoster.
+
+#include <QDate>
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmLogin : public QDialog {
+  Q_OBJECT
+ public:
+  // `bugun` chooses the month and year the lists start at.
+  explicit frmLogin(QWidget* sahip = nullptr, const QDate& bugun = QDate::currentDate());
+
+  // The last day of month `aykodu` of year `yilkodu`; 0 for a month that is none.
+  static int AySonGunBul(int aykodu, int yilkodu);
+
+  // The month (1..12) and year chosen in the lists.
+  int CalismaAyi() const { return ay_; }
+  int CalismaYili() const { return yil_; }
+
+  // "&Tamam": the login.
+  void cmdOK_Click();
+  // "Çı&kış" (also Esc and closing the window): asks, then closes both databases and ends the
+  // program.
+  void cmdCancel_Click();
+
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+  void showEvent(QShowEvent* olay) override;
+  void reject() override;
+
+ private:
+  void donemGoster();
+  void VeriKontrolu();
+
+  QLineEdit* txtUserName_;
+  QLineEdit* txtPassword_;
+  QComboBox* cmbCalismaAyi_;
+  QComboBox* cmbCalismaYili_;
+  QLabel* lblCalismaTarihi_;
+  QCheckBox* chkVersiyonGuncelle_;
+  QPushButton* cmdOK_;
+  QPushButton* cmdCancel_;
+  QFrame* fraDosyaKontrol_;
+  QLabel* lblOkul_;
+  QLabel* lblYil_;
+  int ay_ = 1;
+  int yil_ = 1990;
+};

@@ -1,0 +1,244 @@
+// The login: the name and password check with its messages and focus, the keys of the two text
+// boxes, the working period and currency names, versiyon.ini and the data check, and leaving.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "GirisFixture.h"
+#include "schema/Sablonlar.h"
+#include "schema/SemaSurumu.h"
+#include "shell/giris/frmLogin.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+class GirisTest : public mvx::test::GirisFixture {
+ protected:
+  void SetUp() override {
+    GirisFixture::SetUp();
+    kullaniciYaz(QStringLiteral("ALİ"), QStringLiteral("parola1"));
+    kullaniciYaz(QStringLiteral("O'Brien"), QStringLiteral("gizli12"));
+  }
+  static void gir(FormDriver& f, const QString& ad, const QString& sifre) {
+    f.typeInto(QStringLiteral("txtUserName"), ad);
+    f.typeInto(QStringLiteral("txtPassword"), sifre);
+    f.click(QStringLiteral("cmdOK"));
+  }
+  QStringList versiyonSatirlari() const {
+    return QString::fromUtf8(mvx::test::readBytes(yol("versiyon.ini"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+};
+
+struct Kimlik {
+  const char* ad;
+  const char* sifre;
+  const char* mesaj;      // empty: the login succeeds
+  const char* odak;       // the box that gets the focus after a refusal
+  const char* kullanici;  // AktifKullanici after a success
+};
+
+class GirisKimlikTest : public GirisTest, public ::testing::WithParamInterface<Kimlik> {};
+
+TEST_P(GirisKimlikTest, NameAndPasswordOfTheSameRow) {
+  const Kimlik& k = GetParam();
+  frmLogin giris;
+  FormDriver f(&giris);
+  gir(f, QString::fromUtf8(k.ad), QString::fromUtf8(k.sifre));
+  const QString mesaj = QString::fromUtf8(k.mesaj);
+  if (mesaj.isEmpty()) {
+    EXPECT_EQ(answers().messages().size(), 0u);
+    EXPECT_EQ(giris.result(), QDialog::Accepted);
+    EXPECT_EQ(durum().AktifKullanici, QString::fromUtf8(k.kullanici));
+    return;
+  }
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, mesaj);
+  EXPECT_NE(giris.result(), QDialog::Accepted);
+  EXPECT_EQ(f.focusedName(), QString::fromUtf8(k.odak));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, GirisKimlikTest,
+    ::testing::Values(
+        Kimlik{"ALİ", "parola1", "", "", "ALİ"},
+        Kimlik{"  ALİ ", " parola1  ", "", "", "ALİ"},
+        Kimlik{"O'Brien", "gizli12", "", "", "O'Brien"},
+        Kimlik{"nuvex", "zomef", "", "", "nuvex"},
+        Kimlik{"ali", "parola1", "Geçersiz Kullanıcı Adı, Tekrar Deneyiniz.", "txtUserName", ""},
+        Kimlik{"O'", "gizli12", "Geçersiz Kullanıcı Adı, Tekrar Deneyiniz.", "txtUserName", ""},
+        Kimlik{"ALİ", "gizli12", "Geçersiz Şifre, Tekrar Deneyiniz.", "txtPassword", ""},
+        Kimlik{"  ", "parola1", "Lütfen Kullanıcı Adını Giriniz !", "txtUserName", ""},
+        Kimlik{"ALİ", "   ", "Lütfen Kullanıcı Şifresini Giriniz !", "txtPassword", ""}));
+
+TEST_F(GirisTest, KeysOfTheTwoTextBoxes) {
+  frmLogin giris;
+  FormDriver f(&giris);
+  EXPECT_EQ(f.focusedName(), "txtUserName");
+  f.key(Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(f.get<QLineEdit>("txtUserName").text(), "nuvex");
+  EXPECT_EQ(f.focusedName(), "txtPassword");
+
+  // No password is ever typed for the user.
+  f.key(Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(f.get<QLineEdit>("txtPassword").text(), "");
+  EXPECT_EQ(f.focusedName(), "txtPassword");
+
+  f.focus("txtUserName");
+  f.key(Qt::Key_Return);
+  EXPECT_EQ(f.focusedName(), "txtPassword");
+  f.type("zomef");
+  f.key(Qt::Key_Return);
+  EXPECT_EQ(f.focusedName(), "cmdOK");
+  f.key(Qt::Key_Return);
+  EXPECT_EQ(giris.result(), QDialog::Accepted);
+}
+
+struct BaslangicDonemi {
+  QDate bugun;
+  const char* ay;
+  const char* yil;
+  const char* etiket;
+};
+
+class GirisListeTest : public GirisTest, public ::testing::WithParamInterface<BaslangicDonemi> {};
+
+TEST_P(GirisListeTest, TheListsStartAtToday) {
+  frmLogin giris(nullptr, GetParam().bugun);
+  FormDriver f(&giris, false);
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), GetParam().ay);
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), GetParam().yil);
+  EXPECT_EQ(f.get<QLabel>("lblCalismaTarihi").text(), GetParam().etiket);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gunler, GirisListeTest,
+                         ::testing::Values(BaslangicDonemi{QDate(2026, 3, 15), "MART", "2026", "2026/MART"},
+                                           BaslangicDonemi{QDate(1985, 8, 1), "AĞUSTOS", "1990", "1990/AĞUSTOS"},
+                                           BaslangicDonemi{QDate(2031, 12, 31), "ARALIK", "1990", "1990/ARALIK"}));
+
+struct Donem {
+  int ay;
+  int yil;
+  QDate calismaTarihi;
+  const char* para;
+  const char* kurus;
+};
+
+class GirisDonemTest : public GirisTest, public ::testing::WithParamInterface<Donem> {};
+
+TEST_P(GirisDonemTest, TheChosenPeriodAndItsCurrency) {
+  const Donem& d = GetParam();
+  frmLogin giris(nullptr, QDate(2026, 6, 1));
+  FormDriver f(&giris);
+  f.get<QComboBox>("cmbCalismaAyi").setCurrentIndex(d.ay - 1);
+  f.get<QComboBox>("cmbCalismaYili").setCurrentText(QString::number(d.yil));
+  EXPECT_EQ(f.get<QLabel>("lblCalismaTarihi").text(),
+            QStringLiteral("%1/%2").arg(d.yil).arg(f.get<QComboBox>("cmbCalismaAyi").currentText()));
+  gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+
+  ASSERT_EQ(giris.result(), QDialog::Accepted);
+  EXPECT_EQ(durum().CalismaTarihi, d.calismaTarihi);
+  EXPECT_EQ(durum().AktifAy, d.ay);
+  EXPECT_EQ(durum().CalismaYili, QString::number(d.yil));
+  EXPECT_EQ(durum().ParaBirimiAdi, d.para);
+  EXPECT_EQ(durum().KurusBirimiAdi, d.kurus);
+  EXPECT_EQ(frmLogin::AySonGunBul(d.ay, d.yil), d.calismaTarihi.day());
+}
+
+INSTANTIATE_TEST_SUITE_P(Donemler, GirisDonemTest,
+                         ::testing::Values(Donem{2, 2024, QDate(2024, 2, 29), "TL", "Krş"},
+                                           Donem{2, 2023, QDate(2023, 2, 28), "TL", "Krş"},
+                                           Donem{12, 2008, QDate(2008, 12, 31), "YTL", "Ykr"},
+                                           Donem{1, 2009, QDate(2009, 1, 31), "TL", "Krş"}));
+
+// The data check with the real templates, which the shared database's steps copy tables from.
+class GirisVeriKontroluTest : public GirisTest {
+ protected:
+  static void SetUpTestSuite() {
+    gercekSablonlar_ = new QTemporaryDir;
+    hatalar_ = Sema::SablonlariOlustur(gercekSablonlar_->path());
+  }
+  static void TearDownTestSuite() {
+    delete gercekSablonlar_;
+    gercekSablonlar_ = nullptr;
+  }
+  void SetUp() override {
+    GirisTest::SetUp();
+    ASSERT_TRUE(hatalar_.isEmpty()) << hatalar_.join(u'\n').toStdString();
+    genelmodule::SablonKlasorleriniAyarla(QStringList{gercekSablonlar_->path()});
+    // An installed program folder holds the templates.
+    ASSERT_TRUE(QFile::copy(gercekSablonlar_->filePath("SABIT.MDX"), yol("SABIT.MDX")));
+  }
+  static QTemporaryDir* gercekSablonlar_;
+  static QStringList hatalar_;
+};
+
+QTemporaryDir* GirisVeriKontroluTest::gercekSablonlar_ = nullptr;
+QStringList GirisVeriKontroluTest::hatalar_;
+
+TEST_F(GirisVeriKontroluTest, AMissingVersionFileForcesTheDataCheckAtTheFirstLogin) {
+  QFile::remove(yol("versiyon.ini"));
+  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
+  durum().AktifKurumNo = 7;  // the institution in force is kept through the check
+  {
+    frmLogin giris;
+    FormDriver f(&giris);
+    EXPECT_EQ(versiyonSatirlari(), (QStringList{"<Data Kontrolu>", "0", "0", "0"}));
+    auto& kutu = f.get<QCheckBox>("chkVersiyonGuncelle");
+    EXPECT_TRUE(kutu.isChecked());
+    EXPECT_FALSE(kutu.isEnabled());
+    EXPECT_EQ(kutu.text(), "&Programa girişte bilgileri kontrol et.");
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    ASSERT_EQ(giris.result(), QDialog::Accepted);
+    EXPECT_FALSE(f.get<QFrame>("fraDosyaKontrol").isVisible());
+  }
+  const Sema::ProgramSurumu surum = Sema::CalisanSurum();
+  EXPECT_EQ(versiyonSatirlari(),
+            (QStringList{"<Data Kontrolu>", QString::number(surum.major), QString::number(surum.minor),
+                         QString::number(surum.revision)}));
+  for (const auto& m : answers().messages()) ADD_FAILURE() << m.request.text.toStdString();
+  EXPECT_EQ(Sema::KayitliSurum(durum().SabitDb), Sema::kSemaSurumu);
+  EXPECT_EQ(durum().AktifKurumNo, 7);
+
+  frmLogin sonraki;
+  FormDriver f(&sonraki, false);
+  EXPECT_FALSE(f.get<QCheckBox>("chkVersiyonGuncelle").isChecked());
+  EXPECT_TRUE(f.get<QCheckBox>("chkVersiyonGuncelle").isEnabled());
+}
+
+TEST_F(GirisTest, TheDataCheckFrameCarriesItsTexts) {
+  frmLogin giris;
+  FormDriver f(&giris, false);
+  const auto& cerceve = f.get<QFrame>("fraDosyaKontrol");
+  QStringList metinler;
+  for (const QLabel* l : cerceve.findChildren<QLabel*>()) metinler << l->text();
+  EXPECT_TRUE(metinler.contains("LÜTFEN BEKLEYİNİZ !"));
+  EXPECT_TRUE(metinler.contains("DOSYA YAPILARI KONTROL EDİLİYOR."));
+  EXPECT_NE(cerceve.findChild<QLabel*>("lblOkul"), nullptr);
+  EXPECT_NE(cerceve.findChild<QLabel*>("lblYil"), nullptr);
+}
+
+TEST_F(GirisTest, LeavingAsksAndEndsTheProgramOnlyOnYes) {
+  frmLogin giris;
+  FormDriver f(&giris);
+  answers().answer(Answer::No);
+  f.key(Qt::Key_Escape);
+  EXPECT_TRUE(giris.isVisible());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const auto& soru = answers().messages()[0].request;
+  EXPECT_EQ(soru.text, "Programdan Çıkmak İstiyor musunuz?");
+  EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+  EXPECT_EQ(soru.defaultAnswer, Answer::No);
+  EXPECT_TRUE(durum().SabitDb.isOpen());
+
+  answers().answer(Answer::Yes);
+  EXPECT_THROW(giris.cmdCancel_Click(), mvx::ui::ProgramEndRequested);
+  EXPECT_FALSE(durum().SabitDb.isOpen());
+  EXPECT_EQ(answers().programEnds(), std::vector<int>{0});
+}
+
+}  // namespace

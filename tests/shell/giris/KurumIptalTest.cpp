@@ -1,0 +1,160 @@
+// Cancelling an institution: its folder and setting files are kept under a dated name, the later
+// institutions move down one number (rows, folders, setting files), and a failure at any step
+// leaves folders, files and rows exactly as they were.
+
+#include <QLockFile>
+
+#include "GirisFixture.h"
+#include "shell/giris/KurumListesi.h"
+
+namespace {
+
+using KurumListesi::IptalDurumu;
+
+const QDateTime kZaman(QDate(2026, 12, 14), QTime(9, 30, 5));
+const QString kEski2 = QStringLiteral("2ESKI_20261214093005");
+
+class KurumIptalTest : public mvx::test::GirisFixture {
+ protected:
+  // Four institutions, each with a year folder that names its owner, some setting files, and an
+  // institution 2 cancelled long ago.
+  void SetUp() override {
+    GirisFixture::SetUp();
+    kurumlarYaz({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    for (const char* ad : {"A", "B", "C", "D"}) {
+      const int no = ad[0] - 'A' + 1;
+      dosyaYaz(QStringLiteral("%1/2026/sahip.txt").arg(no), ad);
+    }
+    dosyaYaz(QStringLiteral("Sevk2.ini"), "B");
+    dosyaYaz(QStringLiteral("dno3.dat"), "C");
+    dosyaYaz(QStringLiteral("Sif4.dat"), "D");
+    dosyaYaz(QStringLiteral("SskKurum4.ini"), "D");
+    dosyaYaz(QStringLiteral("SGKLST1.ini"), "A");
+    dosyaYaz(QStringLiteral("2ESKI_20200101000000/2019/sahip.txt"), "eski");
+  }
+
+  KurumListesi::IptalSonucu iptal(int no, const KurumListesi::Tasiyici& tasi = KurumListesi::DosyaTasi,
+                                  const QString& kullanici = QStringLiteral("nuvex")) {
+    return KurumListesi::KurumuIptalEt(sabit(), klasor(), no, kullanici, kZaman, tasi);
+  }
+};
+
+TEST_F(KurumIptalTest, CancellingTheSecondOfFourRenumbersTheLaterOnesAndKeepsTheOldData) {
+  const auto sonuc = iptal(2);
+  ASSERT_EQ(sonuc.durum, IptalDurumu::Yapildi) << sonuc.neden.toStdString();
+
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+  EXPECT_EQ(dosyalar(), (QStringList{
+                            "1/2026/sahip.txt=A",
+                            "2/2026/sahip.txt=C",
+                            "2ESKI_20200101000000/2019/sahip.txt=eski",
+                            kEski2 + "/2026/sahip.txt=B",
+                            kEski2 + "/Sevk2.ini=B",
+                            "3/2026/sahip.txt=D",
+                            "SGKLST1.ini=A",
+                            "Sif3.dat=D",
+                            "SskKurum3.ini=D",
+                            "dno2.dat=C",
+                            "versiyon.ini=" + QString::fromUtf8(mvx::test::readBytes(yol("versiyon.ini"))),
+                        }));
+}
+
+TEST_F(KurumIptalTest, CancellingTheLastInstitutionRenumbersNothing) {
+  ASSERT_EQ(iptal(4).durum, IptalDurumu::Yapildi);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C"}));
+  EXPECT_TRUE(QFile::exists(yol("4ESKI_20261214093005/2026/sahip.txt")));
+  EXPECT_TRUE(QFile::exists(yol("4ESKI_20261214093005/Sif4.dat")));
+  EXPECT_TRUE(QFile::exists(yol("dno3.dat")));
+  EXPECT_FALSE(QFileInfo::exists(yol("4")));
+}
+
+// A step that fails anywhere leaves everything as it was, and names the step.
+struct Ariza {
+  const char* ad;
+  int adim;
+  std::function<void(mvx::test::GirisFixture&)> hazirla;  // makes the failure
+  int basarisizTasima;                                     // 0: every move works
+};
+
+class KurumIptalArizaTest : public KurumIptalTest, public ::testing::WithParamInterface<Ariza> {};
+
+TEST_P(KurumIptalArizaTest, AFailedStepPutsEverythingBack) {
+  const Ariza& a = GetParam();
+  if (a.hazirla) a.hazirla(*this);
+  const QStringList onceDosyalar = dosyalar();
+  const QStringList onceOkullar = okullar();
+
+  int tasima = 0;
+  const auto tasi = [&](const QString& kaynak, const QString& hedef) {
+    if (++tasima == a.basarisizTasima) return false;
+    return KurumListesi::DosyaTasi(kaynak, hedef);
+  };
+  const auto sonuc = iptal(2, tasi);
+
+  EXPECT_EQ(sonuc.durum, IptalDurumu::Hatali);
+  EXPECT_EQ(sonuc.adim, a.adim);
+  EXPECT_FALSE(sonuc.neden.isEmpty());
+  EXPECT_EQ(dosyalar(), onceDosyalar);
+  EXPECT_EQ(okullar(), onceOkullar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adimlar, KurumIptalArizaTest,
+    ::testing::Values(
+        // The folder that would keep institution 2 exists already: nothing can move.
+        Ariza{"KeptFolderExists", 1,
+              [](mvx::test::GirisFixture& f) { QDir().mkpath(f.yol(kEski2)); }, 0},
+        // Institution 2's folder holds a file of the name of its setting file.
+        Ariza{"SettingFileCannotJoinTheKeptFolder", 1,
+              [](mvx::test::GirisFixture& f) { f.dosyaYaz("2/Sevk2.ini", "kopya"); }, 0},
+        // Institution 2 has no folder: the kept folder made for its setting file goes again.
+        Ariza{"InstitutionWithoutAFolder", 0,
+              [](mvx::test::GirisFixture& f) { QDir(f.yol("2")).removeRecursively(); }, 1},
+        // Folder 2 and Sevk2.ini went into the kept folder, folder 3 and dno3.dat became 2; then
+        // folder 4 cannot move.
+        Ariza{"MoveOfALaterFolderFails", 2, nullptr, 5},
+        // A folder holds the new name of institution 4's setting file.
+        Ariza{"TargetOfASettingFileExists", 2,
+              [](mvx::test::GirisFixture& f) { QDir().mkpath(f.yol("Sif3.dat")); }, 0},
+        // The table refuses the renumbering of institution 4.
+        Ariza{"TableRefusesARenumbering", 2,
+              [](mvx::test::GirisFixture&) {
+                durum().SabitDb.execute("CREATE TRIGGER Engel BEFORE UPDATE ON Okullar WHEN OLD.OkulNo = 4 "
+                                        "BEGIN SELECT RAISE(ABORT, 'engel'); END");
+              },
+              0}),
+    [](const ::testing::TestParamInfo<Ariza>& i) { return std::string(i.param.ad); });
+
+TEST_F(KurumIptalTest, TheSettingFilesOfAnInstitutionWithoutAFolderAreKeptToo) {
+  ASSERT_TRUE(QDir(yol("2")).removeRecursively());
+  ASSERT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
+  EXPECT_EQ(mvx::test::readBytes(yol(kEski2 + "/Sevk2.ini")), "B");
+  EXPECT_EQ(mvx::test::readBytes(yol("2/2026/sahip.txt")), "C");
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+}
+
+TEST_F(KurumIptalTest, OnlyTheAdministratorCancels) {
+  const QStringList once = dosyalar();
+  EXPECT_EQ(iptal(2, KurumListesi::DosyaTasi, QStringLiteral("memur")).durum, IptalDurumu::Reddedildi);
+  EXPECT_EQ(iptal(2, KurumListesi::DosyaTasi, QStringLiteral("NUVEX")).durum, IptalDurumu::Reddedildi);
+  EXPECT_EQ(okullar().size(), 4);
+  EXPECT_EQ(dosyalar(), once);
+}
+
+TEST_F(KurumIptalTest, ASecondCancelAtTheSameTimeIsRefused) {
+  QLockFile baskasi(yol("kurum.lock"));
+  ASSERT_TRUE(baskasi.tryLock(0));
+  const QStringList once = dosyalar();
+  EXPECT_EQ(iptal(2).durum, IptalDurumu::Kilitli);
+  EXPECT_EQ(okullar().size(), 4);
+  EXPECT_EQ(dosyalar(), once);
+}
+
+TEST(KurumIptalMesajlari, EachStepHasItsMessage) {
+  EXPECT_EQ(KurumListesi::IptalHataMesaji(0), "Kurum iptal edilemedi.(Kod 3)");
+  EXPECT_EQ(KurumListesi::IptalHataMesaji(1), "Kurum iptal edilemedi. Lütfen bilgilerinizi kontrol ediniz.");
+  EXPECT_EQ(KurumListesi::IptalHataMesaji(2),
+            "Kurum sıralaması tamamlanamadı. Lütfen bilgilerinizi kontrol ediniz.");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The menu style: the choice form and its file, the start form, the single running copy and the
+// order of the forms after a login.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "GirisFixture.h"
+#include "platform/grid/GridView.h"
+#include "shell/giris/Form_Kurum_Secim.h"
+#include "shell/giris/Frm_MenuSecimi.h"
+#include "shell/giris/GirisAkisi.h"
+#include "shell/giris/frmLogin.h"
+#include "shell/giris/frmSplash.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+const QString kUyari = QStringLiteral(
+    "MENÜ SEÇİMİNDE DEĞİŞİKLİK YAPILMIŞ.\nYENİ SEÇİLEN MENÜNÜN DEVREYE GİRMESİ İÇİN,\n"
+    "PROGRAMIN TEKRAR ÇALIŞTIRILMASI GEREKMEKTEDİR.\n\nDEVAM ETMEK İSTİYOR MUSUNUZ?");
+
+class MenuSecimiTest : public mvx::test::GirisFixture {
+ protected:
+  QByteArray dosya() const { return mvx::test::readBytes(durum().MenuSecimDosyasi); }
+  void dosyaYaz(const QByteArray& icerik) { mvx::test::writeBytes(durum().MenuSecimDosyasi, icerik); }
+};
+
+struct Dosya {
+  const char* ad;
+  const char* icerik;  // nullptr: no file
+  bool isaretli;
+  bool sade;           // the start form's choice
+};
+
+class MenuDosyasiTest : public MenuSecimiTest, public ::testing::WithParamInterface<Dosya> {};
+
+TEST_P(MenuDosyasiTest, TheFileDecidesTheBoxAndTheMainWindow) {
+  const Dosya& p = GetParam();
+  if (p.icerik) dosyaYaz(p.icerik);
+  durum().MenuSecimDosyasi.clear();  // the start form sets it
+
+  std::vector<bool> acilan;
+  frmSplash giris([&](bool sade) { acilan.push_back(sade); });
+  EXPECT_EQ(durum().MenuSecimDosyasi, yol("SGK_MENU_SECIMI.INI"));
+  mvx::ui::test::showActive(&giris);
+  mvx::ui::test::mouseClick(giris.findChild<QLabel*>("imgLogo"));
+  giris.Timer1_Timer();  // the timer after the click does nothing more
+  EXPECT_EQ(acilan, std::vector<bool>{p.sade});
+  EXPECT_FALSE(giris.isVisible());
+
+  Frm_MenuSecimi secim;
+  FormDriver f(&secim);
+  EXPECT_EQ(f.get<QCheckBox>("CHK_SGK_MENU").isChecked(), p.isaretli);
+  if (!p.icerik) {
+    EXPECT_EQ(dosya(), " 0 \r\n");  // the form made it
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dosyalar, MenuDosyasiTest,
+                         ::testing::Values(Dosya{"Missing", nullptr, false, false},
+                                           Dosya{"OneWithBlanks", " 1 \r\n", true, true},
+                                           Dosya{"Zero", "0\r\n", false, false},
+                                           Dosya{"NoNumber", "evet\r\n", false, false},
+                                           Dosya{"Two", "2\r\n", false, false}),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
+TEST_F(MenuSecimiTest, TheFormCarriesItsTexts) {
+  Frm_MenuSecimi secim;
+  FormDriver f(&secim, false);
+  EXPECT_EQ(secim.windowTitle(), "MENÜ SEÇİMİ");
+  EXPECT_EQ(f.get<QCheckBox>("CHK_SGK_MENU").text(), "Sadeleştirilmiş Menü Kullanılsın.");
+  EXPECT_EQ(f.get<QPushButton>("CMD_CIKIS").text(), "TAMAM");
+  QStringList metinler;
+  for (const QLabel* l : secim.findChildren<QLabel*>()) metinler << l->text();
+  EXPECT_TRUE(metinler.contains("Sadeleştirilmiş Menüde Sadece Ek Ders Karşılığı Çalışan  SGK'lı Personellerle "
+                                "İlgili İşlemleri ve SGK İle İlgili Takiplerinizi Yapabilirsiniz."));
+  EXPECT_TRUE(metinler.contains("Hangi Menüde Çalışırsanız Çalışın, HİÇ BİR BİLGİ BOZULMAZ VE KAYBOLMAZ. Herhangi "
+                                "Bir Menüde Yaptığınız İşlem Öbür Menüye de  Yansır."));
+}
+
+TEST_F(MenuSecimiTest, AnUnchangedChoiceClosesWithoutAQuestion) {
+  Frm_MenuSecimi secim;
+  FormDriver f(&secim);
+  f.click("CMD_CIKIS");
+  EXPECT_EQ(secim.result(), QDialog::Accepted);
+  EXPECT_EQ(answers().messages().size(), 0u);
+  EXPECT_EQ(dosya(), " 0 \r\n");
+}
+
+// A changed choice asks first; Esc is "TAMAM".
+struct Degisiklik {
+  const char* ad;
+  bool escIle;
+  Answer cevap;
+  QByteArray dosyaSonra;
+  bool kapanir;
+};
+
+class MenuDegisiklikTest : public MenuSecimiTest, public ::testing::WithParamInterface<Degisiklik> {};
+
+TEST_P(MenuDegisiklikTest, AChangedChoiceAsksForTheRestart) {
+  const Degisiklik& p = GetParam();
+  dosyaYaz("0\r\n");
+  Frm_MenuSecimi secim;
+  FormDriver f(&secim);
+  f.get<QCheckBox>("CHK_SGK_MENU").setChecked(true);
+  answers().answer(p.cevap);
+  if (p.escIle) {
+    secim.setFocus();
+    f.key(Qt::Key_Escape);
+  } else {
+    f.click("CMD_CIKIS");
+  }
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const auto& soru = answers().messages()[0].request;
+  EXPECT_EQ(soru.text, kUyari);
+  EXPECT_EQ(soru.title, "DİKKAT");
+  EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+  EXPECT_EQ(soru.icon, mvx::ui::Icon::Critical);
+  EXPECT_EQ(dosya(), p.dosyaSonra);
+  EXPECT_EQ(secim.isVisible(), !p.kapanir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cevaplar, MenuDegisiklikTest,
+                         ::testing::Values(Degisiklik{"YesWrites", false, Answer::Yes, " 1 \r\n", true},
+                                           Degisiklik{"NoKeepsTheFile", false, Answer::No, "0\r\n", false},
+                                           Degisiklik{"EscAsksToo", true, Answer::Yes, " 1 \r\n", true},
+                                           Degisiklik{"EscNoKeepsTheFile", true, Answer::No, "0\r\n", false}),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
+TEST(TekKopya, ASecondCopyIsToldAndRefused) {
+  mvx::ui::ScriptedAnswerer cevaplar;
+  QTemporaryDir klasor;
+  const QString kilit = klasor.filePath(QStringLiteral("Mavrolix-test.lock"));
+  ASSERT_TRUE(Kabuk::TekKopyaMi(kilit));
+  EXPECT_EQ(cevaplar.messages().size(), 0u);
+
+  EXPECT_FALSE(Kabuk::TekKopyaMi(kilit));
+  ASSERT_EQ(cevaplar.messages().size(), 1u);
+  EXPECT_EQ(cevaplar.messages()[0].request.text, "Program Zaten Hafızada Şu An Çalışıyor !!!");
+  EXPECT_EQ(cevaplar.messages()[0].request.title, "Uyarı");
+
+  Kabuk::TekKopyaKilidiniBirak();
+  EXPECT_TRUE(Kabuk::TekKopyaMi(kilit));
+  Kabuk::TekKopyaKilidiniBirak();
+  EXPECT_TRUE(Kabuk::TekKopyaKilidi().contains(QStringLiteral("Mavrolix-")));
+}
+
+// After the first login: the menu-style choice (its file is missing), then the institution
+// selection for a first entry.
+TEST_F(MenuSecimiTest, TheFirstLoginAsksTheMenuStyleThenTheInstitution) {
+  QFile::remove(durum().MenuSecimDosyasi);
+  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A')");
+  QString secimKomutu;
+  mvx::ui::test::ScopedModalHandler modal([&](QDialog& d) {
+    FormDriver f(&d);
+    if (d.objectName() == QLatin1String("frmLogin")) {
+      f.typeInto("txtUserName", "nuvex");
+      f.typeInto("txtPassword", "zomef");
+      f.click("cmdOK");
+    } else if (d.objectName() == QLatin1String("Frm_MenuSecimi")) {
+      f.click("CMD_CIKIS");
+    } else if (auto* secim = qobject_cast<Form_Kurum_Secim*>(&d)) {
+      secimKomutu = durum().KurumSecimKomutu;
+      secim->spOkul().setActiveCell(1, 1);
+      secim->CmdTamam_Click();
+    }
+    return d.result();
+  });
+  Kabuk::GirisGoster(nullptr);
+
+  EXPECT_EQ(modal.shown(), (QStringList{"frmLogin", "Frm_MenuSecimi", "Form_Kurum_Secim"}));
+  EXPECT_EQ(dosya(), " 0 \r\n");
+  EXPECT_EQ(secimKomutu, "ILK GIRIS");
+  EXPECT_EQ(durum().AktifKurumAdi, "A");
+  EXPECT_TRUE(durum().BordroDb.isOpen());
+
+  // With the file in place the next login goes straight to the institution.
+  Kabuk::GirisGoster(nullptr);
+  EXPECT_EQ(modal.shown().mid(3), (QStringList{"frmLogin", "Form_Kurum_Secim"}));
+}
+
+// A change given up keeps the institution in force and opens its payroll database again.
+TEST_F(MenuSecimiTest, AChangeGivenUpReopensThePayrollDatabaseInForce) {
+  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
+  durum().AktifKurumNo = 2;
+  durum().AktifKurumAdi = QStringLiteral("B");
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  bool acikti = true;
+  mvx::ui::test::ScopedModalHandler modal([&](QDialog& d) {
+    acikti = durum().BordroDb.isOpen();
+    EXPECT_EQ(durum().KurumSecimKomutu, "OKUL DEGISTIR KOMUTU");
+    answers().answer(Answer::Yes);
+    static_cast<Form_Kurum_Secim&>(d).cmdIptal_Click();
+    return d.result();
+  });
+  Kabuk::KurumSecimiGoster(nullptr);
+
+  EXPECT_FALSE(acikti);
+  EXPECT_EQ(modal.shown(), QStringList{"Form_Kurum_Secim"});
+  EXPECT_EQ(durum().AktifKurumNo, 2);
+  EXPECT_EQ(durum().AktifKurumAdi, "B");
+  ASSERT_TRUE(durum().BordroDb.isOpen());
+  EXPECT_TRUE(durum().BordroDb.filePath().endsWith("/2/2026/BORDRO.MDB"));
+}
+
+}  // namespace
