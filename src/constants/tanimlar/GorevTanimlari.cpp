@@ -1,0 +1,119 @@
+#include "constants/tanimlar/GorevTanimlari.h"
+
+#include "common/Okuyucular.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/text/Regional.h"
+
+using mvx::db::Database;
+using mvx::db::Params;
+
+namespace SabitTanimlar {
+
+namespace {
+
+// The value columns of the editor's columns 4..13.
+constexpr const char* kDegerSutunlari[10] = {
+    "OyakKesintiOrani",        "IsGucluguZammiPuani",      "TemindeGuclukZammiPuani", "IsRiskiZammiPuani",
+    "MaliSorumlulukZammiPuani", "SozlesmeliPersonelPuani", "SozlesmeliPersonelTutari", "EkOdemeGostergesi",
+    "UcretGostergesi666",      "TazminatGostergesi666"};
+
+// Columns 9, 11, 12 and 13 hold single-precision values.
+constexpr bool tekDuyarlik(int i) { return i == 5 || i == 7 || i == 8 || i == 9; }
+// The two indicators of the law 666 are text columns: they keep the number in the regional form,
+// the form every reader of the program reads back.
+constexpr bool metinSutunu(int i) { return i == 8 || i == 9; }
+
+double sayi(const QVariant& v) { return mvx::common::degerSayi(v).value_or(0.0); }
+
+QVariant yazilacak(int i, double deger) {
+  if (metinSutunu(i)) return mvx::text::formatGeneral(double(float(deger)));
+  if (tekDuyarlik(i)) return double(float(deger));
+  return QVariant::fromValue(Para::fromDoubleBankers(deger));
+}
+
+QString sutunListesi() {
+  QStringList s;
+  for (const char* ad : kDegerSutunlari) s << QString::fromLatin1(ad);
+  return s.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+int GorevGrubuNo(const QString& aktifGorevGrubu) {
+  return int(MGenel::NullToCurrency(aktifGorevGrubu.trimmed()).wholePart());
+}
+
+QList<GorevSatiri> GorevleriOku(const Database& sabitDb, int grup) {
+  QList<GorevSatiri> satirlar;
+  auto c = sabitDb.query(QStringLiteral("SELECT GorevKodu, GorevTanimi, MaliyeKodu, %1 FROM GorevTanimlari "
+                                        "WHERE GorevGrubu = ? ORDER BY GorevSiraNo")
+                             .arg(sutunListesi()),
+                         {grup});
+  while (c.next()) {
+    GorevSatiri s;
+    s.gorevKodu = MGenel::NullToTrimmedString(c.value(0));
+    s.gorevTanimi = MGenel::NullToTrimmedString(c.value(1));
+    s.maliyeKodu = MGenel::NullToTrimmedString(c.value(2));
+    for (int i = 0; i < 10; ++i) {
+      const double d = sayi(c.value(3 + i));
+      s.degerler[i] = tekDuyarlik(i) ? double(float(d)) : d;
+    }
+    satirlar.append(s);
+  }
+  return satirlar;
+}
+
+int GorevleriKaydet(const Database& sabitDb, int grup, const QList<GorevSatiri>& satirlar) {
+  const QString sql = QStringLiteral("INSERT INTO GorevTanimlari (GorevSiraNo, GorevGrubu, GorevKodu, GorevTanimi, "
+                                     "MaliyeKodu, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                          .arg(sutunListesi());
+  mvx::db::UnitOfWork is(sabitDb);
+  sabitDb.execute(QStringLiteral("DELETE FROM GorevTanimlari WHERE GorevGrubu = ?"), {grup});
+  int sira = 0;
+  for (const GorevSatiri& s : satirlar) {
+    const QString unvan = s.gorevTanimi.trimmed();
+    if (unvan.isEmpty()) continue;
+    Params p{++sira, grup, unvan, unvan, s.maliyeKodu.trimmed()};
+    for (int i = 0; i < 10; ++i) p.add(yazilacak(i, s.degerler[i]));
+    sabitDb.execute(sql, p);
+  }
+  is.commit();
+  return sira;
+}
+
+QList<KayitliGorev> KayitliGorevleriOku(const Database& sabitDb) {
+  QList<KayitliGorev> liste;
+  for (auto c = sabitDb.query(QStringLiteral("SELECT GorevKodu, SozlesmeliPersonelTutari FROM GorevTanimlari"));
+       c.next();)
+    liste.append({MGenel::NullToTrimmedString(c.value(0)), sayi(c.value(1))});
+  return liste;
+}
+
+bool GorevVarMi(const Database& sabitDb, const QString& unvan) {
+  return sabitDb.lookup(QStringLiteral("SELECT 1 FROM GorevTanimlari WHERE GorevKodu = ? LIMIT 1"), {unvan}).isValid();
+}
+
+int EnBuyukGorevSiraNo(const Database& sabitDb, int grup) {
+  return int(MGenel::NullToCurrency(
+                 sabitDb.lookup(QStringLiteral("SELECT MAX(GorevSiraNo) FROM GorevTanimlari WHERE GorevGrubu = ?"), {grup}))
+                 .wholePart());
+}
+
+void SecilenGorevleriKaydet(const Database& sabitDb, int grup, const QList<KayitliGorev>& secilenler) {
+  mvx::db::UnitOfWork is(sabitDb);
+  int sira = EnBuyukGorevSiraNo(sabitDb, grup);
+  for (const KayitliGorev& g : secilenler) {
+    const QString unvan = g.gorevKodu.trimmed();
+    if (unvan.isEmpty()) continue;
+    const Params p{++sira, unvan, QVariant::fromValue(Para::fromDoubleBankers(g.sozlesmeTutari)), grup, unvan};
+    if (sabitDb.execute(QStringLiteral("UPDATE GorevTanimlari SET GorevSiraNo = ?, GorevTanimi = ?, "
+                                       "SozlesmeliPersonelTutari = ? WHERE GorevGrubu = ? AND GorevKodu = ?"),
+                        p) == 0)
+      sabitDb.execute(QStringLiteral("INSERT INTO GorevTanimlari (GorevSiraNo, GorevTanimi, SozlesmeliPersonelTutari, "
+                                     "GorevGrubu, GorevKodu) VALUES (?, ?, ?, ?, ?)"),
+                      p);
+  }
+  is.commit();
+}
+
+}  // namespace SabitTanimlar

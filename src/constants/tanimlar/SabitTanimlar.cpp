@@ -1,0 +1,41 @@
+#include "constants/tanimlar/SabitTanimlar.h"
+
+#include "common/VeritabaniAc.h"
+#include "constants/tanimlar/Form_Il_Ilce.h"
+#include "constants/tanimlar/frmGorevDefault.h"
+#include "constants/tanimlar/frmGorevTanimlari.h"
+#include "constants/tanimlar/frmSabit_Tazminat_Isimleri.h"
+#include "platform/ui/ModalDialogs.h"
+#include "shell/EkranKaydi.h"
+
+#include <QApplication>
+
+namespace SabitTanimlar {
+
+namespace {
+
+// The main window decides how the screen is shown and when it is deleted.
+template <class Form>
+void kaydet(const QString& ad) {
+  Ekranlar::Kaydet(ad, [](const EkranIstegi& istek) -> QWidget* { return new Form(istek.haklar, istek.sahip); });
+}
+
+}  // namespace
+
+void EkranlariKaydet() {
+  kaydet<Form_Il_Ilce>(QStringLiteral("Form_Il_Ilce"));
+  kaydet<frmSabit_Tazminat_Isimleri>(QStringLiteral("frmSabit_Tazminat_Isimleri"));
+  kaydet<frmGorevTanimlari>(QStringLiteral("frmGorevTanimlari"));
+}
+
+void GorevVarsayilanGoster(QWidget* sahip, bool yazmaHakki) {
+  frmGorevDefault form(yazmaHakki, sahip ? sahip : QApplication::activeWindow());
+  mvx::ui::execModal(form);
+}
+
+void KancalariKur() {
+  // A payroll database made just now belongs to the user who is creating it: the load may write.
+  genelmodule::GorevVarsayilanKancasiKaydet([] { GorevVarsayilanGoster(nullptr, true); });
+}
+
+}  // namespace SabitTanimlar

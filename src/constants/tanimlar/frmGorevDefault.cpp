@@ -1,0 +1,132 @@
+#include "constants/tanimlar/frmGorevDefault.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Durum.h"
+#include "common/HataKutusu.h"
+#include "constants/tanimlar/GorevTanimlari.h"
+#include "constants/tanimlar/SablonOkuma.h"
+#include "constants/tanimlar/UnvanDosyasi.h"
+#include "platform/grid/GridView.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/MessageService.h"
+
+using mvx::grid::CellFormat;
+using mvx::grid::CellRange;
+using mvx::grid::GridView;
+using mvx::grid::Sheet;
+namespace ui = mvx::ui;
+
+frmGorevDefault::frmGorevDefault(bool yazmaHakki, QWidget* parent) : QDialog(parent), yazmaHakki_(yazmaHakki) {
+  setObjectName(QStringLiteral("frmGorevDefault"));
+  setWindowTitle(QStringLiteral("GÖREV VE TAZMİNAT TANIMLARI YÜKLEME"));
+
+  auto* fra = new QGroupBox(this);
+  fra->setObjectName(QStringLiteral("Fra_Gorev"));
+  auto* fraKutu = new QVBoxLayout(fra);
+  grid_ = new GridView(fra);
+  grid_->setObjectName(QStringLiteral("Sp_Kurum_Turu"));
+  Sheet& s = grid_->sheet();
+  s.setMaxCols(3);
+  s.setMaxRows(SabitTanimlar::kKurumTuruSayisi);
+  s.setTexts(0, 1, {QStringLiteral("Seç"), QStringLiteral("Kod"), QStringLiteral("Kurum Türü")});
+  s.setFormat(CellRange::column(1), CellFormat::check());
+  s.setLocked(CellRange::columns(2, 3), true);
+  for (int r = 1; r <= SabitTanimlar::kKurumTuruSayisi; ++r) {
+    const auto& tur = SabitTanimlar::kKurumTurleri[r - 1];
+    s.setTexts(r, 2, {QString::fromLatin1(tur.kod), QString::fromUtf8(tur.ad)});
+    s.setTicked(r, 1, false);
+  }
+  fraKutu->addWidget(grid_);
+  chkSil_ = new QCheckBox(QStringLiteral("Daha Önce Tanımlı Olan Görevler İptal Edilsin mi?"), fra);
+  chkSil_->setObjectName(QStringLiteral("Chk_Sil"));
+  fraKutu->addWidget(chkSil_);
+
+  auto* tamam = new QPushButton(QStringLiteral("TAMAM"), this);
+  tamam->setObjectName(QStringLiteral("Cmd_Tamam"));
+  auto* cikis = new QPushButton(QStringLiteral("&Çıkış (ESC)"), this);
+  cikis->setObjectName(QStringLiteral("CmdCikis"));
+  for (QPushButton* b : {tamam, cikis}) b->setAutoDefault(false);
+  connect(tamam, &QPushButton::clicked, this, [this] {
+    Unvan_Tanimlamalari_Aktar();
+    accept();
+  });
+  connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* dugmeler = new QHBoxLayout;
+  dugmeler->addStretch();
+  dugmeler->addWidget(tamam);
+  dugmeler->addWidget(cikis);
+  auto* ana = new QVBoxLayout(this);
+  ana->addWidget(fra, 1);
+  ana->addLayout(dugmeler);
+  resize(520, 320);
+
+  davranis_ = new ui::FormBehavior(this);
+  davranis_->setWriteRight(yazmaHakki_);
+  davranis_->bindKey(QKeyCombination(Qt::Key_Escape), cikis);
+  davranis_->centerOverMainWindow();
+}
+
+frmGorevDefault::~frmGorevDefault() = default;
+
+QSet<int> frmGorevDefault::secilenTurler() const {
+  QSet<int> turler;
+  for (int r = 1; r <= SabitTanimlar::kKurumTuruSayisi; ++r)
+    if (grid_->sheet().isTicked(r, 1)) turler.insert(r);
+  return turler;
+}
+
+bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
+  if (!davranis_->requireWriteRight()) return false;
+  if (!ui::askYesNo(QStringLiteral("Yüklemek istediğinizden emin misiniz?"), QStringLiteral("Varsayılan Yükle"),
+                    ui::Answer::Yes, this))
+    return false;
+  const QString grupMetni = durum().AktifGorevGrubu.trimmed();
+  const int grup = SabitTanimlar::GorevGrubuNo(grupMetni);
+  // The duty titles are not the institution's own: every institution of the group shares them.
+  if (!ui::askYesNo(QStringLiteral("Görev tanımları, %1 numaralı görev grubundaki bütün kurumlarca ortak "
+                                   "kullanılır; yükleme bu gruptaki bütün kurumların görev tanımlarını "
+                                   "değiştirecektir. Devam etmek istiyor musunuz?")
+                        .arg(grup),
+                    QStringLiteral("Varsayılan Yükle"), ui::Answer::No, this))
+    return false;
+
+  ui::BusyCursor bekle;
+  // The file is read and checked before anything changes.
+  SabitTanimlar::UnvanDosyasi dosya;
+  try {
+    dosya = SabitTanimlar::UnvanDosyasiniOku(QDir(durum().ProgramYolu).filePath(QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi)),
+                                             secilenTurler());
+  } catch (const std::exception& e) {
+    ui::setDefaultArrow();
+    ui::warning(SabitTanimlar::SablonHatasiMetni(e), QStringLiteral("Varsayılan Yükle"), this);
+    return false;
+  }
+  if (!dosya.uyarilar.isEmpty()) {
+    ui::setDefaultArrow();
+    ui::warning(QStringLiteral("%1 dosyasında okunamayan satırlar atlandı:\n%2")
+                    .arg(QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi), dosya.uyarilar.join(u'\n')),
+                QStringLiteral("Varsayılan Yükle"), this);
+  }
+  try {
+    SabitTanimlar::UnvanTanimlamalariniYaz(durum().BordroDb, durum().SabitDb, durum().AktifAy, grup, dosya,
+                                           chkSil_->isChecked());
+  } catch (const mvx::db::DbError& e) {
+    ui::setDefaultArrow();
+    Module_Ortak::GenelHata(e, QStringLiteral("General:Unvan_Tanimlamalari_Aktar"), true);
+    return false;
+  } catch (const std::exception& e) {  // the template BORDRO.MDX is missing: nothing changed
+    ui::setDefaultArrow();
+    ui::warning(SabitTanimlar::SablonHatasiMetni(e), QStringLiteral("Varsayılan Yükle"), this);
+    return false;
+  }
+  ui::setDefaultArrow();
+  return true;
+}

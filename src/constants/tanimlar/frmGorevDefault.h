@@ -1,0 +1,38 @@
+#pragma once
+// The screen "GÖREV VE TAZMİNAT TANIMLARI YÜKLEME": loads, for the active month and the duty
+// group, the template's allowance items and the titles of Unvan.Nvx of the ticked kinds of
+// institution with their per-title values. Shown modally when a payroll database has just been
+// made and from the constants screen.
+
+#include <QDialog>
+#include <QSet>
+
+class QCheckBox;
+
+namespace mvx::grid {
+class GridView;
+}
+namespace mvx::ui {
+class FormBehavior;
+}
+
+class frmGorevDefault : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmGorevDefault(bool yazmaHakki, QWidget* parent = nullptr);
+  ~frmGorevDefault() override;
+
+  // The whole load ("TAMAM" runs it, then closes the screen). True when something was loaded.
+  bool Unvan_Tanimlamalari_Aktar();
+
+  // The kinds of institution ticked in Sp_Kurum_Turu (1..5).
+  QSet<int> secilenTurler() const;
+  mvx::grid::GridView& kurumTurleri() const { return *grid_; }
+  QCheckBox& chkSil() const { return *chkSil_; }
+
+ private:
+  bool yazmaHakki_;
+  mvx::ui::FormBehavior* davranis_ = nullptr;
+  mvx::grid::GridView* grid_ = nullptr;
+  QCheckBox* chkSil_ = nullptr;
+};
