@@ -1,0 +1,65 @@
+#pragma once
+// The hand-over file `Dizayn.txt` of the program folder: what the payroll program asks the report
+// designer to do. Written anew by Mavrolix before every start of Dizayn, read by Dizayn at its
+// start. Five lines, each a number:
+//   1 institution number, 2 working year, 3 month (1..22; for a report run the calendar month),
+//   4 operation code 1..9, 5 design number for a report run (operation 5), else "0".
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+namespace DizaynDosyasi {
+
+inline constexpr const char* kDosyaAdi = "Dizayn.txt";
+
+// Operation codes.
+inline constexpr int kYeniRapor = 1;
+inline constexpr int kRaporDegistir = 2;
+inline constexpr int kRaporSil = 3;
+inline constexpr int kSilineniGeriYukle = 4;
+inline constexpr int kRaporCalistir = 5;
+inline constexpr int kStandartRaporYukle = 6;
+inline constexpr int kRaporAktar = 7;
+inline constexpr int kRaporYukle = 8;
+inline constexpr int kRaporlariGrupla = 9;
+
+struct Istek {
+  int kurumNo = 0;
+  int yil = 0;
+  int ay = 0;
+  int islem = 0;
+  qint32 dizaynNo = 0;  // only for kRaporCalistir; 0 otherwise
+  friend bool operator==(const Istek&, const Istek&) = default;
+};
+
+// The operation of a design command of the menu ("Yeni Rapor Oluşturmak" -> 1, ...); 0 for any
+// other text (exact, trimmed). A report run (5) has no menu text.
+int IslemKodu(const QString& menuMetni);
+// What the operation does, for the designer's window: the menu text, "Rapor Çalıştır" for 5,
+// an empty text for an unknown code.
+QString IslemAdi(int islem);
+
+// The file's content: five lines ended by CR LF. Line 5 is "0" unless the operation is 5.
+QString Metin(const Istek& istek);
+
+// Writes the file into the folder, replacing the previous one. False with a Turkish text (and
+// the file error's number) when it could not be written; a failed write leaves the old file.
+bool Yaz(const QString& klasor, const Istek& istek, QString* hata = nullptr, int* hataKodu = nullptr);
+
+// Reads the file of the folder (its name matched without regard to letter case). Lines 1 to 3
+// must be whole numbers within 16 bits (blanks around them are ignored); line 4 counts by its
+// leading digits (none, or more than a byte holds, gives 0); line 5 counts by its leading
+// digits and only for operation 5. A missing file, fewer than five lines or a bad number in lines
+// 1 to 3 gives std::nullopt and a Turkish text naming the file and the line.
+std::optional<Istek> Oku(const QString& klasor, QString* hata = nullptr);
+// The same from the file's text.
+std::optional<Istek> Cozumle(const QString& metin, const QString& dosyaAdi, QString* hata = nullptr);
+
+// What the request asks, as label and value lines for the designer's window: "İşlem"
+// ("5 - Rapor Çalıştır"), "Dizayn No" (only for a report run), "Kurum", "Dönem" ("OCAK 2026",
+// "2026 - FARK 3").
+QList<QPair<QString, QString>> Ozet(const Istek& istek);
+
+}  // namespace DizaynDosyasi

@@ -1,0 +1,219 @@
+#include "shell/rapor/RaporAgaci.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
+#include <limits>
+
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "platform/db/DbError.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Process.h"
+#include "platform/ui/MessageService.h"
+#include "shell/rapor/DizaynDosyasi.h"
+
+namespace RaporAgaci {
+
+namespace {
+
+const QString kGrupOnEki = QStringLiteral("MG");
+const QString kDizaynOnEki = QStringLiteral("MR");
+const QString kDigerAnahtari = QStringLiteral("MGD");
+constexpr int kUstDuzeyAnahtarUzunlugu = 10;
+constexpr int kDuzeyAnahtarUzunlugu = 11;
+
+bool calisiyor = false;
+QPointer<QTreeWidget> sonAgac;  // the tree a design operation rebuilds
+std::optional<QString> ayarliProgram;
+
+// The designer's flag for the time of one run, cleared on every way out.
+struct CalismaBayragi {
+  CalismaBayragi() { calisiyor = true; }
+  ~CalismaBayragi() { calisiyor = false; }
+};
+
+QString anahtar(const QTreeWidgetItem* d) { return d->data(0, kAnahtarRolu).toString(); }
+
+QTreeWidgetItem* dugumYap(const QString& anahtarMetni, const QString& metin, const QString& etiket = {}) {
+  auto* d = new QTreeWidgetItem(QStringList{metin});
+  d->setData(0, kAnahtarRolu, anahtarMetni);
+  d->setData(0, kEtiketRolu, etiket);
+  return d;
+}
+
+QTreeWidgetItem* dizaynDugumu(const Dizayn& z) {
+  const QString no = QString::number(z.no);
+  return dugumYap(kDizaynOnEki + no, no + QStringLiteral(" - ") + z.ad, no);
+}
+
+void raporDugumleriniSil(QTreeWidget* agac) {
+  QList<QTreeWidgetItem*> silinecek;
+  for (QTreeWidgetItemIterator it(agac); *it; ++it) {
+    const QString a = anahtar(*it);
+    if (a.startsWith(kGrupOnEki) || a.startsWith(kDizaynOnEki)) silinecek.append(*it);
+  }
+  // From the last to the first: children go before their parents.
+  for (auto it = silinecek.crbegin(); it != silinecek.crend(); ++it) delete *it;
+}
+
+// Starts the designer over the hand-over file just written and waits for its end.
+void dizayniCalistir(QWidget* sahip) {
+  CalismaBayragi bayrak;
+  const QString klasor = durum().ProgramYolu;
+  const QString program = DizaynProgrami();
+  QWidget* pencere = sahip ? sahip->window() : nullptr;
+  const bool basladi = mvx::io::runProgramAndWait(program, {QStringLiteral("--klasor"), klasor}, pencere,
+                                                   nullptr, klasor);
+  if (pencere && !pencere->isVisible()) pencere->show();
+  if (!basladi)
+    mvx::ui::warning(QStringLiteral("Rapor dizayn programı başlatılamadı.\n%1").arg(QDir::toNativeSeparators(program)),
+                     QStringLiteral("Dizayn"), pencere);
+}
+
+bool dosyaYaz(const DizaynDosyasi::Istek& istek, QWidget* sahip) {
+  QString hata;
+  int kod = 0;
+  if (DizaynDosyasi::Yaz(durum().ProgramYolu, istek, &hata, &kod)) return true;
+  mvx::ui::showMessage({QStringLiteral("Beklemedik hata. Hata Kodu %1\n%2").arg(kod).arg(hata),
+                        QStringLiteral("Hata Mesajı"), mvx::ui::Icon::Critical},
+                       sahip);
+  return false;
+}
+
+}  // namespace
+
+bool RaporDosyalariniHazirla(const QString& klasor) {
+  bool tamam = true;
+  for (const QString& ad : {QStringLiteral("Rapor.mdb"), QStringLiteral("Rapor.mds")}) {
+    if (mvx::io::findNoCase(klasor, ad)) continue;
+    const std::optional<QString> sablon = genelmodule::SablonBul(QStringLiteral("Rapor.mdx"));
+    if (!sablon || !mvx::io::copyFile(*sablon, QDir(klasor).filePath(ad))) tamam = false;
+  }
+  return tamam;
+}
+
+Icerik Oku(const QString& raporMdb) {
+  const QString baglanti = QStringLiteral("RaporAgaci");
+  struct Kapat {
+    QString ad;
+    ~Kapat() { mvx::db::Database::close(ad); }
+  } kapat{baglanti};
+  const mvx::db::Database db = mvx::db::Database::open(baglanti, raporMdb, mvx::db::OpenMode::ReadOnly);
+
+  Icerik icerik;
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT lngNo, txtKey, txtAd FROM TBLGRUP ORDER BY txtKey"));
+       c.next();)
+    icerik.gruplar.append({c.value(0).toInt(), c.value(1).toString(), c.value(2).toString()});
+  // A design without a group number counts as one of group 0, so that it is listed somewhere.
+  for (mvx::db::Cursor c = db.query(QStringLiteral(
+           "SELECT lngDizaynNo, txtDizaynAd, lngGrupNo FROM TBLDIZAYN ORDER BY lngDizaynNo"));
+       c.next();)
+    icerik.dizaynlar.append({c.value(0).toInt(), c.value(1).toString(), c.value(2).toInt()});
+  return icerik;
+}
+
+void AgaciDoldur(QTreeWidget* agac, const Icerik& icerik) {
+  raporDugumleriniSil(agac);
+
+  QHash<qint32, QList<const Dizayn*>> grubunDizaynlari;
+  for (const Dizayn& z : icerik.dizaynlar) grubunDizaynlari[z.grupNo].append(&z);
+
+  QHash<QString, QTreeWidgetItem*> gruplar;  // by txtKey
+  QHash<qint32, bool> grupVar;
+  for (const Grup& g : icerik.gruplar) {
+    QTreeWidgetItem* dugum = dugumYap(kGrupOnEki + g.anahtar, g.ad);
+    QTreeWidgetItem* ust = g.anahtar.size() > kUstDuzeyAnahtarUzunlugu
+                               ? gruplar.value(g.anahtar.left(g.anahtar.size() - kDuzeyAnahtarUzunlugu))
+                               : nullptr;
+    if (ust)
+      ust->addChild(dugum);
+    else
+      agac->addTopLevelItem(dugum);  // a top group, or one whose parent is gone
+    dugum->setExpanded(true);
+    gruplar.insert(g.anahtar, dugum);
+    grupVar.insert(g.no, true);
+    for (const Dizayn* z : grubunDizaynlari.value(g.no)) dugum->addChild(dizaynDugumu(*z));
+    grubunDizaynlari.remove(g.no);
+  }
+
+  QList<const Dizayn*> digerleri;
+  for (const Dizayn& z : icerik.dizaynlar)
+    if (!grupVar.contains(z.grupNo)) digerleri.append(&z);
+  if (digerleri.isEmpty()) return;
+  QTreeWidgetItem* diger = dugumYap(kDigerAnahtari, QString::fromUtf8(kDigerRaporlar));
+  agac->addTopLevelItem(diger);
+  for (const Dizayn* z : digerleri) diger->addChild(dizaynDugumu(*z));
+}
+
+void Yukle(QTreeWidget* agac) {
+  if (!agac) return;
+  sonAgac = agac;
+  const QString klasor = durum().ProgramYolu;
+  RaporDosyalariniHazirla(klasor);
+  Icerik icerik;
+  try {
+    if (const std::optional<QString> yol = mvx::io::findNoCase(klasor, QStringLiteral("Rapor.mdb")))
+      icerik = Oku(*yol);
+  } catch (const std::exception&) {
+    // An unreadable design database leaves the tree without report nodes.
+  }
+  AgaciDoldur(agac, icerik);
+}
+
+void DizaynIslemi(const QString& islem, QWidget* sahip) {
+  if (calisiyor) return;
+  const int kod = DizaynDosyasi::IslemKodu(islem);
+  if (kod == 0) return;
+  const Durum& d = durum();
+  if (!dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), d.AktifAy, kod, 0}, sahip)) return;
+  dizayniCalistir(sahip);
+  if (sonAgac) Yukle(sonAgac);
+}
+
+void RaporCalistir(QTreeWidgetItem* dugum, QWidget* sahip) {
+  if (!dugum || calisiyor) return;
+  bool sayi = false;
+  const qint64 no = dugum->data(0, kEtiketRolu).toString().trimmed().toLongLong(&sayi);
+  if (!sayi || no <= 0 || no > std::numeric_limits<qint32>::max()) return;
+  const Durum& d = durum();
+  const int ay = RaporAyi(d.BordroDb, d.AktifAy);
+  if (!dosyaYaz({d.AktifKurumNo, d.CalismaYili.toInt(), ay, DizaynDosyasi::kRaporCalistir, qint32(no)}, sahip))
+    return;
+  QCoreApplication::processEvents();
+  dizayniCalistir(sahip);
+}
+
+bool DizaynCalisiyor() { return calisiyor; }
+
+int RaporAyi(const mvx::db::Database& bordroDb, int aktifAy) {
+  return aktifAy < 13 ? aktifAy : FarkEsasAyiBul(bordroDb, aktifAy - 12);
+}
+
+int FarkEsasAyiBul(const mvx::db::Database& bordroDb, int farkNo) {
+  try {
+    mvx::db::Cursor c = bordroDb.query(
+        QStringLiteral("SELECT Sb_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = ? ORDER BY Sb_Kacinci"), {farkNo});
+    return c.next() ? c.value(0).toInt() : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+QString DizaynProgrami() {
+  if (ayarliProgram) return *ayarliProgram;
+#ifdef Q_OS_WIN
+  const QString ad = QStringLiteral("Dizayn.exe");
+#else
+  const QString ad = QStringLiteral("Dizayn");
+#endif
+  return QDir(QCoreApplication::applicationDirPath()).filePath(ad);
+}
+
+void DizaynProgramiAyarla(std::optional<QString> program) { ayarliProgram = std::move(program); }
+
+}  // namespace RaporAgaci

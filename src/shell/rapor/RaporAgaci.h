@@ -1,0 +1,85 @@
+#pragma once
+// The user-defined reports of the payroll program: the report tree filled from the design
+// database `Rapor.mdb` of the program folder, and the hand-over to the report designer `Dizayn`
+// (the design operations and the run of one design).
+//
+// Dizayn is the program of that name in the folder of the running Mavrolix. It is started with
+// the arguments "--klasor <program folder>" after the hand-over file (DizaynDosyasi.h) has been
+// written; the main window is hidden while it runs and shown again when it ends, whatever way it
+// ends. Only one designer runs at a time: while it runs, every further request is ignored.
+//
+// These functions are what the program's main puts into AnaPencereBaglantilari (raporAgaciYukle,
+// dizaynIslemi, raporCalistir, dizaynCalisiyor).
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "platform/db/Database.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace RaporAgaci {
+
+// Node data: the node key ("MG" + group key, "MR" + design number, "MGD") in this role, the tag
+// (the design number as text; empty for a group) in kEtiketRolu.
+inline constexpr int kAnahtarRolu = 0x0100;      // Qt::UserRole
+inline constexpr int kEtiketRolu = 0x0100 + 1;
+inline constexpr const char* kDigerRaporlar = "Diğer Raporlar";
+
+// One report group (TBLGRUP) and one design (TBLDIZAYN) as the tree shows them.
+struct Grup {
+  qint32 no = 0;      // lngNo
+  QString anahtar;    // txtKey: 10 characters at the top, 11 more per level
+  QString ad;         // txtAd
+};
+struct Dizayn {
+  qint32 no = 0;      // lngDizaynNo
+  QString ad;         // txtDizaynAd
+  qint32 grupNo = 0;  // lngGrupNo
+};
+struct Icerik {
+  QList<Grup> gruplar;        // ordered by key, so parents come before their children
+  QList<Dizayn> dizaynlar;    // ordered by design number
+};
+
+// Makes Rapor.mdb and Rapor.mds of the folder from the template Rapor.mdx when they are missing
+// (genelmodule::SablonBul); an existing file is never touched. False when one is still missing.
+bool RaporDosyalariniHazirla(const QString& klasor);
+// The groups and designs of a design database, opened read only. Throws mvx::db::DbError.
+Icerik Oku(const QString& raporMdb);
+// Replaces the group and design nodes of the tree (keys "MG..."/"MR...") by those of `icerik`;
+// other nodes stay.
+void AgaciDoldur(QTreeWidget* agac, const Icerik& icerik);
+
+// Rebuilds the report tree from Rapor.mdb of the program folder, making the file first when it is
+// missing. A design database that cannot be read leaves the tree without report nodes (no
+// message, the program goes on). The tree is remembered: a design operation rebuilds it when the
+// designer has ended.
+void Yukle(QTreeWidget* agac);
+// A design operation by its menu text ("Yeni Rapor Oluşturmak", ...; DizaynDosyasi::IslemKodu):
+// writes the hand-over file with the active month, starts the designer and waits, then rebuilds
+// the remembered report tree. Nothing while the designer runs or for another text.
+void DizaynIslemi(const QString& islem, QWidget* sahip);
+// Runs the design of a report node (its tag, a number above 0): the hand-over file carries the
+// calendar month of the working period (for a difference period its base month). A group node,
+// or any request while the designer runs, does nothing.
+void RaporCalistir(QTreeWidgetItem* dugum, QWidget* sahip);
+// True from just before the designer starts until it has ended.
+bool DizaynCalisiyor();
+
+// The month a report run hands over: AktifAy for 1..12, for a difference period 13..22 the
+// calendar month of that difference in the payroll database (0 when none).
+int RaporAyi(const mvx::db::Database& bordroDb, int aktifAy);
+// The calendar month Sb_Ay of the first row of difference `farkNo` (1..10) in
+// Sabit_Fark_Bilgileri ordered by Sb_Kacinci; 0 when there is none or it cannot be read.
+int FarkEsasAyiBul(const mvx::db::Database& bordroDb, int farkNo);
+
+// The designer program: Dizayn (Dizayn.exe on Windows) beside the running program, unless set.
+QString DizaynProgrami();
+// Replaces the designer program (tests); std::nullopt returns to the one beside the program.
+void DizaynProgramiAyarla(std::optional<QString> program);
+
+}  // namespace RaporAgaci

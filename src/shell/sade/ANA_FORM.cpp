@@ -1,0 +1,591 @@
+#include "shell/sade/ANA_FORM.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "common/BolgeselAyarlar.h"
+#include "common/Durum.h"
+#include "common/Formlar.h"
+#include "common/Metinler.h"
+#include "common/VeritabaniAc.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Process.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "shell/DonemKancalari.h"
+#include "shell/EkranKaydi.h"
+#include "shell/Haklar.h"
+#include "shell/sade/GeciciDosyalar.h"
+#include "shell/sade/SadeMenu.h"
+
+namespace {
+
+const QString kYedeklemeIslemleri = QStringLiteral("Yedekleme İşlemleri");
+const QString kYedekAlmaFormu = QStringLiteral("Frm_YedekAlma");
+const QString kYedekAcmaFormu = QStringLiteral("Frm_YedekAcma");
+const QColor kSeciliSekmeRengi(254, 188, 0);
+
+// A label that acts on a click: pressed it shows a sunken border, released over itself it runs
+// its action. Disabled, it takes no clicks.
+class TiklanirEtiket : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> tiklaninca;
+  std::function<void()> uzerinde;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return QLabel::mousePressEvent(e);
+    eskiCerceve_ = frameStyle();
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(e);
+    setFrameStyle(eskiCerceve_);
+    if (rect().contains(e->position().toPoint()) && tiklaninca) tiklaninca();
+  }
+  void enterEvent(QEnterEvent* e) override {
+    QLabel::enterEvent(e);
+    if (uzerinde) uzerinde();
+  }
+
+ private:
+  int eskiCerceve_ = QFrame::NoFrame;
+};
+
+// Ends the host dialog of a screen that is a plain widget when the screen closes itself.
+class KapanisIzleyici : public QObject {
+ public:
+  KapanisIzleyici(QDialog* kap, QObject* ekran) : QObject(kap), kap_(kap) { ekran->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Close) QTimer::singleShot(0, kap_, &QDialog::reject);
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QDialog* kap_;
+};
+
+// Shows a screen of the registry modally over `sahip` and deletes it afterwards. A screen that is
+// a plain widget is shown inside a dialog carrying its name and title.
+void modalGoster(QWidget* ekran, QWidget* sahip) {
+  QPointer<QWidget> izlenen(ekran);
+  if (auto* dialog = qobject_cast<QDialog*>(ekran)) {
+    if (dialog->parentWidget() != sahip) dialog->setParent(sahip, dialog->windowFlags() | Qt::Dialog);
+    mvx::ui::execModal(*dialog);
+  } else {
+    QDialog kap(sahip);
+    kap.setObjectName(ekran->objectName());
+    kap.setWindowTitle(ekran->windowTitle());
+    auto* yerlesim = new QVBoxLayout(&kap);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    ekran->setParent(&kap);
+    yerlesim->addWidget(ekran);
+    new KapanisIzleyici(&kap, ekran);
+    ekran->show();
+    genelmodule::CenterForm(&kap);
+    mvx::ui::execModal(kap);
+    delete izlenen.data();
+    return;
+  }
+  delete izlenen.data();
+}
+
+QPixmap simge(QWidget* w, int standart, int boyut) {
+  return w->style()->standardIcon(QStyle::StandardPixmap(standart)).pixmap(boyut, boyut);
+}
+
+void baslikRengi(QLabel* etiket, const QColor& renk, bool kalin) {
+  QPalette p = etiket->palette();
+  p.setColor(QPalette::WindowText, renk);
+  etiket->setPalette(p);
+  QFont f = etiket->font();
+  f.setBold(kalin);
+  etiket->setFont(f);
+}
+
+QString surum() {
+  return QStringLiteral("%1.%2.%3").arg(MVX_VERSION_MAJOR).arg(MVX_VERSION_MINOR).arg(MVX_VERSION_PATCH);
+}
+
+// A program of the system beside the given name: "<name>.exe" on Windows.
+QString programAdi(const QString& ad) {
+#ifdef Q_OS_WIN
+  return ad + QStringLiteral(".exe");
+#else
+  return ad;
+#endif
+}
+
+}  // namespace
+
+ANA_FORM::ANA_FORM(AnaPencereBaglantilari baglantilar, QWidget* parent)
+    : QMainWindow(parent), baglantilar_(std::move(baglantilar)) {
+  setObjectName(QStringLiteral("ANA_FORM"));
+  setWindowTitle(QStringLiteral("NUVEX BORDRO PROGRAMI"));
+  ilkGeciciDosyalar_ = GeciciDosyalar::Listele(durum().ProgramYolu);
+  PencereHazirla();
+}
+
+ANA_FORM::~ANA_FORM() = default;
+
+QWidget* ANA_FORM::yanKomut(const QString& ad, const QString& baslik, int standart, void (ANA_FORM::*is)()) {
+  auto* kutu = new QWidget;
+  auto* y = new QHBoxLayout(kutu);
+  y->setContentsMargins(4, 2, 4, 2);
+  auto* resim = new TiklanirEtiket;
+  resim->setObjectName(QStringLiteral("img") + ad);
+  resim->setPixmap(simge(this, standart, 32));
+  auto* etiket = new TiklanirEtiket(baslik);
+  etiket->setObjectName(QStringLiteral("lbl") + ad);
+  for (TiklanirEtiket* e : {resim, etiket}) {
+    e->setCursor(Qt::PointingHandCursor);
+    e->tiklaninca = [this, is] { (this->*is)(); };
+  }
+  y->addWidget(resim);
+  y->addWidget(etiket, 1);
+  return kutu;
+}
+
+void ANA_FORM::PencereHazirla() {
+  // Menus.
+  QMenu* ozel = menuBar()->addMenu(QStringLiteral("&Özel İşlemler"));
+  geriYukle_ = ozel->addAction(QStringLiteral("Yedekleri Geri Yükle"), this, &ANA_FORM::YedekleriGeriYukle);
+  ozel->addAction(QStringLiteral("Versiyon Güncelle(INTERNET'ten)"), this, &ANA_FORM::VersiyonGuncelle);
+  ozel->addAction(QStringLiteral("Windows Gezgini"), this, [] {
+#ifdef Q_OS_WIN
+    mvx::io::startProgram(QStringLiteral("EXPLORER.EXE"));
+#else
+    mvx::io::openWithDesktop(durum().ProgramYolu);
+#endif
+  });
+  ozel->addAction(QStringLiteral("MS-&WORD"), this, [] { OPEN_MSWORD(); });
+  ozel->addAction(QStringLiteral("E&XCEL"), this, [] { OPEN_EXCEL(); });
+  ozel->addAction(QStringLiteral("MS-&DOS Komut Sistemi"), this, [] {
+#ifdef Q_OS_WIN
+    mvx::io::startProgram(QStringLiteral("cmd.exe"), {}, durum().ProgramYolu);
+#else
+    mvx::io::startProgram(QStringLiteral("x-terminal-emulator"), {}, durum().ProgramYolu);
+#endif
+  });
+  const QString rundll = QStringLiteral("rundll32.exe");
+  const QString denetim = QStringLiteral("shell32.dll,Control_RunDLL");
+  ozel->addAction(QStringLiteral("Yazıcı &Ekle"), this, [=] {
+    mvx::io::startProgram(rundll, {denetim, QStringLiteral("main.cpl"), QStringLiteral("@2")});
+  });
+  ozel->addAction(QStringLiteral("Tarih ve Saat"), this,
+                  [=] { mvx::io::startProgram(rundll, {denetim, QStringLiteral("timedate.cpl")}); });
+  ozel->addAction(QStringLiteral("Bölgesel Ayar&lar"), this,
+                  [=] { mvx::io::startProgram(rundll, {denetim, QStringLiteral("intl.cpl,,0")}); });
+  ozel->addAction(QStringLiteral("Ağ İzleyicisi"), this, [this] {
+    const QString windows = qEnvironmentVariable("SystemRoot", qEnvironmentVariable("windir"));
+    const QString izleyici = QDir(windows).filePath(QStringLiteral("NETWATCH.EXE"));
+    if (!windows.isEmpty() && mvx::io::fileExists(izleyici))
+      mvx::io::startProgram(izleyici);
+    else
+      mvx::ui::warning(QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), {}, this);
+  });
+
+  QMenu* ayMenusu = menuBar()->addMenu(QStringLiteral("&Ay Değiştir"));
+  static const char* const kAylar[] = {"Ocak", "Şubat", "Mart",  "Nisan", "Mayıs",  "Haziran",
+                                       "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+  for (int ay = 1; ay <= 12; ++ay) {
+    QAction* a = ayMenusu->addAction(QString::fromUtf8(kAylar[ay - 1]), this, [this, ay] { AyDegistir(ay); });
+    a->setObjectName(QStringLiteral("Mun_Ay_%1").arg(ay));
+    a->setCheckable(true);
+    aylar_.insert(ay, a);
+  }
+
+  // Status bar: today's date, the weekday and the time as the window was prepared, the user.
+  durumCubugu_ = new mvx::ui::PanelStatusBar(4, this);
+  durumCubugu_->setObjectName(QStringLiteral("StatusBar1"));
+  setStatusBar(durumCubugu_);
+  const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+  const QDate bugun = QDate::currentDate();
+  durumCubugu_->setPanelText(1, tr.toString(bugun, QStringLiteral("dd MMMM yyyy")));
+  durumCubugu_->setPanelText(2, tr.toString(bugun, QStringLiteral("dddd")));
+  durumCubugu_->setPanelText(3, QTime::currentTime().toString(QStringLiteral("HH:mm")));
+
+  auto* merkez = new QWidget;
+  setCentralWidget(merkez);
+  auto* ana = new QHBoxLayout(merkez);
+  ana->setContentsMargins(0, 0, 0, 0);
+  ana->setSpacing(0);
+
+  // Left: heading, institution and period, side commands, the menu-style link, the version.
+  auto* sol = new QWidget;
+  sol->setObjectName(QStringLiteral("SolPanel"));
+  sol->setAutoFillBackground(true);
+  sol->setFixedWidth(240);
+  auto* solY = new QVBoxLayout(sol);
+  auto* link0 = new TiklanirEtiket;
+  link0->setObjectName(QStringLiteral("LBL_LINK_0"));
+  link0->setMinimumHeight(24);
+  link0->tiklaninca = [this] { SekmeSec(0); };
+  solY->addWidget(link0);
+  auto* baslik = new QLabel(QStringLiteral("BORDRO PROGRAMI (SGK'LI PERSONELLER)"));
+  baslik->setWordWrap(true);
+  QFont kalin = baslik->font();
+  kalin.setBold(true);
+  baslik->setFont(kalin);
+  solY->addWidget(baslik);
+  lblKurumAdi_ = new QLabel;
+  lblKurumAdi_->setObjectName(QStringLiteral("LBL_KURUM_ADI"));
+  lblKurumAdi_->setWordWrap(true);
+  lblBordroYili_ = new QLabel;
+  lblBordroYili_->setObjectName(QStringLiteral("LBL_BORDRO_YILI"));
+  lblBordroYili_->setFont(kalin);
+  solY->addWidget(lblKurumAdi_);
+  solY->addWidget(lblBordroYili_);
+  solY->addSpacing(16);
+  QWidget* yedek = yanKomut(QStringLiteral("YedekAl"), QStringLiteral("Yedek Al"), QStyle::SP_DriveHDIcon,
+                            &ANA_FORM::YedekAl);
+  yedekAlKomutu_ = yedek->findChildren<QWidget*>();
+  solY->addWidget(yedek);
+  solY->addWidget(yanKomut(QStringLiteral("KurumDegistir"), QStringLiteral("Kurum Değiştir"),
+                           QStyle::SP_BrowserReload, &ANA_FORM::KurumDegistir));
+  solY->addWidget(yanKomut(QStringLiteral("Cikis"), QStringLiteral("Programdan Çıkış"),
+                           QStyle::SP_DialogCloseButton, &ANA_FORM::programiKapatmayiSor));
+  solY->addStretch(1);
+  auto* menuDegistir = new TiklanirEtiket(QStringLiteral("<u>Menü Değiştir</u>"));
+  menuDegistir->setObjectName(QStringLiteral("LBL_MENU_DEGISTIR"));
+  menuDegistir->setCursor(Qt::PointingHandCursor);
+  menuDegistir->tiklaninca = [this] { MenuDegistir(); };
+  solY->addWidget(menuDegistir);
+  lblVersiyon_ = new QLabel(QStringLiteral("Ver. :") + surum());
+  lblVersiyon_->setObjectName(QStringLiteral("Lbl_Versiyon"));
+  solY->addWidget(lblVersiyon_);
+  ana->addWidget(sol);
+
+  // Right: the tab titles on a dark bar, under them the panel of the selected tab.
+  auto* sag = new QWidget;
+  auto* sagY = new QVBoxLayout(sag);
+  sagY->setContentsMargins(0, 0, 0, 0);
+  sagY->setSpacing(0);
+  auto* cubuk = new QWidget;
+  cubuk->setObjectName(QStringLiteral("SekmeCubugu"));
+  cubuk->setAutoFillBackground(true);
+  QPalette koyu = cubuk->palette();
+  koyu.setColor(QPalette::Window, QColor(0, 51, 102));
+  cubuk->setPalette(koyu);
+  auto* cubukY = new QHBoxLayout(cubuk);
+  sagY->addWidget(cubuk);
+
+  static const int kResimler[] = {QStyle::SP_FileDialogInfoView, QStyle::SP_DirHomeIcon, QStyle::SP_FileIcon,
+                                  QStyle::SP_ComputerIcon};
+  int sekmeSirasi = 0;
+  for (const SadeMenu::Sekme& s : SadeMenu::Sekmeler()) {
+    auto* t = new TiklanirEtiket(s.baslik);
+    t->setObjectName(QStringLiteral("LBL_MENU_%1").arg(s.indeks));
+    t->setCursor(Qt::PointingHandCursor);
+    t->setContentsMargins(12, 6, 12, 6);
+    const int sekme = s.indeks;
+    t->tiklaninca = [this, sekme] { SekmeSec(sekme); };
+    t->uzerinde = [this, sekme] { sekmeUzerinde(sekme); };
+    baslikRengi(t, Qt::white, false);
+    cubukY->addWidget(t);
+    basliklar_.insert(sekme, t);
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("FRA_MENU_%1").arg(sekme));
+    auto* izgara = new QGridLayout(panel);
+    int sira = 0;
+    for (const SadeMenu::Oge& o : SadeMenu::Ogeler()) {
+      if (o.sekme != sekme) continue;
+      auto* resim = new TiklanirEtiket;
+      resim->setObjectName(QStringLiteral("imgOge_%1").arg(o.indeks));
+      resim->setPixmap(simge(this, kResimler[sekmeSirasi % 4], 32));
+      auto* etiket = new TiklanirEtiket(o.baslik);
+      etiket->setObjectName(QStringLiteral("lblOge_%1").arg(o.indeks));
+      etiket->setWordWrap(true);
+      const int indeks = o.indeks;
+      for (TiklanirEtiket* e : {resim, etiket}) {
+        e->setCursor(Qt::PointingHandCursor);
+        e->tiklaninca = [this, indeks] { KomutCalistir(indeks); };
+      }
+      const int satir = sira / 2, sutun = (sira % 2) * 2;
+      izgara->addWidget(resim, satir, sutun);
+      izgara->addWidget(etiket, satir, sutun + 1);
+      ogeler_.insert(indeks, {etiket, resim});
+      ++sira;
+    }
+    izgara->setColumnStretch(1, 1);
+    izgara->setColumnStretch(3, 1);
+    izgara->setRowStretch(izgara->rowCount(), 1);
+    panel->hide();
+    sagY->addWidget(panel, 1);
+    paneller_.insert(sekme, panel);
+    ++sekmeSirasi;
+  }
+  cubukY->addStretch(1);
+  ana->addWidget(sag, 1);
+
+  resize(900, 600);
+  genelmodule::CenterForm(this);
+  SekmeSec(paneller_.firstKey());
+  ogeleriDurumla();
+}
+
+void ANA_FORM::ogeleriDurumla() {
+  for (auto it = ogeler_.cbegin(); it != ogeler_.cend(); ++it) {
+    const bool kayitli = Ekranlar::Kayitli(SadeMenu::OgeBul(it.key())->formAdi);
+    for (QWidget* w : it.value()) w->setEnabled(kayitli);
+  }
+  for (QWidget* w : yedekAlKomutu_) w->setEnabled(Ekranlar::Kayitli(kYedekAlmaFormu));
+  geriYukle_->setEnabled(Ekranlar::Kayitli(kYedekAcmaFormu));
+}
+
+void ANA_FORM::Yukle() {
+  Durum& d = durum();
+  d.ProgramKapaniyor = false;
+  show();
+  SekmeSec(SadeMenu::kAcilisSekmesi);
+  if (!d.ProgramYolu.isEmpty()) QDir::setCurrent(d.ProgramYolu);
+
+  if (baglantilar_.giris) baglantilar_.giris(this);
+  if (d.ProgramKapaniyor) {
+    programiBitir();
+    return;
+  }
+  genelmodule::OpenBordroDb();
+  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AnaPencere);
+  durumCubugu_->setPanelText(4, d.AktifKullanici);
+  QApplication::restoreOverrideCursor();
+  SifirlamaKatsayisiOku();
+  Etkinlestir();
+}
+
+void ANA_FORM::SifirlamaKatsayisiOku() {
+  // Amounts are always calculated with the coefficient 1; the month's own value is not applied.
+  durum().SifirlamaKatsayisi = 1;
+}
+
+void ANA_FORM::SekmeSec(int sekme) {
+  seciliSekme_ = sekme;
+  // The panels share one place: only the selected one is shown there.
+  for (auto it = basliklar_.cbegin(); it != basliklar_.cend(); ++it) {
+    const bool secili = it.key() == sekme;
+    baslikRengi(it.value(), secili ? kSeciliSekmeRengi : QColor(Qt::white), secili);
+    if (QWidget* panel = paneller_.value(it.key())) panel->setVisible(secili);
+  }
+}
+
+void ANA_FORM::sekmeUzerinde(int sekme) {
+  for (auto it = basliklar_.cbegin(); it != basliklar_.cend(); ++it) {
+    if (it.key() == seciliSekme_) continue;
+    if (it.key() == sekme)
+      baslikRengi(it.value(), Qt::cyan, true);
+    else
+      baslikRengi(it.value(), Qt::white, false);
+  }
+}
+
+void ANA_FORM::KomutCalistir(int oge) {
+  Durum& d = durum();
+  const SadeMenu::Oge* o = SadeMenu::OgeBul(oge);
+  if (!o || !Ekranlar::Kayitli(o->formAdi)) return;
+  std::optional<EkranIstegi> istek = SadeMenu::OgeIstegi(oge, d);
+  if (!istek) return;  // its month condition does not hold
+  d.TopluKurumModu = false;
+  d.AcilanFormAdi = istek->haklar.acilanFormAdi;
+
+  const EkranHaklari haklar = Haklar::MenuHaklari(d.SabitDb, d.AktifKullanici, o->baslik);
+  d.AktifGirisHakki = haklar.giris;
+  d.AktifYazmaHakki = haklar.yazma;
+  if (!haklar.giris) {
+    mvx::ui::showMessage({QStringLiteral("Programa Giriş Hakkınız Yok. Lütfen Sistem Yetkilisi İle Görüşünüz."),
+                          QStringLiteral("Programa Giriş Yetki Kontrolü"), mvx::ui::Icon::Critical},
+                         this);
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  Genel_Module_1::BolgeselAyarlariYap();
+  istek->haklar.giris = haklar.giris;
+  istek->haklar.yazma = haklar.yazma;
+  istek->sahip = this;
+  ekranGoster(*istek);
+}
+
+void ANA_FORM::ekranGoster(const EkranIstegi& istek) {
+  if (QWidget* ekran = Ekranlar::Uret(istek)) modalGoster(ekran, this);
+}
+
+void ANA_FORM::AyDegistir(int ay) {
+  if (ay < 1 || ay > 12) return;
+  Durum& d = durum();
+  const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
+  d.CalismaTarihi = QDate(yil, ay, 1);
+  d.AktifAy = ay;
+  d.CalismaYili = QString::number(yil);
+  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+  Etkinlestir();
+}
+
+void ANA_FORM::KurumDegistir() {
+  Durum& d = durum();
+  d.KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
+  genelmodule::CloseBordroDb();
+  if (baglantilar_.kurumSecimi) {
+    try {
+      baglantilar_.kurumSecimi(this);
+    } catch (const std::exception&) {
+      // the change failed: the institution in force stays
+    }
+  }
+  if (d.ProgramKapaniyor) {
+    programiBitir();
+    return;
+  }
+  // A change given up leaves the payroll database closed: the items need the one in force.
+  if (!d.BordroDb.isOpen()) genelmodule::OpenBordroDb();
+  Etkinlestir();
+}
+
+void ANA_FORM::YedekAl() { yedekleme(kYedekAlmaFormu); }
+void ANA_FORM::YedekleriGeriYukle() { yedekleme(kYedekAcmaFormu); }
+
+void ANA_FORM::yedekleme(const QString& formAdi) {
+  if (!Ekranlar::Kayitli(formAdi)) return;
+  Durum& d = durum();
+  EkranHaklari haklar = Haklar::MenuHaklari(d.SabitDb, d.AktifKullanici, kYedeklemeIslemleri);
+  d.AktifGirisHakki = haklar.giris;
+  d.AktifYazmaHakki = haklar.yazma;
+  if (!haklar.giris) {
+    mvx::ui::warning(QStringLiteral("--") + kYedeklemeIslemleri +
+                         QStringLiteral("--\nBu programa giriş yetkiniz yok! Lütfen sistem yetkilisi ile görüşün."),
+                     QStringLiteral("Nuvex Kestrov"), this);
+    return;
+  }
+  QCoreApplication::processEvents();
+  haklar.acilanFormAdi = formAdi;
+  d.AcilanFormAdi = formAdi;
+  genelmodule::CloseBordroDb();
+  EkranIstegi istek{formAdi, {}, haklar, this};
+  try {
+    ekranGoster(istek);
+  } catch (...) {
+    genelmodule::OpenBordroDb();
+    throw;
+  }
+  genelmodule::OpenBordroDb();
+}
+
+void ANA_FORM::MenuDegistir() {
+  if (baglantilar_.menuSecimi) baglantilar_.menuSecimi(this);
+}
+
+void ANA_FORM::VersiyonGuncelle() {
+  const bool evet = mvx::ui::showMessage(
+                        {QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?\n(Bu programı kullanabilmek "
+                                        "için bilgisayarın internete bağlı olması gerekir.)"),
+                         QStringLiteral("NUVEX"), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo,
+                         mvx::ui::Answer::Yes},
+                        this) == mvx::ui::Answer::Yes;
+  if (!evet) return;
+  const std::optional<QString> guncelleme =
+      mvx::io::findNoCase(durum().ProgramYolu, programAdi(QStringLiteral("update")));
+  if (guncelleme && mvx::io::fileExists(*guncelleme) &&
+      mvx::io::startProgram(*guncelleme, {QStringLiteral("nvx2000"), QStringLiteral("78")}, durum().ProgramYolu)) {
+    durum().ProgramKapaniyor = true;
+    programiBitir();
+    return;
+  }
+  mvx::ui::error(QStringLiteral("Güncelleme programınız bulunamadı."), QStringLiteral("NUVEX"), this);
+}
+
+void ANA_FORM::Etkinlestir() {
+  const Durum& d = durum();
+  lblKurumAdi_->setText(d.AktifKurumAdi);
+  if (d.AktifAy >= 1 && d.AktifAy <= 12)
+    lblBordroYili_->setText(Module_Ortak::AyAdiGetir(d.AktifAy) + QLatin1Char(' ') + d.CalismaYili);
+  else
+    lblBordroYili_->setText(d.CalismaYili + QStringLiteral(" - ") + Module_Ortak::AyAdiGetir(d.AktifAy));
+  for (auto it = aylar_.cbegin(); it != aylar_.cend(); ++it) it.value()->setChecked(it.key() == d.AktifAy);
+  ogeleriDurumla();
+}
+
+bool ANA_FORM::OPEN_MSWORD() {
+#ifdef Q_OS_WIN
+  return mvx::io::startProgram(QStringLiteral("winword.exe"));
+#else
+  return mvx::io::startProgram(QStringLiteral("libreoffice"), {QStringLiteral("--writer")});
+#endif
+}
+
+bool ANA_FORM::OPEN_EXCEL() {
+#ifdef Q_OS_WIN
+  return mvx::io::startProgram(QStringLiteral("excel.exe"));
+#else
+  return mvx::io::startProgram(QStringLiteral("libreoffice"), {QStringLiteral("--calc")});
+#endif
+}
+
+void ANA_FORM::programiKapatmayiSor() { close(); }
+
+void ANA_FORM::programiBitir() {
+  durum().ProgramKapaniyor = true;
+  close();
+}
+
+void ANA_FORM::closeEvent(QCloseEvent* olay) {
+  Durum& d = durum();
+  if (!d.ProgramKapaniyor) {
+    if (mvx::ui::showMessage({QStringLiteral("Programdan Çıkmak İstiyor musunuz?"), {}, mvx::ui::Icon::Question,
+                              mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
+                             this) != mvx::ui::Answer::Yes) {
+      olay->ignore();
+      return;
+    }
+    d.ProgramKapaniyor = true;
+  }
+  const QString klasor = d.ProgramYolu;
+  genelmodule::CloseBordroDb();
+  genelmodule::CloseSabitDb();
+  if (!klasor.isEmpty()) GeciciDosyalar::Temizle(klasor, ilkGeciciDosyalar_);
+  olay->accept();
+  QCoreApplication::exit(0);
+}
+
+void ANA_FORM::changeEvent(QEvent* olay) {
+  QMainWindow::changeEvent(olay);
+  if (olay->type() != QEvent::ActivationChange || !isActiveWindow() || durum().ProgramKapaniyor) return;
+  // Back in front: the regional conventions once more, then the labels. Queued: the conventions
+  // yield to the event loop, which must not happen inside the activation event itself.
+  QTimer::singleShot(0, this, [this] {
+    Genel_Module_1::BolgeselAyarlariYap();
+    if (!durum().ProgramKapaniyor) Etkinlestir();
+  });
+}
+
+namespace SadeAnaPencere {
+
+void Kaydet(AnaPencereBaglantilari baglantilar) {
+  Ekranlar::Kaydet(QStringLiteral("ANA_FORM"), [baglantilar](const EkranIstegi&) -> QWidget* {
+    auto* pencere = new ANA_FORM(baglantilar);
+    pencere->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, pencere, &ANA_FORM::Yukle);
+    return pencere;
+  });
+}
+
+}  // namespace SadeAnaPencere

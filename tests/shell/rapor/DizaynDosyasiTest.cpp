@@ -1,0 +1,99 @@
+// The hand-over file between the payroll program and the report designer: its lines as written
+// for each operation and as read back by the designer.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "shell/rapor/DizaynDosyasi.h"
+
+namespace {
+
+using DizaynDosyasi::Istek;
+
+TEST(DizaynDosyasi, MenuTextsGiveTheirOperationCodes) {
+  const std::pair<const char*, int> durumlar[] = {
+      {"Yeni Rapor Oluşturmak", 1}, {"Raporda Değişiklik", 2}, {"Raporu Sil", 3},
+      {"Silinen Raporu Geri Yükle", 4}, {"Standart Rapor Yükle", 6}, {"Rapor Aktar", 7},
+      {"Rapor Yükle", 8}, {"Raporları Gruplandır", 9}, {"  Rapor Aktar ", 7},
+      {"rapor aktar", 0}, {"Yeni Formiks", 0}, {"", 0}};
+  for (const auto& [metin, kod] : durumlar)
+    EXPECT_EQ(DizaynDosyasi::IslemKodu(QString::fromUtf8(metin)), kod) << metin;
+}
+
+TEST(DizaynDosyasi, FiveLinesWithTheDesignNumberOnlyForARun) {
+  struct Durum {
+    Istek istek;
+    const char* metin;
+  };
+  const Durum durumlar[] = {
+      {{1, 2026, 3, 1, 0}, "1\r\n2026\r\n3\r\n1\r\n0\r\n"},
+      {{12, 2025, 15, 2, 77}, "12\r\n2025\r\n15\r\n2\r\n0\r\n"},  // a stray number is not written
+      {{3, 2026, 7, 5, 42}, "3\r\n2026\r\n7\r\n5\r\n42\r\n"},
+      {{3, 2026, 0, 5, 0}, "3\r\n2026\r\n0\r\n5\r\n0\r\n"},
+  };
+  for (const Durum& d : durumlar) EXPECT_EQ(DizaynDosyasi::Metin(d.istek), QString::fromLatin1(d.metin));
+}
+
+TEST(DizaynDosyasi, ReadingTakesTheNumbersAsTheDesignerDoes) {
+  struct Durum {
+    const char* metin;
+    Istek beklenen;
+  };
+  const Durum durumlar[] = {
+      {"1\r\n2026\r\n3\r\n1\r\n0\r\n", {1, 2026, 3, 1, 0}},
+      {" 4 \n2026\n 15 \n2\n0", {4, 2026, 15, 2, 0}},          // blanks, LF, no last line end
+      {"1\r\n2026\r\n7\r\n5\r\n123\r\n", {1, 2026, 7, 5, 123}},
+      {"1\r\n2026\r\n7\r\n5abc\r\n12x\r\n", {1, 2026, 7, 5, 12}},  // leading digits count
+      {"1\r\n2026\r\n7\r\n5\r\nyok\r\n", {1, 2026, 7, 5, 0}},
+      {"1\r\n2026\r\n7\r\n1\r\n123\r\n", {1, 2026, 7, 1, 0}},    // line 5 only for a run
+      {"1\r\n2026\r\n7\r\nabc\r\n0\r\n", {1, 2026, 7, 0, 0}},
+      {"1\r\n2026\r\n7\r\n300\r\n0\r\n", {1, 2026, 7, 0, 0}},    // more than a byte
+  };
+  for (const Durum& d : durumlar) {
+    QString hata;
+    const std::optional<Istek> okunan = DizaynDosyasi::Cozumle(QString::fromLatin1(d.metin), "Dizayn.txt", &hata);
+    ASSERT_TRUE(okunan) << d.metin << hata.toStdString();
+    EXPECT_EQ(*okunan, d.beklenen) << d.metin;
+  }
+}
+
+TEST(DizaynDosyasi, BadFilesAreRefusedNamingTheLine) {
+  const std::pair<const char*, const char*> durumlar[] = {
+      {"1\r\n2026\r\n3\r\n1\r\n", "beş satır"},
+      {"", "beş satır"},
+      {"bir\r\n2026\r\n3\r\n1\r\n0\r\n", "1. satır"},
+      {"1\r\n20x6\r\n3\r\n1\r\n0\r\n", "2. satır"},
+      {"1\r\n2026\r\n99999\r\n1\r\n0\r\n", "3. satır"},
+  };
+  for (const auto& [metin, parca] : durumlar) {
+    QString hata;
+    EXPECT_FALSE(DizaynDosyasi::Cozumle(QString::fromLatin1(metin), "Dizayn.txt", &hata)) << metin;
+    EXPECT_TRUE(hata.contains("Dizayn.txt")) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(QString::fromUtf8(parca))) << hata.toStdString();
+  }
+}
+
+TEST(DizaynDosyasi, WrittenFileIsReadBackWhateverTheLetterCaseOfItsName) {
+  QTemporaryDir klasor;
+  QString hata;
+  EXPECT_FALSE(DizaynDosyasi::Oku(klasor.path(), &hata));
+  EXPECT_TRUE(hata.contains("bulunamadı"));
+  const Istek istek{2, 2026, 11, 5, 9};
+  ASSERT_TRUE(DizaynDosyasi::Yaz(klasor.path(), istek));
+  EXPECT_EQ(DizaynDosyasi::Oku(klasor.path()), istek);
+  ASSERT_TRUE(QFile::rename(klasor.filePath("Dizayn.txt"), klasor.filePath("DIZAYN.TXT")));
+  EXPECT_EQ(DizaynDosyasi::Oku(klasor.path()), istek);
+}
+
+TEST(DizaynDosyasi, SummaryNamesOperationDesignInstitutionAndPeriod) {
+  using Satirlar = QList<QPair<QString, QString>>;
+  EXPECT_EQ(DizaynDosyasi::Ozet({3, 2026, 7, 5, 42}),
+            (Satirlar{{"İşlem", "5 - Rapor Çalıştır"}, {"Dizayn No", "42"}, {"Kurum", "3"}, {"Dönem", "TEMMUZ 2026"}}));
+  EXPECT_EQ(DizaynDosyasi::Ozet({3, 2026, 15, 9, 0}),
+            (Satirlar{{"İşlem", "9 - Raporları Gruplandır"}, {"Kurum", "3"}, {"Dönem", "2026 - FARK 3"}}));
+  EXPECT_EQ(DizaynDosyasi::Ozet({3, 2026, 1, 0, 0}).first().second, "0");
+}
+
+}  // namespace
