@@ -1,0 +1,73 @@
+#pragma once
+// The database side of saving a month's constants and of copying them into other months of the
+// same payroll database: plain functions taking the values a constants screen holds.
+//
+// A save writes the month's Sabit_Bilgiler row (only the columns the screen names), its tax
+// brackets, housing and retirement-allowance bands, special deductions (with the personnel rows
+// that name them), other-deduction names, the institution's ministry code in Okullar and, when the
+// screen loaded them, the shared contract-pay bands. A copy writes the same values into each
+// target month, one unit of work per month, and reports per month what was done.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "constants/SabitBilgileri.h"
+#include "constants/SabitTablolari.h"
+#include "platform/db/Database.h"
+
+namespace Sabitler {
+
+// What a constants screen holds for one month.
+struct AySabitleri {
+  SabitBilgileri kayit;                            // kayit.Sb_Ay is replaced by the month written
+  QStringList sutunlar;                            // the Sabit_Bilgiler columns the screen writes
+  std::vector<GelirVergisiDilimi> vergiDilimleri;  // grid rows (DilimSaklanir decides)
+  std::vector<LojmanTazminati> lojmanTazminatlari;
+  std::vector<EmekliTazminatOrani> emekliTazminatOranlari;
+  std::vector<OzelKesinti> ozelKesintiler;          // grid rows
+  std::vector<DigerKesintiAdi> digerKesintiAdlari;  // grid rows
+  // The indicator grid; std::nullopt when the screen does not hold it.
+  std::optional<GostergeTablosu> gostergeler;
+  // The shared contract-pay bands; std::nullopt when the screen never loaded them: they are then
+  // left as they are.
+  std::optional<std::vector<SozlesmeYilOrani>> sozlesmeYilOranlari;
+  // The institution's ministry school code (Okullar.OkulMebsisNo); std::nullopt leaves it.
+  std::optional<QString> mebsisNo;
+};
+
+struct KayitSonucu {
+  bool yeniSatir = false;  // the month had no Sabit_Bilgiler row: one was added, flags False
+};
+
+// Saves `degerler` as the constants of month `ay` of `bordroDb` (institution `kurumNo` for the
+// ministry code in `sabitDb`). A new row gets the four approval flags False; an existing row keeps
+// them. The payroll database's part runs as one unit of work, the shared database's part (ministry
+// code, contract-pay bands) as another after it. Throws DbError / std::invalid_argument; nothing
+// of the failing database's part is then kept.
+KayitSonucu AySabitleriniKaydet(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo,
+                                int ay, const AySabitleri& degerler);
+
+// ---- reports of copies ----------------------------------------------------------------------------
+
+enum class HedefDurumu { Yapildi, Atlandi, Hata };
+
+struct HedefSonucu {
+  int hedef = 0;  // the month index or the institution number
+  HedefDurumu durum = HedefDurumu::Hata;
+  QString aciklama;  // Turkish: why it was skipped or failed; notes of a done target
+};
+using AktarimRaporu = std::vector<HedefSonucu>;
+
+// Copies the screen's values into each target month, in ascending order, each month in one unit
+// of work: its Sabit_Bilgiler row (the columns named), tax brackets, housing and retirement
+// bands, indicators (when held) and the allowance names of `kaynakAy` (copied by column name).
+// Special deductions, other-deduction names and the shared contract-pay bands belong to the
+// source month and the save, and are not copied. The source month itself is skipped; a month
+// outside 1..22 fails. A failing month is left as it was and the others are still copied.
+AktarimRaporu AylaraAktar(const mvx::db::Database& bordroDb, int kaynakAy, const QList<int>& hedefAylar,
+                          const AySabitleri& degerler);
+
+}  // namespace Sabitler

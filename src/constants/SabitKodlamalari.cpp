@@ -1,0 +1,122 @@
+// The encodings of the packed Sabit_Bilgiler columns.
+
+#include "constants/SabitKodlamalari.h"
+
+#include "common/Okuyucular.h"
+
+namespace Sabitler {
+
+namespace {
+
+// The stored text exactly (Null gives an empty text).
+QString ham(const QVariant& v) {
+  if (mvx::common::bosMu(v)) return {};
+  return v.metaType().id() == QMetaType::QString ? v.toString() : mvx::common::degerMetni(v);
+}
+
+QString sagKirp(QString s) {
+  qsizetype n = s.size();
+  while (n > 0 && s.at(n - 1).isSpace()) --n;
+  s.truncate(n);
+  return s;
+}
+
+}  // namespace
+
+std::array<bool, 4> KefaletHesabiCoz(const QVariant& deger) {
+  const QString s = ham(deger).trimmed();
+  std::array<bool, 4> k{true, true, true, true};
+  if (s.isEmpty()) return k;
+  for (int i = 0; i < 4; ++i) k[i] = i < s.size() && s.at(i).toUpper() == u'E';
+  return k;
+}
+
+QString KefaletHesabiYaz(const std::array<bool, 4>& kalemler) {
+  QString s;
+  for (bool b : kalemler) s += b ? u'E' : u'H';
+  return s;
+}
+
+std::array<bool, 12> SendikaYardimiAylariCoz(const QVariant& deger) {
+  QString s = ham(deger);
+  if (s.size() != 12) s = QStringLiteral("100100100100");
+  std::array<bool, 12> aylar{};
+  for (int i = 0; i < 12; ++i) aylar[i] = s.at(i) == u'1';
+  return aylar;
+}
+
+QString SendikaYardimiAylariYaz(const std::array<bool, 12>& aylar) {
+  QString s;
+  for (bool b : aylar) s += b ? u'1' : u'0';
+  return s;
+}
+
+QString SatirlariBirlestir(const QStringList& satirlar, int genislik) {
+  QString s;
+  for (const QString& satir : satirlar) s += satir.leftJustified(genislik, u' ', false);
+  return s;
+}
+
+QStringList SatirlaraBol(const QVariant& deger, int genislik, int adet) {
+  const QString s = ham(deger);
+  QStringList satirlar;
+  for (int i = 0; i < adet; ++i) {
+    const qsizetype bas = qsizetype(i) * genislik;
+    const QString parca = bas >= s.size() ? QString() : (i + 1 == adet ? s.mid(bas) : s.mid(bas, genislik));
+    satirlar << sagKirp(parca);
+  }
+  return satirlar;
+}
+
+QStringList BaslikCoz(const QVariant& deger) { return SatirlaraBol(deger, kBaslikSatirGenisligi, kBaslikSatirSayisi); }
+QString BaslikYaz(const QStringList& satirlar) { return SatirlariBirlestir(satirlar, kBaslikSatirGenisligi); }
+
+QStringList OnayCoz(const QVariant& deger) { return SatirlaraBol(deger, kOnaySatirGenisligi, kOnaySatirSayisi); }
+QString OnayYaz(const QStringList& satirlar) { return SatirlariBirlestir(satirlar, kOnaySatirGenisligi); }
+
+IsyeriSicilNo IsyeriSicilNoCoz(const QVariant& deger) {
+  const QString s = ham(deger);
+  std::array<QString, 7> p;
+  qsizetype bas = 0;
+  for (int i = 0; i < 7; ++i) {
+    p[i] = s.mid(bas, kIsyeriSicilGenislikleri[i]).trimmed();
+    bas += kIsyeriSicilGenislikleri[i];
+  }
+  return {p[0], p[1], p[2], p[3], p[4], p[5], p[6]};
+}
+
+QString IsyeriSicilNoYaz(const IsyeriSicilNo& no) {
+  const std::array<const QString*, 7> p{&no.MKodu, &no.IsKolu, &no.SubeKodu,   &no.SiraNo,
+                                        &no.Il,    &no.Ilce,   &no.KontrolKodu};
+  QString s;
+  for (int i = 0; i < 7; ++i) s += p[i]->leftJustified(kIsyeriSicilGenislikleri[i], u' ', false);
+  return s;
+}
+
+std::array<QChar, kEkdersTuruSayisi> EkdersTipleriCoz(const QVariant& deger) {
+  const QString s = mvx::common::bosMu(deger) ? QString(10, u' ') : ham(deger);
+  std::array<QChar, kEkdersTuruSayisi> t;
+  for (int i = 0; i < kEkdersTuruSayisi; ++i) t[i] = i < s.size() ? s.at(i) : QChar(u' ');
+  return t;
+}
+
+QString EkdersTipleriYaz(const std::array<QChar, kEkdersTuruSayisi>& tipler) {
+  QString s;
+  for (QChar c : tipler) s += c.isNull() ? QChar(u' ') : c;
+  return s;
+}
+
+std::optional<Kesir> MaasOraniCoz(const QVariant& deger) {
+  const QString s = ham(deger).trimmed();
+  const qsizetype bolu = s.indexOf(u'/');
+  if (bolu <= 0) return std::nullopt;
+  bool ok1 = false, ok2 = false;
+  const int pay = s.left(bolu).trimmed().toInt(&ok1);
+  const int payda = s.mid(bolu + 1).trimmed().toInt(&ok2);
+  if (!ok1 || !ok2 || payda == 0) return std::nullopt;
+  return Kesir{pay, payda};
+}
+
+QString MaasOraniYaz(const Kesir& oran) { return QStringLiteral("%1/%2").arg(oran.pay).arg(oran.payda); }
+
+}  // namespace Sabitler

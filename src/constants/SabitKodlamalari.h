@@ -1,0 +1,78 @@
+#pragma once
+// The encodings of the Sabit_Bilgiler columns that pack several values into one text, with
+// their readers' defaults. Each "Coz" reads a stored value (Null or any text), each "Yaz" gives
+// the text to store. Yaz(Coz(x)) == x for every value a Yaz produced.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <optional>
+
+namespace Sabitler {
+
+// Sb_Kefalet_Hesabi: one letter per pay item of the surety base, in the order of the surety grid's
+// rows: "E" the item counts, "H" it does not. Empty or Null means "EEEE". A letter missing from a
+// shorter text counts as "H".
+std::array<bool, 4> KefaletHesabiCoz(const QVariant& deger);
+QString KefaletHesabiYaz(const std::array<bool, 4>& kalemler);
+
+// Sb_SendikaYardimiAylari: character m (1..12) is "1" when union aid is paid in month m. A text
+// that is not exactly twelve characters long reads as "100100100100".
+std::array<bool, 12> SendikaYardimiAylariCoz(const QVariant& deger);
+QString SendikaYardimiAylariYaz(const std::array<bool, 12>& aylar);
+
+// Lines padded with blanks on the right to `genislik` and joined; a longer line is kept whole
+// and shifts the lines after it.
+QString SatirlariBirlestir(const QStringList& satirlar, int genislik);
+// `adet` lines of `genislik` characters each, blanks on the right removed; the last line takes
+// whatever follows its start (so a stored text longer than adet x genislik loses nothing).
+QStringList SatirlaraBol(const QVariant& deger, int genislik, int adet);
+
+// SB_BASLIK: four heading lines of 60 characters.
+inline constexpr int kBaslikSatirGenisligi = 60;
+inline constexpr int kBaslikSatirSayisi = 4;
+QStringList BaslikCoz(const QVariant& deger);
+QString BaslikYaz(const QStringList& satirlar);
+
+// SB_ONAY1..SB_ONAY5: three lines of 30 characters per approval block.
+inline constexpr int kOnaySatirGenisligi = 30;
+inline constexpr int kOnaySatirSayisi = 3;
+QStringList OnayCoz(const QVariant& deger);
+QString OnayYaz(const QStringList& satirlar);
+
+// Sb_SSK_Isyeri_Sicil_No: seven parts of fixed width (1, 4, 2, 9, 3, 2, 2 = 23 characters), each
+// padded with blanks on the right. Null reads as 23 blanks, that is seven empty parts.
+struct IsyeriSicilNo {
+  QString MKodu;        // sector code, 1
+  QString IsKolu;       // branch code, 4
+  QString SubeKodu;     // unit code, 2
+  QString SiraNo;       // sequence number, 9
+  QString Il;           // province code, 3
+  QString Ilce;         // district code, 2
+  QString KontrolKodu;  // check code, 2
+  bool operator==(const IsyeriSicilNo&) const = default;
+};
+inline constexpr std::array<int, 7> kIsyeriSicilGenislikleri{1, 4, 2, 9, 3, 2, 2};
+IsyeriSicilNo IsyeriSicilNoCoz(const QVariant& deger);
+// A part longer than its width is kept whole (it is not cut); the check is the screen's.
+QString IsyeriSicilNoYaz(const IsyeriSicilNo& no);
+
+// Sb_Ekders_Tipleri: character k (1..6) is the type letter of extra-lesson kind k; Null reads as
+// ten blanks. A kind without a letter is a blank.
+inline constexpr int kEkdersTuruSayisi = 6;
+std::array<QChar, kEkdersTuruSayisi> EkdersTipleriCoz(const QVariant& deger);
+QString EkdersTipleriYaz(const std::array<QChar, kEkdersTuruSayisi>& tipler);
+
+// Sb_Maas_Orani: a fraction "numerator/denominator" ("1/4"): the most of net pay that may be
+// deducted for garnishment. std::nullopt for a text that is no such fraction or whose
+// denominator is 0.
+struct Kesir {
+  int pay = 1;
+  int payda = 4;
+  bool operator==(const Kesir&) const = default;
+};
+std::optional<Kesir> MaasOraniCoz(const QVariant& deger);
+QString MaasOraniYaz(const Kesir& oran);
+
+}  // namespace Sabitler

@@ -1,0 +1,280 @@
+// Loading a month's default constants from the templates BORDRO.MDX and SABIT.MDX.
+
+#include "constants/SabitVarsayilan.h"
+
+#include "common/Metinler.h"
+#include "common/VeritabaniAc.h"
+#include "constants/SabitBilgileri.h"
+#include "constants/SabitKopyaYardimci.h"
+#include "platform/db/Schema.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace Sabitler {
+
+namespace {
+
+namespace db = mvx::db;
+
+const QString kSablonBaglantisi = QStringLiteral("SabitVarsayilanSablonu");
+using detail::kopyaListesi;
+using detail::okuyucuylaOku;
+
+// Rows of a table as they are stored: the column names and the values of each row.
+struct HamTablo {
+  QStringList sutunlar;
+  std::vector<QVariantList> satirlar;
+};
+
+HamTablo hamOku(const db::Database& kaynak, const QString& tablo, std::optional<int> ay) {
+  HamTablo t;
+  const QString q = db::quoteIdentifier(tablo);
+  db::Cursor c = ay ? kaynak.query(QStringLiteral("SELECT * FROM %1 WHERE Sb_Ay = ? ORDER BY rowid").arg(q), {*ay})
+                    : kaynak.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(q));
+  for (int i = 0; i < c.columnCount(); ++i) t.sutunlar << c.columnName(i);
+  while (c.next()) {
+    QVariantList v;
+    for (int i = 0; i < c.columnCount(); ++i) v << c.value(i);
+    t.satirlar.push_back(std::move(v));
+  }
+  return t;
+}
+
+// Replaces the target table's rows (of month `ay`, or all) by `kaynak`'s, column by column of
+// the same name; Sb_Ay becomes `ay`. Columns the target lacks are not copied.
+void hamYaz(const db::Database& hedef, const QString& tablo, const HamTablo& kaynak, std::optional<int> ay) {
+  const auto info = db::readTable(hedef, tablo);
+  if (!info)
+    throw db::DbError(db::DbError::Kind::NoSuchObject, hedef.filePath(), {},
+                      QStringLiteral("Tablo yok: %1").arg(tablo));
+  QStringList adlar;
+  std::vector<int> konumlar;
+  int ayKonumu = -1;
+  for (int i = 0; i < kaynak.sutunlar.size(); ++i) {
+    const db::ColumnInfo* c = info->column(kaynak.sutunlar[i]);
+    if (!c || c->type == db::ColumnType::Counter) continue;
+    if (c->name.compare(QStringLiteral("Sb_Ay"), Qt::CaseInsensitive) == 0) ayKonumu = int(konumlar.size());
+    adlar << db::quoteIdentifier(c->name);
+    konumlar.push_back(i);
+  }
+  const QString q = db::quoteIdentifier(info->name);
+  if (ay)
+    hedef.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay = ?").arg(q), {*ay});
+  else
+    hedef.execute(QStringLiteral("DELETE FROM %1").arg(q));
+  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(q, adlar.join(u", "), QStringList(adlar.size(), QStringLiteral("?")).join(u", "));
+  for (const QVariantList& satir : kaynak.satirlar) {
+    QVariantList v;
+    for (int k : konumlar) v << satir[k];
+    if (ay && ayKonumu >= 0) v[ayKonumu] = *ay;
+    hedef.execute(ekle, db::Params::fromList(v));
+  }
+}
+
+// Opens a template read-only under the private connection; closes it when it goes.
+class Sablon {
+ public:
+  explicit Sablon(const QString& yol) : db_(db::Database::open(kSablonBaglantisi, yol, db::OpenMode::ReadOnly)) {}
+  ~Sablon() { db::Database::close(kSablonBaglantisi); }
+  const db::Database& db() const { return db_; }
+
+ private:
+  db::Database db_;
+};
+
+}  // namespace
+
+QList<KopyaSutunu> VarsayilanSutunlari(bool asgariUcretDahil) {
+  QList<KopyaSutunu> s = kopyaListesi(Okuyucu::Double, {"Sb_Maas_Katsayisi", "Sb_Gucluk_Katsayisi"});
+  s += kopyaListesi(Okuyucu::Para, {"Sb_Taban_Aylik_Gosterge"});
+  s += kopyaListesi(Okuyucu::Double, {"Sb_Taban_Aylik_Katsayi"});
+  s += kopyaListesi(Okuyucu::Para, {"Sb_Kidem_Aylik_Puani",
+                                    "Sb_En_Yuksek_Devlet_Memuru_Gostergesi",
+                                    "Sb_Engelli_Cocuk_Yardim_orani",
+                                    "Sb_Cocuk_Yardimi",
+                                    "Sb_Max_Cocuk_Yardimi_Sayisi",
+                                    "Sb_Aile_Yardimi",
+                                    "Sb_Damga_Vergisi_Orani",
+                                    "Sb_Emekli_Kesenek_Personel",
+                                    "Sb_Emekli_Kesenek_Devlet",
+                                    "Sb_Aylik_Gecim_Indirimi",
+                                    "Sb_SendikaYardimi",
+                                    "Sb_Sakatlik_Indirimi1",
+                                    "Sb_Sakatlik_Indirimi2",
+                                    "Sb_Sakatlik_Indirimi3",
+                                    "Sb_EkDersUcreti1",
+                                    "Sb_EkDersUcreti2",
+                                    "Sb_EkDersUcreti3",
+                                    "Sb_EkDersUcreti4",
+                                    "Sb_EkDersUcreti5",
+                                    "Sb_Sifirlama_Katsayisi",
+                                    "Sb_YabanciDil_Gostergesi1",
+                                    "Sb_YabanciDil_Gostergesi2",
+                                    "Sb_YabanciDil_Gostergesi3",
+                                    "Sb_YabanciDil_Gostergesi4",
+                                    "Sb_OGI_DamgaVergisi_Orani",
+                                    "Sb_Rapor_Orani",
+                                    "Sb_Tayin",
+                                    "Sb_Kefalet",
+                                    "Sb_Sifirlama_Katsayisi_Liste",
+                                    "Sb_MasterOrani1",
+                                    "Sb_DoktoraOrani1",
+                                    "Sb_MasterOrani2",
+                                    "Sb_DoktoraOrani2",
+                                    "Sb_MasterOrani3",
+                                    "Sb_DoktoraOrani3",
+                                    "Sb_MasterOrani4",
+                                    "Sb_DoktoraOrani4",
+                                    "Sb_MasterOrani5",
+                                    "Sb_DoktoraOrani5",
+                                    "Sb_MasterOrani6",
+                                    "Sb_DoktoraOrani6",
+                                    "Sb_TayinKuvvetli",
+                                    "Sb_TayinHemsire",
+                                    "Sb_TayinZayif",
+                                    "Sb_Ilksan",
+                                    "Sb_Rapor_Siniri",
+                                    "Sb_Ilac_Iskonto_Orani",
+                                    "Sb_Personel_Katilim_Orani",
+                                    "Sb_Ilac_Yuvarlama_Katsayisi",
+                                    "Sb_YabanciDil_GostergesiA2",
+                                    "Sb_YabanciDil_GostergesiDB",
+                                    "Sb_YabanciDil_GostergesiDC"});
+  s += kopyaListesi(Okuyucu::Metin, {"Sb_Ekders_Tipleri", "Sb_Maas_Orani", "Sb_Kefalet_Hesabi"});
+  s += kopyaListesi(Okuyucu::Para, {"Sb_Ekp",
+                                    "Sb_OIV",
+                                    "dblDamgaVerSifirlamaKatsayisi",
+                                    "Sb_SSK_Gun_Saat_Siniri",
+                                    "Sb_SSK_Sozlesmeli_Gun_Saat_Siniri",
+                                    "Sb_Normal_SSK_Dev",
+                                    "Sb_Normal_SSK_Per",
+                                    "Sb_Emekli_SSK_Dev",
+                                    "Sb_Emekli_SSK_Per",
+                                    "Sb_Issizlik_Dev",
+                                    "Sb_Issizlik_Per",
+                                    "Sb_SSK_Tavan_BirGun",
+                                    "Sb_SSK_Taban_BirGun",
+                                    "Sb_RaporSiniriSozlesmeli",
+                                    "Sb_RaporOraniSozlesmeli",
+                                    "Sb_RaporSiniriSozlesmeliGecici",
+                                    "Sb_RaporOraniSozlesmeliGecici",
+                                    "Sb_SozlesmeTutari4B",
+                                    "Sb_RaporSiniriSozlesmeli4B",
+                                    "Sb_RaporOraniSozlesmeli4B",
+                                    "Sb_AdliyeTavani",
+                                    "Sb_AdliyeVergiTavani",
+                                    "Sb_SozlesmeliGeciciGosterge1",
+                                    "Sb_SozlesmeliGeciciGosterge2",
+                                    "Sb_SozlesmeliGeciciGosterge3",
+                                    "Sb_AsgariUcretBrutTutar",
+                                    "Sb_SGKYaslilikPrimiDevlet",
+                                    "Sb_SGKYaslilikPrimiKisi",
+                                    "Sb_SGKSaglikPrimiDevlet",
+                                    "Sb_SGKSaglikPrimiKisi",
+                                    "Sb_SGKKisaVadeliDevlet",
+                                    "Sb_SGKKisaVadeliDevletEmekli"});
+  if (asgariUcretDahil) s += kopyaListesi(Okuyucu::Para, {"Sb_SGKAsgariUcret"});
+  return s;
+}
+
+VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Database& sabitDb, int ay,
+                                     bool asgariUcretDahil) {
+  VarsayilanSonucu sonuc;
+  const QString ayAdi = Module_Ortak::AyAdiGetir(ay);
+  if (!GecerliAy(ay)) {
+    sonuc.aciklama = QStringLiteral("Geçersiz ay: %1").arg(ay);
+    return sonuc;
+  }
+
+  // Everything is read from the payroll template first; it is closed before anything is written.
+  const auto bordroSablonu = genelmodule::SablonBul(QStringLiteral("BORDRO.MDX"));
+  if (!bordroSablonu) {
+    sonuc.aciklama = QStringLiteral("Şablon dosyası bulunamadı: BORDRO.MDX");
+    return sonuc;
+  }
+  QStringList sutunAdlari;
+  QVariantList degerler;
+  HamTablo vergi, lojman, emekli;
+  try {
+    Sablon sablon(*bordroSablonu);
+    db::Cursor c = sablon.db().query(QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
+    if (!c.next()) {
+      sonuc.aciklama = QStringLiteral("Şablonda %1 ayına ait sabit bilgi yok; hiçbir şey değiştirilmedi.").arg(ayAdi);
+      return sonuc;
+    }
+    for (const KopyaSutunu& s : VarsayilanSutunlari(asgariUcretDahil)) {
+      const int i = c.columnIndex(s.sutun);
+      if (i < 0) continue;  // an older template: the column keeps its value
+      sutunAdlari << s.sutun;
+      degerler << okuyucuylaOku(c.value(i), s.okuyucu);
+    }
+    vergi = hamOku(sablon.db(), QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), ay);
+    if (vergi.satirlar.empty()) {
+      sonuc.aciklama =
+          QStringLiteral("Şablonda %1 ayına ait gelir vergisi dilimleri yok; hiçbir şey değiştirilmedi.").arg(ayAdi);
+      return sonuc;
+    }
+    lojman = hamOku(sablon.db(), QStringLiteral("Sabit_Lojman_Tazminatlari"), ay);
+    emekli = hamOku(sablon.db(), QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), ay);
+  } catch (const db::DbError& e) {
+    sonuc.aciklama = e.userMessage();
+    return sonuc;
+  }
+
+  try {
+    db::UnitOfWork is(bordroDb);
+    // Sb_Ay leads the list, so that the statements are well formed whatever the template holds.
+    QStringList adlar{QStringLiteral("Sb_Ay")}, atamalar{QStringLiteral("Sb_Ay = ?")};
+    for (const QString& s : sutunAdlari) {
+      const QString q = db::checkedColumn(bordroDb, QStringLiteral("Sabit_Bilgiler"), s);
+      adlar << q;
+      atamalar << q + QStringLiteral(" = ?");
+    }
+    db::Params p;
+    p.add(ay);
+    for (const QVariant& v : degerler) p.add(v);
+    const qint64 guncellenen =
+        bordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 WHERE Sb_Ay = ?").arg(atamalar.join(u", ")),
+                         db::Params(p).add(ay));
+    if (guncellenen == 0)
+      bordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (%1) VALUES (%2)")
+                           .arg(adlar.join(u", "), QStringList(adlar.size(), QStringLiteral("?")).join(u", ")),
+                       p);
+    hamYaz(bordroDb, QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), vergi, ay);
+    if (!lojman.satirlar.empty()) hamYaz(bordroDb, QStringLiteral("Sabit_Lojman_Tazminatlari"), lojman, ay);
+    if (!emekli.satirlar.empty()) hamYaz(bordroDb, QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), emekli, ay);
+    is.commit();
+    sonuc.yuklendi = true;
+  } catch (const db::DbError& e) {
+    sonuc.aciklama = e.userMessage();
+    return sonuc;
+  }
+
+  // The contract-pay bands of every institution, from the shared template.
+  const auto sabitSablonu = genelmodule::SablonBul(QStringLiteral("SABIT.MDX"));
+  if (!sabitSablonu) {
+    sonuc.aciklama = QStringLiteral("Şablon dosyası bulunamadı: SABIT.MDX; sözleşme yıl oranları değiştirilmedi.");
+    return sonuc;
+  }
+  try {
+    HamTablo bantlar;
+    {
+      Sablon sablon(*sabitSablonu);
+      if (!db::tableExists(sablon.db(), QStringLiteral("SozlesmeYilOranlari"))) {
+        sonuc.aciklama = QStringLiteral(
+            "SABIT.MDX şablonunda SozlesmeYilOranlari tablosu yok; sözleşme yıl oranları değiştirilmedi.");
+        return sonuc;
+      }
+      bantlar = hamOku(sablon.db(), QStringLiteral("SozlesmeYilOranlari"), std::nullopt);
+    }
+    db::UnitOfWork is(sabitDb);
+    hamYaz(sabitDb, QStringLiteral("SozlesmeYilOranlari"), bantlar, std::nullopt);
+    is.commit();
+    sonuc.sozlesmeBantlariYuklendi = true;
+  } catch (const db::DbError& e) {
+    sonuc.aciklama = QStringLiteral("Sözleşme yıl oranları yüklenemedi: %1").arg(e.userMessage());
+  }
+  return sonuc;
+}
+
+}  // namespace Sabitler

@@ -1,0 +1,43 @@
+#pragma once
+// A program folder whose SABIT.MDB and 1/2026/BORDRO.MDB are made from the real templates (built
+// once per test program from the schema code), with three institutions in Okullar and the table of
+// contract-pay bands, and helpers to fill and dump constants rows.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "common/Durum.h"
+#include "constants/SabitBilgileri.h"
+#include "platform/db/Database.h"
+#include "support/ProgramFixture.h"
+
+namespace sabit_test {
+
+class SabitFixture : public mvx::test::ProgramFixture {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  static QString sablonKlasoru();
+  mvx::db::Database bordro() const { return durum().BordroDb; }
+  mvx::db::Database sabit() const { return durum().SabitDb; }
+
+  // A record whose every member holds a value of its own, derived from `tohum`.
+  static Sabitler::SabitBilgileri doluKayit(int ay, int tohum);
+  // The stored row of the month as "column=value" lines (NULL shown as <null>).
+  static QStringList satirDokumu(const mvx::db::Database& db, int ay);
+  // The month's rows of a table as text, in row order.
+  static QStringList tabloDokumu(const mvx::db::Database& db, const QString& tablo, int ay);
+  // Makes every write to `tablo` of `db` fail with an error (a trigger that raises).
+  static void yazmayiEngelle(const mvx::db::Database& db, const QString& tablo);
+  // Creates SozlesmeYilOranlari in `db` with the layout the constants use.
+  static void sozlesmeTablosuOlustur(const mvx::db::Database& db);
+
+ private:
+  static QTemporaryDir* sablonlar_;
+};
+
+}  // namespace sabit_test
