@@ -74,6 +74,12 @@ const QList<TableDef>& temelTablolar() {
                alan(QStringLiteral("EmekliDevletOrani"), ColumnType::Currency),
                alan(QStringLiteral("EmekliKisiOrani"), ColumnType::Currency)},
               {birincilIndex(QStringLiteral("YilAy"), {QStringLiteral("Yil"), QStringLiteral("Ay")})}});
+    // Rate bands of contract health staff by years of service, shared by every institution,
+    // year and month.
+    t.append({QStringLiteral("SozlesmeYilOranlari"),
+              {alan(QStringLiteral("Sira"), ColumnType::Byte), alan(QStringLiteral("Baslangic"), ColumnType::Double),
+               alan(QStringLiteral("Bitis"), ColumnType::Double), alan(QStringLiteral("Oran"), ColumnType::Double)},
+              {}});
     // Print settings per list form or report layout (the page columns come with the upgrade).
     {
       TableDef liste{QStringLiteral("ListeBilgileri"),

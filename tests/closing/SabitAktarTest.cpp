@@ -5,7 +5,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "SablonluProgram.h"
+#include "support/SablonluProgram.h"
 #include "closing/KapanisKancalari.h"
 #include "closing/SabitAktar.h"
 #include "common/VeritabaniAc.h"

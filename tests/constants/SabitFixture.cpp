@@ -14,45 +14,12 @@ namespace sabit_test {
 namespace db = mvx::db;
 using Sabitler::AlanTuru;
 
-QTemporaryDir* SabitFixture::sablonlar_ = nullptr;
-
-void SabitFixture::SetUpTestSuite() {
-  sablonlar_ = new QTemporaryDir;
-  const QStringList sorunlar = Sema::SablonlariOlustur(sablonlar_->path());
-  ASSERT_TRUE(sorunlar.isEmpty()) << sorunlar.join(u'\n').toStdString();
-}
-
-void SabitFixture::TearDownTestSuite() {
-  delete sablonlar_;
-  sablonlar_ = nullptr;
-}
-
-QString SabitFixture::sablonKlasoru() { return sablonlar_->path(); }
-
 void SabitFixture::SetUp() {
-  ProgramFixture::SetUp();
-  INFRA::CloseAllDatabases();
-  const QString sabitYolu = yol(QStringLiteral("SABIT.MDB"));
-  const QString bordroYolu = yol(QStringLiteral("1/2026/BORDRO.MDB"));
-  QFile::remove(sabitYolu);
-  QFile::remove(bordroYolu);
-  ASSERT_TRUE(QFile::copy(sablonKlasoru() + QStringLiteral("/SABIT.MDX"), sabitYolu));
-  ASSERT_TRUE(QFile::copy(sablonKlasoru() + QStringLiteral("/BORDRO.MDX"), bordroYolu));
-  QFile::setPermissions(sabitYolu, QFile::ReadOwner | QFile::WriteOwner);
-  QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
-  durum().SabitDb = db::Database::open(QStringLiteral("SabitDb"), sabitYolu);
-  durum().BordroDb = db::Database::open(QStringLiteral("BordroDb"), bordroYolu);
-  genelmodule::SablonKlasorleriniAyarla(QStringList{sablonKlasoru()});
-  sozlesmeTablosuOlustur(sabit());
+  SablonluProgram::SetUp();
   for (int k = 1; k <= 3; ++k)
     sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                     {k, QStringLiteral("KURUM %1").arg(k)});
   durum().AktifKurumAdi = QStringLiteral("KURUM 1");
-}
-
-void SabitFixture::TearDown() {
-  genelmodule::SablonKlasorleriniAyarla(std::nullopt);
-  ProgramFixture::TearDown();
 }
 
 void SabitFixture::sozlesmeTablosuOlustur(const db::Database& d) {

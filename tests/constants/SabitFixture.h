@@ -1,6 +1,5 @@
 #pragma once
-// A program folder whose SABIT.MDB and 1/2026/BORDRO.MDB are made from the real templates (built
-// once per test program from the schema code), with three institutions in Okullar and the table of
+// The template fixture with three institutions in Okullar and the table of
 // contract-pay bands, and helpers to fill and dump constants rows.
 
 #include <QString>
@@ -10,20 +9,13 @@
 #include "common/Durum.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/Database.h"
-#include "support/ProgramFixture.h"
+#include "support/SablonluProgram.h"
 
 namespace sabit_test {
 
-class SabitFixture : public mvx::test::ProgramFixture {
+class SabitFixture : public mvx::test::SablonluProgram {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
-  void TearDown() override;
-
-  static QString sablonKlasoru();
-  mvx::db::Database bordro() const { return durum().BordroDb; }
-  mvx::db::Database sabit() const { return durum().SabitDb; }
 
   // A record whose every member holds a value of its own, derived from `tohum`.
   static Sabitler::SabitBilgileri doluKayit(int ay, int tohum);
@@ -35,9 +27,6 @@ class SabitFixture : public mvx::test::ProgramFixture {
   static void yazmayiEngelle(const mvx::db::Database& db, const QString& tablo);
   // Creates SozlesmeYilOranlari in `db` with the layout the constants use.
   static void sozlesmeTablosuOlustur(const mvx::db::Database& db);
-
- private:
-  static QTemporaryDir* sablonlar_;
 };
 
 }  // namespace sabit_test

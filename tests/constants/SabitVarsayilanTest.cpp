@@ -143,7 +143,7 @@ TEST_F(SabitVarsayilanTest, AMissingRowIsAddedAndMissingSharedBandsAreLeft) {
   EXPECT_TRUE(r.yuklendi);
   EXPECT_FALSE(r.sozlesmeBantlariYuklendi);
   EXPECT_EQ(r.aciklama,
-            s("SABIT.MDX şablonunda SozlesmeYilOranlari tablosu yok; sözleşme yıl oranları değiştirilmedi."));
+            s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
   EXPECT_EQ(SozlesmeYilOranlariOku(sabit()).size(), 1u);
   const auto k = SabitBilgileriOku(bordro(), 14);
   ASSERT_TRUE(k);

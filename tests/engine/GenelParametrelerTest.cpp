@@ -5,7 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "SablonluProgram.h"
+#include "support/SablonluProgram.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"
 

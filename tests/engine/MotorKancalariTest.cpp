@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SablonluProgram.h"
+#include "support/SablonluProgram.h"
 #include "engine/ClsGenelParametreler.h"
 #include "engine/MotorKancalari.h"
 #include "engine/TazminatIsimleri.h"

@@ -5,7 +5,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
-#include "SablonluProgram.h"
+#include "support/SablonluProgram.h"
 #include "extralessons/EkDersKancalari.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"

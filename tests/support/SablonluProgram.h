@@ -1,0 +1,35 @@
+#pragma once
+// The program fixture with databases made from the real templates: SABIT.MDX and BORDRO.MDX are
+// built once per test program by the schema code (with the default rows of the source tree's
+// data/ folder), and every test starts from fresh copies of them as SABIT.MDB and
+// 1/2026/BORDRO.MDB, opened into durum(). The template search finds only this template folder.
+// Tests that use it link `mvx_template_fixture`.
+
+#include <QString>
+
+#include "common/VeritabaniAc.h"
+#include "platform/db/Database.h"
+#include "support/ProgramFixture.h"
+
+namespace mvx::test {
+
+class SablonluProgram : public ProgramFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The folder holding SABIT.MDX, BORDRO.MDX and Rapor.mdx, and a file of it.
+  static QString sablonKlasoru();
+  static QString sablonYolu(const QString& ad);
+  // Copies a template over `hedef` (a writable copy).
+  static bool kopyala(const QString& sablon, const QString& hedef);
+
+  QString bordroYolu() const;
+  const db::Database& bordro() const { return durum().BordroDb; }
+  const db::Database& sabit() const { return durum().SabitDb; }
+  qint64 sayi(const db::Database& db, const QString& sql, const db::Params& p = {}) const {
+    return db.lookup(sql, p).toLongLong();
+  }
+};
+
+}  // namespace mvx::test
