@@ -32,7 +32,8 @@
 #include "platform/ui/MessageService.h"
 #include "shell/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
-#include "shell/anaform/EkranAcici.h"
+#include "shell/Araclar.h"
+#include "shell/EkranAcici.h"
 #include "shell/anaform/GeciciKlasor.h"
 #include "shell/anaform/MenuKomutlari.h"
 
@@ -70,23 +71,6 @@ QTreeWidgetItem* dugumBul(QTreeWidget* agac, const QString& metin) {
   for (QTreeWidgetItemIterator it(agac); *it; ++it)
     if ((*it)->text(0) == metin) return *it;
   return nullptr;
-}
-
-// The caption of a menu action without its accelerator mark: the text the rights are kept under.
-QString sadeBaslik(const QString& baslik) {
-  QString s = baslik;
-  s.remove(u'&');
-  return s.trimmed();
-}
-
-// A program of the installation folder (next to the executable), never of the shared program folder.
-QString kurulumProgrami(const QString& ad) {
-  const QDir klasor(QCoreApplication::applicationDirPath());
-  for (const QString& aday : {ad, ad + QStringLiteral(".exe"), ad + QStringLiteral(".EXE"), ad.toLower()}) {
-    const QFileInfo bilgi(klasor.filePath(aday));
-    if (bilgi.isFile() && bilgi.isExecutable()) return bilgi.absoluteFilePath();
-  }
-  return {};
 }
 
 // True when the payroll database of the working period (institution, year) is the one open.
@@ -259,44 +243,28 @@ void anaform::menuleriKur() {
   ozel->setObjectName(QStringLiteral("mnuOzelIslemler"));
   eylem(ozel, QStringLiteral("mnuYedekGeriYukle"), QStringLiteral("&Yedekleri Geriye Yükle"), [this] { yedekIslemi(true); });
   arac(ozel, QStringLiteral("mnuGuncelleInternet"), QStringLiteral("&Versiyon Güncelle (Internet'ten)"),
-       [this] { versiyonGuncelle(true); });
+       [this] { Araclar::VersiyonGuncelle(true, this); });
   arac(ozel, QStringLiteral("mnuGuncelleCD"), QStringLiteral("Versiyon Güncelle (&CD'den)"),
-       [this] { versiyonGuncelle(false); });
+       [this] { Araclar::VersiyonGuncelle(false, this); });
   eylem(ozel, QStringLiteral("mnuKullaniciDegistir"), QStringLiteral("&Kullanıcı Değiştir"), [this] { kullaniciDegistir(); });
   ozel->addSeparator();
-  arac(ozel, QStringLiteral("mnuGezgin"), QStringLiteral("Windows &Gezgini"),
-       [] { mvx::io::openWithDesktop(durum().ProgramYolu); });
+  arac(ozel, QStringLiteral("mnuGezgin"), QStringLiteral("Windows &Gezgini"), [] { Araclar::ProgramKlasorunuAc(); });
   arac(ozel, QStringLiteral("mnuWord"), QStringLiteral("MS &WORD"), [this] {
-    if (!OPEN_MSWORD())
-      bilgiVer(QStringLiteral("Bu işlem bu sistemde kullanılamıyor."), mvx::ui::Icon::Information, {}, this);
+    if (!OPEN_MSWORD()) Araclar::SistemdeYok(this);
   });
   arac(ozel, QStringLiteral("mnuExcel"), QStringLiteral("&EXCEL"), [this] {
-    if (!OPEN_EXCEL())
-      bilgiVer(QStringLiteral("Bu işlem bu sistemde kullanılamıyor."), mvx::ui::Icon::Information, {}, this);
+    if (!OPEN_EXCEL()) Araclar::SistemdeYok(this);
   });
-  arac(ozel, QStringLiteral("mnuKomutIstemi"), QStringLiteral("&MS-DOS Komut İstemi"), [this] {
-#ifdef Q_OS_WIN
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("cmd.exe"));
-#else
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
-#endif
-    if (program.isEmpty() || !mvx::io::startProgram(program, {}, durum().ProgramYolu))
-      bilgiVer(QStringLiteral("Bu bilgisayarda kurulu bir komut istemi bulunamadı."), mvx::ui::Icon::Warning, {}, this);
-  });
-  const auto kullanilamaz = [this] {
-    bilgiVer(QStringLiteral("Bu işlem bu sistemde kullanılamıyor."), mvx::ui::Icon::Information, {}, this);
-  };
-  arac(ozel, QStringLiteral("mnuYaziciEkle"), QStringLiteral("Yazıcı &Ekle"), kullanilamaz);
-  arac(ozel, QStringLiteral("mnuTarihSaat"), QStringLiteral("Tarih ve &Saat"), kullanilamaz);
-  arac(ozel, QStringLiteral("mnuBolgeselAyarlar"), QStringLiteral("B&ölgesel Ayarlar"), kullanilamaz);
-  arac(ozel, QStringLiteral("mnuAgIzleyicisi"), QStringLiteral("Ağ &İzleyicisi"), [this] {
-    bilgiVer(QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), mvx::ui::Icon::Warning, {}, this);
-  });
+  arac(ozel, QStringLiteral("mnuKomutIstemi"), QStringLiteral("&MS-DOS Komut İstemi"), [this] { Araclar::KomutIstemiAc(this); });
+  arac(ozel, QStringLiteral("mnuYaziciEkle"), QStringLiteral("Yazıcı &Ekle"), [this] { Araclar::SistemdeYok(this); });
+  arac(ozel, QStringLiteral("mnuTarihSaat"), QStringLiteral("Tarih ve &Saat"), [this] { Araclar::SistemdeYok(this); });
+  arac(ozel, QStringLiteral("mnuBolgeselAyarlar"), QStringLiteral("B&ölgesel Ayarlar"), [this] { Araclar::SistemdeYok(this); });
+  arac(ozel, QStringLiteral("mnuAgIzleyicisi"), QStringLiteral("Ağ &İzleyicisi"), [this] { Araclar::AgIzleyicisi(this); });
 
   QAction* liste = cubuk->addAction(QStringLiteral("&Menu Listesi"));
   liste->setObjectName(QStringLiteral("mnuMenuListesi"));
   const QString listeBasligi = liste->text();
-  connect(liste, &QAction::triggered, this, [this, listeBasligi] { aracCalistir(listeBasligi, [this] { menuListesi(); }); });
+  connect(liste, &QAction::triggered, this, [this, listeBasligi] { aracCalistir(listeBasligi, [this] { Araclar::MenuListesi(this); }); });
 }
 
 void anaform::TreeYukle() {
@@ -811,38 +779,9 @@ void anaform::menuSecimi() {
 }
 
 void anaform::aracCalistir(const QString& menuBasligi, const std::function<void()>& is) {
-  const QString baslik = sadeBaslik(menuBasligi);
-  const EkranHaklari haklar = Haklar::MenuHaklari(durum().SabitDb, durum().AktifKullanici, baslik);
-  if (!haklar.giris) {
-    Kabuk::GirisHakkiYokMesaji(baslik, this);
-    return;
-  }
-  is();
+  Araclar::AracCalistir(menuBasligi, is, this);
 }
 
-bool anaform::OPEN_MSWORD() { return false; }
-bool anaform::OPEN_EXCEL() { return false; }
+bool anaform::OPEN_MSWORD() { return Araclar::OPEN_MSWORD(); }
+bool anaform::OPEN_EXCEL() { return Araclar::OPEN_EXCEL(); }
 
-void anaform::versiyonGuncelle(bool internet) {
-  mvx::ui::MessageRequest soru;
-  soru.text = QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?") + u'\n' +
-              (internet ? QStringLiteral("(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)")
-                        : QStringLiteral("(Bu programı kullanabilmek için bilgisayarın CD sürücüsü olması gereklidir.)"));
-  soru.icon = mvx::ui::Icon::Question;
-  soru.buttons = mvx::ui::Buttons::YesNo;
-  soru.title = QStringLiteral("NUVEX");
-  if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
-  // No program is fetched or run from here: new versions come through the system's package manager.
-  bilgiVer(QStringLiteral("Güncelleme programınız bulunamadı.") + u'\n' +
-               QStringLiteral("Programın yeni sürümleri sistemin paket yöneticisi ile kurulur."),
-           mvx::ui::Icon::Critical, QStringLiteral("NUVEX"), this);
-}
-
-void anaform::menuListesi() {
-  const QString program = kurulumProgrami(QStringLiteral("YONETMELIK"));
-  if (program.isEmpty()) {
-    bilgiVer(QStringLiteral("Menü listesi programı (YONETMELIK) bulunamadı."), mvx::ui::Icon::Warning, {}, this);
-    return;
-  }
-  INFRA::ShellAndWait(program, {durum().ProgramYolu + QStringLiteral("/USEMAP.RDF")}, nullptr);
-}

@@ -105,8 +105,6 @@ class anaform : public QMainWindow {
   void kullaniciDegistir();
   void menuSecimi();
   void aracCalistir(const QString& menuBasligi, const std::function<void()>& is);
-  void versiyonGuncelle(bool internet);
-  void menuListesi();
 
   AnaPencereBaglantilari baglantilar_;
 

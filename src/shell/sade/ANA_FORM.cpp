@@ -30,7 +30,9 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "shell/Araclar.h"
 #include "shell/DonemKancalari.h"
+#include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 #include "shell/Haklar.h"
 #include "shell/sade/GeciciDosyalar.h"
@@ -71,46 +73,6 @@ class TiklanirEtiket : public QLabel {
   int eskiCerceve_ = QFrame::NoFrame;
 };
 
-// Ends the host dialog of a screen that is a plain widget when the screen closes itself.
-class KapanisIzleyici : public QObject {
- public:
-  KapanisIzleyici(QDialog* kap, QObject* ekran) : QObject(kap), kap_(kap) { ekran->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Close) QTimer::singleShot(0, kap_, &QDialog::reject);
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  QDialog* kap_;
-};
-
-// Shows a screen of the registry modally over `sahip` and deletes it afterwards. A screen that is
-// a plain widget is shown inside a dialog carrying its name and title.
-void modalGoster(QWidget* ekran, QWidget* sahip) {
-  QPointer<QWidget> izlenen(ekran);
-  if (auto* dialog = qobject_cast<QDialog*>(ekran)) {
-    if (dialog->parentWidget() != sahip) dialog->setParent(sahip, dialog->windowFlags() | Qt::Dialog);
-    mvx::ui::execModal(*dialog);
-  } else {
-    QDialog kap(sahip);
-    kap.setObjectName(ekran->objectName());
-    kap.setWindowTitle(ekran->windowTitle());
-    auto* yerlesim = new QVBoxLayout(&kap);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    ekran->setParent(&kap);
-    yerlesim->addWidget(ekran);
-    new KapanisIzleyici(&kap, ekran);
-    ekran->show();
-    genelmodule::CenterForm(&kap);
-    mvx::ui::execModal(kap);
-    delete izlenen.data();
-    return;
-  }
-  delete izlenen.data();
-}
-
 QPixmap simge(QWidget* w, int standart, int boyut) {
   return w->style()->standardIcon(QStyle::StandardPixmap(standart)).pixmap(boyut, boyut);
 }
@@ -128,14 +90,6 @@ QString surum() {
   return QStringLiteral("%1.%2.%3").arg(MVX_VERSION_MAJOR).arg(MVX_VERSION_MINOR).arg(MVX_VERSION_PATCH);
 }
 
-// A program of the system beside the given name: "<name>.exe" on Windows.
-QString programAdi(const QString& ad) {
-#ifdef Q_OS_WIN
-  return ad + QStringLiteral(".exe");
-#else
-  return ad;
-#endif
-}
 
 }  // namespace
 
@@ -171,40 +125,25 @@ void ANA_FORM::PencereHazirla() {
   // Menus.
   QMenu* ozel = menuBar()->addMenu(QStringLiteral("&Özel İşlemler"));
   geriYukle_ = ozel->addAction(QStringLiteral("Yedekleri Geri Yükle"), this, &ANA_FORM::YedekleriGeriYukle);
-  ozel->addAction(QStringLiteral("Versiyon Güncelle(INTERNET'ten)"), this, &ANA_FORM::VersiyonGuncelle);
-  ozel->addAction(QStringLiteral("Windows Gezgini"), this, [] {
-#ifdef Q_OS_WIN
-    mvx::io::startProgram(QStringLiteral("EXPLORER.EXE"));
-#else
-    mvx::io::openWithDesktop(durum().ProgramYolu);
-#endif
+  // The tools run only with the entry right of their caption.
+  const auto arac = [this, ozel](const QString& baslik, std::function<void()> is) {
+    QAction* a = ozel->addAction(baslik);
+    connect(a, &QAction::triggered, this, [this, baslik, is = std::move(is)] { Araclar::AracCalistir(baslik, is, this); });
+    return a;
+  };
+  arac(QStringLiteral("Versiyon Güncelle(INTERNET'ten)"), [this] { VersiyonGuncelle(); });
+  arac(QStringLiteral("Windows Gezgini"), [] { Araclar::ProgramKlasorunuAc(); });
+  arac(QStringLiteral("MS-&WORD"), [this] {
+    if (!OPEN_MSWORD()) Araclar::SistemdeYok(this);
   });
-  ozel->addAction(QStringLiteral("MS-&WORD"), this, [] { OPEN_MSWORD(); });
-  ozel->addAction(QStringLiteral("E&XCEL"), this, [] { OPEN_EXCEL(); });
-  ozel->addAction(QStringLiteral("MS-&DOS Komut Sistemi"), this, [] {
-#ifdef Q_OS_WIN
-    mvx::io::startProgram(QStringLiteral("cmd.exe"), {}, durum().ProgramYolu);
-#else
-    mvx::io::startProgram(QStringLiteral("x-terminal-emulator"), {}, durum().ProgramYolu);
-#endif
+  arac(QStringLiteral("E&XCEL"), [this] {
+    if (!OPEN_EXCEL()) Araclar::SistemdeYok(this);
   });
-  const QString rundll = QStringLiteral("rundll32.exe");
-  const QString denetim = QStringLiteral("shell32.dll,Control_RunDLL");
-  ozel->addAction(QStringLiteral("Yazıcı &Ekle"), this, [=] {
-    mvx::io::startProgram(rundll, {denetim, QStringLiteral("main.cpl"), QStringLiteral("@2")});
-  });
-  ozel->addAction(QStringLiteral("Tarih ve Saat"), this,
-                  [=] { mvx::io::startProgram(rundll, {denetim, QStringLiteral("timedate.cpl")}); });
-  ozel->addAction(QStringLiteral("Bölgesel Ayar&lar"), this,
-                  [=] { mvx::io::startProgram(rundll, {denetim, QStringLiteral("intl.cpl,,0")}); });
-  ozel->addAction(QStringLiteral("Ağ İzleyicisi"), this, [this] {
-    const QString windows = qEnvironmentVariable("SystemRoot", qEnvironmentVariable("windir"));
-    const QString izleyici = QDir(windows).filePath(QStringLiteral("NETWATCH.EXE"));
-    if (!windows.isEmpty() && mvx::io::fileExists(izleyici))
-      mvx::io::startProgram(izleyici);
-    else
-      mvx::ui::warning(QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), {}, this);
-  });
+  arac(QStringLiteral("MS-&DOS Komut Sistemi"), [this] { Araclar::KomutIstemiAc(this); });
+  arac(QStringLiteral("Yazıcı &Ekle"), [this] { Araclar::SistemdeYok(this); });
+  arac(QStringLiteral("Tarih ve Saat"), [this] { Araclar::SistemdeYok(this); });
+  arac(QStringLiteral("Bölgesel Ayar&lar"), [this] { Araclar::SistemdeYok(this); });
+  arac(QStringLiteral("Ağ İzleyicisi"), [this] { Araclar::AgIzleyicisi(this); });
 
   QMenu* ayMenusu = menuBar()->addMenu(QStringLiteral("&Ay Değiştir"));
   static const char* const kAylar[] = {"Ocak", "Şubat", "Mart",  "Nisan", "Mayıs",  "Haziran",
@@ -427,7 +366,7 @@ void ANA_FORM::KomutCalistir(int oge) {
 }
 
 void ANA_FORM::ekranGoster(const EkranIstegi& istek) {
-  if (QWidget* ekran = Ekranlar::Uret(istek)) modalGoster(ekran, this);
+  Kabuk::EkranAc(istek.formAdi, istek.ozellikler, istek.haklar, true, this);
 }
 
 void ANA_FORM::AyDegistir(int ay) {
@@ -494,24 +433,7 @@ void ANA_FORM::MenuDegistir() {
   if (baglantilar_.menuSecimi) baglantilar_.menuSecimi(this);
 }
 
-void ANA_FORM::VersiyonGuncelle() {
-  const bool evet = mvx::ui::showMessage(
-                        {QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?\n(Bu programı kullanabilmek "
-                                        "için bilgisayarın internete bağlı olması gerekir.)"),
-                         QStringLiteral("NUVEX"), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo,
-                         mvx::ui::Answer::Yes},
-                        this) == mvx::ui::Answer::Yes;
-  if (!evet) return;
-  const std::optional<QString> guncelleme =
-      mvx::io::findNoCase(durum().ProgramYolu, programAdi(QStringLiteral("update")));
-  if (guncelleme && mvx::io::fileExists(*guncelleme) &&
-      mvx::io::startProgram(*guncelleme, {QStringLiteral("nvx2000"), QStringLiteral("78")}, durum().ProgramYolu)) {
-    durum().ProgramKapaniyor = true;
-    programiBitir();
-    return;
-  }
-  mvx::ui::error(QStringLiteral("Güncelleme programınız bulunamadı."), QStringLiteral("NUVEX"), this);
-}
+void ANA_FORM::VersiyonGuncelle() { Araclar::VersiyonGuncelle(true, this); }
 
 void ANA_FORM::Etkinlestir() {
   const Durum& d = durum();
@@ -524,21 +446,9 @@ void ANA_FORM::Etkinlestir() {
   ogeleriDurumla();
 }
 
-bool ANA_FORM::OPEN_MSWORD() {
-#ifdef Q_OS_WIN
-  return mvx::io::startProgram(QStringLiteral("winword.exe"));
-#else
-  return mvx::io::startProgram(QStringLiteral("libreoffice"), {QStringLiteral("--writer")});
-#endif
-}
+bool ANA_FORM::OPEN_MSWORD() { return Araclar::OPEN_MSWORD(); }
 
-bool ANA_FORM::OPEN_EXCEL() {
-#ifdef Q_OS_WIN
-  return mvx::io::startProgram(QStringLiteral("excel.exe"));
-#else
-  return mvx::io::startProgram(QStringLiteral("libreoffice"), {QStringLiteral("--calc")});
-#endif
-}
+bool ANA_FORM::OPEN_EXCEL() { return Araclar::OPEN_EXCEL(); }
 
 void ANA_FORM::programiKapatmayiSor() { close(); }
 

@@ -437,6 +437,7 @@ QAction* eylem(QWidget& pencere, const QString& metin) {
 }
 
 TEST_F(AnaFormTest, UpdateAsksAndReportsAMissingUpdater) {
+  durum().AktifKullanici = QStringLiteral("nuvex");  // the tools need their entry right
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   QAction* guncelle = eylem(pencere, "Versiyon Güncelle(INTERNET'ten)");
   ASSERT_TRUE(guncelle);
@@ -450,27 +451,30 @@ TEST_F(AnaFormTest, UpdateAsksAndReportsAMissingUpdater) {
   answers().answer(Answer::Yes);
   guncelle->trigger();
   ASSERT_EQ(answers().messages().size(), 3u);
-  EXPECT_EQ(answers().messages()[2].request.text, "Güncelleme programınız bulunamadı.");
+  EXPECT_TRUE(answers().messages()[2].request.text.startsWith("Güncelleme programınız bulunamadı."));
   EXPECT_EQ(answers().messages()[2].request.icon, mvx::ui::Icon::Critical);
   EXPECT_FALSE(durum().ProgramKapaniyor);
 }
 
-TEST_F(AnaFormTest, UpdaterOfTheProgramFolderIsStartedAndTheProgramEnds) {
+TEST_F(AnaFormTest, AnUpdaterInTheSharedProgramFolderIsNeverStarted) {
+  durum().AktifKullanici = QStringLiteral("nuvex");  // the tools need their entry right
   QFile betik(yol("update"));
   ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
-  betik.write("#!/bin/sh\nexit 0\n");
+  betik.write("#!/bin/sh\ntouch calisti\nexit 0\n");
   betik.close();
   betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   mvx::ui::test::showActive(&pencere);
   answers().answer(Answer::Yes);
   eylem(pencere, "Versiyon Güncelle(INTERNET'ten)")->trigger();
-  EXPECT_EQ(answers().messages().size(), 1u);  // the question only: no exit question, no error
-  EXPECT_TRUE(durum().ProgramKapaniyor);
-  EXPECT_FALSE(pencere.isVisible());
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages()[1].request.text.startsWith("Güncelleme programınız bulunamadı."));
+  EXPECT_FALSE(durum().ProgramKapaniyor);
+  EXPECT_FALSE(QFile::exists(yol("calisti")));
 }
 
 TEST_F(AnaFormTest, MissingNetworkWatcherIsReported) {
+  durum().AktifKullanici = QStringLiteral("nuvex");  // the tools need their entry right
   const QByteArray onceki = qgetenv("SystemRoot");
   qputenv("SystemRoot", klasor().toLocal8Bit());  // a Windows folder without the watcher
   ANA_FORM pencere{AnaPencereBaglantilari{}};
@@ -479,6 +483,19 @@ TEST_F(AnaFormTest, MissingNetworkWatcherIsReported) {
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text, " Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. ");
   EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Warning);
+}
+
+TEST_F(AnaFormTest, ToolsNeedTheEntryRightOfTheirCaption) {
+  ANA_FORM pencere{AnaPencereBaglantilari{}};  // user "veli" holds no rights
+  eylem(pencere, "Ağ İzleyicisi")->trigger();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            "--Ağ İzleyicisi--\nBu programa giriş yetkiniz yok! Lütfen sistem yetkilisi ile görüşün.");
+  durum().SabitDb.execute(QStringLiteral("INSERT INTO ProgramHaklari (KullaniciAdi, ProgramAdi, GirisHakki, YazmaHakki) "
+                                         "VALUES ('veli', 'Ağ İzleyicisi', 1, 0)"));
+  eylem(pencere, "Ağ İzleyicisi")->trigger();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[1].request.text, " Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. ");
 }
 
 }  // namespace

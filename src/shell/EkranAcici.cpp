@@ -1,4 +1,4 @@
-#include "shell/anaform/EkranAcici.h"
+#include "shell/EkranAcici.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -77,7 +77,7 @@ AcilisSonucu EkranAc(const QString& formAdi, const QVariantMap& ozellikler, Ekra
   }
   // A screen that is no dialog is shown modally inside one.
   QDialog kap(sahip);
-  kap.setObjectName(formAdi + QStringLiteral("_Pencere"));
+  kap.setObjectName(formAdi);  // the dialog carries the screen's name
   kap.setWindowTitle(ekran->windowTitle());
   auto* yerlesim = new QVBoxLayout(&kap);
   yerlesim->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,100 @@
+#include "shell/Araclar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "common/Dosyalar.h"
+#include "common/Durum.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Process.h"
+#include "platform/ui/MessageService.h"
+#include "shell/EkranAcici.h"
+#include "shell/Haklar.h"
+
+namespace Araclar {
+
+namespace {
+void bilgiVer(const QString& metin, mvx::ui::Icon simge, const QString& baslik, QWidget* sahip) {
+  mvx::ui::MessageRequest istek;
+  istek.text = metin;
+  istek.title = baslik;
+  istek.icon = simge;
+  mvx::ui::showMessage(istek, sahip);
+}
+}  // namespace
+
+QString SadeBaslik(const QString& menuBasligi) {
+  QString s = menuBasligi;
+  s.remove(u'&');
+  return s.trimmed();
+}
+
+void AracCalistir(const QString& menuBasligi, const std::function<void()>& is, QWidget* sahip) {
+  const QString baslik = SadeBaslik(menuBasligi);
+  const EkranHaklari haklar = Haklar::MenuHaklari(durum().SabitDb, durum().AktifKullanici, baslik);
+  if (!haklar.giris) {
+    Kabuk::GirisHakkiYokMesaji(baslik, sahip);
+    return;
+  }
+  is();
+}
+
+QString KurulumProgrami(const QString& ad) {
+  const QDir klasor(QCoreApplication::applicationDirPath());
+  for (const QString& aday : {ad, ad + QStringLiteral(".exe"), ad + QStringLiteral(".EXE"), ad.toLower()}) {
+    const QFileInfo bilgi(klasor.filePath(aday));
+    if (bilgi.isFile() && bilgi.isExecutable()) return bilgi.absoluteFilePath();
+  }
+  return {};
+}
+
+void ProgramKlasorunuAc() { mvx::io::openWithDesktop(durum().ProgramYolu); }
+
+void KomutIstemiAc(QWidget* sahip) {
+#ifdef Q_OS_WIN
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("cmd.exe"));
+#else
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+#endif
+  if (program.isEmpty() || !mvx::io::startProgram(program, {}, durum().ProgramYolu))
+    bilgiVer(QStringLiteral("Bu bilgisayarda kurulu bir komut istemi bulunamadı."), mvx::ui::Icon::Warning, {}, sahip);
+}
+
+void SistemdeYok(QWidget* sahip) {
+  bilgiVer(QStringLiteral("Bu işlem bu sistemde kullanılamıyor."), mvx::ui::Icon::Information, {}, sahip);
+}
+
+void AgIzleyicisi(QWidget* sahip) {
+  bilgiVer(QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), mvx::ui::Icon::Warning, {}, sahip);
+}
+
+void VersiyonGuncelle(bool internet, QWidget* sahip) {
+  mvx::ui::MessageRequest soru;
+  soru.text = QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?") + u'\n' +
+              (internet ? QStringLiteral("(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)")
+                        : QStringLiteral("(Bu programı kullanabilmek için bilgisayarın CD sürücüsü olması gereklidir.)"));
+  soru.icon = mvx::ui::Icon::Question;
+  soru.buttons = mvx::ui::Buttons::YesNo;
+  soru.title = QStringLiteral("NUVEX");
+  if (mvx::ui::showMessage(soru, sahip) != mvx::ui::Answer::Yes) return;
+  // No program is fetched or run from here: new versions come through the system's package manager.
+  bilgiVer(QStringLiteral("Güncelleme programınız bulunamadı.") + u'\n' +
+               QStringLiteral("Programın yeni sürümleri sistemin paket yöneticisi ile kurulur."),
+           mvx::ui::Icon::Critical, QStringLiteral("NUVEX"), sahip);
+}
+
+void MenuListesi(QWidget* sahip) {
+  const QString program = KurulumProgrami(QStringLiteral("YONETMELIK"));
+  if (program.isEmpty()) {
+    bilgiVer(QStringLiteral("Menü listesi programı (YONETMELIK) bulunamadı."), mvx::ui::Icon::Warning, {}, sahip);
+    return;
+  }
+  INFRA::ShellAndWait(program, {durum().ProgramYolu + QStringLiteral("/USEMAP.RDF")}, nullptr);
+}
+
+bool OPEN_MSWORD() { return false; }
+bool OPEN_EXCEL() { return false; }
+
+}  // namespace Araclar

@@ -1,0 +1,42 @@
+#pragma once
+// The tools of the "Özel İşlemler" menus of both main windows. Each runs only with the entry
+// right of its menu caption (AracCalistir). Tools of another operating system say that they are
+// not available here; nothing is downloaded or started from the shared program folder.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace Araclar {
+
+// The caption without its accelerator mark: the text the rights are kept under.
+QString SadeBaslik(const QString& menuBasligi);
+
+// Runs `is` when the user has the entry right of the caption, else shows the refusal.
+void AracCalistir(const QString& menuBasligi, const std::function<void()>& is, QWidget* sahip);
+
+// A program of the installation folder (next to the executable), never of the shared program
+// folder; empty when there is none.
+QString KurulumProgrami(const QString& ad);
+
+// The program folder in the desktop's file manager.
+void ProgramKlasorunuAc();
+// A terminal in the program folder, or a message that none is installed.
+void KomutIstemiAc(QWidget* sahip);
+// "Bu işlem bu sistemde kullanılamıyor." (control-panel pages, Word and Excel automation).
+void SistemdeYok(QWidget* sahip);
+// The network watcher: " Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. ".
+void AgIzleyicisi(QWidget* sahip);
+// The update question (Internet or CD); no program is fetched or run: new versions come through
+// the system's package manager, which the message says.
+void VersiyonGuncelle(bool internet, QWidget* sahip);
+// The menu list viewer YONETMELIK of the installation folder with USEMAP.RDF of the program
+// folder, waited for; a message when it is not installed.
+void MenuListesi(QWidget* sahip);
+
+// Word and Excel automation is not available on this system.
+bool OPEN_MSWORD();
+bool OPEN_EXCEL();
+
+}  // namespace Araclar
