@@ -15,7 +15,7 @@
 #include "shell/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "shell/anaform/Anaform.h"
-#include "shell/anaform/EkranAcici.h"
+#include "shell/EkranAcici.h"
 #include "shell/anaform/MenuKomutlari.h"
 
 namespace mvx::test {
