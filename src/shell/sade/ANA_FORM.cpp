@@ -486,16 +486,3 @@ void ANA_FORM::changeEvent(QEvent* olay) {
     if (!durum().ProgramKapaniyor) Etkinlestir();
   });
 }
-
-namespace SadeAnaPencere {
-
-void Kaydet(AnaPencereBaglantilari baglantilar) {
-  Ekranlar::Kaydet(QStringLiteral("ANA_FORM"), [baglantilar](const EkranIstegi&) -> QWidget* {
-    auto* pencere = new ANA_FORM(baglantilar);
-    pencere->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(0, pencere, &ANA_FORM::Yukle);
-    return pencere;
-  });
-}
-
-}  // namespace SadeAnaPencere

@@ -94,9 +94,3 @@ class ANA_FORM : public QMainWindow {
   mvx::ui::PanelStatusBar* durumCubugu_ = nullptr;
   QSet<QString> ilkGeciciDosyalar_;  // *.Tmp files of the program folder before this instance
 };
-
-namespace SadeAnaPencere {
-// Registers ANA_FORM in the screen registry; the window made from it runs its load as soon as
-// the event loop runs. The program's main calls this once.
-void Kaydet(AnaPencereBaglantilari baglantilar);
-}  // namespace SadeAnaPencere

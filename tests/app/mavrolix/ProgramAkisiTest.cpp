@@ -1,0 +1,161 @@
+// The payroll program's road from a fresh program folder: the administrator logs in with the
+// default password, adds the first institution, its payroll database of the working year is made,
+// the menu-tree window shows its trees; a user the administrator adds sees only what he was given.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "closing/KapanisKancalari.h"
+#include "common/VeritabaniAc.h"
+#include "constants/tanimlar/SabitTanimlar.h"
+#include "engine/ClsGenelParametreler.h"
+#include "engine/MotorKancalari.h"
+#include "extralessons/EkDersKancalari.h"
+#include "platform/grid/GridView.h"
+#include "platform/ui/MenuTree.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/AnaPencereBaglantilari.h"
+#include "shell/DonemKancalari.h"
+#include "shell/EkranKaydi.h"
+#include "shell/Haklar.h"
+#include "shell/KabukKancalari.h"
+#include "shell/Kullanicilar.h"
+#include "shell/anaform/Anaform.h"
+#include "shell/giris/Form_Kurum_Secim.h"
+#include "shell/giris/GirisAkisi.h"
+#include "shell/kullanici/KullaniciEkranlari.h"
+#include "shell/tanimlar/Tanimlar.h"
+#include "support/SablonluProgram.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+class ProgramAkisiTest : public mvx::test::SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    // A fresh program folder: no shared database, no institution, nobody logged in.
+    INFRA::CloseAllDatabases();
+    ASSERT_TRUE(QFile::remove(yol(QStringLiteral("SABIT.MDB"))));
+    ASSERT_TRUE(QDir(yol(QStringLiteral("1"))).removeRecursively());
+    Durum& d = durum();
+    d.AktifKurumNo = 0;
+    d.AktifKurumAdi.clear();
+    d.AktifKullanici.clear();
+    d.MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
+    qunsetenv("MAVROLIX_YONETICI_SIFRESI");
+
+    Kabuk::KancalariKur();
+    Motor::KancalariKur();
+    Ekders::KancalariKur();
+    Kapanis::KancalariKur();
+    SabitTanimlar::KancalariKur();
+    KullaniciEkranlari::Kaydet();
+    Tanimlar::EkranlariKaydet();
+    SabitTanimlar::EkranlariKaydet();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("Frm_Takvim")) delete w;
+    Kabuk::DonemKancalariniTemizle();
+    Ekranlar::KayitlariTemizle();
+    genelmodule::GorevVarsayilanKancasiKaydet({});
+    genelmodule::SabitAktarKancasiKaydet({});
+    genelmodule::BordroAcilisKontroluKaydet({});
+    SablonluProgram::TearDown();
+  }
+
+  static AnaPencereBaglantilari baglantilar() {
+    AnaPencereBaglantilari b;
+    b.giris = Kabuk::GirisGoster;
+    b.kurumSecimi = Kabuk::KurumSecimiGoster;
+    b.menuSecimi = Kabuk::MenuSecimiGoster;
+    return b;
+  }
+
+  // Answers the dialogs of a login: the login with `ad` and `sifre`, the menu style left as it is,
+  // the duty defaults of a database made after January left alone, and the institution selection
+  // with `kurum` typed into row 1 (or the first row chosen when `kurum` is empty).
+  static int girisYap(QDialog& d, const QString& ad, const QString& sifre, const QString& kurum) {
+    FormDriver f(&d);
+    if (d.objectName() == QLatin1String("frmLogin")) {
+      f.typeInto(QStringLiteral("txtUserName"), ad);
+      f.typeInto(QStringLiteral("txtPassword"), sifre);
+      f.click(QStringLiteral("cmdOK"));
+    } else if (d.objectName() == QLatin1String("Frm_MenuSecimi")) {
+      f.click(QStringLiteral("CMD_CIKIS"));
+    } else if (auto* secim = qobject_cast<Form_Kurum_Secim*>(&d)) {
+      if (!kurum.isEmpty()) secim->spOkul().sheet().setText(1, 1, kurum);
+      secim->spOkul().setActiveCell(1, 1);
+      secim->CmdTamam_Click();
+    } else {
+      d.reject();
+    }
+    return d.result();
+  }
+};
+
+TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatHeWasGiven) {
+  anaform pencere(baglantilar());
+  {
+    mvx::ui::test::ScopedModalHandler modal(
+        [](QDialog& d) { return girisYap(d, QStringLiteral("nuvex"), QStringLiteral("zomef"), QStringLiteral("MERKEZ OKULU")); });
+    pencere.Yukle();
+    EXPECT_EQ(modal.shown().mid(0, 2), (QStringList{"frmLogin", "Frm_MenuSecimi"}));
+    EXPECT_TRUE(modal.shown().contains(QStringLiteral("Form_Kurum_Secim")));
+  }
+  const Durum& d = durum();
+  EXPECT_EQ(d.AktifKullanici, "nuvex");
+  EXPECT_EQ(d.AktifKurumNo, 1);
+  EXPECT_EQ(d.AktifKurumAdi, "MERKEZ OKULU");
+  ASSERT_TRUE(d.BordroDb.isOpen());
+  EXPECT_TRUE(QFile::exists(yol(QStringLiteral("1/%1/BORDRO.MDB").arg(d.CalismaYili))));
+  EXPECT_TRUE(d.GenelParametreler) << "the general parameters of the active month are made";
+  EXPECT_TRUE(pencere.windowTitle().contains(QStringLiteral("(1 - MERKEZ OKULU)")));
+  for (int agac = 0; agac < Haklar::kAgacSayisi; ++agac) {
+    EXPECT_TRUE(pencere.agacHaklari()[size_t(agac)]) << agac;
+    if (agac != Haklar::kRaporAgaci) {
+      EXPECT_GT(pencere.agac(agac)->topLevelItemCount(), 0) << agac;
+    }
+  }
+
+  // The administrator adds a user with two rights of the first tree.
+  ASSERT_EQ(Kullanicilar::KullaniciEkle(d.SabitDb, d.AktifKullanici, true, QStringLiteral("ayse"),
+                                        QStringLiteral("gizli123"), QStringLiteral("gizli123")),
+            Kullanicilar::Islem::Yapildi);
+  ASSERT_TRUE(Haklar::HaklariKaydet(d.SabitDb, d.AktifKullanici, QStringLiteral("ayse"),
+                                    {{Haklar::AgacBasligi(0), true, false},
+                                     {QStringLiteral("Çalışma Takvimi"), true, true}}));
+
+  // "Kullanıcı Değiştir": the new user logs in and keeps the institution.
+  {
+    mvx::ui::test::ScopedModalHandler modal(
+        [](QDialog& dlg) { return girisYap(dlg, QStringLiteral("ayse"), QStringLiteral("gizli123"), {}); });
+    QAction* degistir = pencere.findChild<QAction*>(QStringLiteral("mnuKullaniciDegistir"));
+    ASSERT_TRUE(degistir);
+    degistir->trigger();
+  }
+  EXPECT_EQ(d.AktifKullanici, "ayse");
+  for (int agac = 0; agac < Haklar::kAgacSayisi; ++agac)
+    EXPECT_EQ(pencere.agacHaklari()[size_t(agac)], agac == 0) << agac;
+
+  // An item without a right is refused; the granted one opens its screen with its rights.
+  answers().clear();
+  pencere.KomutCalistir(0, QStringLiteral("Tanımlamalar"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("Bu programa giriş yetkiniz yok!")));
+  pencere.KomutCalistir(0, QStringLiteral("Çalışma Takvimi"));
+  bool takvimAcik = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    takvimAcik = takvimAcik || (w->objectName() == QLatin1String("Frm_Takvim") && w->isVisible());
+  EXPECT_TRUE(takvimAcik);
+  EXPECT_TRUE(d.AktifYazmaHakki);
+}
+
+}  // namespace
