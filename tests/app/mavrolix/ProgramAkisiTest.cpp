@@ -3,6 +3,7 @@
 // the menu-tree window shows its trees; a user the administrator adds sees only what he was given.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -156,6 +157,32 @@ TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatH
     takvimAcik = takvimAcik || (w->objectName() == QLatin1String("Frm_Takvim") && w->isVisible());
   EXPECT_TRUE(takvimAcik);
   EXPECT_TRUE(d.AktifYazmaHakki);
+}
+
+// A payroll database made for May: the duty defaults loader is offered once and January's
+// constants are carried into February to May.
+TEST_F(ProgramAkisiTest, APayrollDatabaseMadeInMayOffersTheDutyDefaultsAndCarriesJanuary) {
+  anaform pencere(baglantilar());
+  mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
+    if (d.objectName() == QLatin1String("frmLogin")) {
+      FormDriver f(&d);
+      f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(4);  // MAYIS
+      f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QStringLiteral("2026"));
+    }
+    return girisYap(d, QStringLiteral("nuvex"), QStringLiteral("zomef"), QStringLiteral("MERKEZ OKULU"));
+  });
+  pencere.Yukle();
+
+  const Durum& d = durum();
+  EXPECT_EQ(d.AktifAy, 5);
+  EXPECT_EQ(d.CalismaTarihi, QDate(2026, 5, 31));
+  EXPECT_EQ(modal.shown().count(QStringLiteral("frmGorevDefault")), 1);
+  ASSERT_TRUE(d.BordroDb.isOpen());
+  EXPECT_TRUE(d.BordroDb.filePath().endsWith(QStringLiteral("/1/2026/BORDRO.MDB")));
+  for (int ay = 2; ay <= 5; ++ay)
+    EXPECT_EQ(d.BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay}).toInt(), 1)
+        << ay;
+  EXPECT_EQ(d.BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay > 5")).toInt(), 0);
 }
 
 }  // namespace
