@@ -15,16 +15,6 @@
 
 namespace Araclar {
 
-namespace {
-void bilgiVer(const QString& metin, mvx::ui::Icon simge, const QString& baslik, QWidget* sahip) {
-  mvx::ui::MessageRequest istek;
-  istek.text = metin;
-  istek.title = baslik;
-  istek.icon = simge;
-  mvx::ui::showMessage(istek, sahip);
-}
-}  // namespace
-
 QString SadeBaslik(const QString& menuBasligi) {
   QString s = menuBasligi;
   s.remove(u'&');
@@ -59,36 +49,41 @@ void KomutIstemiAc(QWidget* sahip) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
 #endif
   if (program.isEmpty() || !mvx::io::startProgram(program, {}, durum().ProgramYolu))
-    bilgiVer(QStringLiteral("Bu bilgisayarda kurulu bir komut istemi bulunamadı."), mvx::ui::Icon::Warning, {}, sahip);
+    mvx::ui::showMessage(
+        {QStringLiteral("Bu bilgisayarda kurulu bir komut istemi bulunamadı."), {}, mvx::ui::Icon::Warning}, sahip);
 }
 
 void SistemdeYok(QWidget* sahip) {
-  bilgiVer(QStringLiteral("Bu işlem bu sistemde kullanılamıyor."), mvx::ui::Icon::Information, {}, sahip);
+  mvx::ui::showMessage({QStringLiteral("Bu işlem bu sistemde kullanılamıyor."), {}, mvx::ui::Icon::Information}, sahip);
 }
 
 void AgIzleyicisi(QWidget* sahip) {
-  bilgiVer(QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), mvx::ui::Icon::Warning, {}, sahip);
+  mvx::ui::showMessage(
+      {QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), {}, mvx::ui::Icon::Warning}, sahip);
 }
 
 void VersiyonGuncelle(bool internet, QWidget* sahip) {
   mvx::ui::MessageRequest soru;
-  soru.text = QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?") + u'\n' +
-              (internet ? QStringLiteral("(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)")
-                        : QStringLiteral("(Bu programı kullanabilmek için bilgisayarın CD sürücüsü olması gereklidir.)"));
+  soru.text =
+      QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?") + u'\n' +
+      (internet ? QStringLiteral("(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)")
+                : QStringLiteral("(Bu programı kullanabilmek için bilgisayarın CD sürücüsü olması gereklidir.)"));
   soru.icon = mvx::ui::Icon::Question;
   soru.buttons = mvx::ui::Buttons::YesNo;
   soru.title = QStringLiteral("NUVEX");
   if (mvx::ui::showMessage(soru, sahip) != mvx::ui::Answer::Yes) return;
   // No program is fetched or run from here: new versions come through the system's package manager.
-  bilgiVer(QStringLiteral("Güncelleme programınız bulunamadı.") + u'\n' +
-               QStringLiteral("Programın yeni sürümleri sistemin paket yöneticisi ile kurulur."),
-           mvx::ui::Icon::Critical, QStringLiteral("NUVEX"), sahip);
+  mvx::ui::showMessage({QStringLiteral("Güncelleme programınız bulunamadı.") + u'\n' +
+                            QStringLiteral("Programın yeni sürümleri sistemin paket yöneticisi ile kurulur."),
+                        QStringLiteral("NUVEX"), mvx::ui::Icon::Critical},
+                       sahip);
 }
 
 void MenuListesi(QWidget* sahip) {
   const QString program = KurulumProgrami(QStringLiteral("YONETMELIK"));
   if (program.isEmpty()) {
-    bilgiVer(QStringLiteral("Menü listesi programı (YONETMELIK) bulunamadı."), mvx::ui::Icon::Warning, {}, sahip);
+    mvx::ui::showMessage({QStringLiteral("Menü listesi programı (YONETMELIK) bulunamadı."), {}, mvx::ui::Icon::Warning},
+                         sahip);
     return;
   }
   INFRA::ShellAndWait(program, {durum().ProgramYolu + QStringLiteral("/USEMAP.RDF")}, nullptr);

@@ -9,9 +9,14 @@
 #include "common/Durum.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/Database.h"
+#include "platform/money/Para.h"
 #include "support/SablonluProgram.h"
 
 namespace sabit_test {
+
+// Short forms the tests write their values with.
+inline Para p(double d) { return Para::fromDoubleBankers(d); }
+inline QString s(const char* t) { return QString::fromUtf8(t); }
 
 class SabitFixture : public mvx::test::SablonluProgram {
  protected:

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "SabitFixture.h"
+
 #include "constants/SabitKodlamalari.h"
 
 namespace {
 
 using namespace Sabitler;
+using sabit_test::s;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 struct KefaletVakasi {
   QVariant deger;

@@ -15,10 +15,10 @@ namespace {
 
 using namespace Sabitler;
 using sabit_test::SabitFixture;
+using sabit_test::p;
+using sabit_test::s;
 namespace db = mvx::db;
 
-Para p(double d) { return Para::fromDoubleBankers(d); }
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class SabitVarsayilanTest : public SabitFixture {
  protected:

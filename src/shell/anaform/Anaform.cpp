@@ -87,13 +87,6 @@ bool bordroDbAcik() {
          acik.absoluteDir().canonicalPath() == beklenen.canonicalFilePath();
 }
 
-void bilgiVer(const QString& metin, mvx::ui::Icon simge, const QString& baslik, QWidget* sahip) {
-  mvx::ui::MessageRequest istek;
-  istek.text = metin;
-  istek.title = baslik;
-  istek.icon = simge;
-  mvx::ui::showMessage(istek, sahip);
-}
 
 }  // namespace
 
@@ -650,8 +643,9 @@ void anaform::komutuYurut(int agac, const QString& metin, bool kisayoldan) {
     case Kabuk::KomutKarari::Sonuc::Hicbiri:
       return;
     case Kabuk::KomutKarari::Sonuc::AyMesaji:
-      bilgiVer(karar.mesaj, karar.hataSimgesi ? mvx::ui::Icon::Critical : mvx::ui::Icon::Warning, karar.mesajBasligi,
-               this);
+      mvx::ui::showMessage(
+          {karar.mesaj, karar.mesajBasligi, karar.hataSimgesi ? mvx::ui::Icon::Critical : mvx::ui::Icon::Warning},
+          this);
       return;
     case Kabuk::KomutKarari::Sonuc::DizaynIslemi:
       if (baglantilar_.dizaynIslemi) {
@@ -696,8 +690,11 @@ void anaform::KisayolOku() {
 void anaform::kisayolTiklandi(int no) {
   const Kabuk::Kisayol& k = kisayollar_[size_t(no)];
   if (k.bos()) {
-    bilgiVer(QStringLiteral("Aşağıdaki menüden istediğiniz bir bölümü sağ mouse ile seçip buraya bırakabilirsiniz."),
-             mvx::ui::Icon::Information, {}, this);
+    mvx::ui::showMessage(
+        {QStringLiteral("Aşağıdaki menüden istediğiniz bir bölümü sağ mouse ile seçip buraya bırakabilirsiniz."),
+         {},
+         mvx::ui::Icon::Information},
+        this);
     return;
   }
   // The tree comes from the caption, never from the file: the rights are those of the item.
