@@ -9,6 +9,7 @@
 
 #include "common/Durum.h"
 #include "common/HataKutusu.h"
+#include "common/VeritabaniAc.h"
 #include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/SablonOkuma.h"
 #include "constants/tanimlar/UnvanDosyasi.h"
@@ -102,8 +103,10 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
   // The file is read and checked before anything changes.
   SabitTanimlar::UnvanDosyasi dosya;
   try {
-    dosya = SabitTanimlar::UnvanDosyasiniOku(QDir(durum().ProgramYolu).filePath(QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi)),
-                                             secilenTurler());
+    // The program folder's file, else the one delivered with the program (like the templates).
+    const QString ad = QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi);
+    const QString yol = genelmodule::SablonBul(ad).value_or(QDir(durum().ProgramYolu).filePath(ad));
+    dosya = SabitTanimlar::UnvanDosyasiniOku(yol, secilenTurler());
   } catch (const std::exception& e) {
     ui::setDefaultArrow();
     ui::warning(SabitTanimlar::SablonHatasiMetni(e), QStringLiteral("Varsayılan Yükle"), this);
