@@ -21,6 +21,17 @@ QString SadeBaslik(const QString& menuBasligi) {
   return s.trimmed();
 }
 
+const QStringList& AracBasliklari() {
+  static const QStringList basliklar{
+      QStringLiteral("Versiyon Güncelle (Internet'ten)"), QStringLiteral("Versiyon Güncelle (CD'den)"),
+      QStringLiteral("Windows Gezgini"),  QStringLiteral("MS WORD"),
+      QStringLiteral("EXCEL"),            QStringLiteral("MS-DOS Komut İstemi"),
+      QStringLiteral("Yazıcı Ekle"),      QStringLiteral("Tarih ve Saat"),
+      QStringLiteral("Bölgesel Ayarlar"), QStringLiteral("Ağ İzleyicisi"),
+      QStringLiteral("Menu Listesi")};
+  return basliklar;
+}
+
 void AracCalistir(const QString& menuBasligi, const std::function<void()>& is, QWidget* sahip) {
   const QString baslik = SadeBaslik(menuBasligi);
   const EkranHaklari haklar = Haklar::MenuHaklari(durum().SabitDb, durum().AktifKullanici, baslik);

@@ -4,6 +4,7 @@
 // not available here; nothing is downloaded or started from the shared program folder.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -13,7 +14,13 @@ namespace Araclar {
 // The caption without its accelerator mark: the text the rights are kept under.
 QString SadeBaslik(const QString& menuBasligi);
 
-// Runs `is` when the user has the entry right of the caption, else shows the refusal.
+// The tools' rights are kept under these captions (both windows use them, whatever their menus
+// show), listed in the rights grid after the menu trees under the group kAracGrubu.
+inline constexpr const char* kAracGrubu = "Özel İşlemler";
+const QStringList& AracBasliklari();
+
+// Runs `is` when the user has the entry right of the caption (one of AracBasliklari(), the
+// accelerator mark ignored), else shows the refusal.
 void AracCalistir(const QString& menuBasligi, const std::function<void()>& is, QWidget* sahip);
 
 // A program of the installation folder (next to the executable), never of the shared program

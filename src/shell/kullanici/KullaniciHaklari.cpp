@@ -4,6 +4,7 @@
 
 #include "common/Dosyalar.h"
 #include "platform/text/Turkish.h"
+#include "shell/Araclar.h"
 #include "shell/Kullanicilar.h"
 
 namespace KullaniciHaklari {
@@ -39,6 +40,9 @@ QList<IzgaraSatiri> MenuSatirlari() {
         s.append({baslikOf(metin), false});
       }
     }
+    // The tools of the main windows' "Özel İşlemler" menus.
+    s.append({QString::fromUtf8(Araclar::kAracGrubu), true});
+    for (const QString& arac : Araclar::AracBasliklari()) s.append({arac, false});
     return s;
   }();
   return satirlar;

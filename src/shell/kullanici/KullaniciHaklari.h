@@ -27,7 +27,8 @@ struct IzgaraSatiri {
 };
 
 // The captions of the eleven trees in menu order: each title, then its entries up to the first
-// missing one or "***". Rights all false.
+// missing one or "***"; then the group of the main windows' tools with their captions. Rights all
+// false.
 QList<IzgaraSatiri> MenuSatirlari();
 
 // MenuSatirlari() with the rights of `kullanici`, read with one query.

@@ -125,25 +125,29 @@ void ANA_FORM::PencereHazirla() {
   // Menus.
   QMenu* ozel = menuBar()->addMenu(QStringLiteral("&Özel İşlemler"));
   geriYukle_ = ozel->addAction(QStringLiteral("Yedekleri Geri Yükle"), this, &ANA_FORM::YedekleriGeriYukle);
-  // The tools run only with the entry right of their caption.
-  const auto arac = [this, ozel](const QString& baslik, std::function<void()> is) {
+  // The tools run only with the entry right of the caption their rights are kept under (the same
+  // for both main windows, see Araclar::AracBasliklari).
+  const auto arac = [this, ozel](const QString& baslik, const QString& hakBasligi, std::function<void()> is) {
     QAction* a = ozel->addAction(baslik);
-    connect(a, &QAction::triggered, this, [this, baslik, is = std::move(is)] { Araclar::AracCalistir(baslik, is, this); });
+    connect(a, &QAction::triggered, this,
+            [this, hakBasligi, is = std::move(is)] { Araclar::AracCalistir(hakBasligi, is, this); });
     return a;
   };
-  arac(QStringLiteral("Versiyon Güncelle(INTERNET'ten)"), [this] { VersiyonGuncelle(); });
-  arac(QStringLiteral("Windows Gezgini"), [] { Araclar::ProgramKlasorunuAc(); });
-  arac(QStringLiteral("MS-&WORD"), [this] {
+  arac(QStringLiteral("Versiyon Güncelle(INTERNET'ten)"), QStringLiteral("Versiyon Güncelle (Internet'ten)"),
+       [this] { VersiyonGuncelle(); });
+  arac(QStringLiteral("Windows Gezgini"), QStringLiteral("Windows Gezgini"), [] { Araclar::ProgramKlasorunuAc(); });
+  arac(QStringLiteral("MS-&WORD"), QStringLiteral("MS WORD"), [this] {
     if (!OPEN_MSWORD()) Araclar::SistemdeYok(this);
   });
-  arac(QStringLiteral("E&XCEL"), [this] {
+  arac(QStringLiteral("E&XCEL"), QStringLiteral("EXCEL"), [this] {
     if (!OPEN_EXCEL()) Araclar::SistemdeYok(this);
   });
-  arac(QStringLiteral("MS-&DOS Komut Sistemi"), [this] { Araclar::KomutIstemiAc(this); });
-  arac(QStringLiteral("Yazıcı &Ekle"), [this] { Araclar::SistemdeYok(this); });
-  arac(QStringLiteral("Tarih ve Saat"), [this] { Araclar::SistemdeYok(this); });
-  arac(QStringLiteral("Bölgesel Ayar&lar"), [this] { Araclar::SistemdeYok(this); });
-  arac(QStringLiteral("Ağ İzleyicisi"), [this] { Araclar::AgIzleyicisi(this); });
+  arac(QStringLiteral("MS-&DOS Komut Sistemi"), QStringLiteral("MS-DOS Komut İstemi"),
+       [this] { Araclar::KomutIstemiAc(this); });
+  arac(QStringLiteral("Yazıcı &Ekle"), QStringLiteral("Yazıcı Ekle"), [this] { Araclar::SistemdeYok(this); });
+  arac(QStringLiteral("Tarih ve Saat"), QStringLiteral("Tarih ve Saat"), [this] { Araclar::SistemdeYok(this); });
+  arac(QStringLiteral("Bölgesel Ayar&lar"), QStringLiteral("Bölgesel Ayarlar"), [this] { Araclar::SistemdeYok(this); });
+  arac(QStringLiteral("Ağ İzleyicisi"), QStringLiteral("Ağ İzleyicisi"), [this] { Araclar::AgIzleyicisi(this); });
 
   QMenu* ayMenusu = menuBar()->addMenu(QStringLiteral("&Ay Değiştir"));
   static const char* const kAylar[] = {"Ocak", "Şubat", "Mart",  "Nisan", "Mayıs",  "Haziran",

@@ -16,6 +16,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
+#include "shell/Araclar.h"
 #include "shell/Haklar.h"
 #include "shell/Kullanicilar.h"
 #include "shell/kullanici/Form_Kullanici.h"
@@ -45,6 +46,9 @@ QStringList menuBasliklari() {
       s.append((metin.startsWith(u'*') ? metin.mid(3) : metin).trimmed().left(50).trimmed());
     }
   }
+  // The main windows' tools follow the trees.
+  s.append(QString::fromUtf8(Araclar::kAracGrubu));
+  s.append(Araclar::AracBasliklari());
   return s;
 }
 

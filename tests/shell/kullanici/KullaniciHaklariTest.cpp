@@ -5,6 +5,7 @@
 
 #include "../ShellFixture.h"
 #include "common/Dosyalar.h"
+#include "shell/Araclar.h"
 #include "shell/Haklar.h"
 #include "shell/kullanici/KullaniciHaklari.h"
 
@@ -33,7 +34,10 @@ TEST_F(KullaniciHaklariTest, LinesFollowTheMenuTreesWithoutLevelPrefixes) {
     if (s.grup) basliklar.append(s.baslik);
   QStringList beklenen;
   for (int agac = 0; agac < Haklar::kAgacSayisi; ++agac) beklenen.append(Haklar::AgacBasligi(agac));
+  beklenen.append(QString::fromUtf8(Araclar::kAracGrubu));  // the main windows' tools come last
   EXPECT_EQ(basliklar, beklenen);
+  EXPECT_EQ(satirlar.mid(satirlar.size() - Araclar::AracBasliklari().size()).first().baslik,
+            Araclar::AracBasliklari().first());
   EXPECT_EQ(satirlar.first().baslik, QStringLiteral("Sabit Bilgiler"));
 
   // The beginning of the first tree, as the string table numbers it.
