@@ -1,0 +1,162 @@
+// The database side of the coefficient screens.
+
+#include "constants/katsayi/KatsayiIslemleri.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "platform/db/DbError.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace Katsayi {
+
+namespace db = mvx::db;
+using Sabitler::AktarimRaporu;
+using Sabitler::HedefDurumu;
+using Sabitler::HedefSonucu;
+
+namespace {
+
+const QStringList& onayBayraklari() {
+  static const QStringList b{QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_EkDers_Onay"),
+                             QStringLiteral("Sb_Fark_Onay"), QStringLiteral("Sb_Terfii_Onay")};
+  return b;
+}
+
+}  // namespace
+
+bool AyaYaz(const db::Database& bordroDb, int ay, const KatsayiKaydi& k) {
+  if (!Sabitler::GecerliAy(ay)) throw std::invalid_argument("month index outside 1..22");
+  db::UnitOfWork is(bordroDb);
+  Sabitler::SabitBilgileri kayit = k.kayit;
+  kayit.Sb_Ay = ay;
+  const bool yeni = Sabitler::SabitBilgileriYaz(bordroDb, kayit, k.sutunlar);
+  if (yeni) {
+    // A new month is not approved, whatever the record held.
+    kayit.Sb_Ay_Onay = kayit.Sb_EkDers_Onay = kayit.Sb_Fark_Onay = kayit.Sb_Terfii_Onay = false;
+    Sabitler::SabitBilgileriYaz(bordroDb, kayit, onayBayraklari(), Sabitler::EksikSutun::Atla);
+  }
+  if (k.vergiDilimleri) Sabitler::GelirVergisiDilimleriYaz(bordroDb, ay, *k.vergiDilimleri);
+  if (k.lojmanTazminatlari) Sabitler::LojmanTazminatlariYaz(bordroDb, ay, *k.lojmanTazminatlari);
+  if (k.emekliTazminatOranlari) Sabitler::EmekliTazminatOranlariYaz(bordroDb, ay, *k.emekliTazminatOranlari);
+  is.commit();
+  return yeni;
+}
+
+AktarimRaporu AylaraYaz(const db::Database& bordroDb, const QList<int>& hedefAylar, const KatsayiKaydi& k) {
+  QList<int> aylar = hedefAylar;
+  std::sort(aylar.begin(), aylar.end());
+  aylar.erase(std::unique(aylar.begin(), aylar.end()), aylar.end());
+  AktarimRaporu rapor;
+  for (int ay : aylar) {
+    HedefSonucu s{ay, HedefDurumu::Hata, {}};
+    try {
+      AyaYaz(bordroDb, ay, k);
+      s.durum = HedefDurumu::Yapildi;
+    } catch (const db::DbError& e) {
+      s.aciklama = e.userMessage();
+    } catch (const std::exception& e) {
+      s.aciklama = QStringLiteral("Aktarım yapılamadı: %1").arg(QString::fromUtf8(e.what()));
+    }
+    rapor.push_back(s);
+  }
+  return rapor;
+}
+
+bool EmekliTazOranKontrol(const db::Database& bordroDb, int ay) {
+  const qint64 var = bordroDb
+                         .lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = ?"),
+                                 {ay})
+                         .toLongLong();
+  if (var > 0) return false;
+  db::UnitOfWork is(bordroDb);
+  int anahtar = 0;
+  for (const EmekliBandi& b : kVarsayilanEmekliBantlari)
+    bordroDb.execute(QStringLiteral("INSERT INTO Sabit_Emekli_Tazminat_Oranlari (Sb_Ay, Sb_Key, "
+                                    "Sb_Baslangic_EkGosterge, Sb_Bitis_EkGosterge, Sb_Emekli_Taz_Oran) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {ay, ++anahtar, b.baslangic, b.bitis, b.oran});
+  is.commit();
+  return true;
+}
+
+// ---- the shared database ----------------------------------------------------------------------
+
+std::vector<Kurum> KurumlariOku(const db::Database& sabitDb) {
+  std::vector<Kurum> kurumlar;
+  db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
+  while (c.next()) kurumlar.push_back({c.value(0).toInt(), MGenel::NullToTrimmedString(c.value(1))});
+  return kurumlar;
+}
+
+QString MebsisNoOku(const db::Database& sabitDb, int kurumNo) {
+  return MGenel::NullToTrimmedString(
+      sabitDb.lookup(QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {kurumNo}));
+}
+
+bool KurumBilgileriYaz(const db::Database& sabitDb, int kurumNo, const QString& ad, const QString& mebsisNo) {
+  return sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ?, OkulMebsisNo = ? WHERE OkulNo = ?"),
+                         {ad.trimmed(), mebsisNo.trimmed(), kurumNo}) > 0;
+}
+
+QStringList IsKollariListesi(const db::Database& sabitDb) {
+  QStringList liste{QString()};
+  db::Cursor c = sabitDb.query(QStringLiteral("SELECT Kodu, Tanimi FROM CSGB_IsKollari ORDER BY Kodu"));
+  while (c.next())
+    liste << QStringLiteral("%1-%2")
+                 .arg(MGenel::NullToCurrency(c.value(0)).wholePart(), 2, 10, QLatin1Char('0'))
+                 .arg(MGenel::NullToTrimmedString(c.value(1)));
+  return liste;
+}
+
+int IsKoluKodu(const QString& oge) { return int(MGenel::NullToCurrency(oge.left(2)).wholePart()); }
+
+int IsKoluIndeksi(const QStringList& liste, int kod) {
+  for (int i = 0; i < liste.size(); ++i)
+    if (!liste[i].isEmpty() && IsKoluKodu(liste[i]) == kod) return i;
+  return 0;
+}
+
+// ---- officers ----------------------------------------------------------------------------------
+
+std::optional<PersonelBilgisi> PersonelBul(const db::Database& bordroDb, long personelNo, int ay) {
+  db::Cursor c = bordroDb.query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel "
+                                               "WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                                {qint64(personelNo), ay});
+  if (!c.next()) return std::nullopt;
+  return PersonelBilgisi{MGenel::NullToTrimmedString(c.value(0)), MGenel::NullToTrimmedString(c.value(1)),
+                         MGenel::NullToTrimmedString(c.value(2))};
+}
+
+// ---- messages -----------------------------------------------------------------------------------
+
+QString AyAktarimSorusu(const QStringList& ayAdlari) {
+  QString metin;
+  for (const QString& ad : ayAdlari) metin += ad + QStringLiteral(", ");
+  return metin + QStringLiteral(" Ayına Aktarım Yapılacaktır.") + QStringLiteral("\r\n") +
+         QStringLiteral("Devam Etmek İstiyormusunuz?");
+}
+
+QString AktarimRaporuMetni(const AktarimRaporu& rapor, const std::function<QString(int)>& hedefAdi) {
+  QStringList satirlar;
+  for (const HedefSonucu& s : rapor) {
+    QString satir = hedefAdi(s.hedef) + QStringLiteral(": ");
+    switch (s.durum) {
+      case HedefDurumu::Yapildi: satir += QStringLiteral("aktarıldı"); break;
+      case HedefDurumu::Atlandi: satir += QStringLiteral("atlandı"); break;
+      case HedefDurumu::Hata: satir += QStringLiteral("AKTARILAMADI"); break;
+    }
+    if (!s.aciklama.isEmpty()) satir += QStringLiteral(" (") + s.aciklama + QLatin1Char(')');
+    satirlar << satir;
+  }
+  if (satirlar.isEmpty()) return QStringLiteral("Aktarım yapılmadı.");
+  return satirlar.join(QStringLiteral("\r\n"));
+}
+
+bool HepsiYapildi(const AktarimRaporu& rapor) {
+  return std::all_of(rapor.begin(), rapor.end(), [](const HedefSonucu& s) { return s.durum == HedefDurumu::Yapildi; });
+}
+
+}  // namespace Katsayi

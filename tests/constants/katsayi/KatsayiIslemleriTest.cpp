@@ -1,0 +1,144 @@
+// The database side and the number reading of the coefficient screens: typed numbers in the
+// regional form, the default retirement bands, writes into months with their reports.
+
+#include <gtest/gtest.h>
+
+#include "KatsayiFixture.h"
+#include "constants/SabitTablolari.h"
+#include "constants/katsayi/KatsayiAlanlari.h"
+#include "constants/katsayi/KatsayiIslemleri.h"
+#include "support/DbDump.h"
+
+namespace {
+
+using namespace Katsayi;
+using katsayi_test::KatsayiFixture;
+using katsayi_test::s;
+
+struct OkumaOrnegi {
+  const char* metin;
+  int ondalik;
+  SayiOkuma::Durum durum;
+  double deger;
+};
+
+class SayiOkumaTest : public ::testing::TestWithParam<OkumaOrnegi> {};
+
+TEST_P(SayiOkumaTest, ReadsTheRegionalFormAndRefusesAPointThatIsNoThousandsMark) {
+  const OkumaOrnegi& o = GetParam();
+  const SayiOkuma r = SayiOku(QString::fromUtf8(o.metin), o.ondalik);
+  EXPECT_EQ(r.durum, o.durum) << o.metin;
+  if (o.durum == SayiOkuma::Gecerli) {
+    EXPECT_DOUBLE_EQ(r.deger, o.deger) << o.metin;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ornekler, SayiOkumaTest,
+    ::testing::Values(OkumaOrnegi{"12,5", 4, SayiOkuma::Gecerli, 12.5},
+                      OkumaOrnegi{"1.234,56", 4, SayiOkuma::Gecerli, 1234.56},
+                      OkumaOrnegi{"1.234", 4, SayiOkuma::Gecerli, 1234},        // a thousands mark
+                      OkumaOrnegi{"0,0759", 4, SayiOkuma::Gecerli, 0.0759},     // more decimals than two
+                      OkumaOrnegi{"0,12345678", 8, SayiOkuma::Gecerli, 0.12345678},
+                      OkumaOrnegi{"12.5", 4, SayiOkuma::Yanlis, 0},             // never 125
+                      OkumaOrnegi{"0.75", 4, SayiOkuma::Yanlis, 0},
+                      OkumaOrnegi{"1,234.5", 4, SayiOkuma::Yanlis, 0},
+                      OkumaOrnegi{"1.234", 6, SayiOkuma::Yanlis, 0},            // 1,234 in a coefficient box
+                      OkumaOrnegi{"", 4, SayiOkuma::Bos, 0},
+                      OkumaOrnegi{"abc", 4, SayiOkuma::Okunamaz, 0}));
+
+TEST(DuzTutar, ShowsAnAmountWithoutTrailingZerosOrGrouping) {
+  const std::pair<Para, const char*> ornekler[] = {{Para(0), "0"},
+                                                   {Para::fromTenThousandths(125000), "12,5"},
+                                                   {Para(1234), "1234"},
+                                                   {Para::fromTenThousandths(7590), "0,759"}};
+  for (const auto& [p, beklenen] : ornekler) EXPECT_EQ(DuzTutar(p), s(beklenen));
+}
+
+TEST(AyAktarimSorusu, ListsEachMonthWithItsSeparatorBeforeTheQuestion) {
+  EXPECT_EQ(AyAktarimSorusu({s("Şubat"), s("Mart")}),
+            s("Şubat, Mart,  Ayına Aktarım Yapılacaktır.\r\nDevam Etmek İstiyormusunuz?"));
+}
+
+TEST(IsKollari, TheCodeIsTheFirstTwoCharactersAndAMissingCodeChoosesTheEmptyItem) {
+  const QStringList liste{QString(), s("01-AVCILIK"), s("10-TİCARET")};
+  EXPECT_EQ(IsKoluKodu(liste[2]), 10);
+  EXPECT_EQ(IsKoluKodu(QString()), 0);
+  EXPECT_EQ(IsKoluIndeksi(liste, 10), 2);
+  EXPECT_EQ(IsKoluIndeksi(liste, 0), 0);
+  EXPECT_EQ(IsKoluIndeksi(liste, 99), 0);
+}
+
+class KatsayiIslemleriTest : public KatsayiFixture {};
+
+TEST_F(KatsayiIslemleriTest, DefaultRetirementBandsAreAddedOnlyToAMonthWithoutBands) {
+  bordro().execute(s("DELETE FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay IN (3, 4)"));
+  Sabitler::EmekliTazminatOranlariYaz(bordro(), 4, {{1, Para(0), Para(100), Para(5)}});
+
+  EXPECT_TRUE(EmekliTazOranKontrol(bordro(), 3));
+  EXPECT_FALSE(EmekliTazOranKontrol(bordro(), 3));
+  EXPECT_FALSE(EmekliTazOranKontrol(bordro(), 4));
+
+  const auto bantlar = Sabitler::EmekliTazminatOranlariOku(bordro(), 3);
+  ASSERT_EQ(bantlar.size(), kVarsayilanEmekliBantlari.size());
+  EXPECT_EQ(bantlar.front().Sb_Baslangic_EkGosterge, Para(8400));
+  EXPECT_EQ(bantlar.back().Sb_Emekli_Taz_Oran, Para(40));
+  EXPECT_EQ(Sabitler::EmekliTazminatOranlariOku(bordro(), 4).size(), 1u);
+}
+
+TEST_F(KatsayiIslemleriTest, WritingMonthsReportsEachMonthAndLeavesTablesNotHeld) {
+  Sabitler::LojmanTazminatlariYaz(bordro(), 5, {{1, Para(0), Para(1000), Para(300)}});
+  KatsayiKaydi k;
+  k.kayit = tohumluKayit(1, 3);
+  k.sutunlar = {s("Sb_Maas_Katsayisi")};
+  k.vergiDilimleri = std::vector<Sabitler::GelirVergisiDilimi>{{Para(0), Para(100000), Para(15)}};
+
+  const Sabitler::AktarimRaporu rapor = AylaraYaz(bordro(), {5, 23, 2, 5}, k);
+
+  ASSERT_EQ(rapor.size(), 3u);
+  EXPECT_EQ(rapor[0].hedef, 2);
+  EXPECT_EQ(rapor[0].durum, Sabitler::HedefDurumu::Yapildi);
+  EXPECT_EQ(rapor[1].hedef, 5);
+  EXPECT_EQ(rapor[1].durum, Sabitler::HedefDurumu::Yapildi);
+  EXPECT_EQ(rapor[2].hedef, 23);
+  EXPECT_EQ(rapor[2].durum, Sabitler::HedefDurumu::Hata);
+  EXPECT_FALSE(HepsiYapildi(rapor));
+  EXPECT_TRUE(AktarimRaporuMetni(rapor, [](int ay) { return QString::number(ay); }).contains(s("23: AKTARILAMADI")));
+
+  for (int ay : {2, 5}) {
+    const auto yazilan = Sabitler::SabitBilgileriOku(bordro(), ay);
+    ASSERT_TRUE(yazilan);
+    EXPECT_DOUBLE_EQ(yazilan->Sb_Maas_Katsayisi, 3.0);
+    EXPECT_EQ(yazilan->Sb_Mutemet_Adi, QString());  // not named: the table's default
+    EXPECT_FALSE(yazilan->Sb_Ay_Onay);
+    EXPECT_EQ(Sabitler::GelirVergisiDilimleriOku(bordro(), ay).size(), 1u);
+  }
+  // The lodging bands were not held: month 5 keeps its own.
+  EXPECT_EQ(Sabitler::LojmanTazminatlariOku(bordro(), 5).size(), 1u);
+}
+
+TEST_F(KatsayiIslemleriTest, AFailingMonthIsLeftAsItWas) {
+  KatsayiKaydi k;
+  k.kayit = tohumluKayit(1, 3);
+  k.sutunlar = {s("Sb_Maas_Katsayisi")};
+  // Two lodging bands with the same key: the data layer refuses them, after the row was written.
+  k.lojmanTazminatlari = std::vector<Sabitler::LojmanTazminati>{{1, Para(0), Para(1), Para(1)},
+                                                                 {1, Para(2), Para(3), Para(1)}};
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {s("Sabit_Bilgiler"), s("Sabit_Lojman_Tazminatlari")});
+  EXPECT_THROW(AyaYaz(bordro(), 6, k), std::invalid_argument);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro(), {s("Sabit_Bilgiler"), s("Sabit_Lojman_Tazminatlari")}), once);
+}
+
+TEST_F(KatsayiIslemleriTest, InstitutionNameAndCodeAreStoredTrimmedAndBound) {
+  sabit().execute(s("DELETE FROM Okullar"));
+  sabit().execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'ESKİ'), (3, 'ÜÇ')"));
+  EXPECT_TRUE(KurumBilgileriYaz(sabit(), 1, s("  O'NUN OKULU "), s(" 123 ")));
+  EXPECT_FALSE(KurumBilgileriYaz(sabit(), 9, s("YOK"), s("")));
+  EXPECT_EQ(MebsisNoOku(sabit(), 1), s("123"));
+  const std::vector<Kurum> kurumlar = KurumlariOku(sabit());
+  ASSERT_EQ(kurumlar.size(), 2u);
+  EXPECT_EQ(kurumlar[0].ad, s("O'NUN OKULU"));
+  EXPECT_EQ(kurumlar[1].no, 3);
+}
+
+}  // namespace
