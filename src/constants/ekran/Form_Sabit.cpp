@@ -1,0 +1,1278 @@
+#include "constants/ekran/Form_Sabit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/Durum.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "constants/SabitBilgileri.h"
+#include "constants/SabitKodlamalari.h"
+#include "constants/SabitKurumAktar.h"
+#include "constants/SabitVarsayilan.h"
+#include "constants/ekran/RakamKutusu.h"
+#include "constants/ekran/SabitEkranAlanlari.h"
+#include "constants/izgara/AylikIzgaralar.h"
+#include "constants/izgara/GostergeTablosu.h"
+#include "constants/izgara/OnayBaslik.h"
+#include "constants/izgara/UnvanTazminat.h"
+#include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/tanimlar/SabitTanimlar.h"
+#include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
+#include "platform/db/DbError.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/grid/GridView.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/NumberEdit.h"
+#include "shell/DonemKancalari.h"
+#include "shell/EkranKaydi.h"
+
+using mvx::ui::Answer;
+using mvx::ui::Buttons;
+using mvx::ui::Icon;
+using mvx::ui::MessageRequest;
+using SabitEkran::Kip;
+
+namespace {
+
+constexpr int kTwip = 15;  // twips per pixel at 96 dpi
+constexpr int kAySayisi = 22;
+
+const QString kEmekliPanelleri[] = {
+    QStringLiteral("Emekli Kesenekleri 5434 Sayılı Kanun Hükmünde Olan Personeller İçin"),
+    QStringLiteral("Emekli Kesenekleri 5510 Sayılı Kanun 4/C-1 Hükmünde Olan Personeller İçin"),
+    QStringLiteral("15/01/2010 tarihinden Sonra Normal Personeller İçin")};
+
+// The parts of the workplace number, in stored order, and the hint each shows.
+struct SicilParcasi {
+  const char* kontrol;
+  const char* ipucu;
+};
+constexpr SicilParcasi kSicilParcalari[] = {
+    {"TxtMKodu", "M Kodu girin"},   {"TxtIsKolu", "İş Kolu girin"}, {"TxtSubeKodu", "Şube Kodu girin"},
+    {"TxtSiraNo", "Sıra No girin"}, {"TxtIl", "İl Kodu girin"},     {"TxtIlce", "İlçe Kodu girin"},
+    {"TxtKontrolKodu", "Kontrol Kodu girin"}};
+
+const char* const kAciklamaMetinleri[] = {
+    "Bu ibare işaretlendiğinde, Bordro ve Nakit Fişinde SGK Kesintileri, Bordrodaki personellerin SGK Matrahları "
+    "toplamlarına SGK Oranları uygulanarak bulunacaktır.",
+    "SGK Toplamları, Personellerin SGK Kesintileri toplanarak bulunmadığı için, Gelir ve Kesinti Toplamları ile Net "
+    "Tutar kendi içinde hesaplandığında tutmayacaktır. Ancak bu değerler, doğru değerler olacaktır. Personel "
+    "ödemeleri ile saymanlık hesaplarında sorun yaşanmayacaktır.",
+    "Bilindiği üzere, hesaplamalar sonucu çıkan değerler, Kuruşların 2 hane kabul edilmesinden dolayı, 5 ve üstü "
+    "yukarı, aksi durumda aşağı yuvarlanmaktadır.",
+    "Personellerin hesaplamalar sonucu bulunan SGK Kesintilerindede, diğer gelir ve kesintileri gibi, yuvarlama "
+    "işlemi yapılmaktadır.",
+    "Bordro ve Nakit Fişindede Kurumun SGK Kesinti toplamları, diğer kalemler gibi, personellerin kesintileri "
+    "toplanarak bulunmaktadır. Gelir ve Kesinti Toplamları ile Net Tutarda bu rakamlar üzerinden hesaplanmaktadır. "
+    "Saymanlıklarda, Personel Maaş Ödemelerinde, bu rakamları kabul etmektedirler.",
+    "ANCAK, SGK Kurumu, Kurumun SSK'lı Personellerinin SGK Kesenekleri Toplamını bulmak için bu yöntemi "
+    "uygulamamaktadır.",
+    "SGK Kurumuda, Devlet memurlarının Emekli Kesenekleri için bu yöntemi kullanmaktadır.",
+    "Personellerin SGK Keseneklerini toplamak yerine, SGK Oranlarının uygulanmamış olduğu SGK Matrahlarını "
+    "toplamaktadır. Bulduğu Kurumun SGK Matrahları Toplamına SGK Oranlarını uygulayarak, Kurumun ödeyeceği Toplam "
+    "SGK Kesintisini bulmaktadır.",
+    "Dolayısıyla, ayrı ayrı her personelin sgk kesintilerini yuvarlamak yerine, Kurum toplamına göre bulduğu sonuç "
+    "üzerinde bir kere yuvarlama yapmaktadır. Kurumdanda, Personellerden kesilen SGK Kesintileri yerine, bu rakamın "
+    "ödenmesini istemektedir.",
+    "BU PARAMETRENİN AMACI BUDUR.",
+    "Bu parametre uygulandığında, Bordo, Nakit Fişi ve SGK Aylık Prim ve Hizmet Belgesindeki SGK rakamları "
+    "biribirini tutacaktır."};
+
+// The overlay (or hidden) panel a field frame belongs to; empty for the frames on the tabs.
+QString katmanAdi(const QString& panel) {
+  for (const QString& e : kEmekliPanelleri)
+    if (panel == e) return QString::fromUtf8(SabitEkran::kPanelEmekli);
+  if (panel == QLatin1String("Tayin Bedelleri") || panel == QString::fromUtf8(SabitEkran::kPanelDiger))
+    return QString::fromUtf8(SabitEkran::kPanelDiger);
+  if (panel == QLatin1String("2014 VE ÖNCESİ") || panel == QLatin1String("2015 VE SONRASI"))
+    return QString::fromUtf8(SabitEkran::kPanelSgkOranlari);
+  if (panel == QString::fromUtf8(SabitEkran::kPanelGizli)) return panel;
+  return {};
+}
+
+QPoint twip(int x, int y) { return {x / kTwip, y / kTwip}; }
+
+}  // namespace
+
+// ---- construction ------------------------------------------------------------------------------
+
+Form_Sabit::Form_Sabit(const EkranHaklari& haklar, QWidget* parent) : QDialog(parent), haklar_(haklar) {
+  setObjectName(QStringLiteral("Form_Sabit"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  davranis_ = new mvx::ui::FormBehavior(this);
+  davranis_->setWriteRight(haklar_.yazma);
+  davranis_->setFocusColourEnabled(true);
+  olustur();
+
+  davranis_->bindKey(QKeyCombination(Qt::Key_F2), Command2);
+  // Esc leaves even while a copy panel has disabled the exit button.
+  davranis_->setEscapeHandler([this] { Cikis(); });
+  davranis_->setSaveQuestion({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"), QStringLiteral("Değişen Bilgiler Var !"),
+                              Icon::Warning, Buttons::YesNoCancel, Answer::Cancel});
+  davranis_->setSaveHandler([this] { return KAYITET(); });
+  connect(davranis_, &mvx::ui::FormBehavior::changedStateChanged, this, [this](bool d) { Command2->setEnabled(d); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
+    // A field reached by the keys on a tab behind brings its tab to the front.
+    if (!yeni || !isAncestorOf(yeni)) return;
+    for (int i = 0; i < SSTab1->count(); ++i)
+      if (SSTab1->widget(i)->isAncestorOf(yeni) && SSTab1->currentIndex() != i) SSTab1->setCurrentIndex(i);
+  });
+
+  // Load.
+  henuzEtkinlesmedi_ = true;
+  SSTab1->setCurrentIndex(0);
+  baslikYaz();
+  if (durum().CalismaYili.toInt() < 2022) {
+    lblAsgariUcret_->setText(QStringLiteral(" AGİ İçin Brüt Asgari Ücret"));
+    lblNetAsgari_->setText(QStringLiteral(" SGK Brüt Asgari Ücret"));
+  }
+  CsgbIsKollariDoldur();
+  metinYaz(QStringLiteral("w_sifirlama_katsayisi"), QStringLiteral("1"));
+  metinYaz(QStringLiteral("mskDamgaVerSifirlamaKatsayisi"), QStringLiteral("1"));
+  SabitBilgileriOku(durum().AktifAy);
+  ayMenusunuIsaretle(durum().AktifAy);
+  setWindowState(Qt::WindowMaximized);
+}
+
+Form_Sabit::~Form_Sabit() = default;
+
+void Form_Sabit::olustur() {
+  auto* ana = new QVBoxLayout(this);
+  auto* menu = new QMenuBar(this);
+  menuKur(menu);
+  ana->setMenuBar(menu);
+
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  const char* sekmeler[] = {"Kurum Sabit Bilgileri", "Maaş Katsayıları",     "Göstergeler Tablosu", "Tazminat Bilgileri",
+                            "SGK Bilgileri",         "Diğer Katsayılar",     "Onay ve Başlık Girişi"};
+  for (const char* s : sekmeler) SSTab1->addTab(new QWidget, QString::fromUtf8(s));
+  ana->addWidget(SSTab1, 1);
+
+  // Overlay panels: children of the form, above the tabs, hidden until their button shows them.
+  fraEmekli_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelEmekli), {1485, 2100});
+  fraDiger_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelDiger), {1485, 2100});
+  fraSgkOranlari_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelSgkOranlari), {1920, 1380});
+  fraGizli_ = new QFrame(this);  // "EKRANDA GÖSTERİLMEYENLER": never shown
+  fraGizli_->setObjectName(QStringLiteral("FRA_EKRANDA_GOSTERILMEYENLER"));
+  fraGizli_->setLayout(new QVBoxLayout);
+  fraGizli_->hide();
+
+  for (int i = 0; i < SSTab1->count(); ++i) sekmeKur(i, SSTab1->widget(i));
+
+  // The hidden panel's fields and its default button.
+  {
+    auto* kutu = new QGroupBox(QString::fromUtf8(SabitEkran::kPanelGizli), fraGizli_);
+    auto* duzen = new QGridLayout(kutu);
+    alanlariYerlestir(QString::fromUtf8(SabitEkran::kPanelGizli), duzen);
+    auto* varsayilan = new QPushButton(QStringLiteral("Varsayılanları Yükle"), kutu);
+    varsayilan->setObjectName(QStringLiteral("CmdDefaultMaasKatsayilar"));
+    duzen->addWidget(varsayilan, duzen->rowCount(), 0, 1, 2);
+    connect(varsayilan, &QPushButton::clicked, this, [this] {
+      const int sekme = SSTab1->currentIndex();
+      SSTab1->setCurrentIndex(1);
+      VarsayilanlariAktar();
+      SSTab1->setCurrentIndex(sekme);
+    });
+    fraGizli_->layout()->addWidget(kutu);
+  }
+  // Overlays with field frames.
+  for (QFrame* f : {fraEmekli_, fraDiger_, fraSgkOranlari_}) {
+    QStringList paneller;
+    for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
+      const QString p = QString::fromUtf8(a.panel);
+      if (katmanAdi(p) == f->objectName() && !paneller.contains(p)) paneller << p;
+    }
+    auto* duzen = static_cast<QVBoxLayout*>(f->layout());
+    for (const QString& p : paneller) {
+      auto* kutu = new QGroupBox(p, f);
+      auto* g = new QGridLayout(kutu);
+      if (f == fraSgkOranlari_) {
+        g->addWidget(new QLabel(QStringLiteral("Devlet")), 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Kişi")), 0, 2);
+      }
+      alanlariYerlestir(p, g);
+      duzen->insertWidget(duzen->count() - 1, kutu);
+    }
+  }
+  // "Diğer": the surety base button and the lodging and retirement-allowance grids.
+  {
+    auto* duzen = static_cast<QVBoxLayout*>(fraDiger_->layout());
+    auto* kefaletDugmesi = new QPushButton(QStringLiteral("..."), fraDiger_);
+    kefaletDugmesi->setObjectName(QStringLiteral("cmdKefalet"));
+    kefaletDugmesi->setToolTip(QStringLiteral("Kefalet Matrahı Hesabı"));
+    duzen->insertWidget(duzen->count() - 1, kefaletDugmesi);
+    SpLojmanTazminati = new SabitIzgara::LojmanTazminatIzgarasi(haklar_, fraDiger_);
+    vaEmekliTazminatOran = new SabitIzgara::EmekliTazminatIzgarasi(haklar_, fraDiger_);
+    auto* lojman = new QGroupBox(QStringLiteral("LojmanTazminatları"), fraDiger_);
+    (new QVBoxLayout(lojman))->addWidget(SpLojmanTazminati);
+    auto* emekli = new QGroupBox(QStringLiteral("Emekli Tazminat Oranları"), fraDiger_);
+    (new QVBoxLayout(emekli))->addWidget(vaEmekliTazminatOran);
+    duzen->insertWidget(duzen->count() - 1, lojman);
+    duzen->insertWidget(duzen->count() - 1, emekli);
+
+    fraKefalet_ = katmanPaneli(QStringLiteral("Kefalet Matrahı Hesabı"), {3600, 360});
+    auto* kd = static_cast<QVBoxLayout*>(fraKefalet_->layout());
+    kd->insertWidget(0, new QLabel(QStringLiteral("Kefalet Matrahına dahil edilecek kalemleri işaretleyiniz.")));
+    Sp_Kefalet = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);
+    kd->insertWidget(1, Sp_Kefalet);
+    connect(kefaletDugmesi, &QPushButton::clicked, this, [this] {
+      if (fraKefalet_->isVisible())
+        fraKefalet_->hide();
+      else
+        katmaniGoster(fraKefalet_);
+    });
+  }
+  alanKurallariniBagla();
+  aciklamaPaneliKur();
+  aylarPaneliKur();
+  kurumlarPaneliKur();
+
+  // Bottom row.
+  auto* alt = new QHBoxLayout;
+  cmdVarsayilanlariAktar = new QPushButton(QStringLiteral("Varsayılanları Yükle"), this);
+  cmdVarsayilanlariAktar->setObjectName(QStringLiteral("cmdVarsayilanlariAktar"));
+  cmdIptal = new QPushButton(QStringLiteral("&Sabit Bilgileri İptal Et"), this);
+  cmdIptal->setObjectName(QStringLiteral("cmdIptal"));
+  Command1 = new QPushButton(QStringLiteral("Çı&kış (ESC)"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("Ka&yıt (F2)"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->setEnabled(false);
+  alt->addWidget(cmdVarsayilanlariAktar);
+  alt->addStretch(1);
+  alt->addWidget(cmdIptal);
+  alt->addWidget(Command1);
+  alt->addWidget(Command2);
+  ana->addLayout(alt);
+  connect(cmdVarsayilanlariAktar, &QPushButton::clicked, this, &Form_Sabit::VarsayilanlariAktar);
+  connect(cmdIptal, &QPushButton::clicked, this, &Form_Sabit::SabitBilgileriIptalEt);
+  connect(Command1, &QPushButton::clicked, this, &Form_Sabit::Cikis);
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    if (!Command2->isEnabled()) return;
+    KAYITET();
+  });
+
+  // Edits of the grids mark the screen changed; the grids that store each edit at once never do.
+  izgaralar_ = {SpGelirVergisi,      SpLojmanTazminati, vaEmekliTazminatOran,      Sp_Ozel_Kesintiler,
+                Sp_Diger_Kesintiler, vspSozlesmeliYil,  SPR_SENDIKA_YARDIM_AYLARI, Sp_Kefalet};
+  for (SabitIzgara::SabitIzgarasi* iz : izgaralar_)
+    connect(iz, &SabitIzgara::SabitIzgarasi::changed, this, &Form_Sabit::DegisiklikVar);
+  connect(onay_, &SabitIzgara::OnayBaslikPaneli::changed, this, &Form_Sabit::DegisiklikVar);
+  // The heading and approval boxes only select their text on entry.
+  for (int i = 0; i < SabitIzgara::kOnayKutuSayisi; ++i) davranis_->setFocusColour(onay_->onayKutusu(i), false);
+  for (int k = 0; k < SabitIzgara::kBaslikSatirSayisi; ++k) davranis_->setFocusColour(onay_->baslikKutusu(k), false);
+}
+
+QFrame* Form_Sabit::katmanPaneli(const QString& baslik, const QPoint& konumTwip, const QSize& boyutTwip) {
+  auto* f = new QFrame(this);
+  f->setObjectName(baslik);
+  f->setFrameShape(QFrame::Panel);
+  f->setFrameShadow(QFrame::Raised);
+  f->setAutoFillBackground(true);
+  auto* d = new QVBoxLayout(f);
+  auto* etiket = new QLabel(baslik, f);
+  QFont yazi = etiket->font();
+  yazi.setBold(true);
+  etiket->setFont(yazi);
+  d->addWidget(etiket);
+  auto* kapat = new QPushButton(QStringLiteral("Kapat"), f);
+  kapat->setObjectName(QStringLiteral("cmdKapat"));
+  d->addWidget(kapat, 0, Qt::AlignRight);
+  connect(kapat, &QPushButton::clicked, f, &QFrame::hide);
+  f->move(twip(konumTwip.x(), konumTwip.y()));
+  if (boyutTwip.isValid()) f->resize(boyutTwip.width() / kTwip, boyutTwip.height() / kTwip);
+  f->hide();
+  return f;
+}
+
+void Form_Sabit::katmaniGoster(QFrame* panel) {
+  if (!panel->size().isValid() || panel->width() < panel->sizeHint().width()) panel->adjustSize();
+  panel->raise();
+  panel->show();
+}
+
+QWidget* Form_Sabit::alanKontrolu(const SabitEkran::Alan& alan) {
+  const QString ad = QString::fromUtf8(alan.kontrol);
+  QWidget* w = nullptr;
+  switch (alan.kip) {
+    case Kip::T: {
+      auto* e = new QLineEdit;
+      if (alan.uzunluk > 0) e->setMaxLength(alan.uzunluk);
+      w = e;
+      break;
+    }
+    case Kip::N:
+    case Kip::D: {
+      auto* e = new SabitEkran::RakamKutusu(alan.kip == Kip::N ? SabitEkran::RakamKutusu::Tur::Sayi
+                                                               : SabitEkran::RakamKutusu::Tur::Ondalik);
+      if (alan.uzunluk > 0) e->setMaxLength(alan.uzunluk);
+      if (ad == QLatin1String("w_yabancidil_gostergesi4")) e->setEnterDusur(true);
+      w = e;
+      break;
+    }
+    case Kip::M: {
+      auto* e = new mvx::ui::NumberEdit;
+      e->setDecimals(alan.ondalik);
+      e->setRange(0, alan.ondalik == 0 ? 999999999.0 : 999999999999.99);
+      w = e;
+      break;
+    }
+    case Kip::C:
+      w = new QCheckBox(QString::fromUtf8(alan.baslik));
+      break;
+    case Kip::L:
+      w = CMB_CSGB_IsKolu = new QComboBox;
+      connect(CMB_CSGB_IsKolu, &QComboBox::currentTextChanged, CMB_CSGB_IsKolu, &QComboBox::setToolTip);
+      break;
+  }
+  w->setObjectName(ad);
+  alanlar_.insert(ad, w);
+  davranis_->trackChanges(w);  // edits made while loading or saving are no changes
+  return w;
+}
+
+// Lays the fields of one frame out in a grid: caption, field (and a second field on the same row
+// for the state/person pairs of the premium rates, whose second field has no caption).
+void Form_Sabit::alanlariYerlestir(const QString& panel, QGridLayout* duzen) {
+  int satir = duzen->rowCount();
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
+    if (QString::fromUtf8(a.panel) != panel) continue;
+    const QString ad = QString::fromUtf8(a.kontrol);
+    if (a.kip == Kip::C) {
+      duzen->addWidget(alanKontrolu(a), satir++, 0, 1, 3);
+      continue;
+    }
+    // The seven parts of the workplace number stand on one row.
+    if (ad == QLatin1String("TxtMKodu")) {
+      auto* satirKutusu = new QHBoxLayout;
+      for (const SicilParcasi& p : kSicilParcalari) {
+        QWidget* w = alanKontrolu(*SabitEkran::AlanBul(QString::fromUtf8(p.kontrol)));
+        w->installEventFilter(this);
+        satirKutusu->addWidget(w);
+      }
+      duzen->addWidget(new QLabel(QString::fromUtf8(a.baslik)), satir, 0);
+      duzen->addLayout(satirKutusu, satir, 1, 1, 2);
+      lblSgkIpucu_ = new QLabel;
+      lblSgkIpucu_->setObjectName(QStringLiteral("lblSgkIpucu"));
+      duzen->addWidget(lblSgkIpucu_, satir, 3);
+      ++satir;
+      continue;
+    }
+    if (ad.startsWith(QLatin1String("Txt")) && SabitEkran::AlanBul(ad)->sutun == nullptr &&
+        ad != QLatin1String("TxtMKodu"))
+      continue;  // placed with TxtMKodu
+    const QString baslik = QString::fromUtf8(a.baslik);
+    QWidget* w = alanKontrolu(a);
+    if (baslik.isEmpty() && satir > 0) {
+      duzen->addWidget(w, satir - 1, 2);
+      continue;
+    }
+    auto* etiket = new QLabel(baslik);
+    etiket->setBuddy(w);
+    if (ad == QLatin1String("txtAsgariUcret")) lblAsgariUcret_ = etiket;
+    if (ad == QLatin1String("Maskbrut")) lblNetAsgari_ = etiket;
+    duzen->addWidget(etiket, satir, 0);
+    duzen->addWidget(w, satir, 1);
+    ++satir;
+  }
+}
+
+// Adds a grid under the fields of the frame of that caption on the tab page.
+void Form_Sabit::panelEkle(QWidget* sayfa, const QString& panel, QWidget* izgara) {
+  for (QGroupBox* kutu : sayfa->findChildren<QGroupBox*>())
+    if (kutu->title() == panel) {
+      auto* g = static_cast<QGridLayout*>(kutu->layout());
+      g->addWidget(izgara, g->rowCount(), 0, 1, 3);
+      return;
+    }
+}
+
+void Form_Sabit::panelleriKur(int sekme, QWidget* hedef, const QStringList& paneller) {
+  auto* duzen = new QGridLayout(hedef);
+  int i = 0;
+  for (const QString& p : paneller) {
+    auto* kutu = new QGroupBox(p, hedef);
+    auto* g = new QGridLayout(kutu);
+    alanlariYerlestir(p, g);
+    duzen->addWidget(kutu, i / 2, i % 2);
+    ++i;
+  }
+  duzen->setRowStretch(duzen->rowCount(), 1);
+}
+
+QPushButton* Form_Sabit::ekranDugmesi(const QString& baslik, const QString& formAdi, QWidget* sahip) {
+  auto* d = new QPushButton(baslik, sahip);
+  d->setObjectName(QStringLiteral("cmd_") + formAdi);
+  d->setEnabled(Ekranlar::Kayitli(formAdi));  // a screen of a subsystem not in this program
+  connect(d, &QPushButton::clicked, this, [this, formAdi] {
+    if (!Ekranlar::Kayitli(formAdi)) return;
+    EkranIstegi istek{formAdi, {}, haklar_, this};
+    if (formAdi == QLatin1String("frmTerfiParametreleri")) {
+      istek.sahip = nullptr;  // opened without owner, first-month box hidden
+      istek.ozellikler.insert(QStringLiteral("IlkAyGizli"), true);
+    }
+    QWidget* ekran = Ekranlar::Uret(istek);
+    if (auto* dlg = qobject_cast<QDialog*>(ekran)) {
+      mvx::ui::execModal(*dlg);
+      delete dlg;
+    } else if (ekran) {
+      ekran->setAttribute(Qt::WA_DeleteOnClose);
+      ekran->show();
+    }
+  });
+  return d;
+}
+
+void Form_Sabit::hesapParametreleriKur(QWidget* sekme) {
+  auto* kutu = new QGroupBox(QStringLiteral("Hesap Parametreleri"), sekme);
+  auto* g = new QGridLayout(kutu);
+  const std::pair<const char*, const char*> satirlar[] = {
+      {" Nakit Fişi", "Frm_Nakit_Bilgileri"}, {" Maaş", "Frm_Hesaplama_Prmtr"}, {" Terfi", "frmTerfiParametreleri"}};
+  int s = 0;
+  for (const auto& [baslik, form] : satirlar) {
+    g->addWidget(new QLabel(QString::fromUtf8(baslik)), s, 0);
+    g->addWidget(ekranDugmesi(QStringLiteral("..."), QString::fromUtf8(form), kutu), s, 1);
+    ++s;
+  }
+  static_cast<QGridLayout*>(sekme->layout())->addWidget(kutu, 10, 0);
+}
+
+void Form_Sabit::sekmeKur(int sekme, QWidget* sayfa) {
+  auto panelleri = [sekme] {
+    QStringList p;
+    for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
+      const QString ad = QString::fromUtf8(a.panel);
+      if (a.sekme == sekme && !ad.isEmpty() && !p.contains(ad)) p << ad;
+    }
+    return p;
+  };
+  switch (sekme) {
+    case 0: {
+      auto* duzen = new QGridLayout(sayfa);
+      auto* ust = new QGridLayout;
+      alanlariYerlestir(QString(), ust);  // name, code and the two ticks
+      duzen->addLayout(ust, 0, 0, 1, 2);
+      int i = 0;
+      for (const QString& p : panelleri()) {
+        auto* kutu = new QGroupBox(p, sayfa);
+        auto* g = new QGridLayout(kutu);
+        alanlariYerlestir(p, g);
+        if (p == QLatin1String("Mutemet Bilgileri")) {
+          auto* sec = new QPushButton(QStringLiteral("Mutemet Seç"), kutu);
+          sec->setObjectName(QStringLiteral("cmdMutemetSec"));
+          sec->setEnabled(Ekranlar::Kayitli(QStringLiteral("frmPersonelSecimi")));
+          g->addWidget(sec, g->rowCount(), 1);
+          connect(sec, &QPushButton::clicked, this, [this] {
+            durum().SecilenPersonelNo = 0;
+            if (!Ekranlar::Kayitli(QStringLiteral("frmPersonelSecimi"))) return;
+            EkranIstegi istek{QStringLiteral("frmPersonelSecimi"), {{QStringLiteral("AramaMetni"), QStringLiteral("*")}},
+                              haklar_, this};
+            QWidget* ekran = Ekranlar::Uret(istek);
+            if (auto* dlg = qobject_cast<QDialog*>(ekran)) {
+              mvx::ui::execModal(*dlg);
+              delete dlg;
+            }
+            const long no = durum().SecilenPersonelNo;
+            if (no == 0) return;
+            metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
+            auto c = durum().BordroDb.query(
+                QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                {qlonglong(no), durum().AktifAy});
+            if (c.next()) {
+              metinYaz(QStringLiteral("W_Mutemet_Adi"), MGenel::NullToTrimmedString(c.value(0)));
+              metinYaz(QStringLiteral("w_mutemet_soyadi"), MGenel::NullToTrimmedString(c.value(1)));
+              metinYaz(QStringLiteral("w_mutemet_Unvani"), MGenel::NullToTrimmedString(c.value(2)));
+            }
+          });
+        }
+        duzen->addWidget(kutu, 1 + i / 2, i % 2);
+        ++i;
+      }
+      hesapParametreleriKur(sayfa);
+      duzen->addWidget(ekranDugmesi(QStringLiteral("Kurumun Çalıştığı Banka"), QStringLiteral("frmKurumBankalari"), sayfa),
+                       11, 0);
+      duzen->setRowStretch(12, 1);
+      if (auto* okulAdi = alanlar_.value(QStringLiteral("W_OKUL_ADI"))) okulAdi->installEventFilter(this);
+      break;
+    }
+    case 1: {
+      panelleriKur(sekme, sayfa, panelleri());
+      auto* duzen = static_cast<QGridLayout*>(sayfa->layout());
+      SPR_SENDIKA_YARDIM_AYLARI = new SabitIzgara::SendikaAylariIzgarasi(haklar_, sayfa);
+      panelEkle(sayfa, QStringLiteral("Sendika Yardımı"), SPR_SENDIKA_YARDIM_AYLARI);
+      SpGelirVergisi = new SabitIzgara::GelirVergisiIzgarasi(haklar_, sayfa);
+      auto* vergi = new QGroupBox(QStringLiteral("Gelir Vergisi Dilimleri"), sayfa);
+      (new QVBoxLayout(vergi))->addWidget(SpGelirVergisi);
+      const int r = duzen->rowCount();
+      duzen->addWidget(vergi, r, 0, 1, 2);
+      auto* emekli = new QPushButton(QString::fromUtf8(SabitEkran::kPanelEmekli), sayfa);
+      emekli->setObjectName(QStringLiteral("cmdEmekliKesintiOranlari"));
+      auto* diger = new QPushButton(QStringLiteral("Diğer Katsayılar"), sayfa);
+      diger->setObjectName(QStringLiteral("cmdDigerKatsayilar"));
+      duzen->addWidget(emekli, r + 1, 0);
+      duzen->addWidget(diger, r + 1, 1);
+      connect(emekli, &QPushButton::clicked, this, [this] { katmaniGoster(fraEmekli_); });
+      connect(diger, &QPushButton::clicked, this, [this] { katmaniGoster(fraDiger_); });
+      break;
+    }
+    case 2: {
+      auto* d = new QVBoxLayout(sayfa);
+      gosterge_ = new SabitIzgara::GostergeTablosuPaneli(haklar_, sayfa);
+      d->addWidget(gosterge_);
+      break;
+    }
+    case 3: {
+      auto* d = new QVBoxLayout(sayfa);
+      tazminat_ = new SabitIzgara::UnvanTazminatPaneli(haklar_, sayfa);
+      d->addWidget(tazminat_);
+      connect(tazminat_, &SabitIzgara::UnvanTazminatPaneli::varsayilanIstendi, this, [this] {
+        if (!yazmaHakkiVar()) return;
+        SabitTanimlar::GorevVarsayilanGoster(this, haklar_.yazma);
+        SabitBilgileriOku(ay_);
+      });
+      break;
+    }
+    case 4: {
+      panelleriKur(sekme, sayfa, panelleri());
+      auto* duzen = static_cast<QGridLayout*>(sayfa->layout());
+      const int r = duzen->rowCount();
+      auto* oranlar = new QPushButton(QStringLiteral("SGK ORANLARI"), sayfa);
+      oranlar->setObjectName(QStringLiteral("cmdSgkOranlari"));
+      auto* aciklama = new QPushButton(QStringLiteral("ÖNEMLİ AÇIKLAMA"), sayfa);
+      aciklama->setObjectName(QStringLiteral("cmdOnemliAciklama"));
+      duzen->addWidget(oranlar, r, 0);
+      duzen->addWidget(aciklama, r, 1);
+      connect(oranlar, &QPushButton::clicked, this, [this] { katmaniGoster(fraSgkOranlari_); });
+      connect(aciklama, &QPushButton::clicked, this, [this] { katmaniGoster(fraAciklama_); });
+      Sp_Ozel_Kesintiler = new SabitIzgara::OzelKesintiIzgarasi(haklar_, sayfa);
+      Sp_Diger_Kesintiler = new SabitIzgara::DigerKesintiIzgarasi(haklar_, sayfa);
+      auto* ozel = new QGroupBox(QStringLiteral("Özel Kesintiler"), sayfa);
+      (new QVBoxLayout(ozel))->addWidget(Sp_Ozel_Kesintiler);
+      auto* digerK = new QGroupBox(QStringLiteral("Diğer Kesintiler"), sayfa);
+      (new QVBoxLayout(digerK))->addWidget(Sp_Diger_Kesintiler);
+      duzen->addWidget(ozel, r + 1, 0);
+      duzen->addWidget(digerK, r + 1, 1);
+      break;
+    }
+    case 5: {
+      panelleriKur(sekme, sayfa, panelleri());
+      auto* duzen = static_cast<QGridLayout*>(sayfa->layout());
+      const int r = duzen->rowCount();
+      vspSozlesmeliYil = new SabitIzgara::SozlesmeYilIzgarasi(haklar_, sayfa);
+      panelEkle(sayfa, QStringLiteral("Sözleşmeli Personel (Sağlık Bakanlığı)"), vspSozlesmeliYil);
+      duzen->addWidget(ekranDugmesi(QStringLiteral("EKDERS BİLGİLERİ"), QStringLiteral("frmEkDersParametreleri"), sayfa),
+                       r, 1);
+      if (auto* chk = qobject_cast<QCheckBox*>(alanlar_.value(QStringLiteral("chkGorevTutar657"))))
+        connect(chk, &QCheckBox::clicked, this, [this](bool isaretli) {
+          if (!isaretli || henuzEtkinlesmedi_ || mesgul_) return;
+          frmGorevTanimlariSaglikPersoneli ekran(haklar_, this);
+          mvx::ui::execModal(ekran);
+        });
+      if (auto* tutar = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("txtKismiZamanliTutari"))))
+        connect(tutar, &QLineEdit::textEdited, this, &Form_Sabit::kismiZamanliUcretHesapla);
+      break;
+    }
+    case 6: {
+      auto* d = new QVBoxLayout(sayfa);
+      onay_ = new SabitIzgara::OnayBaslikPaneli(haklar_, sayfa);
+      onay_->setKaynak([this] {
+        SabitIzgara::OnayKaynagi k;
+        k.yetkililer = {metin(QStringLiteral("W_Mutemet_Adi")),   metin(QStringLiteral("w_mutemet_soyadi")),
+                        metin(QStringLiteral("w_mutemet_Unvani")), metin(QStringLiteral("w_tahakkuk_adi")),
+                        metin(QStringLiteral("w_tahakkuk_soyadi")), metin(QStringLiteral("w_tahakkuk_unvani")),
+                        metin(QStringLiteral("w_ita_adi")),        metin(QStringLiteral("w_ita_unvani"))};
+        k.kurumIli = metin(QStringLiteral("w_kurum_ili_adi"));
+        k.kurumAdi = metin(QStringLiteral("W_OKUL_ADI"));
+        return k;
+      });
+      d->addWidget(onay_);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Form_Sabit::alanKurallariniBagla() {
+  // The zeroing coefficients never hold a value below 1.
+  for (const char* ad : {"w_sifirlama_katsayisi", "mskDamgaVerSifirlamaKatsayisi", "w_sifirlama_katsayisi_Liste"})
+    if (auto* e = qobject_cast<QLineEdit*>(alanlar_.value(QString::fromUtf8(ad))))
+      connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+        if (!t.trimmed().isEmpty() && MGenel::NullToCurrency(t) < Para(1)) e->setText(QStringLiteral("1"));
+      });
+  // Fields without focus behaviour.
+  for (const char* ad : {"TXT_ENGELLI_COCUK_YARDIM_ORANI", "Maskbrut", "Maskaile", "Maskcocuk", "MaskIstisnacocuk",
+                         "MaskaileV", "MaskcocukV", "MaskIstisnacocukV"})
+    if (QWidget* w = alanlar_.value(QString::fromUtf8(ad))) {
+      davranis_->setFocusColour(w, false);
+      davranis_->setSelectAllOnEntry(w, false);
+    }
+  if (QWidget* w = alanlar_.value(QStringLiteral("w_sifirlama_katsayisi_Liste"))) davranis_->setFocusColour(w, false);
+}
+
+void Form_Sabit::aciklamaPaneliKur() {
+  fraAciklama_ = katmanPaneli(QStringLiteral("SGK Kurumu Hesaplama Yöntemi Açıklaması"), {120, 720}, {11430, 6300});
+  auto* d = static_cast<QVBoxLayout*>(fraAciklama_->layout());
+  int i = 1;
+  for (const char* m : kAciklamaMetinleri) {
+    auto* l = new QLabel(QString::fromUtf8(m), fraAciklama_);
+    l->setWordWrap(true);
+    d->insertWidget(i++, l);
+  }
+}
+
+void Form_Sabit::menuKur(QMenuBar* menu) {
+  QMenu* ayMenusu = menu->addMenu(QStringLiteral("Ay Değiştir"));
+  ayMenusu->setObjectName(QStringLiteral("Mnu_Ay"));
+  for (int ay = 1; ay <= kAySayisi; ++ay) {
+    QAction* a = ayMenusu->addAction(SabitEkran::AyBasligi(ay));
+    a->setObjectName(QStringLiteral("Mnu_Ay_%1").arg(ay));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, ay] { AyDegistir(ay); });
+    mnuAy_[size_t(ay - 1)] = a;
+  }
+  QMenu* aktarma = menu->addMenu(QStringLiteral("Sabit Bilgi Aktarma"));
+  aktarma->setObjectName(QStringLiteral("Mnu_Aktarma"));
+  QAction* aylara = aktarma->addAction(QStringLiteral("Diğer Aylara"));
+  aylara->setObjectName(QStringLiteral("Mnu_DigerAylara"));
+  QAction* kurumlara = aktarma->addAction(QStringLiteral("Diğer Kurumlara"));
+  kurumlara->setObjectName(QStringLiteral("Mnu_DigerKurumlara"));
+  connect(aylara, &QAction::triggered, this, &Form_Sabit::DigerAylaraAc);
+  connect(kurumlara, &QAction::triggered, this, &Form_Sabit::DigerKurumlaraAc);
+}
+
+void Form_Sabit::aylarPaneliKur() {
+  fraAylar_ = katmanPaneli(QStringLiteral("Hangi Aylar"), {705, 1260});
+  fraAylar_->findChild<QPushButton*>(QStringLiteral("cmdKapat"))->hide();
+  auto* d = static_cast<QVBoxLayout*>(fraAylar_->layout());
+  auto* kutular = new QGridLayout;
+  for (int i = 0; i < kAySayisi; ++i) {
+    Check1[size_t(i)] = new QCheckBox(SabitEkran::AyBasligi(i + 1), fraAylar_);
+    Check1[size_t(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    kutular->addWidget(Check1[size_t(i)], i < 12 ? i % 6 : (i - 12) % 5, i < 12 ? i / 6 : 2 + (i - 12) / 5);
+  }
+  d->insertLayout(1, kutular);
+  chkButunAylar_ = new QCheckBox(QStringLiteral("Bütün Aylara Aktar"), fraAylar_);
+  chkButunAylar_->setObjectName(QStringLiteral("chkButunAylar"));
+  d->insertWidget(2, chkButunAylar_);
+  connect(chkButunAylar_, &QCheckBox::clicked, this, [this](bool isaretli) {
+    for (int i = 0; i < 12; ++i)
+      if (Check1[size_t(i)]->isEnabled()) Check1[size_t(i)]->setChecked(isaretli);
+  });
+  prgAylar_ = new QProgressBar(fraAylar_);
+  prgAylar_->setObjectName(QStringLiteral("prgAylar"));
+  d->insertWidget(3, prgAylar_);
+  auto* dugmeler = new QHBoxLayout;
+  auto* aktar = new QPushButton(QStringLiteral("&AKTAR"), fraAylar_);
+  aktar->setObjectName(QStringLiteral("cmdAylarAktar"));
+  auto* iptal = new QPushButton(QStringLiteral("İ&PTAL"), fraAylar_);
+  iptal->setObjectName(QStringLiteral("cmdAylarIptal"));
+  dugmeler->addWidget(aktar);
+  dugmeler->addWidget(iptal);
+  d->insertLayout(4, dugmeler);
+  connect(aktar, &QPushButton::clicked, this, &Form_Sabit::AylaraAktar);
+  connect(iptal, &QPushButton::clicked, this, [this] {
+    fraAylar_->hide();
+    ButonAktif();
+  });
+}
+
+void Form_Sabit::kurumlarPaneliKur() {
+  fraKurumlar_ = katmanPaneli(QStringLiteral("Diğer Kurumlara Bilgi Aktarma"), {720, 0});
+  fraKurumlar_->findChild<QPushButton*>(QStringLiteral("cmdKapat"))->hide();
+  auto* d = static_cast<QVBoxLayout*>(fraKurumlar_->layout());
+  lblKurumAy_ = new QLabel(fraKurumlar_);
+  lblKurumAy_->setObjectName(QStringLiteral("lblKurumAy"));
+  d->insertWidget(1, lblKurumAy_);
+  vaSpread1 = new mvx::grid::GridView(fraKurumlar_);
+  vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+  auto& t = vaSpread1->sheet();
+  t.setMaxCols(3);
+  t.setText(0, 2, QStringLiteral("Kurum Adı"));
+  t.setFormat(mvx::grid::CellRange::column(1), mvx::grid::CellFormat::staticText());
+  t.setFormat(mvx::grid::CellRange::column(2), mvx::grid::CellFormat::staticText());
+  t.setFormat(mvx::grid::CellRange::column(3), mvx::grid::CellFormat::check());
+  vaSpread1->setCheckToggle(3, mvx::grid::GridView::CheckToggle::ZeroToOneElseZero);
+  vaSpread1->setAutoHeaderHighlight(true);
+  // Space turns the tick of the active row and moves to the next row.
+  connect(vaSpread1, &mvx::grid::GridView::keyDown, this, [this](QKeyEvent* olay, bool* islendi) {
+    if (olay->key() != Qt::Key_Space) return;
+    const int satir = vaSpread1->activeRow();
+    if (satir < 1) return;
+    auto& s = vaSpread1->sheet();
+    s.setText(satir, 3, s.text(satir, 3) == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    if (satir < s.maxRows()) vaSpread1->setActiveCell(satir + 1, 1);
+    *islendi = true;
+  });
+  vaSpread1->setMinimumSize(420, 300);
+  d->insertWidget(2, vaSpread1, 1);
+  chkTumAylar_ = new QCheckBox(QStringLiteral("Tüm Aylar Aktarılsın"), fraKurumlar_);
+  chkTumAylar_->setObjectName(QStringLiteral("chkTumAylar"));
+  d->insertWidget(3, chkTumAylar_);
+  prgKurumlar_ = new QProgressBar(fraKurumlar_);
+  prgKurumlar_->setObjectName(QStringLiteral("prgKurumlar"));
+  d->insertWidget(4, prgKurumlar_);
+  auto* dugmeler = new QHBoxLayout;
+  auto* isaretli = new QPushButton(QStringLiteral("Tümü İşaretli"), fraKurumlar_);
+  isaretli->setObjectName(QStringLiteral("cmdTumuIsaretli"));
+  auto* isaretsiz = new QPushButton(QStringLiteral("Tümü İşaretsiz"), fraKurumlar_);
+  isaretsiz->setObjectName(QStringLiteral("cmdTumuIsaretsiz"));
+  auto* aktar = new QPushButton(QStringLiteral("&AKTAR"), fraKurumlar_);
+  aktar->setObjectName(QStringLiteral("cmdKurumAktar"));
+  auto* cikis = new QPushButton(QStringLiteral("ÇIKIŞ"), fraKurumlar_);
+  cikis->setObjectName(QStringLiteral("cmdKurumCikis"));
+  for (QPushButton* b : {isaretli, isaretsiz, aktar, cikis}) dugmeler->addWidget(b);
+  d->insertLayout(5, dugmeler);
+  auto hepsi = [this](const QString& deger) {
+    auto& s = vaSpread1->sheet();
+    for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, 3, deger);
+  };
+  connect(isaretli, &QPushButton::clicked, this, [hepsi] { hepsi(QStringLiteral("1")); });
+  connect(isaretsiz, &QPushButton::clicked, this, [hepsi] { hepsi(QStringLiteral("0")); });
+  connect(aktar, &QPushButton::clicked, this, &Form_Sabit::KurumlaraAktar);
+  connect(cikis, &QPushButton::clicked, this, [this] {
+    fraKurumlar_->hide();
+    ButonAktif();
+  });
+}
+
+// ---- small procedures --------------------------------------------------------------------------
+
+QString Form_Sabit::metin(const QString& kontrol) const {
+  QWidget* w = alanlar_.value(kontrol);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  if (auto* l = qobject_cast<QComboBox*>(w)) return l->currentText();
+  return {};
+}
+
+void Form_Sabit::metinYaz(const QString& kontrol, const QString& deger) {
+  QWidget* w = alanlar_.value(kontrol);
+  if (auto* e = qobject_cast<mvx::ui::NumberEdit*>(w)) {
+    const auto d = mvx::common::degerSayi(deger);
+    if (deger.isEmpty() || !d)
+      e->clearValue();
+    else
+      e->setValue(*d);
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(deger);
+  } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+    c->setChecked(deger == QLatin1String("1"));
+  }
+}
+
+void Form_Sabit::baslikYaz() { setWindowTitle(genelmodule::FormCaption(kBaslik, durum().AktifAy)); }
+
+void Form_Sabit::ayMenusunuIsaretle(int ay) {
+  for (int i = 0; i < kAySayisi; ++i) mnuAy_[size_t(i)]->setChecked(i + 1 == ay);
+}
+
+bool Form_Sabit::degisti() const { return davranis_->isChanged(); }
+
+void Form_Sabit::DegisiklikVar() {
+  if (mesgul_ || davranis_->isChanged()) return;
+  davranis_->markChanged();
+}
+
+void Form_Sabit::KayitPasif() {
+  davranis_->setChanged(false);
+  Command2->setEnabled(false);
+}
+
+void Form_Sabit::ButonAktif() {
+  Command1->setEnabled(true);
+  Command2->setEnabled(davranis_->isChanged());
+  cmdIptal->setEnabled(true);
+}
+
+void Form_Sabit::ButonPasif() {
+  Command1->setEnabled(false);
+  cmdIptal->setEnabled(false);
+  KayitPasif();
+}
+
+bool Form_Sabit::yazmaHakkiVar() {
+  if (haklar_.yazma) return true;
+  mvx::ui::showMessage({mvx::ui::kWriteRefusalText, kYetkiBasligi, Icon::Warning, Buttons::Ok, Answer::Ok}, this);
+  return false;
+}
+
+void Form_Sabit::Temizle() {
+  static const QStringList birak{QStringLiteral("W_OKUL_ADI"), QStringLiteral("w_sifirlama_katsayisi_Liste")};
+  static const QStringList birakilanTikler{QStringLiteral("Chk_Terfi_Per_Goster"),
+                                           QStringLiteral("CHK_ISTEN_AYRILANLAR_GOZUKMESIN"),
+                                           QStringLiteral("chkGorevTutar657")};
+  static const QStringList sifirlar{QStringLiteral("Maskbrut"),  QStringLiteral("Maskaile"),
+                                    QStringLiteral("Maskcocuk"), QStringLiteral("MaskIstisnacocuk"),
+                                    QStringLiteral("MaskaileV"), QStringLiteral("MaskcocukV"),
+                                    QStringLiteral("MaskIstisnacocukV")};
+  for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it) {
+    if (birak.contains(it.key()) || birakilanTikler.contains(it.key())) continue;
+    if (auto* l = qobject_cast<QComboBox*>(it.value()))
+      l->setCurrentIndex(0);
+    else
+      metinYaz(it.key(), sifirlar.contains(it.key()) ? QStringLiteral("0") : QString());
+  }
+  onay_->temizle();
+}
+
+void Form_Sabit::Spreads_Clean() {
+  for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->temizle();
+  gosterge_->temizle();
+  tazminat_->temizle();
+}
+
+void Form_Sabit::CsgbIsKollariDoldur() {
+  CMB_CSGB_IsKolu->clear();
+  CMB_CSGB_IsKolu->addItem(QString());
+  try {
+    auto c = durum().SabitDb.query(QStringLiteral("SELECT Kodu, Tanimi FROM CSGB_IsKollari ORDER BY Kodu"));
+    while (c.next())
+      CMB_CSGB_IsKolu->addItem(QStringLiteral("%1-%2")
+                                   .arg(MGenel::NullToCurrency(c.value(0)).toDouble(), 2, 'f', 0, QLatin1Char('0'))
+                                   .arg(MGenel::NullToTrimmedString(c.value(1))));
+  } catch (const mvx::db::DbError&) {
+    // An older shared database without the list: only the empty item.
+  }
+  CMB_CSGB_IsKolu->setCurrentIndex(0);
+}
+
+void Form_Sabit::kismiZamanliUcretHesapla() {
+  const QString ucret = metin(QStringLiteral("txtKismiZamanliSaatUcreti"));
+  if (MGenel::NullToCurrency(ucret) != Para()) return;
+  auto* tutar = qobject_cast<mvx::ui::NumberEdit*>(alanlar_.value(QStringLiteral("txtKismiZamanliTutari")));
+  const auto saat = SabitEkran::KismiZamanliSaatUcreti(
+      tutar->amount().value_or(Para()), MGenel::NullToCurrency(metin(QStringLiteral("txtKismiZamanliSaatSiniri"))));
+  // A limit of 0 gives no wage: the box stays as it is.
+  if (saat) metinYaz(QStringLiteral("txtKismiZamanliSaatUcreti"), saat->toRegionalText(2, false));
+}
+
+// ---- events -------------------------------------------------------------------------------------
+
+void Form_Sabit::changeEvent(QEvent* olay) {
+  if (olay->type() == QEvent::ActivationChange && isActiveWindow()) henuzEtkinlesmedi_ = false;
+  QDialog::changeEvent(olay);
+}
+
+void Form_Sabit::showEvent(QShowEvent* olay) {
+  QDialog::showEvent(olay);
+  davranis_->centerOverMainWindow();
+}
+
+bool Form_Sabit::eventFilter(QObject* nesne, QEvent* olay) {
+  const bool giris = olay->type() == QEvent::FocusIn, cikis = olay->type() == QEvent::FocusOut;
+  if (giris || cikis) {
+    const QString ad = nesne->objectName();
+    for (const SicilParcasi& p : kSicilParcalari)
+      if (ad == QLatin1String(p.kontrol) && lblSgkIpucu_)
+        lblSgkIpucu_->setText(giris ? QString::fromUtf8(p.ipucu) : QString());
+    if (cikis && ad == QLatin1String("W_OKUL_ADI"))
+      kurumAdiDegisti_ = metin(ad).trimmed() != durum().AktifKurumAdi.trimmed();
+  }
+  return QDialog::eventFilter(nesne, olay);
+}
+
+// ---- reading -------------------------------------------------------------------------------------
+
+void Form_Sabit::SabitBilgileriOku(int ay) {
+  try {
+    ayiOku(ay);
+  } catch (const std::exception& e) {
+    mesgul_ = false;
+    KayitPasif();
+    mvx::ui::error(QStringLiteral("%1 ayının sabit bilgileri okunamadı.\n%2")
+                       .arg(Module_Ortak::AyAdiGetir(ay), QString::fromUtf8(e.what())),
+                   QStringLiteral("Uyarı"), this);
+  }
+}
+
+void Form_Sabit::ayiOku(int ay) {
+  mvx::ui::BusyCursor kum;
+  mvx::ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
+  mesgul_ = true;
+  const auto& bordro = durum().BordroDb;
+  Spreads_Clean();
+  Temizle();
+  ay_ = ay;
+  tazminat_->yukle(ay);
+  gosterge_->yukle(ay);
+  const auto kayit = Sabitler::SabitBilgileriOku(bordro, ay);
+  if (kayit) {
+    for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
+      if (a.sutun) metinYaz(QString::fromUtf8(a.kontrol), SabitEkran::GosterilenMetin(*kayit, a));
+    const auto no = Sabitler::IsyeriSicilNoCoz(kayit->Sb_SSK_Isyeri_Sicil_No);
+    const QString parcalar[] = {no.MKodu, no.IsKolu, no.SubeKodu, no.SiraNo, no.Il, no.Ilce, no.KontrolKodu};
+    for (size_t i = 0; i < std::size(kSicilParcalari); ++i)
+      metinYaz(QString::fromUtf8(kSicilParcalari[i].kontrol), parcalar[i].trimmed());
+    const QString kod = QStringLiteral("%1-").arg(kayit->SB_CSGB_IsKolu, 2, 10, QLatin1Char('0'));
+    int indeks = 0;
+    for (int i = 1; i < CMB_CSGB_IsKolu->count() && kayit->SB_CSGB_IsKolu != 0; ++i)
+      if (CMB_CSGB_IsKolu->itemText(i).startsWith(kod)) indeks = i;
+    CMB_CSGB_IsKolu->setCurrentIndex(indeks);
+    onay_->goster(*kayit);
+    SPR_SENDIKA_YARDIM_AYLARI->goster(kayit->Sb_SendikaYardimiAylari);
+    Sp_Kefalet->goster(kayit->Sb_Kefalet_Hesabi);
+    // A month shown for the first time gets the standard retirement-allowance bands, when the
+    // user may change data.
+    if (haklar_.yazma) {
+      try {
+        Katsayi::EmekliTazOranKontrol(bordro, ay);
+      } catch (const mvx::db::DbError&) {
+      }
+    }
+  } else {
+    SPR_SENDIKA_YARDIM_AYLARI->goster(QVariant());
+    Sp_Kefalet->goster(QVariant());
+  }
+  // The per-month tables are shown as stored, also for a month without a row, so that a save of
+  // the emptied screen never erases them unseen.
+  SpGelirVergisi->yukle(ay);
+  SpLojmanTazminati->yukle(ay);
+  vaEmekliTazminatOran->yukle(ay);
+  Sp_Ozel_Kesintiler->yukle(ay);
+  Sp_Diger_Kesintiler->yukle(ay);
+  vspSozlesmeliYil->yukle(ay);
+  metinYaz(QStringLiteral("W_OKUL_ADI"), durum().AktifKurumAdi.trimmed());
+  kurumAdiDegisti_ = false;
+  metinYaz(QStringLiteral("txtMebsisNo"),
+           MGenel::NullToTrimmedString(durum().SabitDb.lookup(
+               QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {durum().AktifKurumNo})));
+  for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();
+  onay_->degisiklikSifirla();
+  mesgul_ = false;
+  KayitPasif();
+}
+
+// ---- saving ------------------------------------------------------------------------------------
+
+bool Form_Sabit::alanlariDenetle() {
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
+    QWidget* w = alanlar_.value(QString::fromUtf8(a.kontrol));
+    if (auto* n = qobject_cast<mvx::ui::NumberEdit*>(w)) {
+      if (!n->commit()) {
+        n->setFocus();
+        return false;
+      }
+      continue;
+    }
+    if (SabitEkran::YanlisOkunur(a, metin(QString::fromUtf8(a.kontrol)))) {
+      mvx::ui::showMessage({mvx::ui::NumberEdit::kMisreadText, mvx::ui::NumberEdit::kTitle, Icon::Warning}, this);
+      w->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+Sabitler::AySabitleri Form_Sabit::ekranVerisi() const {
+  Sabitler::AySabitleri d;
+  d.kayit.Sb_Ay = ay_;
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
+    if (!a.sutun) continue;
+    const QString ad = QString::fromUtf8(a.kontrol);
+    QString t = metin(ad);
+    if (auto* n = qobject_cast<mvx::ui::NumberEdit*>(alanlar_.value(ad)))
+      t = n->value() ? QString::number(*n->value(), 'f', n->decimals()).replace(u'.', u',') : QString();
+    SabitEkran::MetniAta(d.kayit, a, t);
+  }
+  d.sutunlar = SabitEkran::KaydedilenSutunlar();
+  Sabitler::IsyeriSicilNo no;
+  QString* parcalar[] = {&no.MKodu, &no.IsKolu, &no.SubeKodu, &no.SiraNo, &no.Il, &no.Ilce, &no.KontrolKodu};
+  for (size_t i = 0; i < std::size(kSicilParcalari); ++i) *parcalar[i] = metin(QString::fromUtf8(kSicilParcalari[i].kontrol));
+  d.kayit.Sb_SSK_Isyeri_Sicil_No = Sabitler::IsyeriSicilNoYaz(no);
+  d.kayit.SB_CSGB_IsKolu = SabitEkran::IsKoluKodu(CMB_CSGB_IsKolu->currentText());
+  onay_->kayitVerisi(d);
+  SPR_SENDIKA_YARDIM_AYLARI->kayitVerisi(d);
+  Sp_Kefalet->kayitVerisi(d);
+  SpGelirVergisi->kayitVerisi(d);
+  SpLojmanTazminati->kayitVerisi(d);
+  vaEmekliTazminatOran->kayitVerisi(d);
+  Sp_Ozel_Kesintiler->kayitVerisi(d);
+  Sp_Diger_Kesintiler->kayitVerisi(d);
+  vspSozlesmeliYil->kayitVerisi(d);
+  d.mebsisNo = metin(QStringLiteral("txtMebsisNo")).trimmed();
+  return d;
+}
+
+void Form_Sabit::KurumAdiGuncelle() {
+  const QString ad = metin(QStringLiteral("W_OKUL_ADI")).trimmed();
+  try {
+    if (durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
+                                {ad, durum().AktifKurumNo}) > 0)
+      durum().AktifKurumAdi = ad;
+  } catch (const mvx::db::DbError&) {
+    // The name is a convenience of this screen: a failure leaves the stored name.
+  }
+}
+
+bool Form_Sabit::KAYITET() {
+  if (!yazmaHakkiVar()) return false;
+  if (!alanlariDenetle()) return false;
+  mvx::ui::FormBehavior::LoadingGuard kaydediliyor(*davranis_);
+  mesgul_ = true;
+  struct MesgulBitir {
+    bool& m;
+    ~MesgulBitir() { m = false; }
+  } bitir{mesgul_};
+  {
+    mvx::ui::BusyCursor kum;
+    mvx::ui::showMessage({Module_Ortak::AyAdiGetir(ay_) +
+                              QStringLiteral(" ayı için yapılan hesaplamaları ve alınan listeleri\n\ttekrar almanız önerilir."),
+                          QStringLiteral("Uyarı : "), Icon::Information, Buttons::Ok, Answer::Ok},
+                         this);
+    kurumAdiDegisti_ = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != durum().AktifKurumAdi.trimmed();
+    if (kurumAdiDegisti_) KurumAdiGuncelle();
+    const auto& bordro = durum().BordroDb;
+    try {
+      Sabitler::AySabitleri d = ekranVerisi();
+      // The month's row, its tables and the title grid are one transaction.
+      mvx::db::UnitOfWork is(bordro);
+      Sabitler::AySabitleriniKaydet(bordro, durum().SabitDb, durum().AktifKurumNo, ay_, d);
+      tazminat_->kaydet(ay_);
+      is.commit();
+    } catch (const std::exception& e) {
+      mvx::ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1")
+                         .arg(QString::fromUtf8(e.what())),
+                     QStringLiteral("Uyarı"), this);
+      return false;
+    }
+    for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();
+    onay_->degisiklikSifirla();
+  }
+  mesgul_ = false;
+  KayitPasif();
+  // The month-bound objects (names, general parameters) see the new constants.
+  donemNesneleriniYenile();
+  return true;
+}
+
+void Form_Sabit::donemNesneleriniYenile() {
+  try {
+    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+  } catch (const std::exception& e) {
+    mvx::ui::error(QStringLiteral("Ayın parametreleri yüklenemedi.\n%1").arg(QString::fromUtf8(e.what())),
+                   QStringLiteral("Uyarı"), this);
+  }
+}
+
+// ---- month menu ------------------------------------------------------------------------------
+
+void Form_Sabit::AyDegistir(int ay) {
+  if (!Sabitler::GecerliAy(ay)) return;
+  ButonPasif();
+  SabitBilgileriOku(ay);
+  const SabitEkran::Donem d = SabitEkran::AyDegisikligi(durum().CalismaTarihi, ay);
+  durum().CalismaTarihi = d.calismaTarihi;
+  durum().AktifAy = d.aktifAy;
+  durum().CalismaYili = d.calismaYili;
+  ButonAktif();
+  ayMenusunuIsaretle(ay);
+  KayitPasif();
+  donemNesneleriniYenile();
+  baslikYaz();
+}
+
+// ---- delete --------------------------------------------------------------------------------------
+
+bool Form_Sabit::SabitBilgileriIptalEt() {
+  if (!cmdIptal->isEnabled()) return false;
+  if (!yazmaHakkiVar()) return false;
+  const Answer cevap = mvx::ui::showMessage(
+      {Module_Ortak::AyAdiGetir(ay_) + QStringLiteral(" ayına ait bütün sabit bilgileri silmek istediğinize emin misiniz ?"),
+       QStringLiteral("UYARI"), Icon::Critical, Buttons::YesNo, Answer::No},
+      this);
+  if (cevap != Answer::Yes) return false;
+  try {
+    const auto& bordro = durum().BordroDb;
+    mvx::db::UnitOfWork is(bordro);
+    bordro.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay_});
+    is.commit();
+  } catch (const mvx::db::DbError& e) {
+    mvx::ui::error(QStringLiteral("Sabit bilgiler silinemedi.\n%1").arg(QString::fromUtf8(e.what())),
+                   QStringLiteral("UYARI"), this);
+    return false;
+  }
+  SabitBilgileriOku(ay_);
+  return true;
+}
+
+// ---- defaults ------------------------------------------------------------------------------------
+
+void Form_Sabit::VarsayilanlariAktar() {
+  switch (SSTab1->currentIndex()) {
+    case 1:
+    case 4:
+    case 5:
+    case 6: {
+      if (!yazmaHakkiVar()) return;
+      if (mvx::ui::showMessage({QStringLiteral("Maaş Katsayılarının varsayılan değerlerini yüklemek istediğinizden emin misiniz?"),
+                                QStringLiteral("Varsayılan Yükle"), Icon::Question, Buttons::YesNo, Answer::Yes},
+                               this) != Answer::Yes)
+        return;
+      Sabitler::VarsayilanSonucu sonuc;
+      try {
+        mvx::ui::BusyCursor kum;
+        sonuc = Sabitler::VarsayilanlariYukle(durum().BordroDb, durum().SabitDb, ay_, true);
+      } catch (const std::exception& e) {
+        sonuc.aciklama = QString::fromUtf8(e.what());
+      }
+      if (sonuc.yuklendi) SabitBilgileriOku(ay_);
+      if (!sonuc.aciklama.isEmpty()) mvx::ui::warning(sonuc.aciklama, QStringLiteral("Varsayılan Yükle"), this);
+      break;
+    }
+    case 2:
+      gosterge_->varsayilanlariYukle();
+      break;
+    case 3:
+      if (!yazmaHakkiVar()) return;
+      SabitTanimlar::GorevVarsayilanGoster(this, haklar_.yazma);
+      SabitBilgileriOku(ay_);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- copies -------------------------------------------------------------------------------------
+
+void Form_Sabit::DigerAylaraAc() {
+  ButonPasif();
+  chkButunAylar_->setChecked(false);
+  prgAylar_->setValue(0);
+  for (int i = 0; i < kAySayisi; ++i) {
+    Check1[size_t(i)]->setChecked(false);
+    // The shown month is never a target of its own copy.
+    Check1[size_t(i)]->setEnabled(i + 1 != ay_);
+  }
+  katmaniGoster(fraAylar_);
+}
+
+bool Form_Sabit::AylaraAktar() {
+  if (!yazmaHakkiVar()) return false;
+  QList<int> aylar;
+  for (int i = 0; i < kAySayisi; ++i)
+    if (Check1[size_t(i)]->isChecked() && i + 1 != ay_) aylar << i + 1;
+  if (aylar.isEmpty()) return false;
+  if (mvx::ui::showMessage({SabitEkran::AylaraAktarimSorusu(aylar), QStringLiteral("Uyarı"), Icon::Warning,
+                            Buttons::OkCancel, Answer::Ok},
+                           this) != Answer::Ok)
+    return false;
+  if (!alanlariDenetle()) return false;
+  Sabitler::AySabitleri d = ekranVerisi();
+  d.gostergeler = gosterge_->gostergeler();
+  sonRapor_.clear();
+  {
+    mvx::ui::BusyCursor kum;
+    prgAylar_->setRange(0, int(aylar.size()));
+    prgAylar_->setValue(0);
+    for (int ay : aylar) {
+      const auto r = Sabitler::AylaraAktar(durum().BordroDb, ay_, {ay}, d);
+      sonRapor_.insert(sonRapor_.end(), r.begin(), r.end());
+      prgAylar_->setValue(prgAylar_->value() + 1);
+    }
+  }
+  fraAylar_->hide();
+  ButonAktif();
+  mvx::ui::info(SabitEkran::AktarimRaporuMetni(sonRapor_, false), QStringLiteral("Sabit Bilgi Aktarma"), this);
+  return true;
+}
+
+void Form_Sabit::DigerKurumlaraAc() {
+  ButonPasif();
+  lblKurumAy_->setText(Module_Ortak::AyAdiGetir(ay_));
+  auto& t = vaSpread1->sheet();
+  t.setMaxRows(0);
+  try {
+    auto c = durum().SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
+    while (c.next()) {
+      const int r = t.appendRow();
+      t.setText(r, 1, QString::number(MGenel::NullToCurrency(c.value(0)).toDouble(), 'f', 0));
+      t.setText(r, 2, MGenel::NullToTrimmedString(c.value(1)));
+      t.setText(r, 3, QStringLiteral("0"));
+    }
+  } catch (const mvx::db::DbError& e) {
+    mvx::ui::error(QString::fromUtf8(e.what()), QStringLiteral("Uyarı"), this);
+  }
+  t.ensureMinRows(20);
+  prgKurumlar_->setValue(0);
+  katmaniGoster(fraKurumlar_);
+}
+
+bool Form_Sabit::KurumlaraAktar() {
+  if (!yazmaHakkiVar()) return false;
+  if (mvx::ui::showMessage({QStringLiteral("Sabit Bilgiler Seçilen Kurumlara Aktarılacak\nDevam Etmek İstiyormusunuz?"),
+                            QStringLiteral("Uyarı"), Icon::Warning, Buttons::OkCancel, Answer::Ok},
+                           this) != Answer::Ok)
+    return false;
+  Sabitler::KurumAktarimIstegi istek;
+  istek.kaynak = durum().BordroDb;
+  istek.sabitDb = durum().SabitDb;
+  istek.programYolu = durum().ProgramYolu;
+  istek.yil = durum().CalismaYili;
+  istek.aktifKurumNo = durum().AktifKurumNo;
+  istek.ay = ay_;
+  istek.tumAylar = chkTumAylar_->isChecked();
+  istek.ilaveOdemeDahil = true;
+  QHash<int, QString> adlar;
+  const auto& t = vaSpread1->sheet();
+  for (int r = 1; r <= t.maxRows(); ++r) {
+    const QString no = t.text(r, 1).trimmed();
+    // The current institution is the source, never a target.
+    if (no.isEmpty() || !t.isTicked(r, 3) || no.toInt() == durum().AktifKurumNo) continue;
+    istek.hedefKurumlar << no.toInt();
+    adlar.insert(no.toInt(), t.text(r, 2));
+  }
+  prgKurumlar_->setRange(0, std::max<int>(1, int(istek.hedefKurumlar.size())));
+  prgKurumlar_->setValue(0);
+  istek.ilerleme = [this](int, const QString& ad) {
+    prgKurumlar_->setValue(prgKurumlar_->value() + 1);
+    prgKurumlar_->setFormat(ad);
+  };
+  {
+    mvx::ui::BusyCursor kum;
+    sonRapor_ = Sabitler::KurumlaraAktar(istek);
+  }
+  fraKurumlar_->hide();
+  ButonAktif();
+  mvx::ui::info(SabitEkran::AktarimRaporuMetni(sonRapor_, true, adlar), QStringLiteral("Sabit Bilgi Aktarma"), this);
+  return true;
+}
+
+// ---- exit ----------------------------------------------------------------------------------------
+
+void Form_Sabit::Cikis() {
+  if (davranis_->isChanged() && !mesgul_ && haklar_.yazma) {
+    switch (mvx::ui::showMessage(davranis_->saveQuestion(), this)) {
+      case Answer::Yes:
+        if (!KAYITET()) return;  // a refused or failed save keeps the screen open
+        break;
+      case Answer::No:
+        break;
+      default:
+        return;
+    }
+  }
+  davranis_->setChanged(false);
+  close();
+}

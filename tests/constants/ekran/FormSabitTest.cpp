@@ -1,0 +1,373 @@
+// The constants editor driven offscreen: reading and saving a month through the field table,
+// the write right, the delete, the copies to months and institutions with their reports, the
+// "." rule of amounts, the exit question and the month menu.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "constants/SabitBilgileri.h"
+#include "constants/SabitKurumAktar.h"
+#include "constants/SabitTablolari.h"
+#include "constants/ekran/Form_Sabit.h"
+#include "constants/ekran/SabitEkranAlanlari.h"
+#include "constants/izgara/AylikIzgaralar.h"
+#include "platform/db/Schema.h"
+#include "platform/grid/GridView.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/NumberEdit.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/DonemKancalari.h"
+#include "support/DbDump.h"
+#include "support/SablonluProgram.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+namespace db = mvx::db;
+
+EkranHaklari haklar(bool yazma) { return {true, yazma, QStringLiteral("Form_Sabit")}; }
+
+class FormSabitTest : public mvx::test::SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    for (int k = 1; k <= 3; ++k)
+      sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
+                      {k, QStringLiteral("KURUM %1").arg(k)});
+    durum().AktifKurumAdi = QStringLiteral("KURUM 1");
+    // Month 1 with values in columns the screen does not show.
+    Sabitler::SabitBilgileri k = Sabitler::SabitBilgileriOku(bordro(), 1).value_or(Sabitler::SabitBilgileri{});
+    k.Sb_Ay = 1;
+    k.Sb_Saymanlik_Adi = QStringLiteral("MERKEZ SAYMANLIĞI");
+    k.Sb_Ay_Onay = true;
+    k.Sb_EkDersUcreti1 = Para::fromDoubleBankers(12.5);
+    k.Sb_Otomatik_Kidem_Terfisi = true;
+    Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+  }
+
+  Sabitler::SabitBilgileri satir(int ay) const { return Sabitler::SabitBilgileriOku(bordro(), ay).value(); }
+
+  // Types into a field and leaves it, as a user does.
+  static void yaz(FormDriver& f, const char* ad, const QString& metin) {
+    f.typeInto(QString::fromUtf8(ad), metin);
+    f.key(Qt::Key_Tab);
+  }
+
+  static bool mesajVar(const mvx::ui::ScriptedAnswerer& a, const QString& parca) {
+    for (const auto& m : a.messages())
+      if (m.request.text.contains(parca)) return true;
+    return false;
+  }
+};
+
+TEST_F(FormSabitTest, TypedCoefficientsAreSavedAndColumnsTheScreenDoesNotShowStayAsTheyWere) {
+  const Sabitler::SabitBilgileri once = satir(1);
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  yaz(f, "w_maas_katsayisi", QStringLiteral("0,354507"));
+  yaz(f, "w_taban_aylik_katsayi", QStringLiteral("4,662060"));
+  yaz(f, "w_taban_aylik_gosterge", QStringLiteral("1500"));
+  yaz(f, "w_ita_adi", QStringLiteral("AYŞE YILMAZ"));
+  yaz(f, "W_OKUL_ADI", QStringLiteral("YENİ KURUM"));
+  yaz(f, "txtMebsisNo", QStringLiteral("758123"));
+  EXPECT_TRUE(form.degisti());
+  answers().answer(Answer::Ok);  // the reminder to run the month's calculations again
+  f.key(Qt::Key_F2);
+  EXPECT_FALSE(form.degisti());
+  ASSERT_TRUE(mesajVar(answers(), QStringLiteral("OCAK ayı için yapılan hesaplamaları")));
+
+  const Sabitler::SabitBilgileri sonra = satir(1);
+  EXPECT_DOUBLE_EQ(sonra.Sb_Maas_Katsayisi, 0.354507);
+  EXPECT_DOUBLE_EQ(sonra.Sb_Taban_Aylik_Katsayi, 4.66206);
+  EXPECT_EQ(sonra.Sb_Taban_Aylik_Gosterge, Para(1500));
+  EXPECT_EQ(sonra.Sb_Ita_Adi_Soyadi, QStringLiteral("AYŞE YILMAZ"));
+  EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = 1")).toString(),
+            QStringLiteral("YENİ KURUM"));
+  EXPECT_EQ(durum().AktifKurumAdi, QStringLiteral("YENİ KURUM"));
+  EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = 1")).toString(),
+            QStringLiteral("758123"));
+
+  QStringList yazilan = SabitEkran::KaydedilenSutunlar();
+  yazilan << QStringLiteral("SB_ONAY1") << QStringLiteral("SB_ONAY2") << QStringLiteral("SB_ONAY3")
+          << QStringLiteral("SB_ONAY4") << QStringLiteral("SB_ONAY5") << QStringLiteral("SB_BASLIK")
+          << QStringLiteral("Sb_SendikaYardimiAylari") << QStringLiteral("Sb_Kefalet_Hesabi");
+  for (const Sabitler::SabitAlani& a : Sabitler::SabitAlanlari()) {
+    if (yazilan.contains(a.sutun.toString(), Qt::CaseInsensitive)) continue;
+    EXPECT_EQ(Sabitler::AlanDegeri(sonra, a), Sabitler::AlanDegeri(once, a)) << a.sutun.toString().toStdString();
+  }
+
+  // Reopened, the screen shows what was saved.
+  Form_Sabit tekrar(haklar(true));
+  FormDriver t(&tekrar);
+  EXPECT_EQ(t.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value(), 0.354507);
+  EXPECT_EQ(t.get<QLineEdit>(QStringLiteral("w_taban_aylik_gosterge")).text(), QStringLiteral("1500"));
+  EXPECT_FALSE(tekrar.degisti());
+}
+
+TEST_F(FormSabitTest, WithoutTheWriteRightNothingIsStored) {
+  const QString once = mvx::test::veritabaniDokumu(bordro());
+  Form_Sabit form(haklar(false));
+  FormDriver f(&form);
+  yaz(f, "w_maas_katsayisi", QStringLiteral("0,5"));
+  answers().answer(Answer::Ok);
+  f.key(Qt::Key_F2);
+  ASSERT_FALSE(answers().messages().empty());
+  EXPECT_EQ(answers().messages().back().request.text, mvx::ui::kWriteRefusalText);
+  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Nuvex Kestrov"));
+
+  // A grid cell typed over without the right goes back to its stored value.
+  auto& grid = f.get<mvx::grid::GridView>(QStringLiteral("SpGelirVergisi"));
+  const QString hucre = grid.sheet().text(1, 3);
+  grid.setFocus();
+  grid.setActiveCell(1, 3);
+  answers().answer(Answer::Ok);
+  mvx::ui::test::typeText(&grid, QStringLiteral("99"));
+  mvx::ui::test::sendKey(&grid, Qt::Key_Return);
+  EXPECT_EQ(grid.sheet().text(1, 3), hucre);
+
+  // Nor do the delete and the copies change anything.
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.SabitBilgileriIptalEt());
+  form.DigerAylaraAc();
+  f.get<QCheckBox>(QStringLiteral("Check1_1")).setChecked(true);
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.AylaraAktar());
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), once);
+}
+
+TEST_F(FormSabitTest, TheDeleteAsksAndRemovesOnlyTheMonthsRow) {
+  struct Durum {
+    Answer cevap;
+    bool silinir;
+  } durumlar[] = {{Answer::No, false}, {Answer::Yes, true}};
+  const int dilimler = int(Sabitler::GelirVergisiDilimleriOku(bordro(), 1).size());
+  for (const auto& d : durumlar) {
+    Form_Sabit form(haklar(true));
+    FormDriver f(&form);
+    answers().answer(d.cevap);
+    f.click(QStringLiteral("cmdIptal"));
+    const auto& soru = answers().messages().back().request;
+    EXPECT_EQ(soru.text, QStringLiteral("OCAK ayına ait bütün sabit bilgileri silmek istediğinize emin misiniz ?"));
+    EXPECT_EQ(soru.defaultAnswer, Answer::No);
+    EXPECT_EQ(Sabitler::SabitBilgileriVarMi(bordro(), 1), !d.silinir);
+    EXPECT_EQ(int(Sabitler::GelirVergisiDilimleriOku(bordro(), 1).size()), dilimler);
+  }
+}
+
+TEST_F(FormSabitTest, TheScreenIsCopiedIntoTheTickedMonthsWithAReportPerMonth) {
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  yaz(f, "w_maas_katsayisi", QStringLiteral("0,354507"));
+  f.get<QAction>(QStringLiteral("Mnu_DigerAylara")).trigger();
+  EXPECT_FALSE(f.get<QCheckBox>(QStringLiteral("Check1_0")).isEnabled());  // the month shown
+  for (int i : {1, 2, 3, 12}) f.get<QCheckBox>(QStringLiteral("Check1_%1").arg(i)).setChecked(true);
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.click(QStringLiteral("cmdAylarAktar"));
+  ASSERT_GE(answers().messages().size(), 2u);
+  const auto& mesajlar = answers().messages();
+  EXPECT_EQ(mesajlar[mesajlar.size() - 2].request.text, SabitEkran::AylaraAktarimSorusu({2, 3, 4, 13}));
+  EXPECT_EQ(mesajlar.back().request.text,
+            QStringLiteral("ŞUBAT: aktarıldı\nMART: aktarıldı\nNİSAN: aktarıldı\nFARK 1: aktarıldı"));
+  for (int ay : {2, 3, 4, 13}) EXPECT_DOUBLE_EQ(satir(ay).Sb_Maas_Katsayisi, 0.354507) << ay;
+  ASSERT_EQ(form.sonAktarimRaporu().size(), 4u);
+
+  // The difference-period boxes start unticked when the panel opens again.
+  form.DigerAylaraAc();
+  EXPECT_FALSE(f.get<QCheckBox>(QStringLiteral("Check1_12")).isChecked());
+}
+
+TEST_F(FormSabitTest, TheCopyToInstitutionsReportsEachAndAFailingTargetStaysAsItWas) {
+  // Institution 3 has a payroll database whose constants row cannot be written.
+  const QString yol3 = klasor() + QStringLiteral("/3/2026");
+  QDir().mkpath(yol3);
+  ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), yol3 + QStringLiteral("/BORDRO.MDB")));
+  QString once;
+  {
+    const db::Database h = db::Database::open(QStringLiteral("hedef3"), yol3 + QStringLiteral("/BORDRO.MDB"));
+    for (const char* olay : {"INSERT", "UPDATE", "DELETE"})
+      h.executeScript(QStringLiteral("CREATE TRIGGER engel_%1 BEFORE %1 ON Sabit_Bilgiler "
+                                     "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")
+                          .arg(QLatin1String(olay)));
+    once = mvx::test::veritabaniDokumu(h);
+  }
+  db::Database::close(QStringLiteral("hedef3"));
+
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  f.get<QAction>(QStringLiteral("Mnu_DigerKurumlara")).trigger();
+  auto& grid = f.get<mvx::grid::GridView>(QStringLiteral("vaSpread1"));
+  ASSERT_GE(grid.sheet().maxRows(), 20);
+  for (int r = 1; r <= 3; ++r) grid.sheet().setText(r, 3, QStringLiteral("1"));
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.click(QStringLiteral("cmdKurumAktar"));
+
+  const auto& rapor = form.sonAktarimRaporu();
+  ASSERT_EQ(rapor.size(), 2u);  // the current institution is never a target
+  EXPECT_EQ(rapor[0].hedef, 2);
+  EXPECT_EQ(rapor[0].durum, Sabitler::HedefDurumu::Yapildi);
+  EXPECT_EQ(rapor[1].hedef, 3);
+  EXPECT_EQ(rapor[1].durum, Sabitler::HedefDurumu::Hata);
+  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("2 - KURUM 2: aktarıldı")));
+  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("3 - KURUM 3: AKTARILAMADI")));
+
+  const QString yol2 = Sabitler::BordroDbYolu(klasor(), 2, QStringLiteral("2026"));
+  ASSERT_TRUE(QFile::exists(yol2));
+  {
+    const db::Database h2 = db::Database::open(QStringLiteral("hedef2"), yol2);
+    EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(h2, 1).value().Sb_Maas_Katsayisi, satir(1).Sb_Maas_Katsayisi);
+    const db::Database h3 = db::Database::open(QStringLiteral("hedef3"), yol3 + QStringLiteral("/BORDRO.MDB"));
+    EXPECT_EQ(mvx::test::veritabaniDokumu(h3), once);
+  }
+  db::Database::close(QStringLiteral("hedef2"));
+  db::Database::close(QStringLiteral("hedef3"));
+}
+
+TEST_F(FormSabitTest, APointThatIsNoThousandsMarkIsRefusedAndNothingIsSaved) {
+  const Para once = satir(1).Sb_KismiZamanliTutari;
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("txtKismiZamanliTutari"), QStringLiteral("12.5"));
+  for (int i = 0; i < 4; ++i) answers().answer(Answer::Ok);
+  form.KAYITET();
+  EXPECT_TRUE(mesajVar(answers(), mvx::ui::NumberEdit::kMisreadText));
+  EXPECT_FALSE(mesajVar(answers(), QStringLiteral("tekrar almanız önerilir")));
+  EXPECT_EQ(satir(1).Sb_KismiZamanliTutari, once);
+}
+
+TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
+  struct Durum {
+    Answer cevap;
+    bool acikKalir;
+    bool kaydedilir;
+  } durumlar[] = {{Answer::Cancel, true, false}, {Answer::No, false, false}, {Answer::Yes, false, true}};
+  for (const auto& d : durumlar) {
+    answers().clear();
+    Form_Sabit form(haklar(true));
+    FormDriver f(&form);
+    yaz(f, "w_kidem_aylik_puani", QStringLiteral("777"));
+    answers().answer(d.cevap).answer(Answer::Ok);
+    f.key(Qt::Key_Escape);
+    ASSERT_FALSE(answers().messages().empty());
+    const auto& soru = answers().messages().front().request;
+    EXPECT_EQ(soru.text, QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"));
+    EXPECT_EQ(soru.title, QStringLiteral("Değişen Bilgiler Var !"));
+    EXPECT_EQ(soru.defaultAnswer, Answer::Cancel);
+    EXPECT_EQ(form.isVisible(), d.acikKalir);
+    EXPECT_EQ(satir(1).Sb_Kidem_Aylik_Puani == Para(777), d.kaydedilir);
+  }
+}
+
+TEST_F(FormSabitTest, NumberBoxesDropTheKeysTheyDoNotTake) {
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  f.get<QTabWidget>(QStringLiteral("SSTab1")).setCurrentIndex(1);
+  f.typeInto(QStringLiteral("w_taban_aylik_gosterge"), QStringLiteral("15a0"));
+  EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("w_taban_aylik_gosterge")).text(), QStringLiteral("150"));
+  f.typeInto(QStringLiteral("W_Rapor_Orani"), QStringLiteral("2,5x"));
+  EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Rapor_Orani")).text(), QStringLiteral("2,5"));
+}
+
+TEST_F(FormSabitTest, AnUnchangedScreenClosesWithoutAQuestion) {
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  f.key(Qt::Key_Escape);
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormSabitTest, AGridEditWithTheWriteRightMarksTheScreenChanged) {
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  auto& grid = f.get<mvx::grid::GridView>(QStringLiteral("SpGelirVergisi"));
+  const QString hucre = grid.sheet().text(1, 3);
+  grid.setFocus();
+  grid.setActiveCell(1, 3);
+  mvx::ui::test::typeText(&grid, QStringLiteral("99"));
+  mvx::ui::test::sendKey(&grid, Qt::Key_Return);
+  EXPECT_NE(grid.sheet().text(1, 3), hucre);
+  EXPECT_TRUE(form.degisti());
+}
+
+TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
+  // A payroll template in the program folder with January defaults.
+  ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), yol(QStringLiteral("BORDRO.MDX"))));
+  {
+    const db::Database sablon = db::Database::open(QStringLiteral("sablon"), yol(QStringLiteral("BORDRO.MDX")));
+    Sabitler::SabitBilgileri v;
+    v.Sb_Ay = 1;
+    v.Sb_Maas_Katsayisi = 0.354507;
+    Sabitler::SabitBilgileriYaz(sablon, v, {QStringLiteral("Sb_Maas_Katsayisi")});
+    Sabitler::GelirVergisiDilimleriYaz(sablon, 1, {{Para(0), Para(110000), Para(15)}});
+  }
+  db::Database::close(QStringLiteral("sablon"));
+  Sabitler::SabitBilgileri k = satir(1);
+  k.Sb_Maas_Katsayisi = 9.5;
+  Sabitler::SabitBilgileriYaz(bordro(), k, {QStringLiteral("Sb_Maas_Katsayisi")});
+
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  f.get<QTabWidget>(QStringLiteral("SSTab1")).setCurrentIndex(1);
+  answers().answer(Answer::No);
+  f.click(QStringLiteral("cmdVarsayilanlariAktar"));
+  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 9.5);
+  answers().answer(Answer::Yes);
+  f.click(QStringLiteral("cmdVarsayilanlariAktar"));
+  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 0.354507);
+  EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 0.354507);
+}
+
+TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {
+  durum().CalismaYili = QStringLiteral("2021");
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  QStringList etiketler;
+  for (QLabel* l : form.findChildren<QLabel*>()) etiketler << l->text();
+  EXPECT_TRUE(etiketler.contains(QStringLiteral(" AGİ İçin Brüt Asgari Ücret")));
+  EXPECT_TRUE(etiketler.contains(QStringLiteral(" SGK Brüt Asgari Ücret")));
+}
+
+TEST_F(FormSabitTest, TickingTheContractAmountFromDutiesOpensTheHealthStaffDutiesOnlyForTheUser) {
+  mvx::ui::test::ScopedModalHandler ekranlar([](QDialog&) { return int(QDialog::Rejected); });
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  EXPECT_TRUE(ekranlar.shown().isEmpty());  // the load ticks it without opening anything
+  f.get<QTabWidget>(QStringLiteral("SSTab1")).setCurrentIndex(5);
+  auto& tik = f.get<QCheckBox>(QStringLiteral("chkGorevTutar657"));
+  if (tik.isChecked()) f.click(QStringLiteral("chkGorevTutar657"));
+  f.click(QStringLiteral("chkGorevTutar657"));
+  EXPECT_EQ(ekranlar.shown(), QStringList{QStringLiteral("frmGorevTanimlariSaglikPersoneli")});
+  EXPECT_TRUE(form.degisti());
+}
+
+TEST_F(FormSabitTest, TheMonthMenuChangesTheWorkingPeriod) {
+  QList<Kabuk::DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&olaylar](Kabuk::DonemOlayi o) { olaylar << o; });
+  struct Temizle {
+    ~Temizle() { Kabuk::DonemKancalariniTemizle(); }
+  } temizle;
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  f.get<QAction>(QStringLiteral("Mnu_Ay_15")).trigger();
+  EXPECT_EQ(durum().AktifAy, 15);
+  EXPECT_EQ(durum().CalismaTarihi, QDate(2026, 1, 31));
+  EXPECT_EQ(form.gosterilenAy(), 15);
+  EXPECT_TRUE(f.get<QAction>(QStringLiteral("Mnu_Ay_15")).isChecked());
+  f.get<QAction>(QStringLiteral("Mnu_Ay_3")).trigger();
+  EXPECT_EQ(durum().AktifAy, 3);
+  EXPECT_EQ(durum().CalismaTarihi, QDate(2026, 3, 1));
+  EXPECT_FALSE(f.get<QAction>(QStringLiteral("Mnu_Ay_15")).isChecked());
+  EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("MART")));
+  // The month-bound objects are renewed after each change.
+  EXPECT_EQ(olaylar, (QList<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AyDegisti, Kabuk::DonemOlayi::AyDegisti}));
+}
+
+}  // namespace
