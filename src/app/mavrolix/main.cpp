@@ -3,6 +3,8 @@
 
 #include "closing/KapanisKancalari.h"
 #include "common/ProgramKlasoru.h"
+#include "constants/ekran/SabitEkranlari.h"
+#include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
 #include "engine/MotorKancalari.h"
@@ -38,6 +40,8 @@ void SubsystemleriKur() {
   KullaniciEkranlari::Kaydet();
   Tanimlar::EkranlariKaydet();
   SabitTanimlar::EkranlariKaydet();
+  SabitEkranlari::Kaydet();
+  KatsayiEkranlari::Kaydet();
 }
 
 AnaPencereBaglantilari Baglantilar() {

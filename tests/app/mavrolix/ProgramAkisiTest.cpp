@@ -10,6 +10,8 @@
 
 #include "closing/KapanisKancalari.h"
 #include "common/VeritabaniAc.h"
+#include "constants/ekran/SabitEkranlari.h"
+#include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "engine/ClsGenelParametreler.h"
 #include "engine/MotorKancalari.h"
@@ -60,10 +62,12 @@ class ProgramAkisiTest : public mvx::test::SablonluProgram {
     KullaniciEkranlari::Kaydet();
     Tanimlar::EkranlariKaydet();
     SabitTanimlar::EkranlariKaydet();
+    SabitEkranlari::Kaydet();
+    KatsayiEkranlari::Kaydet();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String("Frm_Takvim")) delete w;
+      if (w->objectName() == QLatin1String("Frm_Takvim") || w->objectName() == QLatin1String("Form_Sabit")) delete w;
     Kabuk::DonemKancalariniTemizle();
     Ekranlar::KayitlariTemizle();
     genelmodule::GorevVarsayilanKancasiKaydet({});
@@ -125,6 +129,13 @@ TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatH
       EXPECT_GT(pencere.agac(agac)->topLevelItemCount(), 0) << agac;
     }
   }
+
+  // The constants editor opens from its menu item.
+  pencere.KomutCalistir(0, QStringLiteral("Sabit Bilgi Girişi"));
+  bool sabitAcik = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    sabitAcik = sabitAcik || (w->objectName() == QLatin1String("Form_Sabit") && w->isVisible());
+  EXPECT_TRUE(sabitAcik);
 
   // The administrator adds a user with two rights of the first tree.
   ASSERT_EQ(Kullanicilar::KullaniciEkle(d.SabitDb, d.AktifKullanici, true, QStringLiteral("ayse"),
