@@ -7,9 +7,6 @@
 #       One GoogleTest executable of all *.cpp files of the calling folder, registered with CTest,
 #       run with the Qt platform "offscreen".
 
-set(MVX_PCH_HEADERS <QString> <QStringList> <QVariant> <QList> <QHash> <QDate> <QDateTime>
-    <memory> <vector> <string> <optional> <functional>)
-
 # Runs moc only for targets whose sources declare Q_OBJECT or Q_GADGET (most tests and several
 # libraries have none; a needless moc step per target costs build time).
 function(mvx_automoc_if_needed target)
@@ -39,7 +36,6 @@ function(mvx_library target)
   target_compile_definitions(${target} PUBLIC
       MVX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} MVX_VERSION_MINOR=${PROJECT_VERSION_MINOR}
       MVX_VERSION_PATCH=${PROJECT_VERSION_PATCH})
-  target_precompile_headers(${target} PRIVATE ${MVX_PCH_HEADERS})
   mvx_warnings(${target})
 endfunction()
 
@@ -58,8 +54,9 @@ function(mvx_test name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} mvx_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
       MVX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  target_precompile_headers(${target} PRIVATE ${MVX_PCH_HEADERS} <gtest/gtest.h>
-      "${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
+  # Every test prints Qt values readably in its failures.
+  set(printers "${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
+  target_compile_options(${target} PRIVATE "$<IF:$<CXX_COMPILER_ID:MSVC>,/FI${printers},SHELL:-include ${printers}>")
   mvx_warnings(${target})
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
