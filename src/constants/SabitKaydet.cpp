@@ -64,6 +64,19 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
   return sonuc;
 }
 
+HedefSonucu HedefiIsle(int hedef, const std::function<void()>& is) {
+  HedefSonucu s{hedef, HedefDurumu::Hata, {}};
+  try {
+    is();
+    s.durum = HedefDurumu::Yapildi;
+  } catch (const db::DbError& e) {
+    s.aciklama = e.userMessage();
+  } catch (const std::exception& e) {
+    s.aciklama = QStringLiteral("Aktarım yapılamadı: %1").arg(QString::fromUtf8(e.what()));
+  }
+  return s;
+}
+
 AktarimRaporu AylaraAktar(const db::Database& bordroDb, int kaynakAy, const QList<int>& hedefAylar,
                           const AySabitleri& degerler) {
   QList<int> aylar = hedefAylar;
@@ -79,18 +92,13 @@ AktarimRaporu AylaraAktar(const db::Database& bordroDb, int kaynakAy, const QLis
       s.durum = HedefDurumu::Atlandi;
       s.aciklama = QStringLiteral("Sabit bilgiler aynı aya aktarılmaz.");
     } else {
-      try {
+      s = HedefiIsle(ay, [&] {
         db::UnitOfWork is(bordroDb);
         satirYaz(bordroDb, degerler, ay);
         aylikBantlariYaz(bordroDb, degerler, ay);
         TazminatIsimleriniKopyala(bordroDb, kaynakAy, ay);
         is.commit();
-        s.durum = HedefDurumu::Yapildi;
-      } catch (const db::DbError& e) {
-        s.aciklama = e.userMessage();
-      } catch (const std::exception& e) {
-        s.aciklama = QStringLiteral("Aktarım yapılamadı: %1").arg(QString::fromUtf8(e.what()));
-      }
+      });
     }
     rapor.push_back(s);
   }

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -60,6 +61,10 @@ struct HedefSonucu {
   QString aciklama;  // Turkish: why it was skipped or failed; notes of a done target
 };
 using AktarimRaporu = std::vector<HedefSonucu>;
+
+// Runs the work of one copy target (which keeps its own unit of work) and reports it: done, or
+// failed with the reason the error gives.
+HedefSonucu HedefiIsle(int hedef, const std::function<void()>& is);
 
 // Copies the screen's values into each target month, in ascending order, each month in one unit
 // of work: its Sabit_Bilgiler row (the columns named), tax brackets, housing and retirement

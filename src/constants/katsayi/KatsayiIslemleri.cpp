@@ -50,18 +50,7 @@ AktarimRaporu AylaraYaz(const db::Database& bordroDb, const QList<int>& hedefAyl
   std::sort(aylar.begin(), aylar.end());
   aylar.erase(std::unique(aylar.begin(), aylar.end()), aylar.end());
   AktarimRaporu rapor;
-  for (int ay : aylar) {
-    HedefSonucu s{ay, HedefDurumu::Hata, {}};
-    try {
-      AyaYaz(bordroDb, ay, k);
-      s.durum = HedefDurumu::Yapildi;
-    } catch (const db::DbError& e) {
-      s.aciklama = e.userMessage();
-    } catch (const std::exception& e) {
-      s.aciklama = QStringLiteral("Aktarım yapılamadı: %1").arg(QString::fromUtf8(e.what()));
-    }
-    rapor.push_back(s);
-  }
+  for (int ay : aylar) rapor.push_back(Sabitler::HedefiIsle(ay, [&] { AyaYaz(bordroDb, ay, k); }));
   return rapor;
 }
 
