@@ -30,6 +30,7 @@
 #include "constants/ekran/SabitEkranAlanlari.h"
 #include "constants/izgara/AylikIzgaralar.h"
 #include "constants/izgara/GostergeTablosu.h"
+#include "constants/izgara/KurumAktarmaPaneli.h"
 #include "constants/izgara/OnayBaslik.h"
 #include "constants/izgara/UnvanTazminat.h"
 #include "constants/katsayi/KatsayiIslemleri.h"
@@ -701,57 +702,21 @@ void Form_Sabit::aylarPaneliKur() {
 void Form_Sabit::kurumlarPaneliKur() {
   fraKurumlar_ = katmanPaneli(QStringLiteral("Diğer Kurumlara Bilgi Aktarma"), {720, 0});
   fraKurumlar_->findChild<QPushButton*>(QStringLiteral("cmdKapat"))->hide();
-  auto* d = static_cast<QVBoxLayout*>(fraKurumlar_->layout());
-  lblKurumAy_ = new QLabel(fraKurumlar_);
-  lblKurumAy_->setObjectName(QStringLiteral("lblKurumAy"));
-  d->insertWidget(1, lblKurumAy_);
-  vaSpread1 = new mvx::grid::GridView(fraKurumlar_);
-  vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-  auto& t = vaSpread1->sheet();
-  t.setMaxCols(3);
-  t.setText(0, 2, QStringLiteral("Kurum Adı"));
-  t.setFormat(mvx::grid::CellRange::column(1), mvx::grid::CellFormat::staticText());
-  t.setFormat(mvx::grid::CellRange::column(2), mvx::grid::CellFormat::staticText());
-  t.setFormat(mvx::grid::CellRange::column(3), mvx::grid::CellFormat::check());
-  vaSpread1->setCheckToggle(3, mvx::grid::GridView::CheckToggle::ZeroToOneElseZero);
-  vaSpread1->setAutoHeaderHighlight(true);
-  // Space turns the tick of the active row and moves to the next row.
-  connect(vaSpread1, &mvx::grid::GridView::keyDown, this, [this](QKeyEvent* olay, bool* islendi) {
-    if (olay->key() != Qt::Key_Space) return;
-    const int satir = vaSpread1->activeRow();
-    if (satir < 1) return;
-    auto& s = vaSpread1->sheet();
-    s.setText(satir, 3, s.text(satir, 3) == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
-    if (satir < s.maxRows()) vaSpread1->setActiveCell(satir + 1, 1);
-    *islendi = true;
-  });
-  vaSpread1->setMinimumSize(420, 300);
-  d->insertWidget(2, vaSpread1, 1);
-  chkTumAylar_ = new QCheckBox(QStringLiteral("Tüm Aylar Aktarılsın"), fraKurumlar_);
-  chkTumAylar_->setObjectName(QStringLiteral("chkTumAylar"));
-  d->insertWidget(3, chkTumAylar_);
-  prgKurumlar_ = new QProgressBar(fraKurumlar_);
-  prgKurumlar_->setObjectName(QStringLiteral("prgKurumlar"));
-  d->insertWidget(4, prgKurumlar_);
-  auto* dugmeler = new QHBoxLayout;
-  auto* isaretli = new QPushButton(QStringLiteral("Tümü İşaretli"), fraKurumlar_);
-  isaretli->setObjectName(QStringLiteral("cmdTumuIsaretli"));
-  auto* isaretsiz = new QPushButton(QStringLiteral("Tümü İşaretsiz"), fraKurumlar_);
-  isaretsiz->setObjectName(QStringLiteral("cmdTumuIsaretsiz"));
-  auto* aktar = new QPushButton(QStringLiteral("&AKTAR"), fraKurumlar_);
-  aktar->setObjectName(QStringLiteral("cmdKurumAktar"));
-  auto* cikis = new QPushButton(QStringLiteral("ÇIKIŞ"), fraKurumlar_);
-  cikis->setObjectName(QStringLiteral("cmdKurumCikis"));
-  for (QPushButton* b : {isaretli, isaretsiz, aktar, cikis}) dugmeler->addWidget(b);
-  d->insertLayout(5, dugmeler);
-  auto hepsi = [this](const QString& deger) {
-    auto& s = vaSpread1->sheet();
-    for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, 3, deger);
-  };
-  connect(isaretli, &QPushButton::clicked, this, [hepsi] { hepsi(QStringLiteral("1")); });
-  connect(isaretsiz, &QPushButton::clicked, this, [hepsi] { hepsi(QStringLiteral("0")); });
-  connect(aktar, &QPushButton::clicked, this, &Form_Sabit::KurumlaraAktar);
-  connect(cikis, &QPushButton::clicked, this, [this] {
+  SabitIzgara::KurumAktarmaAyarlari ayarlar;
+  ayarlar.adlar.ayEtiketi = QStringLiteral("lblKurumAy");
+  ayarlar.adlar.tumAylar = QStringLiteral("chkTumAylar");
+  ayarlar.adlar.ilerleme = QStringLiteral("prgKurumlar");
+  ayarlar.adlar.tumuIsaretli = QStringLiteral("cmdTumuIsaretli");
+  ayarlar.adlar.tumuIsaretsiz = QStringLiteral("cmdTumuIsaretsiz");
+  ayarlar.adlar.aktar = QStringLiteral("cmdKurumAktar");
+  ayarlar.adlar.cikis = QStringLiteral("cmdKurumCikis");
+  ayarlar.satir = SabitIzgara::KurumSatiri::Sirali;
+  kurumlar_ = new SabitIzgara::KurumAktarmaPaneli(ayarlar, fraKurumlar_);
+  kurumlar_->izgara()->setAutoHeaderHighlight(true);
+  kurumlar_->izgara()->setMinimumSize(420, 300);
+  static_cast<QVBoxLayout*>(fraKurumlar_->layout())->insertWidget(1, kurumlar_, 1);
+  connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::aktarIstendi, this, &Form_Sabit::KurumlaraAktar);
+  connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::cikisIstendi, this, [this] {
     fraKurumlar_->hide();
     ButonAktif();
   });
@@ -1200,22 +1165,14 @@ bool Form_Sabit::AylaraAktar() {
 
 void Form_Sabit::DigerKurumlaraAc() {
   ButonPasif();
-  lblKurumAy_->setText(Module_Ortak::AyAdiGetir(ay_));
-  auto& t = vaSpread1->sheet();
-  t.setMaxRows(0);
+  kurumlar_->setAyMetni(Module_Ortak::AyAdiGetir(ay_));
   try {
-    auto c = durum().SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-    while (c.next()) {
-      const int r = t.appendRow();
-      t.setText(r, 1, QString::number(MGenel::NullToCurrency(c.value(0)).toDouble(), 'f', 0));
-      t.setText(r, 2, MGenel::NullToTrimmedString(c.value(1)));
-      t.setText(r, 3, QStringLiteral("0"));
-    }
+    kurumlar_->doldur();
   } catch (const mvx::db::DbError& e) {
     mvx::ui::error(QString::fromUtf8(e.what()), QStringLiteral("Uyarı"), this);
   }
-  t.ensureMinRows(20);
-  prgKurumlar_->setValue(0);
+  kurumlar_->izgara()->sheet().ensureMinRows(SabitIzgara::kKurumEnAzSatir);  // also after a failed read
+  kurumlar_->ilerlemeSifirla();
   katmaniGoster(fraKurumlar_);
 }
 
@@ -1232,22 +1189,19 @@ bool Form_Sabit::KurumlaraAktar() {
   istek.yil = durum().CalismaYili;
   istek.aktifKurumNo = durum().AktifKurumNo;
   istek.ay = ay_;
-  istek.tumAylar = chkTumAylar_->isChecked();
+  istek.tumAylar = kurumlar_->tumAylar();
   istek.ilaveOdemeDahil = true;
   QHash<int, QString> adlar;
-  const auto& t = vaSpread1->sheet();
-  for (int r = 1; r <= t.maxRows(); ++r) {
-    const QString no = t.text(r, 1).trimmed();
+  for (const SabitIzgara::SeciliKurum& k : kurumlar_->isaretliKurumlar()) {
     // The current institution is the source, never a target.
-    if (no.isEmpty() || !t.isTicked(r, 3) || no.toInt() == durum().AktifKurumNo) continue;
-    istek.hedefKurumlar << no.toInt();
-    adlar.insert(no.toInt(), t.text(r, 2));
+    if (k.no == durum().AktifKurumNo) continue;
+    istek.hedefKurumlar << k.no;
+    adlar.insert(k.no, k.ad);
   }
-  prgKurumlar_->setRange(0, std::max<int>(1, int(istek.hedefKurumlar.size())));
-  prgKurumlar_->setValue(0);
+  kurumlar_->ilerlemeBaslat(int(istek.hedefKurumlar.size()));
   istek.ilerleme = [this](int, const QString& ad) {
-    prgKurumlar_->setValue(prgKurumlar_->value() + 1);
-    prgKurumlar_->setFormat(ad);
+    kurumlar_->ilerle();
+    kurumlar_->setIlerlemeMetni(ad);
   };
   {
     mvx::ui::BusyCursor kum;

@@ -51,6 +51,7 @@ class SozlesmeYilIzgarasi;
 class SendikaAylariIzgarasi;
 class KefaletIzgarasi;
 class SabitIzgarasi;
+class KurumAktarmaPaneli;
 }  // namespace SabitIzgara
 
 class Form_Sabit : public QDialog {
@@ -163,10 +164,7 @@ class Form_Sabit : public QDialog {
   QProgressBar* prgAylar_ = nullptr;
   // "Diğer Kurumlara Bilgi Aktarma"
   QFrame* fraKurumlar_ = nullptr;
-  mvx::grid::GridView* vaSpread1 = nullptr;
-  QLabel* lblKurumAy_ = nullptr;
-  QCheckBox* chkTumAylar_ = nullptr;
-  QProgressBar* prgKurumlar_ = nullptr;
+  SabitIzgara::KurumAktarmaPaneli* kurumlar_ = nullptr;
 
   std::array<QAction*, 22> mnuAy_{};
 

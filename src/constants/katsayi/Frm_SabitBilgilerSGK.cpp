@@ -23,6 +23,7 @@
 #include "constants/SabitVarsayilan.h"
 #include "constants/izgara/OnayBaslik.h"
 #include "constants/izgara/AylikIzgaralar.h"
+#include "constants/izgara/KurumAktarmaPaneli.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/GridView.h"
 #include "platform/ui/BusyCursor.h"
@@ -41,7 +42,6 @@ namespace ui = mvx::ui;
 namespace {
 
 constexpr int kAySayisi = 22;
-constexpr int kKurumSatirSayisi = 20;
 const QString kUyari = QStringLiteral("Uyarı");
 const QString kDevam = QStringLiteral("Devam Etmek İstiyormusunuz?");
 
@@ -450,55 +450,26 @@ void Frm_SabitBilgilerSGK::kurumPaneliOlustur() {
   frmKurumAktar_->setObjectName(QStringLiteral("Frm_kurumAktar"));
   frmKurumAktar_->setAutoFillBackground(true);
   auto* v = new QVBoxLayout(frmKurumAktar_);
-  lblAy_ = new QLabel(frmKurumAktar_);
-  lblAy_->setObjectName(QStringLiteral("Lbl_Ay"));
-  v->addWidget(lblAy_);
-  vaSpread1_ = new mvx::grid::GridView(frmKurumAktar_);
-  vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
-  mvx::grid::Sheet& s = vaSpread1_->sheet();
-  s.setMaxCols(3);
+  SabitIzgara::KurumAktarmaAyarlari ayarlar;
+  ayarlar.adlar.ayEtiketi = QStringLiteral("Lbl_Ay");
+  ayarlar.adlar.tumAylar = QStringLiteral("Chk_TumAy");
+  ayarlar.adlar.ilerleme = QStringLiteral("ProgressBar2");
+  ayarlar.adlar.aktarilanKurum = QStringLiteral("lblAktarilanKurumAdi");
+  ayarlar.adlar.tumuIsaretli = QStringLiteral("Cmd_Isaretli");
+  ayarlar.adlar.tumuIsaretsiz = QStringLiteral("Cmd_Isaretsiz");
+  ayarlar.adlar.aktar = QStringLiteral("Cmd_KAktar");
+  ayarlar.adlar.cikis = QStringLiteral("Cmd_Kiptal");
+  ayarlar.satir = SabitIzgara::KurumSatiri::NumarasininSatiri;
+  ayarlar.dugmelerVarsayilanOlabilir = false;
+  kurumlar_ = new SabitIzgara::KurumAktarmaPaneli(ayarlar, frmKurumAktar_);
+  mvx::grid::Sheet& s = kurumlar_->izgara()->sheet();
   s.setTexts(0, 1, {QString(), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
-  s.setFormat(CellRange::column(1), CellFormat::staticText());
-  s.setFormat(CellRange::column(2), CellFormat::staticText());
-  s.setFormat(CellRange::column(3), CellFormat::check());
   s.setLocked(CellRange::columns(1, 2), true);
   s.setColWidth(1, 5);
   s.setColWidth(2, 40);
-  vaSpread1_->setCheckToggle(3, mvx::grid::GridView::CheckToggle::ZeroToOneElseZero);
-  // Space ticks the active row and makes the next row's first cell active.
-  connect(vaSpread1_, &mvx::grid::GridView::keyDown, this, [this](QKeyEvent* e, bool* islendi) {
-    if (e->key() != Qt::Key_Space) return;
-    mvx::grid::Sheet& t = vaSpread1_->sheet();
-    const int r = vaSpread1_->activeRow();
-    if (r < 1) return;
-    t.setText(r, 3, t.text(r, 3) == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
-    if (r < t.maxRows()) vaSpread1_->setActiveCell(r + 1, 1);
-    *islendi = true;
-  });
-  v->addWidget(vaSpread1_);
-  chkTumAy_ = new QCheckBox(QStringLiteral("Tüm Aylar Aktarılsın"), frmKurumAktar_);
-  chkTumAy_->setObjectName(QStringLiteral("Chk_TumAy"));
-  v->addWidget(chkTumAy_);
-  progressBar2_ = new QProgressBar(frmKurumAktar_);
-  progressBar2_->setObjectName(QStringLiteral("ProgressBar2"));
-  v->addWidget(progressBar2_);
-  lblAktarilanKurumAdi_ = new QLabel(frmKurumAktar_);
-  lblAktarilanKurumAdi_->setObjectName(QStringLiteral("lblAktarilanKurumAdi"));
-  v->addWidget(lblAktarilanKurumAdi_);
-  auto* d = new QHBoxLayout;
-  const auto dugme = [&](const char* ad, const QString& baslik, auto&& is) {
-    auto* b = new QPushButton(baslik, frmKurumAktar_);
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setAutoDefault(false);
-    d->addWidget(b);
-    connect(b, &QPushButton::clicked, this, is);
-  };
-  dugme("Cmd_Isaretli", QStringLiteral("Tümü İşaretli"), [this] { vaSpread1_->sheet().setText(-1, 3, QStringLiteral("1")); });
-  dugme("Cmd_Isaretsiz", QStringLiteral("Tümü İşaretsiz"),
-        [this] { vaSpread1_->sheet().setText(-1, 3, QStringLiteral("0")); });
-  dugme("Cmd_KAktar", QStringLiteral("&AKTAR"), [this] { kurumlaraAktar(); });
-  dugme("Cmd_Kiptal", QStringLiteral("ÇIKIŞ"), [this] { frmKurumAktar_->hide(); });
-  v->addLayout(d);
+  v->addWidget(kurumlar_);
+  connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::aktarIstendi, this, [this] { kurumlaraAktar(); });
+  connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::cikisIstendi, frmKurumAktar_, &QWidget::hide);
   frmKurumAktar_->resize(520, 480);
   frmKurumAktar_->hide();
 }
@@ -688,27 +659,15 @@ void Frm_SabitBilgilerSGK::kurumPaneliAcKapa() {
     frmKurumAktar_->hide();
     return;
   }
-  lblAy_->setText(Module_Ortak::AyAdiGetir(durum().AktifAy));
-  mvx::grid::Sheet& s = vaSpread1_->sheet();
-  s.setMaxRows(0);
+  kurumlar_->setAyMetni(Module_Ortak::AyAdiGetir(durum().AktifAy));
   try {
-    const std::vector<Katsayi::Kurum> kurumlar = Katsayi::KurumlariOku(durum().SabitDb);
-    // Each institution in the row of its number; the grid grows to hold the highest number.
-    int satir = std::max<int>(kKurumSatirSayisi, int(kurumlar.size()));
-    for (const Katsayi::Kurum& k : kurumlar) satir = std::max(satir, k.no);
-    s.setMaxRows(satir);
-    s.setText(-1, 3, QStringLiteral("0"));
-    for (const Katsayi::Kurum& k : kurumlar) {
-      if (k.no < 1) continue;
-      s.setText(k.no, 1, QString::number(k.no));
-      s.setText(k.no, 2, k.ad);
-    }
+    kurumlar_->doldur();
   } catch (const std::exception& e) {
     ui::warning(QStringLiteral("Kurumlar okunamadı.\r\n") + hata(e), kUyari, this);
     return;
   }
-  progressBar2_->setValue(0);
-  lblAktarilanKurumAdi_->clear();
+  kurumlar_->ilerlemeSifirla();
+  kurumlar_->setAktarilanKurum(QString());
   frmKurumAktar_->move(2640 / 15, 1440 / 15);
   frmKurumAktar_->show();
   frmKurumAktar_->raise();
@@ -721,7 +680,6 @@ void Frm_SabitBilgilerSGK::kurumlaraAktar() {
                       this) == ui::Answer::Cancel)
     return;
   const Durum& d = durum();
-  const mvx::grid::Sheet& s = vaSpread1_->sheet();
   Sabitler::KurumAktarimIstegi istek;
   istek.kaynak = d.BordroDb;
   istek.sabitDb = d.SabitDb;
@@ -729,20 +687,18 @@ void Frm_SabitBilgilerSGK::kurumlaraAktar() {
   istek.yil = d.CalismaYili;
   istek.aktifKurumNo = d.AktifKurumNo;
   istek.ay = d.AktifAy;
-  istek.tumAylar = chkTumAy_->isChecked();
+  istek.tumAylar = kurumlar_->tumAylar();
   istek.ilaveOdemeDahil = false;  // this screen does not show the additional-payment indicator
   QHash<int, QString> adlar;
-  for (int r = 1; r <= s.maxRows(); ++r) {
-    const int no = s.text(r, 1).toInt();
-    if (no < 1 || !s.isTicked(r, 3)) continue;
-    istek.hedefKurumlar << no;
-    adlar.insert(no, s.text(r, 2));
+  for (const SabitIzgara::SeciliKurum& k : kurumlar_->isaretliKurumlar()) {
+    if (k.no < 1) continue;
+    istek.hedefKurumlar << k.no;
+    adlar.insert(k.no, k.ad);
   }
-  progressBar2_->setRange(0, std::max<int>(1, int(istek.hedefKurumlar.size())));
-  progressBar2_->setValue(0);
+  kurumlar_->ilerlemeBaslat(int(istek.hedefKurumlar.size()));
   istek.ilerleme = [this](int, const QString& ad) {
-    lblAktarilanKurumAdi_->setText(ad);
-    progressBar2_->setValue(progressBar2_->value() + 1);
+    kurumlar_->setAktarilanKurum(ad);
+    kurumlar_->ilerle();
   };
   Sabitler::AktarimRaporu rapor;
   {

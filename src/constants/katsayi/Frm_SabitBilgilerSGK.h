@@ -34,6 +34,7 @@ class FormBehavior;
 }
 namespace SabitIzgara {
 class GelirVergisiIzgarasi;
+class KurumAktarmaPaneli;
 }
 
 class Frm_SabitBilgilerSGK : public QDialog {
@@ -112,9 +113,5 @@ class Frm_SabitBilgilerSGK : public QDialog {
   QProgressBar* progressBar1_ = nullptr;
   // The institution panel.
   QGroupBox* frmKurumAktar_ = nullptr;
-  mvx::grid::GridView* vaSpread1_ = nullptr;
-  QLabel* lblAy_ = nullptr;
-  QLabel* lblAktarilanKurumAdi_ = nullptr;
-  QCheckBox* chkTumAy_ = nullptr;
-  QProgressBar* progressBar2_ = nullptr;
+  SabitIzgara::KurumAktarmaPaneli* kurumlar_ = nullptr;
 };
