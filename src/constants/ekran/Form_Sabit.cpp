@@ -132,6 +132,8 @@ Form_Sabit::Form_Sabit(const EkranHaklari& haklar, QWidget* parent) : QDialog(pa
                               Icon::Warning, Buttons::YesNoCancel, Answer::Cancel});
   davranis_->setSaveHandler([this] { return KAYITET(); });
   connect(davranis_, &mvx::ui::FormBehavior::changedStateChanged, this, [this](bool d) { Command2->setEnabled(d); });
+  // Without the write right leaving asks nothing, by the title bar as by "Çı&kış".
+  davranis_->setSaveQuestionNeedsWriteRight(true);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
     // A field reached by the keys on a tab behind brings its tab to the front.
     if (!yeni || !isAncestorOf(yeni)) return;

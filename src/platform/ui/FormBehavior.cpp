@@ -299,6 +299,10 @@ void FormBehavior::trackAllChanges() {
 
 bool FormBehavior::confirmLeave() {
   if (!changed_) return true;
+  if (questionNeedsWriteRight_ && !writeRight_) {
+    setChanged(false);
+    return true;
+  }
   switch (showMessage(saveQuestion_, form_)) {
     case Answer::Yes:
       if (save_ && !save_()) return false;

@@ -128,6 +128,9 @@ class FormBehavior : public QObject {
   const MessageRequest& saveQuestion() const { return saveQuestion_; }
   // Asks the save question when there are unsaved changes. True when the form may be left.
   bool confirmLeave();
+  // With `only` set, leaving asks the save question only with the write right (without it
+  // nothing could be saved, so the changes are dropped without a question).
+  void setSaveQuestionNeedsWriteRight(bool only) { questionNeedsWriteRight_ = only; }
 
   // --- rights ---------------------------------------------------------------------------------
   void setWriteRight(bool right) { writeRight_ = right; }
@@ -157,6 +160,7 @@ class FormBehavior : public QObject {
   int loading_ = 0;
   bool changed_ = false;
   bool writeRight_ = false;
+  bool questionNeedsWriteRight_ = false;
   bool focusColourOn_ = false;
   std::function<bool()> save_;
   std::function<void()> escape_;

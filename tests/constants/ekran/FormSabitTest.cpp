@@ -284,6 +284,15 @@ TEST_F(FormSabitTest, AnUnchangedScreenClosesWithoutAQuestion) {
   EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(FormSabitTest, WithoutTheWriteRightClosingAfterAnEditAsksNothing) {
+  Form_Sabit form(haklar(false));
+  FormDriver f(&form);
+  yaz(f, "w_maas_katsayisi", QStringLiteral("0,5"));
+  EXPECT_TRUE(form.close());
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(FormSabitTest, AGridEditWithTheWriteRightMarksTheScreenChanged) {
   Form_Sabit form(haklar(true));
   FormDriver f(&form);

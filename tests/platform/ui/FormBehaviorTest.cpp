@@ -313,6 +313,26 @@ TEST_F(FormBehaviorTest, NoQuestionWithoutChanges) {
   EXPECT_TRUE(answers.messages().empty());
 }
 
+TEST_F(FormBehaviorTest, AQuestionThatNeedsTheWriteRightIsNotAskedWithoutIt) {
+  form.behavior->trackAllChanges();
+  form.behavior->setSaveQuestionNeedsWriteRight(true);
+  FormDriver driver(&form);
+  driver.typeInto("txtAd", QStringLiteral("Veli"));
+  ASSERT_TRUE(form.behavior->isChanged());
+  form.close();  // the title bar's close: no write right, so nothing could be saved
+  EXPECT_TRUE(answers.messages().empty());
+  EXPECT_FALSE(form.isVisible());
+
+  // With the right the question is asked as usual.
+  form.behavior->setWriteRight(true);
+  driver = FormDriver(&form);
+  driver.typeInto("txtAd", QStringLiteral("Ayşe"));
+  answers.answer(Answer::Cancel);
+  form.close();
+  EXPECT_EQ(answers.messages().size(), 1u);
+  EXPECT_TRUE(form.isVisible());
+}
+
 TEST_F(FormBehaviorTest, MissingWriteRightGetsTheStandardRefusal) {
   EXPECT_FALSE(form.behavior->requireWriteRight());
   ASSERT_EQ(answers.messages().size(), 1u);
