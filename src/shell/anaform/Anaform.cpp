@@ -34,7 +34,7 @@
 #include "shell/EkranKaydi.h"
 #include "shell/Araclar.h"
 #include "shell/EkranAcici.h"
-#include "shell/anaform/GeciciKlasor.h"
+#include "shell/GeciciKlasor.h"
 #include "shell/anaform/MenuKomutlari.h"
 
 namespace {

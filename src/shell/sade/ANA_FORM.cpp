@@ -34,8 +34,8 @@
 #include "shell/DonemKancalari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "shell/GeciciKlasor.h"
 #include "shell/Haklar.h"
-#include "shell/sade/GeciciDosyalar.h"
 #include "shell/sade/SadeMenu.h"
 
 namespace {
@@ -97,7 +97,6 @@ ANA_FORM::ANA_FORM(AnaPencereBaglantilari baglantilar, QWidget* parent)
     : QMainWindow(parent), baglantilar_(std::move(baglantilar)) {
   setObjectName(QStringLiteral("ANA_FORM"));
   setWindowTitle(QStringLiteral("NUVEX BORDRO PROGRAMI"));
-  ilkGeciciDosyalar_ = GeciciDosyalar::Listele(durum().ProgramYolu);
   PencereHazirla();
 }
 
@@ -472,10 +471,10 @@ void ANA_FORM::closeEvent(QCloseEvent* olay) {
     }
     d.ProgramKapaniyor = true;
   }
-  const QString klasor = d.ProgramYolu;
   genelmodule::CloseBordroDb();
   genelmodule::CloseSabitDb();
-  if (!klasor.isEmpty()) GeciciDosyalar::Temizle(klasor, ilkGeciciDosyalar_);
+  // Only this instance's own temporary files: another instance may share the program folder.
+  Kabuk::GeciciKlasoruSil();
   olay->accept();
   QCoreApplication::exit(0);
 }

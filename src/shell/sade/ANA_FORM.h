@@ -12,7 +12,6 @@
 
 #include <QMainWindow>
 #include <QMap>
-#include <QSet>
 
 #include "shell/AnaPencereBaglantilari.h"
 #include "shell/EkranKaydi.h"
@@ -92,5 +91,4 @@ class ANA_FORM : public QMainWindow {
   QAction* geriYukle_ = nullptr;
   QMap<int, QAction*> aylar_;
   mvx::ui::PanelStatusBar* durumCubugu_ = nullptr;
-  QSet<QString> ilkGeciciDosyalar_;  // *.Tmp files of the program folder before this instance
 };

@@ -9,7 +9,7 @@
 #include "common/Dosyalar.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
-#include "shell/anaform/GeciciKlasor.h"
+#include "shell/GeciciKlasor.h"
 
 namespace mvx::test {
 namespace {

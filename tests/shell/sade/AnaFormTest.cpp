@@ -16,6 +16,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
+#include "shell/GeciciKlasor.h"
 #include "shell/sade/ANA_FORM.h"
 #include "shell/sade/SadeMenu.h"
 
@@ -388,15 +389,16 @@ TEST_F(AnaFormTest, BackupNeedsTheBackupRightAndClosesThePayrollDatabaseAroundIt
 
 TEST_F(AnaFormTest, ExitAsksAndDeletesOnlyTheTemporaryFilesOfThisInstance) {
   auto dosyaYaz = [&](const QString& ad) {
-    QFile f(yol(ad));
+    QFile f(ad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   };
-  dosyaYaz(QStringLiteral("baskasi.Tmp"));  // another instance's, there before this one
+  const QString gecici = Kabuk::GeciciKlasor();
+  ASSERT_FALSE(gecici.isEmpty());
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   mvx::ui::test::showActive(&pencere);
-  dosyaYaz(QStringLiteral("bizim.Tmp"));
-  dosyaYaz(QStringLiteral("BIZIM2.TMP"));
-  dosyaYaz(QStringLiteral("kalir.txt"));
+  dosyaYaz(yol(QStringLiteral("baskasi.Tmp")));  // another instance's, in the shared folder
+  dosyaYaz(gecici + QStringLiteral("/bizim.Tmp"));
+  dosyaYaz(yol(QStringLiteral("kalir.txt")));
 
   answers().answer(Answer::No);
   pencere.close();
@@ -414,6 +416,7 @@ TEST_F(AnaFormTest, ExitAsksAndDeletesOnlyTheTemporaryFilesOfThisInstance) {
   EXPECT_TRUE(durum().ProgramKapaniyor);
   EXPECT_FALSE(durum().BordroDb.isOpen());
   EXPECT_FALSE(durum().SabitDb.isOpen());
+  EXPECT_FALSE(QDir(gecici).exists());
   QStringList kalan = QDir(klasor()).entryList(QDir::Files);
   kalan.sort();
   EXPECT_EQ(kalan, (QStringList{"SABIT.MDB", "baskasi.Tmp", "kalir.txt"}));

@@ -1,4 +1,4 @@
-#include "shell/anaform/GeciciKlasor.h"
+#include "shell/GeciciKlasor.h"
 
 #include <QDir>
 #include <QTemporaryDir>
