@@ -18,22 +18,6 @@ using mvx::db::Recordset;
 
 const QString kTazminatTablosu = QStringLiteral("Sabit_Tazminat_Isimleri");
 
-struct VarsayilanTazminat {
-  int sira;
-  const char* adi;  // UTF-8
-  const char* tip;
-  bool gv, dv, emekKes, raporKes;
-};
-
-// The items a month without compensation items receives.
-constexpr VarsayilanTazminat kVarsayilanTazminatlar[] = {
-    {1, "Ek Gösterge", "P", true, true, true, false},
-    {2, "İş Güçlüğü Puanı", "P", true, true, false, true},
-    {3, "Hizmet Tazminatı", "O", false, true, false, true},
-    {4, "Özel Hizmet Tazminat", "O", false, true, false, true},
-    {5, "O.Hal Tazminatı", "T", false, true, false, true},
-};
-
 Recordset ayinTazminatlari(const Database& db, int ay) {
   return Recordset::open(db, kTazminatTablosu, QStringLiteral("Sb_Ay = ?"), {ay}, QStringLiteral("Sb_Taz_Sira"));
 }

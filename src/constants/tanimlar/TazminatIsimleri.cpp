@@ -5,6 +5,7 @@
 
 #include "common/Okuyucular.h"
 #include "constants/tanimlar/SablonOkuma.h"
+#include "engine/TazminatIsimleri.h"
 #include "platform/db/UnitOfWork.h"
 
 using mvx::db::Database;
@@ -54,28 +55,15 @@ QString DegerSutunu(const QString& tip) {
 }
 
 TazminatKalemleri VarsayilanTazminatKalemleri() {
-  struct Varsayilan {
-    const char16_t* ad;
-    const char16_t* tip;
-    bool gv, dv, emekli, rapor;
-  };
-  static constexpr Varsayilan varsayilanlar[] = {
-      {u"Ek Gösterge", u"P", true, true, true, false},
-      {u"İş Güçlüğü Puanı", u"P", true, true, false, true},
-      {u"Hizmet Tazminatı", u"O", false, true, false, true},
-      {u"Özel Hizmet Tazminat", u"O", false, true, false, true},
-      {u"O.Hal Tazminatı", u"T", false, true, false, true},
-  };
   TazminatKalemleri kalemler{};
-  for (int i = 0; i < 5; ++i) {
-    const Varsayilan& v = varsayilanlar[i];
-    TazminatKalemi& k = kalemler[i];
-    k.ad = QString::fromUtf16(v.ad);
-    k.tip = QString::fromUtf16(v.tip);
+  for (const MGenel::VarsayilanTazminat& v : MGenel::kVarsayilanTazminatlar) {
+    TazminatKalemi& k = kalemler[size_t(v.sira - 1)];
+    k.ad = QString::fromUtf8(v.adi);
+    k.tip = QString::fromLatin1(v.tip);
     k.gelirVergisi = v.gv;
     k.damgaVergisi = v.dv;
-    k.emekliKesintisi = v.emekli;
-    k.raporKesintisi = v.rapor;
+    k.emekliKesintisi = v.emekKes;
+    k.raporKesintisi = v.raporKes;
     k.izinSiniri = k.izinKesintiOrani = QStringLiteral("0");
   }
   return kalemler;
