@@ -72,15 +72,6 @@ void hamYaz(const db::Database& hedef, const QString& tablo, const HamTablo& kay
 }
 
 // Opens a template read-only under the private connection; closes it when it goes.
-class Sablon {
- public:
-  explicit Sablon(const QString& yol) : db_(db::Database::open(kSablonBaglantisi, yol, db::OpenMode::ReadOnly)) {}
-  ~Sablon() { db::Database::close(kSablonBaglantisi); }
-  const db::Database& db() const { return db_; }
-
- private:
-  db::Database db_;
-};
 
 }  // namespace
 
@@ -196,7 +187,7 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
   QVariantList degerler;
   HamTablo vergi, lojman, emekli;
   try {
-    Sablon sablon(*bordroSablonu);
+    const db::ScopedDatabase sablon(kSablonBaglantisi, *bordroSablonu);
     db::Cursor c = sablon.db().query(QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
     if (!c.next()) {
       sonuc.aciklama = QStringLiteral("Şablonda %1 ayına ait sabit bilgi yok; hiçbir şey değiştirilmedi.").arg(ayAdi);
@@ -259,7 +250,7 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
   try {
     HamTablo bantlar;
     {
-      Sablon sablon(*sabitSablonu);
+      const db::ScopedDatabase sablon(kSablonBaglantisi, *sabitSablonu);
       if (!db::tableExists(sablon.db(), QStringLiteral("SozlesmeYilOranlari"))) {
         sonuc.aciklama = QStringLiteral(
             "SABIT.MDX şablonunda SozlesmeYilOranlari tablosu yok; sözleşme yıl oranları değiştirilmedi.");

@@ -171,11 +171,9 @@ void Frm_PageSettings::standartDegerleriYukle() {
   } else if (Aktif_Liste) {
     std::optional<SayfaAyarlari::ListeSayfaAyari> ayar;
     try {
-      const mvx::db::Database db = mvx::db::Database::open(kSablonBaglantisi, *sablon, mvx::db::OpenMode::ReadOnly);
-      ayar = SayfaAyarlari::oku(db, Aktif_Liste->name());
-      mvx::db::Database::close(kSablonBaglantisi);
+      const mvx::db::ScopedDatabase sablonDb(kSablonBaglantisi, *sablon);
+      ayar = SayfaAyarlari::oku(sablonDb.db(), Aktif_Liste->name());
     } catch (const mvx::db::DbError& hata) {
-      mvx::db::Database::close(kSablonBaglantisi);
       mvx::ui::showMessage({QStringLiteral("Standartlar değerlerin yüklenmesi yapılamadı.\n") + hata.userMessage(),
                             QStringLiteral("UYARI"), mvx::ui::Icon::Information, mvx::ui::Buttons::Ok},
                            this);

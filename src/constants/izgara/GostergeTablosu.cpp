@@ -25,17 +25,6 @@ namespace {
 const QString kTip = QString::fromLatin1(kGostergeTipi);
 
 // The read-only template, closed again when it goes out of scope.
-class SablonBaglantisi {
- public:
-  explicit SablonBaglantisi(const QString& yol)
-      : db_(db::Database::open(kAd, yol, db::OpenMode::ReadOnly)) {}
-  ~SablonBaglantisi() { db::Database::close(kAd); }
-  const db::Database& db() const { return db_; }
-
- private:
-  static inline const QString kAd = QStringLiteral("GostergeVarsayilanSablonu");
-  db::Database db_;
-};
 
 qlonglong tamSayi(const QVariant& v) { return qlonglong(MGenel::NullToCurrency(v).wholePart()); }
 
@@ -89,7 +78,7 @@ GostergeVarsayilanSonucu GostergeVarsayilanlariniYukle(const db::Database& bordr
   };
   std::vector<Satir> satirlar;
   {
-    SablonBaglantisi sablon(*yol);
+    const db::ScopedDatabase sablon(QStringLiteral("GostergeVarsayilanSablonu"), *yol);
     db::Cursor c = sablon.db().query(
         QStringLiteral("SELECT Sb_Derece, Sb_Kademe, Sb_Tipi, Sb_Gosterge, Sb_EkGosterge "
                        "FROM Sabit_Gosterge_EkGosterge WHERE Sb_Tipi = ? AND Sb_Ay = 1 AND Sb_Ay IS NOT NULL"),

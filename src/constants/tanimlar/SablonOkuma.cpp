@@ -6,17 +6,19 @@
 
 namespace SabitTanimlar {
 
-SablonOkuyucu::SablonOkuyucu(const QString& sablonAdi) {
+namespace {
+QString sablonYolu(const QString& sablonAdi) {
   const std::optional<QString> yol = genelmodule::SablonBul(sablonAdi);
   if (!yol)
     throw std::runtime_error(
         QStringLiteral("Varsayılan değerlerin alınacağı şablon dosyası (%1) bulunamadı.").arg(sablonAdi).toStdString());
-  // One connection per template name: readers of different templates may be alive together.
-  baglanti_ = QStringLiteral("SabitTanimlarSablon_") + sablonAdi;
-  db_ = mvx::db::Database::open(baglanti_, *yol, mvx::db::OpenMode::ReadOnly);
+  return *yol;
 }
+}  // namespace
 
-SablonOkuyucu::~SablonOkuyucu() { mvx::db::Database::close(baglanti_); }
+// One connection per template name: readers of different templates may be alive together.
+SablonOkuyucu::SablonOkuyucu(const QString& sablonAdi)
+    : baglanti_(QStringLiteral("SabitTanimlarSablon_") + sablonAdi, sablonYolu(sablonAdi)) {}
 
 QString SablonHatasiMetni(const std::exception& hata) {
   if (const auto* db = dynamic_cast<const mvx::db::DbError*>(&hata)) return db->userMessage();

@@ -14,15 +14,10 @@ namespace SabitTanimlar {
 class SablonOkuyucu {
  public:
   explicit SablonOkuyucu(const QString& sablonAdi);
-  ~SablonOkuyucu();
-  SablonOkuyucu(const SablonOkuyucu&) = delete;
-  SablonOkuyucu& operator=(const SablonOkuyucu&) = delete;
-
-  const mvx::db::Database& db() const { return db_; }
+  const mvx::db::Database& db() const { return baglanti_.db(); }
 
  private:
-  QString baglanti_;
-  mvx::db::Database db_;
+  mvx::db::ScopedDatabase baglanti_;
 };
 
 // The Turkish text of a failure while reading a template.

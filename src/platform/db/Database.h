@@ -165,4 +165,20 @@ class Database {
   std::shared_ptr<detail::Connection> c_;
 };
 
+// A connection open for the lifetime of a scope: a file read for a while (a template, a design
+// database) and closed again on every way out.
+class ScopedDatabase {
+ public:
+  ScopedDatabase(const QString& connectionName, const QString& filePath, OpenMode mode = OpenMode::ReadOnly)
+      : db_(Database::open(connectionName, filePath, mode)) {}
+  ~ScopedDatabase() { Database::close(db_.connectionName()); }
+  ScopedDatabase(const ScopedDatabase&) = delete;
+  ScopedDatabase& operator=(const ScopedDatabase&) = delete;
+
+  const Database& db() const { return db_; }
+
+ private:
+  Database db_;
+};
+
 }  // namespace mvx::db

@@ -98,12 +98,8 @@ bool RaporDosyalariniHazirla(const QString& klasor) {
 }
 
 Icerik Oku(const QString& raporMdb) {
-  const QString baglanti = QStringLiteral("RaporAgaci");
-  struct Kapat {
-    QString ad;
-    ~Kapat() { mvx::db::Database::close(ad); }
-  } kapat{baglanti};
-  const mvx::db::Database db = mvx::db::Database::open(baglanti, raporMdb, mvx::db::OpenMode::ReadOnly);
+  const mvx::db::ScopedDatabase rapor(QStringLiteral("RaporAgaci"), raporMdb);
+  const mvx::db::Database& db = rapor.db();
 
   Icerik icerik;
   for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT lngNo, txtKey, txtAd FROM TBLGRUP ORDER BY txtKey"));
