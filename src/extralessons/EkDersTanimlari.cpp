@@ -29,21 +29,6 @@ int calismaYili() {
   return yil > 0 ? yil : d.CalismaTarihi.year();
 }
 
-// Days of a calendar month; February has 29 days when the year of the working date is divisible
-// by 4.
-int ayinGunSayisi(int ay) {
-  switch (ay) {
-    case 2: {
-      const int yil = durum().CalismaTarihi.isValid() ? durum().CalismaTarihi.year() : calismaYili();
-      return yil % 4 == 0 ? 29 : 28;
-    }
-    case 4: case 6: case 9: case 11:
-      return 30;
-    default:
-      return 31;
-  }
-}
-
 // True when the active month's insurance month runs from the 15th of the previous month to the
 // 14th: its constants row has Sb_SSKAylikHesapla off (Null counts as off). False without a row.
 bool ssk15_14Donemi() {
@@ -65,7 +50,7 @@ Donem varsayilanDonem(int ay, bool donem15_14) {
     const QDate baslangic = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
     return {baslangic, QDate(yil, ay, 14)};
   }
-  return {QDate(yil, ay, 1), QDate(yil, ay, ayinGunSayisi(ay))};
+  return {QDate(yil, ay, 1), QDate(yil, ay, Module_Ortak::AyinSonGunu(yil, ay))};
 }
 
 quint8 bayt(const QVariant& deger) {
