@@ -97,6 +97,14 @@ QString AyAdiGetir(int ay) {
   return q(kAyAdlari[ay - 1]);
 }
 
+QString AyMenuBasligi(int ay) {
+  static const char16_t* const adlar[12] = {u"Ocak",   u"Şubat",   u"Mart",  u"Nisan", u"Mayıs", u"Haziran",
+                                            u"Temmuz", u"Ağustos", u"Eylül", u"Ekim",  u"Kasım", u"Aralık"};
+  if (ay >= 1 && ay <= 12) return QString::fromUtf16(adlar[ay - 1]);
+  if (ay >= 13 && ay <= 22) return QStringLiteral("Fark %1").arg(ay - 12);
+  return {};
+}
+
 QString AyNumarasi(const QString& ayAdi) {
   if (ayAdi.isEmpty()) return QStringLiteral("  ");
   const QString buyuk = mvx::text::upperTr(ayAdi);

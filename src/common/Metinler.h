@@ -13,6 +13,9 @@ class QComboBox;
 namespace Module_Ortak {
 // "OCAK".."ARALIK" for 1..12, "FARK 1".."FARK 10" for 13..22, an empty text otherwise.
 QString AyAdiGetir(int ay);
+// The menu caption of month index `ay`: "Ocak".."Aralık" for 1..12, "Fark 1".."Fark 10" for
+// 13..22; empty for any other index.
+QString AyMenuBasligi(int ay);
 // Two-character month index for a month name ("02" for "Şubat" or "SUBAT"), two blanks when none.
 QString AyNumarasi(const QString& ayAdi);
 // Weekday name of the date: style 1 short ("Pzt"), 2 two letters ("pt"), any other the full name.

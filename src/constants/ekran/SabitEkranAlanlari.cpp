@@ -291,13 +291,7 @@ bool YanlisOkunur(const Alan& alan, const QString& metin) {
   return mvx::ui::NumberEdit::read(t, 6, -1e15, 1e15).reading == mvx::ui::NumberEdit::Reading::Misread;
 }
 
-QString AyBasligi(int ay) {
-  static const std::array<const char*, 12> adlar{"Ocak",  "Şubat",   "Mart",  "Nisan",  "Mayıs", "Haziran",
-                                                 "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
-  if (ay >= 1 && ay <= 12) return QString::fromUtf8(adlar[ay - 1]);
-  if (ay >= 13 && ay <= 22) return QStringLiteral("Fark %1").arg(ay - 12);
-  return {};
-}
+QString AyBasligi(int ay) { return Module_Ortak::AyMenuBasligi(ay); }
 
 QString AylaraAktarimSorusu(const QList<int>& aylar) {
   QString s;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "constants/SabitKodlamalari.h"
 #include "platform/db/Schema.h"
 
@@ -248,10 +249,8 @@ void SozlesmeYilIzgarasi::kayitVerisi(Sabitler::AySabitleri& degerler) const {
 
 SendikaAylariIzgarasi::SendikaAylariIzgarasi(const EkranHaklari& haklar, QWidget* parent)
     : SabitIzgarasi(haklar, QStringLiteral("SPR_SENDIKA_YARDIM_AYLARI"), 12, 1, parent) {
-  static const char* const kAylar[12] = {"Ocak",  "Şubat",   "Mart",   "Nisan",  "Mayıs",  "Haziran",
-                                         "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
   tablo().setText(0, 1, QStringLiteral("Ver"));
-  for (int m = 1; m <= 12; ++m) tablo().setText(m, 0, QString::fromUtf8(kAylar[m - 1]));
+  for (int m = 1; m <= 12; ++m) tablo().setText(m, 0, Module_Ortak::AyMenuBasligi(m));
   tablo().setFormat(CellRange::column(1), CellFormat::check());
 }
 

@@ -405,8 +405,7 @@ void Frm_SabitBilgilerSGK::aktarmaPaneliOlustur() {
   auto* v = new QVBoxLayout(frmAktarma_);
   auto* g = new QGridLayout;
   for (int i = 0; i < kAySayisi; ++i) {
-    const QString baslik =
-        i < 12 ? QLocale(QLocale::Turkish).standaloneMonthName(i + 1) : QStringLiteral("Fark %1").arg(i - 11);
+    const QString baslik = Module_Ortak::AyMenuBasligi(i + 1);
     auto* c = new QCheckBox(baslik, frmAktarma_);
     c->setObjectName(QStringLiteral("Check1_%1").arg(i));
     check1_[size_t(i)] = c;

@@ -48,13 +48,6 @@ QString surum() {
   return QStringLiteral("%1.%2.%3").arg(MVX_VERSION_MAJOR).arg(MVX_VERSION_MINOR).arg(MVX_VERSION_PATCH);
 }
 
-const QString kAyMenuBasliklari[kAySayisi] = {
-    QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),   QStringLiteral("Nisan"),
-    QStringLiteral("Mayıs"),  QStringLiteral("Haziran"), QStringLiteral("Temmuz"), QStringLiteral("Ağustos"),
-    QStringLiteral("Eylül"),  QStringLiteral("Ekim"),    QStringLiteral("Kasım"),  QStringLiteral("Aralık"),
-    QStringLiteral("Fark 1"), QStringLiteral("Fark 2"),  QStringLiteral("Fark 3"), QStringLiteral("Fark 4"),
-    QStringLiteral("Fark 5"), QStringLiteral("Fark 6"),  QStringLiteral("Fark 7"), QStringLiteral("Fark 8"),
-    QStringLiteral("Fark 9"), QStringLiteral("Fark 10")};
 
 // A group node of the fixed trees carries an "LL" key; a report-tree group has children.
 // A group node: "LL" keys in the fixed trees, "MG" keys in the report tree, or any node with children.
@@ -227,7 +220,7 @@ void anaform::menuleriKur() {
   QMenu* aylar = cubuk->addMenu(QStringLiteral("&Ay Değiştir"));
   aylar->setObjectName(QStringLiteral("mnuAyDegistir"));
   for (int ay = 1; ay <= kAySayisi; ++ay) {
-    QAction* a = eylem(aylar, QStringLiteral("Mun_Ay_%1").arg(ay), kAyMenuBasliklari[ay - 1], [this, ay] { AyDegistir(ay); });
+    QAction* a = eylem(aylar, QStringLiteral("Mun_Ay_%1").arg(ay), Module_Ortak::AyMenuBasligi(ay), [this, ay] { AyDegistir(ay); });
     a->setCheckable(true);
     ayEylemleri_[size_t(ay - 1)] = a;
   }

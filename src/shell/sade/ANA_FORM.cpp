@@ -149,10 +149,8 @@ void ANA_FORM::PencereHazirla() {
   arac(QStringLiteral("Ağ İzleyicisi"), QStringLiteral("Ağ İzleyicisi"), [this] { Araclar::AgIzleyicisi(this); });
 
   QMenu* ayMenusu = menuBar()->addMenu(QStringLiteral("&Ay Değiştir"));
-  static const char* const kAylar[] = {"Ocak", "Şubat", "Mart",  "Nisan", "Mayıs",  "Haziran",
-                                       "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
   for (int ay = 1; ay <= 12; ++ay) {
-    QAction* a = ayMenusu->addAction(QString::fromUtf8(kAylar[ay - 1]), this, [this, ay] { AyDegistir(ay); });
+    QAction* a = ayMenusu->addAction(Module_Ortak::AyMenuBasligi(ay), this, [this, ay] { AyDegistir(ay); });
     a->setObjectName(QStringLiteral("Mun_Ay_%1").arg(ay));
     a->setCheckable(true);
     aylar_.insert(ay, a);
