@@ -2,7 +2,7 @@
 // Fill (with no window, and shown in a view), sort by two keys, save to a grid file and load it.
 #include "BenchMain.h"
 #include "platform/grid/GridFile.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/grid/Sheet.h"
 
 #include <QApplication>

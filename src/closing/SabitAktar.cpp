@@ -1,6 +1,5 @@
 #include "closing/SabitAktar.h"
 
-#include "common/Durum.h"
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -152,8 +151,7 @@ const QStringList& AylikSabitTablolari() {
   return tablolar;
 }
 
-void SabitAktar(int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme) {
-  const Durum& d = durum();
+void SabitAktar(const Donem& d, int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme) {
   if (!gecerliAy(kaynakAy) || !gecerliAy(hedefAy) || kaynakAy == hedefAy)
     throw DbError(DbError::Kind::Usage, d.BordroDb.isOpen() ? d.BordroDb.filePath() : QString(), QString(),
                   QStringLiteral("invalid months for the constants copy: %1 -> %2").arg(kaynakAy).arg(hedefAy));

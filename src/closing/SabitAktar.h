@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/Donem.h"
+
 namespace Kapanis {
 
 // The per-month tables copied beside Sabit_Bilgiler, in copy order.
@@ -25,10 +27,10 @@ const QStringList& AylikSabitTablolari();
 // Progress of the copy: the table in hand, the rows of it copied so far and its rows in all.
 using SabitAktarIlerlemesi = std::function<void(const QString& tablo, int aktarilan, int toplam)>;
 
-// Copies month `kaynakAy` into month `hedefAy` (1..22, different) of durum().BordroDb and keeps
-// TerfiKatsayilari of durum().SabitDb (year durum().CalismaYili) in step. A source month without
+// Copies month `kaynakAy` into month `hedefAy` (1..22, different) of donem.BordroDb and keeps
+// TerfiKatsayilari of donem.SabitDb (year donem.CalismaYili) in step. A source month without
 // a constants row gives a target row with only the month and the approval flags set, and a
 // coefficients row of zeros. Throws mvx::db::DbError on any failure (Usage for bad months).
-void SabitAktar(int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme = {});
+void SabitAktar(const Donem& donem, int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme = {});
 
 }  // namespace Kapanis

@@ -1,10 +1,9 @@
 #pragma once
-// Settings files, files and folders, other programs and the program's string table.
+// Settings files, files and folders and the program's string table. The procedures that tell the
+// user something or start other programs are in common/ekran/DosyaIslemleri.h.
 
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace INFRA {
 // The key's value without trailing blanks; an empty text when the file, section or key is missing.
@@ -12,37 +11,17 @@ QString ReadIni(const QString& dosya, const QString& bolum, const QString& anaht
 // Writes the trimmed value; a positive result on success, 0 on failure.
 int WriteIni(const QString& dosya, const QString& bolum, const QString& anahtar,
              const QString& deger);
-// Mode "GET" or "WRITE" (any letter case). Returns the value read, an empty text, or one of the
-// error words "Mode Hatası", "Secname Hatası", "Keyname Hatası", "ERROR KeyValue".
-// A stored value that begins with "Failed" reads as an empty text.
-QString IniAccess(const QString& mod, const QString& dosya, const QString& bolum,
-                  const QString& anahtar, const QString& deger = {});
 // True when a file of that path (or one matching a "*"/"?" pattern) exists; with `klasorDahil`
 // also when a folder exists there. False on any failure.
 bool FileExists(const QString& yol, bool klasorDahil = false);
 // Deletes the file whatever its attributes; errors are ignored.
 void ForceDeleteFile(const QString& yol);
-// Starts the program with the arguments and waits for its end; the window stays alive and `form`
-// is hidden meanwhile. No program is ever started through a shell or with text from input.
-// False (without a message) when the program could not be started.
-bool ShellAndWait(const QString& program, const QStringList& argumanlar, QWidget* form = nullptr);
 }  // namespace INFRA
 
 namespace genelmodule {
-// Deletes everything inside the folder, recursively, never following links out of it; the folder
-// itself stays. What could not be deleted is reported in a warning naming the files; the result
-// is true when everything went.
-bool KlasorIceriginiSil(const QString& klasor);
-// Opens a document or a web address with the desktop's program for it.
-bool Gotoweb(const QString& hedef);
 // The text of that number in the program's string table; "***" when there is none.
 QString KaynakMetniAl(int no);
 // True when the menu-style file exists and its first line reads as the number 1.
 bool SadeMenuOku();
 }  // namespace genelmodule
 
-namespace Genel_Module_1 {
-// Opens the file with its program: above 32 on success, 2 when the file is missing, 31 when no
-// program could open it.
-long ShellOpenFile(const QString& dosya);
-}  // namespace Genel_Module_1

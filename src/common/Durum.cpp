@@ -1,12 +1,7 @@
 #include "common/Durum.h"
 
-namespace {
-Durum& instance() {
-  static Durum d;
-  return d;
-}
-}  // namespace
+#include "common/Program.h"
 
-Durum& durum() { return instance(); }
+Durum& durum() { return program().durum(); }
 
-void resetDurum() { instance() = Durum{}; }
+void resetDurum() { Program::yenidenBaslat(); }

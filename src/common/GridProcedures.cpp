@@ -7,7 +7,6 @@
 #include <cmath>
 
 using mvx::grid::CellKind;
-using mvx::grid::GridView;
 using mvx::grid::Sheet;
 
 namespace {
@@ -95,12 +94,6 @@ int GetSprSeciliRows(const Sheet& grid, int col) { return grid.countTicked(col);
 
 namespace INFRA {
 
-void SetGridActiveCell(GridView& grid, int row, int col, bool edit, bool rowMode) {
-  grid.setActiveCell(row, col);
-  grid.setOperationMode(rowMode ? GridView::OperationMode::Row : GridView::OperationMode::Normal);
-  grid.setEditMode(edit);
-}
-
 void SetCheckColumns(Sheet& grid, int lastRow, int lastCol, int firstCol, const QString& value,
                      int firstRow) {
   if (firstCol == 0) firstCol = 1;
@@ -114,10 +107,6 @@ void SetCheckColumns(Sheet& grid, int lastRow, int lastCol, int firstCol, const 
 void SortGridByColumn(Sheet& grid, int col, int order) {
   grid.sortRows({{col, order == 2 ? Qt::DescendingOrder : Qt::AscendingOrder}});
 }
-
-void GridHeaderHighlight(GridView& grid) { grid.setHeaderColor(GridView::headerHighlightColor()); }
-
-void GridHeaderNormal(GridView& grid) { grid.setHeaderColor(QColor()); }
 
 }  // namespace INFRA
 

@@ -1,11 +1,12 @@
 #pragma once
 // The common grid procedures the forms call by their old names: cell readers and writers, the
-// tick count, tick columns, sorting, searching, the active cell and the header highlight.
+// tick count, tick columns, sorting and searching. They work on a grid's data (mvx::grid::Sheet)
+// and need no window; the active cell and the header highlight are in common/ekran/GridGorunumu.h.
 //
 // A sheet has no "current cell" that reading or writing moves: the readers and writers leave the
 // grid's active cell where it was, which is what the callers relied on.
 
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/grid/Sheet.h"
 
 #include <QString>
@@ -33,11 +34,6 @@ int GetSprSeciliRows(const mvx::grid::Sheet& grid, int col);
 
 namespace INFRA {
 
-// Makes the cell active; edit mode on when edit is True, off otherwise; row mode when rowMode is
-// True, normal mode otherwise.
-void SetGridActiveCell(mvx::grid::GridView& grid, int row, int col, bool edit = false,
-                       bool rowMode = false);
-
 // For each row firstRow..lastRow whose cell in firstCol is a check box (locked or not), writes
 // value into the columns firstCol..lastCol. A firstCol of 0 means 1. Other rows stay untouched.
 void SetCheckColumns(mvx::grid::Sheet& grid, int lastRow, int lastCol, int firstCol,
@@ -45,10 +41,6 @@ void SetCheckColumns(mvx::grid::Sheet& grid, int lastRow, int lastCol, int first
 
 // Sorts data rows 1..maxRows by one column; order 1 ascending, 2 descending.
 void SortGridByColumn(mvx::grid::Sheet& grid, int col, int order);
-
-// Header colour 9881855 (RGB 255,200,150) / the button face.
-void GridHeaderHighlight(mvx::grid::GridView& grid);
-void GridHeaderNormal(mvx::grid::GridView& grid);
 
 }  // namespace INFRA
 

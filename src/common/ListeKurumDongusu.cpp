@@ -1,64 +1,62 @@
 #include "common/ListeKurumDongusu.h"
 
+#include "common/DonemKancalari.h"
 #include "common/Durum.h"
+#include "common/Hata.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
-#include <QFileInfo>
 #include <exception>
 
 namespace mvx::liste {
 
 namespace {
 
-// Puts the chosen institution back when the loop ends, however it ends.
-class KurumGeriYukleyici {
+// Puts the chosen institution's period back when the loop ends, however it ends.
+class DonemGeriYukleyici {
  public:
-  KurumGeriYukleyici(const KurumDongusu::KurumuAc& ac, KurumDongusu::Sonuc& sonuc)
-      : ac_(ac), sonuc_(sonuc), no_(durum().AktifKurumNo), ad_(durum().AktifKurumAdi) {}
-  ~KurumGeriYukleyici() {
-    durum().AktifKurumNo = no_;
-    durum().AktifKurumAdi = ad_;
-    try {
-      sonuc_.geriYuklendi = ac_(no_);
-    } catch (const std::exception& e) {
-      sonuc_.geriYuklendi = false;
-      sonuc_.hatalar.append(QStringLiteral("%1: %2").arg(no_).arg(QString::fromUtf8(e.what())));
-    }
-    durum().AktifKurumNo = no_;  // an opener may set it; the chosen one stays current
-    durum().AktifKurumAdi = ad_;
+  DonemGeriYukleyici() : secili_(durum().donem) {}
+  ~DonemGeriYukleyici() {
+    durum().donem = secili_;
+    mvx::db::Database::close(KurumDongusu::baglantiAdi());
   }
-  KurumGeriYukleyici(const KurumGeriYukleyici&) = delete;
-  KurumGeriYukleyici& operator=(const KurumGeriYukleyici&) = delete;
+  DonemGeriYukleyici(const DonemGeriYukleyici&) = delete;
+  DonemGeriYukleyici& operator=(const DonemGeriYukleyici&) = delete;
+  const Donem& secili() const { return secili_; }
 
  private:
-  const KurumDongusu::KurumuAc& ac_;
-  KurumDongusu::Sonuc& sonuc_;
-  int no_;
-  QString ad_;
+  Donem secili_;
 };
 
 }  // namespace
 
-QString KurumDongusu::bordroDbYolu(int kurumNo) {
-  return QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(durum().ProgramYolu).arg(kurumNo).arg(durum().CalismaYili);
+QString KurumDongusu::baglantiAdi() { return QStringLiteral("BordroDb-KurumDongusu"); }
+
+std::optional<Donem> KurumDongusu::kurumDonemi(const Donem& secili, const Kurum& kurum) {
+  if (!genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil())) return std::nullopt;
+  Donem d;
+  d.ProgramYolu = secili.ProgramYolu;
+  d.CalismaYili = secili.CalismaYili;
+  d.Ay = secili.Ay;
+  d.CalismaTarihi = secili.CalismaTarihi;
+  d.SabitDb = secili.SabitDb;
+  d.KurumNo = kurum.no;
+  d.KurumAdi = kurum.ad;
+  d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
+  genelmodule::BordroDbAc(d, baglantiAdi(), /*olustur=*/false);
+  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
+  return d;
 }
 
-bool KurumDongusu::bordroDbAc(int kurumNo) {
-  const QString yol = bordroDbYolu(kurumNo);
-  if (!QFileInfo(yol).isFile()) return false;
-  durum().BordroDb = mvx::db::Database::open(QStringLiteral("BordroDb"), yol, mvx::db::OpenMode::ReadWrite);
-  durum().AktifKurumNo = kurumNo;
-  return true;
-}
-
-KurumDongusu::KurumDongusu(KurumuAc kurumuAc) : kurumuAc_(std::move(kurumuAc)) {}
+KurumDongusu::KurumDongusu(DonemKurucu kurucu) : kurucu_(std::move(kurucu)) {}
 
 KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const Adim& adim,
                                            ListeIlerleme& ilerleme) const {
   Sonuc sonuc;
   {
-    KurumGeriYukleyici geriYukle(kurumuAc_, sonuc);
+    DonemGeriYukleyici geriYukle;
     ilerleme.kurum(QString(), 0);
     const int toplam = int(kurumlar.size());
     int sira = 0;
@@ -68,22 +66,23 @@ KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const A
         break;
       }
       ++sira;
-      durum().AktifKurumNo = kurum.no;
-      durum().AktifKurumAdi = kurum.ad;
       ilerleme.kurum(ListeIlerleme::metin(toplam, sira, QString::number(kurum.no), kurum.ad),
                      double(sira) / toplam);
       try {
-        if (!kurumuAc_(kurum.no)) {
+        durum().donem = geriYukle.secili();
+        std::optional<Donem> donem = kurucu_(geriYukle.secili(), kurum);
+        if (!donem) {
           sonuc.atlanan.append(kurum.no);
           continue;
         }
-        adim(kurum);
+        durum().donem = *donem;
+        adim(*donem);
         sonuc.islenen.append(kurum.no);
       } catch (const mvx::ui::ProgramEndRequested&) {
         throw;  // the user chose to end the program in an error box: no institution follows
       } catch (const std::exception& e) {
         sonuc.atlanan.append(kurum.no);
-        sonuc.hatalar.append(QStringLiteral("%1: %2").arg(kurum.no).arg(QString::fromUtf8(e.what())));
+        sonuc.hatalar.append(QStringLiteral("%1: %2").arg(kurum.no).arg(HataMetni(e)));
       }
       ilerleme.kisi(QString(), 0);
     }

@@ -1,24 +1,29 @@
 #pragma once
-// The loop of the all-institution lists: the single-institution work repeated for every ticked
-// institution, each time with that institution as the current one and its payroll database open,
-// and the chosen institution back at the end, whatever happens in between.
+// The loop of the all-institution work: the single-institution work repeated for every ticked
+// institution, each time with a whole working period of that institution, and the chosen
+// institution's period back at the end, whatever happens in between.
 //
-//   KurumDongusu dongu;                                  // opens <program>/<no>/<year>/BORDRO.MDB
+//   KurumDongusu dongu;
 //   bilgi.temizle();
-//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(vspKurumlar, 4), [&](auto&) {
-//     araBilgiHazirla();                                 // reads durum().BordroDb
+//   auto sonuc = dongu.calistir(KurumDongusu::isaretliKurumlar(vspKurumlar, 4), [&](const Donem& donem) {
+//     araBilgiHazirla(donem);                            // reads donem.BordroDb
 //     bilgi.satirlariAktar(vspAraBilgi);
 //   }, ilerleme);
 //
 // For each institution in the order given: the cancel request is checked (a cancel ends the loop
-// before the next institution); AktifKurumNo and AktifKurumAdi become the institution's; the
-// institution bar shows "count/running (number-name)"; the opener opens its payroll database,
-// and an institution whose database cannot be opened (no file) is skipped; then the step runs
-// and the person bar goes back to 0. An exception from the opener or the step skips that
-// institution; its message is kept in the result and the loop goes on with the next one.
-// At the end, also after a cancel or an exception that leaves the loop, AktifKurumNo and
-// AktifKurumAdi are restored and the chosen institution's database is opened again.
+// before the next institution); the institution bar shows "count/running (number-name)"; the
+// period maker builds the institution's period — its payroll database of the working year opened
+// (and brought to the current layout by the data check, as any payroll database that is opened),
+// its duty group, and its month-bound objects (general parameters, names, extra-lesson period)
+// made from its own constants — and an institution without a payroll database is skipped. While
+// the step runs, that period is the one in force (durum() names it), so screens' code that reads
+// the program state sees the institution too. Then the person bar goes back to 0. An exception
+// from the period maker or the step skips that institution; its message is kept in the result and
+// the loop goes on with the next one. At the end, also after a cancel or an exception that leaves
+// the loop, the chosen institution's period is in force again: its database stays open the whole
+// time (the institutions' databases are opened under a connection of their own).
 
+#include "common/Donem.h"
 #include "common/ListeIlerleme.h"
 #include "platform/grid/Sheet.h"
 
@@ -26,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace mvx::liste {
 
@@ -40,18 +46,19 @@ class KurumDongusu {
     QList<int> atlanan;     // no payroll database, or an error (see hatalar)
     QStringList hatalar;    // "<number>: <message>" for every institution left by an error
     bool iptalEdildi = false;
-    bool geriYuklendi = true;  // the chosen institution's database was opened again
+    bool geriYuklendi = true;  // the chosen institution's period is in force again
   };
-  // Opens the payroll database of the institution as the current one; false when it has none.
-  using KurumuAc = std::function<bool(int kurumNo)>;
-  using Adim = std::function<void(const Kurum&)>;
+  // Builds the period of an institution from the chosen one; std::nullopt when the institution
+  // has no payroll database of the working year.
+  using DonemKurucu = std::function<std::optional<Donem>(const Donem& secili, const Kurum& kurum)>;
+  using Adim = std::function<void(const Donem& donem)>;
 
-  // The default opener: "<ProgramYolu>/<no>/<CalismaYili>/BORDRO.MDB", false when the file does
-  // not exist; opened as the connection "BordroDb" into durum().BordroDb, AktifKurumNo = no.
-  static bool bordroDbAc(int kurumNo);
-  static QString bordroDbYolu(int kurumNo);
+  // The connection the institutions' payroll databases are opened under.
+  static QString baglantiAdi();
+  // The default period maker (see above).
+  static std::optional<Donem> kurumDonemi(const Donem& secili, const Kurum& kurum);
 
-  explicit KurumDongusu(KurumuAc kurumuAc = &KurumDongusu::bordroDbAc);
+  explicit KurumDongusu(DonemKurucu kurucu = &KurumDongusu::kurumDonemi);
 
   Sonuc calistir(const QList<Kurum>& kurumlar, const Adim& adim, ListeIlerleme& ilerleme) const;
 
@@ -61,7 +68,7 @@ class KurumDongusu {
                                        int noSutunu = 1, int adSutunu = 2);
 
  private:
-  KurumuAc kurumuAc_;
+  DonemKurucu kurucu_;
 };
 
 }  // namespace mvx::liste

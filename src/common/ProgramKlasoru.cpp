@@ -1,14 +1,10 @@
 #include "common/ProgramKlasoru.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-
-#include "common/BolgeselAyarlar.h"
-#include "common/Durum.h"
-#include "platform/ui/MessageService.h"
 
 namespace mvx::common {
 
@@ -31,19 +27,6 @@ std::optional<QString> programKlasoruHazirla(const QString& klasor) {
     return QStringLiteral("Program klasörüne yazılamıyor: %1\nKlasörün yazma izinlerini kontrol ediniz.")
         .arg(QDir::toNativeSeparators(klasor));
   return std::nullopt;
-}
-
-bool programiHazirla(const QString& uygulamaAdi) {
-  QApplication::setApplicationName(uygulamaAdi);
-  QApplication::setOrganizationName(QStringLiteral("Mavrolix"));
-  Genel_Module_1::BolgeselAyarlariYap();
-  const QString klasor = programKlasoruSec(QApplication::arguments());
-  if (const auto hata = programKlasoruHazirla(klasor)) {
-    mvx::ui::error(*hata, uygulamaAdi);
-    return false;
-  }
-  durum().ProgramYolu = klasor;
-  return true;
 }
 
 }  // namespace mvx::common

@@ -19,9 +19,4 @@ QString programKlasoruSec(const QStringList& argumanlar);
 // it is usable; otherwise a Turkish message naming the folder.
 std::optional<QString> programKlasoruHazirla(const QString& klasor);
 
-// The start shared by both programs, after the QApplication exists: the application's name,
-// the regional conventions, the program folder from the arguments, made and checked, into
-// Durum::ProgramYolu. False (after a Turkish message) when the folder cannot be used.
-bool programiHazirla(const QString& uygulamaAdi);
-
 }  // namespace mvx::common

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
 #include <utility>
 
 #include "common/Durum.h"
+#include "common/Okuyucular.h"
+#include "common/Program.h"
 #include "platform/io/FileSystem.h"
-#include "platform/ui/MessageService.h"
 
 namespace genelmodule {
 
@@ -18,39 +18,15 @@ namespace {
 using mvx::db::Database;
 using mvx::db::DbError;
 
-GorevVarsayilanKancasi& gorevKancasi() {
-  static GorevVarsayilanKancasi k;
-  return k;
-}
-SabitAktarKancasi& sabitAktarKancasi() {
-  static SabitAktarKancasi k;
-  return k;
-}
-std::optional<QStringList>& ayarliKlasorler() {
-  static std::optional<QStringList> k;
-  return k;
-}
-BordroAcilisKontroluKancasi& acilisKancasi() {
-  static BordroAcilisKontroluKancasi k;
-  return k;
-}
-
-// A failed step of opening or creating a database, with the Turkish reason.
-class AcmaHatasi : public std::runtime_error {
- public:
-  explicit AcmaHatasi(QString mesaj) : std::runtime_error("database open failed"), mesaj_(std::move(mesaj)) {}
-  const QString& mesaj() const { return mesaj_; }
-
- private:
-  QString mesaj_;
+// The program's template search folders when set by hand (the template builder, tests).
+struct SablonAyari {
+  std::optional<QStringList> klasorler;
 };
 
 QString yerel(const QString& yol) { return QDir::toNativeSeparators(yol); }
 
-QString programYolu() {
-  QString yol = durum().ProgramYolu;
+QString klasorSonuSiz(QString yol) {
   while (yol.size() > 1 && (yol.endsWith(u'/') || yol.endsWith(u'\\'))) yol.chop(1);
-  durum().ProgramYolu = yol;
   return yol;
 }
 
@@ -64,89 +40,107 @@ Database veritabaniAc(const QString& baglanti, const QString& dosya) {
   } catch (const DbError& e) {
     Database::close(baglanti);
     if (e.kind() == DbError::Kind::NotADatabase)
-      throw AcmaHatasi(QStringLiteral("%1 bir veritabanı değil ya da bozuk. Dosya değiştirilmedi.")
-                           .arg(yerel(dosya)));
-    throw AcmaHatasi(e.userMessage());
+      throw VeritabaniAcmaHatasi(
+          QStringLiteral("%1 bir veritabanı değil ya da bozuk. Dosya değiştirilmedi.").arg(yerel(dosya)));
+    throw VeritabaniAcmaHatasi(e.userMessage());
   }
 }
 
 // Copies the template to `hedef` (which must not exist) and opens the copy. A template that does
 // not open as a database is refused and its copy removed again.
-Database sablondanOlustur(const QString& sablonAdi, const QString& hedef, const QString& baglanti) {
-  const std::optional<QString> sablon = SablonBul(sablonAdi);
+Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, const QString& hedef,
+                          const QString& baglanti) {
+  std::optional<QString> sablon = mvx::io::findNoCase(programYolu, sablonAdi);
+  if (!sablon || !QFileInfo(*sablon).isFile()) sablon = SablonBul(sablonAdi);
   if (!sablon) {
-    const QStringList klasorler = QStringList{programYolu()} + SablonKlasorleri();
-    throw AcmaHatasi(QStringLiteral("Şablon dosyası bulunamadı: %1\nAranan klasörler: %2")
-                         .arg(sablonAdi, yerel(klasorler.join(QStringLiteral(", ")))));
+    const QStringList klasorler = QStringList{programYolu} + SablonKlasorleri();
+    throw VeritabaniAcmaHatasi(QStringLiteral("Şablon dosyası bulunamadı: %1\nAranan klasörler: %2")
+                                   .arg(sablonAdi, yerel(klasorler.join(QStringLiteral(", ")))));
   }
   QString hata;
-  if (!mvx::io::copyFile(*sablon, hedef, mvx::io::Overwrite::No, &hata)) throw AcmaHatasi(hata);
+  if (!mvx::io::copyFile(*sablon, hedef, mvx::io::Overwrite::No, &hata)) throw VeritabaniAcmaHatasi(hata);
+  // The copy is the user's data: never as read-only as an installed template may be.
+  QFile::setPermissions(hedef, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   try {
     return veritabaniAc(baglanti, hedef);
-  } catch (const AcmaHatasi&) {
+  } catch (const VeritabaniAcmaHatasi&) {
     QFile::remove(hedef);
-    throw AcmaHatasi(QStringLiteral("Şablon dosyası bozuk: %1").arg(yerel(*sablon)));
+    throw VeritabaniAcmaHatasi(QStringLiteral("Şablon dosyası bozuk: %1").arg(yerel(*sablon)));
   }
 }
 
 void klasorYap(const QString& klasor) {
   if (QFileInfo(klasor).isDir()) return;
-  if (!QDir().mkdir(klasor))
-    throw AcmaHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(yerel(klasor)));
+  if (!QDir().mkdir(klasor)) throw VeritabaniAcmaHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(yerel(klasor)));
 }
 
-// Runs a step of OpenBordroDb until it succeeds; false when the user gives up.
-bool adim(const std::function<void()>& is) {
+// Runs one step of opening a payroll database until it succeeds or the caller gives up.
+void adim(const TekrarSorusu& tekrar, const std::function<void()>& is) {
   for (;;) {
     QString neden;
     try {
       is();
-      return true;
-    } catch (const mvx::ui::ProgramEndRequested&) {
-      throw;
-    } catch (const AcmaHatasi& e) {
+      return;
+    } catch (const VeritabaniAcmaHatasi& e) {
       neden = e.mesaj();
     } catch (const DbError& e) {
       neden = e.userMessage();
     } catch (const std::exception& e) {
       neden = QString::fromUtf8(e.what());
     }
-    mvx::ui::MessageRequest istek;
-    istek.text = QStringLiteral("Kurumun Bordro Bilgilerini Okurken Hata Oluştu\n") + neden;
-    istek.icon = mvx::ui::Icon::Critical;
-    istek.buttons = mvx::ui::Buttons::RetryCancel;
-    istek.defaultAnswer = mvx::ui::Answer::Retry;
-    if (mvx::ui::showMessage(istek) != mvx::ui::Answer::Retry) return false;
+    if (!tekrar || !tekrar(neden)) throw VeritabaniAcmaHatasi(neden);
   }
 }
 
 // The data check of an opened payroll database; problems fail the step (the version is then not
-// recorded, so Retry runs the check again).
-void acilisKontrolu(const Database& db, int yil, int kurumNo) {
-  if (!acilisKancasi()) return;
-  const QStringList sorunlar = acilisKancasi()(db, yil, kurumNo);
+// recorded, so a retry runs the check again).
+void acilisKontrolu(const Donem& donem) {
+  const auto& kanca = Kancalar().acilisKontrolu;
+  if (!kanca) return;
+  const QStringList sorunlar = kanca(donem);
   if (!sorunlar.isEmpty())
-    throw AcmaHatasi(QStringLiteral("%1 güncellenemedi:\n%2").arg(yerel(db.filePath()), sorunlar.join(u'\n')));
+    throw VeritabaniAcmaHatasi(
+        QStringLiteral("%1 güncellenemedi:\n%2").arg(yerel(donem.BordroDb.filePath()), sorunlar.join(u'\n')));
 }
+
+// A new payroll database is built under this name beside its final place.
+QString geciciAd(const QString& dosya) { return dosya + QStringLiteral(".yeni"); }
 
 }  // namespace
 
-GorevVarsayilanKancasi GorevVarsayilanKancasiKaydet(GorevVarsayilanKancasi kanca) {
-  return std::exchange(gorevKancasi(), std::move(kanca));
-}
-SabitAktarKancasi SabitAktarKancasiKaydet(SabitAktarKancasi kanca) {
-  return std::exchange(sabitAktarKancasi(), std::move(kanca));
-}
-BordroAcilisKontroluKancasi BordroAcilisKontroluKaydet(BordroAcilisKontroluKancasi kanca) {
-  return std::exchange(acilisKancasi(), std::move(kanca));
+VeritabaniAcmaHatasi::VeritabaniAcmaHatasi(const QString& mesaj)
+    : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
+
+VeritabaniKancalari& Kancalar() { return program().nesne<VeritabaniKancalari>(); }
+
+// ---- the payroll database's place -----------------------------------------------------------
+
+std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil) {
+  const QString klasor = QStringLiteral("%1/%2/%3").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+  auto yol = mvx::io::findNoCase(klasor, QStringLiteral("BORDRO.MDB"));
+  if (yol && !QFileInfo(*yol).isFile()) return std::nullopt;
+  return yol;
 }
 
+QString BordroDbYolu(const QString& programYolu, int kurumNo, int yil) {
+  if (auto mevcut = BordroDbBul(programYolu, kurumNo, yil)) return *mevcut;
+  return QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+}
+
+int KurumGorevGrubu(const Database& sabitDb, int no) {
+  const QVariant deger = sabitDb.lookup(QStringLiteral("SELECT GorevGrubu FROM Okullar WHERE OkulNo = ?"), {no});
+  const int grup = int(MGenel::NullToCurrency(deger).wholePart());
+  return grup == 0 ? 1 : grup;
+}
+
+// ---- templates ------------------------------------------------------------------------------
+
 void SablonKlasorleriniAyarla(std::optional<QStringList> klasorler) {
-  ayarliKlasorler() = std::move(klasorler);
+  program().nesne<SablonAyari>().klasorler = std::move(klasorler);
 }
 
 QStringList SablonKlasorleri() {
-  if (ayarliKlasorler()) return *ayarliKlasorler();
+  if (const auto& ayar = program().nesne<SablonAyari>().klasorler) return *ayar;
   QStringList klasorler;
   const QString ortam = qEnvironmentVariable("MVX_SABLON_KLASORU");
   if (!ortam.isEmpty()) klasorler << QDir::cleanPath(ortam);
@@ -165,7 +159,7 @@ QStringList SablonKlasorleri() {
 }
 
 std::optional<QString> SablonBul(const QString& ad) {
-  QStringList klasorler{programYolu()};
+  QStringList klasorler{klasorSonuSiz(durum().ProgramYolu)};
   klasorler += SablonKlasorleri();
   for (const QString& klasor : klasorler) {
     if (klasor.isEmpty()) continue;
@@ -174,86 +168,90 @@ std::optional<QString> SablonBul(const QString& ad) {
   return std::nullopt;
 }
 
-bool OpenSabitDb() {
-  const QString klasor = programYolu();
-  CloseSabitDb();
+// ---- opening ------------------------------------------------------------------------------------
+
+Database SabitDbAc(const QString& programYolu, const QString& baglanti) {
+  const QString klasor = klasorSonuSiz(programYolu);
+  Database::close(baglanti);
   const auto mevcut = mvx::io::findNoCase(klasor, QStringLiteral("SABIT.MDB"));
   const QString dosya = mevcut.value_or(klasor + QStringLiteral("/SABIT.MDB"));
-  try {
-    durum().SabitDb = mevcut ? veritabaniAc(QString::fromLatin1(kSabitBaglantisi), dosya)
-                             : sablondanOlustur(QStringLiteral("SABIT.MDX"), dosya,
-                                                QString::fromLatin1(kSabitBaglantisi));
-    return true;
-  } catch (const AcmaHatasi& e) {
-    mvx::ui::error(e.mesaj());
-  }
-  return false;
+  return mevcut ? veritabaniAc(baglanti, dosya) : sablondanOlustur(klasor, QStringLiteral("SABIT.MDX"), dosya, baglanti);
 }
 
-bool OpenBordroDb() {
-  Durum& d = durum();
-  if (d.AktifKurumNo == 0) d.AktifKurumNo = 1;
-  const int kurumNo = d.AktifKurumNo;
-  const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
-  const QString kok = programYolu();
-  const QString kurumKlasoru = kok + u'/' + QString::number(kurumNo);
-  const QString yilKlasoru = kurumKlasoru + u'/' + QString::number(yil);
-  const QString baglanti = QString::fromLatin1(kBordroBaglantisi);
-  CloseBordroDb();
+void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const TekrarSorusu& tekrar) {
+  donem.ProgramYolu = klasorSonuSiz(donem.ProgramYolu);
+  donem.BordroDb = Database();
+  Database::close(baglanti);
+  const int yil = donem.yil();
+  const QString kok = donem.ProgramYolu;
 
-  if (const auto mevcut = mvx::io::findNoCase(yilKlasoru, QStringLiteral("BORDRO.MDB"))) {
-    const bool acildi = adim([&] {
-      d.BordroDb = veritabaniAc(baglanti, *mevcut);
-      acilisKontrolu(d.BordroDb, yil, kurumNo);
-    });
-    if (!acildi) CloseBordroDb();
-    return acildi;
-  }
-
-  const QString dosya = yilKlasoru + QStringLiteral("/BORDRO.MDB");
-  const int hatirlananAy = d.AktifAy;
-  bool olusturuldu = false;
-  // Gives up a half-made database: the next call makes it anew instead of finding a file
-  // without the constants of its months.
-  const auto vazgec = [&] {
-    CloseBordroDb();
-    d.AktifAy = hatirlananAy;
-    if (olusturuldu) QFile::remove(dosya);
-    return false;
-  };
-
-  if (!adim([&] { klasorYap(kurumKlasoru); }) || !adim([&] { klasorYap(yilKlasoru); })) return vazgec();
-  if (!adim([&] {
-        if (!olusturuldu) {
-          d.BordroDb = sablondanOlustur(QStringLiteral("BORDRO.MDX"), dosya, baglanti);
-          olusturuldu = true;
-        } else if (!d.BordroDb.isOpen()) {
-          d.BordroDb = veritabaniAc(baglanti, dosya);
-        }
-        acilisKontrolu(d.BordroDb, yil, kurumNo);
-      }))
-    return vazgec();
-  QCoreApplication::processEvents();
-
-  if (hatirlananAy >= 2) {
-    d.AktifAy = 1;
-    if (gorevKancasi() && !adim([&] {
-          d.AktifAy = 1;
-          gorevKancasi()();
-        }))
-      return vazgec();
-    if (sabitAktarKancasi()) {
-      for (int ay = 2; ay <= hatirlananAy; ++ay) {
-        if (!adim([&] {
-              d.AktifAy = 1;
-              sabitAktarKancasi()(1, ay);
-            }))
-          return vazgec();
-      }
+  if (const auto mevcut = BordroDbBul(kok, donem.KurumNo, yil)) {
+    try {
+      adim(tekrar, [&] {
+        donem.BordroDb = veritabaniAc(baglanti, *mevcut);
+        acilisKontrolu(donem);
+      });
+    } catch (...) {
+      Database::close(baglanti);
+      donem.BordroDb = Database();
+      throw;
     }
-    d.AktifAy = hatirlananAy;
+    return;
   }
-  return true;
+
+  const QString kurumKlasoru = kok + u'/' + QString::number(donem.KurumNo);
+  const QString yilKlasoru = kurumKlasoru + u'/' + QString::number(yil);
+  const QString dosya = yilKlasoru + QStringLiteral("/BORDRO.MDB");
+  if (!olustur)
+    throw VeritabaniAcmaHatasi(QStringLiteral("Bordro veritabanı bulunamadı: %1").arg(yerel(dosya)));
+
+  const QString gecici = geciciAd(dosya);
+  // Whatever stops the making removes what was made of the new database.
+  struct Yarim {
+    Donem& donem;
+    const QString& baglanti;
+    const QString& gecici;
+    bool bitti = false;
+    ~Yarim() {
+      if (bitti) return;
+      Database::close(baglanti);
+      donem.BordroDb = Database();
+      QFile::remove(gecici);
+    }
+  } yarim{donem, baglanti, gecici};
+
+  adim(tekrar, [&] { klasorYap(kurumKlasoru); });
+  adim(tekrar, [&] { klasorYap(yilKlasoru); });
+  adim(tekrar, [&] {
+    if (donem.BordroDb.isOpen()) return;
+    Database::close(baglanti);
+    if (QFileInfo::exists(gecici) && !QFile::remove(gecici))
+      throw VeritabaniAcmaHatasi(QStringLiteral("Yarım kalmış dosya silinemedi: %1").arg(yerel(gecici)));
+    donem.BordroDb = sablondanOlustur(kok, QStringLiteral("BORDRO.MDX"), gecici, baglanti);
+  });
+  adim(tekrar, [&] { acilisKontrolu(donem); });
+
+  if (donem.Ay >= 2) {
+    Donem ilkAy = donem;
+    ilkAy.Ay = 1;
+    if (const auto& kanca = Kancalar().gorevVarsayilan) adim(tekrar, [&] { kanca(ilkAy); });
+    if (const auto& kanca = Kancalar().sabitAktar)
+      for (int ay = 2; ay <= donem.Ay; ++ay) adim(tekrar, [&] { kanca(ilkAy, 1, ay); });
+  }
+
+  adim(tekrar, [&] {
+    if (donem.BordroDb.isOpen() && donem.BordroDb.filePath() == dosya) return;
+    Database::close(baglanti);
+    donem.BordroDb = Database();
+    if (!QFileInfo::exists(dosya) && !QFile::rename(gecici, dosya) && !QFileInfo::exists(dosya))
+      throw VeritabaniAcmaHatasi(QStringLiteral("%1, %2 adına taşınamadı.").arg(yerel(gecici), yerel(dosya)));
+    // Another computer may have made the database in the meantime: then that one is taken and
+    // this copy is dropped (below, when the temporary file is still there).
+    QFile::remove(gecici);
+    donem.BordroDb = veritabaniAc(baglanti, dosya);
+    acilisKontrolu(donem);
+  });
+  yarim.bitti = true;
 }
 
 void CloseSabitDb() {

@@ -1,25 +1,31 @@
 #pragma once
-// Opening, creating and closing the two program-wide databases: the shared database SABIT.MDB
-// (durum().SabitDb, connection "SabitDb") and the payroll database
-// <program folder>/<institution>/<year>/BORDRO.MDB (durum().BordroDb, connection "BordroDb").
+// Opening and creating the shared database SABIT.MDB and the payroll databases, without a window.
+//
+// The payroll database of an institution and year is <program folder>/<institution>/<year>/
+// BORDRO.MDB; BordroDbYolu is the one place that knows it. An existing file is found without
+// regard to the letter case of its name; a new one is made under the canonical name.
 //
 // A missing database is made from its template (SABIT.MDX, BORDRO.MDX). A template is taken from
 // the program folder when it is there (letter case of the name ignored), else from the installed
 // data folder (see SablonKlasorleri). Nothing here ever overwrites an existing file: a file that
-// is not a database, a damaged template or a folder that cannot be made gives a Turkish message
-// naming the file and leaves everything as it was.
+// is not a database, a damaged template or a folder that cannot be made is reported with a
+// Turkish message naming the file (VeritabaniAcmaHatasi) and everything is left as it was.
 //
-// Work that belongs to later layers is reached through hooks they register at start-up; while a
-// hook is not registered its step is skipped:
-//   * the duty-definition defaults screen shown once for a payroll database created after January;
-//   * the copy of January's constants into a later month of a new payroll database (SabitAktar);
-//   * the data check of a payroll database whose recorded schema version is older.
+// A new payroll database is built under a temporary name beside its final place and renamed into
+// place only when the template copy, the data check and the work of a new database (the duty
+// defaults after January, the constants copied from January) are done: a half-made database is
+// never taken for a complete one, and a leftover temporary file is removed at the next attempt.
+//
+// The work that belongs to later layers is reached through hooks the program registers at
+// start-up (VeritabaniKancalari); a hook that is not registered is skipped.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
+#include "common/Donem.h"
 #include "platform/db/Database.h"
 
 namespace genelmodule {
@@ -27,22 +33,43 @@ namespace genelmodule {
 inline constexpr const char* kSabitBaglantisi = "SabitDb";
 inline constexpr const char* kBordroBaglantisi = "BordroDb";
 
+// A database could not be opened or made; the message is Turkish and names the file.
+class VeritabaniAcmaHatasi : public std::runtime_error {
+ public:
+  explicit VeritabaniAcmaHatasi(const QString& mesaj);
+  const QString& mesaj() const { return mesaj_; }
+
+ private:
+  QString mesaj_;
+};
+
+// ---- the payroll database's place -----------------------------------------------------------
+
+// The payroll database of institution `kurumNo` and year `yil`: the existing file whatever the
+// letter case of its name, else <programYolu>/<kurumNo>/<yil>/BORDRO.MDB.
+QString BordroDbYolu(const QString& programYolu, int kurumNo, int yil);
+// The existing payroll database of that institution and year, if any.
+std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil);
+
+// The duty group of institution `no` in Okullar of the shared database: its GorevGrubu; no row,
+// Null or 0 give 1.
+int KurumGorevGrubu(const mvx::db::Database& sabitDb, int no);
+
 // ---- hooks ----------------------------------------------------------------------------------
 
-// Shows the duty-definition defaults screen modally. Throws to report a failure.
-using GorevVarsayilanKancasi = std::function<void()>;
-// Copies the constants of month `kaynakAy` (always 1) into month `hedefAy` of durum().BordroDb.
-// Runs with durum().AktifAy = kaynakAy. Throws to report a failure.
-using SabitAktarKancasi = std::function<void(int kaynakAy, int hedefAy)>;
-// Brings an opened payroll database to the current layout when its recorded version is older.
-// Returns what could not be done (empty: the database is usable).
-using BordroAcilisKontroluKancasi =
-    std::function<QStringList(const mvx::db::Database& bordroDb, int yil, int kurumNo)>;
-
-// Each registers its hook (an empty function removes it) and returns the one it replaces.
-GorevVarsayilanKancasi GorevVarsayilanKancasiKaydet(GorevVarsayilanKancasi kanca);
-SabitAktarKancasi SabitAktarKancasiKaydet(SabitAktarKancasi kanca);
-BordroAcilisKontroluKancasi BordroAcilisKontroluKaydet(BordroAcilisKontroluKancasi kanca);
+struct VeritabaniKancalari {
+  // Shows the duty-definition defaults screen for the new database of `donem` (month 1).
+  // Throws to report a failure.
+  std::function<void(const Donem& donem)> gorevVarsayilan;
+  // Copies the constants of month `kaynakAy` into month `hedefAy` of donem.BordroDb. Throws to
+  // report a failure.
+  std::function<void(const Donem& donem, int kaynakAy, int hedefAy)> sabitAktar;
+  // Brings donem.BordroDb to the current layout when its recorded version is older. Returns what
+  // could not be done (empty: the database is usable).
+  std::function<QStringList(const Donem& donem)> acilisKontrolu;
+};
+// The program's hooks (registered by the program at start-up, dropped with it).
+VeritabaniKancalari& Kancalar();
 
 // ---- templates ------------------------------------------------------------------------------
 
@@ -55,32 +82,36 @@ QStringList SablonKlasorleri();
 // Replaces the search above by the folders given (std::nullopt returns to it): for the template
 // builder's own checks and for tests that need a known set of templates.
 void SablonKlasorleriniAyarla(std::optional<QStringList> klasorler);
-// The template file `ad` ("SABIT.MDX", "BORDRO.MDX"): in the program folder, else in the folders
-// above; letter case of the name ignored. std::nullopt when there is none.
+// The template file `ad` ("SABIT.MDX", "BORDRO.MDX"): in the program folder of the program in
+// force, else in the folders above; letter case of the name ignored. std::nullopt when there is
+// none.
 std::optional<QString> SablonBul(const QString& ad);
 
-// ---- opening and closing ------------------------------------------------------------------------
+// ---- opening ------------------------------------------------------------------------------------
 
-// Opens <ProgramYolu>/SABIT.MDB into durum().SabitDb, making it from SABIT.MDX when it is missing.
-// ProgramYolu loses a trailing separator. On failure shows a Turkish message naming the file
-// (title: the program's name) and returns false; the previous handle is then closed.
-bool OpenSabitDb();
+// Opens <programYolu>/SABIT.MDB as the connection `baglanti`, making it from SABIT.MDX when it is
+// missing. Throws VeritabaniAcmaHatasi.
+mvx::db::Database SabitDbAc(const QString& programYolu, const QString& baglanti = QString::fromLatin1(kSabitBaglantisi));
 
-// Opens (creating when missing) the payroll database of durum().AktifKurumNo (0 becomes 1) and
-// the year of durum().CalismaTarihi into durum().BordroDb. A new database is made from BORDRO.MDX
-// inside new folders of the institution and the year; when durum().AktifAy is above 1 the
-// duty-defaults hook runs once and January's constants are copied into months 2..AktifAy
-// (AktifAy is restored afterwards). An opened database goes through the data-check hook.
-// A failing step shows "Kurumun Bordro Bilgilerini Okurken Hata Oluştu" with the reason and
-// offers Retry (the step is tried again) and Cancel: Cancel returns false, durum().BordroDb is
-// then closed and a database this call had just created is removed again, so that it is made
-// anew next time.
-bool OpenBordroDb();
+// Asked when a step of opening a payroll database failed, with the Turkish reason: true tries the
+// step again, false gives up.
+using TekrarSorusu = std::function<bool(const QString& neden)>;
 
-// Close one database and clear its handle; errors are ignored.
+// Opens the payroll database of donem.KurumNo and the year of donem.CalismaYili as the connection
+// `baglanti` into donem.BordroDb, after running the data-check hook on it. When it is missing and
+// `olustur` holds, it is made (see above), with the duty-defaults hook and the constants of
+// January copied into months 2..donem.Ay when donem.Ay is above 1; without `olustur` a missing
+// database is reported. A failing step asks `tekrar` (no question: give up at once); giving up
+// throws VeritabaniAcmaHatasi with the last reason, donem.BordroDb is then not open and nothing of
+// a new database is left behind.
+void BordroDbAc(Donem& donem, const QString& baglanti = QString::fromLatin1(kBordroBaglantisi),
+                bool olustur = true, const TekrarSorusu& tekrar = {});
+
+// Close one database of the period in force and clear its handle; errors are ignored.
 void CloseSabitDb();
 void CloseBordroDb();
-// Closes both program-wide databases (every database opened through them); errors are ignored.
+// Closes both databases of the period in force (every database opened through them); errors
+// are ignored.
 void CloseWorkspace();
 
 }  // namespace genelmodule

@@ -2,6 +2,8 @@
 
 #include "constants/SabitBilgileri.h"
 
+#include "platform/money/DecimalDigits.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -229,16 +231,7 @@ const SabitAlani kAlanlar[] = {
 
 #undef MVX_ALAN
 
-// A float as the double of its shortest decimal form, so that 11.2f is stored as 11.2.
-// (to_chars/from_chars, not printf/strtod: they do not depend on the process's C locale.)
-double kisaDouble(float f) {
-  if (!std::isfinite(f)) return 0.0;
-  char buf[32];
-  const auto yazilan = std::to_chars(buf, buf + sizeof buf, f);
-  double d = 0.0;
-  std::from_chars(buf, yazilan.ptr, d);
-  return d;
-}
+double kisaDouble(float f) { return mvx::money::shortestDouble(f); }
 
 double sayi(const QVariant& v) {
   const auto d = mvx::common::degerSayi(v);

@@ -351,8 +351,7 @@ const QList<KopyaTablosu>& KurumKopyaTablolari() {
 }
 
 QString BordroDbYolu(const QString& programYolu, int kurumNo, const QString& yil) {
-  return mvx::io::resolveNoCase(programYolu + u'/' + QString::number(kurumNo) + u'/' + yil,
-                                QStringLiteral("BORDRO.MDB"));
+  return genelmodule::BordroDbYolu(programYolu, kurumNo, yil.trimmed().toInt());
 }
 
 AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {

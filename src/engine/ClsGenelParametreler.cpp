@@ -4,39 +4,31 @@
 #include <limits>
 #include <stdexcept>
 
-#include "common/Durum.h"
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
-#include "engine/MotorOkuyuculari.h"
+#include "constants/SabitBilgileri.h"
+#include "platform/money/DecimalDigits.h"
 
 namespace {
 
-using mvx::db::Cursor;
-
-// The conversions of the columns. Each reads by name, so a column missing from an older database
-// throws and ends the load where it stands.
-QString metin(const Cursor& c, const char* sutun) {
-  return MGenel::NullToTrimmedString(c.value(QString::fromLatin1(sutun)));
-}
-QString ikiMetin(const Cursor& c, const char* ilk, const char* ikinci) {
-  return metin(c, ilk) + u' ' + metin(c, ikinci);
-}
-Para para(const Cursor& c, const char* sutun) { return MGenel::NullToCurrency(c.value(QString::fromLatin1(sutun))); }
-// The amount's text as the regional settings write a number: "18,5", "0".
-QString sayiMetni(const Cursor& c, const char* sutun) {
-  return mvx::common::degerMetni(para(c, sutun).toDouble());
-}
-bool bayrak(const Cursor& c, const char* sutun) { return MGenel::NullToBoolean(c.value(QString::fromLatin1(sutun))); }
-bool sifirDegil(const Cursor& c, const char* sutun) { return !para(c, sutun).isZero(); }
-float tekDuyarli(const Cursor& c, const char* sutun) { return float(para(c, sutun).toDouble()); }
-double ciftDuyarli(const Cursor& c, const char* sutun) { return MGenel::NullToDouble(c.value(QString::fromLatin1(sutun))); }
+// An amount's text as the regional settings write a number: "18,5", "0".
+QString sayiMetni(const Para& deger) { return mvx::common::degerMetni(deger.toDouble()); }
+float tekDuyarli(const Para& deger) { return float(deger.toDouble()); }
+// A Single column passes through the four-decimal amount reader first, from the decimal number it
+// was stored as.
+float tekDuyarli(float deger) { return tekDuyarli(MGenel::NullToCurrency(mvx::money::shortestDouble(deger))); }
+QString ikiMetin(const QString& ilk, const QString& ikinci) { return ilk.trimmed() + u' ' + ikinci.trimmed(); }
 
 // A whole number of the given range, rounded half to even; a value outside it fails the load,
 // as the older conversion overflowed.
 template <typename T>
-T tamSayi(const Cursor& c, const char* sutun) {
-  const std::int64_t v = para(c, sutun).toLongBankers();
+T tamSayi(const Para& deger, const char* sutun) {
+  const std::int64_t v = deger.toLongBankers();
   if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
-    throw std::overflow_error(sutun);
+    throw std::overflow_error(QStringLiteral("%1 değeri sınırların dışında: %2")
+                                  .arg(QLatin1String(sutun))
+                                  .arg(v)
+                                  .toStdString());
   return T(v);
 }
 // The hour limits: a missing or zero limit reads as 1, never as 0.
@@ -47,87 +39,91 @@ T enAzBir(T deger) {
 
 }  // namespace
 
-ClsGenelParametreler::ClsGenelParametreler() { KurumBilgiGetir(durum().AktifAy); }
+ClsGenelParametreler::ClsGenelParametreler(const mvx::db::Database& bordroDb, int ay) {
+  KurumBilgiGetir(bordroDb, ay);
+}
 
-void ClsGenelParametreler::KurumBilgiGetir(int ay) {
+void ClsGenelParametreler::KurumBilgiGetir(const mvx::db::Database& bordroDb, int ay) {
+  ClsGenelParametreler p = *this;
   try {
-    Cursor c = durum().BordroDb.query(QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
-    if (!c.next()) return;
+    const std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(bordroDb, ay);
+    if (!satir) return;
+    const Sabitler::SabitBilgileri& c = *satir;
 
-    // The order of assignment is kept: a failure leaves the earlier variables loaded.
-    txtSaymanlikKurumNo = metin(c, "Sb_Saymanlik_Kurum_No");
-    TxtMutemetAdi = ikiMetin(c, "Sb_Mutemet_Adi", "Sb_Mutemet_Soyadi");
-    txtMutemetUnv = metin(c, "Sb_Mutemet_Unvani");
-    TxtItaAmiriAdi = metin(c, "Sb_Ita_Adi_Soyadi");
-    txtItaAmiriUnv = metin(c, "Sb_Ita_Unvani");
-    TxtTahakkukAdi = ikiMetin(c, "Sb_Tahakkuk_Adi", "Sb_Tahakkuk_Soyadi");
-    txtTahakkukUnv = metin(c, "Sb_Tahakkuk_Unvani");
-    txtKatilimPayi = sayiMetni(c, "Sb_Personel_Katilim_Orani");
-    txtEkp = sayiMetni(c, "Sb_Ekp");
-    txtOiv = sayiMetni(c, "Sb_OIV");
-    txtEmEkGost_Fiili_Der_Alinsin = sifirDegil(c, "Sb_EmEkGos_FiilDer_Al");
-    txtVekilEmTaz = bayrak(c, "Sb_Vekil_Em_Taz");
+    p.txtSaymanlikKurumNo = c.Sb_Saymanlik_Kurum_No.trimmed();
+    p.TxtMutemetAdi = ikiMetin(c.Sb_Mutemet_Adi, c.Sb_Mutemet_Soyadi);
+    p.txtMutemetUnv = c.Sb_Mutemet_Unvani.trimmed();
+    p.TxtItaAmiriAdi = c.Sb_Ita_Adi_Soyadi.trimmed();
+    p.txtItaAmiriUnv = c.Sb_Ita_Unvani.trimmed();
+    p.TxtTahakkukAdi = ikiMetin(c.Sb_Tahakkuk_Adi, c.Sb_Tahakkuk_Soyadi);
+    p.txtTahakkukUnv = c.Sb_Tahakkuk_Unvani.trimmed();
+    p.txtKatilimPayi = sayiMetni(c.Sb_Personel_Katilim_Orani);
+    p.txtEkp = sayiMetni(c.Sb_Ekp);
+    p.txtOiv = sayiMetni(c.Sb_OIV);
+    p.txtEmEkGost_Fiili_Der_Alinsin = c.Sb_EmEkGos_FiilDer_Al;
+    p.txtVekilEmTaz = c.Sb_Vekil_Em_Taz;
 
-    txtDamgaVergisiOrani = tekDuyarli(c, "Sb_Damga_Vergisi_Orani");
-    txtMaas_Katsayisi = ciftDuyarli(c, "Sb_Maas_Katsayisi");
-    txtOGIdamgaorani = tekDuyarli(c, "Sb_OGI_DamgaVergisi_Orani");
-    txtSaymanlikAdi = metin(c, "Sb_Kurum_Saymanlik_Adi");
-    txtSifirlama_Katsayisi = 1;
-    txtSSKGunSaatSiniri = enAzBir(tekDuyarli(c, "Sb_SSK_Gun_Saat_Siniri"));
-    txtSSKSozlesmeliGunSaatSiniri = enAzBir(tekDuyarli(c, "Sb_SSK_Sozlesmeli_Gun_Saat_Siniri"));
-    TXT_KismiZamanliTutari = para(c, "Sb_KismiZamanliTutari");
-    TXT_KismiZamanliSTutari = para(c, "Sb_KismiZamanliSaatUcreti");
-    TXT_KismiZamanliSaatSiniri = enAzBir(tamSayi<qint16>(c, "Sb_KismiZamanliSaatSiniri"));
-    txtSSK_EskiHesap = para(c, "Sb_SSKEskiHesaplama");
-    txtSSK_Tavani_BirGun = para(c, "Sb_SSK_Tavan_BirGun");
-    txtSSK_Tabani_BirGun = para(c, "Sb_SSK_Taban_BirGun");
+    p.txtDamgaVergisiOrani = tekDuyarli(c.Sb_Damga_Vergisi_Orani);
+    p.txtMaas_Katsayisi = c.Sb_Maas_Katsayisi;
+    p.txtOGIdamgaorani = tekDuyarli(c.Sb_OGI_DamgaVergisi_Orani);
+    p.txtSaymanlikAdi = c.Sb_Kurum_Saymanlik_Adi.trimmed();
+    p.txtSifirlama_Katsayisi = 1;
+    p.txtSSKGunSaatSiniri = enAzBir(tekDuyarli(c.Sb_SSK_Gun_Saat_Siniri));
+    p.txtSSKSozlesmeliGunSaatSiniri = enAzBir(tekDuyarli(c.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri));
+    p.TXT_KismiZamanliTutari = c.Sb_KismiZamanliTutari;
+    p.TXT_KismiZamanliSTutari = c.Sb_KismiZamanliSaatUcreti;
+    p.TXT_KismiZamanliSaatSiniri = enAzBir(tamSayi<qint16>(c.Sb_KismiZamanliSaatSiniri, "Sb_KismiZamanliSaatSiniri"));
+    p.txtSSK_EskiHesap = Para(c.Sb_SSKEskiHesaplama);
+    p.txtSSK_Tavani_BirGun = c.Sb_SSK_Tavan_BirGun;
+    p.txtSSK_Tabani_BirGun = c.Sb_SSK_Taban_BirGun;
 
-    txtSSK_Kesinti_Devlet_Oran = tekDuyarli(c, "Sb_Normal_SSK_Dev");
-    txtSSK_Kesinti_Personel_Oran = tekDuyarli(c, "Sb_Normal_SSK_Per");
-    txtSSK_Kesinti_Per_Emekli_Oran = tekDuyarli(c, "Sb_Emekli_SSK_Per");
-    txtSSK_Kesinti_Dev_Emekli_Oran = tekDuyarli(c, "Sb_Emekli_SSK_Dev");
-    txtIssizlik_Devlet_Oran = tekDuyarli(c, "Sb_Issizlik_Dev");
-    txtIssizlik_Personel_Oran = tekDuyarli(c, "Sb_Issizlik_Per");
-    txtSGK_YaslilikPrimiDevlet_Oran = tekDuyarli(c, "Sb_SGKYaslilikPrimiDevlet");
-    txtSGK_SaglikPrimiDevlet_Oran = tekDuyarli(c, "Sb_SGKSaglikPrimiDevlet");
-    txtSGK_YaslilikPrimiKisi_Oran = tekDuyarli(c, "Sb_SGKYaslilikPrimiKisi");
-    txtSGK_SaglikPrimiKisi_Oran = tekDuyarli(c, "Sb_SGKSaglikPrimiKisi");
-    txtSGK_KisaVadeliDevlet_Oran = tekDuyarli(c, "Sb_SGKKisaVadeliDevlet");
-    txtSGK_KisaVadeliDevletEmekli_Oran = tekDuyarli(c, "Sb_SGKKisaVadeliDevletEmekli");
+    p.txtSSK_Kesinti_Devlet_Oran = tekDuyarli(c.Sb_Normal_SSK_Dev);
+    p.txtSSK_Kesinti_Personel_Oran = tekDuyarli(c.Sb_Normal_SSK_Per);
+    p.txtSSK_Kesinti_Per_Emekli_Oran = tekDuyarli(c.Sb_Emekli_SSK_Per);
+    p.txtSSK_Kesinti_Dev_Emekli_Oran = tekDuyarli(c.Sb_Emekli_SSK_Dev);
+    p.txtIssizlik_Devlet_Oran = tekDuyarli(c.Sb_Issizlik_Dev);
+    p.txtIssizlik_Personel_Oran = tekDuyarli(c.Sb_Issizlik_Per);
+    p.txtSGK_YaslilikPrimiDevlet_Oran = tekDuyarli(c.Sb_SGKYaslilikPrimiDevlet);
+    p.txtSGK_SaglikPrimiDevlet_Oran = tekDuyarli(c.Sb_SGKSaglikPrimiDevlet);
+    p.txtSGK_YaslilikPrimiKisi_Oran = tekDuyarli(c.Sb_SGKYaslilikPrimiKisi);
+    p.txtSGK_SaglikPrimiKisi_Oran = tekDuyarli(c.Sb_SGKSaglikPrimiKisi);
+    p.txtSGK_KisaVadeliDevlet_Oran = tekDuyarli(c.Sb_SGKKisaVadeliDevlet);
+    p.txtSGK_KisaVadeliDevletEmekli_Oran = tekDuyarli(c.Sb_SGKKisaVadeliDevletEmekli);
 
-    txtAylikGecimIndirimiGunluk = Para();
-    txtAylikGecimIndirimi = Para();
-    txtSakatlik1 = para(c, "Sb_Sakatlik_Indirimi1");
-    txtSakatlik2 = para(c, "Sb_Sakatlik_Indirimi2");
-    txtSakatlik3 = para(c, "Sb_Sakatlik_Indirimi3");
+    p.txtAylikGecimIndirimiGunluk = Para();
+    p.txtAylikGecimIndirimi = Para();
+    p.txtSakatlik1 = c.Sb_Sakatlik_Indirimi1;
+    p.txtSakatlik2 = c.Sb_Sakatlik_Indirimi2;
+    p.txtSakatlik3 = c.Sb_Sakatlik_Indirimi3;
     // A Yes/No column: a set flag is stored as -1, which is read as the switch value 1.
-    txtTayin_Rapor_Kes = sifirDegil(c, "Sb_Tayin_Bed_Rapor_Kes") ? 1 : 0;
-    txtEmekIlk_Kes = tekDuyarli(c, "Sb_Em_Ilk_Kes_Orn");
-    blnIkinciGorevOtomatik = bayrak(c, "Sb_IkinciGorevOtomatik");
-    blnTerfideLojmanTazFarki = bayrak(c, "Sb_TerfideLojmanTazFarki");
-    txtAdres1 = metin(c, "Sb_Adres");
-    txtAdres2 = metin(c, "Sb_Adres2");
-    txtPostaKodu = metin(c, "Sb_PostaKodu");
-    TxtIlce = metin(c, "Sb_Kurum_Ilce");
-    TxtIl = metin(c, "Sb_Kurum_Il");
-    txtTelefonAlanKodu = metin(c, "Sb_Tel_Alan_Kodu");
-    txtTelefon = metin(c, "Sb_Telefon");
-    txtFax = metin(c, "Sb_Fax");
-    txtSSKIsyeriSicilNo = metin(c, "Sb_SSK_Isyeri_Sicil_No");
-    blnIlkAyTazmOranFark = bayrak(c, "Sb_IlkAyTazmOranFark");
-    txtSaymanAdi = metin(c, "Sb_Saymanlik_Adi");
-    txtSaymanUnvani = metin(c, "Sb_Saymanlik_Unvani");
-    dblDamgaVerSifirlamaKatsayisi = 1.0;
-    txtSaymanlikKodu = metin(c, "Sb_SaymanlikKodu");
-    txtDaireKodu = metin(c, "Sb_DaireKodu");
-    txtBirimKodu = metin(c, "Sb_BirimKodu");
-    txtVergiDairesi = metin(c, "Sb_VergiDairesi");
-    txtVergiSicilNo = metin(c, "Sb_VergiSicilNo");
-    txtKurumsalKod = metin(c, "Sb_KurumsalKod");
-    ISTEN_AYRILANLAR_GOZUKMESIN = bayrak(c, "Sb_Isten_Ayrilanlar_Gozukmesin");
-    AYLIK_HESAPLAMA_YAP = bayrak(c, "Sb_SSKAylikHesapla");
-  } catch (const std::exception&) {
-    // A failed load is silent by design: readers take what was loaded, and the runs refuse a
-    // month whose constants they cannot read themselves.
+    p.txtTayin_Rapor_Kes = c.Sb_Tayin_Bed_Rapor_Kes ? 1 : 0;
+    p.txtEmekIlk_Kes = tekDuyarli(c.Sb_Em_Ilk_Kes_Orn);
+    p.blnIkinciGorevOtomatik = c.Sb_IkinciGorevOtomatik;
+    p.blnTerfideLojmanTazFarki = c.Sb_TerfideLojmanTazFarki;
+    p.txtAdres1 = c.Sb_Adres.trimmed();
+    p.txtAdres2 = c.Sb_Adres2.trimmed();
+    p.txtPostaKodu = c.Sb_PostaKodu.trimmed();
+    p.TxtIlce = c.Sb_Kurum_Ilce.trimmed();
+    p.TxtIl = c.Sb_Kurum_Il.trimmed();
+    p.txtTelefonAlanKodu = c.Sb_Tel_Alan_Kodu.trimmed();
+    p.txtTelefon = c.Sb_Telefon.trimmed();
+    p.txtFax = c.Sb_Fax.trimmed();
+    p.txtSSKIsyeriSicilNo = c.Sb_SSK_Isyeri_Sicil_No.trimmed();
+    p.blnIlkAyTazmOranFark = c.Sb_IlkAyTazmOranFark;
+    p.txtSaymanAdi = c.Sb_Saymanlik_Adi.trimmed();
+    p.txtSaymanUnvani = c.Sb_Saymanlik_Unvani.trimmed();
+    p.dblDamgaVerSifirlamaKatsayisi = 1.0;
+    p.txtSaymanlikKodu = c.Sb_SaymanlikKodu.trimmed();
+    p.txtDaireKodu = c.Sb_DaireKodu.trimmed();
+    p.txtBirimKodu = c.Sb_BirimKodu.trimmed();
+    p.txtVergiDairesi = c.Sb_VergiDairesi.trimmed();
+    p.txtVergiSicilNo = c.Sb_VergiSicilNo.trimmed();
+    p.txtKurumsalKod = c.Sb_KurumsalKod.trimmed();
+    p.ISTEN_AYRILANLAR_GOZUKMESIN = c.Sb_Isten_Ayrilanlar_Gozukmesin;
+    p.AYLIK_HESAPLAMA_YAP = c.Sb_SSKAylikHesapla;
+  } catch (const std::exception& e) {
+    throw IsHatasi(QStringLiteral("Ayın genel parametreleri okunamadı.\n%1").arg(HataMetni(e)),
+                   QStringLiteral("ClsGenelParametreler:KurumBilgiGetir"), HataKodu(e));
   }
+  *this = p;
 }

@@ -3,28 +3,33 @@
 // payroll database (signing officers, tax and premium rates, daily insurance limits, disability
 // reductions, the institution's address and accounting codes, listing switches, part-time rates).
 //
-// The program-wide instance is durum().GenelParametreler; it is made anew after every change of
-// the working period and after the screens that save the month's constants, never refreshed in
-// place. The object only reads: nothing is ever written back.
+// The instance of a working period is Donem::GenelParametreler; it is made anew after every change
+// of the period and after the screens that save the month's constants, never refreshed in place.
+// The object only reads: nothing is ever written back.
 //
-// Every variable is public so that readers take it as it is; only KurumBilgiGetir assigns them.
-// A new object holds the type defaults ("", 0, false) until its load; a month without a row
-// leaves them so (including 0 for the rounding coefficients and the hour limits).
+// Every variable is public so that readers take it as it is; only KurumBilgiGetir assigns them,
+// from the typed constants record (Sabitler::SabitBilgileriOku). A new object holds the type
+// defaults ("", 0, false) until its load; a month without a row leaves them so (including 0 for
+// the rounding coefficients and the hour limits).
 
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/db/Database.h"
 #include "platform/money/Para.h"
 
 class ClsGenelParametreler {
  public:
-  // Loads the active month (durum().AktifAy) of durum().BordroDb.
-  ClsGenelParametreler();
+  // An object of the type defaults, loaded from nothing.
+  ClsGenelParametreler() = default;
+  // Loads month `ay` of the payroll database `bordroDb`.
+  ClsGenelParametreler(const mvx::db::Database& bordroDb, int ay);
 
-  // Loads the Sabit_Bilgiler row of month `ay` from durum().BordroDb. A month without a row
-  // changes nothing; any failure (database not open, a column missing from an older database)
-  // ends the load silently, the variables set before it keeping their new values.
-  void KurumBilgiGetir(int ay);
+  // Loads the Sabit_Bilgiler row of month `ay` from `bordroDb`. A month without a row changes
+  // nothing. A row that cannot be read (the database not open, a column missing from an older
+  // database, a value out of its range) throws IsHatasi of routine
+  // "ClsGenelParametreler:KurumBilgiGetir" and changes nothing: parameters are never half loaded.
+  void KurumBilgiGetir(const mvx::db::Database& bordroDb, int ay);
 
   QString txtSaymanlikKurumNo;              // Sb_Saymanlik_Kurum_No
   QString TxtMutemetAdi;                    // Sb_Mutemet_Adi + " " + Sb_Mutemet_Soyadi

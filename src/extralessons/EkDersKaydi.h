@@ -1,8 +1,9 @@
 #pragma once
-// The program-wide extra-lesson record: the month being worked on (its coefficient and minimum
-// wages, the extra-lesson period with its options and days, the kinds the institution uses) and
-// the figures of the person in hand. Every screen, layout and run of extra-lesson pay works on
-// this one record; Module_EkDers::EKDERS_TANIMLARI_DOLDUR loads its month part.
+// The extra-lesson record of a working period (Donem::EkDers): the month being worked on (its
+// coefficient and minimum wages, the extra-lesson period with its options and days, the kinds the
+// institution uses) and the figures of the person in hand. Every screen, layout and run of
+// extra-lesson pay of the period works on this one record; Module_EkDers::EKDERS_TANIMLARI_DOLDUR
+// loads its month part.
 //
 // Index fields that name a day or a kind (AyBasiGunu, EgitimeDestekTuru) count from 1, 0 meaning
 // none, as the stored settings and the screens count them; the arrays themselves are 0-based, so
@@ -55,6 +56,11 @@ struct EkDersDonemBilgisi {
   // Set by the caller before the month is loaded.
   int Ay = 0;
 
+  // True when the active month's insurance month runs from the 15th of the previous month to the
+  // 14th (the month's Sb_SSKAylikHesapla is off); set by every month load. The extra-lesson
+  // screens call it Donem15_14.
+  bool SSK15_14Aktif = false;
+
   double MaasKatsayisi = 0;        // Sb_Maas_Katsayisi of the loaded month
   Para AsgariUcretBrut;            // Sb_AsgariUcretBrutTutar
   Para AsgariUcretVergiMatrahi;    // Sb_SGKAsgariUcret
@@ -75,15 +81,5 @@ struct EkDersDonemBilgisi {
   std::vector<quint8> HaftaGunleri;  // Monday 1 .. Saturday 6, Sunday 7
   std::vector<EkDersTuru> Turler;  // the month's kinds in Sira order
 };
-
-// The one record. Older screens name it EkDersKaydi, the lists EkDersDonemi: one object.
-inline EkDersDonemBilgisi EkDersDonemi;
-inline EkDersDonemBilgisi& EkDersKaydi = EkDersDonemi;
-
-// True when the active month's insurance month runs from the 15th of the previous month to the
-// 14th (the month's Sb_SSKAylikHesapla is off); set by every month load. Donem15_14 is the same
-// flag under the name the extra-lesson screens use.
-inline bool SSK15_14Aktif = false;
-inline bool& Donem15_14 = SSK15_14Aktif;
 
 }  // namespace Module_EkDers

@@ -1,16 +1,15 @@
 #include "extralessons/EkDersTanimlari.h"
 
 #include <algorithm>
+#include <memory>
 #include <exception>
 
 #include "common/Dosyalar.h"
-#include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKaydi.h"
 #include "platform/db/UnitOfWork.h"
-#include "platform/ui/MessageService.h"
 
 namespace Module_EkDers {
 
@@ -23,29 +22,27 @@ constexpr int kAralikKismi = 99;  // result month of the December part of a spli
 constexpr int kAyrikSonucAyi = 98;  // result months from here on keep the period loaded before
 constexpr quint8 kVarsayilanEgitimeDestekSaati = 5;
 
-int calismaYili() {
-  const Durum& d = durum();
-  const int yil = d.CalismaYili.toInt();
+int calismaYili(const Donem& d) {
+  const int yil = d.yil();
   return yil > 0 ? yil : d.CalismaTarihi.year();
 }
 
 // True when the active month's insurance month runs from the 15th of the previous month to the
 // 14th: its constants row has Sb_SSKAylikHesapla off (Null counts as off). False without a row.
-bool ssk15_14Donemi() {
-  const Durum& d = durum();
+bool ssk15_14Donemi(const ::Donem& d) {
   Cursor c = d.BordroDb.query(QStringLiteral("SELECT Sb_SSKAylikHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
-                              {d.AktifAy});
+                              {d.Ay});
   return c.next() && !MGenel::NullToBoolean(c.value(0));
 }
 
-struct Donem {
+struct DonemAraligi {
   QDate baslangic;
   QDate bitis;
 };
 
 // The period a month has when its row does not say otherwise.
-Donem varsayilanDonem(int ay, bool donem15_14) {
-  const int yil = calismaYili();
+DonemAraligi varsayilanDonem(const ::Donem& d, int ay, bool donem15_14) {
+  const int yil = calismaYili(d);
   if (donem15_14) {
     const QDate baslangic = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
     return {baslangic, QDate(yil, ay, 14)};
@@ -63,8 +60,7 @@ QDate tarihYaDa(const QVariant& deger, const QDate& varsayilan) {
   return t && t->isValid() ? *t : varsayilan;
 }
 
-void ayBilgileriniOku(const Database& db, int ay) {
-  EkDersDonemBilgisi& k = EkDersKaydi;
+void ayBilgileriniOku(const Database& db, int ay, EkDersDonemBilgisi& k) {
   k.MaasKatsayisi = 0;
   k.AsgariUcretBrut = Para();
   k.AsgariUcretVergiMatrahi = Para();
@@ -78,8 +74,7 @@ void ayBilgileriniOku(const Database& db, int ay) {
 }
 
 // The month's period row into the record; false when the month has none.
-bool donemSatiriniOku(const Database& db, int ay, const Donem& varsayilan) {
-  EkDersDonemBilgisi& k = EkDersKaydi;
+bool donemSatiriniOku(const Database& db, int ay, const DonemAraligi& varsayilan, EkDersDonemBilgisi& k) {
   Cursor c = db.query(QStringLiteral("SELECT DonemBaslangicTarihi, DonemBitisTarihi, HesaplamaAyriAyri, "
                                      "EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
                                      "EgitimeDestekGoreviHesapTuru FROM Ekders_Donemleri WHERE Ay = ?"),
@@ -96,16 +91,15 @@ bool donemSatiriniOku(const Database& db, int ay, const Donem& varsayilan) {
 
 // Reads the month's period row, creating it with the defaults when the month has none. The
 // creation tests again inside its unit of work, so two computers sharing the folder make one row.
-void donemiOku(const Database& db, int ay, const Donem& varsayilan) {
-  if (donemSatiriniOku(db, ay, varsayilan)) return;
+void donemiOku(const Database& db, int ay, const DonemAraligi& varsayilan, EkDersDonemBilgisi& k) {
+  if (donemSatiriniOku(db, ay, varsayilan, k)) return;
   mvx::db::UnitOfWork is(db);
-  if (donemSatiriniOku(db, ay, varsayilan)) return;
+  if (donemSatiriniOku(db, ay, varsayilan, k)) return;
   db.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi, "
                             "HesaplamaAyriAyri, EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
                             "EgitimeDestekGoreviHesapTuru) VALUES (?, ?, ?, 0, 0, ?, 0)"),
              {ay, varsayilan.baslangic, varsayilan.bitis, int(kVarsayilanEgitimeDestekSaati)});
   is.commit();
-  EkDersDonemBilgisi& k = EkDersKaydi;
   k.DonemBaslangici = varsayilan.baslangic;
   k.DonemBitisi = varsayilan.bitis;
   k.HesaplamaAyriAyri = 0;
@@ -114,14 +108,12 @@ void donemiOku(const Database& db, int ay, const Donem& varsayilan) {
   k.EgitimeDestekGoreviHesapTuru = 0;
 }
 
-void turleriOku(const Database& db, int ay) {
-  EkDersDonemBilgisi& k = EkDersKaydi;
+void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi& k) {
   k.EgitimeDestekTuru = 0;
   k.Turler.clear();
   k.TurSayisi = 0;
 
-  const Durum& d = durum();
-  int yil = calismaYili();
+  int yil = calismaYili(d);
   if (k.HesaplamaAyriAyri == 1 && k.Ay == kAralikKismi) --yil;  // December of the previous year
   const QString iniDosyasi = d.ProgramYolu + QStringLiteral("/EkDersTurleri.INI");
 
@@ -160,8 +152,7 @@ void turleriOku(const Database& db, int ay) {
   }
 }
 
-void gunleriOlustur() {
-  EkDersDonemBilgisi& k = EkDersKaydi;
+void gunleriOlustur(EkDersDonemBilgisi& k) {
   k.Gunler.clear();
   k.GunAdlari.clear();
   k.HaftaGunleri.clear();
@@ -180,33 +171,38 @@ void gunleriOlustur() {
 }
 
 // A month that has no extra-lesson period (a difference period): nothing to work on.
-void donemiBosalt() {
-  EkDersDonemBilgisi& k = EkDersKaydi;
+void donemiBosalt(EkDersDonemBilgisi& k) {
   const int ay = k.Ay;
+  const bool ssk = k.SSK15_14Aktif;
   k = EkDersDonemBilgisi();
   k.Ay = ay;
+  k.SSK15_14Aktif = ssk;
 }
 
 }  // namespace
 
-void EKDERS_TANIMLARI_DOLDUR(const Database& db, int ay) {
-  EkDersDonemBilgisi& k = EkDersKaydi;
+void EKDERS_TANIMLARI_DOLDUR(const ::Donem& donem, const Database& db, int ay, EkDersDonemBilgisi& k) {
   try {
-    SSK15_14Aktif = ssk15_14Donemi();
+    k.SSK15_14Aktif = ssk15_14Donemi(donem);
     if (ay < 1 || ay > 12) {
-      donemiBosalt();
+      donemiBosalt(k);
       return;
     }
-    const Donem varsayilan = varsayilanDonem(ay, SSK15_14Aktif);
-    ayBilgileriniOku(db, ay);
-    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, varsayilan);
-    turleriOku(db, ay);
-    gunleriOlustur();
-  } catch (const mvx::ui::ProgramEndRequested&) {
-    throw;
+    const DonemAraligi varsayilan = varsayilanDonem(donem, ay, k.SSK15_14Aktif);
+    ayBilgileriniOku(db, ay, k);
+    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, varsayilan, k);
+    turleriOku(donem, db, ay, k);
+    gunleriOlustur(k);
   } catch (const std::exception& e) {
-    Module_Ortak::GenelHata(e, QStringLiteral("EKDERS_TANIMLARI_DOLDUR"), true);
+    throw IsHatasinaCevir(e, QStringLiteral("EKDERS_TANIMLARI_DOLDUR"));
   }
+}
+
+void DonemNesneleriniYukle(::Donem& donem, DonemOlayi olay) {
+  if (olay != DonemOlayi::KurumSecildi) return;
+  if (!donem.EkDers) donem.EkDers = std::make_shared<EkDersDonemBilgisi>();
+  donem.EkDers->Ay = donem.Ay;
+  EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, donem.Ay, *donem.EkDers);
 }
 
 }  // namespace Module_EkDers

@@ -4,7 +4,7 @@
 #include "common/Metinler.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 

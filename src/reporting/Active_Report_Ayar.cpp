@@ -5,7 +5,7 @@
 #include "platform/io/Process.h"
 #include "platform/report/Export.h"
 #include "platform/ui/FileDialogs.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "reporting/Frm_PageSettings.h"
 

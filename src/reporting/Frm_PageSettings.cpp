@@ -4,7 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/io/FileSystem.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "reporting/SayfaAyarlari.h"
 
 #include <QComboBox>

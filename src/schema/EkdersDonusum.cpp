@@ -12,7 +12,8 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
-#include "platform/ui/MessageService.h"
+#include "common/VeritabaniAc.h"
+#include "platform/message/MessageService.h"
 
 #include <QHash>
 #include <QMap>
@@ -322,11 +323,7 @@ struct Donusturucu {
 };
 
 QString KurumBordroYolu(const QString& programYolu, int kurumNo, int yil) {
-  const auto kurum = mvx::io::findNoCase(programYolu, QString::number(kurumNo));
-  if (!kurum) return {};
-  const auto yilK = mvx::io::findNoCase(*kurum, QString::number(yil));
-  if (!yilK) return {};
-  return mvx::io::findNoCase(*yilK, QStringLiteral("BORDRO.MDB")).value_or(QString());
+  return genelmodule::BordroDbBul(programYolu, kurumNo, yil).value_or(QString());
 }
 
 // Opens another payroll database under a connection of its own, closed at scope end.

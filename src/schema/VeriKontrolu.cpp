@@ -1,5 +1,7 @@
 #include "schema/VeriKontrolu.h"
 
+#include "common/VeritabaniAc.h"
+
 #include "common/Durum.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
@@ -145,14 +147,13 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolA
           << QStringLiteral("Kurumlar okunamadı: %1").arg(hataMetni(e));
   }
   for (const auto& [kurumNo, kurumAdi] : kurumlar) {
-    durum().AktifKurumNo = kurumNo;
     okulSatiri = QStringLiteral("%1-%2").arg(kurumNo).arg(kurumAdi);
     yilSatiri.clear();
     goster();
     for (int yil = 2004; yil <= a.calismaYili; ++yil) {
-      const QString dosya =
-          QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(a.programYolu).arg(kurumNo).arg(yil);
-      if (!mvx::io::fileExists(dosya)) continue;
+      const std::optional<QString> bulunan = genelmodule::BordroDbBul(a.programYolu, kurumNo, yil);
+      if (!bulunan) continue;
+      const QString& dosya = *bulunan;
       yilSatiri = QString::number(yil);
       goster();
       sonuc.veritabanlari << dosyayiKontrolEt(dosya, VeritabaniTuru::Bordro, kurumNo, yil, a,

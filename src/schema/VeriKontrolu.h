@@ -122,8 +122,7 @@ KontrolAdimlari GercekAdimlar();
 
 // The data check run at login: SABIT.MDB, then the catalogue of Rapor.mdb and Rapor.mds (those
 // present in the program folder), then <program>/<OkulNo>/<yyyy>/BORDRO.MDB of each institution
-// of Okullar (OkulNo order) and each year from 2004 to the working year that has one. Sets
-// durum().AktifKurumNo to each institution in turn (the last one stays). A database that cannot
+// of Okullar (OkulNo order) and each year from 2004 to the working year that has one. A database that cannot
 // be opened or checked is reported and the check goes on with the next. Each database whose
 // check ran through records the program's schema version.
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar);
@@ -141,11 +140,6 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb,
                                        const std::function<void(KontrolBaglami&)>& bordroKontrolu);
-
-// Registers BordroDbAcilisKontrolu with the opener of the program-wide payroll database
-// (common/VeritabaniAc.h), for the program folder and shared database of durum(). Called once at
-// program start.
-void AcilisKontrolunuKaydet();
 
 // ---- versiyon.ini (program folder) ----------------------------------------------------------
 // Four lines: "<Data Kontrolu>", then the major, minor and revision number of the program that

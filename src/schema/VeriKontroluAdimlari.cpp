@@ -2,8 +2,6 @@
 // which gives its own steps (the driver's tests) does not link the whole schema code.
 #include "schema/VeriKontrolu.h"
 
-#include "common/Durum.h"
-#include "common/VeritabaniAc.h"
 
 namespace Sema {
 
@@ -17,14 +15,6 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb) {
   return BordroDbAcilisKontrolu(bordroDb, yil, kurumNo, programYolu, sabitDb, &BordroDbKontrol);
-}
-
-void AcilisKontrolunuKaydet() {
-  genelmodule::BordroAcilisKontroluKaydet(
-      [](const mvx::db::Database& bordroDb, int yil, int kurumNo) {
-        return BordroDbAcilisKontrolu(bordroDb, yil, kurumNo, durum().ProgramYolu, durum().SabitDb)
-            .sorunlar;
-      });
 }
 
 }  // namespace Sema

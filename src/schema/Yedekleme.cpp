@@ -1,7 +1,7 @@
 #include "schema/Yedekleme.h"
 
 #include "platform/io/FileSystem.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -6,10 +6,11 @@
 #include <QStandardPaths>
 
 #include "common/Dosyalar.h"
+#include "common/ekran/DosyaIslemleri.h"
 #include "common/Durum.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Process.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "shell/EkranAcici.h"
 #include "shell/Haklar.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/Durum.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "shell/EkranKaydi.h"
 

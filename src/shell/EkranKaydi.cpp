@@ -3,13 +3,17 @@
 #include <QHash>
 #include <algorithm>
 
+#include "common/Program.h"
+
 namespace Ekranlar {
 
 namespace {
-QHash<QString, EkranUretici>& kayitlar() {
-  static QHash<QString, EkranUretici> k;
-  return k;
-}
+struct EkranKayitlari {
+  QHash<QString, EkranUretici> ureticiler;
+  Secimler::PersonelSecici personelSecici;
+};
+EkranKayitlari& kayit() { return program().nesne<EkranKayitlari>(); }
+QHash<QString, EkranUretici>& kayitlar() { return kayit().ureticiler; }
 }  // namespace
 
 void Kaydet(const QString& formAdi, EkranUretici uretici) {
@@ -33,6 +37,20 @@ QWidget* Uret(const EkranIstegi& istek) {
   return (*it)(istek);
 }
 
-void KayitlariTemizle() { kayitlar().clear(); }
+void KayitlariTemizle() { kayit() = EkranKayitlari(); }
 
 }  // namespace Ekranlar
+
+namespace Secimler {
+
+void PersonelSeciciKaydet(PersonelSecici secici) { Ekranlar::kayit().personelSecici = std::move(secici); }
+
+bool PersonelSeciciVar() { return bool(Ekranlar::kayit().personelSecici); }
+
+std::optional<long> PersonelSec(const PersonelSecimIstegi& istek, QWidget* sahip) {
+  const auto& secici = Ekranlar::kayit().personelSecici;
+  if (!secici) return std::nullopt;
+  return secici(istek, sahip);
+}
+
+}  // namespace Secimler

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 #include "shell/Haklar.h"
 
@@ -41,3 +42,23 @@ QWidget* Uret(const EkranIstegi& istek);
 void KayitlariTemizle();
 
 }  // namespace Ekranlar
+
+// Pickers that other screens open to choose something and that hand the choice back to them.
+namespace Secimler {
+
+// The personnel picker: the persons of the period's month, searched by `AramaMetni` ("*" lists
+// everyone). The picker returns the chosen person's Per_Sira_No, std::nullopt when none was
+// chosen; nothing is handed over through the program state.
+struct PersonelSecimIstegi {
+  QString AramaMetni = QStringLiteral("*");
+};
+using PersonelSecici = std::function<std::optional<long>(const PersonelSecimIstegi& istek, QWidget* sahip)>;
+
+// The personnel subsystem registers its picker; while none is, the buttons that open it are greyed.
+void PersonelSeciciKaydet(PersonelSecici secici);
+bool PersonelSeciciVar();
+// Shows the picker modally over `sahip`; std::nullopt when no picker is registered or nothing was
+// chosen.
+std::optional<long> PersonelSec(const PersonelSecimIstegi& istek, QWidget* sahip);
+
+}  // namespace Secimler

@@ -6,7 +6,7 @@
 #include "common/Dosyalar.h"
 #include "common/Durum.h"
 #include "platform/db/UnitOfWork.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "shell/Kullanicilar.h"
 
 namespace Haklar {

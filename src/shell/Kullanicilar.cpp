@@ -7,8 +7,8 @@
 
 #include "common/Durum.h"
 #include "platform/db/UnitOfWork.h"
-#include "platform/ui/MessageService.h"
-#include "shell/CalismaDonemi.h"
+#include "platform/message/MessageService.h"
+#include "common/CalismaDonemi.h"
 
 namespace Kullanicilar {
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "support/SablonluProgram.h"
-#include "closing/KapanisKancalari.h"
 #include "closing/SabitAktar.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "support/DbDump.h"
@@ -99,7 +99,7 @@ TEST_F(SabitAktarTest, TargetBecomesAnExactCopyOfTheSourceMonth) {
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Lojman_Tazminatlari VALUES (3, 9, 0, 0, 0)"));
   const QString kaynakOnce = ayDokumu(bordro(), 1);
 
-  Kapanis::SabitAktar(1, 3);
+  Kapanis::SabitAktar(durum().donem, 1, 3);
 
   EXPECT_EQ(aySatirlari(bordro(), "Sabit_Bilgiler", 3, kOnaylar), aySatirlari(bordro(), "Sabit_Bilgiler", 1, kOnaylar));
   for (const QString& onay : kOnaylar)
@@ -116,17 +116,17 @@ TEST_F(SabitAktarTest, TargetBecomesAnExactCopyOfTheSourceMonth) {
 
 TEST_F(SabitAktarTest, CoefficientsRowIsUpdatedNotDuplicated) {
   ayYaz(bordro(), 1, QStringLiteral("ocak"), 0.08);
-  Kapanis::SabitAktar(1, 2);
+  Kapanis::SabitAktar(durum().donem, 1, 2);
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 0.1, Sb_Emekli_Kesenek_Personel = NULL "
                                   "WHERE Sb_Ay = 1"));
-  Kapanis::SabitAktar(1, 2);
-  Kapanis::SabitAktar(1, 4);
+  Kapanis::SabitAktar(durum().donem, 1, 2);
+  Kapanis::SabitAktar(durum().donem, 1, 4);
   EXPECT_EQ(terfiSatirlari(), (QStringList{"2026|2|0.1|0.5|20|0", "2026|4|0.1|0.5|20|0"}));
 }
 
 TEST_F(SabitAktarTest, SourceWithoutConstantsGivesABareTargetRowAndZeroCoefficients) {
   ayYaz(bordro(), 5, QStringLiteral("mayis"), 0.09);
-  Kapanis::SabitAktar(2, 5);
+  Kapanis::SabitAktar(durum().donem, 2, 5);
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT count(*) FROM Sabit_Bilgiler WHERE Sb_Ay = 5")).toInt(), 1);
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 5")), QVariant());
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Sb_Ay_Onay FROM Sabit_Bilgiler WHERE Sb_Ay = 5")), QVariant(false));
@@ -138,7 +138,7 @@ TEST_F(SabitAktarTest, SourceWithoutConstantsGivesABareTargetRowAndZeroCoefficie
 TEST_F(SabitAktarTest, ProgressNamesEachTableWithItsRows) {
   ayYaz(bordro(), 1, QStringLiteral("ocak"), 0.08);
   QStringList adimlar;
-  Kapanis::SabitAktar(1, 2, [&](const QString& tablo, int aktarilan, int toplam) {
+  Kapanis::SabitAktar(durum().donem, 1, 2, [&](const QString& tablo, int aktarilan, int toplam) {
     adimlar << QStringLiteral("%1 %2/%3").arg(tablo).arg(aktarilan).arg(toplam);
   });
   QStringList beklenen;
@@ -157,12 +157,12 @@ class SabitAktarArizaTest : public SabitAktarTest, public ::testing::WithParamIn
 TEST_P(SabitAktarArizaTest, FailureLeavesTheTargetMonthAsItWasAndIsReported) {
   ayYaz(bordro(), 1, QStringLiteral("ocak"), 0.08);
   ayYaz(bordro(), 3, QStringLiteral("mart"), 0.09);
-  Kapanis::SabitAktar(1, 4);  // a coefficients row that must not change either
+  Kapanis::SabitAktar(durum().donem, 1, 4);  // a coefficients row that must not change either
   const QString terfiOnce = terfiSatirlari().join(u'\n');
   bordro().execute(QString::fromLatin1(GetParam().sql));
   const QString once = ayDokumu(bordro(), 3);
 
-  EXPECT_THROW(Kapanis::SabitAktar(1, 3), DbError);
+  EXPECT_THROW(Kapanis::SabitAktar(durum().donem, 1, 3), DbError);
 
   EXPECT_EQ(ayDokumu(bordro(), 3), once);
   EXPECT_EQ(terfiSatirlari().join(u'\n'), terfiOnce);
@@ -186,7 +186,7 @@ TEST_F(SabitAktarTest, SameOrInvalidMonthsAreRefusedWithoutAChange) {
   const QString once = mvx::test::veritabaniDokumu(bordro());
   for (const auto& [kaynak, hedef] : {std::pair{1, 1}, std::pair{0, 2}, std::pair{1, 23}}) {
     try {
-      Kapanis::SabitAktar(kaynak, hedef);
+      Kapanis::SabitAktar(durum().donem, kaynak, hedef);
       ADD_FAILURE() << kaynak << "->" << hedef << " was not refused";
     } catch (const DbError& e) {
       EXPECT_EQ(e.kind(), DbError::Kind::Usage);
@@ -211,12 +211,9 @@ class YeniBordroTest : public SabitAktarTest {
     genelmodule::CloseBordroDb();
     ASSERT_TRUE(QDir(yol(QStringLiteral("1"))).removeRecursively());
     genelmodule::SablonKlasorleriniAyarla(QStringList{sablonKlasoru()});
-    Kapanis::KancalariKur();
-  }
-  void TearDown() override {
-    genelmodule::SabitAktarKancasiKaydet({});
-    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
-    SabitAktarTest::TearDown();
+    genelmodule::Kancalar().sabitAktar = [](const Donem& d, int kaynak, int hedef) {
+      Kapanis::SabitAktar(d, kaynak, hedef);
+    };
   }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Dosyalar.h"
+#include "common/ekran/DosyaIslemleri.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramFixture.h"
 

@@ -1,6 +1,6 @@
 // The common keyboard, list and progress procedures: EnterToTab's queued focus move, the list
 // search, the progress texts, the number key filter, the combo opening and the top-most window.
-#include "common/FormProcedures.h"
+#include "common/ekran/FormProcedures.h"
 
 #include "platform/ui/ProgressPicture.h"
 #include "platform/ui/TestDriver.h"

@@ -1,5 +1,6 @@
 // The common grid procedures under their old names, with the behaviour callers rely on.
 #include "common/GridProcedures.h"
+#include "common/ekran/GridGorunumu.h"
 
 #include "platform/money/Para.h"
 

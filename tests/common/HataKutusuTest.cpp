@@ -2,10 +2,10 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/BusyCursor.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 
 using mvx::ui::Answer;
 using mvx::ui::ProgramEndRequested;

@@ -2,13 +2,13 @@
 // prepares its lines in a hidden print grid (page groups of 27 lines) and whose layout prints
 // them with group totals, a running total and the list's approval blocks. Run without a window
 // and through the list form, offscreen.
-#include "common/ListeFormu.h"
+#include "common/ekran/ListeFormu.h"
 #include "common/ListeMotoru.h"
 #include "common/ListeRaporu.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
 #include "platform/db/UnitOfWork.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/ProgressPicture.h"
 #include "platform/ui/TestDriver.h"
 #include "support/ProgramFixture.h"

@@ -3,11 +3,12 @@
 #include "common/ListeKurumDongusu.h"
 
 #include "platform/db/Database.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 using namespace mvx::liste;
@@ -38,122 +39,134 @@ class KurumDongusuTest : public mvx::test::ProgramFixture {
   }
 };
 
-// An opener that only records, for the loop's own rules.
-struct KayitliAcici {
+// A period maker that only records, for the loop's own rules.
+struct KayitliKurucu {
   QList<int> acilan;
   QList<int> eksik;
-  bool operator()(int no) {
-    acilan.append(no);
-    return !eksik.contains(no);
+  std::optional<Donem> operator()(const Donem& secili, const KurumDongusu::Kurum& k) {
+    acilan.append(k.no);
+    if (eksik.contains(k.no)) return std::nullopt;
+    Donem d = secili;
+    d.KurumNo = k.no;
+    d.KurumAdi = k.ad;
+    return d;
   }
 };
 
 }  // namespace
 
-TEST_F(KurumDongusuTest, DefaultOpenerSwitchesThePayrollDatabaseAndRestoresTheChosenOne) {
+TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack) {
   durum().BordroDb.execute(QStringLiteral("CREATE TABLE Kimlik (No LONG)"));
   durum().BordroDb.execute(QStringLiteral("INSERT INTO Kimlik VALUES (1)"));
-  const QString secilenYol = durum().BordroDb.filePath();
+  const mvx::db::Database secilen = durum().BordroDb;
   bordroOlustur(2);
   bordroOlustur(3);  // institution 4 has no payroll database
 
-  QList<std::pair<int, int>> gorulen;  // AktifKurumNo, the number in the open database
+  struct Gorulen {
+    int kurumNo, durumdaki, veritabanindaki;
+    QString ad;
+  };
+  QList<Gorulen> gorulen;
   KayitliIlerleme ilerleme;
   const auto sonuc = KurumDongusu().calistir(
       kurumlar({3, 4, 2}),
-      [&](const KurumDongusu::Kurum& k) {
-        EXPECT_EQ(durum().AktifKurumAdi, k.ad);
-        gorulen.append({durum().AktifKurumNo,
-                        durum().BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt()});
+      [&](const Donem& donem) {
+        EXPECT_TRUE(secilen.isOpen()) << "the chosen database stays open during the loop";
+        gorulen.append({donem.KurumNo, durum().AktifKurumNo,
+                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), durum().AktifKurumAdi});
       },
       ilerleme);
 
-  EXPECT_EQ(gorulen, (QList<std::pair<int, int>>{{3, 3}, {2, 2}}));
+  ASSERT_EQ(gorulen.size(), 2);
+  EXPECT_EQ(gorulen[0].kurumNo, 3);
+  EXPECT_EQ(gorulen[0].durumdaki, 3) << "while its step runs the institution's period is in force";
+  EXPECT_EQ(gorulen[0].veritabanindaki, 3);
+  EXPECT_EQ(gorulen[0].ad, "OKUL 3");
+  EXPECT_EQ(gorulen[1].veritabanindaki, 2);
   EXPECT_EQ(sonuc.islenen, QList<int>({3, 2}));
   EXPECT_EQ(sonuc.atlanan, QList<int>({4}));
   EXPECT_TRUE(sonuc.hatalar.isEmpty());
   EXPECT_TRUE(sonuc.geriYuklendi);
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_EQ(durum().AktifKurumAdi, "SEÇİLİ OKUL");
-  EXPECT_EQ(durum().BordroDb.filePath(), secilenYol);
+  EXPECT_TRUE(durum().BordroDb == secilen);
   EXPECT_EQ(durum().BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), 1);
-}
-
-TEST_F(KurumDongusuTest, DefaultOpenerPathIsProgramInstitutionYear) {
-  EXPECT_EQ(KurumDongusu::bordroDbYolu(12), klasor() + QStringLiteral("/12/2026/BORDRO.MDB"));
-  EXPECT_FALSE(KurumDongusu::bordroDbAc(12));
-  EXPECT_EQ(durum().AktifKurumNo, 1) << "a missing database changes nothing";
+  EXPECT_FALSE(mvx::db::Database::connection(KurumDongusu::baglantiAdi()).isOpen())
+      << "the institutions' connection is closed at the end";
 }
 
 TEST_F(KurumDongusuTest, AFailingStepSkipsItsInstitutionAndTheLoopGoesOn) {
-  KayitliAcici acici;
+  KayitliKurucu kurucu;
   QList<int> adimlar;
   KayitliIlerleme ilerleme;
-  const auto sonuc = KurumDongusu(std::ref(acici)).calistir(
+  const auto sonuc = KurumDongusu(std::ref(kurucu)).calistir(
       kurumlar({5, 6, 7}),
-      [&](const KurumDongusu::Kurum& k) {
-        adimlar.append(k.no);
-        if (k.no == 6) throw std::runtime_error("bozuk kayıt");
+      [&](const Donem& d) {
+        adimlar.append(d.KurumNo);
+        if (d.KurumNo == 6) throw std::runtime_error("bozuk kayıt");
       },
       ilerleme);
   EXPECT_EQ(adimlar, QList<int>({5, 6, 7}));
   EXPECT_EQ(sonuc.islenen, QList<int>({5, 7}));
   EXPECT_EQ(sonuc.atlanan, QList<int>({6}));
   EXPECT_EQ(sonuc.hatalar, QStringList({"6: bozuk kayıt"}));
-  EXPECT_EQ(acici.acilan, QList<int>({5, 6, 7, 1})) << "the chosen institution is opened last";
+  EXPECT_EQ(kurucu.acilan, QList<int>({5, 6, 7}));
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
+TEST_F(KurumDongusuTest, APeriodThatCannotBeMadeSkipsTheInstitutionWithItsReason) {
+  KurumDongusu dongu([](const Donem& secili, const KurumDongusu::Kurum& k) -> std::optional<Donem> {
+    if (k.no == 8) throw std::runtime_error("veritabanı kilitli");
+    Donem d = secili;
+    d.KurumNo = k.no;
+    return d;
+  });
+  KayitliIlerleme ilerleme;
+  QList<int> adimlar;
+  const auto sonuc = dongu.calistir(kurumlar({8, 9}), [&](const Donem& d) { adimlar.append(d.KurumNo); }, ilerleme);
+  EXPECT_EQ(adimlar, QList<int>({9}));
+  EXPECT_EQ(sonuc.hatalar, QStringList({"8: veritabanı kilitli"}));
   EXPECT_EQ(durum().AktifKurumNo, 1);
 }
 
 TEST_F(KurumDongusuTest, CancelStopsBeforeTheNextInstitutionAndStillRestores) {
-  KayitliAcici acici;
+  KayitliKurucu kurucu;
   KayitliIlerleme ilerleme;
   QList<int> adimlar;
-  const auto sonuc = KurumDongusu(std::ref(acici)).calistir(
+  const auto sonuc = KurumDongusu(std::ref(kurucu)).calistir(
       kurumlar({5, 6, 7}),
-      [&](const KurumDongusu::Kurum& k) {
-        adimlar.append(k.no);
+      [&](const Donem& d) {
+        adimlar.append(d.KurumNo);
         ilerleme.iptalEt();  // the user presses "İptal" during the first institution
       },
       ilerleme);
   EXPECT_TRUE(sonuc.iptalEdildi);
   EXPECT_EQ(adimlar, QList<int>({5}));
-  EXPECT_EQ(acici.acilan, QList<int>({5, 1}));
+  EXPECT_EQ(kurucu.acilan, QList<int>({5}));
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_EQ(durum().AktifKurumAdi, "SEÇİLİ OKUL");
 }
 
 TEST_F(KurumDongusuTest, AnEndOfProgramLeavesTheLoopButTheChosenInstitutionIsBack) {
-  KayitliAcici acici;
+  KayitliKurucu kurucu;
   KayitliIlerleme ilerleme;
-  EXPECT_THROW(KurumDongusu(std::ref(acici))
-                   .calistir(kurumlar({5, 6}), [](const auto&) { throw mvx::ui::ProgramEndRequested(1); },
+  EXPECT_THROW(KurumDongusu(std::ref(kurucu))
+                   .calistir(kurumlar({5, 6}), [](const Donem&) { throw mvx::ui::ProgramEndRequested(1); },
                              ilerleme),
                mvx::ui::ProgramEndRequested);
-  EXPECT_EQ(acici.acilan, QList<int>({5, 1}));
+  EXPECT_EQ(kurucu.acilan, QList<int>({5}));
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_EQ(durum().AktifKurumAdi, "SEÇİLİ OKUL");
 }
 
-TEST_F(KurumDongusuTest, ARestoreThatFailsIsReported) {
-  KurumDongusu dongu([](int no) {
-    if (no == 1) throw std::runtime_error("kilitli");
-    return true;
-  });
-  KayitliIlerleme ilerleme;
-  const auto sonuc = dongu.calistir(kurumlar({2}), [](const auto&) {}, ilerleme);
-  EXPECT_FALSE(sonuc.geriYuklendi);
-  EXPECT_EQ(sonuc.hatalar, QStringList({"1: kilitli"}));
-  EXPECT_EQ(durum().AktifKurumNo, 1);
-}
-
 TEST_F(KurumDongusuTest, ProgressCountsTheInstitutionsAndClearsThePersonBar) {
-  KayitliAcici acici;
-  acici.eksik = {6};
+  KayitliKurucu kurucu;
+  kurucu.eksik = {6};
   KayitliIlerleme ilerleme;
   QList<double> oranlar;
-  KurumDongusu(std::ref(acici)).calistir(
+  KurumDongusu(std::ref(kurucu)).calistir(
       kurumlar({5, 6, 7}),
-      [&](const auto&) {
+      [&](const Donem&) {
         oranlar.append(ilerleme.kurumOrani);
         ilerleme.kisi(QStringLiteral("12/3 (4-ALİ)"), 0.25);
       },

@@ -6,6 +6,7 @@
 
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/Database.h"
 #include "support/ProgramFixture.h"
 
@@ -51,13 +52,7 @@ class VeritabaniAcTest : public mvx::test::ProgramFixture {
     sablonYap(yol(QStringLiteral("SABIT.MDX")), QStringLiteral("sabit"));
     sablonYap(yol(QStringLiteral("BORDRO.MDX")), QStringLiteral("bordro"));
   }
-  void TearDown() override {
-    genelmodule::GorevVarsayilanKancasiKaydet({});
-    genelmodule::SabitAktarKancasiKaydet({});
-    genelmodule::BordroAcilisKontroluKaydet({});
-    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
-    ProgramFixture::TearDown();
-  }
+  genelmodule::VeritabaniKancalari& kancalar() { return genelmodule::Kancalar(); }
   QString bordroYolu(int kurum = 1, int yil = kYil) const {
     return yol(QStringLiteral("%1/%2/BORDRO.MDB").arg(kurum).arg(yil));
   }
@@ -158,16 +153,18 @@ TEST_F(VeritabaniAcTest, NewPayrollDatabaseGetsJanuaryConstantsUpToTheActiveMont
     ayAyarla(c.ay);
     int gorev = 0;
     std::vector<int> aktarilan;
-    genelmodule::GorevVarsayilanKancasiKaydet([&] {
-      EXPECT_EQ(durum().AktifAy, 1);
+    kancalar().gorevVarsayilan = [&](const Donem& d) {
+      EXPECT_EQ(d.Ay, 1);
+      EXPECT_EQ(isaretOku(d.BordroDb), QStringLiteral("bordro"));
       ++gorev;
-    });
-    genelmodule::SabitAktarKancasiKaydet([&](int kaynak, int hedef) {
+    };
+    kancalar().sabitAktar = [&](const Donem& d, int kaynak, int hedef) {
       EXPECT_EQ(kaynak, 1);
-      EXPECT_EQ(durum().AktifAy, 1);
-      EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("bordro"));
+      EXPECT_EQ(d.Ay, 1);
+      EXPECT_EQ(isaretOku(d.BordroDb), QStringLiteral("bordro"));
+      EXPECT_FALSE(QFile::exists(bordroYolu())) << "the database is made under a temporary name";
       aktarilan.push_back(hedef);
-    });
+    };
 
     ASSERT_TRUE(genelmodule::OpenBordroDb());
     EXPECT_EQ(durum().BordroDb.filePath(), QFileInfo(bordroYolu()).absoluteFilePath());
@@ -183,7 +180,7 @@ TEST_F(VeritabaniAcTest, ExistingPayrollDatabaseIsOpenedWithoutTheNewDatabaseSeq
   ayAyarla(5);
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   int aktarilan = 0;
-  genelmodule::SabitAktarKancasiKaydet([&](int, int) { ++aktarilan; });
+  kancalar().sabitAktar = [&](const Donem&, int, int) { ++aktarilan; };
   durum().BordroDb.execute(QStringLiteral("UPDATE Isaret SET Ad = 'kullanildi'"));
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("kullanildi"));
@@ -244,13 +241,13 @@ TEST_F(VeritabaniAcTest, RetryRepeatsOnlyTheFailedMonth) {
   ayAyarla(4);
   std::vector<int> aktarilan;
   bool ilkDeneme = true;
-  genelmodule::SabitAktarKancasiKaydet([&](int, int hedef) {
+  kancalar().sabitAktar = [&](const Donem&, int, int hedef) {
     aktarilan.push_back(hedef);
     if (hedef == 3 && ilkDeneme) {
       ilkDeneme = false;
       throw std::runtime_error("disk dolu");
     }
-  });
+  };
   answers().answer(Answer::Retry);
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_EQ(aktarilan, (std::vector<int>{2, 3, 3, 4}));
@@ -260,12 +257,13 @@ TEST_F(VeritabaniAcTest, RetryRepeatsOnlyTheFailedMonth) {
 TEST_F(VeritabaniAcTest, CancelDuringCreationRemovesTheHalfMadeDatabase) {
   ayAyarla(3);
   bool basarisiz = true;
-  genelmodule::SabitAktarKancasiKaydet([&](int, int) {
+  kancalar().sabitAktar = [&](const Donem&, int, int) {
     if (basarisiz) throw std::runtime_error("disk dolu");
-  });
+  };
   answers().answer(Answer::Cancel);
   EXPECT_FALSE(genelmodule::OpenBordroDb());
   EXPECT_FALSE(QFile::exists(bordroYolu()));
+  EXPECT_FALSE(QFile::exists(bordroYolu() + QStringLiteral(".yeni"))) << "nothing of the half-made database stays";
   EXPECT_EQ(durum().AktifAy, 3);
 
   basarisiz = false;
@@ -277,12 +275,12 @@ TEST_F(VeritabaniAcTest, OpenedPayrollDatabaseGoesThroughTheDataCheck) {
   ayAyarla(1);
   int yil = 0, kurum = 0;
   QStringList sorunlar{QStringLiteral("Personel_Genel: sütun eklenemedi")};
-  genelmodule::BordroAcilisKontroluKaydet([&](const Database& db, int y, int k) {
-    EXPECT_TRUE(db.isOpen());
-    yil = y;
-    kurum = k;
+  kancalar().acilisKontrolu = [&](const Donem& d) {
+    EXPECT_TRUE(d.BordroDb.isOpen());
+    yil = d.yil();
+    kurum = d.KurumNo;
     return sorunlar;
-  });
+  };
   answers().answer(Answer::Cancel);
   EXPECT_FALSE(genelmodule::OpenBordroDb());
   EXPECT_EQ(yil, kYil);
@@ -293,6 +291,42 @@ TEST_F(VeritabaniAcTest, OpenedPayrollDatabaseGoesThroughTheDataCheck) {
   sorunlar.clear();
   EXPECT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_TRUE(durum().BordroDb.isOpen());
+}
+
+TEST_F(VeritabaniAcTest, AHalfMadeDatabaseLeftByACrashIsNeverTakenForAComplete) {
+  ayAyarla(2);
+  // A crash while the constants were being copied left the temporary file behind.
+  ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("1/2026"))));
+  sablonYap(bordroYolu() + QStringLiteral(".yeni"), QStringLiteral("yarim"));
+  int aktarilan = 0;
+  kancalar().sabitAktar = [&](const Donem& d, int, int) {
+    EXPECT_EQ(isaretOku(d.BordroDb), QStringLiteral("bordro")) << "made anew from the template";
+    ++aktarilan;
+  };
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_EQ(aktarilan, 1);
+  EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("bordro"));
+  EXPECT_FALSE(QFile::exists(bordroYolu() + QStringLiteral(".yeni")));
+}
+
+TEST_F(VeritabaniAcTest, ThePayrollDatabasePathIsFoundWhateverItsLetterCase) {
+  EXPECT_EQ(genelmodule::BordroDbYolu(klasor(), 3, 2025), yol(QStringLiteral("3/2025/BORDRO.MDB")));
+  EXPECT_FALSE(genelmodule::BordroDbBul(klasor(), 3, 2025));
+  ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("3/2025"))));
+  sablonYap(yol(QStringLiteral("3/2025/Bordro.mdb")), QStringLiteral("eski"));
+  EXPECT_EQ(genelmodule::BordroDbYolu(klasor() + u'/', 3, 2025), yol(QStringLiteral("3/2025/Bordro.mdb")));
+  durum().AktifKurumNo = 3;
+  durum().CalismaTarihi = QDate(2025, 5, 31);
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("eski")) << "the existing file is opened, no second one made";
+}
+
+TEST_F(VeritabaniAcTest, ANewDatabaseIsTheOwnersEvenFromAReadOnlyTemplate) {
+  QFile::setPermissions(yol(QStringLiteral("BORDRO.MDX")), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
+  durum().BordroDb.execute(QStringLiteral("UPDATE Isaret SET Ad = 'yazildi'"));
+  EXPECT_EQ(QFile::permissions(bordroYolu()) & (QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther),
+            QFileDevice::WriteOwner);
 }
 
 TEST_F(VeritabaniAcTest, ClosingClearsTheHandles) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SablonluProgram.h"
+#include "common/Hata.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"
 
@@ -139,21 +140,21 @@ TEST_F(GenelParametrelerTest, EachColumnReachesItsVariableConverted) {
   for (const Durumu& d : doluSatir()) sutunlar.insert(sutunlar.end(), d.sutunlar.begin(), d.sutunlar.end());
   satirYaz(4, sutunlar);
   durum().AktifAy = 4;
-  const P p;
+  const P p(bordro(), durum().AktifAy);
   for (const Durumu& d : doluSatir()) EXPECT_EQ(d.oku(p), d.beklenen) << d.degisken;
 }
 
 TEST_F(GenelParametrelerTest, NullColumnsReadAsEmptyZeroOrFalseAndTheLimitsAsOne) {
   satirYaz(2, {});
   durum().AktifAy = 2;
-  const P p;
+  const P p(bordro(), durum().AktifAy);
   for (const Durumu& d : bosSatir()) EXPECT_EQ(d.oku(p), d.beklenen) << d.degisken;
 }
 
 TEST_F(GenelParametrelerTest, ZeroDisabilityDegreeFlagAndZeroHourLimitsAsStoredNumbers) {
   satirYaz(3, {{"Sb_EmEkGos_FiilDer_Al", 0}, {"Sb_SSK_Gun_Saat_Siniri", 0}, {"Sb_KismiZamanliSaatSiniri", 0}});
   durum().AktifAy = 3;
-  const P p;
+  const P p(bordro(), durum().AktifAy);
   EXPECT_FALSE(p.txtEmEkGost_Fiili_Der_Alinsin);
   EXPECT_EQ(p.txtSSKGunSaatSiniri, 1.0f);
   EXPECT_EQ(p.TXT_KismiZamanliSaatSiniri, 1);
@@ -162,7 +163,7 @@ TEST_F(GenelParametrelerTest, ZeroDisabilityDegreeFlagAndZeroHourLimitsAsStoredN
 TEST_F(GenelParametrelerTest, MonthWithoutRowKeepsTypeDefaultsEvenForCoefficientsAndLimits) {
   satirYaz(1, {{"Sb_Ita_Unvani", "Müdür"}});
   durum().AktifAy = 5;
-  const P p;
+  const P p(bordro(), durum().AktifAy);
   EXPECT_EQ(p.txtItaAmiriUnv, QString());
   EXPECT_EQ(p.TxtMutemetAdi, QString());
   EXPECT_EQ(p.txtKatilimPayi, QString());
@@ -177,30 +178,41 @@ TEST_F(GenelParametrelerTest, ObjectIsASnapshotOfTheActiveMonthIncludingDifferen
   satirYaz(1, {{"Sb_Ita_Unvani", "Ocak"}});
   satirYaz(15, {{"Sb_Ita_Unvani", "Fark 3"}});
   durum().AktifAy = 15;
-  const P p;
+  const P p(bordro(), durum().AktifAy);
   EXPECT_EQ(p.txtItaAmiriUnv, "Fark 3");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Ita_Unvani = 'Yeni' WHERE Sb_Ay = 15"));
   EXPECT_EQ(p.txtItaAmiriUnv, "Fark 3");
-  EXPECT_EQ(P().txtItaAmiriUnv, "Yeni");
+  EXPECT_EQ(P(bordro(), 15).txtItaAmiriUnv, "Yeni");
 }
 
-TEST_F(GenelParametrelerTest, FailingLoadKeepsWhatWasSetBeforeTheMissingColumn) {
-  satirYaz(1, {{"Sb_Telefon", "111"}, {"Sb_Fax", "222"}, {"Sb_SSK_Isyeri_Sicil_No", "333"}, {"Sb_Saymanlik_Adi", "Sayman"}});
+TEST_F(GenelParametrelerTest, AColumnMissingFromAnOlderDatabaseReadsAsEmpty) {
+  satirYaz(1, {{"Sb_Telefon", "111"}, {"Sb_Fax", "222"}, {"Sb_SSK_Isyeri_Sicil_No", "333"}});
   mvx::db::dropColumn(bordro(), QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_Fax"));
-  P p;
+  const P p(bordro(), 1);
   EXPECT_EQ(p.txtTelefon, "111");
   EXPECT_EQ(p.txtFax, QString());
-  EXPECT_EQ(p.txtSSKIsyeriSicilNo, QString());
-  EXPECT_EQ(p.txtSaymanAdi, QString());
-  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_EQ(p.txtSSKIsyeriSicilNo, "333");
 }
 
-TEST_F(GenelParametrelerTest, ClosedDatabaseLoadsNothingAndShowsNothing) {
+TEST_F(GenelParametrelerTest, AValueThatCannotBeReadIsAnErrorAndLoadsNothing) {
+  satirYaz(1, {{"Sb_Telefon", "111"}, {"Sb_KismiZamanliSaatSiniri", 40000}});
+  P p;
+  p.txtTelefon = QStringLiteral("önceki");
+  try {
+    p.KurumBilgiGetir(bordro(), 1);
+    FAIL() << "an hour limit beyond a 16-bit number";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(e.rutin(), "ClsGenelParametreler:KurumBilgiGetir");
+    EXPECT_TRUE(e.mesaj().contains("Sb_KismiZamanliSaatSiniri")) << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(p.txtTelefon, "önceki") << "parameters are never half loaded";
+}
+
+TEST_F(GenelParametrelerTest, AClosedDatabaseIsAnError) {
   satirYaz(1, {{"Sb_Ita_Unvani", "Müdür"}});
+  const mvx::db::Database db = bordro();
   INFRA::CloseAllDatabases();
-  const P p;
-  EXPECT_EQ(p.txtItaAmiriUnv, QString());
-  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_THROW(P(db, 1), IsHatasi);
 }
 
 }  // namespace

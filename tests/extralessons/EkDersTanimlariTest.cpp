@@ -6,23 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "support/SablonluProgram.h"
-#include "extralessons/EkDersKancalari.h"
+#include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 
 namespace {
 
-using Module_EkDers::EkDersKaydi;
 using Module_EkDers::EKDERS_TANIMLARI_DOLDUR;
 
 class EkDersTanimlariTest : public mvx::test::SablonluProgram {
  protected:
-  void SetUp() override {
-    SablonluProgram::SetUp();
-    Module_EkDers::EkDersDonemi = {};
-    Module_EkDers::SSK15_14Aktif = false;
-  }
+  Module_EkDers::EkDersDonemBilgisi EkDersKaydi;
   // The month's constants; `aylik` is Sb_SSKAylikHesapla (insurance month from the 1st).
   void sabitYaz(int ay, const QVariant& aylik, double katsayi = 0.09, double brut = 26005.5, double matrah = 22104.67) {
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_Maas_Katsayisi, "
@@ -31,7 +26,7 @@ class EkDersTanimlariTest : public mvx::test::SablonluProgram {
   }
   void yukle(int ay, int sonucAyi = 0) {
     EkDersKaydi.Ay = sonucAyi ? sonucAyi : ay;
-    EKDERS_TANIMLARI_DOLDUR(bordro(), ay);
+    EKDERS_TANIMLARI_DOLDUR(durum().donem, bordro(), ay, EkDersKaydi);
   }
   QStringList donemSatirlari() const {
     QStringList s;
@@ -56,8 +51,7 @@ class EkDersTanimlariTest : public mvx::test::SablonluProgram {
 TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodCreatesItOnceWithDefaults) {
   sabitYaz(1, false);
   yukle(1);
-  EXPECT_TRUE(Module_EkDers::SSK15_14Aktif);
-  EXPECT_TRUE(Module_EkDers::Donem15_14);
+  EXPECT_TRUE(EkDersKaydi.SSK15_14Aktif);
   EXPECT_EQ(EkDersKaydi.DonemBaslangici, QDate(2025, 12, 15));
   EXPECT_EQ(EkDersKaydi.DonemBitisi, QDate(2026, 1, 14));
   EXPECT_EQ(EkDersKaydi.GunSayisi, 31);
@@ -86,7 +80,7 @@ TEST_F(EkDersTanimlariTest, CalendarMonthInstitutionFebruaryOfALeapWorkingYear) 
   durum().AktifAy = 2;
   sabitYaz(2, true);
   yukle(2);
-  EXPECT_FALSE(Module_EkDers::SSK15_14Aktif);
+  EXPECT_FALSE(EkDersKaydi.SSK15_14Aktif);
   EXPECT_EQ(EkDersKaydi.DonemBaslangici, QDate(2028, 2, 1));
   EXPECT_EQ(EkDersKaydi.DonemBitisi, QDate(2028, 2, 29));
   EXPECT_EQ(EkDersKaydi.GunSayisi, 29);
@@ -107,9 +101,9 @@ TEST_F(EkDersTanimlariTest, InsuranceMonthFollowsTheActiveMonthsConstants) {
   for (const Durum_& d : durumlar) {
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler"));
     if (d.satirVar) sabitYaz(1, d.aylik);
-    Module_EkDers::SSK15_14Aktif = !d.beklenen;
+    EkDersKaydi.SSK15_14Aktif = !d.beklenen;
     yukle(1);
-    EXPECT_EQ(Module_EkDers::SSK15_14Aktif, d.beklenen) << d.aylik.toString().toStdString() << d.satirVar;
+    EXPECT_EQ(EkDersKaydi.SSK15_14Aktif, d.beklenen) << d.aylik.toString().toStdString() << d.satirVar;
   }
 }
 
@@ -246,13 +240,15 @@ TEST_F(EkDersTanimlariTest, DifferencePeriodHasNoExtraLessonPeriod) {
   EXPECT_TRUE(answers().messages().empty());
 }
 
-TEST_F(EkDersTanimlariTest, DatabaseErrorGoesToTheErrorBoxAndTheUserMayGoOn) {
+TEST_F(EkDersTanimlariTest, ADatabaseErrorNamesTheRoutineAndKeepsWhatWasLoaded) {
   sabitYaz(1, true);
   bordro().execute(QStringLiteral("DROP TABLE Ekders_Donemleri"));
-  answers().answer(mvx::ui::Answer::Ok);
-  yukle(1);
-  ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_TRUE(answers().messages()[0].request.text.contains("EKDERS_TANIMLARI_DOLDUR"));
+  try {
+    yukle(1);
+    FAIL() << "the period table is missing";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(e.rutin(), "EKDERS_TANIMLARI_DOLDUR");
+  }
   EXPECT_EQ(EkDersKaydi.MaasKatsayisi, 0.09) << "what was loaded before the failing step stays";
 }
 
@@ -260,25 +256,22 @@ class EkDersKancalariTest : public EkDersTanimlariTest {
  protected:
   void SetUp() override {
     EkDersTanimlariTest::SetUp();
-    Kabuk::DonemKancalariniTemizle();
-    Ekders::KancalariKur();
-  }
-  void TearDown() override {
-    Kabuk::DonemKancalariniTemizle();
-    EkDersTanimlariTest::TearDown();
+    Kabuk::DonemKancasiEkle(&Module_EkDers::DonemNesneleriniYukle);
   }
 };
 
 TEST_F(EkDersKancalariTest, InstitutionChoiceLoadsTheActiveMonthOthersDoNot) {
   durum().AktifAy = 5;
   sabitYaz(5, true);
-  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AnaPencere);
-  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+  Kabuk::DonemNesneleriniYukle(DonemOlayi::AnaPencere);
+  Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
   EXPECT_TRUE(donemSatirlari().isEmpty());
-  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::KurumSecildi);
-  EXPECT_EQ(Module_EkDers::EkDersDonemi.Ay, 5);
-  EXPECT_EQ(EkDersKaydi.DonemBaslangici, QDate(2026, 5, 1));
-  EXPECT_EQ(EkDersKaydi.GunSayisi, 31);
+  Kabuk::DonemNesneleriniYukle(DonemOlayi::KurumSecildi);
+  ASSERT_TRUE(durum().donem.EkDers);
+  const Module_EkDers::EkDersDonemBilgisi& k = *durum().donem.EkDers;
+  EXPECT_EQ(k.Ay, 5);
+  EXPECT_EQ(k.DonemBaslangici, QDate(2026, 5, 1));
+  EXPECT_EQ(k.GunSayisi, 31);
   EXPECT_EQ(donemSatirlari().size(), 1);
 }
 

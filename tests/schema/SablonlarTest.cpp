@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/Schema.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
@@ -133,10 +134,10 @@ TEST_F(Sablonlar, APayrollDatabaseOfAnOlderVersionIsCheckedWhenOpened) {
   ASSERT_TRUE(QFile::copy(sablon(Sema::kSabitSablonu), yol(s("SABIT.MDX"))));
   ASSERT_TRUE(genelmodule::OpenSabitDb());
 
-  Sema::AcilisKontrolunuKaydet();
-  const bool acildi = genelmodule::OpenBordroDb();
-  genelmodule::BordroAcilisKontroluKaydet({});
-  ASSERT_TRUE(acildi);
+  genelmodule::Kancalar().acilisKontrolu = [](const Donem& d) {
+    return Sema::BordroDbAcilisKontrolu(d.BordroDb, d.yil(), d.KurumNo, d.ProgramYolu, d.SabitDb).sorunlar;
+  };
+  ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_EQ(Sema::KayitliSurum(durum().BordroDb), Sema::kSemaSurumu);
   EXPECT_TRUE(answers().messages().empty());
 }

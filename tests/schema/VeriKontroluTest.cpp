@@ -123,7 +123,7 @@ TEST_F(VeriKontrolu, ChecksSharedThenCatalogueThenEveryPayrollDatabaseInOrder) {
   const std::vector<std::pair<QString, int>> beklenen = {
       {s("SABIT.MDB"), 1},           {s("Rapor.mdb"), 1},
       {s("1/2005/BORDRO.MDB"), 1},   {s("1/2026/BORDRO.MDB"), 1},
-      {s("2/2010/BORDRO.MDB"), 2},
+      {s("2/2010/BORDRO.MDB"), 1},
   };
   EXPECT_EQ(sira, beklenen);
   EXPECT_TRUE(sonuc.basarili()) << sonuc.sorunlar().join(u'\n').toStdString();
@@ -140,8 +140,8 @@ TEST_F(VeriKontrolu, ChecksSharedThenCatalogueThenEveryPayrollDatabaseInOrder) {
   EXPECT_EQ(cagrilar[2].yilSatiri, s("2005"));
   EXPECT_EQ(cagrilar[4].okul, s("2-İKİNCİ OKUL"));
   EXPECT_EQ(cagrilar[4].yilSatiri, s("2010"));
-  // The last institution stays active.
-  EXPECT_EQ(durum().AktifKurumNo, 3);
+  // The check walks the institutions without changing the one in force.
+  EXPECT_EQ(durum().AktifKurumNo, 1);
   // The payroll database gets its own year and institution.
   EXPECT_EQ(cagrilar[3].yil, 2026);
   EXPECT_EQ(cagrilar[3].kurumNo, 1);

@@ -9,10 +9,11 @@
 
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "shell/Haklar.h"
-#include "shell/KabukKancalari.h"
+#include "schema/VeriKontrolu.h"
 #include "shell/Kullanicilar.h"
 #include "support/ProgramFixture.h"
 
@@ -37,13 +38,10 @@ class IlkCalismaTest : public mvx::test::ProgramFixture {
     QFile::remove(yol(QStringLiteral("SABIT.MDB")));
     QDir(yol(QStringLiteral("1"))).removeRecursively();
     genelmodule::SablonKlasorleriniAyarla(QStringList{sablonlar_->path()});
-    Kabuk::KancalariKur();
+    genelmodule::Kancalar().acilisKontrolu = [](const Donem& d) {
+      return Sema::BordroDbAcilisKontrolu(d.BordroDb, d.yil(), d.KurumNo, d.ProgramYolu, d.SabitDb).sorunlar;
+    };
     qunsetenv("MAVROLIX_YONETICI_SIFRESI");
-  }
-  void TearDown() override {
-    genelmodule::BordroAcilisKontroluKaydet({});
-    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
-    ProgramFixture::TearDown();
   }
 
   static QTemporaryDir* sablonlar_;

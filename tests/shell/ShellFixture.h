@@ -1,7 +1,7 @@
 #pragma once
 // The program fixture with the users and rights tables of the shared database.
 
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/Kullanicilar.h"
 #include "support/ProgramFixture.h"

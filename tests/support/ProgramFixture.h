@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "common/Durum.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 
 namespace mvx::test {
 

@@ -1,11 +1,39 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+//
+// Message boxes are strict: a box shown while no ScriptedAnswerer listens fails the running test,
+// and so does an answerer that ends with a box it had no answer for or with answers left unused.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "platform/message/ScriptedAnswerer.h"
+
+namespace {
+
+class NoBoxExpected final : public mvx::ui::MessageBackend {
+ public:
+  mvx::ui::Answer showMessage(const mvx::ui::MessageRequest& request, QWidget*) override {
+    ADD_FAILURE() << "message box without a scripted answerer: \"" << request.title.toStdString()
+                  << "\": " << request.text.toStdString();
+    return mvx::ui::effectiveDefault(request);
+  }
+  std::optional<QString> inputText(const mvx::ui::InputRequest& request, QWidget*) override {
+    ADD_FAILURE() << "input box without a scripted answerer: " << request.prompt.toStdString();
+    return std::nullopt;
+  }
+  [[noreturn]] void endProgram(int exitCode) override { throw mvx::ui::ProgramEndRequested(exitCode); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("MavrolixTest"));
   ::testing::InitGoogleTest(&argc, argv);
+  static NoBoxExpected noBox;
+  mvx::ui::setMessageBackend(&noBox);
+  mvx::ui::ScriptedAnswerer::setStrictReporter([](const QStringList& problems) {
+    for (const QString& line : problems) ADD_FAILURE() << line.toStdString();
+  });
   return RUN_ALL_TESTS();
 }

@@ -7,13 +7,16 @@
 #include <QWidget>
 
 #include "common/Durum.h"
-#include "common/ProgramKlasoru.h"
+#include "common/ekran/ProgramHazirligi.h"
+#include "platform/ui/GuardedApplication.h"
+#include "platform/ui/MessageBoxes.h"
 #include "platform/io/FileSystem.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "shell/rapor/DizaynDosyasi.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  mvx::ui::GuardedApplication app(argc, argv);
+  mvx::ui::useDialogBoxes();
   if (!mvx::common::programiHazirla(QStringLiteral("Dizayn"))) return 1;
   const QString klasor = durum().ProgramYolu;
 

@@ -1,48 +1,19 @@
 // The payroll program: start-up, the subsystems' registrations, the start form and the main window.
 #include <QApplication>
 
-#include "closing/KapanisKancalari.h"
-#include "common/ProgramKlasoru.h"
-#include "constants/ekran/SabitEkranlari.h"
-#include "constants/katsayi/KatsayiEkranlari.h"
-#include "constants/tanimlar/SabitTanimlar.h"
-#include "constants/tanimlar/TazminatIsimleri.h"
-#include "engine/MotorKancalari.h"
-#include "engine/TazminatIsimleri.h"
-#include "extralessons/EkDersKancalari.h"
+#include "app/kurulum/ProgramKurulumu.h"
+#include "common/ekran/HataKutusu.h"
+#include "common/ekran/ProgramHazirligi.h"
+#include "platform/ui/GuardedApplication.h"
+#include "platform/ui/MessageBoxes.h"
 #include "shell/AnaPencereBaglantilari.h"
-#include "shell/KabukKancalari.h"
 #include "shell/anaform/Anaform.h"
 #include "shell/giris/GirisAkisi.h"
 #include "shell/giris/frmSplash.h"
-#include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/rapor/RaporAgaci.h"
 #include "shell/sade/ANA_FORM.h"
-#include "shell/tanimlar/Tanimlar.h"
 
 namespace {
-
-// The work each subsystem hangs on the shell, and the screens the menus open.
-void SubsystemleriKur() {
-  Kabuk::KancalariKur();
-  Motor::KancalariKur();
-  Ekders::KancalariKur();
-  Kapanis::KancalariKur();
-  SabitTanimlar::KancalariKur();
-  // A save of the allowance names refreshes the engine's lists at once.
-  SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
-    for (int i = 0; i < MGenel::kTazminatSayisi; ++i) {
-      MGenel::TazminatAdlari[size_t(i)] = i < l.adlar.size() ? l.adlar.at(i) : QString();
-      MGenel::TazminatTipleri[size_t(i)] = i < l.tipler.size() ? l.tipler.at(i) : QString();
-    }
-  });
-
-  KullaniciEkranlari::Kaydet();
-  Tanimlar::EkranlariKaydet();
-  SabitTanimlar::EkranlariKaydet();
-  SabitEkranlari::Kaydet();
-  KatsayiEkranlari::Kaydet();
-}
 
 AnaPencereBaglantilari Baglantilar() {
   AnaPencereBaglantilari b;
@@ -59,10 +30,16 @@ AnaPencereBaglantilari Baglantilar() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  mvx::ui::GuardedApplication app(argc, argv);
+  mvx::ui::useDialogBoxes();
+  // An error no screen caught becomes the common error box; OK goes back to the window.
+  app.setHandler([](const std::exception& hata, QObject* alici, int) {
+    Module_Ortak::GenelHata(hata, mvx::ui::GuardedApplication::receiverName(alici), true);
+  });
   if (!mvx::common::programiHazirla(QStringLiteral("Mavrolix"))) return 1;
   if (!Kabuk::TekKopyaMi()) return 0;  // another copy runs: the message has been shown
-  SubsystemleriKur();
+  ProgramKurulumu::KancalariKur();
+  ProgramKurulumu::EkranlariKaydet();
 
   auto* acilis = new frmSplash([](bool sade) {
     if (sade) {

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/CalismaDonemi.h"
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -38,13 +39,13 @@
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NumberEdit.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 
 using mvx::ui::Answer;
@@ -484,20 +485,12 @@ void Form_Sabit::sekmeKur(int sekme, QWidget* sayfa) {
         if (p == QLatin1String("Mutemet Bilgileri")) {
           auto* sec = new QPushButton(QStringLiteral("Mutemet Seç"), kutu);
           sec->setObjectName(QStringLiteral("cmdMutemetSec"));
-          sec->setEnabled(Ekranlar::Kayitli(QStringLiteral("frmPersonelSecimi")));
+          sec->setEnabled(Secimler::PersonelSeciciVar());
           g->addWidget(sec, g->rowCount(), 1);
           connect(sec, &QPushButton::clicked, this, [this] {
-            durum().SecilenPersonelNo = 0;
-            if (!Ekranlar::Kayitli(QStringLiteral("frmPersonelSecimi"))) return;
-            EkranIstegi istek{QStringLiteral("frmPersonelSecimi"), {{QStringLiteral("AramaMetni"), QStringLiteral("*")}},
-                              haklar_, this};
-            QWidget* ekran = Ekranlar::Uret(istek);
-            if (auto* dlg = qobject_cast<QDialog*>(ekran)) {
-              mvx::ui::execModal(*dlg);
-              delete dlg;
-            }
-            const long no = durum().SecilenPersonelNo;
-            if (no == 0) return;
+            const std::optional<long> secilen = Secimler::PersonelSec({QStringLiteral("*")}, this);
+            if (!secilen || *secilen == 0) return;
+            const long no = *secilen;
             metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
             auto c = durum().BordroDb.query(
                 QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
@@ -1036,7 +1029,7 @@ bool Form_Sabit::KAYITET() {
 
 void Form_Sabit::donemNesneleriniYenile() {
   try {
-    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+    Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
   } catch (const std::exception& e) {
     mvx::ui::error(QStringLiteral("Ayın parametreleri yüklenemedi.\n%1").arg(QString::fromUtf8(e.what())),
                    QStringLiteral("Uyarı"), this);
@@ -1049,10 +1042,7 @@ void Form_Sabit::AyDegistir(int ay) {
   if (!Sabitler::GecerliAy(ay)) return;
   ButonPasif();
   SabitBilgileriOku(ay);
-  const SabitEkran::Donem d = SabitEkran::AyDegisikligi(durum().CalismaTarihi, ay);
-  durum().CalismaTarihi = d.calismaTarihi;
-  durum().AktifAy = d.aktifAy;
-  durum().CalismaYili = d.calismaYili;
+  CalismaDonemi::AyiAyarla(durum().donem, ay);
   ButonAktif();
   ayMenusunuIsaretle(ay);
   KayitPasif();

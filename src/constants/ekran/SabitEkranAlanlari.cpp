@@ -324,18 +324,6 @@ QString AktarimRaporuMetni(const Sabitler::AktarimRaporu& rapor, bool kurumlar, 
   return satirlar.join(u'\n');
 }
 
-Donem AyDegisikligi(const QDate& calismaTarihi, int secilen) {
-  Donem d;
-  d.calismaTarihi = calismaTarihi;
-  d.aktifAy = secilen;
-  if (secilen >= 1 && secilen <= 12) {
-    d.calismaTarihi = QDate(calismaTarihi.year(), secilen, 1);
-    d.aktifAy = d.calismaTarihi.month();
-  }
-  d.calismaYili = d.calismaTarihi.toString(QStringLiteral("dd.MM.yyyy")).right(4);
-  return d;
-}
-
 std::optional<Para> KismiZamanliSaatUcreti(const Para& tutar, const Para& saatSiniri) {
   if (saatSiniri == Para()) return std::nullopt;
   return Para::fromDoubleBankers(tutar.toDouble() / saatSiniri.toDouble());

@@ -75,15 +75,6 @@ QString AylaraAktarimSorusu(const QList<int>& aylar);
 QString AktarimRaporuMetni(const Sabitler::AktarimRaporu& rapor, bool kurumlar,
                            const QHash<int, QString>& kurumAdlari = {});
 
-// The working period after the month menu picked `secilen` (1..22): a calendar month moves the
-// working date to its first day in the year of the current date; a difference period keeps it.
-struct Donem {
-  QDate calismaTarihi;
-  int aktifAy = 1;
-  QString calismaYili;
-};
-Donem AyDegisikligi(const QDate& calismaTarihi, int secilen);
-
 // The part-time teacher's hourly wage derived from the contract amount: amount / hour limit;
 // std::nullopt when the hour limit is 0 (nothing to derive from).
 std::optional<Para> KismiZamanliSaatUcreti(const Para& tutar, const Para& saatSiniri);

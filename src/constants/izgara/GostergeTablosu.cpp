@@ -4,14 +4,14 @@
 #include <QPushButton>
 
 #include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 namespace SabitIzgara {
 

@@ -11,7 +11,7 @@
 
 #include "common/Durum.h"
 #include "common/Okuyucular.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 
 namespace SabitIzgara {
 

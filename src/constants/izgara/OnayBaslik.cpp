@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/izgara/SabitIzgarasi.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 namespace SabitIzgara {
 

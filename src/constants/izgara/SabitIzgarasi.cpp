@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/NumberEdit.h"
 
 namespace SabitIzgara {

@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
 #include "shell/Haklar.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/UnitOfWork.h"

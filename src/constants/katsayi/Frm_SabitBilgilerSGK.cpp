@@ -25,10 +25,10 @@
 #include "constants/izgara/AylikIzgaralar.h"
 #include "constants/izgara/KurumAktarmaPaneli.h"
 #include "platform/db/DbError.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NumberEdit.h"
 #include "shell/EkranKaydi.h"
@@ -281,7 +281,7 @@ QWidget* Frm_SabitBilgilerSGK::kurumSekmesi() {
     auto* sec = new QPushButton(QStringLiteral("Mutemet Seç"), fraMutemet);
     sec->setObjectName(QStringLiteral("CMD_MUTEMET"));
     sec->setAutoDefault(false);
-    sec->setEnabled(Ekranlar::Kayitli(QStringLiteral("frmPersonelSecimi")));
+    sec->setEnabled(Secimler::PersonelSeciciVar());
     connect(sec, &QPushButton::clicked, this, [this] { mutemetSec(); });
     f->addRow(sec);
   }
@@ -756,15 +756,10 @@ void Frm_SabitBilgilerSGK::ekranAc(const QString& formAdi) {
 }
 
 void Frm_SabitBilgilerSGK::mutemetSec() {
-  Durum& d = durum();
-  d.SecilenPersonelNo = 0;
-  QWidget* ekran = Ekranlar::Uret({QStringLiteral("frmPersonelSecimi"),
-                                   {{QStringLiteral("SearchStr"), QStringLiteral("*")}}, haklar_, this});
-  if (!ekran) return;
-  if (auto* dialog = qobject_cast<QDialog*>(ekran)) ui::execModal(*dialog);
-  delete ekran;
-  const long no = d.SecilenPersonelNo;
-  if (no == 0) return;
+  const Durum& d = durum();
+  const std::optional<long> secilen = Secimler::PersonelSec({QStringLiteral("*")}, this);
+  if (!secilen || *secilen == 0) return;
+  const long no = *secilen;
   txtMutemetNo_->setText(QString::number(no));
   try {
     if (const auto p = Katsayi::PersonelBul(d.BordroDb, no, d.AktifAy)) {

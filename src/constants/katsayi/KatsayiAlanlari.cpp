@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "common/Okuyucular.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/NumberEdit.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 
 namespace Katsayi {
 
@@ -171,7 +171,7 @@ QStringList Baglantilar::sutunlar() const {
 
 void DonemNesneleriniYenile(QWidget* sahip) {
   try {
-    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+    Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
   } catch (const std::exception& e) {
     mvx::ui::warning(QStringLiteral("Genel parametreler yeniden okunamadı.\r\n") + QString::fromUtf8(e.what()),
                      QStringLiteral("Uyarı"), sahip);

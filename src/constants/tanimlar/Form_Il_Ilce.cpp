@@ -12,10 +12,10 @@
 #include "common/Metinler.h"
 #include "constants/tanimlar/IlIlce.h"
 #include "constants/tanimlar/SablonOkuma.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/db/Database.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 namespace mvx::grid {
 class Sheet;

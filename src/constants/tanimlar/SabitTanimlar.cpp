@@ -33,9 +33,9 @@ void GorevVarsayilanGoster(QWidget* sahip, bool yazmaHakki) {
   mvx::ui::execModal(form);
 }
 
-void KancalariKur() {
-  // A payroll database made just now belongs to the user who is creating it: the load may write.
-  genelmodule::GorevVarsayilanKancasiKaydet([] { GorevVarsayilanGoster(nullptr, true); });
+void GorevVarsayilanGoster(const Donem& donem, QWidget* sahip, bool yazmaHakki) {
+  frmGorevDefault form(donem, yazmaHakki, sahip ? sahip : QApplication::activeWindow());
+  mvx::ui::execModal(form);
 }
 
 }  // namespace SabitTanimlar

@@ -3,6 +3,7 @@
 // definitions and the default duties and allowances loader.
 
 class QWidget;
+struct Donem;
 
 namespace SabitTanimlar {
 
@@ -10,12 +11,10 @@ namespace SabitTanimlar {
 // registry (shell/EkranKaydi.h).
 void EkranlariKaydet();
 
-// Registers the duty-defaults hook of a new payroll database (genelmodule::GorevVarsayilanKancasiKaydet):
-// frmGorevDefault shown modally.
-void KancalariKur();
-
 // Shows frmGorevDefault modally (the constants screen's "Varsayılan Bilgileri Yükle" and the hook
 // above). `yazmaHakki`: the caller's write right.
 void GorevVarsayilanGoster(QWidget* sahip, bool yazmaHakki);
+// The same for the period `donem` (a payroll database being made).
+void GorevVarsayilanGoster(const Donem& donem, QWidget* sahip, bool yazmaHakki);
 
 }  // namespace SabitTanimlar

@@ -5,7 +5,8 @@
 
 #include "common/Okuyucular.h"
 #include "constants/tanimlar/SablonOkuma.h"
-#include "engine/TazminatIsimleri.h"
+#include "common/Program.h"
+#include "engine/AyAdlari.h"
 #include "platform/db/UnitOfWork.h"
 
 using mvx::db::Database;
@@ -17,10 +18,10 @@ namespace {
 
 const QString kTablo = QStringLiteral("Sabit_Tazminat_Isimleri");
 
-TazminatListesiKancasi& kanca() {
-  static TazminatListesiKancasi k;
-  return k;
-}
+struct TazminatListesiKancaYeri {
+  TazminatListesiKancasi kanca;
+};
+TazminatListesiKancasi& kanca() { return program().nesne<TazminatListesiKancaYeri>().kanca; }
 
 QString sabitAd(int sira) {
   if (sira == 1) return QStringLiteral("Ek Gösterge");

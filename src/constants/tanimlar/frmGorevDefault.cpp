@@ -8,15 +8,15 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/VeritabaniAc.h"
 #include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/SablonOkuma.h"
 #include "constants/tanimlar/UnvanDosyasi.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -24,7 +24,11 @@ using mvx::grid::GridView;
 using mvx::grid::Sheet;
 namespace ui = mvx::ui;
 
-frmGorevDefault::frmGorevDefault(bool yazmaHakki, QWidget* parent) : QDialog(parent), yazmaHakki_(yazmaHakki) {
+frmGorevDefault::frmGorevDefault(bool yazmaHakki, QWidget* parent)
+    : frmGorevDefault(durum().donem, yazmaHakki, parent) {}
+
+frmGorevDefault::frmGorevDefault(const Donem& donem, bool yazmaHakki, QWidget* parent)
+    : QDialog(parent), donem_(donem), yazmaHakki_(yazmaHakki) {
   setObjectName(QStringLiteral("frmGorevDefault"));
   setWindowTitle(QStringLiteral("GÖREV VE TAZMİNAT TANIMLARI YÜKLEME"));
 
@@ -89,7 +93,7 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
   if (!ui::askYesNo(QStringLiteral("Yüklemek istediğinizden emin misiniz?"), QStringLiteral("Varsayılan Yükle"),
                     ui::Answer::Yes, this))
     return false;
-  const QString grupMetni = durum().AktifGorevGrubu.trimmed();
+  const QString grupMetni = donem_.GorevGrubu.trimmed();
   const int grup = SabitTanimlar::GorevGrubuNo(grupMetni);
   // The duty titles are not the institution's own: every institution of the group shares them.
   if (!ui::askYesNo(QStringLiteral("Görev tanımları, %1 numaralı görev grubundaki bütün kurumlarca ortak "
@@ -105,7 +109,7 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
   try {
     // The program folder's file, else the one delivered with the program (like the templates).
     const QString ad = QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi);
-    const QString yol = genelmodule::SablonBul(ad).value_or(QDir(durum().ProgramYolu).filePath(ad));
+    const QString yol = genelmodule::SablonBul(ad).value_or(QDir(donem_.ProgramYolu).filePath(ad));
     dosya = SabitTanimlar::UnvanDosyasiniOku(yol, secilenTurler());
   } catch (const std::exception& e) {
     ui::setDefaultArrow();
@@ -119,7 +123,7 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
                 QStringLiteral("Varsayılan Yükle"), this);
   }
   try {
-    SabitTanimlar::UnvanTanimlamalariniYaz(durum().BordroDb, durum().SabitDb, durum().AktifAy, grup, dosya,
+    SabitTanimlar::UnvanTanimlamalariniYaz(donem_.BordroDb, donem_.SabitDb, donem_.Ay, grup, dosya,
                                            chkSil_->isChecked());
   } catch (const mvx::db::DbError& e) {
     ui::setDefaultArrow();

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QSet>
 
+#include "common/Donem.h"
+
 class QCheckBox;
 
 namespace mvx::grid {
@@ -19,7 +21,10 @@ class FormBehavior;
 class frmGorevDefault : public QDialog {
   Q_OBJECT
  public:
+  // Works on the period in force (durum().donem).
   explicit frmGorevDefault(bool yazmaHakki, QWidget* parent = nullptr);
+  // Works on `donem` (the new payroll database being made).
+  frmGorevDefault(const Donem& donem, bool yazmaHakki, QWidget* parent = nullptr);
   ~frmGorevDefault() override;
 
   // The whole load ("TAMAM" runs it, then closes the screen). True when something was loaded.
@@ -31,6 +36,7 @@ class frmGorevDefault : public QDialog {
   QCheckBox& chkSil() const { return *chkSil_; }
 
  private:
+  Donem donem_;
   bool yazmaHakki_;
   mvx::ui::FormBehavior* davranis_ = nullptr;
   mvx::grid::GridView* grid_ = nullptr;

@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/tanimlar/GorevTanimlari.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;

@@ -93,4 +93,14 @@ DecimalDigits roundedDigits(double value, int decimals) {
   return d;
 }
 
+double shortestDouble(float value) {
+  // to_chars/from_chars, not printf/strtod: they do not depend on the process's C locale.
+  if (!std::isfinite(value)) return 0.0;
+  char buf[32];
+  const auto written = std::to_chars(buf, buf + sizeof buf, value);
+  double d = 0.0;
+  std::from_chars(buf, written.ptr, d);
+  return d;
+}
+
 }  // namespace mvx::money

@@ -24,4 +24,10 @@ DecimalDigits roundedDigits(const Para& value, int decimals);
 // `value` must be finite; `decimals` below 0 count as 0.
 DecimalDigits roundedDigits(double value, int decimals);
 
+// A single-precision value as the double of its shortest decimal form: 11.2f gives 11.2 (not
+// 11.199999809...). Rates stored as Single are read back this way before they are rounded or
+// written, so that they round as the decimal number they were typed as. 0 for a value that is not
+// finite.
+double shortestDouble(float value);
+
 }  // namespace mvx::money

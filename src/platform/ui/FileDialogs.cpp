@@ -1,6 +1,6 @@
 #include "platform/ui/FileDialogs.h"
 
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -31,7 +31,7 @@
 // Rights: the write right is given to the form when it opens; requireWriteRight() shows the
 // standard refusal without it.
 
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 #include <QColor>
 #include <QHash>

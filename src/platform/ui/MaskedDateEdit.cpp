@@ -1,7 +1,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 
 #include "platform/text/Regional.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 #include <QFocusEvent>
 #include <QTimer>

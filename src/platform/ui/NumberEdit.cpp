@@ -2,7 +2,7 @@
 
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Regional.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 #include <QFocusEvent>
 #include <QSignalBlocker>

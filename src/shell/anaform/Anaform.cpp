@@ -21,16 +21,19 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/Dosyalar.h"
+#include "common/ekran/DosyaIslemleri.h"
+#include "common/CalismaDonemi.h"
 #include "common/Durum.h"
-#include "common/Formlar.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/Formlar.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/Process.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/MenuTree.h"
-#include "platform/ui/MessageService.h"
-#include "shell/DonemKancalari.h"
+#include "platform/message/MessageService.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "shell/Araclar.h"
 #include "shell/EkranAcici.h"
@@ -74,10 +77,8 @@ bool bordroDbAcik() {
   if (!d.BordroDb.isOpen()) return false;
   const int kurumNo = d.AktifKurumNo == 0 ? 1 : d.AktifKurumNo;
   const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
-  const QFileInfo acik(d.BordroDb.filePath());
-  const QFileInfo beklenen(QStringLiteral("%1/%2/%3").arg(d.ProgramYolu).arg(kurumNo).arg(yil));
-  return acik.fileName().compare(QLatin1String("BORDRO.MDB"), Qt::CaseInsensitive) == 0 &&
-         acik.absoluteDir().canonicalPath() == beklenen.canonicalFilePath();
+  const QString beklenen = QFileInfo(genelmodule::BordroDbYolu(d.ProgramYolu, kurumNo, yil)).canonicalFilePath();
+  return !beklenen.isEmpty() && QFileInfo(d.BordroDb.filePath()).canonicalFilePath() == beklenen;
 }
 
 
@@ -326,7 +327,7 @@ void anaform::Yukle() {
     if (baglantilar_.giris) baglantilar_.giris(this);
     BaslikYaz();
     genelmodule::OpenBordroDb();
-    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AnaPencere);
+    Kabuk::DonemNesneleriniYukle(DonemOlayi::AnaPencere);
     setEnabled(true);
     KisayolOku();
     Aktiflestir();
@@ -375,17 +376,10 @@ void anaform::HakBul() {
 
 void anaform::AyDegistir(int ay) {
   if (ay < 1 || ay > kAySayisi) return;
-  Durum& d = durum();
-  if (ay <= 12) {
-    // The first day of the chosen month; a difference period keeps the working date.
-    const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
-    d.CalismaTarihi = QDate(yil, ay, 1);
-  }
-  d.AktifAy = ay;
-  if (d.CalismaTarihi.isValid()) d.CalismaYili = d.CalismaTarihi.toString(QStringLiteral("dd.MM.yyyy")).right(4).trimmed();
+  CalismaDonemi::AyiAyarla(durum().donem, ay);
   ayIsaretle();
   try {
-    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+    Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
   } catch (const mvx::ui::ProgramEndRequested&) {
     throw;
   } catch (const std::exception& hata) {

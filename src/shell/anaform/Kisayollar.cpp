@@ -1,6 +1,7 @@
 #include "shell/anaform/Kisayollar.h"
 
 #include "common/Dosyalar.h"
+#include "common/ekran/DosyaIslemleri.h"
 #include "common/Durum.h"
 
 namespace Kabuk {

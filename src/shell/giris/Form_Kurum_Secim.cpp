@@ -10,13 +10,15 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/Formlar.h"
+#include "common/ekran/Formlar.h"
 #include "common/GridProcedures.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/GridGorunumu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/VeritabaniAc.h"
-#include "platform/grid/GridView.h"
+#include "common/ekran/VeritabaniAcma.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "shell/Kullanicilar.h"
 #include "shell/giris/KurumListesi.h"
 

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/Formlar.h"
+#include "common/ekran/Formlar.h"
 #include "common/Okuyucular.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 Frm_MenuSecimi::Frm_MenuSecimi(QWidget* sahip) : QDialog(sahip) {
   setObjectName(QStringLiteral("Frm_MenuSecimi"));

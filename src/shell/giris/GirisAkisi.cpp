@@ -8,8 +8,9 @@
 
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "shell/giris/Form_Kurum_Secim.h"
 #include "shell/giris/Frm_MenuSecimi.h"

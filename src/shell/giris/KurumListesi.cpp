@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "common/Durum.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 #include "platform/ui/BusyCursor.h"
-#include "platform/ui/MessageService.h"
-#include "shell/DonemKancalari.h"
+#include "platform/message/MessageService.h"
+#include "common/DonemKancalari.h"
 #include "shell/Kullanicilar.h"
 
 namespace KurumListesi {
@@ -42,11 +43,7 @@ int AramaNumarasi(const QString& oge) { return oge.right(5).trimmed().toInt(); }
 
 QString KaydedilecekAd(const QString& yazilan) { return yazilan.trimmed().left(kAdUzunlugu).trimmed(); }
 
-int GorevGrubu(const Database& sabitDb, int no) {
-  const QVariant deger = sabitDb.lookup(QStringLiteral("SELECT GorevGrubu FROM Okullar WHERE OkulNo = ?"), {no});
-  const int grup = int(MGenel::NullToCurrency(deger).wholePart());
-  return grup == 0 ? 1 : grup;
-}
+int GorevGrubu(const Database& sabitDb, int no) { return genelmodule::KurumGorevGrubu(sabitDb, no); }
 
 KayitSonucu ListeyiKaydet(const Database& sabitDb, const QStringList& adlar, bool yonetici) {
   KayitSonucu sonuc;
@@ -103,8 +100,7 @@ void wrYaz(int no) {
 std::optional<QString> bordroDosyasi(int no) {
   const Durum& d = durum();
   const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
-  const QString klasor = QStringLiteral("%1/%2/%3").arg(d.ProgramYolu).arg(no).arg(yil);
-  return mvx::io::findNoCase(klasor, QStringLiteral("BORDRO.MDB"));
+  return genelmodule::BordroDbBul(d.ProgramYolu, no, yil);
 }
 
 }  // namespace
@@ -160,7 +156,7 @@ bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
       oncekineDon();
       return false;
     }
-    Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::KurumSecildi);
+    Kabuk::DonemNesneleriniYukle(DonemOlayi::KurumSecildi);
     return true;
   } catch (const mvx::ui::ProgramEndRequested&) {
     throw;

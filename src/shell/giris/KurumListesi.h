@@ -65,7 +65,7 @@ bool VeritabaniDosyasiMi(const QString& dosya);
 //   writes <program folder>/wr.txt; refuses an empty name ("Programa Girebilmek İçin Lütfen Bir
 //   Kurum Seçiniz"); saves the list (telling a user who is not the administrator that changed
 //   names were not saved); opens the institution's payroll database of the working year
-//   (genelmodule::OpenBordroDb) and loads the month-bound objects (Kabuk::DonemOlayi::KurumSecildi).
+//   (genelmodule::OpenBordroDb) and loads the month-bound objects (DonemOlayi::KurumSecildi).
 // AktifKurumNo, AktifKurumAdi and AktifGorevGrubu take the new institution only when its payroll
 // database opened; otherwise the earlier institution stays in force. A payroll file that is not a
 // database gets the format message; any other error is shown in the common error box. True when

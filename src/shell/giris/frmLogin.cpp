@@ -13,17 +13,18 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/FormProcedures.h"
-#include "common/Formlar.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/FormProcedures.h"
+#include "common/ekran/Formlar.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "schema/VeriKontrolu.h"
-#include "shell/CalismaDonemi.h"
+#include "common/CalismaDonemi.h"
 #include "shell/Kullanicilar.h"
 
 namespace {
@@ -246,9 +247,6 @@ void frmLogin::VeriKontrolu() {
     lblYil_->setText(yil);
     pencereyiYenile();
   };
-  // The check walks every institution; the one in force stays in force (its name and number
-  // must keep matching until the institution selection changes both).
-  const int aktifKurum = d.AktifKurumNo;
   Sema::VeriKontroluSonucu sonuc;
   try {
     sonuc = Sema::VeriKontroluYap(ayarlar);
@@ -257,7 +255,6 @@ void frmLogin::VeriKontrolu() {
   } catch (const std::exception& e) {
     Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::VeriKontrolu"));
   }
-  d.AktifKurumNo = aktifKurum;
   fraDosyaKontrol_->hide();
   pencereyiYenile();
 

@@ -7,7 +7,7 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/Dosyalar.h"
-#include "common/Formlar.h"
+#include "common/ekran/Formlar.h"
 #include "shell/giris/GirisAkisi.h"
 
 frmSplash::frmSplash(AnaPencereAcici anaPencereAc, QWidget* parent)

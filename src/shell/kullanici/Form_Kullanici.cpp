@@ -12,16 +12,16 @@
 #include <exception>
 
 #include "common/Durum.h"
-#include "common/FormProcedures.h"
-#include "common/Formlar.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/FormProcedures.h"
+#include "common/ekran/Formlar.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
 #include "platform/db/DbError.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "reporting/AR_KullanimHaritasi.h"
 #include "shell/Kullanicilar.h"
 

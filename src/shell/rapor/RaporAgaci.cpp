@@ -14,7 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Process.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "shell/rapor/DizaynDosyasi.h"
 
 namespace RaporAgaci {

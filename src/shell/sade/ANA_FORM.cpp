@@ -21,17 +21,19 @@
 #include <functional>
 
 #include "common/BolgeselAyarlar.h"
+#include "common/CalismaDonemi.h"
 #include "common/Durum.h"
-#include "common/Formlar.h"
+#include "common/ekran/Formlar.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Process.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "shell/Araclar.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 #include "shell/GeciciKlasor.h"
@@ -308,7 +310,7 @@ void ANA_FORM::Yukle() {
     return;
   }
   genelmodule::OpenBordroDb();
-  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AnaPencere);
+  Kabuk::DonemNesneleriniYukle(DonemOlayi::AnaPencere);
   durumCubugu_->setPanelText(4, d.AktifKullanici);
   QApplication::restoreOverrideCursor();
   SifirlamaKatsayisiOku();
@@ -372,12 +374,7 @@ void ANA_FORM::ekranGoster(const EkranIstegi& istek) {
 
 void ANA_FORM::AyDegistir(int ay) {
   if (ay < 1 || ay > 12) return;
-  Durum& d = durum();
-  const int yil = d.CalismaTarihi.isValid() ? d.CalismaTarihi.year() : d.CalismaYili.toInt();
-  d.CalismaTarihi = QDate(yil, ay, 1);
-  d.AktifAy = ay;
-  d.CalismaYili = QString::number(yil);
-  Kabuk::DonemNesneleriniYukle(Kabuk::DonemOlayi::AyDegisti);
+  CalismaDonemi::AyDegistir(durum().donem, ay);
   Etkinlestir();
 }
 

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/Formlar.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/Formlar.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::GridView;

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/Formlar.h"
-#include "common/HataKutusu.h"
+#include "common/ekran/Formlar.h"
+#include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 

@@ -7,19 +7,18 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/Formlar.h"
+#include "common/ekran/Formlar.h"
 #include "common/GridProcedures.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "shell/tanimlar/TanimKodlari.h"
 
 using mvx::grid::GridView;
 
-frm_Tanim_Secimi::frm_Tanim_Secimi(QWidget* parent) : QDialog(parent) {
+frm_Tanim_Secimi::frm_Tanim_Secimi(const QString& tablo, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frm_Tanim_Secimi"));
-  TanimSecimiKaydi& secim = durum().TanimSecimi;
-  secim.SecilenKod.clear();
-  secim.SecilenTanim.clear();
+  TanimSecimiKaydi& secim = secim_;
+  secim.TabloAdi = tablo;
   setWindowTitle(Tanimlar::SecimBasligi(secim.TabloAdi));
 
   txtKod_ = new QLineEdit(this);
@@ -101,7 +100,7 @@ void frm_Tanim_Secimi::ara(int sutun, const QString& metin) {
 void frm_Tanim_Secimi::sec() {
   const int satir = aktifSatir();
   if (satir >= 1) {
-    TanimSecimiKaydi& secim = durum().TanimSecimi;
+    TanimSecimiKaydi& secim = secim_;
     secim.SecilenKod = grid_->sheet().text(satir, 1).trimmed();
     secim.SecilenTanim = grid_->sheet().text(satir, 2).trimmed();
   }

@@ -1,10 +1,11 @@
 #pragma once
 // The code picker "TANIM SEÇİMİ": a sortable list of one code table with a search box for the
-// code and one for the text. Reads durum().TanimSecimi.TabloAdi and, on "SEÇ" or a double click,
-// fills SecilenKod and SecilenTanim; "ÇIKIŞ" leaves both empty. Show it through
-// Tanimlar::KodSec.
+// code and one for the text. "SEÇ" or a double click fills the choice (secim()); "ÇIKIŞ" leaves it
+// empty. Show it through Tanimlar::KodSec.
 
 #include <QDialog>
+
+#include "shell/tanimlar/TanimKodlari.h"
 
 class QLineEdit;
 
@@ -15,7 +16,11 @@ class GridView;
 class frm_Tanim_Secimi : public QDialog {
   Q_OBJECT
  public:
-  explicit frm_Tanim_Secimi(QWidget* parent = nullptr);
+  // Lists the code table `tablo` (a table KodSec does not list shows nothing).
+  explicit frm_Tanim_Secimi(const QString& tablo, QWidget* parent = nullptr);
+
+  // The table and the code and text chosen (both empty when none was).
+  const TanimSecimiKaydi& secim() const { return secim_; }
 
   // The active row of the list; 0 when the list is empty.
   int aktifSatir() const;
@@ -27,4 +32,5 @@ class frm_Tanim_Secimi : public QDialog {
   mvx::grid::GridView* grid_;
   QLineEdit* txtKod_;
   QLineEdit* txtTanim_;
+  TanimSecimiKaydi secim_;
 };

@@ -13,6 +13,13 @@
 
 #include "platform/db/Database.h"
 
+// The code picker's result: the table it listed and the code and text chosen (empty when none).
+struct TanimSecimiKaydi {
+  QString TabloAdi;
+  QString SecilenKod;
+  QString SecilenTanim;
+};
+
 namespace Tanimlar {
 
 // The four groups of the editor.

@@ -19,17 +19,14 @@ void EkranlariKaydet() {
 }
 
 bool KodSec(QWidget* sahip, const QString& tablo, TanimSecimiKaydi& secim) {
-  TanimSecimiKaydi& kayit = durum().TanimSecimi;
   const QString listeAdi = KodTablosuAdi(tablo);
-  kayit.TabloAdi = listeAdi.isEmpty() ? tablo : listeAdi;
-  kayit.SecilenKod.clear();
-  kayit.SecilenTanim.clear();
+  secim = TanimSecimiKaydi{listeAdi.isEmpty() ? tablo : listeAdi, {}, {}};
   if (!listeAdi.isEmpty()) {
-    frm_Tanim_Secimi secici(sahip);
+    frm_Tanim_Secimi secici(secim.TabloAdi, sahip);
     mvx::ui::execModal(secici);
+    secim = secici.secim();
   }
-  secim = kayit;
-  return !kayit.SecilenKod.isEmpty();
+  return !secim.SecilenKod.isEmpty();
 }
 
 }  // namespace Tanimlar

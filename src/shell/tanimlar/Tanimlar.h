@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "common/Durum.h"
+#include "shell/tanimlar/TanimKodlari.h"
 
 class QWidget;
 
@@ -20,9 +20,8 @@ namespace Tanimlar {
 void EkranlariKaydet();
 
 // Shows the code picker frm_Tanim_Secimi modally over `sahip` for one of the code tables
-// (KodTablolari(): ISKUR_MeslekKodlari, SGK_BelgeTurleri, BES_Sirketleri). The program-wide
-// record durum().TanimSecimi carries the table name in and the choice out; `secim` receives a
-// copy of it. True when a code was chosen. A table that is not listed opens nothing and gives
+// (KodTablolari(): ISKUR_MeslekKodlari, SGK_BelgeTurleri, BES_Sirketleri); `secim` receives the
+// table's name and the choice. True when a code was chosen. A table that is not listed opens nothing and gives
 // false with both choices empty.
 bool KodSec(QWidget* sahip, const QString& tablo, TanimSecimiKaydi& secim);
 

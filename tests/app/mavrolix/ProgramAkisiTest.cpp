@@ -8,30 +8,22 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "closing/KapanisKancalari.h"
+#include "app/kurulum/ProgramKurulumu.h"
 #include "common/VeritabaniAc.h"
-#include "constants/ekran/SabitEkranlari.h"
-#include "constants/katsayi/KatsayiEkranlari.h"
-#include "constants/tanimlar/SabitTanimlar.h"
 #include "engine/ClsGenelParametreler.h"
-#include "engine/MotorKancalari.h"
-#include "extralessons/EkDersKancalari.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/MenuTree.h"
 #include "platform/ui/ModalDialogs.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/AnaPencereBaglantilari.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "shell/Haklar.h"
-#include "shell/KabukKancalari.h"
 #include "shell/Kullanicilar.h"
 #include "shell/anaform/Anaform.h"
 #include "shell/giris/Form_Kurum_Secim.h"
 #include "shell/giris/GirisAkisi.h"
-#include "shell/kullanici/KullaniciEkranlari.h"
-#include "shell/tanimlar/Tanimlar.h"
 #include "support/SablonluProgram.h"
 
 namespace {
@@ -54,25 +46,12 @@ class ProgramAkisiTest : public mvx::test::SablonluProgram {
     d.MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
     qunsetenv("MAVROLIX_YONETICI_SIFRESI");
 
-    Kabuk::KancalariKur();
-    Motor::KancalariKur();
-    Ekders::KancalariKur();
-    Kapanis::KancalariKur();
-    SabitTanimlar::KancalariKur();
-    KullaniciEkranlari::Kaydet();
-    Tanimlar::EkranlariKaydet();
-    SabitTanimlar::EkranlariKaydet();
-    SabitEkranlari::Kaydet();
-    KatsayiEkranlari::Kaydet();
+    ProgramKurulumu::KancalariKur();
+    ProgramKurulumu::EkranlariKaydet();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String("Frm_Takvim") || w->objectName() == QLatin1String("Form_Sabit")) delete w;
-    Kabuk::DonemKancalariniTemizle();
-    Ekranlar::KayitlariTemizle();
-    genelmodule::GorevVarsayilanKancasiKaydet({});
-    genelmodule::SabitAktarKancasiKaydet({});
-    genelmodule::BordroAcilisKontroluKaydet({});
     SablonluProgram::TearDown();
   }
 

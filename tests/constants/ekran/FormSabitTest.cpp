@@ -18,12 +18,12 @@
 #include "constants/ekran/SabitEkranAlanlari.h"
 #include "constants/izgara/AylikIzgaralar.h"
 #include "platform/db/Schema.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"
 
@@ -358,11 +358,8 @@ TEST_F(FormSabitTest, TickingTheContractAmountFromDutiesOpensTheHealthStaffDutie
 }
 
 TEST_F(FormSabitTest, TheMonthMenuChangesTheWorkingPeriod) {
-  QList<Kabuk::DonemOlayi> olaylar;
-  Kabuk::DonemKancasiEkle([&olaylar](Kabuk::DonemOlayi o) { olaylar << o; });
-  struct Temizle {
-    ~Temizle() { Kabuk::DonemKancalariniTemizle(); }
-  } temizle;
+  QList<DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&olaylar](Donem&, DonemOlayi o) { olaylar << o; });
   Form_Sabit form(haklar(true));
   FormDriver f(&form);
   f.get<QAction>(QStringLiteral("Mnu_Ay_15")).trigger();
@@ -376,7 +373,7 @@ TEST_F(FormSabitTest, TheMonthMenuChangesTheWorkingPeriod) {
   EXPECT_FALSE(f.get<QAction>(QStringLiteral("Mnu_Ay_15")).isChecked());
   EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("MART")));
   // The month-bound objects are renewed after each change.
-  EXPECT_EQ(olaylar, (QList<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AyDegisti, Kabuk::DonemOlayi::AyDegisti}));
+  EXPECT_EQ(olaylar, (QList<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
 }
 
 }  // namespace

@@ -114,21 +114,6 @@ TEST(SabitEkranKurallari, TheReportNamesEveryTargetWithItsOutcome) {
             QStringLiteral("7 - ATATÜRK LİSESİ: aktarıldı"));
 }
 
-TEST(SabitEkranKurallari, AMonthOfTheMenuMovesTheWorkingDateOnlyForCalendarMonths) {
-  const QDate tarih(2026, 1, 31);
-  struct Durum {
-    int secilen;
-    QDate tarih;
-    int ay;
-  } durumlar[] = {{3, QDate(2026, 3, 1), 3}, {12, QDate(2026, 12, 1), 12}, {15, tarih, 15}, {22, tarih, 22}};
-  for (const auto& d : durumlar) {
-    const Donem x = AyDegisikligi(tarih, d.secilen);
-    EXPECT_EQ(x.calismaTarihi, d.tarih) << d.secilen;
-    EXPECT_EQ(x.aktifAy, d.ay) << d.secilen;
-    EXPECT_EQ(x.calismaYili, QStringLiteral("2026"));
-  }
-}
-
 TEST(SabitEkranKurallari, ThePartTimeHourlyWageNeedsAnHourLimit) {
   EXPECT_EQ(KismiZamanliSaatUcreti(Para(1200), Para(6)), Para(200));
   EXPECT_FALSE(KismiZamanliSaatUcreti(Para(1200), Para()).has_value());

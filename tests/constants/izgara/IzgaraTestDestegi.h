@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/Haklar.h"
 

@@ -19,12 +19,12 @@
 #include "constants/katsayi/Frm_SabitBilgilerSGK.h"
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/katsayi/frmMaasKatsayilari.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "support/DbDump.h"
 
@@ -131,8 +131,8 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInsti
 }
 
 TEST_F(KatsayiEkranlariTest, ASaveRenewsTheMonthBoundObjectsOnceARefusedOneDoesNot) {
-  std::vector<Kabuk::DonemOlayi> olaylar;
-  Kabuk::DonemKancasiEkle([&olaylar](Kabuk::DonemOlayi o) { olaylar.push_back(o); });
+  std::vector<DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&olaylar](Donem&, DonemOlayi o) { olaylar.push_back(o); });
   {
     frmMaasKatsayilari maas(haklar(true));
     Frm_SabitBilgilerSGK sgk(haklar(true));
@@ -141,8 +141,7 @@ TEST_F(KatsayiEkranlariTest, ASaveRenewsTheMonthBoundObjectsOnceARefusedOneDoesN
     frmMaasKatsayilari hakYok(haklar(false));
     EXPECT_FALSE(hakYok.KatsayilariKaydet());
   }
-  Kabuk::DonemKancalariniTemizle();
-  EXPECT_EQ(olaylar, (std::vector<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AyDegisti, Kabuk::DonemOlayi::AyDegisti}));
+  EXPECT_EQ(olaylar, (std::vector<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
 }
 
 // ---- write-right refusals -------------------------------------------------------------------------
@@ -454,7 +453,6 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
 // ---- registration ---------------------------------------------------------------------------------
 
 TEST_F(KatsayiEkranlariTest, BothScreensAreRegisteredByNameAndKeepTheirRights) {
-  Ekranlar::KayitlariTemizle();
   KatsayiEkranlari::Kaydet();
   for (const char* ad : {"frmMaasKatsayilari", "Frm_SabitBilgilerSGK"}) {
     ASSERT_TRUE(Ekranlar::Kayitli(s(ad)));
@@ -465,7 +463,6 @@ TEST_F(KatsayiEkranlariTest, BothScreensAreRegisteredByNameAndKeepTheirRights) {
     EXPECT_FALSE(mvx::ui::FormBehavior::of(ekran.get())->writeRight());
     durum().AktifYazmaHakki = false;
   }
-  Ekranlar::KayitlariTemizle();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/frmGorevTanimlari.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 
 namespace {

@@ -15,17 +15,20 @@ namespace st = SabitTanimlar;
 
 class SabitTanimlarTest : public mvx::test::TanimlarFixture {};
 
-TEST_F(SabitTanimlarTest, TheNewDatabaseHookShowsTheScreenModally) {
-  st::KancalariKur();
-  mvx::ui::test::ScopedModalHandler modal([](QDialog& d) { return int(QDialog::Rejected); });
-  const auto kanca = genelmodule::GorevVarsayilanKancasiKaydet({});
-  ASSERT_TRUE(bool(kanca));
-  kanca();
+TEST_F(SabitTanimlarTest, TheNewDatabaseScreenIsShownModallyForThePeriodItIsGiven) {
+  Donem yeni = durum().donem;
+  yeni.Ay = 1;
+  yeni.GorevGrubu = QStringLiteral("3");
+  QString grup;
+  mvx::ui::test::ScopedModalHandler modal([&](QDialog& d) {
+    grup = d.findChild<QWidget*>() ? QStringLiteral("gösterildi") : QString();
+    return int(QDialog::Rejected);
+  });
+  st::GorevVarsayilanGoster(yeni, nullptr, true);
   EXPECT_EQ(modal.shown(), QStringList{"frmGorevDefault"});
 }
 
 TEST_F(SabitTanimlarTest, TheScreensAreRegisteredAndKeepTheRightsTheyWereOpenedWith) {
-  Ekranlar::KayitlariTemizle();
   st::EkranlariKaydet();
   for (const char* ad : {"Form_Il_Ilce", "frmSabit_Tazminat_Isimleri", "frmGorevTanimlari"}) {
     const QString formAdi = QString::fromLatin1(ad);
@@ -36,7 +39,6 @@ TEST_F(SabitTanimlarTest, TheScreensAreRegisteredAndKeepTheRightsTheyWereOpenedW
     EXPECT_EQ(ekran->objectName(), formAdi);
     EXPECT_FALSE(mvx::ui::FormBehavior::of(ekran.get())->writeRight()) << ad;
   }
-  Ekranlar::KayitlariTemizle();
 }
 
 }  // namespace

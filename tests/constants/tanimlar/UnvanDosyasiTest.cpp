@@ -10,7 +10,7 @@
 #include "TanimlarFixture.h"
 #include "constants/tanimlar/UnvanDosyasi.h"
 #include "constants/tanimlar/frmGorevDefault.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/FormBehavior.h"
 

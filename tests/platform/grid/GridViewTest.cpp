@@ -1,5 +1,5 @@
 // The grid control driven offscreen: keys, clicks on check and button cells, and its events.
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 
 #include <QApplication>
 #include <QComboBox>

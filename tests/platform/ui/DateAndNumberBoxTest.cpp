@@ -3,7 +3,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/NumberEdit.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
 
 #include <QLineEdit>

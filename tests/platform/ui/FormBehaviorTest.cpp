@@ -2,7 +2,7 @@
 // Esc and function keys, selection and colour on entry, the loading guard, the save question,
 // the write right and centring.
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The message service: the scripted answerer records and answers, marks what the test did not
 // expect, stands for the end of the program; the dialog backend shows Turkish buttons.
-#include "platform/ui/MessageService.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/MessageService.h"
+#include "platform/message/ScriptedAnswerer.h"
 
 #include <QApplication>
 #include <QInputDialog>

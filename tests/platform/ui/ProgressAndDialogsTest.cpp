@@ -2,7 +2,7 @@
 // answers and the question before a file is overwritten.
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/ProgressPicture.h"
-#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 
 #include <QFile>

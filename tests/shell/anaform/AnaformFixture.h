@@ -12,7 +12,7 @@
 #include "../ShellFixture.h"
 #include "common/Durum.h"
 #include "platform/ui/MenuTree.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "shell/anaform/Anaform.h"
 #include "shell/EkranAcici.h"
@@ -27,15 +27,8 @@ struct AcilanEkran {
 
 class AnaformFixture : public ShellFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    Ekranlar::KayitlariTemizle();
-    Kabuk::DonemKancalariniTemizle();
-  }
   void TearDown() override {
     pencere_.reset();
-    Ekranlar::KayitlariTemizle();
-    Kabuk::DonemKancalariniTemizle();
     ShellFixture::TearDown();
   }
 

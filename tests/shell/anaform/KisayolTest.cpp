@@ -9,6 +9,7 @@
 
 #include "AnaformFixture.h"
 #include "common/Dosyalar.h"
+#include "common/ekran/DosyaIslemleri.h"
 #include "platform/ui/MenuTree.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/anaform/Kisayollar.h"

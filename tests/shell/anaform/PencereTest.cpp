@@ -7,6 +7,7 @@
 
 #include "AnaformFixture.h"
 #include "common/Dosyalar.h"
+#include "common/ekran/DosyaIslemleri.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/GeciciKlasor.h"
@@ -27,8 +28,8 @@ class PencereTest : public AnaformFixture {
 };
 
 TEST_F(PencereTest, LoadRunsTheLoginThenOpensTheWorkingPeriod) {
-  std::vector<Kabuk::DonemOlayi> olaylar;
-  Kabuk::DonemKancasiEkle([&](Kabuk::DonemOlayi o) { olaylar.push_back(o); });
+  std::vector<DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&](Donem&, DonemOlayi o) { olaylar.push_back(o); });
   AnaPencereBaglantilari b;
   int girisSayisi = 0;
   b.giris = [&](QWidget* sahip) {
@@ -41,7 +42,7 @@ TEST_F(PencereTest, LoadRunsTheLoginThenOpensTheWorkingPeriod) {
   anaform& p = pencereAc(b);
   p.Yukle();
   EXPECT_EQ(girisSayisi, 1);
-  EXPECT_EQ(olaylar, std::vector<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AnaPencere});
+  EXPECT_EQ(olaylar, std::vector<DonemOlayi>{DonemOlayi::AnaPencere});
   EXPECT_TRUE(p.isEnabled());
   EXPECT_TRUE(durum().BordroDb.isOpen());
   EXPECT_EQ(p.windowTitle(), "NUVEX Memur Bordrosu Programı (Ver : " + QStringLiteral("%1.%2.%3")
@@ -58,8 +59,8 @@ TEST_F(PencereTest, LoadRunsTheLoginThenOpensTheWorkingPeriod) {
 }
 
 TEST_F(PencereTest, TheMonthMenuSetsTheWorkingPeriod) {
-  std::vector<Kabuk::DonemOlayi> olaylar;
-  Kabuk::DonemKancasiEkle([&](Kabuk::DonemOlayi o) { olaylar.push_back(o); });
+  std::vector<DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&](Donem&, DonemOlayi o) { olaylar.push_back(o); });
   pencereAc();
   eylem("Mun_Ay_3");
   EXPECT_EQ(durum().AktifAy, 3);
@@ -73,7 +74,7 @@ TEST_F(PencereTest, TheMonthMenuSetsTheWorkingPeriod) {
   EXPECT_FALSE(pencere().findChild<QAction*>("Mun_Ay_3")->isChecked());
   EXPECT_TRUE(pencere().findChild<QAction*>("Mun_Ay_14")->isChecked());
   EXPECT_EQ(pencere().findChild<QLabel*>("Lbl_YIL")->text(), "2026 - FARK 2");
-  EXPECT_EQ(olaylar, (std::vector<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AyDegisti, Kabuk::DonemOlayi::AyDegisti}));
+  EXPECT_EQ(olaylar, (std::vector<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
 }
 
 TEST_F(PencereTest, ExitAsksAndNoKeepsTheWindow) {

@@ -15,7 +15,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "schema/VeriKontrolu.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "support/FileTestSupport.h"
 
 namespace mvx::test {
@@ -44,7 +44,6 @@ class GirisFixture : public ShellFixture {
     genelmodule::SablonKlasorleriniAyarla(QStringList{sablonlar_.path()});
   }
   void TearDown() override {
-    Kabuk::DonemKancalariniTemizle();
     genelmodule::SablonKlasorleriniAyarla(std::nullopt);
     ShellFixture::TearDown();
   }

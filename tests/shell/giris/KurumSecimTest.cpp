@@ -6,8 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ekran/VeritabaniAcma.h"
 #include "GirisFixture.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "shell/giris/Form_Kurum_Secim.h"
 
 namespace {
@@ -19,7 +20,7 @@ class KurumSecimTest : public mvx::test::GirisFixture {
   void SetUp() override {
     GirisFixture::SetUp();
     durum().KurumSecimKomutu = QStringLiteral("ILK GIRIS");
-    Kabuk::DonemKancasiEkle([this](Kabuk::DonemOlayi olay) { olaylar_.push_back(olay); });
+    Kabuk::DonemKancasiEkle([this](Donem&, DonemOlayi olay) { olaylar_.push_back(olay); });
   }
   // The payroll database of institution 1 in force, as after an earlier selection.
   void birinciKurumdaCalis() {
@@ -42,7 +43,7 @@ class KurumSecimTest : public mvx::test::GirisFixture {
   };
   static Secili secili() { return {durum().AktifKurumNo, durum().AktifKurumAdi, durum().AktifGorevGrubu}; }
 
-  std::vector<Kabuk::DonemOlayi> olaylar_;
+  std::vector<DonemOlayi> olaylar_;
 };
 
 TEST_F(KurumSecimTest, TheFirstInstitutionIsTypedIntoRowOne) {
@@ -62,7 +63,7 @@ TEST_F(KurumSecimTest, TheFirstInstitutionIsTypedIntoRowOne) {
   EXPECT_TRUE(QFile::exists(yol("1/2026/BORDRO.MDB")));
   EXPECT_TRUE(durum().BordroDb.isOpen());
   EXPECT_EQ(mvx::test::readBytes(yol("wr.txt")), " 1 \r\n");
-  EXPECT_EQ(olaylar_, std::vector<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::KurumSecildi});
+  EXPECT_EQ(olaylar_, std::vector<DonemOlayi>{DonemOlayi::KurumSecildi});
 }
 
 TEST_F(KurumSecimTest, TheGridShowsEveryInstitutionAtItsNumberWithEmptyRowsBelow) {

@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "common/ekran/VeritabaniAcma.h"
 #include "GirisFixture.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "shell/giris/Form_Kurum_Secim.h"
 #include "shell/giris/Frm_MenuSecimi.h"
 #include "shell/giris/GirisAkisi.h"

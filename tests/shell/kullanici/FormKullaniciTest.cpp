@@ -11,7 +11,7 @@
 
 #include "../ShellFixture.h"
 #include "common/Dosyalar.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
@@ -526,7 +526,6 @@ TEST_F(FormKullaniciTest, MenuListPrintsTheGridWithTitlesAsHeadings) {
 }
 
 TEST_F(FormKullaniciTest, TheRegisteredScreenKeepsTheRightsItWasOpenedWith) {
-  Ekranlar::KayitlariTemizle();
   KullaniciEkranlari::Kaydet();
   ASSERT_TRUE(Ekranlar::Kayitli(QStringLiteral("Form_Kullanici")));
   kullaniciYaz(kNuvex, kParola);
@@ -544,7 +543,6 @@ TEST_F(FormKullaniciTest, TheRegisteredScreenKeepsTheRightsItWasOpenedWith) {
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages().at(1).request.text, kYetkiYok);
   EXPECT_TRUE(answers().inputs().empty());
-  Ekranlar::KayitlariTemizle();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "common/Durum.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
-#include "shell/DonemKancalari.h"
+#include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "shell/GeciciKlasor.h"
 #include "shell/sade/ANA_FORM.h"
@@ -36,14 +36,10 @@ class AnaFormTest : public mvx::test::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    Ekranlar::KayitlariTemizle();
-    Kabuk::DonemKancalariniTemizle();
     durum().AktifKullanici = QStringLiteral("veli");
     durum().AktifKurumAdi = QStringLiteral("Deneme Okulu");
   }
   void TearDown() override {
-    Ekranlar::KayitlariTemizle();
-    Kabuk::DonemKancalariniTemizle();
     ShellFixture::TearDown();
   }
 
@@ -260,8 +256,8 @@ TEST_F(AnaFormTest, AnOpenScreenKeepsItsRightsWhenAnotherItemRuns) {
 // ---- tabs -----------------------------------------------------------------------------------------
 
 TEST_F(AnaFormTest, LoadSelectsTheExtraLessonTabAndRunsLoginAndPeriodHooks) {
-  QList<Kabuk::DonemOlayi> olaylar;
-  Kabuk::DonemKancasiEkle([&](Kabuk::DonemOlayi o) { olaylar.append(o); });
+  QList<DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&](Donem&, DonemOlayi o) { olaylar.append(o); });
   int girisler = 0;
   AnaPencereBaglantilari b;
   b.giris = [&](QWidget*) { ++girisler; };
@@ -269,7 +265,7 @@ TEST_F(AnaFormTest, LoadSelectsTheExtraLessonTabAndRunsLoginAndPeriodHooks) {
   ANA_FORM pencere(b);
   pencere.Yukle();
   EXPECT_EQ(girisler, 1);
-  EXPECT_EQ(olaylar, QList<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AnaPencere});
+  EXPECT_EQ(olaylar, QList<DonemOlayi>{DonemOlayi::AnaPencere});
   EXPECT_EQ(durum().SifirlamaKatsayisi, 1);
   EXPECT_TRUE(durum().BordroDb.isOpen());
   EXPECT_EQ(pencere.SeciliSekme(), 3);
@@ -318,14 +314,14 @@ TEST_F(AnaFormTest, HoverLightsOtherTitlesButLeavesTheSelectedOne) {
 // ---- month, institution, backup, exit ------------------------------------------------------------
 
 TEST_F(AnaFormTest, MonthChangeSetsTheFirstDayAndReloadsTheMonthObjects) {
-  QList<Kabuk::DonemOlayi> olaylar;
-  Kabuk::DonemKancasiEkle([&](Kabuk::DonemOlayi o) { olaylar.append(o); });
+  QList<DonemOlayi> olaylar;
+  Kabuk::DonemKancasiEkle([&](Donem&, DonemOlayi o) { olaylar.append(o); });
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   pencere.findChild<QAction*>("Mun_Ay_3")->trigger();
   EXPECT_EQ(durum().AktifAy, 3);
   EXPECT_EQ(durum().CalismaTarihi, QDate(2026, 3, 1));
   EXPECT_EQ(durum().CalismaYili, "2026");
-  EXPECT_EQ(olaylar, QList<Kabuk::DonemOlayi>{Kabuk::DonemOlayi::AyDegisti});
+  EXPECT_EQ(olaylar, QList<DonemOlayi>{DonemOlayi::AyDegisti});
   for (int ay = 1; ay <= 12; ++ay)
     EXPECT_EQ(pencere.findChild<QAction*>(QStringLiteral("Mun_Ay_%1").arg(ay))->isChecked(), ay == 3);
   EXPECT_EQ(pencere.findChild<QLabel*>("LBL_BORDRO_YILI")->text(), "MART 2026");

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "TanimlarFixture.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/tanimlar/BilgiTanimlama.h"

@@ -15,13 +15,11 @@ namespace {
 class TanimlarEkranKaydiTest : public mvx::test::TanimlarFixture {
  protected:
   void TearDown() override {
-    Ekranlar::KayitlariTemizle();
     TanimlarFixture::TearDown();
   }
 };
 
 TEST_F(TanimlarEkranKaydiTest, ScreensKeepTheRightsTheyWereOpenedWith) {
-  Ekranlar::KayitlariTemizle();
   Tanimlar::EkranlariKaydet();
   durum().AktifYazmaHakki = true;  // a later menu item's rights must not reach an open screen
   for (const char* ad : {"Bilgi_Tanimlama", "Frm_Takvim"}) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TanimlarFixture.h"
-#include "platform/grid/GridView.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/tanimlar/FrmTanimSecimi.h"
@@ -56,8 +56,7 @@ TEST_F(TanimSecimiTest, SearchAndChooseFillsTheRecord) {
   EXPECT_EQ(sira, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("14"), QStringLiteral("21")}));
   EXPECT_EQ(secim.SecilenKod, QStringLiteral("2"));
   EXPECT_EQ(secim.SecilenTanim, QStringLiteral("Emekli"));
-  EXPECT_EQ(durum().TanimSecimi.SecilenKod, QStringLiteral("2"));
-  EXPECT_EQ(durum().TanimSecimi.TabloAdi, QStringLiteral("SGK_BelgeTurleri"));
+  EXPECT_EQ(secim.TabloAdi, QStringLiteral("SGK_BelgeTurleri"));
 }
 
 TEST_F(TanimSecimiTest, HeaderClickSortsAndTheSearchFollowsTheNewOrder) {
@@ -78,7 +77,6 @@ TEST_F(TanimSecimiTest, HeaderClickSortsAndTheSearchFollowsTheNewOrder) {
 }
 
 TEST_F(TanimSecimiTest, ExitChoosesNothing) {
-  durum().TanimSecimi.SecilenKod = QStringLiteral("eski");
   ScopedModalHandler h([&](QDialog& d) {
     FormDriver f(&d);
     f.click(QStringLiteral("cmdCikis"));
@@ -88,7 +86,6 @@ TEST_F(TanimSecimiTest, ExitChoosesNothing) {
   EXPECT_FALSE(Tanimlar::KodSec(nullptr, QStringLiteral("BES_Sirketleri"), secim));
   EXPECT_TRUE(secim.SecilenKod.isEmpty());
   EXPECT_TRUE(secim.SecilenTanim.isEmpty());
-  EXPECT_TRUE(durum().TanimSecimi.SecilenKod.isEmpty());
 }
 
 TEST_F(TanimSecimiTest, AnUnlistedTableOpensNothing) {
@@ -100,8 +97,7 @@ TEST_F(TanimSecimiTest, AnUnlistedTableOpensNothing) {
   EXPECT_TRUE(secim.SecilenKod.isEmpty());
 
   // A picker made directly for such a table lists nothing and keeps the general caption.
-  durum().TanimSecimi.TabloAdi = QStringLiteral("Kullanici");
-  frm_Tanim_Secimi secici;
+  frm_Tanim_Secimi secici(QStringLiteral("Kullanici"));
   EXPECT_EQ(secici.windowTitle(), QStringLiteral("TANIM SEÇİMİ"));
   EXPECT_EQ(secici.aktifSatir(), 0);
 }

@@ -1,6 +1,6 @@
 #include "platform/report/viewer/ReportViewer.h"
 
-#include "platform/ui/MessageService.h"
+#include "platform/message/MessageService.h"
 
 #include "platform/report/Export.h"
 #include "platform/report/Painter.h"

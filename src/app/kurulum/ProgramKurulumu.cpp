@@ -1,0 +1,63 @@
+#include "app/kurulum/ProgramKurulumu.h"
+
+#include <memory>
+
+#include "closing/SabitAktar.h"
+#include "common/DonemKancalari.h"
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "common/ekran/Komut.h"
+#include "constants/ekran/SabitEkranlari.h"
+#include "constants/katsayi/KatsayiEkranlari.h"
+#include "constants/tanimlar/SabitTanimlar.h"
+#include "constants/tanimlar/TazminatIsimleri.h"
+#include "engine/AyAdlari.h"
+#include "engine/DonemNesneleri.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "schema/VeriKontrolu.h"
+#include "shell/kullanici/KullaniciEkranlari.h"
+#include "shell/tanimlar/Tanimlar.h"
+
+namespace ProgramKurulumu {
+
+void KancalariKur() {
+  genelmodule::VeritabaniKancalari& k = genelmodule::Kancalar();
+  // A payroll database whose recorded schema version is older is checked when it is opened.
+  k.acilisKontrolu = [](const Donem& d) {
+    return Sema::BordroDbAcilisKontrolu(d.BordroDb, d.yil(), d.KurumNo, d.ProgramYolu, d.SabitDb).sorunlar;
+  };
+  // A payroll database made after January: the duty defaults (the user making it may write) ...
+  k.gorevVarsayilan = [](const Donem& d) { SabitTanimlar::GorevVarsayilanGoster(d, nullptr, true); };
+  // ... and January's constants in every month up to the working one.
+  k.sabitAktar = [](const Donem& d, int kaynakAy, int hedefAy) { Kapanis::SabitAktar(d, kaynakAy, hedefAy); };
+
+  // The month-bound objects of a period: the engine's ...
+  Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
+  // ... and the extra-lesson period, whose failure the user may pass over (OK goes on with the
+  // record as it was loaded up to the failing step).
+  Kabuk::DonemKancasiEkle([](Donem& d, DonemOlayi olay) {
+    Komut::Calistir(QStringLiteral("EKDERS_TANIMLARI_DOLDUR"), [&] { Module_EkDers::DonemNesneleriniYukle(d, olay); },
+                    Komut::HataDavranisi::DevamEdilebilir);
+  });
+
+  // A save of the allowance names refreshes the names of the period in force at once.
+  SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
+    Donem& d = durum().donem;
+    auto adlar = d.Adlar ? std::make_shared<MGenel::AyAdlari>(*d.Adlar) : std::make_shared<MGenel::AyAdlari>();
+    for (int i = 0; i < MGenel::kTazminatSayisi; ++i) {
+      adlar->TazminatAdlari[size_t(i)] = i < l.adlar.size() ? l.adlar.at(i) : QString();
+      adlar->TazminatTipleri[size_t(i)] = i < l.tipler.size() ? l.tipler.at(i) : QString();
+    }
+    d.Adlar = std::move(adlar);
+  });
+}
+
+void EkranlariKaydet() {
+  KullaniciEkranlari::Kaydet();
+  Tanimlar::EkranlariKaydet();
+  SabitTanimlar::EkranlariKaydet();
+  SabitEkranlari::Kaydet();
+  KatsayiEkranlari::Kaydet();
+}
+
+}  // namespace ProgramKurulumu

@@ -1,0 +1,23 @@
+#include "common/Hata.h"
+
+#include "platform/db/DbError.h"
+
+IsHatasi::IsHatasi(const QString& mesaj, const QString& rutin, long kod)
+    : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj), rutin_(rutin), kod_(kod) {}
+
+QString HataMetni(const std::exception& hata) {
+  if (const auto* is = dynamic_cast<const IsHatasi*>(&hata)) return is->mesaj();
+  if (const auto* db = dynamic_cast<const mvx::db::DbError*>(&hata)) return db->userMessage();
+  return QString::fromUtf8(hata.what());
+}
+
+long HataKodu(const std::exception& hata) {
+  if (const auto* is = dynamic_cast<const IsHatasi*>(&hata)) return is->kod();
+  if (const auto* db = dynamic_cast<const mvx::db::DbError*>(&hata)) return db->sqliteCode();
+  return 0;
+}
+
+IsHatasi IsHatasinaCevir(const std::exception& neden, const QString& rutin) {
+  if (const auto* is = dynamic_cast<const IsHatasi*>(&neden); is && !is->rutin().isEmpty()) return *is;
+  return IsHatasi(HataMetni(neden), rutin, HataKodu(neden));
+}

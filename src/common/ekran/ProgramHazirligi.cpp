@@ -1,0 +1,25 @@
+#include "common/ekran/ProgramHazirligi.h"
+
+#include <QApplication>
+
+#include "common/BolgeselAyarlar.h"
+#include "common/Durum.h"
+#include "common/ProgramKlasoru.h"
+#include "platform/message/MessageService.h"
+
+namespace mvx::common {
+
+bool programiHazirla(const QString& uygulamaAdi) {
+  QApplication::setApplicationName(uygulamaAdi);
+  QApplication::setOrganizationName(QStringLiteral("Mavrolix"));
+  Genel_Module_1::BolgeselAyarlariYap();
+  const QString klasor = programKlasoruSec(QApplication::arguments());
+  if (const auto hata = programKlasoruHazirla(klasor)) {
+    mvx::ui::error(*hata, uygulamaAdi);
+    return false;
+  }
+  durum().ProgramYolu = klasor;
+  return true;
+}
+
+}  // namespace mvx::common

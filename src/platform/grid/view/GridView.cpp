@@ -1,0 +1,711 @@
+#include "platform/grid/view/GridView.h"
+
+#include "platform/text/Regional.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+namespace mvx::grid {
+
+// ---------------------------------------------------------------------------------------------
+// CellDelegate: editors per cell kind, button painting, and the keys typed inside an editor.
+
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  explicit CellDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int row = index.row() + 1, col = index.column() + 1;
+    const Sheet& sheet = view_->sheet();
+    if (sheet.kind(row, col) != CellKind::Button) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QVariant back = index.data(Qt::BackgroundRole);
+    if (back.isValid()) painter->fillRect(option.rect, back.value<QColor>());
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = sheet.displayText(row, col);
+    button.palette = option.palette;
+    button.state = QStyle::State_Raised;
+    if (!sheet.isLocked(row, col)) button.state |= QStyle::State_Enabled;
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex& index) const override {
+    const int row = index.row() + 1, col = index.column() + 1;
+    const CellFormat& f = view_->sheet().format(row, col);
+    QWidget* editor = nullptr;
+    switch (f.kind) {
+      case CellKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(f.items);
+        combo->setEditable(f.comboEditable);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // A choice made with the mouse or in the open list takes effect at once.
+        QObject::connect(combo, &QComboBox::activated, view_, [v = view_, row, col, combo](int i) {
+          v->comboActivated(row, col, combo->itemText(i));
+        });
+        editor = combo;
+        break;
+      }
+      case CellKind::Edit:
+      case CellKind::Number:
+      case CellKind::Integer:
+      case CellKind::Date: {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        if (f.kind == CellKind::Edit && f.maxLength > 0) line->setMaxLength(f.maxLength);
+        if (f.kind == CellKind::Date) line->setInputMask(QStringLiteral("99.99.9999;_"));
+        if (f.kind == CellKind::Number || f.kind == CellKind::Integer) {
+          const QString sign = f.min < 0 ? QStringLiteral("-?") : QString();
+          const QString pattern =
+              f.kind == CellKind::Integer || f.decimals == 0
+                  ? sign + QStringLiteral("[0-9.]*")
+                  : sign + QStringLiteral("[0-9.]*(,[0-9]{0,%1})?").arg(f.decimals);
+          line->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), line));
+          line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        editor = line;
+        break;
+      }
+      default:
+        return nullptr;
+    }
+    view_->editor_ = editor;
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      const int i = combo->findText(text, Qt::MatchExactly);
+      combo->setCurrentIndex(i);
+      if (i < 0 && combo->isEditable()) combo->setEditText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setText(text);
+      line->selectAll();
+    }
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+      text = combo->isEditable() ? combo->currentText()
+                                 : (combo->currentIndex() < 0 ? QString() : combo->currentText());
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      text = line->text();
+    else
+      return;
+    view_->commitText(index.row() + 1, index.column() + 1, text);
+  }
+
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex&) const override {
+    editor->setGeometry(option.rect);
+  }
+
+  // Enter, Tab and the up and down arrows end the edit and act as in the grid; Alt+Down opens
+  // a combo's list. Everything else (Esc included) is the standard editor behaviour.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* editor = qobject_cast<QWidget*>(object);
+      auto* key = static_cast<QKeyEvent*>(event);
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+          if (editor) {
+            view_->editorKey(editor, key);
+            return true;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  GridView* view_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// GridView
+
+GridView::GridView(QWidget* parent)
+    : QTableView(parent), own_(new Sheet(this)), sheet_(nullptr), delegate_(new CellDelegate(this)) {
+  setItemDelegate(delegate_);
+  setTabKeyNavigation(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setWordWrap(false);
+  setSortingEnabled(false);
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    h->setSectionsClickable(false);
+    h->viewport()->installEventFilter(this);
+  }
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int px) {
+    if (syncing_) return;
+    const double advance = std::max(1, fontMetrics().horizontalAdvance(u'0'));
+    syncing_ = true;
+    sheet_->setColWidth(section + 1, std::max(0.0, (px - 6) / advance));
+    syncing_ = false;
+    emit colWidthChanged(section + 1);
+  });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+  attach(own_);
+  setHeaderColors(QColor(), headerHighlightColor());
+}
+
+GridView::~GridView() {
+  // The own sheet is a child and goes with the view; no signal of it may reach a half-gone view.
+  for (const auto& c : sheetConnections_) disconnect(c);
+}
+
+void GridView::setSheet(Sheet* sheet) { attach(sheet ? sheet : own_); }
+
+void GridView::attach(Sheet* sheet) {
+  if (sheet == sheet_) return;
+  if (redrawHeld_ && sheet_) sheet_->endUpdate();
+  for (const auto& c : sheetConnections_) disconnect(c);
+  sheetConnections_.clear();
+  editing_ = QPersistentModelIndex();
+  sheet_ = sheet;
+  setModel(sheet);
+  if (redrawHeld_) sheet_->beginUpdate();
+  sheetConnections_ = {
+      connect(sheet, &Sheet::columnLayoutChanged, this,
+              [this](int col) { col < 0 ? syncColumns(0, sheet_->maxCols()) : syncColumns(col, col); }),
+      connect(sheet, &Sheet::rowLayoutChanged, this,
+              [this](int row) { row < 0 ? syncRows(0, sheet_->maxRows()) : syncRows(row, row); }),
+      connect(sheet, &QAbstractItemModel::rowsInserted, this,
+              [this](const QModelIndex&, int first, int last) { syncRows(first + 1, last + 1); }),
+      connect(sheet, &QAbstractItemModel::columnsInserted, this,
+              [this](const QModelIndex&, int first, int last) { syncColumns(first + 1, last + 1); }),
+      connect(sheet, &QAbstractItemModel::layoutChanged, this, [this] { syncRows(1, sheet_->maxRows()); }),
+      connect(sheet, &QAbstractItemModel::modelReset, this, [this] { syncAll(); }),
+      connect(sheet, &QObject::destroyed, this, [this] {
+        if (sheet_ != own_) {
+          sheet_ = nullptr;
+          attach(own_);
+        }
+      }),
+  };
+  syncColumns(0, sheet_->maxCols());
+  syncRows(0, sheet_->maxRows());
+}
+
+// ---- active cell ----
+
+int GridView::activeRow() const {
+  const QModelIndex ix = currentIndex();
+  return ix.isValid() ? ix.row() + 1 : 0;
+}
+
+int GridView::activeCol() const {
+  const QModelIndex ix = currentIndex();
+  return ix.isValid() ? ix.column() + 1 : 0;
+}
+
+bool GridView::approveMove(int row, int col) {
+  const QModelIndex cur = currentIndex();
+  if (!cur.isValid() || (cur.row() + 1 == row && cur.column() + 1 == col)) return true;
+  bool cancel = false;
+  emit leaveCell(cur.column() + 1, cur.row() + 1, col, row, &cancel);
+  return !cancel;
+}
+
+bool GridView::moveTo(int row, int col) {
+  if (row == activeRow() && col == activeCol()) return true;
+  if (!approveMove(row, col)) return false;
+  const QModelIndex ix = sheet_->index(row - 1, col - 1);
+  const auto rowsFlag =
+      selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+  selectionModel()->setCurrentIndex(ix, QItemSelectionModel::ClearAndSelect | rowsFlag);
+  scrollTo(ix);
+  emit cellClicked(col, row);  // the click that follows every change of the active cell
+  return true;
+}
+
+bool GridView::setActiveCell(int row, int col) {
+  if (row < 1 || col < 1 || row > sheet_->maxRows() || col > sheet_->maxCols()) return false;
+  return moveTo(row, col);
+}
+
+bool GridView::editMode() const { return !editor_.isNull() && state() == EditingState; }
+
+void GridView::setEditMode(bool on) {
+  if (on) {
+    if (!editMode() && currentIndex().isValid()) QAbstractItemView::edit(currentIndex());
+  } else {
+    finishEditing(true);
+  }
+}
+
+void GridView::finishEditing(bool commit) {
+  if (!editMode()) return;
+  QWidget* editor = editor_;
+  if (commit) commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void GridView::setOperationMode(OperationMode mode) {
+  mode_ = mode;
+  setSelectionBehavior(mode == OperationMode::Normal ? SelectItems : SelectRows);
+  if (mode == OperationMode::ReadOnly) finishEditing(true);
+  const QModelIndex cur = currentIndex();
+  if (cur.isValid())
+    selectionModel()->select(cur, QItemSelectionModel::ClearAndSelect |
+                                      (mode == OperationMode::Normal ? QItemSelectionModel::NoUpdate
+                                                                     : QItemSelectionModel::Rows));
+}
+
+bool GridView::canEdit(int row, int col) const {
+  return mode_ != OperationMode::ReadOnly && !sheet_->isLocked(row, col);
+}
+
+// ---- header colour ----
+
+QColor GridView::headerHighlightColor() { return QColor(255, 200, 150); }
+
+void GridView::setHeaderColor(const QColor& color) {
+  headerColor_ = color;
+  applyHeaderColor();
+}
+
+void GridView::setHeaderColors(const QColor& normal, const QColor& focused) {
+  headerNormal_ = normal;
+  headerFocused_ = focused;
+  setHeaderColor(focusWithin_ ? focused : normal);
+}
+
+void GridView::applyHeaderColor() {
+  const QColor c = headerColor_.isValid() ? headerColor_ : QApplication::palette().color(QPalette::Button);
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    QPalette p = h->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Window, c);
+    h->setPalette(p);
+  }
+}
+
+void GridView::focusMoved(QWidget* now) {
+  const bool within = now && (now == this || isAncestorOf(now));
+  if (within == focusWithin_) return;
+  focusWithin_ = within;
+  if (autoHighlight_) setHeaderColor(within ? headerFocused_ : headerNormal_);
+  if (within)
+    emit gotFocus();
+  else
+    emit lostFocus();
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  focusMoved(QApplication::focusWidget());
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  focusMoved(QApplication::focusWidget());
+}
+
+void GridView::setRedraw(bool on) {
+  if (on == !redrawHeld_) return;
+  redrawHeld_ = !on;
+  if (on) {
+    sheet_->endUpdate();
+    viewport()->setUpdatesEnabled(true);
+    viewport()->update();
+  } else {
+    viewport()->setUpdatesEnabled(false);
+    sheet_->beginUpdate();
+  }
+}
+
+// ---- user actions ----
+
+void GridView::userToggle(int row, int col) {
+  if (!canEdit(row, col) || sheet_->kind(row, col) != CellKind::Check) return;
+  const QString old = sheet_->text(row, col);
+  const bool tick = checkToggle_.value(col, CheckToggle::Flip) == CheckToggle::Flip
+                        ? old != QLatin1String("1")
+                        : old == QLatin1String("0");
+  sheet_->setTicked(row, col, tick);
+  emit buttonClicked(col, row);
+  emit cellChanged(col, row);
+}
+
+void GridView::userPress(int row, int col) {
+  if (canEdit(row, col) && sheet_->kind(row, col) == CellKind::Button) emit buttonClicked(col, row);
+}
+
+void GridView::commitText(int row, int col, const QString& typed) {
+  const CellFormat& f = sheet_->format(row, col);
+  QString text = typed;
+  switch (f.kind) {
+    case CellKind::Number:
+    case CellKind::Integer:
+      if (!text.isEmpty()) {
+        const std::optional<double> v = mvx::text::parseRegionalDouble(text);
+        const bool inRange = v && (f.min >= f.max || (*v >= f.min && *v <= f.max));
+        if (!inRange) {
+          QApplication::beep();
+          return;
+        }
+      }
+      break;
+    case CellKind::Date: {
+      // The mask gives "__.__.____" with blanks; all blank means no date.
+      QString digits = text;
+      digits.remove(u'_').remove(u' ');
+      if (digits == QLatin1String("..")) {
+        text.clear();
+      } else {
+        const QDate d = QDate::fromString(digits, QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid()) {
+          QApplication::beep();
+          return;
+        }
+        text = mvx::text::formatDate(d);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  const QString before = sheet_->text(row, col);
+  sheet_->setText(row, col, text);
+  if (sheet_->text(row, col) == before) return;
+  editChanged_ = true;
+  emit cellChanged(col, row);
+}
+
+void GridView::comboActivated(int row, int col, const QString& itemText) {
+  const QString before = sheet_->text(row, col);
+  sheet_->setText(row, col, itemText);
+  if (sheet_->text(row, col) == before) return;
+  editChanged_ = true;
+  emit comboSelChanged(col, row);
+  emit cellChanged(col, row);
+}
+
+// ---- keys ----
+
+void GridView::keyboardSearch(const QString&) {
+  // Typing a letter on a cell that cannot be edited does nothing; the base class would jump to
+  // a matching cell behind the forms' backs.
+}
+
+bool GridView::arrowLeaves(int key) const {
+  const QModelIndex cur = currentIndex();
+  if (!cur.isValid()) return false;
+  if (key == Qt::Key_Down) {
+    for (int r = cur.row() + 1; r < sheet_->maxRows(); ++r)
+      if (!isRowHidden(r)) return false;
+    return true;
+  }
+  for (int r = cur.row() - 1; r >= 0; --r)
+    if (!isRowHidden(r)) return false;
+  return true;
+}
+
+void GridView::leaveGrid(bool forward) {
+  finishEditing(true);
+  QAbstractScrollArea::focusNextPrevChild(forward);
+}
+
+void GridView::runEnter() {
+  const QModelIndex cur = currentIndex();
+  const EnterAction action = cur.isValid() ? enterAction(cur.column() + 1) : enterAction_;
+  if (action == EnterAction::LeaveGrid || !cur.isValid()) {
+    if (action != EnterAction::None) leaveGrid(true);
+    return;
+  }
+  const int row = cur.row() + 1, col = cur.column() + 1;
+  auto nextCol = [&](int from) {
+    for (int c = from + 1; c <= sheet_->maxCols(); ++c)
+      if (!isColumnHidden(c - 1)) return c;
+    return 0;
+  };
+  auto nextRow = [&](int from) {
+    for (int r = from + 1; r <= sheet_->maxRows(); ++r)
+      if (!isRowHidden(r - 1)) return r;
+    return 0;
+  };
+  switch (action) {
+    case EnterAction::NextRow:
+      if (const int r = nextRow(row)) moveTo(r, col);
+      break;
+    case EnterAction::NextCol:
+      if (const int c = nextCol(col)) moveTo(row, c);
+      break;
+    case EnterAction::NextColThenRow:
+      if (const int c = nextCol(col)) {
+        moveTo(row, c);
+      } else if (const int r = nextRow(row)) {
+        if (const int first = nextCol(0)) moveTo(r, first);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void GridView::editorKey(QWidget*, QKeyEvent* event) {
+  const int key = event->key();
+  const bool alt = event->modifiers() & Qt::AltModifier;
+  if (auto* combo = qobject_cast<QComboBox*>(editor_.data());
+      combo && alt && (key == Qt::Key_Down || key == Qt::Key_Up)) {
+    combo->showPopup();
+    return;
+  }
+  // A combo keeps its choice: the arrows move on instead of stepping through the list.
+  finishEditing(true);
+  setFocus(Qt::OtherFocusReason);
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      runEnter();
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      leaveGrid(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+      break;
+    default: {
+      QKeyEvent arrow(QEvent::KeyPress, key, Qt::NoModifier);
+      keyPressEvent(&arrow);
+    }
+  }
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  bool handled = false;
+  emit keyDown(event, &handled);
+  if (handled) {
+    event->accept();
+    return;
+  }
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const QModelIndex cur = currentIndex();
+  const int row = cur.row() + 1, col = cur.column() + 1;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      runEnter();
+      event->accept();
+      return;
+    case Qt::Key_Space:
+      if (cur.isValid() && mods == Qt::NoModifier && sheet_->kind(row, col) == CellKind::Check) {
+        userToggle(row, col);
+        event->accept();
+        return;
+      }
+      if (cur.isValid() && mods == Qt::NoModifier && sheet_->kind(row, col) == CellKind::Button) {
+        userPress(row, col);
+        event->accept();
+        return;
+      }
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+      if (mods == Qt::AltModifier && cur.isValid() && sheet_->kind(row, col) == CellKind::Combo) {
+        if (canEdit(row, col) && QAbstractItemView::edit(cur, AllEditTriggers, event))
+          if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) combo->showPopup();
+        event->accept();
+        return;
+      }
+      if (mods == Qt::NoModifier && arrowLeaves(key)) {
+        leaveGrid(key == Qt::Key_Down);
+        event->accept();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  const QModelIndex before = currentIndex();
+  QTableView::keyPressEvent(event);
+  const QModelIndex after = currentIndex();
+  if (after.isValid() && after != before) emit cellClicked(after.column() + 1, after.row() + 1);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex target = QTableView::moveCursor(action, modifiers);
+  const QModelIndex cur = currentIndex();
+  if (!target.isValid() || target == cur) return target;
+  return approveMove(target.row() + 1, target.column() + 1) ? target : cur;
+}
+
+// ---- mouse ----
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex ix = indexAt(event->position().toPoint());
+  if (!ix.isValid()) {
+    QTableView::mousePressEvent(event);
+    return;
+  }
+  const int row = ix.row() + 1, col = ix.column() + 1;
+  if (event->button() == Qt::RightButton) {
+    emit cellRightClicked(col, row);
+    event->accept();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) {
+    QTableView::mousePressEvent(event);
+    return;
+  }
+  if (ix != currentIndex() && !approveMove(row, col)) {
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
+  switch (sheet_->kind(row, col)) {
+    case CellKind::Check:
+      userToggle(row, col);
+      break;
+    case CellKind::Button:
+      userPress(row, col);
+      break;
+    case CellKind::Combo:
+      if (canEdit(row, col) && !editMode()) QAbstractItemView::edit(ix);
+      break;
+    default:
+      break;
+  }
+  emit cellClicked(col, row);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex ix = indexAt(event->position().toPoint());
+  if (!ix.isValid() || event->button() != Qt::LeftButton) {
+    QTableView::mouseDoubleClickEvent(event);
+    return;
+  }
+  if (ix != currentIndex()) {  // the second click landed elsewhere: an ordinary click there
+    mousePressEvent(event);
+    return;
+  }
+  const int row = ix.row() + 1, col = ix.column() + 1;
+  // The second click of a double click is a click too: a check toggles back, a button fires.
+  if (sheet_->kind(row, col) == CellKind::Check)
+    userToggle(row, col);
+  else if (sheet_->kind(row, col) == CellKind::Button)
+    userPress(row, col);
+  QTableView::mouseDoubleClickEvent(event);
+  emit cellDoubleClicked(col, row);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  // Dragging with a button held would move the active cell past leaveCell: only hover passes.
+  if (event->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(event);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  const bool top = watched == horizontalHeader()->viewport();
+  const bool side = watched == verticalHeader()->viewport();
+  if ((top || side) &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    QHeaderView* header = top ? horizontalHeader() : verticalHeader();
+    const QPoint p = mouse->position().toPoint();
+    const int section = header->logicalIndexAt(p) + 1;
+    if (section > 0) {
+      const int col = top ? section : 0, row = top ? 0 : section;
+      if (event->type() == QEvent::MouseButtonDblClick)
+        emit cellDoubleClicked(col, row);
+      else if (mouse->button() == Qt::RightButton)
+        emit cellRightClicked(col, row);
+      else if (mouse->button() == Qt::LeftButton)
+        emit cellClicked(col, row);
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+// ---- editing ----
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!index.isValid()) return false;
+  const bool wasEditing = editMode();
+  if (!wasEditing && !canEdit(index.row() + 1, index.column() + 1)) {
+    // Not editable: let the base class see the event for anything but an editor.
+    return trigger == NoEditTriggers ? QTableView::edit(index, trigger, event) : false;
+  }
+  if (!wasEditing) editChanged_ = false;
+  const bool opened = QTableView::edit(index, trigger, event);
+  if (opened && !wasEditing && editMode()) {
+    editing_ = index;
+    emit editModeChanged(index.column() + 1, index.row() + 1, true, false);
+  }
+  return opened;
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const QPersistentModelIndex ix = editing_;
+  editing_ = QPersistentModelIndex();
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  if (editor == editor_) editor_ = nullptr;
+  if (ix.isValid()) emit editModeChanged(ix.column() + 1, ix.row() + 1, false, editChanged_);
+  if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+    leaveGrid(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+// ---- layout from the sheet ----
+
+int GridView::widthPixels(double chars) const {
+  return int(std::lround(chars * fontMetrics().horizontalAdvance(u'0'))) + 6;
+}
+
+void GridView::syncColumns(int first, int last) {
+  syncing_ = true;
+  for (int c = std::max(first, 0); c <= std::min(last, sheet_->maxCols()); ++c) {
+    if (c == 0) {
+      verticalHeader()->setVisible(!sheet_->isColHidden(0));
+      continue;
+    }
+    if (isColumnHidden(c - 1) != sheet_->isColHidden(c)) setColumnHidden(c - 1, sheet_->isColHidden(c));
+    const double w = sheet_->colWidth(c);
+    const int px = w >= 0 ? widthPixels(w) : horizontalHeader()->defaultSectionSize();
+    if (columnWidth(c - 1) != px) setColumnWidth(c - 1, px);
+  }
+  syncing_ = false;
+}
+
+void GridView::syncRows(int first, int last) {
+  syncing_ = true;
+  const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+  for (int r = std::max(first, 0); r <= std::min(last, sheet_->maxRows()); ++r) {
+    if (r == 0) {
+      horizontalHeader()->setVisible(!sheet_->isRowHidden(0));
+      continue;
+    }
+    if (isRowHidden(r - 1) != sheet_->isRowHidden(r)) setRowHidden(r - 1, sheet_->isRowHidden(r));
+    const double h = sheet_->rowHeight(r);
+    const int px = h >= 0 ? int(std::lround(h * dpi / 72.0)) : verticalHeader()->defaultSectionSize();
+    if (rowHeight(r - 1) != px) setRowHeight(r - 1, px);
+  }
+  syncing_ = false;
+}
+
+}  // namespace mvx::grid
