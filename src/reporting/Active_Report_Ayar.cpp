@@ -1,66 +1,27 @@
 #include "reporting/Active_Report_Ayar.h"
 
-#include "common/Durum.h"
-#include "common/Metinler.h"
-#include "platform/io/Process.h"
-#include "platform/report/Export.h"
-#include "platform/ui/FileDialogs.h"
-#include "platform/message/MessageService.h"
-#include "platform/ui/ModalDialogs.h"
-#include "reporting/Frm_PageSettings.h"
-
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStyle>
+#include <QIcon>
+
+#include "common/Durum.h"
+#include "common/Metinler.h"
+#include "common/Program.h"
+#include "platform/message/MessageService.h"
+
 
 namespace Active_Report_Ayar {
 
 namespace {
 
-// The path and the file name chosen in the last save dialog.
-QString g_sonYol;
-QString g_sonAd;
-
-// Pictures of the added tools: the desktop's icon theme, the style's picture where it has none.
-QIcon aracResmi(const char* temaAdi, QStyle::StandardPixmap yedek) {
-  const QStyle* stil = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
-  return QIcon::fromTheme(QString::fromLatin1(temaAdi), stil ? stil->standardIcon(yedek) : QIcon());
-}
+// Pictures of the added tools, from the desktop's icon theme (the viewer gives a tool without one
+// a picture of its style).
+QIcon aracResmi(const char* temaAdi) { return QIcon::fromTheme(QString::fromLatin1(temaAdi)); }
 
 void kaliteAraciniAyarla(rpt::Tool& arac, bool koyu) {
   arac.caption = koyu ? kKoyu : kNormal;
   arac.checked = koyu;
   arac.tooltip = koyu ? QStringLiteral("YAZICI KALİTESİ: Koyu") : QStringLiteral("YAZICI KALİTESİ: Normal");
-}
-
-// Export of one tool: the save dialog's filter and extension, and the writer.
-struct Aktarim {
-  QString filtre;
-  QString uzanti;
-  bool (*yaz)(const rpt::Document&, const QString&, QString*);
-};
-
-bool pdfYaz(const rpt::Document& belge, const QString& yol, QString* hata) {
-  // No document title: the PDF carries the pages only, as the exports always did.
-  return rpt::exportPdf(belge, yol, hata);
-}
-
-const Aktarim* aktarimOf(const QString& baslik) {
-  // Word gets our RTF in a ".doc" file, which the word processors open; Excel a real .xlsx, so its
-  // filter names the extension the content has.
-  static const Aktarim kWordAktarim{QStringLiteral("Word (*.doc)|*.doc"), QStringLiteral("doc"), &rpt::exportRtf};
-  static const Aktarim kExcelAktarim{QStringLiteral("Excel (*.xlsx)|*.xlsx"), QStringLiteral("xlsx"),
-                                     &rpt::exportSpreadsheet};
-  static const Aktarim kPdfAktarim{QStringLiteral("Pdf (*.pdf)|*.pdf"), QStringLiteral("pdf"), &pdfYaz};
-  if (baslik == kWord) return &kWordAktarim;
-  if (baslik == kExcel) return &kExcelAktarim;
-  if (baslik == kPdf) return &kPdfAktarim;
-  return nullptr;
-}
-
-void aktarimHatasi(const QString& metin, mvx::ui::Icon simge = mvx::ui::Icon::Critical) {
-  mvx::ui::showMessage({metin, QStringLiteral("Uyarı"), simge, mvx::ui::Buttons::Ok});
 }
 
 }  // namespace
@@ -73,12 +34,12 @@ void AR_SetupViewer(rpt::Report& report) {
   araclar.at(2).caption = kYazdir;
   for (int i : {3, 5, 7, 8, 10, 14, 18, 19, 20}) araclar.at(i).visible = false;
 
-  araclar.add(kDurdur).icon = aracResmi("process-stop", QStyle::SP_BrowserStop);
-  araclar.add(kWord).icon = aracResmi("x-office-document", QStyle::SP_FileIcon);
-  araclar.add(kExcel).icon = aracResmi("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView);
-  araclar.add(kPdf).icon = aracResmi("application-pdf", QStyle::SP_FileIcon);
-  araclar.add(kNormal).icon = aracResmi("document-properties", QStyle::SP_DialogApplyButton);
-  araclar.add(kKagitAyari).icon = aracResmi("document-page-setup", QStyle::SP_FileDialogInfoView);
+  araclar.add(kDurdur).icon = aracResmi("process-stop");
+  araclar.add(kWord).icon = aracResmi("x-office-document");
+  araclar.add(kExcel).icon = aracResmi("x-office-spreadsheet");
+  araclar.add(kPdf).icon = aracResmi("application-pdf");
+  araclar.add(kNormal).icon = aracResmi("document-properties");
+  araclar.add(kKagitAyari).icon = aracResmi("document-page-setup");
 
   static const std::pair<int, const char*> kIpuclari[] = {
       {2, "Yazıcı'ya Gönder"},   {4, "Kopyala"},          {6, "Bul"},
@@ -128,7 +89,9 @@ void AR_ToolbarClick(rpt::Report& report, rpt::Tool& tool, const QString& export
     return;
   }
 
-  if (aktarimOf(baslik)) AR_Export(baslik, report, dosyaAdi);
+  if (AR_IsExportTool(baslik)) {
+    if (const auto& aktar = PencereliAraclariniAl().aktar) aktar(baslik, report, dosyaAdi);
+  }
 
   if (baslik == kYazdir && report.page().paperSize == rpt::Custom) {
     // A user-defined paper reaches the printer only through its settings: hand the page's paper
@@ -142,9 +105,7 @@ void AR_ToolbarClick(rpt::Report& report, rpt::Tool& tool, const QString& export
   }
 
   if (baslik == kKagitAyari && report.name() != QLatin1String("ArDigerListelerBos")) {
-    Frm_PageSettings form(QApplication::activeWindow());
-    form.Aktif_Liste = &report;
-    mvx::ui::execModal(form);
+    if (const auto& ayarlar = PencereliAraclariniAl().sayfaAyarlari) ayarlar(report);
   }
 }
 
@@ -154,51 +115,15 @@ void AR_SetPrintQuality(const QString& mode, rpt::Report& report) {
   else if (buyuk == kKoyu) report.printer().printQuality = -4;
 }
 
-void AR_Export(const QString& caption, rpt::Report& report, const QString& fileName) {
-  const Aktarim* aktarim = aktarimOf(caption);
-  if (!aktarim) return;
-
-  QString klasor = AR_SpecialFolderPath(QStandardPaths::DocumentsLocation);
-  if (klasor.isEmpty()) klasor = durum().ProgramYolu;
-  const QString onerilen = QDir(klasor).filePath(fileName);
-
-  if (!AR_SaveFileDialog(onerilen, aktarim->filtre, aktarim->uzanti)) return;
-  const QString yol = g_sonYol;
-
-  QString hata;
-  if (!aktarim->yaz(report.document(), yol, &hata)) {
-    aktarimHatasi(hata.isEmpty() ? QStringLiteral("%1 dosyası yazılamadı.").arg(QDir::toNativeSeparators(yol)) : hata);
-    return;
-  }
-  if (!mvx::io::openWithDesktop(yol))
-    aktarimHatasi(QStringLiteral("%1 dosyası kaydedildi, ancak açacak program bulunamadı.")
-                      .arg(QDir::toNativeSeparators(yol)),
-                  mvx::ui::Icon::Warning);
-}
-
-bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter, const QString& defaultSuffix) {
-  mvx::ui::FileDialogRequest istek;
-  istek.title = kKayitBasligi;
-  istek.directory = durum().ProgramYolu;
-  istek.fileName = proposedPath;
-  istek.filter = filter;
-  istek.filterIndex = 1;
-  istek.defaultSuffix = defaultSuffix;
-  const std::optional<QString> secilen = mvx::ui::saveFileName(istek);
-  if (!secilen) return false;
-  g_sonYol = *secilen;
-  g_sonAd = QFileInfo(*secilen).fileName();
-  return true;
-}
-
 QString AR_SpecialFolderPath(QStandardPaths::StandardLocation folder) {
   const QString yol = QStandardPaths::writableLocation(folder);
   if (yol.isEmpty() || !QFileInfo(yol).isDir()) return {};
   return QDir::cleanPath(yol);
 }
 
-const QString& sonKayitYolu() { return g_sonYol; }
-const QString& sonKayitAdi() { return g_sonAd; }
+bool AR_IsExportTool(const QString& caption) { return caption == kWord || caption == kExcel || caption == kPdf; }
+
+PencereliAraclar& PencereliAraclariniAl() { return program().nesne<PencereliAraclar>(); }
 
 void AR_Clean_Labels(rpt::Report& report, const QString& prefix) {
   for (int s = 0; s < report.sectionCount(); ++s) {

@@ -14,11 +14,16 @@
 //     Active_Report_Ayar::AR_ToolbarClick(*this, t, QStringLiteral("Banka_Listesi")); }
 //
 // Tools are recognised by their caption, never by their position.
+//
+// The layouts need no window: the tools that open one (the export's save dialog, the page
+// settings form) are carried out by the preview screens (reporting/ekran/OnizlemeAraclari.h),
+// which the program installs at start-up; without them those tools do nothing.
 
 #include "platform/report/Report.h"
 
 #include <QStandardPaths>
 #include <QString>
+#include <functional>
 
 namespace Active_Report_Ayar {
 
@@ -68,25 +73,22 @@ void AR_MarkFinished(rpt::Report& report);
 // changes nothing.
 void AR_SetPrintQuality(const QString& mode, rpt::Report& report);
 
-// Exports the report's pages for the tool caption "&Word" (RTF written to the chosen ".doc"),
-// "&Excel" (.xlsx) or "PDF", after asking where with the save dialog, then opens the file with the
-// desktop's program for it. A cancelled dialog ends quietly; the first error is reported and ends
-// the export. `fileName` is the proposed file name, without folder.
-void AR_Export(const QString& caption, rpt::Report& report, const QString& fileName);
-
-// The save dialog "Rapor Kayıt", starting in the program folder with the proposed path (folder and
-// name). `filter` is in the "Description|*.ext" form; `defaultSuffix` is added to a name typed
-// without extension. Asks before an existing file is overwritten. True when a file was chosen;
-// its path and file name are then the module state (sonKayitYolu, sonKayitAdi).
-bool AR_SaveFileDialog(const QString& proposedPath, const QString& filter,
-                       const QString& defaultSuffix = {});
-
 // The path of a standard folder of the user, or an empty text when it cannot be found (or does
 // not exist).
 QString AR_SpecialFolderPath(QStandardPaths::StandardLocation folder);
 
-// The full path and the file name chosen in the last save dialog.
-const QString& sonKayitYolu();
-const QString& sonKayitAdi();
+// True when `caption` is one of the export tools ("&Word", "&Excel", "PDF").
+bool AR_IsExportTool(const QString& caption);
+
+// ---- the tools that open a window --------------------------------------------------------------
+
+struct PencereliAraclar {
+  // The export of the tool `caption` with the proposed file name (see AR_Export of the screens).
+  std::function<void(const QString& caption, rpt::Report& report, const QString& fileName)> aktar;
+  // The page settings form over the layout.
+  std::function<void(rpt::Report& report)> sayfaAyarlari;
+};
+// The program's handlers of those tools (empty until the preview screens are installed).
+PencereliAraclar& PencereliAraclariniAl();
 
 }  // namespace Active_Report_Ayar

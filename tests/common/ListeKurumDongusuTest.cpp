@@ -20,6 +20,8 @@ class KurumDongusuTest : public mvx::test::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     durum().AktifKurumAdi = QStringLiteral("SEÇİLİ OKUL");
+    durum().SabitDb.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG, OkulAdi TEXT(50), GorevGrubu LONG)"));
+    durum().SabitDb.execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2)"));
   }
   // A payroll database of the institution holding its number, so a step can tell which is open.
   void bordroOlustur(int kurumNo) {
@@ -64,7 +66,7 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
 
   struct Gorulen {
     int kurumNo, durumdaki, veritabanindaki;
-    QString ad;
+    QString ad, grup;
   };
   QList<Gorulen> gorulen;
   KayitliIlerleme ilerleme;
@@ -73,7 +75,8 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
       [&](const Donem& donem) {
         EXPECT_TRUE(secilen.isOpen()) << "the chosen database stays open during the loop";
         gorulen.append({donem.KurumNo, durum().AktifKurumNo,
-                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), durum().AktifKurumAdi});
+                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), durum().AktifKurumAdi,
+                        donem.GorevGrubu});
       },
       ilerleme);
 
@@ -82,6 +85,8 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   EXPECT_EQ(gorulen[0].durumdaki, 3) << "while its step runs the institution's period is in force";
   EXPECT_EQ(gorulen[0].veritabanindaki, 3);
   EXPECT_EQ(gorulen[0].ad, "OKUL 3");
+  EXPECT_EQ(gorulen[0].grup, "2") << "the institution's own duty group";
+  EXPECT_EQ(gorulen[1].grup, "1") << "no row: group 1";
   EXPECT_EQ(gorulen[1].veritabanindaki, 2);
   EXPECT_EQ(sonuc.islenen, QList<int>({3, 2}));
   EXPECT_EQ(sonuc.atlanan, QList<int>({4}));

@@ -9,7 +9,8 @@
 #include "Destek.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/ArDigerListelerBos.h"
-#include "reporting/Frm_PageSettings.h"
+#include "reporting/ekran/Frm_PageSettings.h"
+#include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramFixture.h"
@@ -21,7 +22,14 @@ using reporting_test::SayfaliListe;
 
 namespace {
 
-class OnizlemeServisi : public mvx::test::ProgramFixture {};
+// The program's preview tools installed as the program's start does.
+class OnizlemeServisi : public mvx::test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    OnizlemeAraclariniKur();
+  }
+};
 
 // ---- the toolbar ---------------------------------------------------------------------------------
 
@@ -194,6 +202,7 @@ class Aktarim : public mvx::test::ProgramFixture, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
+    OnizlemeAraclariniKur();
     ASSERT_TRUE(ev_.isValid());
     ev = std::make_unique<reporting_test::EvKlasoru>(ev_.path());
     liste.run();

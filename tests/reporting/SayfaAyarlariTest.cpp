@@ -7,7 +7,7 @@
 
 #include "Destek.h"
 #include "platform/db/Schema.h"
-#include "reporting/Frm_PageSettings.h"
+#include "reporting/ekran/Frm_PageSettings.h"
 #include "reporting/SayfaAyarlari.h"
 #include "support/ProgramFixture.h"
 

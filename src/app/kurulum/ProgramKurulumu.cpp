@@ -14,6 +14,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "reporting/ekran/OnizlemeAraclari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
@@ -21,6 +22,9 @@
 namespace ProgramKurulumu {
 
 void KancalariKur() {
+  // The preview tools that open a window (exports, page settings).
+  Active_Report_Ayar::OnizlemeAraclariniKur();
+
   genelmodule::VeritabaniKancalari& k = genelmodule::Kancalar();
   // A payroll database whose recorded schema version is older is checked when it is opened.
   k.acilisKontrolu = [](const Donem& d) {

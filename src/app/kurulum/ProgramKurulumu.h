@@ -5,7 +5,7 @@
 
 namespace ProgramKurulumu {
 
-// The hooks of the payroll database's opening (data check, duty defaults, constants copied into
+// The preview tools that open a window, the hooks of the payroll database's opening (data check, duty defaults, constants copied into
 // a new database's months), the period loaders (general parameters and names, extra-lesson
 // period) and the refresh of the names after the allowance-names screen saves.
 void KancalariKur();

@@ -1,4 +1,4 @@
-#include "reporting/Frm_PageSettings.h"
+#include "reporting/ekran/Frm_PageSettings.h"
 
 #include "common/Durum.h"
 #include "platform/db/DbError.h"
