@@ -1,8 +1,11 @@
 # Build helpers shared by every folder.
 #
-#   mvx_library(<target> [DEPS <libs...>])
+#   mvx_library(<target> [HEADLESS] [PUBLIC <libs...>] [PRIVATE <libs...>])
 #       A static library of all *.cpp/*.h files of the calling folder (not its subfolders).
 #       Include paths are rooted at src/, so code includes "platform/db/Database.h".
+#       PUBLIC: the libraries its headers need; PRIVATE: those only its sources need.
+#       HEADLESS: logic without windows; mvx_check_headless() fails the configuration when such a
+#       library reaches Qt Widgets.
 #   mvx_test(<name> LABELS <labels...> [DEPS <libs...>])
 #       One GoogleTest executable of all *.cpp files of the calling folder, registered with CTest,
 #       run with the Qt platform "offscreen".
@@ -26,17 +29,76 @@ function(mvx_warnings target)
 endfunction()
 
 function(mvx_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "HEADLESS" "" "PUBLIC;PRIVATE" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "mvx_library(${target}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_library(${target} STATIC ${sources})
   mvx_automoc_if_needed(${target} ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   target_compile_definitions(${target} PUBLIC
       MVX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} MVX_VERSION_MINOR=${PROJECT_VERSION_MINOR}
       MVX_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   mvx_warnings(${target})
+  if(ARG_HEADLESS)
+    set_property(GLOBAL APPEND PROPERTY MVX_HEADLESS_TARGETS ${target})
+  endif()
+endfunction()
+
+# Every target a target reaches through its link libraries (public and private, imported targets
+# included), into `out`.
+function(mvx_reached_targets target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${current} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:x> and other wrappers: take the names inside.
+      string(REGEX MATCHALL "[A-Za-z0-9_:.+-]+" names "${link}")
+      foreach(name IN LISTS names)
+        if(TARGET ${name} AND NOT name IN_LIST seen)
+          list(APPEND queue ${name})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The libraries declared HEADLESS hold logic without windows: the configuration fails when one of
+# them reaches a widget library, directly or through another library.
+function(mvx_check_headless)
+  get_property(headless GLOBAL PROPERTY MVX_HEADLESS_TARGETS)
+  set(forbidden Qt6::Widgets Qt6::PrintSupport Qt6::OpenGLWidgets)
+  foreach(target IN LISTS headless)
+    mvx_reached_targets(${target} reached)
+    foreach(f IN LISTS forbidden)
+      if(f IN_LIST reached)
+        message(FATAL_ERROR "The logic library ${target} reaches ${f}: a library without windows must not "
+                            "link a widget library (move the screen code into a library of its own).")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 function(mvx_test name)

@@ -6,7 +6,6 @@
 // A sheet has no "current cell" that reading or writing moves: the readers and writers leave the
 // grid's active cell where it was, which is what the callers relied on.
 
-#include "platform/grid/view/GridView.h"
 #include "platform/grid/Sheet.h"
 
 #include <QString>

@@ -1,6 +1,5 @@
 #include "common/Metinler.h"
 
-#include <QComboBox>
 
 #include "common/Durum.h"
 #include "platform/text/Turkish.h"
@@ -126,10 +125,10 @@ int AyinSonGunu(long yil, int ay) {
   return 0;
 }
 
-void UyrukListesiDoldur(QComboBox* combo) {
-  combo->clear();
-  for (const auto* u : kUyruklar) combo->addItem(q(u));
-  combo->setCurrentIndex(0);
+QStringList Uyruklar() {
+  QStringList liste;
+  for (const auto* u : kUyruklar) liste << q(u);
+  return liste;
 }
 
 QString UyrukAdi(const QString& kod) {
@@ -146,26 +145,7 @@ void PersonelTurleriDoldur() {
 
 }  // namespace Module_Ortak
 
-namespace MGenel {
-
-void FillMonthList(QComboBox* combo, bool aylar, bool farklar, bool ilkSatirBos) {
-  if (!aylar && !farklar) return;
-  combo->clear();
-  if (ilkSatirBos) combo->addItem(QString());
-  if (aylar)
-    for (int ay = 1; ay <= 12; ++ay) combo->addItem(Module_Ortak::AyAdiGetir(ay));
-  if (farklar)
-    for (int ay = 13; ay <= 22; ++ay) combo->addItem(Module_Ortak::AyAdiGetir(ay));
-}
-
-}  // namespace MGenel
-
 namespace genelmodule {
-
-void FillPayMonthCombo(QComboBox* combo) {
-  combo->clear();
-  for (int ay = 1; ay <= 22; ++ay) combo->addItem(Module_Ortak::AyAdiGetir(ay));
-}
 
 QString FormCaption(const QString& baslik, int ay) {
   QString kisim = baslik;

@@ -8,7 +8,6 @@
 
 #include "platform/money/Para.h"
 
-class QComboBox;
 
 namespace Module_Ortak {
 // "OCAK".."ARALIK" for 1..12, "FARK 1".."FARK 10" for 13..22, an empty text otherwise.
@@ -22,21 +21,15 @@ QString AyNumarasi(const QString& ayAdi);
 QString GunAdiGetir(const QDate& tarih, int stil);
 // 31, 30, 29 or 28; 0 when the month forms no date.
 int AyinSonGunu(long yil, int ay);
-void UyrukListesiDoldur(QComboBox* combo);
+// The nationality entries in list order: "TC-TÜRKİYE" first, then codes 1 to 16.
+QStringList Uyruklar();
 // Nationality entry of the code; "TC-TÜRKİYE" for 0 and for any code other than 1 to 16.
 QString UyrukAdi(const QString& kod);
 // Fills Durum::PersonelTuruAdlari.
 void PersonelTurleriDoldur();
 }  // namespace Module_Ortak
 
-namespace MGenel {
-// Clears and fills the list (blank first, months, differences) unless both flags are false.
-void FillMonthList(QComboBox* combo, bool aylar, bool farklar, bool ilkSatirBos);
-}  // namespace MGenel
-
 namespace genelmodule {
-// The twelve month names followed by "FARK 1".."FARK 10".
-void FillPayMonthCombo(QComboBox* combo);
 // "<title> - <month name>/<year>"; a title already carrying " - month/year" loses it first.
 // `ay` < 0 means the active month. An empty text on failure.
 QString FormCaption(const QString& baslik, int ay = -1);

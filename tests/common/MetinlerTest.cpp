@@ -4,6 +4,7 @@
 
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "common/ekran/ListeKutulari.h"
 
 namespace {
 

@@ -1,0 +1,1 @@
+int ornekMantik() { return 1; }
