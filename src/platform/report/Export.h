@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-class QPrinter;
+class QPageLayout;
 
 namespace rpt {
 
@@ -22,10 +22,9 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
 // positioned on the page, rules as drawing objects.
 bool exportRtf(const Document& document, const QString& path, QString* error = nullptr);
 
-// Prints every page on the printer, switching paper and orientation per page. The printer's
-// resolution follows printQuality (-4 high, else normal).
-bool printDocument(const Document& document, QPrinter& printer, int printQuality = -2,
-                   QString* error = nullptr);
+// The page's paper as a page layout: portrait size plus orientation, no margins (the page model
+// is measured from the paper's corner). For the PDF writer and the printer.
+QPageLayout pageLayoutOf(const Page& page);
 
 // The export formats the program offers, in one place.
 struct ExportFormat {

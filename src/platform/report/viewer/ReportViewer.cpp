@@ -1,4 +1,5 @@
 #include "platform/report/viewer/ReportViewer.h"
+#include "platform/report/viewer/Printing.h"
 
 #include "platform/message/MessageService.h"
 
