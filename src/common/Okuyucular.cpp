@@ -373,3 +373,38 @@ bool IsValidDateText(const QString& metin) {
 }
 
 }  // namespace INFRA
+
+namespace mvx::common {
+
+namespace {
+double kayitSayi(const QVariant& v) {
+  const auto d = degerSayi(v);
+  return d && std::isfinite(*d) ? *d : 0.0;
+}
+bool kayitEvetHayir(const QVariant& v) { return MGenel::NullToBoolean(v); }
+int kayitTamsayi(const QVariant& v) {
+  const double d = kayitSayi(v);
+  if (d > 2147483647.0 || d < -2147483648.0) return 0;
+  return int(roundToLongBankers(d));
+}
+qint64 kayitUzunTamsayi(const QVariant& v) {
+  const double d = kayitSayi(v);
+  if (d > 9.2e18 || d < -9.2e18) return 0;
+  return qint64(roundToLongBankers(d));
+}
+Para kayitTutar(const QVariant& v) { return MGenel::NullToCurrency(v); }
+QString kayitMetin(const QVariant& v) {
+  if (bosMu(v)) return {};
+  if (v.metaType().id() == QMetaType::QString) return v.toString();
+  return degerMetni(v);
+}
+QDate kayitTarih(const QVariant& v) { return degerTarih(v).value_or(QDate()); }
+}  // namespace
+
+const mvx::db::ValueReaders& KayitOkuyuculari() {
+  static const mvx::db::ValueReaders r{&kayitEvetHayir, &kayitTamsayi, &kayitUzunTamsayi, &kayitTutar,
+                                       &kayitSayi,      &kayitMetin,   &kayitTarih};
+  return r;
+}
+
+}  // namespace mvx::common

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/db/RecordBinding.h"
 #include "platform/money/Para.h"
 
 namespace MGenel {
@@ -99,4 +100,8 @@ std::optional<double> degerSayi(const QVariant& deger);
 // The value read as a date: QDate/QDateTime as they are, text as d.M.yyyy, d/M/yyyy, d-M-yyyy
 // (two-digit years 00-29 -> 20xx, 30-99 -> 19xx) or yyyy-M-d.
 std::optional<QDate> degerTarih(const QVariant& deger);
+// The readers every record description of the program uses (platform/db/RecordBinding.h): Null
+// gives false, 0, an empty text or an invalid date; Yes/No by NullToBoolean; whole numbers rounded
+// half to even (0 beyond their range); amounts by NullToCurrency; texts as stored, untrimmed.
+const mvx::db::ValueReaders& KayitOkuyuculari();
 }  // namespace mvx::common

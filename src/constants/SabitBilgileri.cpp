@@ -23,7 +23,7 @@ const QString kTablo = QStringLiteral("Sabit_Bilgiler");
 #define MVX_ALAN(uye) \
   SabitAlani { QStringView(u"" #uye), &SabitBilgileri::uye }
 
-const SabitAlani kAlanlar[] = {
+const std::vector<SabitAlani> kAlanlar = {
     MVX_ALAN(Sb_Ay),
     MVX_ALAN(Sb_Ay_Onay),
     MVX_ALAN(Sb_EkDers_Onay),
@@ -231,89 +231,21 @@ const SabitAlani kAlanlar[] = {
 
 #undef MVX_ALAN
 
-double kisaDouble(float f) { return mvx::money::shortestDouble(f); }
-
-double sayi(const QVariant& v) {
-  const auto d = mvx::common::degerSayi(v);
-  return d && std::isfinite(*d) ? *d : 0.0;
-}
-
-int tamsayi(const QVariant& v) {
-  const double d = sayi(v);
-  if (d > 2147483647.0 || d < -2147483648.0) return 0;
-  return int(roundToLongBankers(d));
-}
-
-QString metin(const QVariant& v) {
-  if (mvx::common::bosMu(v)) return {};
-  if (v.metaType().id() == QMetaType::QString) return v.toString();
-  return mvx::common::degerMetni(v);
-}
-
 }  // namespace
 
-AlanTuru SabitAlani::tur() const {
-  return std::visit(
-      [](auto p) {
-        using T = std::remove_reference_t<decltype(std::declval<SabitBilgileri&>().*p)>;
-        if constexpr (std::is_same_v<T, bool>)
-          return AlanTuru::EvetHayir;
-        else if constexpr (std::is_same_v<T, int>)
-          return AlanTuru::Tamsayi;
-        else if constexpr (std::is_same_v<T, Para>)
-          return AlanTuru::Para;
-        else if constexpr (std::is_same_v<T, double>)
-          return AlanTuru::Double;
-        else if constexpr (std::is_same_v<T, float>)
-          return AlanTuru::Single;
-        else
-          return AlanTuru::Metin;
-      },
-      uye);
+const mvx::db::RecordBinding<SabitBilgileri>& SabitBaglantisi() {
+  static const mvx::db::RecordBinding<SabitBilgileri> b(kTablo, kAlanlar, mvx::common::KayitOkuyuculari());
+  return b;
 }
 
-std::span<const SabitAlani> SabitAlanlari() { return kAlanlar; }
+std::span<const SabitAlani> SabitAlanlari() { return SabitBaglantisi().fields(); }
 
-const SabitAlani* SabitAlaniBul(QStringView sutun) {
-  for (const SabitAlani& a : kAlanlar)
-    if (a.sutun.compare(sutun, Qt::CaseInsensitive) == 0) return &a;
-  return nullptr;
-}
+const SabitAlani* SabitAlaniBul(QStringView sutun) { return SabitBaglantisi().find(sutun); }
 
-QVariant AlanDegeri(const SabitBilgileri& kayit, const SabitAlani& alan) {
-  return std::visit(
-      [&](auto p) -> QVariant {
-        const auto& v = kayit.*p;
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, float>)
-          return kisaDouble(v);
-        else if constexpr (std::is_same_v<T, Para>)
-          return QVariant::fromValue(v);
-        else
-          return QVariant(v);
-      },
-      alan.uye);
-}
+QVariant AlanDegeri(const SabitBilgileri& kayit, const SabitAlani& alan) { return SabitBaglantisi().value(kayit, alan); }
 
 void AlanDegeriAta(SabitBilgileri& kayit, const SabitAlani& alan, const QVariant& deger) {
-  std::visit(
-      [&](auto p) {
-        auto& v = kayit.*p;
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, bool>)
-          v = MGenel::NullToBoolean(deger);
-        else if constexpr (std::is_same_v<T, int>)
-          v = tamsayi(deger);
-        else if constexpr (std::is_same_v<T, Para>)
-          v = MGenel::NullToCurrency(deger);
-        else if constexpr (std::is_same_v<T, double>)
-          v = sayi(deger);
-        else if constexpr (std::is_same_v<T, float>)
-          v = float(sayi(deger));
-        else
-          v = metin(deger);
-      },
-      alan.uye);
+  SabitBaglantisi().assign(kayit, alan, deger);
 }
 
 bool SabitBilgileriVarMi(const db::Database& db, int ay) {
@@ -321,71 +253,18 @@ bool SabitBilgileriVarMi(const db::Database& db, int ay) {
 }
 
 std::optional<SabitBilgileri> SabitBilgileriOku(const db::Database& db, int ay) {
-  db::Cursor c = db.query(QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
-  if (!c.next()) return std::nullopt;
-  SabitBilgileri k;
-  for (const SabitAlani& a : kAlanlar) {
-    const int i = c.columnIndex(a.sutun);
-    if (i >= 0) AlanDegeriAta(k, a, c.value(i));
-  }
-  k.Sb_Ay = ay;
+  std::optional<SabitBilgileri> k = SabitBaglantisi().read(db, {{u"Sb_Ay", ay}});
+  if (k) k->Sb_Ay = ay;
   return k;
 }
 
 bool SabitBilgileriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
                        EksikSutun eksik) {
   if (!GecerliAy(kayit.Sb_Ay)) throw std::invalid_argument("Sabit_Bilgiler: month index outside 1..22");
-  const auto tablo = db::readTable(db, kTablo);
-  if (!tablo)
-    throw db::DbError(db::DbError::Kind::NoSuchObject, db.filePath(), {}, QStringLiteral("Tablo yok: %1").arg(kTablo));
-
-  QStringList adlar;
-  QVariantList degerler;
-  for (const QString& ad : sutunlar) {
-    const SabitAlani* alan = SabitAlaniBul(ad);
-    if (!alan) throw std::invalid_argument(("Sabit_Bilgiler has no column " + ad).toStdString());
-    if (alan->sutun == u"Sb_Ay") continue;
-    const db::ColumnInfo* sutun = tablo->column(alan->sutun);
-    if (!sutun) {
-      if (eksik == EksikSutun::Atla) continue;
-      throw db::DbError(db::DbError::Kind::NoSuchObject, db.filePath(), {},
-                        QStringLiteral("Sütun yok: %1.%2").arg(kTablo, alan->sutun.toString()));
-    }
-    const QString q = db::quoteIdentifier(sutun->name);
-    if (adlar.contains(q)) continue;
-    adlar << q;
-    degerler << AlanDegeri(kayit, *alan);
-  }
-
-  db::UnitOfWork is(db);
-  const bool yeni = !SabitBilgileriVarMi(db, kayit.Sb_Ay);
-  if (yeni) {
-    QStringList yerler(adlar.size() + 1, QStringLiteral("?"));
-    db::Params p;
-    p.add(kayit.Sb_Ay);
-    for (const QVariant& v : degerler) p.add(v);
-    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay%1%2) VALUES (%3)")
-                   .arg(adlar.isEmpty() ? QString() : QStringLiteral(", "), adlar.join(QStringLiteral(", ")),
-                        yerler.join(QStringLiteral(", "))),
-               p);
-  } else if (!adlar.isEmpty()) {
-    QStringList atamalar;
-    for (const QString& a : adlar) atamalar << a + QStringLiteral(" = ?");
-    db::Params p;
-    for (const QVariant& v : degerler) p.add(v);
-    p.add(kayit.Sb_Ay);
-    db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 WHERE Sb_Ay = ?").arg(atamalar.join(QStringLiteral(", "))),
-               p);
-  }
-  is.commit();
-  return yeni;
+  return SabitBaglantisi().write(db, kayit, sutunlar, {{u"Sb_Ay", kayit.Sb_Ay}}, eksik);
 }
 
-QStringList TumSutunlar() {
-  QStringList s;
-  for (const SabitAlani& a : kAlanlar) s << a.sutun.toString();
-  return s;
-}
+QStringList TumSutunlar() { return SabitBaglantisi().columns(); }
 
 QStringList SgkFormuSutunlari() {
   return {QStringLiteral("Sb_SSK_Isyeri_Sicil_No"),

@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordBinding.h"
 #include "platform/money/Para.h"
 
 namespace Sabitler {
@@ -147,16 +148,12 @@ struct SabitBilgileri {
 
 // ---- the binding table ----------------------------------------------------------------------
 
-enum class AlanTuru { EvetHayir, Tamsayi, Para, Double, Single, Metin };
+// The description of Sabit_Bilgiler (platform/db/RecordBinding.h): every column once, in a fixed
+// order, with the program's readers.
+const mvx::db::RecordBinding<SabitBilgileri>& SabitBaglantisi();
 
-using UyeIsaretcisi = std::variant<bool SabitBilgileri::*, int SabitBilgileri::*, Para SabitBilgileri::*,
-                                   double SabitBilgileri::*, float SabitBilgileri::*, QString SabitBilgileri::*>;
-
-struct SabitAlani {
-  QStringView sutun;  // the column name, as the schema spells it
-  UyeIsaretcisi uye;
-  AlanTuru tur() const;
-};
+using SabitAlani = mvx::db::RecordBinding<SabitBilgileri>::Field;
+using AlanTuru = mvx::db::FieldKind;
 
 // Every column of Sabit_Bilgiler, each once, in a fixed order.
 std::span<const SabitAlani> SabitAlanlari();
@@ -176,7 +173,7 @@ bool SabitBilgileriVarMi(const mvx::db::Database& db, int ay);
 std::optional<SabitBilgileri> SabitBilgileriOku(const mvx::db::Database& db, int ay);
 
 // What a writer does with a named column that the table lacks (an older database).
-enum class EksikSutun { Hata, Atla };
+using EksikSutun = mvx::db::MissingColumn;
 
 // Writes the named columns of `kayit` into the row of month kayit.Sb_Ay: updates the row when
 // there is one, else adds a row holding Sb_Ay and these columns (every other column then has the
@@ -185,7 +182,7 @@ enum class EksikSutun { Hata, Atla };
 // DbError (NoSuchObject) or is passed over, as `eksik` says. Runs as one unit of work.
 // Returns true when the row was added.
 bool SabitBilgileriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
-                       EksikSutun eksik = EksikSutun::Hata);
+                       EksikSutun eksik = EksikSutun::Error);
 
 // Every column name of the record.
 QStringList TumSutunlar();

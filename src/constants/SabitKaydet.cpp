@@ -27,7 +27,7 @@ bool satirYaz(const db::Database& db, const AySabitleri& d, int ay) {
   const bool yeni = SabitBilgileriYaz(db, k, d.sutunlar);
   if (yeni) {
     k.Sb_Ay_Onay = k.Sb_EkDers_Onay = k.Sb_Fark_Onay = k.Sb_Terfii_Onay = false;
-    SabitBilgileriYaz(db, k, onayBayraklari(), EksikSutun::Atla);
+    SabitBilgileriYaz(db, k, onayBayraklari(), EksikSutun::Skip);
   }
   return yeni;
 }

@@ -19,19 +19,19 @@ class SabitBilgileriTest : public SabitFixture {};
 AlanTuru beklenenTur(db::ColumnType t) {
   switch (t) {
     case db::ColumnType::YesNo:
-      return AlanTuru::EvetHayir;
+      return AlanTuru::Bool;
     case db::ColumnType::Byte:
     case db::ColumnType::Short:
     case db::ColumnType::Long:
-      return AlanTuru::Tamsayi;
+      return AlanTuru::Int;
     case db::ColumnType::Currency:
-      return AlanTuru::Para;
+      return AlanTuru::Amount;
     case db::ColumnType::Double:
       return AlanTuru::Double;
     case db::ColumnType::Single:
       return AlanTuru::Single;
     default:
-      return AlanTuru::Metin;
+      return AlanTuru::Text;
   }
 }
 
@@ -40,12 +40,12 @@ TEST_F(SabitBilgileriTest, BindingCoversEveryColumnOfTheTemplateWithItsType) {
   ASSERT_TRUE(tablo);
   QStringList bagli;
   for (const SabitAlani& a : SabitAlanlari()) {
-    const QString ad = a.sutun.toString();
+    const QString ad = a.column.toString();
     EXPECT_FALSE(bagli.contains(ad, Qt::CaseInsensitive)) << "bound twice: " << ad.toStdString();
     bagli << ad;
     const db::ColumnInfo* c = tablo->column(ad);
     ASSERT_NE(c, nullptr) << "not in the template: " << ad.toStdString();
-    EXPECT_EQ(a.tur(), beklenenTur(c->type)) << ad.toStdString();
+    EXPECT_EQ(a.kind(), beklenenTur(c->type)) << ad.toStdString();
   }
   for (const db::ColumnInfo& c : tablo->columns)
     EXPECT_TRUE(bagli.contains(c.name, Qt::CaseInsensitive)) << "not bound: " << c.name.toStdString();
@@ -143,7 +143,7 @@ TEST_F(SabitBilgileriTest, UnknownAndMissingColumnsAreRefusedOrPassedOver) {
   const QStringList sutunlar{QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_IlaveOdeme_Gostergesi")};
   EXPECT_THROW(SabitBilgileriYaz(bordro(), k, sutunlar), db::DbError);
   EXPECT_FALSE(SabitBilgileriVarMi(bordro(), 3));
-  EXPECT_TRUE(SabitBilgileriYaz(bordro(), k, sutunlar, EksikSutun::Atla));
+  EXPECT_TRUE(SabitBilgileriYaz(bordro(), k, sutunlar, EksikSutun::Skip));
   EXPECT_EQ(SabitBilgileriOku(bordro(), 3)->Sb_Maas_Katsayisi, k.Sb_Maas_Katsayisi);
 }
 

@@ -34,14 +34,14 @@ Sabitler::SabitBilgileri SabitFixture::doluKayit(int ay, int tohum) {
   for (const Sabitler::SabitAlani& a : Sabitler::SabitAlanlari()) {
     ++n;
     QVariant v;
-    switch (a.tur()) {
-      case AlanTuru::EvetHayir:
+    switch (a.kind()) {
+      case AlanTuru::Bool:
         v = (n % 2) == 0;
         break;
-      case AlanTuru::Tamsayi:
+      case AlanTuru::Int:
         v = n % 200;
         break;
-      case AlanTuru::Para:
+      case AlanTuru::Amount:
         v = QVariant::fromValue(Para::fromTenThousandths(qint64(n) * 12345));
         break;
       case AlanTuru::Double:
@@ -50,7 +50,7 @@ Sabitler::SabitBilgileri SabitFixture::doluKayit(int ay, int tohum) {
       case AlanTuru::Single:
         v = double(float(n) / 10.0f);
         break;
-      case AlanTuru::Metin:
+      case AlanTuru::Text:
         v = QStringLiteral("M%1").arg(n);
         break;
     }

@@ -113,7 +113,7 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
     QStringList yuklenen;
     for (const KopyaSutunu& k : VarsayilanSutunlari(!sgkFormu)) yuklenen << k.sutun;
     for (const SabitAlani& a : SabitAlanlari()) {
-      const QString ad = a.sutun.toString();
+      const QString ad = a.column.toString();
       const SabitBilgileri& beklenen = yuklenen.contains(ad) ? sablon_ : once;
       if (ad == u"Sb_Ay") continue;
       if (ad == u"Sb_SGKAsgariUcret" && sgkFormu) continue;  // loaded by the first pass

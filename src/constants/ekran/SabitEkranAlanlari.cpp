@@ -232,7 +232,7 @@ const Alan* AlanBul(QStringView kontrol) {
 QStringList KaydedilenSutunlar() {
   QStringList s;
   for (const Alan& a : kAlanlar)
-    if (a.sutun) s << baglanti(a).sutun.toString();
+    if (a.sutun) s << baglanti(a).column.toString();
   s << QStringLiteral("Sb_SSK_Isyeri_Sicil_No") << QStringLiteral("SB_CSGB_IsKolu");
   return s;
 }
@@ -240,10 +240,10 @@ QStringList KaydedilenSutunlar() {
 QString GosterilenMetin(const Sabitler::SabitBilgileri& kayit, const Alan& alan) {
   const Sabitler::SabitAlani& b = baglanti(alan);
   const QVariant v = Sabitler::AlanDegeri(kayit, b);
-  switch (b.tur()) {
-    case Sabitler::AlanTuru::Metin:
+  switch (b.kind()) {
+    case Sabitler::AlanTuru::Text:
       return v.toString().trimmed();
-    case Sabitler::AlanTuru::EvetHayir:
+    case Sabitler::AlanTuru::Bool:
       return MGenel::NullToBoolean(v) ? QStringLiteral("1") : QStringLiteral("0");
     default:
       break;
@@ -263,13 +263,13 @@ void MetniAta(Sabitler::SabitBilgileri& kayit, const Alan& alan, const QString& 
   if (alan.kip == Kip::C) {
     const bool isaretli = metin == QLatin1String("1");
     // A tick kept in a whole-number column is stored the way Yes is stored: -1.
-    if (b.tur() == Sabitler::AlanTuru::EvetHayir)
+    if (b.kind() == Sabitler::AlanTuru::Bool)
       Sabitler::AlanDegeriAta(kayit, b, isaretli);
     else
       Sabitler::AlanDegeriAta(kayit, b, isaretli ? -1 : 0);
     return;
   }
-  if (b.tur() == Sabitler::AlanTuru::Metin) {
+  if (b.kind() == Sabitler::AlanTuru::Text) {
     Sabitler::AlanDegeriAta(kayit, b, metin.trimmed());
     return;
   }
@@ -283,7 +283,7 @@ void MetniAta(Sabitler::SabitBilgileri& kayit, const Alan& alan, const QString& 
 
 bool YanlisOkunur(const Alan& alan, const QString& metin) {
   if (!alan.sutun || alan.kip == Kip::C || alan.kip == Kip::L) return false;
-  if (baglanti(alan).tur() == Sabitler::AlanTuru::Metin) return false;
+  if (baglanti(alan).kind() == Sabitler::AlanTuru::Text) return false;
   const QString t = metin.trimmed();
   if (t.isEmpty()) return false;
   // Read as a box with six decimals does: "1.234,5" and "1.234.567" are thousands marks, "12.5"

@@ -67,8 +67,8 @@ int ondalikSayisi(Gosterim g) {
 }
 
 bool sayiTuru(const Sabitler::SabitAlani& a) {
-  const Sabitler::AlanTuru t = a.tur();
-  return t != Sabitler::AlanTuru::Metin && t != Sabitler::AlanTuru::EvetHayir;
+  const Sabitler::AlanTuru t = a.kind();
+  return t != Sabitler::AlanTuru::Text && t != Sabitler::AlanTuru::Bool;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void Baglantilar::ekle(QWidget* kutu, QStringView sutun, Gosterim gosterim, Yazi
 void Baglantilar::ekSutun(QStringView sutun) {
   const Sabitler::SabitAlani* alan = Sabitler::SabitAlaniBul(sutun);
   if (!alan) throw std::invalid_argument("no Sabit_Bilgiler column " + sutun.toString().toStdString());
-  ekSutunlar_ << alan->sutun.toString();
+  ekSutunlar_ << alan->column.toString();
 }
 
 void Baglantilar::doldur(const SabitBilgileri& kayit) const {
@@ -127,7 +127,7 @@ std::optional<QWidget*> Baglantilar::oku(SabitBilgileri& kayit) const {
     if (auto* kutu = qobject_cast<QCheckBox*>(b.kutu)) {
       const bool isaretli = kutu->isChecked();
       Sabitler::AlanDegeriAta(kayit, *b.alan,
-                              b.alan->tur() == Sabitler::AlanTuru::EvetHayir ? QVariant(isaretli)
+                              b.alan->kind() == Sabitler::AlanTuru::Bool ? QVariant(isaretli)
                                                                              : QVariant(isaretli ? 1 : 0));
       continue;
     }
@@ -161,7 +161,7 @@ std::optional<QWidget*> Baglantilar::oku(SabitBilgileri& kayit) const {
 QStringList Baglantilar::sutunlar() const {
   QStringList s;
   for (const AlanBaglantisi& b : liste_) {
-    const QString ad = b.alan->sutun.toString();
+    const QString ad = b.alan->column.toString();
     if (!s.contains(ad)) s << ad;
   }
   for (const QString& ad : ekSutunlar_)

@@ -36,7 +36,7 @@ bool AyaYaz(const db::Database& bordroDb, int ay, const KatsayiKaydi& k) {
   if (yeni) {
     // A new month is not approved, whatever the record held.
     kayit.Sb_Ay_Onay = kayit.Sb_EkDers_Onay = kayit.Sb_Fark_Onay = kayit.Sb_Terfii_Onay = false;
-    Sabitler::SabitBilgileriYaz(bordroDb, kayit, onayBayraklari(), Sabitler::EksikSutun::Atla);
+    Sabitler::SabitBilgileriYaz(bordroDb, kayit, onayBayraklari(), Sabitler::EksikSutun::Skip);
   }
   if (k.vergiDilimleri) Sabitler::GelirVergisiDilimleriYaz(bordroDb, ay, *k.vergiDilimleri);
   if (k.lojmanTazminatlari) Sabitler::LojmanTazminatlariYaz(bordroDb, ay, *k.lojmanTazminatlari);

@@ -101,8 +101,8 @@ TEST_F(FormSabitTest, TypedCoefficientsAreSavedAndColumnsTheScreenDoesNotShowSta
           << QStringLiteral("SB_ONAY4") << QStringLiteral("SB_ONAY5") << QStringLiteral("SB_BASLIK")
           << QStringLiteral("Sb_SendikaYardimiAylari") << QStringLiteral("Sb_Kefalet_Hesabi");
   for (const Sabitler::SabitAlani& a : Sabitler::SabitAlanlari()) {
-    if (yazilan.contains(a.sutun.toString(), Qt::CaseInsensitive)) continue;
-    EXPECT_EQ(Sabitler::AlanDegeri(sonra, a), Sabitler::AlanDegeri(once, a)) << a.sutun.toString().toStdString();
+    if (yazilan.contains(a.column.toString(), Qt::CaseInsensitive)) continue;
+    EXPECT_EQ(Sabitler::AlanDegeri(sonra, a), Sabitler::AlanDegeri(once, a)) << a.column.toString().toStdString();
   }
 
   // Reopened, the screen shows what was saved.

@@ -22,9 +22,9 @@ class KatsayiFixture : public mvx::test::SablonluProgram {
   static Sabitler::SabitBilgileri tohumluKayit(int ay, int tohum) {
     Sabitler::SabitBilgileri k;
     for (const Sabitler::SabitAlani& a : Sabitler::SabitAlanlari()) {
-      switch (a.tur()) {
-        case Sabitler::AlanTuru::EvetHayir: Sabitler::AlanDegeriAta(k, a, tohum % 2 == 1); break;
-        case Sabitler::AlanTuru::Metin: Sabitler::AlanDegeriAta(k, a, QStringLiteral("T%1").arg(tohum)); break;
+      switch (a.kind()) {
+        case Sabitler::AlanTuru::Bool: Sabitler::AlanDegeriAta(k, a, tohum % 2 == 1); break;
+        case Sabitler::AlanTuru::Text: Sabitler::AlanDegeriAta(k, a, QStringLiteral("T%1").arg(tohum)); break;
         default: Sabitler::AlanDegeriAta(k, a, tohum); break;
       }
     }
@@ -54,7 +54,7 @@ class KatsayiFixture : public mvx::test::SablonluProgram {
     QStringList o;
     for (const QString& ad : adlar) {
       const Sabitler::SabitAlani* a = Sabitler::SabitAlaniBul(ad);
-      o << (a ? a->sutun.toString() : ad);
+      o << (a ? a->column.toString() : ad);
     }
     o.sort(Qt::CaseInsensitive);
     return o;
