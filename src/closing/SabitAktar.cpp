@@ -1,5 +1,8 @@
 #include "closing/SabitAktar.h"
 
+#include "constants/SabitBilgileri.h"
+#include "constants/SabitTablolari.h"
+
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -18,9 +21,6 @@ const QString kSabitBilgiler = QStringLiteral("Sabit_Bilgiler");
 const QString kTerfiKatsayilari = QStringLiteral("TerfiKatsayilari");
 const QString kAyAlani = QStringLiteral("Sb_Ay");
 
-// Approval flags of a month: a copied month starts unapproved.
-const QStringList kOnayAlanlari{QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_Ekders_Onay"),
-                                QStringLiteral("Sb_Fark_Onay"), QStringLiteral("Sb_Terfii_Onay")};
 
 TableInfo tabloOku(const Database& db, const QString& tablo) {
   std::optional<TableInfo> bilgi = mvx::db::readTable(db, tablo);
@@ -66,12 +66,12 @@ qint64 ayiSil(const Database& db, const TableInfo& tablo, int ay) {
 void ayiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerlemesi& ilerleme) {
   const TableInfo sabit = tabloOku(db, kSabitBilgiler);
   ayiSil(db, sabit, hedef);
-  if (aySatirlariniKopyala(db, sabit, kaynak, hedef, kOnayAlanlari) == 0) {
+  if (aySatirlariniKopyala(db, sabit, kaynak, hedef, Sabitler::OnayBayraklari()) == 0) {
     // A source month without constants still gives the target its row: the month and the
     // approval flags set, every other column as the table's defaults leave it.
     QStringList sutunlar{kAyAlani};
     QStringList degerler{QStringLiteral("?")};
-    for (const QString& onay : kOnayAlanlari) {
+    for (const QString& onay : Sabitler::OnayBayraklari()) {
       if (const mvx::db::ColumnInfo* s = sabit.column(onay)) {
         sutunlar << mvx::db::quoteIdentifier(s->name);
         degerler << QStringLiteral("0");
@@ -82,7 +82,7 @@ void ayiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerl
                {hedef});
   }
 
-  for (const QString& ad : AylikSabitTablolari()) {
+  for (const QString& ad : Sabitler::AylikTablolar()) {
     const TableInfo tablo = tabloOku(db, ad);
     const int toplam = db.lookup(QStringLiteral("SELECT count(*) FROM %1 WHERE Sb_Ay = ?")
                                      .arg(mvx::db::quoteIdentifier(tablo.name)),
@@ -140,16 +140,6 @@ void terfiKatsayilariniYaz(const Database& sabitDb, int yil, int ay, const Katsa
 bool gecerliAy(int ay) { return ay >= 1 && ay <= 22; }
 
 }  // namespace
-
-const QStringList& AylikSabitTablolari() {
-  static const QStringList tablolar{
-      QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"),  QStringLiteral("Sabit_Ozel_Kesintiler"),
-      QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),   QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
-      QStringLiteral("Sabit_Tazminat_Isimleri"),        QStringLiteral("Sabit_Lojman_Tazminatlari"),
-      QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), QStringLiteral("Sabit_Gosterge_EkGosterge"),
-  };
-  return tablolar;
-}
 
 void SabitAktar(const Donem& d, int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme) {
   if (!gecerliAy(kaynakAy) || !gecerliAy(hedefAy) || kaynakAy == hedefAy)

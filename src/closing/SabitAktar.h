@@ -3,7 +3,7 @@
 //
 // The target month's constants become an exact copy of the source month's: its Sabit_Bilgiler row
 // (with Sb_Ay set to the target and the four approval flags off) and its rows of the eight
-// per-month tables (with Sb_Ay set to the target); rows the target had before are gone. Columns
+// per-month tables of Sabitler::AylikTablolar (with Sb_Ay set to the target); rows the target had before are gone. Columns
 // are copied by name, so the copy does not depend on column order. The shared TerfiKatsayilari
 // row of the working year and the target month then takes the copied row's salary and
 // difficulty coefficients and pension rates (added, or updated when it exists).
@@ -20,9 +20,6 @@
 #include "common/Donem.h"
 
 namespace Kapanis {
-
-// The per-month tables copied beside Sabit_Bilgiler, in copy order.
-const QStringList& AylikSabitTablolari();
 
 // Progress of the copy: the table in hand, the rows of it copied so far and its rows in all.
 using SabitAktarIlerlemesi = std::function<void(const QString& tablo, int aktarilan, int toplam)>;

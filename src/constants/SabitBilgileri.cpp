@@ -264,6 +264,26 @@ bool SabitBilgileriYaz(const db::Database& db, const SabitBilgileri& kayit, cons
   return SabitBaglantisi().write(db, kayit, sutunlar, {{u"Sb_Ay", kayit.Sb_Ay}}, eksik);
 }
 
+bool AySatiriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar) {
+  db::UnitOfWork is(db);
+  const bool yeni = SabitBilgileriYaz(db, kayit, sutunlar);
+  if (yeni) {
+    SabitBilgileri onaysiz = kayit;
+    OnaylariKaldir(onaysiz);
+    SabitBilgileriYaz(db, onaysiz, OnayBayraklari(), EksikSutun::Skip);
+  }
+  is.commit();
+  return yeni;
+}
+
+const QStringList& OnayBayraklari() {
+  static const QStringList b{QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_EkDers_Onay"),
+                             QStringLiteral("Sb_Fark_Onay"), QStringLiteral("Sb_Terfii_Onay")};
+  return b;
+}
+
+void OnaylariKaldir(SabitBilgileri& k) { k.Sb_Ay_Onay = k.Sb_EkDers_Onay = k.Sb_Fark_Onay = k.Sb_Terfii_Onay = false; }
+
 QStringList TumSutunlar() { return SabitBaglantisi().columns(); }
 
 QStringList SgkFormuSutunlari() {

@@ -184,6 +184,15 @@ using EksikSutun = mvx::db::MissingColumn;
 bool SabitBilgileriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
                        EksikSutun eksik = EksikSutun::Error);
 
+// The same, and a row added gets its four approval flags off, whatever the record holds: a new
+// month is never approved. Returns true when the row was added.
+bool AySatiriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar);
+
+// The four approval flags of a month (Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, Sb_Terfii_Onay):
+// a new or copied month starts with all of them off.
+const QStringList& OnayBayraklari();
+void OnaylariKaldir(SabitBilgileri& kayit);
+
 // Every column name of the record.
 QStringList TumSutunlar();
 // The columns the save of the tabbed window's constants form writes.

@@ -14,22 +14,11 @@ namespace {
 
 namespace db = mvx::db;
 
-const QStringList& onayBayraklari() {
-  static const QStringList b{QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_EkDers_Onay"),
-                             QStringLiteral("Sb_Fark_Onay"), QStringLiteral("Sb_Terfii_Onay")};
-  return b;
-}
-
 // Writes the named columns into month `ay`; a row added gets its four approval flags False.
 bool satirYaz(const db::Database& db, const AySabitleri& d, int ay) {
   SabitBilgileri k = d.kayit;
   k.Sb_Ay = ay;
-  const bool yeni = SabitBilgileriYaz(db, k, d.sutunlar);
-  if (yeni) {
-    k.Sb_Ay_Onay = k.Sb_EkDers_Onay = k.Sb_Fark_Onay = k.Sb_Terfii_Onay = false;
-    SabitBilgileriYaz(db, k, onayBayraklari(), EksikSutun::Skip);
-  }
-  return yeni;
+  return AySatiriYaz(db, k, d.sutunlar);
 }
 
 void aylikBantlariYaz(const db::Database& db, const AySabitleri& d, int ay) {

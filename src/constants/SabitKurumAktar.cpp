@@ -15,6 +15,7 @@
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "constants/SabitKopyaYardimci.h"
+#include "constants/SabitTablolari.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
@@ -330,7 +331,7 @@ const QList<KopyaTablosu>& KurumKopyaTablolari() {
       k.sutunlar += kopyaListesi(Okuyucu::EvetHayir, evetHayir);
       return k;
     };
-    return QList<KopyaTablosu>{
+    const QList<KopyaTablosu> sutunlari{
         tablo("Sabit_Gosterge_EkGosterge", {"Sb_Ay", "Sb_Derece", "Sb_Kademe", "Sb_Gosterge", "Sb_EkGosterge"},
               {"Sb_Tipi"}),
         tablo("Sabit_Gelir_Vergisi_Dilimleri", {"Sb_Ay", "Sb_Baslangic", "Sb_Bitis", "Sb_Yuzde"}, {}),
@@ -346,6 +347,15 @@ const QList<KopyaTablosu>& KurumKopyaTablolari() {
         tablo("Sabit_Ozel_Kesintiler", {"Sb_Ay", "Sb_Tutar", "Sb_Ozel_Kes_No"}, {"Sb_Kesinti_Turu"}),
         tablo("Sabit_Diger_Kesinti_Isimleri", {"Sb_Ay", "Sb_Key"}, {"Sb_Diger_Kesinti_Adi", "Sb_Kes_Kodu"}),
     };
+    // The copy to institutions takes the tables in its own order, but exactly the month's
+    // per-month tables (Sabitler::AylikTablolar), each once.
+    QStringList adlar;
+    for (const KopyaTablosu& k : sutunlari) adlar << k.tablo;
+    QStringList aylik = AylikTablolar();
+    std::sort(adlar.begin(), adlar.end());
+    std::sort(aylik.begin(), aylik.end());
+    if (adlar != aylik) throw std::logic_error("the institution copy does not cover the month's tables");
+    return sutunlari;
   }();
   return t;
 }

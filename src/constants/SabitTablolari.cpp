@@ -44,6 +44,16 @@ void ayiSil(const db::Database& db, const QString& tablo, int ay) {
 
 }  // namespace
 
+const QStringList& AylikTablolar() {
+  static const QStringList tablolar{
+      QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"),  QStringLiteral("Sabit_Ozel_Kesintiler"),
+      QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),   QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+      QStringLiteral("Sabit_Tazminat_Isimleri"),        QStringLiteral("Sabit_Lojman_Tazminatlari"),
+      QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), QStringLiteral("Sabit_Gosterge_EkGosterge"),
+  };
+  return tablolar;
+}
+
 // ---- tax brackets ----------------------------------------------------------------------------------
 
 bool DilimSaklanir(const GelirVergisiDilimi& d, int satir) {

@@ -9,6 +9,7 @@
 // applies the rule of which rows are stored.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "platform/money/Para.h"
 
 namespace Sabitler {
+
+// The eight per-month tables of BORDRO.MDB that belong to a month's constants beside its
+// Sabit_Bilgiler row (each keyed by Sb_Ay), in copy order. Every copy of a month's constants
+// (to another month, to another institution) copies exactly these.
+const QStringList& AylikTablolar();
 
 // ---- Sabit_Gelir_Vergisi_Dilimleri ----------------------------------------------------------
 

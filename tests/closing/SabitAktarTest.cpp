@@ -7,6 +7,7 @@
 
 #include "support/SablonluProgram.h"
 #include "closing/SabitAktar.h"
+#include "constants/SabitTablolari.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/DbError.h"
@@ -40,7 +41,7 @@ QStringList aySatirlari(const Database& db, const QString& tablo, int ay, const 
 // Every table a month's constants live in, dumped for one month (Sb_Ay included).
 QString ayDokumu(const Database& db, int ay) {
   QString s;
-  for (const QString& t : QStringList{"Sabit_Bilgiler"} + Kapanis::AylikSabitTablolari()) {
+  for (const QString& t : QStringList{"Sabit_Bilgiler"} + Sabitler::AylikTablolar()) {
     s += u'[' + t + u']';
     if (!mvx::db::tableExists(db, t)) continue;
     for (auto c = db.query(QStringLiteral("SELECT * FROM %1 WHERE Sb_Ay = ? ORDER BY rowid").arg(t), {ay}); c.next();) {
@@ -105,7 +106,7 @@ TEST_F(SabitAktarTest, TargetBecomesAnExactCopyOfTheSourceMonth) {
   for (const QString& onay : kOnaylar)
     EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = 3").arg(onay)), QVariant(false))
         << onay.toStdString();
-  for (const QString& tablo : Kapanis::AylikSabitTablolari()) {
+  for (const QString& tablo : Sabitler::AylikTablolar()) {
     const QStringList hedef = aySatirlari(bordro(), tablo, 3);
     EXPECT_EQ(hedef.size(), 2) << tablo.toStdString() << ": the target's old rows are gone";
     EXPECT_EQ(hedef, aySatirlari(bordro(), tablo, 1)) << tablo.toStdString();
@@ -130,7 +131,7 @@ TEST_F(SabitAktarTest, SourceWithoutConstantsGivesABareTargetRowAndZeroCoefficie
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT count(*) FROM Sabit_Bilgiler WHERE Sb_Ay = 5")).toInt(), 1);
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 5")), QVariant());
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Sb_Ay_Onay FROM Sabit_Bilgiler WHERE Sb_Ay = 5")), QVariant(false));
-  for (const QString& tablo : Kapanis::AylikSabitTablolari())
+  for (const QString& tablo : Sabitler::AylikTablolar())
     EXPECT_TRUE(aySatirlari(bordro(), tablo, 5).isEmpty()) << tablo.toStdString();
   EXPECT_EQ(terfiSatirlari(), QStringList{"2026|5|0|0|0|0"});
 }
@@ -142,7 +143,7 @@ TEST_F(SabitAktarTest, ProgressNamesEachTableWithItsRows) {
     adimlar << QStringLiteral("%1 %2/%3").arg(tablo).arg(aktarilan).arg(toplam);
   });
   QStringList beklenen;
-  for (const QString& t : Kapanis::AylikSabitTablolari()) beklenen << t + " 0/2" << t + " 2/2";
+  for (const QString& t : Sabitler::AylikTablolar()) beklenen << t + " 0/2" << t + " 2/2";
   EXPECT_EQ(adimlar, beklenen);
 }
 
@@ -226,7 +227,7 @@ TEST_F(YeniBordroTest, MonthsUpToTheActiveOneGetJanuarysConstants) {
   for (int ay = 2; ay <= 5; ++ay) {
     EXPECT_EQ(aySatirlari(bordro(), "Sabit_Bilgiler", ay, kOnaylar), aySatirlari(bordro(), "Sabit_Bilgiler", 1, kOnaylar))
         << ay;
-    for (const QString& tablo : Kapanis::AylikSabitTablolari())
+    for (const QString& tablo : Sabitler::AylikTablolar())
       EXPECT_EQ(aySatirlari(bordro(), tablo, ay), aySatirlari(bordro(), tablo, 1)) << tablo.toStdString() << ay;
   }
   EXPECT_TRUE(aySatirlari(bordro(), "Sabit_Bilgiler", 6).isEmpty());

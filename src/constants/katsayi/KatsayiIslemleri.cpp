@@ -17,27 +17,12 @@ using Sabitler::AktarimRaporu;
 using Sabitler::HedefDurumu;
 using Sabitler::HedefSonucu;
 
-namespace {
-
-const QStringList& onayBayraklari() {
-  static const QStringList b{QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_EkDers_Onay"),
-                             QStringLiteral("Sb_Fark_Onay"), QStringLiteral("Sb_Terfii_Onay")};
-  return b;
-}
-
-}  // namespace
-
 bool AyaYaz(const db::Database& bordroDb, int ay, const KatsayiKaydi& k) {
   if (!Sabitler::GecerliAy(ay)) throw std::invalid_argument("month index outside 1..22");
   db::UnitOfWork is(bordroDb);
   Sabitler::SabitBilgileri kayit = k.kayit;
   kayit.Sb_Ay = ay;
-  const bool yeni = Sabitler::SabitBilgileriYaz(bordroDb, kayit, k.sutunlar);
-  if (yeni) {
-    // A new month is not approved, whatever the record held.
-    kayit.Sb_Ay_Onay = kayit.Sb_EkDers_Onay = kayit.Sb_Fark_Onay = kayit.Sb_Terfii_Onay = false;
-    Sabitler::SabitBilgileriYaz(bordroDb, kayit, onayBayraklari(), Sabitler::EksikSutun::Skip);
-  }
+  const bool yeni = Sabitler::AySatiriYaz(bordroDb, kayit, k.sutunlar);
   if (k.vergiDilimleri) Sabitler::GelirVergisiDilimleriYaz(bordroDb, ay, *k.vergiDilimleri);
   if (k.lojmanTazminatlari) Sabitler::LojmanTazminatlariYaz(bordroDb, ay, *k.lojmanTazminatlari);
   if (k.emekliTazminatOranlari) Sabitler::EmekliTazminatOranlariYaz(bordroDb, ay, *k.emekliTazminatOranlari);
