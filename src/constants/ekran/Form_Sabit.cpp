@@ -1001,17 +1001,25 @@ bool Form_Sabit::KAYITET() {
                               QStringLiteral(" ayı için yapılan hesaplamaları ve alınan listeleri\n\ttekrar almanız önerilir."),
                           QStringLiteral("Uyarı : "), Icon::Information, Buttons::Ok, Answer::Ok},
                          this);
-    kurumAdiDegisti_ = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != durum().AktifKurumAdi.trimmed();
-    if (kurumAdiDegisti_) KurumAdiGuncelle();
     const auto& bordro = durum().BordroDb;
+    const auto& sabit = durum().SabitDb;
+    const QString eskiAd = durum().AktifKurumAdi;
     try {
       Sabitler::AySabitleri d = ekranVerisi();
-      // The month's row, its tables and the title grid are one transaction.
-      mvx::db::UnitOfWork is(bordro);
-      Sabitler::AySabitleriniKaydet(bordro, durum().SabitDb, durum().AktifKurumNo, ay_, d);
+      // One unit across both databases: the shared database's part (the institution's name and
+      // codes, the contract bands) commits only after the payroll part (the month's row, its
+      // tables and the title grid) has; a failure anywhere leaves both as they were.
+      mvx::db::UnitOfWork sabitIs(sabit);
+      mvx::db::UnitOfWork bordroIs(bordro);
+      kurumAdiDegisti_ = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
+      if (kurumAdiDegisti_) KurumAdiGuncelle();
+      Sabitler::AySabitleriniKaydet(bordro, sabit, durum().AktifKurumNo, ay_, d);
       tazminat_->kaydet(ay_);
-      is.commit();
+      bordroIs.commit();
+      sabitIs.commit();
     } catch (const std::exception& e) {
+      durum().AktifKurumAdi = eskiAd;
+      kurumAdiDegisti_ = false;
       mvx::ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1")
                          .arg(QString::fromUtf8(e.what())),
                      QStringLiteral("Uyarı"), this);
