@@ -19,7 +19,9 @@ constexpr double kEnBuyukTutar = 999999999999.99;
 const SayiBicimi kTutar{2, 0, kEnBuyukTutar, true, false};
 const SayiBicimi kBosSifirliTutar{2, 0, kEnBuyukTutar, true, true};
 const SayiBicimi kEkGosterge{0, 0, 999999999, false, false};
-const SayiBicimi kOran{2, 0, 100, false, false};
+// The pension-allowance rate of a band is a percentage of the indicator, not of a whole: the
+// default bands reach 240, so rates up to 999 are taken.
+const SayiBicimi kEmekliOrani{2, 0, 999, false, false};
 
 void basliklar(mvx::grid::Sheet& s, const QStringList& adlar) {
   for (int c = 1; c <= adlar.size(); ++c) s.setText(0, c, adlar[c - 1]);
@@ -109,7 +111,7 @@ EmekliTazminatIzgarasi::EmekliTazminatIzgarasi(const EkranHaklari& haklar, QWidg
                       QStringLiteral("Oran %")});
   sayiSutunu(1, kEkGosterge);
   sayiSutunu(2, kEkGosterge);
-  sayiSutunu(3, kOran);
+  sayiSutunu(3, kEmekliOrani);
 }
 
 void EmekliTazminatIzgarasi::yukle(int ay) { goster(Sabitler::EmekliTazminatOranlariOku(durum().BordroDb, ay)); }

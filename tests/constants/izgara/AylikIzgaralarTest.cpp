@@ -192,3 +192,21 @@ TEST_F(AylikIzgaralarTest, RefusedEditsGoBackToTheStoredValue) {
 }
 
 }  // namespace
+
+TEST_F(AylikIzgaralarTest, APensionRateAboveAHundredIsTakenUpToNineHundredNinetyNine) {
+  EmekliTazminatIzgarasi izgara(izgara_test::yazabilir());
+  izgara.yukle(3);
+  hucreyeYaz(izgara.izgara(), 1, 2, QStringLiteral("1100"));
+  hucreyeYaz(izgara.izgara(), 1, 3, QStringLiteral("240"));  // a default band's rate
+  EXPECT_EQ(izgara.tablo().text(1, 3), "240,00");
+  hucreyeYaz(izgara.izgara(), 2, 2, QStringLiteral("1500"));
+  hucreyeYaz(izgara.izgara(), 2, 3, QStringLiteral("999"));
+  EXPECT_EQ(izgara.tablo().text(2, 3), "999,00");
+  AySabitleri d;
+  izgara.kayitVerisi(d);
+  kaydet(d);
+  const auto okunan = Sabitler::EmekliTazminatOranlariOku(bordro(), 3);
+  ASSERT_EQ(okunan.size(), 2u);
+  EXPECT_EQ(okunan[0].Sb_Emekli_Taz_Oran, tl("240"));
+  EXPECT_EQ(okunan[1].Sb_Emekli_Taz_Oran, tl("999"));
+}
