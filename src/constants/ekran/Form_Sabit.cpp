@@ -21,6 +21,7 @@
 
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/ekran/Komut.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
@@ -488,18 +489,20 @@ void Form_Sabit::sekmeKur(int sekme, QWidget* sayfa) {
           sec->setEnabled(Secimler::PersonelSeciciVar());
           g->addWidget(sec, g->rowCount(), 1);
           connect(sec, &QPushButton::clicked, this, [this] {
-            const std::optional<long> secilen = Secimler::PersonelSec({QStringLiteral("*")}, this);
-            if (!secilen || *secilen == 0) return;
-            const long no = *secilen;
-            metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
-            auto c = durum().BordroDb.query(
-                QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-                {qlonglong(no), durum().AktifAy});
-            if (c.next()) {
-              metinYaz(QStringLiteral("W_Mutemet_Adi"), MGenel::NullToTrimmedString(c.value(0)));
-              metinYaz(QStringLiteral("w_mutemet_soyadi"), MGenel::NullToTrimmedString(c.value(1)));
-              metinYaz(QStringLiteral("w_mutemet_Unvani"), MGenel::NullToTrimmedString(c.value(2)));
-            }
+            Komut::Calistir(QStringLiteral("Form_Sabit:cmdMutemetSec_Click"), [this] {
+              const std::optional<long> secilen = Secimler::PersonelSec({QStringLiteral("*")}, this);
+              if (!secilen || *secilen == 0) return;
+              const long no = *secilen;
+              metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
+              auto c = durum().BordroDb.query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel "
+                                                             "WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                                              {qlonglong(no), durum().AktifAy});
+              if (c.next()) {
+                metinYaz(QStringLiteral("W_Mutemet_Adi"), MGenel::NullToTrimmedString(c.value(0)));
+                metinYaz(QStringLiteral("w_mutemet_soyadi"), MGenel::NullToTrimmedString(c.value(1)));
+                metinYaz(QStringLiteral("w_mutemet_Unvani"), MGenel::NullToTrimmedString(c.value(2)));
+              }
+            }, Komut::HataDavranisi::Uyari, this);
           });
         }
         duzen->addWidget(kutu, 1 + i / 2, i % 2);

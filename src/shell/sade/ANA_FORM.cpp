@@ -23,6 +23,7 @@
 #include "common/BolgeselAyarlar.h"
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/ekran/Komut.h"
 #include "common/ekran/Formlar.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
@@ -374,7 +375,9 @@ void ANA_FORM::ekranGoster(const EkranIstegi& istek) {
 
 void ANA_FORM::AyDegistir(int ay) {
   if (ay < 1 || ay > 12) return;
-  CalismaDonemi::AyDegistir(durum().donem, ay);
+  // Going on would calculate with the objects of another month: as in the menu-tree window.
+  Komut::Calistir(QStringLiteral("ANA_FORM::AyDegistir"), [ay] { CalismaDonemi::AyDegistir(durum().donem, ay); },
+                  Komut::HataDavranisi::ProgramiBitir, this);
   Etkinlestir();
 }
 
