@@ -230,7 +230,6 @@ bool OpenBordroDb() {
         } else if (!d.BordroDb.isOpen()) {
           d.BordroDb = veritabaniAc(baglanti, dosya);
         }
-        acilisKontrolu(d.BordroDb, yil, kurumNo);
       }))
     return vazgec();
   QCoreApplication::processEvents();
@@ -253,6 +252,8 @@ bool OpenBordroDb() {
     }
     d.AktifAy = hatirlananAy;
   }
+  // The data check comes last: the months just copied from January receive their year's constants.
+  if (!adim([&] { acilisKontrolu(d.BordroDb, yil, kurumNo); })) return vazgec();
   return true;
 }
 

@@ -70,7 +70,8 @@ bool OpenSabitDb();
 // the year of durum().CalismaTarihi into durum().BordroDb. A new database is made from BORDRO.MDX
 // inside new folders of the institution and the year; when durum().AktifAy is above 1 the
 // duty-defaults hook runs once and January's constants are copied into months 2..AktifAy
-// (AktifAy is restored afterwards). An opened database goes through the data-check hook.
+// (AktifAy is restored afterwards). An opened database goes through the data-check hook (a new
+// one after these month steps, so that the copied months receive their year's constants).
 // A failing step shows "Kurumun Bordro Bilgilerini Okurken Hata Oluştu" with the reason and
 // offers Retry (the step is tried again) and Cancel: Cancel returns false, durum().BordroDb is
 // then closed and a database this call had just created is removed again, so that it is made
