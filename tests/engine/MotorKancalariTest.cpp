@@ -16,6 +16,7 @@ class MotorKancalariTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
     Kabuk::DonemKancalariniTemizle();
     Motor::KancalariKur();
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ita_Unvani) VALUES (2, 'Şubat')"));

@@ -16,6 +16,7 @@ class TazminatIsimleriTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
     TazminatAdlari.fill(QStringLiteral("eski"));
     TazminatTipleri.fill(QStringLiteral("X"));
     DigerKesintiAdlari.fill(QStringLiteral("eski"));

@@ -20,6 +20,7 @@ class EkDersTanimlariTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
     Module_EkDers::EkDersDonemi = {};
     Module_EkDers::SSK15_14Aktif = false;
   }
