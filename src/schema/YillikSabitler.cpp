@@ -283,6 +283,7 @@ QList<int> bekleyenAylar(const mvx::db::Database& db, int yil) {
 
 QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil) {
   if (yil < kIlkSabitYili || yil > kSonSabitYili) return {};
+  if (!mvx::db::tableExists(db, kSabit)) return {};  // no month rows to write into
   // A database the earlier whole-database mark of this data set recorded as done: its rows of
   // that time had the values; they are marked, so that what the user typed since stays.
   const QString eskiAnahtar = QStringLiteral("YillikSabitler%1.%2").arg(yil).arg(kYillikVeriSurumu);
