@@ -9,6 +9,7 @@
 #include "SabitFixture.h"
 #include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "platform/db/Schema.h"
 #include "support/DbDump.h"
 
 namespace {
@@ -206,5 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Aylar, SevkedilenSablonAyTest,
                                            AyDurumu{2024, 9, 0.907796, 110000}, AyDurumu{2024, 2, 0.760871, 110000},
                                            // a year without official constants keeps the template's
                                            AyDurumu{2026, 12, 1.170211, 158000}));
+
+// Every column the loader takes has a value in every month of the template (0 where no value is
+// sourced), so that a load never leaves a column of the month empty.
+TEST_F(SevkedilenSablonTest, EveryDefaultColumnHasAValueInEveryCalendarMonth) {
+  const db::Database sablon =
+      db::Database::open(s("sevkedilen"), sablonYolu(s("BORDRO.MDX")), db::OpenMode::ReadOnly);
+  for (const KopyaSutunu& k : VarsayilanSutunlari(true))
+    EXPECT_EQ(sablon.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 1 AND 12 AND %1 IS NOT NULL")
+                                .arg(db::quoteIdentifier(k.sutun)))
+                  .toInt(),
+              12)
+        << k.sutun.toStdString();
+  db::Database::close(s("sevkedilen"));
+}
 
 }  // namespace shipped
