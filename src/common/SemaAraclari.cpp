@@ -1,6 +1,7 @@
 #include "common/SemaAraclari.h"
 
 #include "common/Durum.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -317,7 +318,10 @@ void ResetTableFromTemplate(const Database& hedef, const QString& sablonDosyasi,
 
 void ResetTableFromTemplate(const QString& tablo) {
   const Durum& d = durum();
-  ResetTableFromTemplate(d.SabitDb, d.ProgramYolu + QStringLiteral("/SABIT.MDX"), tablo);
+  // Found as the database opener finds it; when there is none, the program folder's name makes
+  // the failure's message.
+  const std::optional<QString> sablon = genelmodule::SablonBul(QStringLiteral("SABIT.MDX"));
+  ResetTableFromTemplate(d.SabitDb, sablon.value_or(d.ProgramYolu + QStringLiteral("/SABIT.MDX")), tablo);
 }
 
 }  // namespace Module_Ortak

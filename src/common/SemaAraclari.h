@@ -115,7 +115,8 @@ void DropTable(const mvx::db::Database& db, const QString& tablo);
 // template, a table missing on either side).
 void ResetTableFromTemplate(const mvx::db::Database& hedef, const QString& sablonDosyasi,
                             const QString& tablo);
-// The same for the shared database durum().SabitDb and the template SABIT.MDX of the program folder.
+// The same for the shared database durum().SabitDb and the template SABIT.MDX, found as the
+// database opener finds it (genelmodule::SablonBul: the program folder, then the template folders).
 void ResetTableFromTemplate(const QString& tablo);
 
 // A field's size as the older engine reports it: a text's length, else its storage size

@@ -100,7 +100,9 @@ using TekrarSorusu = std::function<bool(const QString& neden)>;
 // Opens the payroll database of donem.KurumNo and the year of donem.CalismaYili as the connection
 // `baglanti` into donem.BordroDb, after running the data-check hook on it. When it is missing and
 // `olustur` holds, it is made (see above), with the duty-defaults hook and the constants of
-// January copied into months 2..donem.Ay when donem.Ay is above 1; without `olustur` a missing
+// January copied into months 2..donem.Ay when donem.Ay is above 1, and the data-check hook runs
+// once more when the database is in place, so that the copied months receive their year's
+// constants; without `olustur` a missing
 // database is reported. A failing step asks `tekrar` (no question: give up at once); giving up
 // throws VeritabaniAcmaHatasi with the last reason, donem.BordroDb is then not open and nothing of
 // a new database is left behind.

@@ -8,6 +8,7 @@
 #include "constants/SabitKopyaYardimci.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "schema/YillikSabitler.h"
 
 namespace Sabitler {
 
@@ -168,7 +169,7 @@ QList<KopyaSutunu> VarsayilanSutunlari(bool asgariUcretDahil) {
   return s;
 }
 
-VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Database& sabitDb, int ay,
+VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Database& sabitDb, int yil, int ay,
                                      bool asgariUcretDahil) {
   VarsayilanSonucu sonuc;
   const QString ayAdi = Module_Ortak::AyAdiGetir(ay);
@@ -234,10 +235,14 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
     hamYaz(bordroDb, QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), vergi, ay);
     if (!lojman.satirlar.empty()) hamYaz(bordroDb, QStringLiteral("Sabit_Lojman_Tazminatlari"), lojman, ay);
     if (!emekli.satirlar.empty()) hamYaz(bordroDb, QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), emekli, ay);
+    Sema::YillikSabitleriAyaYaz(bordroDb, yil, ay);
     is.commit();
     sonuc.yuklendi = true;
   } catch (const db::DbError& e) {
     sonuc.aciklama = e.userMessage();
+    return sonuc;
+  } catch (const std::exception& e) {  // the yearly data files
+    sonuc.aciklama = QString::fromUtf8(e.what());
     return sonuc;
   }
 
@@ -258,9 +263,10 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
       }
       bantlar = hamOku(sablon.db(), QStringLiteral("SozlesmeYilOranlari"), std::nullopt);
     }
-    // A template without bands brings no defaults: the bands in use are not wiped out.
+    // A template without bands (no value is known) brings no defaults: the bands in use are not
+    // wiped out, and the user is told so as a note.
     if (bantlar.satirlar.empty()) {
-      sonuc.aciklama = QStringLiteral(
+      sonuc.bilgi = QStringLiteral(
           "SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.");
       return sonuc;
     }

@@ -21,18 +21,23 @@ QList<KopyaSutunu> VarsayilanSutunlari(bool asgariUcretDahil);
 struct VarsayilanSonucu {
   bool yuklendi = false;                  // the month's row and bands were replaced
   bool sozlesmeBantlariYuklendi = false;  // the shared contract-pay bands were replaced
-  QString aciklama;                       // Turkish: why nothing (or not everything) was loaded
+  QString aciklama;  // Turkish: why nothing (or not everything) was loaded (a failure)
+  QString bilgi;     // Turkish: a note on what the templates do not give (no failure)
 };
 
-// Loads the defaults of month `ay`. Refuses, changing nothing, when BORDRO.MDX cannot be found or
-// opened or has no Sabit_Bilgiler row or no tax brackets for the month. Otherwise, in one unit of
-// work on `bordroDb`: the row of the month is added when missing and the default columns set;
-// the month's tax brackets are replaced by the template's; its housing and retirement-allowance
-// bands are replaced when the template has rows for the month (band values are copied as they
-// are, Null staying Null). Then, in one unit of work on `sabitDb`, the contract-pay bands are
-// replaced by the template's when SABIT.MDX has the table; when it has not, they are left and
-// `aciklama` says so.
-VarsayilanSonucu VarsayilanlariYukle(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int ay,
-                                     bool asgariUcretDahil);
+// Loads the defaults of month `ay` of the payroll database `bordroDb` of year `yil`. Refuses,
+// changing nothing, when BORDRO.MDX cannot be found or opened or has no Sabit_Bilgiler row or no
+// tax brackets for the month. Otherwise, in one unit of work on `bordroDb`: the row of the month
+// is added when missing and the default columns set; the month's tax brackets are replaced by the
+// template's; its housing and retirement-allowance bands are replaced when the template has rows
+// for the month (band values are copied as they are, Null staying Null); then the official
+// constants of `yil` (coefficients, minimum wages, limits and, where the year has them, the
+// brackets; Sema::YillikSabitleriAyaYaz) go over the template's values, so that a database of
+// another year than the template's gets its own year's figures. Then, in one unit of work on
+// `sabitDb`, the contract-pay bands are replaced by the template's when SABIT.MDX has rows for
+// them; a template whose table is empty (no value is known) leaves them, which `bilgi` says; a
+// missing template or table is a failure (`aciklama`).
+VarsayilanSonucu VarsayilanlariYukle(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int yil,
+                                     int ay, bool asgariUcretDahil);
 
 }  // namespace Sabitler

@@ -4,6 +4,7 @@
 
 #include "schema/BordroTabloAdlari.h"
 #include "schema/BordroAdimlari.h"
+#include "schema/Sablonlar.h"
 #include "schema/BordroAdimYardimci.h"
 
 #include "common/Okuyucular.h"
@@ -297,7 +298,7 @@ void SGKPrimOranlariAlanlari(KontrolBaglami& k) {
 
 void NakitFisiKalemleriniYenile(KontrolBaglami& k) {
   if (k.programYolu.isEmpty()) return;  // building the template itself: its lines are its own
-  const auto sablonYolu = mvx::io::findNoCase(k.programYolu, QStringLiteral("BORDRO.MDX"));
+  const auto sablonYolu = SablonBul(k.programYolu, QString::fromLatin1(kBordroSablonu));
   if (!sablonYolu) return;  // no template to take the lines from: the lines stay as they are
   // The template is read completely before anything changes here; a template without the
   // table leaves the voucher lines as they are.
@@ -326,6 +327,8 @@ void NakitFisiKalemleriniYenile(KontrolBaglami& k) {
       for (int i = 0; i < alanlar.size(); ++i) r << c.value(i);
       satirlar << r;
     }
+  // A template that carries no lines of these definitions gives nothing to replace them by.
+  if (satirlar.isEmpty()) return;
   const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(mvx::db::quoteIdentifier(kFisDetay), quoted.join(QLatin1Char(',')),
                                 QStringList(alanlar.size(), QStringLiteral("?")).join(QLatin1Char(',')));

@@ -63,9 +63,10 @@ void NakitFisiSosyalYardimAlani(KontrolBaglami& k);
 // Sabit_Bilgiler: the five SGK premium rates (defaults).
 void SGKPrimOranlariAlanlari(KontrolBaglami& k);
 // TBLNAKITFISIDETAY_2004: the lines of voucher definitions 5, 7, 8 and 9 replaced by those of
-// the template BORDRO.MDX of the program folder (copied by column name). The caller runs it once,
-// when the step that adds Per_SaglikPrimiKisi to Personel_EkDers ran. Without a template (or a
-// template without the table) the lines are left as they are and the reason is reported.
+// the template BORDRO.MDX (found as the database opener finds it; copied by column name). The
+// caller runs it once, when the step that adds Per_SaglikPrimiKisi to Personel_EkDers ran.
+// Without a template, or a template without the table or without lines of these definitions, the
+// lines are left as they are.
 void NakitFisiKalemleriniYenile(KontrolBaglami& k);
 // TBLNAKITFISIBASLIK_2004: bytKisaVadeliYasliliktaCiksin (default 1); Sabit_Bilgiler:
 // Sb_SGKKisaVadeliDevletEmekli.
@@ -100,12 +101,14 @@ void UcretsizIzinGSS5434Alani(KontrolBaglami& k);
 // set, the enforcement offices are seeded from this database (IcraDaireleriniAktar). Runs right
 // after YENI_EKDERS_ALANLARI_BORDRO, also from the year-end closing on the new year's database.
 void YENI_ALANLARI_BORDRO(KontrolBaglami& k);
-// The official constants of k.yil (2006..2025; other years get nothing): coefficients, minimum
-// wages, SGK day limits, additional-payment indicator, disability deductions and, for 2023 on,
-// the income-tax brackets of months 1..12 (the difference periods 13..22 keep theirs). Each
-// year's data set is written once per database (recorded in MVX_SEMA), so values a user typed
-// later are kept; the progress frame is told when a year's constants were written. Throws on
-// failure (nothing of the data set is then written).
+// The official constants of k.yil (2006..2025; other years get nothing) into every month row that
+// has not received them yet: coefficients, minimum wages, SGK day limits, additional-payment
+// indicator, disability deductions and, for 2023 on, the income-tax brackets of months 1..12 (the
+// difference periods 13..22 keep theirs). A month row receives them once (YillikSabitler.h), so
+// values a user typed later are kept, while a row that appears later (a copy of another month, a
+// row the defaults loader made) receives them at the next check or opening; the progress frame is
+// told when a year's constants were written. Throws on failure (nothing of the data set is then
+// written).
 void KATSAYILARI_YUKLE(KontrolBaglami& k);
 // Voucher definition 1 gains the base-salary lines 71 and 72 when it has no line 71.
 void TabanAyligiKalemleriEkle(KontrolBaglami& k);
@@ -123,18 +126,18 @@ void EkdersTanimTablosuOlustur(KontrolBaglami& k);
 void YENI_EKDERS_ALANLARI_BORDRO(KontrolBaglami& k);
 // Converts the old extra-lesson data of k.db into the current tables, month by month; writes new
 // definitions to the shared Ekders_Tanimlari of k.sabitDb. A month whose current tables already
-// hold extra-lesson rows (results, hours, programmes) is left as it is and named in k.rapor;
+// hold extra-lesson rows (results, hours, programmes) is left as it is and named in a note (k.notlar);
 // the other months are rebuilt. Returns the months converted.
 QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k);
 
 // The special transfer "Ek Ders Özel Aktarım": for each institution given, the working year's
 // database <programYolu>/<kurumNo>/<yil>/BORDRO.MDB gets the current extra-lesson tables and the
 // conversion of its old data (months that already hold extra-lesson data are kept). Asks the
-// user first through the message service and takes the version backup before it changes
-// anything; returns false when the user declined or the backup could not be made. The problems
-// of each database are appended to `rapor`.
+// user first through `soru` (its question's default is No; without `soru` nothing is done) and
+// takes the version backup before it changes anything; returns false when the user declined or
+// the backup could not be made. The problems and notes of each database are appended to `rapor`.
 bool EkDersOzelAktarim(const QString& programYolu, const mvx::db::Database& sabitDb, int yil,
-                       const QList<int>& kurumNolari, QStringList* rapor = nullptr);
+                       const QList<int>& kurumNolari, const SoruCevaplayici& soru, QStringList* rapor = nullptr);
 
 // Replaces the definitions of month `ay` of year `yil` in the shared Ekders_Tanimlari by the
 // standard set (detayli: 21 kinds by the public spending system, else the 6 plain kinds), sets the

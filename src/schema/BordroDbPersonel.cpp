@@ -108,7 +108,7 @@ void OzelKesintiAyi(KontrolBaglami& k, Yapi& y) {
     const int ay = qMax(1, sonCalismaAyi(y));
     const qint64 satir = y.calistir(QStringLiteral("UPDATE Personel_OzelKesinti SET Per_Ay = ?"), {ay});
     if (satir > 0)
-      k.rapor << QStringLiteral("Personel_OzelKesinti: ayı belli olmayan %1 özel kesinti satırı %2. aya "
+      k.notlar << QStringLiteral("Personel_OzelKesinti: ayı belli olmayan %1 özel kesinti satırı %2. aya "
                                 "yazıldı; lütfen kontrol ediniz.")
                      .arg(satir)
                      .arg(ay);

@@ -51,7 +51,7 @@ void PERSONEL_GENEL_OLUSTUR(KontrolBaglami& k, Yapi& y) {
       y.tabloAdiDegistir(kGecici, kPersonelGenel);
       y.indexOlustur(kPersonelGenel, anahtarIndeksi());
       is.commit();
-      k.rapor << QStringLiteral("Personel_Genel: yarıda kalmış bir yeniden oluşturma GECICI tablosundan "
+      k.notlar << QStringLiteral("Personel_Genel: yarıda kalmış bir yeniden oluşturma GECICI tablosundan "
                                 "tamamlandı.");
     }
     return;

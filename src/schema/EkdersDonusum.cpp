@@ -13,7 +13,6 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "common/VeritabaniAc.h"
-#include "platform/message/MessageService.h"
 
 #include <QHash>
 #include <QMap>
@@ -372,18 +371,18 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
     is.commit();
   }
   if (!korunan.isEmpty())
-    k.rapor << QStringLiteral("Ek ders bilgisi girilmiş aylar aktarılmadı, olduğu gibi bırakıldı: %1. ay.")
+    k.notlar << QStringLiteral("Ek ders bilgisi girilmiş aylar aktarılmadı, olduğu gibi bırakıldı: %1. ay.")
                    .arg(korunan.join(QStringLiteral(", ")));
   return donusen;
 }
 
 bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int yil,
-                       const QList<int>& kurumNolari, QStringList* rapor) {
-  if (!mvx::ui::askYesNo(QStringLiteral("Eski ek ders bilgileri yeni ek ders tablolarına aktarılacak.\n"
-                                        "Ek ders bilgisi girilmiş aylar değiştirilmeyecek; işlemden önce "
-                                        "yedek alınacak.\n\nDevam etmek istiyor musunuz?"),
-                         QStringLiteral("Ek Ders Özel Aktarım"), mvx::ui::Answer::No))
-    return false;
+                       const QList<int>& kurumNolari, const SoruCevaplayici& soru, QStringList* rapor) {
+  const KontrolSorusu onay{QStringLiteral("Eski ek ders bilgileri yeni ek ders tablolarına aktarılacak.\n"
+                                          "Ek ders bilgisi girilmiş aylar değiştirilmeyecek; işlemden önce "
+                                          "yedek alınacak.\n\nDevam etmek istiyor musunuz?"),
+                           QStringLiteral("Ek Ders Özel Aktarım"), false};
+  if (!(soru ? soru(onay) : onay.varsayilan)) return false;
   KontrolBaglami yedek;
   yedek.db = sabitDb;
   yedek.sabitDb = sabitDb;
@@ -396,6 +395,7 @@ bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int 
     const QString yol = KurumBordroYolu(programYolu, kurumNo, yil);
     if (yol.isEmpty()) continue;
     KontrolBaglami k;
+    k.soru = soru;
     k.dosya = yol;
     k.yil = yil;
     k.kurumNo = kurumNo;
@@ -412,7 +412,7 @@ bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int 
       k.rapor << e.userMessage();
     }
     if (rapor)
-      for (const QString& s : k.rapor) *rapor << QStringLiteral("%1 / %2: %3").arg(kurumNo).arg(yil).arg(s);
+      for (const QString& s : k.rapor + k.notlar) *rapor << QStringLiteral("%1 / %2: %3").arg(kurumNo).arg(yil).arg(s);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "schema/SabitDbYardimci.h"
+#include "schema/Sablonlar.h"
 #include "schema/VeriYukle.h"
 
 #include <QDir>
@@ -45,8 +46,8 @@ bool kodVar(const mvx::db::Database& db, const QString& tablo, const QVariant& k
   return mvx::db::Table(db, tablo).seek(QStringLiteral("INX"), {kod}).has_value();
 }
 
-// The rows of the template SABIT.MDX of the program folder (opened read-only for the copy),
-// limited to the columns the target table has too.
+// The rows of the template SABIT.MDX (found as the database opener finds it; opened read-only for
+// the copy), limited to the columns the target table has too.
 struct SablonSatirlari {
   QStringList sutunlar;
   QList<QVariantList> satirlar;
@@ -54,9 +55,12 @@ struct SablonSatirlari {
 
 std::optional<SablonSatirlari> sablonuOku(const QString& programYolu, const QString& tablo,
                                           const mvx::db::TableInfo& hedef) {
-  const QString yol = QDir(programYolu).filePath(QStringLiteral("SABIT.MDX"));
-  if (!QFileInfo::exists(yol))
-    throw VeriYukleHatasi(QStringLiteral("Şablon dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(yol)));
+  const QString ad = QString::fromLatin1(kSabitSablonu);
+  const std::optional<QString> bulunan = SablonBul(programYolu, ad);
+  if (!bulunan)
+    throw VeriYukleHatasi(
+        QStringLiteral("Şablon dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(QDir(programYolu).filePath(ad))));
+  const QString yol = *bulunan;
   const QString baglanti = QStringLiteral("mvx_sablon_") + QUuid::createUuid().toString(QUuid::Id128);
   struct Kapat {
     QString ad;

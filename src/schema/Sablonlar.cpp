@@ -1,10 +1,13 @@
 #include "schema/Sablonlar.h"
 
+#include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
+#include "platform/io/FileSystem.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Sema {
 
@@ -14,6 +17,8 @@ struct Sablon {
   const char* dosya;
   void (*temel)(const mvx::db::Database&);
   void (*kontrol)(KontrolBaglami&);
+  void (*kontroldenOnce)(const mvx::db::Database&) = nullptr;   // default rows the steps complete
+  void (*kontroldenSonra)(const mvx::db::Database&) = nullptr;  // default rows of the final layout
 };
 
 // Builds one template; with `acikKalsin` the finished file stays open under the returned handle.
@@ -32,8 +37,10 @@ mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db:
     k.db = mvx::db::Database::open(baglanti, gecici, mvx::db::OpenMode::Create);
     k.sabitDb = sabitDb.isOpen() ? sabitDb : k.db;
     s.temel(k.db);
+    if (s.kontroldenOnce) s.kontroldenOnce(k.db);
   });
   if (k.rapor.isEmpty()) Adim(k, ad, [&] { s.kontrol(k); });
+  if (k.rapor.isEmpty() && s.kontroldenSonra) Adim(k, ad, [&] { s.kontroldenSonra(k.db); });
   if (k.rapor.isEmpty())
     Adim(k, ad, [&] {
       SurumKaydet(k.db);
@@ -59,10 +66,22 @@ QStringList SablonlariOlustur(const QString& klasor) {
   // SABIT.MDX first: the steps of a payroll database read the shared tables.
   const mvx::db::Database sabit = olustur(
       klasor, {kSabitSablonu, &SabitDbTemelTablolar, &SabitDbKontrol}, {}, true, sorunlar);
-  olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol}, sabit, false, sorunlar);
+  olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol, &BordroSablonAylari, &BordroSablonVerileri},
+          sabit, false, sorunlar);
   olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar);
   if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
   return sorunlar;
+}
+
+std::optional<QString> SablonBul(const QString& programYolu, const QString& ad) {
+  QStringList klasorler;
+  if (!programYolu.isEmpty()) klasorler << programYolu;
+  klasorler += genelmodule::SablonKlasorleri();
+  for (const QString& klasor : klasorler) {
+    if (klasor.isEmpty()) continue;
+    if (auto yol = mvx::io::findNoCase(klasor, ad); yol && QFileInfo(*yol).isFile()) return yol;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Sema

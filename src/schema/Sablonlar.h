@@ -3,8 +3,11 @@
 // empty database that receives its base tables, goes through the data check's steps as a first
 // installation (which loads the default rows) and records the schema version.
 
+#include "platform/db/Database.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Sema {
 
@@ -12,9 +15,25 @@ inline constexpr const char* kSabitSablonu = "SABIT.MDX";
 inline constexpr const char* kBordroSablonu = "BORDRO.MDX";
 inline constexpr const char* kRaporSablonu = "Rapor.mdx";
 
+// BORDRO.MDX carries the monthly constants of months 1..12 (data/bordro/Sabit_Bilgiler.csv, the
+// first half's values in 1..6, the second half's in 7..12, with the official constants of their
+// year), that year's income-tax brackets, the seven retirement-allowance bands, the five standard
+// allowance items and the indicator table in each of these months. The month rows are made before
+// the check's steps run (BordroSablonAylari), so that the steps give them their defaults as they
+// give an older database's rows; their values are written after the steps (BordroSablonVerileri).
+// Each throws (VeriYukleHatasi, mvx::db::DbError) when a file or a value is wrong.
+void BordroSablonAylari(const mvx::db::Database& hedef);
+void BordroSablonVerileri(const mvx::db::Database& hedef);
+
 // Builds the three templates in `klasor` (which must exist). Each is written under a temporary
 // name and replaces an older one only when it is complete. Returns what could not be done, one
 // line each ("<template>: <reason>"); empty when all three were built.
 QStringList SablonlariOlustur(const QString& klasor);
+
+// The template file `ad` (kSabitSablonu, kBordroSablonu) as the database opener finds it
+// (genelmodule::SablonBul): in the program folder `programYolu`, then in the template folders of
+// genelmodule::SablonKlasorleri() (MVX_SABLON_KLASORU, the installed data folder, the build tree);
+// letter case of the name ignored. std::nullopt when there is none.
+std::optional<QString> SablonBul(const QString& programYolu, const QString& ad);
 
 }  // namespace Sema

@@ -12,7 +12,10 @@
 #include "schema/Yedekleme.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
+#include <memory>
 
 namespace Sema {
 
@@ -20,7 +23,7 @@ namespace {
 
 QString hataMetni(const std::exception& e) {
   if (const auto* db = dynamic_cast<const mvx::db::DbError*>(&e)) return db->userMessage();
-  return QString::fromLocal8Bit(e.what());
+  return QString::fromUtf8(e.what());
 }
 
 QString dosyaAdi(const QString& yol) { return QDir::toNativeSeparators(yol); }
@@ -48,6 +51,7 @@ VeritabaniRaporu kontrolEt(KontrolBaglami& k, VeritabaniTuru tur,
     r.yeniSurum = r.eskiSurum;
   }
   r.sorunlar = k.rapor;
+  r.notlar = k.notlar;
   return r;
 }
 
@@ -63,6 +67,7 @@ VeritabaniRaporu dosyayiKontrolEt(const QString& dosya, VeritabaniTuru tur, int 
   k.kurumNo = kurumNo;
   k.programYolu = a.programYolu;
   k.sabitDb = a.sabitDb;
+  k.soru = a.soru;
   if (yenile) k.ilerleme = [&yenile](int, const QString&) { yenile(); };
   try {
     k.db = mvx::db::Database::open(kBaglanti, dosya);
@@ -78,6 +83,23 @@ VeritabaniRaporu dosyayiKontrolEt(const QString& dosya, VeritabaniTuru tur, int 
   VeritabaniRaporu r = kontrolEt(k, tur, adimlar);
   mvx::db::Database::close(kBaglanti);
   return r;
+}
+
+// The lock of the data check in the program folder: taken at once when free, else waited for
+// while the progress frame says why. Without a program folder, or when the lock file cannot be
+// made at all (a read-only folder), the check runs without it: nothing is gained by stopping it.
+std::unique_ptr<QLockFile> kilitAl(const VeriKontroluAyarlari& a) {
+  if (a.programYolu.isEmpty() || !QFileInfo(a.programYolu).isDir()) return nullptr;
+  auto kilit = std::make_unique<QLockFile>(QDir(a.programYolu).filePath(QString::fromLatin1(kVeriKontroluKilidi)));
+  kilit->setStaleLockTime(kKilitEskimeSuresi);
+  bool bildirildi = false;
+  while (!kilit->tryLock(bildirildi ? 250 : 0)) {
+    if (kilit->error() != QLockFile::LockFailedError) return nullptr;
+    // Told every round: the caller repaints its frame, so the program stays responsive.
+    if (a.ilerleme) a.ilerleme(kBaskaKullaniciGuncelliyor, QString());
+    bildirildi = true;
+  }
+  return kilit;
 }
 
 }  // namespace
@@ -107,8 +129,17 @@ QStringList VeriKontroluSonucu::sorunlar() const {
   return satirlar;
 }
 
+QStringList VeriKontroluSonucu::notlar() const {
+  QStringList satirlar;
+  for (const VeritabaniRaporu& r : veritabanlari)
+    for (const QString& s : r.notlar) satirlar << dosyaAdi(r.dosya) + QStringLiteral(": ") + s;
+  return satirlar;
+}
+
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolAdimlari& adimlar) {
   VeriKontroluSonucu sonuc;
+  // Held until the check ends, whichever way it ends.
+  const std::unique_ptr<QLockFile> kilit = kilitAl(a);
   QString okulSatiri, yilSatiri;
   const auto goster = [&] {
     if (a.ilerleme) a.ilerleme(okulSatiri, yilSatiri);
@@ -122,6 +153,7 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolA
     k.sabitDb = a.sabitDb;
     k.dosya = a.sabitDb.isOpen() ? a.sabitDb.filePath() : a.programYolu + QStringLiteral("/SABIT.MDB");
     k.programYolu = a.programYolu;
+    k.soru = a.soru;
     k.ilerleme = [&](int, const QString&) { goster(); };
     sonuc.veritabanlari << kontrolEt(k, VeritabaniTuru::Sabit, adimlar.sabit);
   }

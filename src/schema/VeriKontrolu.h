@@ -7,9 +7,11 @@
 // Every step is repeatable: it tests whether its change is already in place and changes nothing
 // when it is. A step that changes several rows or rebuilds a table does so in one unit of work.
 // A step that fails is reported (KontrolBaglami::rapor) and the check goes on; nothing here ends
-// the program. Each database records the schema version it was brought to (SemaSurumu.h); the
-// version is written only when its check ran without a failure, so a failed check is retried the
-// next time.
+// the program and nothing here shows a message: what the user must read (the failures and the
+// notes) and what the user must answer (the questions) go to the caller, who shows and asks them.
+// Each database records the schema version it was brought to (SemaSurumu.h); the version is
+// written only when its check ran without a failure (notes do not count), so a failed check is
+// retried the next time.
 
 #include "platform/db/Database.h"
 
@@ -19,6 +21,17 @@
 #include <functional>
 
 namespace Sema {
+
+// A question a step asks before it acts (a Yes/No question).
+struct KontrolSorusu {
+  QString metin;
+  QString baslik;
+  bool varsayilan = false;  // the preselected answer; also the answer when nobody can be asked
+};
+// Asks the user a question and returns the answer (true for Yes). The caller supplies it: the
+// login's data-check frame asks through the message service, the template builder has nobody to
+// ask and leaves it empty (every question then takes its default answer).
+using SoruCevaplayici = std::function<bool(const KontrolSorusu&)>;
 
 // Everything one database's check needs. The steps read the program state they need from here,
 // never from the login's working year: dated corrections key on `yil`, the year of the database.
@@ -32,7 +45,9 @@ struct KontrolBaglami {
                              // a template (no backups, no grid files, no other files)
   mvx::db::Database sabitDb; // the shared database (for a payroll database's steps that read the
                              // shared tables); equals `db` while the shared database is checked
-  QStringList rapor;         // what could not be done, one Turkish line each
+  QStringList rapor;         // what could not be done (failures), one Turkish line each
+  QStringList notlar;        // what the user should know (a note is no failure), one line each
+  SoruCevaplayici soru;      // optional: asks the user (see SoruCevaplayici)
   std::function<void(int yuzde, const QString& adim)> ilerleme;  // optional, may be empty
   bool ilkKurulum = false;   // building a template from an empty file
 
@@ -40,6 +55,8 @@ struct KontrolBaglami {
   void bildir(int yuzde, const QString& adim) const {
     if (ilerleme) ilerleme(yuzde, adim);
   }
+  // Asks `s` through `soru`; without one, the question takes its default answer.
+  bool sor(const KontrolSorusu& s) const { return soru ? soru(s) : s.varsayilan; }
 };
 
 // Runs one step; an exception it throws is caught and reported in k.rapor as
@@ -63,7 +80,7 @@ void BordroTemelTablolar(const mvx::db::Database& db);
 // Both pack the program folder, uncompressed, into "BORDRO.ZIP" of a new run folder
 // VERSIYON_YEDEK/<version folder>/BORDRO_yyyyMMdd_hhmmss (never the backups folder itself), in
 // process: no archiver program is run. They return false when the backup could
-// not be made; the reason is in k.rapor and the user has been told: the caller then leaves its
+// not be made; the reason is in k.rapor (the caller shows it): the caller then leaves its
 // conversion undone (it runs at the next check). Not to be called inside a unit of work.
 // With an empty programYolu (template building) there is nothing to back up: true.
 
@@ -88,6 +105,7 @@ struct VeritabaniRaporu {
   int eskiSurum = 0;       // schema version recorded before the check (0: none)
   int yeniSurum = 0;       // recorded after it (unchanged when the check failed)
   QStringList sorunlar;    // what could not be done; empty when the check ran through
+  QStringList notlar;      // notes for the user; they are no failure
   bool basarili() const { return sorunlar.isEmpty(); }
 };
 
@@ -96,6 +114,8 @@ struct VeriKontroluSonucu {
   bool basarili() const;
   // Every problem, each line prefixed with the database it belongs to; empty when none.
   QStringList sorunlar() const;
+  // Every note, prefixed the same way; empty when none.
+  QStringList notlar() const;
 };
 
 // Progress for the frame "DOSYA YAPILARI KONTROL EDİLİYOR.": the institution line
@@ -108,7 +128,16 @@ struct VeriKontroluAyarlari {
   mvx::db::Database sabitDb;   // the shared database, open
   int calismaYili = 0;         // working year of the login: payroll databases 2004..calismaYili
   IlerlemeBildirimi ilerleme;  // optional
+  SoruCevaplayici soru;        // optional: asks the steps' questions
 };
+
+// Shown on the progress frame (as the institution line) while the check waits for another
+// program that checks the same program folder.
+inline const QString kBaskaKullaniciGuncelliyor = QStringLiteral("başka bir kullanıcı dosyaları güncelliyor");
+// The lock file of the data check in the program folder.
+inline constexpr const char* kVeriKontroluKilidi = "veri_kontrolu.lock";
+// A lock of another computer older than this (ms) is taken for one its program left behind.
+inline constexpr int kKilitEskimeSuresi = 60 * 60 * 1000;
 
 // The checks the driver runs on each kind of database. The program runs GercekAdimlar(); tests
 // give their own to watch the order and to make a database fail.
@@ -125,6 +154,13 @@ KontrolAdimlari GercekAdimlar();
 // of Okullar (OkulNo order) and each year from 2004 to the working year that has one. A database that cannot
 // be opened or checked is reported and the check goes on with the next. Each database whose
 // check ran through records the program's schema version.
+//
+// Two programs never check one program folder at the same time: the check holds the lock file
+// kVeriKontroluKilidi of the program folder for its whole run. A second program waits until the
+// first is done, telling its progress frame kBaskaKullaniciGuncelliyor meanwhile, and then runs
+// its own check, in which every step finds its work done. A lock left by a program that ended
+// without releasing it (on this computer) is taken over at once; one of another computer after
+// kKilitEskimeSuresi.
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar);
 VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar,
                                    const KontrolAdimlari& adimlar);
@@ -132,7 +168,9 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar,
 // The check run when a payroll database is opened: when the schema version recorded in it is
 // older than the program's, the database goes through the payroll check (and its version is
 // recorded when the check ran through). Returns the report; nothing to do gives an empty,
-// successful report (eskiSurum == yeniSurum).
+// successful report (eskiSurum == yeniSurum). The program's own variant also writes the yearly
+// constants into month rows that have not received them yet (YillikSabitler.h), which a
+// database of the current version still needs after a copy or a new month row.
 VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int yil, int kurumNo,
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb);

@@ -2,6 +2,8 @@
 // which gives its own steps (the driver's tests) does not link the whole schema code.
 #include "schema/VeriKontrolu.h"
 
+#include "schema/BordroAdimlari.h"
+#include "schema/SemaSurumu.h"
 
 namespace Sema {
 
@@ -14,7 +16,22 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& ayarlar) {
 VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int yil, int kurumNo,
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb) {
-  return BordroDbAcilisKontrolu(bordroDb, yil, kurumNo, programYolu, sabitDb, &BordroDbKontrol);
+  VeritabaniRaporu r = BordroDbAcilisKontrolu(bordroDb, yil, kurumNo, programYolu, sabitDb, &BordroDbKontrol);
+  // A database of the current version had no check; month rows that appeared since its last
+  // one (a new database's template rows, a copied month) still wait for the year's constants.
+  if (r.basarili() && r.eskiSurum >= kSemaSurumu) {
+    KontrolBaglami k;
+    k.db = bordroDb;
+    k.dosya = bordroDb.filePath();
+    k.yil = yil;
+    k.kurumNo = kurumNo;
+    k.programYolu = programYolu;
+    k.sabitDb = sabitDb;
+    Adim(k, QStringLiteral("YENI_ALANLARI_BORDRO / KATSAYILARI_YUKLE"), [&] { KATSAYILARI_YUKLE(k); });
+    r.sorunlar << k.rapor;
+    r.notlar << k.notlar;
+  }
+  return r;
 }
 
 }  // namespace Sema

@@ -33,8 +33,10 @@ QString yerTarifi(const CsvTablo& veri, int satirNo, const QString& sutun) {
   return QStringLiteral("%1, satır %2, sütun %3").arg(veri.dosya).arg(satirNo).arg(sutun);
 }
 
+}  // namespace
+
 // One field converted to the column's type; a null QVariant for NULL.
-QVariant donustur(const QString& alan, const mvx::db::ColumnInfo& sutun, const CsvTablo& veri,
+QVariant CsvDegeri(const QString& alan, const mvx::db::ColumnInfo& sutun, const CsvTablo& veri,
                   int satirNo) {
   if (alan.isNull()) return QVariant();
   const auto sayiDegil = [&] {
@@ -92,8 +94,6 @@ QVariant donustur(const QString& alan, const mvx::db::ColumnInfo& sutun, const C
   }
   return deger;
 }
-
-}  // namespace
 
 QString VarsayilanVeriKlasoru() {
   if (!ayarlananKlasor().isEmpty()) return ayarlananKlasor();
@@ -231,11 +231,47 @@ int CsvYukle(const Database& db, const QString& tablo, const CsvTablo& veri, Yuk
   for (const CsvTablo::Satir& satir : veri.satirlar) {
     mvx::db::Params p;
     for (int i = 0; i < sutunlar.size(); ++i)
-      p.add(donustur(satir.alanlar.at(i), *sutunlar.at(i), veri, satir.satirNo));
+      p.add(CsvDegeri(satir.alanlar.at(i), *sutunlar.at(i), veri, satir.satirNo));
     db.execute(ekle, p);
   }
   is.commit();
   return int(veri.satirlar.size());
+}
+
+int CsvAylaraYukle(const Database& db, const QString& tablo, const CsvTablo& veri, const QList<int>& aylar) {
+  const auto tanim = mvx::db::readTable(db, tablo);
+  if (!tanim) hata(QStringLiteral("%1: %2 tablosu yok.").arg(veri.dosya, tablo));
+  const mvx::db::ColumnInfo* ay = tanim->column(QStringLiteral("Sb_Ay"));
+  if (!ay) hata(QStringLiteral("%1: %2 tablosunda Sb_Ay sütunu yok.").arg(veri.dosya, tablo));
+
+  QList<const mvx::db::ColumnInfo*> sutunlar;
+  QStringList adlar{mvx::db::quoteIdentifier(ay->name)}, yerTutucular{QStringLiteral("?")};
+  for (const QString& ad : veri.sutunlar) {
+    const mvx::db::ColumnInfo* sutun = tanim->column(ad);
+    if (!sutun) hata(QStringLiteral("%1: %2 tablosunda %3 sütunu yok.").arg(veri.dosya, tablo, ad));
+    if (sutun == ay) hata(QStringLiteral("%1: Sb_Ay sütunu dosyada olmamalı; ay her ay için verilir.").arg(veri.dosya));
+    sutunlar << sutun;
+    adlar << mvx::db::quoteIdentifier(sutun->name);
+    yerTutucular << QStringLiteral("?");
+  }
+  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(mvx::db::quoteIdentifier(tanim->name), adlar.join(u','), yerTutucular.join(u','));
+  // Every value is converted before anything is written.
+  QList<QVariantList> satirlar;
+  for (const CsvTablo::Satir& satir : veri.satirlar) {
+    QVariantList v;
+    for (int i = 0; i < sutunlar.size(); ++i) v << CsvDegeri(satir.alanlar.at(i), *sutunlar.at(i), veri, satir.satirNo);
+    satirlar << v;
+  }
+  mvx::db::UnitOfWork is(db);
+  int yazilan = 0;
+  for (int a : aylar)
+    for (const QVariantList& v : satirlar) {
+      db.execute(ekle, mvx::db::Params::fromList(QVariantList{a} + v));
+      ++yazilan;
+    }
+  is.commit();
+  return yazilan;
 }
 
 }  // namespace Sema

@@ -23,6 +23,10 @@
 #include <QVariant>
 #include <stdexcept>
 
+namespace mvx::db {
+struct ColumnInfo;
+}
+
 namespace Sema {
 
 // A load that could not be done; what() and mesaj() carry the Turkish reason (UTF-8 in what()).
@@ -76,5 +80,17 @@ int CsvYukle(const mvx::db::Database& db, const QString& tablo, const QString& d
 // The same for a table already read.
 int CsvYukle(const mvx::db::Database& db, const QString& tablo, const CsvTablo& veri,
              YuklemeKipi kip = YuklemeKipi::Ekle);
+
+// Loads the rows of a file that has no month column into each month of `aylar`: every row is
+// added once per month, with the table's column Sb_Ay set to the month (rows for those months
+// are added to what the table holds). Checked and converted as CsvYukle does, in one unit of
+// work. Returns the number of rows written.
+int CsvAylaraYukle(const mvx::db::Database& db, const QString& tablo, const CsvTablo& veri,
+                   const QList<int>& aylar);
+
+// One field of a file converted to the type of the column `sutun` (a null QVariant for an
+// unquoted empty field); throws VeriYukleHatasi naming the file, line and column when it does
+// not convert or fit.
+QVariant CsvDegeri(const QString& alan, const mvx::db::ColumnInfo& sutun, const CsvTablo& veri, int satirNo);
 
 }  // namespace Sema

@@ -1,7 +1,6 @@
 #include "schema/Yedekleme.h"
 
 #include "platform/io/FileSystem.h"
-#include "platform/message/MessageService.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -129,8 +128,7 @@ bool YedekAl(KontrolBaglami& k, const QString& surumKlasoru, bool sabitDbKopyala
         QStringLiteral("Güncelleme öncesi yedek alınamadı; bu dönüştürme yapılmadı ve bir sonraki "
                        "veri kontrolünde yeniden denenecek.\n%1")
             .arg(neden);
-    k.rapor << mesaj;
-    if (!k.ilkKurulum) mvx::ui::warning(mesaj);
+    k.rapor << mesaj;  // the caller shows it with the check's other failures
     return false;
   };
   // The archive reads the database files from disk: they must hold committed work only.

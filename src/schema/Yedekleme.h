@@ -27,8 +27,8 @@ bool KlasoruArsivle(const QString& klasor, const QString& arsiv, const QStringLi
                     QString* hata);
 
 // Makes the backup for the check `k` into a new run folder under VERSIYON_YEDEK/<surumKlasoru>,
-// the archive leaving out the top-level folders `haric`. On failure reports in k.rapor, tells the
-// user (not while building a template) and returns false.
+// the archive leaving out the top-level folders `haric`. On failure reports in k.rapor (which the
+// caller shows) and returns false.
 bool YedekAl(KontrolBaglami& k, const QString& surumKlasoru, bool sabitDbKopyala,
              const QStringList& haric);
 

@@ -7,9 +7,12 @@
 #include "schema/SabitDb.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriYukle.h"
+#include "schema/YillikSabitler.h"
 
 #include "common/Durum.h"
 #include "platform/db/UnitOfWork.h"
+
+#include <optional>
 
 namespace Sema {
 
@@ -23,14 +26,15 @@ namespace {
 using namespace tablo;
 
 
-// Raised when the yearly data files change, so that a database gets a corrected data set once.
+// Raised when the yearly data files change, so that every month row gets the corrected data set
+// once.
 constexpr int kYillikVeriSurumu = 1;
+// The years the yearly data files hold constants for.
+constexpr int kIlkSabitYili = 2006;
+constexpr int kSonSabitYili = 2025;
 const QString kAsgariIstisnaAnahtari = QStringLiteral("AsgariIstisnaDuzelt");
 const QString kBekliyor = QStringLiteral("Bekliyor");
-
-QString YillikAnahtar(int yil) {
-  return QStringLiteral("YillikSabitler%1.%2").arg(yil).arg(kYillikVeriSurumu);
-}
+const QString kIsaretTablosu = QStringLiteral("MVX_YILLIK_SABIT");
 
 // Adds a Currency column; `sifirla`: a new column starts at 0 in every existing row.
 bool ParaAlani(const mvx::db::Database& db, const QString& tablo, const QString& alan, bool sifirla = true) {
@@ -127,52 +131,211 @@ void TabanAyligiKalemleriEkle(KontrolBaglami& k) {
 }
 
 void KATSAYILARI_YUKLE(KontrolBaglami& k) {
-  const auto& db = k.db;
-  const QString anahtar = YillikAnahtar(k.yil);
-  if (k.yil < 2006 || BirKezYapildi(db, anahtar)) return;
+  if (!YillikSabitleriUygula(k.db, k.yil).isEmpty())
+    k.bildir(100, QStringLiteral("%1 yılının katsayıları, asgari ücret ve sınır değerleri yazıldı.").arg(k.yil));
+}
 
+// ---- the yearly constants, month by month -----------------------------------------------------
+
+namespace {
+
+// One year's data set, read from the data files.
+struct YilVerisi {
+  struct Deger {
+    QString alan;
+    std::optional<double> ilk, ikinci;  // first half (months 1..6), second half (7..22)
+  };
+  struct Dilim {
+    double baslangic, bitis, yuzde;
+  };
+  QList<Deger> degerler;
+  QList<Dilim> dilimler;  // in the file's order (ascending)
+};
+
+YilVerisi yilVerisi(int yil) {
+  YilVerisi v;
+  if (yil < kIlkSabitYili || yil > kSonSabitYili) return v;
   const CsvTablo sabitler = CsvOku(QStringLiteral("bordro/yillik_sabitler.csv"));
   const CsvTablo dilimler = CsvOku(QStringLiteral("bordro/gelir_vergisi_dilimleri.csv"));
-  const QString yil = QString::number(k.yil);
+  const QString yilMetni = QString::number(yil);
   const int sYil = Sutun(sabitler, "Yil"), sAlan = Sutun(sabitler, "Alan"),
             sIlk = Sutun(sabitler, "IlkYari"), sIkinci = Sutun(sabitler, "IkinciYari");
+  const auto yari = [&](const QString& metin, int satirNo) -> std::optional<double> {
+    if (metin.trimmed().isEmpty()) return std::nullopt;  // this half keeps the database's own value
+    return Sayi(metin, sabitler, satirNo);
+  };
+  for (const auto& s : sabitler.satirlar) {
+    if (s.alanlar.value(sYil).trimmed() != yilMetni) continue;
+    v.degerler.append({s.alanlar.value(sAlan).trimmed(), yari(s.alanlar.value(sIlk), s.satirNo),
+                       yari(s.alanlar.value(sIkinci), s.satirNo)});
+  }
   const int dYil = Sutun(dilimler, "Yil"), dBas = Sutun(dilimler, "Baslangic"),
             dBit = Sutun(dilimler, "Bitis"), dYuzde = Sutun(dilimler, "Yuzde");
-
-  struct Dilim { double baslangic, bitis, yuzde; };
-  QList<Dilim> yilinDilimleri;
   for (const auto& s : dilimler.satirlar)
-    if (s.alanlar.value(dYil).trimmed() == yil)
-      yilinDilimleri.append({Sayi(s.alanlar.value(dBas), dilimler, s.satirNo),
-                             Sayi(s.alanlar.value(dBit), dilimler, s.satirNo),
-                             Sayi(s.alanlar.value(dYuzde), dilimler, s.satirNo)});
-  bool yilVar = !yilinDilimleri.isEmpty();
-
-  UnitOfWork is(db);
-  for (const auto& s : sabitler.satirlar) {
-    if (s.alanlar.value(sYil).trimmed() != yil) continue;
-    yilVar = true;
-    // The column named by the file is checked against the table before it goes into SQL (Ata).
-    const QString alan = s.alanlar.value(sAlan).trimmed();
-    const QString ilk = s.alanlar.value(sIlk), ikinci = s.alanlar.value(sIkinci);
-    if (!ilk.trimmed().isEmpty()) Ata(db, kSabit, alan, Sayi(ilk, sabitler, s.satirNo), QStringLiteral("Sb_Ay<7"));
-    if (!ikinci.trimmed().isEmpty())
-      Ata(db, kSabit, alan, Sayi(ikinci, sabitler, s.satirNo), QStringLiteral("Sb_Ay>6"));
-  }
-  if (!yilVar) return;  // a year without official constants: nothing written, nothing recorded
-  if (!yilinDilimleri.isEmpty()) {
-    // Months 1..12 only: the difference periods 13..22 keep their brackets.
-    const QString t = mvx::db::checkedTable(db, kDilimler);
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay BETWEEN 1 AND 12").arg(t));
-    const QString ekle =
-        QStringLiteral("INSERT INTO %1 (Sb_Ay, Sb_Baslangic, Sb_Bitis, Sb_Yuzde) VALUES (?, ?, ?, ?)").arg(t);
-    for (int ay = 1; ay <= 12; ++ay)
-      for (const Dilim& d : yilinDilimleri) db.execute(ekle, {ay, d.baslangic, d.bitis, d.yuzde});
-  }
-  BirKezKaydet(db, anahtar);
-  is.commit();
-  k.bildir(100, QStringLiteral("%1 yılının katsayıları, asgari ücret ve sınır değerleri yazıldı.").arg(k.yil));
+    if (s.alanlar.value(dYil).trimmed() == yilMetni)
+      v.dilimler.append({Sayi(s.alanlar.value(dBas), dilimler, s.satirNo),
+                         Sayi(s.alanlar.value(dBit), dilimler, s.satirNo),
+                         Sayi(s.alanlar.value(dYuzde), dilimler, s.satirNo)});
+  return v;
 }
+
+QString isaretDegeri(int yil) { return QStringLiteral("%1.%2").arg(yil).arg(kYillikVeriSurumu); }
+
+// The month rows of Sabit_Bilgiler, ascending.
+QList<int> aySatirlari(const mvx::db::Database& db) {
+  QList<int> aylar;
+  for (auto c = db.query(QStringLiteral("SELECT DISTINCT Sb_Ay FROM %1 WHERE Sb_Ay BETWEEN 1 AND 22 ORDER BY 1")
+                             .arg(mvx::db::checkedTable(db, kSabit)));
+       c.next();)
+    aylar << c.value(0).toInt();
+  return aylar;
+}
+
+QList<int> isaretliAylar(const mvx::db::Database& db, int yil) {
+  QList<int> aylar;
+  if (!mvx::db::tableExists(db, kIsaretTablosu)) return aylar;
+  for (auto c = db.query(QStringLiteral("SELECT Sb_Ay FROM MVX_YILLIK_SABIT WHERE Veri = ? ORDER BY Sb_Ay"),
+                         {isaretDegeri(yil)});
+       c.next();)
+    aylar << c.value(0).toInt();
+  return aylar;
+}
+
+// The marks' table and the triggers that forget a month's mark with its row. The triggers are
+// made again when missing: a rebuild of Sabit_Bilgiler drops them with the old table.
+void isaretleriHazirla(const mvx::db::Database& db) {
+  if (!mvx::db::tableExists(db, kIsaretTablosu)) {
+    mvx::db::IndexDef anahtar;
+    anahtar.name = QStringLiteral("PrimaryKey");
+    anahtar.fields = {{QStringLiteral("Sb_Ay"), false}};
+    anahtar.primary = anahtar.unique = anahtar.required = true;
+    mvx::db::createTable(db, {kIsaretTablosu,
+                              {{QStringLiteral("Sb_Ay"), ColumnType::Short},
+                               {QStringLiteral("Veri"), ColumnType::Text, 20}},
+                              {anahtar}});
+  }
+  const QString sabit = mvx::db::checkedTable(db, kSabit);
+  db.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_SIL AFTER DELETE ON %1 "
+                            "BEGIN DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay = OLD.Sb_Ay; END")
+                 .arg(sabit));
+  db.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_AY AFTER UPDATE OF Sb_Ay ON %1 "
+                            "BEGIN DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay IN (OLD.Sb_Ay, NEW.Sb_Ay); END")
+                 .arg(sabit));
+}
+
+// Writes the data set into the months `aylar` (rows that exist), in the caller's unit of work.
+void aylaraYaz(const mvx::db::Database& db, const YilVerisi& veri, const QList<int>& aylar) {
+  // Every column named by the file is checked against the table before it goes into SQL.
+  QList<std::pair<QString, const YilVerisi::Deger*>> sutunlar;
+  for (const YilVerisi::Deger& d : veri.degerler) sutunlar.append({mvx::db::checkedColumn(db, kSabit, d.alan), &d});
+  const QString sabit = mvx::db::checkedTable(db, kSabit);
+  for (int ay : aylar) {
+    QStringList atamalar;
+    mvx::db::Params p;
+    for (const auto& [ad, d] : sutunlar) {
+      const std::optional<double>& deger = ay < 7 ? d->ilk : d->ikinci;
+      if (!deger) continue;
+      atamalar << ad + QStringLiteral(" = ?");
+      p.add(*deger);
+    }
+    if (atamalar.isEmpty()) continue;
+    p.add(ay);
+    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Sb_Ay = ?").arg(sabit, atamalar.join(QStringLiteral(", "))), p);
+  }
+  if (veri.dilimler.isEmpty()) return;
+  // Months 1..12 only: the difference periods keep their brackets.
+  const QString t = mvx::db::checkedTable(db, kDilimler);
+  const bool sira = mvx::db::columnExists(db, kDilimler, QStringLiteral("Sb_Key"));
+  const QString ekle = sira ? QStringLiteral("INSERT INTO %1 (Sb_Ay, Sb_Key, Sb_Baslangic, Sb_Bitis, Sb_Yuzde) "
+                                             "VALUES (?, ?, ?, ?, ?)").arg(t)
+                            : QStringLiteral("INSERT INTO %1 (Sb_Ay, Sb_Baslangic, Sb_Bitis, Sb_Yuzde) "
+                                             "VALUES (?, ?, ?, ?)").arg(t);
+  for (int ay : aylar) {
+    if (ay < 1 || ay > 12) continue;
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay = ?").arg(t), {ay});
+    int n = 0;
+    for (const YilVerisi::Dilim& d : veri.dilimler) {
+      ++n;
+      if (sira)
+        db.execute(ekle, {ay, n, d.baslangic, d.bitis, d.yuzde});
+      else
+        db.execute(ekle, {ay, d.baslangic, d.bitis, d.yuzde});
+    }
+  }
+}
+
+void isaretle(const mvx::db::Database& db, int yil, const QList<int>& aylar) {
+  isaretleriHazirla(db);
+  for (int ay : aylar)
+    db.execute(QStringLiteral("INSERT INTO MVX_YILLIK_SABIT (Sb_Ay, Veri) VALUES (?, ?) "
+                              "ON CONFLICT (Sb_Ay) DO UPDATE SET Veri = excluded.Veri"),
+               {ay, isaretDegeri(yil)});
+}
+
+// The months of `db` that still wait for this year's data set.
+QList<int> bekleyenAylar(const mvx::db::Database& db, int yil) {
+  QList<int> aylar = aySatirlari(db);
+  for (int ay : isaretliAylar(db, yil)) aylar.removeAll(ay);
+  return aylar;
+}
+
+}  // namespace
+
+QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil) {
+  if (yil < kIlkSabitYili || yil > kSonSabitYili) return {};
+  if (!mvx::db::tableExists(db, kSabit)) return {};  // no month rows to write into
+  // A database the earlier whole-database mark of this data set recorded as done: its rows of
+  // that time had the values; they are marked, so that what the user typed since stays.
+  const QString eskiAnahtar = QStringLiteral("YillikSabitler%1.%2").arg(yil).arg(kYillikVeriSurumu);
+  if (!mvx::db::tableExists(db, kIsaretTablosu) && BirKezYapildi(db, eskiAnahtar)) {
+    UnitOfWork is(db);
+    isaretle(db, yil, aySatirlari(db));
+    is.commit();
+  }
+  // Marks without their triggers (a rebuild of Sabit_Bilgiler dropped them): made again first,
+  // so that a row deleted from now on takes its mark with it.
+  if (mvx::db::tableExists(db, kIsaretTablosu) &&
+      db.lookup(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                               "name IN ('MVX_YILLIK_SABIT_SIL', 'MVX_YILLIK_SABIT_AY')"))
+              .toInt() != 2) {
+    UnitOfWork is(db);
+    isaretleriHazirla(db);
+    is.commit();
+  }
+  // Read without a write lock first: a database whose rows all have the values (the usual case
+  // at every opening) is left at once.
+  if (bekleyenAylar(db, yil).isEmpty()) return {};
+  const YilVerisi veri = yilVerisi(yil);
+  if (veri.degerler.isEmpty() && veri.dilimler.isEmpty()) return {};
+  UnitOfWork is(db);
+  const QList<int> aylar = bekleyenAylar(db, yil);  // again, inside the unit of work
+  if (aylar.isEmpty()) return {};
+  aylaraYaz(db, veri, aylar);
+  isaretle(db, yil, aylar);
+  is.commit();
+  return aylar;
+}
+
+bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay) {
+  if (yil < kIlkSabitYili || yil > kSonSabitYili) return false;
+  if (!aySatirlari(db).contains(ay)) return false;
+  const YilVerisi veri = yilVerisi(yil);
+  if (veri.degerler.isEmpty() && veri.dilimler.isEmpty()) return false;
+  UnitOfWork is(db);
+  aylaraYaz(db, veri, {ay});
+  isaretle(db, yil, {ay});
+  is.commit();
+  return true;
+}
+
+void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QList<int>& aylar) {
+  const YilVerisi veri = yilVerisi(yil);
+  UnitOfWork is(db);
+  aylaraYaz(db, veri, aylar);
+  is.commit();
+}
+
+QList<int> YillikSabitAlanAylar(const mvx::db::Database& db, int yil) { return isaretliAylar(db, yil); }
 
 void YENI_ALANLARI_BORDRO(KontrolBaglami& k) {
   const QString yer = QStringLiteral("YENI_ALANLARI_BORDRO");

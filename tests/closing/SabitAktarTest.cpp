@@ -54,6 +54,11 @@ QString ayDokumu(const Database& db, int ay) {
 
 class SabitAktarTest : public mvx::test::SablonluProgram {
  protected:
+  // The months are the test's own.
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sablonAylariniBosalt();
+  }
   // Month `ay`'s constants: the row of Sabit_Bilgiler with its approvals on, and two rows in each
   // per-month table (`isaret` tells months apart).
   static void ayYaz(const Database& db, int ay, const QString& isaret, double katsayi) {
@@ -206,6 +211,7 @@ class YeniBordroTest : public SabitAktarTest {
     ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), yol(QStringLiteral("BORDRO.MDX"))));
     {
       const Database sablon = Database::open(QStringLiteral("SablonDuzenleme"), yol(QStringLiteral("BORDRO.MDX")));
+      sablonAylariniBosalt(sablon);  // a template that carries January only
       ayYaz(sablon, 1, QStringLiteral("ocak"), 0.083945);
     }
     Database::close(QStringLiteral("SablonDuzenleme"));

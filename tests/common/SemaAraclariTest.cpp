@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/SemaAraclari.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "support/ProgramFixture.h"
@@ -395,6 +396,18 @@ TEST_F(SablondanYenile, ChecksTheTemplateFirstAndLeavesTheTableOnFailure) {
   bozuk.close();
   EXPECT_THROW(MO::ResetTableFromTemplate(db, bozuk.fileName(), s("Personel")), mvx::db::DbError);
   EXPECT_EQ(durumu(), once);
+}
+
+// The program's own variant finds SABIT.MDX as the database opener does: an installed template
+// serves a program folder that has none.
+TEST_F(SablondanYenile, FindsTheInstalledTemplateWhenTheProgramFolderHasNone) {
+  const QString kurulu = yol(s("kurulu"));
+  ASSERT_TRUE(QDir().mkpath(kurulu));
+  ASSERT_TRUE(QFile::rename(sablonYolu, kurulu + s("/SABIT.MDX")));
+  genelmodule::SablonKlasorleriniAyarla(QStringList{kurulu});
+  MO::ResetTableFromTemplate(s("Personel"));
+  genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+  EXPECT_EQ(degerler(s("Ad")), (QVariantList{s("VELİ"), s("CAN")}));
 }
 
 TEST_F(SablondanYenile, AFailingRowLeavesTheTableAsItWas) {

@@ -16,6 +16,7 @@ using Sabitler::AlanTuru;
 
 void SabitFixture::SetUp() {
   SablonluProgram::SetUp();
+  sablonAylariniBosalt();  // the months are the tests' own
   for (int k = 1; k <= 3; ++k)
     sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                     {k, QStringLiteral("KURUM %1").arg(k)});

@@ -139,9 +139,10 @@ TEST_F(SabitKurumAktarTest, TheActiveMonthGoesIntoAnExistingAndAMissingInstituti
 
   ASSERT_TRUE(QFile::exists(hedefYolu(3)));
   const db::Database yeni = hedefAc(3);
-  EXPECT_EQ(SabitBilgileriOku(yeni, 1)->Sb_IlaveOdeme_Gostergesi, 0);
+  // A column the copy leaves keeps what the new database took from the template.
+  EXPECT_EQ(SabitBilgileriOku(yeni, 1)->Sb_IlaveOdeme_Gostergesi, 15965);
   EXPECT_TRUE(yeni.lookup(s("SELECT Sb_Adres FROM Sabit_Bilgiler WHERE Sb_Ay = 1")).isNull());
-  EXPECT_EQ(yeni.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler")).toInt(), 1);
+  EXPECT_EQ(yeni.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler")).toInt(), 12);  // the template's months
 }
 
 TEST_F(SabitKurumAktarTest, AllMonthsReplaceOnlyTheMonthsTheSourceHas) {

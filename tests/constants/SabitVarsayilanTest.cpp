@@ -9,6 +9,7 @@
 #include "SabitFixture.h"
 #include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "platform/db/Schema.h"
 #include "support/DbDump.h"
 
 namespace {
@@ -31,6 +32,10 @@ class SabitVarsayilanTest : public SabitFixture {
     }
     bordroSablonu_ = db::Database::open(s("bordroSablonu"), yol(s("BORDRO.MDX")));
     sabitSablonu_ = db::Database::open(s("sabitSablonu"), yol(s("SABIT.MDX")));
+    // The cases below give the program folder's template the months they need themselves.
+    for (const char* t : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari",
+                          "Sabit_Lojman_Tazminatlari"})
+      bordroSablonu_.execute(s("DELETE FROM %1").arg(QLatin1String(t)));
   }
   void TearDown() override {
     db::Database::close(s("bordroSablonu"));
@@ -78,14 +83,14 @@ TEST_F(SabitVarsayilanTest, ATemplateWithoutTheMonthsRowsRefusesAndChangesNothin
   const QString bordroOnce = mvx::test::veritabaniDokumu(bordro());
   const QString sabitOnce = mvx::test::veritabaniDokumu(sabit());
 
-  VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 3, true);
+  VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kYil, 3, true);
   EXPECT_FALSE(r.yuklendi);
   EXPECT_FALSE(r.sozlesmeBantlariYuklendi);
   EXPECT_EQ(r.aciklama, s("Şablonda MART ayına ait sabit bilgi yok; hiçbir şey değiştirilmedi."));
 
   // The row alone is not enough: the month's tax brackets are needed too.
   SabitBilgileriYaz(bordroSablonu_, doluKayit(3, 2), TumSutunlar());
-  r = VarsayilanlariYukle(bordro(), sabit(), 3, true);
+  r = VarsayilanlariYukle(bordro(), sabit(), kYil, 3, true);
   EXPECT_FALSE(r.yuklendi);
   EXPECT_EQ(r.aciklama, s("Şablonda MART ayına ait gelir vergisi dilimleri yok; hiçbir şey değiştirilmedi."));
 
@@ -106,7 +111,7 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
   const SabitBilgileri once = *SabitBilgileriOku(bordro(), 3);
 
   for (bool sgkFormu : {false, true}) {
-    const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 3, !sgkFormu);
+    const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kYil, 3, !sgkFormu);
     EXPECT_TRUE(r.yuklendi) << r.aciklama.toStdString();
     EXPECT_TRUE(r.sozlesmeBantlariYuklendi) << r.aciklama.toStdString();
     const SabitBilgileri sonra = *SabitBilgileriOku(bordro(), 3);
@@ -139,11 +144,12 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
 TEST_F(SabitVarsayilanTest, AMissingRowIsAddedAndMissingSharedBandsAreLeft) {
   sablonAyiDoldur(14);
   SozlesmeYilOranlariYaz(sabit(), {{1, 0, 99, 9}});
-  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 14, false);
+  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kYil, 14, false);
   EXPECT_TRUE(r.yuklendi);
   EXPECT_FALSE(r.sozlesmeBantlariYuklendi);
-  EXPECT_EQ(r.aciklama,
-            s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
+  // No value is known for the bands: a note, not a failure.
+  EXPECT_EQ(r.aciklama, QString());
+  EXPECT_EQ(r.bilgi, s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
   EXPECT_EQ(SozlesmeYilOranlariOku(sabit()).size(), 1u);
   const auto k = SabitBilgileriOku(bordro(), 14);
   ASSERT_TRUE(k);
@@ -153,3 +159,67 @@ TEST_F(SabitVarsayilanTest, AMissingRowIsAddedAndMissingSharedBandsAreLeft) {
 }
 
 }  // namespace
+
+// ---- the shipped templates -------------------------------------------------------------------
+
+namespace shipped {
+
+class SevkedilenSablonTest : public SabitFixture {};  // the templates as built, found in their folder
+
+struct AyDurumu {
+  int yil;
+  int ay;
+  double maasKatsayisi;     // what the month shows after the load
+  double ilkDilimSonu;      // end of its first income-tax bracket
+};
+
+class SevkedilenSablonAyTest : public SevkedilenSablonTest, public ::testing::WithParamInterface<AyDurumu> {};
+
+// A month emptied of its constants gets them back from the template; the official figures of the
+// database's year go over the template's own (2025) ones, the rest stays the template's.
+TEST_P(SevkedilenSablonAyTest, DefaultsFillTheMonthWithItsYearsFigures) {
+  const AyDurumu& d = GetParam();
+  for (const char* t : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari"})
+    bordro().execute(s("DELETE FROM %1 WHERE Sb_Ay = ?").arg(QLatin1String(t)), {d.ay});
+
+  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), d.yil, d.ay, true);
+  ASSERT_TRUE(r.yuklendi) << r.aciklama.toStdString();
+  EXPECT_EQ(r.aciklama, QString());
+  // No contract-pay band is known: said once, as a note.
+  EXPECT_EQ(r.bilgi, s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
+
+  const auto k = SabitBilgileriOku(bordro(), d.ay);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->Sb_Maas_Katsayisi, d.maasKatsayisi);
+  EXPECT_EQ(k->Sb_Aile_Yardimi, p(2273));
+  EXPECT_EQ(k->Sb_Damga_Vergisi_Orani, 7.59f);
+  EXPECT_EQ(k->Sb_Max_Cocuk_Yardimi_Sayisi, Para());  // no sourced value: 0
+  EXPECT_EQ(k->Sb_Maas_Orani, s("1/4"));
+  const auto dilimler = GelirVergisiDilimleriOku(bordro(), d.ay);
+  ASSERT_EQ(dilimler.size(), 5u);
+  EXPECT_EQ(dilimler.front().Sb_Bitis, p(d.ilkDilimSonu));
+  EXPECT_EQ(dilimler.back().Sb_Yuzde, p(40));
+  EXPECT_EQ(EmekliTazminatOranlariOku(bordro(), d.ay).size(), 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aylar, SevkedilenSablonAyTest,
+                         ::testing::Values(AyDurumu{2025, 3, 1.012556, 158000}, AyDurumu{2025, 12, 1.170211, 158000},
+                                           AyDurumu{2024, 9, 0.907796, 110000}, AyDurumu{2024, 2, 0.760871, 110000},
+                                           // a year without official constants keeps the template's
+                                           AyDurumu{2026, 12, 1.170211, 158000}));
+
+// Every column the loader takes has a value in every month of the template (0 where no value is
+// sourced), so that a load never leaves a column of the month empty.
+TEST_F(SevkedilenSablonTest, EveryDefaultColumnHasAValueInEveryCalendarMonth) {
+  const db::Database sablon =
+      db::Database::open(s("sevkedilen"), sablonYolu(s("BORDRO.MDX")), db::OpenMode::ReadOnly);
+  for (const KopyaSutunu& k : VarsayilanSutunlari(true))
+    EXPECT_EQ(sablon.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 1 AND 12 AND %1 IS NOT NULL")
+                                .arg(db::quoteIdentifier(k.sutun)))
+                  .toInt(),
+              12)
+        << k.sutun.toStdString();
+  db::Database::close(s("sevkedilen"));
+}
+
+}  // namespace shipped

@@ -12,6 +12,7 @@ class TazminatIsimleriTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
     adlar.TazminatAdlari.fill(QStringLiteral("eski"));
     adlar.TazminatTipleri.fill(QStringLiteral("X"));
     adlar.DigerKesintiAdlari.fill(QStringLiteral("eski"));

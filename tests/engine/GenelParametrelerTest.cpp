@@ -31,6 +31,11 @@ QVariant tek(float f) { return double(f); }
 
 class GenelParametrelerTest : public mvx::test::SablonluProgram {
  protected:
+  // The months are the test's own.
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sablonAylariniBosalt();
+  }
   void satirYaz(int ay, const std::vector<Sutun>& sutunlar) {
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay) VALUES (?)"), {ay});

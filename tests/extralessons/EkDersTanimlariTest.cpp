@@ -17,6 +17,10 @@ using Module_EkDers::EKDERS_TANIMLARI_DOLDUR;
 
 class EkDersTanimlariTest : public mvx::test::SablonluProgram {
  protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
+  }
   Module_EkDers::EkDersDonemBilgisi EkDersKaydi;
   // The month's constants; `aylik` is Sb_SSKAylikHesapla (insurance month from the 1st).
   void sabitYaz(int ay, const QVariant& aylik, double katsayi = 0.09, double brut = 26005.5, double matrah = 22104.67) {

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "Destek.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/Schema.h"
 #include "reporting/ekran/Frm_PageSettings.h"
 #include "reporting/SayfaAyarlari.h"
@@ -105,6 +107,8 @@ class SayfaAyarlariFormu : public SayfaAyarlariTest {
  protected:
   void SetUp() override {
     SayfaAyarlariTest::SetUp();
+    // No installed template: the program folder's is the one each case gives.
+    genelmodule::SablonKlasorleriniAyarla(QStringList{});
     liste.basta = [this] { SayfaAyarlariniUygula(liste); };
     liste.page().paperSize = 5;  // no item of the paper list
     liste.page().margins = {1440, 1450, 1550, 300};
@@ -117,6 +121,19 @@ class SayfaAyarlariFormu : public SayfaAyarlariTest {
   QPushButton& dugme(const char* ad) { return *form.findChild<QPushButton*>(QString::fromLatin1(ad)); }
   std::optional<SayfaAyarlari::ListeSayfaAyari> kayitli(const QString& ad = QStringLiteral("ArDenemeListesi")) {
     return SayfaAyarlari::oku(durum().SabitDb, ad);
+  }
+
+  void TearDown() override {
+    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+    SayfaAyarlariTest::TearDown();
+  }
+  // Makes Sabit.mdx in `klasorYolu` with the standard row of the layout.
+  static void sablonYap(const QString& klasorYolu) {
+    auto sablon = mvx::db::Database::open(QStringLiteral("sablon"), klasorYolu + QStringLiteral("/SABIT.MDX"),
+                                          mvx::db::OpenMode::Create);
+    reporting_test::listeBilgileriOlustur(sablon);
+    reporting_test::listeBilgisiEkle(sablon, QStringLiteral("ArDenemeListesi"), 4, 6, 8, 2);
+    mvx::db::Database::close(QStringLiteral("sablon"));
   }
 
   SayfaliListe liste{1};
@@ -199,13 +216,7 @@ TEST_F(SayfaAyarlariFormu, StandardValuesWithoutTheTemplateSayWhereItWasLookedFo
 }
 
 TEST_F(SayfaAyarlariFormu, StandardValuesComeFromTheTemplateAsStepsWithoutSaving) {
-  {
-    auto sablon = mvx::db::Database::open(QStringLiteral("sablon"), yol(QStringLiteral("SABIT.MDX")),
-                                          mvx::db::OpenMode::Create);
-    reporting_test::listeBilgileriOlustur(sablon);
-    reporting_test::listeBilgisiEkle(sablon, QStringLiteral("ArDenemeListesi"), 4, 6, 8, 2);
-    mvx::db::Database::close(QStringLiteral("sablon"));
-  }
+  sablonYap(klasor());
   dugme("cmdStandart").click();
   EXPECT_TRUE(answers().messages().empty());
   EXPECT_EQ(bosluk(0).value(), 4);
@@ -243,6 +254,20 @@ TEST_F(SayfaAyarlariFormu, LeavingWithoutChangesAsksNothing) {
   dugme("cmdCikis").click();
   EXPECT_TRUE(answers().messages().empty());
   EXPECT_FALSE(form.isVisible());
+}
+
+// The template is found as the database opener finds it: an installed one serves a program folder
+// that has none.
+TEST_F(SayfaAyarlariFormu, StandardValuesComeFromTheInstalledTemplateToo) {
+  QTemporaryDir kurulu;
+  ASSERT_TRUE(kurulu.isValid());
+  sablonYap(kurulu.path());
+  genelmodule::SablonKlasorleriniAyarla(QStringList{kurulu.path()});
+  dugme("cmdStandart").click();
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_EQ(bosluk(0).value(), 4);
+  EXPECT_EQ(bosluk(2).value(), 8);
+  EXPECT_EQ(kagit().currentIndex(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Upgrade stages on the monthly constants and the cash-voucher tables, from an older layout.
 
+#include "common/VeritabaniAc.h"
 #include "schema/BordroAdimlari.h"
 
 #include "platform/db/Schema.h"
@@ -314,21 +315,26 @@ TEST_F(BordroAdimTest, VoucherLinesAreReloadedFromTheTemplateByColumnName) {
   for (int kod : {1, 5, 7})
     db.execute(QStringLiteral("INSERT INTO TBLNAKITFISIDETAY_2004 VALUES (?, 1, 'eski', '000')"), {kod});
   // Without a template the lines stay as they are (they are not emptied).
+  genelmodule::SablonKlasorleriniAyarla(QStringList{});
   Sema::NakitFisiKalemleriniYenile(k);
   EXPECT_EQ(db.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")).toInt(), 3);
 
-  {
-    // The template's columns stand in another order.
-    auto sablon = Database::open(QStringLiteral("sablon"), yol(QStringLiteral("BORDRO.MDX")), mvx::db::OpenMode::Create);
-    mvx::db::createTable(sablon, {QStringLiteral("TBLNAKITFISIDETAY_2004"),
-                                  {Sut("txtHesKodu", T::Text, 20), Sut("txtAciklama", T::Text, 50),
-                                   Sut("bytKalemNo", T::Byte), Sut("lngKod", T::Long)},
-                                  {}});
-    for (int kod : {1, 5, 8, 9})
-      sablon.execute(QStringLiteral("INSERT INTO TBLNAKITFISIDETAY_2004 VALUES ('630', 'yeni', 2, ?)"), {kod});
-    Database::close(QStringLiteral("sablon"));
-  }
+  // The template's columns stand in another order.
+  auto sablon = Database::open(QStringLiteral("sablon"), yol(QStringLiteral("BORDRO.MDX")), mvx::db::OpenMode::Create);
+  mvx::db::createTable(sablon, {QStringLiteral("TBLNAKITFISIDETAY_2004"),
+                                {Sut("txtHesKodu", T::Text, 20), Sut("txtAciklama", T::Text, 50),
+                                 Sut("bytKalemNo", T::Byte), Sut("lngKod", T::Long)},
+                                {}});
+  // Nor does a template without lines of these definitions empty them.
+  sablon.execute(QStringLiteral("INSERT INTO TBLNAKITFISIDETAY_2004 VALUES ('630', 'yeni', 2, 1)"));
   Sema::NakitFisiKalemleriniYenile(k);
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")).toInt(), 3);
+
+  for (int kod : {5, 8, 9})
+    sablon.execute(QStringLiteral("INSERT INTO TBLNAKITFISIDETAY_2004 VALUES ('630', 'yeni', 2, ?)"), {kod});
+  Database::close(QStringLiteral("sablon"));
+  Sema::NakitFisiKalemleriniYenile(k);
+  genelmodule::SablonKlasorleriniAyarla(std::nullopt);
   EXPECT_EQ(db.lookup(QStringLiteral("SELECT txtAciklama FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 1")).toString(),
             QStringLiteral("eski"));
   EXPECT_FALSE(db.lookup(QStringLiteral("SELECT 1 FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 7")).isValid());

@@ -105,8 +105,10 @@ TEST_F(BordroDbAdimTest, OzelKesintilerVeritabanininSonAyinaYazilirVeRaporlanir)
   durum().AktifAy = 9;  // the login's month belongs to another year: not used
   ikiKez(B::OzelKesintiAyi);
   EXPECT_EQ(deger(k_.db, "SELECT group_concat(Per_Ay) FROM Personel_OzelKesinti").toString(), "5,5");
-  ASSERT_EQ(k_.rapor.size(), 1);
-  EXPECT_TRUE(k_.rapor[0].contains(QLatin1String("5. aya")));
+  // A note for the user, no failure: the check's version is still recorded.
+  EXPECT_TRUE(k_.rapor.isEmpty()) << k_.rapor.join(u'\n').toStdString();
+  ASSERT_EQ(k_.notlar.size(), 1);
+  EXPECT_TRUE(k_.notlar[0].contains(QLatin1String("5. aya")));
 }
 
 TEST_F(BordroDbAdimTest, OzelKesintiIndeksleriKurulamazsaEskiIndeksKalir) {

@@ -127,7 +127,8 @@ TEST_F(BordroDbPersonelGenelTest, YaridaKalmisKurulumGeciciTablodanTamamlanir) {
   EXPECT_FALSE(mvx::db::tableExists(k_.db, "GECICI"));
   EXPECT_EQ(deger(k_.db, "SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 7").toString(), "Ali");
   EXPECT_TRUE(mvx::db::indexExists(k_.db, "Personel_Genel", "Per_No_Ay"));
-  EXPECT_EQ(k_.rapor.size(), 1);
+  EXPECT_TRUE(k_.rapor.isEmpty());
+  EXPECT_EQ(k_.notlar.size(), 1);  // the user is told, as a note
 }
 
 }  // namespace

@@ -240,19 +240,29 @@ TEST_F(EkdersTest, SpecialTransferAsksKeepsMonthsWithDataAndBacksUp) {
   db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 4"));
   const QString once = Dokum(db, kYeniTablolar);
 
-  answers().answer(Answer::No);
+  // The question goes to the caller, who answers it; without anyone to ask it is declined.
+  QList<Sema::KontrolSorusu> sorular;
+  bool cevap = false;
+  const Sema::SoruCevaplayici sor = [&](const Sema::KontrolSorusu& soru) {
+    sorular << soru;
+    return cevap;
+  };
   QStringList rapor;
-  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, &rapor));
+  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, {}, &rapor));
+  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, sor, &rapor));
+  ASSERT_EQ(sorular.size(), 1);
+  EXPECT_EQ(sorular[0].baslik, QStringLiteral("Ek Ders Özel Aktarım"));
+  EXPECT_FALSE(sorular[0].varsayilan);
   EXPECT_EQ(Dokum(db, kYeniTablolar), once);
 
-  answers().answer(Answer::Yes);
-  EXPECT_TRUE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, &rapor));
+  cevap = true;
+  EXPECT_TRUE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, sor, &rapor));
   EXPECT_EQ(Bir(QStringLiteral("SELECT NetTutar FROM Ekders_Hesaplari WHERE Per_Ay = 1")).toDouble(), 999);
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Ay = 4")).toInt(), 1);
   ASSERT_EQ(rapor.size(), 1);
   EXPECT_TRUE(rapor.at(0).contains(QStringLiteral("1. ay"))) << rapor.at(0).toStdString();
   EXPECT_FALSE(QDir(yol(QStringLiteral("VERSIYON_YEDEK"))).isEmpty());
-  EXPECT_EQ(answers().unexpectedCount(), 0);
+  EXPECT_TRUE(answers().messages().empty()) << "the schema shows no box of its own";
 }
 
 TEST_F(EkdersTest, StandardSetReplacesTheMonthAndListsItsCodes) {

@@ -2,6 +2,7 @@
 // to the current one, repeatability, and failures that leave the database as it was.
 
 #include "common/Durum.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "schema/SabitDb.h"
@@ -47,6 +48,8 @@ class SabitDbTest : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
+    // The template is the program folder's only: no installed one is searched.
+    genelmodule::SablonKlasorleriniAyarla(QStringList{});
     sablon_ = Database::open(QStringLiteral("s2_sablon"), yol(QStringLiteral("SABIT.MDX")), OpenMode::Create);
     Sema::KontrolBaglami k = baglam(sablon_, /*ilkKurulum=*/true);
     Sema::SabitDbTemelTablolar(sablon_);
@@ -55,6 +58,11 @@ class SabitDbTest : public mvx::test::ProgramFixture {
     sablonIcraYeni_ = durum().IcraDaireleriYeni;
     Database::close(QStringLiteral("s2_sablon"));
     durum().IcraDaireleriYeni = false;
+  }
+
+  void TearDown() override {
+    genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+    ProgramFixture::TearDown();
   }
 
   Sema::KontrolBaglami baglam(const Database& db, bool ilkKurulum = false) {
@@ -333,6 +341,18 @@ TEST_F(SabitDbTest, SablonYokkenIsKoluAsamasiCalismazVeTekrarDenenir) {
 
   // With the template back, the next check makes the stage.
   ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.BAK")), yol(QStringLiteral("SABIT.MDX"))));
+  EXPECT_TRUE(kontrol().isEmpty());
+  EXPECT_EQ(Deger(db(), QStringLiteral("SELECT COUNT(*) FROM CSGB_IsKollari")).toInt(), 20);
+}
+
+// The check finds its template as the database opener does: an installed template serves a
+// program folder that has none.
+TEST_F(SabitDbTest, SablonProgramKlasorundeYoksaKuruluSablonKullanilir) {
+  eskiDuzen();
+  const QString kurulu = yol(QStringLiteral("kurulu"));
+  ASSERT_TRUE(QDir().mkpath(kurulu));
+  ASSERT_TRUE(QFile::rename(yol(QStringLiteral("SABIT.MDX")), kurulu + QStringLiteral("/sabit.mdx")));
+  genelmodule::SablonKlasorleriniAyarla(QStringList{kurulu});
   EXPECT_TRUE(kontrol().isEmpty());
   EXPECT_EQ(Deger(db(), QStringLiteral("SELECT COUNT(*) FROM CSGB_IsKollari")).toInt(), 20);
 }

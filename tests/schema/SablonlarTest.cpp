@@ -142,4 +142,131 @@ TEST_F(Sablonlar, APayrollDatabaseOfAnOlderVersionIsCheckedWhenOpened) {
   EXPECT_TRUE(answers().messages().empty());
 }
 
+// ---- the payroll template's default rows ------------------------------------------------------------
+
+class BordroSablonu : public Sablonlar {
+ protected:
+  void SetUp() override {
+    Sablonlar::SetUp();
+    ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+    db_ = Database::open(s("bordroSablonu"), sablon(Sema::kBordroSablonu), mvx::db::OpenMode::ReadOnly);
+  }
+  void TearDown() override {
+    Database::close(s("bordroSablonu"));
+    Sablonlar::TearDown();
+  }
+  QVariant deger(const QString& sql, const mvx::db::Params& p = {}) const { return db_.lookup(sql, p); }
+  Database db_;
+};
+
+struct SablonDegeri {
+  int ay;
+  const char* alan;
+  QVariant beklenen;
+};
+
+class BordroSablonuDegeri : public BordroSablonu, public ::testing::WithParamInterface<SablonDegeri> {};
+
+TEST_P(BordroSablonuDegeri, MonthsCarryThe2025Values) {
+  const SablonDegeri& p = GetParam();
+  const QVariant v = deger(s("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(QLatin1String(p.alan)), {p.ay});
+  if (p.beklenen.typeId() == QMetaType::QString)
+    EXPECT_EQ(v.toString(), p.beklenen.toString());
+  else
+    EXPECT_DOUBLE_EQ(v.toDouble(), p.beklenen.toDouble()) << p.alan << " / " << p.ay;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Degerler, BordroSablonuDegeri,
+    ::testing::Values(SablonDegeri{1, "Sb_Maas_Katsayisi", 1.012556}, SablonDegeri{6, "Sb_Maas_Katsayisi", 1.012556},
+                      SablonDegeri{7, "Sb_Maas_Katsayisi", 1.170211}, SablonDegeri{12, "Sb_Gucluk_Katsayisi", 0.371113},
+                      SablonDegeri{3, "Sb_Taban_Aylik_Katsayi", 15.848415},
+                      SablonDegeri{12, "Sb_Taban_Aylik_Katsayi", 18.316014},
+                      SablonDegeri{9, "Sb_AsgariUcretBrutTutar", 26005.50}, SablonDegeri{2, "Sb_SGKAsgariUcret", 22104.67},
+                      SablonDegeri{8, "Sb_SSK_Tavan_BirGun", 6501.38}, SablonDegeri{4, "Sb_Aile_Yardimi", 2273},
+                      SablonDegeri{5, "Sb_Emekli_Kesenek_Personel", 16}, SablonDegeri{10, "Sb_SendikaYardimi", 707},
+                      // the yearly constants of 2025 beside the defaults
+                      SablonDegeri{11, "Sb_IlaveOdeme_Gostergesi", 15965},
+                      // no sourced value: 0
+                      SablonDegeri{7, "Sb_Max_Cocuk_Yardimi_Sayisi", 0}, SablonDegeri{1, "Sb_Kefalet", 0},
+                      SablonDegeri{12, "Sb_SozlesmeliGeciciGosterge3", 0},
+                      SablonDegeri{3, "Sb_Ekders_Tipleri", s("PPPTTT")}, SablonDegeri{3, "Sb_Maas_Orani", s("1/4")},
+                      SablonDegeri{9, "Sb_Kefalet_Hesabi", s("EEEE")}));
+
+TEST_F(BordroSablonu, CarriesTheMonthsOneToTwelveWithTheirTables) {
+  EXPECT_EQ(deger(s("SELECT group_concat(Sb_Ay) FROM (SELECT Sb_Ay FROM Sabit_Bilgiler ORDER BY Sb_Ay)")).toString(),
+            s("1,2,3,4,5,6,7,8,9,10,11,12"));
+  // The approvals start off, as in a month the constants screen makes.
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay_Onay <> 0 OR Sb_Fark_Onay <> 0")).toInt(), 0);
+
+  // The 2025 income-tax brackets in every month, numbered.
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri")).toInt(), 60);
+  auto c = db_.query(s("SELECT Sb_Key, Sb_Baslangic, Sb_Bitis, Sb_Yuzde FROM Sabit_Gelir_Vergisi_Dilimleri "
+                       "WHERE Sb_Ay = 7 ORDER BY Sb_Baslangic"));
+  const double dilimler[5][3] = {{0, 158000, 15},
+                                 {158000.01, 330000, 20},
+                                 {330000.01, 1200000, 27},
+                                 {1200000.01, 4300000, 35},
+                                 {4300000.01, 999999999.99, 40}};
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toInt(), i + 1);
+    for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(c.value(j + 1).toDouble(), dilimler[i][j]);
+  }
+
+  // The seven retirement-allowance bands.
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Emekli_Tazminat_Oranlari")).toInt(), 84);
+  EXPECT_EQ(deger(s("SELECT group_concat(Sb_Baslangic_EkGosterge || '-' || Sb_Bitis_EkGosterge || ':' || "
+                    "Sb_Emekli_Taz_Oran) FROM (SELECT * FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = 4 "
+                    "ORDER BY Sb_Key)"))
+                .toString(),
+            s("8400-999999:240,7600-8399:200,6400-7599:180,4800-6399:150,3600-4799:130,2200-3599:70,0-2199:40"));
+
+  // The five standard allowance items.
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Tazminat_Isimleri")).toInt(), 60);
+  EXPECT_EQ(deger(s("SELECT group_concat(Sb_Tazminat_Adi || '/' || Sb_Taz_Tip, ';') FROM (SELECT * FROM "
+                    "Sabit_Tazminat_Isimleri WHERE Sb_Ay = 12 ORDER BY Sb_Taz_Sira)"))
+                .toString(),
+            s("Ek Gösterge/P;İş Güçlüğü Puanı/P;Hizmet Tazminatı/O;Özel Hizmet Tazminat/O;O.Hal Tazminatı/T"));
+
+  // The indicator table: 126 cells of grades 1..15 in each month, none for grades 16..20.
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Gosterge_EkGosterge WHERE Sb_Ay = 12 AND Sb_Tipi = 'NORMAL1'")).toInt(), 126);
+  EXPECT_EQ(deger(s("SELECT Sb_Gosterge FROM Sabit_Gosterge_EkGosterge WHERE Sb_Ay = 5 AND Sb_Tipi = 'NORMAL1' "
+                    "AND Sb_Derece = 5 AND Sb_Kademe = 1"))
+                .toInt(),
+            835);
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Gosterge_EkGosterge WHERE Sb_Derece > 15")).toInt(), 0);
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Gosterge_EkGosterge WHERE Sb_Derece = 1")).toInt(), 4 * 12);
+
+  // The template is no database of a year: nothing of the yearly marks.
+  EXPECT_FALSE(mvx::db::tableExists(db_, s("MVX_YILLIK_SABIT")));
+}
+
+// A database made from the template for an earlier year takes that year's constants when it is
+// opened, although its schema version is current.
+TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) {
+  ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+  Database::closeAll();
+  const QString bordroYolu = yol(s("1/2024/BORDRO.MDB"));
+  QDir().mkpath(yol(s("1/2024")));
+  ASSERT_TRUE(QFile::copy(sablon(Sema::kBordroSablonu), bordroYolu));
+  QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
+  const Database db = Database::open(s("BordroDb"), bordroYolu);
+  auto r = Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {});
+  EXPECT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
+  EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 3")).toDouble(), 0.760871);
+  EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 9")).toDouble(), 0.907796);
+  EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Bitis FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 9 AND Sb_Key = 1"))
+                       .toDouble(),
+                   110000);
+  // The defaults the year has no official figure for stay the template's.
+  EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Aile_Yardimi FROM Sabit_Bilgiler WHERE Sb_Ay = 9")).toDouble(), 2273);
+
+  // What the user types afterwards stays through the next openings.
+  db.execute(s("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 0.9 WHERE Sb_Ay = 9"));
+  r = Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {});
+  EXPECT_TRUE(r.basarili());
+  EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 9")).toDouble(), 0.9);
+}
+
 }  // namespace

@@ -8,9 +8,13 @@
 #include "schema/VeriKontrolu.h"
 #include "support/ProgramFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <memory>
 #include <zip.h>
 
 namespace {
@@ -244,6 +248,96 @@ TEST_F(VeriKontrolu, AFailedCheckOnOpeningIsReportedAndRetried) {
   EXPECT_EQ(Sema::KayitliSurum(db), Sema::kSemaSurumu);
 }
 
+// ---- notes, questions, failures -----------------------------------------------------------------
+
+TEST_F(VeriKontrolu, ANoteIsShownToTheCallerButIsNoFailure) {
+  auto adim = adimlar();
+  adim.bordro = [](KontrolBaglami& k) {
+    tabloEkle(k, s("BordroYeni"));
+    if (k.yil == 2005) k.notlar << s("12 satır 5. aya yazıldı; lütfen kontrol ediniz.");
+  };
+  const auto sonuc = Sema::VeriKontroluYap(ayarlar(), adim);
+  EXPECT_TRUE(sonuc.basarili()) << sonuc.sorunlar().join(u'\n').toStdString();
+  ASSERT_EQ(sonuc.notlar().size(), 1);
+  EXPECT_EQ(sonuc.notlar()[0], QDir::toNativeSeparators(yol(s("1/2005/BORDRO.MDB"))) +
+                                   s(": 12 satır 5. aya yazıldı; lütfen kontrol ediniz."));
+  EXPECT_EQ(surum(s("1/2005/BORDRO.MDB")), Sema::kSemaSurumu);  // the version is recorded all the same
+  EXPECT_TRUE(answers().messages().empty());
+}
+
+TEST_F(VeriKontrolu, QuestionsGoToTheCallersAnswererOrTakeTheirDefault) {
+  QStringList sorulan;
+  QList<bool> cevaplar;
+  auto adim = adimlar();
+  adim.sabit = [&](KontrolBaglami& k) {
+    for (bool varsayilan : {true, false})
+      cevaplar << k.sor({s("Devam edilsin mi?"), s("Soru"), varsayilan});
+  };
+  auto a = ayarlar();
+  Sema::VeriKontroluYap(a, adim);
+  EXPECT_EQ(cevaplar, (QList<bool>{true, false}));  // nobody to ask: the defaults
+
+  cevaplar.clear();
+  a.soru = [&](const Sema::KontrolSorusu& soru) {
+    sorulan << soru.metin;
+    return !soru.varsayilan;
+  };
+  Sema::VeriKontroluYap(a, adim);
+  EXPECT_EQ(cevaplar, (QList<bool>{false, true}));
+  EXPECT_EQ(sorulan, (QStringList{s("Devam edilsin mi?"), s("Devam edilsin mi?")}));
+  EXPECT_TRUE(answers().messages().empty());
+}
+
+TEST_F(VeriKontrolu, AFailuresTextIsReadAsUtf8) {
+  auto adim = adimlar();
+  adim.sabit = [](KontrolBaglami&) { throw std::runtime_error(s("İŞ KOLLARI tablosu kilitli").toStdString()); };
+  const auto sonuc = Sema::VeriKontroluYap(ayarlar(), adim);
+  ASSERT_EQ(sonuc.veritabanlari[0].sorunlar.size(), 1);
+  EXPECT_TRUE(sonuc.veritabanlari[0].sorunlar[0].endsWith(s("İŞ KOLLARI tablosu kilitli")))
+      << sonuc.veritabanlari[0].sorunlar[0].toStdString();
+}
+
+// ---- two programs on one folder --------------------------------------------------------------------
+
+// Another program holds the check's lock: this one waits, saying so on its progress frame, and
+// runs its own check when the other is done; nothing is reported as failed.
+TEST_F(VeriKontrolu, ASecondCheckWaitsForTheFirstAndReportsNoFailure) {
+  auto baska = std::make_unique<QLockFile>(yol(QString::fromLatin1(Sema::kVeriKontroluKilidi)));
+  ASSERT_TRUE(baska->tryLock(0));
+  int beklemeBildirimi = 0;
+  auto a = ayarlar();
+  a.ilerleme = [&](const QString& okul, const QString& yil) {
+    if (okul == Sema::kBaskaKullaniciGuncelliyor) {
+      EXPECT_TRUE(cagrilar.empty()) << "nothing is checked while the other program works";
+      EXPECT_EQ(yil, QString());
+      if (++beklemeBildirimi == 3) baska.reset();  // the other program ends its check
+    }
+    sonOkul = okul;
+    sonYil = yil;
+  };
+  const auto sonuc = Sema::VeriKontroluYap(a, adimlar());
+  EXPECT_EQ(beklemeBildirimi, 3);
+  EXPECT_TRUE(sonuc.basarili()) << sonuc.sorunlar().join(u'\n').toStdString();
+  EXPECT_EQ(cagrilar.size(), 5u);
+  // Released at the end: the next check takes the lock at once.
+  QLockFile sonraki(yol(QString::fromLatin1(Sema::kVeriKontroluKilidi)));
+  EXPECT_TRUE(sonraki.tryLock(0));
+}
+
+// A lock left behind by a program of this computer that ended without releasing it is taken over.
+TEST_F(VeriKontrolu, ALockOfAProgramThatIsGoneDoesNotHoldTheCheck) {
+  ASSERT_TRUE(yaz(yol(QString::fromLatin1(Sema::kVeriKontroluKilidi)),
+                  QByteArray("2147483646\n") + QCoreApplication::applicationName().toUtf8() + "\n" +
+                      QSysInfo::machineHostName().toUtf8() + "\n"));
+  bool bekledi = false;
+  auto a = ayarlar();
+  a.ilerleme = [&](const QString& okul, const QString&) { bekledi = bekledi || okul == Sema::kBaskaKullaniciGuncelliyor; };
+  const auto sonuc = Sema::VeriKontroluYap(a, adimlar());
+  EXPECT_FALSE(bekledi);
+  EXPECT_TRUE(sonuc.basarili());
+  EXPECT_EQ(cagrilar.size(), 5u);
+}
+
 // ---- one-time work and backups ----------------------------------------------------------------
 
 TEST_F(VeriKontrolu, OneTimeWorkIsRecordedPerDatabase) {
@@ -345,7 +439,7 @@ TEST_F(Yedek, VersionBackupLeavesOutBackupsAndScratchFolders) {
       EXPECT_FALSE(ad.startsWith(s(disari))) << ad.toStdString();
 }
 
-TEST_F(Yedek, ABackupThatCannotBeMadeRefusesTheConversionAndTellsTheUser) {
+TEST_F(Yedek, ABackupThatCannotBeMadeRefusesTheConversionAndReportsIt) {
   // VERSIYON_YEDEK is a file: no run folder can be made.
   ASSERT_TRUE(yaz(yol(s("VERSIYON_YEDEK")), "engel"));
   // The conversion of the shared check, as its steps make it: backup first, then the change.
@@ -360,8 +454,7 @@ TEST_F(Yedek, ABackupThatCannotBeMadeRefusesTheConversionAndTellsTheUser) {
   ASSERT_FALSE(sonuc.veritabanlari[0].basarili());
   EXPECT_TRUE(sonuc.veritabanlari[0].sorunlar[0].contains(s("yedek alınamadı")));
   EXPECT_EQ(Sema::KayitliSurum(durum().SabitDb), 0);  // so the next check tries again
-  ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(answers().messages().empty()) << "the caller shows the report, the check shows nothing";
   EXPECT_TRUE(sonuc.veritabanlari[2].basarili());  // the payroll databases went on
 
   // With the obstacle gone the next check makes the backup and the conversion.

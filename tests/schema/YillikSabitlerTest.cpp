@@ -3,6 +3,7 @@
 
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
+#include "schema/YillikSabitler.h"
 
 #include "platform/db/Schema.h"
 #include "BordroBaglami.h"
@@ -149,7 +150,7 @@ TEST_F(YillikSabitTest, BracketsOfMonthsOneToTwelveAreRewrittenDifferencePeriods
   EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 15 AND Sb_Yuzde = 11")), 1);
 }
 
-TEST_F(YillikSabitTest, DataSetIsAppliedOncePerDatabase) {
+TEST_F(YillikSabitTest, DataSetIsAppliedOncePerMonthRow) {
   Sema::YENI_ALANLARI_BORDRO(k);
   // What the user types afterwards stays through later checks.
   db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_maas_katsayisi = 0.9 WHERE Sb_Ay = 2"));
@@ -157,8 +158,68 @@ TEST_F(YillikSabitTest, DataSetIsAppliedOncePerDatabase) {
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 2).toDouble(), 0.9);
   EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 3")), 0);
-  EXPECT_TRUE(Sema::BirKezYapildi(db, QStringLiteral("YillikSabitler2024.1")));
+  QList<int> hepsi;
+  for (int ay = 1; ay <= 22; ++ay) hepsi << ay;
+  EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024), hepsi);
+  EXPECT_TRUE(Sema::YillikSabitAlanAylar(db, 2023).isEmpty());
   EXPECT_TRUE(k.rapor.isEmpty());
+}
+
+// Rows that appear after the first check - none at first, then a new month, then a month
+// replaced by a copy of another - receive their year's values at the next check; a row the user
+// changed keeps what he typed.
+TEST_F(YillikSabitTest, RowsThatAppearLaterReceiveTheirYearsValues) {
+  db.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  EXPECT_FALSE(mvx::db::tableExists(db, QStringLiteral("MVX_YILLIK_SABIT"))) << "nothing to write, nothing recorded";
+
+  for (int ay : {1, 8})
+    db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi) VALUES (?, 0.5)"), {ay});
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.760871);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 8).toDouble(), 0.907796);
+  EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024), (QList<int>{1, 8}));
+
+  // Typed by the user: kept.
+  db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_maas_katsayisi = 0.95 WHERE Sb_Ay = 8"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 8).toDouble(), 0.95);
+
+  // January copied into August the way the month copy does it (the target row deleted and made
+  // anew): August has January's coefficient until the next check gives it its own again.
+  db.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 8"));
+  db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi, SB_CSGB_IsKolu) "
+                            "SELECT 8, SB_maas_katsayisi, SB_CSGB_IsKolu FROM Sabit_Bilgiler WHERE Sb_Ay = 1"));
+  db.execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 8"));
+  EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024), (QList<int>{1}));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 8).toDouble(), 0.907796);
+  EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 8")), 5);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.760871);
+  EXPECT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+}
+
+// A table rebuild (a later layout change) drops the triggers with the old table; the marks stay,
+// and the next check makes the triggers again.
+TEST_F(YillikSabitTest, MarksOutliveARebuildOfTheConstantsTable) {
+  Sema::YENI_ALANLARI_BORDRO(k);
+  db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_maas_katsayisi = 0.9 WHERE Sb_Ay = 2"));
+  mvx::db::rebuildTable(db, mvx::db::readTable(db, QStringLiteral("Sabit_Bilgiler"))->toDef());
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 2).toDouble(), 0.9);
+  db.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 2"));
+  db.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, SB_maas_katsayisi) VALUES (2, 0.5)"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 2).toDouble(), 0.760871);
+}
+
+// A database the earlier whole-database mark recorded as done keeps what its rows hold.
+TEST_F(YillikSabitTest, TheEarlierDatabaseMarkCountsForTheRowsOfItsTime) {
+  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.1"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.5);
+  EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024).size(), 22);
 }
 
 TEST_F(YillikSabitTest, FailingDataSetWritesNothingAndIsRetried) {

@@ -57,6 +57,12 @@ bool SablonluProgram::kopyala(const QString& sablon, const QString& hedef) {
   return QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+void SablonluProgram::sablonAylariniBosalt(const db::Database& db) {
+  for (const char* tablo : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari",
+                            "Sabit_Tazminat_Isimleri", "Sabit_Gosterge_EkGosterge"})
+    db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
+}
+
 QString SablonluProgram::bordroYolu() const {
   return yol(QStringLiteral("%1/%2/BORDRO.MDB").arg(kKurumNo).arg(kYil));
 }

@@ -2,7 +2,7 @@
 // The program fixture with databases made from the real templates: SABIT.MDX and BORDRO.MDX are
 // built once per test program by the schema code (with the default rows of the source tree's
 // data/ folder), and every test starts from fresh copies of them as SABIT.MDB and
-// 1/2026/BORDRO.MDB, opened into durum(). The template search finds only this template folder.
+// 1/2026/BORDRO.MDB (with the template's months 1..12), opened into durum(). The template search finds only this template folder.
 // Tests that use it link `mvx_template_fixture`.
 
 #include <QString>
@@ -23,6 +23,12 @@ class SablonluProgram : public ProgramFixture {
   static QString sablonYolu(const QString& ad);
   // Copies a template over `hedef` (a writable copy).
   static bool kopyala(const QString& sablon, const QString& hedef);
+
+  // Empties the months the payroll template carries (the constants of months 1..12 and their
+  // brackets, retirement-allowance bands, allowance items and indicator table), for tests that
+  // make the months they need themselves. Without an argument: the fixture's payroll database.
+  static void sablonAylariniBosalt(const db::Database& db);
+  void sablonAylariniBosalt() const { sablonAylariniBosalt(durum().BordroDb); }
 
   QString bordroYolu() const;
   const db::Database& bordro() const { return durum().BordroDb; }

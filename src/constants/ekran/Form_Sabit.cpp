@@ -1101,12 +1101,15 @@ void Form_Sabit::VarsayilanlariAktar() {
       Sabitler::VarsayilanSonucu sonuc;
       try {
         mvx::ui::BusyCursor kum;
-        sonuc = Sabitler::VarsayilanlariYukle(durum().BordroDb, durum().SabitDb, ay_, true);
+        sonuc = Sabitler::VarsayilanlariYukle(durum().BordroDb, durum().SabitDb, durum().CalismaYili.toInt(), ay_, true);
       } catch (const std::exception& e) {
         sonuc.aciklama = QString::fromUtf8(e.what());
       }
       if (sonuc.yuklendi) SabitBilgileriOku(ay_);
-      if (!sonuc.aciklama.isEmpty()) mvx::ui::warning(sonuc.aciklama, QStringLiteral("Varsayılan Yükle"), this);
+      if (!sonuc.aciklama.isEmpty())
+        mvx::ui::warning(sonuc.aciklama, QStringLiteral("Varsayılan Yükle"), this);
+      else if (!sonuc.bilgi.isEmpty())
+        mvx::ui::info(sonuc.bilgi, QStringLiteral("Varsayılan Yükle"), this);
       break;
     }
     case 2:

@@ -732,7 +732,7 @@ void Frm_SabitBilgilerSGK::varsayilanlariYukle() {
   try {
     ui::BusyCursor kum;
     // This screen leaves the SGK minimum wage (Sb_SGKAsgariUcret) as it is.
-    sonuc = Sabitler::VarsayilanlariYukle(d.BordroDb, d.SabitDb, d.AktifAy, false);
+    sonuc = Sabitler::VarsayilanlariYukle(d.BordroDb, d.SabitDb, d.CalismaYili.toInt(), d.AktifAy, false);
   } catch (const std::exception& e) {
     ui::error(QStringLiteral("Varsayılan değerler yüklenemedi.\r\n") + hata(e), QStringLiteral("Varsayılan Yükle"),
               this);
@@ -744,8 +744,10 @@ void Frm_SabitBilgilerSGK::varsayilanlariYukle() {
   }
   BilgileriOku();
   Katsayi::DonemNesneleriniYenile(this);
-  if (!sonuc.sozlesmeBantlariYuklendi && !sonuc.aciklama.isEmpty())
+  if (!sonuc.aciklama.isEmpty())
     ui::warning(sonuc.aciklama, QStringLiteral("Varsayılan Yükle"), this);
+  else if (!sonuc.bilgi.isEmpty())
+    ui::info(sonuc.bilgi, QStringLiteral("Varsayılan Yükle"), this);
 }
 
 void Frm_SabitBilgilerSGK::ekranAc(const QString& formAdi) {

@@ -85,16 +85,23 @@ VarsayilanYuklemeSonucu UnvanTanimlamalariniYaz(const Database& bordroDb, const 
   }
   SablonTazminatlariniYukle(bordroDb, ay);
 
-  // The value column of each item, by the letters of the items just loaded.
+  // The value column of each item, by the letters of the items just loaded. An item of letter
+  // "B" keeps its value in Sb_Tutar as the loader always did, and in Sb_Oran too, which the
+  // constants screen and the calculation read for that letter.
   std::array<QString, 11> sutun;
+  std::array<bool, 11> oranDa{};
   for (int i = 1; i <= 10; ++i) sutun[i] = DegerSutunu({});
   for (auto c = bordroDb.query(QStringLiteral("SELECT Sb_Taz_Sira, Sb_Taz_Tip FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"),
                                {ay});
        c.next();) {
     const int sira = int(MGenel::NullToCurrency(c.value(0)).wholePart());
-    if (sira >= 1 && sira <= 10) sutun[sira] = DegerSutunu(MGenel::NullToTrimmedString(c.value(1)));
+    if (sira < 1 || sira > 10) continue;
+    const QString tip = MGenel::NullToTrimmedString(c.value(1));
+    sutun[sira] = DegerSutunu(tip);
+    oranDa[sira] = tip.toUpper() == u"B";
   }
   sutun[1] = sutun[2] = QStringLiteral("Sb_Puan");
+  oranDa[1] = oranDa[2] = false;
 
   int sira = EnBuyukGorevSiraNo(sabitDb, grup);
   for (const UnvanSatiri& u : dosya.satirlar) {
@@ -116,14 +123,20 @@ VarsayilanYuklemeSonucu UnvanTanimlamalariniYaz(const Database& bordroDb, const 
         if (deger == 0) continue;
         const QString& hedef = sutun[kalem];  // one of three fixed names
         const QVariant v = hedef == u"Sb_Tutar" ? QVariant::fromValue(Para::fromDoubleBankers(deger)) : QVariant(deger);
-        const mvx::db::Params p{v, ay, u.unvan, kalem, derece};
-        if (bordroDb.execute(QStringLiteral("UPDATE Sabit_UnvanTazminat_Bilgileri SET %1 = ? WHERE Sb_Ay = ? AND "
+        mvx::db::Params p{v};
+        if (oranDa[kalem]) p.add(deger);
+        p.add(ay).add(u.unvan).add(kalem).add(derece);
+        const QString atama =
+            oranDa[kalem] ? hedef + QStringLiteral(" = ?, Sb_Oran = ?") : hedef + QStringLiteral(" = ?");
+        const QString sutunlar = oranDa[kalem] ? hedef + QStringLiteral(", Sb_Oran") : hedef;
+        const QString degerler = oranDa[kalem] ? QStringLiteral("?, ?") : QStringLiteral("?");
+        if (bordroDb.execute(QStringLiteral("UPDATE Sabit_UnvanTazminat_Bilgileri SET %1 WHERE Sb_Ay = ? AND "
                                             "Sb_Unvan = ? AND Sb_Taz_Sira = ? AND Sb_Derece = ?")
-                                 .arg(hedef),
+                                 .arg(atama),
                              p) == 0)
           bordroDb.execute(QStringLiteral("INSERT INTO Sabit_UnvanTazminat_Bilgileri (%1, Sb_Ay, Sb_Unvan, Sb_Taz_Sira, "
-                                          "Sb_Derece) VALUES (?, ?, ?, ?, ?)")
-                               .arg(hedef),
+                                          "Sb_Derece) VALUES (%2, ?, ?, ?, ?)")
+                               .arg(sutunlar, degerler),
                            p);
         ++sonuc.yazilanDeger;
       }

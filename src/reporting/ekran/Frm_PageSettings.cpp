@@ -1,8 +1,8 @@
 #include "reporting/ekran/Frm_PageSettings.h"
 
 #include "common/Durum.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
-#include "platform/io/FileSystem.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
 #include "reporting/SayfaAyarlari.h"
@@ -161,7 +161,8 @@ bool Frm_PageSettings::kaydetVeGoster() {
 
 void Frm_PageSettings::standartDegerleriYukle() {
   const QString& klasor = durum().ProgramYolu;
-  const std::optional<QString> sablon = mvx::io::findNoCase(klasor, kSablonAdi);
+  // Found as the database opener finds its templates: the program folder, then the installed ones.
+  const std::optional<QString> sablon = genelmodule::SablonBul(kSablonAdi);
   if (!sablon) {
     mvx::ui::showMessage({QStringLiteral("Standartlar değerlerin yüklenmesi yapılamadı.\n") +
                               QDir::toNativeSeparators(klasor + u'/' + kSablonAdi) +

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kIlkYil = 1990;
 constexpr int kSonYil = 2027;
-// Problems of the data check listed in its message; the rest are counted.
+// Problems (and notes) of the data check listed in its message; the rest are counted.
 constexpr int kGosterilenSorun = 15;
 
 QString versiyonDosyasi() { return durum().ProgramYolu + QStringLiteral("/versiyon.ini"); }
@@ -247,6 +247,17 @@ void frmLogin::VeriKontrolu() {
     lblYil_->setText(yil);
     pencereyiYenile();
   };
+  // A step's question is asked over the frame, with the normal pointer while it waits (and the
+  // pointer stays normal: the busy pointer of the login does not come back by itself).
+  bool soruldu = false;
+  ayarlar.soru = [this, &soruldu](const Sema::KontrolSorusu& soru) {
+    soruldu = true;
+    mvx::ui::setDefaultArrow();
+    const bool evet = mvx::ui::askYesNo(soru.metin, soru.baslik,
+                                        soru.varsayilan ? mvx::ui::Answer::Yes : mvx::ui::Answer::No, this);
+    mvx::ui::setHourglass();
+    return evet;
+  };
   Sema::VeriKontroluSonucu sonuc;
   try {
     sonuc = Sema::VeriKontroluYap(ayarlar);
@@ -256,16 +267,31 @@ void frmLogin::VeriKontrolu() {
     Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::VeriKontrolu"));
   }
   fraDosyaKontrol_->hide();
+  if (soruldu) mvx::ui::setDefaultArrow();
   pencereyiYenile();
 
-  if (sonuc.basarili()) return;
   const QStringList sorunlar = sonuc.sorunlar();
-  QString metin = QStringLiteral("Dosya yapılarının kontrolünde bazı işlemler yapılamadı:\n\n") +
-                  sorunlar.mid(0, kGosterilenSorun).join(u'\n');
-  if (sorunlar.size() > kGosterilenSorun)
-    metin += QStringLiteral("\n... ve %1 sorun daha.").arg(sorunlar.size() - kGosterilenSorun);
-  metin += QStringLiteral("\n\n\"Programa girişte bilgileri kontrol et.\" seçeneği ile kontrolü yeniden çalıştırabilirsiniz.");
+  const QStringList notlar = sonuc.notlar();
+  if (sorunlar.isEmpty() && notlar.isEmpty()) return;
+  const auto listele = [](const QStringList& satirlar, const QString& ne) {
+    QString metin = satirlar.mid(0, kGosterilenSorun).join(u'\n');
+    if (satirlar.size() > kGosterilenSorun)
+      metin += QStringLiteral("\n... ve %1 %2 daha.").arg(satirlar.size() - kGosterilenSorun).arg(ne);
+    return metin;
+  };
   mvx::ui::setDefaultArrow();
+  // What the steps want the user to know is a note; only what could not be done is a warning.
+  if (sorunlar.isEmpty()) {
+    mvx::ui::info(QStringLiteral("Dosya yapılarının kontrolünde şunlara dikkat ediniz:\n\n") +
+                      listele(notlar, QStringLiteral("bilgi")),
+                  QStringLiteral("BİLGİ"), this);
+    return;
+  }
+  QString metin = QStringLiteral("Dosya yapılarının kontrolünde bazı işlemler yapılamadı:\n\n") +
+                  listele(sorunlar, QStringLiteral("sorun"));
+  if (!notlar.isEmpty())
+    metin += QStringLiteral("\n\nAyrıca şunlara dikkat ediniz:\n\n") + listele(notlar, QStringLiteral("bilgi"));
+  metin += QStringLiteral("\n\n\"Programa girişte bilgileri kontrol et.\" seçeneği ile kontrolü yeniden çalıştırabilirsiniz.");
   mvx::ui::warning(metin, QStringLiteral("UYARI"), this);
 }
 

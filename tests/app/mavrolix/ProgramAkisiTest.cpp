@@ -3,15 +3,20 @@
 // the menu-tree window shows its trees; a user the administrator adds sees only what he was given.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/kurulum/ProgramKurulumu.h"
 #include "common/VeritabaniAc.h"
+#include "constants/ekran/Form_Sabit.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/grid/view/GridView.h"
+#include "schema/SemaSurumu.h"
 #include "platform/ui/MenuTree.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/message/ScriptedAnswerer.h"
@@ -172,7 +177,81 @@ TEST_F(ProgramAkisiTest, APayrollDatabaseMadeInMayOffersTheDutyDefaultsAndCarrie
   for (int ay = 2; ay <= 5; ++ay)
     EXPECT_EQ(d.BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay}).toInt(), 1)
         << ay;
-  EXPECT_EQ(d.BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay > 5")).toInt(), 0);
+  // June to December are the template's own months.
+  EXPECT_EQ(d.BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay > 5")).toInt(), 7);
+}
+
+// The first day of an installation: on an empty program folder the first login runs the data
+// check without a single warning, and the new institution's database carries the official
+// figures: December shows the second-half coefficients of 2025, the indicator table 835 for grade
+// 5 step 1, and "Varsayılanları Yükle" fills a month that has lost its constants.
+TEST_F(ProgramAkisiTest, AFreshFolderLogsInWithoutAWarningAndStartsWithTheOfficialFigures) {
+  ASSERT_FALSE(QFile::exists(yol(QStringLiteral("versiyon.ini"))));
+  anaform pencere(baglantilar());
+  {
+    mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
+      if (d.objectName() == QLatin1String("frmLogin")) {
+        FormDriver f(&d);
+        EXPECT_TRUE(f.get<QCheckBox>(QStringLiteral("chkVersiyonGuncelle")).isChecked()) << "the data check runs";
+        f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(11);  // ARALIK
+        f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QStringLiteral("2025"));
+      }
+      return girisYap(d, QStringLiteral("nuvex"), QStringLiteral("zomef"), QStringLiteral("MERKEZ OKULU"));
+    });
+    pencere.Yukle();
+  }
+  const auto uyariYok = [this] {
+    for (const auto& m : answers().messages())
+      EXPECT_TRUE(m.request.icon != mvx::ui::Icon::Warning && m.request.icon != mvx::ui::Icon::Critical)
+          << m.request.text.toStdString();
+  };
+  uyariYok();
+  const Durum& d = durum();
+  ASSERT_TRUE(d.BordroDb.isOpen());
+  EXPECT_TRUE(d.BordroDb.filePath().endsWith(QStringLiteral("/1/2025/BORDRO.MDB")));
+  EXPECT_EQ(Sema::KayitliSurum(d.SabitDb), Sema::kSemaSurumu);
+
+  // December: the 2025 second half, also in the month's general parameters.
+  const auto aralik = [&d](const char* alan) {
+    return d.BordroDb.lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = 12").arg(QLatin1String(alan)));
+  };
+  EXPECT_DOUBLE_EQ(aralik("Sb_Maas_Katsayisi").toDouble(), 1.170211);
+  EXPECT_DOUBLE_EQ(aralik("Sb_Taban_Aylik_Katsayi").toDouble(), 18.316014);
+  EXPECT_DOUBLE_EQ(aralik("Sb_Gucluk_Katsayisi").toDouble(), 0.371113);
+  EXPECT_DOUBLE_EQ(aralik("Sb_AsgariUcretBrutTutar").toDouble(), 26005.50);
+  ASSERT_TRUE(d.GenelParametreler);
+  EXPECT_DOUBLE_EQ(d.GenelParametreler->txtMaas_Katsayisi, 1.170211);
+  // January (copied into the months up to December) keeps the first half.
+  EXPECT_DOUBLE_EQ(d.BordroDb.lookup(QStringLiteral("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 1"))
+                       .toDouble(),
+                   1.012556);
+
+  // The constants editor shows the month's indicator table.
+  pencere.KomutCalistir(0, QStringLiteral("Sabit Bilgi Girişi"));
+  Form_Sabit* form = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<Form_Sabit*>(w); f && f->isVisible()) form = f;
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->gosterilenAy(), 12);
+  auto* gosterge = form->findChild<mvx::grid::GridView*>(QStringLiteral("spgosterge"));
+  ASSERT_TRUE(gosterge);
+  EXPECT_EQ(gosterge->sheet().text(5, 1), QStringLiteral("835"));
+  EXPECT_EQ(gosterge->sheet().text(16, 1), QString());  // grades 16..20 have no value
+
+  // "Varsayılanları Yükle" on "Maaş Katsayıları" fills a month whose constants are gone.
+  d.BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 12"));
+  d.BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 12"));
+  answers().clear();
+  answers().answer(Answer::Yes);  // "Maaş Katsayılarının varsayılan değerlerini yüklemek ..."
+  form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+  form->findChild<QPushButton*>(QStringLiteral("cmdVarsayilanlariAktar"))->click();
+  uyariYok();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);  // no contract-pay band is known
+  EXPECT_DOUBLE_EQ(aralik("Sb_Maas_Katsayisi").toDouble(), 1.170211);
+  EXPECT_DOUBLE_EQ(aralik("Sb_Aile_Yardimi").toDouble(), 2273);
+  EXPECT_EQ(d.BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 12")).toInt(),
+            5);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class GostergeTablosuTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
     durum().AktifAy = 3;
   }
 

@@ -9,6 +9,7 @@ class TanimlarFixture : public SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
+    sablonAylariniBosalt();  // the months are the test's own
     durum().AktifGorevGrubu = QStringLiteral("1");
   }
   const db::Database& sabitDb() const { return sabit(); }

@@ -184,6 +184,7 @@ TEST_F(TazminatIsimleriTest, TheTemplatesJanuaryItemsReplaceTheMonths) {
   QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
   {
     auto t = mvx::db::Database::open(QStringLiteral("sablonTest"), sablon);
+    t.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri"));  // the shipped items give way to these
     t.execute(QStringLiteral("INSERT INTO Sabit_Tazminat_Isimleri (Sb_Ay, Sb_Taz_Sira, Sb_Taz_Kodu, Sb_Tazminat_Adi, "
                              "Sb_Taz_Tip, Sb_Gv_Dahil) VALUES (1, 1, 'EG', 'Ek Gösterge', 'P', -1), "
                              "(1, 4, NULL, 'Makam Tazminatı', 'O', 0), (2, 5, NULL, 'Şubat', 'T', 0)"));
@@ -200,10 +201,39 @@ TEST_F(TazminatIsimleriTest, TheTemplatesJanuaryItemsReplaceTheMonths) {
 }
 
 TEST_F(TazminatIsimleriTest, ATemplateWithoutJanuaryItemsGivesTheStandardOnes) {
+  const QString sablon = yol(QStringLiteral("BORDRO.MDX"));
+  ASSERT_TRUE(QFile::copy(sablonYolu(QStringLiteral("BORDRO.MDX")), sablon));
+  QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    auto t = mvx::db::Database::open(QStringLiteral("sablonTest"), sablon);
+    t.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 1"));
+    mvx::db::Database::close(QStringLiteral("sablonTest"));
+  }
   yediKalem();
   st::SablonTazminatlariniYukle(bordroDb(), kAy);
   EXPECT_EQ(kalemSayisi(), 5);
   EXPECT_EQ(ad(5), QStringLiteral("O.Hal Tazminatı"));
+}
+
+// The shipped template carries the five standard items in every calendar month.
+TEST_F(TazminatIsimleriTest, TheShippedTemplatesItemsAreTheStandardFive) {
+  yediKalem();
+  st::SablonTazminatlariniYukle(bordroDb(), kAy);
+  const st::TazminatKalemleri beklenen = st::VarsayilanTazminatKalemleri();
+  const st::TazminatKalemleri okunan = st::TazminatKalemleriniOku(bordroDb(), kAy);
+  for (int sira = 1; sira <= 10; ++sira) {
+    SCOPED_TRACE(sira);
+    EXPECT_EQ(okunan[size_t(sira - 1)].ad, beklenen[size_t(sira - 1)].ad);
+    EXPECT_EQ(okunan[size_t(sira - 1)].tip, beklenen[size_t(sira - 1)].tip);
+    EXPECT_EQ(okunan[size_t(sira - 1)].gelirVergisi, beklenen[size_t(sira - 1)].gelirVergisi);
+    EXPECT_EQ(okunan[size_t(sira - 1)].damgaVergisi, beklenen[size_t(sira - 1)].damgaVergisi);
+    EXPECT_EQ(okunan[size_t(sira - 1)].emekliKesintisi, beklenen[size_t(sira - 1)].emekliKesintisi);
+    EXPECT_EQ(okunan[size_t(sira - 1)].raporKesintisi, beklenen[size_t(sira - 1)].raporKesintisi);
+  }
+  const mvx::db::Database sablon = mvx::db::Database::open(QStringLiteral("sevkedilen"), sablonYolu(QStringLiteral("BORDRO.MDX")),
+                                                           mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(sablon.lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay BETWEEN 1 AND 12")).toInt(), 60);
+  mvx::db::Database::close(QStringLiteral("sevkedilen"));
 }
 
 TEST_F(TazminatIsimleriTest, AMissingTemplateChangesNothing) {

@@ -147,7 +147,10 @@ TEST_F(GorevVarsayilanTest, TheItemsLetterChoosesTheColumnWhenTheValuesAreWritte
   const struct {
     const char* tip;
     const char* beklenen;
-  } durumlar[] = {{"O", "/7/"}, {"T", "//7"}, {"E", "7//"}, {"A", "/7/"}, {"B", "//7"}};
+  } durumlar[] = {{"O", "/7/"}, {"T", "//7"}, {"E", "7//"}, {"A", "/7/"},
+                  // "B": the amount as the loader always stored it, and the rate the screen and
+                  // the calculation read for this letter
+                  {"B", "/7/7"}};
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.tip);
     // Items of the month come from the template; item 3's letter is changed in the template copy.
@@ -158,6 +161,7 @@ TEST_F(GorevVarsayilanTest, TheItemsLetterChoosesTheColumnWhenTheValuesAreWritte
     QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
     {
       auto t = mvx::db::Database::open(QStringLiteral("sablonTest"), sablon);
+      t.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 1 AND Sb_Taz_Sira = 3"));
       t.execute(QStringLiteral("INSERT INTO Sabit_Tazminat_Isimleri (Sb_Ay, Sb_Taz_Sira, Sb_Tazminat_Adi, Sb_Taz_Tip) "
                                "VALUES (1, 3, 'ÜÇ', ?)"),
                 {QString::fromLatin1(d.tip)});

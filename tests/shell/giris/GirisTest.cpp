@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +210,56 @@ TEST_F(GirisVeriKontroluTest, AMissingVersionFileForcesTheDataCheckAtTheFirstLog
   FormDriver f(&sonraki, false);
   EXPECT_FALSE(f.get<QCheckBox>("chkVersiyonGuncelle").isChecked());
   EXPECT_TRUE(f.get<QCheckBox>("chkVersiyonGuncelle").isEnabled());
+}
+
+// A program folder without its own templates: the check takes the installed ones, as the
+// database opener does, and says nothing.
+TEST_F(GirisVeriKontroluTest, TheCheckFindsTheInstalledTemplatesAndWarnsOfNothing) {
+  ASSERT_TRUE(QFile::remove(yol("SABIT.MDX")));
+  QFile::remove(yol("versiyon.ini"));
+  {
+    frmLogin giris;
+    FormDriver f(&giris);
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    ASSERT_EQ(giris.result(), QDialog::Accepted);
+  }
+  for (const auto& m : answers().messages()) ADD_FAILURE() << m.request.text.toStdString();
+  EXPECT_EQ(Sema::KayitliSurum(durum().SabitDb), Sema::kSemaSurumu);
+}
+
+// A step's note is shown as a note after the check; the login goes on and the version is kept.
+TEST_F(GirisVeriKontroluTest, ANoteOfTheCheckIsShownAsInformation) {
+  QFile::remove(yol("versiyon.ini"));
+  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A')");
+  // A payroll database whose special deductions carry no month: the check writes them into the
+  // database's last month and tells the user.
+  QDir().mkpath(yol("1/2020"));
+  ASSERT_TRUE(QFile::copy(gercekSablonlar_->filePath("BORDRO.MDX"), yol("1/2020/BORDRO.MDB")));
+  QFile::setPermissions(yol("1/2020/BORDRO.MDB"), QFile::ReadOwner | QFile::WriteOwner);
+  {
+    auto db = mvx::db::Database::open("eski", yol("1/2020/BORDRO.MDB"));
+    db.executeScript("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay) VALUES (1, 3);"
+                     "DROP TABLE Personel_OzelKesinti;"
+                     "CREATE TABLE Personel_OzelKesinti (Per_Sira_No LONG, Per_Ozel_Kes_No SHORT, "
+                     "Per_OzelKesinti_Turu TEXT(50), Per_Tutar CURRENCY);"
+                     "INSERT INTO Personel_OzelKesinti VALUES (1, 1, 'Kira', 10)");
+    mvx::db::Database::close("eski");
+  }
+  {
+    frmLogin giris;
+    FormDriver f(&giris);
+    f.get<QComboBox>("cmbCalismaYili").setCurrentText("2020");
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    ASSERT_EQ(giris.result(), QDialog::Accepted);
+  }
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const auto& istek = answers().messages()[0].request;
+  EXPECT_EQ(istek.icon, mvx::ui::Icon::Information);
+  EXPECT_EQ(istek.title, QStringLiteral("BİLGİ"));
+  EXPECT_TRUE(istek.text.contains(QStringLiteral("özel kesinti satırı 3. aya yazıldı"))) << istek.text.toStdString();
+  const auto bordro = mvx::db::Database::open("kontrol", yol("1/2020/BORDRO.MDB"), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(Sema::KayitliSurum(bordro), Sema::kSemaSurumu);
+  mvx::db::Database::close("kontrol");
 }
 
 TEST_F(GirisTest, TheDataCheckFrameCarriesItsTexts) {

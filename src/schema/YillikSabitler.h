@@ -1,0 +1,46 @@
+#pragma once
+// The official constants of a payroll year (data/bordro/yillik_sabitler.csv and
+// gelir_vergisi_dilimleri.csv): coefficients, minimum wages, SGK day limits, additional-payment
+// indicator and disability deductions into the Sabit_Bilgiler rows of a database of that year
+// (2006..2025; other years have none), months 1..6 the first half, 7..22 the second; for the
+// years that have them, the income-tax brackets of months 1..12 (the difference periods keep
+// theirs).
+//
+// Each month row receives the values once. The database keeps a mark per month (table
+// MVX_YILLIK_SABIT: month, year and version of the data set), written with the values in one unit
+// of work, so a value the user types later stays through every later check. The database itself
+// forgets a month's mark when the month's row is deleted or renumbered (triggers on
+// Sabit_Bilgiler): a row that appears later - made from the template, by the defaults loader or
+// by a copy of another month (which deletes the target row first) - receives the values the next
+// time they are written. The marks, their table and the triggers come into being with the first
+// values written; a database without month rows (or of a year without constants) records
+// nothing.
+//
+//   Sema::YillikSabitleriUygula(db, 2025);        // the months that have not received them
+//   Sema::YillikSabitleriAyaYaz(db, 2025, 12);    // month 12 again, whatever it had received
+
+#include "platform/db/Database.h"
+
+#include <QList>
+
+namespace Sema {
+
+// Writes the year's constants into every month row of Sabit_Bilgiler (1..22) that has no mark
+// of this year's data set, and marks them. Returns the months written (empty for a year without
+// constants, or when every row has them). Throws (mvx::db::DbError, VeriYukleHatasi) on failure;
+// nothing is then written.
+QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil);
+
+// Writes the year's constants into month `ay` (its row must exist) and its brackets, and marks
+// it: for a row whose other columns were just replaced (the defaults loader). Returns false for
+// a year without constants or a month without a row (nothing written). Throws on failure.
+bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay);
+
+// The template builder's variant: writes the year's constants into the months `aylar` without
+// marking them (the template is no database of that year). Throws on failure.
+void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QList<int>& aylar);
+
+// The months whose mark holds this year's data set (for tests and checks).
+QList<int> YillikSabitAlanAylar(const mvx::db::Database& db, int yil);
+
+}  // namespace Sema
