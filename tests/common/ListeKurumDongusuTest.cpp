@@ -61,10 +61,12 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   const mvx::db::Database secilen = durum().BordroDb;
   bordroOlustur(2);
   bordroOlustur(3);  // institution 4 has no payroll database
+  durum().SabitDb.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG, OkulAdi TEXT, GorevGrubu LONG)"));
+  durum().SabitDb.execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2), (2, 'OKUL 2', NULL)"));
 
   struct Gorulen {
     int kurumNo, durumdaki, veritabanindaki;
-    QString ad;
+    QString ad, gorevGrubu;
   };
   QList<Gorulen> gorulen;
   KayitliIlerleme ilerleme;
@@ -73,16 +75,19 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
       [&](const Donem& donem) {
         EXPECT_TRUE(secilen.isOpen()) << "the chosen database stays open during the loop";
         gorulen.append({donem.KurumNo, durum().AktifKurumNo,
-                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), durum().AktifKurumAdi});
+                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), durum().AktifKurumAdi,
+                        donem.GorevGrubu});
       },
       ilerleme);
 
-  ASSERT_EQ(gorulen.size(), 2);
+  ASSERT_EQ(gorulen.size(), 2) << sonuc.hatalar.join(u'\n').toStdString();
   EXPECT_EQ(gorulen[0].kurumNo, 3);
   EXPECT_EQ(gorulen[0].durumdaki, 3) << "while its step runs the institution's period is in force";
   EXPECT_EQ(gorulen[0].veritabanindaki, 3);
   EXPECT_EQ(gorulen[0].ad, "OKUL 3");
+  EXPECT_EQ(gorulen[0].gorevGrubu, "2");
   EXPECT_EQ(gorulen[1].veritabanindaki, 2);
+  EXPECT_EQ(gorulen[1].gorevGrubu, "1") << "no duty group stored is group 1";
   EXPECT_EQ(sonuc.islenen, QList<int>({3, 2}));
   EXPECT_EQ(sonuc.atlanan, QList<int>({4}));
   EXPECT_TRUE(sonuc.hatalar.isEmpty());
