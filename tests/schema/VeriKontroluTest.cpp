@@ -355,6 +355,7 @@ TEST_F(Yedek, ABackupThatCannotBeMadeRefusesTheConversionAndTellsTheUser) {
   };
   auto adim = adimlar();
   adim.sabit = donusturme;
+  answers().answer(mvx::ui::Answer::Ok);
   auto sonuc = Sema::VeriKontroluYap(ayarlar(), adim);
   EXPECT_FALSE(mvx::db::tableExists(durum().SabitDb, s("IsKodlari")));
   ASSERT_FALSE(sonuc.veritabanlari[0].basarili());
@@ -375,10 +376,14 @@ TEST_F(Yedek, ABackupThatCannotBeMadeRefusesTheConversionAndTellsTheUser) {
 TEST_F(Yedek, IsRefusedInsideAUnitOfWorkAndSkippedForATemplate) {
   {
     mvx::db::UnitOfWork is(durum().SabitDb);
+    answers().answer(mvx::ui::Answer::Ok);
     EXPECT_FALSE(Sema::VersiyonYedegiAl(k));
   }
   EXPECT_FALSE(QFileInfo::exists(yol(s("VERSIYON_YEDEK"))));
-  EXPECT_EQ(k.rapor.size(), 1);
+  ASSERT_EQ(k.rapor.size(), 1);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, k.rapor[0]);
+  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Warning);
 
   KontrolBaglami sablon;
   sablon.db = durum().SabitDb;

@@ -48,8 +48,9 @@ TEST_P(GirisKimlikTest, NameAndPasswordOfTheSameRow) {
   const Kimlik& k = GetParam();
   frmLogin giris;
   FormDriver f(&giris);
-  gir(f, QString::fromUtf8(k.ad), QString::fromUtf8(k.sifre));
   const QString mesaj = QString::fromUtf8(k.mesaj);
+  if (!mesaj.isEmpty()) answers().answer(Answer::Ok);
+  gir(f, QString::fromUtf8(k.ad), QString::fromUtf8(k.sifre));
   if (mesaj.isEmpty()) {
     EXPECT_EQ(answers().messages().size(), 0u);
     EXPECT_EQ(giris.result(), QDialog::Accepted);
