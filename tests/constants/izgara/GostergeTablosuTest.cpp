@@ -120,6 +120,7 @@ TEST_F(GostergeTablosuTest, RefusedCellsGoBackToTheirStoredValue) {
                   {true, QStringLiteral("12.5"), mvx::ui::NumberEdit::kMisreadText, mvx::ui::NumberEdit::kTitle}};
   for (const Durum& d : durumlar) {
     answers().clear();
+    answers().answer(mvx::ui::Answer::Ok);
     GostergeTablosuPaneli panel(d.yazma ? izgara_test::yazabilir() : izgara_test::okuyabilir());
     panel.yukle(3);
     hucreyeYaz(panel.izgara(), 5, 2, d.yazilan);
