@@ -258,12 +258,9 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
       }
       bantlar = hamOku(sablon.db(), QStringLiteral("SozlesmeYilOranlari"), std::nullopt);
     }
-    // A template without bands brings no defaults: the bands in use are not wiped out.
-    if (bantlar.satirlar.empty()) {
-      sonuc.aciklama = QStringLiteral(
-          "SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.");
-      return sonuc;
-    }
+    // A template without bands brings no defaults: the bands in use are not wiped out. The
+    // installed template has none, so this is no failure and nothing is said about it.
+    if (bantlar.satirlar.empty()) return sonuc;
     db::UnitOfWork is(sabitDb);
     hamYaz(sabitDb, QStringLiteral("SozlesmeYilOranlari"), bantlar, std::nullopt);
     is.commit();

@@ -31,7 +31,8 @@ struct VarsayilanSonucu {
 // bands are replaced when the template has rows for the month (band values are copied as they
 // are, Null staying Null). Then, in one unit of work on `sabitDb`, the contract-pay bands are
 // replaced by the template's when SABIT.MDX has the table; when it has not, they are left and
-// `aciklama` says so.
+// `aciklama` says so. A table without rows leaves them too, without a word (the installed
+// template ships none).
 VarsayilanSonucu VarsayilanlariYukle(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int ay,
                                      bool asgariUcretDahil);
 

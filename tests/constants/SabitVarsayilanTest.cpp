@@ -142,8 +142,7 @@ TEST_F(SabitVarsayilanTest, AMissingRowIsAddedAndMissingSharedBandsAreLeft) {
   const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 14, false);
   EXPECT_TRUE(r.yuklendi);
   EXPECT_FALSE(r.sozlesmeBantlariYuklendi);
-  EXPECT_EQ(r.aciklama,
-            s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
+  EXPECT_TRUE(r.aciklama.isEmpty()) << "a template without bands is no failure: " << r.aciklama.toStdString();
   EXPECT_EQ(SozlesmeYilOranlariOku(sabit()).size(), 1u);
   const auto k = SabitBilgileriOku(bordro(), 14);
   ASSERT_TRUE(k);

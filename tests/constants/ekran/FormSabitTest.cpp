@@ -236,8 +236,9 @@ TEST_F(FormSabitTest, APointThatIsNoThousandsMarkIsRefusedAndNothingIsSaved) {
   Form_Sabit form(haklar(true));
   FormDriver f(&form);
   f.typeInto(QStringLiteral("txtKismiZamanliTutari"), QStringLiteral("12.5"));
-  for (int i = 0; i < 4; ++i) answers().answer(Answer::Ok);
+  answers().answer(Answer::Ok);
   form.KAYITET();
+  ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(mesajVar(answers(), mvx::ui::NumberEdit::kMisreadText));
   EXPECT_FALSE(mesajVar(answers(), QStringLiteral("tekrar almanız önerilir")));
   EXPECT_EQ(satir(1).Sb_KismiZamanliTutari, once);
@@ -331,6 +332,8 @@ TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
   answers().answer(Answer::Yes);
   f.click(QStringLiteral("cmdVarsayilanlariAktar"));
   EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 0.354507);
+  // The installed shared template has no contract-year rates: they stay, and no warning says so.
+  EXPECT_EQ(answers().messages().size(), 2u) << "the two questions only";
   EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 0.354507);
 }
 
