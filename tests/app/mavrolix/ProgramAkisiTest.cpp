@@ -117,6 +117,7 @@ TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatH
   EXPECT_TRUE(sabitAcik);
 
   // The administrator adds a user with two rights of the first tree.
+  answers().answer(Answer::Ok);  // "Yeni Kullanıcı Açıldı. ..."
   ASSERT_EQ(Kullanicilar::KullaniciEkle(d.SabitDb, d.AktifKullanici, true, QStringLiteral("ayse"),
                                         QStringLiteral("gizli123"), QStringLiteral("gizli123")),
             Kullanicilar::Islem::Yapildi);
@@ -137,7 +138,9 @@ TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatH
     EXPECT_EQ(pencere.agacHaklari()[size_t(agac)], agac == 0) << agac;
 
   // An item without a right is refused; the granted one opens its screen with its rights.
+  answers().verify();  // nothing unexpected so far
   answers().clear();
+  answers().answer(Answer::Ok);
   pencere.KomutCalistir(0, QStringLiteral("Tanımlamalar"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("Bu programa giriş yetkiniz yok!")));
