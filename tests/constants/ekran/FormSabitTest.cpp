@@ -255,7 +255,8 @@ TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
     Form_Sabit form(haklar(true));
     FormDriver f(&form);
     yaz(f, "w_kidem_aylik_puani", QStringLiteral("777"));
-    answers().answer(d.cevap).answer(Answer::Ok);
+    answers().answer(d.cevap);
+    if (d.kaydedilir) answers().answer(Answer::Ok);  // the reminder to run the month's calculations again
     f.key(Qt::Key_Escape);
     ASSERT_FALSE(answers().messages().empty());
     const auto& soru = answers().messages().front().request;
@@ -264,6 +265,7 @@ TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
     EXPECT_EQ(soru.defaultAnswer, Answer::Cancel);
     EXPECT_EQ(form.isVisible(), d.acikKalir);
     EXPECT_EQ(satir(1).Sb_Kidem_Aylik_Puani == Para(777), d.kaydedilir);
+    EXPECT_EQ(answers().messages().size(), d.kaydedilir ? 2u : 1u);
   }
 }
 

@@ -177,11 +177,14 @@ TEST_F(GostergeTablosuTest, DefaultsChangeNothingWhenRefusedCancelledOrEmpty) {
     satirEkle(bordro(), 3, QStringLiteral("EK"), 1, 1, 8);
     GostergeTablosuPaneli panel(d.yazma ? izgara_test::yazabilir() : izgara_test::okuyabilir());
     panel.yukle(3);
-    if (d.yazma) answers().answer(d.cevap);
+    answers().answer(d.cevap);  // the refusal without the write right, else the question
     panel.varsayilanlariYukle();
     EXPECT_EQ(ayinSatirlari(3), 2) << d.ad;
     EXPECT_EQ(gosterge(3, 5, 5).toInt(), 7) << d.ad;
     EXPECT_EQ(int(answers().messages().size()), d.mesajSayisi) << d.ad;
+    if (!d.yazma) {
+      EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::kWriteRefusalText);
+    }
     QFile::remove(yol(QStringLiteral("BORDRO.MDX")));
   }
 }
