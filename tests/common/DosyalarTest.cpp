@@ -13,6 +13,8 @@ namespace {
 class Dosyalar : public mvx::test::ProgramFixture {};
 
 using mvx::test::writeBytes;
+using mvx::ui::Answer;
+using mvx::ui::Icon;
 
 TEST_F(Dosyalar, ReadIniAndWriteIni) {
   const QString ini = yol(QStringLiteral("BORDRO.INI"));
@@ -77,9 +79,11 @@ TEST_F(Dosyalar, FolderContentThatCannotGoIsReported) {
   {
     mvx::test::LockedFolder kilit(kilitli);
     if (!kilit.active()) GTEST_SKIP() << "no way to lock a folder here";
+    answers().answer(Answer::Ok);
     EXPECT_FALSE(genelmodule::KlasorIceriginiSil(yol(QStringLiteral("eski"))));
   }
   ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.icon, Icon::Warning);
   EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("a.txt")));
 }
 

@@ -21,7 +21,6 @@ class KurumDongusuTest : public mvx::test::ProgramFixture {
     ProgramFixture::SetUp();
     durum().AktifKurumAdi = QStringLiteral("SEÇİLİ OKUL");
     durum().SabitDb.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG, OkulAdi TEXT(50), GorevGrubu LONG)"));
-    durum().SabitDb.execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2)"));
   }
   // A payroll database of the institution holding its number, so a step can tell which is open.
   void bordroOlustur(int kurumNo) {
@@ -63,10 +62,11 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
   const mvx::db::Database secilen = durum().BordroDb;
   bordroOlustur(2);
   bordroOlustur(3);  // institution 4 has no payroll database
+  durum().SabitDb.execute(QStringLiteral("INSERT INTO Okullar VALUES (3, 'OKUL 3', 2), (2, 'OKUL 2', NULL)"));
 
   struct Gorulen {
     int kurumNo, durumdaki, veritabanindaki;
-    QString ad, grup;
+    QString ad, gorevGrubu;
   };
   QList<Gorulen> gorulen;
   KayitliIlerleme ilerleme;
@@ -80,14 +80,14 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
       },
       ilerleme);
 
-  ASSERT_EQ(gorulen.size(), 2);
+  ASSERT_EQ(gorulen.size(), 2) << sonuc.hatalar.join(u'\n').toStdString();
   EXPECT_EQ(gorulen[0].kurumNo, 3);
   EXPECT_EQ(gorulen[0].durumdaki, 3) << "while its step runs the institution's period is in force";
   EXPECT_EQ(gorulen[0].veritabanindaki, 3);
   EXPECT_EQ(gorulen[0].ad, "OKUL 3");
-  EXPECT_EQ(gorulen[0].grup, "2") << "the institution's own duty group";
-  EXPECT_EQ(gorulen[1].grup, "1") << "no row: group 1";
+  EXPECT_EQ(gorulen[0].gorevGrubu, "2");
   EXPECT_EQ(gorulen[1].veritabanindaki, 2);
+  EXPECT_EQ(gorulen[1].gorevGrubu, "1") << "no duty group stored is group 1";
   EXPECT_EQ(sonuc.islenen, QList<int>({3, 2}));
   EXPECT_EQ(sonuc.atlanan, QList<int>({4}));
   EXPECT_TRUE(sonuc.hatalar.isEmpty());

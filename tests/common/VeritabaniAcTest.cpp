@@ -121,9 +121,11 @@ TEST_F(VeritabaniAcTest, SharedDatabaseFailuresNameTheFileAndOverwriteNothing) {
     if (h.veritabaniBozuk) yaz(yol(QStringLiteral("SABIT.MDB")), kBozuk);
     const QByteArray onceSablon = oku(yol(QStringLiteral("SABIT.MDX")));
 
+    answers().answer(Answer::Ok);
     EXPECT_FALSE(genelmodule::OpenSabitDb());
     EXPECT_FALSE(durum().SabitDb.isOpen());
     ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(answers().messages().at(0).request.icon, mvx::ui::Icon::Critical);
     EXPECT_TRUE(answers().messages().at(0).request.text.contains(QString::fromLatin1(h.anilanDosya)))
         << answers().messages().at(0).request.text.toStdString();
     EXPECT_EQ(oku(yol(QStringLiteral("SABIT.MDX"))), onceSablon);

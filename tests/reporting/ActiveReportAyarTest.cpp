@@ -293,6 +293,7 @@ TEST_P(Aktarim, AnExistingFileIsOverwrittenOnlyAfterYes) {
 
 TEST_P(Aktarim, AWriteErrorIsReportedOnceAndNothingIsOpened) {
   dosyalar.choose(hedef(QStringLiteral("yok/klasor/BankaListesi.") + QString::fromUtf8(GetParam().uzanti)));
+  answers().answer(mvx::ui::Answer::Ok);
   tikla();
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.title, QStringLiteral("Uyarı"));
@@ -307,6 +308,7 @@ TEST_P(Aktarim, AFileNoProgramOpensStaysWrittenAndTheUserIsTold) {
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &programYok, "ac");  // no such method
   const QString yol = hedef(QStringLiteral("BankaListesi.") + QString::fromUtf8(GetParam().uzanti));
   dosyalar.choose(yol);
+  answers().answer(mvx::ui::Answer::Ok);
   tikla();
   EXPECT_TRUE(QFile::exists(yol));
   ASSERT_EQ(answers().messages().size(), 1u);

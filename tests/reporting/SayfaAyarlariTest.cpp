@@ -193,6 +193,7 @@ TEST_F(SayfaAyarlariFormu, SavingWritesTheRowAndRunsTheLayoutAgainWithIt) {
 TEST_F(SayfaAyarlariFormu, AFailedSaveIsReportedAndDoesNotRunTheLayout) {
   mvx::db::dropTable(durum().SabitDb, QStringLiteral("ListeBilgileri"));
   bosluk(2).setValue(3);
+  answers().answer(mvx::ui::Answer::Ok);
   dugme("cmdKaydet").click();
   ASSERT_EQ(answers().messages().size(), 1u);
   const auto& istek = answers().messages()[0].request;
@@ -203,6 +204,7 @@ TEST_F(SayfaAyarlariFormu, AFailedSaveIsReportedAndDoesNotRunTheLayout) {
 }
 
 TEST_F(SayfaAyarlariFormu, StandardValuesWithoutTheTemplateSayWhereItWasLookedFor) {
+  answers().answer(mvx::ui::Answer::Ok);
   dugme("cmdStandart").click();
   ASSERT_EQ(answers().messages().size(), 1u);
   const auto& istek = answers().messages()[0].request;

@@ -471,7 +471,8 @@ TEST_F(Yedek, IsRefusedInsideAUnitOfWorkAndSkippedForATemplate) {
     EXPECT_FALSE(Sema::VersiyonYedegiAl(k));
   }
   EXPECT_FALSE(QFileInfo::exists(yol(s("VERSIYON_YEDEK"))));
-  EXPECT_EQ(k.rapor.size(), 1);
+  ASSERT_EQ(k.rapor.size(), 1);
+  EXPECT_TRUE(answers().messages().empty()) << "the report is the caller's to show";
 
   KontrolBaglami sablon;
   sablon.db = durum().SabitDb;

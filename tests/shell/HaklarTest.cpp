@@ -146,6 +146,7 @@ TEST_F(HaklarTest, RepeatedRowsGiveARightOnlyWhenAllAgree) {
 // Only the administrator saves rights, a user's own included; nothing changes otherwise.
 TEST_F(HaklarTest, OnlyAdministratorSavesRights) {
   hakYaz(kVeli, QStringLiteral("Kullanıcı Hakları"), true, true);
+  answers().answer(mvx::ui::Answer::Ok);
   EXPECT_FALSE(Haklar::HaklariKaydet(sabit(), kVeli, kVeli, {{QStringLiteral("Normal Maaş"), true, true}}));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages().at(0).request.text,

@@ -63,9 +63,13 @@ TEST_F(IlkCalismaTest, AdministratorStartsAndANewUserSeesOnlyWhatWasGranted) {
   EXPECT_EQ(durum().AktifAy, 5);
   EXPECT_EQ(Sema::KayitliSurum(durum().BordroDb), Sema::kSemaSurumu);
 
+  answers().answer(mvx::ui::Answer::Ok);
   ASSERT_EQ(Kullanicilar::KullaniciEkle(sabit, QStringLiteral("nuvex"), false, QStringLiteral("memur"),
                                         QStringLiteral("parola1"), QStringLiteral("parola1")),
             Kullanicilar::Islem::Yapildi);
+  ASSERT_EQ(answers().messages().size(), 1u) << "the first login and the first payroll database show nothing";
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("Yeni Kullanıcı Açıldı.\nŞimdi bu kullanıcının haklarını verebilirsiniz."));
   ASSERT_TRUE(Haklar::HaklariKaydet(sabit, QStringLiteral("nuvex"), QStringLiteral("memur"),
                                     {{QStringLiteral("Hesaplama İşlemleri"), true, false},
                                      {QStringLiteral("Normal Maaş"), true, true}}));

@@ -68,6 +68,7 @@ TEST_F(KullanicilarTest, LoginFollowsTheCaseRulesAndGivesTheKnownMessages) {
   for (const GirisDurumu& c : durumlar) {
     SCOPED_TRACE(std::string(c.ad) + " / " + c.sifre);
     answers().clear();
+    if (c.mesaj) answers().answer(Answer::Ok);
     const auto g = Kullanicilar::GirisDenetle(sabit(), QString::fromUtf8(c.ad), QString::fromUtf8(c.sifre));
     EXPECT_EQ(g.sonuc, c.sonuc);
     if (!c.mesaj) {
@@ -91,9 +92,12 @@ TEST_F(KullanicilarTest, SuccessfulLoginSetsUserAndWorkingPeriod) {
   EXPECT_EQ(durum().CalismaYili, QStringLiteral("2024"));
 
   durum().AktifKullanici = QStringLiteral("önceki");
+  answers().answer(Answer::Ok);
   Kullanicilar::GirisYap(sabit(), QStringLiteral("ALİ"), QStringLiteral("yanlış"), 5, 2008);
   EXPECT_EQ(durum().AktifKullanici, QStringLiteral("önceki"));
   EXPECT_EQ(durum().AktifAy, 2);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, kGecersizSifre);
 }
 
 // Files of older versions may hold two names that differ only in letter case; the name and the
@@ -106,6 +110,7 @@ TEST_F(KullanicilarTest, NameAndPasswordAreTestedOnTheSameRow) {
   eskiKullaniciYaz(QStringLiteral("ALİ"), QStringLiteral("birinci"));
   eskiKullaniciYaz(QStringLiteral("ali"), QStringLiteral("ikinci"));
 
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("ali"), QStringLiteral("birinci")).sonuc,
             GirisSonucu::GecersizSifre);
   EXPECT_EQ(sonMesaj(), kGecersizSifre);
@@ -122,6 +127,7 @@ TEST_F(KullanicilarTest, NameAndPasswordAreTestedOnTheSameRow) {
 TEST_F(KullanicilarTest, ImportedClearPasswordIsReplacedByADigestAtFirstLogin) {
   eskiKullaniciYaz(QStringLiteral("ayşe"), QStringLiteral("eski12"));
   eskiKullaniciYaz(QStringLiteral("boş"), QVariant());
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("ayşe"), QStringLiteral("yanlış")).sonuc,
             GirisSonucu::GecersizSifre);
   EXPECT_TRUE(sabit().lookup(QStringLiteral("SELECT SifreOzeti FROM Kullanici WHERE kullanici_adi = 'ayşe'")).isNull());
@@ -131,9 +137,11 @@ TEST_F(KullanicilarTest, ImportedClearPasswordIsReplacedByADigestAtFirstLogin) {
   EXPECT_TRUE(sabit().lookup(QStringLiteral("SELECT kullanicisifre FROM Kullanici WHERE kullanici_adi = 'ayşe'")).isNull());
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("ayşe"), QStringLiteral("eski12")).sonuc,
             GirisSonucu::Basarili);
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("ayşe"), QStringLiteral("eski1")).sonuc,
             GirisSonucu::GecersizSifre);
   // A Null clear password matches nothing.
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("boş"), QStringLiteral("x")).sonuc,
             GirisSonucu::GecersizSifre);
 }
@@ -155,6 +163,7 @@ TEST_F(KullanicilarTest, AdministratorRowIsMadeOnceFromTheSetting) {
     EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("nuvex"), QString::fromUtf8(a.beklenen)).sonuc,
               GirisSonucu::Basarili);
     if (a.ortam) {
+      answers().answer(Answer::Ok);
       EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("nuvex"), QStringLiteral("zomef")).sonuc,
                 GirisSonucu::GecersizSifre);
     }
@@ -164,11 +173,13 @@ TEST_F(KullanicilarTest, AdministratorRowIsMadeOnceFromTheSetting) {
 
 TEST_F(KullanicilarTest, ChangedAdministratorPasswordIsNotResetBySetting) {
   Kullanicilar::YoneticiyiHazirla(sabit());
+  answers().answer(Answer::Ok);  // "Şifre Değişikliği Başarıyla Tamamlandı!"
   ASSERT_EQ(Kullanicilar::SifreDegistir(sabit(), QStringLiteral("nuvex"), false, QStringLiteral("nuvex"),
                                         QStringLiteral("zomef"), QStringLiteral("yeni-parola"),
                                         QStringLiteral("yeni-parola")),
             Islem::Yapildi);
   EXPECT_FALSE(Kullanicilar::YoneticiyiHazirla(sabit()));
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("nuvex"), QStringLiteral("zomef")).sonuc,
             GirisSonucu::GecersizSifre);
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), QStringLiteral("nuvex"), QStringLiteral("yeni-parola")).sonuc,
@@ -179,6 +190,7 @@ TEST_F(KullanicilarTest, ChangedAdministratorPasswordIsNotResetBySetting) {
 
 TEST_F(KullanicilarTest, NewUserNameIsCutBeforeTheCaseInsensitiveDuplicateCheck) {
   kullaniciYaz(QStringLiteral("ÖĞRETMEN ŞÜKRÜ ÇAĞLA"), QStringLiteral("gizli1"));
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("nuvex"), false,
                                         QStringLiteral("öğretmen şükrü çağlayan"), QStringLiteral("parola1"),
                                         QStringLiteral("parola1")),
@@ -187,6 +199,7 @@ TEST_F(KullanicilarTest, NewUserNameIsCutBeforeTheCaseInsensitiveDuplicateCheck)
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici")), 1);
 
   const QString uzun = QStringLiteral("ABCDEFGHJKLMNOPRSTUVYZQWX");  // 25 characters
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("nuvex"), false, uzun, QStringLiteral("parola1"),
                                         QStringLiteral("parola1")),
             Islem::Yapildi);
@@ -209,6 +222,7 @@ TEST_F(KullanicilarTest, NewUserNeedsTwoEqualPasswordsOfTheMinimumLength) {
   };
   for (const Sifre& s : durumlar) {
     SCOPED_TRACE(s.bir);
+    answers().answer(Answer::Ok);
     EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("nuvex"), false, QStringLiteral("yeni"),
                                           QString::fromUtf8(s.bir), QString::fromUtf8(s.iki)),
               Islem::Hatali);
@@ -218,14 +232,17 @@ TEST_F(KullanicilarTest, NewUserNeedsTwoEqualPasswordsOfTheMinimumLength) {
 }
 
 TEST_F(KullanicilarTest, OnlyAdministratorOrWriteRightOpensUsers) {
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("veli"), false, QStringLiteral("yeni"),
                                         QStringLiteral("parola1"), QStringLiteral("parola1")),
             Islem::Reddedildi);
   EXPECT_EQ(sonMesaj(), kYetkiYok);
   EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Nuvex Kestrov"));
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("veli"), true, QStringLiteral("yeni"),
                                         QStringLiteral("parola1"), QStringLiteral("parola1")),
             Islem::Yapildi);
+  EXPECT_EQ(sonMesaj(), QStringLiteral("Yeni Kullanıcı Açıldı.\nŞimdi bu kullanıcının haklarını verebilirsiniz."));
 }
 
 // ---- password change -------------------------------------------------------------------------------
@@ -238,6 +255,7 @@ TEST_F(KullanicilarTest, PasswordChangeNeedsTheOldPassword) {
                                        QString::fromUtf8(eski), QStringLiteral("yenisi1"),
                                        QStringLiteral("yenisi1"));
   };
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
   EXPECT_EQ(degistir("veli", false, "veli", "yanlış"), Islem::Hatali);
   EXPECT_EQ(sonMesaj(), QStringLiteral("Geçersiz Şifre. Şifre Değiştirme İşlemi İptal Edildi. "));
   EXPECT_EQ(degistir("veli", false, "ayşe", "parola2"), Islem::Reddedildi);
@@ -260,6 +278,7 @@ TEST_F(KullanicilarTest, OnlyAdministratorDeletesAndNeverTheLastUser) {
   sabit().execute(QStringLiteral("INSERT INTO ProgramHaklari (KullaniciAdi, ProgramAdi, GirisHakki, YazmaHakki) "
                                  "VALUES ('veli', 'Normal Maaş', -1, -1)"));
 
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciSil(sabit(), QStringLiteral("veli"), QStringLiteral("veli")), Islem::Reddedildi);
   EXPECT_EQ(sonMesaj(), kYetkiYok);
 
@@ -273,7 +292,7 @@ TEST_F(KullanicilarTest, OnlyAdministratorDeletesAndNeverTheLastUser) {
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici")), 1);
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM ProgramHaklari")), 0);
 
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciSil(sabit(), QStringLiteral("nuvex"), QStringLiteral("nuvex")), Islem::Reddedildi);
   EXPECT_EQ(sonMesaj(), QStringLiteral("Sadece bir kullanıcı var. Silinemez."));
   EXPECT_EQ(answers().pendingCount(), 0);

@@ -1,6 +1,8 @@
 #pragma once
 // A temporary program folder with a fresh shared database and a payroll database, and a freshly
-// reset program-wide state. Every message box is answered by a scripted answerer.
+// reset program (resetDurum() in SetUp and again in TearDown). Message boxes go to a strict
+// scripted answerer: a test scripts every box it expects, and one it did not script, or an answer
+// left unused, fails the test at its end (see ScriptedAnswerer.h).
 //
 //   class MyTest : public mvx::test::ProgramFixture {};
 //   TEST_F(MyTest, ...) { durum().BordroDb.execute(...); answers().answer(Answer::Yes); ... }

@@ -122,6 +122,7 @@ TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatH
   EXPECT_TRUE(sabitAcik);
 
   // The administrator adds a user with two rights of the first tree.
+  answers().answer(Answer::Ok);  // "Yeni Kullanıcı Açıldı. ..."
   ASSERT_EQ(Kullanicilar::KullaniciEkle(d.SabitDb, d.AktifKullanici, true, QStringLiteral("ayse"),
                                         QStringLiteral("gizli123"), QStringLiteral("gizli123")),
             Kullanicilar::Islem::Yapildi);
@@ -142,7 +143,9 @@ TEST_F(ProgramAkisiTest, AdministratorStartsAFreshFolderAndANewUserSeesOnlyWhatH
     EXPECT_EQ(pencere.agacHaklari()[size_t(agac)], agac == 0) << agac;
 
   // An item without a right is refused; the granted one opens its screen with its rights.
+  answers().verify();  // nothing unexpected so far
   answers().clear();
+  answers().answer(Answer::Ok);
   pencere.KomutCalistir(0, QStringLiteral("Tanımlamalar"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("Bu programa giriş yetkiniz yok!")));
@@ -241,8 +244,9 @@ TEST_F(ProgramAkisiTest, AFreshFolderLogsInWithoutAWarningAndStartsWithTheOffici
   // "Varsayılanları Yükle" on "Maaş Katsayıları" fills a month whose constants are gone.
   d.BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 12"));
   d.BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 12"));
+  answers().verify();  // nothing unscripted so far
   answers().clear();
-  answers().answer(Answer::Yes);  // "Maaş Katsayılarının varsayılan değerlerini yüklemek ..."
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // the question, then the note on the contract bands
   form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
   form->findChild<QPushButton*>(QStringLiteral("cmdVarsayilanlariAktar"))->click();
   uyariYok();

@@ -236,8 +236,9 @@ TEST_F(FormSabitTest, APointThatIsNoThousandsMarkIsRefusedAndNothingIsSaved) {
   Form_Sabit form(haklar(true));
   FormDriver f(&form);
   f.typeInto(QStringLiteral("txtKismiZamanliTutari"), QStringLiteral("12.5"));
-  for (int i = 0; i < 4; ++i) answers().answer(Answer::Ok);
+  answers().answer(Answer::Ok);
   form.KAYITET();
+  ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(mesajVar(answers(), mvx::ui::NumberEdit::kMisreadText));
   EXPECT_FALSE(mesajVar(answers(), QStringLiteral("tekrar almanız önerilir")));
   EXPECT_EQ(satir(1).Sb_KismiZamanliTutari, once);
@@ -254,7 +255,8 @@ TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
     Form_Sabit form(haklar(true));
     FormDriver f(&form);
     yaz(f, "w_kidem_aylik_puani", QStringLiteral("777"));
-    answers().answer(d.cevap).answer(Answer::Ok);
+    answers().answer(d.cevap);
+    if (d.kaydedilir) answers().answer(Answer::Ok);  // the reminder to run the month's calculations again
     f.key(Qt::Key_Escape);
     ASSERT_FALSE(answers().messages().empty());
     const auto& soru = answers().messages().front().request;
@@ -263,6 +265,7 @@ TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
     EXPECT_EQ(soru.defaultAnswer, Answer::Cancel);
     EXPECT_EQ(form.isVisible(), d.acikKalir);
     EXPECT_EQ(satir(1).Sb_Kidem_Aylik_Puani == Para(777), d.kaydedilir);
+    EXPECT_EQ(answers().messages().size(), d.kaydedilir ? 2u : 1u);
   }
 }
 
@@ -328,9 +331,14 @@ TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
   answers().answer(Answer::No);
   f.click(QStringLiteral("cmdVarsayilanlariAktar"));
   EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 9.5);
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   f.click(QStringLiteral("cmdVarsayilanlariAktar"));
   EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 0.354507);
+  // The installed shared template has no contract-year rates: they stay, and a note says so once,
+  // as information, not as a failure.
+  ASSERT_EQ(answers().messages().size(), 3u);
+  EXPECT_EQ(answers().messages()[2].request.icon, mvx::ui::Icon::Information);
+  EXPECT_TRUE(answers().messages()[2].request.text.contains(QStringLiteral("sözleşme yıl oranları yok")));
   EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 0.354507);
 }
 

@@ -171,6 +171,7 @@ TEST_F(AylikIzgaralarTest, RefusedEditsGoBackToTheStoredValue) {
                   {"out of range", true, QStringLiteral("-5"), mvx::ui::NumberEdit::kRangeText.arg("0,00", "999.999.999.999,99")}};
   for (const Durum& d : durumlar) {
     answers().clear();
+    answers().answer(mvx::ui::Answer::Ok);
     OzelKesintiIzgarasi izgara(d.yazma ? izgara_test::yazabilir() : izgara_test::okuyabilir());
     int degisiklik = 0;
     QObject::connect(&izgara, &SabitIzgarasi::changed, [&] { ++degisiklik; });
@@ -184,16 +185,19 @@ TEST_F(AylikIzgaralarTest, RefusedEditsGoBackToTheStoredValue) {
   }
 
   answers().clear();
+  answers().answer(mvx::ui::Answer::Ok);
   SendikaAylariIzgarasi sendika(izgara_test::okuyabilir());
   sendika.goster(QStringLiteral("000000000000"));
   isaretiDegistir(sendika.izgara(), 5, 1);
   EXPECT_EQ(sendika.deger(), "000000000000") << "a refused tick goes back";
-  EXPECT_EQ(answers().messages().size(), 1u);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::kWriteRefusalText);
 }
 
 }  // namespace
 
 TEST_F(AylikIzgaralarTest, APensionRateAboveAHundredIsTakenUpToNineHundredNinetyNine) {
+  Sabitler::EmekliTazminatOranlariYaz(bordro(), 3, {});
   EmekliTazminatIzgarasi izgara(izgara_test::yazabilir());
   izgara.yukle(3);
   hucreyeYaz(izgara.izgara(), 1, 2, QStringLiteral("1100"));

@@ -121,6 +121,7 @@ TEST_F(GostergeTablosuTest, RefusedCellsGoBackToTheirStoredValue) {
                   {true, QStringLiteral("12.5"), mvx::ui::NumberEdit::kMisreadText, mvx::ui::NumberEdit::kTitle}};
   for (const Durum& d : durumlar) {
     answers().clear();
+    answers().answer(mvx::ui::Answer::Ok);
     GostergeTablosuPaneli panel(d.yazma ? izgara_test::yazabilir() : izgara_test::okuyabilir());
     panel.yukle(3);
     hucreyeYaz(panel.izgara(), 5, 2, d.yazilan);
@@ -177,11 +178,14 @@ TEST_F(GostergeTablosuTest, DefaultsChangeNothingWhenRefusedCancelledOrEmpty) {
     satirEkle(bordro(), 3, QStringLiteral("EK"), 1, 1, 8);
     GostergeTablosuPaneli panel(d.yazma ? izgara_test::yazabilir() : izgara_test::okuyabilir());
     panel.yukle(3);
-    if (d.yazma) answers().answer(d.cevap);
+    answers().answer(d.cevap);  // the refusal without the write right, else the question
     panel.varsayilanlariYukle();
     EXPECT_EQ(ayinSatirlari(3), 2) << d.ad;
     EXPECT_EQ(gosterge(3, 5, 5).toInt(), 7) << d.ad;
     EXPECT_EQ(int(answers().messages().size()), d.mesajSayisi) << d.ad;
+    if (!d.yazma) {
+      EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::kWriteRefusalText);
+    }
     QFile::remove(yol(QStringLiteral("BORDRO.MDX")));
   }
 }

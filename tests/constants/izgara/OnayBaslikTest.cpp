@@ -120,6 +120,7 @@ TEST_F(OnayBaslikTest, ListApprovalsAreResetOnlyWithTheWriteRight) {
       "ListeOnay2 <> 0 AND ListeOnay3 <> 0 AND ListeOnay4 <> 0 AND ListeOnay5 <> 0");
 
   OnayBaslikPaneli okuyan(izgara_test::okuyabilir());
+  answers().answer(mvx::ui::Answer::Ok);
   okuyan.onaylariListelereAktar();
   EXPECT_EQ(sayi(sabit(), sorgu), 0);
   ASSERT_EQ(answers().messages().size(), 1u);

@@ -146,6 +146,7 @@ TEST_F(UnvanTazminatTest, RefusedEditsGoBackAndWriteNothing) {
                   {true, QStringLiteral("1,234"), mvx::ui::NumberEdit::kInvalidText}};
   for (const Durum& d : durumlar) {
     answers().clear();
+    answers().answer(mvx::ui::Answer::Ok);
     UnvanTazminatPaneli panel(d.yazma ? izgara_test::yazabilir() : izgara_test::okuyabilir());
     panel.yukle(3);
     hucreyeYaz(panel.izgara(), 2, 3, d.yazilan);

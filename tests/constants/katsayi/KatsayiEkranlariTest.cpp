@@ -139,7 +139,10 @@ TEST_F(KatsayiEkranlariTest, ASaveRenewsTheMonthBoundObjectsOnceARefusedOneDoesN
     ASSERT_TRUE(maas.KatsayilariKaydet());
     ASSERT_TRUE(sgk.BilgileriKaydet(1));
     frmMaasKatsayilari hakYok(haklar(false));
+    answers().answer(Answer::Ok);
     EXPECT_FALSE(hakYok.KatsayilariKaydet());
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::kWriteRefusalText);
   }
   EXPECT_EQ(olaylar, (std::vector<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
 }
@@ -152,6 +155,7 @@ TEST_F(KatsayiEkranlariTest, SalaryCoefficientsScreenRefusesToSaveWithoutTheWrit
   bul<QLineEdit>(&form, "w_maas_katsayisi")->setText(s("9"));
   const QString once = dokum();
 
+  answers().answer(Answer::Ok);
   EXPECT_FALSE(form.KatsayilariKaydet());
 
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -174,6 +178,7 @@ TEST_P(SgkHakTest, EveryChangeIsRefusedWithoutTheWriteRight) {
   if (auto* c = form.findChild<QCheckBox*>(s("Check1_1"))) c->setChecked(false);
   const QString once = dokum();
 
+  answers().answer(Answer::Ok);
   for (const char* ad : GetParam().tiklamalar) {
     if (QString::fromLatin1(ad) == s("CMD_AY_AKTAR")) bul<QCheckBox>(&form, "Check1_1")->setChecked(true);
     if (QString::fromLatin1(ad) == s("Cmd_KAktar")) bul<mvx::grid::GridView>(&form, "vaSpread1")->sheet().setText(1, 3, s("1"));
@@ -252,6 +257,7 @@ TEST_F(KatsayiEkranlariTest, ANumberTypedWithAPointThatIsNoThousandsMarkIsRefuse
   bul<QLineEdit>(&form, "W_Rapor_Orani")->setText(s("12.5"));
   const QString once = dokum();
 
+  answers().answer(Answer::Ok);
   EXPECT_FALSE(form.KatsayilariKaydet());
 
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -270,6 +276,7 @@ TEST_F(KatsayiEkranlariTest, ARefusedGridCellGetsItsStoredTextBack) {
   Sabitler::GelirVergisiDilimleriYaz(bordro(), 1, {{Para(0), Para(110000), Para(15)}});
   for (const Ornek& o : ornekler) {
     answers().clear();
+    answers().answer(Answer::Ok);
     frmMaasKatsayilari form(haklar(o.yazma));
     mvx::ui::test::FormDriver surucu(&form);
     auto* gv = bul<mvx::grid::GridView>(&form, "SpGelirVergisi");
@@ -282,7 +289,7 @@ TEST_F(KatsayiEkranlariTest, ARefusedGridCellGetsItsStoredTextBack) {
     mvx::ui::test::sendKey(editor, Qt::Key_Return);
     mvx::ui::test::processEvents();
 
-    ASSERT_FALSE(answers().messages().empty()) << o.yazilan;
+    ASSERT_EQ(answers().messages().size(), 1u) << o.yazilan;
     EXPECT_EQ(sonMesaj().text, o.mesaj);
     EXPECT_EQ(gv->sheet().text(1, 3), s("15,00"));
     EXPECT_FALSE(form.degisti());
@@ -437,12 +444,14 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
   k.Sb_SGKAsgariUcret = Para(777);
   Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
   Frm_SabitBilgilerSGK form(haklar(true));
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
 
   tikla(&form, "CMD_VARSAYILANLAR");
 
-  ASSERT_FALSE(answers().messages().empty());
+  // The question, then a note (no failure) that the template has no contract rates.
+  ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[0].request.title, s("Varsayılan Yükle"));
+  EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);
   const auto sonra = Sabitler::SabitBilgileriOku(bordro(), 1);
   EXPECT_EQ(sonra->Sb_SGKAsgariUcret, Para(777));
   EXPECT_DOUBLE_EQ(sonra->Sb_Maas_Katsayisi, 0.25);

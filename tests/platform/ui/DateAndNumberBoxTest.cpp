@@ -114,6 +114,7 @@ TEST_F(BoxTest, DateBoxIsClearedByTheProgramAndByTheKeys) {
 
 TEST_F(BoxTest, LeavingAWrongDateShowsTheMessageAndReturnsTheFocus) {
   form.tarih->setLeaveTest(true);
+  answers.answer(Answer::Ok);
   FormDriver driver(&form);
   driver.typeInto("txtTarih", QStringLiteral("31022005"));
   driver.focus("txtSonraki");
@@ -194,6 +195,7 @@ TEST_F(BoxTest, AmountTypedWithThousandsMarksIsReadExactlyAndShownGrouped) {
 }
 
 TEST_F(BoxTest, AmountWithADotAsDecimalPointIsRefusedNotReadAs125) {
+  answers.answer(Answer::Ok);
   FormDriver driver(&form);
   driver.typeInto("txtTutar", QStringLiteral("12.5"));
   driver.focus("txtSonraki");
@@ -240,6 +242,7 @@ TEST_F(BoxTest, TypingKeepsOutWhatCanNeverBeANumber) {
 }
 
 TEST_F(BoxTest, WholeNumberOutsideItsRangeIsRefused) {
+  answers.answer(Answer::Ok);
   FormDriver driver(&form);
   driver.typeInto("txtGun", QStringLiteral("45"));
   driver.focus("txtSonraki");
@@ -256,8 +259,10 @@ TEST_F(BoxTest, CoefficientKeepsSixDecimals) {
   form.katsayi->setValue(0.0125);
   EXPECT_EQ(form.katsayi->text(), "0,012500");
   form.katsayi->setText(QStringLiteral("1.234"));
+  answers.answer(Answer::Ok);
   EXPECT_FALSE(form.katsayi->commit());
-  EXPECT_EQ(answers.messages().size(), 1u);
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_EQ(answers.messages()[0].request.text, NumberEdit::kMisreadText);
 }
 
 }  // namespace

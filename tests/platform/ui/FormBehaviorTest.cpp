@@ -334,6 +334,7 @@ TEST_F(FormBehaviorTest, AQuestionThatNeedsTheWriteRightIsNotAskedWithoutIt) {
 }
 
 TEST_F(FormBehaviorTest, MissingWriteRightGetsTheStandardRefusal) {
+  answers.answer(Answer::Ok);
   EXPECT_FALSE(form.behavior->requireWriteRight());
   ASSERT_EQ(answers.messages().size(), 1u);
   const MessageRequest& refusal = answers.messages()[0].request;

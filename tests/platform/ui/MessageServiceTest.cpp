@@ -2,6 +2,7 @@
 // expect, stands for the end of the program; the dialog backend shows Turkish buttons.
 #include "platform/message/MessageService.h"
 #include "platform/message/ScriptedAnswerer.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -54,6 +55,8 @@ TEST(ScriptedAnswerer, MarksCallsItHadNoAnswerFor) {
   EXPECT_TRUE(answers.messages()[0].unexpected);
   EXPECT_EQ(answers.messages()[0].request.icon, Icon::Information);
   EXPECT_TRUE(answers.messages()[2].unexpected);  // Retry is not on a Yes/No box
+  EXPECT_EQ(answers.problems().size(), 4);
+  answers.clear();  // the unexpected calls are what this test is about
 }
 
 TEST(ScriptedAnswerer, EndOfProgramIsRecordedAndThrown) {
@@ -71,9 +74,11 @@ TEST(ScriptedAnswerer, NestedAnswerersRestoreTheOuterOne) {
   ScriptedAnswerer outer;
   {
     ScriptedAnswerer inner;
+    inner.answer(Answer::Ok);
     info(QStringLiteral("iç"));
     EXPECT_EQ(inner.messages().size(), 1u);
   }
+  outer.answer(Answer::Ok);
   info(QStringLiteral("dış"));
   ASSERT_EQ(outer.messages().size(), 1u);
   EXPECT_EQ(outer.messages()[0].request.text, u"dış");
@@ -93,6 +98,19 @@ TEST(MessageRequest, EffectiveDefaultIsAButtonTheBoxHas) {
     EXPECT_EQ(effectiveDefault({{}, {}, Icon::None, c.buttons, c.requested}), c.effective) << int(c.buttons);
 }
 
+// Puts the dialog backend in place for one test and the test's own backend back afterwards.
+class DialogBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = messageBackend();
+    useDialogBoxes();
+  }
+  void TearDown() override { setMessageBackend(previous_); }
+
+ private:
+  MessageBackend* previous_ = nullptr;
+};
+
 // Runs `act` on the next dialog of the type once its exec() shows it. Should it never appear,
 // every open dialog is closed so that the test fails instead of waiting.
 template <typename Dialog, typename Act>
@@ -111,7 +129,7 @@ void onNextDialog(Act act, int triesLeft = 200) {
   });
 }
 
-TEST(DialogBackend, ShowsTurkishButtonsAndReturnsTheClickedOne) {
+TEST_F(DialogBackend, ShowsTurkishButtonsAndReturnsTheClickedOne) {
   struct Case {
     Buttons buttons;
     Answer byDefault;
@@ -146,7 +164,7 @@ TEST(DialogBackend, ShowsTurkishButtonsAndReturnsTheClickedOne) {
   }
 }
 
-TEST(DialogBackend, InputBoxReturnsTheTextOrNothingOnCancel) {
+TEST_F(DialogBackend, InputBoxReturnsTheTextOrNothingOnCancel) {
   onNextDialog<QInputDialog>([](QInputDialog* dialog) {
     dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Çorum"));
     dialog->accept();

@@ -84,6 +84,7 @@ TEST_F(KisayolTest, DeletedShortcutsStayDeleted) {
   EXPECT_EQ(pencere().kisayollar()[0].etiket, ".");
 
   // A click on an empty label explains how to fill it.
+  answers().answer(mvx::ui::Answer::Ok);
   ui::test::mouseClick(pencere().kisayolEtiketi(0));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
@@ -122,7 +123,10 @@ TEST_F(KisayolTest, AForgedTreeNumberGivesNoRight) {
   }
   anaform& p = pencereAc();
   p.KisayolOku();
-  for (int i = 0; i < int(std::size(sahteler)); ++i) ui::test::mouseClick(p.kisayolEtiketi(i));
+  for (int i = 0; i < int(std::size(sahteler)); ++i) {
+    answers().answer(mvx::ui::Answer::Ok);
+    ui::test::mouseClick(p.kisayolEtiketi(i));
+  }
   EXPECT_TRUE(acilanlar_.empty());
   ASSERT_EQ(answers().messages().size(), std::size(sahteler));
   for (size_t i = 0; i < std::size(sahteler); ++i)

@@ -28,6 +28,7 @@ TEST_F(KomutTest, AUserWithoutRowsIsRefusedEveryItemOfEveryTree) {
   for (int k = 0; k < Haklar::kAgacSayisi; ++k) {
     for (QTreeWidgetItem* g : girisler(p.agac(k))) {
       const QString metin = g->text(0);
+      answers().answer(mvx::ui::Answer::Ok);
       p.KomutCalistir(k, metin);
       ++beklenen;
       ASSERT_EQ(int(answers().messages().size()), beklenen) << metin.toStdString();
@@ -173,6 +174,7 @@ TEST_P(AyKosuluTest, RefusesOrIgnoresOutsideItsMonths) {
   tumEkranlariKaydet();
   durum().AktifAy = d.aktifAy;
   anaform& p = pencereAc();
+  if (d.mesaj) answers().answer(mvx::ui::Answer::Ok);
   p.KomutCalistir(d.agac, QString::fromUtf16(d.metin));
   EXPECT_TRUE(acilanlar_.empty());
   if (!d.mesaj) {
@@ -197,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KomutTest, TheMonthMessageOfTheCalculationScreensIsAnError) {
   durum().AktifAy = 14;
   tumEkranlariKaydet();
+  answers().answer(mvx::ui::Answer::Ok);
   pencereAc().KomutCalistir(2, QStringLiteral("Normal Maaş"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.title, "UYARI");
@@ -243,6 +246,7 @@ TEST_F(KomutTest, ReportNodesRunWithTheReportTreeTitlesRight) {
   anaform& p = pencereAc(b);
   p.Aktiflestir();
 
+  answers().answer(mvx::ui::Answer::Ok);
   p.KomutCalistir(8, QStringLiteral("12 - Personel Listesi"));
   EXPECT_TRUE(calisanlar.empty());
   ASSERT_EQ(answers().messages().size(), 1u);  // no right on "Serbest Listeler"
@@ -275,6 +279,7 @@ TEST_F(KomutTest, AnErrorWhileOpeningEndsInTheUnexpectedErrorMessage) {
   });
   ekranKaydet(QStringLiteral("frmLojmanKesintiListesi"));
   anaform& p = pencereAc();
+  answers().answer(mvx::ui::Answer::Ok);
   p.KomutCalistir(3, QStringLiteral("Kıdem Listesi"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text, "Beklemedik hata. Hata Kodu 0\nbozuk ekran");

@@ -135,6 +135,7 @@ TEST_F(PencereTest, BackupNeedsTheRightOfBackupOperations) {
   durum().AktifKullanici = kAli;
   anaform& p = pencereAc();
   ui::test::showActive(&p);
+  answers().answer(Answer::Ok);
   ui::test::mouseDoubleClick(p.findChild<QLabel*>("Lbl_Yedekle"));
   EXPECT_TRUE(acilanlar_.empty());
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -157,6 +158,7 @@ TEST_F(PencereTest, BackupNeedsTheRightOfBackupOperations) {
 TEST_F(PencereTest, ToolsAreGuardedByRights) {
   durum().AktifKullanici = kAli;
   pencereAc();
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
   eylem("mnuGezgin");
   eylem("mnuKomutIstemi");
   eylem("mnuMenuListesi");
@@ -169,6 +171,7 @@ TEST_F(PencereTest, WindowsOnlyToolsSayTheyAreNotAvailable) {
   anaform& p = pencereAc();
   EXPECT_FALSE(p.OPEN_MSWORD());
   EXPECT_FALSE(p.OPEN_EXCEL());
+  for (int i = 0; i < 6; ++i) answers().answer(Answer::Ok);
   for (const char* ad : {"mnuWord", "mnuExcel", "mnuYaziciEkle", "mnuTarihSaat", "mnuBolgeselAyarlar"}) eylem(ad);
   eylem("mnuAgIzleyicisi");
   QStringList beklenen(5, QStringLiteral("Bu işlem bu sistemde kullanılamıyor."));
@@ -178,7 +181,7 @@ TEST_F(PencereTest, WindowsOnlyToolsSayTheyAreNotAvailable) {
 
 TEST_F(PencereTest, TheUpdateRunsNothingAfterItsQuestion) {
   pencereAc();
-  answers().answer(Answer::No).answer(Answer::Yes);
+  answers().answer(Answer::No).answer(Answer::Yes).answer(Answer::Ok);
   eylem("mnuGuncelleInternet");
   eylem("mnuGuncelleCD");
   ASSERT_EQ(answers().messages().size(), 3u);

@@ -50,8 +50,9 @@ TEST_P(GirisKimlikTest, NameAndPasswordOfTheSameRow) {
   const Kimlik& k = GetParam();
   frmLogin giris;
   FormDriver f(&giris);
-  gir(f, QString::fromUtf8(k.ad), QString::fromUtf8(k.sifre));
   const QString mesaj = QString::fromUtf8(k.mesaj);
+  if (!mesaj.isEmpty()) answers().answer(Answer::Ok);
+  gir(f, QString::fromUtf8(k.ad), QString::fromUtf8(k.sifre));
   if (mesaj.isEmpty()) {
     EXPECT_EQ(answers().messages().size(), 0u);
     EXPECT_EQ(giris.result(), QDialog::Accepted);
@@ -245,6 +246,7 @@ TEST_F(GirisVeriKontroluTest, ANoteOfTheCheckIsShownAsInformation) {
                      "INSERT INTO Personel_OzelKesinti VALUES (1, 1, 'Kira', 10)");
     mvx::db::Database::close("eski");
   }
+  answers().answer(mvx::ui::Answer::Ok);  // the note
   {
     frmLogin giris;
     FormDriver f(&giris);

@@ -103,6 +103,7 @@ TEST_F(KurumSecimTest, AnEmptyRowIsRefusedAndABlankedNameIsNotSaved) {
   Form_Kurum_Secim form;
   mvx::ui::test::FormDriver surucu(&form);
   form.spOkul().sheet().setText(2, 1, QString());
+  answers().answer(Answer::Ok);
   sec(form, 2);
 
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -145,6 +146,7 @@ TEST_F(KurumSecimTest, APayrollFileThatIsNoDatabaseGetsTheFormatMessageAndStaysA
   dosyaYaz("2/2026/BORDRO.MDB", "bozuk dosya");
   Form_Kurum_Secim form;
   mvx::ui::test::FormDriver surucu(&form);
+  answers().answer(Answer::Ok);
   sec(form, 2);
 
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -171,6 +173,7 @@ TEST_P(KurumAdiTest, RenamesAreSavedForTheAdministratorOnly) {
   mvx::grid::Sheet& tablo = form.spOkul().sheet();
   tablo.setText(1, 1, QStringLiteral("A YENİ"));
   tablo.setText(3, 1, QStringLiteral("C"));
+  if (GetParam().mesajSayisi) answers().answer(Answer::Ok);
   sec(form, 3);
 
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -273,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KurumSecimTest, ClosingWithoutAnInstitutionInForceIsRefused) {
   Form_Kurum_Secim form;
   mvx::ui::test::FormDriver surucu(&form);
+  answers().answer(Answer::Ok);
   form.close();
   EXPECT_TRUE(form.isVisible());
   ASSERT_EQ(answers().messages().size(), 1u);

@@ -140,6 +140,7 @@ TEST(TekKopya, ASecondCopyIsToldAndRefused) {
   ASSERT_TRUE(Kabuk::TekKopyaMi(kilit));
   EXPECT_EQ(cevaplar.messages().size(), 0u);
 
+  cevaplar.answer(mvx::ui::Answer::Ok);
   EXPECT_FALSE(Kabuk::TekKopyaMi(kilit));
   ASSERT_EQ(cevaplar.messages().size(), 1u);
   EXPECT_EQ(cevaplar.messages()[0].request.text, "Program Zaten Hafızada Şu An Çalışıyor !!!");

@@ -242,6 +242,7 @@ TEST_F(FormKullaniciTest, OthersCannotSaveRightsEvenTheirOwn) {
     isaretle(satirNo(QStringLiteral("Maaş Bordrosu")), 2);
     ASSERT_TRUE(dugme("cmdKayit").isEnabled());
     answers().clear();
+    answers().answer(Answer::Ok);
     f().click(QStringLiteral("cmdKayit"));
     ASSERT_EQ(answers().messages().size(), 1u);
     EXPECT_EQ(answers().messages().at(0).request.text, d.mesaj);
@@ -292,6 +293,7 @@ TEST_F(FormKullaniciTest, TickAllGivesAndTakesAColumnButOnlyForOneselfOrByTheAdm
   answers().clear();
   ac(kVeli);
   sec(kNuvex);
+  answers().answer(Answer::Ok);
   f().click(QStringLiteral("cmdGirisHaklari"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages().at(0).request.text, kYetkiYok);
@@ -310,7 +312,7 @@ TEST_F(FormKullaniciTest, ANameInUseIsRefusedWhateverItsLetterCaseOrLength) {
   for (const QString& yazilan : yazilanlar) {
     SCOPED_TRACE(yazilan.toStdString());
     answers().clear();
-    answers().input(yazilan);
+    answers().input(yazilan).answer(Answer::Ok);
     f().click(QStringLiteral("cmdYeniKullanici"));
     ASSERT_EQ(answers().messages().size(), 1u);
     EXPECT_EQ(answers().messages().at(0).request.text, QStringLiteral("Bu isimde bir kullanıcı mevcut !"));
@@ -333,7 +335,11 @@ TEST_F(FormKullaniciTest, ALongNameIsCutToTwentyCharacters) {
   answers().input(QStringLiteral("abcdefghijklmnoprstuvyzab"));
   f().click(QStringLiteral("cmdYeniKullanici"));
   sifreleriYaz({}, QStringLiteral("gizli123"), QStringLiteral("gizli123"));
+  answers().answer(Answer::Ok);
   f().click(QStringLiteral("cmdTamam"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().at(0).request.text,
+            QStringLiteral("Yeni Kullanıcı Açıldı.\nŞimdi bu kullanıcının haklarını verebilirsiniz."));
   EXPECT_EQ(form_->secilenKullanici(), QStringLiteral("abcdefghijklmnoprstu"));
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici WHERE kullanici_adi = ?"),
                  {QStringLiteral("abcdefghijklmnoprstu")}),
@@ -355,7 +361,7 @@ TEST_F(FormKullaniciTest, ANewUserNeedsTwoEqualPasswordsOfSixCharactersOrMore) {
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.sifre1.toStdString());
     answers().clear();
-    answers().input(kVeli);
+    answers().input(kVeli).answer(Answer::Ok);
     f().click(QStringLiteral("cmdYeniKullanici"));
     sifreleriYaz({}, d.sifre1, d.sifre2);
     f().click(QStringLiteral("cmdTamam"));
@@ -411,6 +417,7 @@ TEST_F(FormKullaniciTest, APasswordChangeAsksForTheOldPassword) {
   for (const Adim& a : adimlar) {
     SCOPED_TRACE(a.mesaj.toStdString());
     answers().clear();
+    answers().answer(Answer::Ok);
     sifreleriYaz(a.eski, a.yeni1, a.yeni2);
     f().click(QStringLiteral("cmdTamam"));
     ASSERT_EQ(answers().messages().size(), 1u);
@@ -420,6 +427,7 @@ TEST_F(FormKullaniciTest, APasswordChangeAsksForTheOldPassword) {
   answers().clear();
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), kVeli, QStringLiteral("yeniparola")).sonuc,
             Kullanicilar::GirisSonucu::Basarili);
+  answers().answer(Answer::Ok);  // "Geçersiz Şifre, Tekrar Deneyiniz."
   EXPECT_EQ(Kullanicilar::GirisDenetle(sabit(), kVeli, QStringLiteral("eskiparola")).sonuc,
             Kullanicilar::GirisSonucu::GecersizSifre);
 }
@@ -432,6 +440,7 @@ TEST_F(FormKullaniciTest, OnlyTheAdministratorOrTheWriteRightChangesAnothersPass
   EXPECT_TRUE(panel().isVisible());
   f().click(QStringLiteral("cmdIptal"));
   sec(kNuvex);
+  answers().answer(Answer::Ok);
   f().click(QStringLiteral("cmdSifreDegistir"));
   EXPECT_FALSE(panel().isVisible());
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -440,6 +449,7 @@ TEST_F(FormKullaniciTest, OnlyTheAdministratorOrTheWriteRightChangesAnothersPass
   // with, whatever a later menu command sets.
   durum().AktifYazmaHakki = true;
   answers().clear();
+  answers().answer(Answer::Ok);
   f().click(QStringLiteral("cmdYeniKullanici"));
   EXPECT_TRUE(answers().inputs().empty());
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -477,7 +487,7 @@ TEST_F(FormKullaniciTest, DeleteAsksThenRemovesTheUserAndItsRights) {
 TEST_F(FormKullaniciTest, TheLastUserIsNotDeleted) {
   kullaniciYaz(kNuvex, kParola);
   ac(kNuvex);
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   f().click(QStringLiteral("cmdKullaniciSil"));
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages().at(1).request.text, QStringLiteral("Sadece bir kullanıcı var. Silinemez."));
@@ -493,6 +503,7 @@ TEST_F(FormKullaniciTest, OthersDeleteNoUser) {
   for (const QString& secilen : {kAyse, kVeli}) {
     answers().clear();
     sec(secilen);
+    answers().answer(Answer::Ok);
     f().click(QStringLiteral("cmdKullaniciSil"));
     ASSERT_EQ(answers().messages().size(), 1u);
     EXPECT_EQ(answers().messages().at(0).request.text, kYetkiYok);
@@ -538,6 +549,7 @@ TEST_F(FormKullaniciTest, TheRegisteredScreenKeepsTheRightsItWasOpenedWith) {
   durum().AktifYazmaHakki = true;
   FormDriver d(form);
   answers().clear();
+  answers().answer(Answer::Ok).answer(Answer::Ok);
   d.click(QStringLiteral("cmdKullaniciSil"));  // only the administrator deletes
   d.click(QStringLiteral("cmdYeniKullanici"));  // the screen was opened without the write right
   ASSERT_EQ(answers().messages().size(), 2u);

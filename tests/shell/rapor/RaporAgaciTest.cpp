@@ -237,6 +237,7 @@ TEST_F(RaporAgaciTest, MissingDesignerGivesAMessageAndTheWindowIsShownAgain) {
   RaporAgaci::Yukle(&agac);
   agac.clear();  // the operation rebuilds the remembered tree afterwards
 
+  answers().answer(mvx::ui::Answer::Ok);
   RaporAgaci::DizaynIslemi("Rapor Yükle", &pencere);
 
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -252,6 +253,7 @@ TEST_F(RaporAgaciTest, HandOverFileThatCannotBeWrittenStartsNothing) {
   RaporAgaci::DizaynProgramiAyarla(sahteDizayn());
   ASSERT_TRUE(QDir().mkpath(yol("Dizayn.txt")));  // a folder stands where the file must go
   QWidget pencere;
+  answers().answer(mvx::ui::Answer::Ok);
   RaporAgaci::DizaynIslemi("Rapor Aktar", &pencere);
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.startsWith("Beklemedik hata. Hata Kodu "));

@@ -198,6 +198,7 @@ TEST_F(AnaFormTest, TransferItemsRunOnlyInTheirMonths) {
     durum().AktifKullanici = QStringLiteral("veli");  // no rights: a running item gives the refusal
     durum().AcilanFormAdi = QStringLiteral("önceki");
     answers().clear();
+    if (d.acilir) answers().answer(Answer::Ok);
     const QStringList gosterilen = modalIle([&] { pencere.KomutCalistir(d.oge); });
     EXPECT_TRUE(gosterilen.isEmpty());
     EXPECT_EQ(answers().messages().size(), d.acilir ? 1u : 0u);  // "nothing at all" otherwise
@@ -213,6 +214,7 @@ TEST_F(AnaFormTest, UserWithoutEntryRightGetsTheRefusalAndNothingOpens) {
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   for (int oge : {43, 41}) {  // a row without the entry right, and no row at all
     answers().clear();
+    answers().answer(Answer::Ok);
     durum().AktifGirisHakki = durum().AktifYazmaHakki = true;
     EXPECT_TRUE(modalIle([&] { pencere.KomutCalistir(oge); }).isEmpty());
     ASSERT_EQ(answers().messages().size(), 1u);
@@ -367,6 +369,7 @@ TEST_F(AnaFormTest, BackupNeedsTheBackupRightAndClosesThePayrollDatabaseAroundIt
   sahteEkran(QStringLiteral("Frm_YedekAcma"));
   ANA_FORM pencere{AnaPencereBaglantilari{}};
 
+  answers().answer(Answer::Ok);
   EXPECT_TRUE(modalIle([&] { pencere.YedekAl(); }).isEmpty());
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
@@ -447,7 +450,7 @@ TEST_F(AnaFormTest, UpdateAsksAndReportsAMissingUpdater) {
             "Programınızı GÜNCELLEMEK istiyor musunuz?\n"
             "(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)");
   EXPECT_EQ(answers().messages()[0].request.title, "NUVEX");
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   guncelle->trigger();
   ASSERT_EQ(answers().messages().size(), 3u);
   EXPECT_TRUE(answers().messages()[2].request.text.startsWith("Güncelleme programınız bulunamadı."));
@@ -464,7 +467,7 @@ TEST_F(AnaFormTest, AnUpdaterInTheSharedProgramFolderIsNeverStarted) {
   betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   mvx::ui::test::showActive(&pencere);
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   eylem(pencere, "Versiyon Güncelle(INTERNET'ten)")->trigger();
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_TRUE(answers().messages()[1].request.text.startsWith("Güncelleme programınız bulunamadı."));
@@ -477,6 +480,7 @@ TEST_F(AnaFormTest, MissingNetworkWatcherIsReported) {
   const QByteArray onceki = qgetenv("SystemRoot");
   qputenv("SystemRoot", klasor().toLocal8Bit());  // a Windows folder without the watcher
   ANA_FORM pencere{AnaPencereBaglantilari{}};
+  answers().answer(Answer::Ok);
   eylem(pencere, "Ağ İzleyicisi")->trigger();
   if (onceki.isNull()) qunsetenv("SystemRoot"); else qputenv("SystemRoot", onceki);
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -486,12 +490,14 @@ TEST_F(AnaFormTest, MissingNetworkWatcherIsReported) {
 
 TEST_F(AnaFormTest, ToolsNeedTheEntryRightOfTheirCaption) {
   ANA_FORM pencere{AnaPencereBaglantilari{}};  // user "veli" holds no rights
+  answers().answer(Answer::Ok);
   eylem(pencere, "Ağ İzleyicisi")->trigger();
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
             "--Ağ İzleyicisi--\nBu programa giriş yetkiniz yok! Lütfen sistem yetkilisi ile görüşün.");
   durum().SabitDb.execute(QStringLiteral("INSERT INTO ProgramHaklari (KullaniciAdi, ProgramAdi, GirisHakki, YazmaHakki) "
                                          "VALUES ('veli', 'Ağ İzleyicisi', 1, 0)"));
+  answers().answer(Answer::Ok);
   eylem(pencere, "Ağ İzleyicisi")->trigger();
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[1].request.text, " Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. ");

@@ -82,6 +82,7 @@ TEST_F(BilgiTanimlamaTest, DuplicateCodesAreRefusedAndTheChangeStaysPending) {
   auto form = ac(true);
   yaz(3, 1, QStringLiteral("01"));
   yaz(3, 2, QStringLiteral("Tekrar"));
+  answers().answer(Answer::Ok);
   surucu_->click(QStringLiteral("cmdKayit"));
 
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -148,6 +149,7 @@ TEST_F(BilgiTanimlamaTest, EnterOnTheLastCellAddsARowNumberedAsItsCode) {
 
 TEST_F(BilgiTanimlamaTest, WithoutTheWriteRightNothingChanges) {
   auto form = ac(false);
+  for (int i = 0; i < 4; ++i) answers().answer(Answer::Ok);
   for (const char* ad : {"cmdSatirEkle", "cmdSatirSil", "cmdVarsayilan"}) surucu_->click(QString::fromLatin1(ad));
   form->davranis().setChanged(false);
   dugme("cmdKayit").setEnabled(true);  // even a save offered by mistake is refused

@@ -128,6 +128,7 @@ TEST_F(FrmTakvimTest, TheCursorStaysAmongTheDaysAndTheLegendActsAsItsKey) {
 
 TEST_F(FrmTakvimTest, WithoutTheWriteRightNothingIsMarkedBuiltOrSaved) {
   auto form = ac(false);
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
   grid().setActiveCell(1, 5);
   surucu_->key(Qt::Key_Return);
   surucu_->click(QStringLiteral("Cmd_Olustur"));
