@@ -69,9 +69,11 @@ Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, 
   }
 }
 
+// The folders of an institution and a year hold personal data: readable by their owner only.
 void klasorYap(const QString& klasor) {
   if (QFileInfo(klasor).isDir()) return;
   if (!QDir().mkdir(klasor)) throw VeritabaniAcmaHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(yerel(klasor)));
+  QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Runs one step of opening a payroll database until it succeeds or the caller gives up.

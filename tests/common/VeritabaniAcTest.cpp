@@ -329,6 +329,10 @@ TEST_F(VeritabaniAcTest, ANewDatabaseIsTheOwnersEvenFromAReadOnlyTemplate) {
   durum().BordroDb.execute(QStringLiteral("UPDATE Isaret SET Ad = 'yazildi'"));
   EXPECT_EQ(QFile::permissions(bordroYolu()) & (QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther),
             QFileDevice::WriteOwner);
+  for (const QString& klasor : {yol(QStringLiteral("1")), yol(QStringLiteral("1/2026"))})
+    EXPECT_EQ(QFile::permissions(klasor) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOwner),
+              QFileDevice::ExeOwner)
+        << klasor.toStdString();
 }
 
 TEST_F(VeritabaniAcTest, ClosingClearsTheHandles) {
