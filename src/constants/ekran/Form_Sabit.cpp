@@ -21,6 +21,7 @@
 
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/Hata.h"
 #include "common/ekran/Komut.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -881,6 +882,7 @@ void Form_Sabit::ayiOku(int ay) {
   tazminat_->yukle(ay);
   gosterge_->yukle(ay);
   const auto kayit = Sabitler::SabitBilgileriOku(bordro, ay);
+  yuklenen_ = kayit;
   if (kayit) {
     for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
       if (a.sutun) metinYaz(QString::fromUtf8(a.kontrol), SabitEkran::GosterilenMetin(*kayit, a));
@@ -1009,17 +1011,28 @@ bool Form_Sabit::KAYITET() {
     const QString eskiAd = durum().AktifKurumAdi;
     try {
       Sabitler::AySabitleri d = ekranVerisi();
+      // What another user saved in this month since it was loaded is not overwritten silently.
+      const std::optional<Sabitler::SabitBilgileri> gorulen = Sabitler::SabitBilgileriOku(bordro, ay_);
+      if (!Sabitler::BaskasininDegistirdikleri(bordro, ay_, yuklenen_, d.sutunlar).isEmpty()) {
+        mvx::ui::MessageRequest soru{Sabitler::kBaskaKullaniciDegistirdi, QStringLiteral("Uyarı"), Icon::Question,
+                                     Buttons::YesNo, Answer::No};
+        if (mvx::ui::showMessage(soru, this) != Answer::Yes) return false;
+      }
       // One unit across both databases: the shared database's part (the institution's name and
       // codes, the contract bands) commits only after the payroll part (the month's row, its
       // tables and the title grid) has; a failure anywhere leaves both as they were.
       mvx::db::UnitOfWork sabitIs(sabit);
       mvx::db::UnitOfWork bordroIs(bordro);
+      // Changed again between the question and this unit of work: nothing is written.
+      if (!Sabitler::BaskasininDegistirdikleri(bordro, ay_, gorulen, d.sutunlar).isEmpty())
+        throw IsHatasi(QStringLiteral("Kayıt bu arada yeniden değiştirildi; lütfen tekrar kaydediniz."));
       kurumAdiDegisti_ = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
       if (kurumAdiDegisti_) KurumAdiGuncelle();
       Sabitler::AySabitleriniKaydet(bordro, sabit, durum().AktifKurumNo, ay_, d);
       tazminat_->kaydet(ay_);
       bordroIs.commit();
       sabitIs.commit();
+      yuklenen_ = Sabitler::SabitBilgileriOku(bordro, ay_);
     } catch (const std::exception& e) {
       durum().AktifKurumAdi = eskiAd;
       kurumAdiDegisti_ = false;

@@ -10,6 +10,7 @@
 // delete, copies, defaults) tests the write right.
 
 #include <QDialog>
+#include <optional>
 #include <QHash>
 #include <QList>
 #include <array>
@@ -183,6 +184,9 @@ class Form_Sabit : public QDialog {
   QList<SabitIzgara::SabitIzgarasi*> izgaralar_;  // the grids whose edits mark the screen changed
 
   int ay_ = 0;                       // the month shown
+  // The month's Sabit_Bilgiler row as it was loaded (std::nullopt: none), to see at the save
+  // whether another user changed it meanwhile.
+  std::optional<Sabitler::SabitBilgileri> yuklenen_;
   bool mesgul_ = false;              // a load or a save runs: its own writes are no edits
   bool henuzEtkinlesmedi_ = true;    // until the first activation
   bool kurumAdiDegisti_ = false;
