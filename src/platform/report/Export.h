@@ -1,13 +1,14 @@
 #pragma once
-// Writers of the page model to files, and printing without a dialog. Each returns false and puts
-// a Turkish message into *error when the file cannot be written; no writer asks anything.
+// Writers of the page model to files. Each returns false and puts a Turkish message into *error
+// when the file cannot be written; no writer asks anything. Printing lives in the viewer library
+// (platform/report/viewer/ReportViewer.h), so this library needs no print support.
 
 #include "platform/report/PageModel.h"
 
 #include <functional>
 #include <vector>
 
-class QPrinter;
+class QPageLayout;
 
 namespace rpt {
 
@@ -22,10 +23,9 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
 // positioned on the page, rules as drawing objects.
 bool exportRtf(const Document& document, const QString& path, QString* error = nullptr);
 
-// Prints every page on the printer, switching paper and orientation per page. The printer's
-// resolution follows printQuality (-4 high, else normal).
-bool printDocument(const Document& document, QPrinter& printer, int printQuality = -2,
-                   QString* error = nullptr);
+// The paper of a page as a page layout for a PDF writer or a printer: its portrait size and
+// orientation, without margins (the page model is measured from the paper's corner).
+QPageLayout pageLayoutOf(const Page& page);
 
 // The export formats the program offers, in one place.
 struct ExportFormat {
