@@ -287,7 +287,11 @@ void ReportViewer::runReport() {
   if (!report_ || report_->isRunning()) return;
   QPointer<ReportViewer> self(this);
   report_->setInteractive(true);
-  report_->run();
+  try {
+    report_->run();
+  } catch (const LayoutError& e) {
+    if (self) mvx::ui::error(e.message(), QStringLiteral("Uyarı"), this);
+  }
   if (report_) report_->setInteractive(false);
 }
 
