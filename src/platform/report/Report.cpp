@@ -270,6 +270,7 @@ void Report::Runner::render(Section& s, Twips top, Twips h) {
         t.vAlign = c.vAlign;
         t.wrap = rich || c.wordWrap;
         t.border = c.border;
+        if (!rich) fitNumber(t);
         page_.items.push_back({s.name(), c.name(), std::move(t)});
       }
     }
