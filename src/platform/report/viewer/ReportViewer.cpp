@@ -1,5 +1,4 @@
 #include "platform/report/viewer/ReportViewer.h"
-#include "platform/report/viewer/Printing.h"
 
 #include "platform/message/MessageService.h"
 
@@ -288,7 +287,11 @@ void ReportViewer::runReport() {
   if (!report_ || report_->isRunning()) return;
   QPointer<ReportViewer> self(this);
   report_->setInteractive(true);
-  report_->run();
+  try {
+    report_->run();
+  } catch (const LayoutError& e) {
+    if (self) mvx::ui::error(e.message(), QStringLiteral("Uyarı"), this);
+  }
   if (report_) report_->setInteractive(false);
 }
 
