@@ -9,6 +9,7 @@
 #include "common/BolgeselAyarlar.h"
 #include "common/Durum.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/ProgramLook.h"
 
 namespace mvx::common {
 
@@ -36,6 +37,8 @@ std::optional<QString> programKlasoruHazirla(const QString& klasor) {
 bool programiHazirla(const QString& uygulamaAdi) {
   QApplication::setApplicationName(uygulamaAdi);
   QApplication::setOrganizationName(QStringLiteral("Mavrolix"));
+  if (auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    mvx::ui::applyProgramLook(*uygulama);
   Genel_Module_1::BolgeselAyarlariYap();
   const QString klasor = programKlasoruSec(QApplication::arguments());
   if (const auto hata = programKlasoruHazirla(klasor)) {
