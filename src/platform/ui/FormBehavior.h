@@ -140,7 +140,8 @@ class FormBehavior : public QObject {
 
   // --- placement ------------------------------------------------------------------------------
   // Centres the form over `window`, or over the main window in use when none is given, or on
-  // the screen when there is none. A form that is no window of its own is left in place.
+  // the screen when there is none, when it is first shown (its size then final; it grows to what
+  // its layout needs, see WindowPlacement.h). A form that is no window of its own is left in place.
   void centerOverMainWindow(const QWidget* window = nullptr);
 
  public slots:

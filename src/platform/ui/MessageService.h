@@ -9,6 +9,8 @@
 #include <exception>
 #include <optional>
 
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 
 namespace mvx::ui {
@@ -67,6 +69,11 @@ class ProgramEndRequested : public std::exception {
 };
 
 // Where the requests go. The default backend shows real dialogs; tests replace it.
+// The box and the text dialog the default backend shows for a request, built but not shown (the
+// caller owns them; the screen gallery pictures them).
+QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
+QInputDialog* makeInputDialog(const InputRequest& request, QWidget* parent = nullptr);
+
 class MessageBackend {
  public:
   virtual ~MessageBackend() = default;
