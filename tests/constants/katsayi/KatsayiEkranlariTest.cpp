@@ -117,7 +117,7 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInsti
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_KURUM_ADI")->text(), s("ESKİ AD"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_BASLIK2")->text(), s("ANKARA VALİLİĞİ"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_ONAY1_0")->text().trimmed(), s("Düzenleyen"));
-  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("3,00000000"));
+  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("3,000000")) << "a coefficient shows six places in every screen";
 
   bul<QLineEdit>(&form, "TXT_KURUM_ADI")->setText(s(" YENİ AD "));
   bul<QLineEdit>(&form, "TXT_ONAY1_3")->setText(s("Tahakkuk Ami"));
@@ -447,7 +447,7 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
   const auto sonra = Sabitler::SabitBilgileriOku(bordro(), 1);
   EXPECT_EQ(sonra->Sb_SGKAsgariUcret, Para(777));
   EXPECT_DOUBLE_EQ(sonra->Sb_Maas_Katsayisi, 0.25);
-  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("0,25000000"));
+  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("0,250000"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_ASGARI_UCRET")->text(), s("777,00"));
 }
 
