@@ -36,6 +36,9 @@ Frm_KlasorSec::Frm_KlasorSec(QWidget* parent) : QDialog(parent) {
   Dir1->setModel(model_);
   for (int c = 1; c < model_->columnCount(); ++c) Dir1->hideColumn(c);
   Dir1->header()->hide();
+  // A long folder name is shown whole: the tree scrolls sideways instead of cutting it.
+  Dir1->header()->setStretchLastSection(false);
+  Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
   for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
     if (s.isValid()) Drive1->addItem(s.rootPath());
@@ -47,7 +50,7 @@ Frm_KlasorSec::Frm_KlasorSec(QWidget* parent) : QDialog(parent) {
   duzen->addWidget(Drive1);
   duzen->addWidget(Dir1, 1);
   duzen->addWidget(Command1, 0, Qt::AlignRight);
-  resize(360, 420);
+  resize(420, 460);
 
   // The drive the program works on is the one remembered at load.
   const QString baslangic = durum().ProgramYolu.isEmpty() ? QDir::currentPath() : durum().ProgramYolu;

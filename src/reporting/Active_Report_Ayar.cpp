@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+#include <initializer_list>
+#include <optional>
 
 namespace Active_Report_Ayar {
 
@@ -22,10 +24,13 @@ namespace {
 QString g_sonYol;
 QString g_sonAd;
 
-// Pictures of the added tools: the desktop's icon theme, the style's picture where it has none.
-QIcon aracResmi(const char* temaAdi, QStyle::StandardPixmap yedek) {
+// Pictures of the added tools: the first of the names the icon theme has, else the style's picture
+// (only one of the same meaning; without one the tool shows its caption alone).
+QIcon aracResmi(std::initializer_list<const char*> temaAdlari, std::optional<QStyle::StandardPixmap> yedek = {}) {
+  for (const char* ad : temaAdlari)
+    if (QIcon::hasThemeIcon(QString::fromLatin1(ad))) return QIcon::fromTheme(QString::fromLatin1(ad));
   const QStyle* stil = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
-  return QIcon::fromTheme(QString::fromLatin1(temaAdi), stil ? stil->standardIcon(yedek) : QIcon());
+  return stil && yedek ? stil->standardIcon(*yedek) : QIcon();
 }
 
 void kaliteAraciniAyarla(rpt::Tool& arac, bool koyu) {
@@ -73,12 +78,12 @@ void AR_SetupViewer(rpt::Report& report) {
   araclar.at(2).caption = kYazdir;
   for (int i : {3, 5, 7, 8, 10, 14, 18, 19, 20}) araclar.at(i).visible = false;
 
-  araclar.add(kDurdur).icon = aracResmi("process-stop", QStyle::SP_BrowserStop);
-  araclar.add(kWord).icon = aracResmi("x-office-document", QStyle::SP_FileIcon);
-  araclar.add(kExcel).icon = aracResmi("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView);
-  araclar.add(kPdf).icon = aracResmi("application-pdf", QStyle::SP_FileIcon);
-  araclar.add(kNormal).icon = aracResmi("document-properties", QStyle::SP_DialogApplyButton);
-  araclar.add(kKagitAyari).icon = aracResmi("document-page-setup", QStyle::SP_FileDialogInfoView);
+  araclar.add(kDurdur).icon = aracResmi({"process-stop"}, QStyle::SP_BrowserStop);
+  araclar.add(kWord).icon = aracResmi({"x-office-document"});
+  araclar.add(kExcel).icon = aracResmi({"x-office-spreadsheet"});
+  araclar.add(kPdf).icon = aracResmi({"application-pdf", "document-export", "document-save-as"});
+  araclar.add(kNormal).icon = aracResmi({"document-properties", "printer"});
+  araclar.add(kKagitAyari).icon = aracResmi({"document-page-setup"});
 
   static const std::pair<int, const char*> kIpuclari[] = {
       {2, "Yazıcı'ya Gönder"},   {4, "Kopyala"},          {6, "Bul"},
