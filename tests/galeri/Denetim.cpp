@@ -254,7 +254,8 @@ void kirpikDenetle(QWidget* w, QStringList& bulgular) {
   }
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget())) return;
-    const QString metin = e->displayText();
+    QString metin = e->displayText();
+    while (metin.endsWith(u' ')) metin.chop(1);  // blanks that pad a line to its length show nothing
     if (metin.isEmpty()) return;
     const QMargins m = e->textMargins();
     const int kenar = 2 * 2 + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) + m.left() + m.right();

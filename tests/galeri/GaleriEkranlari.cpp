@@ -80,7 +80,9 @@ class OnizlemePenceresi : public rpt::ReportViewer {
   static OnizlemePenceresi* yap() {
     auto rapor = std::make_unique<OrnekListe>();
     rapor->run();
-    return new OnizlemePenceresi(std::move(rapor));
+    auto* pencere = new OnizlemePenceresi(std::move(rapor));
+    pencere->setWindowState(Qt::WindowMaximized);  // as every preview opens
+    return pencere;
   }
 
  private:
@@ -171,7 +173,7 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_SabitBilgilerSGK"), Dugme(QStringLiteral("Diğer Kurumlara"), QStringLiteral("CMD_SABIT_AKTAR_KURUM")));
   PanelEkle(QStringLiteral("frmMaasKatsayilari"), Dugme(QStringLiteral("Kefalet"), QStringLiteral("Cmd_Kefalet_Tipi")));
   PanelEkle(QStringLiteral("Form_Kullanici"), Dugme(QStringLiteral("Şifre Değiştir"), QStringLiteral("cmdSifreDegistir")));
-  for (int sekme : {0, 1, 10})
+  for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);
                                            }});

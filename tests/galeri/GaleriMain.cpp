@@ -8,7 +8,9 @@
 // Every screen is opened offscreen on a screen of 1366x768 pixels (the smallest office screen the
 // program is laid out for), in the program's own look, on a fixture institution with realistic
 // data (GaleriVerisi.h).
+#include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -182,6 +184,26 @@ TEST(Gorunum, ProgramYaziTipiCeviriVeSimgeleriYuklu) {
   EXPECT_FALSE(r.translationFile.isEmpty()) << "qtbase_tr.qm yüklenmedi (qt6-translations-l10n kurulu mu?)";
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("İptal"));
   EXPECT_FALSE(r.iconTheme.isEmpty()) << "standart adlarla bir simge teması yok (adwaita-icon-theme kurulu mu?)";
+}
+
+// Each tool of the preview carries the theme's picture of its own meaning (no save picture on
+// "Yazdır", no magnifier on "Kopyala").
+TEST(Gorunum, OnizlemeAraclariAnlamlarinaUygunResimTasir) {
+  const Galeri::Ekran* onizleme = nullptr;
+  for (const Galeri::Ekran& e : Galeri::Ekranlar())
+    if (e.ad == QLatin1String("Onizleme")) onizleme = &e;
+  ASSERT_NE(onizleme, nullptr);
+  std::unique_ptr<QWidget> pencere(onizleme->uret());
+  QHash<QString, QString> resimler;
+  for (QAction* a : pencere->findChildren<QAction*>()) resimler.insert(a->toolTip(), a->icon().name());
+  const std::pair<const char*, const char*> beklenen[] = {
+      {"Yazıcı'ya Gönder", "document-print"}, {"Kopyala", "edit-copy"},     {"Bul", "edit-find"},
+      {"Uzaklaştır", "zoom-out"},             {"Yakınlaştır", "zoom-in"},   {"Sayfa Geri", "go-previous"},
+      {"Sayfa İleri", "go-next"},             {"Word'e aktar", "x-office-document"},
+      {"Excel'e aktar", "x-office-spreadsheet"}, {"Kağıt Ayarı", "document-page-setup"},
+  };
+  for (const auto& [ipucu, resim] : beklenen)
+    EXPECT_EQ(resimler.value(QString::fromUtf8(ipucu)), QString::fromLatin1(resim)) << ipucu;
 }
 
 // Writes the configuration of an offscreen screen of 1366x768 at 96 dpi.

@@ -178,7 +178,8 @@ void KurumVerisiniDoldur() {
          {1, ++sira, QString::fromUtf8(g.adi), QString::fromUtf8(g.adi), QString::fromLatin1(g.maliyeKodu), 0, g.isGuclugu,
           g.temin, g.risk, g.maliSorumluluk, 0, 0, 2200, QStringLiteral("0"), QStringLiteral("0")});
 
-  ekle(sabit, QStringLiteral("Kullanici"), {QStringLiteral("kullanici_adi")}, {QStringLiteral("ayşe")});
+  for (const char* kullanici : {"nuvex", "ayşe", "mehmet"})
+    ekle(sabit, QStringLiteral("Kullanici"), {QStringLiteral("kullanici_adi")}, {QString::fromUtf8(kullanici)});
 
   // January's constants, its allowance items, indicator table, tax brackets and deductions.
   const int ay = 1;

@@ -231,6 +231,7 @@ void Form_Sabit::olustur() {
     auto* kefaletDugmesi = new QPushButton(QStringLiteral("..."), fraDiger_);
     kefaletDugmesi->setObjectName(QStringLiteral("cmdKefalet"));
     kefaletDugmesi->setToolTip(QStringLiteral("Kefalet Matrahı Hesabı"));
+    kefaletDugmesi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (QWidget* kefalet = alanlar_.value(QStringLiteral("W_Kefalet"))) {
       auto* g = static_cast<QGridLayout*>(kefalet->parentWidget()->layout());
       int satir = 0, sutun = 0, satirlar = 0, sutunlar = 0;
@@ -257,9 +258,8 @@ void Form_Sabit::olustur() {
 
     fraKefalet_ = katmanPaneli(QStringLiteral("Kefalet Matrahı Hesabı"));
     auto* kd = static_cast<QVBoxLayout*>(fraKefalet_->layout());
-    kd->insertWidget(0, new QLabel(QStringLiteral("Kefalet Matrahına dahil edilecek kalemleri işaretleyiniz.")));
-    Sp_Kefalet = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);
-    kd->insertWidget(1, Sp_Kefalet);
+    Sp_Kefalet = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);  // with its own text
+    kd->insertWidget(0, Sp_Kefalet);
     connect(kefaletDugmesi, &QPushButton::clicked, this, [this, kefaletDugmesi] {
       if (fraKefalet_->isVisible())
         fraKefalet_->hide();
@@ -764,7 +764,7 @@ void Form_Sabit::kurumlarPaneliKur() {
   ayarlar.satir = SabitIzgara::KurumSatiri::Sirali;
   kurumlar_ = new SabitIzgara::KurumAktarmaPaneli(ayarlar, fraKurumlar_);
   kurumlar_->izgara()->setAutoHeaderHighlight(true);
-  kurumlar_->izgara()->setMinimumSize(420, 300);
+  kurumlar_->izgara()->setMinimumHeight(300);  // as wide as its columns (GridView::minimumSizeHint)
   static_cast<QVBoxLayout*>(fraKurumlar_->layout())->insertWidget(0, kurumlar_, 1);
   connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::aktarIstendi, this, &Form_Sabit::KurumlaraAktar);
   connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::cikisIstendi, this, [this] {

@@ -30,6 +30,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/FieldWidth.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
 #include "shell/EkranKaydi.h"
@@ -55,6 +56,8 @@ QLineEdit* kutuYap(QWidget* sahip, const char* ad, int uzunluk) {
   auto* e = new QLineEdit(sahip);
   e->setObjectName(QString::fromLatin1(ad));
   if (uzunluk > 0) e->setMaxLength(uzunluk);
+  // A code of fixed length (the workplace number) shows whole.
+  if (uzunluk > 0 && uzunluk <= 25) mvx::ui::fitWidthToCharacters(e);
   return e;
 }
 
@@ -466,7 +469,7 @@ void Frm_SabitBilgilerSGK::kurumPaneliOlustur() {
   ayarlar.dugmelerVarsayilanOlabilir = false;
   kurumlar_ = new SabitIzgara::KurumAktarmaPaneli(ayarlar, frmKurumAktar_);
   mvx::grid::Sheet& s = kurumlar_->izgara()->sheet();
-  s.setTexts(0, 1, {QString(), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
+  s.setTexts(0, 1, {QStringLiteral(" "), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
   s.setLocked(CellRange::columns(1, 2), true);
   s.setColWidth(1, 5);
   s.setColWidth(2, 40);

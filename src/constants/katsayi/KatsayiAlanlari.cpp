@@ -9,6 +9,7 @@
 
 #include "common/Okuyucular.h"
 #include "platform/ui/EntrySelection.h"
+#include "platform/ui/FieldWidth.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/NumberEdit.h"
 #include "shell/DonemKancalari.h"
@@ -81,6 +82,9 @@ QString gosterimMetni(Gosterim g, const QVariant& v) {
   return {};
 }
 
+// Every number box shows a figure of this many characters whole ("999.999,99").
+constexpr int kSayiKutusuHanesi = 10;
+
 // Leaving a number box shows a number typed into it in the box's display form.
 class BicimeGetir : public QObject {
  public:
@@ -124,6 +128,7 @@ void Baglantilar::ekle(QWidget* kutu, QStringView sutun, Gosterim gosterim, Yazi
                                                  gosterim != Gosterim::Isaret) {
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mvx::ui::selectAllOnClick(e);
+    mvx::ui::fitWidthToCharacters(e, kSayiKutusuHanesi);
     if (maskeli) e->installEventFilter(new BicimeGetir(e, gosterim));
   }
   liste_.push_back({kutu, alan, gosterim, yazim});

@@ -220,7 +220,6 @@ void frmMaasKatsayilari::olustur() {
   fraKefalet_->setObjectName(QStringLiteral("Fra_Kefalet"));
   {
     auto* v = new QVBoxLayout(fraKefalet_);
-    v->addWidget(new QLabel(QStringLiteral("Kefalet Matrahına dahil edilecek kalemleri işaretleyiniz."), fraKefalet_));
     spKefalet_ = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);
     v->addWidget(spKefalet_);
     // A panel window beside "...", titled with its caption, not a frame over the fields.

@@ -922,6 +922,13 @@ void GridView::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
 }
 
+QSize GridView::minimumSizeHint() const {
+  QSize least = QTableView::minimumSizeHint();
+  const int whole = sizeHint().width();
+  if (whole <= kNarrowGrid || allColumnsInView_) least.setWidth(std::max(least.width(), whole));
+  return least;
+}
+
 QSize GridView::sizeHint() const {
   if (fitPending_) const_cast<GridView*>(this)->fitColumns();
   int width = 2 * frameWidth();

@@ -94,6 +94,17 @@ class GridView : public QTableView {
   // Rows the size hint makes room for (at most; fewer when the grid has fewer).
   void setVisibleRowsHint(int rows) { visibleRowsHint_ = rows; updateGeometry(); }
   QSize sizeHint() const override;
+  // A grid whose columns together are narrow (kNarrowGrid pixels at most) is never made narrower
+  // than its columns: a layout short of room squeezes its other parts, not the grid into one
+  // column and a scroll bar.
+  QSize minimumSizeHint() const override;
+  static constexpr int kNarrowGrid = 600;
+  // Every column always in view, however many (a grid of a fixed number of columns, such as a
+  // calendar): the grid is never made narrower than all its columns.
+  void setAllColumnsInView(bool on) {
+    allColumnsInView_ = on;
+    updateGeometry();
+  }
 
  signals:
   void cellClicked(int col, int row);
@@ -166,6 +177,7 @@ class GridView : public QTableView {
   bool editChanged_ = false;
   bool fitPending_ = false;
   int visibleRowsHint_ = 15;
+  bool allColumnsInView_ = false;
   QPersistentModelIndex editing_;
   QPointer<QWidget> editor_;
 };

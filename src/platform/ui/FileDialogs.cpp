@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
+#include <QStyle>
 #include <QTreeView>
 #include <memory>
 #include <QFileInfo>
@@ -65,6 +67,10 @@ QFileDialog* makeFileDialog(const FileDialogRequest& request, QWidget* parent) {
   // Wide enough for the file list's columns ("Değiştirilme Tarihi" and its dates) to show whole.
   if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView")))
     for (int c = 1; c < 4; ++c) list->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  // The places on the left ("Bilgisayar") show whole too.
+  if (auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar")))
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                            places->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   dialog->resize(dialog->sizeHint().expandedTo(QSize(760, 460)));
   return dialog;
 }

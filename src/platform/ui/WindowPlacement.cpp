@@ -44,7 +44,9 @@ void fitAndCentre(QWidget* window, const QWidget* over) {
   const QRect area = availableArea(window);
   if (area.isValid()) {
     const QSize room = area.size() - frameAllowance(window);
-    QSize wanted = window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSizeHint());
+    // The size the form gave itself (its layout's size hint when it gave none), grown to what its
+    // layout cannot do without, so no control is squeezed.
+    QSize wanted = window->size().expandedTo(window->minimumSizeHint());
     wanted.setWidth(std::max(wanted.width(), titleBarWidth(window->windowTitle())));
     wanted = wanted.boundedTo(room).boundedTo(window->maximumSize()).expandedTo(window->minimumSize());
     if (wanted != window->size()) window->resize(wanted);

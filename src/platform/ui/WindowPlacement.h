@@ -2,8 +2,9 @@
 // Where windows and panels appear.
 //
 // A form is placed when it is shown the first time, once its content is loaded and its size is
-// final: grown to what its layout asks for (never smaller than the size the form gave itself,
-// never larger than the screen), then centred over the given window, else over its owner, else
+// final: grown to what its layout cannot do without (its minimum size hint; never smaller than the
+// size the form gave itself, never larger than the screen) and to the width of its title, then
+// centred over the given window, else over its owner, else
 // over the main window in use, else on the screen (a main window always on the screen). A
 // maximised window keeps its state.
 //

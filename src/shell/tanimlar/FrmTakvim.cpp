@@ -80,6 +80,7 @@ Frm_Takvim::Frm_Takvim(const EkranHaklari& haklar, QWidget* parent)
 
   vaSpread1_ = new GridView(this);
   vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
+  vaSpread1_->setAllColumnsInView(true);  // the months' captions, the 31 days and the totals at once
   auto& s = vaSpread1_->sheet();
   s.setMaxRows(Tanimlar::kTakvimAySayisi);
   s.setMaxCols(kToplamSutunu);

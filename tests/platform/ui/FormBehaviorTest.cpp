@@ -352,7 +352,7 @@ TEST_F(FormBehaviorTest, CentresOverTheGivenWindowWhenShown) {
   form.resize(200, 100);
   form.behavior->centerOverMainWindow(&main);
   mvx::ui::test::showActive(&form);  // the size is final only now: the form grows to its layout
-  EXPECT_GE(form.height(), form.sizeHint().height());
+  EXPECT_GE(form.height(), form.minimumSizeHint().height());
   EXPECT_LE(std::abs(form.frameGeometry().center().x() - main.frameGeometry().center().x()), 1);
   EXPECT_LE(std::abs(form.frameGeometry().center().y() - main.frameGeometry().center().y()), 1);
 }

@@ -59,7 +59,7 @@ TEST(PlaceWhenShown, GrowsToItsLayoutAndTitleAndCentresOverItsOwner) {
   placeWhenShown(&form);
   EXPECT_EQ(form.size(), QSize(100, 60)) << "nothing happens before the form is shown";
   test::showActive(&form);
-  EXPECT_GE(form.height(), form.sizeHint().height());
+  EXPECT_GE(form.height(), form.minimumSizeHint().height()) << "no field is squeezed";
   EXPECT_GE(form.width(), titleBarWidth(form.windowTitle()));
   EXPECT_LE(std::abs(form.frameGeometry().center().x() - owner.frameGeometry().center().x()), 1);
   EXPECT_LE(std::abs(form.frameGeometry().center().y() - owner.frameGeometry().center().y()), 1);
