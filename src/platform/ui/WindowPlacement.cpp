@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -115,6 +116,16 @@ bool isPanel(const QWidget* widget) { return widget && widget->property(kPanelPr
 
 void showPanel(QWidget* panel, const QWidget* anchor) {
   if (!panel) return;
+  // Its content may have changed while it was hidden (a list filled for this showing): its
+  // layouts measure it anew.
+  for (QWidget* w : panel->findChildren<QWidget*>()) {
+    w->updateGeometry();  // the size its parent's layout keeps for it
+    if (w->layout()) w->layout()->invalidate();
+  }
+  if (panel->layout()) {
+    panel->layout()->invalidate();
+    panel->layout()->activate();
+  }
   // As big as its content asks (not the two thirds of the screen adjustSize() allows a window),
   // and as wide as its title.
   QSize wanted = panel->sizeHint().expandedTo(panel->minimumSizeHint());
@@ -144,6 +155,8 @@ void showPanel(QWidget* panel, const QWidget* anchor) {
   }
   panel->move(at);
   panel->show();
+  // A window system may apply an older size when it maps the window: the size stands again.
+  if (panel->size() != size) panel->resize(size);
   panel->raise();
   panel->activateWindow();
 }
