@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "platform/grid/GridView.h"
 #include "platform/ui/WindowPlacement.h"
 
 namespace Galeri {
@@ -149,6 +150,23 @@ void hucreleriDenetle(const QTableView* t, QStringList& bulgular) {
   if (toplam > t->viewport()->width() + kPay && t->horizontalScrollBar()->maximum() == 0)
     bulgular << QStringLiteral("Sığmayan sütunlar: %1: %2 piksel gerekir, %3 var")
                     .arg(ad(t)).arg(toplam).arg(t->viewport()->width());
+  // A grid of a few narrow columns is never squeezed behind a scroll bar, and every grid shows
+  // at least three of its rows.
+  if (qobject_cast<const mvx::grid::GridView*>(t)) {
+    if (toplam <= mvx::grid::GridView::kNarrowGrid && toplam > t->viewport()->width() + kPay)
+      bulgular << QStringLiteral("Daraltılmış ızgara: %1: sütunları %2 piksel, görünen %3")
+                      .arg(ad(t)).arg(toplam).arg(t->viewport()->width());
+    const int satir = std::min(m->rowCount(), 3);
+    int gereken = 0;
+    for (int r = 0, sayilan = 0; r < m->rowCount() && sayilan < satir; ++r)
+      if (!t->isRowHidden(r)) {
+        gereken += t->rowHeight(r);
+        ++sayilan;
+      }
+    if (gereken > t->viewport()->height() + kPay)
+      bulgular << QStringLiteral("Ezilmiş ızgara: %1: %2 satır için %3 piksel gerekir, %4 var")
+                      .arg(ad(t)).arg(satir).arg(gereken).arg(t->viewport()->height());
+  }
 }
 
 // Entries of a tree or a list: the text must end inside the viewport.

@@ -63,11 +63,15 @@ void olaylariIsle() {
 // Checks the window as it is shown now and, with an output folder, pictures it.
 QStringList resimle(const QString& ekran, const QString& gorunum, QWidget* pencere) {
   olaylariIsle();
+  // Painted as a screen paints it, also when no picture is kept: the checks then see what a user
+  // sees.
+  const QPixmap resim = pencere->grab();
+  olaylariIsle();
   const QStringList bulgular = Galeri::Denetle(pencere);
   Resim r{ekran, gorunum, {}, pencere->windowTitle(), bulgular};
   if (!g_cikti.isEmpty()) {
     r.dosya = dosyaAdi(gorunum.isEmpty() ? ekran : ekran + u'-' + gorunum) + QStringLiteral(".png");
-    pencere->grab().save(QDir(g_cikti).filePath(r.dosya));
+    resim.save(QDir(g_cikti).filePath(r.dosya));
   }
   g_resimler << r;
   QStringList sonuc;

@@ -3,6 +3,7 @@
 #include "common/Durum.h"
 #include "engine/TazminatIsimleri.h"
 #include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
 
 namespace Galeri {
 
@@ -153,6 +154,9 @@ void KurumVerisiniDoldur() {
   Durum& d = durum();
   const mvx::db::Database& sabit = d.SabitDb;
   const mvx::db::Database& bordro = d.BordroDb;
+  // One unit of work per database: the rows are written at once, not one synchronised write each.
+  mvx::db::UnitOfWork sabitIsi(sabit);
+  mvx::db::UnitOfWork bordroIsi(bordro);
 
   const QString okullar[] = {QStringLiteral("ATATÜRK ANADOLU LİSESİ"), QStringLiteral("CUMHURİYET İLKOKULU"),
                              QStringLiteral("AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ"),
@@ -251,6 +255,8 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+  sabitIsi.commit();
+  bordroIsi.commit();
 }
 
 }  // namespace Galeri
