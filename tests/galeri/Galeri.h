@@ -10,7 +10,8 @@
 //
 // and a panel of a screen (a dialog or a tool window that a button opens) with one line too:
 //
-//   Galeri::PanelEkle(QStringLiteral("Form_Sabit"), Galeri::Dugme("Emekli Kesinti Oranları", "Command6"));
+//   Galeri::PanelEkle(QStringLiteral("Form_Sabit"),
+//                     Galeri::Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
 //
 // Every tab of every tab control of a screen is pictured and checked without a line of its own.
 
