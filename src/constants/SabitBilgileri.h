@@ -28,6 +28,9 @@ namespace Sabitler {
 
 inline constexpr int kIlkAy = 1;
 inline constexpr int kSonAy = 22;  // 13..22 are the difference periods "FARK 1".."FARK 10"
+// Places after the decimal mark of a salary coefficient (Maaş, İş Güçlüğü, Taban Aylık Katsayı)
+// in every screen: the official tables give six.
+inline constexpr int kKatsayiOndaligi = 6;
 inline bool GecerliAy(int ay) { return ay >= kIlkAy && ay <= kSonAy; }
 
 struct SabitBilgileri {
