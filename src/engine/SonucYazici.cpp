@@ -1,6 +1,8 @@
 #include "engine/SonucYazici.h"
 
 #include <QHash>
+#include <array>
+#include <vector>
 #include <exception>
 
 #include "common/Hata.h"
@@ -87,44 +89,69 @@ QString KayitHatasiMesaji(const KisiHesabi& h) {
 
 namespace {
 
-// The INSERT of a table with the union-dues column `sendikaSutunu` (0: none of the three, -1: all
-// three): one
-// text per table and column, so each is prepared once per connection.
-const QString& eklemeCumlesi(const QString& tablo, int sendikaSutunu) {
-  static QHash<QString, QString> cumleler;
-  const QString anahtar = tablo + QString::number(sendikaSutunu);
-  auto it = cumleler.constFind(anahtar);
-  if (it != cumleler.constEnd()) return *it;
+// How a table is written: for each field of the description its union-dues column (1..3, 0 for
+// the others), and the INSERT for each choice of union column (0: none of the three, 1..3: that
+// one, 4: all three); each text is prepared once per connection.
+struct YazmaPlani {
+  std::vector<int> sendikaSutunu;
+  std::array<QString, 5> cumleler;
+};
+
+const YazmaPlani& yazmaPlani(const QString& tablo) {
+  static QHash<QString, YazmaPlani> planlar;
+  auto it = planlar.find(tablo);
+  if (it != planlar.end()) return *it;
+  YazmaPlani p;
   const QStringList& sendika = SendikaAidatSutunlari();
-  QStringList sutunlar;
-  for (const SonucAlani& a : SonucBaglantisi(tablo).fields()) {
-    const QString ad = a.column.toString();
-    const qsizetype s = sendika.indexOf(ad);
-    if (s >= 0 && sendikaSutunu >= 0 && s + 1 != sendikaSutunu) continue;
-    sutunlar << mvx::db::quoteIdentifier(ad);
+  const auto alanlar = SonucBaglantisi(tablo).fields();
+  for (const SonucAlani& a : alanlar) p.sendikaSutunu.push_back(int(sendika.indexOf(a.column.toString()) + 1));
+  for (int secim = 0; secim <= 4; ++secim) {
+    QStringList sutunlar;
+    for (size_t i = 0; i < alanlar.size(); ++i)
+      if (p.sendikaSutunu[i] == 0 || secim == 4 || p.sendikaSutunu[i] == secim)
+        sutunlar << mvx::db::quoteIdentifier(alanlar[i].column.toString());
+    p.cumleler[size_t(secim)] =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(mvx::db::quoteIdentifier(tablo), sutunlar.join(QStringLiteral(", ")),
+                 QStringList(sutunlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
   }
-  return *cumleler.insert(anahtar, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(mvx::db::quoteIdentifier(tablo), sutunlar.join(QStringLiteral(", ")),
-                                            QStringList(sutunlar.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+  return *planlar.insert(tablo, std::move(p));
+}
+
+// A member as it is bound: an amount as the number it is stored as (the database layer binds a
+// Para the same way), the other kinds as they are.
+QVariant baglanacakDeger(const HesapSonucu& s, const SonucAlani& alan) {
+  return std::visit(
+      [&](auto uye) -> QVariant {
+        const auto& v = s.*uye;
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, Para>) return QVariant(v.toDouble());
+        else if constexpr (std::is_same_v<T, float>) return QVariant(mvx::money::shortestDouble(v));
+        else if constexpr (std::is_same_v<T, QDate>) return v.isValid() ? QVariant(v) : QVariant();
+        else return QVariant(v);
+      },
+      alan.member);
 }
 
 void yaz(const mvx::db::Database& db, const KisiHesabi& h, const AyVerileri& ay) {
   const QString tablo = SonucTablosu(h);
   mvx::db::UnitOfWork is(db);
-  db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(mvx::db::quoteIdentifier(tablo)),
+  db.execute(h.KistelHesabi ? QStringLiteral("DELETE FROM Personel_Kistel WHERE Per_Sira_No = ? AND Per_Ay = ?")
+                            : QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"),
              {h.HesapPersonelNo, h.HesapAyi});
   if (h.Hesaplandi) {
     int sendikaSutunu = 0;
     const HesapSonucu s = SonucSatiriOlustur(h, ay, &sendikaSutunu);
+    const int secim = sendikaSutunu < 0 ? 4 : sendikaSutunu;
     const auto& baglanti = SonucBaglantisi(tablo);
-    const QStringList& sendika = SendikaAidatSutunlari();
-    mvx::db::Params p;
-    for (const SonucAlani& a : baglanti.fields()) {
-      const qsizetype i = sendika.indexOf(a.column.toString());
-      if (i >= 0 && sendikaSutunu >= 0 && i + 1 != sendikaSutunu) continue;
-      p.add(baglanti.value(s, a));
-    }
-    db.execute(eklemeCumlesi(tablo, sendikaSutunu), p);
+    const YazmaPlani& plan = yazmaPlani(tablo);
+    const auto alanlar = baglanti.fields();
+    QVariantList degerler;
+    degerler.reserve(qsizetype(alanlar.size()));
+    for (size_t i = 0; i < alanlar.size(); ++i)
+      if (plan.sendikaSutunu[i] == 0 || secim == 4 || plan.sendikaSutunu[i] == secim)
+        degerler.append(baglanacakDeger(s, alanlar[i]));
+    db.execute(plan.cumleler[size_t(secim)], mvx::db::Params::fromList(degerler));
   }
   is.commit();
 }
