@@ -1,7 +1,6 @@
 #include "engine/HesapSonucu.h"
 
-#include <QHash>
-#include <memory>
+#include <stdexcept>
 
 #include "common/Okuyucular.h"
 
@@ -162,10 +161,14 @@ std::vector<SonucAlani> alanlar() {
 }  // namespace
 
 const mvx::db::RecordBinding<HesapSonucu>& SonucBaglantisi(const QString& tablo) {
-  static QHash<QString, std::shared_ptr<const mvx::db::RecordBinding<HesapSonucu>>> baglantilar;
-  auto& b = baglantilar[tablo];
-  if (!b) b = std::make_shared<const mvx::db::RecordBinding<HesapSonucu>>(tablo, alanlar(), mvx::common::KayitOkuyuculari());
-  return *b;
+  // Both tables have the same columns; the descriptions are made once and never change.
+  static const mvx::db::RecordBinding<HesapSonucu> aylik(QStringLiteral("Personel_Aylik_Hesap"), alanlar(),
+                                                         mvx::common::KayitOkuyuculari());
+  static const mvx::db::RecordBinding<HesapSonucu> kistel(QStringLiteral("Personel_Kistel"), alanlar(),
+                                                          mvx::common::KayitOkuyuculari());
+  if (tablo.compare(kistel.table(), Qt::CaseInsensitive) == 0) return kistel;
+  if (tablo.compare(aylik.table(), Qt::CaseInsensitive) == 0) return aylik;
+  throw std::invalid_argument(("no result table " + tablo).toStdString());
 }
 
 const QStringList& SendikaAidatSutunlari() {

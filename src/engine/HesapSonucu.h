@@ -72,7 +72,8 @@ struct HesapSonucu {
 using SonucAlani = mvx::db::RecordBinding<HesapSonucu>::Field;
 
 // The description of the result row, for the table `tablo` (Personel_Aylik_Hesap or
-// Personel_Kistel): every column the writer sets, in the order it sets them.
+// Personel_Kistel, else std::invalid_argument): every column the writer sets, in the order it
+// sets them.
 const mvx::db::RecordBinding<HesapSonucu>& SonucBaglantisi(const QString& tablo);
 
 // The three union-dues columns, of which the writer fills at most one.

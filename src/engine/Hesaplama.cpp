@@ -224,12 +224,19 @@ KisiHesabi KistelFarkMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo, i
   if (ayinGunu < 28 || ayinGunu > 31)
     throw IsHatasi(QStringLiteral("Ayın gün sayısı 28 ile 31 arasında olmalıdır (%1 girildi).").arg(ayinGunu),
                    QStringLiteral("Hesaplama:KistelFarkMaasHesapla"));
+  if (odenecekGun < 0 || odenecekGun > ayinGunu)
+    throw IsHatasi(QStringLiteral("Ödenecek gün sayısı 0 ile %1 arasında olmalıdır (%2 girildi).")
+                       .arg(ayinGunu)
+                       .arg(odenecekGun),
+                   QStringLiteral("Hesaplama:KistelFarkMaasHesapla"));
+  const QString rutin = QStringLiteral("Hesaplama:KistelFarkMaasHesapla");
+  if (tur == HesapTuru::Kistel && (ay < 1 || ay > 12))
+    throw IsHatasi(QStringLiteral("Kıstel maaş OCAK ile ARALIK arasındaki aylar için hesaplanır."), rutin);
+  if (tur == HesapTuru::Fark && (ay < 13 || ay > 22 || esasAy < 1 || esasAy > 12))
+    throw IsHatasi(QStringLiteral("Fark döneminin ait olduğu ay bulunamadı."), rutin);
   KisiHesabi h = kisiyiAc(b, ay, kisiNo, tur);
   h.KistelHesapYapiliyor = true;
   h.EsasAy = tur == HesapTuru::Fark ? esasAy : ay;
-  if (h.EsasAy < 1 || h.EsasAy > 12)
-    throw IsHatasi(QStringLiteral("Fark döneminin ait olduğu ay bulunamadı."),
-                   QStringLiteral("Hesaplama:KistelFarkMaasHesapla"));
   if (tur == HesapTuru::Fark && !h.Personel.Per_OzellestirmeToplami.isZero()) return h;
   const int pt = h.PersonelTuru;
   if (odenmeyenTur(pt)) return h;

@@ -49,9 +49,10 @@ void RaporEksikGunHesapla(KisiHesabi& h, const HesapBaglami& b);
 KisiHesabi NormalMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo);
 
 // Partial month (tur Kistel, `ay` 1..12) or difference period (tur Fark, `ay` 13..22) of person
-// `kisiNo`: `odenecekGun` days to pay of `ayinGunu` days of the month (28..31, else IsHatasi). The
-// window and the leaving test use `esasAy`, the calendar month the difference period belongs to;
-// a partial month uses its own month whatever `esasAy` says.
+// `kisiNo`: `odenecekGun` days to pay (0..ayinGunu) of `ayinGunu` days of the month (28..31); other
+// values, a partial month outside 1..12 or a difference period without its base month are refused
+// with IsHatasi. The window and the leaving test use `esasAy`, the calendar month the difference
+// period belongs to; a partial month uses its own month whatever `esasAy` says.
 KisiHesabi KistelFarkMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo, int odenecekGun, int ayinGunu,
                                  HesapTuru tur, int esasAy);
 

@@ -1,6 +1,10 @@
 #pragma once
 // The columns of a person's Personel_Genel row that the engine's drivers and writer read, as one
 // record with its description. Read with one prepared query per person.
+//
+// The members carry the names and types of the personnel month record (personnel/PersonelGenel.h),
+// so the calculation can take that record instead once the engine can link it: the personnel
+// logic links the engine for its lookups, so the engine cannot link the personnel logic back.
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "engine/SonucYazici.h"
 
-#include <QHash>
 #include <array>
 #include <vector>
 #include <exception>
@@ -97,10 +96,7 @@ struct YazmaPlani {
   std::array<QString, 5> cumleler;
 };
 
-const YazmaPlani& yazmaPlani(const QString& tablo) {
-  static QHash<QString, YazmaPlani> planlar;
-  auto it = planlar.find(tablo);
-  if (it != planlar.end()) return *it;
+YazmaPlani planOlustur(const QString& tablo) {
   YazmaPlani p;
   const QStringList& sendika = SendikaAidatSutunlari();
   const auto alanlar = SonucBaglantisi(tablo).fields();
@@ -115,7 +111,14 @@ const YazmaPlani& yazmaPlani(const QString& tablo) {
             .arg(mvx::db::quoteIdentifier(tablo), sutunlar.join(QStringLiteral(", ")),
                  QStringList(sutunlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
   }
-  return *planlar.insert(tablo, std::move(p));
+  return p;
+}
+
+// Made once for each table and never changed.
+const YazmaPlani& yazmaPlani(bool kistel) {
+  static const YazmaPlani aylik = planOlustur(QStringLiteral("Personel_Aylik_Hesap"));
+  static const YazmaPlani kistelPlani = planOlustur(QStringLiteral("Personel_Kistel"));
+  return kistel ? kistelPlani : aylik;
 }
 
 // A member as it is bound: an amount as the number it is stored as (the database layer binds a
@@ -144,7 +147,7 @@ void yaz(const mvx::db::Database& db, const KisiHesabi& h, const AyVerileri& ay)
     const HesapSonucu s = SonucSatiriOlustur(h, ay, &sendikaSutunu);
     const int secim = sendikaSutunu < 0 ? 4 : sendikaSutunu;
     const auto& baglanti = SonucBaglantisi(tablo);
-    const YazmaPlani& plan = yazmaPlani(tablo);
+    const YazmaPlani& plan = yazmaPlani(h.KistelHesabi);
     const auto alanlar = baglanti.fields();
     QVariantList degerler;
     degerler.reserve(qsizetype(alanlar.size()));

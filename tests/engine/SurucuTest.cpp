@@ -239,7 +239,10 @@ TEST_F(SurucuTest, PartialMonthRatiosAndDays) {
   EXPECT_EQ(h.AyinGunu, 31);
   h = kistelFark(3, 2, 10, 31, HesapTuru::Kistel, 0);
   EXPECT_EQ(h.Sonuc.Per_SskGun, 10);
-  EXPECT_THROW(kistelFark(3, 2, 10, 0, HesapTuru::Kistel, 0), IsHatasi);
+  EXPECT_THROW(kistelFark(3, 2, 10, 0, HesapTuru::Kistel, 0), IsHatasi);   // no days of the month
+  EXPECT_THROW(kistelFark(3, 2, 32, 31, HesapTuru::Kistel, 0), IsHatasi);  // more days than the month
+  // A partial month uses its own month, whatever base month is passed.
+  EXPECT_EQ(kistelFark(3, 1, 14, 31, HesapTuru::Kistel, 7).Pencere.BaslangicMetni(), "20260301");
 }
 
 TEST_F(SurucuTest, ADifferencePeriodTakesTheWindowOfItsBaseMonth) {
