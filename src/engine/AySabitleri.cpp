@@ -85,7 +85,7 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   v.YuvarlamaKatsayisi = 1;
   v.Vergi = GelirVergisiDilimleriniYukle(donem.BordroDb, ay);
   v.SendikaKodlari = SendikaKodlariniOku(donem.SabitDb);
-  MGenel::EmekliTazOranKontrol(donem.BordroDb, ay);
+  Sabitler::EmekliTazOranKontrol(donem.BordroDb, ay);
   v.GostergeAyi = donem.Ay;
   v.Gostergeler = Sabitler::GostergeleriOku(donem.BordroDb, donem.Ay);
   v.GostergeUnvanlari = UnvanTazminatlari::oku(donem.BordroDb, donem.Ay);

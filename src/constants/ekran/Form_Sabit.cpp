@@ -951,7 +951,7 @@ void Form_Sabit::ayiOku(int ay) {
     // user may change data.
     if (haklar_.yazma) {
       try {
-        Katsayi::EmekliTazOranKontrol(bordro, ay);
+        Sabitler::EmekliTazOranKontrol(bordro, ay);
       } catch (const mvx::db::DbError&) {
       }
     }
