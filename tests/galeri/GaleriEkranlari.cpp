@@ -12,6 +12,9 @@
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "bank/DisketOnBilgileri.h"
+#include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
+#include "engine/SecimListeleri.h"
 #include "common/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
@@ -118,6 +121,13 @@ void digerEkranlar() {
         [] { return new frmGorevTanimlariSaglikPersoneli(tumHaklar(QStringLiteral("frmGorevTanimlari"))); }});
   Ekle({QStringLiteral("frm_Tanim_Secimi"), [] { return new frm_Tanim_Secimi(QStringLiteral("BES_Sirketleri")); }});
   Ekle({QStringLiteral("FrmKlasorSec"), [] { return new Frm_KlasorSec; }});
+  Ekle({QStringLiteral("Form_Disket_Hazirlama_On_Bilgileri"), [] {
+          const Donem& d = durum().donem;
+          const Banka::OnBilgiBaglami b{genelmodule::BankaBilgileriniOku(d, 1), d.Ay, d.CalismaYili, d.KurumAdi,
+                                        QStringLiteral("MAAŞ"), QDate(2026, 1, 9)};
+          return new Form_Disket_Hazirlama_On_Bilgileri(
+              Banka::OnBilgileriHazirla(*Banka::DisketDeseniOku(d.SabitDb, 64), b));
+        }});
   Ekle({QStringLiteral("Onizleme"), [] { return OnizlemePenceresi::yap(); }});
   Ekle({QStringLiteral("Frm_PageSettings"), [] { return new SayfaAyarlariPenceresi; }});
   // The standard dialogs, as the message and file services build them.
@@ -165,6 +175,11 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_SabitBilgilerSGK"), Dugme(QStringLiteral("Diğer Kurumlara"), QStringLiteral("CMD_SABIT_AKTAR_KURUM")));
   PanelEkle(QStringLiteral("frmMaasKatsayilari"), Dugme(QStringLiteral("Kefalet"), QStringLiteral("Cmd_Kefalet_Tipi")));
   PanelEkle(QStringLiteral("Form_Kullanici"), Dugme(QStringLiteral("Şifre Değiştir"), QStringLiteral("cmdSifreDegistir")));
+  PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Seçimi"), QStringLiteral("cmdBankaAdiSec")));
+  PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
+  PanelEkle(QStringLiteral("frmKurumBankalari"), Dugme(QStringLiteral("Kurumun Bankaları"), QStringLiteral("cmdGenelBankalar")));
+  PanelEkle(QStringLiteral("frmKurumBankalari"),
+            Dugme(QStringLiteral("Kurumun Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
   for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);

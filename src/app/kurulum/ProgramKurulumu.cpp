@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -62,6 +63,7 @@ void EkranlariKaydet() {
   SabitTanimlar::EkranlariKaydet();
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
+  BankaTanimEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
