@@ -69,6 +69,7 @@ QStringList SablonlariOlustur(const QString& klasor) {
   olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol, &BordroSablonAylari, &BordroSablonVerileri},
           sabit, false, sorunlar);
   olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar);
+  olustur(klasor, {kQozSablonu, &QozTemelTablolar, &QozKontrol}, {}, false, sorunlar);
   if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
   return sorunlar;
 }
