@@ -6,6 +6,7 @@
 #include "constants/SabitBilgileri.h"
 #include "personnel/PersonelGenel.h"
 #include "personnel/RaporYardimci.h"
+#include "platform/report/Painter.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -86,10 +87,11 @@ void isaretKutusu(rpt::Section& s, const QString& ad, int x, int y) {
 void notlar(rpt::Section& s, int y, const QStringList& metinler) {
   int i = 0;
   for (const QString& m : metinler) {
-    const int satirSayisi = m.size() > 220 ? 2 : 1;
-    const int yukseklik = satirSayisi * 200 + 40;
     Bicim b;
     b.punto = 7;
+    rpt::Font f;
+    f.size = b.punto;
+    const int yukseklik = rpt::textHeight(f, m, kGenislik, true) + 60;
     b.dikey = rpt::VAlign::Top;
     etiket(s, QStringLiteral("LblNot%1").arg(++i), {0, y, kGenislik, yukseklik}, m, b);
     y += yukseklik;
@@ -341,7 +343,7 @@ arAileYardimBildirimi::arAileYardimBildirimi(AileBildirimi veri, int raporAyi, Q
   title = QStringLiteral("AİLE YARDIM BİLDİRİMİ");
 
   rpt::Section& b = pageHeader();
-  b.height = 4300;
+  b.height = 4500;
   etiket(b, QStringLiteral("LblBaslik"), {0, 0, kGenislik, 380}, QStringLiteral("AİLE YARDIM BİLDİRİMİ"),
          ortali(12, true, false));
 
@@ -364,25 +366,25 @@ arAileYardimBildirimi::arAileYardimBildirimi(AileBildirimi veri, int raporAyi, Q
     isaretKutusu(b, QStringLiteral("fldDiger"), 7400, y);
   }
 
-  etiket(b, QStringLiteral("LblEsin"), {10200, 450, 1300, 2100}, QStringLiteral("AİLE YARDIMI İÇİN EŞİN"),
+  etiket(b, QStringLiteral("LblEsin"), {10200, 450, 1100, 2100}, QStringLiteral("AİLE YARDIMI İÇİN EŞİN"),
          ortali(8, true));
-  etiket(b, QStringLiteral("LblEsAdi"), {11500, 450, 1500, 350}, QStringLiteral("Adı Soyadı"), cerceveli(8));
-  alan(b, QStringLiteral("fldEsinAdiSoyadi"), {13000, 450, 2800, 350}, cerceveli(8));
-  etiket(b, QStringLiteral("LblIsDurumu"), {11500, 800, 1500, 700}, QStringLiteral("İş Durumu"), cerceveli(8));
-  b.addBox(QStringLiteral("KutuIsDurumu"), {13000, 800, 2800, 700});
-  etiket(b, QStringLiteral("LblCalisiyor"), {13000, 800, 1400, 350}, QStringLiteral("         Çalışıyor"));
-  isaretKutusu(b, QStringLiteral("fldCalisiyor"), 13050, 800);
-  etiket(b, QStringLiteral("LblCalismiyor"), {14400, 800, 1400, 350}, QStringLiteral("         Çalışmıyor"));
-  isaretKutusu(b, QStringLiteral("fldCalismiyor"), 14450, 800);
-  etiket(b, QStringLiteral("LblEmekli"), {13000, 1150, 1400, 350}, QStringLiteral("         Emekli"));
-  isaretKutusu(b, QStringLiteral("fldEmekli"), 13050, 1150);
-  etiket(b, QStringLiteral("LblAciklama"), {11500, 1500, 1500, 350}, QStringLiteral("Açıklama"), cerceveli(8));
-  alan(b, QStringLiteral("fldGelirAciklama"), {13000, 1500, 2800, 350}, cerceveli(8));
-  etiket(b, QStringLiteral("LblEvlenme"), {11500, 1850, 1500, 350}, QStringLiteral("Evlenme Tarihi"), cerceveli(8));
-  alan(b, QStringLiteral("Field95"), {13000, 1850, 2800, 350}, cerceveli(8));
-  etiket(b, QStringLiteral("LblCuzdan"), {11500, 2200, 1500, 350}, QStringLiteral("Aile Cüzdan Seri No"),
+  etiket(b, QStringLiteral("LblEsAdi"), {11300, 450, 1800, 350}, QStringLiteral("Adı Soyadı"), cerceveli(8));
+  alan(b, QStringLiteral("fldEsinAdiSoyadi"), {13100, 450, 2700, 350}, cerceveli(8));
+  etiket(b, QStringLiteral("LblIsDurumu"), {11300, 800, 1800, 700}, QStringLiteral("İş Durumu"), cerceveli(8));
+  b.addBox(QStringLiteral("KutuIsDurumu"), {13100, 800, 2700, 700});
+  etiket(b, QStringLiteral("LblCalisiyor"), {13100, 800, 1350, 350}, QStringLiteral("         Çalışıyor"));
+  isaretKutusu(b, QStringLiteral("fldCalisiyor"), 13150, 800);
+  etiket(b, QStringLiteral("LblCalismiyor"), {14450, 800, 1350, 350}, QStringLiteral("         Çalışmıyor"));
+  isaretKutusu(b, QStringLiteral("fldCalismiyor"), 14500, 800);
+  etiket(b, QStringLiteral("LblEmekli"), {13100, 1150, 1350, 350}, QStringLiteral("         Emekli"));
+  isaretKutusu(b, QStringLiteral("fldEmekli"), 13150, 1150);
+  etiket(b, QStringLiteral("LblAciklama"), {11300, 1500, 1800, 350}, QStringLiteral("Açıklama"), cerceveli(8));
+  alan(b, QStringLiteral("fldGelirAciklama"), {13100, 1500, 2700, 350}, cerceveli(8));
+  etiket(b, QStringLiteral("LblEvlenme"), {11300, 1850, 1800, 350}, QStringLiteral("Evlenme Tarihi"), cerceveli(8));
+  alan(b, QStringLiteral("Field95"), {13100, 1850, 2700, 350}, cerceveli(8));
+  etiket(b, QStringLiteral("LblCuzdan"), {11300, 2200, 1800, 350}, QStringLiteral("Aile Cüzdan Seri No"),
          cerceveli(8));
-  alan(b, QStringLiteral("Field96"), {13000, 2200, 2800, 350}, cerceveli(8));
+  alan(b, QStringLiteral("Field96"), {13100, 2200, 2700, 350}, cerceveli(8));
 
   etiket(b, QStringLiteral("LblAyYil"), {0, 2300, 3200, 350}, QStringLiteral("İligili Olduğu Ay ve Yıl"),
          cerceveli(8));
@@ -414,7 +416,7 @@ arAileYardimBildirimi::arAileYardimBildirimi(AileBildirimi veri, int raporAyi, Q
       {"Açıklama", 14700, 1100, false}};
   int n = 0;
   for (const Bas& h : baslar) {
-    const QRect r = h.alt ? QRect(h.sol, 3700, h.genislik, 600) : QRect(h.sol, 3400, h.genislik, 900);
+    const QRect r = h.alt ? QRect(h.sol, 3700, h.genislik, 800) : QRect(h.sol, 3400, h.genislik, 1100);
     Bicim bb = ortali(h.genislik < 1400 && h.alt ? 6 : 7, true);
     etiket(b, QStringLiteral("LblSutun%1").arg(++n), r, QString::fromUtf8(h.metin), bb);
   }

@@ -179,7 +179,6 @@ ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QOb
   pageFooter().height = 270;
   rpt::Section& d = detail();
   d.height = 11595;
-  d.newPage = rpt::NewPage::After;
 
   Bicim baslik;
   baslik.punto = 10;
@@ -319,19 +318,22 @@ void ArBilgiFormu1yeni::reportStart() {
   } catch (const std::exception&) {
     bankaSubeKodu_.clear();
   }
+  // A person without a row in the month is left out.
+  yazilacak_.clear();
+  for (int no : kisiler_)
+    if (PersonelVarMi(donem_.BordroDb, no, donem_.Ay)) yazilacak_ << no;
   ClearFields();
 }
 
 void ArBilgiFormu1yeni::fetchData(bool& eof) {
-  // A person without a row in the month is left out.
-  while (sira_ < kisiler_.size()) {
-    const int no = kisiler_.at(sira_++);
-    if (!PersonelVarMi(donem_.BordroDb, no, donem_.Ay)) continue;
-    ClearFields();
-    PersonelYazdir(no);
+  if (sira_ >= yazilacak_.size()) {
+    eof = true;
     return;
   }
-  eof = true;
+  ClearFields();
+  PersonelYazdir(yazilacak_.at(sira_++));
+  // One person a page: every page but the last closes after its person.
+  detail().newPage = sira_ < yazilacak_.size() ? rpt::NewPage::After : rpt::NewPage::None;
 }
 
 void ArBilgiFormu1yeni::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this); }
@@ -449,8 +451,8 @@ void ArBilgiFormu1yeni::PersonelYazdir(int siraNo) {
     kutular(FieldAdlari(192 + 2 * i, 193 + 2 * i), MGenel::CFormat(*diller[i], 2));
     kutular(FieldAdlari(545 + 8 * i, 552 + 8 * i), tarih8(*sinavlar[i]));
   }
-  kutular(FieldAdlari(1, 6), MGenel::CFormat(k.Per_Bireysel_Emeklilik.toRegionalText(2, false), 6));
-  kutular(FieldAdlari(593, 598), MGenel::CFormat(k.Per_Ozel_Sigorta.toRegionalText(2, false), 6));
+  kutular(FieldAdlari(1, 6), MGenel::CFormat(mvx::common::degerMetni(k.Per_Bireysel_Emeklilik.toDouble()), 6));
+  kutular(FieldAdlari(593, 598), MGenel::CFormat(mvx::common::degerMetni(k.Per_Ozel_Sigorta.toDouble()), 6));
   {
     // The disability degree 1 to 3 of the person, 0 for none.
     const QString derece = k.Per_Sakatlik_Derece.trimmed();

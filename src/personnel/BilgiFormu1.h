@@ -42,6 +42,7 @@ class ArBilgiFormu1yeni : public rpt::Report {
 
   Donem donem_;
   QList<int> kisiler_;
+  QList<int> yazilacak_;  // those with a row in the month
   int sira_ = 0;
   QStringList uyarilar_;
   // Read at the start of the run.
