@@ -62,7 +62,6 @@ struct Durum {
   qint16 SayfaUstBosluk = 0;
   qint16 SayfaKagitBoyutu = 0;
 
-  bool IcraDaireleriYeni = false;
 };
 
 // The state of the program in force.

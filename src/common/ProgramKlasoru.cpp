@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -20,8 +21,11 @@ QString programKlasoruSec(const QStringList& argumanlar) {
 }
 
 std::optional<QString> programKlasoruHazirla(const QString& klasor) {
+  const bool yeni = !QFileInfo(klasor).isDir();
   if (!QDir().mkpath(klasor))
     return QStringLiteral("Program klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor));
+  // A new program folder holds the payroll data of persons: its owner's only.
+  if (yeni) QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QTemporaryFile deneme(klasor + QStringLiteral("/yazma_denemesi_XXXXXX.Tmp"));
   if (!deneme.open())
     return QStringLiteral("Program klasörüne yazılamıyor: %1\nKlasörün yazma izinlerini kontrol ediniz.")

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <utility>
 
 #include "common/Durum.h"
@@ -30,18 +31,38 @@ QString klasorSonuSiz(QString yol) {
   return yol;
 }
 
+// The files whose pages were checked in this run of the program.
+struct DenetlenenDosyalar {
+  QSet<QString> dosyalar;
+};
+
+QString bozukMesaji(const QString& dosya) {
+  return QStringLiteral("%1 bir veritabanı değil ya da bozuk. Dosya değiştirilmedi.").arg(yerel(dosya));
+}
+
 // Opens an existing database and reads its catalogue once, so that a file that merely begins
-// like a database but is damaged is refused here and not by the first screen.
+// like a database but is damaged is refused here and not by the first screen. The first time a
+// run opens a file its pages are checked as well (quick_check): a file whose data pages are
+// damaged is refused before anything writes to it.
 Database veritabaniAc(const QString& baglanti, const QString& dosya) {
   try {
     Database db = Database::open(baglanti, dosya, mvx::db::OpenMode::ReadWrite);
     db.lookup(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    QSet<QString>& denetlenen = program().nesne<DenetlenenDosyalar>().dosyalar;
+    const QString anahtar = QFileInfo(dosya).canonicalFilePath();
+    if (!denetlenen.contains(anahtar)) {
+      const QString sonuc = db.lookup(QStringLiteral("PRAGMA quick_check(1)")).toString();
+      if (sonuc.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
+        Database::close(baglanti);
+        throw VeritabaniAcmaHatasi(bozukMesaji(dosya));
+      }
+      denetlenen.insert(anahtar);
+    }
     return db;
   } catch (const DbError& e) {
     Database::close(baglanti);
-    if (e.kind() == DbError::Kind::NotADatabase)
-      throw VeritabaniAcmaHatasi(
-          QStringLiteral("%1 bir veritabanı değil ya da bozuk. Dosya değiştirilmedi.").arg(yerel(dosya)));
+    if (e.kind() == DbError::Kind::NotADatabase || (e.sqliteCode() & 0xff) == 11 /* SQLITE_CORRUPT */)
+      throw VeritabaniAcmaHatasi(bozukMesaji(dosya));
     throw VeritabaniAcmaHatasi(e.userMessage());
   }
 }
@@ -69,9 +90,11 @@ Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, 
   }
 }
 
+// The folders of an institution and a year hold personal data: readable by their owner only.
 void klasorYap(const QString& klasor) {
   if (QFileInfo(klasor).isDir()) return;
   if (!QDir().mkdir(klasor)) throw VeritabaniAcmaHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(yerel(klasor)));
+  QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Runs one step of opening a payroll database until it succeeds or the caller gives up.

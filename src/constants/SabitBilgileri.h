@@ -28,6 +28,9 @@ namespace Sabitler {
 
 inline constexpr int kIlkAy = 1;
 inline constexpr int kSonAy = 22;  // 13..22 are the difference periods "FARK 1".."FARK 10"
+// Places after the decimal mark of a salary coefficient (Maaş, İş Güçlüğü, Taban Aylık Katsayı)
+// in every screen: the official tables give six.
+inline constexpr int kKatsayiOndaligi = 6;
 inline bool GecerliAy(int ay) { return ay >= kIlkAy && ay <= kSonAy; }
 
 struct SabitBilgileri {
@@ -187,6 +190,17 @@ bool SabitBilgileriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit,
 // The same, and a row added gets its four approval flags off, whatever the record holds: a new
 // month is never approved. Returns true when the row was added.
 bool AySatiriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar);
+
+// The question a save asks when another user changed the row since the screen loaded it.
+inline const QString kBaskaKullaniciDegistirdi = QStringLiteral(
+    "Bu kayıt siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi. Kendi bilgilerinizle değiştirilsin mi?");
+
+// The columns (of `sutunlar`) whose stored values differ now from `yuklenen`, the row as the
+// screen loaded it (std::nullopt: the month had no row then). A row deleted since counts as every
+// column changed when there was one; a row added since, as every column of `sutunlar` it holds
+// with a value other than the type default.
+QStringList BaskasininDegistirdikleri(const mvx::db::Database& db, int ay, const std::optional<SabitBilgileri>& yuklenen,
+                                      const QStringList& sutunlar);
 
 // The four approval flags of a month (Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, Sb_Terfii_Onay):
 // a new or copied month starts with all of them off.

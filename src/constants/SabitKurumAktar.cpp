@@ -136,17 +136,34 @@ void tabloyuYaz(const db::Database& hedef, const KaynakTablo& kaynak, QStringLis
   }
 }
 
-// Folders and the database file made for one target, removed again when its copy fails.
+// Folders and the database file made for one target, removed again when its copy fails. A new
+// database is made under a temporary name beside its place (`gecici`) and renamed into place only
+// when its copy is complete, so that a crash never leaves a half-made database under the name of
+// a complete one.
 struct Olusturulanlar {
   QStringList klasorler;  // in the order made
-  QString dosya;
+  QString gecici;         // the new database, still under its temporary name
+  QString yer;            // its place
+  // The file the copy writes: the new one, or the existing database.
+  QString calisilan() const { return gecici.isEmpty() ? yer : gecici; }
+  // Puts a new database in its place; an error text, empty on success.
+  QString yerlestir() {
+    if (gecici.isEmpty()) return {};
+    if (QFileInfo::exists(yer))
+      return QStringLiteral("%1 bu arada başka bir kullanıcı tarafından oluşturuldu.").arg(QDir::toNativeSeparators(yer));
+    if (!QFile::rename(gecici, yer))
+      return QStringLiteral("%1, %2 adına taşınamadı.").arg(QDir::toNativeSeparators(gecici), QDir::toNativeSeparators(yer));
+    gecici.clear();
+    return {};
+  }
   void geriAl() const {
-    if (!dosya.isEmpty()) QFile::remove(dosya);
+    if (!gecici.isEmpty()) QFile::remove(gecici);
     for (auto it = klasorler.crbegin(); it != klasorler.crend(); ++it) QDir().rmdir(*it);
   }
 };
 
-// Makes the target's folders and its database from the payroll template when they are missing.
+// Makes the target's folders (its owner's only) and, when it has none, its database from the
+// payroll template under a temporary name (a leftover of an earlier attempt is removed first).
 // Returns an error text, empty on success.
 QString hedefHazirla(const QString& programYolu, int kurumNo, const QString& yil, Olusturulanlar& yapilan) {
   const QString kurumKlasoru = programYolu + u'/' + QString::number(kurumNo);
@@ -154,15 +171,20 @@ QString hedefHazirla(const QString& programYolu, int kurumNo, const QString& yil
   for (const QString& k : {kurumKlasoru, yilKlasoru}) {
     if (QFileInfo(k).isDir()) continue;
     if (!QDir().mkdir(k)) return QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(k));
+    QFile::setPermissions(k, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     yapilan.klasorler << k;
   }
-  const QString dosya = BordroDbYolu(programYolu, kurumNo, yil);
-  if (QFileInfo::exists(dosya)) return {};
+  yapilan.yer = BordroDbYolu(programYolu, kurumNo, yil);
+  if (QFileInfo::exists(yapilan.yer)) return {};
   const auto sablon = genelmodule::SablonBul(QStringLiteral("BORDRO.MDX"));
   if (!sablon) return QStringLiteral("Şablon dosyası bulunamadı: BORDRO.MDX");
+  const QString gecici = yapilan.yer + QStringLiteral(".yeni");
+  if (QFileInfo::exists(gecici) && !QFile::remove(gecici))
+    return QStringLiteral("Yarım kalmış dosya silinemedi: %1").arg(QDir::toNativeSeparators(gecici));
   QString hata;
-  if (!mvx::io::copyFile(*sablon, dosya, mvx::io::Overwrite::No, &hata)) return hata;
-  yapilan.dosya = dosya;
+  if (!mvx::io::copyFile(*sablon, gecici, mvx::io::Overwrite::No, &hata)) return hata;
+  QFile::setPermissions(gecici, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  yapilan.gecici = gecici;
   return {};
 }
 
@@ -415,12 +437,15 @@ AktarimRaporu KurumlaraAktar(const KurumAktarimIstegi& istek) {
       if (s.aciklama.isEmpty()) {
         QStringList eksikler;
         try {
-          const db::Database hedef =
-              db::Database::open(kBaglanti, BordroDbYolu(istek.programYolu, k, istek.yil), db::OpenMode::ReadWrite);
-          db::UnitOfWork is(hedef);
-          sabitBilgileriYaz(hedef, sabitler, eksikler);
-          for (const KaynakTablo& t : tablolar) tabloyuYaz(hedef, t, eksikler);
-          is.commit();
+          {
+            const db::Database hedef = db::Database::open(kBaglanti, yapilan.calisilan(), db::OpenMode::ReadWrite);
+            db::UnitOfWork is(hedef);
+            sabitBilgileriYaz(hedef, sabitler, eksikler);
+            for (const KaynakTablo& t : tablolar) tabloyuYaz(hedef, t, eksikler);
+            is.commit();
+          }
+          db::Database::close(kBaglanti);
+          if (const QString hata = yapilan.yerlestir(); !hata.isEmpty()) throw std::runtime_error(hata.toStdString());
           s.durum = HedefDurumu::Yapildi;
           eksikler.removeDuplicates();
           if (!eksikler.isEmpty())

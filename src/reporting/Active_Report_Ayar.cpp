@@ -9,14 +9,19 @@
 #include "common/Program.h"
 #include "platform/message/MessageService.h"
 
+#include <initializer_list>
 
 namespace Active_Report_Ayar {
 
 namespace {
 
-// Pictures of the added tools, from the desktop's icon theme (the viewer gives a tool without one
-// a picture of its style).
-QIcon aracResmi(const char* temaAdi) { return QIcon::fromTheme(QString::fromLatin1(temaAdi)); }
+// Pictures of the added tools: the first of the names the desktop's icon theme has (only one of
+// the same meaning; without one the tool shows its caption alone).
+QIcon aracResmi(std::initializer_list<const char*> temaAdlari) {
+  for (const char* ad : temaAdlari)
+    if (QIcon::hasThemeIcon(QString::fromLatin1(ad))) return QIcon::fromTheme(QString::fromLatin1(ad));
+  return QIcon();
+}
 
 void kaliteAraciniAyarla(rpt::Tool& arac, bool koyu) {
   arac.caption = koyu ? kKoyu : kNormal;
@@ -34,12 +39,12 @@ void AR_SetupViewer(rpt::Report& report) {
   araclar.at(2).caption = kYazdir;
   for (int i : {3, 5, 7, 8, 10, 14, 18, 19, 20}) araclar.at(i).visible = false;
 
-  araclar.add(kDurdur).icon = aracResmi("process-stop");
-  araclar.add(kWord).icon = aracResmi("x-office-document");
-  araclar.add(kExcel).icon = aracResmi("x-office-spreadsheet");
-  araclar.add(kPdf).icon = aracResmi("application-pdf");
-  araclar.add(kNormal).icon = aracResmi("document-properties");
-  araclar.add(kKagitAyari).icon = aracResmi("document-page-setup");
+  araclar.add(kDurdur).icon = aracResmi({"process-stop"});
+  araclar.add(kWord).icon = aracResmi({"x-office-document"});
+  araclar.add(kExcel).icon = aracResmi({"x-office-spreadsheet"});
+  araclar.add(kPdf).icon = aracResmi({"application-pdf", "document-export", "document-save-as"});
+  araclar.add(kNormal).icon = aracResmi({"document-properties", "printer"});
+  araclar.add(kKagitAyari).icon = aracResmi({"document-page-setup"});
 
   static const std::pair<int, const char*> kIpuclari[] = {
       {2, "Yazıcı'ya Gönder"},   {4, "Kopyala"},          {6, "Bul"},

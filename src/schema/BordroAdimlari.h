@@ -97,7 +97,7 @@ void UcretsizIzinGSS5434Alani(KontrolBaglami& k);
 // ---- year steps and yearly constants -----------------------------------------------------------
 
 // The later result, personnel and constants columns, the renumbered work-branch code, the
-// base-salary voucher lines and the yearly constants of k.yil; when Durum::IcraDaireleriYeni is
+// base-salary voucher lines and the yearly constants of k.yil; when KontrolBaglami::icraDaireleriYeni is
 // set, the enforcement offices are seeded from this database (IcraDaireleriniAktar). Runs right
 // after YENI_EKDERS_ALANLARI_BORDRO, also from the year-end closing on the new year's database.
 void YENI_ALANLARI_BORDRO(KontrolBaglami& k);

@@ -150,8 +150,11 @@ QList<db::TableDef> temelTablolar() {
   t << db::TableDef{QStringLiteral("Sabit_Fark_Bilgileri"),
                     alanlar("Sb_Ay SHORT, Sb_Fark_Ay SHORT, Sb_Kacinci SHORT, Sb_Fark_Aciklama TEXT(50)"),
                     {}};
+  // The institution's banks (BankaSiraNo 1 or 2), with the bank and branch they name in SABIT.MDB.
   t << db::TableDef{QStringLiteral("Sabit_BankaBilgileri"),
-                    alanlar("BankaKurumHesapNo TEXT(35), BankaSubeKodu TEXT(10)"), {}};
+                    alanlar("BankaKurumHesapNo TEXT(35), BankaSubeKodu TEXT(10), BankaSiraNo BYTE, BankaKodu SHORT, "
+                            "BankaAdi TEXT(50), BankaSubesi TEXT(50), BankaSubeSiraNo LONG"),
+                    {}};
   // Saved cash-voucher definitions: headers and lines.
   t << db::TableDef{QStringLiteral("TBLNAKITFISIBASLIK_2004"), alanlar("lngKod LONG"), {}};
   t << db::TableDef{QStringLiteral("TBLNAKITFISIDETAY_2004"), alanlar(R"(
@@ -241,11 +244,16 @@ QList<db::TableDef> temelTablolar() {
                     {anahtar(QStringLiteral("Idx_Per_No"), {QStringLiteral("Per_Sira_No")})}};
 
   // ---- per-person tables of the deductions and promotions parts ----
-  t << db::TableDef{QStringLiteral("Personel_Icra"),
-                    alanlar("Per_Sira_No LONG, Per_Icra_Dairesi TEXT(35), Per_Icra_DaiKod TEXT(10)"), {}};
+  // Garnishment and alimony files: one row per person, month and file number.
+  t << db::TableDef{QStringLiteral("Personel_Icra"), alanlar(R"(
+      Per_Sira_No LONG, Per_Icra_Dairesi TEXT(35), Per_Icra_DaiKod TEXT(10), Per_Ay SHORT, Per_Icra_No SHORT
+      Per_Icra_Dosya_No TEXT(30), Per_Karsi_Saymanlik_Kodu TEXT(20), Per_Taksit_Sayisi SHORT
+      Per_KesilecekOran1 SHORT, Per_KesilecekOran2 SHORT, Per_Toplam_Tutar CURRENCY
+      Per_Toplam_Kesilen CURRENCY, Per_Taahhut_Tutari CURRENCY, Per_Bu_Ay_Kesilen CURRENCY)"),
+                    {}};
   t << db::TableDef{QStringLiteral("Personel_OzelKesinti"),
                     alanlar("Per_Sira_No LONG, Per_Ozel_Kes_No SHORT, Per_OzelKesinti_Turu TEXT(50), "
-                            "Per_Tutar CURRENCY"),
+                            "Per_OzelKesinti_Tutari CURRENCY"),
                     {}};
   t << db::TableDef{QStringLiteral("Personel_Terfi_Bilgileri"), alanlar(R"(
       Per_Sira_No LONG, Per_Ad_Soyad TEXT(60), Per_Fiili_Bas_Tar DATETIME, Per_Emekli_Bas_Tar DATETIME
@@ -253,7 +261,7 @@ QList<db::TableDef> temelTablolar() {
       Per_Terfi_Tar_Kidem TEXT(10), Per_YUnvan TEXT(30), Per_YDerece SHORT, Per_YKademe SHORT
       Per_YEmekli_Derece SHORT, Per_YEmekli_Kademe SHORT, Per_YGosterge LONG, Per_YEkgosterge LONG
       Per_YEmekli_Gosterge LONG, Per_YEmekli_Ekgosterge LONG, Per_YKidemYili SHORT
-      Per_Terfi_Kodu TEXT(1))"),
+      Per_Terfi_Kodu TEXT(1), Per_YMakam_Puan DOUBLE, Per_MaastaHesapla YESNO)"),
                     {anahtar(QStringLiteral("Per_Index"), {QStringLiteral("Per_Sira_No")})}};
 
   // ---- calculated pay: salary and partial-month results (same layout), promotion differences ----

@@ -46,7 +46,7 @@ int IcraDaireleriniAktar(const mvx::db::Database& bordroDb, const mvx::db::Datab
 // ---- steps of the shared-database check (run by SabitDbKontrol, in this order) ---------------
 
 // The further shared tables and columns: the NACE code of the declaration constants, the union
-// aid, the enforcement-office table (sets durum().IcraDaireleriYeni when its index is created)
+// aid, the enforcement-office table (sets k.icraDaireleriYeni when its index is created)
 // and the SGK and employment-agency code tables reloaded from the template when a probe code is
 // missing and the template holds it.
 void OrtakTablolariGuncelle(KontrolBaglami& k);

@@ -23,7 +23,7 @@ struct Sablon {
 
 // Builds one template; with `acikKalsin` the finished file stays open under the returned handle.
 mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db::Database& sabitDb,
-                          bool acikKalsin, QStringList& sorunlar) {
+                          bool acikKalsin, QStringList& sorunlar, const std::shared_ptr<bool>& icraYeni) {
   const QString ad = QString::fromLatin1(s.dosya);
   const QString hedef = klasor + u'/' + ad;
   const QString gecici = hedef + QStringLiteral(".tmp");
@@ -33,6 +33,7 @@ mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db:
   KontrolBaglami k;
   k.dosya = hedef;
   k.ilkKurulum = true;
+  k.icraDaireleriYeni = icraYeni;
   Adim(k, ad, [&] {
     k.db = mvx::db::Database::open(baglanti, gecici, mvx::db::OpenMode::Create);
     k.sabitDb = sabitDb.isOpen() ? sabitDb : k.db;
@@ -63,13 +64,14 @@ mvx::db::Database olustur(const QString& klasor, const Sablon& s, const mvx::db:
 
 QStringList SablonlariOlustur(const QString& klasor) {
   QStringList sorunlar;
+  const auto icraYeni = std::make_shared<bool>(false);
   // SABIT.MDX first: the steps of a payroll database read the shared tables.
   const mvx::db::Database sabit = olustur(
-      klasor, {kSabitSablonu, &SabitDbTemelTablolar, &SabitDbKontrol}, {}, true, sorunlar);
+      klasor, {kSabitSablonu, &SabitDbTemelTablolar, &SabitDbKontrol}, {}, true, sorunlar, icraYeni);
   olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol, &BordroSablonAylari, &BordroSablonVerileri},
-          sabit, false, sorunlar);
-  olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar);
-  olustur(klasor, {kQozSablonu, &QozTemelTablolar, &QozKontrol}, {}, false, sorunlar);
+          sabit, false, sorunlar, icraYeni);
+  olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar, icraYeni);
+  olustur(klasor, {kQozSablonu, &QozTemelTablolar, &QozKontrol}, {}, false, sorunlar, icraYeni);
   if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
   return sorunlar;
 }

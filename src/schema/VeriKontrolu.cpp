@@ -59,9 +59,10 @@ VeritabaniRaporu kontrolEt(KontrolBaglami& k, VeritabaniTuru tur,
 VeritabaniRaporu dosyayiKontrolEt(const QString& dosya, VeritabaniTuru tur, int kurumNo, int yil,
                                   const VeriKontroluAyarlari& a,
                                   const std::function<void(KontrolBaglami&)>& adimlar,
-                                  const std::function<void()>& yenile) {
+                                  const std::function<void()>& yenile, const std::shared_ptr<bool>& icraYeni) {
   static const QString kBaglanti = QStringLiteral("mvx_veri_kontrolu");
   KontrolBaglami k;
+  k.icraDaireleriYeni = icraYeni;
   k.dosya = dosya;
   k.yil = yil;
   k.kurumNo = kurumNo;
@@ -146,9 +147,13 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolA
   };
   goster();
 
+  // The enforcement offices made new by the shared database's check reach the payroll databases.
+  const auto icraYeni = std::make_shared<bool>(false);
+
   // The shared database, on the connection the program holds.
   {
     KontrolBaglami k;
+    k.icraDaireleriYeni = icraYeni;
     k.db = a.sabitDb;
     k.sabitDb = a.sabitDb;
     k.dosya = a.sabitDb.isOpen() ? a.sabitDb.filePath() : a.programYolu + QStringLiteral("/SABIT.MDB");
@@ -164,7 +169,7 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolA
     if (!dosya || !mvx::io::fileExists(*dosya)) continue;
     goster();
     sonuc.veritabanlari << dosyayiKontrolEt(*dosya, VeritabaniTuru::RaporKatalogu, 0, 0, a,
-                                            adimlar.raporKatalogu, goster);
+                                            adimlar.raporKatalogu, goster, icraYeni);
   }
 
   // The payroll databases of every institution, 2004 up to the working year.
@@ -189,7 +194,7 @@ VeriKontroluSonucu VeriKontroluYap(const VeriKontroluAyarlari& a, const KontrolA
       yilSatiri = QString::number(yil);
       goster();
       sonuc.veritabanlari << dosyayiKontrolEt(dosya, VeritabaniTuru::Bordro, kurumNo, yil, a,
-                                              adimlar.bordro, goster);
+                                              adimlar.bordro, goster, icraYeni);
     }
   }
   return sonuc;

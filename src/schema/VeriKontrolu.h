@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace Sema {
 
@@ -50,6 +51,10 @@ struct KontrolBaglami {
   SoruCevaplayici soru;      // optional: asks the user (see SoruCevaplayici)
   std::function<void(int yuzde, const QString& adim)> ilerleme;  // optional, may be empty
   bool ilkKurulum = false;   // building a template from an empty file
+  // Set by the shared database's check when it has just made the enforcement-office table's
+  // index: the payroll databases of the same check then receive the offices. Shared by every
+  // database of one check (the driver and the template builder hand the same flag on).
+  std::shared_ptr<bool> icraDaireleriYeni = std::make_shared<bool>(false);
 
   // Tells the progress frame (when one listens) how far the check of this database is.
   void bildir(int yuzde, const QString& adim) const {

@@ -350,7 +350,7 @@ void YENI_ALANLARI_BORDRO(KontrolBaglami& k) {
   });
   if (!tamam) return;
   Adim(k, yer + QStringLiteral(" / KATSAYILARI_YUKLE"), [&] { KATSAYILARI_YUKLE(k); });
-  if (durum().IcraDaireleriYeni && k.sabitDb.isOpen() && !(k.sabitDb == k.db))
+  if (*k.icraDaireleriYeni && k.sabitDb.isOpen() && !(k.sabitDb == k.db))
     Adim(k, yer + QStringLiteral(" / IcraDaireleriniAktar"), [&] { IcraDaireleriniAktar(k.db, k.sabitDb); });
 }
 

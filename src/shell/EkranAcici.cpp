@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/EkranKaydi.h"
 
 namespace Kabuk {
@@ -61,6 +62,7 @@ AcilisSonucu EkranAc(const QString& formAdi, const QVariantMap& ozellikler, Ekra
     if (ekran->parentWidget() != sahip || !ekran->isWindow())
       ekran->setParent(sahip, ekran->windowFlags() | Qt::Window);
     ekran->setAttribute(Qt::WA_DeleteOnClose);
+    mvx::ui::placeWhenShown(ekran, sahip);  // centred over the main window, whole
     ekran->show();
     ekran->raise();
     ekran->activateWindow();
@@ -71,6 +73,7 @@ AcilisSonucu EkranAc(const QString& formAdi, const QVariantMap& ozellikler, Ekra
     if (pencere->parentWidget() != sahip) pencere->setParent(sahip, pencere->windowFlags() | Qt::Dialog);
     pencere->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<QDialog> izlenen(pencere);
+    mvx::ui::placeWhenShown(pencere, sahip);
     mvx::ui::execModal(*pencere);
     delete izlenen.data();
     return AcilisSonucu::Acildi;
@@ -86,6 +89,7 @@ AcilisSonucu EkranAc(const QString& formAdi, const QVariantMap& ozellikler, Ekra
   yerlesim->addWidget(ekran);
   KapanisIzleyici izleyici(kap);
   ekran->installEventFilter(&izleyici);
+  mvx::ui::placeWhenShown(&kap, sahip);
   mvx::ui::execModal(kap);
   return AcilisSonucu::Acildi;
 }

@@ -161,10 +161,13 @@ Giris GirisYap(const Database& sabitDb, const QString& ad, const QString& sifre,
 }
 
 bool YoneticiyiHazirla(const Database& sabitDb) {
-  const QString ad = QString::fromLatin1(kYonetici);
-  for (const KullaniciSatiri& s : satirlar(sabitDb, ad))
-    if (s.ad == ad) return false;
-  kullaniciYaz(sabitDb, ad, YoneticiVarsayilanSifresi());
+  // The administrator with the default password is made for a shared database without any user
+  // only: beside other users a missing administrator's row is never made again (its default
+  // password would open the program to anyone).
+  mvx::db::UnitOfWork is(sabitDb);
+  if (sabitDb.lookup(QStringLiteral("SELECT count(*) FROM Kullanici")).toLongLong() > 0) return false;
+  kullaniciYaz(sabitDb, QString::fromLatin1(kYonetici), YoneticiVarsayilanSifresi());
+  is.commit();
   return true;
 }
 
@@ -238,6 +241,10 @@ Islem KullaniciSil(const Database& sabitDb, const QString& aktifKullanici, const
     return Islem::Reddedildi;
   }
   const QString ad = secilenKullanici.trimmed();
+  if (ad == QLatin1String(kYonetici)) {
+    mesaj(QStringLiteral("Sistem yöneticisi silinemez."), QStringLiteral("UYARI"), ui::Icon::Warning);
+    return Islem::Reddedildi;
+  }
   ui::MessageRequest soru;
   soru.text = QStringLiteral(" '%1' isimli kullanıcıyı silmek istediğinizden emin misiniz?").arg(ad);
   soru.title = QStringLiteral("UYARI");

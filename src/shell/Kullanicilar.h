@@ -70,8 +70,9 @@ Giris GirisDenetle(const mvx::db::Database& sabitDb, const QString& ad, const QS
 // (CalismaDonemi::CalismaDoneminiAyarla) and AktifKullanici.
 Giris GirisYap(const mvx::db::Database& sabitDb, const QString& ad, const QString& sifre, int ay, int yil);
 
-// Makes the administrator's row from YoneticiVarsayilanSifresi() when Kullanici has no row of
-// that exact name. True when a row was added. Throws mvx::db::DbError when the row cannot be
+// Makes the administrator's row from YoneticiVarsayilanSifresi() when Kullanici has no row at
+// all (a new shared database); beside other users a missing administrator is never made again.
+// True when a row was added. Throws mvx::db::DbError when the row cannot be
 // written (a read-only file, or an ordinary user "NUVEX" holding the name under the table's
 // case-insensitive key).
 bool YoneticiyiHazirla(const mvx::db::Database& sabitDb);

@@ -1,5 +1,6 @@
 // Where the program keeps its data.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ TEST(ProgramKlasoru, MissingFolderIsMadeAndAnUnwritableOneNamed) {
   EXPECT_EQ(mvx::common::programKlasoruHazirla(yeni), std::nullopt);
   EXPECT_TRUE(QDir(yeni).exists());
   EXPECT_TRUE(QDir(yeni).isEmpty());  // the write probe leaves nothing behind
+  EXPECT_EQ(QFile::permissions(yeni) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOwner),
+            QFileDevice::WriteOwner)
+      << "a new program folder is its owner's only";
 
   mvx::test::LockedFolder kilit(yeni);
   if (!kilit.active()) GTEST_SKIP() << "no way to lock a folder here";

@@ -134,7 +134,8 @@ TEST_F(SemaAraclari, AddFieldMapsEveryTypeCode) {
   for (const auto& d : durumlar) {
     const QString alan = s("F%1").arg(d.kod);
     MO::AddField(db, s("Personel"), alan, d.kod, 35);
-    const auto* c = tablo().column(alan);
+    const auto t = tablo();
+    const auto* c = t.column(alan);
     ASSERT_NE(c, nullptr) << d.kod;
     EXPECT_EQ(c->type, d.tip) << d.kod;
     EXPECT_EQ(c->size, d.boyut) << d.kod;
@@ -177,7 +178,8 @@ TEST_F(SemaAraclari, AddFieldExFillsEveryRowWithTheInitialValue) {
 
 TEST_F(SemaAraclari, AddFieldExWithCounterFlagNumbersTheRows) {
   MO::AddFieldEx(db, s("Personel"), s("No"), MO::dbLong, 0, false, true);
-  const auto* c = tablo().column(s("No"));
+  const auto t = tablo();
+  const auto* c = t.column(s("No"));
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->type, ColumnType::Counter);
   EXPECT_EQ(degerler(s("No")), (QVariantList{1, 2, 3}));
@@ -301,7 +303,8 @@ TEST_F(SemaAraclari, CopyFieldPositionMovesTheTargetToTheSourcesPlace) {
 
 TEST_F(SemaAraclari, CreateIndexTakesTheKeyFieldsInOrder) {
   ASSERT_TRUE(MO::CreateIndex(db, s("Personel"), s("AyKodu"), false, true, false, s("Ay Kodu")));
-  const auto* i = tablo().index(s("AyKodu"));
+  const auto t = tablo();
+  const auto* i = t.index(s("AyKodu"));
   ASSERT_NE(i, nullptr);
   ASSERT_EQ(i->fields.size(), 2);
   EXPECT_EQ(i->fields[0].column, s("Ay"));

@@ -329,6 +329,46 @@ TEST_F(VeritabaniAcTest, ANewDatabaseIsTheOwnersEvenFromAReadOnlyTemplate) {
   durum().BordroDb.execute(QStringLiteral("UPDATE Isaret SET Ad = 'yazildi'"));
   EXPECT_EQ(QFile::permissions(bordroYolu()) & (QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther),
             QFileDevice::WriteOwner);
+  for (const QString& klasor : {yol(QStringLiteral("1")), yol(QStringLiteral("1/2026"))})
+    EXPECT_EQ(QFile::permissions(klasor) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOwner),
+              QFileDevice::ExeOwner)
+        << klasor.toStdString();
+}
+
+// A database whose data pages are damaged, though its header and catalogue are whole.
+void veriSayfalariniBoz(const QString& yol) {
+  {
+    Database db = Database::open(QStringLiteral("Bozulacak"), yol, mvx::db::OpenMode::Create);
+    db.execute(QStringLiteral("CREATE TABLE Isaret (Ad TEXT(20) COLLATE TR)"));
+    db.execute(QStringLiteral("INSERT INTO Isaret (Ad) VALUES ('bordro')"));
+    db.execute(QStringLiteral("CREATE TABLE Dolgu (Metin TEXT)"));
+    for (int i = 0; i < 400; ++i) db.execute(QStringLiteral("INSERT INTO Dolgu VALUES (?)"), {QString(200, u'x')});
+  }
+  Database::close(QStringLiteral("Bozulacak"));
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_GT(f.size(), 8 * 4096);
+  f.seek(6 * 4096 + 8);  // inside a page of Dolgu, past its page header
+  f.write(QByteArray(600, '\xff'));
+}
+
+TEST_F(VeritabaniAcTest, AFileWithDamagedDataPagesIsRefusedAtItsFirstOpeningAndNotWritten) {
+  ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("1/2026"))));
+  veriSayfalariniBoz(bordroYolu());
+  const QByteArray once = oku(bordroYolu());
+  answers().answer(Answer::Cancel);
+  EXPECT_FALSE(genelmodule::OpenBordroDb());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QDir::toNativeSeparators(bordroYolu())));
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QStringLiteral("bozuk")));
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+  EXPECT_EQ(oku(bordroYolu()), once) << "a damaged file is not written";
+
+  veriSayfalariniBoz(yol(QStringLiteral("SABIT.MDB")));
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(genelmodule::OpenSabitDb());
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages().at(1).request.text.contains(QStringLiteral("SABIT.MDB")));
 }
 
 TEST_F(VeritabaniAcTest, ClosingClearsTheHandles) {

@@ -11,6 +11,7 @@
 #include "constants/SabitKurumAktar.h"
 #include "constants/SabitTablolari.h"
 #include "support/DbDump.h"
+#include "support/FileTestSupport.h"
 
 namespace {
 
@@ -223,7 +224,21 @@ TEST_F(SabitKurumAktarTest, ADatabaseMadeForAFailingCopyIsRemovedAgain) {
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].durum, HedefDurumu::Hata);
   EXPECT_FALSE(QFile::exists(hedefYolu(3)));
+  EXPECT_FALSE(QFile::exists(hedefYolu(3) + s(".yeni")));
   EXPECT_FALSE(QDir(yol(s("3"))).exists());
+}
+
+TEST_F(SabitKurumAktarTest, ANewTargetIsMadeUnderATemporaryNameAndALeftoverIsReplaced) {
+  // A crash during an earlier copy left a half-made database under the temporary name.
+  ASSERT_TRUE(QDir().mkpath(yol(s("3/2026"))));
+  mvx::test::writeBytes(hedefYolu(3) + s(".yeni"), "yarım");
+  const AktarimRaporu r = KurumlaraAktar(istek({3}));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].durum, HedefDurumu::Yapildi) << r[0].aciklama.toStdString();
+  EXPECT_TRUE(QFile::exists(hedefYolu(3)));
+  EXPECT_FALSE(QFile::exists(hedefYolu(3) + s(".yeni")));
+  EXPECT_EQ(SabitBilgileriOku(hedefAc(3), 1)->Sb_Mutemet_Adi, kaynak_.Sb_Mutemet_Adi);
+  db::Database::close(s("hedef"));
 }
 
 TEST_F(SabitKurumAktarTest, TargetsThatMustNotBeWrittenAreReportedAndLeftAlone) {

@@ -104,7 +104,7 @@ TEST_F(SabitTablolariTest, SpecialDeductionsKeepThePersonnelRowsInLine) {
   OzelKesintilerYaz(bordro(), 2, {{1, s("LOJMAN"), p(10)}, {2, s("KİRA"), p(0)}});
   const auto personel = [&](int no, int kesNo, const QString& tur, int ay) {
     bordro().execute(s("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
-                       "Per_Tutar, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
+                       "Per_OzelKesinti_Tutari, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
                      {no, kesNo, tur, ay});
   };
   personel(1, 1, s("LOJMAN"), 2);

@@ -1,9 +1,12 @@
 // The collecting report and the usage map.
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "Destek.h"
 #include "platform/grid/Sheet.h"
+#include "platform/report/Painter.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "reporting/AR_KullanimHaritasi.h"
 #include "reporting/Active_Report_Ayar.h"
@@ -108,6 +111,41 @@ TEST_F(KullanimHaritasi, PrintsGroupsAsBoldCapitalsAndItemsIndentedAndSavesThePa
   ASSERT_TRUE(kayitli.load(yol(QStringLiteral("USEMAP.RDF"))));
   EXPECT_EQ(kayitli.dump(), harita.document().dump());
   EXPECT_TRUE(answers().messages().empty());
+}
+
+// Left edge (twips from the paper's edge) of the ink inside a box of the page, painted on a device
+// of the given resolution at 100 pixels per inch.
+double inkLeft(const rpt::Page& page, const QRect& box, int deviceDpi) {
+  const double s = 100.0 / rpt::kTwipsPerInch;
+  QImage image((QSizeF(page.size) * s).toSize(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(int(std::lround(deviceDpi / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(deviceDpi / 0.0254)));
+  image.fill(Qt::white);
+  QPainter p(&image);
+  rpt::paintPage(p, page, s);
+  p.end();
+  const QRect pixels(QPoint(int(box.left() * s), int(box.top() * s) + 1),
+                     QPoint(int((box.left() + box.width()) * s), int((box.top() + box.height()) * s) - 1));
+  for (int x = pixels.left(); x <= pixels.right(); ++x)
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return x / s;
+  return -1;
+}
+
+TEST_F(KullanimHaritasi, TheIndentedLinePrintsInThePdfWhereThePreviewShowsIt) {
+  mvx::grid::Sheet haklar;
+  doldur(haklar, {{"Personel", ""}, {"Personel Girişi", "1"}});
+  AR_KullanimHaritasi harita(haklar);
+  harita.run();
+  const rpt::Page& sayfa = harita.document().page(0);
+  const rpt::TextItem* satir = sayfa.texts(QStringLiteral("Fld_ProgramAdi")).at(1);
+  ASSERT_EQ(satir->text, QStringLiteral("\tPersonel Girişi"));
+  // The preview paints on a screen of 96 dots per inch, the PDF writer on a device of 1440.
+  const double onizleme = inkLeft(sayfa, satir->rect, 96);
+  const double pdf = inkLeft(sayfa, satir->rect, 1440);
+  // Half an inch past the text's inner margin (45 twips), give or take a pixel and the "P"'s side.
+  EXPECT_NEAR(onizleme, satir->rect.left() + 45 + 720, 40);
+  EXPECT_NEAR(pdf, onizleme, 15);
 }
 
 TEST_F(KullanimHaritasi, ASecondRunReplacesTheFileWhichOpensInTheViewer) {

@@ -55,9 +55,8 @@ class SabitDbTest : public mvx::test::ProgramFixture {
     Sema::SabitDbTemelTablolar(sablon_);
     Sema::SabitDbKontrol(k);
     ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
-    sablonIcraYeni_ = durum().IcraDaireleriYeni;
+    sablonIcraYeni_ = *k.icraDaireleriYeni;
     Database::close(QStringLiteral("s2_sablon"));
-    durum().IcraDaireleriYeni = false;
   }
 
   void TearDown() override {
@@ -78,8 +77,10 @@ class SabitDbTest : public mvx::test::ProgramFixture {
   QStringList kontrol() {
     Sema::KontrolBaglami k = baglam(db());
     Sema::SabitDbKontrol(k);
+    icraYeni_ = *k.icraDaireleriYeni;
     return k.rapor;
   }
+  bool icraYeni_ = false;  // the last check made the enforcement offices' index
 
   // The template itself, reopened read-only.
   Database sablon() {
@@ -253,7 +254,7 @@ TEST_F(SabitDbTest, EskiDuzenGuncelDuzeneGelirVeVerisiniKorur) {
             u"8/841211");
   EXPECT_EQ(Deger(d, QStringLiteral("SELECT COUNT(*) FROM BES_Sirketleri")).toInt(), 16);
   EXPECT_EQ(Deger(d, QStringLiteral("SELECT SendikaAdi FROM Sendika_Bilgileri")).toString(), u"EĞİTİM-BİR-SEN");
-  EXPECT_TRUE(durum().IcraDaireleriYeni);
+  EXPECT_TRUE(icraYeni_);
   // The first backup was made before the business-code tables.
   EXPECT_TRUE(QFileInfo(yol(QStringLiteral("VERSIYON_YEDEK/VERSIYON_3_7_0"))).isDir());
 }
@@ -267,7 +268,7 @@ TEST_F(SabitDbTest, IkinciKontrolHicbirSeyiDegistirmez) {
   const QStringList rapor = kontrol();
   EXPECT_TRUE(rapor.isEmpty()) << rapor.join(u'\n').toStdString();
   EXPECT_EQ(VeritabaniDokumu(db()), once);
-  EXPECT_FALSE(durum().IcraDaireleriYeni) << "the index exists: no payroll database seeds the offices";
+  EXPECT_FALSE(icraYeni_) << "the index exists: no payroll database seeds the offices";
 }
 
 TEST_F(SabitDbTest, SablonIkinciKontroldenDegismedenCikar) {

@@ -186,6 +186,21 @@ TEST_F(KullanicilarTest, ChangedAdministratorPasswordIsNotResetBySetting) {
             GirisSonucu::Basarili);
 }
 
+TEST_F(KullanicilarTest, TheAdministratorIsNeverRemadeBesideOtherUsersNorDeleted) {
+  Kullanicilar::YoneticiyiHazirla(sabit());
+  kullaniciYaz(QStringLiteral("memur"), QStringLiteral("gizli12"));
+  // Deleting the administrator is refused, whoever asks.
+  answers().answer(Answer::Ok);
+  EXPECT_EQ(Kullanicilar::KullaniciSil(sabit(), QStringLiteral("nuvex"), QStringLiteral("nuvex")), Islem::Reddedildi);
+  EXPECT_EQ(sonMesaj(), QStringLiteral("Sistem yöneticisi silinemez."));
+  EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici WHERE kullanici_adi = 'nuvex'")), 1);
+  // A row gone anyway (removed behind the program's back) does not come back with the default
+  // password while other users exist.
+  sabit().execute(QStringLiteral("DELETE FROM Kullanici WHERE kullanici_adi = 'nuvex'"));
+  EXPECT_FALSE(Kullanicilar::YoneticiyiHazirla(sabit()));
+  EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici WHERE kullanici_adi = 'nuvex'")), 0);
+}
+
 // ---- new users ------------------------------------------------------------------------------------
 
 TEST_F(KullanicilarTest, NewUserNameIsCutBeforeTheCaseInsensitiveDuplicateCheck) {
@@ -292,9 +307,10 @@ TEST_F(KullanicilarTest, OnlyAdministratorDeletesAndNeverTheLastUser) {
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici")), 1);
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM ProgramHaklari")), 0);
 
-  answers().answer(Answer::Yes).answer(Answer::Ok);
+  // The last user left is the administrator, who is never deleted: no question is asked.
+  answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciSil(sabit(), QStringLiteral("nuvex"), QStringLiteral("nuvex")), Islem::Reddedildi);
-  EXPECT_EQ(sonMesaj(), QStringLiteral("Sadece bir kullanıcı var. Silinemez."));
+  EXPECT_EQ(sonMesaj(), QStringLiteral("Sistem yöneticisi silinemez."));
   EXPECT_EQ(answers().pendingCount(), 0);
 }
 

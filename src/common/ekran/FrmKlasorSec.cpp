@@ -37,6 +37,9 @@ Frm_KlasorSec::Frm_KlasorSec(QWidget* parent) : QDialog(parent) {
   lstKlasorler_->setModel(model_);
   for (int c = 1; c < model_->columnCount(); ++c) lstKlasorler_->hideColumn(c);
   lstKlasorler_->header()->hide();
+  // A long folder name is shown whole: the tree scrolls sideways instead of cutting it.
+  lstKlasorler_->header()->setStretchLastSection(false);
+  lstKlasorler_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
   for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
     if (s.isValid()) cmbSurucu_->addItem(s.rootPath());
@@ -48,7 +51,7 @@ Frm_KlasorSec::Frm_KlasorSec(QWidget* parent) : QDialog(parent) {
   duzen->addWidget(cmbSurucu_);
   duzen->addWidget(lstKlasorler_, 1);
   duzen->addWidget(cmdTamam_, 0, Qt::AlignRight);
-  resize(360, 420);
+  resize(420, 460);
 
   // The drive the program works on is the one remembered at load.
   const QString baslangic = durum().ProgramYolu.isEmpty() ? QDir::currentPath() : durum().ProgramYolu;

@@ -6,12 +6,15 @@
 #include "common/Durum.h"
 #include "common/ProgramKlasoru.h"
 #include "platform/message/MessageService.h"
+#include "platform/ui/ProgramLook.h"
 
 namespace mvx::common {
 
 bool programiHazirla(const QString& uygulamaAdi) {
   QApplication::setApplicationName(uygulamaAdi);
   QApplication::setOrganizationName(QStringLiteral("Mavrolix"));
+  if (auto* uygulama = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    mvx::ui::applyProgramLook(*uygulama);
   Genel_Module_1::BolgeselAyarlariYap();
   const QString klasor = programKlasoruSec(QApplication::arguments());
   if (const auto hata = programKlasoruHazirla(klasor)) {

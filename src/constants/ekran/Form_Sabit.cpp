@@ -21,6 +21,7 @@
 
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/Hata.h"
 #include "common/ekran/Komut.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -42,11 +43,14 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/EntrySelection.h"
+#include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NumberEdit.h"
 #include "common/DonemKancalari.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/EkranKaydi.h"
 
 using mvx::ui::Answer;
@@ -57,7 +61,6 @@ using SabitEkran::Kip;
 
 namespace {
 
-constexpr int kTwip = 15;  // twips per pixel at 96 dpi
 constexpr int kAySayisi = 22;
 
 const QString kEmekliPanelleri[] = {
@@ -107,13 +110,12 @@ QString katmanAdi(const QString& panel) {
     if (panel == e) return QString::fromUtf8(SabitEkran::kPanelEmekli);
   if (panel == QLatin1String("Tayin Bedelleri") || panel == QString::fromUtf8(SabitEkran::kPanelDiger))
     return QString::fromUtf8(SabitEkran::kPanelDiger);
-  if (panel == QLatin1String("2014 VE ÖNCESİ") || panel == QLatin1String("2015 VE SONRASI"))
+  if (panel == QStringLiteral("2014 VE ÖNCESİ") || panel == QLatin1String("2015 VE SONRASI"))
     return QString::fromUtf8(SabitEkran::kPanelSgkOranlari);
   if (panel == QString::fromUtf8(SabitEkran::kPanelGizli)) return panel;
   return {};
 }
 
-QPoint twip(int x, int y) { return {x / kTwip, y / kTwip}; }
 
 }  // namespace
 
@@ -171,19 +173,24 @@ void Form_Sabit::olustur() {
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   const char* sekmeler[] = {"Kurum Sabit Bilgileri", "Maaş Katsayıları",     "Göstergeler Tablosu", "Tazminat Bilgileri",
                             "SGK Bilgileri",         "Diğer Katsayılar",     "Onay ve Başlık Girişi"};
-  for (const char* s : sekmeler) SSTab1->addTab(new QWidget, QString::fromUtf8(s));
+  // Each page scrolls rather than squeezing its fields when the screen is small.
+  std::vector<QWidget*> sayfalar;
+  for (const char* s : sekmeler) {
+    sayfalar.push_back(new QWidget);
+    SSTab1->addTab(mvx::ui::scrollablePage(sayfalar.back()), QString::fromUtf8(s));
+  }
   ana->addWidget(SSTab1, 1);
 
   // Overlay panels: children of the form, above the tabs, hidden until their button shows them.
-  fraEmekli_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelEmekli), {1485, 2100});
-  fraDiger_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelDiger), {1485, 2100});
-  fraSgkOranlari_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelSgkOranlari), {1920, 1380});
+  fraEmekli_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelEmekli));
+  fraDiger_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelDiger));
+  fraSgkOranlari_ = katmanPaneli(QString::fromUtf8(SabitEkran::kPanelSgkOranlari));
   fraGizli_ = new QFrame(this);  // "EKRANDA GÖSTERİLMEYENLER": never shown
   fraGizli_->setObjectName(QStringLiteral("FRA_EKRANDA_GOSTERILMEYENLER"));
   fraGizli_->setLayout(new QVBoxLayout);
   fraGizli_->hide();
 
-  for (int i = 0; i < SSTab1->count(); ++i) sekmeKur(i, SSTab1->widget(i));
+  for (int i = 0; i < SSTab1->count(); ++i) sekmeKur(i, sayfalar[size_t(i)]);
 
   // The hidden panel's fields and its default button.
   {
@@ -220,32 +227,47 @@ void Form_Sabit::olustur() {
       duzen->insertWidget(duzen->count() - 1, kutu);
     }
   }
-  // "Diğer": the surety base button and the lodging and retirement-allowance grids.
+  // "Diğer": the surety base button beside the surety rate, the rates on the left and the lodging
+  // and retirement-allowance grids on the right.
   {
     auto* duzen = static_cast<QVBoxLayout*>(fraDiger_->layout());
     auto* kefaletDugmesi = new QPushButton(QStringLiteral("..."), fraDiger_);
     kefaletDugmesi->setObjectName(QStringLiteral("cmdKefalet"));
     kefaletDugmesi->setToolTip(QStringLiteral("Kefalet Matrahı Hesabı"));
-    duzen->insertWidget(duzen->count() - 1, kefaletDugmesi);
+    kefaletDugmesi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (QWidget* kefalet = alanlar_.value(QStringLiteral("W_Kefalet"))) {
+      auto* g = static_cast<QGridLayout*>(kefalet->parentWidget()->layout());
+      int satir = 0, sutun = 0, satirlar = 0, sutunlar = 0;
+      g->getItemPosition(g->indexOf(kefalet), &satir, &sutun, &satirlar, &sutunlar);
+      g->addWidget(kefaletDugmesi, satir, sutun + 1);
+    }
     SpLojmanTazminati = new SabitIzgara::LojmanTazminatIzgarasi(haklar_, fraDiger_);
     vaEmekliTazminatOran = new SabitIzgara::EmekliTazminatIzgarasi(haklar_, fraDiger_);
     auto* lojman = new QGroupBox(QStringLiteral("LojmanTazminatları"), fraDiger_);
     (new QVBoxLayout(lojman))->addWidget(SpLojmanTazminati);
     auto* emekli = new QGroupBox(QStringLiteral("Emekli Tazminat Oranları"), fraDiger_);
     (new QVBoxLayout(emekli))->addWidget(vaEmekliTazminatOran);
-    duzen->insertWidget(duzen->count() - 1, lojman);
-    duzen->insertWidget(duzen->count() - 1, emekli);
+    auto* ikiSutun = new QHBoxLayout;
+    auto* sol = new QVBoxLayout;
+    for (QGroupBox* kutu : fraDiger_->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+      if (kutu != lojman && kutu != emekli) sol->addWidget(kutu);
+    sol->addStretch(1);
+    auto* sag = new QVBoxLayout;
+    sag->addWidget(lojman);
+    sag->addWidget(emekli);
+    ikiSutun->addLayout(sol);
+    ikiSutun->addLayout(sag, 1);
+    duzen->insertLayout(0, ikiSutun, 1);
 
-    fraKefalet_ = katmanPaneli(QStringLiteral("Kefalet Matrahı Hesabı"), {3600, 360});
+    fraKefalet_ = katmanPaneli(QStringLiteral("Kefalet Matrahı Hesabı"));
     auto* kd = static_cast<QVBoxLayout*>(fraKefalet_->layout());
-    kd->insertWidget(0, new QLabel(QStringLiteral("Kefalet Matrahına dahil edilecek kalemleri işaretleyiniz.")));
-    Sp_Kefalet = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);
-    kd->insertWidget(1, Sp_Kefalet);
-    connect(kefaletDugmesi, &QPushButton::clicked, this, [this] {
+    Sp_Kefalet = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);  // with its own text
+    kd->insertWidget(0, Sp_Kefalet);
+    connect(kefaletDugmesi, &QPushButton::clicked, this, [this, kefaletDugmesi] {
       if (fraKefalet_->isVisible())
         fraKefalet_->hide();
       else
-        katmaniGoster(fraKefalet_);
+        katmaniGoster(fraKefalet_, kefaletDugmesi);
     });
   }
   alanKurallariniBagla();
@@ -289,33 +311,21 @@ void Form_Sabit::olustur() {
   for (int k = 0; k < SabitIzgara::kBaslikSatirSayisi; ++k) davranis_->setFocusColour(onay_->baslikKutusu(k), false);
 }
 
-QFrame* Form_Sabit::katmanPaneli(const QString& baslik, const QPoint& konumTwip, const QSize& boyutTwip) {
+// A sub-panel: a small window of the form beside the button that opens it, hidden until then.
+QFrame* Form_Sabit::katmanPaneli(const QString& baslik, bool kapatilir) {
   auto* f = new QFrame(this);
   f->setObjectName(baslik);
-  f->setFrameShape(QFrame::Panel);
-  f->setFrameShadow(QFrame::Raised);
-  f->setAutoFillBackground(true);
   auto* d = new QVBoxLayout(f);
-  auto* etiket = new QLabel(baslik, f);
-  QFont yazi = etiket->font();
-  yazi.setBold(true);
-  etiket->setFont(yazi);
-  d->addWidget(etiket);
   auto* kapat = new QPushButton(QStringLiteral("Kapat"), f);
   kapat->setObjectName(QStringLiteral("cmdKapat"));
   d->addWidget(kapat, 0, Qt::AlignRight);
   connect(kapat, &QPushButton::clicked, f, &QFrame::hide);
-  f->move(twip(konumTwip.x(), konumTwip.y()));
-  if (boyutTwip.isValid()) f->resize(boyutTwip.width() / kTwip, boyutTwip.height() / kTwip);
+  mvx::ui::makePanel(f, baslik, kapatilir);
   f->hide();
   return f;
 }
 
-void Form_Sabit::katmaniGoster(QFrame* panel) {
-  if (!panel->size().isValid() || panel->width() < panel->sizeHint().width()) panel->adjustSize();
-  panel->raise();
-  panel->show();
-}
+void Form_Sabit::katmaniGoster(QFrame* panel, const QWidget* dugme) { mvx::ui::showPanel(panel, dugme); }
 
 QWidget* Form_Sabit::alanKontrolu(const SabitEkran::Alan& alan) {
   const QString ad = QString::fromUtf8(alan.kontrol);
@@ -324,6 +334,12 @@ QWidget* Form_Sabit::alanKontrolu(const SabitEkran::Alan& alan) {
     case Kip::T: {
       auto* e = new QLineEdit;
       if (alan.uzunluk > 0) e->setMaxLength(alan.uzunluk);
+      // A text box that holds a figure (a rate, a limit) stands with the other figures.
+      const Sabitler::SabitAlani* sutun = alan.sutun ? Sabitler::SabitAlaniBul(QString::fromUtf8(alan.sutun)) : nullptr;
+      if (sutun && sutun->kind() != Sabitler::AlanTuru::Text && sutun->kind() != Sabitler::AlanTuru::Bool) {
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        mvx::ui::selectAllOnClick(e);
+      }
       w = e;
       break;
     }
@@ -372,9 +388,12 @@ void Form_Sabit::alanlariYerlestir(const QString& panel, QGridLayout* duzen) {
     if (ad == QLatin1String("TxtMKodu")) {
       auto* satirKutusu = new QHBoxLayout;
       for (const SicilParcasi& p : kSicilParcalari) {
-        QWidget* w = alanKontrolu(*SabitEkran::AlanBul(QString::fromUtf8(p.kontrol)));
+        const SabitEkran::Alan* parca = SabitEkran::AlanBul(QString::fromUtf8(p.kontrol));
+        QWidget* w = alanKontrolu(*parca);
         w->installEventFilter(this);
-        satirKutusu->addWidget(w);
+        // Each part as wide as its digits, the longer parts taking the room that is left.
+        mvx::ui::fitWidthToCharacters(qobject_cast<QLineEdit*>(w));
+        satirKutusu->addWidget(w, parca->uzunluk);
       }
       duzen->addWidget(new QLabel(QString::fromUtf8(a.baslik)), satir, 0);
       duzen->addLayout(satirKutusu, satir, 1, 1, 2);
@@ -413,17 +432,31 @@ void Form_Sabit::panelEkle(QWidget* sayfa, const QString& panel, QWidget* izgara
     }
 }
 
-void Form_Sabit::panelleriKur(int sekme, QWidget* hedef, const QStringList& paneller) {
-  auto* duzen = new QGridLayout(hedef);
-  int i = 0;
-  for (const QString& p : paneller) {
-    auto* kutu = new QGroupBox(p, hedef);
-    auto* g = new QGridLayout(kutu);
-    alanlariYerlestir(p, g);
-    duzen->addWidget(kutu, i / 2, i % 2);
-    ++i;
+// Lays frames out in columns on row `satir` of the tab's grid, each column's frames one under the
+// other; returns the columns (a stretch ends each, so more can be inserted before it).
+QList<QVBoxLayout*> Form_Sabit::panelleriKur(QWidget* sayfa, QGridLayout* duzen, int satir,
+                                             const QList<QStringList>& sutunlar) {
+  QList<QVBoxLayout*> sonuc;
+  for (int c = 0; c < sutunlar.size(); ++c) {
+    auto* sutun = new QVBoxLayout;
+    for (const QString& p : sutunlar[c]) {
+      auto* kutu = new QGroupBox(p, sayfa);
+      auto* g = new QGridLayout(kutu);
+      alanlariYerlestir(p, g);
+      sutun->addWidget(kutu);
+    }
+    sutun->addStretch(1);
+    duzen->addLayout(sutun, satir, c);
+    duzen->setColumnStretch(c, 1);
+    sonuc << sutun;
   }
-  duzen->setRowStretch(duzen->rowCount(), 1);
+  return sonuc;
+}
+
+QGroupBox* Form_Sabit::cerceve(QWidget* sayfa, const QString& panel) const {
+  for (QGroupBox* kutu : sayfa->findChildren<QGroupBox*>())
+    if (kutu->title() == panel) return kutu;
+  return nullptr;
 }
 
 QPushButton* Form_Sabit::ekranDugmesi(const QString& baslik, const QString& formAdi, QWidget* sahip) {
@@ -449,7 +482,7 @@ QPushButton* Form_Sabit::ekranDugmesi(const QString& baslik, const QString& form
   return d;
 }
 
-void Form_Sabit::hesapParametreleriKur(QWidget* sekme) {
+QGroupBox* Form_Sabit::hesapParametreleriKur(QWidget* sekme) {
   auto* kutu = new QGroupBox(QStringLiteral("Hesap Parametreleri"), sekme);
   auto* g = new QGridLayout(kutu);
   const std::pair<const char*, const char*> satirlar[] = {
@@ -460,79 +493,80 @@ void Form_Sabit::hesapParametreleriKur(QWidget* sekme) {
     g->addWidget(ekranDugmesi(QStringLiteral("..."), QString::fromUtf8(form), kutu), s, 1);
     ++s;
   }
-  static_cast<QGridLayout*>(sekme->layout())->addWidget(kutu, 10, 0);
+  g->setColumnStretch(0, 1);
+  return kutu;
 }
 
 void Form_Sabit::sekmeKur(int sekme, QWidget* sayfa) {
-  auto panelleri = [sekme] {
-    QStringList p;
-    for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
-      const QString ad = QString::fromUtf8(a.panel);
-      if (a.sekme == sekme && !ad.isEmpty() && !p.contains(ad)) p << ad;
-    }
-    return p;
-  };
+  // The frames of each tab in columns (a column's frames one under the other), so that a tab
+  // shows whole on an office screen; the fields keep their order within each frame.
+  const auto p = [](const char* ad) { return QString::fromUtf8(ad); };
   switch (sekme) {
     case 0: {
       auto* duzen = new QGridLayout(sayfa);
       auto* ust = new QGridLayout;
       alanlariYerlestir(QString(), ust);  // name, code and the two ticks
-      duzen->addLayout(ust, 0, 0, 1, 2);
-      int i = 0;
-      for (const QString& p : panelleri()) {
-        auto* kutu = new QGroupBox(p, sayfa);
-        auto* g = new QGridLayout(kutu);
-        alanlariYerlestir(p, g);
-        if (p == QLatin1String("Mutemet Bilgileri")) {
-          auto* sec = new QPushButton(QStringLiteral("Mutemet Seç"), kutu);
-          sec->setObjectName(QStringLiteral("cmdMutemetSec"));
-          sec->setEnabled(Secimler::PersonelSeciciVar());
-          g->addWidget(sec, g->rowCount(), 1);
-          connect(sec, &QPushButton::clicked, this, [this] {
-            Komut::Calistir(QStringLiteral("Form_Sabit:cmdMutemetSec_Click"), [this] {
-              const std::optional<long> secilen = Secimler::PersonelSec({QStringLiteral("*")}, this);
-              if (!secilen || *secilen == 0) return;
-              const long no = *secilen;
-              metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
-              auto c = durum().BordroDb.query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel "
-                                                             "WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-                                              {qlonglong(no), durum().AktifAy});
-              if (c.next()) {
-                metinYaz(QStringLiteral("W_Mutemet_Adi"), MGenel::NullToTrimmedString(c.value(0)));
-                metinYaz(QStringLiteral("w_mutemet_soyadi"), MGenel::NullToTrimmedString(c.value(1)));
-                metinYaz(QStringLiteral("w_mutemet_Unvani"), MGenel::NullToTrimmedString(c.value(2)));
-              }
-            }, Komut::HataDavranisi::Uyari, this);
-          });
-        }
-        duzen->addWidget(kutu, 1 + i / 2, i % 2);
-        ++i;
-      }
-      hesapParametreleriKur(sayfa);
-      duzen->addWidget(ekranDugmesi(QStringLiteral("Kurumun Çalıştığı Banka"), QStringLiteral("frmKurumBankalari"), sayfa),
-                       11, 0);
-      duzen->setRowStretch(12, 1);
+      duzen->addLayout(ust, 0, 0, 1, 3);
+      const QList<QVBoxLayout*> sutunlar =
+          panelleriKur(sayfa, duzen, 1,
+                       {{p("Mutemet Bilgileri"), p("Adres Bilgileri")},
+                        {p("Tahakkuk Amiri Bilgileri"), p("Telefon Bilgileri")},
+                        {p("İta Amiri Bilgileri")}});
+      duzen->setRowStretch(1, 1);
+      QGroupBox* mutemet = cerceve(sayfa, p("Mutemet Bilgileri"));
+      auto* g = static_cast<QGridLayout*>(mutemet->layout());
+      auto* sec = new QPushButton(QStringLiteral("Mutemet Seç"), mutemet);
+      sec->setObjectName(QStringLiteral("cmdMutemetSec"));
+      sec->setEnabled(Secimler::PersonelSeciciVar());
+      g->addWidget(sec, g->rowCount(), 1, Qt::AlignRight);
+      connect(sec, &QPushButton::clicked, this, [this] {
+        Komut::Calistir(QStringLiteral("Form_Sabit:cmdMutemetSec_Click"), [this] {
+          const std::optional<long> secilen = Secimler::PersonelSec({QStringLiteral("*")}, this);
+          if (!secilen || *secilen == 0) return;
+          const long no = *secilen;
+          metinYaz(QStringLiteral("txtMutemetPersonelNo"), QString::number(no));
+          auto c = durum().BordroDb.query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel "
+                                                         "WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                                          {qlonglong(no), durum().AktifAy});
+          if (c.next()) {
+            metinYaz(QStringLiteral("W_Mutemet_Adi"), MGenel::NullToTrimmedString(c.value(0)));
+            metinYaz(QStringLiteral("w_mutemet_soyadi"), MGenel::NullToTrimmedString(c.value(1)));
+            metinYaz(QStringLiteral("w_mutemet_Unvani"), MGenel::NullToTrimmedString(c.value(2)));
+          }
+        }, Komut::HataDavranisi::Uyari, this);
+      });
+      // The third column: the calculation parameters and the bank under the paying authority.
+      QVBoxLayout* ucuncu = sutunlar[2];
+      ucuncu->insertWidget(ucuncu->count() - 1, hesapParametreleriKur(sayfa));
+      ucuncu->insertWidget(ucuncu->count() - 1, ekranDugmesi(QStringLiteral("Kurumun Çalıştığı Banka"),
+                                                             QStringLiteral("frmKurumBankalari"), sayfa));
       if (auto* okulAdi = alanlar_.value(QStringLiteral("W_OKUL_ADI"))) okulAdi->installEventFilter(this);
       break;
     }
     case 1: {
-      panelleriKur(sekme, sayfa, panelleri());
-      auto* duzen = static_cast<QGridLayout*>(sayfa->layout());
+      auto* duzen = new QGridLayout(sayfa);
+      const QList<QVBoxLayout*> sutunlar =
+          panelleriKur(sayfa, duzen, 0,
+                       {{p("Temel Değerler"), p("Aile Yardımı")},
+                        {p("Kesinti Oranları"), p("Vergi Matrahı İstisnaları"), p("SSK Matrahı İstisnası")},
+                        {p("Sendika Yardımı")}});
       SPR_SENDIKA_YARDIM_AYLARI = new SabitIzgara::SendikaAylariIzgarasi(haklar_, sayfa);
       panelEkle(sayfa, QStringLiteral("Sendika Yardımı"), SPR_SENDIKA_YARDIM_AYLARI);
       SpGelirVergisi = new SabitIzgara::GelirVergisiIzgarasi(haklar_, sayfa);
       auto* vergi = new QGroupBox(QStringLiteral("Gelir Vergisi Dilimleri"), sayfa);
       (new QVBoxLayout(vergi))->addWidget(SpGelirVergisi);
-      const int r = duzen->rowCount();
-      duzen->addWidget(vergi, r, 0, 1, 2);
+      sutunlar[2]->insertWidget(sutunlar[2]->count() - 1, vergi);
+      // The two buttons under the frames whose values their panels continue.
       auto* emekli = new QPushButton(QString::fromUtf8(SabitEkran::kPanelEmekli), sayfa);
       emekli->setObjectName(QStringLiteral("cmdEmekliKesintiOranlari"));
       auto* diger = new QPushButton(QStringLiteral("Diğer Katsayılar"), sayfa);
       diger->setObjectName(QStringLiteral("cmdDigerKatsayilar"));
-      duzen->addWidget(emekli, r + 1, 0);
-      duzen->addWidget(diger, r + 1, 1);
-      connect(emekli, &QPushButton::clicked, this, [this] { katmaniGoster(fraEmekli_); });
-      connect(diger, &QPushButton::clicked, this, [this] { katmaniGoster(fraDiger_); });
+      auto* dugmeler = new QHBoxLayout;
+      dugmeler->addWidget(emekli);
+      dugmeler->addWidget(diger);
+      sutunlar[1]->insertLayout(sutunlar[1]->count() - 1, dugmeler);
+      connect(emekli, &QPushButton::clicked, this, [this, emekli] { katmaniGoster(fraEmekli_, emekli); });
+      connect(diger, &QPushButton::clicked, this, [this, diger] { katmaniGoster(fraDiger_, diger); });
       break;
     }
     case 2: {
@@ -553,35 +587,49 @@ void Form_Sabit::sekmeKur(int sekme, QWidget* sayfa) {
       break;
     }
     case 4: {
-      panelleriKur(sekme, sayfa, panelleri());
-      auto* duzen = static_cast<QGridLayout*>(sayfa->layout());
-      const int r = duzen->rowCount();
+      auto* duzen = new QGridLayout(sayfa);
+      panelleriKur(sayfa, duzen, 0,
+                   {{p("SGK Bilgileri"), p("SSK Saat Sınırı")}, {p("Bir Günlük SSK Sınırları"), p("Adliye Bilgileri")}});
+      // Each button stands in the frame whose panel it opens.
       auto* oranlar = new QPushButton(QStringLiteral("SGK ORANLARI"), sayfa);
       oranlar->setObjectName(QStringLiteral("cmdSgkOranlari"));
+      QGroupBox* sgk = cerceve(sayfa, p("SGK Bilgileri"));
+      auto* sgkDuzeni = static_cast<QGridLayout*>(sgk->layout());
+      sgkDuzeni->addWidget(oranlar, sgkDuzeni->rowCount(), 1, Qt::AlignLeft);
+      // The long switch of the calculation method on a row of its own, the full width.
+      auto* yontem = new QGroupBox(p("SGK Kurumu Hesaplama Yöntemi"), sayfa);
+      auto* yontemDuzeni = new QGridLayout(yontem);
+      alanlariYerlestir(p("SGK Kurumu Hesaplama Yöntemi"), yontemDuzeni);
       auto* aciklama = new QPushButton(QStringLiteral("ÖNEMLİ AÇIKLAMA"), sayfa);
       aciklama->setObjectName(QStringLiteral("cmdOnemliAciklama"));
-      duzen->addWidget(oranlar, r, 0);
-      duzen->addWidget(aciklama, r, 1);
-      connect(oranlar, &QPushButton::clicked, this, [this] { katmaniGoster(fraSgkOranlari_); });
-      connect(aciklama, &QPushButton::clicked, this, [this] { katmaniGoster(fraAciklama_); });
+      yontemDuzeni->addWidget(aciklama, yontemDuzeni->rowCount(), 0, Qt::AlignLeft);
+      duzen->addWidget(yontem, 1, 0, 1, 2);
+      connect(oranlar, &QPushButton::clicked, this, [this, oranlar] { katmaniGoster(fraSgkOranlari_, oranlar); });
+      connect(aciklama, &QPushButton::clicked, this, [this, aciklama] { katmaniGoster(fraAciklama_, aciklama); });
       Sp_Ozel_Kesintiler = new SabitIzgara::OzelKesintiIzgarasi(haklar_, sayfa);
       Sp_Diger_Kesintiler = new SabitIzgara::DigerKesintiIzgarasi(haklar_, sayfa);
       auto* ozel = new QGroupBox(QStringLiteral("Özel Kesintiler"), sayfa);
       (new QVBoxLayout(ozel))->addWidget(Sp_Ozel_Kesintiler);
       auto* digerK = new QGroupBox(QStringLiteral("Diğer Kesintiler"), sayfa);
       (new QVBoxLayout(digerK))->addWidget(Sp_Diger_Kesintiler);
-      duzen->addWidget(ozel, r + 1, 0);
-      duzen->addWidget(digerK, r + 1, 1);
+      duzen->addWidget(ozel, 2, 0);
+      duzen->addWidget(digerK, 2, 1);
+      duzen->setRowStretch(1, 0);
+      duzen->setRowStretch(2, 1);
       break;
     }
     case 5: {
-      panelleriKur(sekme, sayfa, panelleri());
-      auto* duzen = static_cast<QGridLayout*>(sayfa->layout());
-      const int r = duzen->rowCount();
+      auto* duzen = new QGridLayout(sayfa);
+      const QList<QVBoxLayout*> sutunlar =
+          panelleriKur(sayfa, duzen, 0,
+                       {{p("657-4/B Maddesine Uyan Pers."), p("Kısmi Zamanlı Geçici Öğretici"), p("İlaç Bilgileri")},
+                        {p("Sözleşmeli Personel (Geçici)"), p("Yabancı Dil Göstergeleri")},
+                        {p("Sözleşmeli Personel (Sağlık Bakanlığı)"), p("Sakatlık İndirim Katları")}});
       vspSozlesmeliYil = new SabitIzgara::SozlesmeYilIzgarasi(haklar_, sayfa);
       panelEkle(sayfa, QStringLiteral("Sözleşmeli Personel (Sağlık Bakanlığı)"), vspSozlesmeliYil);
-      duzen->addWidget(ekranDugmesi(QStringLiteral("EKDERS BİLGİLERİ"), QStringLiteral("frmEkDersParametreleri"), sayfa),
-                       r, 1);
+      sutunlar[2]->insertWidget(
+          sutunlar[2]->count() - 1,
+          ekranDugmesi(QStringLiteral("EKDERS BİLGİLERİ"), QStringLiteral("frmEkDersParametreleri"), sayfa));
       if (auto* chk = qobject_cast<QCheckBox*>(alanlar_.value(QStringLiteral("chkGorevTutar657"))))
         connect(chk, &QCheckBox::clicked, this, [this](bool isaretli) {
           if (!isaretli || henuzEtkinlesmedi_ || mesgul_) return;
@@ -631,9 +679,10 @@ void Form_Sabit::alanKurallariniBagla() {
 }
 
 void Form_Sabit::aciklamaPaneliKur() {
-  fraAciklama_ = katmanPaneli(QStringLiteral("SGK Kurumu Hesaplama Yöntemi Açıklaması"), {120, 720}, {11430, 6300});
+  fraAciklama_ = katmanPaneli(QStringLiteral("SGK Kurumu Hesaplama Yöntemi Açıklaması"));
+  fraAciklama_->setMinimumWidth(720);  // its texts wrap into lines of a readable length
   auto* d = static_cast<QVBoxLayout*>(fraAciklama_->layout());
-  int i = 1;
+  int i = 0;
   for (const char* m : kAciklamaMetinleri) {
     auto* l = new QLabel(QString::fromUtf8(m), fraAciklama_);
     l->setWordWrap(true);
@@ -662,7 +711,8 @@ void Form_Sabit::menuKur(QMenuBar* menu) {
 }
 
 void Form_Sabit::aylarPaneliKur() {
-  fraAylar_ = katmanPaneli(QStringLiteral("Hangi Aylar"), {705, 1260});
+  // Closed by its own buttons only: İPTAL gives the form's buttons back.
+  fraAylar_ = katmanPaneli(QStringLiteral("Hangi Aylar"), false);
   fraAylar_->findChild<QPushButton*>(QStringLiteral("cmdKapat"))->hide();
   auto* d = static_cast<QVBoxLayout*>(fraAylar_->layout());
   auto* kutular = new QGridLayout;
@@ -671,17 +721,17 @@ void Form_Sabit::aylarPaneliKur() {
     Check1[size_t(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
     kutular->addWidget(Check1[size_t(i)], i < 12 ? i % 6 : (i - 12) % 5, i < 12 ? i / 6 : 2 + (i - 12) / 5);
   }
-  d->insertLayout(1, kutular);
+  d->insertLayout(0, kutular);
   chkButunAylar_ = new QCheckBox(QStringLiteral("Bütün Aylara Aktar"), fraAylar_);
   chkButunAylar_->setObjectName(QStringLiteral("chkButunAylar"));
-  d->insertWidget(2, chkButunAylar_);
+  d->insertWidget(1, chkButunAylar_);
   connect(chkButunAylar_, &QCheckBox::clicked, this, [this](bool isaretli) {
     for (int i = 0; i < 12; ++i)
       if (Check1[size_t(i)]->isEnabled()) Check1[size_t(i)]->setChecked(isaretli);
   });
   prgAylar_ = new QProgressBar(fraAylar_);
   prgAylar_->setObjectName(QStringLiteral("prgAylar"));
-  d->insertWidget(3, prgAylar_);
+  d->insertWidget(2, prgAylar_);
   auto* dugmeler = new QHBoxLayout;
   auto* aktar = new QPushButton(QStringLiteral("&AKTAR"), fraAylar_);
   aktar->setObjectName(QStringLiteral("cmdAylarAktar"));
@@ -689,7 +739,7 @@ void Form_Sabit::aylarPaneliKur() {
   iptal->setObjectName(QStringLiteral("cmdAylarIptal"));
   dugmeler->addWidget(aktar);
   dugmeler->addWidget(iptal);
-  d->insertLayout(4, dugmeler);
+  d->insertLayout(3, dugmeler);
   connect(aktar, &QPushButton::clicked, this, &Form_Sabit::AylaraAktar);
   connect(iptal, &QPushButton::clicked, this, [this] {
     fraAylar_->hide();
@@ -698,7 +748,7 @@ void Form_Sabit::aylarPaneliKur() {
 }
 
 void Form_Sabit::kurumlarPaneliKur() {
-  fraKurumlar_ = katmanPaneli(QStringLiteral("Diğer Kurumlara Bilgi Aktarma"), {720, 0});
+  fraKurumlar_ = katmanPaneli(QStringLiteral("Diğer Kurumlara Bilgi Aktarma"), false);
   fraKurumlar_->findChild<QPushButton*>(QStringLiteral("cmdKapat"))->hide();
   SabitIzgara::KurumAktarmaAyarlari ayarlar;
   ayarlar.adlar.ayEtiketi = QStringLiteral("lblKurumAy");
@@ -711,8 +761,8 @@ void Form_Sabit::kurumlarPaneliKur() {
   ayarlar.satir = SabitIzgara::KurumSatiri::Sirali;
   kurumlar_ = new SabitIzgara::KurumAktarmaPaneli(ayarlar, fraKurumlar_);
   kurumlar_->izgara()->setAutoHeaderHighlight(true);
-  kurumlar_->izgara()->setMinimumSize(420, 300);
-  static_cast<QVBoxLayout*>(fraKurumlar_->layout())->insertWidget(1, kurumlar_, 1);
+  kurumlar_->izgara()->setMinimumHeight(300);  // as wide as its columns (GridView::minimumSizeHint)
+  static_cast<QVBoxLayout*>(fraKurumlar_->layout())->insertWidget(0, kurumlar_, 1);
   connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::aktarIstendi, this, &Form_Sabit::KurumlaraAktar);
   connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::cikisIstendi, this, [this] {
     fraKurumlar_->hide();
@@ -881,6 +931,7 @@ void Form_Sabit::ayiOku(int ay) {
   tazminat_->yukle(ay);
   gosterge_->yukle(ay);
   const auto kayit = Sabitler::SabitBilgileriOku(bordro, ay);
+  yuklenen_ = kayit;
   if (kayit) {
     for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
       if (a.sutun) metinYaz(QString::fromUtf8(a.kontrol), SabitEkran::GosterilenMetin(*kayit, a));
@@ -1009,17 +1060,28 @@ bool Form_Sabit::KAYITET() {
     const QString eskiAd = durum().AktifKurumAdi;
     try {
       Sabitler::AySabitleri d = ekranVerisi();
+      // What another user saved in this month since it was loaded is not overwritten silently.
+      const std::optional<Sabitler::SabitBilgileri> gorulen = Sabitler::SabitBilgileriOku(bordro, ay_);
+      if (!Sabitler::BaskasininDegistirdikleri(bordro, ay_, yuklenen_, d.sutunlar).isEmpty()) {
+        mvx::ui::MessageRequest soru{Sabitler::kBaskaKullaniciDegistirdi, QStringLiteral("Uyarı"), Icon::Question,
+                                     Buttons::YesNo, Answer::No};
+        if (mvx::ui::showMessage(soru, this) != Answer::Yes) return false;
+      }
       // One unit across both databases: the shared database's part (the institution's name and
       // codes, the contract bands) commits only after the payroll part (the month's row, its
       // tables and the title grid) has; a failure anywhere leaves both as they were.
       mvx::db::UnitOfWork sabitIs(sabit);
       mvx::db::UnitOfWork bordroIs(bordro);
+      // Changed again between the question and this unit of work: nothing is written.
+      if (!Sabitler::BaskasininDegistirdikleri(bordro, ay_, gorulen, d.sutunlar).isEmpty())
+        throw IsHatasi(QStringLiteral("Kayıt bu arada yeniden değiştirildi; lütfen tekrar kaydediniz."));
       kurumAdiDegisti_ = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
       if (kurumAdiDegisti_) KurumAdiGuncelle();
       Sabitler::AySabitleriniKaydet(bordro, sabit, durum().AktifKurumNo, ay_, d);
       tazminat_->kaydet(ay_);
       bordroIs.commit();
       sabitIs.commit();
+      yuklenen_ = Sabitler::SabitBilgileriOku(bordro, ay_);
     } catch (const std::exception& e) {
       durum().AktifKurumAdi = eskiAd;
       kurumAdiDegisti_ = false;

@@ -10,6 +10,7 @@
 // delete, copies, defaults) tests the write right.
 
 #include <QDialog>
+#include <optional>
 #include <QHash>
 #include <QList>
 #include <array>
@@ -22,12 +23,14 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace mvx::grid {
 class GridView;
@@ -104,11 +107,12 @@ class Form_Sabit : public QDialog {
   void olustur();
   void sekmeKur(int sekme, QWidget* sayfa);
   void panelEkle(QWidget* sayfa, const QString& panel, QWidget* izgara);
-  void panelleriKur(int sekme, QWidget* hedef, const QStringList& paneller);
+  QList<QVBoxLayout*> panelleriKur(QWidget* sayfa, QGridLayout* duzen, int satir, const QList<QStringList>& sutunlar);
+  QGroupBox* cerceve(QWidget* sayfa, const QString& panel) const;
   void alanlariYerlestir(const QString& panel, QGridLayout* duzen);
   QWidget* alanKontrolu(const SabitEkran::Alan& alan);
-  QFrame* katmanPaneli(const QString& baslik, const QPoint& konumTwip, const QSize& boyutTwip = {});
-  void katmaniGoster(QFrame* panel);
+  QFrame* katmanPaneli(const QString& baslik, bool kapatilir = true);
+  void katmaniGoster(QFrame* panel, const QWidget* dugme = nullptr);
   void menuKur(QMenuBar* menu);
   void aylarPaneliKur();
   void kurumlarPaneliKur();
@@ -116,7 +120,7 @@ class Form_Sabit : public QDialog {
   void alanKurallariniBagla();
   void ayiOku(int ay);
   void donemNesneleriniYenile();
-  void hesapParametreleriKur(QWidget* sekme);
+  QGroupBox* hesapParametreleriKur(QWidget* sekme);
   QPushButton* ekranDugmesi(const QString& baslik, const QString& formAdi, QWidget* sahip);
 
   void Temizle();
@@ -183,6 +187,9 @@ class Form_Sabit : public QDialog {
   QList<SabitIzgara::SabitIzgarasi*> izgaralar_;  // the grids whose edits mark the screen changed
 
   int ay_ = 0;                       // the month shown
+  // The month's Sabit_Bilgiler row as it was loaded (std::nullopt: none), to see at the save
+  // whether another user changed it meanwhile.
+  std::optional<Sabitler::SabitBilgileri> yuklenen_;
   bool mesgul_ = false;              // a load or a save runs: its own writes are no edits
   bool henuzEtkinlesmedi_ = true;    // until the first activation
   bool kurumAdiDegisti_ = false;

@@ -3,7 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "platform/ui/EntrySelection.h"
+
 namespace SabitEkran {
+
+RakamKutusu::RakamKutusu(Tur tur, QWidget* parent) : QLineEdit(parent), tur_(tur) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  mvx::ui::selectAllOnClick(this);
+}
 
 bool RakamKutusu::KabulEder(Tur tur, const QString& mevcut, const QString& yazilan) {
   for (const QChar c : yazilan) {

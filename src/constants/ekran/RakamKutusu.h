@@ -11,7 +11,8 @@ namespace SabitEkran {
 class RakamKutusu : public QLineEdit {
  public:
   enum class Tur { Sayi, Ondalik };  // N, D
-  RakamKutusu(Tur tur, QWidget* parent = nullptr) : QLineEdit(parent), tur_(tur) {}
+  // Right-aligned as every figure; a click that enters it selects its text, as Enter and Tab do.
+  RakamKutusu(Tur tur, QWidget* parent = nullptr);
   // The box drops Enter silently (it still moves the focus on through the form's key rule).
   void setEnterDusur(bool dusur) { enterDusur_ = dusur; }
   // Whether a typed text would be accepted.

@@ -74,10 +74,10 @@ const Alan kAlanlar[] = {
    K::C, 0, 0, "", 0},
 
   // tab 1 "Maaş Katsayıları"
-  {"w_maas_katsayisi", " Maaş Katsayısı", "SB_maas_katsayisi", K::M, 0, 6, kTemel, 1},
-  {"w_Isgucluk_katsayisi", " İş Güçlüğü Katsayısı", "SB_gucluk_katsayisi", K::M, 0, 6, kTemel, 1},
+  {"w_maas_katsayisi", " Maaş Katsayısı", "SB_maas_katsayisi", K::M, 0, Sabitler::kKatsayiOndaligi, kTemel, 1},
+  {"w_Isgucluk_katsayisi", " İş Güçlüğü Katsayısı", "SB_gucluk_katsayisi", K::M, 0, Sabitler::kKatsayiOndaligi, kTemel, 1},
   {"w_taban_aylik_gosterge", " Taban Aylık Gösterge", "SB_taban_aylik_gosterge", K::N, 7, 0, kTemel, 1},
-  {"w_taban_aylik_katsayi", " Taban Aylık Katsayı", "SB_taban_aylik_katsayi", K::M, 0, 6, kTemel, 1},
+  {"w_taban_aylik_katsayi", " Taban Aylık Katsayı", "SB_taban_aylik_katsayi", K::M, 0, Sabitler::kKatsayiOndaligi, kTemel, 1},
   {"w_kidem_aylik_puani", " Kıdem Aylık Puan", "SB_kidem_aylik_puani", K::N, 7, 0, kTemel, 1},
   {"w_en_yuksek_devlet_memuru_gostergesi", " EnYük.Dev. Mem.Ay.Gös", "SB_en_yuksek_devlet_memuru_gostergesi", K::N, 7,
    0, kTemel, 1},

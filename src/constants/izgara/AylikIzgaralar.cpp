@@ -299,6 +299,7 @@ KefaletIzgarasi::KefaletIzgarasi(const EkranHaklari& haklar, QWidget* parent)
   tablo().setFormat(CellRange::column(1), CellFormat::staticText());
   tablo().setFormat(CellRange::column(2), CellFormat::check());
   for (int r = 1; r <= 4; ++r) tablo().setText(r, 1, kalemler[r - 1]);
+  tablo().setRowHidden(0, true);  // a list of items to tick: no column letters over it
   saklananlariYenile();
 }
 

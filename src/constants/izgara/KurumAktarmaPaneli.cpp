@@ -38,6 +38,9 @@ KurumAktarmaPaneli::KurumAktarmaPaneli(const KurumAktarmaAyarlari& ayarlar, QWid
   auto& t = izgara_->sheet();
   t.setMaxCols(3);
   t.setText(0, kAd, QStringLiteral("Kurum Adı"));
+  // The number and the tick columns have no caption: a blank, not the grid's column letters.
+  t.setText(0, kNo, QStringLiteral(" "));
+  t.setText(0, kSec, QStringLiteral(" "));
   t.setFormat(mvx::grid::CellRange::column(kNo), mvx::grid::CellFormat::staticText());
   t.setFormat(mvx::grid::CellRange::column(kAd), mvx::grid::CellFormat::staticText());
   t.setFormat(mvx::grid::CellRange::column(kSec), mvx::grid::CellFormat::check());

@@ -45,7 +45,7 @@ Para SabitIzgarasi::hucreTutari(int satir, int sutun) const {
 
 void SabitIzgarasi::sayiSutunu(int sutun, const SayiBicimi& bicim) {
   // Edit cells: the grid's own number cells would read "12.5" as 125 before we could see it.
-  tablo().setFormat(CellRange::column(sutun), CellFormat::edit());
+  tablo().setFormat(CellRange::column(sutun), CellFormat::edit().aligned(Qt::AlignRight));
   auto it = std::find_if(sayiSutunlari_.begin(), sayiSutunlari_.end(), [&](const auto& s) { return s.first == sutun; });
   if (it != sayiSutunlari_.end())
     it->second = bicim;

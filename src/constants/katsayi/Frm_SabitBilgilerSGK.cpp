@@ -30,7 +30,9 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/FieldWidth.h"
 #include "platform/ui/NumberEdit.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/EkranKaydi.h"
 
 using Katsayi::Gosterim;
@@ -54,6 +56,8 @@ QLineEdit* kutuYap(QWidget* sahip, const char* ad, int uzunluk) {
   auto* e = new QLineEdit(sahip);
   e->setObjectName(QString::fromLatin1(ad));
   if (uzunluk > 0) e->setMaxLength(uzunluk);
+  // A code of fixed length (the workplace number) shows whole.
+  if (uzunluk > 0 && uzunluk <= 25) mvx::ui::fitWidthToCharacters(e);
   return e;
 }
 
@@ -143,7 +147,7 @@ QWidget* Frm_SabitBilgilerSGK::hesaplamaSekmesi() {
   sol->addRow(QStringLiteral(" CSGB İş Kolu"), cmbIsKolu_);
   alanlar_.ekSutun(u"SB_CSGB_IsKolu");
   kutu(sol, sayfa, "TXT_MAAS_KATSAYISI", QStringLiteral(" Maaş Katsayısı"), 0, u"Sb_Maas_Katsayisi",
-       Gosterim::Katsayi8, Yazim::Sayi);
+       Gosterim::Katsayi, Yazim::Sayi);
   lblAsgariBrut_ = kutu(sol, sayfa, "TXT_ASGARI_UCRET_AGI", QStringLiteral(" Brüt Asgari Ücret"), 0,
                         u"Sb_AsgariUcretBrutTutar", Gosterim::Tutar2, Yazim::Sayi)
                        .second;
@@ -440,7 +444,10 @@ void Frm_SabitBilgilerSGK::aktarmaPaneliOlustur() {
   connect(aktar, &QPushButton::clicked, this, [this] { aylaraAktar(); });
   connect(iptal, &QPushButton::clicked, frmAktarma_, &QWidget::hide);
   v->addLayout(d);
-  frmAktarma_->adjustSize();
+  // A panel window beside its button (its caption the window's title), not a frame over the tabs.
+  mvx::ui::makePanel(frmAktarma_, frmAktarma_->title());
+  frmAktarma_->setTitle(QString());
+  frmAktarma_->setFlat(true);
   frmAktarma_->hide();
 }
 
@@ -462,14 +469,16 @@ void Frm_SabitBilgilerSGK::kurumPaneliOlustur() {
   ayarlar.dugmelerVarsayilanOlabilir = false;
   kurumlar_ = new SabitIzgara::KurumAktarmaPaneli(ayarlar, frmKurumAktar_);
   mvx::grid::Sheet& s = kurumlar_->izgara()->sheet();
-  s.setTexts(0, 1, {QString(), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
+  s.setTexts(0, 1, {QStringLiteral(" "), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
   s.setLocked(CellRange::columns(1, 2), true);
   s.setColWidth(1, 5);
   s.setColWidth(2, 40);
   v->addWidget(kurumlar_);
   connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::aktarIstendi, this, [this] { kurumlaraAktar(); });
   connect(kurumlar_, &SabitIzgara::KurumAktarmaPaneli::cikisIstendi, frmKurumAktar_, &QWidget::hide);
-  frmKurumAktar_->resize(520, 480);
+  mvx::ui::makePanel(frmKurumAktar_, frmKurumAktar_->title());
+  frmKurumAktar_->setTitle(QString());
+  frmKurumAktar_->setFlat(true);
   frmKurumAktar_->hide();
 }
 
@@ -600,11 +609,7 @@ void Frm_SabitBilgilerSGK::ayPaneliAcKapa() {
     check1_[size_t(i)]->setChecked(false);
     check1_[size_t(i)]->setEnabled(i >= 12 || i + 1 != aktif);
   }
-  frmAktarma_->adjustSize();
-  // 2640, 4680 twips; kept inside the screen when it is smaller.
-  frmAktarma_->move(2640 / 15, std::max(0, std::min(4680 / 15, height() - frmAktarma_->height())));
-  frmAktarma_->show();
-  frmAktarma_->raise();
+  mvx::ui::showPanel(frmAktarma_, findChild<QWidget*>(QStringLiteral("CMD_SABIT_AKTAR_AY")));
 }
 
 void Frm_SabitBilgilerSGK::aylaraAktar() {
@@ -667,9 +672,7 @@ void Frm_SabitBilgilerSGK::kurumPaneliAcKapa() {
   }
   kurumlar_->ilerlemeSifirla();
   kurumlar_->setAktarilanKurum(QString());
-  frmKurumAktar_->move(2640 / 15, 1440 / 15);
-  frmKurumAktar_->show();
-  frmKurumAktar_->raise();
+  mvx::ui::showPanel(frmKurumAktar_, findChild<QWidget*>(QStringLiteral("CMD_SABIT_AKTAR_KURUM")));
 }
 
 void Frm_SabitBilgilerSGK::kurumlaraAktar() {

@@ -2,10 +2,14 @@
 
 #include "constants/katsayi/KatsayiAlanlari.h"
 
+#include <QEvent>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <stdexcept>
 
 #include "common/Okuyucular.h"
+#include "platform/ui/EntrySelection.h"
+#include "platform/ui/FieldWidth.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/NumberEdit.h"
 #include "common/DonemKancalari.h"
@@ -59,12 +63,52 @@ QString saatMetni(const Para& p) {
 
 int ondalikSayisi(Gosterim g) {
   switch (g) {
-    case Gosterim::Katsayi6: return 6;
-    case Gosterim::Katsayi8: return 8;
+    case Gosterim::Katsayi: return Sabitler::kKatsayiOndaligi;
     case Gosterim::Saat: return 3;
     default: return 4;
   }
 }
+
+// The text a box of that display shows for a value.
+QString gosterimMetni(Gosterim g, const QVariant& v) {
+  switch (g) {
+    case Gosterim::Tutar: return DuzTutar(MGenel::NullToCurrency(v));
+    case Gosterim::Tutar2: return Tutar2(MGenel::NullToCurrency(v).toDouble());
+    case Gosterim::Saat: return saatMetni(MGenel::NullToCurrency(v));
+    case Gosterim::Katsayi: return katsayiMetni(v.toDouble(), Sabitler::kKatsayiOndaligi);
+    case Gosterim::Metin: return MGenel::NullToTrimmedString(v);
+    case Gosterim::Isaret: return v.toString();
+  }
+  return {};
+}
+
+// Every number box shows a figure of this many characters whole ("999.999,99").
+constexpr int kSayiKutusuHanesi = 10;
+
+// Leaving a number box shows a number typed into it in the box's display form.
+class BicimeGetir : public QObject {
+ public:
+  BicimeGetir(QLineEdit* kutu, Gosterim gosterim) : QObject(kutu), kutu_(kutu), gosterim_(gosterim) {}
+
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override {
+    if (nesne == kutu_ && olay->type() == QEvent::FocusOut) {
+      const SayiOkuma s = SayiOku(kutu_->text(), ondalikSayisi(gosterim_));
+      if (s.durum == SayiOkuma::Gecerli) {
+        const QString metin = gosterimMetni(gosterim_, s.deger);
+        if (metin != kutu_->text()) {
+          const QSignalBlocker sessiz(kutu_);  // the same value written another way is no edit
+          kutu_->setText(metin);
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* kutu_;
+  Gosterim gosterim_;
+};
 
 bool sayiTuru(const Sabitler::SabitAlani& a) {
   const Sabitler::AlanTuru t = a.kind();
@@ -77,10 +121,16 @@ void Baglantilar::ekle(QWidget* kutu, QStringView sutun, Gosterim gosterim, Yazi
   const Sabitler::SabitAlani* alan = Sabitler::SabitAlaniBul(sutun);
   if (!alan) throw std::invalid_argument("no Sabit_Bilgiler column " + sutun.toString().toStdString());
   // A masked number box takes digits and the marks of the regional form only.
-  const bool maskeli = gosterim == Gosterim::Tutar2 || gosterim == Gosterim::Saat || gosterim == Gosterim::Katsayi6 ||
-                       gosterim == Gosterim::Katsayi8;
+  const bool maskeli = gosterim == Gosterim::Tutar2 || gosterim == Gosterim::Saat || gosterim == Gosterim::Katsayi;
   if (auto* e = qobject_cast<QLineEdit*>(kutu); e && maskeli)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
+  if (auto* e = qobject_cast<QLineEdit*>(kutu); e && sayiTuru(*alan) && gosterim != Gosterim::Metin &&
+                                                 gosterim != Gosterim::Isaret) {
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mvx::ui::selectAllOnClick(e);
+    mvx::ui::fitWidthToCharacters(e, kSayiKutusuHanesi);
+    if (maskeli) e->installEventFilter(new BicimeGetir(e, gosterim));
+  }
   liste_.push_back({kutu, alan, gosterim, yazim});
 }
 
@@ -100,17 +150,7 @@ void Baglantilar::doldur(const SabitBilgileri& kayit) const {
     }
     auto* kutu = qobject_cast<QLineEdit*>(b.kutu);
     if (!kutu) continue;
-    QString metin;
-    switch (b.gosterim) {
-      case Gosterim::Tutar: metin = DuzTutar(MGenel::NullToCurrency(v)); break;
-      case Gosterim::Tutar2: metin = Tutar2(MGenel::NullToCurrency(v).toDouble()); break;
-      case Gosterim::Saat: metin = saatMetni(MGenel::NullToCurrency(v)); break;
-      case Gosterim::Katsayi6: metin = katsayiMetni(v.toDouble(), 6); break;
-      case Gosterim::Katsayi8: metin = katsayiMetni(v.toDouble(), 8); break;
-      case Gosterim::Metin: metin = MGenel::NullToTrimmedString(v); break;
-      case Gosterim::Isaret: metin = v.toString(); break;
-    }
-    kutu->setText(metin);
+    kutu->setText(gosterimMetni(b.gosterim, v));
   }
 }
 

@@ -5,7 +5,7 @@
 // (Baglantilar::sutunlar()).
 //
 //   Baglantilar b;
-//   b.ekle(txtMaasKatsayisi, "Sb_Maas_Katsayisi", Gosterim::Katsayi6, Yazim::Sayi);
+//   b.ekle(txtMaasKatsayisi, "Sb_Maas_Katsayisi", Gosterim::Katsayi, Yazim::Sayi);
 //   b.doldur(kayit);                                   // boxes from the row
 //   if (auto hata = b.oku(kayit)) { /* refused: *hata names the box */ }
 
@@ -26,8 +26,7 @@ enum class Gosterim {
   Tutar,      // the amount in plain form: "12,5", "0" for Null/0
   Tutar2,     // the amount as "#,##0.00": "1.234,50"
   Saat,       // "##0.0##": at least one decimal, at most three
-  Katsayi6,   // "0.000000"
-  Katsayi8,   // "0.00000000"
+  Katsayi,    // a salary coefficient: "0.000000" (Sabitler::kKatsayiOndaligi places)
   Metin,      // trimmed text
   Isaret,     // check box: ticked when the value is true / non-zero
 };
@@ -65,6 +64,9 @@ struct AlanBaglantisi {
 class Baglantilar {
  public:
   // Binds a box to a column (any letter case). An unknown column throws std::invalid_argument.
+  // A number box is right-aligned, selects its text when a click enters it, and shows a number
+  // typed into it in its display form when it is left ("1234,5" becomes "1.234,50" in a Tutar2
+  // box); that rewrite is no edit (no textChanged).
   void ekle(QWidget* kutu, QStringView sutun, Gosterim gosterim, Yazim yazim);
   // Columns the screen writes besides the boxes (packed columns it fills itself).
   void ekSutun(QStringView sutun);

@@ -22,6 +22,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/NumberEdit.h"
+#include "platform/ui/WindowPlacement.h"
 
 using Katsayi::Gosterim;
 using Katsayi::Yazim;
@@ -89,14 +90,14 @@ void frmMaasKatsayilari::olustur() {
 
   // Column 0: base values, family allowance, deduction rates.
   auto [fraTemel, temel] = cerceve(QStringLiteral("Temel Değerler"));
-  kutu(temel, "w_maas_katsayisi", QStringLiteral(" Maaş Katsayısı"), 0, u"Sb_Maas_Katsayisi", Gosterim::Katsayi6,
+  kutu(temel, "w_maas_katsayisi", QStringLiteral(" Maaş Katsayısı"), 0, u"Sb_Maas_Katsayisi", Gosterim::Katsayi,
        Yazim::Sayi);
   kutu(temel, "w_Isgucluk_katsayisi", QStringLiteral(" İş Güçlüğü Katsayısı"), 0, u"Sb_Gucluk_Katsayisi",
-       Gosterim::Katsayi6, Yazim::Sayi);
+       Gosterim::Katsayi, Yazim::Sayi);
   kutu(temel, "w_taban_aylik_gosterge", QStringLiteral(" Taban Aylık Gösterge"), 7, u"Sb_Taban_Aylik_Gosterge",
        Gosterim::Tutar, Yazim::Sayi);
   kutu(temel, "w_taban_aylik_katsayi", QStringLiteral(" Taban Aylık Katsayı"), 0, u"Sb_Taban_Aylik_Katsayi",
-       Gosterim::Katsayi6, Yazim::Sayi);
+       Gosterim::Katsayi, Yazim::Sayi);
   kutu(temel, "w_kidem_aylik_puani", QStringLiteral(" Kıdem Aylık Puan"), 7, u"Sb_Kidem_Aylik_Puani", Gosterim::Tutar,
        Yazim::Sayi);
   kutu(temel, "w_en_yuksek_devlet_memuru_gostergesi", QStringLiteral(" En Yük.Dev.Mem.Göst."), 7,
@@ -219,11 +220,12 @@ void frmMaasKatsayilari::olustur() {
   fraKefalet_->setObjectName(QStringLiteral("Fra_Kefalet"));
   {
     auto* v = new QVBoxLayout(fraKefalet_);
-    v->addWidget(new QLabel(QStringLiteral("Kefalet Matrahına dahil edilecek kalemleri işaretleyiniz."), fraKefalet_));
     spKefalet_ = new SabitIzgara::KefaletIzgarasi(haklar_, fraKefalet_);
     v->addWidget(spKefalet_);
-    fraKefalet_->setAutoFillBackground(true);
-    fraKefalet_->resize(260, 200);
+    // A panel window beside "...", titled with its caption, not a frame over the fields.
+    mvx::ui::makePanel(fraKefalet_, fraKefalet_->title());
+    fraKefalet_->setTitle(QString());
+    fraKefalet_->setFlat(true);
     fraKefalet_->hide();
   }
 
@@ -272,9 +274,7 @@ void frmMaasKatsayilari::kefaletCercevesiGoster() {
     fraKefalet_->hide();
     return;
   }
-  fraKefalet_->move(3540 / 15, 2340 / 15);  // twips to pixels at 96 dpi
-  fraKefalet_->show();
-  fraKefalet_->raise();
+  mvx::ui::showPanel(fraKefalet_, findChild<QWidget*>(QStringLiteral("Cmd_Kefalet_Tipi")));
 }
 
 void frmMaasKatsayilari::tayinBedeliDegisti(QLineEdit* kutu) {

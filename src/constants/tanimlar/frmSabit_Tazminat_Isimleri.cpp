@@ -53,6 +53,7 @@ frmSabit_Tazminat_Isimleri::~frmSabit_Tazminat_Isimleri() = default;
 void frmSabit_Tazminat_Isimleri::olustur() {
   grid_ = new GridView(this);
   grid_->setObjectName(QStringLiteral("vaTazminat"));
+  grid_->setAllColumnsInView(true);  // the ten items with every flag of each at once
   Sheet& s = grid_->sheet();
   s.setMaxCols(kSutunSayisi);
   s.setMaxRows(kTazminatKalemSayisi);

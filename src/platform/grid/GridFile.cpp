@@ -327,7 +327,7 @@ GridFileStatus loadGridFile(const QString& path, Sheet& into) {
       into.setColHidden(c, false);
     }
     for (int r = 0; r <= h.rows; ++r) into.setRowHidden(r, false);
-    for (const auto& [c, w] : widths) into.setColWidth(c, w);
+    for (const auto& [c, w] : widths) into.setUserColWidth(c, w);
     for (int c : hiddenCols) into.setColHidden(c, true);
     for (int r : hiddenRows) into.setRowHidden(r, true);
   } else {

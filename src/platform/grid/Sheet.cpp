@@ -426,9 +426,25 @@ bool Sheet::isRowHidden(int row) const {
 }
 
 void Sheet::setColWidth(int col, double chars) {
-  if (col < 0 || col > maxCols() || cols_[size_t(col)].width == chars) return;
-  cols_[size_t(col)].width = chars;
+  if (col < 0 || col > maxCols()) return;
+  Column& c = cols_[size_t(col)];
+  if (c.width == chars && !c.userWidth) return;
+  c.width = chars;
+  c.userWidth = false;
   emit columnLayoutChanged(col);
+}
+
+void Sheet::setUserColWidth(int col, double chars) {
+  if (col < 0 || col > maxCols()) return;
+  Column& c = cols_[size_t(col)];
+  if (c.width == chars && c.userWidth == (chars >= 0)) return;
+  c.width = chars;
+  c.userWidth = chars >= 0;
+  emit columnLayoutChanged(col);
+}
+
+bool Sheet::isUserColWidth(int col) const {
+  return col >= 0 && col <= maxCols() && cols_[size_t(col)].userWidth;
 }
 
 double Sheet::colWidth(int col) const {
@@ -676,9 +692,10 @@ QVariant Sheet::data(const QModelIndex& ix, int role) const {
       return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::TextAlignmentRole: {
-      const CellKind k = kind(row, col);
-      const Qt::Alignment h =
-          (k == CellKind::Number || k == CellKind::Integer) ? Qt::AlignRight : Qt::AlignLeft;
+      const CellFormat& f = format(row, col);
+      const Qt::Alignment h = f.alignment ? f.alignment & Qt::AlignHorizontal_Mask
+                              : (f.kind == CellKind::Number || f.kind == CellKind::Integer) ? Qt::AlignRight
+                                                                                            : Qt::AlignLeft;
       return QVariant::fromValue(h | Qt::AlignVCenter);
     }
     default:

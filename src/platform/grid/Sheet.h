@@ -45,6 +45,9 @@ struct CellFormat {
   QString caption;            // Check, Button
   QStringList items;          // Combo: the list, per cell
   bool comboEditable = false; // Combo: a typed text not in the list is accepted
+  // Horizontal place of the shown text; none: Number and Integer cells right, the others left.
+  // An Edit column that holds numbers (checked by its form) is set right.
+  Qt::Alignment alignment = {};
 
   static CellFormat edit(int maxLength = 0);
   static CellFormat check(const QString& caption = {});
@@ -54,6 +57,12 @@ struct CellFormat {
   static CellFormat integer(double min = 0, double max = 0);
   static CellFormat date();
   static CellFormat staticText();
+  // The same format with the text placed at `a` (Qt::AlignRight for a column of numbers).
+  CellFormat aligned(Qt::Alignment a) const {
+    CellFormat f = *this;
+    f.alignment = a;
+    return f;
+  }
 
   bool operator==(const CellFormat&) const = default;
 };
@@ -147,9 +156,14 @@ class Sheet : public QAbstractTableModel {
   bool isColHidden(int col) const;
   void setRowHidden(int row, bool hidden);
   bool isRowHidden(int row) const;
-  // Width in characters of the grid's font; < 0 = the view's default.
+  // Width in characters of the grid's font; < 0 = the view's default. A width the program sets is
+  // the least the view gives the column: the view widens it to show its header and its values.
   void setColWidth(int col, double chars);
   double colWidth(int col) const;
+  // A width the user chose (by dragging the column's edge, or read back from a grid file): the
+  // view shows the column exactly that wide.
+  void setUserColWidth(int col, double chars);
+  bool isUserColWidth(int col) const;
   // Height in points; < 0 = the view's default.
   void setRowHeight(int row, double points);
   double rowHeight(int row) const;
@@ -223,6 +237,7 @@ class Sheet : public QAbstractTableModel {
     QRgb back = 0, fore = 0;
     bool hidden = false;
     double width = -1;
+    bool userWidth = false;
   };
   static constexpr quint32 kInherit = 0xffffffffu;
 

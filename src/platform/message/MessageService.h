@@ -73,7 +73,8 @@ class ProgramEndRequested : public std::exception {
   int exitCode_;
 };
 
-// Where the requests go. The default backend shows real dialogs; tests replace it.
+// Where the requests go. The programs install the dialog backend; tests a ScriptedAnswerer.
+
 class MessageBackend {
  public:
   virtual ~MessageBackend() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// Writers of the page model to files, and printing without a dialog. Each returns false and puts
-// a Turkish message into *error when the file cannot be written; no writer asks anything.
+// Writers of the page model to files. Each returns false and puts a Turkish message into *error
+// when the file cannot be written; no writer asks anything. Printing lives in the viewer library
+// (platform/report/viewer/ReportViewer.h), so this library needs no print support.
 
 #include "platform/report/PageModel.h"
 

@@ -88,7 +88,7 @@ void Document::addTocEntry(const QString& text, int page) { toc_.push_back({text
 namespace {
 
 constexpr char kMagic[] = "MVXRPTDOC";
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 constexpr quint32 kMaxCount = 50'000'000;  // guards allocation against a damaged file
 
 enum : quint8 { kText = 0, kLine = 1, kBox = 2 };
@@ -128,7 +128,7 @@ bool Document::save(const QString& path, QString* error) const {
           << quint8(t->hAlign) << quint8(t->vAlign) << quint8(t->wrap)
           << quint8((t->border.left ? 1 : 0) | (t->border.top ? 2 : 0) | (t->border.right ? 4 : 0) |
                     (t->border.bottom ? 8 : 0))
-          << qint32(t->border.weight);
+          << qint32(t->border.weight) << quint8(t->fit);
       } else if (const LineItem* l = item.asLine()) {
         s << quint8(kLine) << item.section << item.name << qint32(l->a.x()) << qint32(l->a.y())
           << qint32(l->b.x()) << qint32(l->b.y()) << qint32(l->weight);
@@ -166,7 +166,7 @@ bool Document::load(const QString& path, QString* error) {
     return bad();
   quint32 version = 0, pageCount = 0;
   s >> version >> pageCount;
-  if (version != kVersion || pageCount > kMaxCount) return bad();
+  if (version < 1 || version > kVersion || pageCount > kMaxCount) return bad();
 
   std::vector<Page> pages;
   pages.reserve(std::min<quint32>(pageCount, 10'000));
@@ -190,7 +190,10 @@ bool Document::load(const QString& path, QString* error) {
         quint8 style, ha, va, wrap, borders;
         qint32 weight;
         s >> t.text >> t.font.family >> t.font.size >> style >> ha >> va >> wrap >> borders >> weight;
-        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom)) return bad();
+        quint8 fit = 0;
+        if (version >= 2) s >> fit;
+        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom) || fit > quint8(Fit::Hashes)) return bad();
+        t.fit = Fit(fit);
         t.font.bold = style & 1;
         t.font.italic = style & 2;
         t.font.underline = style & 4;
@@ -272,13 +275,16 @@ QString Document::dump(int index) const {
   for (const Item& item : p.items) {
     const QString head = orDash(item.section) + u' ' + orDash(item.name);
     if (const TextItem* t = item.asText()) {
-      out += QStringLiteral("  T %1 %2,%3 %4x%5 %6\n")
+      out += QStringLiteral("  T %1 %2,%3 %4x%5 %6")
                  .arg(head)
                  .arg(t->rect.x())
                  .arg(t->rect.y())
                  .arg(t->rect.width())
                  .arg(t->rect.height())
                  .arg(quoted(t->text));
+      if (t->fit == Fit::Smaller) out += QStringLiteral(" fit=smaller %1").arg(t->font.size);
+      else if (t->fit == Fit::Hashes) out += QStringLiteral(" fit=hashes");
+      out += u'\n';
     } else if (const LineItem* l = item.asLine()) {
       out += QStringLiteral("  L %1 %2,%3 %4,%5\n").arg(head).arg(l->a.x()).arg(l->a.y()).arg(l->b.x()).arg(l->b.y());
     } else if (const BoxItem* b = item.asBox()) {

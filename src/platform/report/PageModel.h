@@ -5,14 +5,15 @@
 // runs on different papers can be gathered into one document.
 //
 // Document file format (Document::save/load), little-endian QDataStream, Qt_6_0 encoding:
-//   magic "MVXRPTDOC" (9 bytes), quint32 version = 1,
+//   magic "MVXRPTDOC" (9 bytes), quint32 version = 2 (version 1 files, without the fit byte, load),
 //   quint32 page count, per page:
 //     qint32 width, height (twips), qint32 paper code, qint32 orientation (1/2),
 //     quint32 item count, per item:
 //       quint8 kind (0 text, 1 line, 2 box), QString section, QString name,
 //       text: qint32 x, y, w, h; QString text; QString family; double size; quint8 style bits
 //             (1 bold, 2 italic, 4 underline); quint8 hAlign; quint8 vAlign; quint8 wrap;
-//             quint8 border bits (1 left, 2 top, 4 right, 8 bottom); qint32 border weight
+//             quint8 border bits (1 left, 2 top, 4 right, 8 bottom); qint32 border weight;
+//             quint8 fit (0 whole, 1 smaller, 2 hashes; not in version 1)
 //       line: qint32 x1, y1, x2, y2, weight
 //       box:  qint32 x, y, w, h, weight
 //   quint32 table-of-contents count, per entry: QString text, qint32 page index (0-based).
@@ -27,6 +28,12 @@
 
 namespace rpt {
 
+// How a number text ("1.234,56") is shown. A number is never wrapped, cut or drawn past its box:
+// one wider than its box is set smaller (the item's font then holds the smaller size) or, when
+// even the smallest readable size is too wide, printed as "#" filling the box, as a spreadsheet
+// does. The run decides (fitNumber in Painter.h) and every output follows the item.
+enum class Fit : quint8 { Whole = 0, Smaller = 1, Hashes = 2 };
+
 struct TextItem {
   QRect rect;
   QString text;
@@ -35,6 +42,7 @@ struct TextItem {
   VAlign vAlign = VAlign::Top;
   bool wrap = false;
   Borders border;
+  Fit fit = Fit::Whole;
 };
 
 struct LineItem {
@@ -112,7 +120,8 @@ class Document : public QObject {
   bool save(const QString& path, QString* error = nullptr) const;
   bool load(const QString& path, QString* error = nullptr);
 
-  // Stable text form of one page (or all pages) for golden tests: one line per item.
+  // Stable text form of one page (or all pages) for golden tests: one line per item; a number
+  // that did not fit its box ends its line with "fit=smaller <points>" or "fit=hashes".
   QString dump(int page) const;
   QString dump() const;
 

@@ -13,13 +13,13 @@ namespace rpt {
 namespace {
 
 constexpr qreal kTabStop = 720;  // TABs expand to stops every half inch
-// Texts keep this distance from the sides of their box, so that they never touch a rule.
-constexpr Twips kInset = 30;
+// Texts keep a margin inside their box, so that they never touch a rule: 60 twips in all (a
+// quarter of a narrower box), three quarters on the side the text is aligned to, where it stands
+// against the rule, a quarter on the other; a centred text keeps half on each side.
+constexpr Twips kInsets = 60;
 
-Twips innerWidth(Twips width) { return width > 4 * kInset ? width - 2 * kInset : std::max(1, width); }
-QRectF innerRect(const QRect& r) {
-  return r.width() > 4 * kInset ? QRectF(r).adjusted(kInset, 0, -kInset, 0) : QRectF(r);
-}
+Twips insetsOf(Twips width) { return std::clamp(width / 4, 0, kInsets); }
+Twips innerWidth(Twips width) { return std::max(1, width - insetsOf(width)); }
 
 struct FontKey {
   QString family;
@@ -39,7 +39,6 @@ struct GlyphInk {
   // Drawn on its own from the font's outline: a Latin or common character that is no control,
   // combining mark or surrogate, present in the font itself (not taken from a fallback font).
   bool plain = false;
-  bool mayBreakLine = true;  // letters, digits and the separators within numbers never do
 };
 
 struct CachedFont {
@@ -65,7 +64,6 @@ struct CachedFont {
       g.right = std::max<qreal>(0, box.right() - metrics.horizontalAdvance(c));
       g.ascent = -box.top();
       g.descent = box.bottom();
-      g.mayBreakLine = !c.isLetterOrNumber() && c != u'.' && c != u',';
     }
     ink.insert(c.unicode(), g);
     return g;
@@ -142,53 +140,64 @@ class PagePainter {
     p_.drawRect(QRectF(QPointF(l, t), QPointF(rr, b)));
   }
 
-  void text(const TextItem& t) {
+  void text(const TextItem& item) {
+    // Items made outside a run, or read from older files, may hold a number not fitted yet.
+    if (item.fit == Fit::Whole && isNumberText(item.text)) {
+      TextItem fitted = item;
+      fitNumber(fitted);
+      if (fitted.fit != Fit::Whole) return draw(fitted);
+    }
+    draw(item);
+  }
+
+ private:
+  void draw(const TextItem& t) {
     const CachedFont& cf = cachedFont(t.font);
     if (&cf != font_) {
       p_.setFont(cf.font);
       font_ = &cf;
     }
     if (penPx_ == 0) usePen(15);  // texts draw with the pen's colour only
-    const QRectF r = innerRect(t.rect);
-    if (!t.wrap && !t.text.contains(u'\t')) {
+    const QRectF r(textArea(t));
+    const QString text = shownText(t);
+    // A number is one line: it has been fitted to its box, or turned into "#".
+    const bool wrap = t.wrap && t.fit == Fit::Whole && !isNumberText(text);
+    if (!wrap && !text.contains(u'\t')) {
       // Qt clips such a text to the box itself, and only when it does not fit.
-      p_.drawText(r, int(alignmentOf(t)), t.text);
+      p_.drawText(r, int(alignmentOf(t)), text);
       return;
     }
     QTextOption option(alignmentOf(t));
-    option.setWrapMode(t.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    option.setTabStopDistance(kTabStop);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setTabStopDistance(tabStopDistance(cf));
     // Each clip costs a new graphics state with the clip path and the pen written again in a
     // PDF or printer stream, for every box of a long list; set it only where it cuts something.
-    if (inkStaysInBox(t, r, cf)) {
-      p_.drawText(r, t.text, option);
+    if (inkStaysInBox(t, text, wrap, r, cf)) {
+      p_.drawText(r, text, option);
       return;
     }
     p_.save();
     p_.setClipRect(QRectF(t.rect), Qt::IntersectClip);
-    p_.drawText(r, t.text, option);
+    p_.drawText(r, text, option);
     p_.restore();
   }
 
- private:
   // Whether clipping the text to its box would leave every pixel as it is. Qt already clips a
-  // text laid out wider or taller than r, which lies within the box; a text that fits r keeps
-  // its ink inside its one line, save for glyphs leaning out of their advance or above the
-  // ascent (accents over capitals, italic overhangs), checked here per character. Anything
-  // that may lay out as several lines, or whose glyphs are not simply the font's own, answers
-  // no, and is clipped as before.
-  bool inkStaysInBox(const TextItem& t, const QRectF& r, const CachedFont& cf) const {
+  // text laid out wider or taller than r, which lies within the box; a text that fits r on one
+  // line keeps its ink inside it, save for glyphs leaning out of their advance or above the
+  // ascent (accents over capitals, italic overhangs), checked here per character. A text that
+  // may lay out as several lines, or whose glyphs are not simply the font's own, answers no,
+  // and is clipped.
+  bool inkStaysInBox(const TextItem& t, const QString& shown, bool wrap, const QRectF& r, const CachedFont& cf) const {
     GlyphInk text;
-    bool mayBreakLine = false;
-    for (const QChar c : t.text) {
-      if (c == u'\t' && !t.wrap) continue;  // a tab stop moves the pen, on the same line
+    for (const QChar c : shown) {
+      if (c == u'\t' && !wrap) continue;  // a tab stop moves the pen, on the same line
       const GlyphInk g = cf.inkOf(c);
       if (!g.plain) return false;
       text.left = std::max(text.left, g.left);
       text.right = std::max(text.right, g.right);
       text.ascent = std::max(text.ascent, g.ascent);
       text.descent = std::max(text.descent, g.descent);
-      mayBreakLine |= g.mayBreakLine;
     }
     text.descent = std::max(text.descent, cf.underlineBottom);
     // Room for rounded glyph boxes and, on raster devices, for antialiasing and for glyphs
@@ -205,8 +214,27 @@ class PagePainter {
     const qreal baseline = lineTop + cf.ascent;
     if (baseline - text.ascent - tolerance < box.top() || baseline + text.descent + tolerance > box.bottom())
       return false;
-    // One line: it cannot wrap, or it fits whole.
-    return !t.wrap || !mayBreakLine || cf.metrics.horizontalAdvance(t.text) < r.width() - 1;
+    // One line: it cannot wrap, or it fits whole (Qt breaks even within numbers and words).
+    return !wrap || cf.metrics.horizontalAdvance(shown) < r.width() - 1;
+  }
+
+  // Qt multiplies a tab stop distance by the device's resolution over the screen's (a PDF at
+  // 1440 dpi would put its first stop 15 times as far, past the box). The distance that gives
+  // the stop every kTabStop twips on this device, measured once per painter.
+  qreal tabStopDistance(const CachedFont& cf) {
+    if (tabStop_ > 0) return tabStop_;
+    QTextLayout probe(QStringLiteral("\tx"), cf.font, p_.device());
+    QTextOption option;
+    option.setTabStopDistance(kTabStop);
+    option.setWrapMode(QTextOption::NoWrap);
+    probe.setTextOption(option);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(1e6);
+    probe.endLayout();
+    const qreal reached = line.cursorToX(1);
+    tabStop_ = reached > 1 ? kTabStop * kTabStop / reached : kTabStop;
+    return tabStop_;
   }
 
   int usePen(Twips weight) {
@@ -222,6 +250,7 @@ class PagePainter {
   qreal scale_;
   int penPx_ = 0;
   const CachedFont* font_ = nullptr;
+  qreal tabStop_ = -1;
 };
 
 }  // namespace
@@ -250,6 +279,55 @@ QString resolveFontFamily(const QString& family) {
 }
 
 QFont twipFont(const Font& font) { return cachedFont(font).font; }
+
+QRect textArea(const TextItem& item) {
+  const Twips insets = insetsOf(item.rect.width());
+  const Twips aligned = insets * 3 / 4, other = insets - aligned;
+  switch (item.hAlign) {
+    case HAlign::Left: return item.rect.adjusted(aligned, 0, -other, 0);
+    case HAlign::Right: return item.rect.adjusted(other, 0, -aligned, 0);
+    case HAlign::Center: break;
+  }
+  return item.rect.adjusted(insets / 2, 0, -(insets - insets / 2), 0);
+}
+
+bool isNumberText(const QString& text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
+  bool digit = false;
+  for (; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= u'0' && c <= u'9') digit = true;
+    else if (c != u'.' && c != u',') return false;
+  }
+  return digit;
+}
+
+void fitNumber(TextItem& item) {
+  if (item.fit == Fit::Hashes || !isNumberText(item.text)) return;
+  // A twip of room, so that rounding on any device keeps the text inside.
+  const qreal room = innerWidth(item.rect.width()) - 1;
+  if (cachedFont(item.font).metrics.horizontalAdvance(item.text) <= room) return;
+  Font smaller = item.font;
+  smaller.size = std::floor(item.font.size * 2) / 2;
+  if (smaller.size == item.font.size) smaller.size -= 0.5;
+  for (; smaller.size >= kSmallestNumberSize; smaller.size -= 0.5) {
+    if (cachedFont(smaller).metrics.horizontalAdvance(item.text) <= room) {
+      item.font = smaller;
+      item.fit = Fit::Smaller;
+      return;
+    }
+  }
+  item.fit = Fit::Hashes;
+}
+
+QString shownText(const TextItem& item) {
+  if (item.fit != Fit::Hashes) return item.text;
+  const qreal room = innerWidth(item.rect.width()) - 1;
+  const qreal hash = cachedFont(item.font).metrics.horizontalAdvance(u'#');
+  return QString(std::max(1, int(room / std::max<qreal>(1, hash))), u'#');
+}
 
 Twips lineHeight(const Font& font) { return Twips(std::ceil(cachedFont(font).lineSpacing)); }
 

@@ -24,6 +24,29 @@ QString resolveFontFamily(const QString& family);
 // coordinates are twips and for measuring in twips.
 QFont twipFont(const Font& font);
 
+// The part of a text's box its text is laid out in: the box less an inner margin on each side, so
+// that no text touches a rule drawn on or along the box (45 twips on the side the text is aligned
+// to, 15 on the other, 30 on each side of a centred text; a quarter of a box narrower than 240
+// twips in all). Every output uses it.
+QRect textArea(const TextItem& item);
+
+// A number as the run prints it: digits with "." and "," in between and an optional sign
+// ("1.234,56", "-12", "01.02.2025"). Such a text is never wrapped or cut.
+bool isNumberText(const QString& text);
+
+// The smallest size a number is set in to fit its box; below it a number is no longer readable.
+inline constexpr double kSmallestNumberSize = 4.0;
+
+// Fits a number text into its box: one wider than its text area is set in the largest smaller
+// size (in half points, not below kSmallestNumberSize) that fits, and marked Fit::Smaller; when
+// none fits it is marked Fit::Hashes. Other texts and numbers that fit are left as they are, and
+// applying it again changes nothing. The run applies it to every text it places.
+void fitNumber(TextItem& item);
+
+// The text an output shows for an item: its own text, or for Fit::Hashes as many "#" as fill
+// the text area (at least one).
+QString shownText(const TextItem& item);
+
 // Height in twips a text needs in a box of the given width (wrapped when wrap is set).
 Twips textHeight(const Font& font, const QString& text, Twips width, bool wrap);
 // The text broken into the lines it occupies in a box of the given width.

@@ -116,6 +116,7 @@ class Report::Runner {
   void groupBreaks(bool first);
   void accumulate();
   void precomputeGrandTotals();
+  void checkNames() const;
   std::optional<QVariant> lookup(const QString& field) const;
   static void raise(const std::function<void()>& event) { if (event) event(); }
   static bool counts_as_body(SectionKind k) {
@@ -269,6 +270,7 @@ void Report::Runner::render(Section& s, Twips top, Twips h) {
         t.vAlign = c.vAlign;
         t.wrap = rich || c.wordWrap;
         t.border = c.border;
+        if (!rich) fitNumber(t);
         page_.items.push_back({s.name(), c.name(), std::move(t)});
       }
     }
@@ -384,6 +386,34 @@ void Report::Runner::precomputeGrandTotals() {
         r_.sums_[c] = (Para::fromTenThousandths(r_.sums_.value(c)) + *n).tenThousandths();
 }
 
+// A mistyped name would go unnoticed: a field that names nothing prints nothing, a group keyed by
+// it never breaks, and a sub-total of a group that does not exist never restarts (it becomes a
+// running total). Such a layout does not run.
+void Report::Runner::checkNames() const {
+  const auto known = [this](const QString& name) {
+    return r_.fields_.find(name) != nullptr || (source_ && source_->hasColumn(name));
+  };
+  const auto isGroupHeader = [this](const QString& name) {
+    return std::any_of(r_.groupHeaders_.begin(), r_.groupHeaders_.end(),
+                       [&](const Section* h) { return h->name().compare(name, Qt::CaseInsensitive) == 0; });
+  };
+  for (const auto& s : r_.sections_) {
+    if (s->kind() == SectionKind::GroupHeader && !s->dataField.isEmpty() && !known(s->dataField))
+      throw LayoutError(QStringLiteral("%1 raporunda %2 grubunun veri alanı \"%3\" bulunamadı.")
+                            .arg(r_.name_, s->name(), s->dataField));
+    for (const auto& c : s->controls_) {
+      if (c->kind() != ControlKind::TextBox) continue;
+      const bool sum = c->summaryType == SummaryType::GrandTotal || c->summaryType == SummaryType::SubTotal;
+      if (c->summaryType != SummaryType::PageNumber && !c->dataField.isEmpty() && !known(c->dataField))
+        throw LayoutError(QStringLiteral("%1 raporunda %2 kutusunun veri alanı \"%3\" bulunamadı.")
+                              .arg(r_.name_, c->name(), c->dataField));
+      if (sum && !c->summaryGroup.isEmpty() && !isGroupHeader(c->summaryGroup))
+        throw LayoutError(QStringLiteral("%1 raporunda %2 kutusunun özet grubu \"%3\" bulunamadı.")
+                              .arg(r_.name_, c->name(), c->summaryGroup));
+    }
+  }
+}
+
 bool Report::Runner::execute() {
   doc_.clear();
   r_.sums_.clear();
@@ -401,6 +431,14 @@ bool Report::Runner::execute() {
   if (mode == DataMode::Bound) {
     source_ = r_.source_.get();
     source_->open();
+  }
+  try {
+    checkNames();
+  } catch (...) {
+    if (source_) source_->close();
+    throw;
+  }
+  if (mode == DataMode::Bound) {
     precomputeGrandTotals();
     source_->moveFirst();
   }
@@ -446,6 +484,14 @@ void Report::run() {
     try {
       Runner runner(*this);
       stopped = runner.execute();
+    } catch (const LayoutError&) {
+      // Ends like a stopped run before its first page, so the layout and the viewer wind up.
+      running_ = false;
+      stopRequested_ = restartRequested_ = false;
+      stopped_ = true;
+      reportEnd();
+      emit runFinished();
+      throw;
     } catch (...) {
       running_ = false;
       stopRequested_ = restartRequested_ = false;

@@ -23,6 +23,10 @@
 //   placed at the reserved bottom unless it has become invisible.
 //   stop() ends the run at the next record: the pages so far stay, no footers are added;
 //   reportEnd() still runs, so a layout can re-enable its tools.
+//   Before the first record (after dataInitialize and the opening of a bound source) the names
+//   the layout gives are checked: every text box's data field and every group header's field
+//   must name a field or a source column, every summary group a group header. An unknown name
+//   ends the run at once with LayoutError, before any page.
 
 #include "platform/report/DataSource.h"
 #include "platform/report/Layout.h"
@@ -36,7 +40,18 @@
 
 namespace rpt {
 
-enum class DataMode { None, Unbound, Bound };  // None: the detail prints once, without fetching
+enum class DataMode { None, Unbound, Bound };
+
+// A layout mistake found when a run starts; the message (Turkish) names what is wrong.
+class LayoutError : public std::runtime_error {
+ public:
+  explicit LayoutError(const QString& message)
+      : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString& message() const { return message_; }
+
+ private:
+  QString message_;
+};  // None: the detail prints once, without fetching
 
 // How the viewer first shows the report. zoom: a factor (1 = 100 %), or -1 to fit the page width.
 struct ViewerOptions {
@@ -90,7 +105,8 @@ class Report : public QObject {
   DataSource* dataSource() const { return source_.get(); }
 
   // Lays out the whole report into document(), synchronously. Called again it starts over from
-  // reportStart(). Called while running (from an event or the viewer), it does nothing.
+  // reportStart(). Called while running (from an event or the viewer), it does nothing. Throws
+  // LayoutError for a name that names nothing (see the top of this file).
   void run();
   void stop();       // ends the run at the next record
   void restart();    // stop, then run again from reportStart(); safe from inside a running run

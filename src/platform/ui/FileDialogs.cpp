@@ -4,6 +4,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QStyle>
+#include <QTreeView>
+#include <memory>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -33,20 +38,9 @@ QString qtFilter(QStringView description, QStringView windowsPatterns) {
 class DialogBackend final : public FileDialogBackend {
  public:
   std::optional<QString> chooseFile(const FileDialogRequest& request, QWidget* parent) override {
-    QFileDialog dialog(parent, request.title, request.directory);
-    const bool save = request.kind == FileDialogKind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // saveFileName() asks before overwriting, through the message service.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = qtFiltersFromWindows(request.filter);
-    if (!filters.isEmpty()) {
-      dialog.setNameFilters(filters);
-      dialog.selectNameFilter(filters.value(qBound(1, request.filterIndex, int(filters.size())) - 1));
-    }
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
+    std::unique_ptr<QFileDialog> dialog(makeFileDialog(request, parent));
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.first();
   }
@@ -56,6 +50,30 @@ DialogBackend g_dialogs;
 FileDialogBackend* g_backend = &g_dialogs;
 
 }  // namespace
+
+QFileDialog* makeFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  auto* dialog = new QFileDialog(parent, request.title, request.directory);
+  const bool save = request.kind == FileDialogKind::Save;
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // saveFileName() asks before overwriting, through the message service.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = qtFiltersFromWindows(request.filter);
+  if (!filters.isEmpty()) {
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.value(qBound(1, request.filterIndex, int(filters.size())) - 1));
+  }
+  if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
+  // Wide enough for the file list's columns ("Değiştirilme Tarihi" and its dates) to show whole.
+  if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView")))
+    for (int c = 1; c < 4; ++c) list->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  // The places on the left ("Bilgisayar") show whole too.
+  if (auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar")))
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                            places->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+  dialog->resize(dialog->sizeHint().expandedTo(QSize(760, 460)));
+  return dialog;
+}
 
 QStringList qtFiltersFromWindows(QStringView windowsFilter) {
   QStringList filters;

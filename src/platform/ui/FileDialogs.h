@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace mvx::ui {
@@ -41,6 +42,10 @@ std::optional<QString> saveFileName(FileDialogRequest request, QWidget* parent =
 
 inline const QString kOverwriteQuestion =
     QStringLiteral("%1 zaten var.\nÜzerine yazılmasını istiyor musunuz?");
+
+// The dialog the default backend shows for a request, built but not shown (the caller owns it;
+// the screen gallery pictures it).
+QFileDialog* makeFileDialog(const FileDialogRequest& request, QWidget* parent = nullptr);
 
 // Where the requests go. The default backend shows QFileDialog; tests replace it.
 class FileDialogBackend {

@@ -1,5 +1,7 @@
 #include "platform/ui/FormBehavior.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -120,7 +122,8 @@ FormBehavior::~FormBehavior() {
 
 FormBehavior* FormBehavior::of(const QWidget* widget) {
   const auto& forms = registry();
-  for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+  // A panel window of a form (WindowPlacement.h) is part of the form.
+  for (const QWidget* w = widget; w; w = w->isWindow() && !isPanel(w) ? nullptr : w->parentWidget())
     if (FormBehavior* form = forms.value(w)) return form;
   return nullptr;
 }
@@ -329,7 +332,7 @@ bool FormBehavior::requireWriteRight() {
 
 void FormBehavior::centerOverMainWindow(const QWidget* window) {
   if (!form_->isWindow()) return;  // a form shown inside another window stays where it is
-  centerOver(form_, window ? window : findMainWindow(form_));
+  placeWhenShown(form_, window);
 }
 
 void centerOver(QWidget* widget, const QWidget* over) {

@@ -22,7 +22,8 @@
 //    field being left runs its focus-out work, and then clicks it; only while the button is
 //    enabled and visible.
 //  * Esc with no button bound to it runs the escape handler, by default: close the form.
-// Focus: entering a one-line text field selects its whole text; with the focus colour on, the
+// Focus: entering a one-line text field selects its whole text (a number or date box also when a
+// click enters it, EntrySelection.h); with the focus colour on, the
 // field is painted kFocusColour while it has the focus and gets its own colour back on leaving.
 // Changes: markChanged() sets the "changed" flag unless the form is loading (LoadingGuard), so a
 // form that fills its fields does not count that as an edit. Closing the form (Esc, close())
@@ -140,7 +141,8 @@ class FormBehavior : public QObject {
 
   // --- placement ------------------------------------------------------------------------------
   // Centres the form over `window`, or over the main window in use when none is given, or on
-  // the screen when there is none. A form that is no window of its own is left in place.
+  // the screen when there is none, when it is first shown (its size then final; it grows to what
+  // its layout needs, see WindowPlacement.h). A form that is no window of its own is left in place.
   void centerOverMainWindow(const QWidget* window = nullptr);
 
  public slots:

@@ -1,5 +1,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 
+#include "platform/ui/EntrySelection.h"
+
 #include "platform/text/Regional.h"
 #include "platform/message/MessageService.h"
 
@@ -10,6 +12,7 @@ namespace mvx::ui {
 
 MaskedDateEdit::MaskedDateEdit(QWidget* parent) : QLineEdit(parent) {
   setInputMask(QStringLiteral("99.99.9999;_"));
+  selectAllOnClick(this);
 }
 
 MaskedDateEdit::State MaskedDateEdit::stateOf(QStringView text) {

@@ -1,10 +1,16 @@
 #include "platform/ui/MessageBoxes.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QStyle>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <cstdlib>
 #include <vector>
 
@@ -57,38 +63,24 @@ QString titleOr(const QString& title) {
   return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
+// The answer a button of a box stands for.
+constexpr const char* kAnswerProperty = "mvxAnswer";
+
 class DialogBackend final : public MessageBackend {
  public:
   Answer showMessage(const MessageRequest& request, QWidget* parent) override {
-    QMessageBox box(parent);
-    box.setWindowTitle(titleOr(request.title));
-    box.setIcon(qtIcon(request.icon));
-    // Plain text always: a message that quotes user data must not turn into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    const Answer byDefault = effectiveDefault(request);
-    std::vector<std::pair<QAbstractButton*, Answer>> buttons;
-    for (Answer answer : answersOfButtons(request.buttons)) {
-      QPushButton* button = box.addButton(buttonText(answer), roleOf(answer));
-      buttons.emplace_back(button, answer);
-      if (answer == byDefault) box.setDefaultButton(button);
-    }
-    box.exec();
-    for (const auto& [button, answer] : buttons)
-      if (button == box.clickedButton()) return answer;
-    return offers(request.buttons, Answer::Cancel) ? Answer::Cancel : byDefault;
+    std::unique_ptr<QMessageBox> box(makeMessageBox(request, parent));
+    box->exec();
+    if (QAbstractButton* clicked = box->clickedButton())
+      if (const QVariant answer = clicked->property(kAnswerProperty); answer.isValid())
+        return Answer(answer.toInt());
+    return offers(request.buttons, Answer::Cancel) ? Answer::Cancel : effectiveDefault(request);
   }
 
   std::optional<QString> inputText(const InputRequest& request, QWidget* parent) override {
-    QInputDialog dialog(parent);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(titleOr(request.title));
-    dialog.setLabelText(request.prompt);
-    dialog.setTextValue(request.defaultText);
-    dialog.setOkButtonText(QStringLiteral("Tamam"));
-    dialog.setCancelButtonText(QStringLiteral("İptal"));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue();
+    std::unique_ptr<QInputDialog> dialog(makeInputDialog(request, parent));
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    return dialog->textValue();
   }
 
   [[noreturn]] void endProgram(int exitCode) override {
@@ -98,6 +90,40 @@ class DialogBackend final : public MessageBackend {
 };
 
 }  // namespace
+
+QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent) {
+  auto* box = new QMessageBox(parent);
+  box->setWindowTitle(titleOr(request.title));
+  box->setIcon(qtIcon(request.icon));
+  // Plain text always: a message that quotes user data must not turn into markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  const Answer byDefault = effectiveDefault(request);
+  for (Answer answer : answersOfButtons(request.buttons)) {
+    QPushButton* button = box->addButton(buttonText(answer), roleOf(answer));
+    button->setProperty(kAnswerProperty, int(answer));
+    if (answer == byDefault) box->setDefaultButton(button);
+  }
+  // The box sizes itself to its text; a wider title widens it, so the title is never cut.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(titleBarWidth(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  return box;
+}
+
+QInputDialog* makeInputDialog(const InputRequest& request, QWidget* parent) {
+  auto* dialog = new QInputDialog(parent);
+  dialog->setInputMode(QInputDialog::TextInput);
+  dialog->setWindowTitle(titleOr(request.title));
+  dialog->setLabelText(request.prompt);
+  dialog->setTextValue(request.defaultText);
+  dialog->setOkButtonText(QStringLiteral("Tamam"));
+  dialog->setCancelButtonText(QStringLiteral("İptal"));
+  // Its layout sizes it to its parts: the prompt is given the room of the title.
+  if (auto* prompt = dialog->findChild<QLabel*>())
+    prompt->setMinimumWidth(titleBarWidth(dialog->windowTitle()) - 2 * dialog->style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+  return dialog;
+}
 
 void useDialogBoxes() {
   static DialogBackend dialogs;

@@ -3,6 +3,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Regional.h"
 #include "platform/message/MessageService.h"
+#include "platform/ui/EntrySelection.h"
 
 #include <QFocusEvent>
 #include <QSignalBlocker>
@@ -70,6 +71,7 @@ bool isGrouped(QStringView whole) {
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setValidator(new TypingValidator(this));
+  selectAllOnClick(this);
 }
 
 void NumberEdit::setDecimals(int decimals) { decimals_ = qBound(0, decimals, 6); }

@@ -42,6 +42,20 @@ QString textOfKey(int key, Qt::KeyboardModifiers modifiers) {
 
 void sendMouse(QWidget* on, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  // A press gives the focus to the first widget under it that takes focus by a click, before the
+  // widget sees the press, as QApplication does for a press of the window system.
+  if (type == QEvent::MouseButtonPress) {
+    QPoint at = pos;
+    for (QWidget* w = on; w; w = w->parentWidget()) {
+      const QWidget* target = w->focusProxy() ? w->focusProxy() : w;
+      if (w->isEnabled() && w->rect().contains(at) && (target->focusPolicy() & Qt::ClickFocus)) {
+        w->setFocus(Qt::MouseFocusReason);
+        break;
+      }
+      if (w->isWindow()) break;
+      at += w->pos();
+    }
+  }
   QMouseEvent event(type, QPointF(pos), QPointF(on->mapToGlobal(pos)), button, buttons, modifiers);
   QCoreApplication::sendEvent(on, &event);
 }
@@ -84,13 +98,20 @@ FormDriver::FormDriver(QWidget* form, bool show) : form_(form) {
 }
 
 void FormDriver::focus(const QString& name) {
-  get(name).setFocus(Qt::OtherFocusReason);
+  QWidget& control = get(name);
+  // A control of another window of the form (a panel) is reached as a user reaches it: its
+  // window comes to the front first.
+  if (control.window() != QApplication::activeWindow() && control.window()->isVisible()) showActive(control.window());
+  control.setFocus(Qt::OtherFocusReason);
   processEvents();
 }
 
 QWidget* FormDriver::focused() const {
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == form_ || form_->isAncestorOf(focus))) return focus;
+  // A control of a panel window of the form (WindowPlacement.h) is a control of the form.
+  for (QWidget* w = focus; w; w = w->parentWidget())
+    if (w == form_) return focus;
   return form_->focusWidget();
 }
 
@@ -123,7 +144,9 @@ void FormDriver::typeInto(const QString& name, const QString& text) {
 }
 
 void FormDriver::click(const QString& name) {
-  mouseClick(&get(name));
+  QWidget& control = get(name);
+  if (control.window() != QApplication::activeWindow() && control.window()->isVisible()) showActive(control.window());
+  mouseClick(&control);
   processEvents();
 }
 

@@ -29,7 +29,8 @@ void sendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
              const QString& text = {});
 // One key press and release per character.
 void typeText(QWidget* to, const QString& text);
-// Press and release (and a second press for a double click) at `pos`, the centre by default.
+// Press and release (and a second press for a double click) at `pos`, the centre by default. The
+// press gives the focus to the widget under it that takes focus by a click, as a real one does.
 void mouseClick(QWidget* on, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {-1, -1},
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void mouseDoubleClick(QWidget* on, Qt::MouseButton button = Qt::LeftButton,

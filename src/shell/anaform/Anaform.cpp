@@ -31,6 +31,7 @@
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/Process.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandLink.h"
 #include "platform/ui/MenuTree.h"
 #include "platform/message/MessageService.h"
 #include "common/DonemKancalari.h"
@@ -114,6 +115,10 @@ void anaform::arayuzuKur() {
   baslikIzgarasi->setVerticalSpacing(4);
   isaret_ = new QLabel(QStringLiteral("►"), sol);
   isaret_->setObjectName(QStringLiteral("Image7"));
+  // The marker's column keeps its width while the marker is hidden: showing it moves nothing.
+  QSizePolicy yerTut = isaret_->sizePolicy();
+  yerTut.setRetainSizeWhenHidden(true);
+  isaret_->setSizePolicy(yerTut);
   isaret_->hide();
   for (int i = 0; i < kAgacSayisi; ++i) {
     auto* baslik = new QLabel(sol);
@@ -178,7 +183,7 @@ void anaform::arayuzuKur() {
   auto komutEtiketi = [&](const QString& ad, const QString& metin) {
     auto* e = new QLabel(metin, merkez);
     e->setObjectName(ad);
-    e->setCursor(Qt::PointingHandCursor);
+    mvx::ui::styleAsCommandLink(e);  // clickable; the filter below runs it (double click where the menu says)
     e->installEventFilter(this);
     komutSatiri->addWidget(e);
     return e;
@@ -197,6 +202,10 @@ void anaform::arayuzuKur() {
   sil->setObjectName(QStringLiteral("mnuKisaYoluSil"));
   connect(sil, &QAction::triggered, this, [this] { kisayolSil(); });
 
+  // Resizable from a size that shows every title and tree entry. The window returns to its normal
+  // state from any other (the menu-tree window is never maximised), so it offers no maximise button.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setMinimumSize(760, 560);
   resize(900, 620);
 }
 

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
+#include <QSaveFile>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -210,11 +214,70 @@ QString IptalHataMesaji(int adim) {
 
 namespace {
 
-// One planned change of the file system. A folder to make has an empty source.
+// One planned change of the file system, with paths relative to the program folder. A folder to
+// make has an empty source.
 struct Tasima {
   QString kaynak, hedef;
   int adim;
 };
+
+// The journal of a cancel: the plan written before the first move, so that a cancel a crash
+// interrupted is finished or undone at the next start (or the next attempt) and the rows of
+// Okullar and the folders always agree.
+//   {"no": 2, "enBuyuk": 4, "asama": "tasiniyor" | "tasindi",
+//    "tasimalar": [{"kaynak": "2", "hedef": "2ESKI_...", "adim": 1}, ...]}
+// "tasiniyor": moves may be half done and Okullar is unchanged: undo the moves made.
+// "tasindi": every move is done; Okullar is changed unless its highest number is still enBuyuk.
+const QString kGunlukAdi = QStringLiteral("kurum_iptal.gunluk");
+
+struct IptalGunlugu {
+  int no = 0;
+  int enBuyuk = 0;
+  QString asama;
+  std::vector<Tasima> tasimalar;
+};
+
+QString gunlukYolu(const QString& programYolu) { return programYolu + u'/' + kGunlukAdi; }
+
+bool gunlukYaz(const QString& programYolu, const IptalGunlugu& g, QString* hata) {
+  QJsonArray tasimalar;
+  for (const Tasima& t : g.tasimalar)
+    tasimalar.append(QJsonObject{{QStringLiteral("kaynak"), t.kaynak}, {QStringLiteral("hedef"), t.hedef},
+                                 {QStringLiteral("adim"), t.adim}});
+  const QJsonObject kok{{QStringLiteral("no"), g.no},
+                        {QStringLiteral("enBuyuk"), g.enBuyuk},
+                        {QStringLiteral("asama"), g.asama},
+                        {QStringLiteral("tasimalar"), tasimalar}};
+  QSaveFile f(gunlukYolu(programYolu));
+  if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(kok).toJson()) < 0 || !f.commit()) {
+    if (hata) *hata = QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(gunlukYolu(programYolu)));
+    return false;
+  }
+  return true;
+}
+
+std::optional<IptalGunlugu> gunlukOku(const QString& programYolu) {
+  QFile f(gunlukYolu(programYolu));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QJsonObject kok = QJsonDocument::fromJson(f.readAll()).object();
+  IptalGunlugu g;
+  g.no = kok.value(QStringLiteral("no")).toInt();
+  g.enBuyuk = kok.value(QStringLiteral("enBuyuk")).toInt();
+  g.asama = kok.value(QStringLiteral("asama")).toString();
+  for (const QJsonValue& v : kok.value(QStringLiteral("tasimalar")).toArray()) {
+    const QJsonObject t = v.toObject();
+    g.tasimalar.push_back({t.value(QStringLiteral("kaynak")).toString(), t.value(QStringLiteral("hedef")).toString(),
+                           t.value(QStringLiteral("adim")).toInt()});
+  }
+  return g;
+}
+
+// A relative path of the plan as a path of the program folder; a path that would leave the
+// folder (a damaged journal) is refused.
+std::optional<QString> icYol(const QString& kok, const QString& goreli) {
+  if (goreli.isEmpty()) return QString();
+  return mvx::io::pathInside(kok, goreli);
+}
 
 class IptalPlani {
  public:
@@ -222,6 +285,7 @@ class IptalPlani {
 
   QString yol(const QString& ad) const { return kok_ + u'/' + ad; }
   void ekle(const QString& kaynak, const QString& hedef, int adim) { plan_.push_back({kaynak, hedef, adim}); }
+  const std::vector<Tasima>& tasimalar() const { return plan_; }
 
   // The setting files of the cancelled institution go into its kept folder `eski` (made here
   // when the institution has no folder to become it).
@@ -233,27 +297,27 @@ class IptalPlani {
         ekle({}, eski, adim);
         klasorGerekli = false;
       }
-      ekle(yol(ad), eski + u'/' + ad, adim);
+      ekle(ad, eski + u'/' + ad, adim);
     }
   }
   // The setting files of institution `no` take the number no - 1.
   void KurumDosyalariniKaydir(int no) {
     const QStringList eskiAdlar = AyarDosyalari(no), yeniAdlar = AyarDosyalari(no - 1);
     for (int i = 0; i < eskiAdlar.size(); ++i)
-      if (mvx::io::fileExists(yol(eskiAdlar.at(i)))) ekle(yol(eskiAdlar.at(i)), yol(yeniAdlar.at(i)), 2);
+      if (mvx::io::fileExists(yol(eskiAdlar.at(i)))) ekle(eskiAdlar.at(i), yeniAdlar.at(i), 2);
   }
 
   // Runs the plan; on the first failure undoes what was done and returns that step.
   std::optional<IptalSonucu> uygula() {
     for (const Tasima& t : plan_) {
-      const bool oldu = t.kaynak.isEmpty() ? QDir().mkdir(t.hedef) : tasi_(t.kaynak, t.hedef);
+      const bool oldu = t.kaynak.isEmpty() ? QDir().mkdir(yol(t.hedef)) : tasi_(yol(t.kaynak), yol(t.hedef));
       if (!oldu) {
         IptalSonucu sonuc;
         sonuc.adim = t.adim;
         sonuc.neden = t.kaynak.isEmpty()
-                          ? QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(t.hedef))
+                          ? QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(yol(t.hedef)))
                           : QStringLiteral("%1, %2 adına taşınamadı.")
-                                .arg(QDir::toNativeSeparators(t.kaynak), QDir::toNativeSeparators(t.hedef));
+                                .arg(QDir::toNativeSeparators(yol(t.kaynak)), QDir::toNativeSeparators(yol(t.hedef)));
         geriAl(sonuc.neden);
         return sonuc;
       }
@@ -265,9 +329,8 @@ class IptalPlani {
   // Undoes the moves made, last first. What cannot be put back is added to `neden`.
   void geriAl(QString& neden) {
     for (auto it = yapilanlar_.rbegin(); it != yapilanlar_.rend(); ++it) {
-      const bool oldu = it->kaynak.isEmpty() ? QDir().rmdir(it->hedef) : tasi_(it->hedef, it->kaynak);
-      if (!oldu)
-        neden += QStringLiteral("\n%1 geri alınamadı.").arg(QDir::toNativeSeparators(it->hedef));
+      const bool oldu = it->kaynak.isEmpty() ? QDir().rmdir(yol(it->hedef)) : tasi_(yol(it->hedef), yol(it->kaynak));
+      if (!oldu) neden += QStringLiteral("\n%1 geri alınamadı.").arg(QDir::toNativeSeparators(yol(it->hedef)));
     }
     yapilanlar_.clear();
   }
@@ -279,10 +342,70 @@ class IptalPlani {
   std::vector<Tasima> yapilanlar_;
 };
 
+// The rows' part of a cancel: institution `no` goes, every later one moves down by one.
+void tabloyuDegistir(const Database& sabitDb, int no, int enBuyuk) {
+  sabitDb.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = ?"), {no});
+  for (int i = no + 1; i <= enBuyuk; ++i)
+    sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
+}
+
+int enBuyukNo(const Database& sabitDb) {
+  return int(MGenel::NullToCurrency(sabitDb.lookup(QStringLiteral("SELECT Max(OkulNo) AS SAYI FROM Okullar"))).wholePart());
+}
+
+// The work of a journal left by an interrupted cancel (the lock is held by the caller).
+GunlukSonucu gunluguIsle(const Database& sabitDb, const QString& programYolu) {
+  GunlukSonucu sonuc;
+  const std::optional<IptalGunlugu> g = gunlukOku(programYolu);
+  if (!g) return sonuc;
+  if (g->asama == QLatin1String("tasindi")) {
+    // Every move was made. The rows follow unless they did already.
+    if (enBuyukNo(sabitDb) == g->enBuyuk) {
+      mvx::db::UnitOfWork is(sabitDb);
+      tabloyuDegistir(sabitDb, g->no, g->enBuyuk);
+      is.commit();
+    }
+    sonuc.durum = GunlukSonucu::Tamamlandi;
+  } else {
+    // The rows are as they were: the moves made are undone, last first. A move is made when its
+    // target is there and its source is not.
+    for (auto it = g->tasimalar.rbegin(); it != g->tasimalar.rend(); ++it) {
+      const auto kaynak = icYol(programYolu, it->kaynak);
+      const auto hedef = icYol(programYolu, it->hedef);
+      if (!kaynak || !hedef || hedef->isEmpty()) {
+        sonuc.neden += QStringLiteral("\nGünlükte geçersiz bir yol var: %1").arg(it->hedef);
+        continue;
+      }
+      if (kaynak->isEmpty()) {  // a folder made by the plan: removed when it is empty again
+        if (QFileInfo(*hedef).isDir()) QDir().rmdir(*hedef);
+        continue;
+      }
+      if (mvx::io::fileOrFolderExists(*hedef) && !mvx::io::fileOrFolderExists(*kaynak) && !DosyaTasi(*hedef, *kaynak))
+        sonuc.neden += QStringLiteral("\n%1 geri alınamadı.").arg(QDir::toNativeSeparators(*hedef));
+    }
+    sonuc.durum = sonuc.neden.isEmpty() ? GunlukSonucu::GeriAlindi : GunlukSonucu::Hatali;
+  }
+  if (sonuc.durum != GunlukSonucu::Hatali) QFile::remove(gunlukYolu(programYolu));
+  return sonuc;
+}
+
 }  // namespace
 
+GunlukSonucu YarimKalanIptaliTamamla(const Database& sabitDb, const QString& programYolu) {
+  if (!QFileInfo::exists(gunlukYolu(programYolu))) return {};
+  QLockFile kilit(programYolu + QStringLiteral("/kurum.lock"));
+  kilit.setStaleLockTime(0);  // stale only when the process that took it is gone
+  if (!kilit.tryLock(0)) return {GunlukSonucu::Kilitli, {}};  // another program is cancelling now
+  try {
+    return gunluguIsle(sabitDb, programYolu);
+  } catch (const mvx::db::DbError& e) {
+    return {GunlukSonucu::Hatali, e.userMessage()};
+  }
+}
+
 IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, int no,
-                          const QString& aktifKullanici, const QDateTime& zaman, const Tasiyici& tasi) {
+                          const QString& aktifKullanici, const QDateTime& zaman, const Tasiyici& tasi,
+                          const AsamaBildirimi& asama) {
   IptalSonucu sonuc;
   if (!Kullanicilar::YoneticiMi(aktifKullanici)) {
     sonuc.durum = IptalDurumu::Reddedildi;
@@ -297,41 +420,65 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, i
 
   int adim = 0;
   try {
-    const int enBuyuk =
-        int(MGenel::NullToCurrency(sabitDb.lookup(QStringLiteral("SELECT Max(OkulNo) AS SAYI FROM Okullar"))).wholePart());
+    // A cancel a crash interrupted is finished or undone before anything else.
+    if (const GunlukSonucu onceki = gunluguIsle(sabitDb, programYolu); onceki.durum == GunlukSonucu::Hatali) {
+      sonuc.neden = QStringLiteral("Yarım kalmış bir kurum iptali tamamlanamadı.") + onceki.neden;
+      return sonuc;
+    }
+    const int enBuyuk = enBuyukNo(sabitDb);
 
     IptalPlani plan(programYolu, tasi);
-    const QString klasor = plan.yol(QString::number(no));
-    const QString eski = plan.yol(EskiKlasorAdi(no, zaman));
-    const bool klasorVar = QFileInfo(klasor).isDir();
+    const QString klasor = QString::number(no);
+    const QString eski = EskiKlasorAdi(no, zaman);
+    const bool klasorVar = QFileInfo(plan.yol(klasor)).isDir();
     const int kendiAdimi = klasorVar ? 1 : 0;
     if (klasorVar) plan.ekle(klasor, eski, 1);
     plan.KurumDosyalariniSil(no, eski, klasorVar, kendiAdimi);
     for (int i = no + 1; i <= enBuyuk; ++i) {
-      const QString sonraki = plan.yol(QString::number(i));
-      if (QFileInfo(sonraki).isDir()) plan.ekle(sonraki, plan.yol(QString::number(i - 1)), 2);
+      const QString sonraki = QString::number(i);
+      if (QFileInfo(plan.yol(sonraki)).isDir()) plan.ekle(sonraki, QString::number(i - 1), 2);
       plan.KurumDosyalariniKaydir(i);
     }
 
-    mvx::db::UnitOfWork is(sabitDb);
-    adim = kendiAdimi;
-    sabitDb.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = ?"), {no});
-    adim = 2;
-    for (int i = no + 1; i <= enBuyuk; ++i)
-      sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
-
-    if (auto hata = plan.uygula()) {
-      hata->durum = IptalDurumu::Hatali;
-      return *hata;  // the unit of work rolls the table back
+    // The rows' change is tried first and rolled back, so a table that refuses it moves nothing.
+    {
+      mvx::db::UnitOfWork deneme(sabitDb);
+      adim = kendiAdimi;
+      sabitDb.execute(QStringLiteral("DELETE FROM Okullar WHERE OkulNo = ?"), {no});
+      adim = 2;
+      for (int i = no + 1; i <= enBuyuk; ++i)
+        sabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulNo = ? WHERE OkulNo = ?"), {i - 1, i});
     }
-    try {
-      is.commit();
-    } catch (const mvx::db::DbError& e) {
-      sonuc.adim = 0;
-      sonuc.neden = e.userMessage();
+
+    IptalGunlugu gunluk{no, enBuyuk, QStringLiteral("tasiniyor"), plan.tasimalar()};
+    adim = 0;
+    if (!gunlukYaz(programYolu, gunluk, &sonuc.neden)) return sonuc;
+    if (asama) asama(IptalAsamasi::TasimalarBasliyor);
+    if (auto hata = plan.uygula()) {
+      QFile::remove(gunlukYolu(programYolu));
+      hata->durum = IptalDurumu::Hatali;
+      return *hata;
+    }
+    gunluk.asama = QStringLiteral("tasindi");
+    if (!gunlukYaz(programYolu, gunluk, &sonuc.neden)) {
       plan.geriAl(sonuc.neden);
+      QFile::remove(gunlukYolu(programYolu));
       return sonuc;
     }
+    if (asama) asama(IptalAsamasi::TasimalarBitti);
+    try {
+      adim = 2;
+      mvx::db::UnitOfWork is(sabitDb);
+      tabloyuDegistir(sabitDb, no, enBuyuk);
+      is.commit();
+    } catch (const mvx::db::DbError& e) {
+      sonuc.adim = adim;
+      sonuc.neden = e.userMessage();
+      plan.geriAl(sonuc.neden);
+      QFile::remove(gunlukYolu(programYolu));
+      return sonuc;
+    }
+    QFile::remove(gunlukYolu(programYolu));
   } catch (const mvx::db::DbError& e) {
     sonuc.adim = adim;
     sonuc.neden = e.userMessage();

@@ -97,19 +97,41 @@ struct IptalSonucu {
 using Tasiyici = std::function<bool(const QString& kaynak, const QString& hedef)>;
 bool DosyaTasi(const QString& kaynak, const QString& hedef);
 
+// The points of a cancel that an observer is told of (tests stop the work there as a crash would).
+enum class IptalAsamasi {
+  TasimalarBasliyor,  // the journal is written, no move made yet
+  TasimalarBitti,     // every move made and recorded, the rows not changed yet
+};
+using AsamaBildirimi = std::function<void(IptalAsamasi)>;
+
+struct GunlukSonucu {
+  enum Durum { Yok, Tamamlandi, GeriAlindi, Kilitli, Hatali };
+  Durum durum = Yok;
+  QString neden;  // what could not be done
+};
+// Finishes or undoes a cancel that a crash interrupted, from its journal in the program folder:
+// a cancel whose moves were all made gets its rows changed (unless they were), one whose moves
+// were under way has them undone. The journal goes when this is done. Nothing to do without a
+// journal; another program holding kurum.lock leaves it alone (Kilitli).
+GunlukSonucu YarimKalanIptaliTamamla(const mvx::db::Database& sabitDb, const QString& programYolu);
+
 // Cancels institution `no`:
 //   * its folder becomes EskiKlasorAdi(no, zaman) and its setting files move into that folder
 //     (older cancelled folders are never touched);
 //   * every later institution i moves down to i - 1: folder, setting files and Okullar row;
 //   * its Okullar row is deleted.
-// Every move is planned first; the table changes run in one unit of work. When any step fails the
-// moves already made are undone in reverse order and the table is rolled back, so folders, files
-// and rows are exactly as before. Held by the lock file <program folder>/kurum.lock against a
-// second cancel at the same time. Shows no message.
+// Every move is planned first and the rows' change is tried (and rolled back); the plan is written
+// to a journal in the program folder (kurum_iptal.gunluk) before the first move; the rows are
+// changed in one unit of work only after every move is made. When any step fails the moves
+// already made are undone in reverse order, so folders, files and rows are exactly as before; a
+// crash in between leaves the journal, from which the next start (YarimKalanIptaliTamamla) or the
+// next cancel finishes or undoes the work. Held by the lock file <program folder>/kurum.lock
+// against a second cancel at the same time (a lock left by a program that is gone is taken
+// over). Shows no message.
 IptalSonucu KurumuIptalEt(const mvx::db::Database& sabitDb, const QString& programYolu, int no,
                           const QString& aktifKullanici,
                           const QDateTime& zaman = QDateTime::currentDateTime(),
-                          const Tasiyici& tasi = DosyaTasi);
+                          const Tasiyici& tasi = DosyaTasi, const AsamaBildirimi& asama = {});
 
 // The message of a failed cancel step (IptalSonucu::adim).
 QString IptalHataMesaji(int adim);

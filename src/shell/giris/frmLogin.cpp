@@ -1,5 +1,7 @@
 #include "shell/giris/frmLogin.h"
 
+#include "shell/giris/KurumListesi.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -139,6 +141,24 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
     Kullanicilar::YoneticiyiHazirla(durum().SabitDb);
   } catch (const std::exception& e) {
     Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::Form_Load"));
+  }
+  // A cancel of an institution that a crash interrupted is finished or undone first, so that the
+  // institution list and the folders agree before anything reads them.
+  const KurumListesi::GunlukSonucu gunluk = KurumListesi::YarimKalanIptaliTamamla(durum().SabitDb, durum().ProgramYolu);
+  switch (gunluk.durum) {
+    case KurumListesi::GunlukSonucu::Tamamlandi:
+      mvx::ui::info(QStringLiteral("Yarım kalmış bir kurum iptali tamamlandı."), QStringLiteral("BİLGİ"), this);
+      break;
+    case KurumListesi::GunlukSonucu::GeriAlindi:
+      mvx::ui::info(QStringLiteral("Yarım kalmış bir kurum iptali geri alındı; kurumlar iptalden önceki gibidir."),
+                    QStringLiteral("BİLGİ"), this);
+      break;
+    case KurumListesi::GunlukSonucu::Hatali:
+      mvx::ui::warning(QStringLiteral("Yarım kalmış bir kurum iptali tamamlanamadı.") + gunluk.neden,
+                       QStringLiteral("UYARI"), this);
+      break;
+    default:
+      break;
   }
 
   cmbCalismaAyi_->setCurrentIndex(bugun.month() - 1);

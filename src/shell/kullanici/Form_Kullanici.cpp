@@ -21,6 +21,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/message/MessageService.h"
 #include "reporting/AR_KullanimHaritasi.h"
 #include "shell/Kullanicilar.h"
@@ -144,11 +145,10 @@ void Form_Kullanici::olustur() {
   ana->addLayout(ust, 1);
   ana->addLayout(dugmeler);
 
-  // The password panel floats over the form, hidden until a new user or a password change.
+  // The password panel: a small window beside the button that opens it, hidden until a new user
+  // or a password change; left by its own buttons (İptal clears the typed passwords).
   FrameSifre_ = new QFrame(this);
   FrameSifre_->setObjectName(QStringLiteral("FrameSifre"));
-  FrameSifre_->setFrameShape(QFrame::Box);
-  FrameSifre_->setAutoFillBackground(true);
   auto* stil = new YildizliStil;
   stil->setParent(FrameSifre_);
   auto sifreKutusu = [&](const QString& ad) {
@@ -167,11 +167,6 @@ void Form_Kullanici::olustur() {
   lblMod_->setObjectName(QStringLiteral("lblMod"));
   lblMod_->hide();
   auto* panel = new QGridLayout(FrameSifre_);
-  auto* baslik = etiket(QStringLiteral("Kullanıcı Şifre"), FrameSifre_);
-  QFont kalin = baslik->font();
-  kalin.setBold(true);
-  baslik->setFont(kalin);
-  panel->addWidget(baslik, 0, 0, 1, 2);
   panel->addWidget(etiket(QStringLiteral("Eski Şifreyi Giriniz"), FrameSifre_), 1, 0);
   panel->addWidget(txtEskiSifre_, 1, 1);
   panel->addWidget(etiket(QStringLiteral("Yeni Şifreyi Giriniz"), FrameSifre_), 2, 0);
@@ -182,7 +177,7 @@ void Form_Kullanici::olustur() {
   panelDugmeleri->addWidget(tamamDugmesi);
   panelDugmeleri->addWidget(iptal);
   panel->addLayout(panelDugmeleri, 4, 0, 1, 2);
-  FrameSifre_->adjustSize();
+  mvx::ui::makePanel(FrameSifre_, QStringLiteral("Kullanıcı Şifre"), false);
   FrameSifre_->hide();
 
   resize(900, 600);
@@ -372,9 +367,8 @@ void Form_Kullanici::panelAc(const QString& mod) {
   for (QLineEdit* k : {txtEskiSifre_, txtYeniSifre1_, txtYeniSifre2_}) k->clear();
   // A new user has no old password.
   txtEskiSifre_->setEnabled(mod == kSifreDegistirModu);
-  FrameSifre_->move(216, 33);  // 3240 and 495 twips
-  FrameSifre_->show();
-  FrameSifre_->raise();
+  mvx::ui::showPanel(FrameSifre_, findChild<QWidget*>(mod == kYeniKullaniciModu ? QStringLiteral("cmdYeniKullanici")
+                                                                               : QStringLiteral("cmdSifreDegistir")));
   (mod == kYeniKullaniciModu ? txtYeniSifre1_ : txtEskiSifre_)->setFocus();
 }
 

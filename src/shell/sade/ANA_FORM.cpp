@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "platform/io/Process.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/CommandLink.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "shell/Araclar.h"
 #include "common/DonemKancalari.h"
@@ -210,9 +212,9 @@ void ANA_FORM::PencereHazirla() {
   solY->addWidget(yanKomut(QStringLiteral("Cikis"), QStringLiteral("Programdan Çıkış"),
                            QStyle::SP_DialogCloseButton, &ANA_FORM::programiKapatmayiSor));
   solY->addStretch(1);
-  auto* menuDegistir = new TiklanirEtiket(QStringLiteral("<u>Menü Değiştir</u>"));
+  auto* menuDegistir = new TiklanirEtiket(QStringLiteral("Menü Değiştir"));
   menuDegistir->setObjectName(QStringLiteral("LBL_MENU_DEGISTIR"));
-  menuDegistir->setCursor(Qt::PointingHandCursor);
+  mvx::ui::styleAsCommandLink(menuDegistir);
   menuDegistir->tiklaninca = [this] { MenuDegistir(); };
   solY->addWidget(menuDegistir);
   lblVersiyon_ = new QLabel(QStringLiteral("Ver. :") + surum());
@@ -234,6 +236,10 @@ void ANA_FORM::PencereHazirla() {
   auto* cubukY = new QHBoxLayout(cubuk);
   sagY->addWidget(cubuk);
 
+  // The panels share one place, as tall as the tallest: choosing a tab never resizes the window.
+  auto* panelYigini = new QStackedWidget;
+  panelYigini->setObjectName(QStringLiteral("FRA_MENU_YIGINI"));
+  sagY->addWidget(panelYigini, 1);
   static const int kResimler[] = {QStyle::SP_FileDialogInfoView, QStyle::SP_DirHomeIcon, QStyle::SP_FileIcon,
                                   QStyle::SP_ComputerIcon};
   int sekmeSirasi = 0;
@@ -275,8 +281,7 @@ void ANA_FORM::PencereHazirla() {
     izgara->setColumnStretch(1, 1);
     izgara->setColumnStretch(3, 1);
     izgara->setRowStretch(izgara->rowCount(), 1);
-    panel->hide();
-    sagY->addWidget(panel, 1);
+    panelYigini->addWidget(panel);
     paneller_.insert(sekme, panel);
     ++sekmeSirasi;
   }
@@ -284,7 +289,7 @@ void ANA_FORM::PencereHazirla() {
   ana->addWidget(sag, 1);
 
   resize(900, 600);
-  genelmodule::CenterForm(this);
+  genelmodule::CenterForm(this);  // grown to the tallest panel when shown
   SekmeSec(paneller_.firstKey());
   ogeleriDurumla();
 }
@@ -329,7 +334,8 @@ void ANA_FORM::SekmeSec(int sekme) {
   for (auto it = basliklar_.cbegin(); it != basliklar_.cend(); ++it) {
     const bool secili = it.key() == sekme;
     baslikRengi(it.value(), secili ? kSeciliSekmeRengi : QColor(Qt::white), secili);
-    if (QWidget* panel = paneller_.value(it.key())) panel->setVisible(secili);
+    if (QWidget* panel = paneller_.value(it.key()); panel && secili)
+      static_cast<QStackedWidget*>(panel->parentWidget())->setCurrentWidget(panel);
   }
 }
 

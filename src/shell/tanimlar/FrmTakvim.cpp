@@ -18,6 +18,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/ProgramLook.h"
 
 using mvx::grid::CellRange;
 using mvx::grid::GridView;
@@ -79,6 +80,7 @@ Frm_Takvim::Frm_Takvim(const EkranHaklari& haklar, QWidget* parent)
 
   vaSpread1_ = new GridView(this);
   vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
+  vaSpread1_->setAllColumnsInView(true);  // the months' captions, the 31 days and the totals at once
   auto& s = vaSpread1_->sheet();
   s.setMaxRows(Tanimlar::kTakvimAySayisi);
   s.setMaxCols(kToplamSutunu);
@@ -128,7 +130,7 @@ Frm_Takvim::Frm_Takvim(const EkranHaklari& haklar, QWidget* parent)
       anlam->setAutoFillBackground(true);
       QPalette p = anlam->palette();
       p.setColor(QPalette::Window, arkaRenk(Tanimlar::RenkGrubu(isaret)));
-      p.setColor(QPalette::WindowText, Qt::black);
+      p.setColor(QPalette::WindowText, mvx::ui::readableTextColor(arkaRenk(Tanimlar::RenkGrubu(isaret))));
       anlam->setPalette(p);
     }
     lejant->addWidget(tus, i, 0);
@@ -207,7 +209,7 @@ void Frm_Takvim::hucreyiBoya(int satir, int gun) {
   const int sutun = gunSutunu(gun);
   s.setText(satir, sutun, isaret.isNull() ? QString() : QString(isaret));
   s.setBackColor(CellRange::cell(satir, sutun), arkaRenk(Tanimlar::RenkGrubu(isaret)));
-  s.setForeColor(CellRange::cell(satir, sutun), QColor(Qt::black));
+  s.setForeColor(CellRange::cell(satir, sutun), mvx::ui::readableTextColor(arkaRenk(Tanimlar::RenkGrubu(isaret))));
 }
 
 void Frm_Takvim::gridiYenile() {

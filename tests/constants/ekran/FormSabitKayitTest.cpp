@@ -57,3 +57,43 @@ TEST_F(FormSabitKayitTest, ASuccessfulSaveWritesBothDatabases) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another user saved the same month while this screen had it open.
+TEST_F(FormSabitKayitTest, ASaveAsksBeforeOverwritingWhatAnotherUserSavedMeanwhile) {
+  Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("0,5"));
+  f.key(Qt::Key_Tab);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 0.77 WHERE Sb_Ay = ?"),
+                   {durum().AktifAy});
+
+  // No: the other user's value stays.
+  answers().answer(Answer::Ok).answer(Answer::No);
+  EXPECT_FALSE(form.KAYITET());
+  EXPECT_EQ(answers().messages().back().request.text, Sabitler::kBaskaKullaniciDegistirdi);
+  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Maas_Katsayisi, 0.77);
+
+  // Yes: this screen's value is saved.
+  answers().answer(Answer::Ok).answer(Answer::Yes);
+  EXPECT_TRUE(form.KAYITET());
+  EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Maas_Katsayisi, 0.5);
+
+  // Saved now by this screen, a second save asks nothing.
+  answers().answer(Answer::Ok);
+  EXPECT_TRUE(form.KAYITET());
+}
+
+TEST_F(FormSabitKayitTest, AColumnThisScreenDoesNotWriteChangedByAnotherUserAsksNothing) {
+  Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("0,5"));
+  f.key(Qt::Key_Tab);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Ekp = 9 WHERE Sb_Ay = ?"), {durum().AktifAy});
+  answers().answer(Answer::Ok);
+  EXPECT_TRUE(form.KAYITET());
+  EXPECT_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Ekp, Para(9)) << "left as the other user saved it";
+}
+
+}  // namespace

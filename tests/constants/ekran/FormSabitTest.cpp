@@ -69,6 +69,47 @@ class FormSabitTest : public mvx::test::SablonluProgram {
   }
 };
 
+// Every field of the field table has its control, those of the panels included (the premium
+// rates "2014 VE ÖNCESİ" once had no frame to stand in and were neither shown nor saved).
+TEST_F(FormSabitTest, EveryFieldOfTheTableHasItsControl) {
+  Form_Sabit form(haklar(true));
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
+    EXPECT_NE(form.findChild<QWidget*>(QString::fromUtf8(a.kontrol)), nullptr) << a.kontrol;
+}
+
+// A coefficient typed after a click into its box replaces the stored one: the click selects the
+// text as Enter and Tab do (typing "1,234567" once landed in front of "1,012556").
+TEST_F(FormSabitTest, ACoefficientTypedAfterAClickReplacesTheOldOne) {
+  Sabitler::SabitBilgileri k = satir(1);
+  k.Sb_Maas_Katsayisi = 1.012556;
+  k.Sb_Taban_Aylik_Katsayi = 15.848415;
+  Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  form.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("w_maas_katsayisi")).text(), QStringLiteral("1,012556"));
+  struct Giris {
+    const char* kutu;
+    QString yazilan;
+    QString gorunen;
+  } girisler[] = {
+      {"w_maas_katsayisi", QStringLiteral("1,234567"), QStringLiteral("1,234567")},
+      {"w_taban_aylik_katsayi", QStringLiteral("0,5"), QStringLiteral("0,500000")},
+      {"w_taban_aylik_gosterge", QStringLiteral("1500"), QStringLiteral("1500")},
+  };
+  for (const Giris& g : girisler) {
+    f.click(QString::fromUtf8(g.kutu));
+    f.type(g.yazilan);
+    f.key(Qt::Key_Tab);
+    EXPECT_EQ(f.get<QLineEdit>(QString::fromUtf8(g.kutu)).text(), g.gorunen) << g.kutu;
+  }
+  answers().answer(Answer::Ok);  // the recalculation note of the save
+  f.click(QStringLiteral("Command2"));
+  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 1.234567);
+  EXPECT_DOUBLE_EQ(satir(1).Sb_Taban_Aylik_Katsayi, 0.5);
+}
+
 TEST_F(FormSabitTest, TypedCoefficientsAreSavedAndColumnsTheScreenDoesNotShowStayAsTheyWere) {
   const Sabitler::SabitBilgileri once = satir(1);
   Form_Sabit form(haklar(true));

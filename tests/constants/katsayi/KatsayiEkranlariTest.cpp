@@ -117,7 +117,7 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInsti
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_KURUM_ADI")->text(), s("ESKİ AD"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_BASLIK2")->text(), s("ANKARA VALİLİĞİ"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_ONAY1_0")->text().trimmed(), s("Düzenleyen"));
-  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("3,00000000"));
+  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("3,000000")) << "a coefficient shows six places in every screen";
 
   bul<QLineEdit>(&form, "TXT_KURUM_ADI")->setText(s(" YENİ AD "));
   bul<QLineEdit>(&form, "TXT_ONAY1_3")->setText(s("Tahakkuk Ami"));
@@ -322,6 +322,29 @@ TEST_F(KatsayiEkranlariTest, ExitAsksAboutChangesAndEscLeavesWithoutAsking) {
   EXPECT_EQ(Sabitler::SabitBilgileriOku(bordro(), 1)->Sb_Aile_Yardimi, Para(3));
 }
 
+// A figure typed into a box of the tabbed window's screen is shown in the box's form when the box
+// is left, as the box shows a stored one; writing it anew is no edit.
+TEST_F(KatsayiEkranlariTest, ATypedFigureIsShownInItsBoxsFormWhenLeft) {
+  Frm_SabitBilgilerSGK form(haklar(true));
+  mvx::ui::test::FormDriver surucu(&form);
+  struct Kutu {
+    const char* ad;
+    QString yazilan, gorunen;
+  } kutular[] = {
+      {"TXT_ASGARI_UCRET", s("22104,5"), s("22.104,50")},
+      {"TXT_MAAS_KATSAYISI", s("1,17"), s("1,170000")},
+      {"TXT_SGK_SAAT_SINIRI_NORMAL", s("7,50"), s("7,5")},
+      {"TXT_SGK_YASLILIK_PRIMI_KISI", s("9"), s("9,00")},
+  };
+  for (const Kutu& k : kutular) {
+    surucu.typeInto(s(k.ad), k.yazilan);
+    surucu.key(Qt::Key_Tab);
+    EXPECT_EQ(bul<QLineEdit>(&form, k.ad)->text(), k.gorunen) << k.ad;
+    EXPECT_EQ(bul<QLineEdit>(&form, k.ad)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << k.ad;
+  }
+  EXPECT_TRUE(answers().messages().empty());
+}
+
 TEST_F(KatsayiEkranlariTest, ATransferAllowanceAboveTheCeilingBecomesTheCeiling) {
   frmMaasKatsayilari form(haklar(true));
   auto* kutu = bul<QLineEdit>(&form, "TxtTayinBedelleri_2");
@@ -455,7 +478,7 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
   const auto sonra = Sabitler::SabitBilgileriOku(bordro(), 1);
   EXPECT_EQ(sonra->Sb_SGKAsgariUcret, Para(777));
   EXPECT_DOUBLE_EQ(sonra->Sb_Maas_Katsayisi, 0.25);
-  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("0,25000000"));
+  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("0,250000"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_ASGARI_UCRET")->text(), s("777,00"));
 }
 

@@ -364,3 +364,126 @@ TEST_F(GridViewTest, TheActiveCellFollowsItsRowThroughASort) {
   EXPECT_EQ(grid->activeRow(), 4);
   EXPECT_EQ(sheet().text(grid->activeRow(), 1), "d");
 }
+
+// ---- editing as users expect ------------------------------------------------------------------
+
+TEST_F(GridViewTest, TypingOnACellStartsEditingWithTheTypedCharacter) {
+  sheet().setText(1, 1, "123");
+  enterGrid(1, 1);
+  type("7");
+  ASSERT_TRUE(grid->editMode());
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "7") << "the typed character replaces the old text";
+  type("5");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(sheet().text(1, 1), "75");
+}
+
+TEST_F(GridViewTest, DeleteAndBackspaceEmptyACellThatTakesText) {
+  struct Case {
+    const char* name;
+    CellFormat format;
+    const char* text;
+  } cases[] = {
+      {"text", CellFormat::edit(), "Ali"},
+      {"number", CellFormat::number(2), "12,50"},
+      {"integer", CellFormat::integer(0, 999), "42"},
+      {"date", CellFormat::date(), "01.02.2024"},
+  };
+  for (const Case& c : cases) {
+    sheet().setFormat(CellRange::column(2), c.format);
+    sheet().setText(1, 2, QString::fromUtf8(c.text));
+    enterGrid(1, 2);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(sheet().text(1, 2), "") << c.name;
+    EXPECT_FALSE(grid->editMode()) << c.name;
+    EXPECT_EQ(events, QStringList({"Change(2,1)"})) << c.name;
+
+    sheet().setText(1, 2, QString::fromUtf8(c.text));
+    enterGrid(1, 2);
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(grid->editMode()) << c.name << ": Backspace empties the cell and starts editing it";
+    key(Qt::Key_Escape);
+  }
+}
+
+TEST_F(GridViewTest, ALockedCellRefusesDeleteAsItRefusesTyping) {
+  sheet().setText(1, 1, "kilitli");
+  sheet().setLocked(CellRange::cell(1, 1), true);
+  enterGrid(1, 1);
+  key(Qt::Key_Delete);
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(sheet().text(1, 1), "kilitli");
+  EXPECT_FALSE(grid->editMode());
+  EXPECT_TRUE(events.isEmpty());
+  // A form that takes Delete for itself (a row delete) gets it first.
+  sheet().setLocked(CellRange::cell(1, 1), false);
+  QObject::connect(grid, &GridView::keyDown, [](QKeyEvent* e, bool* handled) { *handled = e->key() == Qt::Key_Delete; });
+  enterGrid(1, 1);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(sheet().text(1, 1), "kilitli");
+}
+
+TEST_F(GridViewTest, F2AndADoubleClickEditInPlaceKeepingTheText) {
+  sheet().setText(2, 2, "Ankara");
+  enterGrid(2, 2);
+  key(Qt::Key_F2);
+  ASSERT_TRUE(grid->editMode());
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "Ankara");
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(grid->editMode());
+
+  mouse(QEvent::MouseButtonPress, 2, 2);
+  mouse(QEvent::MouseButtonRelease, 2, 2);
+  mouse(QEvent::MouseButtonDblClick, 2, 2);
+  EXPECT_TRUE(grid->editMode());
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "Ankara");
+}
+
+// ---- columns that fit their content -----------------------------------------------------------
+
+TEST_F(GridViewTest, AColumnIsWideEnoughForItsHeaderAndItsWidestValue) {
+  const QFontMetrics fm = grid->fontMetrics();
+  sheet().setText(0, 1, "Kod");
+  sheet().setText(1, 2, "AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ");
+  sheet().setText(0, 3, "Eleman Temininde Güçlük Zammı");
+  QApplication::processEvents();
+  EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance("Kod"));
+  EXPECT_GT(grid->columnWidth(1), fm.horizontalAdvance("AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ"));
+  // A long caption wraps on up to three lines rather than widening its column to its length.
+  EXPECT_LT(grid->columnWidth(2), fm.horizontalAdvance("Eleman Temininde Güçlük Zammı"));
+  EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance("Temininde"));
+  EXPECT_GE(grid->horizontalHeader()->height(), 2 * fm.lineSpacing());
+  // The width the program gives is the least; the view never makes the column narrower.
+  sheet().setColWidth(4, 30);
+  EXPECT_GE(grid->columnWidth(3), 30 * fm.horizontalAdvance(u'0'));
+}
+
+TEST_F(GridViewTest, AWidthTheUserChoseIsKeptAsItIs) {
+  sheet().setText(1, 2, "AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ");
+  sheet().setUserColWidth(2, 5);
+  QApplication::processEvents();
+  EXPECT_LT(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("AFYONKARAHİSAR"));
+  // Dragging a column's edge is such a choice.
+  grid->horizontalHeader()->resizeSection(2, 250);
+  EXPECT_TRUE(sheet().isUserColWidth(3));
+  sheet().setText(1, 3, "bir değer");
+  QApplication::processEvents();
+  EXPECT_EQ(grid->columnWidth(2), 250);
+}
+
+TEST_F(GridViewTest, NumbersStandRightAndAColumnOfFiguresCanBeSetRight) {
+  sheet().setFormat(CellRange::column(1), CellFormat::number(2));
+  sheet().setFormat(CellRange::column(2), CellFormat::edit().aligned(Qt::AlignRight));
+  const auto alignment = [&](int col) {
+    return grid->model()->index(0, col - 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+  };
+  EXPECT_EQ(alignment(1), Qt::AlignRight);
+  EXPECT_EQ(alignment(2), Qt::AlignRight);
+  EXPECT_EQ(alignment(3), Qt::AlignLeft);
+}

@@ -1,5 +1,6 @@
 // The page model after the run: gathering pages of other runs, the document file and exports.
 
+#include "ReadBack.h"
 #include "SampleLayouts.h"
 
 #include "platform/report/Export.h"
@@ -7,6 +8,7 @@
 #include "platform/report/Painter.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -14,31 +16,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace rpt;
 using rpt::samples::SamplePayroll;
+using rpt::test::readFile;
+using rpt::test::readZipEntry;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray readZipEntry(const QString& zipPath, const char* name) {
-  int err = 0;
-  zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &err);
-  if (!z) return {};
-  QByteArray out;
-  if (zip_file_t* f = zip_fopen(z, name, 0)) {
-    char buf[65536];
-    for (zip_int64_t n; (n = zip_fread(f, buf, sizeof buf)) > 0;) out.append(buf, int(n));
-    zip_fclose(f);
-  }
-  zip_close(z);
-  return out;
-}
 
 // Column letters of the cells of a sheet holding a given number value.
 QStringList columnsOfNumber(const QByteArray& sheet, const QString& value) {
@@ -126,7 +110,7 @@ TEST(Document, SpreadsheetHoldsTextsAndNumbersInTheirColumns) {
   EXPECT_EQ(columnsOfNumber(sheet, QStringLiteral("28")), QStringList{QStringLiteral("A")});
 }
 
-TEST(Document, RtfHasPositionedFramesAndEscapedTurkishLetters) {
+TEST(Document, RtfHasPositionedShapesAndEscapedTurkishLetters) {
   SamplePayroll r(2);
   r.run();
   QTemporaryDir dir;
@@ -138,11 +122,12 @@ TEST(Document, RtfHasPositionedFramesAndEscapedTurkishLetters) {
   EXPECT_EQ(rtf.count('{'), rtf.count('}'));
   EXPECT_TRUE(rtf.contains("\\pgwsxn23811\\pghsxn16838"));
   EXPECT_TRUE(rtf.contains("\\lndscpsxn"));
-  EXPECT_TRUE(rtf.contains("\\pvpg\\phpg\\posx"));
+  EXPECT_TRUE(rtf.contains("\\shpbxpage\\shpbypage"));
+  EXPECT_TRUE(rtf.contains("{\\shptxt "));
   // "MAAŞ BORDROSU": Ş as \u350 with the code-page 1254 byte DE; "İ" of "İL" as \u304 with DD.
   EXPECT_TRUE(rtf.contains("MAA\\u350\\'de BORDROSU"));
   EXPECT_TRUE(rtf.contains("\\u304\\'ddL"));
-  EXPECT_TRUE(rtf.contains("\\dpline"));
+  EXPECT_TRUE(rtf.contains("{\\sn shapeType}{\\sv 20}"));  // the page footer's rule
   EXPECT_FALSE(rtf.contains(QStringLiteral("Ş").toUtf8()));  // pure 7-bit file
 }
 
@@ -251,4 +236,57 @@ TEST(Document, FontsNamedByLayoutsResolveToInstalledFamilies) {
   EXPECT_EQ(QFontInfo(twipFont(Font{QStringLiteral("Arial Tur"), 8})).family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(QFontInfo(twipFont(Font{QStringLiteral("Courier New"), 8})).family(), QStringLiteral("Liberation Mono"));
   EXPECT_EQ(twipFont(Font{QStringLiteral("Arial"), 8.5}).pixelSize(), 170);
+}
+
+TEST(Document, FittedNumbersKeepTheirMarkInTheFileAndOlderFilesLoad) {
+  Document doc;
+  Page& page = doc.addBlank(PageSettings{});
+  TextItem t;
+  t.rect = QRect(1000, 1000, 470, 220);
+  t.font = Font{QStringLiteral("Arial"), 6};
+  t.hAlign = HAlign::Right;
+  for (const char* text : {"1.904,25", "1.234.567,89", "75,90"}) {
+    TextItem n = t;
+    n.text = QString::fromUtf8(text);
+    fitNumber(n);
+    page.items.push_back(Item{QStringLiteral("Detail"), QStringLiteral("fldTutar"), n});
+    t.rect.translate(0, 220);
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("belge.rdf"));
+  ASSERT_TRUE(doc.save(path));
+  Document loaded;
+  ASSERT_TRUE(loaded.load(path));
+  EXPECT_EQ(loaded.dump(), doc.dump());
+  const auto texts = loaded.page(0).texts(QStringLiteral("fldTutar"));
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0]->fit, Fit::Smaller);
+  EXPECT_DOUBLE_EQ(texts[0]->font.size, 5);
+  EXPECT_EQ(texts[1]->fit, Fit::Hashes);
+  EXPECT_EQ(texts[2]->fit, Fit::Whole);
+  EXPECT_TRUE(doc.dump().contains(QStringLiteral("\"1.234.567,89\" fit=hashes\n")));
+
+  // A file of the first version (no fit byte) of one page with one text.
+  QByteArray v1;
+  {
+    QDataStream s(&v1, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("MVXRPTDOC", 9);
+    s << quint32(1) << quint32(1) << qint32(11906) << qint32(16838) << qint32(9) << qint32(1) << quint32(1);
+    s << quint8(0) << QStringLiteral("Detail") << QStringLiteral("fldTutar") << qint32(1000) << qint32(1000)
+      << qint32(470) << qint32(220) << QStringLiteral("12.345,67") << QStringLiteral("Arial") << 6.0 << quint8(0)
+      << quint8(1) << quint8(0) << quint8(1) << quint8(0) << qint32(15);
+    s << quint32(0);
+  }
+  const QString old = dir.filePath(QStringLiteral("eski.rdf"));
+  QFile f(old);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(v1);
+  f.close();
+  Document older;
+  QString error;
+  ASSERT_TRUE(older.load(old, &error)) << error.toStdString();
+  EXPECT_EQ(older.page(0).text(QStringLiteral("fldTutar")), QStringLiteral("12.345,67"));
+  EXPECT_EQ(older.page(0).texts(QStringLiteral("fldTutar")).front()->fit, Fit::Whole);  // fitted when painted
 }

@@ -26,6 +26,7 @@ Item textItem(const QRect& rect, const QString& text, const Font& font, HAlign h
   return Item{QString(), QString(), t};
 }
 
+const Font kArial6{QStringLiteral("Arial"), 6};
 const Font kArial7{QStringLiteral("Arial"), 7};
 const Font kItalic20{QStringLiteral("Times New Roman"), 20, false, true};
 const Font kUnderlined10{QStringLiteral("Arial"), 10, false, false, true};
@@ -58,6 +59,9 @@ const InkCase kInkCases[] = {
     {"one word wider than the box", {1200, 300}, QStringLiteral("ÇokUzunTekKelimeŞğİ"), kArial7, HAlign::Center,
      VAlign::Middle, true},
     {"amount wider than its column", {480, 240}, QStringLiteral("1.234.567,89"), kArial7, HAlign::Right, VAlign::Top,
+     true},
+    {"amount of a 45-column list", {470, 220}, QStringLiteral("1.904,25"), kArial6, HAlign::Right, VAlign::Middle, true},
+    {"amount under a tall header row", {470, 480}, QStringLiteral("12.345,67"), kArial6, HAlign::Right, VAlign::Bottom,
      true},
     {"tabs past the box", {1500, 300}, QStringLiteral("Ad\tSoyad\tTutar\tToplam"), kArial7, HAlign::Left, VAlign::Top,
      false},
@@ -149,7 +153,7 @@ TEST(Painter, PdfListOfFittingTextsHasNoClipPaths) {
 }
 
 TEST(Painter, PdfClipsTextsThatDoNotFit) {
-  const QList<Item> wide = {textItem({450, 1300, 480, 240}, QStringLiteral("1.234.567,89"), kArial7, HAlign::Right,
+  const QList<Item> wide = {textItem({450, 1300, 480, 240}, QStringLiteral("ÇokUzunTekKelimeŞğİ"), kArial7, HAlign::Right,
                                      VAlign::Top, true)};
   const QList<Item> tall = {textItem({450, 1300, 1000, 240}, QStringLiteral("Bir iki üç dört beş altı yedi sekiz"),
                                      kArial7, HAlign::Left, VAlign::Top, true)};

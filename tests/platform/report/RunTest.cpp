@@ -4,6 +4,7 @@
 
 #include "platform/report/Report.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace rpt;
@@ -468,3 +469,84 @@ TEST(ReportRun, RichTextFlowsOverSeveralPages) {
   }
   EXPECT_EQ(all, lines);
 }
+
+namespace {
+
+// A bound list with a group by "blok" and a page sub-total of "tutar"; each case mistypes one name.
+struct NameCase {
+  const char* what;
+  std::function<void(Report&)> mistype;
+  const char* named;  // the name the message must hold
+};
+
+class NameCheck : public ::testing::TestWithParam<NameCase> {};
+
+std::unique_ptr<Report> boundList() {
+  auto r = std::make_unique<Report>(QStringLiteral("ArKontrol"));
+  r->setDataSource(std::make_unique<RowSource>(QStringList{"blok", "tutar"},
+                                               std::vector<QVariantList>{{1, "1,00"}, {1, "2,00"}, {2, "4,00"}}));
+  r->fields().add(QStringLiteral("baslik"));
+  auto [gh, gf] = r->addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("GroupFooter1"));
+  gh.dataField = QStringLiteral("blok");
+  r->detail().height = gf.height = 200;
+  r->detail().addText(QStringLiteral("fldTutar"), {0, 0, 1000, 200}, QStringLiteral("tutar"));
+  r->pageHeader().addText(QStringLiteral("fldBaslik"), {0, 0, 1000, 200}, QStringLiteral("BASLIK"));
+  Control& sum = gf.addText(QStringLiteral("fldToplam"), {0, 0, 1000, 200}, QStringLiteral("tutar"));
+  sum.summaryType = SummaryType::SubTotal;
+  sum.summaryRunning = SummaryRunning::Group;
+  sum.summaryGroup = QStringLiteral("groupheader1");
+  Control& no = r->pageFooter().addText(QStringLiteral("fldSayfa"), {0, 0, 1000, 200}, QStringLiteral("yok"));
+  no.summaryType = SummaryType::PageNumber;  // a page number reads no field
+  return r;
+}
+
+}  // namespace
+
+TEST(ReportRun, KnownNamesInAnyLetterCaseRun) {
+  auto r = boundList();
+  r->run();
+  QStringList sums;
+  for (const TextItem* t : r->document().page(0).texts(QStringLiteral("fldToplam"))) sums << t->text;
+  EXPECT_EQ(sums, (QStringList{"3", "4"}));
+}
+
+TEST_P(NameCheck, AnUnknownNameStopsTheRunBeforeAnyPageAndNamesIt) {
+  const NameCase& c = GetParam();
+  auto r = boundList();
+  int ended = 0;
+  QObject::connect(r.get(), &Report::runFinished, [&] { ++ended; });
+  c.mistype(*r);
+  try {
+    r->run();
+    FAIL() << "the run went on";
+  } catch (const LayoutError& e) {
+    EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.named))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("ArKontrol"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("bulunamadı"))) << e.message().toStdString();
+  }
+  EXPECT_EQ(r->document().count(), 0);
+  EXPECT_FALSE(r->isRunning());
+  EXPECT_TRUE(r->wasStopped());
+  EXPECT_EQ(ended, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameCheck,
+    ::testing::Values(
+        NameCase{"SummaryGroup",
+                 [](Report& r) { r.ctl(QStringLiteral("fldToplam")).summaryGroup = QStringLiteral("GroupHeadr1"); },
+                 "GroupHeadr1"},
+        NameCase{"SummaryGroupNamingAFooter",
+                 [](Report& r) { r.ctl(QStringLiteral("fldToplam")).summaryGroup = QStringLiteral("GroupFooter1"); },
+                 "GroupFooter1"},
+        NameCase{"DetailColumn", [](Report& r) { r.ctl(QStringLiteral("fldTutar")).dataField = QStringLiteral("tuttar"); },
+                 "tuttar"},
+        NameCase{"SummedColumn", [](Report& r) { r.ctl(QStringLiteral("fldToplam")).dataField = QStringLiteral("toplam"); },
+                 "toplam"},
+        // Without the bound source its columns are no fields.
+        NameCase{"ColumnOfAnUnboundReport", [](Report& r) { r.setDataMode(DataMode::Unbound); }, "blok"},
+        NameCase{"GroupKey", [](Report& r) { r.groupHeader(0).dataField = QStringLiteral("blk"); }, "blk"},
+        NameCase{"PageHeaderField",
+                 [](Report& r) { r.ctl(QStringLiteral("fldBaslik")).dataField = QStringLiteral("Başlık"); },
+                 "Başlık"}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.what); });

@@ -3,6 +3,7 @@
 #include "SampleLayouts.h"
 
 #include "platform/report/viewer/ReportViewer.h"
+#include "platform/message/ScriptedAnswerer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,4 +145,17 @@ TEST(Viewer, ShowsASavedDocumentWithoutAReport) {
   v.setMultiplePages(false);
   v.setCurrentPage(1);
   EXPECT_EQ(v.currentPage(), 1);
+}
+
+TEST(Viewer, ALayoutWithAnUnknownNameShowsTheMessageAndNoPages) {
+  samples::SamplePayroll r(3);
+  r.ctl(QStringLiteral("fldNetEleGecen")).dataField = QStringLiteral("NetEleGecn");
+  mvx::ui::ScriptedAnswerer answers;
+  answers.answer(mvx::ui::Answer::Ok);
+  ReportViewer viewer(r);
+  viewer.runReport();
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_TRUE(answers.messages()[0].request.text.contains(QStringLiteral("\"NetEleGecn\""))) << answers.messages()[0].request.text.toStdString();
+  EXPECT_EQ(viewer.document().count(), 0);
+  EXPECT_FALSE(r.isRunning());
 }

@@ -6,7 +6,9 @@
 #include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
 
+#include <QDate>
 #include <QLineEdit>
+#include <functional>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -266,3 +268,46 @@ TEST_F(BoxTest, CoefficientKeepsSixDecimals) {
 }
 
 }  // namespace
+
+// --- entering a box with the mouse ---------------------------------------------------------------
+
+// A click that enters a box selects its whole text, as Enter and Tab do: what is typed then
+// replaces the figure instead of landing in front of it (a click into "1,012556" and "1,234567"
+// typed once gave 12.345.670,000000).
+TEST_F(BoxTest, AClickIntoAFigureSelectsItSoTypingReplacesIt) {
+  struct Case {
+    const char* box;
+    std::function<void(BoxForm&)> fill;
+    const char* typed;
+    std::function<void(BoxForm&)> check;
+  } cases[] = {
+      {"txtKatsayi", [](BoxForm& f) { f.katsayi->setValue(1.012556); }, "1,234567",
+       [](BoxForm& f) { EXPECT_EQ(f.katsayi->text(), "1,234567"); }},
+      {"txtTutar", [](BoxForm& f) { f.tutar->setValue(1234.5); }, "250",
+       [](BoxForm& f) { EXPECT_EQ(f.tutar->text(), "250,00"); }},
+      {"txtGun", [](BoxForm& f) { f.gun->setIntValue(30); }, "7", [](BoxForm& f) { EXPECT_EQ(f.gun->intValue(), 7); }},
+      {"txtTarih", [](BoxForm& f) { f.tarih->setDate(QDate(2024, 2, 1)); }, "15032025",
+       [](BoxForm& f) { EXPECT_EQ(f.tarih->date(), QDate(2025, 3, 15)); }},
+  };
+  FormDriver driver(&form);
+  for (const Case& c : cases) {
+    c.fill(form);
+    driver.focus("txtSonraki");
+    driver.click(QString::fromLatin1(c.box));
+    EXPECT_EQ(driver.focusedName(), QString::fromLatin1(c.box));
+    driver.type(QString::fromLatin1(c.typed));
+    driver.focus("txtSonraki");
+    SCOPED_TRACE(c.box);
+    c.check(form);
+  }
+  EXPECT_TRUE(answers.messages().empty());
+}
+
+TEST_F(BoxTest, AClickIntoTheBoxBeingEditedPlacesTheCursor) {
+  form.katsayi->setValue(1.5);
+  FormDriver driver(&form);
+  driver.click("txtKatsayi");
+  ASSERT_TRUE(form.katsayi->hasSelectedText());
+  mvx::ui::test::mouseClick(form.katsayi, Qt::LeftButton, QPoint(form.katsayi->width() - 4, form.katsayi->height() / 2));
+  EXPECT_FALSE(form.katsayi->hasSelectedText()) << "a second click edits inside the text";
+}

@@ -347,12 +347,15 @@ TEST_F(FormBehaviorTest, MissingWriteRightGetsTheStandardRefusal) {
   EXPECT_EQ(answers.messages().size(), 1u);
 }
 
-TEST_F(FormBehaviorTest, CentresOverTheGivenWindow) {
+TEST_F(FormBehaviorTest, CentresOverTheGivenWindowWhenShown) {
   QWidget main;
   main.setGeometry(100, 50, 800, 600);
   form.resize(200, 100);
   form.behavior->centerOverMainWindow(&main);
-  EXPECT_EQ(form.frameGeometry().center(), main.frameGeometry().center());
+  mvx::ui::test::showActive(&form);  // the size is final only now: the form grows to its layout
+  EXPECT_GE(form.height(), form.minimumSizeHint().height());
+  EXPECT_LE(std::abs(form.frameGeometry().center().x() - main.frameGeometry().center().x()), 1);
+  EXPECT_LE(std::abs(form.frameGeometry().center().y() - main.frameGeometry().center().y()), 1);
 }
 
 TEST_F(FormBehaviorTest, BehaviourIsFoundFromAnyControlOfTheForm) {

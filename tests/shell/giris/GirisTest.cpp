@@ -296,3 +296,24 @@ TEST_F(GirisTest, LeavingAsksAndEndsTheProgramOnlyOnYes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cancel of institution 2 that a crash stopped after its folder had moved: the login undoes it
+// before anything reads the institutions, and says so.
+TEST_F(GirisTest, TheLoginUndoesACancelThatACrashStopped) {
+  kurumlarYaz({QStringLiteral("A"), QStringLiteral("B")});
+  dosyaYaz(QStringLiteral("2ESKI_20261214093005/2026/sahip.txt"), "B");
+  dosyaYaz(QStringLiteral("kurum_iptal.gunluk"),
+           R"({"no": 2, "enBuyuk": 2, "asama": "tasiniyor",
+               "tasimalar": [{"kaynak": "2", "hedef": "2ESKI_20261214093005", "adim": 1}]})");
+  answers().answer(Answer::Ok);
+  frmLogin giris;
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("geri alındı")));
+  EXPECT_EQ(mvx::test::readBytes(yol("2/2026/sahip.txt")), "B");
+  EXPECT_FALSE(QFile::exists(yol("kurum_iptal.gunluk")));
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B"}));
+}
+
+}  // namespace

@@ -150,6 +150,84 @@ TEST_F(KurumIptalTest, ASecondCancelAtTheSameTimeIsRefused) {
   EXPECT_EQ(dosyalar(), once);
 }
 
+// ---- a cancel stopped half-way, as by a crash -------------------------------------------------------
+
+// What a crash is to the cancel: the work stops where it stands, no undo runs.
+struct Cokme {};
+
+TEST_F(KurumIptalTest, ACancelStoppedAmidItsMovesIsUndoneAtTheNextStart) {
+  const QStringList onceDosyalar = dosyalar();
+  const QStringList onceOkullar = okullar();
+  int tasima = 0;
+  const auto tasi = [&](const QString& kaynak, const QString& hedef) {
+    if (++tasima == 4) throw Cokme{};  // folder 2, Sevk2.ini and folder 3 have moved
+    return KurumListesi::DosyaTasi(kaynak, hedef);
+  };
+  EXPECT_THROW(iptal(2, tasi), Cokme);
+  EXPECT_TRUE(QFile::exists(yol("kurum_iptal.gunluk")));
+  EXPECT_NE(dosyalar(), onceDosyalar) << "stopped half-way";
+
+  const auto sonuc = KurumListesi::YarimKalanIptaliTamamla(sabit(), klasor());
+  EXPECT_EQ(sonuc.durum, KurumListesi::GunlukSonucu::GeriAlindi) << sonuc.neden.toStdString();
+  QStringList sonra = dosyalar();
+  EXPECT_EQ(sonra, onceDosyalar);
+  EXPECT_EQ(okullar(), onceOkullar);
+  EXPECT_FALSE(QFile::exists(yol("kurum_iptal.gunluk")));
+}
+
+TEST_F(KurumIptalTest, ACancelStoppedAfterItsMovesIsFinishedAtTheNextStart) {
+  const auto dur = [](KurumListesi::IptalAsamasi a) {
+    if (a == KurumListesi::IptalAsamasi::TasimalarBitti) throw Cokme{};
+  };
+  EXPECT_THROW(KurumListesi::KurumuIptalEt(sabit(), klasor(), 2, QStringLiteral("nuvex"), kZaman,
+                                           KurumListesi::DosyaTasi, dur),
+               Cokme);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C", "4:D"})) << "the rows are not changed yet";
+
+  // The next cancel attempt (here: the start) finishes the work: rows and folders agree.
+  EXPECT_EQ(KurumListesi::YarimKalanIptaliTamamla(sabit(), klasor()).durum, KurumListesi::GunlukSonucu::Tamamlandi);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+  EXPECT_EQ(mvx::test::readBytes(yol("2/2026/sahip.txt")), "C");
+  EXPECT_EQ(mvx::test::readBytes(yol("3/2026/sahip.txt")), "D");
+  EXPECT_TRUE(QFile::exists(yol(kEski2 + "/Sevk2.ini")));
+  EXPECT_FALSE(QFile::exists(yol("kurum_iptal.gunluk")));
+  // A journal found again after its rows were changed changes nothing more.
+  EXPECT_EQ(KurumListesi::YarimKalanIptaliTamamla(sabit(), klasor()).durum, KurumListesi::GunlukSonucu::Yok);
+}
+
+TEST_F(KurumIptalTest, AJournalLeftAfterTheRowsChangedChangesNothingMore) {
+  QByteArray gunluk;
+  const auto kopyala = [&](KurumListesi::IptalAsamasi a) {
+    if (a == KurumListesi::IptalAsamasi::TasimalarBitti) gunluk = mvx::test::readBytes(yol("kurum_iptal.gunluk"));
+  };
+  ASSERT_EQ(KurumListesi::KurumuIptalEt(sabit(), klasor(), 2, QStringLiteral("nuvex"), kZaman,
+                                        KurumListesi::DosyaTasi, kopyala)
+                .durum,
+            IptalDurumu::Yapildi);
+  ASSERT_FALSE(gunluk.isEmpty());
+  const QStringList sonraDosyalar = dosyalar();
+  dosyaYaz("kurum_iptal.gunluk", gunluk);  // a crash came right after the rows were committed
+  EXPECT_EQ(KurumListesi::YarimKalanIptaliTamamla(sabit(), klasor()).durum, KurumListesi::GunlukSonucu::Tamamlandi);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+  QStringList dosyalarSimdi = dosyalar();
+  EXPECT_EQ(dosyalarSimdi, sonraDosyalar);
+}
+
+TEST_F(KurumIptalTest, ALockLeftByAProgramThatIsGoneIsTakenOver) {
+  // A lock file of a process that no longer runs (the pid of none), on this computer.
+  {
+    QLockFile baska(yol("kurum.lock"));
+    ASSERT_TRUE(baska.tryLock(0));
+    qint64 pid = 0;
+    QString makine, uygulama;
+    ASSERT_TRUE(baska.getLockInfo(&pid, &makine, &uygulama));
+    baska.unlock();
+    dosyaYaz("kurum.lock", QStringLiteral("%1\n%2\n%3\n").arg(999999).arg(uygulama, makine).toUtf8());
+  }
+  EXPECT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
+  EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+}
+
 TEST(KurumIptalMesajlari, EachStepHasItsMessage) {
   EXPECT_EQ(KurumListesi::IptalHataMesaji(0), "Kurum iptal edilemedi.(Kod 3)");
   EXPECT_EQ(KurumListesi::IptalHataMesaji(1), "Kurum iptal edilemedi. Lütfen bilgilerinizi kontrol ediniz.");

@@ -484,13 +484,13 @@ TEST_F(FormKullaniciTest, DeleteAsksThenRemovesTheUserAndItsRights) {
   EXPECT_EQ(form_->secilenKullanici(), kNuvex);
 }
 
-TEST_F(FormKullaniciTest, TheLastUserIsNotDeleted) {
+TEST_F(FormKullaniciTest, TheAdministratorIsNotDeleted) {
   kullaniciYaz(kNuvex, kParola);
   ac(kNuvex);
-  answers().answer(Answer::Yes).answer(Answer::Ok);
+  answers().answer(Answer::Ok);
   f().click(QStringLiteral("cmdKullaniciSil"));
-  ASSERT_EQ(answers().messages().size(), 2u);
-  EXPECT_EQ(answers().messages().at(1).request.text, QStringLiteral("Sadece bir kullanıcı var. Silinemez."));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().at(0).request.text, QStringLiteral("Sistem yöneticisi silinemez."));
   EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM Kullanici")), 1);
   EXPECT_EQ(liste().count(), 1);
 }

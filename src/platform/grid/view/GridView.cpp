@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <cmath>
 
@@ -146,10 +148,95 @@ class CellDelegate : public QStyledItemDelegate {
 };
 
 // ---------------------------------------------------------------------------------------------
+// GridHeader: column headers that wrap a long caption on up to kHeaderLines lines, so that a
+// column is as wide as its values need rather than as its caption on one line.
+
+namespace {
+
+constexpr int kHeaderLines = 3;
+constexpr int kNoWrapWidth = 110;   // a caption that fits this width stays on one line,
+constexpr int kTwoLineWidth = 140;  // one that fits it on two lines takes two
+constexpr int kMeasuredRows = 500;  // rows measured for a column's width
+
+// Words of `text` on lines no wider than `width`; a word wider than that stands on its own line.
+QStringList wrapWords(const QString& text, const QFontMetrics& fm, int width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + u' ' + word;
+    if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+      line = longer;
+    } else {
+      lines << line;
+      line = word;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+}  // namespace
+
+class GridHeader : public QHeaderView {
+ public:
+  explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setTextElideMode(Qt::ElideNone);
+    setDefaultAlignment(Qt::AlignCenter);
+  }
+
+  // The least width that shows the caption of a section on at most `lines` lines.
+  int captionWidth(int logical, int lines = kHeaderLines) const {
+    const QString text = caption(logical);
+    if (text.trimmed().isEmpty()) return 0;
+    const QFontMetrics fm = fontMetrics();
+    int low = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) low = std::max(low, fm.horizontalAdvance(word));
+    int high = std::max(low, fm.horizontalAdvance(text));
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      if (wrapWords(text, fm, middle).size() <= lines)
+        high = middle;
+      else
+        low = middle + 1;
+    }
+    return low + margins();
+  }
+
+  QSize sizeHint() const override {
+    QSize size = QHeaderView::sizeHint();
+    for (int i = 0; i < count(); ++i)
+      if (!isSectionHidden(i)) size.setHeight(std::max(size.height(), sectionSizeFromContents(i).height()));
+    return size;
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logical) const override {
+    const QSize one = QHeaderView::sectionSizeFromContents(logical);
+    const int width = captionWidth(logical);
+    const int shown = sectionSize(logical) > 0 ? sectionSize(logical) : width;
+    const int lines = std::max<int>(1, int(wrapWords(caption(logical), fontMetrics(), shown - margins()).size()));
+    return {width, one.height() + (lines - 1) * fontMetrics().lineSpacing()};
+  }
+
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logical) const override {
+    QHeaderView::initStyleOptionForIndex(option, logical);
+    const QStringList lines = wrapWords(option->text, fontMetrics(), sectionSize(logical) - margins());
+    if (lines.size() > 1) option->text = lines.join(u'\n');
+  }
+
+ private:
+  QString caption(int logical) const {
+    return model() ? model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+  }
+  int margins() const { return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2; }
+};
+
+// ---------------------------------------------------------------------------------------------
 // GridView
 
 GridView::GridView(QWidget* parent)
     : QTableView(parent), own_(new Sheet(this)), sheet_(nullptr), delegate_(new CellDelegate(this)) {
+  setHorizontalHeader(new GridHeader(this));
   setItemDelegate(delegate_);
   setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -167,7 +254,7 @@ GridView::GridView(QWidget* parent)
     if (syncing_) return;
     const double advance = std::max(1, fontMetrics().horizontalAdvance(u'0'));
     syncing_ = true;
-    sheet_->setColWidth(section + 1, std::max(0.0, (px - 6) / advance));
+    sheet_->setUserColWidth(section + 1, std::max(0.0, (px - 6) / advance));  // the user dragged its edge
     syncing_ = false;
     emit colWidthChanged(section + 1);
   });
@@ -198,11 +285,20 @@ void GridView::attach(Sheet* sheet) {
       connect(sheet, &Sheet::rowLayoutChanged, this,
               [this](int row) { row < 0 ? syncRows(0, sheet_->maxRows()) : syncRows(row, row); }),
       connect(sheet, &QAbstractItemModel::rowsInserted, this,
-              [this](const QModelIndex&, int first, int last) { syncRows(first + 1, last + 1); }),
+              [this](const QModelIndex&, int first, int last) {
+                syncRows(first + 1, last + 1);
+                fitColumnsLater();
+              }),
       connect(sheet, &QAbstractItemModel::columnsInserted, this,
               [this](const QModelIndex&, int first, int last) { syncColumns(first + 1, last + 1); }),
-      connect(sheet, &QAbstractItemModel::layoutChanged, this, [this] { syncRows(1, sheet_->maxRows()); }),
+      connect(sheet, &QAbstractItemModel::layoutChanged, this, [this] {
+        syncRows(1, sheet_->maxRows());
+        fitColumnsLater();
+      }),
       connect(sheet, &QAbstractItemModel::modelReset, this, [this] { syncAll(); }),
+      connect(sheet, &QAbstractItemModel::dataChanged, this, [this] { fitColumnsLater(); }),
+      connect(sheet, &QAbstractItemModel::headerDataChanged, this, [this] { fitColumnsLater(); }),
+      connect(sheet, &QAbstractItemModel::rowsRemoved, this, [this] { fitColumnsLater(); }),
       connect(sheet, &QObject::destroyed, this, [this] {
         if (sheet_ != own_) {
           sheet_ = nullptr;
@@ -378,7 +474,7 @@ void GridView::commitText(int row, int col, const QString& typed) {
       // The mask gives "__.__.____" with blanks; all blank means no date.
       QString digits = text;
       digits.remove(u'_').remove(u' ');
-      if (digits == QLatin1String("..")) {
+      if (digits.isEmpty() || digits == QLatin1String("..")) {
         text.clear();
       } else {
         const QDate d = QDate::fromString(digits, QStringLiteral("dd.MM.yyyy"));
@@ -541,6 +637,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         return;
       }
       break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      if (mods == Qt::NoModifier && !editMode() && clearCell(key == Qt::Key_Backspace)) {
+        event->accept();
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -555,6 +658,35 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
   const QModelIndex cur = currentIndex();
   if (!target.isValid() || target == cur) return target;
   return approveMove(target.row() + 1, target.column() + 1) ? target : cur;
+}
+
+// Delete empties the active cell; Backspace empties it and opens its editor. True when the key
+// was for a cell that holds a text (a locked one refuses it quietly, as it refuses typing).
+bool GridView::clearCell(bool thenEdit) {
+  const QModelIndex cur = currentIndex();
+  if (!cur.isValid()) return false;
+  const int row = cur.row() + 1, col = cur.column() + 1;
+  switch (sheet_->kind(row, col)) {
+    case CellKind::Edit:
+    case CellKind::Number:
+    case CellKind::Integer:
+    case CellKind::Date:
+    case CellKind::Combo:
+      break;
+    default:
+      return false;
+  }
+  if (!canEdit(row, col)) return true;
+  if (!thenEdit) {
+    commitText(row, col, QString());
+    return true;
+  }
+  if (!edit(cur, EditKeyPressed, nullptr)) return true;
+  if (auto* line = qobject_cast<QLineEdit*>(editor_.data()))
+    line->clear();
+  else if (auto* combo = qobject_cast<QComboBox*>(editor_.data()); combo && combo->lineEdit())
+    combo->lineEdit()->clear();
+  return true;
 }
 
 // ---- mouse ----
@@ -685,11 +817,137 @@ void GridView::syncColumns(int first, int last) {
       continue;
     }
     if (isColumnHidden(c - 1) != sheet_->isColHidden(c)) setColumnHidden(c - 1, sheet_->isColHidden(c));
-    const double w = sheet_->colWidth(c);
-    const int px = w >= 0 ? widthPixels(w) : horizontalHeader()->defaultSectionSize();
+    const int px = columnPixels(c);
     if (columnWidth(c - 1) != px) setColumnWidth(c - 1, px);
   }
   syncing_ = false;
+  updateGeometries();
+  updateGeometry();
+}
+
+int GridView::columnPixels(int col) const {
+  const double w = sheet_->colWidth(col);
+  if (sheet_->isUserColWidth(col)) return widthPixels(w);
+  return std::max(w >= 0 ? widthPixels(w) : 0, neededColumnWidth(col));
+}
+
+int GridView::neededColumnWidth(int col) const {
+  if (col < 1 || col > sheet_->maxCols()) return 0;
+  const QFontMetrics fm = fontMetrics();
+  QStyle* st = style();
+  // What the delegate leaves around a text, the grid line, and a pixel each way for the rounding
+  // of the text's width (the painter elides a text that misses its room by a fraction).
+  const int margin = 2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 3;
+  const int indicator = st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margin;
+  const int arrow = st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  int width = horizontalHeader()->minimumSectionSize();
+
+  // The widest typical value the column's format allows.
+  if (sheet_->maxRows() >= 1) {
+    const CellFormat& f = sheet_->format(1, col);
+    const auto digits = [&](double max, int fallback) {
+      int n = max > 0 ? int(std::floor(std::log10(max))) + 1 : fallback;
+      return std::clamp(n, 1, 9);
+    };
+    QString sample;
+    switch (f.kind) {
+      case CellKind::Edit:
+        if (f.maxLength > 0 && f.maxLength <= 12) sample = QString(f.maxLength, u'0');
+        break;
+      case CellKind::Number: {
+        const int n = f.max > f.min ? digits(f.max, 7) : 7;
+        sample = QString(n, u'9');
+        if (f.thousands)
+          for (int i = n - 3; i > 0; i -= 3) sample.insert(i, u'.');
+        if (f.decimals > 0) sample += u',' + QString(f.decimals, u'9');
+        break;
+      }
+      case CellKind::Integer:
+        sample = QString(f.max > f.min ? digits(f.max, 5) : 5, u'9');
+        break;
+      case CellKind::Date:
+        sample = QStringLiteral("00.00.0000");
+        break;
+      case CellKind::Check:
+        width = std::max(width, indicator + (f.caption.isEmpty() ? 0 : fm.horizontalAdvance(f.caption) + margin));
+        break;
+      case CellKind::Combo:
+        for (const QString& item : f.items) width = std::max(width, fm.horizontalAdvance(item) + margin + arrow);
+        break;
+      default:
+        break;
+    }
+    if (!sample.isEmpty()) width = std::max(width, fm.horizontalAdvance(sample) + margin);
+  }
+
+  // The values it holds.
+  const int rows = std::min(sheet_->maxRows(), kMeasuredRows);
+  for (int r = 1; r <= rows; ++r) {
+    if (sheet_->isRowHidden(r)) continue;
+    const QString text = sheet_->displayText(r, col);
+    const CellKind kind = sheet_->kind(r, col);
+    int need = text.isEmpty() ? 0 : fm.horizontalAdvance(text) + margin;
+    if (kind == CellKind::Check) need += indicator;
+    if (kind == CellKind::Combo || kind == CellKind::Button) need += arrow;
+    width = std::max(width, need);
+  }
+
+  // The caption on one line when that costs little, else wrapped on up to kHeaderLines lines.
+  const auto* header = static_cast<const GridHeader*>(horizontalHeader());
+  const int oneLine = header->captionWidth(col - 1, 1);
+  const int twoLines = header->captionWidth(col - 1, 2);
+  const int wrapped = header->captionWidth(col - 1, kHeaderLines);
+  if (oneLine <= std::max(width, kNoWrapWidth)) return std::max(width, oneLine);
+  if (twoLines <= std::max(width, kTwoLineWidth)) return std::max(width, twoLines);
+  return std::max(width, wrapped);
+}
+
+void GridView::fitColumnsLater() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (fitPending_) fitColumns();
+      },
+      Qt::QueuedConnection);
+}
+
+void GridView::fitColumns() {
+  fitPending_ = false;
+  syncColumns(1, sheet_->maxCols());
+}
+
+void GridView::showEvent(QShowEvent* event) {
+  if (fitPending_) fitColumns();
+  QTableView::showEvent(event);
+}
+
+QSize GridView::minimumSizeHint() const {
+  QSize least = QTableView::minimumSizeHint();
+  const int whole = sizeHint().width();
+  if (whole <= kNarrowGrid || allColumnsInView_) least.setWidth(std::max(least.width(), whole));
+  return least;
+}
+
+QSize GridView::sizeHint() const {
+  if (fitPending_) const_cast<GridView*>(this)->fitColumns();
+  int width = 2 * frameWidth();
+  // Visible to the view: the grid may sit on a tab not shown yet.
+  if (verticalHeader()->isVisibleTo(this)) width += verticalHeader()->sizeHint().width();
+  for (int c = 0; c < sheet_->maxCols(); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  int height = 2 * frameWidth();
+  if (horizontalHeader()->isVisibleTo(this)) height += horizontalHeader()->sizeHint().height();
+  int shown = 0;
+  for (int r = 0; r < sheet_->maxRows() && shown < visibleRowsHint_; ++r)
+    if (!isRowHidden(r)) {
+      height += rowHeight(r);
+      ++shown;
+    }
+  if (shown == 0) height += verticalHeader()->defaultSectionSize();
+  // Room for the vertical scroll bar when not every row fits.
+  if (shown < sheet_->maxRows()) width += verticalScrollBar()->sizeHint().width();
+  return {width, height};
 }
 
 void GridView::syncRows(int first, int last) {

@@ -16,6 +16,12 @@
 //     toggles a tick: only a click on the check cell or Space does).
 //   * A check cell toggles once per click (and with Space) by the column's CheckToggle rule,
 //     then fires buttonClicked and cellChanged. A button cell fires buttonClicked.
+// Editing: typing on a cell starts editing it with the typed character; Delete empties the cell,
+// Backspace empties it and starts editing; F2 and a double click edit the cell in place, keeping
+// its text. A locked cell refuses all of them, as it refuses typing.
+// Columns: a column is as wide as its header (wrapped on up to three lines) and its widest value
+// need, and never narrower than the width the program gave it; a width the user chose (Sheet::
+// setUserColWidth, a grid file) is kept as it is. sizeHint() is the width of all columns.
 // Keys: Tab leaves the grid. Enter runs the column's (else the grid's) EnterAction, by default
 // leaving the grid like Tab. The down arrow on the last row and the up arrow on the first row
 // leave the grid forward and back; elsewhere they move, also in edit mode (the typed text is
@@ -81,6 +87,25 @@ class GridView : public QTableView {
   // setRedraw(false) holds repaints and cell notifications until setRedraw(true).
   void setRedraw(bool on);
 
+  // ---- size ----
+  // The width a column needs for its header and its values, in pixels (what it is given, unless
+  // the program gave more or the user chose its width).
+  int neededColumnWidth(int col) const;
+  // Rows the size hint makes room for (at most; fewer when the grid has fewer).
+  void setVisibleRowsHint(int rows) { visibleRowsHint_ = rows; updateGeometry(); }
+  QSize sizeHint() const override;
+  // A grid whose columns together are narrow (kNarrowGrid pixels at most) is never made narrower
+  // than its columns: a layout short of room squeezes its other parts, not the grid into one
+  // column and a scroll bar.
+  QSize minimumSizeHint() const override;
+  static constexpr int kNarrowGrid = 600;
+  // Every column always in view, however many (a grid of a fixed number of columns, such as a
+  // calendar): the grid is never made narrower than all its columns.
+  void setAllColumnsInView(bool on) {
+    allColumnsInView_ = on;
+    updateGeometry();
+  }
+
  signals:
   void cellClicked(int col, int row);
   void cellDoubleClicked(int col, int row);
@@ -101,6 +126,7 @@ class GridView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -129,7 +155,11 @@ class GridView : public QTableView {
   void syncColumns(int first, int last);
   void syncAll() { syncColumns(0, sheet_->maxCols()); syncRows(0, sheet_->maxRows()); }
   int widthPixels(double chars) const;
+  int columnPixels(int col) const;
   void applyHeaderColor();
+  void fitColumnsLater();
+  void fitColumns();
+  bool clearCell(bool thenEdit);
 
   Sheet* own_;
   Sheet* sheet_;
@@ -145,6 +175,9 @@ class GridView : public QTableView {
   bool redrawHeld_ = false;
   bool syncing_ = false;
   bool editChanged_ = false;
+  bool fitPending_ = false;
+  int visibleRowsHint_ = 15;
+  bool allColumnsInView_ = false;
   QPersistentModelIndex editing_;
   QPointer<QWidget> editor_;
 };

@@ -1,18 +1,19 @@
-#include "platform/report/viewer/Printing.h"
+// Printing the page model on a printer: the one place that needs print support.
+
+#include "platform/report/viewer/ReportViewer.h"
+
+#include "platform/report/Export.h"
+#include "platform/report/Painter.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/report/Export.h"
-#include "platform/report/Painter.h"
-#include "platform/report/Units.h"
-
 namespace rpt {
 
 bool printDocument(const Document& document, QPrinter& printer, int printQuality, QString* error) {
   if (document.count() == 0) {
-    if (error) *error = QStringLiteral("Raporda aktarılacak sayfa yok.");
+    if (error) *error = QStringLiteral("Raporda yazdırılacak sayfa yok.");
     return false;
   }
   if (printer.outputFormat() == QPrinter::NativeFormat) printer.setResolution(printQuality == -4 ? 600 : 300);

@@ -1,5 +1,4 @@
 #include "platform/report/viewer/ReportViewer.h"
-#include "platform/report/viewer/Printing.h"
 
 #include "platform/message/MessageService.h"
 
@@ -33,15 +32,17 @@ namespace rpt {
 
 namespace {
 
-// Pictures of the viewer's own tools, from the icon theme with the style's as fallback.
+// Pictures of the viewer's own tools, from the icon theme; the style's picture only where it means
+// the same, else none (the tool then shows its caption).
 QIcon standardIcon(ToolAction action, QStyle* style) {
   const auto themed = [&](const char* name, QStyle::StandardPixmap fallback) {
     return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
   };
+  const auto themedOnly = [](const char* name) { return QIcon::fromTheme(QString::fromLatin1(name)); };
   switch (action) {
     case ToolAction::Contents: return themed("view-list-tree", QStyle::SP_FileDialogListView);
-    case ToolAction::Print: return themed("document-print", QStyle::SP_DialogSaveButton);
-    case ToolAction::Copy: return themed("edit-copy", QStyle::SP_FileDialogContentsView);
+    case ToolAction::Print: return themedOnly("document-print");
+    case ToolAction::Copy: return themedOnly("edit-copy");
     case ToolAction::Find: return themed("edit-find", QStyle::SP_FileDialogContentsView);
     case ToolAction::SinglePage: return themed("zoom-fit-best", QStyle::SP_FileIcon);
     case ToolAction::MultiplePages: return themed("view-pages", QStyle::SP_FileDialogDetailedView);
@@ -288,7 +289,11 @@ void ReportViewer::runReport() {
   if (!report_ || report_->isRunning()) return;
   QPointer<ReportViewer> self(this);
   report_->setInteractive(true);
-  report_->run();
+  try {
+    report_->run();
+  } catch (const LayoutError& e) {
+    if (self) mvx::ui::error(e.message(), QStringLiteral("Uyarı"), this);
+  }
   if (report_) report_->setInteractive(false);
 }
 

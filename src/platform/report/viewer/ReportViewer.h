@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QPrinter;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -98,6 +99,11 @@ class ReportViewer : public QMainWindow {
   bool closePending_ = false;
   bool syncing_ = false;
 };
+
+// Prints every page on the printer, switching paper and orientation per page. The printer's
+// resolution follows printQuality (-4 high, else normal).
+bool printDocument(const Document& document, QPrinter& printer, int printQuality = -2,
+                   QString* error = nullptr);
 
 // Shows the print dialog and prints the document: the dialog starts from the printer settings
 // (paper, orientation, print quality, document name); each page keeps its own paper.

@@ -175,7 +175,7 @@ void OrtakTablolariGuncelle(KontrolBaglami& k) {
 
   // 3., 4. Enforcement offices; the index marks the table as new for this program run, so that
   //        the payroll databases checked next seed it.
-  durum().IcraDaireleriYeni = false;
+  *k.icraDaireleriYeni = false;
   adim(QStringLiteral("icra daireleri"), [&] {
     const QString tablo = QStringLiteral("Icra_Daireleri");
     ColumnDef adi = metin(QStringLiteral("Daire_Adi"), 35);
@@ -186,10 +186,10 @@ void OrtakTablolariGuncelle(KontrolBaglami& k) {
     AlanEkle(db, tablo, metin(QStringLiteral("Vergi_No"), 10));
     AlanEkle(db, tablo, metin(QStringLiteral("Vergi_Dairesi"), 35));
     if (IndexEkle(db, tablo, QStringLiteral("INX"), {QStringLiteral("Daire_Adi")}))
-      durum().IcraDaireleriYeni = true;
+      *k.icraDaireleriYeni = true;
   });
   if (!mvx::db::indexExists(db, QStringLiteral("Icra_Daireleri"), QStringLiteral("INX")))
-    durum().IcraDaireleriYeni = false;  // the unit above rolled back
+    *k.icraDaireleriYeni = false;  // the unit above rolled back
 
   // 5. Code tables reloaded from the template when their probe code is missing (and the
   //    template holds it: a template without it would only empty the table).

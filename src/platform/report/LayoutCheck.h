@@ -1,0 +1,18 @@
+#pragma once
+// Checks of laid-out pages for layout tests: a layout whose boxes are too narrow for its numbers
+// shows them smaller or as "#" (see fitNumber in Painter.h); its test should fail instead.
+//
+//   EXPECT_EQ(rpt::numbersNotFitting(report.document()), QStringList());
+
+#include "platform/report/PageModel.h"
+
+#include <QStringList>
+
+namespace rpt {
+
+// Every number text of the document that does not fit its box whole, one line each:
+// page, section, control, text and how it prints: "page 2 Detail fldNet \"12.345,67\" 4,5 pt" (set
+// smaller) or "page 2 Detail fldNet \"1.234.567,89\" ###".
+QStringList numbersNotFitting(const Document& document);
+
+}  // namespace rpt

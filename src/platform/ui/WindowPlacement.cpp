@@ -1,0 +1,180 @@
+#include "platform/ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "platform/ui/FormBehavior.h"
+
+namespace mvx::ui {
+
+namespace {
+
+constexpr const char* kPanelProperty = "mvxPanel";
+
+QRect availableArea(const QWidget* w) {
+  const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// The room the window system's frame takes around a window that has none yet.
+QSize frameAllowance(const QWidget* w) {
+  const QSize frame = w->frameGeometry().size() - w->geometry().size();
+  return frame.isEmpty() ? QSize(16, 40) : frame;
+}
+
+}  // namespace
+
+int titleBarWidth(const QString& title) {
+  if (title.isEmpty()) return 0;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + 150;
+}
+
+namespace {
+
+void fitAndCentre(QWidget* window, const QWidget* over) {
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QRect area = availableArea(window);
+  if (area.isValid()) {
+    const QSize room = area.size() - frameAllowance(window);
+    // The size the form gave itself (its layout's size hint when it gave none), grown to what its
+    // layout cannot do without, so no control is squeezed.
+    QSize wanted = window->size().expandedTo(window->minimumSizeHint());
+    wanted.setWidth(std::max(wanted.width(), titleBarWidth(window->windowTitle())));
+    wanted = wanted.boundedTo(room).boundedTo(window->maximumSize()).expandedTo(window->minimumSize());
+    if (wanted != window->size()) window->resize(wanted);
+  }
+  // Over the given window, else the owner, else the main window in use; a main window on the screen.
+  if (!over && window->parentWidget()) over = window->parentWidget()->window();
+  if (!over && !qobject_cast<QMainWindow*>(window)) over = findMainWindow(window);
+  centerOver(window, over);
+  // Never partly off the screen.
+  if (area.isValid()) {
+    const QRect frame = window->frameGeometry();
+    QPoint p = window->pos();
+    p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
+    p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+    window->move(p);
+  }
+}
+
+class FirstShow : public QObject {
+ public:
+  FirstShow(QWidget* window, const QWidget* over) : QObject(window), window_(window), over_(over) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      window_->removeEventFilter(this);
+      fitAndCentre(window_, over_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QPointer<const QWidget> over_;
+};
+
+}  // namespace
+
+void placeWhenShown(QWidget* window, const QWidget* over) {
+  if (!window || !window->isWindow()) return;
+  if (window->isVisible()) {
+    fitAndCentre(window, over);
+    return;
+  }
+  for (QObject* child : window->children())
+    if (auto* pending = dynamic_cast<FirstShow*>(child)) {
+      window->removeEventFilter(pending);
+      delete pending;
+    }
+  window->installEventFilter(new FirstShow(window, over));
+}
+
+void makePanel(QWidget* panel, const QString& title, bool closable) {
+  if (!panel) return;
+  const bool visible = panel->isVisible();
+  Qt::WindowFlags flags = Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (closable) flags |= Qt::WindowCloseButtonHint;
+  panel->setWindowFlags(flags);
+  panel->setWindowTitle(title);
+  panel->setProperty(kPanelProperty, true);
+  panel->setVisible(visible);
+}
+
+bool isPanel(const QWidget* widget) { return widget && widget->property(kPanelProperty).toBool(); }
+
+void showPanel(QWidget* panel, const QWidget* anchor) {
+  if (!panel) return;
+  // Its content may have changed while it was hidden (a list filled for this showing): its
+  // layouts measure it anew.
+  for (QWidget* w : panel->findChildren<QWidget*>()) {
+    w->updateGeometry();  // the size its parent's layout keeps for it
+    if (w->layout()) w->layout()->invalidate();
+  }
+  if (panel->layout()) {
+    panel->layout()->invalidate();
+    panel->layout()->activate();
+  }
+  // As big as its content asks (not the two thirds of the screen adjustSize() allows a window),
+  // and as wide as its title.
+  QSize wanted = panel->sizeHint().expandedTo(panel->minimumSizeHint());
+  wanted.setWidth(std::max(wanted.width(), titleBarWidth(panel->windowTitle())));
+  if (const QRect room = availableArea(anchor ? anchor : panel); room.isValid())
+    wanted = wanted.boundedTo(room.size() - frameAllowance(panel));
+  panel->resize(wanted);
+  const QSize size = panel->size();
+  const QSize frame = frameAllowance(panel);
+  QPoint at;
+  QRect area;
+  if (anchor) {
+    const QPoint below = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    const QPoint above = anchor->mapToGlobal(QPoint(0, 0)) - QPoint(0, size.height() + frame.height());
+    area = availableArea(anchor);
+    at = below;
+    if (area.isValid() && below.y() + size.height() + frame.height() > area.bottom() && above.y() >= area.top())
+      at = above;
+  } else if (QWidget* owner = panel->parentWidget()) {
+    area = availableArea(owner);
+    const QRect o = owner->geometry();
+    at = o.center() - QPoint(size.width() / 2, size.height() / 2);
+  }
+  if (area.isValid()) {
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width() - frame.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height() - frame.height())));
+  }
+  panel->move(at);
+  panel->show();
+  // A window system may apply an older size when it maps the window: the size stands again.
+  if (panel->size() != size) panel->resize(size);
+  panel->raise();
+  panel->activateWindow();
+}
+
+}  // namespace mvx::ui
+
+namespace mvx::ui {
+
+QWidget* scrollablePage(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setObjectName(page->objectName().isEmpty() ? QString() : page->objectName() + QStringLiteral("_kaydirma"));
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(page);
+  // The page's own background, not the scroll area's base colour.
+  area->viewport()->setAutoFillBackground(false);
+  page->setAutoFillBackground(false);
+  return area;
+}
+
+}  // namespace mvx::ui

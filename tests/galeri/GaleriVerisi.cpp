@@ -1,0 +1,263 @@
+#include "galeri/GaleriVerisi.h"
+
+#include "common/Durum.h"
+#include "engine/AyAdlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace Galeri {
+
+namespace {
+
+// January 2025 (first half of the year) as the official tables give it.
+struct Deger {
+  const char* sutun;
+  double deger;
+};
+constexpr Deger kOcakSabitleri[] = {
+    {"Sb_Maas_Katsayisi", 1.012556},
+    {"Sb_Gucluk_Katsayisi", 0.321115},
+    {"Sb_Taban_Aylik_Gosterge", 1000},
+    {"Sb_Taban_Aylik_Katsayi", 15.848415},
+    {"Sb_Kidem_Aylik_Puani", 20},
+    {"Sb_En_Yuksek_Devlet_Memuru_Gostergesi", 9500},
+    {"Sb_Cocuk_Yardimi", 250},
+    {"Sb_Max_Cocuk_Yardimi_Sayisi", 2},
+    {"Sb_Aile_Yardimi", 2273},
+    {"Sb_Damga_Vergisi_Orani", 7.59},
+    {"Sb_Emekli_Kesenek_Personel", 16},
+    {"Sb_Emekli_Kesenek_Devlet", 20},
+    {"Sb_SendikaYardimi", 707},
+    {"Sb_Sakatlik_Indirimi1", 9900},
+    {"Sb_Sakatlik_Indirimi2", 5700},
+    {"Sb_Sakatlik_Indirimi3", 2400},
+    {"Sb_Sifirlama_Katsayisi", 1},
+    {"Sb_Sifirlama_Katsayisi_Liste", 1},
+    {"dblDamgaVerSifirlamaKatsayisi", 1},
+    {"Sb_YabanciDil_Gostergesi1", 1200},
+    {"Sb_YabanciDil_Gostergesi2", 600},
+    {"Sb_YabanciDil_Gostergesi3", 300},
+    {"Sb_YabanciDil_Gostergesi4", 750},
+    {"Sb_YabanciDil_GostergesiA2", 900},
+    {"Sb_YabanciDil_GostergesiDB", 500},
+    {"Sb_YabanciDil_GostergesiDC", 250},
+    {"Sb_Rapor_Orani", 25},
+    {"Sb_Rapor_Siniri", 7},
+    {"Sb_Ilksan", 2},
+    {"Sb_Kefalet", 1},
+    {"Sb_Oyak", 10},
+    {"Sb_Tayin", 12500},
+    {"Sb_SSK_Gun_Saat_Siniri", 7.5},
+    {"Sb_SSK_Sozlesmeli_Gun_Saat_Siniri", 7.5},
+    {"Sb_Normal_SSK_Dev", 20.5},
+    {"Sb_Normal_SSK_Per", 14},
+    {"Sb_Emekli_SSK_Dev", 22.5},
+    {"Sb_Emekli_SSK_Per", 7.5},
+    {"Sb_Issizlik_Dev", 2},
+    {"Sb_Issizlik_Per", 1},
+    {"Sb_SSK_Tavan_BirGun", 6501.38},
+    {"Sb_SSK_Taban_BirGun", 866.85},
+    {"Sb_AsgariUcretBrutTutar", 26005.50},
+    {"Sb_SGKAsgariUcret", 22104.67},
+    {"Sb_SGKYaslilikPrimiDevlet", 11},
+    {"Sb_SGKYaslilikPrimiKisi", 9},
+    {"Sb_SGKSaglikPrimiDevlet", 7.5},
+    {"Sb_SGKSaglikPrimiKisi", 5},
+    {"Sb_SGKKisaVadeliDevlet", 2},
+    {"Sb_SGKKisaVadeliDevletEmekli", 2},
+    {"Sb_BireyselEmeklilikOrani", 3},
+    {"Sb_Em_Ilk_Kes_Orn", 1},
+    {"Sb_SaglikPrimiKisi", 5},
+    {"Sb_YaslilikPrimiKisi", 9},
+    {"Sb_YaslilikPrimiDevlet", 11},
+    {"Sb_SaglikPrimiDevlet", 7.5},
+    {"Sb_SaglikPrimiDevletNormalPersonel", 5},
+    {"Sb_KismiZamanliSaatUcreti", 185.25},
+    {"Sb_KismiZamanliSaatSiniri", 6},
+    {"Sb_KismiZamanliTutari", 28750},
+    {"Sb_SozlesmeTutari4B", 31540.15},
+    {"Sb_Sozlesme_Tavani", 45200},
+    {"Sb_IlaveOdeme_Gostergesi", 2200},
+};
+
+struct Metin {
+  const char* sutun;
+  const char* metin;
+};
+constexpr Metin kOcakMetinleri[] = {
+    {"SB_mutemet_adi", "AYŞE"},
+    {"SB_mutemet_soyadi", "ÖZTÜRK"},
+    {"SB_mutemet_unvani", "Şef"},
+    {"SB_tahakkuk_adi", "MEHMET"},
+    {"SB_tahakkuk_soyadi", "ÇELİK"},
+    {"SB_tahakkuk_unvani", "Müdür Yardımcısı"},
+    {"Sb_Ita_Adi_Soyadi", "ŞÜKRÜ GÜNEŞ"},
+    {"Sb_Ita_Unvani", "Okul Müdürü"},
+    {"Sb_Adres", "Cumhuriyet Mah. Atatürk Cad. No: 12"},
+    {"Sb_Adres2", "Merkez"},
+    {"Sb_PostaKodu", "03200"},
+    {"Sb_Kurum_Il", "AFYONKARAHİSAR"},
+    {"Sb_Kurum_Ilce", "MERKEZ"},
+    {"Sb_Tel_Alan_Kodu", "272"},
+    {"Sb_Telefon", "2141234"},
+    {"Sb_Fax", "2141235"},
+    {"Sb_SSK_Isyeri_Sicil_No", "28099010101234560301012"},
+    {"Sb_Kefalet_Hesabi", "EEEE"},
+    {"Sb_SendikaYardimiAylari", "100100100100"},
+    {"SB_ONAY1", "Düzenleyen                    AYŞE ÖZTÜRK                   Şef                           "},
+    {"SB_ONAY2", "Tahakkuk Amiri                MEHMET ÇELİK                  Müdür Yardımcısı              "},
+    {"SB_ONAY3", "İta Amiri                     ŞÜKRÜ GÜNEŞ                   Okul Müdürü                   "},
+    {"SB_BASLIK", "T.C.                                                        AFYONKARAHİSAR VALİLİĞİ                                     ATATÜRK ANADOLU LİSESİ MÜDÜRLÜĞÜ                            "},
+};
+
+// Grades 1..15 of the civil-servant scale.
+constexpr int kGostergeler[15][9] = {
+    {1320, 1380, 1440, 1500, 0, 0, 0, 0, 0},
+    {1155, 1210, 1265, 1320, 1380, 1440, 0, 0, 0},
+    {1020, 1065, 1110, 1155, 1210, 1265, 1320, 1380, 0},
+    {915, 950, 985, 1020, 1065, 1110, 1155, 1210, 1265},
+    {835, 865, 895, 915, 950, 985, 1020, 1065, 1110},
+    {760, 785, 810, 835, 865, 895, 915, 950, 985},
+    {705, 720, 740, 760, 785, 810, 835, 865, 895},
+    {660, 675, 690, 705, 720, 740, 760, 785, 810},
+    {620, 630, 645, 660, 675, 690, 705, 720, 740},
+    {590, 600, 610, 620, 630, 645, 660, 675, 690},
+    {560, 570, 580, 590, 600, 610, 620, 630, 645},
+    {545, 550, 555, 560, 570, 580, 590, 600, 610},
+    {530, 535, 540, 545, 550, 555, 560, 570, 580},
+    {515, 520, 525, 530, 535, 540, 545, 550, 555},
+    {500, 505, 510, 515, 520, 525, 530, 535, 540},
+};
+
+struct Gorev {
+  const char* adi;
+  const char* maliyeKodu;
+  double isGuclugu, temin, risk, maliSorumluluk;
+};
+constexpr Gorev kGorevler[] = {
+    {"Okul Müdürü", "31211", 1000, 0, 0, 500}, {"Müdür Yardımcısı", "31212", 800, 0, 0, 0},
+    {"Öğretmen", "31219", 600, 0, 0, 0},       {"Uzman Öğretmen", "31220", 600, 0, 0, 0},
+    {"Şef", "13130", 700, 0, 0, 300},          {"Memur", "13140", 600, 0, 0, 0},
+    {"Hizmetli", "16120", 400, 0, 200, 0},
+};
+
+void ekle(const mvx::db::Database& db, const QString& tablo, const QStringList& sutunlar, const QVariantList& degerler) {
+  QStringList yerler;
+  for (qsizetype i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
+  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')),
+             mvx::db::Params::fromList(degerler));
+}
+
+}  // namespace
+
+void KurumVerisiniDoldur() {
+  Durum& d = durum();
+  const mvx::db::Database& sabit = d.SabitDb;
+  const mvx::db::Database& bordro = d.BordroDb;
+  // One unit of work per database: the rows are written at once, not one synchronised write each.
+  mvx::db::UnitOfWork sabitIsi(sabit);
+  mvx::db::UnitOfWork bordroIsi(bordro);
+
+  const QString okullar[] = {QStringLiteral("ATATÜRK ANADOLU LİSESİ"), QStringLiteral("CUMHURİYET İLKOKULU"),
+                             QStringLiteral("AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ"),
+                             QStringLiteral("ŞEHİT ÖĞRETMEN ÜMİT ÇAĞLAR ORTAOKULU")};
+  int no = 0;
+  for (const QString& ad : okullar)
+    ekle(sabit, QStringLiteral("Okullar"), {QStringLiteral("OkulNo"), QStringLiteral("OkulAdi"), QStringLiteral("GorevGrubu"),
+                                            QStringLiteral("OkulMebsisNo")},
+         {++no, ad, 1, QStringLiteral("7%1").arg(no * 11111)});
+  d.AktifKurumAdi = okullar[0];
+  d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  d.AktifGorevGrubu = QStringLiteral("1");
+
+  int sira = 0;
+  for (const Gorev& g : kGorevler)
+    ekle(sabit, QStringLiteral("GorevTanimlari"),
+         {QStringLiteral("GorevGrubu"), QStringLiteral("GorevSiraNo"), QStringLiteral("GorevKodu"), QStringLiteral("GorevTanimi"),
+          QStringLiteral("MaliyeKodu"), QStringLiteral("OyakKesintiOrani"), QStringLiteral("IsGucluguZammiPuani"),
+          QStringLiteral("TemindeGuclukZammiPuani"), QStringLiteral("IsRiskiZammiPuani"),
+          QStringLiteral("MaliSorumlulukZammiPuani"), QStringLiteral("SozlesmeliPersonelPuani"),
+          QStringLiteral("SozlesmeliPersonelTutari"), QStringLiteral("EkOdemeGostergesi"),
+          QStringLiteral("UcretGostergesi666"), QStringLiteral("TazminatGostergesi666")},
+         {1, ++sira, QString::fromUtf8(g.adi), QString::fromUtf8(g.adi), QString::fromLatin1(g.maliyeKodu), 0, g.isGuclugu,
+          g.temin, g.risk, g.maliSorumluluk, 0, 0, 2200, QStringLiteral("0"), QStringLiteral("0")});
+
+  for (const char* kullanici : {"nuvex", "ayşe", "mehmet"})
+    ekle(sabit, QStringLiteral("Kullanici"), {QStringLiteral("kullanici_adi")}, {QString::fromUtf8(kullanici)});
+
+  // January's constants, its allowance items, indicator table, tax brackets and deductions.
+  const int ay = 1;
+  QStringList sutunlar{QStringLiteral("Sb_Ay")};
+  QVariantList degerler{ay};
+  for (const Deger& x : kOcakSabitleri) {
+    sutunlar << QString::fromLatin1(x.sutun);
+    degerler << x.deger;
+  }
+  for (const Metin& x : kOcakMetinleri) {
+    sutunlar << QString::fromLatin1(x.sutun);
+    degerler << QString::fromUtf8(x.metin);
+  }
+  ekle(bordro, QStringLiteral("Sabit_Bilgiler"), sutunlar, degerler);
+  MGenel::AyAdlari adlar;
+  MGenel::Tazminat_Isimleri_Oku(durum().BordroDb, ay, true, adlar);
+
+  for (int derece = 1; derece <= 15; ++derece)
+    for (int kademe = 1; kademe <= 9; ++kademe)
+      if (const int g = kGostergeler[derece - 1][kademe - 1])
+        ekle(bordro, QStringLiteral("Sabit_Gosterge_EkGosterge"),
+             {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Tipi"), QStringLiteral("Sb_Derece"), QStringLiteral("Sb_Kademe"),
+              QStringLiteral("Sb_Gosterge"), QStringLiteral("Sb_EkGosterge")},
+             {ay, QStringLiteral("NORMAL1"), derece, kademe, g, 0});
+
+  // Values of the allowances by grade for two titles (item number, grade, value).
+  struct UnvanDegeri {
+    const char* unvan;
+    int sira, derece;
+    double puan, oran, tutar;
+  };
+  const UnvanDegeri unvanDegerleri[] = {
+      {"Okul Müdürü", 1, 1, 3600, 0, 0},   {"Okul Müdürü", 1, 2, 3000, 0, 0},  {"Okul Müdürü", 1, 3, 2200, 0, 0},
+      {"Okul Müdürü", 1, 4, 1600, 0, 0},   {"Okul Müdürü", 2, 1, 1000, 0, 0},  {"Okul Müdürü", 2, 2, 1000, 0, 0},
+      {"Okul Müdürü", 2, 3, 1000, 0, 0},   {"Okul Müdürü", 2, 4, 1000, 0, 0},  {"Okul Müdürü", 3, 1, 0, 120, 0},
+      {"Okul Müdürü", 3, 2, 0, 110, 0},    {"Okul Müdürü", 3, 3, 0, 100, 0},   {"Okul Müdürü", 3, 4, 0, 90, 0},
+      {"Okul Müdürü", 4, 1, 0, 70, 0},     {"Okul Müdürü", 4, 2, 0, 65, 0},    {"Okul Müdürü", 5, 1, 0, 0, 1250.50},
+      {"Okul Müdürü", 5, 2, 0, 0, 1180.25}, {"Öğretmen", 1, 1, 3600, 0, 0},    {"Öğretmen", 2, 1, 600, 0, 0},
+  };
+  for (const UnvanDegeri& u : unvanDegerleri)
+    ekle(bordro, QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Unvan"), QStringLiteral("Sb_Taz_Sira"), QStringLiteral("Sb_Derece"),
+          QStringLiteral("Sb_Puan"), QStringLiteral("Sb_Oran"), QStringLiteral("Sb_Tutar")},
+         {ay, QString::fromUtf8(u.unvan), u.sira, u.derece, u.puan, u.oran, u.tutar});
+
+  const double dilimler[][3] = {{0, 158000, 15}, {158000, 330000, 20}, {330000, 1200000, 27},
+                                {1200000, 4300000, 35}, {4300000, 999999999, 40}};
+  for (const auto& dl : dilimler)
+    ekle(bordro, QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Baslangic"), QStringLiteral("Sb_Bitis"), QStringLiteral("Sb_Yuzde")},
+         {ay, dl[0], dl[1], dl[2]});
+
+  const double lojman[][3] = {{0, 1100, 1250.50}, {1100, 2200, 1650.75}, {2200, 3600, 2150}, {3600, 99999, 2680.25}};
+  int anahtar = 0;
+  for (const auto& l : lojman)
+    ekle(bordro, QStringLiteral("Sabit_Lojman_Tazminatlari"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Baslangic_EkGosterge"),
+          QStringLiteral("Sb_Bitis_EkGosterge"), QStringLiteral("Sb_Tutar")},
+         {ay, ++anahtar, l[0], l[1], l[2]});
+
+  const char* const ozel[] = {"Lojman Kirası", "Kooperatif Aidatı", "Kreş Ücreti"};
+  anahtar = 0;
+  for (const char* k : ozel)
+    ekle(bordro, QStringLiteral("Sabit_Ozel_Kesintiler"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Ozel_Kes_No"), QStringLiteral("sb_kesinti_turu"), QStringLiteral("Sb_Tutar")},
+         {ay, ++anahtar, QString::fromUtf8(k), 1250.0 * anahtar});
+  const char* const diger[] = {"Sendika Aidatı", "Bireysel Emeklilik", "Nafaka"};
+  anahtar = 0;
+  for (const char* k : diger)
+    ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
+         {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+  sabitIsi.commit();
+  bordroIsi.commit();
+}
+
+}  // namespace Galeri
