@@ -1,6 +1,6 @@
 #include "personnel/AileBildirimleri.h"
 
-#include "common/ListeBilgileri.h"
+#include "engine/ListeOnaylari.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
@@ -36,9 +36,8 @@ AileBildirimi AileBildirimiHazirla(const Donem& donem, int siraNo, const QString
   v.ayYil = Module_Ortak::AyAdiGetir(donem.Ay) + u'/' + donem.CalismaYili.trimmed();
   v.daire = donem.KurumAdi;
   if (const auto s = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay)) v.saymanlik = s->Sb_Kurum_Saymanlik_Adi.trimmed();
-  const mvx::liste::OnayMetinleri onay =
-      mvx::liste::ListeBilgisi::onaylariYukle(donem.SabitDb, donem.BordroDb, listeAdi, donem.Ay);
-  for (int i = 0; i < 3; ++i) v.onay[size_t(i)] = onay.satir(1, i + 1);
+  const genelmodule::OnayBilgileri onay = genelmodule::OnayBilgileriniYukle(donem, listeAdi);
+  for (int i = 0; i < 3; ++i) v.onay[size_t(i)] = onay.OnayMetni(i + 1, 1);
 
   if (const auto k = PersonelOku(donem.BordroDb, siraNo, donem.Ay)) {
     v.kisiVar = true;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "common/Hata.h"
+#include "engine/KisiAramalari.h"
 
 namespace Personel {
 
@@ -23,9 +24,7 @@ void klasorYap(const QString& klasor) {
 
 }  // namespace
 
-QString ResimKlasoru(const Donem& donem) {
-  return QStringLiteral("%1/%2/%3/Resim").arg(donem.ProgramYolu).arg(donem.KurumNo).arg(donem.CalismaYili.trimmed());
-}
+QString ResimKlasoru(const Donem& donem) { return genelmodule::ResimKlasoru(donem); }
 
 QString ResimDosyaAdi(int siraNo) { return QStringLiteral("%1").arg(siraNo, 8, 10, QLatin1Char('0')); }
 

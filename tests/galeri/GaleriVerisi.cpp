@@ -256,6 +256,48 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+
+  // Persons of January: a teacher with a family, a head, a leaver and an hourly teacher.
+  struct Kisi {
+    int no;
+    const char *ad, *soyad, *gorev, *mebsis, *tc, *medeni, *cinsiyet, *kadro;
+    int derece, kademe, esDurumu, cocuk0_6, cocuk7_18, ucretli;
+  };
+  const Kisi kisiler[] = {
+      {1, "AYŞE", "ÖZTÜRK", "Öğretmen", "102030", "12345678901", "Evli", "Kadın", "", 1, 4, 1, 1, 1, 0},
+      {2, "MEHMET", "ÇELİK", "Okul Müdürü", "102031", "23456789012", "Evli", "Erkek", "09-Bilgi Girişi/Değişiklikler",
+       1, 2, 2, 0, 2, 0},
+      {3, "ŞÜKRÜ", "GÜNEŞ", "Memur", "", "34567890123", "Bekar", "Erkek", "02-İşten Ayrılma", 8, 3, 0, 0, 0, 0},
+      {4, "İLKNUR", "DOĞAN", "Öğretmen", "102033", "45678901234", "Bekar", "Kadın", "", 9, 1, 0, 0, 0, 1},
+  };
+  for (const Kisi& k : kisiler)
+    ekle(bordro, QStringLiteral("Personel_Genel"),
+         {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ad"), QStringLiteral("Per_Soyad"),
+          QStringLiteral("Per_Gorev"), QStringLiteral("Per_Mebsis_No"), QStringLiteral("Per_TcKimlikNo"),
+          QStringLiteral("Per_MedeniHal"), QStringLiteral("Per_Med_Hal"), QStringLiteral("Per_Nufus_Cinsiyet"),
+          QStringLiteral("Per_Kadro_Durumu"), QStringLiteral("Per_Islem_Tarihi"), QStringLiteral("Per_Derece"),
+          QStringLiteral("Per_Kademe"), QStringLiteral("Per_Es_Durumu"), QStringLiteral("Per_AileYardim"),
+          QStringLiteral("Per_CocukSayisi_0_6"), QStringLiteral("Per_CocukSayisi_7_18"), QStringLiteral("Per_CocukSayisi"),
+          QStringLiteral("Per_Ucretli"), QStringLiteral("Per_Hizmet_Yeri"), QStringLiteral("Per_Ev_Adres"),
+          QStringLiteral("Per_Banka_Hesap_No"), QStringLiteral("Per_Devamsizlik")},
+         {k.no, ay, QString::fromUtf8(k.ad), QString::fromUtf8(k.soyad), QString::fromUtf8(k.gorev),
+          QString::fromUtf8(k.mebsis), QString::fromUtf8(k.tc), QString::fromUtf8(k.medeni), QString::fromUtf8(k.medeni),
+          QString::fromUtf8(k.cinsiyet), QString::fromUtf8(k.kadro),
+          k.no == 3 ? QVariant(QStringLiteral("2025-11-30")) : QVariant(), k.derece, k.kademe, k.esDurumu,
+          k.esDurumu == 1 ? -1 : 0, k.cocuk0_6, k.cocuk7_18, k.cocuk0_6 + k.cocuk7_18, k.ucretli, QStringLiteral("1"),
+          QStringLiteral("Kızılay Mah. Atatürk Bulvarı   No: 12/4                        ÇANKAYA / ANKARA"),
+          QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
+  const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
+                                     {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
+                                     {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};
+  int yakin = 0;
+  for (const auto& y : yakinlar)
+    ekle(bordro, QStringLiteral("Akrabalar"),
+         {QStringLiteral("Per_Sira"), QStringLiteral("Per_Yak_Sira"), QStringLiteral("Per_Hasta_Adi"),
+          QStringLiteral("Per_HastaSAdi"), QStringLiteral("Per_Yakinligi"), QStringLiteral("Per_Dogum_Tar"),
+          QStringLiteral("Yararlanma_Nedeni"), QStringLiteral("Cinsiyeti"), QStringLiteral("KisiselDurumu")},
+         {1, ++yakin, QString::fromUtf8(y[0]), QString::fromUtf8(y[1]), QString::fromUtf8(y[2]), QString::fromLatin1(y[3]),
+          yakin == 3 ? 21 : 22, yakin == 2 || yakin == 3 ? 0 : 1, yakin == 3 ? 0 : 1});
   sabitIsi.commit();
   bordroIsi.commit();
 }
