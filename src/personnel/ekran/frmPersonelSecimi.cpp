@@ -42,12 +42,12 @@ frmPersonelSecimi::frmPersonelSecimi(const Donem& donem, const QString& SearchSt
 
   auto& s = vspPersonel_->sheet();
   s.setMaxCols(4);
-  s.setText(0, 1, QStringLiteral("No"));
+  s.setText(0, 1, QStringLiteral("Sıra No"));
   s.setText(0, 2, QStringLiteral("Adı"));
   s.setText(0, 3, QStringLiteral("Soyadı"));
   s.setText(0, 4, QStringLiteral("Görevi"));
   s.setFormat(mvx::grid::CellRange::column(1), mvx::grid::CellFormat::integer());
-  s.setColWidth(1, 6);
+  s.setColWidth(1, 7);
   s.setColWidth(2, 16);
   s.setColWidth(3, 16);
   s.setColWidth(4, 24);
