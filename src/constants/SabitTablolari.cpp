@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/db/Schema.h"
@@ -162,6 +163,29 @@ void EmekliTazminatOranlariYaz(const db::Database& db, int ay, const std::vector
                 QVariant::fromValue(b.Sb_Bitis_EkGosterge), QVariant::fromValue(b.Sb_Emekli_Taz_Oran)});
   }
   is.commit();
+}
+
+std::vector<EmekliTazminatOrani> VarsayilanEmekliTazminatOranlari() {
+  static constexpr int kBantlar[kEmekliBantSayisi][3] = {{8400, 999999, 240}, {7600, 8399, 200}, {6400, 7599, 180},
+                                                         {4800, 6399, 150},   {3600, 4799, 130}, {2200, 3599, 70},
+                                                         {0, 2199, 40}};
+  std::vector<EmekliTazminatOrani> s;
+  for (int i = 0; i < kEmekliBantSayisi; ++i)
+    s.push_back({i + 1, Para(kBantlar[i][0]), Para(kBantlar[i][1]), Para(kBantlar[i][2])});
+  return s;
+}
+
+bool EmekliTazOranKontrol(const db::Database& db, int ay) {
+  try {
+    db::UnitOfWork is(db);
+    if (db.lookup(QStringLiteral("SELECT 1 FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = ? LIMIT 1"), {ay}).isValid())
+      return false;
+    EmekliTazminatOranlariYaz(db, ay, VarsayilanEmekliTazminatOranlari());
+    is.commit();
+    return true;
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, QStringLiteral("General:EmekliTazOranKontrol"));
+  }
 }
 
 // ---- special deductions -------------------------------------------------------------------------

@@ -73,6 +73,13 @@ std::vector<EmekliTazminatOrani> EmekliTazminatOranlariOku(const mvx::db::Databa
 // stored (it would otherwise read as a band 0..0 with rate 0). Keys must be 1..7 and unique,
 // else std::invalid_argument and nothing is written.
 void EmekliTazminatOranlariYaz(const mvx::db::Database& db, int ay, const std::vector<EmekliTazminatOrani>& bantlar);
+// The seven bands a month without bands receives, Sb_Key 1 (8400 and above, 240 %) down to 7
+// (0 to 2199, 40 %).
+std::vector<EmekliTazminatOrani> VarsayilanEmekliTazminatOranlari();
+// Writes the default bands into month `ay` when the month has no band at all (one unit of work);
+// a month with at least one band is left alone. True when the bands were written. A database
+// error throws IsHatasi of routine "General:EmekliTazOranKontrol".
+bool EmekliTazOranKontrol(const mvx::db::Database& db, int ay);
 
 // ---- Sabit_Ozel_Kesintiler (and the personnel rows that name them) -----------------------------
 

@@ -53,22 +53,4 @@ qint32 EkGosterge_Bul(const Donem& donem, int derece, const QString& unvan) {
   return EkGosterge_Bul(donem.BordroDb, donem.Ay, derece, unvan);
 }
 
-bool EmekliTazOranKontrol(const mvx::db::Database& bordroDb, int ay) {
-  try {
-    mvx::db::UnitOfWork is(bordroDb);
-    if (bordroDb.lookup(QStringLiteral("SELECT 1 FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = ? LIMIT 1"), {ay})
-            .isValid())
-      return false;
-    for (const EmekliTazminatBandi& b : kVarsayilanEmekliTazminatBantlari)
-      bordroDb.execute(QStringLiteral("INSERT INTO Sabit_Emekli_Tazminat_Oranlari (Sb_Ay, Sb_Key, "
-                                      "Sb_Baslangic_EkGosterge, Sb_Bitis_EkGosterge, Sb_Emekli_Taz_Oran) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {ay, b.Sb_Key, b.Sb_Baslangic_EkGosterge, b.Sb_Bitis_EkGosterge, b.Sb_Emekli_Taz_Oran});
-    is.commit();
-    return true;
-  } catch (const std::exception& e) {
-    throw IsHatasinaCevir(e, QStringLiteral("General:EmekliTazOranKontrol"));
-  }
-}
-
 }  // namespace MGenel

@@ -265,12 +265,44 @@ QList<db::TableDef> temelTablolar() {
                     {anahtar(QStringLiteral("Per_Index"), {QStringLiteral("Per_Sira_No")})}};
 
   // ---- calculated pay: salary and partial-month results (same layout), promotion differences ----
+  // The result columns the salary engine writes (the check adds the later ones).
   for (const char* ad : {"Personel_Aylik_Hesap", "Personel_Kistel"}) {
     t << db::TableDef{QString::fromLatin1(ad), alanlar(R"(
         Per_Sira_No LONG, Per_Ay SHORT, Per_Emekli_Matrah CURRENCY, Per_EmekliKesenekDevlet CURRENCY
         Per_EmekliKesenekPersonel CURRENCY, Per_GirisArtisi CURRENCY, Per_AskerlikBorcu CURRENCY
         Per_SilahKesintisi CURRENCY, Per_AylikGVmatrahi CURRENCY, Per_AsgariGecimIndirimi CURRENCY
-        Per_GelirVergisi CURRENCY, Per_DamgaVergisi CURRENCY, Per_BireyselEmeklilikKesintisi CURRENCY)"),
+        Per_GelirVergisi CURRENCY, Per_DamgaVergisi CURRENCY, Per_BireyselEmeklilikKesintisi CURRENCY
+        Per_FiiliDerece SHORT, Per_FiiliKademe SHORT, Per_FiiliGosterge DOUBLE, Per_FiiliEkGosterge DOUBLE
+        Per_EmekliDerece SHORT, Per_EmekliKademe SHORT, Per_EmekliGosterge DOUBLE
+        Per_EmekliEkGosterge DOUBLE, Per_KidemYili SHORT, Per_Tutar CURRENCY, Per_EkTutar CURRENCY
+        Per_TabanAylik CURRENCY, Per_Sozlesme_Tutari CURRENCY, Per_KidemAylik CURRENCY
+        Per_DilTazminati CURRENCY, Per_DilTazminati1 CURRENCY, Per_DilTazminati2 CURRENCY
+        Per_DilTazminati3 CURRENCY, Per_DilTazminati4 CURRENCY, Per_DilTazminati5 CURRENCY
+        Per_DilTazminati6 CURRENCY, Per_DilTazminati7 CURRENCY, Per_AileYardimi CURRENCY
+        Per_CocukYardimi CURRENCY, Per_EgitimTazminati CURRENCY, Per_OzelHizmetTazminati CURRENCY
+        Per_Ohal CURRENCY, Per_OHALtazminati CURRENCY, Per_Tazminat3 CURRENCY, Per_Tazminat4 CURRENCY
+        Per_Tazminat5 CURRENCY, Per_Tazminat6 CURRENCY, Per_Tazminat7 CURRENCY, Per_Tazminat8 CURRENCY
+        Per_Tazminat9 CURRENCY, Per_Tazminat10 CURRENCY, Per_isGuclugu CURRENCY, Per_2Gorev CURRENCY
+        Per_TasarrufDevlet CURRENCY, Per_LojmanTazminati CURRENCY, Per_TayinBedeli CURRENCY
+        Per_MakamTazminati CURRENCY, Per_GelirlerToplami CURRENCY, Per_Sakatlik CURRENCY
+        Per_KonutKesintisi SHORT, Per_Ikraz CURRENCY, Per_Icra CURRENCY, Per_Eczane_Kes SHORT
+        Per_Ilksan CURRENCY, Per_Nafaka CURRENCY, Per_IlksanIkraz CURRENCY, Per_Askerlik_Ind CURRENCY
+        Per_LojmanKesintisi CURRENCY, Per_GirisArtisKesintisi CURRENCY, Per_Kefalet CURRENCY
+        Per_OyakKesintisi CURRENCY, Per_KesintilerToplami CURRENCY, Per_TazminatDevlet CURRENCY
+        Per_TazminatPersonel CURRENCY, Per_tasarrufmatrahi CURRENCY, Per_asgariucretFarki CURRENCY
+        Per_saymanlikara CURRENCY, Per_emtemg SHORT, Per_artiskesintisi CURRENCY
+        Per_yillikgvmatrahi CURRENCY, Per_disiplincezasi CURRENCY, Per_sendikaaidati CURRENCY
+        Per_SendikaAidati1 CURRENCY, Per_SendikaAidati2 CURRENCY, Per_SendikaAidati3 CURRENCY
+        Per_aylikindirimtoplami CURRENCY, Per_fazlacalisma SHORT, Per_artis SHORT
+        Per_Gelir_Vergisi_Dilim_1 CURRENCY, Per_Gelir_Vergisi_Dilim_2 CURRENCY
+        Per_Gelir_Vergisi_Dilim_3 CURRENCY, Per_Gelir_Vergisi_Dilim_4 CURRENCY, Per_GelirVergisi1 CURRENCY
+        Per_GelirVergisi2 CURRENCY, Per_GelirVergisi3 CURRENCY, Per_GelirVergisi4 CURRENCY
+        Per_Diger_Kes1 CURRENCY, Per_Diger_Kes2 CURRENCY, Per_Diger_Kes3 CURRENCY, Per_Diger_Kes4 CURRENCY
+        Per_Diger_Kes5 CURRENCY, Per_Diger_Kes6 CURRENCY, Per_Diger_Kes7 CURRENCY, Per_Diger_Kes8 CURRENCY
+        Per_Diger_Kes9 CURRENCY, Per_Diger_Kes10 CURRENCY, Per_tazminatmatrahi_devlet CURRENCY
+        Per_tazminatmatrahi_personel CURRENCY, Per_OzelSigorta CURRENCY, Per_Bireysel_Emeklilik CURRENCY
+        Per_Net CURRENCY, Per_OzellestirmeFarki DOUBLE, Per_VergiIadesi CURRENCY
+        Per_VergiIadesi_DamgaVergisi CURRENCY, Per_Icra1 CURRENCY, Per_Icra2 CURRENCY, Per_Icra3 CURRENCY)"),
                       {anahtar(QStringLiteral("Per_No_Ay"),
                                {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay")})}};
   }

@@ -1,6 +1,8 @@
 // The per-month tables: which grid rows are stored, delete-and-rewrite of one month leaving the
 // other months alone, the personnel deductions kept in line, and a failing write changing nothing.
 
+#include <array>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "SabitFixture.h"
@@ -98,6 +100,28 @@ TEST_F(SabitTablolariTest, EmptyRetirementBandsAreNotStoredAsZeros) {
   EXPECT_THROW(EmekliTazminatOranlariYaz(bordro(), 13, {{8, p(1), p(2), p(3)}}), std::invalid_argument);
   EXPECT_THROW(EmekliTazminatOranlariYaz(bordro(), 23, {}), std::invalid_argument);
   EXPECT_EQ(EmekliTazminatOranlariOku(bordro(), 13).size(), 3u);
+}
+
+TEST_F(SabitTablolariTest, AMonthWithoutBandsGetsTheSevenDefaultBandsAndAMonthWithOneIsLeftAlone) {
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay IN (3, 4)"));
+  bordro().execute(QStringLiteral("INSERT INTO Sabit_Emekli_Tazminat_Oranlari (Sb_Ay, Sb_Key, Sb_Baslangic_EkGosterge, "
+                                  "Sb_Bitis_EkGosterge, Sb_Emekli_Taz_Oran) VALUES (4, 3, 0, 100, 1)"));
+  EXPECT_TRUE(Sabitler::EmekliTazOranKontrol(bordro(), 3));
+  EXPECT_FALSE(Sabitler::EmekliTazOranKontrol(bordro(), 3));
+  EXPECT_FALSE(Sabitler::EmekliTazOranKontrol(bordro(), 4));
+
+  // The bands of the table's definition: key, additional indicator from, to, rate; both ends
+  // belong to the band (8400 falls into band 1, 8399 into band 2).
+  const std::vector<std::array<int, 4>> beklenen{{1, 8400, 999999, 240}, {2, 7600, 8399, 200},
+                                                  {3, 6400, 7599, 180},  {4, 4800, 6399, 150},
+                                                  {5, 3600, 4799, 130},  {6, 2200, 3599, 70},
+                                                  {7, 0, 2199, 40}};
+  std::vector<std::array<int, 4>> okunan;
+  for (const Sabitler::EmekliTazminatOrani& b : Sabitler::EmekliTazminatOranlariOku(bordro(), 3))
+    okunan.push_back({b.Sb_Key, int(b.Sb_Baslangic_EkGosterge.wholePart()), int(b.Sb_Bitis_EkGosterge.wholePart()),
+                      int(b.Sb_Emekli_Taz_Oran.wholePart())});
+  EXPECT_EQ(okunan, beklenen);
+  EXPECT_EQ(Sabitler::EmekliTazminatOranlariOku(bordro(), 4).size(), 1u);
 }
 
 TEST_F(SabitTablolariTest, SpecialDeductionsKeepThePersonnelRowsInLine) {

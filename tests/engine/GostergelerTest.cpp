@@ -71,28 +71,4 @@ TEST_F(GostergelerTest, TitleRatesOfAPersonUseTheFirstTwentyCharactersOfTheDuty)
   EXPECT_EQ(genelmodule::OzelHizmetPuani(durum().donem, 7, 4), 0.0f);
 }
 
-TEST_F(GostergelerTest, AMonthWithoutBandsGetsTheSevenDefaultBands) {
-  ASSERT_TRUE(EmekliTazOranKontrol(bordro(), 5));
-  // The bands as the retirement allowance has them: additional indicator from, to, rate.
-  const std::vector<std::array<int, 4>> beklenen{{1, 0, 2199, 40},      {2, 2200, 3599, 70},
-                                                  {3, 3600, 4799, 130},  {4, 4800, 6399, 150},
-                                                  {5, 6400, 7599, 180},  {6, 7600, 8399, 200},
-                                                  {7, 8400, 999999, 240}};
-  std::vector<std::array<int, 4>> okunan;
-  for (auto c = bordro().query(QStringLiteral("SELECT Sb_Key, Sb_Baslangic_EkGosterge, Sb_Bitis_EkGosterge, "
-                                              "Sb_Emekli_Taz_Oran FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = 5 "
-                                              "ORDER BY Sb_Key"));
-       c.next();)
-    okunan.push_back({c.value(0).toInt(), int(c.value(1).toDouble()), int(c.value(2).toDouble()),
-                      int(c.value(3).toDouble())});
-  EXPECT_EQ(okunan, beklenen);
-}
-
-TEST_F(GostergelerTest, AMonthWithOneBandIsLeftAlone) {
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Emekli_Tazminat_Oranlari (Sb_Ay, Sb_Key, Sb_Baslangic_EkGosterge, "
-                                  "Sb_Bitis_EkGosterge, Sb_Emekli_Taz_Oran) VALUES (5, 3, 0, 100, 1)"));
-  EXPECT_FALSE(EmekliTazOranKontrol(bordro(), 5));
-  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT count(*) FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = 5")), 1);
-}
-
 }  // namespace

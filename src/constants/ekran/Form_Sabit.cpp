@@ -129,13 +129,13 @@ Form_Sabit::Form_Sabit(const EkranHaklari& haklar, QWidget* parent) : QDialog(pa
   davranis_->setFocusColourEnabled(true);
   olustur();
 
-  davranis_->bindKey(QKeyCombination(Qt::Key_F2), Command2);
+  davranis_->bindKey(QKeyCombination(Qt::Key_F2), cmdKayit_);
   // Esc leaves even while a copy panel has disabled the exit button.
   davranis_->setEscapeHandler([this] { Cikis(); });
   davranis_->setSaveQuestion({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"), QStringLiteral("Değişen Bilgiler Var !"),
                               Icon::Warning, Buttons::YesNoCancel, Answer::Cancel});
   davranis_->setSaveHandler([this] { return KAYITET(); });
-  connect(davranis_, &mvx::ui::FormBehavior::changedStateChanged, this, [this](bool d) { Command2->setEnabled(d); });
+  connect(davranis_, &mvx::ui::FormBehavior::changedStateChanged, this, [this](bool d) { cmdKayit_->setEnabled(d); });
   // Without the write right leaving asks nothing, by the title bar as by "Çı&kış".
   davranis_->setSaveQuestionNeedsWriteRight(true);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
@@ -281,22 +281,22 @@ void Form_Sabit::olustur() {
   cmdVarsayilanlariAktar->setObjectName(QStringLiteral("cmdVarsayilanlariAktar"));
   cmdIptal = new QPushButton(QStringLiteral("&Sabit Bilgileri İptal Et"), this);
   cmdIptal->setObjectName(QStringLiteral("cmdIptal"));
-  Command1 = new QPushButton(QStringLiteral("Çı&kış (ESC)"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(QStringLiteral("Ka&yıt (F2)"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setEnabled(false);
+  cmdCikis_ = new QPushButton(QStringLiteral("Çı&kış (ESC)"), this);
+  cmdCikis_->setObjectName(QStringLiteral("Command1"));
+  cmdKayit_ = new QPushButton(QStringLiteral("Ka&yıt (F2)"), this);
+  cmdKayit_->setObjectName(QStringLiteral("Command2"));
+  cmdKayit_->setEnabled(false);
   alt->addWidget(cmdVarsayilanlariAktar);
   alt->addStretch(1);
   alt->addWidget(cmdIptal);
-  alt->addWidget(Command1);
-  alt->addWidget(Command2);
+  alt->addWidget(cmdCikis_);
+  alt->addWidget(cmdKayit_);
   ana->addLayout(alt);
   connect(cmdVarsayilanlariAktar, &QPushButton::clicked, this, &Form_Sabit::VarsayilanlariAktar);
   connect(cmdIptal, &QPushButton::clicked, this, &Form_Sabit::SabitBilgileriIptalEt);
-  connect(Command1, &QPushButton::clicked, this, &Form_Sabit::Cikis);
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    if (!Command2->isEnabled()) return;
+  connect(cmdCikis_, &QPushButton::clicked, this, &Form_Sabit::Cikis);
+  connect(cmdKayit_, &QPushButton::clicked, this, [this] {
+    if (!cmdKayit_->isEnabled()) return;
     KAYITET();
   });
 
@@ -717,9 +717,9 @@ void Form_Sabit::aylarPaneliKur() {
   auto* d = static_cast<QVBoxLayout*>(fraAylar_->layout());
   auto* kutular = new QGridLayout;
   for (int i = 0; i < kAySayisi; ++i) {
-    Check1[size_t(i)] = new QCheckBox(SabitEkran::AyBasligi(i + 1), fraAylar_);
-    Check1[size_t(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-    kutular->addWidget(Check1[size_t(i)], i < 12 ? i % 6 : (i - 12) % 5, i < 12 ? i / 6 : 2 + (i - 12) / 5);
+    aySecimleri_[size_t(i)] = new QCheckBox(SabitEkran::AyBasligi(i + 1), fraAylar_);
+    aySecimleri_[size_t(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    kutular->addWidget(aySecimleri_[size_t(i)], i < 12 ? i % 6 : (i - 12) % 5, i < 12 ? i / 6 : 2 + (i - 12) / 5);
   }
   d->insertLayout(0, kutular);
   chkButunAylar_ = new QCheckBox(QStringLiteral("Bütün Aylara Aktar"), fraAylar_);
@@ -727,7 +727,7 @@ void Form_Sabit::aylarPaneliKur() {
   d->insertWidget(1, chkButunAylar_);
   connect(chkButunAylar_, &QCheckBox::clicked, this, [this](bool isaretli) {
     for (int i = 0; i < 12; ++i)
-      if (Check1[size_t(i)]->isEnabled()) Check1[size_t(i)]->setChecked(isaretli);
+      if (aySecimleri_[size_t(i)]->isEnabled()) aySecimleri_[size_t(i)]->setChecked(isaretli);
   });
   prgAylar_ = new QProgressBar(fraAylar_);
   prgAylar_->setObjectName(QStringLiteral("prgAylar"));
@@ -810,17 +810,17 @@ void Form_Sabit::DegisiklikVar() {
 
 void Form_Sabit::KayitPasif() {
   davranis_->setChanged(false);
-  Command2->setEnabled(false);
+  cmdKayit_->setEnabled(false);
 }
 
 void Form_Sabit::ButonAktif() {
-  Command1->setEnabled(true);
-  Command2->setEnabled(davranis_->isChanged());
+  cmdCikis_->setEnabled(true);
+  cmdKayit_->setEnabled(davranis_->isChanged());
   cmdIptal->setEnabled(true);
 }
 
 void Form_Sabit::ButonPasif() {
-  Command1->setEnabled(false);
+  cmdCikis_->setEnabled(false);
   cmdIptal->setEnabled(false);
   KayitPasif();
 }
@@ -951,7 +951,7 @@ void Form_Sabit::ayiOku(int ay) {
     // user may change data.
     if (haklar_.yazma) {
       try {
-        Katsayi::EmekliTazOranKontrol(bordro, ay);
+        Sabitler::EmekliTazOranKontrol(bordro, ay);
       } catch (const mvx::db::DbError&) {
       }
     }
@@ -1194,9 +1194,9 @@ void Form_Sabit::DigerAylaraAc() {
   chkButunAylar_->setChecked(false);
   prgAylar_->setValue(0);
   for (int i = 0; i < kAySayisi; ++i) {
-    Check1[size_t(i)]->setChecked(false);
+    aySecimleri_[size_t(i)]->setChecked(false);
     // The shown month is never a target of its own copy.
-    Check1[size_t(i)]->setEnabled(i + 1 != ay_);
+    aySecimleri_[size_t(i)]->setEnabled(i + 1 != ay_);
   }
   katmaniGoster(fraAylar_);
 }
@@ -1205,7 +1205,7 @@ bool Form_Sabit::AylaraAktar() {
   if (!yazmaHakkiVar()) return false;
   QList<int> aylar;
   for (int i = 0; i < kAySayisi; ++i)
-    if (Check1[size_t(i)]->isChecked() && i + 1 != ay_) aylar << i + 1;
+    if (aySecimleri_[size_t(i)]->isChecked() && i + 1 != ay_) aylar << i + 1;
   if (aylar.isEmpty()) return false;
   if (mvx::ui::showMessage({SabitEkran::AylaraAktarimSorusu(aylar), QStringLiteral("Uyarı"), Icon::Warning,
                             Buttons::OkCancel, Answer::Ok},

@@ -152,8 +152,8 @@ class Form_Sabit : public QDialog {
 
   QPushButton* cmdVarsayilanlariAktar = nullptr;
   QPushButton* cmdIptal = nullptr;
-  QPushButton* Command1 = nullptr;  // "Çı&kış (ESC)"
-  QPushButton* Command2 = nullptr;  // "Ka&yıt (F2)"
+  QPushButton* cmdCikis_ = nullptr;  // "Çı&kış (ESC)"
+  QPushButton* cmdKayit_ = nullptr;  // "Ka&yıt (F2)"
 
   QFrame* fraEmekli_ = nullptr;
   QFrame* fraDiger_ = nullptr;
@@ -163,7 +163,7 @@ class Form_Sabit : public QDialog {
 
   // "Hangi Aylar"
   QFrame* fraAylar_ = nullptr;
-  std::array<QCheckBox*, 22> Check1{};
+  std::array<QCheckBox*, 22> aySecimleri_{};
   QCheckBox* chkButunAylar_ = nullptr;
   QProgressBar* prgAylar_ = nullptr;
   // "Diğer Kurumlara Bilgi Aktarma"

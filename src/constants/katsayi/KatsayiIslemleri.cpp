@@ -39,23 +39,6 @@ AktarimRaporu AylaraYaz(const db::Database& bordroDb, const QList<int>& hedefAyl
   return rapor;
 }
 
-bool EmekliTazOranKontrol(const db::Database& bordroDb, int ay) {
-  const qint64 var = bordroDb
-                         .lookup(QStringLiteral("SELECT COUNT(*) FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay = ?"),
-                                 {ay})
-                         .toLongLong();
-  if (var > 0) return false;
-  db::UnitOfWork is(bordroDb);
-  int anahtar = 0;
-  for (const EmekliBandi& b : kVarsayilanEmekliBantlari)
-    bordroDb.execute(QStringLiteral("INSERT INTO Sabit_Emekli_Tazminat_Oranlari (Sb_Ay, Sb_Key, "
-                                    "Sb_Baslangic_EkGosterge, Sb_Bitis_EkGosterge, Sb_Emekli_Taz_Oran) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {ay, ++anahtar, b.baslangic, b.bitis, b.oran});
-  is.commit();
-  return true;
-}
-
 // ---- the shared database ----------------------------------------------------------------------
 
 std::vector<Kurum> KurumlariOku(const db::Database& sabitDb) {

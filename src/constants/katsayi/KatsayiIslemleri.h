@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,16 +39,6 @@ bool AyaYaz(const mvx::db::Database& bordroDb, int ay, const KatsayiKaydi& k);
 // is left as it was and reported, the others are still written.
 Sabitler::AktarimRaporu AylaraYaz(const mvx::db::Database& bordroDb, const QList<int>& aylar, const KatsayiKaydi& k);
 
-// The seven default retirement-allowance bands (start, end, rate) a month gets when it has none.
-struct EmekliBandi {
-  int baslangic, bitis, oran;
-};
-inline constexpr std::array<EmekliBandi, Sabitler::kEmekliBantSayisi> kVarsayilanEmekliBantlari{{
-    {8400, 999999, 240}, {7600, 8399, 200}, {6400, 7599, 180}, {4800, 6399, 150},
-    {3600, 4799, 130}, {2200, 3599, 70}, {0, 2199, 40}}};
-// Adds the default bands (Sb_Key 1..7) when month `ay` has no retirement-allowance band; a
-// month that has bands is left alone. Returns true when it added them.
-bool EmekliTazOranKontrol(const mvx::db::Database& bordroDb, int ay);
 
 // ---- the shared database ----------------------------------------------------------------------
 

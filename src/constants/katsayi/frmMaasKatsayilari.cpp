@@ -319,13 +319,9 @@ void frmMaasKatsayilari::KatsayilariOku() {
   adim([&] {
     // A month without retirement-allowance bands gets the default ones; without the write right
     // they are only shown (a save would store them).
-    if (haklar_.yazma) Katsayi::EmekliTazOranKontrol(db, ay_);
+    if (haklar_.yazma) Sabitler::EmekliTazOranKontrol(db, ay_);
     std::vector<Sabitler::EmekliTazminatOrani> bantlar = Sabitler::EmekliTazminatOranlariOku(db, ay_);
-    if (bantlar.empty()) {
-      int anahtar = 0;
-      for (const Katsayi::EmekliBandi& b : Katsayi::kVarsayilanEmekliBantlari)
-        bantlar.push_back({++anahtar, Para(b.baslangic), Para(b.bitis), Para(b.oran)});
-    }
+    if (bantlar.empty()) bantlar = Sabitler::VarsayilanEmekliTazminatOranlari();
     vaEmekli_->goster(bantlar);
   });
   degisiklikleriSifirla();

@@ -92,7 +92,7 @@ Form_Kurum_Secim::Form_Kurum_Secim(QWidget* sahip) : QDialog(sahip) {
   fraUyari_->setAutoFillBackground(true);
   lblUyari_ = etiket({}, QStringLiteral("lblUyari"), fraUyari_);
   cmdKurumIptal_ = dugme(QStringLiteral("KURUMU İPTAL ET"), QStringLiteral("cmdKurumIptal"), fraUyari_);
-  Command2_ = dugme(QStringLiteral("VAZGEÇ"), QStringLiteral("Command2"), fraUyari_);
+  cmdVazgec_ = dugme(QStringLiteral("VAZGEÇ"), QStringLiteral("Command2"), fraUyari_);
   auto* uyari = new QVBoxLayout(fraUyari_);
   uyari->addWidget(etiket(QStringLiteral("BORDRO PROGRAMINDA ÇALIŞANLARI MUTLAKA PROGRAMDAN ÇIKARINIZ !!!..."),
                           QStringLiteral("Label1"), fraUyari_));
@@ -104,7 +104,7 @@ Form_Kurum_Secim::Form_Kurum_Secim(QWidget* sahip) : QDialog(sahip) {
                           QStringLiteral("Label3"), fraUyari_));
   auto* uyariDugmeleri = new QHBoxLayout;
   uyariDugmeleri->addWidget(cmdKurumIptal_);
-  uyariDugmeleri->addWidget(Command2_);
+  uyariDugmeleri->addWidget(cmdVazgec_);
   uyari->addLayout(uyariDugmeleri);
   fraUyari_->setFixedWidth(460);
   fraUyari_->hide();
@@ -113,7 +113,7 @@ Form_Kurum_Secim::Form_Kurum_Secim(QWidget* sahip) : QDialog(sahip) {
   connect(cmdIptal_, &QPushButton::clicked, this, &Form_Kurum_Secim::cmdIptal_Click);
   connect(cmdKurumSil_, &QPushButton::clicked, this, &Form_Kurum_Secim::cmdKurumSil_Click);
   connect(cmdKurumIptal_, &QPushButton::clicked, this, &Form_Kurum_Secim::cmdKurumIptal_Click);
-  connect(Command2_, &QPushButton::clicked, this, &Form_Kurum_Secim::Command2_Click);
+  connect(cmdVazgec_, &QPushButton::clicked, this, &Form_Kurum_Secim::UyariyiKapat);
   connect(spOkul_, &GridView::leaveCell, this, [this](int, int, int, int yeniSatir, bool*) {
     if (yeniSatir >= 1) satirVurgula(yeniSatir);
   });
@@ -272,7 +272,7 @@ void Form_Kurum_Secim::cmdKurumSil_Click() {
   fraUyari_->show();
 }
 
-void Form_Kurum_Secim::Command2_Click() { fraUyari_->hide(); }
+void Form_Kurum_Secim::UyariyiKapat() { fraUyari_->hide(); }
 
 void Form_Kurum_Secim::cmdKurumIptal_Click() {
   Durum& d = durum();

@@ -33,7 +33,7 @@ class Form_Kurum_Secim : public QDialog {
   void cmdIptal_Click();
   void cmdKurumSil_Click();
   void cmdKurumIptal_Click();
-  void Command2_Click();
+  void UyariyiKapat();
 
  protected:
   void showEvent(QShowEvent* olay) override;
@@ -56,7 +56,7 @@ class Form_Kurum_Secim : public QDialog {
   QPushButton* cmdKurumSil_;
   QGroupBox* fraUyari_;
   QPushButton* cmdKurumIptal_;
-  QPushButton* Command2_;
+  QPushButton* cmdVazgec_;
   QLabel* lblUyari_;
   bool yonetici_ = false;
   int iptalNo_ = 0;  // the institution shown in the warning frame

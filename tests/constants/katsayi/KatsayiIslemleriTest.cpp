@@ -71,21 +71,6 @@ TEST(IsKollari, TheCodeIsTheFirstTwoCharactersAndAMissingCodeChoosesTheEmptyItem
 
 class KatsayiIslemleriTest : public KatsayiFixture {};
 
-TEST_F(KatsayiIslemleriTest, DefaultRetirementBandsAreAddedOnlyToAMonthWithoutBands) {
-  bordro().execute(s("DELETE FROM Sabit_Emekli_Tazminat_Oranlari WHERE Sb_Ay IN (3, 4)"));
-  Sabitler::EmekliTazminatOranlariYaz(bordro(), 4, {{1, Para(0), Para(100), Para(5)}});
-
-  EXPECT_TRUE(EmekliTazOranKontrol(bordro(), 3));
-  EXPECT_FALSE(EmekliTazOranKontrol(bordro(), 3));
-  EXPECT_FALSE(EmekliTazOranKontrol(bordro(), 4));
-
-  const auto bantlar = Sabitler::EmekliTazminatOranlariOku(bordro(), 3);
-  ASSERT_EQ(bantlar.size(), kVarsayilanEmekliBantlari.size());
-  EXPECT_EQ(bantlar.front().Sb_Baslangic_EkGosterge, Para(8400));
-  EXPECT_EQ(bantlar.back().Sb_Emekli_Taz_Oran, Para(40));
-  EXPECT_EQ(Sabitler::EmekliTazminatOranlariOku(bordro(), 4).size(), 1u);
-}
-
 TEST_F(KatsayiIslemleriTest, WritingMonthsReportsEachMonthAndLeavesTablesNotHeld) {
   Sabitler::LojmanTazminatlariYaz(bordro(), 5, {{1, Para(0), Para(1000), Para(300)}});
   KatsayiKaydi k;

@@ -1,0 +1,253 @@
+// The salary engine's frame on a run of 10 000 persons: the month set-up, then every person
+// through the driver and the result writer inside one unit of work, as a run does it; against the
+// raw SQLite C API doing the same reads and writes in the same run: per person the driver's
+// personnel columns read by key, the old result row deleted and the same result row (every
+// column of the writer, values prepared beforehand in C form) inserted, in one transaction.
+// The databases are copies of the real templates (the 2025 constants of month 3); persons are
+// civil servants and contract staff. The factor is printed at the end.
+
+#include "BenchMain.h"
+#include "common/Donem.h"
+#include "engine/AySabitleri.h"
+#include "engine/Hesaplama.h"
+#include "engine/SonucYazici.h"
+#include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
+#include "schema/Sablonlar.h"
+#include "schema/VeriYukle.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace Hesaplama;
+using mvx::db::Database;
+
+constexpr int kKisiler = 10'000;
+constexpr int kAy = 3;
+
+struct Ortam {
+  QTemporaryDir klasor;
+  Donem donem;
+  Ortam() {
+    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
+    const QString sablonlar = klasor.filePath(QStringLiteral("sablon"));
+    QDir().mkpath(sablonlar);
+    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
+    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
+    QDir().mkpath(klasor.filePath(QStringLiteral("1/2026")));
+    const QString bordro = klasor.filePath(QStringLiteral("1/2026/BORDRO.MDB"));
+    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), bordro);
+    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
+    QFile::setPermissions(bordro, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
+    donem.ProgramYolu = klasor.path();
+    donem.KurumNo = 1;
+    donem.CalismaYili = QStringLiteral("2026");
+    donem.Ay = kAy;
+    donem.SabitDb = Database::open(QStringLiteral("SabitDb"), klasor.filePath(QStringLiteral("SABIT.MDB")));
+    donem.BordroDb = Database::open(QStringLiteral("BordroDb"), bordro);
+
+    mvx::db::UnitOfWork is(donem.BordroDb);
+    for (int n = 1; n <= kKisiler; ++n) {
+      const bool sozlesmeli = n % 10 == 0;
+      donem.BordroDb.execute(
+          QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+                         "Per_Derece, Per_Kademe, Per_Gorev, Per_Muktesep_Derece, Per_Muktesep_Kademe, "
+                         "Per_KidemYili, Per_Kurulusa_Ilk_Giris_Tarihi) VALUES (?, ?, 'Ad', 'Soyad', ?, ?, ?, "
+                         "'Öğretmen', ?, ?, ?, ?)"),
+          {n, kAy, sozlesmeli ? 7 : 0, 1 + n % 15, 1 + n % 9, 1 + n % 15, 1 + n % 9, n % 30,
+           sozlesmeli && n % 20 == 0 ? QVariant(QDate(2026, 3, 20)) : QVariant()});
+    }
+    is.commit();
+  }
+};
+
+Ortam& ortam() {
+  static Ortam o;
+  return o;
+}
+
+void motorlaHesapla(const Donem& donem) {
+  const AyVerileri ay = HesabaHazirla(donem, kAy);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{donem, ay, ayarlar};
+  mvx::db::UnitOfWork is(donem.BordroDb);
+  for (qint32 n = 1; n <= kKisiler; ++n) HesapSonucunuKaydet(b, NormalMaasHesapla(b, kAy, n));
+  is.commit();
+}
+
+// The drivers alone, nothing written: what the calculation of the persons costs by itself.
+void yalnizSurucu(const Donem& donem) {
+  const AyVerileri ay = HesabaHazirla(donem, kAy);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{donem, ay, ayarlar};
+  qint64 gun = 0;
+  mvx::db::UnitOfWork is(donem.BordroDb);  // as in a run: the reads share one transaction
+  for (qint32 n = 1; n <= kKisiler; ++n) gun += NormalMaasHesapla(b, kAy, n).Sonuc.Per_SskGun;
+  is.commit();
+  benchmark::DoNotOptimize(gun);
+}
+
+// ---- the raw path ---------------------------------------------------------------------------------
+
+using Deger = std::variant<std::monostate, qint64, double, std::string>;
+struct HamSatirlar {
+  std::string secim, silme, ekleme;
+  std::vector<std::vector<Deger>> satirlar;  // per person, the inserted row's values in C form
+};
+
+void kontrol(int rc, sqlite3* db) {
+  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+    std::abort();
+  }
+}
+
+// The statements and rows the engine writes, taken from a run of the engine (not timed).
+const HamSatirlar& hamSatirlar() {
+  static const HamSatirlar h = [] {
+    HamSatirlar h;
+    const Donem& donem = ortam().donem;
+    const QStringList kisiSutunlari = MotorPersonelBaglantisi().columns();
+    h.secim = QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?")
+                  .arg(kisiSutunlari.join(QStringLiteral(", ")))
+                  .toStdString();
+    h.silme = "DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?";
+    const auto& baglanti = SonucBaglantisi(QStringLiteral("Personel_Aylik_Hesap"));
+    QStringList sutunlar;
+    for (const SonucAlani& a : baglanti.fields())
+      if (!SendikaAidatSutunlari().contains(a.column.toString())) sutunlar << a.column.toString();
+    h.ekleme = QStringLiteral("INSERT INTO Personel_Aylik_Hesap (%1) VALUES (%2)")
+                   .arg(sutunlar.join(QStringLiteral(", ")), QStringList(sutunlar.size(), QStringLiteral("?")).join(u','))
+                   .toStdString();
+    const AyVerileri ay = HesabaHazirla(donem, kAy);
+    const HesapAyarlari ayarlar;
+    const HesapBaglami b{donem, ay, ayarlar};
+    for (qint32 n = 1; n <= kKisiler; ++n) {
+      const KisiHesabi k = NormalMaasHesapla(b, kAy, n);
+      const HesapSonucu s = SonucSatiriOlustur(k, ay);
+      std::vector<Deger> satir;
+      for (const SonucAlani& a : baglanti.fields()) {
+        if (SendikaAidatSutunlari().contains(a.column.toString())) continue;
+        const QVariant v = baglanti.value(s, a);
+        if (v.userType() == QMetaType::QString) satir.emplace_back(v.toString().toStdString());
+        else if (v.userType() == QMetaType::Int) satir.emplace_back(qint64(v.toInt()));
+        else if (v.userType() == qMetaTypeId<Para>()) satir.emplace_back(v.value<Para>().toDouble());
+        else satir.emplace_back(v.toDouble());
+      }
+      h.satirlar.push_back(std::move(satir));
+    }
+    return h;
+  }();
+  return h;
+}
+
+void hamYaz(sqlite3* db) {
+  const HamSatirlar& h = hamSatirlar();
+  kontrol(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
+  sqlite3_stmt *secim = nullptr, *silme = nullptr, *ekleme = nullptr;
+  kontrol(sqlite3_prepare_v2(db, h.secim.c_str(), -1, &secim, nullptr), db);
+  kontrol(sqlite3_prepare_v2(db, h.silme.c_str(), -1, &silme, nullptr), db);
+  kontrol(sqlite3_prepare_v2(db, h.ekleme.c_str(), -1, &ekleme, nullptr), db);
+  qint64 okunan = 0;
+  for (int n = 1; n <= kKisiler; ++n) {
+    sqlite3_bind_int(secim, 1, n);
+    sqlite3_bind_int(secim, 2, kAy);
+    while (sqlite3_step(secim) == SQLITE_ROW)
+      for (int i = 0; i < sqlite3_column_count(secim); ++i)
+        okunan += sqlite3_column_type(secim, i) == SQLITE_TEXT ? sqlite3_column_bytes(secim, i)
+                                                                : sqlite3_column_int64(secim, i);
+    sqlite3_reset(secim);
+    sqlite3_bind_int(silme, 1, n);
+    sqlite3_bind_int(silme, 2, kAy);
+    kontrol(sqlite3_step(silme), db);
+    sqlite3_reset(silme);
+    const std::vector<Deger>& satir = h.satirlar[size_t(n - 1)];
+    for (int i = 0; i < int(satir.size()); ++i) {
+      const Deger& d = satir[size_t(i)];
+      if (const auto* t = std::get_if<std::string>(&d)) sqlite3_bind_text(ekleme, i + 1, t->data(), int(t->size()), SQLITE_STATIC);
+      else if (const auto* k = std::get_if<qint64>(&d)) sqlite3_bind_int64(ekleme, i + 1, *k);
+      else if (const auto* r = std::get_if<double>(&d)) sqlite3_bind_double(ekleme, i + 1, *r);
+      else sqlite3_bind_null(ekleme, i + 1);
+    }
+    kontrol(sqlite3_step(ekleme), db);
+    sqlite3_reset(ekleme);
+  }
+  sqlite3_finalize(secim);
+  sqlite3_finalize(silme);
+  sqlite3_finalize(ekleme);
+  kontrol(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+  benchmark::DoNotOptimize(okunan);
+}
+
+void BM_AyKurulumu(benchmark::State& state) {
+  const Donem& donem = ortam().donem;
+  for (auto _ : state) benchmark::DoNotOptimize(AySabitleriniYukle(donem, kAy).SabitVar);
+}
+
+void BM_Motor(benchmark::State& state) {
+  const Donem& donem = ortam().donem;
+  for (auto _ : state) motorlaHesapla(donem);
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+
+void BM_HamSqlite(benchmark::State& state) {
+  const Donem& donem = ortam().donem;
+  hamSatirlar();
+  for (auto _ : state) hamYaz(donem.BordroDb.handle());
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+
+BENCHMARK(BM_AyKurulumu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Motor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HamSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+struct Sure {
+  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
+  template <class F>
+  void olc(F&& is) {
+    QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
+    t.start();
+    is();
+    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
+    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+  }
+};
+
+void oranlariYaz() {
+  const Donem& donem = ortam().donem;
+  // Best of 9 of the wall time and of the processor time (the second leaves out the waits for the
+  // disk). The paths take turns, so that a busy moment of a shared machine falls on both alike.
+  Sure kurulum, motor, ham, surucu;
+  for (int i = 0; i < 9; ++i) {
+    kurulum.olc([&] { benchmark::DoNotOptimize(AySabitleriniYukle(donem, kAy).SabitVar); });
+    motor.olc([&] { motorlaHesapla(donem); });
+    ham.olc([&] { hamYaz(donem.BordroDb.handle()); });
+    surucu.olc([&] { yalnizSurucu(donem); });
+  }
+  std::printf("\n%d persons, best of 9 (goal: engine <= 2x raw once the calculation steps are in)\n", kKisiler);
+  std::printf("                          wall ms   cpu ms   persons/s (wall)\n");
+  std::printf("  month set-up         %9.2f %8.2f\n", kurulum.duvar, kurulum.islemci);
+  std::printf("  engine (driver+write)%9.1f %8.1f %10.0f\n", motor.duvar, motor.islemci, kKisiler / (motor.duvar / 1000));
+  std::printf("    of which drivers   %9.1f %8.1f\n", surucu.duvar, surucu.islemci);
+  std::printf("  raw SQLite           %9.1f %8.1f %10.0f\n", ham.duvar, ham.islemci, kKisiler / (ham.duvar / 1000));
+  std::printf("  engine / raw         %9.2f %8.2f\n", motor.duvar / ham.duvar, motor.islemci / ham.islemci);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }

@@ -1,0 +1,111 @@
+#include "engine/AySabitleri.h"
+
+#include <exception>
+#include <utility>
+
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "engine/MotorOkuyuculari.h"
+#include "platform/db/Schema.h"
+
+namespace Hesaplama {
+
+VergiDilimleri GelirVergisiDilimleriniYukle(const mvx::db::Database& db, int ay) {
+  VergiDilimleri v;
+  for (const Sabitler::GelirVergisiDilimi& d : Sabitler::GelirVergisiDilimleriOku(db, ay))
+    v.Dilimler.push_back({d.Sb_Bitis, d.Sb_Yuzde});
+  // Ascending by upper bound; a bound of 0 (the open top bracket) goes to the end.
+  std::vector<VergiDilimi>& l = v.Dilimler;
+  for (size_t i = 0; i + 1 < l.size(); ++i)
+    for (size_t j = i + 1; j < l.size(); ++j)
+      if (l[i].Sinir.isZero() || (!l[j].Sinir.isZero() && l[j].Sinir < l[i].Sinir)) std::swap(l[i], l[j]);
+  v.VergiDilimleriYok = l.empty();
+  return v;
+}
+
+std::array<qint32, 2> SendikaKodlariniOku(const mvx::db::Database& sabitDb) {
+  std::array<qint32, 2> kodlar{};
+  // A shared database whose union table has no codes yet defines no union.
+  if (!mvx::db::columnExists(sabitDb, QStringLiteral("Sendika_Bilgileri"), QStringLiteral("Sendika_Kodu"))) return kodlar;
+  size_t i = 0;
+  for (mvx::db::Cursor c = sabitDb.query(
+           QStringLiteral("SELECT Sendika_Kodu FROM Sendika_Bilgileri ORDER BY Sendika_Kodu LIMIT 2"));
+       c.next();)
+    kodlar[i++] = qint32(MGenel::NullToCurrency(c.value(0)).toLongBankers());
+  return kodlar;
+}
+
+namespace {
+QString unvanAnahtari(const QString& unvan, int sira, int derece) {
+  return QStringLiteral("%1|%2|%3").arg(INFRA::UpperTr(unvan)).arg(sira).arg(derece);
+}
+}  // namespace
+
+UnvanTazminatlari UnvanTazminatlari::oku(const mvx::db::Database& db, int ay) {
+  UnvanTazminatlari t;
+  for (mvx::db::Cursor c = db.query(
+           QStringLiteral("SELECT Sb_Unvan, Sb_Taz_Sira, Sb_Derece, Sb_Puan, Sb_Oran, Sb_Tutar "
+                          "FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ? ORDER BY rowid"),
+           {ay});
+       c.next();) {
+    const QString anahtar = unvanAnahtari(c.value(0).toString(), c.value(1).toInt(), c.value(2).toInt());
+    // The first row of a key is the one a query finds.
+    if (!t.satirlar_.contains(anahtar))
+      t.satirlar_.insert(anahtar, {MGenel::NullToDouble(c.value(3)), MGenel::NullToDouble(c.value(4)),
+                                   MGenel::NullToCurrency(c.value(5))});
+  }
+  return t;
+}
+
+std::optional<MGenel::UnvanTazminati> UnvanTazminatlari::bul(const QString& unvan, int sira, int derece) const {
+  const auto it = satirlar_.constFind(unvanAnahtari(unvan, sira, derece));
+  if (it == satirlar_.constEnd()) return std::nullopt;
+  return *it;
+}
+
+qint32 AyVerileri::Gosterge(int derece, int kademe) const {
+  if (derece < 1 || derece > Sabitler::kDereceSayisi || kademe < 1 || kademe > Sabitler::kKademeSayisi) return 0;
+  return Gostergeler[size_t(derece - 1)][size_t(kademe - 1)];
+}
+
+qint32 AyVerileri::EkGosterge(int derece, const QString& unvan) const {
+  if (unvan.isEmpty() || derece == 0) return 0;
+  const auto satir = GostergeUnvanlari.bul(unvan, 1, derece);
+  return satir ? qint32(roundToLongBankers(satir->Sb_Puan)) : 0;
+}
+
+AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
+  AyVerileri v;
+  v.HesapAyi = ay;
+  std::optional<Sabitler::SabitBilgileri> satir = Sabitler::SabitBilgileriOku(donem.BordroDb, ay);
+  if (!satir) return v;
+  v.SabitVar = true;
+  v.Sabit = std::move(*satir);
+  v.YuvarlamaKatsayisi = 1;
+  v.Vergi = GelirVergisiDilimleriniYukle(donem.BordroDb, ay);
+  v.SendikaKodlari = SendikaKodlariniOku(donem.SabitDb);
+  Sabitler::EmekliTazOranKontrol(donem.BordroDb, ay);
+  v.GostergeAyi = donem.Ay;
+  v.Gostergeler = Sabitler::GostergeleriOku(donem.BordroDb, donem.Ay);
+  v.GostergeUnvanlari = UnvanTazminatlari::oku(donem.BordroDb, donem.Ay);
+  return v;
+}
+
+AyVerileri HesabaHazirla(const Donem& donem, int ay) {
+  const QString rutin = QStringLiteral("Hesaplama:AySabitleriniYukle");
+  AyVerileri v;
+  try {
+    v = AySabitleriniYukle(donem, ay);
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, rutin);
+  }
+  if (!v.SabitVar)
+    throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), rutin);
+  if (v.Vergi.VergiDilimleriYok)
+    throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"),
+                   rutin);
+  return v;
+}
+
+}  // namespace Hesaplama

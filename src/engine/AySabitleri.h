@@ -1,0 +1,92 @@
+#pragma once
+// The month a salary run calculates: its constants row, its income-tax brackets, the codes of the
+// first two unions, and the month's tables the calculation of every person looks things up in
+// (the indicator table and the title allowances). A run loads them once (AySabitleriniYukle or,
+// refusing a month that cannot be calculated, HesabaHazirla) and hands the same object to the
+// calculation of every person; nothing of one person is kept in it.
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "common/Donem.h"
+#include "constants/SabitBilgileri.h"
+#include "constants/SabitTablolari.h"
+#include "engine/Gostergeler.h"
+#include "platform/money/Para.h"
+
+namespace Hesaplama {
+
+// One income-tax bracket: its upper bound of the cumulative yearly base and its rate.
+struct VergiDilimi {
+  Para Sinir;  // 0: the open top bracket, with no upper bound
+  Para Oran;   // %
+  bool acikUst() const { return Sinir.isZero(); }
+  bool operator==(const VergiDilimi&) const = default;
+};
+
+// The month's brackets by upper bound, ascending, the open top bracket (bound 0) last.
+struct VergiDilimleri {
+  std::vector<VergiDilimi> Dilimler;
+  bool VergiDilimleriYok = true;  // the month has no bracket: the run refuses to start
+};
+
+// The brackets of month `ay` of `db` (another part of the program that computes income tax
+// outside a salary run loads them through this too). A month without rows, also when the table
+// holds rows of other months only, has none.
+VergiDilimleri GelirVergisiDilimleriniYukle(const mvx::db::Database& db, int ay);
+
+// The Sendika_Kodu of the first and second union definitions of the shared database in code
+// order; 0 for a slot with no union (both slots are read afresh at every load; a union table
+// without codes defines none).
+std::array<qint32, 2> SendikaKodlariniOku(const mvx::db::Database& sabitDb);
+
+// The title allowances of a month (Sabit_UnvanTazminat_Bilgileri), looked up by title, item and
+// grade as the month's query would find them (titles compare without regard to letter case).
+class UnvanTazminatlari {
+ public:
+  UnvanTazminatlari() = default;
+  static UnvanTazminatlari oku(const mvx::db::Database& db, int ay);
+  std::optional<MGenel::UnvanTazminati> bul(const QString& unvan, int sira, int derece) const;
+
+ private:
+  QHash<QString, MGenel::UnvanTazminati> satirlar_;
+};
+
+// The data of the month a run calculates.
+struct AyVerileri {
+  int HesapAyi = 0;  // the month index calculated (1..22)
+  bool SabitVar = false;  // the month has a constants row; nothing else is loaded without one
+  Sabitler::SabitBilgileri Sabit;  // the month's Sabit_Bilgiler row
+  VergiDilimleri Vergi;
+  std::array<qint32, 2> SendikaKodlari{};
+  long YuvarlamaKatsayisi = 1;  // every rounding of the engine is to two decimals
+
+  // The indicator lookups of a person are those of the working period's month (GostergeAyi),
+  // which in a run over a difference period of a calendar month is that calendar month.
+  int GostergeAyi = 0;
+  Sabitler::GostergeTablosu Gostergeler{};  // NORMAL1, [grade - 1][step - 1]
+  UnvanTazminatlari GostergeUnvanlari;      // title allowances of GostergeAyi
+
+  // The indicator of a grade and step (MGenel::Gosterge_Bul) and the additional indicator of a
+  // grade and title (MGenel::EkGosterge_Bul), in GostergeAyi, from the tables read once.
+  qint32 Gosterge(int derece, int kademe) const;
+  qint32 EkGosterge(int derece, const QString& unvan) const;
+};
+
+// Loads month `ay` of the period's payroll database: its constants row (through the constants
+// record), brackets, union codes and indicator tables, and writes the default retirement-allowance
+// bands into the month when it has none. A month without a constants row gives SabitVar false and
+// nothing else loaded. Database errors throw.
+AyVerileri AySabitleriniYukle(const Donem& donem, int ay);
+
+// The same for a run that is about to start: a month that cannot be calculated is refused with
+// one message for the whole run (IsHatasi, routine "Hesaplama:AySabitleriniYukle"): no constants
+// row ("<MONTH> ayının sabit bilgileri oluşturulmamış !") or no income-tax bracket
+// ("<MONTH> ayının gelir vergisi dilimleri tanımlanmamış !").
+AyVerileri HesabaHazirla(const Donem& donem, int ay);
+
+}  // namespace Hesaplama

@@ -1,0 +1,83 @@
+#pragma once
+// The calculation of one person and one month: everything the steps compute and the writer stores.
+// A driver makes a new object for every person, so nothing of a person calculated before can
+// reach another person's row.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+#include "engine/HesapAyarlari.h"
+#include "engine/HesapSonucu.h"
+#include "engine/MotorPersonelKaydi.h"
+#include "platform/money/Para.h"
+
+namespace Hesaplama {
+
+// The insurance window of a person's month: the calendar month (Sb_SSKAylikHesapla on) or the
+// 15th of the previous month to the 14th.
+struct SgkDonemi {
+  QDate Baslangic, Bitis;
+  bool Sgk15_14Donemi = false;
+  // yyyymmdd, as other parts read them (SgkDonemBaslangici, SgkDonemBitisi).
+  QString BaslangicMetni() const { return Baslangic.toString(QStringLiteral("yyyyMMdd")); }
+  QString BitisMetni() const { return Bitis.toString(QStringLiteral("yyyyMMdd")); }
+  bool icinde(const QDate& t) const { return t.isValid() && t >= Baslangic && t <= Bitis; }
+  // Days from start to end, both counted.
+  int GunSayisi() const { return int(Baslangic.daysTo(Bitis)) + 1; }
+};
+
+// Per_Maas_Orani_Esas split at "/": a fraction ("1/2") or a single value without "/".
+struct MaasOrani {
+  QStringList Parcalar;
+  bool kesir() const { return Parcalar.size() >= 2; }
+  double pay() const;    // the numerator (0 for no number)
+  double payda() const;  // the denominator (0 for no number)
+};
+MaasOrani MaasOraniAyir(const QString& metin);
+
+struct KisiHesabi {
+  // Run and person.
+  HesapTuru Tur = HesapTuru::Normal;
+  int HesapAyi = 0;        // the month index calculated
+  int EsasAy = 0;          // the calendar month of the window (the month itself but in a difference period)
+  qint32 HesapPersonelNo = 0;
+  bool KistelHesabi = false;          // a partial month: the row goes to Personel_Kistel
+  bool KistelHesapYapiliyor = false;  // the partial/difference driver runs
+  MotorPersonelKaydi Personel;        // the person's Personel_Genel row of the month
+  int PersonelTuru = 0;               // Per_Ucretli, 0..12
+  QString IslemKodu;                  // the first two characters of Per_Kadro_Durumu
+
+  // Whether the driver calculated the person; a person not calculated gets no result row.
+  bool Hesaplandi = false;
+
+  // Grade and indicator values beside those of the row (Sonuc).
+  qint32 MuktesepIlaveEkGosterge = 0;
+  Para OzellestirmeToplami;
+  int OzelSigortaPolice = 0;
+
+  // Days, window and ratios.
+  int OdenecekGun = 0, AyinGunu = 0;
+  SgkDonemi Pencere;
+  bool DonemdeAyrildi = false;  // left inside the window: leaving reason "05"
+  bool SadeceGssPrimi = false;  // the row holds only the state's health premium
+  double GunOrani = 1, GunOrani30 = 1;
+  MaasOrani MaasOraniEsas;
+  long YuvarlamaKatsayisi = 1;
+
+  // The amounts of the result row, each under its column (Per_SskGun and Per_EksikGun too). The
+  // writer fills the columns it derives: the codes, Per_Tazminat3..10 and the four compensation
+  // columns from TazminatTutarlari, Per_Diger_Kes1..10 from DigerKesintiler, Per_Icra1..6 from
+  // IcraKesintileri, the union-dues columns and Per_SGK_Tazminat_Tutari of older staff.
+  HesapSonucu Sonuc;
+  std::array<Para, 10> TazminatTutarlari{};  // slot k: compensation item k + 1 (slots 2..9 are stored)
+  std::array<Para, 10> DigerKesintiler{};    // slot k: other deduction k + 1
+  std::array<Para, 6> IcraKesintileri{};     // slot k: garnishment file k + 1
+  qint32 SendikaKodu = 0;                    // the person's union (set by the union-dues step)
+  bool GiyimTazminatiVar = false;
+};
+
+}  // namespace Hesaplama

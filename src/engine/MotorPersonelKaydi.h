@@ -1,0 +1,44 @@
+#pragma once
+// The columns of a person's Personel_Genel row that the engine's drivers and writer read, as one
+// record with its description. Read with one prepared query per person.
+//
+// The members carry the names and types of the personnel month record (personnel/PersonelGenel.h),
+// so the calculation can take that record instead once the engine can link it: the personnel
+// logic links the engine for its lookups, so the engine cannot link the personnel logic back.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/Database.h"
+#include "platform/db/RecordBinding.h"
+
+namespace Hesaplama {
+
+struct MotorPersonelKaydi {
+  int Per_Sira_No = 0, Per_Ay = 0;
+  int Per_Ucretli = 0;         // personnel kind 0..12
+  QString Per_Kadro_Durumu;    // the action code is its first two characters
+  QDate Per_Islem_Tarihi;      // invalid: no date
+  QDate Per_Kurulusa_Ilk_Giris_Tarihi;
+  int Per_Derece = 0, Per_Kademe = 0;
+  QString Per_Gorev;
+  int Per_Muktesep_Derece = 0, Per_Muktesep_Kademe = 0;
+  int Per_Muktesep_IlaveEkGos = 0;
+  bool Per_TorbaKadro = false;
+  int Per_KidemYili = 0;
+  Para Per_OzellestirmeToplami;
+  int Per_OzelSigortaPolice = 0;
+  QString Per_Maas_Orani_Esas;
+  int Per_Bu_Ay_Rapor_Gun = 0, Per_Toplam_Rapor_Gun = 0;
+  double Per_Heyet_Rapor_Gun = 0;
+  bool Per_15102008Sonrasi = false;
+  bool operator==(const MotorPersonelKaydi&) const = default;
+};
+
+const mvx::db::RecordBinding<MotorPersonelKaydi>& MotorPersonelBaglantisi();
+
+// The person's row of month `ay`; std::nullopt when there is none. Database errors throw.
+std::optional<MotorPersonelKaydi> MotorPersonelOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay);
+
+}  // namespace Hesaplama
