@@ -295,12 +295,20 @@ void Form_Hizmet_Cetveli::olustur() {
   connect(vaSpread1_, &GridView::cellChanged, this, &Form_Hizmet_Cetveli::HucreDegisti);
 
   connect(command2, &QPushButton::clicked, this, &Form_Hizmet_Cetveli::PersonelSec);
+  // The key box finds a teacher: typing a key to look up is no change of the shown teacher.
+  disconnect(W_Hc_Mebsis_No_, nullptr, davranis_, nullptr);
+  // The signatories belong to the printout, not to the teacher.
+  for (QLineEdit* k : {wamir_, wsef_, wdolduran_}) disconnect(k, nullptr, davranis_, nullptr);
+  // Enter in the key box looks the key up; Enter in the surname box looks the names up and moves on.
+  davranis_->setKeyMoves(W_Hc_Mebsis_No_, ui::KeyMoves::None);
+  davranis_->setKeyMoves(W_Hc_Soyad_, ui::KeyMoves::None);
   connect(W_Hc_Mebsis_No_, &QLineEdit::returnPressed, this, [this] {
     if (W_Hc_Mebsis_No_->text().trimmed().isEmpty()) return;
     if (!DegisiklikSor()) return;
     HizmetTablo(W_Hc_Mebsis_No_->text());
   });
   connect(W_Hc_Soyad_, &QLineEdit::returnPressed, this, [this] {
+    davranis_->moveFocus(true);
     if (!DegisiklikSor()) return;
     HizmetGoster(W_Hc_Ad_->text(), W_Hc_Soyad_->text());
   });

@@ -1181,7 +1181,8 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
                                       "düzeltilecek.")
                      : QString());
   es->setEnabled(w<QComboBox>("W_Per_Medeni")->currentText() == QLatin1String("Evli"));
-  metinSec(w<QComboBox>("W_Per_Nufus_Medeni"), k.Per_Med_Hal);
+  // The identity tab's marital status mirrors the payroll's (Per_MedeniHal); the save writes both.
+  metinSec(w<QComboBox>("W_Per_Nufus_Medeni"), w<QComboBox>("W_Per_Medeni")->currentText());
   konumSec(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"), k.Per_Oyak_Kodu);
   const QString* diller[] = {&k.Per_YabanciDil_Gosterge,  &k.Per_YabanciDil_Gosterge2, &k.Per_YabanciDil_Gosterge3,
                              &k.Per_YabanciDil_Gosterge4, &k.Per_YabanciDil_Gosterge5, &k.Per_YabanciDil_Gosterge6};

@@ -317,6 +317,10 @@ void frmPersonelKayit::olustur() {
                               ui::Answer::Cancel});
   davranis_->setSaveHandler([this] { return Kaydet() > 0; });
   davranis_->trackAllChanges();
+  // The search panel's number is no data of the new person; Enter in it searches.
+  disconnect(TXT_ARANAN_TCKIMLIK_NO_, nullptr, davranis_, nullptr);
+  disconnect(SPR_ARAMA_, nullptr, davranis_, nullptr);
+  davranis_->setKeyMoves(TXT_ARANAN_TCKIMLIK_NO_, ui::KeyMoves::None);
 
   // Field rules.
   connect(W_Per_Medeni_, &QComboBox::currentIndexChanged, this, [this](int i) {
