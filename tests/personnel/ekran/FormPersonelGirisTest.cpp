@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,6 +17,7 @@
 #include "personnel/PersonelFixture.h"
 #include "personnel/PersonelKaydi.h"
 #include "personnel/PersonelKodlamalari.h"
+#include "personnel/PersonelResmi.h"
 #include "personnel/YanTablolar.h"
 #include "personnel/ekran/Form_Personel_Giris.h"
 #include "platform/grid/view/GridView.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/LetterTabBar.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 
@@ -335,6 +340,37 @@ TEST_F(FormPersonelGirisTest, DetailScreensOfOtherSubsystemsAreGreyedUntilRegist
   f.click(QStringLiteral("Cmd_Terfi"));
   EXPECT_EQ(gorulen, (QList<int>{1, 2}));
   EXPECT_EQ(form.AktifPersonelNo(), 2) << "the form moved with the detail screen";
+}
+
+TEST_F(FormPersonelGirisTest, APictureChosenForThePersonBecomesItsOwnerOnlyPhoto) {
+  const QString resim = yol(QStringLiteral("vesikalik.png"));
+  QImage goruntu(30, 40, QImage::Format_RGB32);
+  goruntu.fill(Qt::darkBlue);
+  ASSERT_TRUE(goruntu.save(resim));
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  mvx::ui::ScriptedFileDialogs dosyalar;
+  dosyalar.choose(resim);
+  mvx::ui::test::mouseClick(&f.get<QLabel>(QStringLiteral("w_per_resim")));
+  ASSERT_EQ(dosyalar.calls().size(), 1u);
+  const auto foto = ResimDosyasiBul(durum().donem, 1);
+  ASSERT_TRUE(foto);
+  EXPECT_EQ(QFile::permissions(*foto) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
+  EXPECT_FALSE(f.get<QLabel>(QStringLiteral("w_per_resim")).pixmap().isNull()) << "the photo is shown";
+
+  // A file that is no picture is reported and the photo stays.
+  const QString bozuk = yol(QStringLiteral("bozuk.jpg"));
+  QFile b(bozuk);
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+  b.write("resim değil");
+  b.close();
+  dosyalar.choose(bozuk);
+  answers().answer(Answer::Ok);
+  mvx::ui::test::mouseClick(&f.get<QLabel>(QStringLiteral("w_per_resim")));
+  EXPECT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(ResimDosyasiBul(durum().donem, 1), foto);
+  EXPECT_FALSE(QImage(*foto).isNull());
 }
 
 }  // namespace
