@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "personnel/Akrabalar.h"
+#include "personnel/FiiliItibari.h"
 #include "personnel/PersonelFixture.h"
 #include "personnel/ekran/Form_Personel_Matrahlar.h"
 #include "personnel/ekran/Form_Yakin_Bilgi.h"
+#include "personnel/ekran/FrmFiiliItibari.h"
 #include "personnel/ekran/frmPersonelSecimi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
@@ -134,6 +136,28 @@ TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) 
     });
     EXPECT_EQ(Secimler::PersonelSec({}, nullptr), std::nullopt);
   }
+}
+
+TEST_F(DetayEkranlariTest, TheServiceIncreaseListsAPersonOnceAndSavesOnlyWithTheWriteRight) {
+  ekle(kisi(1, 2, s("AYŞE"), s("KAYA")));  // renamed in the next month
+  durum().AktifAy = 2;
+  {
+    FrmFiiliItibari form({true, true, QStringLiteral("FrmFiiliItibari")});
+    FormDriver f(&form);
+    ASSERT_EQ(form.Satirlar().size(), 2);
+    EXPECT_EQ(form.Satirlar().at(0).adSoyad, s("AYŞE KAYA")) << "the latest name";
+    hucreyeYaz(f, QStringLiteral("Sp_Fiili_Itibari"), 1, 3, QStringLiteral("4"));
+    answers().answer(Answer::Ok);  // "Değişiklikler kaydedildi."
+    ASSERT_TRUE(form.Kaydet());
+    EXPECT_EQ(FiiliItibariOku(durum().donem).at(0).fiiliAy, 4);
+  }
+  FrmFiiliItibari form({true, false, QStringLiteral("FrmFiiliItibari")});
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Fiili_Itibari"), 1, 3, QStringLiteral("7"));
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.Kaydet());
+  EXPECT_EQ(FiiliItibariOku(durum().donem).at(0).fiiliAy, 4);
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
 }  // namespace
