@@ -8,6 +8,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
+#include "payrolls/ekran/Form_Onay.h"
 #include "personnel/AileBildirimleri.h"
 #include "personnel/MotorServisleri.h"
 #include "platform/grid/view/GridView.h"
@@ -15,8 +16,6 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
-#include "shell/EkranAcici.h"
-#include "shell/EkranKaydi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -123,14 +122,11 @@ Form_Yakin_Bilgi::Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, P
   connect(Cmd_Previous_, &QPushButton::clicked, this, &Form_Yakin_Bilgi::Onceki);
   connect(yazdir1, &QPushButton::clicked, this, [this] { Yazdir(true); });
   connect(yazdir, &QPushButton::clicked, this, [this] { Yazdir(false); });
-  // The approval selection belongs to the printouts' subsystem: greyed until it is registered.
-  const QString onayFormu = QStringLiteral("Form_Onay");
-  cmdOnay->setEnabled(Ekranlar::Kayitli(onayFormu));
-  connect(cmdOnay, &QPushButton::clicked, this, [this, onayFormu] {
+  // The approval blocks of the list the notices print for (the list this screen was opened for).
+  connect(cmdOnay, &QPushButton::clicked, this, [this] {
     Komut::Calistir(QStringLiteral("Form_Yakin_Bilgi:cmdOnay_Click"), [&] {
-      EkranHaklari h = haklar_;
-      if (h.acilanFormAdi.isEmpty()) h.acilanFormAdi = durum().AcilanFormAdi;
-      Kabuk::EkranAc(onayFormu, {}, h, true, this);
+      const QString liste = haklar_.acilanFormAdi.isEmpty() ? durum().AcilanFormAdi : haklar_.acilanFormAdi;
+      OnaySecimiAc(liste, haklar_)(this);
     });
   });
   Cmd_Next_->setEnabled(gezgin_ != nullptr);
