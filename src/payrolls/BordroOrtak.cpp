@@ -121,4 +121,16 @@ QHash<qint32, Para> KumulatifMatrahlar(const Donem& donem, bool fazlaMesai) {
   return toplamlar;
 }
 
+void SecimTablosuHazirla(mvx::grid::Sheet& tablo, const QStringList& basliklar, int isaretSutunu,
+                         const QList<int>& sayiSutunlari) {
+  using mvx::grid::CellRange;
+  tablo.setMaxRows(0);
+  tablo.setMaxCols(int(basliklar.size()));
+  tablo.setTexts(0, 1, basliklar);
+  tablo.setLocked(CellRange::columns(1, int(basliklar.size())), true);
+  tablo.setLocked(CellRange::column(isaretSutunu), false);
+  for (int sutun : sayiSutunlari)
+    tablo.setFormat(CellRange::column(sutun), mvx::grid::CellFormat::edit().aligned(Qt::AlignRight));
+}
+
 }  // namespace Bordrolar

@@ -10,6 +10,7 @@
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
+#include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
 
 namespace Bordrolar {
@@ -46,5 +47,10 @@ int TakvimAyi(const Donem& donem);
 Para KumulatifMatrah(const Donem& donem, qint32 kisiNo, bool fazlaMesai = false);
 // The same for every person at once: one query per source.
 QHash<qint32, Para> KumulatifMatrahlar(const Donem& donem, bool fazlaMesai = false);
+
+// Prepares the person grid of a list: no rows, the columns with their headers, every column
+// read-only but the tick column, the columns of figures right-aligned.
+void SecimTablosuHazirla(mvx::grid::Sheet& tablo, const QStringList& basliklar, int isaretSutunu,
+                         const QList<int>& sayiSutunlari);
 
 }  // namespace Bordrolar

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/report/Export.h"
+
 namespace mvx::test {
 
 const QStringList& TerfiSutunlari() {
@@ -12,6 +14,14 @@ const QStringList& TerfiSutunlari() {
       "Per_Terfii_Tazminat10", "Per_Toplam", "Per_KesintiToplami", "Per_Net", "Per_Artis_100_2", "Per_Taz_OnBes",
       "per_terfii_makam_taz", "Per_TazminatMatrahi", "Per_KisaVadeliDevlet"};
   return l;
+}
+
+void belgeyiBirak(const rpt::Document& belge, const QString& ad) {
+  const QString klasor = qEnvironmentVariable("MVX_PDF_KLASORU");
+  if (klasor.isEmpty()) return;
+  rpt::exportPdf(belge, klasor + u'/' + ad + QStringLiteral(".pdf"));
+  rpt::exportSpreadsheet(belge, klasor + u'/' + ad + QStringLiteral(".xlsx"));
+  rpt::exportRtf(belge, klasor + u'/' + ad + QStringLiteral(".rtf"));
 }
 
 void BordroVerisi::SetUp() {

@@ -6,6 +6,8 @@
 
 #include <QVariantMap>
 
+#include "platform/report/PageModel.h"
+
 #include "support/SablonluProgram.h"
 
 namespace mvx::test {
@@ -25,6 +27,10 @@ class BordroVerisi : public SablonluProgram {
   // Puts the period's month in force.
   void ayAyarla(int ay) const { durum().AktifAy = ay; }
 };
+
+// For looking at a layout: with MVX_PDF_KLASORU set, the document is written there as <ad>.pdf
+// (and .xlsx and .rtf), to be rendered and opened by hand.
+void belgeyiBirak(const rpt::Document& belge, const QString& ad);
 
 // The promotion results' columns that the printouts read besides the template's.
 const QStringList& TerfiSutunlari();
