@@ -26,6 +26,9 @@ void belgeyiBirak(const rpt::Document& belge, const QString& ad) {
 
 void BordroVerisi::SetUp() {
   SablonluProgram::SetUp();
+  // Fixture rows need not survive a power cut: each insert is not synchronised to the disk.
+  bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
+  sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sablonAylariniBosalt();
   for (const QString& s : TerfiSutunlari())
     bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
