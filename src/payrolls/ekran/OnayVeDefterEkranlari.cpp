@@ -1,6 +1,7 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 
 #include "common/ekran/Komut.h"
+#include "payrolls/ekran/frmKisiselBordro.h"
 #include "payrolls/ekran/frmMaasDefteri.h"
 #include "shell/EkranKaydi.h"
 
@@ -21,6 +22,9 @@ QWidget* yap(const QString& ad, F f) {
 void Kaydet() {
   Ekranlar::Kaydet(QStringLiteral("frmMaasDefteri"), [](const EkranIstegi& istek) -> QWidget* {
     return yap(QStringLiteral("frmMaasDefteri"), [&] { return new frmMaasDefteri(istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(QStringLiteral("frmKisiselBordro"), [](const EkranIstegi& istek) -> QWidget* {
+    return yap(QStringLiteral("frmKisiselBordro"), [&] { return new frmKisiselBordro(istek.haklar, istek.sahip); });
   });
 }
 
