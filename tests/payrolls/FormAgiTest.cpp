@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "extralessons/EkDersKaydi.h"
 #include "payrolls/ekran/Form_AGI.h"
 #include "platform/ui/TestDriver.h"
@@ -17,10 +17,10 @@ namespace {
 
 using mvx::ui::test::FormDriver;
 
-class FormAgiTest : public mvx::test::BordroVerisi {
+class FormAgiTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     kisiEkle(1, 1, QStringLiteral("ZEKİ"), QStringLiteral("AKIN"), {{"Per_TcKimlikNo", "222"}});
     kisiEkle(2, 1, QStringLiteral("ALİ"), QStringLiteral("ŞEN"), {{"Per_TcKimlikNo", "111"}});
     farkEkle(2, 1, QStringLiteral("Şubat farkı"));

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "payrolls/ekran/frmKisiselBordro.h"
 #include "platform/ui/ModalDialogs.h"
@@ -16,10 +16,10 @@ namespace {
 
 using mvx::ui::test::FormDriver;
 
-class FrmKisiselBordroTest : public mvx::test::BordroVerisi {
+class FrmKisiselBordroTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     ayAyarla(1);
     farkEkle(1, 1, QStringLiteral("Birinci"));
     satirEkle(QStringLiteral("Sabit_Ozel_Kesintiler"), {{"Sb_Ay", 1}, {"Sb_Ozel_Kes_No", 3}, {"sb_kesinti_turu", "Kreş"}});

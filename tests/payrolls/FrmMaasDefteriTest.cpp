@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "payrolls/ekran/frmMaasDefteri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
@@ -15,10 +15,10 @@ namespace {
 
 using mvx::ui::test::FormDriver;
 
-class FrmMaasDefteriTest : public mvx::test::BordroVerisi {
+class FrmMaasDefteriTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     ayAyarla(2);
     kisiEkle(5, 2, QStringLiteral("ZEKİ"), QStringLiteral("AKIN"));
     kisiEkle(3, 2, QStringLiteral("CEM"), QStringLiteral("ŞEN"));

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "common/Hata.h"
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
 #include "platform/report/Golden.h"
@@ -11,10 +11,10 @@
 
 namespace {
 
-class GenelIcmalTest : public mvx::test::BordroVerisi {
+class GenelIcmalTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     durum().CalismaYili = QStringLiteral("2012");
     ayAyarla(3);
     sabitEkle(3, {{"Sb_Kidem_Aylik_Puani", 20}});

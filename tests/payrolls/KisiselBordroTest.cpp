@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "common/Hata.h"
 #include "payrolls/ArKisiselBordro.h"
 #include "payrolls/KisiselBordro.h"
@@ -16,10 +16,10 @@ namespace {
 
 using namespace KisiselBordro;
 
-class KisiselBordroTest : public mvx::test::BordroVerisi {
+class KisiselBordroTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     durum().CalismaYili = QStringLiteral("2024");
     ayAyarla(1);
     sabitEkle(1, {{"Sb_Kidem_Aylik_Puani", 20}, {"SB_ONAY1", "DÜZENLEYEN"}, {"SB_ONAY2", "TAHAKKUK AMİRİ"}});

@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "payrolls/BordroOrtak.h"
 
 namespace {
 
 using namespace Bordrolar;
 
-class KumulatifMatrahTest : public mvx::test::BordroVerisi {
+class KumulatifMatrahTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     // Person 1 over the first months of the year.
     for (auto [ay, arti, eksi] : {std::tuple{1, 100, 20}, {2, 0, 0}, {3, 50, 0}, {4, 999, 0}, {15, 777, 0}})
       kisiEkle(1, ay, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_EkMatrah_Plus", arti}, {"Per_EkMatrah_Minus", eksi}});

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "payrolls/ArMaasDefteri.h"
@@ -15,10 +15,10 @@ namespace {
 
 using namespace MaasDefteri;
 
-class MaasDefteriTest : public mvx::test::BordroVerisi {
+class MaasDefteriTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
-    BordroVerisi::SetUp();
+    SonucVerisi::SetUp();
     ayAyarla(3);
     kisiEkle(40000, 3, QStringLiteral("ALİ"), QStringLiteral("KAYA"),
              {{"Per_Gorev", "ÖĞRETMEN"}, {"Per_Derece", 1}, {"Per_Kademe", 4}, {"Per_Gosterge", 1320},

@@ -12,7 +12,7 @@
 
 namespace mvx::test {
 
-class BordroVerisi : public SablonluProgram {
+class SonucVerisi : public SablonluProgram {
  protected:
   void SetUp() override;
 

@@ -1,4 +1,4 @@
-#include "BordroVerisi.h"
+#include "SonucVerisi.h"
 
 #include <QStringList>
 
@@ -24,7 +24,7 @@ void belgeyiBirak(const rpt::Document& belge, const QString& ad) {
   rpt::exportRtf(belge, klasor + u'/' + ad + QStringLiteral(".rtf"));
 }
 
-void BordroVerisi::SetUp() {
+void SonucVerisi::SetUp() {
   SablonluProgram::SetUp();
   // Fixture rows need not survive a power cut: each insert is not synchronised to the disk.
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -35,7 +35,7 @@ void BordroVerisi::SetUp() {
   durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
 }
 
-void BordroVerisi::satirEkle(const QString& tablo, const QVariantMap& alanlar) const {
+void SonucVerisi::satirEkle(const QString& tablo, const QVariantMap& alanlar) const {
   QStringList sutunlar, yerler;
   mvx::db::Params p;
   for (auto it = alanlar.begin(); it != alanlar.end(); ++it) {
@@ -47,7 +47,7 @@ void BordroVerisi::satirEkle(const QString& tablo, const QVariantMap& alanlar) c
       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')), p);
 }
 
-void BordroVerisi::kisiEkle(int no, int ay, const QString& ad, const QString& soyad, QVariantMap alanlar) const {
+void SonucVerisi::kisiEkle(int no, int ay, const QString& ad, const QString& soyad, QVariantMap alanlar) const {
   alanlar.insert(QStringLiteral("Per_Sira_No"), no);
   alanlar.insert(QStringLiteral("Per_Ay"), ay);
   alanlar.insert(QStringLiteral("Per_Ad"), ad);
@@ -55,12 +55,12 @@ void BordroVerisi::kisiEkle(int no, int ay, const QString& ad, const QString& so
   satirEkle(QStringLiteral("Personel_Genel"), alanlar);
 }
 
-void BordroVerisi::farkEkle(int sbAy, int farkNo, const QString& aciklama) const {
+void SonucVerisi::farkEkle(int sbAy, int farkNo, const QString& aciklama) const {
   satirEkle(QStringLiteral("Sabit_Fark_Bilgileri"),
             {{"Sb_Ay", sbAy}, {"Sb_Fark_Ay", farkNo}, {"Sb_Kacinci", farkNo}, {"Sb_Fark_Aciklama", aciklama}});
 }
 
-void BordroVerisi::sabitEkle(int ay, QVariantMap alanlar) const {
+void SonucVerisi::sabitEkle(int ay, QVariantMap alanlar) const {
   alanlar.insert(QStringLiteral("Sb_Ay"), ay);
   satirEkle(QStringLiteral("Sabit_Bilgiler"), alanlar);
 }
