@@ -16,6 +16,7 @@
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
+#include "payrolls/ekran/Form_AGI.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FileDialogs.h"
@@ -122,6 +123,7 @@ void digerEkranlar() {
   Ekle({QStringLiteral("Onizleme"), [] { return OnizlemePenceresi::yap(); }});
   Ekle({QStringLiteral("Frm_PageSettings"), [] { return new SayfaAyarlariPenceresi; }});
   Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {
           return mvx::ui::makeMessageBox({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"),

@@ -256,6 +256,38 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+
+  // Persons of January for the list screens, and two difference periods of the year.
+  struct Kisi {
+    int no;
+    const char *ad, *soyad, *gorev, *yer, *tc;
+    int derece, kademe;
+  };
+  const Kisi kisiler[] = {
+      {1, "AYŞE", "ÖZTÜRK", "Öğretmen", "MERKEZ BİNA", "12345678901", 1, 4},
+      {2, "MEHMET ALİ", "ÇELİKKAYA", "Okul Müdürü", "MERKEZ BİNA", "23456789012", 1, 1},
+      {3, "ŞÜKRÜ", "GÜNEŞ", "Memur", "EK BİNA", "34567890123", 7, 2},
+      {4, "İLKNUR", "DOĞAN O'NEIL", "Hizmetli", "PANSİYON", "45678901234", 12, 3},
+      {40000, "GÜLŞEN", "ÜNAL", "Öğretmen", "EK BİNA", "56789012345", 3, 1},
+  };
+  for (const Kisi& k : kisiler)
+    ekle(bordro, QStringLiteral("Personel_Genel"),
+         {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ad"), QStringLiteral("Per_Soyad"),
+          QStringLiteral("Per_Gorev"), QStringLiteral("Per_Gorev_Yeri_Okul"), QStringLiteral("Per_TcKimlikNo"),
+          QStringLiteral("Per_Vergi_No"), QStringLiteral("Per_Derece"), QStringLiteral("Per_Kademe"),
+          QStringLiteral("Per_Muktesep_Derece"), QStringLiteral("Per_Muktesep_Kademe"), QStringLiteral("Per_KidemYili"),
+          QStringLiteral("Per_Ucretli")},
+         {k.no, ay, QString::fromUtf8(k.ad), QString::fromUtf8(k.soyad), QString::fromUtf8(k.gorev),
+          QString::fromUtf8(k.yer), QString::fromLatin1(k.tc), QString::fromLatin1(k.tc).left(10), k.derece, k.kademe,
+          k.derece, k.kademe, 10 + k.no % 20, 0});
+  const char* const farklar[] = {"Ocak toplu sözleşme farkı", "Kademe farkı"};
+  anahtar = 0;
+  for (const char* f : farklar) {
+    ++anahtar;
+    ekle(bordro, QStringLiteral("Sabit_Fark_Bilgileri"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
+         {ay, anahtar, anahtar, QString::fromUtf8(f)});
+  }
   sabitIsi.commit();
   bordroIsi.commit();
 }
