@@ -16,6 +16,7 @@
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
+#include "payrolls/ekran/Form_AGI.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/ekran/Form_Personel_Matrahlar.h"
 #include "personnel/ekran/Form_Yakin_Bilgi.h"
@@ -136,6 +137,7 @@ void digerEkranlar() {
   Ekle({QStringLiteral("frmPersonelKayit"),
         [] { return new frmPersonelKayit(tumHaklar(QStringLiteral("Form_Personel_Giris")), {}); }});
   Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {
           return mvx::ui::makeMessageBox({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"),

@@ -14,6 +14,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "schema/VeriKontrolu.h"
@@ -63,6 +64,7 @@ void EkranlariKaydet() {
   SabitTanimlar::EkranlariKaydet();
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
+  OnayVeDefterEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
 }
 

@@ -229,6 +229,7 @@ void ListeFormu::aralikKutulariEkle(const QString& baslangicAdi, const QString& 
   mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
   QLineEdit* baslangic = kutu(baslangicAdi, QStringLiteral("Başlangıç"), okBaslangic);
   QLineEdit* bitis = kutu(bitisAdi, QStringLiteral("Bitiş"), okBitis);
+  satir->addStretch(1);  // the boxes and their arrows keep their own widths
   static_cast<QVBoxLayout*>(secenekler_->layout())->addLayout(satir);
   baglayici_->aralikKutulari(baslangic, bitis, okBaslangic, okBitis, kilitli);
 }
