@@ -49,13 +49,16 @@ UnvanTazminatlari UnvanTazminatlari::oku(const mvx::db::Database& db, int ay) {
                           "FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ? ORDER BY rowid"),
            {ay});
        c.next();) {
-    const QString anahtar = unvanAnahtari(c.value(0).toString(), c.value(1).toInt(), c.value(2).toInt());
-    // The first row of a key is the one a query finds.
-    if (!t.satirlar_.contains(anahtar))
-      t.satirlar_.insert(anahtar, {MGenel::NullToDouble(c.value(3)), MGenel::NullToDouble(c.value(4)),
-                                   MGenel::NullToCurrency(c.value(5))});
+    t.ekle(c.value(0).toString(), c.value(1).toInt(), c.value(2).toInt(),
+           {MGenel::NullToDouble(c.value(3)), MGenel::NullToDouble(c.value(4)), MGenel::NullToCurrency(c.value(5))});
   }
   return t;
+}
+
+void UnvanTazminatlari::ekle(const QString& unvan, int sira, int derece, const MGenel::UnvanTazminati& satir) {
+  const QString anahtar = unvanAnahtari(unvan, sira, derece);
+  // The first row of a key is the one a query finds.
+  if (!satirlar_.contains(anahtar)) satirlar_.insert(anahtar, satir);
 }
 
 std::optional<MGenel::UnvanTazminati> UnvanTazminatlari::bul(const QString& unvan, int sira, int derece) const {
@@ -89,6 +92,9 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   v.GostergeAyi = donem.Ay;
   v.Gostergeler = Sabitler::GostergeleriOku(donem.BordroDb, donem.Ay);
   v.GostergeUnvanlari = UnvanTazminatlari::oku(donem.BordroDb, donem.Ay);
+  // Earnings step.
+  v.HesapUnvanlari = ay == donem.Ay ? v.GostergeUnvanlari : UnvanTazminatlari::oku(donem.BordroDb, ay);
+  v.Kazanc = KazancVerileriniYukle(donem, ay);
   return v;
 }
 
