@@ -8,6 +8,7 @@
 #include "KazancVeritabani.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "engine/AyDevri.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
 
@@ -175,6 +176,24 @@ TEST_F(KidemTerfisiTest, APendingGradePromotionIsAppliedEveryRunAndKeepsAStepOfZ
   hesapla(&hesaplayici);
   EXPECT_EQ(hesaplayici.cagri, 2);
   EXPECT_EQ(farkSatirlari(), 1);
+}
+
+TEST_F(KidemTerfisiTest, TheMonthEndTransferClosesAPendingPromotionThatRerunsApplied) {
+  terfiKaydi({{"Per_Terfi_Kodu", "T"}, {"Per_MaastaHesapla", true}, {"Per_YDerece", 2}, {"Per_YUnvan", "Müdür Yrd."}});
+  hesapla(&hesaplayici);
+  hesapla(&hesaplayici);
+  EXPECT_EQ(farkSatirlari(), 1);
+  // The promotions part marks the month's promotion; the transfer to the next month settles it.
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+  QVariantMap yeni;
+  genelmodule::TerfiBilgileriniAktar(durum().donem, 1, yeni);
+  EXPECT_EQ(yeni.value(QStringLiteral("Per_Gorev")).toString(), QStringLiteral("Müdür Yrd."));
+  EXPECT_TRUE(terfi().Per_Terfi_Kodu.isEmpty());
+  // Calculated again, the month has no pending promotion any more.
+  const KisiHesabi h = hesapla(&hesaplayici);
+  EXPECT_FALSE(h.TerfiMaastaUygulandi);
+  EXPECT_EQ(hesaplayici.cagri, 2);
+  EXPECT_EQ(sonuc("Per_FiiliDerece").toInt(), 3);
 }
 
 TEST_F(KidemTerfisiTest, NothingInTheMonthOfFirstEntry) {
