@@ -37,9 +37,8 @@ std::array<qint32, 2> SendikaKodlariniOku(const mvx::db::Database& sabitDb) {
 }
 
 namespace {
-QString unvanAnahtari(const QString& unvan, int sira, int derece) {
-  return QStringLiteral("%1|%2|%3").arg(INFRA::UpperTr(unvan)).arg(sira).arg(derece);
-}
+// Item and grade of a title's row (both below 1000 in any month).
+int siraDerece(int sira, int derece) { return sira * 1000 + derece; }
 }  // namespace
 
 UnvanTazminatlari UnvanTazminatlari::oku(const mvx::db::Database& db, int ay) {
@@ -56,14 +55,17 @@ UnvanTazminatlari UnvanTazminatlari::oku(const mvx::db::Database& db, int ay) {
 }
 
 void UnvanTazminatlari::ekle(const QString& unvan, int sira, int derece, const MGenel::UnvanTazminati& satir) {
-  const QString anahtar = unvanAnahtari(unvan, sira, derece);
   // The first row of a key is the one a query finds.
-  if (!satirlar_.contains(anahtar)) satirlar_.insert(anahtar, satir);
+  QHash<int, MGenel::UnvanTazminati>& unvanin = satirlar_[INFRA::UpperTr(unvan)];
+  const int anahtar = siraDerece(sira, derece);
+  if (!unvanin.contains(anahtar)) unvanin.insert(anahtar, satir);
 }
 
 std::optional<MGenel::UnvanTazminati> UnvanTazminatlari::bul(const QString& unvan, int sira, int derece) const {
-  const auto it = satirlar_.constFind(unvanAnahtari(unvan, sira, derece));
-  if (it == satirlar_.constEnd()) return std::nullopt;
+  const auto unvanin = satirlar_.constFind(INFRA::UpperTr(unvan));
+  if (unvanin == satirlar_.constEnd()) return std::nullopt;
+  const auto it = unvanin->constFind(siraDerece(sira, derece));
+  if (it == unvanin->constEnd()) return std::nullopt;
   return *it;
 }
 

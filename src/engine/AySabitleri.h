@@ -56,7 +56,7 @@ class UnvanTazminatlari {
   void ekle(const QString& unvan, int sira, int derece, const MGenel::UnvanTazminati& satir);
 
  private:
-  QHash<QString, MGenel::UnvanTazminati> satirlar_;
+  QHash<QString, QHash<int, MGenel::UnvanTazminati>> satirlar_;  // by title in upper case
 };
 
 // The data of the month a run calculates.
