@@ -582,6 +582,9 @@ void Personel(const Donem& donem, Sheet& vaSpread1) {
   vaSpread1.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Görevi"),
                             QStringLiteral("Seç"), QStringLiteral("Vergi No"), QStringLiteral("soyad ad"),
                             QStringLiteral("Görev Yeri")});
+  // The shown columns are read-only but for the tick; the number stands right.
+  vaSpread1.setFormat(mvx::grid::CellRange::columns(pNo, pGorevi), mvx::grid::CellFormat::staticText());
+  vaSpread1.setFormat(mvx::grid::CellRange::column(pNo), mvx::grid::CellFormat::staticText().aligned(Qt::AlignRight));
   vaSpread1.setFormat(mvx::grid::CellRange::column(pSec), mvx::grid::CellFormat::check());
   for (int c = pKimlikNo; c <= kPersonelSutunSayisi; ++c) vaSpread1.setColHidden(c, true);
 

@@ -256,6 +256,26 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+  // The month's persons and two difference periods, for the payroll lists.
+  struct Kisi {
+    int no;
+    const char *ad, *soyad, *gorev, *yer;
+  };
+  const Kisi kisiler[] = {{1, "AYŞE", "ÖZTÜRK", "Okul Müdürü", "MERKEZ BİNA"},
+                          {2, "MEHMET ALİ", "ÇELİKKAYA", "Öğretmen", "MERKEZ BİNA"},
+                          {3, "ŞÜKRÜ", "GÜNEŞ", "Şef", "EK BİNA"},
+                          {4, "İLKNUR", "DOĞAN", "Hizmetli", "EK BİNA"}};
+  for (const Kisi& k : kisiler)
+    ekle(bordro, QStringLiteral("Personel_Genel"),
+         {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ad"), QStringLiteral("Per_Soyad"),
+          QStringLiteral("Per_Gorev"), QStringLiteral("Per_Gorev_Yeri_Okul"), QStringLiteral("Per_TcKimlikNo"),
+          QStringLiteral("Per_Ucretli"), QStringLiteral("Per_Derece"), QStringLiteral("Per_Kademe")},
+         {k.no, ay, QString::fromUtf8(k.ad), QString::fromUtf8(k.soyad), QString::fromUtf8(k.gorev),
+          QString::fromUtf8(k.yer), QStringLiteral("1234567890%1").arg(k.no), 0, 8, 2});
+  for (int fark : {1, 2})
+    ekle(bordro, QStringLiteral("Sabit_Fark_Bilgileri"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
+         {ay, fark, fark, fark == 1 ? QStringLiteral("Ocak Ayı Katsayı Farkı") : QStringLiteral("Toplu Sözleşme Farkı")});
   sabitIsi.commit();
   bordroIsi.commit();
 }

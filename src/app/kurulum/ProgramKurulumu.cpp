@@ -14,6 +14,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "payrolls/ekran/BordroEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
@@ -62,6 +63,7 @@ void EkranlariKaydet() {
   SabitTanimlar::EkranlariKaydet();
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
+  BordroEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -1,0 +1,14 @@
+#include "payrolls/ekran/BordroEkranlari.h"
+
+#include "payrolls/ekran/frmGenelMaasBordrosu.h"
+#include "shell/EkranKaydi.h"
+
+namespace BordroEkranlari {
+
+void Kaydet() {
+  Ekranlar::Kaydet(QStringLiteral("frmGenelMaasBordrosu"), [](const EkranIstegi& istek) -> QWidget* {
+    return new frmGenelMaasBordrosu(istek.haklar.acilanFormAdi, istek.sahip);
+  });
+}
+
+}  // namespace BordroEkranlari
