@@ -99,6 +99,7 @@ ArGenelMaasBordrosu::ArGenelMaasBordrosu(const mvx::grid::Sheet& vspBilgiler, Bo
   g.baslikYuksekligi = 1150;
   g.detayYuksekligi = 420;
   g.toplamYuksekligi = 400;
+  g.eksiYuksekligi = 250;
   g.yazi = 5.5;
   kolonlariKur(kolonlar(), g, true);
   onayVeKapanisKur(kGenislik);

@@ -115,14 +115,15 @@ ArGenelMaasBordrosuA4::ArGenelMaasBordrosuA4(const mvx::grid::Sheet& vspBilgiler
   printer().orientation = rpt::Orientation::Landscape;
   setGrupSatirSayisi(kGrupSatirSayisi);
 
-  pageHeader().height = 1830;
+  pageHeader().height = 1780;
   ustBlokKur(kGenislik, true);
   Geometri g;
   g.baslikUst = 960;
   g.grupYuksekligi = 220;
-  g.baslikYuksekligi = 850;
-  g.detayYuksekligi = 380;
-  g.toplamYuksekligi = 400;
+  g.baslikYuksekligi = 800;
+  g.detayYuksekligi = 370;
+  g.toplamYuksekligi = 800;
+  g.eksiYuksekligi = 400;
   g.yazi = 5.5;
   g.baslikYazisi = kBaslikYazisi;
   kolonlariKur(kolonlar(yeniDuzen_, check1), g, true);

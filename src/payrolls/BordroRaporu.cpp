@@ -190,8 +190,6 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
   grupBasi.height = 0;
   grupBasi.addText(QStringLiteral("GROUP"), {0, 0, 0, 0}, kGrupAlani).visible = false;
   detail().height = g.detayYuksekligi;
-  toplamYuksekligi_ = g.toplamYuksekligi;
-  eksiYuksekligi_ = eksiSatiri ? g.toplamYuksekligi : 0;
 
   // Positions.
   std::vector<int> x;
@@ -228,8 +226,11 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
   }
 
   const int baslikAlti = g.baslikUst + g.baslikYuksekligi;
-  const int detayYarim = g.detayYuksekligi / 2, toplamYarim = g.toplamYuksekligi / 2;
-  int toplamBaslangici = -1;
+  const int detayYarim = g.detayYuksekligi / 2;
+  const int eksiY = g.toplamYuksekligi;  // top of the "EKSİ TERFİ TOPLAMI" row
+  int toplamBaslangici = -1;             // first column with a total
+  int kaydirmaBaslangici = -1;           // first column whose amount totals are staggered
+  int tutarSirasi = 0;                   // columns with amount totals so far
   for (size_t i = 0; i < kolonlar.size(); ++i) {
     const Kolon& k = kolonlar[i];
     const int ustY = k.grup.isEmpty() ? g.baslikUst : g.baslikUst + g.grupYuksekligi;
@@ -245,9 +246,16 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
       l.vAlign = rpt::VAlign::Middle;
       baslikSigdir(l);
     };
-    auto alanEkle = [&](const Alan& a, int detayY, int detayH, int toplamY, int toplamH) {
+    const bool kaydir = g.kaydirmaliToplam &&
+                        ((k.ust && k.ust->toplam == Toplam::Tutar) || (k.alt && k.alt->toplam == Toplam::Tutar));
+    if (kaydir && kaydirmaBaslangici < 0) kaydirmaBaslangici = int(i);
+    // katman: 0 the upper (or only) field, 1 the lower one.
+    auto alanEkle = [&](const Alan& a, int katman) {
+      const bool yarimSatir = yigin || !k.ust;
       AlanDurumu d;
       d.alan = a;
+      const int detayY = yarimSatir && katman == 1 ? detayYarim : 0;
+      const int detayH = !yarimSatir ? g.detayYuksekligi : katman == 0 ? detayYarim : g.detayYuksekligi - detayYarim;
       d.detay = &detail().addText(a.ad, {x[i], detayY, k.genislik, detayH});
       d.detay->font = yazi;
       d.detay->vAlign = rpt::VAlign::Middle;
@@ -256,13 +264,36 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
       if (a.tur == Tur::SiraNo || a.tur == Tur::Sayi) d.detay->hAlign = rpt::HAlign::Center;
       if (a.toplam != Toplam::Yok) {
         const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
-        d.toplam = &grupSonu.addText(toplamAdi, {x[i], toplamY, k.genislik, toplamH});
+        QRect kutu;
+        rpt::HAlign hiza = a.toplam == Toplam::Tutar ? rpt::HAlign::Right : rpt::HAlign::Center;
+        if (kaydir && a.toplam == Toplam::Tutar) {
+          // Totals are wider than a line's amounts: each gets twice its column's width, centred
+          // on its column, neighbouring columns alternating between two rows.
+          const int katmanlar = yigin ? 2 : 1;
+          const int h = g.toplamYuksekligi / (2 * katmanlar);
+          const int satir = katman * 2 + tutarSirasi % 2;
+          int sol = x[i] - k.genislik / 2;
+          const int genislik = 2 * k.genislik;
+          sol = std::clamp(sol, g.sol, sag - genislik);
+          kutu = {sol, satir * h, genislik, h};
+          hiza = rpt::HAlign::Center;
+        } else {
+          const int toplamYarim = g.toplamYuksekligi / 2;
+          kutu = !yarimSatir ? QRect(x[i], 0, k.genislik, g.toplamYuksekligi)
+                 : katman == 0 ? QRect(x[i], 0, k.genislik, toplamYarim)
+                               : QRect(x[i], toplamYarim, k.genislik, g.toplamYuksekligi - toplamYarim);
+        }
+        d.toplam = &grupSonu.addText(toplamAdi, kutu);
         d.toplam->font = yazi;
         d.toplam->vAlign = rpt::VAlign::Middle;
         d.toplam->wordWrap = false;
-        d.toplam->hAlign = a.tur == Tur::Tutar || a.toplam == Toplam::Tutar ? rpt::HAlign::Right : rpt::HAlign::Center;
+        d.toplam->hAlign = hiza;
         if (eksiSatiri) {
-          d.eksi = &grupSonu.addText(toplamAdi + u'T', {x[i], g.toplamYuksekligi + toplamY, k.genislik, toplamH});
+          const int eksiYarim = g.eksiYuksekligi / 2;
+          const QRect eksiKutu = !yarimSatir ? QRect(x[i], eksiY, k.genislik, g.eksiYuksekligi)
+                                 : katman == 0 ? QRect(x[i], eksiY, k.genislik, eksiYarim)
+                                               : QRect(x[i], eksiY + eksiYarim, k.genislik, g.eksiYuksekligi - eksiYarim);
+          d.eksi = &grupSonu.addText(toplamAdi + u'T', eksiKutu);
           d.eksi->font = yazi;
           d.eksi->vAlign = rpt::VAlign::Middle;
           d.eksi->wordWrap = false;
@@ -276,20 +307,17 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
     if (yigin) {
       baslikEkle(&*k.ust, ustY, yarim);
       baslikEkle(&*k.alt, ustY + yarim, baslikAlti - ustY - yarim);
-      alanEkle(*k.ust, 0, detayYarim, 0, toplamYarim);
-      alanEkle(*k.alt, detayYarim, g.detayYuksekligi - detayYarim, toplamYarim, g.toplamYuksekligi - toplamYarim);
+      alanEkle(*k.ust, 0);
+      alanEkle(*k.alt, 1);
     } else if (k.ust) {
       baslikEkle(&*k.ust, ustY, baslikAlti - ustY);
-      alanEkle(*k.ust, 0, g.detayYuksekligi, 0, g.toplamYuksekligi);
+      alanEkle(*k.ust, 0);
     } else if (k.alt) {
       baslikEkle(&*k.alt, ustY + yarim, baslikAlti - ustY - yarim);
-      alanEkle(*k.alt, detayYarim, g.detayYuksekligi - detayYarim, toplamYarim, g.toplamYuksekligi - toplamYarim);
+      alanEkle(*k.alt, 1);
     }
-    if (!k.alt || !k.ust) {
-      if (k.alt) cizgi(ust, x[i], ustY + yarim, x[i] + k.genislik, ustY + yarim);
-    } else {
-      cizgi(ust, x[i], ustY + yarim, x[i] + k.genislik, ustY + yarim);
-    }
+    if (kaydir) ++tutarSirasi;
+    if (k.alt) cizgi(ust, x[i], ustY + yarim, x[i] + k.genislik, ustY + yarim);
     // The left edge of the column: from the top of its group, or under its group's heading.
     const bool grupIci = i > 0 && !k.grup.isEmpty() && kolonlar[i - 1].grup == k.grup;
     cizgi(ust, x[i], grupIci ? ustY : g.baslikUst, x[i], baslikAlti);
@@ -302,37 +330,41 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
   cizgi(detail(), sag, 0, sag, g.detayYuksekligi);
   cizgi(detail(), g.sol, g.detayYuksekligi, sag, g.detayYuksekligi);
 
-  // The totals: the caption over the columns without a total, then one cell per column.
+  // The totals: the caption over the columns without a total, then the cells; staggered totals
+  // share one open area.
   const int ilkToplam = toplamBaslangici < 0 ? int(kolonlar.size()) : toplamBaslangici;
+  const int sonHucre = kaydirmaBaslangici < 0 ? int(kolonlar.size()) : kaydirmaBaslangici;
   const int etiketSagi = ilkToplam < int(kolonlar.size()) ? x[size_t(ilkToplam)] : sag;
   rpt::Control& t = grupSonu.addLabel(QStringLiteral("Field101"), {g.sol, 0, etiketSagi - g.sol, g.toplamYuksekligi},
                                       QStringLiteral("T O P L A M"));
   t.font = {QStringLiteral("Arial"), g.yazi + 1, true};
   t.hAlign = rpt::HAlign::Center;
   t.vAlign = rpt::VAlign::Middle;
-  auto toplamCizgileri = [&](int y, bool eksi) {
-    const int h = g.toplamYuksekligi;
+  auto toplamCizgileri = [&](int y, int h, bool eksi) {
     auto ekle = [&](int x1, int y1, int x2, int y2) {
       rpt::Control& c = cizgi(grupSonu, x1, y1, x2, y2);
       if (eksi) eksiKontrolleri_.push_back(&c);
     };
     ekle(g.sol, y, g.sol, y + h);
-    for (size_t i = size_t(ilkToplam); i < kolonlar.size(); ++i) ekle(x[i], y, x[i], y + h);
+    for (int i = ilkToplam; i < int(kolonlar.size()); ++i)
+      if (eksi || i <= sonHucre) ekle(x[size_t(i)], y, x[size_t(i)], y + h);
     ekle(sag, y, sag, y + h);
     ekle(g.sol, y + h, sag, y + h);
   };
-  toplamCizgileri(0, false);
+  toplamCizgileri(0, g.toplamYuksekligi, false);
   if (eksiSatiri) {
     rpt::Control& e = grupSonu.addLabel(QStringLiteral("lblEksiTerfiToplami"),
-                                        {g.sol, g.toplamYuksekligi, etiketSagi - g.sol, g.toplamYuksekligi},
+                                        {g.sol, eksiY, etiketSagi - g.sol, g.eksiYuksekligi},
                                         QStringLiteral("EKSİ TERFİ TOPLAMI"));
     e.font = t.font;
     e.hAlign = rpt::HAlign::Center;
     e.vAlign = rpt::VAlign::Middle;
     baslikSigdir(e);
     eksiKontrolleri_.push_back(&e);
-    toplamCizgileri(g.toplamYuksekligi, true);
+    toplamCizgileri(eksiY, g.eksiYuksekligi, true);
   }
+  toplamYuksekligi_ = g.toplamYuksekligi;
+  eksiYuksekligi_ = eksiSatiri ? g.eksiYuksekligi : 0;
   grupSonu.height = g.toplamYuksekligi;
   detail().onAfterPrint = [this] { satirToplamlari(); };
   grupSonu.onFormat = [this] { toplamlariYaz(); };

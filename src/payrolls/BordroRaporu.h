@@ -88,7 +88,9 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
     int grupYuksekligi = 0;  // height of the group headings' row
     int baslikYuksekligi = 0;
     int detayYuksekligi = 0;
-    int toplamYuksekligi = 0;  // totals (two stacked rows when any column stacks)
+    int toplamYuksekligi = 0;  // the totals
+    int eksiYuksekligi = 0;    // the "EKSİ TERFİ TOPLAMI" row
+    bool kaydirmaliToplam = true;  // amount totals twice as wide, alternating between two rows
     double yazi = 6, baslikYazisi = 6;
   };
   // Builds headings, detail fields, hidden group field and totals (with the "EKSİ TERFİ TOPLAMI"

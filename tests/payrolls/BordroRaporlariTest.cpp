@@ -429,3 +429,19 @@ TEST_P(BordroBelgesi, ExportsToEveryFormat) {
     EXPECT_GT(QFileInfo(yol).size(), 1000) << yol.toStdString();
   }
 }
+
+// A large institution's totals (eight-digit sums) print whole on both papers.
+TEST_P(BordroBelgesi, TotalsOfALargeInstitutionFitTheirBoxes) {
+  QList<ElleSatir> satirlar;
+  for (int i = 1; i <= 19; ++i)
+    satirlar.append({i, {{14, "987654,32"}, {27, "1234567,89"}, {31, "234567,89"}, {43, "876543,21"}, {44, "358024,68"},
+                         {46, "358024,68"}, {62, "99999,99"}, {66, "88888,88"}}});
+  tabloYaz(bilgi, satirlar);
+  auto r = rapor(GetParam(), bilgi);
+  r->run();
+  EXPECT_EQ(r->document().page(0).text(QStringLiteral("fldGelirlerToplamiToplami")), "23.456.789,91");
+  QStringList toplamlar;
+  for (const QString& s : rpt::numbersNotFitting(r->document()))
+    if (!s.contains(QLatin1String(" Detail "))) toplamlar << s;
+  EXPECT_EQ(toplamlar, QStringList());
+}
