@@ -150,6 +150,38 @@ void BordroRaporu::onayVeKapanisKur(int genislik) {
   alt.onFormat = [this] { ctl(QStringLiteral("Field103")).text = kapanisCumlesi(); };
 }
 
+void BordroRaporu::imzaBloklariKur(const QString& ilkBaslik, int genislik) {
+  rpt::Section& grupSonu = groupFooter(0);
+  const int y = grupSonu.height + 150;
+  const QString basliklar[3] = {ilkBaslik, QStringLiteral("TAHAKKUK MEMURU"), QStringLiteral("İTA AMİRİ")};
+  static const char* const adlar[3][2] = {{"TxtMutemetAdi", "TxtMutemetUnvani"},
+                                          {"TxtTahakkukAdi", "TxtTahakkukUnvani"},
+                                          {"TxtItaAmiriAdi", "TxtItaAmiriUnvani"}};
+  const int blok = genislik / 3;
+  for (int b = 0; b < 3; ++b) {
+    rpt::Control& l = grupSonu.addLabel(QStringLiteral("lblImza%1").arg(b + 1), {b * blok, y, blok, 240}, basliklar[b]);
+    l.font = {QStringLiteral("Arial"), 8, true};
+    l.hAlign = rpt::HAlign::Center;
+    for (int s = 0; s < 2; ++s) {
+      rpt::Control& c = grupSonu.addText(QLatin1String(adlar[b][s]), {b * blok, y + 240 * (s + 1), blok, 240});
+      c.font = {QStringLiteral("Arial"), 8};
+      c.hAlign = rpt::HAlign::Center;
+      c.wordWrap = false;
+    }
+  }
+  grupSonu.height = y + 3 * 240 + 60;
+  toplamYuksekligi_ = grupSonu.height;
+}
+
+void BordroRaporu::imzalariDoldur() {
+  ctl(QStringLiteral("TxtMutemetAdi")).text = ust_.mutemetAdi;
+  ctl(QStringLiteral("TxtMutemetUnvani")).text = ust_.mutemetUnvani;
+  ctl(QStringLiteral("TxtTahakkukAdi")).text = ust_.tahakkukAdi;
+  ctl(QStringLiteral("TxtTahakkukUnvani")).text = ust_.tahakkukUnvani;
+  ctl(QStringLiteral("TxtItaAmiriAdi")).text = ust_.itaAmiriAdi;
+  ctl(QStringLiteral("TxtItaAmiriUnvani")).text = ust_.itaAmiriUnvani;
+}
+
 QString BordroRaporu::kapanisCumlesi() const {
   const Para brut = toplam(QStringLiteral("fldGelirlerToplami"));
   return QStringLiteral("Kurumumuzda     ") + QString::number(kisiSayisi()) + QStringLiteral("     adet personelin     ") +

@@ -107,6 +107,10 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
   // approvals in block k: Field90, Field91, Field96, fldOnay41 with their two lines below) and
   // the closing sentence Field103 with the distinct persons and the gross total in words.
   void onayVeKapanisKur(int genislik);
+  // The summaries' signatures under the totals of every block: `ilkBaslik` ("DÜZENLEYEN"),
+  // "TAHAKKUK MEMURU" and "İTA AMİRİ" over the names and titles of the month's signatories.
+  void imzaBloklariKur(const QString& ilkBaslik, int genislik);
+  void imzalariDoldur();
   // The closing sentence for the lines printed so far.
   QString kapanisCumlesi() const;
   // Sets a heading's font to the largest size (down to 4 points) at which no word is broken and

@@ -3,6 +3,7 @@
 #include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace bordrotest {
@@ -23,6 +24,10 @@ void BordroTesti::SetUp() {
   durum().AktifAy = kAy;
   durum().CalismaTarihi = QDate(kYil, kAy, 31);
   durum().AktifKurumAdi = QStringLiteral("ÖRNEK İLKOKULU");
+  terfiSutunlariEkle(durum().BordroDb);
+}
+
+void BordroTesti::terfiSutunlariEkle(const mvx::db::Database& db) {
   // The promotion results' columns, as the promotion runs store them.
   const QStringList paralar = {
       "Per_Tutar", "Per_EkTutar", "Per_KidemTutar", "Per_Terfii_IsGuclugu", "Per_Terfii_Egitim",
@@ -30,13 +35,22 @@ void BordroTesti::SetUp() {
       "Per_Terfii_Tazminat7", "Per_Terfii_Tazminat8", "Per_Terfii_Tazminat9", "Per_Terfii_Tazminat10", "Per_Toplam",
       "Per_Tasarruf_2", "Per_KesintiToplami", "Per_Net", "Per_Fiili_Gost_Farki", "Per_Fiili_EkGost_Farki",
       "Per_Emekli_Gost_Farki", "Per_Emekli_EkGost_Farki"};
-  for (const QString& s : paralar)
-    durum().BordroDb.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
+  for (const QString& s : paralar) db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
   for (const char* s : {"Per_TerfiSira", "Per_Hesaplanan_Ay", "Per_Hesaplanan_Yil", "Per_Eski_Derecesi",
                         "Per_Eski_Kademesi", "Per_Yeni_Derecesi", "Per_Yeni_Kademesi", "Per_Eski_Emekli_Derecesi",
                         "Per_Eski_Emekli_Kademesi", "Per_Yeni_Emekli_Derecesi", "Per_Yeni_Emekli_Kademesi",
                         "Per_Kidem_Yili_Farki"})
-    durum().BordroDb.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 SHORT").arg(QLatin1String(s)));
+    db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 SHORT").arg(QLatin1String(s)));
+}
+
+mvx::db::Database BordroTesti::kurumBordrosu(int kurumNo) {
+  const QString kurumKlasoru = QStringLiteral("%1/%2/%3").arg(klasor()).arg(kurumNo).arg(kYil);
+  QDir().mkpath(kurumKlasoru);
+  kopyala(QStringLiteral("BORDRO.MDX"), kurumKlasoru + QStringLiteral("/BORDRO.MDB"));
+  mvx::db::Database db = mvx::db::Database::open(QStringLiteral("KurumBordrosu%1").arg(kurumNo),
+                                                 kurumKlasoru + QStringLiteral("/BORDRO.MDB"));
+  terfiSutunlariEkle(db);
+  return db;
 }
 
 void BordroTesti::kisiEkle(int no, const QString& ad, const QString& soyad, const QVariantMap& ek, int ay) {
@@ -64,13 +78,13 @@ void BordroTesti::kisiEkle(int no, const QString& ad, const QString& soyad, cons
                 {"Per_TerfiOldu", 0},
                 {"Per_Ucretli", 0}};
   for (auto it = ek.begin(); it != ek.end(); ++it) v.insert(it.key(), it.value());
-  satirEkle(durum().BordroDb, QStringLiteral("Personel_Genel"), v);
+  satirEkle(hedef(), QStringLiteral("Personel_Genel"), v);
 }
 
 void BordroTesti::sonucEkle(int no, int ay, const QVariantMap& tutarlar, const QString& tablo) {
   QVariantMap v{{"Per_Sira_No", no}, {"Per_Ay", ay}};
   for (auto it = tutarlar.begin(); it != tutarlar.end(); ++it) v.insert(it.key(), it.value());
-  satirEkle(durum().BordroDb, tablo, v);
+  satirEkle(hedef(), tablo, v);
 }
 
 void BordroTesti::basitSonuc(int no, int ay, const char* brut, const char* kesinti, const char* damga,
@@ -86,11 +100,11 @@ void BordroTesti::basitSonuc(int no, int ay, const char* brut, const char* kesin
 void BordroTesti::terfiEkle(int no, const QVariantMap& degerler, int ay) {
   QVariantMap v{{"Per_Sira_No", no}, {"Per_Ay", ay}};
   for (auto it = degerler.begin(); it != degerler.end(); ++it) v.insert(it.key(), it.value());
-  satirEkle(durum().BordroDb, QStringLiteral("Personel_Terfii"), v);
+  satirEkle(hedef(), QStringLiteral("Personel_Terfii"), v);
 }
 
 void BordroTesti::farkTanimi(int sbAy, int farkNo, const QString& aciklama) {
-  satirEkle(durum().BordroDb, QStringLiteral("Sabit_Fark_Bilgileri"),
+  satirEkle(hedef(), QStringLiteral("Sabit_Fark_Bilgileri"),
             {{"Sb_Ay", sbAy}, {"Sb_Fark_Ay", farkNo}, {"Sb_Kacinci", farkNo}, {"Sb_Fark_Aciklama", aciklama}});
 }
 

@@ -42,12 +42,26 @@ class BordroTesti : public mvx::test::SablonluProgram {
   // A difference period defined in month `sbAy`.
   void farkTanimi(int sbAy, int farkNo, const QString& aciklama);
 
+  // The rows below go into `db` (another institution's payroll database) until hedefBirak().
+  void hedefAl(const mvx::db::Database& db) { hedef_ = db; }
+  void hedefBirak() { hedef_ = {}; }
+  const mvx::db::Database& hedef() const { return hedef_.isOpen() ? hedef_ : durum().BordroDb; }
+  // The payroll database of another institution of the working year, made from the template.
+  mvx::db::Database kurumBordrosu(int kurumNo);
+  // Adds the promotion results' columns to Personel_Terfii.
+  static void terfiSutunlariEkle(const mvx::db::Database& db);
+
   // The print grid after BilgiHazirla on the persons loaded for the month.
   int hazirla(const MaasBordrosu::BordroSecenekleri& s);
   Para tutar(int satir, int sutun) const;
   QString metin(int satir, int sutun) const { return bilgi.text(satir, sutun); }
 
   mvx::grid::Sheet personel, bilgi;
+
+ private:
+  mvx::db::Database hedef_;
+
+ protected:
   mvx::liste::KayitliIlerleme ilerleme;
 };
 
