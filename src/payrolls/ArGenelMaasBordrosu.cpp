@@ -29,7 +29,7 @@ std::vector<Kolon> kolonlar() {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {880, metin("fldVergiNo", QStringLiteral("TC.KimlikNo"), 5), metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6),
        ucretlinin},
-      {1600, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
+      {1400, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
       {330, metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}, {}},
       {230, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi}, {}, cocuk},
@@ -77,6 +77,7 @@ std::vector<Kolon> kolonlar() {
       tutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}, Rol::Kesinti),
       tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net),
   };
+  k.back().genislik += 200;  // the last total has no neighbour to spread into
   return k;
 }
 

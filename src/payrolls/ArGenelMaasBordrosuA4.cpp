@@ -48,7 +48,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
       {300, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {950, metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5), metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6),
        ucretlinin},
-      {1640, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
+      {1400, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
       {380, {}, metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},
       {320, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi},
@@ -99,6 +99,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
       cift(tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43}, Rol::Kesinti),
            tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net)),
   };
+  k.back().genislik += 240;  // the last totals have no neighbour to spread into
   return k;
 }
 

@@ -21,10 +21,10 @@ Kolon duz(const char* ad, const QString& baslik, int kaynak, Toplam toplam) {
 
 std::vector<Kolon> kolonlar() {
   const QString kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
-  return {
+  std::vector<Kolon> k = {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {450, Alan{QStringLiteral("fldKurumNo"), QStringLiteral("Kurum No"), Tur::Metin, {5}, Toplam::Yok}, {}, {}},
-      {2000, Alan{QStringLiteral("fldKurumAdi"), QStringLiteral("Kurum Adı"), Tur::Metin, {2}, Toplam::Yok}, {}, {}},
+      {1620, Alan{QStringLiteral("fldKurumAdi"), QStringLiteral("Kurum Adı"), Tur::Metin, {2}, Toplam::Yok}, {}, {}},
       {850,
        Alan{QStringLiteral("fldMaasGostergeEkGosterge"), QStringLiteral("Maaş Gösterge - EkGösterge"), Tur::Metin, {10},
             Toplam::Gosterge, {47, 48}},
@@ -70,6 +70,8 @@ std::vector<Kolon> kolonlar() {
       duz("fldOgiDamga", QStringLiteral("Özel Gider İndirimi Damga"), 53, Toplam::Bos),
       tutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46}),
   };
+  k.back().genislik += 380;  // the last total has no neighbour to spread into
+  return k;
 }
 
 }  // namespace

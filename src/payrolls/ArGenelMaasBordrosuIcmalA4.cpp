@@ -19,10 +19,10 @@ Kolon cift(Alan ust, Alan alt) { return {kTutarGenisligi, std::move(ust), std::m
 Kolon tek(Alan ust) { return {kTutarGenisligi, std::move(ust), {}, {}}; }
 
 std::vector<Kolon> kolonlar() {
-  return {
+  std::vector<Kolon> k = {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {450, Alan{QStringLiteral("fldKurumNo"), QStringLiteral("Kurum No"), Tur::Metin, {5}, Toplam::Yok}, {}, {}},
-      {1800, Alan{QStringLiteral("fldKurumAdi"), QStringLiteral("Adı Soyadı"), Tur::Metin, {2}, Toplam::Yok}, {}, {}},
+      {1580, Alan{QStringLiteral("fldKurumAdi"), QStringLiteral("Adı Soyadı"), Tur::Metin, {2}, Toplam::Yok}, {}, {}},
       {900,
        Alan{QStringLiteral("fldMaasGostergeEkGosterge"), QStringLiteral("Maaş Gös.-EkGös."), Tur::Metin, {10},
             Toplam::Gosterge, {47, 48}},
@@ -65,6 +65,8 @@ std::vector<Kolon> kolonlar() {
       tek(tutar("fldOgi", QStringLiteral("Özel Gider İndirimi"), {45})),
       tek(tutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46})),
   };
+  k.back().genislik += 220;  // the last total has no neighbour to spread into
+  return k;
 }
 
 }  // namespace

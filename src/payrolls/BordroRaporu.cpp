@@ -299,16 +299,19 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
         QRect kutu;
         rpt::HAlign hiza = a.toplam == Toplam::Tutar ? rpt::HAlign::Right : rpt::HAlign::Center;
         if (kaydir && a.toplam == Toplam::Tutar) {
-          // Totals are wider than a line's amounts: each gets twice its column's width, centred
-          // on its column, neighbouring columns alternating between two rows.
+          // Totals are wider than a line's amounts: each starts at its column and takes the
+          // width of two, neighbouring columns alternating between two rows. The last column
+          // keeps its own width.
           const int katmanlar = yigin ? 2 : 1;
           const int h = g.toplamYuksekligi / (2 * katmanlar);
           const int satir = katman * 2 + tutarSirasi % 2;
-          int sol = x[i] - k.genislik / 2;
-          const int genislik = 2 * k.genislik;
-          sol = std::clamp(sol, g.sol, sag - genislik);
-          kutu = {sol, satir * h, genislik, h};
-          hiza = rpt::HAlign::Center;
+          int genislik = 2 * k.genislik;
+          hiza = rpt::HAlign::Left;
+          if (x[i] + genislik > sag) {
+            genislik = sag - x[i];
+            hiza = rpt::HAlign::Right;
+          }
+          kutu = {x[i], satir * h, genislik, h};
         } else {
           const int toplamYarim = g.toplamYuksekligi / 2;
           kutu = !yarimSatir ? QRect(x[i], 0, k.genislik, g.toplamYuksekligi)
