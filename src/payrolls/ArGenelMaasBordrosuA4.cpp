@@ -34,8 +34,9 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
   Alan asgariDamga = tutar("fldİlacKefaletDiğer", yeniDuzen ? QStringLiteral("Asgari Dam İnd") : QString(),
                            {yeniDuzen ? 65 : 42});
   asgariDamga.baslikAdi = QStringLiteral("LBL_ASGARI_DAMGA");
-  Alan asgariVergi = tutar("fldOgi", yeniDuzen ? QStringLiteral("Asgari Ver İnd") : QStringLiteral("Asgari Geçim İndirimi"),
-                           {yeniDuzen ? 66 : 45});
+  Alan asgariVergi =
+      tutar("fldOgi", yeniDuzen ? QStringLiteral("Asgari Ver İnd") : QStringLiteral("Asgari Geçim İndirimi"),
+            {yeniDuzen ? 66 : 45});
   asgariVergi.baslikAdi = QStringLiteral("LBL_ASGARI_VERGI");
   Alan hizmet = tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21});
   hizmet.baslikAdi = QStringLiteral("lblHizmetTazminati");
@@ -46,8 +47,8 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
 
   std::vector<Kolon> k = {
       {300, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
-      {950, metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5), metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6),
-       ucretlinin},
+      {950, metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5),
+       metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6), ucretlinin},
       {1400, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
       {380, {}, metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},

@@ -20,7 +20,9 @@ namespace MaasBordrosu {
 
 namespace {
 
-QString katsayi(const QVariant& v) { return rpt::formatValue(MGenel::NullToCurrency(v).toDouble(), QStringLiteral("0.000000")); }
+QString katsayi(const QVariant& v) {
+  return rpt::formatValue(MGenel::NullToCurrency(v).toDouble(), QStringLiteral("0.000000"));
+}
 QString metin(const QVariant& v) { return MGenel::NullToTrimmedString(v); }
 QString adSoyad(const QVariant& ad, const QVariant& soyad) { return (metin(ad) + u' ' + metin(soyad)).trimmed(); }
 QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
@@ -124,7 +126,8 @@ void BordroRaporu::ustBlokKur(int genislik, bool kurumAdiYaz) {
     f.font = kalin;
   }
   ctl(QStringLiteral("fldPageCount")).summaryType = rpt::SummaryType::PageNumber;
-  rpt::Control& baslik = u.addLabel(QStringLiteral("LblBaslik"), {2900, 60, sagX - 3000, 420}, QStringLiteral("MAAŞ BORDROSU"));
+  rpt::Control& baslik =
+      u.addLabel(QStringLiteral("LblBaslik"), {2900, 60, sagX - 3000, 420}, QStringLiteral("MAAŞ BORDROSU"));
   baslik.font = {QStringLiteral("Arial"), 13, true};
   baslik.hAlign = rpt::HAlign::Center;
   if (!kurumAdiYaz) ctl(QStringLiteral("TxtKurumAdi")).text.clear();
@@ -270,8 +273,9 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
     const int yarim = (baslikAlti - ustY) / 2;
     auto baslikEkle = [&](const Alan* a, int y, int h) {
       if (!a) return;
-      const QString ad = !a->baslikAdi.isEmpty() ? a->baslikAdi
-                                                 : QStringLiteral("lbl") + a->ad.mid(a->ad.startsWith(QLatin1String("fld")) ? 3 : 0);
+      const QString ad = !a->baslikAdi.isEmpty()
+                             ? a->baslikAdi
+                             : QStringLiteral("lbl") + a->ad.mid(a->ad.startsWith(QLatin1String("fld")) ? 3 : 0);
       rpt::Control& l = ust.addLabel(ad, {x[i], y, k.genislik, h}, a->baslik);
       l.font = baslikYazisi;
       l.hAlign = rpt::HAlign::Center;

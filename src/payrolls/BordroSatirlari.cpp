@@ -252,7 +252,8 @@ class SatirHazirlayici {
     if (s_.kistel) kisteller_ = sonuclariOku(QStringLiteral("Personel_Kistel"), d_.Ay);
     if (s_.fark)
       for (int no : s_.farkNolari)
-        if (!farklar_.contains(FarkAyi(no))) farklar_.insert(FarkAyi(no), sonuclariOku(QStringLiteral("Personel_Aylik_Hesap"), FarkAyi(no)));
+        if (!farklar_.contains(FarkAyi(no)))
+          farklar_.insert(FarkAyi(no), sonuclariOku(QStringLiteral("Personel_Aylik_Hesap"), FarkAyi(no)));
     if (s_.terfi) terfileriOku();
 
     const int satirlar = per_.maxRows();

@@ -37,7 +37,8 @@ void KrmGenelMaasBordrosu::KurumYukle(const mvx::db::Database& sabitDb) {
 }
 
 int KrmGenelMaasBordrosu::NushaSayisiOku(const mvx::db::Database& sabitDb) {
-  const QVariant var = sabitDb.lookup(QStringLiteral("SELECT COUNT(*) FROM ListeBilgileri WHERE ListeAdi = ?"), {kListeAdi});
+  const QVariant var =
+      sabitDb.lookup(QStringLiteral("SELECT COUNT(*) FROM ListeBilgileri WHERE ListeAdi = ?"), {kListeAdi});
   if (var.toInt() == 0) return 3;
   return mvx::liste::ListeBilgisi::nushaSayisiOku(sabitDb, kListeAdi);
 }
@@ -72,7 +73,8 @@ void KrmGenelMaasBordrosu::KurumToplamiEkle(const Sheet& bilgi, Sheet& icmal, in
   for (int c : {int(bDigerKesinti), int(bEkOdeme), int(bSendikaYardimi), int(bBes)})
     icmal.setText(satir, c, mvx::text::formatGeneral(t[size_t(c)]));
   icmal.setText(satir, bGostergeMetni, icmal.text(satir, bGosterge) + u'-' + icmal.text(satir, bEkGosterge));
-  icmal.setText(satir, bEmekliGostergeMetni, icmal.text(satir, bEmekliGosterge) + u'-' + icmal.text(satir, bEmekliEkGosterge));
+  icmal.setText(satir, bEmekliGostergeMetni,
+                icmal.text(satir, bEmekliGosterge) + u'-' + icmal.text(satir, bEmekliEkGosterge));
 }
 
 KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,

@@ -106,7 +106,9 @@ TEST_P(SayfalamaTest, EachPageHoldsItsLinesAndEndsWithTheTotalsSoFar) {
   // The page's bands fit: the footer of the last page is on that page, nothing below the paper.
   for (int p = 0; p < d.count(); ++p) {
     for (const rpt::Item& i : d.page(p).items) {
-      if (const rpt::TextItem* t = i.asText()) EXPECT_LE(t->rect.bottom(), d.page(p).size.height()) << i.name.toStdString();
+      const rpt::TextItem* t = i.asText();
+      if (!t) continue;
+      EXPECT_LE(t->rect.bottom(), d.page(p).size.height()) << i.name.toStdString();
     }
   }
 }

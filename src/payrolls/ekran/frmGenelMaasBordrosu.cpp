@@ -53,7 +53,8 @@ frmGenelMaasBordrosu::frmGenelMaasBordrosu(const QString& acan, QWidget* parent)
   Cmb_Fark_->setObjectName(QStringLiteral("Cmb_Fark"));
   Cmb_Fark_->setSelectionMode(QAbstractItemView::MultiSelection);
   fark->layout()->addWidget(Cmb_Fark_);
-  chk_FarkTopla_ = kutu(fark, fark->layout(), QStringLiteral("chk_FarkTopla"), QStringLiteral("Farkları Tek Satırda Topla"));
+  chk_FarkTopla_ =
+      kutu(fark, fark->layout(), QStringLiteral("chk_FarkTopla"), QStringLiteral("Farkları Tek Satırda Topla"));
   altlar->addWidget(fark, 1);
   QGroupBox* terfi = cerceve(maas, QStringLiteral("fraTerfiSecenekleri"), QStringLiteral("Terfi Seçenekleri"));
   Chk_Terfi_ = kutu(terfi, terfi->layout(), QStringLiteral("Chk_Terfi"), QStringLiteral("Terfi Dahil"));

@@ -82,8 +82,8 @@ frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWi
     return k;
   };
   mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ = kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"),
-                                okBaslangic);
+  txtKurumBaslangic_ = kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"),
+                                QStringLiteral("UpDown2"), okBaslangic);
   txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
   aralik->addStretch(1);
   QPushButton* isaretli = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
@@ -246,7 +246,8 @@ void frmKrmGenelMaasBordrosu::Yazdir_Click() {
   if (!tamam || sonuc.iptalEdildi) return;
 
   if (!sonuc.atlananlar.isEmpty())
-    mvx::ui::warning(QStringLiteral("Aşağıdaki kurumların bordrosu alınamadı:\n") + sonuc.atlananlar.join(u'\n'), {}, this);
+    mvx::ui::warning(QStringLiteral("Aşağıdaki kurumların bordrosu alınamadı:\n") + sonuc.atlananlar.join(u'\n'), {},
+                     this);
   if (!sonuc.rapor) {
     mvx::ui::info(QStringLiteral("Seçilen kurumlarda listelenecek bordro bilgisi bulunamadı."), {}, this);
     return;
