@@ -343,3 +343,21 @@ TEST_F(KurumSecimli, TheMenuItemOpensTheScreenByName) {
   ASSERT_TRUE(w);
   EXPECT_EQ(w->objectName(), "frmKrmGenelMaasBordrosu");
 }
+
+TEST_F(KurumSecimli, AnInstitutionWhosePrintFailsIsSkippedAndNamedAndTheOthersPrint) {
+  {
+    const QString yol = QStringLiteral("%1/3/%2/BORDRO.MDB").arg(klasor()).arg(kYil);
+    mvx::db::Database db = mvx::db::Database::open(QStringLiteral("bozuk"), yol);
+    db.execute(QStringLiteral("ALTER TABLE Personel_Aylik_Hesap RENAME TO Eski_Hesap"));
+    mvx::db::Database::close(QStringLiteral("bozuk"));
+  }
+  KrmGenelMaasBordrosu krm;
+  krm.KurumYukle(durum().SabitDb);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  ASSERT_TRUE(sonuc.rapor);
+  EXPECT_EQ(sayfaKurumlari(sonuc.rapor->document()), (QStringList{"A OKULU", "C OKULU"}));
+  ASSERT_EQ(sonuc.atlananlar.size(), 2);
+  EXPECT_TRUE(sonuc.atlananlar[0].startsWith(QLatin1String("3 - B OKULU: "))) << sonuc.atlananlar[0].toStdString();
+  EXPECT_EQ(sonuc.atlananlar[1], "4 - D OKULU: bordro dosyası bulunamadı");
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}
