@@ -131,6 +131,11 @@ DisketDeseni DeseniOlustur(const DesenTaslagi& t) {
       if (!genislik || *genislik > enBuyuk)
         throw IsHatasi(QStringLiteral("%1: uzunluk (%2) 0 ile %3 arasında bir tam sayı olmalıdır.").arg(yer, g).arg(enBuyuk),
                        kKayitRutini);
+      const QString kod = s.kod.trimmed();
+      if (kod.startsWith(u'G') && t.genel.value(kod.mid(1).toInt()).baslik.trimmed().isEmpty())
+        throw IsHatasi(QStringLiteral("%1: %2 genel bilgisinin başlığı boş. Başlığını yazınız ya da satırı çıkarınız.")
+                           .arg(yer, kod),
+                       kKayitRutini);
       const QString dolgu = s.dolgu.trimmed();
       if (dolgu.size() > 1)
         throw IsHatasi(QStringLiteral("%1: boşluk karakteri (%2) tek bir karakter olmalıdır.").arg(yer, dolgu), kKayitRutini);

@@ -64,7 +64,8 @@ QList<DesenSatiri> KayitSatirlari(const QString& format, int ogeBoyu, const QMap
 DesenTaslagi TaslakOku(const DisketDeseni& desen);
 
 // The stored layout of the rows. Refused: no bank chosen, a width that is no whole number from 0
-// to 99 (to 999 in bank 1's person record), a fill of more than one character.
+// to 99 (to 999 in bank 1's person record), a fill of more than one character, a general field
+// without a caption (it would not be shown again).
 DisketDeseni DeseniOlustur(const DesenTaslagi& taslak);
 // Writes the layout of bank `desen.bankaNo` (added or replaced) in one unit of work.
 void DeseniKaydet(const mvx::db::Database& sabitDb, const DisketDeseni& desen);

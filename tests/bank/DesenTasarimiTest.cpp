@@ -70,10 +70,13 @@ TEST(DesenTasarimi, WidthsAndFillsAreCheckedBeforeAnythingIsBuilt) {
       {5, SonucKaydi, satir("S3", "1", "-1"), "uzunluk (-1)"},
       {5, SonucKaydi, satir("S3", "1", "1,5"), "uzunluk (1,5)"},
       {5, KurumKaydi2, satir("K1", "1", "3", "00"), "Kurum Kaydı 2, 1. satır (): boşluk karakteri (00) tek bir karakter"},
+      {5, KurumKaydi1, satir("G2", "1", "3"), ""},
+      {5, KurumKaydi1, satir("G3", "1", "3"), "G3 genel bilgisinin başlığı boş"},
   };
   for (const Durum& d : durumlar) {
     DesenTaslagi t;
     t.bankaNo = d.banka;
+    t.genel = {{2, {QStringLiteral("DEKONT"), 0}}};
     t.kayitlar[size_t(d.kayit)] = {d.satir};
     const QString m = hatasi([&] { DeseniOlustur(t); });
     EXPECT_TRUE(QString::fromUtf8(d.mesaj).isEmpty() ? m.isEmpty() : m.contains(QString::fromUtf8(d.mesaj)))

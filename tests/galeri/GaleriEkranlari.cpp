@@ -8,12 +8,15 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QAction>
+#include <QTabWidget>
 #include <QMenu>
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
 #include "bank/DisketOnBilgileri.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
+#include "bank/ekran/Form_Disket_Kayit_Deseni_Hazirlama.h"
+#include "bank/ekran/SecimPaneli.h"
 #include "engine/SecimListeleri.h"
 #include "common/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
@@ -26,6 +29,7 @@
 #include "personnel/ekran/FrmPersonelAjanda.h"
 #include "personnel/ekran/frmPersonelKayit.h"
 #include "personnel/ekran/frmPersonelSecimi.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
@@ -198,6 +202,20 @@ void paneller() {
   PanelEkle(QStringLiteral("frmKurumBankalari"), Dugme(QStringLiteral("Kurumun Bankaları"), QStringLiteral("cmdGenelBankalar")));
   PanelEkle(QStringLiteral("frmKurumBankalari"),
             Dugme(QStringLiteral("Kurumun Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
+  PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"), Dugme(QStringLiteral("Banka Seç"), QStringLiteral("cmdBankaSecimi")));
+  // The layout of the gallery's bank 64, record by record.
+  PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"), {QStringLiteral("İş Bankası"), [](QWidget& ekran) {
+              auto& f = static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran);
+              f.BankaSecimiGoster();
+              const auto& s = f.bankaPaneli().grid().sheet();
+              for (int r = 1; r <= s.maxRows(); ++r)
+                if (s.text(r, 1) == u"64") emit f.bankaPaneli().grid().cellDoubleClicked(2, r);
+            }});
+  for (int sekme : {0, 3})
+    PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"),
+              {QStringLiteral("İş Bankası %1").arg(sekme), [sekme](QWidget& ekran) {
+                 static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
+               }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));

@@ -30,12 +30,12 @@ SecimPaneli::SecimPaneli(const QString& ad, const QString& baslik, const QString
   cikis_ = new QPushButton(QStringLiteral("Çı&kış"), this);
   cikis_->setObjectName(dugmeAdi);
   cikis_->setAutoDefault(false);
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addStretch();
-  dugmeler->addWidget(cikis_);
+  dugmeler_ = new QHBoxLayout;
+  dugmeler_->addStretch();
+  dugmeler_->addWidget(cikis_);
   auto* ana = new QVBoxLayout(this);
   ana->addWidget(grid_, 1);
-  ana->addLayout(dugmeler);
+  ana->addLayout(dugmeler_);
 
   connect(cikis_, &QPushButton::clicked, this, &SecimPaneli::kapat);
   connect(grid_, &GridView::cellDoubleClicked, this, [this](int, int satir) {
@@ -69,6 +69,17 @@ void SecimPaneli::doldur(const QList<QStringList>& satirlar, int enAz) {
   s.setMaxRows(0);
   for (const QStringList& satir : satirlar) s.setTexts(s.appendRow(), 1, satir);
   s.ensureMinRows(enAz);
+}
+
+QPushButton* SecimPaneli::secmeDugmesiEkle(const QString& ad, const QString& yazi) {
+  auto* b = new QPushButton(yazi, this);
+  b->setObjectName(ad);
+  b->setAutoDefault(false);
+  dugmeler_->insertWidget(dugmeler_->indexOf(cikis_), b);
+  connect(b, &QPushButton::clicked, this, [this] {
+    if (grid_->activeRow() >= 1) sec(grid_->activeRow());
+  });
+  return b;
 }
 
 void SecimPaneli::goster(const QWidget* dugme, const QString& baslik) {

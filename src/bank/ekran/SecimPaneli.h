@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class QHBoxLayout;
 class QPushButton;
 namespace mvx::grid {
 class GridView;
@@ -32,6 +33,8 @@ class SecimPaneli : public QGroupBox {
     kapatilacaklar_.clear();
     for (QWidget* w : cerceveler) kapatilacaklar_.append(w);
   }
+  // Adds a button, before "Çı&kış", that picks the active row.
+  QPushButton* secmeDugmesiEkle(const QString& ad, const QString& yazi);
   // Shows the panel beside `dugme`, with `baslik` as its title, the focus in its grid.
   void goster(const QWidget* dugme, const QString& baslik = {});
   // Hides it and enables the frames again.
@@ -51,5 +54,6 @@ class SecimPaneli : public QGroupBox {
 
   mvx::grid::GridView* grid_ = nullptr;
   QPushButton* cikis_ = nullptr;
+  QHBoxLayout* dugmeler_ = nullptr;
   QList<QPointer<QWidget>> kapatilacaklar_;
 };
