@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -68,6 +69,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  BankaTanimEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
