@@ -22,6 +22,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/HarcamaEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -70,6 +71,7 @@ void EkranlariKaydet() {
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
+  HarcamaEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
