@@ -221,6 +221,10 @@ void paneller() {
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
+  PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Personel Seçimi"), QStringLiteral("CMD_PERSONEL")));
+  PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Belge Bilgileri"), QStringLiteral("CMD_BELGE_BILGILERI")));
+  PanelEkle(QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti"),
+            Dugme(QStringLiteral("Serbest Tahakkuk Evrakı"), QStringLiteral("Cmd_Diger_Tahakkuk")));
   for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);

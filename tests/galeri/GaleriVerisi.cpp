@@ -1,10 +1,10 @@
-#include "vouchers/DigerMasraflarFisi.h"
 #include "galeri/GaleriVerisi.h"
 
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
+#include "vouchers/DigerMasraflarFisi.h"
 
 namespace Galeri {
 

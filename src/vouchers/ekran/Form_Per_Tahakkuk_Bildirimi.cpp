@@ -81,14 +81,14 @@ void Form_Per_Tahakkuk_Bildirimi::olustur() {
   chk_EkDers = Kutu(maas, QStringLiteral("chk_EkDers"), QStringLiteral("Ek Ders Dahil"));
   Chk_FazlaMesai = Kutu(maas, QStringLiteral("Chk_FazlaMesai"), QStringLiteral("Fazla Mesai Dahil"));
   int r = 1;
-  for (QCheckBox* k : {Chk_Maas, Chk_Kistel, chk_Terfi, chk_EkDers, Chk_FazlaMesai}) lm->addWidget(k, r++, 0, 1, 2);
+  for (QCheckBox* k : {Chk_Maas, Chk_Kistel, chk_Terfi, chk_EkDers, Chk_FazlaMesai}) lm->addWidget(k, r++, 0, 1, 2, Qt::AlignLeft);
   Chk_FazlaMesai->hide();
   QGroupBox* fark = Cerceve(maas, QStringLiteral("sFrame5"), QStringLiteral("Fark Seçenekleri"));
   auto* lf = new QVBoxLayout(fark);
   chk_Fark = Kutu(fark, QStringLiteral("chk_Fark"), QStringLiteral("Fark Dahil"));
   Cmb_Fark = BordroKutulari::cokluSecimListesi(QStringLiteral("Cmb_Fark"), fark);
   Cmb_Fark->setMaximumHeight(Cmb_Fark->fontMetrics().height() * 5);
-  lf->addWidget(chk_Fark);
+  lf->addWidget(chk_Fark, 0, Qt::AlignLeft);
   lf->addWidget(Cmb_Fark);
   lm->addWidget(fark, 0, 2, r, 1);
 
@@ -151,9 +151,7 @@ void Form_Per_Tahakkuk_Bildirimi::olustur() {
   auto* sol = new QVBoxLayout;
   sol->addWidget(maas);
   sol->addWidget(FRA_AY_SECIMI);
-  sol->addWidget(CHK_ONCEKI_DONEM);
-  sol->addWidget(Chkyeniliste);
-  sol->addWidget(chkYonetmelik);
+  for (QCheckBox* k : {CHK_ONCEKI_DONEM, Chkyeniliste, chkYonetmelik}) sol->addWidget(k, 0, Qt::AlignLeft);
   sol->addStretch();
   auto* sag = new QVBoxLayout;
   sag->addWidget(sonuc);

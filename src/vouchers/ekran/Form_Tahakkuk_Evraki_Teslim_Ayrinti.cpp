@@ -99,7 +99,7 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::olustur() {
   for (const auto& [ad, yazi, anahtarlar] : secenekler) {
     auto* r = new QRadioButton(QString::fromUtf8(yazi), sirala);
     r->setObjectName(QString::fromLatin1(ad));
-    lsr->addWidget(r);
+    lsr->addWidget(r, 0, Qt::AlignLeft);
     const QList<Sheet::SortKey> k = anahtarlar;
     connect(r, &QRadioButton::toggled, this, [this, k](bool secili) {
       if (secili) Sp_Personel->sheet().sortRows(k);
@@ -116,13 +116,14 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::olustur() {
   Chk_Kistel = Kutu(maas, QStringLiteral("Chk_Kıstel"), QStringLiteral("Kıstel"));
   chk_Diger = Kutu(maas, QStringLiteral("chk_Diger"), QStringLiteral("Diğer Masraflar"));
   int r = 0;
-  for (QCheckBox* k : {Chk_Maas, chk_Ogi, chk_EkDers, chk_Terfi, Chk_Kistel, chk_Diger}) lm->addWidget(k, r++, 0);
+  for (QCheckBox* k : {Chk_Maas, chk_Ogi, chk_EkDers, chk_Terfi, Chk_Kistel, chk_Diger})
+    lm->addWidget(k, r++, 0, Qt::AlignLeft);
   QGroupBox* fark = Cerceve(maas, QStringLiteral("sFrame5"), QStringLiteral("Fark Seçenekleri"));
   auto* lf = new QVBoxLayout(fark);
   chk_Fark = Kutu(fark, QStringLiteral("chk_Fark"), QStringLiteral("Fark Dahil"));
   Cmb_Fark = BordroKutulari::cokluSecimListesi(QStringLiteral("Cmb_Fark"), fark);
   Cmb_Fark->setMaximumHeight(Cmb_Fark->fontMetrics().height() * 5);
-  lf->addWidget(chk_Fark);
+  lf->addWidget(chk_Fark, 0, Qt::AlignLeft);
   lf->addWidget(Cmb_Fark);
   lm->addWidget(fark, 0, 1, r, 1);
 

@@ -106,7 +106,7 @@ void Frm_Harcama_Talimati::olustur() {
     QCheckBox* k = Kutu(fraMaas, QString::fromLatin1(b.kutu), QString::fromUtf8(b.baslik), t.isaretli(b.tur));
     if (b.tur == Tur::Kistel) k->setObjectName(QStringLiteral("Chk_Kıstel"));
     turKutulari_[size_t(b.tur)] = k;
-    gm->addWidget(k, i % 5, i / 5);
+    gm->addWidget(k, i % 5, i / 5, Qt::AlignLeft);
     ++i;
     const Tur tur = b.tur;
     connect(k, &QCheckBox::clicked, this, [this, tur](bool isaretli) {
@@ -138,7 +138,7 @@ void Frm_Harcama_Talimati::olustur() {
   EtiketliSatir(ayar, 0, 0, QStringLiteral(" Ait Olduğu Ay"), Cmb_Ay1);
   Chk_OncekiAyAdiCiksin = Kutu(this, QStringLiteral("Chk_OncekiAyAdiCiksin"), QStringLiteral("Ait Olduğu Ayı Önceki Ay Göster"));
   connect(Chk_OncekiAyAdiCiksin, &QCheckBox::toggled, this, [this](bool b) { t_->oncekiAyAdiCiksin = b; });
-  ayar->addWidget(Chk_OncekiAyAdiCiksin, 1, 0, 1, 2);
+  ayar->addWidget(Chk_OncekiAyAdiCiksin, 1, 0, 1, 2, Qt::AlignLeft);
   TXT_DUZENLEME_TARIHI = new ui::DatePicker(this, t.duzenlemeTarihi);
   TXT_DUZENLEME_TARIHI->setObjectName(QStringLiteral("TXT_DUZENLEME_TARIHI"));
   connect(TXT_DUZENLEME_TARIHI, &QDateEdit::dateChanged, this, [this](QDate d) { t_->duzenlemeTarihi = d; });

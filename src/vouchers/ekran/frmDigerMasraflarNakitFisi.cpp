@@ -136,7 +136,7 @@ void frmDigerMasraflarNakitFisi::olustur() {
   Chk_SayistayVizesi = Kutu(parametreler, QStringLiteral("Chk_SayistayVizesi"), QStringLiteral("Sayıştay Vizesi Çıksın"));
   chkYansitma = Kutu(parametreler, QStringLiteral("chkYansitma"), QStringLiteral("Yansıtma Hesapları Yazdırılsın"));
   for (QCheckBox* k : {chkTahakkukToplami, chkButceGideriToplami, Chk_KurumsalKodTamCiksin, Chk_SayistayVizesi, chkYansitma})
-    gp->addWidget(k);
+    gp->addWidget(k, 0, Qt::AlignLeft);
   gp->addStretch();
 
   QGroupBox* ekler = Cerceve(bilgiler, QStringLiteral("fraAciklamaVeEkler"), QStringLiteral("Açıklama ve Ekler"));

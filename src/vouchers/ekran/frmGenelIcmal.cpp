@@ -53,7 +53,7 @@ frmGenelIcmal::frmGenelIcmal(const EkranHaklari& haklar, QWidget* parent)
   connect(chk_Fark, &QCheckBox::toggled, this, [this] { secenekleriAl(); });
   Cmb_Fark = BordroKutulari::cokluSecimListesi(QStringLiteral("Cmb_Fark"), fark);
   Cmb_Fark->setMaximumHeight(Cmb_Fark->fontMetrics().height() * 6);
-  lf->addWidget(chk_Fark);
+  lf->addWidget(chk_Fark, 0, Qt::AlignLeft);
   lf->addWidget(Cmb_Fark);
   connect(Cmb_Fark, &QListWidget::itemSelectionChanged, this, [this] { secenekleriAl(); });
 

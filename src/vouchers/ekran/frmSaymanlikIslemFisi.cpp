@@ -192,7 +192,7 @@ void frmSaymanlikIslemFisi::olustur() {
 
   auto* orta = new QGridLayout;
   auto* sol = new QVBoxLayout;
-  sol->addWidget(Chk_KurumsalKodTamCiksin);
+  sol->addWidget(Chk_KurumsalKodTamCiksin, 0, Qt::AlignLeft);
   sol->addLayout(tarih);
   sol->addWidget(neden);
   sol->addStretch();
