@@ -238,7 +238,12 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::olustur() {
     fraSerbestTahakkuk_->hide();
   });
   connect(cikis, &QPushButton::clicked, this, &QWidget::close);
-  connect(vaSpread1, &mvx::grid::GridView::cellChanged, this, [this](int sutun, int satir) {
+  // An amount typed that is no amount gives the cell back the text it held before.
+  auto onceki = std::make_shared<QString>();
+  connect(vaSpread1, &mvx::grid::GridView::editModeChanged, this, [this, onceki](int sutun, int satir, bool giris, bool) {
+    if (giris) *onceki = vaSpread1->sheet().text(satir, sutun);
+  });
+  connect(vaSpread1, &mvx::grid::GridView::cellChanged, this, [this, onceki](int sutun, int satir) {
     if (sutun != 5) return;
     Sheet& b = vaSpread1->sheet();
     const QString metin = b.text(satir, 5).trimmed();
@@ -247,7 +252,7 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::olustur() {
       b.setText(satir, 5, p->toRegionalText(2, true));
     else {
       ui::warning(QStringLiteral("Lütfen geçerli bir tutar giriniz."), QStringLiteral("Uyarı"), this);
-      b.setText(satir, 5, QString());
+      b.setText(satir, 5, *onceki);
     }
   });
 }

@@ -415,7 +415,13 @@ QWidget* Frm_Harcama_Talimati::sekmeSayfasi(int s) {
     else
       ui::showPanel(panel, g);
   });
-  connect(g, &mvx::grid::GridView::cellChanged, this, [this, s](int sutun, int satir) {
+  // An amount cell keeps the text it held when its editing began, to give it back when what was
+  // typed is no amount.
+  auto onceki = std::make_shared<QString>();
+  connect(g, &mvx::grid::GridView::editModeChanged, this, [this, s, onceki](int sutun, int satir, bool giris, bool) {
+    if (giris) *onceki = t_->detay(s).text(satir, sutun);
+  });
+  connect(g, &mvx::grid::GridView::cellChanged, this, [this, s, onceki](int sutun, int satir) {
     if (yukleniyor_ || satir < 1 || (sutun != 4 && sutun != 9)) return;
     mvx::grid::Sheet& d = t_->detay(s);
     const QString metin = d.text(satir, sutun).trimmed();
@@ -423,7 +429,7 @@ QWidget* Frm_Harcama_Talimati::sekmeSayfasi(int s) {
       const std::optional<Para> p = Para::fromRegionalText(metin);
       if (!p) {
         ui::warning(QStringLiteral("Lütfen geçerli bir tutar giriniz."), QStringLiteral("Uyarı"), this);
-        d.setText(satir, sutun, QString());
+        d.setText(satir, sutun, *onceki);
       } else {
         d.setText(satir, sutun, tutar(*p));
       }

@@ -39,6 +39,16 @@ using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
 
 const EkranHaklari kYazabilir{true, true, {}};
+
+// Types the text into the active cell as a user does: the first character opens the cell's editor,
+// the rest go to it, Enter ends the editing.
+void hucreyeYaz(mvx::grid::GridView& g, const QString& metin) {
+  mvx::ui::test::processEvents();  // the editor of an earlier edit goes
+  mvx::ui::test::typeText(&g, metin.left(1));
+  for (QLineEdit* editor : g.viewport()->findChildren<QLineEdit*>())
+    if (editor->isVisible()) mvx::ui::test::typeText(editor, metin.mid(1));
+  mvx::ui::test::sendKey(&g, Qt::Key_Return);
+}
 const EkranHaklari kOkur{true, false, {}};
 
 class BelgeEkranlariTest : public mvx::test::SablonluProgram {
@@ -228,6 +238,22 @@ TEST_F(BelgeEkranlariTest, TheSpendingOrderCalculatesPrintsAndKeepsItsLayouts) {
   d.click(QStringLiteral("CMD_YAZDIR"));
   EXPECT_EQ(basilan.ad, "AR_Harcama_Talimati");
   EXPECT_TRUE(basilan.metinler.contains("Ders Ücretleri Karşılığında Görevlendirilenlerin Ücretleri"));
+
+  // An amount typed into a line: a text that is no amount is refused and the cell gets its amount
+  // back; an amount is shown in its form and the totals follow.
+  auto& g = d.get<mvx::grid::GridView>(QStringLiteral("SPR_DETAY_2"));
+  g.setFocus();
+  g.setActiveCell(1, 4);
+  answers().answer(Answer::Ok);
+  hucreyeYaz(g, QStringLiteral("12x"));
+  ASSERT_FALSE(answers().messages().empty());
+  EXPECT_EQ(answers().messages().back().request.text, "Lütfen geçerli bir tutar giriniz.");
+  EXPECT_EQ(g.sheet().text(1, 4), "1.000,00");
+  g.setFocus();
+  g.setActiveCell(1, 4);
+  hucreyeYaz(g, QStringLiteral("1500,5"));
+  EXPECT_EQ(g.sheet().text(1, 4), "1.500,50");
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_BRUT_TUTAR_2")).text(), "1.500,50");
 
   // A kind box: "Fazla Mesai" stands alone and shows its tab.
   d.click(QStringLiteral("Chk_FMesai"));
