@@ -62,7 +62,7 @@ GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
   // The run grid: ten fixed rows, the extra-lesson kinds 2..6 hidden.
   hesaplar_.setMaxCols(1);
   hesaplar_.setFormat(CellRange::column(1), CellFormat::check());
-  hesaplar_.setText(0, 1, QString());
+  hesaplar_.setText(0, 1, QStringLiteral("Seç"));
   hesaplar_.setMaxRows(kSabitSatir);
   const QStringList satirBasliklari{QStringLiteral("Maaş"), QStringLiteral("Kıstel"), QStringLiteral("Terfi"),
                                     QStringLiteral("Ek Ders"), QStringLiteral("Ek Ders 2"), QStringLiteral("Ek Ders 3"),
@@ -79,8 +79,9 @@ GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
                      {QStringLiteral("No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç"),
                       QStringLiteral("Görev Yeri"), QStringLiteral("Soyadı Adı"), QStringLiteral("Vergi No"),
                       QString()});
-  personel_.setFormat(CellRange::column(pNo), CellFormat::staticText().aligned(Qt::AlignRight));
+  personel_.setFormat(CellRange::column(pNo), CellFormat::integer());
   personel_.setFormat(CellRange::column(pAdiSoyadi), CellFormat::staticText());
+  personel_.setLocked(CellRange::columns(pNo, pAdiSoyadi), true);
   personel_.setFormat(CellRange::column(pSec), CellFormat::check());
   for (int c : {pGorevYeri, pSoyadiAdi, pVergiNo, pRenk}) personel_.setColHidden(c, true);
 
@@ -104,6 +105,7 @@ GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
   for (int r = 1; r <= kSatirSayisi; ++r) detay_.setText(r, 0, QString::number(r));
 
   ilgiliNeden_.setMaxCols(1);
+  ilgiliNeden_.setText(0, 1, QStringLiteral("Açıklama"));
   ilgiliNeden_.setMaxRows(8);
   const QStringList nedenler{QStringLiteral("Neden (1)"), QStringLiteral("(2)"), QStringLiteral("Ekler (1)"),
                              QStringLiteral("(2)"),       QStringLiteral("(3)"), QStringLiteral("(4)"),
@@ -112,6 +114,7 @@ GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
   ilgiliNeden_.setFormat(CellRange::column(1), CellFormat::edit(100));
 
   tetkikEden_.setMaxCols(1);
+  tetkikEden_.setText(0, 1, QStringLiteral("Bilgi"));
   tetkikEden_.setMaxRows(9);
   const QStringList tetkik{QStringLiteral("Memur"),   QStringLiteral("Şef"),        QStringLiteral("Müdür Yrd."),
                            QStringLiteral("Verile Emri No"), QStringLiteral("Yevmiye No"), QStringLiteral("Nevi"),

@@ -38,6 +38,7 @@ KrmGenelNakitFisi::KrmGenelNakitFisi(int bytSSK) : bytSSK_(bytSSK), secim_(kurum
 
   hesaplar_.setMaxCols(1);
   hesaplar_.setFormat(CellRange::column(1), CellFormat::check());
+  hesaplar_.setText(0, 1, QStringLiteral("Seç"));
   hesaplar_.setMaxRows(GenelNakitFisi::kSabitSatir);
   const QStringList basliklar{QStringLiteral("Maaş"),
                               QStringLiteral("Kıstel"),
@@ -75,6 +76,7 @@ KrmGenelNakitFisi::KrmGenelNakitFisi(int bytSSK) : bytSSK_(bytSSK), secim_(kurum
   }
 
   ilgiliNeden_.setMaxCols(1);
+  ilgiliNeden_.setText(0, 1, QStringLiteral("Açıklama"));
   ilgiliNeden_.setMaxRows(8);
   const QStringList nedenler{QStringLiteral("Neden (1)"), QStringLiteral("(2)"), QStringLiteral("Ekler (1)"),
                              QStringLiteral("(2)"),       QStringLiteral("(3)"), QStringLiteral("(4)"),
@@ -82,6 +84,7 @@ KrmGenelNakitFisi::KrmGenelNakitFisi(int bytSSK) : bytSSK_(bytSSK), secim_(kurum
   for (int r = 1; r <= 8; ++r) ilgiliNeden_.setText(r, 0, nedenler.at(r - 1));
   ilgiliNeden_.setFormat(CellRange::column(1), CellFormat::edit(100));
   tetkikEden_.setMaxCols(1);
+  tetkikEden_.setText(0, 1, QStringLiteral("Bilgi"));
   tetkikEden_.setMaxRows(9);
   const QStringList tetkik{QStringLiteral("Memur"),      QStringLiteral("Şef"),     QStringLiteral("Müdür Yrd."),
                            QStringLiteral("Verile Emri No"), QStringLiteral("Yevmiye No"), QStringLiteral("Nevi"),

@@ -21,6 +21,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/NakitFisiEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -68,6 +69,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  NakitFisiEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
