@@ -1,0 +1,7 @@
+#include "runs/ekran/SonucEkranlari.h"
+
+namespace SonucEkranlari {
+
+void Kaydet() {}
+
+}  // namespace SonucEkranlari
