@@ -30,6 +30,7 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/ekran/Frm_PageSettings.h"
+#include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "shell/EkranKaydi.h"
 #include "shell/anaform/Anaform.h"
 #include "shell/giris/Form_Kurum_Secim.h"
@@ -188,6 +189,21 @@ void paneller() {
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
+  // The results screen: its detail panels, its views and the language levels of the personnel view.
+  const QString sonuc = QStringLiteral("Form_Per_Maas_Ayrinti");
+  PanelEkle(sonuc, Dugme(QStringLiteral("Yabancı Dil Tazminat Detayı"), QStringLiteral("Cmd_Yab")));
+  PanelEkle(sonuc, Dugme(QStringLiteral("İcra Detay"), QStringLiteral("Cmd_Icra")));
+  PanelEkle(sonuc, Dugme(QStringLiteral("Diğer Kesinti Detay"), QStringLiteral("Cmd_Diger_Kes")));
+  using Gorunum = Form_Per_Maas_Ayrinti::Gorunum;
+  for (const auto& [ad, gorunum] : {std::pair{"Gelirler", Gorunum::Gelirler}, {"Kesintiler", Gorunum::Kesintiler},
+                                    {"Memur Bilgileri", Gorunum::MemurBilgileri}})
+    PanelEkle(sonuc, {QString::fromUtf8(ad), [g = gorunum](QWidget& ekran) {
+                        static_cast<Form_Per_Maas_Ayrinti&>(ekran).GorunumSec(g);
+                      }});
+  PanelEkle(sonuc, {QStringLiteral("Yabancı Dil Tazminat Düzeyleri"), [](QWidget& ekran) {
+                      static_cast<Form_Per_Maas_Ayrinti&>(ekran).GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+                      mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Cmd_Yabanci_Dil")));
+                    }});
   for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);
