@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -69,6 +70,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  BankaTanimEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
 }
 
