@@ -25,7 +25,7 @@ constexpr Alan kAlanlar[] = {
     {"fldYeni", "Yeni Bilgi", 14300, 1500, Sutun::kYeni},
 };
 constexpr int kGenislik = 15800;
-constexpr int kSatir = 270;
+constexpr int kSatir = 240;  // 36 lines of a page group fit one landscape page
 
 }  // namespace
 
