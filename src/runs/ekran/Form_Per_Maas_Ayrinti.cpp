@@ -379,6 +379,7 @@ QWidget* Form_Per_Maas_Ayrinti::personelCercevesiKur(bool gelir) {
   struct Satir {
     const char* baslik;
     QStringList kontroller;
+    QStringList altBasliklar = {};  // a caption before each control, when the line has them
   };
   const QList<Satir> satirlar =
       gelir ? QList<Satir>{{" Görevi", {"W_Per_Gorevi"}},
@@ -391,7 +392,7 @@ QWidget* Form_Per_Maas_Ayrinti::personelCercevesiKur(bool gelir) {
                            {" Kıdem Yılı/Ayı", {"W_Per_KidemYili", "W_Per_KidemAy"}},
                            {" Medeni Hali", {"W_Per_Medeni"}},
                            {" Eş Durumu", {"W_Per_Es_Durumu"}},
-                           {" Hes.Çocuk.Sayısı 0-6 Yaş / 7-18 Yaş", {"W_Per_Cocuk_Sayisi_0_6", "W_Per_Cocuk_Sayisi_7_18"}},
+                           {" Hes.Çocuk.Sayısı", {"W_Per_Cocuk_Sayisi_0_6", "W_Per_Cocuk_Sayisi_7_18"}, {"0-6 Yaş", "7-18 Yaş"}},
                            {" Sakatlık Derecesi", {"W_Per_SakatlikDerecesi"}},
                            {" Maaş Oranı-X/Y", {"W_Per_Maas_Orani"}},
                            {" Maaş Yüzdesi %", {"W_Per_Maas_Yuzdesi"}},
@@ -416,7 +417,11 @@ QWidget* Form_Per_Maas_Ayrinti::personelCercevesiKur(bool gelir) {
     g->addWidget(etiket(c, QStringLiteral("lbl") + s.kontroller.first(), QString::fromUtf8(s.baslik)), r, 0);
     auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
-    for (const QString& ad : s.kontroller) h->addWidget(alanKontrolu(*AlanBul(ad), c));
+    for (qsizetype i = 0; i < s.kontroller.size(); ++i) {
+      if (i < s.altBasliklar.size())
+        h->addWidget(etiket(c, QStringLiteral("lbl") + s.kontroller[i] + QStringLiteral("_Yas"), s.altBasliklar[i]));
+      h->addWidget(alanKontrolu(*AlanBul(s.kontroller[i]), c));
+    }
     h->addStretch(1);
     g->addLayout(h, r, 1);
     ++r;

@@ -299,4 +299,27 @@ TEST_F(SonucEkraniTest, TheScreensOfOtherPartsByTheirNamesWithTheShownMonth) {
   EXPECT_EQ(icra.value("Degerlerin_Aktarilacagi_Form").value<QObject*>(), f.get());
 }
 
+TEST_F(SonucEkraniTest, EscClosesTheOpenDetailBeforeTheScreenAndTheKeysChooseTheViews) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.key(Qt::Key_F8);
+  EXPECT_TRUE(f->findChild<QWidget*>("fraPersonelGelir")->isVisible());
+  EXPECT_FALSE(f->findChild<QWidget*>("fraGelirSonuc")->isVisible());
+  d.key(Qt::Key_F7);
+  EXPECT_TRUE(f->findChild<QWidget*>("fraGelirSonuc")->isVisible());
+  EXPECT_TRUE(f->findChild<QWidget*>("fraKesintiSonuc")->isVisible());
+  d.click("Cmd_Icra");
+  QWidget* icra = f->findChild<QWidget*>("Fra_Icra");
+  ASSERT_TRUE(icra->isVisible());
+  EXPECT_FALSE(f->findChild<QWidget*>("fraKesintiSonuc")->isEnabled());
+  d.key(Qt::Key_Escape);
+  EXPECT_FALSE(icra->isVisible());
+  EXPECT_TRUE(f->findChild<QWidget*>("fraKesintiSonuc")->isEnabled());
+  EXPECT_TRUE(f->isVisible());
+  d.key(Qt::Key_PageUp);
+  EXPECT_EQ(f->GosterilenAy(), 2);
+  d.key(Qt::Key_Escape);
+  EXPECT_FALSE(f->isVisible());
+}
+
 }  // namespace
