@@ -2,6 +2,8 @@
 
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
+#include "engine/Hesaplama.h"
+#include "engine/KidemTerfisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -350,6 +352,11 @@ void KurumVerisiniDoldur() {
   }
   sabitIsi.commit();
   bordroIsi.commit();
+
+  // January's results of the teacher and the head, as a normal run calculates them.
+  const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);
+  const Hesaplama::HesapAyarlari ayarlar;
+  for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
 }
 
 }  // namespace Galeri

@@ -19,6 +19,7 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
@@ -70,6 +71,7 @@ void EkranlariKaydet() {
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
+  SonucEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
