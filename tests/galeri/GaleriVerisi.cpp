@@ -173,6 +173,7 @@ void KurumVerisiniDoldur() {
   d.AktifGorevGrubu = QStringLiteral("1");
 
   int sira = 0;
+  // The extra payment of a duty is a percentage of the highest civil servant's salary.
   for (const Gorev& g : kGorevler)
     ekle(sabit, QStringLiteral("GorevTanimlari"),
          {QStringLiteral("GorevGrubu"), QStringLiteral("GorevSiraNo"), QStringLiteral("GorevKodu"), QStringLiteral("GorevTanimi"),
@@ -182,7 +183,7 @@ void KurumVerisiniDoldur() {
           QStringLiteral("SozlesmeliPersonelTutari"), QStringLiteral("EkOdemeGostergesi"),
           QStringLiteral("UcretGostergesi666"), QStringLiteral("TazminatGostergesi666")},
          {1, ++sira, QString::fromUtf8(g.adi), QString::fromUtf8(g.adi), QString::fromLatin1(g.maliyeKodu), 0, g.isGuclugu,
-          g.temin, g.risk, g.maliSorumluluk, 0, 0, 2200, QStringLiteral("0"), QStringLiteral("0")});
+          g.temin, g.risk, g.maliSorumluluk, 0, 0, 40, QStringLiteral("0"), QStringLiteral("0")});
 
   for (const char* kullanici : {"nuvex", "ayşe", "mehmet"})
     ekle(sabit, QStringLiteral("Kullanici"), {QStringLiteral("kullanici_adi")}, {QString::fromUtf8(kullanici)});
