@@ -48,7 +48,7 @@ class BankaTest : public SecimListeleriTest {
     // The shared bank tables as the bank definitions keep them.
     sabit().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS Bankalar (BankaKodu SHORT, BankaDisketDosyaAdi TEXT(50))"));
     sabit().execute(QStringLiteral("DROP TABLE IF EXISTS BankaSubeleri"));
-    sabit().execute(QStringLiteral("CREATE TABLE BankaSubeleri (BankaSubeSiraNo LONG, BankaSubeKodu TEXT(10), "
+    sabit().execute(QStringLiteral("CREATE TABLE BankaSubeleri (BankaSiraNo LONG, BankaSubeKodu TEXT(10), "
                                    "BankaEmailAdresi TEXT(100))"));
     sabit().execute(QStringLiteral("INSERT INTO Bankalar VALUES (10, ' ZIRAAT.TXT ')"));
     bordro().execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaSubeKodu, "

@@ -1,0 +1,118 @@
+#include "BankaVerisi.h"
+
+#include "platform/db/Schema.h"
+
+namespace bankatest {
+
+namespace {
+
+void sutunlariEkle(const mvx::db::Database& db, const QString& tablo,
+                   const QList<std::pair<QString, QString>>& sutunlar) {
+  if (!mvx::db::tableExists(db, tablo))
+    db.execute(QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(tablo, sutunlar.front().first, sutunlar.front().second));
+  for (const auto& [ad, tur] : sutunlar)
+    if (!mvx::db::columnExists(db, tablo, ad))
+      db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tablo, ad, tur));
+}
+
+}  // namespace
+
+void bankaTablolariniHazirla(const mvx::db::Database& db) {
+  sutunlariEkle(db, QStringLiteral("Bankalar"),
+                {{QStringLiteral("BankaKodu"), QStringLiteral("SHORT")},
+                 {QStringLiteral("BankaAdi"), QStringLiteral("TEXT(50) COLLATE TR")},
+                 {QStringLiteral("BankaDisketDosyaAdi"), QStringLiteral("TEXT(50) COLLATE TR")}});
+  sutunlariEkle(db, QStringLiteral("BankaSubeleri"),
+                {{QStringLiteral("BankaSiraNo"), QStringLiteral("LONG")},
+                 {QStringLiteral("BankaKodu"), QStringLiteral("SHORT")},
+                 {QStringLiteral("BankaAdi"), QStringLiteral("TEXT(50) COLLATE TR")},
+                 {QStringLiteral("BankaSubesi"), QStringLiteral("TEXT(50) COLLATE TR")},
+                 {QStringLiteral("BankaSubeKodu"), QStringLiteral("TEXT(30) COLLATE TR")},
+                 {QStringLiteral("BankaSaymanlikSubeKodu"), QStringLiteral("TEXT(12) COLLATE TR")},
+                 {QStringLiteral("BankaEmailAdresi"), QStringLiteral("TEXT(100) COLLATE TR")}});
+}
+
+void BankaFixture::SetUp() {
+  SablonluProgram::SetUp();
+  bankaTablolariniHazirla(sabit());
+  durum().AktifAy = 1;
+  durum().AktifKurumAdi = QStringLiteral("ÇAĞLAYAN İLKOKULU");
+}
+
+void BankaFixture::kisiEkle(const Kisi& k, int ay) {
+  bordro().execute(
+      QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+                     "Per_Banka_Hesap_No, Per_Banka_Hesap_No_1, Per_TcKimlikNo, Per_Kadro_Durumu, Per_Islem_Tarihi, "
+                     "Per_Gorev, Per_Saymanlik_Personel_Karti, Per_Emekli_Sicil_No, Per_Mebsis_No, "
+                     "Per_Kurulus_Sicil_No, Per_Banka_Hesap_Kontrol_Sayisi) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {k.no, ay, k.ad, k.soyad, k.ucretli, k.hesap1, k.hesap2,
+       k.tc.isEmpty() ? QStringLiteral("%1").arg(10000000000LL + k.no) : k.tc, k.kadroDurumu, k.islemTarihi,
+       k.gorev, QStringLiteral("K%1").arg(k.no), QStringLiteral("E%1").arg(k.no),
+       k.no % 2 ? QStringLiteral("M%1").arg(k.no) : QString(), QStringLiteral("S%1").arg(k.no), k.no % 10});
+}
+
+void BankaFixture::sonucEkle(qint32 no, int ay, const Para& net, const Para& vergiIadesi, const Para& damga,
+                             const QString& tablo) {
+  bordro().execute(QStringLiteral("INSERT INTO %1 (Per_Sira_No, Per_Ay, Per_Net, Per_VergiIadesi, "
+                                  "Per_VergiIadesi_DamgaVergisi) VALUES (?, ?, ?, ?, ?)")
+                       .arg(tablo),
+                   {no, ay, v(net), v(vergiIadesi), v(damga)});
+}
+
+void BankaFixture::ekDersEkle(qint32 no, int ay, const Para& net, const Para& agi) {
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, NetTutar, AsgariGecimIndirimi) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {ay, no, v(net), v(agi)});
+}
+
+void BankaFixture::fazlaMesaiEkle(qint32 no, int ay, const Para& eleGecen) {
+  bordro().execute(QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, eleGecen) VALUES (?, ?, ?)"),
+                   {no, ay, eleGecen.toRegionalText(2, true)});
+}
+
+void BankaFixture::ozelKesintiEkle(qint32 no, int ay, int kesNo, const QString& tur, const Para& tutar) {
+  bordro().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
+                                  "Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari) VALUES (?, ?, ?, ?, ?)"),
+                   {no, ay, kesNo, tur, v(tutar)});
+}
+
+void BankaFixture::ozelKesintiTuru(int ay, int kesNo, const QString& tur) {
+  bordro().execute(
+      QStringLiteral("INSERT INTO Sabit_Ozel_Kesintiler (Sb_Ay, Sb_Ozel_Kes_No, Sb_Kesinti_Turu) VALUES (?, ?, ?)"),
+      {ay, kesNo, tur});
+}
+
+void BankaFixture::mutemet(int ay, qint32 no) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = ? WHERE Sb_Ay = ?"), {no, ay});
+}
+
+void BankaFixture::kurumBankasi(int siraNo, int bankaKodu, const QString& adi, const QString& subesi,
+                                const QString& subeKodu, const QString& hesapNo, const QString& firmaKodu,
+                                int subeSiraNo) {
+  bordro().execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, "
+                                  "BankaSubeKodu, BankaKurumHesapNo, BankaFirmaKodu, BankaSubeSiraNo) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {siraNo, bankaKodu, adi, subesi, subeKodu, hesapNo, firmaKodu, subeSiraNo});
+}
+
+void BankaFixture::banka(int kodu, const QString& adi, const QString& dosyaAdi) {
+  sabit().execute(QStringLiteral("INSERT INTO Bankalar (BankaKodu, BankaAdi, BankaDisketDosyaAdi) VALUES (?, ?, ?)"),
+                  {kodu, adi, dosyaAdi});
+}
+
+void BankaFixture::sube(int siraNo, int bankaKodu, const QString& adi, const QString& subesi,
+                        const QString& subeKodu, const QString& saymanlikKodu, const QString& email) {
+  sabit().execute(QStringLiteral("INSERT INTO BankaSubeleri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, "
+                                 "BankaSubeKodu, BankaSaymanlikSubeKodu, BankaEmailAdresi) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {siraNo, bankaKodu, adi, subesi, subeKodu, saymanlikKodu, email});
+}
+
+void BankaFixture::listeHazirla(Banka::BankaListesi& liste) {
+  liste.donemiYukle(durum().donem);
+  liste.personelDoldur(durum().donem);
+  liste.kurumBilgisiniSifirla();
+  liste.bilgiHazirla(durum().donem);
+}
+
+}  // namespace bankatest
