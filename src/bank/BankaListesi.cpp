@@ -289,6 +289,8 @@ KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
 
 BankaListesi::BankaListesi() : secimKurali_(secim_, sIsaret) {
   secim_.setMaxCols(kSecimSutunSayisi);
+  // The person number is a number: "Personel No" sorts 2 before 10.
+  secim_.setFormat(mvx::grid::CellRange::column(sNo), mvx::grid::CellFormat::integer());
   bilgi_.setMaxCols(kBilgiSutunSayisi);
   kurumBilgi_.setMaxCols(kKurumSutunSayisi);
 }
