@@ -2,6 +2,7 @@
 
 #include "bank/BankaListesi.h"
 #include "common/Okuyucular.h"
+#include "engine/ClsGenelParametreler.h"
 #include "reporting/Active_Report_Ayar.h"
 
 namespace Banka {
@@ -9,6 +10,7 @@ namespace Banka {
 BankaListesiBaskisi BankaListesiBaskisi::listeden(const Donem& donem, const BankaListesi& liste) {
   BankaListesiBaskisi b;
   b.kurumAdi = donem.KurumAdi;
+  if (donem.GenelParametreler) b.saymanlikKurumNo = donem.GenelParametreler->txtSaymanlikKurumNo;
   b.ay = donem.Ay;
   b.yil = donem.yil();
   const BankaListesiSecenekleri& s = liste.secenekler();
@@ -17,6 +19,7 @@ BankaListesiBaskisi BankaListesiBaskisi::listeden(const Donem& donem, const Bank
   b.soyadiBasta = s.siralama == Siralama::SoyadiBasta;
   b.ekDersDahil = s.ekDers;
   b.basliklar = liste.basliklar().paketli();
+  for (const OzelKesintiSecimi& k : s.ozelKesintiler) b.ozelKesintiAdlari << k.ad;
   b.banka = liste.banka();
   return b;
 }

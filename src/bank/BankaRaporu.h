@@ -8,6 +8,7 @@
 // approval blocks loaded for this print).
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -23,6 +24,7 @@ class BankaListesi;
 // The bank list form's values a printed bank list shows.
 struct BankaListesiBaskisi {
   QString kurumAdi;                  // AktifKurumAdi
+  QString saymanlikKurumNo;          // txtSaymanlikKurumNo of the general parameters
   QString odemeTuru;                 // the payment-kind box, trimmed
   QString tarih;                     // the date box's text
   int ay = 1;                        // the working month index
@@ -35,6 +37,7 @@ struct BankaListesiBaskisi {
   bool maliye = false;               // "Liste Maliyeye Verilecek (Sadece başlık değişir)"
   bool ekDersDahil = false;          // "Ek Ders Dahil"
   std::array<QString, 3> basliklar;  // the packed amount captions
+  QStringList ozelKesintiAdlari;     // the names of the chosen special-deduction kinds, in list order
   genelmodule::SeciliBanka banka;    // the chosen bank
   mvx::liste::OnayMetinleri onaylar; // the approval blocks of this print
 
