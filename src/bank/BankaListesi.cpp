@@ -289,6 +289,11 @@ KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
 
 BankaListesi::BankaListesi() : secimKurali_(secim_, sIsaret) {
   secim_.setMaxCols(kSecimSutunSayisi);
+  secim_.setTexts(0, 1, {QStringLiteral("Sıra No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç"),
+                        QStringLiteral("Görevi"), QStringLiteral("T.C. Kimlik No"), QStringLiteral("Kart No"),
+                        QStringLiteral("Soyadı Adı"), QStringLiteral("Banka Hesap No"), QStringLiteral("Adı"),
+                        QStringLiteral("Soyadı"), QStringLiteral("Kontrol No"), QStringLiteral("Emekli Sicil No"),
+                        QStringLiteral("Kurum Sicil No"), QStringLiteral("T.C. Kimlik No")});
   // The person number is a number: "Personel No" sorts 2 before 10.
   secim_.setFormat(mvx::grid::CellRange::column(sNo), mvx::grid::CellFormat::integer());
   bilgi_.setMaxCols(kBilgiSutunSayisi);

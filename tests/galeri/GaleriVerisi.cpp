@@ -3,6 +3,7 @@
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Galeri {
@@ -256,6 +257,52 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+
+  // The institution's two banks, a difference period and a few persons paid through the bank.
+  // The shared bank tables with the columns the bank definitions keep (a template of an older
+  // layout lacks some of them).
+  if (!mvx::db::tableExists(sabit, QStringLiteral("Bankalar")))
+    sabit.execute(QStringLiteral("CREATE TABLE Bankalar (BankaKodu SHORT, BankaAdi TEXT(50), BankaDisketDosyaAdi TEXT(50))"));
+  for (const char* sutun : {"BankaSiraNo LONG", "BankaKodu SHORT", "BankaAdi TEXT(50)", "BankaSubesi TEXT(50)",
+                            "BankaSubeKodu TEXT(30)", "BankaEmailAdresi TEXT(100)"})
+    if (!mvx::db::columnExists(sabit, QStringLiteral("BankaSubeleri"), QString::fromLatin1(sutun).section(u' ', 0, 0)))
+      sabit.execute(QStringLiteral("ALTER TABLE BankaSubeleri ADD COLUMN %1").arg(QString::fromLatin1(sutun)));
+  if (sabit.lookup(QStringLiteral("SELECT COUNT(*) FROM Bankalar WHERE BankaKodu = 1")).toInt() == 0)
+    ekle(sabit, QStringLiteral("Bankalar"),
+         {QStringLiteral("BankaKodu"), QStringLiteral("BankaAdi"), QStringLiteral("BankaDisketDosyaAdi")},
+         {1, QStringLiteral("ZİRAAT BANKASI"), QString()});
+  ekle(sabit, QStringLiteral("BankaSubeleri"),
+       {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaKodu"), QStringLiteral("BankaAdi"), QStringLiteral("BankaSubesi"),
+        QStringLiteral("BankaSubeKodu"), QStringLiteral("BankaSaymanlikSubeKodu"), QStringLiteral("BankaEmailAdresi")},
+       {1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("ÇANKAYA ŞUBESİ"), QStringLiteral("0123"),
+        QStringLiteral("06123"), QStringLiteral("cankaya@ziraat.example")});
+  ekle(bordro, QStringLiteral("Sabit_BankaBilgileri"),
+       {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaKodu"), QStringLiteral("BankaAdi"), QStringLiteral("BankaSubesi"),
+        QStringLiteral("BankaSubeKodu"), QStringLiteral("BankaKurumHesapNo"), QStringLiteral("BankaSubeSiraNo")},
+       {1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("ÇANKAYA ŞUBESİ"), QStringLiteral("0123"),
+        QStringLiteral("TR120001000123000000123456"), 1});
+  ekle(bordro, QStringLiteral("Sabit_BankaBilgileri"),
+       {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaKodu"), QStringLiteral("BankaAdi"), QStringLiteral("BankaSubesi"),
+        QStringLiteral("BankaSubeKodu"), QStringLiteral("BankaKurumHesapNo"), QStringLiteral("BankaSubeSiraNo")},
+       {2, 64, QStringLiteral("İŞ BANKASI"), QStringLiteral("KIZILAY ŞUBESİ"), QStringLiteral("4200"),
+        QStringLiteral("4200-0098765"), 2});
+  ekle(bordro, QStringLiteral("Sabit_Fark_Bilgileri"),
+       {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Fark_Aciklama")},
+       {ay, 1, QStringLiteral("Toplu sözleşme farkı")});
+  const char* const kisiler[][3] = {{"AYŞE", "ÖZTÜRK", "Öğretmen"},   {"MEHMET", "ÇELİK", "Okul Müdürü"},
+                                    {"ŞÜKRÜ", "GÜNEŞ", "Memur"},      {"İLKNUR", "DOĞAN", "Öğretmen"},
+                                    {"GÜLŞEN", "YILDIRIM", "Şef"},    {"ÖMER FARUK", "KARAAĞAÇLI", "Hizmetli"}};
+  int kisiNo = 0;
+  for (const auto& k : kisiler) {
+    ++kisiNo;
+    ekle(bordro, QStringLiteral("Personel_Genel"),
+         {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ad"), QStringLiteral("Per_Soyad"),
+          QStringLiteral("Per_Gorev"), QStringLiteral("Per_TcKimlikNo"), QStringLiteral("Per_Banka_Hesap_No"),
+          QStringLiteral("Per_Ucretli")},
+         {kisiNo, ay, QString::fromUtf8(k[0]), QString::fromUtf8(k[1]), QString::fromUtf8(k[2]),
+          QStringLiteral("%1").arg(10293847560LL + kisiNo * 111), QStringLiteral("TR%1").arg(kisiNo * 7919, 24, 10, QLatin1Char('0')),
+          0});
+  }
   sabitIsi.commit();
   bordroIsi.commit();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaListeEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -62,6 +63,7 @@ void EkranlariKaydet() {
   SabitTanimlar::EkranlariKaydet();
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
+  BankaListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -1,0 +1,66 @@
+#pragma once
+// The bank list form's rules that need no window: which bank is which, where the work files of a
+// bank go, the folder the transfer file is copied to, and what an e-mail to the branch carries.
+//
+// Work files live in a folder of the program instance's temporary folder named after the
+// branch's number ({temporary folder}/{BankaSubeSiraNo}/), readable by the owner only; their names
+// follow the bank chosen at the time. A file name that comes from the bank definitions is used
+// only when it is a plain name (letters, digits, ".", "_", "-"), so it can never lead out of
+// that folder.
+
+#include <QList>
+#include <QString>
+
+#include "engine/SecimListeleri.h"
+
+namespace Banka {
+
+// Bank tests on the upper-cased bank name and branch (BankaAdi, a blank, BankaSubesi).
+bool halkBankasi(const genelmodule::SeciliBanka& b);    // contains "HALK"
+bool garantiBankasi(const genelmodule::SeciliBanka& b); // contains "GARANT"
+bool yapiKrediBankasi(const genelmodule::SeciliBanka& b);  // "İ"/"ı" read as "I": contains "YAPI"
+bool vakifBank(const genelmodule::SeciliBanka& b);      // contains "VAKIF" (any i)
+bool ziraatBankasiListesi(const genelmodule::SeciliBanka& b);  // begins with "ZİRAAT" or "ZIRAAT"
+bool tebBankasi(const QString& bankaAdi);               // contains "TEB", "EKONOMİ" or "EKONOMI"
+bool akbank(const QString& bankaAdi);                   // contains "AKBANK"
+
+// A name that is a plain file name: not empty, only letters, digits, ".", "_" and "-", and not
+// "." or "..".
+bool duzDosyaAdi(const QString& ad);
+// The message refusing a bank file name that is not plain; empty when it is.
+QString dosyaAdiDenetle(const QString& ad);
+
+// The work files of a bank.
+struct BankaDosyaYollari {
+  QString isKlasoru;     // {temporary folder}/{BankaSubeSiraNo}
+  QString bankaDosyasi;  // {isKlasoru}/{institution}{BankaDisketDosyaAdi}; empty for Halk Bankası
+                         // and for a file name that is not plain
+  QString pdf;           // {isKlasoru}/{institution}MaasListesi.pdf
+  QString halkExcel;     // {isKlasoru}/{institution}MaasListesi.xlsx; Halk Bankası only
+};
+BankaDosyaYollari dosyaYollari(const QString& geciciKlasor, int kurumNo, const genelmodule::SeciliBanka& b);
+// Makes the work folder (owner-only) and deletes the leftovers of an earlier run. False when the
+// folder cannot be made.
+bool isKlasorunuHazirla(const BankaDosyaYollari& y);
+
+// The institution's folder file in the program folder: BANKADOSYA{institution}.INI, one line.
+QString klasorDosyasi(const QString& programYolu, int kurumNo);
+// Its first line, trimmed; empty when there is none.
+QString kayitliKlasor(const QString& programYolu, int kurumNo);
+// The folder box for a run: a message when it is empty ("Lütfen Dosyanın Oluşacağı Yeri
+// Giriniz.") or names no folder ("Seçilen klasör bulunamadı: …"); empty when it is usable.
+QString klasorDenetle(const QString& klasor);
+
+// One mail of the bulk e-mail sender: recipient, address, attachment, description.
+struct EPostaAlicisi {
+  QString ad, adres, dosya, aciklama;
+  bool operator==(const EPostaAlicisi&) const = default;
+};
+// What must hold before anything is produced for an e-mail: the branch's address when the bank
+// file is sent, a plain file name for that file. The message, or empty.
+QString epostaDenetle(bool bankaDosyasi, const genelmodule::SeciliBanka& b);
+// The recipient rows for the files that exist, in order: the bank file (Halk Bankası: its
+// spreadsheet) "Maaş Bilgi Dosyası", the list "Maaş Listesi".
+QList<EPostaAlicisi> epostaAlicilari(const genelmodule::SeciliBanka& b, const BankaDosyaYollari& y);
+
+}  // namespace Banka

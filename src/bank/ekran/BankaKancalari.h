@@ -1,0 +1,52 @@
+#pragma once
+// What the bank list form needs from screens that other parts of the program own: the transfer
+// file's writer (its pre-information dialog, the file, the copy to the chosen folder and the
+// control sheet), the approval selection and the bulk e-mail sender. Each is registered by its
+// owner at start-up; while one is not, the controls that use it are greyed.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "bank/BankaListesiIslemleri.h"
+#include "common/Donem.h"
+
+class QWidget;
+
+namespace Banka {
+
+class BankaListesi;
+
+// One transfer-file run of the bank list form.
+struct BankaDosyasiIstegi {
+  const Donem* donem = nullptr;
+  const BankaListesi* liste = nullptr;  // vspBilgi, vspKurumBilgi and the chosen bank
+  BankaDosyaYollari yollar;             // the work folder and the work file's path
+  QString hedefKlasor;                  // the folder box (the copy's target)
+  bool diyalogGoster = true;            // the file action: show the pre-information dialog ...
+  bool kopyala = true;                  // ... and copy the file to the folder, with the control sheet
+  bool listeIsaretli = false;           // "Banka Listesi" ticked
+};
+// Writes the work file (and, when asked, copies it); returns the work file's path, empty when
+// nothing was written (the writer has told the user why, or the user cancelled its dialog).
+using BankaDosyasiYazici = std::function<QString(const BankaDosyasiIstegi& istek, QWidget* sahip)>;
+
+// Shows the approval selection of a list (its ListeBilgileri name), modal over the owner.
+using OnaySecici = std::function<void(const QString& listeAdi, QWidget* sahip)>;
+
+// Hands the recipient rows to the bulk e-mail sender and shows it, modal over the owner.
+using EPostaGonderici = std::function<void(const QList<EPostaAlicisi>& alicilar, QWidget* sahip)>;
+// Shows the mail account settings.
+using EPostaOzellikleri = std::function<void(QWidget* sahip)>;
+
+struct BankaKancalari {
+  BankaDosyasiYazici dosyaYazici;
+  OnaySecici onaySecici;
+  EPostaGonderici epostaGonderici;
+  EPostaOzellikleri epostaOzellikleri;
+};
+
+// The program's hooks (empty until their owners register them).
+BankaKancalari& Kancalar();
+
+}  // namespace Banka
