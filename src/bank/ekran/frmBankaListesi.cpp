@@ -19,6 +19,7 @@
 
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
+#include "bank/ArBankaOzelListeleri.h"
 #include "bank/ekran/BankaKancalari.h"
 #include "common/Durum.h"
 #include "common/Dosyalar.h"
@@ -30,6 +31,7 @@
 #include "engine/SecimListeleri.h"
 #include "engine/ekran/MotorListeKutulari.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/io/FileSystem.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/Export.h"
 #include "platform/report/viewer/ReportViewer.h"
@@ -39,6 +41,7 @@
 #include "shell/GeciciKlasor.h"
 
 using namespace Banka;
+using mvx::grid::Sheet;
 
 namespace {
 
@@ -363,6 +366,28 @@ void frmBankaListesi::kontrolleriKur() {
               if (secili) personelDoldur();
             }));
 
+  // The bank-specific lists: each button acts only for its bank.
+  const std::pair<const char*, std::function<void()>> listeDugmeleri[] = {
+      {"cmdHalkBank", [this] { ozelListe(&halkBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+         return std::unique_ptr<rpt::Report>(new ArBankaListesiHalkBankasi(b, k));
+       }); }},
+      {"cmdGaranti", [this] { ozelListe(&garantiBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+         return std::unique_ptr<rpt::Report>(new ArBankaListesiGaranti(b, k));
+       }); }},
+      {"cmd_yapikredi", [this] { ozelListe(&yapiKrediBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+         return std::unique_ptr<rpt::Report>(new ArBankaListesiYapiKrediBankasi(b, k));
+       }); }},
+      {"cmdVakifBank", [this] { ozelListe(&vakifBank, [](const Sheet& b, const BankaListesiBaskisi& k) {
+         return std::unique_ptr<rpt::Report>(new ArBankaListesiVakifBank(b, k));
+       }); }},
+      {"Command1", [this] { ozelListe(&ziraatBankasiListesi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+         return std::unique_ptr<rpt::Report>(new ArBankaListesiZiraatBankasi(b, k));
+       }); }},
+  };
+  for (const auto& [ad, is] : listeDugmeleri)
+    connect(findChild<QPushButton*>(QString::fromLatin1(ad)), &QPushButton::clicked, this,
+            komutlar_.sarili(QString::fromLatin1(ad) + QStringLiteral("_Click"), [is](bool) { is(); }));
+
   // The approval selection and the mail screens belong to other parts of the program.
   const BankaKancalari& k = Kancalar();
   cmdOnay_->setEnabled(bool(k.onaySecici));
@@ -585,6 +610,16 @@ void frmBankaListesi::baslat() {
 
   if (liste || icmal) {
     QString hata;
+    // Halk Bankası takes its list as a spreadsheet.
+    if (halkBankasi(liste_.banka())) {
+      ArBankaListesiHalkBankasi halk(liste_.bilgi(), baski);
+      halk.run();
+      mvx::io::forceDeleteFile(yollar_.halkExcel);
+      if (!rpt::exportSpreadsheet(halk.document(), yollar_.halkExcel, &hata)) {
+        mvx::ui::warning(hata, QString(), this);
+        return;
+      }
+    }
     if (!rpt::exportPdf(toplu.document(), yollar_.pdf, &hata)) {
       mvx::ui::warning(hata, QString(), this);
       return;
@@ -615,6 +650,15 @@ void frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
   istek.listeIsaretli = chkListe_->isChecked();
   const QString yol = Kancalar().dosyaYazici(istek, this);
   if (!yol.isEmpty()) yollar_.bankaDosyasi = yol;
+}
+
+void frmBankaListesi::ozelListe(bool (*bankaTesti)(const genelmodule::SeciliBanka&), const OzelListeYapici& yap) {
+  if (!bankaTesti(liste_.banka())) return;
+  const Donem& donem = durum().donem;
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(donem.SabitDb, donem.BordroDb, kFormAdi, donem.Ay);
+  if (!BilgiHazirla() || liste_.bilgi().maxRows() == 0) return;
+  const std::unique_ptr<rpt::Report> rapor = yap(liste_.bilgi(), BaslikTasi());
+  onizle(*rapor);
 }
 
 void frmBankaListesi::Cmd_DetayListe_Click() {

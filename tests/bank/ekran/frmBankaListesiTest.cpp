@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -252,6 +253,42 @@ TEST_F(frmBankaListesiTest, ASplitJulyOffersTheTwoPartsAndTheDetailedListRefuses
   f->Cmd_DetayListe_Click();
   EXPECT_TRUE(answers().messages().at(0).request.text.startsWith(QStringLiteral("Detaylı listede en fazla 10")));
   EXPECT_TRUE(gosterilenler.empty());
+}
+
+TEST_F(frmBankaListesiTest, EachBankButtonActsOnlyForItsBank) {
+  auto f = ac();
+  f->findChild<QPushButton*>(QStringLiteral("cmdHalkBank"))->click();
+  EXPECT_TRUE(gosterilenler.empty()) << "the institution's bank 1 is Ziraat";
+  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  ASSERT_EQ(gosterilenler.size(), 1u);
+  EXPECT_EQ(gosterilenler[0].ad, "ArBankaListesiZiraatBankasi");
+  kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).setCurrentIndex(1);
+  f->findChild<QPushButton*>(QStringLiteral("cmdHalkBank"))->click();
+  ASSERT_EQ(gosterilenler.size(), 2u);
+  EXPECT_EQ(gosterilenler[1].ad, "ArBankaListesiHalkBankasi");
+  // A name that only contains "ZİRAAT" further on is no Ziraat list.
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'T.C. ZİRAAT BANKASI' WHERE BankaSiraNo = 1"));
+  kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).setCurrentIndex(0);
+  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  EXPECT_EQ(gosterilenler.size(), 2u);
+}
+
+TEST_F(frmBankaListesiTest, HalkBankasiIsMailedItsListAsASpreadsheet) {
+  std::vector<QList<EPostaAlicisi>> gonderilen;
+  Kancalar().epostaGonderici = [&](const QList<EPostaAlicisi>& a, QWidget*) { gonderilen.push_back(a); };
+  sabit().execute(QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = 'ulus@halk.example' WHERE BankaSiraNo = 6"));
+  auto f = ac();
+  kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).setCurrentIndex(1);
+  kontrol<QRadioButton>(*f, QStringLiteral("optEMail")).setChecked(true);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(gonderilen.size(), 1u);
+  ASSERT_EQ(gonderilen[0].size(), 2);
+  EXPECT_EQ(gonderilen[0][0].dosya, f->yollar().halkExcel);
+  EXPECT_EQ(gonderilen[0][0].aciklama, "Maaş Bilgi Dosyası");
+  QFile xlsx(f->yollar().halkExcel);
+  ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(xlsx.read(2) == "PK") << "a real workbook";
+  EXPECT_EQ(gonderilen[0][1].dosya, f->yollar().pdf);
 }
 
 }  // namespace
