@@ -39,8 +39,12 @@ using EPostaGonderici = std::function<void(const QList<EPostaAlicisi>& alicilar,
 // Shows the mail account settings.
 using EPostaOzellikleri = std::function<void(QWidget* sahip)>;
 
+// Opens a saved file with the desktop's program; true when it opened.
+using MasaustundeAcici = std::function<bool(const QString& dosya)>;
+
 struct BankaKancalari {
   BankaDosyasiYazici dosyaYazici;
+  MasaustundeAcici masaustundeAc;  // empty: the desktop's opener
   OnaySecici onaySecici;
   EPostaGonderici epostaGonderici;
   EPostaOzellikleri epostaOzellikleri;
@@ -48,5 +52,15 @@ struct BankaKancalari {
 
 // The program's hooks (empty until their owners register them).
 BankaKancalari& Kancalar();
+
+// Opens a saved workbook for the user; a file that no program opens is said so (warning).
+void tabloyuAc(const QString& dosya, QWidget* sahip);
+// Saves a workbook where the user chooses (the Ziraat and Yapı Kredi lists' "&Excel" tool) and
+// opens it; a failure is shown as "Excel aktarımı sırasında hata oluştu:" with its reason.
+// Cancelling the dialog, or an empty name, does nothing.
+void calismaKitabiniKaydet(const class CalismaSayfasi& sayfa, const QString& baslik, const QString& filtre,
+                           const QString& onerilen, QWidget* sahip);
+// Installs the "&Excel" tools of the Ziraat and Yapı Kredi lists.
+void ExcelAraclariniKur();
 
 }  // namespace Banka

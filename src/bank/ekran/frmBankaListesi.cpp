@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -20,6 +22,7 @@
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
 #include "bank/ArBankaOzelListeleri.h"
+#include "bank/BankaTablolari.h"
 #include "bank/ekran/BankaKancalari.h"
 #include "common/Durum.h"
 #include "common/Dosyalar.h"
@@ -384,6 +387,10 @@ void frmBankaListesi::kontrolleriKur() {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiZiraatBankasi(b, k));
        }); }},
   };
+  connect(findChild<QPushButton*>(QStringLiteral("TEB_Disket_Hazirla")), &QPushButton::clicked, this,
+          komutlar_.sarili(QStringLiteral("TEB_Disket_Hazirla_Click"), [this](bool) { bankaTablosu(true); }));
+  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+          komutlar_.sarili(QStringLiteral("Command2_Click"), [this](bool) { bankaTablosu(false); }));
   for (const auto& [ad, is] : listeDugmeleri)
     connect(findChild<QPushButton*>(QString::fromLatin1(ad)), &QPushButton::clicked, this,
             komutlar_.sarili(QString::fromLatin1(ad) + QStringLiteral("_Click"), [is](bool) { is(); }));
@@ -399,9 +406,8 @@ void frmBankaListesi::kontrolleriKur() {
     if (Kancalar().epostaOzellikleri) Kancalar().epostaOzellikleri(this);
   });
   optEMail_->setEnabled(bool(k.epostaGonderici));
-  const bool dosya = bool(k.dosyaYazici);
-  optDisket_->setEnabled(dosya);
-  chkFormat_->setEnabled(dosya);
+  // The transfer file needs its writer; the bank sheets save without it.
+  chkFormat_->setEnabled(bool(k.dosyaYazici));
 }
 
 void frmBankaListesi::yukle() {
@@ -632,7 +638,11 @@ void frmBankaListesi::baslat() {
 }
 
 void frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
-  if (!Kancalar().dosyaYazici) return;
+  if (!Kancalar().dosyaYazici) {
+    mvx::ui::warning(QStringLiteral("Banka dosyası hazırlanamıyor: bu kurulumda banka dosyası yazıcısı yok."), QString(),
+                     this);
+    return;
+  }
   if (dosyaEylemi) {
     const QString mesaj = klasorDenetle(txtDosyaDizini_->text());
     if (!mesaj.isEmpty()) {
@@ -659,6 +669,52 @@ void frmBankaListesi::ozelListe(bool (*bankaTesti)(const genelmodule::SeciliBank
   if (!BilgiHazirla() || liste_.bilgi().maxRows() == 0) return;
   const std::unique_ptr<rpt::Report> rapor = yap(liste_.bilgi(), BaslikTasi());
   onizle(*rapor);
+}
+
+void frmBankaListesi::klasoruUyar() {
+  // The folder box flashes red twice.
+  QPointer<QLineEdit> kutu = txtDosyaDizini_;
+  const QPalette eski = kutu->palette();
+  QPalette kirmizi = eski;
+  kirmizi.setColor(QPalette::Base, Qt::red);
+  const std::pair<int, bool> adimlar[] = {{0, true}, {300, false}, {600, true}, {900, false}};
+  for (const auto& [ms, yak] : adimlar)
+    QTimer::singleShot(ms, kutu, [kutu, yak, kirmizi, eski] {
+      if (kutu) kutu->setPalette(yak ? kirmizi : eski);
+    });
+}
+
+void frmBankaListesi::bankaTablosu(bool teb) {
+  const Donem& donem = durum().donem;
+  const QString klasorMesaji = tabloKlasoruDenetle(txtDosyaDizini_->text());
+  if (!klasorMesaji.isEmpty()) {
+    mvx::ui::warning(klasorMesaji, QString(), this);
+    klasoruUyar();
+    return;
+  }
+  secenekleriOku();
+  if (const QString mesaj = tabloBankasiDenetle(donem, liste_.banka(), teb); !mesaj.isEmpty()) {
+    mvx::ui::warning(mesaj, QString(), this);
+    return;
+  }
+  if (!BilgiHazirla()) return;
+  const BankaTablosu t = teb ? tebTablosu(donem, liste_) : akbankTablosu(donem, liste_);
+  if (!t.olustu()) {
+    mvx::ui::warning(t.mesaj, QString(), this);
+    return;
+  }
+  // With the file action the sheet goes to the folder; otherwise it is shown.
+  const bool kaydet = optDisket_->isChecked();
+  const QString yol = QDir(kaydet ? txtDosyaDizini_->text().trimmed() : yollar_.isKlasoru).filePath(t.dosyaAdi);
+  QString hata;
+  if (!t.sayfa.kaydet(yol, &hata)) {
+    mvx::ui::error(excelHataMesaji(hata), kExcelHataBasligi, this);
+    return;
+  }
+  if (kaydet)
+    mvx::ui::info(kTamamMesaji, QString(), this);
+  else
+    tabloyuAc(yol, this);
 }
 
 void frmBankaListesi::Cmd_DetayListe_Click() {

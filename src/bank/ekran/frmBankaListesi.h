@@ -91,6 +91,9 @@ class frmBankaListesi : public QDialog {
   void baslat();
   void dosyaYaz(bool dosyaEylemi);
   void onizle(rpt::Report& rapor);
+  // The TEB (teb) or Akbank sheet.
+  void bankaTablosu(bool teb);
+  void klasoruUyar();
   using OzelListeYapici =
       std::function<std::unique_ptr<rpt::Report>(const mvx::grid::Sheet&, const Banka::BankaListesiBaskisi&)>;
   // A bank-specific list: nothing unless the bank passes the test; the grid rebuilt, the list

@@ -15,7 +15,9 @@
 #include "bank/ekran/BankaKancalari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "platform/report/Report.h"
+#include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "bank/ArBankaOzelListeleri.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(frmBankaListesiTest, OpensWithTheFirstBankEveryPersonTickedAndItsCaption)
   EXPECT_EQ(kontrol<QComboBox>(*f, QStringLiteral("cmb_PersonelTuru")).count(), kPersonelTuruSayisi);
   EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("Frame_Islem_Ayi"))->isVisibleTo(f.get()))
       << "the month-part choice is offered only in a split January or July";
-  EXPECT_FALSE(kontrol<QRadioButton>(*f, QStringLiteral("optDisket")).isEnabled())
+  EXPECT_FALSE(kontrol<QCheckBox>(*f, QStringLiteral("chk_Format")).isEnabled())
       << "no transfer-file writer is registered";
   EXPECT_EQ(f->yollar().bankaDosyasi, QFileInfo(f->yollar().isKlasoru).filePath() + QStringLiteral("/1MAAS.TXT"));
   EXPECT_TRUE(f->yollar().isKlasoru.endsWith(QStringLiteral("/5")));
@@ -289,6 +291,66 @@ TEST_F(frmBankaListesiTest, HalkBankasiIsMailedItsListAsASpreadsheet) {
   ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly));
   EXPECT_TRUE(xlsx.read(2) == "PK") << "a real workbook";
   EXPECT_EQ(gonderilen[0][1].dosya, f->yollar().pdf);
+}
+
+TEST_F(frmBankaListesiTest, TheTebSheetIsSavedWithTheFileActionAndShownOtherwise) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'TÜRK EKONOMİ BANKASI' WHERE BankaSiraNo = 1"));
+  QStringList acilan;
+  Kancalar().masaustundeAc = [&](const QString& d) {
+    acilan << d;
+    return true;
+  };
+  auto f = ac();
+  auto& klasorKutusu = kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini"));
+  klasorKutusu.clear();
+  answers().answer(Answer::Ok);
+  f->findChild<QPushButton*>(QStringLiteral("TEB_Disket_Hazirla"))->click();
+  EXPECT_EQ(answers().messages().at(0).request.text, "Önce dosyanın kaydedileceği yeri belirtiniz.");
+
+  klasorKutusu.setText(klasor());
+  f->findChild<QPushButton*>(QStringLiteral("TEB_Disket_Hazirla"))->click();
+  ASSERT_EQ(acilan.size(), 1);
+  EXPECT_EQ(acilan[0], f->yollar().isKlasoru + QStringLiteral("/TEB.xlsx")) << "shown from the work folder";
+
+  kontrol<QRadioButton>(*f, QStringLiteral("optDisket")).setChecked(true);
+  answers().answer(Answer::Ok);
+  f->findChild<QPushButton*>(QStringLiteral("TEB_Disket_Hazirla"))->click();
+  EXPECT_EQ(answers().messages().at(1).request.text, "İşlem tamamlandı.");
+  EXPECT_TRUE(QFileInfo::exists(klasor() + QStringLiteral("/TEB.xlsx")));
+  EXPECT_EQ(acilan.size(), 1);
+
+  answers().answer(Answer::Ok);
+  f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  EXPECT_EQ(answers().messages().at(2).request.text,
+            "Kurumun çalıştığı banka Akbank olmadığı için veya banka şube kodu belirtilmediği için \n"
+            "bu işleme devam edilemez.");
+}
+
+TEST_F(frmBankaListesiTest, TheZiraatListsExcelToolSavesItsWorkbookWhereTheUserChooses) {
+  QStringList acilan;
+  Kancalar().masaustundeAc = [&](const QString& d) {
+    acilan << d;
+    return true;
+  };
+  auto f = ac();  // registers nothing: the program installs the tools with its screens
+  ExcelAraclariniKur();
+  f->liste().kurumBilgisiniSifirla();
+  f->liste().bilgiHazirla(durum().donem);
+  ArBankaListesiZiraatBankasi liste(f->liste().bilgi(), f->BaslikTasi());
+  liste.run();
+  mvx::ui::ScriptedFileDialogs dosyalar;
+  dosyalar.cancel();
+  rpt::Tool excel;
+  excel.caption = QStringLiteral("&Excel");
+  liste.toolbarClick(excel);
+  EXPECT_TRUE(acilan.isEmpty()) << "a cancelled dialog does nothing";
+  const QString yol = klasor() + QStringLiteral("/ZiraatBankaListesi.xlsx");
+  dosyalar.choose(yol);
+  liste.toolbarClick(excel);
+  ASSERT_EQ(dosyalar.calls().size(), 2u);
+  EXPECT_EQ(dosyalar.calls()[1].request.title, "Ziraat Bankası Excel Kaydı");
+  EXPECT_EQ(acilan, QStringList{yol});
+  EXPECT_TRUE(QFileInfo(yol).size() > 0);
 }
 
 }  // namespace
