@@ -92,6 +92,10 @@ void BordroDbKontrol(KontrolBaglami& k);      // one payroll database BORDRO.MDB
 void SabitDbTemelTablolar(const mvx::db::Database& db);
 void RaporTemelTablolar(const mvx::db::Database& db);
 void BordroTemelTablolar(const mvx::db::Database& db);
+// The service-record database Qoz.mdb (Qoz.mdx): teacher cards and service lines; its check only
+// makes the missing tables.
+void QozTemelTablolar(const mvx::db::Database& db);
+void QozKontrol(KontrolBaglami& k);
 
 // ---- backups before the two one-time conversions of the shared database --------------------
 //

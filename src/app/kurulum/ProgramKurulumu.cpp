@@ -15,6 +15,9 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "payrolls/ekran/BordroEkranlari.h"
+#include "payrolls/ekran/OnayVeDefterEkranlari.h"
+#include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
@@ -63,6 +66,9 @@ void EkranlariKaydet() {
   SabitTanimlar::EkranlariKaydet();
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
+  OnayVeDefterEkranlari::Kaydet();
+  BordroEkranlari::Kaydet();
+  PersonelEkranlari::Kaydet();
   BankaListeEkranlari::Kaydet();
 }
 
