@@ -1,6 +1,6 @@
 #pragma once
 // The bank list form's rules that need no window: which bank is which, where the work files of a
-// bank go, the folder the transfer file is copied to, and what an e-mail to the branch carries.
+// bank go and what an e-mail to the branch carries.
 //
 // Work files live in a folder of the program instance's temporary folder named after the
 // branch's number ({temporary folder}/{BankaSubeSiraNo}/), readable by the owner only; their names
@@ -15,8 +15,8 @@
 
 namespace Banka {
 
-// Bank tests on the upper-cased bank name and branch (BankaAdi, a blank, BankaSubesi).
-bool halkBankasi(const genelmodule::SeciliBanka& b);    // contains "HALK"
+// Bank tests on the upper-cased bank name and branch (BankaAdi, a blank, BankaSubesi); Halk
+// Bankası is told by HalkMi (DisketYazici.h).
 bool garantiBankasi(const genelmodule::SeciliBanka& b); // contains "GARANT"
 bool yapiKrediBankasi(const genelmodule::SeciliBanka& b);  // "İ"/"ı" read as "I": contains "YAPI"
 bool vakifBank(const genelmodule::SeciliBanka& b);      // contains "VAKIF" (any i)
@@ -24,10 +24,7 @@ bool ziraatBankasiListesi(const genelmodule::SeciliBanka& b);  // begins with "Z
 bool tebBankasi(const QString& bankaAdi);               // contains "TEB", "EKONOMİ" or "EKONOMI"
 bool akbank(const QString& bankaAdi);                   // contains "AKBANK"
 
-// A name that is a plain file name: not empty, only letters, digits, ".", "_" and "-", and not
-// "." or "..".
-bool duzDosyaAdi(const QString& ad);
-// The message refusing a bank file name that is not plain; empty when it is.
+// The message refusing a bank file name that is not plain (DuzDosyaAdiMi); empty when it is.
 QString dosyaAdiDenetle(const QString& ad);
 
 // The work files of a bank.
@@ -42,14 +39,6 @@ BankaDosyaYollari dosyaYollari(const QString& geciciKlasor, int kurumNo, const g
 // Makes the work folder (owner-only) and deletes the leftovers of an earlier run. False when the
 // folder cannot be made.
 bool isKlasorunuHazirla(const BankaDosyaYollari& y);
-
-// The institution's folder file in the program folder: BANKADOSYA{institution}.INI, one line.
-QString klasorDosyasi(const QString& programYolu, int kurumNo);
-// Its first line, trimmed; empty when there is none.
-QString kayitliKlasor(const QString& programYolu, int kurumNo);
-// The folder box for a run: a message when it is empty ("Lütfen Dosyanın Oluşacağı Yeri
-// Giriniz.") or names no folder ("Seçilen klasör bulunamadı: …"); empty when it is usable.
-QString klasorDenetle(const QString& klasor);
 
 // One mail of the bulk e-mail sender: recipient, address, attachment, description.
 struct EPostaAlicisi {

@@ -6,6 +6,7 @@
 #include "bank/ArBankaOzelListeleri.h"
 #include "bank/BankaListesi.h"
 #include "bank/BankaListesiIslemleri.h"
+#include "bank/DisketYazici.h"
 #include "common/Okuyucular.h"
 
 namespace Banka {
@@ -28,7 +29,7 @@ QString tabloDosyaAdi(const mvx::db::Database& sabitDb, bool (*bankaTesti)(const
       const QString kayitli = NullToTrimmedString(c.value(1));
       ad = kayitli.isEmpty() ? varsayilan : kayitli;
     }
-  if (!duzDosyaAdi(ad)) return {};
+  if (!DuzDosyaAdiMi(ad)) return {};
   // The sheet is a real workbook: an older ".xls" name keeps its stem.
   if (ad.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return ad.chopped(4) + QStringLiteral(".xlsx");
   if (!ad.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) ad += QStringLiteral(".xlsx");
@@ -92,27 +93,27 @@ BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste) {
                              "nokta, alt çizgi ve tire bulunabilir.");
     return t;
   }
-  CalismaSayfasi& s = t.sayfa;
+  mvx::xlsx::Worksheet& s = t.kitap.sheet();
   const double genislikler[] = {20, 20, 10, 15, 10, 10, 28, 20, 15};
-  for (int c = 1; c <= 9; ++c) s.sutunGenisligi(c, genislikler[c - 1]);
+  for (int c = 1; c <= 9; ++c) s.setColumnWidth(c, genislikler[c - 1]);
   const QStringList basliklar = {QStringLiteral("AD"),   QStringLiteral("SOYAD"),     QStringLiteral("Şube"),
                                  QStringLiteral("Hesap"), QStringLiteral("Tutar"),    QStringLiteral("Para Kodu"),
                                  QStringLiteral("İban"),  QStringLiteral("Açıklama"), QStringLiteral("Tc.Kimlik No")};
-  for (int c = 1; c <= 9; ++c) s.metin(1, c, basliklar[c - 1]);
-  s.kalin(1, 1, 1, 9);
+  for (int c = 1; c <= 9; ++c) s.setText(1, c, basliklar[c - 1]);
+  s.setBold(1, 1, 1, 9);
   const Sheet& bilgi = liste.bilgi();
   for (int r = 1; r <= bilgi.maxRows(); ++r) {
     const int satir = r + 1;
     const QString hesap = bilgi.text(r, bHesapNo).trimmed();
-    s.metin(satir, 1, bilgi.text(r, bAd));
-    s.metin(satir, 2, bilgi.text(r, bSoyad));
-    s.metin(satir, 3, b.subeKodu);
-    s.metin(satir, 4, hesap.right(8));
-    s.metin(satir, 5, tebTutari(liste.secenekler(), NullToCurrency(bilgi.text(r, bOdenecek))));
-    s.metin(satir, 6, QStringLiteral("TL."));
-    s.metin(satir, 7, hesap);
-    s.metin(satir, 8, QStringLiteral("MAAŞ"));
-    s.metin(satir, 9, bilgi.text(r, bTcKimlikNo));
+    s.setText(satir, 1, bilgi.text(r, bAd));
+    s.setText(satir, 2, bilgi.text(r, bSoyad));
+    s.setText(satir, 3, b.subeKodu);
+    s.setText(satir, 4, hesap.right(8));
+    s.setText(satir, 5, tebTutari(liste.secenekler(), NullToCurrency(bilgi.text(r, bOdenecek))));
+    s.setText(satir, 6, QStringLiteral("TL."));
+    s.setText(satir, 7, hesap);
+    s.setText(satir, 8, QStringLiteral("MAAŞ"));
+    s.setText(satir, 9, bilgi.text(r, bTcKimlikNo));
   }
   return t;
 }
@@ -135,13 +136,13 @@ BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste) {
        c.next();)
     vergiNo.insert(mvx::common::degerMetni(c.value(0)), NullToTrimmedString(c.value(1)));
 
-  CalismaSayfasi& s = t.sayfa;
+  mvx::xlsx::Worksheet& s = t.kitap.sheet();
   const double genislikler[] = {15, 15, 20, 15, 15, 30, 15, 15, 10};
-  for (int c = 1; c <= 9; ++c) s.sutunGenisligi(c, genislikler[c - 1]);
+  for (int c = 1; c <= 9; ++c) s.setColumnWidth(c, genislikler[c - 1]);
   const QStringList basliklar = {QStringLiteral("Sicil No"), QStringLiteral("Ad"),      QStringLiteral("Soyad"),
                                  QStringLiteral("Şube"),     QStringLiteral("Hesap"),   QStringLiteral("İban No"),
                                  QStringLiteral("Tc.Kimlik No"), QStringLiteral("Vergi No"), QStringLiteral("Tutar")};
-  for (int c = 1; c <= 9; ++c) s.metin(2, c, basliklar[c - 1]);
+  for (int c = 1; c <= 9; ++c) s.setText(2, c, basliklar[c - 1]);
   const Sheet& bilgi = liste.bilgi();
   Para toplam;
   for (int r = 1; r <= bilgi.maxRows(); ++r) {
@@ -149,79 +150,81 @@ BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste) {
     const QString hesap = bilgi.text(r, bHesapNo).trimmed();
     const Para tutar = NullToCurrency(bilgi.text(r, bOdenecek));
     toplam += tutar;
-    s.metin(satir, 2, bilgi.text(r, bAd).trimmed());
-    s.metin(satir, 3, bilgi.text(r, bSoyad).trimmed());
-    s.metin(satir, 4, b.subeKodu);
-    s.metin(satir, 5, hesap.right(8));
-    s.metin(satir, 6, hesap);
-    s.metin(satir, 7, bilgi.text(r, bTcKimlikNo).trimmed());
-    s.metin(satir, 8, vergiNo.value(bilgi.text(r, bNo)));
-    s.metin(satir, 9, mvx::common::degerMetni(QVariant::fromValue(tutar)));
-    s.hucreHizasi(satir, 9, Hiza::Sag);
+    s.setText(satir, 2, bilgi.text(r, bAd).trimmed());
+    s.setText(satir, 3, bilgi.text(r, bSoyad).trimmed());
+    s.setText(satir, 4, b.subeKodu);
+    s.setText(satir, 5, hesap.right(8));
+    s.setText(satir, 6, hesap);
+    s.setText(satir, 7, bilgi.text(r, bTcKimlikNo).trimmed());
+    s.setText(satir, 8, vergiNo.value(bilgi.text(r, bNo)));
+    s.setText(satir, 9, mvx::common::degerMetni(QVariant::fromValue(tutar)));
+    s.setCellAlign(satir, 9, mvx::xlsx::Align::Right);
   }
-  s.metin(1, 1, QStringLiteral("Kayıt Sayısı:"));
-  s.sayi(1, 2, bilgi.maxRows());
-  s.metin(1, 8, QStringLiteral("Toplam Tutar:"));
-  s.sayi(1, 9, toplam.toDouble());
-  s.hucreBicimi(1, 9, QStringLiteral("###,###.00"));
-  s.hucreHizasi(1, 9, Hiza::Sag);
-  s.kalin(1, 1, 1, 9);
+  s.setText(1, 1, QStringLiteral("Kayıt Sayısı:"));
+  s.setNumber(1, 2, bilgi.maxRows());
+  s.setText(1, 8, QStringLiteral("Toplam Tutar:"));
+  s.setNumber(1, 9, toplam.toDouble());
+  s.setCellNumberFormat(1, 9, QStringLiteral("###,###.00"));
+  s.setCellAlign(1, 9, mvx::xlsx::Align::Right);
+  s.setBold(1, 1, 1, 9);
   return t;
 }
 
 namespace {
 // The amount to pay as a number when it reads as one, else its text.
-void tutarYaz(CalismaSayfasi& s, int satir, int sutun, const QString& metin) {
+void tutarYaz(mvx::xlsx::Worksheet& s, int satir, int sutun, const QString& metin) {
   if (const std::optional<Para> p = Para::fromRegionalText(metin.trimmed()))
-    s.sayi(satir, sutun, p->toDouble());
+    s.setNumber(satir, sutun, p->toDouble());
   else
-    s.metin(satir, sutun, metin);
+    s.setText(satir, sutun, metin);
 }
 }  // namespace
 
-CalismaSayfasi ziraatKitabi(const Sheet& bilgi, const QString& odemeTuru) {
-  CalismaSayfasi s;
+mvx::xlsx::Workbook ziraatKitabi(const Sheet& bilgi, const QString& odemeTuru) {
+  mvx::xlsx::Workbook kitap;
+  mvx::xlsx::Worksheet& s = kitap.sheet();
   const QStringList basliklar = {QStringLiteral("İBAN NO"), QStringLiteral("TUTAR"), QStringLiteral("ADI"),
                                  QStringLiteral("SOYADI"), QStringLiteral("AÇIKLAMA")};
-  for (int c = 1; c <= 5; ++c) s.metin(1, c, basliklar[c - 1]);
-  s.kalin(1, 1, 1, 5);
+  for (int c = 1; c <= 5; ++c) s.setText(1, c, basliklar[c - 1]);
+  s.setBold(1, 1, 1, 5);
   for (int r = 1; r <= bilgi.maxRows(); ++r) {
     const auto [ad, soyad] = adSoyadAyir(bilgi.text(r, bAdSoyad));
-    s.metin(r + 1, 1, bilgi.text(r, bHesapNo).trimmed());
+    s.setText(r + 1, 1, bilgi.text(r, bHesapNo).trimmed());
     tutarYaz(s, r + 1, 2, bilgi.text(r, bOdenecek));
-    s.metin(r + 1, 3, ad);
-    s.metin(r + 1, 4, soyad);
-    s.metin(r + 1, 5, odemeTuru);
+    s.setText(r + 1, 3, ad);
+    s.setText(r + 1, 4, soyad);
+    s.setText(r + 1, 5, odemeTuru);
   }
-  s.sutunBicimi(2, QStringLiteral("#,##0.00"));
-  s.otomatikGenislik(1, 5);
-  return s;
+  s.setColumnNumberFormat(2, QStringLiteral("#,##0.00"));
+  s.autoFitColumns(1, 5);
+  return kitap;
 }
 
-CalismaSayfasi yapiKrediKitabi(const Sheet& bilgi, bool ekDers) {
-  CalismaSayfasi s;
+mvx::xlsx::Workbook yapiKrediKitabi(const Sheet& bilgi, bool ekDers) {
+  mvx::xlsx::Workbook kitap;
+  mvx::xlsx::Worksheet& s = kitap.sheet();
   const QStringList basliklar = {QStringLiteral("Personel Banka Hesap No"), QStringLiteral("Personel TC Kimlik Numarası"),
                                  QStringLiteral("Personel Adı"), QStringLiteral("Personel Soyadı"),
                                  QStringLiteral("Net Ödeme Tutarı"), QStringLiteral("Ödeme Tipi")};
-  for (int c = 1; c <= 6; ++c) s.metin(1, c, basliklar[c - 1]);
-  s.kalin(1, 1, 1, 6);
-  s.sutunBicimi(1, QStringLiteral("@"));
-  s.sutunBicimi(2, QStringLiteral("@"));
+  for (int c = 1; c <= 6; ++c) s.setText(1, c, basliklar[c - 1]);
+  s.setBold(1, 1, 1, 6);
+  s.setColumnNumberFormat(1, QStringLiteral("@"));
+  s.setColumnNumberFormat(2, QStringLiteral("@"));
   for (int r = 1; r <= bilgi.maxRows(); ++r) {
     const QString hesap = bilgi.text(r, bHesapNo).trimmed();
     const auto [ad, soyad] = adSoyadAyir(bilgi.text(r, bAdSoyad));
-    s.metin(r + 1, 1, hesap.size() < 16 ? hesap : hesap.right(8));
-    s.metin(r + 1, 2, bilgi.text(r, bTcKimlikNo2).trimmed());
-    s.metin(r + 1, 3, ad);
-    s.metin(r + 1, 4, soyad);
+    s.setText(r + 1, 1, hesap.size() < 16 ? hesap : hesap.right(8));
+    s.setText(r + 1, 2, bilgi.text(r, bTcKimlikNo2).trimmed());
+    s.setText(r + 1, 3, ad);
+    s.setText(r + 1, 4, soyad);
     tutarYaz(s, r + 1, 5, bilgi.text(r, bOdenecek));
-    s.metin(r + 1, 6, ekDers ? QStringLiteral("EK DERS") : QString());
+    s.setText(r + 1, 6, ekDers ? QStringLiteral("EK DERS") : QString());
   }
-  s.sutunBicimi(5, QStringLiteral("#,##0.00"));
-  s.otomatikGenislik(1, 6);
-  s.hepsindeDegistir(QStringLiteral("\n"), QString());
-  s.satirDondur(1);
-  return s;
+  s.setColumnNumberFormat(5, QStringLiteral("#,##0.00"));
+  s.autoFitColumns(1, 6);
+  s.replaceInAllCells(QStringLiteral("\n"), QString());
+  s.freezeRows(1);
+  return kitap;
 }
 
 }  // namespace Banka

@@ -6,10 +6,10 @@
 
 #include <QString>
 
-#include "bank/CalismaSayfasi.h"
 #include "common/Donem.h"
 #include "engine/SecimListeleri.h"
 #include "platform/grid/Sheet.h"
+#include "platform/xlsx/Workbook.h"
 
 namespace Banka {
 
@@ -18,7 +18,7 @@ class BankaListesi;
 // A TEB or Akbank sheet, or the message that refuses it.
 struct BankaTablosu {
   QString mesaj;       // why there is no sheet; empty when there is one
-  CalismaSayfasi sayfa;
+  mvx::xlsx::Workbook kitap;
   QString dosyaAdi;    // the file name in the chosen folder
   bool olustu() const { return mesaj.isEmpty(); }
 };
@@ -42,8 +42,8 @@ BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste);
 BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste);
 
 // The workbooks of the Ziraat and Yapı Kredi lists.
-CalismaSayfasi ziraatKitabi(const mvx::grid::Sheet& vspBilgi, const QString& odemeTuru);
-CalismaSayfasi yapiKrediKitabi(const mvx::grid::Sheet& vspBilgi, bool ekDers);
+mvx::xlsx::Workbook ziraatKitabi(const mvx::grid::Sheet& vspBilgi, const QString& odemeTuru);
+mvx::xlsx::Workbook yapiKrediKitabi(const mvx::grid::Sheet& vspBilgi, bool ekDers);
 
 // The messages of the workbook saves.
 inline const QString kTamamMesaji = QStringLiteral("İşlem tamamlandı.");

@@ -3,6 +3,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "engine/SecimListeleri.h"
+#include "payrolls/BordroOrtak.h"
 #include "platform/db/Database.h"
 #include "platform/text/Regional.h"
 
@@ -614,56 +615,9 @@ void Personel(const Donem& donem, Sheet& vaSpread1) {
   }
 }
 
-int MatrahAyi(const Donem& donem) {
-  if (donem.Ay >= 1 && donem.Ay <= 12) return donem.Ay;
-  try {
-    const QVariant ay = donem.BordroDb.lookup(
-        QStringLiteral("SELECT Sb_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = ? ORDER BY Sb_Ay"),
-        {donem.Ay - 12});
-    const int m = ay.isValid() ? ay.toInt() : 0;
-    if (m >= 1 && m <= 12) return m;
-  } catch (const std::exception&) {
-  }
-  return donem.CalismaTarihi.isValid() ? donem.CalismaTarihi.month() : 12;
-}
+QHash<qint32, Para> Matrahlar(const Donem& donem) { return Bordrolar::KumulatifMatrahlar(donem); }
 
-namespace {
-
-QHash<qint32, Para> matrahlariTopla(const Donem& donem, std::optional<qint32> kisi) {
-  QHash<qint32, Para> toplam;
-  const int ay = MatrahAyi(donem);
-  const QString kisiKosulu = kisi ? QStringLiteral(" AND Per_Sira_No = ?") : QString();
-  auto kaynak = [&](const QString& secim, const QString& kosul) {
-    const QString sql = secim + QStringLiteral(" WHERE ") + kosul + kisiKosulu + QStringLiteral(" GROUP BY Per_Sira_No");
-    mvx::db::Params p{ay};
-    if (kisi) p.add(*kisi);
-    try {
-      for (mvx::db::Cursor c = donem.BordroDb.query(sql, p); c.next();)
-        toplam[qint32(c.value(0).toLongLong())] += Para::fromDoubleBankers(c.value(1).toDouble());
-    } catch (const std::exception&) {
-      // A source that cannot be read is left out of the sum.
-    }
-  };
-  kaynak(QStringLiteral("SELECT Per_Sira_No, TOTAL(Per_EkMatrah_Plus) - TOTAL(Per_EkMatrah_Minus) FROM Personel_Genel"),
-         QStringLiteral("Per_Ay <= ?"));
-  kaynak(QStringLiteral("SELECT Per_Sira_No, TOTAL(Per_AylikGVmatrahi) FROM Personel_Aylik_Hesap"),
-         QStringLiteral("Per_Ay < ?"));
-  kaynak(QStringLiteral("SELECT Per_Sira_No, TOTAL(Per_AylikGVmatrahi) FROM Personel_Kistel"),
-         QStringLiteral("Per_Ay < ?"));
-  kaynak(QStringLiteral("SELECT Per_Sira_No, TOTAL(Per_AylikGVmatrahi) FROM Personel_Aylik_Hesap"),
-         QStringLiteral("Per_Ay IN (SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay < ?)"));
-  kaynak(QStringLiteral("SELECT Per_Sira_No, TOTAL(Per_GV_Matrahi) FROM Personel_Terfii"),
-         QStringLiteral("Per_Ay < ?"));
-  kaynak(QStringLiteral("SELECT Per_Sira_No, TOTAL(GelirVergisiMatrahi) FROM Ekders_Hesaplari"),
-         QStringLiteral("Per_Ay < ?"));
-  return toplam;
-}
-
-}  // namespace
-
-QHash<qint32, Para> Matrahlar(const Donem& donem) { return matrahlariTopla(donem, std::nullopt); }
-
-Para MatrahGetir(const Donem& donem, qint32 kisiNo) { return matrahlariTopla(donem, kisiNo).value(kisiNo); }
+Para MatrahGetir(const Donem& donem, qint32 kisiNo) { return Bordrolar::KumulatifMatrah(donem, kisiNo); }
 
 int BilgiHazirla(const Donem& donem, const Sheet& vaSpread1, const BordroSecenekleri& secenekler,
                  Sheet& vspBilgiler, mvx::liste::ListeIlerleme& ilerleme) {

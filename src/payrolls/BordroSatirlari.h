@@ -93,19 +93,11 @@ inline int FarkAyi(int farkNo) { return farkNo + 12; }
 // Database errors throw.
 void Personel(const Donem& donem, mvx::grid::Sheet& vaSpread1);
 
-// The cumulative income-tax base of the year, for every person of the payroll database (one
-// grouped query per source): Per_EkMatrah_Plus - Per_EkMatrah_Minus of the months up to the
-// active month, and the monthly bases before it (Per_AylikGVmatrahi of the normal months and the
-// partial months, of the difference periods defined in an earlier month, Per_GV_Matrahi of the
-// promotions, GelirVergisiMatrahi of the extra lessons). In a difference period the month is the
-// period's own (Sb_Ay of its definition), so no result row counts twice. A source that cannot be
-// read is left out; this never throws.
+// The cumulative income-tax base of the year of every person, and of one (Bordrolar::KumulatifMatrah
+// without the overtime, one grouped query per source; in a difference period the base of the
+// period's own month).
 QHash<qint32, Para> Matrahlar(const Donem& donem);
-// The same for one person (the queries restricted to the person).
 Para MatrahGetir(const Donem& donem, qint32 kisiNo);
-// The calendar month whose base a period uses: the month itself for 1..12; for a difference
-// period the Sb_Ay of its definition, else the working date's month.
-int MatrahAyi(const Donem& donem);
 
 // Empties the print grid and writes the lines of the person grid's ticked rows (column 4 "1", in
 // the grid's order) from the options; returns the number of lines. Progress per person goes to

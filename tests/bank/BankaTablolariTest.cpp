@@ -5,14 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "BankaVerisi.h"
-#include "XlsxOku.h"
 #include "bank/BankaListesiIslemleri.h"
 #include "bank/BankaTablolari.h"
+#include "support/XlsxOkuma.h"
 
 namespace {
 
 using namespace bankatest;
 using namespace Banka;
+using mvx::xlsx::Worksheet;
+
+QString metin(const Worksheet& s, int satir, int sutun) { return s.value(satir, sutun).toString(); }
+bool kalin(const Worksheet& s, int satir, int sutun) {
+  return s.cells().value({satir, sutun}).style.bold.value_or(false);
+}
+QString sutunBicimi(const Worksheet& s, int sutun) {
+  return s.columns().value(sutun).style.numberFormat.value_or(QString());
+}
 
 class BankaTablolariTest : public BankaFixture {
  protected:
@@ -42,28 +51,28 @@ TEST_F(BankaTablolariTest, TheTebSheetListsTheBuildersRowsWithTheSumAsText) {
   const BankaTablosu t = tebTablosu(durum().donem, l);
   ASSERT_TRUE(t.olustu()) << t.mesaj.toStdString();
   EXPECT_EQ(t.dosyaAdi, "teb_maas.xlsx") << "the old name's stem, as a real workbook";
-  const CalismaSayfasi& s = t.sayfa;
-  EXPECT_EQ(s.metinDegeri(1, 1), "AD");
-  EXPECT_EQ(s.metinDegeri(1, 9), "Tc.Kimlik No");
-  EXPECT_TRUE(s.hucre(1, 5).kalin);
-  EXPECT_EQ(s.sutun(7).genislik, 28);
-  EXPECT_EQ(s.metinDegeri(2, 1), "AYŞE NUR");
-  EXPECT_EQ(s.metinDegeri(2, 2), "ÖZTÜRK");
-  EXPECT_EQ(s.metinDegeri(2, 3), "0321");
-  EXPECT_EQ(s.metinDegeri(2, 4), "89012345");
-  EXPECT_EQ(s.metinDegeri(2, 5), "1700,25");
-  EXPECT_EQ(s.metinDegeri(2, 6), "TL.");
-  EXPECT_EQ(s.metinDegeri(2, 7), "TR320001000123456789012345");
-  EXPECT_EQ(s.metinDegeri(2, 8), "MAAŞ");
-  EXPECT_EQ(s.metinDegeri(2, 9), "10000000001");
-  EXPECT_EQ(s.metinDegeri(3, 5), "1000");
-  EXPECT_EQ(s.sonSatir(), 3);
-  if (const QByteArray k = qgetenv("MVX_BANKA_PDF"); !k.isEmpty()) s.kaydet(QString::fromLocal8Bit(k) + "/TEB.xlsx");
+  const Worksheet& s = t.kitap.sheet();
+  EXPECT_EQ(metin(s, 1, 1), "AD");
+  EXPECT_EQ(metin(s, 1, 9), "Tc.Kimlik No");
+  EXPECT_TRUE(kalin(s, 1, 5));
+  EXPECT_EQ(s.columnWidth(7), 28);
+  EXPECT_EQ(metin(s, 2, 1), "AYŞE NUR");
+  EXPECT_EQ(metin(s, 2, 2), "ÖZTÜRK");
+  EXPECT_EQ(metin(s, 2, 3), "0321");
+  EXPECT_EQ(metin(s, 2, 4), "89012345");
+  EXPECT_EQ(metin(s, 2, 5), "1700,25");
+  EXPECT_EQ(metin(s, 2, 6), "TL.");
+  EXPECT_EQ(metin(s, 2, 7), "TR320001000123456789012345");
+  EXPECT_EQ(metin(s, 2, 8), "MAAŞ");
+  EXPECT_EQ(metin(s, 2, 9), "10000000001");
+  EXPECT_EQ(metin(s, 3, 5), "1000");
+  EXPECT_EQ(s.lastRow(), 3);
+  if (const QByteArray k = qgetenv("MVX_BANKA_PDF"); !k.isEmpty()) t.kitap.save(QString::fromLocal8Bit(k) + "/TEB.xlsx");
 
   // The salary alone is written with two decimals.
   BankaListesi yalniz;
   listeHazirla(yalniz);
-  EXPECT_EQ(tebTablosu(durum().donem, yalniz).sayfa.metinDegeri(3, 5), "1000,00");
+  EXPECT_EQ(metin(tebTablosu(durum().donem, yalniz).kitap.sheet(), 3, 5), "1000,00");
 }
 
 TEST_F(BankaTablolariTest, TheBankChecksNameWhatIsMissing) {
@@ -99,24 +108,24 @@ TEST_F(BankaTablolariTest, TheAkbankSheetCountsAndTotalsTheRowsWithTheirTaxNumbe
   listeHazirla(l);
   const BankaTablosu t = akbankTablosu(durum().donem, l);
   ASSERT_TRUE(t.olustu()) << t.mesaj.toStdString();
-  if (const QByteArray k = qgetenv("MVX_BANKA_PDF"); !k.isEmpty()) t.sayfa.kaydet(QString::fromLocal8Bit(k) + "/Akbank.xlsx");
+  if (const QByteArray k = qgetenv("MVX_BANKA_PDF"); !k.isEmpty()) t.kitap.save(QString::fromLocal8Bit(k) + "/Akbank.xlsx");
   EXPECT_EQ(t.dosyaAdi, "Akbank.xlsx");
-  const CalismaSayfasi& s = t.sayfa;
-  EXPECT_EQ(s.metinDegeri(2, 1), "Sicil No");
-  EXPECT_EQ(s.metinDegeri(2, 9), "Tutar");
-  EXPECT_EQ(s.metinDegeri(3, 1), "") << "the registry number is only a heading";
-  EXPECT_EQ(s.metinDegeri(3, 5), "87654321") << "the account of the bank chosen";
-  EXPECT_EQ(s.metinDegeri(3, 6), "87654321");
-  EXPECT_EQ(s.metinDegeri(3, 8), "1234567890");
-  EXPECT_EQ(s.metinDegeri(3, 9), "1550,25") << "the difference of number 10 is month 22";
-  EXPECT_EQ(s.hucre(3, 9).hiza, Hiza::Sag);
-  EXPECT_EQ(s.metinDegeri(1, 1), "Kayıt Sayısı:");
-  EXPECT_EQ(s.metinDegeri(4, 6), "") << "a person without an account at that bank is still paid";
-  EXPECT_EQ(s.deger(1, 2).toDouble(), 2);
-  EXPECT_EQ(s.metinDegeri(1, 8), "Toplam Tutar:");
-  EXPECT_EQ(s.deger(1, 9).toDouble(), 2550.25);
-  EXPECT_EQ(s.hucre(1, 9).bicim, "###,###.00");
-  EXPECT_TRUE(s.hucre(1, 1).kalin);
+  const Worksheet& s = t.kitap.sheet();
+  EXPECT_EQ(metin(s, 2, 1), "Sicil No");
+  EXPECT_EQ(metin(s, 2, 9), "Tutar");
+  EXPECT_EQ(metin(s, 3, 1), "") << "the registry number is only a heading";
+  EXPECT_EQ(metin(s, 3, 5), "87654321") << "the account of the bank chosen";
+  EXPECT_EQ(metin(s, 3, 6), "87654321");
+  EXPECT_EQ(metin(s, 3, 8), "1234567890");
+  EXPECT_EQ(metin(s, 3, 9), "1550,25") << "the difference of number 10 is month 22";
+  EXPECT_EQ(s.cells().value({3, 9}).style.align, mvx::xlsx::Align::Right);
+  EXPECT_EQ(metin(s, 1, 1), "Kayıt Sayısı:");
+  EXPECT_EQ(metin(s, 4, 6), "") << "a person without an account at that bank is still paid";
+  EXPECT_EQ(s.value(1, 2).toDouble(), 2);
+  EXPECT_EQ(metin(s, 1, 8), "Toplam Tutar:");
+  EXPECT_EQ(s.value(1, 9).toDouble(), 2550.25);
+  EXPECT_EQ(s.cells().value({1, 9}).style.numberFormat, "###,###.00");
+  EXPECT_TRUE(kalin(s, 1, 1));
 }
 
 TEST_F(BankaTablolariTest, TheZiraatAndYapiKrediWorkbooksSplitNamesAndShortenAccounts) {
@@ -125,34 +134,42 @@ TEST_F(BankaTablolariTest, TheZiraatAndYapiKrediWorkbooksSplitNamesAndShortenAcc
   sonucEkle(3, 1, tl(2500.5));
   BankaListesi l;
   listeHazirla(l);
-  const CalismaSayfasi z = ziraatKitabi(l.bilgi(), QStringLiteral("OCAK MAAŞI"));
-  EXPECT_EQ(z.metinDegeri(1, 1), "İBAN NO");
-  EXPECT_TRUE(z.hucre(1, 5).kalin);
-  EXPECT_EQ(z.metinDegeri(4, 3), "ÖMER FARUK ALİ");
-  EXPECT_EQ(z.metinDegeri(4, 4), "KARA");
-  EXPECT_EQ(z.deger(4, 2).toDouble(), 2500.5);
-  EXPECT_EQ(z.sutun(2).bicim, "#,##0.00");
-  EXPECT_EQ(z.metinDegeri(4, 5), "OCAK MAAŞI");
+  const mvx::xlsx::Workbook zk = ziraatKitabi(l.bilgi(), QStringLiteral("OCAK MAAŞI"));
+  const Worksheet& z = zk.sheet();
+  EXPECT_EQ(metin(z, 1, 1), "İBAN NO");
+  EXPECT_TRUE(kalin(z, 1, 5));
+  EXPECT_EQ(metin(z, 4, 3), "ÖMER FARUK ALİ");
+  EXPECT_EQ(metin(z, 4, 4), "KARA");
+  EXPECT_EQ(z.value(4, 2).toDouble(), 2500.5);
+  EXPECT_EQ(sutunBicimi(z, 2), "#,##0.00");
+  EXPECT_EQ(metin(z, 4, 5), "OCAK MAAŞI");
 
-  if (const QByteArray k = qgetenv("MVX_BANKA_PDF"); !k.isEmpty()) z.kaydet(QString::fromLocal8Bit(k) + "/Ziraat.xlsx");
-  const CalismaSayfasi y = yapiKrediKitabi(l.bilgi(), true);
-  EXPECT_EQ(y.metinDegeri(4, 1), "87654321") << "the last 8 of an IBAN";
-  EXPECT_EQ(y.metinDegeri(3, 1), "111") << "a short account as stored";
-  EXPECT_EQ(y.metinDegeri(4, 2), "10000000003");
-  EXPECT_EQ(y.metinDegeri(4, 6), "EK DERS");
-  EXPECT_EQ(y.sutun(1).bicim, "@");
-  EXPECT_EQ(y.donukSatir(), 1);
+  if (const QByteArray k = qgetenv("MVX_BANKA_PDF"); !k.isEmpty()) zk.save(QString::fromLocal8Bit(k) + "/Ziraat.xlsx");
+  const mvx::xlsx::Workbook yk = yapiKrediKitabi(l.bilgi(), true);
+  const Worksheet& y = yk.sheet();
+  EXPECT_EQ(metin(y, 4, 1), "87654321") << "the last 8 of an IBAN";
+  EXPECT_EQ(metin(y, 3, 1), "111") << "a short account as stored";
+  EXPECT_EQ(metin(y, 4, 2), "10000000003");
+  EXPECT_EQ(metin(y, 4, 6), "EK DERS");
+  EXPECT_EQ(sutunBicimi(y, 1), "@");
+  EXPECT_EQ(y.frozenRows(), 1);
 
   // Saved and read back as a real workbook.
   const QString yol = klasor() + QStringLiteral("/YapiKrediBankaListesi.xlsx");
   QString hata;
-  ASSERT_TRUE(y.kaydet(yol, &hata)) << hata.toStdString();
-  const XlsxSayfasi okunan = xlsxOku(yol);
-  EXPECT_EQ(okunan.hucreler.value("A1"), "Personel Banka Hesap No");
-  EXPECT_EQ(okunan.hucreler.value("A4"), "87654321");
-  EXPECT_EQ(okunan.hucreler.value("C4"), "ÖMER FARUK ALİ");
-  EXPECT_EQ(okunan.hucreler.value("E4"), "2500.5");
-  EXPECT_TRUE(okunan.donuk);
+  ASSERT_TRUE(yk.save(yol, &hata)) << hata.toStdString();
+  const mvx::test::XlsxSayfa okunan = mvx::test::xlsxOku(yol);
+  ASSERT_TRUE(okunan.okundu);
+  EXPECT_EQ(okunan.hucre("A1").deger, "Personel Banka Hesap No");
+  EXPECT_TRUE(okunan.hucre("A1").kalin);
+  EXPECT_EQ(okunan.hucre("A4").deger, "87654321");
+  EXPECT_EQ(okunan.hucre("A4").sayiBicimi, "@");
+  EXPECT_EQ(okunan.hucre("C4").deger, "ÖMER FARUK ALİ");
+  EXPECT_EQ(okunan.hucre("E4").deger, "2500.5");
+  EXPECT_TRUE(okunan.hucre("E4").sayi);
+  EXPECT_EQ(okunan.hucre("E4").sayiBicimi, "#,##0.00");
+  EXPECT_FALSE(okunan.hucre("C4").kaydirma);
+  EXPECT_EQ(okunan.donukSatir, 1);
   EXPECT_EQ(QDir(klasor()).entryList({QStringLiteral(".*.xlsx.*")}, QDir::Files | QDir::Hidden), QStringList())
       << "no temporary file is left";
 }
@@ -164,14 +181,14 @@ TEST_F(BankaTablolariTest, AFailedSaveLeavesTheOlderFileAndSaysWhy) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("eski");
   }
-  CalismaSayfasi s;
-  s.metin(1, 1, QStringLiteral("x"));
+  mvx::xlsx::Workbook k;
+  k.sheet().setText(1, 1, QStringLiteral("x"));
   QString hata;
-  EXPECT_FALSE(s.kaydet(klasor() + QStringLiteral("/yok/Akbank.xlsx"), &hata));
-  EXPECT_TRUE(hata.contains(QStringLiteral("yazılamadı")));
+  EXPECT_FALSE(k.save(klasor() + QStringLiteral("/yok/Akbank.xlsx"), &hata));
+  EXPECT_FALSE(hata.isEmpty());
   EXPECT_TRUE(excelHataMesaji(hata).startsWith(QStringLiteral("Excel aktarımı sırasında hata oluştu:\n")));
-  ASSERT_TRUE(s.kaydet(yol, &hata));
-  EXPECT_EQ(xlsxOku(yol).hucreler.value("A1"), "x") << "replaced whole";
+  ASSERT_TRUE(k.save(yol, &hata));
+  EXPECT_EQ(mvx::test::xlsxOku(yol).hucre("A1").deger, "x") << "replaced whole";
 }
 
 }  // namespace

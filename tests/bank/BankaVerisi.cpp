@@ -1,40 +1,9 @@
 #include "BankaVerisi.h"
 
-#include "platform/db/Schema.h"
-
 namespace bankatest {
-
-namespace {
-
-void sutunlariEkle(const mvx::db::Database& db, const QString& tablo,
-                   const QList<std::pair<QString, QString>>& sutunlar) {
-  if (!mvx::db::tableExists(db, tablo))
-    db.execute(QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(tablo, sutunlar.front().first, sutunlar.front().second));
-  for (const auto& [ad, tur] : sutunlar)
-    if (!mvx::db::columnExists(db, tablo, ad))
-      db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tablo, ad, tur));
-}
-
-}  // namespace
-
-void bankaTablolariniHazirla(const mvx::db::Database& db) {
-  sutunlariEkle(db, QStringLiteral("Bankalar"),
-                {{QStringLiteral("BankaKodu"), QStringLiteral("SHORT")},
-                 {QStringLiteral("BankaAdi"), QStringLiteral("TEXT(50) COLLATE TR")},
-                 {QStringLiteral("BankaDisketDosyaAdi"), QStringLiteral("TEXT(50) COLLATE TR")}});
-  sutunlariEkle(db, QStringLiteral("BankaSubeleri"),
-                {{QStringLiteral("BankaSiraNo"), QStringLiteral("LONG")},
-                 {QStringLiteral("BankaKodu"), QStringLiteral("SHORT")},
-                 {QStringLiteral("BankaAdi"), QStringLiteral("TEXT(50) COLLATE TR")},
-                 {QStringLiteral("BankaSubesi"), QStringLiteral("TEXT(50) COLLATE TR")},
-                 {QStringLiteral("BankaSubeKodu"), QStringLiteral("TEXT(30) COLLATE TR")},
-                 {QStringLiteral("BankaSaymanlikSubeKodu"), QStringLiteral("TEXT(12) COLLATE TR")},
-                 {QStringLiteral("BankaEmailAdresi"), QStringLiteral("TEXT(100) COLLATE TR")}});
-}
 
 void BankaFixture::SetUp() {
   SablonluProgram::SetUp();
-  bankaTablolariniHazirla(sabit());
   durum().AktifAy = 1;
   durum().AktifKurumAdi = QStringLiteral("ÇAĞLAYAN İLKOKULU");
 }
@@ -97,7 +66,7 @@ void BankaFixture::kurumBankasi(int siraNo, int bankaKodu, const QString& adi, c
 }
 
 void BankaFixture::banka(int kodu, const QString& adi, const QString& dosyaAdi) {
-  sabit().execute(QStringLiteral("INSERT INTO Bankalar (BankaKodu, BankaAdi, BankaDisketDosyaAdi) VALUES (?, ?, ?)"),
+  sabit().execute(QStringLiteral("INSERT OR REPLACE INTO Bankalar (BankaKodu, BankaAdi, BankaDisketDosyaAdi) VALUES (?, ?, ?)"),
                   {kodu, adi, dosyaAdi});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of the bank tests: copies of the real templates (institution 1, year 2026) with the
-// shared bank tables as the bank definitions keep them, and small writers of personnel, result,
-// extra-lesson, overtime and special-deduction rows and of the institution's banks.
+// The fixture of the bank tests: copies of the real templates (institution 1, year 2026) and small
+// writers of personnel, result, extra-lesson, overtime and special-deduction rows, of banks and
+// branches and of the institution's banks.
 
 #include <QString>
 #include <QVariant>
@@ -16,10 +16,6 @@ namespace bankatest {
 // An amount in kuruş: tl(1234.56) is 1.234,56.
 inline Para tl(double tutar) { return Para::fromDoubleBankers(tutar); }
 inline QVariant v(const Para& p) { return QVariant::fromValue(p); }
-
-// The shared bank tables (Bankalar, BankaSubeleri) with every column the bank screens use;
-// columns an older table lacks are added. Safe to call on a database that has them.
-void bankaTablolariniHazirla(const mvx::db::Database& sabitDb);
 
 struct Kisi {
   qint32 no = 0;

@@ -4,6 +4,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "payrolls/BordroOrtak.h"
 
 #include <gtest/gtest.h>
 
@@ -466,6 +467,6 @@ TEST_F(BordroSatirlari, TheBaseAddsTheEarlierMonthsOfEverySourceOnce) {
 
   // In difference period 2 (defined in March) the base is March's: period 2 itself is not yet in.
   durum().AktifAy = 14;
-  EXPECT_EQ(MatrahAyi(durum().donem), kAy);
+  EXPECT_EQ(::TakvimAyi(durum().donem), kAy);
   EXPECT_EQ(MatrahGetir(durum().donem, 1), tl("2607"));
 }

@@ -23,7 +23,7 @@ void tabloyuAc(const QString& dosya, QWidget* sahip) {
                      QString(), sahip);
 }
 
-void calismaKitabiniKaydet(const CalismaSayfasi& sayfa, const QString& baslik, const QString& filtre,
+void calismaKitabiniKaydet(const mvx::xlsx::Workbook& kitap, const QString& baslik, const QString& filtre,
                            const QString& onerilen, QWidget* sahip) {
   mvx::ui::FileDialogRequest istek;
   istek.kind = mvx::ui::FileDialogKind::Save;
@@ -34,7 +34,7 @@ void calismaKitabiniKaydet(const CalismaSayfasi& sayfa, const QString& baslik, c
   const std::optional<QString> yol = mvx::ui::saveFileName(istek, sahip);
   if (!yol || yol->trimmed().isEmpty()) return;
   QString hata;
-  if (!sayfa.kaydet(*yol, &hata)) {
+  if (!kitap.save(*yol, &hata)) {
     mvx::ui::MessageRequest m;
     m.text = excelHataMesaji(hata);
     m.title = kExcelHataBasligi;

@@ -1,35 +1,20 @@
 #pragma once
-// What the bank list form needs from screens that other parts of the program own: the transfer
-// file's writer (its pre-information dialog, the file, the copy to the chosen folder and the
-// control sheet), the approval selection and the bulk e-mail sender. Each is registered by its
-// owner at start-up; while one is not, the controls that use it are greyed.
+// What the bank list form needs from screens that other parts of the program own: the approval
+// selection and the bulk e-mail sender (and, for tests, the desktop's opener). Each is registered
+// by its owner at start-up; while one is not, the controls that use it are greyed.
 
 #include <QList>
 #include <QString>
 #include <functional>
 
 #include "bank/BankaListesiIslemleri.h"
-#include "common/Donem.h"
 
 class QWidget;
+namespace mvx::xlsx {
+class Workbook;
+}
 
 namespace Banka {
-
-class BankaListesi;
-
-// One transfer-file run of the bank list form.
-struct BankaDosyasiIstegi {
-  const Donem* donem = nullptr;
-  const BankaListesi* liste = nullptr;  // vspBilgi, vspKurumBilgi and the chosen bank
-  BankaDosyaYollari yollar;             // the work folder and the work file's path
-  QString hedefKlasor;                  // the folder box (the copy's target)
-  bool diyalogGoster = true;            // the file action: show the pre-information dialog ...
-  bool kopyala = true;                  // ... and copy the file to the folder, with the control sheet
-  bool listeIsaretli = false;           // "Banka Listesi" ticked
-};
-// Writes the work file (and, when asked, copies it); returns the work file's path, empty when
-// nothing was written (the writer has told the user why, or the user cancelled its dialog).
-using BankaDosyasiYazici = std::function<QString(const BankaDosyasiIstegi& istek, QWidget* sahip)>;
 
 // Shows the approval selection of a list (its ListeBilgileri name), modal over the owner.
 using OnaySecici = std::function<void(const QString& listeAdi, QWidget* sahip)>;
@@ -43,7 +28,6 @@ using EPostaOzellikleri = std::function<void(QWidget* sahip)>;
 using MasaustundeAcici = std::function<bool(const QString& dosya)>;
 
 struct BankaKancalari {
-  BankaDosyasiYazici dosyaYazici;
   MasaustundeAcici masaustundeAc;  // empty: the desktop's opener
   OnaySecici onaySecici;
   EPostaGonderici epostaGonderici;
@@ -58,7 +42,7 @@ void tabloyuAc(const QString& dosya, QWidget* sahip);
 // Saves a workbook where the user chooses (the Ziraat and Yapı Kredi lists' "&Excel" tool) and
 // opens it; a failure is shown as "Excel aktarımı sırasında hata oluştu:" with its reason.
 // Cancelling the dialog, or an empty name, does nothing.
-void calismaKitabiniKaydet(const class CalismaSayfasi& sayfa, const QString& baslik, const QString& filtre,
+void calismaKitabiniKaydet(const mvx::xlsx::Workbook& kitap, const QString& baslik, const QString& filtre,
                            const QString& onerilen, QWidget* sahip);
 // Installs the "&Excel" tools of the Ziraat and Yapı Kredi lists.
 void ExcelAraclariniKur();

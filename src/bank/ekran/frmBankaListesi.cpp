@@ -16,13 +16,15 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
 #include "bank/ArBankaOzelListeleri.h"
 #include "bank/BankaTablolari.h"
+#include "bank/DisketOnBilgileri.h"
+#include "bank/DisketYazici.h"
+#include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/BankaKancalari.h"
 #include "common/Durum.h"
 #include "common/Dosyalar.h"
@@ -371,7 +373,7 @@ void frmBankaListesi::kontrolleriKur() {
 
   // The bank-specific lists: each button acts only for its bank.
   const std::pair<const char*, std::function<void()>> listeDugmeleri[] = {
-      {"cmdHalkBank", [this] { ozelListe(&halkBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+      {"cmdHalkBank", [this] { ozelListe(&HalkMi, [](const Sheet& b, const BankaListesiBaskisi& k) {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiHalkBankasi(b, k));
        }); }},
       {"cmdGaranti", [this] { ozelListe(&garantiBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
@@ -406,8 +408,6 @@ void frmBankaListesi::kontrolleriKur() {
     if (Kancalar().epostaOzellikleri) Kancalar().epostaOzellikleri(this);
   });
   optEMail_->setEnabled(bool(k.epostaGonderici));
-  // The transfer file needs its writer; the bank sheets save without it.
-  chkFormat_->setEnabled(bool(k.dosyaYazici));
 }
 
 void frmBankaListesi::yukle() {
@@ -451,9 +451,7 @@ void frmBankaListesi::yukle() {
   doldur();
   basligiKur();
   bankaYollariniKur();
-  const QString klasor = kayitliKlasor(donem.ProgramYolu, donem.KurumNo);
-  txtDosyaDizini_->setText(!klasor.isEmpty() ? klasor
-                                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  txtDosyaDizini_->setText(BankaDosyaKlasoru(donem.ProgramYolu, donem.KurumNo));
 }
 
 void frmBankaListesi::secenekleriOku() {
@@ -617,7 +615,7 @@ void frmBankaListesi::baslat() {
   if (liste || icmal) {
     QString hata;
     // Halk Bankası takes its list as a spreadsheet.
-    if (halkBankasi(liste_.banka())) {
+    if (HalkMi(liste_.banka())) {
       ArBankaListesiHalkBankasi halk(liste_.bilgi(), baski);
       halk.run();
       mvx::io::forceDeleteFile(yollar_.halkExcel);
@@ -631,35 +629,39 @@ void frmBankaListesi::baslat() {
       return;
     }
   }
-  if (chkFormat_->isChecked() && !halkBankasi(liste_.banka())) dosyaYaz(false);
+  if (chkFormat_->isChecked() && !HalkMi(liste_.banka()) && !dosyaYaz(false)) return;
   if (durum().TopluKurumModu) return;  // the sender of all institutions attaches the files itself
   const QList<EPostaAlicisi> alicilar = epostaAlicilari(liste_.banka(), yollar_);
   if (Kancalar().epostaGonderici) Kancalar().epostaGonderici(alicilar, this);
 }
 
-void frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
-  if (!Kancalar().dosyaYazici) {
-    mvx::ui::warning(QStringLiteral("Banka dosyası hazırlanamıyor: bu kurulumda banka dosyası yazıcısı yok."), QString(),
-                     this);
-    return;
-  }
+bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
+  const Donem& donem = durum().donem;
+  const QList<DisketKisisi> kisiler = DisketKisileri(liste_.bilgi());
   if (dosyaEylemi) {
-    const QString mesaj = klasorDenetle(txtDosyaDizini_->text());
-    if (!mesaj.isEmpty()) {
-      mvx::ui::warning(mesaj, QStringLiteral("Uyarı"), this);
-      return;
-    }
+    // The layout, the file name and the folder are checked before the pre-information dialog.
+    const DisketIslemi is{liste_.banka(), kisiler, txtOdemeTuru_->text().trimmed(), txtDosyaDizini_->text(), {}, {}};
+    const std::optional<QString> kopya = DisketIslemiYap(donem, is, this, onizleyici_);
+    if (kopya) yollar_.bankaDosyasi = *kopya;
+    return kopya.has_value();
   }
-  BankaDosyasiIstegi istek;
-  istek.donem = &durum().donem;
-  istek.liste = &liste_;
-  istek.yollar = yollar_;
-  istek.hedefKlasor = txtDosyaDizini_->text().trimmed();
-  istek.diyalogGoster = dosyaEylemi;
-  istek.kopyala = dosyaEylemi;
-  istek.listeIsaretli = chkListe_->isChecked();
-  const QString yol = Kancalar().dosyaYazici(istek, this);
-  if (!yol.isEmpty()) yollar_.bankaDosyasi = yol;
+  // The file of an e-mail: the work file alone, with the layout's proposed values.
+  try {
+    const std::optional<DisketDeseni> desen = DisketDeseniOku(donem.SabitDb, liste_.banka().bankaKodu);
+    if (!desen) {
+      mvx::ui::warning(kDesenYok, QStringLiteral("Uyarı"), this);
+      return false;
+    }
+    const OnBilgiBaglami b{liste_.banka(), donem.Ay, donem.CalismaYili, donem.KurumAdi,
+                           txtOdemeTuru_->text().trimmed(), QDate::currentDate()};
+    const DisketIstegi istek{desen, OnerilenDegerler(*desen, b), kisiler, liste_.banka(), donem.Ay, donem.KurumAdi, {}};
+    const std::optional<DisketSonucu> sonuc = DisketHazirla(istek, Kabuk::GeciciKlasor(), donem.KurumNo);
+    if (sonuc) yollar_.bankaDosyasi = sonuc->dosya;
+    return true;
+  } catch (const IsHatasi& e) {
+    mvx::ui::warning(e.mesaj(), QStringLiteral("Uyarı"), this);
+    return false;
+  }
 }
 
 void frmBankaListesi::ozelListe(bool (*bankaTesti)(const genelmodule::SeciliBanka&), const OzelListeYapici& yap) {
@@ -707,7 +709,7 @@ void frmBankaListesi::bankaTablosu(bool teb) {
   const bool kaydet = optDisket_->isChecked();
   const QString yol = QDir(kaydet ? txtDosyaDizini_->text().trimmed() : yollar_.isKlasoru).filePath(t.dosyaAdi);
   QString hata;
-  if (!t.sayfa.kaydet(yol, &hata)) {
+  if (!t.kitap.save(yol, &hata)) {
     mvx::ui::error(excelHataMesaji(hata), kExcelHataBasligi, this);
     return;
   }

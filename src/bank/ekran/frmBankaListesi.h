@@ -89,7 +89,9 @@ class frmBankaListesi : public QDialog {
   void turDegisti();
   void klasorSec();
   void baslat();
-  void dosyaYaz(bool dosyaEylemi);
+  // The transfer file: the file action (dialog, copy, control sheet) or the work file of an
+  // e-mail. False when nothing was written (the user has been told why).
+  bool dosyaYaz(bool dosyaEylemi);
   void onizle(rpt::Report& rapor);
   // The TEB (teb) or Akbank sheet.
   void bankaTablosu(bool teb);

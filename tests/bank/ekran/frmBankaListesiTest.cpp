@@ -3,6 +3,7 @@
 // caption and the work files.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "BankaVerisi.h"
+#include "bank/DisketFormati.h"
 #include "bank/ekran/BankaKancalari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedFileDialogs.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "support/FileTestSupport.h"
 #include "bank/ArBankaOzelListeleri.h"
 
 namespace {
@@ -63,6 +67,13 @@ class frmBankaListesiTest : public BankaFixture {
     });
     return f;
   }
+  // A layout for bank 1: the amount to pay, twelve digits with kuruş.
+  void desenEkle() {
+    sabit().execute(QStringLiteral("INSERT INTO DisketKayitDesenleri (Dsc_BankaNo, Dsc_Kurum_Kaydi, Dsc_KurumFormati, "
+                                   "Dsc_PersonelFormati, Dsc_SonucFormati, Dsc_Sonuc_Kaydi, Dsc_KurusIsareti) "
+                                   "VALUES (1, 0, '', ?, '', 0, 2)"),
+                    {OgeYaz(QStringLiteral("P6"), QStringLiteral("1"), 12, QStringLiteral("0"), true, 10)});
+  }
   template <class T>
   static T& kontrol(frmBankaListesi& f, const QString& ad) {
     T* k = f.findChild<T*>(ad);
@@ -84,8 +95,6 @@ TEST_F(frmBankaListesiTest, OpensWithTheFirstBankEveryPersonTickedAndItsCaption)
   EXPECT_EQ(kontrol<QComboBox>(*f, QStringLiteral("cmb_PersonelTuru")).count(), kPersonelTuruSayisi);
   EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("Frame_Islem_Ayi"))->isVisibleTo(f.get()))
       << "the month-part choice is offered only in a split January or July";
-  EXPECT_FALSE(kontrol<QCheckBox>(*f, QStringLiteral("chk_Format")).isEnabled())
-      << "no transfer-file writer is registered";
   EXPECT_EQ(f->yollar().bankaDosyasi, QFileInfo(f->yollar().isKlasoru).filePath() + QStringLiteral("/1MAAS.TXT"));
   EXPECT_TRUE(f->yollar().isKlasoru.endsWith(QStringLiteral("/5")));
   EXPECT_TRUE(QFileInfo(f->yollar().isKlasoru).isDir());
@@ -169,46 +178,47 @@ TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
   EXPECT_EQ(gosterilenler.size(), 1u) << "nothing printed";
 }
 
-TEST_F(frmBankaListesiTest, TheFileActionChecksTheFolderFirstAndHandsTheRunToTheWriter) {
-  std::vector<BankaDosyasiIstegi> istekler;
-  Kancalar().dosyaYazici = [&](const BankaDosyasiIstegi& i, QWidget*) {
-    istekler.push_back(i);
-    return i.yollar.bankaDosyasi;
-  };
+TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheControlSheet) {
   auto f = ac();
   kontrol<QRadioButton>(*f, QStringLiteral("optDisket")).setChecked(true);
+  kontrol<QLineEdit>(*f, QStringLiteral("txtOdemeTuru")).setText(QStringLiteral("OCAK MAAŞI"));
+  answers().answer(Answer::Ok);
+  f->Cmd_Print_Click();
+  EXPECT_EQ(answers().messages().at(0).request.text, "Bu banka için dosya formatı tanımlanmamış.");
+
+  desenEkle();
   kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(QStringLiteral("  "));
   answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(0).request.text, "Lütfen Dosyanın Oluşacağı Yeri Giriniz.");
+  EXPECT_EQ(answers().messages().at(1).request.text, "Lütfen Dosyanın Oluşacağı Yeri Giriniz.");
   const QString yok = klasor() + QStringLiteral("/yok");
   kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(yok);
   answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(1).request.text, "Seçilen klasör bulunamadı: " + yok);
-  EXPECT_TRUE(istekler.empty());
+  EXPECT_EQ(answers().messages().at(2).request.text, "Seçilen klasör bulunamadı: " + yok);
 
-  kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(klasor());
+  const QString hedef = klasor() + QStringLiteral("/hedef");
+  ASSERT_TRUE(QDir().mkpath(hedef));
+  kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(hedef);
+  mvx::ui::test::ScopedModalHandler diyalog([](QDialog& d) {
+    mvx::ui::test::FormDriver(&d).click(QStringLiteral("Cmd_Tamam"));
+    return d.result();
+  });
+  answers().answer(Answer::Yes);
   f->Cmd_Print_Click();
-  ASSERT_EQ(istekler.size(), 1u);
-  EXPECT_TRUE(istekler[0].diyalogGoster);
-  EXPECT_TRUE(istekler[0].kopyala);
-  EXPECT_EQ(istekler[0].hedefKlasor, klasor());
-  EXPECT_EQ(istekler[0].liste->bilgi().maxRows(), 3);
-  EXPECT_TRUE(gosterilenler.empty()) << "the file action prints nothing";
+  EXPECT_EQ(diyalog.shown(), QStringList{QStringLiteral("Form_Disket_Hazirlama_On_Bilgileri")});
+  EXPECT_EQ(answers().messages().at(3).request.text,
+            "Banka disketindeki TOPLAM NET ELEGEÇEN : 6.000,00\nBanka Disketini Ekranda Görmek İster misiniz?");
+  const QString kopya = hedef + QStringLiteral("/1MAAS.TXT");
+  EXPECT_EQ(mvx::test::readBytes(kopya), QByteArray("000000100000\r\n000000200000\r\n000000300000\r\n"));
+  EXPECT_EQ(f->yollar().bankaDosyasi, kopya);
+  ASSERT_EQ(gosterilenler.size(), 1u) << "the control sheet, and no list";
+  EXPECT_EQ(gosterilenler[0].ad, "ArBankaDisketi");
 }
 
 TEST_F(frmBankaListesiTest, AnEMailIsCheckedBeforeAnythingIsProducedThenCarriesTheFiles) {
   std::vector<QList<EPostaAlicisi>> gonderilen;
   Kancalar().epostaGonderici = [&](const QList<EPostaAlicisi>& a, QWidget*) { gonderilen.push_back(a); };
-  std::vector<BankaDosyasiIstegi> istekler;
-  Kancalar().dosyaYazici = [&](const BankaDosyasiIstegi& i, QWidget*) {
-    istekler.push_back(i);
-    QFile f(i.yollar.bankaDosyasi);
-    f.open(QIODevice::WriteOnly);
-    f.write("X\r\n");
-    return i.yollar.bankaDosyasi;
-  };
   bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaSubeSiraNo = 6 WHERE BankaSiraNo = 1"));
   auto f = ac();  // bank 1 at a branch without an address
   kontrol<QRadioButton>(*f, QStringLiteral("optEMail")).setChecked(true);
@@ -217,22 +227,32 @@ TEST_F(frmBankaListesiTest, AnEMailIsCheckedBeforeAnythingIsProducedThenCarriesT
   f->Cmd_Print_Click();
   EXPECT_EQ(answers().messages().at(0).request.text, "Lütfen bankanın E_Mail adresini giriniz...");
   EXPECT_FALSE(QFileInfo::exists(f->yollar().pdf)) << "nothing produced";
-  EXPECT_TRUE(istekler.empty());
 
+  // No layout: the list is not mailed without its file.
   bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaSubeSiraNo = 5 WHERE BankaSiraNo = 1"));
   auto g = ac();
   kontrol<QRadioButton>(*g, QStringLiteral("optEMail")).setChecked(true);
   kontrol<QCheckBox>(*g, QStringLiteral("chk_Format")).setChecked(true);
+  answers().answer(Answer::Ok);
   g->Cmd_Print_Click();
-  ASSERT_EQ(istekler.size(), 1u);
-  EXPECT_FALSE(istekler[0].diyalogGoster);
-  EXPECT_FALSE(istekler[0].kopyala);
+  EXPECT_EQ(answers().messages().at(1).request.text, "Bu banka için dosya formatı tanımlanmamış.");
+  EXPECT_TRUE(gonderilen.empty());
+
+  desenEkle();
+  mvx::ui::test::ScopedModalHandler diyalog([](QDialog&) -> int {
+    ADD_FAILURE() << "an e-mail's file takes the proposed values";
+    return QDialog::Rejected;
+  });
+  g->Cmd_Print_Click();
   ASSERT_EQ(gonderilen.size(), 1u);
   const QList<EPostaAlicisi>& a = gonderilen[0];
   ASSERT_EQ(a.size(), 2);
   EXPECT_EQ(a[0].aciklama, "Maaş Bilgi Dosyası");
   EXPECT_EQ(a[0].adres, "kizilay@ziraat.example");
   EXPECT_EQ(a[0].ad, "ZİRAAT BANKASI KIZILAY");
+  EXPECT_EQ(QFileInfo(a[0].dosya).fileName(), "00000123456001.txt");
+  EXPECT_EQ(QFileInfo(a[0].dosya).path(), g->yollar().isKlasoru) << "a work file, not copied";
+  EXPECT_EQ(mvx::test::readBytes(a[0].dosya).count("\r\n"), 3);
   EXPECT_EQ(a[1].aciklama, "Maaş Listesi");
   EXPECT_TRUE(QFileInfo(a[1].dosya).size() > 0) << "the list as PDF";
   EXPECT_TRUE(gosterilenler.empty()) << "the e-mail path shows no preview of the list";
