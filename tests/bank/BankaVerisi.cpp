@@ -1,15 +1,18 @@
 #include "BankaVerisi.h"
 
+#include <QDir>
+
 namespace bankatest {
 
 void BankaFixture::SetUp() {
   SablonluProgram::SetUp();
+  hedef_ = bordro();
   durum().AktifAy = 1;
   durum().AktifKurumAdi = QStringLiteral("ÇAĞLAYAN İLKOKULU");
 }
 
 void BankaFixture::kisiEkle(const Kisi& k, int ay) {
-  bordro().execute(
+  hedef().execute(
       QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
                      "Per_Banka_Hesap_No, Per_Banka_Hesap_No_1, Per_TcKimlikNo, Per_Kadro_Durumu, Per_Islem_Tarihi, "
                      "Per_Gorev, Per_Saymanlik_Personel_Karti, Per_Emekli_Sicil_No, Per_Mebsis_No, "
@@ -23,43 +26,43 @@ void BankaFixture::kisiEkle(const Kisi& k, int ay) {
 
 void BankaFixture::sonucEkle(qint32 no, int ay, const Para& net, const Para& vergiIadesi, const Para& damga,
                              const QString& tablo) {
-  bordro().execute(QStringLiteral("INSERT INTO %1 (Per_Sira_No, Per_Ay, Per_Net, Per_VergiIadesi, "
+  hedef().execute(QStringLiteral("INSERT INTO %1 (Per_Sira_No, Per_Ay, Per_Net, Per_VergiIadesi, "
                                   "Per_VergiIadesi_DamgaVergisi) VALUES (?, ?, ?, ?, ?)")
                        .arg(tablo),
                    {no, ay, v(net), v(vergiIadesi), v(damga)});
 }
 
 void BankaFixture::ekDersEkle(qint32 no, int ay, const Para& net, const Para& agi) {
-  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, NetTutar, AsgariGecimIndirimi) "
+  hedef().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, NetTutar, AsgariGecimIndirimi) "
                                   "VALUES (?, ?, ?, ?)"),
                    {ay, no, v(net), v(agi)});
 }
 
 void BankaFixture::fazlaMesaiEkle(qint32 no, int ay, const Para& eleGecen) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, eleGecen) VALUES (?, ?, ?)"),
+  hedef().execute(QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, eleGecen) VALUES (?, ?, ?)"),
                    {no, ay, eleGecen.toRegionalText(2, true)});
 }
 
 void BankaFixture::ozelKesintiEkle(qint32 no, int ay, int kesNo, const QString& tur, const Para& tutar) {
-  bordro().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
+  hedef().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, "
                                   "Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari) VALUES (?, ?, ?, ?, ?)"),
                    {no, ay, kesNo, tur, v(tutar)});
 }
 
 void BankaFixture::ozelKesintiTuru(int ay, int kesNo, const QString& tur) {
-  bordro().execute(
+  hedef().execute(
       QStringLiteral("INSERT INTO Sabit_Ozel_Kesintiler (Sb_Ay, Sb_Ozel_Kes_No, Sb_Kesinti_Turu) VALUES (?, ?, ?)"),
       {ay, kesNo, tur});
 }
 
 void BankaFixture::mutemet(int ay, qint32 no) {
-  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = ? WHERE Sb_Ay = ?"), {no, ay});
+  hedef().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_MutemetPersonelNo = ? WHERE Sb_Ay = ?"), {no, ay});
 }
 
 void BankaFixture::kurumBankasi(int siraNo, int bankaKodu, const QString& adi, const QString& subesi,
                                 const QString& subeKodu, const QString& hesapNo, const QString& firmaKodu,
                                 int subeSiraNo) {
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, "
+  hedef().execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, "
                                   "BankaSubeKodu, BankaKurumHesapNo, BankaFirmaKodu, BankaSubeSiraNo) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                    {siraNo, bankaKodu, adi, subesi, subeKodu, hesapNo, firmaKodu, subeSiraNo});
@@ -75,6 +78,16 @@ void BankaFixture::sube(int siraNo, int bankaKodu, const QString& adi, const QSt
   sabit().execute(QStringLiteral("INSERT INTO BankaSubeleri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, "
                                  "BankaSubeKodu, BankaSaymanlikSubeKodu, BankaEmailAdresi) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {siraNo, bankaKodu, adi, subesi, subeKodu, saymanlikKodu, email});
+}
+
+mvx::db::Database BankaFixture::kurumEkle(int no, const QString& ad, bool bordroDosyasi) {
+  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"), {no, ad});
+  if (!bordroDosyasi) return {};
+  if (no == kKurumNo) return bordro();
+  const QString kurumKlasoru = QStringLiteral("%1/%2/%3").arg(klasor()).arg(no).arg(kYil);
+  QDir().mkpath(kurumKlasoru);
+  kopyala(QStringLiteral("BORDRO.MDX"), kurumKlasoru + QStringLiteral("/BORDRO.MDB"));
+  return mvx::db::Database::open(QStringLiteral("BankaKurumu%1").arg(no), kurumKlasoru + QStringLiteral("/BORDRO.MDB"));
 }
 
 void BankaFixture::listeHazirla(Banka::BankaListesi& liste) {

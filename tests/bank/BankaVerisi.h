@@ -48,8 +48,19 @@ class BankaFixture : public mvx::test::SablonluProgram {
   void sube(int siraNo, int bankaKodu, const QString& adi, const QString& subesi, const QString& subeKodu = {},
             const QString& saymanlikKodu = {}, const QString& email = {});
 
+  // Another institution of Okullar and, with its payroll database, a copy of the template as
+  // <folder>/<no>/2026/BORDRO.MDB, opened (institution 1 is the fixture's own). The writers
+  // below write to the database hedefAl() chose (the fixture's by default).
+  mvx::db::Database kurumEkle(int no, const QString& ad, bool bordroDosyasi = true);
+  void hedefAl(const mvx::db::Database& db) { hedef_ = db; }
+  void hedefBirak() { hedef_ = bordro(); }
+  const mvx::db::Database& hedef() const { return hedef_; }
+
   // A list of the fixture's period with the given options, filled and built.
   void listeHazirla(Banka::BankaListesi& liste);
+
+ private:
+  mvx::db::Database hedef_;
 };
 
 }  // namespace bankatest

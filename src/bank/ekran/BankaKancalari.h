@@ -1,6 +1,6 @@
 #pragma once
-// What the bank list form needs from screens that other parts of the program own: the approval
-// selection and the bulk e-mail sender (and, for tests, the desktop's opener). Each is registered
+// What the bank list form needs from screens that other parts of the program own: the bulk e-mail
+// sender and the mail account settings (and, for tests, the desktop's opener). Each is registered
 // by its owner at start-up; while one is not, the controls that use it are greyed.
 
 #include <QList>
@@ -16,9 +16,6 @@ class Workbook;
 
 namespace Banka {
 
-// Shows the approval selection of a list (its ListeBilgileri name), modal over the owner.
-using OnaySecici = std::function<void(const QString& listeAdi, QWidget* sahip)>;
-
 // Hands the recipient rows to the bulk e-mail sender and shows it, modal over the owner.
 using EPostaGonderici = std::function<void(const QList<EPostaAlicisi>& alicilar, QWidget* sahip)>;
 // Shows the mail account settings.
@@ -29,7 +26,6 @@ using MasaustundeAcici = std::function<bool(const QString& dosya)>;
 
 struct BankaKancalari {
   MasaustundeAcici masaustundeAc;  // empty: the desktop's opener
-  OnaySecici onaySecici;
   EPostaGonderici epostaGonderici;
   EPostaOzellikleri epostaOzellikleri;
 };

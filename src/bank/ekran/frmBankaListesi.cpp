@@ -50,7 +50,7 @@ using mvx::grid::Sheet;
 
 namespace {
 
-const QString kFormAdi = QStringLiteral("frmBankaListesi");
+const QString& kFormAdi = frmBankaListesi::kListeAdi;
 
 QCheckBox* onay(const QString& ad, const QString& yazi, QWidget* sahip) {
   auto* c = new QCheckBox(yazi, sahip);
@@ -399,15 +399,20 @@ void frmBankaListesi::kontrolleriKur() {
 
   // The approval selection and the mail screens belong to other parts of the program.
   const BankaKancalari& k = Kancalar();
-  cmdOnay_->setEnabled(bool(k.onaySecici));
+  cmdOnay_->setEnabled(false);
   connect(cmdOnay_, &QPushButton::clicked, this, [this] {
-    if (Kancalar().onaySecici) Kancalar().onaySecici(kFormAdi, this);
+    if (onaySecimi_) onaySecimi_(this);
   });
   cmdEmail_->setEnabled(bool(k.epostaOzellikleri));
   connect(cmdEmail_, &QPushButton::clicked, this, [this] {
     if (Kancalar().epostaOzellikleri) Kancalar().epostaOzellikleri(this);
   });
   optEMail_->setEnabled(bool(k.epostaGonderici));
+}
+
+void frmBankaListesi::setOnaySecimi(std::function<void(QWidget* sahip)> onaySecimi) {
+  onaySecimi_ = std::move(onaySecimi);
+  cmdOnay_->setEnabled(bool(onaySecimi_));
 }
 
 void frmBankaListesi::yukle() {

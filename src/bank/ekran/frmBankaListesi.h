@@ -48,6 +48,8 @@ class frmBankaListesi : public QDialog {
   Q_OBJECT
  public:
   using Onizleyici = std::function<void(rpt::Report& rapor, QWidget* sahip)>;
+  // The form's list name (its approval ticks and page settings in ListeBilgileri).
+  static inline const QString kListeAdi = QStringLiteral("frmBankaListesi");
 
   explicit frmBankaListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   ~frmBankaListesi() override;
@@ -71,6 +73,8 @@ class frmBankaListesi : public QDialog {
 
   // How a layout is shown; the default is the modal preview window.
   void setOnizleyici(Onizleyici onizleyici) { onizleyici_ = std::move(onizleyici); }
+  // What "Onay Seçimi" opens (the approval selection of this form's list); greyed until set.
+  void setOnaySecimi(std::function<void(QWidget* sahip)> onaySecimi);
 
   // The controls' values into the options (what a refill and a build use).
   void secenekleriOku();
@@ -109,6 +113,7 @@ class frmBankaListesi : public QDialog {
   Banka::BankaDosyaYollari yollar_;
   mvx::liste::OnayMetinleri onaylar_;
   Onizleyici onizleyici_;
+  std::function<void(QWidget*)> onaySecimi_;
   Komutlar komutlar_{this};
   bool yukleniyor_ = true;
   bool hazirSatirlar_ = false;
