@@ -8,10 +8,16 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QAction>
+#include <QTabWidget>
 #include <QMenu>
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "bank/DisketOnBilgileri.h"
+#include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
+#include "bank/ekran/Form_Disket_Kayit_Deseni_Hazirlama.h"
+#include "bank/ekran/SecimPaneli.h"
+#include "engine/SecimListeleri.h"
 #include "common/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
@@ -23,6 +29,7 @@
 #include "personnel/ekran/FrmPersonelAjanda.h"
 #include "personnel/ekran/frmPersonelKayit.h"
 #include "personnel/ekran/frmPersonelSecimi.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
@@ -125,6 +132,13 @@ void digerEkranlar() {
         [] { return new frmGorevTanimlariSaglikPersoneli(tumHaklar(QStringLiteral("frmGorevTanimlari"))); }});
   Ekle({QStringLiteral("frm_Tanim_Secimi"), [] { return new frm_Tanim_Secimi(QStringLiteral("BES_Sirketleri")); }});
   Ekle({QStringLiteral("FrmKlasorSec"), [] { return new Frm_KlasorSec; }});
+  Ekle({QStringLiteral("Form_Disket_Hazirlama_On_Bilgileri"), [] {
+          const Donem& d = durum().donem;
+          const Banka::OnBilgiBaglami b{genelmodule::BankaBilgileriniOku(d, 1), d.Ay, d.CalismaYili, d.KurumAdi,
+                                        QStringLiteral("MAAŞ"), QDate(2026, 1, 9)};
+          return new Form_Disket_Hazirlama_On_Bilgileri(
+              Banka::OnBilgileriHazirla(*Banka::DisketDeseniOku(d.SabitDb, 64), b));
+        }});
   Ekle({QStringLiteral("Onizleme"), [] { return OnizlemePenceresi::yap(); }});
   Ekle({QStringLiteral("Frm_PageSettings"), [] { return new SayfaAyarlariPenceresi; }});
   // The personnel screens the entry form and the pickers open.
@@ -183,6 +197,25 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_SabitBilgilerSGK"), Dugme(QStringLiteral("Diğer Kurumlara"), QStringLiteral("CMD_SABIT_AKTAR_KURUM")));
   PanelEkle(QStringLiteral("frmMaasKatsayilari"), Dugme(QStringLiteral("Kefalet"), QStringLiteral("Cmd_Kefalet_Tipi")));
   PanelEkle(QStringLiteral("Form_Kullanici"), Dugme(QStringLiteral("Şifre Değiştir"), QStringLiteral("cmdSifreDegistir")));
+  PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Seçimi"), QStringLiteral("cmdBankaAdiSec")));
+  PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
+  PanelEkle(QStringLiteral("frmKurumBankalari"), Dugme(QStringLiteral("Kurumun Bankaları"), QStringLiteral("cmdGenelBankalar")));
+  PanelEkle(QStringLiteral("frmKurumBankalari"),
+            Dugme(QStringLiteral("Kurumun Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
+  PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"), Dugme(QStringLiteral("Banka Seç"), QStringLiteral("cmdBankaSecimi")));
+  // The layout of the gallery's bank 64, record by record.
+  PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"), {QStringLiteral("İş Bankası"), [](QWidget& ekran) {
+              auto& f = static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran);
+              f.BankaSecimiGoster();
+              const auto& s = f.bankaPaneli().grid().sheet();
+              for (int r = 1; r <= s.maxRows(); ++r)
+                if (s.text(r, 1) == u"64") emit f.bankaPaneli().grid().cellDoubleClicked(2, r);
+            }});
+  for (int sekme : {0, 3})
+    PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"),
+              {QStringLiteral("İş Bankası %1").arg(sekme), [sekme](QWidget& ekran) {
+                 static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
+               }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bank/ekran/BankaListeEkranlari.h"
+#include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -70,6 +71,7 @@ void EkranlariKaydet() {
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
   BankaListeEkranlari::Kaydet();
+  BankaTanimEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
