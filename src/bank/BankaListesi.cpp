@@ -8,6 +8,7 @@
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"
+#include "platform/text/Regional.h"
 
 namespace Banka {
 
@@ -19,7 +20,7 @@ namespace {
 
 const QString kIsaretli = QStringLiteral("1");
 
-QString paraMetni(const Para& p) { return mvx::common::degerMetni(QVariant::fromValue(p)); }
+QString paraMetni(const Para& p) { return mvx::text::formatGeneral(p); }
 
 // Per_Ucretli of each entry of the kind list; "Tümü" (0) takes every kind below 99.
 constexpr int kUcretli[kPersonelTuruSayisi] = {-1, 0, 1, 2, 3, 5, 6, 4, 7, 8, 9, 10, 7, 11};
@@ -353,7 +354,10 @@ void BankaListesi::personelDoldur(const Donem& donem) {
           tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic)
         continue;
     }
-    const QString no = mvx::common::degerMetni(c.value(0));
+    const QVariant noDegeri = c.value(0);
+    const QString no = noDegeri.typeId() == QMetaType::LongLong || noDegeri.typeId() == QMetaType::Int
+                           ? QString::number(noDegeri.toLongLong())
+                           : mvx::common::degerMetni(noDegeri);
     const QString ad = NullToTrimmedString(c.value(1));
     const QString soyad = NullToTrimmedString(c.value(2));
     const int r = secim_.appendRow();
@@ -445,16 +449,45 @@ BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   bilgi_.setMaxCols(kBilgiSutunSayisi);
   satirTutarlari_.clear();
   satirTutarlari_.reserve(satirlar.size());
-  for (const Satir& satir : satirlar) bilgiYaz(donem, satir.secimSatiri, satir.no, satir.tutarlar);
+  // The institution's totals are added up in Para and written once.
+  std::array<Para, bOdenecek - bTutar1 + 1> toplam{};
+  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
+  const int k = kurumBilgi_.maxRows();
+  for (int c = bTutar1; c <= bOdenecek; ++c) toplam[size_t(c - bTutar1)] = NullToCurrency(kurumBilgi_.text(k, c));
+  for (const Satir& satir : satirlar) {
+    const std::array<Para, 6> tutar = satirYaz(satir.secimSatiri, satir.no, satir.tutarlar);
+    for (size_t i = 0; i < tutar.size(); ++i) toplam[i] += tutar[i];
+  }
+  kurumSatiriniYaz(donem, toplam);
   sonuc.satirSayisi = bilgi_.maxRows();
   return sonuc;
 }
 
+void BankaListesi::kurumSatiriniYaz(const Donem& donem, const std::array<Para, 6>& toplam) {
+  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
+  const int k = kurumBilgi_.maxRows();
+  kurumBilgi_.setText(k, kKurumNo, QString::number(donem.KurumNo));
+  kurumBilgi_.setText(k, kKurumAdi, donem.KurumAdi);
+  kurumBilgi_.setText(k, kKurumHesapNo, banka_.kurumHesapNo);
+  for (int c = bTutar1; c <= bOdenecek; ++c) kurumBilgi_.setText(k, c, paraMetni(toplam[size_t(c - bTutar1)]));
+}
+
 void BankaListesi::bilgiYaz(const Donem& donem, int r, qint32 no, const KisiTutarlari& t) {
+  const std::array<Para, 6> tutar = satirYaz(r, no, t);
+  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
+  const int k = kurumBilgi_.maxRows();
+  std::array<Para, 6> toplam{};
+  for (int c = bTutar1; c <= bOdenecek; ++c)
+    toplam[size_t(c - bTutar1)] = NullToCurrency(kurumBilgi_.text(k, c)) + tutar[size_t(c - bTutar1)];
+  kurumSatiriniYaz(donem, toplam);
+}
+
+std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari& t) {
   if (!basliklarKuruldu_) {
     basliklar_ = Basliklar::secimden(secenekler_);
     basliklarKuruldu_ = true;
   }
+  std::array<Para, 6> tutar{};  // columns 7..12 as written
   const int b = bilgi_.appendRow();
   bilgi_.setText(b, bNo, QString::number(no));
   bilgi_.setText(b, bAdSoyad, secim_.text(r, sAdSoyad));
@@ -463,22 +496,19 @@ void BankaListesi::bilgiYaz(const Donem& donem, int r, qint32 no, const KisiTuta
   bilgi_.setText(b, bHesapNo, secim_.text(r, sHesapNo));
   bilgi_.setText(b, bGorev, secim_.text(r, sGorev));
   int sutun = bTutar1;
-  if (!basliklar_.maas.isEmpty()) bilgi_.setText(b, sutun++, paraMetni(t.maasNet));
-  if (!basliklar_.fark.isEmpty()) bilgi_.setText(b, sutun++, paraMetni(t.farkNet));
-  if (!basliklar_.ekDers.isEmpty()) bilgi_.setText(b, sutun++, paraMetni(t.ekDersNet));
-  bilgi_.setText(b, bAgi, paraMetni(t.agi));
-  bilgi_.setText(b, bOzelKesinti, paraMetni(t.ozelKesinti));
-  bilgi_.setText(b, bOdenecek, paraMetni(t.odenecek));
+  const auto yaz = [&](int c, const Para& p) {
+    tutar[size_t(c - bTutar1)] = p;
+    bilgi_.setText(b, c, paraMetni(p));
+  };
+  if (!basliklar_.maas.isEmpty()) yaz(sutun++, t.maasNet);
+  if (!basliklar_.fark.isEmpty()) yaz(sutun++, t.farkNet);
+  if (!basliklar_.ekDers.isEmpty()) yaz(sutun++, t.ekDersNet);
+  yaz(bAgi, t.agi);
+  yaz(bOzelKesinti, t.ozelKesinti);
+  yaz(bOdenecek, t.odenecek);
   for (int k = 0; k < 6; ++k) bilgi_.setText(b, bAd + k, secim_.text(r, sAd + k));
   satirTutarlari_.push_back(t);
-
-  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
-  const int k = kurumBilgi_.maxRows();
-  kurumBilgi_.setText(k, kKurumNo, QString::number(donem.KurumNo));
-  kurumBilgi_.setText(k, kKurumAdi, donem.KurumAdi);
-  kurumBilgi_.setText(k, kKurumHesapNo, banka_.kurumHesapNo);
-  for (int c = bTutar1; c <= bOdenecek; ++c)
-    kurumBilgi_.setText(k, c, paraMetni(NullToCurrency(kurumBilgi_.text(k, c)) + NullToCurrency(bilgi_.text(b, c))));
+  return tutar;
 }
 
 }  // namespace Banka

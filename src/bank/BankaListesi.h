@@ -291,6 +291,11 @@ class BankaListesi {
   const std::vector<KisiTutarlari>& satirTutarlari() const { return satirTutarlari_; }
 
  private:
+  // Appends the vspBilgi row; returns its amounts of columns 7..12 as written.
+  std::array<Para, 6> satirYaz(int secimSatiri, qint32 kisiNo, const KisiTutarlari& tutarlar);
+  // The last row of vspKurumBilgi: the period's institution, its account and the totals.
+  void kurumSatiriniYaz(const Donem& donem, const std::array<Para, 6>& toplam);
+
   BankaListesiSecenekleri secenekler_;
   mvx::grid::Sheet secim_, bilgi_, kurumBilgi_;
   mvx::liste::ListeSecimi secimKurali_;
