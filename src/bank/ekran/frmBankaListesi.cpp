@@ -31,6 +31,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/FrmKlasorSec.h"
+#include "common/ekran/GridGorunumu.h"
 #include "common/ekran/ListeFormu.h"
 #include "engine/ClsGenelParametreler.h"
 #include "engine/SecimListeleri.h"
@@ -355,6 +356,11 @@ void frmBankaListesi::kontrolleriKur() {
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->bindCaptionKeys();  // Esc
   davranis_->setWriteRight(haklar_.yazma);
+  // The combos, the payment kind and the date are coloured while they have the focus.
+  davranis_->setFocusColourEnabled(true);
+  davranis_->setFocusColour(txtDosyaDizini_, false);
+  connect(vaSpread1_, &mvx::grid::GridView::gotFocus, this, [this] { INFRA::GridHeaderHighlight(*vaSpread1_); });
+  connect(vaSpread1_, &mvx::grid::GridView::lostFocus, this, [this] { INFRA::GridHeaderNormal(*vaSpread1_); });
 
   connect(cikis, &QPushButton::clicked, this, &QDialog::close);
   connect(cmdPrint_, &QPushButton::clicked, this, [this] { Cmd_Print_Click(); });
