@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSet>
 
+#include "bank/BankaTanimlari.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
@@ -54,7 +55,6 @@ void listeSayfasiKur(Sheet& s) {
               CellFormat::number(2, -999999999999.99, 999999999999.99));
 }
 
-QString metin(const Sheet& s, int r, int c) { return s.text(r, c); }
 
 }  // namespace
 
@@ -304,18 +304,11 @@ void GenelNakitFisi::bankaHesabiniUygula(const Donem& d, const TanimBasligi& tan
   baslik.txtBankaSaymanlikSubeKodu = tanimdaki.txtBankaSaymanlikSubeKodu;
   const int siraNo = banka >= 0 && banka < bankalar.size() ? genelmodule::BankaSiraNoAl(bankalar.at(banka)) : 0;
   if (siraNo <= 0) return;
-  mvx::db::Cursor c = d.BordroDb.query(
-      QStringLiteral("SELECT BankaKurumHesapNo, BankaSubeSiraNo FROM Sabit_BankaBilgileri WHERE BankaSiraNo = ?"),
-      {siraNo});
-  if (!c.next()) return;
-  baslik.txtHesapNo = MGenel::NullToTrimmedString(c.value(0));
-  baslik.txtBankaSaymanlikSubeKodu.clear();
-  const QVariant subeSiraNo = c.value(1);
-  if (SutunlarVar(d.SabitDb, QStringLiteral("BankaSubeleri"),
-                  {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaSaymanlikSubeKodu")}))
-    baslik.txtBankaSaymanlikSubeKodu = MGenel::NullToTrimmedString(
-        d.SabitDb.lookup(QStringLiteral("SELECT BankaSaymanlikSubeKodu FROM BankaSubeleri WHERE BankaSiraNo = ?"),
-                         {subeSiraNo}));
+  const std::optional<Banka::KurumBankasi> kurumun = Banka::KurumBankasiOku(d.BordroDb, siraNo);
+  if (!kurumun) return;
+  baslik.txtHesapNo = kurumun->kurumHesapNo;
+  const std::optional<Banka::SubeKaydi> sube = Banka::SubeOku(d.SabitDb, kurumun->subeSiraNo);
+  baslik.txtBankaSaymanlikSubeKodu = sube ? sube->saymanlikSubeKodu : QString();
 }
 
 Tanim GenelNakitFisi::tanim() const {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "bank/BankaTanimlari.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
@@ -324,14 +325,10 @@ KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::lis
         t.baslik.txtKimlikNo.clear();
         t.baslik.txtBankaAdi.clear();
         t.baslik.txtHesapNo.clear();
-        {
-          mvx::db::Cursor c = donem.BordroDb.query(QStringLiteral(
-              "SELECT BankaSiraNo, BankaAdi, BankaSubesi, BankaKurumHesapNo FROM Sabit_BankaBilgileri ORDER BY BankaSiraNo"));
-          if (c.next()) {
-            t.baslik.txtBankaAdi = (MGenel::NullToTrimmedString(c.value(1)) + u' ' +
-                                    MGenel::NullToTrimmedString(c.value(2))).trimmed();
-            t.baslik.txtHesapNo = MGenel::NullToTrimmedString(c.value(3));
-          }
+        const QList<Banka::KurumBankasi> bankalari = Banka::KurumBankalariniOku(donem.BordroDb);
+        if (!bankalari.isEmpty()) {
+          t.baslik.txtBankaAdi = (bankalari.first().bankaAdi + u' ' + bankalari.first().subesi).trimmed();
+          t.baslik.txtHesapNo = bankalari.first().kurumHesapNo;
         }
         const bool kaydet = s.tanimiKaydet && s.yazmaHakki;
         if (kaydet) NakitFisi::TanimKaydet(donem.BordroDb, t, TumKurumSutunlari() + OdemeSutunlari(), true);

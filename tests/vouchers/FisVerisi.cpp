@@ -37,8 +37,6 @@ void sabitSutunlariEkle(const mvx::db::Database& db) {
     if (!mvx::db::columnExists(db, QStringLiteral("Sendika_Bilgileri"), t.section(u' ', 0, 0)))
       db.execute(QStringLiteral("ALTER TABLE Sendika_Bilgileri ADD COLUMN %1").arg(t));
   }
-  if (!mvx::db::columnExists(db, QStringLiteral("BankaSubeleri"), QStringLiteral("BankaSiraNo")))
-    db.execute(QStringLiteral("ALTER TABLE BankaSubeleri ADD COLUMN BankaSiraNo LONG"));
 }
 
 void FisTesti::SetUp() {
