@@ -55,7 +55,6 @@ void listeSayfasiKur(Sheet& s) {
               CellFormat::number(2, -999999999999.99, 999999999999.99));
 }
 
-
 }  // namespace
 
 GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
