@@ -24,6 +24,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/NakitFisiEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -74,6 +75,7 @@ void EkranlariKaydet() {
   BankaListeEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
+  NakitFisiEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
