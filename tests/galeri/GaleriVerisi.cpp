@@ -303,6 +303,9 @@ void KurumVerisiniDoldur() {
     bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
                                   "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                    {QDate::fromString(QString::fromLatin1(dogum), Qt::ISODate), sirket, oran, no, ay});
+  // The independent pension-fund contributions of the first person, January.
+  bordro.execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
+                                "Per_Personel1, Per_Askerlik1, Per_Ceza1) VALUES (1, 48250.75, 9650.15, 7720.12, 350, 0)"));
   const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
                                      {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
                                      {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};

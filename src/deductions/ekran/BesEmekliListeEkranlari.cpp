@@ -4,10 +4,13 @@
 
 #include "common/ekran/Komut.h"
 #include "deductions/BesListeleri.h"
+#include "deductions/EmekliKesintiListesi.h"
 #include "deductions/ekran/BesListeFormlari.h"
+#include "deductions/ekran/EmekliKesintiEkranlari.h"
 #include "deductions/ekran/FRM_TopluBesGirisi.h"
 #include "deductions/ekran/Frm_BES_Sirketleri.h"
 #include "payrolls/ekran/Form_Onay.h"
+#include "personnel/KisiGezgini.h"
 #include "shell/EkranKaydi.h"
 
 namespace BesEmekliListeEkranlari {
@@ -53,6 +56,32 @@ void Kaydet() {
     return yap(BesListeleri::kKrmListesi, [&] {
       auto* f = new frmKrmBESListesi(istek.haklar, sadeMenu(istek), istek.sahip);
       f->setOnaySecimi(OnaySecimiAc(BesListeleri::kKrmListesi, istek.haklar));
+      return f;
+    });
+  });
+
+  // The pension fund.
+  Ekranlar::Kaydet(QStringLiteral("frmEmekliKesintileriBagimsiz"), [](const EkranIstegi& istek) -> QWidget* {
+    return yap(QStringLiteral("frmEmekliKesintileriBagimsiz"),
+               [&] { return new frmEmekliKesintileriBagimsiz(istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(QStringLiteral("frmTopluEmekliKesintileri"), [](const EkranIstegi& istek) -> QWidget* {
+    return yap(QStringLiteral("frmTopluEmekliKesintileri"),
+               [&] { return new frmTopluEmekliKesintileri(istek.haklar, istek.sahip); });
+  });
+  // Opened by the personnel form for its person, stepping through the form's list.
+  Ekranlar::Kaydet(QStringLiteral("frmEmekliKesintileriPersonel"), [](const EkranIstegi& istek) -> QWidget* {
+    auto* gezgin = qobject_cast<Personel::KisiGezgini*>(istek.ozellikler.value(Personel::kKisiGezginiOzelligi).value<QObject*>());
+    const int no = gezgin ? gezgin->siraNo() : istek.ozellikler.value(Personel::kPersonelNoOzelligi).toInt();
+    const QString ad = gezgin ? gezgin->ad() + u' ' + gezgin->soyad()
+                              : istek.ozellikler.value(QStringLiteral("PerAdiSoyadi")).toString();
+    return yap(QStringLiteral("frmEmekliKesintileriPersonel"),
+               [&] { return new frmEmekliKesintileriPersonel(istek.haklar, no, ad, gezgin, istek.sahip); });
+  });
+  Ekranlar::Kaydet(EmekliKesintileri::kListeAdi, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(EmekliKesintileri::kListeAdi, [&] {
+      auto* f = new frmEmekliKesintiListesi(istek.haklar, istek.sahip);
+      f->setOnaySecimi(OnaySecimiAc(EmekliKesintileri::kListeAdi, istek.haklar));
       return f;
     });
   });
