@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kSatir = 270;        // a detail line
 constexpr int kBaslikSatiri = 255;  // a line of the page header
-constexpr int kSutunBasligi = 480;  // the column headings (two lines)
 constexpr int kOnaySatiri = 230;
 
 rpt::Control& etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin, double boy,
@@ -96,21 +95,24 @@ void ArKesintiListesi::tasarla() {
     y += kBaslikSatiri;
     etiket(ph, QStringLiteral("lblSaymanlik"), {0, y, 1300, kBaslikSatiri}, QStringLiteral("Saymanlık:"), 8, true);
     alan(ph, QStringLiteral("TxtSaymanlik"), {1300, y, tarihX - 1400, kBaslikSatiri}, 8);
-    etiket(ph, QStringLiteral("lblKurumSaymanlikNo"), {tarihX, y, 1900, kBaslikSatiri},
-           QStringLiteral("Kurum Saymanlık No:"), 8, true);
-    alan(ph, QStringLiteral("txtKurum_Say_No"), {tarihX + 1900, y, genislik - tarihX - 1900, kBaslikSatiri}, 8);
+    if (tasarim_.kurumSaymanlikNo) {
+      etiket(ph, QStringLiteral("lblKurumSaymanlikNo"), {tarihX, y, 1900, kBaslikSatiri},
+             QStringLiteral("Kurum Saymanlık No:"), 8, true);
+      alan(ph, QStringLiteral("txtKurum_Say_No"), {tarihX + 1900, y, genislik - tarihX - 1900, kBaslikSatiri}, 8);
+    }
   } else if (!tasarim_.kurumAlani.isEmpty()) {
     alan(ph, tasarim_.kurumAlani, {0, y, tarihX - 100, kBaslikSatiri}, 8).font.bold = true;
   }
   y += kBaslikSatiri + 100;
   int x = 0;
   for (const Sutun& s : tasarim_.sutunlar) {
-    rpt::Control& c = etiket(ph, s.etiket, {x, y, s.genislik, kSutunBasligi}, s.baslik, 7.5, true, rpt::HAlign::Center);
+    rpt::Control& c =
+        etiket(ph, s.etiket, {x, y, s.genislik, tasarim_.sutunBasligi}, s.baslik, 7.5, true, rpt::HAlign::Center);
     c.wordWrap = true;
     c.border = kCerceve;
     x += s.genislik;
   }
-  ph.height = y + kSutunBasligi;
+  ph.height = y + tasarim_.sutunBasligi;
 
   // ---- page groups ----
   auto [gh, gf] = sayfaGrubuEkle();
@@ -237,8 +239,9 @@ void ArKesintiListesi::listeBasladi() {
       Module_Ortak::AyAdiGetir(donem_.Ay) + tasarim_.tarihAyirici + donem_.CalismaYili.trimmed();
   if (tasarim_.daireVeSaymanlik) {
     ctl(QStringLiteral("TxtDai")).text = donem_.KurumAdi;
-    ctl(QStringLiteral("txtKurum_Say_No")).text =
-        donem_.GenelParametreler ? donem_.GenelParametreler->txtSaymanlikKurumNo : QString();
+    if (tasarim_.kurumSaymanlikNo)
+      ctl(QStringLiteral("txtKurum_Say_No")).text =
+          donem_.GenelParametreler ? donem_.GenelParametreler->txtSaymanlikKurumNo : QString();
     ctl(QStringLiteral("TxtSaymanlik")).text = MGenel::NullToTrimmedString(donem_.BordroDb.lookup(
         QStringLiteral("SELECT Sb_Kurum_Saymanlik_Adi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem_.Ay}));
   } else if (!tasarim_.kurumAlani.isEmpty()) {

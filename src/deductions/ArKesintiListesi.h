@@ -59,6 +59,8 @@ struct Tasarim {
   bool kagitYaziciya = false;    // the paper is set on the printer too
   bool daireVeSaymanlik = true;  // "Dairesi", "Saymanlık", "Kurum Saymanlık No" in the page header
   QString kurumAlani;            // without them: the institution's name alone in this field
+  bool kurumSaymanlikNo = true;  // with them: "Kurum Saymanlık No:" too
+  int sutunBasligi = 480;        // height of the column headings (twips)
   QString tarihEtiketi = QStringLiteral("Ayı...:");
   QString tarihAyirici = QStringLiteral(" ");  // between the month's name and the year
   QString toplamBasligiAdi = QStringLiteral("Field11");

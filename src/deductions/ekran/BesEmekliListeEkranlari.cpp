@@ -6,6 +6,7 @@
 #include "deductions/BesListeleri.h"
 #include "deductions/EmekliKesintiListesi.h"
 #include "deductions/ekran/BesListeFormlari.h"
+#include "deductions/ekran/DigerListeFormlari.h"
 #include "deductions/ekran/EmekliKesintiEkranlari.h"
 #include "deductions/ekran/FRM_TopluBesGirisi.h"
 #include "deductions/ekran/Frm_BES_Sirketleri.h"
@@ -85,6 +86,19 @@ void Kaydet() {
       return f;
     });
   });
+
+  // The simple deduction lists (the insurance-relief form belongs to the other payrolls).
+  for (const DigerListeler::Tur tur : {DigerListeler::Tur::Askerlik, DigerListeler::Tur::Lojman,
+                                       DigerListeler::Tur::Kefalet, DigerListeler::Tur::Rapor}) {
+    const QString ad = DigerListeler::ListeAdi(tur);
+    Ekranlar::Kaydet(ad, [tur, ad](const EkranIstegi& istek) -> QWidget* {
+      return yap(ad, [&] {
+        auto* f = new frmKesintiListesi(tur, istek.haklar, istek.sahip);
+        f->setOnaySecimi(OnaySecimiAc(ad, istek.haklar));
+        return f;
+      });
+    });
+  }
 }
 
 }  // namespace BesEmekliListeEkranlari

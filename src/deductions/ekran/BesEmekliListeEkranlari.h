@@ -3,7 +3,9 @@
 // registered by their form names: "Frm_BES_Sirketleri", "FRM_TopluBesGirisi",
 // "Frm_BireyselEmeklilikListesi", "Frm_BES_KontrolListesi", "frmKrmBESListesi",
 // "frmEmekliKesintileriBagimsiz", "frmTopluEmekliKesintileri", "frmEmekliKesintileriPersonel" (the
-// personnel form's "Emekli Kesintileri", with its person navigator), "frmEmekliKesintiListesi".
+// personnel form's "Emekli Kesintileri", with its person navigator), "frmEmekliKesintiListesi",
+// "frmAskerlikKesintiListesi", "frmLojmanKesintiListesi", "frmKefaletListesi",
+// "frmRaporKesintiListesi".
 // A list opened from the simplified main window (owner "ANA_FORM") starts with its simplified
 // defaults.
 
