@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <vector>
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
@@ -78,34 +79,84 @@ QString ifade(const mvx::db::Database& db, const QString& tablo, const QString& 
   return mvx::db::columnExists(db, tablo, sutunAdi) ? mvx::db::quoteIdentifier(sutunAdi) : QStringLiteral("0");
 }
 
-struct Anahtar {
-  qint32 kisi;
-  int ay;
-  bool operator==(const Anahtar&) const = default;
-};
-size_t qHash(const Anahtar& a, size_t tohum = 0) { return ::qHash(qint64(a.kisi) * 64 + a.ay, tohum); }
-
-// The columns a transfer reads of a result row.
+// What a transfer takes of a result row: the base and the four amounts. The shares of a month's
+// own row (1..12) carry its entry increase; those of a difference period's row (13..22) do not.
 struct Sonuc {
-  Para matrah, devlet, personel, giris, askerlik, ceza;
+  Para matrah, devlet, personel, askerlik, ceza;
 };
 
-// Every row of a result table under its key (the first row of a key, as a seek finds it).
-QHash<Anahtar, Sonuc> sonuclar(const mvx::db::Database& db, const QString& tablo) {
-  QHash<Anahtar, Sonuc> h;
-  if (!mvx::db::tableExists(db, tablo)) return h;
-  const QString sql =
-      QStringLiteral("SELECT Per_Sira_No, Per_Ay, %1, %2, %3, %4, %5, %6 FROM %7 ORDER BY rowid")
-          .arg(ifade(db, tablo, QStringLiteral("Per_Emekli_Matrah")), ifade(db, tablo, QStringLiteral("Per_EmekliKesenekDevlet")),
-               ifade(db, tablo, QStringLiteral("Per_EmekliKesenekPersonel")), ifade(db, tablo, QStringLiteral("Per_GirisArtisi")),
-               ifade(db, tablo, QStringLiteral("Per_AskerlikBorcu")), ifade(db, tablo, QStringLiteral("Per_SilahKesintisi")),
-               mvx::db::quoteIdentifier(tablo));
-  for (mvx::db::Cursor c = db.query(sql); c.next();) {
-    const Anahtar a{qint32(MGenel::NullToCurrency(c.value(0)).wholePart()), int(MGenel::NullToCurrency(c.value(1)).wholePart())};
-    if (h.contains(a)) continue;
-    h.insert(a, {MGenel::NullToCurrency(c.value(2)), MGenel::NullToCurrency(c.value(3)), MGenel::NullToCurrency(c.value(4)),
-                 MGenel::NullToCurrency(c.value(5)), MGenel::NullToCurrency(c.value(6)), MGenel::NullToCurrency(c.value(7))});
+// The result rows of a table by person and month index (1..22): the first row of a key, as a seek
+// finds it. One entry per person, so that thousands of persons are looked up quickly.
+class Sonuclar {
+ public:
+  void ekle(qint32 kisi, int ay, const Sonuc& s) {
+    if (ay < 1 || ay > 22) return;
+    // Rows of one person often follow each other: the last person is looked up once.
+    if (kisi != sonKisi_ || !sonYil_) {
+      auto it = indeks_.constFind(kisi);
+      if (it == indeks_.cend()) {
+        it = indeks_.insert(kisi, qsizetype(yillar_.size()));
+        yillar_.push_back(std::make_unique<Yil>());
+      }
+      sonKisi_ = kisi;
+      sonYil_ = yillar_[size_t(*it)].get();
+    }
+    Yil& y = *sonYil_;
+    if (y.var[size_t(ay)]) return;
+    y.var[size_t(ay)] = true;
+    y.ay[size_t(ay)] = s;
   }
+  const Sonuc* bul(qint32 kisi, int ay) const {
+    if (ay < 1 || ay > 22) return nullptr;
+    const auto it = indeks_.constFind(kisi);
+    if (it == indeks_.cend()) return nullptr;
+    const Yil& y = *yillar_[size_t(*it)];
+    return y.var[size_t(ay)] ? &y.ay[size_t(ay)] : nullptr;
+  }
+
+ private:
+  struct Yil {
+    std::array<Sonuc, 23> ay{};
+    std::array<bool, 23> var{};
+  };
+  QHash<qint32, qsizetype> indeks_;
+  std::vector<std::unique_ptr<Yil>> yillar_;
+  qint32 sonKisi_ = 0;
+  Yil* sonYil_ = nullptr;
+};
+
+// An amount of a result column: a number read straight, anything else by the common reader.
+Para tutarOku(const QVariant& v) {
+  if (v.userType() == QMetaType::Double) return Para::fromDoubleBankers(*static_cast<const double*>(v.constData()));
+  return MGenel::NullToCurrency(v);
+}
+
+// Every row of a result table of the months 1..12 and, with `farklar`, of the difference periods.
+Sonuclar sonuclar(const mvx::db::Database& db, const QString& tablo, bool farklar) {
+  Sonuclar h;
+  if (!mvx::db::tableExists(db, tablo)) return h;
+  const QString matrah = ifade(db, tablo, QStringLiteral("Per_Emekli_Matrah"));
+  const QString devlet = ifade(db, tablo, QStringLiteral("Per_EmekliKesenekDevlet"));
+  const QString personel = ifade(db, tablo, QStringLiteral("Per_EmekliKesenekPersonel"));
+  const QString giris = ifade(db, tablo, QStringLiteral("Per_GirisArtisi"));
+  const QString askerlik = ifade(db, tablo, QStringLiteral("Per_AskerlikBorcu"));
+  const QString silah = ifade(db, tablo, QStringLiteral("Per_SilahKesintisi"));
+  auto oku = [&](const QString& sql) {
+    for (mvx::db::Cursor c = db.query(sql); c.next();) {
+      const qint64 anahtar = c.value(0).toLongLong();  // person * 32 + month
+      h.ekle(qint32(anahtar / 32), int(anahtar % 32),
+             {tutarOku(c.value(1)), tutarOku(c.value(2)), tutarOku(c.value(3)), tutarOku(c.value(4)), tutarOku(c.value(5))});
+    }
+  };
+  // A month's own row: its entry increase goes into both shares (added here, in the query).
+  oku(QStringLiteral("SELECT Per_Sira_No * 32 + Per_Ay, %1, COALESCE(%2, 0) + COALESCE(%4, 0), "
+                     "COALESCE(%3, 0) + COALESCE(%4, 0), %5, %6 FROM %7 WHERE Per_Ay BETWEEN 1 AND 12 ORDER BY rowid")
+          .arg(matrah, devlet, personel, giris, askerlik, silah, mvx::db::quoteIdentifier(tablo)));
+  // A difference period's row: the shares alone.
+  if (farklar)
+    oku(QStringLiteral("SELECT Per_Sira_No * 32 + Per_Ay, 0, %1, %2, %3, %4 FROM %5 WHERE Per_Ay BETWEEN 13 AND 22 "
+                       "ORDER BY rowid")
+            .arg(devlet, personel, askerlik, silah, mvx::db::quoteIdentifier(tablo)));
   return h;
 }
 
@@ -190,16 +241,16 @@ QList<Kisi> Personeller(const Donem& donem) {
 
 struct Toplayici::Veri {
   Kaynaklar kaynaklar;
-  QHash<Anahtar, Sonuc> aylik, kistel;
-  QHash<Anahtar, std::pair<Para, Para>> terfi;  // state + increase, personal + increase
+  Sonuclar aylik, kistel;
+  QHash<qint64, std::pair<Para, Para>> terfi;  // by person * 32 + month: state + increase, personal + increase
   QHash<int, QList<int>> farklar;
 };
 
 Toplayici::Toplayici(const Donem& donem, const Kaynaklar& kaynaklar) : v_(std::make_unique<Veri>()) {
   v_->kaynaklar = kaynaklar;
   const mvx::db::Database& db = donem.BordroDb;
-  if (kaynaklar.maas || kaynaklar.fark) v_->aylik = sonuclar(db, kAylikTablo);
-  if (kaynaklar.kistel) v_->kistel = sonuclar(db, kKistelTablo);
+  if (kaynaklar.maas || kaynaklar.fark) v_->aylik = sonuclar(db, kAylikTablo, kaynaklar.fark);
+  if (kaynaklar.kistel) v_->kistel = sonuclar(db, kKistelTablo, false);
   if (kaynaklar.fark) v_->farklar = farkAylari(db);
   if (kaynaklar.terfi && mvx::db::tableExists(db, kTerfiTablo)) {
     mvx::db::Params p;
@@ -211,7 +262,7 @@ Toplayici::Toplayici(const Donem& donem, const Kaynaklar& kaynaklar) : v_(std::m
                                  ifade(db, kTerfiTablo, QStringLiteral("Per_Artis_100_1")), yil);
     for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
       const Para artis = MGenel::NullToCurrency(c.value(4));
-      v_->terfi.insert({qint32(MGenel::NullToCurrency(c.value(0)).wholePart()), int(MGenel::NullToCurrency(c.value(1)).wholePart())},
+      v_->terfi.insert(MGenel::NullToCurrency(c.value(0)).wholePart() * 32 + MGenel::NullToCurrency(c.value(1)).wholePart(),
                        {MGenel::NullToCurrency(c.value(2)) + artis, MGenel::NullToCurrency(c.value(3)) + artis});
     }
   }
@@ -222,30 +273,31 @@ Toplayici::~Toplayici() = default;
 AyTutarlari Toplayici::ay(qint32 kisiNo, int ay) const {
   AyTutarlari t{};
   const Kaynaklar& k = v_->kaynaklar;
-  auto ekle = [&t](const Sonuc& s, bool girisli) {
-    t[Devlet] += s.devlet + (girisli ? s.giris : Para());
-    t[Personel] += s.personel + (girisli ? s.giris : Para());
+  auto ekle = [&t](const Sonuc& s) {
+    t[Devlet] += s.devlet;
+    t[Personel] += s.personel;
     t[Askerlik] += s.askerlik;
     t[Ceza] += s.ceza;
   };
   if (k.maas)
-    if (auto it = v_->aylik.constFind({kisiNo, ay}); it != v_->aylik.cend()) {
-      t[Matrah] = it->matrah;
-      ekle(*it, true);
+    if (const Sonuc* s = v_->aylik.bul(kisiNo, ay)) {
+      t[Matrah] = s->matrah;
+      ekle(*s);
     }
   if (k.terfi)
-    if (auto it = v_->terfi.constFind({kisiNo, ay}); it != v_->terfi.cend()) {
+    if (auto it = v_->terfi.constFind(qint64(kisiNo) * 32 + ay); it != v_->terfi.cend()) {
       t[Devlet] += it->first;
       t[Personel] += it->second;
     }
   if (k.kistel)
-    if (auto it = v_->kistel.constFind({kisiNo, ay}); it != v_->kistel.cend()) {
-      if (t[Matrah] == Para()) t[Matrah] = it->matrah;
-      ekle(*it, true);
+    if (const Sonuc* s = v_->kistel.bul(kisiNo, ay)) {
+      if (t[Matrah] == Para()) t[Matrah] = s->matrah;
+      ekle(*s);
     }
   if (k.fark)
-    for (int farkAyi : v_->farklar.value(ay))
-      if (auto it = v_->aylik.constFind({kisiNo, farkAyi}); it != v_->aylik.cend()) ekle(*it, false);
+    if (const auto f = v_->farklar.constFind(ay); f != v_->farklar.cend())
+      for (int farkAyi : *f)
+        if (const Sonuc* s = v_->aylik.bul(kisiNo, farkAyi)) ekle(*s);
   return t;
 }
 
@@ -255,6 +307,21 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
     AktarimSonucu sonuc;
     const mvx::db::Database& db = donem.BordroDb;
     const Toplayici toplayici(donem, kaynaklar);
+    // The persons who have a row: the others get theirs in the one statement that writes them.
+    QSet<qint32> mevcut;
+    for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_EmekliKesintileri")); c.next();)
+      mevcut.insert(qint32(MGenel::NullToCurrency(c.value(0)).wholePart()));
+    static const QString ekle = [] {
+      QString ad = QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No");
+      QString deger = QStringLiteral("?");
+      for (int a = 0; a < kAlanSayisi; ++a)
+        for (int m = 1; m <= 12; ++m) {
+          ad += QStringLiteral(", ") + sutun(a, m);
+          deger += QStringLiteral(", ?");
+        }
+      return ad + QStringLiteral(") VALUES (") + deger + u')';
+    }();
+    QHash<int, QString> guncellemeler;  // by the months written, as a bit mask
     mvx::db::UnitOfWork is(db);
     int sira = 0;
     for (qint32 kisi : kisiler) {
@@ -263,8 +330,7 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
         break;
       }
       YillikTutarlar t{};
-      std::array<bool, 12> yazilacak{};
-      int ayi = 0;
+      int maske = 0, ayi = 0;
       for (int m = 1; m <= 12; ++m) {
         if (!aylar[size_t(m - 1)]) continue;
         const AyTutarlari a = toplayici.ay(kisi, m);
@@ -272,15 +338,36 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
         for (const Para& p : a) toplam += p;
         if (!(toplam > Para())) continue;
         t[size_t(m - 1)] = a;
-        yazilacak[size_t(m - 1)] = true;
+        maske |= 1 << (m - 1);
         ++ayi;
       }
       if (ayi == 0) continue;
+      // One statement per person: it writes all of the person's months or, failing, none.
       try {
-        mvx::db::UnitOfWork kisiIsi(db);
-        satirHazirla(db, kisi);
-        aylariYaz(db, kisi, t, yazilacak);
-        kisiIsi.commit();
+        QVariantList degerler;
+        degerler.reserve(1 + kAlanSayisi * 12);
+        if (!mevcut.contains(kisi)) {
+          degerler << kisi;
+          for (int a = 0; a < kAlanSayisi; ++a)
+            for (int m = 1; m <= 12; ++m) degerler << QVariant::fromValue(t[size_t(m - 1)][size_t(a)]);
+          db.execute(ekle, mvx::db::Params::fromList(degerler));
+          mevcut.insert(kisi);
+        } else {
+          QString& sql = guncellemeler[maske];
+          if (sql.isEmpty()) {
+            sql = QStringLiteral("UPDATE Personel_EmekliKesintileri SET ");
+            for (int m = 1; m <= 12; ++m)
+              if (maske & (1 << (m - 1)))
+                for (int a = 0; a < kAlanSayisi; ++a) sql += sutun(a, m) + QStringLiteral(" = ?, ");
+            sql.chop(2);
+            sql += QStringLiteral(" WHERE Per_Sira_No = ?");
+          }
+          for (int m = 1; m <= 12; ++m)
+            if (maske & (1 << (m - 1)))
+              for (int a = 0; a < kAlanSayisi; ++a) degerler << QVariant::fromValue(t[size_t(m - 1)][size_t(a)]);
+          degerler << kisi;
+          db.execute(sql, mvx::db::Params::fromList(degerler));
+        }
         ++sonuc.yazilanKisi;
         sonuc.yazilanAy += ayi;
       } catch (const std::exception& e) {

@@ -89,8 +89,10 @@ struct AktarimSonucu {
 };
 // Writes the chosen months (aylar[m - 1]) of each person from the results of the chosen runs:
 // a month whose sums add up to more than 0 replaces the stored month, another keeps it. Every
-// person is its own unit inside one transaction: a person that fails is left as stored and named,
-// the others are kept. `ilerleme` (sira, toplam) may stop the run by returning false.
+// person is written by one statement (its row added with all sixty amounts, 0 where nothing is
+// written, or its months updated) inside one transaction: a person whose statement fails is left
+// as stored and named, the others are kept. `ilerleme` (sira, toplam) may stop the run by
+// returning false.
 AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kaynaklar& kaynaklar,
                     const std::array<bool, 12>& aylar, const std::function<bool(int, int)>& ilerleme = {});
 
