@@ -118,7 +118,7 @@ KaynakSatirlari Kaynaklar::satirlar(qint32 kisiNo, const MaasSecenekleri& s) con
   if (s.fark)
     for (int no : s.farkNolari)
       if (no >= 1 && no <= 10) ekle(k.sonuc, sonucSatiri(kAylik, kisiNo, 12 + no));
-  if (s.terfi) k.terfi = terfiSatirlari(kisiNo, ay, false);
+  if (s.terfi) k.terfi = terfiSatirlari(kisiNo, ay, true);
   if (s.ekders) {
     const int ekdersAyi = s.ekdersSecimi.ay > 0 ? s.ekdersSecimi.ay : ay;
     ekle(k.ekders, ekdersSatiri(kisiNo, ekdersAyi));

@@ -66,7 +66,7 @@ struct MaasSecenekleri {
 // The rows of one person the chosen runs give.
 struct KaynakSatirlari {
   QList<SonucSatiri> sonuc;    // normal month, partial month, each chosen difference period
-  QList<SonucSatiri> terfi;    // promotion rows of the month
+  QList<SonucSatiri> terfi;    // promotion rows of the month and the working year
   QList<SonucSatiri> ekders;   // extra-lesson rows of the part (and the month with "TÜMÜ")
   QList<SonucSatiri> egitim;   // the education-allowance row
 

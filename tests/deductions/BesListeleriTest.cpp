@@ -56,6 +56,7 @@ TEST_F(BesListeTesti, TheDeductionAddsTheRunsChosen) {
   terfiEkle(1, {{kBes, para("1.00")}});
   terfiEkle(1, {{kBes, para("0.50")}});
   terfiEkle(1, {{kBes, para("100.00")}}, 2);  // another month
+  terfiEkle(1, {{kBes, para("200.00")}, {"Per_Yil", QStringLiteral("2025")}});  // another year
   ekdersEkle(1, kAy, "5.00");
   ekdersEkle(1, 2, "50.00");  // another month
   egitimEkle(1, "6.00");
@@ -83,7 +84,7 @@ TEST_F(BesListeTesti, TheDeductionAddsTheRunsChosen) {
       {"both difference periods", secenek(false, false, true, {1, 2}, false, false, false), "7.00"},
       {"one difference period chosen", secenek(false, false, true, {2}, false, false, false), "4.00"},
       {"differences unticked read no list", secenek(false, false, false, {1, 2}, false, false, false), "0.00"},
-      {"promotions of the month summed", secenek(false, false, false, {}, true, false, false), "1.50"},
+      {"promotions of the month and year summed", secenek(false, false, false, {}, true, false, false), "1.50"},
       {"extra lessons of the month", secenek(false, false, false, {}, false, true, false), "5.00"},
       {"education allowance alone", secenek(false, false, false, {}, false, false, true), "6.00"},
       {"everything", secenek(true, true, true, {1, 2}, true, true, true), "31.50"},
