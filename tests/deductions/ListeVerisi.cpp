@@ -10,8 +10,12 @@
 namespace listetest {
 
 rpt::GoldenResult altinDosya(const rpt::Document& belge, const QString& ad) {
-  if (qEnvironmentVariableIsSet("MVX_CIKTI_KLASORU"))
-    rpt::exportPdf(belge, qEnvironmentVariable("MVX_CIKTI_KLASORU") + u'/' + ad + QStringLiteral(".pdf"));
+  if (qEnvironmentVariableIsSet("MVX_CIKTI_KLASORU")) {
+    const QString yol = qEnvironmentVariable("MVX_CIKTI_KLASORU") + u'/' + ad;
+    rpt::exportPdf(belge, yol + QStringLiteral(".pdf"));
+    rpt::exportSpreadsheet(belge, yol + QStringLiteral(".xlsx"));
+    rpt::exportRtf(belge, yol + QStringLiteral(".rtf"));
+  }
   return rpt::compareGolden(belge.dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(ad));
 }
 

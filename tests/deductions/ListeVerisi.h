@@ -22,7 +22,7 @@ inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c));
 inline QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
 
 // Compares the document's dump with the reviewed file golden/<ad>.txt; with MVX_CIKTI_KLASORU set
-// also writes the document there as <ad>.pdf, for a look at the pages.
+// also writes the document there as <ad>.pdf, .xlsx and .rtf, for a look at the pages.
 rpt::GoldenResult altinDosya(const rpt::Document& belge, const QString& ad);
 
 // Inserts a row: the named columns, the values bound.
