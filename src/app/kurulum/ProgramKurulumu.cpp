@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaListeEkranlari.h"
 #include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
@@ -71,6 +72,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  BankaListeEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
