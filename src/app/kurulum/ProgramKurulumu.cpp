@@ -13,6 +13,7 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -76,6 +77,7 @@ void EkranlariKaydet() {
   BankaTanimEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
+  BesEmekliListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
