@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
 #include "platform/db/Schema.h"
 
@@ -89,6 +90,7 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   v.GostergeAyi = donem.Ay;
   v.Gostergeler = Sabitler::GostergeleriOku(donem.BordroDb, donem.Ay);
   v.GostergeUnvanlari = UnvanTazminatlari::oku(donem.BordroDb, donem.Ay);
+  KesintiVerileriniYukle(donem, ay, v);
   return v;
 }
 

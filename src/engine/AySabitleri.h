@@ -56,6 +56,14 @@ class UnvanTazminatlari {
   QHash<QString, MGenel::UnvanTazminati> satirlar_;
 };
 
+// A union definition of the shared database (Sendika_Bilgileri).
+struct SendikaTanimi {
+  qint32 Sendika_Kodu = 0;
+  QChar Kesinti_Tipi = u'T';  // "O" per mille of pay, "N" per mille of net pay, "T" fixed amount
+  float Sendika_Orani = 0;    // per mille
+  Para Sendika_Tutari;
+};
+
 // The data of the month a run calculates.
 struct AyVerileri {
   int HesapAyi = 0;  // the month index calculated (1..22)
@@ -75,6 +83,23 @@ struct AyVerileri {
   // grade and title (MGenel::EkGosterge_Bul), in GostergeAyi, from the tables read once.
   qint32 Gosterge(int derece, int kademe) const;
   qint32 EkGosterge(int derece, const QString& unvan) const;
+
+  // ---- Read by the deductions, taxes, totals and union dues ----
+  std::array<QString, 10> TazminatAdlari;  // names of compensation items 1..10 of the month (position k - 1)
+  QHash<QString, SendikaTanimi> Sendikalar;  // union definitions by name (trimmed, upper case)
+  QHash<QString, Para> OyakOranlari;         // OYAK rates of the institution's duty group by duty code (upper case)
+  // Values of the working period's month (AktifAy), which a few items read instead of the
+  // calculated month's: the OYAK and private-pension rates, the stamp-tax rate of the
+  // privatisation difference and the first bracket's rate of the minimum living allowance.
+  float AktifAyOyak = 0;
+  Para AktifAyBireyselEmeklilikOrani;
+  float AktifAyDamgaVergisiOrani = 0;
+  int AktifAyIlkDilimOrani = 0;  // 0 when the month has no bracket
+  // The promotion results carry their kind (Per_TerfiiKodu), by which the tax bases count them.
+  bool TerfiKoduVar = false;
+  // The union dues and OYAK rate of a person (std::nullopt / 0 when none is defined).
+  const SendikaTanimi* Sendika(const QString& ad) const;
+  Para OyakOrani(const QString& gorev) const;
 };
 
 // Loads month `ay` of the period's payroll database: its constants row (through the constants

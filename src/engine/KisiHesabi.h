@@ -78,6 +78,33 @@ struct KisiHesabi {
   std::array<Para, 6> IcraKesintileri{};     // slot k: garnishment file k + 1
   qint32 SendikaKodu = 0;                    // the person's union (set by the union-dues step)
   bool GiyimTazminatiVar = false;
+
+  // ---- Deductions, taxes, totals, garnishment and union dues ----
+  // Values the earnings step and the automatic promotion leave for these steps:
+  std::array<Para, 10> TazminatGvTutarlari{};  // slot k: item k + 1 as it counts to the income-tax base ("GV")
+  std::array<Para, 10> TazminatDvTutarlari{};  // slot k: item k + 1 as it counts to the stamp-tax base ("DV")
+  Para TazminatToplam;            // the compensation items of the month, in the total earnings
+  Para RaporKesintisiToplami;     // the sick-report cuts made on the month's items
+  Para ATipiTazminatTutari, ATipiVergiTavanTutari;  // the benchmark-pay item and its tax ceiling
+  Para EmekliKesenekMatrahi;      // the base of the retirement shares
+  Para IlksanMatrahi;             // the teachers' fund base
+  bool TerfiMaastaUygulandi = false;  // a pending promotion was applied to this calculation
+  bool EmekliDereceDegisiyor = false;  // it changes the acquired-right grade
+  double TerfiArtisTutari = 0;    // the promotion's increase, taken off the month's tax base
+  double TerfiArtisKesintisi = 0;  // the promotion's increase deduction
+  // What the steps work out on the way:
+  Para DamgaMatrahEki;            // additional indicator, hardship pay and items in the stamp-tax base
+  Para SendikaMatrahEki;          // the same in the union-dues base
+  Para DigerKesintilerToplami;    // the ten other deductions
+  Para PersonelPrimPayi;          // the employee's retirement and SGK shares
+  Para AgiTutari;                 // the minimum living allowance offset against the tax (before 2022)
+  bool IskurVergiYuvarlamasi = false;  // the tax of the one 2020 case is rounded after the allowance
+  Para BesOrani;                  // the private-pension rate, %
+  // What the person's other results of the month already took:
+  std::array<Para, 6> IcraKullanilan{};  // slot k: garnishment file k + 1
+  Para SakatlikKullanilan;        // disability allowance
+  Para AsgariIstisnaKullanilan;   // minimum-wage exempt income-tax base (before 2022: the tax refund)
+  Para DamgaIstisnaKullanilan;    // minimum-wage stamp-tax exemption
 };
 
 }  // namespace Hesaplama

@@ -33,6 +33,24 @@ struct MotorPersonelKaydi {
   int Per_Bu_Ay_Rapor_Gun = 0, Per_Toplam_Rapor_Gun = 0;
   double Per_Heyet_Rapor_Gun = 0;
   bool Per_15102008Sonrasi = false;
+
+  // ---- Read by the deductions, taxes, totals and union dues ----
+  Para Per_Ikraz, Per_Silah_Kes, Per_Ilksan_Ikraz, Per_Askerlik_Borcu, Per_Lojman_Kes;
+  bool Per_Ilksan_Varmi = false, Per_Kefalet_Varmi = false, Per_Oyak_Varmi = false;
+  int Per_BES_Sirketi = 0;
+  float Per_BireyselEmeklilikOrani = 0;
+  Para Per_Diger_Kes1, Per_Diger_Kes2, Per_Diger_Kes3, Per_Diger_Kes4, Per_Diger_Kes5;
+  Para Per_Diger_Kes6, Per_Diger_Kes7, Per_Diger_Kes8, Per_Diger_Kes9, Per_Diger_Kes10;
+  QString Per_Sendika_Adi;
+  QString Per_Sakatlik_Derece;
+  int Per_CocukSayisi_0_6 = 0, Per_CocukSayisi_7_18 = 0, Per_CocukSayisi_18_Ustu = 0;
+  bool Per_666 = false;
+  QString Per_MedeniHal;
+  int Per_Es_Durumu = 0;
+  Para Per_Disiplin_Cezasi1, Per_Disiplin_Cezasi2;
+  // Other deduction k (1..10).
+  Para DigerKesinti(int k) const;
+
   bool operator==(const MotorPersonelKaydi&) const = default;
 };
 
