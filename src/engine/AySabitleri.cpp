@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/Icra.h"
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
 #include "platform/db/Schema.h"
@@ -107,6 +108,8 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   if (v.Vergi.VergiDilimleriYok)
     throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"),
                    rutin);
+  // A garnishment fraction that reads as none would take no garnishment from anyone.
+  if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
   return v;
 }
 
