@@ -1,4 +1,4 @@
-// Builds the templates SABIT.MDX, BORDRO.MDX and Rapor.mdx from the schema code and the default
+// Builds the templates SABIT.MDX, BORDRO.MDX, Rapor.mdx and Qoz.mdx from the schema code and the default
 // rows of the data folder.
 //
 //   sablon_olustur <output folder> [<data folder>]

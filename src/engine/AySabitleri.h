@@ -16,6 +16,7 @@
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitTablolari.h"
 #include "engine/Gostergeler.h"
+#include "engine/KazancVerileri.h"
 #include "platform/money/Para.h"
 
 namespace Hesaplama {
@@ -51,9 +52,11 @@ class UnvanTazminatlari {
   UnvanTazminatlari() = default;
   static UnvanTazminatlari oku(const mvx::db::Database& db, int ay);
   std::optional<MGenel::UnvanTazminati> bul(const QString& unvan, int sira, int derece) const;
+  // Adds a row unless its title, item and grade have one already (the first row is the one found).
+  void ekle(const QString& unvan, int sira, int derece, const MGenel::UnvanTazminati& satir);
 
  private:
-  QHash<QString, MGenel::UnvanTazminati> satirlar_;
+  QHash<QString, QHash<int, MGenel::UnvanTazminati>> satirlar_;  // by title in upper case
 };
 
 // A union definition of the shared database (Sendika_Bilgileri).
@@ -84,8 +87,13 @@ struct AyVerileri {
   qint32 Gosterge(int derece, int kademe) const;
   qint32 EkGosterge(int derece, const QString& unvan) const;
 
+  // ---- Earnings step (KazanclariHesapla) ----
+  // The title allowances of the month calculated (HesapAyi), by which the compensation items are
+  // valued; the same rows as GostergeUnvanlari when the month is the working month.
+  UnvanTazminatlari HesapUnvanlari;
+  KazancVerileri Kazanc;
+
   // ---- Read by the deductions, taxes, totals and union dues ----
-  std::array<QString, 10> TazminatAdlari;  // names of compensation items 1..10 of the month (position k - 1)
   QHash<QString, SendikaTanimi> Sendikalar;  // union definitions by name (trimmed, upper case)
   QHash<QString, Para> OyakOranlari;         // OYAK rates of the institution's duty group by duty code (upper case)
   // Values of the working period's month (AktifAy), which a few items read instead of the

@@ -1,5 +1,6 @@
 #include "engine/GelirVergisi.h"
 
+#include "engine/TazminatKalemleri.h"
 #include "engine/Toplamlar.h"
 #include "platform/db/Schema.h"
 
@@ -225,7 +226,7 @@ VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
     }
   }
   if (!h.Personel.Per_666) g += s.Per_EkTutar + s.Per_isGuclugu;
-  for (int kalem = 3; kalem <= 10; ++kalem) g += h.TazminatGvTutarlari[size_t(kalem - 1)];
+  for (int kalem = 3; kalem <= 10; ++kalem) g += TazminatlariHesapla(h, b, kalem, true, TazminatKipi::GelirVergisi);
 
   // Private insurance up to 15 % of the pay without the employer's shares.
   const Para isverensiz = GelirlerToplamiHesapla(h) - s.Per_EmekliKesenekDevlet - s.Per_YaslilikPrimiDevlet -

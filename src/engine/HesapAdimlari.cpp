@@ -1,5 +1,6 @@
 #include "engine/HesapAdimlari.h"
 
+#include "engine/Kazanclar.h"
 #include "engine/Kesintiler.h"
 #include "engine/SendikaBes.h"
 #include "engine/Toplamlar.h"
@@ -7,7 +8,7 @@
 namespace Hesaplama {
 
 void DigerHesapKesintileriniBul(KisiHesabi& h, const HesapBaglami& b) { DigerHesapKesintileriniHesapla(h, b); }
-void KazanclariHesapla(KisiHesabi&, const HesapBaglami&) {}
+void KazanclariHesapla(KisiHesabi& h, const HesapBaglami& b) { KazanclarAdimi(h, b); }
 void KesintileriHesapla(KisiHesabi& h, const HesapBaglami& b) { KesintiKalemleriniHesapla(h, b); }
 void AsgariNetTamamla(KisiHesabi& h, const HesapBaglami& b) { NetAsgariTamamla(h, b); }
 void ToplamlariHesapla(KisiHesabi& h, const HesapBaglami& b) { ToplamVeNetHesapla(h, b); }

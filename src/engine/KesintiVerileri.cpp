@@ -19,14 +19,6 @@ const SendikaTanimi* AyVerileri::Sendika(const QString& ad) const {
 Para AyVerileri::OyakOrani(const QString& gorev) const { return OyakOranlari.value(anahtar(gorev)); }
 
 void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v) {
-  v.TazminatAdlari = {};
-  for (mvx::db::Cursor c = donem.BordroDb.query(
-           QStringLiteral("SELECT Sb_Taz_Sira, Sb_Tazminat_Adi FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {ay});
-       c.next();) {
-    const int sira = c.value(0).toInt();
-    if (sira >= 1 && sira <= 10) v.TazminatAdlari[size_t(sira - 1)] = MGenel::NullToTrimmedString(c.value(1));
-  }
-
   // The union table's columns belong to the deductions part: a shared database that lacks some
   // reads them as empty.
   v.Sendikalar.clear();

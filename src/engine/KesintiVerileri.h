@@ -7,10 +7,10 @@
 
 namespace Hesaplama {
 
-// Fills the deductions block of `v` for month `ay` of the period: the compensation item names,
-// the union definitions (whatever columns the shared database's union table has), the OYAK rates
-// of the institution's duty group, the values of the working period's month and whether the
-// promotion results carry their kind. Database errors throw.
+// Fills the deductions block of `v` for month `ay` of the period: the union definitions (whatever
+// columns the shared database's union table has), the OYAK rates of the institution's duty group,
+// the values of the working period's month and whether the promotion results carry their kind.
+// Database errors throw.
 void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v);
 
 }  // namespace Hesaplama

@@ -7,6 +7,7 @@
 #include "engine/Icra.h"
 #include "engine/KesintiOrtak.h"
 #include "engine/SendikaBes.h"
+#include "engine/TazminatKalemleri.h"
 
 namespace Hesaplama {
 
@@ -30,7 +31,7 @@ void matrahEkleri(KisiHesabi& h, const HesapBaglami& b) {
   if (kalemliTur) {
     h.DamgaMatrahEki = h.SendikaMatrahEki = s.Per_EkTutar + s.Per_isGuclugu;
     for (int kalem = 3; kalem <= 10; ++kalem) {
-      const Para v = h.TazminatDvTutarlari[size_t(kalem - 1)];
+      const Para v = TazminatlariHesapla(h, b, kalem, true, TazminatKipi::DamgaVergisi);
       h.DamgaMatrahEki += v;
       h.SendikaMatrahEki += kalem == 5 && b.ay.Sabit.Sb_SendikaGvDahil ? h.TazminatTutarlari[4] : v;
     }
@@ -38,7 +39,8 @@ void matrahEkleri(KisiHesabi& h, const HesapBaglami& b) {
   // Clothing items count to the stamp-tax base once: the kinds above have them already.
   if (h.GiyimTazminatiVar && !kalemliTur)
     for (int kalem = 3; kalem <= 10; ++kalem)
-      if (GiyimKalemi(b.ay.TazminatAdlari[size_t(kalem - 1)])) h.DamgaMatrahEki += h.TazminatDvTutarlari[size_t(kalem - 1)];
+      if (const TazminatTanimi* d = b.ay.Kazanc.Tazminat(kalem); d && GiyimKalemi(d->Sb_Tazminat_Adi))
+        h.DamgaMatrahEki += TazminatlariHesapla(h, b, kalem, true, TazminatKipi::DamgaVergisi);
 }
 
 // Steps 11 and 12: the deduction of the month of first entry (twice the state's retirement
@@ -54,7 +56,7 @@ void girisArtisKesintisi(KisiHesabi& h) {
     s.Per_GirisArtisKesintisi = d * 2;
     s.Per_EmekliKesenekDevlet = s.Per_EmekliKesenekPersonel = s.Per_TazminatPersonel = s.Per_TazminatDevlet = Para();
   } else if (h.TerfiMaastaUygulandi) {
-    s.Per_GirisArtisKesintisi = Para::fromDoubleBankers(h.TerfiArtisKesintisi);
+    s.Per_GirisArtisKesintisi = h.TerfiArtisKesintisi;
   }
 }
 

@@ -71,6 +71,7 @@ QStringList SablonlariOlustur(const QString& klasor) {
   olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol, &BordroSablonAylari, &BordroSablonVerileri},
           sabit, false, sorunlar, icraYeni);
   olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar, icraYeni);
+  olustur(klasor, {kQozSablonu, &QozTemelTablolar, &QozKontrol}, {}, false, sorunlar, icraYeni);
   if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
   return sorunlar;
 }

@@ -14,6 +14,7 @@ namespace Sema {
 inline constexpr const char* kSabitSablonu = "SABIT.MDX";
 inline constexpr const char* kBordroSablonu = "BORDRO.MDX";
 inline constexpr const char* kRaporSablonu = "Rapor.mdx";
+inline constexpr const char* kQozSablonu = "Qoz.mdx";  // the service-record database of an institution
 
 // BORDRO.MDX carries the monthly constants of months 1..12 (data/bordro/Sabit_Bilgiler.csv, the
 // first half's values in 1..6, the second half's in 7..12, with the official constants of their
@@ -25,9 +26,9 @@ inline constexpr const char* kRaporSablonu = "Rapor.mdx";
 void BordroSablonAylari(const mvx::db::Database& hedef);
 void BordroSablonVerileri(const mvx::db::Database& hedef);
 
-// Builds the three templates in `klasor` (which must exist). Each is written under a temporary
+// Builds the four templates in `klasor` (which must exist). Each is written under a temporary
 // name and replaces an older one only when it is complete. Returns what could not be done, one
-// line each ("<template>: <reason>"); empty when all three were built.
+// line each ("<template>: <reason>"); empty when all four were built.
 QStringList SablonlariOlustur(const QString& klasor);
 
 // The template file `ad` (kSabitSablonu, kBordroSablonu) as the database opener finds it

@@ -204,13 +204,7 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb,
                                        const std::function<void(KontrolBaglami&)>& bordroKontrolu) {
-  KontrolBaglami k;
-  k.db = bordroDb;
-  k.dosya = bordroDb.filePath();
-  k.yil = yil;
-  k.kurumNo = kurumNo;
-  k.programYolu = programYolu;
-  k.sabitDb = sabitDb;
+  KontrolBaglami k = KontrolBaglami::bordro(bordroDb, yil, kurumNo, programYolu, sabitDb);
   int surum = 0;
   try {
     surum = KayitliSurum(bordroDb);

@@ -56,6 +56,19 @@ struct KontrolBaglami {
   // database of one check (the driver and the template builder hand the same flag on).
   std::shared_ptr<bool> icraDaireleriYeni = std::make_shared<bool>(false);
 
+  // The context of a payroll database of institution `kurumNo` and year `yil`.
+  static KontrolBaglami bordro(const mvx::db::Database& bordroDb, int yil, int kurumNo, const QString& programYolu,
+                               const mvx::db::Database& sabitDb) {
+    KontrolBaglami k;
+    k.db = bordroDb;
+    k.dosya = bordroDb.filePath();
+    k.yil = yil;
+    k.kurumNo = kurumNo;
+    k.programYolu = programYolu;
+    k.sabitDb = sabitDb;
+    return k;
+  }
+
   // Tells the progress frame (when one listens) how far the check of this database is.
   void bildir(int yuzde, const QString& adim) const {
     if (ilerleme) ilerleme(yuzde, adim);
@@ -79,6 +92,10 @@ void BordroDbKontrol(KontrolBaglami& k);      // one payroll database BORDRO.MDB
 void SabitDbTemelTablolar(const mvx::db::Database& db);
 void RaporTemelTablolar(const mvx::db::Database& db);
 void BordroTemelTablolar(const mvx::db::Database& db);
+// The service-record database Qoz.mdb (Qoz.mdx): teacher cards and service lines; its check only
+// makes the missing tables.
+void QozTemelTablolar(const mvx::db::Database& db);
+void QozKontrol(KontrolBaglami& k);
 
 // ---- backups before the two one-time conversions of the shared database --------------------
 //

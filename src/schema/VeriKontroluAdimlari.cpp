@@ -20,13 +20,7 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
   // A database of the current version had no check; month rows that appeared since its last
   // one (a new database's template rows, a copied month) still wait for the year's constants.
   if (r.basarili() && r.eskiSurum >= kSemaSurumu) {
-    KontrolBaglami k;
-    k.db = bordroDb;
-    k.dosya = bordroDb.filePath();
-    k.yil = yil;
-    k.kurumNo = kurumNo;
-    k.programYolu = programYolu;
-    k.sabitDb = sabitDb;
+    KontrolBaglami k = KontrolBaglami::bordro(bordroDb, yil, kurumNo, programYolu, sabitDb);
     Adim(k, QStringLiteral("YENI_ALANLARI_BORDRO / KATSAYILARI_YUKLE"), [&] { KATSAYILARI_YUKLE(k); });
     r.sorunlar << k.rapor;
     r.notlar << k.notlar;

@@ -314,6 +314,10 @@ TEST_F(GelirVergisiTest, ADifferencePeriodCountsItsBaseMonth) {
 TEST_F(GelirVergisiTest, TheCommonParts) {
   AyVerileri ay = ay2025();
   ay.Sabit.Sb_Sakatlik_Indirimi2 = Para(5700);
+  // Items 3 and 10 count to the income-tax base, item 4 only to the stamp-tax base.
+  tazminatKalemi(ay, 3, "Hizmet", "250", true, false);
+  tazminatKalemi(ay, 4, "Makam", "70", false, true);
+  tazminatKalemi(ay, 10, "Ek", "50", true, true);
   KisiHesabi h = memur();
   h.Personel.Per_Sakatlik_Derece = QStringLiteral("2. Derece");
   h.SakatlikKullanilan = Para(1000);
@@ -322,8 +326,6 @@ TEST_F(GelirVergisiTest, TheCommonParts) {
   h.Sonuc.Per_EkTutar = Para(1000);
   h.Sonuc.Per_isGuclugu = Para(500);
   h.TazminatToplam = Para(1500);
-  h.TazminatGvTutarlari[2] = Para(250);
-  h.TazminatGvTutarlari[9] = Para(50);
   h.TerfiMaastaUygulandi = true;
   h.TerfiArtisTutari = 100.5;
   vergi(h, 2025, ay);

@@ -21,7 +21,9 @@ class IcraOraniTest : public ::testing::TestWithParam<OranDurumu> {};
 TEST_P(IcraOraniTest, TheFractionOfTheGarnishablePay) {
   const std::optional<IcraOrani> o = IcraOraniCoz(QString::fromUtf8(GetParam().metin));
   ASSERT_EQ(o.has_value(), GetParam().gecerli);
-  if (o) EXPECT_EQ(IcraSiniri(Para(7600), *o), P(GetParam().sinir));
+  if (o) {
+    EXPECT_EQ(IcraSiniri(Para(7600), *o), P(GetParam().sinir));
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Oranlar, IcraOraniTest,
                          ::testing::Values(OranDurumu{"1/4", true, "1900"}, OranDurumu{"", true, "1900"},

@@ -56,6 +56,18 @@ class KesintiTesti : public mvx::test::SablonluProgram {
     a.AktifAyIlkDilimOrani = a.Vergi.Dilimler.empty() ? 0 : int(a.Vergi.Dilimler.front().Oran.toLongBankers());
     return a;
   }
+  // Compensation item `sira` (3..10) of month `a`: a fixed amount (letter "T") for a person without
+  // a title and grade, counted to the income-tax and the stamp-tax base as `gv` and `dv` say.
+  static void tazminatKalemi(Hesaplama::AyVerileri& a, int sira, const char* ad, const char* tutar, bool gv, bool dv) {
+    Hesaplama::TazminatTanimi d;
+    d.Sb_Taz_Sira = sira;
+    d.Sb_Tazminat_Adi = QString::fromUtf8(ad);
+    d.Sb_Taz_Tip = QStringLiteral("T");
+    d.Sb_Gv_Dahil = gv;
+    d.Sb_Dv_Dahil = dv;
+    a.Kazanc.TazminatTanimlari[size_t(sira - 1)] = d;
+    a.HesapUnvanlari.ekle(QString(), sira, 0, {0, 0, P(tutar)});
+  }
   // A calculation of person `no` in month index `ay` (a normal month).
   static Hesaplama::KisiHesabi kisi(int no, int ay, int tur = 0) {
     Hesaplama::KisiHesabi h;

@@ -117,13 +117,13 @@ TEST_F(KesintilerTest, TheTenOtherDeductionsEachWithItsRow) {
 }
 
 TEST_F(KesintilerTest, StampAndUnionBaseAdditionsCountAClothingItemOnce) {
-  ay.TazminatAdlari[3] = QStringLiteral("Giyim Yardımı");
+  tazminatKalemi(ay, 4, "Giyim Yardımı", "100", false, true);
+  tazminatKalemi(ay, 5, "Görev", "20", true, true);
+  tazminatKalemi(ay, 6, "Özel Hizmet", "40", true, false);  // not in the stamp-tax base
   KisiHesabi h = kisi(1, 3, 0);
   h.Sonuc.Per_EkTutar = Para(50);
   h.Sonuc.Per_isGuclugu = Para(30);
-  h.TazminatDvTutarlari[3] = Para(100);  // the clothing item
-  h.TazminatDvTutarlari[4] = Para(20);   // item 5
-  h.TazminatTutarlari[4] = Para(25);
+  h.TazminatTutarlari[4] = Para(25);  // item 5 as the earnings step paid it
   h.GiyimTazminatiVar = true;
   KisiHesabi r = hesapla(h);
   EXPECT_EQ(r.DamgaMatrahEki, Para(200));
@@ -179,7 +179,7 @@ TEST_F(KesintilerTest, TheFirstMonthsRetirementContributionsBecomeTheEntryRaiseD
 
   KisiHesabi terfi = kisi(1, 3, 0);
   terfi.TerfiMaastaUygulandi = true;
-  terfi.TerfiArtisKesintisi = 123.45;
+  terfi.TerfiArtisKesintisi = P("123.45");
   EXPECT_EQ(hesapla(terfi).Sonuc.Per_GirisArtisKesintisi, P("123.45"));
 }
 

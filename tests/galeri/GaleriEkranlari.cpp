@@ -16,6 +16,13 @@
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
+#include "payrolls/ekran/Form_AGI.h"
+#include "payrolls/ekran/Form_Onay.h"
+#include "personnel/ekran/Form_Personel_Matrahlar.h"
+#include "personnel/ekran/Form_Yakin_Bilgi.h"
+#include "personnel/ekran/FrmPersonelAjanda.h"
+#include "personnel/ekran/frmPersonelKayit.h"
+#include "personnel/ekran/frmPersonelSecimi.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
@@ -120,6 +127,17 @@ void digerEkranlar() {
   Ekle({QStringLiteral("FrmKlasorSec"), [] { return new Frm_KlasorSec; }});
   Ekle({QStringLiteral("Onizleme"), [] { return OnizlemePenceresi::yap(); }});
   Ekle({QStringLiteral("Frm_PageSettings"), [] { return new SayfaAyarlariPenceresi; }});
+  // The personnel screens the entry form and the pickers open.
+  Ekle({QStringLiteral("frmPersonelSecimi"), [] { return new frmPersonelSecimi(durum().donem, QStringLiteral("*")); }});
+  Ekle({QStringLiteral("FrmPersonelAjanda"), [] { return new FrmPersonelAjanda(durum().donem); }});
+  Ekle({QStringLiteral("Form_Yakin_Bilgi"),
+        [] { return new Form_Yakin_Bilgi(tumHaklar(QStringLiteral("Form_Personel_Giris")), 1, nullptr); }});
+  Ekle({QStringLiteral("Form_Personel_Matrahlar"),
+        [] { return new Form_Personel_Matrahlar(tumHaklar(QStringLiteral("Form_Personel_Giris")), 1, nullptr); }});
+  Ekle({QStringLiteral("frmPersonelKayit"),
+        [] { return new frmPersonelKayit(tumHaklar(QStringLiteral("Form_Personel_Giris")), {}); }});
+  Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {
           return mvx::ui::makeMessageBox({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"),
@@ -165,6 +183,11 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_SabitBilgilerSGK"), Dugme(QStringLiteral("Diğer Kurumlara"), QStringLiteral("CMD_SABIT_AKTAR_KURUM")));
   PanelEkle(QStringLiteral("frmMaasKatsayilari"), Dugme(QStringLiteral("Kefalet"), QStringLiteral("Cmd_Kefalet_Tipi")));
   PanelEkle(QStringLiteral("Form_Kullanici"), Dugme(QStringLiteral("Şifre Değiştir"), QStringLiteral("cmdSifreDegistir")));
+  PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
+  PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
+  PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
+  PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
+  PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
   for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);

@@ -256,6 +256,62 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+
+  // Persons of January for the list screens and the personnel screens (a teacher with a family, a
+  // head, a leaver), and two difference periods of the year.
+  struct Kisi {
+    int no;
+    const char *ad, *soyad, *gorev, *yer, *tc, *mebsis, *medeni, *cinsiyet, *kadro;
+    int derece, kademe, esDurumu, cocuk0_6, cocuk7_18;
+  };
+  const Kisi kisiler[] = {
+      {1, "AYŞE", "ÖZTÜRK", "Öğretmen", "MERKEZ BİNA", "12345678901", "102030", "Evli", "Kadın", "", 1, 4, 1, 1, 1},
+      {2, "MEHMET ALİ", "ÇELİKKAYA", "Okul Müdürü", "MERKEZ BİNA", "23456789012", "102031", "Evli", "Erkek",
+       "09-Bilgi Girişi/Değişiklikler", 1, 1, 2, 0, 2},
+      {3, "ŞÜKRÜ", "GÜNEŞ", "Memur", "EK BİNA", "34567890123", "", "Bekar", "Erkek", "02-İşten Ayrılma", 7, 2, 0, 0, 0},
+      {4, "İLKNUR", "DOĞAN O'NEIL", "Hizmetli", "PANSİYON", "45678901234", "102033", "Bekar", "Kadın", "", 12, 3, 0, 0,
+       0},
+      {40000, "GÜLŞEN", "ÜNAL", "Öğretmen", "EK BİNA", "56789012345", "102034", "Bekar", "Kadın", "", 3, 1, 0, 0, 0},
+  };
+  for (const Kisi& k : kisiler)
+    ekle(bordro, QStringLiteral("Personel_Genel"),
+         {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ad"), QStringLiteral("Per_Soyad"),
+          QStringLiteral("Per_Gorev"), QStringLiteral("Per_Gorev_Yeri_Okul"), QStringLiteral("Per_TcKimlikNo"),
+          QStringLiteral("Per_Vergi_No"), QStringLiteral("Per_Derece"), QStringLiteral("Per_Kademe"),
+          QStringLiteral("Per_Muktesep_Derece"), QStringLiteral("Per_Muktesep_Kademe"), QStringLiteral("Per_KidemYili"),
+          QStringLiteral("Per_Ucretli"), QStringLiteral("Per_Mebsis_No"), QStringLiteral("Per_MedeniHal"),
+          QStringLiteral("Per_Med_Hal"), QStringLiteral("Per_Nufus_Cinsiyet"), QStringLiteral("Per_Kadro_Durumu"),
+          QStringLiteral("Per_Islem_Tarihi"), QStringLiteral("Per_Es_Durumu"), QStringLiteral("Per_AileYardim"),
+          QStringLiteral("Per_CocukSayisi_0_6"), QStringLiteral("Per_CocukSayisi_7_18"), QStringLiteral("Per_CocukSayisi"),
+          QStringLiteral("Per_Hizmet_Yeri"), QStringLiteral("Per_Ev_Adres"), QStringLiteral("Per_Banka_Hesap_No"),
+          QStringLiteral("Per_Devamsizlik")},
+         {k.no, ay, QString::fromUtf8(k.ad), QString::fromUtf8(k.soyad), QString::fromUtf8(k.gorev),
+          QString::fromUtf8(k.yer), QString::fromLatin1(k.tc), QString::fromLatin1(k.tc).left(10), k.derece, k.kademe,
+          k.derece, k.kademe, 10 + k.no % 20, 0, QString::fromLatin1(k.mebsis), QString::fromUtf8(k.medeni),
+          QString::fromUtf8(k.medeni), QString::fromUtf8(k.cinsiyet), QString::fromUtf8(k.kadro),
+          k.no == 3 ? QVariant(QStringLiteral("2025-11-30")) : QVariant(), k.esDurumu, k.esDurumu == 1 ? -1 : 0,
+          k.cocuk0_6, k.cocuk7_18, k.cocuk0_6 + k.cocuk7_18, QStringLiteral("1"),
+          QStringLiteral("Kızılay Mah. Atatürk Bulvarı   No: 12/4                        ÇANKAYA / ANKARA"),
+          QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
+  const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
+                                     {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
+                                     {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};
+  int yakin = 0;
+  for (const auto& y : yakinlar)
+    ekle(bordro, QStringLiteral("Akrabalar"),
+         {QStringLiteral("Per_Sira"), QStringLiteral("Per_Yak_Sira"), QStringLiteral("Per_Hasta_Adi"),
+          QStringLiteral("Per_HastaSAdi"), QStringLiteral("Per_Yakinligi"), QStringLiteral("Per_Dogum_Tar"),
+          QStringLiteral("Yararlanma_Nedeni"), QStringLiteral("Cinsiyeti"), QStringLiteral("KisiselDurumu")},
+         {1, ++yakin, QString::fromUtf8(y[0]), QString::fromUtf8(y[1]), QString::fromUtf8(y[2]), QString::fromLatin1(y[3]),
+          yakin == 3 ? 21 : 22, yakin == 2 || yakin == 3 ? 0 : 1, yakin == 3 ? 0 : 1});
+  const char* const farklar[] = {"Ocak toplu sözleşme farkı", "Kademe farkı"};
+  anahtar = 0;
+  for (const char* f : farklar) {
+    ++anahtar;
+    ekle(bordro, QStringLiteral("Sabit_Fark_Bilgileri"),
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
+         {ay, anahtar, anahtar, QString::fromUtf8(f)});
+  }
   sabitIsi.commit();
   bordroIsi.commit();
 }

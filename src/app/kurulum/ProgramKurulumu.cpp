@@ -14,6 +14,9 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "payrolls/ekran/BordroEkranlari.h"
+#include "payrolls/ekran/OnayVeDefterEkranlari.h"
+#include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
@@ -62,6 +65,9 @@ void EkranlariKaydet() {
   SabitTanimlar::EkranlariKaydet();
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
+  OnayVeDefterEkranlari::Kaydet();
+  BordroEkranlari::Kaydet();
+  PersonelEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

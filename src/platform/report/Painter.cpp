@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -47,6 +48,28 @@ struct CachedFont {
   qreal ascent, descent, lineSpacing;
   qreal underlineBottom;  // below the baseline; 0 without underline
   mutable QHash<char16_t, GlyphInk> ink;
+  // Advances of the characters a number is written with ("+-,.0123456789"), -1 until measured.
+  mutable std::array<qreal, 64> numberAdvances = filled(-1);
+
+  static std::array<qreal, 64> filled(qreal v) {
+    std::array<qreal, 64> a;
+    a.fill(v);
+    return a;
+  }
+  // The width of a number text as the sum of its characters' advances. Figures and their
+  // separators are not kerned, so this is the laid-out width without shaping the text (a list
+  // of thousands of amounts is measured many times faster).
+  qreal numberWidth(const QString& text) const {
+    qreal w = 0;
+    for (const QChar c : text) {
+      const char16_t u = c.unicode();
+      if (u >= numberAdvances.size()) return metrics.horizontalAdvance(text);
+      qreal& a = numberAdvances[u];
+      if (a < 0) a = metrics.horizontalAdvance(c);
+      w += a;
+    }
+    return w;
+  }
 
   GlyphInk inkOf(QChar c) const {
     const auto it = ink.constFind(c.unicode());
@@ -308,12 +331,19 @@ void fitNumber(TextItem& item) {
   if (item.fit == Fit::Hashes || !isNumberText(item.text)) return;
   // A twip of room, so that rounding on any device keeps the text inside.
   const qreal room = innerWidth(item.rect.width()) - 1;
-  if (cachedFont(item.font).metrics.horizontalAdvance(item.text) <= room) return;
+  // By the characters' advances, and laid out only when that comes close to the room.
+  const auto fits = [&](const CachedFont& cf) {
+    const qreal estimate = cf.numberWidth(item.text);
+    if (estimate <= room * 0.98) return true;
+    if (estimate > room * 1.02) return false;
+    return cf.metrics.horizontalAdvance(item.text) <= room;
+  };
+  if (fits(cachedFont(item.font))) return;
   Font smaller = item.font;
   smaller.size = std::floor(item.font.size * 2) / 2;
   if (smaller.size == item.font.size) smaller.size -= 0.5;
   for (; smaller.size >= kSmallestNumberSize; smaller.size -= 0.5) {
-    if (cachedFont(smaller).metrics.horizontalAdvance(item.text) <= room) {
+    if (fits(cachedFont(smaller))) {
       item.font = smaller;
       item.fit = Fit::Smaller;
       return;

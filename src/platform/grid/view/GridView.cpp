@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace mvx::grid {
 
@@ -880,16 +883,43 @@ int GridView::neededColumnWidth(int col) const {
     if (!sample.isEmpty()) width = std::max(width, fm.horizontalAdvance(sample) + margin);
   }
 
-  // The values it holds.
+  // The values it holds. Laying out every text costs a shaping each; the sum of the characters'
+  // advances differs from the laid-out width by kerning only, a few per cent: the texts are
+  // estimated, and only those that come near the widest are laid out.
   const int rows = std::min(sheet_->maxRows(), kMeasuredRows);
+  const auto extraOf = [&](CellKind kind) {
+    return (kind == CellKind::Check ? indicator : 0) + (kind == CellKind::Combo || kind == CellKind::Button ? arrow : 0);
+  };
+  struct Estimate {
+    qreal need;
+    QString text;
+    int extra;
+  };
+  std::vector<Estimate> estimates;
+  qreal widest = 0;
   for (int r = 1; r <= rows; ++r) {
     if (sheet_->isRowHidden(r)) continue;
-    const QString text = sheet_->displayText(r, col);
-    const CellKind kind = sheet_->kind(r, col);
-    int need = text.isEmpty() ? 0 : fm.horizontalAdvance(text) + margin;
-    if (kind == CellKind::Check) need += indicator;
-    if (kind == CellKind::Combo || kind == CellKind::Button) need += arrow;
-    width = std::max(width, need);
+    QString text = sheet_->displayText(r, col);
+    const int extra = extraOf(sheet_->kind(r, col));
+    if (text.isEmpty()) {
+      width = std::max(width, extra);
+      continue;
+    }
+    const qreal estimate = estimatedWidth(text) + extra;
+    if (estimate < extra) {
+      width = std::max(width, fm.horizontalAdvance(text) + margin + extra);
+      continue;
+    }
+    if (estimate < widest * 0.93 - 2) continue;  // never near the widest
+    widest = std::max(widest, estimate);
+    estimates.push_back({estimate, std::move(text), extra});
+  }
+  QHash<QString, int> laidOut;  // each text is laid out once
+  for (const Estimate& e : estimates) {
+    if (e.need < widest * 0.93 - 2) continue;
+    auto it = laidOut.constFind(e.text);
+    if (it == laidOut.constEnd()) it = laidOut.insert(e.text, fm.horizontalAdvance(e.text));
+    width = std::max(width, *it + margin + e.extra);
   }
 
   // The caption on one line when that costs little, else wrapped on up to kHeaderLines lines.
@@ -900,6 +930,26 @@ int GridView::neededColumnWidth(int col) const {
   if (oneLine <= std::max(width, kNoWrapWidth)) return std::max(width, oneLine);
   if (twoLines <= std::max(width, kTwoLineWidth)) return std::max(width, twoLines);
   return std::max(width, wrapped);
+}
+
+qreal GridView::estimatedWidth(const QString& text) const {
+  if (advances_.empty() || advancesFont_ != font()) {
+    advancesFont_ = font();
+    advances_.assign(0x400, -1);
+  }
+  std::optional<QFontMetricsF> metrics;
+  qreal width = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u >= 0x400) return -1;
+    qreal& advance = advances_[u];
+    if (advance < 0) {
+      if (!metrics) metrics.emplace(font());
+      advance = metrics->horizontalAdvance(c);
+    }
+    width += advance;
+  }
+  return width;
 }
 
 void GridView::fitColumnsLater() {

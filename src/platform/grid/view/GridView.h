@@ -35,6 +35,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTableView>
+#include <vector>
 
 class QKeyEvent;
 
@@ -180,6 +181,12 @@ class GridView : public QTableView {
   bool allColumnsInView_ = false;
   QPersistentModelIndex editing_;
   QPointer<QWidget> editor_;
+  // Advances of single characters in the font they were measured with (column widths).
+  mutable QFont advancesFont_;
+  mutable std::vector<qreal> advances_;  // by code point below 0x400, -1 until measured
+  // A text's width as the sum of its characters' advances; -1 for a text that needs laying out
+  // (characters beyond the Latin and Greek blocks, controls, surrogates).
+  qreal estimatedWidth(const QString& text) const;
 };
 
 }  // namespace mvx::grid

@@ -1,0 +1,126 @@
+#include "payrolls/BordroOrtak.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "engine/SecimListeleri.h"
+
+using mvx::db::Database;
+
+namespace Bordrolar {
+
+QStringList YillikFarkListesi(const Database& bordroDb) {
+  QStringList l;
+  for (mvx::db::Cursor c = bordroDb.query(QStringLiteral(
+           "SELECT Sb_Fark_Ay, Sb_Ay, Sb_Fark_Aciklama FROM Sabit_Fark_Bilgileri ORDER BY Sb_Fark_Ay, Sb_Ay"));
+       c.next();)
+    l << QStringLiteral("Fark%1  (%2-%3) ")
+             .arg(QString::number(MGenel::NullToCurrency(c.value(0)).toLongBankers()),
+                  Module_Ortak::AyAdiGetir(int(MGenel::NullToCurrency(c.value(1)).toLongBankers())),
+                  MGenel::NullToTrimmedString(c.value(2)));
+  return l;
+}
+
+int FarkNo(const QString& oge) { return genelmodule::FarkAyiNo(oge); }
+
+QList<int> FarkNolari(const QStringList& ogeler) {
+  QList<int> l;
+  for (const QString& oge : ogeler)
+    if (const int n = FarkNo(oge); n > 0) l << n;
+  return l;
+}
+
+QHash<int, int> FarkTabanAylari(const Database& bordroDb) {
+  QHash<int, int> aylar;
+  for (mvx::db::Cursor c = bordroDb.query(
+           QStringLiteral("SELECT Sb_Fark_Ay, Sb_Ay FROM Sabit_Fark_Bilgileri ORDER BY Sb_Fark_Ay, Sb_Ay"));
+       c.next();) {
+    const int n = int(MGenel::NullToCurrency(c.value(0)).toLongBankers());
+    if (!aylar.contains(n)) aylar.insert(n, int(MGenel::NullToCurrency(c.value(1)).toLongBankers()));
+  }
+  return aylar;
+}
+
+namespace {
+
+// One source of the base: a query giving (person, amount) rows; a source that fails is passed
+// over, as the sum of the others still tells the user something true.
+void kaynakEkle(const Database& db, const QString& sql, const mvx::db::Params& p, bool eksi,
+                const std::function<void(qint32, const Para&)>& ekle) {
+  try {
+    for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+      const Para tutar = MGenel::NullToCurrency(c.value(1));
+      ekle(qint32(MGenel::NullToCurrency(c.value(0)).toLongBankers()), eksi ? -tutar : tutar);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+// The sources, each restricted to one person when `kisi` is given.
+void kaynaklar(const Donem& donem, bool fazlaMesai, std::optional<qint32> kisi,
+               const std::function<void(qint32, const Para&)>& ekle) {
+  int m = 12;
+  try {
+    m = ::TakvimAyi(donem);
+  } catch (const std::exception&) {
+    return;  // without its month there is no base to give
+  }
+  const Database& db = donem.BordroDb;
+  auto sorgu = [&](const QString& tablo, const QString& no, const QString& tutar, const QString& kosul,
+                   bool eksi = false) {
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(no, tutar, tablo, kosul);
+    mvx::db::Params p;
+    p.add(m);
+    if (kisi) {
+      sql += QStringLiteral(" AND %1 = ?").arg(no);
+      p.add(*kisi);
+    }
+    kaynakEkle(db, sql, p, eksi, ekle);
+  };
+  // The manual corrections of months 1..m, the current month included.
+  const QString buAyDahil = QStringLiteral("Per_Ay >= 1 AND Per_Ay <= ?");
+  sorgu(QStringLiteral("Personel_Genel"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_EkMatrah_Plus"), buAyDahil);
+  sorgu(QStringLiteral("Personel_Genel"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_EkMatrah_Minus"), buAyDahil,
+        true);
+  const QString once = QStringLiteral("Per_Ay >= 1 AND Per_Ay < ?");
+  sorgu(QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_AylikGVmatrahi"), once);
+  sorgu(QStringLiteral("Personel_Kistel"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_AylikGVmatrahi"), once);
+  // Each difference period of an earlier month, once.
+  sorgu(QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_AylikGVmatrahi"),
+        QStringLiteral("Per_Ay IN (SELECT DISTINCT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay < ?)"));
+  sorgu(QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Sira_No"), QStringLiteral("Per_GV_Matrahi"), once);
+  sorgu(QStringLiteral("Ekders_Hesaplari"), QStringLiteral("Per_Sira_No"), QStringLiteral("GelirVergisiMatrahi"), once);
+  if (fazlaMesai)
+    sorgu(QStringLiteral("Personel_FazlaMesai"), QStringLiteral("Per_No"), QStringLiteral("VergiMatrahi"), once);
+}
+
+}  // namespace
+
+Para KumulatifMatrah(const Donem& donem, qint32 kisiNo, bool fazlaMesai) {
+  Para toplam;
+  kaynaklar(donem, fazlaMesai, kisiNo, [&](qint32, const Para& t) { toplam += t; });
+  return toplam;
+}
+
+QHash<qint32, Para> KumulatifMatrahlar(const Donem& donem, bool fazlaMesai) {
+  QHash<qint32, Para> toplamlar;
+  kaynaklar(donem, fazlaMesai, std::nullopt, [&](qint32 no, const Para& t) { toplamlar[no] += t; });
+  return toplamlar;
+}
+
+void SecimTablosuHazirla(mvx::grid::Sheet& tablo, const QStringList& basliklar, int isaretSutunu,
+                         const QList<int>& sayiSutunlari) {
+  using mvx::grid::CellRange;
+  tablo.setMaxRows(0);
+  tablo.setMaxCols(int(basliklar.size()));
+  tablo.setTexts(0, 1, basliklar);
+  tablo.setLocked(CellRange::columns(1, int(basliklar.size())), true);
+  tablo.setLocked(CellRange::column(isaretSutunu), false);
+  for (int sutun : sayiSutunlari)
+    tablo.setFormat(CellRange::column(sutun), mvx::grid::CellFormat::edit().aligned(Qt::AlignRight));
+}
+
+}  // namespace Bordrolar

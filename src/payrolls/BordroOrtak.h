@@ -1,0 +1,52 @@
+#pragma once
+// What the monthly payroll printouts share: the difference periods of the year as the ledger and
+// the allowance list offer them, the calendar month a period belongs to, and the person's
+// cumulative income-tax base of the year.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "common/Donem.h"
+#include "platform/db/Database.h"
+#include "platform/grid/Sheet.h"
+#include "platform/money/Para.h"
+
+namespace Bordrolar {
+
+// Every difference period of the payroll database, whatever month it belongs to, in period
+// order: "Fark", the number, "  (", the name of its month (AyAdiGetir of Sb_Ay), "-", the trimmed
+// description and ") " ("Fark3  (MART-Mart farkı) "). Database errors throw.
+QStringList YillikFarkListesi(const mvx::db::Database& bordroDb);
+// The period number of an item of the difference lists: characters 5 and 6 read as a number
+// ("Fark10  (…)" 10, "Fark3  (…)" 3); 0 when they are none.
+int FarkNo(const QString& oge);
+// The numbers of the items, in list order; items without a number are left out.
+QList<int> FarkNolari(const QStringList& ogeler);
+
+// The month each difference period belongs to (Sb_Fark_Ay -> Sb_Ay, the first row of a number).
+// Database errors throw.
+QHash<int, int> FarkTabanAylari(const mvx::db::Database& bordroDb);
+
+
+// The person's cumulative income-tax base of the year before the period's month m (::TakvimAyi):
+//   Per_EkMatrah_Plus − Per_EkMatrah_Minus of the person's Personel_Genel rows of months 1..m,
+//   + Per_AylikGVmatrahi of the Personel_Aylik_Hesap and Personel_Kistel rows of months below m,
+//   + Per_AylikGVmatrahi of the person's Personel_Aylik_Hesap row of each difference period that
+//     belongs to a month below m (once per period),
+//   + Per_GV_Matrahi of the Personel_Terfii rows and GelirVergisiMatrahi of the Ekders_Hesaplari
+//     rows of months below m,
+//   + with `fazlaMesai`, VergiMatrahi of the Personel_FazlaMesai rows of months below m.
+// Every row counts once, also in a difference period. A source that cannot be read is passed
+// over (the sum of the others stands); this never throws.
+Para KumulatifMatrah(const Donem& donem, qint32 kisiNo, bool fazlaMesai = false);
+// The same for every person at once: one query per source.
+QHash<qint32, Para> KumulatifMatrahlar(const Donem& donem, bool fazlaMesai = false);
+
+// Prepares the person grid of a list: no rows, the columns with their headers, every column
+// read-only but the tick column, the columns of figures right-aligned.
+void SecimTablosuHazirla(mvx::grid::Sheet& tablo, const QStringList& basliklar, int isaretSutunu,
+                         const QList<int>& sayiSutunlari);
+
+}  // namespace Bordrolar

@@ -1,0 +1,285 @@
+#include "payrolls/MaasDefteri.h"
+
+#include <exception>
+
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "engine/ClsGenelParametreler.h"
+#include "payrolls/ArMaasDefteri.h"
+#include "payrolls/BordroOrtak.h"
+#include "payrolls/SonucSatiri.h"
+
+namespace MaasDefteri {
+
+namespace {
+
+Sutun s(const char* alan, const char* baslik, QStringList maas, QStringList terfi = {}, const char* grup = "") {
+  return {QString::fromUtf8(alan), QString::fromUtf8(baslik), std::move(maas), std::move(terfi), QString::fromUtf8(grup)};
+}
+
+const QString kRutin = QStringLiteral("ArMaasDefteri:General(%1)");
+
+}  // namespace
+
+const QList<Sutun>& GelirSutunlari() {
+  static const QList<Sutun> l = {
+      s("fldGelirTabanAylik", "TABAN AYLIK", {"Per_TabanAylik"}),
+      s("fldGelirAylikTutar", "AYLIK TUTAR", {"Per_Tutar", "Per_Sozlesme_Tutari"}, {"Per_Tutar", "Per_Sozlesme_Tutari"}),
+      s("fldGelirEkGostergeTutari", "EK GÖSTERGE TUTARI", {"Per_EkTutar"}, {"Per_EkTutar"}),
+      s("fldGelirKidemAylik", "KIDEM AYLIK", {"Per_KidemAylik"}, {"Per_KidemTutar"}),
+      s("fldGelirDevletceVerilen", "DEVLETÇE VERİLEN", {"Per_EmekliKesenekDevlet"}, {"Per_Emeklilik_20"},
+        "EMEKLİ KESENEKLERİ KURUM KARŞILIĞI"),
+      s("fldGelirTaz26_", "TAZ. %26", {"Per_TazminatDevlet"}, {"Per_Taz_Yirmi"}),
+      s("fldGelirGirisArtis", "GİRİŞ %100 ARTIŞ", {"Per_GirisArtisi"}, {"Per_Artis_100_1"}),
+      s("fldGelirYanOdeme", "YAN ÖDEME", {"Per_IsGuclugu"}, {"Per_Terfii_IsGuclugu"}),
+      s("fldGelirIkinciGorevAyligi", "SENDİKA YARDIMI", {"Per_SendikaYardimi"}),
+      s("YDilT", "YAB. DİL. TAZM.", {"Per_DilTazminati"}, {}, "T A Z M İ N A T L A R"),
+      s("fldGelirOzelHizmetTazmin", "ÖZEL HİZMET TAZMİN.", {"Per_OzelHizmetTazminati"}, {"Per_Terfii_OzelHizmet"},
+        "T A Z M İ N A T L A R"),
+      s("fldGelirYabDilTazmin", "EĞİTİM YAB.DİL. TAZMİN.", {"Per_EgitimTazminati"}, {"Per_Terfii_Egitim"},
+        "T A Z M İ N A T L A R"),
+      s("fldGelirLojmanTazmin", "LOJMAN TAZMİN.", {"Per_LojmanTazminati"}, {"Per_Terfii_Lojman"},
+        "T A Z M İ N A T L A R"),
+      s("fldGelirOHalTazmin", "EK TZMİNAT", {"Per_Tazminat7"}, {}, "T A Z M İ N A T L A R"),
+      s("fldGelirAileCocukYardimi", "AİLE VE ÇOCUK YARDIMI", {"Per_AileYardimi", "Per_CocukYardimi"}),
+      s("fldGelirDevletTasarrufKatkisi", "SAĞLIK PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}, {"Per_SaglikPrimiDevlet"}),
+      s("ekOdeme", "EK ÖDEME TUTARI", {"Per_EkOdemeTutari"}),
+      s("fldGelirTahakkukToplami", "TAHAKKUK TOPLAMI", {"Per_GELIRLERTOPLAMI"}, {"Per_Toplam"}),
+      // The month's own base (one row per month), under the caption the ledger has always had.
+      s("fldGelirYillikVergiMatrahi", "YILLIK TOPLAM VERGİ MATRAHI", {"Per_AylikGVmatrahi"}, {"Per_GV_Matrahi"}),
+  };
+  return l;
+}
+
+const QList<Sutun>& KesintiSutunlari() {
+  static const QList<Sutun> l = {
+      s("fldKesintiGelirVergisi", "GELİR VERGİSİ", {"Per_GelirVergisi"}, {"Per_GelirVergisi"}),
+      s("fldKesintiDamgaVergisi", "DAMGA VERGİSİ", {"Per_DamgaVergisi"}, {"Per_DamgaVergisi"}),
+      s("fldKesintiYuzde20Devlet", "%20 DEVLETÇE VERİLEN", {"Per_EmekliKesenekDevlet"}, {"Per_Emeklilik_20"},
+        "EMEKLİLİK KESENEKLERİ"),
+      s("fldKesintiYuzde15Sahis", "%15 EMEK.", {"Per_EmekliKesenekPersonel"}, {"Per_Emeklilik_15"},
+        "ŞAHIS KESİNTİSİ"),
+      s("fldKesintiYuzde100Artis", "%100 ART.", {"Per_GirisArtisKesintisi"}, {"Per_Artis_100_2"}),
+      s("fldKesintiHizmetBorclanmasi", "HİZMET BORÇLAN MASI", {"Per_KisiBorcu"}),
+      s("fldKesintiTasarrufYuzde2_", "DEVLET", {"Per_TazminatDevlet"}, {}, "EMEKLİ TAZM."),
+      s("fldKesintiTasarrufYuzde3_", "KİŞİ", {"Per_TazminatPersonel"}, {}, "EMEKLİ TAZM."),
+      s("fldKesintiIkraz", "İKRAZ", {"Per_Ikraz"}),
+      s("fldKesintiIcra", "İCRA", {"Per_Icra"}),
+      s("fldKesintiKefalet", "KEFALET İLKSAN", {"Per_Kefalet", "Per_Ilksan"}),
+      s("fldKesintiAskerlikBorcu", "SENDİKA", {"Per_SendikaAidati"}),
+      s("fldKesintiDiger", "DİĞER KES. (NAFAKA + LOJMAN + ASKERLİK)",
+        {"Per_Nafaka", "Per_LojmanKesintisi", "Per_AskerlikBorcu"}),
+      s("SPD", "SAĞLIK PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}),
+      s("YPD", "YAŞLILIK PRİMİ DEVLET", {"Per_YaslilikPrimiDevlet"}),
+      s("SPK", "SAĞLIK PRİMİ  KİŞİ", {"Per_SaglikPrimiKisi"}),
+      s("YPK", "YAŞLILIK PRİMİ  KİŞİ", {"Per_YaslilikPrimiKisi"}),
+      s("fldKesintiToplami", "KESİNTİ TOPLAMI", {"Per_KESINTILERTOPLAMI"}, {"Per_KesintiToplami"}),
+      s("fldKesintiOdenmesiGereken", "ÖDENMESİ GEREKEN MİKTAR", {"Per_Net"}, {"Per_Net"}),
+  };
+  return l;
+}
+
+const QList<Sutun>& EkDersSutunlari() {
+  static const QList<Sutun> l = {
+      // The wage total of the row is its accrual total, so that wage − deductions = net.
+      s("fldEkDersTopUcr", "TOP.ÜCRET", {"TahakkukToplami"}),
+      s("fldEkDersGelVer", "GEL.VER.", {"GelirVergisi"}),
+      s("fldEkDersDamgaVer", "DAMGA VER.", {"DamgaVergisi"}),
+      s("fldEkDersIcra", " İCRA", {"IcraKesintisi"}),
+      s("fldEkDersKesToplam", "KES.TOPL.", {"KesintiToplami"}),
+      s("fldEkDersEleGecen", "ELE GEÇEN", {"NetTutar"}),
+  };
+  return l;
+}
+
+const QList<Sutun>& IadeSutunlari() {
+  static const QList<Sutun> l = {
+      s("fldVergiIadesiTutari", "TUTARI", {}),
+      s("fldVergiIadesiDamgaVer", "DAM.VER.", {}),
+      s("fldVergiIadesiNetOdenen", "NET ÖDE.", {}),
+  };
+  return l;
+}
+
+const QList<KisiAlani>& KisiAlanlari() {
+  auto a = [](const char* baslik, const char* alan, const char* sutun) {
+    return KisiAlani{QString::fromUtf8(baslik), QString::fromUtf8(alan), QString::fromUtf8(sutun)};
+  };
+  static const QList<KisiAlani> l = {
+      a("ADI ve SOYADI", "fldGenelAdSoyad", ""),
+      a("ÜNVANI", "fldGenelUnvani", "Per_Gorev"),
+      a("ÖĞRENİM DURUMU", "fldGenelOgrenimDurumu", "Per_OgrenimDurumu"),
+      a("EMEKLİ SİCİL NO", "fldGenelEmekliSicilNo", "Per_Emekli_Sicil_No"),
+      a("KONUT YARDIMI", "fldGenelKonutYardimi", ""),
+      a("TASARRUF TOPLAMI", "fldGenelTasarrufToplami", ""),
+      a("NAKLEN GELDİĞİ YER", "fldGenelNaklenGeldigiYer", "Per_Geldigi_Kurum_Adi"),
+      a("BAŞLAYIŞ TARİHİ", "fldGenelBaslayisTarihi", "Per_Kurulusa_Ilk_Giris_Tarihi"),
+      a("NAKLEN GİTTİĞİ YER", "fldGenelNaklenGittigiYer", "Per_NakilGittigiYer"),
+      a("AYRILIŞ TARİHİ", "fldGenelAyrilisTarihi", "Per_Tayin_Tarihi"),
+      a("KADRO DERECE", "fldGenelKadroDerece", "Per_Derece"),
+      a("GÖSTERGE", "fldGenelGosterge", "Per_Gosterge"),
+      a("MÜKTESEP DERECE", "fldGenelMuktesepDerece", "Per_Muktesep_Derece"),
+      a("MÜKTESEP GÖSTERGE", "fldGenelMuktesepGosterge", "Per_Muktesep_Gos"),
+      a("KURUM SİCİL NO", "fldGenelKurumSicilNo", "Per_Kurulus_Sicil_No"),
+      a("VERGİ NO", "fldGenelSayNo", "Per_Vergi_No"),
+      a("NAKIL BEL.NO", "fldGenelNakilBelgeNo", "Per_Nakil_Belge_No"),
+      a("TERFİ TARİHİ", "fldGenelTerfiTarihi", ""),
+      a("KADRO KADEME", "fldGenelKadroKademe", "Per_Kademe"),
+      a("EK GÖSTERGE", "fldGenelEkGosterge", "Per_EkGosterge"),
+      a("MUKT.KADEME", "fldGenelMuktesepKademe", "Per_Muktesep_Kademe"),
+      a("MUK.EK.GÖST.", "fldGenelMuktesepEkGosterge", "Per_Muktesep_EkGos"),
+  };
+  return l;
+}
+
+namespace {
+
+void ekle(Ay& ay, const QList<Sutun>& sutunlar, const SonucSatiri& satir, bool terfi) {
+  for (const Sutun& sutun : sutunlar) {
+    const QStringList& kaynak = terfi ? sutun.terfi : sutun.maas;
+    if (!kaynak.isEmpty()) ay.tutarlar[sutun.alan] += satir.toplam(kaynak);
+  }
+}
+
+// A salary, partial-month or difference row: its income items and refund, its deductions.
+void maasEkle(Ay& ay, const SonucSatiri& satir) {
+  ekle(ay, GelirSutunlari(), satir, false);
+  const Para iade = satir.tutar(QStringLiteral("Per_VergiIadesi"));
+  const Para iadeDamga = satir.tutar(QStringLiteral("Per_VergiIadesi_DamgaVergisi"));
+  ay.tutarlar[QStringLiteral("fldVergiIadesiTutari")] += iade;
+  ay.tutarlar[QStringLiteral("fldVergiIadesiDamgaVer")] += iadeDamga;
+  ay.tutarlar[QStringLiteral("fldVergiIadesiNetOdenen")] += iade - iadeDamga;
+  ekle(ay, KesintiSutunlari(), satir, false);
+}
+
+void terfiEkle(Ay& ay, const SonucSatiri& satir) {
+  ekle(ay, GelirSutunlari(), satir, true);
+  ekle(ay, KesintiSutunlari(), satir, true);
+}
+
+template <class F>
+void adim(const QString& ad, F f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kRutin.arg(ad));
+  }
+}
+
+}  // namespace
+
+Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& secenekler, const QHash<int, int>& farkAylari) {
+  const mvx::db::Database& db = donem.BordroDb;
+  Kisi kisi;
+  kisi.no = kisiNo;
+
+  adim(QStringLiteral("TABLO1_DOLDUR"), [&] {
+    const std::optional<SonucSatiri> genel = SonucSatiriBul(
+        db, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ? LIMIT 1"), {kisiNo, donem.Ay});
+    if (genel) {
+      for (const KisiAlani& a : KisiAlanlari())
+        if (!a.sutun.isEmpty()) kisi.bilgiler.insert(a.alan, genel->metin(a.sutun));
+      kisi.bilgiler.insert(QStringLiteral("fldGenelAdSoyad"),
+                           genel->metin(QStringLiteral("Per_Ad")) + u' ' + genel->metin(QStringLiteral("Per_Soyad")));
+    }
+    const std::optional<SonucSatiri> terfi = SonucSatiriBul(
+        db, QStringLiteral("SELECT Per_Terfi_Tar_Fiili FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ? LIMIT 1"),
+        {kisiNo});
+    if (terfi) kisi.bilgiler.insert(QStringLiteral("fldGenelTerfiTarihi"), terfi->metin(QStringLiteral("Per_Terfi_Tar_Fiili")));
+  });
+
+  auto satirlar = [&](const QString& tablo, int ay) {
+    return SonucSatirlari(db, QStringLiteral("SELECT * FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(tablo),
+                          {kisiNo, ay});
+  };
+  for (int m = 1; m <= 12; ++m) {
+    Ay& ay = kisi.aylar[size_t(m - 1)];
+    if (secenekler.ekders)
+      adim(QStringLiteral("TABLO_EKDERS"), [&] {
+        // The month's own row; the separately calculated parts (98, 99) are not looked at.
+        const std::optional<SonucSatiri> e = SonucSatiriBul(
+            db, QStringLiteral("SELECT * FROM Ekders_Hesaplari WHERE Per_Sira_No = ? AND Per_Ay = ? LIMIT 1"), {kisiNo, m});
+        if (!e) return;
+        ay.ekdersVar = true;
+        ekle(ay, EkDersSutunlari(), *e, false);
+        const Para agi = e->tutar(QStringLiteral("AsgariGecimIndirimi"));
+        ay.tutarlar[QStringLiteral("fldVergiIadesiTutari")] += agi;
+        ay.tutarlar[QStringLiteral("fldVergiIadesiNetOdenen")] += agi;
+      });
+    adim(QStringLiteral("GelirTopla"), [&] {
+      if (secenekler.kistel)
+        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Kistel"), m)) maasEkle(ay, r);
+      if (secenekler.maas)
+        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Aylik_Hesap"), m)) maasEkle(ay, r);
+      if (secenekler.fark)
+        for (int n : secenekler.farkNolari)
+          if (farkAylari.value(n) == m)
+            for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Aylik_Hesap"), n + 12)) maasEkle(ay, r);
+      if (secenekler.terfi)
+        for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Terfii"), m)) terfiEkle(ay, r);
+    });
+  }
+  return kisi;
+}
+
+QString AktarmaAdi(const Donem& donem) { return Module_Ortak::AyAdiGetir(donem.Ay) + QStringLiteral("Maas_Defteri"); }
+
+// ---- the list ----
+
+MaasDefteriListesi::MaasDefteriListesi(const Donem& donem)
+    : ListeMotoru(QStringLiteral("frmMaasDefteri"), sIsaret), donem_(&donem) {}
+
+MaasDefteriListesi::~MaasDefteriListesi() = default;
+
+void MaasDefteriListesi::personelYukle() {
+  mvx::grid::Sheet& t = personel();
+  mvx::grid::Sheet::UpdateBatch toplu(t);
+  Bordrolar::SecimTablosuHazirla(t,
+                                 {QStringLiteral("Sıra No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç"),
+                                  QStringLiteral("Personel No"), QStringLiteral("Vergi No"), QStringLiteral("Soyadı Adı"),
+                                  QStringLiteral("Görev Yeri")},
+                                 sIsaret, {sNo});
+  t.setFormat(mvx::grid::CellRange::column(sNoSayi), mvx::grid::CellFormat::integer());
+  for (int sutun : {sNoSayi, sVergiNo, sSoyadAd, sGorevYeri}) t.setColHidden(sutun, true);
+  for (mvx::db::Cursor c = donem_->BordroDb.query(
+           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Vergi_No, Per_Gorev_Yeri_Okul FROM Personel_Genel "
+                          "WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
+           {donem_->Ay});
+       c.next();) {
+    const int r = secim().satirEkle(true);
+    const QString no = MGenel::NullToTrimmedString(c.value(0));
+    const QString ad = MGenel::NullToTrimmedString(c.value(1));
+    const QString soyad = MGenel::NullToTrimmedString(c.value(2));
+    t.setText(r, sNo, no);
+    t.setText(r, sAdSoyad, ad + u' ' + soyad);
+    t.setText(r, sNoSayi, no);
+    t.setText(r, sVergiNo, MGenel::NullToTrimmedString(c.value(3)));
+    t.setText(r, sSoyadAd, soyad + u' ' + ad);
+    t.setText(r, sGorevYeri, MGenel::NullToTrimmedString(c.value(4)));
+  }
+}
+
+void MaasDefteriListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
+  kisiler_.clear();
+  QHash<int, int> farkAylari;
+  if (secenekler_.fark)
+    adim(QStringLiteral("FarkListesi"), [&] { farkAylari = Bordrolar::FarkTabanAylari(donem_->BordroDb); });
+  const QList<int> satirlar = secim().isaretliSatirlar();
+  int sira = 0;
+  for (int satir : satirlar) {
+    if (ilerleme.iptalIstendi()) return;
+    ++sira;
+    const QString no = personel().text(satir, sNo);
+    ilerleme.kisi(mvx::liste::ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, sAdSoyad)),
+                  double(sira) / double(satirlar.size()));
+    kisiler_.push_back(KisiOku(*donem_, qint32(MGenel::NullToCurrency(no).toLongBankers()), secenekler_, farkAylari));
+  }
+}
+
+std::unique_ptr<rpt::Report> MaasDefteriListesi::raporOlustur(mvx::liste::ListeIlerleme&) {
+  const QString saymanlik = donem_->GenelParametreler ? donem_->GenelParametreler->txtSaymanlikKurumNo : QString();
+  return std::make_unique<ArMaasDefteri>(kisiler_, secenekler_.ekders, saymanlik, AktarmaAdi(*donem_));
+}
+
+}  // namespace MaasDefteri

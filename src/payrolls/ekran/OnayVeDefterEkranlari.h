@@ -1,0 +1,10 @@
+#pragma once
+// Registration of the screens of the payslips, the salary ledger and the approval selection's
+// users in the screen registry (shell/EkranKaydi.h).
+
+namespace OnayVeDefterEkranlari {
+
+// Registers "frmMaasDefteri" and "frmKisiselBordro". Called once from the program's main.
+void Kaydet();
+
+}  // namespace OnayVeDefterEkranlari

@@ -1,0 +1,63 @@
+#include "personnel/PersonelResmi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "common/Hata.h"
+#include "engine/KisiAramalari.h"
+
+namespace Personel {
+
+namespace {
+
+const QString kRutin = QStringLiteral("Form_Personel_Giris:w_per_resim_Click");
+
+QFileDevice::Permissions sahibe() { return QFileDevice::ReadOwner | QFileDevice::WriteOwner; }
+
+void klasorYap(const QString& klasor) {
+  if (!QFileInfo(klasor).isDir() && !QDir().mkpath(klasor))
+    throw IsHatasi(QStringLiteral("Resim klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kRutin);
+  QFile::setPermissions(klasor, sahibe() | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
+QString ResimKlasoru(const Donem& donem) { return genelmodule::ResimKlasoru(donem); }
+
+QString ResimDosyaAdi(int siraNo) { return QStringLiteral("%1").arg(siraNo, 8, 10, QLatin1Char('0')); }
+
+std::optional<QString> ResimDosyasiBul(const Donem& donem, int siraNo) {
+  const QDir klasor(ResimKlasoru(donem));
+  if (!klasor.exists()) return std::nullopt;
+  const QString ad = ResimDosyaAdi(siraNo);
+  if (QFileInfo(klasor.filePath(ad)).isFile()) return klasor.filePath(ad);
+  const QStringList dosyalar = klasor.entryList({ad + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+  if (dosyalar.isEmpty()) return std::nullopt;
+  return klasor.filePath(dosyalar.first());
+}
+
+void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak) {
+  QImageReader okuyucu(kaynak);
+  if (!QFileInfo(kaynak).isFile() || !okuyucu.canRead())
+    throw IsHatasi(QStringLiteral("Seçilen dosya bir resim değil: %1").arg(QDir::toNativeSeparators(kaynak)), kRutin);
+  const QString klasor = ResimKlasoru(donem);
+  klasorYap(klasor);
+  const QString ad = ResimDosyaAdi(siraNo);
+  const QString hedef = QDir(klasor).filePath(ad);
+  const QString gecici = hedef + QStringLiteral(".yeni");
+  QFile::remove(gecici);
+  if (!QFile::copy(kaynak, gecici))
+    throw IsHatasi(QStringLiteral("Resim kopyalanamadı: %1").arg(QDir::toNativeSeparators(hedef)), kRutin);
+  QFile::setPermissions(gecici, sahibe());
+  // The older photo, whatever its extension, goes only when the new one is in place beside it.
+  for (const QString& eski : QDir(klasor).entryList({ad, ad + QStringLiteral(".*")}, QDir::Files))
+    if (QDir(klasor).filePath(eski) != gecici) QFile::remove(QDir(klasor).filePath(eski));
+  if (!QFile::rename(gecici, hedef)) {
+    QFile::remove(gecici);
+    throw IsHatasi(QStringLiteral("Resim kaydedilemedi: %1").arg(QDir::toNativeSeparators(hedef)), kRutin);
+  }
+}
+
+}  // namespace Personel

@@ -1,0 +1,26 @@
+#pragma once
+// Personnel photos: one picture file per person, institution and year, in the folder
+// <program folder>/<institution>/<year>/Resim, named by the person number written with eight
+// digits and kept without an extension ("00000042"); a file of that name with any extension is
+// found as well. The folder and the files hold personal data: they are made readable by the
+// owner only.
+
+#include <QString>
+#include <optional>
+
+#include "common/Donem.h"
+
+namespace Personel {
+
+QString ResimKlasoru(const Donem& donem);
+// "00000042" for 42.
+QString ResimDosyaAdi(int siraNo);
+// The person's photo file: the file without an extension, else the first (by name) of that name
+// with any extension; std::nullopt when there is none.
+std::optional<QString> ResimDosyasiBul(const Donem& donem, int siraNo);
+// Copies the picture `kaynak` to the person's photo file, replacing an older photo (of any
+// extension). Throws IsHatasi with a Turkish message when the file is no picture, or the folder or
+// the copy cannot be made; the older photo then stays.
+void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak);
+
+}  // namespace Personel

@@ -1,0 +1,248 @@
+// Personal payslips on fixture results worked by hand: who gets a payslip, what each box adds
+// up under the options, the state-share rules, special deductions, titles and dates, and the two
+// entries other screens use.
+
+#include <gtest/gtest.h>
+
+#include "SonucVerisi.h"
+#include "common/Hata.h"
+#include "payrolls/ArKisiselBordro.h"
+#include "payrolls/KisiselBordro.h"
+#include "payrolls/OnaySecimi.h"
+#include "platform/report/Golden.h"
+#include "platform/report/LayoutCheck.h"
+
+namespace {
+
+using namespace KisiselBordro;
+
+class KisiselBordroTest : public mvx::test::SonucVerisi {
+ protected:
+  void SetUp() override {
+    SonucVerisi::SetUp();
+    durum().CalismaYili = QStringLiteral("2024");
+    ayAyarla(1);
+    sabitEkle(1, {{"Sb_Kidem_Aylik_Puani", 20}, {"SB_ONAY1", "DÜZENLEYEN"}, {"SB_ONAY2", "TAHAKKUK AMİRİ"}});
+    satirEkle(QStringLiteral("Sabit_Tazminat_Isimleri"), {{"Sb_Ay", 1}, {"Sb_Taz_Sira", 6}, {"Sb_Tazminat_Adi", ""}});
+    satirEkle(QStringLiteral("Sabit_Ozel_Kesintiler"), {{"Sb_Ay", 1}, {"Sb_Ozel_Kes_No", 3}, {"sb_kesinti_turu", "Kreş"}});
+    farkEkle(1, 1, QStringLiteral("Birinci"));
+    farkEkle(1, 2, QStringLiteral("İkinci"));
+    OnaySecimi::SecimleriKaydet(sabit(), kListeAdi, {true, true, false, false, false}, false);
+
+    // 1: a civil servant of before 2008, normal month, two periods, a promotion.
+    kisiEkle(1, 1, QStringLiteral("ALİ"), QStringLiteral("KAYA"),
+             {{"Per_Ucretli", 0}, {"Per_15102008Sonrasi", false}, {"Per_Gorev", "ÖĞRETMEN"}, {"Per_TcKimlikNo", "12345678901"},
+              {"Per_Vergi_No", "1234567890"}, {"Per_Derece", 1}, {"Per_Kademe", 4}, {"Per_Gosterge", 1500},
+              {"Per_EkGosterge", 3600}, {"Per_Muktesep_Derece", 1}, {"Per_Muktesep_Kademe", 4}, {"Per_Muktesep_Gos", 1500},
+              {"Per_Muktesep_EkGos", 3600}, {"Per_KidemYili", 10}, {"Per_EkMatrah_Plus", 100}});
+    kisiEkle(1, 13, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
+              {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Tutar", 10000}, {"Per_EmekliKesenekDevlet", 2000},
+               {"Per_YaslilikPrimiDevlet", 300}, {"Per_SaglikPrimiDevlet", 500}, {"Per_Diger_Kes1", 10},
+               {"Per_Diger_Kes10", 5}, {"Per_GelirlerToplami", 15000}, {"Per_KesintilerToplami", 3000}, {"Per_Net", 12000},
+               {"Per_AylikGVmatrahi", 9000}, {"Per_Tazminat6", 250}, {"Per_Emekli_Matrah", 12000}});
+    for (auto [fark, tutar, diger] : {std::tuple{1, 100, 1}, {2, 200, 3}})
+      satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
+                {{"Per_Sira_No", 1}, {"Per_Ay", 12 + fark}, {"Per_Tutar", tutar}, {"Per_Diger_Kes2", diger},
+                 {"Per_GelirlerToplami", tutar}, {"Per_Net", tutar * 9 / 10}, {"Per_EmekliKesenekDevlet", tutar / 5}});
+    satirEkle(QStringLiteral("Personel_Terfii"),
+              {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Tutar", 50}, {"Per_Emeklilik_20", 40}, {"Per_YaslilikPrimiDevlet", 7},
+               {"Per_SaglikPrimiDevlet", 3}, {"Per_Toplam", 50}, {"Per_Net", 45}, {"Per_KesintiToplami", 5}});
+
+    // 2: after 2008, a promotion and special deductions of kinds 3 and 12.
+    kisiEkle(2, 1, QStringLiteral("AYŞE"), QStringLiteral("O'NEIL"), {{"Per_Ucretli", 0}, {"Per_15102008Sonrasi", true}});
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
+              {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_EmekliKesenekDevlet", 1000}, {"Per_YaslilikPrimiDevlet", 300},
+               {"Per_SaglikPrimiDevlet", 500}, {"Per_GelirlerToplami", 4500}, {"Per_KesintilerToplami", 500},
+               {"Per_Net", 4000}});
+    satirEkle(QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_Emeklilik_20", 40},
+                                                  {"Per_YaslilikPrimiDevlet", 7}, {"Per_SaglikPrimiDevlet", 3}});
+    for (auto [no, tutar] : {std::pair{3, 150}, {12, 70}})
+      satirEkle(QStringLiteral("Personel_OzelKesinti"),
+                {{"Per_Ay", 1}, {"Per_Sira_No", 2}, {"Per_Ozel_Kes_No", no}, {"Per_OzelKesinti_Tutari", tutar}});
+    // 3: deductions only. 4: nothing. 5: special deductions only.
+    kisiEkle(3, 1, QStringLiteral("CEM"), QStringLiteral("ŞEN"));
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 3}, {"Per_Ay", 1}, {"Per_KesintilerToplami", 25}});
+    kisiEkle(4, 1, QStringLiteral("DERYA"), QStringLiteral("SU"));
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 4}, {"Per_Ay", 1}, {"Per_Tutar", 0}});
+    kisiEkle(5, 1, QStringLiteral("EDA"), QStringLiteral("TAN"));
+    satirEkle(QStringLiteral("Personel_OzelKesinti"),
+              {{"Per_Ay", 1}, {"Per_Sira_No", 5}, {"Per_Ozel_Kes_No", 3}, {"Per_OzelKesinti_Tutari", 10}});
+  }
+
+  static Secenekler hepsi() {
+    Secenekler s;
+    s.fark = s.terfi = s.ozelKesinti = true;
+    s.farkNolari = {1, 2};
+    s.ozelKesintiNolari = {3, 12};
+    s.dipNot = QStringLiteral("  Ödemeler 15 Ocak'ta yapılır. ");
+    return s;
+  }
+  std::unique_ptr<rpt::Report> yazdir(const Secenekler& s) {
+    KisiselBordroListesi liste(durum().donem);
+    liste.personelYukle();
+    liste.secenekler() = s;
+    mvx::liste::KayitliIlerleme ilerleme;
+    return liste.calistir(ilerleme);
+  }
+};
+
+TEST_F(KisiselBordroTest, OnlyPersonsWithAResultOfTheChosenKindsGetAPayslip) {
+  KisiselBordroListesi liste(durum().donem);
+  liste.personelYukle();
+  ASSERT_EQ(liste.personel().maxRows(), 5);
+  EXPECT_EQ(liste.personel().text(1, KisiselBordroListesi::sDereceKademe), "1/4");
+  liste.secenekler() = hepsi();
+  liste.BilgiHazirla();
+  const mvx::grid::Sheet& b = liste.bilgi();
+  ASSERT_EQ(b.maxRows(), 3);
+  EXPECT_EQ(b.text(1, 1), "1");
+  EXPECT_EQ(b.text(2, 2), "AYŞE O'NEIL");
+  EXPECT_EQ(b.text(3, 1), "3");  // deductions only: printed
+  // Unticked rows are passed over; the order is the grid's.
+  liste.secim().sirala(KisiselBordroListesi::sAdSoyad);
+  liste.secim().isaretDegistir(2);  // AYŞE
+  liste.BilgiHazirla();
+  ASSERT_EQ(b.maxRows(), 2);
+  EXPECT_EQ(b.text(1, 2), "ALİ KAYA");
+  EXPECT_EQ(b.text(2, 2), "CEM ŞEN");
+}
+
+TEST_F(KisiselBordroTest, TheBoxesAddTheRowsOfTheChosenKinds) {
+  std::unique_ptr<rpt::Report> r = yazdir(hepsi());
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->document().count(), 3);
+  const rpt::Page& ali = r->document().page(0);
+  const rpt::Page& ayse = r->document().page(1);
+  struct Kutu {
+    const rpt::Page* sayfa;
+    const char* alan;
+    const char* metin;
+  };
+  const Kutu kutular[] = {
+      {&ali, "lblBaslik", "MAAŞ BORDROSU (MAAŞ+TERFİ+FARK)"},
+      {&ali, "txtBordroTarihi", "OCAK/2024"},
+      {&ali, "txtKurumAdi", "ATATÜRK ANADOLU LİSESİ"},
+      {&ali, "txtAdiSoyadi", "ALİ KAYA"},
+      {&ali, "txtTCKimlikNo", "12345678901"},
+      {&ali, "txtMaasDereceKademe", "1/4 - 1500/3600"},
+      {&ali, "txtKidemYili", "10 - 200"},
+      {&ali, "TxtAylikTutar", "10.350,00"},         // 10 000 + 100 + 200 + the promotion's 50
+      {&ali, "txtDigerKesintiler", "19,00"},        // 10 + 5 + 1 + 3 over the three salary rows
+      {&ali, "TxtEmekliDevletKes", "2.100,00"},     // before 2008: 2 000 + 20 + 40, promotion 40
+      {&ali, "TxtToplamEmekliKes", "2.100,00"},
+      {&ali, "TxtSaglikPrimiDevlet", "503,00"},     // the state's health premium on both sides
+      {&ali, "TxtSaglikPrimiKisi", "503,00"},
+      {&ali, "txtTazminat6", "250,00"},
+      {&ali, "TxtYillikVergiMatrahi", "9.100,00"},  // January: its correction 100 and the month's 9 000
+      {&ali, "TxtVergiMatrahiDilim1", "9.000,00"},
+      {&ali, "TxtEmekliKesMatrahi", "12.200,00"},   // 12 000 + the promotion's 40 x 100 / 20
+      {&ali, "TxtGelirlerTop", "15.350,00"},
+      {&ali, "TxtGiderlerTop", "3.005,00"},
+      {&ali, "TxtNetElegecen", "12.315,00"},
+      {&ali, "TxtTabanAylik", ""},
+      {&ali, "txtDipNot", "Ödemeler 15 Ocak'ta yapılır."},
+      {&ali, "Label146", "DÜZENLEYEN"},
+      {&ali, "Label147", "TAHAKKUK AMİRİ"},
+      // After 2008: the state's premiums are in its share; the promotion adds only Per_Emeklilik_20 on the right.
+      {&ayse, "TxtEmekliDevletKes", "1.850,00"},
+      {&ayse, "TxtToplamEmekliKes", "1.840,00"},
+      {&ayse, "TxtSaglikPrimiDevlet", ""},
+      {&ayse, "TxtSaglikPrimiKisi", ""},
+      {&ayse, "txtOzelKesinti3", "150,00"},
+      {&ayse, "txtOzelKesinti11", "70,00"},
+      {&ayse, "TxtGiderlerTop", "720,00"},
+      {&ayse, "TxtNetElegecen", "3.780,00"},
+  };
+  for (const Kutu& k : kutular) EXPECT_EQ(k.sayfa->text(QString::fromUtf8(k.alan)), QString::fromUtf8(k.metin)) << k.alan;
+  EXPECT_TRUE(ali.text(QStringLiteral("lblTazminat6")).startsWith(QStringLiteral("TAZMİNAT (6) ...")));
+  EXPECT_TRUE(ayse.text(QStringLiteral("lblOzelKesinti3")).startsWith(QStringLiteral("Kreş ...")));
+  EXPECT_FALSE(ali.has(QStringLiteral("txtBireyselEmeklilikIndirimi")));
+  EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList());
+  mvx::test::belgeyiBirak(r->document(), QStringLiteral("ArKisiselBordro"));
+  const rpt::GoldenResult g = rpt::compareGolden(r->document().dump(0), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArKisiselBordro.txt"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+TEST_F(KisiselBordroTest, SpecialDeductionsShowOnlyWhenChosen) {
+  Secenekler s = hepsi();
+  s.ozelKesinti = false;
+  std::unique_ptr<rpt::Report> r = yazdir(s);
+  const rpt::Page& ayse = r->document().page(1);
+  EXPECT_FALSE(ayse.has(QStringLiteral("lblOzelKesinti3")));
+  EXPECT_FALSE(ayse.has(QStringLiteral("txtOzelKesinti3")));
+  EXPECT_EQ(ayse.text(QStringLiteral("TxtNetElegecen")), "4.000,00");
+}
+
+TEST_F(KisiselBordroTest, TitlesNamesAndDates) {
+  struct Durum {
+    bool maas, kistel, terfi, fark, ekders;
+    const char* baslik;
+  };
+  const Durum durumlar[] = {
+      {true, false, false, true, false, "MAAŞ BORDROSU (MAAŞ+FARK)"},
+      {false, true, false, false, false, "MAAŞ BORDROSU (+KISTEL)"},
+      {true, true, true, true, true, "MAAŞ BORDROSU (MAAŞ+KISTEL+TERFİ+FARK+EKDERS)"},
+  };
+  for (const Durum& d : durumlar) {
+    Secenekler s;
+    s.maas = d.maas;
+    s.kistel = d.kistel;
+    s.terfi = d.terfi;
+    s.fark = d.fark;
+    s.ekders = d.ekders;
+    EXPECT_EQ(Baslik(s), QString::fromUtf8(d.baslik));
+  }
+  EXPECT_EQ(AktarmaAdi(durum().donem), "1_2024Kisisel_Bordro");
+}
+
+TEST_F(KisiselBordroTest, OnePersonFromTheResultsScreenInTheMonthGiven) {
+  std::unique_ptr<rpt::Report> fark = TekKisiBordrosu(durum().donem, 1, 13, QStringLiteral("frmFarkMaas"));
+  ASSERT_TRUE(fark);
+  fark->run();
+  ASSERT_EQ(fark->document().count(), 1);
+  EXPECT_EQ(fark->document().page(0).text(QStringLiteral("txtBordroTarihi")), "FARK 1/2024");
+  EXPECT_EQ(fark->document().page(0).text(QStringLiteral("lblBaslik")), "MAAŞ BORDROSU (+FARK)");
+  EXPECT_EQ(fark->document().page(0).text(QStringLiteral("TxtAylikTutar")), "100,00");
+  EXPECT_EQ(fark->document().page(0).text(QStringLiteral("Label146")), "");  // no constants in period 1: no texts
+
+  std::unique_ptr<rpt::Report> maas = TekKisiBordrosu(durum().donem, 1, 1, QStringLiteral("Form_Maas_Hesabi"));
+  ASSERT_TRUE(maas);
+  maas->run();
+  EXPECT_EQ(maas->document().page(0).text(QStringLiteral("TxtAylikTutar")), "10.000,00");
+  EXPECT_EQ(maas->document().page(0).text(QStringLiteral("Label146")), "DÜZENLEYEN");
+  EXPECT_EQ(maas->document().page(0).text(QStringLiteral("txtDipNot")), "");
+  // Nothing to print: no payslip.
+  EXPECT_FALSE(TekKisiBordrosu(durum().donem, 4, 1, QStringLiteral("Form_Maas_Hesabi")));
+  EXPECT_FALSE(TekKisiBordrosu(durum().donem, 1, 1, QStringLiteral("Form_Kistel_Hesabi")));
+}
+
+TEST_F(KisiselBordroTest, AllPersonsWithoutAPreview) {
+  mvx::liste::KayitliIlerleme ilerleme;
+  Secenekler s;
+  std::unique_ptr<rpt::Report> r = TumKisilerBordrosu(durum().donem, s, ilerleme);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->document().count(), 3);
+  EXPECT_EQ(r->document().page(2).text(QStringLiteral("txtAdiSoyadi")), "CEM ŞEN");
+  EXPECT_EQ(r->document().page(0).text(QStringLiteral("LblTahakkukAmiri")), "");
+  s.maas = false;
+  s.ekders = true;
+  EXPECT_FALSE(TumKisilerBordrosu(durum().donem, s, ilerleme));
+}
+
+TEST_F(KisiselBordroTest, ADifferencePeriodIsDatedByItsName) {
+  ayAyarla(14);
+  KisiselBordroListesi liste(durum().donem);
+  std::vector<Kisi> kisiler(1);
+  ArKisiselBordro r(durum().donem, kisiler, Secenekler{}, AyBilgisi{}, {});
+  r.run();
+  EXPECT_EQ(r.document().page(0).text(QStringLiteral("txtBordroTarihi")), "FARK 2/2024");
+}
+
+TEST_F(KisiselBordroTest, AFailedReadIsReportedNotPrinted) {
+  bordro().execute(QStringLiteral("DROP TABLE Personel_Terfii"));
+  Secenekler s = hepsi();
+  EXPECT_THROW(yazdir(s), IsHatasi);
+}
+
+}  // namespace

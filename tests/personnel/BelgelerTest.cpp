@@ -1,0 +1,276 @@
+// The printed documents of the personnel records, checked on their page models: the family status
+// and family allowance notices, the personnel information form 1 and the service certificate.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "PersonelFixture.h"
+#include "personnel/AileBildirimleri.h"
+#include "personnel/BilgiFormu1.h"
+#include "personnel/HizmetBelgesi.h"
+#include "personnel/YanTablolar.h"
+#include "platform/report/Painter.h"
+
+namespace {
+
+using namespace Personel;
+using personel_test::p;
+using personel_test::PersonelFixture;
+using personel_test::s;
+
+// With MVX_RESIM_KLASORU set, the first page of a document is written there as a picture to look at.
+void resimYaz(const rpt::Report& r, const QString& ad) {
+  const QByteArray klasor = qgetenv("MVX_RESIM_KLASORU");
+  if (klasor.isEmpty() || r.document().count() == 0) return;
+  const rpt::Page& sayfa = r.document().page(0);
+  const double olcek = 0.08;
+  QImage resim(int(sayfa.size.width() * olcek), int(sayfa.size.height() * olcek), QImage::Format_RGB32);
+  resim.fill(Qt::white);
+  QPainter boya(&resim);
+  rpt::paintPage(boya, sayfa, olcek);
+  boya.end();
+  resim.save(QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral(".png"));
+}
+
+QString metin(const rpt::Report& r, const QString& ad, int sayfa = 0) { return r.document().page(sayfa).text(ad); }
+
+class BelgelerTest : public PersonelFixture {
+ protected:
+  void SetUp() override {
+    PersonelFixture::SetUp();
+    durum().AktifAy = 3;
+    durum().AktifKurumAdi = s("Atatürk Lisesi");
+  }
+  PersonelGenel kisiVar() {
+    PersonelGenel k = kisi(12, 3, s("Ayşe"), s("Kaya"));
+    k.Per_TcKimlikNo = s("12345678901");
+    k.Per_Vergi_No = s("4440001");
+    k.Per_Gorev = s("Öğretmen");
+    k.Per_MedeniHal = s("Evli");
+    k.Per_Es_Durumu = 4;
+    k.Per_SSK_Sicil_No = s("S1");
+    k.Per_DosyaNo = s("D2");
+    k.Per_Kurulus_Sicil_No = s("K3");
+    ekle(k);
+    return k;
+  }
+  void akrabalar() {
+    QList<Akraba> l;
+    auto ekleA = [&](const char* ad, const QString& yakinlik, QDate dogum) {
+      Akraba a;
+      a.Per_Hasta_Adi = s(ad);
+      a.Per_HastaSAdi = s("Kaya");
+      a.Per_Yakinligi = yakinlik;
+      a.Per_Dogum_Tar = dogum;
+      a.Per_TckimlikNo = QStringLiteral("1000000000%1").arg(l.size());
+      a.Cinsiyeti = 1;
+      a.KisiselDurumu = 1;
+      l << a;
+    };
+    ekleA("Anne", s("3-Annesi"), QDate(1950, 1, 1));
+    ekleA("Ece", kCocugu, QDate(2015, 4, 1));
+    ekleA("Mehmet", kEsi, QDate(1978, 1, 1));
+    l.last().GelirDurumu = 2;
+    l.last().GelirAciklama = s("Emekli maaşı");
+    ekleA("Boş", QString(), QDate());
+    ekleA("Ada", kCocugu, QDate(2010, 6, 1));
+    AkrabalariKaydet(bordro(), 12, l);
+  }
+};
+
+TEST(EsIsDurumu, OneRuleForTheSpousesWork) {
+  struct Durum {
+    const char* medeni;
+    int es;
+    EsIsDurumu beklenen;
+  };
+  for (const Durum& d : {Durum{"Evli", 0, EsIsDurumu::Yok}, Durum{"Evli", 1, EsIsDurumu::Calismiyor},
+                         Durum{"Evli", 2, EsIsDurumu::Calisiyor}, Durum{"Evli", 3, EsIsDurumu::Calisiyor},
+                         Durum{"Evli", 4, EsIsDurumu::Calismiyor}, Durum{"Bekar", 2, EsIsDurumu::Yok},
+                         Durum{"Dul", 1, EsIsDurumu::Yok}, Durum{"İndirimsiz", 2, EsIsDurumu::Calisiyor},
+                         Durum{"", 1, EsIsDurumu::Calismiyor}})
+    EXPECT_EQ(EsIsDurumuBul(s(d.medeni), d.es), d.beklenen) << d.medeni << " " << d.es;
+}
+
+TEST_F(BelgelerTest, TheFamilyStatusNoticePrintsTheStoredChildrenNumbered) {
+  kisiVar();
+  akrabalar();
+  const AileBildirimi v = AileBildirimiHazirla(durum().donem, 12, QStringLiteral("Form_Personel_Giris"), QDate(2026, 3, 9));
+  arAileDurumuBildirimi r(v, 3);
+  r.run();
+  resimYaz(r, QStringLiteral("arAileDurumuBildirimi"));
+  ASSERT_EQ(r.document().count(), 1);
+  const rpt::Page& sayfa = r.document().page(0);
+  EXPECT_EQ(metin(r, QStringLiteral("LblBaslik")), s("AİLE DURUMU BİLDİRİMİ"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldAdSoyad")), s("Ayşe Kaya"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldTCKimlikNo")), s("12345678901 / 4440001"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldSicilNo")), s("S1 / D2 / K3"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldEvli")), s("X"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldBekar")), QString());
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalismiyor")), s("X"));  // status 4: retired, not working
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalisiyor")), QString());
+  EXPECT_EQ(metin(r, QStringLiteral("fldEsinAdiSoyadi")), s("Mehmet Kaya"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldGeliriYok")), s("X"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldTarih")), s("09.03.2026"));
+  ASSERT_EQ(sayfa.texts(QStringLiteral("fldSiraNo")).size(), 2u);
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldSiraNo"), 1), s("2"));
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldCocugunAdiSoyadi"), 0), s("Ece Kaya"));
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldCocugunAdiSoyadi"), 1), s("Ada Kaya"));
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldCocugunCinsiyeti"), 0), s("KADIN"));
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldCocugunDurumu"), 0), s("Öz"));
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldCocugunDogumTarihi"), 1), s("01.06.2010"));
+  EXPECT_TRUE(sayfa.allTexts().contains(s("4- Çocuklar, sosyal güvenlik yönünden tabi oldukları eşin bildirimine dahil "
+                                          "edilir.")));
+}
+
+TEST_F(BelgelerTest, TheFamilyAllowanceNoticeMarksTheRetiredSpouseAndTheSexLetter) {
+  kisiVar();
+  akrabalar();
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Kurum_Saymanlik_Adi = ? WHERE Sb_Ay = 3"),
+                   {s("Çankaya Mal Müdürlüğü")});
+  const AileBildirimi v = AileBildirimiHazirla(durum().donem, 12, QStringLiteral("Form_Personel_Giris"), QDate(2026, 3, 9));
+  arAileYardimBildirimi r(v, 3);
+  r.run();
+  resimYaz(r, QStringLiteral("arAileYardimBildirimi"));
+  const rpt::Page& sayfa = r.document().page(0);
+  EXPECT_EQ(metin(r, QStringLiteral("fldEmekli")), s("X"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalismiyor")), QString());
+  EXPECT_EQ(metin(r, QStringLiteral("fldAyYil")), s("MART/2026"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldDaire")), s("Atatürk Lisesi"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldSaymanlik")), s("Çankaya Mal Müdürlüğü"));
+  EXPECT_EQ(metin(r, QStringLiteral("fldAltAciklama")),
+            s("Yukarıdaki imza, bu bildirim kağıdını düzenleyen Ayşe Kaya'na aittir."));
+  EXPECT_EQ(sayfa.texts(QStringLiteral("fldCocugunAdiSoyadi")).size(), 2u);
+  EXPECT_EQ(sayfa.text(QStringLiteral("fldCocugunCinsiyeti"), 0), s("K"));
+}
+
+TEST_F(BelgelerTest, ANoticeOfAnUnmarriedPersonMarksNoSpouseWork) {
+  PersonelGenel k = kisi(3, 3, s("Can"), s("Er"));
+  k.Per_MedeniHal = s("Bekar");
+  ekle(k);
+  const AileBildirimi v = AileBildirimiHazirla(durum().donem, 3, QString(), QDate(2026, 3, 9));
+  arAileDurumuBildirimi r(v, 3);
+  r.run();
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalisiyor")), QString());
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalismiyor")), QString());
+  EXPECT_EQ(metin(r, QStringLiteral("fldBekar")), s("X"));
+  EXPECT_TRUE(r.document().page(0).texts(QStringLiteral("fldSiraNo")).empty());
+  // The tax number alone, without the separator.
+  PersonelGenel t = kisi(4, 3, s("Su"), s("Ak"));
+  t.Per_Vergi_No = s("123");
+  ekle(t);
+  EXPECT_EQ(AileBildirimiHazirla(durum().donem, 4, QString(), QDate()).tcVergiNo, s("123"));
+}
+
+QString kutularinMetni(const rpt::Page& sayfa, int ilk, int son) {
+  QString m;
+  for (int i = ilk; i <= son; ++i) {
+    const QString t = sayfa.text(QStringLiteral("Field%1").arg(i));
+    m += t.isEmpty() ? QStringLiteral(" ") : t;
+  }
+  return m;
+}
+
+TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
+  PersonelGenel a = kisiVar();
+  a.Per_Sakatlik_Derece = s("2. Derece");
+  a.Per_Lojman_Kes = p(45);
+  a.Per_Toplam_Rapor_Gun = 5;
+  a.Per_Bu_Ay_Rapor_Gun = 4;
+  a.Per_Nufus_Cinsiyet = s("Kız");
+  a.Per_15102008Sonrasi = true;
+  a.Per_Kadro_Durumu = s("03-Naklen Başka Bir Kuruma Geçme");
+  a.Per_Islem_Tarihi = QDate(2026, 3, 1);
+  a.Per_OgrenimDurumu = s("Yüksek Okul (4 yıllık)");
+  PersonelYaz(bordro(), a, TumSutunlar());
+  akrabalar();
+  PersonelGenel b = kisi(20, 3, s("Veli"), s("Bekçi"));
+  b.Per_MedeniHal = s("Dul");
+  ekle(b);
+  ArBilgiFormu1yeni r(durum().donem, {12, 99, 20});  // 99 has no row: left out
+  r.run();
+  resimYaz(r, QStringLiteral("ArBilgiFormu1yeni"));
+  ASSERT_EQ(r.document().count(), 2);
+  const rpt::Page& s1 = r.document().page(0);
+  EXPECT_EQ(kutularinMetni(s1, 30, 47), s("Ayşe              "));
+  EXPECT_EQ(s1.text(QStringLiteral("Field71")), s("X"));  // "Kız" is a woman
+  EXPECT_EQ(s1.text(QStringLiteral("Field73")), s("X"));
+  EXPECT_EQ(kutularinMetni(s1, 374, 387), s("12345678901   "));
+  EXPECT_EQ(s1.text(QStringLiteral("Field436")), s("X"));
+  EXPECT_EQ(s1.text(QStringLiteral("Field441")), s("X"));  // spouse status 4
+  EXPECT_EQ(s1.text(QStringLiteral("Field605")), s("2"));   // the degree, not the deduction amount
+  EXPECT_EQ(kutularinMetni(s1, 326, 327), s("02"));
+  EXPECT_EQ(kutularinMetni(s1, 344, 351), s("01032026"));
+  EXPECT_EQ(kutularinMetni(s1, 519, 531), s("YÜKSEK OKUL 4"));
+  EXPECT_EQ(s1.text(QStringLiteral("TxtKira2")), s("4"));
+  EXPECT_EQ(s1.text(QStringLiteral("TxtKira4")), s(","));
+  EXPECT_EQ(kutularinMetni(s1, 626, 636), s("10000000004"));  // the older child first
+  EXPECT_EQ(kutularinMetni(s1, 637, 647), s("10000000001"));
+  EXPECT_EQ(s1.text(QStringLiteral("Field619")), s("X"));
+  const rpt::Page& s2 = r.document().page(1);
+  EXPECT_EQ(kutularinMetni(s2, 30, 47), s("Veli              "));
+  EXPECT_EQ(s2.text(QStringLiteral("Field72")), s("X"));
+  EXPECT_EQ(s2.text(QStringLiteral("Field441")), QString());
+  EXPECT_EQ(s2.text(QStringLiteral("Field440")), QString());
+  EXPECT_EQ(kutularinMetni(s2, 626, 636), s("           "));  // nothing of the previous person
+  EXPECT_EQ(s2.text(QStringLiteral("TxtKira2")), QString());
+  EXPECT_TRUE(r.uyarilar().isEmpty()) << r.uyarilar().join(u'\n').toStdString();
+}
+
+TEST_F(BelgelerTest, Form1LeavesOutACumulativeBaseThatDoesNotFitItsBoxes) {
+  kisiVar();
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
+                                  "(12, 1, 1200000)"));
+  ArBilgiFormu1yeni r(durum().donem, {12});
+  r.run();
+  EXPECT_EQ(kutularinMetni(r.document().page(0), 352, 360), QString(9, u' '));
+  ASSERT_EQ(r.uyarilar().size(), 1);
+  EXPECT_TRUE(r.uyarilar().first().contains(s("sığmıyor")));
+
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_AylikGVmatrahi = 45678.9"));
+  r.run();
+  EXPECT_EQ(kutularinMetni(r.document().page(0), 352, 360), s(" 45678,90"));
+  EXPECT_TRUE(r.uyarilar().isEmpty());
+}
+
+TEST_F(BelgelerTest, TheServiceCertificatePrintsWholePagesOf35Rows) {
+  EXPECT_EQ(AR_S_HIZMET2::YazilacakSatir(0), 35);
+  EXPECT_EQ(AR_S_HIZMET2::YazilacakSatir(1), 35);
+  EXPECT_EQ(AR_S_HIZMET2::YazilacakSatir(35), 35);
+  EXPECT_EQ(AR_S_HIZMET2::YazilacakSatir(36), 70);
+  Hizmet::BelgeBasligi b;
+  b[0] = s("Atatürk Lisesi");
+  b[4] = s("Ali Veli");
+  b[15] = s("   27.Amir Adı,Soyadı,Mühür,Tarih,İmza\r\n\r\n   Amir");
+  b[19] = s(" - ");
+  QList<Hizmet::HizmetSatiri> satirlar;
+  for (int i = 0; i < 36; ++i) {
+    Hizmet::HizmetSatiri h;
+    h.gorevYeri = QStringLiteral("Okul %1").arg(i + 1);
+    satirlar << h;
+  }
+  satirlar[0].il = s("ANKARA");
+  satirlar[0].ilce = s("Çankaya");
+  satirlar[0].tutar = s("0");
+  satirlar[1].tutar = s("12,5");
+  AR_S_HIZMET2 r(b, satirlar);
+  r.run();
+  resimYaz(r, QStringLiteral("AR_S_HIZMET2"));
+  ASSERT_EQ(r.document().count(), 2);
+  const rpt::Page& s1 = r.document().page(0);
+  EXPECT_EQ(s1.texts(QStringLiteral("txtHucre16")).size(), 35u);
+  EXPECT_EQ(r.document().page(1).texts(QStringLiteral("txtHucre16")).size(), 35u);
+  EXPECT_EQ(s1.text(QStringLiteral("txtHucre16"), 0), s("ANKARA/Çankaya Okul 1"));
+  EXPECT_EQ(s1.text(QStringLiteral("txtHucre16"), 1), s("Okul 2"));
+  EXPECT_EQ(s1.text(QStringLiteral("txtHucre23"), 0), QString());
+  EXPECT_EQ(s1.text(QStringLiteral("txtHucre23"), 1), s("12,5"));
+  EXPECT_EQ(s1.text(QStringLiteral("txtMadde1")), s("  1.Kurumu\r\n\r\n  Atatürk Lisesi"));
+  EXPECT_EQ(s1.text(QStringLiteral("txtMadde15")), s("  15.Toplam Sayfa Adedi\r\n\r\n  "));
+  EXPECT_EQ(s1.text(QStringLiteral("txtKanunSure")), s("   -"));
+  EXPECT_EQ(s1.text(QStringLiteral("txtSutunNo26")), s("26"));
+  EXPECT_EQ(r.document().page(1).text(QStringLiteral("txtImza27")), b[15]);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The screens the entry form opens for a person, driven offscreen: the relatives beyond one screen
+// of rows, the tax bases typed into the grid, and the personnel picker that returns its choice.
+
+#include <gtest/gtest.h>
+
+#include "personnel/Akrabalar.h"
+#include "personnel/FiiliItibari.h"
+#include "personnel/PersonelFixture.h"
+#include "personnel/ekran/Form_Personel_Matrahlar.h"
+#include "personnel/ekran/Form_Yakin_Bilgi.h"
+#include "personnel/ekran/FrmFiiliItibari.h"
+#include "personnel/ekran/frmPersonelSecimi.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/EkranKaydi.h"
+
+namespace {
+
+using namespace Personel;
+using mvx::grid::GridView;
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+using mvx::ui::test::ScopedModalHandler;
+using personel_test::s;
+
+EkranHaklari haklar(bool yazma = true) { return {true, yazma, QStringLiteral("Form_Personel_Giris")}; }
+
+Akraba akraba(int i) {
+  Akraba a;
+  a.Per_Hasta_Adi = QStringLiteral("ÇOCUK%1").arg(i);
+  a.Per_HastaSAdi = s("ÖZTÜRK");
+  a.Per_Yakinligi = kCocugu;
+  a.Per_Dogum_Tar = QDate(2010, 1, 1).addDays(i);
+  return a;
+}
+
+class DetayEkranlariTest : public personel_test::PersonelFixture {
+ protected:
+  void SetUp() override {
+    PersonelFixture::SetUp();
+    ekle(kisi(1, 1, s("AYŞE"), s("ÖZTÜRK")));
+    ekle(kisi(2, 1, s("MEHMET"), s("ÇELİK")));
+  }
+  void TearDown() override {
+    Secimler::PersonelSeciciKaydet({});
+    PersonelFixture::TearDown();
+  }
+  // Types a value into a grid cell as a user does.
+  static void hucreyeYaz(FormDriver& f, const QString& grid, int satir, int sutun, const QString& metin) {
+    auto& g = f.get<GridView>(grid);
+    f.focus(grid);
+    g.setActiveCell(satir, sutun);
+    for (const QChar c : metin) f.type(QString(c));  // the first key opens the cell's editor
+    f.key(Qt::Key_Return);
+  }
+};
+
+TEST_F(DetayEkranlariTest, TheRelativesGridShowsAndSavesEveryRelativeBeyondFortyRows) {
+  QList<Akraba> l;
+  for (int i = 1; i <= 45; ++i) l << akraba(i);
+  AkrabalariKaydet(bordro(), 1, l);
+
+  Form_Yakin_Bilgi form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  auto& g = f.get<GridView>(QStringLiteral("vaSpread1"));
+  ASSERT_GT(g.sheet().maxRows(), 45) << "every relative and an empty row to type the next one";
+  EXPECT_EQ(g.sheet().text(45, 1), QStringLiteral("ÇOCUK45"));
+
+  hucreyeYaz(f, QStringLiteral("vaSpread1"), 45, 1, QStringLiteral("SON"));
+  hucreyeYaz(f, QStringLiteral("vaSpread1"), 46, 1, QStringLiteral("YENİ"));
+  hucreyeYaz(f, QStringLiteral("vaSpread1"), 46, 2, QStringLiteral("ÖZTÜRK"));
+  EXPECT_GT(g.sheet().maxRows(), 46) << "the grid grows with the rows typed at its end";
+  ASSERT_TRUE(form.Kaydet());
+
+  const QList<Akraba> kayitli = AkrabalariOku(bordro(), 1);
+  ASSERT_EQ(kayitli.size(), 46);
+  EXPECT_EQ(kayitli.at(0).Per_Hasta_Adi, QStringLiteral("ÇOCUK1"));
+  EXPECT_EQ(kayitli.at(44).Per_Hasta_Adi, QStringLiteral("SON"));
+  EXPECT_EQ(kayitli.at(45).Per_Hasta_Adi, QStringLiteral("YENİ"));
+}
+
+TEST_F(DetayEkranlariTest, DeletingARelativeRemovesOnlyThatOneAndKeepsTheOtherEdits) {
+  AkrabalariKaydet(bordro(), 1, {akraba(1), akraba(2), akraba(3)});
+  Form_Yakin_Bilgi form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("vaSpread1"), 3, 1, QStringLiteral("DÜZELTİLDİ"));
+  f.get<GridView>(QStringLiteral("vaSpread1")).setActiveCell(2, 1);
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // the question, then "Kayıt Başarıyla Silindi !"
+  f.click(QStringLiteral("Cmd_Delete"));
+  QStringList adlar;
+  for (const Akraba& a : AkrabalariOku(bordro(), 1)) adlar << a.Per_Hasta_Adi;
+  EXPECT_EQ(adlar, (QStringList{QStringLiteral("ÇOCUK1"), QStringLiteral("ÇOCUK3")}));
+  EXPECT_TRUE(form.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  EXPECT_EQ(f.get<GridView>(QStringLiteral("vaSpread1")).sheet().text(2, 1), QStringLiteral("DÜZELTİLDİ"));
+  ASSERT_TRUE(form.Kaydet());
+  adlar.clear();
+  for (const Akraba& a : AkrabalariOku(bordro(), 1)) adlar << a.Per_Hasta_Adi;
+  EXPECT_EQ(adlar, (QStringList{QStringLiteral("ÇOCUK1"), QStringLiteral("DÜZELTİLDİ")}));
+}
+
+TEST_F(DetayEkranlariTest, AnExtraTaxBaseTypedIntoAMonthIsSavedOnThatMonthOnly) {
+  Form_Personel_Matrahlar form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 3, QStringLiteral("250,50"));
+  EXPECT_DOUBLE_EQ(f.get<GridView>(QStringLiteral("Sp_Matrahlar")).sheet().number(1, 9), 1000.0) << "the row's total";
+  ASSERT_TRUE(form.Kaydet());
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_EkMatrah_Plus FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1")).toDouble(),
+            1250.5);
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_EkMatrah_Minus FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1")).toDouble(),
+            250.5);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 2 AND "
+                                          "IFNULL(Per_EkMatrah_Plus, 0) <> 0")),
+            0);
+}
+
+TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) {
+  frmPersonelSecimi::Kaydet();
+  ASSERT_TRUE(Secimler::PersonelSeciciVar());
+  {
+    ScopedModalHandler h([](QDialog& d) {
+      FormDriver f(&d);
+      f.get<GridView>(QStringLiteral("vspPersonel")).setActiveCell(2, 1);
+      f.click(QStringLiteral("cmdSec"));
+      return d.result();
+    });
+    EXPECT_EQ(Secimler::PersonelSec({}, nullptr), std::optional<long>(2));
+  }
+  {
+    ScopedModalHandler h([](QDialog& d) {
+      FormDriver f(&d);
+      f.click(QStringLiteral("cmdCikis"));
+      return d.result();
+    });
+    EXPECT_EQ(Secimler::PersonelSec({}, nullptr), std::nullopt);
+  }
+}
+
+TEST_F(DetayEkranlariTest, TheServiceIncreaseListsAPersonOnceAndSavesOnlyWithTheWriteRight) {
+  ekle(kisi(1, 2, s("AYŞE"), s("KAYA")));  // renamed in the next month
+  durum().AktifAy = 2;
+  {
+    FrmFiiliItibari form({true, true, QStringLiteral("FrmFiiliItibari")});
+    FormDriver f(&form);
+    ASSERT_EQ(form.Satirlar().size(), 2);
+    EXPECT_EQ(form.Satirlar().at(0).adSoyad, s("AYŞE KAYA")) << "the latest name";
+    hucreyeYaz(f, QStringLiteral("Sp_Fiili_Itibari"), 1, 3, QStringLiteral("4"));
+    answers().answer(Answer::Ok);  // "Değişiklikler kaydedildi."
+    ASSERT_TRUE(form.Kaydet());
+    EXPECT_EQ(FiiliItibariOku(durum().donem).at(0).fiiliAy, 4);
+  }
+  FrmFiiliItibari form({true, false, QStringLiteral("FrmFiiliItibari")});
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Fiili_Itibari"), 1, 3, QStringLiteral("7"));
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.Kaydet());
+  EXPECT_EQ(FiiliItibariOku(durum().donem).at(0).fiiliAy, 4);
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+}  // namespace

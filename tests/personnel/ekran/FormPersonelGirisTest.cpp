@@ -1,0 +1,376 @@
+// The personnel entry form driven offscreen: a person loaded and saved through the form, the side
+// tables and the undone save, the ways of leaving a person with unsaved changes, the checks before a
+// save, the name change, the new person and the detail screens.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "personnel/KisiGezgini.h"
+#include "personnel/PersonelFixture.h"
+#include "personnel/PersonelKaydi.h"
+#include "personnel/PersonelKodlamalari.h"
+#include "personnel/PersonelResmi.h"
+#include "personnel/YanTablolar.h"
+#include "personnel/ekran/Form_Personel_Giris.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/LetterTabBar.h"
+#include "platform/ui/MaskedDateEdit.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ScriptedFileDialogs.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/EkranKaydi.h"
+
+namespace {
+
+using namespace Personel;
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+using mvx::ui::test::ScopedModalHandler;
+using personel_test::s;
+
+EkranHaklari haklar(bool yazma = true) { return {true, yazma, QStringLiteral("Form_Personel_Giris")}; }
+
+class FormPersonelGirisTest : public personel_test::PersonelFixture {
+ protected:
+  void SetUp() override {
+    PersonelFixture::SetUp();
+    const char* const adlar[][2] = {{"AYŞE", "ÖZTÜRK"}, {"MEHMET", "ÇELİK"}, {"ŞÜKRÜ", "GÜNEŞ"}};
+    for (int i = 0; i < 3; ++i) {
+      PersonelGenel k = kisi(i + 1, 1, s(adlar[i][0]), s(adlar[i][1]));
+      k.Per_Nufus_Cinsiyet = kErkek;
+      k.Per_Gorev = s("Öğretmen");
+      k.Per_Derece = 3;
+      k.Per_Kademe = 2;
+      ekle(k);
+    }
+  }
+  void TearDown() override {
+    Ekranlar::KayitlariTemizle();
+    PersonelFixture::TearDown();
+  }
+  // A person whose every column holds a value, most of them ones the form's lists do not know.
+  PersonelGenel doluKisi(int siraNo, int ay) const {
+    PersonelGenel k = doluKayit(siraNo, ay, 3);
+    k.Per_Derece = 3;
+    k.Per_Kademe = 2;
+    k.Per_Muktesep_Derece = 3;
+    k.Per_Muktesep_Kademe = 2;
+    k.Per_KidemAy = 5;
+    k.Per_Nufus_Cinsiyet = kKadin;
+    k.Per_Ucretli = 2;
+    k.Per_Hizmet_Yeri = QStringLiteral("2");
+    k.Per_Med_Hal = k.Per_MedeniHal;
+    k.Per_Ilk_Giris_Tarih = k.Per_Ise_Ilk_Giris_Tarihi;
+    return k;
+  }
+  QString baba(int siraNo, int ay = 1) const {
+    return bordro().lookup(QStringLiteral("SELECT Per_Baba_Adi FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                           {siraNo, ay}).toString();
+  }
+};
+
+TEST_F(FormPersonelGirisTest, ASaveWritesOnlyTheFormsColumnsAndKeepsValuesItsListsDoNotKnow) {
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+  ekle(doluKisi(1, 1));
+  ekle(doluKisi(1, 2));
+  const PersonelGenel once = *PersonelOku(bordro(), 1, 1);
+  const QStringList ay2 = satirDokumu(1, 2);
+
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  ASSERT_EQ(form.AktifPersonelNo(), 1);
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  ASSERT_TRUE(form.PersonelKayit());
+
+  const PersonelGenel sonra = *PersonelOku(bordro(), 1, 1);
+  EXPECT_EQ(sonra.Per_Baba_Adi, QStringLiteral("HASAN"));
+  for (const QString& c : PersonelBaglantisi().differences(once, sonra))
+    EXPECT_TRUE(FormSutunlari(sonra).contains(c, Qt::CaseInsensitive)) << "changed outside the form: " << c.toStdString();
+  EXPECT_EQ(satirDokumu(1, 2), ay2) << "another month";
+  // Stored values the drop-down lists lack stay as they were (text and list positions alike),
+  // and so do the dates and the texts.
+  const auto& bag = PersonelBaglantisi();
+  for (const char* sutun :
+       {"Per_Gorev", "Per_Sinifi", "Per_Uyruk", "Per_Es_Durumu", "Per_Tayin_Cesidi", "Per_OzurluHukumlu",
+        "Per_Oyak_Kodu", "Per_Sendika_Adi", "Per_Il", "Per_Ilce", "Per_OgrenimDurumu", "Per_Kan_Grup", "Per_Din",
+        "Per_MedeniHal", "Per_Med_Hal", "Per_Sakatlik_Derece", "Per_Brans", "Per_Kadro_Durumu",
+        "Per_YabanciDil_Gosterge", "Per_YabanciDil_Gosterge6", "Per_Dogum_Tarihi", "Per_Karne_Gecerlilik_Suresi",
+        "Per_YDilBitisTarihi6", "Per_Sendika_No", "Per_Nufus_Cinsiyet", "Per_Ucretli", "Per_Hizmet_Yeri"}) {
+    const auto* alan = bag.find(QString::fromLatin1(sutun));
+    ASSERT_TRUE(alan) << sutun;
+    EXPECT_EQ(bag.value(sonra, *alan), bag.value(once, *alan)) << sutun;
+  }
+}
+
+TEST_F(FormPersonelGirisTest, TheSideTablesAreWrittenWithTheMonthRowOrNotAtAll) {
+  TerfiBilgileri plan;
+  plan.Per_Sira_No = 1;
+  plan.Per_YUnvan = s("ESKİ");
+  TerfiBilgileriYaz(bordro(), plan, TerfiBaglantisi().columns());
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  f.get<QCheckBox>(QStringLiteral("check_sendika")).setChecked(true);
+  ASSERT_TRUE(form.PersonelKayit());
+  EXPECT_TRUE(SendikaDrOku(bordro(), 1));
+  EXPECT_EQ(TerfiBilgileriOku(bordro(), 1)->Per_YUnvan, s("Öğretmen"));
+
+  // The collective-agreement table refuses the write: the month row stays as it was.
+  yazmayiEngelle(bordro(), QStringLiteral("Personel_Sendika_Aidat"));
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("KEMAL"));
+  f.get<QCheckBox>(QStringLiteral("check_sendika")).setChecked(false);
+  answers().answer(Answer::Ok);  // the error box
+  EXPECT_FALSE(form.PersonelKayit());
+  EXPECT_EQ(baba(1), QStringLiteral("HASAN"));
+  EXPECT_TRUE(SendikaDrOku(bordro(), 1));
+  EXPECT_TRUE(form.DegisimVar()) << "the typed values stay for another try";
+}
+
+// Every way of leaving a person with unsaved changes asks first: Cancel stays with the changes, No
+// drops them, Yes saves them.
+struct Ayrilis {
+  const char* ad;
+  std::function<void(Form_Personel_Giris&, FormDriver&)> yap;
+};
+
+class AyrilisTest : public FormPersonelGirisTest, public ::testing::WithParamInterface<Ayrilis> {};
+
+TEST_P(AyrilisTest, LeavingAPersonWithChangesAsksFirst) {
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    auto form = std::make_unique<Form_Personel_Giris>(haklar());
+    FormDriver f(form.get());
+    f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+    answers().answer(cevap);
+    GetParam().yap(*form, f);
+    mvx::ui::test::processEvents();
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"));
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(form->AktifPersonelNo(), 1);
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Per_Nufus_Baba_Adi")).text(), QStringLiteral("HASAN"));
+    } else {
+      EXPECT_TRUE(form->AktifPersonelNo() != 1 || !form->isVisible());
+    }
+    EXPECT_EQ(baba(1), cevap == Answer::Yes ? QStringLiteral("HASAN") : QString());
+    answers().clear();
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
+    form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yollar, AyrilisTest,
+    ::testing::Values(
+        Ayrilis{"SonrakiDugmesi", [](Form_Personel_Giris&, FormDriver& f) { f.click(QStringLiteral("Command6")); }},
+        Ayrilis{"ListedeOkTusu",
+                [](Form_Personel_Giris&, FormDriver& f) {
+                  f.focus(QStringLiteral("vspPersonel"));
+                  f.key(Qt::Key_Down);
+                }},
+        Ayrilis{"ListedeTiklama",
+                [](Form_Personel_Giris&, FormDriver& f) {
+                  auto& g = f.get<mvx::grid::GridView>(QStringLiteral("vspPersonel"));
+                  mvx::ui::test::mouseClick(g.viewport(), Qt::LeftButton, g.visualRect(g.sheet().index(1, 1)).center());
+                }},
+        Ayrilis{"HarfSekmesi",
+                [](Form_Personel_Giris&, FormDriver& f) {
+                  f.get<mvx::ui::LetterTabBar>(QStringLiteral("TabStrip1")).setCurrentIndex(2);
+                }},
+        Ayrilis{"Kapatma", [](Form_Personel_Giris& form, FormDriver&) { form.close(); }}),
+    [](const ::testing::TestParamInfo<Ayrilis>& i) { return std::string(i.param.ad); });
+
+TEST_F(FormPersonelGirisTest, EveryEditableControlMarksThePersonChanged) {
+  const std::function<void(FormDriver&)> degisiklikler[] = {
+      [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Nufus_Ana_Adi"), QStringLiteral("FATMA")); },
+      [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Sicil_Banka_Hesap_No"), QStringLiteral("TR12")); },
+      [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Adres2"), QStringLiteral("No: 5")); },
+      [](FormDriver& f) { f.typeInto(QStringLiteral("txtEMail"), QStringLiteral("a@b.c")); },
+      [](FormDriver& f) { f.typeInto(QStringLiteral("Msk_Karne_Gec_Sure"), QStringLiteral("01012030")); },
+      [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Icra"), QStringLiteral("12")); },
+      [](FormDriver& f) { f.get<QComboBox>(QStringLiteral("W_Per_Nufus_Kan_Grubu")).setCurrentIndex(2); },
+      [](FormDriver& f) { f.get<QCheckBox>(QStringLiteral("C_666")).click(); },
+      [](FormDriver& f) { f.get<QRadioButton>(QStringLiteral("optUcretli_3")).click(); },
+      [](FormDriver& f) { f.get<QRadioButton>(QStringLiteral("W_per_nufus_cinsiyet_kiz")).click(); },
+      [](FormDriver& f) {
+        f.get<QTabWidget>(QStringLiteral("SSTab2")).setCurrentIndex(2);
+        auto& g = f.get<mvx::grid::GridView>(QStringLiteral("Sp_Diger_Kesintiler"));
+        f.focus(QStringLiteral("Sp_Diger_Kesintiler"));
+        g.setActiveCell(1, 2);
+        f.type(QStringLiteral("5"));
+        f.key(Qt::Key_Return);
+      },
+  };
+  for (size_t i = 0; i < std::size(degisiklikler); ++i) {
+    SCOPED_TRACE(i);
+    Form_Personel_Giris form(haklar());
+    FormDriver f(&form);
+    ASSERT_FALSE(form.DegisimVar());
+    degisiklikler[i](f);
+    EXPECT_TRUE(form.DegisimVar());
+    form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
+}
+
+TEST_F(FormPersonelGirisTest, ASaveIsRefusedWithAMessageForBadInput) {
+  struct Durum {
+    const char* ad;
+    std::function<void(FormDriver&)> gir;
+    QString mesaj;
+  };
+  const Durum durumlar[] = {
+      {"eksik tarih", [](FormDriver& f) { f.typeInto(QStringLiteral("Msk_Karne_Gec_Sure"), QStringLiteral("12")); },
+       mvx::ui::MaskedDateEdit::kWrongDateText},
+      {"olmayan tarih", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Nufus_Dogum_Tarihi"), QStringLiteral("31022000")); },
+       mvx::ui::MaskedDateEdit::kWrongDateText},
+      {"cinsiyet yok",
+       [](FormDriver& f) {
+         for (const char* ad : {"W_per_nufus_cinsiyet_erkek", "W_per_nufus_cinsiyet_kiz"}) {
+           auto& r = f.get<QRadioButton>(QString::fromLatin1(ad));
+           r.setAutoExclusive(false);
+           r.setChecked(false);
+           r.setAutoExclusive(true);
+         }
+       },
+       kCinsiyetZorunlu},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    Form_Personel_Giris form(haklar());
+    FormDriver f(&form);
+    f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+    d.gir(f);
+    answers().answer(Answer::Ok);
+    EXPECT_FALSE(form.PersonelKayit());
+    ASSERT_FALSE(answers().messages().empty());
+    EXPECT_EQ(answers().messages().back().request.text, d.mesaj);
+    EXPECT_EQ(baba(1), QString()) << "nothing written";
+    answers().clear();
+    form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
+}
+
+TEST_F(FormPersonelGirisTest, WithoutTheWriteRightNothingIsSavedOrRenamed) {
+  Form_Personel_Giris form(haklar(false));
+  FormDriver f(&form);
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  EXPECT_FALSE(form.PersonelKayit());
+  EXPECT_FALSE(form.AdSoyadDegistir(QStringLiteral("ZEYNEP"), QStringLiteral("KAYA")));
+  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(baba(1), QString());
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 1")).toString(),
+            s("AYŞE"));
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+TEST_F(FormPersonelGirisTest, TheNameChangeRenamesEveryMonthAndTheListRow) {
+  PersonelGenel ay2 = kisi(1, 2, s("AYŞE"), s("ÖZTÜRK"));
+  ekle(ay2);
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  f.click(QStringLiteral("Cmd_Ad_Soy_Degistir"));
+  f.typeInto(QStringLiteral("txt_Y_Per_Ad"), QStringLiteral("AYŞE"));
+  f.typeInto(QStringLiteral("txt_Y_Per_Soyad"), QStringLiteral("O'NEİL"));
+  f.click(QStringLiteral("Cmd_Tamam"));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1 AND "
+                                          "Per_Soyad = 'O''NEİL'")),
+            2);
+  EXPECT_EQ(form.AktifPersonelSoyadi(), QStringLiteral("O'NEİL"));
+  EXPECT_EQ(f.get<mvx::grid::GridView>(QStringLiteral("vspPersonel")).sheet().text(1, 2), QStringLiteral("AYŞE O'NEİL"));
+  EXPECT_FALSE(f.get<QWidget>(QStringLiteral("Frm_Ad_Soy")).isVisible());
+}
+
+TEST_F(FormPersonelGirisTest, ANewPersonTakesTheNextNumberOfEveryMonthAndIsShown) {
+  ekle(kisi(9, 2, s("ALİ"), s("VELİ")));  // only in another month
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  ScopedModalHandler yeni([](QDialog& d) {
+    FormDriver k(&d);
+    k.typeInto(QStringLiteral("txtPersonelAdi"), QStringLiteral("ZEYNEP"));
+    k.typeInto(QStringLiteral("txtPersonelSoyadi"), QStringLiteral("KAYA"));
+    k.get<QRadioButton>(QStringLiteral("W_per_nufus_cinsiyet_kiz")).click();
+    k.click(QStringLiteral("Cmd_Save"));
+    d.close();
+    return int(QDialog::Accepted);
+  });
+  f.click(QStringLiteral("CmdNewRecord"));
+  ASSERT_EQ(yeni.shown(), QStringList{QStringLiteral("frmPersonelKayit")});
+  EXPECT_EQ(form.AktifPersonelNo(), 10);
+  EXPECT_EQ(form.AktifPersonelAdi(), QStringLiteral("ZEYNEP"));
+  const auto k = PersonelOku(bordro(), 10, 1);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->Per_Nufus_Cinsiyet, kKadin);
+}
+
+TEST_F(FormPersonelGirisTest, DetailScreensOfOtherSubsystemsAreGreyedUntilRegisteredAndStepThroughTheList) {
+  {
+    Form_Personel_Giris form(haklar());
+    FormDriver f(&form);
+    EXPECT_FALSE(f.get<QWidget>(QStringLiteral("Cmd_Terfi")).isEnabled());
+  }
+  QList<int> gorulen;
+  Ekranlar::Kaydet(QStringLiteral("frmTerfiPersonel"), [&gorulen](const EkranIstegi& istek) -> QWidget* {
+    auto* gezgin = qobject_cast<KisiGezgini*>(istek.ozellikler.value(kKisiGezginiOzelligi).value<QObject*>());
+    EXPECT_TRUE(gezgin);
+    gorulen << istek.ozellikler.value(kPersonelNoOzelligi).toInt();
+    if (gezgin) {
+      EXPECT_TRUE(gezgin->sonraki());
+      gorulen << gezgin->siraNo();
+    }
+    auto* d = new QDialog;
+    d->setObjectName(QStringLiteral("frmTerfiPersonel"));
+    return d;
+  });
+  ScopedModalHandler h([](QDialog&) { return int(QDialog::Rejected); });
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  ASSERT_TRUE(f.get<QWidget>(QStringLiteral("Cmd_Terfi")).isEnabled());
+  f.click(QStringLiteral("Cmd_Terfi"));
+  EXPECT_EQ(gorulen, (QList<int>{1, 2}));
+  EXPECT_EQ(form.AktifPersonelNo(), 2) << "the form moved with the detail screen";
+}
+
+TEST_F(FormPersonelGirisTest, APictureChosenForThePersonBecomesItsOwnerOnlyPhoto) {
+  const QString resim = yol(QStringLiteral("vesikalik.png"));
+  QImage goruntu(30, 40, QImage::Format_RGB32);
+  goruntu.fill(Qt::darkBlue);
+  ASSERT_TRUE(goruntu.save(resim));
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  mvx::ui::ScriptedFileDialogs dosyalar;
+  dosyalar.choose(resim);
+  mvx::ui::test::mouseClick(&f.get<QLabel>(QStringLiteral("w_per_resim")));
+  ASSERT_EQ(dosyalar.calls().size(), 1u);
+  const auto foto = ResimDosyasiBul(durum().donem, 1);
+  ASSERT_TRUE(foto);
+  EXPECT_EQ(QFile::permissions(*foto) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
+  EXPECT_FALSE(f.get<QLabel>(QStringLiteral("w_per_resim")).pixmap().isNull()) << "the photo is shown";
+
+  // A file that is no picture is reported and the photo stays.
+  const QString bozuk = yol(QStringLiteral("bozuk.jpg"));
+  QFile b(bozuk);
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+  b.write("resim değil");
+  b.close();
+  dosyalar.choose(bozuk);
+  answers().answer(Answer::Ok);
+  mvx::ui::test::mouseClick(&f.get<QLabel>(QStringLiteral("w_per_resim")));
+  EXPECT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(ResimDosyasiBul(durum().donem, 1), foto);
+  EXPECT_FALSE(QImage(*foto).isNull());
+}
+
+}  // namespace
