@@ -2,8 +2,8 @@
 // The income tax of a person's month: the pay of the month on top of the person's cumulative
 // yearly tax base, over the month's brackets. Periods up to January 2022 take the earlier rules;
 // later periods the rules with the minimum-wage exemption (the exempt base is shared between the
-// results of the month). Also the routines other parts of the program share: the cumulative base
-// of a person up to a month and the tax of a slice of base at its cumulative position.
+// results of the month). Also the routine other parts of the program share: the tax of a slice of
+// base at its cumulative position (the cumulative base itself is KumulatifMatrah.h).
 
 #include <QString>
 #include <QtGlobal>
@@ -13,6 +13,7 @@
 #include "engine/AySabitleri.h"
 #include "engine/HesapAdimlari.h"
 #include "engine/KesintiOrtak.h"
+#include "engine/KumulatifMatrah.h"
 #include "platform/db/Database.h"
 
 namespace Hesaplama {
@@ -46,39 +47,6 @@ Para DilimVergisiHesapla(KisiHesabi& h, const VergiDilimleri& d, const Para& kum
 DilimBolumu DilimliGelirVergisiHesapla(const VergiDilimleri& d, const Para& onceki, const Para& dilim);
 DilimBolumu DilimliGelirVergisiHesapla(const mvx::db::Database& bordroDb, int aktifAy, const Para& onceki,
                                        const Para& dilim);
-
-// ---- The cumulative base ----------------------------------------------------------------------
-
-struct KumulatifMatrah {
-  Para Matrah;                       // the cumulative base, rounded to two decimals
-  Para AsgariVergiIstisnasi_Yillik;  // the minimum-wage exempt bases of the same sources
-};
-
-struct MatrahSecenekleri {
-  QString Tur;          // "EKDERS": the extra lessons of the last month counted are left out
-  bool Sgk15_14 = false;  // the window runs from the 15th: the extra lessons' July part counts from July
-  KendiSonucu Haric;    // the result being calculated, whose old row is not counted
-  std::optional<bool> TerfiKoduVar;  // whether Personel_Terfii has Per_TerfiiKodu (looked up when not given)
-};
-
-// Module_Ortak::KumulatifMatrahBul: the person's income-tax base of the year up to month `ay`
-// (its last month counted is `ay` with `ayDahil`, else the month before; at most December) from
-// eight sources: extra lessons, their July part, promotions (kinds "H", "E", "K", "T"; a negative
-// sum counts 0), partial months, difference periods of the months counted, the manual base
-// corrections of the personnel rows up to month `ay` itself, overtime of temporary staff and
-// normal months. Null values count 0. Database errors throw.
-KumulatifMatrah KumulatifMatrahBul(const mvx::db::Database& db, qint32 kisiNo, int ay, bool ayDahil,
-                                   const MatrahSecenekleri& s = {});
-
-// Hesaplama::AyIciMatrahlariBul: the tax bases of the person's other results of month index
-// `ay` (1..22), unrounded, for the earlier rules: the normal result of the month (of `esasAy`, the
-// base month, for a difference period), the month's first difference period, its promotions,
-// extra lessons (with their July part from the 15th), partial month and overtime.
-Para AyIciMatrahlariBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, const MatrahSecenekleri& s = {});
-
-// MGenel::Fark_Ayi_Bul: the first difference period defined for calendar month `ay` (by
-// Sb_Kacinci), 0 when there is none.
-int Fark_Ayi_Bul(const mvx::db::Database& db, int ay);
 
 // ---- The step ---------------------------------------------------------------------------------
 

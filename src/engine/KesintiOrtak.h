@@ -4,6 +4,7 @@
 
 #include "common/Okuyucular.h"
 #include "engine/HesapAdimlari.h"
+#include "engine/KumulatifMatrah.h"
 #include "platform/money/Para.h"
 
 namespace Hesaplama {
@@ -29,13 +30,7 @@ inline int VergiDonemi(const Donem& donem) { return donem.yil() * 100 + donem.Ay
 // Periods after January 2022 take the rules with the minimum-wage exemption.
 inline bool IstisnaKurallari(const Donem& donem) { return VergiDonemi(donem) > 202201; }
 
-// The result a calculation is writing: its own old row, which the calculation replaces, is not
-// one of the month's other results (the row is replaced only when the calculation is stored).
-// -1: none.
-struct KendiSonucu {
-  int AylikAy = -1;   // Personel_Aylik_Hesap (a calendar month or a difference period)
-  int KistelAy = -1;  // Personel_Kistel (a partial month)
-};
+// The calculation's own result (KendiSonucu), left out of the month's other results.
 inline KendiSonucu KendiSonucuBul(const KisiHesabi& h) {
   KendiSonucu k;
   (h.KistelHesabi ? k.KistelAy : k.AylikAy) = h.HesapAyi;
