@@ -5,8 +5,8 @@
 // net pay. Each step reads the person's calculation, the month and the run's settings and fills
 // the amounts of the calculation.
 //
-// The deductions and totals read what the earnings leave in the calculation (the result columns
-// and the values of the earnings block of KisiHesabi); until the earnings are built they are 0.
+// The deductions and totals read what the earnings leave in the calculation: the result columns
+// and the values of the earnings block of KisiHesabi.
 
 #include "common/Donem.h"
 #include "engine/AySabitleri.h"
