@@ -1,15 +1,17 @@
 #include "engine/AsgariGecim.h"
 
 #include "engine/KesintiOrtak.h"
+#include "engine/KesintiSabitleri.h"
 
 namespace Hesaplama {
 
 Para AgiYuzdesi(const QString& medeniHal, int esDurumu, int cocukSayisi) {
-  Para p(50);
+  Para p = kAgiTemelYuzde;
   const bool evli = medeniHal == QLatin1String("Evli");
-  if (evli && (esDurumu == 1 || esDurumu == 4)) p += Para(10);
+  if (evli && (esDurumu == 1 || esDurumu == 4)) p += kAgiEsYuzdesi;
   if (evli || medeniHal == QLatin1String("Dul") || medeniHal == QStringLiteral("Bekar(Boş)")) {
-    for (int i = 1; i <= cocukSayisi; ++i) p += i <= 2 ? Para::fromTenThousandths(75000) : i == 3 ? Para(10) : Para(5);
+    for (int i = 1; i <= cocukSayisi; ++i)
+      p += i <= 2 ? kAgiIlkIkiCocukYuzdesi : i == 3 ? kAgiUcuncuCocukYuzdesi : kAgiDigerCocukYuzdesi;
   }
   return p;
 }

@@ -1,6 +1,8 @@
 #include "engine/DamgaVergisi.h"
 
 #include "engine/KesintiOrtak.h"
+#include "engine/KazancSabitleri.h"
+#include "engine/KesintiSabitleri.h"
 
 namespace Hesaplama {
 
@@ -9,7 +11,7 @@ Para DamgaVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const Sabitler::SabitBilgileri& sb = b.ay.Sabit;
   const int donem = VergiDonemi(b.donem);
   const bool yeni = IstisnaKurallari(b.donem);
-  const bool istisnaVar = yeni || donem == 202201;
+  const bool istisnaVar = yeni || donem == kIstisnaOncesiSonDonem;
   s.Per_AsgariDamgaIstisnasi = Para();
   s.Per_AsgariDamgaIstisnasi_DV = Para();
 
@@ -18,7 +20,7 @@ Para DamgaVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (yeni) matrah += s.Per_SabitEkOdeme + s.Per_IlaveOdeme;
   if (sb.Sb_AileCocukYardimiDamgaKes) matrah += s.Per_AileYardimi + s.Per_CocukYardimi;
   // July 2008's extra payment bears no stamp tax.
-  if (yeni || donem != 200807) matrah += s.Per_EkOdemeTutari;
+  if (yeni || donem != kSabitEkOdemeDonemi) matrah += s.Per_EkOdemeTutari;
   matrah += h.DamgaMatrahEki;
 
   if (istisnaVar) {

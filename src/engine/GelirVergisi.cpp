@@ -1,5 +1,6 @@
 #include "engine/GelirVergisi.h"
 
+#include "engine/KesintiSabitleri.h"
 #include "engine/TazminatKalemleri.h"
 #include "engine/Toplamlar.h"
 
@@ -136,10 +137,10 @@ VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
   if (!h.Personel.Per_666) g += s.Per_EkTutar + s.Per_isGuclugu;
   for (int kalem = 3; kalem <= 10; ++kalem) g += TazminatlariHesapla(h, b, kalem, true, TazminatKipi::GelirVergisi);
 
-  // Private insurance up to 15 % of the pay without the employer's shares.
+  // Private insurance up to a share of the pay without the employer's shares.
   const Para isverensiz = GelirlerToplamiHesapla(h) - s.Per_EmekliKesenekDevlet - s.Per_YaslilikPrimiDevlet -
                          s.Per_SaglikPrimiDevlet - s.Per_KisaVadeliDevlet;
-  const Para tavan = yuvarla(h, (isverensiz * 15).toDouble() / 100.0);
+  const Para tavan = yuvarla(h, (isverensiz * kOzelSigortaTavanOrani).toDouble() / 100.0);
   if (!b.ayarlar.dahil(KesintiSatiri::OzelSigortaBes)) s.Per_OzelSigorta = Para();
   if (tavan < s.Per_OzelSigorta) s.Per_OzelSigorta = tavan;
   s.Per_OzelSigorta = yuvarla(h, s.Per_OzelSigorta);
@@ -174,7 +175,7 @@ Para onceKurallar(KisiHesabi& h, const HesapBaglami& b) {
   h.IskurVergiYuvarlamasi = false;
   dilimSutunlariniSifirla(s);
   if (!b.ayarlar.Kalemler.dahil(KesintiSatiri::GelirVergisi)) return Para();
-  const bool ocak2022 = VergiDonemi(b.donem) == 202201;
+  const bool ocak2022 = VergiDonemi(b.donem) == kIstisnaOncesiSonDonem;
   Para istisna;
   if (ocak2022) istisna = enBuyuk(b.ay.Sabit.Sb_SGKAsgariUcret - h.AsgariIstisnaKullanilan, Para());
 
@@ -195,10 +196,10 @@ Para onceKurallar(KisiHesabi& h, const HesapBaglami& b) {
   DilimBolumu bolum = DilimVergisiBol(b.ay.Vergi, k + m, m);
   // Temporary staff of 2020 whose month lies in the 15 % bracket: the tax is rounded only after
   // the minimum living allowance.
-  if (b.donem.yil() == 2020 && h.PersonelTuru == 11 && bolum.ParcaSayisi == 1 && bolum.Matrah[0] > Para() &&
-      b.ay.Vergi.Dilimler.front().Oran == Para(15)) {
+  if (b.donem.yil() == kIskurYuvarlamaYili && h.PersonelTuru == 11 && bolum.ParcaSayisi == 1 && bolum.Matrah[0] > Para() &&
+      b.ay.Vergi.Dilimler.front().Oran == Para(kIskurDilimOrani)) {
     h.IskurVergiYuvarlamasi = true;
-    bolum.Vergi[0] = Para::fromDoubleBankers((bolum.Matrah[0] * 15).toDouble() / 100.0);
+    bolum.Vergi[0] = Para::fromDoubleBankers((bolum.Matrah[0] * kIskurDilimOrani).toDouble() / 100.0);
   }
   sutunlaraYaz(s, bolum);
   const Para vergi = bolum.toplamVergi();
@@ -206,7 +207,7 @@ Para onceKurallar(KisiHesabi& h, const HesapBaglami& b) {
   s.Per_yillikgvmatrahi = k;
   s.Per_AsgariVergiIstisnasi_GV = Para();
   if (ocak2022 && !s.Per_AsgariGecimIndirimi.isZero())
-    s.Per_AsgariVergiIstisnasi_GV = enBuyuk(ikiOndalik((s.Per_aylikgvmatrahi * 15).toDouble() / 100.0) - vergi, Para());
+    s.Per_AsgariVergiIstisnasi_GV = enBuyuk(ikiOndalik((s.Per_aylikgvmatrahi * kOcak2022IstisnaOrani).toDouble() / 100.0) - vergi, Para());
   return vergi;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/Okuyucular.h"
 #include "engine/HesapAdimlari.h"
+#include "engine/KesintiSabitleri.h"
 #include "engine/KumulatifMatrah.h"
 #include "platform/money/Para.h"
 
@@ -28,7 +29,7 @@ inline Para binde(float oran, const Para& matrah) { return ikiOndalik(matrah.mul
 // difference period).
 inline int VergiDonemi(const Donem& donem) { return donem.yil() * 100 + donem.Ay; }
 // Periods after January 2022 take the rules with the minimum-wage exemption.
-inline bool IstisnaKurallari(const Donem& donem) { return VergiDonemi(donem) > 202201; }
+inline bool IstisnaKurallari(const Donem& donem) { return VergiDonemi(donem) > kIstisnaOncesiSonDonem; }
 
 // The calculation's own result (KendiSonucu), left out of the month's other results.
 inline KendiSonucu KendiSonucuBul(const KisiHesabi& h) {

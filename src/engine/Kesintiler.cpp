@@ -6,6 +6,7 @@
 #include "engine/GelirVergisi.h"
 #include "engine/Icra.h"
 #include "engine/KesintiOrtak.h"
+#include "engine/KesintiSabitleri.h"
 #include "engine/SendikaBes.h"
 #include "engine/TazminatKalemleri.h"
 
@@ -121,7 +122,7 @@ void KesintiKalemleriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
                    QStringLiteral("Hesaplama:KesintileriHesapla"));
   s.Per_GelirVergisi = GelirVergisiHesapla(h, b);
 
-  const bool onceki = b.donem.yil() < 2022;
+  const bool onceki = b.donem.yil() < kAgiKalkisYili;
   h.AgiTutari = Para();
   if (onceki) AsgariGecimIndirimiMahsupEt(h, b);
   if (onceki && h.IskurVergiYuvarlamasi) {

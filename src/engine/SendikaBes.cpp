@@ -2,6 +2,8 @@
 
 #include "common/Metinler.h"
 #include "engine/KesintiOrtak.h"
+#include "engine/KazancSabitleri.h"
+#include "engine/KesintiSabitleri.h"
 
 namespace Hesaplama {
 
@@ -19,7 +21,7 @@ Para SendikaAidatiHesapla(KisiHesabi& h, const HesapBaglami& b) {
     Para matrah = r.Per_Tutar + r.Per_TabanAylik + r.Per_Sozlesme_Tutari + r.Per_KidemAylik + r.Per_DilTazminati +
                   r.Per_2Gorev + r.Per_LojmanTazminati + r.Per_MakamTazminati + r.Per_TayinBedeli + r.Per_SabitEkOdeme;
     if (sb.Sb_SendikaYardimindanSendikaKes) matrah += r.Per_SendikaYardimi;
-    if (sb.Sb_EkOdemeSendika && VergiDonemi(b.donem) != 200807) matrah += r.Per_EkOdemeTutari + r.Per_IlaveOdeme;
+    if (sb.Sb_EkOdemeSendika && VergiDonemi(b.donem) != kSabitEkOdemeDonemi) matrah += r.Per_EkOdemeTutari + r.Per_IlaveOdeme;
     if (sb.Sb_AileVeCocuktanSendikaKes) matrah += r.Per_AileYardimi + r.Per_CocukYardimi;
     matrah += h.SendikaMatrahEki;
     aidat = binde(s->Sendika_Orani, matrah);
@@ -73,7 +75,7 @@ DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 k
   const int mPrime = ay > 12 ? esasAy : ay;
   const int ozelSatir = sgk15_14 && (mPrime == 1 || mPrime == 7) ? mPrime : 0;
   DigerKesintiler d;
-  for (mvx::db::Cursor c = db.query(yil < 2022 ? once : sonra,
+  for (mvx::db::Cursor c = db.query(yil < kAgiKalkisYili ? once : sonra,
                                     {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir});
        c.next();) {
     for (int k = 0; k < 6; ++k) d.Icra[size_t(k)] += MGenel::NullToCurrency(c.value(k));

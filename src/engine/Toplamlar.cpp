@@ -3,6 +3,7 @@
 #include "engine/AsgariGecim.h"
 #include "engine/Icra.h"
 #include "engine/KesintiOrtak.h"
+#include "engine/KesintiSabitleri.h"
 #include "engine/SendikaBes.h"
 
 namespace Hesaplama {
@@ -94,14 +95,8 @@ void ToplamVeNetHesapla(KisiHesabi& h, const HesapBaglami& b) {
 }
 
 std::optional<Para> NetAsgariUcret(int yil) {
-  // The net minimum wage of the years in which contract staff were topped up to it.
-  struct Satir {
-    int yil;
-    qint64 onBinde;
-  };
-  static constexpr Satir kTablo[] = {{2016, 13009900}, {2019, 20209000}, {2020, 23247000}, {2021, 28259000}};
-  for (const Satir& s : kTablo)
-    if (s.yil == yil) return Para::fromTenThousandths(s.onBinde);
+  for (const NetAsgariUcretSatiri& s : NetAsgariUcretler())
+    if (s.yil == yil) return s.tutar;
   return std::nullopt;
 }
 
