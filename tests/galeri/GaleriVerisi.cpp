@@ -1,7 +1,12 @@
 #include "galeri/GaleriVerisi.h"
 
+#include <QDate>
+#include <tuple>
+
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
+#include "engine/Hesaplama.h"
+#include "engine/KidemTerfisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 #include "vouchers/DigerMasraflarFisi.h"
@@ -172,6 +177,7 @@ void KurumVerisiniDoldur() {
   d.AktifGorevGrubu = QStringLiteral("1");
 
   int sira = 0;
+  // The extra payment of a duty is a percentage of the highest civil servant's salary.
   for (const Gorev& g : kGorevler)
     ekle(sabit, QStringLiteral("GorevTanimlari"),
          {QStringLiteral("GorevGrubu"), QStringLiteral("GorevSiraNo"), QStringLiteral("GorevKodu"), QStringLiteral("GorevTanimi"),
@@ -181,7 +187,7 @@ void KurumVerisiniDoldur() {
           QStringLiteral("SozlesmeliPersonelTutari"), QStringLiteral("EkOdemeGostergesi"),
           QStringLiteral("UcretGostergesi666"), QStringLiteral("TazminatGostergesi666")},
          {1, ++sira, QString::fromUtf8(g.adi), QString::fromUtf8(g.adi), QString::fromLatin1(g.maliyeKodu), 0, g.isGuclugu,
-          g.temin, g.risk, g.maliSorumluluk, 0, 0, 2200, QStringLiteral("0"), QStringLiteral("0")});
+          g.temin, g.risk, g.maliSorumluluk, 0, 0, 40, QStringLiteral("0"), QStringLiteral("0")});
 
   for (const char* kullanici : {"nuvex", "ayşe", "mehmet"})
     ekle(sabit, QStringLiteral("Kullanici"), {QStringLiteral("kullanici_adi")}, {QString::fromUtf8(kullanici)});
@@ -330,6 +336,16 @@ void KurumVerisiniDoldur() {
           k.cocuk0_6, k.cocuk7_18, k.cocuk0_6 + k.cocuk7_18, QStringLiteral("1"),
           QStringLiteral("Kızılay Mah. Atatürk Bulvarı   No: 12/4                        ÇANKAYA / ANKARA"),
           QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
+  // Birth dates and private-pension companies of the January persons (the pension screens).
+  const std::tuple<int, const char*, int, double> besler[] = {
+      {1, "1985-06-14", 11, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
+  for (const auto& [no, dogum, sirket, oran] : besler)
+    bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
+                                  "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                   {QDate::fromString(QString::fromLatin1(dogum), Qt::ISODate), sirket, oran, no, ay});
+  // The independent pension-fund contributions of the first person, January.
+  bordro.execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
+                                "Per_Personel1, Per_Askerlik1, Per_Ceza1) VALUES (1, 48250.75, 9650.15, 7720.12, 350, 0)"));
   const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
                                      {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
                                      {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};
@@ -365,6 +381,11 @@ void KurumVerisiniDoldur() {
   fis.gelirOrani = QStringLiteral("20");
   fis.kdvOrani = QStringLiteral("18");
   DigerMasraflar::Text_Kayit(d.ProgramYolu, d.AktifKurumNo, fis);
+
+  // January's results of the teacher and the head, as a normal run calculates them.
+  const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);
+  const Hesaplama::HesapAyarlari ayarlar;
+  for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
 }
 
 }  // namespace Galeri
