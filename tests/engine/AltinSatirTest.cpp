@@ -179,15 +179,19 @@ class SozlesmeliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
     KazancVeritabani::SetUp();
     durum().donem.GorevGrubu = QStringLiteral("1");
     // The contract amount of the month (not the duty's own amount); the extra payment counts to
-    // the SGK premium base and to the income-tax base.
+    // the SGK premium base and to the income-tax base; the family and child allowances count to
+    // the SGK base above their exemptions (4 % and, per child, 0.5 % of the gross minimum wage).
     sabitAta(QStringLiteral("Sb_SozlesmeTutari4B = 45000, Sb_GorevTutar657 = 0, Sb_EkOdemeSSK = -1, "
-                            "Sb_VergiEkOdemeEkle = -1"));
+                            "Sb_VergiEkOdemeEkle = -1, Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
+                            "Sb_SGKAileCocukYardimiEkle = -1, Sb_SGKAileIstisnaPuani = 4, "
+                            "Sb_SGKCocukIstisnaPuani = 0.5, Sb_SGKMaxCocukIstisnaSayisi = 2"));
     satir(sabit(), QStringLiteral("GorevTanimlari"),
           {{"GorevGrubu", 1}, {"GorevKodu", "Öğretmen"}, {"EkOdemeGostergesi", 20}});
-    // Single, no children, no union; insured after 15.10.2008; one other deduction.
+    // Married, the spouse not working, one child aged 7 to 18; no union; insured after 15.10.2008;
+    // one other deduction.
     kisi(8, 10,
-         {{"Per_Gorev", "Öğretmen"}, {"Per_KidemYili", 4}, {"Per_MedeniHal", "Bekar"}, {"Per_15102008Sonrasi", true},
-          {"Per_Diger_Kes1", 300}});
+         {{"Per_Gorev", "Öğretmen"}, {"Per_KidemYili", 4}, {"Per_MedeniHal", "Evli"}, {"Per_AileYardim", true},
+          {"Per_Es_Durumu", 1}, {"Per_CocukSayisi_7_18", 1}, {"Per_15102008Sonrasi", true}, {"Per_Diger_Kes1", 300}});
     // January and February: 40000 of base each, the whole minimum wage exempt.
     for (int ay : {1, 2})
       satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
@@ -216,51 +220,56 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
   e.Per_Sozlesme_Tutari = Para(45000);   // the month's contract amount, no cut, day ratio 1
   e.Per_EkOdemeTutari = tl("1923.86");   // rounded(9500 x K) = 9619.28, x 20 / 100 = 1923.856
   e.Per_IlaveOdeme = tl("16165.46");     // 15965 x K = 16165.456 (kind 10 is paid it too)
-  // SGK: base = contract amount + extra payment = 46923.86 (above the gross minimum wage: no floor).
-  e.Per_Emekli_Matrah = tl("46923.86");
-  e.Per_TazminatDevlet = tl("938.48");       // unemployment 2 %: 938.4772
-  e.Per_TazminatPersonel = tl("469.24");     // unemployment 1 %: 469.2386
-  e.Per_YaslilikPrimiDevlet = tl("5161.62"); // 11 %: 5161.6246
-  e.Per_SaglikPrimiDevlet = tl("3519.29");   // 7.5 %: 3519.2895
-  e.Per_KisaVadeliDevlet = tl("938.48");     // 2 %: 938.4772
-  e.Per_YaslilikPrimiKisi = tl("4223.15");   // 9 %: 4223.1474
-  e.Per_SaglikPrimiKisi = tl("2346.19");     // 5 %: 2346.193
+  e.Per_AileYardimi = tl("2301.54");     // 2273 x K = 2301.539788
+  e.Per_CocukYardimi = e.Per_CocukYardimi_7_18 = tl("253.14");  // 250 x K = 253.139
+  // SGK: base = contract amount 45000 + extra payment 1923.86 + the family allowance above its
+  // exemption (2301.54 - 4 % of 26005.50 = 1040.22: 1261.32) + the child allowance above its
+  // exemption (253.14 - 0.5 % of 26005.50 = 130.0275 -> 130.03: 123.11) = 48308.29, above the
+  // gross minimum wage: no floor.
+  e.Per_Emekli_Matrah = tl("48308.29");
+  e.Per_TazminatDevlet = tl("966.17");       // unemployment 2 %: 966.1658
+  e.Per_TazminatPersonel = tl("483.08");     // unemployment 1 %: 483.0829
+  e.Per_YaslilikPrimiDevlet = tl("5313.91"); // 11 %: 5313.9119
+  e.Per_SaglikPrimiDevlet = tl("3623.12");   // 7.5 %: 3623.12175
+  e.Per_KisaVadeliDevlet = tl("966.17");     // 2 %: 966.1658
+  e.Per_YaslilikPrimiKisi = tl("4347.75");   // 9 %: 4347.7461
+  e.Per_SaglikPrimiKisi = tl("2415.41");     // 5 %: 2415.4145
 
   // ---- Deductions ----
   e.Per_Diger_Kes1 = Para(300);
-  // Stamp tax: 45000 + 16165.46 + 1923.86 = 63089.32 (no compensation items for contract kinds),
-  // the gross minimum wage exempt: 7.59 per mille of 37083.82 = 281.4662; the exemption saves
+  // Stamp tax: 45000 + 16165.46 + 1923.86 = 63089.32 (no compensation items for contract kinds;
+  // the family and child allowances bear none), the gross minimum wage exempt: 7.59 per mille of 37083.82 = 281.4662; the exemption saves
   // 478.85 (of the whole base) - 281.47.
   e.Per_DamgaVergisiMatrahi = tl("63089.32");
   e.Per_AsgariDamgaIstisnasi = tl("26005.50");
   e.Per_DamgaVergisi = tl("281.47");
   e.Per_AsgariDamgaIstisnasi_DV = tl("197.38");
-  // Income tax: the taxable gross 45000 + 1923.86 (the additional payment does not count) less
-  // the shares 4223.15 + 2346.19 + 469.24 = 7038.58 gives 39885.28 on 80000 of January and
-  // February; 119885.28 stays in the first bracket (to 158000), so the exempt base is the whole
-  // minimum wage 22104.67 (below the month's base). 15 % of 39885.28 = 5982.792, less the
-  // exemption's tax at its own position (44209.34 to 66314.01, 15 %) 3315.7005.
-  e.Per_aylikgvmatrahi = tl("39885.28");
-  e.Per_yillikgvmatrahi = tl("119885.28");
+  // Income tax: the taxable gross 45000 + 1923.86 (neither the additional payment nor the
+  // allowances count) less the shares 4347.75 + 2415.41 + 483.08 = 7246.24 gives 39677.62 on
+  // 80000 of January and February; 119677.62 stays in the first bracket (to 158000), so the
+  // exempt base is the whole minimum wage 22104.67 (below the month's base). 15 % of 39677.62 =
+  // 5951.643, less the exemption's tax at its own position (44209.34 to 66314.01, 15 %) 3315.7005.
+  e.Per_aylikgvmatrahi = tl("39677.62");
+  e.Per_yillikgvmatrahi = tl("119677.62");
   e.Per_AsgariGecimIndirimi = tl("22104.67");
   e.Per_AsgariVergiIstisnasi_Yillik = tl("66314.01");
   e.Per_AsgariVergiIstisnasi_GV = tl("3315.70");
-  e.Per_Gelir_Vergisi_Dilim_1 = tl("39885.28");
-  e.Per_GelirVergisi1 = tl("5982.79");
-  e.Per_GelirVergisi = tl("2667.09");
-  e.Per_aylikindirimtoplami = tl("7038.58");  // the shares alone
+  e.Per_Gelir_Vergisi_Dilim_1 = tl("39677.62");
+  e.Per_GelirVergisi1 = tl("5951.64");
+  e.Per_GelirVergisi = tl("2635.94");
+  e.Per_aylikindirimtoplami = tl("7246.24");  // the shares alone
 
   // ---- Totals ----
-  // 45000 + 1923.86 + 16165.46 and the state's shares 5161.62 + 3519.29 + 938.48 and the state's
-  // unemployment share 938.48.
-  e.Per_GelirlerToplami = tl("73647.19");
-  // 2667.09 + 281.47 + 5161.62 + 3519.29 + 4223.15 + 2346.19 + 938.48 + 300 + 938.48 + 469.24;
+  // 45000 + 1923.86 + 16165.46 + 2301.54 + 253.14, the state's shares 5313.91 + 3623.12 + 966.17
+  // and the state's unemployment share 966.17.
+  e.Per_GelirlerToplami = tl("76513.37");
+  // 2635.94 + 281.47 + 5313.91 + 3623.12 + 4347.75 + 2415.41 + 966.17 + 300 + 966.17 + 483.08;
   // the minimum-net top-up has no figure for 2025.
-  e.Per_KesintilerToplami = tl("20845.01");
-  e.Per_Net = tl("52802.18");
+  e.Per_KesintilerToplami = tl("21333.02");
+  e.Per_Net = tl("55180.35");
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
-  EXPECT_EQ(h.EmekliKesenekMatrahi, tl("46923.86"));
-  EXPECT_EQ(h.IlksanMatrahi, tl("46923.86"));
+  EXPECT_EQ(h.EmekliKesenekMatrahi, tl("48308.29"));
+  EXPECT_EQ(h.IlksanMatrahi, tl("48308.29"));
   EXPECT_EQ(h.TazminatToplam, Para());
 }
 
