@@ -13,7 +13,7 @@
 // The old way is timed too: the same engine run statement by statement without a transaction
 // (every read and every write of the result row its own statement through the general binding,
 // each write committed by itself). Each such write waits for the disk, so this path is timed on
-// the first few hundred persons and scaled to 10 000.
+// the first 300 persons (best of 3) and scaled to 10 000.
 
 #include "BenchMain.h"
 #include "common/Donem.h"
@@ -356,8 +356,8 @@ void oranlariYaz() {
     ham.olc([&] { hamYaz(donem.BordroDb.handle()); });
     satirlar.olc([&] { hamYaz(donem.BordroDb.handle(), false); });
     surucu.olc([&] { yalnizSurucu(donem); });
+    if (i % 3 == 0) eski.olc([&] { eskiYol(donem, kEskiYolKisi); });
   }
-  eski.olc([&] { eskiYol(donem, kEskiYolKisi); });
   const double olcek = double(kKisiler) / kEskiYolKisi;
   std::printf("\n%d persons, best of 9 (goals: engine <= 2x raw, >= 100x the old way)\n", kKisiler);
   std::printf("                              wall ms   cpu ms   persons/s (wall)\n");
@@ -370,7 +370,7 @@ void oranlariYaz() {
   std::printf("  engine / raw             %9.2f %8.2f\n", motor.duvar / ham.duvar, motor.islemci / ham.islemci);
   std::printf("  engine / raw w/o inputs  %9.2f %8.2f\n", motor.duvar / satirlar.duvar,
               motor.islemci / satirlar.islemci);
-  std::printf("  old way: statement by statement without a transaction, timed once on %d persons\n"
+  std::printf("  old way: statement by statement without a transaction, best of 3 on %d persons\n"
               "    and scaled to %d: %.1f ms wall (%.1f ms measured), %.1f ms cpu\n",
               kEskiYolKisi, kKisiler, eski.duvar * olcek, eski.duvar, eski.islemci * olcek);
   std::printf("  old way / engine         %9.0f %8.0f\n", eski.duvar * olcek / motor.duvar,
