@@ -10,6 +10,10 @@
 // The databases are copies of the real templates (the 2025 constants of month 3); persons are
 // civil servants and contract staff with the results of January and February, some with
 // extra lessons in March and garnishment and alimony files. The factors are printed at the end.
+// The old way is timed too: the same engine run statement by statement without a transaction
+// (every read and every write of the result row its own statement through the general binding,
+// each write committed by itself). Each such write waits for the disk, so this path is timed on
+// the first 300 persons (best of 3) and scaled to 10 000.
 
 #include "BenchMain.h"
 #include "common/Donem.h"
@@ -47,6 +51,7 @@ using mvx::db::Database;
 
 constexpr int kKisiler = 10'000;
 constexpr int kAy = 3;
+constexpr int kEskiYolKisi = 300;
 
 struct Ortam {
   QTemporaryDir klasor;
@@ -126,6 +131,31 @@ void yalnizSurucu(const Donem& donem) {
   for (qint32 n = 1; n <= kKisiler; ++n) gun += NormalMaasHesapla(b, kAy, n).Sonuc.Per_SskGun;
   is.commit();
   benchmark::DoNotOptimize(gun);
+}
+
+// The old way: each person calculated and its row deleted and inserted statement by statement,
+// outside any transaction, the values bound through the general binding.
+void eskiYol(const Donem& donem, int kisi) {
+  const AyVerileri ay = HesabaHazirla(donem, kAy);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{donem, ay, ayarlar};
+  const auto& baglanti = SonucBaglantisi(QStringLiteral("Personel_Aylik_Hesap"));
+  QStringList sutunlar;
+  for (const SonucAlani& a : baglanti.fields())
+    if (!SendikaAidatSutunlari().contains(a.column.toString())) sutunlar << a.column.toString();
+  const QString ekleme = QStringLiteral("INSERT INTO Personel_Aylik_Hesap (%1) VALUES (%2)")
+                             .arg(sutunlar.join(QStringLiteral(", ")),
+                                  QStringList(sutunlar.size(), QStringLiteral("?")).join(u','));
+  for (qint32 n = 1; n <= kisi; ++n) {
+    const KisiHesabi k = NormalMaasHesapla(b, kAy, n);
+    donem.BordroDb.execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                           {n, kAy});
+    const HesapSonucu s = SonucSatiriOlustur(k, ay);
+    mvx::db::Params p;
+    for (const SonucAlani& a : baglanti.fields())
+      if (!SendikaAidatSutunlari().contains(a.column.toString())) p.add(baglanti.value(s, a));
+    donem.BordroDb.execute(ekleme, p);
+  }
 }
 
 // ---- the raw path ---------------------------------------------------------------------------------
@@ -319,15 +349,17 @@ void oranlariYaz() {
   const Donem& donem = ortam().donem;
   // Best of 9 of the wall time and of the processor time (the second leaves out the waits for the
   // disk). The paths take turns, so that a busy moment of a shared machine falls on both alike.
-  Sure kurulum, motor, ham, satirlar, surucu;
+  Sure kurulum, motor, ham, satirlar, surucu, eski;
   for (int i = 0; i < 9; ++i) {
     kurulum.olc([&] { benchmark::DoNotOptimize(AySabitleriniYukle(donem, kAy).SabitVar); });
     motor.olc([&] { motorlaHesapla(donem); });
     ham.olc([&] { hamYaz(donem.BordroDb.handle()); });
     satirlar.olc([&] { hamYaz(donem.BordroDb.handle(), false); });
     surucu.olc([&] { yalnizSurucu(donem); });
+    if (i % 3 == 0) eski.olc([&] { eskiYol(donem, kEskiYolKisi); });
   }
-  std::printf("\n%d persons, best of 9 (goal: engine <= 2x raw)\n", kKisiler);
+  const double olcek = double(kKisiler) / kEskiYolKisi;
+  std::printf("\n%d persons, best of 9 (goals: engine <= 2x raw, >= 100x the old way)\n", kKisiler);
   std::printf("                              wall ms   cpu ms   persons/s (wall)\n");
   std::printf("  month set-up             %9.2f %8.2f\n", kurulum.duvar, kurulum.islemci);
   std::printf("  engine (driver+write)    %9.1f %8.1f %10.0f\n", motor.duvar, motor.islemci,
@@ -338,6 +370,11 @@ void oranlariYaz() {
   std::printf("  engine / raw             %9.2f %8.2f\n", motor.duvar / ham.duvar, motor.islemci / ham.islemci);
   std::printf("  engine / raw w/o inputs  %9.2f %8.2f\n", motor.duvar / satirlar.duvar,
               motor.islemci / satirlar.islemci);
+  std::printf("  old way: statement by statement without a transaction, best of 3 on %d persons\n"
+              "    and scaled to %d: %.1f ms wall (%.1f ms measured), %.1f ms cpu\n",
+              kEskiYolKisi, kKisiler, eski.duvar * olcek, eski.duvar, eski.islemci * olcek);
+  std::printf("  old way / engine         %9.0f %8.0f\n", eski.duvar * olcek / motor.duvar,
+              eski.islemci * olcek / motor.islemci);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// A civil servant's whole month, March 2025, from the person's own rows to the stored result row:
-// the normal-month driver with its steps (the amounts already taken in the month's other results,
-// the earnings, the deductions and taxes, the totals with union dues and garnishment) and the
-// writer. Every column of the row is checked against figures worked by hand from the 2025
-// constants of the template (K 1.012556, hardship coefficient 0.321115, E 9500); a column not
-// named below must be 0 or empty.
+// Whole months, March 2025, from the person's own rows to the stored result row: the normal-month
+// driver with its steps (the amounts already taken in the month's other results, the earnings, the
+// deductions and taxes, the totals with union dues and garnishment) and the writer, for a civil
+// servant, a contract teacher (657-4/B) and an hourly teacher. Every column of the row is checked
+// against figures worked by hand from the 2025 constants of the template (K 1.012556, hardship
+// coefficient 0.321115, E 9500, additional-payment indicator 15965, gross minimum wage 26005.50,
+// its tax-exempt net base 22104.67); a column not named below must be 0 or empty.
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,135 @@ TEST_F(AltinSatirTest, ACivilServantsMonthFromThePersonsRows) {
   EXPECT_EQ(h.EmekliKesenekMatrahi, tl("22637.60"));
   EXPECT_EQ(h.DamgaMatrahEki, tl("7167.59"));
   EXPECT_EQ(h.IcraKullanilan[0], Para(2000));
+}
+
+// A contract teacher (657-4/B): paid the month's contract amount instead of grade-based salary,
+// insured with SGK under the general scheme instead of the retirement fund.
+class SozlesmeliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
+ protected:
+  void SetUp() override {
+    KazancVeritabani::SetUp();
+    durum().donem.GorevGrubu = QStringLiteral("1");
+    // The contract amount of the month (not the duty's own amount); the extra payment counts to
+    // the SGK premium base and to the income-tax base; the family and child allowances count to
+    // the SGK base above their exemptions (4 % and, per child, 0.5 % of the gross minimum wage).
+    sabitAta(QStringLiteral("Sb_SozlesmeTutari4B = 45000, Sb_GorevTutar657 = 0, Sb_EkOdemeSSK = -1, "
+                            "Sb_VergiEkOdemeEkle = -1, Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
+                            "Sb_SGKAileCocukYardimiEkle = -1, Sb_SGKAileIstisnaPuani = 4, "
+                            "Sb_SGKCocukIstisnaPuani = 0.5, Sb_SGKMaxCocukIstisnaSayisi = 2"));
+    satir(sabit(), QStringLiteral("GorevTanimlari"),
+          {{"GorevGrubu", 1}, {"GorevKodu", "Öğretmen"}, {"EkOdemeGostergesi", 20}});
+    // Married, the spouse not working, one child aged 7 to 18; no union; insured after 15.10.2008;
+    // one other deduction.
+    kisi(8, 10,
+         {{"Per_Gorev", "Öğretmen"}, {"Per_KidemYili", 4}, {"Per_MedeniHal", "Evli"}, {"Per_AileYardim", true},
+          {"Per_Es_Durumu", 1}, {"Per_CocukSayisi_7_18", 1}, {"Per_15102008Sonrasi", true}, {"Per_Diger_Kes1", 300}});
+    // January and February: 40000 of base each, the whole minimum wage exempt.
+    for (int ay : {1, 2})
+      satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
+            {{"Per_Sira_No", 8}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 40000}, {"Per_AsgariGecimIndirimi", 22104.67}});
+  }
+};
+
+TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRows) {
+  const AyVerileri ay = HesabaHazirla(durum().donem, 3);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{durum().donem, ay, ayarlar};
+  const KisiHesabi h = NormalMaasHesapla(b, 3, 8);
+  ASSERT_TRUE(h.Hesaplandi);
+  HesapSonucunuKaydet(b, h);
+
+  const auto& baglanti = SonucBaglantisi(QStringLiteral("Personel_Aylik_Hesap"));
+  const std::optional<HesapSonucu> satir = baglanti.read(bordro(), {{u"Per_Sira_No", 8}, {u"Per_Ay", 3}});
+  ASSERT_TRUE(satir);
+  HesapSonucu e;
+  e.Per_Sira_No = 8;
+  e.Per_Ay = 3;
+  e.Per_KidemYili = 4;  // no grade: every indicator stays 0
+  e.Per_SskGun = 30;    // no entry or leaving date, no sick leave: the whole month insured
+
+  // ---- Earnings ----
+  e.Per_Sozlesme_Tutari = Para(45000);   // the month's contract amount, no cut, day ratio 1
+  e.Per_EkOdemeTutari = tl("1923.86");   // rounded(9500 x K) = 9619.28, x 20 / 100 = 1923.856
+  e.Per_IlaveOdeme = tl("16165.46");     // 15965 x K = 16165.456 (kind 10 is paid it too)
+  e.Per_AileYardimi = tl("2301.54");     // 2273 x K = 2301.539788
+  e.Per_CocukYardimi = e.Per_CocukYardimi_7_18 = tl("253.14");  // 250 x K = 253.139
+  // SGK: base = contract amount 45000 + extra payment 1923.86 + the family allowance above its
+  // exemption (2301.54 - 4 % of 26005.50 = 1040.22: 1261.32) + the child allowance above its
+  // exemption (253.14 - 0.5 % of 26005.50 = 130.0275 -> 130.03: 123.11) = 48308.29, above the
+  // gross minimum wage: no floor.
+  e.Per_Emekli_Matrah = tl("48308.29");
+  e.Per_TazminatDevlet = tl("966.17");       // unemployment 2 %: 966.1658
+  e.Per_TazminatPersonel = tl("483.08");     // unemployment 1 %: 483.0829
+  e.Per_YaslilikPrimiDevlet = tl("5313.91"); // 11 %: 5313.9119
+  e.Per_SaglikPrimiDevlet = tl("3623.12");   // 7.5 %: 3623.12175
+  e.Per_KisaVadeliDevlet = tl("966.17");     // 2 %: 966.1658
+  e.Per_YaslilikPrimiKisi = tl("4347.75");   // 9 %: 4347.7461
+  e.Per_SaglikPrimiKisi = tl("2415.41");     // 5 %: 2415.4145
+
+  // ---- Deductions ----
+  e.Per_Diger_Kes1 = Para(300);
+  // Stamp tax: 45000 + 16165.46 + 1923.86 = 63089.32 (no compensation items for contract kinds;
+  // the family and child allowances bear none), the gross minimum wage exempt: 7.59 per mille of 37083.82 = 281.4662; the exemption saves
+  // 478.85 (of the whole base) - 281.47.
+  e.Per_DamgaVergisiMatrahi = tl("63089.32");
+  e.Per_AsgariDamgaIstisnasi = tl("26005.50");
+  e.Per_DamgaVergisi = tl("281.47");
+  e.Per_AsgariDamgaIstisnasi_DV = tl("197.38");
+  // Income tax: the taxable gross 45000 + 1923.86 (neither the additional payment nor the
+  // allowances count) less the shares 4347.75 + 2415.41 + 483.08 = 7246.24 gives 39677.62 on
+  // 80000 of January and February; 119677.62 stays in the first bracket (to 158000), so the
+  // exempt base is the whole minimum wage 22104.67 (below the month's base). 15 % of 39677.62 =
+  // 5951.643, less the exemption's tax at its own position (44209.34 to 66314.01, 15 %) 3315.7005.
+  e.Per_aylikgvmatrahi = tl("39677.62");
+  e.Per_yillikgvmatrahi = tl("119677.62");
+  e.Per_AsgariGecimIndirimi = tl("22104.67");
+  e.Per_AsgariVergiIstisnasi_Yillik = tl("66314.01");
+  e.Per_AsgariVergiIstisnasi_GV = tl("3315.70");
+  e.Per_Gelir_Vergisi_Dilim_1 = tl("39677.62");
+  e.Per_GelirVergisi1 = tl("5951.64");
+  e.Per_GelirVergisi = tl("2635.94");
+  e.Per_aylikindirimtoplami = tl("7246.24");  // the shares alone
+
+  // ---- Totals ----
+  // 45000 + 1923.86 + 16165.46 + 2301.54 + 253.14, the state's shares 5313.91 + 3623.12 + 966.17
+  // and the state's unemployment share 966.17.
+  e.Per_GelirlerToplami = tl("76513.37");
+  // 2635.94 + 281.47 + 5313.91 + 3623.12 + 4347.75 + 2415.41 + 966.17 + 300 + 966.17 + 483.08;
+  // the minimum-net top-up has no figure for 2025.
+  e.Per_KesintilerToplami = tl("21333.02");
+  e.Per_Net = tl("55180.35");
+  EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
+  EXPECT_EQ(h.EmekliKesenekMatrahi, tl("48308.29"));
+  EXPECT_EQ(h.IlksanMatrahi, tl("48308.29"));
+  EXPECT_EQ(h.TazminatToplam, Para());
+}
+
+// An hourly teacher (paid by the extra lessons alone): a normal month pays the kind nothing, so
+// the run leaves no result row, and the row of an earlier calculation of the month goes.
+class UcretliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
+ protected:
+  void SetUp() override {
+    KazancVeritabani::SetUp();
+    // Its extra lessons of the month are paid by their own calculation.
+    kisi(9, 1, {{"Per_Gorev", "Öğretmen"}, {"Per_KidemYili", 2}});
+    satir(bordro(), QStringLiteral("Ekders_Hesaplari"),
+          {{"Per_Sira_No", 9}, {"Per_Ay", 3}, {"GelirVergisiMatrahi", 8000}});
+    // A row left by an earlier calculation of the month (say, under the wrong kind).
+    satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
+          {{"Per_Sira_No", 9}, {"Per_Ay", 3}, {"Per_Tutar", 1000}, {"Per_Net", 1000}});
+  }
+};
+
+TEST_F(UcretliOgretmenAltinSatirTest, AnHourlyTeachersMonthLeavesNoResultRow) {
+  const AyVerileri ay = HesabaHazirla(durum().donem, 3);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{durum().donem, ay, ayarlar};
+  const KisiHesabi h = NormalMaasHesapla(b, 3, 9);
+  EXPECT_FALSE(h.Hesaplandi);
+  HesapSonucunuKaydet(b, h);
+  const auto& baglanti = SonucBaglantisi(QStringLiteral("Personel_Aylik_Hesap"));
+  EXPECT_FALSE(baglanti.read(bordro(), {{u"Per_Sira_No", 9}, {u"Per_Ay", 3}}));
 }
 
 }  // namespace
