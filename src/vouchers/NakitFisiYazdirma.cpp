@@ -43,16 +43,6 @@ BaskiSatiri detaydan(const DetaySatiri& d) {
   return b;
 }
 
-// A record of a "Write #" line: the text between the quotes, or the text up to a comma.
-QString kayit(const QString& satir) {
-  const QString s = satir.trimmed();
-  if (s.startsWith(u'"')) {
-    const qsizetype son = s.indexOf(u'"', 1);
-    return son < 0 ? s.mid(1) : s.mid(1, son - 1);
-  }
-  return s.section(u',', 0, 0).trimmed();
-}
-
 }  // namespace
 
 BaskiTablosu BilgiHazirla(const Tanim& t, const Satirlar& satirlar, const DetayListesi& sendikalar,
@@ -89,24 +79,6 @@ BaskiTablosu BilgiHazirla(const Tanim& t, const Satirlar& satirlar, const DetayL
       tablo.satirlar << bos;
     }
   return tablo;
-}
-
-QString OnayDosyasiAdi(int kurumNo) { return QStringLiteral("NKFS%1.INI").arg(kurumNo); }
-
-std::optional<OnayBilgileri> OnayDosyasiOku(const QString& programYolu, int kurumNo) {
-  const auto yol = mvx::io::findNoCase(programYolu, OnayDosyasiAdi(kurumNo));
-  if (!yol) return std::nullopt;
-  const std::optional<QStringList> satirlar = mvx::io::readLines(*yol);
-  if (!satirlar) return std::nullopt;
-  OnayBilgileri o;
-  for (int k = 0; k < 13 && k < satirlar->size(); ++k) {
-    const QString deger = kayit(satirlar->at(k));
-    if (k < 12)
-      o.bloklar[size_t(k % 4)][size_t(k / 4)] = deger;
-    else
-      o.aciklama = deger;
-  }
-  return o;
 }
 
 void OnayDosyasiYaz(const QString& programYolu, int kurumNo, const OnayBilgileri& o) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/Donem.h"
+#include "vouchers/NakitFisiDosyalari.h"
 #include "vouchers/NakitFisiHesabi.h"
 
 namespace NakitFisi {
@@ -44,24 +45,10 @@ BaskiTablosu BilgiHazirla(const Tanim& t, const Satirlar& satirlar, const DetayL
 
 // ---- the signatories' file ---------------------------------------------------------------------
 
-// Four approval blocks of three lines (heading, name, title) and the approval explanation.
-struct OnayBilgileri {
-  std::array<std::array<QString, 3>, 4> bloklar;  // [block 0..3][line 0..2]
-  QString aciklama;
-  bool operator==(const OnayBilgileri&) const = default;
-};
-
-// "NKFS<n>.INI" in the program folder.
-QString OnayDosyasiAdi(int kurumNo);
-// Reads the file (UTF-8 or Windows-1254): thirteen quoted records, record k being line
-// (k-1) div 4 of block (k-1) mod 4, record 13 the explanation (the login's file of twelve records
-// gives an empty one). std::nullopt when there is no file.
-std::optional<OnayBilgileri> OnayDosyasiOku(const QString& programYolu, int kurumNo);
+// The blocks (OnayBilgileri), the file's name and its reader are in vouchers/NakitFisiDosyalari.h.
 // Writes the thirteen records, replacing the file atomically. A text holding a double quote is
 // refused (it would shift every later record). Throws IsHatasi naming the file on failure.
 void OnayDosyasiYaz(const QString& programYolu, int kurumNo, const OnayBilgileri& onaylar);
-// The refusal of a double quote in a text kept in these files.
-inline const QString kTirnakYasak = QStringLiteral("Bu alana çift tırnak (\") yazılamaz.");
 
 // ---- the payment order --------------------------------------------------------------------------
 

@@ -288,6 +288,10 @@ void paneller() {
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
+  PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Personel Seçimi"), QStringLiteral("CMD_PERSONEL")));
+  PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Belge Bilgileri"), QStringLiteral("CMD_BELGE_BILGILERI")));
+  PanelEkle(QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti"),
+            Dugme(QStringLiteral("Serbest Tahakkuk Evrakı"), QStringLiteral("Cmd_Diger_Tahakkuk")));
   PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Hesaplama Sonuçları"), QStringLiteral("cmdDetay")));
   PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
   PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Onay Seçimi"), QStringLiteral("cmdOnay")));

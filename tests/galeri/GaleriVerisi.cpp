@@ -9,6 +9,7 @@
 #include "engine/KidemTerfisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
+#include "vouchers/DigerMasraflarFisi.h"
 
 namespace Galeri {
 
@@ -366,6 +367,20 @@ void KurumVerisiniDoldur() {
   }
   sabitIsi.commit();
   bordroIsi.commit();
+
+  // The other-expenses voucher kept before: its lines, payee and attachments.
+  DigerMasraflar::Fis fis;
+  DigerMasraflar::Varsayilanlar(fis, QStringLiteral("13013162"));
+  fis.alacakliAdi = QStringLiteral("AYŞE ÖZTÜRK");
+  fis.vergiNo = QStringLiteral("12345678901");
+  fis.vergiDairesi = QStringLiteral("KAVAKLIDERE");
+  fis.bankaAdi = QStringLiteral("İŞ BANKASI ÇANKAYA");
+  fis.hesapNo = QStringLiteral("TR330006400000107890012345");
+  fis.neden1 = QStringLiteral("Personel ilaç bedeli ödemesi");
+  fis.ekler[0] = QStringLiteral("1 adet fatura");
+  fis.gelirOrani = QStringLiteral("20");
+  fis.kdvOrani = QStringLiteral("18");
+  DigerMasraflar::Text_Kayit(d.ProgramYolu, d.AktifKurumNo, fis);
 
   // January's results of the teacher and the head, as a normal run calculates them.
   const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);

@@ -25,6 +25,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/HarcamaEkranlari.h"
 #include "vouchers/ekran/NakitFisiEkranlari.h"
 
 namespace ProgramKurulumu {
@@ -75,6 +76,7 @@ void EkranlariKaydet() {
   PersonelEkranlari::Kaydet();
   BankaListeEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
+  HarcamaEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
