@@ -143,7 +143,10 @@ TEST_F(SabitDbTest, SablonGuncelDuzendeVeBelirtilenVarsayilanlarlaOlusur) {
         "TELEFON_ALAN_KODU", "TELEFON_NO"}},
       {"Icra_Daireleri", {"Daire_Adi", "Daire_Kodu", "Iban_No", "Vergi_No", "Vergi_Dairesi"}},
       {"DisketKayitDesenleri", {"Dsc_KurusIsareti", "Dsc_KurumFormati2"}},
-      {"Sendika_Bilgileri", {"SendikaEmailAdresi", "SendikaYardimi"}},
+      {"Sendika_Bilgileri",
+       {"Sendika_Kodu", "Sendika_Adi", "Sendika_No", "Adres1", "Adres2", "Banka_Hesap_No", "Banka_Subesi",
+        "Sendika_DaireKodu", "SendikaEmailAdresi", "Kesinti_Tipi", "Sendika_Orani", "Sendika_Tutari",
+        "SendikaYardimi"}},
       {"Okullar", {"OkulNo", "OkulAdi", "GorevGrubu", "OkulMebsisNo", "OkulEmailAdresi", "TolvekNetSifre"}},
   };
   for (const Beklenen& b : tablolar)
