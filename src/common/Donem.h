@@ -49,6 +49,13 @@ struct Donem {
   int yil() const { return CalismaYili.trimmed().toInt(); }
 };
 
+// The calendar month (1..12) of month index `ay`: itself for 1..12; for a difference period
+// (13..22) the month it belongs to (Sb_Ay of its Sabit_Fark_Bilgileri row), `tanimsizsa` when the
+// period has no definition. Database errors throw.
+int TakvimAyi(const mvx::db::Database& bordroDb, int ay, int tanimsizsa = 12);
+// The same for the period; without a definition, the month of the working date.
+int TakvimAyi(const Donem& donem);
+
 // Events after which the month-bound objects are made anew.
 enum class DonemOlayi {
   KurumSecildi,  // an institution was chosen (or a loop over institutions took it up)

@@ -37,9 +37,8 @@ std::array<qint32, 2> SendikaKodlariniOku(const mvx::db::Database& sabitDb) {
 }
 
 namespace {
-QString unvanAnahtari(const QString& unvan, int sira, int derece) {
-  return QStringLiteral("%1|%2|%3").arg(INFRA::UpperTr(unvan)).arg(sira).arg(derece);
-}
+// Item and grade of a title's row (both below 1000 in any month).
+int siraDerece(int sira, int derece) { return sira * 1000 + derece; }
 }  // namespace
 
 UnvanTazminatlari UnvanTazminatlari::oku(const mvx::db::Database& db, int ay) {
@@ -49,18 +48,24 @@ UnvanTazminatlari UnvanTazminatlari::oku(const mvx::db::Database& db, int ay) {
                           "FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ? ORDER BY rowid"),
            {ay});
        c.next();) {
-    const QString anahtar = unvanAnahtari(c.value(0).toString(), c.value(1).toInt(), c.value(2).toInt());
-    // The first row of a key is the one a query finds.
-    if (!t.satirlar_.contains(anahtar))
-      t.satirlar_.insert(anahtar, {MGenel::NullToDouble(c.value(3)), MGenel::NullToDouble(c.value(4)),
-                                   MGenel::NullToCurrency(c.value(5))});
+    t.ekle(c.value(0).toString(), c.value(1).toInt(), c.value(2).toInt(),
+           {MGenel::NullToDouble(c.value(3)), MGenel::NullToDouble(c.value(4)), MGenel::NullToCurrency(c.value(5))});
   }
   return t;
 }
 
+void UnvanTazminatlari::ekle(const QString& unvan, int sira, int derece, const MGenel::UnvanTazminati& satir) {
+  // The first row of a key is the one a query finds.
+  QHash<int, MGenel::UnvanTazminati>& unvanin = satirlar_[INFRA::UpperTr(unvan)];
+  const int anahtar = siraDerece(sira, derece);
+  if (!unvanin.contains(anahtar)) unvanin.insert(anahtar, satir);
+}
+
 std::optional<MGenel::UnvanTazminati> UnvanTazminatlari::bul(const QString& unvan, int sira, int derece) const {
-  const auto it = satirlar_.constFind(unvanAnahtari(unvan, sira, derece));
-  if (it == satirlar_.constEnd()) return std::nullopt;
+  const auto unvanin = satirlar_.constFind(INFRA::UpperTr(unvan));
+  if (unvanin == satirlar_.constEnd()) return std::nullopt;
+  const auto it = unvanin->constFind(siraDerece(sira, derece));
+  if (it == unvanin->constEnd()) return std::nullopt;
   return *it;
 }
 
@@ -89,6 +94,9 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   v.GostergeAyi = donem.Ay;
   v.Gostergeler = Sabitler::GostergeleriOku(donem.BordroDb, donem.Ay);
   v.GostergeUnvanlari = UnvanTazminatlari::oku(donem.BordroDb, donem.Ay);
+  // Earnings step.
+  v.HesapUnvanlari = ay == donem.Ay ? v.GostergeUnvanlari : UnvanTazminatlari::oku(donem.BordroDb, ay);
+  v.Kazanc = KazancVerileriniYukle(donem, ay);
   return v;
 }
 

@@ -16,6 +16,7 @@
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitTablolari.h"
 #include "engine/Gostergeler.h"
+#include "engine/KazancVerileri.h"
 #include "platform/money/Para.h"
 
 namespace Hesaplama {
@@ -51,9 +52,11 @@ class UnvanTazminatlari {
   UnvanTazminatlari() = default;
   static UnvanTazminatlari oku(const mvx::db::Database& db, int ay);
   std::optional<MGenel::UnvanTazminati> bul(const QString& unvan, int sira, int derece) const;
+  // Adds a row unless its title, item and grade have one already (the first row is the one found).
+  void ekle(const QString& unvan, int sira, int derece, const MGenel::UnvanTazminati& satir);
 
  private:
-  QHash<QString, MGenel::UnvanTazminati> satirlar_;
+  QHash<QString, QHash<int, MGenel::UnvanTazminati>> satirlar_;  // by title in upper case
 };
 
 // The data of the month a run calculates.
@@ -75,6 +78,12 @@ struct AyVerileri {
   // grade and title (MGenel::EkGosterge_Bul), in GostergeAyi, from the tables read once.
   qint32 Gosterge(int derece, int kademe) const;
   qint32 EkGosterge(int derece, const QString& unvan) const;
+
+  // ---- Earnings step (KazanclariHesapla) ----
+  // The title allowances of the month calculated (HesapAyi), by which the compensation items are
+  // valued; the same rows as GostergeUnvanlari when the month is the working month.
+  UnvanTazminatlari HesapUnvanlari;
+  KazancVerileri Kazanc;
 };
 
 // Loads month `ay` of the period's payroll database: its constants row (through the constants

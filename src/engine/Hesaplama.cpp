@@ -190,8 +190,24 @@ void RaporEksikGunHesapla(KisiHesabi& h, const HesapBaglami& b) {
 }
 
 KisiHesabi NormalMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo) {
+  return NormalMaasHesapla(b, ay, kisiNo, TerfiUygulamasi{});
+}
+
+KisiHesabi NormalMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo, const TerfiUygulamasi& terfi) {
   KisiHesabi h = kisiyiAc(b, ay, kisiNo, HesapTuru::Normal);
   h.EsasAy = ay;
+  // The pending promotion of this person and month (earnings step).
+  if (terfi.TerfiMaastaUygulandi && terfi.KisiNo == kisiNo && terfi.Ay == ay) {
+    TerfiyiUygula(terfi, h.Personel);
+    h.TerfiMaastaUygulandi = true;
+    h.TerfiArtisTutari = terfi.Fark.TerfiArtisTutari;
+    h.TerfiArtisKesintisi = terfi.Fark.TerfiArtisKesintisi;
+    h.TerfiEmekliEkGosterge = terfi.Terfi.Per_YEmekli_Ekgosterge;
+  }
+  if (terfi.KisiNo == kisiNo && terfi.Ay == ay) {
+    h.KidemTerfisiBuAy = terfi.KidemTerfisiBuAy;
+    h.EmekliDereceDegisiyor = terfi.EmekliDereceDegisiyor;
+  }
   const int tur = h.PersonelTuru;
   if (odenmeyenTur(tur)) return h;
 

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include "engine/HesapAdimlari.h"
+#include "engine/KidemTerfisi.h"
 #include "engine/KisiHesabi.h"
 
 namespace MGenel {
@@ -47,6 +48,10 @@ void RaporEksikGunHesapla(KisiHesabi& h, const HesapBaglami& b);
 // Personel_Genel row of the month throws IsHatasi; a person the month does not pay, or who is out
 // of the window, comes back with Hesaplandi false.
 KisiHesabi NormalMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo);
+// The same with the person's pending promotion (OtomatikKidemTerfisi) applied to the calculation:
+// the promoted values take the place of the row's in the calculation's copy of the row, and the
+// promotion's flags and increase reach the steps.
+KisiHesabi NormalMaasHesapla(const HesapBaglami& b, int ay, qint32 kisiNo, const TerfiUygulamasi& terfi);
 
 // Partial month (tur Kistel, `ay` 1..12) or difference period (tur Fark, `ay` 13..22) of person
 // `kisiNo`: `odenecekGun` days to pay (0..ayinGunu) of `ayinGunu` days of the month (28..31); other

@@ -78,6 +78,33 @@ struct KisiHesabi {
   std::array<Para, 6> IcraKesintileri{};     // slot k: garnishment file k + 1
   qint32 SendikaKodu = 0;                    // the person's union (set by the union-dues step)
   bool GiyimTazminatiVar = false;
+
+  // ---- Earnings step (KazanclariHesapla) and the promotion applied before it ----------------
+  // The pending promotion paid in this month's salary (OtomatikKidemTerfisi, normal months only).
+  bool KidemTerfisiBuAy = false;      // a seniority promotion fell due in this run
+  bool TerfiMaastaUygulandi = false;  // a pending promotion was applied to this calculation
+  bool EmekliDereceDegisiyor = false; // it changes the acquired-right grade (the fund deduction doubles)
+  double TerfiArtisTutari = 0;        // the increase of the promotion's last month, off the tax base
+  Para TerfiArtisKesintisi;           // the increase deduction of that month (Per_GirisArtisKesintisi)
+  qint32 TerfiEmekliEkGosterge = 0;   // the promoted acquired-right additional indicator
+  // Compensation items (TazminatlariHesapla).
+  std::array<QString, 10> TazminatAdlari{};  // position k - 1: name of item k as last read
+  Para TazminatToplam;                       // the month's compensation items, in the total earnings
+  Para EmekliyeEsasTazminatToplami;          // retirement-base values of items 3..10 (and office pay)
+  Para EmekliTabanAylik, EmekliKidemAylik;   // base and seniority pay kept for the retirement base
+  bool SendikaYardimiOdenir = true;          // the collective-agreement payment is paid
+  Para ATipiTazminatTutari;                  // benchmark pay: the last letter-A item computed
+  float ATipiTazminatOrani = 0;              // and its rate
+  Para BTipiTazminatTutari;                  // the last letter-B item computed
+  Para ATipiVergiTavanTutari;                // the letter-A item's tax ceiling
+  bool RaporKesintisiEklenir = true;         // a sick-leave cut goes into RaporKesintisiToplami
+  Para RaporKesintisiToplami;                // the sick-leave cuts made on the month's items
+  // Retirement bases (retirement block, SGK premiums).
+  Para EmekliKesenekMatrahi;      // the base the retirement and SGK shares are computed on
+  Para IlksanMatrahi;             // the teachers' fund base
+  Para TamDevletTazminatMatrahi;  // the state compensation base before the halving of suspended staff
+  Para TazminatMatrahFarki;       // personnel compensation base less the state one
+  std::array<Para, 2> AsgariUcretFarkPrimleri{};  // old-age and health premiums on the shortfall
 };
 
 }  // namespace Hesaplama

@@ -33,6 +33,35 @@ struct MotorPersonelKaydi {
   int Per_Bu_Ay_Rapor_Gun = 0, Per_Toplam_Rapor_Gun = 0;
   double Per_Heyet_Rapor_Gun = 0;
   bool Per_15102008Sonrasi = false;
+
+  // ---- Read by the earnings step (KazanclariHesapla) ----
+  QString Per_Ad, Per_Soyad;
+  bool Per_Vekilmi = false, Per_666 = false;
+  double Per_Maas_Orani = 0;
+  double Per_Makam_Gosterge = 0;
+  QString Per_Kadro, Per_OgrenimDurumu;
+  bool Per_AileYardim = false;
+  int Per_Es_Durumu = 0;
+  int Per_CocukSayisi_0_6 = 0, Per_CocukSayisi_7_18 = 0;
+  int Per_CocukSayisi_0_6_Engelli = 0, Per_CocukSayisi_7_18_Engelli = 0;
+  // Foreign languages 1..6 (level caption, paid from .. until) and the fixed seventh part.
+  QString Per_YabanciDil_Gosterge, Per_YabanciDil_Gosterge2, Per_YabanciDil_Gosterge3;
+  QString Per_YabanciDil_Gosterge4, Per_YabanciDil_Gosterge5, Per_YabanciDil_Gosterge6;
+  QDate Per_YDilBaslamaTarihi1, Per_YDilBaslamaTarihi2, Per_YDilBaslamaTarihi3;
+  QDate Per_YDilBaslamaTarihi4, Per_YDilBaslamaTarihi5, Per_YDilBaslamaTarihi6;
+  QDate Per_YDilBitisTarihi1, Per_YDilBitisTarihi2, Per_YDilBitisTarihi3;
+  QDate Per_YDilBitisTarihi4, Per_YDilBitisTarihi5, Per_YDilBitisTarihi6;
+  QDate Per_YDilBaslamaTarihi, Per_YDilBitisTarihi;
+  Para Per_Yab_Dil_Miktari;
+  int Per_Tayin_Cesidi = 0;
+  bool Per_Lojman_Tazminati_Var = false;
+  bool Per_IkinciGorevOtomatik = false;
+  Para Per_Gorev_2;
+  bool Per_EkOdemeAlmiyor = false;
+  QString Per_Sendika_Adi;
+  Para Per_Ozel_Sigorta;
+  int Per_VazifeHarpMalulu = 0;
+
   bool operator==(const MotorPersonelKaydi&) const = default;
 };
 

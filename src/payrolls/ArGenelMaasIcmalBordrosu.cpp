@@ -358,7 +358,7 @@ void ArGenelMaasIcmalBordrosu::Aktar_FazlaMesai(qint32 kisiNo, int ay) {
 bool ArGenelMaasIcmalBordrosu::hesapla() {
   hesaplandi_ = false;
   int takvimAyi = donem_.Ay;
-  adim(QStringLiteral("AktarReset"), [&] { takvimAyi = Bordrolar::TakvimAyi(donem_); });
+  adim(QStringLiteral("AktarReset"), [&] { takvimAyi = ::TakvimAyi(donem_); });
   tarih_ = QStringLiteral("15.%1.%2").arg(takvimAyi).arg(donem_.CalismaYili.right(4));
   AktarReset();
   ReadStables();

@@ -44,16 +44,6 @@ QHash<int, int> FarkTabanAylari(const Database& bordroDb) {
   return aylar;
 }
 
-int TakvimAyi(const Donem& donem) {
-  if (donem.Ay >= 1 && donem.Ay <= 12) return donem.Ay;
-  const QVariant ay = donem.BordroDb.lookup(
-      QStringLiteral("SELECT Sb_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = ? ORDER BY Sb_Ay LIMIT 1"),
-      {donem.Ay - 12});
-  const int m = int(MGenel::NullToCurrency(ay).toLongBankers());
-  if (m >= 1 && m <= 12) return m;
-  return donem.CalismaTarihi.isValid() ? donem.CalismaTarihi.month() : 12;
-}
-
 namespace {
 
 // One source of the base: a query giving (person, amount) rows; a source that fails is passed
@@ -74,7 +64,7 @@ void kaynaklar(const Donem& donem, bool fazlaMesai, std::optional<qint32> kisi,
                const std::function<void(qint32, const Para&)>& ekle) {
   int m = 12;
   try {
-    m = TakvimAyi(donem);
+    m = ::TakvimAyi(donem);
   } catch (const std::exception&) {
     return;  // without its month there is no base to give
   }

@@ -29,12 +29,8 @@ QList<int> FarkNolari(const QStringList& ogeler);
 // Database errors throw.
 QHash<int, int> FarkTabanAylari(const mvx::db::Database& bordroDb);
 
-// The calendar month (1..12) of the period: its own month, or for a difference period (13..22)
-// the month the period belongs to; without a definition of the period, the month of the working
-// date. Database errors throw.
-int TakvimAyi(const Donem& donem);
 
-// The person's cumulative income-tax base of the year before the period's month m (TakvimAyi):
+// The person's cumulative income-tax base of the year before the period's month m (::TakvimAyi):
 //   Per_EkMatrah_Plus − Per_EkMatrah_Minus of the person's Personel_Genel rows of months 1..m,
 //   + Per_AylikGVmatrahi of the Personel_Aylik_Hesap and Personel_Kistel rows of months below m,
 //   + Per_AylikGVmatrahi of the person's Personel_Aylik_Hesap row of each difference period that

@@ -11,17 +11,8 @@ namespace Personel {
 
 namespace db = mvx::db;
 
-int TakvimAyi(const db::Database& bordroDb, int ay) {
-  if (ay >= 1 && ay <= 12) return ay;
-  const QVariant v = bordroDb.lookup(
-      QStringLiteral("SELECT Sb_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = ? AND Sb_Ay BETWEEN 1 AND 12 "
-                     "ORDER BY Sb_Ay LIMIT 1"),
-      {ay - 12});
-  return v.isValid() ? v.toInt() : 12;
-}
-
 QDate AyrilanlarSinirTarihi(const db::Database& bordroDb, int yil, int ay, bool aylikHesaplama) {
-  const int takvim = TakvimAyi(bordroDb, ay);
+  const int takvim = ::TakvimAyi(bordroDb, ay);
   if (aylikHesaplama) return QDate(yil, takvim, 1);
   if (takvim == 1) return QDate(yil - 1, 12, 15);
   return QDate(yil, takvim - 1, 15);

@@ -30,9 +30,6 @@ struct ListeSatiri {
   QString adSoyad() const { return ad + u' ' + soyad; }
 };
 
-// The calendar month (1..12) of a month index: itself for 1..12, the difference period's month
-// from Sabit_Fark_Bilgileri for 13..22 (12 when it has none).
-int TakvimAyi(const mvx::db::Database& bordroDb, int ay);
 // The cut-off date of the leavers rule for `ay` of `yil`.
 QDate AyrilanlarSinirTarihi(const mvx::db::Database& bordroDb, int yil, int ay, bool aylikHesaplama);
 QDate AyrilanlarSinirTarihi(const Donem& donem);

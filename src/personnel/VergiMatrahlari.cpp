@@ -41,7 +41,7 @@ MatrahSatiri MatrahTablosu::vergiToplami() const {
 MatrahTablosu MatrahlariOku(const Donem& donem, int siraNo) {
   const db::Database& d = donem.BordroDb;
   MatrahTablosu t;
-  t.sonAy = TakvimAyi(d, donem.Ay);
+  t.sonAy = ::TakvimAyi(d, donem.Ay);
   const bool ekders = tabloVar(d, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("GelirVergisiMatrahi"));
   const bool ekdersAsgari = tabloVar(d, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("AsgariVergiIstisnasi"));
   const bool terfiKodu = tabloVar(d, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu"));
@@ -136,7 +136,7 @@ void MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& deg
   }
   // The yearly base carried in: the totals of the months before the active one.
   Para once;
-  const int takvim = TakvimAyi(d, donem.Ay);
+  const int takvim = ::TakvimAyi(d, donem.Ay);
   const int sonOnce = donem.Ay >= 13 ? takvim : takvim - 1;
   for (int m = 1; m <= sonOnce && m <= tablo.sonAy; ++m) once += tablo.vergi[size_t(m - 1)].toplam();
   d.execute(QStringLiteral("UPDATE Personel_Genel SET Per_YillikMatrah = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),

@@ -150,11 +150,12 @@ QList<db::TableDef> temelTablolar() {
   t << db::TableDef{QStringLiteral("Sabit_Fark_Bilgileri"),
                     alanlar("Sb_Ay SHORT, Sb_Fark_Ay SHORT, Sb_Kacinci SHORT, Sb_Fark_Aciklama TEXT(50)"),
                     {}};
-  // The institution's banks (BankaSiraNo 1 or 2), with the bank and branch they name in SABIT.MDB.
+  // The institution's banks (BankaSiraNo 1 or 2, the key), with the bank and branch they name in
+  // SABIT.MDB; name, branch and branch code are copies taken when the branch was picked.
   t << db::TableDef{QStringLiteral("Sabit_BankaBilgileri"),
-                    alanlar("BankaKurumHesapNo TEXT(35), BankaSubeKodu TEXT(10), BankaSiraNo BYTE, BankaKodu SHORT, "
+                    alanlar("BankaKurumHesapNo TEXT(35), BankaSubeKodu TEXT(30), BankaSiraNo BYTE, BankaKodu SHORT, "
                             "BankaAdi TEXT(50), BankaSubesi TEXT(50), BankaSubeSiraNo LONG"),
-                    {}};
+                    {anahtar(QStringLiteral("PrimaryKey"), {QStringLiteral("BankaSiraNo")})}};
   // Saved cash-voucher definitions: headers and lines.
   t << db::TableDef{QStringLiteral("TBLNAKITFISIBASLIK_2004"), alanlar("lngKod LONG"), {}};
   t << db::TableDef{QStringLiteral("TBLNAKITFISIDETAY_2004"), alanlar(R"(

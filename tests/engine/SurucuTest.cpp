@@ -127,6 +127,8 @@ class RaporGunTest : public SurucuTest, public ::testing::WithParamInterface<Rap
 
 TEST_P(RaporGunTest, ReportDaysBeyondTheLimitAreMissingDays) {
   const RaporDurumu& d = GetParam();
+  // A year whose kind-11 pay is known (the days do not depend on it).
+  durum().CalismaYili = QStringLiteral("2025");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_RaporSiniriSozlesmeliGecici = ?, "
                                   "Sb_RaporSiniriSozlesmeli4B = ? WHERE Sb_Ay = 3"),
                    {d.sinir, d.sinir});

@@ -415,7 +415,11 @@ QStringList Yazilar(QWidget* pencere) {
     else if (auto* t = qobject_cast<QTabBar*>(w)) {
       for (int i = 0; i < t->count(); ++i) yazilar << metinsiz(t->tabText(i)) << t->tabToolTip(i);
     } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model()) {
-      for (int i = 0; i < h->count(); ++i) yazilar << h->model()->headerData(i, h->orientation()).toString();
+      // "No" heading a column is Turkish (Numara), not Qt's button.
+      for (int i = 0; i < h->count(); ++i) {
+        const QString baslik = h->model()->headerData(i, h->orientation()).toString();
+        if (baslik != QLatin1String("No")) yazilar << baslik;
+      }
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       for (int i = 0; i < c->count(); ++i) yazilar << c->itemText(i);
     }

@@ -70,10 +70,10 @@ TEST_F(KumulatifMatrahTest, PeriodsOfTheYearAndTheirMonths) {
   EXPECT_EQ(FarkNolari(YillikFarkListesi(bordro())), (QList<int>{2, 3, 10}));
   EXPECT_EQ(FarkTabanAylari(bordro()).value(10), 3);
   ayAyarla(22);
-  EXPECT_EQ(TakvimAyi(durum().donem), 3);
+  EXPECT_EQ(::TakvimAyi(durum().donem), 3);
   ayAyarla(20);  // period 8 has no definition: the working date's month
   durum().CalismaTarihi = QDate(2026, 5, 31);
-  EXPECT_EQ(TakvimAyi(durum().donem), 5);
+  EXPECT_EQ(::TakvimAyi(durum().donem), 5);
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ TEST_F(PersonelListesiTest, CutOffDateOfTheLeaversRule) {
 
 TEST_F(PersonelListesiTest, ADifferencePeriodTakesTheRuleOfItsCalendarMonth) {
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci) VALUES (6, 2, 1)"));
-  EXPECT_EQ(TakvimAyi(bordro(), 14), 6);
+  EXPECT_EQ(::TakvimAyi(bordro(), 14), 6);
   EXPECT_EQ(AyrilanlarSinirTarihi(bordro(), 2024, 14, false), QDate(2024, 5, 15));
   // A period without a calendar month counts as December.
-  EXPECT_EQ(TakvimAyi(bordro(), 15), 12);
+  EXPECT_EQ(::TakvimAyi(bordro(), 15), 12);
   EXPECT_EQ(AyrilanlarSinirTarihi(bordro(), 2024, 15, true), QDate(2024, 12, 1));
 }
 

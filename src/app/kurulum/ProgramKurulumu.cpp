@@ -14,6 +14,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
@@ -65,6 +66,7 @@ void EkranlariKaydet() {
   SabitEkranlari::Kaydet();
   KatsayiEkranlari::Kaydet();
   OnayVeDefterEkranlari::Kaydet();
+  BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
 }
 

@@ -1,6 +1,7 @@
 #include "common/ekran/ListeFormu.h"
 
 #include "common/Durum.h"
+#include "common/Hata.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ListeMotoru.h"
@@ -267,7 +268,10 @@ void ListeFormu::listeAl() {
   } catch (const mvx::ui::ProgramEndRequested&) {
     throw;
   } catch (const std::exception& hata) {
-    Module_Ortak::GenelHata(hata, objectName() + QStringLiteral(":Yazdir_Click"), true);
+    // An error that names its step (a layout's "ArX:General(ReadStables)") is shown under it.
+    const auto* is = dynamic_cast<const IsHatasi*>(&hata);
+    Module_Ortak::GenelHata(hata, is && !is->rutin().isEmpty() ? is->rutin() : objectName() + QStringLiteral(":Yazdir_Click"),
+                            true);
   }
 }
 

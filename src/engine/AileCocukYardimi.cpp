@@ -1,0 +1,100 @@
+#include "engine/AileCocukYardimi.h"
+
+#include <algorithm>
+
+#include "common/Okuyucular.h"
+#include "engine/KazancSabitleri.h"
+#include "engine/KazancYardimcilari.h"
+
+namespace genelmodule {
+
+CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla) {
+  CocukSayilari n;
+  const QDate referans(donem.yil(), ay, Hesaplama::kCocukReferansGunu);
+  const QDate kucukSinir = referans.addMonths(-Hesaplama::kKucukCocukAySiniri);
+  const QDate buyukSinir = referans.addMonths(-Hesaplama::kBuyukCocukAySiniri);
+  for (mvx::db::Cursor c = donem.BordroDb.query(
+           QStringLiteral("SELECT * FROM Akrabalar WHERE Per_Sira = ? AND Per_Yakinligi = ?"),
+           {kisiNo, QStringLiteral("1-Çocuğu")});
+       c.next();) {
+    const QVariant dogum = c.value(u"Per_Dogum_Tar");
+    const int okulSutunu = c.columnIndex(u"OkulAdi");
+    const bool okulda = okulSutunu >= 0 && !MGenel::NullToTrimmedString(c.value(okulSutunu)).isEmpty();
+    const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
+    if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
+      ++n.yediOnSekiz, ++n.onSekizUstu;
+    } else if (*tarih > kucukSinir) {
+      ++n.alti, ++n.onSekizUstu;
+    } else if (*tarih < buyukSinir) {
+      // Over eighteen: counted among the older children, and for the minimum living allowance
+      // only while at school.
+      ++n.yediOnSekiz;
+      if (okulda) ++n.onSekizUstu;
+    } else {
+      ++n.yediOnSekiz, ++n.onSekizUstu;
+    }
+  }
+  if (sinirla) {
+    n.yediOnSekiz = std::min(n.yediOnSekiz, Hesaplama::kOtomatikCocukSiniri);
+    if (n.alti > 1) n.alti = Hesaplama::kOtomatikCocukSiniri, n.yediOnSekiz = 0;
+    if (n.alti + n.yediOnSekiz > Hesaplama::kOtomatikCocukSiniri) n.yediOnSekiz = 1;
+  }
+  return n;
+}
+
+}  // namespace genelmodule
+
+namespace Hesaplama {
+
+Para AileYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
+  if (h.PersonelTuru == 11 || !h.Personel.Per_AileYardim) return Para();
+  const auto& s = b.ay.Sabit;
+  return Yuvarla(h, h.GunOrani * Yuvarla(h, s.Sb_Maas_Katsayisi * s.Sb_Aile_Yardimi.toDouble()).toDouble());
+}
+
+Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
+  HesapSonucu& r = h.Sonuc;
+  r.Per_CocukYardimi_0_6 = r.Per_CocukYardimi_7_18 = Para();
+  // Row 7 is tested as it stands, also outside a run.
+  if (!b.ayarlar.Kalemler.dahil(KazancSatiri::CocukYardimi) || h.PersonelTuru == 11 || h.Personel.Per_Es_Durumu == 2)
+    return Para();
+  const auto& s = b.ay.Sabit;
+  const MotorPersonelKaydi& p = h.Personel;
+  int alti = p.Per_CocukSayisi_0_6, yedi = p.Per_CocukSayisi_7_18;
+  int engelliAlti = p.Per_CocukSayisi_0_6_Engelli, engelliYedi = p.Per_CocukSayisi_7_18_Engelli;
+  if (s.Sb_CocukSayisiOtomatik == 1) {
+    const genelmodule::CocukSayilari n = genelmodule::CocukSayilariniBul(b.donem, h.HesapPersonelNo, h.EsasAy, true);
+    alti = n.alti, yedi = n.yediOnSekiz;
+    engelliAlti = engelliYedi = 0;
+  }
+
+  const double k = s.Sb_Maas_Katsayisi;
+  const double puan = s.Sb_Cocuk_Yardimi.toDouble();
+  const double engelli = 1 + s.Sb_Engelli_Cocuk_Yardim_orani.toDouble() / 100;
+  const int enCok = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
+  Para engelliAltiTutar, engelliYediTutar, altiTutar, yediTutar;
+  if (h.Tur == HesapTuru::Fark && h.EsasAy == 1 && CalismaYili(b) == kFark2005Yili) {
+    const int n = std::min(alti + yedi, enCok);
+    yediTutar = Tutar(k * kFark2005CocukPuani * n);
+  } else {
+    // The places go to the disabled children first, then to the younger ones.
+    int kalan = std::max(enCok, 0);
+    const auto yer = [&kalan](int sayi) {
+      const int n = std::clamp(sayi, 0, kalan);
+      kalan -= n;
+      return n;
+    };
+    const int n1 = yer(engelliAlti), n2 = yer(engelliYedi), n3 = yer(alti), n4 = yer(yedi);
+    engelliAltiTutar = Tutar(engelli * 2 * k * puan * n1);
+    engelliYediTutar = Tutar(engelli * k * puan * n2);
+    altiTutar = Tutar(2 * k * puan * n3);
+    yediTutar = Tutar(k * puan * n4);
+  }
+  const double gun = h.GunOrani;
+  const Para sonuc = Yuvarla(h, gun * (altiTutar + yediTutar + engelliAltiTutar + engelliYediTutar).toDouble());
+  r.Per_CocukYardimi_0_6 = Yuvarla(h, gun * (altiTutar + engelliAltiTutar).toDouble());
+  r.Per_CocukYardimi_7_18 = Yuvarla(h, gun * (yediTutar + engelliYediTutar).toDouble());
+  return sonuc;
+}
+
+}  // namespace Hesaplama

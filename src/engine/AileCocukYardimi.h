@@ -1,0 +1,40 @@
+#pragma once
+// Family allowance for a spouse and child allowance per child, in points of the month by the
+// salary coefficient; the child counts from the person's record or from the relatives.
+
+#include <QString>
+#include <QtGlobal>
+
+#include "common/Donem.h"
+#include "engine/HesapAdimlari.h"
+#include "engine/KisiHesabi.h"
+#include "platform/money/Para.h"
+
+namespace Hesaplama {
+
+// Family allowance (Per_AileYardimi before its switch): 0 for kind 11 and for a person without
+// Per_AileYardim.
+Para AileYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b);
+// Child allowance (Per_CocukYardimi); also sets Per_CocukYardimi_0_6 and Per_CocukYardimi_7_18.
+Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b);
+
+}  // namespace Hesaplama
+
+namespace genelmodule {
+
+// The children of a person counted on the 14th of month `ay` of the period's year from the
+// relatives (Akrabalar, "1-Çocuğu"): under six (not yet 72 months old), six to eighteen (and those
+// without a birth date, and those older, as the child-count update counts them), and the count of
+// the minimum living allowance (every child but those over eighteen without a school).
+struct CocukSayilari {
+  int alti = 0;        // 0-6
+  int yediOnSekiz = 0;  // 7-18
+  int onSekizUstu = 0;  // the child count of the minimum living allowance (Per_CocukSayisi_18_Ustu)
+  bool operator==(const CocukSayilari&) const = default;
+};
+// With `sinirla` (the salary's own count) at most two children are counted, the younger ones
+// first: the older group at most 2; two under six when there are more than one, and none older;
+// one older when the two groups come to more than two.
+CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla);
+
+}  // namespace genelmodule

@@ -1,0 +1,116 @@
+#include "engine/DigerKazanclar.h"
+
+#include "common/Metinler.h"
+#include "engine/KazancSabitleri.h"
+#include "engine/KazancYardimcilari.h"
+#include "engine/SozlesmeliUcret.h"
+#include "engine/TazminatKalemleri.h"
+
+namespace Hesaplama {
+
+namespace {
+
+// A column of the Sabit_Bilgiler row of month `ay`: the run's own row when it is that month, else
+// read; Null when the month has no row.
+QVariant ayDegeri(const KisiHesabi& h, const HesapBaglami& b, int ay, const QString& sutun, const QVariant& kendi) {
+  if (ay == h.HesapAyi) return kendi;
+  return b.donem.BordroDb.lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(sutun), {ay});
+}
+
+}  // namespace
+
+Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b) {
+  const GorevTanimi* gorev = b.ay.Kazanc.Gorev(h.Personel.Per_Gorev);
+  const float g = gorev ? gorev->EkOdemeGostergesi : 0;
+  if (g == 0) return Para();
+  const auto& s = b.ay.Sabit;
+  const double k = s.Sb_Maas_Katsayisi;
+  const int donem = CalismaYili(b) * 100 + AktifAy(b);
+  Para v;
+  if (h.PersonelTuru == 7 || donem < kSabitEkOdemeDonemi)
+    v = Tutar(k * g);
+  else if (donem == kSabitEkOdemeDonemi)
+    v = kTemmuz2008EkOdeme;
+  else
+    v = Tutar(Yuvarla(h, s.Sb_En_Yuksek_Devlet_Memuru_Gostergesi.toDouble() * k).toDouble() * g / 100);
+  v = MaasOraniUygula(h, v);
+  if (h.PersonelTuru == 7 || (h.PersonelTuru == 10 && s.Sb_EkOdemeRaporKes4B)) v = RaporKesintisiUygula(h, b, v);
+  v = Yuvarla(h, h.GunOrani * v.toDouble());
+  return h.Personel.Per_EkOdemeAlmiyor ? Para() : v;
+}
+
+bool SendikaYardimiOdenirMi(const HesapBaglami& b, qint32 kisiNo) {
+  mvx::db::Cursor c = b.donem.BordroDb.query(
+      QStringLiteral("SELECT Sendika_Dr FROM Personel_Sendika_Aidat WHERE Per_Sira_No = ?"), {kisiNo});
+  return !(c.next() && MGenel::NullToTrimmedString(c.value(0)) == QLatin1String("0"));
+}
+
+Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
+  const QString sendika = h.Personel.Per_Sendika_Adi.trimmed();
+  if (sendika.isEmpty()) return Para();
+  const auto& s = b.ay.Sabit;
+  const int ay = h.EsasAy;  // the pay month (the base month of a difference period)
+  double v = 0;
+  if (CalismaYili(b) < kSendikaYardimiPuanIlkYil) {
+    v = s.Sb_SendikaYardimi.toDouble();
+  } else {
+    Para puan = b.ay.Kazanc.SendikaYardimlari.value(INFRA::UpperTr(sendika));
+    if (puan.isZero())
+      puan = MGenel::NullToCurrency(ayDegeri(h, b, ay, QStringLiteral("Sb_SendikaYardimi"), s.Sb_SendikaYardimi.toDouble()));
+    const QString aylar = s.Sb_SendikaYardimiAylari.trimmed();
+    if (ay < 1 || ay > aylar.size() || aylar.at(ay - 1) != u'1') return Para();
+    v = s.Sb_Maas_Katsayisi * puan.toDouble();
+  }
+  return Yuvarla(h, h.GunOrani * v);
+}
+
+Para TayinBedeliHesapla(KisiHesabi& h, const HesapBaglami& b) {
+  // The points of the active month's row.
+  static const char* const sutunlar[] = {"Sb_Tayin", "Sb_TayinKuvvetli", "Sb_TayinHemsire", "Sb_TayinZayif"};
+  const int cesit = h.Personel.Per_Tayin_Cesidi;
+  double v = 0;
+  if (cesit >= 1 && cesit <= 4) {
+    const auto& s = b.ay.Sabit;
+    const QVariant kendi = cesit == 1   ? QVariant(s.Sb_Tayin.toDouble())
+                           : cesit == 2 ? QVariant(s.Sb_TayinKuvvetli.toDouble())
+                           : cesit == 3 ? QVariant(s.Sb_TayinHemsire.toDouble())
+                                        : QVariant(s.Sb_TayinZayif);
+    const double puan =
+        MGenel::NullToCurrency(ayDegeri(h, b, AktifAy(b), QString::fromLatin1(sutunlar[cesit - 1]), kendi)).toDouble();
+    v = s.Sb_Maas_Katsayisi * puan;
+  }
+  Para t = Yuvarla(h, h.GunOrani * Yuvarla(h, v).toDouble());
+  if (KazancParametreleriOku(b).TayinRaporKes == 1) t = TazminatRaporKesintisi(h, b, t, 0, 0, false);
+  return Yuvarla(h, t);
+}
+
+Para LojmanTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
+  if (!h.Personel.Per_Lojman_Tazminati_Var) return Para();
+  const double ekGosterge = h.Sonuc.Per_FiiliEkGosterge;
+  Para bant;
+  for (const Sabitler::LojmanTazminati& l : b.ay.Kazanc.LojmanBantlari)
+    if (ekGosterge >= l.Sb_Baslangic_EkGosterge.toDouble() && ekGosterge <= l.Sb_Bitis_EkGosterge.toDouble()) {
+      bant = l.Sb_Tutar;
+      break;
+    }
+  return Yuvarla(h, h.GunOrani * Yuvarla(h, bant).toDouble());
+}
+
+Para MakamTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
+  const Para v = Yuvarla(h, b.ay.Sabit.Sb_Maas_Katsayisi * h.Personel.Per_Makam_Gosterge);
+  Para t = Yuvarla(h, h.GunOrani * v.toDouble());
+  if (Aciga(h)) t = KesirUygula(h, t);
+  return t;
+}
+
+Para IkinciGorevHesapla(const KisiHesabi& h, const HesapBaglami& b) {
+  double v = 0;
+  if (KazancParametreleriOku(b).IkinciGorevOtomatik) {
+    if (h.Personel.Per_IkinciGorevOtomatik) v = 2 * (h.Sonuc.Per_Tutar + h.Sonuc.Per_EkTutar).toDouble() / 3;
+  } else {
+    v = h.Personel.Per_Gorev_2.toDouble();
+  }
+  return Yuvarla(h, h.GunOrani * Yuvarla(h, v).toDouble());
+}
+
+}  // namespace Hesaplama

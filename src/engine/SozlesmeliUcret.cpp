@@ -1,0 +1,137 @@
+#include "engine/SozlesmeliUcret.h"
+
+#include <algorithm>
+
+#include "common/Hata.h"
+#include "engine/Hesaplama.h"
+#include "engine/KazancSabitleri.h"
+#include "engine/KazancYardimcilari.h"
+
+namespace genelmodule {
+
+int OgrenimDurumuIndex(const QString& ogrenim) {
+  static const char16_t* const adlar[] = {
+      u"İlköğrenim",
+      u"Lise",
+      u"Yüksek Okul (2 yıllık)",
+      u"Yüksek Okul (3 yıllık)",
+      u"Yüksek Okul (4 yıllık)",
+      u"Yüksek Okul (5 yıllık)",
+      u"Yüksek Okul (6 yıllık)",
+      u"Lisans Üstü - Master",
+      u"Lisans Üstü - Doktora",
+  };
+  const QString metin = ogrenim.trimmed();
+  for (int i = 0; i < int(std::size(adlar)); ++i)
+    if (metin == QStringView(adlar[i])) return i;
+  return 0;
+}
+
+}  // namespace genelmodule
+
+namespace Hesaplama {
+
+namespace {
+
+const QString kRutin = QStringLiteral("Hesaplama:SozlesmeliUcretHesapla");
+
+// The duty of a person paid by duty; a duty the group does not define would pay nothing.
+const GorevTanimi& gorev(const KisiHesabi& h, const HesapBaglami& b) {
+  const GorevTanimi* g = b.ay.Kazanc.Gorev(h.Personel.Per_Gorev);
+  if (!g)
+    throw IsHatasi(QStringLiteral("%1 numaralı personelin görevi (%2) %3 nolu görev grubunun görev tanımlarında "
+                                  "bulunamadı; sözleşme ücreti hesaplanamaz.")
+                       .arg(h.HesapPersonelNo)
+                       .arg(h.Personel.Per_Gorev.trimmed())
+                       .arg(b.donem.GorevGrubu.trimmed()),
+                   kRutin);
+  return *g;
+}
+
+double hamTutar(const KisiHesabi& h, const HesapBaglami& b) {
+  const auto& s = b.ay.Sabit;
+  switch (h.PersonelTuru) {
+    case 4: {
+      const double kadro = MGenel::NullToCurrency(h.Personel.Per_Kadro).toDouble();
+      const double yil = kadro > 0 ? kadro : h.Personel.Per_KidemYili;
+      const float puan = gorev(h, b).SozlesmeliPersonelPuani;
+      double oran = 0;
+      // The last band, in Sira order, that holds the years.
+      for (const Sabitler::SozlesmeYilOrani& bant : b.ay.Kazanc.SozlesmeYilOranlari)
+        if (bant.Baslangic <= yil && yil <= bant.Bitis) oran = bant.Oran;
+      double v = puan * s.Sb_Sozlesme_Tavani.toDouble() * oran / 100;
+      if (h.Tur != HesapTuru::Normal) v = v * h.GunOrani;
+      return v;
+    }
+    case 7: {
+      const int i = genelmodule::OgrenimDurumuIndex(h.Personel.Per_OgrenimDurumu);
+      const int gosterge = i == 0   ? s.Sb_SozlesmeliGeciciGosterge1
+                           : i == 1 ? s.Sb_SozlesmeliGeciciGosterge2
+                                    : s.Sb_SozlesmeliGeciciGosterge3;
+      return gosterge * s.Sb_Maas_Katsayisi;
+    }
+    case 8:
+      return gorev(h, b).SozlesmeliPersonelTutari.toDouble();
+    case 10:
+      return s.Sb_GorevTutar657 ? gorev(h, b).SozlesmeliPersonelTutari.toDouble() : s.Sb_SozlesmeTutari4B.toDouble();
+    case 11: {
+      const int yil = CalismaYili(b);
+      const std::optional<IstihdamUcreti> u = IstihdamUcretiBul(yil);
+      if (!u)
+        throw IsHatasi(QStringLiteral("%1 yılı için istihdam edilen geçici personelin aylık ücreti tanımlı değil; "
+                                      "%2 numaralı personelin ücreti hesaplanamaz.")
+                           .arg(yil)
+                           .arg(h.HesapPersonelNo),
+                       kRutin);
+      if (h.Tur == HesapTuru::Fark && u->fark) return u->fark->toDouble();
+      return (AktifAy(b) >= 1 && AktifAy(b) <= 6 ? u->ilkYari : u->ikinciYari).toDouble();
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+Para SozlesmeliUcretHesapla(KisiHesabi& h, const HesapBaglami& b) {
+  Para v = Yuvarla(h, hamTutar(h, b));
+  if (h.Personel.Per_Vekilmi)
+    v = Tutar(2 * v.toDouble() / 3);
+  else
+    v = MaasOraniUygula(h, v);
+  v = Yuvarla(h, RaporKesintisiUygula(h, b, v));
+  const int sskGun = h.Sonuc.Per_SskGun;
+  if (sskGun < 30) {
+    if (h.PersonelTuru == 7 || h.PersonelTuru == 10) {
+      h.GunOrani = genelmodule::GunOrani(sskGun, h.AyinGunu);
+      v = Yuvarla(h, h.GunOrani * v.toDouble());
+    } else if (h.PersonelTuru == 11) {
+      v = Yuvarla(h, sskGun * v.toDouble() / 30);
+    }
+  }
+  return v;
+}
+
+Para RaporKesintisiUygula(const KisiHesabi& h, const HesapBaglami& b, const Para& tutar) {
+  if (h.Tur == HesapTuru::Kistel || !b.ayarlar.Kalemler.dahil(KesintiSatiri::RaporKesintisi)) return tutar;
+  const auto& s = b.ay.Sabit;
+  int sinir = 0;
+  float oran = 0;
+  switch (h.PersonelTuru) {
+    case 10: sinir = s.Sb_RaporSiniriSozlesmeli4B, oran = s.Sb_RaporOraniSozlesmeli4B / 100; break;
+    case 7: sinir = s.Sb_RaporSiniriSozlesmeliGecici, oran = s.Sb_RaporOraniSozlesmeliGecici / 100; break;
+    case 11: break;
+    default: sinir = s.Sb_RaporSiniriSozlesmeli, oran = s.Sb_RaporOraniSozlesmeli / 100; break;
+  }
+  const int onceki = h.Personel.Per_Toplam_Rapor_Gun;
+  const double buAy = h.Personel.Per_Heyet_Rapor_Gun + h.Personel.Per_Bu_Ay_Rapor_Gun;
+  if (buAy == 0 || onceki + buAy <= sinir) return tutar;
+  if (h.PersonelTuru == 11) return tutar;
+  const double gun = sinir < onceki ? buAy : buAy + onceki - sinir;
+  // Kinds 4 and 8 of a normal month have no days of their own: the days of the month count.
+  const int ayinGunu = h.AyinGunu != 0 ? h.AyinGunu : MGenel::AyinGunSayisi(h.EsasAy, CalismaYili(b));
+  const Para kesinti = Tutar(tutar.toDouble() / ayinGunu * gun * oran);
+  return std::max(Para(), Yuvarla(h, tutar - kesinti));
+}
+
+}  // namespace Hesaplama

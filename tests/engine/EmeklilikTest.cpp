@@ -1,0 +1,195 @@
+// Retirement bases and contributions: the retirement base and the compensation bases of staff
+// insured before 15.10.2008 with their fund shares, the SGK shares of staff insured after it with
+// the premiums on the shortfall to the minimum wage, the acquired extra additional indicator, and
+// the cases of suspended, acting, disabled-veteran and first-entry staff.
+
+#include <gtest/gtest.h>
+
+#include "KazancOrtami.h"
+#include "engine/Emeklilik.h"
+
+namespace {
+
+using namespace Hesaplama;
+using mvx::test::Kisi;
+using mvx::test::KazancOrtami;
+using mvx::test::tl;
+
+// A civil servant of March 2025 (K 1.012556, E 9500): acquired-right indicator 1320 and additional
+// indicator 3600 (retirement band 3600-4799 at 130 %), base pay 15848.42 and seniority pay 202.51.
+// Compensation base 1.30 x 9500 x K = 12505.0666.
+struct Ortam : KazancOrtami {
+  KisiHesabi h = Kisi(0);
+  Ortam() {
+    ay.Kazanc.EmekliTazminatBantlari = Sabitler::VarsayilanEmekliTazminatOranlari();
+    ay.Sabit.Sb_SaglikPrimiDevletNormalPersonel = 12;
+    ay.Sabit.Sb_YaslilikPrimiDevlet = 11;
+    ay.Sabit.Sb_YaslilikPrimiKisi = 9;
+    ay.Sabit.Sb_SaglikPrimiDevlet = 7.5f;
+    ay.Sabit.Sb_SaglikPrimiKisi = 5;
+    ay.Sabit.Sb_Em_Ilk_Kes_Orn = 25;
+    h.Sonuc.Per_EmekliGosterge = 1320;
+    h.Sonuc.Per_EmekliEkGosterge = 3600;
+    h.Personel.Per_KidemYili = 10;
+    h.EmekliTabanAylik = tl("15848.42");
+    h.EmekliKidemAylik = tl("202.51");
+  }
+  void blok() { EmeklilikBlogu(h, b()); }
+};
+
+TEST(Emeklilik, StaffInsuredBefore2008PayTheFundOnTheWholeBase) {
+  Ortam o;
+  o.blok();
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_tazminatmatrahi_devlet, tl("12505.07"));
+  EXPECT_EQ(r.Per_tazminatmatrahi_personel, tl("12505.07"));
+  EXPECT_EQ(r.Per_TazminatDevlet, tl("2501.01"));    // 20 %
+  EXPECT_EQ(r.Per_TazminatPersonel, tl("2000.81"));  // 16 %
+  // 1336.57 (1320 x K) + 3645.20 (3600 x K) + 15848.42 + 202.51 + 12505.07
+  EXPECT_EQ(r.Per_Emekli_Matrah, tl("33537.77"));
+  EXPECT_EQ(o.h.EmekliKesenekMatrahi, tl("33537.77"));
+  EXPECT_EQ(o.h.IlksanMatrahi, tl("33537.77"));
+  EXPECT_EQ(r.Per_EmekliKesenekDevlet, tl("6707.55"));
+  EXPECT_EQ(r.Per_EmekliKesenekPersonel, tl("5366.04"));
+  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("4024.53"));  // 12 % from 2010 for civil servants
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, Para());
+  EXPECT_EQ(r.Per_YaslilikPrimiKisi, Para());
+}
+
+TEST(Emeklilik, StaffInsuredAfter2008GetTheShortfallPremiumsOnTheStateSide) {
+  Ortam o;
+  o.h.Personel.Per_15102008Sonrasi = true;
+  o.h.EmekliyeEsasTazminatToplami = Para();
+  o.blok();
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_tazminatmatrahi_devlet, Para());
+  EXPECT_EQ(r.Per_TazminatPersonel, Para());
+  EXPECT_EQ(r.Per_Emekli_Matrah, tl("21032.70"));  // 26005.50 - 21032.70 = 4972.80 short
+  EXPECT_EQ(r.Per_EmekliKesenekDevlet, Para());
+  EXPECT_EQ(r.Per_EmekliKesenekPersonel, Para());
+  // State: 11 % of the base and of the shortfall, 9 % of the shortfall for the person.
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3308.16"));  // 2313.60 + 547.01 + 447.55
+  // 7.5 % of the base, 7.5 % of the shortfall as it comes, 5 % of it rounded.
+  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2199.05"));    // 1577.45 + 372.96 + 248.64
+  EXPECT_EQ(r.Per_YaslilikPrimiKisi, tl("1892.94"));    // on the base alone
+  EXPECT_EQ(r.Per_SaglikPrimiKisi, tl("1051.64"));
+  EXPECT_EQ(r.Per_KisaVadeliDevlet, Para());
+}
+
+TEST(Emeklilik, TheAcquiredExtraAdditionalIndicatorsStateShareMovesToThePerson) {
+  Ortam o;
+  o.h.MuktesepIlaveEkGosterge = 1000;
+  o.h.Sonuc.Per_EmekliEkGosterge = 4600;  // 3600 + 1000, the same band
+  o.blok();
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_Emekli_Matrah, tl("34550.33"));        // 4657.76 in place of 3645.20
+  EXPECT_EQ(r.Per_EmekliKesenekDevlet, tl("6707.55"));   // that of the base without the 1000
+  EXPECT_EQ(r.Per_EmekliKesenekPersonel, tl("5730.57"));  // 5528.05 + 6910.07 - 6707.55
+  EXPECT_EQ(r.Per_EmekliEkGosterge, 4600);
+}
+
+TEST(Emeklilik, DisabledVeteransPayNoHealthPremiumOnEitherSide) {
+  Ortam o;
+  o.h.Personel.Per_15102008Sonrasi = true;
+  o.h.Personel.Per_VazifeHarpMalulu = 1;
+  o.blok();
+  EXPECT_EQ(o.h.Sonuc.Per_SaglikPrimiDevlet, Para());
+  EXPECT_EQ(o.h.Sonuc.Per_SaglikPrimiKisi, Para());
+  EXPECT_EQ(o.h.Sonuc.Per_YaslilikPrimiDevlet, tl("3308.16"));
+}
+
+TEST(Emeklilik, SuspendedStaffHalveTheBaseButNotTheTeachersFundBase) {
+  Ortam o;
+  o.h.IslemKodu = QStringLiteral("06");
+  o.h.Personel.Per_Maas_Orani = 50;
+  o.blok();
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_tazminatmatrahi_devlet, tl("6252.53"));
+  EXPECT_EQ(o.h.TamDevletTazminatMatrahi, tl("12505.07"));
+  // 668.29 + 1822.60 + 7924.21 + 101.26 + 6252.53
+  EXPECT_EQ(r.Per_Emekli_Matrah, tl("16768.89"));
+  EXPECT_EQ(o.h.IlksanMatrahi, tl("33537.77"));
+}
+
+TEST(Emeklilik, ActingStaffGetTwoThirdsOfTheCompensationBaseUnlessTheMonthKeepsItWhole) {
+  Ortam o;
+  o.h.Personel.Per_Vekilmi = true;
+  EXPECT_EQ(TazminatMatrahiDevletHesapla(o.h, o.b(), 3600), tl("8336.71"));
+  o.ay.Sabit.Sb_Vekil_Em_Taz = true;
+  EXPECT_EQ(TazminatMatrahiDevletHesapla(o.h, o.b(), 3600), tl("12505.07"));
+  EXPECT_EQ(TazminatMatrahiPersonelHesapla(o.h, o.b(), 1500), tl("3847.71"));  // band 0-2199 at 40 %
+}
+
+TEST(Emeklilik, ARunThatLeavesTheBlockOutComputesNoBaseAndNoShare) {
+  Ortam o;
+  o.kazancDisi(KazancSatiri::EmekliSgk);
+  o.blok();
+  const HesapSonucu& r = o.h.Sonuc;
+  for (const Para& p : {r.Per_Emekli_Matrah, r.Per_tazminatmatrahi_devlet, r.Per_tazminatmatrahi_personel,
+                        r.Per_TazminatDevlet, r.Per_TazminatPersonel, r.Per_EmekliKesenekDevlet,
+                        r.Per_EmekliKesenekPersonel, r.Per_SaglikPrimiDevlet, o.h.EmekliKesenekMatrahi})
+    EXPECT_EQ(p, Para());
+}
+
+TEST(Emeklilik, TheMonthOfFirstEntryTakesTheFirstEntryRateForBothShares) {
+  Ortam o;
+  o.h.IslemKodu = QStringLiteral("01");
+  o.blok();
+  EXPECT_EQ(o.h.Sonuc.Per_EmekliKesenekDevlet, tl("8384.44"));   // 25 % of 33537.77
+  EXPECT_EQ(o.h.Sonuc.Per_EmekliKesenekPersonel, tl("8384.44"));
+  EXPECT_EQ(o.h.Sonuc.Per_TazminatDevlet, tl("3126.27"));        // 25 % of 12505.07
+  EXPECT_EQ(GirisArtisiHesapla(o.h), tl("8384.44"));
+}
+
+TEST(Emeklilik, EntryIncreaseByKindAndCode) {
+  KisiHesabi h = Kisi(11);
+  h.Sonuc.Per_EmekliKesenekDevlet = tl("100.00");
+  h.IslemKodu = QStringLiteral("99");
+  EXPECT_EQ(GirisArtisiHesapla(h), tl("100.00"));
+  h.IslemKodu = QStringLiteral("01");
+  EXPECT_EQ(GirisArtisiHesapla(h), Para());
+  h.PersonelTuru = 0;
+  EXPECT_EQ(GirisArtisiHesapla(h), tl("100.00"));
+  h.Personel.Per_15102008Sonrasi = true;
+  EXPECT_EQ(GirisArtisiHesapla(h), Para());
+}
+
+TEST(Emeklilik, BenchmarkSalaryBase) {
+  // 9619.28 + 33186.52 (345 %) + 15848.42 + 506.28 + 15188.34 + 20251.12 = 94599.96, at 40 %.
+  Ortam o;
+  o.h.Sonuc.Per_TabanAylik = tl("15848.42");
+  o.h.ATipiTazminatOrani = 40;
+  EXPECT_EQ(KistasAylikMatrahHesapla(o.h, o.b()), tl("37839.98"));
+  // Staff insured after 2008 with a letter-A item pay their shares on it; the base stays.
+  o.h.Personel.Per_15102008Sonrasi = true;
+  o.blok();
+  EXPECT_EQ(o.h.EmekliKesenekMatrahi, tl("37839.98"));
+  EXPECT_EQ(o.h.Sonuc.Per_Emekli_Matrah, tl("21032.70"));
+}
+
+TEST(Emeklilik, APartialMonthKeepsTheFullMonthsBaseForStaffInsuredBefore2008) {
+  Ortam o;
+  o.h.Tur = HesapTuru::Kistel;
+  o.h.KistelHesabi = true;
+  o.h.GunOrani = 0.5;
+  o.h.GunOrani30 = 0.5;
+  o.h.EmekliTabanAylik = tl("7924.21");
+  o.h.EmekliKidemAylik = tl("101.26");
+  o.blok();
+  // 1336.57 + 3645.20 + 15848.42 (whole base pay) + 202.51 (10 years) + 12505.07
+  EXPECT_EQ(o.h.Sonuc.Per_Emekli_Matrah, tl("33537.77"));
+}
+
+TEST(Emeklilik, NoDayToPayGivesNoBaseInsteadOfADivisionByZero) {
+  Ortam o;
+  o.h.Personel.Per_15102008Sonrasi = true;
+  o.h.Tur = HesapTuru::Kistel;
+  o.h.GunOrani = o.h.GunOrani30 = 0;
+  o.h.EmekliTabanAylik = o.h.EmekliKidemAylik = Para();
+  o.h.EmekliyeEsasTazminatToplami = tl("500");
+  o.blok();
+  EXPECT_EQ(o.h.Sonuc.Per_Emekli_Matrah, Para());
+  EXPECT_EQ(o.h.Sonuc.Per_SGK_Tazminat_Tutari, Para());
+}
+
+}  // namespace

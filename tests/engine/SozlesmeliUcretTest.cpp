@@ -1,0 +1,182 @@
+// Pay of contract and temporary staff: the raw amount by kind, the kind-11 pay table, SGK days and
+// the day ratio they leave for the rest of the calculation, and the sick-leave cut of contract pay.
+
+#include <gtest/gtest.h>
+
+#include "KazancOrtami.h"
+#include "common/Hata.h"
+#include "engine/KazancSabitleri.h"
+#include "engine/SozlesmeliUcret.h"
+
+namespace {
+
+using namespace Hesaplama;
+using mvx::test::Kisi;
+using mvx::test::KazancOrtami;
+using mvx::test::tl;
+
+TEST(IstihdamUcretleri, TheTableOfKind11PayByYear) {
+  struct Satir {
+    int yil;
+    const char *ilk, *ikinci, *fark;
+  };
+  const Satir beklenen[] = {
+      {2005, "693", "693", "693"},          {2009, "693", "693", "693"},
+      {2010, "729", "760.50", "760.50"},    {2011, "796.50", "837", "837"},
+      {2012, "886.50", "940.50", "940.50"}, {2013, "978.60", "1021.50", "1021.50"},
+      {2014, "1071", "1134", "1134"},       {2015, "1201.50", "1273.50", "1273.50"},
+      {2016, "1647", "1647", "373.50"},     {2017, "1777.50", "1777.50", "130.50"},
+      {2018, "2029.50", "2029.50", "252"},  {2019, "2558.40", "2558.40", "528.90"},
+      {2020, "2943", "2943", "384.60"},     {2021, "3577.50", "3577.50", "634.50"},
+      {2022, "5004", "6471", "1467"},       {2023, "10008", "13414.50", "3537"},
+      {2024, "20002.50", "20002.50", "6588"}, {2025, "26005.50", "26005.50", "6003"},
+  };
+  for (const Satir& s : beklenen) {
+    const std::optional<IstihdamUcreti> u = IstihdamUcretiBul(s.yil);
+    ASSERT_TRUE(u) << s.yil;
+    EXPECT_EQ(u->ilkYari, tl(s.ilk)) << s.yil;
+    EXPECT_EQ(u->ikinciYari, tl(s.ikinci)) << s.yil;
+    // A difference run of a year without its own amount is paid as a month of the second half.
+    EXPECT_EQ(u->fark.value_or(u->ikinciYari), tl(s.fark)) << s.yil;
+  }
+  EXPECT_FALSE(IstihdamUcretiBul(2026));
+}
+
+struct IstihdamDurumu {
+  int ay, yil, sskGun;
+  HesapTuru tur;
+  const char* beklenen;
+};
+class IstihdamUcretiTest : public ::testing::TestWithParam<IstihdamDurumu> {};
+
+TEST_P(IstihdamUcretiTest, Kind11PayByHalfYearAndSgkDays) {
+  const IstihdamDurumu& d = GetParam();
+  KazancOrtami o(d.ay, d.yil);
+  KisiHesabi h = Kisi(11, 1, d.ay);
+  h.Tur = d.tur;
+  h.Sonuc.Per_SskGun = d.sskGun;
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl(d.beklenen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, IstihdamUcretiTest,
+                         ::testing::Values(IstihdamDurumu{3, 2023, 30, HesapTuru::Normal, "10008.00"},
+                                           IstihdamDurumu{9, 2023, 30, HesapTuru::Normal, "13414.50"},
+                                           IstihdamDurumu{3, 2023, 20, HesapTuru::Normal, "6672.00"},
+                                           IstihdamDurumu{9, 2023, 20, HesapTuru::Normal, "8943.00"},
+                                           IstihdamDurumu{3, 2023, 30, HesapTuru::Fark, "3537.00"},
+                                           IstihdamDurumu{3, 2012, 30, HesapTuru::Fark, "886.50"},
+                                           IstihdamDurumu{3, 2025, 30, HesapTuru::Normal, "26005.50"}));
+
+TEST(SozlesmeliUcret, Kind11IsRefusedInAYearWithoutItsPay) {
+  KazancOrtami o(3, 2026);
+  KisiHesabi h = Kisi(11);
+  h.Sonuc.Per_SskGun = 30;
+  EXPECT_THROW(SozlesmeliUcretHesapla(h, o.b()), IsHatasi);
+}
+
+TEST(SozlesmeliUcret, Kind10WithFewerSgkDaysSetsTheDayRatioOfTheRest) {
+  KazancOrtami o;
+  o.ay.Sabit.Sb_SozlesmeTutari4B = Para(30000);
+  KisiHesabi h = Kisi(10);
+  h.Sonuc.Per_SskGun = 20;
+  h.AyinGunu = 31;
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("19354.84"));  // 30000 x 20 / 31
+  EXPECT_DOUBLE_EQ(h.GunOrani, 20.0 / 31);
+}
+
+TEST(SozlesmeliUcret, Kind7PaysTheIndicatorOfTheEducation) {
+  KazancOrtami o;
+  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge1 = 1000;
+  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge2 = 1100;
+  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge3 = 1200;
+  KisiHesabi h = Kisi(7);
+  h.Sonuc.Per_SskGun = 30;
+  for (const auto& [ogrenim, beklenen] :
+       {std::pair{"Lisans Üstü - Master", "1215.07"}, std::pair{"Lise", "1113.81"},
+        std::pair{"İlköğrenim", "1012.56"}, std::pair{"Meslek Yüksekokulu", "1012.56"}}) {
+    h.Personel.Per_OgrenimDurumu = QString::fromUtf8(ogrenim);
+    EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl(beklenen)) << ogrenim;
+  }
+}
+
+TEST(SozlesmeliUcret, EducationIndex) {
+  const char* adlar[] = {"İlköğrenim", "Lise", "Yüksek Okul (2 yıllık)", "Yüksek Okul (3 yıllık)",
+                         "Yüksek Okul (4 yıllık)", "Yüksek Okul (5 yıllık)", "Yüksek Okul (6 yıllık)",
+                         "Lisans Üstü - Master", "Lisans Üstü - Doktora"};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(genelmodule::OgrenimDurumuIndex(QString::fromUtf8(adlar[i])), i);
+  EXPECT_EQ(genelmodule::OgrenimDurumuIndex(QStringLiteral("Doktora")), 0);
+}
+
+TEST(SozlesmeliUcret, Kind4ByPointsAndTheLastBandOfTheYears) {
+  KazancOrtami o;
+  o.ay.Sabit.Sb_Sozlesme_Tavani = Para(10000);
+  o.ay.Kazanc.SozlesmeYilOranlari = {{1, 0, 10, 100}, {2, 10, 20, 120}, {3, 5, 15, 110}};
+  GorevTanimi g;
+  g.SozlesmeliPersonelPuani = 2.5f;
+  o.ay.Kazanc.Gorevler.insert(QStringLiteral("HEMŞİRE"), g);
+  KisiHesabi h = Kisi(4);
+  h.Personel.Per_Gorev = QStringLiteral("Hemşire");
+  h.Personel.Per_Kadro = QStringLiteral("0");
+  h.Personel.Per_KidemYili = 12;
+  h.GunOrani = 0.5;
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("27500.00"));  // 2.5 x 10000 x 110 %, no day ratio
+  h.Tur = HesapTuru::Kistel;
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("13750.00"));
+  h.Tur = HesapTuru::Normal;
+  h.Personel.Per_Kadro = QStringLiteral("3");  // band 1 only
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("25000.00"));
+}
+
+TEST(SozlesmeliUcret, StaffPaidByADutyTheGroupDoesNotDefineAreRefused) {
+  KazancOrtami o;
+  KisiHesabi h = Kisi(8);
+  h.Personel.Per_Gorev = QStringLiteral("Teknisyen");
+  EXPECT_THROW(SozlesmeliUcretHesapla(h, o.b()), IsHatasi);
+  GorevTanimi g;
+  g.SozlesmeliPersonelTutari = Para(40000);
+  o.ay.Kazanc.Gorevler.insert(QStringLiteral("TEKNİSYEN"), g);
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("40000.00"));
+  h.Personel.Per_Vekilmi = true;
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("26666.67"));
+}
+
+struct RaporDurumu {
+  const char* ad;
+  int tur, onceki, buAy;
+  HesapTuru hesap;
+  bool anahtar;
+  const char* beklenen;
+};
+class SozlesmeRaporTest : public ::testing::TestWithParam<RaporDurumu> {};
+
+TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
+  // Limit 10 days at 50 % for 4/B staff: 31000 in a 31-day month is 1000 a day.
+  const RaporDurumu& d = GetParam();
+  KazancOrtami o;
+  o.ay.Sabit.Sb_RaporSiniriSozlesmeli4B = 10;
+  o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = 50;
+  o.ay.Sabit.Sb_RaporSiniriSozlesmeli = 2;
+  o.ay.Sabit.Sb_RaporOraniSozlesmeli = 100;
+  if (!d.anahtar) o.kesintiDisi(KesintiSatiri::RaporKesintisi);
+  KisiHesabi h = Kisi(d.tur);
+  h.Tur = d.hesap;
+  h.AyinGunu = d.tur == 10 ? 31 : 0;
+  h.Personel.Per_Toplam_Rapor_Gun = d.onceki;
+  h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
+  EXPECT_EQ(RaporKesintisiUygula(h, o.b(), tl("31000")), tl(d.beklenen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, SozlesmeRaporTest,
+    ::testing::Values(RaporDurumu{"UcGun", 10, 8, 5, HesapTuru::Normal, true, "29500.00"},
+                      RaporDurumu{"BesGun", 10, 12, 5, HesapTuru::Normal, true, "28500.00"},
+                      RaporDurumu{"SinirIcinde", 10, 2, 5, HesapTuru::Normal, true, "31000.00"},
+                      RaporDurumu{"Kistel", 10, 12, 5, HesapTuru::Kistel, true, "31000.00"},
+                      RaporDurumu{"AnahtarKapali", 10, 12, 5, HesapTuru::Normal, false, "31000.00"},
+                      RaporDurumu{"Tur11", 11, 12, 5, HesapTuru::Normal, true, "31000.00"},
+                      // Kind 8 of a normal month has no days of its own: March has 31.
+                      RaporDurumu{"Tur8AyinGunleri", 8, 0, 3, HesapTuru::Normal, true, "30000.00"},
+                      RaporDurumu{"SifirinAltinaInmez", 8, 0, 40, HesapTuru::Normal, true, "0.00"}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
+}  // namespace

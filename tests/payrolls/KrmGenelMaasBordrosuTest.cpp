@@ -1,0 +1,363 @@
+// The payroll over chosen institutions: copies in institution order, institutions without a
+// database reported, each payroll signed by its own institution, the chosen institution back,
+// the summary line with the negative promotion's stamp duty moved, the summary layouts' blocks,
+// the copies box, and the screen's tick buttons.
+#include "BordroVerisi.h"
+
+#include "common/Okuyucular.h"
+#include "payrolls/ArGenelMaasBordrosuIcmal.h"
+#include "payrolls/ArGenelMaasBordrosuIcmalA4.h"
+#include "payrolls/KrmGenelMaasBordrosu.h"
+#include "payrolls/ekran/BordroEkranlari.h"
+#include "payrolls/ekran/frmKrmGenelMaasBordrosu.h"
+#include "platform/message/ScriptedAnswerer.h"
+#include "platform/report/Export.h"
+#include "platform/report/Golden.h"
+#include "platform/report/LayoutCheck.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/EkranKaydi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace MaasBordrosu;
+using bordrotest::satirEkle;
+using bordrotest::tl;
+
+namespace {
+
+QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
+
+class KurumSecimli : public bordrotest::BordroTesti {
+ protected:
+  void SetUp() override {
+    BordroTesti::SetUp();
+    // C OKULU is the chosen institution (1); A and B have payroll databases, D has none.
+    const std::pair<int, const char*> okullar[] = {{1, "C OKULU"}, {2, "A OKULU"}, {3, "B OKULU"}, {4, "D OKULU"}};
+    for (const auto& [no, ad] : okullar)
+      satirEkle(durum().SabitDb, QStringLiteral("Okullar"),
+                {{"OkulNo", no}, {"OkulAdi", QString::fromLatin1(ad)}, {"GorevGrubu", 1}});
+    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    kisiYaz(1, "CEMAL", "1000");
+    for (int no : {2, 3}) {
+      mvx::db::Database db = kurumBordrosu(no);
+      hedefAl(db);
+      kisiYaz(no, no == 2 ? "AHMET" : "BURAK", no == 2 ? "2000" : "3000");
+      hedefBirak();
+      imza(db, no == 2 ? "A MÜDÜRÜ" : "B MÜDÜRÜ");
+      mvx::db::Database::close(db.connectionName());
+    }
+    imza(durum().BordroDb, "C MÜDÜRÜ");
+    satirEkle(durum().SabitDb, QStringLiteral("ListeBilgileri"),
+              {{"ListeAdi", KrmGenelMaasBordrosu::kListeAdi}, {"ListeAltSira", 0}, {"ListeNushaSayisi", 0},
+               {"ListeOnay1", true}, {"ListeOnay2", false}, {"ListeOnay3", false}, {"ListeOnay4", false},
+               {"ListeOnay5", false}});
+  }
+  // One person of the institution with a normal month of the given gross (deductions a tenth).
+  void kisiYaz(int kurum, const char* ad, const char* brut) {
+    kisiEkle(kurum * 10, QString::fromLatin1(ad), QStringLiteral("KURUM%1").arg(kurum));
+    sonucEkle(kurum * 10, kAy,
+              {{"Per_GELIRLERTOPLAMI", para(brut)}, {"Per_KESINTILERTOPLAMI", QVariant::fromValue(tl(brut).divRate(10))},
+               {"Per_Net", QVariant::fromValue(tl(brut) - tl(brut).divRate(10))}, {"Per_Kefalet", para("7")}});
+  }
+  static void imza(const mvx::db::Database& db, const char* duzenleyen) {
+    db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_ONAY1 = ? WHERE Sb_Ay = ?"),
+               {QStringLiteral("DÜZENLEYEN").leftJustified(30) + QString::fromUtf8(duzenleyen), kAy});
+  }
+  QStringList sayfaKurumlari(const rpt::Document& d) const {
+    QStringList s;
+    for (int p = 0; p < d.count(); ++p) s << d.page(p).text(QStringLiteral("TxtKurumAdi"));
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(KurumSecimli, EachInstitutionsPayrollComesCopiesTimesInGridOrderAndTheSkippedOnesAreNamed) {
+  const mvx::db::Database secilen = durum().BordroDb;
+  KrmGenelMaasBordrosu krm;
+  krm.KurumYukle(durum().SabitDb);
+  ASSERT_EQ(krm.kurumlar().maxRows(), 4);
+  EXPECT_EQ(krm.kurumlar().text(1, 2), "A OKULU") << "ordered by name";
+  EXPECT_EQ(krm.secim().isaretliSayisi(), 4);
+  krm.secenekler().a3 = true;
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(2, ilerleme);
+  ASSERT_TRUE(sonuc.rapor);
+  EXPECT_EQ(sonuc.rapor->name(), "ArGenelMaasBordrosuBos");
+  const rpt::Document& d = sonuc.rapor->document();
+  EXPECT_EQ(sayfaKurumlari(d), (QStringList{"A OKULU", "A OKULU", "B OKULU", "B OKULU", "C OKULU", "C OKULU"}));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("TxtMutemetAdi")), "A MÜDÜRÜ") << "signed by its own institution";
+  EXPECT_EQ(d.page(2).text(QStringLiteral("TxtMutemetAdi")), "B MÜDÜRÜ");
+  EXPECT_EQ(d.page(4).text(QStringLiteral("TxtMutemetAdi")), "C MÜDÜRÜ");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldGelirlerToplamiToplami")), "2.000,00");
+  EXPECT_EQ(sonuc.atlananlar, QStringList{"4 - D OKULU: bordro dosyası bulunamadı"});
+  EXPECT_EQ(durum().AktifKurumNo, 1) << "the chosen institution is in force again";
+  EXPECT_EQ(durum().AktifKurumAdi, "C OKULU");
+  EXPECT_TRUE(durum().BordroDb == secilen);
+
+  // The collected pages are what its preview shows.
+  sonuc.rapor->run();
+  EXPECT_EQ(sonuc.rapor->document().count(), 6);
+}
+
+TEST_F(KurumSecimli, TheA4PayrollsAreCollectedInTheOtherListsReport) {
+  KrmGenelMaasBordrosu krm;
+  krm.KurumYukle(durum().SabitDb);
+  krm.secim().tumunuIsaretle(false);
+  krm.kurumlar().setText(2, KrmGenelMaasBordrosu::kSec, QStringLiteral("1"));  // B OKULU only
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  ASSERT_TRUE(sonuc.rapor);
+  EXPECT_EQ(sonuc.rapor->name(), "ArDigerListelerBos");
+  EXPECT_EQ(sayfaKurumlari(sonuc.rapor->document()), QStringList{"B OKULU"});
+  EXPECT_TRUE(sonuc.atlananlar.isEmpty());
+}
+
+TEST_F(KurumSecimli, TheSummaryHasALinePerInstitutionWithTheChosenInstitutionsHeader) {
+  KrmGenelMaasBordrosu krm;
+  krm.KurumYukle(durum().SabitDb);
+  krm.sadeceToplamlar = true;
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(5, ilerleme);
+  ASSERT_EQ(krm.icmal().maxRows(), 3) << "one line per institution with a payroll, whatever the copies";
+  EXPECT_EQ(krm.icmal().text(1, bKimlikNo), "2");
+  EXPECT_EQ(krm.icmal().text(1, bAdiSoyadi), "A OKULU");
+  EXPECT_EQ(krm.icmal().text(1, bYazdir), "1");
+  EXPECT_EQ(MGenel::NullToCurrency(krm.icmal().text(3, bGelirlerToplami)), tl("1000"));
+  ASSERT_TRUE(sonuc.rapor);
+  EXPECT_EQ(sonuc.rapor->name(), "ArGenelMaasBordrosuIcmalA4");
+  sonuc.rapor->run();
+  const rpt::Page& p = sonuc.rapor->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("LblBaslik")), "AYLIK MAAŞ BORDROSU");
+  EXPECT_EQ(p.texts(QStringLiteral("fldKurumAdi")).size(), 3u);
+  EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), "6.000,00");
+  EXPECT_EQ(p.text(QStringLiteral("fldİlacKefaletDiğer")), "7,00") << "column 56 under its caption";
+  EXPECT_EQ(p.text(QStringLiteral("TxtKurumAdi")), "") << "\"Dairesi\" stays blank";
+}
+
+TEST_F(KurumSecimli, AFlaggedPromotionLinesStampDutyMovesIntoTheNetsOfTheSummaryLine) {
+  mvx::grid::Sheet bilgi, icmal;
+  BilgiTablosuHazirla(bilgi);
+  BilgiTablosuHazirla(icmal);
+  for (const auto& [damga, kesinti, net, eksi] :
+       {std::tuple{"1,5", "10", "-150", "1"}, std::tuple{"2", "20", "100", "0"}}) {
+    const int r = bilgi.appendRow();
+    bilgi.setText(r, bDamgaVergisi, QString::fromLatin1(damga));
+    bilgi.setText(r, bKesintilerToplami, QString::fromLatin1(kesinti));
+    bilgi.setText(r, bNet, QString::fromLatin1(net));
+    bilgi.setText(r, bNet2, QString::fromLatin1(net));
+    bilgi.setText(r, bEksiTerfi, QString::fromLatin1(eksi));
+    bilgi.setText(r, bGosterge, QStringLiteral("3750"));
+    bilgi.setText(r, bEkGosterge, QStringLiteral("600"));
+    bilgi.setText(r, bDigerKesinti, QStringLiteral("4"));
+    bilgi.setText(r, bBes, QStringLiteral("3"));
+  }
+  const int r = icmal.appendRow();
+  KrmGenelMaasBordrosu::KurumToplamiEkle(bilgi, icmal, r);
+  auto t = [&](int c) { return MGenel::NullToCurrency(icmal.text(r, c)); };
+  EXPECT_EQ(t(bDamgaVergisi), tl("2"));
+  EXPECT_EQ(t(bKesintilerToplami), tl("28.5"));
+  EXPECT_EQ(t(bNet), tl("-48.5"));
+  EXPECT_EQ(t(bNet2), tl("-48.5"));
+  EXPECT_EQ(t(bDigerKesinti), tl("8"));
+  EXPECT_EQ(t(bBes), tl("6"));
+  EXPECT_EQ(icmal.text(r, bGostergeMetni), "7500-1200");
+}
+
+// ---- the summary layouts ------------------------------------------------------------------------
+
+namespace {
+void icmalYaz(mvx::grid::Sheet& icmal, int kurumlar) {
+  BilgiTablosuHazirla(icmal);
+  icmal.setMaxRows(0);
+  for (int i = 1; i <= kurumlar; ++i) {
+    const int r = icmal.appendRow();
+    icmal.setText(r, bAdiSoyadi, QStringLiteral("OKUL %1").arg(i));
+    icmal.setText(r, bYazdir, QStringLiteral("1"));
+    icmal.setText(r, bKimlikNo, QString::number(i));
+    icmal.setText(r, bGelirlerToplami, QStringLiteral("100"));
+    icmal.setText(r, bGosterge, QStringLiteral("150"));
+    icmal.setText(r, bEkGosterge, QStringLiteral("24"));
+    icmal.setText(r, bAgi, QStringLiteral("12,5"));
+  }
+}
+BordroUstBilgisi ust() {
+  BordroUstBilgisi u;
+  u.ay = 3;
+  u.ayAdi = QStringLiteral("MART");
+  u.yil = QStringLiteral("2026");
+  u.mutemetAdi = QStringLiteral("AYŞE KAYA");
+  u.itaAmiriUnvani = QStringLiteral("İl Milli Eğitim Müdürü");
+  return u;
+}
+}  // namespace
+
+struct IcmalBloku {
+  bool a3;
+  int kurum, ilkBlok;
+};
+class IcmalBlokTest : public bordrotest::BordroTesti, public ::testing::WithParamInterface<IcmalBloku> {};
+
+TEST_P(IcmalBlokTest, EachBlockEndsWithTheTotalsSoFarAndTheSignatures) {
+  const IcmalBloku k = GetParam();
+  icmalYaz(bilgi, k.kurum);
+  std::unique_ptr<BordroRaporu> r;
+  if (k.a3)
+    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
+  else
+    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
+  r->run();
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("fldSiraNo")).size(), size_t(k.ilkBlok));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSiraNo")), QString::number(k.ilkBlok + 1));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldGelirlerToplamiToplami")),
+            MGenel::FormatAmount(QVariant::fromValue(tl("100") * k.ilkBlok)));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGelirlerToplamiToplami")),
+            MGenel::FormatAmount(QVariant::fromValue(tl("100") * k.kurum)));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldMaasGostergeEkGostergeToplami")),
+            QStringLiteral("%1-%2").arg(150 * k.ilkBlok).arg(24 * k.ilkBlok));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("lblImza1")), k.a3 ? "DÜENLEYEN" : "DÜZENLEYEN");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtMutemetAdi")), "AYŞE KAYA");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtItaAmiriUnvani")), "İl Milli Eğitim Müdürü");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldRapor")), "0") << "plain columns show 0";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldTabanAylik")), "") << "amounts show nothing for 0";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldOgi")), k.a3 ? "12,5" : "");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldRaporToplami")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalBlokTest,
+                         ::testing::Values(IcmalBloku{true, 51, 50}, IcmalBloku{false, 20, 19}));
+
+TEST_F(KurumSecimli, TheSummaryLayoutsPrintAsReviewed) {
+  icmalYaz(bilgi, 3);
+  for (bool a3 : {true, false}) {
+    std::unique_ptr<BordroRaporu> r;
+    if (a3)
+      r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
+    else
+      r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
+    r->run();
+    EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList());
+    if (qEnvironmentVariableIsSet("MVX_CIKTI_KLASORU"))  // for a look at the pages
+      rpt::exportPdf(r->document(), qEnvironmentVariable("MVX_CIKTI_KLASORU") + u'/' + r->name() + QStringLiteral(".pdf"));
+    const rpt::GoldenResult g = rpt::compareGolden(
+        r->document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(r->name()));
+    EXPECT_TRUE(g.ok) << g.message.toStdString();
+  }
+}
+
+// ---- the copies ---------------------------------------------------------------------------------
+
+struct NushaKutusu {
+  const char* metin;
+  int sayi;  // 0: refused
+};
+class NushaKutusuTest : public ::testing::TestWithParam<NushaKutusu> {};
+
+TEST_P(NushaKutusuTest, OnlyAWholeNumberOfAtLeastOneRuns) {
+  const NushaKutusu k = GetParam();
+  EXPECT_EQ(KrmGenelMaasBordrosu::NushaSayisi(QString::fromLatin1(k.metin)).value_or(0), k.sayi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kutular, NushaKutusuTest,
+                         ::testing::Values(NushaKutusu{"2", 2}, NushaKutusu{" 3 ", 3}, NushaKutusu{"0", 0},
+                                           NushaKutusu{"", 0}, NushaKutusu{"-1", 0}, NushaKutusu{"1,5", 0},
+                                           NushaKutusu{"iki", 0}));
+
+TEST_F(KurumSecimli, TheStoredCopiesReadAsOneForZeroAndThreeWithoutARow) {
+  EXPECT_EQ(KrmGenelMaasBordrosu::NushaSayisiOku(durum().SabitDb), 1) << "0 stored";
+  durum().SabitDb.execute(QStringLiteral("UPDATE ListeBilgileri SET ListeNushaSayisi = 4 WHERE ListeAdi = ?"),
+                          {KrmGenelMaasBordrosu::kListeAdi});
+  EXPECT_EQ(KrmGenelMaasBordrosu::NushaSayisiOku(durum().SabitDb), 4);
+  durum().SabitDb.execute(QStringLiteral("DELETE FROM ListeBilgileri WHERE ListeAdi = ?"), {KrmGenelMaasBordrosu::kListeAdi});
+  EXPECT_EQ(KrmGenelMaasBordrosu::NushaSayisiOku(durum().SabitDb), 3);
+}
+
+// ---- the screen ---------------------------------------------------------------------------------
+
+namespace {
+int kayitliNusha() {
+  return durum().SabitDb.lookup(QStringLiteral("SELECT ListeNushaSayisi FROM ListeBilgileri WHERE ListeAdi = ?"),
+                                {KrmGenelMaasBordrosu::kListeAdi}).toInt();
+}
+}  // namespace
+
+TEST_F(KurumSecimli, AllUntickedThenAllTickedTicksEveryRow) {
+  frmKrmGenelMaasBordrosu form({true, true, KrmGenelMaasBordrosu::kListeAdi});
+  mvx::ui::test::FormDriver surucu(&form);
+  EXPECT_EQ(form.windowTitle(), "NUVEX GENEL MAAŞ BORDROSU (KURUM SEÇİMLİ) - MART/2026");
+  EXPECT_TRUE(durum().TopluKurumModu);
+  surucu.typeInto("txtKurumBaslangic", QStringLiteral("3"));
+  EXPECT_EQ(form.motor().secim().isaretliSayisi(), 2) << "rows 3 and 4";
+  surucu.click("Cmd_Isaretsiz");
+  EXPECT_EQ(form.motor().secim().isaretliSayisi(), 0);
+  surucu.click("Cmd_Isaretli");
+  EXPECT_EQ(form.motor().secim().isaretliSayisi(), 4);
+  EXPECT_EQ(surucu.get<QLineEdit>("txtKurumBaslangic").text(), "1");
+  EXPECT_EQ(surucu.get<QLineEdit>("txtKurumBitis").text(), "4");
+}
+
+TEST_F(KurumSecimli, ACopiesBoxThatIsNoWholeNumberAboveZeroStopsThePrintAndKeepsTheText) {
+  frmKrmGenelMaasBordrosu form({true, true, KrmGenelMaasBordrosu::kListeAdi});
+  int onizlenen = 0;
+  form.setOnizleyici([&](std::unique_ptr<rpt::Report>, bool, QWidget*) { ++onizlenen; });
+  mvx::ui::test::FormDriver surucu(&form);
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNushaSayisi").text(), "1");
+  surucu.get<QLineEdit>("txtNushaSayisi").setText(QStringLiteral("0"));
+  answers().answer(mvx::ui::Answer::Ok);
+  surucu.click("Yazdir");
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, "Nüsha sayısı en az 1 olmalıdır.");
+  EXPECT_EQ(onizlenen, 0);
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNushaSayisi").text(), "0");
+  EXPECT_EQ(kayitliNusha(), 0) << "nothing stored";
+}
+
+TEST_F(KurumSecimli, TheCopiesAreStoredOnlyWithTheWriteRightAndTheSkippedInstitutionIsReported) {
+  for (bool yazma : {false, true}) {
+    frmKrmGenelMaasBordrosu form({true, yazma, KrmGenelMaasBordrosu::kListeAdi});
+    bool modal = true;
+    int sayfa = 0;
+    form.setOnizleyici([&](std::unique_ptr<rpt::Report> r, bool m, QWidget*) {
+      modal = m;
+      r->run();
+      sayfa = r->document().count();
+    });
+    mvx::ui::test::FormDriver surucu(&form);
+    surucu.get<QLineEdit>("txtNushaSayisi").setText(QStringLiteral("2"));
+    answers().answer(mvx::ui::Answer::Ok);
+    surucu.click("Yazdir");
+    ASSERT_EQ(answers().messages().size(), yazma ? 2u : 1u);
+    EXPECT_EQ(answers().messages().back().request.text,
+              "Aşağıdaki kurumların bordrosu alınamadı:\n4 - D OKULU: bordro dosyası bulunamadı");
+    EXPECT_FALSE(modal) << "the collected payrolls show modeless";
+    EXPECT_EQ(sayfa, 6);
+    EXPECT_EQ(kayitliNusha(), yazma ? 2 : 0);
+  }
+}
+
+TEST_F(KurumSecimli, TheMenuItemOpensTheScreenByName) {
+  BordroEkranlari::Kaydet();
+  std::unique_ptr<QWidget> w(Ekranlar::Uret(
+      {QStringLiteral("frmKrmGenelMaasBordrosu"), {}, {true, true, QStringLiteral("frmKrmGenelMaasBordrosu")}, nullptr}));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->objectName(), "frmKrmGenelMaasBordrosu");
+}
+
+TEST_F(KurumSecimli, AnInstitutionWhosePrintFailsIsSkippedAndNamedAndTheOthersPrint) {
+  {
+    const QString yol = QStringLiteral("%1/3/%2/BORDRO.MDB").arg(klasor()).arg(kYil);
+    mvx::db::Database db = mvx::db::Database::open(QStringLiteral("bozuk"), yol);
+    db.execute(QStringLiteral("ALTER TABLE Personel_Aylik_Hesap RENAME TO Eski_Hesap"));
+    mvx::db::Database::close(QStringLiteral("bozuk"));
+  }
+  KrmGenelMaasBordrosu krm;
+  krm.KurumYukle(durum().SabitDb);
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  ASSERT_TRUE(sonuc.rapor);
+  EXPECT_EQ(sayfaKurumlari(sonuc.rapor->document()), (QStringList{"A OKULU", "C OKULU"}));
+  ASSERT_EQ(sonuc.atlananlar.size(), 2);
+  EXPECT_TRUE(sonuc.atlananlar[0].startsWith(QLatin1String("3 - B OKULU: "))) << sonuc.atlananlar[0].toStdString();
+  EXPECT_EQ(sonuc.atlananlar[1], "4 - D OKULU: bordro dosyası bulunamadı");
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}
