@@ -137,6 +137,11 @@ void digerEkranlar() {
   Ekle({QStringLiteral("frmPersonelKayit"),
         [] { return new frmPersonelKayit(tumHaklar(QStringLiteral("Form_Personel_Giris")), {}); }});
   Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  // The garnishment entry of a person with files.
+  Ekle({QStringLiteral("FrmIcraGirisi (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("FrmIcraGirisi"), {{QStringLiteral("PerNo"), 1}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {

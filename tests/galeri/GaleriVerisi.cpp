@@ -312,6 +312,29 @@ void KurumVerisiniDoldur() {
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
          {ay, anahtar, anahtar, QString::fromUtf8(f)});
   }
+  // AYŞE ÖZTÜRK's garnishment and alimony files and what January deducted for them.
+  const QStringList icraSutunlari{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Icra_No"),
+                                  QStringLiteral("Per_icraTipi"), QStringLiteral("Per_secili"), QStringLiteral("Per_Icra_DaiKod"),
+                                  QStringLiteral("Per_Icra_Dairesi"), QStringLiteral("Per_Icra_Dosya_No"),
+                                  QStringLiteral("Per_Karsi_Saymanlik_Kodu"), QStringLiteral("Per_Toplam_Tutar"),
+                                  QStringLiteral("Per_KesilecekOran1"), QStringLiteral("Per_KesilecekOran2"),
+                                  QStringLiteral("Per_Taahhut_Tutari"), QStringLiteral("Per_Taksit_Sayisi"),
+                                  QStringLiteral("Per_Toplam_Kesilen"), QStringLiteral("Per_Bu_Ay_Kesilen"),
+                                  QStringLiteral("Per_icraibanno"), QStringLiteral("Per_icravergino")};
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 1, QStringLiteral("İcra"), QStringLiteral("1"), QStringLiteral("06012"), QStringLiteral("ANKARA 12. İCRA DAİRESİ"),
+        QStringLiteral("2025/14523"), QStringLiteral("06.01"), 48500.0, 1, 4, 0, 0, 12125.0, 0,
+        QStringLiteral("120001000180000012345678"), QStringLiteral("0680012345")});
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 2, QStringLiteral("İcra"), QStringLiteral("0"), QStringLiteral("34077"), QStringLiteral("İSTANBUL 7. İCRA DAİRESİ"),
+        QStringLiteral("2024/889"), QStringLiteral("34.02"), 9250.0, 0, 0, 1850.0, 5, 3700.0, 0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 3, QStringLiteral("Nafaka"), QStringLiteral("1"), QStringLiteral("06003"), QStringLiteral("ANKARA 3. AİLE MAHKEMESİ"),
+        QStringLiteral("2023/412"), QStringLiteral("06.01"), 0, 0, 0, 4500.0, 0, 0, 4500.0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_Aylik_Hesap"),
+       {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_GelirlerToplami"),
+        QStringLiteral("Per_KesintilerToplami"), QStringLiteral("Per_Icra1"), QStringLiteral("Per_Nafaka")},
+       {1, ay, 86250.40, 32310.15, 8920.75, 4500.0});
   sabitIsi.commit();
   bordroIsi.commit();
 }

@@ -11,6 +11,7 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -68,6 +69,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  IcraSendikaEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

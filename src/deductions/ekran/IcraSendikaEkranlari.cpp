@@ -1,0 +1,57 @@
+#include "deductions/ekran/IcraSendikaEkranlari.h"
+
+#include <QWidget>
+
+#include "common/Durum.h"
+#include "deductions/ekran/FrmIcraGirisi.h"
+#include "deductions/ekran/IcraListeFormlari.h"
+#include "payrolls/ekran/Form_Onay.h"
+#include "personnel/KisiGezgini.h"
+#include "shell/EkranKaydi.h"
+
+namespace IcraSendikaEkranlari {
+
+namespace {
+
+int tamSayi(const QVariantMap& m, std::initializer_list<const char*> adlar, int yoksa) {
+  for (const char* ad : adlar) {
+    const QVariant v = m.value(QString::fromLatin1(ad));
+    if (v.isValid() && !v.isNull()) return v.toInt();
+  }
+  return yoksa;
+}
+
+// Opened from the simplified (tabbed) main window.
+bool sadeMenuden(const EkranIstegi& istek) {
+  return istek.sahip && QLatin1String(istek.sahip->metaObject()->className()) == QLatin1String("ANA_FORM");
+}
+
+}  // namespace
+
+void Kaydet() {
+  Ekranlar::Kaydet(QStringLiteral("FrmIcraGirisi"), [](const EkranIstegi& istek) -> QWidget* {
+    const QVariantMap& o = istek.ozellikler;
+    const int no = tamSayi(o, {"Personel_No", "PerNo"}, 0);
+    const int ay = tamSayi(o, {"Ay"}, durum().AktifAy);
+    QObject* acan = o.value(QStringLiteral("Degerlerin_Aktarilacagi_Form")).value<QObject*>();
+    auto* gezgin = qobject_cast<Personel::KisiGezgini*>(o.value(Personel::kKisiGezginiOzelligi).value<QObject*>());
+    return new FrmIcraGirisi(istek.haklar, no, ay, acan, gezgin, istek.sahip);
+  });
+  Ekranlar::Kaydet(QStringLiteral("frmIcraNafakaListesi"), [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmIcraNafakaListesi(istek.haklar, sadeMenuden(istek), istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(IcraListeleri::IcraNafakaListesi::kListeAdi, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(QStringLiteral("frmKrmIcraNafakaListesi"), [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmIcraNafakaListesi(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(IcraListeleri::KrmIcraNafakaListesi::kListeAdi, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(QStringLiteral("frmKrmIcraNafakaBilgiListesi"), [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmIcraNafakaBilgiListesi(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(IcraListeleri::KrmIcraNafakaBilgiListesi::kListeAdi, istek.haklar));
+    return form;
+  });
+}
+
+}  // namespace IcraSendikaEkranlari
