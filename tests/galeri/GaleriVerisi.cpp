@@ -312,7 +312,17 @@ void KurumVerisiniDoldur() {
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
          {ay, anahtar, anahtar, QString::fromUtf8(f)});
   }
-  // AYŞE ÖZTÜRK's garnishment and alimony files and what January deducted for them.
+  // Enforcement offices; AYŞE ÖZTÜRK's garnishment and alimony files and what January deducted
+  // for them.
+  const char* const daireler[][5] = {
+      {"ANKARA 12. İCRA DAİRESİ", "06012", "TR120001000180000012345678", "0680012345", "ÇANKAYA"},
+      {"İSTANBUL 7. İCRA DAİRESİ", "34077", "TR330006400000112230001122", "3410077001", "KADIKÖY"}};
+  for (const auto& dr : daireler)
+    ekle(sabit, QStringLiteral("Icra_Daireleri"),
+         {QStringLiteral("Daire_Adi"), QStringLiteral("Daire_Kodu"), QStringLiteral("Iban_No"), QStringLiteral("Vergi_No"),
+          QStringLiteral("Vergi_Dairesi")},
+         {QString::fromUtf8(dr[0]), QString::fromLatin1(dr[1]), QString::fromLatin1(dr[2]), QString::fromLatin1(dr[3]),
+          QString::fromUtf8(dr[4])});
   const QStringList icraSutunlari{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Icra_No"),
                                   QStringLiteral("Per_icraTipi"), QStringLiteral("Per_secili"), QStringLiteral("Per_Icra_DaiKod"),
                                   QStringLiteral("Per_Icra_Dairesi"), QStringLiteral("Per_Icra_Dosya_No"),

@@ -4,6 +4,7 @@
 
 #include "common/Durum.h"
 #include "deductions/ekran/FrmIcraGirisi.h"
+#include "deductions/ekran/Frm_IcraDairesi_Tanimlama.h"
 #include "deductions/ekran/IcraListeFormlari.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/KisiGezgini.h"
@@ -36,6 +37,10 @@ void Kaydet() {
     QObject* acan = o.value(QStringLiteral("Degerlerin_Aktarilacagi_Form")).value<QObject*>();
     auto* gezgin = qobject_cast<Personel::KisiGezgini*>(o.value(Personel::kKisiGezginiOzelligi).value<QObject*>());
     return new FrmIcraGirisi(istek.haklar, no, ay, acan, gezgin, istek.sahip);
+  });
+  // No menu item opens the enforcement offices: the screen is there under its name.
+  Ekranlar::Kaydet(QStringLiteral("Frm_IcraDairesi_Tanimlama"), [](const EkranIstegi& istek) -> QWidget* {
+    return new Frm_IcraDairesi_Tanimlama(istek.haklar, istek.sahip);
   });
   Ekranlar::Kaydet(QStringLiteral("frmIcraNafakaListesi"), [](const EkranIstegi& istek) -> QWidget* {
     auto* form = new frmIcraNafakaListesi(istek.haklar, sadeMenuden(istek), istek.sahip);
