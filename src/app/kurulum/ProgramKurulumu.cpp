@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -19,6 +20,7 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
@@ -69,6 +71,8 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  BankaTanimEkranlari::Kaydet();
+  SonucEkranlari::Kaydet();
   IcraSendikaEkranlari::Kaydet();
 }
 
