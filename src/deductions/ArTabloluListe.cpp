@@ -77,6 +77,15 @@ int ArTabloluListe::onayBloklariEkle(rpt::Section& s, const OnayAdlari& adlar, i
   return y + 3 * kBilgiSatiri;
 }
 
+QString ArTabloluListe::KurumSaymanlikAdi(const Donem& donem) {
+  try {
+    return MGenel::NullToTrimmedString(donem.BordroDb.lookup(
+        QStringLiteral("SELECT Sb_Kurum_Saymanlik_Adi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 void ArTabloluListe::sarilanSutunlar(std::initializer_list<const char*> alanlar) {
   for (const char* ad : alanlar) ctl(QString::fromUtf8(ad)).wordWrap = true;
 }

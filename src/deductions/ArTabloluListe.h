@@ -140,6 +140,9 @@ class ArTabloluListe : public mvx::liste::ListeRaporu {
                        rpt::HAlign hiza = rpt::HAlign::Left, double boy = 0);
   rpt::Control& kutu(rpt::Section& s, const QString& ad, const QRect& r, rpt::HAlign hiza = rpt::HAlign::Left,
                      double boy = 0);
+  // Sb_Kurum_Saymanlik_Adi of the period's month: the accounting office the lists name (empty
+  // when the month has no constants or they cannot be read).
+  static QString KurumSaymanlikAdi(const Donem& donem);
   // Text columns whose long values wrap onto more lines instead of being cut.
   void sarilanSutunlar(std::initializer_list<const char*> alanlar);
   // Approval blocks 1..n of `adlar` side by side over the width, from y.

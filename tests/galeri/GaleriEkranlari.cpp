@@ -181,6 +181,10 @@ void digerEkranlar() {
           return ::Ekranlar::Uret({QStringLiteral("FrmIcraGirisi"), {{QStringLiteral("PerNo"), 1}},
                                    tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
         }});
+  Ekle({QStringLiteral("Form_Ozel_Kesintiler (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("Form_Ozel_Kesintiler"), {{QStringLiteral("PerNo"), 1}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   // The month-to-month comparison of February with January, its persons and reasons shown.
   Ekle({QStringLiteral("frmKrmMaasKarsilastirma-Subat"), [] {
           subatSonuclari();

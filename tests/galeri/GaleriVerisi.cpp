@@ -380,6 +380,10 @@ void KurumVerisiniDoldur() {
   ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
        {1, ay, 3, QStringLiteral("Nafaka"), QStringLiteral("1"), QStringLiteral("06003"), QStringLiteral("ANKARA 3. AİLE MAHKEMESİ"),
         QStringLiteral("2023/412"), QStringLiteral("06.01"), 0, 0, 0, 4500.0, 0, 0, 4500.0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_OzelKesinti"),
+       {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ozel_Kes_No"),
+        QStringLiteral("Per_OzelKesinti_Turu"), QStringLiteral("Per_OzelKesinti_Tutari")},
+       {1, ay, 3, QStringLiteral("Kreş Ücreti"), 3500.0});
   sabitIsi.commit();
   bordroIsi.commit();
 

@@ -6,6 +6,7 @@
 #include "deductions/ekran/FrmIcraGirisi.h"
 #include "deductions/ekran/Frm_IcraDairesi_Tanimlama.h"
 #include "deductions/ekran/IcraListeFormlari.h"
+#include "deductions/ekran/OzelKesintiEkranlari.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/KisiGezgini.h"
 #include "shell/EkranKaydi.h"
@@ -37,6 +38,18 @@ void Kaydet() {
     QObject* acan = o.value(QStringLiteral("Degerlerin_Aktarilacagi_Form")).value<QObject*>();
     auto* gezgin = qobject_cast<Personel::KisiGezgini*>(o.value(Personel::kKisiGezginiOzelligi).value<QObject*>());
     return new FrmIcraGirisi(istek.haklar, no, ay, acan, gezgin, istek.sahip);
+  });
+  Ekranlar::Kaydet(QStringLiteral("Form_Ozel_Kesintiler"), [](const EkranIstegi& istek) -> QWidget* {
+    const QVariantMap& o = istek.ozellikler;
+    auto* gezgin = qobject_cast<Personel::KisiGezgini*>(o.value(Personel::kKisiGezginiOzelligi).value<QObject*>());
+    return new Form_Ozel_Kesintiler(istek.haklar, tamSayi(o, {"Personel_No", "PerNo"}, 0), tamSayi(o, {"Ay"}, durum().AktifAy),
+                                    gezgin, istek.sahip);
+  });
+  Ekranlar::Kaydet(QStringLiteral("frm_OzelKesintiListesi"), [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frm_OzelKesintiListesi(istek.haklar, istek.ozellikler.value(QStringLiteral("KesintiTuru")).toString(),
+                                            istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(OzelKesinti::OzelKesintiListesi::kListeAdi, istek.haklar));
+    return form;
   });
   // No menu item opens the enforcement offices: the screen is there under its name.
   Ekranlar::Kaydet(QStringLiteral("Frm_IcraDairesi_Tanimlama"), [](const EkranIstegi& istek) -> QWidget* {
