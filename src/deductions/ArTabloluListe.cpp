@@ -124,7 +124,7 @@ void ArTabloluListe::tasarla() {
     const int x = b.yarim == 0 ? 0 : W / 2;
     const int y = bilgiY + b.satir * kBilgiSatiri;
     etiket(ph, b.etiketAdi, {x, y, kEtiketGenisligi, kBilgiSatiri}, b.etiket, true);
-    kutu(ph, b.alan, {x + kEtiketGenisligi, y, W / 2 - kEtiketGenisligi - 60, kBilgiSatiri});
+    kutu(ph, b.alan, {x + kEtiketGenisligi, y, (b.tam ? W - x : W / 2) - kEtiketGenisligi - 60, kBilgiSatiri});
   }
   ekUstY_ = bilgiY + satirSayisi * kBilgiSatiri + 60;
   const int basliklarY = ekUstY_ + t.ekUstYukseklik;
@@ -186,8 +186,13 @@ void ArTabloluListe::tasarla() {
     // Closes the ruled lines of the page's last row.
     gf.addLine(QStringLiteral("linAlt"), {0, 0}, {tabloGenisligi, 0});
   }
+  auto kapanis = [&](rpt::Section& s, int y) {
+    const int w = t.kapanisMetni2.isEmpty() ? W : W / 2;
+    etiket(s, t.kapanisAdi, {0, y, w, kBilgiSatiri}, t.kapanisMetni, true);
+    if (!t.kapanisMetni2.isEmpty()) etiket(s, t.kapanisAdi2, {W / 2, y, W / 2, kBilgiSatiri}, t.kapanisMetni2, true);
+  };
   if (t.kapanisYeri == Yer::GrupAltligi) {
-    etiket(gf, t.kapanisAdi, {0, gfY + 90, W, kBilgiSatiri}, t.kapanisMetni, true);
+    kapanis(gf, gfY + 90);
     gfY += 90 + kBilgiSatiri;
   }
   if (t.onayYeri == Yer::GrupAltligi) {
@@ -204,7 +209,7 @@ void ArTabloluListe::tasarla() {
   rpt::Section& rf = reportFooter();
   int rfY = 0;
   if (t.kapanisYeri == Yer::RaporAltligi) {
-    etiket(rf, t.kapanisAdi, {0, 150, W, kBilgiSatiri}, t.kapanisMetni, true);
+    kapanis(rf, 150);
     rfY = 150 + kBilgiSatiri;
   }
   if (t.onayYeri == Yer::RaporAltligi) {

@@ -45,6 +45,7 @@ struct UstBilgi {
   QString etiketAdi, etiket, alan;
   int satir = 0;
   int yarim = 0;
+  bool tam = false;  // the value runs to the right edge (a long address)
 };
 
 // Names of the approval labels: block 1..n, line 1..3 (title, name, rank).
@@ -78,6 +79,8 @@ struct Tasarim {
   Yer kapanisYeri = Yer::Yok;
   QString kapanisAdi = QStringLiteral("lblKapanis");
   QString kapanisMetni;
+  QString kapanisAdi2 = QStringLiteral("lblKapanis2");  // a second text in the right half
+  QString kapanisMetni2;
   QString icindekilerAlani;            // the detail field whose text is the table-of-contents entry
 };
 
@@ -102,6 +105,9 @@ class ArTabloluListe : public mvx::liste::ListeRaporu {
   // The date printed as the date of printing (today unless set).
   void setBasimTarihi(const QDate& tarih) { basimTarihi_ = tarih; }
   const QDate& basimTarihi() const { return basimTarihi_; }
+  // Sb_Kurum_Saymanlik_Adi of the period's month: the accounting office the lists name (empty
+  // when the month has no constants or they cannot be read).
+  static QString KurumSaymanlikAdi(const Donem& donem);
 
   void toolbarClick(rpt::Tool& tool) override;
   void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
@@ -140,9 +146,6 @@ class ArTabloluListe : public mvx::liste::ListeRaporu {
                        rpt::HAlign hiza = rpt::HAlign::Left, double boy = 0);
   rpt::Control& kutu(rpt::Section& s, const QString& ad, const QRect& r, rpt::HAlign hiza = rpt::HAlign::Left,
                      double boy = 0);
-  // Sb_Kurum_Saymanlik_Adi of the period's month: the accounting office the lists name (empty
-  // when the month has no constants or they cannot be read).
-  static QString KurumSaymanlikAdi(const Donem& donem);
   // Text columns whose long values wrap onto more lines instead of being cut.
   void sarilanSutunlar(std::initializer_list<const char*> alanlar);
   // Approval blocks 1..n of `adlar` side by side over the width, from y.

@@ -197,30 +197,36 @@ std::unique_ptr<rpt::Report> IcraNafakaListesi::raporOlustur(ListeIlerleme&) {
 
 // ---- KurumSecimi ------------------------------------------------------------------------------
 
-KurumSecimi::KurumSecimi() : secim_(kurumlar_, kSec) {
-  kurumlar_.setMaxCols(kEmail);
-  kurumlar_.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Seç"), QString()});
+KurumSecimi::KurumSecimi(Duzen duzen) : duzen_(duzen), secim_(kurumlar_, duzen == Duzen::AdSirali ? kSec : 4) {
+  kurumlar_.setMaxCols(4);
+  if (duzen_ == Duzen::AdSirali)
+    kurumlar_.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Seç"), QString()});
+  else
+    kurumlar_.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Grubu"), QStringLiteral("Seç")});
   kurumlar_.setFormat(mvx::grid::CellRange::column(kNo), mvx::grid::CellFormat::staticText().aligned(Qt::AlignRight));
   kurumlar_.setFormat(mvx::grid::CellRange::column(kAdi), mvx::grid::CellFormat::staticText());
-  kurumlar_.setFormat(mvx::grid::CellRange::column(kEmail), mvx::grid::CellFormat::staticText());
+  kurumlar_.setFormat(mvx::grid::CellRange::column(duzen_ == Duzen::AdSirali ? kEmail : 3),
+                      mvx::grid::CellFormat::staticText());
 }
 
 void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb, bool email) {
   Sheet::UpdateBatch toplu(kurumlar_);
   kurumlar_.setMaxRows(0);
-  kurumlar_.setMaxCols(email ? kEmail : kSec);
-  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulAdi"));
+  const bool adSirali = duzen_ == Duzen::AdSirali;
+  kurumlar_.setMaxCols(adSirali && !email ? kSec : 4);
+  for (mvx::db::Cursor c = sabitDb.query(adSirali ? QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulAdi")
+                                                  : QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulNo"));
        c.next();) {
     const int r = secim_.satirEkle(true);
     kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
     kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
-    if (email) kurumlar_.setText(r, kEmail, MGenel::NullToTrimmedString(c.value(2)));
+    if (adSirali && email) kurumlar_.setText(r, kEmail, MGenel::NullToTrimmedString(c.value(2)));
   }
-  if (kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
+  if (adSirali && kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
 }
 
 QList<KurumDongusu::Kurum> KurumSecimi::isaretliler() const {
-  return KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);
+  return KurumDongusu::isaretliKurumlar(kurumlar_, secim_.isaretSutunu(), kNo, kAdi);
 }
 
 int NushaSayisiOku(const mvx::db::Database& sabitDb, const QString& listeAdi, int tasarlanan) {

@@ -111,19 +111,23 @@ class IcraNafakaListesi : public mvx::liste::ListeMotoru {
   Secenekler secenekler_;
 };
 
-// The institution grid of the lists over institutions: 1 number, 2 name, 3 tick, 4 e-mail address.
+// The institution grid of the lists over institutions, every institution of Okullar ticked:
+//   by name (AdSirali): 1 number, 2 name, 3 tick, 4 e-mail address, in name order;
+//   by number (NoSirali, the union aid lists): 1 number, 2 name, 3 "Grubu" (empty), 4 tick.
 class KurumSecimi {
  public:
   enum { kNo = 1, kAdi = 2, kSec = 3, kEmail = 4 };
-  KurumSecimi();
+  enum class Duzen { AdSirali, NoSirali };
+  explicit KurumSecimi(Duzen duzen = Duzen::AdSirali);
   mvx::grid::Sheet& kurumlar() { return kurumlar_; }
   mvx::liste::ListeSecimi& secim() { return secim_; }
-  // Every institution of Okullar in name order, ticked; with `email` also the e-mail column.
-  // Database errors throw.
+  int isaretSutunu() const { return secim_.isaretSutunu(); }
+  // Fills the grid; by name also the e-mail column when `email`. Database errors throw.
   void KurumYukle(const mvx::db::Database& sabitDb, bool email = true);
   QList<mvx::liste::KurumDongusu::Kurum> isaretliler() const;
 
  private:
+  Duzen duzen_;
   mvx::grid::Sheet kurumlar_;
   mvx::liste::ListeSecimi secim_;
 };

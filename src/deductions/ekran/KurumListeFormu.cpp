@@ -100,7 +100,7 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
   ana->addLayout(dugmeler);
 
   baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, *secim_);
-  secim_->setSiralanabilirSonSutun(kurumlar_->maxCols());  // a header click sorts on any column
+  secim_->setSiralanabilirSonSutun(std::max(kurumlar_->maxCols(), secim_->isaretSutunu()));  // any column sorts
   txtKurumBaslangic_->setText(QStringLiteral("1"));
   txtKurumBitis_->setText(QString::number(kurumlar_->maxRows()));
   baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
