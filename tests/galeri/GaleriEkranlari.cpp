@@ -48,6 +48,10 @@
 #include "shell/sade/ANA_FORM.h"
 #include "shell/tanimlar/FrmTanimSecimi.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/GenelNakitFisi.h"
+#include "vouchers/ekran/frmGenelNakitFisiSecim.h"
+#include "vouchers/ekran/frmGenelNakitFisiSendika.h"
+#include "vouchers/ekran/frmGenelNakitFisiYukle.h"
 
 namespace Galeri {
 
@@ -193,6 +197,36 @@ void digerEkranlar() {
                                               {2, QStringLiteral("CUMHURİYET İLKOKULU")}});
         }});
   Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
+  // The cash voucher's pickers and detail lists.
+  Ekle({QStringLiteral("frmGenelNakitFisiSecim"), [] { return new frmGenelNakitFisiSecim(0, durum().donem, true); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiSecim (Standart)"),
+        [] { return new frmGenelNakitFisiSecim(1, durum().donem, true); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiYukle"), [] { return new frmGenelNakitFisiYukle(1, 1, 10, durum().donem, true); }});
+  const auto detayListesi = [](bool bes) -> QWidget* {
+    auto* fis = new GenelNakitFisi(0);
+    NakitFisi::DetaySatiri a, b;
+    a.hesapKodu = QStringLiteral("333");
+    a.fonksiyonel = {QStringLiteral("09"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("00")};
+    a.finansKodu = QStringLiteral("1");
+    a.ekonomik = {QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+    a.alacak = Para::fromDoubleBankers(1234.5);
+    a.ad = bes ? QStringLiteral("ÖRNEK EMEKLİLİK A.Ş.") : QStringLiteral("EĞİTİM-SEN");
+    b = a;
+    b.alacak = Para::fromDoubleBankers(87.25);
+    b.ad = bes ? QStringLiteral("GÜNEŞ HAYAT VE EMEKLİLİK A.Ş.") : QStringLiteral("TÜRK EĞİTİM-SEN");
+    QDialog* d;
+    if (bes) {
+      fis->listeYaz(fis->besler(), {a, b});
+      d = new frmGenelNakitFisiBes(fis->besler(), nullptr);
+    } else {
+      fis->listeYaz(fis->sendikalar(), {a, b});
+      d = new frmGenelNakitFisiSendika(fis->sendikalar(), durum().ProgramYolu, nullptr);
+    }
+    QObject::connect(d, &QObject::destroyed, [fis] { delete fis; });
+    return d;
+  };
+  Ekle({QStringLiteral("frmGenelNakitFisiSendika"), [detayListesi] { return detayListesi(false); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiBes"), [detayListesi] { return detayListesi(true); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {
           return mvx::ui::makeMessageBox({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"),
@@ -239,6 +273,7 @@ void paneller() {
   PanelEkle(QStringLiteral("frmMaasKatsayilari"), Dugme(QStringLiteral("Kefalet"), QStringLiteral("Cmd_Kefalet_Tipi")));
   PanelEkle(QStringLiteral("Form_Kullanici"), Dugme(QStringLiteral("Şifre Değiştir"), QStringLiteral("cmdSifreDegistir")));
   PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Seçimi"), QStringLiteral("cmdBankaAdiSec")));
+  PanelEkle(QStringLiteral("frmKrmBankaListesi"), Dugme(QStringLiteral("Banka Seçimi"), QStringLiteral("Command1")));
   PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
   PanelEkle(QStringLiteral("frmKurumBankalari"), Dugme(QStringLiteral("Kurumun Bankaları"), QStringLiteral("cmdGenelBankalar")));
   PanelEkle(QStringLiteral("frmKurumBankalari"),
@@ -264,6 +299,11 @@ void paneller() {
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Hesaplama Sonuçları"), QStringLiteral("cmdDetay")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Onay Seçimi"), QStringLiteral("cmdOnay")));
+  PanelEkle(QStringLiteral("frmKrmGenelNakitFisi"), Dugme(QStringLiteral("Kalem Bilgileri"), QStringLiteral("cmdDetay")));
+  PanelEkle(QStringLiteral("frmKrmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
   // The results screen: its detail panels, its views and the language levels of the personnel view.
   const QString sonuc = QStringLiteral("Form_Per_Maas_Ayrinti");
   PanelEkle(sonuc, Dugme(QStringLiteral("Yabancı Dil Tazminat Detayı"), QStringLiteral("Cmd_Yab")));

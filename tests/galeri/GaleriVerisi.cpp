@@ -1,5 +1,8 @@
 #include "galeri/GaleriVerisi.h"
 
+#include <QDate>
+#include <tuple>
+
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
 #include "engine/Hesaplama.h"
@@ -332,6 +335,16 @@ void KurumVerisiniDoldur() {
           k.cocuk0_6, k.cocuk7_18, k.cocuk0_6 + k.cocuk7_18, QStringLiteral("1"),
           QStringLiteral("Kızılay Mah. Atatürk Bulvarı   No: 12/4                        ÇANKAYA / ANKARA"),
           QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
+  // Birth dates and private-pension companies of the January persons (the pension screens).
+  const std::tuple<int, const char*, int, double> besler[] = {
+      {1, "1985-06-14", 2, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
+  for (const auto& [no, dogum, sirket, oran] : besler)
+    bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
+                                  "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                   {QDate::fromString(QString::fromLatin1(dogum), Qt::ISODate), sirket, oran, no, ay});
+  // The independent pension-fund contributions of the first person, January.
+  bordro.execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
+                                "Per_Personel1, Per_Askerlik1, Per_Ceza1) VALUES (1, 48250.75, 9650.15, 7720.12, 350, 0)"));
   const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
                                      {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
                                      {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaListeEkranlari.h"
 #include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
@@ -12,6 +13,7 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
@@ -24,6 +26,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/NakitFisiEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -71,9 +74,12 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  BankaListeEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
   IcraSendikaEkranlari::Kaydet();
+  NakitFisiEkranlari::Kaydet();
+  BesEmekliListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
