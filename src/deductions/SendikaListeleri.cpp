@@ -118,6 +118,7 @@ void SendikaAidatListesi::personelYukle() {
        QStringLiteral("vergi no"), QStringLiteral("soyadı adı"), QStringLiteral("Görev Yeri"), QString(),
        QStringLiteral("saymanlik kişi no"), QStringLiteral("sendika no"), QStringLiteral("Sendika Adı")},
       pSec, {pNo});
+  s.setColHidden(pBos, true);  // the empty column
   for (const Kisi& k : kisiler(donem_->BordroDb, donem_->Ay)) {
     const int r = secim().satirEkle(true);
     s.setTexts(r, 1, {QString::number(k.no), k.ad + u' ' + k.soyad, k.gorev});
@@ -226,6 +227,7 @@ void IlksanListesi::personelYukle() {
                                   QStringLiteral("Görev Yeri"), QString(), QStringLiteral("saymanlik kişi no"),
                                   QStringLiteral("İLKSANno")},
                                  pSec, {pNo});
+  s.setColHidden(pBos, true);  // the empty column
   for (const Kisi& k : kisiler(donem_->BordroDb, donem_->Ay)) {
     const int r = secim().satirEkle(true);
     s.setTexts(r, 1, {QString::number(k.no), k.ad + u' ' + k.soyad, k.gorev});

@@ -15,6 +15,8 @@ namespace Sendika {
 
 inline const QString kKodHatasi = QStringLiteral("Sendika Kodu Hatalı !\nLütfen 1 - 255 arası giriniz.");
 inline const QString kKodHatasiBasligi = QStringLiteral("Hata");
+inline const QString kTutarHatasi =
+    QStringLiteral("Kesinti Miktarı ve Sendika Yardımı sayı olarak girilmelidir (örnek: 1.250,50).");
 // "<name>" adlı sendika <code> kodu ile kayıtlı.
 QString AdKayitliMetni(const QString& ad, int kod);
 

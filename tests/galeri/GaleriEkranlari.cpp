@@ -295,6 +295,7 @@ void paneller() {
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
   PanelEkle(QStringLiteral("Frm_IcraDairesi_Tanimlama"),
             Dugme(QStringLiteral("İcra Dairesi Adı Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR")));
+  PanelEkle(QStringLiteral("frmSendikaBilgileriTanimlama"), Dugme(QStringLiteral("Sendika Bilgileri"), QStringLiteral("Cmd_load_sendika")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));

@@ -397,6 +397,27 @@ void KurumVerisiniDoldur() {
        {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ozel_Kes_No"),
         QStringLiteral("Per_OzelKesinti_Turu"), QStringLiteral("Per_OzelKesinti_Tutari")},
        {1, ay, 3, QStringLiteral("Kreş Ücreti"), 3500.0});
+  // Two unions: the teacher and the head are members; the teacher pays İlksan too.
+  const QStringList sendikaSutunlari{QStringLiteral("Sendika_Kodu"), QStringLiteral("Sendika_Adi"),
+                                     QStringLiteral("Sendika_No"), QStringLiteral("Adres1"), QStringLiteral("Adres2"),
+                                     QStringLiteral("Banka_Hesap_No"), QStringLiteral("Banka_Subesi"),
+                                     QStringLiteral("Sendika_DaireKodu"), QStringLiteral("SendikaEmailAdresi"),
+                                     QStringLiteral("Kesinti_Tipi"), QStringLiteral("Sendika_Orani"),
+                                     QStringLiteral("Sendika_Tutari"), QStringLiteral("SendikaYardimi")};
+  ekle(sabit, QStringLiteral("Sendika_Bilgileri"), sendikaSutunlari,
+       {1, QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("2300125"), QStringLiteral("Ziya Gökalp Cad. No: 18"),
+        QStringLiteral("Kızılay / ANKARA"), QStringLiteral("TR410001500158007301234567"), QStringLiteral("Kızılay Şubesi"),
+        QStringLiteral("06.100"), QStringLiteral("genelmerkez@example.org"), QStringLiteral("O"), 7.5, 0.0, 250.0});
+  ekle(sabit, QStringLiteral("Sendika_Bilgileri"), sendikaSutunlari,
+       {2, QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("2300126"), QStringLiteral("Necatibey Cad. No: 5"),
+        QStringLiteral("Çankaya / ANKARA"), QStringLiteral("TR760006400000142310009876"), QStringLiteral("Bakanlıklar Şubesi"),
+        QStringLiteral("06.101"), QString(), QStringLiteral("T"), 0.0, 620.0, 250.0});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                 {QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("A-10234"), 1, ay});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                 {QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("T-5501"), 2, ay});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
+                 {QStringLiteral("884512"), ay});
   sabitIsi.commit();
   bordroIsi.commit();
 
@@ -407,6 +428,18 @@ void KurumVerisiniDoldur() {
   // The teacher's garnishment and alimony of the month, where the run has not deducted them itself.
   bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 8920.75, Per_Nafaka = 4500 "
                                 "WHERE Per_Sira_No = 1 AND Per_Ay = 1 AND IFNULL(Per_Icra1, 0) = 0 AND IFNULL(Per_Nafaka, 0) = 0"));
+  // Their union dues and aid and the teacher's İlksan, likewise.
+  for (const auto& [no, aidat, yardim, ilksan] : {std::tuple{1, 412.35, 707.0, 150.0}, std::tuple{2, 620.0, 707.0, 0.0}}) {
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_SendikaAidati, 0) = 0"),
+                   {aidat, no});
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaYardimi = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_SendikaYardimi, 0) = 0"),
+                   {yardim, no});
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ilksan = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_Ilksan, 0) = 0"),
+                   {ilksan, no});
+  }
 }
 
 }  // namespace Galeri

@@ -7,6 +7,7 @@
 #include "deductions/ekran/Frm_IcraDairesi_Tanimlama.h"
 #include "deductions/ekran/IcraListeFormlari.h"
 #include "deductions/ekran/OzelKesintiEkranlari.h"
+#include "deductions/ekran/SendikaEkranlari.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/KisiGezgini.h"
 #include "shell/EkranKaydi.h"
@@ -26,6 +27,16 @@ int tamSayi(const QVariantMap& m, std::initializer_list<const char*> adlar, int 
 // Opened from the simplified (tabbed) main window.
 bool sadeMenuden(const EkranIstegi& istek) {
   return istek.sahip && QLatin1String(istek.sahip->metaObject()->className()) == QLatin1String("ANA_FORM");
+}
+
+// A list form registered under its list's name, with the approval choice of that list.
+template <typename Form>
+void kaydetListe(const QString& ad) {
+  Ekranlar::Kaydet(ad, [ad](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new Form(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(ad, istek.haklar));
+    return form;
+  });
 }
 
 }  // namespace
@@ -70,6 +81,16 @@ void Kaydet() {
     form->setOnaySecimi(OnaySecimiAc(IcraListeleri::KrmIcraNafakaBilgiListesi::kListeAdi, istek.haklar));
     return form;
   });
+  Ekranlar::Kaydet(QStringLiteral("frmSendikaBilgileriTanimlama"), [](const EkranIstegi& istek) -> QWidget* {
+    return new frmSendikaBilgileriTanimlama(istek.haklar, istek.sahip);
+  });
+  // The union and İlksan lists, each with its approval choice.
+  kaydetListe<frmSendikaListesi>(SendikaListeleri::SendikaAidatListesi::kListeAdi);
+  kaydetListe<frmSendikaYardimListesi>(SendikaListeleri::SendikaYardimListesi::kListeAdi);
+  kaydetListe<frmIlksanListesi>(SendikaListeleri::IlksanListesi::kListeAdi);
+  kaydetListe<frmKrmSendikaListesi>(SendikaListeleri::KrmSendikaListesi::kListeAdi);
+  kaydetListe<frmKrmSendikaYardimListesi>(SendikaListeleri::KrmSendikaYardimListesi::kListeAdi);
+  kaydetListe<frmKrmIlksanListesi>(SendikaListeleri::KrmIlksanListesi::kListeAdi);
 }
 
 }  // namespace IcraSendikaEkranlari
