@@ -163,13 +163,15 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem_->Ay, secenekler_.kaynak);
   const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem_->Ay, true);
   const QList<int> satirlar = secim().isaretliSatirlar();
+  Sheet::UpdateBatch toplu(bilgi());
   int sira = 0;
   for (int satir : satirlar) {
     if (ilerleme.iptalIstendi()) return;
     const QString no = personel().text(satir, pNo);
     ++sira;
-    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, pAdSoyad)),
-                  double(sira) / satirlar.size());
+    if (Kesintiler::IlerlemeGoster(sira, int(satirlar.size())))
+      ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, pAdSoyad)),
+                    double(sira) / satirlar.size());
     const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     const Icra::Tutarlar t = KisiTutarlari(toplayici, kisiNo, secenekler_.icra, secenekler_.nafaka);
     if (hepsiSifir(t)) continue;
@@ -181,7 +183,7 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
       yazdirma.yaz(bTur, s.tur);
       yazdirma.yaz(bDaire, s.daire);
       yazdirma.yaz(bDosyaNo, s.dosyaNo);
-      yazdirma.tutarEkle(bTutar, s.tutar);
+      yazdirma.yaz(bTutar, mvx::text::formatGeneral(s.tutar));
       yazdirma.yaz(bKurum, donem_->KurumAdi);
       yazdirma.yaz(bIban, s.iban);
       yazdirma.yaz(bVergiNo, s.vergiNo);

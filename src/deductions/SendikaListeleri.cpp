@@ -23,6 +23,7 @@ qint32 no(const QString& metin) { return qint32(MGenel::NullToCurrency(metin).wh
 QString tutarMetni(const Para& p) { return mvx::text::formatGeneral(p); }
 
 void ilerle(ListeIlerleme& i, int toplam, int sira, const QString& no, const QString& ad) {
+  if (!Kesintiler::IlerlemeGoster(sira, toplam)) return;
   i.kisi(ListeIlerleme::metin(toplam, sira, no, ad), toplam > 0 ? double(sira) / toplam : 1.0);
 }
 
@@ -293,59 +294,102 @@ void SendikaSecimi::SendikaYukle(const mvx::db::Database& sabitDb) {
 
 // ---- KrmSendikaListesi ------------------------------------------------------------------------
 
+void KrmSendikaListesi::KurumSendikaListeleriHazirla(const Donem& donem, const QStringList& sendikaAdlari,
+                                                    const Kesintiler::KaynakSecimi& kaynak,
+                                                    const QList<YazdirmaTablosu*>& bilgiler, ListeIlerleme& ilerleme) {
+  ilerleme.kisi(QString(), 0);
+  const QList<Kisi> liste = kisiler(donem.BordroDb, donem.Ay);
+  bool uyeVar = false;
+  for (const Kisi& k : liste)
+    for (const QString& ad : sendikaAdlari) uyeVar = uyeVar || ayniAd(k.sendikaAdi, ad);
+  if (!uyeVar) return;
+  const QHash<qint32, Para> aidatlar = Tutarlar(donem.BordroDb, donem.Ay, kaynak, {QStringLiteral("Per_SendikaAidati")});
+  std::vector<std::unique_ptr<Sheet>> aralar;
+  std::vector<Para> toplamlar(size_t(sendikaAdlari.size()));
+  for (int i = 0; i < sendikaAdlari.size(); ++i) {
+    aralar.push_back(std::make_unique<Sheet>());
+    aralar.back()->setMaxCols(8);
+  }
+  int sira = 0;
+  for (const Kisi& k : liste) {
+    if (ilerleme.iptalIstendi()) return;
+    ilerle(ilerleme, int(liste.size()), ++sira, QString::number(k.no), k.adSoyad());
+    const Para aidat = aidatlar.value(k.no);
+    if (!(aidat > Para())) continue;
+    for (int i = 0; i < sendikaAdlari.size(); ++i) {
+      if (!ayniAd(k.sendikaAdi, sendikaAdlari.at(i))) continue;
+      toplamlar[size_t(i)] += aidat;
+      Sheet& ara = *aralar[size_t(i)];
+      const int r = ara.appendRow();
+      ara.setTexts(r, 1, {donem.KurumAdi, k.tc, k.saymanlik, k.sendikaNo, k.adSoyad(), tutarMetni(aidat), QString(),
+                          k.soyadAd()});
+    }
+  }
+  ilerleme.kisi(QString(), 0);
+  for (int i = 0; i < sendikaAdlari.size() && i < bilgiler.size(); ++i) {
+    Sheet& ara = *aralar[size_t(i)];
+    if (ara.maxRows() > 1) ara.sortRows({{8}});
+    aktar(ara, *bilgiler.at(i), bTutar, bKurumToplami, toplamlar[size_t(i)]);
+  }
+}
+
 void KrmSendikaListesi::KurumSendikaListesiHazirla(const Donem& donem, const QString& sendikaAdi,
                                                    const Kesintiler::KaynakSecimi& kaynak, YazdirmaTablosu& bilgi,
                                                    ListeIlerleme& ilerleme) {
-  ilerleme.kisi(QString(), 0);
-  QList<Kisi> uyeler;
-  for (const Kisi& k : kisiler(donem.BordroDb, donem.Ay))
-    if (ayniAd(k.sendikaAdi, sendikaAdi)) uyeler << k;
-  if (uyeler.isEmpty()) return;
-  const QHash<qint32, Para> aidatlar = Tutarlar(donem.BordroDb, donem.Ay, kaynak, {QStringLiteral("Per_SendikaAidati")});
-  Sheet ara;
-  ara.setMaxCols(8);
-  Para toplam;
-  int sira = 0;
-  for (const Kisi& k : uyeler) {
-    if (ilerleme.iptalIstendi()) return;
-    ilerle(ilerleme, int(uyeler.size()), ++sira, QString::number(k.no), k.adSoyad());
-    const Para aidat = aidatlar.value(k.no);
-    if (!(aidat > Para())) continue;
-    toplam += aidat;
-    const int r = ara.appendRow();
-    ara.setTexts(r, 1, {donem.KurumAdi, k.tc, k.saymanlik, k.sendikaNo, k.adSoyad(), tutarMetni(aidat), QString(),
-                        k.soyadAd()});
-  }
-  if (ara.maxRows() > 1) ara.sortRows({{8}});
-  ilerleme.kisi(QString(), 0);
-  aktar(ara, bilgi, bTutar, bKurumToplami, toplam);
+  KurumSendikaListeleriHazirla(donem, {sendikaAdi}, kaynak, {&bilgi}, ilerleme);
 }
 
 IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIlerleme& ilerleme,
                                                             const KurumDongusu::DonemKurucu& kurucu) {
   IcraListeleri::KrmSonuc sonuc;
-  auto toplu = std::make_unique<ArDigerListelerBos>();
-  const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
-  Sheet& s = sendikalar_.sendikalar();
+  // The ticked unions: each institution is visited once and gives its members to every union's
+  // grid (the last union's grid is bilgi_).
+  struct Sendika {
+    QString ad, adres, banka;
+  };
+  QList<Sendika> sendikalar;
+  const Sheet& s = sendikalar_.sendikalar();
   for (int satir : sendikalar_.secim().isaretliSatirlar()) {
     const QString ad = s.text(satir, SendikaSecimi::kAdi).trimmed();
     if (ad.isEmpty()) continue;
-    const QString adres = s.text(satir, SendikaSecimi::kAdres1).trimmed() + u' ' + s.text(satir, SendikaSecimi::kAdres2).trimmed();
-    const QString banka = s.text(satir, SendikaSecimi::kBankaSubesi).trimmed() + QStringLiteral(" - ") +
-                          s.text(satir, SendikaSecimi::kBankaHesapNo).trimmed();
-    bilgi_.setMaxCols(bGrup);
-    YazdirmaTablosu bilgi(bilgi_, bGrup, kGrupSatiri);
-    bilgi.temizle();
-    const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
-        kurumlar, [&](const Donem& donem) { KurumSendikaListesiHazirla(donem, ad, kaynak_, bilgi, ilerleme); }, ilerleme);
-    for (const QString& a : IcraListeleri::Atlananlar(dongu, kurumlar))
-      if (!sonuc.atlananlar.contains(a)) sonuc.atlananlar << a;
-    if (dongu.iptalEdildi || ilerleme.iptalIstendi()) {
-      sonuc.iptalEdildi = true;
-      return sonuc;
+    sendikalar << Sendika{ad,
+                          s.text(satir, SendikaSecimi::kAdres1).trimmed() + u' ' + s.text(satir, SendikaSecimi::kAdres2).trimmed(),
+                          s.text(satir, SendikaSecimi::kBankaSubesi).trimmed() + QStringLiteral(" - ") +
+                              s.text(satir, SendikaSecimi::kBankaHesapNo).trimmed()};
+  }
+  bilgi_.setMaxCols(bGrup);
+  bilgi_.setMaxRows(0);
+  if (sendikalar.isEmpty()) return sonuc;
+  std::vector<std::unique_ptr<Sheet>> digerleri;
+  std::vector<YazdirmaTablosu> tablolar;
+  QStringList adlar;
+  for (int i = 0; i < sendikalar.size(); ++i) {
+    Sheet* t = &bilgi_;
+    if (i + 1 < sendikalar.size()) {
+      digerleri.push_back(std::make_unique<Sheet>());
+      t = digerleri.back().get();
+      t->setMaxCols(bGrup);
     }
-    if (bilgi_.maxRows() == 0) continue;
-    ArKrmSendikaListesi rapor(durum().donem, bilgi_, ad, adres, banka);
+    tablolar.emplace_back(*t, bGrup, kGrupSatiri);
+    adlar << sendikalar.at(i).ad;
+  }
+  QList<YazdirmaTablosu*> hedefler;
+  for (YazdirmaTablosu& t : tablolar) hedefler << &t;
+  const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
+  const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
+      kurumlar, [&](const Donem& donem) { KurumSendikaListeleriHazirla(donem, adlar, kaynak_, hedefler, ilerleme); },
+      ilerleme);
+  sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
+  if (dongu.iptalEdildi || ilerleme.iptalIstendi()) {
+    sonuc.iptalEdildi = true;
+    return sonuc;
+  }
+  auto toplu = std::make_unique<ArDigerListelerBos>();
+  for (int i = 0; i < sendikalar.size(); ++i) {
+    const Sheet& bilgi = tablolar[size_t(i)].tablo();
+    if (bilgi.maxRows() == 0) continue;
+    const Sendika& sd = sendikalar.at(i);
+    ArKrmSendikaListesi rapor(durum().donem, bilgi, sd.ad, sd.adres, sd.banka);
     topla(rapor, toplu->document(), nusha);
   }
   if (toplu->document().count() == 0) return sonuc;

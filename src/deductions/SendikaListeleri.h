@@ -150,12 +150,19 @@ class KrmSendikaListesi {
   Kesintiler::KaynakSecimi& kaynak() { return kaynak_; }
   mvx::grid::Sheet& bilgi() { return bilgi_; }
 
-  // One institution's members of the union with dues above 0, by surname and name, the
-  // institution's total on its last line, appended to `bilgi`.
+  // One institution's members of each union with dues above 0, by surname and name, the
+  // institution's total on its last line, appended to the union's grid (`bilgiler`, index for
+  // index with `sendikaAdlari`): the personnel and the dues are read once for all unions.
+  static void KurumSendikaListeleriHazirla(const Donem& donem, const QStringList& sendikaAdlari,
+                                           const Kesintiler::KaynakSecimi& kaynak,
+                                           const QList<mvx::liste::YazdirmaTablosu*>& bilgiler,
+                                           mvx::liste::ListeIlerleme& ilerleme);
+  // The same for one union.
   static void KurumSendikaListesiHazirla(const Donem& donem, const QString& sendikaAdi,
                                         const Kesintiler::KaynakSecimi& kaynak, mvx::liste::YazdirmaTablosu& bilgi,
                                         mvx::liste::ListeIlerleme& ilerleme);
-  // Every ticked union over the ticked institutions, `nusha` copies of each union's list in a row.
+  // Every ticked union over the ticked institutions (each institution visited once), `nusha`
+  // copies of each union's list in a row; bilgi() then holds the last ticked union's lines.
   IcraListeleri::KrmSonuc ListeleriOlustur(int nusha, mvx::liste::ListeIlerleme& ilerleme,
                                            const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
                                                &mvx::liste::KurumDongusu::kurumDonemi);

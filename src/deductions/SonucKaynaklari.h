@@ -43,6 +43,14 @@ enum class SatirKosulu {
   GelirVeyaKesinti,  // only a row whose gross earnings or total deductions are not 0
 };
 
+// Whether a long list shows its progress at person `sira` of `toplam`: at the first and the last
+// and whenever the whole percent done changes (a repaint per person would cost more than the
+// person's line).
+inline bool IlerlemeGoster(int sira, int toplam) {
+  if (sira <= 1 || sira >= toplam || toplam <= 100) return true;
+  return (sira * 100) / toplam != ((sira - 1) * 100) / toplam;
+}
+
 // Every payment of month index `ay` that can hold a deduction of the month: for a calendar month
 // (1..12) its normal and partial-month results, the difference periods that belong to it
 // (Sabit_Fark_Bilgileri of the month) and its extra-lesson result; for a difference period
