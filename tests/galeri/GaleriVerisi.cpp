@@ -337,7 +337,7 @@ void KurumVerisiniDoldur() {
           QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
   // Birth dates and private-pension companies of the January persons (the pension screens).
   const std::tuple<int, const char*, int, double> besler[] = {
-      {1, "1985-06-14", 2, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
+      {1, "1985-06-14", 11, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
   for (const auto& [no, dogum, sirket, oran] : besler)
     bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
                                   "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
