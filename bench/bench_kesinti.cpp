@@ -270,7 +270,13 @@ struct Sure {
 };
 
 void oranlariYaz() {
-  // Best of 3, the ways taking turns so that a busy moment of a shared machine falls on all.
+  // One run of each first (the allocator's first growth and the pages' first touch are not the
+  // lists' cost), then the best of 3, the ways taking turns so that a busy moment of a shared
+  // machine falls on all.
+  benchmark::DoNotOptimize(icraListesi().satir);
+  benchmark::DoNotOptimize(hamIcraListesi());
+  benchmark::DoNotOptimize(krmSendikaListesi());
+  benchmark::DoNotOptimize(tekKurumListesi());
   Sure icra, ham, krm, tek, acilis;
   Adimlar enIyi;
   enIyi.personel = enIyi.bilgi = std::numeric_limits<double>::max();
