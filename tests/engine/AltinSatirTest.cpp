@@ -35,9 +35,6 @@ class AltinSatirTest : public mvx::test::KazancVeritabani {
     satir(sabit(), QStringLiteral("GorevTanimlari"),
           {{"GorevGrubu", 1}, {"GorevKodu", ogretmen}, {"EkOdemeGostergesi", 20}});
     // The union takes 5 per mille of the pay.
-    for (const char* s : {"Sendika_Kodu BYTE", "Sendika_Adi TEXT(50) COLLATE TR", "Kesinti_Tipi TEXT(1)",
-                          "Sendika_Orani SINGLE", "Sendika_Tutari CURRENCY"})
-      sabit().execute(QStringLiteral("ALTER TABLE Sendika_Bilgileri ADD COLUMN %1").arg(QLatin1String(s)));
     satir(sabit(), QStringLiteral("Sendika_Bilgileri"),
           {{"Sendika_Kodu", 1}, {"Sendika_Adi", "Test Sendikası"}, {"Kesinti_Tipi", "O"}, {"Sendika_Orani", 5},
            {"Sendika_Tutari", 0}});

@@ -15,9 +15,6 @@ class SendikaAidatiTest : public KesintiTesti {
  protected:
   void SetUp() override {
     KesintiTesti::SetUp();
-    for (const char* s : {"Sendika_Kodu BYTE", "Sendika_Adi TEXT(50) COLLATE TR", "Kesinti_Tipi TEXT(1)",
-                          "Sendika_Orani SINGLE", "Sendika_Tutari CURRENCY"})
-      sabit().execute(QStringLiteral("ALTER TABLE Sendika_Bilgileri ADD COLUMN %1").arg(QLatin1String(s)));
     sabit().execute(QStringLiteral(
         "INSERT INTO Sendika_Bilgileri (Sendika_Kodu, Sendika_Adi, Kesinti_Tipi, Sendika_Orani, Sendika_Tutari) VALUES "
         "(4, 'Sabit Sen', 'T', 0, 100), (5, 'Maaş Sen', 'O', 5, 0), (6, 'Net Sen', 'N', 5, 0), "

@@ -180,6 +180,15 @@ void digerEkranlar() {
   Ekle({QStringLiteral("frmPersonelKayit"),
         [] { return new frmPersonelKayit(tumHaklar(QStringLiteral("Form_Personel_Giris")), {}); }});
   Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  // The garnishment entry of a person with files.
+  Ekle({QStringLiteral("FrmIcraGirisi (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("FrmIcraGirisi"), {{QStringLiteral("PerNo"), 1}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
+  Ekle({QStringLiteral("Form_Ozel_Kesintiler (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("Form_Ozel_Kesintiler"), {{QStringLiteral("PerNo"), 1}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   // The month-to-month comparison of February with January, its persons and reasons shown.
   Ekle({QStringLiteral("frmKrmMaasKarsilastirma-Subat"), [] {
           subatSonuclari();
@@ -284,6 +293,9 @@ void paneller() {
                  static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
                }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
+  PanelEkle(QStringLiteral("Frm_IcraDairesi_Tanimlama"),
+            Dugme(QStringLiteral("İcra Dairesi Adı Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR")));
+  PanelEkle(QStringLiteral("frmSendikaBilgileriTanimlama"), Dugme(QStringLiteral("Sendika Bilgileri"), QStringLiteral("Cmd_load_sendika")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));

@@ -365,6 +365,60 @@ void KurumVerisiniDoldur() {
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
          {ay, anahtar, anahtar, QString::fromUtf8(f)});
   }
+  // Enforcement offices; AYŞE ÖZTÜRK's garnishment and alimony files and what January deducted
+  // for them.
+  const char* const daireler[][5] = {
+      {"ANKARA 12. İCRA DAİRESİ", "06012", "TR120001000180000012345678", "0680012345", "ÇANKAYA"},
+      {"İSTANBUL 7. İCRA DAİRESİ", "34077", "TR330006400000112230001122", "3410077001", "KADIKÖY"}};
+  for (const auto& dr : daireler)
+    ekle(sabit, QStringLiteral("Icra_Daireleri"),
+         {QStringLiteral("Daire_Adi"), QStringLiteral("Daire_Kodu"), QStringLiteral("Iban_No"), QStringLiteral("Vergi_No"),
+          QStringLiteral("Vergi_Dairesi")},
+         {QString::fromUtf8(dr[0]), QString::fromLatin1(dr[1]), QString::fromLatin1(dr[2]), QString::fromLatin1(dr[3]),
+          QString::fromUtf8(dr[4])});
+  const QStringList icraSutunlari{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Icra_No"),
+                                  QStringLiteral("Per_icraTipi"), QStringLiteral("Per_secili"), QStringLiteral("Per_Icra_DaiKod"),
+                                  QStringLiteral("Per_Icra_Dairesi"), QStringLiteral("Per_Icra_Dosya_No"),
+                                  QStringLiteral("Per_Karsi_Saymanlik_Kodu"), QStringLiteral("Per_Toplam_Tutar"),
+                                  QStringLiteral("Per_KesilecekOran1"), QStringLiteral("Per_KesilecekOran2"),
+                                  QStringLiteral("Per_Taahhut_Tutari"), QStringLiteral("Per_Taksit_Sayisi"),
+                                  QStringLiteral("Per_Toplam_Kesilen"), QStringLiteral("Per_Bu_Ay_Kesilen"),
+                                  QStringLiteral("Per_icraibanno"), QStringLiteral("Per_icravergino")};
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 1, QStringLiteral("İcra"), QStringLiteral("1"), QStringLiteral("06012"), QStringLiteral("ANKARA 12. İCRA DAİRESİ"),
+        QStringLiteral("2025/14523"), QStringLiteral("06.01"), 48500.0, 1, 4, 0, 0, 12125.0, 0,
+        QStringLiteral("120001000180000012345678"), QStringLiteral("0680012345")});
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 2, QStringLiteral("İcra"), QStringLiteral("0"), QStringLiteral("34077"), QStringLiteral("İSTANBUL 7. İCRA DAİRESİ"),
+        QStringLiteral("2024/889"), QStringLiteral("34.02"), 9250.0, 0, 0, 1850.0, 5, 3700.0, 0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 3, QStringLiteral("Nafaka"), QStringLiteral("1"), QStringLiteral("06003"), QStringLiteral("ANKARA 3. AİLE MAHKEMESİ"),
+        QStringLiteral("2023/412"), QStringLiteral("06.01"), 0, 0, 0, 4500.0, 0, 0, 4500.0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_OzelKesinti"),
+       {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ozel_Kes_No"),
+        QStringLiteral("Per_OzelKesinti_Turu"), QStringLiteral("Per_OzelKesinti_Tutari")},
+       {1, ay, 3, QStringLiteral("Kreş Ücreti"), 3500.0});
+  // Two unions: the teacher and the head are members; the teacher pays İlksan too.
+  const QStringList sendikaSutunlari{QStringLiteral("Sendika_Kodu"), QStringLiteral("Sendika_Adi"),
+                                     QStringLiteral("Sendika_No"), QStringLiteral("Adres1"), QStringLiteral("Adres2"),
+                                     QStringLiteral("Banka_Hesap_No"), QStringLiteral("Banka_Subesi"),
+                                     QStringLiteral("Sendika_DaireKodu"), QStringLiteral("SendikaEmailAdresi"),
+                                     QStringLiteral("Kesinti_Tipi"), QStringLiteral("Sendika_Orani"),
+                                     QStringLiteral("Sendika_Tutari"), QStringLiteral("SendikaYardimi")};
+  ekle(sabit, QStringLiteral("Sendika_Bilgileri"), sendikaSutunlari,
+       {1, QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("2300125"), QStringLiteral("Ziya Gökalp Cad. No: 18"),
+        QStringLiteral("Kızılay / ANKARA"), QStringLiteral("TR410001500158007301234567"), QStringLiteral("Kızılay Şubesi"),
+        QStringLiteral("06.100"), QStringLiteral("genelmerkez@example.org"), QStringLiteral("O"), 7.5, 0.0, 250.0});
+  ekle(sabit, QStringLiteral("Sendika_Bilgileri"), sendikaSutunlari,
+       {2, QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("2300126"), QStringLiteral("Necatibey Cad. No: 5"),
+        QStringLiteral("Çankaya / ANKARA"), QStringLiteral("TR760006400000142310009876"), QStringLiteral("Bakanlıklar Şubesi"),
+        QStringLiteral("06.101"), QString(), QStringLiteral("T"), 0.0, 620.0, 250.0});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                 {QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("A-10234"), 1, ay});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                 {QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("T-5501"), 2, ay});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
+                 {QStringLiteral("884512"), ay});
   sabitIsi.commit();
   bordroIsi.commit();
 
@@ -386,6 +440,21 @@ void KurumVerisiniDoldur() {
   const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);
   const Hesaplama::HesapAyarlari ayarlar;
   for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
+  // The teacher's garnishment and alimony of the month, where the run has not deducted them itself.
+  bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 8920.75, Per_Nafaka = 4500 "
+                                "WHERE Per_Sira_No = 1 AND Per_Ay = 1 AND IFNULL(Per_Icra1, 0) = 0 AND IFNULL(Per_Nafaka, 0) = 0"));
+  // Their union dues and aid and the teacher's İlksan, likewise.
+  for (const auto& [no, aidat, yardim, ilksan] : {std::tuple{1, 412.35, 707.0, 150.0}, std::tuple{2, 620.0, 707.0, 0.0}}) {
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_SendikaAidati, 0) = 0"),
+                   {aidat, no});
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaYardimi = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_SendikaYardimi, 0) = 0"),
+                   {yardim, no});
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ilksan = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_Ilksan, 0) = 0"),
+                   {ilksan, no});
+  }
 }
 
 }  // namespace Galeri

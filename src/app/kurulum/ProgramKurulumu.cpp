@@ -14,6 +14,7 @@
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
 #include "deductions/ekran/BesEmekliListeEkranlari.h"
+#include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -78,6 +79,7 @@ void EkranlariKaydet() {
   BankaTanimEkranlari::Kaydet();
   HarcamaEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
+  IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
 }
