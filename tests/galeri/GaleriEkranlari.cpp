@@ -114,6 +114,14 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The difference run as the menu opens it: in the difference period FARK 1 of January.
+  Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
+          const int ay = durum().AktifAy;
+          durum().AktifAy = 13;
+          QWidget* ekran = ::Ekranlar::Uret({QStringLiteral("Form_Fark_Hesabi"), {}, tumHaklar(QStringLiteral("Form_Fark_Hesabi")), nullptr});
+          durum().AktifAy = ay;
+          return ekran;
+        }});
   Ekle({QStringLiteral("frmSplash"), [] { return new frmSplash([](bool) {}); }});
   Ekle({QStringLiteral("frmLogin"), [] { return new frmLogin; }});
   Ekle({QStringLiteral("Form_Kurum_Secim"), [] { return new Form_Kurum_Secim; }});
@@ -188,6 +196,15 @@ void paneller() {
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
+  PanelEkle(QStringLiteral("Form_Maas_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("Form_Maas_Hesabi"), Dugme(QStringLiteral("Gelir Vergisi Açıklaması"), QStringLiteral("cmd_Vergi")));
+  PanelEkle(QStringLiteral("Form_Kistel_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("Form_Fark_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmKrmNormalMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("cmdKatsayilar")));
+  PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("Command3")));
   for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);

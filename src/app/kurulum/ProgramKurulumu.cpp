@@ -18,6 +18,7 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/ekran/HesapEkranlari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
@@ -68,6 +69,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  HesapEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
