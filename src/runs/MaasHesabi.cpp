@@ -1,6 +1,7 @@
 #include "runs/MaasHesabi.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <exception>
 
 #include "common/Hata.h"
@@ -97,6 +98,11 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   const int yil = donem.yil();
   const int takvimAyi = istek.tur == HesapTuru::Fark ? istek.esasAy : istek.ay;
   const int toplam = int(istek.kisiler.size());
+  // The persons with a promotion record: only they can have a promotion applied in a normal month.
+  QSet<qint32> terfiKaydiOlanlar;
+  if (normal)
+    for (db::Cursor c = bordro.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_Terfi_Bilgileri")); c.next();)
+      terfiKaydiOlanlar.insert(qint32(c.value(0).toLongLong()));
 
   std::optional<db::UnitOfWork> is;
   is.emplace(bordro);
@@ -106,10 +112,13 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
     const KisiDurumu durum = durumlar.value(kisi.no);
     const Uygunluk uygunluk = HesapUygunlugu(istek.tur, durum, yil, takvimAyi);
     try {
-      db::UnitOfWork kisiIs(bordro);
+      // A person's promotion, result row and promotion write-back are one unit of work; without a
+      // promotion record the writer's own unit is the person's.
+      const bool terfiOlabilir = normal && durum.kayitVar && terfiKaydiOlanlar.contains(kisi.no);
+      std::optional<db::UnitOfWork> kisiIs;
+      if (terfiOlabilir) kisiIs.emplace(bordro);
       TerfiUygulamasi terfi;
-      if (normal && durum.kayitVar)
-        terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
+      if (terfiOlabilir) terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
       std::optional<KisiNotu> not_;
       if (uygunluk == Uygunluk::Uygun) {
         const KisiHesabi h = normal ? NormalMaasHesapla(b, istek.ay, kisi.no, terfi)
@@ -122,9 +131,9 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       } else {
         not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk), false};
       }
-      if (normal) TerfiBilgileriniPersoneleYaz(b, terfi);
+      if (terfiOlabilir) TerfiBilgileriniPersoneleYaz(b, terfi);
       if (not_) not_->eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
-      kisiIs.commit();
+      if (kisiIs) kisiIs->commit();
       if (not_) {
         rapor.hesaplanmayanlar << *not_;
       } else {
@@ -246,7 +255,7 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
       d.SabitDb = secili.SabitDb;
       d.BordroDb = kurumDb.db();
       d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
-      Motor::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
+      Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
       ks.rapor = adim(d, ilerleme);
       ks.calisti = true;
     } catch (const std::exception& e) {

@@ -112,6 +112,7 @@ std::shared_ptr<Hesaplama::TerfiHesaplayici> TerfiHesaplayiciYap();
 struct Kurum {
   int no = 0;
   QString ad;
+  bool operator==(const Kurum&) const = default;
 };
 
 // Makes the payroll database of an institution ready for the run: std::nullopt when the

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <future>
 #include <memory>
 
 #include "common/Durum.h"
@@ -140,11 +141,28 @@ void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::Kurum
       [secili, kurumlar, adim, rapor, is, ilerleme, sayac] {
         MaasHesabi::KendiBaglantilari b(secili);
         // An institution's database is checked (and brought to the current layout) on the
-        // window's thread, as every opening of a payroll database is.
-        const MaasHesabi::KurumHazirlayici hazirla = [is, secili](const Donem&, const MaasHesabi::Kurum& kurum) {
-          std::optional<QString> dosya;
-          is->arayuzdeCalistir([&] { dosya = MaasHesabi::KurumVeritabaniHazirla(secili, kurum); });
-          return dosya;
+        // window's thread, as every opening of a payroll database is; the next institution's is
+        // made ready there while the run works on this one.
+        using Sonuc = std::shared_future<std::optional<QString>>;
+        QHash<int, Sonuc> hazirliklar;
+        const auto iste = [is, secili](const MaasHesabi::Kurum& kurum) {
+          auto soz = std::make_shared<std::promise<std::optional<QString>>>();
+          Sonuc sonuc = soz->get_future().share();
+          QMetaObject::invokeMethod(is, [soz, secili, kurum] {
+            try {
+              soz->set_value(MaasHesabi::KurumVeritabaniHazirla(secili, kurum));
+            } catch (...) {
+              soz->set_exception(std::current_exception());
+            }
+          }, Qt::QueuedConnection);
+          return sonuc;
+        };
+        const MaasHesabi::KurumHazirlayici hazirla = [&](const Donem&, const MaasHesabi::Kurum& kurum) {
+          if (!hazirliklar.contains(kurum.no)) hazirliklar.insert(kurum.no, iste(kurum));
+          const qsizetype sira = kurumlar.indexOf(kurum);
+          if (sira >= 0 && sira + 1 < kurumlar.size() && !hazirliklar.contains(kurumlar.at(sira + 1).no))
+            hazirliklar.insert(kurumlar.at(sira + 1).no, iste(kurumlar.at(sira + 1)));
+          return hazirliklar.value(kurum.no).get();
         };
         *rapor = MaasHesabi::KurumlarIcin(b.donem(), kurumlar, hazirla, adim, *ilerleme, sayac);
       },
