@@ -64,7 +64,7 @@ SeciliBanka BankaBilgileriniOku(const Donem& donem, int bankaSiraNo) {
       donem.SabitDb.lookup(QStringLiteral("SELECT BankaDisketDosyaAdi FROM Bankalar WHERE BankaKodu = ?"), {b.bankaKodu});
   b.dosyaAdi = NullToTrimmedString(dosya);
   mvx::db::Cursor s = donem.SabitDb.query(
-      QStringLiteral("SELECT BankaEmailAdresi, BankaSubeKodu FROM BankaSubeleri WHERE BankaSubeSiraNo = ?"),
+      QStringLiteral("SELECT BankaEmailAdresi, BankaSubeKodu FROM BankaSubeleri WHERE BankaSiraNo = ?"),
       {b.subeSiraNo});
   if (s.next()) {
     b.subeEmailAdresi = NullToTrimmedString(s.value(0));

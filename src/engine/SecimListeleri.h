@@ -33,7 +33,7 @@ int BankaSiraNoAl(const QString& oge);
 // The bank chosen in a bank list.
 struct SeciliBanka {
   int bankaKodu = 0;           // BankaKodu of the institution's bank row
-  QString subeKodu;            // BankaSubeKodu of the branch (BankaSubeleri) when not empty, else of the row
+  QString subeKodu;            // BankaSubeKodu of the branch (BankaSubeleri, by its BankaSiraNo) when not empty, else of the row
   QString kurumHesapNo;        // BankaKurumHesapNo
   QString firmaKodu;           // BankaFirmaKodu
   QString bankaVeSube;         // BankaAdi, a blank and BankaSubesi

@@ -4,6 +4,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "engine/KumulatifMatrah.h"
 #include "engine/MotorOkuyuculari.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -67,11 +68,7 @@ FarkTanimi Fark_Esas_Ayi_Bul(const db::Database& bordroDb, int farkNo) {
 }
 
 int Fark_Ayi_Bul(const db::Database& bordroDb, int ay) {
-  return hataAdiyla(QStringLiteral("General_Function:Fark_Ayi_Bul"), [&] {
-    return tamSayi(bordroDb.lookup(
-        QStringLiteral("SELECT Sb_Fark_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Ay = ? ORDER BY Sb_Kacinci, rowid LIMIT 1"),
-        {ay}));
-  });
+  return hataAdiyla(QStringLiteral("General_Function:Fark_Ayi_Bul"), [&] { return Hesaplama::Fark_Ayi_Bul(bordroDb, ay); });
 }
 
 }  // namespace MGenel

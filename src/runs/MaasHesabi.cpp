@@ -104,6 +104,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
     for (db::Cursor c = bordro.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_Terfi_Bilgileri")); c.next();)
       terfiKaydiOlanlar.insert(qint32(c.value(0).toLongLong()));
 
+  SonucYazici yazici(b);
   std::optional<db::UnitOfWork> is;
   is.emplace(bordro);
   QElapsedTimer saat;
@@ -125,7 +126,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
                                     : KistelFarkMaasHesapla(b, istek.ay, kisi.no, istek.odenecekGun, istek.ayinGunu,
                                                             istek.tur, istek.esasAy);
         if (h.Hesaplandi)
-          HesapSonucunuKaydet(b, h);
+          yazici.kaydet(h);
         else
           not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur), false};
       } else {

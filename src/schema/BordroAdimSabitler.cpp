@@ -119,6 +119,23 @@ void BankaBilgileriAlanlari(KontrolBaglami& k) {
   // Widened in place: the values are copied and verified in the same unit of work, so an
   // account number is never lost to a copy that failed.
   BoyutuDegilseTipDegistir(k.db, t, QStringLiteral("BankaKurumHesapNo"), 35, ColumnType::Text, 35);
+  // The branch code as wide as the branch screen takes it.
+  BoyutuDegilseTipDegistir(k.db, t, QStringLiteral("BankaSubeKodu"), 30, ColumnType::Text, 30);
+  // The key on the bank's number, unless two rows share a number (then a note, and no key).
+  if (AlanVar(k.db, t, QStringLiteral("BankaSiraNo")) && !IndexVar(k.db, t, QStringLiteral("PrimaryKey"))) {
+    const qint64 tekrar = k.db.lookup(QStringLiteral("SELECT COUNT(*) FROM (SELECT BankaSiraNo FROM Sabit_BankaBilgileri "
+                                                     "WHERE BankaSiraNo IS NOT NULL GROUP BY BankaSiraNo HAVING COUNT(*) > 1)"))
+                              .toLongLong();
+    if (tekrar == 0) {
+      mvx::db::IndexDef anahtar;
+      anahtar.name = QStringLiteral("PrimaryKey");
+      anahtar.fields.append({QStringLiteral("BankaSiraNo"), false});
+      anahtar.unique = anahtar.primary = anahtar.required = true;
+      mvx::db::createIndex(k.db, t, anahtar);
+    } else {
+      k.notlar << QStringLiteral("Sabit_BankaBilgileri tablosunda aynı sıra numaralı bankalar var; tablo anahtarsız kaldı.");
+    }
+  }
   is.commit();
 }
 

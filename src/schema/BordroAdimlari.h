@@ -37,7 +37,9 @@ namespace Sema {
 
 // Sabit_UnvanTazminat_Bilgileri: Sb_Puan, then Sb_Oran retyped to Double when not Double.
 void UnvanTazminatAlanTipleri(KontrolBaglami& k);
-// Sabit_BankaBilgileri: BankaFirmaKodu; BankaKurumHesapNo widened to Text(35) (verified copy).
+// Sabit_BankaBilgileri: BankaFirmaKodu; BankaKurumHesapNo widened to Text(35), BankaSubeKodu to
+// Text(30) (verified copies); the key PrimaryKey on BankaSiraNo (a note instead when two rows share
+// a number).
 void BankaBilgileriAlanlari(KontrolBaglami& k);
 // Sabit_Bilgiler: Sb_TayinZayif, extra-lesson names 1..5, contract report limits and
 // indicators, part-time teacher values, Sb_SendikaVergidenDus, Sb_OzellestirmeDamgaKes,

@@ -115,6 +115,32 @@ const QList<TableDef>& temelTablolar() {
                alan(QStringLiteral("MaliSorumlulukZammiPuani"), ColumnType::Currency),
                alan(QStringLiteral("SozlesmeliPersonelPuani"), ColumnType::Single)},
               {duzIndex(QStringLiteral("GorevKey"), {QStringLiteral("GorevGrubu"), QStringLiteral("GorevKodu")})}});
+    // Banks shared by every institution: the code (index BankaSira), the name and the name of the
+    // file the bank takes.
+    t.append({QStringLiteral("Bankalar"),
+              {alan(QStringLiteral("BankaKodu"), ColumnType::Short), metin(QStringLiteral("BankaAdi"), 30),
+               metin(QStringLiteral("BankaDisketDosyaAdi"), 30)},
+              {birincilIndex(QStringLiteral("BankaSira"), {QStringLiteral("BankaKodu")})}});
+    // Bank branches shared by every institution, numbered by BankaSiraNo (index BankaSira); the
+    // bank's name is a copy taken when the bank was picked. The treasury branch code comes with the
+    // upgrade.
+    t.append({QStringLiteral("BankaSubeleri"),
+              {alan(QStringLiteral("BankaSiraNo"), ColumnType::Long), alan(QStringLiteral("BankaKodu"), ColumnType::Short),
+               metin(QStringLiteral("BankaAdi"), 30), metin(QStringLiteral("BankaSubesi"), 30),
+               metin(QStringLiteral("BankaSubeKodu"), 30), metin(QStringLiteral("BankaEmailAdresi"), 100)},
+              {birincilIndex(QStringLiteral("BankaSira"), {QStringLiteral("BankaSiraNo")})}});
+    // Bank-file layouts, one per bank code (Dsc_BankaNo). A format text is a run of fixed-width
+    // items and may be long. The amount form and the second institution format come with the
+    // upgrade.
+    t.append({QStringLiteral("DisketKayitDesenleri"),
+              {alan(QStringLiteral("Dsc_BankaNo"), ColumnType::Short),
+               alan(QStringLiteral("Dsc_Kurum_Kaydi"), ColumnType::YesNo),
+               alan(QStringLiteral("Dsc_KurumFormati"), ColumnType::Memo),
+               alan(QStringLiteral("Dsc_PersonelFormati"), ColumnType::Memo),
+               alan(QStringLiteral("Dsc_GenelFormatBilgileri"), ColumnType::Memo),
+               alan(QStringLiteral("Dsc_SonucFormati"), ColumnType::Memo),
+               alan(QStringLiteral("Dsc_Sonuc_Kaydi"), ColumnType::YesNo)},
+              {birincilIndex(QStringLiteral("BankaNo"), {QStringLiteral("Dsc_BankaNo")})}});
     // Provinces and districts.
     t.append({QStringLiteral("Qoz_Il_Tablo"),
               {alan(QStringLiteral("Qoz_Il_Kodu"), ColumnType::Short), metin(QStringLiteral("Qoz_Il_Adi"), 20)},
@@ -135,7 +161,7 @@ const QList<TableDef>& temelTablolar() {
 // that the upgrade reloads from the template).
 const QStringList& varsayilanSatirliTablolar() {
   static const QStringList t{QStringLiteral("Tanimlamalar"), QStringLiteral("Qoz_Il_Tablo"),
-                             QStringLiteral("Qoz_Ilce_Tablo")};
+                             QStringLiteral("Qoz_Ilce_Tablo"), QStringLiteral("Bankalar")};
   return t;
 }
 
@@ -171,6 +197,32 @@ void DisketKurusIsaretiAktar(const mvx::db::Database& db) {
   for (const auto& [satir, deger] : degerler)
     db.execute(QStringLiteral("UPDATE DisketKayitDesenleri SET Dsc_KurusIsareti = ? WHERE rowid = ?"),
                {deger, satir});
+}
+
+// The bank tables of an older shared database: every column of the base layout that a table
+// lacks is added, and its key is made when no two rows share a value (else a note says so and the
+// table stays without its key).
+void BankaTablolariniTamamla(KontrolBaglami& k) {
+  const mvx::db::Database& db = k.db;
+  for (const TableDef& t : temelTablolar()) {
+    if (t.name != u"Bankalar" && t.name != u"BankaSubeleri" && t.name != u"DisketKayitDesenleri") continue;
+    for (const ColumnDef& c : t.columns) AlanEkle(db, t.name, c);
+    for (const IndexDef& i : t.indexes) {
+      if (mvx::db::indexExists(db, t.name, i.name)) continue;
+      const QString alanAdi = mvx::db::quoteIdentifier(i.fields.first().column);
+      const qint64 tekrar =
+          db.lookup(QStringLiteral("SELECT COUNT(*) FROM (SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 "
+                                       "HAVING COUNT(*) > 1)")
+                        .arg(alanAdi, mvx::db::quoteIdentifier(t.name)))
+              .toLongLong();
+      if (tekrar > 0) {
+        k.notlar << QStringLiteral("%1 tablosunda %2 değeri aynı olan satırlar var; tablo anahtarsız kaldı.")
+                        .arg(t.name, i.fields.first().column);
+        continue;
+      }
+      mvx::db::createIndex(db, t.name, i);
+    }
+  }
 }
 
 }  // namespace
@@ -230,6 +282,11 @@ void SabitDbKontrol(KontrolBaglami& k) {
   adim(25, QStringLiteral("disket kurum formatı"), [&] {
     ekle(QStringLiteral("DisketKayitDesenleri"), alan(QStringLiteral("Dsc_KurumFormati2"), ColumnType::Memo));
   });
+
+  // 5a. The bank tables of older shared databases (made by the steps above with a column or two)
+  //     receive the columns and keys of their base layout; bank 1's person items are widened.
+  adim(27, QStringLiteral("banka tabloları"), [&] { BankaTablolariniTamamla(k); });
+  adim(28, QStringLiteral("banka 1 personel formatı"), [&] { BirinciBankaPersonelFormatiniGenislet(db); });
 
   // 6. Working calendar.
   adim(30, QStringLiteral("çalışma takvimi"), [&] {

@@ -43,6 +43,19 @@ bool CsgbIsKoluVarMi(const mvx::db::Database& sabitDb);      // CSGB_IsKollari, 
 // adds nothing. Returns the number of offices added.
 int IcraDaireleriniAktar(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb);
 
+// ---- bank-file layouts ---------------------------------------------------------------------------
+
+// Bank 1 (the Ziraat bank) keeps its person items 10 characters long, so that a width takes three
+// digits. A person format of bank 1 still written in 9-character items (told by the items
+// themselves: every item read as 9 characters begins with a field code and holds digits where
+// the ordinal and the width stand, while read as 10 characters it does not) is rewritten: each
+// item keeps its code and ordinal, its width gets a leading "0", fill character and direction
+// follow. A format already in 10-character items is left as it is, whatever its length, so the
+// step can run at every check. Returns the number of rows rewritten.
+int BirinciBankaPersonelFormatiniGenislet(const mvx::db::Database& sabitDb);
+// The rewriting of one format text (the text itself when it is no 9-character format).
+QString OnKarakterliOgelere(const QString& format);
+
 // ---- steps of the shared-database check (run by SabitDbKontrol, in this order) ---------------
 
 // The further shared tables and columns: the NACE code of the declaration constants, the union

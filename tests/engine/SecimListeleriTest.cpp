@@ -46,11 +46,7 @@ class BankaTest : public SecimListeleriTest {
   void SetUp() override {
     SecimListeleriTest::SetUp();
     // The shared bank tables as the bank definitions keep them.
-    sabit().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS Bankalar (BankaKodu SHORT, BankaDisketDosyaAdi TEXT(50))"));
-    sabit().execute(QStringLiteral("DROP TABLE IF EXISTS BankaSubeleri"));
-    sabit().execute(QStringLiteral("CREATE TABLE BankaSubeleri (BankaSubeSiraNo LONG, BankaSubeKodu TEXT(10), "
-                                   "BankaEmailAdresi TEXT(100))"));
-    sabit().execute(QStringLiteral("INSERT INTO Bankalar VALUES (10, ' ZIRAAT.TXT ')"));
+    sabit().execute(QStringLiteral("INSERT INTO Bankalar (BankaKodu, BankaDisketDosyaAdi) VALUES (10, ' ZIRAAT.TXT ')"));
     bordro().execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaSubeKodu, "
                                     "BankaKurumHesapNo, BankaFirmaKodu, BankaAdi, BankaSubesi, BankaSubeSiraNo) "
                                     "VALUES (1, 10, '0123', ' TR12 ', 'F1', 'Ziraat', 'Ulus', 77)"));
@@ -58,7 +54,8 @@ class BankaTest : public SecimListeleriTest {
 };
 
 TEST_F(BankaTest, ABranchCodeOfTheBranchTableWinsWhenItIsNotEmpty) {
-  sabit().execute(QStringLiteral("INSERT INTO BankaSubeleri VALUES (77, ' 0999 ', 'ulus@banka.tr')"));
+  sabit().execute(QStringLiteral("INSERT INTO BankaSubeleri (BankaSiraNo, BankaSubeKodu, BankaEmailAdresi) "
+                                   "VALUES (77, ' 0999 ', 'ulus@banka.tr')"));
   const SeciliBanka b = BankaBilgileriniOku(durum().donem, 1);
   EXPECT_EQ(b.bankaKodu, 10);
   EXPECT_EQ(b.subeKodu, "0999");
@@ -71,7 +68,8 @@ TEST_F(BankaTest, ABranchCodeOfTheBranchTableWinsWhenItIsNotEmpty) {
 }
 
 TEST_F(BankaTest, AnEmptyBranchCodeKeepsTheInstitutionsAndAMissingBankIsEmpty) {
-  sabit().execute(QStringLiteral("INSERT INTO BankaSubeleri VALUES (77, '  ', 'ulus@banka.tr')"));
+  sabit().execute(QStringLiteral("INSERT INTO BankaSubeleri (BankaSiraNo, BankaSubeKodu, BankaEmailAdresi) "
+                                   "VALUES (77, '  ', 'ulus@banka.tr')"));
   EXPECT_EQ(BankaBilgileriniOku(durum().donem, 1).subeKodu, "0123");
   EXPECT_EQ(BankaBilgileriniOku(durum().donem, 2), SeciliBanka{});
 }

@@ -432,9 +432,15 @@ QStringList Yazilar(QWidget* pencere) {
 }
 
 QStringList IngilizceYazilar(QWidget* pencere) {
+  // "No" heading a grid column is the Turkish short form of "numara", not Qt's button text.
+  QSet<QString> basliklar;
+  for (QHeaderView* h : pencere->findChildren<QHeaderView*>())
+    if (h->window() == pencere && h->model())
+      for (int i = 0; i < h->count(); ++i) basliklar << h->model()->headerData(i, h->orientation()).toString();
   QStringList bulgular;
   for (const QString& y : Yazilar(pencere)) {
     QString metin = y.trimmed();
+    if (metin == u"No" && basliklar.contains(y)) continue;
     if (metin.endsWith(QLatin1String("...")) && !ingilizce().contains(metin)) metin.chop(3);
     if (ingilizce().contains(metin)) bulgular << QStringLiteral("İngilizce yazı: '%1'").arg(y);
   }

@@ -8,10 +8,16 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QAction>
+#include <QTabWidget>
 #include <QMenu>
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "bank/DisketOnBilgileri.h"
+#include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
+#include "bank/ekran/Form_Disket_Kayit_Deseni_Hazirlama.h"
+#include "bank/ekran/SecimPaneli.h"
+#include "engine/SecimListeleri.h"
 #include "common/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
@@ -23,6 +29,7 @@
 #include "personnel/ekran/FrmPersonelAjanda.h"
 #include "personnel/ekran/frmPersonelKayit.h"
 #include "personnel/ekran/frmPersonelSecimi.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
@@ -30,6 +37,8 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/ekran/Frm_PageSettings.h"
+#include "runs/ekran/Form_Per_Maas_Ayrinti.h"
+#include "runs/ekran/frmKrmMaasKarsilastirma.h"
 #include "shell/EkranKaydi.h"
 #include "shell/anaform/Anaform.h"
 #include "shell/giris/Form_Kurum_Secim.h"
@@ -39,6 +48,10 @@
 #include "shell/sade/ANA_FORM.h"
 #include "shell/tanimlar/FrmTanimSecimi.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/GenelNakitFisi.h"
+#include "vouchers/ekran/frmGenelNakitFisiSecim.h"
+#include "vouchers/ekran/frmGenelNakitFisiSendika.h"
+#include "vouchers/ekran/frmGenelNakitFisiYukle.h"
 
 namespace Galeri {
 
@@ -105,6 +118,29 @@ class SayfaAyarlariPenceresi : public Frm_PageSettings {
   std::unique_ptr<OrnekListe> rapor_;
 };
 
+// February of the gallery's institution: the teacher one step up with a higher net, the head paid
+// the same, a new teacher; the comparison of February with January lists them.
+void subatSonuclari() {
+  const mvx::db::Database& db = durum().BordroDb;
+  const QString kisi = QStringLiteral(
+      "INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Gorev, Per_Derece, Per_Kademe, "
+      "Per_Ucretli, Per_KidemYili) VALUES (?, 2, ?, ?, ?, ?, ?, 0, ?)");
+  db.execute(kisi, {1, QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK"), QStringLiteral("Öğretmen"), 1, 5, 12});
+  db.execute(kisi, {2, QStringLiteral("MEHMET ALİ"), QStringLiteral("ÇELİKKAYA"), QStringLiteral("Okul Müdürü"), 1, 1, 11});
+  db.execute(kisi, {40000, QStringLiteral("GÜLŞEN"), QStringLiteral("ÜNAL"), QStringLiteral("Öğretmen"), 3, 1, 1});
+  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 25000, Per_GelirlerToplami = 31000, "
+                            "Per_KesintilerToplami = 6000 WHERE Per_Ay = 1 AND Per_Sira_No = 1"));
+  db.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Net = 31000, Per_GelirlerToplami = 38000, "
+                            "Per_KesintilerToplami = 7000 WHERE Per_Ay = 1 AND Per_Sira_No = 2"));
+  const QString sonuc = QStringLiteral(
+      "INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Tutar, Per_Net, Per_GelirlerToplami, "
+      "Per_KesintilerToplami) VALUES (?, 2, ?, ?, ?, ?)");
+  db.execute(sonuc, {1, 1600.0, 25500.0, 31600.0, 6100.0});
+  db.execute(sonuc, {2, 1900.0, 31000.0, 38000.0, 7000.0});
+  db.execute(sonuc, {40000, 1400.0, 18000.0, 22000.0, 4000.0});
+  durum().AktifAy = 2;
+}
+
 void kayitliEkranlar() {
   // Every screen the program registers, as the program registers them.
   ProgramKurulumu::EkranlariKaydet();
@@ -133,6 +169,13 @@ void digerEkranlar() {
         [] { return new frmGorevTanimlariSaglikPersoneli(tumHaklar(QStringLiteral("frmGorevTanimlari"))); }});
   Ekle({QStringLiteral("frm_Tanim_Secimi"), [] { return new frm_Tanim_Secimi(QStringLiteral("BES_Sirketleri")); }});
   Ekle({QStringLiteral("FrmKlasorSec"), [] { return new Frm_KlasorSec; }});
+  Ekle({QStringLiteral("Form_Disket_Hazirlama_On_Bilgileri"), [] {
+          const Donem& d = durum().donem;
+          const Banka::OnBilgiBaglami b{genelmodule::BankaBilgileriniOku(d, 1), d.Ay, d.CalismaYili, d.KurumAdi,
+                                        QStringLiteral("MAAŞ"), QDate(2026, 1, 9)};
+          return new Form_Disket_Hazirlama_On_Bilgileri(
+              Banka::OnBilgileriHazirla(*Banka::DisketDeseniOku(d.SabitDb, 64), b));
+        }});
   Ekle({QStringLiteral("Onizleme"), [] { return OnizlemePenceresi::yap(); }});
   Ekle({QStringLiteral("Frm_PageSettings"), [] { return new SayfaAyarlariPenceresi; }});
   // The personnel screens the entry form and the pickers open.
@@ -145,7 +188,44 @@ void digerEkranlar() {
   Ekle({QStringLiteral("frmPersonelKayit"),
         [] { return new frmPersonelKayit(tumHaklar(QStringLiteral("Form_Personel_Giris")), {}); }});
   Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  // The month-to-month comparison of February with January, its persons and reasons shown.
+  Ekle({QStringLiteral("frmKrmMaasKarsilastirma-Subat"), [] {
+          subatSonuclari();
+          return new frmKrmMaasKarsilastirma(tumHaklar(QStringLiteral("frmKrmMaasKarsilastirma")),
+                                             {{1, QStringLiteral("ATATÜRK ANADOLU LİSESİ")},
+                                              {2, QStringLiteral("CUMHURİYET İLKOKULU")}});
+        }});
   Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
+  // The cash voucher's pickers and detail lists.
+  Ekle({QStringLiteral("frmGenelNakitFisiSecim"), [] { return new frmGenelNakitFisiSecim(0, durum().donem, true); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiSecim (Standart)"),
+        [] { return new frmGenelNakitFisiSecim(1, durum().donem, true); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiYukle"), [] { return new frmGenelNakitFisiYukle(1, 1, 10, durum().donem, true); }});
+  const auto detayListesi = [](bool bes) -> QWidget* {
+    auto* fis = new GenelNakitFisi(0);
+    NakitFisi::DetaySatiri a, b;
+    a.hesapKodu = QStringLiteral("333");
+    a.fonksiyonel = {QStringLiteral("09"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("00")};
+    a.finansKodu = QStringLiteral("1");
+    a.ekonomik = {QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+    a.alacak = Para::fromDoubleBankers(1234.5);
+    a.ad = bes ? QStringLiteral("ÖRNEK EMEKLİLİK A.Ş.") : QStringLiteral("EĞİTİM-SEN");
+    b = a;
+    b.alacak = Para::fromDoubleBankers(87.25);
+    b.ad = bes ? QStringLiteral("GÜNEŞ HAYAT VE EMEKLİLİK A.Ş.") : QStringLiteral("TÜRK EĞİTİM-SEN");
+    QDialog* d;
+    if (bes) {
+      fis->listeYaz(fis->besler(), {a, b});
+      d = new frmGenelNakitFisiBes(fis->besler(), nullptr);
+    } else {
+      fis->listeYaz(fis->sendikalar(), {a, b});
+      d = new frmGenelNakitFisiSendika(fis->sendikalar(), durum().ProgramYolu, nullptr);
+    }
+    QObject::connect(d, &QObject::destroyed, [fis] { delete fis; });
+    return d;
+  };
+  Ekle({QStringLiteral("frmGenelNakitFisiSendika"), [detayListesi] { return detayListesi(false); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiBes"), [detayListesi] { return detayListesi(true); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {
           return mvx::ui::makeMessageBox({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"),
@@ -191,6 +271,26 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_SabitBilgilerSGK"), Dugme(QStringLiteral("Diğer Kurumlara"), QStringLiteral("CMD_SABIT_AKTAR_KURUM")));
   PanelEkle(QStringLiteral("frmMaasKatsayilari"), Dugme(QStringLiteral("Kefalet"), QStringLiteral("Cmd_Kefalet_Tipi")));
   PanelEkle(QStringLiteral("Form_Kullanici"), Dugme(QStringLiteral("Şifre Değiştir"), QStringLiteral("cmdSifreDegistir")));
+  PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Seçimi"), QStringLiteral("cmdBankaAdiSec")));
+  PanelEkle(QStringLiteral("frmKrmBankaListesi"), Dugme(QStringLiteral("Banka Seçimi"), QStringLiteral("Command1")));
+  PanelEkle(QStringLiteral("frmBankaSubeleri"), Dugme(QStringLiteral("Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
+  PanelEkle(QStringLiteral("frmKurumBankalari"), Dugme(QStringLiteral("Kurumun Bankaları"), QStringLiteral("cmdGenelBankalar")));
+  PanelEkle(QStringLiteral("frmKurumBankalari"),
+            Dugme(QStringLiteral("Kurumun Banka Şubeleri"), QStringLiteral("Cmd_load_banka")));
+  PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"), Dugme(QStringLiteral("Banka Seç"), QStringLiteral("cmdBankaSecimi")));
+  // The layout of the gallery's bank 64, record by record.
+  PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"), {QStringLiteral("İş Bankası"), [](QWidget& ekran) {
+              auto& f = static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran);
+              f.BankaSecimiGoster();
+              const auto& s = f.bankaPaneli().grid().sheet();
+              for (int r = 1; r <= s.maxRows(); ++r)
+                if (s.text(r, 1) == u"64") emit f.bankaPaneli().grid().cellDoubleClicked(2, r);
+            }});
+  for (int sekme : {0, 3})
+    PanelEkle(QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama"),
+              {QStringLiteral("İş Bankası %1").arg(sekme), [sekme](QWidget& ekran) {
+                 static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
+               }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
@@ -205,6 +305,26 @@ void paneller() {
   PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("cmdKatsayilar")));
   PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
   PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("Command3")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Hesaplama Sonuçları"), QStringLiteral("cmdDetay")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Onay Seçimi"), QStringLiteral("cmdOnay")));
+  PanelEkle(QStringLiteral("frmKrmGenelNakitFisi"), Dugme(QStringLiteral("Kalem Bilgileri"), QStringLiteral("cmdDetay")));
+  PanelEkle(QStringLiteral("frmKrmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
+  // The results screen: its detail panels, its views and the language levels of the personnel view.
+  const QString sonuc = QStringLiteral("Form_Per_Maas_Ayrinti");
+  PanelEkle(sonuc, Dugme(QStringLiteral("Yabancı Dil Tazminat Detayı"), QStringLiteral("Cmd_Yab")));
+  PanelEkle(sonuc, Dugme(QStringLiteral("İcra Detay"), QStringLiteral("Cmd_Icra")));
+  PanelEkle(sonuc, Dugme(QStringLiteral("Diğer Kesinti Detay"), QStringLiteral("Cmd_Diger_Kes")));
+  using Gorunum = Form_Per_Maas_Ayrinti::Gorunum;
+  for (const auto& [ad, gorunum] : {std::pair{"Gelirler", Gorunum::Gelirler}, {"Kesintiler", Gorunum::Kesintiler},
+                                    {"Memur Bilgileri", Gorunum::MemurBilgileri}})
+    PanelEkle(sonuc, {QString::fromUtf8(ad), [g = gorunum](QWidget& ekran) {
+                        static_cast<Form_Per_Maas_Ayrinti&>(ekran).GorunumSec(g);
+                      }});
+  PanelEkle(sonuc, {QStringLiteral("Yabancı Dil Tazminat Düzeyleri"), [](QWidget& ekran) {
+                      static_cast<Form_Per_Maas_Ayrinti&>(ekran).GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+                      mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Cmd_Yabanci_Dil")));
+                    }});
   for (int sekme : {1, 3, 10})
     PanelEkle(QStringLiteral("ANA_FORM"), {QStringLiteral("Sekme %1").arg(sekme), [sekme](QWidget& ekran) {
                                              static_cast<ANA_FORM&>(ekran).SekmeSec(sekme);

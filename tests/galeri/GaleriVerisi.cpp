@@ -1,7 +1,12 @@
 #include "galeri/GaleriVerisi.h"
 
+#include <QDate>
+#include <tuple>
+
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
+#include "engine/Hesaplama.h"
+#include "engine/KidemTerfisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -171,6 +176,7 @@ void KurumVerisiniDoldur() {
   d.AktifGorevGrubu = QStringLiteral("1");
 
   int sira = 0;
+  // The extra payment of a duty is a percentage of the highest civil servant's salary.
   for (const Gorev& g : kGorevler)
     ekle(sabit, QStringLiteral("GorevTanimlari"),
          {QStringLiteral("GorevGrubu"), QStringLiteral("GorevSiraNo"), QStringLiteral("GorevKodu"), QStringLiteral("GorevTanimi"),
@@ -180,7 +186,7 @@ void KurumVerisiniDoldur() {
           QStringLiteral("SozlesmeliPersonelTutari"), QStringLiteral("EkOdemeGostergesi"),
           QStringLiteral("UcretGostergesi666"), QStringLiteral("TazminatGostergesi666")},
          {1, ++sira, QString::fromUtf8(g.adi), QString::fromUtf8(g.adi), QString::fromLatin1(g.maliyeKodu), 0, g.isGuclugu,
-          g.temin, g.risk, g.maliSorumluluk, 0, 0, 2200, QStringLiteral("0"), QStringLiteral("0")});
+          g.temin, g.risk, g.maliSorumluluk, 0, 0, 40, QStringLiteral("0"), QStringLiteral("0")});
 
   for (const char* kullanici : {"nuvex", "ayşe", "mehmet"})
     ekle(sabit, QStringLiteral("Kullanici"), {QStringLiteral("kullanici_adi")}, {QString::fromUtf8(kullanici)});
@@ -256,6 +262,42 @@ void KurumVerisiniDoldur() {
     ekle(bordro, QStringLiteral("Sabit_Diger_Kesinti_Isimleri"),
          {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Key"), QStringLiteral("Sb_Kes_Kodu"), QStringLiteral("Sb_Diger_Kesinti_Adi")},
          {ay, ++anahtar, QStringLiteral("%1").arg(anahtar, 2, 10, QLatin1Char('0')), QString::fromUtf8(k)});
+  // Bank branches of the default banks, the institution's two banks and one bank's file layout.
+  struct Sube {
+    int no, banka;
+    const char* adi;
+    const char* subesi;
+    const char* kodu;
+    const char* eposta;
+  };
+  const Sube subeler[] = {{1, 1, "ZİRAAT BANKASI", "KIZILAY", "0123", "kizilay@ziraat.com.tr"},
+                          {2, 12, "HALK BANKASI", "ULUS", "0456", "ulus@halkbank.com.tr"},
+                          {3, 64, "İŞ BANKASI", "ÇANKAYA", "0789", "cankaya@isbank.com.tr"}};
+  for (const Sube& b : subeler)
+    ekle(sabit, QStringLiteral("BankaSubeleri"),
+         {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaKodu"), QStringLiteral("BankaAdi"), QStringLiteral("BankaSubesi"),
+          QStringLiteral("BankaSubeKodu"), QStringLiteral("BankaSaymanlikSubeKodu"), QStringLiteral("BankaEmailAdresi")},
+         {b.no, b.banka, QString::fromUtf8(b.adi), QString::fromUtf8(b.subesi), QString::fromLatin1(b.kodu),
+          QStringLiteral("06%1").arg(b.no, 3, 10, QLatin1Char('0')), QString::fromLatin1(b.eposta)});
+  sabit.execute(QStringLiteral("UPDATE Bankalar SET BankaDisketDosyaAdi = ? WHERE BankaKodu = 64"), {QStringLiteral("001.txt")});
+  ekle(bordro, QStringLiteral("Sabit_BankaBilgileri"),
+       {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaKodu"), QStringLiteral("BankaSubeSiraNo"), QStringLiteral("BankaAdi"),
+        QStringLiteral("BankaSubesi"), QStringLiteral("BankaSubeKodu"), QStringLiteral("BankaKurumHesapNo"),
+        QStringLiteral("BankaFirmaKodu")},
+       {1, 64, 3, QStringLiteral("İŞ BANKASI"), QStringLiteral("ÇANKAYA"), QStringLiteral("0789"),
+        QStringLiteral("TR330006400000107890012345"), QStringLiteral("F1234")});
+  ekle(bordro, QStringLiteral("Sabit_BankaBilgileri"),
+       {QStringLiteral("BankaSiraNo"), QStringLiteral("BankaKodu"), QStringLiteral("BankaSubeSiraNo"), QStringLiteral("BankaAdi"),
+        QStringLiteral("BankaSubesi"), QStringLiteral("BankaSubeKodu"), QStringLiteral("BankaKurumHesapNo")},
+       {2, 1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("KIZILAY"), QStringLiteral("0123"), QStringLiteral("98765")});
+  ekle(sabit, QStringLiteral("DisketKayitDesenleri"),
+       {QStringLiteral("Dsc_BankaNo"), QStringLiteral("Dsc_Kurum_Kaydi"), QStringLiteral("Dsc_KurumFormati"),
+        QStringLiteral("Dsc_PersonelFormati"), QStringLiteral("Dsc_GenelFormatBilgileri"), QStringLiteral("Dsc_SonucFormati"),
+        QStringLiteral("Dsc_Sonuc_Kaydi"), QStringLiteral("Dsc_KurusIsareti")},
+       {64, -1, QStringLiteral("K1 0103 1K2 0212 1K100308 1K9 0425 0G1 0510 0"),
+        QStringLiteral("P10010501P9 0211 0P4 0325 0P5 0420 0P6 0515 1"),
+        QStringLiteral("G1") + QStringLiteral("DEKONT NO").rightJustified(15) + QStringLiteral("10"),
+        QStringLiteral("S2 0108 1S3 0218 1S5 0304 0"), -1, 2});
 
   // Persons of January for the list screens and the personnel screens (a teacher with a family, a
   // head, a leaver), and two difference periods of the year.
@@ -293,6 +335,16 @@ void KurumVerisiniDoldur() {
           k.cocuk0_6, k.cocuk7_18, k.cocuk0_6 + k.cocuk7_18, QStringLiteral("1"),
           QStringLiteral("Kızılay Mah. Atatürk Bulvarı   No: 12/4                        ÇANKAYA / ANKARA"),
           QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
+  // Birth dates and private-pension companies of the January persons (the pension screens).
+  const std::tuple<int, const char*, int, double> besler[] = {
+      {1, "1985-06-14", 11, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
+  for (const auto& [no, dogum, sirket, oran] : besler)
+    bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
+                                  "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                   {QDate::fromString(QString::fromLatin1(dogum), Qt::ISODate), sirket, oran, no, ay});
+  // The independent pension-fund contributions of the first person, January.
+  bordro.execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
+                                "Per_Personel1, Per_Askerlik1, Per_Ceza1) VALUES (1, 48250.75, 9650.15, 7720.12, 350, 0)"));
   const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
                                      {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
                                      {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};
@@ -315,6 +367,11 @@ void KurumVerisiniDoldur() {
   }
   sabitIsi.commit();
   bordroIsi.commit();
+
+  // January's results of the teacher and the head, as a normal run calculates them.
+  const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);
+  const Hesaplama::HesapAyarlari ayarlar;
+  for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
 }
 
 }  // namespace Galeri

@@ -1,16 +1,21 @@
 // The payslip screen as a user drives it: the range boxes, "Tümü İşaretli/İşaretsiz", the
 // options, the approval selection of its own list, and the preview of the ticked persons.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "SonucVerisi.h"
 #include "payrolls/ekran/Form_Onay.h"
+#include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "payrolls/ekran/frmKisiselBordro.h"
+#include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
 
 namespace {
 
@@ -110,6 +115,33 @@ TEST_F(FrmKisiselBordroTest, TheApprovalButtonOpensTheSelectionOfThisList) {
   d.click(QStringLiteral("cmdOnay"));
   EXPECT_EQ(h.shown(), QStringList{"Form_Onay"});
   EXPECT_EQ(liste, "frmKisiselBordro");
+}
+
+TEST_F(FrmKisiselBordroTest, TheResultsScreenGetsOnePersonsPayslipOfTheMonthItShows) {
+  OnayVeDefterEkranlari::Kaydet();
+  farkEkle(1, 2, QStringLiteral("İkinci"));
+  kisiEkle(2, 14, QStringLiteral("KİŞİ"), QStringLiteral("2"));
+  satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 14}, {"Per_GelirlerToplami", 55}});
+  const auto ac = [&](int ay, const char* formAdi) {
+    return Kabuk::EkranAc(QStringLiteral("frmKisiselBordro"),
+                          {{"PerNo", 2}, {"SonucAyi", ay}, {"FORM_ADI", QString::fromLatin1(formAdi)}},
+                          {true, true, {}}, true, nullptr);
+  };
+  // No selection screen stays open: the payslip of the difference period shown is previewed at once
+  // (the preview is read and closed as soon as it is up).
+  QStringList tarihler;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<rpt::ReportViewer*>(w); v && v->isVisible()) {
+        tarihler << v->report()->document().page(0).text(QStringLiteral("txtBordroTarihi"));
+        v->close();
+      }
+  });
+  EXPECT_EQ(ac(14, "frmFarkMaas"), Kabuk::AcilisSonucu::Vazgecildi);
+  EXPECT_EQ(tarihler, QStringList{"FARK 2/2026"});
+  // Nothing to print in the partial month: no preview, no message.
+  EXPECT_EQ(ac(1, "Form_Kistel_Hesabi"), Kabuk::AcilisSonucu::Vazgecildi);
+  EXPECT_EQ(tarihler.size(), 1);
 }
 
 }  // namespace

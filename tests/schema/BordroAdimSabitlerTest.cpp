@@ -168,6 +168,29 @@ TEST_F(BordroAdimTest, OldLayoutReachesCurrentLayoutWithDefaults) {
   EXPECT_EQ(db.lookup(QStringLiteral("SELECT bytKisaVadeliYasliliktaCiksin FROM TBLNAKITFISIBASLIK_2004")), 1);
 }
 
+// The institution's banks: the branch code widened to what the branch screen takes, the key on the
+// bank's number; two rows of one number keep their rows and go without the key, with a note.
+TEST_F(BordroAdimTest, InstitutionBanksGetTheWideBranchCodeAndTheirKey) {
+  using T = ColumnType;
+  for (const bool tekrar : {false, true}) {
+    db.execute(QStringLiteral("DROP TABLE Sabit_BankaBilgileri"));
+    mvx::db::createTable(db, {QStringLiteral("Sabit_BankaBilgileri"),
+                              {Sut("BankaSiraNo", T::Byte), Sut("BankaSubeKodu", T::Text, 10),
+                               Sut("BankaKurumHesapNo", T::Text, 35)},
+                              {}});
+    db.execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri VALUES (1, '0123456789', 'A'), (?, '77', 'B')"),
+               {tekrar ? 1 : 2});
+    k.notlar.clear();
+    Sema::BankaBilgileriAlanlari(k);
+    const auto t = mvx::db::readTable(db, QStringLiteral("Sabit_BankaBilgileri"));
+    EXPECT_EQ(t->column(u"BankaSubeKodu")->size, 30);
+    EXPECT_EQ(db.lookup(QStringLiteral("SELECT group_concat(BankaSubeKodu, '|') FROM Sabit_BankaBilgileri")).toString(),
+              u"0123456789|77");
+    EXPECT_EQ(t->index(u"PrimaryKey") != nullptr, !tekrar);
+    EXPECT_EQ(k.notlar.size(), tekrar ? 1 : 0);
+  }
+}
+
 TEST_F(BordroAdimTest, SecondRunChangesNothing) {
   TumAsamalar();
   db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_RaporOraniSozlesmeli = 75, Sb_SendikaYardimi = 10"));

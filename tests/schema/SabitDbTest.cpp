@@ -97,6 +97,7 @@ class SabitDbTest : public mvx::test::ProgramFixture {
     d.executeScript(QStringLiteral(
         "INSERT INTO GorevTanimlari (GorevGrubu, GorevSiraNo, GorevKodu, GorevTanimi)"
         " VALUES (1, 1, 'ÖĞRETMEN', 'ÖĞRETMEN'), (1, 2, 'MÜDÜR', 'MÜDÜR');"
+        "DROP TABLE DisketKayitDesenleri;"
         "CREATE TABLE DisketKayitDesenleri (Dsc_Kodu LONG, Dsc_Kurus_Isareti YESNO);"
         "INSERT INTO DisketKayitDesenleri VALUES (1, -1), (2, 0), (3, NULL), (4, 1);"
         "CREATE TABLE Sendika_Bilgileri (SendikaAdi TEXT(50) COLLATE TR);"
@@ -142,7 +143,13 @@ TEST_F(SabitDbTest, SablonGuncelDuzendeVeBelirtilenVarsayilanlarlaOlusur) {
        {"TURU", "TC_KIMLIK_NO", "VERGI_SICIL_NO", "TICARET_SICIL_NO", "ADI", "SOYADI", "EPOSTA_ADRESI",
         "TELEFON_ALAN_KODU", "TELEFON_NO"}},
       {"Icra_Daireleri", {"Daire_Adi", "Daire_Kodu", "Iban_No", "Vergi_No", "Vergi_Dairesi"}},
-      {"DisketKayitDesenleri", {"Dsc_KurusIsareti", "Dsc_KurumFormati2"}},
+      {"DisketKayitDesenleri",
+       {"Dsc_BankaNo", "Dsc_Kurum_Kaydi", "Dsc_KurumFormati", "Dsc_PersonelFormati", "Dsc_GenelFormatBilgileri",
+        "Dsc_SonucFormati", "Dsc_Sonuc_Kaydi", "Dsc_KurusIsareti", "Dsc_KurumFormati2"}},
+      {"Bankalar", {"BankaKodu", "BankaAdi", "BankaDisketDosyaAdi"}},
+      {"BankaSubeleri",
+       {"BankaSiraNo", "BankaKodu", "BankaAdi", "BankaSubesi", "BankaSubeKodu", "BankaEmailAdresi",
+        "BankaSaymanlikSubeKodu"}},
       {"Sendika_Bilgileri", {"SendikaEmailAdresi", "SendikaYardimi"}},
       {"Okullar", {"OkulNo", "OkulAdi", "GorevGrubu", "OkulMebsisNo", "OkulEmailAdresi", "TolvekNetSifre"}},
   };
@@ -221,6 +228,22 @@ TEST_F(SabitDbTest, SablonGuncelDuzendeVeBelirtilenVarsayilanlarlaOlusur) {
   EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM CSGB_IsKollari")).toInt(), 20);
   EXPECT_FALSE(Sema::CsgbIsKoluVarMi(s));
   EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM Kullanici")).toInt(), 0) << "no built-in password row";
+
+  // The default banks by their EFT codes, the Ziraat bank under 1, no file names; no layout ships.
+  QStringList bankalar;
+  for (auto c = s.query(QStringLiteral("SELECT BankaKodu, BankaAdi, BankaDisketDosyaAdi FROM Bankalar ORDER BY BankaKodu"));
+       c.next();)
+    bankalar << QStringLiteral("%1 %2 [%3]").arg(c.value(0).toInt()).arg(c.value(1).toString(), c.value(2).toString());
+  EXPECT_EQ(bankalar, (QStringList{"1 ZİRAAT BANKASI []", "12 HALK BANKASI []", "15 VAKIFLAR BANKASI []",
+                                   "32 TÜRK EKONOMİ BANKASI []", "46 AKBANK []", "62 GARANTİ BBVA []",
+                                   "64 İŞ BANKASI []", "67 YAPI KREDİ BANKASI []"}));
+  EXPECT_EQ(Deger(s, QStringLiteral("SELECT COUNT(*) FROM DisketKayitDesenleri")).toInt(), 0);
+  for (const auto& [tablo, index] : {std::pair{"Bankalar", "BankaSira"}, std::pair{"BankaSubeleri", "BankaSira"},
+                                     std::pair{"DisketKayitDesenleri", "BankaNo"}}) {
+    const auto t = mvx::db::readTable(s, QString::fromLatin1(tablo));
+    ASSERT_TRUE(t && t->index(QString::fromLatin1(index))) << tablo;
+    EXPECT_TRUE(t->index(QString::fromLatin1(index))->unique) << tablo;
+  }
 }
 
 // ---- upgrade of an older layout -----------------------------------------------------------------
@@ -259,6 +282,91 @@ TEST_F(SabitDbTest, EskiDuzenGuncelDuzeneGelirVeVerisiniKorur) {
   EXPECT_TRUE(QFileInfo(yol(QStringLiteral("VERSIYON_YEDEK/VERSIYON_3_7_0"))).isDir());
 }
 
+// The bank tables as older checks left them: a branch table with the treasury code only, a layout
+// table with the amount form and the second institution format only, no bank table.
+TEST_F(SabitDbTest, EskiBankaTablolariTemelDuzenlerineTamamlanir) {
+  const Database d = db();
+  Sema::SabitDbTemelTablolar(d);
+  d.executeScript(QStringLiteral(
+      "DROP TABLE Bankalar; DROP TABLE BankaSubeleri; DROP TABLE DisketKayitDesenleri;"
+      "CREATE TABLE BankaSubeleri (BankaSaymanlikSubeKodu TEXT(12) COLLATE TR);"
+      "INSERT INTO BankaSubeleri VALUES ('SAY1');"
+      "CREATE TABLE DisketKayitDesenleri (Dsc_KurusIsareti BYTE, Dsc_KurumFormati2 MEMO TEXT COLLATE TR);"));
+  const QStringList rapor = kontrol();
+  ASSERT_TRUE(rapor.isEmpty()) << rapor.join(u'\n').toStdString();
+  const Database s = sablon();
+  for (const char* tablo : {"Bankalar", "BankaSubeleri", "DisketKayitDesenleri"}) {
+    QStringList beklenen = Sutunlar(s, QString::fromLatin1(tablo)), olan = Sutunlar(d, QString::fromLatin1(tablo));
+    beklenen.sort();
+    olan.sort();
+    EXPECT_EQ(olan, beklenen) << tablo;
+  }
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT BankaSaymanlikSubeKodu FROM BankaSubeleri")).toString(), u"SAY1");
+  EXPECT_TRUE(mvx::db::indexExists(d, QStringLiteral("BankaSubeleri"), QStringLiteral("BankaSira")));
+  EXPECT_TRUE(mvx::db::indexExists(d, QStringLiteral("DisketKayitDesenleri"), QStringLiteral("BankaNo")));
+}
+
+// A bank table whose codes repeat keeps its rows and goes without its key; the check says so.
+TEST_F(SabitDbTest, TekrarlananBankaKodlariylaAnahtarKurulmazNotDusulur) {
+  const Database d = db();
+  Sema::SabitDbTemelTablolar(d);
+  d.executeScript(QStringLiteral("DROP TABLE Bankalar; CREATE TABLE Bankalar (BankaKodu SHORT);"
+                                 "INSERT INTO Bankalar VALUES (5), (5), (NULL), (NULL);"));
+  Sema::KontrolBaglami k = baglam(d);
+  Sema::SabitDbKontrol(k);
+  EXPECT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  EXPECT_FALSE(mvx::db::indexExists(d, QStringLiteral("Bankalar"), QStringLiteral("BankaSira")));
+  ASSERT_EQ(k.notlar.size(), 1);
+  EXPECT_TRUE(k.notlar.first().contains(u"Bankalar")) << k.notlar.first().toStdString();
+  EXPECT_EQ(Deger(d, QStringLiteral("SELECT COUNT(*) FROM Bankalar")).toInt(), 4);
+}
+
+namespace {
+// A layout item of `boy` (9 or 10) characters: code, ordinal, width, fill, direction.
+QString oge(const char* kod, int sira, int genislik, QChar dolgu, char yon, int boy = 9) {
+  return QString::fromLatin1(kod).leftJustified(3, u' ') + QStringLiteral("%1").arg(sira, 2, 10, QLatin1Char('0')) +
+         QStringLiteral("%1").arg(genislik, boy - 7, 10, QLatin1Char('0')) + dolgu + QLatin1Char(yon);
+}
+QString ogeler(int adet, int boy) {
+  const char* kodlar[] = {"P1", "P2", "P5", "P6", "P10", "P9", "P4", "P3", "P7", "P8", "P11", "P12", "P13"};
+  QString f;
+  for (int i = 0; i < adet; ++i) f += oge(kodlar[i % 13], i + 1, 10 + i, i % 2 ? u'0' : u' ', i % 2 ? '1' : '0', boy);
+  return f;
+}
+}  // namespace
+
+TEST_F(SabitDbTest, BirinciBankaninDokuzKarakterliPersonelOgeleriOnaGenisler) {
+  const Database d = db();
+  ASSERT_TRUE(kontrol().isEmpty());
+  const auto yaz = [&](int banka, const QString& f) {
+    d.execute(QStringLiteral("DELETE FROM DisketKayitDesenleri WHERE Dsc_BankaNo = ?"), {banka});
+    d.execute(QStringLiteral("INSERT INTO DisketKayitDesenleri (Dsc_BankaNo, Dsc_PersonelFormati) VALUES (?, ?)"),
+              {banka, f});
+  };
+  const auto oku = [&](int banka) {
+    return Deger(d, QStringLiteral("SELECT Dsc_PersonelFormati FROM DisketKayitDesenleri WHERE Dsc_BankaNo = ?"), {banka})
+        .toString();
+  };
+  struct Hal {
+    int adet, boy;     // as stored
+    int beklenenBoy;   // after the check
+  };
+  // 13 items of 9 (117 characters) become 130; 10 items of 9 (90 characters, once passed over) 100;
+  // 18 items of 10 (180 characters, also 20 x 9) and 9 items of 10 (90) stay.
+  for (const Hal& t : {Hal{13, 9, 10}, Hal{10, 9, 10}, Hal{18, 10, 10}, Hal{9, 10, 10}}) {
+    yaz(1, ogeler(t.adet, t.boy));
+    yaz(2, ogeler(t.adet, 9));
+    ASSERT_TRUE(kontrol().isEmpty());
+    EXPECT_EQ(oku(1), ogeler(t.adet, t.beklenenBoy)) << t.adet << "x" << t.boy;
+    EXPECT_EQ(oku(2), ogeler(t.adet, 9)) << "another bank keeps its 9-character items";
+    ASSERT_TRUE(kontrol().isEmpty());
+    EXPECT_EQ(oku(1), ogeler(t.adet, t.beklenenBoy)) << "a second check changes nothing";
+  }
+  // One item spelled out: P1, ordinal 01, width 12, blank fill, left.
+  EXPECT_EQ(Sema::OnKarakterliOgelere(QStringLiteral("P1 0112 0")), u"P1 01012 0");
+  EXPECT_EQ(Sema::OnKarakterliOgelere(QStringLiteral(" ")), u" ");
+}
+
 TEST_F(SabitDbTest, IkinciKontrolHicbirSeyiDegistirmez) {
   eskiDuzen();
   ASSERT_TRUE(kontrol().isEmpty());
@@ -291,7 +399,18 @@ struct YarimKalanAdim {
   const char* ad;
   const char* tetik;    // makes the step fail halfway (and keeps other steps off the tables)
   QStringList tablolar; // what must stay as it was
+  const char* sorgu = nullptr;  // else: the rows of this query must stay (the table may gain columns)
 };
+
+QString SorguDokumu(const Database& db, const char* sql) {
+  QStringList satirlar;
+  for (auto c = db.query(QString::fromUtf8(sql)); c.next();) {
+    QStringList alanlar;
+    for (int i = 0; i < 3; ++i) alanlar << (c.value(i).isNull() ? QStringLiteral("<null>") : c.value(i).toString());
+    satirlar << alanlar.join(u'|');
+  }
+  return satirlar.join(u'\n');
+}
 
 TEST_F(SabitDbTest, YarimKalanAdimVeritabaniniOlduguGibiBirakir) {
   const YarimKalanAdim durumlar[] = {
@@ -299,7 +418,9 @@ TEST_F(SabitDbTest, YarimKalanAdimVeritabaniniOlduguGibiBirakir) {
        "ALTER TABLE DisketKayitDesenleri ADD COLUMN Dsc_KurumFormati2 MEMO TEXT COLLATE TR;"
        "CREATE TRIGGER t BEFORE UPDATE ON DisketKayitDesenleri WHEN OLD.Dsc_Kodu = 3 "
        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END",
-       {"DisketKayitDesenleri"}},
+       {},
+       // The bank tables' step gives the table its other columns; the conversion's rows stay.
+       "SELECT Dsc_Kodu, Dsc_Kurus_Isareti, typeof(Dsc_Kurus_Isareti) FROM DisketKayitDesenleri ORDER BY Dsc_Kodu"},
       {"BES varsayılanları",
        "CREATE TRIGGER t BEFORE INSERT ON BES_Sirketleri WHEN NEW.Kodu = 6 BEGIN SELECT RAISE(ABORT, 'kilitli'); END",
        {"BES_Sirketleri"}},
@@ -316,12 +437,16 @@ TEST_F(SabitDbTest, YarimKalanAdimVeritabaniniOlduguGibiBirakir) {
     // The pension table exists (without its index) so that its trigger can be set beforehand.
     d.execute(QStringLiteral("CREATE TABLE BES_Sirketleri (Kodu SHORT)"));
     d.executeScript(QString::fromUtf8(c.tetik));
-    const QString once = VeritabaniDokumu(d, c.tablolar);
+    const auto dokum = [&] { return c.sorgu ? SorguDokumu(d, c.sorgu) : VeritabaniDokumu(d, c.tablolar); };
+    const QString once = dokum();
 
     const QStringList rapor = kontrol();
     ASSERT_FALSE(rapor.isEmpty());
     EXPECT_TRUE(rapor.join(u'\n').contains(u"kilitli")) << rapor.join(u'\n').toStdString();
-    EXPECT_EQ(VeritabaniDokumu(d, c.tablolar), once);
+    EXPECT_EQ(dokum(), once);
+    if (c.sorgu) {
+      EXPECT_FALSE(mvx::db::columnExists(d, QStringLiteral("DisketKayitDesenleri"), QStringLiteral("Dsc_KurusIsareti")));
+    }
     // The other steps ran.
     EXPECT_TRUE(mvx::db::columnExists(d, QStringLiteral("GorevTanimlari"), QStringLiteral("EkOdemeGostergesi")));
     EXPECT_TRUE(mvx::db::indexExists(d, QStringLiteral("Icra_Daireleri"), QStringLiteral("INX")));

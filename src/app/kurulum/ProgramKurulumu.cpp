@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "bank/ekran/BankaListeEkranlari.h"
+#include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
@@ -11,6 +13,7 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -19,9 +22,11 @@
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "runs/ekran/HesapEkranlari.h"
+#include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/NakitFisiEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -70,6 +75,11 @@ void EkranlariKaydet() {
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
   HesapEkranlari::Kaydet();
+  BankaListeEkranlari::Kaydet();
+  BankaTanimEkranlari::Kaydet();
+  SonucEkranlari::Kaydet();
+  NakitFisiEkranlari::Kaydet();
+  BesEmekliListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

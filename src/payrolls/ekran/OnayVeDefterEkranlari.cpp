@@ -24,6 +24,15 @@ void Kaydet() {
     return yap(QStringLiteral("frmMaasDefteri"), [&] { return new frmMaasDefteri(istek.haklar, istek.sahip); });
   });
   Ekranlar::Kaydet(QStringLiteral("frmKisiselBordro"), [](const EkranIstegi& istek) -> QWidget* {
+    // The results screen of the salary runs asks for one person's payslip of the month it shows
+    // (its person "PerNo", its month "SonucAyi" and its opener "FORM_ADI"): previewed at once, no
+    // selection screen stays open.
+    const QVariantMap& o = istek.ozellikler;
+    if (o.contains(QStringLiteral("PerNo")) && o.contains(QStringLiteral("SonucAyi"))) {
+      KisiselBordroYazdir(o.value(QStringLiteral("PerNo")).toInt(), o.value(QStringLiteral("SonucAyi")).toInt(),
+                          o.value(QStringLiteral("FORM_ADI")).toString(), istek.sahip);
+      return nullptr;
+    }
     return yap(QStringLiteral("frmKisiselBordro"), [&] { return new frmKisiselBordro(istek.haklar, istek.sahip); });
   });
 }

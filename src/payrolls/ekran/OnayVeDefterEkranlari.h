@@ -4,7 +4,8 @@
 
 namespace OnayVeDefterEkranlari {
 
-// Registers "frmMaasDefteri" and "frmKisiselBordro". Called once from the program's main.
+// Registers "frmMaasDefteri" and "frmKisiselBordro" (which, asked with "PerNo" and "SonucAyi", previews that
+// person's payslip of that month instead of opening). Called once from the program's main.
 void Kaydet();
 
 }  // namespace OnayVeDefterEkranlari

@@ -176,8 +176,6 @@ QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
   }
 }
 
-namespace {
-
 // UTF-16 to UTF-8 into `out` (reused between calls, so binding a text allocates nothing once
 // the buffer has grown). Unpaired surrogates become U+FFFD.
 void toUtf8(QStringView s, std::string& out) {
@@ -296,6 +294,8 @@ int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratc
       return SQLITE_MISMATCH;
   }
 }
+
+namespace {
 
 StatementKind kindOfStatement(const QString& sql) {
   for (const char* word : {"INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"})

@@ -112,6 +112,8 @@ enum class OpenMode {
   ReadOnly,   // an existing database that this program must never write
 };
 
+class Statement;
+
 // A cheap, copyable handle to a named connection. A default-constructed handle is not open.
 // Handles of a connection that was closed or replaced (by opening another file under the same
 // name) stay safe to hold: using them throws DbError (Closed).
@@ -161,6 +163,7 @@ class Database {
 
  private:
   friend class UnitOfWork;
+  friend class Statement;
   explicit Database(std::shared_ptr<detail::Connection> c) : c_(std::move(c)) {}
   detail::Connection& conn() const;
 

@@ -64,6 +64,21 @@ QByteArray encodeCp1254(QStringView s) {
   return out;
 }
 
+std::optional<QByteArray> encodeCp1254Exact(QStringView s, qsizetype* badIndex) {
+  QByteArray out;
+  out.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i].unicode();
+    const char b = QChar::isSurrogate(c) ? '?' : encodeChar(c);
+    if (b == '?' && c != u'?') {
+      if (badIndex) *badIndex = i;
+      return std::nullopt;
+    }
+    out += b;
+  }
+  return out;
+}
+
 QString decodeCp1254(const QByteArray& bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
   QChar* dst = out.data();

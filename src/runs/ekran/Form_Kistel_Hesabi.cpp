@@ -101,6 +101,7 @@ Form_Kistel_Hesabi::Form_Kistel_Hesabi(const EkranIstegi& istek, QWidget* parent
     i.ay = durum().AktifAy;
     i.ayGun = Txt_AyGun_->text().toInt();
     i.farkGun = Txt_FarkGun_->text().toInt();
+    i.agiGvKontroluYapma = agiGvdenBuyukseKontroluYapma_->isChecked();
     sonucAc(satir, i);
   };
   sonuc->setEnabled(Ekranlar::Kayitli(kSonucEkrani));

@@ -90,9 +90,8 @@ Form_Maas_Hesabi::Form_Maas_Hesabi(const EkranIstegi& istek, QWidget* parent)
   acici_.dugmeyiBagla(nakit, QStringLiteral("frmGenelNakitFisi"), {{QStringLiteral("bytSSK"), 0}});
   acici_.dugmeyiBagla(diger, QStringLiteral("frmTopluListeleme"), {}, false);
   // The comparison of the institution's month with the previous one.
-  acici_.dugmeyiBagla(karsilastir, QStringLiteral("frmKrmMaasKontrol"),
-                      {{QStringLiteral("TekKurum"), true},
-                       {QStringLiteral("KurumNo"), durum().AktifKurumNo},
+  acici_.dugmeyiBagla(karsilastir, QStringLiteral("frmKrmMaasKarsilastirma"),
+                      {{QStringLiteral("KurumNo"), durum().AktifKurumNo},
                        {QStringLiteral("KurumAdi"), durum().AktifKurumAdi}});
   const auto sonucuAc = [this](int satir) { sonucAc(satir, SonucIstegi{0, {}, durum().AktifAy}); };
   sonuc->setEnabled(Ekranlar::Kayitli(kSonucEkrani));

@@ -16,6 +16,7 @@
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeFormu.h"
 #include "personnel/KisiGezgini.h"
+#include "runs/ekran/IzgaraKisiGezgini.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ProgressPicture.h"
@@ -54,37 +55,6 @@ QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
   d->setAutoDefault(false);
   return d;
 }
-
-// Steps the results screen through the rows of a run screen's person grid.
-class IzgaraGezgini : public Personel::KisiGezgini {
- public:
-  IzgaraGezgini(KisiSecimi* secim, QObject* parent) : Personel::KisiGezgini(parent), secim_(secim) {}
-  bool sonraki() override { return git(1); }
-  bool onceki() override { return git(-1); }
-  int siraNo() const override {
-    const auto k = secim_ ? secim_->aktifKisi() : std::nullopt;
-    return k ? k->no : 0;
-  }
-  QString ad() const override { return parca(0); }
-  QString soyad() const override { return parca(1); }
-
- private:
-  bool git(int yon) {
-    if (!secim_) return false;
-    GridView* g = secim_->izgara();
-    const int satir = g->activeRow() + yon;
-    if (satir < 1 || satir > secim_->satirSayisi()) return false;
-    return g->setActiveCell(satir, 1);
-  }
-  QString parca(int i) const {
-    const auto k = secim_ ? secim_->aktifKisi() : std::nullopt;
-    if (!k) return {};
-    const qsizetype bosluk = k->ad.indexOf(u' ');
-    if (bosluk < 0) return i == 0 ? k->ad : QString();
-    return i == 0 ? k->ad.left(bosluk) : k->ad.mid(bosluk + 1);
-  }
-  QPointer<KisiSecimi> secim_;
-};
 
 }  // namespace
 
@@ -455,10 +425,11 @@ QVariantMap SonucOzellikleri(const SonucIstegi& i, KisiSecimi* kisiler) {
                 {QStringLiteral("Ay"), i.ay},
                 {QStringLiteral("Ayrinti_Ay_Gun"), i.ayGun},
                 {QStringLiteral("Ayrinti_Fark_Gun"), i.farkGun},
+                {QStringLiteral("AgiGvKontroluYapma"), i.agiGvKontroluYapma},
                 {QStringLiteral("HesapTuru"), Hesaplama::HesapTuruKodu(i.tur)}};
   if (kisiler) {
     auto* gezgin = kisiler->findChild<Personel::KisiGezgini*>();
-    if (!gezgin) gezgin = new IzgaraGezgini(kisiler, kisiler);
+    if (!gezgin) gezgin = new IzgaraKisiGezgini(kisiler->izgara(), kisiler, KisiSecimi::kNo, KisiSecimi::kAd);
     o.insert(Personel::kKisiGezginiOzelligi, QVariant::fromValue<QObject*>(gezgin));
     o.insert(QStringLiteral("Spread_Adi"), kisiler->izgara()->objectName());
   }

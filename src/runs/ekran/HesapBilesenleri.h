@@ -233,12 +233,13 @@ struct SonucIstegi {
   int ay = 0;              // the month index the screen shows (always given)
   QString acanForm;        // FORM_ADI
   int ayGun = 0, farkGun = 0;  // Ayrinti_Ay_Gun, Ayrinti_Fark_Gun (partial and difference runs)
+  bool agiGvKontroluYapma = false;  // the partial-month run's check box
   Hesaplama::HesapTuru tur = Hesaplama::HesapTuru::Normal;
 };
 // The values the results screen reads: "PerNo", "Personel_No", "PerAdiSoyadi", "FORM_ADI",
-// "SonucAyi" and "Ay" (the month shown), "Ayrinti_Ay_Gun", "Ayrinti_Fark_Gun", "HesapTuru"
-// ("M", "K" or "F"), and "KisiGezgini" stepping through the opener's person grid ("Spread_Adi"
-// names it).
+// "SonucAyi" and "Ay" (the month shown), "Ayrinti_Ay_Gun", "Ayrinti_Fark_Gun",
+// "AgiGvKontroluYapma", "HesapTuru" ("M", "K" or "F"), and "KisiGezgini" stepping through the
+// opener's person grid ("Spread_Adi" names it).
 QVariantMap SonucOzellikleri(const SonucIstegi& istek, KisiSecimi* kisiler);
 
 // The names of an institution grid: OkulNo, OkulAdi ("Kurum Adı") and the tick ("Seç"), every

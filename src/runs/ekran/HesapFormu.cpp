@@ -9,6 +9,7 @@
 #include "common/Metinler.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
+#include "runs/HesapSonuclari.h"
 
 namespace HesapEkrani {
 
@@ -75,9 +76,32 @@ void HesapFormu::bekle() {
   if (calistirici_) calistirici_->bekle();
 }
 
+bool HesapFormu::duzeltmeleriSor(const MaasHesabi::HesapIstegi& istek) {
+  const QString tablo = istek.tur == Hesaplama::HesapTuru::Kistel ? QStringLiteral("Personel_Kistel")
+                                                                   : QStringLiteral("Personel_Aylik_Hesap");
+  QList<qint32> duzeltilmis;
+  if (!komutlar_.calistir(QStringLiteral("Cmd_Hesap_Click"),
+                          [&] { duzeltilmis = HesapSonuclari::DuzeltilmisKisiler(durum().donem, tablo, istek.ay); }))
+    return false;
+  int sayi = 0;
+  for (const MaasHesabi::HesapKisisi& k : istek.kisiler)
+    if (duzeltilmis.contains(k.no)) ++sayi;
+  if (sayi == 0) return true;
+  mvx::ui::MessageRequest r;
+  r.text = QStringLiteral("İşaretli personelden %1 kişinin hesap sonucunda elle yapılmış düzeltmeler var.\n"
+                          "Yeniden hesaplanınca bu düzeltmeler kaybolacak. Hesaba devam etmek istiyor musunuz?")
+               .arg(sayi);
+  r.title = kSoruBasligi;
+  r.icon = mvx::ui::Icon::Question;
+  r.buttons = mvx::ui::Buttons::YesNo;
+  r.defaultAnswer = mvx::ui::Answer::No;
+  return mvx::ui::showMessage(r, this) == mvx::ui::Answer::Yes;
+}
+
 void HesapFormu::hesapBaslat(MaasHesabi::HesapIstegi istek, std::function<void(const Donem&)> hazirlandi,
                              std::function<void(const MaasHesabi::HesapRaporu&)> bitti,
                              std::function<void(const Donem&)> once) {
+  if (!duzeltmeleriSor(istek)) return;
   if (istek.tur == Hesaplama::HesapTuru::Normal) istek.terfiHesaplayici = MaasHesabi::TerfiHesaplayiciYap();
   istek.ayYuklendi = std::move(hazirlandi);
   auto rapor = std::make_shared<MaasHesabi::HesapRaporu>();

@@ -45,8 +45,11 @@ class HesapFormu : public QDialog {
   // Makes the items panel; its main area is disabled while it is shown.
   void kalemPaneliYap(const QList<QWidget*>& anaAlan);
 
+  // Asks before a run replaces result rows that hold corrections made on the results screen;
+  // false when the user declined (or the marks could not be read).
+  bool duzeltmeleriSor(const MaasHesabi::HesapIstegi& istek);
   // Starts a run of `istek` for the ticked persons (on a thread of its own, on connections of its
-  // own); `once` runs on the run's period before the month is loaded (the difference set-up),
+  // own), after asking about corrected rows it would replace; `once` runs on the run's period before the month is loaded (the difference set-up),
   // `hazirlandi` after it was loaded (the difference run records its period there); the report
   // follows in the closing box.
   void hesapBaslat(MaasHesabi::HesapIstegi istek, std::function<void(const Donem&)> hazirlandi = {},

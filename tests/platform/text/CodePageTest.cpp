@@ -22,6 +22,19 @@ TEST(Cp1254, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(encodeCp1254(u"a\U0001F600b"), QByteArray("a?b"));  // one character, one '?'
 }
 
+TEST(Cp1254, TheExactEncoderRefusesWhatTheCodePageCannotHold) {
+  EXPECT_EQ(encodeCp1254Exact(u"Şükrü? 12,50 €"), QByteArray("\xDE\xFCkr\xFC? 12,50 \x80"));
+  struct Durum {
+    const char16_t* metin;
+    qsizetype yer;
+  };
+  for (const Durum& d : {Durum{u"ABÐ", 2}, Durum{u"Ж", 0}, Durum{u"a\U0001F600b", 1}, Durum{u"Ā?", 0}}) {
+    qsizetype yer = -1;
+    EXPECT_FALSE(encodeCp1254Exact(d.metin, &yer).has_value()) << QString::fromUtf16(d.metin).toStdString();
+    EXPECT_EQ(yer, d.yer) << QString::fromUtf16(d.metin).toStdString();
+  }
+}
+
 TEST(Cp1254, EveryByteDecodesAndEncodesBack) {
   QByteArray all;
   for (int b = 0; b < 256; ++b) all += char(b);

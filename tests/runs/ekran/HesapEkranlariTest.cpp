@@ -21,6 +21,7 @@
 #include "platform/ui/ProgressPicture.h"
 #include "platform/ui/TestDriver.h"
 #include "runs/FarkDonemleri.h"
+#include "runs/HesapSonuclari.h"
 #include "runs/HesapParametreleri.h"
 #include "runs/ekran/FarkBilesenleri.h"
 #include "runs/ekran/Form_Fark_Hesabi.h"
@@ -83,6 +84,26 @@ TEST_F(EkranTesti, TheNormalRunCalculatesTheTickedPersonsOnItsThreadAndListsTheF
   EXPECT_EQ(answers().messages().back().request.title, "Bilgi");
   // The items were kept in Maas.SS3.
   EXPECT_TRUE(QFile::exists(yol(QStringLiteral("1/2026/Maas.SS3"))));
+}
+
+TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
+  memur(1);
+  memur(2);
+  HesapSonuclari::Duzeltme d;
+  d.net = tl("123");
+  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy, d);
+  Form_Maas_Hesabi form(istek(Form_Maas_Hesabi::kAd));
+  answers().answer(Answer::No);
+  form.Cmd_Hesap_Click();
+  EXPECT_FALSE(form.calisiyor());
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("İşaretli personelden 1 kişinin hesap sonucunda elle yapılmış"))) << sonMesaj().toStdString();
+  EXPECT_EQ(net(2, kAy), tl("123"));
+  EXPECT_FALSE(net(1, kAy));
+  answers().answer(Answer::Yes);
+  form.Cmd_Hesap_Click();
+  form.bekle();
+  EXPECT_NE(net(2, kAy), tl("123"));
+  EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
 }
 
 TEST_F(EkranTesti, TheNormalRunsRefusals) {

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -997,6 +998,11 @@ QSize GridView::sizeHint() const {
   if (shown == 0) height += verticalHeader()->defaultSectionSize();
   // Room for the vertical scroll bar when not every row fits.
   if (shown < sheet_->maxRows()) width += verticalScrollBar()->sizeHint().width();
+  // A window is never made wider than two thirds of its screen: a grid wider than that scrolls
+  // sideways, and its scroll bar must not cover the last row asked for.
+  if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    if (const QScreen* ekran = screen(); ekran && width > ekran->availableGeometry().width() * 2 / 3)
+      height += horizontalScrollBar()->sizeHint().height();
   return {width, height};
 }
 

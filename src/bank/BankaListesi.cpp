@@ -1,0 +1,514 @@
+#include "bank/BankaListesi.h"
+
+#include <QHash>
+
+#include "common/GridProcedures.h"
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "engine/ClsGenelParametreler.h"
+#include "platform/db/Schema.h"
+#include "platform/text/Regional.h"
+
+namespace Banka {
+
+using MGenel::NullToCurrency;
+using MGenel::NullToTrimmedString;
+using mvx::grid::Sheet;
+
+namespace {
+
+const QString kIsaretli = QStringLiteral("1");
+
+QString paraMetni(const Para& p) { return mvx::text::formatGeneral(p); }
+
+// Per_Ucretli of each entry of the kind list; "Tümü" (0) takes every kind below 99.
+constexpr int kUcretli[kPersonelTuruSayisi] = {-1, 0, 1, 2, 3, 5, 6, 4, 7, 8, 9, 10, 7, 11};
+
+}  // namespace
+
+int siralamaSutunu(Siralama s) {
+  switch (s) {
+    case Siralama::SoyadiBasta:
+    case Siralama::SoyadiAdi:
+      return sSoyadAd;
+    case Siralama::HesapNo:
+      return sHesapNo;
+    case Siralama::AdiSoyadi:
+      return sAdSoyad;
+    case Siralama::TcKimlikNo:
+      return sTcKimlikNo;
+    case Siralama::PersonelNo:
+      break;
+  }
+  return sNo;
+}
+
+OzelKesintiSecimi OzelKesintiSecimi::ogedenOku(const QString& oge) {
+  return {int(NullToCurrency(oge.left(2)).toLongBankers()), oge.mid(3).trimmed()};
+}
+
+const QStringList& PersonelTurleri() {
+  static const QStringList l = {
+      QStringLiteral("Tümü"),
+      QStringLiteral("Normal Personel"),
+      QStringLiteral("Ücretli Memur (Sadece Ekders)"),
+      QStringLiteral("Ücretli Personel (Normal SSK)"),
+      QStringLiteral("Ücretli Personel (Emekli SSK)"),
+      QStringLiteral("Sözleşmeli Personel (Normal SSK)"),
+      QStringLiteral("Sözleşmeli Personel (Emekli SSK)"),
+      QStringLiteral("Sözleşmeli Memur (Sağlık Bakanlığı)"),
+      QStringLiteral("Sözleşmeli Personel (Geçici SSK)"),
+      QStringLiteral("Sözleşmeli Memur (Diğer)"),
+      QStringLiteral("Kısmi Zamanlı Geçici Öğretici"),
+      QStringLiteral("657-4/B Sözleşmeli Personel"),
+      QStringLiteral("Geçici SSK'lılar"),
+      QStringLiteral("İşkur Geçici Personel"),
+  };
+  return l;
+}
+
+bool fazlaMesaiSunulur(int personelTuru) { return personelTuru == 0 || personelTuru == 8 || personelTuru == 12; }
+
+BankaListesiSecenekleri BankaListesiSecenekleri::varsayilan(const Donem& donem) {
+  BankaListesiSecenekleri s;
+  s.istenAyrilanlarGozukmesin = donem.GenelParametreler && donem.GenelParametreler->ISTEN_AYRILANLAR_GOZUKMESIN;
+  for (const QString& oge : genelmodule::FarkAylari(donem)) s.farkNumaralari << genelmodule::FarkAyiNo(oge);
+  for (const QString& oge : genelmodule::OzelKesintiler(donem)) s.ozelKesintiler << OzelKesintiSecimi::ogedenOku(oge);
+  return s;
+}
+
+// ---- the extra-lesson parts ----
+
+QList<int> EkDersBolumu::sonucAylari(int ay, EkDersParcasi parca) const {
+  if (!ayrik) return {ay};
+  switch (parca) {
+    case EkDersParcasi::OncekiAy:
+      return {ayrikSonucAyi};
+    case EkDersParcasi::CalismaAyi:
+      return {ay};
+    case EkDersParcasi::Tumu:
+      break;
+  }
+  return {ayrikSonucAyi, ay};
+}
+
+QString EkDersBolumu::secenekYazisi(EkDersParcasi parca, int ay) const {
+  switch (parca) {
+    case EkDersParcasi::OncekiAy:
+      return INFRA::UpperTr(Module_Ortak::AyAdiGetir(oncekiAy));
+    case EkDersParcasi::CalismaAyi:
+      return INFRA::UpperTr(Module_Ortak::AyAdiGetir(ay));
+    case EkDersParcasi::Tumu:
+      break;
+  }
+  return QStringLiteral("TÜMÜ");
+}
+
+EkDersBolumu ekDersBolumuOku(const Donem& donem) {
+  EkDersBolumu b;
+  const mvx::db::Database& db = donem.BordroDb;
+  if (mvx::db::tableExists(db, QStringLiteral("Ekders_Donemleri")))
+    b.hesaplamaAyriAyri =
+        NullToCurrency(db.lookup(QStringLiteral("SELECT HesaplamaAyriAyri FROM Ekders_Donemleri WHERE Ay = ?"),
+                                 {donem.Ay}))
+            .toLongBankers() == 1;
+  bool ssk15_14 = false;
+  if (mvx::db::columnExists(db, QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_SSKAylikHesapla"))) {
+    mvx::db::Cursor c =
+        db.query(QStringLiteral("SELECT Sb_SSKAylikHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay});
+    ssk15_14 = c.next() && !MGenel::NullToBoolean(c.value(0));
+  }
+  b.ayrik = ssk15_14 && b.hesaplamaAyriAyri && (donem.Ay == 1 || donem.Ay == 7);
+  b.oncekiAy = donem.Ay == 1 ? 12 : 6;
+  b.ayrikSonucAyi = donem.Ay == 1 ? 99 : 98;
+  return b;
+}
+
+int odemeDonemiBaslangici(const Donem& donem, bool aylikHesaplama) {
+  const int yil = donem.yil();
+  const int ay = donem.Ay;
+  if (aylikHesaplama) return yil * 10000 + ay * 100 + 1;
+  if (ay == 1) return (yil - 1) * 10000 + 1215;
+  return yil * 10000 + (ay - 1) * 100 + 15;
+}
+
+// ---- captions ----
+
+std::array<QString, 3> Basliklar::paketli() const {
+  std::array<QString, 3> p;
+  size_t i = 0;
+  for (const QString* b : {&maas, &fark, &ekDers})
+    if (!b->isEmpty()) p[i++] = *b;
+  return p;
+}
+
+Basliklar Basliklar::secimden(const BankaListesiSecenekleri& s) {
+  Basliklar b;
+  if (s.fazlaMesai) b.maas = QStringLiteral("Fazla Mesai");
+  if (s.normalMaas || s.kistel || s.terfi)
+    b.maas = s.fazlaMesai ? QStringLiteral("Normal Maaş+Fazla Mesai") : QStringLiteral("Normal Maaş");
+  if (s.fark) b.fark = QStringLiteral("Fark Maaş");
+  if (s.ekDers) b.ekDers = QStringLiteral("Ek Ders");
+  return b;
+}
+
+QString eksiTutarMesaji(const QList<EksiTutar>& kisiler) {
+  if (kisiler.isEmpty()) return {};
+  QStringList satirlar;
+  satirlar << QStringLiteral("Ödenecek tutarı sıfırın altında kalan personel listeye alınmadı:");
+  for (const EksiTutar& k : kisiler)
+    satirlar << QStringLiteral("%1 - %2 : %3").arg(k.no).arg(k.ad, k.tutar.toRegionalText(2, true));
+  return satirlar.join(u'\n');
+}
+
+// ---- the sources ----
+
+namespace {
+struct NetAgi {
+  Para net, agi;
+};
+}  // namespace
+
+struct TutarKaynaklari::Veri {
+  BankaListesiSecenekleri s;
+  QHash<qint32, NetAgi> maas, kistel, fark, ekDers;
+  QHash<qint32, Para> terfi, fazlaMesai;
+  QHash<qint32, QHash<int, Para>> ozel;
+};
+
+namespace {
+
+// Adds per person the net and the allowance (less its stamp duty) of a result table's month.
+void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay,
+                   QHash<qint32, NetAgi>& hedef) {
+  mvx::db::Cursor c = db.query(
+      QStringLiteral("SELECT Per_Sira_No, Per_Net, Per_VergiIadesi, Per_VergiIadesi_DamgaVergisi FROM %1 "
+                     "WHERE Per_Ay = ?")
+          .arg(tablo),
+      {ay});
+  while (c.next()) {
+    auto& h = hedef[qint32(NullToCurrency(c.value(0)).toLongBankers())];
+    h.net += NullToCurrency(c.value(1));
+    h.agi += NullToCurrency(c.value(2)) - NullToCurrency(c.value(3));
+  }
+}
+
+}  // namespace
+
+TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& s)
+    : v_(std::make_unique<Veri>()) {
+  v_->s = s;
+  const mvx::db::Database& db = donem.BordroDb;
+  const int ay = donem.Ay;
+  if (s.normalMaas) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, v_->maas);
+  if (s.kistel) sonuclariEkle(db, QStringLiteral("Personel_Kistel"), ay, v_->kistel);
+  // Promotion nets of every promotion code together. A database whose promotion table has no
+  // net column yet holds no promotion to pay.
+  if (s.terfi && mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Net"))) {
+    mvx::db::Cursor c = db.query(
+        QStringLiteral("SELECT Per_Sira_No, SUM(Per_Net) FROM Personel_Terfii WHERE Per_Ay = ? GROUP BY Per_Sira_No"),
+        {ay});
+    while (c.next()) v_->terfi[qint32(NullToCurrency(c.value(0)).toLongBankers())] += NullToCurrency(c.value(1));
+  }
+  if (s.fark)
+    for (int n : s.farkNumaralari) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + n, v_->fark);
+  if (s.ekDers) {
+    for (int sonucAyi : ekDersBolumuOku(donem).sonucAylari(ay, s.ekDersParcasi)) {
+      mvx::db::Cursor c = db.query(
+          QStringLiteral("SELECT Per_Sira_No, NetTutar, AsgariGecimIndirimi FROM Ekders_Hesaplari WHERE Per_Ay = ?"),
+          {sonucAyi});
+      while (c.next()) {
+        auto& h = v_->ekDers[qint32(NullToCurrency(c.value(0)).toLongBankers())];
+        h.net += NullToCurrency(c.value(1));
+        h.agi += NullToCurrency(c.value(2));
+      }
+    }
+  }
+  if (s.fazlaMesai) {
+    // The first row of a person counts.
+    mvx::db::Cursor c = db.query(
+        QStringLiteral("SELECT Per_No, eleGecen FROM Personel_FazlaMesai WHERE Per_Ay = ? ORDER BY rowid"), {ay});
+    while (c.next()) {
+      const qint32 no = qint32(NullToCurrency(c.value(0)).toLongBankers());
+      if (!v_->fazlaMesai.contains(no)) v_->fazlaMesai.insert(no, NullToCurrency(c.value(1)));
+    }
+  }
+  if (s.ozelKesinti && !s.ozelKesintiler.isEmpty()) {
+    mvx::db::Cursor c = db.query(
+        QStringLiteral("SELECT Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Tutari FROM Personel_OzelKesinti "
+                       "WHERE Per_Ay = ?"),
+        {ay});
+    while (c.next())
+      v_->ozel[qint32(NullToCurrency(c.value(0)).toLongBankers())][int(NullToCurrency(c.value(1)).toLongBankers())] +=
+          NullToCurrency(c.value(2));
+  }
+}
+
+TutarKaynaklari::~TutarKaynaklari() = default;
+
+KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
+  const BankaListesiSecenekleri& s = v_->s;
+  KisiTutarlari t;
+  if (s.normalMaas)
+    if (auto it = v_->maas.constFind(no); it != v_->maas.cend()) {
+      t.maasNet += it->net;
+      t.agi += it->agi;
+    }
+  if (s.kistel)
+    if (auto it = v_->kistel.constFind(no); it != v_->kistel.cend()) {
+      t.maasNet += it->net;
+      t.agi += it->agi;
+    }
+  if (s.terfi) t.maasNet += v_->terfi.value(no);
+  if (s.fark)
+    if (auto it = v_->fark.constFind(no); it != v_->fark.cend()) {
+      t.farkNet += it->net;
+      t.agi += it->agi;
+    }
+  if (s.ekDers)
+    if (auto it = v_->ekDers.constFind(no); it != v_->ekDers.cend()) {
+      t.ekDersNet = it->net;
+      t.agi += it->agi;
+    }
+  if (s.fazlaMesai) t.maasNet += v_->fazlaMesai.value(no);
+  if (s.ozelKesinti) {
+    const QHash<int, Para> kisininki = v_->ozel.value(no);
+    t.ozelKesintiKalemleri.reserve(size_t(s.ozelKesintiler.size()));
+    for (const OzelKesintiSecimi& tur : s.ozelKesintiler) {
+      const Para tutar = kisininki.value(tur.no);
+      t.ozelKesintiKalemleri.push_back(tutar);
+      t.ozelKesinti += tutar;
+    }
+  }
+  if (!s.agi) t.agi = Para();
+  t.odenecek = t.maasNet + t.farkNet + t.ekDersNet - t.ozelKesinti;
+  return t;
+}
+
+// ---- the lists ----
+
+BankaListesi::BankaListesi() : secimKurali_(secim_, sIsaret) {
+  secim_.setMaxCols(kSecimSutunSayisi);
+  secim_.setTexts(0, 1, {QStringLiteral("Sıra No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç"),
+                        QStringLiteral("Görevi"), QStringLiteral("T.C. Kimlik No"), QStringLiteral("Kart No"),
+                        QStringLiteral("Soyadı Adı"), QStringLiteral("Banka Hesap No"), QStringLiteral("Adı"),
+                        QStringLiteral("Soyadı"), QStringLiteral("Kontrol No"), QStringLiteral("Emekli Sicil No"),
+                        QStringLiteral("Kurum Sicil No"), QStringLiteral("T.C. Kimlik No")});
+  // The person number is a number: "Personel No" sorts 2 before 10.
+  secim_.setFormat(mvx::grid::CellRange::column(sNo), mvx::grid::CellFormat::integer());
+  bilgi_.setMaxCols(kBilgiSutunSayisi);
+  kurumBilgi_.setMaxCols(kKurumSutunSayisi);
+}
+
+BankaListesi::~BankaListesi() = default;
+
+void BankaListesi::donemiYukle(const Donem& donem) {
+  banka_ = secenekler_.bankaSiraNo > 0 ? genelmodule::BankaBilgileriniOku(donem, secenekler_.bankaSiraNo)
+                                       : genelmodule::SeciliBanka();
+  mutemetNo_ = qint32(NullToCurrency(donem.BordroDb.lookup(
+                                         QStringLiteral("SELECT Sb_MutemetPersonelNo FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
+                                         {donem.Ay}))
+                          .toLongBankers());
+}
+
+void BankaListesi::bankaSec(const Donem& donem, int bankaSiraNo) {
+  secenekler_.bankaSiraNo = bankaSiraNo;
+  banka_ = bankaSiraNo > 0 ? genelmodule::BankaBilgileriniOku(donem, bankaSiraNo) : genelmodule::SeciliBanka();
+  personelDoldur(donem);
+}
+
+void BankaListesi::personelDoldur(const Donem& donem) {
+  const mvx::db::Database& db = donem.BordroDb;
+  // The ticks of the persons listed now, by person number.
+  QHash<QString, bool> isaretler;
+  for (int r = 1; r <= secim_.maxRows(); ++r) isaretler.insert(secim_.text(r, sNo), secim_.text(r, sIsaret) == kIsaretli);
+
+  const int baslangic =
+      odemeDonemiBaslangici(donem, donem.GenelParametreler && donem.GenelParametreler->AYLIK_HESAPLAMA_YAP);
+  const bool ikinciHesap =
+      mvx::db::columnExists(db, QStringLiteral("Personel_Genel"), QStringLiteral("Per_Banka_Hesap_No_1"));
+  const int tur = secenekler_.personelTuru;
+  QString sql = QStringLiteral(
+                    "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_TcKimlikNo, Per_Saymanlik_Personel_Karti, "
+                    "Per_Banka_Hesap_No, %1, Per_Banka_Hesap_Kontrol_Sayisi, Per_Emekli_Sicil_No, Per_Mebsis_No, "
+                    "Per_Kurulus_Sicil_No, Per_Kadro_Durumu, Per_Islem_Tarihi FROM Personel_Genel WHERE Per_Ay = ?")
+                    .arg(ikinciHesap ? QStringLiteral("Per_Banka_Hesap_No_1") : QStringLiteral("NULL"));
+  mvx::db::Params p{donem.Ay};
+  if (tur == 0) {
+    sql += QStringLiteral(" AND Per_Ucretli < 99");
+  } else if (tur > 0 && tur < kPersonelTuruSayisi) {
+    sql += QStringLiteral(" AND Per_Ucretli = ?");
+    p.add(kUcretli[tur]);
+  }
+  sql += QStringLiteral(" ORDER BY Per_Sira_No");
+
+  Sheet::UpdateBatch toplu(secim_);
+  secim_.setMaxRows(0);
+  const bool soyadBasta = secenekler_.siralama == Siralama::SoyadiBasta;
+  for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+    if (secenekler_.istenAyrilanlarGozukmesin) {
+      const qint64 kod = NullToCurrency(NullToTrimmedString(c.value(12)).left(2)).toLongBankers();
+      const std::optional<QDate> tarih = mvx::common::degerTarih(c.value(13));
+      if (kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
+          tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic)
+        continue;
+    }
+    const QVariant noDegeri = c.value(0);
+    const QString no = noDegeri.typeId() == QMetaType::LongLong || noDegeri.typeId() == QMetaType::Int
+                           ? QString::number(noDegeri.toLongLong())
+                           : mvx::common::degerMetni(noDegeri);
+    const QString ad = NullToTrimmedString(c.value(1));
+    const QString soyad = NullToTrimmedString(c.value(2));
+    const int r = secim_.appendRow();
+    secim_.setText(r, sNo, no);
+    secim_.setText(r, sAdSoyad, soyadBasta ? soyad + u' ' + ad : ad + u' ' + soyad);
+    secim_.setText(r, sIsaret, isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"));
+    secim_.setText(r, sGorev, NullToTrimmedString(c.value(3)));
+    secim_.setText(r, sTcKimlikNo, NullToTrimmedString(c.value(4)));
+    secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c.value(5)));
+    secim_.setText(r, sSoyadAd, soyad + u' ' + ad);
+    const int banka = secenekler_.bankaSiraNo;
+    secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c.value(6))
+                                : banka == 2 ? NullToTrimmedString(c.value(7))
+                                             : QString());
+    secim_.setText(r, sAd, ad);
+    secim_.setText(r, sSoyad, soyad);
+    secim_.setText(r, sKontrolSayisi, NullToTrimmedString(c.value(8)));
+    secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c.value(9)));
+    const QString mebsis = NullToTrimmedString(c.value(10));
+    secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c.value(11)) : mebsis);
+    secim_.setText(r, sTcKimlikNo2, NullToTrimmedString(c.value(4)));
+  }
+  sirala();
+}
+
+void BankaListesi::sirala() {
+  if (secim_.maxRows() > 1) genelmodule::SortGrid(secim_, siralamaSutunu(secenekler_.siralama));
+}
+
+void BankaListesi::kurumBilgisiniSifirla() {
+  kurumBilgi_.setMaxRows(0);
+  kurumBilgi_.setMaxCols(kKurumSutunSayisi);
+  kurumBilgi_.appendRow();
+}
+
+BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
+  const BankaListesiSecenekleri& s = secenekler_;
+  const Basliklar basliklar = Basliklar::secimden(s);
+  TutarKaynaklari kaynak(donem, s);
+
+  struct Satir {
+    int secimSatiri;
+    qint32 no;
+    KisiTutarlari tutarlar;
+  };
+  std::vector<Satir> satirlar;
+  satirlar.reserve(size_t(secim_.maxRows()));
+  BilgiSonucu sonuc;
+  auto eksiyse = [&](int r, qint32 no, const Para& tutar) {
+    if (tutar < Para()) sonuc.eksiTutarlilar.append({no, secim_.text(r, sAdSoyad), tutar});
+  };
+
+  Para havuz;
+  int mutemetSatiri = 0;
+  for (int r = 1; r <= secim_.maxRows(); ++r) {
+    if (secim_.text(r, sIsaret).trimmed() != kIsaretli) continue;
+    const qint32 no = qint32(NullToCurrency(secim_.text(r, sNo)).toLongBankers());
+    if (no == mutemetNo_) mutemetSatiri = r;
+    if (s.mutemeteEkle && no == mutemetNo_) continue;
+    KisiTutarlari t = kaynak.tutarlar(no);
+    if (t.odenecek > Para()) {
+      havuz += t.ozelKesinti;
+      satirlar.push_back({r, no, std::move(t)});
+    } else {
+      eksiyse(r, no, t.odenecek);
+    }
+  }
+  if (s.mutemeteEkle) {
+    if (mutemetSatiri > 0 && mutemetNo_ != 0) {
+      KisiTutarlari t = kaynak.tutarlar(mutemetNo_);
+      // His own deductions join the pool he receives.
+      if (t.odenecek > Para()) havuz += t.ozelKesinti;
+      t.mutemetHavuzu = havuz;
+      t.odenecek += havuz;
+      if (t.odenecek > Para())
+        satirlar.push_back({mutemetSatiri, mutemetNo_, std::move(t)});
+      else
+        eksiyse(mutemetSatiri, mutemetNo_, t.odenecek);
+    } else if (!havuz.isZero()) {
+      // Deductions were taken from the persons paid; nobody would receive them.
+      throw IsHatasi(kMutemetIsaretsizMesaji, QStringLiteral("frmBankaListesi:BilgiHazirla"));
+    }
+  }
+
+  basliklar_ = basliklar;
+  basliklarKuruldu_ = true;
+  Sheet::UpdateBatch toplu(bilgi_);
+  bilgi_.setMaxRows(0);
+  bilgi_.setMaxCols(kBilgiSutunSayisi);
+  satirTutarlari_.clear();
+  satirTutarlari_.reserve(satirlar.size());
+  // The institution's totals are added up in Para and written once.
+  std::array<Para, bOdenecek - bTutar1 + 1> toplam{};
+  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
+  const int k = kurumBilgi_.maxRows();
+  for (int c = bTutar1; c <= bOdenecek; ++c) toplam[size_t(c - bTutar1)] = NullToCurrency(kurumBilgi_.text(k, c));
+  for (const Satir& satir : satirlar) {
+    const std::array<Para, 6> tutar = satirYaz(satir.secimSatiri, satir.no, satir.tutarlar);
+    for (size_t i = 0; i < tutar.size(); ++i) toplam[i] += tutar[i];
+  }
+  kurumSatiriniYaz(donem, toplam);
+  sonuc.satirSayisi = bilgi_.maxRows();
+  return sonuc;
+}
+
+void BankaListesi::kurumSatiriniYaz(const Donem& donem, const std::array<Para, 6>& toplam) {
+  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
+  const int k = kurumBilgi_.maxRows();
+  kurumBilgi_.setText(k, kKurumNo, QString::number(donem.KurumNo));
+  kurumBilgi_.setText(k, kKurumAdi, donem.KurumAdi);
+  kurumBilgi_.setText(k, kKurumHesapNo, banka_.kurumHesapNo);
+  for (int c = bTutar1; c <= bOdenecek; ++c) kurumBilgi_.setText(k, c, paraMetni(toplam[size_t(c - bTutar1)]));
+}
+
+void BankaListesi::bilgiYaz(const Donem& donem, int r, qint32 no, const KisiTutarlari& t) {
+  const std::array<Para, 6> tutar = satirYaz(r, no, t);
+  if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
+  const int k = kurumBilgi_.maxRows();
+  std::array<Para, 6> toplam{};
+  for (int c = bTutar1; c <= bOdenecek; ++c)
+    toplam[size_t(c - bTutar1)] = NullToCurrency(kurumBilgi_.text(k, c)) + tutar[size_t(c - bTutar1)];
+  kurumSatiriniYaz(donem, toplam);
+}
+
+std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari& t) {
+  if (!basliklarKuruldu_) {
+    basliklar_ = Basliklar::secimden(secenekler_);
+    basliklarKuruldu_ = true;
+  }
+  std::array<Para, 6> tutar{};  // columns 7..12 as written
+  const int b = bilgi_.appendRow();
+  bilgi_.setText(b, bNo, QString::number(no));
+  bilgi_.setText(b, bAdSoyad, secim_.text(r, sAdSoyad));
+  bilgi_.setText(b, bTcKimlikNo, secim_.text(r, sTcKimlikNo));
+  bilgi_.setText(b, bSaymanlikKarti, secim_.text(r, sSaymanlikKarti));
+  bilgi_.setText(b, bHesapNo, secim_.text(r, sHesapNo));
+  bilgi_.setText(b, bGorev, secim_.text(r, sGorev));
+  int sutun = bTutar1;
+  const auto yaz = [&](int c, const Para& p) {
+    tutar[size_t(c - bTutar1)] = p;
+    bilgi_.setText(b, c, paraMetni(p));
+  };
+  if (!basliklar_.maas.isEmpty()) yaz(sutun++, t.maasNet);
+  if (!basliklar_.fark.isEmpty()) yaz(sutun++, t.farkNet);
+  if (!basliklar_.ekDers.isEmpty()) yaz(sutun++, t.ekDersNet);
+  yaz(bAgi, t.agi);
+  yaz(bOzelKesinti, t.ozelKesinti);
+  yaz(bOdenecek, t.odenecek);
+  for (int k = 0; k < 6; ++k) bilgi_.setText(b, bAd + k, secim_.text(r, sAd + k));
+  satirTutarlari_.push_back(t);
+  return tutar;
+}
+
+}  // namespace Banka

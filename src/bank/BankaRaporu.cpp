@@ -1,0 +1,128 @@
+#include "bank/BankaRaporu.h"
+
+#include "bank/BankaListesi.h"
+#include "common/Okuyucular.h"
+#include "engine/ClsGenelParametreler.h"
+#include "reporting/Active_Report_Ayar.h"
+
+namespace Banka {
+
+BankaListesiBaskisi BankaListesiBaskisi::listeden(const Donem& donem, const BankaListesi& liste) {
+  BankaListesiBaskisi b;
+  b.kurumAdi = donem.KurumAdi;
+  if (donem.GenelParametreler) b.saymanlikKurumNo = donem.GenelParametreler->txtSaymanlikKurumNo;
+  b.ay = donem.Ay;
+  b.yil = donem.yil();
+  const BankaListesiSecenekleri& s = liste.secenekler();
+  b.ozelKesintiDahil = s.ozelKesinti;
+  b.agiDahil = s.agi;
+  b.soyadiBasta = s.siralama == Siralama::SoyadiBasta;
+  b.ekDersDahil = s.ekDers;
+  b.basliklar = liste.basliklar().paketli();
+  for (const OzelKesintiSecimi& k : s.ozelKesintiler) b.ozelKesintiAdlari << k.ad;
+  b.banka = liste.banka();
+  return b;
+}
+
+QString BankaListesiBaskisi::listeBasligi() const {
+  return maliye ? QStringLiteral("MALİYE LİSTESİ") : QStringLiteral("BANKA LİSTESİ");
+}
+
+QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
+
+BankaRaporu::BankaRaporu(const QString& ad, const QString& aktarimAdi)
+    : mvx::liste::ListeRaporu(ad), aktarimAdi_(aktarimAdi) {
+  Active_Report_Ayar::AR_SetupViewer(*this);
+  title = ad;
+}
+
+void BankaRaporu::toolbarClick(rpt::Tool& tool) { Active_Report_Ayar::AR_ToolbarClick(*this, tool, aktarimAdi_); }
+
+void BankaRaporu::keyDown(int key, Qt::KeyboardModifiers) {
+  if (key == Qt::Key_Escape) close();
+}
+
+void BankaRaporu::viewerResized() { requestMaximized(); }
+
+void BankaRaporu::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this); }
+
+rpt::Control& BankaRaporu::etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& yazi,
+                                  double punto, bool kalin, rpt::HAlign hiza) {
+  rpt::Control& c = s.addLabel(ad, r, yazi);
+  c.font.size = punto;
+  c.font.bold = kalin;
+  c.hAlign = hiza;
+  return c;
+}
+
+rpt::Control& BankaRaporu::alan(rpt::Section& s, const QString& ad, const QRect& r, double punto, rpt::HAlign hiza) {
+  rpt::Control& c = s.addText(ad, r);
+  c.font.size = punto;
+  c.hAlign = hiza;
+  return c;
+}
+
+namespace {
+void cerceve(rpt::Control& c) { c.border = {true, true, true, true, 10}; }
+}  // namespace
+
+int BankaRaporu::kolonlariEkle(rpt::Section& baslik, int x0, int y, int h, rpt::Section& detay, int detayH,
+                               const std::vector<Kolon>& kolonlar) {
+  int x = x0;
+  for (const Kolon& k : kolonlar) {
+    rpt::Control& b = etiket(baslik, k.baslikAdi, {x, y, k.genislik, h}, k.baslik, kYazi, true, rpt::HAlign::Center);
+    b.vAlign = rpt::VAlign::Middle;
+    cerceve(b);
+    rpt::Control& a = alan(detay, k.alanAdi, {x, 0, k.genislik, detayH}, kYazi,
+                           k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left);
+    a.vAlign = rpt::VAlign::Middle;
+    a.wordWrap = false;
+    cerceve(a);
+    x += k.genislik;
+  }
+  return x;
+}
+
+int BankaRaporu::kolonSolu(const std::vector<Kolon>& kolonlar, const QString& alanAdi) {
+  int x = 0;
+  for (const Kolon& k : kolonlar) {
+    if (k.alanAdi.compare(alanAdi, Qt::CaseInsensitive) == 0) return x;
+    x += k.genislik;
+  }
+  return x;
+}
+
+void BankaRaporu::toplamAlanlari(rpt::Section& s, int y, int h, const std::vector<Kolon>& kolonlar,
+                                 const std::vector<QString>& alanAdlari, int x0) {
+  size_t i = 0;
+  int x = x0;
+  for (const Kolon& k : kolonlar) {
+    if (k.tutar && i < alanAdlari.size()) {
+      rpt::Control& c = alan(s, alanAdlari[i++], {x, y, k.genislik, h}, kYazi, rpt::HAlign::Right);
+      c.font.bold = true;
+      c.vAlign = rpt::VAlign::Middle;
+      c.wordWrap = false;
+      cerceve(c);
+    }
+    x += k.genislik;
+  }
+}
+
+void BankaRaporu::onayBloklari(rpt::Section& s, const QString& onek, int bloklar, int y, int genislik, int x0) {
+  const int w = genislik / bloklar;
+  for (int b = 1; b <= bloklar; ++b)
+    for (int satir = 1; satir <= 3; ++satir) {
+      rpt::Control& c = alan(s, QStringLiteral("%1%2%3").arg(onek).arg(b).arg(satir),
+                             {x0 + (b - 1) * w, y + (satir - 1) * 200, w, 200}, kYazi + 1, rpt::HAlign::Center);
+      c.font.bold = satir == 1;
+      c.wordWrap = false;
+    }
+}
+
+void BankaRaporu::onaylariYaz(const mvx::liste::OnayMetinleri& onaylar, const QString& onek, int bloklar) {
+  for (int b = 1; b <= bloklar; ++b)
+    for (int satir = 1; satir <= 3; ++satir)
+      ctl(QStringLiteral("%1%2%3").arg(onek).arg(b).arg(satir)).text = onaylar.satir(b, satir);
+}
+
+}  // namespace Banka

@@ -1,0 +1,311 @@
+#include "bank/DisketYazici.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "common/Hata.h"
+#include "common/Okuyucular.h"
+#include "platform/grid/Sheet.h"
+#include "platform/io/FileSystem.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/Turkish.h"
+
+namespace Banka {
+
+namespace {
+
+const QString kRutin = QStringLiteral("frmBankaListesi:DisketHazirla");
+const QString kKopyaRutini = QStringLiteral("frmBankaListesi:DisketKopyala");
+
+constexpr QFile::Permissions kYalnizSahip = QFile::ReadOwner | QFile::WriteOwner;
+
+// Which record a line is, for the messages.
+enum class KayitTuru { Kurum1, Kurum2, Kisi, Sonuc };
+
+QString kayitAdi(KayitTuru t) {
+  switch (t) {
+    case KayitTuru::Kurum1: return QStringLiteral("Kurum kaydı");
+    case KayitTuru::Kurum2: return QStringLiteral("İkinci kurum kaydı");
+    case KayitTuru::Kisi: return QStringLiteral("Personel kaydı");
+    case KayitTuru::Sonuc: return QStringLiteral("Sonuç kaydı");
+  }
+  return {};
+}
+
+struct Satir {
+  QString metin;
+  KayitTuru tur;
+  int kisi;  // the person of a person record, else -1
+};
+
+// Renders the records of one run. The person fields read the current person (in an institution or
+// result record: the last one); the institution fields the chosen value set.
+class Isleyici {
+ public:
+  explicit Isleyici(const DisketIstegi& is) : is_(is), desen_(*is.desen) {
+    for (const DisketKisisi& k : is.kisiler) toplam_ += YazilanTutar(k.odenecek, desen_.kurusIsareti);
+  }
+
+  QList<Satir> satirlar() {
+    QList<Satir> kisiler;
+    const int kisiBoyu = PersonelOgeBoyu(is_.banka.bankaKodu);
+    for (int i = 0; i < is_.kisiler.size(); ++i) {
+      kisi_ = i;
+      kisiler.append({kayit(desen_.personelFormati, kisiBoyu, KayitTuru::Kisi), KayitTuru::Kisi, i});
+    }
+    satirSayisi_ = int(is_.kisiler.size());
+    QList<Satir> l;
+    const bool ikinci = !desen_.kurumFormati2.trimmed().isEmpty();
+    if (desen_.kurumKaydi) {
+      kurumSeti_ = 1;
+      l.append({kayit(desen_.kurumFormati, kOgeBoyu, KayitTuru::Kurum1), KayitTuru::Kurum1, -1});
+      ++satirSayisi_;
+      if (ikinci) {
+        kurumSeti_ = 2;
+        l.append({kayit(desen_.kurumFormati2, kOgeBoyu, KayitTuru::Kurum2), KayitTuru::Kurum2, -1});
+        ++satirSayisi_;
+      }
+    }
+    l.append(kisiler);
+    if (desen_.sonucKaydi) {
+      ++satirSayisi_;
+      l.append({kayit(desen_.sonucFormati, kOgeBoyu, KayitTuru::Sonuc), KayitTuru::Sonuc, -1});
+    }
+    return l;
+  }
+
+  Para toplam() const { return toplam_; }
+
+ private:
+  QString kayit(const QString& format, int ogeBoyu, KayitTuru tur) {
+    tur_ = tur;
+    QString s;
+    for (const Oge& o : OgeleriAyir(format, ogeBoyu)) s += alan(o);
+    return s;
+  }
+
+  const DisketKisisi* kisi() const {
+    return kisi_ >= 0 && kisi_ < is_.kisiler.size() ? &is_.kisiler.at(kisi_) : nullptr;
+  }
+
+  // A value that is never cut: too wide, the run stops naming the person or the record.
+  QString sigmali(const Oge& o, const QString& deger, const QString& baslik, bool kisiyeAit) {
+    if (o.genislik > 0 && deger.size() > o.genislik) {
+      const DisketKisisi* k = kisi();
+      const QString yer = kisiyeAit && k ? k->adiSoyadi : kayitAdi(tur_);
+      throw IsHatasi(QStringLiteral("%1: %2 bilgisi (%3) banka dosyasındaki %4 karakterlik alana sığmıyor. "
+                                    "Dosya oluşturulmadı.")
+                         .arg(yer, baslik, deger)
+                         .arg(o.genislik),
+                     kRutin);
+    }
+    return Sigdir(deger, o);
+  }
+
+  QString alan(const Oge& o) {
+    const QChar tur = o.tur;
+    if (tur == u'P') return kisiAlani(o);
+    const int no = o.alanNo();
+    const auto setten = [&](const std::array<QString, 16>& set) {
+      return no >= 1 && no <= 15 ? set[size_t(no)] : QString();
+    };
+    if (tur == u'K') {
+      QString s = Sigdir(setten(kurumSeti_ == 2 ? is_.degerler.kurum2 : is_.degerler.kurum1), o);
+      // The payroll date is kept day-month-year; right-aligned it is written year-month-day.
+      if (no == 10 && o.sagaYasli && s.size() >= 8) s = s.mid(4, 4) + s.mid(2, 2) + s.left(2) + s.mid(8);
+      return s;
+    }
+    if (tur == u'G') return Sigdir(setten(is_.degerler.genel), o);
+    if (tur == u'S') {
+      const QString baslik = KatalogAlaniBul(u'S', no).baslik;
+      switch (no) {
+        case 2: return sigmali(o, QString::number(is_.kisiler.size()), baslik, false);
+        case 3: return sigmali(o, TutarYaz(toplam_, desen_.kurusIsareti), baslik, false);
+        case 9: return Sigdir(QStringLiteral("2"), o);
+        case 11: return sigmali(o, QString::number(satirSayisi_), baslik, false);
+        default: return Sigdir(setten(is_.degerler.sonuc), o);
+      }
+    }
+    return Sigdir(QString(), o);
+  }
+
+  QString kisiAlani(const Oge& o) {
+    const int no = o.kisiAlanNo();
+    const DisketKisisi bos;
+    const DisketKisisi& k = kisi() ? *kisi() : bos;
+    const QString baslik = KatalogAlaniBul(u'P', no).baslik;
+    switch (no) {
+      case 1: return Sigdir(k.adi, o);
+      case 2: return Sigdir(k.soyadi, o);
+      case 3: return Sigdir(is_.banka.subeKodu, o);
+      case 4: return Sigdir(k.adiSoyadi, o);
+      case 5:
+        if (ZiraatMi(is_.banka)) return ZiraatHesapNo(k.hesapNo, is_.banka.subeKodu);
+        return Sigdir(k.hesapNo, o);
+      case 6: return sigmali(o, TutarYaz(k.odenecek, desen_.kurusIsareti), baslik, true);
+      case 7: return Sigdir(k.emekliSicilNo, o);
+      case 8: return Sigdir(k.kurumSicilNo, o);
+      case 9: return Sigdir(k.tcKimlikNo, o);
+      case 10: return sigmali(o, QString::number(kisi_ + 1), baslik, true);
+      case 11: return Sigdir(QString::number(is_.ay), o);
+      case 12: return Sigdir(k.hesapNo, o);
+      default: return Sigdir(QString(), o);
+    }
+  }
+
+  const DisketIstegi& is_;
+  const DisketDeseni& desen_;
+  Para toplam_;
+  int kisi_ = -1;
+  int satirSayisi_ = 0;
+  int kurumSeti_ = 1;
+  KayitTuru tur_ = KayitTuru::Kisi;
+};
+
+QList<Satir> isle(const DisketIstegi& istek) {
+  if (!istek.desen) throw IsHatasi(kDesenYok, kRutin);
+  Isleyici isleyici(istek);
+  QList<Satir> satirlar = isleyici.satirlar();
+  if (!ZiraatMi(istek.banka)) return satirlar;
+
+  // The Ziraat bank's first record: one blank more, the institution's name 100 characters before
+  // its end (its length kept), the payroll number over characters 16 to 25.
+  for (Satir& s : satirlar) {
+    if (s.tur != KayitTuru::Kurum1) continue;
+    QString& r = s.metin;
+    r += u' ';
+    if (r.size() >= 100) r = r.left(r.size() - 100) + (istek.kurumAdi + r.right(100)).left(100);
+    if (istek.bordroNo && r.size() >= 16) {
+      const QString no = QStringLiteral("%1").arg(*istek.bordroNo, 10, 10, QLatin1Char('0')).right(10);
+      const qsizetype n = std::min<qsizetype>(10, r.size() - 15);
+      r.replace(15, n, no.left(n));
+    }
+  }
+  return satirlar;
+}
+
+void dosyaAdiDenetle(const QString& dosyaAdi, const QString& rutin) {
+  if (dosyaAdi.trimmed().isEmpty()) throw IsHatasi(kDosyaAdiYok, rutin);
+  if (!DuzDosyaAdiMi(dosyaAdi.trimmed()))
+    throw IsHatasi(QStringLiteral("Bankanın dosya adı (%1) yalnız harf, rakam, \".\", \"_\" ve \"-\" içerebilir. "
+                                  "Lütfen banka tanımlarında düzeltiniz.")
+                       .arg(dosyaAdi.trimmed()),
+                   rutin);
+}
+
+}  // namespace
+
+QList<DisketKisisi> DisketKisileri(const mvx::grid::Sheet& s) {
+  using MGenel::NullToCurrency;
+  QList<DisketKisisi> l;
+  const auto t = [&s](int r, int c) { return s.text(r, c).trimmed(); };
+  for (int r = 1; r <= s.maxRows(); ++r)
+    l.append({t(r, 2), t(r, 3), t(r, 5), NullToCurrency(s.text(r, 12)), t(r, 13), t(r, 14), t(r, 16), t(r, 17)});
+  return l;
+}
+
+bool ZiraatMi(const genelmodule::SeciliBanka& banka) { return banka.bankaKodu == kZiraatBankaKodu; }
+
+bool HalkMi(const genelmodule::SeciliBanka& banka) {
+  return mvx::text::upperTr(banka.bankaVeSube).contains(QStringLiteral("HALK"));
+}
+
+bool DuzDosyaAdiMi(const QString& ad) {
+  static const QRegularExpression duz(QStringLiteral("^[\\p{L}\\p{N}._-]+$"));
+  return ad != u"." && ad != u".." && duz.match(ad).hasMatch();
+}
+
+QStringList DisketSatirlari(const DisketIstegi& istek) {
+  QStringList l;
+  for (const Satir& s : isle(istek)) l << s.metin;
+  return l;
+}
+
+Para DisketToplami(const DisketIstegi& istek) {
+  const int kurus = istek.desen ? istek.desen->kurusIsareti : KurusNokta;
+  Para t;
+  for (const DisketKisisi& k : istek.kisiler) t += YazilanTutar(k.odenecek, kurus);
+  return t;
+}
+
+std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QString& geciciKlasor, int kurumNo) {
+  if (HalkMi(istek.banka)) return std::nullopt;
+  if (!istek.desen) throw IsHatasi(kDesenYok, kRutin);
+  dosyaAdiDenetle(istek.banka.dosyaAdi, kRutin);
+
+  const QList<Satir> satirlar = isle(istek);
+  QByteArray bayt;
+  for (const Satir& s : satirlar) {
+    qsizetype yer = -1;
+    const std::optional<QByteArray> b = mvx::text::encodeCp1254Exact(s.metin, &yer);
+    if (!b) {
+      const QString kim = s.kisi >= 0 ? istek.kisiler.at(s.kisi).adiSoyadi : kayitAdi(s.tur);
+      throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri banka dosyasına yazılamıyor (Windows-1254 kod sayfasında "
+                                    "yok). Dosya oluşturulmadı.")
+                         .arg(kim, s.metin.mid(yer, s.metin.at(yer).isHighSurrogate() ? 2 : 1)),
+                     kRutin);
+    }
+    bayt += *b + "\r\n";
+  }
+
+  if (geciciKlasor.isEmpty()) throw IsHatasi(QStringLiteral("Geçici klasör kullanılamıyor."), kRutin);
+  const QString klasor = QDir(geciciKlasor).filePath(QString::number(istek.banka.subeSiraNo));
+  if (!QDir().mkpath(klasor))
+    throw IsHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kRutin);
+  QFile::setPermissions(klasor, kYalnizSahip | QFile::ExeOwner);
+
+  QString ad = QString::number(kurumNo) + istek.banka.dosyaAdi.trimmed();
+  if (ZiraatMi(istek.banka)) {
+    ad = (QStringLiteral("00000000000") + istek.banka.kurumHesapNo.trimmed()).right(11) + QStringLiteral("001.txt");
+    if (!DuzDosyaAdiMi(ad))
+      throw IsHatasi(QStringLiteral("Kurumun banka hesap numarası (%1) dosya adında kullanılamıyor. Lütfen kurum "
+                                    "bankasında düzeltiniz.")
+                         .arg(istek.banka.kurumHesapNo.trimmed()),
+                     kRutin);
+  }
+  const QString yol = QDir(klasor).filePath(ad);
+  QString hata;
+  if (!mvx::io::writeFileAtomically(yol, bayt, &hata)) throw IsHatasi(hata, kRutin);
+  QFile::setPermissions(yol, kYalnizSahip);
+  return DisketSonucu{yol, DisketToplami(istek), int(satirlar.size())};
+}
+
+QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& dosyaAdi,
+                      const QString& programYolu) {
+  const QString hedefKlasor = klasor.trimmed();
+  if (hedefKlasor.isEmpty()) throw IsHatasi(kKlasorYok, kKopyaRutini);
+  dosyaAdiDenetle(dosyaAdi, kKopyaRutini);
+  if (!QFileInfo(hedefKlasor).isDir())
+    throw IsHatasi(QStringLiteral("Seçilen klasör bulunamadı: %1").arg(QDir::toNativeSeparators(hedefKlasor)),
+                   kKopyaRutini);
+  BankaDosyaKlasoruYaz(programYolu, kurumNo, hedefKlasor);
+  const QString hedef = QDir(hedefKlasor).filePath(QString::number(kurumNo) + dosyaAdi.trimmed());
+  QString hata;
+  if (!mvx::io::copyFile(calismaDosyasi, hedef, mvx::io::Overwrite::Yes, &hata)) throw IsHatasi(hata, kKopyaRutini);
+  return hedef;
+}
+
+namespace {
+QString klasorDosyasi(int kurumNo) { return QStringLiteral("BANKADOSYA%1.INI").arg(kurumNo); }
+}  // namespace
+
+QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
+  if (const auto yol = mvx::io::findNoCase(programYolu, klasorDosyasi(kurumNo))) {
+    QFile f(*yol);
+    if (f.open(QIODevice::ReadOnly)) {
+      const QString ilk = mvx::text::decodeTextFile(f.readAll()).section(u'\n', 0, 0).trimmed();
+      if (!ilk.isEmpty()) return ilk;
+    }
+  }
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor) {
+  QString hata;
+  const QString yol = mvx::io::resolveNoCase(programYolu, klasorDosyasi(kurumNo));
+  if (!mvx::io::writeFileAtomically(yol, klasor.toUtf8() + "\r\n", &hata)) throw IsHatasi(hata, kKopyaRutini);
+}
+
+}  // namespace Banka

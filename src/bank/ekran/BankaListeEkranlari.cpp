@@ -1,0 +1,44 @@
+#include "bank/ekran/BankaListeEkranlari.h"
+
+#include "bank/ArFazlaMesaiBankaListesi.h"
+#include "bank/ekran/BankaKancalari.h"
+#include "bank/ekran/frmBankaListesi.h"
+#include "bank/ekran/frmKrmBankaListeleri.h"
+#include "common/Durum.h"
+#include "common/ekran/Komut.h"
+#include "payrolls/ekran/Form_Onay.h"
+#include "platform/report/viewer/ReportViewer.h"
+#include "shell/EkranKaydi.h"
+
+namespace BankaListeEkranlari {
+
+void Kaydet() {
+  Banka::ExcelAraclariniKur();
+  Ekranlar::Kaydet(frmBankaListesi::kListeAdi, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmBankaListesi(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(frmBankaListesi::kListeAdi, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(Banka::KrmBankaListesi::kListeAdi, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmBankaListesi(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(Banka::KrmBankaListesi::kListeAdi, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(Banka::KrmBankaOdemeListesi::kListeAdi, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmBankaOdemeListesi(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(Banka::KrmBankaOdemeListesi::kListeAdi, istek.haklar));
+    return form;
+  });
+}
+
+void FazlaMesaiBankaListesiGoster(const mvx::grid::Sheet& vspPersonel, const QString& ekranAdi, QWidget* sahip) {
+  Komut::Calistir(
+      QStringLiteral("ArFazlaMesaiBankaListesi:General(ReadStables)"),
+      [&] {
+        Banka::ArFazlaMesaiBankaListesi liste(vspPersonel, Banka::FazlaMesaiBaskisi::donemden(durum().donem, ekranAdi));
+        rpt::ReportViewer::exec(liste, sahip);
+      },
+      Komut::HataDavranisi::Uyari, sahip);
+}
+
+}  // namespace BankaListeEkranlari

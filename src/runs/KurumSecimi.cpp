@@ -1,0 +1,42 @@
+#include "runs/KurumSecimi.h"
+
+#include "common/Okuyucular.h"
+#include "platform/text/Regional.h"
+
+namespace MaasKarsilastirma {
+
+using mvx::grid::CellFormat;
+using mvx::grid::CellRange;
+
+KurumSecimi::KurumSecimi() : secim_(kurumlar_, kSec) {
+  kurumlar_.setMaxCols(kSec);
+  kurumlar_.setTexts(0, kNo, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
+  kurumlar_.setFormat(CellRange::column(kNo), CellFormat::staticText().aligned(Qt::AlignRight));
+  kurumlar_.setFormat(CellRange::column(kAdi), CellFormat::staticText());
+  secim_.setSiralanabilirSonSutun(kSec);
+}
+
+void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb) {
+  mvx::grid::Sheet::UpdateBatch toplu(kurumlar_);
+  kurumlar_.setMaxRows(0);
+  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulAdi"));
+       c.next();) {
+    const int r = secim_.satirEkle(true);
+    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
+    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
+  }
+  if (kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
+}
+
+void KurumSecimi::TekKurum(int no, const QString& ad) {
+  kurumlar_.setMaxRows(0);
+  const int r = secim_.satirEkle(true);
+  kurumlar_.setText(r, kNo, QString::number(no));
+  kurumlar_.setText(r, kAdi, ad.trimmed());
+}
+
+QList<mvx::liste::KurumDongusu::Kurum> KurumSecimi::IsaretliKurumlar() const {
+  return mvx::liste::KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);
+}
+
+}  // namespace MaasKarsilastirma

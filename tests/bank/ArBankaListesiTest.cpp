@@ -1,0 +1,188 @@
+// The bank list and the institution summary on the page model: page groups of 42 with running
+// totals, the titles and headings the options decide, the hidden deductions, the period.
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "BankaVerisi.h"
+#include "bank/ArBankaListesi.h"
+#include "common/Okuyucular.h"
+#include "platform/report/Export.h"
+#include "platform/report/Golden.h"
+#include "platform/report/LayoutCheck.h"
+
+namespace {
+
+using namespace bankatest;
+using namespace Banka;
+
+class ArBankaListesiTest : public BankaFixture {
+ protected:
+  void SetUp() override {
+    BankaFixture::SetUp();
+    kurumBankasi(1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("KIZILAY ŞUBESİ"), QStringLiteral("0123"),
+                 QStringLiteral("tr120001000123000000123456"));
+  }
+  // n persons with nets 1000 + no, extra lessons 10 x no, special deduction 5 each.
+  void kisiler(int n) {
+    ozelKesintiTuru(1, 1, QStringLiteral("Sendika"));
+    for (int no = 1; no <= n; ++no) {
+      kisiEkle({.no = no, .ad = QStringLiteral("AD%1").arg(no), .soyad = QStringLiteral("SOYAD%1").arg(no),
+                .hesap1 = QStringLiteral("TR%1").arg(no, 24, 10, QLatin1Char('0'))});
+      sonucEkle(no, 1, tl(1000 + no), tl(100));
+      ekDersEkle(no, 1, tl(10 * no));
+      ozelKesintiEkle(no, 1, 1, QStringLiteral("Sendika"), tl(5));
+    }
+  }
+  void hazirla(BankaListesi& l) {
+    l.secenekler() = BankaListesiSecenekleri::varsayilan(durum().donem);
+    l.secenekler().ekDers = true;
+    l.secenekler().ozelKesinti = true;
+    l.secenekler().agi = true;
+    listeHazirla(l);
+  }
+  BankaListesiBaskisi baski(const BankaListesi& l) {
+    BankaListesiBaskisi b = BankaListesiBaskisi::listeden(durum().donem, l);
+    b.odemeTuru = QStringLiteral("  OCAK MAAŞI ");
+    b.tarih = QStringLiteral("15.01.2026");
+    return b;
+  }
+};
+
+TEST_F(ArBankaListesiTest, FortyThreePersonsGiveATotalAfterTheFortySecondAndAtTheEnd) {
+  kisiler(43);
+  BankaListesi l;
+  hazirla(l);
+  ASSERT_EQ(l.bilgi().maxRows(), 43);
+  ArBankaListesi rapor(l.bilgi(), baski(l));
+  rapor.run();
+  const rpt::Document& d = rapor.document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("fldSiraNo")).size(), 42u);
+  EXPECT_EQ(d.page(1).texts(QStringLiteral("fldSiraNo")).size(), 1u);
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSiraNo")), "43");
+  // Nets: 1000 + no + 10 no - 5; after 42: 42 x 995 + 11 x (42 x 43 / 2).
+  const Para ilk42 = tl(42 * 995 + 11 * 903);
+  const Para hepsi = ilk42 + tl(995 + 11 * 43);
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field38")), "TOPLAM");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("fldGNetTutar")), tutarMetni(ilk42));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGNetTutar")), tutarMetni(hepsi));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGMaas2")), tutarMetni(tl(10 * 43 * 44 / 2)));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGogi")), tutarMetni(tl(4300)));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSonTutar")), tutarMetni(hepsi));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtPerSayi")), "43");
+  EXPECT_FALSE(d.page(0).has(QStringLiteral("fldPNetTutar"))) << "the page footer stays hidden";
+  EXPECT_EQ(rpt::numbersNotFitting(d), QStringList());
+}
+
+TEST_F(ArBankaListesiTest, HeadingsTitlesAndTheInstitutionsAccountFollowTheOptions) {
+  kisiler(2);
+  BankaListesi l;
+  hazirla(l);
+  BankaListesiBaskisi b = baski(l);
+  {
+    ArBankaListesi rapor(l.bilgi(), b);
+    rapor.run();
+    const rpt::Page& p = rapor.document().page(0);
+    EXPECT_EQ(p.text(QStringLiteral("lblListName")), "BANKA LİSTESİ");
+    EXPECT_EQ(p.text(QStringLiteral("LBL_HESAP")), " IBAN NO") << "an account beginning with tr in lower case";
+    EXPECT_EQ(p.text(QStringLiteral("fldIBANNO")), "tr120001000123000000123456");
+    EXPECT_EQ(p.text(QStringLiteral("fldBankaAdi")), "0123 / ZİRAAT BANKASI KIZILAY ŞUBESİ");
+    EXPECT_EQ(p.text(QStringLiteral("fldOdemeTuru")), "OCAK MAAŞI");
+    EXPECT_EQ(p.text(QStringLiteral("TxtTarih")), "OCAK/2026");
+    EXPECT_EQ(p.text(QStringLiteral("lblMaas1")), "Normal Maaş");
+    EXPECT_EQ(p.text(QStringLiteral("lblMaas2")), "Ek Ders");
+    EXPECT_EQ(p.text(QStringLiteral("lblMaas3")), "");
+    EXPECT_EQ(p.text(QStringLiteral("LblOzelGider")), "Asg. Geçim İndirimi");
+    EXPECT_EQ(p.text(QStringLiteral("LblOzelKesinti")), "Özel Kesinti");
+    EXPECT_EQ(p.text(QStringLiteral("fldOzelKesinti")), "5,00");
+    EXPECT_EQ(p.text(QStringLiteral("fldMaas1")), "1.001,00");
+    EXPECT_EQ(p.text(QStringLiteral("fldMaas3")), "") << "zero prints empty";
+    EXPECT_TRUE(p.has(QStringLiteral("LblAdiSoyadi")));
+    EXPECT_FALSE(p.has(QStringLiteral("Label22")));
+  }
+  b.maliye = true;
+  b.gizli = true;
+  b.agiDahil = false;
+  b.soyadiBasta = true;
+  b.banka.kurumHesapNo = QStringLiteral("4200-98765");
+  ArBankaListesi rapor(l.bilgi(), b);
+  rapor.run();
+  const rpt::Page& p = rapor.document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("lblListName")), "MALİYE LİSTESİ");
+  EXPECT_EQ(p.text(QStringLiteral("LBL_HESAP")), " HESAP NO");
+  EXPECT_EQ(p.text(QStringLiteral("LblOzelGider")), "");
+  EXPECT_EQ(p.text(QStringLiteral("LblOzelKesinti")), "") << "Gizli hides the deductions' heading";
+  EXPECT_EQ(p.text(QStringLiteral("fldOzelKesinti")), "");
+  EXPECT_EQ(p.text(QStringLiteral("fldMaas1")), "996,00") << "the first amount less the hidden deductions";
+  EXPECT_EQ(p.text(QStringLiteral("fldNetTutar")), "1.006,00") << "the net is unchanged";
+  EXPECT_EQ(p.text(QStringLiteral("fldGMaas1")), "1.993,00") << "the total sums the reduced amounts";
+  EXPECT_FALSE(p.has(QStringLiteral("LblAdiSoyadi")));
+  EXPECT_EQ(p.text(QStringLiteral("Label22")), "Soyadı Adı");
+}
+
+TEST_F(ArBankaListesiTest, ThePreviousMonthOptionMovesTheListsPeriodButNotTheSummarys) {
+  durum().CalismaYili = QStringLiteral("2024");
+  kisiler(1);
+  BankaListesi l;
+  hazirla(l);
+  BankaListesiBaskisi b = baski(l);
+  b.oncekiDonem = true;
+  ArBankaListesi liste(l.bilgi(), b);
+  liste.run();
+  EXPECT_EQ(liste.document().page(0).text(QStringLiteral("TxtTarih")), "ARALIK/2023");
+  ArBankaKurumIcmali icmal(l.kurumBilgi(), b);
+  icmal.run();
+  EXPECT_EQ(icmal.document().page(0).text(QStringLiteral("TxtTarih")), "OCAK/2024");
+  EXPECT_EQ(donemMetni(5, 2024, true), "NİSAN/2024");
+}
+
+TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTotals) {
+  durum().AktifKurumNo = 1;
+  kisiler(3);
+  BankaListesi l;
+  hazirla(l);
+  BankaListesiBaskisi b = baski(l);
+  b.onaylar.slotlar[0] = {QStringLiteral("DÜZENLEYEN"), QStringLiteral("AYŞE KAYA"), QStringLiteral("Memur")};
+  b.onaylar.sayi = 1;
+  ArBankaKurumIcmali icmal(l.kurumBilgi(), b);
+  icmal.run();
+  const rpt::Page& p = icmal.document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("lblListName")), "BANKA KURUM İCMALİ");
+  EXPECT_EQ(p.text(QStringLiteral("fldSubeKodu")), "0123");
+  EXPECT_EQ(p.text(QStringLiteral("fldBankaAdi")), "ZİRAAT BANKASI KIZILAY ŞUBESİ");
+  EXPECT_EQ(p.text(QStringLiteral("fldAdiSoyadi")), "ÇAĞLAYAN İLKOKULU");
+  EXPECT_EQ(p.text(QStringLiteral("fldHesapNo")), "tr120001000123000000123456");
+  EXPECT_EQ(p.text(QStringLiteral("fldNetTutar")), "3.051,00");
+  EXPECT_EQ(p.text(QStringLiteral("fldGNetTutar")), "3.051,00");
+  EXPECT_EQ(p.text(QStringLiteral("TxtPerSayi")), "1");
+  EXPECT_EQ(p.text(QStringLiteral("Label3")), "Kurum Sayısı :");
+  EXPECT_EQ(p.text(QStringLiteral("LblOnay11")), "DÜZENLEYEN");
+  EXPECT_EQ(p.text(QStringLiteral("LblOnay12")), "AYŞE KAYA");
+  EXPECT_EQ(p.text(QStringLiteral("LblOnay21")), "");
+  EXPECT_EQ(p.text(QStringLiteral("TxtTarih2")), "15.01.2026");
+}
+
+TEST_F(ArBankaListesiTest, ASmallListMatchesItsReviewedPages) {
+  kisiler(3);
+  BankaListesi l;
+  hazirla(l);
+  BankaListesiBaskisi b = baski(l);
+  b.onaylar.slotlar[0] = {QStringLiteral("DÜZENLEYEN"), QStringLiteral("AYŞE KAYA"), QStringLiteral("Memur")};
+  b.onaylar.slotlar[1] = {QStringLiteral("ONAYLAYAN"), QStringLiteral("ŞÜKRÜ GÜNEŞ"), QStringLiteral("Müdür")};
+  ArBankaListesi liste(l.bilgi(), b);
+  liste.run();
+  const rpt::GoldenResult g =
+      rpt::compareGolden(liste.document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArBankaListesi.txt"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+  ArBankaKurumIcmali icmal(l.kurumBilgi(), b);
+  icmal.run();
+  const rpt::GoldenResult g2 =
+      rpt::compareGolden(icmal.document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArBankaKurumIcmali.txt"));
+  EXPECT_TRUE(g2.ok) << g2.message.toStdString();
+  if (const QByteArray klasor = qgetenv("MVX_BANKA_PDF"); !klasor.isEmpty()) {
+    rpt::exportPdf(liste.document(), QString::fromLocal8Bit(klasor) + QStringLiteral("/ArBankaListesi.pdf"));
+    rpt::exportPdf(icmal.document(), QString::fromLocal8Bit(klasor) + QStringLiteral("/ArBankaKurumIcmali.pdf"));
+  }
+}
+
+}  // namespace

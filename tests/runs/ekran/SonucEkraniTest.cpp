@@ -1,0 +1,325 @@
+// The results screen offscreen: what it shows and marks, the edits and their totals, corrections
+// and recalculation, the months and persons it steps through (asking before unsaved edits are
+// dropped), the personnel fields and the screens it opens by their registered names.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "../SonucVeritabani.h"
+#include "common/Durum.h"
+#include "engine/HesapAyarlari.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/NumberEdit.h"
+#include "platform/ui/TestDriver.h"
+#include "runs/HesapSonuclari.h"
+#include "runs/ekran/Form_Per_Maas_Ayrinti.h"
+#include "runs/ekran/IzgaraKisiGezgini.h"
+#include "shell/EkranKaydi.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+class SonucEkraniTest : public mvx::test::SonucVeritabani {
+ protected:
+  void SetUp() override {
+    SonucVeritabani::SetUp();
+    const QVariantMap ayse{{"Per_Ad", "AYŞE"}, {"Per_Soyad", "KAYA"},   {"Per_Gorev", "Öğretmen"}, {"Per_Derece", 3},
+                           {"Per_Kademe", 2},  {"Per_Muktesep_Derece", 3}, {"Per_Muktesep_Kademe", 2}, {"Per_KidemYili", 10}};
+    kisi(1, 2, 0, ayse);
+    QVariantMap mart = ayse;
+    mart.insert("Per_Es_Durumu", 3);
+    mart.insert("Per_AileYardim", -1);
+    mart.insert("Per_Disiplin_Cezasi", 7);
+    mart.insert("Per_Sendika_Adi", "ESKİ SENDİKA");
+    mart.insert("Per_KidemYili", 11);
+    kisi(1, 3, 0, mart);
+    kisi(2, 3, 0, {{"Per_Ad", "MEHMET"}, {"Per_Soyad", "ÇELİK"}});
+    sonuc(1, 2, {{"Per_Tutar", 1000.0}, {"Per_EkTutar", 200.0}, {"Per_EmekliKesenekDevlet", 50.0},
+                 {"Per_GelirlerToplami", 1250.0}, {"Per_KesintilerToplami", 150.0}, {"Per_Net", 1100.0}});
+    // March: the additional amount changed; the pharmacy deduction of 40 is the totals' only change.
+    sonuc(1, 3, {{"Per_Tutar", 1000.0}, {"Per_EkTutar", 250.0}, {"Per_EmekliKesenekDevlet", 50.0},
+                 {"Per_GelirlerToplami", 1250.0}, {"Per_KesintilerToplami", 190.0}, {"Per_Net", 1060.0},
+                 {"Per_Eczane_Kes", 40}, {"Per_DilTazminati", 10.0}, {"Per_DilTazminati1", 10.0}, {"Per_Icra", 30.0},
+                 {"Per_Icra2", 30.0}});
+  }
+  std::unique_ptr<Form_Per_Maas_Ayrinti> ac(const QString& formAdi = QStringLiteral("Form_Maas_Hesabi"), int ay = 3,
+                                            bool yazma = true, Personel::KisiGezgini* gezgin = nullptr, int perNo = 1) {
+    Form_Per_Maas_Ayrinti::Istek i;
+    i.perNo = perNo;
+    i.perAdiSoyadi = QStringLiteral("AYŞE KAYA");
+    i.formAdi = formAdi;
+    i.hesapAyi = ay;
+    i.gezgin = gezgin;
+    return std::make_unique<Form_Per_Maas_Ayrinti>(EkranHaklari{true, yazma, {}}, i);
+  }
+  static mvx::ui::NumberEdit& kutu(QWidget& f, const QString& ad) {
+    auto* k = f.findChild<mvx::ui::NumberEdit*>(ad);
+    EXPECT_NE(k, nullptr) << ad.toStdString();
+    return *k;
+  }
+  static QString yazi(QWidget& f, const QString& ad) { return f.findChild<QLabel*>(ad)->text(); }
+  static bool kirmizi(QWidget& f, const QString& ad) { return f.findChild<QWidget*>(ad)->property("kirmizi").toBool(); }
+  double sonucDegeri(const char* sutun, int ay = 3, const char* tablo = "Personel_Aylik_Hesap") const {
+    return deger(QStringLiteral("SELECT %1 FROM %2 WHERE Per_Sira_No = 1 AND Per_Ay = ?").arg(QLatin1String(sutun), QLatin1String(tablo)),
+                 {ay})
+        .toDouble();
+  }
+};
+
+TEST_F(SonucEkraniTest, TheCalculationMonthWithItsMarksAgainstTheMonthBefore) {
+  auto f = ac();
+  FormDriver d(f.get());
+  EXPECT_EQ(f->windowTitle(), "HESAPLAMA SONUÇLARI - MART/2025");
+  EXPECT_EQ(yazi(*f, "Lbl_Ay"), "MART-2025");
+  EXPECT_EQ(yazi(*f, "LblPerAdiSoyadi"), "1-AYŞE KAYA-Öğretmen");
+  EXPECT_EQ(yazi(*f, "Lbl_Tazminatlar_0"), " Aylık Tutar");
+  EXPECT_EQ(kutu(*f, "Text1_1").text(), "250,00");
+  EXPECT_TRUE(kirmizi(*f, "Text1_1"));
+  EXPECT_FALSE(kirmizi(*f, "Text1_0"));
+  EXPECT_EQ(kutu(*f, "Text1_5").amount(), Para(10));  // the seven language amounts
+  EXPECT_EQ(kutu(*f, "Text2_12").amount(), Para(30));  // the six garnishments
+  // The pharmacy deduction alone marks no total.
+  EXPECT_EQ(yazi(*f, "LblGelirlerToplami"), "1.250,00");
+  EXPECT_EQ(yazi(*f, "LblKesintilerToplami"), "190,00");
+  EXPECT_EQ(yazi(*f, "LblNetToplami"), "1.060,00");
+  for (const char* t : {"LblGelirlerToplami", "LblKesintilerToplami", "LblNetToplami"}) EXPECT_FALSE(kirmizi(*f, t)) << t;
+  // Personnel fields: the seniority changed; the stored union that is no longer defined stays shown.
+  EXPECT_TRUE(kirmizi(*f, "W_Per_KidemYili"));
+  EXPECT_FALSE(kirmizi(*f, "W_Per_Derece"));
+  EXPECT_EQ(f->findChild<QComboBox*>("W_Per_Sendika_Adi")->currentText(), "ESKİ SENDİKA");
+  // The spouse status as stored, the family allowance as stored.
+  EXPECT_EQ(f->findChild<QComboBox*>("W_Per_Es_Durumu")->currentIndex(), 3);
+  EXPECT_TRUE(f->findChild<QCheckBox*>("chkAileYardim")->isChecked());
+  // The explanation of the box in hand.
+  d.focus("Text1_7");
+  EXPECT_TRUE(yazi(*f, "Lbl_Aciklama").startsWith("Açıklama :Maaş-Katsayısı * "));
+}
+
+TEST_F(SonucEkraniTest, NothingIsMarkedInJanuaryNorForAPartialMonth) {
+  sonuc(1, 1, {{"Per_Tutar", 5.0}});
+  kisi(1, 1, 0, {{"Per_Ad", "AYŞE"}});
+  auto ocak = ac(QStringLiteral("Form_Maas_Hesabi"), 1);
+  FormDriver d1(ocak.get());
+  EXPECT_FALSE(kirmizi(*ocak, "Text1_0"));
+  sonuc(1, 3, {{"Per_EkTutar", 999.0}}, QStringLiteral("Personel_Kistel"));
+  auto kistel = ac(QStringLiteral("Form_Kistel_Hesabi"));
+  FormDriver d2(kistel.get());
+  EXPECT_EQ(kutu(*kistel, "Text1_1").text(), "999,00");
+  EXPECT_FALSE(kirmizi(*kistel, "Text1_1"));
+  EXPECT_TRUE(kistel->windowTitle().startsWith("HESAPLAMA ve BİLGİ KONTROLÜ / KISTEL MAAŞ HESABI"));
+}
+
+TEST_F(SonucEkraniTest, EditsCarryToTheirPairAndTheTotalsFollow) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.typeInto("Text1_6", "70");
+  EXPECT_EQ(kutu(*f, "Text2_5").amount(), Para(70));
+  // Earnings 1000 + 250 + 70 + languages 10 = 1330.
+  EXPECT_EQ(yazi(*f, "LblGelirlerToplami"), "1.330,00");
+  d.typeInto("Text2_0", "100");
+  d.typeInto("Text2_1", "25");
+  EXPECT_EQ(kutu(*f, "Text2_3").amount(), Para(125));
+  // Deductions: income tax 100 + the state's share 70 + garnishments 30 = 200; the net follows.
+  EXPECT_EQ(yazi(*f, "LblKesintilerToplami"), "200,00");
+  EXPECT_EQ(yazi(*f, "LblNetToplami"), "1.130,00");
+  // A language box: earnings row 5 is the sum of the seven.
+  f->findChild<mvx::ui::NumberEdit*>("Text5_3")->setText("5,5");
+  EXPECT_EQ(kutu(*f, "Text1_5").text(), "15,50");
+  EXPECT_EQ(yazi(*f, "LblGelirlerToplami"), "1.335,50");
+  // Leaving a box with the month before's value takes its mark away.
+  d.typeInto("Text1_1", "200");
+  d.focus("Text1_2");
+  EXPECT_FALSE(kirmizi(*f, "Text1_1"));
+  answers().answer(Answer::No);  // leaving: the save question
+  f->close();
+}
+
+TEST_F(SonucEkraniTest, CorrectionsAreSavedThenARecalculationAsksBeforeReplacingThem) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.typeInto("Text1_1", "300");
+  d.click("Cmd_Save");
+  EXPECT_EQ(sonucDegeri("Per_EkTutar"), 300);
+  // The totals as the screen shows them: earnings 1000 + 300 + 10 + 50, deductions 50 + 30.
+  EXPECT_EQ(sonucDegeri("Per_GelirlerToplami"), 1360);
+  EXPECT_EQ(sonucDegeri("Per_KesintilerToplami"), 80);
+  EXPECT_EQ(sonucDegeri("Per_Net"), 1280);
+  EXPECT_TRUE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+  EXPECT_TRUE(f->findChild<QLabel*>("lblDuzeltme")->isVisible());
+  // The personnel fields were saved with them: the disciplinary deduction and the family fields stay.
+  EXPECT_EQ(deger("SELECT Per_Disiplin_Cezasi FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 7);
+  EXPECT_EQ(deger("SELECT Per_Es_Durumu FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 3);
+  EXPECT_EQ(deger("SELECT Per_Sendika_Adi FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toString(),
+            "ESKİ SENDİKA");
+
+  answers().answer(Answer::No);  // keep the corrections
+  d.click("Cmd_Hesap");
+  EXPECT_EQ(sonucDegeri("Per_EkTutar"), 300);
+  answers().answer(Answer::Yes);
+  d.click("Cmd_Hesap");
+  EXPECT_NE(sonucDegeri("Per_EkTutar"), 300);
+  EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+  EXPECT_FALSE(f->findChild<QLabel*>("lblDuzeltme")->isVisible());
+  EXPECT_EQ(answers().messages().at(0).request.title, "Dikkat : ");
+}
+
+TEST_F(SonucEkraniTest, NothingIsChangedWithoutTheWriteRightOrInAnotherMonth) {
+  auto okur = ac(QStringLiteral("Form_Maas_Hesabi"), 3, false);
+  FormDriver d(okur.get());
+  answers().answer(Answer::Ok);
+  d.click("Cmd_Save");
+  answers().answer(Answer::Ok);
+  d.click("Cmd_Hesap");
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages().at(0).request.text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+  EXPECT_EQ(sonucDegeri("Per_EkTutar"), 250);
+
+  auto f = ac();
+  FormDriver d2(f.get());
+  d2.click("Cmd_On_Ay");
+  EXPECT_EQ(f->GosterilenAy(), 2);
+  EXPECT_FALSE(kutu(*f, "Text1_1").isEnabled());
+  EXPECT_FALSE(kirmizi(*f, "Text1_1"));
+  answers().answer(Answer::Ok);
+  d2.click("Cmd_Save");
+  EXPECT_EQ(answers().messages().back().request.text, "Sadece hesaplamanın yapıldığı ayda değişiklik yapabilirsiniz !");
+  d2.click("Cmd_Son_Ay");
+  EXPECT_EQ(f->GosterilenAy(), 3);
+  EXPECT_TRUE(kutu(*f, "Text1_1").isEnabled());
+  EXPECT_TRUE(kirmizi(*f, "Text1_1"));
+}
+
+TEST_F(SonucEkraniTest, LeavingTheMonthWithUnsavedEditsAsksFirst) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.typeInto("Text1_1", "400");
+  answers().answer(Answer::Cancel);
+  d.click("Cmd_On_Ay");
+  EXPECT_EQ(f->GosterilenAy(), 3);
+  EXPECT_EQ(kutu(*f, "Text1_1").amount(), Para(400));
+  answers().answer(Answer::No);
+  d.click("Cmd_On_Ay");
+  EXPECT_EQ(f->GosterilenAy(), 2);
+  EXPECT_EQ(sonucDegeri("Per_EkTutar"), 250);
+}
+
+TEST_F(SonucEkraniTest, ThePersonsOfTheOpenersGrid) {
+  mvx::grid::GridView izgara;
+  izgara.sheet().setMaxCols(2);
+  izgara.sheet().setMaxRows(2);
+  izgara.sheet().setTexts(1, 1, {"1", "AYŞE KAYA"});
+  izgara.sheet().setTexts(2, 1, {"2", "MEHMET ÇELİK"});
+  izgara.setActiveCell(1, 1);
+  IzgaraKisiGezgini gezgin(&izgara);
+  auto f = ac(QStringLiteral("Form_Maas_Hesabi"), 3, true, &gezgin);
+  FormDriver d(f.get());
+  d.click("Cmd_On_Per");  // the first row: nothing before it
+  EXPECT_EQ(f->PerNo(), 1);
+  d.click("Cmd_Sonra_Per");
+  EXPECT_EQ(f->PerNo(), 2);
+  EXPECT_EQ(izgara.activeRow(), 2);
+  EXPECT_EQ(yazi(*f, "LblPerAdiSoyadi"), "2-MEHMET ÇELİK-");
+  EXPECT_TRUE(kutu(*f, "Text1_0").text().isEmpty());  // no result row
+}
+
+TEST_F(SonucEkraniTest, APartialMonthIsRecalculatedWithTheDaysOfItsScreenAndNeverWithout) {
+  Form_Per_Maas_Ayrinti::Istek i;
+  i.perNo = 1;
+  i.formAdi = QStringLiteral("Form_Kistel_Hesabi");
+  i.hesapAyi = 3;
+  {
+    Form_Per_Maas_Ayrinti f({true, true, {}}, i);
+    FormDriver d(&f);
+    answers().answer(Answer::Ok);
+    d.click("Cmd_Hesap");
+    EXPECT_TRUE(answers().messages().back().request.text.startsWith("Kıstel ve fark hesaplarında"));
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Personel_Kistel").toInt(), 0);
+  }
+  i.ayGun = 31;
+  i.farkGun = 15;
+  Form_Per_Maas_Ayrinti f({true, true, {}}, i);
+  FormDriver d(&f);
+  d.click("Cmd_Hesap");
+  EXPECT_EQ(deger("SELECT COUNT(*) FROM Personel_Kistel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 1);
+  EXPECT_GT(sonucDegeri("Per_Tutar", 3, "Personel_Kistel"), 0);
+  EXPECT_EQ(sonucDegeri("Per_EkTutar"), 250);  // the month's row is not touched
+}
+
+TEST_F(SonucEkraniTest, TheFieldsOfThePersonAndTheGradeLimit) {
+  auto f = ac();
+  FormDriver d(f.get());
+  auto* derece = f->findChild<QLineEdit*>("W_Per_K_Der");
+  answers().answer(Answer::Ok);
+  f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+  d.typeInto("W_Per_K_Der", "21");
+  EXPECT_EQ(answers().messages().back().request.text, "20 'den büyük derece giremezsiniz !");
+  EXPECT_EQ(d.focusedName(), "W_Per_K_Der");
+  derece->setText("2");
+  // Another spouse status brings the family allowance the personnel rule gives it.
+  f->findChild<QComboBox*>("W_Per_Es_Durumu")->setCurrentIndex(2);
+  EXPECT_FALSE(f->findChild<QCheckBox*>("chkAileYardim")->isChecked());
+  d.click("Cmd_Save_Gelir_0");
+  EXPECT_EQ(deger("SELECT Per_Muktesep_Derece FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 2);
+  EXPECT_EQ(deger("SELECT Per_Es_Durumu FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 2);
+  EXPECT_FALSE(deger("SELECT Per_AileYardim FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toBool());
+  EXPECT_EQ(deger("SELECT Per_Disiplin_Cezasi FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 7);
+  EXPECT_EQ(sonucDegeri("Per_EkTutar"), 250);  // the fields' save leaves the amounts alone
+  EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+}
+
+TEST_F(SonucEkraniTest, TheScreensOfOtherPartsByTheirNamesWithTheShownMonth) {
+  QVariantMap bordro, icra;
+  Ekranlar::Kaydet(QStringLiteral("frmKisiselBordro"), [&](const EkranIstegi& istek) -> QWidget* {
+    bordro = istek.ozellikler;
+    return nullptr;
+  });
+  Ekranlar::Kaydet(QStringLiteral("FrmIcraGirisi"), [&](const EkranIstegi& istek) -> QWidget* {
+    icra = istek.ozellikler;
+    return nullptr;
+  });
+  durum().AcilanFormAdi = QStringLiteral("Form_Maas_Hesabi");
+  auto f = ac();
+  FormDriver d(f.get());
+  EXPECT_FALSE(f->findChild<QWidget*>("Cmd_Hsp_Parametre")->isEnabled());  // not registered yet
+  d.click("Cmd_On_Ay");
+  d.click("CmdPrint");
+  EXPECT_EQ(bordro.value("PerNo").toInt(), 1);
+  EXPECT_EQ(bordro.value("SonucAyi").toInt(), 2);
+  EXPECT_EQ(bordro.value("FORM_ADI").toString(), "Form_Maas_Hesabi");
+  EXPECT_EQ(durum().AcilanFormAdi, "Form_Maas_Hesabi");
+  f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+  d.click("Cmd_Icra_Detail");
+  EXPECT_EQ(icra.value("Personel_No").toInt(), 1);
+  EXPECT_EQ(icra.value("Ay").toInt(), 2);
+  EXPECT_EQ(icra.value("Degerlerin_Aktarilacagi_Form").value<QObject*>(), f.get());
+}
+
+TEST_F(SonucEkraniTest, EscClosesTheOpenDetailBeforeTheScreenAndTheKeysChooseTheViews) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.key(Qt::Key_F8);
+  EXPECT_TRUE(f->findChild<QWidget*>("fraPersonelGelir")->isVisible());
+  EXPECT_FALSE(f->findChild<QWidget*>("fraGelirSonuc")->isVisible());
+  d.key(Qt::Key_F7);
+  EXPECT_TRUE(f->findChild<QWidget*>("fraGelirSonuc")->isVisible());
+  EXPECT_TRUE(f->findChild<QWidget*>("fraKesintiSonuc")->isVisible());
+  d.click("Cmd_Icra");
+  QWidget* icra = f->findChild<QWidget*>("Fra_Icra");
+  ASSERT_TRUE(icra->isVisible());
+  EXPECT_FALSE(f->findChild<QWidget*>("fraKesintiSonuc")->isEnabled());
+  d.key(Qt::Key_Escape);
+  EXPECT_FALSE(icra->isVisible());
+  EXPECT_TRUE(f->findChild<QWidget*>("fraKesintiSonuc")->isEnabled());
+  EXPECT_TRUE(f->isVisible());
+  d.key(Qt::Key_PageUp);
+  EXPECT_EQ(f->GosterilenAy(), 2);
+  d.key(Qt::Key_Escape);
+  EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
