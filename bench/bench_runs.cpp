@@ -117,13 +117,15 @@ Ortam& ortam() {
   return o;
 }
 
-// The engine's own loop, as bench_motor measures it.
+// The engine's own loop, as bench_motor measures it: the month set-up, then every person through
+// the driver and the run's writer in one unit of work.
 void motorlaHesapla(const Donem& donem, int kisiler) {
   const AyVerileri ay = HesabaHazirla(donem, kAy);
   const HesapAyarlari ayarlar;
   const HesapBaglami b{donem, ay, ayarlar};
   mvx::db::UnitOfWork is(donem.BordroDb);
-  for (qint32 n = 1; n <= kisiler; ++n) HesapSonucunuKaydet(b, NormalMaasHesapla(b, kAy, n));
+  SonucYazici yazici(b);
+  for (qint32 n = 1; n <= kisiler; ++n) yazici.kaydet(NormalMaasHesapla(b, kAy, n));
   is.commit();
 }
 
@@ -216,16 +218,16 @@ void oranlariYaz() {
   ortam();
   EkrandanHesap tek;
   KurumlarEkrani toplu;
-  // Best of 5 of each path, taking turns so that a busy moment of a shared machine falls on all.
+  // Best of 9 of each path, taking turns so that a busy moment of a shared machine falls on all.
   Sure motor, ekran, kurumMotor, kurumlar;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 9; ++i) {
     motor.olc([] { motorlaHesapla(durum().donem, kKisiler); });
     ekran.olc([&] { tek.calistir(); });
     kurumMotor.olc(kurumlarMotorla);
     kurumlar.olc([&] { toplu.calistir(); });
   }
   constexpr int kTopluKisi = kKurumlar * kKurumKisileri;
-  std::printf("\nbest of 5 (goal: each screen <= 1.2x its engine loop per person)\n");
+  std::printf("\nbest of 9 (goal: each screen <= 1.2x its engine loop per person)\n");
   std::printf("                                        wall ms   cpu ms  us/person (wall)  screen/engine wall  cpu\n");
   const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor) {
     std::printf("  %-36s %8.1f %8.1f %10.1f", ad, s.duvar, s.islemci, s.duvar / kisi * 1000);
