@@ -145,10 +145,20 @@ QList<db::TableDef> temelTablolar() {
                     {anahtar(QStringLiteral("PrimaryKey"),
                              {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Unvan"), QStringLiteral("Sb_Taz_Sira"),
                               QStringLiteral("Sb_Derece")})}};
-  // Kept by the difference-salary part; the check adds its fields.
-  t << db::TableDef{QStringLiteral("Sabit_Fark_Katsayilari"), alanlar("Sb_Ay SHORT"), {}};
+  // The difference periods: the coefficients saved on the set-up screens (Sb_Ay 0) and those a
+  // period's calculation used (Sb_Ay 13..22), each column typed as its Sabit_Bilgiler column (the
+  // check adds Sb_TayinZayif and Sb_SendikaYardimi); one row per period with its base month.
+  t << db::TableDef{QStringLiteral("Sabit_Fark_Katsayilari"), alanlar(R"(
+      Sb_Ay SHORT, SB_maas_katsayisi DOUBLE, SB_gucluk_katsayisi DOUBLE, SB_taban_aylik_gosterge CURRENCY
+      SB_taban_aylik_katsayi DOUBLE, SB_kidem_aylik_puani CURRENCY, SB_en_yuksek_devlet_memuru_gostergesi CURRENCY
+      SB_aile_yardimi CURRENCY, SB_cocuk_yardimi CURRENCY, SB_max_cocuk_yardimi_sayisi CURRENCY, Sb_Tayin CURRENCY
+      Sb_TayinKuvvetli CURRENCY, Sb_TayinHemsire CURRENCY, SB_Kefalet SINGLE, SB_Oyak SINGLE
+      SB_emekli_kesenek_personel CURRENCY, SB_emekli_kesenek_devlet CURRENCY, Sb_Ilksan SINGLE
+      SB_damga_vergisi_orani SINGLE)"),
+                    {}};
   t << db::TableDef{QStringLiteral("Sabit_Fark_Bilgileri"),
-                    alanlar("Sb_Ay SHORT, Sb_Fark_Ay SHORT, Sb_Kacinci SHORT, Sb_Fark_Aciklama TEXT(50)"),
+                    alanlar("Sb_Ay SHORT, Sb_Fark_Ay SHORT, Sb_Kacinci SHORT, Sb_Fark_Aciklama TEXT(50), "
+                            "Sb_Kac_Gunluk SHORT"),
                     {}};
   // The institution's banks (BankaSiraNo 1 or 2, the key), with the bank and branch they name in
   // SABIT.MDB; name, branch and branch code are copies taken when the branch was picked.

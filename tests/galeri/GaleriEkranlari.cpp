@@ -150,6 +150,14 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The difference run as the menu opens it: in the difference period FARK 1 of January.
+  Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
+          const int ay = durum().AktifAy;
+          durum().AktifAy = 13;
+          QWidget* ekran = ::Ekranlar::Uret({QStringLiteral("Form_Fark_Hesabi"), {}, tumHaklar(QStringLiteral("Form_Fark_Hesabi")), nullptr});
+          durum().AktifAy = ay;
+          return ekran;
+        }});
   Ekle({QStringLiteral("frmSplash"), [] { return new frmSplash([](bool) {}); }});
   Ekle({QStringLiteral("frmLogin"), [] { return new frmLogin; }});
   Ekle({QStringLiteral("Form_Kurum_Secim"), [] { return new Form_Kurum_Secim; }});
@@ -304,6 +312,15 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Belge Bilgileri"), QStringLiteral("CMD_BELGE_BILGILERI")));
   PanelEkle(QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti"),
             Dugme(QStringLiteral("Serbest Tahakkuk Evrakı"), QStringLiteral("Cmd_Diger_Tahakkuk")));
+  PanelEkle(QStringLiteral("Form_Maas_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("Form_Maas_Hesabi"), Dugme(QStringLiteral("Gelir Vergisi Açıklaması"), QStringLiteral("cmd_Vergi")));
+  PanelEkle(QStringLiteral("Form_Kistel_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("Form_Fark_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmKrmNormalMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("cmdKatsayilar")));
+  PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Hesaplama Sonuçları"), QStringLiteral("cmdDetay")));
   PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
   PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Onay Seçimi"), QStringLiteral("cmdOnay")));

@@ -362,8 +362,9 @@ void KurumVerisiniDoldur() {
   for (const char* f : farklar) {
     ++anahtar;
     ekle(bordro, QStringLiteral("Sabit_Fark_Bilgileri"),
-         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
-         {ay, anahtar, anahtar, QString::fromUtf8(f)});
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama"),
+          QStringLiteral("Sb_Kac_Gunluk")},
+         {ay, anahtar, anahtar, QString::fromUtf8(f), 14});
   }
   // Enforcement offices; AYŞE ÖZTÜRK's garnishment and alimony files and what January deducted
   // for them.

@@ -22,6 +22,7 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/ekran/HesapEkranlari.h"
 #include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
@@ -75,6 +76,7 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  HesapEkranlari::Kaydet();
   BankaListeEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
   HarcamaEkranlari::Kaydet();

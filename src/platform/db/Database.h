@@ -20,7 +20,9 @@
 //   QString; integer types -> int (qint64 when it does not fit); NULL -> QVariant() (isNull()).
 //   Expressions without a declared type give their storage class (qint64/int, double, QString).
 //
-// One thread per connection (the program's user-interface thread).
+// One thread per connection: a connection is opened, used and closed by one thread (the program's
+// user-interface thread, or a worker such as a salary run with connections of its own). Opening,
+// looking up and closing named connections may happen on several threads at once.
 
 #include "platform/db/DbError.h"
 
