@@ -11,6 +11,7 @@
 //
 // A row without an institution number (an empty filler row) is never chosen, whatever its tick.
 //
+//   KurumlariYukle(durum().SabitDb, secim);   // every institution, ticked, by name
 //   KurumSecimKurali kural(secim);            // institution number in column 1, name in column 2
 //   Aralik a = kural.tumuIsaretli();          // the texts the range boxes take
 //   for (const auto& k : kural.isaretliKurumlar()) ...
@@ -21,7 +22,23 @@
 #include <QList>
 #include <QString>
 
+namespace mvx::db {
+class Database;
+}
+
 namespace mvx::liste {
+
+// Where and in which order KurumlariYukle puts the institutions.
+struct KurumYukleme {
+  bool noSirali = false;  // in number order; else sorted by name
+  int noSutunu = 1, adSutunu = 2;
+  int epostaSutunu = 0;   // also the e-mail address (OkulEmailAdresi) there; 0: not read
+};
+
+// Empties the grid of `secim`, then one ticked row for every institution of Okullar: its number
+// (through the currency reader), its trimmed name and, when asked, its e-mail address. Database
+// errors throw; the rows read until then stay.
+void KurumlariYukle(const mvx::db::Database& sabitDb, ListeSecimi& secim, const KurumYukleme& yukleme = {});
 
 class KurumSecimKurali {
  public:

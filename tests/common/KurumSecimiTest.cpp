@@ -1,11 +1,13 @@
-// The choice of institutions on the screens that work over several of them: the range boxes,
-// "Tümü İşaretli" and "Tümü İşaretsiz", filler rows and the institutions a run goes through;
-// without a window, then through the frame offscreen.
+// The choice of institutions on the screens that work over several of them: loading the
+// institutions, the range boxes, "Tümü İşaretli" and "Tümü İşaretsiz", filler rows and the
+// institutions a run goes through; without a window, then through the frame offscreen.
 #include "common/KurumSecimKurali.h"
 #include "common/ekran/KurumSecimCercevesi.h"
+#include "platform/db/Database.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UpDownArrows.h"
+#include "support/ProgramFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@ using mvx::grid::CellRange;
 using mvx::grid::Sheet;
 using mvx::liste::KurumSecimCercevesi;
 using mvx::liste::KurumSecimKurali;
+using mvx::liste::KurumYukleme;
 using mvx::liste::ListeSecimi;
 using Aralik = KurumSecimKurali::Aralik;
 
@@ -56,7 +59,54 @@ struct Kurumlar {
 Kurumlar bes() { return Kurumlar{{12, "ATATÜRK İLKOKULU"}, {3, "BARBAROS ORTAOKULU"}, {40, "CUMHURİYET LİSESİ"},
                                  {7, "DUMLUPINAR İLKOKULU"}, {25, "ERTUĞRUL GAZİ LİSESİ"}}; }
 
+class KurumYuklemeTest : public mvx::test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    auto& db = durum().SabitDb;
+    db.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG, OkulAdi TEXT(50), OkulEmailAdresi TEXT(50))"));
+    db.execute(QStringLiteral("INSERT INTO Okullar VALUES (12, ' ŞEHİT ÖĞRETMEN ORTAOKULU ', 'sehit@meb.k12.tr'), "
+                              "(3, 'ÇINAR İLKOKULU', NULL), (7, 'CUMHURİYET LİSESİ', 'cumhuriyet@meb.k12.tr'), "
+                              "(40, 'ATATÜRK İLKOKULU', '')"));
+  }
+  static QStringList satirlar(const Sheet& s) {
+    QStringList out;
+    for (int r = 1; r <= s.maxRows(); ++r) {
+      QStringList hucreler;
+      for (int c = 1; c <= s.maxCols(); ++c) hucreler << s.text(r, c);
+      out << hucreler.join(u'|');
+    }
+    return out;
+  }
+};
+
 }  // namespace
+
+TEST_F(KurumYuklemeTest, EveryInstitutionTickedInTheAskedOrderAndColumns) {
+  struct Durum { KurumYukleme yukleme; int isaret; QStringList beklenen; };
+  KurumYukleme adla, eposta, noyla, baskaSutunlar;
+  eposta.epostaSutunu = 4;
+  noyla.noSirali = true;
+  baskaSutunlar.noSirali = true;
+  baskaSutunlar.noSutunu = 2;
+  baskaSutunlar.adSutunu = 1;
+  const Durum durumlar[] = {
+      {adla, 3, {"40|ATATÜRK İLKOKULU|1", "7|CUMHURİYET LİSESİ|1", "3|ÇINAR İLKOKULU|1", "12|ŞEHİT ÖĞRETMEN ORTAOKULU|1"}},
+      {eposta, 3, {"40|ATATÜRK İLKOKULU|1|", "7|CUMHURİYET LİSESİ|1|cumhuriyet@meb.k12.tr", "3|ÇINAR İLKOKULU|1|",
+                   "12|ŞEHİT ÖĞRETMEN ORTAOKULU|1|sehit@meb.k12.tr"}},
+      {noyla, 4, {"3|ÇINAR İLKOKULU||1", "7|CUMHURİYET LİSESİ||1", "12|ŞEHİT ÖĞRETMEN ORTAOKULU||1", "40|ATATÜRK İLKOKULU||1"}},
+      {baskaSutunlar, 3, {"ÇINAR İLKOKULU|3|1", "CUMHURİYET LİSESİ|7|1", "ŞEHİT ÖĞRETMEN ORTAOKULU|12|1", "ATATÜRK İLKOKULU|40|1"}},
+  };
+  for (const Durum& d : durumlar) {
+    Sheet s;
+    if (d.yukleme.epostaSutunu) s.setMaxCols(d.yukleme.epostaSutunu);
+    ListeSecimi secim(s, d.isaret);
+    s.appendRow();  // an earlier load's row goes
+    mvx::liste::KurumlariYukle(durum().SabitDb, secim, d.yukleme);
+    EXPECT_EQ(satirlar(s), d.beklenen);
+    EXPECT_EQ(secim.isaretliSayisi(), 4);
+  }
+}
 
 TEST(KurumSecimi, RangeTicksTheRowsInItsPositions) {
   struct Durum { Aralik aralik; const char* isaretler; };
