@@ -1,6 +1,7 @@
 #include "deductions/BesListeleri.h"
 
 #include "common/Hata.h"
+#include "common/KurumSecimKurali.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
 #include "deductions/ArKesintiListesi.h"
@@ -318,12 +319,11 @@ void KrmBesListesi::personelYukle() {
       t, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Grubu"), QStringLiteral("Seç")}, kIsaret,
       {kNo});
   secim().setSiralanabilirSonSutun(kIsaret);
-  for (mvx::db::Cursor c = donem_.SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-       c.next();) {
-    const int r = secim().satirEkle();
-    t.setText(r, kNo, QString::number(MGenel::NullToCurrency(c.value(0)).wholePart()));
-    t.setText(r, kAd, MGenel::NullToTrimmedString(c.value(1)));
-  }
+  mvx::liste::KurumYukleme y;
+  y.noSirali = true;
+  y.noSutunu = kNo;
+  y.adSutunu = kAd;
+  mvx::liste::KurumlariYukle(donem_.SabitDb, secim(), y);
 }
 
 void KrmBesListesi::kurumSatirlari(const Donem& kurum, Sheet& ara, ListeIlerleme& ilerleme) {

@@ -1,6 +1,7 @@
 #include "deductions/IcraNafakaListeleri.h"
 
 #include "common/Durum.h"
+#include "common/KurumSecimKurali.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -212,19 +213,12 @@ KurumSecimi::KurumSecimi(Duzen duzen) : duzen_(duzen), secim_(kurumlar_, duzen =
 }
 
 void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb, bool email) {
-  Sheet::UpdateBatch toplu(kurumlar_);
-  kurumlar_.setMaxRows(0);
   const bool adSirali = duzen_ == Duzen::AdSirali;
   kurumlar_.setMaxCols(adSirali && !email ? kSec : 4);
-  for (mvx::db::Cursor c = sabitDb.query(adSirali ? QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulAdi")
-                                                  : QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulNo"));
-       c.next();) {
-    const int r = secim_.satirEkle(true);
-    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
-    if (adSirali && email) kurumlar_.setText(r, kEmail, MGenel::NullToTrimmedString(c.value(2)));
-  }
-  if (adSirali && kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
+  mvx::liste::KurumYukleme y;
+  y.noSirali = !adSirali;
+  y.epostaSutunu = adSirali && email ? kEmail : 0;
+  mvx::liste::KurumlariYukle(sabitDb, secim_, y);
 }
 
 QList<KurumDongusu::Kurum> KurumSecimi::isaretliler() const {

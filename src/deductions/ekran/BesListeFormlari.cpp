@@ -14,6 +14,7 @@
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
 #include "platform/grid/view/GridView.h"
@@ -21,7 +22,6 @@
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/UpDownArrows.h"
 
 using BesListeleri::BesKesintiListesi;
 using BesListeleri::BesKontrolListesi;
@@ -131,31 +131,8 @@ frmKrmBESListesi::frmKrmBESListesi(const EkranHaklari& haklar, bool sadeMenu, QW
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);
 
-  auto* kurum = new QGroupBox(QStringLiteral("Kurum Seçimi"), this);
-  kurum->setObjectName(QStringLiteral("fraKurumSecimi"));
-  auto* kurumDuzeni = new QVBoxLayout(kurum);
-  auto* vspKurumlar = new mvx::grid::GridView(kurum);
-  vspKurumlar->setObjectName(QStringLiteral("vspKurumlar"));
-  kurumDuzeni->addWidget(vspKurumlar, 1);
-  auto* aralik = new QHBoxLayout;
-  auto kutuEkle = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    aralik->addWidget(new QLabel(etiket, kurum));
-    auto* k = new QLineEdit(kurum);
-    k->setObjectName(ad);
-    k->setAlignment(Qt::AlignRight);
-    k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    aralik->addWidget(k);
-    ok = new mvx::ui::UpDownArrows(kurum);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(k->sizeHint().height());
-    aralik->addWidget(ok);
-    return k;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ =
-      kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"), okBaslangic);
-  txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
-  aralik->addStretch(1);
+  kurum_ = new mvx::liste::KurumSecimCercevesi(liste_.secim(), {}, this);
+  ust->addWidget(kurum_, 1);
   auto dugme = [&](QWidget* sahip, QBoxLayout* duzen, const QString& ad, const QString& yazi) {
     auto* d = new QPushButton(yazi, sahip);
     d->setObjectName(ad);
@@ -163,10 +140,6 @@ frmKrmBESListesi::frmKrmBESListesi(const EkranHaklari& haklar, bool sadeMenu, QW
     duzen->addWidget(d);
     return d;
   };
-  QPushButton* isaretli = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  kurumDuzeni->addLayout(aralik);
-  ust->addWidget(kurum, 1);
 
   auto* bilgiler = new QGroupBox(QStringLiteral("Liste Bilgileri"), this);
   bilgiler->setObjectName(QStringLiteral("fraListeBilgileri"));
@@ -202,20 +175,7 @@ frmKrmBESListesi::frmKrmBESListesi(const EkranHaklari& haklar, bool sadeMenu, QW
 
   Komut::Calistir(QStringLiteral("frmKrmBESListesi:KurumYukle"), [this] { liste_.personelYukle(); },
                   Komut::HataDavranisi::Uyari, this);
-  auto* baglayici = new mvx::liste::ListeSecimBaglayici(vspKurumlar, liste_.secim());
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(liste_.personel().maxRows()));
-  baglayici->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                            mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  connect(isaretli, &QPushButton::clicked, this, [this] {
-    liste_.secim().tumunuIsaretle(true);
-    txtKurumBaslangic_->setText(QStringLiteral("1"));
-    txtKurumBitis_->setText(QString::number(liste_.personel().maxRows()));
-  });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] {
-    txtKurumBaslangic_->setText(QStringLiteral("0"));
-    liste_.secim().tumunuIsaretle(false);
-  });
+  kurum_->yenile();
   int nushaSayisi = 1;
   Komut::Calistir(QStringLiteral("frmKrmBESListesi:NushaSayisiOku"), [&] {
     nushaSayisi = mvx::liste::ListeBilgisi::nushaSayisiOku(durum().SabitDb, BesListeleri::kKrmListesi);

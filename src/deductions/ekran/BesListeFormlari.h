@@ -23,6 +23,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace mvx::liste {
+class KurumSecimCercevesi;
+}
+
 namespace BesListeFormlariDetay {
 // The lists are made before the forms that show them.
 struct KesintiMotoru {
@@ -87,7 +91,8 @@ class frmKrmBESListesi : public QDialog {
   EkranHaklari haklar_;
   BesListeleri::KrmBesListesi liste_;
   MaasSecenekKutulari* kutular_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_, *txtNushaSayisi_;
+  mvx::liste::KurumSecimCercevesi* kurum_;
+  QLineEdit* txtNushaSayisi_;
   QPushButton *Yazdir_, *cmdOnay_;
   mvx::liste::ListeIlerlemeCercevesi* ilerleme_;
   std::function<void(QWidget*)> onaySecimi_;

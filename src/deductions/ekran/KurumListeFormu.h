@@ -25,8 +25,8 @@ namespace mvx::grid {
 class GridView;
 }
 namespace mvx::liste {
+class KurumSecimCercevesi;
 class ListeIlerlemeCercevesi;
-class ListeSecimBaglayici;
 }  // namespace mvx::liste
 namespace mvx::ui {
 class FormBehavior;
@@ -67,16 +67,13 @@ class KurumListeFormu : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void tumuIsaretli();
-  void tumuIsaretsiz();
-
   EkranHaklari haklar_;
   QString listeAdi_;
   mvx::grid::Sheet* kurumlar_;
   mvx::liste::ListeSecimi* secim_;
+  mvx::liste::KurumSecimCercevesi* kurum_;
   mvx::grid::GridView* vspKurumlar_;
-  mvx::liste::ListeSecimBaglayici* baglayici_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_, *txtNushaSayisi_;
+  QLineEdit* txtNushaSayisi_;
   QGroupBox* secenekler_;
   QVBoxLayout* secenekDuzeni_;
   QPushButton *Yazdir_, *cmdOnay_;
