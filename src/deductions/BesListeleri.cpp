@@ -191,7 +191,7 @@ class ArKrmBESListesi : public ArKesintiListesi {
 
 }  // namespace
 
-Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesintiler::MaasSecenekleri& s) {
+Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesintiler::KaynakSecimi& s) {
   const Kesintiler::KaynakSatirlari k = kaynaklar.satirlar(kisiNo, s);
   return k.topla(kSonucSutunu) + k.terfiToplami(kSonucSutunu) +
          k.ekdersToplami(QStringLiteral("BireyselEmeklilikKesintisi")) +

@@ -82,7 +82,7 @@ QString metin(const Para& p) { return p.toRegionalText(2, false); }
 }  // namespace
 
 Kesenek KesenekTopla(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, bool terfiMaasta,
-                     const Kesintiler::MaasSecenekleri& s) {
+                     const Kesintiler::KaynakSecimi& s) {
   Kesenek k;
   const int ay = kaynaklar.donem().Ay;
   auto ekle = [&k](const SonucSatiri& r) {

@@ -5,7 +5,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
-#include "deductions/SonucKaynaklari.h"
+#include "deductions/KesintiKaynaklari.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 

@@ -43,25 +43,6 @@ QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p
 
 }  // namespace
 
-EkDersBolumu EkDersBolumuBul(int aktifAy, const Module_EkDers::EkDersDonemBilgisi* kayit) {
-  EkDersBolumu b;
-  if (!kayit || !kayit->SSK15_14Aktif || kayit->HesaplamaAyriAyri != 1 || (aktifAy != 1 && aktifAy != 7)) return b;
-  b.goster = true;
-  b.secenek0 = Module_Ortak::AyAdiGetir(aktifAy == 1 ? 12 : 6);
-  b.secenek1 = Module_Ortak::AyAdiGetir(aktifAy);
-  b.ayriAy = aktifAy == 1 ? 99 : 98;
-  return b;
-}
-
-QList<int> EkDersAylari(int aktifAy, const EkDersBolumu& bolum, int secenek) {
-  if (!bolum.goster) return {aktifAy};
-  switch (secenek) {
-    case 0: return {bolum.ayriAy};
-    case 1: return {aktifAy};
-    default: return {bolum.ayriAy, aktifAy};
-  }
-}
-
 QString DonemMetni(const Module_EkDers::EkDersDonemBilgisi* kayit, int aktifAy, const QList<int>& okunanAylar) {
   if (!kayit || !kayit->DonemBaslangici.isValid()) return {};
   const QString f = QStringLiteral("dd.MM.yyyy");
@@ -124,9 +105,7 @@ QList<Satir> KisiSatirlari(const QList<Icra::Dosya>& dosyalar, const Icra::Tutar
 
 // ---- IcraNafakaListesi ------------------------------------------------------------------------
 
-IcraNafakaListesi::IcraNafakaListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {
-  secenekler_.kaynak.ekdersAylari = {donem.Ay};
-}
+IcraNafakaListesi::IcraNafakaListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {}
 
 IcraNafakaListesi::~IcraNafakaListesi() = default;
 
@@ -192,7 +171,9 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
 }
 
 std::unique_ptr<rpt::Report> IcraNafakaListesi::raporOlustur(ListeIlerleme&) {
-  const QList<int> aylar = secenekler_.kaynak.ekders ? secenekler_.kaynak.ekdersAylari : QList<int>{donem_->Ay};
+  const QList<int> aylar = secenekler_.kaynak.ekders
+                               ? Kesintiler::EkDersAylari(donem_->Ay, secenekler_.kaynak.ekdersSecimi)
+                               : QList<int>{donem_->Ay};
   return std::make_unique<ArIcraNafakaListesi>(*donem_, bilgi(), onaylar(), secenekler_,
                                                DonemMetni(donem_->EkDers.get(), donem_->Ay, aylar));
 }
@@ -282,7 +263,7 @@ void KrmIcraNafakaListesi::KurumBilgiHazirla(const Donem& donem, const Secenekle
   const mvx::db::Database& db = donem.BordroDb;
   // Over institutions the extra lessons are those of the month itself.
   Kesintiler::KaynakSecimi kaynak = s.kaynak;
-  kaynak.ekdersAylari = {donem.Ay};
+  kaynak.ekdersSecimi = {};
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem.Ay, kaynak);
   const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem.Ay, true);
   struct Kisi {
