@@ -18,7 +18,11 @@ const QString kSutunlar = QStringLiteral(
     "Per_Karsi_Saymanlik_Kodu, Per_Toplam_Tutar, Per_KesilecekOran1, Per_KesilecekOran2, Per_Taahhut_Tutari, "
     "Per_Taksit_Sayisi, Per_Toplam_Kesilen, Per_Bu_Ay_Kesilen, Per_icraibanno, Per_icravergino");
 
-int tamSayi(const QVariant& v) { return int(MGenel::NullToCurrency(v).wholePart()); }
+int tamSayi(const QVariant& v) {
+  // A whole number as stored (the common case) without the amount reader's detour.
+  if (v.userType() == QMetaType::Int || v.userType() == QMetaType::LongLong) return int(v.toLongLong());
+  return int(MGenel::NullToCurrency(v).wholePart());
+}
 
 Dosya dosyaOku(const mvx::db::Cursor& c) {
   Dosya d;

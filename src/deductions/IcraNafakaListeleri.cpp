@@ -143,6 +143,7 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem_->Ay, true);
   const QList<int> satirlar = secim().isaretliSatirlar();
   Sheet::UpdateBatch toplu(bilgi());
+  const QList<Icra::Dosya> dosyaYok;
   int sira = 0;
   for (int satir : satirlar) {
     if (ilerleme.iptalIstendi()) return;
@@ -151,14 +152,24 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
     if (Kesintiler::IlerlemeGoster(sira, int(satirlar.size())))
       ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, pAdSoyad)),
                     double(sira) / satirlar.size());
-    const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
+    bool sayi = false;
+    qint32 kisiNo = no.toInt(&sayi);
+    if (!sayi) kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     const Icra::Tutarlar t = KisiTutarlari(toplayici, kisiNo, secenekler_.icra, secenekler_.nafaka);
     if (hepsiSifir(t)) continue;
-    for (const Satir& s : KisiSatirlari(dosyalar.value(kisiNo), t)) {
+    const auto kisininDosyalari = dosyalar.constFind(kisiNo);
+    const QList<Satir> kisiSatirlari =
+        KisiSatirlari(kisininDosyalari == dosyalar.cend() ? dosyaYok : *kisininDosyalari, t);
+    if (kisiSatirlari.isEmpty()) continue;
+    // The person's texts once for all of the person's lines.
+    const QString saymanlikNo = personel().text(satir, pSaymanlikNo);
+    const QString tcKimlikNo = personel().text(satir, pTcKimlikNo);
+    const QString adSoyad = personel().text(satir, pAdSoyad).trimmed();
+    for (const Satir& s : kisiSatirlari) {
       yazdirma.satirEkle();
-      yazdirma.yaz(bSaymanlikNo, personel().text(satir, pSaymanlikNo));
-      yazdirma.yaz(bTcKimlikNo, personel().text(satir, pTcKimlikNo));
-      yazdirma.yaz(bAdSoyad, personel().text(satir, pAdSoyad).trimmed());
+      yazdirma.yaz(bSaymanlikNo, saymanlikNo);
+      yazdirma.yaz(bTcKimlikNo, tcKimlikNo);
+      yazdirma.yaz(bAdSoyad, adSoyad);
       yazdirma.yaz(bTur, s.tur);
       yazdirma.yaz(bDaire, s.daire);
       yazdirma.yaz(bDosyaNo, s.dosyaNo);
