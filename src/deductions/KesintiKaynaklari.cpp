@@ -7,6 +7,7 @@
 #include "extralessons/EkDersTanimlari.h"
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 
 namespace Kesintiler {
 
@@ -201,12 +202,26 @@ void SonucToplayici::oku(const mvx::db::Database& db, const QString& tablo, int 
     sql += QStringLiteral(" AND Per_Sira_No = ?");
     params.add(*kisiNo);
   }
-  for (mvx::db::Cursor c = db.query(sql, params); c.next();) {
-    const qint32 no = qint32(MGenel::NullToCurrency(c.value(0)).wholePart());
-    std::vector<Para>& t = toplamlar_[no];
-    if (t.empty()) t.assign(size_t(sutunSayisi_), Para());
+  // Typed reads: a number as stored, anything else by the common reader.
+  auto tutar = [](const mvx::db::Statement& c, int i) {
+    return c.isNumber(i) ? Para::fromDoubleBankers(c.real(i)) : MGenel::NullToCurrency(c.value(i));
+  };
+  mvx::db::Statement c(db, sql);
+  const std::vector<QVariant>& degerler = params.positional();
+  for (size_t i = 0; i < degerler.size(); ++i) c.bind(int(i) + 1, degerler[i]);
+  qint32 oncekiNo = 0;
+  std::vector<Para>* t = nullptr;
+  while (c.next()) {
+    const qint32 no = qint32(tutar(c, 0).wholePart());
+    // A person's rows of several sources follow one another only by chance: the last person is
+    // looked up once.
+    if (!t || no != oncekiNo) {
+      t = &toplamlar_[no];
+      oncekiNo = no;
+    }
+    if (t->empty()) t->assign(size_t(sutunSayisi_), Para());
     for (int i = 0; i < sutunSayisi_; ++i)
-      if (yerler.at(i) >= 0) t[size_t(i)] += MGenel::NullToCurrency(c.value(yerler.at(i)));
+      if (yerler.at(i) >= 0) (*t)[size_t(i)] += tutar(c, yerler.at(i));
   }
 }
 
