@@ -142,7 +142,13 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem_->Ay, secenekler_.kaynak);
   const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem_->Ay, true);
   const QList<int> satirlar = secim().isaretliSatirlar();
-  Sheet::UpdateBatch toplu(bilgi());
+  // The lines are gathered first and the grid takes them all at once (one row insertion, not one
+  // per line).
+  struct Yazilacak {
+    QString saymanlikNo, tcKimlikNo, adSoyad;
+    Satir satir;
+  };
+  std::vector<Yazilacak> yazilacaklar;
   const QList<Icra::Dosya> dosyaYok;
   int sira = 0;
   for (int satir : satirlar) {
@@ -165,19 +171,26 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
     const QString saymanlikNo = personel().text(satir, pSaymanlikNo);
     const QString tcKimlikNo = personel().text(satir, pTcKimlikNo);
     const QString adSoyad = personel().text(satir, pAdSoyad).trimmed();
-    for (const Satir& s : kisiSatirlari) {
-      yazdirma.satirEkle();
-      yazdirma.yaz(bSaymanlikNo, saymanlikNo);
-      yazdirma.yaz(bTcKimlikNo, tcKimlikNo);
-      yazdirma.yaz(bAdSoyad, adSoyad);
-      yazdirma.yaz(bTur, s.tur);
-      yazdirma.yaz(bDaire, s.daire);
-      yazdirma.yaz(bDosyaNo, s.dosyaNo);
-      yazdirma.yaz(bTutar, mvx::text::formatGeneral(s.tutar));
-      yazdirma.yaz(bKurum, donem_->KurumAdi);
-      yazdirma.yaz(bIban, s.iban);
-      yazdirma.yaz(bVergiNo, s.vergiNo);
-    }
+    for (const Satir& s : kisiSatirlari) yazilacaklar.push_back({saymanlikNo, tcKimlikNo, adSoyad, s});
+  }
+  Sheet& b = bilgi();
+  Sheet::UpdateBatch toplu(b);
+  b.setMaxRows(int(yazilacaklar.size()));
+  int r = 0;
+  for (const Yazilacak& y : yazilacaklar) {
+    ++r;
+    const Satir& s = y.satir;
+    b.setText(r, bGrup, QString::number(YazdirmaTablosu::grupNo(r, kGrupSatiri)));
+    b.setText(r, bSaymanlikNo, y.saymanlikNo);
+    b.setText(r, bTcKimlikNo, y.tcKimlikNo);
+    b.setText(r, bAdSoyad, y.adSoyad);
+    b.setText(r, bTur, s.tur);
+    b.setText(r, bDaire, s.daire);
+    b.setText(r, bDosyaNo, s.dosyaNo);
+    b.setText(r, bTutar, mvx::text::formatGeneral(s.tutar));
+    b.setText(r, bKurum, donem_->KurumAdi);
+    b.setText(r, bIban, s.iban);
+    b.setText(r, bVergiNo, s.vergiNo);
   }
 }
 
