@@ -5,7 +5,7 @@
 
 #include "common/Durum.h"
 #include "common/Okuyucular.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "deductions/BesListeleri.h"
 #include "deductions/BesSirketleri.h"
 #include "platform/report/Golden.h"
@@ -317,7 +317,7 @@ TEST_F(KrmBesTesti, GoldenListOverTwoInstitutions) {
   liste.personelYukle();
   auto rapor = liste.calistir(ilerleme);
   ASSERT_TRUE(rapor);
-  auto* r = dynamic_cast<ArKesintiListesi*>(rapor.get());
+  auto* r = dynamic_cast<ArTabloluListe*>(rapor.get());
   ASSERT_TRUE(r);
   r->setBasimTarihi(QDate(2026, 3, 31));
   rapor->run();
