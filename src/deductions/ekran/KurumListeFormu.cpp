@@ -128,10 +128,9 @@ void KurumListeFormu::Yazdir_Click() {
   calisiyor_ = false;
   if (!tamam || sonuc.iptalEdildi) return;
 
-  if (!sonuc.atlananlar.isEmpty())
-    mvx::ui::warning(QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n") + sonuc.atlananlar.join(u'\n'), {}, this);
+  if (!sonuc.atlananlar.isEmpty()) mvx::ui::warning(atlananlarBasligi_ + sonuc.atlananlar.join(u'\n'), {}, this);
   if (!sonuc.rapor) {
-    mvx::ui::info(QStringLiteral("Seçilen kurumlarda listelenecek bilgi bulunamadı."), {}, this);
+    mvx::ui::info(bosMesaji_, {}, this);
     return;
   }
   if (onizleyici_)
