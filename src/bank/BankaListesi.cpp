@@ -168,27 +168,39 @@ namespace {
 struct NetAgi {
   Para net, agi;
 };
+
+// Everything the sources hold for one person (zero where a source has nothing).
+struct KisiKaynagi {
+  NetAgi maas, kistel, fark, ekDers;
+  Para terfi, fazlaMesai;
+  bool fazlaMesaiVar = false;
+};
+
+// The key of a person's special deduction of one kind.
+qint64 ozelAnahtar(qint32 kisiNo, int kesintiNo) { return (qint64(kisiNo) << 32) | quint32(kesintiNo); }
 }  // namespace
 
+// One entry per person for all sources together, so that a person costs one look-up.
 struct TutarKaynaklari::Veri {
   BankaListesiSecenekleri s;
-  QHash<qint32, NetAgi> maas, kistel, fark, ekDers;
-  QHash<qint32, Para> terfi, fazlaMesai;
-  QHash<qint32, QHash<int, Para>> ozel;
+  QHash<qint32, KisiKaynagi> kisiler;
+  QHash<qint64, Para> ozel;  // by ozelAnahtar
 };
 
 namespace {
 
+qint32 kisiNoOku(const QVariant& v) { return qint32(NullToCurrency(v).toLongBankers()); }
+
 // Adds per person the net and the allowance (less its stamp duty) of a result table's month.
-void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay,
-                   QHash<qint32, NetAgi>& hedef) {
+void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, QHash<qint32, KisiKaynagi>& kisiler,
+                   NetAgi KisiKaynagi::*hedef) {
   mvx::db::Cursor c = db.query(
       QStringLiteral("SELECT Per_Sira_No, Per_Net, Per_VergiIadesi, Per_VergiIadesi_DamgaVergisi FROM %1 "
                      "WHERE Per_Ay = ?")
           .arg(tablo),
       {ay});
   while (c.next()) {
-    auto& h = hedef[qint32(NullToCurrency(c.value(0)).toLongBankers())];
+    NetAgi& h = kisiler[kisiNoOku(c.value(0))].*hedef;
     h.net += NullToCurrency(c.value(1));
     h.agi += NullToCurrency(c.value(2)) - NullToCurrency(c.value(3));
   }
@@ -201,25 +213,27 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
   v_->s = s;
   const mvx::db::Database& db = donem.BordroDb;
   const int ay = donem.Ay;
-  if (s.normalMaas) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, v_->maas);
-  if (s.kistel) sonuclariEkle(db, QStringLiteral("Personel_Kistel"), ay, v_->kistel);
+  QHash<qint32, KisiKaynagi>& kisiler = v_->kisiler;
+  if (s.normalMaas) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, kisiler, &KisiKaynagi::maas);
+  if (s.kistel) sonuclariEkle(db, QStringLiteral("Personel_Kistel"), ay, kisiler, &KisiKaynagi::kistel);
   // Promotion nets of every promotion code together. A database whose promotion table has no
   // net column yet holds no promotion to pay.
   if (s.terfi && mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Net"))) {
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_Sira_No, SUM(Per_Net) FROM Personel_Terfii WHERE Per_Ay = ? GROUP BY Per_Sira_No"),
         {ay});
-    while (c.next()) v_->terfi[qint32(NullToCurrency(c.value(0)).toLongBankers())] += NullToCurrency(c.value(1));
+    while (c.next()) kisiler[kisiNoOku(c.value(0))].terfi += NullToCurrency(c.value(1));
   }
   if (s.fark)
-    for (int n : s.farkNumaralari) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + n, v_->fark);
+    for (int n : s.farkNumaralari)
+      sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + n, kisiler, &KisiKaynagi::fark);
   if (s.ekDers) {
     for (int sonucAyi : ekDersBolumuOku(donem).sonucAylari(ay, s.ekDersParcasi)) {
       mvx::db::Cursor c = db.query(
           QStringLiteral("SELECT Per_Sira_No, NetTutar, AsgariGecimIndirimi FROM Ekders_Hesaplari WHERE Per_Ay = ?"),
           {sonucAyi});
       while (c.next()) {
-        auto& h = v_->ekDers[qint32(NullToCurrency(c.value(0)).toLongBankers())];
+        NetAgi& h = kisiler[kisiNoOku(c.value(0))].ekDers;
         h.net += NullToCurrency(c.value(1));
         h.agi += NullToCurrency(c.value(2));
       }
@@ -230,8 +244,11 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_No, eleGecen FROM Personel_FazlaMesai WHERE Per_Ay = ? ORDER BY rowid"), {ay});
     while (c.next()) {
-      const qint32 no = qint32(NullToCurrency(c.value(0)).toLongBankers());
-      if (!v_->fazlaMesai.contains(no)) v_->fazlaMesai.insert(no, NullToCurrency(c.value(1)));
+      KisiKaynagi& k = kisiler[kisiNoOku(c.value(0))];
+      if (!k.fazlaMesaiVar) {
+        k.fazlaMesaiVar = true;
+        k.fazlaMesai = NullToCurrency(c.value(1));
+      }
     }
   }
   if (s.ozelKesinti && !s.ozelKesintiler.isEmpty()) {
@@ -240,7 +257,7 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
                        "WHERE Per_Ay = ?"),
         {ay});
     while (c.next())
-      v_->ozel[qint32(NullToCurrency(c.value(0)).toLongBankers())][int(NullToCurrency(c.value(1)).toLongBankers())] +=
+      v_->ozel[ozelAnahtar(kisiNoOku(c.value(0)), int(NullToCurrency(c.value(1)).toLongBankers()))] +=
           NullToCurrency(c.value(2));
   }
 }
@@ -249,34 +266,32 @@ TutarKaynaklari::~TutarKaynaklari() = default;
 
 KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
   const BankaListesiSecenekleri& s = v_->s;
+  static const KisiKaynagi kBos;
+  const auto it = v_->kisiler.constFind(no);
+  const KisiKaynagi& k = it != v_->kisiler.cend() ? *it : kBos;
   KisiTutarlari t;
-  if (s.normalMaas)
-    if (auto it = v_->maas.constFind(no); it != v_->maas.cend()) {
-      t.maasNet += it->net;
-      t.agi += it->agi;
-    }
-  if (s.kistel)
-    if (auto it = v_->kistel.constFind(no); it != v_->kistel.cend()) {
-      t.maasNet += it->net;
-      t.agi += it->agi;
-    }
-  if (s.terfi) t.maasNet += v_->terfi.value(no);
-  if (s.fark)
-    if (auto it = v_->fark.constFind(no); it != v_->fark.cend()) {
-      t.farkNet += it->net;
-      t.agi += it->agi;
-    }
-  if (s.ekDers)
-    if (auto it = v_->ekDers.constFind(no); it != v_->ekDers.cend()) {
-      t.ekDersNet = it->net;
-      t.agi += it->agi;
-    }
-  if (s.fazlaMesai) t.maasNet += v_->fazlaMesai.value(no);
+  if (s.normalMaas) {
+    t.maasNet += k.maas.net;
+    t.agi += k.maas.agi;
+  }
+  if (s.kistel) {
+    t.maasNet += k.kistel.net;
+    t.agi += k.kistel.agi;
+  }
+  if (s.terfi) t.maasNet += k.terfi;
+  if (s.fark) {
+    t.farkNet += k.fark.net;
+    t.agi += k.fark.agi;
+  }
+  if (s.ekDers) {
+    t.ekDersNet = k.ekDers.net;
+    t.agi += k.ekDers.agi;
+  }
+  if (s.fazlaMesai) t.maasNet += k.fazlaMesai;
   if (s.ozelKesinti) {
-    const QHash<int, Para> kisininki = v_->ozel.value(no);
     t.ozelKesintiKalemleri.reserve(size_t(s.ozelKesintiler.size()));
     for (const OzelKesintiSecimi& tur : s.ozelKesintiler) {
-      const Para tutar = kisininki.value(tur.no);
+      const Para tutar = v_->ozel.value(ozelAnahtar(no, tur.no));
       t.ozelKesintiKalemleri.push_back(tutar);
       t.ozelKesinti += tutar;
     }
@@ -360,14 +375,16 @@ void BankaListesi::personelDoldur(const Donem& donem) {
                            : mvx::common::degerMetni(noDegeri);
     const QString ad = NullToTrimmedString(c.value(1));
     const QString soyad = NullToTrimmedString(c.value(2));
+    const QString soyadAd = soyad + u' ' + ad;
+    const QString tcKimlikNo = NullToTrimmedString(c.value(4));
     const int r = secim_.appendRow();
     secim_.setText(r, sNo, no);
-    secim_.setText(r, sAdSoyad, soyadBasta ? soyad + u' ' + ad : ad + u' ' + soyad);
+    secim_.setText(r, sAdSoyad, soyadBasta ? soyadAd : ad + u' ' + soyad);
     secim_.setText(r, sIsaret, isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"));
     secim_.setText(r, sGorev, NullToTrimmedString(c.value(3)));
-    secim_.setText(r, sTcKimlikNo, NullToTrimmedString(c.value(4)));
+    secim_.setText(r, sTcKimlikNo, tcKimlikNo);
     secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c.value(5)));
-    secim_.setText(r, sSoyadAd, soyad + u' ' + ad);
+    secim_.setText(r, sSoyadAd, soyadAd);
     const int banka = secenekler_.bankaSiraNo;
     secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c.value(6))
                                 : banka == 2 ? NullToTrimmedString(c.value(7))
@@ -378,7 +395,7 @@ void BankaListesi::personelDoldur(const Donem& donem) {
     secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c.value(9)));
     const QString mebsis = NullToTrimmedString(c.value(10));
     secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c.value(11)) : mebsis);
-    secim_.setText(r, sTcKimlikNo2, NullToTrimmedString(c.value(4)));
+    secim_.setText(r, sTcKimlikNo2, tcKimlikNo);
   }
   sirala();
 }
