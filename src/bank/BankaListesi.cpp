@@ -1,6 +1,7 @@
 #include "bank/BankaListesi.h"
 
 #include <QHash>
+#include <charconv>
 
 #include "common/GridProcedures.h"
 #include "common/Hata.h"
@@ -183,8 +184,18 @@ qint64 ozelAnahtar(qint32 kisiNo, int kesintiNo) { return (qint64(kisiNo) << 32)
 // One entry per person for all sources together, so that a person costs one look-up.
 struct TutarKaynaklari::Veri {
   BankaListesiSecenekleri s;
-  QHash<qint32, KisiKaynagi> kisiler;
-  QHash<qint64, Para> ozel;  // by ozelAnahtar
+  QHash<qint32, qsizetype> sira;     // person number -> index into kaynaklar
+  std::vector<KisiKaynagi> kaynaklar;
+  QHash<qint64, Para> ozel;          // by ozelAnahtar
+
+  KisiKaynagi& kisi(qint32 no) {
+    auto it = sira.constFind(no);
+    if (it == sira.cend()) {
+      it = sira.insert(no, qsizetype(kaynaklar.size()));
+      kaynaklar.emplace_back();
+    }
+    return kaynaklar[size_t(*it)];
+  }
 };
 
 namespace {
@@ -192,7 +203,8 @@ namespace {
 qint32 kisiNoOku(const QVariant& v) { return qint32(NullToCurrency(v).toLongBankers()); }
 
 // Adds per person the net and the allowance (less its stamp duty) of a result table's month.
-void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, QHash<qint32, KisiKaynagi>& kisiler,
+template <class Kisiler>
+void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, Kisiler& kisiler,
                    NetAgi KisiKaynagi::*hedef) {
   mvx::db::Cursor c = db.query(
       QStringLiteral("SELECT Per_Sira_No, Per_Net, Per_VergiIadesi, Per_VergiIadesi_DamgaVergisi FROM %1 "
@@ -200,7 +212,7 @@ void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, QH
           .arg(tablo),
       {ay});
   while (c.next()) {
-    NetAgi& h = kisiler[kisiNoOku(c.value(0))].*hedef;
+    NetAgi& h = kisiler.kisi(kisiNoOku(c.value(0))).*hedef;
     h.net += NullToCurrency(c.value(1));
     h.agi += NullToCurrency(c.value(2)) - NullToCurrency(c.value(3));
   }
@@ -213,7 +225,7 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
   v_->s = s;
   const mvx::db::Database& db = donem.BordroDb;
   const int ay = donem.Ay;
-  QHash<qint32, KisiKaynagi>& kisiler = v_->kisiler;
+  Veri& kisiler = *v_;
   if (s.normalMaas) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, kisiler, &KisiKaynagi::maas);
   if (s.kistel) sonuclariEkle(db, QStringLiteral("Personel_Kistel"), ay, kisiler, &KisiKaynagi::kistel);
   // Promotion nets of every promotion code together. A database whose promotion table has no
@@ -222,7 +234,7 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_Sira_No, SUM(Per_Net) FROM Personel_Terfii WHERE Per_Ay = ? GROUP BY Per_Sira_No"),
         {ay});
-    while (c.next()) kisiler[kisiNoOku(c.value(0))].terfi += NullToCurrency(c.value(1));
+    while (c.next()) kisiler.kisi(kisiNoOku(c.value(0))).terfi += NullToCurrency(c.value(1));
   }
   if (s.fark)
     for (int n : s.farkNumaralari)
@@ -233,7 +245,7 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
           QStringLiteral("SELECT Per_Sira_No, NetTutar, AsgariGecimIndirimi FROM Ekders_Hesaplari WHERE Per_Ay = ?"),
           {sonucAyi});
       while (c.next()) {
-        NetAgi& h = kisiler[kisiNoOku(c.value(0))].ekDers;
+        NetAgi& h = kisiler.kisi(kisiNoOku(c.value(0))).ekDers;
         h.net += NullToCurrency(c.value(1));
         h.agi += NullToCurrency(c.value(2));
       }
@@ -244,7 +256,7 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_No, eleGecen FROM Personel_FazlaMesai WHERE Per_Ay = ? ORDER BY rowid"), {ay});
     while (c.next()) {
-      KisiKaynagi& k = kisiler[kisiNoOku(c.value(0))];
+      KisiKaynagi& k = kisiler.kisi(kisiNoOku(c.value(0)));
       if (!k.fazlaMesaiVar) {
         k.fazlaMesaiVar = true;
         k.fazlaMesai = NullToCurrency(c.value(1));
@@ -267,8 +279,8 @@ TutarKaynaklari::~TutarKaynaklari() = default;
 KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
   const BankaListesiSecenekleri& s = v_->s;
   static const KisiKaynagi kBos;
-  const auto it = v_->kisiler.constFind(no);
-  const KisiKaynagi& k = it != v_->kisiler.cend() ? *it : kBos;
+  const auto it = v_->sira.constFind(no);
+  const KisiKaynagi& k = it != v_->sira.cend() ? v_->kaynaklar[size_t(*it)] : kBos;
   KisiTutarlari t;
   if (s.normalMaas) {
     t.maasNet += k.maas.net;
@@ -471,9 +483,10 @@ BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
   const int k = kurumBilgi_.maxRows();
   for (int c = bTutar1; c <= bOdenecek; ++c) toplam[size_t(c - bTutar1)] = NullToCurrency(kurumBilgi_.text(k, c));
-  for (const Satir& satir : satirlar) {
+  for (Satir& satir : satirlar) {
     const std::array<Para, 6> tutar = satirYaz(satir.secimSatiri, satir.no, satir.tutarlar);
     for (size_t i = 0; i < tutar.size(); ++i) toplam[i] += tutar[i];
+    satirTutarlari_.push_back(std::move(satir.tutarlar));
   }
   kurumSatiriniYaz(donem, toplam);
   sonuc.satirSayisi = bilgi_.maxRows();
@@ -491,6 +504,7 @@ void BankaListesi::kurumSatiriniYaz(const Donem& donem, const std::array<Para, 6
 
 void BankaListesi::bilgiYaz(const Donem& donem, int r, qint32 no, const KisiTutarlari& t) {
   const std::array<Para, 6> tutar = satirYaz(r, no, t);
+  satirTutarlari_.push_back(t);
   if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
   const int k = kurumBilgi_.maxRows();
   std::array<Para, 6> toplam{};
@@ -506,7 +520,12 @@ std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari
   }
   std::array<Para, 6> tutar{};  // columns 7..12 as written
   const int b = bilgi_.appendRow();
-  bilgi_.setText(b, bNo, QString::number(no));
+  // The person number as the selection grid holds it when that is its plain form (it usually is):
+  // the text is shared, not made again.
+  char sayi[16];
+  const qsizetype n = std::to_chars(sayi, sayi + sizeof sayi, no).ptr - sayi;
+  const QString secimNo = secim_.text(r, sNo);
+  bilgi_.setText(b, bNo, secimNo == QLatin1StringView(sayi, n) ? secimNo : QString::fromLatin1(sayi, n));
   bilgi_.setText(b, bAdSoyad, secim_.text(r, sAdSoyad));
   bilgi_.setText(b, bTcKimlikNo, secim_.text(r, sTcKimlikNo));
   bilgi_.setText(b, bSaymanlikKarti, secim_.text(r, sSaymanlikKarti));
@@ -524,7 +543,6 @@ std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari
   yaz(bOzelKesinti, t.ozelKesinti);
   yaz(bOdenecek, t.odenecek);
   for (int k = 0; k < 6; ++k) bilgi_.setText(b, bAd + k, secim_.text(r, sAd + k));
-  satirTutarlari_.push_back(t);
   return tutar;
 }
 

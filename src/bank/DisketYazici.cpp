@@ -269,6 +269,7 @@ QList<DisketKisisi> DisketKisileri(const mvx::grid::Sheet& s) {
   using MGenel::NullToCurrency;
   QList<DisketKisisi> l;
   const auto t = [&s](int r, int c) { return s.text(r, c).trimmed(); };
+  l.reserve(s.maxRows());
   for (int r = 1; r <= s.maxRows(); ++r)
     l.append({t(r, 2), t(r, 3), t(r, 5), NullToCurrency(s.text(r, 12)), t(r, 13), t(r, 14), t(r, 16), t(r, 17)});
   return l;

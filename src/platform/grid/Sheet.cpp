@@ -132,14 +132,26 @@ quint32 Sheet::takeSlot() {
     freeSlots_.pop_back();
     return s;
   }
-  if (slotsUsed_ % kBlockSlots == 0) blocks_.push_back(std::make_unique<Cell[]>(kBlockSlots * cols_.size()));
+  if (slotsUsed_ % kBlockSlots == 0) blocks_.push_back({std::make_unique<QString[]>(kBlockSlots * cols_.size()), {}});
   return slotsUsed_++;
 }
 
 void Sheet::releaseSlot(quint32 slot) {
-  Cell* c = slotCells(slot);
-  std::fill(c, c + cols_.size(), Cell());
+  Block& b = blocks_[slot / kBlockSlots];
+  const size_t first = cellIndex(slot, 0), n = cols_.size();
+  std::fill(b.texts.get() + first, b.texts.get() + first + n, QString());
+  if (b.attrs) std::fill(b.attrs.get() + first, b.attrs.get() + first + n, 0u);
   freeSlots_.push_back(slot);
+}
+
+void Sheet::setAttrAt(int row, int col, quint32 attr) {
+  const quint32 slot = rows_[size_t(row)].slot;
+  Block& b = blocks_[slot / kBlockSlots];
+  if (!b.attrs) {
+    if (attr == 0) return;
+    b.attrs = std::make_unique<quint32[]>(kBlockSlots * cols_.size());  // zeroed
+  }
+  b.attrs[cellIndex(slot, col)] = attr;
 }
 
 Sheet::~Sheet() = default;
@@ -157,15 +169,15 @@ void Sheet::setMaxRows(int rows) {
     beginRemoveRows({}, rows, old - 1);
     if (rows == 0) {
       // An emptied list grid: its blocks go, but the header row's.
+      std::vector<QString> headers(cols_.size());
+      for (int c = 0; c <= maxCols(); ++c) headers[size_t(c)] = std::move(textAt(0, c));
       Row header = rows_.front();
-      std::vector<Cell> headerCells(std::make_move_iterator(slotCells(header.slot)),
-                                    std::make_move_iterator(slotCells(header.slot) + cols_.size()));
       blocks_.clear();
       freeSlots_.clear();
       slotsUsed_ = 0;
       header.slot = takeSlot();
-      std::move(headerCells.begin(), headerCells.end(), slotCells(header.slot));
       rows_.assign(1, header);
+      for (int c = 0; c <= maxCols(); ++c) textAt(0, c) = std::move(headers[size_t(c)]);
     } else {
       for (size_t r = size_t(rows) + 1; r < rows_.size(); ++r) releaseSlot(rows_[r].slot);
       rows_.resize(size_t(rows) + 1);
@@ -184,11 +196,17 @@ void Sheet::setMaxCols(int cols) {
     beginRemoveColumns({}, cols, old - 1);
   // The slots take the new width: every block is laid out again, slot numbers stay.
   const size_t from = cols_.size(), to = size_t(cols) + 1, keep = std::min(from, to);
-  for (std::unique_ptr<Cell[]>& block : blocks_) {
-    auto wider = std::make_unique<Cell[]>(kBlockSlots * to);
+  for (Block& block : blocks_) {
+    auto texts = std::make_unique<QString[]>(kBlockSlots * to);
     for (size_t k = 0; k < kBlockSlots; ++k)
-      std::move(block.get() + k * from, block.get() + k * from + keep, wider.get() + k * to);
-    block = std::move(wider);
+      std::move(block.texts.get() + k * from, block.texts.get() + k * from + keep, texts.get() + k * to);
+    block.texts = std::move(texts);
+    if (block.attrs) {
+      auto attrs = std::make_unique<quint32[]>(kBlockSlots * to);
+      for (size_t k = 0; k < kBlockSlots; ++k)
+        std::copy(block.attrs.get() + k * from, block.attrs.get() + k * from + keep, attrs.get() + k * to);
+      block.attrs = std::move(attrs);
+    }
   }
   cols_.resize(to);
   if (cols > old)
@@ -213,7 +231,7 @@ void Sheet::ensureMinRows(int rows) {
 
 QString Sheet::text(int row, int col) const {
   if (!inGrid(row, col)) return {};
-  return cellAt(row, col).text;
+  return textAt(row, col);
 }
 
 QString Sheet::normalised(int row, int col, const QString& text) const {
@@ -228,7 +246,7 @@ QString Sheet::normalised(int row, int col, const QString& text) const {
 }
 
 void Sheet::storeText(int row, int col, QString text) {
-  QString& slot = cellAt(row, col).text;
+  QString& slot = textAt(row, col);
   if (slot == text) return;
   slot = std::move(text);
   touched(row, col, row, col);
@@ -296,7 +314,7 @@ int Sheet::countTicked(int col) const {
   if (col < 0 || col > maxCols()) return 0;
   int n = 0;
   for (size_t r = 1; r < rows_.size(); ++r)
-    if (cellAt(int(r), col).text == QLatin1String("1")) ++n;
+    if (textAt(int(r), col) == QLatin1String("1")) ++n;
   return n;
 }
 
@@ -324,26 +342,27 @@ void Sheet::applyToRange(const CellRange& range, CellFn onCell, ColFn onColumn) 
   Span cs = colSpan(range);
   cs.first = std::max(cs.first, 1);
   quint32 lastFrom = kInherit, lastTo = 0;
-  const auto change = [&](Cell& cell, bool wholeColumn) {
-    if (cell.attr != lastFrom) {
-      CellAttr a = attrs_[cell.attr];
+  const auto change = [&](int row, int col, bool wholeColumn) {
+    const quint32 from = attrAt(row, col);
+    if (from != lastFrom) {
+      CellAttr a = attrs_[from];
       onCell(a, wholeColumn);
-      lastFrom = cell.attr;
+      lastFrom = from;
       lastTo = internAttr(a);
     }
-    cell.attr = lastTo;
+    if (lastTo != from) setAttrAt(row, col, lastTo);
   };
   if (range.row1 == -1) {
     for (int c = cs.first; c <= cs.last; ++c) {
       onColumn(cols_[size_t(c)]);
       lastFrom = kInherit;
-      for (size_t r = 1; r < rows_.size(); ++r) change(cellAt(int(r), c), true);
+      for (int r = 1; r < int(rows_.size()); ++r) change(r, c, true);
     }
   } else {
     Span rs = rowSpan(range);
     rs.first = std::max(rs.first, 1);
     for (int r = rs.first; r <= rs.last; ++r)
-      for (int c = cs.first; c <= cs.last; ++c) change(cellAt(r, c), false);
+      for (int c = cs.first; c <= cs.last; ++c) change(r, c, false);
   }
   if (cs.first <= cs.last && maxRows() > 0) touched(1, cs.first, maxRows(), cs.last);
 }
@@ -362,10 +381,6 @@ quint32 Sheet::intern(const CellFormat& f) {
   return quint32(formats_.size() - 1);
 }
 
-const CellFormat& Sheet::formatOf(const Cell& c, int col) const {
-  const quint32 fmt = attrOf(c).fmt;
-  return formats_[fmt == kInherit ? cols_[size_t(col)].fmt : fmt];
-}
 
 void Sheet::setFormat(const CellRange& range, const CellFormat& format) {
   const quint32 id = intern(format);
@@ -377,7 +392,8 @@ void Sheet::setFormat(const CellRange& range, const CellFormat& format) {
 
 const CellFormat& Sheet::format(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return formats_[0];
-  return formatOf(cellAt(row, col), col);
+  const quint32 fmt = attrOf(row, col).fmt;
+  return formats_[fmt == kInherit ? cols_[size_t(col)].fmt : fmt];
 }
 
 int Sheet::comboIndex(int row, int col) const {
@@ -407,7 +423,7 @@ bool Sheet::selectComboByPrefix(int row, int col, const QString& prefix) {
 
 bool Sheet::isLocked(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return false;
-  const CellAttr& c = attrOf(cellAt(row, col));
+  const CellAttr& c = attrOf(row, col);
   const quint8 flags = (c.flags & kLockSet) ? c.flags : cols_[size_t(col)].flags;
   return flags & kLocked;
 }
@@ -458,7 +474,7 @@ void Sheet::setForeColor(const CellRange& range, const QColor& color) {
 
 QColor Sheet::backColor(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return {};
-  const CellAttr& c = attrOf(cellAt(row, col));
+  const CellAttr& c = attrOf(row, col);
   if (c.flags & kHasBack) return QColor(c.back);
   const Column& k = cols_[size_t(col)];
   return (k.flags & kHasBack) ? QColor(k.back) : QColor();
@@ -466,7 +482,7 @@ QColor Sheet::backColor(int row, int col) const {
 
 QColor Sheet::foreColor(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return {};
-  const CellAttr& c = attrOf(cellAt(row, col));
+  const CellAttr& c = attrOf(row, col);
   if (c.flags & kHasFore) return QColor(c.fore);
   const Column& k = cols_[size_t(col)];
   return (k.flags & kHasFore) ? QColor(k.fore) : QColor();
@@ -630,7 +646,7 @@ void Sheet::sortRows(const QList<SortKey>& keys, int firstRow, int lastRow) {
     for (size_t k = 0; k < nk; ++k) {
       const int col = valid[qsizetype(k)].col;
       Value& v = values[size_t(i) * nk + k];
-      const QString& t = cellAt(row, col).text;
+      const QString& t = textAt(row, col);
       if (t.trimmed().isEmpty()) continue;
       const CellKind kind = format(row, col).kind;
       if (kind == CellKind::Number || kind == CellKind::Integer) {
@@ -724,7 +740,7 @@ int Sheet::columnCount(const QModelIndex& parent) const {
 
 QString Sheet::displayText(int row, int col) const {
   if (!inGrid(row, col)) return {};
-  const QString& t = cellAt(row, col).text;
+  const QString& t = textAt(row, col);
   if (row == 0 || col == 0) return t;
   const CellFormat& f = format(row, col);
   switch (f.kind) {

@@ -236,12 +236,8 @@ class Sheet : public QAbstractTableModel {
              size_t(a.fore);
     }
   };
-  struct Cell {
-    QString text;
-    quint32 attr = 0;         // index into attrs_
-  };
   struct Row {
-    quint32 slot = 0;         // where the row's cells are kept (cellAt)
+    quint32 slot = 0;         // where the row's cells are kept (textAt, attrAt)
     bool hidden = false;
     double height = -1;
   };
@@ -264,22 +260,33 @@ class Sheet : public QAbstractTableModel {
   // The cells of a row lie together in a slot of (maxCols() + 1) cells; slots are handed out from
   // blocks of kBlockSlots that never move, so adding a row allocates nothing most of the time
   // and moving rows (sort, insert, delete) moves only the small Row records. The slots of
-  // dropped rows are emptied and used again.
+  // dropped rows are emptied and used again. A block keeps the texts and, only once a cell of it
+  // gets a setting of its own, the cells' settings (indexes into attrs_, 0 = none).
   static constexpr quint32 kBlockSlots = 64;
-  Cell* slotCells(quint32 slot) {
-    return blocks_[slot / kBlockSlots].get() + size_t(slot % kBlockSlots) * cols_.size();
+  struct Block {
+    std::unique_ptr<QString[]> texts;
+    std::unique_ptr<quint32[]> attrs;
+  };
+  size_t cellIndex(quint32 slot, int col) const { return size_t(slot % kBlockSlots) * cols_.size() + size_t(col); }
+  QString& textAt(int row, int col) {
+    const quint32 slot = rows_[size_t(row)].slot;
+    return blocks_[slot / kBlockSlots].texts[cellIndex(slot, col)];
   }
-  const Cell* slotCells(quint32 slot) const {
-    return blocks_[slot / kBlockSlots].get() + size_t(slot % kBlockSlots) * cols_.size();
+  const QString& textAt(int row, int col) const {
+    const quint32 slot = rows_[size_t(row)].slot;
+    return blocks_[slot / kBlockSlots].texts[cellIndex(slot, col)];
   }
-  Cell& cellAt(int row, int col) { return slotCells(rows_[size_t(row)].slot)[col]; }
-  const Cell& cellAt(int row, int col) const { return slotCells(rows_[size_t(row)].slot)[col]; }
+  quint32 attrAt(int row, int col) const {
+    const quint32 slot = rows_[size_t(row)].slot;
+    const Block& b = blocks_[slot / kBlockSlots];
+    return b.attrs ? b.attrs[cellIndex(slot, col)] : 0;
+  }
+  void setAttrAt(int row, int col, quint32 attr);
+  const CellAttr& attrOf(int row, int col) const { return attrs_[attrAt(row, col)]; }
   quint32 takeSlot();
   void releaseSlot(quint32 slot);
-  const CellAttr& attrOf(const Cell& c) const { return attrs_[c.attr]; }
   quint32 internAttr(const CellAttr& a);
   quint32 intern(const CellFormat& f);
-  const CellFormat& formatOf(const Cell& c, int col) const;
   QString normalised(int row, int col, const QString& text) const;
   void storeText(int row, int col, QString text);
   template <class CellFn, class ColFn>
@@ -288,7 +295,7 @@ class Sheet : public QAbstractTableModel {
   void permuteRows(int first, const std::vector<int>& order);
   bool listening() const;
 
-  std::vector<std::unique_ptr<Cell[]>> blocks_;
+  std::vector<Block> blocks_;
   quint32 slotsUsed_ = 0;           // slots handed out from the blocks, free ones included
   std::vector<quint32> freeSlots_;  // emptied slots of dropped rows
   std::vector<CellAttr> attrs_;
