@@ -1,10 +1,19 @@
-// The salary engine's frame on a run of 10 000 persons: the month set-up, then every person
-// through the driver and the result writer inside one unit of work, as a run does it; against the
-// raw SQLite C API doing the same reads and writes in the same run: per person the driver's
-// personnel columns read by key, the old result row deleted and the same result row (every
-// column of the writer, values prepared beforehand in C form) inserted, in one transaction.
+// The salary engine on a run of 10 000 persons: the month set-up, then every person through the
+// driver with its calculation steps and the run's result writer inside one unit of work, as a run
+// does it; against the raw SQLite C API doing the same reads and writes in the same run: per person
+// the driver's personnel columns read by key, the inputs the calculation reads (what the person's
+// other results of the month took, the cumulative income-tax base, the alimony and garnishment
+// files: the same statements, taken from a run of the engine), the old result row deleted and the
+// same result row (every column of the writer, values prepared beforehand in C form) inserted, in
+// one transaction. The raw path is also timed without the calculation's inputs (the personnel row
+// and the result row only, as the engine's frame was measured before its steps were in).
 // The databases are copies of the real templates (the 2025 constants of month 3); persons are
-// civil servants and contract staff. The factor is printed at the end.
+// civil servants and contract staff with the results of January and February, some with
+// extra lessons in March and garnishment and alimony files. The factors are printed at the end.
+// The old way is timed too: the same engine run statement by statement without a transaction
+// (every read and every write of the result row its own statement through the general binding,
+// each write committed by itself). Each such write waits for the disk, so this path is timed on
+// the first 300 persons (best of 3) and scaled to 10 000.
 
 #include "BenchMain.h"
 #include "common/Donem.h"
@@ -23,9 +32,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,6 +51,7 @@ using mvx::db::Database;
 
 constexpr int kKisiler = 10'000;
 constexpr int kAy = 3;
+constexpr int kEskiYolKisi = 300;
 
 struct Ortam {
   QTemporaryDir klasor;
@@ -70,6 +85,22 @@ struct Ortam {
                          "'Öğretmen', ?, ?, ?, ?)"),
           {n, kAy, sozlesmeli ? 7 : 0, 1 + n % 15, 1 + n % 9, 1 + n % 15, 1 + n % 9, n % 30,
            sozlesmeli && n % 20 == 0 ? QVariant(QDate(2026, 3, 20)) : QVariant()});
+      // The results of January and February, whose bases and exemptions the month counts.
+      for (int ay : {1, 2})
+        donem.BordroDb.execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, "
+                                              "Per_AylikGVmatrahi, Per_AsgariGecimIndirimi, Per_Icra1) "
+                                              "VALUES (?, ?, ?, ?, ?)"),
+                               {n, ay, 30000 + n % 1000, 22104.67, n % 100 == 0 ? 500 : 0});
+      if (n % 50 == 0)
+        donem.BordroDb.execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Sira_No, Per_Ay, "
+                                              "GelirVergisiMatrahi, IcraKesintisi1) VALUES (?, ?, 1200, 0)"),
+                               {n, kAy});
+      if (n % 100 == 0)
+        for (const char* tip : {"İcra", "Nafaka"})
+          donem.BordroDb.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, "
+                                                "Per_icraTipi, Per_secili, Per_Taahhut_Tutari, Per_Toplam_Tutar) "
+                                                "VALUES (?, ?, 1, ?, '1', 800, 20000)"),
+                                 {n, kAy, QString::fromUtf8(tip)});
     }
     is.commit();
   }
@@ -85,7 +116,8 @@ void motorlaHesapla(const Donem& donem) {
   const HesapAyarlari ayarlar;
   const HesapBaglami b{donem, ay, ayarlar};
   mvx::db::UnitOfWork is(donem.BordroDb);
-  for (qint32 n = 1; n <= kKisiler; ++n) HesapSonucunuKaydet(b, NormalMaasHesapla(b, kAy, n));
+  SonucYazici yazici(b);
+  for (qint32 n = 1; n <= kKisiler; ++n) yazici.kaydet(NormalMaasHesapla(b, kAy, n));
   is.commit();
 }
 
@@ -101,11 +133,43 @@ void yalnizSurucu(const Donem& donem) {
   benchmark::DoNotOptimize(gun);
 }
 
+// The old way: each person calculated and its row deleted and inserted statement by statement,
+// outside any transaction, the values bound through the general binding.
+void eskiYol(const Donem& donem, int kisi) {
+  const AyVerileri ay = HesabaHazirla(donem, kAy);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{donem, ay, ayarlar};
+  const auto& baglanti = SonucBaglantisi(QStringLiteral("Personel_Aylik_Hesap"));
+  QStringList sutunlar;
+  for (const SonucAlani& a : baglanti.fields())
+    if (!SendikaAidatSutunlari().contains(a.column.toString())) sutunlar << a.column.toString();
+  const QString ekleme = QStringLiteral("INSERT INTO Personel_Aylik_Hesap (%1) VALUES (%2)")
+                             .arg(sutunlar.join(QStringLiteral(", ")),
+                                  QStringList(sutunlar.size(), QStringLiteral("?")).join(u','));
+  for (qint32 n = 1; n <= kisi; ++n) {
+    const KisiHesabi k = NormalMaasHesapla(b, kAy, n);
+    donem.BordroDb.execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                           {n, kAy});
+    const HesapSonucu s = SonucSatiriOlustur(k, ay);
+    mvx::db::Params p;
+    for (const SonucAlani& a : baglanti.fields())
+      if (!SendikaAidatSutunlari().contains(a.column.toString())) p.add(baglanti.value(s, a));
+    donem.BordroDb.execute(ekleme, p);
+  }
+}
+
 // ---- the raw path ---------------------------------------------------------------------------------
 
 using Deger = std::variant<std::monostate, qint64, double, std::string>;
+// A read of the calculation's inputs: its statement as the engine prepared it, and its parameters
+// (std::nullopt: the person number, else the value).
+struct Okuma {
+  std::string sql;
+  std::vector<std::optional<qint64>> parametreler;  // std::nullopt: the person
+};
 struct HamSatirlar {
   std::string secim, silme, ekleme;
+  std::vector<Okuma> okumalar;
   std::vector<std::vector<Deger>> satirlar;  // per person, the inserted row's values in C form
 };
 
@@ -136,6 +200,35 @@ const HamSatirlar& hamSatirlar() {
     const AyVerileri ay = HesabaHazirla(donem, kAy);
     const HesapAyarlari ayarlar;
     const HesapBaglami b{donem, ay, ayarlar};
+    // The statements the calculation of a person reads its inputs with, as prepared on the
+    // connection: each found by what it reads, with its parameters (person, month, the calculated
+    // month's own row left out: -1 none, the extra lessons' own January/July part: 0).
+    std::set<std::string> calisan;
+    sqlite3_trace_v2(
+        donem.BordroDb.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* c, void* p, void*) {
+          static_cast<std::set<std::string>*>(c)->insert(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+          return 0;
+        },
+        &calisan);
+    NormalMaasHesapla(b, kAy, 1);
+    sqlite3_trace_v2(donem.BordroDb.handle(), 0, nullptr, nullptr);
+    const std::optional<qint64> kisi;
+    const std::pair<const char*, std::vector<std::optional<qint64>>> okumalar[] = {
+        {"IcraKesintisi1, IcraKesintisi2", {kisi, kAy, kAy, kAy, -1, 0}},              // other results
+        {"Per_EkMatrah_Plus", {kisi, kAy, kAy, kAy, -1, 0}},                          // cumulative base
+        {"SUM(Per_Taahhut_Tutari)", {kisi, kAy}},                                     // alimony
+        {"Per_KesilecekOran1", {kAy, kisi}},                                          // garnishment files
+    };
+    for (const auto& [parca, parametreler] : okumalar) {
+      const auto it = std::find_if(calisan.begin(), calisan.end(),
+                                   [&](const std::string& c) { return c.find(parca) != std::string::npos; });
+      if (it == calisan.end()) {
+        std::fprintf(stderr, "the calculation no longer reads with \"%s\": the raw path must follow it\n", parca);
+        std::abort();
+      }
+      h.okumalar.push_back({*it, parametreler});
+    }
     for (qint32 n = 1; n <= kKisiler; ++n) {
       const KisiHesabi k = NormalMaasHesapla(b, kAy, n);
       const HesapSonucu s = SonucSatiriOlustur(k, ay);
@@ -155,22 +248,45 @@ const HamSatirlar& hamSatirlar() {
   return h;
 }
 
-void hamYaz(sqlite3* db) {
+// Every value of the current row, read as its stored type.
+qint64 satiriOku(sqlite3_stmt* s) {
+  qint64 okunan = 0;
+  for (int i = 0; i < sqlite3_column_count(s); ++i) {
+    switch (sqlite3_column_type(s, i)) {
+      case SQLITE_TEXT: okunan += sqlite3_column_bytes(s, i); break;
+      case SQLITE_FLOAT: okunan += qint64(sqlite3_column_double(s, i)); break;
+      default: okunan += sqlite3_column_int64(s, i);
+    }
+  }
+  return okunan;
+}
+
+// With `girdiler`, the calculation's inputs are read as well.
+void hamYaz(sqlite3* db, bool girdiler = true) {
   const HamSatirlar& h = hamSatirlar();
   kontrol(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
   sqlite3_stmt *secim = nullptr, *silme = nullptr, *ekleme = nullptr;
   kontrol(sqlite3_prepare_v2(db, h.secim.c_str(), -1, &secim, nullptr), db);
   kontrol(sqlite3_prepare_v2(db, h.silme.c_str(), -1, &silme, nullptr), db);
   kontrol(sqlite3_prepare_v2(db, h.ekleme.c_str(), -1, &ekleme, nullptr), db);
+  std::vector<sqlite3_stmt*> okumalar;
+  for (const Okuma& o : h.okumalar) {
+    okumalar.push_back(nullptr);
+    kontrol(sqlite3_prepare_v2(db, o.sql.c_str(), -1, &okumalar.back(), nullptr), db);
+  }
   qint64 okunan = 0;
   for (int n = 1; n <= kKisiler; ++n) {
     sqlite3_bind_int(secim, 1, n);
     sqlite3_bind_int(secim, 2, kAy);
-    while (sqlite3_step(secim) == SQLITE_ROW)
-      for (int i = 0; i < sqlite3_column_count(secim); ++i)
-        okunan += sqlite3_column_type(secim, i) == SQLITE_TEXT ? sqlite3_column_bytes(secim, i)
-                                                                : sqlite3_column_int64(secim, i);
+    while (sqlite3_step(secim) == SQLITE_ROW) okunan += satiriOku(secim);
     sqlite3_reset(secim);
+    for (size_t k = 0; girdiler && k < okumalar.size(); ++k) {
+      sqlite3_stmt* s = okumalar[k];
+      const auto& p = h.okumalar[k].parametreler;
+      for (size_t i = 0; i < p.size(); ++i) sqlite3_bind_int64(s, int(i + 1), p[i] ? *p[i] : n);
+      while (sqlite3_step(s) == SQLITE_ROW) okunan += satiriOku(s);
+      sqlite3_reset(s);
+    }
     sqlite3_bind_int(silme, 1, n);
     sqlite3_bind_int(silme, 2, kAy);
     kontrol(sqlite3_step(silme), db);
@@ -189,6 +305,7 @@ void hamYaz(sqlite3* db) {
   sqlite3_finalize(secim);
   sqlite3_finalize(silme);
   sqlite3_finalize(ekleme);
+  for (sqlite3_stmt* s : okumalar) sqlite3_finalize(s);
   kontrol(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
   benchmark::DoNotOptimize(okunan);
 }
@@ -232,20 +349,32 @@ void oranlariYaz() {
   const Donem& donem = ortam().donem;
   // Best of 9 of the wall time and of the processor time (the second leaves out the waits for the
   // disk). The paths take turns, so that a busy moment of a shared machine falls on both alike.
-  Sure kurulum, motor, ham, surucu;
+  Sure kurulum, motor, ham, satirlar, surucu, eski;
   for (int i = 0; i < 9; ++i) {
     kurulum.olc([&] { benchmark::DoNotOptimize(AySabitleriniYukle(donem, kAy).SabitVar); });
     motor.olc([&] { motorlaHesapla(donem); });
     ham.olc([&] { hamYaz(donem.BordroDb.handle()); });
+    satirlar.olc([&] { hamYaz(donem.BordroDb.handle(), false); });
     surucu.olc([&] { yalnizSurucu(donem); });
+    if (i % 3 == 0) eski.olc([&] { eskiYol(donem, kEskiYolKisi); });
   }
-  std::printf("\n%d persons, best of 9 (goal: engine <= 2x raw once the calculation steps are in)\n", kKisiler);
-  std::printf("                          wall ms   cpu ms   persons/s (wall)\n");
-  std::printf("  month set-up         %9.2f %8.2f\n", kurulum.duvar, kurulum.islemci);
-  std::printf("  engine (driver+write)%9.1f %8.1f %10.0f\n", motor.duvar, motor.islemci, kKisiler / (motor.duvar / 1000));
-  std::printf("    of which drivers   %9.1f %8.1f\n", surucu.duvar, surucu.islemci);
-  std::printf("  raw SQLite           %9.1f %8.1f %10.0f\n", ham.duvar, ham.islemci, kKisiler / (ham.duvar / 1000));
-  std::printf("  engine / raw         %9.2f %8.2f\n", motor.duvar / ham.duvar, motor.islemci / ham.islemci);
+  const double olcek = double(kKisiler) / kEskiYolKisi;
+  std::printf("\n%d persons, best of 9 (goals: engine <= 2x raw, >= 100x the old way)\n", kKisiler);
+  std::printf("                              wall ms   cpu ms   persons/s (wall)\n");
+  std::printf("  month set-up             %9.2f %8.2f\n", kurulum.duvar, kurulum.islemci);
+  std::printf("  engine (driver+write)    %9.1f %8.1f %10.0f\n", motor.duvar, motor.islemci,
+              kKisiler / (motor.duvar / 1000));
+  std::printf("    of which drivers       %9.1f %8.1f\n", surucu.duvar, surucu.islemci);
+  std::printf("  raw SQLite               %9.1f %8.1f %10.0f\n", ham.duvar, ham.islemci, kKisiler / (ham.duvar / 1000));
+  std::printf("    without the inputs     %9.1f %8.1f\n", satirlar.duvar, satirlar.islemci);
+  std::printf("  engine / raw             %9.2f %8.2f\n", motor.duvar / ham.duvar, motor.islemci / ham.islemci);
+  std::printf("  engine / raw w/o inputs  %9.2f %8.2f\n", motor.duvar / satirlar.duvar,
+              motor.islemci / satirlar.islemci);
+  std::printf("  old way: statement by statement without a transaction, best of 3 on %d persons\n"
+              "    and scaled to %d: %.1f ms wall (%.1f ms measured), %.1f ms cpu\n",
+              kEskiYolKisi, kKisiler, eski.duvar * olcek, eski.duvar, eski.islemci * olcek);
+  std::printf("  old way / engine         %9.0f %8.0f\n", eski.duvar * olcek / motor.duvar,
+              eski.islemci * olcek / motor.islemci);
 }
 
 }  // namespace

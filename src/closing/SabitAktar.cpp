@@ -62,8 +62,9 @@ qint64 ayiSil(const Database& db, const TableInfo& tablo, int ay) {
   return db.execute(QStringLiteral("DELETE FROM %1 WHERE Sb_Ay = ?").arg(mvx::db::quoteIdentifier(tablo.name)), {ay});
 }
 
-// The copy of the payroll database, in the caller's unit of work.
-void ayiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerlemesi& ilerleme) {
+}  // namespace
+
+void AyiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerlemesi& ilerleme) {
   const TableInfo sabit = tabloOku(db, kSabitBilgiler);
   ayiSil(db, sabit, hedef);
   if (aySatirlariniKopyala(db, sabit, kaynak, hedef, Sabitler::OnayBayraklari()) == 0) {
@@ -94,6 +95,8 @@ void ayiKopyala(const Database& db, int kaynak, int hedef, const SabitAktarIlerl
     if (ilerleme) ilerleme(ad, toplam, toplam);
   }
 }
+
+namespace {
 
 struct Katsayilar {
   double maas = 0;
@@ -150,7 +153,7 @@ void SabitAktar(const Donem& d, int kaynakAy, int hedefAy, const SabitAktarIlerl
   Katsayilar katsayilar;
   {
     mvx::db::UnitOfWork is(bordro);
-    ayiKopyala(bordro, kaynakAy, hedefAy, ilerleme);
+    AyiKopyala(bordro, kaynakAy, hedefAy, ilerleme);
     katsayilar = katsayilariOku(bordro, hedefAy);
     is.commit();
   }

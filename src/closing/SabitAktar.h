@@ -30,4 +30,10 @@ using SabitAktarIlerlemesi = std::function<void(const QString& tablo, int aktari
 // coefficients row of zeros. Throws mvx::db::DbError on any failure (Usage for bad months).
 void SabitAktar(const Donem& donem, int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme = {});
 
+// The copy of the payroll database alone (the Sabit_Bilgiler row with the approval flags off and
+// the eight per-month tables), in the caller's unit of work; the shared database is not touched.
+// Throws mvx::db::DbError on any failure.
+void AyiKopyala(const mvx::db::Database& bordroDb, int kaynakAy, int hedefAy,
+                const SabitAktarIlerlemesi& ilerleme = {});
+
 }  // namespace Kapanis

@@ -6,6 +6,8 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/Icra.h"
+#include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
 #include "platform/db/Schema.h"
 
@@ -97,6 +99,8 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   // Earnings step.
   v.HesapUnvanlari = ay == donem.Ay ? v.GostergeUnvanlari : UnvanTazminatlari::oku(donem.BordroDb, ay);
   v.Kazanc = KazancVerileriniYukle(donem, ay);
+  // Deductions, taxes, totals and union dues.
+  KesintiVerileriniYukle(donem, ay, v);
   return v;
 }
 
@@ -113,6 +117,8 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   if (v.Vergi.VergiDilimleriYok)
     throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"),
                    rutin);
+  // A garnishment fraction that reads as none would take no garnishment from anyone.
+  if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
   return v;
 }
 

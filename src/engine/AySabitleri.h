@@ -59,6 +59,14 @@ class UnvanTazminatlari {
   QHash<QString, QHash<int, MGenel::UnvanTazminati>> satirlar_;  // by title in upper case
 };
 
+// A union definition of the shared database (Sendika_Bilgileri).
+struct SendikaTanimi {
+  qint32 Sendika_Kodu = 0;
+  QChar Kesinti_Tipi = u'T';  // "O" per mille of pay, "N" per mille of net pay, "T" fixed amount
+  float Sendika_Orani = 0;    // per mille
+  Para Sendika_Tutari;
+};
+
 // The data of the month a run calculates.
 struct AyVerileri {
   int HesapAyi = 0;  // the month index calculated (1..22)
@@ -84,6 +92,22 @@ struct AyVerileri {
   // valued; the same rows as GostergeUnvanlari when the month is the working month.
   UnvanTazminatlari HesapUnvanlari;
   KazancVerileri Kazanc;
+
+  // ---- Read by the deductions, taxes, totals and union dues ----
+  QHash<QString, SendikaTanimi> Sendikalar;  // union definitions by name (trimmed, upper case)
+  QHash<QString, Para> OyakOranlari;         // OYAK rates of the institution's duty group by duty code (upper case)
+  // Values of the working period's month (AktifAy), which a few items read instead of the
+  // calculated month's: the OYAK and private-pension rates, the stamp-tax rate of the
+  // privatisation difference and the first bracket's rate of the minimum living allowance.
+  float AktifAyOyak = 0;
+  Para AktifAyBireyselEmeklilikOrani;
+  float AktifAyDamgaVergisiOrani = 0;
+  int AktifAyIlkDilimOrani = 0;  // 0 when the month has no bracket
+  // The promotion results carry their kind (Per_TerfiiKodu), by which the tax bases count them.
+  bool TerfiKoduVar = false;
+  // The union dues and OYAK rate of a person (std::nullopt / 0 when none is defined).
+  const SendikaTanimi* Sendika(const QString& ad) const;
+  Para OyakOrani(const QString& gorev) const;
 };
 
 // Loads month `ay` of the period's payroll database: its constants row (through the constants

@@ -5,8 +5,8 @@
 // net pay. Each step reads the person's calculation, the month and the run's settings and fills
 // the amounts of the calculation.
 //
-// Until the steps are built each of them leaves the amounts as they are (0): the frame around
-// them (who is calculated, days, window, indicators, the result row) is complete.
+// The deductions and totals read what the earnings leave in the calculation: the result columns
+// and the values of the earnings block of KisiHesabi.
 
 #include "common/Donem.h"
 #include "engine/AySabitleri.h"

@@ -4,13 +4,14 @@
 // returns the person's calculation; HesapSonucunuKaydet (SonucYazici.h) stores it.
 //
 // A run loads its month once (HesabaHazirla), reads its settings once, then calls a driver and the
-// writer for each person; it runs its persons inside one unit of work of the payroll database, so
-// that each person's write is a savepoint and the run leaves no half result:
+// run's writer for each person; it runs its persons inside one unit of work of the payroll
+// database, so that each person's write is a savepoint and the run leaves no half result:
 //
 //   const AyVerileri ay = HesabaHazirla(donem, donem.Ay);
 //   const HesapBaglami b{donem, ay, ayarlar};
 //   mvx::db::UnitOfWork is(donem.BordroDb);
-//   for (qint32 no : kisiler) HesapSonucunuKaydet(b, NormalMaasHesapla(b, donem.Ay, no));
+//   SonucYazici yazici(b);
+//   for (qint32 no : kisiler) yazici.kaydet(NormalMaasHesapla(b, donem.Ay, no));
 //   is.commit();
 
 #include <QtGlobal>

@@ -105,6 +105,21 @@ struct KisiHesabi {
   Para TamDevletTazminatMatrahi;  // the state compensation base before the halving of suspended staff
   Para TazminatMatrahFarki;       // personnel compensation base less the state one
   std::array<Para, 2> AsgariUcretFarkPrimleri{};  // old-age and health premiums on the shortfall
+
+  // ---- Deductions, taxes, totals, garnishment and union dues ----
+  // What the steps work out on the way:
+  Para DamgaMatrahEki;            // additional indicator, hardship pay and items in the stamp-tax base
+  Para SendikaMatrahEki;          // the same in the union-dues base
+  Para DigerKesintilerToplami;    // the ten other deductions
+  Para PersonelPrimPayi;          // the employee's retirement and SGK shares
+  Para AgiTutari;                 // the minimum living allowance offset against the tax (before 2022)
+  bool IskurVergiYuvarlamasi = false;  // the tax of the one 2020 case is rounded after the allowance
+  Para BesOrani;                  // the private-pension rate, %
+  // What the person's other results of the month already took:
+  std::array<Para, 6> IcraKullanilan{};  // slot k: garnishment file k + 1
+  Para SakatlikKullanilan;        // disability allowance
+  Para AsgariIstisnaKullanilan;   // minimum-wage exempt income-tax base (before 2022: the tax refund)
+  Para DamgaIstisnaKullanilan;    // minimum-wage stamp-tax exemption
 };
 
 }  // namespace Hesaplama

@@ -1,18 +1,66 @@
 #pragma once
 // The cumulative income-tax base of a person in the working year, as the result tables hold it:
-// what the tax of a later month is computed on and what the personnel documents print.
+// what the income tax of a month is computed on (the engine), and what the personnel documents and
+// the other parts of the program that tax a payment read. One implementation for all of them.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
 
 #include "common/Donem.h"
+#include "platform/db/Database.h"
 #include "platform/money/Para.h"
+
+namespace Hesaplama {
+
+// The result a calculation is writing: its own old row, which the calculation replaces, is not
+// one of the month's other results (the row is replaced only when the calculation is stored).
+// -1: none.
+struct KendiSonucu {
+  int AylikAy = -1;   // Personel_Aylik_Hesap (a calendar month or a difference period)
+  int KistelAy = -1;  // Personel_Kistel (a partial month)
+};
+
+struct KumulatifMatrah {
+  Para Matrah;                       // the cumulative base, rounded to two decimals
+  Para AsgariVergiIstisnasi_Yillik;  // the minimum-wage exempt bases of the same sources
+};
+
+struct MatrahSecenekleri {
+  QString Tur;            // "EKDERS": the extra lessons of the last month counted are left out
+  bool Sgk15_14 = false;  // the window runs from the 15th: the extra lessons' July part counts from July
+  KendiSonucu Haric;      // the result being calculated, whose old row is not counted
+  // Whether Personel_Terfii has Per_TerfiiKodu (looked up when not given). Promotions count when
+  // of the kinds "H", "E", "K" or "T"; without the column every promotion row counts (there are no
+  // other kinds).
+  std::optional<bool> TerfiKoduVar;
+};
+
+// Module_Ortak::KumulatifMatrahBul: the person's income-tax base of the year up to month `ay`
+// (its last month counted is `ay` with `ayDahil`, else the month before; at most December) from
+// eight sources: extra lessons, their July part, promotions (a negative sum counts 0), partial
+// months, difference periods of the months counted, the manual base corrections of the personnel
+// rows up to month `ay` itself, overtime of temporary staff and normal months. Null values count
+// 0. Database errors throw.
+KumulatifMatrah KumulatifMatrahBul(const mvx::db::Database& db, qint32 kisiNo, int ay, bool ayDahil,
+                                   const MatrahSecenekleri& s = {});
+
+// Hesaplama::AyIciMatrahlariBul: the tax bases of the person's other results of month index
+// `ay` (1..22), unrounded, for the earlier rules: the normal result of the month (of `esasAy`, the
+// base month, for a difference period), the month's first difference period, its promotions,
+// extra lessons (with their July part from the 15th), partial month and overtime.
+Para AyIciMatrahlariBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, const MatrahSecenekleri& s = {});
+
+// MGenel::Fark_Ayi_Bul: the first difference period defined for calendar month `ay` (by
+// Sb_Kacinci), 0 when there is none.
+int Fark_Ayi_Bul(const mvx::db::Database& db, int ay);
+
+}  // namespace Hesaplama
 
 namespace Module_Ortak {
 
-// The person's income-tax base of the year up to and including month `ay` (`dahil`), or up to the
-// month before it: the monthly salary results, the extra lessons (with the June–July overlap row of
-// a 15th-to-14th insurance month), the promotion differences, the partial-month results, the
-// difference periods of the months so far, the overtime results, and the extra bases entered on
-// the person (Per_EkMatrah_Plus less Per_EkMatrah_Minus, up to and including `ay`). Months above
-// 12 count as 12. Tables or columns a database does not have count as 0. Database errors throw.
+// The cumulative base above for a caller outside a calculation: the period's payroll database,
+// the extra lessons' July part when the period's month has the window from the 15th.
 Para KumulatifMatrahBul(const Donem& donem, int siraNo, int ay, bool dahil);
 
 }  // namespace Module_Ortak

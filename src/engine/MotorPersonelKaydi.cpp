@@ -75,9 +75,42 @@ const mvx::db::RecordBinding<K>& MotorPersonelBaglantisi() {
           {u"Per_Sendika_Adi", &K::Per_Sendika_Adi},
           {u"Per_Ozel_Sigorta", &K::Per_Ozel_Sigorta},
           {u"Per_VazifeHarpMalulu", &K::Per_VazifeHarpMalulu},
+          // Read by the deductions, taxes, totals and union dues.
+          {u"Per_Ikraz", &K::Per_Ikraz},
+          {u"Per_Silah_Kes", &K::Per_Silah_Kes},
+          {u"Per_Ilksan_Ikraz", &K::Per_Ilksan_Ikraz},
+          {u"Per_Askerlik_Borcu", &K::Per_Askerlik_Borcu},
+          {u"Per_Lojman_Kes", &K::Per_Lojman_Kes},
+          {u"Per_Ilksan_Varmi", &K::Per_Ilksan_Varmi},
+          {u"Per_Kefalet_Varmi", &K::Per_Kefalet_Varmi},
+          {u"Per_Oyak_Varmi", &K::Per_Oyak_Varmi},
+          {u"Per_BES_Sirketi", &K::Per_BES_Sirketi},
+          {u"Per_BireyselEmeklilikOrani", &K::Per_BireyselEmeklilikOrani},
+          {u"Per_Diger_Kes1", &K::Per_Diger_Kes1},
+          {u"Per_Diger_Kes2", &K::Per_Diger_Kes2},
+          {u"Per_Diger_Kes3", &K::Per_Diger_Kes3},
+          {u"Per_Diger_Kes4", &K::Per_Diger_Kes4},
+          {u"Per_Diger_Kes5", &K::Per_Diger_Kes5},
+          {u"Per_Diger_Kes6", &K::Per_Diger_Kes6},
+          {u"Per_Diger_Kes7", &K::Per_Diger_Kes7},
+          {u"Per_Diger_Kes8", &K::Per_Diger_Kes8},
+          {u"Per_Diger_Kes9", &K::Per_Diger_Kes9},
+          {u"Per_Diger_Kes10", &K::Per_Diger_Kes10},
+          {u"Per_Sakatlik_Derece", &K::Per_Sakatlik_Derece},
+          {u"Per_CocukSayisi_18_Ustu", &K::Per_CocukSayisi_18_Ustu},
+          {u"Per_MedeniHal", &K::Per_MedeniHal},
+          {u"Per_Disiplin_Cezasi1", &K::Per_Disiplin_Cezasi1},
+          {u"Per_Disiplin_Cezasi2", &K::Per_Disiplin_Cezasi2},
       },
       mvx::common::KayitOkuyuculari());
   return b;
+}
+
+Para MotorPersonelKaydi::DigerKesinti(int k) const {
+  const Para K::*const kesintiler[] = {&K::Per_Diger_Kes1, &K::Per_Diger_Kes2, &K::Per_Diger_Kes3, &K::Per_Diger_Kes4,
+                                       &K::Per_Diger_Kes5, &K::Per_Diger_Kes6, &K::Per_Diger_Kes7, &K::Per_Diger_Kes8,
+                                       &K::Per_Diger_Kes9, &K::Per_Diger_Kes10};
+  return k >= 1 && k <= 10 ? this->*kesintiler[k - 1] : Para();
 }
 
 std::optional<MotorPersonelKaydi> MotorPersonelOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay) {

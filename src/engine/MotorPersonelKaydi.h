@@ -62,6 +62,21 @@ struct MotorPersonelKaydi {
   Para Per_Ozel_Sigorta;
   int Per_VazifeHarpMalulu = 0;
 
+  // ---- Read by the deductions, taxes, totals and union dues (with Per_666, Per_Es_Durumu, the
+  // child counts and Per_Sendika_Adi above) ----
+  Para Per_Ikraz, Per_Silah_Kes, Per_Ilksan_Ikraz, Per_Askerlik_Borcu, Per_Lojman_Kes;
+  bool Per_Ilksan_Varmi = false, Per_Kefalet_Varmi = false, Per_Oyak_Varmi = false;
+  int Per_BES_Sirketi = 0;
+  float Per_BireyselEmeklilikOrani = 0;
+  Para Per_Diger_Kes1, Per_Diger_Kes2, Per_Diger_Kes3, Per_Diger_Kes4, Per_Diger_Kes5;
+  Para Per_Diger_Kes6, Per_Diger_Kes7, Per_Diger_Kes8, Per_Diger_Kes9, Per_Diger_Kes10;
+  QString Per_Sakatlik_Derece;
+  int Per_CocukSayisi_18_Ustu = 0;
+  QString Per_MedeniHal;
+  Para Per_Disiplin_Cezasi1, Per_Disiplin_Cezasi2;
+  // Other deduction k (1..10).
+  Para DigerKesinti(int k) const;
+
   bool operator==(const MotorPersonelKaydi&) const = default;
 };
 

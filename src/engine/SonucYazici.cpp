@@ -1,6 +1,7 @@
 #include "engine/SonucYazici.h"
 
 #include <array>
+#include <span>
 #include <vector>
 #include <exception>
 
@@ -8,6 +9,7 @@
 #include "common/Metinler.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Hesaplama {
@@ -121,51 +123,42 @@ const YazmaPlani& yazmaPlani(bool kistel) {
   return kistel ? kistelPlani : aylik;
 }
 
-// A member as it is bound: an amount as the number it is stored as (the database layer binds a
-// Para the same way), the other kinds as they are.
-QVariant baglanacakDeger(const HesapSonucu& s, const SonucAlani& alan) {
-  return std::visit(
-      [&](auto uye) -> QVariant {
-        const auto& v = s.*uye;
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, Para>) return QVariant(v.toDouble());
-        else if constexpr (std::is_same_v<T, float>) return QVariant(mvx::money::shortestDouble(v));
-        else if constexpr (std::is_same_v<T, QDate>) return v.isValid() ? QVariant(v) : QVariant();
-        else return QVariant(v);
-      },
-      alan.member);
-}
+}  // namespace
 
-void yaz(const mvx::db::Database& db, const KisiHesabi& h, const AyVerileri& ay) {
-  const QString tablo = SonucTablosu(h);
-  mvx::db::UnitOfWork is(db);
-  db.execute(h.KistelHesabi ? QStringLiteral("DELETE FROM Personel_Kistel WHERE Per_Sira_No = ? AND Per_Ay = ?")
-                            : QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-             {h.HesapPersonelNo, h.HesapAyi});
-  if (h.Hesaplandi) {
-    int sendikaSutunu = 0;
-    const HesapSonucu s = SonucSatiriOlustur(h, ay, &sendikaSutunu);
-    const int secim = sendikaSutunu < 0 ? 4 : sendikaSutunu;
-    const auto& baglanti = SonucBaglantisi(tablo);
-    const YazmaPlani& plan = yazmaPlani(h.KistelHesabi);
-    const auto alanlar = baglanti.fields();
-    QVariantList degerler;
-    degerler.reserve(qsizetype(alanlar.size()));
-    for (size_t i = 0; i < alanlar.size(); ++i)
-      if (plan.sendikaSutunu[i] == 0 || secim == 4 || plan.sendikaSutunu[i] == secim)
-        degerler.append(baglanacakDeger(s, alanlar[i]));
-    db.execute(plan.cumleler[size_t(secim)], mvx::db::Params::fromList(degerler));
+// The statements of each table: the delete of a person's row and the insert for each choice of
+// union column, prepared when first needed.
+struct SonucYazici::Cumleler {
+  struct Tablo {
+    mvx::db::Statement silme;
+    std::array<mvx::db::Statement, 5> ekleme;
+  };
+  std::array<Tablo, 2> tablolar;  // Personel_Aylik_Hesap, Personel_Kistel
+};
+
+SonucYazici::SonucYazici(const HesapBaglami& b) : b_(b), cumleler_(std::make_unique<Cumleler>()) {}
+SonucYazici::~SonucYazici() = default;
+
+namespace {
+
+// Binds every member of the row that the chosen INSERT writes, by its type: an amount as the number
+// it is stored as, a text as its text.
+void degerleriBagla(mvx::db::Statement& ekleme, const HesapSonucu& s, const YazmaPlani& plan, int secim,
+                    std::span<const SonucAlani> alanlar) {
+  int sira = 0;
+  for (size_t i = 0; i < alanlar.size(); ++i) {
+    if (plan.sendikaSutunu[i] != 0 && secim != 4 && plan.sendikaSutunu[i] != secim) continue;
+    ++sira;
+    std::visit([&](auto uye) { ekleme.bind(sira, s.*uye); }, alanlar[i].member);
   }
-  is.commit();
 }
 
 }  // namespace
 
-void HesapSonucunuKaydet(const HesapBaglami& b, const KisiHesabi& h) {
+void SonucYazici::kaydet(const KisiHesabi& h) {
   constexpr int kDenemeSayisi = 3;
   for (int deneme = 1;; ++deneme) {
     try {
-      yaz(b.donem.BordroDb, h, b.ay);
+      yaz(h);
       return;
     } catch (const mvx::db::DbError& e) {
       if (e.kind() == mvx::db::DbError::Kind::Busy && deneme < kDenemeSayisi) continue;
@@ -177,5 +170,31 @@ void HesapSonucunuKaydet(const HesapBaglami& b, const KisiHesabi& h) {
     }
   }
 }
+
+void SonucYazici::yaz(const KisiHesabi& h) {
+  const mvx::db::Database& db = b_.donem.BordroDb;
+  Cumleler::Tablo& t = cumleler_->tablolar[h.KistelHesabi ? 1 : 0];
+  mvx::db::UnitOfWork is(db);
+  if (!t.silme.isPrepared())
+    t.silme = mvx::db::Statement(
+        db, h.KistelHesabi ? QStringLiteral("DELETE FROM Personel_Kistel WHERE Per_Sira_No = ? AND Per_Ay = ?")
+                           : QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"));
+  t.silme.bind(1, h.HesapPersonelNo);
+  t.silme.bind(2, h.HesapAyi);
+  t.silme.execute();
+  if (h.Hesaplandi) {
+    int sendikaSutunu = 0;
+    const HesapSonucu s = SonucSatiriOlustur(h, b_.ay, &sendikaSutunu);
+    const int secim = sendikaSutunu < 0 ? 4 : sendikaSutunu;
+    const YazmaPlani& plan = yazmaPlani(h.KistelHesabi);
+    mvx::db::Statement& ekleme = t.ekleme[size_t(secim)];
+    if (!ekleme.isPrepared()) ekleme = mvx::db::Statement(db, plan.cumleler[size_t(secim)]);
+    degerleriBagla(ekleme, s, plan, secim, SonucBaglantisi(SonucTablosu(h)).fields());
+    ekleme.execute();
+  }
+  is.commit();
+}
+
+void HesapSonucunuKaydet(const HesapBaglami& b, const KisiHesabi& h) { SonucYazici(b).kaydet(h); }
 
 }  // namespace Hesaplama

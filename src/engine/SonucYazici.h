@@ -4,6 +4,7 @@
 // months).
 
 #include <QString>
+#include <memory>
 
 #include "engine/HesapAdimlari.h"
 #include "engine/HesapSonucu.h"
@@ -31,6 +32,30 @@ QString SonucTablosu(const KisiHesabi& h);
 //     and Per_SGK_Tazminat_Tutari; the state's health premium stands in the premium, the total
 //     earnings and the total deductions, and the pension base in Per_Emekli_Matrah.
 HesapSonucu SonucSatiriOlustur(const KisiHesabi& h, const AyVerileri& ay, int* sendikaSutunu = nullptr);
+
+// The writer of a run: HesapSonucunuKaydet for every person of the run, with the statements
+// prepared once and kept until the writer ends (the values bound by their type). The period, month
+// and settings `b` refers to must outlive the writer, and the database stay open while it lives;
+// one thread.
+//
+//   SonucYazici yazici(b);
+//   for (qint32 no : kisiler) yazici.kaydet(NormalMaasHesapla(b, ay, no));
+class SonucYazici {
+ public:
+  explicit SonucYazici(const HesapBaglami& b);
+  ~SonucYazici();
+  SonucYazici(const SonucYazici&) = delete;
+  SonucYazici& operator=(const SonucYazici&) = delete;
+
+  // As HesapSonucunuKaydet below.
+  void kaydet(const KisiHesabi& h);
+
+ private:
+  struct Cumleler;
+  void yaz(const KisiHesabi& h);
+  HesapBaglami b_;  // the run's period, month and settings (referred to, not copied)
+  std::unique_ptr<Cumleler> cumleler_;
+};
 
 // Stores the calculation in one unit of work (a savepoint inside the run's): the person's old row
 // of the month is deleted and, when the driver calculated the person, the new row written. A

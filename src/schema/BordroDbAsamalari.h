@@ -63,6 +63,12 @@ void FazlaMesaiNFSil(KontrolBaglami& k, Yapi& y);
 void PersonelBireyselEmeklilikAlanlari(KontrolBaglami& k, Yapi& y);
 // 36: the counts of disabled children.
 void EngelliCocukAlanlari(KontrolBaglami& k, Yapi& y);
+// After 38: the amount of Personel_OzelKesinti under the name its readers use
+// (Per_OzelKesinti_Tutari; an older Per_Tutar renamed with its values, or its values moved into
+// empty cells of the new field when both exist), and the key of Personel_Icra: Per_Index on
+// Per_Ay, Per_Sira_No, Per_Icra_No, unique; a database whose rows repeat a key gets it as a plain
+// index and a note naming how many keys repeat.
+void KesintiTablolariAnahtarlari(KontrolBaglami& k, Yapi& y);
 
 // 15: the voucher signature file NKFS<institution>.INI of the program folder, made from the
 // constants of the active month when the database is of 2006 or later and the file is missing.

@@ -51,7 +51,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   // Runs one step; a failure is reported and the next step runs. The layout read so far may
   // no longer hold after the failed step's unit of work rolled back: it is read again.
   auto adim = [&](const QString& yer, const std::function<void()>& is) {
-    k.bildir(++sira * 100 / 40, yer);
+    k.bildir(++sira * 100 / 41, yer);
     Adim(k, yer, [&] {
       try {
         is();
@@ -133,6 +133,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_DIS_ADIM(UcretsizIzinGSS5434Alani);                           // 37
   MVX_DIS_ADIM(YENI_EKDERS_ALANLARI_BORDRO);                        // 38
   MVX_DIS_ADIM(YENI_ALANLARI_BORDRO);
+  MVX_ADIM(KesintiTablolariAnahtarlari);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

@@ -116,6 +116,32 @@ void OzelKesintiAyi(KontrolBaglami& k, Yapi& y) {
   is.commit();
 }
 
+void KesintiTablolariAnahtarlari(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
+  const QString eski = QStringLiteral("Per_Tutar");
+  const QString yeni = QStringLiteral("Per_OzelKesinti_Tutari");
+  if (y.alanVar(kOzelKesinti, eski)) {
+    if (!y.alanAdiDegistir(kOzelKesinti, eski, yeni)) {
+      y.calistir(QStringLiteral("UPDATE Personel_OzelKesinti SET Per_OzelKesinti_Tutari = Per_Tutar "
+                                "WHERE Per_OzelKesinti_Tutari IS NULL"));
+      y.alanlariSil(kOzelKesinti, {eski});
+    }
+  }
+  if (y.tabloVar(kIcra) && !y.indexVar(kIcra, QStringLiteral("Per_Index"))) {
+    const qint64 tekrar = y.db()
+                              .lookup(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Personel_Icra "
+                                                     "GROUP BY Per_Ay, Per_Sira_No, Per_Icra_No HAVING COUNT(*) > 1)"))
+                              .toLongLong();
+    y.indexOlustur(kIcra, indeks(QStringLiteral("Per_Index"), QStringLiteral("Per_Ay Per_Sira_No Per_Icra_No"),
+                                 tekrar == 0, tekrar == 0, tekrar == 0));
+    if (tekrar > 0)
+      k.notlar << QStringLiteral("Personel_Icra: %1 ay, personel ve dosya numarası birden çok satırda geçiyor; "
+                                 "kişinin icra bilgileri bir kez kaydedildiğinde numaralar düzelir.")
+                      .arg(tekrar);
+  }
+  is.commit();
+}
+
 void OzelKesintiIndeksleri(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   y.indexSil(kOzelKesinti, QStringLiteral("Per_No_Tur_No"));

@@ -1,6 +1,6 @@
 // The default rows the template BORDRO.MDX carries: the monthly constants of months 1..12 with
-// their income-tax brackets, retirement-allowance bands, allowance items and indicator table,
-// from the files of data/bordro (see data/README.md).
+// their income-tax brackets, retirement-allowance bands, allowance items and indicator table, and
+// the standard cash-voucher definitions, from the files of data/bordro (see data/README.md).
 
 #include "schema/Sablonlar.h"
 
@@ -101,6 +101,11 @@ void BordroSablonVerileri(const db::Database& hedef) {
   for (const char* tablo : {"Sabit_Emekli_Tazminat_Oranlari", "Sabit_Tazminat_Isimleri", "Sabit_Gosterge_EkGosterge"})
     CsvAylaraYukle(hedef, QString::fromLatin1(tablo), CsvOku(QStringLiteral("bordro/%1.csv").arg(QLatin1String(tablo))),
                    takvimAylari());
+  // The standard voucher definitions 1..9, whole: the payroll steps have already given definition
+  // 1 its base-salary lines, which the file carries too.
+  for (const char* tablo : {"TBLNAKITFISIBASLIK_2004", "TBLNAKITFISIDETAY_2004"})
+    CsvYukle(hedef, QString::fromLatin1(tablo), QStringLiteral("bordro/%1.csv").arg(QLatin1String(tablo)),
+             YuklemeKipi::Yenile);
   is.commit();
 }
 

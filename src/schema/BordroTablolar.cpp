@@ -145,10 +145,20 @@ QList<db::TableDef> temelTablolar() {
                     {anahtar(QStringLiteral("PrimaryKey"),
                              {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Unvan"), QStringLiteral("Sb_Taz_Sira"),
                               QStringLiteral("Sb_Derece")})}};
-  // Kept by the difference-salary part; the check adds its fields.
-  t << db::TableDef{QStringLiteral("Sabit_Fark_Katsayilari"), alanlar("Sb_Ay SHORT"), {}};
+  // The difference periods: the coefficients saved on the set-up screens (Sb_Ay 0) and those a
+  // period's calculation used (Sb_Ay 13..22), each column typed as its Sabit_Bilgiler column (the
+  // check adds Sb_TayinZayif and Sb_SendikaYardimi); one row per period with its base month.
+  t << db::TableDef{QStringLiteral("Sabit_Fark_Katsayilari"), alanlar(R"(
+      Sb_Ay SHORT, SB_maas_katsayisi DOUBLE, SB_gucluk_katsayisi DOUBLE, SB_taban_aylik_gosterge CURRENCY
+      SB_taban_aylik_katsayi DOUBLE, SB_kidem_aylik_puani CURRENCY, SB_en_yuksek_devlet_memuru_gostergesi CURRENCY
+      SB_aile_yardimi CURRENCY, SB_cocuk_yardimi CURRENCY, SB_max_cocuk_yardimi_sayisi CURRENCY, Sb_Tayin CURRENCY
+      Sb_TayinKuvvetli CURRENCY, Sb_TayinHemsire CURRENCY, SB_Kefalet SINGLE, SB_Oyak SINGLE
+      SB_emekli_kesenek_personel CURRENCY, SB_emekli_kesenek_devlet CURRENCY, Sb_Ilksan SINGLE
+      SB_damga_vergisi_orani SINGLE)"),
+                    {}};
   t << db::TableDef{QStringLiteral("Sabit_Fark_Bilgileri"),
-                    alanlar("Sb_Ay SHORT, Sb_Fark_Ay SHORT, Sb_Kacinci SHORT, Sb_Fark_Aciklama TEXT(50)"),
+                    alanlar("Sb_Ay SHORT, Sb_Fark_Ay SHORT, Sb_Kacinci SHORT, Sb_Fark_Aciklama TEXT(50), "
+                            "Sb_Kac_Gunluk SHORT"),
                     {}};
   // The institution's banks (BankaSiraNo 1 or 2, the key), with the bank and branch they name in
   // SABIT.MDB; name, branch and branch code are copies taken when the branch was picked.
@@ -156,14 +166,34 @@ QList<db::TableDef> temelTablolar() {
                     alanlar("BankaKurumHesapNo TEXT(35), BankaSubeKodu TEXT(30), BankaSiraNo BYTE, BankaKodu SHORT, "
                             "BankaAdi TEXT(50), BankaSubesi TEXT(50), BankaSubeSiraNo LONG"),
                     {anahtar(QStringLiteral("PrimaryKey"), {QStringLiteral("BankaSiraNo")})}};
-  // Saved cash-voucher definitions: headers and lines.
-  t << db::TableDef{QStringLiteral("TBLNAKITFISIBASLIK_2004"), alanlar("lngKod LONG"), {}};
+  // Saved cash-voucher definitions: one header per definition number and its 72 lines. The check
+  // adds txtBankaSaymanlikSubeKodu, bytSosyalYardimUcretteCiksin, bytKisaVadeliYasliliktaCiksin
+  // and bytEkDers6Dahil. An option a save does not name starts at 0.
+  {
+    QList<db::ColumnDef> baslik = alanlar(R"(
+        lngKod LONG, txtAd TEXT(50), bytMaasDahil BYTE, bytKistelDahil BYTE, bytTerfiDahil BYTE
+        bytEkDers1Dahil BYTE, bytEkDers2Dahil BYTE, bytEkDers3Dahil BYTE, bytEkDers4Dahil BYTE
+        bytEkDers5Dahil BYTE, bytFarkDahil BYTE, bytButceGideriToplami BYTE
+        bytKurumsalKodBasliktatamCiksin BYTE, bytNormalPersonel BYTE, bytButceDisiAvansVar BYTE
+        bytAraToplamlariYaz BYTE, bytEmTazm160Hesapta BYTE, bytGirisveArtisinYarisiEmDevKeste BYTE
+        bytEczanelerAyriAyri BYTE, bytSendikalarAyriAyri BYTE, bytYansitma BYTE
+        bytYansitmaOncesiToplam BYTE, bytBaslikTekSatir BYTE, bytSayistayVizesi BYTE, bytTutarSagda BYTE
+        txtAdiSoyadi TEXT(50), txtKimlikNo TEXT(30), txtBankaAdi TEXT(110), txtHesapNo TEXT(35)
+        txtNeden1 TEXT(100), txtNeden2 TEXT(100), txtEk1 TEXT(100), txtEk2 TEXT(100), txtEk3 TEXT(100)
+        txtEk4 TEXT(100), txtEk5 TEXT(100), txtEk6 TEXT(100), txtMemur TEXT(50), txtSef TEXT(50)
+        txtMudurYrd TEXT(50), txtVerileEmriNo TEXT(20), txtYevmiyeNo TEXT(20), txtNevi TEXT(50)
+        TxtTarihi TEXT(20), txtNosu TEXT(20), dblTutari DOUBLE)");
+    for (db::ColumnDef& c : baslik)
+      if (c.type == db::ColumnType::Byte) c.defaultSql = QStringLiteral("0");
+    t << db::TableDef{QStringLiteral("TBLNAKITFISIBASLIK_2004"), baslik,
+                      {anahtar(QStringLiteral("PrimaryKey"), {QStringLiteral("lngKod")})}};
+  }
   t << db::TableDef{QStringLiteral("TBLNAKITFISIDETAY_2004"), alanlar(R"(
       lngKod LONG, lngSiraNo LONG, bytKalemNo BYTE, txtAciklama TEXT(100), txtHesKodu TEXT(20)
       txtFonksiyonelKod1 TEXT(10), txtFonksiyonelKod2 TEXT(10), txtFonksiyonelKod3 TEXT(10)
-      txtFonksiyonelKod4 TEXT(10), txtEkonomikKod1 TEXT(10), txtEkonomikKod2 TEXT(10)
-      txtEkonomikKod3 TEXT(10), txtEkonomikKod4 TEXT(10))"),
-                    {}};
+      txtFonksiyonelKod4 TEXT(10), txtFinansKodu TEXT(10), txtEkonomikKod1 TEXT(10)
+      txtEkonomikKod2 TEXT(10), txtEkonomikKod3 TEXT(10), txtEkonomikKod4 TEXT(10))"),
+                    {anahtar(QStringLiteral("lngKod"), {QStringLiteral("lngKod"), QStringLiteral("lngSiraNo")}, false)}};
 
   // ---- the personnel month record: one row per person and month index ----
   t << db::TableDef{QStringLiteral("Personel_Genel"), alanlar(R"(

@@ -229,6 +229,32 @@ void BankaTablolariniTamamla(KontrolBaglami& k) {
 
 void SabitDbTemelTablolar(const mvx::db::Database& db) { EksikTablolariOlustur(db, temelTablolar()); }
 
+void SendikaTanimAlanlari(const mvx::db::Database& db) {
+  const QString tablo = QStringLiteral("Sendika_Bilgileri");
+  // Code 1..255; the name is the personnel's link (Per_Sendika_Adi), compared as Turkish text.
+  for (const ColumnDef& a :
+       {alan(QStringLiteral("Sendika_Kodu"), ColumnType::Byte), metin(QStringLiteral("Sendika_Adi"), 50),
+        metin(QStringLiteral("Sendika_No"), 20), metin(QStringLiteral("Adres1"), 50), metin(QStringLiteral("Adres2"), 50),
+        metin(QStringLiteral("Banka_Hesap_No"), 35), metin(QStringLiteral("Banka_Subesi"), 50),
+        metin(QStringLiteral("Sendika_DaireKodu"), 20), metin(QStringLiteral("SendikaEmailAdresi"), 100),
+        metin(QStringLiteral("Kesinti_Tipi"), 1), alan(QStringLiteral("Sendika_Orani"), ColumnType::Double),
+        alan(QStringLiteral("Sendika_Tutari"), ColumnType::Currency),
+        alan(QStringLiteral("SendikaYardimi"), ColumnType::Currency)})
+    AlanEkle(db, tablo, a);
+
+  // A rate kept as the formatted text of its box ("1,50", empty for 0) becomes that number.
+  const auto tanim = mvx::db::readTable(db, tablo);
+  const mvx::db::ColumnInfo* oran = tanim ? tanim->column(QStringLiteral("Sendika_Orani")) : nullptr;
+  if (!oran || oran->type == ColumnType::Double) return;
+  QList<std::pair<qint64, double>> degerler;
+  for (auto c = db.query(QStringLiteral("SELECT rowid, Sendika_Orani FROM Sendika_Bilgileri")); c.next();)
+    degerler.append({c.value(0).toLongLong(), MGenel::NullToCurrency(c.value(1)).toDouble()});
+  db.execute(QStringLiteral("UPDATE Sendika_Bilgileri SET Sendika_Orani = NULL"));
+  mvx::db::retypeColumn(db, tablo, QStringLiteral("Sendika_Orani"), alan(QStringLiteral("Sendika_Orani"), ColumnType::Double));
+  for (const auto& [satir, deger] : degerler)
+    db.execute(QStringLiteral("UPDATE Sendika_Bilgileri SET Sendika_Orani = ? WHERE rowid = ?"), {deger, satir});
+}
+
 void SabitDbKontrol(KontrolBaglami& k) {
   const mvx::db::Database& db = k.db;
   const auto adim = [&k](int yuzde, const QString& ad, const std::function<void()>& is) {
@@ -259,9 +285,11 @@ void SabitDbKontrol(KontrolBaglami& k) {
       DisketKurusIsaretiAktar(db);
   });
 
-  // 3. Union e-mail, page settings of the lists, the institutions' web-service password.
+  // 3. The union definitions with every column their screen keeps (a rate stored as text by
+  //    older versions becomes the number it shows), page settings of the lists, the
+  //    institutions' web-service password.
   adim(15, QStringLiteral("sendika, liste ve kurum alanları"), [&] {
-    ekle(QStringLiteral("Sendika_Bilgileri"), metin(QStringLiteral("SendikaEmailAdresi"), 100));
+    SendikaTanimAlanlari(db);
     // Margins run from -30 to 100: a Byte would refuse the negative ones, so they are Short.
     for (const char* sutun : {"Sol_Bosluk", "Sag_Bosluk", "Ust_Bosluk"})
       ekle(QStringLiteral("ListeBilgileri"), alan(QString::fromLatin1(sutun), ColumnType::Short));

@@ -82,4 +82,9 @@ bool SablondanYenidenYukle(const KontrolBaglami& k, const QString& tablo,
 // two captions whose meaning changed ("Lojman Taz.", "Tedavi Katılım Payı"), in one unit of work.
 void SahaTanimlariEkle(const mvx::db::Database& raporDb);
 
+// The union definitions (Sendika_Bilgileri): every column the union screen and the lists keep
+// (code 1..255 as a Byte, the rate per mille a number, the dues and the aid amounts), each added
+// when missing; a rate an older version stored as text ("1,50", empty for 0) becomes that number.
+void SendikaTanimAlanlari(const mvx::db::Database& db);
+
 }  // namespace Sema

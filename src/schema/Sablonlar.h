@@ -19,7 +19,8 @@ inline constexpr const char* kQozSablonu = "Qoz.mdx";  // the service-record dat
 // BORDRO.MDX carries the monthly constants of months 1..12 (data/bordro/Sabit_Bilgiler.csv, the
 // first half's values in 1..6, the second half's in 7..12, with the official constants of their
 // year), that year's income-tax brackets, the seven retirement-allowance bands, the five standard
-// allowance items and the indicator table in each of these months. The month rows are made before
+// allowance items and the indicator table in each of these months, and the standard cash-voucher
+// definitions 1..9 (data/bordro/TBLNAKITFISIBASLIK_2004.csv, ..DETAY_2004.csv). The month rows are made before
 // the check's steps run (BordroSablonAylari), so that the steps give them their defaults as they
 // give an older database's rows; their values are written after the steps (BordroSablonVerileri).
 // Each throws (VeriYukleHatasi, mvx::db::DbError) when a file or a value is wrong.

@@ -31,10 +31,6 @@ class AyKurulumuTest : public mvx::test::SablonluProgram {
     for (const VergiDilimi& d : v.Dilimler) l.emplace_back(d.Sinir.toDouble(), d.Oran.toDouble());
     return l;
   }
-  void sendikaTablosu() {
-    for (const char* s : {"Sendika_Kodu BYTE", "Sendika_Adi TEXT(50)"})
-      sabit().execute(QStringLiteral("ALTER TABLE Sendika_Bilgileri ADD COLUMN %1").arg(QLatin1String(s)));
-  }
 };
 
 TEST_F(AyKurulumuTest, BracketsLoadByUpperBoundWithTheOpenTopBracketLast) {
@@ -55,7 +51,6 @@ TEST_F(AyKurulumuTest, AMonthWithoutBracketsHasNoneEvenWhenOtherMonthsHaveSome) 
 }
 
 TEST_F(AyKurulumuTest, BothUnionSlotsAreReadAfreshAtEveryLoad) {
-  sendikaTablosu();
   sabit().execute(QStringLiteral("INSERT INTO Sendika_Bilgileri (Sendika_Kodu, Sendika_Adi) VALUES (7, 'B'), (3, 'A')"));
   EXPECT_EQ(SendikaKodlariniOku(sabit()), (std::array<qint32, 2>{3, 7}));
   sabit().execute(QStringLiteral("DELETE FROM Sendika_Bilgileri WHERE Sendika_Kodu = 7"));

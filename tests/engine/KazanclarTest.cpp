@@ -1,16 +1,13 @@
-// The earnings step as a whole: a civil servant's month from the person's inputs to the stored
-// result row (the earnings, retirement and SGK columns, worked by hand from the 2025 constants of
-// the template), and the rules of the step's order: the compensation slots, contract kinds,
-// benchmark-salary staff and the switches of a run.
+// The earnings step as a whole: the rules of the step's order: the compensation slots, contract
+// kinds, benchmark-salary staff and the switches of a run. (A civil servant's whole month, earnings
+// and deductions, is the golden row of AltinSatirTest.cpp.)
 
 #include <gtest/gtest.h>
 
 #include "KazancOrtami.h"
 #include "KazancVeritabani.h"
 #include "common/Hata.h"
-#include "common/Okuyucular.h"
 #include "engine/Hesaplama.h"
-#include "engine/SonucYazici.h"
 
 namespace {
 
@@ -46,55 +43,6 @@ class KazanclarTest : public mvx::test::KazancVeritabani {
     return NormalMaasHesapla({durum().donem, ay, ayarlar}, 3, 1);
   }
 };
-
-TEST_F(KazanclarTest, GoldenRowOfACivilServant) {
-  memur();
-  const AyVerileri ay = ayVerileri();
-  const HesapAyarlari ayarlar;
-  const HesapBaglami b{durum().donem, ay, ayarlar};
-  const KisiHesabi h = NormalMaasHesapla(b, 3, 1);
-  HesapSonucunuKaydet(b, h);
-  // K 1.012556, hardship coefficient 0.321115, E 9500; indicator of 3/2 is 1065.
-  const std::pair<const char*, const char*> beklenen[] = {
-      {"Per_FiiliDerece", "3"}, {"Per_FiiliKademe", "2"}, {"Per_FiiliGosterge", "1065"},
-      {"Per_FiiliEkGosterge", "1600"}, {"Per_EmekliDerece", "3"}, {"Per_EmekliKademe", "2"},
-      {"Per_EmekliGosterge", "1065"}, {"Per_EmekliEkGosterge", "1600"}, {"Per_KidemYili", "12"},
-      {"Per_Tutar", "1078.37"},          // 1065 x K = 1078.37214
-      {"Per_EkTutar", "1620.09"},        // 1600 x K = 1620.0896
-      {"Per_TabanAylik", "15848.42"},    // 1000 x 15.848415
-      {"Per_KidemAylik", "243.01"},      // 12 x 20 x K = 243.01344
-      {"Per_isGuclugu", "256.89"},       // 800 x 0.321115
-      {"Per_Sozlesme_Tutari", "0"},
-      {"Per_DilTazminati", "911.30"}, {"Per_DilTazminati1", "911.30"},  // A2: 900 x K
-      {"Per_EkOdemeTutari", "1923.86"},   // 20 % of 9619.28
-      {"Per_SendikaYardimi", "715.88"},   // 707 x K
-      {"Per_AileYardimi", "2301.54"},     // 2273 x K
-      {"Per_CocukYardimi", "759.42"}, {"Per_CocukYardimi_0_6", "506.28"}, {"Per_CocukYardimi_7_18", "253.14"},
-      // Item 3 takes compensation slot 2: 55 % of 9619.282 = 5290.6051.
-      {"Per_EgitimTazminati", "5290.61"}, {"Per_Tazminat3", "5290.61"}, {"Per_Tazminat4", "0"},
-      {"Per_IlaveOdeme", "16165.46"}, {"Per_SabitEkOdeme", "0"}, {"Per_2Gorev", "0"}, {"Per_GirisArtisi", "0"},
-      // Retirement: additional indicator 1600 is in band 0-2199 at 40 %: 0.4 x 9500 x K = 3847.7128.
-      {"Per_tazminatmatrahi_devlet", "3847.71"}, {"Per_tazminatmatrahi_personel", "3847.71"},
-      {"Per_TazminatDevlet", "769.54"}, {"Per_TazminatPersonel", "615.63"},
-      // 1078.37 + 1620.09 + 15848.42 + 243.01 + 3847.71
-      {"Per_Emekli_Matrah", "22637.60"},
-      {"Per_EmekliKesenekDevlet", "4527.52"},    // 20 %
-      {"Per_EmekliKesenekPersonel", "3622.02"},  // 16 %
-      {"Per_SaglikPrimiDevlet", "2716.51"},      // 12 % for civil servants
-      {"Per_YaslilikPrimiDevlet", "0"}, {"Per_YaslilikPrimiKisi", "0"}, {"Per_SaglikPrimiKisi", "0"},
-      {"Per_KisaVadeliDevlet", "0"},
-      {"Per_SGK_Tazminat_Tutari", "3847.71"},   // the base less the four salary parts
-  };
-  for (const auto& [sutun, deger] : beklenen) {
-    const QVariant v = bordro().lookup(
-        QStringLiteral("SELECT %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1 AND Per_Ay = 3").arg(QLatin1String(sutun)));
-    EXPECT_EQ(MGenel::NullToCurrency(v), tl(deger)) << sutun;
-  }
-  // 1620.09 + 256.89 + 5290.61: the additional indicator and hardship stay in the total.
-  EXPECT_EQ(h.TazminatToplam, tl("7167.59"));
-  EXPECT_EQ(h.IlksanMatrahi, tl("22637.60"));
-  EXPECT_EQ(h.EmekliKesenekMatrahi, tl("22637.60"));
-}
 
 TEST_F(KazanclarTest, ARunThatLeavesTheSalaryOutLeavesItOutOfTheRetirementBaseToo) {
   memur();

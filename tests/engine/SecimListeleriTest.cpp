@@ -141,12 +141,7 @@ class SendikaTest : public SecimListeleriTest {
  protected:
   void SetUp() override {
     SecimListeleriTest::SetUp();
-    // The union definitions' columns as the union screens keep them.
-    for (const char* sutun : {"Sendika_Kodu BYTE", "Sendika_Adi TEXT(50) COLLATE TR", "Sendika_No LONG",
-                              "Adres1 TEXT(50)", "Adres2 TEXT(50)", "Banka_Hesap_No TEXT(35)",
-                              "Banka_Subesi TEXT(50)", "Kesinti_Tipi TEXT(1)", "Sendika_Orani SINGLE",
-                              "Sendika_Tutari CURRENCY"})
-      sabit().execute(QStringLiteral("ALTER TABLE Sendika_Bilgileri ADD COLUMN %1").arg(QLatin1String(sutun)));
+    // The templates carry every column of the union definitions.
   }
   void uye(int no, int ay, const QString& sendika, double oran, double aidat) {
     bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Sendika_Adi, "

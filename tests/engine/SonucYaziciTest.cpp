@@ -220,6 +220,29 @@ TEST_F(SonucYaziciTest, AFailureInsideARunUndoesOnlyThatPerson) {
   EXPECT_EQ(satir(QStringLiteral("Personel_Aylik_Hesap"), 14).value("Per_FiiliDerece").toInt(), 2);
 }
 
+TEST_F(SonucYaziciTest, TheRunsWriterKeepsItsStatementsOverPersonsTablesAndFailures) {
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, Per_Kademe) "
+                                  "VALUES (14, 3, 0, 2, 1)"));
+  // The row of the one-call writer.
+  HesapSonucunuKaydet(baglam(), NormalMaasHesapla(baglam(), 3, 14));
+  const QVariantMap tekCagri = satir(QStringLiteral("Personel_Aylik_Hesap"), 14);
+
+  bordro().execute(QStringLiteral("CREATE TRIGGER bozuk BEFORE INSERT ON Personel_Aylik_Hesap "
+                                  "WHEN NEW.Per_Sira_No = 12 BEGIN SELECT RAISE(ABORT, 'bozuk'); END"));
+  mvx::db::UnitOfWork is(bordro());
+  SonucYazici yazici(baglam());
+  EXPECT_THROW(yazici.kaydet(NormalMaasHesapla(baglam(), 3, 12)), IsHatasi);
+  yazici.kaydet(NormalMaasHesapla(baglam(), 3, 14));
+  yazici.kaydet(KistelFarkMaasHesapla(baglam(), 3, 14, 14, 31, HesapTuru::Kistel, 3));
+  bordro().execute(QStringLiteral("DROP TRIGGER bozuk"));
+  yazici.kaydet(NormalMaasHesapla(baglam(), 3, 12));
+  is.commit();
+  EXPECT_EQ(satir(QStringLiteral("Personel_Aylik_Hesap"), 14), tekCagri);
+  EXPECT_EQ(satir(QStringLiteral("Personel_Kistel"), 14).value("Per_SskGun").toInt(), 14);
+  EXPECT_EQ(satir(QStringLiteral("Personel_Aylik_Hesap"), 12).value("Per_FiiliDerece").toInt(), 1);
+  EXPECT_EQ(satirSayisi(QStringLiteral("Personel_Aylik_Hesap")), 2);
+}
+
 TEST_F(SonucYaziciTest, APartialMonthGoesToItsOwnTable) {
   const KisiHesabi h = KistelFarkMaasHesapla(baglam(), 3, 12, 14, 31, HesapTuru::Kistel, 3);
   HesapSonucunuKaydet(baglam(), h);

@@ -249,6 +249,8 @@ TEST_F(SurucuTest, PartialMonthRatiosAndDays) {
 
 TEST_F(SurucuTest, ADifferencePeriodTakesTheWindowOfItsBaseMonth) {
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (13, -1)"));
+  bordro().execute(QStringLiteral("INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Key, Sb_Baslangic, Sb_Bitis, "
+                                  "Sb_Yuzde) VALUES (13, 1, 0, 0, 15)"));
   kisi(1, 7, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-03-10"}}, 13);
   KisiHesabi h = kistelFark(13, 1, 30, 30, HesapTuru::Fark, 3);
   EXPECT_TRUE(h.Hesaplandi);

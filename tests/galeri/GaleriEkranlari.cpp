@@ -48,6 +48,10 @@
 #include "shell/sade/ANA_FORM.h"
 #include "shell/tanimlar/FrmTanimSecimi.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/GenelNakitFisi.h"
+#include "vouchers/ekran/frmGenelNakitFisiSecim.h"
+#include "vouchers/ekran/frmGenelNakitFisiSendika.h"
+#include "vouchers/ekran/frmGenelNakitFisiYukle.h"
 
 namespace Galeri {
 
@@ -146,6 +150,14 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The difference run as the menu opens it: in the difference period FARK 1 of January.
+  Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
+          const int ay = durum().AktifAy;
+          durum().AktifAy = 13;
+          QWidget* ekran = ::Ekranlar::Uret({QStringLiteral("Form_Fark_Hesabi"), {}, tumHaklar(QStringLiteral("Form_Fark_Hesabi")), nullptr});
+          durum().AktifAy = ay;
+          return ekran;
+        }});
   Ekle({QStringLiteral("frmSplash"), [] { return new frmSplash([](bool) {}); }});
   Ekle({QStringLiteral("frmLogin"), [] { return new frmLogin; }});
   Ekle({QStringLiteral("Form_Kurum_Secim"), [] { return new Form_Kurum_Secim; }});
@@ -176,6 +188,15 @@ void digerEkranlar() {
   Ekle({QStringLiteral("frmPersonelKayit"),
         [] { return new frmPersonelKayit(tumHaklar(QStringLiteral("Form_Personel_Giris")), {}); }});
   Ekle({QStringLiteral("Form_Onay"), [] { return new Form_Onay(QStringLiteral("frmKisiselBordro"), true); }});
+  // The garnishment entry of a person with files.
+  Ekle({QStringLiteral("FrmIcraGirisi (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("FrmIcraGirisi"), {{QStringLiteral("PerNo"), 1}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
+  Ekle({QStringLiteral("Form_Ozel_Kesintiler (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("Form_Ozel_Kesintiler"), {{QStringLiteral("PerNo"), 1}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   // The month-to-month comparison of February with January, its persons and reasons shown.
   Ekle({QStringLiteral("frmKrmMaasKarsilastirma-Subat"), [] {
           subatSonuclari();
@@ -184,6 +205,36 @@ void digerEkranlar() {
                                               {2, QStringLiteral("CUMHURİYET İLKOKULU")}});
         }});
   Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
+  // The cash voucher's pickers and detail lists.
+  Ekle({QStringLiteral("frmGenelNakitFisiSecim"), [] { return new frmGenelNakitFisiSecim(0, durum().donem, true); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiSecim (Standart)"),
+        [] { return new frmGenelNakitFisiSecim(1, durum().donem, true); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiYukle"), [] { return new frmGenelNakitFisiYukle(1, 1, 10, durum().donem, true); }});
+  const auto detayListesi = [](bool bes) -> QWidget* {
+    auto* fis = new GenelNakitFisi(0);
+    NakitFisi::DetaySatiri a, b;
+    a.hesapKodu = QStringLiteral("333");
+    a.fonksiyonel = {QStringLiteral("09"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("00")};
+    a.finansKodu = QStringLiteral("1");
+    a.ekonomik = {QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+    a.alacak = Para::fromDoubleBankers(1234.5);
+    a.ad = bes ? QStringLiteral("ÖRNEK EMEKLİLİK A.Ş.") : QStringLiteral("EĞİTİM-SEN");
+    b = a;
+    b.alacak = Para::fromDoubleBankers(87.25);
+    b.ad = bes ? QStringLiteral("GÜNEŞ HAYAT VE EMEKLİLİK A.Ş.") : QStringLiteral("TÜRK EĞİTİM-SEN");
+    QDialog* d;
+    if (bes) {
+      fis->listeYaz(fis->besler(), {a, b});
+      d = new frmGenelNakitFisiBes(fis->besler(), nullptr);
+    } else {
+      fis->listeYaz(fis->sendikalar(), {a, b});
+      d = new frmGenelNakitFisiSendika(fis->sendikalar(), durum().ProgramYolu, nullptr);
+    }
+    QObject::connect(d, &QObject::destroyed, [fis] { delete fis; });
+    return d;
+  };
+  Ekle({QStringLiteral("frmGenelNakitFisiSendika"), [detayListesi] { return detayListesi(false); }});
+  Ekle({QStringLiteral("frmGenelNakitFisiBes"), [detayListesi] { return detayListesi(true); }});
   // The standard dialogs, as the message and file services build them.
   Ekle({QStringLiteral("MesajKutusu"), [] {
           return mvx::ui::makeMessageBox({QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"),
@@ -250,10 +301,31 @@ void paneller() {
                  static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
                }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
+  PanelEkle(QStringLiteral("Frm_IcraDairesi_Tanimlama"),
+            Dugme(QStringLiteral("İcra Dairesi Adı Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR")));
+  PanelEkle(QStringLiteral("frmSendikaBilgileriTanimlama"), Dugme(QStringLiteral("Sendika Bilgileri"), QStringLiteral("Cmd_load_sendika")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
+  PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Personel Seçimi"), QStringLiteral("CMD_PERSONEL")));
+  PanelEkle(QStringLiteral("Frm_Harcama_Talimati"), Dugme(QStringLiteral("Belge Bilgileri"), QStringLiteral("CMD_BELGE_BILGILERI")));
+  PanelEkle(QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti"),
+            Dugme(QStringLiteral("Serbest Tahakkuk Evrakı"), QStringLiteral("Cmd_Diger_Tahakkuk")));
+  PanelEkle(QStringLiteral("Form_Maas_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("Form_Maas_Hesabi"), Dugme(QStringLiteral("Gelir Vergisi Açıklaması"), QStringLiteral("cmd_Vergi")));
+  PanelEkle(QStringLiteral("Form_Kistel_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("Form_Fark_Hesabi"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmKrmNormalMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("cmdKatsayilar")));
+  PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Hesaba Girecek Kalemler"), QStringLiteral("CmdAccountShow")));
+  PanelEkle(QStringLiteral("frmKrmFarkMaas"), Dugme(QStringLiteral("Fark Maaş Katsayıları"), QStringLiteral("Command3")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Hesaplama Sonuçları"), QStringLiteral("cmdDetay")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
+  PanelEkle(QStringLiteral("frmGenelNakitFisi"), Dugme(QStringLiteral("Onay Seçimi"), QStringLiteral("cmdOnay")));
+  PanelEkle(QStringLiteral("frmKrmGenelNakitFisi"), Dugme(QStringLiteral("Kalem Bilgileri"), QStringLiteral("cmdDetay")));
+  PanelEkle(QStringLiteral("frmKrmGenelNakitFisi"), Dugme(QStringLiteral("Tetkik Eden"), QStringLiteral("cmdTetkikEden")));
   // The results screen: its detail panels, its views and the language levels of the personnel view.
   const QString sonuc = QStringLiteral("Form_Per_Maas_Ayrinti");
   PanelEkle(sonuc, Dugme(QStringLiteral("Yabancı Dil Tazminat Detayı"), QStringLiteral("Cmd_Yab")));

@@ -1,11 +1,15 @@
 #include "galeri/GaleriVerisi.h"
 
+#include <QDate>
+#include <tuple>
+
 #include "common/Durum.h"
 #include "engine/AyAdlari.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
+#include "vouchers/DigerMasraflarFisi.h"
 
 namespace Galeri {
 
@@ -332,6 +336,16 @@ void KurumVerisiniDoldur() {
           k.cocuk0_6, k.cocuk7_18, k.cocuk0_6 + k.cocuk7_18, QStringLiteral("1"),
           QStringLiteral("Kızılay Mah. Atatürk Bulvarı   No: 12/4                        ÇANKAYA / ANKARA"),
           QStringLiteral("TR120006200000000012345678"), QString(31, u' ')});
+  // Birth dates and private-pension companies of the January persons (the pension screens).
+  const std::tuple<int, const char*, int, double> besler[] = {
+      {1, "1985-06-14", 11, 0}, {2, "1972-01-03", 7, 5}, {4, "1990-11-30", 16, 0}, {40000, "1979-02-20", 0, 0}};
+  for (const auto& [no, dogum, sirket, oran] : besler)
+    bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Dogum_Tarihi = ?, Per_BES_Sirketi = ?, "
+                                  "Per_BireyselEmeklilikOrani = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                   {QDate::fromString(QString::fromLatin1(dogum), Qt::ISODate), sirket, oran, no, ay});
+  // The independent pension-fund contributions of the first person, January.
+  bordro.execute(QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No, Per_Matrah1, Per_Devlet1, "
+                                "Per_Personel1, Per_Askerlik1, Per_Ceza1) VALUES (1, 48250.75, 9650.15, 7720.12, 350, 0)"));
   const char* const yakinlar[][5] = {{"ZEYNEP", "ÖZTÜRK", "1-Çocuğu", "2019-04-12", "19 yaş küçük çocuk"},
                                      {"ALİ", "ÖZTÜRK", "1-Çocuğu", "2012-09-01", "19 yaş küçük çocuk"},
                                      {"KEMAL", "ÖZTÜRK", "2-Eşi", "1984-02-29", "Eşi"}};
@@ -348,16 +362,100 @@ void KurumVerisiniDoldur() {
   for (const char* f : farklar) {
     ++anahtar;
     ekle(bordro, QStringLiteral("Sabit_Fark_Bilgileri"),
-         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama")},
-         {ay, anahtar, anahtar, QString::fromUtf8(f)});
+         {QStringLiteral("Sb_Ay"), QStringLiteral("Sb_Fark_Ay"), QStringLiteral("Sb_Kacinci"), QStringLiteral("Sb_Fark_Aciklama"),
+          QStringLiteral("Sb_Kac_Gunluk")},
+         {ay, anahtar, anahtar, QString::fromUtf8(f), 14});
   }
+  // Enforcement offices; AYŞE ÖZTÜRK's garnishment and alimony files and what January deducted
+  // for them.
+  const char* const daireler[][5] = {
+      {"ANKARA 12. İCRA DAİRESİ", "06012", "TR120001000180000012345678", "0680012345", "ÇANKAYA"},
+      {"İSTANBUL 7. İCRA DAİRESİ", "34077", "TR330006400000112230001122", "3410077001", "KADIKÖY"}};
+  for (const auto& dr : daireler)
+    ekle(sabit, QStringLiteral("Icra_Daireleri"),
+         {QStringLiteral("Daire_Adi"), QStringLiteral("Daire_Kodu"), QStringLiteral("Iban_No"), QStringLiteral("Vergi_No"),
+          QStringLiteral("Vergi_Dairesi")},
+         {QString::fromUtf8(dr[0]), QString::fromLatin1(dr[1]), QString::fromLatin1(dr[2]), QString::fromLatin1(dr[3]),
+          QString::fromUtf8(dr[4])});
+  const QStringList icraSutunlari{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Icra_No"),
+                                  QStringLiteral("Per_icraTipi"), QStringLiteral("Per_secili"), QStringLiteral("Per_Icra_DaiKod"),
+                                  QStringLiteral("Per_Icra_Dairesi"), QStringLiteral("Per_Icra_Dosya_No"),
+                                  QStringLiteral("Per_Karsi_Saymanlik_Kodu"), QStringLiteral("Per_Toplam_Tutar"),
+                                  QStringLiteral("Per_KesilecekOran1"), QStringLiteral("Per_KesilecekOran2"),
+                                  QStringLiteral("Per_Taahhut_Tutari"), QStringLiteral("Per_Taksit_Sayisi"),
+                                  QStringLiteral("Per_Toplam_Kesilen"), QStringLiteral("Per_Bu_Ay_Kesilen"),
+                                  QStringLiteral("Per_icraibanno"), QStringLiteral("Per_icravergino")};
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 1, QStringLiteral("İcra"), QStringLiteral("1"), QStringLiteral("06012"), QStringLiteral("ANKARA 12. İCRA DAİRESİ"),
+        QStringLiteral("2025/14523"), QStringLiteral("06.01"), 48500.0, 1, 4, 0, 0, 12125.0, 0,
+        QStringLiteral("120001000180000012345678"), QStringLiteral("0680012345")});
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 2, QStringLiteral("İcra"), QStringLiteral("0"), QStringLiteral("34077"), QStringLiteral("İSTANBUL 7. İCRA DAİRESİ"),
+        QStringLiteral("2024/889"), QStringLiteral("34.02"), 9250.0, 0, 0, 1850.0, 5, 3700.0, 0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_Icra"), icraSutunlari,
+       {1, ay, 3, QStringLiteral("Nafaka"), QStringLiteral("1"), QStringLiteral("06003"), QStringLiteral("ANKARA 3. AİLE MAHKEMESİ"),
+        QStringLiteral("2023/412"), QStringLiteral("06.01"), 0, 0, 0, 4500.0, 0, 0, 4500.0, QVariant(), QVariant()});
+  ekle(bordro, QStringLiteral("Personel_OzelKesinti"),
+       {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay"), QStringLiteral("Per_Ozel_Kes_No"),
+        QStringLiteral("Per_OzelKesinti_Turu"), QStringLiteral("Per_OzelKesinti_Tutari")},
+       {1, ay, 3, QStringLiteral("Kreş Ücreti"), 3500.0});
+  // Two unions: the teacher and the head are members; the teacher pays İlksan too.
+  const QStringList sendikaSutunlari{QStringLiteral("Sendika_Kodu"), QStringLiteral("Sendika_Adi"),
+                                     QStringLiteral("Sendika_No"), QStringLiteral("Adres1"), QStringLiteral("Adres2"),
+                                     QStringLiteral("Banka_Hesap_No"), QStringLiteral("Banka_Subesi"),
+                                     QStringLiteral("Sendika_DaireKodu"), QStringLiteral("SendikaEmailAdresi"),
+                                     QStringLiteral("Kesinti_Tipi"), QStringLiteral("Sendika_Orani"),
+                                     QStringLiteral("Sendika_Tutari"), QStringLiteral("SendikaYardimi")};
+  ekle(sabit, QStringLiteral("Sendika_Bilgileri"), sendikaSutunlari,
+       {1, QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("2300125"), QStringLiteral("Ziya Gökalp Cad. No: 18"),
+        QStringLiteral("Kızılay / ANKARA"), QStringLiteral("TR410001500158007301234567"), QStringLiteral("Kızılay Şubesi"),
+        QStringLiteral("06.100"), QStringLiteral("genelmerkez@example.org"), QStringLiteral("O"), 7.5, 0.0, 250.0});
+  ekle(sabit, QStringLiteral("Sendika_Bilgileri"), sendikaSutunlari,
+       {2, QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("2300126"), QStringLiteral("Necatibey Cad. No: 5"),
+        QStringLiteral("Çankaya / ANKARA"), QStringLiteral("TR760006400000142310009876"), QStringLiteral("Bakanlıklar Şubesi"),
+        QStringLiteral("06.101"), QString(), QStringLiteral("T"), 0.0, 620.0, 250.0});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                 {QStringLiteral("EĞİTİM-BİR-SEN"), QStringLiteral("A-10234"), 1, ay});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sendika_Adi = ?, Per_Sendika_No = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                 {QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("T-5501"), 2, ay});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
+                 {QStringLiteral("884512"), ay});
   sabitIsi.commit();
   bordroIsi.commit();
+
+  // The other-expenses voucher kept before: its lines, payee and attachments.
+  DigerMasraflar::Fis fis;
+  DigerMasraflar::Varsayilanlar(fis, QStringLiteral("13013162"));
+  fis.alacakliAdi = QStringLiteral("AYŞE ÖZTÜRK");
+  fis.vergiNo = QStringLiteral("12345678901");
+  fis.vergiDairesi = QStringLiteral("KAVAKLIDERE");
+  fis.bankaAdi = QStringLiteral("İŞ BANKASI ÇANKAYA");
+  fis.hesapNo = QStringLiteral("TR330006400000107890012345");
+  fis.neden1 = QStringLiteral("Personel ilaç bedeli ödemesi");
+  fis.ekler[0] = QStringLiteral("1 adet fatura");
+  fis.gelirOrani = QStringLiteral("20");
+  fis.kdvOrani = QStringLiteral("18");
+  DigerMasraflar::Text_Kayit(d.ProgramYolu, d.AktifKurumNo, fis);
 
   // January's results of the teacher and the head, as a normal run calculates them.
   const Hesaplama::AyVerileri ocak = Hesaplama::HesabaHazirla(d.donem, ay);
   const Hesaplama::HesapAyarlari ayarlar;
   for (int no : {1, 2}) Hesaplama::NormalMaasHesaplaVeKaydet({d.donem, ocak, ayarlar}, ay, no, nullptr);
+  // The teacher's garnishment and alimony of the month, where the run has not deducted them itself.
+  bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 8920.75, Per_Nafaka = 4500 "
+                                "WHERE Per_Sira_No = 1 AND Per_Ay = 1 AND IFNULL(Per_Icra1, 0) = 0 AND IFNULL(Per_Nafaka, 0) = 0"));
+  // Their union dues and aid and the teacher's İlksan, likewise.
+  for (const auto& [no, aidat, yardim, ilksan] : {std::tuple{1, 412.35, 707.0, 150.0}, std::tuple{2, 620.0, 707.0, 0.0}}) {
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_SendikaAidati, 0) = 0"),
+                   {aidat, no});
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_SendikaYardimi = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_SendikaYardimi, 0) = 0"),
+                   {yardim, no});
+    bordro.execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Ilksan = ? WHERE Per_Sira_No = ? AND Per_Ay = 1 "
+                                  "AND IFNULL(Per_Ilksan, 0) = 0"),
+                   {ilksan, no});
+  }
 }
 
 }  // namespace Galeri

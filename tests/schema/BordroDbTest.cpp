@@ -179,7 +179,10 @@ TEST_F(BordroDbTest, EskiVeritabaniGuncelYapiyaVeVerilereUlasirIkinciKezDegismez
   EXPECT_EQ(deger(db, "SELECT Per_BireyselEmeklilikKesintisi FROM Personel_Aylik_Hesap").toInt(), 0);
   EXPECT_EQ(deger(db, "SELECT txtAciklama FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 1").toString(),
             "Bireysel Emeklilik Kesintisi");
-  EXPECT_EQ(deger(db, "SELECT bytKalemNo FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 5").toInt(), 18);
+  // Definition 5 took the template's 72 lines, and its item-44 line became item 18.
+  EXPECT_EQ(deger(db, "SELECT COUNT(*) || '/' || SUM(bytKalemNo = 44) || '/' || SUM(bytKalemNo = 18) || '/' || "
+                      "SUM(txtAciklama = 'AGİ Fazlası') FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 5").toString(),
+            "72/0/2/0");
   EXPECT_EQ(satir(db, "SELECT Per_EkdersSaati1, Per_EkdersGelirVergisi5 FROM Personel_EkDers"), "12/7.5");
   EXPECT_EQ(deger(db, "SELECT Per_IstirahatSuresindeCalismadi FROM Personel_EkDers").toString(), "E");
   EXPECT_EQ(deger(db, "SELECT Per_Matrah1 FROM Personel_EmekliKesintileri WHERE Per_Sira_No = 1").toInt(), 1000);

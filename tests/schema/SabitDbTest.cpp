@@ -150,7 +150,10 @@ TEST_F(SabitDbTest, SablonGuncelDuzendeVeBelirtilenVarsayilanlarlaOlusur) {
       {"BankaSubeleri",
        {"BankaSiraNo", "BankaKodu", "BankaAdi", "BankaSubesi", "BankaSubeKodu", "BankaEmailAdresi",
         "BankaSaymanlikSubeKodu"}},
-      {"Sendika_Bilgileri", {"SendikaEmailAdresi", "SendikaYardimi"}},
+      {"Sendika_Bilgileri",
+       {"Sendika_Kodu", "Sendika_Adi", "Sendika_No", "Adres1", "Adres2", "Banka_Hesap_No", "Banka_Subesi",
+        "Sendika_DaireKodu", "SendikaEmailAdresi", "Kesinti_Tipi", "Sendika_Orani", "Sendika_Tutari",
+        "SendikaYardimi"}},
       {"Okullar", {"OkulNo", "OkulAdi", "GorevGrubu", "OkulMebsisNo", "OkulEmailAdresi", "TolvekNetSifre"}},
   };
   for (const Beklenen& b : tablolar)

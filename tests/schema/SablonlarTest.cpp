@@ -242,6 +242,40 @@ TEST_F(BordroSablonu, CarriesTheMonthsOneToTwelveWithTheirTables) {
   EXPECT_FALSE(mvx::db::tableExists(db_, s("MVX_YILLIK_SABIT")));
 }
 
+// The standard cash-voucher definitions: numbers 1..9 without gaps, 72 lines each with line r
+// carrying item r, every header column of a definition, and the base-salary account codes of
+// definition 1 once (the payroll step that would add them finds them in place).
+TEST_F(BordroSablonu, CarriesTheStandardVoucherDefinitions) {
+  EXPECT_EQ(deger(s("SELECT group_concat(lngKod) FROM (SELECT lngKod FROM TBLNAKITFISIBASLIK_2004 ORDER BY lngKod)"))
+                .toString(),
+            s("1,2,3,4,5,6,7,8,9"));
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")).toInt(), 9 * 72);
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004 WHERE bytKalemNo <> lngSiraNo")).toInt(), 0);
+  EXPECT_EQ(deger(s("SELECT txtAciklama FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 7 AND lngSiraNo = 45")).toString(),
+            s("Işsizlik Sigortası"));
+  EXPECT_EQ(deger(s("SELECT group_concat(txtHesKodu) FROM (SELECT txtHesKodu FROM TBLNAKITFISIDETAY_2004 "
+                    "WHERE txtHesKodu <> '' ORDER BY lngKod, lngSiraNo)"))
+                .toString(),
+            s("630,830"));
+  // The openers' run ticks.
+  EXPECT_EQ(deger(s("SELECT bytMaasDahil || bytEkDers1Dahil || bytEkDers6Dahil || bytFarkDahil FROM "
+                    "TBLNAKITFISIBASLIK_2004 WHERE lngKod = 5"))
+                .toString(),
+            s("0110"));
+  EXPECT_EQ(deger(s("SELECT bytKisaVadeliYasliliktaCiksin + bytBaslikTekSatir FROM TBLNAKITFISIBASLIK_2004 "
+                    "WHERE lngKod = 9"))
+                .toInt(),
+            2);
+  const auto baslik = mvx::db::readTable(db_, s("TBLNAKITFISIBASLIK_2004"));
+  ASSERT_TRUE(baslik);
+  for (const char* sutun : {"txtAd", "bytEczanelerAyriAyri", "bytGirisveArtisinYarisiEmDevKeste", "bytTutarSagda",
+                            "txtBankaSaymanlikSubeKodu", "TxtTarihi", "dblTutari", "bytEkDers6Dahil"})
+    EXPECT_TRUE(baslik->column(s(sutun))) << sutun;
+  const auto detay = mvx::db::readTable(db_, s("TBLNAKITFISIDETAY_2004"));
+  ASSERT_TRUE(detay);
+  EXPECT_TRUE(detay->column(s("txtFinansKodu")));
+}
+
 // A database made from the template for an earlier year takes that year's constants when it is
 // opened, although its schema version is current.
 TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) {

@@ -13,6 +13,8 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "deductions/ekran/BesEmekliListeEkranlari.h"
+#include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -20,10 +22,13 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/ekran/HesapEkranlari.h"
 #include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
 #include "shell/kullanici/KullaniciEkranlari.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "vouchers/ekran/HarcamaEkranlari.h"
+#include "vouchers/ekran/NakitFisiEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -71,9 +76,14 @@ void EkranlariKaydet() {
   OnayVeDefterEkranlari::Kaydet();
   BordroEkranlari::Kaydet();
   PersonelEkranlari::Kaydet();
+  HesapEkranlari::Kaydet();
   BankaListeEkranlari::Kaydet();
   BankaTanimEkranlari::Kaydet();
+  HarcamaEkranlari::Kaydet();
   SonucEkranlari::Kaydet();
+  IcraSendikaEkranlari::Kaydet();
+  NakitFisiEkranlari::Kaydet();
+  BesEmekliListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

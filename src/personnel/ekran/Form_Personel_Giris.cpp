@@ -705,7 +705,15 @@ QWidget* Form_Personel_Giris::sekme3() {
     kod->setValidator(new QIntValidator(0, 32767, kod));
     auto* ad = w<QLineEdit>("TXT_BES_SIRKET_ADI");
     ad->setAlignment(Qt::AlignLeft);
-    ad->setMinimumWidth(150);
+    {
+      // The company's whole name under its code, across the label column: the longest standard name
+      // does not fit beside a label.
+      auto* izgara = static_cast<QGridLayout*>(bes->layout());
+      delete izgara->itemAtPosition(1, 0)->widget();
+      izgara->itemAtPosition(1, 1)->layout()->removeWidget(ad);
+      izgara->addWidget(ad, 1, 0, 1, 2);
+      ui::fitWidthToCharacters(ad, 36);
+    }
     auto* secici = new QPushButton(QStringLiteral("..."), bes);
     secici->setObjectName(QStringLiteral("CMD_BES_SIRKET_KODU"));
     secici->setAutoDefault(false);

@@ -4,7 +4,10 @@
 
 #include "platform/db/Database.h"
 
+#include <QDate>
 #include <QHash>
+#include <QTime>
+#include <string>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -15,6 +18,14 @@ enum class ValueKind : unsigned char { Plain, YesNo, Date, Real, Integer, Text }
 
 ValueKind valueKindOf(const char* declaredType);
 QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind);
+
+// UTF-16 to UTF-8 into `out` (a buffer reused between calls).
+void toUtf8(QStringView s, std::string& out);
+// "yyyy-MM-dd" (with " HH:mm:ss" when `t` is given) into `out` (at least 20 bytes); the length
+// written, -1 for a year outside 0..9999.
+int formatIso(char* out, QDate d, const QTime* t);
+// Binds a value by the rules of Params (Database.h); an SQLite result code.
+int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratch);
 
 // Names and value kinds of a statement's result columns, worked out once per prepared statement.
 struct StatementMeta {
@@ -50,6 +61,8 @@ class Connection {
   // Resets the statement and puts it back into the cache (or finalizes it).
   void release(std::unique_ptr<StatementSlot> slot) noexcept;
   void bind(StatementSlot& slot, const Params& params);
+  // The buffer the UTF-8 of a bound text is made in (SQLite copies it).
+  std::string& scratch() { return scratch_; }
   const StatementMeta& meta(StatementSlot& slot);
 
   // Steps the statement to its end; returns the rows changed.

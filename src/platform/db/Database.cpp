@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,7 +25,10 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kMaxIdleStatements = 256;
 
+// Connections are opened and closed by the thread that uses them (a salary run works on a thread
+// of its own with connections of its own), so the registry itself is shared: one lock.
 struct Registry {
+  QMutex mutex;
   QHash<QString, std::shared_ptr<Connection>> connections;
   ~Registry() {
     for (auto& c : connections) c->close();
@@ -172,8 +176,6 @@ QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
   }
 }
 
-namespace {
-
 // UTF-16 to UTF-8 into `out` (reused between calls, so binding a text allocates nothing once
 // the buffer has grown). Unpaired surrogates become U+FFFD.
 void toUtf8(QStringView s, std::string& out) {
@@ -292,6 +294,8 @@ int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratc
       return SQLITE_MISMATCH;
   }
 }
+
+namespace {
 
 StatementKind kindOfStatement(const QString& sql) {
   for (const char* word : {"INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"})
@@ -602,29 +606,45 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
       throw DbError(DbError::Kind::NotADatabase, path, {}, e.sqliteMessage(), e.sqliteCode());
     throw;
   }
-  registry().connections.insert(connectionName, c);
+  {
+    QMutexLocker lock(&registry().mutex);
+    registry().connections.insert(connectionName, c);
+  }
   return Database(c);
 }
 
 Database Database::connection(const QString& connectionName) {
+  QMutexLocker lock(&registry().mutex);
   return Database(registry().connections.value(connectionName));
 }
 
 void Database::close(const QString& connectionName) {
-  if (auto c = registry().connections.take(connectionName)) c->close();
+  std::shared_ptr<Connection> c;
+  {
+    QMutexLocker lock(&registry().mutex);
+    c = registry().connections.take(connectionName);
+  }
+  if (c) c->close();
 }
 
 void Database::closeAll() {
-  auto all = std::move(registry().connections);
-  registry().connections.clear();
+  QHash<QString, std::shared_ptr<Connection>> all;
+  {
+    QMutexLocker lock(&registry().mutex);
+    all = std::move(registry().connections);
+    registry().connections.clear();
+  }
   for (auto& c : all) c->close();
 }
 
 void Database::close() {
   if (!c_) return;
-  auto& connections = registry().connections;
-  if (auto it = connections.find(c_->name()); it != connections.end() && it.value() == c_)
-    connections.erase(it);
+  {
+    QMutexLocker lock(&registry().mutex);
+    auto& connections = registry().connections;
+    if (auto it = connections.find(c_->name()); it != connections.end() && it.value() == c_)
+      connections.erase(it);
+  }
   c_->close();
 }
 

@@ -20,7 +20,9 @@
 //   QString; integer types -> int (qint64 when it does not fit); NULL -> QVariant() (isNull()).
 //   Expressions without a declared type give their storage class (qint64/int, double, QString).
 //
-// One thread per connection (the program's user-interface thread).
+// One thread per connection: a connection is opened, used and closed by one thread (the program's
+// user-interface thread, or a worker such as a salary run with connections of its own). Opening,
+// looking up and closing named connections may happen on several threads at once.
 
 #include "platform/db/DbError.h"
 
@@ -110,6 +112,8 @@ enum class OpenMode {
   ReadOnly,   // an existing database that this program must never write
 };
 
+class Statement;
+
 // A cheap, copyable handle to a named connection. A default-constructed handle is not open.
 // Handles of a connection that was closed or replaced (by opening another file under the same
 // name) stay safe to hold: using them throws DbError (Closed).
@@ -159,6 +163,7 @@ class Database {
 
  private:
   friend class UnitOfWork;
+  friend class Statement;
   explicit Database(std::shared_ptr<detail::Connection> c) : c_(std::move(c)) {}
   detail::Connection& conn() const;
 

@@ -1,0 +1,245 @@
+// The salary runs through their screens against the engine's own loop.
+//
+//   * A normal run of 10 000 persons through "NORMAL MAAŞ HESAPLAMA", from the click on "Maaş
+//     Hesapla (F4)" to the end (the run on its thread, its own connections, the progress frame
+//     repainted, the report), against the engine's benchmark loop (the month set-up, then driver
+//     and writer per person in one unit of work, bench_motor.cpp) on the same persons. Goal: no
+//     more than 1.2x.
+//   * 100 institutions of 100 persons through "NORMAL MAAŞ HESABI (TÜM KURUMLAR)", against the
+//     engine's loop over the same institutions (each database opened, its month set up, its
+//     persons calculated and written in one unit of work), per person. Goal: no more than 1.2x.
+// The databases are copies of the real templates (the 2025 constants of month 3).
+
+#include "BenchMain.h"
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "engine/AySabitleri.h"
+#include "engine/DonemNesneleri.h"
+#include "engine/Hesaplama.h"
+#include "engine/SonucYazici.h"
+#include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/message/MessageService.h"
+#include "runs/ekran/Form_Maas_Hesabi.h"
+#include "runs/ekran/frmKrmNormalMaas.h"
+#include "schema/Sablonlar.h"
+#include "schema/VeriYukle.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using namespace Hesaplama;
+using mvx::db::Database;
+
+constexpr int kKisiler = 10'000;
+constexpr int kKurumlar = 100;
+constexpr int kKurumKisileri = 100;
+constexpr int kAy = 3;
+
+// Every box is answered at once: nothing waits for a person.
+class Cevaplayici : public mvx::ui::MessageBackend {
+ public:
+  mvx::ui::Answer showMessage(const mvx::ui::MessageRequest& r, QWidget*) override { return mvx::ui::effectiveDefault(r); }
+  std::optional<QString> inputText(const mvx::ui::InputRequest&, QWidget*) override { return std::nullopt; }
+  [[noreturn]] void endProgram(int exitCode) override { std::exit(exitCode); }
+};
+
+void kisileriYaz(const Database& db, int sayi) {
+  mvx::db::UnitOfWork is(db);
+  for (int n = 1; n <= sayi; ++n) {
+    const bool sozlesmeli = n % 10 == 0;
+    db.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+                              "Per_Derece, Per_Kademe, Per_Gorev, Per_Muktesep_Derece, Per_Muktesep_Kademe, "
+                              "Per_KidemYili) VALUES (?, ?, 'Ad', 'Soyad', ?, ?, ?, 'Öğretmen', ?, ?, ?)"),
+               {n, kAy, sozlesmeli ? 7 : 0, 1 + n % 15, 1 + n % 9, 1 + n % 15, 1 + n % 9, n % 30});
+  }
+  is.commit();
+}
+
+struct Ortam {
+  QTemporaryDir klasor;
+  QString sablonlar;
+  Cevaplayici cevaplayici;
+  Ortam() {
+    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
+    sablonlar = klasor.filePath(QStringLiteral("sablon"));
+    QDir().mkpath(sablonlar);
+    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
+    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
+    genelmodule::SablonKlasorleriniAyarla(QStringList{sablonlar});
+    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
+    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
+    // Institution 1 with the 10 000 persons; institutions 2..101 with 100 each.
+    for (int kurum = 1; kurum <= kKurumlar + 1; ++kurum) {
+      QDir().mkpath(klasor.filePath(QStringLiteral("%1/2026").arg(kurum)));
+      const QString bordro = klasor.filePath(QStringLiteral("%1/2026/BORDRO.MDB").arg(kurum));
+      QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), bordro);
+      QFile::setPermissions(bordro, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    mvx::ui::setMessageBackend(&cevaplayici);
+    Durum& d = durum();
+    d.ProgramYolu = klasor.path();
+    d.AktifKurumNo = 1;
+    d.AktifKurumAdi = QStringLiteral("BÜYÜK OKUL");
+    d.CalismaYili = QStringLiteral("2026");
+    d.AktifAy = kAy;
+    d.CalismaTarihi = QDate(2026, kAy, 31);
+    d.SabitDb = Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), klasor.filePath(QStringLiteral("SABIT.MDB")));
+    d.BordroDb = Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi),
+                                klasor.filePath(QStringLiteral("1/2026/BORDRO.MDB")));
+    Motor::DonemNesneleriniYukle(d.donem, DonemOlayi::AnaPencere);
+    kisileriYaz(d.BordroDb, kKisiler);
+    mvx::db::UnitOfWork is(d.SabitDb);
+    for (int kurum = 2; kurum <= kKurumlar + 1; ++kurum) {
+      d.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
+                        {kurum, QStringLiteral("OKUL %1").arg(kurum, 3, 10, QLatin1Char('0'))});
+      mvx::db::ScopedDatabase db(QStringLiteral("Kurum"),
+                                 klasor.filePath(QStringLiteral("%1/2026/BORDRO.MDB").arg(kurum)), mvx::db::OpenMode::ReadWrite);
+      kisileriYaz(db.db(), kKurumKisileri);
+    }
+    is.commit();
+  }
+};
+
+Ortam& ortam() {
+  static Ortam o;
+  return o;
+}
+
+// The engine's own loop, as bench_motor measures it: the month set-up, then every person through
+// the driver and the run's writer in one unit of work.
+void motorlaHesapla(const Donem& donem, int kisiler) {
+  const AyVerileri ay = HesabaHazirla(donem, kAy);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{donem, ay, ayarlar};
+  mvx::db::UnitOfWork is(donem.BordroDb);
+  SonucYazici yazici(b);
+  for (qint32 n = 1; n <= kisiler; ++n) yazici.kaydet(NormalMaasHesapla(b, kAy, n));
+  is.commit();
+}
+
+// The engine's loop over the small institutions, each on its own connection and period.
+void kurumlarMotorla() {
+  const Donem& secili = durum().donem;
+  for (int kurum = 2; kurum <= kKurumlar + 1; ++kurum) {
+    mvx::db::ScopedDatabase db(QStringLiteral("MotorKurum"),
+                               secili.ProgramYolu + QStringLiteral("/%1/2026/BORDRO.MDB").arg(kurum),
+                               mvx::db::OpenMode::ReadWrite);
+    Donem d = secili;
+    d.KurumNo = kurum;
+    d.BordroDb = db.db();
+    motorlaHesapla(d, kKurumKisileri);
+  }
+}
+
+EkranIstegi istek(const QString& ad) { return EkranIstegi{ad, {}, EkranHaklari{true, true, ad}, nullptr}; }
+
+// The screens are opened before the clock starts: what is measured is the run.
+struct EkrandanHesap {
+  Form_Maas_Hesabi form{istek(Form_Maas_Hesabi::kAd)};
+  EkrandanHesap() { form.show(); }
+  void calistir() {
+    form.Cmd_Hesap_Click();
+    form.bekle();
+  }
+};
+
+struct KurumlarEkrani {
+  frmKrmNormalMaas form{istek(frmKrmNormalMaas::kAd)};
+  KurumlarEkrani() {
+    form.show();
+    // Every institution but the large one.
+    for (int satir = 1; satir <= form.kurumlar().maxRows(); ++satir)
+      if (form.kurumlar().text(satir, 1).toInt() == 1) form.kurumlar().setText(satir, 3, QStringLiteral("0"));
+  }
+  void calistir() {
+    form.Cmd_Hesap_Click();
+    form.bekle();
+  }
+};
+
+void BM_MotorDongusu(benchmark::State& state) {
+  ortam();
+  for (auto _ : state) motorlaHesapla(durum().donem, kKisiler);
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+
+void BM_EkrandanNormalHesap(benchmark::State& state) {
+  ortam();
+  EkrandanHesap e;
+  for (auto _ : state) e.calistir();
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+
+void BM_KurumlarMotorla(benchmark::State& state) {
+  ortam();
+  for (auto _ : state) kurumlarMotorla();
+  state.SetItemsProcessed(state.iterations() * kKurumlar * kKurumKisileri);
+}
+
+void BM_TumKurumlar(benchmark::State& state) {
+  ortam();
+  KurumlarEkrani e;
+  for (auto _ : state) e.calistir();
+  state.SetItemsProcessed(state.iterations() * kKurumlar * kKurumKisileri);
+}
+
+BENCHMARK(BM_MotorDongusu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EkrandanNormalHesap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The best wall time and the best processor time (of every thread of the program, so the
+// window's repainting counts) over the calls.
+struct Sure {
+  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
+  void olc(const std::function<void()>& is) {
+    QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
+    t.start();
+    is();
+    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
+    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+  }
+};
+
+void oranlariYaz() {
+  ortam();
+  EkrandanHesap tek;
+  KurumlarEkrani toplu;
+  // Best of 9 of each path, taking turns so that a busy moment of a shared machine falls on all.
+  Sure motor, ekran, kurumMotor, kurumlar;
+  for (int i = 0; i < 9; ++i) {
+    motor.olc([] { motorlaHesapla(durum().donem, kKisiler); });
+    ekran.olc([&] { tek.calistir(); });
+    kurumMotor.olc(kurumlarMotorla);
+    kurumlar.olc([&] { toplu.calistir(); });
+  }
+  constexpr int kTopluKisi = kKurumlar * kKurumKisileri;
+  std::printf("\nbest of 9 (goal: each screen <= 1.2x its engine loop per person)\n");
+  std::printf("                                        wall ms   cpu ms  us/person (wall)  screen/engine wall  cpu\n");
+  const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor) {
+    std::printf("  %-36s %8.1f %8.1f %10.1f", ad, s.duvar, s.islemci, s.duvar / kisi * 1000);
+    if (motor) std::printf(" %14.2f %6.2f", s.duvar / motor->duvar, s.islemci / motor->islemci);
+    std::printf("\n");
+  };
+  satir("engine loop, 10000 persons", motor, kKisiler, nullptr);
+  satir("normal run screen, 10000 persons", ekran, kKisiler, &motor);
+  satir("engine loop, 100 x 100 institutions", kurumMotor, kTopluKisi, nullptr);
+  satir("all-institution screen, 100 x 100", kurumlar, kTopluKisi, &kurumMotor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }

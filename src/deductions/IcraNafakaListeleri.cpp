@@ -1,0 +1,466 @@
+#include "deductions/IcraNafakaListeleri.h"
+
+#include "common/Durum.h"
+#include "common/GridProcedures.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "deductions/ArIcraNafakaListeleri.h"
+#include "extralessons/EkDersKaydi.h"
+#include "payrolls/BordroOrtak.h"
+#include "platform/text/Regional.h"
+#include "reporting/ArDigerListelerBos.h"
+
+using mvx::grid::Sheet;
+using mvx::liste::KurumDongusu;
+using mvx::liste::ListeIlerleme;
+using mvx::liste::YazdirmaTablosu;
+
+namespace IcraListeleri {
+
+namespace {
+
+const QStringList& tutarSutunlari() {
+  static const QStringList s{QStringLiteral("Per_Icra1"), QStringLiteral("Per_Icra2"), QStringLiteral("Per_Icra3"),
+                             QStringLiteral("Per_Icra4"), QStringLiteral("Per_Icra5"), QStringLiteral("Per_Icra6"),
+                             QStringLiteral("Per_Nafaka")};
+  return s;
+}
+const QStringList& ekdersSutunlari() {
+  static const QStringList s{QStringLiteral("IcraKesintisi1"), QStringLiteral("IcraKesintisi2"),
+                             QStringLiteral("IcraKesintisi3"), QStringLiteral("IcraKesintisi4"),
+                             QStringLiteral("IcraKesintisi5"), QStringLiteral("IcraKesintisi6"),
+                             QStringLiteral("NafakaKesintisi")};
+  return s;
+}
+
+bool hepsiSifir(const Icra::Tutarlar& t) {
+  for (const Para& p : t)
+    if (!p.isZero()) return false;
+  return true;
+}
+
+QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
+
+}  // namespace
+
+EkDersBolumu EkDersBolumuBul(int aktifAy, const Module_EkDers::EkDersDonemBilgisi* kayit) {
+  EkDersBolumu b;
+  if (!kayit || !kayit->SSK15_14Aktif || kayit->HesaplamaAyriAyri != 1 || (aktifAy != 1 && aktifAy != 7)) return b;
+  b.goster = true;
+  b.secenek0 = Module_Ortak::AyAdiGetir(aktifAy == 1 ? 12 : 6);
+  b.secenek1 = Module_Ortak::AyAdiGetir(aktifAy);
+  b.ayriAy = aktifAy == 1 ? 99 : 98;
+  return b;
+}
+
+QList<int> EkDersAylari(int aktifAy, const EkDersBolumu& bolum, int secenek) {
+  if (!bolum.goster) return {aktifAy};
+  switch (secenek) {
+    case 0: return {bolum.ayriAy};
+    case 1: return {aktifAy};
+    default: return {bolum.ayriAy, aktifAy};
+  }
+}
+
+QString DonemMetni(const Module_EkDers::EkDersDonemBilgisi* kayit, int aktifAy, const QList<int>& okunanAylar) {
+  if (!kayit || !kayit->DonemBaslangici.isValid()) return {};
+  const QString f = QStringLiteral("dd.MM.yyyy");
+  const QDate& bas = kayit->DonemBaslangici;
+  const QDate& bit = kayit->DonemBitisi;
+  if (okunanAylar.contains(99)) return bas.toString(f) + QStringLiteral("-31.12.") + QString::number(bas.year());
+  if (okunanAylar.contains(98)) return bas.toString(f) + QStringLiteral("-30.06.") + QString::number(bas.year());
+  if ((aktifAy == 1 || aktifAy == 7) && kayit->HesaplamaAyriAyri == 1 && bit.isValid())
+    return (aktifAy == 1 ? QStringLiteral("01.01.") : QStringLiteral("01.07.")) + QString::number(bit.year()) + u'-' +
+           bit.toString(f);
+  return bas.toString(f) + u'-' + (bit.isValid() ? bit.toString(f) : QString());
+}
+
+QString Baslik(bool icra, bool nafaka) {
+  if (icra && nafaka) return QStringLiteral("İCRA VE NAFAKA KESİNTİ LİSTESİ");
+  if (icra) return QStringLiteral("İCRA KESİNTİ LİSTESİ");
+  if (nafaka) return QStringLiteral("NAFAKA KESİNTİ LİSTESİ");
+  return {};
+}
+
+Kesintiler::SonucToplayici TutarToplayici(const mvx::db::Database& db, int ay, const Kesintiler::KaynakSecimi& kaynak) {
+  return Kesintiler::SonucToplayici(db, ay, kaynak, tutarSutunlari(), ekdersSutunlari(),
+                                    Kesintiler::SatirKosulu::GelirVeyaKesinti);
+}
+
+Icra::Tutarlar KisiTutarlari(const Kesintiler::SonucToplayici& t, qint32 kisiNo, bool icra, bool nafaka) {
+  Icra::Tutarlar tt{};
+  const std::vector<Para>& v = t.kisi(kisiNo);
+  for (size_t i = 0; i < tt.size() && i < v.size(); ++i) tt[i] = v[i];
+  if (!icra)
+    for (size_t i = 0; i < size_t(Icra::kSlotSayisi); ++i) tt[i] = Para();
+  if (!nafaka) tt[size_t(Icra::kSlotSayisi)] = Para();
+  return tt;
+}
+
+QList<Satir> KisiSatirlari(const QList<Icra::Dosya>& dosyalar, const Icra::Tutarlar& t) {
+  QList<Satir> satirlar;
+  QList<Icra::Dosya> icralar, nafakalar;
+  for (const Icra::Dosya& d : dosyalar) {
+    if (!d.secili) continue;
+    if (d.icra()) icralar << d;
+    else if (d.tip == Icra::kNafaka) nafakalar << d;
+  }
+  const QList<int> slotlar = Icra::Slotlar(icralar);
+  for (int i = 0; i < icralar.size(); ++i) {
+    const int s = slotlar.at(i);
+    if (s < 1 || t[size_t(s - 1)].isZero()) continue;
+    const Icra::Dosya& d = icralar.at(i);
+    satirlar << Satir{Icra::kIcra, d.daire, d.dosyaNo, t[size_t(s - 1)], d.iban, d.vergiNo};
+  }
+  const Para nafaka = t[size_t(Icra::kSlotSayisi)];
+  if (!nafaka.isZero()) {
+    const QList<Para> paylar = Icra::NafakaPaylari(nafaka, nafakalar);
+    for (int i = 0; i < nafakalar.size(); ++i)
+      if (!paylar.at(i).isZero())
+        satirlar << Satir{Icra::kNafaka, nafakalar.at(i).daire, nafakalar.at(i).dosyaNo, paylar.at(i), {}, {}};
+  }
+  return satirlar;
+}
+
+// ---- IcraNafakaListesi ------------------------------------------------------------------------
+
+IcraNafakaListesi::IcraNafakaListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {
+  secenekler_.kaynak.ekdersAylari = {donem.Ay};
+}
+
+IcraNafakaListesi::~IcraNafakaListesi() = default;
+
+void IcraNafakaListesi::personelYukle() {
+  Sheet& s = personel();
+  Sheet::UpdateBatch toplu(s);
+  Bordrolar::SecimTablosuHazirla(s,
+                                 {QStringLiteral("No"), QStringLiteral("Personel Adı Soyadı"), QStringLiteral("Görevi"),
+                                  QStringLiteral("Seç"), QStringLiteral("Saymanlık No"), QStringLiteral("T.C. Kimlik No"),
+                                  QStringLiteral("soyadi adi")},
+                                 pSec, {pNo});
+  for (mvx::db::Cursor c = donem_->BordroDb.query(
+           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo "
+                          "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
+           {donem_->Ay});
+       c.next();) {
+    const int r = secim().satirEkle(true);
+    const QString ad = MGenel::NullToTrimmedString(c.value(1)), soyad = MGenel::NullToTrimmedString(c.value(2));
+    s.setText(r, pNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
+    s.setText(r, pAdSoyad, ad + u' ' + soyad);
+    s.setText(r, pGorev, MGenel::NullToTrimmedString(c.value(3)));
+    s.setText(r, pSaymanlikNo, MGenel::NullToTrimmedString(c.value(4)));
+    s.setText(r, pTcKimlikNo, MGenel::NullToTrimmedString(c.value(5)));
+    s.setText(r, pSoyadAd, soyad + u' ' + ad);
+  }
+}
+
+void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
+  bilgi().setMaxCols(bVergiNo);
+  YazdirmaTablosu yazdirma(bilgi(), bGrup, kGrupSatiri);
+  yazdirma.temizle();
+  if (!secenekler_.icra && !secenekler_.nafaka) return;
+  const mvx::db::Database& db = donem_->BordroDb;
+  const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem_->Ay, secenekler_.kaynak);
+  const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem_->Ay, true);
+  const QList<int> satirlar = secim().isaretliSatirlar();
+  Sheet::UpdateBatch toplu(bilgi());
+  int sira = 0;
+  for (int satir : satirlar) {
+    if (ilerleme.iptalIstendi()) return;
+    const QString no = personel().text(satir, pNo);
+    ++sira;
+    if (Kesintiler::IlerlemeGoster(sira, int(satirlar.size())))
+      ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, pAdSoyad)),
+                    double(sira) / satirlar.size());
+    const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
+    const Icra::Tutarlar t = KisiTutarlari(toplayici, kisiNo, secenekler_.icra, secenekler_.nafaka);
+    if (hepsiSifir(t)) continue;
+    for (const Satir& s : KisiSatirlari(dosyalar.value(kisiNo), t)) {
+      yazdirma.satirEkle();
+      yazdirma.yaz(bSaymanlikNo, personel().text(satir, pSaymanlikNo));
+      yazdirma.yaz(bTcKimlikNo, personel().text(satir, pTcKimlikNo));
+      yazdirma.yaz(bAdSoyad, personel().text(satir, pAdSoyad).trimmed());
+      yazdirma.yaz(bTur, s.tur);
+      yazdirma.yaz(bDaire, s.daire);
+      yazdirma.yaz(bDosyaNo, s.dosyaNo);
+      yazdirma.yaz(bTutar, mvx::text::formatGeneral(s.tutar));
+      yazdirma.yaz(bKurum, donem_->KurumAdi);
+      yazdirma.yaz(bIban, s.iban);
+      yazdirma.yaz(bVergiNo, s.vergiNo);
+    }
+  }
+}
+
+std::unique_ptr<rpt::Report> IcraNafakaListesi::raporOlustur(ListeIlerleme&) {
+  const QList<int> aylar = secenekler_.kaynak.ekders ? secenekler_.kaynak.ekdersAylari : QList<int>{donem_->Ay};
+  return std::make_unique<ArIcraNafakaListesi>(*donem_, bilgi(), onaylar(), secenekler_,
+                                               DonemMetni(donem_->EkDers.get(), donem_->Ay, aylar));
+}
+
+// ---- KurumSecimi ------------------------------------------------------------------------------
+
+KurumSecimi::KurumSecimi(Duzen duzen) : duzen_(duzen), secim_(kurumlar_, duzen == Duzen::AdSirali ? kSec : 4) {
+  kurumlar_.setMaxCols(4);
+  if (duzen_ == Duzen::AdSirali)
+    kurumlar_.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Seç"), QString()});
+  else
+    kurumlar_.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Grubu"), QStringLiteral("Seç")});
+  kurumlar_.setFormat(mvx::grid::CellRange::column(kNo), mvx::grid::CellFormat::staticText().aligned(Qt::AlignRight));
+  kurumlar_.setFormat(mvx::grid::CellRange::column(kAdi), mvx::grid::CellFormat::staticText());
+  kurumlar_.setFormat(mvx::grid::CellRange::column(duzen_ == Duzen::AdSirali ? kEmail : 3),
+                      mvx::grid::CellFormat::staticText());
+}
+
+void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb, bool email) {
+  Sheet::UpdateBatch toplu(kurumlar_);
+  kurumlar_.setMaxRows(0);
+  const bool adSirali = duzen_ == Duzen::AdSirali;
+  kurumlar_.setMaxCols(adSirali && !email ? kSec : 4);
+  for (mvx::db::Cursor c = sabitDb.query(adSirali ? QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulAdi")
+                                                  : QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulNo"));
+       c.next();) {
+    const int r = secim_.satirEkle(true);
+    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
+    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
+    if (adSirali && email) kurumlar_.setText(r, kEmail, MGenel::NullToTrimmedString(c.value(2)));
+  }
+  if (adSirali && kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
+}
+
+QList<KurumDongusu::Kurum> KurumSecimi::isaretliler() const {
+  return KurumDongusu::isaretliKurumlar(kurumlar_, secim_.isaretSutunu(), kNo, kAdi);
+}
+
+int NushaSayisiOku(const mvx::db::Database& sabitDb, const QString& listeAdi, int tasarlanan) {
+  if (!sabitDb.lookup(QStringLiteral("SELECT 1 FROM ListeBilgileri WHERE ListeAdi = ? LIMIT 1"), {listeAdi}).isValid())
+    return tasarlanan;
+  return mvx::liste::ListeBilgisi::nushaSayisiOku(sabitDb, listeAdi);
+}
+
+int NushaSayisi(const QString& kutu) {
+  bool tamam = false;
+  const int n = kutu.trimmed().toInt(&tamam);
+  return tamam && n > 0 ? n : 1;
+}
+
+QStringList Atlananlar(const KurumDongusu::Sonuc& sonuc, const QList<KurumDongusu::Kurum>& kurumlar) {
+  QStringList l;
+  for (int no : sonuc.atlanan) {
+    QString ad, neden = QStringLiteral("bordro dosyası bulunamadı");
+    for (const auto& k : kurumlar)
+      if (k.no == no) ad = k.ad;
+    const QString onek = QString::number(no) + QStringLiteral(": ");
+    for (const QString& h : sonuc.hatalar)
+      if (h.startsWith(onek)) neden = h.mid(onek.size());
+    l << QStringLiteral("%1 - %2: %3").arg(no).arg(ad, neden);
+  }
+  return l;
+}
+
+namespace {
+
+// The collecting report with `nusha` copies of the run's pages; nullptr when it has none.
+std::unique_ptr<rpt::Report> topla(rpt::Report& rapor, int nusha) {
+  rapor.run();
+  if (rapor.document().count() == 0 || nusha < 1) return nullptr;
+  auto toplu = std::make_unique<ArDigerListelerBos>();
+  mvx::liste::nushalariEkle(rapor.document(), toplu->document(), nusha);
+  toplu->document().commit();
+  return toplu;
+}
+
+}  // namespace
+
+// ---- KrmIcraNafakaListesi ---------------------------------------------------------------------
+
+void KrmIcraNafakaListesi::KurumBilgiHazirla(const Donem& donem, const Secenekler& s, Sheet& ara,
+                                             ListeIlerleme& ilerleme) {
+  ara.setMaxRows(0);
+  ara.setMaxCols(aSoyadAd);
+  ilerleme.kisi(QString(), 0);
+  if (!s.icra && !s.nafaka) return;
+  const mvx::db::Database& db = donem.BordroDb;
+  // Over institutions the extra lessons are those of the month itself.
+  Kesintiler::KaynakSecimi kaynak = s.kaynak;
+  kaynak.ekdersAylari = {donem.Ay};
+  const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem.Ay, kaynak);
+  const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem.Ay, true);
+  struct Kisi {
+    qint32 no;
+    QString ad, soyad, saymanlik, tc;
+  };
+  QList<Kisi> kisiler;
+  for (mvx::db::Cursor c = db.query(
+           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo "
+                          "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
+           {donem.Ay});
+       c.next();)
+    kisiler << Kisi{qint32(MGenel::NullToCurrency(c.value(0)).wholePart()), MGenel::NullToTrimmedString(c.value(1)),
+                    MGenel::NullToTrimmedString(c.value(2)), MGenel::NullToTrimmedString(c.value(3)),
+                    MGenel::NullToTrimmedString(c.value(4))};
+  Sheet::UpdateBatch toplu(ara);
+  int sira = 0;
+  for (const Kisi& k : kisiler) {
+    if (ilerleme.iptalIstendi()) return;
+    ++sira;
+    ilerleme.kisi(ListeIlerleme::metin(int(kisiler.size()), sira, QString::number(k.no), k.ad + u' ' + k.soyad),
+                  double(sira) / kisiler.size());
+    const Icra::Tutarlar t = KisiTutarlari(toplayici, k.no, s.icra, s.nafaka);
+    if (hepsiSifir(t)) continue;
+    for (const Satir& satir : KisiSatirlari(dosyalar.value(k.no), t)) {
+      const int r = ara.appendRow();
+      ara.setTexts(r, 1, {k.saymanlik, k.tc, (k.ad + u' ' + k.soyad).trimmed(), satir.tur, satir.daire, satir.dosyaNo});
+      MGenel::SetSprValue(ara, r, aTutar, QVariant::fromValue(satir.tutar));
+      ara.setText(r, aKurum, donem.KurumAdi);
+      ara.setText(r, aSoyadAd, (k.soyad + u' ' + k.ad).trimmed());
+    }
+  }
+  if (ara.maxRows() > 1) ara.sortRows({{aSoyadAd}});
+}
+
+KrmSonuc KrmIcraNafakaListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
+  KrmSonuc sonuc;
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kListeAdi, durum().AktifAy);
+  bilgi_.setMaxCols(aKurum);
+  YazdirmaTablosu bilgi(bilgi_, aGrup, kGrupSatiri);
+  bilgi.temizle();
+  const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
+  const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
+      kurumlar,
+      [&](const Donem& donem) {
+        Sheet ara;
+        KurumBilgiHazirla(donem, secenekler_, ara, ilerleme);
+        if (!ilerleme.iptalIstendi()) bilgi.satirlariAktar(ara);
+      },
+      ilerleme);
+  sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
+  sonuc.atlananlar = Atlananlar(dongu, kurumlar);
+  if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
+  ArKrmIcraNafakaListesi rapor(durum().donem, bilgi_, onaylar_, secenekler_.icra, secenekler_.nafaka);
+  sonuc.rapor = topla(rapor, nusha);
+  return sonuc;
+}
+
+// ---- KrmIcraNafakaBilgiListesi ----------------------------------------------------------------
+
+void KrmIcraNafakaBilgiListesi::BilgiHazirla(const Donem& donem, bool icra, bool nafaka, qint32 tekPersonelNo,
+                                             YazdirmaTablosu& bilgi, ListeIlerleme& ilerleme) {
+  ilerleme.kisi(QString(), 0);
+  if (!icra && !nafaka) return;
+  if (bilgi.tablo().maxCols() < bOdenen) bilgi.tablo().setMaxCols(bOdenen);
+  const mvx::db::Database& db = donem.BordroDb;
+  const int ay = donem.Ay;
+  std::optional<qint32> tek;
+  if (tekPersonelNo != 0) tek = tekPersonelNo;
+  // What the month's payments deducted, by slot, and the files of the month.
+  const Kesintiler::SonucToplayici toplayici(db, ay, Kesintiler::AyinOdemeleri(db, ay), tutarSutunlari(),
+                                             ekdersSutunlari(), Kesintiler::SatirKosulu::Hepsi, tek);
+  QHash<qint32, QList<Icra::Dosya>> dosyalar;
+  if (tek)
+    dosyalar.insert(*tek, Icra::DosyalariOku(db, *tek, ay));
+  else
+    dosyalar = Icra::AyinDosyalari(db, ay, false);
+
+  QString sql = QStringLiteral(
+      "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo FROM Personel_Genel "
+      "WHERE Per_Ay = ?");
+  mvx::db::Params p{ay};
+  if (tek) {
+    sql += QStringLiteral(" AND Per_Sira_No = ?");
+    p.add(*tek);
+  }
+  sql += QStringLiteral(" ORDER BY Per_Sira_No");
+  struct Kisi {
+    qint32 no;
+    QString ad, saymanlik, tc;
+  };
+  QList<Kisi> kisiler;
+  for (mvx::db::Cursor c = db.query(sql, p); c.next();)
+    kisiler << Kisi{qint32(MGenel::NullToCurrency(c.value(0)).wholePart()),
+                    (MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2))).trimmed(),
+                    MGenel::NullToTrimmedString(c.value(3)), MGenel::NullToTrimmedString(c.value(4))};
+
+  int sira = 0;
+  for (const Kisi& k : kisiler) {
+    if (ilerleme.iptalIstendi()) return;
+    ++sira;
+    ilerleme.kisi(ListeIlerleme::metin(int(kisiler.size()), sira, QString::number(k.no), k.ad),
+                  double(sira) / kisiler.size());
+    const QList<Icra::Dosya> kisiDosyalari = dosyalar.value(k.no);
+    if (kisiDosyalari.isEmpty()) continue;
+    const std::vector<Para>& buAy = toplayici.kisi(k.no);
+    QList<Icra::Dosya> icralar, nafakalar, aktifNafakalar;
+    for (const Icra::Dosya& d : kisiDosyalari) {
+      if (d.icra()) {
+        icralar << d;
+      } else if (d.tip == Icra::kNafaka) {
+        nafakalar << d;
+        if (d.secili) aktifNafakalar << d;
+      }
+    }
+    const QList<int> slotlar = Icra::Slotlar(icralar);
+    const QList<Para> paylar = Icra::NafakaPaylari(buAy[size_t(Icra::kSlotSayisi)], aktifNafakalar);
+
+    auto satirBaslat = [&](const Icra::Dosya& d) {
+      bilgi.satirEkle();
+      bilgi.yaz(bSaymanlikNo, k.saymanlik);
+      bilgi.yaz(bTcKimlikNo, k.tc);
+      bilgi.yaz(bAdSoyad, k.ad);
+      bilgi.yaz(bTur, d.tip);
+      bilgi.yaz(bDaire, d.daire);
+      bilgi.yaz(bDosyaNo, d.dosyaNo);
+      bilgi.yaz(bKurum, donem.KurumAdi);
+      bilgi.yaz(bDaireKodu, d.daireKodu);
+    };
+    auto listelenir = [](const Icra::Dosya& d) { return d.taahhut > Para() || (d.oran.pay > 0 && d.oran.payda > 0); };
+    if (icra) {
+      for (int i = 0; i < icralar.size(); ++i) {
+        const Icra::Dosya& d = icralar.at(i);
+        if (!listelenir(d)) continue;
+        satirBaslat(d);
+        bilgi.yaz(bKesinti, d.oran.pay > 0 || d.oran.payda > 0 ? Icra::OranMetni(d.oran) : tutar(d.taahhut));
+        bilgi.yaz(bBorc, tutar(d.toplamTutar));
+        const int s = slotlar.at(i);
+        bilgi.yaz(bOdenen, tutar(d.toplamKesilen + (s > 0 ? buAy[size_t(s - 1)] : Para())));
+      }
+    }
+    if (nafaka) {
+      int aktifSira = 0;
+      for (const Icra::Dosya& d : nafakalar) {
+        const int pay = d.secili ? aktifSira++ : -1;
+        if (!listelenir(d)) continue;
+        satirBaslat(d);
+        bilgi.yaz(bKesinti, tutar(d.taahhut));
+        if (pay >= 0) bilgi.yaz(bOdenen, tutar(paylar.at(pay)));
+      }
+    }
+  }
+}
+
+KrmSonuc KrmIcraNafakaBilgiListesi::Yazdir(int nusha, ListeIlerleme& ilerleme, const KurumDongusu::DonemKurucu& kurucu) {
+  KrmSonuc sonuc;
+  onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, kListeAdi, durum().AktifAy);
+  bilgi_.setMaxCols(bOdenen);
+  YazdirmaTablosu bilgi(bilgi_, bGrup, kGrupSatiri);
+  bilgi.temizle();
+  const QList<KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
+  const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
+      kurumlar,
+      [&](const Donem& donem) {
+        // An institution whose step fails adds nothing: its lines are gathered apart first.
+        Sheet ara;
+        ara.setMaxCols(bOdenen);
+        YazdirmaTablosu araTablo(ara, bGrup, kGrupSatiri);
+        BilgiHazirla(donem, icra, nafaka, 0, araTablo, ilerleme);
+        if (!ilerleme.iptalIstendi()) bilgi.satirlariAktar(ara);
+      },
+      ilerleme);
+  sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
+  sonuc.atlananlar = Atlananlar(dongu, kurumlar);
+  if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
+  ArKrmIcraNafakaBilgiListesi rapor(durum().donem, bilgi_, onaylar_, icra, nafaka);
+  sonuc.rapor = topla(rapor, nusha);
+  return sonuc;
+}
+
+}  // namespace IcraListeleri

@@ -1,0 +1,42 @@
+#pragma once
+// Handing persons to the yearly pension payroll ("frmYillikEmekliBordrosu", a screen of the other
+// payrolls). The pension-fund screens fill its persons and options and let it print; while no such
+// screen is registered their print buttons are greyed.
+//
+// The screen is opened modally through the registry with these values in EkranIstegi::ozellikler:
+//   "Personeller"        QVariantList of QVariantMap {"No": person number, "Adi": name, "Gorevi": duty}
+//   "Chk_Maas", "Chk_Kistel", "chk_Terfi", "Chk_Fark", "chkBagimsizEmekli"   bool
+//   "optA4"              true: the A4 layout
+//   "TumFarklar"         true: every difference period of its list selected
+//   "Yazdir"             true: it prints at once ("&Liste Al (F7)") and closes.
+
+#include <QList>
+#include <QString>
+
+#include "shell/Haklar.h"
+
+class QWidget;
+
+namespace YillikEmekliBordrosu {
+
+inline const QString kFormAdi = QStringLiteral("frmYillikEmekliBordrosu");
+
+struct Kisi {
+  qint32 no = 0;
+  QString adi, gorevi;
+};
+struct Istek {
+  QList<Kisi> kisiler;
+  bool maas = false, kistel = false, terfi = false, fark = false;
+  bool bagimsiz = false;  // "Bağımsız Girilen Emekli Kesenekleri"
+  bool a4 = false;
+};
+
+// True when the yearly payroll screen is registered.
+bool Var();
+// The values the screen receives.
+QVariantMap Ozellikler(const Istek& istek);
+// Opens it modally over `sahip` to print the persons. Nothing when it is not registered.
+void Yazdir(const Istek& istek, const EkranHaklari& haklar, QWidget* sahip);
+
+}  // namespace YillikEmekliBordrosu

@@ -1,0 +1,309 @@
+#include "runs/MaasHesabi.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <exception>
+
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Program.h"
+#include "common/VeritabaniAc.h"
+#include "engine/AySabitleri.h"
+#include "engine/DonemNesneleri.h"
+#include "engine/Hesaplama.h"
+#include "engine/KidemTerfisi.h"
+#include "engine/SonucYazici.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/grid/Sheet.h"
+#include "runs/ArkaPlanIsi.h"
+#include "runs/HesapKisileri.h"
+
+namespace MaasHesabi {
+
+using namespace Hesaplama;
+namespace db = mvx::db;
+
+namespace {
+
+// How long a run keeps its unit of work open before it commits what it has done.
+constexpr qint64 kKayitAraligiMs = 2000;
+
+struct TerfiKaydi {
+  TerfiHesaplayiciUretici uretici;
+};
+
+QString hesaplanmadiMetni(HesapTuru tur) {
+  return tur == HesapTuru::Normal
+             ? QStringLiteral("Hesaplanmadı: ödeme dönemi dışında ayrılmış ya da girmiş, veya derece/kademesi yok.")
+             : QStringLiteral("Hesaplanmadı: ödeme dönemi dışında ayrılmış ya da girmiş.");
+}
+
+bool eskiHesapVar(const db::Database& bordroDb, HesapTuru tur, qint32 no, int ay) {
+  const QString tablo =
+      tur == HesapTuru::Kistel ? QStringLiteral("Personel_Kistel") : QStringLiteral("Personel_Aylik_Hesap");
+  return bordroDb.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(tablo), {no, ay})
+      .isValid();
+}
+
+void istegiDenetle(const HesapIstegi& istek) {
+  const QString rutin = QStringLiteral("MaasHesabi:Hesapla");
+  if (istek.tur == HesapTuru::Fark) {
+    if (istek.ay < 13 || istek.ay > 22 || istek.esasAy < 1 || istek.esasAy > 12)
+      throw IsHatasi(QStringLiteral("Fark hesabının dönemi ya da esas ayı geçersiz."), rutin);
+  } else if (istek.ay < 1 || istek.ay > 12) {
+    throw IsHatasi(QStringLiteral("Hesap ayı geçersiz."), rutin);
+  }
+  if (istek.tur != HesapTuru::Normal) {
+    if (const auto hata = GunHatasi(QString::number(istek.odenecekGun), QString::number(istek.ayinGunu)))
+      throw IsHatasi(*hata, rutin);
+  }
+}
+
+}  // namespace
+
+QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad) {
+  return QStringLiteral("%1 / %2 (%3)").arg(toplam).arg(sira).arg(ad);
+}
+
+HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
+  istegiDenetle(istek);
+  // The month calculated is the working month of the calculation (a difference period's own
+  // index); the month-bound objects stay those the caller made.
+  Donem donem = calisma;
+  donem.Ay = istek.ay;
+  HesapRaporu rapor;
+  rapor.isaretli = int(istek.kisiler.size());
+  if (istek.kisiler.isEmpty()) return rapor;
+
+  AyVerileri ay;
+  try {
+    ay = HesabaHazirla(donem, istek.ay);
+  } catch (const IsHatasi& e) {
+    rapor.red = e.mesaj();
+    return rapor;
+  }
+
+  HesapAyarlari ayarlar;
+  ayarlar.HesaplamaModu = true;
+  ayarlar.Kalemler = istek.kalemler;
+  if (istek.tur == HesapTuru::Kistel)
+    ayarlar.Kistel = {istek.agiGvKontroluYapma, istek.ayinGunu, istek.odenecekGun};
+  const HesapBaglami b{donem, ay, ayarlar};
+  const bool normal = istek.tur == HesapTuru::Normal;
+  rapor.kidemTerfisiAcik = normal && ay.Sabit.Sb_Otomatik_Kidem_Terfisi;
+
+  if (istek.ayYuklendi) istek.ayYuklendi(donem);
+  const db::Database& bordro = donem.BordroDb;
+  const QHash<qint32, KisiDurumu> durumlar = KisiDurumlari(bordro, istek.ay);
+  const int yil = donem.yil();
+  const int takvimAyi = istek.tur == HesapTuru::Fark ? istek.esasAy : istek.ay;
+  const int toplam = int(istek.kisiler.size());
+  // The persons with a promotion record: only they can have a promotion applied in a normal month.
+  QSet<qint32> terfiKaydiOlanlar;
+  if (normal)
+    for (db::Cursor c = bordro.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_Terfi_Bilgileri")); c.next();)
+      terfiKaydiOlanlar.insert(qint32(c.value(0).toLongLong()));
+
+  SonucYazici yazici(b);
+  std::optional<db::UnitOfWork> is;
+  is.emplace(bordro);
+  QElapsedTimer saat;
+  saat.start();
+  for (const HesapKisisi& kisi : istek.kisiler) {
+    const KisiDurumu durum = durumlar.value(kisi.no);
+    const Uygunluk uygunluk = HesapUygunlugu(istek.tur, durum, yil, takvimAyi);
+    try {
+      // A person's promotion, result row and promotion write-back are one unit of work; without a
+      // promotion record the writer's own unit is the person's.
+      const bool terfiOlabilir = normal && durum.kayitVar && terfiKaydiOlanlar.contains(kisi.no);
+      std::optional<db::UnitOfWork> kisiIs;
+      if (terfiOlabilir) kisiIs.emplace(bordro);
+      TerfiUygulamasi terfi;
+      if (terfiOlabilir) terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
+      std::optional<KisiNotu> not_;
+      if (uygunluk == Uygunluk::Uygun) {
+        const KisiHesabi h = normal ? NormalMaasHesapla(b, istek.ay, kisi.no, terfi)
+                                    : KistelFarkMaasHesapla(b, istek.ay, kisi.no, istek.odenecekGun, istek.ayinGunu,
+                                                            istek.tur, istek.esasAy);
+        if (h.Hesaplandi)
+          yazici.kaydet(h);
+        else
+          not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur), false};
+      } else {
+        not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk), false};
+      }
+      if (terfiOlabilir) TerfiBilgileriniPersoneleYaz(b, terfi);
+      if (not_) not_->eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
+      if (kisiIs) kisiIs->commit();
+      if (not_) {
+        rapor.hesaplanmayanlar << *not_;
+      } else {
+        ++rapor.yazilan;
+      }
+      if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
+    } catch (const std::exception& e) {
+      KisiNotu n{kisi.no, kisi.ad, HataMetni(e), false};
+      try {
+        n.eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
+      } catch (const std::exception&) {
+      }
+      rapor.hatalar << n;
+    }
+    ++rapor.islenen;
+    ilerleme.kisi(KisiIlerlemeMetni(toplam, rapor.islenen, kisi.ad), double(rapor.islenen) / toplam);
+    if (saat.elapsed() >= kKayitAraligiMs) {
+      is->commit();
+      is.emplace(bordro);
+      saat.restart();
+    }
+    if (ilerleme.iptalIstendi()) {
+      rapor.durduruldu = rapor.islenen < toplam;
+      break;
+    }
+  }
+  is->commit();
+  return rapor;
+}
+
+QString RaporMetni(const HesapRaporu& r) {
+  QStringList satirlar;
+  if (!r.red.isEmpty()) return r.red;
+  if (r.durduruldu)
+    satirlar << QStringLiteral("Hesaplama durduruldu: %1 personelden %2 personelin hesabı yapıldı.")
+                    .arg(r.isaretli)
+                    .arg(r.islenen);
+  if (!r.hatalar.isEmpty()) {
+    satirlar << QStringLiteral("Aşağıdaki personelin hesaplarında hata oluştu; hesapları yazılmadı, eski hesapları "
+                               "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz.");
+    for (const KisiNotu& n : r.hatalar) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+  }
+  QList<KisiNotu> korunan;
+  for (const KisiNotu& n : r.hesaplanmayanlar)
+    if (n.eskiHesapKorundu) korunan << n;
+  if (!korunan.isEmpty()) {
+    satirlar << QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:");
+    for (const KisiNotu& n : korunan) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+  }
+  if (r.kidemTerfisiAcik)
+    satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);
+  return satirlar.join(u'\n');
+}
+
+// ---- the promotion calculator ----
+
+void TerfiHesaplayiciKaydet(TerfiHesaplayiciUretici uretici) {
+  program().nesne<TerfiKaydi>().uretici = std::move(uretici);
+}
+
+std::shared_ptr<TerfiHesaplayici> TerfiHesaplayiciYap() {
+  const auto& uretici = program().nesne<TerfiKaydi>().uretici;
+  return uretici ? uretici() : nullptr;
+}
+
+// ---- over all institutions ----
+
+std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& kurum) {
+  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
+  if (!yol) return std::nullopt;
+  Donem d;
+  d.ProgramYolu = secili.ProgramYolu;
+  d.KurumNo = kurum.no;
+  d.KurumAdi = kurum.ad;
+  d.CalismaYili = secili.CalismaYili;
+  d.Ay = secili.Ay;
+  d.CalismaTarihi = secili.CalismaTarihi;
+  d.SabitDb = secili.SabitDb;
+  const QString baglanti = QStringLiteral("MaasHesabi-Hazirlik");
+  genelmodule::BordroDbAc(d, baglanti, /*olustur=*/false);
+  const QString dosya = d.BordroDb.filePath();
+  db::Database::close(baglanti);
+  return dosya;
+}
+
+TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
+                        const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme, KurumSayaci sayac) {
+  TopluRapor sonuc;
+  const int toplam = int(kurumlar.size());
+  int baslanan = 0;
+  ilerleme.kurum(QString(), 0);
+  const QString baglanti = KendiBaglantilari::baglantiAdi(QStringLiteral("BordroDb-Kurum"));
+  for (const Kurum& kurum : kurumlar) {
+    if (ilerleme.iptalIstendi()) {
+      sonuc.durduruldu = true;
+      break;
+    }
+    KurumSonucu ks;
+    ks.kurum = kurum;
+    try {
+      const std::optional<QString> dosya = hazirla(secili, kurum);
+      if (!dosya) {
+        ks.veritabaniYok = true;
+        sonuc.kurumlar << ks;
+        continue;
+      }
+      const int gosterilen = sayac == KurumSayaci::Oncekiler ? baslanan : baslanan + 1;
+      ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, gosterilen, QString::number(kurum.no), kurum.ad),
+                     double(baslanan + 1) / toplam);
+      ++baslanan;
+      db::ScopedDatabase kurumDb(baglanti, *dosya, db::OpenMode::ReadWrite);
+      Donem d;
+      d.ProgramYolu = secili.ProgramYolu;
+      d.KurumNo = kurum.no;
+      d.KurumAdi = kurum.ad;
+      d.CalismaYili = secili.CalismaYili;
+      d.Ay = secili.Ay;
+      d.CalismaTarihi = secili.CalismaTarihi;
+      d.SabitDb = secili.SabitDb;
+      d.BordroDb = kurumDb.db();
+      d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
+      Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+      ks.rapor = adim(d, ilerleme);
+      ks.calisti = true;
+    } catch (const std::exception& e) {
+      ks.hata = HataMetni(e);
+    }
+    ilerleme.kisi(QString(), 0);
+    sonuc.kurumlar << ks;
+    if (ks.rapor.durduruldu) {
+      sonuc.durduruldu = true;
+      break;
+    }
+  }
+  ilerleme.kurum(QString(), 0);
+  return sonuc;
+}
+
+QString TopluRaporMetni(const TopluRapor& r) {
+  QStringList satirlar, yok, hatali;
+  for (const KurumSonucu& k : r.kurumlar) {
+    const QString ad = QStringLiteral("%1 - %2").arg(k.kurum.no).arg(k.kurum.ad);
+    if (k.veritabaniYok) {
+      yok << ad;
+    } else if (!k.hata.isEmpty()) {
+      hatali << QStringLiteral("%1: %2").arg(ad, k.hata);
+    } else {
+      const QString metin = RaporMetni(k.rapor);
+      if (!metin.isEmpty()) satirlar << ad + QLatin1Char(':') << metin;
+    }
+  }
+  if (!hatali.isEmpty()) satirlar << QStringLiteral("İşlem yapılamayan kurumlar:") << hatali;
+  if (!yok.isEmpty()) satirlar << QStringLiteral("Bordro dosyası bulunamayan kurumlar:") << yok;
+  if (r.durduruldu) satirlar << QStringLiteral("İşlem durduruldu.");
+  return satirlar.join(u'\n');
+}
+
+HesapRaporu KurumNormalHesabi(const Donem& donem, mvx::liste::ListeIlerleme& ilerleme,
+                              std::shared_ptr<TerfiHesaplayici> terfiHesaplayici) {
+  HesapIstegi istek;
+  istek.tur = HesapTuru::Normal;
+  istek.ay = donem.Ay;
+  istek.terfiHesaplayici = std::move(terfiHesaplayici);
+  for (const ListeKisisi& k : AyinKisileri(donem, donem.Ay)) istek.kisiler << HesapKisisi{k.no, k.adSoyad};
+  if (istek.kisiler.isEmpty()) return {};
+  mvx::grid::Sheet kalemler;
+  KalemIzgarasiniYukle(donem, HesapTuru::Normal, donem.Ay, kalemler);
+  istek.kalemler = HesabaGirecekKalemleriOku(kalemler);
+  return Hesapla(donem, istek, ilerleme);
+}
+
+}  // namespace MaasHesabi

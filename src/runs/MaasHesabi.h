@@ -1,0 +1,164 @@
+#pragma once
+// The salary run: the ticked persons of one institution's month through the engine, the same for
+// the normal month, the partial month and a difference period, for one institution or for every
+// ticked institution. The run screens fill a request from their controls and call it on a thread
+// of their own (ArkaPlanIsi.h); nothing here reads a window or the program state.
+//
+// A run loads its month once (refusing with one message a month without constants or without
+// income-tax brackets, before anyone is touched), then takes the persons in the order given:
+//   * a person the run does not pay (HesapKisileri.h) is not touched: an earlier result row stays;
+//   * in a normal run a due seniority promotion is applied first, for every ticked person with a
+//     row (those the month does not pay included), and marked done with the person's result;
+//   * the driver calculates; a person it did not calculate (out of the pay window, no grade) gets
+//     no row and keeps the old one; a calculated person's old row is replaced by the new one;
+//   * a person whose calculation or write fails gets nothing (the promotion, the old row stay as
+//     they were), the run goes on and the failure is listed in the report.
+// Each person is one unit of work inside the run's; the run commits every few seconds and at the
+// end, so a long run holds the database for no more than a moment at a time and a stop or a
+// failure never leaves half a person. The progress is told after each person; a stop asked for
+// takes effect between persons.
+//
+// Over all institutions (KurumlarIcin) the same work runs for each ticked institution on a period
+// of its own: its payroll database opened on the calling thread, its own general parameters and
+// names, the messages of every institution collected into one report; the program's chosen
+// institution is never touched.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "common/Donem.h"
+#include "common/ListeIlerleme.h"
+#include "engine/HesapAyarlari.h"
+
+namespace Hesaplama {
+class TerfiHesaplayici;
+}
+
+namespace MaasHesabi {
+
+struct HesapKisisi {
+  qint32 no = 0;
+  QString ad;  // as the person grid shows it
+};
+
+struct HesapIstegi {
+  Hesaplama::HesapTuru tur = Hesaplama::HesapTuru::Normal;
+  int ay = 0;              // the month index calculated: the month (normal, partial) or 12 + k
+  int esasAy = 0;          // a difference period's base month
+  int odenecekGun = 0;     // partial month and difference period: days to pay ...
+  int ayinGunu = 0;        // ... of the days of the month (HesapKisileri.h: GunHatasi)
+  bool agiGvKontroluYapma = false;  // the partial-month check box "AGI ve GV kontrolu yapma"
+  Hesaplama::HesabaGirecekKalemler kalemler;
+  QList<HesapKisisi> kisiler;       // the ticked persons, in the order of the grid
+  // The promotion calculator of a normal run (the promotions part); none refuses a person whose
+  // pending promotion is paid in the salary.
+  std::shared_ptr<Hesaplama::TerfiHesaplayici> terfiHesaplayici;
+  // Runs on the run's period once the month is loaded, before the first person (a difference run
+  // records its period there, so that a refused run records nothing). An error ends the run.
+  std::function<void(const Donem& donem)> ayYuklendi;
+};
+
+struct KisiNotu {
+  qint32 no = 0;
+  QString ad;
+  QString metin;
+  bool eskiHesapKorundu = false;  // the person had a result row of the month, which stays
+  bool operator==(const KisiNotu&) const = default;
+};
+
+struct HesapRaporu {
+  QString red;         // the run did not start (month without constants or brackets): why
+  int isaretli = 0;    // persons asked for
+  int islenen = 0;     // persons gone through before the end or the stop
+  int yazilan = 0;     // result rows written
+  QList<KisiNotu> hatalar;           // failed: nothing of the person changed
+  QList<KisiNotu> hesaplanmayanlar;  // not paid or not calculated by this run
+  bool durduruldu = false;
+  bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
+  int kidemTerfisiSayisi = 0;        // seniority promotions done in this run
+};
+
+// Runs the request on donem.BordroDb (and donem.SabitDb for the union codes). donem.Ay must be
+// istek.ay. Days of a partial or difference run out of their ranges, a difference run without its
+// base month, throw IsHatasi before anything is touched; database failures outside a person's
+// work (a commit) throw as well.
+HesapRaporu Hesapla(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme);
+
+// The progress text of a person: the number ticked, " / ", the number done, " (", the name, ")".
+QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
+
+// What the closing box says: the failures with the person and the reason, the persons not
+// calculated whose earlier result stays, the stop, and "<n> Adet Personelin Kıdem Terfisi
+// Gerçekleştirilmiştir." when the month promotes automatically. Empty when there is nothing to
+// say.
+QString RaporMetni(const HesapRaporu& rapor);
+
+// ---- the promotion calculator ----------------------------------------------------------------
+
+// The promotions part registers how to make its calculator; while none is registered a normal run
+// has none.
+using TerfiHesaplayiciUretici = std::function<std::shared_ptr<Hesaplama::TerfiHesaplayici>()>;
+void TerfiHesaplayiciKaydet(TerfiHesaplayiciUretici uretici);
+std::shared_ptr<Hesaplama::TerfiHesaplayici> TerfiHesaplayiciYap();
+
+// ---- over all institutions ---------------------------------------------------------------------
+
+struct Kurum {
+  int no = 0;
+  QString ad;
+  bool operator==(const Kurum&) const = default;
+};
+
+// Makes the payroll database of an institution ready for the run: std::nullopt when the
+// institution has none of the working year, else its file (opened once, checked and brought to
+// the current layout, closed again). Throws when it cannot be opened.
+using KurumHazirlayici = std::function<std::optional<QString>(const Donem& secili, const Kurum& kurum)>;
+std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& kurum);
+
+struct KurumSonucu {
+  Kurum kurum;
+  bool veritabaniYok = false;  // no payroll database of the working year: passed over
+  QString hata;                // the institution could not be opened or its work failed
+  HesapRaporu rapor;
+  bool calisti = false;        // its work ran to its end
+};
+struct TopluRapor {
+  QList<KurumSonucu> kurumlar;
+  bool durduruldu = false;
+};
+
+// The work of one institution, on its own period (donem.BordroDb the institution's database).
+using KurumAdimi = std::function<HesapRaporu(const Donem& donem, mvx::liste::ListeIlerleme& ilerleme)>;
+
+// How the institution bar reads: the institutions begun before this one (normal runs), or the
+// running count with this one (difference runs).
+enum class KurumSayaci { Oncekiler, BununlaBirlikte };
+
+// Runs `adim` for each institution in the order given, each on its own period made from `secili`
+// (its folder, year, month, working date and shared database): the database found and made ready
+// by `hazirla`, opened on the calling thread, its duty group and month-bound objects of its own.
+// An institution without a database is passed over and not counted in the institution bar; an
+// error of one institution is kept in its result and the next one follows. A stop asked for ends
+// the loop before the next institution (and the run of the institution in hand between persons).
+TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
+                        const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme,
+                        KurumSayaci sayac = KurumSayaci::Oncekiler);
+
+// The collected messages: per institution its refusal, failures and notes ("<no> - <name>:" and
+// its lines), the institutions without a database and those that failed. Empty when there is
+// nothing to say.
+QString TopluRaporMetni(const TopluRapor& rapor);
+
+// The normal month of one institution as the all-institution run does it: the persons of the
+// month as the normal-run screen lists them, all ticked, and the items of the institution's own
+// Maas.SS3; an institution without persons is passed over (an empty report).
+HesapRaporu KurumNormalHesabi(const Donem& donem, mvx::liste::ListeIlerleme& ilerleme,
+                              std::shared_ptr<Hesaplama::TerfiHesaplayici> terfiHesaplayici);
+
+}  // namespace MaasHesabi

@@ -1,0 +1,240 @@
+#include "runs/ekran/KurumHesapFormu.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <future>
+#include <memory>
+
+#include "common/Durum.h"
+#include "common/Metinler.h"
+#include "common/ekran/ListeFormu.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/message/MessageService.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/UpDownArrows.h"
+#include "runs/HesapIptali.h"
+#include "runs/ekran/HesapFormu.h"
+
+namespace HesapEkrani {
+
+KurumHesapFormu::KurumHesapFormu(const EkranIstegi& istek, const QString& formAdi, const QString& baslik,
+                                 QWidget* parent)
+    : QDialog(parent ? parent : istek.sahip),
+      haklar_(istek.haklar),
+      komutlar_(this),
+      acici_(this, istek.haklar, formAdi),
+      kurumlar_(0, 3),
+      secim_(kurumlar_, 3) {
+  setObjectName(formAdi);
+  setWindowTitle(genelmodule::FormCaption(baslik));
+
+  fraKurum_ = new QGroupBox(QStringLiteral("Kurum Seçimi"), this);
+  fraKurum_->setObjectName(QStringLiteral("fraKurum"));
+  auto* k = new QVBoxLayout(fraKurum_);
+  vspKurumlar_ = new mvx::grid::GridView(fraKurum_);
+  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
+  vspKurumlar_->setVisibleRowsHint(12);
+  k->addWidget(vspKurumlar_, 1);
+  auto* a = new QHBoxLayout;
+  auto kutu = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
+    a->addWidget(new QLabel(etiket, fraKurum_));
+    auto* t = new QLineEdit(fraKurum_);
+    t->setObjectName(ad);
+    t->setAlignment(Qt::AlignRight);
+    t->setMaximumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    a->addWidget(t);
+    ok = new mvx::ui::UpDownArrows(fraKurum_);
+    ok->setObjectName(okAdi);
+    a->addWidget(ok);
+    return t;
+  };
+  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
+  txtKurumBaslangic_ = kutu(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"),
+                            okBaslangic);
+  txtKurumBitis_ = kutu(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
+  a->addStretch(1);
+  k->addLayout(a);
+
+  fraIsaret_ = new QGroupBox(this);
+  fraIsaret_->setObjectName(QStringLiteral("fraIsaret"));
+  auto* i = new QHBoxLayout(fraIsaret_);
+  auto* isaretli = new QPushButton(QStringLiteral("Tümü İşaretli"), fraIsaret_);
+  isaretli->setObjectName(QStringLiteral("Cmd_Isaretli"));
+  isaretli->setAutoDefault(false);
+  auto* isaretsiz = new QPushButton(QStringLiteral("Tümü İşaretsiz"), fraIsaret_);
+  isaretsiz->setObjectName(QStringLiteral("Cmd_Isaretsiz"));
+  isaretsiz->setAutoDefault(false);
+  i->addWidget(isaretli);
+  i->addWidget(isaretsiz);
+
+  ilerleme_ = new IlerlemeCercevesi(true, this);
+  cikis_ = new QPushButton(QStringLiteral("Çı&kış (Esc)"), this);
+  cikis_->setObjectName(QStringLiteral("Cmd_Cikis"));
+  cikis_->setAutoDefault(false);
+  calistirici_ = new HesapCalistirici(this, cikis_, ilerleme_);
+  connect(cikis_, &QPushButton::clicked, this, [this] {
+    if (calistirici_->durdur()) return;
+    close();
+  });
+
+  komutlar_.calistir(QStringLiteral("KurumYukle"), [this] { KurumlariDoldur(durum().SabitDb, kurumlar_); });
+  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, secim_);
+  secim_.setSiralanabilirSonSutun(3);
+  txtKurumBaslangic_->setText(QStringLiteral("1"));
+  txtKurumBitis_->setText(QString::number(kurumlar_.maxRows()));
+  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
+                             mvx::liste::ListeSecimi::KilitliHucre::Atla);
+  connect(isaretli, &QPushButton::clicked, this, [this] {
+    secim_.tumunuIsaretle(true);
+    const QSignalBlocker b(txtKurumBaslangic_);
+    txtKurumBaslangic_->setText(QStringLiteral("1"));
+    txtKurumBitis_->setText(QString::number(kurumlar_.maxRows()));
+  });
+  connect(isaretsiz, &QPushButton::clicked, this, [this] {
+    txtKurumBaslangic_->setText(QStringLiteral("0"));
+    secim_.tumunuIsaretle(false);
+  });
+
+  davranis_ = new mvx::ui::FormBehavior(this);
+  davranis_->setWriteRight(haklar_.yazma);
+  davranis_->setEscapeHandler([this] {
+    if (kalemler_ && kalemler_->acik())
+      kalemler_->kapat();
+    else
+      cikis_->click();
+  });
+}
+
+KurumHesapFormu::~KurumHesapFormu() {
+  calistirici_->durdur();
+  calistirici_->bekle();
+}
+
+void KurumHesapFormu::bekle() { calistirici_->bekle(); }
+
+bool KurumHesapFormu::yazmaHakki() { return davranis_->requireWriteRight(); }
+
+QList<MaasHesabi::Kurum> KurumHesapFormu::isaretliKurumlar() const {
+  QList<MaasHesabi::Kurum> s;
+  for (int satir : secim_.isaretliSatirlar())
+    s << MaasHesabi::Kurum{kurumlar_.text(satir, 1).trimmed().toInt(), kurumlar_.text(satir, 2).trimmed()};
+  return s;
+}
+
+void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::KurumAdimi adim,
+                                         std::function<void(const MaasHesabi::TopluRapor&)> bitince,
+                                         MaasHesabi::KurumSayaci sayac) {
+  const Donem secili = durum().donem;
+  const QList<MaasHesabi::Kurum> kurumlar = isaretliKurumlar();
+  auto rapor = std::make_shared<MaasHesabi::TopluRapor>();
+  MaasHesabi::ArkaPlanIsi* is = &calistirici_->is();
+  MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  calistirici_->baslat(
+      rutin,
+      [secili, kurumlar, adim, rapor, is, ilerleme, sayac] {
+        MaasHesabi::KendiBaglantilari b(secili);
+        // An institution's database is checked (and brought to the current layout) on the
+        // window's thread, as every opening of a payroll database is; the next institution's is
+        // made ready there while the run works on this one.
+        using Sonuc = std::shared_future<std::optional<QString>>;
+        QHash<int, Sonuc> hazirliklar;
+        const auto iste = [is, secili](const MaasHesabi::Kurum& kurum) {
+          auto soz = std::make_shared<std::promise<std::optional<QString>>>();
+          Sonuc sonuc = soz->get_future().share();
+          QMetaObject::invokeMethod(is, [soz, secili, kurum] {
+            try {
+              soz->set_value(MaasHesabi::KurumVeritabaniHazirla(secili, kurum));
+            } catch (...) {
+              soz->set_exception(std::current_exception());
+            }
+          }, Qt::QueuedConnection);
+          return sonuc;
+        };
+        const MaasHesabi::KurumHazirlayici hazirla = [&](const Donem&, const MaasHesabi::Kurum& kurum) {
+          if (!hazirliklar.contains(kurum.no)) hazirliklar.insert(kurum.no, iste(kurum));
+          const qsizetype sira = kurumlar.indexOf(kurum);
+          if (sira >= 0 && sira + 1 < kurumlar.size() && !hazirliklar.contains(kurumlar.at(sira + 1).no))
+            hazirliklar.insert(kurumlar.at(sira + 1).no, iste(kurumlar.at(sira + 1)));
+          return hazirliklar.value(kurum.no).get();
+        };
+        *rapor = MaasHesabi::KurumlarIcin(b.donem(), kurumlar, hazirla, adim, *ilerleme, sayac);
+      },
+      [rapor, bitince] { bitince(*rapor); });
+}
+
+void KurumHesapFormu::sonuclariSil(int ay, const QString& soru) {
+  if (calisiyor() || !yazmaHakki()) return;
+  if (isaretliKurumlar().isEmpty()) return;
+  HesapIptali::Secim s;
+  s.ay = ay;
+  if (ay >= 13)
+    s.farkAylari = {ay};
+  else
+    s.normal = true;
+  auto sayilar = std::make_shared<QHash<int, qint64>>();
+  auto kilit = std::make_shared<QMutex>();
+  kurumlarIcinBaslat(
+      QStringLiteral("cmdHesapSil_Click"),
+      [s, sayilar, kilit](const Donem& d, mvx::liste::ListeIlerleme&) {
+        const qint64 n = HesapIptali::Say(d, s, {}, true).hesap();
+        QMutexLocker k(kilit.get());
+        sayilar->insert(d.KurumNo, n);
+        return MaasHesabi::HesapRaporu{};
+      },
+      [this, s, soru, sayilar](const MaasHesabi::TopluRapor& sayim) {
+        qint64 toplam = 0;
+        for (qint64 n : *sayilar) toplam += n;
+        if (toplam == 0) {
+          QString metin = QStringLiteral("İşaretli kurumlarda silinecek hesap bulunamadı.");
+          const QString notlar = MaasHesabi::TopluRaporMetni(sayim);
+          if (!notlar.isEmpty()) metin += u'\n' + notlar;
+          mvx::ui::info(metin, QStringLiteral("Bilgi"), this);
+          return;
+        }
+        mvx::ui::MessageRequest r;
+        r.text = SilmeSorusu(soru, toplam);
+        r.title = kSoruBasligi;
+        r.icon = mvx::ui::Icon::Question;
+        r.buttons = mvx::ui::Buttons::YesNo;
+        r.defaultAnswer = mvx::ui::Answer::No;
+        if (mvx::ui::showMessage(r, this) != mvx::ui::Answer::Yes) return;
+        auto silinen = std::make_shared<qint64>(0);
+        auto kilit = std::make_shared<QMutex>();
+        kurumlarIcinBaslat(
+              QStringLiteral("cmdHesapSil_Click"),
+              [s, silinen, kilit](const Donem& d, mvx::liste::ListeIlerleme& ilerleme) {
+                const qint64 n = HesapIptali::IptalEt(d, s, {}, ilerleme, {}, true).hesap();
+                QMutexLocker k(kilit.get());
+                *silinen += n;
+                return MaasHesabi::HesapRaporu{};
+              },
+              [this, silinen](const MaasHesabi::TopluRapor& rapor) {
+                QString metin = SilmeBitti(*silinen);
+                const QString notlar = MaasHesabi::TopluRaporMetni(rapor);
+                if (!notlar.isEmpty()) metin += u'\n' + notlar;
+                mvx::ui::info(metin, QStringLiteral("Bilgi"), this);
+              });
+      });
+}
+
+void KurumHesapFormu::closeEvent(QCloseEvent* event) {
+  if (!calistirici_->kapanabilir()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void KurumHesapFormu::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace HesapEkrani

@@ -1,0 +1,79 @@
+#pragma once
+// The frame of the screens that run over every ticked institution (the normal run and the
+// difference run of all institutions): the institution grid with its range and tick buttons, the
+// items panel, the progress frame with the institution bar, the run on its own thread and the
+// collected report. The program's chosen institution stays the one in force throughout: every
+// institution is worked on under a connection and a period of its own.
+
+#include <QDialog>
+#include <functional>
+
+#include "common/ListeSecimi.h"
+#include "common/ekran/Komut.h"
+#include "runs/MaasHesabi.h"
+#include "runs/ekran/HesapBilesenleri.h"
+#include "shell/EkranKaydi.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mvx::liste {
+class ListeSecimBaglayici;
+}
+namespace mvx::ui {
+class FormBehavior;
+}
+
+namespace HesapEkrani {
+
+class KurumHesapFormu : public QDialog {
+  Q_OBJECT
+ public:
+  ~KurumHesapFormu() override;
+
+  mvx::grid::Sheet& kurumlar() { return kurumlar_; }
+  mvx::liste::ListeSecimi& secim() { return secim_; }
+  KalemPaneli* kalemPaneli() const { return kalemler_; }
+  IlerlemeCercevesi* ilerlemeCercevesi() const { return ilerleme_; }
+  HesapCalistirici* calistirici() const { return calistirici_; }
+  void bekle();
+  bool calisiyor() const { return calistirici_->calisiyor(); }
+
+ protected:
+  KurumHesapFormu(const EkranIstegi& istek, const QString& formAdi, const QString& baslik, QWidget* parent);
+
+  // The ticked institutions, in the grid's order.
+  QList<MaasHesabi::Kurum> isaretliKurumlar() const;
+  // Runs `adim` for each ticked institution on a thread of its own (the institution's database
+  // made ready on this window's thread), then `bitince` with the collected result.
+  void kurumlarIcinBaslat(const QString& rutin, MaasHesabi::KurumAdimi adim,
+                          std::function<void(const MaasHesabi::TopluRapor&)> bitince,
+                          MaasHesabi::KurumSayaci sayac = MaasHesabi::KurumSayaci::Oncekiler);
+  // The deletion of month index `ay`'s results in every ticked institution (all persons):
+  // counted first (on the run's thread), asked with `soru` and the number of rows, deleted one
+  // institution at a time in a unit of work each; the closing box tells what was deleted and
+  // what could not be.
+  void sonuclariSil(int ay, const QString& soru);
+  bool yazmaHakki();
+
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  EkranHaklari haklar_;
+  Komutlar komutlar_;
+  EkranAcici acici_;
+  mvx::grid::Sheet kurumlar_;
+  mvx::liste::ListeSecimi secim_;
+  mvx::grid::GridView* vspKurumlar_;
+  mvx::liste::ListeSecimBaglayici* baglayici_;
+  QGroupBox *fraKurum_, *fraIsaret_;
+  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_;
+  mvx::ui::FormBehavior* davranis_;
+  KalemPaneli* kalemler_ = nullptr;
+  IlerlemeCercevesi* ilerleme_;
+  HesapCalistirici* calistirici_;
+  QPushButton* cikis_;
+};
+
+}  // namespace HesapEkrani

@@ -1,0 +1,250 @@
+// The simple deduction lists: the sick-report days and amounts by hand figures, the military,
+// housing, surety and insurance-relief amounts over the runs, who is listed, page groups with
+// running totals in their footers, and reviewed golden pages.
+#include "ListeVerisi.h"
+
+#include "common/Durum.h"
+#include "deductions/ArKesintiListesi.h"
+#include "deductions/DigerKesintiListeleri.h"
+#include "deductions/RaporKesintisi.h"
+#include "platform/report/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+using namespace DigerListeler;
+using listetest::para;
+using listetest::satirEkle;
+using listetest::tl;
+
+namespace {
+
+class DigerListeTesti : public listetest::ListeTesti {
+ protected:
+  static QStringList metinler(const rpt::Document& d, const QString& alan) {
+    QStringList l;
+    for (int p = 0; p < d.count(); ++p)
+      for (const rpt::TextItem* t : d.page(p).texts(alan)) l << t->text;
+    return l;
+  }
+  std::unique_ptr<rpt::Report> calistir(KesintiListesi& liste) {
+    auto r = liste.calistir(ilerleme);
+    if (auto* a = dynamic_cast<ArKesintiListesi*>(r.get())) {
+      a->setBasimTarihi(QDate(2026, 3, 31));
+      r->run();
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(RaporKesintisiGunleri, DaysBeyondTheLimit) {
+  struct Durum {
+    int sinir, onceki, buAy;
+    std::optional<int> gun;
+  };
+  const Durum durumlar[] = {
+      {10, 8, 5, 3},              // over by 3 this month
+      {10, 12, 5, 5},             // over already: every day of this month
+      {10, 10, 2, 2},             // on the limit before: every day
+      {10, 3, 5, std::nullopt},   // 8 days, within the limit
+      {10, 20, 0, std::nullopt},  // no report this month
+      {10, 5, 5, std::nullopt},   // exactly the limit
+      {0, 0, 1, 1},               // no limit
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(testing::Message() << d.sinir << " " << d.onceki << " " << d.buAy);
+    EXPECT_EQ(RaporKesintisi::KesilecekGun(d.sinir, d.onceki, d.buAy), d.gun);
+  }
+  // 657-4/B: 30000 / 5 report days x 3 deducted days x 50 %.
+  EXPECT_EQ(RaporKesintisi::SozlesmeliKesinti(tl("30000"), 50, 5, 3), tl("9000"));
+  EXPECT_EQ(RaporKesintisi::SozlesmeliKesinti(tl("1075.005"), 100, 3, 1), tl("358.3367"));
+}
+
+TEST_F(DigerListeTesti, TheSickReportListsThePersonsOverTheLimitWithTheirAllowances) {
+  // March: limit 10, hardship coefficient 0.5; contract 30000 at 50 %. Items 2 (300 points),
+  // 3 (1000) and 4 (2000) of a teacher of grade 8.
+  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Rapor_Siniri = 10, Sb_Gucluk_Katsayisi = 0.5, "
+                                          "Sb_SozlesmeTutari4B = 30000, Sb_RaporOraniSozlesmeli4B = 50 WHERE Sb_Ay = ?"),
+                           {kAy});
+  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ?"), {kAy});
+  durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_UnvanTazminat_Bilgileri WHERE Sb_Ay = ?"), {kAy});
+  const std::tuple<int, const char*, const char*, double, const char*> kalemler[] = {
+      {2, "İş Güçlüğü", "", 300, "0"}, {3, "Eğitim Tazminatı", "T", 0, "1000"}, {4, "Özel Hizmet", "T", 0, "2000"}};
+  for (const auto& [sira, ad, tip, puan, tutar] : kalemler) {
+    satirEkle(durum().BordroDb, QStringLiteral("Sabit_Tazminat_Isimleri"),
+              {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", sira}, {"Sb_Tazminat_Adi", QString::fromUtf8(ad)},
+               {"Sb_Taz_Tip", QString::fromLatin1(tip)}, {"Sb_RaporKes_Dahil", true}});
+    satirEkle(durum().BordroDb, QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+              {{"Sb_Ay", kAy}, {"Sb_Unvan", QStringLiteral("ÖĞRETMEN")}, {"Sb_Taz_Sira", sira}, {"Sb_Derece", 8},
+               {"Sb_Puan", puan}, {"Sb_Oran", 0}, {"Sb_Tutar", para(tutar)}});
+  }
+  const QVariantMap ogretmen{{"Per_Derece", 8}, {"Per_Kademe", 2}, {"Per_Gorev", QStringLiteral("Öğretmen")}};
+  auto kisi = [&](int no, const char* ad, int toplam, int buAy, int tur = 0) {
+    QVariantMap v = ogretmen;
+    v.insert("Per_Toplam_Rapor_Gun", toplam);
+    v.insert("Per_Bu_Ay_Rapor_Gun", buAy);
+    v.insert("Per_Ucretli", tur);
+    kisiEkle(no, QString::fromUtf8(ad), QStringLiteral("RAPORLU"), v);
+  };
+  kisi(1, "ÜSTÜNDE", 8, 5);
+  sonucEkle(1, kAy, {{"Per_isGuclugu", para("100")}, {"Per_Tazminat3", para("1000")}, {"Per_Tazminat4", para("1500")}});
+  kisi(2, "SÖZLEŞMELİ", 12, 5, 10);
+  kisi(3, "SINIRDA", 3, 5);
+  kisi(4, "BUAYYOK", 20, 0);
+  kisi(5, "SONUÇSUZ", 10, 2);
+  onayYaz(ListeAdi(Tur::Rapor));
+
+  KesintiListesi liste(Tur::Rapor, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(liste.hatalar().isEmpty()) << liste.hatalar().join(u'\n').toStdString();
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")),
+            (QStringList{"ÜSTÜNDE RAPORLU", "SÖZLEŞMELİ RAPORLU", "SONUÇSUZ RAPORLU"}));
+  EXPECT_EQ(metinler(d, QStringLiteral("Field42")), (QStringList{"3", "5", "2"}));
+  // Person 1: hardship 300 x 0.5 = 150 (paid 100), special service 2000 (paid 1500): 50 + 500.
+  // Person 2: 30000 / 5 x 5 x 50 %. Person 5: nothing paid: 150 + 2000.
+  EXPECT_EQ(metinler(d, QStringLiteral("Field9")), (QStringList{"550,00", "15.000,00", "2.150,00"}));
+  EXPECT_EQ(metinler(d, QStringLiteral("Field41")), (QStringList{"3.150,00", "", "3.150,00"}))
+      << "the allowances of a 4/B person stay empty";
+  EXPECT_EQ(metinler(d, QStringLiteral("Field43")), (QStringList{"1.500,00", "", ""}));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "17.700,00");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field50")), "10");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field11")), "TOPLAM");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("TxtTarih")), "MART 2026");
+  EXPECT_TRUE(rpt::numbersNotFitting(d).isEmpty());
+  const rpt::GoldenResult g = listetest::altinDosya(d, QStringLiteral("ArRaporKesintiList"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+TEST_F(DigerListeTesti, TheMilitaryListAddsTheRunsAndShowsTheRunningTotalAfterRows34And35) {
+  farkTanimi(kAy, 1, QStringLiteral("Mart farkı"));
+  for (int no = 1; no <= 36; ++no) {
+    kisiEkle(no, QStringLiteral("ASKER%1").arg(no), QStringLiteral("BORÇLU"), {{"Per_Emekli_Sicil_No", no == 2 ? QStringLiteral("0") : QStringLiteral("E%1").arg(no)}});
+    sonucEkle(no, kAy, {{"Per_AskerlikBorcu", QVariant::fromValue(no == 36 ? Para() : tl("10"))}});
+  }
+  sonucEkle(1, kAy, {{"Per_AskerlikBorcu", para("2")}}, QStringLiteral("Personel_Kistel"));
+  sonucEkle(1, 13, {{"Per_AskerlikBorcu", para("3")}});
+  KesintiListesi liste(Tur::Askerlik, durum().donem);
+  liste.personelYukle();
+  liste.secenekler().kistel = true;
+  liste.secenekler().fark = true;
+  liste.secenekler().farkNolari = {1};
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  ASSERT_EQ(d.count(), 2) << "35 persons (the 36th owes nothing): 34 on the first page";
+  EXPECT_EQ(d.page(0).texts(QStringLiteral("Field1")).size(), 34u);
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field9")), "15,00") << "normal, partial and difference";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field5"), 1), "") << "a registry number 0 prints empty";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "345,00") << "after row 34";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field1")), "35");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("Field18")), "355,00") << "after row 35: the total of all 35";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("TxtTarih")), "MART/2026");
+
+  liste.secenekler() = {};
+  liste.secenekler().maas = false;
+  EXPECT_EQ(liste.calistir(ilerleme)->document().page(0).texts(QStringLiteral("Field1")).size(), 0u)
+      << "no run ticked: no line";
+}
+
+TEST_F(DigerListeTesti, TheHousingListPrintsRentNetAreaAndUnitPrice) {
+  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Kurum_Saymanlik_Adi = 'MERKEZ SAYMANLIĞI' "
+                                          "WHERE Sb_Ay = ?"),
+                           {kAy});
+  kisiEkle(1, QStringLiteral("LOJMANLI"), QStringLiteral("BİR"),
+           {{"Per_Gorev", QStringLiteral("Müdür")}, {"Per_LojmanM2", 80}, {"Per_Lojman_Kes", para("1200")}});
+  kisiEkle(2, QStringLiteral("ALANSIZ"), QStringLiteral("İKİ"), {{"Per_LojmanM2", 0}, {"Per_Lojman_Kes", para("900")}});
+  kisiEkle(3, QStringLiteral("İADE"), QStringLiteral("ÜÇ"), {{"Per_LojmanM2", 100}, {"Per_Lojman_Kes", para("1000")}});
+  kisiEkle(4, QStringLiteral("LOJMANSIZ"), QStringLiteral("DÖRT"));
+  sonucEkle(1, kAy, {{"Per_LojmanKesintisi", para("1200")}, {"Per_GELIRLERTOPLAMI", para("50000")},
+                     {"Per_KESINTILERTOPLAMI", para("9000")}});
+  sonucEkle(2, kAy, {{"Per_LojmanKesintisi", para("900")}});
+  sonucEkle(3, kAy, {{"Per_LojmanKesintisi", para("-250")}});
+  sonucEkle(4, kAy, {{"Per_GELIRLERTOPLAMI", para("40000")}});
+  onayYaz(ListeAdi(Tur::Lojman));
+  KesintiListesi liste(Tur::Lojman, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), (QStringList{"LOJMANLI BİR", "ALANSIZ İKİ", "İADE ÜÇ"}))
+      << "a negative rent is listed, no rent is not";
+  EXPECT_EQ(metinler(d, QStringLiteral("Field9")), (QStringList{"1.200,00", "900,00", "-250,00"}));
+  EXPECT_EQ(metinler(d, QStringLiteral("Field39")), (QStringList{"41.000,00", "", ""}));
+  EXPECT_EQ(metinler(d, QStringLiteral("Field40")), (QStringList{"80", "", "100"}));
+  EXPECT_EQ(metinler(d, QStringLiteral("Field41")), (QStringList{"15,00", "", "10,00"})) << "rent / area";
+  EXPECT_EQ(d.page(0).text(QStringLiteral("TxtTarih")), "MART/ 2026");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("TxtSaymanlik")), "MERKEZ SAYMANLIĞI");
+  const rpt::GoldenResult g = listetest::altinDosya(d, QStringLiteral("ArKonutKesintiList"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+
+  for (int no = 5; no <= 40; ++no) {
+    kisiEkle(no, QStringLiteral("K%1").arg(no), QStringLiteral("X"));
+    sonucEkle(no, kAy, {{"Per_LojmanKesintisi", para("1")}});
+  }
+  liste.personelYukle();
+  const rpt::Document& uzun = calistir(liste)->document();
+  ASSERT_EQ(uzun.count(), 2);
+  EXPECT_EQ(uzun.page(1).text(QStringLiteral("Field1")), "36") << "the 36th starts the second group";
+}
+
+TEST_F(DigerListeTesti, TheSuretyListReadsTheNormalMonthOnlyAndListsAmountsAboveZero) {
+  kisiEkle(1, QStringLiteral("KEFİL"), QStringLiteral("BİR"));
+  kisiEkle(2, QStringLiteral("EKSİ"), QStringLiteral("İKİ"));
+  kisiEkle(3, QStringLiteral("KISTELLİ"), QStringLiteral("ÜÇ"));
+  sonucEkle(1, kAy, {{"Per_Kefalet", para("12.5")}});
+  sonucEkle(2, kAy, {{"Per_Kefalet", para("-3")}});
+  sonucEkle(3, kAy, {{"Per_Kefalet", para("7")}}, QStringLiteral("Personel_Kistel"));
+  onayYaz(ListeAdi(Tur::Kefalet));
+  KesintiListesi liste(Tur::Kefalet, durum().donem);
+  liste.personelYukle();
+  liste.secenekler().maas = false;  // the surety list reads no choice
+  liste.secenekler().kistel = true;
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), QStringList{"KEFİL BİR"});
+  EXPECT_EQ(metinler(d, QStringLiteral("Field5")), QStringList{"E1"});
+  EXPECT_EQ(d.page(0).text(QStringLiteral("Field18")), "12,50");
+  const rpt::GoldenResult g = listetest::altinDosya(d, QStringLiteral("ArKefaletList"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+TEST_F(DigerListeTesti, TheInsuranceReliefListsTheTwoSumsAndLeavesOutThoseThatCancel) {
+  kisiEkle(1, QStringLiteral("SİGORTALI"), QStringLiteral("BİR"));
+  kisiEkle(2, QStringLiteral("SIFIRLANAN"), QStringLiteral("İKİ"));
+  sonucEkle(1, kAy, {{"Per_OzelSigorta", para("300")}, {"Per_Bireysel_Emeklilik", para("200")}});
+  sonucEkle(1, kAy, {{"Per_OzelSigorta", para("50")}}, QStringLiteral("Personel_Kistel"));
+  sonucEkle(2, kAy, {{"Per_OzelSigorta", para("100")}, {"Per_Bireysel_Emeklilik", para("-100")}});
+  onayYaz(ListeAdi(Tur::OzelSigorta));
+  KesintiListesi liste(Tur::OzelSigorta, durum().donem);
+  liste.personelYukle();
+  liste.secenekler().kistel = true;
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(metinler(d, QStringLiteral("Field2")), QStringList{"SİGORTALI BİR"});
+  EXPECT_EQ(metinler(d, QStringLiteral("Field9")), QStringList{"350,00"});
+  EXPECT_EQ(metinler(d, QStringLiteral("Field5")), QStringList{"200,00"});
+  EXPECT_EQ(metinler(d, QStringLiteral("fldToplam")), QStringList{"550,00"});
+  const rpt::GoldenResult g = listetest::altinDosya(d, QStringLiteral("ArOzelSigortaList"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+TEST_F(DigerListeTesti, GoldenMilitaryList) {
+  kisiEkle(1, QStringLiteral("AHMET"), QStringLiteral("ÇAVUŞ"));
+  kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ONBAŞI"));
+  sonucEkle(1, kAy, {{"Per_AskerlikBorcu", para("1234.56")}});
+  sonucEkle(2, kAy, {{"Per_AskerlikBorcu", para("99")}});
+  onayYaz(ListeAdi(Tur::Askerlik));
+  KesintiListesi liste(Tur::Askerlik, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(rpt::numbersNotFitting(r->document()).isEmpty());
+  const rpt::GoldenResult g = listetest::altinDosya(r->document(), QStringLiteral("ArAskerlikList"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}

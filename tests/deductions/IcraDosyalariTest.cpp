@@ -1,0 +1,246 @@
+// A person's garnishment and alimony files: the ratio as typed, the IBAN as stored, the one slot
+// rule, the alimony split, the load with the month's deducted amounts, the save as one unit of work
+// and the delete by file number, and the single-file calculator.
+#include "KesintiVerisi.h"
+
+#include "common/Hata.h"
+#include "deductions/IcraDosyalari.h"
+
+#include <gtest/gtest.h>
+
+using namespace Icra;
+using mvx::test::tl;
+using mvx::test::tlv;
+
+namespace {
+
+TEST(IcraOrani, TypedRatiosAreWholeNumbersWithTheNumeratorAtMostTheDenominator) {
+  const struct {
+    const char* metin;
+    std::optional<Oran> oran;
+  } durumlar[] = {
+      {"1/3", Oran{1, 3}},   {"1/10", Oran{1, 10}}, {"", Oran{}},        {"0/0", Oran{}},      {"  ", Oran{}},
+      {" 2 / 5 ", Oran{2, 5}}, {"4/4", Oran{4, 4}},  {"12/4", std::nullopt}, {"1/", std::nullopt}, {"/4", std::nullopt},
+      {"a/4", std::nullopt}, {"1/0", std::nullopt}, {"0/4", std::nullopt}, {"1,5/4", std::nullopt}, {"1/4/2", std::nullopt},
+      {"-1/4", std::nullopt}};
+  for (const auto& d : durumlar) EXPECT_EQ(OranCoz(QString::fromUtf8(d.metin)), d.oran) << d.metin;
+  EXPECT_EQ(OranMetni({1, 4}), "1/4");
+  EXPECT_EQ(OranMetni({}), "0/0");
+  EXPECT_EQ(kOranHatasi, "Kesinti oranı 1/4 biçiminde girilmelidir.");
+}
+
+TEST(IcraIban, BlanksAndTheCountryPrefixAreLeftOut) {
+  EXPECT_EQ(IbanDuzelt(QStringLiteral("12 0001 0000 0000")), "12000100000000");
+  EXPECT_EQ(IbanDuzelt(QStringLiteral("TR12 0001 00")), "12000100");
+  EXPECT_EQ(IbanDuzelt(QStringLiteral(" tr33-44 ")), "33-44") << "only blanks go: any other character stays";
+  EXPECT_EQ(IbanDuzelt(QStringLiteral("   ")), "");
+}
+
+Dosya dosya(const QString& tip, bool secili, const char* toplam, const char* kesilen, const char* taahhut = "0") {
+  Dosya d;
+  d.tip = tip;
+  d.secili = secili;
+  d.toplamTutar = tl(toplam);
+  d.toplamKesilen = tl(kesilen);
+  d.taahhut = tl(taahhut);
+  return d;
+}
+
+TEST(IcraSlotlari, OnlyTheFirstSixActiveGarnishmentFilesStillOwedHaveASlot) {
+  const QList<Dosya> dosyalar{
+      dosya(kIcra, true, "1000", "200"),   // 1
+      dosya(kIcra, false, "1000", "0"),    // inactive
+      dosya(kIcra, true, "500", "500"),    // finished but left active
+      dosya(kNafaka, true, "0", "0", "300"),
+      dosya(kIcra, true, "900", "0"),      // 2
+      dosya(kIcra, true, "900", "0"),      // 3
+      dosya(kIcra, true, "900", "0"),      // 4
+      dosya(kIcra, true, "900", "0"),      // 5
+      dosya(kIcra, true, "900", "0"),      // 6
+      dosya(kIcra, true, "900", "0"),      // the seventh owed: none
+  };
+  EXPECT_EQ(Slotlar(dosyalar), (QList<int>{1, 0, 0, 0, 2, 3, 4, 5, 6, 0}));
+}
+
+TEST(NafakaPaylari, TheDeductedAlimonyIsSplitByTheMonthlyAmountsAndTheLastTakesTheRest) {
+  auto paylar = [](const char* nafaka, std::initializer_list<const char*> aylik) {
+    QList<Dosya> d;
+    for (const char* a : aylik) d << dosya(kNafaka, true, "0", "0", a);
+    QStringList s;
+    for (const Para& p : NafakaPaylari(tl(nafaka), d)) s << p.toRegionalText(2, false);
+    return s;
+  };
+  EXPECT_EQ(paylar("500", {"300", "200"}), (QStringList{"300,00", "200,00"}));
+  EXPECT_EQ(paylar("250", {"300", "200"}), (QStringList{"150,00", "100,00"})) << "half a month deducted";
+  EXPECT_EQ(paylar("100", {"1", "1", "1"}), (QStringList{"33,33", "33,33", "33,34"}));
+  EXPECT_EQ(paylar("100", {"0", "0"}), (QStringList{"0,00", "100,00"}));
+  EXPECT_TRUE(paylar("100", {}).isEmpty());
+}
+
+TEST(IcraHesaplayici, InstalmentsAndTheMonthlyAmountFollowEachOther) {
+  EXPECT_EQ(TaksitSayisi(tl("1000"), tl("300")), 3);
+  EXPECT_EQ(TaksitSayisi(tl("1000"), tl("400")), 2) << "2,5 rounds half to even";
+  EXPECT_EQ(TaksitSayisi(tl("1000"), tl("0")), 0);
+  EXPECT_EQ(AylikTutar(tl("1000"), 3), tl("333,33"));
+  EXPECT_EQ(AylikTutar(tl("1000"), 0), Para());
+  EXPECT_EQ(AylikTutar(tl("0"), 5), Para());
+}
+
+class IcraKaydi : public mvx::test::KesintiVerisi {
+ protected:
+  void SetUp() override {
+    KesintiVerisi::SetUp();
+    kisiEkle(7, QStringLiteral("AYŞE"), QStringLiteral("YILMAZ"), {{"Per_TcKimlikNo", "12345678901"}});
+  }
+  QString dosyaDokumu(int ay = 1) const {
+    QStringList s;
+    for (mvx::db::Cursor c = bordro().query(
+             QStringLiteral("SELECT Per_Icra_No, Per_icraTipi, Per_secili, Per_Icra_Dairesi, Per_KesilecekOran1, "
+                            "Per_KesilecekOran2, IFNULL(Per_icraibanno, 'NULL'), IFNULL(Per_icravergino, 'NULL'), "
+                            "Per_Taahhut_Tutari FROM Personel_Icra WHERE Per_Sira_No = 7 AND Per_Ay = ? ORDER BY Per_Icra_No"),
+             {ay});
+         c.next();) {
+      QStringList satir;
+      for (int i = 0; i < 9; ++i) satir << c.value(i).toString();
+      s << satir.join(u'|');
+    }
+    return s.join(u'\n');
+  }
+};
+
+TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmptyRowsOut) {
+  icraEkle(7, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}});
+  icraEkle(7, 1, 3, kNafaka, true, {{"Per_Icra_Dairesi", "ANKARA AİLE"}, {"Per_Taahhut_Tutari", tlv("400")}});
+  icraEkle(7, 1, 7, kIcra, false, {{"Per_Icra_Dairesi", "İSTANBUL 2. İCRA"}});
+  KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
+  ASSERT_EQ(b.icra.size(), 2);
+  ASSERT_EQ(b.nafaka.size(), 1);
+  EXPECT_TRUE(b.kisiVar);
+  EXPECT_EQ(b.adSoyad, "AYŞE YILMAZ");
+  EXPECT_EQ(b.tcKimlikNo, "12345678901");
+
+  b.icra[0].oran = *OranCoz(QStringLiteral("1/3"));
+  b.icra[0].toplamTutar = tl("6.000");
+  b.icra[0].toplamKesilen = tl("1.000");
+  b.icra[0].taahhut = tl("500");
+  b.icra[0].iban = QStringLiteral("TR12 0006 4000");
+  b.icra[1].oran = *OranCoz(QStringLiteral("1/10"));
+  b.icra[1].vergiNo = QStringLiteral("  ");
+  b.icra << Dosya{};  // an empty row: not stored
+  b.icra.last().tip = kIcra;
+  b.icra.last().secili = true;
+  Dosya bosOranli;  // "0/0" and nothing else: still empty
+  bosOranli.tip = kIcra;
+  b.icra << bosOranli;
+  const Toplamlar t = Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi);
+  EXPECT_EQ(dosyaDokumu(), "1|İcra|1|ANKARA 1. İCRA|1|3|1200064000|NULL|500\n"
+                           "2|İcra|0|İSTANBUL 2. İCRA|1|10|NULL|NULL|0\n"
+                           "3|Nafaka|1|ANKARA AİLE|||NULL|NULL|400");
+  EXPECT_EQ(t.icraToplam, tl("6.000"));
+  EXPECT_EQ(t.icraOdenen, tl("1.000"));
+  EXPECT_EQ(t.icraTaahhut, tl("500"));
+  EXPECT_EQ(t.nafaka, tl("400"));
+  // The person's row carries the sums (every file counts, active or not).
+  mvx::db::Cursor c = bordro().query(QStringLiteral(
+      "SELECT Per_Icra_Top, Per_Icra_Odenen, Per_Icra, Per_Nafaka FROM Personel_Genel WHERE Per_Sira_No = 7 AND Per_Ay = 1"));
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toDouble(), 6000);
+  EXPECT_EQ(c.value(1).toDouble(), 1000);
+  EXPECT_EQ(c.value(2).toDouble(), 500);
+  EXPECT_EQ(c.value(3).toDouble(), 400);
+  // An empty ratio loads back as "0/0".
+  const KisiBilgileri geri = KisiBilgileriniOku(bordro(), 7, 1);
+  EXPECT_EQ(OranMetni(geri.nafaka.at(0).oran), "0/0");
+  EXPECT_EQ(geri.icra.at(0).iban, "1200064000");
+}
+
+TEST_F(IcraKaydi, AFailedSaveLeavesTheStoredFilesAndTheRowAsTheyWere) {
+  icraEkle(7, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Toplam_Tutar", tlv("900")}});
+  const QString once = dosyaDokumu();
+  bordro().execute(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON Personel_Genel BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
+  KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
+  b.icra[0].daire = QStringLiteral("DEĞİŞTİ");
+  try {
+    Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi);
+    FAIL() << "the save must fail";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(e.rutin(), "frmIcraGirisi:CmdSave_Click");
+  }
+  EXPECT_EQ(dosyaDokumu(), once);
+}
+
+TEST_F(IcraKaydi, TheLoadShowsTheMonthsDeductionBySlotAndAFinishedFileTakesNone) {
+  icraEkle(7, 1, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("1.000")}, {"Per_Toplam_Kesilen", tlv("1.000")}});  // finished
+  icraEkle(7, 1, 2, kIcra, true, {{"Per_Toplam_Tutar", tlv("2.000")}, {"Per_Toplam_Kesilen", tlv("500")}});
+  icraEkle(7, 1, 3, kIcra, false, {{"Per_Toplam_Tutar", tlv("800")}, {"Per_Toplam_Kesilen", tlv("100")}});
+  icraEkle(7, 1, 4, kIcra, true, {{"Per_Toplam_Tutar", tlv("3.000")}});
+  icraEkle(7, 1, 5, kNafaka, true, {{"Per_Taahhut_Tutari", tlv("250")}, {"Per_Bu_Ay_Kesilen", tlv("250")}});
+  // Slot 1 is the second file, slot 2 the fourth: the normal month, the partial month, a
+  // difference period of January and the extra lessons all add to them.
+  sonucEkle(7, 1, {{"Per_Icra1", tlv("300")}, {"Per_Icra2", tlv("100")}, {"Per_Nafaka", tlv("250")}});
+  sonucEkle(7, 1, {{"Per_Icra1", tlv("20")}}, QStringLiteral("Personel_Kistel"));
+  farkEkle(1, 2, QStringLiteral("Ocak farkı"));
+  sonucEkle(7, 14, {{"Per_Icra2", tlv("5")}});
+  sonucEkle(7, 15, {{"Per_Icra2", tlv("1.000")}});  // a period of another month: not added
+  sonucEkle(7, 1, {{"IcraKesintisi1", tlv("7")}}, QStringLiteral("Ekders_Hesaplari"));
+  const KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
+  ASSERT_EQ(b.icra.size(), 4);
+  EXPECT_EQ(b.slotlar, (QList<int>{0, 1, 0, 2}));
+  EXPECT_EQ(b.buAy[0], tl("327"));
+  EXPECT_EQ(b.buAy[1], tl("105"));
+  EXPECT_EQ(b.buAy[6], tl("250"));
+  EXPECT_EQ(b.buAyKesilen(0), std::nullopt);
+  EXPECT_EQ(b.buAyKesilen(1), tl("327"));
+  EXPECT_EQ(b.kalan(1), tl("1.173"));
+  EXPECT_EQ(b.kalan(2), tl("700")) << "an inactive file: total less what was paid before";
+  EXPECT_EQ(b.buAyKesilen(3), tl("105"));
+
+  QList<std::optional<Para>> buAy;
+  for (int i = 0; i < b.icra.size(); ++i) buAy << b.buAyKesilen(i);
+  const SonDurum s = SonDurumBul(b.icra, buAy, b.nafaka);
+  EXPECT_EQ(s.dahaOnce, tl("1.500")) << "ticked files only";
+  EXPECT_EQ(s.buAy, tl("432"));
+  EXPECT_EQ(s.toplam, tl("1.932"));
+  EXPECT_EQ(s.nafaka, tl("250"));
+}
+
+TEST_F(IcraKaydi, ADifferencePeriodShowsItsOwnResult) {
+  icraEkle(7, 13, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("2.000")}});
+  sonucEkle(7, 1, {{"Per_Icra1", tlv("300")}});
+  sonucEkle(7, 13, {{"Per_Icra1", tlv("40")}});
+  EXPECT_EQ(KisiBilgileriniOku(bordro(), 7, 13).buAy[0], tl("40"));
+}
+
+TEST_F(IcraKaydi, DeletesRemoveTheFilesByTheirNumberOnly) {
+  // Two files that share office, file number and counterpart: deleting one keeps the other.
+  for (int no : {1, 2})
+    icraEkle(7, 1, no, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Icra_Dosya_No", "2024/1"}});
+  icraEkle(7, 2, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}});
+  EXPECT_EQ(Sil(bordro(), 7, 1, {2}), 1);
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT group_concat(Per_Ay || '-' || Per_Icra_No) FROM Personel_Icra")).toString(),
+            "1-1,2-1");
+}
+
+TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
+  QList<Dosya> icra{dosya(kIcra, true, "6.000", "1.000", "500"), dosya(kIcra, false, "0", "0", "100")};
+  icra[0].oran = {1, 4};
+  icra[0].iban = QStringLiteral("TR 12 34");
+  icra[0].daire = QStringLiteral("ANKARA 1. İCRA");
+  QList<Dosya> nafaka{dosya(kNafaka, true, "0", "0", "300"), dosya(kNafaka, true, "0", "0", "0")};
+  nafaka[0].buAyKesilen = tl("300");
+  mvx::grid::Sheet s;
+  KisiselListeHazirla(icra, {tl("250"), std::nullopt}, nafaka, s);
+  ASSERT_EQ(s.maxRows(), 2) << "a garnishment file without a total and an alimony file without an amount are left out";
+  EXPECT_EQ(s.text(1, 3), "ANKARA 1. İCRA");
+  EXPECT_EQ(s.text(1, 7), "1/4");
+  EXPECT_EQ(s.text(1, 11), "250,00");
+  EXPECT_EQ(s.text(1, 12), "4750,00");
+  EXPECT_EQ(s.text(1, 13), "İcra");
+  EXPECT_EQ(s.text(1, 14), "1234");
+  EXPECT_EQ(s.text(2, 8), "300,00");
+  EXPECT_EQ(s.text(2, 11), "300,00");
+  EXPECT_EQ(s.text(2, 6), "") << "an alimony line has no total";
+  EXPECT_EQ(s.text(2, 13), "Nafaka");
+}
+
+}  // namespace

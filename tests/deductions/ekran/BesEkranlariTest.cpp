@@ -1,0 +1,237 @@
+// The private-pension screens as a user drives them: the companies (a stored code stays, a changed
+// company asks before another row is shown, rights, the standard list's question), the bulk
+// assignment (copy, save, the question before a filter drops assignments), the deduction list's
+// choices and the list over institutions with its copies and reported institutions.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include "ListeVerisi.h"
+#include "common/Durum.h"
+#include "common/ListeBilgileri.h"
+#include "deductions/BesSirketleri.h"
+#include "deductions/ekran/BesListeFormlari.h"
+#include "deductions/ekran/FRM_TopluBesGirisi.h"
+#include "deductions/ekran/Frm_BES_Sirketleri.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/report/Report.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/TestDriver.h"
+
+using mvx::grid::GridView;
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+using listetest::para;
+
+namespace {
+
+const EkranHaklari kYazma{true, true, QStringLiteral("test")};
+const EkranHaklari kOkuma{true, false, QStringLiteral("test")};
+
+class BesEkranTesti : public listetest::ListeTesti {
+ protected:
+  void SetUp() override {
+    ListeTesti::SetUp();
+    BesSirketleri::VarsayilanlariYukle(durum().SabitDb);
+  }
+  QString besKodu(int no) const {
+    return durum().BordroDb.lookup(QStringLiteral("SELECT Per_BES_Sirketi FROM Personel_Genel WHERE Per_Sira_No = ? "
+                                                  "AND Per_Ay = ?"),
+                                   {no, kAy})
+        .toString();
+  }
+};
+
+}  // namespace
+
+TEST_F(BesEkranTesti, AStoredCompanyKeepsItsCodeAndAChangedOneAsksBeforeAnotherIsShown) {
+  Frm_BES_Sirketleri f(kYazma);
+  FormDriver d(&f);
+  auto& grid = d.get<GridView>(QStringLiteral("SPR_SIRKETLER"));
+  EXPECT_EQ(grid.sheet().maxRows(), 16);
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_ADI")).text(), "Halk Hayat Emeklilik A.Ş.");
+  EXPECT_TRUE(d.get<QLineEdit>(QStringLiteral("TXT_KODU")).isReadOnly()) << "a stored company keeps its code";
+
+  d.typeInto(QStringLiteral("TXT_ADI"), QStringLiteral("Halk Hayat (yeni)"));
+  EXPECT_TRUE(f.davranis().isChanged());
+  answers().answer(Answer::Cancel);
+  grid.setActiveCell(3, 1);
+  EXPECT_EQ(grid.activeRow(), 1) << "cancelled: the company in hand stays";
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_ADI")).text(), "Halk Hayat (yeni)");
+  answers().answer(Answer::Yes);
+  grid.setActiveCell(3, 1);
+  EXPECT_EQ(answers().messages().back().request.title, "DİKKAT");
+  EXPECT_EQ(BesSirketleri::Adi(durum().SabitDb, 1), "Halk Hayat (yeni)") << "Yes saved it";
+  EXPECT_EQ(grid.sheet().text(1, 2), "Halk Hayat (yeni)");
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_ADI")).text(), "Ziraat Hayat ve Emeklilik A.Ş.");
+  EXPECT_FALSE(f.davranis().isChanged());
+}
+
+TEST_F(BesEkranTesti, ANewCompanyNeedsAFreeCodeAndIsAppended) {
+  Frm_BES_Sirketleri f(kYazma);
+  FormDriver d(&f);
+  d.click(QStringLiteral("CMD_YENI_KAYIT"));
+  EXPECT_TRUE(f.yeniKayitta());
+  EXPECT_EQ(d.get<QPushButton>(QStringLiteral("CMD_YENI_KAYIT")).text(), Frm_BES_Sirketleri::kYeniCikis);
+  EXPECT_FALSE(d.get<QLineEdit>(QStringLiteral("TXT_KODU")).isReadOnly());
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_KODU")).text(), "0");
+  d.typeInto(QStringLiteral("TXT_KODU"), QStringLiteral("7"));
+  d.typeInto(QStringLiteral("TXT_ADI"), QStringLiteral("YENİ ŞİRKET"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            "7 kodu \"Allianz Yaşam ve Emeklilik A.Ş.\" şirketine verilmiştir. Başka bir kod giriniz.");
+  EXPECT_EQ(d.focusedName(), "TXT_KODU");
+  d.typeInto(QStringLiteral("TXT_KODU"), QStringLiteral("30"));
+  d.click(QStringLiteral("CMD_KAYIT"));
+  auto& grid = d.get<GridView>(QStringLiteral("SPR_SIRKETLER"));
+  ASSERT_EQ(grid.sheet().maxRows(), 17);
+  EXPECT_EQ(grid.sheet().text(17, 1), "30");
+  EXPECT_EQ(grid.activeRow(), 17);
+  EXPECT_FALSE(f.yeniKayitta());
+  EXPECT_EQ(f.seciliKod(), 30);
+  EXPECT_EQ(BesSirketleri::Adi(durum().SabitDb, 30), "YENİ ŞİRKET");
+  EXPECT_EQ(BesSirketleri::Adi(durum().SabitDb, 7), "Allianz Yaşam ve Emeklilik A.Ş.");
+}
+
+TEST_F(BesEkranTesti, WithoutTheWriteRightNothingIsSavedNorAskedOnLeaving) {
+  Frm_BES_Sirketleri f(kOkuma);
+  FormDriver d(&f);
+  d.typeInto(QStringLiteral("TXT_ADI"), QStringLiteral("DEĞİŞMEYECEK"));
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  d.click(QStringLiteral("CMD_YENI_KAYIT"));
+  d.click(QStringLiteral("CMD_STANDART"));
+  ASSERT_EQ(answers().messages().size(), 3u);
+  for (const auto& m : answers().messages()) {
+    EXPECT_EQ(m.request.text, mvx::ui::kWriteRefusalText);
+    EXPECT_EQ(m.request.title, "UYARI");
+  }
+  EXPECT_EQ(BesSirketleri::Adi(durum().SabitDb, 1), "Halk Hayat Emeklilik A.Ş.");
+  d.key(Qt::Key_Escape);  // no question: nothing could be saved
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(BesEkranTesti, TheStandardListAsksNamingThePersonsWhoseCompanyWouldGo) {
+  BesSirketleri::Kaydet(durum().SabitDb, {QStringLiteral("40"), QStringLiteral("ELLE"), {}, {}, {}, {}}, std::nullopt);
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 40}});
+  Frm_BES_Sirketleri f(kYazma);
+  FormDriver d(&f);
+  EXPECT_EQ(d.get<GridView>(QStringLiteral("SPR_SIRKETLER")).sheet().maxRows(), 17);
+  answers().answer(Answer::No);
+  d.click(QStringLiteral("CMD_STANDART"));
+  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("BU KURUMDA 1 PERSONELİN")));
+  EXPECT_EQ(d.get<GridView>(QStringLiteral("SPR_SIRKETLER")).sheet().maxRows(), 17) << "No: nothing replaced";
+  answers().answer(Answer::Yes);
+  d.click(QStringLiteral("CMD_STANDART"));
+  EXPECT_EQ(d.get<GridView>(QStringLiteral("SPR_SIRKETLER")).sheet().maxRows(), 16);
+}
+
+TEST_F(BesEkranTesti, TheBulkScreenCopiesTheCompanyIntoTheTickedRowsAndSavesThem) {
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}});
+  kisiEkle(2, QStringLiteral("VELİ"), QStringLiteral("BAŞ"), {{"Per_BES_Sirketi", 2}});
+  kisiEkle(3, QStringLiteral("AYŞE"), QStringLiteral("CAN"), {});
+  FRM_TopluBesGirisi f(kYazma);
+  FormDriver d(&f);
+  ASSERT_EQ(f.personel().maxRows(), 3);
+  EXPECT_EQ(f.secim().isaretliSayisi(), 0) << "every row starts unticked";
+  EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sSirketAdi), "Vakıf Emeklilik A.Ş.");
+  auto& combo = d.get<QComboBox>(QStringLiteral("CMB_BES"));
+  EXPECT_EQ(combo.itemText(0), "");
+  combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
+  EXPECT_EQ(d.get<QComboBox>(QStringLiteral("CMB_BES_KODU")).currentText(), "16");
+  f.secim().isaretDegistir(1);
+  f.secim().isaretDegistir(3);
+  d.click(QStringLiteral("CMD_AKTAR"));
+  EXPECT_EQ(f.personel().text(3, FRM_TopluBesGirisi::sKodu), "16");
+  EXPECT_EQ(f.personel().text(2, FRM_TopluBesGirisi::sKodu), "2") << "unticked rows are left";
+  // The empty item removes the company of the ticked rows.
+  f.secim().isaretDegistir(3);
+  combo.setCurrentIndex(0);
+  d.click(QStringLiteral("CMD_AKTAR"));
+  EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sKodu), "");
+  f.secim().isaretDegistir(3);
+  d.click(QStringLiteral("CmdSave"));
+  EXPECT_EQ(besKodu(1), "0");
+  EXPECT_EQ(besKodu(2), "2");
+  EXPECT_EQ(besKodu(3), "16");
+  EXPECT_FALSE(f.davranis().isChanged());
+
+  // "Sadece BESİ Olmayanlar Çıksın" after the save lists the one left without a company.
+  d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
+  ASSERT_EQ(f.personel().maxRows(), 1);
+  EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sNo), "1");
+}
+
+TEST_F(BesEkranTesti, AFilterAsksBeforeItDropsAssignmentsNotSaved) {
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}});
+  FRM_TopluBesGirisi f(kYazma);
+  FormDriver d(&f);
+  f.secim().isaretDegistir(1);
+  d.click(QStringLiteral("CMD_AKTAR"));
+  answers().answer(Answer::Cancel);
+  d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
+  EXPECT_FALSE(d.get<QCheckBox>(QStringLiteral("CHK_BESI_OLMAYANLAR")).isChecked()) << "cancelled: the box goes back";
+  EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sKodu), "") << "the assignment is still there";
+  answers().answer(Answer::Yes);
+  d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
+  EXPECT_EQ(besKodu(1), "0") << "Yes saved first";
+  EXPECT_EQ(f.personel().maxRows(), 1);
+}
+
+TEST_F(BesEkranTesti, TheDeductionListReadsItsChoicesFromTheBoxes) {
+  farkTanimi(kAy, 1, QStringLiteral("Mart farkı"));
+  farkTanimi(kAy, 2, QStringLiteral("Kademe farkı"));
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}});
+  sonucEkle(1, kAy, {{"Per_BireyselEmeklilikKesintisi", para("10")}});
+  sonucEkle(1, 14, {{"Per_BireyselEmeklilikKesintisi", para("3")}});
+  Frm_BireyselEmeklilikListesi f(kYazma, false);
+  FormDriver d(&f);
+  EXPECT_EQ(f.windowTitle(), "BİREYSEL EMEKLİLİK KESİNTİ LİSTESİ - MART/2026");
+  EXPECT_TRUE(f.liste().secenekler().maas);
+  EXPECT_FALSE(d.get<QGroupBox>(QStringLiteral("FRA_AY_SECIMI")).isVisible()) << "March: no extra-lesson part";
+  d.click(QStringLiteral("chk_Fark"));
+  auto& fark = d.get<QListWidget>(QStringLiteral("Cmb_Fark"));
+  ASSERT_EQ(fark.count(), 2);
+  fark.item(0)->setSelected(false);
+  EXPECT_EQ(f.liste().secenekler().farkNolari, QList<int>{2});
+  QString kesinti;
+  f.setOnizleyici([&](rpt::Report& r, QWidget*) {
+    r.run();  // as the preview runs it
+    kesinti = r.document().page(0).text(QStringLiteral("FLD_5"));
+  });
+  d.click(QStringLiteral("Yazdir"));
+  EXPECT_EQ(kesinti, "13,00");
+
+  Frm_BireyselEmeklilikListesi sade(kYazma, true);
+  EXPECT_FALSE(sade.liste().secenekler().maas);
+  EXPECT_TRUE(sade.liste().secenekler().ekders);
+}
+
+TEST_F(BesEkranTesti, TheListOverInstitutionsStoresItsCopiesAndNamesTheInstitutionsLeftOut) {
+  okulEkle(1, QStringLiteral("C OKULU"));
+  okulEkle(2, QStringLiteral("D OKULU"));
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}});
+  sonucEkle(1, kAy, {{"Per_BireyselEmeklilikKesintisi", para("10")}});
+  frmKrmBESListesi f(kYazma, false);
+  FormDriver d(&f);
+  EXPECT_EQ(f.liste().personel().maxRows(), 2);
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtKurumBitis")).text(), "2");
+  d.typeInto(QStringLiteral("txtNushaSayisi"), QStringLiteral("0"));
+  int sayfa = 0;
+  f.setOnizleyici([&](std::unique_ptr<rpt::Report> r, QWidget*) { sayfa = r->document().count(); });
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("Yazdir"));
+  EXPECT_TRUE(answers().messages().back().request.text.contains(
+      QStringLiteral("2 - D OKULU: bu yılın bordro veritabanı bulunamadı, kurum listeye alınmadı.")));
+  EXPECT_EQ(sayfa, 1);
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtNushaSayisi")).text(), "1");
+  EXPECT_EQ(mvx::liste::ListeBilgisi::nushaSayisiOku(durum().SabitDb, QStringLiteral("frmKrmBESListesi")), 1);
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}

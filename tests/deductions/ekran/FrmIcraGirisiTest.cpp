@@ -1,0 +1,195 @@
+// The garnishment entry as a user drives it: grid edits count as changes, a ratio that does not
+// read as 1/4 is refused and the cell goes back, an IBAN loses its blanks, "Bu Ay Kesilen" follows
+// the ticks, the save (with the write right) stores the files and hands the sums to the opener,
+// the delete needs the right, asks, deletes by number and keeps the other rows' edits, and leaving
+// with unsaved edits asks.
+#include "EkranSurucusu.h"
+#include "KesintiVerisi.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Durum.h"
+#include "deductions/ekran/FrmIcraGirisi.h"
+#include "deductions/ekran/IcraSendikaEkranlari.h"
+#include "personnel/KisiGezgini.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/NumberEdit.h"
+#include "shell/EkranKaydi.h"
+
+using kesinti_test::hucreyeYaz;
+using kesinti_test::isaretiDegistir;
+using mvx::test::tl;
+using mvx::test::tlv;
+using mvx::ui::Answer;
+
+namespace {
+
+// The opener of the entry, told the sums after a save.
+class Acan : public QObject {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE void IcraDegerleriniAl(double nafaka, double icra, double toplam, double odenen) {
+    degerler = {nafaka, icra, toplam, odenen};
+  }
+  QList<double> degerler;
+};
+
+// Two persons the entry steps through.
+class Gezgin : public Personel::KisiGezgini {
+ public:
+  bool sonraki() override { return no_ < 2 ? (++no_, true) : false; }
+  bool onceki() override { return no_ > 1 ? (--no_, true) : false; }
+  int siraNo() const override { return no_; }
+  QString ad() const override { return {}; }
+  QString soyad() const override { return {}; }
+
+ private:
+  int no_ = 1;
+};
+
+class IcraGirisi : public mvx::test::KesintiVerisi {
+ protected:
+  void SetUp() override {
+    KesintiVerisi::SetUp();
+    kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("YILMAZ"));
+    kisiEkle(2, QStringLiteral("CAN"), QStringLiteral("KAYA"));
+    icraEkle(1, 1, 1, Icra::kIcra, true,
+             {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Toplam_Tutar", tlv("5.000")}, {"Per_Toplam_Kesilen", tlv("1.000")}});
+    icraEkle(1, 1, 2, Icra::kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 2. İCRA"}, {"Per_Toplam_Tutar", tlv("3.000")}});
+    icraEkle(1, 1, 3, Icra::kNafaka, true, {{"Per_Icra_Dairesi", "AİLE"}, {"Per_Taahhut_Tutari", tlv("400")}});
+    sonucEkle(1, 1, {{"Per_Icra1", tlv("250")}, {"Per_Icra2", tlv("150")}});
+    icraEkle(2, 1, 1, Icra::kIcra, true, {{"Per_Icra_Dairesi", "İZMİR"}, {"Per_Toplam_Tutar", tlv("100")}});
+  }
+  QString daireler(int kisi = 1) const {
+    return bordro()
+        .lookup(QStringLiteral("SELECT group_concat(Per_Icra_No || ':' || Per_Icra_Dairesi, ',') FROM "
+                               "(SELECT * FROM Personel_Icra WHERE Per_Sira_No = ? ORDER BY Per_Icra_No)"),
+                {kisi})
+        .toString();
+  }
+  mvx::grid::GridView& icra(FrmIcraGirisi& f) { return f.vaIcra()->izgara(); }
+};
+
+TEST_F(IcraGirisi, GridEditsAreChangesARatioIsCheckedAndTheSaveReachesTheOpener) {
+  Acan acan;
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, &acan, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  mvx::grid::Sheet& s = icra(f).sheet();
+  ASSERT_EQ(s.maxRows(), 2);
+  EXPECT_EQ(s.text(1, 11), "250,00");
+  EXPECT_EQ(s.text(2, 11), "150,00");
+  EXPECT_EQ(s.text(1, 12), "3.750,00");
+  EXPECT_EQ(surucu.get<QLineEdit>("txtBuAyKesilenMiktar0").text(), "400,00");
+
+  // "12/4" is refused, the cell goes back; "1/10" is taken.
+  answers().answer(Answer::Ok);
+  hucreyeYaz(icra(f), 1, 7, QStringLiteral("12/4"));
+  EXPECT_EQ(answers().messages().back().request.text, Icra::kOranHatasi);
+  EXPECT_EQ(s.text(1, 7), "0/0");
+  hucreyeYaz(icra(f), 1, 7, QStringLiteral(" 1 / 10 "));
+  EXPECT_EQ(s.text(1, 7), "1/10");
+  // An IBAN typed in groups loses its blanks.
+  hucreyeYaz(icra(f), 1, 14, QStringLiteral("TR12 0006 4000"));
+  EXPECT_EQ(s.text(1, 14), "1200064000");
+  // Unticking the first file moves the second into slot 1.
+  isaretiDegistir(icra(f), 1, 1);
+  EXPECT_EQ(s.text(1, 11), "");
+  EXPECT_EQ(s.text(2, 11), "250,00");
+  EXPECT_EQ(s.text(2, 12), "2.750,00");
+
+  surucu.click("CmdSave");
+  EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE");
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_KesilecekOran2 || '|' || Per_icraibanno || '|' || Per_secili FROM "
+                                           "Personel_Icra WHERE Per_Sira_No = 1 AND Per_Icra_No = 1"))
+                .toString(),
+            "10|1200064000|0");
+  EXPECT_EQ(acan.degerler, (QList<double>{400, 0, 8000, 1000}));
+  // Saved: leaving asks nothing.
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(IcraGirisi, LeavingWithUnsavedGridEditsAsksAndNoKeepsTheStoredFiles) {
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  hucreyeYaz(icra(f), 1, 3, QStringLiteral("DEĞİŞTİ"));
+  answers().answer(Answer::No);
+  surucu.click("CmdExit");
+  EXPECT_EQ(answers().messages().back().request.text, mvx::ui::kSaveQuestionText);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE");
+}
+
+TEST_F(IcraGirisi, MovingToTheNextPersonAsksAndSavesOnYes) {
+  Gezgin gezgin;
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, &gezgin);
+  mvx::ui::test::FormDriver surucu(&f);
+  hucreyeYaz(icra(f), 2, 3, QStringLiteral("YENİ DAİRE"));
+  answers().answer(Answer::Yes);
+  surucu.click("Cmd_Next");
+  EXPECT_EQ(f.Personel_No(), 2);
+  EXPECT_EQ(icra(f).sheet().text(1, 3), "İZMİR");
+  EXPECT_EQ(daireler(1), "1:ANKARA 1. İCRA,2:YENİ DAİRE,3:AİLE");
+}
+
+TEST_F(IcraGirisi, WithoutTheWriteRightNothingIsEditedDeletedOrSaved) {
+  FrmIcraGirisi f(kesinti_test::okuyabilir(), 1, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  answers().answer(Answer::Ok);
+  hucreyeYaz(icra(f), 1, 3, QStringLiteral("DEĞİŞTİ"));
+  EXPECT_EQ(answers().messages().back().request.text, mvx::ui::kWriteRefusalText);
+  EXPECT_EQ(icra(f).sheet().text(1, 3), "ANKARA 1. İCRA");
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  surucu.click("Command3");
+  surucu.click("CmdSave");
+  EXPECT_EQ(answers().messages().size(), 3u);
+  EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE");
+}
+
+TEST_F(IcraGirisi, DeletingTicksRemovesTheStoredFilesByNumberAndKeepsTheOtherRowsEdits) {
+  // Two alimony files that share office, file number and counterpart office.
+  icraEkle(1, 1, 4, Icra::kNafaka, false, {{"Per_Icra_Dairesi", "AİLE"}, {"Per_Taahhut_Tutari", tlv("400")}});
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  hucreyeYaz(icra(f), 2, 3, QStringLiteral("DÜZELTİLDİ"));
+  f.vaIcra()->satirEkle();  // a new row, ticked: it goes too
+  icra(f).sheet().setText(3, 1, QStringLiteral("1"));
+  icra(f).sheet().setText(2, 1, QStringLiteral("0"));
+  answers().answer(Answer::No);
+  surucu.click("Command3");
+  EXPECT_EQ(icra(f).sheet().maxRows(), 3) << "No: nothing deleted";
+  answers().answer(Answer::Yes);
+  surucu.click("Command3");
+  EXPECT_EQ(answers().messages().back().request.text, "Dikkat! Seçili icra kayıtları silinecek. Emin misiniz?");
+  ASSERT_EQ(icra(f).sheet().maxRows(), 1);
+  EXPECT_EQ(icra(f).sheet().text(1, 3), "DÜZELTİLDİ") << "the other row's edit stays";
+  EXPECT_EQ(daireler(), "2:ANKARA 2. İCRA,3:AİLE,4:AİLE");
+  // The alimony grid: only the ticked one of the two alike files goes.
+  f.vaNafaka()->izgara().sheet().setText(1, 1, QStringLiteral("0"));
+  f.vaNafaka()->izgara().sheet().setText(2, 1, QStringLiteral("1"));
+  answers().answer(Answer::Yes);
+  surucu.click("Command4");
+  EXPECT_EQ(daireler(), "2:ANKARA 2. İCRA,3:AİLE");
+  // The unsaved edit is still asked about.
+  answers().answer(Answer::Yes);
+  f.close();
+  EXPECT_EQ(daireler(), "1:DÜZELTİLDİ,2:AİLE");
+}
+
+TEST_F(IcraGirisi, TheRegisteredScreenOpensForThePersonAndMonthItIsGiven) {
+  IcraSendikaEkranlari::Kaydet();
+  ASSERT_TRUE(Ekranlar::Kayitli(QStringLiteral("FrmIcraGirisi")));
+  std::unique_ptr<QWidget> w(Ekranlar::Uret({QStringLiteral("FrmIcraGirisi"),
+                                             {{QStringLiteral("Personel_No"), 1}, {QStringLiteral("Ay"), 1}},
+                                             kesinti_test::yazabilir(), nullptr}));
+  auto* f = qobject_cast<FrmIcraGirisi*>(w.get());
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Personel_No(), 1);
+  EXPECT_EQ(f->windowTitle(), "PERSONEL İCRA BİLGİLERİ DETAYI - OCAK/2026");
+  EXPECT_EQ(f->vaNafaka()->izgara().sheet().maxRows(), 1);
+}
+
+}  // namespace
+
+#include "FrmIcraGirisiTest.moc"

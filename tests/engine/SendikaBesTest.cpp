@@ -1,0 +1,181 @@
+// Union dues, the private-pension contribution and the amounts the person's other results of the
+// month already took.
+
+#include <gtest/gtest.h>
+
+#include "engine/SendikaBes.h"
+#include "KesintiTestOrtami.h"
+
+namespace {
+
+using namespace Hesaplama;
+using namespace kesinti_test;
+
+class SendikaAidatiTest : public KesintiTesti {
+ protected:
+  void SetUp() override {
+    KesintiTesti::SetUp();
+    sabit().execute(QStringLiteral(
+        "INSERT INTO Sendika_Bilgileri (Sendika_Kodu, Sendika_Adi, Kesinti_Tipi, Sendika_Orani, Sendika_Tutari) VALUES "
+        "(4, 'Sabit Sen', 'T', 0, 100), (5, 'Maaş Sen', 'O', 5, 0), (6, 'Net Sen', 'N', 5, 0), "
+        "(7, 'Eski Sen', 'X', 0, 80), (8, 'Öğretmen''in Sendikası', 'T', 0, 60)"));
+  }
+  Para aidat(KisiHesabi& h) {
+    const AyVerileri ay = AySabitleriniYukle(durum().donem, 3);
+    const HesapAyarlari ayarlar;
+    return SendikaAidatiHesapla(h, {durum().donem, ay, ayarlar});
+  }
+};
+
+TEST_F(SendikaAidatiTest, AFixedAmountFollowsTheDaysOfAPartialMonth) {
+  KisiHesabi h = kisi(1, 3);
+  h.Personel.Per_Sendika_Adi = QStringLiteral("sabit sen ");
+  h.GunOrani = 14.0 / 30.0;
+  EXPECT_EQ(aidat(h), P("46.67"));
+  EXPECT_EQ(h.SendikaKodu, 4);
+  h.GunOrani = 1;
+  EXPECT_EQ(aidat(h), Para(100));
+}
+
+TEST_F(SendikaAidatiTest, AKindOtherThanTheThreeIsAFixedAmountAndNamesMayHoldApostrophes) {
+  KisiHesabi h = kisi(1, 3);
+  h.Personel.Per_Sendika_Adi = QStringLiteral("Eski Sen");
+  EXPECT_EQ(aidat(h), Para(80));
+  h.Personel.Per_Sendika_Adi = QStringLiteral("Öğretmen'in Sendikası");
+  EXPECT_EQ(aidat(h), Para(60));
+  EXPECT_EQ(h.SendikaKodu, 8);
+}
+
+TEST_F(SendikaAidatiTest, PerMilleOfThePayItemsAndOfTheNetPay) {
+  KisiHesabi h = kisi(1, 3);
+  h.Personel.Per_Sendika_Adi = QStringLiteral("Maaş Sen");
+  h.Sonuc.Per_Tutar = Para(10000);
+  h.Sonuc.Per_TabanAylik = Para(1000);
+  h.Sonuc.Per_KidemAylik = Para(200);
+  h.Sonuc.Per_AileYardimi = Para(500);  // counts only when the month says so
+  h.SendikaMatrahEki = Para(800);
+  EXPECT_EQ(aidat(h), P("60.00"));  // 12000 x 5 / 1000
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_AileVeCocuktanSendikaKes = -1 WHERE Sb_Ay = 3"));
+  EXPECT_EQ(aidat(h), P("62.50"));
+
+  h.Personel.Per_Sendika_Adi = QStringLiteral("Net Sen");
+  h.Sonuc.Per_Net = P("23456.78");
+  EXPECT_EQ(aidat(h), P("117.28"));
+  EXPECT_EQ(h.SendikaKodu, 6);
+}
+
+TEST_F(SendikaAidatiTest, NoUnionOrAnUnknownOneGivesNoDuesAndNoCode) {
+  KisiHesabi h = kisi(1, 3);
+  h.SendikaKodu = 9;
+  EXPECT_EQ(aidat(h), Para());
+  EXPECT_EQ(h.SendikaKodu, 0);
+  h.Personel.Per_Sendika_Adi = QStringLiteral("Yok Sen");
+  EXPECT_EQ(aidat(h), Para());
+  EXPECT_EQ(h.SendikaKodu, 0);
+}
+
+struct BesDurumu {
+  const char *matrah, *oran, *kesinti;
+};
+class BesTest : public ::testing::TestWithParam<BesDurumu> {};
+TEST_P(BesTest, TheWholePartOfTheRateOfTheBase) {
+  EXPECT_EQ(BireyselEmeklilikKesintisiHesapla(P(GetParam().matrah), P(GetParam().oran)), P(GetParam().kesinti));
+}
+INSTANTIATE_TEST_SUITE_P(Tutarlar, BesTest,
+                         ::testing::Values(BesDurumu{"5000.00", "3", "150"}, BesDurumu{"5010.50", "3", "150"},
+                                           BesDurumu{"4999.99", "3", "149"}, BesDurumu{"12345.67", "2.5", "308"},
+                                           BesDurumu{"0", "3", "0"}));
+
+TEST_F(KesintiTesti, APrivatePensionNeedsACompanyAndTakesTheMonthsRateWithoutTheOwnOne) {
+  AyVerileri ay = elAyi(3, dilimler2025());
+  ay.AktifAyBireyselEmeklilikOrani = Para(4);
+  const HesapAyarlari ayarlar;
+  const Donem d = donem(2025, 3);
+  const HesapBaglami b{d, ay, ayarlar};
+  KisiHesabi h = kisi(1, 3);
+  h.EmekliKesenekMatrahi = P("5000.00");
+  h.Personel.Per_BireyselEmeklilikOrani = 3;
+  BireyselEmeklilikHesapla(h, b);
+  EXPECT_EQ(h.Sonuc.Per_BireyselEmeklilikKesintisi, Para());  // no company
+  h.Personel.Per_BES_Sirketi = 2;
+  BireyselEmeklilikHesapla(h, b);
+  EXPECT_EQ(h.Sonuc.Per_BireyselEmeklilikKesintisi, Para(150));
+  h.Personel.Per_BireyselEmeklilikOrani = 0;
+  BireyselEmeklilikHesapla(h, b);
+  EXPECT_EQ(h.BesOrani, Para(4));
+  EXPECT_EQ(h.Sonuc.Per_BireyselEmeklilikKesintisi, Para(200));
+}
+
+// ---- amounts already taken ----------------------------------------------------------------------
+
+class DigerKesintilerTest : public KesintiTesti {
+ protected:
+  void SetUp() override {
+    KesintiTesti::SetUp();
+    // The person's results of March but the normal one, which the calculation replaces.
+    satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Icra1", 999},
+                                                   {"Per_Sakatlik", 999}, {"Per_AsgariGecimIndirimi", 999},
+                                                   {"Per_AsgariDamgaIstisnasi", 999}, {"Per_VergiIadesi", 999}});
+    satir(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Icra1", 200},
+                                              {"Per_AsgariGecimIndirimi", 3000}, {"Per_VergiIadesi", 30},
+                                              {"Per_AsgariDamgaIstisnasi", 8000}});
+    satir(QStringLiteral("Ekders_Hesaplari"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"IcraKesintisi1", 300},
+                                               {"SakatlikIndirimi", 100}, {"AsgariVergiIstisnasi", 400},
+                                               {"AsgariGecimIndirimi", 40}, {"AsgariDamgaIstisnasi", 500}});
+    satir(QStringLiteral("Sabit_Fark_Bilgileri"), {{"Sb_Ay", 3}, {"Sb_Fark_Ay", 1}, {"Sb_Kacinci", 1}});
+    satir(QStringLiteral("Personel_Aylik_Hesap"),
+          {{"Per_Sira_No", 1}, {"Per_Ay", 13}, {"Per_Icra2", 50}, {"Per_Sakatlik", 10}, {"Per_AsgariGecimIndirimi", 7}});
+    // Another person's results count for nobody else.
+    satir(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_Icra1", 5}});
+  }
+};
+
+TEST_F(DigerKesintilerTest, TheOtherResultsOfTheMonthButTheOneBeingReplaced) {
+  const DigerKesintiler d =
+      DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2025, false, KendiSonucu{3, -1});
+  EXPECT_EQ(d.Icra[0], Para(500));
+  EXPECT_EQ(d.Icra[1], Para(50));
+  EXPECT_EQ(d.Icra[2], Para());
+  EXPECT_EQ(d.Sakatlik, Para(110));
+  EXPECT_EQ(d.AsgariIstisna, Para(3407));  // partial month, extra lessons, difference period
+  EXPECT_EQ(d.DamgaIstisna, Para(8500));
+}
+
+TEST_F(DigerKesintilerTest, BeforeTwentyTwentyTwoTheTaxRefundsCount) {
+  const DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2021, false, KendiSonucu{3, -1});
+  EXPECT_EQ(d.AsgariIstisna, Para(70));  // Per_VergiIadesi 30 + AsgariGecimIndirimi 40 (+ 0)
+}
+
+TEST_F(DigerKesintilerTest, APartialMonthCountsTheNormalResultAndNotItsOwnRow) {
+  const DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2025, false, KendiSonucu{-1, 3});
+  EXPECT_EQ(d.Icra[0], Para(999 + 300));
+  EXPECT_EQ(d.DamgaIstisna, Para(999 + 500));
+}
+
+TEST_F(DigerKesintilerTest, ADifferencePeriodCountsTheNormalResultOfItsBaseMonth) {
+  const DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 13, 3, 2025, false, KendiSonucu{13, -1});
+  EXPECT_EQ(d.Icra[0], Para(999 + 300));
+  EXPECT_EQ(d.Icra[1], Para());  // its own old row is not counted
+  EXPECT_EQ(d.Sakatlik, Para(999 + 100));
+}
+
+TEST_F(DigerKesintilerTest, TheExtraLessonsJanuaryAndJulyPartsFromTheFifteenth) {
+  satir(QStringLiteral("Ekders_Hesaplari"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 99}, {"IcraKesintisi1", 11}, {"SakatlikIndirimi", 12},
+         {"AsgariDamgaIstisnasi", 13}, {"AsgariVergiIstisnasi", 14}});
+  satir(QStringLiteral("Ekders_Hesaplari"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 98}, {"IcraKesintisi1", 21}, {"SakatlikIndirimi", 22},
+         {"AsgariDamgaIstisnasi", 23}, {"AsgariVergiIstisnasi", 24}});
+  DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 1, 1, 2025, true);
+  EXPECT_EQ(d.Icra[0], Para(11));
+  EXPECT_EQ(d.Sakatlik, Para(12));
+  EXPECT_EQ(d.DamgaIstisna, Para());  // January's part adds garnishment and disability only
+  d = DigerHesapKesintileriniBul(bordro(), 1, 7, 7, 2025, true);
+  EXPECT_EQ(d.Icra[0], Para(21));
+  EXPECT_EQ(d.DamgaIstisna, Para(23));
+  EXPECT_EQ(d.AsgariIstisna, Para(24));
+  d = DigerHesapKesintileriniBul(bordro(), 1, 7, 7, 2025, false);
+  EXPECT_EQ(d.Icra[0], Para());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// The payroll database of the run tests: the template's months (the 2025 constants) of institution
+// 1, March 2026 as the working month, and helpers that add persons, result rows and the payroll
+// databases of other institutions.
+
+#include <QDir>
+#include <QVariantMap>
+
+#include "common/ListeIlerleme.h"
+#include "platform/db/Database.h"
+#include "platform/money/Para.h"
+#include "runs/MaasHesabi.h"
+#include "support/SablonluProgram.h"
+
+namespace runstest {
+
+inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+
+// Stops the run after `sinir` persons.
+class DurduranIlerleme : public mvx::liste::KayitliIlerleme {
+ public:
+  explicit DurduranIlerleme(int sinir) : sinir_(sinir) {}
+  void kisi(const QString& metin, double oran) override {
+    KayitliIlerleme::kisi(metin, oran);
+    if (!metin.isEmpty() && ++sayi_ >= sinir_) iptalEt();
+  }
+
+ private:
+  int sinir_, sayi_ = 0;
+};
+
+class HesapTesti : public mvx::test::SablonluProgram {
+ protected:
+  static constexpr int kAy = 3;
+
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    durum().AktifAy = kAy;
+    durum().CalismaTarihi = QDate(kYil, kAy, 31);
+    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+  }
+
+  static void satir(const mvx::db::Database& db, const QString& tablo, const QVariantMap& sutunlar) {
+    QStringList adlar;
+    mvx::db::Params p;
+    for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) adlar << it.key(), p.add(it.value());
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tablo, adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
+               p);
+  }
+  // A person of month `ay` of kind `tur` named "AD<no> SOYAD<no>" with the columns given.
+  static void kisi(const mvx::db::Database& db, int no, int tur, QVariantMap sutunlar = {}, int ay = kAy) {
+    sutunlar.insert(QStringLiteral("Per_Sira_No"), no);
+    sutunlar.insert(QStringLiteral("Per_Ay"), ay);
+    sutunlar.insert(QStringLiteral("Per_Ucretli"), tur);
+    if (!sutunlar.contains(QStringLiteral("Per_Ad"))) sutunlar.insert(QStringLiteral("Per_Ad"), QStringLiteral("AD%1").arg(no));
+    if (!sutunlar.contains(QStringLiteral("Per_Soyad")))
+      sutunlar.insert(QStringLiteral("Per_Soyad"), QStringLiteral("SOYAD%1").arg(no));
+    satir(db, QStringLiteral("Personel_Genel"), sutunlar);
+  }
+  void kisi(int no, int tur, const QVariantMap& sutunlar = {}, int ay = kAy) const { kisi(bordro(), no, tur, sutunlar, ay); }
+  // A civil servant of grade 1, step 4.
+  void memur(int no, QVariantMap sutunlar = {}, int ay = kAy) const {
+    if (!sutunlar.contains(QStringLiteral("Per_Derece"))) sutunlar.insert(QStringLiteral("Per_Derece"), 1);
+    if (!sutunlar.contains(QStringLiteral("Per_Kademe"))) sutunlar.insert(QStringLiteral("Per_Kademe"), 4);
+    sutunlar.insert(QStringLiteral("Per_Muktesep_Derece"), 1);
+    sutunlar.insert(QStringLiteral("Per_Muktesep_Kademe"), 4);
+    kisi(no, 0, sutunlar, ay);
+  }
+  // An earlier result row whose net pay marks it.
+  static void eskiSonuc(const mvx::db::Database& db, int no, int ay, const char* net,
+                        const QString& tablo = QStringLiteral("Personel_Aylik_Hesap")) {
+    satir(db, tablo, {{"Per_Sira_No", no}, {"Per_Ay", ay}, {"Per_Net", QVariant::fromValue(tl(net))}});
+  }
+  void eskiSonuc(int no, int ay, const char* net, const QString& tablo = QStringLiteral("Personel_Aylik_Hesap")) const {
+    eskiSonuc(bordro(), no, ay, net, tablo);
+  }
+  // The net pay of the person's row; std::nullopt without a row.
+  static std::optional<Para> net(const mvx::db::Database& db, int no, int ay,
+                                 const QString& tablo = QStringLiteral("Personel_Aylik_Hesap")) {
+    const QVariant v = db.lookup(QStringLiteral("SELECT Per_Net FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(tablo),
+                                 {no, ay});
+    if (!v.isValid()) return std::nullopt;
+    return Para::fromDoubleBankers(v.toDouble());
+  }
+  std::optional<Para> net(int no, int ay, const QString& tablo = QStringLiteral("Personel_Aylik_Hesap")) const {
+    return net(bordro(), no, ay, tablo);
+  }
+  qint64 say(const QString& sql, const mvx::db::Params& p = {}) const { return sayi(bordro(), sql, p); }
+
+  static MaasHesabi::HesapIstegi istek(Hesaplama::HesapTuru tur, int ay, const QList<int>& nolar) {
+    MaasHesabi::HesapIstegi i;
+    i.tur = tur;
+    i.ay = ay;
+    for (int no : nolar) i.kisiler << MaasHesabi::HesapKisisi{no, QStringLiteral("AD%1 SOYAD%1").arg(no)};
+    return i;
+  }
+
+  // The payroll database of another institution of the working year, made from the template and
+  // opened under a connection of its own; the institution is listed in the shared database.
+  mvx::db::Database kurumBordrosu(int no, const QString& ad) const {
+    satir(sabit(), QStringLiteral("Okullar"), {{"OkulNo", no}, {"OkulAdi", ad}, {"GorevGrubu", 1}});
+    const QString klasor = yol(QStringLiteral("%1/%2").arg(no).arg(kYil));
+    QDir().mkpath(klasor);
+    const QString dosya = klasor + QStringLiteral("/BORDRO.MDB");
+    EXPECT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), dosya));
+    return mvx::db::Database::open(QStringLiteral("Kurum%1").arg(no), dosya);
+  }
+};
+
+}  // namespace runstest

@@ -1,0 +1,119 @@
+// The runs over all institutions: each ticked institution on a period of its own (its database,
+// its general parameters), one without a database passed over and named, the chosen institution
+// untouched, the messages collected, and the difference period set up and run in each.
+
+#include <gtest/gtest.h>
+
+#include "HesapVerisi.h"
+#include "common/Hata.h"
+#include "runs/FarkKurulumu.h"
+
+using namespace runstest;
+
+namespace {
+
+class KurumlarTesti : public HesapTesti {
+ protected:
+  void SetUp() override {
+    HesapTesti::SetUp();
+    satir(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 1}, {"OkulAdi", "C OKULU"}, {"GorevGrubu", 1}});
+    memur(1);
+    memur(2, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-01-20"}});
+    a_ = kurumBordrosu(2, QStringLiteral("A OKULU"));
+    kisi(a_, 1, 0, {{"Per_Derece", 1}, {"Per_Kademe", 4}});
+    kisi(a_, 2, 0, {{"Per_Derece", 1}, {"Per_Kademe", 4}, {"Per_Kadro_Durumu", "02-İşten Ayrılma"},
+                    {"Per_Islem_Tarihi", "2026-01-20"}});
+    kisi(a_, 3, 0, {{"Per_Derece", 1}, {"Per_Kademe", 4}, {"Per_Maas_Orani_Esas", "1/0"}});
+    // A OKULU hides its leavers; C OKULU does not.
+    a_.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Isten_Ayrilanlar_Gozukmesin = ? WHERE Sb_Ay = ?"), {true, kAy});
+    satir(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 3}, {"OkulAdi", "B OKULU"}, {"GorevGrubu", 1}});  // no database
+  }
+  void TearDown() override {
+    mvx::db::Database::close(a_.connectionName());
+    HesapTesti::TearDown();
+  }
+  QList<MaasHesabi::Kurum> kurumlar() const {
+    return {{2, QStringLiteral("A OKULU")}, {3, QStringLiteral("B OKULU")}, {1, QStringLiteral("C OKULU")}};
+  }
+  mvx::db::Database a_;
+};
+
+TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) {
+  const mvx::db::Database secilen = durum().BordroDb;
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
+      [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
+      ilerleme);
+
+  ASSERT_EQ(r.kurumlar.size(), 3);
+  EXPECT_FALSE(r.durduruldu);
+  // A OKULU: its own parameters hide its leaver; its failing person is listed.
+  EXPECT_TRUE(r.kurumlar[0].calisti);
+  EXPECT_EQ(r.kurumlar[0].rapor.isaretli, 2);
+  EXPECT_EQ(r.kurumlar[0].rapor.yazilan, 1);
+  EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1);
+  EXPECT_TRUE(net(a_, 1, kAy));
+  EXPECT_FALSE(net(a_, 2, kAy));
+  EXPECT_TRUE(r.kurumlar[1].veritabaniYok);
+  // C OKULU lists its leaver and pays it (the calendar-month window of a civil servant).
+  EXPECT_EQ(r.kurumlar[2].rapor.isaretli, 2);
+  EXPECT_TRUE(net(1, kAy));
+
+  EXPECT_EQ(ilerleme.kurumMetinleri, (QStringList{"3/0 (2-A OKULU)", "3/1 (1-C OKULU)"}));
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  EXPECT_TRUE(durum().BordroDb == secilen);
+
+  const QString metin = MaasHesabi::TopluRaporMetni(r);
+  EXPECT_TRUE(metin.startsWith(QStringLiteral("2 - A OKULU:\n"))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("  3 - AD3 SOYAD3: "))) << metin.toStdString();
+  EXPECT_TRUE(metin.endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU"))) << metin.toStdString();
+}
+
+TEST_F(KurumlarTesti, AnInstitutionWhoseWorkFailsIsReportedAndTheNextOneRuns) {
+  a_.execute(QStringLiteral("DROP TABLE Personel_Genel"));
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
+      [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
+      ilerleme);
+  EXPECT_FALSE(r.kurumlar[0].hata.isEmpty());
+  EXPECT_TRUE(r.kurumlar[2].calisti);
+  EXPECT_TRUE(MaasHesabi::TopluRaporMetni(r).contains(QStringLiteral("İşlem yapılamayan kurumlar:\n2 - A OKULU: ")));
+}
+
+TEST_F(KurumlarTesti, AStopEndsTheLoopBeforeTheNextInstitution) {
+  DurduranIlerleme ilerleme(1);
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
+      [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
+      ilerleme);
+  EXPECT_TRUE(r.durduruldu);
+  EXPECT_EQ(r.kurumlar.size(), 1);
+  EXPECT_FALSE(net(1, kAy)) << "C OKULU was not reached";
+}
+
+TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) {
+  FarkMaas::KurulumIstegi kurulum;
+  kurulum.farkNo = 1;
+  kurulum.esasAy = kAy;
+  kurulum.gun = 14;
+  kurulum.katsayilar.maasKatsayisi = 1;
+  MaasHesabi::HesapIstegi hesap;
+  hesap.odenecekGun = 14;
+  hesap.ayinGunu = 30;
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
+      [&](const Donem& d, mvx::liste::ListeIlerleme& i) { return FarkMaas::KurumFarkHesabi(d, kurulum, hesap, i); },
+      ilerleme, MaasHesabi::KurumSayaci::BununlaBirlikte);
+  EXPECT_EQ(ilerleme.kurumMetinleri, (QStringList{"3/1 (2-A OKULU)", "3/2 (1-C OKULU)"}));
+  for (const mvx::db::Database& db : {a_, bordro()}) {
+    EXPECT_EQ(sayi(db, QStringLiteral("SELECT count(*) FROM Sabit_Fark_Bilgileri WHERE Sb_Fark_Ay = 1 AND Sb_Ay = ?"), {kAy}), 1);
+    EXPECT_TRUE(net(db, 1, 13));
+    EXPECT_FALSE(net(db, 2, 13)) << "left before the 15th of the base month";
+  }
+  EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1) << "A OKULU's failing person";
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The run service: who a run pays and writes, the old rows it keeps, failures listed and skipped,
+// the stop between persons, the month refused before anything changes, the partial month's 15th
+// rule and its days, and the run on a thread of its own.
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "HesapVerisi.h"
+#include "common/Hata.h"
+#include "engine/DonemNesneleri.h"
+#include "runs/ArkaPlanIsi.h"
+#include "runs/HesapKisileri.h"
+
+using namespace runstest;
+using Hesaplama::HesapTuru;
+using MaasHesabi::KisiNotu;
+
+namespace {
+
+QList<int> nolar(const QList<KisiNotu>& notlar) {
+  QList<int> s;
+  for (const KisiNotu& n : notlar) s << n.no;
+  return s;
+}
+
+class NormalHesap : public HesapTesti {};
+
+TEST_F(NormalHesap, WritesThePaidPersonsAndKeepsTheRowsOfThoseItDoesNotCalculate) {
+  memur(1);
+  kisi(2, 1);  // hourly: a normal month pays them nothing
+  eskiSonuc(2, kAy, "111");
+  memur(3, {{"Per_Derece", 0}});  // no grade: not calculated
+  eskiSonuc(3, kAy, "333");
+  memur(4, {{"Per_Maas_Orani_Esas", "1/0"}});  // a salary basis that cannot be applied
+  eskiSonuc(4, kAy, "444");
+  kisi(5, 12);
+  memur(6);
+  eskiSonuc(6, kAy, "666");
+
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r =
+      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4, 5, 6}), ilerleme);
+
+  EXPECT_TRUE(r.red.isEmpty());
+  EXPECT_EQ(r.isaretli, 6);
+  EXPECT_EQ(r.islenen, 6);
+  EXPECT_EQ(r.yazilan, 2);
+  EXPECT_FALSE(r.durduruldu);
+  ASSERT_EQ(nolar(r.hatalar), QList<int>{4});
+  EXPECT_TRUE(r.hatalar[0].metin.contains(QStringLiteral("paydası sıfır olamaz"))) << r.hatalar[0].metin.toStdString();
+  EXPECT_TRUE(r.hatalar[0].eskiHesapKorundu);
+  EXPECT_EQ(nolar(r.hesaplanmayanlar), (QList<int>{2, 3, 5}));
+  EXPECT_TRUE(r.hesaplanmayanlar[0].eskiHesapKorundu);
+  EXPECT_TRUE(r.hesaplanmayanlar[1].eskiHesapKorundu);
+  EXPECT_FALSE(r.hesaplanmayanlar[2].eskiHesapKorundu);
+
+  // Persons 1 and 6 have rows of this run (their grades and a salary); the others keep theirs.
+  EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap WHERE Per_Sira_No IN (1, 6) AND Per_Ay = ? "
+                               "AND Per_FiiliDerece = 1 AND Per_FiiliKademe = 4 AND Per_Tutar > 0"),
+                {kAy}),
+            2);
+  EXPECT_NE(net(6, kAy), tl("666"));
+  EXPECT_EQ(net(2, kAy), tl("111"));
+  EXPECT_EQ(net(3, kAy), tl("333"));
+  EXPECT_EQ(net(4, kAy), tl("444"));
+  EXPECT_EQ(net(5, kAy), std::nullopt);
+  EXPECT_EQ(ilerleme.kisiMetni, "6 / 6 (AD6 SOYAD6)");
+  EXPECT_DOUBLE_EQ(ilerleme.kisiOrani, 1.0);
+
+  const QString metin = MaasHesabi::RaporMetni(r);
+  EXPECT_TRUE(metin.contains(QStringLiteral("  4 - AD4 SOYAD4: "))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("  2 - AD2 SOYAD2: Personel türüne bu hesapta ödeme yapılmaz."))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("  3 - AD3 SOYAD3: Hesaplanmadı"))) << metin.toStdString();
+  EXPECT_FALSE(metin.contains(QStringLiteral("AD5"))) << "nothing was kept for person 5";
+}
+
+TEST_F(NormalHesap, CalculatingTheMonthAgainGivesTheSameRows) {
+  memur(1);
+  mvx::liste::KayitliIlerleme ilerleme;
+  MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
+  const std::optional<Para> ilk = net(1, kAy);
+  ASSERT_TRUE(ilk);
+  MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
+  EXPECT_EQ(net(1, kAy), ilk);
+  EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1")), 1);
+}
+
+TEST_F(NormalHesap, AStopTakesEffectBetweenPersonsAndTheRestKeepTheirRows) {
+  for (int no = 1; no <= 4; ++no) {
+    memur(no);
+    eskiSonuc(no, kAy, "7");
+  }
+  DurduranIlerleme ilerleme(2);
+  const MaasHesabi::HesapRaporu r =
+      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4}), ilerleme);
+  EXPECT_TRUE(r.durduruldu);
+  EXPECT_EQ(r.islenen, 2);
+  EXPECT_EQ(r.yazilan, 2);
+  EXPECT_NE(net(1, kAy), tl("7"));
+  EXPECT_NE(net(2, kAy), tl("7"));
+  EXPECT_EQ(net(3, kAy), tl("7"));
+  EXPECT_EQ(net(4, kAy), tl("7"));
+  EXPECT_TRUE(MaasHesabi::RaporMetni(r).startsWith(
+      QStringLiteral("Hesaplama durduruldu: 4 personelden 2 personelin hesabı yapıldı.")));
+}
+
+TEST_F(NormalHesap, AMonthWithoutConstantsIsRefusedBeforeAnyRowIsTouched) {
+  memur(1);
+  eskiSonuc(1, kAy, "5");
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {kAy});
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
+  EXPECT_EQ(r.red, "MART ayının sabit bilgileri oluşturulmamış !");
+  EXPECT_EQ(r.islenen, 0);
+  EXPECT_EQ(net(1, kAy), tl("5"));
+  EXPECT_EQ(MaasHesabi::RaporMetni(r), r.red);
+}
+
+TEST_F(NormalHesap, NothingTickedDoesNothing) {
+  memur(1);
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {}), ilerleme);
+  EXPECT_EQ(r.isaretli, 0);
+  EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap")), 0);
+  EXPECT_TRUE(MaasHesabi::RaporMetni(r).isEmpty());
+}
+
+TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) {
+  memur(1);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Otomatik_Kidem_Terfisi = ? WHERE Sb_Ay = ?"), {true, kAy});
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
+  EXPECT_TRUE(r.kidemTerfisiAcik);
+  EXPECT_EQ(MaasHesabi::RaporMetni(r), "0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
+}
+
+// ---- the partial month ----
+
+struct AyrilmaDurumu {
+  const char* ad;
+  const char* tarih;
+  bool yazilir;
+};
+class KistelHesap : public HesapTesti, public ::testing::WithParamInterface<AyrilmaDurumu> {};
+
+TEST_P(KistelHesap, APersonWhoLeftBeforeThe15thKeepsTheOldPartialRow) {
+  memur(1, {{"Per_Kadro_Durumu", "03-Nakil Giden"}, {"Per_Islem_Tarihi", GetParam().tarih}});
+  eskiSonuc(1, kAy, "9", QStringLiteral("Personel_Kistel"));
+  MaasHesabi::HesapIstegi i = istek(HesapTuru::Kistel, kAy, {1});
+  i.odenecekGun = 14;
+  i.ayinGunu = 31;
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, i, ilerleme);
+  if (GetParam().yazilir) {
+    EXPECT_EQ(r.yazilan, 1);
+    EXPECT_NE(net(1, kAy, QStringLiteral("Personel_Kistel")), tl("9"));
+  } else {
+    EXPECT_EQ(r.yazilan, 0);
+    ASSERT_EQ(r.hesaplanmayanlar.size(), 1);
+    EXPECT_EQ(r.hesaplanmayanlar[0].metin, "Ayın 15'inden önce ayrılmış.");
+    EXPECT_EQ(net(1, kAy, QStringLiteral("Personel_Kistel")), tl("9"));
+  }
+  EXPECT_EQ(net(1, kAy), std::nullopt) << "a partial month writes Personel_Kistel only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tarihler, KistelHesap,
+                         ::testing::Values(AyrilmaDurumu{"OnDorduncuGun", "2026-03-14", false},
+                                           AyrilmaDurumu{"OnBesinciGun", "2026-03-15", true},
+                                           AyrilmaDurumu{"SonrakiAyinBesi", "2026-04-05", true}),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
+TEST_F(HesapTesti, APartialMonthPaysTheDaysGivenOfTheDaysOfTheMonth) {
+  // A contract person of kind 7 paid 14 days of 31: 14 insured days; a whole month: 30.
+  kisi(1, 7);
+  kisi(2, 7);
+  durum().CalismaYili = QStringLiteral("2025");
+  MaasHesabi::HesapIstegi i = istek(HesapTuru::Kistel, kAy, {1});
+  i.odenecekGun = 14;
+  i.ayinGunu = 31;
+  mvx::liste::KayitliIlerleme ilerleme;
+  MaasHesabi::Hesapla(durum().donem, i, ilerleme);
+  i = istek(HesapTuru::Kistel, kAy, {2});
+  i.odenecekGun = 31;
+  i.ayinGunu = 31;
+  MaasHesabi::Hesapla(durum().donem, i, ilerleme);
+  const auto gun = [&](int no) {
+    return bordro().lookup(QStringLiteral("SELECT Per_SskGun FROM Personel_Kistel WHERE Per_Sira_No = ?"), {no}).toInt();
+  };
+  EXPECT_EQ(gun(1), 14);
+  EXPECT_EQ(gun(2), 30);
+}
+
+TEST_F(HesapTesti, DaysOutOfTheirRangesAreRefusedBeforeTheRun) {
+  memur(1);
+  eskiSonuc(1, kAy, "9", QStringLiteral("Personel_Kistel"));
+  MaasHesabi::HesapIstegi i = istek(HesapTuru::Kistel, kAy, {1});
+  i.odenecekGun = 14;
+  i.ayinGunu = 0;
+  mvx::liste::KayitliIlerleme ilerleme;
+  EXPECT_THROW(MaasHesabi::Hesapla(durum().donem, i, ilerleme), IsHatasi);
+  EXPECT_EQ(net(1, kAy, QStringLiteral("Personel_Kistel")), tl("9"));
+}
+
+struct GunDurumu {
+  const char *odenecek, *ayinGunu;
+  const char* hata;  // nullptr: valid
+};
+class GunDenetimi : public ::testing::TestWithParam<GunDurumu> {};
+TEST_P(GunDenetimi, DaysToPayWithinTheMonthAndMonthsOf28To31Days) {
+  MaasHesabi::Gunler g;
+  const std::optional<QString> hata =
+      MaasHesabi::GunHatasi(QString::fromLatin1(GetParam().odenecek), QString::fromLatin1(GetParam().ayinGunu), &g);
+  if (GetParam().hata) {
+    ASSERT_TRUE(hata);
+    EXPECT_EQ(*hata, QString::fromUtf8(GetParam().hata));
+  } else {
+    EXPECT_FALSE(hata) << hata->toStdString();
+    EXPECT_EQ(g.odenecek, QString::fromLatin1(GetParam().odenecek).toInt());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Kutular, GunDenetimi,
+    ::testing::Values(GunDurumu{"14", "31", nullptr}, GunDurumu{"28", "28", nullptr}, GunDurumu{"1", "30", nullptr},
+                      GunDurumu{"14", "", "Aydaki gün sayısı 28 ile 31 arasında olmalıdır."},
+                      GunDurumu{"14", "27", "Aydaki gün sayısı 28 ile 31 arasında olmalıdır."},
+                      GunDurumu{"14", "32", "Aydaki gün sayısı 28 ile 31 arasında olmalıdır."},
+                      GunDurumu{"0", "31", "Ödenecek gün sayısı 1 ile 31 arasında olmalıdır."},
+                      GunDurumu{"29", "28", "Ödenecek gün sayısı 1 ile 28 arasında olmalıdır."},
+                      GunDurumu{"1a", "30", "Ödenecek gün sayısı 1 ile 30 arasında olmalıdır."}));
+
+// ---- the persons of the run screens ----
+
+TEST_F(HesapTesti, TheMonthsPersonsHideLeaversOnlyWhenTheParametersAskForIt) {
+  memur(1);
+  memur(2, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-01-20"}});
+  EXPECT_EQ(MaasHesabi::AyinKisileri(durum().donem, kAy).size(), 2);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Isten_Ayrilanlar_Gozukmesin = ? WHERE Sb_Ay = ?"),
+                   {true, kAy});
+  Motor::DonemNesneleriniYukle(durum().donem, DonemOlayi::KurumSecildi);
+  const auto liste = MaasHesabi::AyinKisileri(durum().donem, kAy);
+  ASSERT_EQ(liste.size(), 1);
+  EXPECT_EQ(liste[0].no, 1);
+  EXPECT_EQ(liste[0].adSoyad, "AD1 SOYAD1");
+}
+
+}  // namespace
