@@ -181,26 +181,41 @@ struct KisiKaynagi {
 qint64 ozelAnahtar(qint32 kisiNo, int kesintiNo) { return (qint64(kisiNo) << 32) | quint32(kesintiNo); }
 }  // namespace
 
-// One entry per person for all sources together, so that a person costs one look-up.
+// One entry per person for all sources together, so that a person costs one look-up. The rows of
+// every source and the persons of the list come in the same order (by person number) as a rule,
+// so the entry after the last one found is tried before the table.
 struct TutarKaynaklari::Veri {
   BankaListesiSecenekleri s;
   QHash<qint32, qsizetype> sira;     // person number -> index into kaynaklar
   std::vector<KisiKaynagi> kaynaklar;
+  std::vector<qint32> numaralar;     // the person number of each entry
+  mutable size_t sonraki = 0;        // the entry after the last one found
   QHash<qint64, Para> ozel;          // by ozelAnahtar
 
+  // The entry of person `no`; -1 when there is none.
+  qsizetype bul(qint32 no) const {
+    if (sonraki < numaralar.size() && numaralar[sonraki] == no) return qsizetype(sonraki++);
+    const auto it = sira.constFind(no);
+    if (it == sira.cend()) return -1;
+    sonraki = size_t(*it) + 1;
+    return *it;
+  }
   KisiKaynagi& kisi(qint32 no) {
-    auto it = sira.constFind(no);
-    if (it == sira.cend()) {
-      it = sira.insert(no, qsizetype(kaynaklar.size()));
+    qsizetype i = bul(no);
+    if (i < 0) {
+      i = qsizetype(kaynaklar.size());
+      sira.insert(no, i);
       kaynaklar.emplace_back();
+      numaralar.push_back(no);
+      sonraki = size_t(i) + 1;
     }
-    return kaynaklar[size_t(*it)];
+    return kaynaklar[size_t(i)];
   }
 };
 
 namespace {
 
-qint32 kisiNoOku(const QVariant& v) { return qint32(NullToCurrency(v).toLongBankers()); }
+qint32 kisiNoOku(const mvx::db::Cursor& c, int sutun) { return qint32(NullToCurrency(c, sutun).toLongBankers()); }
 
 // Adds per person the net and the allowance (less its stamp duty) of a result table's month.
 template <class Kisiler>
@@ -212,17 +227,22 @@ void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, Ki
           .arg(tablo),
       {ay});
   while (c.next()) {
-    NetAgi& h = kisiler.kisi(kisiNoOku(c.value(0))).*hedef;
-    h.net += NullToCurrency(c.value(1));
-    h.agi += NullToCurrency(c.value(2)) - NullToCurrency(c.value(3));
+    NetAgi& h = kisiler.kisi(kisiNoOku(c, 0)).*hedef;
+    h.net += NullToCurrency(c, 1);
+    h.agi += NullToCurrency(c, 2) - NullToCurrency(c, 3);
   }
 }
 
 }  // namespace
 
-TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& s)
+TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& s, qsizetype kisiSayisi)
     : v_(std::make_unique<Veri>()) {
   v_->s = s;
+  if (kisiSayisi > 0) {
+    v_->sira.reserve(kisiSayisi);
+    v_->kaynaklar.reserve(size_t(kisiSayisi));
+    v_->numaralar.reserve(size_t(kisiSayisi));
+  }
   const mvx::db::Database& db = donem.BordroDb;
   const int ay = donem.Ay;
   Veri& kisiler = *v_;
@@ -234,7 +254,7 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_Sira_No, SUM(Per_Net) FROM Personel_Terfii WHERE Per_Ay = ? GROUP BY Per_Sira_No"),
         {ay});
-    while (c.next()) kisiler.kisi(kisiNoOku(c.value(0))).terfi += NullToCurrency(c.value(1));
+    while (c.next()) kisiler.kisi(kisiNoOku(c, 0)).terfi += NullToCurrency(c, 1);
   }
   if (s.fark)
     for (int n : s.farkNumaralari)
@@ -245,9 +265,9 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
           QStringLiteral("SELECT Per_Sira_No, NetTutar, AsgariGecimIndirimi FROM Ekders_Hesaplari WHERE Per_Ay = ?"),
           {sonucAyi});
       while (c.next()) {
-        NetAgi& h = kisiler.kisi(kisiNoOku(c.value(0))).ekDers;
-        h.net += NullToCurrency(c.value(1));
-        h.agi += NullToCurrency(c.value(2));
+        NetAgi& h = kisiler.kisi(kisiNoOku(c, 0)).ekDers;
+        h.net += NullToCurrency(c, 1);
+        h.agi += NullToCurrency(c, 2);
       }
     }
   }
@@ -256,10 +276,10 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_No, eleGecen FROM Personel_FazlaMesai WHERE Per_Ay = ? ORDER BY rowid"), {ay});
     while (c.next()) {
-      KisiKaynagi& k = kisiler.kisi(kisiNoOku(c.value(0)));
+      KisiKaynagi& k = kisiler.kisi(kisiNoOku(c, 0));
       if (!k.fazlaMesaiVar) {
         k.fazlaMesaiVar = true;
-        k.fazlaMesai = NullToCurrency(c.value(1));
+        k.fazlaMesai = NullToCurrency(c, 1);
       }
     }
   }
@@ -269,8 +289,8 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
                        "WHERE Per_Ay = ?"),
         {ay});
     while (c.next())
-      v_->ozel[ozelAnahtar(kisiNoOku(c.value(0)), int(NullToCurrency(c.value(1)).toLongBankers()))] +=
-          NullToCurrency(c.value(2));
+      v_->ozel[ozelAnahtar(kisiNoOku(c, 0), int(NullToCurrency(c, 1).toLongBankers()))] +=
+          NullToCurrency(c, 2);
   }
 }
 
@@ -279,8 +299,8 @@ TutarKaynaklari::~TutarKaynaklari() = default;
 KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
   const BankaListesiSecenekleri& s = v_->s;
   static const KisiKaynagi kBos;
-  const auto it = v_->sira.constFind(no);
-  const KisiKaynagi& k = it != v_->sira.cend() ? v_->kaynaklar[size_t(*it)] : kBos;
+  const qsizetype i = v_->bul(no);
+  const KisiKaynagi& k = i >= 0 ? v_->kaynaklar[size_t(i)] : kBos;
   KisiTutarlari t;
   if (s.normalMaas) {
     t.maasNet += k.maas.net;
@@ -375,38 +395,37 @@ void BankaListesi::personelDoldur(const Donem& donem) {
   const bool soyadBasta = secenekler_.siralama == Siralama::SoyadiBasta;
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
     if (secenekler_.istenAyrilanlarGozukmesin) {
-      const qint64 kod = NullToCurrency(NullToTrimmedString(c.value(12)).left(2)).toLongBankers();
+      const qint64 kod = NullToCurrency(NullToTrimmedString(c, 12).left(2)).toLongBankers();
       const std::optional<QDate> tarih = mvx::common::degerTarih(c.value(13));
       if (kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
           tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic)
         continue;
     }
-    const QVariant noDegeri = c.value(0);
-    const QString no = noDegeri.typeId() == QMetaType::LongLong || noDegeri.typeId() == QMetaType::Int
-                           ? QString::number(noDegeri.toLongLong())
-                           : mvx::common::degerMetni(noDegeri);
-    const QString ad = NullToTrimmedString(c.value(1));
-    const QString soyad = NullToTrimmedString(c.value(2));
+    const mvx::db::Cursor::Number noDegeri = c.number(0);
+    const QString no = noDegeri.kind == mvx::db::Cursor::Number::Kind::Integer ? QString::number(noDegeri.integer)
+                                                                               : mvx::common::degerMetni(c.value(0));
+    const QString ad = NullToTrimmedString(c, 1);
+    const QString soyad = NullToTrimmedString(c, 2);
     const QString soyadAd = soyad + u' ' + ad;
-    const QString tcKimlikNo = NullToTrimmedString(c.value(4));
+    const QString tcKimlikNo = NullToTrimmedString(c, 4);
     const int r = secim_.appendRow();
     secim_.setText(r, sNo, no);
     secim_.setText(r, sAdSoyad, soyadBasta ? soyadAd : ad + u' ' + soyad);
     secim_.setText(r, sIsaret, isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"));
-    secim_.setText(r, sGorev, NullToTrimmedString(c.value(3)));
+    secim_.setText(r, sGorev, NullToTrimmedString(c, 3));
     secim_.setText(r, sTcKimlikNo, tcKimlikNo);
-    secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c.value(5)));
+    secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c, 5));
     secim_.setText(r, sSoyadAd, soyadAd);
     const int banka = secenekler_.bankaSiraNo;
-    secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c.value(6))
-                                : banka == 2 ? NullToTrimmedString(c.value(7))
+    secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c, 6)
+                                : banka == 2 ? NullToTrimmedString(c, 7)
                                              : QString());
     secim_.setText(r, sAd, ad);
     secim_.setText(r, sSoyad, soyad);
-    secim_.setText(r, sKontrolSayisi, NullToTrimmedString(c.value(8)));
-    secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c.value(9)));
-    const QString mebsis = NullToTrimmedString(c.value(10));
-    secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c.value(11)) : mebsis);
+    secim_.setText(r, sKontrolSayisi, NullToTrimmedString(c, 8));
+    secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c, 9));
+    const QString mebsis = NullToTrimmedString(c, 10);
+    secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c, 11) : mebsis);
     secim_.setText(r, sTcKimlikNo2, tcKimlikNo);
   }
   sirala();
@@ -425,7 +444,7 @@ void BankaListesi::kurumBilgisiniSifirla() {
 BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   const BankaListesiSecenekleri& s = secenekler_;
   const Basliklar basliklar = Basliklar::secimden(s);
-  TutarKaynaklari kaynak(donem, s);
+  TutarKaynaklari kaynak(donem, s, secim_.maxRows());
 
   struct Satir {
     int secimSatiri;

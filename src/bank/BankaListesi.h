@@ -222,7 +222,8 @@ inline const QString kMutemetIsaretsizMesaji =
 // query per source and month) and computed per person.
 class TutarKaynaklari {
  public:
-  TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& secenekler);
+  // `kisiSayisi`: about how many persons the list holds (sizes the tables; 0 when not known).
+  TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& secenekler, qsizetype kisiSayisi = 0);
   ~TutarKaynaklari();
   TutarKaynaklari(const TutarKaynaklari&) = delete;
   TutarKaynaklari& operator=(const TutarKaynaklari&) = delete;

@@ -328,7 +328,12 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
     }
     kisiBaytlari += "\r\n";
   });
+  // The institution and result records around the persons' bytes, in one buffer sized once.
+  qsizetype boyut = kisiBaytlari.size();
+  for (const QList<Satir>* l : {&kurum, &sonuc})
+    for (const Satir& s : *l) boyut += s.metin.size() + 2;
   QByteArray bayt;
+  if (!kurum.isEmpty()) bayt.reserve(boyut);
   const auto ekle = [&](const Satir& s) {
     qsizetype yer = -1;
     if (!mvx::text::appendCp1254Exact(s.metin, bayt, &yer)) yazilamayanKarakter(istek, s.metin, s.tur, s.kisi, yer);
@@ -339,6 +344,7 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
     yazilamayanKarakter(istek, yazilamayan.metin, KayitTuru::Kisi, yazilamayan.kisi, yazilamayan.yer);
   if (bayt.isEmpty()) {
     bayt = std::move(kisiBaytlari);
+    bayt.reserve(boyut);
   } else {
     bayt += kisiBaytlari;
   }
