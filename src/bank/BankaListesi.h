@@ -219,7 +219,8 @@ inline const QString kMutemetIsaretsizMesaji =
     QStringLiteral("Mutemet listede işaretli değil; özel kesintiler kimseye ödenmez.");
 
 // The amounts of the ticked sources for the persons of one period, read once per build (one
-// query per source and month) and computed per person.
+// query per source and month) and computed per person. One thread: a look-up remembers where
+// the last one ended.
 class TutarKaynaklari {
  public:
   // `kisiSayisi`: about how many persons the list holds (sizes the tables; 0 when not known).
