@@ -128,6 +128,11 @@ function(mvx_test name)
   if(ARG_FILE_BY_FILE)
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   endif()
+  # The tests' own code is light optimised: the code under test (the libraries) keeps the build's
+  # optimisation, and a test file's GoogleTest expansions cost far more to optimise than they run.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+  endif()
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1"
