@@ -221,7 +221,8 @@ std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& 
 }
 
 TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
-                        const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme, KurumSayaci sayac) {
+                        const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme, KurumSayaci sayac,
+                        const HazirMi& hazirMi) {
   TopluRapor sonuc;
   const int toplam = int(kurumlar.size());
   int baslanan = 0;
@@ -235,7 +236,8 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
     KurumSonucu ks;
     ks.kurum = kurum;
     try {
-      const std::optional<QString> dosya = hazirla(secili, kurum);
+      std::optional<QString> dosya =
+          hazirMi ? genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil()) : hazirla(secili, kurum);
       if (!dosya) {
         ks.veritabaniYok = true;
         sonuc.kurumlar << ks;
@@ -245,7 +247,15 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
       ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, gosterilen, QString::number(kurum.no), kurum.ad),
                      double(baslanan + 1) / toplam);
       ++baslanan;
-      db::ScopedDatabase kurumDb(baglanti, *dosya, db::OpenMode::ReadWrite);
+      std::optional<db::ScopedDatabase> kurumDb;
+      kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
+      if (hazirMi && !hazirMi(kurumDb->db(), secili.yil())) {
+        // Checked and brought to the current layout by `hazirla`, then opened again.
+        kurumDb.reset();
+        dosya = hazirla(secili, kurum);
+        if (!dosya) throw IsHatasi(QStringLiteral("Bordro veritabanı bulunamadı."), QStringLiteral("MaasHesabi:KurumlarIcin"));
+        kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
+      }
       Donem d;
       d.ProgramYolu = secili.ProgramYolu;
       d.KurumNo = kurum.no;
@@ -254,7 +264,7 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
       d.Ay = secili.Ay;
       d.CalismaTarihi = secili.CalismaTarihi;
       d.SabitDb = secili.SabitDb;
-      d.BordroDb = kurumDb.db();
+      d.BordroDb = kurumDb->db();
       d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
       Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
       ks.rapor = adim(d, ilerleme);

@@ -140,15 +140,23 @@ using KurumAdimi = std::function<HesapRaporu(const Donem& donem, mvx::liste::Lis
 // running count with this one (difference runs).
 enum class KurumSayaci { Oncekiler, BununlaBirlikte };
 
+// Whether an institution's database, as the run opened it, can be worked on as it stands: nothing
+// of the opening check to do (genelmodule::VeritabaniKancalari::guncel). Called on the run's
+// thread with the run's own connection.
+using HazirMi = std::function<bool(const mvx::db::Database& bordroDb, int yil)>;
+
 // Runs `adim` for each institution in the order given, each on its own period made from `secili`
 // (its folder, year, month, working date and shared database): the database found and made ready
 // by `hazirla`, opened on the calling thread, its duty group and month-bound objects of its own.
+// With `hazirMi` the run finds and opens the database itself and calls `hazirla` only for one
+// that is not ready (opening it again afterwards), so a database of the current layout is opened
+// once.
 // An institution without a database is passed over and not counted in the institution bar; an
 // error of one institution is kept in its result and the next one follows. A stop asked for ends
 // the loop before the next institution (and the run of the institution in hand between persons).
 TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
                         const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme,
-                        KurumSayaci sayac = KurumSayaci::Oncekiler);
+                        KurumSayaci sayac = KurumSayaci::Oncekiler, const HazirMi& hazirMi = {});
 
 // The collected messages: per institution its refusal, failures and notes ("<no> - <name>:" and
 // its lines), the institutions without a database and those that failed. Empty when there is

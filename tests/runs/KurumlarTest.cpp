@@ -116,4 +116,32 @@ TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) 
   EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1) << "A OKULU's failing person";
 }
 
+// A database the run finds ready is opened once, by the run; only one that is not goes through
+// the preparation (the opening check) first.
+TEST_F(KurumlarTesti, OnlyADatabaseThatIsNotReadyIsPreparedBeforeTheRun) {
+  QStringList hazirlanan, sorulan;
+  const MaasHesabi::KurumHazirlayici hazirla = [&](const Donem& secili, const MaasHesabi::Kurum& kurum) {
+    hazirlanan << kurum.ad;
+    return MaasHesabi::KurumVeritabaniHazirla(secili, kurum);
+  };
+  const MaasHesabi::HazirMi hazirMi = [&](const mvx::db::Database& db, int yil) {
+    EXPECT_EQ(yil, kYil);
+    sorulan << db.filePath();
+    return db.filePath() != a_.filePath();
+  };
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), hazirla,
+      [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
+      ilerleme, MaasHesabi::KurumSayaci::Oncekiler, hazirMi);
+  EXPECT_EQ(hazirlanan, QStringList{"A OKULU"});
+  EXPECT_EQ(sorulan, (QStringList{a_.filePath(), bordro().filePath()}));
+  ASSERT_EQ(r.kurumlar.size(), 3);
+  EXPECT_TRUE(r.kurumlar[0].calisti);
+  EXPECT_TRUE(r.kurumlar[1].veritabaniYok);
+  EXPECT_TRUE(r.kurumlar[2].calisti);
+  EXPECT_TRUE(net(a_, 1, kAy));
+  EXPECT_TRUE(net(1, kAy));
+}
+
 }  // namespace
