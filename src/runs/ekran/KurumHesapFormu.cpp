@@ -230,6 +230,22 @@ void KurumHesapFormu::sonuclariSil(int ay, const QString& soru) {
       });
 }
 
+bool KurumHesapFormu::duzeltmeleriSor(Hesaplama::HesapTuru tur, int ay, int esasAy) {
+  QList<MaasHesabi::KurumDuzeltmeleri> duzeltmeler;
+  if (!komutlar_.calistir(QStringLiteral("Cmd_Hesap_Click"), [&] {
+        duzeltmeler = MaasHesabi::DuzeltilmisSonuclar(durum().donem, isaretliKurumlar(), tur, ay, esasAy);
+      }))
+    return false;
+  if (duzeltmeler.isEmpty()) return true;
+  mvx::ui::MessageRequest r;
+  r.text = MaasHesabi::DuzeltmeSorusu(duzeltmeler);
+  r.title = kSoruBasligi;
+  r.icon = mvx::ui::Icon::Question;
+  r.buttons = mvx::ui::Buttons::YesNo;
+  r.defaultAnswer = mvx::ui::Answer::No;
+  return mvx::ui::showMessage(r, this) == mvx::ui::Answer::Yes;
+}
+
 void KurumHesapFormu::closeEvent(QCloseEvent* event) {
   if (!calistirici_->kapanabilir()) {
     event->ignore();
