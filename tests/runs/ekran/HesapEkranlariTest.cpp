@@ -12,10 +12,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QThread>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
 
+#include "common/VeritabaniAc.h"
 #include "engine/DonemNesneleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/ScriptedAnswerer.h"
@@ -472,6 +474,29 @@ TEST_F(KurumEkranTesti, TheDifferenceRunOverInstitutionsSetsThePeriodUpInEach) {
   EXPECT_EQ(MGenel::Fark_Esas_Ayi_Bul(a_, 1).esasAy, kAy);
   EXPECT_TRUE(QFile::exists(yol(QStringLiteral("2/2026/Fark.SS3")))) << "each institution keeps the items";
   EXPECT_EQ(form.farkSecimi()->genelBakis().text(1, 1), "Fark(1)");
+}
+
+// With the program's opening check, a database the run finds current is opened by the run alone;
+// one that is not is checked on the window's thread first.
+TEST_F(KurumEkranTesti, OnlyADatabaseThatIsNotCurrentIsCheckedOnTheWindowsThread) {
+  QStringList denetlenen;
+  const QThread* pencere = QThread::currentThread();
+  genelmodule::VeritabaniKancalari& k = genelmodule::Kancalar();
+  k.acilisKontrolu = [&](const Donem& d) {
+    EXPECT_EQ(QThread::currentThread(), pencere);
+    denetlenen << QString::number(d.KurumNo);
+    return QStringList();
+  };
+  const QString aDosyasi = a_.filePath();
+  k.guncel = [aDosyasi](const mvx::db::Database& db, int) { return db.filePath() != aDosyasi; };
+  frmKrmNormalMaas form(istek(frmKrmNormalMaas::kAd));
+  answers().answer(Answer::Ok);
+  form.Cmd_Hesap_Click();
+  form.bekle();
+  EXPECT_EQ(denetlenen, QStringList{"2"});
+  EXPECT_TRUE(net(a_, 1, kAy));
+  EXPECT_TRUE(net(1, kAy));
+  EXPECT_EQ(sonMesaj(), "Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU");
 }
 
 // Over institutions the run asks once, before anything is written, when it would replace a row
