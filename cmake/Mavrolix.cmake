@@ -1,14 +1,16 @@
 # Build helpers shared by every folder.
 #
-#   mvx_library(<target> [HEADLESS] [PUBLIC <libs...>] [PRIVATE <libs...>])
+#   mvx_library(<target> [HEADLESS] [FILE_BY_FILE] [PUBLIC <libs...>] [PRIVATE <libs...>])
 #       A static library of all *.cpp/*.h files of the calling folder (not its subfolders).
 #       Include paths are rooted at src/, so code includes "platform/db/Database.h".
 #       PUBLIC: the libraries its headers need; PRIVATE: those only its sources need.
 #       HEADLESS: logic without windows; mvx_check_headless() fails the configuration when such a
 #       library reaches Qt Widgets.
-#   mvx_test(<name> LABELS <labels...> [DEPS <libs...>])
+#       FILE_BY_FILE: compiled one file at a time even in a batched build (see CMAKE_UNITY_BUILD in
+#       the top CMakeLists), for a folder whose files keep same-named helpers of their own.
+#   mvx_test(<name> [FILE_BY_FILE] LABELS <labels...> [DEPS <libs...>])
 #       One GoogleTest executable of all *.cpp files of the calling folder, registered with CTest,
-#       run with the Qt platform "offscreen".
+#       run with the Qt platform "offscreen". FILE_BY_FILE as for mvx_library.
 
 # Runs moc only for targets whose sources declare Q_OBJECT or Q_GADGET (most tests and several
 # libraries have none; a needless moc step per target costs build time).
@@ -29,7 +31,7 @@ function(mvx_warnings target)
 endfunction()
 
 function(mvx_library target)
-  cmake_parse_arguments(ARG "HEADLESS" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "HEADLESS;FILE_BY_FILE" "" "PUBLIC;PRIVATE" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "mvx_library(${target}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -43,6 +45,9 @@ function(mvx_library target)
       MVX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} MVX_VERSION_MINOR=${PROJECT_VERSION_MINOR}
       MVX_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   mvx_warnings(${target})
+  if(ARG_FILE_BY_FILE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  endif()
   if(ARG_HEADLESS)
     set_property(GLOBAL APPEND PROPERTY MVX_HEADLESS_TARGETS ${target})
   endif()
@@ -102,7 +107,7 @@ function(mvx_check_headless)
 endfunction()
 
 function(mvx_test name)
-  cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "FILE_BY_FILE" "" "LABELS;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   set(target test_${name})
@@ -120,6 +125,9 @@ function(mvx_test name)
   set(printers "${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
   target_compile_options(${target} PRIVATE "$<IF:$<CXX_COMPILER_ID:MSVC>,/FI${printers},SHELL:-include ${printers}>")
   mvx_warnings(${target})
+  if(ARG_FILE_BY_FILE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  endif()
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1"

@@ -1,6 +1,7 @@
 #include "bank/BankaListesi.h"
 
 #include <QHash>
+#include <charconv>
 
 #include "common/GridProcedures.h"
 #include "common/Hata.h"
@@ -168,60 +169,105 @@ namespace {
 struct NetAgi {
   Para net, agi;
 };
+
+// Everything the sources hold for one person (zero where a source has nothing).
+struct KisiKaynagi {
+  NetAgi maas, kistel, fark, ekDers;
+  Para terfi, fazlaMesai;
+  bool fazlaMesaiVar = false;
+};
+
+// The key of a person's special deduction of one kind.
+qint64 ozelAnahtar(qint32 kisiNo, int kesintiNo) { return (qint64(kisiNo) << 32) | quint32(kesintiNo); }
 }  // namespace
 
+// One entry per person for all sources together, so that a person costs one look-up. The rows of
+// every source and the persons of the list come in the same order (by person number) as a rule,
+// so the entry after the last one found is tried before the table.
 struct TutarKaynaklari::Veri {
   BankaListesiSecenekleri s;
-  QHash<qint32, NetAgi> maas, kistel, fark, ekDers;
-  QHash<qint32, Para> terfi, fazlaMesai;
-  QHash<qint32, QHash<int, Para>> ozel;
+  QHash<qint32, qsizetype> sira;     // person number -> index into kaynaklar
+  std::vector<KisiKaynagi> kaynaklar;
+  std::vector<qint32> numaralar;     // the person number of each entry
+  mutable size_t sonraki = 0;        // the entry after the last one found
+  QHash<qint64, Para> ozel;          // by ozelAnahtar
+
+  // The entry of person `no`; -1 when there is none.
+  qsizetype bul(qint32 no) const {
+    if (sonraki < numaralar.size() && numaralar[sonraki] == no) return qsizetype(sonraki++);
+    const auto it = sira.constFind(no);
+    if (it == sira.cend()) return -1;
+    sonraki = size_t(*it) + 1;
+    return *it;
+  }
+  KisiKaynagi& kisi(qint32 no) {
+    qsizetype i = bul(no);
+    if (i < 0) {
+      i = qsizetype(kaynaklar.size());
+      sira.insert(no, i);
+      kaynaklar.emplace_back();
+      numaralar.push_back(no);
+      sonraki = size_t(i) + 1;
+    }
+    return kaynaklar[size_t(i)];
+  }
 };
 
 namespace {
 
+qint32 kisiNoOku(const mvx::db::Cursor& c, int sutun) { return qint32(NullToCurrency(c, sutun).toLongBankers()); }
+
 // Adds per person the net and the allowance (less its stamp duty) of a result table's month.
-void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay,
-                   QHash<qint32, NetAgi>& hedef) {
+template <class Kisiler>
+void sonuclariEkle(const mvx::db::Database& db, const QString& tablo, int ay, Kisiler& kisiler,
+                   NetAgi KisiKaynagi::*hedef) {
   mvx::db::Cursor c = db.query(
       QStringLiteral("SELECT Per_Sira_No, Per_Net, Per_VergiIadesi, Per_VergiIadesi_DamgaVergisi FROM %1 "
                      "WHERE Per_Ay = ?")
           .arg(tablo),
       {ay});
   while (c.next()) {
-    auto& h = hedef[qint32(NullToCurrency(c.value(0)).toLongBankers())];
-    h.net += NullToCurrency(c.value(1));
-    h.agi += NullToCurrency(c.value(2)) - NullToCurrency(c.value(3));
+    NetAgi& h = kisiler.kisi(kisiNoOku(c, 0)).*hedef;
+    h.net += NullToCurrency(c, 1);
+    h.agi += NullToCurrency(c, 2) - NullToCurrency(c, 3);
   }
 }
 
 }  // namespace
 
-TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& s)
+TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& s, qsizetype kisiSayisi)
     : v_(std::make_unique<Veri>()) {
   v_->s = s;
+  if (kisiSayisi > 0) {
+    v_->sira.reserve(kisiSayisi);
+    v_->kaynaklar.reserve(size_t(kisiSayisi));
+    v_->numaralar.reserve(size_t(kisiSayisi));
+  }
   const mvx::db::Database& db = donem.BordroDb;
   const int ay = donem.Ay;
-  if (s.normalMaas) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, v_->maas);
-  if (s.kistel) sonuclariEkle(db, QStringLiteral("Personel_Kistel"), ay, v_->kistel);
+  Veri& kisiler = *v_;
+  if (s.normalMaas) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, kisiler, &KisiKaynagi::maas);
+  if (s.kistel) sonuclariEkle(db, QStringLiteral("Personel_Kistel"), ay, kisiler, &KisiKaynagi::kistel);
   // Promotion nets of every promotion code together. A database whose promotion table has no
   // net column yet holds no promotion to pay.
   if (s.terfi && mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Net"))) {
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_Sira_No, SUM(Per_Net) FROM Personel_Terfii WHERE Per_Ay = ? GROUP BY Per_Sira_No"),
         {ay});
-    while (c.next()) v_->terfi[qint32(NullToCurrency(c.value(0)).toLongBankers())] += NullToCurrency(c.value(1));
+    while (c.next()) kisiler.kisi(kisiNoOku(c, 0)).terfi += NullToCurrency(c, 1);
   }
   if (s.fark)
-    for (int n : s.farkNumaralari) sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + n, v_->fark);
+    for (int n : s.farkNumaralari)
+      sonuclariEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + n, kisiler, &KisiKaynagi::fark);
   if (s.ekDers) {
     for (int sonucAyi : ekDersBolumuOku(donem).sonucAylari(ay, s.ekDersParcasi)) {
       mvx::db::Cursor c = db.query(
           QStringLiteral("SELECT Per_Sira_No, NetTutar, AsgariGecimIndirimi FROM Ekders_Hesaplari WHERE Per_Ay = ?"),
           {sonucAyi});
       while (c.next()) {
-        auto& h = v_->ekDers[qint32(NullToCurrency(c.value(0)).toLongBankers())];
-        h.net += NullToCurrency(c.value(1));
-        h.agi += NullToCurrency(c.value(2));
+        NetAgi& h = kisiler.kisi(kisiNoOku(c, 0)).ekDers;
+        h.net += NullToCurrency(c, 1);
+        h.agi += NullToCurrency(c, 2);
       }
     }
   }
@@ -230,8 +276,11 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
     mvx::db::Cursor c = db.query(
         QStringLiteral("SELECT Per_No, eleGecen FROM Personel_FazlaMesai WHERE Per_Ay = ? ORDER BY rowid"), {ay});
     while (c.next()) {
-      const qint32 no = qint32(NullToCurrency(c.value(0)).toLongBankers());
-      if (!v_->fazlaMesai.contains(no)) v_->fazlaMesai.insert(no, NullToCurrency(c.value(1)));
+      KisiKaynagi& k = kisiler.kisi(kisiNoOku(c, 0));
+      if (!k.fazlaMesaiVar) {
+        k.fazlaMesaiVar = true;
+        k.fazlaMesai = NullToCurrency(c, 1);
+      }
     }
   }
   if (s.ozelKesinti && !s.ozelKesintiler.isEmpty()) {
@@ -240,8 +289,8 @@ TutarKaynaklari::TutarKaynaklari(const Donem& donem, const BankaListesiSecenekle
                        "WHERE Per_Ay = ?"),
         {ay});
     while (c.next())
-      v_->ozel[qint32(NullToCurrency(c.value(0)).toLongBankers())][int(NullToCurrency(c.value(1)).toLongBankers())] +=
-          NullToCurrency(c.value(2));
+      v_->ozel[ozelAnahtar(kisiNoOku(c, 0), int(NullToCurrency(c, 1).toLongBankers()))] +=
+          NullToCurrency(c, 2);
   }
 }
 
@@ -249,34 +298,32 @@ TutarKaynaklari::~TutarKaynaklari() = default;
 
 KisiTutarlari TutarKaynaklari::tutarlar(qint32 no) const {
   const BankaListesiSecenekleri& s = v_->s;
+  static const KisiKaynagi kBos;
+  const qsizetype i = v_->bul(no);
+  const KisiKaynagi& k = i >= 0 ? v_->kaynaklar[size_t(i)] : kBos;
   KisiTutarlari t;
-  if (s.normalMaas)
-    if (auto it = v_->maas.constFind(no); it != v_->maas.cend()) {
-      t.maasNet += it->net;
-      t.agi += it->agi;
-    }
-  if (s.kistel)
-    if (auto it = v_->kistel.constFind(no); it != v_->kistel.cend()) {
-      t.maasNet += it->net;
-      t.agi += it->agi;
-    }
-  if (s.terfi) t.maasNet += v_->terfi.value(no);
-  if (s.fark)
-    if (auto it = v_->fark.constFind(no); it != v_->fark.cend()) {
-      t.farkNet += it->net;
-      t.agi += it->agi;
-    }
-  if (s.ekDers)
-    if (auto it = v_->ekDers.constFind(no); it != v_->ekDers.cend()) {
-      t.ekDersNet = it->net;
-      t.agi += it->agi;
-    }
-  if (s.fazlaMesai) t.maasNet += v_->fazlaMesai.value(no);
+  if (s.normalMaas) {
+    t.maasNet += k.maas.net;
+    t.agi += k.maas.agi;
+  }
+  if (s.kistel) {
+    t.maasNet += k.kistel.net;
+    t.agi += k.kistel.agi;
+  }
+  if (s.terfi) t.maasNet += k.terfi;
+  if (s.fark) {
+    t.farkNet += k.fark.net;
+    t.agi += k.fark.agi;
+  }
+  if (s.ekDers) {
+    t.ekDersNet = k.ekDers.net;
+    t.agi += k.ekDers.agi;
+  }
+  if (s.fazlaMesai) t.maasNet += k.fazlaMesai;
   if (s.ozelKesinti) {
-    const QHash<int, Para> kisininki = v_->ozel.value(no);
     t.ozelKesintiKalemleri.reserve(size_t(s.ozelKesintiler.size()));
     for (const OzelKesintiSecimi& tur : s.ozelKesintiler) {
-      const Para tutar = kisininki.value(tur.no);
+      const Para tutar = v_->ozel.value(ozelAnahtar(no, tur.no));
       t.ozelKesintiKalemleri.push_back(tutar);
       t.ozelKesinti += tutar;
     }
@@ -348,37 +395,38 @@ void BankaListesi::personelDoldur(const Donem& donem) {
   const bool soyadBasta = secenekler_.siralama == Siralama::SoyadiBasta;
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
     if (secenekler_.istenAyrilanlarGozukmesin) {
-      const qint64 kod = NullToCurrency(NullToTrimmedString(c.value(12)).left(2)).toLongBankers();
+      const qint64 kod = NullToCurrency(NullToTrimmedString(c, 12).left(2)).toLongBankers();
       const std::optional<QDate> tarih = mvx::common::degerTarih(c.value(13));
       if (kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
           tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic)
         continue;
     }
-    const QVariant noDegeri = c.value(0);
-    const QString no = noDegeri.typeId() == QMetaType::LongLong || noDegeri.typeId() == QMetaType::Int
-                           ? QString::number(noDegeri.toLongLong())
-                           : mvx::common::degerMetni(noDegeri);
-    const QString ad = NullToTrimmedString(c.value(1));
-    const QString soyad = NullToTrimmedString(c.value(2));
+    const mvx::db::Cursor::Number noDegeri = c.number(0);
+    const QString no = noDegeri.kind == mvx::db::Cursor::Number::Kind::Integer ? QString::number(noDegeri.integer)
+                                                                               : mvx::common::degerMetni(c.value(0));
+    const QString ad = NullToTrimmedString(c, 1);
+    const QString soyad = NullToTrimmedString(c, 2);
+    const QString soyadAd = soyad + u' ' + ad;
+    const QString tcKimlikNo = NullToTrimmedString(c, 4);
     const int r = secim_.appendRow();
     secim_.setText(r, sNo, no);
-    secim_.setText(r, sAdSoyad, soyadBasta ? soyad + u' ' + ad : ad + u' ' + soyad);
+    secim_.setText(r, sAdSoyad, soyadBasta ? soyadAd : ad + u' ' + soyad);
     secim_.setText(r, sIsaret, isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"));
-    secim_.setText(r, sGorev, NullToTrimmedString(c.value(3)));
-    secim_.setText(r, sTcKimlikNo, NullToTrimmedString(c.value(4)));
-    secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c.value(5)));
-    secim_.setText(r, sSoyadAd, soyad + u' ' + ad);
+    secim_.setText(r, sGorev, NullToTrimmedString(c, 3));
+    secim_.setText(r, sTcKimlikNo, tcKimlikNo);
+    secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c, 5));
+    secim_.setText(r, sSoyadAd, soyadAd);
     const int banka = secenekler_.bankaSiraNo;
-    secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c.value(6))
-                                : banka == 2 ? NullToTrimmedString(c.value(7))
+    secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c, 6)
+                                : banka == 2 ? NullToTrimmedString(c, 7)
                                              : QString());
     secim_.setText(r, sAd, ad);
     secim_.setText(r, sSoyad, soyad);
-    secim_.setText(r, sKontrolSayisi, NullToTrimmedString(c.value(8)));
-    secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c.value(9)));
-    const QString mebsis = NullToTrimmedString(c.value(10));
-    secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c.value(11)) : mebsis);
-    secim_.setText(r, sTcKimlikNo2, NullToTrimmedString(c.value(4)));
+    secim_.setText(r, sKontrolSayisi, NullToTrimmedString(c, 8));
+    secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c, 9));
+    const QString mebsis = NullToTrimmedString(c, 10);
+    secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c, 11) : mebsis);
+    secim_.setText(r, sTcKimlikNo2, tcKimlikNo);
   }
   sirala();
 }
@@ -396,7 +444,7 @@ void BankaListesi::kurumBilgisiniSifirla() {
 BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   const BankaListesiSecenekleri& s = secenekler_;
   const Basliklar basliklar = Basliklar::secimden(s);
-  TutarKaynaklari kaynak(donem, s);
+  TutarKaynaklari kaynak(donem, s, secim_.maxRows());
 
   struct Satir {
     int secimSatiri;
@@ -454,9 +502,10 @@ BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
   const int k = kurumBilgi_.maxRows();
   for (int c = bTutar1; c <= bOdenecek; ++c) toplam[size_t(c - bTutar1)] = NullToCurrency(kurumBilgi_.text(k, c));
-  for (const Satir& satir : satirlar) {
+  for (Satir& satir : satirlar) {
     const std::array<Para, 6> tutar = satirYaz(satir.secimSatiri, satir.no, satir.tutarlar);
     for (size_t i = 0; i < tutar.size(); ++i) toplam[i] += tutar[i];
+    satirTutarlari_.push_back(std::move(satir.tutarlar));
   }
   kurumSatiriniYaz(donem, toplam);
   sonuc.satirSayisi = bilgi_.maxRows();
@@ -474,6 +523,7 @@ void BankaListesi::kurumSatiriniYaz(const Donem& donem, const std::array<Para, 6
 
 void BankaListesi::bilgiYaz(const Donem& donem, int r, qint32 no, const KisiTutarlari& t) {
   const std::array<Para, 6> tutar = satirYaz(r, no, t);
+  satirTutarlari_.push_back(t);
   if (kurumBilgi_.maxRows() < 1) kurumBilgi_.appendRow();
   const int k = kurumBilgi_.maxRows();
   std::array<Para, 6> toplam{};
@@ -489,7 +539,12 @@ std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari
   }
   std::array<Para, 6> tutar{};  // columns 7..12 as written
   const int b = bilgi_.appendRow();
-  bilgi_.setText(b, bNo, QString::number(no));
+  // The person number as the selection grid holds it when that is its plain form (it usually is):
+  // the text is shared, not made again.
+  char sayi[16];
+  const qsizetype n = std::to_chars(sayi, sayi + sizeof sayi, no).ptr - sayi;
+  const QString secimNo = secim_.text(r, sNo);
+  bilgi_.setText(b, bNo, secimNo == QLatin1StringView(sayi, n) ? secimNo : QString::fromLatin1(sayi, n));
   bilgi_.setText(b, bAdSoyad, secim_.text(r, sAdSoyad));
   bilgi_.setText(b, bTcKimlikNo, secim_.text(r, sTcKimlikNo));
   bilgi_.setText(b, bSaymanlikKarti, secim_.text(r, sSaymanlikKarti));
@@ -507,7 +562,6 @@ std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari
   yaz(bOzelKesinti, t.ozelKesinti);
   yaz(bOdenecek, t.odenecek);
   for (int k = 0; k < 6; ++k) bilgi_.setText(b, bAd + k, secim_.text(r, sAd + k));
-  satirTutarlari_.push_back(t);
   return tutar;
 }
 

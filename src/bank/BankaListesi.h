@@ -219,10 +219,12 @@ inline const QString kMutemetIsaretsizMesaji =
     QStringLiteral("Mutemet listede işaretli değil; özel kesintiler kimseye ödenmez.");
 
 // The amounts of the ticked sources for the persons of one period, read once per build (one
-// query per source and month) and computed per person.
+// query per source and month) and computed per person. One thread: a look-up remembers where
+// the last one ended.
 class TutarKaynaklari {
  public:
-  TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& secenekler);
+  // `kisiSayisi`: about how many persons the list holds (sizes the tables; 0 when not known).
+  TutarKaynaklari(const Donem& donem, const BankaListesiSecenekleri& secenekler, qsizetype kisiSayisi = 0);
   ~TutarKaynaklari();
   TutarKaynaklari(const TutarKaynaklari&) = delete;
   TutarKaynaklari& operator=(const TutarKaynaklari&) = delete;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <vector>
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
@@ -40,40 +41,73 @@ struct Satir {
   int kisi;  // the person of a person record, else -1
 };
 
+// A value fitted to an item (Sigdir), appended to the record.
+void sigdirEkle(QString& kayit, QStringView deger, const Oge& o) {
+  const qsizetype n = o.genislik;
+  if (deger.size() > n) {
+    kayit += o.sagaYasli ? deger.right(n) : deger.left(n);
+  } else if (o.sagaYasli) {
+    kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
+    kayit += deger;
+  } else {
+    kayit += deger;
+    kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
+  }
+}
+
+// An item of the person format, read once for the whole file.
+struct KisiOgesi {
+  Oge oge;
+  int kisiAlanNo;  // P items: the person field (0: none)
+};
+
 // Renders the records of one run. The person fields read the current person (in an institution or
-// result record: the last one); the institution fields the chosen value set.
+// result record: the last one); the institution fields the chosen value set. The person records
+// are rendered first, then the institution records and the result record, which count the lines
+// made before them.
 class Isleyici {
  public:
-  explicit Isleyici(const DisketIstegi& is) : is_(is), desen_(*is.desen) {
+  explicit Isleyici(const DisketIstegi& is)
+      : is_(is), desen_(*is.desen), ziraat_(ZiraatMi(is.banka)), ay_(QString::number(is.ay)) {
     for (const DisketKisisi& k : is.kisiler) toplam_ += YazilanTutar(k.odenecek, desen_.kurusIsareti);
+    for (const Oge& o : OgeleriAyir(desen_.personelFormati, PersonelOgeBoyu(is_.banka.bankaKodu)))
+      kisiOgeleri_.push_back({o, o.tur == u'P' ? o.kisiAlanNo() : 0});
   }
 
-  QList<Satir> satirlar() {
-    QList<Satir> kisiler;
-    const int kisiBoyu = PersonelOgeBoyu(is_.banka.bankaKodu);
-    for (int i = 0; i < is_.kisiler.size(); ++i) {
-      kisi_ = i;
-      kisiler.append({kayit(desen_.personelFormati, kisiBoyu, KayitTuru::Kisi), KayitTuru::Kisi, i});
+  // The record of person `i` in `kayit` (emptied first; its room is kept from one person to the next).
+  void kisiKaydi(int i, QString& kayit) {
+    kisi_ = i;
+    tur_ = KayitTuru::Kisi;
+    kayit.resize(0);
+    for (const KisiOgesi& o : kisiOgeleri_) {
+      if (o.oge.tur == u'P')
+        kisiAlaniEkle(kayit, o);
+      else
+        kayit += alan(o.oge);
     }
+  }
+
+  // The institution records and the result record, in file order, after every person record.
+  QList<Satir> digerKayitlari(QList<Satir>& kurum) {
+    kisi_ = int(is_.kisiler.size()) - 1;  // the last person
     satirSayisi_ = int(is_.kisiler.size());
-    QList<Satir> l;
+    QList<Satir> sonuc;
     const bool ikinci = !desen_.kurumFormati2.trimmed().isEmpty();
     if (desen_.kurumKaydi) {
       kurumSeti_ = 1;
-      l.append({kayit(desen_.kurumFormati, kOgeBoyu, KayitTuru::Kurum1), KayitTuru::Kurum1, -1});
+      kurum.append({kayit(desen_.kurumFormati, kOgeBoyu, KayitTuru::Kurum1), KayitTuru::Kurum1, -1});
       ++satirSayisi_;
       if (ikinci) {
         kurumSeti_ = 2;
-        l.append({kayit(desen_.kurumFormati2, kOgeBoyu, KayitTuru::Kurum2), KayitTuru::Kurum2, -1});
+        kurum.append({kayit(desen_.kurumFormati2, kOgeBoyu, KayitTuru::Kurum2), KayitTuru::Kurum2, -1});
         ++satirSayisi_;
       }
     }
-    l.append(kisiler);
     if (desen_.sonucKaydi) {
       ++satirSayisi_;
-      l.append({kayit(desen_.sonucFormati, kOgeBoyu, KayitTuru::Sonuc), KayitTuru::Sonuc, -1});
+      sonuc.append({kayit(desen_.sonucFormati, kOgeBoyu, KayitTuru::Sonuc), KayitTuru::Sonuc, -1});
     }
-    return l;
+    return sonuc;
   }
 
   Para toplam() const { return toplam_; }
@@ -90,23 +124,33 @@ class Isleyici {
     return kisi_ >= 0 && kisi_ < is_.kisiler.size() ? &is_.kisiler.at(kisi_) : nullptr;
   }
 
-  // A value that is never cut: too wide, the run stops naming the person or the record.
-  QString sigmali(const Oge& o, const QString& deger, const QString& baslik, bool kisiyeAit) {
+  // A value that is never cut: too wide, the run stops naming the person or the record and the
+  // field (field `no` of the catalogue of `katalog`).
+  void sigmaliEkle(QString& kayit, const Oge& o, const QString& deger, QChar katalog, int no, bool kisiyeAit) {
     if (o.genislik > 0 && deger.size() > o.genislik) {
       const DisketKisisi* k = kisi();
       const QString yer = kisiyeAit && k ? k->adiSoyadi : kayitAdi(tur_);
       throw IsHatasi(QStringLiteral("%1: %2 bilgisi (%3) banka dosyasındaki %4 karakterlik alana sığmıyor. "
                                     "Dosya oluşturulmadı.")
-                         .arg(yer, baslik, deger)
+                         .arg(yer, KatalogAlaniBul(katalog, no).baslik, deger)
                          .arg(o.genislik),
                      kRutin);
     }
-    return Sigdir(deger, o);
+    sigdirEkle(kayit, deger, o);
+  }
+  QString sigmali(const Oge& o, const QString& deger, QChar katalog, int no, bool kisiyeAit) {
+    QString s;
+    sigmaliEkle(s, o, deger, katalog, no, kisiyeAit);
+    return s;
   }
 
   QString alan(const Oge& o) {
     const QChar tur = o.tur;
-    if (tur == u'P') return kisiAlani(o);
+    if (tur == u'P') {
+      QString s;
+      kisiAlaniEkle(s, {o, o.kisiAlanNo()});
+      return s;
+    }
     const int no = o.alanNo();
     const auto setten = [&](const std::array<QString, 16>& set) {
       return no >= 1 && no <= 15 ? set[size_t(no)] : QString();
@@ -119,44 +163,48 @@ class Isleyici {
     }
     if (tur == u'G') return Sigdir(setten(is_.degerler.genel), o);
     if (tur == u'S') {
-      const QString baslik = KatalogAlaniBul(u'S', no).baslik;
       switch (no) {
-        case 2: return sigmali(o, QString::number(is_.kisiler.size()), baslik, false);
-        case 3: return sigmali(o, TutarYaz(toplam_, desen_.kurusIsareti), baslik, false);
+        case 2: return sigmali(o, QString::number(is_.kisiler.size()), u'S', no, false);
+        case 3: return sigmali(o, TutarYaz(toplam_, desen_.kurusIsareti), u'S', no, false);
         case 9: return Sigdir(QStringLiteral("2"), o);
-        case 11: return sigmali(o, QString::number(satirSayisi_), baslik, false);
+        case 11: return sigmali(o, QString::number(satirSayisi_), u'S', no, false);
         default: return Sigdir(setten(is_.degerler.sonuc), o);
       }
     }
     return Sigdir(QString(), o);
   }
 
-  QString kisiAlani(const Oge& o) {
-    const int no = o.kisiAlanNo();
-    const DisketKisisi bos;
+  void kisiAlaniEkle(QString& kayit, const KisiOgesi& ko) {
+    const Oge& o = ko.oge;
+    static const DisketKisisi bos;
     const DisketKisisi& k = kisi() ? *kisi() : bos;
-    const QString baslik = KatalogAlaniBul(u'P', no).baslik;
-    switch (no) {
-      case 1: return Sigdir(k.adi, o);
-      case 2: return Sigdir(k.soyadi, o);
-      case 3: return Sigdir(is_.banka.subeKodu, o);
-      case 4: return Sigdir(k.adiSoyadi, o);
+    switch (ko.kisiAlanNo) {
+      case 1: return sigdirEkle(kayit, k.adi, o);
+      case 2: return sigdirEkle(kayit, k.soyadi, o);
+      case 3: return sigdirEkle(kayit, is_.banka.subeKodu, o);
+      case 4: return sigdirEkle(kayit, k.adiSoyadi, o);
       case 5:
-        if (ZiraatMi(is_.banka)) return ZiraatHesapNo(k.hesapNo, is_.banka.subeKodu);
-        return Sigdir(k.hesapNo, o);
-      case 6: return sigmali(o, TutarYaz(k.odenecek, desen_.kurusIsareti), baslik, true);
-      case 7: return Sigdir(k.emekliSicilNo, o);
-      case 8: return Sigdir(k.kurumSicilNo, o);
-      case 9: return Sigdir(k.tcKimlikNo, o);
-      case 10: return sigmali(o, QString::number(kisi_ + 1), baslik, true);
-      case 11: return Sigdir(QString::number(is_.ay), o);
-      case 12: return Sigdir(k.hesapNo, o);
-      default: return Sigdir(QString(), o);
+        if (ziraat_) {
+          kayit += ZiraatHesapNo(k.hesapNo, is_.banka.subeKodu);
+          return;
+        }
+        return sigdirEkle(kayit, k.hesapNo, o);
+      case 6: return sigmaliEkle(kayit, o, TutarYaz(k.odenecek, desen_.kurusIsareti), u'P', 6, true);
+      case 7: return sigdirEkle(kayit, k.emekliSicilNo, o);
+      case 8: return sigdirEkle(kayit, k.kurumSicilNo, o);
+      case 9: return sigdirEkle(kayit, k.tcKimlikNo, o);
+      case 10: return sigmaliEkle(kayit, o, QString::number(kisi_ + 1), u'P', 10, true);
+      case 11: return sigdirEkle(kayit, ay_, o);
+      case 12: return sigdirEkle(kayit, k.hesapNo, o);
+      default: return sigdirEkle(kayit, QStringView(), o);
     }
   }
 
   const DisketIstegi& is_;
   const DisketDeseni& desen_;
+  const bool ziraat_;
+  const QString ay_;
+  std::vector<KisiOgesi> kisiOgeleri_;
   Para toplam_;
   int kisi_ = -1;
   int satirSayisi_ = 0;
@@ -164,15 +212,10 @@ class Isleyici {
   KayitTuru tur_ = KayitTuru::Kisi;
 };
 
-QList<Satir> isle(const DisketIstegi& istek) {
-  if (!istek.desen) throw IsHatasi(kDesenYok, kRutin);
-  Isleyici isleyici(istek);
-  QList<Satir> satirlar = isleyici.satirlar();
-  if (!ZiraatMi(istek.banka)) return satirlar;
-
-  // The Ziraat bank's first record: one blank more, the institution's name 100 characters before
-  // its end (its length kept), the payroll number over characters 16 to 25.
-  for (Satir& s : satirlar) {
+// The Ziraat bank's first record: one blank more, the institution's name 100 characters before
+// its end (its length kept), the payroll number over characters 16 to 25.
+void ziraatIlkKaydi(QList<Satir>& kurum, const DisketIstegi& istek) {
+  for (Satir& s : kurum) {
     if (s.tur != KayitTuru::Kurum1) continue;
     QString& r = s.metin;
     r += u' ';
@@ -183,7 +226,32 @@ QList<Satir> isle(const DisketIstegi& istek) {
       r.replace(15, n, no.left(n));
     }
   }
-  return satirlar;
+}
+
+// The records of a run: the institution records, the person records handed one by one to
+// `kisiKaydi(i, metin)` (the text is reused for the next person), the result record. Any value too
+// wide for its field stops the run before anything is returned.
+template <class KisiKaydi>
+void isle(const DisketIstegi& istek, QList<Satir>& kurum, QList<Satir>& sonuc, KisiKaydi&& kisiKaydi) {
+  if (!istek.desen) throw IsHatasi(kDesenYok, kRutin);
+  Isleyici isleyici(istek);
+  QString metin;
+  for (int i = 0; i < istek.kisiler.size(); ++i) {
+    isleyici.kisiKaydi(i, metin);
+    kisiKaydi(i, metin);
+  }
+  sonuc = isleyici.digerKayitlari(kurum);
+  if (ZiraatMi(istek.banka)) ziraatIlkKaydi(kurum, istek);
+}
+
+// Refuses a record with a character Windows-1254 cannot hold, naming the person or the record.
+[[noreturn]] void yazilamayanKarakter(const DisketIstegi& istek, const QString& metin, KayitTuru tur, int kisi,
+                                      qsizetype yer) {
+  const QString kim = kisi >= 0 ? istek.kisiler.at(kisi).adiSoyadi : kayitAdi(tur);
+  throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri banka dosyasına yazılamıyor (Windows-1254 kod sayfasında "
+                                "yok). Dosya oluşturulmadı.")
+                     .arg(kim, metin.mid(yer, metin.at(yer).isHighSurrogate() ? 2 : 1)),
+                 kRutin);
 }
 
 void dosyaAdiDenetle(const QString& dosyaAdi, const QString& rutin) {
@@ -201,6 +269,7 @@ QList<DisketKisisi> DisketKisileri(const mvx::grid::Sheet& s) {
   using MGenel::NullToCurrency;
   QList<DisketKisisi> l;
   const auto t = [&s](int r, int c) { return s.text(r, c).trimmed(); };
+  l.reserve(s.maxRows());
   for (int r = 1; r <= s.maxRows(); ++r)
     l.append({t(r, 2), t(r, 3), t(r, 5), NullToCurrency(s.text(r, 12)), t(r, 13), t(r, 14), t(r, 16), t(r, 17)});
   return l;
@@ -218,8 +287,13 @@ bool DuzDosyaAdiMi(const QString& ad) {
 }
 
 QStringList DisketSatirlari(const DisketIstegi& istek) {
+  QList<Satir> kurum, sonuc;
+  QStringList kisiler;
+  isle(istek, kurum, sonuc, [&](int, const QString& metin) { kisiler << metin; });
   QStringList l;
-  for (const Satir& s : isle(istek)) l << s.metin;
+  for (const Satir& s : kurum) l << s.metin;
+  l << kisiler;
+  for (const Satir& s : sonuc) l << s.metin;
   return l;
 }
 
@@ -235,20 +309,47 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
   if (!istek.desen) throw IsHatasi(kDesenYok, kRutin);
   dosyaAdiDenetle(istek.banka.dosyaAdi, kRutin);
 
-  const QList<Satir> satirlar = isle(istek);
-  QByteArray bayt;
-  for (const Satir& s : satirlar) {
+  // The person records go straight into the file's bytes; the first one with a character the
+  // code page cannot hold is named only when no value was too wide for its field (those stop the
+  // run first) and no institution record before it has such a character.
+  QByteArray kisiBaytlari;
+  struct Yazilamayan {
+    int kisi = -1;
+    QString metin;
+    qsizetype yer = 0;
+  } yazilamayan;
+  QList<Satir> kurum, sonuc;
+  isle(istek, kurum, sonuc, [&](int i, const QString& metin) {
+    if (kisiBaytlari.isEmpty()) kisiBaytlari.reserve((metin.size() + 2) * istek.kisiler.size() + 64);
     qsizetype yer = -1;
-    const std::optional<QByteArray> b = mvx::text::encodeCp1254Exact(s.metin, &yer);
-    if (!b) {
-      const QString kim = s.kisi >= 0 ? istek.kisiler.at(s.kisi).adiSoyadi : kayitAdi(s.tur);
-      throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri banka dosyasına yazılamıyor (Windows-1254 kod sayfasında "
-                                    "yok). Dosya oluşturulmadı.")
-                         .arg(kim, s.metin.mid(yer, s.metin.at(yer).isHighSurrogate() ? 2 : 1)),
-                     kRutin);
+    if (!mvx::text::appendCp1254Exact(metin, kisiBaytlari, &yer)) {
+      if (yazilamayan.kisi < 0) yazilamayan = {i, metin, yer};
+      return;
     }
-    bayt += *b + "\r\n";
+    kisiBaytlari += "\r\n";
+  });
+  // The institution and result records around the persons' bytes, in one buffer sized once.
+  qsizetype boyut = kisiBaytlari.size();
+  for (const QList<Satir>* l : {&kurum, &sonuc})
+    for (const Satir& s : *l) boyut += s.metin.size() + 2;
+  QByteArray bayt;
+  if (!kurum.isEmpty()) bayt.reserve(boyut);
+  const auto ekle = [&](const Satir& s) {
+    qsizetype yer = -1;
+    if (!mvx::text::appendCp1254Exact(s.metin, bayt, &yer)) yazilamayanKarakter(istek, s.metin, s.tur, s.kisi, yer);
+    bayt += "\r\n";
+  };
+  for (const Satir& s : kurum) ekle(s);
+  if (yazilamayan.kisi >= 0)
+    yazilamayanKarakter(istek, yazilamayan.metin, KayitTuru::Kisi, yazilamayan.kisi, yazilamayan.yer);
+  if (bayt.isEmpty()) {
+    bayt = std::move(kisiBaytlari);
+    bayt.reserve(boyut);
+  } else {
+    bayt += kisiBaytlari;
   }
+  for (const Satir& s : sonuc) ekle(s);
+  const int satirSayisi = int(kurum.size() + istek.kisiler.size() + sonuc.size());
 
   if (geciciKlasor.isEmpty()) throw IsHatasi(QStringLiteral("Geçici klasör kullanılamıyor."), kRutin);
   const QString klasor = QDir(geciciKlasor).filePath(QString::number(istek.banka.subeSiraNo));
@@ -269,7 +370,7 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
   QString hata;
   if (!mvx::io::writeFileAtomically(yol, bayt, &hata)) throw IsHatasi(hata, kRutin);
   QFile::setPermissions(yol, kYalnizSahip);
-  return DisketSonucu{yol, DisketToplami(istek), int(satirlar.size())};
+  return DisketSonucu{yol, DisketToplami(istek), satirSayisi};
 }
 
 QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int kurumNo, const QString& dosyaAdi,

@@ -8,6 +8,7 @@
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/BankaListesi.h"
 #include "common/Durum.h"
+#include "common/KurumSecimKurali.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
@@ -59,17 +60,9 @@ KurumSecimi::KurumSecimi() : secim_(kurumlar_, kSec) {
 }
 
 void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb) {
-  Sheet::UpdateBatch toplu(kurumlar_);
-  kurumlar_.setMaxRows(0);
-  for (mvx::db::Cursor c = sabitDb.query(
-           QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulAdi"));
-       c.next();) {
-    const int r = secim_.satirEkle(true);
-    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(NullToCurrency(c.value(0))));
-    kurumlar_.setText(r, kAdi, NullToTrimmedString(c.value(1)));
-    kurumlar_.setText(r, kEmail, NullToTrimmedString(c.value(2)));
-  }
-  if (kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
+  mvx::liste::KurumYukleme y;
+  y.epostaSutunu = kEmail;
+  mvx::liste::KurumlariYukle(sabitDb, secim_, y);
 }
 
 QList<KurumDongusu::Kurum> KurumSecimi::isaretliKurumlar() const {

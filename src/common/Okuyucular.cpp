@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Metinler.h"
+#include "platform/db/Database.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Regional.h"
 
@@ -201,8 +202,39 @@ Para NullToCurrency(const QVariant& v) {
   }
 }
 
+Para NullToCurrency(const mvx::db::Cursor& c, int sutun) {
+  using K = mvx::db::Cursor::Number::Kind;
+  const mvx::db::Cursor::Number n = c.number(sutun);
+  switch (n.kind) {
+    case K::Null:
+      return Para();
+    case K::Bool:
+      return n.integer ? Para(-1) : Para();
+    case K::Integer:
+      if (n.integer > Para::fromTenThousandths(INT64_MAX).wholePart() ||
+          n.integer < Para::fromTenThousandths(INT64_MIN).wholePart())
+        return Para();
+      return Para(static_cast<long long>(n.integer));
+    case K::Real:
+      try {
+        return Para::fromDoubleBankers(n.real);
+      } catch (const std::exception&) {
+        return Para();
+      }
+    case K::Other:
+      break;
+  }
+  return NullToCurrency(c.value(sutun));
+}
+
 QString NullToTrimmedString(const QVariant& deger) {
   return bosluklariKirp(mvx::common::degerMetni(deger));
+}
+
+QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun) {
+  if (const std::optional<QString> metin = c.text(sutun)) return bosluklariKirp(*metin);
+  if (c.isNull(sutun)) return QString();
+  return NullToTrimmedString(c.value(sutun));
 }
 
 QVariant NullToTrimmedString(const QVariant& deger, const QVariant&) {

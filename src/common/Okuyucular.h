@@ -14,12 +14,22 @@
 #include "platform/db/RecordBinding.h"
 #include "platform/money/Para.h"
 
+namespace mvx::db {
+class Cursor;
+}
+
 namespace MGenel {
 // 0 for Null, empty and anything that is no number; else the value as an amount of four decimals.
 Para NullToCurrency(const QVariant& deger);
+// The same for a column of the cursor's row (NullToCurrency(c.value(sutun))), read without a
+// QVariant when it holds a number.
+Para NullToCurrency(const mvx::db::Cursor& c, int sutun);
 // An empty text for Null; else the value as text (numbers and dates in the regional form),
 // trimmed of blanks.
 QString NullToTrimmedString(const QVariant& deger);
+// The same for a column of the cursor's row (NullToTrimmedString(c.value(sutun))), read without a
+// QVariant when it holds a text.
+QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun);
 // With the keep argument: the value itself, untrimmed and unconverted (Null gives an empty text).
 QVariant NullToTrimmedString(const QVariant& deger, const QVariant& koru);
 // An empty text for Null or empty, else the value unchanged.

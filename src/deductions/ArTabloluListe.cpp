@@ -1,6 +1,8 @@
 #include "deductions/ArTabloluListe.h"
 
+#include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/ClsGenelParametreler.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -20,6 +22,21 @@ OnayAdlari RaporOnayAdlari() {
           {QStringLiteral("fldOnay41"), QStringLiteral("fldOnay42"), QStringLiteral("fldOnay43")}};
 }
 
+Tasarim KesintiTasarimi() {
+  Tasarim t;
+  t.duzen = Duzen::DaireAyi;
+  t.kenarlar = {1440, 0, 1440, 0};
+  t.kagitYaziciya = false;
+  t.yazi = 8;
+  t.satirYuksekligi = 270;
+  t.sutunBasligi = 480;
+  t.grupSatirSayisi = 35;
+  t.toplamBasligi = QStringLiteral("Satır Toplamları");
+  t.onayYeri = Yer::GrupAltligi;
+  t.onayAdlari = DesenOnayAdlari();
+  return t;
+}
+
 }  // namespace TabloluListe
 
 using namespace TabloluListe;
@@ -27,14 +44,15 @@ using namespace TabloluListe;
 namespace {
 
 constexpr int kBaslikYuksekligi = 330;
-constexpr int kBilgiSatiri = 255;
-constexpr int kSutunBasligi = 510;  // three lines of a heading
+constexpr int kBilgiSatiri = 255;   // a line of the page header
 constexpr int kEtiketGenisligi = 1900;
+constexpr int kOnaySatiri = 230;    // a line of the approval blocks of the DaireAyi design
+constexpr double kDaireAyiYazisi = 8;
 
 }  // namespace
 
 ArTabloluListe::ArTabloluListe(Tasarim tasarim, const Donem& donem, const mvx::grid::Sheet& tablo,
-                               const mvx::liste::OnayMetinleri& onaylar)
+                               const mvx::liste::OnayMetinleri& onaylar, int isaretSutunu)
     : mvx::liste::ListeRaporu(tasarim.ad),
       tasarim_(std::move(tasarim)),
       donem_(donem),
@@ -42,7 +60,11 @@ ArTabloluListe::ArTabloluListe(Tasarim tasarim, const Donem& donem, const mvx::g
       onaylar_(onaylar),
       basimTarihi_(QDate::currentDate()) {
   Active_Report_Ayar::AR_SetupViewer(*this);
-  tabloyuOku(&tablo);
+  tabloyuOku(&tablo, isaretSutunu);
+  if (tasarim_.grupSutunu > 0)
+    setGrupSutunu(tasarim_.grupSutunu);
+  else if (tasarim_.grupSatirSayisi > 0)
+    setGrupSatirSayisi(tasarim_.grupSatirSayisi);
   tasarla();
 }
 
@@ -70,11 +92,12 @@ int ArTabloluListe::onayBloklariEkle(rpt::Section& s, const OnayAdlari& adlar, i
   if (adlar.isEmpty()) return y;
   const int n = int(adlar.size());
   const int w = genislik_ / n;
+  const int satir = daireAyi() ? kOnaySatiri : kBilgiSatiri;
+  const double boy = daireAyi() ? kDaireAyiYazisi : 0;
   for (int k = 0; k < n; ++k)
     for (int i = 0; i < 3; ++i)
-      etiket(s, adlar.at(k)[size_t(i)], {k * w, y + i * kBilgiSatiri, w, kBilgiSatiri}, QString(), i == 0,
-             rpt::HAlign::Center);
-  return y + 3 * kBilgiSatiri;
+      etiket(s, adlar.at(k)[size_t(i)], {k * w, y + i * satir, w, satir}, QString(), i == 0, rpt::HAlign::Center, boy);
+  return y + 3 * satir;
 }
 
 QString ArTabloluListe::KurumSaymanlikAdi(const Donem& donem) {
@@ -99,19 +122,9 @@ int ArTabloluListe::sutunX(const QString& alan) const {
   return -1;
 }
 
-void ArTabloluListe::tasarla() {
+int ArTabloluListe::bilgilerBasligi(rpt::Section& ph) {
   const Tasarim& t = tasarim_;
-  page().paperSize = t.kagit;
-  page().orientation = t.yon;
-  page().margins = t.kenarlar;
-  static_cast<rpt::PageSettings&>(printer()) = page();
-  genislik_ = page().pageTwips().width() - t.kenarlar.left - t.kenarlar.right;
-  int tabloGenisligi = 0;
-  for (const Sutun& s : t.sutunlar) tabloGenisligi += s.genislik;
   const int W = genislik_;
-
-  // ---- page header ----
-  rpt::Section& ph = pageHeader();
   etiket(ph, t.baslikAdi, {1500, 0, W - 3000, kBaslikYuksekligi}, t.baslik, true, rpt::HAlign::Center, 11);
   if (!t.sayfaAdi.isEmpty()) {
     etiket(ph, QStringLiteral("lblSayfa"), {W - 1500, 0, 800, kBilgiSatiri}, t.sayfaEtiketi, true, rpt::HAlign::Right);
@@ -127,20 +140,78 @@ void ArTabloluListe::tasarla() {
     kutu(ph, b.alan, {x + kEtiketGenisligi, y, (b.tam ? W - x : W / 2) - kEtiketGenisligi - 60, kBilgiSatiri});
   }
   ekUstY_ = bilgiY + satirSayisi * kBilgiSatiri + 60;
-  const int basliklarY = ekUstY_ + t.ekUstYukseklik;
+  return ekUstY_ + t.ekUstYukseklik;
+}
+
+int ArTabloluListe::daireAyiBasligi(rpt::Section& ph) {
+  const Tasarim& t = tasarim_;
+  const int W = genislik_;
+  const double boy = kDaireAyiYazisi;
+  int y = 0;
+  etiket(ph, t.baslikAdi, {0, y, W, kBaslikYuksekligi}, t.baslik, true, rpt::HAlign::Center, 11);
+  y += 400;
+  const int sayfaX = W - 1300;
+  etiket(ph, QStringLiteral("lblSayfa"), {sayfaX, y, 700, kBilgiSatiri}, QStringLiteral("Sayfa :"), true,
+         rpt::HAlign::Left, boy);
+  kutu(ph, QStringLiteral("TxtPagecount"), {sayfaX + 700, y, 600, kBilgiSatiri}, rpt::HAlign::Left, boy).summaryType =
+      rpt::SummaryType::PageNumber;
+  const int tarihX = W / 2 + 200;
+  etiket(ph, QStringLiteral("lblAyi"), {tarihX, y, 1300, kBilgiSatiri}, t.tarihEtiketi, true, rpt::HAlign::Left, boy);
+  kutu(ph, QStringLiteral("TxtTarih"), {tarihX + 1300, y, sayfaX - tarihX - 1350, kBilgiSatiri}, rpt::HAlign::Left,
+       boy);
+  if (t.daireVeSaymanlik) {
+    etiket(ph, QStringLiteral("lblDairesi"), {0, y, 1300, kBilgiSatiri}, QStringLiteral("Dairesi.... :"), true,
+           rpt::HAlign::Left, boy);
+    kutu(ph, QStringLiteral("TxtDai"), {1300, y, tarihX - 1400, kBilgiSatiri}, rpt::HAlign::Left, boy);
+    y += kBilgiSatiri;
+    etiket(ph, QStringLiteral("lblSaymanlik"), {0, y, 1300, kBilgiSatiri}, QStringLiteral("Saymanlık:"), true,
+           rpt::HAlign::Left, boy);
+    kutu(ph, QStringLiteral("TxtSaymanlik"), {1300, y, tarihX - 1400, kBilgiSatiri}, rpt::HAlign::Left, boy);
+    if (t.kurumSaymanlikNo) {
+      etiket(ph, QStringLiteral("lblKurumSaymanlikNo"), {tarihX, y, 1900, kBilgiSatiri},
+             QStringLiteral("Kurum Saymanlık No:"), true, rpt::HAlign::Left, boy);
+      kutu(ph, QStringLiteral("txtKurum_Say_No"), {tarihX + 1900, y, W - tarihX - 1900, kBilgiSatiri},
+           rpt::HAlign::Left, boy);
+    }
+  } else if (!t.kurumAlani.isEmpty()) {
+    kutu(ph, t.kurumAlani, {0, y, tarihX - 100, kBilgiSatiri}, rpt::HAlign::Left, boy).font.bold = true;
+  }
+  return y + kBilgiSatiri + 100;
+}
+
+void ArTabloluListe::tasarla() {
+  const Tasarim& t = tasarim_;
+  const bool daire = daireAyi();
+  page().paperSize = t.kagit;
+  page().orientation = t.yon;
+  page().margins = t.kenarlar;
+  if (t.kagitYaziciya) static_cast<rpt::PageSettings&>(printer()) = page();
+  int tabloGenisligi = 0;
+  for (const Sutun& s : t.sutunlar) tabloGenisligi += s.genislik;
+  // The DaireAyi design spans the table, the Bilgiler design the page between its margins.
+  genislik_ = daire ? tabloGenisligi : page().pageTwips().width() - t.kenarlar.left - t.kenarlar.right;
+  const int W = genislik_;
+  const int cizgi = daire ? 10 : 15;  // rule width of the boxes
+  const rpt::Borders cerceve{true, true, true, true, cizgi};
+
+  // ---- page header: the design's block, then the column headings ----
+  rpt::Section& ph = pageHeader();
+  const int basliklarY = daire ? daireAyiBasligi(ph) : bilgilerBasligi(ph);
   int x = 0;
   for (const Sutun& s : t.sutunlar) {
     rpt::Control& c = etiket(ph, s.baslikAdi.isEmpty() ? QStringLiteral("lbl") + s.alan : s.baslikAdi,
-                             {x, basliklarY, s.genislik, kSutunBasligi}, s.baslik, true, rpt::HAlign::Center);
+                             {x, basliklarY, s.genislik, t.sutunBasligi}, s.baslik, true, rpt::HAlign::Center,
+                             daire ? 7.5 : 0);
     c.wordWrap = true;
-    c.border = {true, true, true, true, 15};
+    c.border = cerceve;
     x += s.genislik;
   }
-  ph.height = basliklarY + kSutunBasligi;
+  ph.height = basliklarY + t.sutunBasligi;
 
   // ---- the page groups ----
   auto [gh, gf] = sayfaGrubuEkle();
   gh.height = 0;
+  if (daire) gh.addText(QStringLiteral("GROUP"), {0, 0, 600, 0}).visible = false;
 
   // ---- detail ----
   rpt::Section& d = detail();
@@ -148,41 +219,56 @@ void ArTabloluListe::tasarla() {
   x = 0;
   for (const Sutun& s : t.sutunlar) {
     rpt::Control& c = kutu(d, s.alan, {x, 0, s.genislik, t.satirYuksekligi}, s.hiza);
-    c.border = {true, false, true, true, 15};
-    // Every box of a line takes the height of the line, so that a text wrapped onto a second
-    // line (a long name) keeps the rules of the row aligned.
-    c.canGrow = true;
+    if (daire) {
+      c.border = cerceve;
+    } else {
+      c.border = {true, false, true, true, cizgi};
+      // Every box of a line takes the height of the line, so that a text wrapped onto a second
+      // line (a long name) keeps the rules of the row aligned.
+      c.canGrow = true;
+    }
     x += s.genislik;
-    if (!s.toplamAlani.isEmpty()) toplamAlanlari_ << s.toplamAlani;
   }
-  toplamlar_.assign(size_t(toplamAlanlari_.size()), Para());
-  satirTutarlari_.assign(size_t(toplamAlanlari_.size()), std::nullopt);
+  toplamlar_.assign(size_t(t.sutunlar.size()), Para());
   d.onAfterPrint = [this] {
-    for (size_t i = 0; i < toplamlar_.size(); ++i)
-      if (satirTutarlari_[i]) toplamlar_[i] += *satirTutarlari_[i];
     if (!tasarim_.icindekilerAlani.isEmpty()) addTocEntry(ctl(tasarim_.icindekilerAlani).text);
+    for (qsizetype i = 0; i < tasarim_.sutunlar.size(); ++i) {
+      const Sutun& s = tasarim_.sutunlar[i];
+      if (s.toplamAlani.isEmpty()) continue;
+      Para& toplam = toplamlar_[size_t(i)];
+      const Para deger = MGenel::NullToCurrency(ctl(s.alan).text);
+      // Each running total is kept to two decimals, as the printed total reads.
+      toplam = s.sayi ? toplam + deger
+                      : MGenel::NullToCurrency(MGenel::FormatAmount(QVariant::fromValue(toplam + deger)));
+    }
+    if (daireAyi()) ctl(QStringLiteral("GROUP")).text = QString::number(grupNo());
     satirBasildi();
   };
 
-  // ---- group footer: the running totals (and the approvals) ----
-  int gfY = 0;
-  if (!toplamAlanlari_.isEmpty()) {
-    int ilkToplamX = -1;
-    x = 0;
-    for (const Sutun& s : t.sutunlar) {
-      if (!s.toplamAlani.isEmpty()) {
-        if (ilkToplamX < 0) ilkToplamX = x;
-        rpt::Control& c = kutu(gf, s.toplamAlani, {x, 0, s.genislik, t.satirYuksekligi + 30}, rpt::HAlign::Right);
-        c.font.bold = true;
-        c.border = {true, true, true, true, 15};
-      }
-      x += s.genislik;
+  // ---- group footer: the running totals, then the closing text and the approvals ----
+  const int toplamYuksekligi = daire ? t.satirYuksekligi : t.satirYuksekligi + 30;
+  bool toplamVar = false;
+  int ilkToplamX = daire ? W : -1;
+  x = 0;
+  for (const Sutun& s : t.sutunlar) {
+    if (!s.toplamAlani.isEmpty()) {
+      if (!toplamVar || x < ilkToplamX) ilkToplamX = x;
+      toplamVar = true;
+      rpt::Control& c = kutu(gf, s.toplamAlani, {x, 0, s.genislik, toplamYuksekligi}, rpt::HAlign::Right);
+      c.font.bold = true;
+      c.border = cerceve;
     }
-    rpt::Control& baslik = etiket(gf, t.toplamBasligiAdi, {0, 0, ilkToplamX, t.satirYuksekligi + 30}, t.toplamBasligi,
-                                  true, rpt::HAlign::Right);
-    baslik.border = {true, true, true, true, 15};
-    gfY = t.satirYuksekligi + 30;
-  } else {
+    x += s.genislik;
+  }
+  int gfY = 0;
+  const bool toplamBasligi = daire ? !t.toplamBasligiAdi.isEmpty() : toplamVar;
+  if (toplamBasligi) {
+    const int w = daire ? std::max(ilkToplamX, 1500) : ilkToplamX;
+    rpt::Control& c =
+        etiket(gf, t.toplamBasligiAdi, {0, 0, w, toplamYuksekligi}, t.toplamBasligi, true, rpt::HAlign::Right);
+    c.border = cerceve;
+    gfY = toplamYuksekligi;
+  } else if (!daire) {
     // Closes the ruled lines of the page's last row.
     gf.addLine(QStringLiteral("linAlt"), {0, 0}, {tabloGenisligi, 0});
   }
@@ -191,48 +277,91 @@ void ArTabloluListe::tasarla() {
     etiket(s, t.kapanisAdi, {0, y, w, kBilgiSatiri}, t.kapanisMetni, true);
     if (!t.kapanisMetni2.isEmpty()) etiket(s, t.kapanisAdi2, {W / 2, y, W / 2, kBilgiSatiri}, t.kapanisMetni2, true);
   };
-  if (t.kapanisYeri == Yer::GrupAltligi) {
-    kapanis(gf, gfY + 90);
-    gfY += 90 + kBilgiSatiri;
+  if (daire) {
+    gfY += 150;
+    if (t.onayYeri == Yer::GrupAltligi) {
+      gfY = onayBloklariEkle(gf, t.onayAdlari, gfY);
+      etiket(gf, QStringLiteral("LblTarih"), {W - 1600, gfY + 30, 1600, kOnaySatiri}, {}, false, rpt::HAlign::Right,
+             kDaireAyiYazisi);
+      gfY += kOnaySatiri + 60;
+      ctl(QStringLiteral("Label4")).text = QStringLiteral("DÜZENLEYEN");
+      ctl(QStringLiteral("Label5")).text = QStringLiteral("TAHAKKUK AMİRİ");
+    }
+    gf.height = gfY;
+  } else {
+    if (t.kapanisYeri == Yer::GrupAltligi) {
+      kapanis(gf, gfY + 90);
+      gfY += 90 + kBilgiSatiri;
+    }
+    if (t.onayYeri == Yer::GrupAltligi) {
+      if (!t.onayTarihiAdi.isEmpty())
+        kutu(gf, t.onayTarihiAdi, {W - 1500, gfY + 90, 1500, kBilgiSatiri}, rpt::HAlign::Right);
+      gfY = onayBloklariEkle(gf, t.onayAdlari, gfY + 90 + kBilgiSatiri);
+    }
+    gf.height = gfY + 60;
   }
-  if (t.onayYeri == Yer::GrupAltligi) {
-    if (!t.onayTarihiAdi.isEmpty()) kutu(gf, t.onayTarihiAdi, {W - 1500, gfY + 90, 1500, kBilgiSatiri}, rpt::HAlign::Right);
-    gfY = onayBloklariEkle(gf, t.onayAdlari, gfY + 90 + kBilgiSatiri);
-  }
-  gf.height = gfY + 60;
-  gf.onFormat = [this] {
-    for (int i = 0; i < toplamAlanlari_.size(); ++i)
-      ctl(toplamAlanlari_.at(i)).text = MGenel::FormatAmount(QVariant::fromValue(toplamlar_[size_t(i)]));
-  };
+  gf.onFormat = [this] { toplamlariYaz(); };
+
+  // ---- page footer: designed, never printed ----
+  rpt::Section& pf = pageFooter();
+  pf.height = 0;
+  pf.visible = false;
+  for (const QString& ad : t.sayfaAltligiAlanlari) pf.addText(ad, {0, 0, 1500, 0}).visible = false;
 
   // ---- report footer ----
   rpt::Section& rf = reportFooter();
+  rf.height = 0;
   int rfY = 0;
-  if (t.kapanisYeri == Yer::RaporAltligi) {
-    kapanis(rf, 150);
-    rfY = 150 + kBilgiSatiri;
-  }
-  if (t.onayYeri == Yer::RaporAltligi) {
-    if (!t.onayTarihiAdi.isEmpty()) kutu(rf, t.onayTarihiAdi, {W - 1500, rfY + 90, 1500, kBilgiSatiri}, rpt::HAlign::Right);
-    rfY = onayBloklariEkle(rf, t.onayAdlari, rfY + 90 + kBilgiSatiri);
+  if (daire) {
+    if (t.onayYeri == Yer::RaporAltligi) {
+      const int satir = t.satirYuksekligi;
+      rfY = 150;
+      if (!t.kisiSayisiAdi.isEmpty()) {
+        etiket(rf, QStringLiteral("lblPersonelSayisi"), {0, rfY, 1900, satir}, QStringLiteral("PERSONEL SAYISI :"),
+               true, rpt::HAlign::Left, kDaireAyiYazisi);
+        kutu(rf, t.kisiSayisiAdi, {1900, rfY, 1200, satir}, rpt::HAlign::Left, kDaireAyiYazisi);
+        rfY += satir + 60;
+      }
+      etiket(rf, QStringLiteral("lblUygundur"), {0, rfY, W, satir},
+             QStringLiteral("Bordro Kayıtları ve ita tutarına uygundur."), false, rpt::HAlign::Center, kDaireAyiYazisi);
+      rfY += satir + 150;
+      rfY = onayBloklariEkle(rf, t.onayAdlari, rfY);
+      etiket(rf, QStringLiteral("TxtTarih2"), {W - 1600, rfY + 30, 1600, kOnaySatiri}, {}, false, rpt::HAlign::Right,
+             kDaireAyiYazisi);
+      rf.height = rfY + kOnaySatiri + 60;
+      rf.onFormat = [this] {
+        if (!tasarim_.kisiSayisiAdi.isEmpty()) ctl(tasarim_.kisiSayisiAdi).text = QString::number(basilanSayisi());
+      };
+    }
+  } else {
+    if (t.kapanisYeri == Yer::RaporAltligi) {
+      kapanis(rf, 150);
+      rfY = 150 + kBilgiSatiri;
+    }
+    if (t.onayYeri == Yer::RaporAltligi) {
+      if (!t.onayTarihiAdi.isEmpty())
+        kutu(rf, t.onayTarihiAdi, {W - 1500, rfY + 90, 1500, kBilgiSatiri}, rpt::HAlign::Right);
+      rfY = onayBloklariEkle(rf, t.onayAdlari, rfY + 90 + kBilgiSatiri);
+    }
+    rf.height = rfY > 0 ? rfY + 60 : 0;
   }
   raporAltligiY_ = rfY;
-  rf.height = rfY > 0 ? rfY + 60 : 0;
-
-  pageFooter().height = 0;
-  pageFooter().visible = false;
   reportHeader().height = 0;
 }
 
-Para ArTabloluListe::toplam(const QString& toplamAlani) const {
-  const qsizetype i = toplamAlanlari_.indexOf(toplamAlani);
-  return i < 0 ? Para() : toplamlar_[size_t(i)];
+void ArTabloluListe::toplamlariYaz() {
+  for (qsizetype i = 0; i < tasarim_.sutunlar.size(); ++i) {
+    const Sutun& s = tasarim_.sutunlar[i];
+    if (s.toplamAlani.isEmpty()) continue;
+    const Para t = toplamlar_[size_t(i)];
+    ctl(s.toplamAlani).text = s.sayi ? QString::number(t.wholePart()) : MGenel::FormatAmount(QVariant::fromValue(t));
+  }
 }
 
-void ArTabloluListe::onaylariYaz() {
-  for (int k = 0; k < tasarim_.onayAdlari.size(); ++k)
-    for (int i = 0; i < 3; ++i)
-      if (rpt::Control* c = control(tasarim_.onayAdlari.at(k)[size_t(i)])) c->text = onaylar_.satir(k + 1, i + 1);
+Para ArTabloluListe::toplam(const QString& toplamAlani) const {
+  for (qsizetype i = 0; i < tasarim_.sutunlar.size(); ++i)
+    if (tasarim_.sutunlar[i].toplamAlani.compare(toplamAlani, Qt::CaseInsensitive) == 0) return toplamlar_[size_t(i)];
+  return {};
 }
 
 void ArTabloluListe::listeBasladi() {
@@ -240,15 +369,38 @@ void ArTabloluListe::listeBasladi() {
   printer().renderMode = 1;
   printer().printQuality = -2;
   std::fill(toplamlar_.begin(), toplamlar_.end(), Para());
-  onaylariYaz();
-  if (!tasarim_.onayTarihiAdi.isEmpty())
-    ctl(tasarim_.onayTarihiAdi).text = basimTarihi_.toString(QStringLiteral("dd.MM.yyyy"));
+  const Tasarim& t = tasarim_;
+  for (int k = 0; k < t.onayAdlari.size(); ++k)
+    for (int i = 0; i < 3; ++i)
+      if (rpt::Control* c = control(t.onayAdlari.at(k)[size_t(i)])) c->text = onaylar_.satir(k + 1, i + 1);
+  if (daireAyi()) {
+    ctl(QStringLiteral("TxtTarih")).text =
+        Module_Ortak::AyAdiGetir(donem_.Ay) + t.tarihAyirici + donem_.CalismaYili.trimmed();
+    if (t.daireVeSaymanlik) {
+      ctl(QStringLiteral("TxtDai")).text = donem_.KurumAdi;
+      if (t.kurumSaymanlikNo)
+        ctl(QStringLiteral("txtKurum_Say_No")).text =
+            donem_.GenelParametreler ? donem_.GenelParametreler->txtSaymanlikKurumNo : QString();
+      ctl(QStringLiteral("TxtSaymanlik")).text = MGenel::NullToTrimmedString(donem_.BordroDb.lookup(
+          QStringLiteral("SELECT Sb_Kurum_Saymanlik_Adi FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem_.Ay}));
+    } else if (!t.kurumAlani.isEmpty()) {
+      ctl(t.kurumAlani).text = donem_.KurumAdi;
+    }
+    if (!t.toplamBasligiAdi.isEmpty()) ctl(t.toplamBasligiAdi).text = t.toplamBasligi;
+    if (t.onayYeri == Yer::GrupAltligi)
+      ctl(QStringLiteral("LblTarih")).text = donem_.CalismaTarihi.toString(QStringLiteral("dd.MM.yyyy"));
+    else if (t.onayYeri == Yer::RaporAltligi)
+      ctl(QStringLiteral("TxtTarih2")).text = basimTarihi_.toString(QStringLiteral("dd.MM.yyyy"));
+    if (!t.kisiSayisiAdi.isEmpty()) ctl(t.kisiSayisiAdi).text.clear();
+    toplamlariYaz();
+  } else if (!t.onayTarihiAdi.isEmpty()) {
+    ctl(t.onayTarihiAdi).text = basimTarihi_.toString(QStringLiteral("dd.MM.yyyy"));
+  }
   baslat();
 }
 
 bool ArTabloluListe::satirDoldur(int satir) {
   for (int i = 0; i < detail().count(); ++i) detail().at(i).text.clear();
-  std::fill(satirTutarlari_.begin(), satirTutarlari_.end(), std::nullopt);
   return doldur(satir);
 }
 
@@ -256,9 +408,6 @@ void ArTabloluListe::yaz(const QString& alan, const QString& metin) { ctl(alan).
 
 void ArTabloluListe::tutarYaz(const QString& alan, const Para& tutar) {
   ctl(alan).text = MGenel::FormatAmount(QVariant::fromValue(tutar));
-  for (const Sutun& s : tasarim_.sutunlar)
-    if (!s.toplamAlani.isEmpty() && s.alan.compare(alan, Qt::CaseInsensitive) == 0)
-      satirTutarlari_[size_t(toplamAlanlari_.indexOf(s.toplamAlani))] = tutar;
 }
 
 void ArTabloluListe::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this); }

@@ -1,9 +1,10 @@
 #include "deductions/BesListeleri.h"
 
 #include "common/Hata.h"
+#include "common/KurumSecimKurali.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "deductions/BesSirketleri.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
@@ -18,7 +19,7 @@ namespace BesListeleri {
 
 namespace {
 
-using KesintiRaporu::Sutun;
+using TabloluListe::Sutun;
 constexpr auto kSag = rpt::HAlign::Right;
 constexpr auto kOrta = rpt::HAlign::Center;
 
@@ -30,8 +31,8 @@ QString oranMetni(double oran) { return Para::fromDoubleBankers(oran).toRegional
 
 // ---- Ar_BireyselEmeklilikListesi ----
 
-KesintiRaporu::Tasarim kesintiTasarimi() {
-  KesintiRaporu::Tasarim t;
+TabloluListe::Tasarim kesintiTasarimi() {
+  TabloluListe::Tasarim t = TabloluListe::KesintiTasarimi();
   t.ad = QStringLiteral("Ar_BireyselEmeklilikListesi");
   t.baslik = QStringLiteral("BİREYSEL EMEKLİLİK KESİNTİ LİSTESİ");
   t.aktarmaAdi = QStringLiteral("BES_Kesinti_Listesi");
@@ -40,30 +41,35 @@ KesintiRaporu::Tasarim kesintiTasarimi() {
   t.daireVeSaymanlik = false;
   t.kurumAlani = QStringLiteral("LBL_KURUM");
   t.sutunlar = {
-      {QStringLiteral("lblSrNo"), QStringLiteral("Sr. No."), QStringLiteral("FLD_1"), 500, kOrta},
-      {QStringLiteral("lblAd"), QStringLiteral("Personel Adı"), QStringLiteral("FLD_4"), 1450},
-      {QStringLiteral("lblSoyad"), QStringLiteral("Personel Soyadı"), QStringLiteral("FLD_8"), 1450},
-      {QStringLiteral("lblTcKimlikNo"), QStringLiteral("T.C. Kimlik No"), QStringLiteral("FLD_2"), 1250, kOrta},
-      {QStringLiteral("lblGorevi"), QStringLiteral("Görevi"), QStringLiteral("FLD_3"), 1600},
-      {QStringLiteral("lblKesinti"), QStringLiteral("Kesinti Tutarı"), QStringLiteral("FLD_5"), 1250, kSag,
-       QStringLiteral("Field18")},
-      {QStringLiteral("lblSirket"), QStringLiteral("Şirket Adı"), QStringLiteral("FLD_6"), 2500},
-      {QStringLiteral("lblOran"), QStringLiteral("Orn"), QStringLiteral("FLD_7"), 600, kSag},
+      {QStringLiteral("Sr. No."), QStringLiteral("FLD_1"), 500, kOrta, QString(), QStringLiteral("lblSrNo")},
+      {QStringLiteral("Personel Adı"), QStringLiteral("FLD_4"), 1450, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblAd")},
+      {QStringLiteral("Personel Soyadı"), QStringLiteral("FLD_8"), 1450, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblSoyad")},
+      {QStringLiteral("T.C. Kimlik No"), QStringLiteral("FLD_2"), 1250, kOrta, QString(),
+       QStringLiteral("lblTcKimlikNo")},
+      {QStringLiteral("Görevi"), QStringLiteral("FLD_3"), 1600, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblGorevi")},
+      {QStringLiteral("Kesinti Tutarı"), QStringLiteral("FLD_5"), 1250, kSag, QStringLiteral("Field18"),
+       QStringLiteral("lblKesinti")},
+      {QStringLiteral("Şirket Adı"), QStringLiteral("FLD_6"), 2500, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblSirket")},
+      {QStringLiteral("Orn"), QStringLiteral("FLD_7"), 600, kSag, QString(), QStringLiteral("lblOran")},
   };
   t.sayfaAltligiAlanlari = {QStringLiteral("Field30"), QStringLiteral("Field35"), QStringLiteral("Field38")};
   t.icindekilerAlani = QStringLiteral("FLD_4");
   return t;
 }
 
-class Ar_BireyselEmeklilikListesi : public ArKesintiListesi {
+class Ar_BireyselEmeklilikListesi : public ArTabloluListe {
  public:
   explicit Ar_BireyselEmeklilikListesi(const BesKesintiListesi& liste)
-      : ArKesintiListesi(kesintiTasarimi(), liste.donem(), liste.personel(), BesKesintiListesi::sIsaret,
-                         liste.onaylar()),
+      : ArTabloluListe(kesintiTasarimi(), liste.donem(), liste.personel(), liste.onaylar(),
+                       BesKesintiListesi::sIsaret),
         liste_(liste) {}
 
  protected:
-  bool satirDoldur(int satir) override {
+  bool doldur(int satir) override {
     const Sheet& t = tablo();
     const qint32 no = qint32(MGenel::NullToCurrency(t.text(satir, BesKesintiListesi::sNo)).wholePart());
     const Para kesinti = liste_.kesinti(no);
@@ -87,8 +93,8 @@ class Ar_BireyselEmeklilikListesi : public ArKesintiListesi {
 
 // ---- AR_BES_KontrolListesi ----
 
-KesintiRaporu::Tasarim kontrolTasarimi() {
-  KesintiRaporu::Tasarim t;
+TabloluListe::Tasarim kontrolTasarimi() {
+  TabloluListe::Tasarim t = TabloluListe::KesintiTasarimi();
   t.ad = QStringLiteral("AR_BES_KontrolListesi");
   t.baslik = QStringLiteral("BİREYSEL EMEKLİLİK KONTROL LİSTESİ");
   t.aktarmaAdi = QStringLiteral("BES_Kontrol_Listesi");
@@ -97,12 +103,15 @@ KesintiRaporu::Tasarim kontrolTasarimi() {
   t.daireVeSaymanlik = false;
   t.kurumAlani = QStringLiteral("LBL_KURUM");
   t.sutunlar = {
-      {QStringLiteral("lblSrNo"), QStringLiteral("Sr. No."), QStringLiteral("FLD_1"), 500, kOrta},
-      {QStringLiteral("lblAdSoyad"), QStringLiteral("Adı   Soyadı"), QStringLiteral("FLD_4"), 3000},
-      {QStringLiteral("lblTcKimlikNo"), QStringLiteral("T.C. Kimlik No"), QStringLiteral("FLD_2"), 1300, kOrta},
-      {QStringLiteral("lblDogum"), QStringLiteral("Doğum Tarihi"), QStringLiteral("FLD_3"), 1200, kOrta},
-      {QStringLiteral("lblYas"), QStringLiteral("Yaşı"), QStringLiteral("FLD_5"), 600, kSag},
-      {QStringLiteral("lblSirket"), QStringLiteral("Şirket Adı"), QStringLiteral("FLD_6"), 3900},
+      {QStringLiteral("Sr. No."), QStringLiteral("FLD_1"), 500, kOrta, QString(), QStringLiteral("lblSrNo")},
+      {QStringLiteral("Adı   Soyadı"), QStringLiteral("FLD_4"), 3000, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblAdSoyad")},
+      {QStringLiteral("T.C. Kimlik No"), QStringLiteral("FLD_2"), 1300, kOrta, QString(),
+       QStringLiteral("lblTcKimlikNo")},
+      {QStringLiteral("Doğum Tarihi"), QStringLiteral("FLD_3"), 1200, kOrta, QString(), QStringLiteral("lblDogum")},
+      {QStringLiteral("Yaşı"), QStringLiteral("FLD_5"), 600, kSag, QString(), QStringLiteral("lblYas")},
+      {QStringLiteral("Şirket Adı"), QStringLiteral("FLD_6"), 3900, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblSirket")},
   };
   t.toplamBasligiAdi.clear();  // the group footer holds only the approval blocks
   t.sayfaAltligiAlanlari = {QStringLiteral("Field30"), QStringLiteral("Field35"), QStringLiteral("Field38")};
@@ -110,14 +119,14 @@ KesintiRaporu::Tasarim kontrolTasarimi() {
   return t;
 }
 
-class AR_BES_KontrolListesi : public ArKesintiListesi {
+class AR_BES_KontrolListesi : public ArTabloluListe {
  public:
   explicit AR_BES_KontrolListesi(const BesKontrolListesi& liste)
-      : ArKesintiListesi(kontrolTasarimi(), liste.donem(), liste.personel(), BesKontrolListesi::sIsaret,
-                         liste.onaylar()) {}
+      : ArTabloluListe(kontrolTasarimi(), liste.donem(), liste.personel(), liste.onaylar(),
+                       BesKontrolListesi::sIsaret) {}
 
  protected:
-  bool satirDoldur(int satir) override {
+  bool doldur(int satir) override {
     using S = BesKontrolListesi;
     const Sheet& t = tablo();
     yaz(QStringLiteral("FLD_1"), QString::number(basilanSayisi() + 1));
@@ -132,8 +141,8 @@ class AR_BES_KontrolListesi : public ArKesintiListesi {
 
 // ---- ArKrmBESListesi ----
 
-KesintiRaporu::Tasarim krmTasarimi() {
-  KesintiRaporu::Tasarim t;
+TabloluListe::Tasarim krmTasarimi() {
+  TabloluListe::Tasarim t = TabloluListe::KesintiTasarimi();
   t.ad = QStringLiteral("ArKrmBESListesi");
   t.baslik = QStringLiteral("BİREYSEL EMEKLİLİK KESİNTİ LİSTESİ");
   t.aktarmaAdi = QStringLiteral("Tum_Kurumlar_BES_Listesi");
@@ -144,24 +153,29 @@ KesintiRaporu::Tasarim krmTasarimi() {
   t.tarihEtiketi = QStringLiteral("Yılı/Ayı");
   t.tarihAyirici = QStringLiteral("/");
   t.sutunlar = {
-      {QStringLiteral("lblSrNo"), QStringLiteral("Sr. No."), QStringLiteral("Field1"), 500, kOrta},
-      {QStringLiteral("lblAdSoyad"), QStringLiteral("Personel Adı Soyadı"), QStringLiteral("fldPersonelAdi"), 2600},
-      {QStringLiteral("lblTcKimlikNo"), QStringLiteral("T.C. Kimlik No"), QStringLiteral("Field28"), 1250, kOrta},
-      {QStringLiteral("lblSirket"), QStringLiteral("BES Şirket Adı"), QStringLiteral("fldSendikaAdi"), 2550},
-      {QStringLiteral("lblKesinti"), QStringLiteral("BES Kesintisi"), QStringLiteral("fldAidatTutari"), 1250, kSag,
-       QStringLiteral("fldTAidatTutari")},
-      {QStringLiteral("lblKurumToplami"), QStringLiteral("Kurum Toplamı"), QStringLiteral("fldKurumToplam"), 1250, kSag},
-      {QStringLiteral("lblKurumAdi"), QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 2200},
+      {QStringLiteral("Sr. No."), QStringLiteral("Field1"), 500, kOrta, QString(), QStringLiteral("lblSrNo")},
+      {QStringLiteral("Personel Adı Soyadı"), QStringLiteral("fldPersonelAdi"), 2600, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblAdSoyad")},
+      {QStringLiteral("T.C. Kimlik No"), QStringLiteral("Field28"), 1250, kOrta, QString(),
+       QStringLiteral("lblTcKimlikNo")},
+      {QStringLiteral("BES Şirket Adı"), QStringLiteral("fldSendikaAdi"), 2550, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblSirket")},
+      {QStringLiteral("BES Kesintisi"), QStringLiteral("fldAidatTutari"), 1250, kSag, QStringLiteral("fldTAidatTutari"),
+       QStringLiteral("lblKesinti")},
+      {QStringLiteral("Kurum Toplamı"), QStringLiteral("fldKurumToplam"), 1250, kSag, QString(),
+       QStringLiteral("lblKurumToplami")},
+      {QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 2200, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblKurumAdi")},
   };
   t.toplamBasligiAdi = QStringLiteral("fldTEleGecen");
   t.toplamBasligi = QStringLiteral("TOPLAM");
-  t.onayGrupAltliginda = false;
-  t.onayAdlari = {{
+  t.onayYeri = TabloluListe::Yer::RaporAltligi;
+  t.onayAdlari = {
       {QStringLiteral("LblMutemet"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
       {QStringLiteral("LblTahakkukMemuru"), QStringLiteral("TxtTahakkukMemuru"), QStringLiteral("TxtTahakkukUnvani")},
       {QStringLiteral("Label22"), QStringLiteral("txtIta_Amiri_Adi"), QStringLiteral("Field40")},
       {QStringLiteral("LblMalMuduru"), QStringLiteral("TxtMalMuduru"), QStringLiteral("TxtMalMuduruUnvani")},
-  }};
+  };
   t.kisiSayisiAdi = QStringLiteral("TxtKurumSayisi");
   t.sayfaAltligiAlanlari = {QStringLiteral("Field27"), QStringLiteral("fldAKurumToplam"),
                             QStringLiteral("fldAAidatTutari")};
@@ -169,13 +183,13 @@ KesintiRaporu::Tasarim krmTasarimi() {
   return t;
 }
 
-class ArKrmBESListesi : public ArKesintiListesi {
+class ArKrmBESListesi : public ArTabloluListe {
  public:
   explicit ArKrmBESListesi(const KrmBesListesi& liste)
-      : ArKesintiListesi(krmTasarimi(), liste.donem(), liste.bilgi(), 0, liste.onaylar()) {}
+      : ArTabloluListe(krmTasarimi(), liste.donem(), liste.bilgi(), liste.onaylar(), 0) {}
 
  protected:
-  bool satirDoldur(int satir) override {
+  bool doldur(int satir) override {
     using S = KrmBesListesi;
     const Sheet& t = tablo();
     yaz(QStringLiteral("Field1"), QString::number(basilanSayisi() + 1));
@@ -191,7 +205,7 @@ class ArKrmBESListesi : public ArKesintiListesi {
 
 }  // namespace
 
-Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesintiler::MaasSecenekleri& s) {
+Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesintiler::KaynakSecimi& s) {
   const Kesintiler::KaynakSatirlari k = kaynaklar.satirlar(kisiNo, s);
   return k.topla(kSonucSutunu) + k.terfiToplami(kSonucSutunu) +
          k.ekdersToplami(QStringLiteral("BireyselEmeklilikKesintisi")) +
@@ -318,12 +332,11 @@ void KrmBesListesi::personelYukle() {
       t, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Grubu"), QStringLiteral("Seç")}, kIsaret,
       {kNo});
   secim().setSiralanabilirSonSutun(kIsaret);
-  for (mvx::db::Cursor c = donem_.SabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo"));
-       c.next();) {
-    const int r = secim().satirEkle();
-    t.setText(r, kNo, QString::number(MGenel::NullToCurrency(c.value(0)).wholePart()));
-    t.setText(r, kAd, MGenel::NullToTrimmedString(c.value(1)));
-  }
+  mvx::liste::KurumYukleme y;
+  y.noSirali = true;
+  y.noSutunu = kNo;
+  y.adSutunu = kAd;
+  mvx::liste::KurumlariYukle(donem_.SabitDb, secim(), y);
 }
 
 void KrmBesListesi::kurumSatirlari(const Donem& kurum, Sheet& ara, ListeIlerleme& ilerleme) {

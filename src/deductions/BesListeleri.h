@@ -36,7 +36,7 @@ inline const QString kSonucSutunu = QStringLiteral("Per_BireyselEmeklilikKesinti
 // A person's deduction over the chosen runs: normal month, partial month, difference periods
 // (Per_BireyselEmeklilikKesintisi), promotions of the month (their sum), the extra-lesson part
 // (BireyselEmeklilikKesintisi) and the education allowance (Per_BES_Kesintisi, whatever month).
-Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesintiler::MaasSecenekleri& s);
+Para Kesinti(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, const Kesintiler::KaynakSecimi& s);
 
 class BesKesintiListesi : public mvx::liste::ListeMotoru {
  public:
@@ -46,7 +46,7 @@ class BesKesintiListesi : public mvx::liste::ListeMotoru {
   ~BesKesintiListesi() override;
 
   const Donem& donem() const { return donem_; }
-  Kesintiler::MaasSecenekleri& secenekler() { return secenekler_; }
+  Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
   // The persons of the month whose company code is above 0, in number order, ticked.
   void personelYukle() override;
 
@@ -62,7 +62,7 @@ class BesKesintiListesi : public mvx::liste::ListeMotoru {
 
  private:
   Donem donem_;
-  Kesintiler::MaasSecenekleri secenekler_;
+  Kesintiler::KaynakSecimi secenekler_;
   QHash<qint32, Para> kesintiler_;
   QStringList hatalar_;
   double varsayilanOran_ = 0;
@@ -102,7 +102,7 @@ class KrmBesListesi : public mvx::liste::ListeMotoru {
   ~KrmBesListesi() override;
 
   const Donem& donem() const { return donem_; }
-  Kesintiler::MaasSecenekleri& secenekler() { return secenekler_; }
+  Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
   // Every institution of Okullar in number order, ticked.
   void personelYukle() override;
   // The loop over the institutions (tests give a period maker of their own).
@@ -129,7 +129,7 @@ class KrmBesListesi : public mvx::liste::ListeMotoru {
 
  private:
   Donem donem_;
-  Kesintiler::MaasSecenekleri secenekler_;
+  Kesintiler::KaynakSecimi secenekler_;
   mvx::liste::KurumDongusu dongu_;
   mvx::liste::KurumDongusu::Sonuc sonuc_;
   QStringList kisiHatalari_;

@@ -2,7 +2,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
 
@@ -13,8 +13,8 @@ namespace DigerListeler {
 
 namespace {
 
-using KesintiRaporu::Sutun;
-using KesintiRaporu::Tasarim;
+using TabloluListe::Sutun;
+using TabloluListe::Tasarim;
 constexpr auto kSag = rpt::HAlign::Right;
 constexpr auto kOrta = rpt::HAlign::Center;
 
@@ -22,12 +22,12 @@ const QString kAylik = QStringLiteral("Personel_Aylik_Hesap");
 
 Sutun sutun(const char* etiket, const char* baslik, const char* alan, int genislik, rpt::HAlign hiza = rpt::HAlign::Left,
             const char* toplam = nullptr, bool sayi = false) {
-  return {QString::fromLatin1(etiket), QString::fromUtf8(baslik), QString::fromLatin1(alan), genislik, hiza,
-          toplam ? QString::fromLatin1(toplam) : QString(), sayi};
+  return {QString::fromUtf8(baslik), QString::fromLatin1(alan), genislik, hiza,
+          toplam ? QString::fromLatin1(toplam) : QString(), QString::fromLatin1(etiket), sayi};
 }
 
 Tasarim listeTasarimi(Tur tur) {
-  Tasarim t;
+  Tasarim t = TabloluListe::KesintiTasarimi();
   t.sayfaAltligiAlanlari = {QStringLiteral("Field30"), QStringLiteral("Field35"), QStringLiteral("Field38")};
   t.icindekilerAlani = QStringLiteral("Field2");
   switch (tur) {
@@ -117,15 +117,15 @@ Tasarim listeTasarimi(Tur tur) {
   return t;
 }
 
-class ArDigerKesintiListesi : public ArKesintiListesi {
+class ArDigerKesintiListesi : public ArTabloluListe {
  public:
   explicit ArDigerKesintiListesi(const KesintiListesi& liste)
-      : ArKesintiListesi(listeTasarimi(liste.tur()), liste.donem(), liste.personel(), KesintiListesi::sIsaret,
-                         liste.onaylar()),
+      : ArTabloluListe(listeTasarimi(liste.tur()), liste.donem(), liste.personel(), liste.onaylar(),
+                       KesintiListesi::sIsaret),
         liste_(liste) {}
 
  protected:
-  bool satirDoldur(int satir) override {
+  bool doldur(int satir) override {
     using S = KesintiListesi;
     const Sheet& t = tablo();
     const qint32 no = qint32(MGenel::NullToCurrency(t.text(satir, S::sNo)).wholePart());
@@ -136,26 +136,26 @@ class ArDigerKesintiListesi : public ArKesintiListesi {
     switch (liste_.tur()) {
       case Tur::Askerlik:
         yaz(QStringLiteral("Field5"), s->sicilNo);
-        yazTutar(QStringLiteral("Field9"), s->tutar);
+        tutarYaz(QStringLiteral("Field9"), s->tutar);
         yaz(QStringLiteral("Field39"), t.text(satir, S::sVergiNo));
         break;
       case Tur::Lojman:
         yaz(QStringLiteral("Field5"), s->gorev);
-        yazTutar(QStringLiteral("Field9"), s->tutar);
-        yazTutar(QStringLiteral("Field39"), s->net);
+        tutarYaz(QStringLiteral("Field9"), s->tutar);
+        tutarYaz(QStringLiteral("Field39"), s->net);
         yaz(QStringLiteral("Field40"), s->metrekare > 0 ? QLocale(QLocale::Turkish).toString(s->metrekare) : QString());
         yaz(QStringLiteral("Field41"), s->birimFiyat ? MGenel::FormatAmount(QVariant::fromValue(*s->birimFiyat)) : QString());
         yaz(QStringLiteral("txtPer_Say_No"), t.text(satir, S::sVergiNo));
         break;
       case Tur::Kefalet:
         yaz(QStringLiteral("Field5"), s->sicilNo);
-        yazTutar(QStringLiteral("Field9"), s->tutar);
+        tutarYaz(QStringLiteral("Field9"), s->tutar);
         yaz(QStringLiteral("txtPer_Say_No"), t.text(satir, S::sVergiNo));
         break;
       case Tur::OzelSigorta:
-        yazTutar(QStringLiteral("Field5"), s->tutar2);
-        yazTutar(QStringLiteral("Field9"), s->tutar);
-        yazTutar(QStringLiteral("fldToplam"), s->tutar + s->tutar2);
+        tutarYaz(QStringLiteral("Field5"), s->tutar2);
+        tutarYaz(QStringLiteral("Field9"), s->tutar);
+        tutarYaz(QStringLiteral("fldToplam"), s->tutar + s->tutar2);
         yaz(QStringLiteral("txtPer_Say_No"), t.text(satir, S::sVergiNo));
         break;
       case Tur::Rapor: {
@@ -165,16 +165,16 @@ class ArDigerKesintiListesi : public ArKesintiListesi {
         for (const char* alan : {"Field39", "Field40", "Field5", "Field41", "Field43", "Field44", "Field45"})
           yaz(QString::fromLatin1(alan), QString());
         if (!r.sozlesmeli) {
-          yazTutar(QStringLiteral("Field5"), r.ozelHizmet);
-          yazTutar(QStringLiteral("Field39"), r.isGuclugu);
-          yazTutar(QStringLiteral("Field40"), r.egitim);
-          yazTutar(QStringLiteral("Field41"), r.tazminatToplami());
-          yazTutar(QStringLiteral("Field43"), r.odenenOzelHizmet);
-          yazTutar(QStringLiteral("Field44"), r.odenenIsGuclugu);
-          yazTutar(QStringLiteral("Field45"), r.odenenEgitim);
+          tutarYaz(QStringLiteral("Field5"), r.ozelHizmet);
+          tutarYaz(QStringLiteral("Field39"), r.isGuclugu);
+          tutarYaz(QStringLiteral("Field40"), r.egitim);
+          tutarYaz(QStringLiteral("Field41"), r.tazminatToplami());
+          tutarYaz(QStringLiteral("Field43"), r.odenenOzelHizmet);
+          tutarYaz(QStringLiteral("Field44"), r.odenenIsGuclugu);
+          tutarYaz(QStringLiteral("Field45"), r.odenenEgitim);
         }
         yaz(QStringLiteral("Field42"), QString::number(r.gun));
-        yazTutar(QStringLiteral("Field9"), r.kesinti);
+        tutarYaz(QStringLiteral("Field9"), r.kesinti);
         break;
       }
     }

@@ -62,7 +62,7 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   Tur tur() const { return tur_; }
   const Donem& donem() const { return donem_; }
   // The runs a list honours (the surety and sick-report lists read none).
-  Kesintiler::MaasSecenekleri& secenekler() { return secenekler_; }
+  Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
   // Every person of the month in number order, ticked.
   void personelYukle() override;
 
@@ -78,7 +78,7 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
  private:
   Tur tur_;
   Donem donem_;
-  Kesintiler::MaasSecenekleri secenekler_;
+  Kesintiler::KaynakSecimi secenekler_;
   QHash<qint32, Satir> satirlar_;
   QStringList hatalar_;
 };

@@ -3,7 +3,7 @@
 #include "common/Hata.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
@@ -19,8 +19,8 @@ constexpr auto kSag = rpt::HAlign::Right;
 constexpr auto kOrta = rpt::HAlign::Center;
 const QString kAylik = QStringLiteral("Personel_Aylik_Hesap");
 
-KesintiRaporu::Tasarim emekliTasarimi() {
-  KesintiRaporu::Tasarim t;
+TabloluListe::Tasarim emekliTasarimi() {
+  TabloluListe::Tasarim t = TabloluListe::KesintiTasarimi();
   t.ad = QStringLiteral("ArEmekliKesintiListesi");
   t.baslik = QStringLiteral("EMEKLİ KESİNTİLER LİSTESİ");
   t.baslikAdi = QStringLiteral("Label4");
@@ -30,39 +30,42 @@ KesintiRaporu::Tasarim emekliTasarimi() {
   t.kenarlar = {800, 0, 1440, 0};
   t.tarihAyirici = QStringLiteral("/");
   t.sutunlar = {
-      {QStringLiteral("lblSira"), QStringLiteral("Sıra No"), QStringLiteral("TxtSira"), 550, kOrta},
-      {QStringLiteral("lblVergiNo"), QStringLiteral("Vergi Numarası"), QStringLiteral("txtVergiNo"), 1150, kOrta},
-      {QStringLiteral("lblUyeAdiSoyadi"), QStringLiteral("Üyenin Adı ve Soyadı"), QStringLiteral("TxtUyeAdiSoyadi"), 2650},
-      {QStringLiteral("lblEmekliNo"), QStringLiteral("Emekli Sicil No"), QStringLiteral("txtEmekliNo"), 1250, kOrta},
-      {QStringLiteral("lblEmekliDevlet"), QStringLiteral("Emekli Devlet"), QStringLiteral("txtEmekliDevlet"), 1150, kSag,
-       QStringLiteral("txtTEmekliDevlet")},
-      {QStringLiteral("lblEmekliKisi"), QStringLiteral("Emekli Kişi"), QStringLiteral("txtEmekliKisi"), 1150, kSag,
-       QStringLiteral("txtTEmekliKisi")},
-      {QStringLiteral("lblGiris"), QStringLiteral("İlk Giriş"), QStringLiteral("txtGiris"), 1050, kSag,
-       QStringLiteral("txtTGiris")},
-      {QStringLiteral("lblArtis"), QStringLiteral("% 100 Artış"), QStringLiteral("txtArtis"), 1050, kSag,
-       QStringLiteral("txtTArtis")},
+      {QStringLiteral("Sıra No"), QStringLiteral("TxtSira"), 550, kOrta, QString(), QStringLiteral("lblSira")},
+      {QStringLiteral("Vergi Numarası"), QStringLiteral("txtVergiNo"), 1150, kOrta, QString(),
+       QStringLiteral("lblVergiNo")},
+      {QStringLiteral("Üyenin Adı ve Soyadı"), QStringLiteral("TxtUyeAdiSoyadi"), 2650, rpt::HAlign::Left, QString(),
+       QStringLiteral("lblUyeAdiSoyadi")},
+      {QStringLiteral("Emekli Sicil No"), QStringLiteral("txtEmekliNo"), 1250, kOrta, QString(),
+       QStringLiteral("lblEmekliNo")},
+      {QStringLiteral("Emekli Devlet"), QStringLiteral("txtEmekliDevlet"), 1150, kSag,
+       QStringLiteral("txtTEmekliDevlet"), QStringLiteral("lblEmekliDevlet")},
+      {QStringLiteral("Emekli Kişi"), QStringLiteral("txtEmekliKisi"), 1150, kSag, QStringLiteral("txtTEmekliKisi"),
+       QStringLiteral("lblEmekliKisi")},
+      {QStringLiteral("İlk Giriş"), QStringLiteral("txtGiris"), 1050, kSag, QStringLiteral("txtTGiris"),
+       QStringLiteral("lblGiris")},
+      {QStringLiteral("% 100 Artış"), QStringLiteral("txtArtis"), 1050, kSag, QStringLiteral("txtTArtis"),
+       QStringLiteral("lblArtis")},
   };
   t.toplamBasligiAdi = QStringLiteral("Field5");
   t.toplamBasligi = QStringLiteral("T O P L A M  : ");
-  t.onayGrupAltliginda = false;
-  t.onayAdlari = {{
+  t.onayYeri = TabloluListe::Yer::RaporAltligi;
+  t.onayAdlari = {
       {QStringLiteral("LblMutemet"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
       {QStringLiteral("LblTahakkukMemuru"), QStringLiteral("TxtTahakkukMemuru"), QStringLiteral("TxtTahakkukUnvani")},
       {QStringLiteral("fldOnay31"), QStringLiteral("fldOnay32"), QStringLiteral("fldOnay33")},
       {QStringLiteral("fldOnay41"), QStringLiteral("fldOnay42"), QStringLiteral("fldOnay43")},
-  }};
+  };
   t.icindekilerAlani = QStringLiteral("TxtUyeAdiSoyadi");
   return t;
 }
 
-class ArEmekliKesintiListesi : public ArKesintiListesi {
+class ArEmekliKesintiListesi : public ArTabloluListe {
  public:
   explicit ArEmekliKesintiListesi(const EmekliKesintiListesi& liste)
-      : ArKesintiListesi(emekliTasarimi(), liste.donem(), liste.bilgi(), 0, liste.onaylar()) {}
+      : ArTabloluListe(emekliTasarimi(), liste.donem(), liste.bilgi(), liste.onaylar(), 0) {}
 
  protected:
-  bool satirDoldur(int satir) override {
+  bool doldur(int satir) override {
     using S = EmekliKesintiListesi;
     const Sheet& t = tablo();
     yaz(QStringLiteral("TxtSira"), QString::number(basilanSayisi() + 1));
@@ -82,7 +85,7 @@ QString metin(const Para& p) { return p.toRegionalText(2, false); }
 }  // namespace
 
 Kesenek KesenekTopla(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, bool terfiMaasta,
-                     const Kesintiler::MaasSecenekleri& s) {
+                     const Kesintiler::KaynakSecimi& s) {
   Kesenek k;
   const int ay = kaynaklar.donem().Ay;
   auto ekle = [&k](const SonucSatiri& r) {

@@ -33,7 +33,7 @@ struct Kesenek {
 // The person's contributions of the period's month over the chosen runs (maas, kistel, fark with
 // farkNolari, terfi of the choices); `terfiMaasta`: the promotion is paid in the salary.
 Kesenek KesenekTopla(const Kesintiler::Kaynaklar& kaynaklar, qint32 kisiNo, bool terfiMaasta,
-                     const Kesintiler::MaasSecenekleri& s);
+                     const Kesintiler::KaynakSecimi& s);
 
 class EmekliKesintiListesi : public mvx::liste::ListeMotoru {
  public:
@@ -49,7 +49,7 @@ class EmekliKesintiListesi : public mvx::liste::ListeMotoru {
   ~EmekliKesintiListesi() override;
 
   const Donem& donem() const { return donem_; }
-  Kesintiler::MaasSecenekleri& secenekler() { return secenekler_; }
+  Kesintiler::KaynakSecimi& secenekler() { return secenekler_; }
   // Every person of the month, ticked; column 11 "1" when Per_TerfiOldu is 1 and the promotion
   // record says it is paid in the salary.
   void personelYukle() override;
@@ -64,7 +64,7 @@ class EmekliKesintiListesi : public mvx::liste::ListeMotoru {
 
  private:
   Donem donem_;
-  Kesintiler::MaasSecenekleri secenekler_;
+  Kesintiler::KaynakSecimi secenekler_;
   QStringList hatalar_;
 };
 

@@ -9,6 +9,7 @@
 #include "deductions/KesintiKaynaklari.h"
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace EmekliKesintileri {
@@ -125,10 +126,10 @@ class Sonuclar {
   Yil* sonYil_ = nullptr;
 };
 
-// An amount of a result column: a number read straight, anything else by the common reader.
-Para tutarOku(const QVariant& v) {
-  if (v.userType() == QMetaType::Double) return Para::fromDoubleBankers(*static_cast<const double*>(v.constData()));
-  return MGenel::NullToCurrency(v);
+// An amount of a result column: a number read as stored, anything else by the common reader.
+Para tutarOku(const mvx::db::Statement& s, int sutun) {
+  if (s.isNumber(sutun)) return Para::fromDoubleBankers(s.real(sutun));
+  return MGenel::NullToCurrency(s.value(sutun));
 }
 
 // Every row of a result table of the months 1..12 and, with `farklar`, of the difference periods.
@@ -142,10 +143,12 @@ Sonuclar sonuclar(const mvx::db::Database& db, const QString& tablo, bool farkla
   const QString askerlik = ifade(db, tablo, QStringLiteral("Per_AskerlikBorcu"));
   const QString silah = ifade(db, tablo, QStringLiteral("Per_SilahKesintisi"));
   auto oku = [&](const QString& sql) {
-    for (mvx::db::Cursor c = db.query(sql); c.next();) {
-      const qint64 anahtar = c.value(0).toLongLong();  // person * 32 + month
+    // Typed reads: a hundred thousand rows of six numbers each, no value boxed on the way.
+    mvx::db::Statement c(db, sql);
+    while (c.next()) {
+      const qint64 anahtar = c.int64(0);  // person * 32 + month
       h.ekle(qint32(anahtar / 32), int(anahtar % 32),
-             {tutarOku(c.value(1)), tutarOku(c.value(2)), tutarOku(c.value(3)), tutarOku(c.value(4)), tutarOku(c.value(5))});
+             {tutarOku(c, 1), tutarOku(c, 2), tutarOku(c, 3), tutarOku(c, 4), tutarOku(c, 5)});
     }
   };
   // A month's own row: its entry increase goes into both shares (added here, in the query).
@@ -311,7 +314,7 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
     QSet<qint32> mevcut;
     for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_EmekliKesintileri")); c.next();)
       mevcut.insert(qint32(MGenel::NullToCurrency(c.value(0)).wholePart()));
-    static const QString ekle = [] {
+    static const QString ekleSql = [] {
       QString ad = QStringLiteral("INSERT INTO Personel_EmekliKesintileri (Per_Sira_No");
       QString deger = QStringLiteral("?");
       for (int a = 0; a < kAlanSayisi; ++a)
@@ -321,8 +324,11 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
         }
       return ad + QStringLiteral(") VALUES (") + deger + u')';
     }();
-    QHash<int, QString> guncellemeler;  // by the months written, as a bit mask
     mvx::db::UnitOfWork is(db);
+    // Prepared once and bound by type: the insert of a new person's row, and an update per set of
+    // months written (as a bit mask).
+    mvx::db::Statement ekle(db, ekleSql);
+    QHash<int, std::shared_ptr<mvx::db::Statement>> guncellemeler;
     int sira = 0;
     for (qint32 kisi : kisiler) {
       if (ilerleme && !ilerleme(++sira, int(kisiler.size()))) {
@@ -344,29 +350,30 @@ AktarimSonucu Aktar(const Donem& donem, const QList<qint32>& kisiler, const Kayn
       if (ayi == 0) continue;
       // One statement per person: it writes all of the person's months or, failing, none.
       try {
-        QVariantList degerler;
-        degerler.reserve(1 + kAlanSayisi * 12);
         if (!mevcut.contains(kisi)) {
-          degerler << kisi;
+          int i = 1;
+          ekle.bind(i++, qint64(kisi));
           for (int a = 0; a < kAlanSayisi; ++a)
-            for (int m = 1; m <= 12; ++m) degerler << QVariant::fromValue(t[size_t(m - 1)][size_t(a)]);
-          db.execute(ekle, mvx::db::Params::fromList(degerler));
+            for (int m = 1; m <= 12; ++m) ekle.bind(i++, t[size_t(m - 1)][size_t(a)]);
+          ekle.execute();
           mevcut.insert(kisi);
         } else {
-          QString& sql = guncellemeler[maske];
-          if (sql.isEmpty()) {
-            sql = QStringLiteral("UPDATE Personel_EmekliKesintileri SET ");
+          std::shared_ptr<mvx::db::Statement>& guncelle = guncellemeler[maske];
+          if (!guncelle) {
+            QString sql = QStringLiteral("UPDATE Personel_EmekliKesintileri SET ");
             for (int m = 1; m <= 12; ++m)
               if (maske & (1 << (m - 1)))
                 for (int a = 0; a < kAlanSayisi; ++a) sql += sutun(a, m) + QStringLiteral(" = ?, ");
             sql.chop(2);
             sql += QStringLiteral(" WHERE Per_Sira_No = ?");
+            guncelle = std::make_shared<mvx::db::Statement>(db, sql);
           }
+          int i = 1;
           for (int m = 1; m <= 12; ++m)
             if (maske & (1 << (m - 1)))
-              for (int a = 0; a < kAlanSayisi; ++a) degerler << QVariant::fromValue(t[size_t(m - 1)][size_t(a)]);
-          degerler << kisi;
-          db.execute(sql, mvx::db::Params::fromList(degerler));
+              for (int a = 0; a < kAlanSayisi; ++a) guncelle->bind(i++, t[size_t(m - 1)][size_t(a)]);
+          guncelle->bind(i, qint64(kisi));
+          guncelle->execute();
         }
         ++sonuc.yazilanKisi;
         sonuc.yazilanAy += ayi;

@@ -5,8 +5,9 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
-#include "deductions/SonucKaynaklari.h"
+#include "deductions/KesintiKaynaklari.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Icra {
@@ -18,25 +19,35 @@ const QString kSutunlar = QStringLiteral(
     "Per_Karsi_Saymanlik_Kodu, Per_Toplam_Tutar, Per_KesilecekOran1, Per_KesilecekOran2, Per_Taahhut_Tutari, "
     "Per_Taksit_Sayisi, Per_Toplam_Kesilen, Per_Bu_Ay_Kesilen, Per_icraibanno, Per_icravergino");
 
-int tamSayi(const QVariant& v) { return int(MGenel::NullToCurrency(v).wholePart()); }
+// The file columns read as stored: numbers straight, texts trimmed; a value of another kind than
+// its column's (a number typed into a text column, text in a number column) by the common readers.
+Para tutar(const mvx::db::Statement& c, int i) {
+  if (c.isNumber(i)) return Para::fromDoubleBankers(c.real(i));
+  return MGenel::NullToCurrency(c.value(i));
+}
+int tamSayi(const mvx::db::Statement& c, int i) { return int(tutar(c, i).wholePart()); }
+QString metin(const mvx::db::Statement& c, int i) {
+  if (c.isNull(i)) return {};
+  return MGenel::NullToTrimmedString(c.isNumber(i) ? c.value(i) : QVariant(c.text(i)));
+}
 
-Dosya dosyaOku(const mvx::db::Cursor& c) {
+Dosya dosyaOku(const mvx::db::Statement& c) {
   Dosya d;
-  d.no = tamSayi(c.value(1));
-  d.tip = MGenel::NullToTrimmedString(c.value(2));
-  d.secili = MGenel::NullToTrimmedString(c.value(3)) == QLatin1String("1");
-  d.daireKodu = MGenel::NullToTrimmedString(c.value(4));
-  d.daire = MGenel::NullToTrimmedString(c.value(5));
-  d.dosyaNo = MGenel::NullToTrimmedString(c.value(6));
-  d.karsiSaymanlik = MGenel::NullToTrimmedString(c.value(7));
-  d.toplamTutar = MGenel::NullToCurrency(c.value(8));
-  d.oran = {tamSayi(c.value(9)), tamSayi(c.value(10))};
-  d.taahhut = MGenel::NullToCurrency(c.value(11));
-  d.taksit = tamSayi(c.value(12));
-  d.toplamKesilen = MGenel::NullToCurrency(c.value(13));
-  d.buAyKesilen = MGenel::NullToCurrency(c.value(14));
-  d.iban = MGenel::NullToTrimmedString(c.value(15));
-  d.vergiNo = MGenel::NullToTrimmedString(c.value(16));
+  d.no = tamSayi(c, 1);
+  d.tip = metin(c, 2);
+  d.secili = metin(c, 3) == QLatin1String("1");
+  d.daireKodu = metin(c, 4);
+  d.daire = metin(c, 5);
+  d.dosyaNo = metin(c, 6);
+  d.karsiSaymanlik = metin(c, 7);
+  d.toplamTutar = tutar(c, 8);
+  d.oran = {tamSayi(c, 9), tamSayi(c, 10)};
+  d.taahhut = tutar(c, 11);
+  d.taksit = tamSayi(c, 12);
+  d.toplamKesilen = tutar(c, 13);
+  d.buAyKesilen = tutar(c, 14);
+  d.iban = metin(c, 15);
+  d.vergiNo = metin(c, 16);
   return d;
 }
 
@@ -111,24 +122,23 @@ QList<Para> NafakaPaylari(const Para& nafaka, const QList<Dosya>& dosyalar) {
 
 QList<Dosya> DosyalariOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
   QList<Dosya> dosyalar;
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
-                                                   "ORDER BY Per_Icra_No, rowid")
-                                        .arg(kSutunlar),
-                                    {ay, kisiNo});
-       c.next();)
-    dosyalar << dosyaOku(c);
+  mvx::db::Statement c(db, QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
+                                          "ORDER BY Per_Icra_No, rowid")
+                               .arg(kSutunlar));
+  c.bind(1, ay);
+  c.bind(2, qint64(kisiNo));
+  while (c.next()) dosyalar << dosyaOku(c);
   return dosyalar;
 }
 
 QHash<qint32, QList<Dosya>> AyinDosyalari(const mvx::db::Database& db, int ay, bool sadeceSecili) {
   QHash<qint32, QList<Dosya>> h;
   const QString kosul = sadeceSecili ? QStringLiteral(" AND TRIM(Per_secili) = '1'") : QString();
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ?%2 "
-                                                   "ORDER BY Per_Sira_No, Per_Icra_No, rowid")
-                                        .arg(kSutunlar, kosul),
-                                    {ay});
-       c.next();)
-    h[qint32(tamSayi(c.value(0)))] << dosyaOku(c);
+  mvx::db::Statement c(db, QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ?%2 "
+                                          "ORDER BY Per_Sira_No, Per_Icra_No, rowid")
+                               .arg(kSutunlar, kosul));
+  c.bind(1, ay);
+  while (c.next()) h[qint32(tamSayi(c, 0))] << dosyaOku(c);
   return h;
 }
 

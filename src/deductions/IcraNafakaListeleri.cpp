@@ -1,6 +1,7 @@
 #include "deductions/IcraNafakaListeleri.h"
 
 #include "common/Durum.h"
+#include "common/KurumSecimKurali.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -42,25 +43,6 @@ bool hepsiSifir(const Icra::Tutarlar& t) {
 QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
 }  // namespace
-
-EkDersBolumu EkDersBolumuBul(int aktifAy, const Module_EkDers::EkDersDonemBilgisi* kayit) {
-  EkDersBolumu b;
-  if (!kayit || !kayit->SSK15_14Aktif || kayit->HesaplamaAyriAyri != 1 || (aktifAy != 1 && aktifAy != 7)) return b;
-  b.goster = true;
-  b.secenek0 = Module_Ortak::AyAdiGetir(aktifAy == 1 ? 12 : 6);
-  b.secenek1 = Module_Ortak::AyAdiGetir(aktifAy);
-  b.ayriAy = aktifAy == 1 ? 99 : 98;
-  return b;
-}
-
-QList<int> EkDersAylari(int aktifAy, const EkDersBolumu& bolum, int secenek) {
-  if (!bolum.goster) return {aktifAy};
-  switch (secenek) {
-    case 0: return {bolum.ayriAy};
-    case 1: return {aktifAy};
-    default: return {bolum.ayriAy, aktifAy};
-  }
-}
 
 QString DonemMetni(const Module_EkDers::EkDersDonemBilgisi* kayit, int aktifAy, const QList<int>& okunanAylar) {
   if (!kayit || !kayit->DonemBaslangici.isValid()) return {};
@@ -124,9 +106,7 @@ QList<Satir> KisiSatirlari(const QList<Icra::Dosya>& dosyalar, const Icra::Tutar
 
 // ---- IcraNafakaListesi ------------------------------------------------------------------------
 
-IcraNafakaListesi::IcraNafakaListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {
-  secenekler_.kaynak.ekdersAylari = {donem.Ay};
-}
+IcraNafakaListesi::IcraNafakaListesi(const Donem& donem) : ListeMotoru(kListeAdi, pSec), donem_(&donem) {}
 
 IcraNafakaListesi::~IcraNafakaListesi() = default;
 
@@ -163,7 +143,14 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem_->Ay, secenekler_.kaynak);
   const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem_->Ay, true);
   const QList<int> satirlar = secim().isaretliSatirlar();
-  Sheet::UpdateBatch toplu(bilgi());
+  // The lines are gathered first and the grid takes them all at once (one row insertion, not one
+  // per line).
+  struct Yazilacak {
+    QString saymanlikNo, tcKimlikNo, adSoyad;
+    Satir satir;
+  };
+  std::vector<Yazilacak> yazilacaklar;
+  const QList<Icra::Dosya> dosyaYok;
   int sira = 0;
   for (int satir : satirlar) {
     if (ilerleme.iptalIstendi()) return;
@@ -172,27 +159,46 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
     if (Kesintiler::IlerlemeGoster(sira, int(satirlar.size())))
       ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, personel().text(satir, pAdSoyad)),
                     double(sira) / satirlar.size());
-    const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
+    bool sayi = false;
+    qint32 kisiNo = no.toInt(&sayi);
+    if (!sayi) kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     const Icra::Tutarlar t = KisiTutarlari(toplayici, kisiNo, secenekler_.icra, secenekler_.nafaka);
     if (hepsiSifir(t)) continue;
-    for (const Satir& s : KisiSatirlari(dosyalar.value(kisiNo), t)) {
-      yazdirma.satirEkle();
-      yazdirma.yaz(bSaymanlikNo, personel().text(satir, pSaymanlikNo));
-      yazdirma.yaz(bTcKimlikNo, personel().text(satir, pTcKimlikNo));
-      yazdirma.yaz(bAdSoyad, personel().text(satir, pAdSoyad).trimmed());
-      yazdirma.yaz(bTur, s.tur);
-      yazdirma.yaz(bDaire, s.daire);
-      yazdirma.yaz(bDosyaNo, s.dosyaNo);
-      yazdirma.yaz(bTutar, mvx::text::formatGeneral(s.tutar));
-      yazdirma.yaz(bKurum, donem_->KurumAdi);
-      yazdirma.yaz(bIban, s.iban);
-      yazdirma.yaz(bVergiNo, s.vergiNo);
-    }
+    const auto kisininDosyalari = dosyalar.constFind(kisiNo);
+    const QList<Satir> kisiSatirlari =
+        KisiSatirlari(kisininDosyalari == dosyalar.cend() ? dosyaYok : *kisininDosyalari, t);
+    if (kisiSatirlari.isEmpty()) continue;
+    // The person's texts once for all of the person's lines.
+    const QString saymanlikNo = personel().text(satir, pSaymanlikNo);
+    const QString tcKimlikNo = personel().text(satir, pTcKimlikNo);
+    const QString adSoyad = personel().text(satir, pAdSoyad).trimmed();
+    for (const Satir& s : kisiSatirlari) yazilacaklar.push_back({saymanlikNo, tcKimlikNo, adSoyad, s});
+  }
+  Sheet& b = bilgi();
+  Sheet::UpdateBatch toplu(b);
+  b.setMaxRows(int(yazilacaklar.size()));
+  int r = 0;
+  for (const Yazilacak& y : yazilacaklar) {
+    ++r;
+    const Satir& s = y.satir;
+    b.setText(r, bGrup, QString::number(YazdirmaTablosu::grupNo(r, kGrupSatiri)));
+    b.setText(r, bSaymanlikNo, y.saymanlikNo);
+    b.setText(r, bTcKimlikNo, y.tcKimlikNo);
+    b.setText(r, bAdSoyad, y.adSoyad);
+    b.setText(r, bTur, s.tur);
+    b.setText(r, bDaire, s.daire);
+    b.setText(r, bDosyaNo, s.dosyaNo);
+    b.setText(r, bTutar, mvx::text::formatGeneral(s.tutar));
+    b.setText(r, bKurum, donem_->KurumAdi);
+    b.setText(r, bIban, s.iban);
+    b.setText(r, bVergiNo, s.vergiNo);
   }
 }
 
 std::unique_ptr<rpt::Report> IcraNafakaListesi::raporOlustur(ListeIlerleme&) {
-  const QList<int> aylar = secenekler_.kaynak.ekders ? secenekler_.kaynak.ekdersAylari : QList<int>{donem_->Ay};
+  const QList<int> aylar = secenekler_.kaynak.ekders
+                               ? Kesintiler::EkDersAylari(donem_->Ay, secenekler_.kaynak.ekdersSecimi)
+                               : QList<int>{donem_->Ay};
   return std::make_unique<ArIcraNafakaListesi>(*donem_, bilgi(), onaylar(), secenekler_,
                                                DonemMetni(donem_->EkDers.get(), donem_->Ay, aylar));
 }
@@ -212,19 +218,12 @@ KurumSecimi::KurumSecimi(Duzen duzen) : duzen_(duzen), secim_(kurumlar_, duzen =
 }
 
 void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb, bool email) {
-  Sheet::UpdateBatch toplu(kurumlar_);
-  kurumlar_.setMaxRows(0);
   const bool adSirali = duzen_ == Duzen::AdSirali;
   kurumlar_.setMaxCols(adSirali && !email ? kSec : 4);
-  for (mvx::db::Cursor c = sabitDb.query(adSirali ? QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulAdi")
-                                                  : QStringLiteral("SELECT OkulNo, OkulAdi, OkulEmailAdresi FROM Okullar ORDER BY OkulNo"));
-       c.next();) {
-    const int r = secim_.satirEkle(true);
-    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
-    if (adSirali && email) kurumlar_.setText(r, kEmail, MGenel::NullToTrimmedString(c.value(2)));
-  }
-  if (adSirali && kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
+  mvx::liste::KurumYukleme y;
+  y.noSirali = !adSirali;
+  y.epostaSutunu = adSirali && email ? kEmail : 0;
+  mvx::liste::KurumlariYukle(sabitDb, secim_, y);
 }
 
 QList<KurumDongusu::Kurum> KurumSecimi::isaretliler() const {
@@ -282,7 +281,7 @@ void KrmIcraNafakaListesi::KurumBilgiHazirla(const Donem& donem, const Secenekle
   const mvx::db::Database& db = donem.BordroDb;
   // Over institutions the extra lessons are those of the month itself.
   Kesintiler::KaynakSecimi kaynak = s.kaynak;
-  kaynak.ekdersAylari = {donem.Ay};
+  kaynak.ekdersSecimi = {};
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem.Ay, kaynak);
   const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem.Ay, true);
   struct Kisi {

@@ -28,7 +28,7 @@
 #include "common/ListeSecimi.h"
 #include "common/ListeYazdirma.h"
 #include "deductions/IcraDosyalari.h"
-#include "deductions/SonucKaynaklari.h"
+#include "deductions/KesintiKaynaklari.h"
 #include "platform/grid/Sheet.h"
 
 namespace Module_EkDers {
@@ -37,17 +37,6 @@ struct EkDersDonemBilgisi;
 
 namespace IcraListeleri {
 
-// The frame FRA_AY_SECIMI of the extra-lesson part: shown in January and July when the month's
-// insurance period runs from the 15th and the extra-lesson period is calculated in two parts.
-struct EkDersBolumu {
-  bool goster = false;
-  QString secenek0, secenek1;   // "ARALIK", "OCAK" or "HAZİRAN", "TEMMUZ"
-  int ayriAy = 0;               // 99 in January, 98 in July; 0 when not shown
-};
-EkDersBolumu EkDersBolumuBul(int aktifAy, const Module_EkDers::EkDersDonemBilgisi* kayit);
-// The extra-lesson months read for option 0 (the part before the month), 1 (the month) or 2
-// ("TÜMÜ": the part and the month); without a split part every option reads the month.
-QList<int> EkDersAylari(int aktifAy, const EkDersBolumu& bolum, int secenek);
 // "Dönem": the extra-lesson period's first and last day; for the December part (99) up to the
 // 31st of December, for the June part (98) up to the 30th of June of its start's year; for the
 // month itself in a split January or July from the 1st of the month. Empty without a period.

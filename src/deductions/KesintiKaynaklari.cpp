@@ -2,11 +2,12 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
-#include "engine/SecimListeleri.h"
+#include "common/Okuyucular.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "payrolls/SonucSatiri.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 
 namespace Kesintiler {
 
@@ -58,6 +59,12 @@ EkDersSecimi EkDersSecenegi(int aktifAy, int secenek, bool hesaplamaAyriAyri) {
   return s;
 }
 
+QList<int> EkDersAylari(int ay, const EkDersSecimi& secim) {
+  const int kisim = secim.ay > 0 ? secim.ay : ay;
+  if (secim.tumu && kisim != ay) return {kisim, ay};
+  return {kisim};
+}
+
 Para KaynakSatirlari::topla(const QString& sutun) const { return sutunToplami(sonuc, sutun); }
 Para KaynakSatirlari::terfiToplami(const QString& sutun) const { return sutunToplami(terfi, sutun); }
 Para KaynakSatirlari::ekdersToplami(const QString& sutun) const { return sutunToplami(ekders, sutun); }
@@ -107,7 +114,7 @@ std::optional<SonucSatiri> Kaynaklar::egitimSatiri(qint32 kisiNo) const {
                         {kisiNo});
 }
 
-KaynakSatirlari Kaynaklar::satirlar(qint32 kisiNo, const MaasSecenekleri& s) const {
+KaynakSatirlari Kaynaklar::satirlar(qint32 kisiNo, const KaynakSecimi& s) const {
   KaynakSatirlari k;
   const int ay = donem_.Ay;
   auto ekle = [](QList<SonucSatiri>& liste, std::optional<SonucSatiri> satir) {
@@ -119,20 +126,108 @@ KaynakSatirlari Kaynaklar::satirlar(qint32 kisiNo, const MaasSecenekleri& s) con
     for (int no : s.farkNolari)
       if (no >= 1 && no <= 10) ekle(k.sonuc, sonucSatiri(kAylik, kisiNo, 12 + no));
   if (s.terfi) k.terfi = terfiSatirlari(kisiNo, ay, true);
-  if (s.ekders) {
-    const int ekdersAyi = s.ekdersSecimi.ay > 0 ? s.ekdersSecimi.ay : ay;
-    ekle(k.ekders, ekdersSatiri(kisiNo, ekdersAyi));
-    if (s.ekdersSecimi.tumu && ekdersAyi != ay) ekle(k.ekders, ekdersSatiri(kisiNo, ay));
-  }
+  if (s.ekders)
+    for (int a : EkDersAylari(ay, s.ekdersSecimi)) ekle(k.ekders, ekdersSatiri(kisiNo, a));
   if (s.egitimOdenegi) ekle(k.egitim, egitimSatiri(kisiNo));
   return k;
 }
 
-QList<int> FarkNolari(const QStringList& ogeler) {
-  QList<int> nolar;
-  for (const QString& o : ogeler)
-    if (const int no = genelmodule::FarkAyiNo(o); no > 0) nolar << no;
-  return nolar;
+KaynakSecimi AyinOdemeleri(const mvx::db::Database& bordroDb, int ay) {
+  KaynakSecimi s;
+  s.maas = true;
+  if (ay > 12) return s;  // a difference period: its own result row
+  s.kistel = true;
+  s.ekders = true;
+  s.ekdersSecimi.ay = ay;
+  if (mvx::db::tableExists(bordroDb, QStringLiteral("Sabit_Fark_Bilgileri"))) {
+    for (mvx::db::Cursor c = bordroDb.query(
+             QStringLiteral("SELECT DISTINCT Sb_Fark_Ay FROM Sabit_Fark_Bilgileri WHERE Sb_Ay = ? ORDER BY Sb_Fark_Ay"), {ay});
+         c.next();) {
+      const int d = c.value(0).toInt();
+      if (d >= 1 && d <= 10) s.farkNolari << d;
+    }
+  }
+  s.fark = !s.farkNolari.isEmpty();
+  return s;
+}
+
+SonucToplayici::SonucToplayici(const mvx::db::Database& db, int ay, const KaynakSecimi& secim,
+                               const QStringList& sutunlar, const QStringList& ekdersSutunlari, SatirKosulu kosul,
+                               std::optional<qint32> kisiNo)
+    : sutunSayisi_(int(sutunlar.size())), sifir_(size_t(sutunlar.size())) {
+  const bool gelir = kosul == SatirKosulu::GelirVeyaKesinti;
+  if (secim.maas) oku(db, kAylik, ay, sutunlar, gelir, kisiNo);
+  if (secim.kistel) oku(db, kKistel, ay, sutunlar, gelir, kisiNo);
+  if (secim.fark) {
+    // Each chosen period adds its row once, in list order (a period chosen twice adds twice, as
+    // the list repeats it).
+    for (int d : secim.farkNolari)
+      if (d >= 1) oku(db, kAylik, 12 + d, sutunlar, gelir, kisiNo);
+  }
+  if (secim.ekders) {
+    QStringList ekSutunlar;
+    for (int i = 0; i < sutunSayisi_; ++i) ekSutunlar << (i < ekdersSutunlari.size() ? ekdersSutunlari.at(i) : QString());
+    for (int a : EkDersAylari(ay, secim.ekdersSecimi)) oku(db, kEkders, a, ekSutunlar, false, kisiNo);
+  }
+}
+
+void SonucToplayici::oku(const mvx::db::Database& db, const QString& tablo, int ay, const QStringList& sutunlar,
+                         bool gelirKosulu, std::optional<qint32> kisiNo) {
+  const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, tablo);
+  if (!tanim) return;
+  // Only the columns the table has: a missing one (an older database) reads as nothing.
+  QStringList secilen{QStringLiteral("Per_Sira_No")};
+  QList<int> yerler;  // result column of each asked column, -1: none
+  for (const QString& s : sutunlar) {
+    if (!s.isEmpty() && tanim->column(s)) {
+      yerler << int(secilen.size());
+      secilen << mvx::db::quoteIdentifier(tanim->column(s)->name);
+    } else {
+      yerler << -1;
+    }
+  }
+  if (secilen.size() == 1) return;
+  QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE Per_Ay = ?").arg(secilen.join(u','), mvx::db::quoteIdentifier(tablo));
+  mvx::db::Params params{ay};
+  if (gelirKosulu) {
+    // A result row counts only when it holds earnings or deductions; without the totals
+    // (an older layout) every row counts.
+    QStringList toplamlar;
+    for (const char* t : {"Per_GELIRLERTOPLAMI", "Per_KESINTILERTOPLAMI"})
+      if (tanim->column(QString::fromLatin1(t)))
+        toplamlar << QStringLiteral("IFNULL(%1, 0) <> 0").arg(QString::fromLatin1(t));
+    if (!toplamlar.isEmpty()) sql += QStringLiteral(" AND (") + toplamlar.join(QStringLiteral(" OR ")) + u')';
+  }
+  if (kisiNo) {
+    sql += QStringLiteral(" AND Per_Sira_No = ?");
+    params.add(*kisiNo);
+  }
+  // Typed reads: a number as stored, anything else by the common reader.
+  auto tutar = [](const mvx::db::Statement& c, int i) {
+    return c.isNumber(i) ? Para::fromDoubleBankers(c.real(i)) : MGenel::NullToCurrency(c.value(i));
+  };
+  mvx::db::Statement c(db, sql);
+  const std::vector<QVariant>& degerler = params.positional();
+  for (size_t i = 0; i < degerler.size(); ++i) c.bind(int(i) + 1, degerler[i]);
+  qint32 oncekiNo = 0;
+  std::vector<Para>* t = nullptr;
+  while (c.next()) {
+    const qint32 no = qint32(tutar(c, 0).wholePart());
+    // A person's rows of several sources follow one another only by chance: the last person is
+    // looked up once.
+    if (!t || no != oncekiNo) {
+      t = &toplamlar_[no];
+      oncekiNo = no;
+    }
+    if (t->empty()) t->assign(size_t(sutunSayisi_), Para());
+    for (int i = 0; i < sutunSayisi_; ++i)
+      if (yerler.at(i) >= 0) (*t)[size_t(i)] += tutar(c, yerler.at(i));
+  }
+}
+
+const std::vector<Para>& SonucToplayici::kisi(qint32 no) const {
+  const auto it = toplamlar_.constFind(no);
+  return it == toplamlar_.constEnd() ? sifir_ : *it;
 }
 
 }  // namespace Kesintiler

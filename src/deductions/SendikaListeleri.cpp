@@ -299,9 +299,15 @@ void KrmSendikaListesi::KurumSendikaListeleriHazirla(const Donem& donem, const Q
                                                     const QList<YazdirmaTablosu*>& bilgiler, ListeIlerleme& ilerleme) {
   ilerleme.kisi(QString(), 0);
   const QList<Kisi> liste = kisiler(donem.BordroDb, donem.Ay);
+  // Each person's unions among the chosen ones, found once.
+  std::vector<QList<int>> uyelikler(size_t(liste.size()));
   bool uyeVar = false;
-  for (const Kisi& k : liste)
-    for (const QString& ad : sendikaAdlari) uyeVar = uyeVar || ayniAd(k.sendikaAdi, ad);
+  for (qsizetype n = 0; n < liste.size(); ++n)
+    for (int i = 0; i < sendikaAdlari.size(); ++i)
+      if (ayniAd(liste.at(n).sendikaAdi, sendikaAdlari.at(i))) {
+        uyelikler[size_t(n)] << i;
+        uyeVar = true;
+      }
   if (!uyeVar) return;
   const QHash<qint32, Para> aidatlar = Tutarlar(donem.BordroDb, donem.Ay, kaynak, {QStringLiteral("Per_SendikaAidati")});
   std::vector<std::unique_ptr<Sheet>> aralar;
@@ -314,10 +320,11 @@ void KrmSendikaListesi::KurumSendikaListeleriHazirla(const Donem& donem, const Q
   for (const Kisi& k : liste) {
     if (ilerleme.iptalIstendi()) return;
     ilerle(ilerleme, int(liste.size()), ++sira, QString::number(k.no), k.adSoyad());
+    const QList<int>& uyelik = uyelikler[size_t(sira - 1)];
+    if (uyelik.isEmpty()) continue;
     const Para aidat = aidatlar.value(k.no);
     if (!(aidat > Para())) continue;
-    for (int i = 0; i < sendikaAdlari.size(); ++i) {
-      if (!ayniAd(k.sendikaAdi, sendikaAdlari.at(i))) continue;
+    for (int i : uyelik) {
       toplamlar[size_t(i)] += aidat;
       Sheet& ara = *aralar[size_t(i)];
       const int r = ara.appendRow();

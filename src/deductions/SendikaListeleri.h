@@ -20,7 +20,7 @@
 #include "common/Donem.h"
 #include "common/ListeMotoru.h"
 #include "deductions/IcraNafakaListeleri.h"
-#include "deductions/SonucKaynaklari.h"
+#include "deductions/KesintiKaynaklari.h"
 
 namespace SendikaListeleri {
 

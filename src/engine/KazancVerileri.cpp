@@ -19,8 +19,6 @@ struct Satir {
   }
 };
 
-QString anahtar(const QString& metin) { return INFRA::UpperTr(metin.trimmed()); }
-
 std::array<std::optional<TazminatTanimi>, 10> tazminatTanimlari(const mvx::db::Database& db, int ay) {
   std::array<std::optional<TazminatTanimi>, 10> t{};
   if (!mvx::db::tableExists(db, QStringLiteral("Sabit_Tazminat_Isimleri"))) return t;
@@ -55,7 +53,7 @@ QHash<QString, GorevTanimi> gorevler(const mvx::db::Database& sabitDb, const QSt
                                          {grup});
        c.next();) {
     const Satir s{c};
-    const QString kod = anahtar(MGenel::NullToTrimmedString(s(u"GorevKodu")));
+    const QString kod = TanimAnahtari(MGenel::NullToTrimmedString(s(u"GorevKodu")));
     if (g.contains(kod)) continue;
     GorevTanimi t;
     t.UcretGostergesi666 = MGenel::NullToCurrency(s(u"UcretGostergesi666")).toDouble();
@@ -73,7 +71,7 @@ QHash<QString, Para> sendikaYardimlari(const mvx::db::Database& sabitDb) {
   if (!mvx::db::columnExists(sabitDb, QStringLiteral("Sendika_Bilgileri"), QStringLiteral("Sendika_Adi"))) return y;
   for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT * FROM Sendika_Bilgileri ORDER BY rowid")); c.next();) {
     const Satir s{c};
-    const QString ad = anahtar(MGenel::NullToTrimmedString(s(u"Sendika_Adi")));
+    const QString ad = TanimAnahtari(MGenel::NullToTrimmedString(s(u"Sendika_Adi")));
     if (!y.contains(ad)) y.insert(ad, MGenel::NullToCurrency(s(u"SendikaYardimi")));
   }
   return y;
@@ -88,7 +86,7 @@ const TazminatTanimi* KazancVerileri::Tazminat(int sira) const {
 }
 
 const GorevTanimi* KazancVerileri::Gorev(const QString& unvan) const {
-  const auto it = Gorevler.constFind(anahtar(unvan));
+  const auto it = Gorevler.constFind(TanimAnahtari(unvan));
   return it == Gorevler.constEnd() ? nullptr : &*it;
 }
 

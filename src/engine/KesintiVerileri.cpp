@@ -7,16 +7,12 @@
 
 namespace Hesaplama {
 
-namespace {
-QString anahtar(const QString& ad) { return INFRA::UpperTr(ad.trimmed()); }
-}  // namespace
-
 const SendikaTanimi* AyVerileri::Sendika(const QString& ad) const {
-  const auto it = Sendikalar.constFind(anahtar(ad));
+  const auto it = Sendikalar.constFind(TanimAnahtari(ad));
   return it == Sendikalar.constEnd() ? nullptr : &*it;
 }
 
-Para AyVerileri::OyakOrani(const QString& gorev) const { return OyakOranlari.value(anahtar(gorev)); }
+Para AyVerileri::OyakOrani(const QString& gorev) const { return OyakOranlari.value(TanimAnahtari(gorev)); }
 
 void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v) {
   // The union table's columns belong to the deductions part: a shared database that lacks some
@@ -32,7 +28,7 @@ void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v) {
     for (mvx::db::Cursor c = donem.SabitDb.query(
              QStringLiteral("SELECT %1 FROM Sendika_Bilgileri ORDER BY rowid").arg(sutunlar.join(u',')));
          c.next();) {
-      const QString ad = anahtar(MGenel::NullToTrimmedString(c.value(0)));
+      const QString ad = TanimAnahtari(MGenel::NullToTrimmedString(c.value(0)));
       if (ad.isEmpty() || v.Sendikalar.contains(ad)) continue;  // the first definition of a name counts
       SendikaTanimi t;
       t.Sendika_Kodu = qint32(MGenel::NullToCurrency(c.value(1)).toLongBankers());
@@ -50,7 +46,7 @@ void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v) {
                                                               "WHERE GorevGrubu = ? ORDER BY rowid"),
                                                {qlonglong(MGenel::NullToCurrency(donem.GorevGrubu).toLongBankers())});
        c.next();) {
-    const QString kod = anahtar(MGenel::NullToTrimmedString(c.value(0)));
+    const QString kod = TanimAnahtari(MGenel::NullToTrimmedString(c.value(0)));
     if (!v.OyakOranlari.contains(kod)) v.OyakOranlari.insert(kod, MGenel::NullToCurrency(c.value(1)));
   }
 

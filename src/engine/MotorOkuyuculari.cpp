@@ -1,5 +1,6 @@
 #include "engine/MotorOkuyuculari.h"
 
+#include "common/Metinler.h"
 #include "common/Okuyucular.h"
 
 namespace MGenel {
@@ -10,6 +11,7 @@ std::optional<Para> NullToCurrency2(const QVariant& deger) { return NullToCurren
 
 namespace Hesaplama {
 Para ParaDegeriAl(const QVariant& deger) { return MGenel::NullToCurrency(deger); }
+QString TanimAnahtari(const QString& ad) { return INFRA::UpperTr(ad.trimmed()); }
 }  // namespace Hesaplama
 
 namespace genelmodule {

@@ -24,6 +24,9 @@ namespace Hesaplama {
 // The amount of a field, cell or text: Null, empty and anything that is no number give 0; text is
 // read in the regional form ("1.234,56" is 1234.56); True gives -1. Never fails.
 Para ParaDegeriAl(const QVariant& deger);
+// The key under which a month's definitions (duties, unions, OYAK rates) are looked up by name:
+// trimmed and in Turkish capitals, so "  öğretmen" finds "ÖĞRETMEN".
+QString TanimAnahtari(const QString& ad);
 }  // namespace Hesaplama
 
 namespace genelmodule {

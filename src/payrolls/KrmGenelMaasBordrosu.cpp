@@ -1,6 +1,7 @@
 #include "payrolls/KrmGenelMaasBordrosu.h"
 
 #include "common/Durum.h"
+#include "common/KurumSecimKurali.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
@@ -24,17 +25,7 @@ KrmGenelMaasBordrosu::KrmGenelMaasBordrosu() : secim_(kurumlar_, kSec) {
   icmal_.setMaxCols(kBilgiSutunSayisi);
 }
 
-void KrmGenelMaasBordrosu::KurumYukle(const mvx::db::Database& sabitDb) {
-  Sheet::UpdateBatch toplu(kurumlar_);
-  kurumlar_.setMaxRows(0);
-  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulAdi"));
-       c.next();) {
-    const int r = secim_.satirEkle(true);
-    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
-  }
-  if (kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
-}
+void KrmGenelMaasBordrosu::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste::KurumlariYukle(sabitDb, secim_); }
 
 int KrmGenelMaasBordrosu::NushaSayisiOku(const mvx::db::Database& sabitDb) {
   const QVariant var =

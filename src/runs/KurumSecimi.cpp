@@ -1,5 +1,6 @@
 #include "runs/KurumSecimi.h"
 
+#include "common/KurumSecimKurali.h"
 #include "common/Okuyucular.h"
 #include "platform/text/Regional.h"
 
@@ -16,17 +17,7 @@ KurumSecimi::KurumSecimi() : secim_(kurumlar_, kSec) {
   secim_.setSiralanabilirSonSutun(kSec);
 }
 
-void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb) {
-  mvx::grid::Sheet::UpdateBatch toplu(kurumlar_);
-  kurumlar_.setMaxRows(0);
-  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulAdi"));
-       c.next();) {
-    const int r = secim_.satirEkle(true);
-    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
-  }
-  if (kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
-}
+void KurumSecimi::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste::KurumlariYukle(sabitDb, secim_); }
 
 void KurumSecimi::TekKurum(int no, const QString& ad) {
   kurumlar_.setMaxRows(0);

@@ -107,5 +107,8 @@ void EksikGunSonucAlanlari(KontrolBaglami& k, Yapi& y);
 // 35: the private-pension deduction of the result tables (from Per_KonutYardimi and
 // Per_agieksigelirvergisi), 0 in every row, with the voucher line changes.
 void BireyselEmeklilikSonucAlanlari(KontrolBaglami& k, Yapi& y);
+// After 38: plain indexes on the month and person of Personel_Terfii and Personel_FazlaMesai,
+// which the lists read a month at a time.
+void SonucAyIndeksleri(KontrolBaglami& k, Yapi& y);
 
 }  // namespace Sema::BordroDb

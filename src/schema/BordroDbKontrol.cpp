@@ -134,6 +134,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_DIS_ADIM(YENI_EKDERS_ALANLARI_BORDRO);                        // 38
   MVX_DIS_ADIM(YENI_ALANLARI_BORDRO);
   MVX_ADIM(KesintiTablolariAnahtarlari);
+  MVX_ADIM(SonucAyIndeksleri);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

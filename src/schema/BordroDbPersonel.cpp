@@ -363,6 +363,10 @@ void SendikaAidatVeEkOdemeAlmiyor(KontrolBaglami& k, Yapi& y) {
   y.tabloIleAlanEkle(tablo, uzun("Per_Sira_No"));
   y.alanEkle(tablo, metin("Sendika_Dr", 1));
   y.alanEkle(kPersonelGenel, evetHayir("Per_EkOdemeAlmiyor"));
+  // Every reader finds a person's row by number (the pay run once per person): an index on it,
+  // not unique, as older databases may hold a person twice.
+  if (!y.indexVar(tablo, QStringLiteral("Per_No")))
+    y.indexOlustur(tablo, indeks(QStringLiteral("Per_No"), QStringLiteral("Per_Sira_No"), false, false, false));
   is.commit();
 }
 

@@ -189,4 +189,11 @@ void BireyselEmeklilikSonucAlanlari(KontrolBaglami& k, Yapi& y) {
   is.commit();
 }
 
+void SonucAyIndeksleri(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
+  y.indexOlustur(kTerfi, indeks(QStringLiteral("Per_Ay_No"), QStringLiteral("Per_Ay Per_Sira_No"), false, false, false));
+  y.indexOlustur(kFazlaMesai, indeks(QStringLiteral("Per_Ay_No"), QStringLiteral("Per_Ay Per_No"), false, false, false));
+  is.commit();
+}
+
 }  // namespace Sema::BordroDb

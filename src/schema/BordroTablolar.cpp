@@ -341,7 +341,8 @@ QList<db::TableDef> temelTablolar() {
       Per_Sira_No LONG, Per_Ay SHORT, Per_Emeklilik_20 CURRENCY, Per_Emeklilik_15 CURRENCY
       Per_Artis_100_1 CURRENCY, Per_GV_Matrahi CURRENCY, Per_GelirVergisi CURRENCY
       Per_DamgaVergisi CURRENCY)"),
-                    {}};
+                    {anahtar(QStringLiteral("Per_Ay_No"), {QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No")},
+                             false)}};
   return t;
 }
 

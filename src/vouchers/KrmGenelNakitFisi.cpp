@@ -4,6 +4,7 @@
 
 #include "bank/BankaTanimlari.h"
 #include "common/Durum.h"
+#include "common/KurumSecimKurali.h"
 #include "common/Hata.h"
 #include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
@@ -127,17 +128,7 @@ void KrmGenelNakitFisi::Yukle(const Donem& d) {
   SablondanDoldur(d.BordroDb, d.ProgramYolu);
 }
 
-void KrmGenelNakitFisi::KurumYukle(const mvx::db::Database& sabitDb) {
-  Sheet::UpdateBatch toplu(kurumlar_);
-  kurumlar_.setMaxRows(0);
-  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulAdi"));
-       c.next();) {
-    const int r = secim_.satirEkle(true);
-    kurumlar_.setText(r, kNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-    kurumlar_.setText(r, kAdi, MGenel::NullToTrimmedString(c.value(1)));
-  }
-  if (kurumlar_.maxRows() > 0) secim_.sirala(kAdi);
-}
+void KrmGenelNakitFisi::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste::KurumlariYukle(sabitDb, secim_); }
 
 int KrmGenelNakitFisi::NushaSayisiOku(const mvx::db::Database& sabitDb) {
   const QVariant var =

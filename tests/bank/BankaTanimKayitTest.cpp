@@ -10,20 +10,13 @@
 #include "common/Hata.h"
 #include "support/FileTestSupport.h"
 #include "support/SablonluProgram.h"
+#include "support/HataMesaji.h"
 
 namespace {
 
 using namespace Banka;
 
-template <class F>
-QString hatasi(F f) {
-  try {
-    f();
-  } catch (const IsHatasi& e) {
-    return e.mesaj();
-  }
-  return {};
-}
+using mvx::test::hatasi;
 
 class BankaTanimKayitTest : public mvx::test::SablonluProgram {
  protected:

@@ -8,20 +8,13 @@
 
 #include "common/Hata.h"
 #include "support/SablonluProgram.h"
+#include "support/HataMesaji.h"
 
 namespace {
 
 using namespace Banka;
 
-template <class F>
-QString hatasi(F f) {
-  try {
-    f();
-  } catch (const IsHatasi& e) {
-    return e.mesaj();
-  }
-  return {};
-}
+using mvx::test::hatasi;
 
 DesenSatiri satir(const char* kod, const char* sira, const char* genislik, const char* dolgu = "", bool saga = false) {
   return {QString::fromLatin1(kod), QString::fromLatin1(sira), QString(), QString::fromLatin1(genislik),

@@ -4,12 +4,12 @@
 #include "bank/DisketFormati.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDegerleri.h"
 
 namespace {
 
 using namespace Banka;
 
-Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
 
 TEST(TutarYaz, EachFormWritesTheAmountAsTheBankReadsIt) {
   struct Durum {
@@ -26,9 +26,9 @@ TEST(TutarYaz, EachFormWritesTheAmountAsTheBankReadsIt) {
       {"0", KurusIsaretsiz, "0"},            {"0.0099", KurusIsaretsiz, "0"},
   };
   for (const Durum& d : durumlar)
-    EXPECT_EQ(TutarYaz(tl(d.tutar), d.form), QString::fromLatin1(d.beklenen)) << d.tutar << " form " << d.form;
-  EXPECT_EQ(YazilanTutar(tl("12.3456"), KurusIsaretsiz), tl("12.34"));
-  EXPECT_EQ(YazilanTutar(tl("12.345"), KurusNokta), tl("12.35"));
+    EXPECT_EQ(TutarYaz(mvx::test::tl(d.tutar), d.form), QString::fromLatin1(d.beklenen)) << d.tutar << " form " << d.form;
+  EXPECT_EQ(YazilanTutar(mvx::test::tl("12.3456"), KurusIsaretsiz), mvx::test::tl("12.34"));
+  EXPECT_EQ(YazilanTutar(mvx::test::tl("12.345"), KurusNokta), mvx::test::tl("12.35"));
 }
 
 TEST(ZiraatHesapNo, ShortAccountsTakeTheBranchAndLongOnesTheirOwnParts) {

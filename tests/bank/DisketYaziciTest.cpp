@@ -14,12 +14,13 @@
 #include "platform/grid/Sheet.h"
 #include "platform/text/CodePage.h"
 #include "support/FileTestSupport.h"
+#include "support/TestDegerleri.h"
+#include "support/HataMesaji.h"
 
 namespace {
 
 using namespace Banka;
 
-Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
 
 // An item of a record: code, width, fill, right-aligned (ordinals numbered by position).
 struct O {
@@ -43,7 +44,7 @@ DisketKisisi kisi(const char* adi, const char* soyadi, const char* hesap, const 
   k.soyadi = QString::fromUtf8(soyadi);
   k.adiSoyadi = k.adi + u' ' + k.soyadi;
   k.hesapNo = QString::fromLatin1(hesap);
-  k.odenecek = tl(tutar);
+  k.odenecek = mvx::test::tl(tutar);
   k.tcKimlikNo = QStringLiteral("12345678901");
   k.emekliSicilNo = QStringLiteral("E1");
   k.kurumSicilNo = QStringLiteral("K1");
@@ -74,16 +75,7 @@ DisketIstegi istek(const DisketDeseni& desen, int bankaKodu = 64, const char* ad
   return is;
 }
 
-// Runs `f` and returns the message of the IsHatasi it throws (empty when it throws none).
-template <class F>
-QString hatasi(F f) {
-  try {
-    f();
-  } catch (const IsHatasi& e) {
-    return e.mesaj();
-  }
-  return {};
-}
+using mvx::test::hatasi;
 
 TEST(DisketSatirlari, LinesAndCountsFollowTheRecordsTheLayoutHas) {
   DisketDeseni d;
@@ -147,7 +139,7 @@ TEST(DisketSatirlari, TheTotalIsTheSumOfTheAmountsAsWritten) {
   is.desen->kurusIsareti = KurusIsaretsiz;
   is.kisiler = {kisi("A", "B", "1", "10.129"), kisi("C", "D", "2", "10.129")};
   EXPECT_EQ(DisketSatirlari(is), (QStringList{"00001012", "00001012", "00002024"}));
-  EXPECT_EQ(DisketToplami(is), tl("20.24"));
+  EXPECT_EQ(DisketToplami(is), mvx::test::tl("20.24"));
 }
 
 TEST(DisketSatirlari, AmountsAndCountsAreNeverCut) {
@@ -220,7 +212,7 @@ TEST(DisketKisileri, TheBankListGridsColumnsMakeThePersons) {
   ASSERT_EQ(l.size(), 1);
   EXPECT_EQ(l[0].adiSoyadi, u"AYŞE ÖZTÜRK"_qs);
   EXPECT_EQ(l[0].hesapNo, u"TR33"_qs);
-  EXPECT_EQ(l[0].odenecek, tl("1234.56"));
+  EXPECT_EQ(l[0].odenecek, mvx::test::tl("1234.56"));
   EXPECT_EQ(l[0].emekliSicilNo, u"E9"_qs);
   EXPECT_EQ(l[0].kurumSicilNo, u"M8"_qs);
   EXPECT_EQ(l[0].tcKimlikNo, u"123"_qs);
@@ -276,7 +268,7 @@ TEST_F(DisketDosyasiTest, TheWorkFileIsWrittenByteForByteInTheBanksFolder) {
   ASSERT_TRUE(sonuc.has_value());
   EXPECT_EQ(sonuc->dosya, gecici() + u"/7/12001.txt"_qs);
   EXPECT_EQ(sonuc->satirSayisi, 5);
-  EXPECT_EQ(sonuc->toplam, tl("9712.60"));
+  EXPECT_EQ(sonuc->toplam, mvx::test::tl("9712.60"));
   const QByteArray bayt = mvx::test::readBytes(sonuc->dosya);
   EXPECT_EQ(bayt.count("\r\n"), 5);
   EXPECT_TRUE(bayt.contains("\xDE\xDC\x4B\x52\xDC"));  // ŞÜKRÜ in Windows-1254
@@ -311,7 +303,7 @@ TEST_F(DisketDosyasiTest, RefusedRunsWriteNothing) {
       {"a drive", [](DisketIstegi& is) { is.banka.dosyaAdi = QStringLiteral("C:x.txt"); }, QStringLiteral("C:x.txt")},
       {"a character Windows-1254 lacks",
        [](DisketIstegi& is) { is.kisiler[1].adiSoyadi = QStringLiteral("MEHMET ЧЕЛИК"); }, QStringLiteral("MEHMET ЧЕЛИК")},
-      {"an amount too wide", [](DisketIstegi& is) { is.kisiler[0].odenecek = tl("1000000000000"); },
+      {"an amount too wide", [](DisketIstegi& is) { is.kisiler[0].odenecek = mvx::test::tl("1000000000000"); },
        QStringLiteral("AYŞE ÖZTÜRK")},
   };
   for (const Durum& d : durumlar) {

@@ -7,13 +7,14 @@
 #include "platform/report/PageModel.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDegerleri.h"
 
 using mvx::grid::Sheet;
 using mvx::liste::YazdirmaTablosu;
 
 namespace {
 
-Para tl(const char* metin) { return *Para::fromCText(QString::fromLatin1(metin)); }
+using mvx::test::tl;
 
 }  // namespace
 

@@ -5,10 +5,11 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/ekran/ListeKutulari.h"
+#include "support/TestDegerleri.h"
 
 namespace {
 
-Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+using mvx::test::tl;
 
 TEST(MonthNames, IndexesAndNamesBothWays) {
   EXPECT_EQ(Module_Ortak::AyAdiGetir(1), QStringLiteral("OCAK"));

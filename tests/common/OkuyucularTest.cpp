@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/Okuyucular.h"
+#include "support/TestDegerleri.h"
 
 namespace {
 
-Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+using mvx::test::tl;
 
 struct ParaOrnegi {
   QVariant deger;

@@ -5,7 +5,7 @@
 
 #include "common/Durum.h"
 #include "common/Okuyucular.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "deductions/BesListeleri.h"
 #include "deductions/BesSirketleri.h"
 #include "platform/report/Golden.h"
@@ -15,7 +15,7 @@
 
 using namespace BesListeleri;
 using Kesintiler::EkDersSecimi;
-using Kesintiler::MaasSecenekleri;
+using Kesintiler::KaynakSecimi;
 using listetest::para;
 using listetest::satirEkle;
 using listetest::tl;
@@ -64,11 +64,11 @@ TEST_F(BesListeTesti, TheDeductionAddsTheRunsChosen) {
 
   struct Durum {
     const char* ad;
-    MaasSecenekleri s;
+    KaynakSecimi s;
     const char* tutar;
   };
   auto secenek = [](bool maas, bool kistel, bool fark, QList<int> farklar, bool terfi, bool ekders, bool egitim) {
-    MaasSecenekleri s;
+    KaynakSecimi s;
     s.maas = maas;
     s.kistel = kistel;
     s.fark = fark;
@@ -119,6 +119,9 @@ TEST_F(BesListeTesti, JanuaryInPartsOffersDecemberJanuaryAndBoth) {
   EXPECT_EQ(Kesintiler::EkDersSecenegi(1, 1, true), (EkDersSecimi{1, false}));
   EXPECT_EQ(Kesintiler::EkDersSecenegi(1, 2, true), (EkDersSecimi{99, true}));
   EXPECT_EQ(Kesintiler::EkDersSecenegi(7, 0, true), (EkDersSecimi{98, false}));
+  EXPECT_EQ(Kesintiler::EkDersAylari(1, Kesintiler::EkDersSecenegi(1, 2, true)), (QList<int>{99, 1}));
+  EXPECT_EQ(Kesintiler::EkDersAylari(1, Kesintiler::EkDersSecenegi(1, 0, true)), QList<int>{99});
+  EXPECT_EQ(Kesintiler::EkDersAylari(1, EkDersSecimi{}), QList<int>{1}) << "no part: the month itself";
 
   // January: the December part (99) and January's own row, both with "TÜMÜ".
   durum().AktifAy = 1;
@@ -126,7 +129,7 @@ TEST_F(BesListeTesti, JanuaryInPartsOffersDecemberJanuaryAndBoth) {
   ekdersEkle(1, 99, "3.00");
   ekdersEkle(1, 1, "4.00");
   const Kesintiler::Kaynaklar k(durum().donem);
-  MaasSecenekleri s;
+  KaynakSecimi s;
   s.maas = false;
   s.ekders = true;
   s.ekdersSecimi = Kesintiler::EkDersSecenegi(1, 2, true);
@@ -314,7 +317,7 @@ TEST_F(KrmBesTesti, GoldenListOverTwoInstitutions) {
   liste.personelYukle();
   auto rapor = liste.calistir(ilerleme);
   ASSERT_TRUE(rapor);
-  auto* r = dynamic_cast<ArKesintiListesi*>(rapor.get());
+  auto* r = dynamic_cast<ArTabloluListe*>(rapor.get());
   ASSERT_TRUE(r);
   r->setBasimTarihi(QDate(2026, 3, 31));
   rapor->run();

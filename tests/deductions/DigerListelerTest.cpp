@@ -4,7 +4,7 @@
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "deductions/DigerKesintiListeleri.h"
 #include "deductions/RaporKesintisi.h"
 #include "platform/report/LayoutCheck.h"
@@ -28,7 +28,7 @@ class DigerListeTesti : public listetest::ListeTesti {
   }
   std::unique_ptr<rpt::Report> calistir(KesintiListesi& liste) {
     auto r = liste.calistir(ilerleme);
-    if (auto* a = dynamic_cast<ArKesintiListesi*>(r.get())) {
+    if (auto* a = dynamic_cast<ArTabloluListe*>(r.get())) {
       a->setBasimTarihi(QDate(2026, 3, 31));
       r->run();
     }

@@ -5,7 +5,7 @@
 
 #include "common/Durum.h"
 #include "common/Hata.h"
-#include "deductions/ArKesintiListesi.h"
+#include "deductions/ArTabloluListe.h"
 #include "deductions/EmekliKesintiListesi.h"
 #include "deductions/EmekliKesintileri.h"
 #include "platform/report/LayoutCheck.h"
@@ -238,7 +238,7 @@ TEST_F(EmekliListeTesti, TheEntryIncreaseGoesUnderTheHundredPercentColumnOnlyWhe
   EXPECT_EQ(d.page(0).text(QStringLiteral("txtTEmekliDevlet")), "732,00");
   EXPECT_EQ(d.page(0).text(QStringLiteral("TxtSaymanlik")), "MERKEZ SAYMANLIĞI");
   EXPECT_TRUE(rpt::numbersNotFitting(d).isEmpty());
-  auto* r = dynamic_cast<ArKesintiListesi*>(rapor.get());
+  auto* r = dynamic_cast<ArTabloluListe*>(rapor.get());
   ASSERT_TRUE(r);
   r->setBasimTarihi(QDate(2026, 3, 31));
   rapor->run();

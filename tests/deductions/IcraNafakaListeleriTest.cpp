@@ -121,7 +121,7 @@ TEST_F(IcraListesi, UntickedPersonsAndTheExtraLessonsPartAsChosen) {
   liste.secim().tumunuIsaretle(false);
   liste.personel().setText(1, IcraNafakaListesi::pSec, QStringLiteral("1"));  // ALİ only
   liste.secenekler().kaynak.ekders = true;
-  liste.secenekler().kaynak.ekdersAylari = {99, 1};  // "TÜMÜ" of a split January
+  liste.secenekler().kaynak.ekdersSecimi = {99, true};  // "TÜMÜ" of a split January
   liste.BilgiHazirla(ilerleme);
   using L = IcraNafakaListesi;
   EXPECT_EQ(satirlar(liste.bilgi(), {L::bDaire, L::bTutar}),
@@ -129,25 +129,11 @@ TEST_F(IcraListesi, UntickedPersonsAndTheExtraLessonsPartAsChosen) {
       << "slot 2 (the second file) from the two parts of the extra lessons";
 }
 
-TEST(IcraEkDersBolumu, ThePartChoiceShowsInASplitJanuaryOrJulyUnderTheSgkMonthFromThe15th) {
+TEST(IcraEkDersBolumu, ThePeriodTextFollowsThePartRead) {
   Module_EkDers::EkDersDonemBilgisi k;
   k.SSK15_14Aktif = true;
-  k.HesaplamaAyriAyri = 1;
   k.DonemBaslangici = QDate(2025, 12, 15);
   k.DonemBitisi = QDate(2026, 1, 14);
-  const EkDersBolumu ocak = EkDersBolumuBul(1, &k);
-  EXPECT_TRUE(ocak.goster);
-  EXPECT_EQ(ocak.secenek0, "ARALIK");
-  EXPECT_EQ(ocak.secenek1, "OCAK");
-  EXPECT_EQ(EkDersAylari(1, ocak, 0), QList<int>{99});
-  EXPECT_EQ(EkDersAylari(1, ocak, 1), QList<int>{1});
-  EXPECT_EQ(EkDersAylari(1, ocak, 2), (QList<int>{99, 1}));
-  EXPECT_EQ(EkDersBolumuBul(7, &k).secenek0, "HAZİRAN");
-  EXPECT_EQ(EkDersBolumuBul(7, &k).ayriAy, 98);
-  EXPECT_FALSE(EkDersBolumuBul(2, &k).goster);
-  k.HesaplamaAyriAyri = 0;
-  EXPECT_FALSE(EkDersBolumuBul(1, &k).goster);
-  EXPECT_EQ(EkDersAylari(1, EkDersBolumuBul(1, &k), 0), QList<int>{1}) << "no part: the month itself";
   k.HesaplamaAyriAyri = 1;
   EXPECT_EQ(DonemMetni(&k, 1, {99}), "15.12.2025-31.12.2025");
   EXPECT_EQ(DonemMetni(&k, 1, {1}), "01.01.2026-14.01.2026");

@@ -18,9 +18,9 @@ using mvx::test::tl;
 // A civil servant of March 2025 (K 1.012556, E 9500): acquired-right indicator 1320 and additional
 // indicator 3600 (retirement band 3600-4799 at 130 %), base pay 15848.42 and seniority pay 202.51.
 // Compensation base 1.30 x 9500 x K = 12505.0666.
-struct Ortam : KazancOrtami {
+struct EmeklilikOrtami : KazancOrtami {
   KisiHesabi h = Kisi(0);
-  Ortam() {
+  EmeklilikOrtami() {
     ay.Kazanc.EmekliTazminatBantlari = Sabitler::VarsayilanEmekliTazminatOranlari();
     ay.Sabit.Sb_SaglikPrimiDevletNormalPersonel = 12;
     ay.Sabit.Sb_YaslilikPrimiDevlet = 11;
@@ -38,7 +38,7 @@ struct Ortam : KazancOrtami {
 };
 
 TEST(Emeklilik, StaffInsuredBefore2008PayTheFundOnTheWholeBase) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.blok();
   const HesapSonucu& r = o.h.Sonuc;
   EXPECT_EQ(r.Per_tazminatmatrahi_devlet, tl("12505.07"));
@@ -57,7 +57,7 @@ TEST(Emeklilik, StaffInsuredBefore2008PayTheFundOnTheWholeBase) {
 }
 
 TEST(Emeklilik, StaffInsuredAfter2008GetTheShortfallPremiumsOnTheStateSide) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.Personel.Per_15102008Sonrasi = true;
   o.h.EmekliyeEsasTazminatToplami = Para();
   o.blok();
@@ -77,7 +77,7 @@ TEST(Emeklilik, StaffInsuredAfter2008GetTheShortfallPremiumsOnTheStateSide) {
 }
 
 TEST(Emeklilik, TheAcquiredExtraAdditionalIndicatorsStateShareMovesToThePerson) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.MuktesepIlaveEkGosterge = 1000;
   o.h.Sonuc.Per_EmekliEkGosterge = 4600;  // 3600 + 1000, the same band
   o.blok();
@@ -89,7 +89,7 @@ TEST(Emeklilik, TheAcquiredExtraAdditionalIndicatorsStateShareMovesToThePerson) 
 }
 
 TEST(Emeklilik, DisabledVeteransPayNoHealthPremiumOnEitherSide) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.Personel.Per_15102008Sonrasi = true;
   o.h.Personel.Per_VazifeHarpMalulu = 1;
   o.blok();
@@ -99,7 +99,7 @@ TEST(Emeklilik, DisabledVeteransPayNoHealthPremiumOnEitherSide) {
 }
 
 TEST(Emeklilik, SuspendedStaffHalveTheBaseButNotTheTeachersFundBase) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.IslemKodu = QStringLiteral("06");
   o.h.Personel.Per_Maas_Orani = 50;
   o.blok();
@@ -112,7 +112,7 @@ TEST(Emeklilik, SuspendedStaffHalveTheBaseButNotTheTeachersFundBase) {
 }
 
 TEST(Emeklilik, ActingStaffGetTwoThirdsOfTheCompensationBaseUnlessTheMonthKeepsItWhole) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.Personel.Per_Vekilmi = true;
   EXPECT_EQ(TazminatMatrahiDevletHesapla(o.h, o.b(), 3600), tl("8336.71"));
   o.ay.Sabit.Sb_Vekil_Em_Taz = true;
@@ -121,7 +121,7 @@ TEST(Emeklilik, ActingStaffGetTwoThirdsOfTheCompensationBaseUnlessTheMonthKeepsI
 }
 
 TEST(Emeklilik, ARunThatLeavesTheBlockOutComputesNoBaseAndNoShare) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.kazancDisi(KazancSatiri::EmekliSgk);
   o.blok();
   const HesapSonucu& r = o.h.Sonuc;
@@ -132,7 +132,7 @@ TEST(Emeklilik, ARunThatLeavesTheBlockOutComputesNoBaseAndNoShare) {
 }
 
 TEST(Emeklilik, TheMonthOfFirstEntryTakesTheFirstEntryRateForBothShares) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.IslemKodu = QStringLiteral("01");
   o.blok();
   EXPECT_EQ(o.h.Sonuc.Per_EmekliKesenekDevlet, tl("8384.44"));   // 25 % of 33537.77
@@ -156,7 +156,7 @@ TEST(Emeklilik, EntryIncreaseByKindAndCode) {
 
 TEST(Emeklilik, BenchmarkSalaryBase) {
   // 9619.28 + 33186.52 (345 %) + 15848.42 + 506.28 + 15188.34 + 20251.12 = 94599.96, at 40 %.
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.Sonuc.Per_TabanAylik = tl("15848.42");
   o.h.ATipiTazminatOrani = 40;
   EXPECT_EQ(KistasAylikMatrahHesapla(o.h, o.b()), tl("37839.98"));
@@ -168,7 +168,7 @@ TEST(Emeklilik, BenchmarkSalaryBase) {
 }
 
 TEST(Emeklilik, APartialMonthKeepsTheFullMonthsBaseForStaffInsuredBefore2008) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.Tur = HesapTuru::Kistel;
   o.h.KistelHesabi = true;
   o.h.GunOrani = 0.5;
@@ -181,7 +181,7 @@ TEST(Emeklilik, APartialMonthKeepsTheFullMonthsBaseForStaffInsuredBefore2008) {
 }
 
 TEST(Emeklilik, NoDayToPayGivesNoBaseInsteadOfADivisionByZero) {
-  Ortam o;
+  EmeklilikOrtami o;
   o.h.Personel.Per_15102008Sonrasi = true;
   o.h.Tur = HesapTuru::Kistel;
   o.h.GunOrani = o.h.GunOrani30 = 0;

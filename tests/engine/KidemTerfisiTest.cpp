@@ -16,28 +16,28 @@ namespace {
 
 using namespace Hesaplama;
 
-struct PencereDurumu {
+struct TerfiPenceresi {
   const char* ad;
   QDate son;
   int ay, yil;
   bool icinde;
 };
-class KidemPenceresiTest : public ::testing::TestWithParam<PencereDurumu> {};
+class KidemPenceresiTest : public ::testing::TestWithParam<TerfiPenceresi> {};
 
 TEST_P(KidemPenceresiTest, AnniversaryAfterThe14thOfTheMonthBeforeAndBeforeThe15th) {
-  const PencereDurumu& d = GetParam();
+  const TerfiPenceresi& d = GetParam();
   EXPECT_EQ(KidemTerfisiPenceresinde(KidemYildonumu(d.son, d.yil), d.ay, d.yil), d.icinde);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tarihler, KidemPenceresiTest,
-    ::testing::Values(PencereDurumu{"AralikYirmisiOcakta", QDate(2025, 12, 20), 1, 2026, true},
-                      PencereDurumu{"AralikYirmisiAralikta", QDate(2025, 12, 20), 12, 2026, false},
-                      PencereDurumu{"AyinOndordu", QDate(2020, 3, 14), 3, 2026, true},
-                      PencereDurumu{"AyinOnbesi", QDate(2020, 3, 15), 3, 2026, false},
-                      PencereDurumu{"OncekiAyinOnbesi", QDate(2020, 2, 15), 3, 2026, true},
-                      PencereDurumu{"OncekiAyinOndordu", QDate(2020, 2, 14), 3, 2026, false},
-                      PencereDurumu{"TarihYok", QDate(), 3, 2026, false}),
+    ::testing::Values(TerfiPenceresi{"AralikYirmisiOcakta", QDate(2025, 12, 20), 1, 2026, true},
+                      TerfiPenceresi{"AralikYirmisiAralikta", QDate(2025, 12, 20), 12, 2026, false},
+                      TerfiPenceresi{"AyinOndordu", QDate(2020, 3, 14), 3, 2026, true},
+                      TerfiPenceresi{"AyinOnbesi", QDate(2020, 3, 15), 3, 2026, false},
+                      TerfiPenceresi{"OncekiAyinOnbesi", QDate(2020, 2, 15), 3, 2026, true},
+                      TerfiPenceresi{"OncekiAyinOndordu", QDate(2020, 2, 14), 3, 2026, false},
+                      TerfiPenceresi{"TarihYok", QDate(), 3, 2026, false}),
     [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(KidemYildonumu, TheYearOfTheAnniversary) {

@@ -58,16 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Yillar, IstihdamPrimiTest,
                                            DuzeltmeDurumu{3, 2025, 11, "26005.50", "2340.49"}));
 
 // A 4/B contract person of March 2025: pay 20000, a full month.
-struct Ortam : KazancOrtami {
+struct SgkOrtami : KazancOrtami {
   KisiHesabi h = Kisi(10);
-  Ortam() {
+  SgkOrtami() {
     h.Sonuc.Per_SskGun = 30;
     h.Sonuc.Per_Sozlesme_Tutari = Para(20000);
   }
 };
 
 TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
-  Ortam o;
+  SgkOrtami o;
   // The floor is the official 2025 gross minimum wage, 30 days of 866.85.
   EXPECT_EQ(o.ay.Sabit.Sb_AsgariUcretBrutTutar, tl("866.85") * 30);
   SgkPrimleriHesapla(o.h, o.b());
@@ -87,7 +87,7 @@ TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
 
 TEST(SgkPrimleri, NoFloorInAPartialMonthOrWithFewerDays) {
   for (int durum = 0; durum < 2; ++durum) {
-    Ortam o;
+    SgkOrtami o;
     if (durum == 0) o.h.Tur = HesapTuru::Kistel;
     else o.h.Sonuc.Per_SskGun = 29;
     SgkPrimleriHesapla(o.h, o.b());
@@ -97,7 +97,7 @@ TEST(SgkPrimleri, NoFloorInAPartialMonthOrWithFewerDays) {
 }
 
 TEST(SgkPrimleri, BeforeTheSplitTheCombinedRatesApply) {
-  Ortam o;
+  SgkOrtami o;
   o.donem.CalismaYili = QStringLiteral("2014");
   o.ay.Sabit.Sb_Normal_SSK_Dev = tl("20.5");
   o.ay.Sabit.Sb_Normal_SSK_Per = Para(14);
@@ -114,7 +114,7 @@ TEST(SgkPrimleri, BeforeTheSplitTheCombinedRatesApply) {
 
 TEST(SgkPrimleri, ItemsThatCountToTheBase) {
   // Family exemption 10 % and child exemption 2 % a child of 26005.50: 2600.55 and 1040.22 for two.
-  Ortam o;
+  SgkOrtami o;
   auto& s = o.ay.Sabit;
   s.Sb_EkOdemeSSK = s.Sb_SGKSendikaYardimiEkle = s.Sb_SGKAileCocukYardimiEkle = true;
   s.Sb_SGKAileIstisnaPuani = 10;
@@ -138,7 +138,7 @@ TEST(SgkPrimleri, ItemsThatCountToTheBase) {
 }
 
 TEST(SgkPrimleri, TheExtraPaymentOfJuly2008StaysOutOfTheBase) {
-  Ortam o;
+  SgkOrtami o;
   o.donem.CalismaYili = QStringLiteral("2008");
   o.donem.Ay = 7;
   o.ay.Sabit.Sb_EkOdemeSSK = true;
@@ -150,7 +150,7 @@ TEST(SgkPrimleri, TheExtraPaymentOfJuly2008StaysOutOfTheBase) {
 }
 
 TEST(SgkPrimleri, DisabledVeteransPayNoHealthPremium) {
-  Ortam o;
+  SgkOrtami o;
   o.h.Personel.Per_VazifeHarpMalulu = 1;
   SgkPrimleriHesapla(o.h, o.b());
   EXPECT_EQ(o.h.Sonuc.Per_SaglikPrimiDevlet, Para());

@@ -140,18 +140,18 @@ TEST(SozlesmeliUcret, StaffPaidByADutyTheGroupDoesNotDefineAreRefused) {
   EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("26666.67"));
 }
 
-struct RaporDurumu {
+struct SozlesmeliRaporDurumu {
   const char* ad;
   int tur, onceki, buAy;
   HesapTuru hesap;
   bool anahtar;
   const char* beklenen;
 };
-class SozlesmeRaporTest : public ::testing::TestWithParam<RaporDurumu> {};
+class SozlesmeRaporTest : public ::testing::TestWithParam<SozlesmeliRaporDurumu> {};
 
 TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
   // Limit 10 days at 50 % for 4/B staff: 31000 in a 31-day month is 1000 a day.
-  const RaporDurumu& d = GetParam();
+  const SozlesmeliRaporDurumu& d = GetParam();
   KazancOrtami o;
   o.ay.Sabit.Sb_RaporSiniriSozlesmeli4B = 10;
   o.ay.Sabit.Sb_RaporOraniSozlesmeli4B = 50;
@@ -168,15 +168,15 @@ TEST_P(SozlesmeRaporTest, SickLeaveCutOfContractPay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, SozlesmeRaporTest,
-    ::testing::Values(RaporDurumu{"UcGun", 10, 8, 5, HesapTuru::Normal, true, "29500.00"},
-                      RaporDurumu{"BesGun", 10, 12, 5, HesapTuru::Normal, true, "28500.00"},
-                      RaporDurumu{"SinirIcinde", 10, 2, 5, HesapTuru::Normal, true, "31000.00"},
-                      RaporDurumu{"Kistel", 10, 12, 5, HesapTuru::Kistel, true, "31000.00"},
-                      RaporDurumu{"AnahtarKapali", 10, 12, 5, HesapTuru::Normal, false, "31000.00"},
-                      RaporDurumu{"Tur11", 11, 12, 5, HesapTuru::Normal, true, "31000.00"},
+    ::testing::Values(SozlesmeliRaporDurumu{"UcGun", 10, 8, 5, HesapTuru::Normal, true, "29500.00"},
+                      SozlesmeliRaporDurumu{"BesGun", 10, 12, 5, HesapTuru::Normal, true, "28500.00"},
+                      SozlesmeliRaporDurumu{"SinirIcinde", 10, 2, 5, HesapTuru::Normal, true, "31000.00"},
+                      SozlesmeliRaporDurumu{"Kistel", 10, 12, 5, HesapTuru::Kistel, true, "31000.00"},
+                      SozlesmeliRaporDurumu{"AnahtarKapali", 10, 12, 5, HesapTuru::Normal, false, "31000.00"},
+                      SozlesmeliRaporDurumu{"Tur11", 11, 12, 5, HesapTuru::Normal, true, "31000.00"},
                       // Kind 8 of a normal month has no days of its own: March has 31.
-                      RaporDurumu{"Tur8AyinGunleri", 8, 0, 3, HesapTuru::Normal, true, "30000.00"},
-                      RaporDurumu{"SifirinAltinaInmez", 8, 0, 40, HesapTuru::Normal, true, "0.00"}),
+                      SozlesmeliRaporDurumu{"Tur8AyinGunleri", 8, 0, 3, HesapTuru::Normal, true, "30000.00"},
+                      SozlesmeliRaporDurumu{"SifirinAltinaInmez", 8, 0, 40, HesapTuru::Normal, true, "0.00"}),
     [](const auto& i) { return std::string(i.param.ad); });
 
 }  // namespace

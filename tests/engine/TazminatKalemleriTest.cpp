@@ -25,9 +25,9 @@ TazminatTanimi tanim(int sira, const char* harf, const char* ad = "Tazminat") {
   return d;
 }
 
-struct Ortam : KazancOrtami {
+struct TazminatOrtami : KazancOrtami {
   KisiHesabi h = Kisi(0);
-  Ortam() {
+  TazminatOrtami() {
     ay.Sabit.Sb_AdliyeTavani = Para(50000);
     ay.Sabit.Sb_AdliyeVergiTavani = Para(30000);
     h.Personel.Per_Gorev = QStringLiteral("Öğretmen ");
@@ -47,7 +47,7 @@ struct Ortam : KazancOrtami {
 
 TEST(TazminatKalemleri, LetterOWithRate20GivesTheWorkedFigure) {
   // Rate 20 of the highest indicator 9500 by the coefficient 0.09: 20 x 855 / 100.
-  Ortam o;
+  TazminatOrtami o;
   o.ay.Sabit.Sb_Maas_Katsayisi = 0.09;
   o.kalem(tanim(3, "O"), 0, 20);
   EXPECT_EQ(o.hesapla(3), tl("171.00"));
@@ -68,7 +68,7 @@ TEST_P(HarfTest, AmountOfAFormulaLetterToTwoDecimals) {
   // K 1.012556, E 9500, hardship coefficient 0.321115, benchmark ceiling 50000; indicator 1000,
   // additional indicator 3600.
   const HarfDurumu& d = GetParam();
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(4, d.harf), d.puan, d.oran, d.tutar);
   EXPECT_EQ(o.hesapla(4), tl(d.beklenen));
 }
@@ -89,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(TazminatKalemleri, LetterCCountsOnlyTheIndicatorsWhoseRowsAreTicked) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(4, "C"), 1, 0);
   o.ayarlar.Kalemler.Kazanc[size_t(int(KazancSatiri::Tutar) - 1)] = false;  // tested even outside a run
   EXPECT_EQ(o.hesapla(4), tl("1822.60"));  // 3600 x K / 2 = 1822.6008
 }
 
 TEST(TazminatKalemleri, LetterASetsTheBenchmarkValuesAndLetterBFollowsIt) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(3, "A"), 0, 40);
   o.kalem(tanim(4, "B"), 0, 30);
   EXPECT_EQ(o.hesapla(3), tl("20000.00"));
@@ -108,7 +108,7 @@ TEST(TazminatKalemleri, LetterASetsTheBenchmarkValuesAndLetterBFollowsIt) {
 }
 
 TEST(TazminatKalemleri, ModesOfTheTaxAndRetirementBases) {
-  Ortam o;
+  TazminatOrtami o;
   TazminatTanimi d = tanim(3, "E");
   d.Sb_Gv_Dahil = false;
   d.Sb_EmekKes_Dahil = false;
@@ -132,7 +132,7 @@ TEST(TazminatKalemleri, ModesOfTheTaxAndRetirementBases) {
 }
 
 TEST(TazminatKalemleri, DecreeLawStaffKeepOnlyTheRetirementValue) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(3, "E"), 100, 0);
   o.ay.HesapUnvanlari.ekle(kUnvan, 3, 2, {100, 0, Para()});
   o.h.Personel.Per_666 = true;
@@ -142,7 +142,7 @@ TEST(TazminatKalemleri, DecreeLawStaffKeepOnlyTheRetirementValue) {
 }
 
 TEST(TazminatKalemleri, AnItemLeftOutOfARunIsZeroInEveryMode) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(3, "E"), 100, 0);
   o.ay.HesapUnvanlari.ekle(kUnvan, 3, 2, {100, 0, Para()});
   o.kazancDisi(KazancSatiri::Tazminat3);
@@ -152,14 +152,14 @@ TEST(TazminatKalemleri, AnItemLeftOutOfARunIsZeroInEveryMode) {
 }
 
 TEST(TazminatKalemleri, MissingDefinitionOrValueRowGivesZero) {
-  Ortam o;
+  TazminatOrtami o;
   EXPECT_EQ(o.hesapla(6), Para());
   o.ay.Kazanc.TazminatTanimlari[5] = tanim(6, "T");
   EXPECT_EQ(o.hesapla(6), Para());
 }
 
 TEST(TazminatKalemleri, SuspendedStaffByRateAndBasis) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(3, "E"), 100, 0);
   o.ay.HesapUnvanlari.ekle(kUnvan, 3, 2, {100, 0, Para()});
   o.h.IslemKodu = QStringLiteral("06");
@@ -169,7 +169,7 @@ TEST(TazminatKalemleri, SuspendedStaffByRateAndBasis) {
 }
 
 TEST(TazminatKalemleri, AdditionalIndicatorItem) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(1, "P"), 3600, 0);
   EXPECT_EQ(o.hesapla(1), tl("3645.20"));  // 3600 x K = 3645.2016
   o.h.Personel.Per_Vekilmi = true;
@@ -182,7 +182,7 @@ TEST(TazminatKalemleri, AdditionalIndicatorItem) {
 }
 
 TEST(TazminatKalemleri, HardshipItem) {
-  Ortam o;
+  TazminatOrtami o;
   TazminatTanimi d = tanim(2, "P");
   d.Sb_RaporKes_Dahil = true;
   o.kalem(d, 800, 0);
@@ -200,7 +200,7 @@ TEST(TazminatKalemleri, HardshipItem) {
 }
 
 TEST(TazminatKalemleri, NamesAndTheClothingMark) {
-  Ortam o;
+  TazminatOrtami o;
   o.kalem(tanim(4, "T", "Giyim Yardımı"), 0, 0, "100");
   EXPECT_FALSE(o.h.GiyimTazminatiVar);
   o.hesapla(4);
@@ -221,7 +221,7 @@ class RaporKesintisiTest : public ::testing::TestWithParam<KesintiDurumu> {};
 
 TEST_P(RaporKesintisiTest, ReportDaysBeyondTheLimitAreCut) {
   const KesintiDurumu& d = GetParam();
-  Ortam o;
+  TazminatOrtami o;
   o.h.Personel.Per_Toplam_Rapor_Gun = d.onceki;
   o.h.Personel.Per_Bu_Ay_Rapor_Gun = d.buAy;
   o.h.Personel.Per_Heyet_Rapor_Gun = d.heyet;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.ad); });
 
 TEST(TazminatKalemleri, CutsOfThePayCountInTheMonthsTotalOnly) {
-  Ortam o;
+  TazminatOrtami o;
   TazminatTanimi d = tanim(3, "T");
   d.Sb_RaporKes_Dahil = true;
   d.Sb_Taz_Izin_Sinir = 2;

@@ -16,6 +16,11 @@
 
 namespace mvx::test {
 
+// A column of a table definition; the size counts for texts only.
+inline mvx::db::ColumnDef Sut(const QString& ad, mvx::db::ColumnType tur, int boyut = 0) {
+  return mvx::db::ColumnDef{ad, tur, tur == mvx::db::ColumnType::Text ? boyut : 0};
+}
+
 class BordroDbTestBase : public ProgramFixture {
  protected:
   // An empty BORDRO.MDB of institution 1 and `yil` in the program folder, and its check context.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include "BordroDbTest.h"
 
 using mvx::db::ColumnDef;
 using mvx::db::ColumnType;
@@ -18,9 +19,7 @@ using mvx::ui::Answer;
 
 namespace {
 
-ColumnDef Sut(const QString& ad, ColumnType tur, int boyut = 0) {
-  return ColumnDef{ad, tur, tur == ColumnType::Text ? boyut : 0};
-}
+using mvx::test::Sut;
 
 QString Dokum(const Database& db, const QStringList& tablolar) {
   return mvx::test::veritabaniDokumu(db, tablolar);

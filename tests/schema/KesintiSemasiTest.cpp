@@ -48,6 +48,29 @@ TEST_F(KesintiSemasi, ANewPayrollDatabaseHoldsEveryColumnOfTheGarnishmentFilesAn
   EXPECT_FALSE(alanlar(k.db, QStringLiteral("Personel_OzelKesinti")).contains("Per_Tutar"));
 }
 
+// The union-dues side table is read by person number: new and older databases get an index on it,
+// and a person held twice in an older database keeps both rows.
+TEST_F(KesintiSemasi, TheUnionDuesSideTableIsIndexedByPersonInNewAndOlderDatabases) {
+  const char* const indeksVar =
+      "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Personel_Sendika_Aidat' "
+      "AND sql LIKE '%Per_Sira_No%'";
+  Sema::KontrolBaglami yeni = yeniVeritabani(2026);
+  Sema::BordroDbKontrol(yeni);
+  ASSERT_TRUE(yeni.rapor.isEmpty()) << yeni.rapor.join(u'\n').toStdString();
+  EXPECT_EQ(deger(yeni.db, indeksVar).toInt(), 1);
+
+  Sema::KontrolBaglami eski = yeniVeritabani(2011);
+  sql(eski.db, "CREATE TABLE Personel_Sendika_Aidat (Per_Sira_No LONG, Sendika_Dr TEXT(1));"
+               "INSERT INTO Personel_Sendika_Aidat VALUES (1, '1'), (1, '0'), (2, '1')");
+  B::Yapi y(eski.db);
+  B::SendikaAidatVeEkOdemeAlmiyor(eski, y);
+  EXPECT_EQ(deger(eski.db, indeksVar).toInt(), 1);
+  EXPECT_EQ(deger(eski.db, "SELECT COUNT(*) FROM Personel_Sendika_Aidat").toInt(), 3);
+  B::Yapi y2(eski.db);
+  B::SendikaAidatVeEkOdemeAlmiyor(eski, y2);  // a second check changes nothing
+  EXPECT_EQ(deger(eski.db, indeksVar).toInt(), 1);
+}
+
 TEST_F(KesintiSemasi, AnOlderSpecialDeductionAmountIsRenamedWithItsValues) {
   Sema::KontrolBaglami k = yeniVeritabani();
   sql(k.db, "CREATE TABLE Personel_OzelKesinti (Per_Sira_No LONG, Per_Ay SHORT, Per_Ozel_Kes_No SHORT, "

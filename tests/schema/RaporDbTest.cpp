@@ -8,10 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace s2test {
-// SabitDbTest.cpp: every table with its layout and rows, as text.
-QString VeritabaniDokumu(const mvx::db::Database& db, const QStringList& yalniz = {});
-}  // namespace s2test
+#include "VeritabaniDokumu.h"
+
 
 namespace {
 

@@ -14,12 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include "VeritabaniDokumu.h"
 
 namespace s2test {
 
 using mvx::db::Database;
 
-QString VeritabaniDokumu(const Database& db, const QStringList& yalniz = {}) {
+QString VeritabaniDokumu(const Database& db, const QStringList& yalniz) {
   return mvx::test::veritabaniDokumu(db, yalniz, false);
 }
 

@@ -13,12 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/TestDegerleri.h"
 
 namespace {
 
 using mvx::db::Database;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using mvx::test::s;
 
 // The layout of a database as text: tables, their columns with declared types, their indexes.
 QString yerlesim(const Database& db) {

@@ -16,6 +16,7 @@
 #include <QSysInfo>
 #include <memory>
 #include <zip.h>
+#include "support/TestDegerleri.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using mvx::db::ColumnType;
 using mvx::db::Database;
 using Sema::KontrolBaglami;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using mvx::test::s;
 
 QByteArray icerik(const QString& yol) {
   QFile f(yol);

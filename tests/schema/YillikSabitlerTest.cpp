@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
+#include "BordroDbTest.h"
 
 using mvx::db::ColumnDef;
 using mvx::db::ColumnType;
@@ -17,9 +18,7 @@ using mvx::db::Database;
 
 namespace {
 
-ColumnDef Sut(const QString& ad, ColumnType tur, int boyut = 0) {
-  return ColumnDef{ad, tur, tur == ColumnType::Text ? boyut : 0};
-}
+using mvx::test::Sut;
 
 class YillikSabitTest : public mvx::test::ProgramFixture {
  protected:

@@ -16,6 +16,7 @@
 #include "common/Metinler.h"
 #include "common/ekran/GridGorunumu.h"
 #include "common/ekran/Komut.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "engine/SecimListeleri.h"
 #include "engine/ekran/MotorListeKutulari.h"
@@ -24,7 +25,6 @@
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/UpDownArrows.h"
 
 using namespace Banka;
 
@@ -82,32 +82,7 @@ void KrmBankaFormu::kur(KurumSecimi& panel, KrmMaasSecenekleri& secenekler, cons
 
   // Left: "Kurum Seçimi" (and the subclass's pages over it).
   solSayfalar_ = new QStackedWidget(this);
-  QGroupBox* kurum = cerceve(solSayfalar_, QStringLiteral("fraKurumSecimi"), QStringLiteral("Kurum Seçimi"));
-  vspKurumlar_ = new mvx::grid::GridView(kurum);
-  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
-  static_cast<QVBoxLayout*>(kurum->layout())->addWidget(vspKurumlar_, 1);
-  auto* aralik = new QHBoxLayout;
-  auto kutuEkle = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    aralik->addWidget(new QLabel(etiket, kurum));
-    auto* k = new QLineEdit(kurum);
-    k->setObjectName(ad);
-    k->setAlignment(Qt::AlignRight);
-    k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    aralik->addWidget(k);
-    ok = new mvx::ui::UpDownArrows(kurum);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(k->sizeHint().height());
-    aralik->addWidget(ok);
-    return k;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ = kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"),
-                                QStringLiteral("UpDown2"), okBaslangic);
-  txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
-  aralik->addStretch(1);
-  QPushButton* isaretli = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  static_cast<QVBoxLayout*>(kurum->layout())->addLayout(aralik);
+  auto* kurum = new mvx::liste::KurumSecimCercevesi(panel_->secim(), {}, solSayfalar_);
   solSayfalar_->addWidget(kurum);
   ust->addWidget(solSayfalar_, 1);
 
@@ -154,14 +129,7 @@ void KrmBankaFormu::kur(KurumSecimi& panel, KrmMaasSecenekleri& secenekler, cons
   // Contents: every institution ticked, the range over all rows, the month's differences, the
   // stored copies.
   Komut::Calistir(listeAdi_ + QStringLiteral(":KurumYukle"), [this] { panel_->KurumYukle(durum().SabitDb); });
-  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, panel_->secim());
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(panel_->kurumlar().maxRows()));
-  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                             mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  baslikVurgusu(vspKurumlar_);
-  connect(isaretli, &QPushButton::clicked, this, [this] { tumuIsaretli(); });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] { tumuIsaretsiz(); });
+  kurum->yenile();
   Komut::Calistir(listeAdi_ + QStringLiteral(":FarkAylariniDoldur"),
                   [this] { genelmodule::FarkAylariniDoldur(*Cmb_Fark_, durum().donem); });
   int nushaSayisi = 3;
@@ -199,18 +167,6 @@ void KrmBankaFormu::secenekleriOku() {
   s.farkNumaralari.clear();
   for (int i = 0; i < Cmb_Fark_->count(); ++i)
     if (Cmb_Fark_->item(i)->isSelected()) s.farkNumaralari << genelmodule::FarkAyiNo(Cmb_Fark_->item(i)->text());
-}
-
-void KrmBankaFormu::tumuIsaretli() {
-  // Every row: the range from the first to the last one.
-  panel_->secim().tumunuIsaretle(true);
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(panel_->kurumlar().maxRows()));
-}
-
-void KrmBankaFormu::tumuIsaretsiz() {
-  txtKurumBaslangic_->setText(QStringLiteral("0"));
-  panel_->secim().tumunuIsaretle(false);
 }
 
 void KrmBankaFormu::Yazdir_Click() {

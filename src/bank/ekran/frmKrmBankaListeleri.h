@@ -27,13 +27,9 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
-namespace mvx::grid {
-class GridView;
-}
 namespace mvx::liste {
 class ListeIlerlemeCercevesi;
-class ListeSecimBaglayici;
-}  // namespace mvx::liste
+}
 namespace mvx::ui {
 class FormBehavior;
 }
@@ -76,8 +72,6 @@ class KrmBankaFormu : public QDialog {
 
  private:
   void secenekleriOku();
-  void tumuIsaretli();
-  void tumuIsaretsiz();
 
   EkranHaklari haklar_;
   QString listeAdi_;
@@ -85,9 +79,7 @@ class KrmBankaFormu : public QDialog {
   Banka::KrmMaasSecenekleri* secenekler_ = nullptr;
   QStackedWidget* solSayfalar_ = nullptr;
   QVBoxLayout* sagSutun_ = nullptr;
-  mvx::grid::GridView* vspKurumlar_ = nullptr;
-  mvx::liste::ListeSecimBaglayici* baglayici_ = nullptr;
-  QLineEdit *txtKurumBaslangic_ = nullptr, *txtKurumBitis_ = nullptr, *txtNushaSayisi_ = nullptr;
+  QLineEdit* txtNushaSayisi_ = nullptr;
   QCheckBox *Chk_Maas_ = nullptr, *Chk_Kistel_ = nullptr, *Chk_Terfi_ = nullptr, *chk_EkDers_ = nullptr,
             *chk_Ogi_ = nullptr, *chk_Fark_ = nullptr;
   QListWidget* Cmb_Fark_ = nullptr;

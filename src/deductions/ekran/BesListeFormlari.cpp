@@ -1,27 +1,19 @@
 #include "deductions/ekran/BesListeFormlari.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
-#include "common/ListeBilgileri.h"
-#include "common/Metinler.h"
 #include "common/ekran/Komut.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
-#include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
-#include "platform/ui/FormBehavior.h"
-#include "platform/ui/UpDownArrows.h"
 
 using BesListeleri::BesKesintiListesi;
 using BesListeleri::BesKontrolListesi;
@@ -121,179 +113,31 @@ void Frm_BES_KontrolListesi::PersonelYukle() {
 
 // ---- frmKrmBESListesi ----
 
+BesListeFormlariDetay::KrmMotoru::KrmMotoru() : liste(durum().donem) {
+  Komut::Calistir(QStringLiteral("frmKrmBESListesi:KurumYukle"), [this] { liste.personelYukle(); },
+                  Komut::HataDavranisi::Uyari);
+}
+
 frmKrmBESListesi::frmKrmBESListesi(const EkranHaklari& haklar, bool sadeMenu, QWidget* parent)
-    : QDialog(parent), haklar_(haklar), liste_(durum().donem) {
-  setObjectName(BesListeleri::kKrmListesi);
-  setWindowTitle(genelmodule::FormCaption(kBaslik));
-  durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it
-
-  auto* ana = new QVBoxLayout(this);
-  auto* ust = new QHBoxLayout;
-  ana->addLayout(ust, 1);
-
-  auto* kurum = new QGroupBox(QStringLiteral("Kurum Seçimi"), this);
-  kurum->setObjectName(QStringLiteral("fraKurumSecimi"));
-  auto* kurumDuzeni = new QVBoxLayout(kurum);
-  auto* vspKurumlar = new mvx::grid::GridView(kurum);
-  vspKurumlar->setObjectName(QStringLiteral("vspKurumlar"));
-  kurumDuzeni->addWidget(vspKurumlar, 1);
-  auto* aralik = new QHBoxLayout;
-  auto kutuEkle = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    aralik->addWidget(new QLabel(etiket, kurum));
-    auto* k = new QLineEdit(kurum);
-    k->setObjectName(ad);
-    k->setAlignment(Qt::AlignRight);
-    k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    aralik->addWidget(k);
-    ok = new mvx::ui::UpDownArrows(kurum);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(k->sizeHint().height());
-    aralik->addWidget(ok);
-    return k;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ =
-      kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"), okBaslangic);
-  txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
-  aralik->addStretch(1);
-  auto dugme = [&](QWidget* sahip, QBoxLayout* duzen, const QString& ad, const QString& yazi) {
-    auto* d = new QPushButton(yazi, sahip);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    duzen->addWidget(d);
-    return d;
-  };
-  QPushButton* isaretli = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  kurumDuzeni->addLayout(aralik);
-  ust->addWidget(kurum, 1);
-
-  auto* bilgiler = new QGroupBox(QStringLiteral("Liste Bilgileri"), this);
-  bilgiler->setObjectName(QStringLiteral("fraListeBilgileri"));
-  auto* bilgiDuzeni = new QVBoxLayout(bilgiler);
-  auto* nusha = new QHBoxLayout;
-  nusha->addWidget(new QLabel(QStringLiteral(" Çekilecek Nüsha Sayısı"), bilgiler));
-  txtNushaSayisi_ = new QLineEdit(bilgiler);
-  txtNushaSayisi_->setObjectName(QStringLiteral("txtNushaSayisi"));
-  txtNushaSayisi_->setAlignment(Qt::AlignRight);
-  txtNushaSayisi_->setMaximumWidth(txtNushaSayisi_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
-  nusha->addWidget(txtNushaSayisi_);
-  nusha->addStretch(1);
-  bilgiDuzeni->addLayout(nusha);
+    : KrmMotoru(),
+      KurumListeFormu(haklar, BesListeleri::kKrmListesi, kBaslik, KrmMotoru::liste.personel(),
+                      KrmMotoru::liste.secim(), 1, parent) {
+  setMesajlar(kOkunamayanlar, QStringLiteral("Seçilen kurumlarda listelenecek bireysel emeklilik kesintisi bulunamadı."));
   MaasSecenekKutulari::Kutular k;
   k.kistelYazisi = QStringLiteral("Kıstel Maaş Dahil");
   k.terfi = true;
   k.ekders = true;
-  kutular_ = new MaasSecenekKutulari(bilgiler, liste_.donem(), liste_.secenekler(), k);
+  kutular_ = new MaasSecenekKutulari(secenekCercevesi(), liste().donem(), liste().secenekler(), k);
   if (sadeMenu) kutular_->sadeMenuVarsayilanlari();
-  for (QWidget* c : kutular_->cerceveler()) bilgiDuzeni->addWidget(c);
-  bilgiDuzeni->addStretch(1);
-  ust->addWidget(bilgiler);
-
-  ilerleme_ = new mvx::liste::ListeIlerlemeCercevesi(true, this);
-  ana->addWidget(ilerleme_);
-
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addStretch(1);
-  cmdOnay_ = dugme(this, dugmeler, QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"));
-  Yazdir_ = dugme(this, dugmeler, QStringLiteral("Yazdir"), QStringLiteral("&Liste Al"));
-  QPushButton* cikis = dugme(this, dugmeler, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
-  ana->addLayout(dugmeler);
-
-  Komut::Calistir(QStringLiteral("frmKrmBESListesi:KurumYukle"), [this] { liste_.personelYukle(); },
-                  Komut::HataDavranisi::Uyari, this);
-  auto* baglayici = new mvx::liste::ListeSecimBaglayici(vspKurumlar, liste_.secim());
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(liste_.personel().maxRows()));
-  baglayici->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                            mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  connect(isaretli, &QPushButton::clicked, this, [this] {
-    liste_.secim().tumunuIsaretle(true);
-    txtKurumBaslangic_->setText(QStringLiteral("1"));
-    txtKurumBitis_->setText(QString::number(liste_.personel().maxRows()));
-  });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] {
-    txtKurumBaslangic_->setText(QStringLiteral("0"));
-    liste_.secim().tumunuIsaretle(false);
-  });
-  int nushaSayisi = 1;
-  Komut::Calistir(QStringLiteral("frmKrmBESListesi:NushaSayisiOku"), [&] {
-    nushaSayisi = mvx::liste::ListeBilgisi::nushaSayisiOku(durum().SabitDb, BesListeleri::kKrmListesi);
-  }, Komut::HataDavranisi::Uyari, this);
-  txtNushaSayisi_->setText(QString::number(nushaSayisi));
-
-  cmdOnay_->setEnabled(false);  // until the approval dialog is given
-  connect(cmdOnay_, &QPushButton::clicked, this, [this] {
-    if (onaySecimi_) onaySecimi_(this);
-  });
-  connect(Yazdir_, &QPushButton::clicked, this, &frmKrmBESListesi::Yazdir_Click);
-  connect(cikis, &QPushButton::clicked, this, &QDialog::close);
-
-  auto* davranis = new mvx::ui::FormBehavior(this);
-  davranis->setWriteRight(haklar_.yazma);
-  davranis->bindCaptionKeys();
-  davranis->bindKey(QKeyCombination(Qt::Key_F7), Yazdir_);
+  for (QWidget* c : kutular_->cerceveler()) secenekDuzeni()->addWidget(c);
+  secenekDuzeni()->addStretch(1);
 }
 
-frmKrmBESListesi::~frmKrmBESListesi() = default;
-
-void frmKrmBESListesi::setOnaySecimi(std::function<void(QWidget*)> onaySecimi) {
-  onaySecimi_ = std::move(onaySecimi);
-  cmdOnay_->setEnabled(bool(onaySecimi_));
-}
-
-void frmKrmBESListesi::Yazdir_Click() {
-  if (calisiyor_) return;
-  // The copies typed: a count below 1 is stored and printed as 1. Kept for the next print only
-  // with the write right.
-  int nusha = int(mvx::liste::ListeSecimi::aralikDegeri(txtNushaSayisi_->text()));
-  if (nusha < 1) nusha = 1;
-  txtNushaSayisi_->setText(QString::number(nusha));
-  if (haklar_.yazma &&
-      !Komut::Calistir(QStringLiteral("frmKrmBESListesi:NushaSayisiKaydet"), [&] {
-        nusha = mvx::liste::ListeBilgisi::nushaSayisiKaydet(durum().SabitDb, BesListeleri::kKrmListesi,
-                                                            txtNushaSayisi_->text());
-      }, Komut::HataDavranisi::Uyari, this))
-    return;
-
-  calisiyor_ = true;
-  Yazdir_->setEnabled(false);
-  ilerleme_->sifirla();
-  ilerleme_->show();
-  ilerleme_->raise();
-  std::unique_ptr<rpt::Report> toplu;
-  const bool tamam = Komut::Calistir(QStringLiteral("frmKrmBESListesi:Yazdir_Click"),
-                                     [&] { toplu = liste_.yazdir(nusha, *ilerleme_); },
-                                     Komut::HataDavranisi::DevamEdilebilir, this);
-  const bool iptal = ilerleme_->iptalIstendi();
-  ilerleme_->sifirla();
-  ilerleme_->hide();
-  Yazdir_->setEnabled(true);
-  calisiyor_ = false;
-  if (!tamam || iptal) return;
-
-  const QStringList uyarilar = liste_.uyarilar();
-  if (!uyarilar.isEmpty()) mvx::ui::warning(kOkunamayanlar + uyarilar.join(u'\n'), {}, this);
-  if (!toplu) {
-    mvx::ui::info(QStringLiteral("Seçilen kurumlarda listelenecek bireysel emeklilik kesintisi bulunamadı."), {}, this);
-    return;
-  }
-  if (onizleyici_)
-    onizleyici_(std::move(toplu), this);
-  else
-    rpt::ReportViewer::showReport(std::move(toplu), this);
-}
-
-void frmKrmBESListesi::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void frmKrmBESListesi::closeEvent(QCloseEvent* event) {
-  if (calisiyor_) {
-    ilerleme_->iptalEt();
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
+IcraListeleri::KrmSonuc frmKrmBESListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
+  IcraListeleri::KrmSonuc sonuc;
+  sonuc.rapor = liste().yazdir(nusha, ilerleme);
+  sonuc.iptalEdildi = ilerleme.iptalIstendi();
+  // What could not be read, institution by institution and person by person.
+  sonuc.atlananlar = liste().uyarilar();
+  return sonuc;
 }

@@ -15,6 +15,7 @@
 
 #include "common/ekran/ListeFormu.h"
 #include "deductions/BesListeleri.h"
+#include "deductions/ekran/KurumListeFormu.h"
 #include "shell/Haklar.h"
 
 class MaasSecenekKutulari;
@@ -32,6 +33,11 @@ struct KesintiMotoru {
 struct KontrolMotoru {
   explicit KontrolMotoru(const Donem& donem) : liste(donem) {}
   BesListeleri::BesKontrolListesi liste;
+};
+// The list over institutions with its institution grid filled.
+struct KrmMotoru {
+  KrmMotoru();
+  BesListeleri::KrmBesListesi liste;
 };
 }  // namespace BesListeFormlariDetay
 
@@ -60,37 +66,18 @@ class Frm_BES_KontrolListesi : private BesListeFormlariDetay::KontrolMotoru, pub
   QCheckBox* CHK_ISTEN_AYRILANLAR_GOZUKMESIN = nullptr;
 };
 
-class frmKrmBESListesi : public QDialog {
-  Q_OBJECT
+class frmKrmBESListesi : private BesListeFormlariDetay::KrmMotoru, public KurumListeFormu {
  public:
   static inline const QString kBaslik = QStringLiteral("BİREYSEL EMEKLİ KESİNTİ LİSTESİ (TÜM KURUMLAR)");
-  // How the collected pages are shown (the preview window by default).
-  using Onizleyici = std::function<void(std::unique_ptr<rpt::Report> rapor, QWidget* sahip)>;
 
   frmKrmBESListesi(const EkranHaklari& haklar, bool sadeMenu, QWidget* parent = nullptr);
-  ~frmKrmBESListesi() override;
 
-  BesListeleri::KrmBesListesi& liste() { return liste_; }
+  BesListeleri::KrmBesListesi& liste() { return KrmMotoru::liste; }
   MaasSecenekKutulari& kutular() const { return *kutular_; }
-  void setOnizleyici(Onizleyici onizleyici) { onizleyici_ = std::move(onizleyici); }
-  void setOnaySecimi(std::function<void(QWidget* sahip)> onaySecimi);
-
- public slots:
-  // "&Liste Al".
-  void Yazdir_Click();
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  IcraListeleri::KrmSonuc calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:
-  EkranHaklari haklar_;
-  BesListeleri::KrmBesListesi liste_;
   MaasSecenekKutulari* kutular_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_, *txtNushaSayisi_;
-  QPushButton *Yazdir_, *cmdOnay_;
-  mvx::liste::ListeIlerlemeCercevesi* ilerleme_;
-  std::function<void(QWidget*)> onaySecimi_;
-  Onizleyici onizleyici_;
-  bool calisiyor_ = false;
 };

@@ -11,8 +11,7 @@
 
 #include "common/Durum.h"
 #include "common/ekran/Komut.h"
-#include "deductions/ekran/KaynakCercevesi.h"
-#include "extralessons/EkDersKaydi.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
 #include "platform/grid/view/GridView.h"
 
@@ -82,26 +81,15 @@ frmIcraNafakaListesi::frmIcraNafakaListesi(const EkranHaklari&, bool sadeMenu, Q
   sol->addWidget(secim);
   sol->addWidget(tip);
 
-  kaynak = new KaynakCercevesi(durum().donem, true, this);
-  // The extra-lesson part of the month: only in a split January or July.
-  bolum_ = IcraListeleri::EkDersBolumuBul(durum().AktifAy, durum().donem.EkDers.get());
-  FRA_AY_SECIMI = new QGroupBox(QStringLiteral("Ek Ders Ayı"), this);
-  FRA_AY_SECIMI->setObjectName(QStringLiteral("FRA_AY_SECIMI"));
-  auto* ayDuzeni = new QVBoxLayout(FRA_AY_SECIMI);
-  const QString ayYazilari[] = {bolum_.secenek0.isEmpty() ? QStringLiteral("HAZİRAN") : bolum_.secenek0,
-                                bolum_.secenek1.isEmpty() ? QStringLiteral("TEMMUZ") : bolum_.secenek1,
-                                QStringLiteral("TÜMÜ")};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(ayYazilari[i], FRA_AY_SECIMI);
-    o->setObjectName(QStringLiteral("OPT_ISLEM_AYI_%1").arg(i));
-    ayDuzeni->addWidget(o);
-    OPT_ISLEM_AYI << o;
-    connect(o, &QRadioButton::toggled, this, [this] { secenekleriAl(); });
-  }
-  OPT_ISLEM_AYI.at(2)->setChecked(true);
-  FRA_AY_SECIMI->setVisible(bolum_.goster);
-  static_cast<QVBoxLayout*>(kaynak->layout())->insertWidget(kaynak->layout()->count() - 1, FRA_AY_SECIMI);
-  BordroKutulari::secenekSirasi(*this, {solSutun, kaynak});
+  // The payments with the extra-lesson part of a split January or July ("TÜMÜ" chosen).
+  MaasSecenekKutulari::Kutular k;
+  k.kistelYazisi = QStringLiteral("Kıstel Maaş Dahil");
+  k.ekders = true;
+  k.ekdersAyiSecenegi = 2;
+  k.tekCerceve = true;
+  kaynak = new MaasSecenekKutulari(this, durum().donem, liste().secenekler().kaynak, k);
+  FRA_AY_SECIMI = kaynak->FRA_AY_SECIMI;
+  BordroKutulari::secenekSirasi(*this, {solSutun, kaynak->cerceveler().front()});
 
   aralikKutulariEkle(QStringLiteral("txtPersonelBaslangic"), QStringLiteral("txtPersonelBitis"),
                      mvx::liste::ListeSecimi::KilitliHucre::Dahil);
@@ -117,13 +105,9 @@ frmIcraNafakaListesi::frmIcraNafakaListesi(const EkranHaklari&, bool sadeMenu, Q
     liste().secim().tumunuIsaretle(false);
   });
 
-  if (sadeMenu) {
-    kaynak->Chk_Maas->setChecked(false);
-    kaynak->chk_EkDers->setChecked(true);
-  }
-  for (QCheckBox* k : {chk_Icra, chk_Nafaka}) connect(k, &QCheckBox::toggled, this, [this] { secenekleriAl(); });
+  if (sadeMenu) kaynak->sadeMenuVarsayilanlari();
+  for (QCheckBox* c : {chk_Icra, chk_Nafaka}) connect(c, &QCheckBox::toggled, this, [this] { secenekleriAl(); });
   connect(tip2, &QRadioButton::toggled, this, [this] { secenekleriAl(); });
-  connect(kaynak, &KaynakCercevesi::degisti, this, [this] { secenekleriAl(); });
   secenekleriAl();
 }
 
@@ -132,11 +116,6 @@ void frmIcraNafakaListesi::secenekleriAl() {
   s.icra = chk_Icra->isChecked();
   s.nafaka = chk_Nafaka->isChecked();
   s.tip2 = tip2->isChecked();
-  s.kaynak = kaynak->secim();
-  int secenek = 2;
-  for (int i = 0; i < OPT_ISLEM_AYI.size(); ++i)
-    if (OPT_ISLEM_AYI.at(i)->isChecked()) secenek = i;
-  s.kaynak.ekdersAylari = IcraListeleri::EkDersAylari(durum().AktifAy, bolum_, secenek);
 }
 
 // ---- frmKrmIcraNafakaListesi ------------------------------------------------------------------
@@ -147,11 +126,16 @@ frmKrmIcraNafakaListesi::frmKrmIcraNafakaListesi(const EkranHaklari& haklar, QWi
                       KrmListe::liste.kurumSecimi().secim(), 3, parent) {
   kurumTablosu()->sheet().setColHidden(IcraListeleri::KurumSecimi::kEmail, true);
   secenekDuzeni()->addWidget(listeSecimi(secenekCercevesi(), chk_Icra, chk_Nafaka));
-  kaynak = new KaynakCercevesi(durum().donem, true, secenekCercevesi());
-  secenekDuzeni()->addWidget(kaynak);
+  // Over institutions the extra lessons are those of the month itself: no part to choose.
+  MaasSecenekKutulari::Kutular k;
+  k.kistelYazisi = QStringLiteral("Kıstel Maaş Dahil");
+  k.ekders = true;
+  k.ekdersAyi = false;
+  k.tekCerceve = true;
+  kaynak = new MaasSecenekKutulari(secenekCercevesi(), durum().donem, liste().secenekler().kaynak, k);
+  secenekDuzeni()->addWidget(kaynak->cerceveler().front());
   secenekDuzeni()->addStretch(1);
-  for (QCheckBox* k : {chk_Icra, chk_Nafaka}) connect(k, &QCheckBox::toggled, this, [this] { secenekleriAl(); });
-  connect(kaynak, &KaynakCercevesi::degisti, this, [this] { secenekleriAl(); });
+  for (QCheckBox* c : {chk_Icra, chk_Nafaka}) connect(c, &QCheckBox::toggled, this, [this] { secenekleriAl(); });
   secenekleriAl();
 }
 
@@ -159,7 +143,6 @@ void frmKrmIcraNafakaListesi::secenekleriAl() {
   IcraListeleri::Secenekler& s = liste().secenekler();
   s.icra = chk_Icra->isChecked();
   s.nafaka = chk_Nafaka->isChecked();
-  s.kaynak = kaynak->secim();
 }
 
 IcraListeleri::KrmSonuc frmKrmIcraNafakaListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {

@@ -16,7 +16,7 @@
 #include "deductions/ekran/KurumListeFormu.h"
 #include "shell/Haklar.h"
 
-class KaynakCercevesi;
+class MaasSecenekKutulari;
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
@@ -50,15 +50,11 @@ class frmIcraNafakaListesi : private IcraListeFormlariDetay::Liste, public mvx::
   QCheckBox* chk_Nafaka;
   QRadioButton* tip1;
   QRadioButton* tip2;
-  KaynakCercevesi* kaynak;
-  QGroupBox* FRA_AY_SECIMI;
-  QList<QRadioButton*> OPT_ISLEM_AYI;
+  MaasSecenekKutulari* kaynak;      // writes the payments into the list's choices
+  QGroupBox* FRA_AY_SECIMI;         // the extra-lesson part, inside the payments' frame
 
   // Reads the options into the list (whenever one changes).
   void secenekleriAl();
-
- private:
-  IcraListeleri::EkDersBolumu bolum_;
 };
 
 class frmKrmIcraNafakaListesi : private IcraListeFormlariDetay::KrmListe, public KurumListeFormu {
@@ -70,7 +66,7 @@ class frmKrmIcraNafakaListesi : private IcraListeFormlariDetay::KrmListe, public
   IcraListeleri::KrmIcraNafakaListesi& liste() { return KrmListe::liste; }
   QCheckBox* chk_Icra;
   QCheckBox* chk_Nafaka;
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
 
   void secenekleriAl();
 

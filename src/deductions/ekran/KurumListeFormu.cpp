@@ -12,13 +12,13 @@
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/UpDownArrows.h"
 
 namespace {
 
@@ -44,36 +44,11 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);
 
-  auto* kurum = new QGroupBox(QStringLiteral("Kurum Seçimi"), this);
-  kurum->setObjectName(QStringLiteral("fraKurum"));
-  auto* kurumDuzeni = new QVBoxLayout(kurum);
-  vspKurumlar_ = new mvx::grid::GridView(kurum);
-  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
-  vspKurumlar_->setSheet(kurumlar_);
-  kurumDuzeni->addWidget(vspKurumlar_, 1);
-  auto* aralik = new QHBoxLayout;
-  auto kutuEkle = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    aralik->addWidget(new QLabel(etiket, kurum));
-    auto* k = new QLineEdit(kurum);
-    k->setObjectName(ad);
-    k->setAlignment(Qt::AlignRight);
-    k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    aralik->addWidget(k);
-    ok = new mvx::ui::UpDownArrows(kurum);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(k->sizeHint().height());
-    aralik->addWidget(ok);
-    return k;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ =
-      kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"), okBaslangic);
-  txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
-  aralik->addStretch(1);
-  QPushButton* isaretli = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  kurumDuzeni->addLayout(aralik);
-  ust->addWidget(kurum, 1);
+  mvx::liste::KurumSecimAyarlari kurumAyarlari;
+  kurumAyarlari.cerceveAdi = QStringLiteral("fraKurum");
+  kurum_ = new mvx::liste::KurumSecimCercevesi(*secim_, kurumAyarlari, this);
+  vspKurumlar_ = kurum_->izgara();
+  ust->addWidget(kurum_, 1);
 
   secenekler_ = new QGroupBox(QStringLiteral("Liste Bilgileri"), this);
   secenekler_->setObjectName(QStringLiteral("fraListeBilgileri"));
@@ -99,14 +74,8 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
   QPushButton* cikis = dugme(this, dugmeler, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
   ana->addLayout(dugmeler);
 
-  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, *secim_);
   secim_->setSiralanabilirSonSutun(std::max(kurumlar_->maxCols(), secim_->isaretSutunu()));  // any column sorts
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(kurumlar_->maxRows()));
-  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                             mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  connect(isaretli, &QPushButton::clicked, this, [this] { tumuIsaretli(); });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] { tumuIsaretsiz(); });
+  kurum_->yenile();
 
   int n = tasarlananNusha;
   Komut::Calistir(listeAdi_ + QStringLiteral(":NushaSayisiOku"),
@@ -134,16 +103,6 @@ void KurumListeFormu::setOnaySecimi(std::function<void(QWidget*)> onaySecimi) {
   cmdOnay_->setEnabled(bool(onaySecimi_));
 }
 
-void KurumListeFormu::tumuIsaretli() {
-  secim_->tumunuIsaretle(true);
-  txtKurumBitis_->setText(QString::number(kurumlar_->maxRows()));
-}
-
-void KurumListeFormu::tumuIsaretsiz() {
-  txtKurumBaslangic_->setText(QStringLiteral("0"));
-  secim_->tumunuIsaretle(false);
-}
-
 void KurumListeFormu::Yazdir_Click() {
   if (calisiyor_) return;
   const int nusha = IcraListeleri::NushaSayisi(txtNushaSayisi_->text());
@@ -169,10 +128,9 @@ void KurumListeFormu::Yazdir_Click() {
   calisiyor_ = false;
   if (!tamam || sonuc.iptalEdildi) return;
 
-  if (!sonuc.atlananlar.isEmpty())
-    mvx::ui::warning(QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n") + sonuc.atlananlar.join(u'\n'), {}, this);
+  if (!sonuc.atlananlar.isEmpty()) mvx::ui::warning(atlananlarBasligi_ + sonuc.atlananlar.join(u'\n'), {}, this);
   if (!sonuc.rapor) {
-    mvx::ui::info(QStringLiteral("Seçilen kurumlarda listelenecek bilgi bulunamadı."), {}, this);
+    mvx::ui::info(bosMesaji_, {}, this);
     return;
   }
   if (onizleyici_)

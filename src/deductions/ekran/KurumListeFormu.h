@@ -25,8 +25,8 @@ namespace mvx::grid {
 class GridView;
 }
 namespace mvx::liste {
+class KurumSecimCercevesi;
 class ListeIlerlemeCercevesi;
-class ListeSecimBaglayici;
 }  // namespace mvx::liste
 namespace mvx::ui {
 class FormBehavior;
@@ -62,21 +62,24 @@ class KurumListeFormu : public QDialog {
   // Where a list adds its frames (under the copies box).
   QVBoxLayout* secenekDuzeni() const { return secenekDuzeni_; }
   QGroupBox* secenekCercevesi() const { return secenekler_; }
+  // The texts after a run: the heading over what was left out, and the message when nothing was
+  // found (by default those of the institutions left out).
+  void setMesajlar(const QString& atlananlarBasligi, const QString& bosMesaji) {
+    atlananlarBasligi_ = atlananlarBasligi;
+    bosMesaji_ = bosMesaji;
+  }
 
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void tumuIsaretli();
-  void tumuIsaretsiz();
-
   EkranHaklari haklar_;
   QString listeAdi_;
   mvx::grid::Sheet* kurumlar_;
   mvx::liste::ListeSecimi* secim_;
+  mvx::liste::KurumSecimCercevesi* kurum_;
   mvx::grid::GridView* vspKurumlar_;
-  mvx::liste::ListeSecimBaglayici* baglayici_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_, *txtNushaSayisi_;
+  QLineEdit* txtNushaSayisi_;
   QGroupBox* secenekler_;
   QVBoxLayout* secenekDuzeni_;
   QPushButton *Yazdir_, *cmdOnay_;
@@ -84,5 +87,7 @@ class KurumListeFormu : public QDialog {
   mvx::ui::FormBehavior* davranis_;
   std::function<void(QWidget*)> onaySecimi_;
   Onizleyici onizleyici_;
+  QString atlananlarBasligi_ = QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n");
+  QString bosMesaji_ = QStringLiteral("Seçilen kurumlarda listelenecek bilgi bulunamadı.");
   bool calisiyor_ = false;
 };

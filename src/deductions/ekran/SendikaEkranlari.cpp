@@ -18,7 +18,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
-#include "deductions/ekran/KaynakCercevesi.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -408,16 +408,22 @@ KrmIlksanListe::KrmIlksanListe() {
 
 namespace {
 
+// The payments of the union and İlksan lists ("Kıstel Maaş Dahil", no extra lessons), written
+// into the list's choices as they change.
+MaasSecenekKutulari* kaynakKutulari(QWidget* sahip, Kesintiler::KaynakSecimi& hedef) {
+  MaasSecenekKutulari::Kutular k;
+  k.kistelYazisi = QStringLiteral("Kıstel Maaş Dahil");
+  k.tekCerceve = true;
+  return new MaasSecenekKutulari(sahip, durum().donem, hedef, k);
+}
+
 // The common parts of the three list forms of the institution: the personnel grid's name, the
 // print button's, the run choices kept in step with the list.
 template <typename Form>
-KaynakCercevesi* kurumListesiHazirla(Form& f, Kesintiler::KaynakSecimi& hedef) {
+MaasSecenekKutulari* kurumListesiHazirla(Form& f, Kesintiler::KaynakSecimi& hedef) {
   f.personelTablosu()->setObjectName(QStringLiteral("vaSpread1"));
   if (auto* b = f.template findChild<QPushButton*>(QStringLiteral("Yazdir"))) b->setObjectName(QStringLiteral("Cmd_Print"));
-  auto* kaynak = new KaynakCercevesi(durum().donem, false, &f);
-  QObject::connect(kaynak, &KaynakCercevesi::degisti, &f, [kaynak, &hedef] { hedef = kaynak->secim(); });
-  hedef = kaynak->secim();
-  return kaynak;
+  return kaynakKutulari(&f, hedef);
 }
 
 }  // namespace
@@ -440,7 +446,7 @@ frmSendikaListesi::frmSendikaListesi(const EkranHaklari&, QWidget* parent)
   liste().sendikaSecimi().setSiralanabilirSonSutun(2);  // a header click sorts on the code or the name
   new mvx::liste::ListeSecimBaglayici(vspSendika, liste().sendikaSecimi());
   (new QVBoxLayout(secim))->addWidget(vspSendika);
-  BordroKutulari::secenekSirasi(*this, {kaynak, secim});
+  BordroKutulari::secenekSirasi(*this, {kaynak->cerceveler().front(), secim});
 }
 
 frmSendikaYardimListesi::frmSendikaYardimListesi(const EkranHaklari&, QWidget* parent)
@@ -452,7 +458,7 @@ frmSendikaYardimListesi::frmSendikaYardimListesi(const EkranHaklari&, QWidget* p
   siralamaSecenegiEkle(QStringLiteral("op2"), QStringLiteral("Vergi No"), L::pVergiNo);
   siralamaSecenegiEkle(QStringLiteral("Op4"), QStringLiteral("Soyadı Adı"), L::pSoyadAd);
   siralamaSecenegiEkle(QStringLiteral("Op5"), QStringLiteral("T.C. Kimlik No"), L::pSec, L::pTcKimlikNo);
-  BordroKutulari::secenekSirasi(*this, {kaynak});
+  BordroKutulari::secenekSirasi(*this, kaynak->cerceveler());
 }
 
 frmIlksanListesi::frmIlksanListesi(const EkranHaklari&, QWidget* parent)
@@ -464,7 +470,7 @@ frmIlksanListesi::frmIlksanListesi(const EkranHaklari&, QWidget* parent)
   siralamaSecenegiEkle(QStringLiteral("op2"), QStringLiteral("T.C. Kimlik No"), L::pTcKimlikNo);
   siralamaSecenegiEkle(QStringLiteral("Op4"), QStringLiteral("Soyadı Adı"), L::pSoyadAd);
   siralamaSecenegiEkle(QStringLiteral("Op5"), QStringLiteral("Görev Yeri"), L::pSec, L::pGorevYeri);
-  BordroKutulari::secenekSirasi(*this, {kaynak});
+  BordroKutulari::secenekSirasi(*this, kaynak->cerceveler());
 }
 
 // ---- over institutions ------------------------------------------------------------------------
@@ -474,8 +480,8 @@ frmKrmSendikaListesi::frmKrmSendikaListesi(const EkranHaklari& haklar, QWidget* 
       KurumListeFormu(haklar, SendikaListeleri::KrmSendikaListesi::kListeAdi, kBaslik,
                       KrmAidatListe::liste.kurumSecimi().kurumlar(), KrmAidatListe::liste.kurumSecimi().secim(), 3, parent) {
   kurumTablosu()->sheet().setColHidden(IcraListeleri::KurumSecimi::kEmail, true);
-  kaynak = new KaynakCercevesi(durum().donem, false, secenekCercevesi());
-  secenekDuzeni()->addWidget(kaynak);
+  kaynak = kaynakKutulari(secenekCercevesi(), liste().kaynak());
+  secenekDuzeni()->addWidget(kaynak->cerceveler().front());
   auto* secim = new QGroupBox(QStringLiteral("Sendika Seçimi"), secenekCercevesi());
   secim->setObjectName(QStringLiteral("fraSendikaSecimi"));
   vspSecim = new GridView(secim);
@@ -491,7 +497,6 @@ frmKrmSendikaListesi::frmKrmSendikaListesi(const EkranHaklari& haklar, QWidget* 
 }
 
 IcraListeleri::KrmSonuc frmKrmSendikaListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  liste().kaynak() = kaynak->secim();
   return liste().ListeleriOlustur(nusha, ilerleme);
 }
 
@@ -500,13 +505,12 @@ frmKrmSendikaYardimListesi::frmKrmSendikaYardimListesi(const EkranHaklari& hakla
       KurumListeFormu(haklar, SendikaListeleri::KrmSendikaYardimListesi::kListeAdi, kBaslik,
                       KrmYardimListe::liste.kurumSecimi().kurumlar(), KrmYardimListe::liste.kurumSecimi().secim(), 1,
                       parent) {
-  kaynak = new KaynakCercevesi(durum().donem, false, secenekCercevesi());
-  secenekDuzeni()->addWidget(kaynak);
+  kaynak = kaynakKutulari(secenekCercevesi(), liste().kaynak());
+  secenekDuzeni()->addWidget(kaynak->cerceveler().front());
   secenekDuzeni()->addStretch(1);
 }
 
 IcraListeleri::KrmSonuc frmKrmSendikaYardimListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  liste().kaynak() = kaynak->secim();
   return liste().Yazdir(nusha, ilerleme);
 }
 
@@ -516,12 +520,11 @@ frmKrmIlksanListesi::frmKrmIlksanListesi(const EkranHaklari& haklar, QWidget* pa
                       KrmIlksanListe::liste.kurumSecimi().kurumlar(), KrmIlksanListe::liste.kurumSecimi().secim(), 3,
                       parent) {
   kurumTablosu()->sheet().setColHidden(IcraListeleri::KurumSecimi::kEmail, true);
-  kaynak = new KaynakCercevesi(durum().donem, false, secenekCercevesi());
-  secenekDuzeni()->addWidget(kaynak);
+  kaynak = kaynakKutulari(secenekCercevesi(), liste().kaynak());
+  secenekDuzeni()->addWidget(kaynak->cerceveler().front());
   secenekDuzeni()->addStretch(1);
 }
 
 IcraListeleri::KrmSonuc frmKrmIlksanListesi::calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) {
-  liste().kaynak() = kaynak->secim();
   return liste().Yazdir(nusha, ilerleme);
 }

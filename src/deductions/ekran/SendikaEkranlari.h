@@ -23,7 +23,7 @@
 #include "deductions/ekran/KurumListeFormu.h"
 #include "shell/Haklar.h"
 
-class KaynakCercevesi;
+class MaasSecenekKutulari;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -123,7 +123,7 @@ class frmSendikaListesi : private SendikaEkranDetay::AidatListe, public mvx::lis
   static inline const QString kBaslik = QStringLiteral("SENDİKA AİDAT LİSTESİ");
   explicit frmSendikaListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   SendikaListeleri::SendikaAidatListesi& liste() { return AidatListe::liste; }
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
   mvx::grid::GridView* vspSendika;
 };
 
@@ -132,7 +132,7 @@ class frmSendikaYardimListesi : private SendikaEkranDetay::YardimListe, public m
   static inline const QString kBaslik = QStringLiteral("SENDİKA YARDIM LİSTESİ");
   explicit frmSendikaYardimListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   SendikaListeleri::SendikaYardimListesi& liste() { return YardimListe::liste; }
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
 };
 
 class frmIlksanListesi : private SendikaEkranDetay::IlksanListe, public mvx::liste::ListeFormu {
@@ -140,7 +140,7 @@ class frmIlksanListesi : private SendikaEkranDetay::IlksanListe, public mvx::lis
   static inline const QString kBaslik = QStringLiteral("İLKSAN LİSTESİ");
   explicit frmIlksanListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   SendikaListeleri::IlksanListesi& liste() { return IlksanListe::liste; }
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
 };
 
 class frmKrmSendikaListesi : private SendikaEkranDetay::KrmAidatListe, public KurumListeFormu {
@@ -148,7 +148,7 @@ class frmKrmSendikaListesi : private SendikaEkranDetay::KrmAidatListe, public Ku
   static inline const QString kBaslik = QStringLiteral("SENDİKA LİSTESİ (TÜM KURUMLAR)");
   explicit frmKrmSendikaListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   SendikaListeleri::KrmSendikaListesi& liste() { return KrmAidatListe::liste; }
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
   mvx::grid::GridView* vspSecim;
 
  protected:
@@ -160,7 +160,7 @@ class frmKrmSendikaYardimListesi : private SendikaEkranDetay::KrmYardimListe, pu
   static inline const QString kBaslik = QStringLiteral("SENDİKA YARDIMI LİSTESİ (TÜM KURUMLAR)");
   explicit frmKrmSendikaYardimListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   SendikaListeleri::KrmSendikaYardimListesi& liste() { return KrmYardimListe::liste; }
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
 
  protected:
   IcraListeleri::KrmSonuc calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) override;
@@ -171,7 +171,7 @@ class frmKrmIlksanListesi : private SendikaEkranDetay::KrmIlksanListe, public Ku
   static inline const QString kBaslik = QStringLiteral("İLKSAN LİSTESİ (TÜM KURUMLAR)");
   explicit frmKrmIlksanListesi(const EkranHaklari& haklar, QWidget* parent = nullptr);
   SendikaListeleri::KrmIlksanListesi& liste() { return KrmIlksanListe::liste; }
-  KaynakCercevesi* kaynak;
+  MaasSecenekKutulari* kaynak;
 
  protected:
   IcraListeleri::KrmSonuc calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) override;

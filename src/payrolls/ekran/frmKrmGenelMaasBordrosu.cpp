@@ -4,6 +4,7 @@
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "engine/ekran/MotorListeKutulari.h"
 #include "platform/grid/view/GridView.h"
@@ -11,7 +12,6 @@
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/UpDownArrows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -63,33 +63,8 @@ frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWi
   ana->addLayout(ust, 1);
 
   // "Kurum Seçimi": the institutions, the range and the tick buttons.
-  QGroupBox* kurum = cerceve(this, QStringLiteral("fraKurumSecimi"), QStringLiteral("Kurum Seçimi"));
-  vspKurumlar_ = new mvx::grid::GridView(kurum);
-  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
-  static_cast<QVBoxLayout*>(kurum->layout())->addWidget(vspKurumlar_, 1);
-  auto* aralik = new QHBoxLayout;
-  auto kutuEkle = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    aralik->addWidget(new QLabel(etiket, kurum));
-    auto* k = new QLineEdit(kurum);
-    k->setObjectName(ad);
-    k->setAlignment(Qt::AlignRight);
-    k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    aralik->addWidget(k);
-    ok = new mvx::ui::UpDownArrows(kurum);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(k->sizeHint().height());
-    aralik->addWidget(ok);
-    return k;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ = kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"),
-                                QStringLiteral("UpDown2"), okBaslangic);
-  txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
-  aralik->addStretch(1);
-  QPushButton* isaretli = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(kurum, aralik, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  static_cast<QVBoxLayout*>(kurum->layout())->addLayout(aralik);
-  ust->addWidget(kurum, 1);
+  kurum_ = new mvx::liste::KurumSecimCercevesi(motor_.secim(), {}, this);
+  ust->addWidget(kurum_, 1);
 
   // "Liste Bilgileri": copies, summary only, paper and the kinds.
   QGroupBox* bilgiler = cerceve(this, QStringLiteral("fraListeBilgileri"), QStringLiteral("Liste Bilgileri"));
@@ -142,14 +117,8 @@ frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWi
 
   // Contents.
   Komut::Calistir(QStringLiteral("frmKrmGenelMaasBordrosu:KurumYukle"), [this] { motor_.KurumYukle(durum().SabitDb); });
-  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, motor_.secim());
   motor_.secim().setSiralanabilirSonSutun(KrmGenelMaasBordrosu::kSec);
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(motor_.kurumlar().maxRows()));
-  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                             mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  connect(isaretli, &QPushButton::clicked, this, [this] { tumuIsaretli(); });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] { tumuIsaretsiz(); });
+  kurum_->yenile();
   genelmodule::FarkAylariniDoldur(*Cmb_Fark_, durum().donem);
   Cmb_Fark_->setMaximumHeight(Cmb_Fark_->fontMetrics().height() * 5);
   int nushaSayisi = 3;
@@ -199,18 +168,6 @@ void frmKrmGenelMaasBordrosu::secenekleriOku() {
   s.hepsiniTopla = chk_HepsiniTopla_->isChecked();
   s.a3 = optA3_->isChecked();
   motor_.sadeceToplamlar = Chk_Icmal_->isChecked();
-}
-
-void frmKrmGenelMaasBordrosu::tumuIsaretli() {
-  // Every row: the range from the first to the last row.
-  motor_.secim().tumunuIsaretle(true);
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(motor_.kurumlar().maxRows()));
-}
-
-void frmKrmGenelMaasBordrosu::tumuIsaretsiz() {
-  txtKurumBaslangic_->setText(QStringLiteral("0"));
-  motor_.secim().tumunuIsaretle(false);
 }
 
 void frmKrmGenelMaasBordrosu::Yazdir_Click() {

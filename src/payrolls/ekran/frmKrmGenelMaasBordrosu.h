@@ -20,12 +20,9 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace mvx::grid {
-class GridView;
-}
 namespace mvx::liste {
+class KurumSecimCercevesi;
 class ListeIlerlemeCercevesi;
-class ListeSecimBaglayici;
 }  // namespace mvx::liste
 namespace mvx::ui {
 class FormBehavior;
@@ -59,14 +56,11 @@ class frmKrmGenelMaasBordrosu : public QDialog {
 
  private:
   void secenekleriOku();
-  void tumuIsaretli();
-  void tumuIsaretsiz();
 
   EkranHaklari haklar_;
   KrmGenelMaasBordrosu motor_;
-  mvx::grid::GridView* vspKurumlar_;
-  mvx::liste::ListeSecimBaglayici* baglayici_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_, *txtNushaSayisi_;
+  mvx::liste::KurumSecimCercevesi* kurum_;
+  QLineEdit* txtNushaSayisi_;
   QCheckBox *Chk_Icmal_, *chk_HepsiniTopla_, *Chk_Maas_, *Chk_Kistel_, *Chk_Terfi_, *chk_TerfiTopla_, *chk_Fark_,
       *chk_FarkTopla_;
   QListWidget* Cmb_Fark_;

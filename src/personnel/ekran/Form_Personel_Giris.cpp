@@ -1516,10 +1516,24 @@ bool Form_Personel_Giris::ResimKaydet(const QString& dosya) {
 }
 
 void Form_Personel_Giris::IcraDegerleriniAl(double nafaka, double icra, double toplam, double odenen) {
+  // The garnishment entry has stored these sums in the person's row: they are shown as stored
+  // values, not as edits, and the row as loaded takes them too, so that the next save does not
+  // take the entry's own write for another user's change. The other columns keep the values they
+  // were loaded with, so a real change by someone else still asks.
+  ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
   w<ui::NumberEdit>("W_Per_Nafaka")->setValue(nafaka);
   w<ui::NumberEdit>("W_Per_Icra")->setValue(icra);
   w<ui::NumberEdit>("W_Per_Icra_Top")->setValue(toplam);
   w<ui::NumberEdit>("W_Per_Icra_Odenen")->setValue(odenen);
+  if (!yuklenen_ || aktifNo_ <= 0) return;
+  Komut::Calistir(kRutin + QStringLiteral(":IcraDegerleriniAl"), [&] {
+    const std::optional<PersonelGenel> saklanan = Personel::PersonelOku(durum().BordroDb, aktifNo_, durum().AktifAy);
+    if (!saklanan) return;
+    yuklenen_->Per_Icra = saklanan->Per_Icra;
+    yuklenen_->Per_Icra_Top = saklanan->Per_Icra_Top;
+    yuklenen_->Per_Icra_Odenen = saklanan->Per_Icra_Odenen;
+    yuklenen_->Per_Nafaka = saklanan->Per_Nafaka;
+  }, Komut::HataDavranisi::Uyari, this);
 }
 
 void Form_Personel_Giris::detayAc(const QString& formAdi, bool soru) {

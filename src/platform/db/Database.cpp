@@ -537,6 +537,60 @@ QVariant Cursor::value(int column) const {
   return detail::readValue(slot_->stmt, column, m.kinds[column]);
 }
 
+Cursor::Number Cursor::number(int column) const {
+  const auto& m = connection_->meta(*slot_);
+  if (column < 0 || column >= int(m.kinds.size()))
+    connection_->failUsage(slot_->sql, QStringLiteral("no column %1").arg(column),
+                           DbError::Kind::NoSuchObject);
+  // The same choices as readValue.
+  using K = Number::Kind;
+  using detail::ValueKind;
+  const ValueKind kind = m.kinds[column];
+  sqlite3_stmt* const s = slot_->stmt;
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+      return {K::Null};
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_column_int64(s, column);
+      switch (kind) {
+        case ValueKind::YesNo: return {K::Bool, v != 0};
+        case ValueKind::Real: return {K::Real, 0, double(v)};
+        case ValueKind::Text: return {K::Other};
+        default: return {K::Integer, v};
+      }
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(s, column);
+      if (kind == ValueKind::YesNo) return {K::Bool, v != 0};
+      return {K::Real, 0, v};
+    }
+    default:
+      return {K::Other};
+  }
+}
+
+std::optional<QString> Cursor::text(int column) const {
+  const auto& m = connection_->meta(*slot_);
+  if (column < 0 || column >= int(m.kinds.size()))
+    connection_->failUsage(slot_->sql, QStringLiteral("no column %1").arg(column),
+                           DbError::Kind::NoSuchObject);
+  // The same choices as readValue.
+  using detail::ValueKind;
+  const ValueKind kind = m.kinds[column];
+  sqlite3_stmt* const s = slot_->stmt;
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_TEXT:
+      if (kind == ValueKind::Date) return std::nullopt;
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                               sqlite3_column_bytes(s, column));
+    case SQLITE_INTEGER:
+      if (kind == ValueKind::Text) return QString::number(sqlite3_column_int64(s, column));
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 QVariant Cursor::value(QStringView name) const {
   const int i = columnIndex(name);
   if (i < 0)

@@ -32,6 +32,7 @@
 #include <QVariantList>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,20 @@ class Cursor {
   QVariant value(int column) const;
   // Throws DbError (NoSuchObject) naming the column when the result has no such column.
   QVariant value(QStringView name) const;
+
+  // A column as value() reads it, without making a QVariant, when value() gives Null, a Boolean,
+  // a whole number or a floating number (loops over many rows read their amounts this way);
+  // Kind::Other for anything else (texts, dates, blobs), which is read with value().
+  struct Number {
+    enum class Kind : unsigned char { Null, Bool, Integer, Real, Other };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;  // Bool: 0 or 1; Integer: the value
+    double real = 0;     // Real: the value
+  };
+  Number number(int column) const;
+  // A column as value() reads it when that is a text, without making a QVariant; std::nullopt for
+  // anything else (Null, numbers, dates, blobs).
+  std::optional<QString> text(int column) const;
   bool isNull(int column) const;
 
  private:

@@ -126,6 +126,10 @@ QVariant Statement::value(int column) const {
 bool Statement::isNull(int column) const { return sqlite3_column_type(stmt("isNull"), column) == SQLITE_NULL; }
 qint64 Statement::int64(int column) const { return sqlite3_column_int64(stmt("int64"), column); }
 double Statement::real(int column) const { return sqlite3_column_double(stmt("real"), column); }
+bool Statement::isNumber(int column) const {
+  const int tip = sqlite3_column_type(stmt("isNumber"), column);
+  return tip == SQLITE_INTEGER || tip == SQLITE_FLOAT;
+}
 QString Statement::text(int column) const {
   sqlite3_stmt* s = stmt("text");
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));

@@ -80,6 +80,9 @@ class Statement {
   qint64 int64(int column) const;
   double real(int column) const;
   QString text(int column) const;
+  // Whether the stored value is a number (an integer or a real), so that int64()/real() read it
+  // as stored; a text, a blob or NULL is not.
+  bool isNumber(int column) const;
 
  private:
   sqlite3_stmt* stmt(const char* use) const;

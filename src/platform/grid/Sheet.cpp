@@ -6,6 +6,7 @@
 
 #include <QMetaMethod>
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <numeric>
 
@@ -25,6 +26,19 @@ QString numberText(double value, int decimals) {
   QString mask = QStringLiteral("0");
   if (decimals > 0) mask += u'.' + QString(decimals, u'0');
   return text::formatNumber(value, mask);
+}
+
+// A whole number as QString::number writes it: digits without a leading zero, a minus before
+// any but zero; at most 15 digits, which a double holds exactly.
+bool isPlainInteger(QStringView t) {
+  if (t.startsWith(u'-')) {
+    t = t.sliced(1);
+    if (t == u"0") return false;
+  }
+  if (t.isEmpty() || t.size() > 15 || (t.size() > 1 && t.front() == u'0')) return false;
+  for (QChar c : t)
+    if (c.unicode() < u'0' || c.unicode() > u'9') return false;
+  return true;
 }
 
 QString columnLetters(int col) {
@@ -105,9 +119,39 @@ Sheet::Sheet(QObject* parent) : Sheet(0, 0, parent) {}
 
 Sheet::Sheet(int maxRows, int maxCols, QObject* parent) : QAbstractTableModel(parent) {
   formats_.emplace_back();  // index 0: a plain edit cell
+  attrs_.emplace_back();    // index 0: nothing of the cell's own
+  attrIndex_.emplace(attrs_.front(), 0);
   cols_.resize(size_t(std::max(0, maxCols)) + 1);
   rows_.resize(size_t(std::max(0, maxRows)) + 1);
-  for (Row& r : rows_) r.cells.resize(cols_.size());
+  for (Row& r : rows_) r.slot = takeSlot();
+}
+
+quint32 Sheet::takeSlot() {
+  if (!freeSlots_.empty()) {
+    const quint32 s = freeSlots_.back();
+    freeSlots_.pop_back();
+    return s;
+  }
+  if (slotsUsed_ % kBlockSlots == 0) blocks_.push_back({std::make_unique<QString[]>(kBlockSlots * cols_.size()), {}});
+  return slotsUsed_++;
+}
+
+void Sheet::releaseSlot(quint32 slot) {
+  Block& b = blocks_[slot / kBlockSlots];
+  const size_t first = cellIndex(slot, 0), n = cols_.size();
+  std::fill(b.texts.get() + first, b.texts.get() + first + n, QString());
+  if (b.attrs) std::fill(b.attrs.get() + first, b.attrs.get() + first + n, 0u);
+  freeSlots_.push_back(slot);
+}
+
+void Sheet::setAttrAt(int row, int col, quint32 attr) {
+  const quint32 slot = rows_[size_t(row)].slot;
+  Block& b = blocks_[slot / kBlockSlots];
+  if (!b.attrs) {
+    if (attr == 0) return;
+    b.attrs = std::make_unique<quint32[]>(kBlockSlots * cols_.size());  // zeroed
+  }
+  b.attrs[cellIndex(slot, col)] = attr;
 }
 
 Sheet::~Sheet() = default;
@@ -119,11 +163,25 @@ void Sheet::setMaxRows(int rows) {
   if (rows > old) {
     beginInsertRows({}, old, rows - 1);
     rows_.resize(size_t(rows) + 1);
-    for (size_t r = size_t(old) + 1; r < rows_.size(); ++r) rows_[r].cells.resize(cols_.size());
+    for (size_t r = size_t(old) + 1; r < rows_.size(); ++r) rows_[r].slot = takeSlot();
     endInsertRows();
   } else {
     beginRemoveRows({}, rows, old - 1);
-    rows_.resize(size_t(rows) + 1);
+    if (rows == 0) {
+      // An emptied list grid: its blocks go, but the header row's.
+      std::vector<QString> headers(cols_.size());
+      for (int c = 0; c <= maxCols(); ++c) headers[size_t(c)] = std::move(textAt(0, c));
+      Row header = rows_.front();
+      blocks_.clear();
+      freeSlots_.clear();
+      slotsUsed_ = 0;
+      header.slot = takeSlot();
+      rows_.assign(1, header);
+      for (int c = 0; c <= maxCols(); ++c) textAt(0, c) = std::move(headers[size_t(c)]);
+    } else {
+      for (size_t r = size_t(rows) + 1; r < rows_.size(); ++r) releaseSlot(rows_[r].slot);
+      rows_.resize(size_t(rows) + 1);
+    }
     endRemoveRows();
   }
 }
@@ -136,8 +194,21 @@ void Sheet::setMaxCols(int cols) {
     beginInsertColumns({}, old, cols - 1);
   else
     beginRemoveColumns({}, cols, old - 1);
-  cols_.resize(size_t(cols) + 1);
-  for (Row& r : rows_) r.cells.resize(cols_.size());
+  // The slots take the new width: every block is laid out again, slot numbers stay.
+  const size_t from = cols_.size(), to = size_t(cols) + 1, keep = std::min(from, to);
+  for (Block& block : blocks_) {
+    auto texts = std::make_unique<QString[]>(kBlockSlots * to);
+    for (size_t k = 0; k < kBlockSlots; ++k)
+      std::move(block.texts.get() + k * from, block.texts.get() + k * from + keep, texts.get() + k * to);
+    block.texts = std::move(texts);
+    if (block.attrs) {
+      auto attrs = std::make_unique<quint32[]>(kBlockSlots * to);
+      for (size_t k = 0; k < kBlockSlots; ++k)
+        std::copy(block.attrs.get() + k * from, block.attrs.get() + k * from + keep, attrs.get() + k * to);
+      block.attrs = std::move(attrs);
+    }
+  }
+  cols_.resize(to);
   if (cols > old)
     endInsertColumns();
   else
@@ -153,18 +224,21 @@ void Sheet::ensureMinRows(int rows) {
   if (rows > maxRows()) setMaxRows(rows);
 }
 
+
+
 // ---------------------------------------------------------------------------------------------
 // Sheet: texts
 
 QString Sheet::text(int row, int col) const {
   if (!inGrid(row, col)) return {};
-  return rows_[size_t(row)].cells[size_t(col)].text;
+  return textAt(row, col);
 }
 
 QString Sheet::normalised(int row, int col, const QString& text) const {
   if (row == 0 || col == 0 || text.isEmpty()) return text;
   const CellFormat& f = format(row, col);
   if (f.kind != CellKind::Number && f.kind != CellKind::Integer) return text;
+  if (f.kind == CellKind::Integer && isPlainInteger(text)) return text;  // already in its normal form
   const std::optional<double> v = mvx::text::parseRegionalDouble(text);
   if (!v) return text;
   if (f.kind == CellKind::Integer) return QString::number(qint64(std::nearbyint(*v)));
@@ -172,7 +246,7 @@ QString Sheet::normalised(int row, int col, const QString& text) const {
 }
 
 void Sheet::storeText(int row, int col, QString text) {
-  QString& slot = rows_[size_t(row)].cells[size_t(col)].text;
+  QString& slot = textAt(row, col);
   if (slot == text) return;
   slot = std::move(text);
   touched(row, col, row, col);
@@ -240,7 +314,7 @@ int Sheet::countTicked(int col) const {
   if (col < 0 || col > maxCols()) return 0;
   int n = 0;
   for (size_t r = 1; r < rows_.size(); ++r)
-    if (rows_[r].cells[size_t(col)].text == QLatin1String("1")) ++n;
+    if (textAt(int(r), col) == QLatin1String("1")) ++n;
   return n;
 }
 
@@ -261,22 +335,42 @@ Sheet::Span Sheet::colSpan(const CellRange& r) const {
 
 // Applies a setting to a block. With all rows (-1) the setting becomes the column's default and
 // the cells of the column drop their own; otherwise each data cell of the block takes it.
+// onCell changes a copy of the cell's own settings; the cell then shares the settings it ended
+// with (a run of cells that start alike is changed once).
 template <class CellFn, class ColFn>
 void Sheet::applyToRange(const CellRange& range, CellFn onCell, ColFn onColumn) {
   Span cs = colSpan(range);
   cs.first = std::max(cs.first, 1);
+  quint32 lastFrom = kInherit, lastTo = 0;
+  const auto change = [&](int row, int col, bool wholeColumn) {
+    const quint32 from = attrAt(row, col);
+    if (from != lastFrom) {
+      CellAttr a = attrs_[from];
+      onCell(a, wholeColumn);
+      lastFrom = from;
+      lastTo = internAttr(a);
+    }
+    if (lastTo != from) setAttrAt(row, col, lastTo);
+  };
   if (range.row1 == -1) {
     for (int c = cs.first; c <= cs.last; ++c) {
       onColumn(cols_[size_t(c)]);
-      for (size_t r = 1; r < rows_.size(); ++r) onCell(rows_[r].cells[size_t(c)], true);
+      lastFrom = kInherit;
+      for (int r = 1; r < int(rows_.size()); ++r) change(r, c, true);
     }
   } else {
     Span rs = rowSpan(range);
     rs.first = std::max(rs.first, 1);
     for (int r = rs.first; r <= rs.last; ++r)
-      for (int c = cs.first; c <= cs.last; ++c) onCell(rows_[size_t(r)].cells[size_t(c)], false);
+      for (int c = cs.first; c <= cs.last; ++c) change(r, c, false);
   }
   if (cs.first <= cs.last && maxRows() > 0) touched(1, cs.first, maxRows(), cs.last);
+}
+
+quint32 Sheet::internAttr(const CellAttr& a) {
+  const auto [it, added] = attrIndex_.try_emplace(a, quint32(attrs_.size()));
+  if (added) attrs_.push_back(a);
+  return it->second;
 }
 
 quint32 Sheet::intern(const CellFormat& f) {
@@ -287,21 +381,19 @@ quint32 Sheet::intern(const CellFormat& f) {
   return quint32(formats_.size() - 1);
 }
 
-const CellFormat& Sheet::formatOf(const Cell& c, int col) const {
-  return formats_[c.fmt == kInherit ? cols_[size_t(col)].fmt : c.fmt];
-}
 
 void Sheet::setFormat(const CellRange& range, const CellFormat& format) {
   const quint32 id = intern(format);
   applyToRange(
       range,
-      [id](Cell& c, bool wholeColumn) { c.fmt = wholeColumn ? kInherit : id; },
+      [id](CellAttr& c, bool wholeColumn) { c.fmt = wholeColumn ? kInherit : id; },
       [id](Column& col) { col.fmt = id; });
 }
 
 const CellFormat& Sheet::format(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return formats_[0];
-  return formatOf(rows_[size_t(row)].cells[size_t(col)], col);
+  const quint32 fmt = attrOf(row, col).fmt;
+  return formats_[fmt == kInherit ? cols_[size_t(col)].fmt : fmt];
 }
 
 int Sheet::comboIndex(int row, int col) const {
@@ -331,7 +423,7 @@ bool Sheet::selectComboByPrefix(int row, int col, const QString& prefix) {
 
 bool Sheet::isLocked(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return false;
-  const Cell& c = rows_[size_t(row)].cells[size_t(col)];
+  const CellAttr& c = attrOf(row, col);
   const quint8 flags = (c.flags & kLockSet) ? c.flags : cols_[size_t(col)].flags;
   return flags & kLocked;
 }
@@ -339,7 +431,7 @@ bool Sheet::isLocked(int row, int col) const {
 void Sheet::setLocked(const CellRange& range, bool locked) {
   applyToRange(
       range,
-      [locked](Cell& c, bool wholeColumn) {
+      [locked](CellAttr& c, bool wholeColumn) {
         c.flags &= quint8(~(kLockSet | kLocked));
         if (!wholeColumn) c.flags |= quint8(kLockSet | (locked ? kLocked : 0));
       },
@@ -353,7 +445,7 @@ void Sheet::setBackColor(const CellRange& range, const QColor& color) {
   const QRgb rgb = set ? color.rgb() : 0;
   applyToRange(
       range,
-      [=](Cell& c, bool wholeColumn) {
+      [=](CellAttr& c, bool wholeColumn) {
         const bool own = set && !wholeColumn;
         c.flags = quint8(own ? (c.flags | kHasBack) : (c.flags & ~kHasBack));
         c.back = own ? rgb : 0;
@@ -369,7 +461,7 @@ void Sheet::setForeColor(const CellRange& range, const QColor& color) {
   const QRgb rgb = set ? color.rgb() : 0;
   applyToRange(
       range,
-      [=](Cell& c, bool wholeColumn) {
+      [=](CellAttr& c, bool wholeColumn) {
         const bool own = set && !wholeColumn;
         c.flags = quint8(own ? (c.flags | kHasFore) : (c.flags & ~kHasFore));
         c.fore = own ? rgb : 0;
@@ -382,7 +474,7 @@ void Sheet::setForeColor(const CellRange& range, const QColor& color) {
 
 QColor Sheet::backColor(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return {};
-  const Cell& c = rows_[size_t(row)].cells[size_t(col)];
+  const CellAttr& c = attrOf(row, col);
   if (c.flags & kHasBack) return QColor(c.back);
   const Column& k = cols_[size_t(col)];
   return (k.flags & kHasBack) ? QColor(k.back) : QColor();
@@ -390,7 +482,7 @@ QColor Sheet::backColor(int row, int col) const {
 
 QColor Sheet::foreColor(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return {};
-  const Cell& c = rows_[size_t(row)].cells[size_t(col)];
+  const CellAttr& c = attrOf(row, col);
   if (c.flags & kHasFore) return QColor(c.fore);
   const Column& k = cols_[size_t(col)];
   return (k.flags & kHasFore) ? QColor(k.fore) : QColor();
@@ -467,9 +559,9 @@ double Sheet::rowHeight(int row) const {
 void Sheet::insertRowsAt(int row, int count) {
   if (row < 1 || row > maxRows() + 1 || count <= 0) return;
   beginInsertRows({}, row - 1, row + count - 2);
-  Row blank;
-  blank.cells.resize(cols_.size());
-  rows_.insert(rows_.begin() + row, size_t(count), blank);
+  std::vector<Row> added(static_cast<size_t>(count));
+  for (Row& r : added) r.slot = takeSlot();
+  rows_.insert(rows_.begin() + row, added.begin(), added.end());
   endInsertRows();
 }
 
@@ -477,6 +569,7 @@ void Sheet::deleteRows(int row, int count) {
   if (row < 1 || row > maxRows() || count <= 0) return;
   count = std::min(count, maxRows() - row + 1);
   beginRemoveRows({}, row - 1, row + count - 2);
+  for (int r = row; r < row + count; ++r) releaseSlot(rows_[size_t(r)].slot);
   rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
   endRemoveRows();
 }
@@ -488,8 +581,8 @@ void Sheet::permuteRows(int first, const std::vector<int>& order) {
   if (listened) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<Row> moved;
   moved.reserve(order.size());
-  for (int old : order) moved.push_back(std::move(rows_[size_t(old)]));
-  std::move(moved.begin(), moved.end(), rows_.begin() + first);
+  for (int old : order) moved.push_back(rows_[size_t(old)]);
+  std::copy(moved.begin(), moved.end(), rows_.begin() + first);
   if (listened) {
     std::vector<int> newRowOf(rows_.size());
     std::iota(newRowOf.begin(), newRowOf.end(), 0);
@@ -553,7 +646,7 @@ void Sheet::sortRows(const QList<SortKey>& keys, int firstRow, int lastRow) {
     for (size_t k = 0; k < nk; ++k) {
       const int col = valid[qsizetype(k)].col;
       Value& v = values[size_t(i) * nk + k];
-      const QString& t = rows_[size_t(row)].cells[size_t(col)].text;
+      const QString& t = textAt(row, col);
       if (t.trimmed().isEmpty()) continue;
       const CellKind kind = format(row, col).kind;
       if (kind == CellKind::Number || kind == CellKind::Integer) {
@@ -647,7 +740,7 @@ int Sheet::columnCount(const QModelIndex& parent) const {
 
 QString Sheet::displayText(int row, int col) const {
   if (!inGrid(row, col)) return {};
-  const QString& t = rows_[size_t(row)].cells[size_t(col)].text;
+  const QString& t = textAt(row, col);
   if (row == 0 || col == 0) return t;
   const CellFormat& f = format(row, col);
   switch (f.kind) {

@@ -30,6 +30,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace mvx::grid {
@@ -220,14 +222,22 @@ class Sheet : public QAbstractTableModel {
   void rowLayoutChanged(int row);
 
  private:
-  struct Cell {
-    QString text;
+  // A cell's own settings: its format (kInherit = the column's), lock and colours. Cells share
+  // the few distinct settings a grid has through attrs_; index 0 is "nothing of its own".
+  struct CellAttr {
     quint32 fmt = kInherit;   // index into formats_, kInherit = the column's
     quint8 flags = 0;         // CellFlag bits
     QRgb back = 0, fore = 0;
+    bool operator==(const CellAttr&) const = default;
+  };
+  struct CellAttrHash {
+    size_t operator()(const CellAttr& a) const noexcept {
+      return size_t(a.fmt) * 0x9E3779B97F4A7C15ull ^ (size_t(a.flags) << 56) ^ (size_t(a.back) << 24) ^
+             size_t(a.fore);
+    }
   };
   struct Row {
-    std::vector<Cell> cells;  // 0..maxCols
+    quint32 slot = 0;         // where the row's cells are kept (textAt, attrAt)
     bool hidden = false;
     double height = -1;
   };
@@ -247,8 +257,36 @@ class Sheet : public QAbstractTableModel {
   bool inGrid(int row, int col) const {
     return row >= 0 && col >= 0 && row < int(rows_.size()) && col < int(cols_.size());
   }
+  // The cells of a row lie together in a slot of (maxCols() + 1) cells; slots are handed out from
+  // blocks of kBlockSlots that never move, so adding a row allocates nothing most of the time
+  // and moving rows (sort, insert, delete) moves only the small Row records. The slots of
+  // dropped rows are emptied and used again. A block keeps the texts and, only once a cell of it
+  // gets a setting of its own, the cells' settings (indexes into attrs_, 0 = none).
+  static constexpr quint32 kBlockSlots = 64;
+  struct Block {
+    std::unique_ptr<QString[]> texts;
+    std::unique_ptr<quint32[]> attrs;
+  };
+  size_t cellIndex(quint32 slot, int col) const { return size_t(slot % kBlockSlots) * cols_.size() + size_t(col); }
+  QString& textAt(int row, int col) {
+    const quint32 slot = rows_[size_t(row)].slot;
+    return blocks_[slot / kBlockSlots].texts[cellIndex(slot, col)];
+  }
+  const QString& textAt(int row, int col) const {
+    const quint32 slot = rows_[size_t(row)].slot;
+    return blocks_[slot / kBlockSlots].texts[cellIndex(slot, col)];
+  }
+  quint32 attrAt(int row, int col) const {
+    const quint32 slot = rows_[size_t(row)].slot;
+    const Block& b = blocks_[slot / kBlockSlots];
+    return b.attrs ? b.attrs[cellIndex(slot, col)] : 0;
+  }
+  void setAttrAt(int row, int col, quint32 attr);
+  const CellAttr& attrOf(int row, int col) const { return attrs_[attrAt(row, col)]; }
+  quint32 takeSlot();
+  void releaseSlot(quint32 slot);
+  quint32 internAttr(const CellAttr& a);
   quint32 intern(const CellFormat& f);
-  const CellFormat& formatOf(const Cell& c, int col) const;
   QString normalised(int row, int col, const QString& text) const;
   void storeText(int row, int col, QString text);
   template <class CellFn, class ColFn>
@@ -257,6 +295,11 @@ class Sheet : public QAbstractTableModel {
   void permuteRows(int first, const std::vector<int>& order);
   bool listening() const;
 
+  std::vector<Block> blocks_;
+  quint32 slotsUsed_ = 0;           // slots handed out from the blocks, free ones included
+  std::vector<quint32> freeSlots_;  // emptied slots of dropped rows
+  std::vector<CellAttr> attrs_;
+  std::unordered_map<CellAttr, quint32, CellAttrHash> attrIndex_;
   std::vector<Row> rows_;
   std::vector<Column> cols_;
   std::vector<CellFormat> formats_;

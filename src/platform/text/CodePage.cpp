@@ -40,8 +40,17 @@ constexpr std::array<char16_t, 256> kDecode = [] {
 char encodeChar(char16_t c) {
   if (c < 0x80) return char(c);
   if (c < 0x100 && kDecode[c] == c) return char(c);
-  for (int b = 0x80; b < 0x100; ++b)
-    if (kDecode[std::size_t(b)] == c) return char(b);
+  switch (c) {  // the Turkish letters first: they are most of the rest
+    case 0x011E: return char(0xD0);  // Ğ
+    case 0x0130: return char(0xDD);  // İ
+    case 0x015E: return char(0xDE);  // Ş
+    case 0x011F: return char(0xF0);  // ğ
+    case 0x0131: return char(0xFD);  // ı
+    case 0x015F: return char(0xFE);  // ş
+    default: break;
+  }
+  for (int b = 0x80; b < 0xA0; ++b)
+    if (kHigh[std::size_t(b - 0x80)] == c) return char(b);
   return '?';
 }
 
@@ -66,17 +75,25 @@ QByteArray encodeCp1254(QStringView s) {
 
 std::optional<QByteArray> encodeCp1254Exact(QStringView s, qsizetype* badIndex) {
   QByteArray out;
-  out.reserve(s.size());
+  if (!appendCp1254Exact(s, out, badIndex)) return std::nullopt;
+  return out;
+}
+
+bool appendCp1254Exact(QStringView s, QByteArray& out, qsizetype* badIndex) {
+  const qsizetype start = out.size();
+  out.resize(start + s.size());
+  char* o = out.data() + start;
   for (qsizetype i = 0; i < s.size(); ++i) {
     const char16_t c = s[i].unicode();
-    const char b = QChar::isSurrogate(c) ? '?' : encodeChar(c);
+    const char b = c < 0x80 ? char(c) : QChar::isSurrogate(c) ? '?' : encodeChar(c);
     if (b == '?' && c != u'?') {
+      out.truncate(start);
       if (badIndex) *badIndex = i;
-      return std::nullopt;
+      return false;
     }
-    out += b;
+    *o++ = b;
   }
-  return out;
+  return true;
 }
 
 QString decodeCp1254(const QByteArray& bytes) {

@@ -13,6 +13,9 @@ QByteArray encodeCp1254(QStringView s);
 // The same for files that must not change a character: std::nullopt when a character of `s` has
 // no byte in the code page; *badIndex (when given) then tells where the first one stands in `s`.
 std::optional<QByteArray> encodeCp1254Exact(QStringView s, qsizetype* badIndex = nullptr);
+// The same, appended to `out` (a file built line by line): false, `out` unchanged and *badIndex
+// set when a character has no byte.
+bool appendCp1254Exact(QStringView s, QByteArray& out, qsizetype* badIndex = nullptr);
 QString decodeCp1254(const QByteArray& bytes);
 // True when the bytes are valid UTF-8 (a BOM allowed); used to tell a UTF-8 file from an old one.
 bool isValidUtf8(const QByteArray& bytes);

@@ -165,16 +165,26 @@ QString formatGeneral(double value) {
 }
 
 QString formatGeneral(const Para& value) {
-  auto d = money::roundedDigits(value, 4);
-  d.fraction.erase(d.fraction.find_last_not_of('0') + 1);
-  QString out;
-  if (d.negative) out += u'-';
-  out += d.whole.empty() ? QStringLiteral("0") : QString::fromLatin1(d.whole);
-  if (!d.fraction.empty()) {
-    out += kDecimalMark;
-    out += QLatin1String(d.fraction.data(), qsizetype(d.fraction.size()));
+  // Written from the right into a buffer and made a text once: lists format thousands of amounts.
+  const std::int64_t raw = value.tenThousandths();
+  if (raw == 0) return QStringLiteral("0");  // shared, no allocation
+  std::uint64_t magnitude = raw < 0 ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
+  std::uint64_t fraction = magnitude % std::uint64_t(Para::kScale);
+  magnitude /= std::uint64_t(Para::kScale);
+  char buf[32];
+  char* p = buf + sizeof buf;
+  if (fraction != 0) {
+    int digits = 4;
+    for (; fraction % 10 == 0; --digits) fraction /= 10;
+    for (; digits > 0; --digits, fraction /= 10) *--p = char('0' + fraction % 10);
+    *--p = char(kDecimalMark.unicode());
   }
-  return out;
+  do {
+    *--p = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (raw < 0) *--p = '-';
+  return QString::fromLatin1(p, qsizetype(buf + sizeof buf - p));
 }
 
 }  // namespace mvx::text

@@ -35,7 +35,7 @@ QString qtFilter(QStringView description, QStringView windowsPatterns) {
   return text.isEmpty() ? list : text + u' ' + list;
 }
 
-class DialogBackend final : public FileDialogBackend {
+class QtFileDialogs final : public FileDialogBackend {
  public:
   std::optional<QString> chooseFile(const FileDialogRequest& request, QWidget* parent) override {
     std::unique_ptr<QFileDialog> dialog(makeFileDialog(request, parent));
@@ -46,7 +46,7 @@ class DialogBackend final : public FileDialogBackend {
   }
 };
 
-DialogBackend g_dialogs;
+QtFileDialogs g_dialogs;
 FileDialogBackend* g_backend = &g_dialogs;
 
 }  // namespace

@@ -66,7 +66,7 @@ QString titleOr(const QString& title) {
 // The answer a button of a box stands for.
 constexpr const char* kAnswerProperty = "mvxAnswer";
 
-class DialogBackend final : public MessageBackend {
+class QtMessageBoxes final : public MessageBackend {
  public:
   Answer showMessage(const MessageRequest& request, QWidget* parent) override {
     std::unique_ptr<QMessageBox> box(makeMessageBox(request, parent));
@@ -126,7 +126,7 @@ QInputDialog* makeInputDialog(const InputRequest& request, QWidget* parent) {
 }
 
 void useDialogBoxes() {
-  static DialogBackend dialogs;
+  static QtMessageBoxes dialogs;
   setMessageBackend(&dialogs);
 }
 

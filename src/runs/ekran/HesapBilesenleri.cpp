@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/KurumSecimKurali.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/Komut.h"
@@ -444,16 +445,8 @@ void KurumlariDoldur(const mvx::db::Database& sabitDb, Sheet& kurumlar) {
   kurumlar.setFormat(CellRange::column(1), CellFormat::integer().aligned(Qt::AlignRight | Qt::AlignVCenter));
   kurumlar.setFormat(CellRange::column(3), CellFormat::check());
   kurumlar.setLocked(CellRange::columns(1, 2), true);
-  Sheet::UpdateBatch toplu(kurumlar);
-  kurumlar.setMaxRows(0);
-  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulAdi"));
-       c.next();) {
-    const int satir = kurumlar.appendRow();
-    kurumlar.setInteger(satir, 1, mvx::common::KayitOkuyuculari().toInt(c.value(0)));
-    kurumlar.setText(satir, 2, MGenel::NullToTrimmedString(c.value(1)));
-    kurumlar.setText(satir, 3, QStringLiteral("1"));
-  }
-  if (kurumlar.maxRows() > 0) kurumlar.sortRows({{2, Qt::AscendingOrder}});
+  mvx::liste::ListeSecimi secim(kurumlar, 3);
+  mvx::liste::KurumlariYukle(sabitDb, secim);
 }
 
 void RaporGoster(const QString& metin, QWidget* sahip) {

@@ -15,11 +15,10 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
-#include "common/ekran/ListeFormu.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
-#include "platform/ui/UpDownArrows.h"
 #include "runs/HesapIptali.h"
 #include "runs/ekran/HesapFormu.h"
 
@@ -36,44 +35,20 @@ KurumHesapFormu::KurumHesapFormu(const EkranIstegi& istek, const QString& formAd
   setObjectName(formAdi);
   setWindowTitle(genelmodule::FormCaption(baslik));
 
-  fraKurum_ = new QGroupBox(QStringLiteral("Kurum Seçimi"), this);
-  fraKurum_->setObjectName(QStringLiteral("fraKurum"));
-  auto* k = new QVBoxLayout(fraKurum_);
-  vspKurumlar_ = new mvx::grid::GridView(fraKurum_);
-  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
-  vspKurumlar_->setVisibleRowsHint(12);
-  k->addWidget(vspKurumlar_, 1);
-  auto* a = new QHBoxLayout;
-  auto kutu = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    a->addWidget(new QLabel(etiket, fraKurum_));
-    auto* t = new QLineEdit(fraKurum_);
-    t->setObjectName(ad);
-    t->setAlignment(Qt::AlignRight);
-    t->setMaximumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    a->addWidget(t);
-    ok = new mvx::ui::UpDownArrows(fraKurum_);
-    ok->setObjectName(okAdi);
-    a->addWidget(ok);
-    return t;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ = kutu(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"),
-                            okBaslangic);
-  txtKurumBitis_ = kutu(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
-  a->addStretch(1);
-  k->addLayout(a);
+  mvx::liste::KurumSecimAyarlari kurumAyarlari;
+  kurumAyarlari.cerceveAdi = QStringLiteral("fraKurum");
+  kurumAyarlari.yerlesim = mvx::liste::KurumSecimAyarlari::Yerlesim::DugmelerAyri;
+  kurumAyarlari.kutuHanesi = 6;
+  kurumAyarlari.gorunurSatir = 12;
+  kurum_ = new mvx::liste::KurumSecimCercevesi(secim_, kurumAyarlari, this);
+  fraKurum_ = kurum_;
+  vspKurumlar_ = kurum_->izgara();
 
   fraIsaret_ = new QGroupBox(this);
   fraIsaret_->setObjectName(QStringLiteral("fraIsaret"));
   auto* i = new QHBoxLayout(fraIsaret_);
-  auto* isaretli = new QPushButton(QStringLiteral("Tümü İşaretli"), fraIsaret_);
-  isaretli->setObjectName(QStringLiteral("Cmd_Isaretli"));
-  isaretli->setAutoDefault(false);
-  auto* isaretsiz = new QPushButton(QStringLiteral("Tümü İşaretsiz"), fraIsaret_);
-  isaretsiz->setObjectName(QStringLiteral("Cmd_Isaretsiz"));
-  isaretsiz->setAutoDefault(false);
-  i->addWidget(isaretli);
-  i->addWidget(isaretsiz);
+  i->addWidget(kurum_->isaretliDugmesi());
+  i->addWidget(kurum_->isaretsizDugmesi());
 
   ilerleme_ = new IlerlemeCercevesi(true, this);
   cikis_ = new QPushButton(QStringLiteral("Çı&kış (Esc)"), this);
@@ -86,22 +61,8 @@ KurumHesapFormu::KurumHesapFormu(const EkranIstegi& istek, const QString& formAd
   });
 
   komutlar_.calistir(QStringLiteral("KurumYukle"), [this] { KurumlariDoldur(durum().SabitDb, kurumlar_); });
-  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, secim_);
   secim_.setSiralanabilirSonSutun(3);
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(kurumlar_.maxRows()));
-  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                             mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  connect(isaretli, &QPushButton::clicked, this, [this] {
-    secim_.tumunuIsaretle(true);
-    const QSignalBlocker b(txtKurumBaslangic_);
-    txtKurumBaslangic_->setText(QStringLiteral("1"));
-    txtKurumBitis_->setText(QString::number(kurumlar_.maxRows()));
-  });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] {
-    txtKurumBaslangic_->setText(QStringLiteral("0"));
-    secim_.tumunuIsaretle(false);
-  });
+  kurum_->yenile();
 
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
@@ -124,8 +85,7 @@ bool KurumHesapFormu::yazmaHakki() { return davranis_->requireWriteRight(); }
 
 QList<MaasHesabi::Kurum> KurumHesapFormu::isaretliKurumlar() const {
   QList<MaasHesabi::Kurum> s;
-  for (int satir : secim_.isaretliSatirlar())
-    s << MaasHesabi::Kurum{kurumlar_.text(satir, 1).trimmed().toInt(), kurumlar_.text(satir, 2).trimmed()};
+  for (const mvx::liste::KurumDongusu::Kurum& k : kurum_->kural().isaretliKurumlar()) s << MaasHesabi::Kurum{k.no, k.ad};
   return s;
 }
 

@@ -19,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace mvx::liste {
-class ListeSecimBaglayici;
+class KurumSecimCercevesi;
 }
 namespace mvx::ui {
 class FormBehavior;
@@ -68,10 +68,9 @@ class KurumHesapFormu : public QDialog {
   EkranAcici acici_;
   mvx::grid::Sheet kurumlar_;
   mvx::liste::ListeSecimi secim_;
+  mvx::liste::KurumSecimCercevesi* kurum_;
   mvx::grid::GridView* vspKurumlar_;
-  mvx::liste::ListeSecimBaglayici* baglayici_;
   QGroupBox *fraKurum_, *fraIsaret_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_;
   mvx::ui::FormBehavior* davranis_;
   KalemPaneli* kalemler_ = nullptr;
   IlerlemeCercevesi* ilerleme_;

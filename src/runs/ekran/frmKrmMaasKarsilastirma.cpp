@@ -18,13 +18,13 @@
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Komut.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
-#include "platform/ui/UpDownArrows.h"
 #include "runs/ArKrmMaliyeDegisiklikListesi.h"
 #include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "runs/ekran/IzgaraKisiGezgini.h"
@@ -363,34 +363,20 @@ frmKrmMaasKontrol::frmKrmMaasKontrol(const EkranHaklari& haklar, QWidget* parent
   durum().TopluKurumModu = true;
 
   auto* ana = new QVBoxLayout(this);
-  vspKurumlar_ = new GridView;
-  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
-  vspKurumlar_->setAutoHeaderHighlight(true);
-  ana->addWidget(cerceve(this, QStringLiteral("fraKurum"), QStringLiteral("Kurum Seçimi"), vspKurumlar_), 1);
+  mvx::liste::KurumSecimAyarlari kurumAyarlari;
+  kurumAyarlari.cerceveAdi = QStringLiteral("fraKurum");
+  kurumAyarlari.yerlesim = mvx::liste::KurumSecimAyarlari::Yerlesim::YalnizIzgara;
+  kurum_ = new mvx::liste::KurumSecimCercevesi(secim_.secim(), kurumAyarlari, this);
+  ana->addWidget(kurum_, 1);
 
   auto* alt = new QHBoxLayout;
   auto* aralik = new QGroupBox(QStringLiteral("Kurum Seçimi"), this);
   aralik->setObjectName(QStringLiteral("fraKurumAraligi"));
   auto* a = new QHBoxLayout(aralik);
-  auto kutu = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    a->addWidget(new QLabel(etiket, aralik));
-    auto* k = new QLineEdit(aralik);
-    k->setObjectName(ad);
-    k->setAlignment(Qt::AlignRight);
-    k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    a->addWidget(k);
-    ok = new mvx::ui::UpDownArrows(aralik);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(k->sizeHint().height());
-    a->addWidget(ok);
-    return k;
-  };
-  mvx::ui::UpDownArrows *okBaslangic = nullptr, *okBitis = nullptr;
-  txtKurumBaslangic_ = kutu(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"), okBaslangic);
-  txtKurumBitis_ = kutu(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), okBitis);
+  a->addWidget(kurum_->aralikSatiri());
   alt->addWidget(aralik);
-  QPushButton* isaretli = dugme(this, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(this, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
+  QPushButton* isaretli = kurum_->isaretliDugmesi();
+  QPushButton* isaretsiz = kurum_->isaretsizDugmesi();
   QPushButton* kontrol =
       dugme(this, QStringLiteral("cmdHesapKontrol"), QStringLiteral("Sonuçları Bir Önceki Ay ile Karşılaştır"));
   QPushButton* cikis = dugme(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
@@ -402,11 +388,6 @@ frmKrmMaasKontrol::frmKrmMaasKontrol(const EkranHaklari& haklar, QWidget* parent
   ana->addLayout(alt);
 
   KurumYukle();
-  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, secim_.secim());
-  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, okBaslangic, okBitis,
-                             mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  connect(isaretli, &QPushButton::clicked, this, [this] { TumuIsaretli(); });
-  connect(isaretsiz, &QPushButton::clicked, this, [this] { TumuIsaretsiz(); });
   connect(kontrol, &QPushButton::clicked, this, [this] { cmdHesapKontrol_Click(); });
   connect(cikis, &QPushButton::clicked, this, &QDialog::close);
 
@@ -420,21 +401,12 @@ frmKrmMaasKontrol::~frmKrmMaasKontrol() { durum().TopluKurumModu = eskiTopluKuru
 void frmKrmMaasKontrol::KurumYukle() {
   Komut::Calistir(kFormAdi + QStringLiteral(":KurumYukle"), [this] { secim_.KurumYukle(durum().SabitDb); },
                   Komut::HataDavranisi::Uyari, this);
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(secim_.kurumlar().maxRows()));
+  kurum_->yenile();
 }
 
-void frmKrmMaasKontrol::TumuIsaretli() {
-  // Every row, and the range from the first to the last row.
-  secim_.TumunuIsaretle();
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(secim_.kurumlar().maxRows()));
-}
+void frmKrmMaasKontrol::TumuIsaretli() { kurum_->tumuIsaretli(); }
 
-void frmKrmMaasKontrol::TumuIsaretsiz() {
-  txtKurumBaslangic_->setText(QStringLiteral("0"));
-  secim_.secim().tumunuIsaretle(false);
-}
+void frmKrmMaasKontrol::TumuIsaretsiz() { kurum_->tumuIsaretsiz(); }
 
 void frmKrmMaasKontrol::cmdHesapKontrol_Click() {
   const QList<KurumDongusu::Kurum> kurumlar = secim_.IsaretliKurumlar();

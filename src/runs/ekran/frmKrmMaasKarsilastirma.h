@@ -37,8 +37,8 @@ namespace mvx::grid {
 class GridView;
 }
 namespace mvx::liste {
+class KurumSecimCercevesi;
 class ListeIlerlemeCercevesi;
-class ListeSecimBaglayici;
 }  // namespace mvx::liste
 namespace rpt {
 class Report;
@@ -138,9 +138,7 @@ class frmKrmMaasKontrol : public QDialog {
   EkranHaklari haklar_;
   MaasKarsilastirma::KurumSecimi secim_;
   bool eskiTopluKurumModu_;
-  mvx::grid::GridView* vspKurumlar_;
-  mvx::liste::ListeSecimBaglayici* baglayici_;
-  QLineEdit *txtKurumBaslangic_, *txtKurumBitis_;
+  mvx::liste::KurumSecimCercevesi* kurum_;
   Karsilastirici karsilastirici_;
 };
 

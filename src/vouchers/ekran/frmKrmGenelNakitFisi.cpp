@@ -17,6 +17,7 @@
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
+#include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -76,9 +77,7 @@ frmKrmGenelNakitFisi::frmKrmGenelNakitFisi(int bytSSK, const EkranHaklari& hakla
   kur();
   Komut::Calistir(QStringLiteral("frmKrmGenelNakitFisi:Form_Load"), [this] { motor_.Yukle(durum().donem); },
                   Komut::HataDavranisi::Uyari, this);
-  baglayici_->aralikSinirlariniYenile();
-  txtKurumBaslangic_->setText(QStringLiteral("1"));
-  txtKurumBitis_->setText(QString::number(motor_.kurumlar().maxRows()));
+  kurum_->yenile();
   int nusha = 3;
   Komut::Calistir(QStringLiteral("frmKrmGenelNakitFisi:NushaSayisiOku"),
                   [&] { nusha = KrmGenelNakitFisi::NushaSayisiOku(durum().SabitDb); }, Komut::HataDavranisi::Uyari, this);
@@ -94,36 +93,16 @@ void frmKrmGenelNakitFisi::kur() {
   ana->addLayout(ust, 1);
 
   // Institutions.
-  QGroupBox* kurum = cerceve(this, QStringLiteral("fraKurumSecimi"), QStringLiteral("Kurum Seçimi"));
-  auto* k = new QVBoxLayout(kurum);
-  vspKurumlar_ = new GridView(kurum);
-  vspKurumlar_->setObjectName(QStringLiteral("vspKurumlar"));
-  vspKurumlar_->setVisibleRowsHint(12);
-  k->addWidget(vspKurumlar_, 1);
-  baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, motor_.secim());
+  mvx::liste::KurumSecimAyarlari kurumAyarlari;
+  kurumAyarlari.isaretliAdi = QStringLiteral("cmd_Isaretli");
+  kurumAyarlari.isaretliYazisi = QStringLiteral("T&ümü İşaretli");
+  kurumAyarlari.isaretsizAdi = QStringLiteral("cmd_Isaretsiz");
+  kurumAyarlari.isaretsizYazisi = QStringLiteral("&Tümü İşaretsiz");
+  kurumAyarlari.sadeceRakam = true;
+  kurumAyarlari.gorunurSatir = 12;
+  kurum_ = new mvx::liste::KurumSecimCercevesi(motor_.secim(), kurumAyarlari, this);
   motor_.secim().setSiralanabilirSonSutun(KrmGenelNakitFisi::kSec);
-  auto* aralik = new QHBoxLayout;
-  auto kutuEkle = [&](const QString& ad, const QString& etiket, const QString& okAdi, mvx::ui::UpDownArrows*& ok) {
-    aralik->addWidget(new QLabel(etiket, kurum));
-    QLineEdit* e = sayiKutusu(kurum, ad, 5);
-    aralik->addWidget(e);
-    ok = new mvx::ui::UpDownArrows(kurum);
-    ok->setObjectName(okAdi);
-    ok->setFixedHeight(e->sizeHint().height());
-    aralik->addWidget(ok);
-    return e;
-  };
-  mvx::ui::UpDownArrows *ok2 = nullptr, *ok3 = nullptr;
-  txtKurumBaslangic_ = kutuEkle(QStringLiteral("txtKurumBaslangic"), QStringLiteral("Başlangıç"), QStringLiteral("UpDown2"), ok2);
-  txtKurumBitis_ = kutuEkle(QStringLiteral("txtKurumBitis"), QStringLiteral("Bitiş"), QStringLiteral("UpDown3"), ok3);
-  aralik->addStretch(1);
-  cmd_Isaretli_ = dugme(kurum, QStringLiteral("cmd_Isaretli"), QStringLiteral("T&ümü İşaretli"));
-  cmd_Isaretsiz_ = dugme(kurum, QStringLiteral("cmd_Isaretsiz"), QStringLiteral("&Tümü İşaretsiz"));
-  aralik->addWidget(cmd_Isaretli_);
-  aralik->addWidget(cmd_Isaretsiz_);
-  k->addLayout(aralik);
-  baglayici_->aralikKutulari(txtKurumBaslangic_, txtKurumBitis_, ok2, ok3, mvx::liste::ListeSecimi::KilitliHucre::Atla);
-  ust->addWidget(kurum, 0, 0, 3, 1);
+  ust->addWidget(kurum_, 0, 0, 3, 1);
 
   // The definition.
   QGroupBox* nakit = cerceve(this, QStringLiteral("fraNakitFisi"), QStringLiteral("Nakit Fişi"));
@@ -274,14 +253,6 @@ void frmKrmGenelNakitFisi::kur() {
   davranis_->bindKey(QKeyCombination(Qt::Key_F6), nullptr);
 
   // Connections.
-  connect(cmd_Isaretli_, &QPushButton::clicked, this, [this] {
-    motor_.secim().tumunuIsaretle(true);
-    txtKurumBitis_->setText(QString::number(motor_.kurumlar().maxRows()));
-  });
-  connect(cmd_Isaretsiz_, &QPushButton::clicked, this, [this] {
-    txtKurumBaslangic_->setText(QStringLiteral("0"));
-    motor_.secim().tumunuIsaretle(false);
-  });
   connect(Yazdir_, &QPushButton::clicked, this, &frmKrmGenelNakitFisi::Yazdir_Click);
   connect(cmd_Cikis_, &QPushButton::clicked, this, &QDialog::close);
   connect(cmdNakitSec_, &QPushButton::clicked, this, [this] { cmdNakitSec_Click(); });

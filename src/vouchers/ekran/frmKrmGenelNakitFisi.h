@@ -24,8 +24,8 @@ namespace mvx::grid {
 class GridView;
 }
 namespace mvx::liste {
+class KurumSecimCercevesi;
 class ListeIlerlemeCercevesi;
-class ListeSecimBaglayici;
 }  // namespace mvx::liste
 namespace mvx::ui {
 class FormBehavior;
@@ -75,10 +75,10 @@ class frmKrmGenelNakitFisi : public QDialog {
   EkranAcici ekranAcici_;
 
   mvx::ui::FormBehavior* davranis_ = nullptr;
-  mvx::grid::GridView *vspKurumlar_ = nullptr, *vspHesaplar_ = nullptr, *vspIlgiliNeden_ = nullptr,
+  mvx::liste::KurumSecimCercevesi* kurum_ = nullptr;
+  mvx::grid::GridView *vspHesaplar_ = nullptr, *vspIlgiliNeden_ = nullptr,
                       *vspTetkikEden_ = nullptr, *vspDetay_ = nullptr;
-  mvx::liste::ListeSecimBaglayici* baglayici_ = nullptr;
-  QLineEdit *txtKurumBaslangic_ = nullptr, *txtKurumBitis_ = nullptr, *txtNakitKodu_ = nullptr,
+  QLineEdit *txtNakitKodu_ = nullptr,
             *txtNakitAciklama_ = nullptr, *txtNushaSayisi_ = nullptr;
   mvx::ui::MaskedDateEdit* mskIslemTarihi_ = nullptr;
   QCheckBox *chkButceGideriToplami_ = nullptr, *chkKurumsalKodBasliktatamCiksin_ = nullptr,
@@ -89,7 +89,7 @@ class frmKrmGenelNakitFisi : public QDialog {
             *Chk_Icmal_ = nullptr;
   QPushButton *cmdNakitSec_ = nullptr, *cmdKopyala_ = nullptr, *cmdStandartTanimYukle_ = nullptr, *cmdSil_ = nullptr,
               *cmdDetay_ = nullptr, *cmdTetkikEden_ = nullptr, *CmdNakitBilgileri_ = nullptr, *Yazdir_ = nullptr,
-              *cmd_Cikis_ = nullptr, *cmd_Isaretli_ = nullptr, *cmd_Isaretsiz_ = nullptr;
+              *cmd_Cikis_ = nullptr;
   QFrame *fraDetay_ = nullptr, *fraTetkikEden_ = nullptr;
   mvx::ui::UpDownArrows* UpDown1_ = nullptr;
   mvx::liste::ListeIlerlemeCercevesi* fraIslemEkrani_ = nullptr;

@@ -11,7 +11,8 @@
 
 #include "common/Durum.h"
 #include "deductions/ekran/IcraListeFormlari.h"
-#include "deductions/ekran/KaynakCercevesi.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
+#include <QGroupBox>
 #include "platform/report/Report.h"
 
 using mvx::test::tlv;

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 
 #include "common/Durum.h"
-#include "deductions/ekran/KaynakCercevesi.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
 #include "deductions/ekran/SendikaEkranlari.h"
 #include "platform/report/Report.h"
 #include "platform/ui/FormBehavior.h"

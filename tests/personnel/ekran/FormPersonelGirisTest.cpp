@@ -342,6 +342,56 @@ TEST_F(FormPersonelGirisTest, DetailScreensOfOtherSubsystemsAreGreyedUntilRegist
   EXPECT_EQ(form.AktifPersonelNo(), 2) << "the form moved with the detail screen";
 }
 
+// The garnishment entry, opened from the form, stores the person's garnishment sums and hands
+// them back: the next save of the form is no concurrent change, while a change another user made
+// to the row still is.
+TEST_F(FormPersonelGirisTest, TheSumsTheGarnishmentEntryStoredAreNoChangeOfAnotherUser) {
+  QString baskasininBabaAdi;  // what "another user" writes while the entry is open; empty: nothing
+  Ekranlar::Kaydet(QStringLiteral("FrmIcraGirisi"), [&](const EkranIstegi& istek) -> QWidget* {
+    const QVariantMap& o = istek.ozellikler;
+    if (!baskasininBabaAdi.isEmpty())
+      bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                       {baskasininBabaAdi, o.value(kPersonelNoOzelligi), o.value(QStringLiteral("Ay"))});
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Icra = 150, Per_Icra_Top = 3000, "
+                                    "Per_Icra_Odenen = 450, Per_Nafaka = 200 WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                     {o.value(kPersonelNoOzelligi), o.value(QStringLiteral("Ay"))});
+    QObject* acan = o.value(QStringLiteral("Degerlerin_Aktarilacagi_Form")).value<QObject*>();
+    EXPECT_TRUE(QMetaObject::invokeMethod(acan, "IcraDegerleriniAl", Q_ARG(double, 200.0), Q_ARG(double, 150.0),
+                                          Q_ARG(double, 3000.0), Q_ARG(double, 450.0)));
+    auto* d = new QDialog;
+    d->setObjectName(QStringLiteral("FrmIcraGirisi"));
+    return d;
+  });
+  ScopedModalHandler h([](QDialog&) { return int(QDialog::Rejected); });
+
+  {
+    Form_Personel_Giris form(haklar());
+    FormDriver f(&form);
+    ASSERT_TRUE(f.get<QWidget>(QStringLiteral("Cmd_Icra_Detail")).isEnabled());
+    f.click(QStringLiteral("Cmd_Icra_Detail"));
+    EXPECT_FALSE(form.DegisimVar()) << "the stored sums are no edit";
+    f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+    ASSERT_TRUE(form.PersonelKayit());
+    EXPECT_TRUE(answers().messages().empty()) << "no question about another user's change";
+    const PersonelGenel k = *PersonelOku(bordro(), 1, 1);
+    EXPECT_EQ(k.Per_Baba_Adi, QStringLiteral("HASAN"));
+    EXPECT_EQ(k.Per_Icra, Para(150));
+    EXPECT_EQ(k.Per_Icra_Top, Para(3000));
+    EXPECT_EQ(k.Per_Icra_Odenen, Para(450));
+  }
+
+  baskasininBabaAdi = QStringLiteral("KEMAL");
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  f.click(QStringLiteral("Cmd_Icra_Detail"));
+  f.typeInto(QStringLiteral("W_Per_Nufus_Ana_Adi"), QStringLiteral("FATMA"));
+  answers().answer(Answer::No);  // keep the other user's values
+  ASSERT_TRUE(form.PersonelKayit());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().front().request.text, Personel::kCakismaMetni);
+  EXPECT_EQ(baba(1), QStringLiteral("KEMAL"));
+}
+
 TEST_F(FormPersonelGirisTest, APictureChosenForThePersonBecomesItsOwnerOnlyPhoto) {
   const QString resim = yol(QStringLiteral("vesikalik.png"));
   QImage goruntu(30, 40, QImage::Format_RGB32);

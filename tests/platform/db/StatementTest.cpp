@@ -87,10 +87,14 @@ TEST_F(StatementTest, AQueryRunsAgainWithNewValues) {
   EXPECT_EQ(q.real(1), 2.5);
   EXPECT_EQ(q.int64(2), 1);
   EXPECT_FALSE(q.isNull(1));
+  EXPECT_TRUE(q.isNumber(1)) << "a real";
+  EXPECT_TRUE(q.isNumber(2)) << "an integer";
+  EXPECT_FALSE(q.isNumber(0)) << "a text";
   q.reset();  // ended early: runs from the start again
   q.bind(1, 2);
   ASSERT_TRUE(q.next());
   EXPECT_TRUE(q.isNull(1));
+  EXPECT_FALSE(q.isNumber(1)) << "NULL";
   EXPECT_TRUE(q.value(1).isNull());
   EXPECT_EQ(q.text(1), QString());
   EXPECT_EQ(q.columnCount(), 3);

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Gunler, GirisListeTest,
                                            BaslangicDonemi{QDate(1985, 8, 1), "AĞUSTOS", "1990", "1990/AĞUSTOS"},
                                            BaslangicDonemi{QDate(2031, 12, 31), "ARALIK", "1990", "1990/ARALIK"}));
 
-struct Donem {
+struct GirisDonemi {
   int ay;
   int yil;
   QDate calismaTarihi;
@@ -131,10 +131,10 @@ struct Donem {
   const char* kurus;
 };
 
-class GirisDonemTest : public GirisTest, public ::testing::WithParamInterface<Donem> {};
+class GirisDonemTest : public GirisTest, public ::testing::WithParamInterface<GirisDonemi> {};
 
 TEST_P(GirisDonemTest, TheChosenPeriodAndItsCurrency) {
-  const Donem& d = GetParam();
+  const GirisDonemi& d = GetParam();
   frmLogin giris(nullptr, QDate(2026, 6, 1));
   FormDriver f(&giris);
   f.get<QComboBox>("cmbCalismaAyi").setCurrentIndex(d.ay - 1);
@@ -153,10 +153,10 @@ TEST_P(GirisDonemTest, TheChosenPeriodAndItsCurrency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Donemler, GirisDonemTest,
-                         ::testing::Values(Donem{2, 2024, QDate(2024, 2, 29), "TL", "Krş"},
-                                           Donem{2, 2023, QDate(2023, 2, 28), "TL", "Krş"},
-                                           Donem{12, 2008, QDate(2008, 12, 31), "YTL", "Ykr"},
-                                           Donem{1, 2009, QDate(2009, 1, 31), "TL", "Krş"}));
+                         ::testing::Values(GirisDonemi{2, 2024, QDate(2024, 2, 29), "TL", "Krş"},
+                                           GirisDonemi{2, 2023, QDate(2023, 2, 28), "TL", "Krş"},
+                                           GirisDonemi{12, 2008, QDate(2008, 12, 31), "YTL", "Ykr"},
+                                           GirisDonemi{1, 2009, QDate(2009, 1, 31), "TL", "Krş"}));
 
 // The data check with the real templates, which the shared database's steps copy tables from.
 class GirisVeriKontroluTest : public GirisTest {

@@ -226,7 +226,7 @@ TEST_F(KurumSecimTest, CancellingFromTheFormRenumbersTheListAndTheInstitutionInF
 }
 
 // İptal: a first entry ends the program, a change is given up; No stays.
-struct IptalDurumu {
+struct SecimIptali {
   const char* komut;
   Answer cevap;
   const char* soru;
@@ -234,10 +234,10 @@ struct IptalDurumu {
   bool kapanir;
 };
 
-class KurumSecimIptalTest : public KurumSecimTest, public ::testing::WithParamInterface<IptalDurumu> {};
+class KurumSecimIptalTest : public KurumSecimTest, public ::testing::WithParamInterface<SecimIptali> {};
 
 TEST_P(KurumSecimIptalTest, TheQuestionAndItsAnswer) {
-  const IptalDurumu& p = GetParam();
+  const SecimIptali& p = GetParam();
   birinciKurumdaCalis();
   durum().KurumSecimKomutu = QString::fromUtf8(p.komut);
   Form_Kurum_Secim form;
@@ -266,11 +266,11 @@ TEST_P(KurumSecimIptalTest, TheQuestionAndItsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, KurumSecimIptalTest,
-    ::testing::Values(IptalDurumu{"ILK GIRIS", Answer::Yes, "Programdan çıkmak istiyor musunuz ?", true, true},
-                      IptalDurumu{"ILK GIRIS", Answer::No, "Programdan çıkmak istiyor musunuz ?", false, false},
-                      IptalDurumu{"OKUL DEGISTIR KOMUTU", Answer::Yes,
+    ::testing::Values(SecimIptali{"ILK GIRIS", Answer::Yes, "Programdan çıkmak istiyor musunuz ?", true, true},
+                      SecimIptali{"ILK GIRIS", Answer::No, "Programdan çıkmak istiyor musunuz ?", false, false},
+                      SecimIptali{"OKUL DEGISTIR KOMUTU", Answer::Yes,
                                   "Okul değiştirmekten vazgeçmek istiyor musunuz ?", false, true},
-                      IptalDurumu{"OKUL DEGISTIR KOMUTU", Answer::No,
+                      SecimIptali{"OKUL DEGISTIR KOMUTU", Answer::No,
                                   "Okul değiştirmekten vazgeçmek istiyor musunuz ?", false, false}));
 
 TEST_F(KurumSecimTest, ClosingWithoutAnInstitutionInForceIsRefused) {
