@@ -8,6 +8,7 @@
 //   * 100 institutions of 100 persons through "NORMAL MAAŞ HESABI (TÜM KURUMLAR)", against the
 //     engine's loop over the same institutions (each database opened, its month set up, its
 //     persons calculated and written in one unit of work), per person. Goal: no more than 1.2x.
+// Payroll databases are checked when opened, as the program registers the check.
 // The databases are copies of the real templates (the 2025 constants of month 3).
 
 #include "BenchMain.h"
@@ -23,6 +24,7 @@
 #include "runs/ekran/Form_Maas_Hesabi.h"
 #include "runs/ekran/frmKrmNormalMaas.h"
 #include "schema/Sablonlar.h"
+#include "schema/VeriKontrolu.h"
 #include "schema/VeriYukle.h"
 
 #include <QDir>
@@ -109,6 +111,12 @@ struct Ortam {
       kisileriYaz(db.db(), kKurumKisileri);
     }
     is.commit();
+    // A payroll database is checked when it is opened, as the program registers the check.
+    genelmodule::VeritabaniKancalari& k = genelmodule::Kancalar();
+    k.acilisKontrolu = [](const Donem& d) {
+      return Sema::BordroDbAcilisKontrolu(d.BordroDb, d.yil(), d.KurumNo, d.ProgramYolu, d.SabitDb).sorunlar;
+    };
+    k.guncel = [](const Database& db, int yil) { return Sema::BordroDbGuncel(db, yil); };
   }
 };
 

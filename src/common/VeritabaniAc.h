@@ -67,6 +67,10 @@ struct VeritabaniKancalari {
   // Brings donem.BordroDb to the current layout when its recorded version is older. Returns what
   // could not be done (empty: the database is usable).
   std::function<QStringList(const Donem& donem)> acilisKontrolu;
+  // Whether a payroll database needs nothing of acilisKontrolu (its version is the current one and
+  // no step of that check would change it). Reads the database only and touches no program
+  // state: a worker may ask it of a connection of its own. Not set: ask acilisKontrolu.
+  std::function<bool(const mvx::db::Database& bordroDb, int yil)> guncel;
 };
 // The program's hooks (registered by the program at start-up, dropped with it).
 VeritabaniKancalari& Kancalar();

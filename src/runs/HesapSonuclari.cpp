@@ -299,6 +299,31 @@ std::optional<Kayit> SonucSatiri(const Donem& donem, const QString& tablo, qint3
 namespace {
 
 const QString kIsaretTablosu = QStringLiteral("MVX_SONUC_DUZELTME");
+const QString kNotTablosu = QStringLiteral("MVX_DUZELTME_KURUMLARI");
+
+// The note in the shared database that the institution's payroll database of the year holds
+// corrections of the table's month (see DuzeltmesiOlabilecekKurumlar).
+void duzeltmeNotuYaz(const Donem& donem, const QString& tablo, int ay) {
+  const mvx::db::Database& db = donem.SabitDb;
+  if (!db.isOpen()) return;
+  if (!mvx::db::tableExists(db, kNotTablosu)) {
+    using mvx::db::ColumnType;
+    mvx::db::IndexDef anahtar;
+    anahtar.name = QStringLiteral("PrimaryKey");
+    anahtar.fields = {{QStringLiteral("KurumNo"), false}, {QStringLiteral("Yil"), false},
+                      {QStringLiteral("Tablo"), false}, {QStringLiteral("Per_Ay"), false}};
+    anahtar.primary = anahtar.unique = anahtar.required = true;
+    mvx::db::createTable(db, {kNotTablosu,
+                              {{QStringLiteral("KurumNo"), ColumnType::Long},
+                               {QStringLiteral("Yil"), ColumnType::Short},
+                               {QStringLiteral("Tablo"), ColumnType::Text, 30},
+                               {QStringLiteral("Per_Ay"), ColumnType::Short}},
+                              {anahtar}});
+  }
+  db.execute(QStringLiteral("INSERT INTO MVX_DUZELTME_KURUMLARI (KurumNo, Yil, Tablo, Per_Ay) VALUES (?, ?, ?, ?) "
+                            "ON CONFLICT DO NOTHING"),
+             {donem.KurumNo, donem.yil(), tablo, ay});
+}
 
 // The marks' table and, for each result table, the trigger that forgets a row's mark when the row
 // is deleted (every calculation deletes the person's row before it writes the new one). The
@@ -357,6 +382,8 @@ void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, qint32 perNo, 
       }
     }
     const QString t = mvx::db::checkedTable(db, tablo);
+    // The shared database's note first: a correction is never stored without it.
+    duzeltmeNotuYaz(donem, tablo, ay);
     mvx::db::UnitOfWork is(db);
     isaretleriHazirla(db);
     const QVariant var = db.lookup(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(t),
@@ -400,6 +427,24 @@ QList<qint32> DuzeltilmisKisiler(const Donem& donem, const QString& tablo, int a
        c.next();)
     kisiler << c.value(0).toInt();
   return kisiler;
+}
+
+QList<int> DuzeltmesiOlabilecekKurumlar(const mvx::db::Database& sabitDb, int yil, const QString& tablo, int ay) {
+  QList<int> kurumlar;
+  if (!mvx::db::tableExists(sabitDb, kNotTablosu)) return kurumlar;
+  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT KurumNo FROM MVX_DUZELTME_KURUMLARI "
+                                                        "WHERE Yil = ? AND Tablo = ? AND Per_Ay = ? ORDER BY KurumNo"),
+                                         {yil, tablo, ay});
+       c.next();)
+    kurumlar << c.value(0).toInt();
+  return kurumlar;
+}
+
+void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay) {
+  if (!mvx::db::tableExists(sabitDb, kNotTablosu)) return;
+  sabitDb.execute(QStringLiteral("DELETE FROM MVX_DUZELTME_KURUMLARI WHERE KurumNo = ? AND Yil = ? AND Tablo = ? "
+                                 "AND Per_Ay = ?"),
+                  {kurumNo, yil, tablo, ay});
 }
 
 // ---- Recalculation --------------------------------------------------------------------------

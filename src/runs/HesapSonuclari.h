@@ -133,6 +133,15 @@ bool DuzeltilmisMi(const Donem& donem, const QString& tablo, qint32 perNo, int a
 // replace them).
 QList<qint32> DuzeltilmisKisiler(const Donem& donem, const QString& tablo, int ay);
 
+// The shared database notes, per institution, year, table and month, that the institution's
+// payroll database may hold corrections (MVX_DUZELTME_KURUMLARI, written with every save of
+// corrections), so that a run over many institutions opens only those to count them. A note may
+// outlive its corrections (a calculation takes the marks, not the note): it only costs a look.
+// The institutions of the notes of `tablo`, month `ay` and year `yil`.
+QList<int> DuzeltmesiOlabilecekKurumlar(const mvx::db::Database& sabitDb, int yil, const QString& tablo, int ay);
+// Forgets the note of an institution found without corrections of that month.
+void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay);
+
 // ---- Recalculation --------------------------------------------------------------------------
 struct YenidenHesapIstegi {
   qint32 perNo = 0;

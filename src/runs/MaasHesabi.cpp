@@ -9,6 +9,7 @@
 #include "common/Program.h"
 #include "common/VeritabaniAc.h"
 #include "engine/AySabitleri.h"
+#include "engine/ClsGenelParametreler.h"
 #include "engine/DonemNesneleri.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
@@ -17,6 +18,7 @@
 #include "platform/grid/Sheet.h"
 #include "runs/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
+#include "runs/HesapSonuclari.h"
 
 namespace MaasHesabi {
 
@@ -38,9 +40,12 @@ QString hesaplanmadiMetni(HesapTuru tur) {
              : QStringLiteral("Hesaplanmadı: ödeme dönemi dışında ayrılmış ya da girmiş.");
 }
 
+QString sonucTablosu(HesapTuru tur) {
+  return tur == HesapTuru::Kistel ? QStringLiteral("Personel_Kistel") : QStringLiteral("Personel_Aylik_Hesap");
+}
+
 bool eskiHesapVar(const db::Database& bordroDb, HesapTuru tur, qint32 no, int ay) {
-  const QString tablo =
-      tur == HesapTuru::Kistel ? QStringLiteral("Personel_Kistel") : QStringLiteral("Personel_Aylik_Hesap");
+  const QString tablo = sonucTablosu(tur);
   return bordroDb.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(tablo), {no, ay})
       .isValid();
 }
@@ -103,6 +108,9 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   if (normal)
     for (db::Cursor c = bordro.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_Terfi_Bilgileri")); c.next();)
       terfiKaydiOlanlar.insert(qint32(c.value(0).toLongLong()));
+  // The rows holding corrections typed on the results screen: the report names those replaced.
+  const QList<qint32> duzeltmeListesi = HesapSonuclari::DuzeltilmisKisiler(donem, sonucTablosu(istek.tur), istek.ay);
+  const QSet<qint32> duzeltilmis(duzeltmeListesi.begin(), duzeltmeListesi.end());
 
   SonucYazici yazici(b);
   std::optional<db::UnitOfWork> is;
@@ -139,6 +147,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         rapor.hesaplanmayanlar << *not_;
       } else {
         ++rapor.yazilan;
+        if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad, QString(), false};
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
@@ -184,6 +193,11 @@ QString RaporMetni(const HesapRaporu& r) {
     satirlar << QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:");
     for (const KisiNotu& n : korunan) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
+  if (!r.duzeltmesiDegisenler.isEmpty()) {
+    satirlar << QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler "
+                               "kaldırıldı:");
+    for (const KisiNotu& n : r.duzeltmesiDegisenler) satirlar << QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad);
+  }
   if (r.kidemTerfisiAcik)
     satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);
   return satirlar.join(u'\n');
@@ -221,7 +235,8 @@ std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& 
 }
 
 TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
-                        const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme, KurumSayaci sayac) {
+                        const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme, KurumSayaci sayac,
+                        const HazirMi& hazirMi) {
   TopluRapor sonuc;
   const int toplam = int(kurumlar.size());
   int baslanan = 0;
@@ -235,7 +250,8 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
     KurumSonucu ks;
     ks.kurum = kurum;
     try {
-      const std::optional<QString> dosya = hazirla(secili, kurum);
+      std::optional<QString> dosya =
+          hazirMi ? genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil()) : hazirla(secili, kurum);
       if (!dosya) {
         ks.veritabaniYok = true;
         sonuc.kurumlar << ks;
@@ -245,7 +261,15 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
       ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, gosterilen, QString::number(kurum.no), kurum.ad),
                      double(baslanan + 1) / toplam);
       ++baslanan;
-      db::ScopedDatabase kurumDb(baglanti, *dosya, db::OpenMode::ReadWrite);
+      std::optional<db::ScopedDatabase> kurumDb;
+      kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
+      if (hazirMi && !hazirMi(kurumDb->db(), secili.yil())) {
+        // Checked and brought to the current layout by `hazirla`, then opened again.
+        kurumDb.reset();
+        dosya = hazirla(secili, kurum);
+        if (!dosya) throw IsHatasi(QStringLiteral("Bordro veritabanı bulunamadı."), QStringLiteral("MaasHesabi:KurumlarIcin"));
+        kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
+      }
       Donem d;
       d.ProgramYolu = secili.ProgramYolu;
       d.KurumNo = kurum.no;
@@ -254,7 +278,7 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
       d.Ay = secili.Ay;
       d.CalismaTarihi = secili.CalismaTarihi;
       d.SabitDb = secili.SabitDb;
-      d.BordroDb = kurumDb.db();
+      d.BordroDb = kurumDb->db();
       d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
       Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
       ks.rapor = adim(d, ilerleme);
@@ -271,6 +295,71 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
   }
   ilerleme.kurum(QString(), 0);
   return sonuc;
+}
+
+QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Kurum>& kurumlar, HesapTuru tur,
+                                             int ay, int esasAy) {
+  QList<KurumDuzeltmeleri> sonuc;
+  const QString tablo = sonucTablosu(tur);
+  const bool fark = tur == HesapTuru::Fark;
+  const int kisiAyi = fark ? esasAy : ay;
+  const QString baglanti = KendiBaglantilari::baglantiAdi(QStringLiteral("Duzeltme-Sayimi"));
+  // Only the institutions the shared database notes as having had corrections are opened.
+  const QList<int> notlu = HesapSonuclari::DuzeltmesiOlabilecekKurumlar(secili.SabitDb, secili.yil(), tablo, ay);
+  for (const Kurum& kurum : kurumlar) {
+    if (!notlu.contains(kurum.no)) continue;
+    const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
+    if (!yol) continue;
+    try {
+      db::ScopedDatabase kurumDb(baglanti, *yol, db::OpenMode::ReadOnly);
+      Donem d;
+      d.ProgramYolu = secili.ProgramYolu;
+      d.KurumNo = kurum.no;
+      d.CalismaYili = secili.CalismaYili;
+      d.Ay = ay;
+      d.BordroDb = kurumDb.db();
+      const QList<qint32> isaretli = HesapSonuclari::DuzeltilmisKisiler(d, tablo, ay);
+      if (isaretli.isEmpty()) {
+        // The corrections are gone (calculated since): so is the note.
+        HesapSonuclari::DuzeltmeNotunuSil(secili.SabitDb, kurum.no, secili.yil(), tablo, ay);
+        continue;
+      }
+      // Only here, in the rare institution with marks, are its persons read, as the run lists them
+      // (a normal run hides leavers when the month's parameters say so).
+      if (!fark) d.GenelParametreler = std::make_shared<const ClsGenelParametreler>(d.BordroDb, ay);
+      const QSet<qint32> isaret(isaretli.begin(), isaretli.end());
+      const QHash<qint32, KisiDurumu> durumlar = KisiDurumlari(d.BordroDb, kisiAyi);
+      KurumDuzeltmeleri k{kurum, {}};
+      for (const ListeKisisi& kisi : fark ? FarkKisileri(d, esasAy, false) : AyinKisileri(d, ay)) {
+        if (!isaret.contains(kisi.no) || kisi.sabit) continue;
+        if (HesapUygunlugu(tur, durumlar.value(kisi.no), d.yil(), kisiAyi) != Uygunluk::Uygun) continue;
+        k.kisiler << HesapKisisi{kisi.no, kisi.adSoyad};
+      }
+      if (!k.kisiler.isEmpty()) sonuc << k;
+    } catch (const std::exception&) {
+      // Not readable now: the run opens it again and names it when it fails.
+    }
+  }
+  return sonuc;
+}
+
+QString DuzeltmeSorusu(const QList<KurumDuzeltmeleri>& duzeltmeler) {
+  if (duzeltmeler.isEmpty()) return {};
+  qsizetype kisi = 0;
+  for (const KurumDuzeltmeleri& k : duzeltmeler) kisi += k.kisiler.size();
+  QStringList satirlar;
+  satirlar << QStringLiteral("İşaretli kurumlardan %1 kurumda %2 kişinin hesap sonucunda elle yapılmış düzeltmeler var:")
+                  .arg(duzeltmeler.size())
+                  .arg(kisi);
+  constexpr qsizetype kEnCokKurum = 10;
+  for (qsizetype i = 0; i < duzeltmeler.size() && i < kEnCokKurum; ++i) {
+    const KurumDuzeltmeleri& k = duzeltmeler.at(i);
+    satirlar << QStringLiteral("  %1 - %2: %3 kişi").arg(k.kurum.no).arg(k.kurum.ad).arg(k.kisiler.size());
+  }
+  if (duzeltmeler.size() > kEnCokKurum)
+    satirlar << QStringLiteral("  ve %1 kurum daha").arg(duzeltmeler.size() - kEnCokKurum);
+  satirlar << QStringLiteral("Yeniden hesaplanınca bu düzeltmeler kaybolacak. Hesaba devam etmek istiyor musunuz?");
+  return satirlar.join(u'\n');
 }
 
 QString TopluRaporMetni(const TopluRapor& r) {

@@ -12,7 +12,8 @@
 //   * the driver calculates; a person it did not calculate (out of the pay window, no grade) gets
 //     no row and keeps the old one; a calculated person's old row is replaced by the new one;
 //   * a person whose calculation or write fails gets nothing (the promotion, the old row stay as
-//     they were), the run goes on and the failure is listed in the report.
+//     they were), the run goes on and the failure is listed in the report;
+//   * a row replaced that held corrections typed on the results screen is named in the report.
 // Each person is one unit of work inside the run's; the run commits every few seconds and at the
 // end, so a long run holds the database for no more than a moment at a time and a stop or a
 // failure never leaves half a person. The progress is told after each person; a stop asked for
@@ -45,6 +46,7 @@ namespace MaasHesabi {
 struct HesapKisisi {
   qint32 no = 0;
   QString ad;  // as the person grid shows it
+  bool operator==(const HesapKisisi&) const = default;
 };
 
 struct HesapIstegi {
@@ -79,6 +81,7 @@ struct HesapRaporu {
   int yazilan = 0;     // result rows written
   QList<KisiNotu> hatalar;           // failed: nothing of the person changed
   QList<KisiNotu> hesaplanmayanlar;  // not paid or not calculated by this run
+  QList<KisiNotu> duzeltmesiDegisenler;  // their corrected rows were replaced by this run
   bool durduruldu = false;
   bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
   int kidemTerfisiSayisi = 0;        // seniority promotions done in this run
@@ -140,15 +143,41 @@ using KurumAdimi = std::function<HesapRaporu(const Donem& donem, mvx::liste::Lis
 // running count with this one (difference runs).
 enum class KurumSayaci { Oncekiler, BununlaBirlikte };
 
+// Whether an institution's database, as the run opened it, can be worked on as it stands: nothing
+// of the opening check to do (genelmodule::VeritabaniKancalari::guncel). Called on the run's
+// thread with the run's own connection.
+using HazirMi = std::function<bool(const mvx::db::Database& bordroDb, int yil)>;
+
 // Runs `adim` for each institution in the order given, each on its own period made from `secili`
 // (its folder, year, month, working date and shared database): the database found and made ready
 // by `hazirla`, opened on the calling thread, its duty group and month-bound objects of its own.
+// With `hazirMi` the run finds and opens the database itself and calls `hazirla` only for one
+// that is not ready (opening it again afterwards), so a database of the current layout is opened
+// once.
 // An institution without a database is passed over and not counted in the institution bar; an
 // error of one institution is kept in its result and the next one follows. A stop asked for ends
 // the loop before the next institution (and the run of the institution in hand between persons).
 TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
                         const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme,
-                        KurumSayaci sayac = KurumSayaci::Oncekiler);
+                        KurumSayaci sayac = KurumSayaci::Oncekiler, const HazirMi& hazirMi = {});
+
+// The corrected result rows a run over institutions would replace, counted before it starts: in
+// each institution the marked rows (HesapSonuclari.h) of month `ay` of the run's table whose
+// persons the run takes and pays (a normal run: the persons of the month; a difference run: those
+// of base month `esasAy` that are not fixed). Only the institutions the shared database notes as
+// having had corrections of that month are opened (read-only, for a read or two); a note whose
+// corrections are gone is forgotten. An institution that cannot be read is passed over (the run
+// itself names it). Runs where the shared database is open (the window's thread).
+struct KurumDuzeltmeleri {
+  Kurum kurum;
+  QList<HesapKisisi> kisiler;
+  bool operator==(const KurumDuzeltmeleri&) const = default;
+};
+QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Kurum>& kurumlar,
+                                             Hesaplama::HesapTuru tur, int ay, int esasAy = 0);
+// The question before such a run: how many corrected rows in how many institutions, the
+// institutions listed with their counts. Empty when there are none.
+QString DuzeltmeSorusu(const QList<KurumDuzeltmeleri>& duzeltmeler);
 
 // The collected messages: per institution its refusal, failures and notes ("<no> - <name>:" and
 // its lines), the institutions without a database and those that failed. Empty when there is

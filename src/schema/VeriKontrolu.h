@@ -200,6 +200,11 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb,
                                        const std::function<void(KontrolBaglami&)>& bordroKontrolu);
+// True when the program's opening check above would find nothing to do in `bordroDb`: its
+// recorded version is the current one and the yearly constants are in place. Reads only (the
+// stored version and a few small queries) and touches no program state, so a worker may ask it
+// of a database it opened itself; an unreadable version reads as not current.
+bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil);
 
 // ---- versiyon.ini (program folder) ----------------------------------------------------------
 // Four lines: "<Data Kontrolu>", then the major, minor and revision number of the program that

@@ -4,6 +4,9 @@
 
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
+#include "schema/YillikSabitler.h"
+
+#include <exception>
 
 namespace Sema {
 
@@ -26,6 +29,14 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
     r.notlar << k.notlar;
   }
   return r;
+}
+
+bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil) {
+  try {
+    return KayitliSurum(bordroDb) >= kSemaSurumu && YillikSabitlerYerinde(bordroDb, yil);
+  } catch (const std::exception&) {
+    return false;  // the check itself will say what is wrong
+  }
 }
 
 }  // namespace Sema

@@ -281,6 +281,20 @@ QList<int> bekleyenAylar(const mvx::db::Database& db, int yil) {
 
 }  // namespace
 
+bool YillikSabitlerYerinde(const mvx::db::Database& db, int yil) {
+  // The tests of YillikSabitleriUygula below, in its order, without its writes.
+  if (yil < kIlkSabitYili || yil > kSonSabitYili) return true;
+  if (!mvx::db::tableExists(db, kSabit)) return true;
+  if (!mvx::db::tableExists(db, kIsaretTablosu)) {
+    if (BirKezYapildi(db, QStringLiteral("YillikSabitler%1.%2").arg(yil).arg(kYillikVeriSurumu))) return false;
+  } else if (db.lookup(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                      "name IN ('MVX_YILLIK_SABIT_SIL', 'MVX_YILLIK_SABIT_AY')"))
+                 .toInt() != 2) {
+    return false;
+  }
+  return bekleyenAylar(db, yil).isEmpty();
+}
+
 QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil) {
   if (yil < kIlkSabitYili || yil > kSonSabitYili) return {};
   if (!mvx::db::tableExists(db, kSabit)) return {};  // no month rows to write into

@@ -31,6 +31,11 @@ namespace Sema {
 // nothing is then written.
 QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil);
 
+// True when YillikSabitleriUygula would change nothing in `db`: every month row has this year's
+// mark and the marks have their triggers (or the year has no constants, or there are no month
+// rows). Reads only; a few small queries.
+bool YillikSabitlerYerinde(const mvx::db::Database& db, int yil);
+
 // Writes the year's constants into month `ay` (its row must exist) and its brackets, and marks
 // it: for a row whose other columns were just replaced (the defaults loader). Returns false for
 // a year without constants or a month without a row (nothing written). Throws on failure.

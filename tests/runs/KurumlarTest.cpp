@@ -7,6 +7,7 @@
 #include "HesapVerisi.h"
 #include "common/Hata.h"
 #include "runs/FarkKurulumu.h"
+#include "runs/HesapSonuclari.h"
 
 using namespace runstest;
 
@@ -114,6 +115,84 @@ TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) 
     EXPECT_FALSE(net(db, 2, 13)) << "left before the 15th of the base month";
   }
   EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1) << "A OKULU's failing person";
+}
+
+// A database the run finds ready is opened once, by the run; only one that is not goes through
+// the preparation (the opening check) first.
+TEST_F(KurumlarTesti, OnlyADatabaseThatIsNotReadyIsPreparedBeforeTheRun) {
+  QStringList hazirlanan, sorulan;
+  const MaasHesabi::KurumHazirlayici hazirla = [&](const Donem& secili, const MaasHesabi::Kurum& kurum) {
+    hazirlanan << kurum.ad;
+    return MaasHesabi::KurumVeritabaniHazirla(secili, kurum);
+  };
+  const MaasHesabi::HazirMi hazirMi = [&](const mvx::db::Database& db, int yil) {
+    EXPECT_EQ(yil, kYil);
+    sorulan << db.filePath();
+    return db.filePath() != a_.filePath();
+  };
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), hazirla,
+      [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
+      ilerleme, MaasHesabi::KurumSayaci::Oncekiler, hazirMi);
+  EXPECT_EQ(hazirlanan, QStringList{"A OKULU"});
+  EXPECT_EQ(sorulan, (QStringList{a_.filePath(), bordro().filePath()}));
+  ASSERT_EQ(r.kurumlar.size(), 3);
+  EXPECT_TRUE(r.kurumlar[0].calisti);
+  EXPECT_TRUE(r.kurumlar[1].veritabaniYok);
+  EXPECT_TRUE(r.kurumlar[2].calisti);
+  EXPECT_TRUE(net(a_, 1, kAy));
+  EXPECT_TRUE(net(1, kAy));
+}
+
+// Corrections typed on the results screen: counted before the run, over the persons the run
+// would pay, and the rows the run replaced named in its report.
+TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
+  kisi(a_, 4, 1);  // hourly: no run pays the kind
+  HesapSonuclari::Duzeltme duzeltme;
+  duzeltme.net = tl("123");
+  Donem a = durum().donem;
+  a.KurumNo = 2;
+  a.BordroDb = a_;
+  for (int no : {1, 2, 4}) HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), no, kAy, duzeltme);
+  // A partial-month correction is not the normal run's.
+  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Kistel"), 1, kAy, duzeltme);
+
+  const QList<MaasHesabi::KurumDuzeltmeleri> bulunan =
+      MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy);
+  // Person 2 is a leaver A OKULU hides from its run; person 4 is not paid; C OKULU's mark is of the
+  // partial month.
+  ASSERT_EQ(bulunan, (QList<MaasHesabi::KurumDuzeltmeleri>{{{2, "A OKULU"}, {{1, "AD1 SOYAD1"}}}}));
+  EXPECT_EQ(MaasHesabi::DuzeltmeSorusu(bulunan),
+            "İşaretli kurumlardan 1 kurumda 1 kişinin hesap sonucunda elle yapılmış düzeltmeler var:\n"
+            "  2 - A OKULU: 1 kişi\n"
+            "Yeniden hesaplanınca bu düzeltmeler kaybolacak. Hesaba devam etmek istiyor musunuz?");
+  EXPECT_EQ(MaasHesabi::DuzeltmeSorusu({}), "");
+
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
+      durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
+      [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
+      ilerleme);
+  EXPECT_EQ(r.kurumlar[0].rapor.duzeltmesiDegisenler, (QList<MaasHesabi::KisiNotu>{{1, "AD1 SOYAD1", {}, false}}));
+  EXPECT_NE(net(a_, 1, kAy), tl("123"));
+  EXPECT_EQ(net(a_, 2, kAy), tl("123")) << "not in the run: the corrected row stays";
+  EXPECT_TRUE(HesapSonuclari::DuzeltilmisMi(a, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
+  EXPECT_TRUE(r.kurumlar[2].rapor.duzeltmesiDegisenler.isEmpty());
+  const QString metin = MaasHesabi::TopluRaporMetni(r);
+  EXPECT_TRUE(metin.contains(QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; "
+                                            "düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1")))
+      << metin.toStdString();
+
+  // Only the institutions the shared database notes are looked into; a note whose corrections
+  // are gone is forgotten.
+  const QString notlar = QStringLiteral("SELECT count(*) FROM MVX_DUZELTME_KURUMLARI WHERE KurumNo = 2");
+  EXPECT_EQ(sayi(sabit(), notlar), 1);
+  EXPECT_TRUE(MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy).isEmpty());
+  EXPECT_EQ(sayi(sabit(), notlar), 1) << "person 2's correction is still there";
+  a_.execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Ay = ?"), {kAy});
+  EXPECT_TRUE(MaasHesabi::DuzeltilmisSonuclar(durum().donem, kurumlar(), Hesaplama::HesapTuru::Normal, kAy).isEmpty());
+  EXPECT_EQ(sayi(sabit(), notlar), 0);
 }
 
 }  // namespace

@@ -304,4 +304,39 @@ TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) 
   EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 9")).toDouble(), 0.9);
 }
 
+// A worker asks, without a check, whether the opening check would find anything to do: it is
+// current only when the check would change nothing.
+TEST_F(Sablonlar, APayrollDatabaseIsCurrentOnlyWhenItsOpeningCheckWouldChangeNothing) {
+  ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+  Database::closeAll();
+  const QString bordroYolu = yol(s("1/2024/BORDRO.MDB"));
+  QDir().mkpath(yol(s("1/2024")));
+  ASSERT_TRUE(QFile::copy(sablon(Sema::kBordroSablonu), bordroYolu));
+  QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
+  const Database db = Database::open(s("BordroDb"), bordroYolu);
+  EXPECT_FALSE(Sema::BordroDbGuncel(db, 2024)) << "the year's constants wait";
+  ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {}).basarili());
+  EXPECT_TRUE(Sema::BordroDbGuncel(db, 2024));
+
+  const struct {
+    const char* ne;
+    const char* sql;
+  } durumlar[] = {
+      {"a month row without its mark", "DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay = 9"},
+      {"the marks without one of their triggers", "DROP TRIGGER MVX_YILLIK_SABIT_SIL"},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ne);
+    db.execute(s(d.sql));
+    EXPECT_FALSE(Sema::BordroDbGuncel(db, 2024));
+    ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {}).basarili());
+    EXPECT_TRUE(Sema::BordroDbGuncel(db, 2024)) << "the check put it right";
+  }
+  EXPECT_TRUE(Sema::BordroDbGuncel(db, 2030)) << "a year without constants has nothing to wait for";
+  Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+  EXPECT_FALSE(Sema::BordroDbGuncel(db, 2024)) << "an older version";
+  db.execute(s("DROP TABLE MVX_SEMA"));
+  EXPECT_FALSE(Sema::BordroDbGuncel(db, 2024)) << "no version recorded";
+}
+
 }  // namespace

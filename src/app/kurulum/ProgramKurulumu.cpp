@@ -41,6 +41,8 @@ void KancalariKur() {
   k.acilisKontrolu = [](const Donem& d) {
     return Sema::BordroDbAcilisKontrolu(d.BordroDb, d.yil(), d.KurumNo, d.ProgramYolu, d.SabitDb).sorunlar;
   };
+  // ... and whether it would find anything to do (the runs over institutions ask on their thread).
+  k.guncel = [](const mvx::db::Database& db, int yil) { return Sema::BordroDbGuncel(db, yil); };
   // A payroll database made after January: the duty defaults (the user making it may write) ...
   k.gorevVarsayilan = [](const Donem& d) { SabitTanimlar::GorevVarsayilanGoster(d, nullptr, true); };
   // ... and January's constants in every month up to the working one.

@@ -14,6 +14,7 @@
 
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "common/VeritabaniAc.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -93,16 +94,21 @@ void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::Kurum
                                          MaasHesabi::KurumSayaci sayac) {
   const Donem secili = durum().donem;
   const QList<MaasHesabi::Kurum> kurumlar = isaretliKurumlar();
+  // A database that needs nothing of the opening check is opened by the run alone; the others are
+  // checked on this window's thread first. Without an opening check every database is ready.
+  const genelmodule::VeritabaniKancalari& kancalar = genelmodule::Kancalar();
+  MaasHesabi::HazirMi hazirMi = kancalar.guncel;
+  if (!kancalar.acilisKontrolu) hazirMi = [](const mvx::db::Database&, int) { return true; };
   auto rapor = std::make_shared<MaasHesabi::TopluRapor>();
   MaasHesabi::ArkaPlanIsi* is = &calistirici_->is();
   MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       rutin,
-      [secili, kurumlar, adim, rapor, is, ilerleme, sayac] {
+      [secili, kurumlar, adim, rapor, is, ilerleme, sayac, hazirMi] {
         MaasHesabi::KendiBaglantilari b(secili);
         // An institution's database is checked (and brought to the current layout) on the
-        // window's thread, as every opening of a payroll database is; the next institution's is
-        // made ready there while the run works on this one.
+        // window's thread, as every opening of a payroll database is. When every database goes
+        // through it, the next institution's is made ready there while the run works on this one.
         using Sonuc = std::shared_future<std::optional<QString>>;
         QHash<int, Sonuc> hazirliklar;
         const auto iste = [is, secili](const MaasHesabi::Kurum& kurum) {
@@ -120,11 +126,11 @@ void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::Kurum
         const MaasHesabi::KurumHazirlayici hazirla = [&](const Donem&, const MaasHesabi::Kurum& kurum) {
           if (!hazirliklar.contains(kurum.no)) hazirliklar.insert(kurum.no, iste(kurum));
           const qsizetype sira = kurumlar.indexOf(kurum);
-          if (sira >= 0 && sira + 1 < kurumlar.size() && !hazirliklar.contains(kurumlar.at(sira + 1).no))
+          if (!hazirMi && sira >= 0 && sira + 1 < kurumlar.size() && !hazirliklar.contains(kurumlar.at(sira + 1).no))
             hazirliklar.insert(kurumlar.at(sira + 1).no, iste(kurumlar.at(sira + 1)));
-          return hazirliklar.value(kurum.no).get();
+          return hazirliklar.take(kurum.no).get();
         };
-        *rapor = MaasHesabi::KurumlarIcin(b.donem(), kurumlar, hazirla, adim, *ilerleme, sayac);
+        *rapor = MaasHesabi::KurumlarIcin(b.donem(), kurumlar, hazirla, adim, *ilerleme, sayac, hazirMi);
       },
       [rapor, bitince] { bitince(*rapor); });
 }
@@ -182,6 +188,22 @@ void KurumHesapFormu::sonuclariSil(int ay, const QString& soru) {
                 mvx::ui::info(metin, QStringLiteral("Bilgi"), this);
               });
       });
+}
+
+bool KurumHesapFormu::duzeltmeleriSor(Hesaplama::HesapTuru tur, int ay, int esasAy) {
+  QList<MaasHesabi::KurumDuzeltmeleri> duzeltmeler;
+  if (!komutlar_.calistir(QStringLiteral("Cmd_Hesap_Click"), [&] {
+        duzeltmeler = MaasHesabi::DuzeltilmisSonuclar(durum().donem, isaretliKurumlar(), tur, ay, esasAy);
+      }))
+    return false;
+  if (duzeltmeler.isEmpty()) return true;
+  mvx::ui::MessageRequest r;
+  r.text = MaasHesabi::DuzeltmeSorusu(duzeltmeler);
+  r.title = kSoruBasligi;
+  r.icon = mvx::ui::Icon::Question;
+  r.buttons = mvx::ui::Buttons::YesNo;
+  r.defaultAnswer = mvx::ui::Answer::No;
+  return mvx::ui::showMessage(r, this) == mvx::ui::Answer::Yes;
 }
 
 void KurumHesapFormu::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,9 @@ class KurumHesapFormu : public QDialog {
   // institution at a time in a unit of work each; the closing box tells what was deleted and
   // what could not be.
   void sonuclariSil(int ay, const QString& soru);
+  // Before a run of kind `tur` over the ticked institutions: when it would replace results
+  // corrected by hand, asks once, naming how many in how many institutions. True to go on.
+  bool duzeltmeleriSor(Hesaplama::HesapTuru tur, int ay, int esasAy = 0);
   bool yazmaHakki();
 
   void closeEvent(QCloseEvent* event) override;

@@ -97,6 +97,8 @@ void frmKrmFarkMaas::Cmd_Hesap_Click() {
     mvx::ui::error(QStringLiteral("Hesap yapılacak kurum seçmediniz."), QStringLiteral("UYARI"), this);
     return;
   }
+  // Asked before anything is written: the coefficients and items below are saved for the run.
+  if (!duzeltmeleriSor(Hesaplama::HesapTuru::Fark, k + 12, m)) return;
   FarkMaas::KurulumIstegi kurulum;
   kurulum.farkNo = k;
   kurulum.esasAy = m;

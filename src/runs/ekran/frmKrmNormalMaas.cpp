@@ -72,6 +72,7 @@ void frmKrmNormalMaas::Cmd_Hesap_Click() {
     mvx::ui::error(QStringLiteral("Hesap yapılacak kurum seçmediniz."), QStringLiteral("UYARI"), this);
     return;
   }
+  if (!duzeltmeleriSor(Hesaplama::HesapTuru::Normal, durum().AktifAy)) return;
   const std::shared_ptr<Hesaplama::TerfiHesaplayici> terfi = MaasHesabi::TerfiHesaplayiciYap();
   kurumlarIcinBaslat(
       QStringLiteral("Cmd_Hesap_Click"),

@@ -12,8 +12,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QThread>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
+#include "common/VeritabaniAc.h"
 #include "engine/DonemNesneleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/ScriptedAnswerer.h"
@@ -99,9 +103,11 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("İşaretli personelden 1 kişinin hesap sonucunda elle yapılmış"))) << sonMesaj().toStdString();
   EXPECT_EQ(net(2, kAy), tl("123"));
   EXPECT_FALSE(net(1, kAy));
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
+  EXPECT_EQ(sonMesaj(), "Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:\n"
+                        "  2 - AD2 SOYAD2");
   EXPECT_NE(net(2, kAy), tl("123"));
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
 }
@@ -468,6 +474,76 @@ TEST_F(KurumEkranTesti, TheDifferenceRunOverInstitutionsSetsThePeriodUpInEach) {
   EXPECT_EQ(MGenel::Fark_Esas_Ayi_Bul(a_, 1).esasAy, kAy);
   EXPECT_TRUE(QFile::exists(yol(QStringLiteral("2/2026/Fark.SS3")))) << "each institution keeps the items";
   EXPECT_EQ(form.farkSecimi()->genelBakis().text(1, 1), "Fark(1)");
+}
+
+// With the program's opening check, a database the run finds current is opened by the run alone;
+// one that is not is checked on the window's thread first.
+TEST_F(KurumEkranTesti, OnlyADatabaseThatIsNotCurrentIsCheckedOnTheWindowsThread) {
+  QStringList denetlenen;
+  const QThread* pencere = QThread::currentThread();
+  genelmodule::VeritabaniKancalari& k = genelmodule::Kancalar();
+  k.acilisKontrolu = [&](const Donem& d) {
+    EXPECT_EQ(QThread::currentThread(), pencere);
+    denetlenen << QString::number(d.KurumNo);
+    return QStringList();
+  };
+  const QString aDosyasi = a_.filePath();
+  k.guncel = [aDosyasi](const mvx::db::Database& db, int) { return db.filePath() != aDosyasi; };
+  frmKrmNormalMaas form(istek(frmKrmNormalMaas::kAd));
+  answers().answer(Answer::Ok);
+  form.Cmd_Hesap_Click();
+  form.bekle();
+  EXPECT_EQ(denetlenen, QStringList{"2"});
+  EXPECT_TRUE(net(a_, 1, kAy));
+  EXPECT_TRUE(net(1, kAy));
+  EXPECT_EQ(sonMesaj(), "Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU");
+}
+
+// Over institutions the run asks once, before anything is written, when it would replace a row
+// corrected by hand in any ticked institution; after the run the report names those persons.
+TEST_F(KurumEkranTesti, TheRunsOverInstitutionsAskOnceBeforeReplacingCorrectedResults) {
+  struct Durum {
+    const char* ad;
+    int ay;
+    std::function<std::unique_ptr<HesapEkrani::KurumHesapFormu>()> yap;
+  };
+  const QList<Durum> durumlar{
+      {"normal run", kAy, [] { return std::make_unique<frmKrmNormalMaas>(istek(frmKrmNormalMaas::kAd)); }},
+      {"difference run", 13, [] { return std::make_unique<frmKrmFarkMaas>(istek(frmKrmFarkMaas::kAd)); }},
+  };
+  const QString soru = QStringLiteral(
+      "İşaretli kurumlardan 1 kurumda 1 kişinin hesap sonucunda elle yapılmış düzeltmeler var:\n"
+      "  2 - A OKULU: 1 kişi\n"
+      "Yeniden hesaplanınca bu düzeltmeler kaybolacak. Hesaba devam etmek istiyor musunuz?");
+  Donem a = durum().donem;
+  a.KurumNo = 2;
+  a.BordroDb = a_;
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    HesapSonuclari::Duzeltme duzeltme;
+    duzeltme.net = tl("123");
+    HesapSonuclari::DuzeltmeleriKaydet(a, QStringLiteral("Personel_Aylik_Hesap"), 1, d.ay, duzeltme);
+    const auto form = d.yap();
+    FormDriver f(form.get());
+    answers().answer(Answer::No);
+    f.key(Qt::Key_F4);
+    EXPECT_FALSE(form->calisiyor());
+    EXPECT_EQ(sonMesaj(), soru);
+    EXPECT_EQ(net(a_, 1, d.ay), tl("123"));
+    EXPECT_FALSE(net(1, d.ay)) << "no institution was touched";
+    EXPECT_FALSE(QFile::exists(yol(QStringLiteral("2/2026/Fark.SS3")))) << "nothing saved for the run";
+
+    answers().answer(Answer::Yes).answer(Answer::Ok);
+    f.key(Qt::Key_F4);
+    form->bekle();
+    EXPECT_NE(net(a_, 1, d.ay), tl("123"));
+    EXPECT_TRUE(net(1, d.ay));
+    EXPECT_TRUE(sonMesaj().startsWith(
+        QStringLiteral("2 - A OKULU:\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; "
+                       "düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1\n")))
+        << sonMesaj().toStdString();
+    QFile::remove(yol(QStringLiteral("2/2026/Fark.SS3")));
+  }
 }
 
 }  // namespace
