@@ -13,7 +13,7 @@ using mvx::grid::Sheet;
 
 namespace {
 
-constexpr auto Sag = rpt::HAlign::Right;
+constexpr auto kSag = rpt::HAlign::Right;
 constexpr int kSatir = 255;
 
 QString ayYil(const Donem& d, QChar ayrac) {
@@ -71,12 +71,12 @@ Tasarim sendikaAidatTasarimi() {
   t.yazi = 8;
   t.ustBilgiler = {{QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 0, 0}};
   t.ekUstYukseklik = kSendikaBlokSatiri * kSatir + 60;
-  t.sutunlar = {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 500, Sag},
+  t.sutunlar = {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 500, kSag},
                 {QStringLiteral("Adı   Soyadı"), QStringLiteral("Field2"), 3500},
                 {QStringLiteral("T.C. Kimlik No"), QStringLiteral("txtVergiNo"), 1500},
                 {QStringLiteral("Saym.Kişi No"), QStringLiteral("txtPerSay_No"), 1400},
                 {QStringLiteral("Üye No"), QStringLiteral("Field5"), 1500},
-                {QStringLiteral("Aidat Tutarı"), QStringLiteral("Field9"), 1600, Sag, QStringLiteral("Field18")}};
+                {QStringLiteral("Aidat Tutarı"), QStringLiteral("Field9"), 1600, kSag, QStringLiteral("Field18")}};
   t.toplamBasligiAdi = QStringLiteral("lblSatirToplamlari");
   t.toplamBasligi = QStringLiteral("Satır Toplamları");
   t.kapanisYeri = Yer::GrupAltligi;
@@ -201,7 +201,7 @@ ArKrmKesintiListesi::ArKrmKesintiListesi(Tasarim tasarim, const Donem& donem, co
   rpt::Section& rf = reportFooter();
   int y = raporAltligiY();
   if (imzalar_) {
-    kutu(rf, QStringLiteral("TxtTarih2"), {genislik() - 1500, y + 90, 1500, kSatir}, Sag);
+    kutu(rf, QStringLiteral("TxtTarih2"), {genislik() - 1500, y + 90, 1500, kSatir}, kSag);
     OnayAdlari adlar;
     for (const auto& i : kImzalar)
       adlar << std::array<QString, 3>{QString::fromUtf8(i[0]), QString::fromUtf8(i[1]), QString::fromUtf8(i[2])};
@@ -243,14 +243,14 @@ void ArKrmKesintiListesi::satirBasildi() { ++satirSayisi_; }
 namespace {
 
 QList<Sutun> krmAidatSutunlari(const QString& noBasligi) {
-  return {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, Sag},
+  return {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, kSag},
           {QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 2300},
           {QStringLiteral("Personel Adı Soyadı"), QStringLiteral("fldPersonelAdi"), 2300},
           {QStringLiteral("T.C. Kimlik No"), QStringLiteral("fldVergiNo"), 1150},
           {QStringLiteral("Saym. No"), QStringLiteral("fldSaymanlıkNo"), 950},
           {noBasligi, QStringLiteral("fldSendikaNo"), 1100},
-          {QStringLiteral("Aidat Tutarı"), QStringLiteral("fldAidatTutari"), 1200, Sag, QStringLiteral("fldTAidatTutari")},
-          {QStringLiteral("Kurum Toplam Tutar"), QStringLiteral("fldKurumToplam"), 1250, Sag}};
+          {QStringLiteral("Aidat Tutarı"), QStringLiteral("fldAidatTutari"), 1200, kSag, QStringLiteral("fldTAidatTutari")},
+          {QStringLiteral("Kurum Toplam Tutar"), QStringLiteral("fldKurumToplam"), 1250, kSag}};
 }
 
 Tasarim krmSendikaTasarimi() {
@@ -347,15 +347,15 @@ Tasarim krmYardimTasarimi() {
   t.aktarmaAdi = QStringLiteral("Tum_Kurumlar_Sendika_Yardim_Listesi");
   t.baslik = QStringLiteral("SENDİKA YARDIM LİSTESİ");
   t.ustBilgiler = {{QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 0, 0}};
-  t.sutunlar = {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, Sag},
+  t.sutunlar = {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, kSag},
                 {QStringLiteral("Kurum Adı"), QStringLiteral("fldKurumAdi"), 1950},
                 {QStringLiteral("Personel Adı Soyadı"), QStringLiteral("fldPersonelAdi"), 1950},
                 {QStringLiteral("Vergi Numarası"), QStringLiteral("fldVergiNo"), 1050},
                 {QStringLiteral("T.C. Kimlik No"), QStringLiteral("fldTCKimlikNo"), 1150},
                 {QStringLiteral("Saym. No"), QStringLiteral("fldSaymanlıkNo"), 850},
                 {QStringLiteral("Sendika Adı"), QStringLiteral("fldSendikaAdi"), 1800},
-                {QStringLiteral("Sendika Yardımı"), QStringLiteral("fldAidatTutari"), 1100, Sag, QStringLiteral("fldTAidatTutari")},
-                {QStringLiteral("Kurum Toplamı"), QStringLiteral("fldKurumToplam"), 1100, Sag}};
+                {QStringLiteral("Sendika Yardımı"), QStringLiteral("fldAidatTutari"), 1100, kSag, QStringLiteral("fldTAidatTutari")},
+                {QStringLiteral("Kurum Toplamı"), QStringLiteral("fldKurumToplam"), 1100, kSag}};
   t.onayYeri = Yer::RaporAltligi;
   t.onayAdlari = {{QStringLiteral("LblMutemet"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
                   {QStringLiteral("LblTahakkukMemuru"), QStringLiteral("TxtTahakkukMemuru"), QStringLiteral("TxtTahakkukUnvani")},
@@ -415,11 +415,11 @@ Tasarim yardimTasarimi() {
   t.ad = QStringLiteral("ArSendikaYardimListesi");
   t.aktarmaAdi = QStringLiteral("Sendika_Yardim_Listesi");
   t.baslik = QStringLiteral("SENDİKA YARDIM LİSTESİ");
-  t.sutunlar = {{QStringLiteral("Sıra No"), QStringLiteral("TxtSira"), 500, Sag},
+  t.sutunlar = {{QStringLiteral("Sıra No"), QStringLiteral("TxtSira"), 500, kSag},
                 {QStringLiteral("Vergi Numarası"), QStringLiteral("txtVergiNo"), 1250},
                 {QStringLiteral("Üyenin Adı ve Soyadı"), QStringLiteral("TxtUyeAdiSoyadi"), 2700},
                 {QStringLiteral("Saymanlık No"), QStringLiteral("txtSaymanlikNo"), 1100},
-                {QStringLiteral("Sendika Yardımı"), QStringLiteral("TxtSendikaYardimi"), 1300, Sag, QStringLiteral("Field8")},
+                {QStringLiteral("Sendika Yardımı"), QStringLiteral("TxtSendikaYardimi"), 1300, kSag, QStringLiteral("Field8")},
                 {QStringLiteral("T.C. Kimlik No"), QStringLiteral("TxtTCKimlikNo"), 1300},
                 {QStringLiteral("Sendika Adı"), QStringLiteral("txtSendikaAdi"), 2600}};
   return kurumTemel(t);
@@ -458,11 +458,11 @@ Tasarim ilksanTasarimi() {
   t.ad = QStringLiteral("ArIlksanKesintiList");
   t.aktarmaAdi = QStringLiteral("Ilksan_Kesinti_Listesi");
   t.baslik = QStringLiteral("İLKSAN LİSTESİ");
-  t.sutunlar = {{QStringLiteral("Sıra No"), QStringLiteral("TxtSira"), 500, Sag},
+  t.sutunlar = {{QStringLiteral("Sıra No"), QStringLiteral("TxtSira"), 500, kSag},
                 {QStringLiteral("T.C. Kimlik No"), QStringLiteral("txtVergiNo"), 1300},
                 {QStringLiteral("Üyenin Adı ve Soyadı"), QStringLiteral("TxtUyeAdiSoyadi"), 2900},
                 {QStringLiteral("Saymanlık No"), QStringLiteral("txtSaymanlikNo"), 1150},
-                {QStringLiteral("Kesilen Aidat"), QStringLiteral("TxtAidat"), 1300, Sag, QStringLiteral("Field8")},
+                {QStringLiteral("Kesilen Aidat"), QStringLiteral("TxtAidat"), 1300, kSag, QStringLiteral("Field8")},
                 {QStringLiteral("İlksan No"), QStringLiteral("TxtIlksanNo"), 1200},
                 {QStringLiteral("Görevi"), QStringLiteral("txtGorevi"), 2300}};
   return kurumTemel(t);

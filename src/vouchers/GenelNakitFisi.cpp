@@ -43,7 +43,9 @@ namespace {
 const QColor kMavi(0, 0, 255);
 const QColor kSiyah(0, 0, 0);
 
-void listeSayfasiKur(Sheet& s) {
+}  // namespace
+
+void GenelNakitFisi::ListeSayfasiKur(Sheet& s) {
   s.setMaxCols(13);
   s.setTexts(0, 1,
              {QStringLiteral("Hes. Kodu"), QStringLiteral("Fonk Kod1"), QStringLiteral("Fonk Kod2"),
@@ -54,8 +56,6 @@ void listeSayfasiKur(Sheet& s) {
   s.setFormat(CellRange::columns(GenelNakitFisi::lBorc, GenelNakitFisi::lAlacak),
               CellFormat::number(2, -999999999999.99, 999999999999.99));
 }
-
-}  // namespace
 
 GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
   // The run grid: ten fixed rows, the extra-lesson kinds 2..6 hidden.
@@ -122,8 +122,8 @@ GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
   tetkikEden_.setFormat(CellRange::column(1), CellFormat::edit(50));
   tetkikEden_.setFormat(CellRange::cell(9, 1), CellFormat::edit(20).aligned(Qt::AlignRight));
 
-  listeSayfasiKur(sendikalar_);
-  listeSayfasiKur(besler_);
+  ListeSayfasiKur(sendikalar_);
+  ListeSayfasiKur(besler_);
 
   baslik.bytBaslikTekSatir = true;
   islemTarihi = mvx::text::formatDate(QDate::currentDate());

@@ -59,6 +59,8 @@ class GenelNakitFisi {
          dKalem = 15, dSendika = 16, dAsil = 17 };
   // Columns of the detail lists.
   enum { lBorc = 11, lAlacak = 12, lAdi = 13 };
+  // Empties nothing: sets a detail list's thirteen columns, their headings and the amount columns.
+  static void ListeSayfasiKur(mvx::grid::Sheet& s);
 
   static inline const QString kHesapla = QStringLiteral("&Hesapla (F4)");
   static inline const QString kAvansliBorc = QStringLiteral("A&vanslı Borç (F4)");

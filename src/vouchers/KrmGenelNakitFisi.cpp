@@ -10,27 +10,13 @@
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
 #include "platform/text/Regional.h"
+#include "vouchers/GenelNakitFisi.h"
 #include "vouchers/actGenelNakitFisi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 using mvx::grid::Sheet;
 using namespace NakitFisi;
-
-namespace {
-
-void listeSayfasiKur(Sheet& s) {
-  s.setMaxCols(13);
-  s.setTexts(0, 1,
-             {QStringLiteral("Hes. Kodu"), QStringLiteral("Fonk Kod1"), QStringLiteral("Fonk Kod2"),
-              QStringLiteral("Fonk Kod3"), QStringLiteral("Fonk Kod4"), QStringLiteral("Fin. Kodu"),
-              QStringLiteral("Eko. Kod1"), QStringLiteral("Eko. Kod2"), QStringLiteral("Eko. Kod3"),
-              QStringLiteral("Eko. Kod4"), QStringLiteral("Borç"), QStringLiteral("Alacak"),
-              QStringLiteral("Gider-Gelir-Kesinti Veya Ayrıntının Çeşidi")});
-  s.setFormat(CellRange::columns(11, 12), CellFormat::number(2, -999999999999.99, 999999999999.99));
-}
-
-}  // namespace
 
 KrmGenelNakitFisi::KrmGenelNakitFisi(int bytSSK) : bytSSK_(bytSSK), secim_(kurumlar_, kSec) {
   kurumlar_.setMaxCols(kSec);
@@ -96,8 +82,8 @@ KrmGenelNakitFisi::KrmGenelNakitFisi(int bytSSK) : bytSSK_(bytSSK), secim_(kurum
   tetkikEden_.setFormat(CellRange::cell(7, 1), CellFormat::date());
   tetkikEden_.setFormat(CellRange::cell(9, 1), CellFormat::edit(20).aligned(Qt::AlignRight));
 
-  listeSayfasiKur(sendikalar_);
-  listeSayfasiKur(eczaneler_);
+  GenelNakitFisi::ListeSayfasiKur(sendikalar_);
+  GenelNakitFisi::ListeSayfasiKur(eczaneler_);
   baslik.bytBaslikTekSatir = true;
   islemTarihi = mvx::text::formatDate(QDate::currentDate());
 }

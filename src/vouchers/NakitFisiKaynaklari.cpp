@@ -9,10 +9,10 @@ namespace NakitFisi {
 
 namespace {
 
-using Sonuc = QHash<QString, Para>;
+using SutunToplamlari = QHash<QString, Para>;
 
 // The sum of several columns of a query's result.
-Para topla(const Sonuc& s, std::initializer_list<const char*> sutunlar) {
+Para topla(const SutunToplamlari& s, std::initializer_list<const char*> sutunlar) {
   Para t;
   for (const char* a : sutunlar) t += s.value(QString::fromLatin1(a));
   return t;
@@ -65,7 +65,7 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
   Kosul kosul = temel;
   kosul.sql += QStringLiteral(" AND (%1 <> 0 OR Per_KESINTILERTOPLAMI <> 0)").arg(IkiOndalik(kGelir));
   kosul.sutunlar << kGelir << QStringLiteral("Per_KESINTILERTOPLAMI");
-  const Sonuc s = t.calistir(kosul, temel);
+  const SutunToplamlari s = t.calistir(kosul, temel);
 
   const bool SY = k.sosyalYardimUcrette, ET = k.emTazm160Hesapta, KV = k.kisaVadeliYaslilikta, K3 = k.bytSSK == 3;
   const Para sosyal = topla(s, {"Per_AileYardimi", "Per_CocukYardimi", "Per_LojmanTazminati", "Per_TayinBedeli",
@@ -177,7 +177,7 @@ clsGenelNakitFisi TerfiRecordsetiOlustur(const KaynakBaglami& k) {
   kosul.sql += QStringLiteral(" AND Per_Yil = ?");
   kosul.params.add(QString::number(k.calismaYili));
   kosul.sutunlar << QStringLiteral("Per_Yil");
-  const Sonuc s = t.calistir(kosul, temel);
+  const SutunToplamlari s = t.calistir(kosul, temel);
 
   const bool SY = k.sosyalYardimUcrette, ET = k.emTazm160Hesapta;
   const Para lojman = s.value(QStringLiteral("Per_Terfii_Lojman"));
@@ -236,7 +236,7 @@ clsGenelNakitFisi EkDersRecordsetiOlustur(const KaynakBaglami& k) {
     t.ifade(QStringLiteral("EmekliMatrah"),
             QStringLiteral("CASE WHEN Per_Ucretli IN (3, 6) THEN %1 END").arg(OnBinde("SGK_Matrahi")), tur);
   const Kosul kosul = kisiAyKosulu(k, QStringLiteral("Per_Sira_No"), {k.ekDersAyi});
-  const Sonuc s = t.calistir(kosul, kosul);
+  const SutunToplamlari s = t.calistir(kosul, kosul);
 
   const Para gv = s.value(QStringLiteral("GelirVergisi")), dv = s.value(QStringLiteral("DamgaVergisi"));
   const Para ypd = s.value(QStringLiteral("SGK_YaslilikPrimiDevlet")), ypk = s.value(QStringLiteral("SGK_YaslilikPrimiKisi"));
@@ -289,7 +289,7 @@ clsGenelNakitFisi FazlaMesaiRecordsetiOlustur(const KaynakBaglami& k) {
   for (const char* a : kSutunlar) adlar << QString::fromLatin1(a);
   const QString tablo = QStringLiteral("Personel_FazlaMesai");
   const Kosul kosul = kisiAyKosulu(k, QStringLiteral("Per_No"), {k.aktifAy});
-  Sonuc s;
+  SutunToplamlari s;
   QString eksik;
   if (!SutunlarVar(k.db, tablo, adlar + kosul.sutunlar, &eksik)) {
     // The empty-table rule of the aggregate queries.

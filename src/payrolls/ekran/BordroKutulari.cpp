@@ -1,5 +1,6 @@
 #include "payrolls/ekran/BordroKutulari.h"
 
+#include <QVBoxLayout>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -50,6 +51,13 @@ void secenekSirasi(mvx::liste::ListeFormu& form, const QList<QWidget*>& cercevel
   }
   sira->addStretch(1);
   duzen->insertLayout(0, sira);
+}
+
+QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
+  auto* c = new QGroupBox(baslik, sahip);
+  c->setObjectName(ad);
+  new QVBoxLayout(c);
+  return c;
 }
 
 }  // namespace BordroKutulari

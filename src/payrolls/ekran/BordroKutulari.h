@@ -29,4 +29,7 @@ QStringList seciliOgeler(const QListWidget& liste);
 // last.
 void secenekSirasi(mvx::liste::ListeFormu& form, const QList<QWidget*>& cerceveler);
 
+// A frame named `ad` with the caption `baslik` and a vertical layout for its boxes.
+QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik);
+
 }  // namespace BordroKutulari

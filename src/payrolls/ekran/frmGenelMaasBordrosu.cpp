@@ -1,5 +1,6 @@
 #include "payrolls/ekran/frmGenelMaasBordrosu.h"
 
+#include "payrolls/ekran/BordroKutulari.h"
 #include "common/Durum.h"
 #include "engine/ekran/MotorListeKutulari.h"
 #include "platform/grid/view/GridView.h"
@@ -24,13 +25,6 @@ QCheckBox* kutu(QWidget* sahip, QLayout* duzen, const QString& ad, const QString
   return k;
 }
 
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  new QVBoxLayout(c);
-  return c;
-}
-
 }  // namespace
 
 frmGenelMaasBordrosu::frmGenelMaasBordrosu(const QString& acan, QWidget* parent)
@@ -42,12 +36,12 @@ frmGenelMaasBordrosu::frmGenelMaasBordrosu(const QString& acan, QWidget* parent)
   auto* yanYana = new QHBoxLayout;
   static_cast<QVBoxLayout*>(bilgiler->layout())->insertLayout(0, yanYana);
 
-  QGroupBox* maas = cerceve(bilgiler, QStringLiteral("fraMaasSecenekleri"), QStringLiteral("Maaş Seçenekleri"));
+  QGroupBox* maas = BordroKutulari::cerceve(bilgiler, QStringLiteral("fraMaasSecenekleri"), QStringLiteral("Maaş Seçenekleri"));
   Chk_Maas_ = kutu(maas, maas->layout(), QStringLiteral("Chk_Maas"), QStringLiteral("Normal Maaş Dahil"));
   Chk_Kistel_ = kutu(maas, maas->layout(), QStringLiteral("Chk_Kıstel"), QStringLiteral("Kıstel Maaş Dahil"));
   auto* altlar = new QHBoxLayout;
   static_cast<QVBoxLayout*>(maas->layout())->addLayout(altlar);
-  QGroupBox* fark = cerceve(maas, QStringLiteral("fraFarkSecenekleri"), QStringLiteral("Fark Seçenekleri"));
+  QGroupBox* fark = BordroKutulari::cerceve(maas, QStringLiteral("fraFarkSecenekleri"), QStringLiteral("Fark Seçenekleri"));
   chk_Fark_ = kutu(fark, fark->layout(), QStringLiteral("chk_Fark"), QStringLiteral("Fark Dahil"));
   Cmb_Fark_ = new QListWidget(fark);
   Cmb_Fark_->setObjectName(QStringLiteral("Cmb_Fark"));
@@ -56,7 +50,7 @@ frmGenelMaasBordrosu::frmGenelMaasBordrosu(const QString& acan, QWidget* parent)
   chk_FarkTopla_ =
       kutu(fark, fark->layout(), QStringLiteral("chk_FarkTopla"), QStringLiteral("Farkları Tek Satırda Topla"));
   altlar->addWidget(fark, 1);
-  QGroupBox* terfi = cerceve(maas, QStringLiteral("fraTerfiSecenekleri"), QStringLiteral("Terfi Seçenekleri"));
+  QGroupBox* terfi = BordroKutulari::cerceve(maas, QStringLiteral("fraTerfiSecenekleri"), QStringLiteral("Terfi Seçenekleri"));
   Chk_Terfi_ = kutu(terfi, terfi->layout(), QStringLiteral("Chk_Terfi"), QStringLiteral("Terfi Dahil"));
   chk_TerfiTopla_ =
       kutu(terfi, terfi->layout(), QStringLiteral("chk_TerfiTopla"), QStringLiteral("Terfileri Tek Satırda Topla"));
@@ -81,7 +75,7 @@ frmGenelMaasBordrosu::frmGenelMaasBordrosu(const QString& acan, QWidget* parent)
   // "Görev Yeri": by place of duty, within one place by the tick.
   siralamaSecenegiEkle(QStringLiteral("Op5"), QStringLiteral("Görev Yeri"), pSec, pGorevYeri);
   personelNo->setChecked(true);
-  QGroupBox* tip = cerceve(bilgiler, QStringLiteral("fraListeTipi"), QStringLiteral("Liste Tipi"));
+  QGroupBox* tip = BordroKutulari::cerceve(bilgiler, QStringLiteral("fraListeTipi"), QStringLiteral("Liste Tipi"));
   optA4_ = new QRadioButton(QStringLiteral("A4'e Çıksın"), tip);
   optA4_->setObjectName(QStringLiteral("optA4"));
   optA3_ = new QRadioButton(QStringLiteral("A3'e Çıksın"), tip);

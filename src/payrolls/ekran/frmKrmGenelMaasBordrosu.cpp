@@ -1,5 +1,6 @@
 #include "payrolls/ekran/frmKrmGenelMaasBordrosu.h"
 
+#include "payrolls/ekran/BordroKutulari.h"
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
@@ -27,13 +28,6 @@
 using namespace MaasBordrosu;
 
 namespace {
-
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  new QVBoxLayout(c);
-  return c;
-}
 
 QCheckBox* kutu(QGroupBox* c, const QString& ad, const QString& yazi) {
   auto* k = new QCheckBox(yazi, c);
@@ -67,7 +61,7 @@ frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWi
   ust->addWidget(kurum_, 1);
 
   // "Liste Bilgileri": copies, summary only, paper and the kinds.
-  QGroupBox* bilgiler = cerceve(this, QStringLiteral("fraListeBilgileri"), QStringLiteral("Liste Bilgileri"));
+  QGroupBox* bilgiler = BordroKutulari::cerceve(this, QStringLiteral("fraListeBilgileri"), QStringLiteral("Liste Bilgileri"));
   auto* nusha = new QHBoxLayout;
   nusha->addWidget(new QLabel(QStringLiteral(" Çekilecek Nüsha Sayısı"), bilgiler));
   txtNushaSayisi_ = new QLineEdit(bilgiler);
@@ -78,7 +72,7 @@ frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWi
   nusha->addStretch(1);
   static_cast<QVBoxLayout*>(bilgiler->layout())->addLayout(nusha);
   Chk_Icmal_ = kutu(bilgiler, QStringLiteral("Chk_Icmal"), QStringLiteral("Bordroda Sadece Kurum Toplamları Çıksın"));
-  QGroupBox* tip = cerceve(bilgiler, QStringLiteral("fraListeTipi"), QStringLiteral("Liste Tipi"));
+  QGroupBox* tip = BordroKutulari::cerceve(bilgiler, QStringLiteral("fraListeTipi"), QStringLiteral("Liste Tipi"));
   optA3_ = new QRadioButton(QStringLiteral("A3'e Çıksın"), tip);
   optA3_->setObjectName(QStringLiteral("optA3"));
   optA4_ = new QRadioButton(QStringLiteral("A4'e Çıksın"), tip);
@@ -90,11 +84,11 @@ frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWi
                            QStringLiteral("Seçilen Maaş Türlerinin Hepsini Toplayarak Tek Satırda Çıkar"));
   Chk_Maas_ = kutu(bilgiler, QStringLiteral("Chk_Maas"), QStringLiteral("Normal Maaş Dahil"));
   Chk_Kistel_ = kutu(bilgiler, QStringLiteral("Chk_Kıstel"), QStringLiteral("Kıstel Maaş Dahil"));
-  QGroupBox* terfi = cerceve(bilgiler, QStringLiteral("fraTerfiSecenekleri"), QStringLiteral("Terfi Seçenekleri"));
+  QGroupBox* terfi = BordroKutulari::cerceve(bilgiler, QStringLiteral("fraTerfiSecenekleri"), QStringLiteral("Terfi Seçenekleri"));
   Chk_Terfi_ = kutu(terfi, QStringLiteral("Chk_Terfi"), QStringLiteral("Terfi Dahil"));
   chk_TerfiTopla_ = kutu(terfi, QStringLiteral("chk_TerfiTopla"), QStringLiteral("Terfileri Tek Satırda Topla"));
   bilgiler->layout()->addWidget(terfi);
-  QGroupBox* fark = cerceve(bilgiler, QStringLiteral("fraFarkSecenekleri"), QStringLiteral("Fark Seçenekleri"));
+  QGroupBox* fark = BordroKutulari::cerceve(bilgiler, QStringLiteral("fraFarkSecenekleri"), QStringLiteral("Fark Seçenekleri"));
   chk_Fark_ = kutu(fark, QStringLiteral("chk_Fark"), QStringLiteral("Fark Dahil"));
   chk_FarkTopla_ = kutu(fark, QStringLiteral("chk_FarkTopla"), QStringLiteral("Farkları Tek Satırda Topla"));
   Cmb_Fark_ = new QListWidget(fark);

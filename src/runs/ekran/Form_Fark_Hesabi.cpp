@@ -28,7 +28,7 @@ using mvx::grid::CellRange;
 
 namespace {
 
-KisiSecimiAdlari adlar() {
+KisiSecimiAdlari farkAdlari() {
   KisiSecimiAdlari a;
   a.satirBoya = true;
   a.sadeceRakam = true;
@@ -44,7 +44,7 @@ QStringList aylar() {
 }  // namespace
 
 Form_Fark_Hesabi::Form_Fark_Hesabi(const EkranIstegi& istek, QWidget* parent)
-    : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, adlar(), false, parent), spFark_(10, 2) {
+    : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, farkAdlari(), false, parent), spFark_(10, 2) {
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);

@@ -19,7 +19,7 @@
 using namespace HesapEkrani;
 
 namespace {
-KisiSecimiAdlari adlar() {
+KisiSecimiAdlari kistelAdlari() {
   KisiSecimiAdlari a;
   a.satirBoya = true;
   a.sadeceRakam = true;
@@ -28,7 +28,7 @@ KisiSecimiAdlari adlar() {
 }  // namespace
 
 Form_Kistel_Hesabi::Form_Kistel_Hesabi(const EkranIstegi& istek, QWidget* parent)
-    : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Kistel, adlar(), false, parent) {
+    : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Kistel, kistelAdlari(), false, parent) {
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);

@@ -19,7 +19,7 @@
 using namespace HesapEkrani;
 
 namespace {
-KisiSecimiAdlari adlar() {
+KisiSecimiAdlari farkMaasAdlari() {
   KisiSecimiAdlari a;
   a.izgara = QStringLiteral("vspPersonel");
   a.baslangic = QStringLiteral("txtPersonelBaslangic");
@@ -32,7 +32,7 @@ KisiSecimiAdlari adlar() {
 }  // namespace
 
 frmFarkMaas::frmFarkMaas(const EkranIstegi& istek, QWidget* parent)
-    : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, adlar(), false, parent) {
+    : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, farkMaasAdlari(), false, parent) {
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);
