@@ -53,6 +53,15 @@ class Sablonlar : public mvx::test::ProgramFixture {
     klasor_ = nullptr;
   }
   static QString sablon(const char* ad) { return klasor_->path() + u'/' + s(ad); }
+  // Institution 1's payroll database of 2024, a copy of the payroll template, open.
+  Database sablondan2024() {
+    Database::closeAll();
+    const QString bordroYolu = yol(s("1/2024/BORDRO.MDB"));
+    QDir().mkpath(yol(s("1/2024")));
+    EXPECT_TRUE(QFile::copy(sablon(Sema::kBordroSablonu), bordroYolu));
+    QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
+    return Database::open(s("BordroDb"), bordroYolu);
+  }
 
   static QTemporaryDir* klasor_;
   static QStringList sorunlar_;
@@ -281,12 +290,7 @@ TEST_F(BordroSablonu, CarriesTheStandardVoucherDefinitions) {
 // opened, although its schema version is current.
 TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) {
   ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
-  Database::closeAll();
-  const QString bordroYolu = yol(s("1/2024/BORDRO.MDB"));
-  QDir().mkpath(yol(s("1/2024")));
-  ASSERT_TRUE(QFile::copy(sablon(Sema::kBordroSablonu), bordroYolu));
-  QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
-  const Database db = Database::open(s("BordroDb"), bordroYolu);
+  const Database db = sablondan2024();
   auto r = Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {});
   EXPECT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
   EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 3")).toDouble(), 0.760871);
@@ -308,12 +312,7 @@ TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) 
 // current only when the check would change nothing.
 TEST_F(Sablonlar, APayrollDatabaseIsCurrentOnlyWhenItsOpeningCheckWouldChangeNothing) {
   ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
-  Database::closeAll();
-  const QString bordroYolu = yol(s("1/2024/BORDRO.MDB"));
-  QDir().mkpath(yol(s("1/2024")));
-  ASSERT_TRUE(QFile::copy(sablon(Sema::kBordroSablonu), bordroYolu));
-  QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
-  const Database db = Database::open(s("BordroDb"), bordroYolu);
+  const Database db = sablondan2024();
   EXPECT_FALSE(Sema::BordroDbGuncel(db, 2024)) << "the year's constants wait";
   ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {}).basarili());
   EXPECT_TRUE(Sema::BordroDbGuncel(db, 2024));
