@@ -32,7 +32,7 @@ ArFazlaMesaiBankaListesi::Sutunlar ArFazlaMesaiBankaListesi::sutunlar(bool fazla
 
 namespace {
 
-std::vector<Kolon> kolonlar() {
+std::vector<Kolon> fazlaMesaiKolonlari() {
   return {
       {QStringLiteral("Label1"), QStringLiteral("Sıra No"), QStringLiteral("fldSiraNo"), 465},
       {QStringLiteral("Label2"), QStringLiteral("T.C. Kimlik No"), QStringLiteral("fldTCKimlikNo"), 1455},
@@ -43,7 +43,7 @@ std::vector<Kolon> kolonlar() {
   };
 }
 
-constexpr int kGenislik = 465 + 1455 + 4605 + 2565 + 3840 + 2595;
+constexpr int kFazlaMesaiGenislik = 465 + 1455 + 4605 + 2565 + 3840 + 2595;
 
 }  // namespace
 
@@ -69,11 +69,11 @@ ArFazlaMesaiBankaListesi::ArFazlaMesaiBankaListesi(const Sheet& vspPersonel, con
   alan(ph, QStringLiteral("txtBankaAdi"), {1300, 280, 7000, 260}, 9);
   etiket(ph, QStringLiteral("LBL_BASLIK"), {2500, 620, 10500, 380}, QStringLiteral("4/C SÖZLEŞMELİ FAZLA MESAİ BANKA LİSTESİ"),
          13, true, rpt::HAlign::Center);
-  etiket(ph, QStringLiteral("Label9"), {kGenislik - 3200, 0, 1800, 260}, QStringLiteral("Ait Olduğu Ay"), 9, true);
-  alan(ph, QStringLiteral("fldAy"), {kGenislik - 1400, 0, 1400, 260}, 9);
-  etiket(ph, QStringLiteral("Label10"), {kGenislik - 3200, 280, 1800, 260}, QStringLiteral("Bütçe Yılı"), 9, true);
-  alan(ph, QStringLiteral("fldDonem"), {kGenislik - 1400, 280, 1400, 260}, 9);
-  const std::vector<Kolon> k = kolonlar();
+  etiket(ph, QStringLiteral("Label9"), {kFazlaMesaiGenislik - 3200, 0, 1800, 260}, QStringLiteral("Ait Olduğu Ay"), 9, true);
+  alan(ph, QStringLiteral("fldAy"), {kFazlaMesaiGenislik - 1400, 0, 1400, 260}, 9);
+  etiket(ph, QStringLiteral("Label10"), {kFazlaMesaiGenislik - 3200, 280, 1800, 260}, QStringLiteral("Bütçe Yılı"), 9, true);
+  alan(ph, QStringLiteral("fldDonem"), {kFazlaMesaiGenislik - 1400, 280, 1400, 260}, 9);
+  const std::vector<Kolon> k = fazlaMesaiKolonlari();
   kolonlariEkle(ph, 0, 1120, 400, detail(), 300, k);
   ph.height = 1520;
   detail().height = 300;
@@ -89,7 +89,7 @@ ArFazlaMesaiBankaListesi::ArFazlaMesaiBankaListesi(const Sheet& vspPersonel, con
 
   rpt::Section& rf = reportFooter();
   rf.height = 1500;
-  alan(rf, QStringLiteral("fldTarih"), {kGenislik - 2000, 120, 2000, 260}, 9, rpt::HAlign::Right);
+  alan(rf, QStringLiteral("fldTarih"), {kFazlaMesaiGenislik - 2000, 120, 2000, 260}, 9, rpt::HAlign::Right);
   const int blokSol = 1800, blokGenisligi = 4200;
   for (int b = 0; b < 2; ++b)
     for (int satir = 1; satir <= 3; ++satir) {

@@ -42,13 +42,13 @@ QString excelHataMesaji(const QString& neden) {
 
 namespace {
 
-struct KurumBankasi {
+struct KurumBankasiSatiri {
   bool bulundu = false;
   QString subeKodu;
 };
 
 // The first of the institution's banks (1 before 2) whose trimmed name passes the test.
-KurumBankasi kurumBankasi(const Donem& donem, bool (*test)(const QString&)) {
+KurumBankasiSatiri kurumBankasi(const Donem& donem, bool (*test)(const QString&)) {
   for (mvx::db::Cursor c = donem.BordroDb.query(
            QStringLiteral("SELECT BankaAdi, BankaSubeKodu FROM Sabit_BankaBilgileri ORDER BY BankaSiraNo"));
        c.next();)
@@ -57,7 +57,7 @@ KurumBankasi kurumBankasi(const Donem& donem, bool (*test)(const QString&)) {
 }
 
 // The refusals of the TEB and Akbank buttons.
-QString bankaDenetle(const KurumBankasi& b, const genelmodule::SeciliBanka& secili, bool (*test)(const QString&),
+QString bankaDenetle(const KurumBankasiSatiri& b, const genelmodule::SeciliBanka& secili, bool (*test)(const QString&),
                      const QString& ad) {
   if (!b.bulundu || b.subeKodu.isEmpty())
     return QStringLiteral("Kurumun çalıştığı banka %1 olmadığı için veya banka şube kodu belirtilmediği için \n"
@@ -84,7 +84,7 @@ QString tabloBankasiDenetle(const Donem& donem, const genelmodule::SeciliBanka& 
 
 BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste) {
   BankaTablosu t;
-  const KurumBankasi b = kurumBankasi(donem, &tebBankasi);
+  const KurumBankasiSatiri b = kurumBankasi(donem, &tebBankasi);
   t.mesaj = bankaDenetle(b, liste.banka(), &tebBankasi, QStringLiteral("TEB"));
   if (!t.olustu()) return t;
   t.dosyaAdi = tabloDosyaAdi(donem.SabitDb, &tebBankasi, QStringLiteral("TEB.xls"));
@@ -120,7 +120,7 @@ BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste) {
 
 BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste) {
   BankaTablosu t;
-  const KurumBankasi b = kurumBankasi(donem, &akbank);
+  const KurumBankasiSatiri b = kurumBankasi(donem, &akbank);
   t.mesaj = bankaDenetle(b, liste.banka(), &akbank, QStringLiteral("Akbank"));
   if (!t.olustu()) return t;
   t.dosyaAdi = tabloDosyaAdi(donem.SabitDb, &akbank, QStringLiteral("Akbank.xls"));

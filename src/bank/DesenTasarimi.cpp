@@ -16,7 +16,7 @@ const QString kKayitRutini = QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama:
 const QString kStandartRutini = QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama:CmdLoadStandarts");
 
 // A text of digits only (blanks around allowed) as a number; std::nullopt otherwise.
-std::optional<int> tamSayi(const QString& metin) {
+std::optional<int> genislikSayisi(const QString& metin) {
   const QString s = metin.trimmed();
   if (s.isEmpty() || s.size() > 6) return std::nullopt;
   for (QChar c : s)
@@ -25,7 +25,7 @@ std::optional<int> tamSayi(const QString& metin) {
 }
 
 // The ordinal as a sort key: empty (or no number) first, then by value.
-int siraAnahtari(const QString& sira) { return tamSayi(sira).value_or(-1); }
+int siraAnahtari(const QString& sira) { return genislikSayisi(sira).value_or(-1); }
 
 QString formatMetni(const DisketDeseni& d, int kayit) {
   switch (kayit) {
@@ -127,7 +127,7 @@ DisketDeseni DeseniOlustur(const DesenTaslagi& t) {
       const DesenSatiri& s = satirlar.at(i);
       const QString yer = QStringLiteral("%1, %2. satır (%3)").arg(KayitAdi(k)).arg(i + 1).arg(s.baslik.trimmed());
       const QString g = s.genislik.trimmed();
-      const std::optional<int> genislik = g.isEmpty() ? std::optional<int>(0) : tamSayi(g);
+      const std::optional<int> genislik = g.isEmpty() ? std::optional<int>(0) : genislikSayisi(g);
       if (!genislik || *genislik > enBuyuk)
         throw IsHatasi(QStringLiteral("%1: uzunluk (%2) 0 ile %3 arasında bir tam sayı olmalıdır.").arg(yer, g).arg(enBuyuk),
                        kKayitRutini);
@@ -168,14 +168,14 @@ void DeseniKaydet(const mvx::db::Database& sabitDb, const DisketDeseni& d) {
 
 bool SiraDegistir(QList<DesenSatiri>& satirlar, int satir, const QString& eski, const QString& yeni) {
   if (satir < 0 || satir >= satirlar.size()) return false;
-  const std::optional<int> n = tamSayi(yeni);
+  const std::optional<int> n = genislikSayisi(yeni);
   if (!n || *n < 1 || *n > satirlar.size()) {
     satirlar[satir].sira = eski;
     return false;
   }
   const QString sira = QString::number(*n);
   for (int i = 0; i < satirlar.size(); ++i)
-    if (i != satir && tamSayi(satirlar.at(i).sira) == n) satirlar[i].sira = eski;
+    if (i != satir && genislikSayisi(satirlar.at(i).sira) == n) satirlar[i].sira = eski;
   satirlar[satir].sira = sira;
   std::stable_sort(satirlar.begin(), satirlar.end(), [](const DesenSatiri& a, const DesenSatiri& b) {
     return siraAnahtari(a.sira) < siraAnahtari(b.sira);

@@ -10,95 +10,95 @@ using Tur = BordroRaporu::Tur;
 using Toplam = BordroRaporu::Toplam;
 using Rol = BordroRaporu::Rol;
 
-constexpr int kGenislik = 16388;  // A4 landscape less the left margin
-constexpr int kTutarGenisligi = 580;
+constexpr int kA4Genislik = 16388;  // A4 landscape less the left margin
+constexpr int kA4TutarGenisligi = 580;
 constexpr double kBaslikYazisi = 6;
 
-Alan metin(const char* ad, const QString& baslik, int kaynak) {
+Alan a4Metin(const char* ad, const QString& baslik, int kaynak) {
   return {QLatin1String(ad), baslik, Tur::Metin, {kaynak}, Toplam::Yok};
 }
-Alan tutar(const char* ad, const QString& baslik, QList<int> kaynak, Rol rol = Rol::Yok) {
+Alan a4Tutar(const char* ad, const QString& baslik, QList<int> kaynak, Rol rol = Rol::Yok) {
   Alan a{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
   a.rol = rol;
   return a;
 }
-Kolon cift(Alan ust, Alan alt) { return {kTutarGenisligi, std::move(ust), std::move(alt), {}}; }
+Kolon cift(Alan ust, Alan alt) { return {kA4TutarGenisligi, std::move(ust), std::move(alt), {}}; }
 
 std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
   const QString ucretlinin = QStringLiteral("ÜCRETLİNİN");
-  Alan yillik = tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Ver. Matrahı"), {28});
+  Alan yillik = a4Tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Ver. Matrahı"), {28});
   yillik.toplam = Toplam::Bos;
-  Alan oyak = tutar("fldOyak", QStringLiteral("Oyak +Kflt. +Diğer"), {56});
-  Alan bes = tutar("fldBES", QStringLiteral("BES Kesintisi"), {63});
+  Alan oyak = a4Tutar("fldOyak", QStringLiteral("Oyak +Kflt. +Diğer"), {56});
+  Alan bes = a4Tutar("fldBES", QStringLiteral("BES Kesintisi"), {63});
   bes.toplamAdi = QStringLiteral("fldBESTop");
-  Alan asgariDamga = tutar("fldİlacKefaletDiğer", yeniDuzen ? QStringLiteral("Asgari Dam İnd") : QString(),
+  Alan asgariDamga = a4Tutar("fldİlacKefaletDiğer", yeniDuzen ? QStringLiteral("Asgari Dam İnd") : QString(),
                            {yeniDuzen ? 65 : 42});
   asgariDamga.baslikAdi = QStringLiteral("LBL_ASGARI_DAMGA");
   Alan asgariVergi =
-      tutar("fldOgi", yeniDuzen ? QStringLiteral("Asgari Ver İnd") : QStringLiteral("Asgari Geçim İndirimi"),
+      a4Tutar("fldOgi", yeniDuzen ? QStringLiteral("Asgari Ver İnd") : QStringLiteral("Asgari Geçim İndirimi"),
             {yeniDuzen ? 66 : 45});
   asgariVergi.baslikAdi = QStringLiteral("LBL_ASGARI_VERGI");
-  Alan hizmet = tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21});
+  Alan hizmet = a4Tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21});
   hizmet.baslikAdi = QStringLiteral("lblHizmetTazminati");
-  Alan ozelHizmet = tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hiz. Tazminatı"), {22});
+  Alan ozelHizmet = a4Tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hiz. Tazminatı"), {22});
   ozelHizmet.baslikAdi = QStringLiteral("lblOzelHizmetTazminati");
   QList<int> ekOdeme{59};
   if (check1) ekOdeme << 64;
 
   std::vector<Kolon> k = {
       {300, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
-      {950, metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5),
-       metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6), ucretlinin},
-      {1400, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
+      {950, a4Metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5),
+       a4Metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6), ucretlinin},
+      {1400, a4Metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), a4Metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
-      {380, {}, metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},
+      {380, {}, a4Metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},
       {320, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi},
        Alan{QStringLiteral("fldCocukSayisi_7_18"), QStringLiteral("7-18"), Tur::Sayi, {55}, Toplam::Sayi},
        QStringLiteral("Çocuk")},
-      {720, metin("fldMaasDereceKademe", QStringLiteral("Dr./Kd."), 9),
+      {720, a4Metin("fldMaasDereceKademe", QStringLiteral("Dr./Kd."), 9),
        Alan{QStringLiteral("fldMaasGostergeEkGosterge"), QStringLiteral("Göst.-Ek Göst."), Tur::Metin, {10},
             Toplam::Gosterge, {47, 48}},
        QStringLiteral("MAAŞ")},
-      {720, metin("fldEmekliDereceKademe", QStringLiteral("Dr./Kd."), 11),
+      {720, a4Metin("fldEmekliDereceKademe", QStringLiteral("Dr./Kd."), 11),
        Alan{QStringLiteral("fldEmekliGostergeEkGosterge"), QStringLiteral("Göst.-Ek Göst."), Tur::Metin, {12},
             Toplam::Gosterge, {49, 50}},
        QStringLiteral("EMEKLİ")},
       {330, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok},
        Alan{QStringLiteral("fldRapor"), QStringLiteral("Rap Kes"), Tur::Sayi, {13}, Toplam::Yok}, {}},
-      cift(tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
-           tutar("fldEkGostergeTutari", QStringLiteral("Ek Gös. Tutarı"), {16})),
-      cift(tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
-           tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17})),
-      cift(tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Dev.Kurum"), {18}),
-           tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%Artış"), {19})),
-      cift(tutar("fldSaglikPrimiDevlet", QStringLiteral("Sağlık Primi Dev"), {61}),
-           tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20})),
+      cift(a4Tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
+           a4Tutar("fldEkGostergeTutari", QStringLiteral("Ek Gös. Tutarı"), {16})),
+      cift(a4Tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
+           a4Tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17})),
+      cift(a4Tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Dev.Kurum"), {18}),
+           a4Tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%Artış"), {19})),
+      cift(a4Tutar("fldSaglikPrimiDevlet", QStringLiteral("Sağlık Primi Dev"), {61}),
+           a4Tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20})),
       cift(hizmet, ozelHizmet),
-      cift(tutar("fldEkOdeme", QStringLiteral("Ek Ödeme"), ekOdeme),
-           tutar("fldSendikaYardimi", QStringLiteral("Toplu Sözleşme Primi"), {60})),
-      cift(tutar("fldLojmanTazminati", QStringLiteral("İlave Ödeme"), {25}),
-           tutar("fldYabanciDilMakamTayin", QStringLiteral("Dil+Makm +Tay"), {24})),
-      cift(tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yar."), {26}),
-           tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27})),
-      cift(yillik, tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirimi"), {29})),
-      cift(tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
-           tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31})),
-      cift(tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}, Rol::Damga),
-           tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36})),
-      cift(tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}),
-           tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34})),
-      cift(tutar("fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
-           tutar("fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62})),
-      cift(tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}),
-           tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38})),
-      cift(tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
-           tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39})),
-      cift(tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-           tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41})),
+      cift(a4Tutar("fldEkOdeme", QStringLiteral("Ek Ödeme"), ekOdeme),
+           a4Tutar("fldSendikaYardimi", QStringLiteral("Toplu Sözleşme Primi"), {60})),
+      cift(a4Tutar("fldLojmanTazminati", QStringLiteral("İlave Ödeme"), {25}),
+           a4Tutar("fldYabanciDilMakamTayin", QStringLiteral("Dil+Makm +Tay"), {24})),
+      cift(a4Tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yar."), {26}),
+           a4Tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27})),
+      cift(yillik, a4Tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirimi"), {29})),
+      cift(a4Tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
+           a4Tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31})),
+      cift(a4Tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}, Rol::Damga),
+           a4Tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36})),
+      cift(a4Tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}),
+           a4Tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34})),
+      cift(a4Tutar("fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
+           a4Tutar("fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62})),
+      cift(a4Tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}),
+           a4Tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38})),
+      cift(a4Tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
+           a4Tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39})),
+      cift(a4Tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
+           a4Tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41})),
       cift(oyak, bes),
       cift(asgariDamga, asgariVergi),
-      cift(tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43}, Rol::Kesinti),
-           tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net)),
+      cift(a4Tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43}, Rol::Kesinti),
+           a4Tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net)),
   };
   k.back().genislik += 240;  // the last totals have no neighbour to spread into
   return k;
@@ -118,7 +118,7 @@ ArGenelMaasBordrosuA4::ArGenelMaasBordrosuA4(const mvx::grid::Sheet& vspBilgiler
   setGrupSatirSayisi(kGrupSatirSayisi);
 
   pageHeader().height = 1780;
-  ustBlokKur(kGenislik, true);
+  ustBlokKur(kA4Genislik, true);
   Geometri g;
   g.baslikUst = 960;
   g.grupYuksekligi = 220;
@@ -129,17 +129,17 @@ ArGenelMaasBordrosuA4::ArGenelMaasBordrosuA4(const mvx::grid::Sheet& vspBilgiler
   g.yazi = 5.5;
   g.baslikYazisi = kBaslikYazisi;
   kolonlariKur(kolonlar(yeniDuzen_, check1), g, true);
-  onayVeKapanisKur(kGenislik);
+  onayVeKapanisKur(kA4Genislik);
 }
 
 void ArGenelMaasBordrosuA4::bordroBasladi() {
   ctl(QStringLiteral("TxtKurumAdi")).text = ustBilgi().kurumAdi;
   ctl(QStringLiteral("LblBaslik")).text = baslikMetni(QStringLiteral("MAAŞ BORDROSU"), Baslik);
   // The month's names of compensations 3 and 4 head their columns (empty when there is none).
-  for (const auto& [ad, metin] : {std::pair{QStringLiteral("lblHizmetTazminati"), ustBilgi().tazminat3Adi},
+  for (const auto& [ad, a4Metin] : {std::pair{QStringLiteral("lblHizmetTazminati"), ustBilgi().tazminat3Adi},
                                   std::pair{QStringLiteral("lblOzelHizmetTazminati"), ustBilgi().tazminat4Adi}}) {
     rpt::Control& baslik = ctl(ad);
-    baslik.text = metin;
+    baslik.text = a4Metin;
     baslik.font.size = kBaslikYazisi;
     baslikSigdir(baslik);
   }

@@ -9,17 +9,17 @@ using Alan = BordroRaporu::Alan;
 using Tur = BordroRaporu::Tur;
 using Toplam = BordroRaporu::Toplam;
 
-constexpr int kGenislik = 23361;
-constexpr int kTutarGenisligi = 545;
+constexpr int kIcmalGenislik = 23361;
+constexpr int kIcmalTutarGenisligi = 545;
 
-Kolon tutar(const char* ad, const QString& baslik, QList<int> kaynak, const QString& grup = {}) {
-  return {kTutarGenisligi, Alan{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar}, {}, grup};
+Kolon icmalTutar(const char* ad, const QString& baslik, QList<int> kaynak, const QString& grup = {}) {
+  return {kIcmalTutarGenisligi, Alan{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar}, {}, grup};
 }
 Kolon duz(const char* ad, const QString& baslik, int kaynak, Toplam toplam) {
-  return {kTutarGenisligi, Alan{QString::fromUtf8(ad), baslik, Tur::Duz, {kaynak}, toplam}, {}, {}};
+  return {kIcmalTutarGenisligi, Alan{QString::fromUtf8(ad), baslik, Tur::Duz, {kaynak}, toplam}, {}, {}};
 }
 
-std::vector<Kolon> kolonlar() {
+std::vector<Kolon> icmalKolonlari() {
   const QString kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
   std::vector<Kolon> k = {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
@@ -34,41 +34,41 @@ std::vector<Kolon> kolonlar() {
             {12}, Toplam::Gosterge, {49, 50}},
        {}, {}},
       {300, Alan{QStringLiteral("fldRapor"), QStringLiteral("Rapor"), Tur::Duz, {13}, Toplam::Bos}, {}, {}},
-      tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
-      tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
-      tutar("fldEkGostergeTutari", QStringLiteral("Ek Gösterge Tutarı"), {16}),
-      tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17}),
-      tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}),
-      tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%100 Artış"), {19}),
-      tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
-      tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
-      tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hizmet Tazminatı"), {22}),
-      tutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23}),
-      tutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın"), {24, 60}),
-      tutar("fldLojmanTazminati", QStringLiteral("Ek Tazm."), {25, 59}),
-      tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}),
-      tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27}),
-      tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
-      tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirim Toplamı"), {29}),
-      tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
-      tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31}),
-      tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}),
-      tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, kesenek),
-      tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, kesenek),
-      tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}, kesenek),
-      tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36}),
-      tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
-      tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38}),
-      tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39}),
-      tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-      tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41}),
+      icmalTutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
+      icmalTutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
+      icmalTutar("fldEkGostergeTutari", QStringLiteral("Ek Gösterge Tutarı"), {16}),
+      icmalTutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17}),
+      icmalTutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}),
+      icmalTutar("fldGirisArtis", QStringLiteral("İlk Giriş /%100 Artış"), {19}),
+      icmalTutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
+      icmalTutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
+      icmalTutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hizmet Tazminatı"), {22}),
+      icmalTutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23}),
+      icmalTutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın"), {24, 60}),
+      icmalTutar("fldLojmanTazminati", QStringLiteral("Ek Tazm."), {25, 59}),
+      icmalTutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}),
+      icmalTutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27}),
+      icmalTutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
+      icmalTutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirim Toplamı"), {29}),
+      icmalTutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
+      icmalTutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31}),
+      icmalTutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}),
+      icmalTutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, kesenek),
+      icmalTutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, kesenek),
+      icmalTutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}, kesenek),
+      icmalTutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36}),
+      icmalTutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
+      icmalTutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38}),
+      icmalTutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39}),
+      icmalTutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
+      icmalTutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41}),
       // The caption names the other deductions too: column 56 is printed with the pharmacy's.
-      tutar("fldİlacKefaletDiğer", QStringLiteral("İlaç K. +Keflt. +Diğer"), {42, 56}),
-      tutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}),
-      tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}),
+      icmalTutar("fldİlacKefaletDiğer", QStringLiteral("İlaç K. +Keflt. +Diğer"), {42, 56}),
+      icmalTutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}),
+      icmalTutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}),
       duz("fldOgi", QStringLiteral("Özel Gider İndirimi Brüt"), 52, Toplam::Tutar),
       duz("fldOgiDamga", QStringLiteral("Özel Gider İndirimi Damga"), 53, Toplam::Bos),
-      tutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46}),
+      icmalTutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46}),
   };
   k.back().genislik += 380;  // the last total has no neighbour to spread into
   return k;
@@ -86,7 +86,7 @@ ArGenelMaasBordrosuIcmal::ArGenelMaasBordrosuIcmal(const mvx::grid::Sheet& icmal
   setGrupSatirSayisi(kGrupSatirSayisi);
 
   pageHeader().height = 2170;
-  ustBlokKur(kGenislik, false);
+  ustBlokKur(kIcmalGenislik, false);
   Geometri g;
   g.baslikUst = 1000;
   g.grupYuksekligi = 260;
@@ -94,8 +94,8 @@ ArGenelMaasBordrosuIcmal::ArGenelMaasBordrosuIcmal(const mvx::grid::Sheet& icmal
   g.detayYuksekligi = 250;
   g.toplamYuksekligi = 400;
   g.yazi = 5.5;
-  kolonlariKur(kolonlar(), g, false);
-  imzaBloklariKur(QStringLiteral("DÜENLEYEN"), kGenislik);
+  kolonlariKur(icmalKolonlari(), g, false);
+  imzaBloklariKur(QStringLiteral("DÜENLEYEN"), kIcmalGenislik);
 }
 
 void ArGenelMaasBordrosuIcmal::bordroBasladi() {

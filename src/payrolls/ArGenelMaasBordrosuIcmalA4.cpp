@@ -9,16 +9,16 @@ using Alan = BordroRaporu::Alan;
 using Tur = BordroRaporu::Tur;
 using Toplam = BordroRaporu::Toplam;
 
-constexpr int kGenislik = 16388;
-constexpr int kTutarGenisligi = 700;
+constexpr int kIcmalA4Genislik = 16388;
+constexpr int kIcmalA4TutarGenisligi = 700;
 
-Alan tutar(const char* ad, const QString& baslik, QList<int> kaynak) {
+Alan icmalA4Tutar(const char* ad, const QString& baslik, QList<int> kaynak) {
   return {QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
 }
-Kolon cift(Alan ust, Alan alt) { return {kTutarGenisligi, std::move(ust), std::move(alt), {}}; }
-Kolon tek(Alan ust) { return {kTutarGenisligi, std::move(ust), {}, {}}; }
+Kolon icmalA4Cift(Alan ust, Alan alt) { return {kIcmalA4TutarGenisligi, std::move(ust), std::move(alt), {}}; }
+Kolon tek(Alan ust) { return {kIcmalA4TutarGenisligi, std::move(ust), {}, {}}; }
 
-std::vector<Kolon> kolonlar() {
+std::vector<Kolon> icmalA4Kolonlari() {
   std::vector<Kolon> k = {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {450, Alan{QStringLiteral("fldKurumNo"), QStringLiteral("Kurum No"), Tur::Metin, {5}, Toplam::Yok}, {}, {}},
@@ -30,40 +30,40 @@ std::vector<Kolon> kolonlar() {
             Toplam::Gosterge, {49, 50}},
        {}},
       {350, Alan{QStringLiteral("fldRapor"), QStringLiteral("Rapor Kesinti"), Tur::Duz, {13}, Toplam::Bos}, {}, {}},
-      cift(tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
-           tutar("fldEkGostergeTutari", QStringLiteral("Ek Gös. Tutarı"), {16})),
-      cift(tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
-           tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17})),
-      cift(tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Dev.Kurum"), {18}),
-           tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%Artış"), {19})),
-      cift(tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
-           tutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23})),
-      cift(tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
-           tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hiz. Tazminatı"), {22})),
-      cift(tutar("fldLojmanTazminati", QStringLiteral("Ek Tazm."), {25}),
-           tutar("fldYabanciDilMakamTayin", QStringLiteral("Dil+Mak +Tayın"), {24})),
-      cift(tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yar."), {26}),
-           tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27})),
-      cift(tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
-           tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirimi"), {29})),
-      cift(tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
-           tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31})),
-      cift(tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}),
-           tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36})),
-      cift(tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}),
-           tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34})),
-      cift(tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}),
-           tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38})),
-      cift(tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
-           tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39})),
-      cift(tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-           tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41})),
+      icmalA4Cift(icmalA4Tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
+           icmalA4Tutar("fldEkGostergeTutari", QStringLiteral("Ek Gös. Tutarı"), {16})),
+      icmalA4Cift(icmalA4Tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
+           icmalA4Tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17})),
+      icmalA4Cift(icmalA4Tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Dev.Kurum"), {18}),
+           icmalA4Tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%Artış"), {19})),
+      icmalA4Cift(icmalA4Tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
+           icmalA4Tutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23})),
+      icmalA4Cift(icmalA4Tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
+           icmalA4Tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hiz. Tazminatı"), {22})),
+      icmalA4Cift(icmalA4Tutar("fldLojmanTazminati", QStringLiteral("Ek Tazm."), {25}),
+           icmalA4Tutar("fldYabanciDilMakamTayin", QStringLiteral("Dil+Mak +Tayın"), {24})),
+      icmalA4Cift(icmalA4Tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yar."), {26}),
+           icmalA4Tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27})),
+      icmalA4Cift(icmalA4Tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
+           icmalA4Tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirimi"), {29})),
+      icmalA4Cift(icmalA4Tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
+           icmalA4Tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31})),
+      icmalA4Cift(icmalA4Tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}),
+           icmalA4Tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36})),
+      icmalA4Cift(icmalA4Tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}),
+           icmalA4Tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34})),
+      icmalA4Cift(icmalA4Tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}),
+           icmalA4Tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38})),
+      icmalA4Cift(icmalA4Tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
+           icmalA4Tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39})),
+      icmalA4Cift(icmalA4Tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
+           icmalA4Tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41})),
       // The caption names the other deductions too: column 56 is printed with the private pension's.
-      cift(tutar("fldİlacKefaletDiğer", QStringLiteral("BES+Kflt. +Diğer"), {42, 63, 56}),
-           tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43})),
-      tek(tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44})),
-      tek(tutar("fldOgi", QStringLiteral("Özel Gider İndirimi"), {45})),
-      tek(tutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46})),
+      icmalA4Cift(icmalA4Tutar("fldİlacKefaletDiğer", QStringLiteral("BES+Kflt. +Diğer"), {42, 63, 56}),
+           icmalA4Tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43})),
+      tek(icmalA4Tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44})),
+      tek(icmalA4Tutar("fldOgi", QStringLiteral("Özel Gider İndirimi"), {45})),
+      tek(icmalA4Tutar("fldNetOdenecek", QStringLiteral("Ödenen Net Tutar"), {46})),
   };
   k.back().genislik += 220;  // the last total has no neighbour to spread into
   return k;
@@ -82,7 +82,7 @@ ArGenelMaasBordrosuIcmalA4::ArGenelMaasBordrosuIcmalA4(const mvx::grid::Sheet& i
   setGrupSatirSayisi(kGrupSatirSayisi);
 
   pageHeader().height = 1780;
-  ustBlokKur(kGenislik, false);
+  ustBlokKur(kIcmalA4Genislik, false);
   Geometri g;
   g.baslikUst = 960;
   g.grupYuksekligi = 220;
@@ -90,8 +90,8 @@ ArGenelMaasBordrosuIcmalA4::ArGenelMaasBordrosuIcmalA4(const mvx::grid::Sheet& i
   g.detayYuksekligi = 380;
   g.toplamYuksekligi = 800;
   g.yazi = 5.5;
-  kolonlariKur(kolonlar(), g, false);
-  imzaBloklariKur(QStringLiteral("DÜZENLEYEN"), kGenislik);
+  kolonlariKur(icmalA4Kolonlari(), g, false);
+  imzaBloklariKur(QStringLiteral("DÜZENLEYEN"), kIcmalA4Genislik);
 }
 
 void ArGenelMaasBordrosuIcmalA4::bordroBasladi() {

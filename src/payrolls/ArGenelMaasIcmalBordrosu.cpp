@@ -13,12 +13,12 @@
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
-using Tur = GenelIcmalSatiri::Tur;
+using SatirTuru = GenelIcmalSatiri::Tur;
 
 namespace {
 
 GenelIcmalSatiri t(const char* alan, const char* baslik, int y, bool sag, QStringList sonuc, QStringList terfi = {},
-                   QStringList fazlaMesai = {}, Tur tur = Tur::Tutar) {
+                   QStringList fazlaMesai = {}, SatirTuru tur = SatirTuru::Tutar) {
   return {QString::fromUtf8(alan), QString::fromUtf8(baslik), y, sag, std::move(sonuc), std::move(terfi),
           std::move(fazlaMesai), tur};
 }
@@ -94,14 +94,14 @@ const QList<GenelIcmalSatiri>& GenelIcmalSatirlari() {
     for (int k = 6; k <= 10; ++k)
       s << GenelIcmalSatiri{QStringLiteral("txtTazminat%1").arg(k), QStringLiteral("TAZMİNAT (%1)").arg(k),
                             5295 + (k - 6) * 264, false, {QStringLiteral("Per_Tazminat%1").arg(k)},
-                            {QStringLiteral("Per_Terfii_Tazminat%1").arg(k)}, {}, Tur::Tutar};
+                            {QStringLiteral("Per_Terfii_Tazminat%1").arg(k)}, {}, SatirTuru::Tutar};
     s << t("TxtGelirlerTop", "GELİRLER TOPLAMI", 7101, false, {"Per_GELIRLERTOPLAMI"}, {"Per_Toplam"}, {"tahToplami"})
-      << t("TxtPersonelSay", "PERSONEL SAYISI", 7515, false, {}, {}, {}, Tur::Sayi)
-      << t("TxtMaasGosterge", "MAAŞ GÖSTERGELERİ", 7908, false, {}, {}, {}, Tur::Gosterge)
-      << t("TxtEmekliGosterge", "EMEKLİ GÖSTERGELERİ", 8172, false, {}, {}, {}, Tur::Gosterge)
-      << t("TxtMaasEkGosterge", "MAAŞ EK GÖSTERGELERİ", 8436, false, {}, {}, {}, Tur::Gosterge)
-      << t("TxtEmekliEkGosterge", "EMEKLİ EK GÖSTERGELERİ", 8700, false, {}, {}, {}, Tur::Gosterge)
-      << t("TxtKidemGosterge", "KIDEM GÖSTERGELERİ", 8964, false, {}, {}, {}, Tur::Gosterge)
+      << t("TxtPersonelSay", "PERSONEL SAYISI", 7515, false, {}, {}, {}, SatirTuru::Sayi)
+      << t("TxtMaasGosterge", "MAAŞ GÖSTERGELERİ", 7908, false, {}, {}, {}, SatirTuru::Gosterge)
+      << t("TxtEmekliGosterge", "EMEKLİ GÖSTERGELERİ", 8172, false, {}, {}, {}, SatirTuru::Gosterge)
+      << t("TxtMaasEkGosterge", "MAAŞ EK GÖSTERGELERİ", 8436, false, {}, {}, {}, SatirTuru::Gosterge)
+      << t("TxtEmekliEkGosterge", "EMEKLİ EK GÖSTERGELERİ", 8700, false, {}, {}, {}, SatirTuru::Gosterge)
+      << t("TxtKidemGosterge", "KIDEM GÖSTERGELERİ", 8964, false, {}, {}, {}, SatirTuru::Gosterge)
       << t("TxtEnYukDevMemK40", "EN.YÜK.DEV.MEM.AYL.K %40", 9351, false, {})
       << t("TxtEnYukDevMemK70", "EN.YÜK.DEV.MEM.AYL.K %70", 9615, false, {})
       << t("TxtEmekliKesMatrahi", "EMEKLİ KESENEĞİ MATRAHI", 9942, false, {})
@@ -417,9 +417,9 @@ void ArGenelMaasIcmalBordrosu::alanlariYaz() {
   for (const GenelIcmalSatiri& s : GenelIcmalSatirlari()) {
     const Para t = toplamlar_.value(s.alan);
     switch (s.tur) {
-      case Tur::Tutar: ctl(s.alan).text = TutarFormatla(t); break;
-      case Tur::Sayi: ctl(s.alan).text = QString::number(t.wholePart()); break;
-      case Tur::Gosterge: ctl(s.alan).text = SayiFormatla(t); break;
+      case SatirTuru::Tutar: ctl(s.alan).text = TutarFormatla(t); break;
+      case SatirTuru::Sayi: ctl(s.alan).text = QString::number(t.wholePart()); break;
+      case SatirTuru::Gosterge: ctl(s.alan).text = SayiFormatla(t); break;
     }
   }
   ctl(QStringLiteral("TxtOkulAdi")).text = donem_.KurumAdi;

@@ -12,10 +12,10 @@ using namespace RaporYardimcisi;
 namespace {
 
 // Geometry of the band (twips).
-constexpr int kGenislik = 10815;
+constexpr int kKisiselGenislik = 10815;
 constexpr int kSatir = 255;
-constexpr int kSolX = 60, kSolIkiNokta = 3360, kSolDeger = 3480, kSolSag = 5340;
-constexpr int kSagX = 5460, kSagIkiNokta = 8760, kSagDeger = 8880, kSagSag = 10740;
+constexpr int kSolX = 60, kSolIkiNokta = 3360, kKisiselSolDeger = 3480, kSolSag = 5340;
+constexpr int kSagX = 5460, kSagIkiNokta = 8760, kKisiselSagDeger = 8880, kSagSag = 10740;
 constexpr int kUst = 1860;
 
 const double kYazi = 7.5;
@@ -43,7 +43,7 @@ ArKisiselBordro::ArKisiselBordro(const Donem& donem, std::vector<KisiselBordro::
   d.height = 13110;
   d.newPage = rpt::NewPage::Before;  // one payslip per page
 
-  etiket(d, QStringLiteral("lblBaslik"), {0, 0, kGenislik, 264}, QStringLiteral("MAAŞ BORDROSU"), 11, true,
+  etiket(d, QStringLiteral("lblBaslik"), {0, 0, kKisiselGenislik, 264}, QStringLiteral("MAAŞ BORDROSU"), 11, true,
          rpt::HAlign::Center)
       .text = KisiselBordro::Baslik(secenekler_);
   etiket(d, QStringLiteral("lblKurumAdi"), {0, 264, 1300, 255}, QStringLiteral("Kurum Adı"), 8, true);
@@ -55,7 +55,7 @@ ArKisiselBordro::ArKisiselBordro(const Donem& donem, std::vector<KisiselBordro::
       Module_Ortak::AyAdiGetir(donem.Ay) + u'/' + donem.CalismaYili.right(4);
 
   // Personal data, framed.
-  d.addBox(QStringLiteral("shpKisi"), {0, 525, kGenislik, 1220});
+  d.addBox(QStringLiteral("shpKisi"), {0, 525, kKisiselGenislik, 1220});
   const struct {
     const char* etiket;
     const char* baslik;
@@ -102,18 +102,18 @@ ArKisiselBordro::ArKisiselBordro(const Donem& donem, std::vector<KisiselBordro::
       satirY += yukseklik;
     }
   };
-  sutun(KisiselBordro::SolSatirlar(), kSolX, kSolIkiNokta, kSolDeger, kSolSag, 8505);
-  sutun(KisiselBordro::SagSatirlar(), kSagX, kSagIkiNokta, kSagDeger, kSagSag, 9720);
+  sutun(KisiselBordro::SolSatirlar(), kSolX, kSolIkiNokta, kKisiselSolDeger, kSolSag, 8505);
+  sutun(KisiselBordro::SagSatirlar(), kSagX, kSagIkiNokta, kKisiselSagDeger, kSagSag, 9720);
   // Kept on the page as it always was, never shown.
   for (rpt::Control* c : {&etiket(d, QStringLiteral("lblBireyselEmeklilikIndirimi"), {kSolX, 10860, kSolIkiNokta - kSolX, kSatir},
                                   QStringLiteral("BİREYSEL EMEKLİLİK İNDİRİMİ"), kYazi),
                           &etiket(d, QStringLiteral("lblBireyselEmeklilikIndirimiIkiNokta"), {kSolIkiNokta, 10860, 110, kSatir},
                                   QStringLiteral(":"), kYazi),
-                          &alan(d, QStringLiteral("txtBireyselEmeklilikIndirimi"), {kSolDeger, 10860, kSolSag - kSolDeger, kSatir},
+                          &alan(d, QStringLiteral("txtBireyselEmeklilikIndirimi"), {kKisiselSolDeger, 10860, kSolSag - kKisiselSolDeger, kSatir},
                                 8, rpt::HAlign::Right)})
     c->visible = false;
 
-  rpt::Control& dipNot = alan(d, QStringLiteral("txtDipNot"), {0, 11217, kGenislik, 628}, 8);
+  rpt::Control& dipNot = alan(d, QStringLiteral("txtDipNot"), {0, 11217, kKisiselGenislik, 628}, 8);
   dipNot.wordWrap = true;
   dipNot.vAlign = rpt::VAlign::Top;
   dipNot.border = {true, true, true, true, 15};

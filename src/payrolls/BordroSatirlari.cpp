@@ -21,7 +21,7 @@ namespace MaasBordrosu {
 namespace {
 
 QString sayiMetni(const QVariant& v) { return mvx::text::formatGeneral(MGenel::NullToCurrency(v)); }
-QString metin(const QVariant& v) { return MGenel::NullToTrimmedString(v); }
+QString hucreMetni(const QVariant& v) { return MGenel::NullToTrimmedString(v); }
 
 // ---- where the amounts of a result row go ----------------------------------------------------
 
@@ -375,7 +375,7 @@ class SatirHazirlayici {
         const qint32 kisi = qint32(MGenel::NullToCurrency(c.value(0)).wholePart());
         if (terfiBilgileri_.contains(kisi)) continue;
         TerfiBilgisi t;
-        t.kod = metin(c.value(1));
+        t.kod = hucreMetni(c.value(1));
         t.yeniKidemYili = sayiMetni(c.value(2));
         t.maastaHesapla = MGenel::NullToBoolean(c.value(3));
         t.yDerece = sayiMetni(c.value(4));
@@ -603,11 +603,11 @@ void Personel(const Donem& donem, Sheet& vaSpread1) {
   while (c.next()) {
     const int r = vaSpread1.appendRow();
     const qint32 no = qint32(MGenel::NullToCurrency(c.value(0)).wholePart());
-    const QString ad = metin(c.value(1)), soyad = metin(c.value(2)), gorev = metin(c.value(3));
+    const QString ad = hucreMetni(c.value(1)), soyad = hucreMetni(c.value(2)), gorev = hucreMetni(c.value(3));
     vaSpread1.setTexts(
         r, 1,
-        {sayiMetni(c.value(0)), ad + u' ' + soyad, gorev, QStringLiteral("1"), metin(c.value(4)),
-         soyad + u' ' + ad, metin(c.value(5)), metin(c.value(6)), gorev, metin(c.value(7)), sayiMetni(c.value(8)),
+        {sayiMetni(c.value(0)), ad + u' ' + soyad, gorev, QStringLiteral("1"), hucreMetni(c.value(4)),
+         soyad + u' ' + ad, hucreMetni(c.value(5)), hucreMetni(c.value(6)), gorev, hucreMetni(c.value(7)), sayiMetni(c.value(8)),
          sayiMetni(c.value(9)) + u'/' + sayiMetni(c.value(10)), sayiMetni(c.value(11)), sayiMetni(c.value(12)),
          sayiMetni(c.value(13)) + u'/' + sayiMetni(c.value(14)), sayiMetni(c.value(15)), sayiMetni(c.value(16)),
          sayiMetni(c.value(17)), mvx::text::formatGeneral(matrahlar.value(no)), sayiMetni(c.value(18)),

@@ -18,7 +18,7 @@ struct Kutu {
   const char* baslik;
 };
 
-const Kutu kMaddeler[] = {
+const Kutu kHizmetKutulari[] = {
     {1, 0, 852, 4200, 612, "Kurumu"},
     {2, 4200, 852, 2628, 612, "Emekli Sicil No"},
     {3, 6828, 852, 2472, 612, "Kurum Sc.No/Mebsis No"},
@@ -36,13 +36,13 @@ const Kutu kMaddeler[] = {
     {15, 6825, 3300, 4110, 612, "Toplam Sayfa Adedi"},
 };
 
-struct Sutun {
+struct HizmetSutunu {
   int no, sol, genislik;
   const char* baslik;
   bool tamBoy;  // spans both heading rows
 };
 
-const Sutun kSutunlar[] = {{16, 0, 3690, "Görev Yerleri", true},
+const HizmetSutunu kSutunlar[] = {{16, 0, 3690, "Görev Yerleri", true},
                            {17, 3705, 312, "Dr.", false},
                            {18, 4017, 312, "Kd.", false},
                            {19, 4335, 570, "İlk Göst", false},
@@ -70,7 +70,7 @@ AR_S_HIZMET2::AR_S_HIZMET2(Hizmet::BelgeBasligi baslik, QList<Hizmet::HizmetSati
   rpt::Section& b = pageHeader();
   b.height = 4968;
   etiket(b, QStringLiteral("LblBaslik"), {24, 456, 11028, 312}, QStringLiteral("HİZMET BELGESİ"), ortali(12, true, false));
-  for (const Kutu& k : kMaddeler) {
+  for (const Kutu& k : kHizmetKutulari) {
     Bicim bc = cerceveli(7.5);
     bc.dikey = rpt::VAlign::Top;
     alan(b, QStringLiteral("txtMadde%1").arg(k.no), {k.sol, k.ust, k.genislik, k.yukseklik}, bc);
@@ -85,7 +85,7 @@ AR_S_HIZMET2::AR_S_HIZMET2(Hizmet::BelgeBasligi baslik, QList<Hizmet::HizmetSati
          ortali(6.5, true));
   etiket(b, QStringLiteral("LblDegisiklik"), {8025, 3912, 2904, 480},
          QStringLiteral("Görevindeki Değişiklik,Ayrılışı"), ortali(6.5, true));
-  for (const Sutun& s : kSutunlar) {
+  for (const HizmetSutunu& s : kSutunlar) {
     const QRect r = s.tamBoy ? QRect(s.sol, 3912, s.genislik, 768) : QRect(s.sol, 4392, s.genislik, 288);
     etiket(b, QStringLiteral("LblSutun%1").arg(s.no), r, QString::fromUtf8(s.baslik), ortali(6.5, true));
     alan(b, QStringLiteral("txtSutunNo%1").arg(s.no), {s.sol, 4680, s.genislik, 288}, ortali(6.5, true));
@@ -93,7 +93,7 @@ AR_S_HIZMET2::AR_S_HIZMET2(Hizmet::BelgeBasligi baslik, QList<Hizmet::HizmetSati
 
   rpt::Section& d = detail();
   d.height = 255;
-  for (const Sutun& s : kSutunlar) {
+  for (const HizmetSutunu& s : kSutunlar) {
     Bicim bc = cerceveli(7);
     if (s.no >= 17 && s.no <= 23) bc.yatay = rpt::HAlign::Center;
     alan(d, QStringLiteral("txtHucre%1").arg(s.no), {s.sol, 0, s.genislik, 255}, bc);
@@ -114,7 +114,7 @@ void AR_S_HIZMET2::reportStart() {
   satir_ = 0;
   toplam_ = YazilacakSatir(int(satirlar_.size()));
   const QString sb = QStringLiteral("\r\n\r\n");
-  for (const Kutu& k : kMaddeler)
+  for (const Kutu& k : kHizmetKutulari)
     ctl(QStringLiteral("txtMadde%1").arg(k.no)).text = QStringLiteral("  %1.%2").arg(k.no).arg(QString::fromUtf8(k.baslik)) +
                                                         sb + QStringLiteral("  ") + baslik_[size_t(k.no - 1)];
   ctl(QStringLiteral("txtImza27")).text = baslik_[15];
@@ -122,7 +122,7 @@ void AR_S_HIZMET2::reportStart() {
   ctl(QStringLiteral("txtImza29")).text = baslik_[17];
   ctl(QStringLiteral("txtKanunNo")).text = QStringLiteral("     ") + baslik_[18].trimmed();
   ctl(QStringLiteral("txtKanunSure")).text = QStringLiteral("   ") + baslik_[19].trimmed();
-  for (const Sutun& s : kSutunlar) ctl(QStringLiteral("txtSutunNo%1").arg(s.no)).text = QString::number(s.no);
+  for (const HizmetSutunu& s : kSutunlar) ctl(QStringLiteral("txtSutunNo%1").arg(s.no)).text = QString::number(s.no);
 }
 
 void AR_S_HIZMET2::fetchData(bool& eof) {

@@ -16,7 +16,7 @@ namespace db = mvx::db;
 #define MVX_ALAN(uye) \
   PersonelAlani { QStringView(u"" #uye), &PersonelGenel::uye }
 
-const std::vector<PersonelAlani> kAlanlar = {
+const std::vector<PersonelAlani> kGenelAlanlar = {
     MVX_ALAN(Per_Sira_No),
     MVX_ALAN(Per_Ay),
     MVX_ALAN(Per_Ad),
@@ -223,7 +223,7 @@ const std::vector<PersonelAlani> kAlanlar = {
 }  // namespace
 
 const db::RecordBinding<PersonelGenel>& PersonelBaglantisi() {
-  static const db::RecordBinding<PersonelGenel> b(kPersonelGenel, kAlanlar, mvx::common::KayitOkuyuculari());
+  static const db::RecordBinding<PersonelGenel> b(kPersonelGenel, kGenelAlanlar, mvx::common::KayitOkuyuculari());
   return b;
 }
 

@@ -12,13 +12,13 @@ namespace Personel {
 
 namespace {
 
-const QString kRutin = QStringLiteral("Form_Personel_Giris:w_per_resim_Click");
+const QString kResimRutini = QStringLiteral("Form_Personel_Giris:w_per_resim_Click");
 
 QFileDevice::Permissions sahibe() { return QFileDevice::ReadOwner | QFileDevice::WriteOwner; }
 
 void klasorYap(const QString& klasor) {
   if (!QFileInfo(klasor).isDir() && !QDir().mkpath(klasor))
-    throw IsHatasi(QStringLiteral("Resim klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kRutin);
+    throw IsHatasi(QStringLiteral("Resim klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kResimRutini);
   QFile::setPermissions(klasor, sahibe() | QFileDevice::ExeOwner);
 }
 
@@ -41,7 +41,7 @@ std::optional<QString> ResimDosyasiBul(const Donem& donem, int siraNo) {
 void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak) {
   QImageReader okuyucu(kaynak);
   if (!QFileInfo(kaynak).isFile() || !okuyucu.canRead())
-    throw IsHatasi(QStringLiteral("Seçilen dosya bir resim değil: %1").arg(QDir::toNativeSeparators(kaynak)), kRutin);
+    throw IsHatasi(QStringLiteral("Seçilen dosya bir resim değil: %1").arg(QDir::toNativeSeparators(kaynak)), kResimRutini);
   const QString klasor = ResimKlasoru(donem);
   klasorYap(klasor);
   const QString ad = ResimDosyaAdi(siraNo);
@@ -49,14 +49,14 @@ void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak) {
   const QString gecici = hedef + QStringLiteral(".yeni");
   QFile::remove(gecici);
   if (!QFile::copy(kaynak, gecici))
-    throw IsHatasi(QStringLiteral("Resim kopyalanamadı: %1").arg(QDir::toNativeSeparators(hedef)), kRutin);
+    throw IsHatasi(QStringLiteral("Resim kopyalanamadı: %1").arg(QDir::toNativeSeparators(hedef)), kResimRutini);
   QFile::setPermissions(gecici, sahibe());
   // The older photo, whatever its extension, goes only when the new one is in place beside it.
   for (const QString& eski : QDir(klasor).entryList({ad, ad + QStringLiteral(".*")}, QDir::Files))
     if (QDir(klasor).filePath(eski) != gecici) QFile::remove(QDir(klasor).filePath(eski));
   if (!QFile::rename(gecici, hedef)) {
     QFile::remove(gecici);
-    throw IsHatasi(QStringLiteral("Resim kaydedilemedi: %1").arg(QDir::toNativeSeparators(hedef)), kRutin);
+    throw IsHatasi(QStringLiteral("Resim kaydedilemedi: %1").arg(QDir::toNativeSeparators(hedef)), kResimRutini);
   }
 }
 
