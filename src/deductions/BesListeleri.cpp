@@ -267,7 +267,8 @@ void BesKesintiListesi::satirlariHazirla(ListeIlerleme& ilerleme) {
     if (ilerleme.iptalIstendi()) return;
     const QString no = personel().text(satir, sNo);
     const QString ad = personel().text(satir, sAd) + u' ' + personel().text(satir, sSoyad);
-    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), ++sira, no, ad), double(sira) / satirlar.size());
+    ++sira;
+    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, ad), double(sira) / satirlar.size());
     const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     try {
       kesintiler_.insert(kisiNo, Kesinti(kaynaklar, kisiNo, secenekler_));

@@ -23,6 +23,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -33,7 +34,7 @@ using namespace Banka;
 
 namespace {
 
-const QString kBaslik = QStringLiteral("Nuvex Kestrov");
+const QString kDesenBasligi = QStringLiteral("Nuvex Kestrov");
 const QColor kKilitliRenk(255, 255, 200);
 constexpr double kSatirYuksekligi = 12.5;
 
@@ -43,13 +44,6 @@ enum Sutun : int { SKod = 1, SSira = 2, SBilgi = 3, SUzunluk = 4, SDolgu = 5, SY
 // 4g+3 (proposed width, hidden) and 4g+4 ("*").
 constexpr int kGenelGrubu = 2;
 int grupSutunu(int grup) { return 4 * grup + 1; }
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* b = new QPushButton(yazi, sahip);
-  b->setObjectName(ad);
-  b->setAutoDefault(false);
-  return b;
-}
 
 const char* const kGridAdlari[kKayitSayisi] = {"Sp_Kurum", "Sp_Kurum2", "Sp_Personel", "Sp_Sonuc"};
 
@@ -91,10 +85,10 @@ void Form_Disket_Kayit_Deseni_Hazirlama::olustur() {
   fraButon_->setObjectName(QStringLiteral("fraButon"));
   auto* alt = new QHBoxLayout(fraButon_);
   alt->setContentsMargins(0, 0, 0, 0);
-  QPushButton* temizle = dugme(fraButon_, QStringLiteral("Cmd_KurumFormatiTemizle"), QStringLiteral("Formatı Temizle"));
-  QPushButton* standart = dugme(fraButon_, QStringLiteral("CmdLoadStandarts"), QStringLiteral("&Standartları Yükle"));
-  QPushButton* kayit = dugme(fraButon_, QStringLiteral("Cmd_Kayit"), QStringLiteral("K&ayıt (F2)"));
-  QPushButton* cikis = dugme(fraButon_, QStringLiteral("Cmd_Cikis"), QStringLiteral("&Çıkış"));
+  QPushButton* temizle = mvx::ui::namedButton(fraButon_, QStringLiteral("Cmd_KurumFormatiTemizle"), QStringLiteral("Formatı Temizle"));
+  QPushButton* standart = mvx::ui::namedButton(fraButon_, QStringLiteral("CmdLoadStandarts"), QStringLiteral("&Standartları Yükle"));
+  QPushButton* kayit = mvx::ui::namedButton(fraButon_, QStringLiteral("Cmd_Kayit"), QStringLiteral("K&ayıt (F2)"));
+  QPushButton* cikis = mvx::ui::namedButton(fraButon_, QStringLiteral("Cmd_Cikis"), QStringLiteral("&Çıkış"));
   alt->addWidget(temizle);
   alt->addWidget(standart);
   alt->addStretch();
@@ -137,7 +131,7 @@ QGroupBox* Form_Disket_Kayit_Deseni_Hazirlama::bankaCercevesi() {
   txtBankaAdi_->setMinimumWidth(txtBankaAdi_->fontMetrics().horizontalAdvance(QLatin1Char('X')) * 20);
   auto* etiket = new QLabel(QStringLiteral(" Banka Adı"), f);
   etiket->setBuddy(txtBankaAdi_);
-  QPushButton* sec = dugme(f, QStringLiteral("cmdBankaSecimi"), QStringLiteral("Banka Seç"));
+  QPushButton* sec = mvx::ui::namedButton(f, QStringLiteral("cmdBankaSecimi"), QStringLiteral("Banka Seç"));
   cmbKurus_ = new QComboBox(f);
   cmbKurus_->setObjectName(QStringLiteral("cmbKurus"));
   cmbKurus_->addItems(KurusIsaretiAdlari());
@@ -398,7 +392,7 @@ int Form_Disket_Kayit_Deseni_Hazirlama::bankaNo() const { return SubeNoOku(txtBa
 
 bool Form_Disket_Kayit_Deseni_Hazirlama::yazmaHakki() {
   if (haklar_.yazma) return true;
-  ui::warning(ui::kWriteRefusalText, kBaslik, this);
+  ui::warning(ui::kWriteRefusalText, kDesenBasligi, this);
   return false;
 }
 
@@ -420,7 +414,7 @@ void Form_Disket_Kayit_Deseni_Hazirlama::BankaSecimiGoster() {
 void Form_Disket_Kayit_Deseni_Hazirlama::StandartlariGoster() {
   if (!yazmaHakki()) return;
   if (bankaNo() <= 0) {
-    ui::warning(kBankaSeciniz, kBaslik, this);
+    ui::warning(kBankaSeciniz, kDesenBasligi, this);
     return;
   }
   try {
@@ -431,7 +425,7 @@ void Form_Disket_Kayit_Deseni_Hazirlama::StandartlariGoster() {
     }
     panel_->doldur(l, 10);
   } catch (const IsHatasi& e) {
-    ui::warning(e.mesaj(), kBaslik, this);
+    ui::warning(e.mesaj(), kDesenBasligi, this);
     return;
   } catch (const std::exception& e) {
     Module_Ortak::GenelHata(e, QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama:CmdLoadStandarts"), true);
@@ -455,7 +449,7 @@ void Form_Disket_Kayit_Deseni_Hazirlama::secildi(const QStringList& satir) {
         ui::BusyCursor bekle;
         StandartDeseniYukle(durum().SabitDb, kodu, bankaNo());
       } catch (const IsHatasi& e) {
-        ui::warning(e.mesaj(), kBaslik, this);
+        ui::warning(e.mesaj(), kDesenBasligi, this);
       } catch (const std::exception& e) {
         Module_Ortak::GenelHata(e, QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama:CmdLoadStandarts"), true);
       }
@@ -509,7 +503,7 @@ bool Form_Disket_Kayit_Deseni_Hazirlama::Kaydet() {
     ui::BusyCursor bekle;
     DeseniKaydet(durum().SabitDb, d);
   } catch (const IsHatasi& e) {
-    ui::warning(e.mesaj(), kBaslik, this);
+    ui::warning(e.mesaj(), kDesenBasligi, this);
     return false;
   } catch (const std::exception& e) {
     Module_Ortak::GenelHata(e, QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama:Cmd_Kayit_Click"), true);

@@ -45,6 +45,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "reporting/ArDigerListelerBos.h"
 #include "shell/GeciciKlasor.h"
+#include "platform/ui/NamedButton.h"
 
 using namespace Banka;
 using mvx::grid::Sheet;
@@ -63,13 +64,6 @@ QRadioButton* secenek(const QString& ad, const QString& yazi, QWidget* sahip) {
   auto* r = new QRadioButton(yazi, sahip);
   r->setObjectName(ad);
   return r;
-}
-
-QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* sahip) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 QGroupBox* cerceve(const QString& ad, const QString& baslik, QWidget* sahip) {
@@ -150,8 +144,8 @@ void frmBankaListesi::kontrolleriKur() {
     vaSpread1_->setMinimumWidth(420);
     d->addWidget(vaSpread1_);
     auto* dugmeler = new QHBoxLayout;
-    QPushButton* isaretli = dugme(QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"), personel);
-    QPushButton* isaretsiz = dugme(QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"), personel);
+    QPushButton* isaretli = mvx::ui::namedButton(personel, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
+    QPushButton* isaretsiz = mvx::ui::namedButton(personel, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
     dugmeler->addWidget(isaretli);
     dugmeler->addWidget(isaretsiz);
     dugmeler->addStretch(1);
@@ -302,7 +296,7 @@ void frmBankaListesi::kontrolleriKur() {
     txtDosyaDizini_ = new QLineEdit(islem);
     txtDosyaDizini_->setObjectName(QStringLiteral("txtDosyaDizini"));
     d->addWidget(txtDosyaDizini_, 4, 0, 1, 2);
-    QPushButton* sec = dugme(QStringLiteral("CmdSec"), QStringLiteral("..."), islem);
+    QPushButton* sec = mvx::ui::namedButton(islem, QStringLiteral("CmdSec"), QStringLiteral("..."));
     sec->setFixedWidth(sec->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     d->addWidget(sec, 4, 2);
     connect(sec, &QPushButton::clicked, this, komutlar_.sarili(QStringLiteral("CmdSec_Click"), [this](bool) { klasorSec(); }));
@@ -310,11 +304,11 @@ void frmBankaListesi::kontrolleriKur() {
   sag->addWidget(islem, 2, 2);
 
   auto* dugmeler = new QGridLayout;
-  cmdEmail_ = dugme(QStringLiteral("cmdEmail"), QStringLiteral("E-Mail Özellikleri"), this);
-  cmdOnay_ = dugme(QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"), this);
-  cmdPrint_ = dugme(QStringLiteral("Cmd_Print"), QStringLiteral("Seçilen İşlemleri Başlat"), this);
-  cmdDetayListe_ = dugme(QStringLiteral("Cmd_DetayListe"), QStringLiteral("Öz.Kesinti Detaylı Liste"), this);
-  QPushButton* cikis = dugme(QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"), this);
+  cmdEmail_ = mvx::ui::namedButton(this, QStringLiteral("cmdEmail"), QStringLiteral("E-Mail Özellikleri"));
+  cmdOnay_ = mvx::ui::namedButton(this, QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"));
+  cmdPrint_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Print"), QStringLiteral("Seçilen İşlemleri Başlat"));
+  cmdDetayListe_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_DetayListe"), QStringLiteral("Öz.Kesinti Detaylı Liste"));
+  QPushButton* cikis = mvx::ui::namedButton(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
   dugmeler->addWidget(cmdEmail_, 0, 0);
   dugmeler->addWidget(cmdOnay_, 0, 1);
   dugmeler->addWidget(cmdPrint_, 0, 2);
@@ -341,7 +335,7 @@ void frmBankaListesi::kontrolleriKur() {
     };
     int i = 0;
     for (const auto& b : bankalar) {
-      QPushButton* d2 = dugme(QString::fromLatin1(b.ad), QString(), frame4_);
+      QPushButton* d2 = mvx::ui::namedButton(frame4_, QString::fromLatin1(b.ad), QString());
       d2->setIcon(bankaResmi(QString::fromUtf8(b.yazi), b.renk));
       d2->setIconSize(QSize(88, 28));
       d2->setToolTip(QString::fromUtf8(b.ipucu));

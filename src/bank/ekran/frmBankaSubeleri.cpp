@@ -19,19 +19,13 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 namespace ui = mvx::ui;
 
 namespace {
 
-const QString kBaslik = QStringLiteral("Nuvex Kestrov");
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* b = new QPushButton(yazi, sahip);
-  b->setObjectName(ad);
-  b->setAutoDefault(false);
-  return b;
-}
+const QString kSubeBasligi = QStringLiteral("Nuvex Kestrov");
 
 }  // namespace
 
@@ -95,17 +89,17 @@ void frmBankaSubeleri::olustur() {
     izgara->addWidget(text_[size_t(i)], i - 1, 1);
   }
   text_[5]->setMinimumWidth(text_[5]->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
-  QPushButton* bankaSec = dugme(cerceve_, QStringLiteral("cmdBankaAdiSec"), QStringLiteral("Banka Şeçiniz"));
+  QPushButton* bankaSec = mvx::ui::namedButton(cerceve_, QStringLiteral("cmdBankaAdiSec"), QStringLiteral("Banka Şeçiniz"));
   izgara->addWidget(bankaSec, 0, 2);
 
   dugmeler_ = new QWidget(this);
   dugmeler_->setObjectName(QStringLiteral("Frame2"));
   auto* alt = new QHBoxLayout(dugmeler_);
   alt->setContentsMargins(0, 0, 0, 0);
-  QPushButton* subeler = dugme(dugmeler_, QStringLiteral("Cmd_load_banka"), QStringLiteral("Tanımlı Olan Banka Şubeleri"));
-  QPushButton* kayit = dugme(dugmeler_, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
-  QPushButton* sil = dugme(dugmeler_, QStringLiteral("CmdDelete"), QStringLiteral("İ&ptal Et"));
-  QPushButton* cikis = dugme(dugmeler_, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"));
+  QPushButton* subeler = mvx::ui::namedButton(dugmeler_, QStringLiteral("Cmd_load_banka"), QStringLiteral("Tanımlı Olan Banka Şubeleri"));
+  QPushButton* kayit = mvx::ui::namedButton(dugmeler_, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
+  QPushButton* sil = mvx::ui::namedButton(dugmeler_, QStringLiteral("CmdDelete"), QStringLiteral("İ&ptal Et"));
+  QPushButton* cikis = mvx::ui::namedButton(dugmeler_, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"));
   alt->addWidget(subeler);
   alt->addStretch();
   for (QPushButton* b : {kayit, sil, cikis}) alt->addWidget(b);
@@ -114,8 +108,8 @@ void frmBankaSubeleri::olustur() {
   gezinme_->setObjectName(QStringLiteral("Frame3"));
   auto* gez = new QHBoxLayout(gezinme_);
   gez->setContentsMargins(0, 0, 0, 0);
-  QPushButton* onceki = dugme(gezinme_, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Şube"));
-  QPushButton* sonraki = dugme(gezinme_, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki Şube"));
+  QPushButton* onceki = mvx::ui::namedButton(gezinme_, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Şube"));
+  QPushButton* sonraki = mvx::ui::namedButton(gezinme_, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki Şube"));
   gez->addWidget(onceki);
   gez->addWidget(sonraki);
   gez->addStretch();
@@ -152,7 +146,7 @@ void frmBankaSubeleri::showEvent(QShowEvent* olay) {
 
 bool frmBankaSubeleri::yazmaHakki() {
   if (haklar_.yazma) return true;
-  ui::warning(ui::kWriteRefusalText, kBaslik, this);
+  ui::warning(ui::kWriteRefusalText, kSubeBasligi, this);
   return false;
 }
 
@@ -233,7 +227,7 @@ void frmBankaSubeleri::secildi(const QStringList& satir) {
 void frmBankaSubeleri::Kaydet() {
   if (!yazmaHakki()) return;
   if (text_[1]->text().trimmed().isEmpty() || bankaKodu_ <= 0) {
-    ui::warning(Banka::kBankaAdiSeciniz, kBaslik, this);
+    ui::warning(Banka::kBankaAdiSeciniz, kSubeBasligi, this);
     return;
   }
   if (text_[2]->text().trimmed().isEmpty()) {
@@ -248,7 +242,7 @@ void frmBankaSubeleri::Kaydet() {
     kutulariTemizle();
     text_[0]->setText(QString::number(Banka::SonrakiBosSubeNo(durum().SabitDb)));
   } catch (const IsHatasi& e) {
-    ui::warning(e.mesaj(), kBaslik, this);
+    ui::warning(e.mesaj(), kSubeBasligi, this);
     text_[0]->setFocus();
     return;
   } catch (const std::exception& e) {

@@ -20,22 +20,16 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 namespace ui = mvx::ui;
 
 namespace {
 
-const QString kBaslik = QStringLiteral("Nuvex Kestrov");
+const QString kKurumBankasiBasligi = QStringLiteral("Nuvex Kestrov");
 const QStringList kSutunlar{QStringLiteral("No"),         QStringLiteral("Banka Adı ve Şubesi"), QStringLiteral("Şube Kodu"),
                             QStringLiteral("Banka Adı"),  QStringLiteral("Banka Şubesi"),        QStringLiteral("Boş"),
                             QStringLiteral("Banka Kodu")};
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* b = new QPushButton(yazi, sahip);
-  b->setObjectName(ad);
-  b->setAutoDefault(false);
-  return b;
-}
 
 }  // namespace
 
@@ -93,17 +87,17 @@ void frmKurumBankalari::olustur() {
     izgara->addWidget(text_[size_t(i)], i, 1);
   }
   text_[0]->setMinimumWidth(text_[0]->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
-  QPushButton* subeSec = dugme(cerceve_, QStringLiteral("cmdGenelBankalar"), QStringLiteral("Banka Şubesi Seçiniz"));
+  QPushButton* subeSec = mvx::ui::namedButton(cerceve_, QStringLiteral("cmdGenelBankalar"), QStringLiteral("Banka Şubesi Seçiniz"));
   izgara->addWidget(subeSec, 0, 2);
 
   dugmeler_ = new QWidget(this);
   dugmeler_->setObjectName(QStringLiteral("Frame2"));
   auto* alt = new QHBoxLayout(dugmeler_);
   alt->setContentsMargins(0, 0, 0, 0);
-  QPushButton* liste = dugme(dugmeler_, QStringLiteral("Cmd_load_banka"), QStringLiteral("Kurumun Çalıştığı Banka Şubeleri"));
-  QPushButton* kayit = dugme(dugmeler_, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
-  QPushButton* sil = dugme(dugmeler_, QStringLiteral("CmdDelete"), QStringLiteral("İ&ptal Et"));
-  QPushButton* cikis = dugme(dugmeler_, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"));
+  QPushButton* liste = mvx::ui::namedButton(dugmeler_, QStringLiteral("Cmd_load_banka"), QStringLiteral("Kurumun Çalıştığı Banka Şubeleri"));
+  QPushButton* kayit = mvx::ui::namedButton(dugmeler_, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
+  QPushButton* sil = mvx::ui::namedButton(dugmeler_, QStringLiteral("CmdDelete"), QStringLiteral("İ&ptal Et"));
+  QPushButton* cikis = mvx::ui::namedButton(dugmeler_, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"));
   alt->addWidget(liste);
   alt->addStretch();
   for (QPushButton* b : {kayit, sil, cikis}) alt->addWidget(b);
@@ -165,7 +159,7 @@ bool frmKurumBankalari::eventFilter(QObject* nesne, QEvent* olay) {
 
 bool frmKurumBankalari::yazmaHakki() {
   if (haklar_.yazma) return true;
-  ui::warning(ui::kWriteRefusalText, kBaslik, this);
+  ui::warning(ui::kWriteRefusalText, kKurumBankasiBasligi, this);
   return false;
 }
 
@@ -248,7 +242,7 @@ void frmKurumBankalari::KurumBankalariniGoster() {
 void frmKurumBankalari::Kaydet() {
   if (!yazmaHakki()) return;
   if (text_[0]->text().trimmed().isEmpty()) {
-    ui::warning(QStringLiteral("lÜTFEN banka Adı Seçiniz."), kBaslik, this);
+    ui::warning(QStringLiteral("lÜTFEN banka Adı Seçiniz."), kKurumBankasiBasligi, this);
     return;
   }
   if (!text_[1]->text().trimmed().isEmpty() && !text_[5]->text().trimmed().isEmpty()) {
@@ -262,7 +256,7 @@ void frmKurumBankalari::Kaydet() {
                                 {text_[5]->text().toInt(), bankaKodu_, subeSiraNo_, text_[0]->text(), text_[1]->text(),
                                  text_[2]->text(), text_[3]->text(), text_[4]->text()});
     } catch (const IsHatasi& e) {
-      ui::warning(e.mesaj(), kBaslik, this);
+      ui::warning(e.mesaj(), kKurumBankasiBasligi, this);
       return;
     } catch (const std::exception& e) {
       Module_Ortak::GenelHata(e, QStringLiteral("CmdSave:Click"), true);

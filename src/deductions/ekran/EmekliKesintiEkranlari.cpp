@@ -24,6 +24,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -42,13 +43,6 @@ const char* const kAylar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Hazi
 
 QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 Para hucre(const Sheet& s, int satir, int sutun) { return MGenel::NullToCurrency(s.text(satir, sutun)); }
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 QCheckBox* kutu(QWidget* sahip, const QString& ad, const QString& yazi, bool isaretli) {
   auto* k = new QCheckBox(yazi, sahip);
@@ -113,8 +107,8 @@ frmEmekliKesintileriBagimsiz::frmEmekliKesintileriBagimsiz(const EkranHaklari& h
   Sp_Personel_->setCheckToggle(pSec, GridView::CheckToggle::ZeroToOneElseZero);
   pDuzen->addWidget(Sp_Personel_, 1);
   auto* tumu = new QHBoxLayout;
-  auto* isaretsiz = dugme(personeller, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  auto* isaretli = dugme(personeller, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
+  auto* isaretsiz = mvx::ui::namedButton(personeller, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
+  auto* isaretli = mvx::ui::namedButton(personeller, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
   tumu->addWidget(isaretsiz);
   tumu->addWidget(isaretli);
   tumu->addStretch(1);
@@ -167,17 +161,17 @@ frmEmekliKesintileriBagimsiz::frmEmekliKesintileriBagimsiz(const EkranHaklari& h
   Chk_Terfi = kutu(hesap, QStringLiteral("Chk_Terfi"), QStringLiteral("Terfi"), true);
   Chk_Kistel = kutu(hesap, QStringLiteral("Chk_Kistel"), QStringLiteral("Kıstel"), true);
   chk_Fark = kutu(hesap, QStringLiteral("chk_Fark"), QStringLiteral("Fark"), true);
-  auto* cmdAktar = dugme(hesap, QStringLiteral("cmdAktar"), QStringLiteral("Hesaplardan Emekli Kesintilerini Aktar"));
+  auto* cmdAktar = mvx::ui::namedButton(hesap, QStringLiteral("cmdAktar"), QStringLiteral("Hesaplardan Emekli Kesintilerini Aktar"));
   hesap->layout()->addWidget(cmdAktar);
   static_cast<QVBoxLayout*>(hesap->layout())->addStretch(1);
   aDuzen->addWidget(hesap, 1);
 
-  auto* cmdIptal = dugme(this, QStringLiteral("cmdIptal"), QStringLiteral("Emekli Kesintileri İptal"));
-  auto* Yazdir = dugme(this, QStringLiteral("Yazdir"), QStringLiteral("Yıllık Emeklilik Bordrosu"));
-  auto* CmdSave = dugme(this, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
-  auto* onceki = dugme(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
-  auto* sonraki = dugme(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
-  auto* CmdExit = dugme(this, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış"));
+  auto* cmdIptal = mvx::ui::namedButton(this, QStringLiteral("cmdIptal"), QStringLiteral("Emekli Kesintileri İptal"));
+  auto* Yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("Yıllık Emeklilik Bordrosu"));
+  auto* CmdSave = mvx::ui::namedButton(this, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
+  auto* onceki = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
+  auto* sonraki = mvx::ui::namedButton(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
+  auto* CmdExit = mvx::ui::namedButton(this, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış"));
   Yazdir->setEnabled(YillikEmekliBordrosu::Var());
 
   auto* sag = new QVBoxLayout;
@@ -470,10 +464,10 @@ frmEmekliKesintileriPersonel::frmEmekliKesintileriPersonel(const EkranHaklari& h
   for (QCheckBox* k : {Chk_Normal_Maas, Chk_Terfi, Chk_Kistel, chk_Fark})
     connect(k, &QCheckBox::toggled, this, [this] { KesenekleriGoster(); });
 
-  auto* Yazdir = dugme(this, QStringLiteral("Yazdir"), QStringLiteral("&Liste Al (F7)"));
-  auto* onceki = dugme(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
-  auto* sonraki = dugme(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
-  auto* cikis = dugme(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
+  auto* Yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("&Liste Al (F7)"));
+  auto* onceki = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
+  auto* sonraki = mvx::ui::namedButton(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
+  auto* cikis = mvx::ui::namedButton(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
   Yazdir->setEnabled(YillikEmekliBordrosu::Var());
   onceki->setEnabled(gezgin_ != nullptr);
   sonraki->setEnabled(gezgin_ != nullptr);
@@ -589,10 +583,10 @@ frmTopluEmekliKesintileri::frmTopluEmekliKesintileri(const EkranHaklari& haklar,
                               {QStringLiteral("Devlet"), QStringLiteral("Kişi"), QStringLiteral("Giriş Artış"),
                                QStringLiteral("%100 Artış"), QStringLiteral("Toplam")});
 
-  auto* Yazdir = dugme(this, QStringLiteral("Yazdir"), QStringLiteral("Yıllık Emekli Bordrosu"));
-  auto* cikis = dugme(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
-  auto* isaretsiz = dugme(this, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  auto* isaretli = dugme(this, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
+  auto* Yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("Yıllık Emekli Bordrosu"));
+  auto* cikis = mvx::ui::namedButton(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
+  auto* isaretsiz = mvx::ui::namedButton(this, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
+  auto* isaretli = mvx::ui::namedButton(this, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
   Yazdir->setEnabled(YillikEmekliBordrosu::Var());
 
   // The persons and the person's totals above, the two shares by source below.

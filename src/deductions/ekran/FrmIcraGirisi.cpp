@@ -21,6 +21,7 @@
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -39,13 +40,6 @@ enum NafakaSutunu { nSec = 1, nDaireKodu, nDaire, nDosyaNo, nKarsiSaymanlik, nTa
 
 const SayiBicimi kTutar{2, 0, 999999999999.99, true, false};
 const SayiBicimi kTaksit{0, 0, 9999, false, false};
-
-QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* sahip) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 template <class T>
 T* kutu(const QString& ad, QWidget* sahip) {
@@ -263,11 +257,11 @@ FrmIcraGirisi::FrmIcraGirisi(const EkranHaklari& haklar, int personelNo, int ay,
   }
   nafakaPaneli->hide();
 
-  auto* yazdir = dugme(QStringLiteral("Yazdir"), QStringLiteral("&Liste Al"), this);
-  Cmd_Previous_ = dugme(QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"), this);
-  Cmd_Next_ = dugme(QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"), this);
-  auto* kaydet = dugme(QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"), this);
-  auto* cikis = dugme(QStringLiteral("CmdExit"), QStringLiteral("Çı&kış"), this);
+  auto* yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("&Liste Al"));
+  Cmd_Previous_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
+  Cmd_Next_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
+  auto* kaydet = mvx::ui::namedButton(this, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
+  auto* cikis = mvx::ui::namedButton(this, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış"));
   auto* dugmeler = new QHBoxLayout;
   for (QPushButton* b : {yazdir, Cmd_Previous_, Cmd_Next_}) dugmeler->addWidget(b);
   dugmeler->addStretch(1);
@@ -323,9 +317,9 @@ QWidget* FrmIcraGirisi::icraSekmesi() {
   d->addWidget(vaIcra_, 1);
 
   auto* satirDugmeleri = new QHBoxLayout;
-  auto* ekle = dugme(QStringLiteral("Command1"), QStringLiteral("+"), sayfa);
+  auto* ekle = mvx::ui::namedButton(sayfa, QStringLiteral("Command1"), QStringLiteral("+"));
   ekle->setToolTip(QStringLiteral("Satır Ekle"));
-  auto* sil = dugme(QStringLiteral("Command3"), QStringLiteral("Seçili İcra Bilgilerini Sil"), sayfa);
+  auto* sil = mvx::ui::namedButton(sayfa, QStringLiteral("Command3"), QStringLiteral("Seçili İcra Bilgilerini Sil"));
   satirDugmeleri->addWidget(ekle);
   satirDugmeleri->addWidget(sil);
   satirDugmeleri->addStretch(1);
@@ -389,9 +383,9 @@ QWidget* FrmIcraGirisi::nafakaSekmesi() {
   vaNafaka_ = new IcraIzgarasi(haklar_, false, sayfa);
   d->addWidget(vaNafaka_, 1);
   auto* satirDugmeleri = new QHBoxLayout;
-  auto* ekle = dugme(QStringLiteral("Command2"), QStringLiteral("+"), sayfa);
+  auto* ekle = mvx::ui::namedButton(sayfa, QStringLiteral("Command2"), QStringLiteral("+"));
   ekle->setToolTip(QStringLiteral("Satır Ekle"));
-  auto* sil = dugme(QStringLiteral("Command4"), QStringLiteral("Seçili Nafaka Bilgilerini Sil"), sayfa);
+  auto* sil = mvx::ui::namedButton(sayfa, QStringLiteral("Command4"), QStringLiteral("Seçili Nafaka Bilgilerini Sil"));
   satirDugmeleri->addWidget(ekle);
   satirDugmeleri->addWidget(sil);
   satirDugmeleri->addStretch(1);

@@ -19,6 +19,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::GridView;
 using mvx::ui::Answer;
@@ -27,15 +28,8 @@ using mvx::ui::Icon;
 
 namespace {
 
-const QString kRutin = QStringLiteral("Frm_BES_Sirketleri");
-const QString kDikkat = QStringLiteral("DİKKAT");
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* b = new QPushButton(yazi, sahip);
-  b->setObjectName(ad);
-  b->setAutoDefault(false);
-  return b;
-}
+const QString kSirketRutini = QStringLiteral("Frm_BES_Sirketleri");
+const QString kSirketDikkat = QStringLiteral("DİKKAT");
 
 QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk, bool rakam) {
   auto* k = new QLineEdit(sahip);
@@ -52,7 +46,7 @@ QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk, bool rakam) {
 
 Frm_BES_Sirketleri::Frm_BES_Sirketleri(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
-  setObjectName(kRutin);
+  setObjectName(kSirketRutini);
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("BES ŞİRKETLERİ")));
 
   SPR_SIRKETLER_ = new GridView(this);
@@ -119,10 +113,10 @@ Frm_BES_Sirketleri::Frm_BES_Sirketleri(const EkranHaklari& haklar, QWidget* pare
   sayfaDuzeni->addStretch(1);
   SSTab_SIRKET_ADI_->addTab(sayfa, QString());
 
-  auto* CMD_STANDART = dugme(this, QStringLiteral("CMD_STANDART"), QStringLiteral("VARSAYILANLARI YÜKLE"));
-  CMD_YENI_KAYIT_ = dugme(this, QStringLiteral("CMD_YENI_KAYIT"), kYeniGiris);
-  CMD_KAYIT_ = dugme(this, QStringLiteral("CMD_KAYIT"), QStringLiteral("KAYDET"));
-  auto* CMD_CIKIS = dugme(this, QStringLiteral("CMD_CIKIS"), QStringLiteral("ÇIKIŞ"));
+  auto* CMD_STANDART = mvx::ui::namedButton(this, QStringLiteral("CMD_STANDART"), QStringLiteral("VARSAYILANLARI YÜKLE"));
+  CMD_YENI_KAYIT_ = mvx::ui::namedButton(this, QStringLiteral("CMD_YENI_KAYIT"), kYeniGiris);
+  CMD_KAYIT_ = mvx::ui::namedButton(this, QStringLiteral("CMD_KAYIT"), QStringLiteral("KAYDET"));
+  auto* CMD_CIKIS = mvx::ui::namedButton(this, QStringLiteral("CMD_CIKIS"), QStringLiteral("ÇIKIŞ"));
 
   auto* sag = new QVBoxLayout;
   sag->addWidget(SSTab_SIRKET_ADI_, 1);
@@ -141,7 +135,7 @@ Frm_BES_Sirketleri::Frm_BES_Sirketleri(const EkranHaklari& haklar, QWidget* pare
   davranis_->setSaveQuestionNeedsWriteRight(true);
   davranis_->setSaveQuestion({QStringLiteral("ŞİRKET BİLGİLERİNDE DEĞİŞİKLİK YAPILMIŞ.\n\n"
                                              "DEGİŞİKLİKLERİ KAYDETMEK ETMEK İSTİYOR MUSUNUZ?\n\n"),
-                              kDikkat, Icon::Critical, Buttons::YesNoCancel, Answer::Yes});
+                              kSirketDikkat, Icon::Critical, Buttons::YesNoCancel, Answer::Yes});
   davranis_->setSaveHandler([this] { return SirketKaydet(); });
   davranis_->bindKey(QKeyCombination(Qt::Key_Escape), CMD_CIKIS);
   for (QLineEdit* k : {TXT_KODU_, TXT_ADI_, TXT_VERGI_NO_, TXT_IBAN_NO_, TXT_HESAP_KODU_}) davranis_->trackChanges(k);
@@ -170,7 +164,7 @@ Frm_BES_Sirketleri::Frm_BES_Sirketleri(const EkranHaklari& haklar, QWidget* pare
 void Frm_BES_Sirketleri::SirketleriYukle() {
   mvx::ui::BusyCursor kum;
   QList<BesSirketleri::Sirket> liste;
-  Komut::Calistir(kRutin + QStringLiteral(":SirketleriYukle"), [&] { liste = BesSirketleri::Listele(durum().SabitDb); },
+  Komut::Calistir(kSirketRutini + QStringLiteral(":SirketleriYukle"), [&] { liste = BesSirketleri::Listele(durum().SabitDb); },
                   Komut::HataDavranisi::Uyari, this);
   mvx::grid::Sheet& s = SPR_SIRKETLER_->sheet();
   {
@@ -206,7 +200,7 @@ void Frm_BES_Sirketleri::SirketGoster(int satir) {
   seciliKod_ = kodu;
   SSTab_SIRKET_ADI_->setTabText(0, s.text(satir, 2) + QStringLiteral(" - ") + QString::number(kodu));
   std::optional<BesSirketleri::Sirket> sirket;
-  Komut::Calistir(kRutin + QStringLiteral(":SirketGoster"), [&] { sirket = BesSirketleri::Oku(durum().SabitDb, kodu); },
+  Komut::Calistir(kSirketRutini + QStringLiteral(":SirketGoster"), [&] { sirket = BesSirketleri::Oku(durum().SabitDb, kodu); },
                   Komut::HataDavranisi::Uyari, this);
   mvx::ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
   if (sirket) kutulariDoldur(*sirket);
@@ -256,7 +250,7 @@ bool Frm_BES_Sirketleri::SirketKaydet() {
   const std::optional<int> eski = yeniKayitta() ? std::nullopt : seciliKod_;
   const BesSirketleri::Girdi g = girdi();
   std::optional<BesSirketleri::Red> red;
-  if (!Komut::Calistir(kRutin + QStringLiteral(":SirketKaydet"),
+  if (!Komut::Calistir(kSirketRutini + QStringLiteral(":SirketKaydet"),
                        [&] { red = BesSirketleri::Denetle(durum().SabitDb, g, eski, nullptr); },
                        Komut::HataDavranisi::Uyari, this))
     return false;
@@ -270,7 +264,7 @@ bool Frm_BES_Sirketleri::SirketKaydet() {
     return false;
   }
   BesSirketleri::Sirket kayitli;
-  if (!Komut::Calistir(kRutin + QStringLiteral(":SirketKaydet"),
+  if (!Komut::Calistir(kSirketRutini + QStringLiteral(":SirketKaydet"),
                        [&] { kayitli = BesSirketleri::Kaydet(durum().SabitDb, g, eski); }, Komut::HataDavranisi::Uyari,
                        this))
     return false;
@@ -331,14 +325,14 @@ void Frm_BES_Sirketleri::cmd_Standart_Click() {
     return;
   }
   int kisi = 0;
-  if (!Komut::Calistir(kRutin + QStringLiteral(":cmd_Standart_Click"),
+  if (!Komut::Calistir(kSirketRutini + QStringLiteral(":cmd_Standart_Click"),
                        [&] { kisi = BesSirketleri::StandartDisiKodluKisiSayisi(durum().BordroDb); },
                        Komut::HataDavranisi::Uyari, this))
     return;
   const Answer cevap = mvx::ui::showMessage(
-      {BesSirketleri::VarsayilanSorusu(kisi), kDikkat, Icon::Question, Buttons::YesNoCancel, Answer::No}, this);
+      {BesSirketleri::VarsayilanSorusu(kisi), kSirketDikkat, Icon::Question, Buttons::YesNoCancel, Answer::No}, this);
   if (cevap != Answer::Yes) return;
-  Komut::Calistir(kRutin + QStringLiteral(":cmd_Standart_Click"),
+  Komut::Calistir(kSirketRutini + QStringLiteral(":cmd_Standart_Click"),
                   [&] { BesSirketleri::VarsayilanlariYukle(durum().SabitDb); }, Komut::HataDavranisi::Uyari, this);
   davranis_->setChanged(false);
   SirketleriYukle();

@@ -17,19 +17,13 @@
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/NamedButton.h"
 
 namespace ui = mvx::ui;
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 
 namespace {
-
-QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* sahip) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 QLineEdit* kutu(const QString& ad, int uzunluk, QWidget* sahip) {
   auto* k = new QLineEdit(sahip);
@@ -59,7 +53,7 @@ Frm_IcraDairesi_Tanimlama::Frm_IcraDairesi_Tanimlama(const EkranHaklari& haklar,
     kutular->addWidget(new QLabel(QString::fromUtf8(alanlar[i].first), this), i, 0);
     kutular->addWidget(alanlar[i].second, i, 1);
   }
-  auto* adDegistir = dugme(QStringLiteral("CMD_KOD_DEGISTIR"), QStringLiteral("İcra Dairesi Adı Değiştirme"), this);
+  auto* adDegistir = mvx::ui::namedButton(this, QStringLiteral("CMD_KOD_DEGISTIR"), QStringLiteral("İcra Dairesi Adı Değiştirme"));
   kutular->addWidget(adDegistir, 0, 2);
   kutular->setColumnStretch(3, 1);
 
@@ -73,10 +67,10 @@ Frm_IcraDairesi_Tanimlama::Frm_IcraDairesi_Tanimlama(const EkranHaklari& haklar,
   SPR_DETAY_->setOperationMode(mvx::grid::GridView::OperationMode::Row);
   SPR_DETAY_->setVisibleRowsHint(12);
 
-  auto* yeni = dugme(QStringLiteral("Command2_0"), QStringLiteral("&Yeni Kayıt"), this);
-  auto* sil = dugme(QStringLiteral("Command2_2"), QStringLiteral("Kayıt &Sil"), this);
-  auto* kaydet = dugme(QStringLiteral("Command2_3"), QStringLiteral("&Kaydet"), this);
-  auto* cikis = dugme(QStringLiteral("Command2_4"), QStringLiteral("&Çıkış (Esc)"), this);
+  auto* yeni = mvx::ui::namedButton(this, QStringLiteral("Command2_0"), QStringLiteral("&Yeni Kayıt"));
+  auto* sil = mvx::ui::namedButton(this, QStringLiteral("Command2_2"), QStringLiteral("Kayıt &Sil"));
+  auto* kaydet = mvx::ui::namedButton(this, QStringLiteral("Command2_3"), QStringLiteral("&Kaydet"));
+  auto* cikis = mvx::ui::namedButton(this, QStringLiteral("Command2_4"), QStringLiteral("&Çıkış (Esc)"));
   auto* dugmeler = new QHBoxLayout;
   dugmeler->addStretch(1);
   for (QPushButton* b : {yeni, sil, kaydet, cikis}) dugmeler->addWidget(b);
@@ -97,8 +91,8 @@ Frm_IcraDairesi_Tanimlama::Frm_IcraDairesi_Tanimlama(const EkranHaklari& haklar,
   panel->addWidget(Eski_kodu_, 0, 1);
   panel->addWidget(new QLabel(QStringLiteral(" Yeni İcra Dairesi Adı"), Frame14_), 1, 0);
   panel->addWidget(Yeni_Kodu_, 1, 1);
-  auto* tamam = dugme(QStringLiteral("Command11"), QStringLiteral("&Tamam"), Frame14_);
-  auto* iptal = dugme(QStringLiteral("Command12"), QStringLiteral("&İptal"), Frame14_);
+  auto* tamam = mvx::ui::namedButton(Frame14_, QStringLiteral("Command11"), QStringLiteral("&Tamam"));
+  auto* iptal = mvx::ui::namedButton(Frame14_, QStringLiteral("Command12"), QStringLiteral("&İptal"));
   auto* panelDugmeleri = new QHBoxLayout;
   panelDugmeleri->addStretch(1);
   panelDugmeleri->addWidget(tamam);

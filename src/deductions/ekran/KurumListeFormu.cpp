@@ -19,13 +19,12 @@
 #include "platform/report/Report.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 namespace {
 
 QPushButton* dugme(QWidget* sahip, QBoxLayout* duzen, const QString& ad, const QString& yazi) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
+  QPushButton* d = mvx::ui::namedButton(sahip, ad, yazi);
   duzen->addWidget(d);
   return d;
 }

@@ -14,6 +14,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/NamedButton.h"
 
 namespace ui = mvx::ui;
 using mvx::grid::CellFormat;
@@ -22,13 +23,6 @@ using mvx::grid::CellRange;
 namespace {
 
 enum Sutun { sAd = 1, sSec, sTutar };
-
-QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* sahip) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 }  // namespace
 
@@ -111,10 +105,10 @@ Form_Ozel_Kesintiler::Form_Ozel_Kesintiler(const EkranHaklari& haklar, int perso
   cerceve->setObjectName(QStringLiteral("fraOzelKesintiler"));
   izgara_ = new Izgara(haklar_, cerceve);
   (new QVBoxLayout(cerceve))->addWidget(izgara_);
-  auto* onceki = dugme(QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"), this);
-  auto* sonraki = dugme(QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"), this);
-  auto* kayit = dugme(QStringLiteral("Cmd_Kayit"), QStringLiteral("Ka&yıt"), this);
-  auto* cikis = dugme(QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (ESC)"), this);
+  auto* onceki = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
+  auto* sonraki = mvx::ui::namedButton(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
+  auto* kayit = mvx::ui::namedButton(this, QStringLiteral("Cmd_Kayit"), QStringLiteral("Ka&yıt"));
+  auto* cikis = mvx::ui::namedButton(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (ESC)"));
   auto* dugmeler = new QHBoxLayout;
   for (QPushButton* b : {onceki, sonraki}) dugmeler->addWidget(b);
   dugmeler->addStretch(1);

@@ -26,6 +26,7 @@
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/NamedButton.h"
 
 namespace ui = mvx::ui;
 using mvx::grid::CellFormat;
@@ -34,13 +35,6 @@ using mvx::grid::GridView;
 using SendikaListeleri::SendikaSecimi;
 
 namespace {
-
-QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* sahip) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 // An amount box's text: empty reads 0; a text that is no amount in the regional form is refused.
 std::optional<Para> tutarOku(const QLineEdit* k) {
@@ -67,7 +61,7 @@ frmSendikaBilgileriTanimlama::frmSendikaBilgileriTanimlama(const EkranHaklari& h
   kod->setObjectName(QStringLiteral("Text_0"));
   kod->setMaxLength(3);
   ui::fitWidthToCharacters(kod, 6);
-  Cmd_load_sendika_ = dugme(QStringLiteral("Cmd_load_sendika"), QStringLiteral("..."), this);
+  Cmd_load_sendika_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_load_sendika"), QStringLiteral("..."));
   ust->addWidget(kodEtiketi);
   ust->addWidget(kod);
   ust->addWidget(Cmd_load_sendika_);
@@ -112,9 +106,9 @@ frmSendikaBilgileriTanimlama::frmSendikaBilgileriTanimlama(const EkranHaklari& h
   Frame1_->setObjectName(QStringLiteral("Frame1"));
   auto* dugmeler = new QHBoxLayout(Frame1_);
   dugmeler->setContentsMargins(0, 0, 0, 0);
-  CmdSave_ = dugme(QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"), Frame1_);
-  auto* sil = dugme(QStringLiteral("CmdDelete"), QStringLiteral("İ&ptal Et"), Frame1_);
-  auto* cikis = dugme(QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"), Frame1_);
+  CmdSave_ = mvx::ui::namedButton(Frame1_, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
+  auto* sil = mvx::ui::namedButton(Frame1_, QStringLiteral("CmdDelete"), QStringLiteral("İ&ptal Et"));
+  auto* cikis = mvx::ui::namedButton(Frame1_, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"));
   dugmeler->addStretch(1);
   for (QPushButton* b : {CmdSave_, sil, cikis}) dugmeler->addWidget(b);
 
@@ -139,7 +133,7 @@ frmSendikaBilgileriTanimlama::frmSendikaBilgileriTanimlama(const EkranHaklari& h
   vaSendika_->setOperationMode(GridView::OperationMode::Row);
   vaSendika_->setVisibleRowsHint(10);
   secici->addWidget(vaSendika_);
-  auto* seciciCikis = dugme(QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (Esc)"), FraSendikaInfo_);
+  auto* seciciCikis = mvx::ui::namedButton(FraSendikaInfo_, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (Esc)"));
   auto* seciciDugmeleri = new QHBoxLayout;
   seciciDugmeleri->addStretch(1);
   seciciDugmeleri->addWidget(seciciCikis);

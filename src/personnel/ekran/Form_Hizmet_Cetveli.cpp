@@ -28,6 +28,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -56,13 +57,6 @@ const QStringList& ogrenimler() {
 }
 
 const QString kBitisHatali = QStringLiteral("Girdiğiniz Bitiş Tarihi Hatalı. Lütfen Geçerli bir Tarih Giriniz.");
-
-QPushButton* dugme(const QString& ad, const QString& metin, QWidget* sahip) {
-  auto* d = new QPushButton(metin, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 QLineEdit* kutu(const QString& ad, QWidget* sahip, int uzunluk = 0) {
   auto* k = new QLineEdit(sahip);
@@ -144,8 +138,8 @@ void Form_Hizmet_Cetveli::olustur() {
   bd->addWidget(W_Hc_Ad_, 1, 1);
   bd->addWidget(new QLabel(QStringLiteral(" Soyadı"), baslik), 1, 2);
   bd->addWidget(W_Hc_Soyad_, 1, 3);
-  auto* command2 = dugme(QStringLiteral("Command2"), QStringLiteral("Personel (F10)"), baslik);
-  Command12_ = dugme(QStringLiteral("Command12"), QStringLiteral("Öğretmenin Detay Bilgileri"), baslik);
+  auto* command2 = mvx::ui::namedButton(baslik, QStringLiteral("Command2"), QStringLiteral("Personel (F10)"));
+  Command12_ = mvx::ui::namedButton(baslik, QStringLiteral("Command12"), QStringLiteral("Öğretmenin Detay Bilgileri"));
   bd->addWidget(command2, 0, 4);
   bd->addWidget(Command12_, 1, 4);
   w_fotograf_ = new QLabel(baslik);
@@ -180,17 +174,17 @@ void Form_Hizmet_Cetveli::olustur() {
                                                      {"Command8", " Son&raki>>"},
                                                      {"Command9", "&Bitiş     >"}};
   for (const auto& [ad, metin] : gez) {
-    gezinme_ << dugme(QString::fromLatin1(ad), QString::fromUtf8(metin), this);
+    gezinme_ << mvx::ui::namedButton(this, QString::fromLatin1(ad), QString::fromUtf8(metin));
     alt->addWidget(gezinme_.last());
   }
   alt->addStretch();
-  auto* command6 = dugme(QStringLiteral("Command6"), QStringLiteral("Yeni Kayıt"), this);
-  auto* command11 = dugme(QStringLiteral("Command11"), QStringLiteral("Başlama Tarihine göre Bilgi Düzenle"), this);
-  Command4_ = dugme(QStringLiteral("Command4"), QStringLiteral("Liste Al"), this);
-  Command3_ = dugme(QStringLiteral("Command3"), QStringLiteral("&Diğer Bilgiler"), this);
-  W_Hizmet_Sil_ = dugme(QStringLiteral("W_Hizmet_Sil"), QStringLiteral("&Sil"), this);
-  KayitTus_ = dugme(QStringLiteral("KayitTus"), QStringLiteral("Ka&yıt"), this);
-  auto* command1 = dugme(QStringLiteral("Command1"), QStringLiteral("Çı&kış(Esc)"), this);
+  auto* command6 = mvx::ui::namedButton(this, QStringLiteral("Command6"), QStringLiteral("Yeni Kayıt"));
+  auto* command11 = mvx::ui::namedButton(this, QStringLiteral("Command11"), QStringLiteral("Başlama Tarihine göre Bilgi Düzenle"));
+  Command4_ = mvx::ui::namedButton(this, QStringLiteral("Command4"), QStringLiteral("Liste Al"));
+  Command3_ = mvx::ui::namedButton(this, QStringLiteral("Command3"), QStringLiteral("&Diğer Bilgiler"));
+  W_Hizmet_Sil_ = mvx::ui::namedButton(this, QStringLiteral("W_Hizmet_Sil"), QStringLiteral("&Sil"));
+  KayitTus_ = mvx::ui::namedButton(this, QStringLiteral("KayitTus"), QStringLiteral("Ka&yıt"));
+  auto* command1 = mvx::ui::namedButton(this, QStringLiteral("Command1"), QStringLiteral("Çı&kış(Esc)"));
   for (QPushButton* b : {command6, command11, Command4_, Command3_, W_Hizmet_Sil_, KayitTus_, command1})
     alt->addWidget(b);
   ana->addLayout(alt);
@@ -227,7 +221,7 @@ void Form_Hizmet_Cetveli::olustur() {
       d->addWidget(new QLabel(QString::fromUtf8(etiket), fraKart_), r, 0);
       d->addWidget(w, r++, 1);
     }
-    auto* command15 = dugme(QStringLiteral("Command15"), QStringLiteral("Çıkış"), fraKart_);
+    auto* command15 = mvx::ui::namedButton(fraKart_, QStringLiteral("Command15"), QStringLiteral("Çıkış"));
     d->addWidget(command15, r, 1, Qt::AlignRight);
     connect(command15, &QPushButton::clicked, Command3_, &QPushButton::click);
   }
@@ -266,8 +260,8 @@ void Form_Hizmet_Cetveli::olustur() {
     d->addWidget(new QLabel(QStringLiteral(" Dolduranın Adı Soyadı"), fraImza_), 2, 0);
     d->addWidget(wdolduran_, 2, 1);
     auto* dd = new QHBoxLayout;
-    auto* command5 = dugme(QStringLiteral("Command5"), QStringLiteral(" &Liste Al"), fraImza_);
-    auto* command14 = dugme(QStringLiteral("Command14"), QStringLiteral("Çıkış"), fraImza_);
+    auto* command5 = mvx::ui::namedButton(fraImza_, QStringLiteral("Command5"), QStringLiteral(" &Liste Al"));
+    auto* command14 = mvx::ui::namedButton(fraImza_, QStringLiteral("Command14"), QStringLiteral("Çıkış"));
     dd->addStretch();
     dd->addWidget(command5);
     dd->addWidget(command14);

@@ -23,7 +23,7 @@ namespace ui = mvx::ui;
 
 namespace {
 
-const char* const kBasliklar[] = {"Aylar", "Ek Matrah (+)", "Ek Matrah (-)", "Normal Maaş", "Ekders",
+const char* const kMatrahBasliklari[] = {"Aylar", "Ek Matrah (+)", "Ek Matrah (-)", "Normal Maaş", "Ekders",
                                   "Terfi", "Fark",          "Kıstel",        "Toplam"};
 
 QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
@@ -34,7 +34,7 @@ GridView* izgara(const QString& ad, QWidget* sahip) {
   auto& s = g->sheet();
   s.setMaxCols(9);
   s.setMaxRows(13);
-  for (int c = 1; c <= 9; ++c) s.setText(0, c, QString::fromUtf8(kBasliklar[c - 1]));
+  for (int c = 1; c <= 9; ++c) s.setText(0, c, QString::fromUtf8(kMatrahBasliklari[c - 1]));
   for (int m = 1; m <= 12; ++m) s.setText(m, 1, Module_Ortak::AyAdiGetir(m));
   s.setText(13, 1, QStringLiteral("TOPLAM"));
   for (int c = 2; c <= 9; ++c) s.setFormat(CellRange::column(c), CellFormat::number(2, -999999999999.99, 999999999999.99));

@@ -16,6 +16,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -25,8 +26,8 @@ using Personel::Akraba;
 
 namespace {
 
-constexpr int kSutun = 19;
-const char* const kBasliklar[kSutun] = {
+constexpr int kYakinSutunu = 19;
+const char* const kYakinBasliklari[kYakinSutunu] = {
     "Adı",        "Soyadı",           "T.C.Kimlik No", "Yakınlığı",    "Doğum Tarihi",
     "Karne Seri", "Karne No",         "Karne Geçerlilik Süresi", "Yararlanma Nedeni", "Cins.",
     "Baba Adı",   "Ana Adı",          "Durumu",       "Kayıt Tarihi", "Okul Adi",
@@ -38,13 +39,6 @@ QStringList yararlanmalar() {
   QStringList l{QString()};
   for (int kod : Personel::Motor::YararlanmaNedeniKodlari()) l << Personel::Motor::YararlanmaNedeniAdi(kod);
   return l;
-}
-
-QPushButton* dugme(const QString& ad, const QString& metin, QWidget* sahip) {
-  auto* d = new QPushButton(metin, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 QString tarihMetni(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
@@ -63,14 +57,14 @@ Form_Yakin_Bilgi::Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, P
   vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
   (new QVBoxLayout(cerceve))->addWidget(vaSpread1_);
 
-  auto* cmdSave = dugme(QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"), this);
-  Cmd_Delete_ = dugme(QStringLiteral("Cmd_Delete"), QStringLiteral(" &Sil(F3)"), this);
-  auto* cmdExit = dugme(QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (ESC)"), this);
-  Cmd_Next_ = dugme(QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"), this);
-  Cmd_Previous_ = dugme(QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"), this);
-  auto* cmdOnay = dugme(QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"), this);
-  auto* yazdir1 = dugme(QStringLiteral("Yazdir1"), QStringLiteral("Aile &Durum Bildirimi"), this);
-  auto* yazdir = dugme(QStringLiteral("Yazdir"), QStringLiteral("&Aile Yardım Bildirimi"), this);
+  auto* cmdSave = mvx::ui::namedButton(this, QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"));
+  Cmd_Delete_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Delete"), QStringLiteral(" &Sil(F3)"));
+  auto* cmdExit = mvx::ui::namedButton(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış (ESC)"));
+  Cmd_Next_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
+  Cmd_Previous_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
+  auto* cmdOnay = mvx::ui::namedButton(this, QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"));
+  auto* yazdir1 = mvx::ui::namedButton(this, QStringLiteral("Yazdir1"), QStringLiteral("Aile &Durum Bildirimi"));
+  auto* yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("&Aile Yardım Bildirimi"));
   auto* dugmeler = new QHBoxLayout;
   for (QPushButton* b : {Cmd_Previous_, Cmd_Next_}) dugmeler->addWidget(b);
   dugmeler->addStretch();
@@ -81,8 +75,8 @@ Form_Yakin_Bilgi::Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, P
   resize(1200, 620);
 
   auto& s = vaSpread1_->sheet();
-  s.setMaxCols(kSutun);
-  for (int c = 1; c <= kSutun; ++c) s.setText(0, c, QString::fromUtf8(kBasliklar[c - 1]));
+  s.setMaxCols(kYakinSutunu);
+  for (int c = 1; c <= kYakinSutunu; ++c) s.setText(0, c, QString::fromUtf8(kYakinBasliklari[c - 1]));
   const std::pair<int, int> uzunluklar[] = {{1, 20}, {2, 40}, {3, 15}, {6, 3},   {7, 8},   {11, 30},
                                             {12, 30}, {15, 30}, {16, 10}, {17, 100}, {19, 100}};
   for (const auto& [c, n] : uzunluklar) s.setFormat(CellRange::column(c), CellFormat::edit(n));
@@ -95,7 +89,7 @@ Form_Yakin_Bilgi::Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, P
   s.setColWidth(17, 24);
   s.setColWidth(19, 24);
   vaSpread1_->setEnterAction(GridView::EnterAction::NextCol);
-  vaSpread1_->setEnterAction(kSutun, GridView::EnterAction::NextRow);
+  vaSpread1_->setEnterAction(kYakinSutunu, GridView::EnterAction::NextRow);
 
   davranis_ = new ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
@@ -224,7 +218,7 @@ void Form_Yakin_Bilgi::silmeDurumu() {
   const int r = vaSpread1_->activeRow();
   const auto& s = vaSpread1_->sheet();
   bool dolu = r >= 1 && r - 1 < anahtarlar_.size() && anahtarlar_.at(r - 1) > 0;
-  for (int c = 1; !dolu && r >= 1 && c <= kSutun; ++c) dolu = !s.text(r, c).trimmed().isEmpty();
+  for (int c = 1; !dolu && r >= 1 && c <= kYakinSutunu; ++c) dolu = !s.text(r, c).trimmed().isEmpty();
   Cmd_Delete_->setEnabled(dolu);
 }
 

@@ -18,7 +18,7 @@ using mvx::grid::GridView;
 
 namespace {
 constexpr int kSutunSayisi = 8;
-const char* const kBasliklar[] = {"Sıra No",
+const char* const kItibarBasliklari[] = {"Sıra No",
                                   "Adı Soyadı",
                                   "Fiili Hizmet Süresi Ay",
                                   "Fiili Hizmet Süresi Gün",
@@ -50,7 +50,7 @@ FrmFiiliItibari::FrmFiiliItibari(const EkranHaklari& haklar, QWidget* parent) : 
 
   auto& s = Sp_Fiili_Itibari_->sheet();
   s.setMaxCols(kSutunSayisi);
-  for (int c = 1; c <= kSutunSayisi; ++c) s.setText(0, c, QString::fromUtf8(kBasliklar[c - 1]));
+  for (int c = 1; c <= kSutunSayisi; ++c) s.setText(0, c, QString::fromUtf8(kItibarBasliklari[c - 1]));
   s.setFormat(CellRange::column(1), CellFormat::integer());
   s.setFormat(CellRange::column(2), CellFormat::edit());
   for (int c : {3, 6}) s.setFormat(CellRange::column(c), CellFormat::integer(0, 12));

@@ -33,6 +33,7 @@
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
 #include "shell/tanimlar/Tanimlar.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellRange;
 using mvx::grid::GridView;
@@ -65,13 +66,6 @@ ui::MaskedDateEdit* tarih(const QString& ad, QWidget* sahip) {
   k->setObjectName(ad);
   k->setLeaveTest(true);
   return k;
-}
-
-QPushButton* dugme(const QString& ad, const QString& metinYazisi, QWidget* sahip) {
-  auto* d = new QPushButton(metinYazisi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 int sayi(const QLineEdit* k) { return int(MGenel::NullToCurrency(k->text()).toDouble()); }
@@ -186,13 +180,13 @@ void frmPersonelKayit::olustur() {
   TXT_ISKUR_MeslekTanimi_ = metin(QStringLiteral("TXT_ISKUR_MeslekTanimi"), sag);
   TXT_ISKUR_MeslekTanimi_->setReadOnly(true);
   TXT_ISKUR_MeslekTanimi_->setFocusPolicy(Qt::NoFocus);
-  auto* cmdIskur = dugme(QStringLiteral("CMD_ISKUR_MeslekKodu"), QStringLiteral("..."), sag);
+  auto* cmdIskur = mvx::ui::namedButton(sag, QStringLiteral("CMD_ISKUR_MeslekKodu"), QStringLiteral("..."));
   TXT_BES_SIRKET_KODU_ = metin(QStringLiteral("TXT_BES_SIRKET_KODU"), sag, 5, true);
   TXT_BES_SIRKET_KODU_->setValidator(new QIntValidator(0, 32767, TXT_BES_SIRKET_KODU_));
   TXT_BES_SIRKET_ADI_ = metin(QStringLiteral("TXT_BES_SIRKET_ADI"), sag);
   TXT_BES_SIRKET_ADI_->setReadOnly(true);
   TXT_BES_SIRKET_ADI_->setFocusPolicy(Qt::NoFocus);
-  auto* cmdBes = dugme(QStringLiteral("CMD_BES_SIRKET_KODU"), QStringLiteral("..."), sag);
+  auto* cmdBes = mvx::ui::namedButton(sag, QStringLiteral("CMD_BES_SIRKET_KODU"), QStringLiteral("..."));
   TXT_BES_ORANI_ = new ui::NumberEdit(sag);
   TXT_BES_ORANI_->setObjectName(QStringLiteral("TXT_BES_ORANI"));
   TXT_BES_ORANI_->setRange(0, 100);
@@ -255,9 +249,9 @@ void frmPersonelKayit::olustur() {
 
   // Commands.
   auto* alt = new QHBoxLayout;
-  CMD_PERSONELARAMA_ = dugme(QStringLiteral("CMD_PERSONELARAMA"), QStringLiteral("Geçmiş Yıllarda Personel Arama"), this);
-  auto* cmdSave = dugme(QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"), this);
-  auto* cmdCikis = dugme(QStringLiteral("CMD_CIKIS"), QStringLiteral("Çıkış (Esc)"), this);
+  CMD_PERSONELARAMA_ = mvx::ui::namedButton(this, QStringLiteral("CMD_PERSONELARAMA"), QStringLiteral("Geçmiş Yıllarda Personel Arama"));
+  auto* cmdSave = mvx::ui::namedButton(this, QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"));
+  auto* cmdCikis = mvx::ui::namedButton(this, QStringLiteral("CMD_CIKIS"), QStringLiteral("Çıkış (Esc)"));
   alt->addWidget(CMD_PERSONELARAMA_);
   alt->addStretch();
   alt->addWidget(cmdSave);
@@ -273,7 +267,7 @@ void frmPersonelKayit::olustur() {
     ust->addWidget(new QLabel(QStringLiteral(" T.C. Kimlik No"), FRA_ARAMA_));
     TXT_ARANAN_TCKIMLIK_NO_ = metin(QStringLiteral("TXT_ARANAN_TCKIMLIK_NO"), FRA_ARAMA_, 15);
     ust->addWidget(TXT_ARANAN_TCKIMLIK_NO_);
-    auto* cmdAra = dugme(QStringLiteral("CMD_ARA"), QStringLiteral("ARA"), FRA_ARAMA_);
+    auto* cmdAra = mvx::ui::namedButton(FRA_ARAMA_, QStringLiteral("CMD_ARA"), QStringLiteral("ARA"));
     ust->addWidget(cmdAra);
     ust->addStretch();
     d->addLayout(ust);
@@ -291,8 +285,8 @@ void frmPersonelKayit::olustur() {
     SPR_ARAMA_->setOperationMode(GridView::OperationMode::Row);
     d->addWidget(SPR_ARAMA_, 1);
     auto* altd = new QHBoxLayout;
-    CMD_AKTAR_ = dugme(QStringLiteral("CMD_AKTAR"), QString(), FRA_ARAMA_);
-    auto* cmdKapat = dugme(QStringLiteral("CMD_KAPAT"), QStringLiteral("KAPAT"), FRA_ARAMA_);
+    CMD_AKTAR_ = mvx::ui::namedButton(FRA_ARAMA_, QStringLiteral("CMD_AKTAR"), QString());
+    auto* cmdKapat = mvx::ui::namedButton(FRA_ARAMA_, QStringLiteral("CMD_KAPAT"), QStringLiteral("KAPAT"));
     altd->addStretch();
     altd->addWidget(CMD_AKTAR_);
     altd->addWidget(cmdKapat);

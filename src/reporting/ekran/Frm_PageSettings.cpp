@@ -6,6 +6,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
 #include "reporting/SayfaAyarlari.h"
+#include "platform/ui/NamedButton.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,13 +23,6 @@ namespace {
 
 const QString kSablonAdi = QStringLiteral("Sabit.mdx");
 const QString kSablonBaglantisi = QStringLiteral("Frm_PageSettings.Sabit.mdx");
-
-QPushButton* dugme(const QString& baslik, const QString& ad, QWidget* sahip) {
-  auto* b = new QPushButton(baslik, sahip);
-  b->setObjectName(ad);
-  b->setAutoDefault(false);  // Enter moves between the controls, it saves nothing
-  return b;
-}
 
 QLabel* not_(const QString& metin, QWidget* sahip) {
   auto* l = new QLabel(metin, sahip);
@@ -88,9 +82,9 @@ Frm_PageSettings::Frm_PageSettings(QWidget* parent) : QDialog(parent) {
                       this));
 
   auto* dugmeler = new QHBoxLayout;
-  kaydet_ = dugme(QStringLiteral("K&aydet ve Göster"), QStringLiteral("cmdKaydet"), this);
-  standart_ = dugme(QStringLiteral("Standart değerleri yükle"), QStringLiteral("cmdStandart"), this);
-  cikis_ = dugme(QStringLiteral("Çı&kış"), QStringLiteral("cmdCikis"), this);
+  kaydet_ = mvx::ui::namedButton(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet ve Göster"));
+  standart_ = mvx::ui::namedButton(this, QStringLiteral("cmdStandart"), QStringLiteral("Standart değerleri yükle"));
+  cikis_ = mvx::ui::namedButton(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
   kaydet_->setEnabled(false);
   dugmeler->addWidget(kaydet_);
   dugmeler->addWidget(standart_);

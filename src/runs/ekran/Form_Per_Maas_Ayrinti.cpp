@@ -33,6 +33,7 @@
 #include "runs/SonucPersonelAlanlari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "platform/ui/NamedButton.h"
 
 using namespace HesapSonuclari;
 using mvx::ui::NumberEdit;
@@ -59,13 +60,6 @@ QLabel* etiket(QWidget* sahip, const QString& ad, const QString& metin = {}) {
   auto* l = new QLabel(metin, sahip);
   l->setObjectName(ad);
   return l;
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& metin) {
-  auto* d = new QPushButton(metin, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 Para kutu(const QLineEdit* k) { return KutuDegeri(k->text()); }
@@ -189,19 +183,19 @@ void Form_Per_Maas_Ayrinti::arayuzKur() {
   // The buttons.
   auto* d1 = new QHBoxLayout;
   auto* d2 = new QHBoxLayout;
-  QPushButton* gelirler = dugme(this, QStringLiteral("Cmd_Gelirler"), QStringLiteral("Gelirler (F2)"));
-  QPushButton* kesintiler = dugme(this, QStringLiteral("Cmd_Kesintiler"), QStringLiteral("Kesintiler (F3)"));
-  QPushButton* maas = dugme(this, QStringLiteral("Cmd_Maas_Bil"), QStringLiteral("Maaş Bilgileri (F7)"));
-  QPushButton* memur = dugme(this, QStringLiteral("cmd_Memur_Bil"), QStringLiteral("Memur Bilgileri (F8)"));
-  Cmd_Hesap_ = dugme(this, QStringLiteral("Cmd_Hesap"), QStringLiteral("Hesapla (F4)"));
-  CmdPrint_ = dugme(this, QStringLiteral("CmdPrint"), QStringLiteral("Yazdır (F9)"));
-  Cmd_Save_ = dugme(this, QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"));
-  Cmd_Hsp_Parametre_ = dugme(this, QStringLiteral("Cmd_Hsp_Parametre"), QStringLiteral("Maaş Hesabı Parametreleri"));
-  Cmd_On_Per_ = dugme(this, QStringLiteral("Cmd_On_Per"), QStringLiteral("Ö&nceki Personel (F5)"));
-  Cmd_Sonra_Per_ = dugme(this, QStringLiteral("Cmd_Sonra_Per"), QStringLiteral("S&onraki  Personel (F6)"));
-  Cmd_On_Ay_ = dugme(this, QStringLiteral("Cmd_On_Ay"), QStringLiteral("Ö&nceki Ay (PgUp)"));
-  Cmd_Son_Ay_ = dugme(this, QStringLiteral("Cmd_Son_Ay"), QStringLiteral("S&onraki Ay (PgDown)"));
-  Cmd_Exit_ = dugme(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çıkış (Esc)"));
+  QPushButton* gelirler = mvx::ui::namedButton(this, QStringLiteral("Cmd_Gelirler"), QStringLiteral("Gelirler (F2)"));
+  QPushButton* kesintiler = mvx::ui::namedButton(this, QStringLiteral("Cmd_Kesintiler"), QStringLiteral("Kesintiler (F3)"));
+  QPushButton* maas = mvx::ui::namedButton(this, QStringLiteral("Cmd_Maas_Bil"), QStringLiteral("Maaş Bilgileri (F7)"));
+  QPushButton* memur = mvx::ui::namedButton(this, QStringLiteral("cmd_Memur_Bil"), QStringLiteral("Memur Bilgileri (F8)"));
+  Cmd_Hesap_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Hesap"), QStringLiteral("Hesapla (F4)"));
+  CmdPrint_ = mvx::ui::namedButton(this, QStringLiteral("CmdPrint"), QStringLiteral("Yazdır (F9)"));
+  Cmd_Save_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"));
+  Cmd_Hsp_Parametre_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Hsp_Parametre"), QStringLiteral("Maaş Hesabı Parametreleri"));
+  Cmd_On_Per_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_On_Per"), QStringLiteral("Ö&nceki Personel (F5)"));
+  Cmd_Sonra_Per_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Sonra_Per"), QStringLiteral("S&onraki  Personel (F6)"));
+  Cmd_On_Ay_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_On_Ay"), QStringLiteral("Ö&nceki Ay (PgUp)"));
+  Cmd_Son_Ay_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Son_Ay"), QStringLiteral("S&onraki Ay (PgDown)"));
+  Cmd_Exit_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çıkış (Esc)"));
   for (QPushButton* b : {gelirler, kesintiler, maas, memur, Cmd_Hesap_, CmdPrint_, Cmd_Save_}) d1->addWidget(b);
   d1->addStretch(1);
   for (QPushButton* b : {Cmd_On_Per_, Cmd_Sonra_Per_, Cmd_On_Ay_, Cmd_Son_Ay_, Cmd_Hsp_Parametre_}) d2->addWidget(b);
@@ -265,10 +259,10 @@ QWidget* Form_Per_Maas_Ayrinti::sonucCercevesiKur(bool kazanc) {
     k->installEventFilter(this);
     const int satir = i % yari, sutun = (i / yari) * 2;
     QPushButton* detay = nullptr;
-    if (kazanc && i == kDilSatiri) detay = Cmd_Yab_ = dugme(c, QStringLiteral("Cmd_Yab"), QStringLiteral("..."));
-    if (!kazanc && i == kIcraSatiri) detay = Cmd_Icra_ = dugme(c, QStringLiteral("Cmd_Icra"), QStringLiteral("..."));
+    if (kazanc && i == kDilSatiri) detay = Cmd_Yab_ = mvx::ui::namedButton(c, QStringLiteral("Cmd_Yab"), QStringLiteral("..."));
+    if (!kazanc && i == kIcraSatiri) detay = Cmd_Icra_ = mvx::ui::namedButton(c, QStringLiteral("Cmd_Icra"), QStringLiteral("..."));
     if (!kazanc && i == kDigerKesintiSatiri)
-      detay = Cmd_Diger_Kes_ = dugme(c, QStringLiteral("Cmd_Diger_Kes"), QStringLiteral("..."));
+      detay = Cmd_Diger_Kes_ = mvx::ui::namedButton(c, QStringLiteral("Cmd_Diger_Kes"), QStringLiteral("..."));
     if (detay) {
       // The detail button at the right end of the row's caption.
       detay->setFixedWidth(detay->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
@@ -447,16 +441,16 @@ QWidget* Form_Per_Maas_Ayrinti::personelCercevesiKur(bool gelir) {
 
   auto* dugmeler = new QHBoxLayout;
   if (gelir) {
-    Cmd_Yabanci_Dil_ = dugme(c, QStringLiteral("Cmd_Yabanci_Dil"), QStringLiteral("Yabancı Dil Tazminat Düzeyleri"));
+    Cmd_Yabanci_Dil_ = mvx::ui::namedButton(c, QStringLiteral("Cmd_Yabanci_Dil"), QStringLiteral("Yabancı Dil Tazminat Düzeyleri"));
     dugmeler->addWidget(Cmd_Yabanci_Dil_);
     connect(Cmd_Yabanci_Dil_, &QPushButton::clicked, this, [this] { detayAc(fraYabanciDil_, Cmd_Yabanci_Dil_); });
   } else {
-    Cmd_Icra_Detail_ = dugme(c, QStringLiteral("Cmd_Icra_Detail"), QStringLiteral("Detay"));
+    Cmd_Icra_Detail_ = mvx::ui::namedButton(c, QStringLiteral("Cmd_Icra_Detail"), QStringLiteral("Detay"));
     dugmeler->addWidget(Cmd_Icra_Detail_);
   }
   dugmeler->addStretch(1);
-  QPushButton* kayit = dugme(c, QStringLiteral("Cmd_Save_Gelir_%1").arg(gelir ? 0 : 1), QStringLiteral("&Kayıt"));
-  QPushButton* cikis = dugme(c, QStringLiteral("Cmd_Personel_Cikis_%1").arg(gelir ? 0 : 1), QStringLiteral("Çı&kış "));
+  QPushButton* kayit = mvx::ui::namedButton(c, QStringLiteral("Cmd_Save_Gelir_%1").arg(gelir ? 0 : 1), QStringLiteral("&Kayıt"));
+  QPushButton* cikis = mvx::ui::namedButton(c, QStringLiteral("Cmd_Personel_Cikis_%1").arg(gelir ? 0 : 1), QStringLiteral("Çı&kış "));
   dugmeler->addWidget(kayit);
   dugmeler->addWidget(cikis);
   g->addLayout(dugmeler, r, 0, 1, 2);
@@ -473,7 +467,7 @@ void Form_Per_Maas_Ayrinti::panelleriKur() {
     return new QGridLayout(p);
   };
   auto kapat = [&](QWidget* p, QGridLayout* g, int satir, int sutunSayisi, const QString& ad, const QString& yazi) {
-    QPushButton* k = dugme(p, ad, yazi);
+    QPushButton* k = mvx::ui::namedButton(p, ad, yazi);
     g->addWidget(k, satir, 0, 1, sutunSayisi, Qt::AlignRight);
     connect(k, &QPushButton::clicked, this, [this] { paneliKapat(); });
   };

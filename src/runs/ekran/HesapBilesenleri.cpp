@@ -25,6 +25,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "platform/ui/NamedButton.h"
 
 namespace HesapEkrani {
 
@@ -48,13 +49,6 @@ QLineEdit* aralikKutusu(QWidget* sahip, const QString& ad) {
   k->setAlignment(Qt::AlignRight);
   k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
   return k;
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 }  // namespace
@@ -109,8 +103,8 @@ KisiSecimi::KisiSecimi(QWidget* sahip, const KisiSecimiAdlari& adlar)
   fraIsaret_ = new QGroupBox(sahip);
   fraIsaret_->setObjectName(QStringLiteral("fraIsaret"));
   auto* i = new QHBoxLayout(fraIsaret_);
-  QPushButton* isaretli = dugme(fraIsaret_, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
-  QPushButton* isaretsiz = dugme(fraIsaret_, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
+  QPushButton* isaretli = mvx::ui::namedButton(fraIsaret_, QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
+  QPushButton* isaretsiz = mvx::ui::namedButton(fraIsaret_, QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
   i->addWidget(isaretli);
   i->addWidget(isaretsiz);
   connect(isaretli, &QPushButton::clicked, this, &KisiSecimi::tumuIsaretli);
@@ -238,7 +232,7 @@ KalemPaneli::KalemPaneli(QWidget* form, QList<QWidget*> anaAlan, GridView* odak)
   d->addWidget(gorunum_);
   auto* alt = new QHBoxLayout;
   alt->addStretch(1);
-  cikis_ = dugme(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
+  cikis_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
   alt->addWidget(cikis_);
   d->addLayout(alt);
   connect(cikis_, &QPushButton::clicked, this, &KalemPaneli::kapat);

@@ -28,6 +28,7 @@
 #include "runs/ArKrmMaliyeDegisiklikListesi.h"
 #include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "runs/ekran/IzgaraKisiGezgini.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -57,13 +58,6 @@ std::optional<Donem> gezintiDonemi(const Donem& secili, const KurumDongusu::Kuru
   genelmodule::BordroDbAc(d, kBaglanti, /*olustur=*/false);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
-  return d;
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
   return d;
 }
 
@@ -145,8 +139,8 @@ frmKrmMaasKarsilastirma::frmKrmMaasKarsilastirma(const EkranHaklari& haklar, con
 
   auto* dugmeler = new QHBoxLayout;
   dugmeler->addStretch(1);
-  Command1_ = dugme(this, QStringLiteral("Command1"), QStringLiteral("Maliye Değişiklik Listesi"));
-  Cmd_Cikis_ = dugme(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
+  Command1_ = mvx::ui::namedButton(this, QStringLiteral("Command1"), QStringLiteral("Maliye Değişiklik Listesi"));
+  Cmd_Cikis_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
   dugmeler->addWidget(Command1_);
   dugmeler->addWidget(Cmd_Cikis_);
   ana->addLayout(dugmeler);
@@ -378,8 +372,8 @@ frmKrmMaasKontrol::frmKrmMaasKontrol(const EkranHaklari& haklar, QWidget* parent
   QPushButton* isaretli = kurum_->isaretliDugmesi();
   QPushButton* isaretsiz = kurum_->isaretsizDugmesi();
   QPushButton* kontrol =
-      dugme(this, QStringLiteral("cmdHesapKontrol"), QStringLiteral("Sonuçları Bir Önceki Ay ile Karşılaştır"));
-  QPushButton* cikis = dugme(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
+      mvx::ui::namedButton(this, QStringLiteral("cmdHesapKontrol"), QStringLiteral("Sonuçları Bir Önceki Ay ile Karşılaştır"));
+  QPushButton* cikis = mvx::ui::namedButton(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
   alt->addWidget(isaretli);
   alt->addWidget(isaretsiz);
   alt->addStretch(1);

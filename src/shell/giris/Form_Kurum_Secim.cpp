@@ -21,6 +21,7 @@
 #include "platform/message/MessageService.h"
 #include "shell/Kullanicilar.h"
 #include "shell/giris/KurumListesi.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellRange;
 using mvx::grid::GridView;
@@ -32,13 +33,6 @@ constexpr int kUyariUst = 93;
 constexpr int kUyariSol = 6;
 
 const QString kIlkGiris = QStringLiteral("ILK GIRIS");
-
-QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip) {
-  auto* b = new QPushButton(metin, sahip);
-  b->setObjectName(ad);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QLabel* etiket(const QString& metin, const QString& ad, QWidget* sahip) {
   auto* l = new QLabel(metin, sahip);
@@ -69,9 +63,9 @@ Form_Kurum_Secim::Form_Kurum_Secim(QWidget* sahip) : QDialog(sahip) {
   Cmb_Arama_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Cmb_Arama_->setMinimumContentsLength(40);
 
-  CmdTamam_ = dugme(QStringLiteral("&Tamam"), QStringLiteral("CmdTamam"), this);
-  cmdIptal_ = dugme(QStringLiteral("İ&ptal"), QStringLiteral("cmdIptal"), this);
-  cmdKurumSil_ = dugme(QStringLiteral("Kurum İptal Et"), QStringLiteral("cmdKurumSil"), this);
+  CmdTamam_ = mvx::ui::namedButton(this, QStringLiteral("CmdTamam"), QStringLiteral("&Tamam"));
+  cmdIptal_ = mvx::ui::namedButton(this, QStringLiteral("cmdIptal"), QStringLiteral("İ&ptal"));
+  cmdKurumSil_ = mvx::ui::namedButton(this, QStringLiteral("cmdKurumSil"), QStringLiteral("Kurum İptal Et"));
 
   auto* arama = new QHBoxLayout;
   arama->addWidget(etiket(QStringLiteral("Arama"), QStringLiteral("lblArama"), this));
@@ -91,8 +85,8 @@ Form_Kurum_Secim::Form_Kurum_Secim(QWidget* sahip) : QDialog(sahip) {
   fraUyari_->setObjectName(QStringLiteral("fraUyari"));
   fraUyari_->setAutoFillBackground(true);
   lblUyari_ = etiket({}, QStringLiteral("lblUyari"), fraUyari_);
-  cmdKurumIptal_ = dugme(QStringLiteral("KURUMU İPTAL ET"), QStringLiteral("cmdKurumIptal"), fraUyari_);
-  cmdVazgec_ = dugme(QStringLiteral("VAZGEÇ"), QStringLiteral("Command2"), fraUyari_);
+  cmdKurumIptal_ = mvx::ui::namedButton(fraUyari_, QStringLiteral("cmdKurumIptal"), QStringLiteral("KURUMU İPTAL ET"));
+  cmdVazgec_ = mvx::ui::namedButton(fraUyari_, QStringLiteral("Command2"), QStringLiteral("VAZGEÇ"));
   auto* uyari = new QVBoxLayout(fraUyari_);
   uyari->addWidget(etiket(QStringLiteral("BORDRO PROGRAMINDA ÇALIŞANLARI MUTLAKA PROGRAMDAN ÇIKARINIZ !!!..."),
                           QStringLiteral("Label1"), fraUyari_));

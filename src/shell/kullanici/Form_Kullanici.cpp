@@ -25,6 +25,7 @@
 #include "platform/message/MessageService.h"
 #include "reporting/AR_KullanimHaritasi.h"
 #include "shell/Kullanicilar.h"
+#include "platform/ui/NamedButton.h"
 
 namespace {
 
@@ -62,13 +63,6 @@ class YildizliStil : public QProxyStyle {
     return QProxyStyle::styleHint(ipucu, secenek, widget, donus);
   }
 };
-
-QPushButton* dugme(const QString& ad, const QString& metin, QWidget* sahip) {
-  auto* d = new QPushButton(metin, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
 
 QLabel* etiket(const QString& metin, QWidget* sahip) { return new QLabel(metin, sahip); }
 
@@ -129,14 +123,14 @@ void Form_Kullanici::olustur() {
   ust->addLayout(liste, 1);
   ust->addLayout(izgaraKutusu, 3);
 
-  auto* menuListesi = dugme(QStringLiteral("cmdMenuListesi"), QStringLiteral("Menü Listesi"), this);
-  cmdGirisHaklari_ = dugme(QStringLiteral("cmdGirisHaklari"), kGirisVer, this);
-  cmdYazmaHaklari_ = dugme(QStringLiteral("cmdYazmaHaklari"), kYazmaVer, this);
-  auto* yeni = dugme(QStringLiteral("cmdYeniKullanici"), QStringLiteral("Yeni Kullanıcı Aç"), this);
-  auto* sifre = dugme(QStringLiteral("cmdSifreDegistir"), QStringLiteral("Şifre Değiştir"), this);
-  cmdKayit_ = dugme(QStringLiteral("cmdKayit"), QStringLiteral("K&ayıt (F2)"), this);
-  auto* sil = dugme(QStringLiteral("cmdKullaniciSil"), QStringLiteral("Kullanıcı Sil"), this);
-  auto* cikis = dugme(QStringLiteral("cmdCikis"), QStringLiteral("&Çıkış (ESC)"), this);
+  auto* menuListesi = mvx::ui::namedButton(this, QStringLiteral("cmdMenuListesi"), QStringLiteral("Menü Listesi"));
+  cmdGirisHaklari_ = mvx::ui::namedButton(this, QStringLiteral("cmdGirisHaklari"), kGirisVer);
+  cmdYazmaHaklari_ = mvx::ui::namedButton(this, QStringLiteral("cmdYazmaHaklari"), kYazmaVer);
+  auto* yeni = mvx::ui::namedButton(this, QStringLiteral("cmdYeniKullanici"), QStringLiteral("Yeni Kullanıcı Aç"));
+  auto* sifre = mvx::ui::namedButton(this, QStringLiteral("cmdSifreDegistir"), QStringLiteral("Şifre Değiştir"));
+  cmdKayit_ = mvx::ui::namedButton(this, QStringLiteral("cmdKayit"), QStringLiteral("K&ayıt (F2)"));
+  auto* sil = mvx::ui::namedButton(this, QStringLiteral("cmdKullaniciSil"), QStringLiteral("Kullanıcı Sil"));
+  auto* cikis = mvx::ui::namedButton(this, QStringLiteral("cmdCikis"), QStringLiteral("&Çıkış (ESC)"));
   auto* dugmeler = new QHBoxLayout;
   for (QPushButton* d : {menuListesi, cmdGirisHaklari_, cmdYazmaHaklari_, yeni, sifre, cmdKayit_, sil, cikis})
     dugmeler->addWidget(d);
@@ -161,8 +155,8 @@ void Form_Kullanici::olustur() {
   txtEskiSifre_ = sifreKutusu(QStringLiteral("txtEskiSifre"));
   txtYeniSifre1_ = sifreKutusu(QStringLiteral("txtYeniSifre1"));
   txtYeniSifre2_ = sifreKutusu(QStringLiteral("txtYeniSifre2"));
-  auto* tamamDugmesi = dugme(QStringLiteral("cmdTamam"), QStringLiteral("&Tamam"), FrameSifre_);
-  auto* iptal = dugme(QStringLiteral("cmdIptal"), QStringLiteral("İ&ptal"), FrameSifre_);
+  auto* tamamDugmesi = mvx::ui::namedButton(FrameSifre_, QStringLiteral("cmdTamam"), QStringLiteral("&Tamam"));
+  auto* iptal = mvx::ui::namedButton(FrameSifre_, QStringLiteral("cmdIptal"), QStringLiteral("İ&ptal"));
   lblMod_ = new QLabel(FrameSifre_);
   lblMod_->setObjectName(QStringLiteral("lblMod"));
   lblMod_->hide();

@@ -16,6 +16,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::GridView;
@@ -25,12 +26,6 @@ namespace {
 constexpr int kKodSutunu = 1;
 constexpr int kAciklamaSutunu = 2;
 
-QPushButton* dugme(QWidget* sahip, const char* ad, const QString& baslik) {
-  auto* b = new QPushButton(baslik, sahip);
-  b->setObjectName(QLatin1String(ad));
-  b->setAutoDefault(false);
-  return b;
-}
 }  // namespace
 
 Bilgi_Tanimlama::Bilgi_Tanimlama(const EkranHaklari& haklar, QWidget* parent)
@@ -62,11 +57,11 @@ Bilgi_Tanimlama::Bilgi_Tanimlama(const EkranHaklari& haklar, QWidget* parent)
   spreadKodAciklama_->setEnterAction(GridView::EnterAction::NextColThenRow);
   (new QVBoxLayout(kodKutusu))->addWidget(spreadKodAciklama_);
 
-  cmdVarsayilan_ = dugme(this, "cmdVarsayilan", QStringLiteral("Varsayılan Değerleri Yükle"));
-  cmdKayit_ = dugme(this, "cmdKayit", QStringLiteral("Ka&yıt "));
-  auto* cmdEkle = dugme(this, "cmdSatirEkle", QStringLiteral("Satır &Ekle"));
-  auto* cmdSil = dugme(this, "cmdSatirSil", QStringLiteral("Satır &Sil"));
-  auto* cmdCikis = dugme(this, "cmdCikis", QStringLiteral("Çı&kış (ESC)"));
+  cmdVarsayilan_ = mvx::ui::namedButton(this, QLatin1String("cmdVarsayilan"), QStringLiteral("Varsayılan Değerleri Yükle"));
+  cmdKayit_ = mvx::ui::namedButton(this, QLatin1String("cmdKayit"), QStringLiteral("Ka&yıt "));
+  auto* cmdEkle = mvx::ui::namedButton(this, QLatin1String("cmdSatirEkle"), QStringLiteral("Satır &Ekle"));
+  auto* cmdSil = mvx::ui::namedButton(this, QLatin1String("cmdSatirSil"), QStringLiteral("Satır &Sil"));
+  auto* cmdCikis = mvx::ui::namedButton(this, QLatin1String("cmdCikis"), QStringLiteral("Çı&kış (ESC)"));
 
   auto* gridler = new QHBoxLayout;
   gridler->addWidget(grupKutusu, 1);

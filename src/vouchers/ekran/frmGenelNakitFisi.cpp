@@ -40,6 +40,7 @@
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiSendika.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::GridView;
 using mvx::grid::Sheet;
@@ -51,13 +52,6 @@ QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
   auto* c = new QGroupBox(baslik, sahip);
   c->setObjectName(ad);
   return c;
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 QCheckBox* kutu(QWidget* sahip, const QString& ad, const QString& yazi) {
@@ -170,17 +164,17 @@ void frmGenelNakitFisi::kur() {
   ana->addWidget(gorunum_, 1);
 
   auto* dugmeler = new QHBoxLayout;
-  cmdStandartTanimYukle_ = dugme(this, QStringLiteral("cmdStandartTanimYukle"), QStringLiteral("S&tandart Tanım Yükle (F2)"));
-  cmdSil_ = dugme(this, QStringLiteral("cmdSil"), QStringLiteral("&Nakit Fişini İptal Et (F3)"));
-  cmdHesapla_ = dugme(this, QStringLiteral("cmdHesapla"), GenelNakitFisi::kHesapla);
-  cmdDetay_ = dugme(this, QStringLiteral("cmdDetay"), QStringLiteral("H&esaplama Sonuçları (F5)"));
-  CmdNakitBilgileri_ = dugme(this, QStringLiteral("CmdNakitBilgileri"), QStringLiteral("Nakit &Bilgileri (F6)"));
-  cmdYazdir_ = dugme(this, QStringLiteral("cmdYazdir"), QStringLiteral("Ya&zdır (F7)"));
+  cmdStandartTanimYukle_ = mvx::ui::namedButton(this, QStringLiteral("cmdStandartTanimYukle"), QStringLiteral("S&tandart Tanım Yükle (F2)"));
+  cmdSil_ = mvx::ui::namedButton(this, QStringLiteral("cmdSil"), QStringLiteral("&Nakit Fişini İptal Et (F3)"));
+  cmdHesapla_ = mvx::ui::namedButton(this, QStringLiteral("cmdHesapla"), GenelNakitFisi::kHesapla);
+  cmdDetay_ = mvx::ui::namedButton(this, QStringLiteral("cmdDetay"), QStringLiteral("H&esaplama Sonuçları (F5)"));
+  CmdNakitBilgileri_ = mvx::ui::namedButton(this, QStringLiteral("CmdNakitBilgileri"), QStringLiteral("Nakit &Bilgileri (F6)"));
+  cmdYazdir_ = mvx::ui::namedButton(this, QStringLiteral("cmdYazdir"), QStringLiteral("Ya&zdır (F7)"));
   cmdTetkikEden_ =
-      dugme(this, QStringLiteral("cmdTetkikEden"), QStringLiteral("T&etkik Eden ve Ödemeye Esas  Belge"));
-  cmdOnay_ = dugme(this, QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"));
-  CmdCikis_ = dugme(this, QStringLiteral("CmdCikis"), QStringLiteral("&Çıkış (Esc)"));
-  Command2_ = dugme(this, QStringLiteral("Command2"), QStringLiteral("Command2"));
+      mvx::ui::namedButton(this, QStringLiteral("cmdTetkikEden"), QStringLiteral("T&etkik Eden ve Ödemeye Esas  Belge"));
+  cmdOnay_ = mvx::ui::namedButton(this, QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"));
+  CmdCikis_ = mvx::ui::namedButton(this, QStringLiteral("CmdCikis"), QStringLiteral("&Çıkış (Esc)"));
+  Command2_ = mvx::ui::namedButton(this, QStringLiteral("Command2"), QStringLiteral("Command2"));
   Command2_->hide();  // a developer's button: the item column shown
   for (QPushButton* d : {cmdStandartTanimYukle_, cmdSil_, cmdHesapla_, cmdDetay_, CmdNakitBilgileri_, cmdYazdir_})
     dugmeler->addWidget(d);
@@ -223,8 +217,8 @@ QWidget* frmGenelNakitFisi::genelKur() {
   mskIslemTarihi_ = new mvx::ui::MaskedDateEdit(nakit);
   mskIslemTarihi_->setObjectName(QStringLiteral("mskIslemTarihi"));
   n->addWidget(mskIslemTarihi_);
-  cmdNakitSec_ = dugme(nakit, QStringLiteral("cmdNakitSec"), QStringLiteral("&Seç (F10)"));
-  cmdKopyala_ = dugme(nakit, QStringLiteral("cmdKopyala"), QStringLiteral("&K&opyala (F8)"));
+  cmdNakitSec_ = mvx::ui::namedButton(nakit, QStringLiteral("cmdNakitSec"), QStringLiteral("&Seç (F10)"));
+  cmdKopyala_ = mvx::ui::namedButton(nakit, QStringLiteral("cmdKopyala"), QStringLiteral("&K&opyala (F8)"));
   n->addWidget(cmdNakitSec_);
   n->addWidget(cmdKopyala_);
   duzen->addWidget(nakit, 0, 0, 1, 3);
@@ -267,8 +261,8 @@ QWidget* frmGenelNakitFisi::genelKur() {
   vspPersonel_->setHeaderColors(QColor(0xFF, 0xFF, 0xC8), GridView::headerHighlightColor());
   p->addWidget(vspPersonel_, 1);
   auto* isaret = new QHBoxLayout;
-  cmdIsaretli_ = dugme(personel, QStringLiteral("cmdIsaretli"), QStringLiteral("T&ümü İşaretli"));
-  cmdIsaretsiz_ = dugme(personel, QStringLiteral("cmdIsaretsiz"), QStringLiteral("&Tümü İşaretsiz"));
+  cmdIsaretli_ = mvx::ui::namedButton(personel, QStringLiteral("cmdIsaretli"), QStringLiteral("T&ümü İşaretli"));
+  cmdIsaretsiz_ = mvx::ui::namedButton(personel, QStringLiteral("cmdIsaretsiz"), QStringLiteral("&Tümü İşaretsiz"));
   isaret->addWidget(cmdIsaretli_);
   isaret->addWidget(cmdIsaretsiz_);
   isaret->addStretch(1);
@@ -414,7 +408,7 @@ void frmGenelNakitFisi::panelleriKur() {
   fis_.tetkikEden().setColWidth(1, 30);
   tumSatirlar(vspTetkikEden_, 9);
   t->addWidget(vspTetkikEden_);
-  auto* kapat = dugme(fraTetkikEden_, QStringLiteral("cmdTetkikEdenKapat"), QStringLiteral("Kapat"));
+  auto* kapat = mvx::ui::namedButton(fraTetkikEden_, QStringLiteral("cmdTetkikEdenKapat"), QStringLiteral("Kapat"));
   t->addWidget(kapat, 0, Qt::AlignRight);
   connect(kapat, &QPushButton::clicked, fraTetkikEden_, &QWidget::hide);
   mvx::ui::makePanel(fraTetkikEden_, QStringLiteral("Tetkik Eden /Ödemeye Esas Belgenin"));
@@ -446,7 +440,7 @@ void frmGenelNakitFisi::panelleriKur() {
   txtOnayAciklama_->installEventFilter(suzgec);
   ac->addWidget(txtOnayAciklama_, 1);
   o->addLayout(ac);
-  auto* kapat2 = dugme(Frm_Onay_, QStringLiteral("Command1"), QStringLiteral("Kapat"));
+  auto* kapat2 = mvx::ui::namedButton(Frm_Onay_, QStringLiteral("Command1"), QStringLiteral("Kapat"));
   o->addWidget(kapat2, 0, Qt::AlignRight);
   connect(kapat2, &QPushButton::clicked, Frm_Onay_, &QWidget::hide);
   mvx::ui::makePanel(Frm_Onay_, QStringLiteral("Listede Çıkmasını istediğiniz onayları Seçiniz"));

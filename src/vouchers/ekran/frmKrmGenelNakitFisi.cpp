@@ -32,6 +32,7 @@
 #include "vouchers/NakitFisiTanimi.h"
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
+#include "platform/ui/NamedButton.h"
 
 using mvx::grid::GridView;
 using namespace NakitFisi;
@@ -42,13 +43,6 @@ QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
   auto* c = new QGroupBox(baslik, sahip);
   c->setObjectName(ad);
   return c;
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* d = new QPushButton(yazi, sahip);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
 }
 
 // A grid as high as its rows: no scroll bar takes the room of its columns.
@@ -115,8 +109,8 @@ void frmKrmGenelNakitFisi::kur() {
   txtNakitAciklama_->setObjectName(QStringLiteral("txtNakitAciklama"));
   txtNakitAciklama_->setMaxLength(50);
   n->addWidget(txtNakitAciklama_, 1);
-  cmdNakitSec_ = dugme(nakit, QStringLiteral("cmdNakitSec"), QStringLiteral("&Seç (F10)"));
-  cmdKopyala_ = dugme(nakit, QStringLiteral("cmdKopyala"), QStringLiteral("&K&opyala (F8)"));
+  cmdNakitSec_ = mvx::ui::namedButton(nakit, QStringLiteral("cmdNakitSec"), QStringLiteral("&Seç (F10)"));
+  cmdKopyala_ = mvx::ui::namedButton(nakit, QStringLiteral("cmdKopyala"), QStringLiteral("&K&opyala (F8)"));
   n->addWidget(cmdNakitSec_);
   n->addWidget(cmdKopyala_);
   ust->addWidget(nakit, 0, 1, 1, 2);
@@ -194,13 +188,13 @@ void frmKrmGenelNakitFisi::kur() {
   ana->addWidget(fraIslemEkrani_);
 
   auto* dugmeler = new QHBoxLayout;
-  cmdStandartTanimYukle_ = dugme(this, QStringLiteral("cmdStandartTanimYukle"), QStringLiteral("S&tandart Tanım Yükle (F2)"));
-  cmdSil_ = dugme(this, QStringLiteral("cmdSil"), QStringLiteral("&Nakit Fişini İptal Et (F3)"));
-  cmdDetay_ = dugme(this, QStringLiteral("cmdDetay"), QStringLiteral("&Kalem Bilgileri (F5)"));
-  cmdTetkikEden_ = dugme(this, QStringLiteral("cmdTetkikEden"), QStringLiteral("T&etkik Eden ve Ödemeye Esas  Belge"));
-  CmdNakitBilgileri_ = dugme(this, QStringLiteral("CmdNakitBilgileri"), QStringLiteral("Nakit &Bilgileri (F6)"));
-  Yazdir_ = dugme(this, QStringLiteral("Yazdir"), QStringLiteral("Ya&zdır (F7)"));
-  cmd_Cikis_ = dugme(this, QStringLiteral("cmd_Cikis"), QStringLiteral("&Çıkış (Esc)"));
+  cmdStandartTanimYukle_ = mvx::ui::namedButton(this, QStringLiteral("cmdStandartTanimYukle"), QStringLiteral("S&tandart Tanım Yükle (F2)"));
+  cmdSil_ = mvx::ui::namedButton(this, QStringLiteral("cmdSil"), QStringLiteral("&Nakit Fişini İptal Et (F3)"));
+  cmdDetay_ = mvx::ui::namedButton(this, QStringLiteral("cmdDetay"), QStringLiteral("&Kalem Bilgileri (F5)"));
+  cmdTetkikEden_ = mvx::ui::namedButton(this, QStringLiteral("cmdTetkikEden"), QStringLiteral("T&etkik Eden ve Ödemeye Esas  Belge"));
+  CmdNakitBilgileri_ = mvx::ui::namedButton(this, QStringLiteral("CmdNakitBilgileri"), QStringLiteral("Nakit &Bilgileri (F6)"));
+  Yazdir_ = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("Ya&zdır (F7)"));
+  cmd_Cikis_ = mvx::ui::namedButton(this, QStringLiteral("cmd_Cikis"), QStringLiteral("&Çıkış (Esc)"));
   for (QPushButton* d : {cmdStandartTanimYukle_, cmdSil_, cmdDetay_, cmdTetkikEden_, CmdNakitBilgileri_}) dugmeler->addWidget(d);
   dugmeler->addStretch(1);
   dugmeler->addWidget(Yazdir_);
@@ -222,7 +216,7 @@ void frmKrmGenelNakitFisi::kur() {
   UpDown1_->setObjectName(QStringLiteral("UpDown1"));
   ds->addWidget(UpDown1_, 0, Qt::AlignVCenter);
   d->addLayout(ds, 1);
-  auto* detayKapat = dugme(fraDetay_, QStringLiteral("cmdDetayKapat"), QStringLiteral("Kapat"));
+  auto* detayKapat = mvx::ui::namedButton(fraDetay_, QStringLiteral("cmdDetayKapat"), QStringLiteral("Kapat"));
   d->addWidget(detayKapat, 0, Qt::AlignRight);
   connect(detayKapat, &QPushButton::clicked, fraDetay_, &QWidget::hide);
   mvx::ui::makePanel(fraDetay_, QStringLiteral("Detay Bilgileri"));
@@ -238,7 +232,7 @@ void frmKrmGenelNakitFisi::kur() {
   motor_.tetkikEden().setColWidth(1, 30);
   tumSatirlar(vspTetkikEden_, 9);
   t->addWidget(vspTetkikEden_);
-  auto* tetkikKapat = dugme(fraTetkikEden_, QStringLiteral("cmdTetkikEdenKapat"), QStringLiteral("Kapat"));
+  auto* tetkikKapat = mvx::ui::namedButton(fraTetkikEden_, QStringLiteral("cmdTetkikEdenKapat"), QStringLiteral("Kapat"));
   t->addWidget(tetkikKapat, 0, Qt::AlignRight);
   connect(tetkikKapat, &QPushButton::clicked, fraTetkikEden_, &QWidget::hide);
   mvx::ui::makePanel(fraTetkikEden_, QStringLiteral("Tetkik Eden /Ödemeye Esas Belgenin"));
