@@ -16,7 +16,7 @@ namespace {
 
 class BordroSatirlari : public bordrotest::BordroTesti {};
 
-QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
+using bordrotest::para;
 
 BordroSecenekleri sadeceMaas() { return {}; }
 

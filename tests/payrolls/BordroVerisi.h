@@ -18,6 +18,8 @@
 namespace bordrotest {
 
 inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+// An amount as the value a result column holds.
+inline QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
 
 // Inserts a row: the named columns, the values bound.
 void satirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& degerler);

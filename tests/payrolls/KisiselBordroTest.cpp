@@ -191,7 +191,7 @@ TEST_F(KisiselBordroTest, TitlesNamesAndDates) {
     s.terfi = d.terfi;
     s.fark = d.fark;
     s.ekders = d.ekders;
-    EXPECT_EQ(Baslik(s), QString::fromUtf8(d.baslik));
+    EXPECT_EQ(KisiselBordro::Baslik(s), QString::fromUtf8(d.baslik));
   }
   EXPECT_EQ(AktarmaAdi(durum().donem), "1_2024Kisisel_Bordro");
 }

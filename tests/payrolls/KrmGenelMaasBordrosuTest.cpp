@@ -27,7 +27,7 @@ using bordrotest::tl;
 
 namespace {
 
-QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
+using bordrotest::para;
 
 class KurumSecimli : public bordrotest::BordroTesti {
  protected:

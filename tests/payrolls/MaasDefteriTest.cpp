@@ -54,8 +54,8 @@ class MaasDefteriTest : public mvx::test::SonucVerisi {
     mvx::liste::KayitliIlerleme ilerleme;
     return liste.calistir(ilerleme);
   }
-  static Secenekler hepsi() {
-    Secenekler s;
+  static MaasDefteri::Secenekler hepsi() {
+    MaasDefteri::Secenekler s;
     s.maas = s.terfi = s.ekders = s.fark = true;
     s.farkNolari = {2};
     return s;
@@ -83,20 +83,20 @@ TEST_F(MaasDefteriTest, ListsThePersonsOfTheMonth) {
 TEST_F(MaasDefteriTest, TheOptionsChooseTheRowsOfAMonth) {
   struct Durum {
     const char* ad;
-    Secenekler secenekler;
+    MaasDefteri::Secenekler secenekler;
     QString ocakAylik, martAylik, martTahakkuk;
   };
-  Secenekler kistel;
+  MaasDefteri::Secenekler kistel;
   kistel.maas = false;
   kistel.kistel = true;
-  Secenekler ikisi;
+  MaasDefteri::Secenekler ikisi;
   ikisi.kistel = true;
-  Secenekler fark3 = hepsi();
+  MaasDefteri::Secenekler fark3 = hepsi();
   fark3.farkNolari = {3};
-  Secenekler farkSeciliDegil = hepsi();
+  MaasDefteri::Secenekler farkSeciliDegil = hepsi();
   farkSeciliDegil.fark = false;
   const Durum durumlar[] = {
-      {"normal", Secenekler{}, "20.000,00", "", ""},
+      {"normal", MaasDefteri::Secenekler{}, "20.000,00", "", ""},
       {"kistel", kistel, "5.000,00", "", ""},
       {"ikisi", ikisi, "25.000,00", "", ""},
       // Period 2 belongs to March: its row goes to the March line; the promotion is added there.
@@ -105,7 +105,7 @@ TEST_F(MaasDefteriTest, TheOptionsChooseTheRowsOfAMonth) {
       {"fark yok", farkSeciliDegil, "20.000,00", "400,00", "400,00"},
   };
   for (const Durum& d : durumlar) {
-    const Kisi k = KisiOku(durum().donem, 40000, d.secenekler, {{2, 3}, {3, 3}});
+    const MaasDefteri::Kisi k = KisiOku(durum().donem, 40000, d.secenekler, {{2, 3}, {3, 3}});
     auto metin = [&](int ay, const char* alan) {
       return MGenel::FormatAmount(QVariant::fromValue(k.aylar[size_t(ay - 1)].tutarlar.value(QString::fromUtf8(alan))));
     };
@@ -173,9 +173,9 @@ TEST_F(MaasDefteriTest, ExtraLessonMonthsShowOnlyWhenChosen) {
 }
 
 TEST_F(MaasDefteriTest, TheExportIsNamedByTheActiveMonth) {
-  EXPECT_EQ(AktarmaAdi(durum().donem), "MARTMaas_Defteri");
+  EXPECT_EQ(MaasDefteri::AktarmaAdi(durum().donem), "MARTMaas_Defteri");
   ayAyarla(1);
-  EXPECT_EQ(AktarmaAdi(durum().donem), "OCAKMaas_Defteri");
+  EXPECT_EQ(MaasDefteri::AktarmaAdi(durum().donem), "OCAKMaas_Defteri");
 }
 
 TEST_F(MaasDefteriTest, AnUnreadableTableIsReportedNotPrinted) {

@@ -61,7 +61,7 @@ TEST_F(OnaySecimiTest, LinesAreTrimmedCutAndPaddedToThirty) {
 TEST_F(OnaySecimiTest, TheChoiceIsKeptPerListAndPrintsFromTheLeft) {
   struct Durum {
     const char* liste;
-    Secimler secili;
+    OnaySecimi::Secimler secili;
     int sayi;
     QStringList soldanSaga;  // first line of the printed positions 1..5
   };

@@ -9,6 +9,7 @@
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 #include "platform/money/Para.h"
+#include "runs/Kayit.h"
 #include "runs/MaasHesabi.h"
 #include "support/SablonluProgram.h"
 
@@ -107,5 +108,12 @@ class HesapTesti : public mvx::test::SablonluProgram {
     return mvx::db::Database::open(QStringLiteral("Kurum%1").arg(no), dosya);
   }
 };
+
+// A result row with the given columns set.
+inline HesapSonuclari::Kayit kayit(const QVariantMap& m) {
+  HesapSonuclari::Kayit k;
+  for (auto it = m.begin(); it != m.end(); ++it) k.ayarla(it.key(), it.value());
+  return k;
+}
 
 }  // namespace runstest

@@ -93,7 +93,7 @@ TEST_F(TaramaTest, ThePersonsWhoseNetFigureChanged) {
   kisi(5, 3, 0, {{"Per_Ad", "ZEKİ"}, {"Per_Soyad", "AK"}});  // changed
   odeme(bordro(), 5, 2, 100);
   odeme(bordro(), 5, 3, 120);
-  const QList<KisiSatiri> kisiler = KurumPersonelleri(durum().donem, 3);
+  const QList<MaasKarsilastirma::KisiSatiri> kisiler = KurumPersonelleri(durum().donem, 3);
   ASSERT_EQ(kisiler.size(), 2);
   EXPECT_EQ(kisiler[0].no, 2);
   EXPECT_EQ(kisiler[0].ad, "MEHMET");

@@ -1,6 +1,7 @@
 // The change rules of one person between two months: which reason each difference gives, in which
 // mode, with which values, and where the comparison stops.
 
+#include "HesapVerisi.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,11 +13,7 @@ namespace {
 using namespace MaasKarsilastirma;
 using HesapSonuclari::Kayit;
 
-Kayit kayit(const QVariantMap& m) {
-  Kayit k;
-  for (auto it = m.begin(); it != m.end(); ++it) k.ayarla(it.key(), it.value());
-  return k;
-}
+using runstest::kayit;
 
 // Two months of a person that differ in nothing: month 3 of 2026 against month 2.
 KisiKayitlari esitAylar() {

@@ -2,6 +2,7 @@
 // saved, the lists' positions (a stored text that is no item keeps its value), the saves that touch
 // only their own columns, and the marks against the month before.
 
+#include "HesapVerisi.h"
 #include <gtest/gtest.h>
 
 #include "SonucVeritabani.h"
@@ -11,11 +12,7 @@ namespace {
 
 using namespace HesapSonuclari;
 
-Kayit kayit(const QVariantMap& m) {
-  Kayit k;
-  for (auto it = m.begin(); it != m.end(); ++it) k.ayarla(it.key(), it.value());
-  return k;
-}
+using runstest::kayit;
 
 const PersonelAlani& alan(const char* kontrol) {
   const PersonelAlani* a = AlanBul(QString::fromLatin1(kontrol));
