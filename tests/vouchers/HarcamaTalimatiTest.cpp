@@ -40,7 +40,7 @@ TEST(HarcamaSekmesiTest, TheTabFollowsTheGroupAndTheKinds) {
 }
 
 TEST(HarcamaDuzeniTest, StandardLayoutsOfTheTabs) {
-  Sheet s(0, kSutunSayisi);
+  Sheet s(0, Harcama::kSutunSayisi);
   struct Durum {
     int sekme, satir;
     const char *kalem, *odeme, *tertip, *tur, *altTur;
@@ -80,7 +80,7 @@ TEST(HarcamaDuzeniTest, StandardLayoutsOfTheTabs) {
 }
 
 TEST(HarcamaDuzeniTest, StoredLayoutsGetTheLinesOfLaterVersions) {
-  Sheet s(0, kSutunSayisi);
+  Sheet s(0, Harcama::kSutunSayisi);
   auto satir = [&](const char* kalem) { s.setText(s.appendRow(), 1, QString::fromUtf8(kalem)); };
   // Tab 3 without "Ücretler DYK": one after each "Ücretler"; empty items dropped.
   satir("Ücretler");
@@ -250,7 +250,7 @@ TEST_F(HarcamaTalimatiTest, SalaryAndPartialMonthAddUpWithTheirUnions) {
   // Nobody ticked: nothing at all.
   for (int r = 1; r <= h->personel().maxRows(); ++r) h->personel().setText(r, 4, QStringLiteral("0"));
   h->CMD_HESAPLA_Click();
-  EXPECT_EQ(h->toplamlar(), Toplamlar{});
+  EXPECT_EQ(h->toplamlar(), Harcama::Toplamlar{});
   EXPECT_EQ(hucre(*h, "Ücretler", 4), "");
   EXPECT_EQ(h->sekmeToplamlari(2).bNet, "");
   EXPECT_EQ(h->sekmeToplamlari(2).net, Para());
@@ -369,7 +369,7 @@ TEST_F(HarcamaTalimatiTest, StoredLayoutsLoadWithoutAmountsAndStandardLoadResets
     h->SekmeyiKaydet();
   }
   // Tab 3 stored by an older version without "Ücretler DYK".
-  Sheet eski(2, kSutunSayisi);
+  Sheet eski(2, Harcama::kSutunSayisi);
   eski.setText(1, 1, QStringLiteral("Ücretler"));
   eski.setText(2, 1, QStringLiteral("SGK Kısa Vadeli Kesintisi"));
   ASSERT_TRUE(mvx::grid::saveGridFile(eski, SekmeDosyasi(klasor(), 1, 3)));

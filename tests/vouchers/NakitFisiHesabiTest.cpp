@@ -381,7 +381,7 @@ TEST(ButceDisiAvansUygula, HalvesEveryEarningSoThatBothHalvesAddUp) {
 // ---- the totals ------------------------------------------------------------------------------
 
 TEST(KalemToplamlari, AreRedWhenTheSidesDifferByACentAndDeductTheAllowanceFromTheMainDeduction) {
-  std::array<int, kSatirSayisi> kalemler{};
+  std::array<int, NakitFisi::kSatirSayisi> kalemler{};
   Satirlar satirlar{};
   kalemler[0] = kMaasVeKarsiliklar;
   satirlar[0].borc = tl("100.00");
@@ -408,7 +408,7 @@ TEST(KalemToplamlari, AreRedWhenTheSidesDifferByACentAndDeductTheAllowanceFromTh
 }
 
 TEST(KalemToplamlari, ThePensionLineAlwaysAndTheUnionLineWithItsListTakeTheListsSum) {
-  std::array<int, kSatirSayisi> kalemler{};
+  std::array<int, NakitFisi::kSatirSayisi> kalemler{};
   Satirlar satirlar{};
   kalemler[0] = kSendika;
   satirlar[0].alacak = tl("80");

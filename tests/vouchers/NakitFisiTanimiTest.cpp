@@ -58,10 +58,10 @@ TEST_F(NakitFisiTanimlari, ASavedDefinitionLoadsBackWholeAndSavingAgainChangesNo
   const Tanim t = doluTanim(20);
   TanimKaydet(bordro(), t, BaslikSutunlari(), true);
   EXPECT_EQ(oku(20), t);
-  EXPECT_EQ(satirSayisi(20), kSatirSayisi);  // empty lines are saved as lines with item 0
+  EXPECT_EQ(satirSayisi(20), NakitFisi::kSatirSayisi);  // empty lines are saved as lines with item 0
   TanimKaydet(bordro(), t, BaslikSutunlari(), true);
   EXPECT_EQ(oku(20), t);
-  EXPECT_EQ(satirSayisi(20), kSatirSayisi);
+  EXPECT_EQ(satirSayisi(20), NakitFisi::kSatirSayisi);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIBASLIK_2004 WHERE lngKod = 20")), 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(NakitFisiTanimlari, AnEmptyDatabaseIsSeededFromTheTemplateOnce) {
   bordro().execute(QStringLiteral("INSERT INTO TBLNAKITFISIBASLIK2004 VALUES (7)"));
   EXPECT_TRUE(SablondanDoldur(bordro(), klasor()));
   EXPECT_EQ(TanimListesi(bordro()).size(), 9);
-  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")), 9 * kSatirSayisi);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")), 9 * NakitFisi::kSatirSayisi);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM TBLNAKITFISIBASLIK2004")), 1);
   TanimSil(bordro(), 4, true);
   EXPECT_FALSE(SablondanDoldur(bordro(), klasor()));

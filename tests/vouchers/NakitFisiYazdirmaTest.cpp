@@ -27,12 +27,12 @@ void birak(const rpt::Document& belge, const QString& ad) {
 }
 
 // `n` lines of item 1 with 100,00 each.
-struct Fis {
+struct YazdirmaFisi {
   Tanim t;
   Satirlar s{};
 };
-Fis satirli(int n) {
-  Fis f;
+YazdirmaFisi satirli(int n) {
+  YazdirmaFisi f;
   for (int r = 0; r < n; ++r) {
     f.t.satirlar[size_t(r)].kalem = kMaasVeKarsiliklar;
     f.t.satirlar[size_t(r)].aciklama = QStringLiteral("Satır %1").arg(r + 1);
@@ -46,7 +46,7 @@ TEST(BilgiHazirla, FillsAVoucherOfFewerThan28LinesUpTo28) {
     int satir, toplam;
   };
   for (const Durum d : {Durum{3, 28}, Durum{28, 28}, Durum{30, 30}, Durum{0, 0}}) {
-    const Fis f = satirli(d.satir);
+    const YazdirmaFisi f = satirli(d.satir);
     const BaskiTablosu b = BilgiHazirla(f.t, f.s, {}, {}, QStringLiteral("38010203"), QStringLiteral("1234"));
     EXPECT_EQ(b.yazilacakSatirSayisi, d.satir);
     ASSERT_EQ(b.satirlar.size(), d.toplam) << d.satir;
@@ -158,7 +158,7 @@ class OdemeEmri : public fistest::FisTesti {
                  {"Sb_BirimKodu", QStringLiteral("0601")},
                  {"Sb_VergiDairesi", QStringLiteral("KAVAKLIDERE")}});
     FisBilgileri f;
-    const Fis s = satirli(satirSayisi);
+    const YazdirmaFisi s = satirli(satirSayisi);
     f.tanim = s.t;
     f.satirlar = s.s;
     f.tanim.baslik.txtAdiSoyadi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");

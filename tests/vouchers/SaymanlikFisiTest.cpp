@@ -56,7 +56,7 @@ TEST_F(SaymanlikFisiTest, ListsTheGroupWithTheNetToPay) {
 }
 
 TEST_F(SaymanlikFisiTest, TheAdvanceMakesLinesOneAndTwo) {
-  Fis f;
+  SaymanlikFisi::Fis f;
   VarsayilanlariYukle(f, QString());
   EXPECT_EQ(f.satir(1)[2] + f.satir(1)[3] + f.satir(1)[4] + f.satir(1)[5], "13013162");
   EXPECT_EQ(f.satir(1)[18], "Maaş Avansları");
@@ -66,7 +66,7 @@ TEST_F(SaymanlikFisiTest, TheAdvanceMakesLinesOneAndTwo) {
   AvansTutariniYaz(f, tl("1500.25"));
   EXPECT_EQ(f.satir(1).borc, tl("1500.25"));
   EXPECT_EQ(f.satir(2).alacak, tl("1500.25"));
-  const Toplamlar t = ToplamlariHesapla(f);
+  const SaymanlikFisi::Toplamlar t = ToplamlariHesapla(f);
   EXPECT_EQ(t.borc, tl("1500.25"));
   EXPECT_EQ(t.alacak, tl("1505.25"));
   // The standard lines leave the amounts and the other lines alone.
@@ -79,7 +79,7 @@ TEST_F(SaymanlikFisiTest, TheAdvanceMakesLinesOneAndTwo) {
 }
 
 TEST_F(SaymanlikFisiTest, TheFileKeepsTheNamedLinesPacked) {
-  Fis f;
+  SaymanlikFisi::Fis f;
   VarsayilanlariYukle(f, QString());
   f.neden1 = QStringLiteral("Maaş avansı");
   f.ekler[5] = QStringLiteral("Liste");
@@ -94,7 +94,7 @@ TEST_F(SaymanlikFisiTest, TheFileKeepsTheNamedLinesPacked) {
   f.satir(4)[18] = QStringLiteral("Bütçe Emanetleri");
   f.satir(2)[18] = QString();
   Text_Kayit(klasor(), 1, f);
-  Fis okunan;
+  SaymanlikFisi::Fis okunan;
   ASSERT_TRUE(Text_Oku(klasor(), 1, okunan));
   EXPECT_EQ(okunan.neden1, "Maaş avansı");
   EXPECT_EQ(okunan.ekler[5], "Liste");
@@ -134,7 +134,7 @@ TEST_F(SaymanlikFisiTest, ThePrintedVoucher) {
                {"Sb_KurumsalKod", "13013162"}, {"Sb_BirimKodu", "777"}});
   imzaDosyasi({"Düzenleyen", "Kontrol", "Harcama Yetkilisi", "Muhasebe Yetkilisi", "Ali KAYA", "Veli AK",
                "Şükrü GÜNEŞ", "İlknur DOĞAN", "Memur", "Şef", "Müdür", "Sayman"});
-  Fis f;
+  SaymanlikFisi::Fis f;
   VarsayilanlariYukle(f, QStringLiteral("13013162"));
   f.tarih = QStringLiteral("12.06.2026");
   f.alacakliAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
@@ -174,7 +174,7 @@ TEST_F(SaymanlikFisiTest, TheDotMatrixOptionIsTheOtherExpensesVouchers) {
   DigerMasraflar::Fis d;
   d.noktaVuruslu = true;
   DigerMasraflar::Text_Kayit(klasor(), 1, d);
-  EXPECT_EQ(Belgesi(durum().donem, Fis{}, {}, {}).kagit, rpt::Letter);
+  EXPECT_EQ(Belgesi(durum().donem, SaymanlikFisi::Fis{}, {}, {}).kagit, rpt::Letter);
 }
 
 }  // namespace

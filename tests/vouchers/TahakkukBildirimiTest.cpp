@@ -34,14 +34,14 @@ class TahakkukBildirimiTest : public belgetest::BelgeTesti {
       if (tutar != 0) maas(no, {{"Per_GelirlerToplami", tutar}, {"Per_Net", tutar * 0.8}}, a);
     }
   }
-  Sonuc hesapla(const Secenekler& s = {}) { return TahakkukHesapla(durum().donem, s); }
+  TahakkukBildirimi::Sonuc hesapla(const TahakkukBildirimi::Secenekler& s = {}) { return TahakkukHesapla(durum().donem, s); }
 };
 
 TEST_F(TahakkukBildirimiTest, JanuaryHasOnlyItsOwnPass) {
   ay(1);
   onbes(false);
   personel(1, {}, {1});
-  const Sonuc s = hesapla();
+  const TahakkukBildirimi::Sonuc s = hesapla();
   EXPECT_EQ(s.satirlar[3], (Satir{1, tl("100"), tl("80")}));
   EXPECT_EQ(s.satirlar[0], Satir{});
   EXPECT_EQ(s.satirlar[4], Satir{});
@@ -53,7 +53,7 @@ TEST_F(TahakkukBildirimiTest, TheWindowRunsFromTheFifteenth) {
   personel(1, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(kYil, 2, 20)}}, {2, 3});
   personel(2, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(kYil, 2, 10)}}, {2, 3});
   personel(3, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(kYil, 3, 15)}}, {2, 3});
-  const Sonuc s = hesapla();
+  const TahakkukBildirimi::Sonuc s = hesapla();
   EXPECT_TRUE(s.sskOnbes);
   // Person 1 started within March's window; person 2 before it; person 3 after it.
   EXPECT_EQ(s.satirlar[1], (Satir{1, tl("100"), tl("80")}));
@@ -67,7 +67,7 @@ TEST_F(TahakkukBildirimiTest, FebruarysPreviousPassStartsInDecember) {
   onbes(true);
   personel(1, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(kYil - 1, 12, 16)}}, {1, 2});  // within 15.12 - 14.01
   personel(2, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(kYil, 1, 16)}}, {1, 2});      // after it
-  const Sonuc s = hesapla();
+  const TahakkukBildirimi::Sonuc s = hesapla();
   EXPECT_EQ(s.satirlar[0].sayi, 1);
   EXPECT_EQ(s.satirlar[1].sayi, 1);  // person 2 started within February's window
 }
@@ -87,7 +87,7 @@ TEST_F(TahakkukBildirimiTest, LeaversAndProcessDates) {
   personel(5, {{"Per_Kadro_Durumu", "01"}, {"Per_Islem_Tarihi", QDate(kYil, 7, 1)},
                {"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(kYil - 3, 1, 1)}},
            {6});
-  const Sonuc s = hesapla();
+  const TahakkukBildirimi::Sonuc s = hesapla();
   EXPECT_EQ(s.satirlar[2], (Satir{1, Para(), Para()}));
   EXPECT_EQ(s.satirlar[3], (Satir{1, tl("100"), tl("80")}));
   EXPECT_EQ(s.satirlar[0], (Satir{1, Para(), Para()}));
@@ -108,24 +108,24 @@ TEST_F(TahakkukBildirimiTest, TheSourcesOfThePay) {
   ekDers(1, kAy, {{"TahakkukToplami", 40.0}, {"NetTutar", 30.0}});
   fazlaMesai(1, kAy, {{"tahToplami", "1.000,50"}, {"eleGecen", "900,25"}});
   struct Durum {
-    Secenekler s;
+    TahakkukBildirimi::Secenekler s;
     const char *tahakkuk, *net;
   };
-  Secenekler fark;
+  TahakkukBildirimi::Secenekler fark;
   fark.maas = false;
   fark.fark = true;
   fark.farkNolari = {1, 2};
-  Secenekler terfiS;
+  TahakkukBildirimi::Secenekler terfiS;
   terfiS.maas = false;
   terfiS.terfi = true;
-  Secenekler hepsi;
+  TahakkukBildirimi::Secenekler hepsi;
   hepsi.kistel = hepsi.ekDers = hepsi.fazlaMesai = true;
-  const Durum durumlar[] = {{Secenekler{}, "100", "80"},
+  const Durum durumlar[] = {{TahakkukBildirimi::Secenekler{}, "100", "80"},
                             {fark, "30", "20"},
                             {terfiS, "15", "12"},
                             {hepsi, "1170.5", "1010.25"}};
   for (const Durum& d : durumlar) {
-    const Sonuc s = hesapla(d.s);
+    const TahakkukBildirimi::Sonuc s = hesapla(d.s);
     EXPECT_EQ(s.satirlar[3].tahakkuk, tl(d.tahakkuk)) << d.tahakkuk;
     EXPECT_EQ(s.satirlar[3].net, tl(d.net)) << d.tahakkuk;
   }
@@ -141,11 +141,11 @@ TEST_F(TahakkukBildirimiTest, TheSeparatePartOfTheExtraLessons) {
   auto kayit = std::make_shared<Module_EkDers::EkDersDonemBilgisi>();
   kayit->HesaplamaAyriAyri = 1;
   durum().donem.EkDers = kayit;
-  Secenekler s;
+  TahakkukBildirimi::Secenekler s;
   s.maas = false;
   s.ekDers = true;
   s.ekDersAyi = 98;  // option 0, "HAZİRAN"
-  Sonuc r = hesapla(s);
+  TahakkukBildirimi::Sonuc r = hesapla(s);
   EXPECT_EQ(r.satirlar[0].tahakkuk, tl("5"));
   EXPECT_EQ(r.satirlar[3].tahakkuk, tl("5"));
   s.ekDersAyi = 7;  // option 1: each pass its own month
@@ -172,7 +172,7 @@ TEST_F(TahakkukBildirimiTest, ADifferencePeriodIsRefused) {
 TEST_F(TahakkukBildirimiTest, TheLayoutsAndTheirSickLeaveLines) {
   ay(6);
   onbes(false);
-  Baski b;
+  TahakkukBildirimi::Baski b;
   b.kurumAdi = durum().AktifKurumAdi;
   b.ay = QStringLiteral("6");
   b.yil = QStringLiteral("2026");
