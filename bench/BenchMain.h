@@ -4,12 +4,30 @@
 // optional summary printed after the runs.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <ctime>
 #include <functional>
+#include <limits>
 
 #include "platform/db/Database.h"
 
 namespace mvx::bench {
+
+// The best (shortest) wall and processor time, in milliseconds, of the runs measured so far.
+struct EnIyiSure {
+  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
+  template <class F>
+  void olc(F&& is) {
+    QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
+    t.start();
+    is();
+    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
+    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+  }
+};
 
 inline int runBenchmarks(int argc, char** argv, const std::function<void()>& afterRuns = {}) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

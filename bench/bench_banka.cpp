@@ -294,18 +294,7 @@ BENCHMARK(BM_HamListeVeDosya)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OdemeListesi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HamOdemeListesi)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-struct Sure {
-  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
-  template <class F>
-  void olc(F&& is) {
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
-    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
-  }
-};
+using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   // Best of 3, the two ways taking turns so that a busy moment of a shared machine falls on both.

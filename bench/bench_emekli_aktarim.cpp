@@ -196,17 +196,12 @@ void BM_HamSqlite(benchmark::State& state) {
 BENCHMARK(BM_Aktarim)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HamSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-struct Sure {
-  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
+// Each run starts from an empty table.
+struct Sure : mvx::bench::EnIyiSure {
   template <class F>
   void olc(F&& is) {
     ortam().bosalt();
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
-    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+    EnIyiSure::olc(is);
   }
 };
 

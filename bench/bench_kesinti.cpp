@@ -256,18 +256,7 @@ BENCHMARK(BM_HamIcraListesi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KrmSendikaListesi)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TekKurumSendikaListesi)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-struct Sure {
-  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
-  template <class F>
-  void olc(F&& is) {
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
-    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
-  }
-};
+using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   // One run of each first (the allocator's first growth and the pages' first touch are not the

@@ -332,18 +332,7 @@ BENCHMARK(BM_AyKurulumu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_HamSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-struct Sure {
-  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
-  template <class F>
-  void olc(F&& is) {
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
-    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
-  }
-};
+using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   const Donem& donem = ortam().donem;

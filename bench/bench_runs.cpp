@@ -210,17 +210,7 @@ BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The best wall time and the best processor time (of every thread of the program, so the
 // window's repainting counts) over the calls.
-struct Sure {
-  double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
-  void olc(const std::function<void()>& is) {
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
-    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
-  }
-};
+using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   ortam();
