@@ -108,6 +108,23 @@ void BankaRaporu::toplamAlanlari(rpt::Section& s, int y, int h, const std::vecto
   }
 }
 
+void BankaRaporu::listeSonuKur(rpt::Section& rf, const QString& sayiYazisi, int genislik) {
+  rf.height = 1800;
+  etiket(rf, QStringLiteral("Label3"), {0, 120, 1800, 240}, sayiYazisi, 8, true);
+  alan(rf, QStringLiteral("TxtPerSayi"), {1800, 120, 900, 240}, 8);
+  etiket(rf, QStringLiteral("lblTutari"), {7000, 120, 1000, 240}, QStringLiteral("Tutari :"), 8, true,
+         rpt::HAlign::Right);
+  alan(rf, QStringLiteral("fldSonTutar"), {8000, 120, 1800, 240}, 8, rpt::HAlign::Right).font.bold = true;
+  etiket(rf, QStringLiteral("Field24"), {0, 420, 6000, 240}, QStringLiteral("Bordro Kayıtları ve ita tutarına uygundur."), 8);
+  alan(rf, QStringLiteral("TxtTarih2"), {8000, 420, 1800, 240}, 8, rpt::HAlign::Right);
+  onayBloklari(rf, QStringLiteral("LblOnay"), 4, 760, genislik);
+  rf.addLine(QStringLiteral("Line1"), {0, 1420}, {genislik, 1420});
+  etiket(rf, QStringLiteral("lblgonderiemri"), {0, 1480, 1400, 240}, QStringLiteral("Gönderi Emri"), 8, true);
+  alan(rf, QStringLiteral("TxtGonderiEmri"), {1400, 1480, 3000, 240}, 8);
+  etiket(rf, QStringLiteral("lbltarihsayi"), {5000, 1480, 1500, 240}, QStringLiteral("Tarih - Sayı : "), 8, true);
+  alan(rf, QStringLiteral("Field25"), {6500, 1480, 3000, 240}, 8);
+}
+
 void BankaRaporu::onayBloklari(rpt::Section& s, const QString& onek, int bloklar, int y, int genislik, int x0) {
   const int w = genislik / bloklar;
   for (int b = 1; b <= bloklar; ++b)

@@ -89,6 +89,10 @@ class BankaRaporu : public mvx::liste::ListeRaporu {
   // Approval blocks 1..n of three lines (names <onek><block><line>) across `genislik`.
   void onayBloklari(rpt::Section& s, const QString& onek, int bloklar, int y, int genislik, int x0 = 0);
   void onaylariYaz(const mvx::liste::OnayMetinleri& onaylar, const QString& onek, int bloklar);
+  // The closing section of the bank list and its institution summary (1800 high across `genislik`):
+  // the count TxtPerSayi under the caption `sayiYazisi`, the total fldSonTutar, the sentence, the
+  // date TxtTarih2, four approval blocks LblOnay, and the dispatch order and date-number fields.
+  void listeSonuKur(rpt::Section& rf, const QString& sayiYazisi, int genislik);
   // The left edge of the column whose field is `alanAdi` (x0 = 0).
   static int kolonSolu(const std::vector<Kolon>& kolonlar, const QString& alanAdi);
 
