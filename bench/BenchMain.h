@@ -1,7 +1,7 @@
 #pragma once
-// The main() of every benchmark program: a QApplication on the offscreen platform (Qt SQL loads
-// its driver as a plugin, the report and grid benchmarks paint), then Google Benchmark, then an
-// optional summary printed after the runs.
+// The main() of every benchmark program: the programs' memory setting, a QApplication on the
+// offscreen platform (Qt SQL loads its driver as a plugin, the report and grid benchmarks paint),
+// then Google Benchmark, then an optional summary printed after the runs.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/db/Database.h"
+#include "platform/io/Memory.h"
 
 namespace mvx::bench {
 
@@ -30,6 +31,7 @@ struct EnIyiSure {
 };
 
 inline int runBenchmarks(int argc, char** argv, const std::function<void()>& afterRuns = {}) {
+  mvx::io::keepFreedMemory();  // as the programs do
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 
 #include "common/Durum.h"
 #include "common/ekran/ProgramHazirligi.h"
+#include "platform/io/Memory.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/io/FileSystem.h"
@@ -15,6 +16,7 @@
 #include "shell/rapor/DizaynDosyasi.h"
 
 int main(int argc, char** argv) {
+  mvx::io::keepFreedMemory();
   mvx::ui::GuardedApplication app(argc, argv);
   mvx::ui::useDialogBoxes();
   if (!mvx::common::programiHazirla(QStringLiteral("Dizayn"))) return 1;

@@ -4,6 +4,7 @@
 #include "app/kurulum/ProgramKurulumu.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ekran/ProgramHazirligi.h"
+#include "platform/io/Memory.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/MessageBoxes.h"
 #include "shell/AnaPencereBaglantilari.h"
@@ -30,6 +31,7 @@ AnaPencereBaglantilari Baglantilar() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mvx::io::keepFreedMemory();
   mvx::ui::GuardedApplication app(argc, argv);
   mvx::ui::useDialogBoxes();
   // An error no screen caught becomes the common error box; OK goes back to the window.
