@@ -27,6 +27,15 @@ int ListeSecimi::satirEkle(bool isaretli) {
   return satir;
 }
 
+int ListeSecimi::satirlarEkle(int adet, bool isaretli) {
+  const int ilk = tablo_->maxRows() + 1;
+  if (adet <= 0) return ilk;
+  mvx::grid::Sheet::UpdateBatch toplu(*tablo_);
+  tablo_->setMaxRows(tablo_->maxRows() + adet);
+  for (int r = ilk; r <= tablo_->maxRows(); ++r) tablo_->setText(r, isaretSutunu_, isaretli ? kIsaretli : kIsaretsiz);
+  return ilk;
+}
+
 QString ListeSecimi::sonrakiIsaret(const QString& isaret) {
   return isaret == kIsaretsiz ? kIsaretli : kIsaretsiz;
 }

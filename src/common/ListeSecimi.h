@@ -33,6 +33,9 @@ class ListeSecimi {
 
   // Appends a row whose tick is "1" or "0"; returns its number.
   int satirEkle(bool isaretli = true);
+  // Appends `adet` such rows at once (a loader that read its rows first); returns the number of
+  // the first.
+  int satirlarEkle(int adet, bool isaretli = true);
 
   // The tick after a click: "0" becomes "1", any other text "0".
   static QString sonrakiIsaret(const QString& isaret);

@@ -17,6 +17,7 @@ const QDate kSifirTarih(1899, 12, 30);
 
 // Trims blanks only (tabs and line ends stay, like the classic Trim).
 QString bosluklariKirp(const QString& s) {
+  if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) return s;
   qsizetype a = 0, b = s.size();
   while (a < b && s[a] == u' ') ++a;
   while (b > a && s[b - 1] == u' ') --b;
@@ -233,6 +234,12 @@ QString NullToTrimmedString(const QVariant& deger) {
 
 QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun) {
   if (const std::optional<QString> metin = c.text(sutun)) return bosluklariKirp(*metin);
+  if (c.isNull(sutun)) return QString();
+  return NullToTrimmedString(c.value(sutun));
+}
+
+QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun, mvx::db::TextPool& havuz) {
+  if (const std::optional<QString> metin = c.text(sutun, havuz)) return bosluklariKirp(*metin);
   if (c.isNull(sutun)) return QString();
   return NullToTrimmedString(c.value(sutun));
 }

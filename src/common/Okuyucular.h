@@ -16,6 +16,7 @@
 
 namespace mvx::db {
 class Cursor;
+class TextPool;
 }
 
 namespace MGenel {
@@ -30,6 +31,8 @@ QString NullToTrimmedString(const QVariant& deger);
 // The same for a column of the cursor's row (NullToTrimmedString(c.value(sutun))), read without a
 // QVariant when it holds a text.
 QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun);
+// The same, a stored text taken from the pool (for columns whose values repeat).
+QString NullToTrimmedString(const mvx::db::Cursor& c, int sutun, mvx::db::TextPool& havuz);
 // With the keep argument: the value itself, untrimmed and unconverted (Null gives an empty text).
 QVariant NullToTrimmedString(const QVariant& deger, const QVariant& koru);
 // An empty text for Null or empty, else the value unchanged.

@@ -1,13 +1,15 @@
 #include "deductions/IcraDosyalari.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "deductions/KesintiKaynaklari.h"
 #include "platform/db/Schema.h"
-#include "platform/db/Statement.h"
+#include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Icra {
@@ -18,36 +20,33 @@ const QString kSutunlar = QStringLiteral(
     "Per_Sira_No, Per_Icra_No, Per_icraTipi, Per_secili, Per_Icra_DaiKod, Per_Icra_Dairesi, Per_Icra_Dosya_No, "
     "Per_Karsi_Saymanlik_Kodu, Per_Toplam_Tutar, Per_KesilecekOran1, Per_KesilecekOran2, Per_Taahhut_Tutari, "
     "Per_Taksit_Sayisi, Per_Toplam_Kesilen, Per_Bu_Ay_Kesilen, Per_icraibanno, Per_icravergino");
+// The same places with only what the printed lines take; the others read as Null.
+const QString kListeSutunlari = QStringLiteral(
+    "Per_Sira_No, Per_Icra_No, Per_icraTipi, Per_secili, NULL, Per_Icra_Dairesi, Per_Icra_Dosya_No, "
+    "NULL, Per_Toplam_Tutar, NULL, NULL, Per_Taahhut_Tutari, "
+    "NULL, Per_Toplam_Kesilen, NULL, Per_icraibanno, Per_icravergino");
 
-// The file columns read as stored: numbers straight, texts trimmed; a value of another kind than
-// its column's (a number typed into a text column, text in a number column) by the common readers.
-Para tutar(const mvx::db::Statement& c, int i) {
-  if (c.isNumber(i)) return Para::fromDoubleBankers(c.real(i));
-  return MGenel::NullToCurrency(c.value(i));
-}
-int tamSayi(const mvx::db::Statement& c, int i) { return int(tutar(c, i).wholePart()); }
-QString metin(const mvx::db::Statement& c, int i) {
-  if (c.isNull(i)) return {};
-  return MGenel::NullToTrimmedString(c.isNumber(i) ? c.value(i) : QVariant(c.text(i)));
-}
+// The file columns as the common readers read them (texts trimmed). The texts that repeat from file
+// to file (kinds, offices, their accounts and tax numbers) come from `havuz`.
+int tamSayi(const mvx::db::Cursor& c, int i) { return int(MGenel::NullToCurrency(c, i).wholePart()); }
 
-Dosya dosyaOku(const mvx::db::Statement& c) {
+Dosya dosyaOku(const mvx::db::Cursor& c, mvx::db::TextPool& havuz) {
   Dosya d;
   d.no = tamSayi(c, 1);
-  d.tip = metin(c, 2);
-  d.secili = metin(c, 3) == QLatin1String("1");
-  d.daireKodu = metin(c, 4);
-  d.daire = metin(c, 5);
-  d.dosyaNo = metin(c, 6);
-  d.karsiSaymanlik = metin(c, 7);
-  d.toplamTutar = tutar(c, 8);
+  d.tip = MGenel::NullToTrimmedString(c, 2, havuz);
+  d.secili = MGenel::NullToTrimmedString(c, 3, havuz) == QLatin1String("1");
+  d.daireKodu = MGenel::NullToTrimmedString(c, 4, havuz);
+  d.daire = MGenel::NullToTrimmedString(c, 5, havuz);
+  d.dosyaNo = MGenel::NullToTrimmedString(c, 6);
+  d.karsiSaymanlik = MGenel::NullToTrimmedString(c, 7, havuz);
+  d.toplamTutar = MGenel::NullToCurrency(c, 8);
   d.oran = {tamSayi(c, 9), tamSayi(c, 10)};
-  d.taahhut = tutar(c, 11);
+  d.taahhut = MGenel::NullToCurrency(c, 11);
   d.taksit = tamSayi(c, 12);
-  d.toplamKesilen = tutar(c, 13);
-  d.buAyKesilen = tutar(c, 14);
-  d.iban = metin(c, 15);
-  d.vergiNo = metin(c, 16);
+  d.toplamKesilen = MGenel::NullToCurrency(c, 13);
+  d.buAyKesilen = MGenel::NullToCurrency(c, 14);
+  d.iban = MGenel::NullToTrimmedString(c, 15, havuz);
+  d.vergiNo = MGenel::NullToTrimmedString(c, 16, havuz);
   return d;
 }
 
@@ -90,56 +89,96 @@ bool Dosya::bos() const {
          iban.trimmed().isEmpty() && vergiNo.trimmed().isEmpty();
 }
 
+bool SlotAlir(const Dosya& d) { return d.icra() && d.secili && d.toplamTutar > d.toplamKesilen; }
+
 QList<int> Slotlar(const QList<Dosya>& dosyalar) {
   QList<int> slotlar;
   int sira = 0;
-  for (const Dosya& d : dosyalar) {
-    const bool alir = d.icra() && d.secili && d.toplamTutar > d.toplamKesilen && sira < kSlotSayisi;
-    slotlar << (alir ? ++sira : 0);
-  }
+  for (const Dosya& d : dosyalar) slotlar << (sira < kSlotSayisi && SlotAlir(d) ? ++sira : 0);
   return slotlar;
 }
 
-QList<Para> NafakaPaylari(const Para& nafaka, const QList<Dosya>& dosyalar) {
-  QList<Para> paylar;
-  if (dosyalar.isEmpty()) return paylar;
+void NafakaPaylari(const Para& nafaka, std::span<const Para> aylik, std::span<Para> paylar) {
   Para toplamTaahhut;
-  for (const Dosya& d : dosyalar) toplamTaahhut += d.taahhut;
+  for (const Para& p : aylik) toplamTaahhut += p;
   Para dagitilan;
-  for (int i = 0; i < dosyalar.size(); ++i) {
+  for (size_t i = 0; i < aylik.size() && i < paylar.size(); ++i) {
     Para pay;
-    if (i == dosyalar.size() - 1) {
+    if (i == aylik.size() - 1) {
       pay = nafaka - dagitilan;
     } else if (!toplamTaahhut.isZero()) {
-      pay = Para::fromDoubleBankers(nafaka.toDouble() * dosyalar.at(i).taahhut.toDouble() / toplamTaahhut.toDouble())
+      pay = Para::fromDoubleBankers(nafaka.toDouble() * aylik[i].toDouble() / toplamTaahhut.toDouble())
                 .roundHalfAwayFromZero(2);
     }
     dagitilan += pay;
-    paylar << pay;
+    paylar[i] = pay;
   }
+}
+
+QList<Para> NafakaPaylari(const Para& nafaka, const QList<Dosya>& dosyalar) {
+  std::vector<Para> aylik;
+  aylik.reserve(size_t(dosyalar.size()));
+  for (const Dosya& d : dosyalar) aylik.push_back(d.taahhut);
+  QList<Para> paylar(dosyalar.size());
+  NafakaPaylari(nafaka, aylik, std::span<Para>(paylar.data(), size_t(paylar.size())));
   return paylar;
 }
 
 QList<Dosya> DosyalariOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
-  QList<Dosya> dosyalar;
-  mvx::db::Statement c(db, QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
-                                          "ORDER BY Per_Icra_No, rowid")
-                               .arg(kSutunlar));
-  c.bind(1, ay);
-  c.bind(2, qint64(kisiNo));
-  while (c.next()) dosyalar << dosyaOku(c);
-  return dosyalar;
+  const DosyaTablosu t = AyinDosyalari(db, ay, Okuma::Tam, kisiNo);
+  const std::span<const Dosya> d = t.kisi(kisiNo);
+  return QList<Dosya>(d.begin(), d.end());
 }
 
-QHash<qint32, QList<Dosya>> AyinDosyalari(const mvx::db::Database& db, int ay, bool sadeceSecili) {
-  QHash<qint32, QList<Dosya>> h;
-  const QString kosul = sadeceSecili ? QStringLiteral(" AND TRIM(Per_secili) = '1'") : QString();
-  mvx::db::Statement c(db, QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ?%2 "
-                                          "ORDER BY Per_Sira_No, Per_Icra_No, rowid")
-                               .arg(kSutunlar, kosul));
-  c.bind(1, ay);
-  while (c.next()) h[qint32(tamSayi(c, 0))] << dosyaOku(c);
-  return h;
+std::span<const Dosya> DosyaTablosu::kisi(qint32 kisiNo) const {
+  const auto it = std::lower_bound(kisiler_.begin(), kisiler_.end(), kisiNo,
+                                   [](const Aralik& a, qint32 no) { return a.kisi < no; });
+  if (it == kisiler_.end() || it->kisi != kisiNo) return {};
+  return std::span<const Dosya>(dosyalar_.data() + it->ilk, it->son - it->ilk);
+}
+
+DosyaTablosu AyinDosyalari(const mvx::db::Database& db, int ay, Okuma okuma, std::optional<qint32> kisiNo) {
+  const bool sadeceSecili = okuma == Okuma::SeciliSatirlar;
+  QString sql =
+      QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Ay = ?").arg(sadeceSecili ? kListeSutunlari : kSutunlar);
+  mvx::db::Params p{ay};
+  if (kisiNo) {
+    sql += QStringLiteral(" AND Per_Sira_No = ?");
+    p.add(*kisiNo);
+  }
+  sql += QStringLiteral(" ORDER BY Per_Sira_No, Per_Icra_No, rowid");
+  DosyaTablosu t;
+  std::vector<qint32> kisiler;  // the person of each file
+  mvx::db::TextPool havuz;
+  for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+    Dosya d = dosyaOku(c, havuz);
+    if (sadeceSecili && !d.secili) continue;
+    kisiler.push_back(qint32(MGenel::NullToCurrency(c, 0).wholePart()));
+    t.dosyalar_.push_back(std::move(d));
+  }
+  // The rows come ordered by person; a person number stored once as a number and once as a text
+  // sorts apart, so the files are put together by the number read.
+  if (!std::is_sorted(kisiler.begin(), kisiler.end())) {
+    std::vector<size_t> sira(kisiler.size());
+    std::iota(sira.begin(), sira.end(), size_t(0));
+    std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) { return kisiler[a] < kisiler[b]; });
+    std::vector<Dosya> dosyalar;
+    std::vector<qint32> siraliKisiler;
+    dosyalar.reserve(sira.size());
+    siraliKisiler.reserve(sira.size());
+    for (size_t i : sira) {
+      dosyalar.push_back(std::move(t.dosyalar_[i]));
+      siraliKisiler.push_back(kisiler[i]);
+    }
+    t.dosyalar_ = std::move(dosyalar);
+    kisiler = std::move(siraliKisiler);
+  }
+  for (size_t i = 0; i < kisiler.size(); ++i) {
+    if (t.kisiler_.empty() || t.kisiler_.back().kisi != kisiler[i])
+      t.kisiler_.push_back({kisiler[i], quint32(i), quint32(i)});
+    t.kisiler_.back().son = quint32(i + 1);
+  }
+  return t;
 }
 
 std::optional<Para> KisiBilgileri::buAyKesilen(int i) const {
@@ -175,7 +214,7 @@ KisiBilgileri KisiBilgileriniOku(const mvx::db::Database& db, qint32 kisiNo, int
                  QStringLiteral("NafakaKesintisi")};
   const Kesintiler::SonucToplayici t(db, ay, Kesintiler::AyinOdemeleri(db, ay), ad, ek, Kesintiler::SatirKosulu::Hepsi,
                                      kisiNo);
-  const std::vector<Para>& v = t.kisi(kisiNo);
+  const std::span<const Para> v = t.kisi(kisiNo);
   for (size_t i = 0; i < b.buAy.size(); ++i) b.buAy[i] = v[i];
 
   const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));

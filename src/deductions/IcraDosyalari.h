@@ -18,6 +18,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
@@ -72,6 +74,9 @@ struct Dosya {
   bool operator==(const Dosya&) const = default;
 };
 
+// Whether garnishment file `d` takes the next slot while slots remain: an active garnishment file
+// still owed.
+bool SlotAlir(const Dosya& d);
 // The slot of each file of `dosyalar` (given in file-number order): 1..6 for the first six active
 // garnishment files still owed, 0 for every other file. One entry per file, in the same order.
 QList<int> Slotlar(const QList<Dosya>& dosyalar);
@@ -81,12 +86,37 @@ QList<int> Slotlar(const QList<Dosya>& dosyalar);
 // last file taking the remainder; when their monthly amounts add up to 0 the last file takes it
 // all. One share per file.
 QList<Para> NafakaPaylari(const Para& nafaka, const QList<Dosya>& dosyalar);
+// The same over the files' monthly amounts `aylik`, the shares written into `paylar` (as many).
+void NafakaPaylari(const Para& nafaka, std::span<const Para> aylik, std::span<Para> paylar);
 
 // The person's files of month `ay`, in file-number order. Database errors throw.
 QList<Dosya> DosyalariOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay);
-// Every person's files of month `ay` (only the active ones with `sadeceSecili`), each person's in
-// file-number order, read with one query. Database errors throw.
-QHash<qint32, QList<Dosya>> AyinDosyalari(const mvx::db::Database& bordroDb, int ay, bool sadeceSecili);
+
+// What AyinDosyalari reads: every file whole, or only the active files with what their printed
+// lines take (kind, office, file number, amounts, IBAN and tax number; the office code, the
+// opposite office, the ratio, the instalments and the month's deduction left empty).
+enum class Okuma { Tam, SeciliSatirlar };
+
+// Every person's files of a month, each person's together in file-number order.
+class DosyaTablosu {
+ public:
+  // The person's files; none when he has no file.
+  std::span<const Dosya> kisi(qint32 kisiNo) const;
+  size_t dosyaSayisi() const { return dosyalar_.size(); }
+
+ private:
+  friend DosyaTablosu AyinDosyalari(const mvx::db::Database&, int, Okuma, std::optional<qint32>);
+  struct Aralik {
+    qint32 kisi;
+    quint32 ilk, son;
+  };
+  std::vector<Dosya> dosyalar_;
+  std::vector<Aralik> kisiler_;  // ascending by person
+};
+// Every person's files of month `ay` as `okuma` says (only person `kisiNo`'s when given), read
+// with one query. Database errors throw.
+DosyaTablosu AyinDosyalari(const mvx::db::Database& bordroDb, int ay, Okuma okuma,
+                           std::optional<qint32> kisiNo = std::nullopt);
 
 // The seven amounts of a month: garnishment slots 1..6 (index 0..5) and the alimony (index 6).
 using Tutarlar = std::array<Para, kSlotSayisi + 1>;

@@ -8,8 +8,12 @@
 #include "deductions/ArIcraNafakaListeleri.h"
 #include "extralessons/EkDersKaydi.h"
 #include "payrolls/BordroOrtak.h"
+#include "platform/db/TextPool.h"
 #include "platform/text/Regional.h"
 #include "reporting/ArDigerListelerBos.h"
+
+#include <QStringBuilder>
+#include <QVarLengthArray>
 
 using mvx::grid::Sheet;
 using mvx::liste::KurumDongusu;
@@ -71,7 +75,7 @@ Kesintiler::SonucToplayici TutarToplayici(const mvx::db::Database& db, int ay, c
 
 Icra::Tutarlar KisiTutarlari(const Kesintiler::SonucToplayici& t, qint32 kisiNo, bool icra, bool nafaka) {
   Icra::Tutarlar tt{};
-  const std::vector<Para>& v = t.kisi(kisiNo);
+  const std::span<const Para> v = t.kisi(kisiNo);
   for (size_t i = 0; i < tt.size() && i < v.size(); ++i) tt[i] = v[i];
   if (!icra)
     for (size_t i = 0; i < size_t(Icra::kSlotSayisi); ++i) tt[i] = Para();
@@ -79,29 +83,29 @@ Icra::Tutarlar KisiTutarlari(const Kesintiler::SonucToplayici& t, qint32 kisiNo,
   return tt;
 }
 
-QList<Satir> KisiSatirlari(const QList<Icra::Dosya>& dosyalar, const Icra::Tutarlar& t) {
-  QList<Satir> satirlar;
-  QList<Icra::Dosya> icralar, nafakalar;
+void KisiSatirlari(std::span<const Icra::Dosya> dosyalar, const Icra::Tutarlar& t, std::vector<Satir>& satirlar) {
+  int slot = 0;
+  QVarLengthArray<const Icra::Dosya*, 8> nafakalar;
+  QVarLengthArray<Para, 8> aylik;
   for (const Icra::Dosya& d : dosyalar) {
     if (!d.secili) continue;
-    if (d.icra()) icralar << d;
-    else if (d.tip == Icra::kNafaka) nafakalar << d;
+    if (d.icra()) {
+      if (slot >= Icra::kSlotSayisi || !Icra::SlotAlir(d)) continue;
+      const Para& tutar = t[size_t(slot++)];
+      if (!tutar.isZero()) satirlar.push_back({Icra::kIcra, d.daire, d.dosyaNo, tutar, d.iban, d.vergiNo});
+    } else if (d.tip == Icra::kNafaka) {
+      nafakalar.push_back(&d);
+      aylik.push_back(d.taahhut);
+    }
   }
-  const QList<int> slotlar = Icra::Slotlar(icralar);
-  for (int i = 0; i < icralar.size(); ++i) {
-    const int s = slotlar.at(i);
-    if (s < 1 || t[size_t(s - 1)].isZero()) continue;
-    const Icra::Dosya& d = icralar.at(i);
-    satirlar << Satir{Icra::kIcra, d.daire, d.dosyaNo, t[size_t(s - 1)], d.iban, d.vergiNo};
-  }
-  const Para nafaka = t[size_t(Icra::kSlotSayisi)];
-  if (!nafaka.isZero()) {
-    const QList<Para> paylar = Icra::NafakaPaylari(nafaka, nafakalar);
-    for (int i = 0; i < nafakalar.size(); ++i)
-      if (!paylar.at(i).isZero())
-        satirlar << Satir{Icra::kNafaka, nafakalar.at(i).daire, nafakalar.at(i).dosyaNo, paylar.at(i), {}, {}};
-  }
-  return satirlar;
+  const Para& nafaka = t[size_t(Icra::kSlotSayisi)];
+  if (nafaka.isZero() || nafakalar.isEmpty()) return;
+  QVarLengthArray<Para, 8> paylar(nafakalar.size());
+  Icra::NafakaPaylari(nafaka, std::span<const Para>(aylik.data(), size_t(aylik.size())),
+                      std::span<Para>(paylar.data(), size_t(paylar.size())));
+  for (qsizetype i = 0; i < nafakalar.size(); ++i)
+    if (!paylar[i].isZero())
+      satirlar.push_back({Icra::kNafaka, nafakalar[i]->daire, nafakalar[i]->dosyaNo, paylar[i], {}, {}});
 }
 
 // ---- IcraNafakaListesi ------------------------------------------------------------------------
@@ -118,19 +122,29 @@ void IcraNafakaListesi::personelYukle() {
                                   QStringLiteral("Seç"), QStringLiteral("Saymanlık No"), QStringLiteral("T.C. Kimlik No"),
                                   QStringLiteral("soyadi adi")},
                                  pSec, {pNo});
+  // The rows are read first and the grid takes them at once.
+  struct Kisi {
+    QString no, ad, soyad, gorev, saymanlikNo, tcKimlikNo;
+  };
+  std::vector<Kisi> kisiler;
+  mvx::db::TextPool gorevler;
   for (mvx::db::Cursor c = donem_->BordroDb.query(
            QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo "
                           "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
            {donem_->Ay});
-       c.next();) {
-    const int r = secim().satirEkle(true);
-    const QString ad = MGenel::NullToTrimmedString(c.value(1)), soyad = MGenel::NullToTrimmedString(c.value(2));
-    s.setText(r, pNo, mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(0))));
-    s.setText(r, pAdSoyad, ad + u' ' + soyad);
-    s.setText(r, pGorev, MGenel::NullToTrimmedString(c.value(3)));
-    s.setText(r, pSaymanlikNo, MGenel::NullToTrimmedString(c.value(4)));
-    s.setText(r, pTcKimlikNo, MGenel::NullToTrimmedString(c.value(5)));
-    s.setText(r, pSoyadAd, soyad + u' ' + ad);
+       c.next();)
+    kisiler.push_back({mvx::text::formatGeneral(MGenel::NullToCurrency(c, 0)), MGenel::NullToTrimmedString(c, 1),
+                       MGenel::NullToTrimmedString(c, 2), MGenel::NullToTrimmedString(c, 3, gorevler),
+                       MGenel::NullToTrimmedString(c, 4), MGenel::NullToTrimmedString(c, 5)});
+  const int ilk = secim().satirlarEkle(int(kisiler.size()), true);
+  for (size_t i = 0; i < kisiler.size(); ++i) {
+    Kisi& k = kisiler[i];
+    const int r = ilk + int(i);
+    static_assert(pNo + 3 == pSec && pSec + 1 == pSaymanlikNo && pSaymanlikNo + 2 == pSoyadAd, "the columns in their order");
+    QString solda[] = {std::move(k.no), k.ad % u' ' % k.soyad, std::move(k.gorev)};
+    s.takeTexts(r, pNo, solda);
+    QString sagda[] = {std::move(k.saymanlikNo), std::move(k.tcKimlikNo), k.soyad % u' ' % k.ad};
+    s.takeTexts(r, pSaymanlikNo, sagda);
   }
 }
 
@@ -141,16 +155,18 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   if (!secenekler_.icra && !secenekler_.nafaka) return;
   const mvx::db::Database& db = donem_->BordroDb;
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem_->Ay, secenekler_.kaynak);
-  const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem_->Ay, true);
+  const Icra::DosyaTablosu dosyalar = Icra::AyinDosyalari(db, donem_->Ay, Icra::Okuma::SeciliSatirlar);
   const QList<int> satirlar = secim().isaretliSatirlar();
   // The lines are gathered first and the grid takes them all at once (one row insertion, not one
-  // per line).
-  struct Yazilacak {
+  // per line); a person's texts are kept once for all of his lines.
+  struct Kisi {
     QString saymanlikNo, tcKimlikNo, adSoyad;
-    Satir satir;
   };
-  std::vector<Yazilacak> yazilacaklar;
-  const QList<Icra::Dosya> dosyaYok;
+  std::vector<Kisi> kisiler;
+  std::vector<Satir> yazilacaklar;
+  std::vector<quint32> kisisi;  // the person of each line, an index into kisiler
+  yazilacaklar.reserve(dosyalar.dosyaSayisi());
+  kisisi.reserve(dosyalar.dosyaSayisi());
   int sira = 0;
   for (int satir : satirlar) {
     if (ilerleme.iptalIstendi()) return;
@@ -164,34 +180,30 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
     if (!sayi) kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     const Icra::Tutarlar t = KisiTutarlari(toplayici, kisiNo, secenekler_.icra, secenekler_.nafaka);
     if (hepsiSifir(t)) continue;
-    const auto kisininDosyalari = dosyalar.constFind(kisiNo);
-    const QList<Satir> kisiSatirlari =
-        KisiSatirlari(kisininDosyalari == dosyalar.cend() ? dosyaYok : *kisininDosyalari, t);
-    if (kisiSatirlari.isEmpty()) continue;
-    // The person's texts once for all of the person's lines.
-    const QString saymanlikNo = personel().text(satir, pSaymanlikNo);
-    const QString tcKimlikNo = personel().text(satir, pTcKimlikNo);
-    const QString adSoyad = personel().text(satir, pAdSoyad).trimmed();
-    for (const Satir& s : kisiSatirlari) yazilacaklar.push_back({saymanlikNo, tcKimlikNo, adSoyad, s});
+    const size_t once = yazilacaklar.size();
+    KisiSatirlari(dosyalar.kisi(kisiNo), t, yazilacaklar);
+    if (yazilacaklar.size() == once) continue;
+    kisiler.push_back({personel().text(satir, pSaymanlikNo), personel().text(satir, pTcKimlikNo),
+                       personel().text(satir, pAdSoyad).trimmed()});
+    kisisi.resize(yazilacaklar.size(), quint32(kisiler.size() - 1));
   }
   Sheet& b = bilgi();
   Sheet::UpdateBatch toplu(b);
   b.setMaxRows(int(yazilacaklar.size()));
-  int r = 0;
-  for (const Yazilacak& y : yazilacaklar) {
-    ++r;
-    const Satir& s = y.satir;
-    b.setText(r, bGrup, QString::number(YazdirmaTablosu::grupNo(r, kGrupSatiri)));
-    b.setText(r, bSaymanlikNo, y.saymanlikNo);
-    b.setText(r, bTcKimlikNo, y.tcKimlikNo);
-    b.setText(r, bAdSoyad, y.adSoyad);
-    b.setText(r, bTur, s.tur);
-    b.setText(r, bDaire, s.daire);
-    b.setText(r, bDosyaNo, s.dosyaNo);
-    b.setText(r, bTutar, mvx::text::formatGeneral(s.tutar));
-    b.setText(r, bKurum, donem_->KurumAdi);
-    b.setText(r, bIban, s.iban);
-    b.setText(r, bVergiNo, s.vergiNo);
+  QString grup;
+  int grupNo = 0;
+  for (size_t i = 0; i < yazilacaklar.size(); ++i) {
+    const int r = int(i) + 1;
+    const Satir& s = yazilacaklar[i];
+    const Kisi& k = kisiler[kisisi[i]];
+    if (const int g = YazdirmaTablosu::grupNo(r, kGrupSatiri); g != grupNo || grup.isNull()) {
+      grupNo = g;
+      grup = QString::number(g);
+    }
+    static_assert(bSaymanlikNo == 1 && bVergiNo == 11, "the columns in their order");
+    QString metinler[] = {k.saymanlikNo, k.tcKimlikNo, k.adSoyad, s.tur,       s.daire, s.dosyaNo,
+                          mvx::text::formatGeneral(s.tutar), grup, donem_->KurumAdi, s.iban, s.vergiNo};
+    b.takeTexts(r, bSaymanlikNo, metinler);
   }
 }
 
@@ -283,11 +295,12 @@ void KrmIcraNafakaListesi::KurumBilgiHazirla(const Donem& donem, const Secenekle
   Kesintiler::KaynakSecimi kaynak = s.kaynak;
   kaynak.ekdersSecimi = {};
   const Kesintiler::SonucToplayici toplayici = TutarToplayici(db, donem.Ay, kaynak);
-  const QHash<qint32, QList<Icra::Dosya>> dosyalar = Icra::AyinDosyalari(db, donem.Ay, true);
+  const Icra::DosyaTablosu dosyalar = Icra::AyinDosyalari(db, donem.Ay, Icra::Okuma::SeciliSatirlar);
   struct Kisi {
     qint32 no;
     QString ad, soyad, saymanlik, tc;
   };
+  std::vector<Satir> satirlar;
   QList<Kisi> kisiler;
   for (mvx::db::Cursor c = db.query(
            QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo "
@@ -306,7 +319,9 @@ void KrmIcraNafakaListesi::KurumBilgiHazirla(const Donem& donem, const Secenekle
                   double(sira) / kisiler.size());
     const Icra::Tutarlar t = KisiTutarlari(toplayici, k.no, s.icra, s.nafaka);
     if (hepsiSifir(t)) continue;
-    for (const Satir& satir : KisiSatirlari(dosyalar.value(k.no), t)) {
+    satirlar.clear();
+    KisiSatirlari(dosyalar.kisi(k.no), t, satirlar);
+    for (const Satir& satir : satirlar) {
       const int r = ara.appendRow();
       ara.setTexts(r, 1, {k.saymanlik, k.tc, (k.ad + u' ' + k.soyad).trimmed(), satir.tur, satir.daire, satir.dosyaNo});
       MGenel::SetSprValue(ara, r, aTutar, QVariant::fromValue(satir.tutar));
@@ -354,11 +369,7 @@ void KrmIcraNafakaBilgiListesi::BilgiHazirla(const Donem& donem, bool icra, bool
   // What the month's payments deducted, by slot, and the files of the month.
   const Kesintiler::SonucToplayici toplayici(db, ay, Kesintiler::AyinOdemeleri(db, ay), tutarSutunlari(),
                                              ekdersSutunlari(), Kesintiler::SatirKosulu::Hepsi, tek);
-  QHash<qint32, QList<Icra::Dosya>> dosyalar;
-  if (tek)
-    dosyalar.insert(*tek, Icra::DosyalariOku(db, *tek, ay));
-  else
-    dosyalar = Icra::AyinDosyalari(db, ay, false);
+  const Icra::DosyaTablosu dosyalar = Icra::AyinDosyalari(db, ay, Icra::Okuma::Tam, tek);
 
   QString sql = QStringLiteral(
       "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Saymanlik_Personel_Karti, Per_TcKimlikNo FROM Personel_Genel "
@@ -385,9 +396,9 @@ void KrmIcraNafakaBilgiListesi::BilgiHazirla(const Donem& donem, bool icra, bool
     ++sira;
     ilerleme.kisi(ListeIlerleme::metin(int(kisiler.size()), sira, QString::number(k.no), k.ad),
                   double(sira) / kisiler.size());
-    const QList<Icra::Dosya> kisiDosyalari = dosyalar.value(k.no);
-    if (kisiDosyalari.isEmpty()) continue;
-    const std::vector<Para>& buAy = toplayici.kisi(k.no);
+    const std::span<const Icra::Dosya> kisiDosyalari = dosyalar.kisi(k.no);
+    if (kisiDosyalari.empty()) continue;
+    const std::span<const Para> buAy = toplayici.kisi(k.no);
     QList<Icra::Dosya> icralar, nafakalar, aktifNafakalar;
     for (const Icra::Dosya& d : kisiDosyalari) {
       if (d.icra()) {

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
@@ -67,10 +69,11 @@ struct Satir {
   Para tutar;
   QString iban, vergiNo;  // garnishment lines only
 };
-// A person's lines: the active garnishment files in file-number order, each with its slot's
-// amount when that is not 0, then, when the alimony is not 0, the active alimony files with their
-// shares (lines whose share is 0 left out). `dosyalar`: the person's active files of the month.
-QList<Satir> KisiSatirlari(const QList<Icra::Dosya>& dosyalar, const Icra::Tutarlar& tutarlar);
+// A person's lines, added to `satirlar`: the active garnishment files in file-number order, each
+// with its slot's amount when that is not 0, then, when the alimony is not 0, the active alimony
+// files with their shares (lines whose share is 0 left out). `dosyalar`: the person's files of
+// the month.
+void KisiSatirlari(std::span<const Icra::Dosya> dosyalar, const Icra::Tutarlar& tutarlar, std::vector<Satir>& satirlar);
 
 // ---- the institution's deduction list ----------------------------------------------------------
 class IcraNafakaListesi : public mvx::liste::ListeMotoru {

@@ -202,32 +202,34 @@ void SonucToplayici::oku(const mvx::db::Database& db, const QString& tablo, int 
     sql += QStringLiteral(" AND Per_Sira_No = ?");
     params.add(*kisiNo);
   }
-  // Typed reads: a number as stored, anything else by the common reader.
-  auto tutar = [](const mvx::db::Statement& c, int i) {
-    return c.isNumber(i) ? Para::fromDoubleBankers(c.real(i)) : MGenel::NullToCurrency(c.value(i));
-  };
-  mvx::db::Statement c(db, sql);
-  const std::vector<QVariant>& degerler = params.positional();
-  for (size_t i = 0; i < degerler.size(); ++i) c.bind(int(i) + 1, degerler[i]);
+  auto tutar = [](const mvx::db::Cursor& c, int i) { return MGenel::NullToCurrency(c, i); };
+  mvx::db::Cursor c = db.query(sql, params);
   qint32 oncekiNo = 0;
-  std::vector<Para>* t = nullptr;
+  size_t yer = 0;
+  bool ilk = true;
   while (c.next()) {
     const qint32 no = qint32(tutar(c, 0).wholePart());
     // A person's rows of several sources follow one another only by chance: the last person is
     // looked up once.
-    if (!t || no != oncekiNo) {
-      t = &toplamlar_[no];
+    if (ilk || no != oncekiNo) {
+      auto it = yerler_.constFind(no);
+      if (it == yerler_.constEnd()) {
+        it = yerler_.insert(no, quint32(toplamlar_.size()));
+        toplamlar_.resize(toplamlar_.size() + size_t(sutunSayisi_));
+      }
+      yer = *it;
       oncekiNo = no;
+      ilk = false;
     }
-    if (t->empty()) t->assign(size_t(sutunSayisi_), Para());
     for (int i = 0; i < sutunSayisi_; ++i)
-      if (yerler.at(i) >= 0) (*t)[size_t(i)] += tutar(c, yerler.at(i));
+      if (yerler.at(i) >= 0) toplamlar_[yer + size_t(i)] += tutar(c, yerler.at(i));
   }
 }
 
-const std::vector<Para>& SonucToplayici::kisi(qint32 no) const {
-  const auto it = toplamlar_.constFind(no);
-  return it == toplamlar_.constEnd() ? sifir_ : *it;
+std::span<const Para> SonucToplayici::kisi(qint32 no) const {
+  const auto it = yerler_.constFind(no);
+  if (it == yerler_.constEnd()) return sifir_;
+  return std::span<const Para>(toplamlar_.data() + *it, size_t(sutunSayisi_));
 }
 
 }  // namespace Kesintiler

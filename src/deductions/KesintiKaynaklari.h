@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "common/Donem.h"
@@ -113,17 +114,18 @@ class SonucToplayici {
                  const QStringList& ekdersSutunlari, SatirKosulu kosul, std::optional<qint32> kisiNo = {});
 
   // The person's sums, one per column of `sutunlar`; zeros for a person no source holds.
-  const std::vector<Para>& kisi(qint32 no) const;
-  bool var(qint32 no) const { return toplamlar_.contains(no); }
+  std::span<const Para> kisi(qint32 no) const;
+  bool var(qint32 no) const { return yerler_.contains(no); }
   // The persons any source holds.
-  QList<qint32> kisiler() const { return toplamlar_.keys(); }
+  QList<qint32> kisiler() const { return yerler_.keys(); }
 
  private:
   void oku(const mvx::db::Database& db, const QString& tablo, int ay, const QStringList& sutunlar, bool gelirKosulu,
            std::optional<qint32> kisiNo);
 
   int sutunSayisi_ = 0;
-  QHash<qint32, std::vector<Para>> toplamlar_;
+  QHash<qint32, quint32> yerler_;  // where each person's sums start in toplamlar_
+  std::vector<Para> toplamlar_;
   std::vector<Para> sifir_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "common/Okuyucular.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextPool.h"
 
 namespace {
 
@@ -23,16 +24,22 @@ TEST(ImlecOkuyuculari, AColumnReadsAsItsValueReadsForEveryTypeAndStoredValue) {
                                   "'2024-03-15'", "x'00ff'",    "9223372036854775807"};
   for (const char* d : degerler)
     db.execute(QStringLiteral("INSERT INTO T VALUES (%1, %1, %1, %1, %1, %1, %1)").arg(QLatin1StringView(d)));
-  int satir = 0;
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM T ORDER BY rowid")); c.next(); ++satir)
-    for (int sutun = 0; sutun < c.columnCount(); ++sutun) {
-      const QVariant v = c.value(sutun);
-      EXPECT_EQ(MGenel::NullToCurrency(c, sutun), MGenel::NullToCurrency(v))
-          << degerler[satir] << " in column " << sutun;
-      EXPECT_EQ(MGenel::NullToTrimmedString(c, sutun), MGenel::NullToTrimmedString(v))
-          << degerler[satir] << " in column " << sutun;
-    }
-  EXPECT_EQ(satir, int(std::size(degerler)));
+  // Twice over one text pool: the second time the texts come from the pool.
+  mvx::db::TextPool havuz;
+  for (int tur = 0; tur < 2; ++tur) {
+    int satir = 0;
+    for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM T ORDER BY rowid")); c.next(); ++satir)
+      for (int sutun = 0; sutun < c.columnCount(); ++sutun) {
+        const QVariant v = c.value(sutun);
+        EXPECT_EQ(MGenel::NullToCurrency(c, sutun), MGenel::NullToCurrency(v))
+            << degerler[satir] << " in column " << sutun;
+        EXPECT_EQ(MGenel::NullToTrimmedString(c, sutun), MGenel::NullToTrimmedString(v))
+            << degerler[satir] << " in column " << sutun;
+        EXPECT_EQ(MGenel::NullToTrimmedString(c, sutun, havuz), MGenel::NullToTrimmedString(v))
+            << degerler[satir] << " in column " << sutun << ", pass " << tur;
+      }
+    EXPECT_EQ(satir, int(std::size(degerler)));
+  }
   Database::close(QStringLiteral("ImlecOkuyuculari"));
 }
 

@@ -221,6 +221,32 @@ TEST_F(IcraKaydi, DeletesRemoveTheFilesByTheirNumberOnly) {
             "1-1,2-1");
 }
 
+TEST_F(IcraKaydi, TheMonthsFilesAreFoundByPersonInFileNumberOrder) {
+  kisiEkle(3, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+  icraEkle(7, 1, 2, kIcra, true, {{"Per_Icra_Dairesi", "İKİNCİ"}, {"Per_Icra_DaiKod", "06012"}});
+  icraEkle(3, 1, 1, kNafaka, false, {{"Per_Icra_Dairesi", "PASİF"}});
+  icraEkle(7, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "BİRİNCİ"}, {"Per_Toplam_Tutar", tlv("900")}});
+  icraEkle(3, 1, 2, kIcra, true, {{"Per_Icra_Dairesi", "ALİ'NİN"}});
+  icraEkle(7, 2, 1, kIcra, true, {{"Per_Icra_Dairesi", "ÖBÜR AY"}});
+  auto daireler = [](std::span<const Dosya> d) {
+    QStringList s;
+    for (const Dosya& x : d) s << x.daire;
+    return s;
+  };
+  const DosyaTablosu tam = AyinDosyalari(bordro(), 1, Okuma::Tam);
+  EXPECT_EQ(tam.dosyaSayisi(), 4u);
+  EXPECT_EQ(daireler(tam.kisi(7)), (QStringList{"BİRİNCİ", "İKİNCİ"}));
+  EXPECT_EQ(tam.kisi(7)[1].daireKodu, "06012");
+  EXPECT_EQ(tam.kisi(7)[0].toplamTutar, tl("900"));
+  EXPECT_EQ(daireler(tam.kisi(3)), (QStringList{"PASİF", "ALİ'NİN"}));
+  EXPECT_TRUE(tam.kisi(5).empty());
+  const DosyaTablosu secili = AyinDosyalari(bordro(), 1, Okuma::SeciliSatirlar);
+  EXPECT_EQ(daireler(secili.kisi(3)), (QStringList{"ALİ'NİN"})) << "the inactive file is left out";
+  EXPECT_EQ(daireler(secili.kisi(7)), (QStringList{"BİRİNCİ", "İKİNCİ"}));
+  EXPECT_EQ(daireler(AyinDosyalari(bordro(), 1, Okuma::Tam, 3).kisi(3)), (QStringList{"PASİF", "ALİ'NİN"}));
+  EXPECT_TRUE(AyinDosyalari(bordro(), 1, Okuma::Tam, 3).kisi(7).empty());
+}
+
 TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   QList<Dosya> icra{dosya(kIcra, true, "6.000", "1.000", "500"), dosya(kIcra, false, "0", "0", "100")};
   icra[0].oran = {1, 4};

@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/TextPool.h"
 
 #include "platform/db/Connection.h"
 #include "platform/money/Para.h"
@@ -569,7 +570,11 @@ Cursor::Number Cursor::number(int column) const {
   }
 }
 
-std::optional<QString> Cursor::text(int column) const {
+std::optional<QString> Cursor::text(int column) const { return text(column, nullptr); }
+
+std::optional<QString> Cursor::text(int column, TextPool& pool) const { return text(column, &pool); }
+
+std::optional<QString> Cursor::text(int column, TextPool* pool) const {
   const auto& m = connection_->meta(*slot_);
   if (column < 0 || column >= int(m.kinds.size()))
     connection_->failUsage(slot_->sql, QStringLiteral("no column %1").arg(column),
@@ -579,10 +584,13 @@ std::optional<QString> Cursor::text(int column) const {
   const ValueKind kind = m.kinds[column];
   sqlite3_stmt* const s = slot_->stmt;
   switch (sqlite3_column_type(s, column)) {
-    case SQLITE_TEXT:
+    case SQLITE_TEXT: {
       if (kind == ValueKind::Date) return std::nullopt;
-      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                               sqlite3_column_bytes(s, column));
+      const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+      const int bytes = sqlite3_column_bytes(s, column);
+      if (pool) return pool->text(std::string_view(utf8, size_t(bytes)));
+      return QString::fromUtf8(utf8, bytes);
+    }
     case SQLITE_INTEGER:
       if (kind == ValueKind::Text) return QString::number(sqlite3_column_int64(s, column));
       return std::nullopt;

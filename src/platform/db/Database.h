@@ -40,6 +40,8 @@ struct sqlite3;
 
 namespace mvx::db {
 
+class TextPool;
+
 namespace detail {
 class Connection;
 struct StatementSlot;
@@ -109,12 +111,15 @@ class Cursor {
   // A column as value() reads it when that is a text, without making a QVariant; std::nullopt for
   // anything else (Null, numbers, dates, blobs).
   std::optional<QString> text(int column) const;
+  // The same, a stored text taken from the pool (for columns whose values repeat).
+  std::optional<QString> text(int column, TextPool& pool) const;
   bool isNull(int column) const;
 
  private:
   friend class Database;
   Cursor(std::shared_ptr<detail::Connection> connection, std::unique_ptr<detail::StatementSlot> slot);
   void release() noexcept;
+  std::optional<QString> text(int column, TextPool* pool) const;
 
   std::shared_ptr<detail::Connection> connection_;
   std::unique_ptr<detail::StatementSlot> slot_;

@@ -273,6 +273,25 @@ void Sheet::setTexts(int row, int col, const QStringList& texts) {
   for (int i = 0; i < texts.size() && col + i <= maxCols(); ++i) setText(row, col + i, texts[i]);
 }
 
+void Sheet::takeTexts(int row, int col, std::span<QString> texts) {
+  if (row < 0 || row > maxRows() || col < 0) return;
+  const int last = std::min(maxCols(), col + int(texts.size()) - 1);
+  int first = -1, changed = -1;
+  for (int c = col; c <= last; ++c) {
+    QString& t = texts[size_t(c - col)];
+    if (row > 0 && c > 0 && !t.isEmpty()) {
+      const CellKind k = format(row, c).kind;
+      if (k == CellKind::Number || k == CellKind::Integer) t = normalised(row, c, t);
+    }
+    QString& cell = textAt(row, c);
+    if (cell == t) continue;
+    cell = std::move(t);
+    if (first < 0) first = c;
+    changed = c;
+  }
+  if (first >= 0) touched(row, first, row, changed);
+}
+
 void Sheet::clear(CellRange range) {
   UpdateBatch batch(*this);
   const Span rs = rowSpan(range);

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -115,6 +116,11 @@ class Sheet : public QAbstractTableModel {
   bool setText(int row, int col, const QString& text);
   // Writes texts into consecutive columns from col on (stops at maxCols()).
   void setTexts(int row, int col, const QStringList& texts);
+  // The same, taking the texts over (they are left empty): the loops that fill a list's rows
+  // write each row at once.
+  //   QString satir[] = {no, ad, tutar};
+  //   sheet.takeTexts(r, 1, satir);
+  void takeTexts(int row, int col, std::span<QString> texts);
   // Empties the texts of a block; rows, formats, locks and colours stay. Headers are kept unless
   // the block names row 0 or column 0.
   void clear(CellRange range = CellRange::all());

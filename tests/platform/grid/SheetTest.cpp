@@ -145,6 +145,34 @@ TEST(SheetCells, NumberAndIntegerCellsKeepTheirNormalForm) {
   EXPECT_EQ(s.text(1, 2), "7");
 }
 
+TEST(SheetCells, ARowWrittenAtOnceKeepsTheNormalFormsAndStopsAtTheLastColumn) {
+  Sheet s(2, 4);
+  s.setFormat(CellRange::column(2), CellFormat::number(2));
+  s.setFormat(CellRange::column(3), CellFormat::integer(0, 999));
+  s.setFormat(CellRange::cell(2, 1), CellFormat::number(1));  // a cell's own format wins
+  QList<std::pair<QModelIndex, QModelIndex>> spy;
+  QObject::connect(&s, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& a, const QModelIndex& b) { spy.append({a, b}); });
+  QString birinci[] = {"1.234,5", "1.234,5", "2,5", "son", "sığmayan"};
+  s.takeTexts(1, 1, birinci);
+  EXPECT_EQ((QStringList{s.text(1, 1), s.text(1, 2), s.text(1, 3), s.text(1, 4)}),
+            (QStringList{"1.234,5", "1234,50", "2", "son"}));
+  ASSERT_EQ(spy.count(), 1) << "one change for the row";
+  EXPECT_EQ(spy[0].first, s.index(0, 0));
+  EXPECT_EQ(spy[0].second, s.index(0, 3));
+  QString ikinci[] = {"7", "", "x"};
+  s.takeTexts(2, 1, ikinci);
+  EXPECT_EQ((QStringList{s.text(2, 1), s.text(2, 2), s.text(2, 3)}), (QStringList{"7,0", "", "x"}));
+  QString ayni[] = {"1234,50", "2"};
+  s.takeTexts(1, 2, ayni);
+  EXPECT_EQ(spy.count(), 2) << "writing the same texts changes nothing";
+  QString disarida[] = {"x"};
+  s.takeTexts(3, 1, disarida);
+  s.takeTexts(-1, 1, disarida);
+  EXPECT_EQ(s.maxRows(), 2);
+  EXPECT_EQ(spy.count(), 2);
+}
+
 TEST(SheetCells, OnlyTheExactTextOneIsTicked) {
   Sheet s(6, 1);
   s.setFormat(CellRange::column(1), CellFormat::check("Sağa"));
