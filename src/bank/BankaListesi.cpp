@@ -1,6 +1,7 @@
 #include "bank/BankaListesi.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <charconv>
 
 #include "common/GridProcedures.h"
@@ -9,6 +10,7 @@
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"
+#include "platform/db/TextPool.h"
 #include "platform/text/Regional.h"
 
 namespace Banka {
@@ -393,6 +395,7 @@ void BankaListesi::personelDoldur(const Donem& donem) {
   Sheet::UpdateBatch toplu(secim_);
   secim_.setMaxRows(0);
   const bool soyadBasta = secenekler_.siralama == Siralama::SoyadiBasta;
+  mvx::db::TextPool gorevler;
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
     if (secenekler_.istenAyrilanlarGozukmesin) {
       const qint64 kod = NullToCurrency(NullToTrimmedString(c, 12).left(2)).toLongBankers();
@@ -406,27 +409,28 @@ void BankaListesi::personelDoldur(const Donem& donem) {
                                                                                : mvx::common::degerMetni(c.value(0));
     const QString ad = NullToTrimmedString(c, 1);
     const QString soyad = NullToTrimmedString(c, 2);
-    const QString soyadAd = soyad + u' ' + ad;
+    const QString soyadAd = soyad % u' ' % ad;
     const QString tcKimlikNo = NullToTrimmedString(c, 4);
-    const int r = secim_.appendRow();
-    secim_.setText(r, sNo, no);
-    secim_.setText(r, sAdSoyad, soyadBasta ? soyadAd : ad + u' ' + soyad);
-    secim_.setText(r, sIsaret, isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"));
-    secim_.setText(r, sGorev, NullToTrimmedString(c, 3));
-    secim_.setText(r, sTcKimlikNo, tcKimlikNo);
-    secim_.setText(r, sSaymanlikKarti, NullToTrimmedString(c, 5));
-    secim_.setText(r, sSoyadAd, soyadAd);
     const int banka = secenekler_.bankaSiraNo;
-    secim_.setText(r, sHesapNo, banka == 1   ? NullToTrimmedString(c, 6)
-                                : banka == 2 ? NullToTrimmedString(c, 7)
-                                             : QString());
-    secim_.setText(r, sAd, ad);
-    secim_.setText(r, sSoyad, soyad);
-    secim_.setText(r, sKontrolSayisi, NullToTrimmedString(c, 8));
-    secim_.setText(r, sEmekliSicilNo, NullToTrimmedString(c, 9));
     const QString mebsis = NullToTrimmedString(c, 10);
-    secim_.setText(r, sKurumSicilNo, mebsis.isEmpty() ? NullToTrimmedString(c, 11) : mebsis);
-    secim_.setText(r, sTcKimlikNo2, tcKimlikNo);
+    static_assert(sNo == 1 && kSecimSutunSayisi == sTcKimlikNo2, "the row is written at once, column after column");
+    QString satir[] = {no,
+                       soyadBasta ? soyadAd : ad % u' ' % soyad,
+                       isaretler.value(no, true) ? kIsaretli : QStringLiteral("0"),
+                       NullToTrimmedString(c, 3, gorevler),
+                       tcKimlikNo,
+                       NullToTrimmedString(c, 5),
+                       soyadAd,
+                       banka == 1   ? NullToTrimmedString(c, 6)
+                       : banka == 2 ? NullToTrimmedString(c, 7)
+                                    : QString(),
+                       ad,
+                       soyad,
+                       NullToTrimmedString(c, 8),
+                       NullToTrimmedString(c, 9),
+                       mebsis.isEmpty() ? NullToTrimmedString(c, 11) : mebsis,
+                       tcKimlikNo};
+    secim_.takeTexts(secim_.appendRow(), sNo, satir);
   }
   sirala();
 }
@@ -539,21 +543,26 @@ std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari
   }
   std::array<Para, 6> tutar{};  // columns 7..12 as written
   const int b = bilgi_.appendRow();
+  static_assert(bGorev + 1 == bTutar1 && bOdenecek + 1 == bAd && bAd + 5 == kBilgiSutunSayisi &&
+                    sAd + 5 == sTcKimlikNo2,
+                "the row is written at once, column after column");
+  QString satir[kBilgiSutunSayisi];  // columns 1..kBilgiSutunSayisi
+  auto hucre = [&](int c) -> QString& { return satir[c - 1]; };
   // The person number as the selection grid holds it when that is its plain form (it usually is):
   // the text is shared, not made again.
   char sayi[16];
   const qsizetype n = std::to_chars(sayi, sayi + sizeof sayi, no).ptr - sayi;
   const QString secimNo = secim_.text(r, sNo);
-  bilgi_.setText(b, bNo, secimNo == QLatin1StringView(sayi, n) ? secimNo : QString::fromLatin1(sayi, n));
-  bilgi_.setText(b, bAdSoyad, secim_.text(r, sAdSoyad));
-  bilgi_.setText(b, bTcKimlikNo, secim_.text(r, sTcKimlikNo));
-  bilgi_.setText(b, bSaymanlikKarti, secim_.text(r, sSaymanlikKarti));
-  bilgi_.setText(b, bHesapNo, secim_.text(r, sHesapNo));
-  bilgi_.setText(b, bGorev, secim_.text(r, sGorev));
+  hucre(bNo) = secimNo == QLatin1StringView(sayi, n) ? secimNo : QString::fromLatin1(sayi, n);
+  hucre(bAdSoyad) = secim_.text(r, sAdSoyad);
+  hucre(bTcKimlikNo) = secim_.text(r, sTcKimlikNo);
+  hucre(bSaymanlikKarti) = secim_.text(r, sSaymanlikKarti);
+  hucre(bHesapNo) = secim_.text(r, sHesapNo);
+  hucre(bGorev) = secim_.text(r, sGorev);
   int sutun = bTutar1;
   const auto yaz = [&](int c, const Para& p) {
     tutar[size_t(c - bTutar1)] = p;
-    bilgi_.setText(b, c, paraMetni(p));
+    hucre(c) = paraMetni(p);
   };
   if (!basliklar_.maas.isEmpty()) yaz(sutun++, t.maasNet);
   if (!basliklar_.fark.isEmpty()) yaz(sutun++, t.farkNet);
@@ -561,7 +570,8 @@ std::array<Para, 6> BankaListesi::satirYaz(int r, qint32 no, const KisiTutarlari
   yaz(bAgi, t.agi);
   yaz(bOzelKesinti, t.ozelKesinti);
   yaz(bOdenecek, t.odenecek);
-  for (int k = 0; k < 6; ++k) bilgi_.setText(b, bAd + k, secim_.text(r, sAd + k));
+  for (int k = 0; k < 6; ++k) hucre(bAd + k) = secim_.text(r, sAd + k);
+  bilgi_.takeTexts(b, 1, satir);
   return tutar;
 }
 
