@@ -1,6 +1,7 @@
 #pragma once
 // The institution choice of the month-to-month comparison ("Kurum Seçimi"), without a window: every
-// institution of Okullar with a tick, chosen one by one, by a range of row positions or all at once.
+// institution of Okullar with a tick, chosen one by one, by a range of row positions or all at once
+// (the frame's buttons act on secim()).
 // The comparison reads the ticked rows in grid order. The normal run hands over its one institution
 // the same way (TekKurum).
 
@@ -29,8 +30,6 @@ class KurumSecimi {
   void KurumYukle(const mvx::db::Database& sabitDb);
   // Exactly one row, ticked: the institution the normal run compares.
   void TekKurum(int no, const QString& ad);
-  // "Tümü İşaretli": every row ticked.
-  void TumunuIsaretle() { secim_.tumunuIsaretle(true); }
   // The ticked institutions in grid order.
   QList<mvx::liste::KurumDongusu::Kurum> IsaretliKurumlar() const;
 

@@ -1,43 +1,15 @@
 #pragma once
-// Drives the constants grids as a user would: a cell is typed into through its editor, a tick
-// cell toggled with the space bar; both reach the grid's change events.
+// The rights the constants grids are tried with, and the grid driver.
 
-#include <QApplication>
-#include <QLineEdit>
-#include <gtest/gtest.h>
-
-#include "platform/grid/view/GridView.h"
-#include "platform/ui/TestDriver.h"
 #include "shell/Haklar.h"
+#include "support/IzgaraSurucusu.h"
 
 namespace izgara_test {
 
 inline EkranHaklari yazabilir() { return {true, true, QStringLiteral("Form_Sabit")}; }
 inline EkranHaklari okuyabilir() { return {true, false, QStringLiteral("Form_Sabit")}; }
 
-// Types `metin` into cell (satir, sutun) and ends the edit, as Enter would.
-inline void hucreyeYaz(mvx::grid::GridView& izgara, int satir, int sutun, const QString& metin) {
-  mvx::ui::test::showActive(izgara.window());
-  izgara.setFocus();
-  mvx::ui::test::processEvents();
-  ASSERT_TRUE(izgara.setActiveCell(satir, sutun));
-  izgara.setEditMode(true);
-  mvx::ui::test::processEvents();
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editor, nullptr) << "no editor opened on " << satir << "," << sutun;
-  editor->setText(metin);
-  izgara.setEditMode(false);
-  mvx::ui::test::processEvents();
-}
-
-// Toggles the tick cell with the space bar.
-inline void isaretiDegistir(mvx::grid::GridView& izgara, int satir, int sutun) {
-  mvx::ui::test::showActive(izgara.window());
-  izgara.setFocus();
-  mvx::ui::test::processEvents();
-  ASSERT_TRUE(izgara.setActiveCell(satir, sutun));
-  mvx::ui::test::sendKey(&izgara, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-  mvx::ui::test::processEvents();
-}
+using mvx::test::hucreyeYaz;
+using mvx::test::isaretiDegistir;
 
 }  // namespace izgara_test
