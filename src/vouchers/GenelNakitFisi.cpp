@@ -103,24 +103,8 @@ GenelNakitFisi::GenelNakitFisi(int bytSSK) : bytSSK_(bytSSK) {
   detay_.setColHidden(dAsil, true);
   for (int r = 1; r <= kSatirSayisi; ++r) detay_.setText(r, 0, QString::number(r));
 
-  ilgiliNeden_.setMaxCols(1);
-  ilgiliNeden_.setText(0, 1, QStringLiteral("Açıklama"));
-  ilgiliNeden_.setMaxRows(8);
-  const QStringList nedenler{QStringLiteral("Neden (1)"), QStringLiteral("(2)"), QStringLiteral("Ekler (1)"),
-                             QStringLiteral("(2)"),       QStringLiteral("(3)"), QStringLiteral("(4)"),
-                             QStringLiteral("(5)"),       QStringLiteral("(6)")};
-  for (int r = 1; r <= 8; ++r) ilgiliNeden_.setText(r, 0, nedenler.at(r - 1));
-  ilgiliNeden_.setFormat(CellRange::column(1), CellFormat::edit(100));
-
-  tetkikEden_.setMaxCols(1);
-  tetkikEden_.setText(0, 1, QStringLiteral("Bilgi"));
-  tetkikEden_.setMaxRows(9);
-  const QStringList tetkik{QStringLiteral("Memur"),   QStringLiteral("Şef"),        QStringLiteral("Müdür Yrd."),
-                           QStringLiteral("Verile Emri No"), QStringLiteral("Yevmiye No"), QStringLiteral("Nevi"),
-                           QStringLiteral("Tarihi"),  QStringLiteral("Nosu"),       QStringLiteral("Tutarı")};
-  for (int r = 1; r <= 9; ++r) tetkikEden_.setText(r, 0, tetkik.at(r - 1));
-  tetkikEden_.setFormat(CellRange::column(1), CellFormat::edit(50));
-  tetkikEden_.setFormat(CellRange::cell(9, 1), CellFormat::edit(20).aligned(Qt::AlignRight));
+  NakitFisi::NedenIzgarasiKur(ilgiliNeden_);
+  NakitFisi::TetkikIzgarasiKur(tetkikEden_);
 
   ListeSayfasiKur(sendikalar_);
   ListeSayfasiKur(besler_);
@@ -242,29 +226,16 @@ void GenelNakitFisi::tanimiGoster(const Tanim& t, bool baslikVar) {
     const TanimBasligi& b = t.baslik;
     const QString hesapNo = baslik.txtHesapNo, subeNo = baslik.txtBankaSaymanlikSubeKodu;
     baslik = b;
-    for (int i = 0; i < 9; ++i) {
-      const bool gizli = bytSSK_ == 1 && i < kKistel + 1;  // family 1: Maaş, Kıstel, Terfi stay unticked
-      hesaplar_.setText(i + 1, 1, b.dahil[size_t(i)] && !gizli ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    if (b.bytFarkDahil)
-      for (int r = kIlkFark; r <= hesaplar_.maxRows(); ++r)
-        hesaplar_.setText(r, 1, bytSSK_ == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+    NakitFisi::BasligiGoster(b, bytSSK_ == 1, hesaplar_, kIlkFark, ilgiliNeden_, tetkikEden_);
     // txtBankaAdi is not read back: the bank box keeps its choice.
     baslik.txtHesapNo = hesapNo;
     baslik.txtBankaSaymanlikSubeKodu = subeNo;
-    for (int r = 1; r <= 8; ++r) ilgiliNeden_.setText(r, 1, b.nedenler[size_t(r - 1)]);
-    for (int r = 1; r <= 8; ++r) tetkikEden_.setText(r, 1, b.tetkik[size_t(r - 1)]);
-    tetkikEden_.setText(9, 1, b.dblTutari == 0 ? QString() : mvx::text::formatGeneral(b.dblTutari));
   }
   DetayTemizle();
   Sheet::UpdateBatch toplu(detay_);
   for (int r = 1; r <= kSatirSayisi; ++r) {
     const TanimSatiri& s = t.satirlar[size_t(r - 1)];
-    detay_.setText(r, dHesap, s.hesapKodu);
-    for (int i = 0; i < 4; ++i) detay_.setText(r, dFonk1 + i, s.fonksiyonel[size_t(i)]);
-    detay_.setText(r, dFinans, s.finansKodu);
-    for (int i = 0; i < 4; ++i) detay_.setText(r, dEko1 + i, s.ekonomik[size_t(i)]);
-    detay_.setText(r, dAdi, s.aciklama);
+    NakitFisi::SatiriGoster(detay_, kDetaySutunlari, r, s);
     KalemSec(r, s.kalem);
   }
 }
@@ -315,27 +286,12 @@ Tanim GenelNakitFisi::tanim() const {
   t.baslik = baslik;
   t.baslik.lngKod = kod();
   t.baslik.txtAd = baslik.txtAd.trimmed();
-  for (int i = 0; i < 9; ++i) t.baslik.dahil[size_t(i)] = hesaplar_.isTicked(i + 1, 1);
-  t.baslik.bytFarkDahil = false;
-  for (int r = kIlkFark; r <= hesaplar_.maxRows(); ++r)
-    if (hesaplar_.isTicked(r, 1)) t.baslik.bytFarkDahil = true;
+  NakitFisi::TanimIzgaralari{hesaplar_, kIlkFark, ilgiliNeden_, tetkikEden_, detay_, kDetaySutunlari}.oku(t);
   t.baslik.txtBankaAdi = banka >= 0 && banka < bankalar.size() ? bankalar.at(banka).trimmed() : QString();
   t.baslik.txtAdiSoyadi = baslik.txtAdiSoyadi.trimmed();
   t.baslik.txtKimlikNo = baslik.txtKimlikNo.trimmed();
   t.baslik.txtHesapNo = baslik.txtHesapNo.trimmed();
   t.baslik.txtBankaSaymanlikSubeKodu = baslik.txtBankaSaymanlikSubeKodu.trimmed();
-  for (int r = 1; r <= 8; ++r) t.baslik.nedenler[size_t(r - 1)] = ilgiliNeden_.text(r, 1);
-  for (int r = 1; r <= 8; ++r) t.baslik.tetkik[size_t(r - 1)] = tetkikEden_.text(r, 1).trimmed();
-  t.baslik.dblTutari = MGenel::NullToCurrency(tetkikEden_.text(9, 1)).toDouble();
-  for (int r = 1; r <= kSatirSayisi; ++r) {
-    TanimSatiri& s = t.satirlar[size_t(r - 1)];
-    s.kalem = std::max(0, detay_.comboIndex(r, dKalem));
-    s.aciklama = detay_.text(r, dAdi);
-    s.hesapKodu = detay_.text(r, dHesap);
-    for (int i = 0; i < 4; ++i) s.fonksiyonel[size_t(i)] = detay_.text(r, dFonk1 + i);
-    s.finansKodu = detay_.text(r, dFinans);
-    for (int i = 0; i < 4; ++i) s.ekonomik[size_t(i)] = detay_.text(r, dEko1 + i);
-  }
   return t;
 }
 

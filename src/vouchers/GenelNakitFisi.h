@@ -30,6 +30,7 @@
 #include "common/Donem.h"
 #include "platform/grid/Sheet.h"
 #include "vouchers/NakitFisiHesabi.h"
+#include "vouchers/NakitFisiIzgaralari.h"
 #include "vouchers/NakitFisiYazdirma.h"
 
 namespace NakitFisi {
@@ -57,6 +58,7 @@ class GenelNakitFisi {
   // Columns of the lines grid.
   enum { dHesap = 1, dFonk1 = 2, dFonk5 = 6, dFinans = 7, dEko1 = 8, dBorc = 12, dAlacak = 13, dAdi = 14,
          dKalem = 15, dSendika = 16, dAsil = 17 };
+  static constexpr NakitFisi::DetaySutunlari kDetaySutunlari{dHesap, dFonk1, dFinans, dEko1, dAdi, dKalem};
   // Columns of the detail lists.
   enum { lBorc = 11, lAlacak = 12, lAdi = 13 };
   // Empties nothing: sets a detail list's thirteen columns, their headings and the amount columns.

@@ -44,6 +44,7 @@ class KrmGenelNakitFisi {
   enum { kNo = 1, kAdi = 2, kSec = 3 };
   // Columns of the lines grid.
   enum { dHesap = 1, dFonk1 = 2, dFinans = 6, dEko1 = 7, dBorc = 11, dAlacak = 12, dAdi = 13, dKalem = 14, dDetay = 15 };
+  static constexpr NakitFisi::DetaySutunlari kDetaySutunlari{dHesap, dFonk1, dFinans, dEko1, dAdi, dKalem};
 
   explicit KrmGenelNakitFisi(int bytSSK = 0);
 
