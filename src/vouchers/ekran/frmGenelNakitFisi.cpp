@@ -39,6 +39,7 @@
 #include "vouchers/actGenelNakitFisi.h"
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiSendika.h"
+#include "vouchers/ekran/TanimKomutlari.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
 #include "platform/ui/NamedButton.h"
 
@@ -765,17 +766,7 @@ void frmGenelNakitFisi::cmdNakitSec_Click() {
 void frmGenelNakitFisi::cmdKopyala_Click() {
   tanimKaydet();
   const int kod = txtNakitKodu_->text().trimmed().toInt();
-  if (kod < 1) {
-    mvx::ui::warning(QStringLiteral("Önce bir tanım seçmelisiniz."), QStringLiteral("Tanım seçilmemiş"), this);
-    return;
-  }
-  if (!davranis_->requireWriteRight()) return;
-  int yeni = 1;
-  if (!Komut::Calistir(QStringLiteral("frmGenelNakitFisi:cmdKopyala_Click"),
-                       [&] { yeni = EnBuyukKod(durum().BordroDb) + 1; }, Komut::HataDavranisi::Uyari, this))
-    return;
-  frmGenelNakitFisiYukle yukle(1, kod, yeni, durum().donem, haklar_.yazma, this);
-  mvx::ui::execModal(yukle);
+  NakitFisiEkrani::TanimKopyala(this, QStringLiteral("frmGenelNakitFisi:cmdKopyala_Click"), kod, *davranis_, haklar_.yazma);
 }
 
 void frmGenelNakitFisi::cmdStandartTanimYukle_Click() {
@@ -789,18 +780,7 @@ void frmGenelNakitFisi::cmdStandartTanimYukle_Click() {
 
 void frmGenelNakitFisi::cmdSil_Click() {
   const int kod = txtNakitKodu_->text().trimmed().toInt();
-  if (kod == 0) return;
-  mvx::ui::MessageRequest soru;
-  soru.text = QString::number(kod) + QStringLiteral(" kodlu nakit fişi bilgileri silinecektir, onaylıyor musunuz?");
-  soru.title = QStringLiteral("Kayıt silinecektir");
-  soru.icon = mvx::ui::Icon::Question;
-  soru.buttons = mvx::ui::Buttons::YesNo;
-  soru.defaultAnswer = mvx::ui::Answer::No;
-  if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
-  if (!davranis_->requireWriteRight()) return;
-  if (!Komut::Calistir(QStringLiteral("frmGenelNakitFisi:cmdSil_Click"),
-                       [&] { TanimSil(durum().BordroDb, kod, haklar_.yazma); }, Komut::HataDavranisi::Uyari, this))
-    return;
+  if (!NakitFisiEkrani::TanimSil(this, QStringLiteral("frmGenelNakitFisi:cmdSil_Click"), kod, *davranis_, haklar_.yazma)) return;
   fis_.EkraniTemizle();
   ekraniYenile();
 }
