@@ -83,10 +83,10 @@ void checkFile(const QString& path, OpenMode mode) {
   }
   static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its terminating zero
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
     throw DbError(DbError::Kind::FileNotFound, path, {}, file.errorString());
-  const QByteArray head = file.read(sizeof kHeader);
-  if (head.size() != int(sizeof kHeader) || std::memcmp(head.constData(), kHeader, sizeof kHeader) != 0)
+  char head[sizeof kHeader];
+  if (file.read(head, sizeof head) != qint64(sizeof head) || std::memcmp(head, kHeader, sizeof kHeader) != 0)
     throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("no SQLite header"));
 }
 
