@@ -73,12 +73,13 @@ struct Ortam : mvx::bench::ProgramKlasoru {
         donem.BordroDb.execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Sira_No, Per_Ay, "
                                               "GelirVergisiMatrahi, IcraKesintisi1) VALUES (?, ?, 1200, 0)"),
                                {n, kAy});
+      // A garnishment file and an alimony file, numbered as the person's files are.
       if (n % 100 == 0)
-        for (const char* tip : {"İcra", "Nafaka"})
+        for (int dosya : {1, 2})
           donem.BordroDb.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, "
                                                 "Per_icraTipi, Per_secili, Per_Taahhut_Tutari, Per_Toplam_Tutar) "
-                                                "VALUES (?, ?, 1, ?, '1', 800, 20000)"),
-                                 {n, kAy, QString::fromUtf8(tip)});
+                                                "VALUES (?, ?, ?, ?, '1', 800, 20000)"),
+                                 {n, kAy, dosya, dosya == 1 ? QStringLiteral("İcra") : QStringLiteral("Nafaka")});
     }
     is.commit();
   }
