@@ -7,6 +7,7 @@
 // The figures are printed at the end.
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "bank/BankaListesi.h"
 #include "bank/DisketOnBilgileri.h"
 #include "bank/DisketYazici.h"
@@ -16,13 +17,10 @@
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
-#include "schema/Sablonlar.h"
-#include "schema/VeriYukle.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -76,28 +74,12 @@ void sonuclariYaz(const Database& db, int kisiler) {
   is.commit();
 }
 
-struct Ortam {
-  QTemporaryDir klasor;
-  QString sablonlar, isKlasoru;
-  Donem donem;
+struct Ortam : mvx::bench::ProgramKlasoru {
+  QString isKlasoru;
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
-    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
     isKlasoru = klasor.filePath(QStringLiteral("is"));
     QDir().mkpath(isKlasoru);
-    donem.ProgramYolu = klasor.path();
-    donem.KurumNo = 1;
-    donem.KurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ");
-    donem.CalismaYili = QStringLiteral("2026");
-    donem.Ay = kAy;
-    donem.CalismaTarihi = QDate(2026, 3, 31);
-    donem.SabitDb = Database::open(QStringLiteral("SabitDb"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    donem.BordroDb = Database::open(QStringLiteral("BordroDb"), bordroKopyasi(1));
+    donem = donemAc(kAy, {.kurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ"), .calismaTarihi = QDate(2026, 3, 31)});
     const Database& s = donem.SabitDb;
     s.execute(QStringLiteral("INSERT INTO BankaSubeleri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, BankaSubeKodu) "
                              "VALUES (3, 64, 'İŞ BANKASI', 'ÇANKAYA', '0789')"));
@@ -117,14 +99,6 @@ struct Ortam {
       Database::close(QStringLiteral("Kurum"));
     }
     durum().donem = donem;
-  }
-  QString bordroKopyasi(int kurum) const {
-    const QString yil = klasor.filePath(QStringLiteral("%1/2026").arg(kurum));
-    QDir().mkpath(yil);
-    const QString yol = yil + QStringLiteral("/BORDRO.MDB");
-    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), yol);
-    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-    return yol;
   }
 };
 

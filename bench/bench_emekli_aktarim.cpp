@@ -10,17 +10,13 @@
 // The database is a copy of the real template. The factors are printed at the end.
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
 #include "deductions/EmekliKesintileri.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
-#include "schema/Sablonlar.h"
-#include "schema/VeriYukle.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -39,25 +35,10 @@ namespace ek = EmekliKesintileri;
 constexpr int kKisiler = 10'000;
 constexpr int kTekTekKisi = 500;
 
-struct Ortam {
-  QTemporaryDir klasor;
-  Donem donem;
+struct Ortam : mvx::bench::ProgramKlasoru {
   QList<qint32> kisiler;
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    const QString sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
-    QDir().mkpath(klasor.filePath(QStringLiteral("1/2026")));
-    const QString bordro = klasor.filePath(QStringLiteral("1/2026/BORDRO.MDB"));
-    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), bordro);
-    QFile::setPermissions(bordro, QFile::ReadOwner | QFile::WriteOwner);
-    donem.ProgramYolu = klasor.path();
-    donem.KurumNo = 1;
-    donem.CalismaYili = QStringLiteral("2026");
-    donem.Ay = 12;
-    donem.BordroDb = Database::open(QStringLiteral("BordroDb"), bordro);
+    donem = donemAc(12, {.sabit = false});
 
     // Twelve normal months of every person.
     mvx::db::UnitOfWork is(donem.BordroDb);

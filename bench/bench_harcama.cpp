@@ -4,17 +4,13 @@
 // same aggregate and grouped queries run with the SQLite C API. The figures are printed at the end.
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
-#include "schema/Sablonlar.h"
-#include "schema/VeriYukle.h"
 #include "vouchers/HarcamaTalimati.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -32,29 +28,9 @@ constexpr int kAy = 3;
 
 QVariant tl(double d) { return QVariant::fromValue(Para::fromDoubleBankers(d)); }
 
-struct Ortam {
-  QTemporaryDir klasor;
-  Donem donem;
+struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    const QString sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
-    QDir().mkpath(klasor.filePath(QStringLiteral("1/2026")));
-    const QString bordro = klasor.filePath(QStringLiteral("1/2026/BORDRO.MDB"));
-    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), bordro);
-    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    QFile::setPermissions(bordro, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
-    donem.ProgramYolu = klasor.path();
-    donem.KurumNo = 1;
-    donem.KurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ");
-    donem.CalismaYili = QStringLiteral("2026");
-    donem.Ay = kAy;
-    donem.CalismaTarihi = QDate(2026, 3, 31);
-    donem.SabitDb = Database::open(QStringLiteral("SabitDb"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    donem.BordroDb = Database::open(QStringLiteral("BordroDb"), bordro);
+    donem = donemAc(kAy, {.kurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ"), .calismaTarihi = QDate(2026, 3, 31)});
     doldur();
   }
 

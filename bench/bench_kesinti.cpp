@@ -7,6 +7,7 @@
 // each database with the SQLite C API. The figures are printed at the end.
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
 #include "common/Durum.h"
 #include "common/ListeIlerleme.h"
@@ -15,13 +16,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/report/Report.h"
-#include "schema/Sablonlar.h"
-#include "schema/VeriYukle.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -70,26 +67,9 @@ void kisileriYaz(const Database& db, int kisiler) {
   is.commit();
 }
 
-struct Ortam {
-  QTemporaryDir klasor;
-  QString sablonlar;
-  Donem donem;
+struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
-    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
-    donem.ProgramYolu = klasor.path();
-    donem.KurumNo = 1;
-    donem.KurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ");
-    donem.CalismaYili = QStringLiteral("2026");
-    donem.Ay = kAy;
-    donem.CalismaTarihi = QDate(2026, 3, 31);
-    donem.SabitDb = Database::open(QStringLiteral("SabitDb"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    donem.BordroDb = Database::open(QStringLiteral("BordroDb"), bordroKopyasi(1));
+    donem = donemAc(kAy, {.kurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ"), .calismaTarihi = QDate(2026, 3, 31)});
     kisileriYaz(donem.BordroDb, kKisiler);
     const Database& s = donem.SabitDb;
     for (int i = 0; i < 2; ++i)
@@ -108,14 +88,6 @@ struct Ortam {
       Database::close(QStringLiteral("Kurum"));
     }
     durum().donem = donem;
-  }
-  QString bordroYolu(int kurum) const { return klasor.filePath(QStringLiteral("%1/2026/BORDRO.MDB").arg(kurum)); }
-  QString bordroKopyasi(int kurum) const {
-    QDir().mkpath(klasor.filePath(QStringLiteral("%1/2026").arg(kurum)));
-    const QString yol = bordroYolu(kurum);
-    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), yol);
-    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-    return yol;
   }
 };
 

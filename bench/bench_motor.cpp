@@ -16,19 +16,15 @@
 // the first 300 persons (best of 3) and scaled to 10 000.
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
 #include "engine/AySabitleri.h"
 #include "engine/Hesaplama.h"
 #include "engine/SonucYazici.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
-#include "schema/Sablonlar.h"
-#include "schema/VeriYukle.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -53,27 +49,9 @@ constexpr int kKisiler = 10'000;
 constexpr int kAy = 3;
 constexpr int kEskiYolKisi = 300;
 
-struct Ortam {
-  QTemporaryDir klasor;
-  Donem donem;
+struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    const QString sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
-    QDir().mkpath(klasor.filePath(QStringLiteral("1/2026")));
-    const QString bordro = klasor.filePath(QStringLiteral("1/2026/BORDRO.MDB"));
-    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), bordro);
-    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    QFile::setPermissions(bordro, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
-    donem.ProgramYolu = klasor.path();
-    donem.KurumNo = 1;
-    donem.CalismaYili = QStringLiteral("2026");
-    donem.Ay = kAy;
-    donem.SabitDb = Database::open(QStringLiteral("SabitDb"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    donem.BordroDb = Database::open(QStringLiteral("BordroDb"), bordro);
+    donem = donemAc(kAy);
 
     mvx::db::UnitOfWork is(donem.BordroDb);
     for (int n = 1; n <= kKisiler; ++n) {
@@ -95,12 +73,13 @@ struct Ortam {
         donem.BordroDb.execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Sira_No, Per_Ay, "
                                               "GelirVergisiMatrahi, IcraKesintisi1) VALUES (?, ?, 1200, 0)"),
                                {n, kAy});
+      // A garnishment file and an alimony file, numbered as the person's files are.
       if (n % 100 == 0)
-        for (const char* tip : {"İcra", "Nafaka"})
+        for (int dosya : {1, 2})
           donem.BordroDb.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, "
                                                 "Per_icraTipi, Per_secili, Per_Taahhut_Tutari, Per_Toplam_Tutar) "
-                                                "VALUES (?, ?, 1, ?, '1', 800, 20000)"),
-                                 {n, kAy, QString::fromUtf8(tip)});
+                                                "VALUES (?, ?, ?, ?, '1', 800, 20000)"),
+                                 {n, kAy, dosya, dosya == 1 ? QStringLiteral("İcra") : QStringLiteral("Nafaka")});
     }
     is.commit();
   }

@@ -13,21 +13,17 @@
 // 1.5x).
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "common/Durum.h"
 #include "common/ListeIlerleme.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
-#include "schema/Sablonlar.h"
-#include "schema/VeriYukle.h"
 #include "vouchers/GenelNakitFisi.h"
 #include "vouchers/KrmGenelNakitFisi.h"
 #include "vouchers/NakitFisiHesabi.h"
 #include "vouchers/actGenelNakitFisi.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -124,26 +120,17 @@ HesapSecimi hepsi() {
   return h;
 }
 
-struct Ortam {
-  QTemporaryDir klasor;
-  QString sablonlar;
-  Donem donem;          // one institution of 10 000 persons
-  Donem krm;            // the chosen institution of the run over institutions
+struct Ortam : mvx::bench::ProgramKlasoru {
+  Donem krm;             // the chosen institution of the run over institutions
   QStringList kayitlar;  // the aggregate queries of one voucher, values bound
 
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
     // The institution of 10 000 persons.
-    const QString tek = klasor.filePath(QStringLiteral("tek"));
-    donem = kur(tek, 1, QStringLiteral("Tek"));
+    donem = kur(QStringLiteral("tek"), QStringLiteral("Tek"));
     doldur(donem.BordroDb, kKisiler);
     // 100 institutions of 100 persons, the first the chosen one.
-    const QString cok = klasor.filePath(QStringLiteral("cok"));
-    krm = kur(cok, 1, QStringLiteral("Krm"));
+    const QString cok = QStringLiteral("cok");
+    krm = kur(cok, QStringLiteral("Krm"));
     for (int k = 1; k <= kKurumlar; ++k) {
       krm.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
                           {k, QStringLiteral("OKUL %1").arg(k, 3, 10, QLatin1Char('0'))});
@@ -153,29 +140,20 @@ struct Ortam {
     }
   }
 
-  Database bordroKur(const QString& kok, int kurum, const QString& baglanti) {
-    const QString yol = QStringLiteral("%1/%2/2026").arg(kok).arg(kurum);
-    QDir().mkpath(yol);
-    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), yol + QStringLiteral("/BORDRO.MDB"));
-    QFile::setPermissions(yol + QStringLiteral("/BORDRO.MDB"), QFile::ReadOwner | QFile::WriteOwner);
-    Database db = Database::open(baglanti, yol + QStringLiteral("/BORDRO.MDB"));
+  Database bordroKur(const QString& kok, int kurum, const QString& baglanti) const {
+    Database db = Database::open(baglanti, bordroKopyasi(kurum, kok));
     eksikSutunlar(db);
     return db;
   }
 
-  Donem kur(const QString& kok, int kurum, const QString& ad) {
-    QDir().mkpath(kok);
-    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), kok + QStringLiteral("/SABIT.MDB"));
-    QFile::setPermissions(kok + QStringLiteral("/SABIT.MDB"), QFile::ReadOwner | QFile::WriteOwner);
-    Donem d;
-    d.ProgramYolu = kok;
-    d.KurumNo = kurum;
-    d.KurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ");
-    d.CalismaYili = QStringLiteral("2026");
-    d.Ay = kAy;
-    d.CalismaTarihi = QDate(2026, 6, 30);
-    d.SabitDb = Database::open(QStringLiteral("Sabit") + ad, kok + QStringLiteral("/SABIT.MDB"));
-    d.BordroDb = bordroKur(kok, kurum, QStringLiteral("Bordro") + ad);
+  // Institution 1 of the program folder `kok`, its connections named after `ad`.
+  Donem kur(const QString& kok, const QString& ad) const {
+    Donem d = donemAc(kAy, {.kurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ"),
+                            .calismaTarihi = QDate(2026, 6, 30),
+                            .kok = kok,
+                            .sabitBaglantisi = QStringLiteral("Sabit") + ad,
+                            .bordroBaglantisi = QStringLiteral("Bordro") + ad});
+    eksikSutunlar(d.BordroDb);
     return d;
   }
 };

@@ -12,6 +12,7 @@
 // The databases are copies of the real templates (the 2025 constants of month 3).
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
 #include "engine/AySabitleri.h"
@@ -23,14 +24,9 @@
 #include "platform/message/MessageService.h"
 #include "runs/ekran/Form_Maas_Hesabi.h"
 #include "runs/ekran/frmKrmNormalMaas.h"
-#include "schema/Sablonlar.h"
 #include "schema/VeriKontrolu.h"
-#include "schema/VeriYukle.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,26 +65,13 @@ void kisileriYaz(const Database& db, int sayi) {
   is.commit();
 }
 
-struct Ortam {
-  QTemporaryDir klasor;
-  QString sablonlar;
+struct Ortam : mvx::bench::ProgramKlasoru {
   Cevaplayici cevaplayici;
   Ortam() {
-    Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
-    sablonlar = klasor.filePath(QStringLiteral("sablon"));
-    QDir().mkpath(sablonlar);
-    const QStringList hatalar = Sema::SablonlariOlustur(sablonlar);
-    if (!hatalar.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(hatalar.join(u'\n')));
     genelmodule::SablonKlasorleriniAyarla(QStringList{sablonlar});
-    QFile::copy(sablonlar + QStringLiteral("/SABIT.MDX"), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    QFile::setPermissions(klasor.filePath(QStringLiteral("SABIT.MDB")), QFile::ReadOwner | QFile::WriteOwner);
+    const QString sabit = sabitKopyasi();
     // Institution 1 with the 10 000 persons; institutions 2..101 with 100 each.
-    for (int kurum = 1; kurum <= kKurumlar + 1; ++kurum) {
-      QDir().mkpath(klasor.filePath(QStringLiteral("%1/2026").arg(kurum)));
-      const QString bordro = klasor.filePath(QStringLiteral("%1/2026/BORDRO.MDB").arg(kurum));
-      QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), bordro);
-      QFile::setPermissions(bordro, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    for (int kurum = 1; kurum <= kKurumlar + 1; ++kurum) bordroKopyasi(kurum);
     mvx::ui::setMessageBackend(&cevaplayici);
     Durum& d = durum();
     d.ProgramYolu = klasor.path();
@@ -97,17 +80,15 @@ struct Ortam {
     d.CalismaYili = QStringLiteral("2026");
     d.AktifAy = kAy;
     d.CalismaTarihi = QDate(2026, kAy, 31);
-    d.SabitDb = Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), klasor.filePath(QStringLiteral("SABIT.MDB")));
-    d.BordroDb = Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi),
-                                klasor.filePath(QStringLiteral("1/2026/BORDRO.MDB")));
+    d.SabitDb = Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), sabit);
+    d.BordroDb = Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu(1));
     Motor::DonemNesneleriniYukle(d.donem, DonemOlayi::AnaPencere);
     kisileriYaz(d.BordroDb, kKisiler);
     mvx::db::UnitOfWork is(d.SabitDb);
     for (int kurum = 2; kurum <= kKurumlar + 1; ++kurum) {
       d.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
                         {kurum, QStringLiteral("OKUL %1").arg(kurum, 3, 10, QLatin1Char('0'))});
-      mvx::db::ScopedDatabase db(QStringLiteral("Kurum"),
-                                 klasor.filePath(QStringLiteral("%1/2026/BORDRO.MDB").arg(kurum)), mvx::db::OpenMode::ReadWrite);
+      mvx::db::ScopedDatabase db(QStringLiteral("Kurum"), bordroYolu(kurum), mvx::db::OpenMode::ReadWrite);
       kisileriYaz(db.db(), kKurumKisileri);
     }
     is.commit();
