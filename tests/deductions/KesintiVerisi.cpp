@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/report/Export.h"
+#include "support/SatirEkle.h"
 
 namespace mvx::test {
 
@@ -27,14 +28,7 @@ void KesintiVerisi::SetUp() {
 }
 
 void KesintiVerisi::satirEkle(const db::Database& db, const QString& tablo, const QVariantMap& alanlar) {
-  QStringList sutunlar, yerler;
-  db::Params p;
-  for (auto it = alanlar.begin(); it != alanlar.end(); ++it) {
-    sutunlar << it.key();
-    yerler << QStringLiteral("?");
-    p.add(it.value());
-  }
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')), p);
+  mvx::test::tabloyaSatirEkle(db, tablo, alanlar);
 }
 
 void KesintiVerisi::kisiEkle(const db::Database& db, int no, const QString& ad, const QString& soyad, QVariantMap ek,

@@ -6,6 +6,7 @@
 #include "common/Durum.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
+#include "support/SatirEkle.h"
 
 namespace listetest {
 
@@ -20,14 +21,7 @@ rpt::GoldenResult altinDosya(const rpt::Document& belge, const QString& ad) {
 }
 
 void satirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& degerler) {
-  QStringList sutunlar, yerler;
-  mvx::db::Params p;
-  for (auto it = degerler.begin(); it != degerler.end(); ++it) {
-    sutunlar << it.key();
-    yerler << QStringLiteral("?");
-    p.add(it.value());
-  }
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')), p);
+  mvx::test::tabloyaSatirEkle(db, tablo, degerler);
 }
 
 void ListeTesti::SetUp() {

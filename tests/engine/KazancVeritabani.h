@@ -8,6 +8,7 @@
 #include "engine/HesapAdimlari.h"
 #include "engine/HesapAyarlari.h"
 #include "support/SablonluProgram.h"
+#include "support/SatirEkle.h"
 
 namespace mvx::test {
 
@@ -20,12 +21,7 @@ class KazancVeritabani : public SablonluProgram {
   }
   // A row of `tablo` with the columns given.
   void satir(const db::Database& db, const QString& tablo, const QVariantMap& sutunlar) const {
-    QStringList adlar;
-    db::Params p;
-    for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) adlar << it.key(), p.add(it.value());
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(tablo, adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
-               p);
+    mvx::test::tabloyaSatirEkle(db, tablo, sutunlar);
   }
   // A person of month `ay` (number, month and kind set) with the columns given.
   void kisi(int no, int tur, QVariantMap sutunlar = {}, int ay = 3) const {

@@ -11,6 +11,7 @@
 #include "engine/HesapAdimlari.h"
 #include "engine/KisiHesabi.h"
 #include "support/SablonluProgram.h"
+#include "support/SatirEkle.h"
 
 namespace kesinti_test {
 
@@ -80,12 +81,7 @@ class KesintiTesti : public mvx::test::SablonluProgram {
   }
   // A row of `tablo` with the columns given.
   void satir(const QString& tablo, const QVariantMap& sutunlar) const {
-    QStringList adlar;
-    mvx::db::Params p;
-    for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) adlar << it.key(), p.add(it.value());
-    bordro().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(tablo, adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
-                     p);
+    mvx::test::tabloyaSatirEkle(bordro(), tablo, sutunlar);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/report/Export.h"
+#include "support/SatirEkle.h"
 
 namespace mvx::test {
 
@@ -36,15 +37,7 @@ void SonucVerisi::SetUp() {
 }
 
 void SonucVerisi::satirEkle(const QString& tablo, const QVariantMap& alanlar) const {
-  QStringList sutunlar, yerler;
-  mvx::db::Params p;
-  for (auto it = alanlar.begin(); it != alanlar.end(); ++it) {
-    sutunlar << it.key();
-    yerler << QStringLiteral("?");
-    p.add(it.value());
-  }
-  bordro().execute(
-      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')), p);
+  mvx::test::tabloyaSatirEkle(bordro(), tablo, alanlar);
 }
 
 void SonucVerisi::kisiEkle(int no, int ay, const QString& ad, const QString& soyad, QVariantMap alanlar) const {

@@ -12,6 +12,7 @@
 #include "runs/Kayit.h"
 #include "runs/MaasHesabi.h"
 #include "support/SablonluProgram.h"
+#include "support/SatirEkle.h"
 
 namespace runstest {
 
@@ -42,12 +43,7 @@ class HesapTesti : public mvx::test::SablonluProgram {
   }
 
   static void satir(const mvx::db::Database& db, const QString& tablo, const QVariantMap& sutunlar) {
-    QStringList adlar;
-    mvx::db::Params p;
-    for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) adlar << it.key(), p.add(it.value());
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(tablo, adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
-               p);
+    mvx::test::tabloyaSatirEkle(db, tablo, sutunlar);
   }
   // A person of month `ay` of kind `tur` named "AD<no> SOYAD<no>" with the columns given.
   static void kisi(const mvx::db::Database& db, int no, int tur, QVariantMap sutunlar = {}, int ay = kAy) {

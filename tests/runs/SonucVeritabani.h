@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "support/SablonluProgram.h"
+#include "support/SatirEkle.h"
 
 namespace mvx::test {
 
@@ -17,12 +18,7 @@ class SonucVeritabani : public SablonluProgram {
   }
   // A row of `tablo` with the columns given.
   static void satir(const db::Database& db, const QString& tablo, const QVariantMap& sutunlar) {
-    QStringList adlar;
-    db::Params p;
-    for (auto it = sutunlar.begin(); it != sutunlar.end(); ++it) adlar << it.key(), p.add(it.value());
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(tablo, adlar.join(u','), QStringList(adlar.size(), QStringLiteral("?")).join(u',')),
-               p);
+    mvx::test::tabloyaSatirEkle(db, tablo, sutunlar);
   }
   // A person's Personel_Genel row of month `ay` (number, month and kind set) with the columns given.
   static void kisi(const db::Database& db, int no, int ay, int tur, QVariantMap sutunlar = {}) {

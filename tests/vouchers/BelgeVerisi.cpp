@@ -5,6 +5,7 @@
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
 #include "platform/io/LineFile.h"
+#include "support/SatirEkle.h"
 
 namespace belgetest {
 
@@ -18,14 +19,7 @@ void disaAktar(const rpt::Document& belge, const QString& ad) {
 }
 
 void ekle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& degerler) {
-  QStringList sutunlar, yerler;
-  mvx::db::Params p;
-  for (auto it = degerler.begin(); it != degerler.end(); ++it) {
-    sutunlar << it.key();
-    yerler << QStringLiteral("?");
-    p.add(it.value());
-  }
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u',')), p);
+  mvx::test::tabloyaSatirEkle(db, tablo, degerler);
 }
 
 namespace {
