@@ -29,19 +29,6 @@ KisiSecimiAdlari kistelAdlari() {
 
 Form_Kistel_Hesabi::Form_Kistel_Hesabi(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Kistel, kistelAdlari(), false, parent) {
-  auto* ana = new QVBoxLayout(this);
-  auto* ust = new QHBoxLayout;
-  ana->addLayout(ust, 1);
-
-  auto* sol = new QVBoxLayout;
-  sol->addWidget(kisiler_->izgaraCercevesi(), 1);
-  auto* secim = new QHBoxLayout;
-  secim->addWidget(kisiler_->aralikCercevesi());
-  secim->addWidget(kisiler_->isaretCercevesi());
-  secim->addStretch(1);
-  sol->addLayout(secim);
-  ust->addLayout(sol, 1);
-
   auto* sag = new QVBoxLayout;
   QGroupBox* gunler = kutuGrubu(this, QStringLiteral("fraGunler"), QString(),
                                 {{QStringLiteral("Txt_FarkGun"), QStringLiteral(" Kaç Günlük"), &Txt_FarkGun_, 3},
@@ -72,8 +59,7 @@ Form_Kistel_Hesabi::Form_Kistel_Hesabi(const EkranIstegi& istek, QWidget* parent
   auto* c = new QVBoxLayout(fraCikis);
   c->addWidget(cikisDugmesi(QStringLiteral("Command2"), QStringLiteral("Çı&kış (Esc)")));
   sag->addWidget(fraCikis);
-  ust->addLayout(sag);
-  ana->addWidget(ilerleme_);
+  duzenKur(sag);
 
   kalemPaneliYap({kisiler_->izgaraCercevesi(), kisiler_->aralikCercevesi(), kisiler_->isaretCercevesi()});
   calistirici_->setKilitlenecekler({kisiler_->izgaraCercevesi(), kisiler_->aralikCercevesi(),

@@ -20,19 +20,6 @@ using namespace HesapEkrani;
 
 Form_Maas_Hesabi::Form_Maas_Hesabi(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Normal, KisiSecimiAdlari{}, false, parent) {
-  auto* ana = new QVBoxLayout(this);
-  auto* ust = new QHBoxLayout;
-  ana->addLayout(ust, 1);
-
-  auto* sol = new QVBoxLayout;
-  sol->addWidget(kisiler_->izgaraCercevesi(), 1);
-  auto* secim = new QHBoxLayout;
-  secim->addWidget(kisiler_->aralikCercevesi());
-  secim->addWidget(kisiler_->isaretCercevesi());
-  secim->addStretch(1);
-  sol->addLayout(secim);
-  ust->addLayout(sol, 1);
-
   auto* sag = new QVBoxLayout;
   QPushButton* hesap = nullptr;
   QPushButton* sil = nullptr;
@@ -66,8 +53,7 @@ Form_Maas_Hesabi::Form_Maas_Hesabi(const EkranIstegi& istek, QWidget* parent)
   sag->addWidget(not_);
   sag->addStretch(1);
   sag->addWidget(cikisDugmesi(QStringLiteral("CmdCikis"), QStringLiteral("Çı&kış (Esc)")));
-  ust->addLayout(sag);
-  ana->addWidget(ilerleme_);
+  duzenKur(sag);
 
   kalemPaneliYap({kisiler_->izgaraCercevesi(), kisiler_->aralikCercevesi(), kisiler_->isaretCercevesi()});
   vergiPaneliYap();

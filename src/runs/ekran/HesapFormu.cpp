@@ -1,5 +1,6 @@
 #include "runs/ekran/HesapFormu.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -50,6 +51,22 @@ HesapFormu::~HesapFormu() {
     calistirici_->durdur();
     calistirici_->bekle();
   }
+}
+
+void HesapFormu::duzenKur(QLayout* sag) {
+  auto* ana = new QVBoxLayout(this);
+  auto* ust = new QHBoxLayout;
+  ana->addLayout(ust, 1);
+  auto* sol = new QVBoxLayout;
+  sol->addWidget(kisiler_->izgaraCercevesi(), 1);
+  auto* secim = new QHBoxLayout;
+  secim->addWidget(kisiler_->aralikCercevesi());
+  secim->addWidget(kisiler_->isaretCercevesi());
+  secim->addStretch(1);
+  sol->addLayout(secim);
+  ust->addLayout(sol, 1);
+  ust->addLayout(sag);
+  ana->addWidget(ilerleme_);
 }
 
 QPushButton* HesapFormu::cikisDugmesi(const QString& ad, const QString& yazi) {

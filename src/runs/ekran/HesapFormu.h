@@ -13,6 +13,7 @@
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/EkranKaydi.h"
 
+class QLayout;
 class QPushButton;
 
 namespace mvx::ui {
@@ -39,6 +40,9 @@ class HesapFormu : public QDialog {
   HesapFormu(const EkranIstegi& istek, const QString& formAdi, const QString& baslik, Hesaplama::HesapTuru tur,
              const KisiSecimiAdlari& adlar, bool kurumCubugu = false, QWidget* parent = nullptr);
 
+  // The screen's layout: the persons on the left (the grid over the range and tick frames), `sag`
+  // (the screen's own column) on the right, the progress frame under both.
+  void duzenKur(QLayout* sag);
   // The exit button, named and captioned by the screen; Esc presses it unless the items panel is
   // shown (then Esc closes the panel).
   QPushButton* cikisDugmesi(const QString& ad, const QString& yazi);

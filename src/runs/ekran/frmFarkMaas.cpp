@@ -33,19 +33,6 @@ KisiSecimiAdlari farkMaasAdlari() {
 
 frmFarkMaas::frmFarkMaas(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, farkMaasAdlari(), false, parent) {
-  auto* ana = new QVBoxLayout(this);
-  auto* ust = new QHBoxLayout;
-  ana->addLayout(ust, 1);
-
-  auto* sol = new QVBoxLayout;
-  sol->addWidget(kisiler_->izgaraCercevesi(), 1);
-  auto* secim = new QHBoxLayout;
-  secim->addWidget(kisiler_->aralikCercevesi());
-  secim->addWidget(kisiler_->isaretCercevesi());
-  secim->addStretch(1);
-  sol->addLayout(secim);
-  ust->addLayout(sol, 1);
-
   // fraParametre: the period, the overview, and the buttons of the calculation and the lists.
   auto* fraParametre = new QGroupBox(this);
   fraParametre->setObjectName(QStringLiteral("fraParametre"));
@@ -88,8 +75,7 @@ frmFarkMaas::frmFarkMaas(const EkranIstegi& istek, QWidget* parent)
   altSag->addWidget(fraCikis);
   sag->addLayout(altSag);
   sag->addStretch(1);
-  ust->addLayout(sag);
-  ana->addWidget(ilerleme_);
+  duzenKur(sag);
 
   kalemPaneliYap(anaAlan);
   calistirici_->setKilitlenecekler({kisiler_->izgaraCercevesi(), fraParametre, fraHesap, kisiler_->isaretCercevesi(),
