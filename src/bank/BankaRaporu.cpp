@@ -48,18 +48,12 @@ void BankaRaporu::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this); }
 
 rpt::Control& BankaRaporu::etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& yazi,
                                   double punto, bool kalin, rpt::HAlign hiza) {
-  rpt::Control& c = s.addLabel(ad, r, yazi);
-  c.font.size = punto;
-  c.font.bold = kalin;
-  c.hAlign = hiza;
-  return c;
+  return s.addLabel(ad, r, yazi,
+                    {.size = punto, .bold = kalin, .hAlign = hiza, .vAlign = rpt::VAlign::Top, .wordWrap = true});
 }
 
 rpt::Control& BankaRaporu::alan(rpt::Section& s, const QString& ad, const QRect& r, double punto, rpt::HAlign hiza) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = punto;
-  c.hAlign = hiza;
-  return c;
+  return s.addText(ad, r, {.size = punto, .hAlign = hiza, .vAlign = rpt::VAlign::Top, .wordWrap = true});
 }
 
 namespace {

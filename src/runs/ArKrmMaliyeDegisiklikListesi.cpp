@@ -71,11 +71,9 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
   rpt::Section& d = detail();
   d.height = kSatir;
   for (const Alan& a : kAlanlar) {
-    rpt::Control& c = d.addText(QString::fromLatin1(a.ad), {a.sol, 0, a.genislik, kSatir});
-    c.font.size = 8;
-    c.vAlign = rpt::VAlign::Middle;
-    c.wordWrap = false;
-    if (a.sutun == Sutun::kEski || a.sutun == Sutun::kYeni) c.hAlign = rpt::HAlign::Right;
+    const bool tutar = a.sutun == Sutun::kEski || a.sutun == Sutun::kYeni;
+    d.addText(QString::fromLatin1(a.ad), {a.sol, 0, a.genislik, kSatir},
+              {.size = 8, .hAlign = tutar ? rpt::HAlign::Right : rpt::HAlign::Left});
   }
 }
 
