@@ -64,14 +64,10 @@ int BankaRaporu::kolonlariEkle(rpt::Section& baslik, int x0, int y, int h, rpt::
                                const std::vector<Kolon>& kolonlar) {
   int x = x0;
   for (const Kolon& k : kolonlar) {
-    rpt::Control& b = etiket(baslik, k.baslikAdi, {x, y, k.genislik, h}, k.baslik, kYazi, true, rpt::HAlign::Center);
-    b.vAlign = rpt::VAlign::Middle;
-    cerceve(b);
-    rpt::Control& a = alan(detay, k.alanAdi, {x, 0, k.genislik, detayH}, kYazi,
-                           k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left);
-    a.vAlign = rpt::VAlign::Middle;
-    a.wordWrap = false;
-    cerceve(a);
+    cerceve(baslik.addLabel(k.baslikAdi, {x, y, k.genislik, h}, k.baslik,
+                            {.size = kYazi, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
+    cerceve(detay.addText(k.alanAdi, {x, 0, k.genislik, detayH},
+                          {.size = kYazi, .hAlign = k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left}));
     x += k.genislik;
   }
   return x;
@@ -92,11 +88,8 @@ void BankaRaporu::toplamAlanlari(rpt::Section& s, int y, int h, const std::vecto
   int x = x0;
   for (const Kolon& k : kolonlar) {
     if (k.tutar && i < alanAdlari.size()) {
-      rpt::Control& c = alan(s, alanAdlari[i++], {x, y, k.genislik, h}, kYazi, rpt::HAlign::Right);
-      c.font.bold = true;
-      c.vAlign = rpt::VAlign::Middle;
-      c.wordWrap = false;
-      cerceve(c);
+      cerceve(s.addText(alanAdlari[i++], {x, y, k.genislik, h},
+                        {.size = kYazi, .bold = true, .hAlign = rpt::HAlign::Right}));
     }
     x += k.genislik;
   }

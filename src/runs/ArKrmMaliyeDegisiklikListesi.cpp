@@ -56,11 +56,8 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
   sayfa.font.size = 8;
   sayfa.hAlign = rpt::HAlign::Right;
   for (const Alan& a : kAlanlar) {
-    rpt::Control& b = ust.addLabel(QStringLiteral("lbl") + QString::fromLatin1(a.ad).mid(3), {a.sol, 900, a.genislik, 300},
-                                   QString::fromUtf8(a.baslik));
-    b.font.size = 8;
-    b.font.bold = true;
-    b.vAlign = rpt::VAlign::Middle;
+    ust.addLabel(QStringLiteral("lbl") + QString::fromLatin1(a.ad).mid(3), {a.sol, 900, a.genislik, 300},
+                 QString::fromUtf8(a.baslik), {.size = 8, .bold = true, .wordWrap = true});
   }
   ust.addLine(QStringLiteral("linBaslik"), {0, 1230}, {kGenislik, 1230});
 
