@@ -48,18 +48,12 @@ void BankaRaporu::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this); }
 
 rpt::Control& BankaRaporu::etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& yazi,
                                   double punto, bool kalin, rpt::HAlign hiza) {
-  rpt::Control& c = s.addLabel(ad, r, yazi);
-  c.font.size = punto;
-  c.font.bold = kalin;
-  c.hAlign = hiza;
-  return c;
+  return s.addLabel(ad, r, yazi,
+                    {.size = punto, .bold = kalin, .hAlign = hiza, .vAlign = rpt::VAlign::Top, .wordWrap = true});
 }
 
 rpt::Control& BankaRaporu::alan(rpt::Section& s, const QString& ad, const QRect& r, double punto, rpt::HAlign hiza) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = punto;
-  c.hAlign = hiza;
-  return c;
+  return s.addText(ad, r, {.size = punto, .hAlign = hiza, .vAlign = rpt::VAlign::Top, .wordWrap = true});
 }
 
 namespace {
@@ -70,14 +64,10 @@ int BankaRaporu::kolonlariEkle(rpt::Section& baslik, int x0, int y, int h, rpt::
                                const std::vector<Kolon>& kolonlar) {
   int x = x0;
   for (const Kolon& k : kolonlar) {
-    rpt::Control& b = etiket(baslik, k.baslikAdi, {x, y, k.genislik, h}, k.baslik, kYazi, true, rpt::HAlign::Center);
-    b.vAlign = rpt::VAlign::Middle;
-    cerceve(b);
-    rpt::Control& a = alan(detay, k.alanAdi, {x, 0, k.genislik, detayH}, kYazi,
-                           k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left);
-    a.vAlign = rpt::VAlign::Middle;
-    a.wordWrap = false;
-    cerceve(a);
+    cerceve(baslik.addLabel(k.baslikAdi, {x, y, k.genislik, h}, k.baslik,
+                            {.size = kYazi, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
+    cerceve(detay.addText(k.alanAdi, {x, 0, k.genislik, detayH},
+                          {.size = kYazi, .hAlign = k.tutar ? rpt::HAlign::Right : rpt::HAlign::Left}));
     x += k.genislik;
   }
   return x;
@@ -98,11 +88,8 @@ void BankaRaporu::toplamAlanlari(rpt::Section& s, int y, int h, const std::vecto
   int x = x0;
   for (const Kolon& k : kolonlar) {
     if (k.tutar && i < alanAdlari.size()) {
-      rpt::Control& c = alan(s, alanAdlari[i++], {x, y, k.genislik, h}, kYazi, rpt::HAlign::Right);
-      c.font.bold = true;
-      c.vAlign = rpt::VAlign::Middle;
-      c.wordWrap = false;
-      cerceve(c);
+      cerceve(s.addText(alanAdlari[i++], {x, y, k.genislik, h},
+                        {.size = kYazi, .bold = true, .hAlign = rpt::HAlign::Right}));
     }
     x += k.genislik;
   }

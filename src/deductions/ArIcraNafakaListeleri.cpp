@@ -20,19 +20,10 @@ void turToplamlariEkle(ArTabloluListe& r, rpt::Section& rf, int y, int genislik)
   const int x = genislik - 4200;
   for (int i = 0; i < 2; ++i) {
     const int yy = y + i * 255;
-    rpt::Control& e = rf.addLabel(i == 0 ? QStringLiteral("lblToplamIcra") : QStringLiteral("lblToplamNafaka"),
-                                  {x, yy, 2200, 255}, i == 0 ? QStringLiteral(" Toplam İcra") : QStringLiteral(" Toplam Nafaka"));
-    e.font.size = 8;
-    e.font.bold = true;
-    e.vAlign = rpt::VAlign::Middle;
-    e.wordWrap = false;
+    rf.addLabel(i == 0 ? QStringLiteral("lblToplamIcra") : QStringLiteral("lblToplamNafaka"), {x, yy, 2200, 255},
+                i == 0 ? QStringLiteral(" Toplam İcra") : QStringLiteral(" Toplam Nafaka"), {.size = 8, .bold = true});
     rpt::Control& c = rf.addText(i == 0 ? QStringLiteral("fldToplamIcra") : QStringLiteral("fldToplamNafaka"),
-                                 {x + 2200, yy, 2000, 255});
-    c.font.size = 8;
-    c.font.bold = true;
-    c.hAlign = Sag;
-    c.vAlign = rpt::VAlign::Middle;
-    c.wordWrap = false;
+                                 {x + 2200, yy, 2000, 255}, {.size = 8, .bold = true, .hAlign = Sag});
     c.border = {false, false, false, true, 15};
   }
   (void)r;

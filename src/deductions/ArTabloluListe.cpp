@@ -70,22 +70,11 @@ ArTabloluListe::ArTabloluListe(Tasarim tasarim, const Donem& donem, const mvx::g
 
 rpt::Control& ArTabloluListe::etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin,
                                      bool kalin, rpt::HAlign hiza, double boy) {
-  rpt::Control& c = s.addLabel(ad, r, metin);
-  c.font.size = boy > 0 ? boy : tasarim_.yazi;
-  c.font.bold = kalin;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  return c;
+  return s.addLabel(ad, r, metin, {.size = boy > 0 ? boy : tasarim_.yazi, .bold = kalin, .hAlign = hiza});
 }
 
 rpt::Control& ArTabloluListe::kutu(rpt::Section& s, const QString& ad, const QRect& r, rpt::HAlign hiza, double boy) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = boy > 0 ? boy : tasarim_.yazi;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  return c;
+  return s.addText(ad, r, {.size = boy > 0 ? boy : tasarim_.yazi, .hAlign = hiza});
 }
 
 int ArTabloluListe::onayBloklariEkle(rpt::Section& s, const OnayAdlari& adlar, int y) {

@@ -17,22 +17,11 @@ QString noktali(const QString& baslik, const rpt::Font& yazi, int genislik) {
 
 rpt::Control& etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin, double boy, bool kalin,
                      rpt::HAlign hiza) {
-  rpt::Control& c = s.addLabel(ad, r, metin);
-  c.font.size = boy;
-  c.font.bold = kalin;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  return c;
+  return s.addLabel(ad, r, metin, {.size = boy, .bold = kalin, .hAlign = hiza});
 }
 
 rpt::Control& alan(rpt::Section& s, const QString& ad, const QRect& r, double boy, rpt::HAlign hiza) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = boy;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  return c;
+  return s.addText(ad, r, {.size = boy, .hAlign = hiza});
 }
 
 }  // namespace RaporYardimcisi

@@ -16,27 +16,18 @@ struct Bicim {
   bool cerceve = false;
 };
 
+// The look of a Bicim; the documents' captions and fields wrap.
+inline rpt::TextStyle stil(const Bicim& b) {
+  return {.size = b.punto, .bold = b.kalin, .hAlign = b.yatay, .vAlign = b.dikey, .wordWrap = true, .framed = b.cerceve};
+}
+
 inline rpt::Control& etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin,
                             const Bicim& b = {}) {
-  rpt::Control& c = s.addLabel(ad, r, metin);
-  c.font.size = b.punto;
-  c.font.bold = b.kalin;
-  c.hAlign = b.yatay;
-  c.vAlign = b.dikey;
-  c.wordWrap = true;
-  if (b.cerceve) c.border = {true, true, true, true, 15};
-  return c;
+  return s.addLabel(ad, r, metin, stil(b));
 }
 
 inline rpt::Control& alan(rpt::Section& s, const QString& ad, const QRect& r, const Bicim& b = {}) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = b.punto;
-  c.font.bold = b.kalin;
-  c.hAlign = b.yatay;
-  c.vAlign = b.dikey;
-  c.wordWrap = true;
-  if (b.cerceve) c.border = {true, true, true, true, 15};
-  return c;
+  return s.addText(ad, r, stil(b));
 }
 
 inline Bicim cerceveli(double punto = 8, bool kalin = false, rpt::HAlign yatay = rpt::HAlign::Left) {

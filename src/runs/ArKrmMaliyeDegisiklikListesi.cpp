@@ -56,11 +56,8 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
   sayfa.font.size = 8;
   sayfa.hAlign = rpt::HAlign::Right;
   for (const Alan& a : kAlanlar) {
-    rpt::Control& b = ust.addLabel(QStringLiteral("lbl") + QString::fromLatin1(a.ad).mid(3), {a.sol, 900, a.genislik, 300},
-                                   QString::fromUtf8(a.baslik));
-    b.font.size = 8;
-    b.font.bold = true;
-    b.vAlign = rpt::VAlign::Middle;
+    ust.addLabel(QStringLiteral("lbl") + QString::fromLatin1(a.ad).mid(3), {a.sol, 900, a.genislik, 300},
+                 QString::fromUtf8(a.baslik), {.size = 8, .bold = true, .wordWrap = true});
   }
   ust.addLine(QStringLiteral("linBaslik"), {0, 1230}, {kGenislik, 1230});
 
@@ -71,11 +68,9 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
   rpt::Section& d = detail();
   d.height = kSatir;
   for (const Alan& a : kAlanlar) {
-    rpt::Control& c = d.addText(QString::fromLatin1(a.ad), {a.sol, 0, a.genislik, kSatir});
-    c.font.size = 8;
-    c.vAlign = rpt::VAlign::Middle;
-    c.wordWrap = false;
-    if (a.sutun == Sutun::kEski || a.sutun == Sutun::kYeni) c.hAlign = rpt::HAlign::Right;
+    const bool tutar = a.sutun == Sutun::kEski || a.sutun == Sutun::kYeni;
+    d.addText(QString::fromLatin1(a.ad), {a.sol, 0, a.genislik, kSatir},
+              {.size = 8, .hAlign = tutar ? rpt::HAlign::Right : rpt::HAlign::Left});
   }
 }
 

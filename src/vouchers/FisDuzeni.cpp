@@ -40,22 +40,11 @@ int KurusSiniri(int hucre) {
 
 rpt::Control& Etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin, double boy, bool kalin,
                      rpt::HAlign hiza) {
-  rpt::Control& c = s.addLabel(ad, r, metin);
-  c.font.size = boy;
-  c.font.bold = kalin;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  return c;
+  return s.addLabel(ad, r, metin, {.size = boy, .bold = kalin, .hAlign = hiza});
 }
 
 rpt::Control& Alan(rpt::Section& s, const QString& ad, const QRect& r, double boy, rpt::HAlign hiza) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = boy;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  return c;
+  return s.addText(ad, r, {.size = boy, .hAlign = hiza});
 }
 
 void Kutu(rpt::Section& s, const QString& ad, const QRect& r, int kalinlik) {

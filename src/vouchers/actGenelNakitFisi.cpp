@@ -25,29 +25,14 @@ constexpr int kSatir = 240;  // 28 lines with the head and the foot fit one page
 constexpr double kYazi = 8;
 constexpr double kKucuk = 7;
 
-rpt::Borders cerceve() { return {true, true, true, true, 15}; }
-
 rpt::Control& yazi(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin, double boy,
                    bool kalin = false, rpt::HAlign hiza = rpt::HAlign::Left, bool cizgili = false) {
-  rpt::Control& c = s.addLabel(ad, r, metin);
-  c.font.size = boy;
-  c.font.bold = kalin;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  if (cizgili) c.border = cerceve();
-  return c;
+  return s.addLabel(ad, r, metin, {.size = boy, .bold = kalin, .hAlign = hiza, .framed = cizgili});
 }
 
 rpt::Control& alan(rpt::Section& s, const QString& ad, const QRect& r, double boy, rpt::HAlign hiza = rpt::HAlign::Left,
                    bool cizgili = false) {
-  rpt::Control& c = s.addText(ad, r);
-  c.font.size = boy;
-  c.hAlign = hiza;
-  c.vAlign = rpt::VAlign::Middle;
-  c.wordWrap = false;
-  if (cizgili) c.border = cerceve();
-  return c;
+  return s.addText(ad, r, {.size = boy, .hAlign = hiza, .framed = cizgili});
 }
 
 // A caption with its value to the right, both inside the area [x, x + w).

@@ -4,6 +4,19 @@
 
 namespace rpt {
 
+namespace {
+
+void applyTextStyle(Control& c, const TextStyle& style) {
+  c.font.size = style.size;
+  c.font.bold = style.bold;
+  c.hAlign = style.hAlign;
+  c.vAlign = style.vAlign;
+  c.wordWrap = style.wordWrap;
+  if (style.framed) c.border = {true, true, true, true, 15};
+}
+
+}  // namespace
+
 Control& Section::add(ControlKind kind, const QString& name) {
   auto control = std::unique_ptr<Control>(new Control(kind, name, this));
   report_->registerControl(*control);  // throws when the name is taken
@@ -22,6 +35,18 @@ Control& Section::addText(const QString& name, const QRect& r, const QString& da
   Control& c = add(ControlKind::TextBox, name);
   c.setRect(r);
   c.dataField = dataField;
+  return c;
+}
+
+Control& Section::addLabel(const QString& name, const QRect& r, const QString& caption, const TextStyle& style) {
+  Control& c = addLabel(name, r, caption);
+  applyTextStyle(c, style);
+  return c;
+}
+
+Control& Section::addText(const QString& name, const QRect& r, const TextStyle& style) {
+  Control& c = addText(name, r);
+  applyTextStyle(c, style);
   return c;
 }
 

@@ -23,6 +23,18 @@ enum class ControlKind { Label, TextBox, Line, Box, RichText };
 enum class SummaryType { None = 0, GrandTotal = 1, SubTotal = 2, PageNumber = 3 };
 enum class SummaryRunning { None = 0, Group = 1, All = 2 };
 
+// The look of a caption or field set in one go when it is added: font size and weight, the two
+// alignments, wrapping, and a frame on all four sides of the standard weight (15 twips). The
+// family, italics, underline and a partial frame are left as they are; set them on the control.
+struct TextStyle {
+  double size = 10;  // points
+  bool bold = false;
+  HAlign hAlign = HAlign::Left;
+  VAlign vAlign = VAlign::Middle;
+  bool wordWrap = false;
+  bool framed = false;
+};
+
 class Control {
  public:
   ControlKind kind() const { return kind_; }
@@ -85,6 +97,9 @@ class Section {
   Control& add(ControlKind kind, const QString& name);
   Control& addLabel(const QString& name, const QRect& r, const QString& caption = {});
   Control& addText(const QString& name, const QRect& r, const QString& dataField = {});
+  // The same with the given look (the text box bound to no field).
+  Control& addLabel(const QString& name, const QRect& r, const QString& caption, const TextStyle& style);
+  Control& addText(const QString& name, const QRect& r, const TextStyle& style);
   Control& addLine(const QString& name, QPoint a, QPoint b);
   Control& addBox(const QString& name, const QRect& r);
   Control& addRichText(const QString& name, const QRect& r);

@@ -374,6 +374,52 @@ TEST(ReportRun, ControlsCreatedInReportStartAreLaidOutAndAddressable) {
   EXPECT_EQ(r.fields().find(QStringLiteral("TxtSayi")), r.fields().find(QStringLiteral("txtSayi")));
 }
 
+TEST(ReportRun, CaptionsAndFieldsAddedWithALookPrintWithIt) {
+  struct R : Report {
+    R() : Report(QStringLiteral("Gorunum")) {
+      detail().height = 600;
+      detail().addLabel(QStringLiteral("lblBaslik"), {0, 0, 3000, 300}, QStringLiteral("TOPLAM"),
+                        {.size = 8, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
+      detail().addText(QStringLiteral("fldTutar"), {3000, 0, 2000, 300}, {.size = 7, .hAlign = HAlign::Right}).text =
+          QStringLiteral("Ankara");
+      detail().addText(QStringLiteral("fldUst"), {0, 300, 2000, 300}, {.vAlign = VAlign::Top}).text =
+          QStringLiteral("Ankara");
+    }
+  } r;
+  r.run();
+  ASSERT_EQ(r.document().count(), 1);
+  const Page& p = r.document().page(0);
+
+  struct Case {
+    const char* name;
+    double size;
+    bool bold;
+    HAlign h;
+    VAlign v;
+    bool wrap;
+    Borders border;
+  };
+  const Borders all{true, true, true, true, 15};
+  const Case cases[] = {
+      {"lblBaslik", 8, true, HAlign::Center, VAlign::Middle, true, all},
+      {"fldTutar", 7, false, HAlign::Right, VAlign::Middle, false, {}},
+      {"fldUst", 10, false, HAlign::Left, VAlign::Top, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto items = p.texts(QString::fromLatin1(c.name));
+    ASSERT_EQ(items.size(), 1u);
+    const TextItem& t = *items.front();
+    EXPECT_EQ(t.font.family, QStringLiteral("Arial"));
+    EXPECT_EQ(t.font.size, c.size);
+    EXPECT_EQ(t.font.bold, c.bold);
+    EXPECT_EQ(t.hAlign, c.h);
+    EXPECT_EQ(t.vAlign, c.v);
+    EXPECT_EQ(t.wrap, c.wrap);
+    EXPECT_EQ(t.border, c.border);
+  }
+}
+
 TEST(ReportRun, NegativeMarginsAndZeroHeightsNeverBreakTheRun) {
   ListReport r(60, 0);
   r.page().margins = {-3000, -3000, -3000, 10000};
