@@ -65,8 +65,44 @@ std::vector<Kolon> listeKolonlari() {
 }
 }  // namespace
 
+// ---- the closing sections of both ---------------------------------------------------------------
+
+void ToplamliBankaRaporu::toplamBolumleriniKur(const std::vector<Kolon>& kolonlar, const QString& sayiBasligi,
+                                               int sayfaAltligiYuksekligi) {
+  auto [gh, gf] = sayfaGrubuEkle();
+  gh.height = 0;
+  gf.height = 260;
+  etiket(gf, QStringLiteral("Field38"), {0, 0, kolonSolu(kolonlar, QStringLiteral("fldMaas1")), 260},
+         QStringLiteral("TOPLAM"), 8, true, rpt::HAlign::Right)
+      .vAlign = rpt::VAlign::Middle;
+  toplamAlanlari(gf, 0, 260, kolonlar, {kGrupAlanlari.begin(), kGrupAlanlari.end()});
+
+  rpt::Section& pf = pageFooter();
+  etiket(pf, QStringLiteral("Field45"), {0, 0, 2000, 260}, QStringLiteral("TOPLAM"), 8, true);
+  toplamAlanlari(pf, 0, 260, kolonlar, {kSayfaAlanlari.begin(), kSayfaAlanlari.end()});
+  pf.height = sayfaAltligiYuksekligi;
+  pf.visible = false;
+
+  rpt::Section& rf = reportFooter();
+  listeSonuKur(rf, sayiBasligi, kGenislik);
+
+  detail().onAfterPrint = [this] {
+    addTocEntry(ctl(QStringLiteral("fldAdiSoyadi")).text);
+    for (size_t i = 0; i < toplam_.size(); ++i) toplam_[i] += satirTutari_[i];
+  };
+  gf.onFormat = [this] {
+    for (int i = 0; i < kGrupAlanlari.size(); ++i) ctl(kGrupAlanlari[i]).text = tutarMetni(toplam_[size_t(i)]);
+  };
+  rf.onFormat = [this] {
+    ctl(QStringLiteral("TxtPerSayi")).text = QString::number(basilanSayisi());
+    ctl(QStringLiteral("fldSonTutar")).text = tutarMetni(toplam_[5]);
+  };
+}
+
 ArBankaListesi::ArBankaListesi(const Sheet& vspBilgi, const BankaListesiBaskisi& baski)
-    : BankaRaporu(QStringLiteral("ArBankaListesi"), QStringLiteral("Banka_Listesi")), bilgi_(vspBilgi), baski_(baski) {
+    : ToplamliBankaRaporu(QStringLiteral("ArBankaListesi"), QStringLiteral("Banka_Listesi")),
+      bilgi_(vspBilgi),
+      baski_(baski) {
   tabloyuOku(&bilgi_);
   setGrupSatirSayisi(kGrupSatiri);
   sayfaAyarla(*this);
@@ -102,34 +138,7 @@ ArBankaListesi::ArBankaListesi(const Sheet& vspBilgi, const BankaListesiBaskisi&
   ad.canGrow = true;
   detail().height = 240;
 
-  auto [gh, gf] = sayfaGrubuEkle();
-  gh.height = 0;
-  gf.height = 260;
-  rpt::Control& toplam = etiket(gf, QStringLiteral("Field38"), {0, 0, kolonSolu(kolonlar, QStringLiteral("fldMaas1")), 260},
-                                QStringLiteral("TOPLAM"), 8, true, rpt::HAlign::Right);
-  toplam.vAlign = rpt::VAlign::Middle;
-  toplamAlanlari(gf, 0, 260, kolonlar, {kGrupAlanlari.begin(), kGrupAlanlari.end()});
-
-  rpt::Section& pf = pageFooter();
-  etiket(pf, QStringLiteral("Field45"), {0, 0, 2000, 260}, QStringLiteral("TOPLAM"), 8, true);
-  toplamAlanlari(pf, 0, 260, kolonlar, {kSayfaAlanlari.begin(), kSayfaAlanlari.end()});
-  pf.visible = false;
-  pf.height = 0;
-
-  rpt::Section& rf = reportFooter();
-  listeSonuKur(rf, QStringLiteral("PERSONEL SAYISI :"), kGenislik);
-
-  detail().onAfterPrint = [this] {
-    addTocEntry(ctl(QStringLiteral("fldAdiSoyadi")).text);
-    for (size_t i = 0; i < toplam_.size(); ++i) toplam_[i] += satirTutari_[i];
-  };
-  gf.onFormat = [this] {
-    for (int i = 0; i < kGrupAlanlari.size(); ++i) ctl(kGrupAlanlari[i]).text = tutarMetni(toplam_[size_t(i)]);
-  };
-  rf.onFormat = [this] {
-    ctl(QStringLiteral("TxtPerSayi")).text = QString::number(basilanSayisi());
-    ctl(QStringLiteral("fldSonTutar")).text = tutarMetni(toplam_[5]);
-  };
+  toplamBolumleriniKur(kolonlar, QStringLiteral("PERSONEL SAYISI :"), 0);
 }
 
 void ArBankaListesi::listeBasladi() {
@@ -206,7 +215,7 @@ std::vector<Kolon> icmalKolonlari() {
 }  // namespace
 
 ArBankaKurumIcmali::ArBankaKurumIcmali(const Sheet& vspKurumBilgi, const BankaListesiBaskisi& baski)
-    : BankaRaporu(QStringLiteral("ArBankaKurumIcmali"), QStringLiteral("Banka_Listesi")),
+    : ToplamliBankaRaporu(QStringLiteral("ArBankaKurumIcmali"), QStringLiteral("Banka_Listesi")),
       kurumBilgi_(vspKurumBilgi),
       baski_(baski) {
   tabloyuOku(&kurumBilgi_);
@@ -233,34 +242,7 @@ ArBankaKurumIcmali::ArBankaKurumIcmali(const Sheet& vspKurumBilgi, const BankaLi
   ad.canGrow = true;
   detail().height = 240;
 
-  auto [gh, gf] = sayfaGrubuEkle();
-  gh.height = 0;
-  gf.height = 260;
-  etiket(gf, QStringLiteral("Field38"), {0, 0, kolonSolu(kolonlar, QStringLiteral("fldMaas1")), 260},
-         QStringLiteral("TOPLAM"), 8, true, rpt::HAlign::Right)
-      .vAlign = rpt::VAlign::Middle;
-  toplamAlanlari(gf, 0, 260, kolonlar, {kGrupAlanlari.begin(), kGrupAlanlari.end()});
-
-  rpt::Section& pf = pageFooter();
-  etiket(pf, QStringLiteral("Field45"), {0, 0, 2000, 260}, QStringLiteral("TOPLAM"), 8, true);
-  toplamAlanlari(pf, 0, 260, kolonlar, {kSayfaAlanlari.begin(), kSayfaAlanlari.end()});
-  pf.height = 1360;
-  pf.visible = false;
-
-  rpt::Section& rf = reportFooter();
-  listeSonuKur(rf, QStringLiteral("Kurum Sayısı :"), kGenislik);
-
-  detail().onAfterPrint = [this] {
-    addTocEntry(ctl(QStringLiteral("fldAdiSoyadi")).text);
-    for (size_t i = 0; i < toplam_.size(); ++i) toplam_[i] += satirTutari_[i];
-  };
-  gf.onFormat = [this] {
-    for (int i = 0; i < kGrupAlanlari.size(); ++i) ctl(kGrupAlanlari[i]).text = tutarMetni(toplam_[size_t(i)]);
-  };
-  rf.onFormat = [this] {
-    ctl(QStringLiteral("TxtPerSayi")).text = QString::number(basilanSayisi());
-    ctl(QStringLiteral("fldSonTutar")).text = tutarMetni(toplam_[5]);
-  };
+  toplamBolumleriniKur(kolonlar, QStringLiteral("Kurum Sayısı :"), 1360);
 }
 
 void ArBankaKurumIcmali::listeBasladi() {

@@ -11,7 +11,20 @@
 
 namespace Banka {
 
-class ArBankaListesi : public BankaRaporu {
+// What the bank list and the institution summary share: six amounts a line, the group footer's
+// "TOPLAM" of running totals, the hidden page footer's and the closing section with the count of
+// lines and the net total.
+class ToplamliBankaRaporu : public BankaRaporu {
+ protected:
+  using BankaRaporu::BankaRaporu;
+  // The sections after the detail, for the columns `kolonlar`; `sayiBasligi` before the count
+  // ("PERSONEL SAYISI :"), the page footer `sayfaAltligiYuksekligi` high.
+  void toplamBolumleriniKur(const std::vector<Kolon>& kolonlar, const QString& sayiBasligi, int sayfaAltligiYuksekligi);
+
+  std::array<Para, 6> satirTutari_{}, toplam_{};
+};
+
+class ArBankaListesi : public ToplamliBankaRaporu {
   Q_OBJECT
  public:
   static inline constexpr int kGrupSatiri = 42;
@@ -28,10 +41,9 @@ class ArBankaListesi : public BankaRaporu {
  private:
   const mvx::grid::Sheet& bilgi_;
   BankaListesiBaskisi baski_;
-  std::array<Para, 6> satirTutari_{}, toplam_{};
 };
 
-class ArBankaKurumIcmali : public BankaRaporu {
+class ArBankaKurumIcmali : public ToplamliBankaRaporu {
   Q_OBJECT
  public:
   static inline constexpr int kGrupSatiri = 36;
@@ -44,7 +56,6 @@ class ArBankaKurumIcmali : public BankaRaporu {
  private:
   const mvx::grid::Sheet& kurumBilgi_;
   BankaListesiBaskisi baski_;
-  std::array<Para, 6> satirTutari_{}, toplam_{};
 };
 
 // The period a bank list prints: the month's name, "/" and the year; with `oncekiAy` the month
