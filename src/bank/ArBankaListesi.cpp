@@ -69,13 +69,7 @@ std::vector<Kolon> listeKolonlari() {
 
 void ToplamliBankaRaporu::toplamBolumleriniKur(const std::vector<Kolon>& kolonlar, const QString& sayiBasligi,
                                                int sayfaAltligiYuksekligi) {
-  auto [gh, gf] = sayfaGrubuEkle();
-  gh.height = 0;
-  gf.height = 260;
-  etiket(gf, QStringLiteral("Field38"), {0, 0, kolonSolu(kolonlar, QStringLiteral("fldMaas1")), 260},
-         QStringLiteral("TOPLAM"), 8, true, rpt::HAlign::Right)
-      .vAlign = rpt::VAlign::Middle;
-  toplamAlanlari(gf, 0, 260, kolonlar, {kGrupAlanlari.begin(), kGrupAlanlari.end()});
+  rpt::Section& gf = toplamGrubuKur(kolonlar, {kGrupAlanlari.begin(), kGrupAlanlari.end()});
 
   rpt::Section& pf = pageFooter();
   etiket(pf, QStringLiteral("Field45"), {0, 0, 2000, 260}, QStringLiteral("TOPLAM"), 8, true);

@@ -250,13 +250,7 @@ ArBankaListesiGaranti::ArBankaListesiGaranti(const Sheet& vspBilgi, const BankaL
   ad.canGrow = true;
   detail().height = 240;
 
-  auto [gh, gf] = sayfaGrubuEkle();
-  gh.height = 0;
-  gf.height = 260;
-  etiket(gf, QStringLiteral("Field38"), {0, 0, kolonSolu(kolonlar, QStringLiteral("fldMaas1")), 260},
-         QStringLiteral("TOPLAM"), 8, true, rpt::HAlign::Right)
-      .vAlign = rpt::VAlign::Middle;
-  toplamAlanlari(gf, 0, 260, kolonlar, {kGarantiToplamlari.begin(), kGarantiToplamlari.end()});
+  rpt::Section& gf = toplamGrubuKur(kolonlar, {kGarantiToplamlari.begin(), kGarantiToplamlari.end()});
   pageFooter().visible = false;
   pageFooter().height = 0;
 

@@ -82,6 +82,17 @@ int BankaRaporu::kolonSolu(const std::vector<Kolon>& kolonlar, const QString& al
   return x;
 }
 
+rpt::Section& BankaRaporu::toplamGrubuKur(const std::vector<Kolon>& kolonlar, const std::vector<QString>& alanAdlari) {
+  auto [gh, gf] = sayfaGrubuEkle();
+  gh.height = 0;
+  gf.height = 260;
+  etiket(gf, QStringLiteral("Field38"), {0, 0, kolonSolu(kolonlar, QStringLiteral("fldMaas1")), 260},
+         QStringLiteral("TOPLAM"), 8, true, rpt::HAlign::Right)
+      .vAlign = rpt::VAlign::Middle;
+  toplamAlanlari(gf, 0, 260, kolonlar, alanAdlari);
+  return gf;
+}
+
 void BankaRaporu::toplamAlanlari(rpt::Section& s, int y, int h, const std::vector<Kolon>& kolonlar,
                                  const std::vector<QString>& alanAdlari, int x0) {
   size_t i = 0;

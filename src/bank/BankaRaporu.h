@@ -86,6 +86,10 @@ class BankaRaporu : public mvx::liste::ListeRaporu {
   // A field under each amount column of a totals line, framed, at the columns' places.
   void toplamAlanlari(rpt::Section& s, int y, int h, const std::vector<Kolon>& kolonlar,
                       const std::vector<QString>& alanAdlari, int x0 = 0);
+  // The page group of the lists with amounts: no header, a footer 260 high with the caption
+  // "TOPLAM" (Field38) right-aligned up to the column fldMaas1 and the running totals `alanAdlari`
+  // under the amount columns. Returns the footer.
+  rpt::Section& toplamGrubuKur(const std::vector<Kolon>& kolonlar, const std::vector<QString>& alanAdlari);
   // Approval blocks 1..n of three lines (names <onek><block><line>) across `genislik`.
   void onayBloklari(rpt::Section& s, const QString& onek, int bloklar, int y, int genislik, int x0 = 0);
   void onaylariYaz(const mvx::liste::OnayMetinleri& onaylar, const QString& onek, int bloklar);

@@ -7,26 +7,32 @@
 
 namespace NakitFisi {
 
+namespace {
+
+// A one-column grid of `satirlar` rows headed by their captions, each cell up to `uzunluk` characters.
+void tekSutunluIzgara(mvx::grid::Sheet& s, const QString& baslik, const QStringList& satirlar, int uzunluk) {
+  s.setMaxCols(1);
+  s.setText(0, 1, baslik);
+  s.setMaxRows(int(satirlar.size()));
+  for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, 0, satirlar.at(r - 1));
+  s.setFormat(mvx::grid::CellRange::column(1), mvx::grid::CellFormat::edit(uzunluk));
+}
+
+}  // namespace
+
 void NedenIzgarasiKur(mvx::grid::Sheet& ilgiliNeden) {
-  ilgiliNeden.setMaxCols(1);
-  ilgiliNeden.setText(0, 1, QStringLiteral("Açıklama"));
-  ilgiliNeden.setMaxRows(8);
-  const QStringList nedenler{QStringLiteral("Neden (1)"), QStringLiteral("(2)"), QStringLiteral("Ekler (1)"),
-                             QStringLiteral("(2)"),       QStringLiteral("(3)"), QStringLiteral("(4)"),
-                             QStringLiteral("(5)"),       QStringLiteral("(6)")};
-  for (int r = 1; r <= 8; ++r) ilgiliNeden.setText(r, 0, nedenler.at(r - 1));
-  ilgiliNeden.setFormat(mvx::grid::CellRange::column(1), mvx::grid::CellFormat::edit(100));
+  tekSutunluIzgara(ilgiliNeden, QStringLiteral("Açıklama"),
+                   {QStringLiteral("Neden (1)"), QStringLiteral("(2)"), QStringLiteral("Ekler (1)"), QStringLiteral("(2)"),
+                    QStringLiteral("(3)"), QStringLiteral("(4)"), QStringLiteral("(5)"), QStringLiteral("(6)")},
+                   100);
 }
 
 void TetkikIzgarasiKur(mvx::grid::Sheet& tetkikEden) {
-  tetkikEden.setMaxCols(1);
-  tetkikEden.setText(0, 1, QStringLiteral("Bilgi"));
-  tetkikEden.setMaxRows(9);
-  const QStringList tetkik{QStringLiteral("Memur"),          QStringLiteral("Şef"),        QStringLiteral("Müdür Yrd."),
-                           QStringLiteral("Verile Emri No"), QStringLiteral("Yevmiye No"), QStringLiteral("Nevi"),
-                           QStringLiteral("Tarihi"),         QStringLiteral("Nosu"),       QStringLiteral("Tutarı")};
-  for (int r = 1; r <= 9; ++r) tetkikEden.setText(r, 0, tetkik.at(r - 1));
-  tetkikEden.setFormat(mvx::grid::CellRange::column(1), mvx::grid::CellFormat::edit(50));
+  tekSutunluIzgara(tetkikEden, QStringLiteral("Bilgi"),
+                   {QStringLiteral("Memur"), QStringLiteral("Şef"), QStringLiteral("Müdür Yrd."),
+                    QStringLiteral("Verile Emri No"), QStringLiteral("Yevmiye No"), QStringLiteral("Nevi"),
+                    QStringLiteral("Tarihi"), QStringLiteral("Nosu"), QStringLiteral("Tutarı")},
+                   50);
   tetkikEden.setFormat(mvx::grid::CellRange::cell(9, 1), mvx::grid::CellFormat::edit(20).aligned(Qt::AlignRight));
 }
 
