@@ -28,6 +28,11 @@ endfunction()
 
 function(mvx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  # In a batch the files are included into one translation unit, so GCC takes a test fixture of a
+  # file's anonymous namespace for a header's type and warns of every test derived from it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_UNITY_BUILD)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 function(mvx_library target)

@@ -263,7 +263,8 @@ void KesintiListesi::satirlariHazirla(ListeIlerleme& ilerleme) {
   for (int r : satirlar) {
     if (ilerleme.iptalIstendi()) return;
     const QString no = personel().text(r, sNo), ad = personel().text(r, sAdSoyad);
-    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), ++sira, no, ad), double(sira) / satirlar.size());
+    ++sira;
+    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, ad), double(sira) / satirlar.size());
     const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     try {
       Satir s;

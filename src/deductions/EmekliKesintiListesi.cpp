@@ -171,7 +171,8 @@ void EmekliKesintiListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
   for (int satir : satirlar) {
     if (ilerleme.iptalIstendi()) return;
     const QString no = p.text(satir, sNo);
-    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), ++sira, no, p.text(satir, sAdSoyad)),
+    ++sira;
+    ilerleme.kisi(ListeIlerleme::metin(int(satirlar.size()), sira, no, p.text(satir, sAdSoyad)),
                   double(sira) / satirlar.size());
     const qint32 kisiNo = qint32(MGenel::NullToCurrency(no).wholePart());
     Kesenek k;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -53,6 +54,12 @@ Sabitler::SabitBilgileri SabitFixture::doluKayit(int ay, int tohum) {
         break;
       case AlanTuru::Text:
         v = QStringLiteral("M%1").arg(n);
+        break;
+      case AlanTuru::Int64:
+        v = qint64(n) * 1000003;
+        break;
+      case AlanTuru::Date:
+        v = QDate(2025, 1, 1).addDays(n);
         break;
     }
     Sabitler::AlanDegeriAta(k, a, v);

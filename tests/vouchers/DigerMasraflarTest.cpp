@@ -79,8 +79,9 @@ TEST(DigerMasraflarHesabiTest, RatesAndOptionsChangeTheLines) {
     EXPECT_EQ(t.borc, tl(d.borc));
     EXPECT_EQ(t.alacak, tl(d.alacak));
     EXPECT_EQ(f.satir(6).borc, d.tahakkuk ? t.borcButce : Para());
-    if (!d.yansitma)
+    if (!d.yansitma) {
       for (int r = 6; r <= kSatirSayisi; ++r) EXPECT_TRUE(f.satir(r).borc.isZero() && f.satir(r).alacak.isZero()) << r;
+    }
   }
 }
 

@@ -270,8 +270,9 @@ TEST_F(SendikaListeEkrani, OverInstitutionsTheDesignedCopiesAndTheUnionsTicked) 
     ASSERT_TRUE(gosterilen) << d.ad.toStdString();
     gosterilen->run();
     EXPECT_EQ(gosterilen->document().count(), 1) << d.ad.toStdString();
-    if (f->findChild<mvx::grid::GridView*>(QStringLiteral("vspSecim")))
+    if (f->findChild<mvx::grid::GridView*>(QStringLiteral("vspSecim"))) {
       EXPECT_EQ(gosterilen->document().page(0).text(QStringLiteral("TxtSendikaAdi")), "BİRLİK");
+    }
   }
 }
 
