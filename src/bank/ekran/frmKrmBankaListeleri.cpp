@@ -169,7 +169,7 @@ void KrmBankaFormu::secenekleriOku() {
 }
 
 void KrmBankaFormu::Yazdir_Click() {
-  if (calisiyor_) return;
+  if (ilerleme_->calisiyor()) return;
   const std::optional<int> nusha = KrmNushaSayisi(txtNushaSayisi_->text());
   if (!nusha) {
     mvx::ui::warning(kNushaHatasi, {}, this);
@@ -185,19 +185,11 @@ void KrmBankaFormu::Yazdir_Click() {
     return;
   secenekleriOku();
 
-  calisiyor_ = true;
-  Yazdir_->setEnabled(false);
-  ilerleme_->sifirla();
-  ilerleme_->show();
-  ilerleme_->raise();
   KrmSonuc sonuc;
-  const bool tamam = Komut::Calistir(listeAdi_ + QStringLiteral(":Yazdir_Click"),
-                                     [&] { sonuc = calistir(*nusha, *ilerleme_); },
-                                     Komut::HataDavranisi::DevamEdilebilir, this);
-  ilerleme_->sifirla();
-  ilerleme_->hide();
-  Yazdir_->setEnabled(true);
-  calisiyor_ = false;
+  const bool tamam = ilerleme_->calistir(Yazdir_, [&] {
+    return Komut::Calistir(listeAdi_ + QStringLiteral(":Yazdir_Click"), [&] { sonuc = calistir(*nusha, *ilerleme_); },
+                           Komut::HataDavranisi::DevamEdilebilir, this);
+  });
   if (!tamam || sonuc.iptalEdildi) return;
 
   if (!sonuc.atlananlar.isEmpty())
@@ -220,11 +212,7 @@ void KrmBankaFormu::showEvent(QShowEvent* event) {
 }
 
 void KrmBankaFormu::closeEvent(QCloseEvent* event) {
-  if (calisiyor_) {
-    ilerleme_->iptalEt();
-    event->ignore();
-    return;
-  }
+  if (ilerleme_->kapanisiDurdur(event)) return;
   QDialog::closeEvent(event);
 }
 

@@ -88,7 +88,6 @@ class KrmBankaFormu : public QDialog {
   mvx::ui::FormBehavior* davranis_ = nullptr;
   std::function<void(QWidget*)> onaySecimi_;
   Onizleyici onizleyici_;
-  bool calisiyor_ = false;
 };
 
 // "BANKA ÖDEME LİSTESİ".

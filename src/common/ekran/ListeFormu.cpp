@@ -133,6 +133,32 @@ void ListeIlerlemeCercevesi::kurum(const QString& metin, double oran) {
   if (kurumEtiketi_) ciz(kurumEtiketi_, kurumCubugu_, metin, oran);
 }
 
+bool ListeIlerlemeCercevesi::calistir(QAbstractButton* dugme, const std::function<bool()>& is) {
+  calisiyor_ = true;
+  if (dugme) dugme->setEnabled(false);
+  sifirla();
+  show();
+  raise();
+  struct Bitir {
+    ListeIlerlemeCercevesi* c;
+    QAbstractButton* dugme;
+    ~Bitir() {
+      c->sifirla();
+      c->hide();
+      if (dugme) dugme->setEnabled(true);
+      c->calisiyor_ = false;
+    }
+  } bitir{this, dugme};
+  return is();
+}
+
+bool ListeIlerlemeCercevesi::kapanisiDurdur(QCloseEvent* event) {
+  if (!calisiyor_) return false;
+  iptalEt();
+  event->ignore();
+  return true;
+}
+
 void ListeIlerlemeCercevesi::sifirla() {
   iptal_ = false;
   kisiEtiketi_->clear();
@@ -243,36 +269,25 @@ void ListeFormu::setOnaySecimi(std::function<void(QWidget*)> onaySecimi) {
 void ListeFormu::setOnizleyici(Onizleyici onizleyici) { onizleyici_ = std::move(onizleyici); }
 
 void ListeFormu::listeAl() {
-  if (calisiyor_ || !yazdir_->isEnabled()) return;
-  calisiyor_ = true;
-  yazdir_->setEnabled(false);
-  ilerleme_->sifirla();
-  ilerleme_->show();
-  ilerleme_->raise();
-  struct Bitir {
-    ListeFormu* f;
-    ~Bitir() {
-      f->ilerleme_->sifirla();
-      f->ilerleme_->hide();
-      f->yazdir_->setEnabled(true);
-      f->calisiyor_ = false;
+  if (ilerleme_->calisiyor() || !yazdir_->isEnabled()) return;
+  ilerleme_->calistir(yazdir_, [&] {
+    try {
+      std::unique_ptr<rpt::Report> rapor = motor_->hazirla(*ilerleme_);
+      if (!rapor) return true;
+      if (onizleyici_)
+        onizleyici_(*rapor, this);
+      else
+        rpt::ReportViewer::exec(*rapor, this);
+    } catch (const mvx::ui::ProgramEndRequested&) {
+      throw;
+    } catch (const std::exception& hata) {
+      // An error that names its step (a layout's "ArX:General(ReadStables)") is shown under it.
+      const auto* is = dynamic_cast<const IsHatasi*>(&hata);
+      Module_Ortak::GenelHata(
+          hata, is && !is->rutin().isEmpty() ? is->rutin() : objectName() + QStringLiteral(":Yazdir_Click"), true);
     }
-  } bitir{this};
-  try {
-    std::unique_ptr<rpt::Report> rapor = motor_->hazirla(*ilerleme_);
-    if (!rapor) return;
-    if (onizleyici_)
-      onizleyici_(*rapor, this);
-    else
-      rpt::ReportViewer::exec(*rapor, this);
-  } catch (const mvx::ui::ProgramEndRequested&) {
-    throw;
-  } catch (const std::exception& hata) {
-    // An error that names its step (a layout's "ArX:General(ReadStables)") is shown under it.
-    const auto* is = dynamic_cast<const IsHatasi*>(&hata);
-    Module_Ortak::GenelHata(hata, is && !is->rutin().isEmpty() ? is->rutin() : objectName() + QStringLiteral(":Yazdir_Click"),
-                            true);
-  }
+    return true;
+  });
 }
 
 void ListeFormu::showEvent(QShowEvent* event) {
@@ -281,11 +296,7 @@ void ListeFormu::showEvent(QShowEvent* event) {
 }
 
 void ListeFormu::closeEvent(QCloseEvent* event) {
-  if (calisiyor_) {
-    ilerleme_->iptalEt();
-    event->ignore();
-    return;
-  }
+  if (ilerleme_->kapanisiDurdur(event)) return;
   QDialog::closeEvent(event);
 }
 

@@ -28,6 +28,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,14 @@ class ListeIlerlemeCercevesi : public QFrame, public ListeIlerleme {
   // Clears both bars and the cancel request.
   void sifirla();
 
+  // A run started from a screen: the frame emptied and shown over it and `dugme` (the button that
+  // started it) disabled while `is` runs; afterwards, also when `is` throws, the frame is emptied
+  // and hidden and the button enabled again. Returns what `is` returns.
+  bool calistir(QAbstractButton* dugme, const std::function<bool()>& is);
+  bool calisiyor() const { return calisiyor_; }
+  // For the screen's close event: while a run is on, asks it to stop and refuses the close (true).
+  bool kapanisiDurdur(QCloseEvent* event);
+
   QLabel* kisiEtiketi() const { return kisiEtiketi_; }
   mvx::ui::ProgressPicture* kisiCubugu() const { return kisiCubugu_; }
 
@@ -105,6 +114,7 @@ class ListeIlerlemeCercevesi : public QFrame, public ListeIlerleme {
   QLabel* kurumEtiketi_ = nullptr;
   mvx::ui::ProgressPicture* kurumCubugu_ = nullptr;
   bool iptal_ = false;
+  bool calisiyor_ = false;
 };
 
 class ListeFormu : public QDialog {
@@ -159,7 +169,6 @@ class ListeFormu : public QDialog {
   QPushButton* yazdir_;
   std::function<void(QWidget*)> onaySecimi_;
   Onizleyici onizleyici_;
-  bool calisiyor_ = false;
 };
 
 }  // namespace mvx::liste

@@ -103,7 +103,7 @@ void KurumListeFormu::setOnaySecimi(std::function<void(QWidget*)> onaySecimi) {
 }
 
 void KurumListeFormu::Yazdir_Click() {
-  if (calisiyor_) return;
+  if (ilerleme_->calisiyor()) return;
   const int nusha = IcraListeleri::NushaSayisi(txtNushaSayisi_->text());
   // The copies are kept for the next print only with the write right.
   if (haklar_.yazma &&
@@ -113,18 +113,11 @@ void KurumListeFormu::Yazdir_Click() {
     return;
   txtNushaSayisi_->setText(QString::number(nusha));
 
-  calisiyor_ = true;
-  Yazdir_->setEnabled(false);
-  ilerleme_->sifirla();
-  ilerleme_->show();
-  ilerleme_->raise();
   IcraListeleri::KrmSonuc sonuc;
-  const bool tamam = Komut::Calistir(listeAdi_ + QStringLiteral(":Yazdir_Click"), [&] { sonuc = calistir(nusha, *ilerleme_); },
-                                     Komut::HataDavranisi::DevamEdilebilir, this);
-  ilerleme_->sifirla();
-  ilerleme_->hide();
-  Yazdir_->setEnabled(true);
-  calisiyor_ = false;
+  const bool tamam = ilerleme_->calistir(Yazdir_, [&] {
+    return Komut::Calistir(listeAdi_ + QStringLiteral(":Yazdir_Click"), [&] { sonuc = calistir(nusha, *ilerleme_); },
+                           Komut::HataDavranisi::DevamEdilebilir, this);
+  });
   if (!tamam || sonuc.iptalEdildi) return;
 
   if (!sonuc.atlananlar.isEmpty()) mvx::ui::warning(atlananlarBasligi_ + sonuc.atlananlar.join(u'\n'), {}, this);
@@ -144,10 +137,6 @@ void KurumListeFormu::showEvent(QShowEvent* event) {
 }
 
 void KurumListeFormu::closeEvent(QCloseEvent* event) {
-  if (calisiyor_) {
-    ilerleme_->iptalEt();
-    event->ignore();
-    return;
-  }
+  if (ilerleme_->kapanisiDurdur(event)) return;
   QDialog::closeEvent(event);
 }

@@ -89,5 +89,4 @@ class KurumListeFormu : public QDialog {
   Onizleyici onizleyici_;
   QString atlananlarBasligi_ = QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n");
   QString bosMesaji_ = QStringLiteral("Seçilen kurumlarda listelenecek bilgi bulunamadı.");
-  bool calisiyor_ = false;
 };

@@ -164,7 +164,7 @@ void frmKrmGenelMaasBordrosu::secenekleriOku() {
 }
 
 void frmKrmGenelMaasBordrosu::Yazdir_Click() {
-  if (calisiyor_) return;
+  if (ilerleme_->calisiyor()) return;
   const std::optional<int> nusha = KrmGenelMaasBordrosu::NushaSayisi(txtNushaSayisi_->text());
   if (!nusha) {
     mvx::ui::warning(KrmGenelMaasBordrosu::kNushaHatasi, {}, this);
@@ -180,19 +180,12 @@ void frmKrmGenelMaasBordrosu::Yazdir_Click() {
       }, Komut::HataDavranisi::DevamEdilebilir, this))
     return;
 
-  calisiyor_ = true;
-  Yazdir_->setEnabled(false);
-  ilerleme_->sifirla();
-  ilerleme_->show();
-  ilerleme_->raise();
   KrmGenelMaasBordrosu::Sonuc sonuc;
-  const bool tamam = Komut::Calistir(QStringLiteral("frmKrmGenelMaasBordrosu:Yazdir_Click"),
-                                     [&] { sonuc = motor_.Yazdir(*nusha, *ilerleme_); },
-                                     Komut::HataDavranisi::DevamEdilebilir, this);
-  ilerleme_->sifirla();
-  ilerleme_->hide();
-  Yazdir_->setEnabled(true);
-  calisiyor_ = false;
+  const bool tamam = ilerleme_->calistir(Yazdir_, [&] {
+    return Komut::Calistir(QStringLiteral("frmKrmGenelMaasBordrosu:Yazdir_Click"),
+                           [&] { sonuc = motor_.Yazdir(*nusha, *ilerleme_); }, Komut::HataDavranisi::DevamEdilebilir,
+                           this);
+  });
   if (!tamam || sonuc.iptalEdildi) return;
 
   if (!sonuc.atlananlar.isEmpty())
@@ -218,10 +211,6 @@ void frmKrmGenelMaasBordrosu::showEvent(QShowEvent* event) {
 }
 
 void frmKrmGenelMaasBordrosu::closeEvent(QCloseEvent* event) {
-  if (calisiyor_) {
-    ilerleme_->iptalEt();
-    event->ignore();
-    return;
-  }
+  if (ilerleme_->kapanisiDurdur(event)) return;
   QDialog::closeEvent(event);
 }

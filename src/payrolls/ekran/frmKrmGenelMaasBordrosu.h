@@ -70,5 +70,4 @@ class frmKrmGenelMaasBordrosu : public QDialog {
   mvx::ui::FormBehavior* davranis_;
   std::function<void(QWidget*)> onaySecimi_;
   Onizleyici onizleyici_;
-  bool calisiyor_ = false;
 };

@@ -381,7 +381,7 @@ void frmKrmGenelNakitFisi::cmdSil_Click() {
 }
 
 void frmKrmGenelNakitFisi::Yazdir_Click() {
-  if (calisiyor_) return;
+  if (fraIslemEkrani_->calisiyor()) return;
   tanimKaydet();
   if (motor_.kod() == 0) {
     mvx::ui::warning(KrmGenelNakitFisi::kTanimSecilmemis, KrmGenelNakitFisi::kTanimSecilmemisBaslik, this);
@@ -422,18 +422,12 @@ void frmKrmGenelNakitFisi::Yazdir_Click() {
     s.tanimiKaydet = mvx::ui::showMessage(soru, this) == mvx::ui::Answer::Yes;
   }
 
-  calisiyor_ = true;
-  Yazdir_->setEnabled(false);
-  fraIslemEkrani_->sifirla();
-  fraIslemEkrani_->show();
   KrmGenelNakitFisi::Sonuc sonuc;
-  const bool tamam = Komut::Calistir(QStringLiteral("frmKrmGenelNakitFisi:Yazdir_Click"),
-                                     [&] { sonuc = motor_.Yazdir(s, *fraIslemEkrani_); },
-                                     Komut::HataDavranisi::DevamEdilebilir, this);
-  fraIslemEkrani_->sifirla();
-  fraIslemEkrani_->hide();
-  Yazdir_->setEnabled(true);
-  calisiyor_ = false;
+  const bool tamam = fraIslemEkrani_->calistir(Yazdir_, [&] {
+    return Komut::Calistir(QStringLiteral("frmKrmGenelNakitFisi:Yazdir_Click"),
+                           [&] { sonuc = motor_.Yazdir(s, *fraIslemEkrani_); }, Komut::HataDavranisi::DevamEdilebilir,
+                           this);
+  });
   if (!tamam) return;
   if (!sonuc.kurumlar.isEmpty())
     mvx::ui::info(KrmGenelNakitFisi::RaporMetni(sonuc.kurumlar).join(u'\n'), QStringLiteral("Kurumların Durumu"), this);
@@ -450,11 +444,7 @@ void frmKrmGenelNakitFisi::showEvent(QShowEvent* event) {
 }
 
 void frmKrmGenelNakitFisi::closeEvent(QCloseEvent* event) {
-  if (calisiyor_) {
-    fraIslemEkrani_->iptalEt();
-    event->ignore();
-    return;
-  }
+  if (fraIslemEkrani_->kapanisiDurdur(event)) return;
   QDialog::closeEvent(event);
 }
 

@@ -70,7 +70,6 @@ class frmKrmGenelNakitFisi : public QDialog {
   KrmGenelNakitFisi motor_;
   EkranHaklari haklar_;
   bool yukleniyor_ = false;
-  bool calisiyor_ = false;
   Onizleyici onizleyici_;
   EkranAcici ekranAcici_;
 
