@@ -255,20 +255,7 @@ ArBankaListesiGaranti::ArBankaListesiGaranti(const Sheet& vspBilgi, const BankaL
   pageFooter().height = 0;
 
   rpt::Section& rf = reportFooter();
-  rf.height = 1800;
-  etiket(rf, QStringLiteral("Label3"), {0, 120, 1800, 240}, QStringLiteral("PERSONEL SAYISI :"), 8, true);
-  alan(rf, QStringLiteral("TxtPerSayi"), {1800, 120, 900, 240}, 8);
-  etiket(rf, QStringLiteral("lblTutari"), {7000, 120, 1000, 240}, QStringLiteral("Tutari :"), 8, true,
-         rpt::HAlign::Right);
-  alan(rf, QStringLiteral("fldSonTutar"), {8000, 120, 1800, 240}, 8, rpt::HAlign::Right).font.bold = true;
-  etiket(rf, QStringLiteral("Field24"), {0, 420, 6000, 240}, QStringLiteral("Bordro Kayıtları ve ita tutarına uygundur."), 8);
-  alan(rf, QStringLiteral("TxtTarih2"), {8000, 420, 1800, 240}, 8, rpt::HAlign::Right);
-  onayBloklari(rf, QStringLiteral("LblOnay"), 4, 760, 11300);
-  rf.addLine(QStringLiteral("Line1"), {0, 1420}, {11300, 1420});
-  etiket(rf, QStringLiteral("lblgonderiemri"), {0, 1480, 1400, 240}, QStringLiteral("Gönderi Emri"), 8, true);
-  alan(rf, QStringLiteral("TxtGonderiEmri"), {1400, 1480, 3000, 240}, 8);
-  etiket(rf, QStringLiteral("lbltarihsayi"), {5000, 1480, 1500, 240}, QStringLiteral("Tarih - Sayı : "), 8, true);
-  alan(rf, QStringLiteral("Field25"), {6500, 1480, 3000, 240}, 8);
+  listeSonuKur(rf, QStringLiteral("PERSONEL SAYISI :"), 11300);
 
   detail().onAfterPrint = [this] {
     addTocEntry(ctl(QStringLiteral("fldAdiSoyadi")).text);
