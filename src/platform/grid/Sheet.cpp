@@ -268,9 +268,8 @@ bool Sheet::setText(int row, int col, const QString& text) {
 }
 
 void Sheet::setTexts(int row, int col, const QStringList& texts) {
-  if (row < 0 || row > maxRows() || col < 0) return;
-  UpdateBatch batch(*this);
-  for (int i = 0; i < texts.size() && col + i <= maxCols(); ++i) setText(row, col + i, texts[i]);
+  QStringList copy = texts;  // shares the texts; takeTexts leaves the copy's emptied
+  takeTexts(row, col, std::span<QString>(copy.data(), size_t(copy.size())));
 }
 
 void Sheet::takeTexts(int row, int col, std::span<QString> texts) {
