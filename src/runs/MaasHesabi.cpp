@@ -50,6 +50,18 @@ bool eskiHesapVar(const db::Database& bordroDb, HesapTuru tur, qint32 no, int ay
       .isValid();
 }
 
+// What becomes of the earlier row of a person the run does not pay: a normal run removes it
+// unless it holds corrections typed on the results screen; the other runs keep it.
+EskiHesap eskiHesabiBirak(const db::Database& bordroDb, HesapTuru tur, qint32 no, int ay, bool duzeltilmis) {
+  if (tur != HesapTuru::Normal || duzeltilmis) {
+    if (!eskiHesapVar(bordroDb, tur, no, ay)) return EskiHesap::Yok;
+    return duzeltilmis ? EskiHesap::DuzeltmesiKorundu : EskiHesap::Korundu;
+  }
+  const qint64 silinen = bordroDb.execute(
+      QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"), {no, ay});
+  return silinen > 0 ? EskiHesap::Silindi : EskiHesap::Yok;
+}
+
 void istegiDenetle(const HesapIstegi& istek) {
   const QString rutin = QStringLiteral("MaasHesabi:Hesapla");
   if (istek.tur == HesapTuru::Fark) {
@@ -136,24 +148,24 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         if (h.Hesaplandi)
           yazici.kaydet(h);
         else
-          not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur), false};
+          not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur)};
       } else {
-        not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk), false};
+        not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk)};
       }
       if (terfiOlabilir) TerfiBilgileriniPersoneleYaz(b, terfi);
-      if (not_) not_->eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
+      if (not_) not_->eskiHesap = eskiHesabiBirak(bordro, istek.tur, kisi.no, istek.ay, duzeltilmis.contains(kisi.no));
       if (kisiIs) kisiIs->commit();
       if (not_) {
         rapor.hesaplanmayanlar << *not_;
       } else {
         ++rapor.yazilan;
-        if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad, QString(), false};
+        if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad};
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
-      KisiNotu n{kisi.no, kisi.ad, HataMetni(e), false};
+      KisiNotu n{kisi.no, kisi.ad, HataMetni(e)};
       try {
-        n.eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
+        if (eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay)) n.eskiHesap = EskiHesap::Korundu;
       } catch (const std::exception&) {
       }
       rapor.hatalar << n;
@@ -186,13 +198,18 @@ QString RaporMetni(const HesapRaporu& r) {
                                "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz.");
     for (const KisiNotu& n : r.hatalar) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
-  QList<KisiNotu> korunan;
-  for (const KisiNotu& n : r.hesaplanmayanlar)
-    if (n.eskiHesapKorundu) korunan << n;
-  if (!korunan.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:");
-    for (const KisiNotu& n : korunan) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
-  }
+  const auto hesaplanmayanlar = [&](EskiHesap eski, const QString& baslik) {
+    QStringList kisiler;
+    for (const KisiNotu& n : r.hesaplanmayanlar)
+      if (n.eskiHesap == eski) kisiler << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+    if (!kisiler.isEmpty()) satirlar << baslik << kisiler;
+  };
+  hesaplanmayanlar(EskiHesap::Silindi,
+                   QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silindi:"));
+  hesaplanmayanlar(EskiHesap::Korundu,
+                   QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:"));
+  hesaplanmayanlar(EskiHesap::DuzeltmesiKorundu,
+                   QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:"));
   if (!r.duzeltmesiDegisenler.isEmpty()) {
     satirlar << QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler "
                                "kaldırıldı:");

@@ -6,11 +6,14 @@
 //
 // A run loads its month once (refusing with one message a month without constants or without
 // income-tax brackets, before anyone is touched), then takes the persons in the order given:
-//   * a person the run does not pay (HesapKisileri.h) is not touched: an earlier result row stays;
 //   * in a normal run a due seniority promotion is applied first, for every ticked person with a
 //     row (those the month does not pay included), and marked done with the person's result;
-//   * the driver calculates; a person it did not calculate (out of the pay window, no grade) gets
-//     no row and keeps the old one; a calculated person's old row is replaced by the new one;
+//   * a person the run does not pay (HesapKisileri.h) is not calculated; the driver calculates the
+//     others, and a person it did not calculate (out of the pay window, no grade) gets no row;
+//   * the earlier row of a person not calculated: a normal run removes it, unless it holds
+//     corrections typed on the results screen; a partial-month or difference run keeps it; the
+//     report names each person whose row was removed or kept;
+//   * a calculated person's old row is replaced by the new one;
 //   * a person whose calculation or write fails gets nothing (the promotion, the old row stay as
 //     they were), the run goes on and the failure is listed in the report;
 //   * a row replaced that held corrections typed on the results screen is named in the report.
@@ -66,11 +69,19 @@ struct HesapIstegi {
   std::function<void(const Donem& donem)> ayYuklendi;
 };
 
+// The person's earlier result row of the month, when the run did not write a new one.
+enum class EskiHesap {
+  Yok,                // he had none
+  Korundu,            // it stays
+  DuzeltmesiKorundu,  // it held corrections typed on the results screen and stays
+  Silindi,            // the normal run removed it: the month no longer pays him
+};
+
 struct KisiNotu {
   qint32 no = 0;
   QString ad;
   QString metin;
-  bool eskiHesapKorundu = false;  // the person had a result row of the month, which stays
+  EskiHesap eskiHesap = EskiHesap::Yok;
   bool operator==(const KisiNotu&) const = default;
 };
 
@@ -97,9 +108,9 @@ HesapRaporu Hesapla(const Donem& donem, const HesapIstegi& istek, mvx::liste::Li
 QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 
 // What the closing box says: the failures with the person and the reason, the persons not
-// calculated whose earlier result stays, the stop, and "<n> Adet Personelin Kıdem Terfisi
-// Gerçekleştirilmiştir." when the month promotes automatically. Empty when there is nothing to
-// say.
+// calculated whose earlier result was removed, stays, or stays with its corrections, the stop,
+// and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month promotes
+// automatically. Empty when there is nothing to say.
 QString RaporMetni(const HesapRaporu& rapor);
 
 // ---- the promotion calculator ----------------------------------------------------------------
