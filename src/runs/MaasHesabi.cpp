@@ -1,6 +1,5 @@
 #include "runs/MaasHesabi.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <exception>
 
@@ -26,9 +25,6 @@ using namespace Hesaplama;
 namespace db = mvx::db;
 
 namespace {
-
-// How long a run keeps its unit of work open before it commits what it has done.
-constexpr qint64 kKayitAraligiMs = 2000;
 
 struct TerfiKaydi {
   TerfiHesaplayiciUretici uretici;
@@ -60,6 +56,20 @@ EskiHesap eskiHesabiBirak(const db::Database& bordroDb, HesapTuru tur, qint32 no
   const qint64 silinen = bordroDb.execute(
       QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"), {no, ay});
   return silinen > 0 ? EskiHesap::Silindi : EskiHesap::Yok;
+}
+
+const QString kKaydedilemedi = QStringLiteral(
+    "Hesap sonuçları kaydedilemedi: bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi duruyor.\n\n");
+
+// Keeps the whole run: until here no one else sees anything of it, and a run killed before this
+// point leaves the month as it was (SQLite's journal puts back what was written meanwhile).
+void calismayiKaydet(db::UnitOfWork& is) {
+  try {
+    is.commit();
+  } catch (const std::exception& e) {
+    is.rollback();
+    throw IsHatasi(kKaydedilemedi + HataMetni(e), QStringLiteral("MaasHesabi:Hesapla"));
+  }
 }
 
 void istegiDenetle(const HesapIstegi& istek) {
@@ -125,10 +135,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   const QSet<qint32> duzeltilmis(duzeltmeListesi.begin(), duzeltmeListesi.end());
 
   SonucYazici yazici(b);
-  std::optional<db::UnitOfWork> is;
-  is.emplace(bordro);
-  QElapsedTimer saat;
-  saat.start();
+  // The run is one unit of work, committed once at the end; each person is a savepoint in it.
+  db::UnitOfWork is(bordro);
   for (const HesapKisisi& kisi : istek.kisiler) {
     const KisiDurumu durum = durumlar.value(kisi.no);
     const Uygunluk uygunluk = HesapUygunlugu(istek.tur, durum, yil, takvimAyi);
@@ -168,21 +176,19 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         if (eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay)) n.eskiHesap = EskiHesap::Korundu;
       } catch (const std::exception&) {
       }
+      // A full disk or an I/O error makes SQLite undo the whole transaction itself: the persons done
+      // are gone, so the run ends here rather than go on outside its unit of work.
+      if (!bordro.inTransaction()) throw IsHatasi(kKaydedilemedi + n.metin, QStringLiteral("MaasHesabi:Hesapla"));
       rapor.hatalar << n;
     }
     ++rapor.islenen;
     ilerleme.kisi(KisiIlerlemeMetni(toplam, rapor.islenen, kisi.ad), double(rapor.islenen) / toplam);
-    if (saat.elapsed() >= kKayitAraligiMs) {
-      is->commit();
-      is.emplace(bordro);
-      saat.restart();
-    }
     if (ilerleme.iptalIstendi()) {
       rapor.durduruldu = rapor.islenen < toplam;
       break;
     }
   }
-  is->commit();
+  calismayiKaydet(is);
   return rapor;
 }
 
@@ -380,7 +386,7 @@ QString DuzeltmeSorusu(const QList<KurumDuzeltmeleri>& duzeltmeler) {
 }
 
 QString TopluRaporMetni(const TopluRapor& r) {
-  QStringList satirlar, yok, hatali;
+  QStringList satirlar, yok, hatali, tamamlanan;
   for (const KurumSonucu& k : r.kurumlar) {
     const QString ad = QStringLiteral("%1 - %2").arg(k.kurum.no).arg(k.kurum.ad);
     if (k.veritabaniYok) {
@@ -390,9 +396,18 @@ QString TopluRaporMetni(const TopluRapor& r) {
     } else {
       const QString metin = RaporMetni(k.rapor);
       if (!metin.isEmpty()) satirlar << ad + QLatin1Char(':') << metin;
+      if (k.calisti && k.rapor.red.isEmpty() && !k.rapor.durduruldu) tamamlanan << ad;
     }
   }
   if (!hatali.isEmpty()) satirlar << QStringLiteral("İşlem yapılamayan kurumlar:") << hatali;
+  // Each institution's work is kept on its own: after a failure or a stop, which ones are done.
+  if (!hatali.isEmpty() || r.durduruldu) {
+    satirlar << QStringLiteral("İşlemi tamamlanan kurumlar:");
+    if (tamamlanan.isEmpty())
+      satirlar << QStringLiteral("(yok)");
+    else
+      satirlar << tamamlanan;
+  }
   if (!yok.isEmpty()) satirlar << QStringLiteral("Bordro dosyası bulunamayan kurumlar:") << yok;
   if (r.durduruldu) satirlar << QStringLiteral("İşlem durduruldu.");
   return satirlar.join(u'\n');

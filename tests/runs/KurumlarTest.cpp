@@ -74,6 +74,7 @@ TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) 
   EXPECT_TRUE(metin.contains(QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları "
                                             "silindi:\n  5 - AD5 SOYAD5: Personel türüne bu hesapta ödeme yapılmaz.")))
       << metin.toStdString();
+  EXPECT_FALSE(metin.contains(QStringLiteral("İşlemi tamamlanan kurumlar:"))) << "nothing failed, nothing was stopped";
   EXPECT_TRUE(metin.endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU"))) << metin.toStdString();
 }
 
@@ -86,7 +87,9 @@ TEST_F(KurumlarTesti, AnInstitutionWhoseWorkFailsIsReportedAndTheNextOneRuns) {
       ilerleme);
   EXPECT_FALSE(r.kurumlar[0].hata.isEmpty());
   EXPECT_TRUE(r.kurumlar[2].calisti);
-  EXPECT_TRUE(MaasHesabi::TopluRaporMetni(r).contains(QStringLiteral("İşlem yapılamayan kurumlar:\n2 - A OKULU: ")));
+  const QString metin = MaasHesabi::TopluRaporMetni(r);
+  EXPECT_TRUE(metin.contains(QStringLiteral("İşlem yapılamayan kurumlar:\n2 - A OKULU: "))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("İşlemi tamamlanan kurumlar:\n1 - C OKULU\n"))) << metin.toStdString();
 }
 
 TEST_F(KurumlarTesti, AStopEndsTheLoopBeforeTheNextInstitution) {
@@ -98,6 +101,9 @@ TEST_F(KurumlarTesti, AStopEndsTheLoopBeforeTheNextInstitution) {
   EXPECT_TRUE(r.durduruldu);
   EXPECT_EQ(r.kurumlar.size(), 1);
   EXPECT_FALSE(net(1, kAy)) << "C OKULU was not reached";
+  EXPECT_TRUE(net(a_, 1, kAy)) << "the person done before the stop is kept";
+  EXPECT_TRUE(MaasHesabi::TopluRaporMetni(r).endsWith(QStringLiteral("İşlemi tamamlanan kurumlar:\n(yok)\nİşlem durduruldu.")))
+      << MaasHesabi::TopluRaporMetni(r).toStdString();
 }
 
 TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) {
