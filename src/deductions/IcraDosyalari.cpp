@@ -8,6 +8,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "deductions/KesintiKaynaklari.h"
+#include "engine/Icra.h"
 #include "platform/db/Schema.h"
 #include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
@@ -89,7 +90,7 @@ bool Dosya::bos() const {
          iban.trimmed().isEmpty() && vergiNo.trimmed().isEmpty();
 }
 
-bool SlotAlir(const Dosya& d) { return d.icra() && d.secili && d.toplamTutar > d.toplamKesilen; }
+bool SlotAlir(const Dosya& d) { return Hesaplama::IcraSlotuAlir(d.icra(), d.secili, d.toplamTutar, d.toplamKesilen); }
 
 QList<int> Slotlar(const QList<Dosya>& dosyalar) {
   QList<int> slotlar;

@@ -75,7 +75,7 @@ struct Dosya {
 };
 
 // Whether garnishment file `d` takes the next slot while slots remain: an active garnishment file
-// still owed.
+// still owed (the engine's Hesaplama::IcraSlotuAlir, which the month-end carry-over uses too).
 bool SlotAlir(const Dosya& d);
 // The slot of each file of `dosyalar` (given in file-number order): 1..6 for the first six active
 // garnishment files still owed, 0 for every other file. One entry per file, in the same order.

@@ -4,6 +4,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "engine/Icra.h"
 #include "engine/MotorOkuyuculari.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -87,7 +88,7 @@ IcraToplamlari IcraKesintiToplamlariBul(const mvx::db::Database& kaynakDb, qint3
       Para tutar = d.tutar, kesilen = d.kesilen, taahhut = d.taahhut;
       const bool icra = NullToTrimmedString(d.tip) == QStringLiteral("İcra");
       if (icra) {
-        if (!d.tutar.isZero() && NullToTrimmedString(d.secili) == QLatin1String("1")) {
+        if (Hesaplama::IcraSlotuAlir(icra, NullToTrimmedString(d.secili) == QLatin1String("1"), d.tutar, d.kesilen)) {
           ++etkin;
           if (etkin <= 6) kesilen = d.kesilen + icraKullanilan[size_t(etkin - 1)];
           if (kesilen >= d.tutar) {

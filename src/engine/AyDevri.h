@@ -47,14 +47,14 @@ struct IcraToplamlari {
 // error leaves the target month's files as they were), and returns the sums over its garnishment
 // files.
 //
-// `icraKullanilan` are the amounts deducted in the source month for the first six active
-// garnishment files (selected "İcra" files with a non-zero total, in file-number order), as the
-// amounts already taken in the month give them. Every copy starts with nothing deducted this
-// month (Per_Bu_Ay_Kesilen 0). An alimony file is carried unchanged and not counted; an inactive
-// or settled garnishment file is carried unchanged and counted; an active one gets its slot added
-// to the deducted amount (files after the sixth keep theirs) and is cleared to zeros when it has
-// reached its total, else its commitment is capped at what remains. Routine
-// "Form_Personel:IcraKesintiToplamlariBul".
+// `icraKullanilan` are the amounts deducted in the source month for the six garnishment slots, as
+// the amounts already taken in the month give them; the slots are numbered as the engine numbers
+// them (Hesaplama::IcraSlotuAlir: active garnishment files still owed, in file-number order).
+// Every copy starts with nothing deducted this month (Per_Bu_Ay_Kesilen 0). An alimony file is
+// carried unchanged and not counted; an inactive or settled garnishment file is carried unchanged
+// and counted; one with a slot gets its slot added to the deducted amount (files after the sixth
+// keep theirs) and is cleared to zeros when it has reached its total, else its commitment is
+// capped at what remains. Routine "Form_Personel:IcraKesintiToplamlariBul".
 IcraToplamlari IcraKesintiToplamlariBul(const mvx::db::Database& kaynakDb, qint32 kisiNo, int kaynakAy, int hedefAy,
                                         const mvx::db::Database& hedefDb, const std::array<Para, 6>& icraKullanilan);
 

@@ -45,6 +45,10 @@ Para IcraSiniri(const Para& haczeEsas, const IcraOrani& oran) {
   return l.isNegative() ? Para() : l;
 }
 
+bool IcraSlotuAlir(bool icraDosyasi, bool secili, const Para& toplamTutar, const Para& toplamKesilen) {
+  return icraDosyasi && secili && toplamTutar > toplamKesilen;
+}
+
 Para IcraDosyalariniKes(const mvx::db::Database& db, qint32 kisiNo, int ay, Para sinir, const Para& haczeEsas,
                         std::array<Para, 6>& kullanilan, std::array<Para, 6>& kesintiler) {
   kesintiler = {};
@@ -58,7 +62,7 @@ Para IcraDosyalariniKes(const mvx::db::Database& db, qint32 kisiNo, int ay, Para
        c.next();) {
     const Para toplamBorc = MGenel::NullToCurrency(c.value(0));
     const Para kesilen = MGenel::NullToCurrency(c.value(1));
-    if (!(toplamBorc > kesilen)) continue;  // paid off: takes no position
+    if (!IcraSlotuAlir(true, true, toplamBorc, kesilen)) continue;  // paid off: takes no position
     if (i == kesintiler.size()) break;
     const Para oran1 = MGenel::NullToCurrency(c.value(2)), oran2 = MGenel::NullToCurrency(c.value(3));
     Para a;

@@ -36,8 +36,14 @@ Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Sabitler::SabitBilgileri& 
 // decimals, not below 0.
 Para IcraSiniri(const Para& haczeEsas, const IcraOrani& oran);
 
+// Whether a garnishment file takes the next of the six slots (while slots remain): an active
+// garnishment file (kind "İcra", Per_secili "1") still owed, its total above what was paid before
+// the month. The one rule by which the engine, the month-end carry-over, the garnishment entry and
+// the lists number the slots.
+bool IcraSlotuAlir(bool icraDosyasi, bool secili, const Para& toplamTutar, const Para& toplamKesilen);
+
 // The garnishment files of person `kisiNo` in month `ay` (1..12), in file order: each file that
-// is not paid off takes the next of six positions (later files are left alone) and its
+// takes a slot (IcraSlotuAlir) takes the next of six positions (later files are left alone) and its
 // instalment (its own fraction of the garnishable pay up to the rest of its debt, else its
 // committed amount) less what other results of the month took for that position
 // (`kullanilan`), as long as the limit lasts. Fills `kesintiler` (rounded), adds them to

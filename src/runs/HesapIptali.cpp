@@ -68,7 +68,7 @@ template <class Islem, class IsaretIslem>
 void dolas(const Donem& donem, const Secim& secim, const QList<qint32>& kisiler, bool tumKisiler, Islem islem,
            IsaretIslem isaretIslem, const std::function<void(int)>& kisiBitti = {}) {
   const QList<Hedef> h = hedefler(donem, secim);
-  const bool isaretler = secim.normal || secim.terfi;
+  const bool isaretler = secim.terfiIsaretleri && (secim.normal || secim.terfi);
   if (tumKisiler) {
     for (const Hedef& x : h) islem(x, kosul(x, true), parametreler(donem, x, std::nullopt));
     if (isaretler) isaretIslem(QString(), db::Params{secim.ay});

@@ -4,7 +4,7 @@
 // of rows that will go; what was actually deleted is returned. A failure deletes nothing.
 //
 // Deleting a normal-month or a promotion result also clears the automatic-promotion marks of the
-// person's month row, when both are set: Per_TerfiOldu and Per_TerfiMaastaYapildi become 0,
+// person's month row, when both are set and the choice asks for it (Secim::terfiIsaretleri): Per_TerfiOldu and Per_TerfiMaastaYapildi become 0,
 // Per_SonTerfiTuru empty and the five former grades 0. The grade columns are not touched: a run
 // calculates a promotion on its own copy of the person's row and never writes the promoted grades
 // into Personel_Genel, so there is nothing to put back.
@@ -27,6 +27,10 @@ struct Secim {
   bool terfi = false;      // Personel_Terfii of `ay` (of the working year when the rows carry one)
   bool ekders = false;     // Ekders_Hesaplari of `ay` ...
   bool ekdersSaatleri = false;  // ... and with it Ekders_Detaylari and Ekders_Saatleri
+  // With a normal-month or promotion result, the promotion marks of the person's month row are
+  // cleared (the one-institution screens); off, the result rows alone go (the cancel over all
+  // institutions).
+  bool terfiIsaretleri = true;
 };
 
 struct Sayilar {

@@ -1,6 +1,5 @@
 #include "runs/MaasHesabi.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <exception>
 
@@ -27,9 +26,6 @@ namespace db = mvx::db;
 
 namespace {
 
-// How long a run keeps its unit of work open before it commits what it has done.
-constexpr qint64 kKayitAraligiMs = 2000;
-
 struct TerfiKaydi {
   TerfiHesaplayiciUretici uretici;
 };
@@ -48,6 +44,32 @@ bool eskiHesapVar(const db::Database& bordroDb, HesapTuru tur, qint32 no, int ay
   const QString tablo = sonucTablosu(tur);
   return bordroDb.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(tablo), {no, ay})
       .isValid();
+}
+
+// What becomes of the earlier row of a person the run does not pay: a normal run removes it
+// unless it holds corrections typed on the results screen; the other runs keep it.
+EskiHesap eskiHesabiBirak(const db::Database& bordroDb, HesapTuru tur, qint32 no, int ay, bool duzeltilmis) {
+  if (tur != HesapTuru::Normal || duzeltilmis) {
+    if (!eskiHesapVar(bordroDb, tur, no, ay)) return EskiHesap::Yok;
+    return duzeltilmis ? EskiHesap::DuzeltmesiKorundu : EskiHesap::Korundu;
+  }
+  const qint64 silinen = bordroDb.execute(
+      QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?"), {no, ay});
+  return silinen > 0 ? EskiHesap::Silindi : EskiHesap::Yok;
+}
+
+const QString kKaydedilemedi = QStringLiteral(
+    "Hesap sonuçları kaydedilemedi: bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi duruyor.\n\n");
+
+// Keeps the whole run: until here no one else sees anything of it, and a run killed before this
+// point leaves the month as it was (SQLite's journal puts back what was written meanwhile).
+void calismayiKaydet(db::UnitOfWork& is) {
+  try {
+    is.commit();
+  } catch (const std::exception& e) {
+    is.rollback();
+    throw IsHatasi(kKaydedilemedi + HataMetni(e), QStringLiteral("MaasHesabi:Hesapla"));
+  }
 }
 
 void istegiDenetle(const HesapIstegi& istek) {
@@ -113,10 +135,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   const QSet<qint32> duzeltilmis(duzeltmeListesi.begin(), duzeltmeListesi.end());
 
   SonucYazici yazici(b);
-  std::optional<db::UnitOfWork> is;
-  is.emplace(bordro);
-  QElapsedTimer saat;
-  saat.start();
+  // The run is one unit of work, committed once at the end; each person is a savepoint in it.
+  db::UnitOfWork is(bordro);
   for (const HesapKisisi& kisi : istek.kisiler) {
     const KisiDurumu durum = durumlar.value(kisi.no);
     const Uygunluk uygunluk = HesapUygunlugu(istek.tur, durum, yil, takvimAyi);
@@ -136,41 +156,39 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         if (h.Hesaplandi)
           yazici.kaydet(h);
         else
-          not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur), false};
+          not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur)};
       } else {
-        not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk), false};
+        not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk)};
       }
       if (terfiOlabilir) TerfiBilgileriniPersoneleYaz(b, terfi);
-      if (not_) not_->eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
+      if (not_) not_->eskiHesap = eskiHesabiBirak(bordro, istek.tur, kisi.no, istek.ay, duzeltilmis.contains(kisi.no));
       if (kisiIs) kisiIs->commit();
       if (not_) {
         rapor.hesaplanmayanlar << *not_;
       } else {
         ++rapor.yazilan;
-        if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad, QString(), false};
+        if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad};
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
-      KisiNotu n{kisi.no, kisi.ad, HataMetni(e), false};
+      KisiNotu n{kisi.no, kisi.ad, HataMetni(e)};
       try {
-        n.eskiHesapKorundu = eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay);
+        if (eskiHesapVar(bordro, istek.tur, kisi.no, istek.ay)) n.eskiHesap = EskiHesap::Korundu;
       } catch (const std::exception&) {
       }
+      // A full disk or an I/O error makes SQLite undo the whole transaction itself: the persons done
+      // are gone, so the run ends here rather than go on outside its unit of work.
+      if (!bordro.inTransaction()) throw IsHatasi(kKaydedilemedi + n.metin, QStringLiteral("MaasHesabi:Hesapla"));
       rapor.hatalar << n;
     }
     ++rapor.islenen;
     ilerleme.kisi(KisiIlerlemeMetni(toplam, rapor.islenen, kisi.ad), double(rapor.islenen) / toplam);
-    if (saat.elapsed() >= kKayitAraligiMs) {
-      is->commit();
-      is.emplace(bordro);
-      saat.restart();
-    }
     if (ilerleme.iptalIstendi()) {
       rapor.durduruldu = rapor.islenen < toplam;
       break;
     }
   }
-  is->commit();
+  calismayiKaydet(is);
   return rapor;
 }
 
@@ -186,13 +204,18 @@ QString RaporMetni(const HesapRaporu& r) {
                                "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz.");
     for (const KisiNotu& n : r.hatalar) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
-  QList<KisiNotu> korunan;
-  for (const KisiNotu& n : r.hesaplanmayanlar)
-    if (n.eskiHesapKorundu) korunan << n;
-  if (!korunan.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:");
-    for (const KisiNotu& n : korunan) satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
-  }
+  const auto hesaplanmayanlar = [&](EskiHesap eski, const QString& baslik) {
+    QStringList kisiler;
+    for (const KisiNotu& n : r.hesaplanmayanlar)
+      if (n.eskiHesap == eski) kisiler << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+    if (!kisiler.isEmpty()) satirlar << baslik << kisiler;
+  };
+  hesaplanmayanlar(EskiHesap::Silindi,
+                   QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silindi:"));
+  hesaplanmayanlar(EskiHesap::Korundu,
+                   QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:"));
+  hesaplanmayanlar(EskiHesap::DuzeltmesiKorundu,
+                   QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:"));
   if (!r.duzeltmesiDegisenler.isEmpty()) {
     satirlar << QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler "
                                "kaldırıldı:");
@@ -363,7 +386,7 @@ QString DuzeltmeSorusu(const QList<KurumDuzeltmeleri>& duzeltmeler) {
 }
 
 QString TopluRaporMetni(const TopluRapor& r) {
-  QStringList satirlar, yok, hatali;
+  QStringList satirlar, yok, hatali, tamamlanan;
   for (const KurumSonucu& k : r.kurumlar) {
     const QString ad = QStringLiteral("%1 - %2").arg(k.kurum.no).arg(k.kurum.ad);
     if (k.veritabaniYok) {
@@ -373,9 +396,18 @@ QString TopluRaporMetni(const TopluRapor& r) {
     } else {
       const QString metin = RaporMetni(k.rapor);
       if (!metin.isEmpty()) satirlar << ad + QLatin1Char(':') << metin;
+      if (k.calisti && k.rapor.red.isEmpty() && !k.rapor.durduruldu) tamamlanan << ad;
     }
   }
   if (!hatali.isEmpty()) satirlar << QStringLiteral("İşlem yapılamayan kurumlar:") << hatali;
+  // Each institution's work is kept on its own: after a failure or a stop, which ones are done.
+  if (!hatali.isEmpty() || r.durduruldu) {
+    satirlar << QStringLiteral("İşlemi tamamlanan kurumlar:");
+    if (tamamlanan.isEmpty())
+      satirlar << QStringLiteral("(yok)");
+    else
+      satirlar << tamamlanan;
+  }
   if (!yok.isEmpty()) satirlar << QStringLiteral("Bordro dosyası bulunamayan kurumlar:") << yok;
   if (r.durduruldu) satirlar << QStringLiteral("İşlem durduruldu.");
   return satirlar.join(u'\n');

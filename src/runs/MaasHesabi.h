@@ -6,23 +6,30 @@
 //
 // A run loads its month once (refusing with one message a month without constants or without
 // income-tax brackets, before anyone is touched), then takes the persons in the order given:
-//   * a person the run does not pay (HesapKisileri.h) is not touched: an earlier result row stays;
 //   * in a normal run a due seniority promotion is applied first, for every ticked person with a
 //     row (those the month does not pay included), and marked done with the person's result;
-//   * the driver calculates; a person it did not calculate (out of the pay window, no grade) gets
-//     no row and keeps the old one; a calculated person's old row is replaced by the new one;
+//   * a person the run does not pay (HesapKisileri.h) is not calculated; the driver calculates the
+//     others, and a person it did not calculate (out of the pay window, no grade) gets no row;
+//   * the earlier row of a person not calculated: a normal run removes it, unless it holds
+//     corrections typed on the results screen; a partial-month or difference run keeps it; the
+//     report names each person whose row was removed or kept;
+//   * a calculated person's old row is replaced by the new one;
 //   * a person whose calculation or write fails gets nothing (the promotion, the old row stay as
 //     they were), the run goes on and the failure is listed in the report;
 //   * a row replaced that held corrections typed on the results screen is named in the report.
-// Each person is one unit of work inside the run's; the run commits every few seconds and at the
-// end, so a long run holds the database for no more than a moment at a time and a stop or a
-// failure never leaves half a person. The progress is told after each person; a stop asked for
-// takes effect between persons.
+// The run is one unit of work, committed once at the end (or at a stop, with the persons done);
+// each person is a savepoint inside it, so a failing person leaves nothing of his. Until the
+// commit no one else sees anything of the run: a run killed, or a commit refused (another program
+// still reading the database after the busy timeout), leaves the whole old month, and a refused
+// commit is reported as an error. Meanwhile the database is the run's: other users' saves wait
+// and are refused after the busy timeout. The progress is told after each person; a stop asked
+// for takes effect between persons.
 //
 // Over all institutions (KurumlarIcin) the same work runs for each ticked institution on a period
 // of its own: its payroll database opened on the calling thread, its own general parameters and
-// names, the messages of every institution collected into one report; the program's chosen
-// institution is never touched.
+// names, its run committed on its own, the messages of every institution collected into one report
+// (which names the institutions done when another failed or the run was stopped); the program's
+// chosen institution is never touched.
 
 #include <QHash>
 #include <QList>
@@ -66,11 +73,19 @@ struct HesapIstegi {
   std::function<void(const Donem& donem)> ayYuklendi;
 };
 
+// The person's earlier result row of the month, when the run did not write a new one.
+enum class EskiHesap {
+  Yok,                // he had none
+  Korundu,            // it stays
+  DuzeltmesiKorundu,  // it held corrections typed on the results screen and stays
+  Silindi,            // the normal run removed it: the month no longer pays him
+};
+
 struct KisiNotu {
   qint32 no = 0;
   QString ad;
   QString metin;
-  bool eskiHesapKorundu = false;  // the person had a result row of the month, which stays
+  EskiHesap eskiHesap = EskiHesap::Yok;
   bool operator==(const KisiNotu&) const = default;
 };
 
@@ -90,16 +105,17 @@ struct HesapRaporu {
 // Runs the request on donem.BordroDb (and donem.SabitDb for the union codes). donem.Ay must be
 // istek.ay. Days of a partial or difference run out of their ranges, a difference run without its
 // base month, throw IsHatasi before anything is touched; database failures outside a person's
-// work (a commit) throw as well.
+// work throw as well, and so does a refused commit ("Hesap sonuçları kaydedilemedi: ..."), all
+// with nothing of the run written.
 HesapRaporu Hesapla(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme);
 
 // The progress text of a person: the number ticked, " / ", the number done, " (", the name, ")".
 QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 
 // What the closing box says: the failures with the person and the reason, the persons not
-// calculated whose earlier result stays, the stop, and "<n> Adet Personelin Kıdem Terfisi
-// Gerçekleştirilmiştir." when the month promotes automatically. Empty when there is nothing to
-// say.
+// calculated whose earlier result was removed, stays, or stays with its corrections, the stop,
+// and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month promotes
+// automatically. Empty when there is nothing to say.
 QString RaporMetni(const HesapRaporu& rapor);
 
 // ---- the promotion calculator ----------------------------------------------------------------
@@ -180,7 +196,8 @@ QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Ku
 QString DuzeltmeSorusu(const QList<KurumDuzeltmeleri>& duzeltmeler);
 
 // The collected messages: per institution its refusal, failures and notes ("<no> - <name>:" and
-// its lines), the institutions without a database and those that failed. Empty when there is
+// its lines), the institutions that failed, after a failure or a stop the institutions whose work
+// was done ("İşlemi tamamlanan kurumlar:"), and those without a database. Empty when there is
 // nothing to say.
 QString TopluRaporMetni(const TopluRapor& rapor);
 

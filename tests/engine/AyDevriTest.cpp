@@ -148,6 +148,23 @@ TEST_F(IcraDevriTest, AlimonyIsCarriedUnchangedAndNotCountedInactiveFilesAreCoun
   EXPECT_EQ(t.taahhut, Para(600));
 }
 
+// The slots are numbered over the files still owed, as the engine numbers them when it deducts:
+// a settled file ticked before an open one takes none, so the open file's 500 is credited to it.
+TEST_F(IcraDevriTest, ASettledFileTickedBeforeAnOpenOneTakesNoSlot) {
+  dosyaEkle(3, {1, "İcra", "1", 5000, 5000, 0});
+  dosyaEkle(3, {2, "İcra", "1", 10000, 2000, 500});
+  const auto t = Module_Ortak::IcraKesintiToplamlariBul(bordro(), 9, 3, 4, bordro(), slotlar({500}));
+  const Okunan settled = oku(4, 1);
+  EXPECT_EQ(settled.tutar, 5000);
+  EXPECT_EQ(settled.kesilen, 5000);
+  const Okunan acik = oku(4, 2);
+  EXPECT_EQ(acik.tutar, 10000);
+  EXPECT_EQ(acik.kesilen, 2500);
+  EXPECT_EQ(acik.taahhut, 500);
+  EXPECT_EQ(t.kesilen, Para(7500));
+  EXPECT_EQ(t.toplam, Para(15000));
+}
+
 TEST_F(IcraDevriTest, TheSeventhActiveFileKeepsItsDeductedAmount) {
   for (int no = 1; no <= 7; ++no) dosyaEkle(3, {no, "İcra", "1", 10000, 100, 50});
   Module_Ortak::IcraKesintiToplamlariBul(bordro(), 9, 3, 4, bordro(), slotlar({10, 20, 30, 40, 50, 60}));

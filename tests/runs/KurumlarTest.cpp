@@ -40,6 +40,8 @@ class KurumlarTesti : public HesapTesti {
 };
 
 TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) {
+  kisi(a_, 5, 1);  // hourly: the month no longer pays him, his earlier row goes
+  eskiSonuc(a_, 5, kAy, "555");
   const mvx::db::Database secilen = durum().BordroDb;
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarIcin(
@@ -51,11 +53,12 @@ TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) 
   EXPECT_FALSE(r.durduruldu);
   // A OKULU: its own parameters hide its leaver; its failing person is listed.
   EXPECT_TRUE(r.kurumlar[0].calisti);
-  EXPECT_EQ(r.kurumlar[0].rapor.isaretli, 2);
+  EXPECT_EQ(r.kurumlar[0].rapor.isaretli, 3);
   EXPECT_EQ(r.kurumlar[0].rapor.yazilan, 1);
   EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1);
   EXPECT_TRUE(net(a_, 1, kAy));
   EXPECT_FALSE(net(a_, 2, kAy));
+  EXPECT_FALSE(net(a_, 5, kAy));
   EXPECT_TRUE(r.kurumlar[1].veritabaniYok);
   // C OKULU lists its leaver and pays it (the calendar-month window of a civil servant).
   EXPECT_EQ(r.kurumlar[2].rapor.isaretli, 2);
@@ -68,6 +71,10 @@ TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) 
   const QString metin = MaasHesabi::TopluRaporMetni(r);
   EXPECT_TRUE(metin.startsWith(QStringLiteral("2 - A OKULU:\n"))) << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral("  3 - AD3 SOYAD3: "))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları "
+                                            "silindi:\n  5 - AD5 SOYAD5: Personel türüne bu hesapta ödeme yapılmaz.")))
+      << metin.toStdString();
+  EXPECT_FALSE(metin.contains(QStringLiteral("İşlemi tamamlanan kurumlar:"))) << "nothing failed, nothing was stopped";
   EXPECT_TRUE(metin.endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU"))) << metin.toStdString();
 }
 
@@ -80,7 +87,9 @@ TEST_F(KurumlarTesti, AnInstitutionWhoseWorkFailsIsReportedAndTheNextOneRuns) {
       ilerleme);
   EXPECT_FALSE(r.kurumlar[0].hata.isEmpty());
   EXPECT_TRUE(r.kurumlar[2].calisti);
-  EXPECT_TRUE(MaasHesabi::TopluRaporMetni(r).contains(QStringLiteral("İşlem yapılamayan kurumlar:\n2 - A OKULU: ")));
+  const QString metin = MaasHesabi::TopluRaporMetni(r);
+  EXPECT_TRUE(metin.contains(QStringLiteral("İşlem yapılamayan kurumlar:\n2 - A OKULU: "))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("İşlemi tamamlanan kurumlar:\n1 - C OKULU\n"))) << metin.toStdString();
 }
 
 TEST_F(KurumlarTesti, AStopEndsTheLoopBeforeTheNextInstitution) {
@@ -92,6 +101,9 @@ TEST_F(KurumlarTesti, AStopEndsTheLoopBeforeTheNextInstitution) {
   EXPECT_TRUE(r.durduruldu);
   EXPECT_EQ(r.kurumlar.size(), 1);
   EXPECT_FALSE(net(1, kAy)) << "C OKULU was not reached";
+  EXPECT_TRUE(net(a_, 1, kAy)) << "the person done before the stop is kept";
+  EXPECT_TRUE(MaasHesabi::TopluRaporMetni(r).endsWith(QStringLiteral("İşlemi tamamlanan kurumlar:\n(yok)\nİşlem durduruldu.")))
+      << MaasHesabi::TopluRaporMetni(r).toStdString();
 }
 
 TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) {
@@ -174,7 +186,8 @@ TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
       durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
       [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
       ilerleme);
-  EXPECT_EQ(r.kurumlar[0].rapor.duzeltmesiDegisenler, (QList<MaasHesabi::KisiNotu>{{1, "AD1 SOYAD1", {}, false}}));
+  EXPECT_EQ(r.kurumlar[0].rapor.duzeltmesiDegisenler, (QList<MaasHesabi::KisiNotu>{{1, "AD1 SOYAD1"}}));
+  EXPECT_EQ(net(a_, 4, kAy), tl("123")) << "not paid, but corrected: the row stays";
   EXPECT_NE(net(a_, 1, kAy), tl("123"));
   EXPECT_EQ(net(a_, 2, kAy), tl("123")) << "not in the run: the corrected row stays";
   EXPECT_TRUE(HesapSonuclari::DuzeltilmisMi(a, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));

@@ -1,6 +1,6 @@
-// The run service: who a run pays and writes, the old rows it keeps, failures listed and skipped,
-// the stop between persons, the month refused before anything changes, the partial month's 15th
-// rule and its days, and the run on a thread of its own.
+// The run service: who a run pays and writes, the old rows it removes or keeps, failures listed
+// and skipped, the stop between persons, the month refused before anything changes, the partial
+// month's 15th rule and its days, and the run on a thread of its own.
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "engine/DonemNesneleri.h"
 #include "runs/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
+#include "runs/HesapSonuclari.h"
 
 using namespace runstest;
 using Hesaplama::HesapTuru;
@@ -25,7 +26,10 @@ QList<int> nolar(const QList<KisiNotu>& notlar) {
 
 class NormalHesap : public HesapTesti {};
 
-TEST_F(NormalHesap, WritesThePaidPersonsAndKeepsTheRowsOfThoseItDoesNotCalculate) {
+// The month's results are what the month pays: a person the normal run no longer pays loses the
+// row an earlier run left (it would reach the payrolls and the bank file), unless it holds
+// corrections typed on the results screen; a failing person keeps his. The report names them all.
+TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLongerPays) {
   memur(1);
   kisi(2, 1);  // hourly: a normal month pays them nothing
   eskiSonuc(2, kAy, "111");
@@ -36,42 +40,65 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndKeepsTheRowsOfThoseItDoesNotCalculate
   kisi(5, 12);
   memur(6);
   eskiSonuc(6, kAy, "666");
+  kisi(7, 1);  // hourly, with a row corrected by hand
+  HesapSonuclari::Duzeltme duzeltme;
+  duzeltme.net = tl("777");
+  HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, kAy, duzeltme);
+  // A civil servant who left before the 15th.
+  memur(8, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-03-10"}});
+  eskiSonuc(8, kAy, "888");
+  // A contract person of kind 7 who left before the month's window.
+  kisi(9, 7, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-01-10"}});
+  eskiSonuc(9, kAy, "999");
 
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r =
-      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4, 5, 6}), ilerleme);
+      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4, 5, 6, 7, 8, 9}), ilerleme);
 
   EXPECT_TRUE(r.red.isEmpty());
-  EXPECT_EQ(r.isaretli, 6);
-  EXPECT_EQ(r.islenen, 6);
+  EXPECT_EQ(r.isaretli, 9);
+  EXPECT_EQ(r.islenen, 9);
   EXPECT_EQ(r.yazilan, 2);
   EXPECT_FALSE(r.durduruldu);
   ASSERT_EQ(nolar(r.hatalar), QList<int>{4});
   EXPECT_TRUE(r.hatalar[0].metin.contains(QStringLiteral("paydası sıfır olamaz"))) << r.hatalar[0].metin.toStdString();
-  EXPECT_TRUE(r.hatalar[0].eskiHesapKorundu);
-  EXPECT_EQ(nolar(r.hesaplanmayanlar), (QList<int>{2, 3, 5}));
-  EXPECT_TRUE(r.hesaplanmayanlar[0].eskiHesapKorundu);
-  EXPECT_TRUE(r.hesaplanmayanlar[1].eskiHesapKorundu);
-  EXPECT_FALSE(r.hesaplanmayanlar[2].eskiHesapKorundu);
+  EXPECT_EQ(r.hatalar[0].eskiHesap, MaasHesabi::EskiHesap::Korundu);
+  ASSERT_EQ(nolar(r.hesaplanmayanlar), (QList<int>{2, 3, 5, 7, 8, 9}));
+  using MaasHesabi::EskiHesap;
+  const QList<EskiHesap> eski{EskiHesap::Silindi, EskiHesap::Silindi,           EskiHesap::Yok,
+                              EskiHesap::DuzeltmesiKorundu, EskiHesap::Silindi, EskiHesap::Silindi};
+  for (qsizetype i = 0; i < eski.size(); ++i) EXPECT_EQ(r.hesaplanmayanlar[i].eskiHesap, eski[i]) << r.hesaplanmayanlar[i].no;
 
-  // Persons 1 and 6 have rows of this run (their grades and a salary); the others keep theirs.
+  // Persons 1 and 6 have rows of this run (their grades and a salary); 2, 3, 8 and 9 have none;
+  // the corrected row and the failing person's stay.
   EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap WHERE Per_Sira_No IN (1, 6) AND Per_Ay = ? "
                                "AND Per_FiiliDerece = 1 AND Per_FiiliKademe = 4 AND Per_Tutar > 0"),
                 {kAy}),
             2);
   EXPECT_NE(net(6, kAy), tl("666"));
-  EXPECT_EQ(net(2, kAy), tl("111"));
-  EXPECT_EQ(net(3, kAy), tl("333"));
+  EXPECT_EQ(net(2, kAy), std::nullopt);
+  EXPECT_EQ(net(3, kAy), std::nullopt);
+  EXPECT_EQ(net(8, kAy), std::nullopt);
+  EXPECT_EQ(net(9, kAy), std::nullopt);
   EXPECT_EQ(net(4, kAy), tl("444"));
   EXPECT_EQ(net(5, kAy), std::nullopt);
-  EXPECT_EQ(ilerleme.kisiMetni, "6 / 6 (AD6 SOYAD6)");
+  EXPECT_EQ(net(7, kAy), tl("777"));
+  EXPECT_TRUE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, kAy));
+  EXPECT_EQ(ilerleme.kisiMetni, "9 / 9 (AD9 SOYAD9)");
   EXPECT_DOUBLE_EQ(ilerleme.kisiOrani, 1.0);
 
   const QString metin = MaasHesabi::RaporMetni(r);
   EXPECT_TRUE(metin.contains(QStringLiteral("  4 - AD4 SOYAD4: "))) << metin.toStdString();
-  EXPECT_TRUE(metin.contains(QStringLiteral("  2 - AD2 SOYAD2: Personel türüne bu hesapta ödeme yapılmaz."))) << metin.toStdString();
-  EXPECT_TRUE(metin.contains(QStringLiteral("  3 - AD3 SOYAD3: Hesaplanmadı"))) << metin.toStdString();
-  EXPECT_FALSE(metin.contains(QStringLiteral("AD5"))) << "nothing was kept for person 5";
+  EXPECT_TRUE(metin.contains(QStringLiteral(
+      "Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silindi:\n"
+      "  2 - AD2 SOYAD2: Personel türüne bu hesapta ödeme yapılmaz.\n"
+      "  3 - AD3 SOYAD3: Hesaplanmadı: ödeme dönemi dışında ayrılmış ya da girmiş, veya derece/kademesi yok.\n"
+      "  8 - AD8 SOYAD8: Hesaplanmadı: ödeme dönemi dışında ayrılmış ya da girmiş, veya derece/kademesi yok.\n"
+      "  9 - AD9 SOYAD9: Hesaplanmadı: ödeme dönemi dışında ayrılmış ya da girmiş, veya derece/kademesi yok.\n"
+      "Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:\n"
+      "  7 - AD7 SOYAD7: Personel türüne bu hesapta ödeme yapılmaz.")))
+      << metin.toStdString();
+  EXPECT_FALSE(metin.contains(QStringLiteral("AD5"))) << "person 5 had no row";
 }
 
 TEST_F(NormalHesap, CalculatingTheMonthAgainGivesTheSameRows) {

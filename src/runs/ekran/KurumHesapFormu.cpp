@@ -140,6 +140,7 @@ void KurumHesapFormu::sonuclariSil(int ay, const QString& soru) {
   if (isaretliKurumlar().isEmpty()) return;
   HesapIptali::Secim s;
   s.ay = ay;
+  s.terfiIsaretleri = false;  // the month's results only: the personnel rows keep their promotion marks
   if (ay >= 13)
     s.farkAylari = {ay};
   else

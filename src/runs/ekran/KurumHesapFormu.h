@@ -50,10 +50,10 @@ class KurumHesapFormu : public QDialog {
   void kurumlarIcinBaslat(const QString& rutin, MaasHesabi::KurumAdimi adim,
                           std::function<void(const MaasHesabi::TopluRapor&)> bitince,
                           MaasHesabi::KurumSayaci sayac = MaasHesabi::KurumSayaci::Oncekiler);
-  // The deletion of month index `ay`'s results in every ticked institution (all persons):
-  // counted first (on the run's thread), asked with `soru` and the number of rows, deleted one
-  // institution at a time in a unit of work each; the closing box tells what was deleted and
-  // what could not be.
+  // The deletion of month index `ay`'s results in every ticked institution (all persons; the
+  // result rows only, the personnel rows keep their promotion marks): counted first (on the run's
+  // thread), asked with `soru` and the number of rows, deleted one institution at a time in a
+  // unit of work each; the closing box tells what was deleted and what could not be.
   void sonuclariSil(int ay, const QString& soru);
   // Before a run of kind `tur` over the ticked institutions: when it would replace results
   // corrected by hand, asks once, naming how many in how many institutions. True to go on.

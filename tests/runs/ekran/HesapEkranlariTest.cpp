@@ -447,10 +447,17 @@ TEST_F(KurumEkranTesti, TheNormalRunOverInstitutionsReportsTheMissingDatabase) {
   EXPECT_TRUE(durum().BordroDb == secilen);
 }
 
-TEST_F(KurumEkranTesti, TheDeletionOverInstitutionsAsksWithTheCount) {
+// The deletion over institutions deletes the month's result rows and nothing else: a promotion
+// carried into the month keeps its marks (other lists and the month-end settlement read them).
+TEST_F(KurumEkranTesti, TheDeletionOverInstitutionsAsksWithTheCountAndDeletesTheResultRowsOnly) {
   eskiSonuc(1, kAy, "1");
   eskiSonuc(a_, 1, kAy, "1");
   eskiSonuc(a_, 2, kAy, "1");
+  const QString isaretle = QStringLiteral(
+      "UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 1, Per_SonTerfiTuru = 'K', "
+      "Per_SonFiiliDerece = 2, Per_SonKidemYili = 5 WHERE Per_Sira_No = 1");
+  bordro().execute(isaretle);
+  a_.execute(isaretle);
   frmKrmNormalMaas form(istek(frmKrmNormalMaas::kAd));
   answers().answer(Answer::Yes).answer(Answer::Ok);
   form.cmdHesapSil_Click();
@@ -461,6 +468,11 @@ TEST_F(KurumEkranTesti, TheDeletionOverInstitutionsAsksWithTheCount) {
   EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("Silme İşlemi Tamamlandı !\nSilinen Hesap Sayisi: 3\n"))) << sonMesaj().toStdString();
   EXPECT_FALSE(net(1, kAy));
   EXPECT_FALSE(net(a_, 2, kAy));
+  const QString isaretler = QStringLiteral(
+      "SELECT count(*) FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_TerfiOldu = 1 AND "
+      "Per_TerfiMaastaYapildi = 1 AND Per_SonTerfiTuru = 'K' AND Per_SonFiiliDerece = 2 AND Per_SonKidemYili = 5");
+  EXPECT_EQ(sayi(bordro(), isaretler), 1);
+  EXPECT_EQ(sayi(a_, isaretler), 1);
 }
 
 TEST_F(KurumEkranTesti, TheDifferenceRunOverInstitutionsSetsThePeriodUpInEach) {

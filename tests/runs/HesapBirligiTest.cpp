@@ -1,0 +1,206 @@
+// A run is one unit of work: killed at any moment before its commit, or refused its commit by a
+// program still reading the database, it leaves the whole old month; a run that ends leaves the
+// whole new one. The kills are done on a run in a process of its own (cocuk/HesapCocugu.cpp),
+// stopped at a chosen person.
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "HesapVerisi.h"
+#include "common/Hata.h"
+#include "platform/db/DbError.h"
+#include "platform/db/UnitOfWork.h"
+#include "support/DbDump.h"
+
+using namespace runstest;
+using Hesaplama::HesapTuru;
+
+namespace {
+
+constexpr int kMemurSayisi = 40;
+constexpr int kKisiSayisi = kMemurSayisi + 1;  // and one hourly person
+
+class HesapBirligi : public HesapTesti {
+ protected:
+  void SetUp() override {
+    HesapTesti::SetUp();
+    mvx::db::UnitOfWork is(bordro());
+    for (int no = 1; no <= kMemurSayisi; ++no) {
+      memur(no);
+      eskiSonuc(no, kAy, "7");
+    }
+    kisi(kKisiSayisi, 1);  // the month no longer pays him: the run removes his row
+    eskiSonuc(kKisiSayisi, kAy, "7");
+    is.commit();
+  }
+  QList<int> kisiler() const {
+    QList<int> s;
+    for (int no = 1; no <= kKisiSayisi; ++no) s << no;
+    return s;
+  }
+  QString dokum() const { return mvx::test::veritabaniDokumu(bordro()); }
+  QByteArray dosyaOzeti() const {
+    QFile f(bordroYolu());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+  }
+  // Every person of the run has his new row (or, not paid, none).
+  void yeniAy() const {
+    for (int no = 1; no <= kMemurSayisi; ++no) {
+      const std::optional<Para> n = net(no, kAy);
+      ASSERT_TRUE(n) << no;
+      EXPECT_NE(*n, tl("7")) << no;
+    }
+    EXPECT_EQ(net(kKisiSayisi, kAy), std::nullopt);
+  }
+};
+
+// ---- killed in a process of its own ----
+
+struct KesmeAni {
+  const char* ad;
+  int bekle;           // the person the run stops at (0: it runs to its end)
+  bool kucukOnbellek;  // the run's changes go into the file before the commit
+};
+void PrintTo(const KesmeAni& k, std::ostream* os) { *os << k.ad; }
+class HesapKesilir : public HesapBirligi, public ::testing::WithParamInterface<KesmeAni> {};
+
+// Reads the child's lines until one starting with `beklenen` (or an error, or its end).
+QString satirBekle(QProcess& p, const QString& beklenen) {
+  for (;;) {
+    while (p.canReadLine()) {
+      const QString satir = QString::fromUtf8(p.readLine()).trimmed();
+      if (satir.startsWith(beklenen) || satir.startsWith(QLatin1String("hata"))) return satir;
+    }
+    if (!p.waitForReadyRead(120000)) return QStringLiteral("son: ") + QString::fromUtf8(p.readAllStandardError());
+  }
+}
+
+TEST_P(HesapKesilir, AKilledRunLeavesTheWholeOldMonthAndAFinishedOneTheWholeNewOne) {
+  const KesmeAni& k = GetParam();
+  const QString onceki = dokum();
+  const QByteArray oncekiDosya = dosyaOzeti();
+  QStringList nolar;
+  for (int no : kisiler()) nolar << QString::number(no);
+
+  QProcess cocuk;
+  cocuk.setProgram(QStringLiteral(MVX_HESAP_COCUGU));
+  cocuk.setArguments({klasor(), bordroYolu(), QString::number(kAy), nolar.join(u','), QString::number(k.bekle),
+                      k.kucukOnbellek ? QStringLiteral("1") : QStringLiteral("0")});
+  cocuk.start();
+  ASSERT_TRUE(cocuk.waitForStarted());
+
+  if (k.bekle == 0) {
+    EXPECT_EQ(satirBekle(cocuk, QStringLiteral("bitti")), QStringLiteral("bitti %1").arg(kMemurSayisi));
+    ASSERT_TRUE(cocuk.waitForFinished());
+    EXPECT_EQ(cocuk.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cocuk.exitCode(), 0);
+    yeniAy();
+    return;
+  }
+
+  ASSERT_EQ(satirBekle(cocuk, QStringLiteral("bekliyor")), QStringLiteral("bekliyor %1").arg(k.bekle));
+  // The run is at person k: other users see the old month and cannot write meanwhile.
+  bordro().executeScript(QStringLiteral("PRAGMA busy_timeout = 0"));
+  if (k.kucukOnbellek) {
+    EXPECT_NE(dosyaOzeti(), oncekiDosya) << "the run's changes are in the file, the old pages in its journal";
+  } else {
+    EXPECT_EQ(dokum(), onceki);
+  }
+  try {
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ad = 'X' WHERE Per_Sira_No = 1"));
+    ADD_FAILURE() << "a save went through while the run held the database";
+  } catch (const mvx::db::DbError& e) {
+    EXPECT_EQ(e.kind(), mvx::db::DbError::Kind::Busy);
+    EXPECT_TRUE(e.userMessage().contains(QStringLiteral("veritabanını başka bir kullanıcı ya da program kullanıyor")))
+        << e.userMessage().toStdString();
+  }
+
+  cocuk.kill();  // SIGKILL
+  ASSERT_TRUE(cocuk.waitForFinished());
+  EXPECT_EQ(cocuk.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(dokum(), onceki);
+  EXPECT_EQ(dosyaOzeti(), oncekiDosya) << "the journal put every page back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anlar, HesapKesilir,
+    ::testing::Values(KesmeAni{"AfterTheFirstPerson", 1, false}, KesmeAni{"Midway", kKisiSayisi / 2, false},
+                      KesmeAni{"BeforeTheCommit", kKisiSayisi, false},
+                      KesmeAni{"BeforeTheCommitWithTheChangesInTheFile", kKisiSayisi, true},
+                      KesmeAni{"RunToItsEnd", 0, false}, KesmeAni{"RunToItsEndWithASmallCache", 0, true}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
+// ---- a reader at the commit ----
+
+// At the last person another program starts reading the database and holds it.
+class OkuyanIlerleme : public mvx::liste::KayitliIlerleme {
+ public:
+  explicit OkuyanIlerleme(QString dosya) : dosya_(std::move(dosya)) {}
+  ~OkuyanIlerleme() override { birak(); }
+  void kisi(const QString& metin, double oran) override {
+    KayitliIlerleme::kisi(metin, oran);
+    if (oran < 1.0 || okuyucu_.isOpen()) return;
+    okuyucu_ = mvx::db::Database::open(QStringLiteral("Okuyucu"), dosya_, mvx::db::OpenMode::ReadOnly);
+    okuyucu_.execute(QStringLiteral("BEGIN"));
+    okuyucu_.lookup(QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap"));
+  }
+  void birak() {
+    if (!okuyucu_.isOpen()) return;
+    okuyucu_.execute(QStringLiteral("ROLLBACK"));
+    mvx::db::Database::close(QStringLiteral("Okuyucu"));
+  }
+
+ private:
+  QString dosya_;
+  mvx::db::Database okuyucu_;
+};
+
+TEST_F(HesapBirligi, ACommitRefusedByAReaderLeavesTheWholeOldMonthAndSaysSo) {
+  const QString onceki = dokum();
+  // The run waits for the reader no longer than it takes to try once.
+  bordro().executeScript(QStringLiteral("PRAGMA busy_timeout = 0"));
+  OkuyanIlerleme ilerleme(bordroYolu());
+  try {
+    MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, kisiler()), ilerleme);
+    ADD_FAILURE() << "the commit went through while another program read the database";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral(
+        "Hesap sonuçları kaydedilemedi: bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi duruyor.\n\n")))
+        << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(QStringLiteral("veritabanını başka bir kullanıcı ya da program kullanıyor")))
+        << e.mesaj().toStdString();
+  }
+  EXPECT_EQ(ilerleme.kisiMetni, QStringLiteral("%1 / %1 (AD%1 SOYAD%1)").arg(kKisiSayisi)) << "every person was done";
+  ilerleme.birak();
+  EXPECT_EQ(dokum(), onceki);
+
+  // Once the reader has gone the same run keeps the whole new month.
+  mvx::liste::KayitliIlerleme yeniden;
+  EXPECT_EQ(MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, kisiler()), yeniden).yazilan, kMemurSayisi);
+  yeniAy();
+}
+
+// A full disk makes SQLite undo the run's whole transaction itself: the run ends there, rather
+// than write the persons after it one by one outside its unit of work.
+TEST_F(HesapBirligi, AFullDiskMidwayEndsTheRunWithTheWholeOldMonth) {
+  bordro().executeScript(QStringLiteral("VACUUM"));
+  const qint64 sayfa = bordro().lookup(QStringLiteral("PRAGMA page_count")).toLongLong();
+  bordro().executeScript(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
+  const QString onceki = dokum();
+  mvx::liste::KayitliIlerleme ilerleme;
+  try {
+    MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, kisiler()), ilerleme);
+    ADD_FAILURE() << "the run went on with a full disk";
+  } catch (const IsHatasi& e) {
+    EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral(
+        "Hesap sonuçları kaydedilemedi: bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi duruyor.\n\n")))
+        << e.mesaj().toStdString();
+  }
+  EXPECT_NE(ilerleme.kisiMetni, QStringLiteral("%1 / %1 (AD%1 SOYAD%1)").arg(kKisiSayisi)) << "the run ended midway";
+  EXPECT_EQ(dokum(), onceki);
+}
+
+}  // namespace
