@@ -162,6 +162,18 @@ TEST_F(KrmNakitFisi, TheSummedVoucherMergesTheUnionsAndLeavesTheInstitutionsFiel
                          "4 - D OKULU: bordro dosyası bulunamadı"}));
 }
 
+// The screen's advance option reaches every institution's voucher: each computes its debit pass,
+// half of each earning.
+TEST_F(KrmNakitFisi, TheAdvanceOptionMakesEveryInstitutionsDebitPass) {
+  KrmGenelNakitFisi krm(0);
+  tanimla(krm);
+  krm.baslik.bytButceDisiAvansVar = true;
+  KrmGenelNakitFisi::Secenekler s;
+  s.icmal = true;
+  const auto sonuc = krm.Yazdir(s, ilerleme);
+  EXPECT_EQ(sonuc.toplam.satirlar[0].first, tl("3000"));  // halves of 2.000, 3.000 and 1.000
+}
+
 // Only the overtime row ticked: the institutions compute their overtime (it is not stored with
 // the definition, but passed to each institution).
 TEST_F(KrmNakitFisi, TheScreensTicksReachEveryInstitutionOvertimeIncluded) {

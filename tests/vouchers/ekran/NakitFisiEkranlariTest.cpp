@@ -116,6 +116,29 @@ TEST_F(NakitFisiEkrani, EscHidesTheExaminerFrameFirstAndClosingSavesTheChangedDe
   EXPECT_EQ(onaylar->bloklar[2][1], QStringLiteral("MÜDÜR BEY"));
 }
 
+// A definition stored with the advance option, typed into the code box: the calculate button
+// offers the debit pass and F4 computes it.
+TEST_F(NakitFisiEkrani, LoadingADefinitionWithTheAdvanceOptionOffersTheDebitPass) {
+  const OkunanTanim bir = TanimOku(bordro(), 1);
+  Tanim t;
+  t.baslik = *bir.baslik;
+  t.satirlar = bir.satirlar;
+  t.baslik.lngKod = 31;
+  t.baslik.bytButceDisiAvansVar = true;
+  TanimKaydet(bordro(), t, BaslikSutunlari(), true);
+  auto form = ac(0, QStringLiteral("Form_Maas_Hesabi"));
+  FormDriver f(form.get());
+  EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdHesapla")).text(), GenelNakitFisi::kHesapla);
+  f.typeInto(QStringLiteral("txtNakitKodu"), QStringLiteral("31"));
+  f.focus(QStringLiteral("txtNakitAciklama"));  // leaving the number loads definition 31
+  EXPECT_TRUE(f.get<QCheckBox>(QStringLiteral("chkButceDisiAvans")).isChecked());
+  EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdHesapla")).text(), GenelNakitFisi::kAvansliBorc);
+  form->fis().hesaplar().setText(GenelNakitFisi::kMaas, 1, QStringLiteral("1"));
+  f.key(Qt::Key_F4);
+  EXPECT_EQ(form->fis().detay().text(1, GenelNakitFisi::dBorc), QStringLiteral("1.500,00"));  // halves of 3.000,00
+  EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdHesapla")).text(), GenelNakitFisi::kAvansliAlacak);
+}
+
 TEST_F(NakitFisiEkrani, WithoutTheWriteRightNothingIsSavedOrDeleted) {
   QWidget* w = Ekranlar::Uret({QStringLiteral("frmGenelNakitFisi"), {}, {true, false, QStringLiteral("frmGenelNakitFisi")},
                                nullptr});
