@@ -13,10 +13,10 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
-#include "engine/KazancYardimcilari.h"
 #include "extralessons/EkDersKaydi.h"
 #include "platform/db/Schema.h"
 #include "vouchers/HarcamaTalimati.h"
+#include "vouchers/NakitFisiKaynaklari.h"
 
 namespace Harcama {
 
@@ -315,11 +315,8 @@ class Hesap {
 
   // The row's person is of an insured kind (paid with SGK premiums and an unemployment share).
   static QString sigortaliKosulu(const Kaynak& k) {
-    QStringList turler;
-    for (int tur = 0; tur <= 12; ++tur)
-      if (Hesaplama::SgkPrimliTur(tur)) turler << QString::number(tur);
     return QStringLiteral("%1 IN (SELECT lngKod FROM temp.HarcamaKisileri WHERE Per_Ucretli IN (%2))")
-        .arg(k.kisiSutunu, turler.join(QStringLiteral(", ")));
+        .arg(k.kisiSutunu, NakitFisi::SgkSigortaliTurListesi());
   }
 
   QString kosulu(const Kaynak& k, int ay, mvx::db::Params& p) {
