@@ -6,6 +6,7 @@
 #include "engine/ClsGenelParametreler.h"
 #include "platform/report/Format.h"
 #include "platform/report/Painter.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/Regional.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
@@ -20,8 +21,10 @@ namespace MaasBordrosu {
 
 namespace {
 
+// A coefficient as the run reads it (a real number, not an amount of four decimals), with its
+// six decimals.
 QString katsayi(const QVariant& v) {
-  return rpt::formatValue(MGenel::NullToCurrency(v).toDouble(), QStringLiteral("0.000000"));
+  return mvx::text::formatNumber(mvx::common::degerSayi(v).value_or(0.0), u"0.000000");
 }
 QString metin(const QVariant& v) { return MGenel::NullToTrimmedString(v); }
 QString adSoyad(const QVariant& ad, const QVariant& soyad) { return (metin(ad) + u' ' + metin(soyad)).trimmed(); }

@@ -56,10 +56,35 @@ void Text_Kayit(const QString& programYolu, int kurumNo, const Fis& fis) {
   if (!dosya.save()) throw IsHatasi(dosya.errorString(), QStringLiteral("frmDigerMasraflarNakitFisi:Text_Kayit"));
 }
 
-bool Text_Oku(const QString& programYolu, int kurumNo, Fis& f) {
+namespace {
+
+// The file's records; std::nullopt without a file.
+std::optional<QStringList> kayitlariOku(const QString& programYolu, int kurumNo) {
   const std::optional<QString> yol = mvx::io::findNoCase(programYolu, DosyaAdi(kurumNo));
-  if (!yol) return false;
-  const QStringList k = NakitFisi::SiraliDosyaOku(*yol).value_or(QStringList());
+  if (!yol) return std::nullopt;
+  return NakitFisi::SiraliDosyaOku(*yol).value_or(QStringList());
+}
+
+// Record index (0-based) of a cell of the line grid.
+int hucreKaydi(int satir, int sutun) { return 23 + (satir - 1) * kSutunSayisi + (sutun - 1); }
+
+}  // namespace
+
+std::optional<Para> KayitliButceGideri(const QString& programYolu, int kurumNo) {
+  const std::optional<QStringList> k = kayitlariOku(programYolu, kurumNo);
+  if (!k) return std::nullopt;
+  Para t;
+  for (int r = 1; r <= 5; ++r) {
+    const int i = hucreKaydi(r, kBorcSutunu);
+    if (i < k->size()) t += Para::fromRegionalText(k->at(i).trimmed()).value_or(Para());
+  }
+  return t;
+}
+
+bool Text_Oku(const QString& programYolu, int kurumNo, Fis& f) {
+  const std::optional<QStringList> kayitlar = kayitlariOku(programYolu, kurumNo);
+  if (!kayitlar) return false;
+  const QStringList& k = *kayitlar;
   auto al = [&](int i, QString& hedef) {
     if (i < k.size()) hedef = k.at(i);
   };
@@ -86,7 +111,7 @@ bool Text_Oku(const QString& programYolu, int kurumNo, Fis& f) {
   alIsaret(22, f.noktaVuruslu);
   for (int r = 0; r < kSatirSayisi; ++r)
     for (int c = 1; c <= kSutunSayisi; ++c) {
-      const int i = 23 + r * kSutunSayisi + (c - 1);
+      const int i = hucreKaydi(r + 1, c);
       if (c != kBorcSutunu && c != kAlacakSutunu && i < k.size()) f.satirlar[size_t(r)][c] = k.at(i).trimmed();
     }
   // No amount survives a reload.

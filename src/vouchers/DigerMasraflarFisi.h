@@ -81,6 +81,11 @@ void Text_Kayit(const QString& programYolu, int kurumNo, const Fis& fis);
 // empties every amount. False when there is no file.
 bool Text_Oku(const QString& programYolu, int kurumNo, Fis& fis);
 
+// The budget expense of the voucher the file keeps (the debits of the budget lines 1 to 5, as its
+// last calculation wrote them before a print or a close): what the accrual hand-over list carries
+// as other expenses. std::nullopt when there is no file; 0 when it holds no amount.
+std::optional<Para> KayitliButceGideri(const QString& programYolu, int kurumNo);
+
 // The defaults ("Varsayılanları Yükle"): stamp-duty rate 6, the budget-total and reflection ticks
 // on, the other ticks off, and the twelve standard lines on the institutional code `kurumsalKod`
 // (the month's, "13013162" when it is empty). Amounts, the other rates and the texts stay.

@@ -226,6 +226,8 @@ void GenelNakitFisi::tanimiGoster(const Tanim& t, bool baslikVar) {
     const TanimBasligi& b = t.baslik;
     const QString hesapNo = baslik.txtHesapNo, subeNo = baslik.txtBankaSaymanlikSubeKodu;
     baslik = b;
+    // A stored advance option arms the advance passes as ticking it does.
+    ButceDisiAvansAyarla(b.bytButceDisiAvansVar);
     NakitFisi::BasligiGoster(b, bytSSK_ == 1, hesaplar_, kIlkFark, ilgiliNeden_, tetkikEden_);
     // txtBankaAdi is not read back: the bank box keeps its choice.
     baslik.txtHesapNo = hesapNo;
@@ -321,6 +323,7 @@ void GenelNakitFisi::EkraniTemizle() {
   NakitFisi::TanimBasligi bos;
   bos.bytBaslikTekSatir = true;
   baslik = bos;
+  ButceDisiAvansAyarla(false);
   for (int r = 1; r <= hesaplar_.maxRows(); ++r) hesaplar_.setText(r, 1, QStringLiteral("0"));
   for (int r = 1; r <= 8; ++r) ilgiliNeden_.setText(r, 1, QString());
   for (int r = 1; r <= 9; ++r) tetkikEden_.setText(r, 1, QString());

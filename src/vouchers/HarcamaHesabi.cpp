@@ -16,6 +16,7 @@
 #include "extralessons/EkDersKaydi.h"
 #include "platform/db/Schema.h"
 #include "vouchers/HarcamaTalimati.h"
+#include "vouchers/NakitFisiKaynaklari.h"
 
 namespace Harcama {
 
@@ -33,6 +34,10 @@ struct Kaynak {
   bool metinTutarlar = false;  // amounts stored as regional text (overtime)
   QList<std::pair<Alan, QStringList>> toplamlar;
   QString besSutunu;        // the pension deduction, for the company breakdown
+  // The unemployment shares are those of the insured kinds only (the salary tables keep another
+  // amount of the civil servants in the same columns); the engine puts the employer's share of
+  // the insured into their accrued total.
+  bool issizlikSigortalilarin = false;
 };
 
 QStringList sutunlar(const char* liste) { return QString::fromLatin1(liste).split(u' ', Qt::SkipEmptyParts); }
@@ -44,13 +49,15 @@ const Kaynak& maasKaynagi(const QString& tablo) {
   Kaynak k;
   k.tablo = tablo;
   k.besSutunu = QStringLiteral("Per_BireyselEmeklilikKesintisi");
+  k.issizlikSigortalilarin = true;
   k.toplamlar = {
       {&Toplamlar::TAHAKKUK_TOPLAMI, sutunlar("Per_GELIRLERTOPLAMI")},
       {&Toplamlar::KESINTI_TOPLAMI, sutunlar("Per_KESINTILERTOPLAMI")},
       {&Toplamlar::NET_TUTAR, sutunlar("Per_Net")},
       {&Toplamlar::TABAN_AYLIGI, sutunlar("Per_TabanAylik")},
       {&Toplamlar::TAZMINAT_TOPLAMI,
-       sutunlar("Per_IsGuclugu Per_Tazminat3 Per_Tazminat4 Per_Tazminat5 Per_Tazminat6 Per_Tazminat7 Per_Tazminat8 "
+       // Per_Tazminat6 is a social right (below), counted once.
+       sutunlar("Per_IsGuclugu Per_Tazminat3 Per_Tazminat4 Per_Tazminat5 Per_Tazminat7 Per_Tazminat8 "
                 "Per_Tazminat9 Per_Tazminat10 Per_DilTazminati Per_MakamTazminati Per_EkOdemeTutari")},
       {&Toplamlar::SOSYAL_HAKLAR, sutunlar("Per_AileYardimi Per_CocukYardimi Per_LojmanTazminati Per_TayinBedeli "
                                            "Per_Tazminat6 Per_SendikaYardimi")},
@@ -84,6 +91,7 @@ const Kaynak& terfiKaynagi() {
     Kaynak k;
     k.tablo = QStringLiteral("Personel_Terfii");
     k.yilKosulu = true;
+    k.issizlikSigortalilarin = true;
     k.besSutunu = QStringLiteral("Per_BireyselEmeklilikKesintisi");
     k.toplamlar = {
         {&Toplamlar::TAHAKKUK_TOPLAMI, sutunlar("Per_Toplam")},
@@ -248,17 +256,20 @@ class Hesap {
       }
     } else {
       QStringList ifadeler;
-      for (const auto& [alan, cs] : k.toplamlar) ifadeler << toplam(var, cs);
+      for (const auto& [alan, cs] : k.toplamlar)
+        ifadeler << toplam(var, cs, k.issizlikSigortalilarin && issizlikAlani(alan) ? sigortaliKosulu(k) : QString());
       auto c = donem_.BordroDb.query(QStringLiteral("SELECT %1 FROM %2 %3").arg(ifadeler.join(u','), k.tablo, kosul), p);
       if (c.next()) {
         int i = 0;
         for (const auto& [alan, cs] : k.toplamlar) t.*alan = para(c.value(i++));
       }
     }
-    // The derived amounts, per kind.
-    t.Ucretler = t.TAHAKKUK_TOPLAMI - t.TABAN_AYLIGI - (t.YASLIK_DEVLET + t.KISA_VADELI) - t.SAGLIK_DEVLET -
-                 t.TAZMINAT_TOPLAMI - t.SOSYAL_HAKLAR - t.UCRET_TOPLAMI_DYK;
-    t.TumOdemeler = t.TAHAKKUK_TOPLAMI - (t.YASLIK_DEVLET + t.KISA_VADELI) - t.SAGLIK_DEVLET;
+    // The derived amounts, per kind. The employer's premiums, the unemployment share included, are
+    // in the accrued total and have their own expense lines.
+    const Para isverenPrimleri = t.YASLIK_DEVLET + t.KISA_VADELI + t.SAGLIK_DEVLET + t.ISSIZLIK_DEVLET;
+    t.Ucretler = t.TAHAKKUK_TOPLAMI - t.TABAN_AYLIGI - isverenPrimleri - t.TAZMINAT_TOPLAMI - t.SOSYAL_HAKLAR -
+                 t.UCRET_TOPLAMI_DYK;
+    t.TumOdemeler = t.TAHAKKUK_TOPLAMI - isverenPrimleri;
     t.SGKPrimi = t.YASLIK_DEVLET + t.KISA_VADELI;
     t.SGKSaglikPrimi = t.SAGLIK_DEVLET;
     t.KESINTI_TOPLAMI += t.AGI;
@@ -290,11 +301,22 @@ class Hesap {
  private:
   static Para para(const QVariant& v) { return v.isNull() ? Para() : Para::fromDoubleBankers(v.toDouble()); }
 
-  static QString toplam(const QSet<QString>& var, const QStringList& cs) {
+  // The sum of the columns; with `kosul`, only over the rows that meet it.
+  static QString toplam(const QSet<QString>& var, const QStringList& cs, const QString& kosul = {}) {
     QStringList parcalar;
     for (const QString& c : cs)
-      if (var.contains(c.toLower())) parcalar << QStringLiteral("TOTAL(%1)").arg(mvx::db::quoteIdentifier(c));
+      if (var.contains(c.toLower()))
+        parcalar << (kosul.isEmpty() ? QStringLiteral("TOTAL(%1)").arg(mvx::db::quoteIdentifier(c))
+                                     : QStringLiteral("TOTAL(CASE WHEN %1 THEN %2 END)").arg(kosul, mvx::db::quoteIdentifier(c)));
     return parcalar.isEmpty() ? QStringLiteral("0") : parcalar.join(u'+');
+  }
+
+  static bool issizlikAlani(Alan a) { return a == &Toplamlar::ISSIZLIK_DEVLET || a == &Toplamlar::ISSIZLIK_KISI; }
+
+  // The row's person is of an insured kind (paid with SGK premiums and an unemployment share).
+  static QString sigortaliKosulu(const Kaynak& k) {
+    return QStringLiteral("%1 IN (SELECT lngKod FROM temp.HarcamaKisileri WHERE Per_Ucretli IN (%2))")
+        .arg(k.kisiSutunu, NakitFisi::SgkSigortaliTurListesi());
   }
 
   QString kosulu(const Kaynak& k, int ay, mvx::db::Params& p) {

@@ -291,7 +291,10 @@ KrmGenelNakitFisi::Sonuc KrmGenelNakitFisi::Yazdir(const Secenekler& s, mvx::lis
         }
         const NakitFisi::Sonuc hesap = fis.cmdHesapla_Click(donem);
         BilgiOlustur(sonuc.toplam, hesap, ekrandaki.baslik.bytSendikalarAyriAyri);
-        rapor.aciklama = hesap.uyarilar.join(u' ');
+        QStringList aciklama = hesap.uyarilar;
+        aciklama << NakitFisi::DengesizlikMesaji(hesap.toplamlar, s.paraBirimi);
+        aciklama.removeAll(QString());
+        rapor.aciklama = aciklama.join(u' ');
         if (s.icmal) {
           rapor.durum = KurumDurumu::Toplandi;
         } else if ((fis.toplamlar.borc.isZero() && fis.toplamlar.alacak.isZero()) || s.nusha <= 0) {

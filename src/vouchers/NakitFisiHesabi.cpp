@@ -236,6 +236,16 @@ bool HesapSecimi::sadeceTerfi() const {
   return terfi && digerleri.hicbiri();
 }
 
+QString DengesizlikMesaji(const KalemToplamlari& t, const QString& paraBirimi) {
+  if (t.dengeli()) return {};
+  const auto tutar = [&](const Para& p) {
+    return (p.toRegionalText(2, true) + u' ' + paraBirimi).trimmed();
+  };
+  const Para fark = t.borc > t.alacak ? t.borc - t.alacak : t.alacak - t.borc;
+  return QStringLiteral("Nakit fişinin borç toplamı (%1) alacak toplamına (%2) eşit değil; fark %3.")
+      .arg(tutar(t.borc), tutar(t.alacak), tutar(fark));
+}
+
 std::array<int, kSatirSayisi> Kalemler(const Tanim& t) {
   std::array<int, kSatirSayisi> k{};
   for (int r = 0; r < kSatirSayisi; ++r) k[size_t(r)] = t.satirlar[size_t(r)].kalem;
@@ -258,11 +268,12 @@ void ButceDisiAvansUygula(clsGenelNakitFisi& t, AvansGecisi gecis, bool yansitma
   Para* kazanclar[] = {&t.dblMaasVeKarsiliklar, &t.dblTabanAylıgi, &t.dblSosyalYardimlar, &t.dblSendikaYardimi,
                        &t.dblTazminatVeOduller, &t.dblEkDersUcretleri, &t.dblEmKesDevletBorc, &t.dblEmDevBorc,
                        &t.dblIssizDevBorc, &t.dblSaglikPrimiDevletBorc, &t.dblKisaVadeliDevletBorc};
-  // The nine that make up the accrual total (all but the two SGK state debits).
+  // The accrual total: all eleven (the SGK state debits carry the insured persons' shares, which
+  // no other earning holds).
   const auto tahakkuk = [&t] {
     return t.dblMaasVeKarsiliklar + t.dblTabanAylıgi + t.dblSosyalYardimlar + t.dblSendikaYardimi +
-           t.dblTazminatVeOduller + t.dblEkDersUcretleri + t.dblEmKesDevletBorc + t.dblSaglikPrimiDevletBorc +
-           t.dblKisaVadeliDevletBorc;
+           t.dblTazminatVeOduller + t.dblEkDersUcretleri + t.dblEmKesDevletBorc + t.dblEmDevBorc +
+           t.dblIssizDevBorc + t.dblSaglikPrimiDevletBorc + t.dblKisaVadeliDevletBorc;
   };
   const auto yansitmalar = [&t, &tahakkuk] {
     t.dblGiderYansitma = tahakkuk();
@@ -304,7 +315,7 @@ void ButceDisiAvansUygula(clsGenelNakitFisi& t, AvansGecisi gecis, bool yansitma
                   &t.dblYuzde100ArtisDevlet, &t.dblYuzde100ArtisPersonel, &t.dblAskerlikBorcu,
                   &t.dblEmekliKesenekleri, &t.dblOdenecekCeklerHesabi, &t.dblGelirYansitma, &t.dblGelirYansıtmaOgi,
                   &t.dblVergiResimVeHarc, &t.dblOIV, &t.dblEKP, &t.dblIssizlikSigortasi, &t.dblSigortaPrimi,
-                  &t.dblSaglikPrimiDevlet, &t.dblSaglikPrimiKisi, &t.dblKisaVadeliDevletBorc,
+                  &t.dblSaglikPrimiDevlet, &t.dblSaglikPrimiKisi, &t.dblKisaVadeliDevlet,
                   &t.dblTedaviKatilimPayi, &t.dblIssizlikDevletA, &t.dblIssizlikKisi})
     *k = Para();
 }

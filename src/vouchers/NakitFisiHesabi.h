@@ -124,6 +124,11 @@ struct ToplamAyarlari {
 KalemToplamlari KalemToplamlariniHesapla(Satirlar& satirlar, const std::array<int, kSatirSayisi>& kalemler,
                                          const Para& sendikaToplami, const Para& besToplami, const ToplamAyarlari& a);
 
+// What an unbalanced voucher tells before it is printed: both totals and their difference
+// ("Nakit fişinin borç toplamı (1.000,00 TL) alacak toplamına (990,00 TL) eşit değil; fark
+// 10,00 TL."). Empty for a balanced voucher.
+QString DengesizlikMesaji(const KalemToplamlari& t, const QString& paraBirimi);
+
 // The items of a definition's lines.
 std::array<int, kSatirSayisi> Kalemler(const Tanim& t);
 

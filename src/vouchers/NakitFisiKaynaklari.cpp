@@ -32,12 +32,58 @@ Kosul kisiAyKosulu(const KaynakBaglami& k, const QString& kisiAlani, const QList
   return c;
 }
 
+// The ticked persons of insured kinds, by their personnel row of the active month.
+QList<int> sigortalilar(const KaynakBaglami& k) {
+  QList<int> l;
+  mvx::db::Cursor c = k.db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ucretli FROM Personel_Genel WHERE Per_Ay = ? "
+                                                "AND Per_Sira_No IN (SELECT value FROM json_each(?))"),
+                                 {k.aktifAy, JsonListe(k.kisiler)});
+  while (c.next())
+    if (SgkSigortaliTur(c.value(1).toInt()) && !l.contains(c.value(0).toInt())) l << c.value(0).toInt();
+  return l;
+}
+
+// SQL: whether a row is of one of the persons.
+QString kisilerden(const QString& kisiAlani, const QList<int>& kisiler) {
+  QStringList n;
+  for (int no : kisiler) n << QString::number(no);
+  return QStringLiteral("%1 IN (%2)").arg(kisiAlani, n.join(u','));
+}
+
+// Adds the sum of each column over the rows that meet `kosul` (naming `kosulSutunlari`), under
+// "+" and the column's name.
+void kosullu(Toplamlar& t, const QString& kosul, std::initializer_list<const char*> adlar,
+             const QStringList& kosulSutunlari = {}) {
+  for (const char* a : adlar) {
+    const QString sutun = QString::fromLatin1(a);
+    t.ifade(u'+' + sutun, QStringLiteral("CASE WHEN %1 THEN %2 END").arg(kosul, OnBinde(sutun)),
+            QStringList{sutun} + kosulSutunlari);
+  }
+}
+Para kosulluDeger(const SutunToplamlari& s, const char* ad) { return s.value(u'+' + QString::fromLatin1(ad)); }
+
 const QString kGelir = QStringLiteral("Per_GELIRLERTOPLAMI");
 const QString kVergiIadesi = QStringLiteral("Per_VergiIadesi");
 const QString kIadeDamga = QStringLiteral("Per_VergiIadesi_DamgaVergisi");
 const QString kNet = QStringLiteral("Per_Net");
 
 }  // namespace
+
+bool SgkSigortaliTur(int tur) {
+  switch (tur) {
+    case 2: case 3: case 5: case 6: case 7: case 9: case 10: case 11:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString SgkSigortaliTurListesi() {
+  QStringList l;
+  for (int tur = 0; tur <= 12; ++tur)
+    if (SgkSigortaliTur(tur)) l << QString::number(tur);
+  return l.join(QStringLiteral(", "));
+}
 
 clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const QList<int>& aylar, int bytHesapTip) {
   const QString tablo = bytHesapTip == 1 ? QStringLiteral("Personel_Aylik_Hesap") : QStringLiteral("Personel_Kistel");
@@ -55,6 +101,10 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
                "Per_YaslilikPrimiDevlet", "Per_GirisArtisi", "Per_KisaVadeliDevlet", "Per_SaglikPrimiDevlet",
                "Per_SaglikPrimiKisi", "Per_Ikraz", "Per_AskerlikBorcu", "Per_GirisArtisKesintisi"});
   for (int i = 1; i <= 10; ++i) t.sutun(QStringLiteral("Per_Diger_Kes%1").arg(i));
+  // The insured persons' premiums and unemployment shares apart.
+  kosullu(t, kisilerden(QStringLiteral("Per_Sira_No"), sigortalilar(k)),
+          {"Per_TazminatDevlet", "Per_TazminatPersonel", "Per_EmekliKesenekDevlet", "Per_EmekliKesenekPersonel",
+           "Per_YaslilikPrimiDevlet", "Per_YaslilikPrimiKisi", "Per_KisaVadeliDevlet"});
   // The four amounts as the older normalisation left them in the rows: two decimals.
   t.ifade(kGelir, IkiOndalik(kGelir), {kGelir});
   t.ifade(kVergiIadesi, IkiOndalikPozitif(kVergiIadesi), {kVergiIadesi});
@@ -67,7 +117,7 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
   kosul.sutunlar << kGelir << QStringLiteral("Per_KESINTILERTOPLAMI");
   const SutunToplamlari s = t.calistir(kosul, temel);
 
-  const bool SY = k.sosyalYardimUcrette, ET = k.emTazm160Hesapta, KV = k.kisaVadeliYaslilikta, K3 = k.bytSSK == 3;
+  const bool SY = k.sosyalYardimUcrette, ET = k.emTazm160Hesapta, KV = k.kisaVadeliYaslilikta;
   const Para sosyal = topla(s, {"Per_AileYardimi", "Per_CocukYardimi", "Per_LojmanTazminati", "Per_TayinBedeli",
                                 "Per_Tazminat6"});
   const Para sendikaYardimi = s.value(QStringLiteral("Per_SendikaYardimi"));
@@ -79,8 +129,15 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
   const Para spd = s.value(QStringLiteral("Per_SaglikPrimiDevlet")), spk = s.value(QStringLiteral("Per_SaglikPrimiKisi"));
   const Para kvd = s.value(QStringLiteral("Per_KisaVadeliDevlet"));
   const Para giris = s.value(QStringLiteral("Per_GirisArtisi"));
-  const Para tazDevlet = s.value(QStringLiteral("Per_TazminatDevlet"));
-  const Para tazPersonel = s.value(QStringLiteral("Per_TazminatPersonel"));
+  // The insured persons' unemployment shares, premiums and state pension share; the others'
+  // retirement-compensation state share.
+  const Para isd = kosulluDeger(s, "Per_TazminatDevlet"), isk = kosulluDeger(s, "Per_TazminatPersonel");
+  const Para sigortaliDevlet = kosulluDeger(s, "Per_EmekliKesenekDevlet") + kosulluDeger(s, "Per_YaslilikPrimiDevlet") +
+                               (KV ? kosulluDeger(s, "Per_KisaVadeliDevlet") : Para());
+  const Para sigortaliPrim = kosulluDeger(s, "Per_EmekliKesenekDevlet") + kosulluDeger(s, "Per_EmekliKesenekPersonel") +
+                             kosulluDeger(s, "Per_YaslilikPrimiDevlet") + kosulluDeger(s, "Per_YaslilikPrimiKisi");
+  const Para tazDevlet = s.value(QStringLiteral("Per_TazminatDevlet")) - isd;
+  const Para devletPayi = ekd + ypd + (KV ? kvd : Para());
   Para diger;
   for (int i = 1; i <= 10; ++i) diger += s.value(QStringLiteral("Per_Diger_Kes%1").arg(i));
 
@@ -118,11 +175,9 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
   r.dblInzibatiParaCezasi = s.value(QStringLiteral("Per_silahkesintisi"));
   r.dblEmKesPersonel = ekp + ypk;
   r.dblEmKesDevlet = ekd + ypd;
-  if (K3)
-    r.dblEmKesDevletBorc = ekd + ypd + (KV ? kvd : Para());
-  else
-    r.dblEmKesDevletBorc = giris + ekd + ypd + (KV ? kvd : Para()) - (ET ? tazDevlet : Para());
-  r.dblEmDevBorc = ekd + ypd + (KV ? kvd : Para());
+  r.dblEmKesDevletBorc = giris + devletPayi - sigortaliDevlet - (ET ? tazDevlet : Para());
+  r.dblEmDevBorc = sigortaliDevlet;
+  r.dblSgkDevletPayi = devletPayi;
   r.dblKisaVadeliDevletBorc = KV ? Para() : kvd;
   r.dblKisaVadeliDevlet = kvd;
   r.dblSaglikPrimiDevletBorc = spd;
@@ -137,15 +192,13 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
                                      "Per_YaslilikPrimiDevlet", "Per_YaslilikPrimiKisi", "Per_SaglikPrimiDevlet",
                                      "Per_SaglikPrimiKisi", "Per_KisaVadeliDevlet", "Per_GirisArtisKesintisi",
                                      "Per_AskerlikBorcu", "Per_silahkesintisi"}) +
-                           (K3 ? tazDevlet + tazPersonel : Para());
+                           isd + isk;
   r.dblOdenecekCeklerHesabi = s.value(kNet) + vergiIadesi - iadeDamga;
-  if (K3) {
-    r.dblIssizDevBorc = tazDevlet;
-    r.dblIssizlikDevletA = tazDevlet;
-    r.dblIssizlikKisi = tazPersonel;
-    r.dblIssizlikSigortasi = tazDevlet + tazPersonel;
-    r.dblSigortaPrimi = ekd + ekp + ypd + ypk;
-  }
+  r.dblIssizDevBorc = isd;
+  r.dblIssizlikDevletA = isd;
+  r.dblIssizlikKisi = isk;
+  r.dblIssizlikSigortasi = isd + isk;
+  r.dblSigortaPrimi = sigortaliPrim;
 
   // The entry increase of persons promoted within the monthly salary (monthly table only).
   if (bytHesapTip == 1) {
@@ -172,6 +225,7 @@ clsGenelNakitFisi TerfiRecordsetiOlustur(const KaynakBaglami& k) {
                "Per_DamgaVergisi", "Per_Tasarruf_2", "Per_Emeklilik_15", "Per_Emeklilik_20",
                "Per_YaslilikPrimiKisi", "Per_YaslilikPrimiDevlet", "Per_Artis_100_1", "Per_Artis_100_2",
                "Per_SaglikPrimiDevlet", "Per_SaglikPrimiKisi", "Per_BireyselEmeklilikKesintisi", "Per_Net"});
+  kosullu(t, kisilerden(QStringLiteral("Per_Sira_No"), sigortalilar(k)), {"Per_Emeklilik_20", "Per_YaslilikPrimiDevlet"});
   const Kosul temel = kisiAyKosulu(k, QStringLiteral("Per_Sira_No"), {k.aktifAy});
   Kosul kosul = temel;
   kosul.sql += QStringLiteral(" AND Per_Yil = ?");
@@ -204,8 +258,10 @@ clsGenelNakitFisi TerfiRecordsetiOlustur(const KaynakBaglami& k) {
   r.dblKefalet = s.value(QStringLiteral("Per_Tasarruf_2"));
   r.dblEmKesPersonel = e15 + ypk;
   r.dblEmKesDevlet = e20 + ypd;
-  r.dblEmKesDevletBorc = artis + e20 + ypd - (ET ? tazYirmi : Para());
-  r.dblEmDevBorc = e20 + ypd;
+  const Para sigortaliDevlet = kosulluDeger(s, "Per_Emeklilik_20") + kosulluDeger(s, "Per_YaslilikPrimiDevlet");
+  r.dblEmKesDevletBorc = artis + e20 + ypd - sigortaliDevlet - (ET ? tazYirmi : Para());
+  r.dblEmDevBorc = sigortaliDevlet;
+  r.dblSgkDevletPayi = e20 + ypd;
   r.dblSaglikPrimiDevletBorc = spd;
   r.dblSaglikPrimiDevlet = spd;
   r.dblSaglikPrimiKisi = s.value(QStringLiteral("Per_SaglikPrimiKisi"));
@@ -232,6 +288,9 @@ clsGenelNakitFisi EkDersRecordsetiOlustur(const KaynakBaglami& k) {
     t.ifade(QStringLiteral("MemurUcret"),
             QStringLiteral("CASE WHEN Per_Ucretli IN (0, 1, 4, 8) THEN %1 END").arg(OnBinde("UcretToplami")), tur);
   }
+  // The rows of civil servants' kinds (no premiums are calculated for them) apart.
+  kosullu(t, QStringLiteral("Per_Ucretli NOT IN (%1)").arg(SgkSigortaliTurListesi()),
+          {"SGK_YaslilikPrimiDevlet", "SGK_IssizlikDevlet", "SGK_KisaVadeliDevlet"}, tur);
   if (K1)
     t.ifade(QStringLiteral("EmekliMatrah"),
             QStringLiteral("CASE WHEN Per_Ucretli IN (3, 6) THEN %1 END").arg(OnBinde("SGK_Matrahi")), tur);
@@ -261,8 +320,11 @@ clsGenelNakitFisi EkDersRecordsetiOlustur(const KaynakBaglami& k) {
   r.dblAdiEmanetler = s.value(QStringLiteral("IcraKesintisi"));
   r.dblEmKesPersonel = ypk;
   r.dblEmKesDevlet = ypd;
-  r.dblEmKesDevletBorc = ypd + isd + (KV ? kvd : Para());
-  r.dblEmDevBorc = ypd + (KV ? kvd : Para());
+  const Para memurYpd = kosulluDeger(s, "SGK_YaslilikPrimiDevlet"), memurIsd = kosulluDeger(s, "SGK_IssizlikDevlet");
+  const Para memurKvd = KV ? kosulluDeger(s, "SGK_KisaVadeliDevlet") : Para();
+  r.dblEmKesDevletBorc = memurYpd + memurIsd + memurKvd;
+  r.dblEmDevBorc = ypd + (KV ? kvd : Para()) - memurYpd - memurKvd;
+  r.dblSgkDevletPayi = ypd + (KV ? kvd : Para());
   r.dblKisaVadeliDevletBorc = KV ? Para() : kvd;
   r.dblKisaVadeliDevlet = kvd;
   r.dblSaglikPrimiDevletBorc = spd;
@@ -270,7 +332,7 @@ clsGenelNakitFisi EkDersRecordsetiOlustur(const KaynakBaglami& k) {
   r.dblSaglikPrimiKisi = spk;
   r.dblEmekliKesenekleri = K1 ? ypd + ypk + spd + spk + kvd + isd + isk : Para();
   r.dblOdenecekCeklerHesabi = agi + s.value(QStringLiteral("NetTutar"));
-  r.dblIssizDevBorc = isd;
+  r.dblIssizDevBorc = isd - memurIsd;
   r.dblIssizlikDevletA = isd;
   r.dblIssizlikKisi = isk;
   r.dblIssizlikSigortasi = isd + isk;
@@ -318,8 +380,9 @@ clsGenelNakitFisi FazlaMesaiRecordsetiOlustur(const KaynakBaglami& k) {
   r.dblButceGelirleri = gv + dv;
   r.dblEmKesPersonel = ypk;
   r.dblEmKesDevlet = ypd;
-  r.dblEmKesDevletBorc = ypd + (KV ? kvd : Para());
+  // Overtime is paid to insured staff (4/C): their premiums are the SGK item's.
   r.dblEmDevBorc = ypd + (KV ? kvd : Para());
+  r.dblSgkDevletPayi = r.dblEmDevBorc;
   r.dblKisaVadeliDevletBorc = KV ? Para() : kvd;
   r.dblKisaVadeliDevlet = kvd;
   r.dblSaglikPrimiDevletBorc = spd;

@@ -9,6 +9,14 @@
 //   extra lessons                          Ekders_Hesaplari, the extra-lesson month in use
 //   overtime                               Personel_FazlaMesai, the active month
 //
+// Every amount of a result row reaches one debit item: the state's pension share of civil
+// servants (and contract civil servants) stands on "Em.Kes.Devlet (Borç)", that of the staff
+// insured with SGK as workers on "Emekli Devlet Borç(SSK)", their unemployment share on
+// "İşsizlik Devlet Borç(SSK)"; a person's kind decides, not the voucher's. The unemployment
+// columns of the salary tables are unemployment shares only for insured kinds: for the others
+// they hold the retirement-compensation shares that "Emekli tazminatı tazminatlarda çıksın."
+// moves.
+//
 // Nothing is written: stored results stay as they are. The monthly builder uses each row's
 // Per_Net, Per_VergiIadesi, Per_VergiIadesi_DamgaVergisi (when above 0) and Per_GELIRLERTOPLAMI
 // rounded to two decimals, in its sums and in its row filter (a row counts when its rounded
@@ -35,6 +43,12 @@ struct KaynakBaglami {
   bool emTazm160Hesapta = false;     // "Emekli tazminatı tazminatlarda çıksın."
   bool normalPersonel = false;       // "Normal Personeller Çıksın"
 };
+
+// The kinds insured with SGK as workers: their pay carries SGK premiums and an unemployment
+// share (2, 3, 5, 6, 7, 9, 10 and 11).
+bool SgkSigortaliTur(int tur);
+// The same kinds as an SQL list ("2, 3, 5, 6, 7, 9, 10, 11").
+QString SgkSigortaliTurListesi();
 
 // bytHesapTip 1: Personel_Aylik_Hesap over the month indexes `aylar` (the active month and the
 // difference periods 13..22); 2: Personel_Kistel over `aylar` (the active month). For kind 1 the

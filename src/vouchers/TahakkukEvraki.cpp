@@ -13,6 +13,7 @@
 #include "platform/io/LineFile.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
+#include "vouchers/DigerMasraflarFisi.h"
 #include "vouchers/FisDuzeni.h"
 #include "vouchers/NakitFisiDosyalari.h"
 
@@ -72,12 +73,7 @@ void GiderTerleriYaz(const QString& programYolu, const QStringList& metinler) {
 }
 
 std::optional<Para> DigerHarcamaTutari(const QString& programYolu, int kurumNo) {
-  const auto yol = mvx::io::findNoCase(programYolu, QStringLiteral("DNO") + QString::number(kurumNo) + QStringLiteral("2004.dat"));
-  if (!yol) return std::nullopt;
-  const QStringList d = NakitFisi::SiraliDosyaOku(*yol).value_or(QStringList());
-  if (d.isEmpty()) return Para();
-  const QString deger = d.size() >= 30 ? d.at(29) : d.last();
-  return Para::fromRegionalText(deger.trimmed()).value_or(Para());
+  return DigerMasraflar::KayitliButceGideri(programYolu, kurumNo);
 }
 
 namespace {
@@ -161,7 +157,7 @@ QList<Satir> TeslimListesi(const Donem& donem, const Sheet& p, const Secenekler&
     if (s.kistel) satir(QStringLiteral("KISTEL"), g.kistel, tur);
     if (s.fark) satir(QStringLiteral("FARK"), g.fark, tur);
   }
-  // The legacy other-expenses amount counts once, on its own line.
+  // The other-expenses voucher's amount counts once, on its own line.
   if (s.diger && !gruplar.empty())
     if (const std::optional<Para> diger = DigerHarcamaTutari(donem.ProgramYolu, donem.KurumNo))
       satir(QStringLiteral("DİĞER HARCAMALAR"), *diger, -1);

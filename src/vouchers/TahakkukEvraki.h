@@ -1,7 +1,7 @@
 #pragma once
 // The accrual document hand-over list ("TAHAKKUK EVRAKI TESLİM LİSTESİ") with which an
 // institution hands its accrual documents to the accounting office: one line per personnel kind
-// and pay source with a non-zero sum, the legacy other-expenses amount on a line of its own, and
+// and pay source with a non-zero sum, the other-expenses voucher's amount on a line of its own, and
 // a total line; and the free accrual document ("SERBEST TAHAKKUK EVRAKI") whose lines are typed.
 //
 // The five expense-item texts stay in the file GIDERTER of the program folder, written quoted so
@@ -35,8 +35,8 @@ QStringList GiderTerleriOku(const QString& programYolu);
 // Writes them (quoted, CR LF). Throws IsHatasi naming the file.
 void GiderTerleriYaz(const QString& programYolu, const QStringList& metinler);
 
-// The legacy other-expenses amount: the 30th value of DNO<n>2004.dat (the last one when it holds
-// fewer); std::nullopt when there is no such file; 0 when the value is no number.
+// The other-expenses amount: the budget expense of the other-expenses voucher the institution
+// keeps in DNO<n>.dat (DigerMasraflar::KayitliButceGideri); std::nullopt when there is no file.
 std::optional<Para> DigerHarcamaTutari(const QString& programYolu, int kurumNo);
 
 struct Secenekler {

@@ -55,8 +55,8 @@ void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, cons
   t.dblKisaVadeliDevletBorc += r(rst.dblKisaVadeliDevletBorc);
   t.dblKisaVadeliDevlet += r(rst.dblKisaVadeliDevlet);
   // 11., 12. The social-security institution's and the persons' totals.
-  t.dblSGKKurumToplamiBorc +=
-      r(rst.dblEmDevBorc) + r(rst.dblSaglikPrimiDevlet) + (s.kisaVadeliYaslilikta ? Para() : r(rst.dblKisaVadeliDevlet));
+  t.dblSGKKurumToplamiBorc += r(rst.dblSgkDevletPayi) + r(rst.dblSaglikPrimiDevlet) +
+                              (s.kisaVadeliYaslilikta ? Para() : r(rst.dblKisaVadeliDevlet));
   t.dblSGKKurumToplamiAlacak = t.dblSGKKurumToplamiBorc;
   t.dblSGKKisiToplami += r(rst.dblEmKesPersonel) + r(rst.dblSaglikPrimiKisi);
   // 13. The entry increase of persons promoted within the salary counts on the 100 % lines.

@@ -92,6 +92,12 @@ struct clsGenelNakitFisi {
   Para dblTabanAylıgi;                   // 75
   Para dblTabanAylıgiYansitma;           // 76
 
+  // Work value of a source's row: the state's pension and old-age premium share of every person
+  // (the short-term share with it when that shows under old age), the institution total's part.
+  // The debit items split it by kind: civil servants' on "Em.Kes.Devlet (Borç)", the insured's on
+  // "Emekli Devlet Borç(SSK)".
+  Para dblSgkDevletPayi;
+
   bool operator==(const clsGenelNakitFisi&) const = default;
 };
 

@@ -253,15 +253,18 @@ TEST(DisaAktarmaAdi, IsTheMonthsNameAndGenelMaasBordrosu) {
 // ---- the header read from the month -------------------------------------------------------------
 
 TEST_F(BordroRaporlari, TheHeaderComesFromTheMonthsConstantsAndCompensationNames) {
-  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Taban_Aylik_Katsayi = 11.2345, "
-                                          "Sb_Maas_Katsayisi = 1.5, Sb_Gucluk_Katsayisi = NULL, Sb_Mutemet_Adi = 'AYŞE', "
+  // The coefficients of January 2025 with their six decimals; an empty one prints as 0.
+  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Taban_Aylik_Katsayi = 15.848415, "
+                                          "Sb_Maas_Katsayisi = 1.012556, Sb_Gucluk_Katsayisi = NULL, Sb_Mutemet_Adi = 'AYŞE', "
                                           "Sb_Mutemet_Soyadi = 'O''NEİL' WHERE Sb_Ay = 3"));
   durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Tazminat_Isimleri SET Sb_Tazminat_Adi = 'EĞİTİM' "
                                           "WHERE Sb_Ay = 3 AND Sb_Taz_Sira = 3"));
   const BordroUstBilgisi u = UstBilgileriOku(durum().donem, {}, QStringLiteral("ArGenelMaasBordrosuA4:General(ReadStables)"));
-  EXPECT_EQ(u.tabanAylikKatsayisi, "11,234500");
-  EXPECT_EQ(u.maasKatsayisi, "1,500000");
+  EXPECT_EQ(u.tabanAylikKatsayisi, "15,848415");
+  EXPECT_EQ(u.maasKatsayisi, "1,012556");
   EXPECT_EQ(u.yanOdemeKatsayisi, "0,000000");
+  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Gucluk_Katsayisi = 0.321115 WHERE Sb_Ay = 3"));
+  EXPECT_EQ(UstBilgileriOku(durum().donem, {}, QString()).yanOdemeKatsayisi, "0,321115");
   EXPECT_EQ(u.mutemetAdi, "AYŞE O'NEİL");
   EXPECT_EQ(u.tazminat3Adi, "EĞİTİM");
   EXPECT_EQ(u.ayAdi, "MART");

@@ -253,16 +253,22 @@ TEST_F(BordroSablonu, CarriesTheMonthsOneToTwelveWithTheirTables) {
 }
 
 // The standard cash-voucher definitions: numbers 1..9 without gaps, 72 lines each with line r
-// carrying item r, every header column of a definition, and the base-salary account codes of
-// definition 1 once (the payroll step that would add them finds them in place).
+// carrying item r but lines 45 and 46 empty (the premium sums whose parts have lines of their
+// own), every header column of a definition, and the base-salary account codes of definition 1
+// once (the payroll step that would add them finds them in place).
 TEST_F(BordroSablonu, CarriesTheStandardVoucherDefinitions) {
   EXPECT_EQ(deger(s("SELECT group_concat(lngKod) FROM (SELECT lngKod FROM TBLNAKITFISIBASLIK_2004 ORDER BY lngKod)"))
                 .toString(),
             s("1,2,3,4,5,6,7,8,9"));
   EXPECT_EQ(deger(s("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004")).toInt(), 9 * 72);
-  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004 WHERE bytKalemNo <> lngSiraNo")).toInt(), 0);
-  EXPECT_EQ(deger(s("SELECT txtAciklama FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 7 AND lngSiraNo = 45")).toString(),
-            s("Işsizlik Sigortası"));
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004 WHERE bytKalemNo <> lngSiraNo AND "
+                    "lngSiraNo NOT IN (45, 46)")).toInt(),
+            0);
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM TBLNAKITFISIDETAY_2004 WHERE lngSiraNo IN (45, 46) AND bytKalemNo = 0 "
+                    "AND IFNULL(txtAciklama, '') = ''")).toInt(),
+            9 * 2);
+  EXPECT_EQ(deger(s("SELECT txtAciklama FROM TBLNAKITFISIDETAY_2004 WHERE lngKod = 7 AND lngSiraNo = 47")).toString(),
+            s("Eğitime Katkı Payı"));
   EXPECT_EQ(deger(s("SELECT group_concat(txtHesKodu) FROM (SELECT txtHesKodu FROM TBLNAKITFISIDETAY_2004 "
                     "WHERE txtHesKodu <> '' ORDER BY lngKod, lngSiraNo)"))
                 .toString(),

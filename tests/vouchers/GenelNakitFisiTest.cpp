@@ -208,6 +208,36 @@ TEST_F(GenelNakitFisiTest, TheAdvanceButtonAlternatesBetweenItsTwoPasses) {
   EXPECT_EQ(f.hesaplaBasligi, GenelNakitFisi::kHesapla);
 }
 
+// A definition stored with "Bütçe dışı avans  var." computes its debit pass at the first press
+// after loading, as ticking the box does; clearing the screen disarms it.
+TEST_F(GenelNakitFisiTest, AStoredAdvanceOptionArmsTheAdvancePassesWhenTheDefinitionIsLoaded) {
+  Tanim t = tanim({kMaasVeKarsiliklar, kTahakkukToplami});
+  t.baslik.lngKod = 31;
+  t.baslik.dahil = {true};
+  t.baslik.bytButceDisiAvansVar = true;
+  NakitFisi::TanimKaydet(bordro(), t, BaslikSutunlari(), true);
+  GenelNakitFisi f(0);
+  f.Yukle(durum().donem);
+  f.kodMetni = QStringLiteral("31");
+  f.TanimYukle(durum().donem);
+  EXPECT_EQ(f.hesaplaBasligi, GenelNakitFisi::kAvansliBorc);
+  f.cmdHesapla_Click(durum().donem);
+  EXPECT_EQ(f.detay().text(1, GenelNakitFisi::dBorc), QStringLiteral("500,00"));  // the first half of 1.000,00
+  EXPECT_EQ(f.detay().text(2, GenelNakitFisi::dBorc), QStringLiteral("500,00"));  // the advance
+  EXPECT_EQ(f.hesaplaBasligi, GenelNakitFisi::kAvansliAlacak);
+  // Loading it again starts from the debit pass.
+  f.TanimYukle(durum().donem);
+  EXPECT_EQ(f.hesaplaBasligi, GenelNakitFisi::kAvansliBorc);
+  // A definition without the option, and a cleared screen, calculate plainly.
+  f.kodMetni = QStringLiteral("1");
+  f.TanimYukle(durum().donem);
+  EXPECT_EQ(f.hesaplaBasligi, GenelNakitFisi::kHesapla);
+  f.kodMetni = QStringLiteral("31");
+  f.TanimYukle(durum().donem);
+  f.EkraniTemizle();
+  EXPECT_EQ(f.hesaplaBasligi, GenelNakitFisi::kHesapla);
+}
+
 TEST_F(GenelNakitFisiTest, LinesMoveWithTheSpinAndListLinesGetTheirDetailButton) {
   GenelNakitFisi f(0);
   f.Yukle(durum().donem);

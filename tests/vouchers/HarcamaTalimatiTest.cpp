@@ -9,6 +9,9 @@
 #include "BelgeVerisi.h"
 #include "extralessons/EkDersKaydi.h"
 #include "common/Okuyucular.h"
+#include "engine/Hesaplama.h"
+#include "engine/KidemTerfisi.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/grid/GridFile.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
@@ -190,12 +193,14 @@ TEST_F(HarcamaTalimatiTest, TheKindsFollowTheirClickRules) {
 }
 
 TEST_F(HarcamaTalimatiTest, ExtraLessonsOfInsuredStaffAndTheEmployersUnemploymentShare) {
-  // Worked by hand: gross 1000.00 with the employer's premiums inside; wages 1000 - 130 - 75 = 795.
-  ekDers(1, kAy, {{"TahakkukToplami", 1000.0}, {"SGK_YaslilikPrimiDevlet", 110.0}, {"SGK_KisaVadeliDevlet", 20.0},
-                  {"SGK_SaglikPrimiDevlet", 75.0}, {"SGK_YaslilikPrimiKisi", 90.0}, {"SGK_SaglikPrimiKisi", 50.0},
-                  {"SGK_IssizlikDevlet", 20.0}, {"SGK_IssizlikKisi", 10.0}, {"GelirVergisi", 100.0},
-                  {"DamgaVergisi", 7.59}, {"DamgaVergisiMatrahi", 1000.0}, {"KesintiToplami", 257.59},
-                  {"NetTutar", 537.41}});
+  // Worked by hand: wages 795.00; the accrued total holds the employer's premiums, the
+  // unemployment share too, as the extra-lesson engine writes it: 795 + 110 + 20 + 75 + 20 = 1020;
+  // the deductions 20 + 10 + 110 + 90 + 75 + 50 + 20 + 7.59 + 100 = 482.59; the net 537.41.
+  ekDers(1, kAy, {{"UcretToplami", 795.0}, {"TahakkukToplami", 1020.0}, {"SGK_YaslilikPrimiDevlet", 110.0},
+                  {"SGK_KisaVadeliDevlet", 20.0}, {"SGK_SaglikPrimiDevlet", 75.0}, {"SGK_YaslilikPrimiKisi", 90.0},
+                  {"SGK_SaglikPrimiKisi", 50.0}, {"SGK_IssizlikDevlet", 20.0}, {"SGK_IssizlikKisi", 10.0},
+                  {"GelirVergisi", 100.0}, {"DamgaVergisi", 7.59}, {"DamgaVergisiMatrahi", 1000.0},
+                  {"KesintiToplami", 482.59}, {"NetTutar", 537.41}});
   ekDers(3, kAy, {{"TahakkukToplami", 5000.0}});  // group 1: not summed for group 2
   auto h = talimat();
   h->CMD_HESAPLA_Click();
@@ -209,13 +214,64 @@ TEST_F(HarcamaTalimatiTest, ExtraLessonsOfInsuredStaffAndTheEmployersUnemploymen
   EXPECT_EQ(hucre(*h, "Damga Vergisi", 7), "1.000,00");
   EXPECT_EQ(hucre(*h, "Damga Vergisi", 8), "7,59");
   EXPECT_EQ(hucre(*h, "Damga Vergisi", 9), "7,59");
+  // The lines add up to the extra-lesson payroll: gross, deductions and net.
   const SekmeToplamlari& t = h->sekmeToplamlari(2);
   EXPECT_EQ(t.brut, tl("1020"));
   EXPECT_EQ(t.kesinti, tl("482.59"));
   EXPECT_EQ(t.net, tl("537.41"));  // the persons' own net
-  EXPECT_EQ(t.bBrut, "1.000,00");
+  EXPECT_EQ(t.bBrut, "1.020,00");
   EXPECT_EQ(t.bNet, "537,41");
   EXPECT_EQ(t.bAgi, "");
+}
+
+// A 4/C person's June salary as the engine writes it: the contract wage 30000 x 1,012556 =
+// 30.376,68 on the wages line; the employer's premiums (the unemployment share among them, which
+// the engine puts into the accrued total) on their own lines; the lines add up to the payroll's
+// gross and net.
+TEST_F(HarcamaTalimatiTest, AContractPersonsSalaryAddsUpToThePayroll) {
+  sabitAyarla({{"Sb_Maas_Katsayisi", 1.012556}, {"Sb_SozlesmeliGeciciGosterge1", 30000},
+               {"Sb_SozlesmeliGeciciGosterge2", 30000}, {"Sb_SozlesmeliGeciciGosterge3", 30000}});
+  {
+    mvx::db::UnitOfWork is(bordro());
+    const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
+    const Hesaplama::HesapAyarlari ayarlar;
+    ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, ayarlar}, kAy, 4, nullptr).Hesaplandi);
+    is.commit();
+  }
+  const Para brut = MGenel::NullToCurrency(bordro().lookup(
+      QStringLiteral("SELECT Per_GELIRLERTOPLAMI FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 4 AND Per_Ay = ?"), {kAy}));
+  auto h = talimat();
+  h->grupSec(4, true);
+  h->isaretle(Tur::EkDers, false);
+  h->isaretle(Tur::Maas, true);
+  ASSERT_EQ(h->sekme(), 4);
+  h->CMD_HESAPLA_Click();
+  EXPECT_EQ(hucre(*h, "Ücretler", 4), "30.376,68");
+  const SekmeToplamlari& t = h->sekmeToplamlari(4);
+  EXPECT_EQ(t.brut, brut);
+  EXPECT_EQ(t.bBrut, MGenel::FormatAmount2(QVariant::fromValue(brut)));
+  EXPECT_EQ(MGenel::FormatAmount2(QVariant::fromValue(t.net)), t.bNet);
+}
+
+// A civil servant's salary: the compensation of slot 6 is a social right and counts once; the
+// state's share on the retirement compensation (kept where the insured keep their unemployment
+// share, but not in the gross) is no unemployment premium.
+TEST_F(HarcamaTalimatiTest, ACivilServantsSalaryCountsEachEarningOnce) {
+  maas(3, {{"Per_GELIRLERTOPLAMI", 1300.0}, {"Per_Tutar", 700.0}, {"Per_TabanAylik", 100.0},
+           {"Per_IsGuclugu", 200.0}, {"Per_Tazminat6", 100.0}, {"Per_AileYardimi", 50.0},
+           {"Per_EmekliKesenekDevlet", 150.0}, {"Per_TazminatDevlet", 80.0}, {"Per_KESINTILERTOPLAMI", 300.0},
+           {"Per_Net", 1000.0}});
+  auto h = talimat();
+  h->grupSec(1, true);
+  h->isaretle(Tur::EkDers, false);
+  h->isaretle(Tur::Maas, true);
+  h->CMD_HESAPLA_Click();
+  ASSERT_EQ(h->sekme(), 1);
+  EXPECT_EQ(hucre(*h, "Ücretler", 4), "700,00");
+  EXPECT_EQ(hucre(*h, "Tazminatlar", 4), "200,00");
+  EXPECT_EQ(hucre(*h, "Sosyal Haklar", 4), "150,00");
+  EXPECT_EQ(h->sekmeToplamlari(1).brut, tl("1300"));
+  EXPECT_EQ(h->toplamlar().ISSIZLIK_DEVLET, Para());
 }
 
 TEST_F(HarcamaTalimatiTest, SalaryAndPartialMonthAddUpWithTheirUnions) {
@@ -449,7 +505,8 @@ TEST_F(HarcamaTalimatiTest, ThePrintGridSpreadsPensionsAndUnionsAndKeepsNegative
 }
 
 TEST_F(HarcamaTalimatiTest, ThePrintedOrderOfExtraLessons) {
-  ekDers(1, kAy, {{"TahakkukToplami", 1000.0}, {"SGK_YaslilikPrimiDevlet", 110.0}, {"SGK_KisaVadeliDevlet", 20.0},
+  // The accrued total as the engine writes it: wages 795 and the employer's premiums.
+  ekDers(1, kAy, {{"TahakkukToplami", 1020.0}, {"SGK_YaslilikPrimiDevlet", 110.0}, {"SGK_KisaVadeliDevlet", 20.0},
                   {"SGK_SaglikPrimiDevlet", 75.0}, {"SGK_YaslilikPrimiKisi", 90.0}, {"SGK_SaglikPrimiKisi", 50.0},
                   {"SGK_IssizlikDevlet", 20.0}, {"SGK_IssizlikKisi", 10.0}, {"GelirVergisi", 75.0},
                   {"AsgariGecimIndirimi", 25.0}, {"DamgaVergisi", 7.59}, {"DamgaVergisiMatrahi", 1000.0},

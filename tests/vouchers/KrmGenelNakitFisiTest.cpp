@@ -162,6 +162,36 @@ TEST_F(KrmNakitFisi, TheSummedVoucherMergesTheUnionsAndLeavesTheInstitutionsFiel
                          "4 - D OKULU: bordro dosyası bulunamadı"}));
 }
 
+// The screen's advance option reaches every institution's voucher: each computes its debit pass,
+// half of each earning.
+TEST_F(KrmNakitFisi, TheAdvanceOptionMakesEveryInstitutionsDebitPass) {
+  KrmGenelNakitFisi krm(0);
+  tanimla(krm);
+  krm.baslik.bytButceDisiAvansVar = true;
+  KrmGenelNakitFisi::Secenekler s;
+  s.icmal = true;
+  const auto sonuc = krm.Yazdir(s, ilerleme);
+  EXPECT_EQ(sonuc.toplam.satirlar[0].first, tl("3000"));  // halves of 2.000, 3.000 and 1.000
+}
+
+// A definition without the net's line gives vouchers whose credit falls short: the report names
+// each institution's totals and difference before the pages are shown.
+TEST_F(KrmNakitFisi, AnUnbalancedInstitutionsVoucherIsNamedInTheReport) {
+  KrmGenelNakitFisi krm(0);
+  tanimla(krm);
+  krm.KalemSec(4, 0);  // "Ödenecek Çekler Hesabı" no more
+  krm.secim().tumunuIsaretle(false);
+  for (int r = 1; r <= krm.kurumlar().maxRows(); ++r)
+    if (krm.kurumlar().text(r, KrmGenelNakitFisi::kNo) == QLatin1String("2"))
+      krm.kurumlar().setText(r, KrmGenelNakitFisi::kSec, QStringLiteral("1"));
+  KrmGenelNakitFisi::Secenekler s;
+  s.paraBirimi = QStringLiteral("TL");
+  const auto sonuc = krm.Yazdir(s, ilerleme);
+  EXPECT_EQ(KrmGenelNakitFisi::RaporMetni(sonuc.kurumlar),
+            QStringList{"2 - A OKULU: nakit fişi yazdırıldı (Nakit fişinin borç toplamı (2.000,00 TL) alacak toplamına "
+                        "(220,00 TL) eşit değil; fark 1.780,00 TL.)"});
+}
+
 // Only the overtime row ticked: the institutions compute their overtime (it is not stored with
 // the definition, but passed to each institution).
 TEST_F(KrmNakitFisi, TheScreensTicksReachEveryInstitutionOvertimeIncluded) {

@@ -366,14 +366,16 @@ TEST(ButceDisiAvansUygula, HalvesEveryEarningSoThatBothHalvesAddUp) {
   ButceDisiAvansUygula(alacak, AvansGecisi::Alacak, true, true);
   EXPECT_EQ(borc.dblMaasVeKarsiliklar + alacak.dblMaasVeKarsiliklar, tl("100.01"));
   EXPECT_EQ(borc.dblKisaVadeliDevletBorc, tl("0.02"));  // 0,015 up
-  EXPECT_EQ(alacak.dblKisaVadeliDevletBorc, Para());    // zeroed by the credit pass
+  // The credit pass keeps the short-term debit's second half, which its accrual total counts.
+  EXPECT_EQ(alacak.dblKisaVadeliDevletBorc, tl("0.01"));
   EXPECT_EQ(borc.dblEmDevBorc, tl("3.89"));
-  EXPECT_EQ(borc.dblTahakkukToplami, tl("50.01"));      // 100.04 - (50.01 + 0.02)
-  EXPECT_EQ(borc.dblGiderYansitma, tl("50.03"));
+  // The insured persons' state share is an earning of its own: 107.81 - (50.01 + 0.02 + 3.89).
+  EXPECT_EQ(borc.dblTahakkukToplami, tl("53.89"));
+  EXPECT_EQ(borc.dblGiderYansitma, tl("53.92"));
   EXPECT_EQ(borc.dblGelirVergisi, tl("12"));
-  // The short-term second half (0,01) counts in the accrual total before the pass zeroes its line.
-  EXPECT_EQ(alacak.dblTahakkukToplami, tl("50.01"));
-  EXPECT_EQ(alacak.dblTahakkukToplamlari, tl("50.01"));
+  // The second halves, the short-term one (0,01) among them, make the accrual total.
+  EXPECT_EQ(alacak.dblTahakkukToplami, tl("53.89"));
+  EXPECT_EQ(alacak.dblTahakkukToplamlari, tl("53.89"));
   EXPECT_EQ(alacak.dblGelirVergisi, Para());
   EXPECT_EQ(alacak.dblSskDevletBorcYansitma, tl("3.88"));
 }

@@ -146,8 +146,11 @@ TEST_F(NakitFisiTanimlari, TheStandardListIsTheTemplatesAndAPositionLoadsThatDef
   const Tanim t = oku(10);
   EXPECT_EQ(t.baslik.txtAd, liste.at(2).second);
   EXPECT_TRUE(t.baslik.bytFarkDahil);
-  EXPECT_EQ(t.satirlar[44].kalem, 45);
-  EXPECT_EQ(t.satirlar[44].aciklama, QStringLiteral("Işsizlik Sigortası"));
+  EXPECT_EQ(t.satirlar[43].kalem, 44);
+  EXPECT_EQ(t.satirlar[43].aciklama, QStringLiteral("Özel İşlem Vergisi"));
+  // The premium sums whose parts have lines of their own are not on the standard vouchers.
+  EXPECT_EQ(t.satirlar[44].kalem, 0);
+  EXPECT_EQ(t.satirlar[45].kalem, 0);
 }
 
 TEST_F(NakitFisiTanimlari, AnEmptyDatabaseIsSeededFromTheTemplateOnce) {

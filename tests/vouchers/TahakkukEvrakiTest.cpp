@@ -1,5 +1,5 @@
 // The accrual document hand-over list: lines per personnel kind and pay source, the total, the
-// expense-item file, the legacy other-expenses amount and the free document.
+// expense-item file, the other-expenses voucher's amount and the free document.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "support/FileTestSupport.h"
+#include "vouchers/DigerMasraflarFisi.h"
 #include "vouchers/TahakkukEvraki.h"
 
 namespace {
@@ -71,17 +72,39 @@ TEST_F(TahakkukEvrakiTest, TheRefundFollowsItsSourcesAndNegativeSumsPrint) {
   EXPECT_EQ(metinler(TeslimListesi(durum().donem, personel_, f)), (QStringList{"FARK|-300,00|2", "TOPLAM|-300,00|-1"}));
 }
 
-TEST_F(TahakkukEvrakiTest, TheLegacyOtherExpensesCountOnce) {
+// The other-expenses line carries the budget expense of the voucher the other-expenses screen
+// keeps (DNO<n>.dat, written at its print or close), once; a file of the older name is not read.
+TEST_F(TahakkukEvrakiTest, TheOtherExpensesLineCarriesTheKeptVouchersBudgetExpenseOnce) {
   Secenekler s;
   s.diger = true;
   EXPECT_FALSE(DigerHarcamaTutari(klasor(), 1));
-  QByteArray dosya;
-  for (int i = 1; i <= 29; ++i) dosya += "\"x\"\r\n";
-  dosya += "\"1.234,50\"\r\n";
-  mvx::test::writeBytes(yol(QStringLiteral("DNO12004.dat")), dosya);
-  EXPECT_EQ(DigerHarcamaTutari(klasor(), 1), tl("1234.5"));
+  // A file of the older name, whose 30th value is a function code: no line.
+  QByteArray eski;
+  for (int i = 1; i <= 29; ++i) eski += "\"x\"\r\n";
+  eski += "\"09\"\r\n";
+  mvx::test::writeBytes(yol(QStringLiteral("DNO12004.dat")), eski);
+  EXPECT_FALSE(DigerHarcamaTutari(klasor(), 1));
   EXPECT_EQ(metinler(TeslimListesi(durum().donem, personel_, s)),
-            (QStringList{"MAAŞ|5.000,00|0", "MAAŞ|1.000,00|2", "DİĞER HARCAMALAR|1.234,50|-1", "TOPLAM|7.234,50|-1"}));
+            (QStringList{"MAAŞ|5.000,00|0", "MAAŞ|1.000,00|2", "TOPLAM|6.000,00|-1"}));
+
+  // The voucher as the screen writes it: invoices of 1.180,00 and 59,50 (stamp duty and income
+  // tax withheld from them do not lower the expense).
+  DigerMasraflar::Fis fis;
+  DigerMasraflar::Varsayilanlar(fis, QStringLiteral("13013162"));
+  fis.gelirOrani = QStringLiteral("20");
+  fis.kdvOrani = QStringLiteral("18");
+  fis.fatura1 = tl("1180");
+  fis.fatura2 = tl("59.5");
+  DigerMasraflar::Hesapla(fis);
+  DigerMasraflar::Text_Kayit(klasor(), 1, fis);
+  EXPECT_EQ(DigerHarcamaTutari(klasor(), 1), tl("1239.5"));
+  EXPECT_EQ(metinler(TeslimListesi(durum().donem, personel_, s)),
+            (QStringList{"MAAŞ|5.000,00|0", "MAAŞ|1.000,00|2", "DİĞER HARCAMALAR|1.239,50|-1", "TOPLAM|7.239,50|-1"}));
+  // Reloaded on the screen and closed without a calculation, the voucher keeps no amount.
+  DigerMasraflar::Fis okunan;
+  ASSERT_TRUE(DigerMasraflar::Text_Oku(klasor(), 1, okunan));
+  DigerMasraflar::Text_Kayit(klasor(), 1, okunan);
+  EXPECT_EQ(DigerHarcamaTutari(klasor(), 1), Para());
 }
 
 TEST_F(TahakkukEvrakiTest, TheExpenseItemsFileKeepsCommas) {

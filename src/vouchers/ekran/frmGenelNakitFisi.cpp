@@ -747,6 +747,11 @@ void frmGenelNakitFisi::cmdYazdir_Click() {
                      QStringLiteral("Yazdırılacak kalem yok"), this);
     return;
   }
+  const QString denge = NakitFisi::DengesizlikMesaji(fis_.toplamlar, durum().ParaBirimiAdi);
+  if (!denge.isEmpty() &&
+      !mvx::ui::askYesNo(denge + QStringLiteral("\n\nYine de yazdırılsın mı?"), QStringLiteral("Nakit fişi dengeli değil"),
+                         mvx::ui::Answer::No, this))
+    return;
   if (onizleyici_)
     onizleyici_(*rapor, this);
   else

@@ -11,6 +11,7 @@
 #include "FisVerisi.h"
 #include "common/Durum.h"
 #include "platform/grid/view/GridView.h"
+#include "support/IzgaraSurucusu.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
@@ -81,6 +82,31 @@ TEST_F(NakitFisiEkrani, F4CalculatesIntoTheLinesViewAndF7PrintsWithTheTickedPers
   EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdDetay")).text(), QStringLiteral("&Kalem Bilgileri (F5)"));
 }
 
+// A voucher whose debit and credit differ (an amount typed onto a line) says so with both totals
+// and the difference before it is printed; "Hayır" prints nothing.
+TEST_F(NakitFisiEkrani, AnUnbalancedVoucherSaysSoBeforeItIsPrinted) {
+  auto form = ac(0, QStringLiteral("Form_Maas_Hesabi"));
+  int basilan = 0;
+  form->setOnizleyici([&](rpt::Report&, QWidget*) { ++basilan; });
+  FormDriver f(form.get());
+  f.key(Qt::Key_F4);
+  ASSERT_TRUE(form->fis().toplamlar.dengeli());
+  auto* izgara = form->findChild<mvx::grid::GridView*>(QStringLiteral("vspDetay"));
+  ASSERT_NE(izgara, nullptr);
+  mvx::test::hucreyeYaz(*izgara, 20, GenelNakitFisi::dBorc, QStringLiteral("12,50"));  // "ADİ EMANETLER"
+  answers().answer(Answer::No);
+  f.key(Qt::Key_F7);
+  EXPECT_EQ(basilan, 0);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.title, QStringLiteral("Nakit fişi dengeli değil"));
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("Nakit fişinin borç toplamı (6.312,50 TL) alacak toplamına (6.300,00 TL) eşit değil; fark "
+                           "12,50 TL.\n\nYine de yazdırılsın mı?"));
+  answers().answer(Answer::Yes);
+  f.key(Qt::Key_F7);
+  EXPECT_EQ(basilan, 1);
+}
+
 TEST_F(NakitFisiEkrani, EmptySelectionsAndANothingToPrintVoucherAreToldInTheirWords) {
   auto form = ac(0, QStringLiteral("frmGenelNakitFisi"));
   FormDriver f(form.get());
@@ -114,6 +140,29 @@ TEST_F(NakitFisiEkrani, EscHidesTheExaminerFrameFirstAndClosingSavesTheChangedDe
   const auto onaylar = OnayDosyasiOku(klasor(), 1);
   ASSERT_TRUE(onaylar);
   EXPECT_EQ(onaylar->bloklar[2][1], QStringLiteral("MÜDÜR BEY"));
+}
+
+// A definition stored with the advance option, typed into the code box: the calculate button
+// offers the debit pass and F4 computes it.
+TEST_F(NakitFisiEkrani, LoadingADefinitionWithTheAdvanceOptionOffersTheDebitPass) {
+  const OkunanTanim bir = TanimOku(bordro(), 1);
+  Tanim t;
+  t.baslik = *bir.baslik;
+  t.satirlar = bir.satirlar;
+  t.baslik.lngKod = 31;
+  t.baslik.bytButceDisiAvansVar = true;
+  TanimKaydet(bordro(), t, BaslikSutunlari(), true);
+  auto form = ac(0, QStringLiteral("Form_Maas_Hesabi"));
+  FormDriver f(form.get());
+  EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdHesapla")).text(), GenelNakitFisi::kHesapla);
+  f.typeInto(QStringLiteral("txtNakitKodu"), QStringLiteral("31"));
+  f.focus(QStringLiteral("txtNakitAciklama"));  // leaving the number loads definition 31
+  EXPECT_TRUE(f.get<QCheckBox>(QStringLiteral("chkButceDisiAvans")).isChecked());
+  EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdHesapla")).text(), GenelNakitFisi::kAvansliBorc);
+  form->fis().hesaplar().setText(GenelNakitFisi::kMaas, 1, QStringLiteral("1"));
+  f.key(Qt::Key_F4);
+  EXPECT_EQ(form->fis().detay().text(1, GenelNakitFisi::dBorc), QStringLiteral("1.500,00"));  // halves of 3.000,00
+  EXPECT_EQ(f.get<QPushButton>(QStringLiteral("cmdHesapla")).text(), GenelNakitFisi::kAvansliAlacak);
 }
 
 TEST_F(NakitFisiEkrani, WithoutTheWriteRightNothingIsSavedOrDeleted) {

@@ -1,0 +1,165 @@
+// The cash voucher of a month with every personnel kind balances under the shipped standard
+// definitions: civil servants who entered before and after 15.10.2008, a contract civil servant,
+// 657-4/B and 4/C contract staff, their salaries as the engine calculates them, and hourly staff
+// with their extra lessons. Each voucher's debit equals its credit, its amount to pay is the net the bank list
+// pays the same persons, and its budget expense is the payroll's gross.
+#include <gtest/gtest.h>
+
+#include "FisVerisi.h"
+#include "bank/BankaListesi.h"
+#include "common/Okuyucular.h"
+#include "engine/Hesaplama.h"
+#include "engine/KidemTerfisi.h"
+#include "platform/db/UnitOfWork.h"
+#include "vouchers/GenelNakitFisi.h"
+#include "vouchers/NakitFisiYazdirma.h"
+
+namespace {
+
+class NakitFisiDengesi : public fistest::FisTesti {
+ protected:
+  void SetUp() override {
+    FisTesti::SetUp();
+    sabitAyarla({{"Sb_SozlesmeliGeciciGosterge1", 30000}, {"Sb_SozlesmeliGeciciGosterge2", 30000},
+                 {"Sb_SozlesmeliGeciciGosterge3", 30000}, {"Sb_SozlesmeTutari4B", 42000.0}, {"Sb_GorevTutar657", 0}});
+    const QVariantMap memur{{"Per_Derece", 1}, {"Per_Kademe", 4}, {"Per_Muktesep_Derece", 1},
+                            {"Per_Muktesep_Kademe", 4}, {"Per_KidemYili", 22}};
+    QVariantMap eski = memur, yeni = memur;
+    eski.insert(QStringLiteral("Per_15102008Sonrasi"), 0);
+    yeni.insert(QStringLiteral("Per_15102008Sonrasi"), 1);
+    yeni.insert(QStringLiteral("Per_Derece"), 5);
+    yeni.insert(QStringLiteral("Per_Muktesep_Derece"), 5);
+    kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK"), eski);
+    kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ÇELİK"), yeni);
+    kisiEkle(3, QStringLiteral("ŞÜKRÜ"), QStringLiteral("GÜNEŞ"), {{"Per_Ucretli", 10}});
+    kisiEkle(4, QStringLiteral("İLKNUR"), QStringLiteral("DOĞAN"), {{"Per_Ucretli", 7}});
+    kisiEkle(5, QStringLiteral("GÜLŞEN"), QStringLiteral("ÜNAL"), {{"Per_Ucretli", 2}});
+    // A contract civil servant paid by the duty's amount.
+    durum().AktifGorevGrubu = QStringLiteral("1");
+    fistest::satirEkle(sabit(), QStringLiteral("GorevTanimlari"),
+                       {{"GorevGrubu", 1}, {"GorevSiraNo", 1}, {"GorevKodu", QStringLiteral("Öğretmen")},
+                        {"GorevTanimi", QStringLiteral("Öğretmen")}, {"SozlesmeliPersonelTutari", 35000.0}});
+    kisiEkle(6, QStringLiteral("KEMAL"), QStringLiteral("YILDIZ"), {{"Per_Ucretli", 8}, {"Per_Derece", 3}, {"Per_Kademe", 2}});
+    {
+      mvx::db::UnitOfWork is(bordro());
+      const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
+      const Hesaplama::HesapAyarlari ayarlar;
+      for (int no : {1, 2, 3, 4, 6})
+        ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, ayarlar}, kAy, no, nullptr).Hesaplandi)
+            << no;
+      is.commit();
+    }
+    // Extra lessons as the extra-lesson run writes them: the hourly teacher's with the employer's
+    // premiums in the accrued total (4.000,00 wages), the civil servant's without premiums.
+    ekDersEkle(5, kAy, {{"Per_Ucretli", 2}, {"UcretToplami", 4000.0}, {"SGK_Matrahi", 4000.0},
+                        {"SGK_YaslilikPrimiDevlet", 440.0}, {"SGK_SaglikPrimiDevlet", 300.0},
+                        {"SGK_KisaVadeliDevlet", 90.0}, {"SGK_IssizlikDevlet", 80.0},
+                        {"SGK_YaslilikPrimiKisi", 360.0}, {"SGK_SaglikPrimiKisi", 200.0}, {"SGK_IssizlikKisi", 40.0},
+                        {"GelirVergisi", 600.0}, {"DamgaVergisi", 30.36}, {"TahakkukToplami", 4910.0},
+                        {"KesintiToplami", 2140.36}, {"NetTutar", 2769.64}});
+    ekDersEkle(1, kAy, {{"Per_Ucretli", 0}, {"UcretToplami", 1000.0}, {"GelirVergisi", 150.0},
+                        {"DamgaVergisi", 7.59}, {"TahakkukToplami", 1000.0}, {"KesintiToplami", 157.59},
+                        {"NetTutar", 842.41}});
+  }
+
+  struct Fis {
+    NakitFisi::KalemToplamlari toplamlar;
+    Para odenecek, butceGideri, cekler;
+    QList<int> kisiler;
+  };
+  // The voucher the opener makes with its standard definition, over the persons it lists.
+  Fis hesapla(int bytSSK, const QString& acan, int personelTuru = -1) {
+    GenelNakitFisi f(bytSSK);
+    f.Yukle(durum().donem);
+    f.Aktiflestir(durum().donem, acan);
+    if (personelTuru >= 0) {
+      f.personelTuru = personelTuru;
+      f.PersonelGetir(durum().donem);
+    }
+    f.cmdHesapla_Click(durum().donem);
+    Fis s;
+    s.toplamlar = f.toplamlar;
+    s.kisiler = f.seciliKisiler();
+    const NakitFisi::NakitFisiBaskisi b = f.Baski(durum().donem, 0, false, QStringLiteral("TL"), QStringLiteral("Krş"));
+    s.odenecek = b.odenecek;
+    s.butceGideri = b.butceGideri;
+    const int cekler = satir(f.tanim(), 28);
+    s.cekler = NakitFisi::HucreTutari(f.detay().text(cekler, GenelNakitFisi::dAlacak)).value_or(Para());
+    return s;
+  }
+  // What the bank list pays the persons for the salary or the extra lessons.
+  Para bankaToplami(const QList<int>& kisiler, bool ekDers) const {
+    Banka::BankaListesiSecenekleri s;
+    s.normalMaas = !ekDers;
+    s.ekDers = ekDers;
+    const Banka::TutarKaynaklari k(durum().donem, s);
+    Para t;
+    for (int no : kisiler) t += k.tutarlar(no).odenecek;
+    return t;
+  }
+  // The payroll's gross of the persons, as it prints (two decimals each).
+  Para brut(const QList<int>& kisiler, const QString& tablo, const QString& sutun) const {
+    Para t;
+    for (int no : kisiler)
+      t += MGenel::NullToCurrency(
+               bordro().lookup(QStringLiteral("SELECT %1 FROM %2 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(sutun, tablo),
+                               {no, kAy}))
+               .roundHalfAwayFromZero(2);
+    return t;
+  }
+};
+
+TEST_F(NakitFisiDengesi, EveryStandardVoucherOfTheMonthBalancesAndPaysTheBankListsNet) {
+  struct Durum {
+    int bytSSK;
+    const char* acan;
+    int personelTuru;
+    QList<int> kisiler;
+    bool ekDers;
+  };
+  const Durum durumlar[] = {
+      {0, "Form_Maas_Hesabi", -1, {1, 2}, false},    // civil servants
+      {0, "Form_Maas_Hesabi", 3, {1, 2, 3}, false},  // "Normal + Ücretli + 657-4/B"
+      {3, "SozlesmeliGecici", -1, {4}, false},       // 4/C
+      {3, "Sozlesmeli4B", -1, {3}, false},           // 4/B
+      {2, "SozlesmeliMemur", -1, {6}, false},        // contract civil servants
+      {0, "EkDersNormal", -1, {1, 2}, true},         // extra lessons of civil servants
+      {1, "EkDersSSK", -1, {3, 4, 5}, true},         // extra lessons of insured staff
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(d.acan)).arg(d.personelTuru).toStdString());
+    const Fis f = hesapla(d.bytSSK, QString::fromLatin1(d.acan), d.personelTuru);
+    EXPECT_EQ(f.kisiler, d.kisiler);
+    EXPECT_FALSE(f.toplamlar.borc.isZero());
+    EXPECT_EQ(f.toplamlar.borc, f.toplamlar.alacak);
+    const Para banka = bankaToplami(d.kisiler, d.ekDers);
+    EXPECT_FALSE(banka.isZero());
+    EXPECT_EQ(f.odenecek, banka);
+    EXPECT_EQ(f.cekler, banka);
+    EXPECT_EQ(f.butceGideri, d.ekDers ? brut(d.kisiler, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("TahakkukToplami"))
+                                      : brut(d.kisiler, QStringLiteral("Personel_Aylik_Hesap"),
+                                             QStringLiteral("Per_GELIRLERTOPLAMI")));
+  }
+}
+
+// An out-of-budget advance over insured staff: their SGK state shares are earnings of their own,
+// halved with the others, so both passes balance.
+TEST_F(NakitFisiDengesi, BothAdvancePassesOfInsuredStaffBalance) {
+  for (int tanim : {7, 8})
+    bordro().execute(QStringLiteral("UPDATE TBLNAKITFISIBASLIK_2004 SET bytButceDisiAvansVar = 1 WHERE lngKod = ?"),
+                     {tanim});
+  for (const char* acan : {"SozlesmeliGecici", "Sozlesmeli4B"}) {
+    SCOPED_TRACE(acan);
+    GenelNakitFisi f(3);
+    f.Yukle(durum().donem);
+    f.Aktiflestir(durum().donem, QString::fromLatin1(acan));
+    f.cmdHesapla_Click(durum().donem);  // the debit pass
+    EXPECT_FALSE(f.toplamlar.borc.isZero());
+    EXPECT_EQ(f.toplamlar.borc, f.toplamlar.alacak);
+    f.cmdHesapla_Click(durum().donem);  // the credit pass
+    EXPECT_FALSE(f.toplamlar.borc.isZero());
+    EXPECT_EQ(f.toplamlar.borc, f.toplamlar.alacak);
+  }
+}
+
+}  // namespace
