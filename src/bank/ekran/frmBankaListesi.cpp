@@ -560,7 +560,7 @@ bool frmBankaListesi::BilgiHazirla() {
 }
 
 void frmBankaListesi::bilgiMesajlari(const Banka::BilgiSonucu& sonuc) {
-  const QString mesaj = eksiTutarMesaji(sonuc.eksiTutarlilar);
+  const QString mesaj = listeDisiMesaji(sonuc.listeDisi);
   if (!mesaj.isEmpty()) mvx::ui::warning(mesaj, QString(), this);
 }
 

@@ -166,7 +166,7 @@ TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
   f->Cmd_Print_Click();
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            "Ödenecek tutarı sıfırın altında kalan personel listeye alınmadı:\n1 - AD1 SOYAD1 : -500,00");
+            "Aşağıdaki personel banka listesine alınmadı:\n1 - AD1 SOYAD1 : ödenecek tutarı sıfırın altında (-500,00)");
   ASSERT_EQ(gosterilenler.size(), 1u);
 
   kontrol<QCheckBox>(*f, QStringLiteral("Chk_Mutemet")).setChecked(true);
@@ -176,6 +176,26 @@ TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[1].request.text, kMutemetIsaretsizMesaji);
   EXPECT_EQ(gosterilenler.size(), 1u) << "nothing printed";
+}
+
+TEST_F(frmBankaListesiTest, APersonWithoutAKindIsNamedBeforeTheListIsShown) {
+  kisiEkle({.no = 4, .ad = QStringLiteral("AD4"), .soyad = QStringLiteral("SOYAD4"), .hesap1 = QStringLiteral("Z4")});
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 4"));
+  sonucEkle(4, 1, tl(4000));
+  auto f = ac();
+  EXPECT_EQ(f->liste().secimTablosu().maxRows(), 3);
+  size_t gosterilirkenMesaj = 0;
+  f->setOnizleyici([&](rpt::Report& r, QWidget*) {
+    gosterilirkenMesaj = answers().messages().size();
+    gosterilenler.push_back({r.name(), 0, {}});
+  });
+  answers().answer(Answer::Ok);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            "Aşağıdaki personel banka listesine alınmadı:\n4 - AD4 SOYAD4 : personel türü boş");
+  ASSERT_EQ(gosterilenler.size(), 1u) << "the list of the three others";
+  EXPECT_EQ(gosterilirkenMesaj, 1u) << "named before the list is produced";
 }
 
 TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheControlSheet) {
