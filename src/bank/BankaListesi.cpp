@@ -156,12 +156,11 @@ Basliklar Basliklar::secimden(const BankaListesiSecenekleri& s) {
   return b;
 }
 
-QString eksiTutarMesaji(const QList<EksiTutar>& kisiler) {
+QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler) {
   if (kisiler.isEmpty()) return {};
   QStringList satirlar;
-  satirlar << QStringLiteral("Ödenecek tutarı sıfırın altında kalan personel listeye alınmadı:");
-  for (const EksiTutar& k : kisiler)
-    satirlar << QStringLiteral("%1 - %2 : %3").arg(k.no).arg(k.ad, k.tutar.toRegionalText(2, true));
+  satirlar << QStringLiteral("Aşağıdaki personel banka listesine alınmadı:");
+  for (const ListeDisiKisi& k : kisiler) satirlar << QStringLiteral("%1 - %2 : %3").arg(k.no).arg(k.ad, k.neden);
   return satirlar.join(u'\n');
 }
 
@@ -396,14 +395,16 @@ void BankaListesi::personelDoldur(const Donem& donem) {
   secim_.setMaxRows(0);
   const bool soyadBasta = secenekler_.siralama == Siralama::SoyadiBasta;
   mvx::db::TextPool gorevler;
+  // A leaver hidden by the choice: process code 2 to 5 dated before the pay window.
+  const auto gizliAyrilan = [&](const QVariant& islemKodu, const QVariant& islemTarihi) {
+    if (!secenekler_.istenAyrilanlarGozukmesin) return false;
+    const qint64 kod = NullToCurrency(NullToTrimmedString(islemKodu).left(2)).toLongBankers();
+    const std::optional<QDate> tarih = mvx::common::degerTarih(islemTarihi);
+    return kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
+           tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic;
+  };
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
-    if (secenekler_.istenAyrilanlarGozukmesin) {
-      const qint64 kod = NullToCurrency(NullToTrimmedString(c, 12).left(2)).toLongBankers();
-      const std::optional<QDate> tarih = mvx::common::degerTarih(c.value(13));
-      if (kod >= 2 && kod <= 5 && tarih && tarih->isValid() &&
-          tarih->year() * 10000 + tarih->month() * 100 + tarih->day() < baslangic)
-        continue;
-    }
+    if (gizliAyrilan(c.value(12), c.value(13))) continue;
     const mvx::db::Cursor::Number noDegeri = c.number(0);
     const QString no = noDegeri.kind == mvx::db::Cursor::Number::Kind::Integer ? QString::number(noDegeri.integer)
                                                                                : mvx::common::degerMetni(c.value(0));
@@ -433,6 +434,24 @@ void BankaListesi::personelDoldur(const Donem& donem) {
     secim_.takeTexts(secim_.appendRow(), sNo, satir);
   }
   sirala();
+
+  // The persons no choice of kind lists: an empty kind, or one that "Tümü" does not take.
+  turuOlmayanlar_.clear();
+  for (mvx::db::Cursor c = db.query(
+           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi "
+                          "FROM Personel_Genel WHERE Per_Ay = ? AND (Per_Ucretli IS NULL OR NOT (Per_Ucretli < 99)) "
+                          "ORDER BY Per_Sira_No"),
+           {donem.Ay});
+       c.next();) {
+    if (gizliAyrilan(c.value(4), c.value(5))) continue;
+    const QString ad = NullToTrimmedString(c, 1);
+    const QString soyad = NullToTrimmedString(c, 2);
+    const QString tur = NullToTrimmedString(c, 3);
+    turuOlmayanlar_.append({qint32(NullToCurrency(c.value(0)).toLongBankers()),
+                            soyadBasta ? soyad % u' ' % ad : ad % u' ' % soyad,
+                            tur.isEmpty() ? QStringLiteral("personel türü boş")
+                                          : QStringLiteral("personel türü tanımsız (%1)").arg(tur)});
+  }
 }
 
 void BankaListesi::sirala() {
@@ -458,8 +477,11 @@ BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
   std::vector<Satir> satirlar;
   satirlar.reserve(size_t(secim_.maxRows()));
   BilgiSonucu sonuc;
+  sonuc.listeDisi = turuOlmayanlar_;
   auto eksiyse = [&](int r, qint32 no, const Para& tutar) {
-    if (tutar < Para()) sonuc.eksiTutarlilar.append({no, secim_.text(r, sAdSoyad), tutar});
+    if (tutar < Para())
+      sonuc.listeDisi.append({no, secim_.text(r, sAdSoyad),
+                              QStringLiteral("ödenecek tutarı sıfırın altında (%1)").arg(tutar.toRegionalText(2, true))});
   };
 
   Para havuz;

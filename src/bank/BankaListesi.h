@@ -199,20 +199,25 @@ struct Basliklar {
   static Basliklar secimden(const BankaListesiSecenekleri& s);
 };
 
-// A person left out of the list because the amount to pay came out below zero.
-struct EksiTutar {
+// A person of the month the list leaves out although the choices take him, and why: a personnel
+// kind that is empty or that no list takes (he is on no bank list whatever kind is chosen), or an
+// amount to pay below zero. A person the user left out (another kind chosen, unticked, a leaver
+// hidden) or with nothing to pay is not one of them.
+struct ListeDisiKisi {
   qint32 no = 0;
-  QString ad;
-  Para tutar;
+  QString ad;     // the name as the list shows it
+  QString neden;  // in Turkish: "personel türü boş", "ödenecek tutarı sıfırın altında (-25,50)"
+  bool operator==(const ListeDisiKisi&) const = default;
 };
 
 struct BilgiSonucu {
-  int satirSayisi = 0;              // rows written to vspBilgi
-  QList<EksiTutar> eksiTutarlilar;  // named to the user after the build
+  int satirSayisi = 0;               // rows written to vspBilgi
+  QList<ListeDisiKisi> listeDisi;    // named to the user before anything is produced: the persons
+                                     // without a kind in person order, then those below zero
 };
 
-// The message naming the persons with a negative amount; empty when there are none.
-QString eksiTutarMesaji(const QList<EksiTutar>& kisiler);
+// The message naming the persons left out and why; empty when there are none.
+QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler);
 
 // The refusal when the deductions collected for the paymaster would reach nobody.
 inline const QString kMutemetIsaretsizMesaji =
@@ -267,8 +272,11 @@ class BankaListesi {
   void setMutemetPersonelNo(qint32 no) { mutemetNo_ = no; }
 
   // Refills the selection grid for the options (kind, leaver choice, bank) and sorts it by the
-  // sort option; a person listed before keeps his tick, a new one is ticked.
+  // sort option; a person listed before keeps his tick, a new one is ticked. The persons of the
+  // month whose kind is empty or taken by no list (and who are not hidden as leavers) are kept
+  // apart (turuOlmayanlar) for the next build to name.
   void personelDoldur(const Donem& donem);
+  const QList<ListeDisiKisi>& turuOlmayanlar() const { return turuOlmayanlar_; }
   // Sorts the selection grid by the sort option, without refilling.
   void sirala();
 
@@ -306,6 +314,7 @@ class BankaListesi {
   Basliklar basliklar_;
   bool basliklarKuruldu_ = false;
   std::vector<KisiTutarlari> satirTutarlari_;
+  QList<ListeDisiKisi> turuOlmayanlar_;
 };
 
 }  // namespace Banka

@@ -5,41 +5,9 @@
 #include <QFileInfo>
 
 #include "bank/DisketYazici.h"
-#include "common/Metinler.h"
 #include "platform/io/FileSystem.h"
 
 namespace Banka {
-
-namespace {
-QString buyuk(const genelmodule::SeciliBanka& b) { return INFRA::UpperTr(b.bankaVeSube); }
-}  // namespace
-
-bool garantiBankasi(const genelmodule::SeciliBanka& b) { return buyuk(b).contains(QLatin1String("GARANT")); }
-
-bool yapiKrediBankasi(const genelmodule::SeciliBanka& b) {
-  QString ad = buyuk(b);
-  ad.replace(u'İ', u'I').replace(u'ı', u'I');
-  return ad.contains(QLatin1String("YAPI"));
-}
-
-bool vakifBank(const genelmodule::SeciliBanka& b) {
-  const QString ad = buyuk(b);
-  return ad.contains(QLatin1String("VAKIF")) || ad.contains(QStringLiteral("VAKıF")) ||
-         ad.contains(QStringLiteral("VAKİF"));
-}
-
-bool ziraatBankasiListesi(const genelmodule::SeciliBanka& b) {
-  const QString ad = buyuk(b);
-  return ad.startsWith(QStringLiteral("ZİRAAT")) || ad.startsWith(QLatin1String("ZIRAAT"));
-}
-
-bool tebBankasi(const QString& bankaAdi) {
-  const QString ad = INFRA::UpperTr(bankaAdi);
-  return ad.contains(QLatin1String("TEB")) || ad.contains(QStringLiteral("EKONOMİ")) ||
-         ad.contains(QLatin1String("EKONOMI"));
-}
-
-bool akbank(const QString& bankaAdi) { return INFRA::UpperTr(bankaAdi).contains(QLatin1String("AKBANK")); }
 
 QString dosyaAdiDenetle(const QString& ad) {
   if (DuzDosyaAdiMi(ad)) return {};

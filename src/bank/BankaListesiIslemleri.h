@@ -1,6 +1,5 @@
 #pragma once
-// The bank list form's rules that need no window: which bank is which, where the work files of a
-// bank go and what an e-mail to the branch carries.
+// The bank list form's rules that need no window: where the work files of a bank go and what an e-mail to the branch carries.
 //
 // Work files live in a folder of the program instance's temporary folder named after the
 // branch's number ({temporary folder}/{BankaSubeSiraNo}/), readable by the owner only; their names
@@ -14,15 +13,6 @@
 #include "engine/SecimListeleri.h"
 
 namespace Banka {
-
-// Bank tests on the upper-cased bank name and branch (BankaAdi, a blank, BankaSubesi); Halk
-// Bankası is told by HalkMi (DisketYazici.h).
-bool garantiBankasi(const genelmodule::SeciliBanka& b); // contains "GARANT"
-bool yapiKrediBankasi(const genelmodule::SeciliBanka& b);  // "İ"/"ı" read as "I": contains "YAPI"
-bool vakifBank(const genelmodule::SeciliBanka& b);      // contains "VAKIF" (any i)
-bool ziraatBankasiListesi(const genelmodule::SeciliBanka& b);  // begins with "ZİRAAT" or "ZIRAAT"
-bool tebBankasi(const QString& bankaAdi);               // contains "TEB", "EKONOMİ" or "EKONOMI"
-bool akbank(const QString& bankaAdi);                   // contains "AKBANK"
 
 // The message refusing a bank file name that is not plain (DuzDosyaAdiMi); empty when it is.
 QString dosyaAdiDenetle(const QString& ad);

@@ -6,6 +6,7 @@
 #include "bank/ArBankaOzelListeleri.h"
 #include "bank/BankaListesi.h"
 #include "bank/BankaListesiIslemleri.h"
+#include "bank/BankaTanimlari.h"
 #include "bank/DisketYazici.h"
 #include "common/Okuyucular.h"
 
@@ -21,14 +22,10 @@ QString tabloKlasoruDenetle(const QString& klasor) {
   return {};
 }
 
-QString tabloDosyaAdi(const mvx::db::Database& sabitDb, bool (*bankaTesti)(const QString&), const QString& varsayilan) {
-  QString ad = varsayilan;
-  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT BankaAdi, BankaDisketDosyaAdi FROM Bankalar"));
-       c.next();)
-    if (bankaTesti(NullToTrimmedString(c.value(0)))) {
-      const QString kayitli = NullToTrimmedString(c.value(1));
-      ad = kayitli.isEmpty() ? varsayilan : kayitli;
-    }
+QString tabloDosyaAdi(const mvx::db::Database& sabitDb, int bankaKodu, const QString& varsayilan) {
+  const QString kayitli = NullToTrimmedString(
+      sabitDb.lookup(QStringLiteral("SELECT BankaDisketDosyaAdi FROM Bankalar WHERE BankaKodu = ?"), {bankaKodu}));
+  QString ad = kayitli.isEmpty() ? varsayilan : kayitli;
   if (!DuzDosyaAdiMi(ad)) return {};
   // The sheet is a real workbook: an older ".xls" name keeps its stem.
   if (ad.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return ad.chopped(4) + QStringLiteral(".xlsx");
@@ -47,23 +44,23 @@ struct KurumBankasiSatiri {
   QString subeKodu;
 };
 
-// The first of the institution's banks (1 before 2) whose trimmed name passes the test.
-KurumBankasiSatiri kurumBankasi(const Donem& donem, bool (*test)(const QString&)) {
+// The first of the institution's banks (1 before 2) with the bank's code.
+KurumBankasiSatiri kurumBankasi(const Donem& donem, int bankaKodu) {
   for (mvx::db::Cursor c = donem.BordroDb.query(
-           QStringLiteral("SELECT BankaAdi, BankaSubeKodu FROM Sabit_BankaBilgileri ORDER BY BankaSiraNo"));
+           QStringLiteral("SELECT BankaKodu, BankaSubeKodu FROM Sabit_BankaBilgileri ORDER BY BankaSiraNo"));
        c.next();)
-    if (test(NullToTrimmedString(c.value(0)))) return {true, NullToTrimmedString(c.value(1))};
+    if (NullToCurrency(c.value(0)) == Para(bankaKodu)) return {true, NullToTrimmedString(c.value(1))};
   return {};
 }
 
 // The refusals of the TEB and Akbank buttons.
-QString bankaDenetle(const KurumBankasiSatiri& b, const genelmodule::SeciliBanka& secili, bool (*test)(const QString&),
+QString bankaDenetle(const KurumBankasiSatiri& b, const genelmodule::SeciliBanka& secili, int bankaKodu,
                      const QString& ad) {
   if (!b.bulundu || b.subeKodu.isEmpty())
     return QStringLiteral("Kurumun çalıştığı banka %1 olmadığı için veya banka şube kodu belirtilmediği için \n"
                           "bu işleme devam edilemez.")
         .arg(ad);
-  if (!test(secili.bankaVeSube))
+  if (secili.bankaKodu != bankaKodu)
     return QStringLiteral("Kurumun çalıştığı banka %1 olmadığı için bu işlem devam ettirilemez.").arg(ad);
   return {};
 }
@@ -78,16 +75,16 @@ QString tebTutari(const BankaListesiSecenekleri& s, const Para& tutar) {
 }  // namespace
 
 QString tabloBankasiDenetle(const Donem& donem, const genelmodule::SeciliBanka& secili, bool teb) {
-  bool (*test)(const QString&) = teb ? &tebBankasi : &akbank;
-  return bankaDenetle(kurumBankasi(donem, test), secili, test, teb ? QStringLiteral("TEB") : QStringLiteral("Akbank"));
+  const int kod = teb ? kTebBankaKodu : kAkbankKodu;
+  return bankaDenetle(kurumBankasi(donem, kod), secili, kod, teb ? QStringLiteral("TEB") : QStringLiteral("Akbank"));
 }
 
 BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste) {
   BankaTablosu t;
-  const KurumBankasiSatiri b = kurumBankasi(donem, &tebBankasi);
-  t.mesaj = bankaDenetle(b, liste.banka(), &tebBankasi, QStringLiteral("TEB"));
+  const KurumBankasiSatiri b = kurumBankasi(donem, kTebBankaKodu);
+  t.mesaj = bankaDenetle(b, liste.banka(), kTebBankaKodu, QStringLiteral("TEB"));
   if (!t.olustu()) return t;
-  t.dosyaAdi = tabloDosyaAdi(donem.SabitDb, &tebBankasi, QStringLiteral("TEB.xls"));
+  t.dosyaAdi = tabloDosyaAdi(donem.SabitDb, kTebBankaKodu, QStringLiteral("TEB.xls"));
   if (t.dosyaAdi.isEmpty()) {
     t.mesaj = QStringLiteral("TEB için banka tanımlarındaki dosya adı kullanılamaz: dosya adında yalnızca harf, rakam, "
                              "nokta, alt çizgi ve tire bulunabilir.");
@@ -120,10 +117,10 @@ BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste) {
 
 BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste) {
   BankaTablosu t;
-  const KurumBankasiSatiri b = kurumBankasi(donem, &akbank);
-  t.mesaj = bankaDenetle(b, liste.banka(), &akbank, QStringLiteral("Akbank"));
+  const KurumBankasiSatiri b = kurumBankasi(donem, kAkbankKodu);
+  t.mesaj = bankaDenetle(b, liste.banka(), kAkbankKodu, QStringLiteral("Akbank"));
   if (!t.olustu()) return t;
-  t.dosyaAdi = tabloDosyaAdi(donem.SabitDb, &akbank, QStringLiteral("Akbank.xls"));
+  t.dosyaAdi = tabloDosyaAdi(donem.SabitDb, kAkbankKodu, QStringLiteral("Akbank.xls"));
   if (t.dosyaAdi.isEmpty()) {
     t.mesaj = QStringLiteral("Akbank için banka tanımlarındaki dosya adı kullanılamaz: dosya adında yalnızca harf, "
                              "rakam, nokta, alt çizgi ve tire bulunabilir.");

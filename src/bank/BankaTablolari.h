@@ -27,17 +27,16 @@ struct BankaTablosu {
 // belirtiniz." when it is empty or names no folder; empty when it is usable.
 QString tabloKlasoruDenetle(const QString& klasor);
 
-// The sheet's file name: the file name Bankalar keeps for the bank (the last bank whose name passes
-// the test), else the default; an ".xls" name becomes ".xlsx" (its stem kept) and a name without
+// The sheet's file name: the file name Bankalar keeps for the bank of that code, else the default; an ".xls" name becomes ".xlsx" (its stem kept) and a name without
 // either ends in ".xlsx". Empty when the stored name is not a plain file name.
-QString tabloDosyaAdi(const mvx::db::Database& sabitDb, bool (*bankaTesti)(const QString&), const QString& varsayilan);
+QString tabloDosyaAdi(const mvx::db::Database& sabitDb, int bankaKodu, const QString& varsayilan);
 
 // The bank checks of the TEB (teb) or Akbank sheet: the institution must bank with it, at a branch
 // with a code, and it must be the bank chosen in the list. The message, or empty.
 QString tabloBankasiDenetle(const Donem& donem, const genelmodule::SeciliBanka& secili, bool teb);
 
-// The sheets for the institution's bank of that kind (the first of its banks, 1 before 2, whose
-// name passes the test) and the bank chosen in the list, from the rows `liste` built.
+// The sheets for the institution's bank of that kind (the first of its banks, 1 before 2, with the
+// bank's code: TEB 32, Akbank 46) and the bank chosen in the list, from the rows `liste` built.
 BankaTablosu tebTablosu(const Donem& donem, const BankaListesi& liste);
 BankaTablosu akbankTablosu(const Donem& donem, const BankaListesi& liste);
 

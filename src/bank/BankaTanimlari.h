@@ -14,6 +14,18 @@
 
 namespace Banka {
 
+// The banks whose files, sheets and lists differ from the others, by their code in the bank
+// definitions: the EFT codes of the shipped bank list, the Ziraat bank under 1. A bank is told by
+// its code alone, never by its name or its branch's name (a Ziraat branch may be called
+// "HALKALI").
+inline constexpr int kZiraatBankaKodu = 1;
+inline constexpr int kHalkBankaKodu = 12;
+inline constexpr int kVakifBankaKodu = 15;
+inline constexpr int kTebBankaKodu = 32;
+inline constexpr int kAkbankKodu = 46;
+inline constexpr int kGarantiBankaKodu = 62;
+inline constexpr int kYapiKrediBankaKodu = 67;
+
 // A bank of Bankalar.
 struct BankaKaydi {
   int kodu = 0;        // BankaKodu; 1 is the Ziraat bank

@@ -25,13 +25,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "bank/BankaTanimlari.h"
 #include "platform/db/Database.h"
 #include "platform/money/Para.h"
 
 namespace Banka {
 
-// Bank 1 is the Ziraat bank wherever a bank file depends on it.
-inline constexpr int kZiraatBankaKodu = 1;
 inline constexpr int kOgeBoyu = 9;
 inline constexpr int kZiraatPersonelOgeBoyu = 10;
 // The item length of a bank's person record: 10 for bank 1, else 9.

@@ -277,9 +277,7 @@ QList<DisketKisisi> DisketKisileri(const mvx::grid::Sheet& s) {
 
 bool ZiraatMi(const genelmodule::SeciliBanka& banka) { return banka.bankaKodu == kZiraatBankaKodu; }
 
-bool HalkMi(const genelmodule::SeciliBanka& banka) {
-  return mvx::text::upperTr(banka.bankaVeSube).contains(QStringLiteral("HALK"));
-}
+bool HalkMi(const genelmodule::SeciliBanka& banka) { return banka.bankaKodu == kHalkBankaKodu; }
 
 bool DuzDosyaAdiMi(const QString& ad) {
   static const QRegularExpression duz(QStringLiteral("^[\\p{L}\\p{N}._-]+$"));

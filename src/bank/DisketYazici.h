@@ -73,7 +73,7 @@ inline const QString kKlasorYok = QStringLiteral("Lütfen Dosyanın Oluşacağı
 
 // True for the Ziraat bank (code 1).
 bool ZiraatMi(const genelmodule::SeciliBanka& banka);
-// True for Halk Bankası: its upper-cased name and branch hold "HALK". It gets no text file.
+// True for Halk Bankası (code 12). It gets no text file.
 bool HalkMi(const genelmodule::SeciliBanka& banka);
 // True for a plain file name: letters, digits, ".", "_" and "-" only, not "." or "..".
 bool DuzDosyaAdiMi(const QString& ad);

@@ -283,7 +283,7 @@ KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
           liste.personelDoldur(donem);
           liste.kurumBilgisiniSifirla();
           const BilgiSonucu b = liste.bilgiHazirla(donem);
-          if (const QString m = eksiTutarMesaji(b.eksiTutarlilar); !m.isEmpty())
+          if (const QString m = listeDisiMesaji(b.listeDisi); !m.isEmpty())
             sonuc.uyarilar << QStringLiteral("%1 - %2 (%3): %4").arg(donem.KurumNo).arg(donem.KurumAdi, sube.ad, m);
           if (liste.bilgi().maxRows() == 0) continue;
           BankaListesiBaskisi baski = BankaListesiBaskisi::listeden(donem, liste);

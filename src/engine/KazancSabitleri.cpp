@@ -31,16 +31,6 @@ const std::array<IstihdamUcreti, 17>& ucretler() {
   return t;
 }
 
-const std::array<YaslilikPrimiDuzeltmesi, 4>& duzeltmeler() {
-  static const std::array<YaslilikPrimiDuzeltmesi, 4> t{{
-      {2021, tl(32198), tl(32197)},
-      {2023, tl(120731), tl(120730)},
-      {2024, tl(180023), tl(180022)},
-      {2025, tl(234050), tl(234049)},
-  }};
-  return t;
-}
-
 }  // namespace
 
 std::span<const IstihdamUcreti> IstihdamUcretleri() { return ucretler(); }
@@ -49,14 +39,6 @@ std::optional<IstihdamUcreti> IstihdamUcretiBul(int yil) {
   for (const IstihdamUcreti& u : ucretler())
     if (yil >= u.ilkYil && yil <= u.sonYil) return u;
   return std::nullopt;
-}
-
-std::span<const YaslilikPrimiDuzeltmesi> IstihdamYaslilikPrimiDuzeltmeleri() { return duzeltmeler(); }
-
-Para IstihdamYaslilikPrimi(int yil, const Para& pay) {
-  for (const YaslilikPrimiDuzeltmesi& d : duzeltmeler())
-    if (d.yil == yil && d.hesaplanan == pay) return d.odenen;
-  return pay;
 }
 
 }  // namespace Hesaplama

@@ -53,14 +53,4 @@ std::span<const IstihdamUcreti> IstihdamUcretleri();
 // The row of working year `yil`; std::nullopt for a year the table does not reach.
 std::optional<IstihdamUcreti> IstihdamUcretiBul(int yil);
 
-// The old-age premium of a kind-11 person's own share, corrected by one kuruş in the years the
-// half-kuruş of the pay went the other way (kept as paid).
-struct YaslilikPrimiDuzeltmesi {
-  int yil = 0;
-  Para hesaplanan, odenen;
-};
-std::span<const YaslilikPrimiDuzeltmesi> IstihdamYaslilikPrimiDuzeltmeleri();
-// The share as paid: `pay` unless the table corrects it for year `yil`.
-Para IstihdamYaslilikPrimi(int yil, const Para& pay);
-
 }  // namespace Hesaplama

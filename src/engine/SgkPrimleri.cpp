@@ -1,9 +1,11 @@
 #include "engine/SgkPrimleri.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/KazancSabitleri.h"
 #include "engine/KazancYardimcilari.h"
+#include "engine/PersonelTurleri.h"
 
 namespace Hesaplama {
 
@@ -38,33 +40,53 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
   r.Per_Emekli_Matrah = B;
   h.IlksanMatrahi = B;
   const auto pay = [&h](double oran, const Para& matrah) { return Yuvarla(h, oran * matrah.toDouble() / 100); };
+  // Shares declared together as one figure: the figure at the sum of their rates, rounded once;
+  // every share but the first at its own rate, and the first the rest, so that the stored shares
+  // always add up to the figure. Each share is added to what it holds.
+  struct Hisse {
+    Para& tutar;
+    double oran;
+  };
+  const auto birlikte = [&pay](const Para& matrah, Hisse kalan, std::initializer_list<Hisse> digerleri) {
+    double oran = kalan.oran;
+    for (const Hisse& d : digerleri) oran += d.oran;
+    Para toplam = pay(oran, matrah);
+    for (const Hisse& d : digerleri) {
+      const Para tutar = pay(d.oran, matrah);
+      d.tutar += tutar;
+      toplam -= tutar;
+    }
+    kalan.tutar += toplam;
+  };
 
-  // Unemployment insurance.
-  r.Per_TazminatDevlet = pay(s.Sb_Issizlik_Dev.toDouble(), B);
-  r.Per_TazminatPersonel = pay(s.Sb_Issizlik_Per.toDouble(), B);
+  // Unemployment insurance, but for the kinds outside it.
+  if (!IssizlikPrimsizTur(h.PersonelTuru)) {
+    r.Per_TazminatDevlet = pay(s.Sb_Issizlik_Dev.toDouble(), B);
+    r.Per_TazminatPersonel = pay(s.Sb_Issizlik_Per.toDouble(), B);
+  }
   if (yil < kSgkAyrikPrimIlkYil) {
     r.Per_EmekliKesenekDevlet = pay(s.Sb_Normal_SSK_Dev.toDouble(), B);
     r.Per_EmekliKesenekPersonel = pay(s.Sb_Normal_SSK_Per.toDouble(), B);
   } else {
-    r.Per_YaslilikPrimiDevlet = pay(s.Sb_SGKYaslilikPrimiDevlet, B);
-    r.Per_SaglikPrimiDevlet = pay(s.Sb_SGKSaglikPrimiDevlet, B);
-    r.Per_KisaVadeliDevlet = pay(s.Sb_SGKKisaVadeliDevlet, B);
-    r.Per_YaslilikPrimiKisi = pay(s.Sb_SGKYaslilikPrimiKisi, B);
-    if (h.PersonelTuru == 11) r.Per_YaslilikPrimiKisi = IstihdamYaslilikPrimi(yil, r.Per_YaslilikPrimiKisi);
-    r.Per_SaglikPrimiKisi = pay(s.Sb_SGKSaglikPrimiKisi, B);
+    // A disabled veteran pays no health premium, and the state none for him.
+    const bool saglikYok = h.Personel.Per_VazifeHarpMalulu == 1;
+    const double yaslilikDev = s.Sb_SGKYaslilikPrimiDevlet, yaslilikKisi = s.Sb_SGKYaslilikPrimiKisi;
+    const double saglikDev = saglikYok ? 0 : s.Sb_SGKSaglikPrimiDevlet;
+    const double saglikKisi = saglikYok ? 0 : s.Sb_SGKSaglikPrimiKisi;
+    const double kisaVadeli = s.Sb_SGKKisaVadeliDevlet;
+    // The person's old-age and health shares, and the state's three.
+    birlikte(B, {r.Per_YaslilikPrimiKisi, yaslilikKisi}, {{r.Per_SaglikPrimiKisi, saglikKisi}});
+    birlikte(B, {r.Per_YaslilikPrimiDevlet, yaslilikDev},
+             {{r.Per_SaglikPrimiDevlet, saglikDev}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
     // A full month below the gross minimum wage: the state pays both sides on the shortfall.
     if (h.Tur == HesapTuru::Normal && r.Per_SskGun > 29 && B < asgari) {
-      const Para fark = asgari - B;
-      r.Per_YaslilikPrimiDevlet += pay(s.Sb_SGKYaslilikPrimiKisi + s.Sb_SGKYaslilikPrimiDevlet, fark);
-      r.Per_SaglikPrimiDevlet +=
-          Tutar(double(s.Sb_SGKSaglikPrimiDevlet + s.Sb_SGKSaglikPrimiKisi) * fark.toDouble() / 100);
-      r.Per_KisaVadeliDevlet += pay(s.Sb_SGKKisaVadeliDevlet, fark);
+      birlikte(asgari - B, {r.Per_YaslilikPrimiDevlet, yaslilikKisi + yaslilikDev},
+               {{r.Per_SaglikPrimiDevlet, saglikDev + saglikKisi}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
       B = asgari;
       r.Per_Emekli_Matrah = asgari;
     }
   }
   h.EmekliKesenekMatrahi = B;
-  if (h.Personel.Per_VazifeHarpMalulu == 1) r.Per_SaglikPrimiDevlet = r.Per_SaglikPrimiKisi = Para();
 }
 
 }  // namespace Hesaplama

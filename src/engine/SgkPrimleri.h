@@ -1,8 +1,11 @@
 #pragma once
 // SGK premiums of temporary staff (kind 7), 657-4/B contract staff (10) and employment-agency
 // temporary staff (11): the premium base from the contract pay and the items that count to it,
-// the unemployment shares, and the combined (up to 2014) or split premiums with the floor of the
-// gross minimum wage.
+// the unemployment shares (none for the kinds outside unemployment insurance, PersonelTurleri.h),
+// and the combined (up to 2014) or split premiums with the floor of the gross minimum wage. The
+// split shares that SGK takes as one figure (the person's old-age and health, the state's old-age,
+// health and short-term) are worked out from that figure, rounded once, so they always add up to
+// it: the health and short-term shares at their own rates, the old-age share the rest.
 
 #include "engine/HesapAdimlari.h"
 #include "engine/KisiHesabi.h"

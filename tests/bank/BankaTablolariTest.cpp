@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BankaVerisi.h"
-#include "bank/BankaListesiIslemleri.h"
+#include "bank/BankaTanimlari.h"
 #include "bank/BankaTablolari.h"
 #include "support/XlsxOkuma.h"
 
@@ -90,14 +90,28 @@ TEST_F(BankaTablolariTest, TheBankChecksNameWhatIsMissing) {
   EXPECT_EQ(tabloKlasoruDenetle(klasor()), "");
 }
 
+TEST_F(BankaTablolariTest, TheTebAndAkbankSheetsKnowTheBankByItsCodeWhateverItsName) {
+  sabit().execute(QStringLiteral("UPDATE Bankalar SET BankaAdi = 'T.E.B. A.Ş.' WHERE BankaKodu = 32"));
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'T.E.B. A.Ş.' WHERE BankaSiraNo = 1"));
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'AK BANK T.A.Ş.' WHERE BankaSiraNo = 2"));
+  BankaListesi l;
+  listeHazirla(l);
+  const BankaTablosu teb = tebTablosu(durum().donem, l);
+  EXPECT_TRUE(teb.olustu()) << teb.mesaj.toStdString();
+  EXPECT_EQ(teb.dosyaAdi, "teb_maas.xlsx");
+  l.bankaSec(durum().donem, 2);
+  const BankaTablosu ak = akbankTablosu(durum().donem, l);
+  EXPECT_TRUE(ak.olustu()) << ak.mesaj.toStdString();
+}
+
 TEST_F(BankaTablolariTest, FileNamesBecomeWorkbooksAndOnlyPlainNamesAreUsed) {
-  EXPECT_EQ(tabloDosyaAdi(sabit(), &akbank, QStringLiteral("Akbank.xls")), "Akbank.xlsx");
+  EXPECT_EQ(tabloDosyaAdi(sabit(), kAkbankKodu, QStringLiteral("Akbank.xls")), "Akbank.xlsx");
   sabit().execute(QStringLiteral("UPDATE Bankalar SET BankaDisketDosyaAdi = 'maas' WHERE BankaKodu = 46"));
-  EXPECT_EQ(tabloDosyaAdi(sabit(), &akbank, QStringLiteral("Akbank.xls")), "maas.xlsx");
+  EXPECT_EQ(tabloDosyaAdi(sabit(), kAkbankKodu, QStringLiteral("Akbank.xls")), "maas.xlsx");
   sabit().execute(QStringLiteral("UPDATE Bankalar SET BankaDisketDosyaAdi = 'ak.xlsx' WHERE BankaKodu = 46"));
-  EXPECT_EQ(tabloDosyaAdi(sabit(), &akbank, QStringLiteral("Akbank.xls")), "ak.xlsx");
+  EXPECT_EQ(tabloDosyaAdi(sabit(), kAkbankKodu, QStringLiteral("Akbank.xls")), "ak.xlsx");
   sabit().execute(QStringLiteral("UPDATE Bankalar SET BankaDisketDosyaAdi = '../dis.xls' WHERE BankaKodu = 46"));
-  EXPECT_EQ(tabloDosyaAdi(sabit(), &akbank, QStringLiteral("Akbank.xls")), "");
+  EXPECT_EQ(tabloDosyaAdi(sabit(), kAkbankKodu, QStringLiteral("Akbank.xls")), "");
 }
 
 TEST_F(BankaTablolariTest, TheAkbankSheetCountsAndTotalsTheRowsWithTheirTaxNumbers) {

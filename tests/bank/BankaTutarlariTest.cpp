@@ -287,12 +287,53 @@ TEST_F(BankaTutarlari, NegativeAmountsAreNamedAndZeroesAreLeftOutQuietly) {
   l.kurumBilgisiniSifirla();
   const BilgiSonucu s = l.bilgiHazirla(durum().donem);
   EXPECT_EQ(s.satirSayisi, 1);
-  ASSERT_EQ(s.eksiTutarlilar.size(), 1);
-  EXPECT_EQ(s.eksiTutarlilar.front().no, 1);
-  EXPECT_EQ(s.eksiTutarlilar.front().tutar, tl(-25.5));
-  EXPECT_EQ(eksiTutarMesaji(s.eksiTutarlilar),
-            "Ödenecek tutarı sıfırın altında kalan personel listeye alınmadı:\n1 - EKSİ KİŞİ : -25,50");
-  EXPECT_EQ(eksiTutarMesaji({}), "");
+  EXPECT_EQ(s.listeDisi, (QList<ListeDisiKisi>{{1, "EKSİ KİŞİ", "ödenecek tutarı sıfırın altında (-25,50)"}}));
+  EXPECT_EQ(listeDisiMesaji(s.listeDisi),
+            "Aşağıdaki personel banka listesine alınmadı:\n1 - EKSİ KİŞİ : ödenecek tutarı sıfırın altında (-25,50)");
+  EXPECT_EQ(listeDisiMesaji({}), "");
+}
+
+TEST_F(BankaTutarlari, PersonsWhoseKindNoListTakesAreNamedWithTheReason) {
+  // January with the 15th-to-14th month: the window starts on 15.12.2025.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSKAylikHesapla = 0 WHERE Sb_Ay = 1"));
+  kisiEkle({.no = 1, .ad = QStringLiteral("MEMUR"), .soyad = QStringLiteral("BİR")});
+  kisiEkle({.no = 2, .ad = QStringLiteral("TÜRSÜZ"), .soyad = QStringLiteral("İKİ")});
+  kisiEkle({.no = 3, .ad = QStringLiteral("BOŞ"), .soyad = QStringLiteral("ÜÇ")});
+  kisiEkle({.no = 4, .ad = QStringLiteral("DIŞARDA"), .soyad = QStringLiteral("DÖRT"), .ucretli = 99});
+  kisiEkle({.no = 5, .ad = QStringLiteral("AYRILAN"), .soyad = QStringLiteral("BEŞ"),
+            .kadroDurumu = QStringLiteral("02-İstifa"), .islemTarihi = QDate(2025, 12, 1)});
+  kisiEkle({.no = 6, .ad = QStringLiteral("SÖZLEŞMELİ"), .soyad = QStringLiteral("ALTI"), .ucretli = 10});
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No IN (2, 5)"));
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = ' ' WHERE Per_Sira_No = 3"));
+  for (qint32 no = 1; no <= 6; ++no) sonucEkle(no, 1, tl(1000));
+  const QList<ListeDisiKisi> turuOlmayanlar{{2, "TÜRSÜZ İKİ", "personel türü boş"},
+                                            {3, "BOŞ ÜÇ", "personel türü boş"},
+                                            {4, "DIŞARDA DÖRT", "personel türü tanımsız (99)"}};
+  // "Tümü" lists 1 and 6 and names the three; the leaver 5 is hidden as the user asked.
+  BankaListesi l;
+  l.secenekler() = BankaListesiSecenekleri::varsayilan(durum().donem);
+  l.secenekler().istenAyrilanlarGozukmesin = true;
+  l.donemiYukle(durum().donem);
+  l.personelDoldur(durum().donem);
+  l.kurumBilgisiniSifirla();
+  BilgiSonucu s = l.bilgiHazirla(durum().donem);
+  EXPECT_EQ(s.satirSayisi, 2);
+  EXPECT_EQ(s.listeDisi, turuOlmayanlar);
+  EXPECT_EQ(listeDisiMesaji(s.listeDisi),
+            "Aşağıdaki personel banka listesine alınmadı:\n2 - TÜRSÜZ İKİ : personel türü boş\n3 - BOŞ ÜÇ : personel "
+            "türü boş\n4 - DIŞARDA DÖRT : personel türü tanımsız (99)");
+  // Shown, the leaver without a kind is named too.
+  l.secenekler().istenAyrilanlarGozukmesin = false;
+  l.personelDoldur(durum().donem);
+  EXPECT_EQ(l.turuOlmayanlar().size(), 4);
+  EXPECT_EQ(l.turuOlmayanlar().at(3).no, 5);
+  // Whatever kind is chosen they are on no list; the persons of the other kinds are not named.
+  l.secenekler().istenAyrilanlarGozukmesin = true;
+  l.secenekler().personelTuru = 1;  // "Normal Personel"
+  l.personelDoldur(durum().donem);
+  s = l.bilgiHazirla(durum().donem);
+  EXPECT_EQ(s.satirSayisi, 1);
+  EXPECT_EQ(s.listeDisi, turuOlmayanlar);
 }
 
 TEST_F(BankaTutarlari, DifferencePeriodsReadTheMonthOfTheirNumberWhateverTheirPlace) {

@@ -325,6 +325,27 @@ TEST_F(DisketDosyasiTest, HalkBankasiGetsNoTextFile) {
   EXPECT_FALSE(HalkMi(banka(1, "ZİRAAT BANKASI")));
 }
 
+TEST_F(DisketDosyasiTest, ABankIsToldByItsCodeNotByItsBranchsName) {
+  // Branches named "HALKALI" of the Ziraat bank and of Garanti get their text file; a Halk branch
+  // with a name of its own gets none.
+  struct Durum {
+    int kod;
+    const char* adVeSube;
+    bool dosya;
+  };
+  for (const Durum& d : {Durum{1, "ZİRAAT BANKASI HALKALI", true}, Durum{62, "GARANTİ BBVA HALKALI", true},
+                         Durum{12, "HB MERKEZ", false}}) {
+    DisketIstegi is = istek(tamDesen(d.kod), d.kod, d.adVeSube);
+    is.degerler = degerler();
+    EXPECT_EQ(HalkMi(is.banka), !d.dosya) << d.adVeSube;
+    const std::optional<DisketSonucu> sonuc = DisketHazirla(is, gecici(), 12);
+    EXPECT_EQ(sonuc.has_value(), d.dosya) << d.adVeSube;
+    if (sonuc) {
+      EXPECT_TRUE(QFileInfo::exists(sonuc->dosya)) << d.adVeSube;
+    }
+  }
+}
+
 TEST_F(DisketDosyasiTest, TheCopyReplacesOnlyItsTargetAndTheFolderIsRemembered) {
   const QString program = yol(QStringLiteral("program"));
   const QString hedef = yol(QStringLiteral("hedef"));

@@ -293,6 +293,10 @@ TEST_F(KurumSecimliTest, EachInstitutionIsListedUnderEveryTickedBranchItBanksWit
     kisiEkle({.no = 21, .ad = QStringLiteral("ALİ"), .soyad = QStringLiteral("ZORLU"), .hesap1 = QStringLiteral("Z21")});
     sonucEkle(20, 1, tl(2000));
     sonucEkle(21, 1, tl(2100));
+    // Without a kind: on no list, and named.
+    kisiEkle({.no = 22, .ad = QStringLiteral("VELİ"), .soyad = QStringLiteral("KAYA"), .hesap1 = QStringLiteral("Z22")});
+    db.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 22"));
+    sonucEkle(22, 1, tl(2200));
     hedefBirak();
     mvx::db::Database::close(db.connectionName());
   }
@@ -315,6 +319,8 @@ TEST_F(KurumSecimliTest, EachInstitutionIsListedUnderEveryTickedBranchItBanksWit
   KrmSonuc sonuc = krm.Yazdir(2, ilerleme);
   ASSERT_TRUE(sonuc.rapor);
   EXPECT_EQ(sonuc.atlananlar, QStringList{"4 - DENİZ İLKOKULU: bordro dosyası bulunamadı"});
+  EXPECT_EQ(sonuc.uyarilar, QStringList{"2 - AKŞEHİR LİSESİ (ZİRAAT BANKASI KIZILAY): Aşağıdaki personel banka listesine "
+                                        "alınmadı:\n22 - VELİ KAYA : personel türü boş"});
   const rpt::Document& d = sonuc.rapor->document();
   // Branch after branch in grid order; within it institution after institution, each twice.
   QStringList sayfalar;

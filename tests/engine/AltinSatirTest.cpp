@@ -224,13 +224,16 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
   // exemption (253.14 - 0.5 % of 26005.50 = 130.0275 -> 130.03: 123.11) = 48308.29, above the
   // gross minimum wage: no floor.
   e.Per_Emekli_Matrah = tl("48308.29");
-  e.Per_TazminatDevlet = tl("966.17");       // unemployment 2 %: 966.1658
-  e.Per_TazminatPersonel = tl("483.08");     // unemployment 1 %: 483.0829
-  e.Per_YaslilikPrimiDevlet = tl("5313.91"); // 11 %: 5313.9119
-  e.Per_SaglikPrimiDevlet = tl("3623.12");   // 7.5 %: 3623.12175
-  e.Per_KisaVadeliDevlet = tl("966.17");     // 2 %: 966.1658
-  e.Per_YaslilikPrimiKisi = tl("4347.75");   // 9 %: 4347.7461
-  e.Per_SaglikPrimiKisi = tl("2415.41");     // 5 %: 2415.4145
+  // No unemployment premium: 657-4/B contract staff are outside unemployment insurance. The
+  // state's old-age, health and short-term shares are one figure at 20.5 %: 9903.19945 ->
+  // 9903.20, health 7.5 % 3623.12175 -> 3623.12, short-term 2 % 966.1658 -> 966.17, old-age the
+  // rest 5313.91. The person's at 14 %: 6763.1606 -> 6763.16, health 5 % 2415.4145 -> 2415.41,
+  // old-age the rest 4347.75.
+  e.Per_YaslilikPrimiDevlet = tl("5313.91");
+  e.Per_SaglikPrimiDevlet = tl("3623.12");
+  e.Per_KisaVadeliDevlet = tl("966.17");
+  e.Per_YaslilikPrimiKisi = tl("4347.75");
+  e.Per_SaglikPrimiKisi = tl("2415.41");
 
   // ---- Deductions ----
   e.Per_Diger_Kes1 = Para(300);
@@ -242,32 +245,89 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
   e.Per_DamgaVergisi = tl("281.47");
   e.Per_AsgariDamgaIstisnasi_DV = tl("197.38");
   // Income tax: the taxable gross 45000 + 1923.86 (neither the additional payment nor the
-  // allowances count) less the shares 4347.75 + 2415.41 + 483.08 = 7246.24 gives 39677.62 on
-  // 80000 of January and February; 119677.62 stays in the first bracket (to 158000), so the
-  // exempt base is the whole minimum wage 22104.67 (below the month's base). 15 % of 39677.62 =
-  // 5951.643, less the exemption's tax at its own position (44209.34 to 66314.01, 15 %) 3315.7005.
-  e.Per_aylikgvmatrahi = tl("39677.62");
-  e.Per_yillikgvmatrahi = tl("119677.62");
+  // allowances count) less the shares 4347.75 + 2415.41 = 6763.16 gives 40160.70 on 80000 of
+  // January and February; 120160.70 stays in the first bracket (to 158000), so the exempt base is
+  // the whole minimum wage 22104.67 (below the month's base). 15 % of 40160.70 = 6024.105 ->
+  // 6024.11, less the exemption's tax at its own position (44209.34 to 66314.01, 15 %) 3315.70.
+  e.Per_aylikgvmatrahi = tl("40160.70");
+  e.Per_yillikgvmatrahi = tl("120160.70");
   e.Per_AsgariGecimIndirimi = tl("22104.67");
   e.Per_AsgariVergiIstisnasi_Yillik = tl("66314.01");
   e.Per_AsgariVergiIstisnasi_GV = tl("3315.70");
-  e.Per_Gelir_Vergisi_Dilim_1 = tl("39677.62");
-  e.Per_GelirVergisi1 = tl("5951.64");
-  e.Per_GelirVergisi = tl("2635.94");
-  e.Per_aylikindirimtoplami = tl("7246.24");  // the shares alone
+  e.Per_Gelir_Vergisi_Dilim_1 = tl("40160.70");
+  e.Per_GelirVergisi1 = tl("6024.11");
+  e.Per_GelirVergisi = tl("2708.41");
+  e.Per_aylikindirimtoplami = tl("6763.16");  // the shares alone
 
   // ---- Totals ----
-  // 45000 + 1923.86 + 16165.46 + 2301.54 + 253.14, the state's shares 5313.91 + 3623.12 + 966.17
-  // and the state's unemployment share 966.17.
-  e.Per_GelirlerToplami = tl("76513.37");
-  // 2635.94 + 281.47 + 5313.91 + 3623.12 + 4347.75 + 2415.41 + 966.17 + 300 + 966.17 + 483.08;
-  // the minimum-net top-up has no figure for 2025.
-  e.Per_KesintilerToplami = tl("21333.02");
-  e.Per_Net = tl("55180.35");
+  // 45000 + 1923.86 + 16165.46 + 2301.54 + 253.14 and the state's shares 5313.91 + 3623.12 +
+  // 966.17.
+  e.Per_GelirlerToplami = tl("75547.20");
+  // 2708.41 + 281.47 + 5313.91 + 3623.12 + 4347.75 + 2415.41 + 966.17 + 300; the minimum-net
+  // top-up has no figure for 2025.
+  e.Per_KesintilerToplami = tl("19956.24");
+  e.Per_Net = tl("55590.96");
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
   EXPECT_EQ(h.EmekliKesenekMatrahi, tl("48308.29"));
   EXPECT_EQ(h.IlksanMatrahi, tl("48308.29"));
   EXPECT_EQ(h.TazminatToplam, Para());
+}
+
+// An employment-agency temporary worker (kind 11) paid the gross minimum wage: his net pay is the
+// official net minimum wage of 2025.
+class IstihdamAltinSatirTest : public mvx::test::KazancVeritabani {
+ protected:
+  void SetUp() override {
+    KazancVeritabani::SetUp();
+    kisi(10, 11, {{"Per_Gorev", "Temizlik Görevlisi"}});
+  }
+};
+
+TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
+  const AyVerileri ay = HesabaHazirla(durum().donem, 3);
+  const HesapAyarlari ayarlar;
+  const HesapBaglami b{durum().donem, ay, ayarlar};
+  const KisiHesabi h = NormalMaasHesapla(b, 3, 10);
+  ASSERT_TRUE(h.Hesaplandi);
+  HesapSonucunuKaydet(b, h);
+
+  const auto& baglanti = SonucBaglantisi(QStringLiteral("Personel_Aylik_Hesap"));
+  const std::optional<HesapSonucu> satir = baglanti.read(bordro(), {{u"Per_Sira_No", 10}, {u"Per_Ay", 3}});
+  ASSERT_TRUE(satir);
+  HesapSonucu e;
+  e.Per_Sira_No = 10;
+  e.Per_Ay = 3;
+  e.Per_SskGun = 30;
+  e.Per_Sozlesme_Tutari = tl("26005.50");  // the kind's pay of the first half of 2025
+  e.Per_Emekli_Matrah = tl("26005.50");
+  // Unemployment insurance at the month's 2 % and 1 %: 520.11 and 260.055 -> 260.06.
+  e.Per_TazminatDevlet = tl("520.11");
+  e.Per_TazminatPersonel = tl("260.06");
+  // The state's 20.5 %: 5331.1275 -> 5331.13, health 7.5 % 1950.4125 -> 1950.41, short-term 2 %
+  // 520.11, old-age the rest 2860.61. The person's 14 %: 3640.77, health 5 % 1300.275 ->
+  // 1300.28, old-age the rest 2340.49.
+  e.Per_YaslilikPrimiDevlet = tl("2860.61");
+  e.Per_SaglikPrimiDevlet = tl("1950.41");
+  e.Per_KisaVadeliDevlet = tl("520.11");
+  e.Per_YaslilikPrimiKisi = tl("2340.49");
+  e.Per_SaglikPrimiKisi = tl("1300.28");
+  // As the writer fills it for a person insured before 15.10.2008: the base, no salary parts.
+  e.Per_SGK_Tazminat_Tutari = tl("26005.50");
+  // Stamp tax: the whole base is the exempt gross minimum wage (7.59 per mille: 197.38).
+  e.Per_DamgaVergisiMatrahi = e.Per_AsgariDamgaIstisnasi = tl("26005.50");
+  e.Per_AsgariDamgaIstisnasi_DV = tl("197.38");
+  // Income tax: 26005.50 less the person's shares 3640.77 and 260.06 = 22104.67, the exempt base
+  // itself: 15 % of it (3315.7005 -> 3315.70) less the same exemption leaves 0.
+  e.Per_aylikindirimtoplami = tl("3900.83");
+  e.Per_aylikgvmatrahi = e.Per_yillikgvmatrahi = e.Per_Gelir_Vergisi_Dilim_1 = tl("22104.67");
+  e.Per_AsgariGecimIndirimi = e.Per_AsgariVergiIstisnasi_Yillik = tl("22104.67");
+  e.Per_GelirVergisi1 = e.Per_AsgariVergiIstisnasi_GV = tl("3315.70");
+  // Totals: the pay and the state's 5331.13 and 520.11; deductions both sides' shares.
+  e.Per_GelirlerToplami = tl("31856.74");
+  e.Per_KesintilerToplami = tl("9752.07");
+  // 26005.50 - 3640.77 - 260.06: the official net minimum wage.
+  e.Per_Net = tl("22104.67");
+  EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
 }
 
 // An hourly teacher (paid by the extra lessons alone): a normal month pays the kind nothing, so

@@ -1,11 +1,14 @@
 // SGK premiums of contract and temporary staff: the premium base and what counts to it, the
 // combined premiums up to 2014 and the split ones from 2015, the floor of the gross minimum wage
-// (the official 2025 floor: 30 days of 866.85) and the one-kuruş corrections of kind 11.
+// (the official 2025 floor: 30 days of 866.85), the unemployment premium of the kinds outside
+// unemployment insurance, and the split shares that add up to the figure SGK takes.
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "KazancOrtami.h"
-#include "engine/KazancSabitleri.h"
+#include "engine/PersonelTurleri.h"
 #include "engine/SgkPrimleri.h"
 
 namespace {
@@ -15,47 +18,108 @@ using mvx::test::Kisi;
 using mvx::test::KazancOrtami;
 using mvx::test::tl;
 
-TEST(SgkPrimleri, OneKurusCorrectionsOfKind11) {
+TEST(PersonelTurleri, TheContractAndTemporaryKindsOf657AndTheRetiredPayNoUnemploymentPremium) {
+  // 657 art. 4/C temporary staff (7), hourly and part-time temporary teachers (2, 9) and 4/B
+  // contract staff (10) are declared under document kind 13; retired hourly and contract staff
+  // (3, 6) under document kind 2. Civil servants are not on the monthly document at all; kind 11
+  // (employment-agency temporary staff) and the rest follow the month's rates.
   struct Satir {
-    int yil;
-    const char *hesaplanan, *odenen;
+    int tur, belge;
+    bool primsiz;
   };
-  const Satir beklenen[] = {{2021, "321.98", "321.97"},
-                            {2023, "1207.31", "1207.30"},
-                            {2024, "1800.23", "1800.22"},
-                            {2025, "2340.50", "2340.49"}};
-  ASSERT_EQ(IstihdamYaslilikPrimiDuzeltmeleri().size(), std::size(beklenen));
-  for (const Satir& s : beklenen) EXPECT_EQ(IstihdamYaslilikPrimi(s.yil, tl(s.hesaplanan)), tl(s.odenen)) << s.yil;
-  EXPECT_EQ(IstihdamYaslilikPrimi(2022, tl("321.98")), tl("321.98"));
-  EXPECT_EQ(IstihdamYaslilikPrimi(2024, tl("1800.24")), tl("1800.24"));
+  const Satir beklenen[] = {{0, 0, false},  {1, 0, false},  {2, 13, true}, {3, 2, true},  {4, 0, false},
+                            {5, 0, false},  {6, 2, true},   {7, 13, true}, {8, 0, false}, {9, 13, true},
+                            {10, 13, true}, {11, 0, false}, {12, 0, false}, {-1, 0, false}, {99, 0, false}};
+  for (const Satir& s : beklenen) {
+    EXPECT_EQ(SgkBelgeTuru(s.tur), s.belge) << s.tur;
+    EXPECT_EQ(IssizlikPrimsizTur(s.tur), s.primsiz) << s.tur;
+  }
 }
 
-struct DuzeltmeDurumu {
-  int ay, yil, tur;
-  const char* ucret;
-  const char* beklenen;
+struct IssizlikDurumu {
+  int tur;
+  const char *devlet, *kisi;
 };
-class IstihdamPrimiTest : public ::testing::TestWithParam<DuzeltmeDurumu> {};
+class IssizlikPrimiTest : public ::testing::TestWithParam<IssizlikDurumu> {};
 
-TEST_P(IstihdamPrimiTest, OldAgeShareOfThePersonAsPaid) {
-  // 9 % of the monthly pay of kind 11, the half kuruş taken down in the years of the table.
-  const DuzeltmeDurumu& d = GetParam();
+TEST_P(IssizlikPrimiTest, OnlyTheKindsInsideUnemploymentInsurancePayItsPremium) {
+  // March 2025, the month's unemployment rates 2 % (state) and 1 % (person), a full month at the
+  // gross minimum wage 26005.50: 520.11 (520.11) and 260.06 (260.055) where they are paid.
+  KazancOrtami o;
+  ASSERT_EQ(o.ay.Sabit.Sb_Issizlik_Dev, Para(2));
+  ASSERT_EQ(o.ay.Sabit.Sb_Issizlik_Per, Para(1));
+  KisiHesabi h = Kisi(GetParam().tur);
+  h.Sonuc.Per_SskGun = 30;
+  h.Sonuc.Per_Sozlesme_Tutari = tl("26005.50");
+  SgkPrimleriHesapla(h, o.b());
+  EXPECT_EQ(h.Sonuc.Per_TazminatDevlet, tl(GetParam().devlet));
+  EXPECT_EQ(h.Sonuc.Per_TazminatPersonel, tl(GetParam().kisi));
+  // The other premiums do not depend on it.
+  EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiKisi + h.Sonuc.Per_SaglikPrimiKisi, tl("3640.77"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turler, IssizlikPrimiTest,
+                         ::testing::Values(IssizlikDurumu{7, "0", "0"}, IssizlikDurumu{10, "0", "0"},
+                                           IssizlikDurumu{11, "520.11", "260.06"}),
+                         [](const auto& i) { return "Tur" + std::to_string(i.param.tur); });
+
+struct PayDurumu {
+  int ay, yil, tur;
+  const char* matrah;
+  const char *yaslilik, *saglik;
+};
+class KisiPaylariTest : public ::testing::TestWithParam<PayDurumu> {};
+
+TEST_P(KisiPaylariTest, ThePersonsSharesAddUpToTheCombinedShare) {
+  // The person's old-age (9 %) and health (5 %) shares are one figure at 14 %, rounded once; the
+  // health share at its own rate, the old-age share the rest. Rounded on its own, the old-age
+  // share would be a kuruş more in every case of this table:
+  //   3577.50 (2021):  14 % = 500.85,  5 % = 178.875  -> 178.88,  9 % = 321.975  -> 321.98
+  //   13414.50 (2023): 14 % = 1878.03, 5 % = 670.725  -> 670.73,  9 % = 1207.305 -> 1207.31
+  //   20002.50 (2024): 14 % = 2800.35, 5 % = 1000.125 -> 1000.13, 9 % = 1800.225 -> 1800.23
+  //   26005.50 (2025): 14 % = 3640.77, 5 % = 1300.275 -> 1300.28, 9 % = 2340.495 -> 2340.50
+  //   20084.61 (2025): 14 % = 2811.8454 -> 2811.85, 5 % = 1004.2305 -> 1004.23, 9 % = 1807.6149 -> 1807.61
+  // The net minimum wage of 2025, 22104.67, is 26005.50 less 3640.77 and 260.06 of unemployment.
+  const PayDurumu& d = GetParam();
   KazancOrtami o(d.ay, d.yil);
-  o.ay.Sabit.Sb_AsgariUcretBrutTutar = tl(d.ucret);
   KisiHesabi h = Kisi(d.tur, 1, d.ay);
   h.Sonuc.Per_SskGun = 30;
-  h.Sonuc.Per_Sozlesme_Tutari = tl(d.ucret);
+  h.Sonuc.Per_Sozlesme_Tutari = tl(d.matrah);
+  o.ay.Sabit.Sb_AsgariUcretBrutTutar = tl(d.matrah);
   SgkPrimleriHesapla(h, o.b());
-  EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiKisi, tl(d.beklenen));
+  EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiKisi, tl(d.yaslilik));
+  EXPECT_EQ(h.Sonuc.Per_SaglikPrimiKisi, tl(d.saglik));
 }
 
-INSTANTIATE_TEST_SUITE_P(Yillar, IstihdamPrimiTest,
-                         ::testing::Values(DuzeltmeDurumu{3, 2021, 11, "3577.50", "321.97"},
-                                           DuzeltmeDurumu{3, 2023, 11, "10008", "900.72"},
-                                           DuzeltmeDurumu{9, 2023, 11, "13414.50", "1207.30"},
-                                           DuzeltmeDurumu{3, 2024, 11, "20002.50", "1800.22"},
-                                           DuzeltmeDurumu{3, 2024, 10, "20002.50", "1800.23"},
-                                           DuzeltmeDurumu{3, 2025, 11, "26005.50", "2340.49"}));
+INSTANTIATE_TEST_SUITE_P(Matrahlar, KisiPaylariTest,
+                         ::testing::Values(PayDurumu{3, 2021, 11, "3577.50", "321.97", "178.88"},
+                                           PayDurumu{3, 2023, 11, "10008", "900.72", "500.40"},
+                                           PayDurumu{9, 2023, 11, "13414.50", "1207.30", "670.73"},
+                                           PayDurumu{3, 2024, 11, "20002.50", "1800.22", "1000.13"},
+                                           PayDurumu{3, 2024, 10, "20002.50", "1800.22", "1000.13"},
+                                           PayDurumu{3, 2025, 11, "26005.50", "2340.49", "1300.28"},
+                                           PayDurumu{3, 2025, 7, "26005.50", "2340.49", "1300.28"},
+                                           PayDurumu{3, 2025, 10, "20084.61", "1807.62", "1004.23"}),
+                         [](const auto& i) {
+                           std::string ad = "Tur" + std::to_string(i.param.tur) + "_" + std::to_string(i.param.yil) +
+                                            "_" + i.param.matrah;
+                           std::replace(ad.begin(), ad.end(), '.', '_');
+                           return ad;
+                         });
+
+TEST(SgkPrimleri, TheStatesSharesAddUpToTheirCombinedShare) {
+  // The state's old-age 11 %, health 7.5 % and short-term 2 % of 30000.50 are one figure at
+  // 20.5 %: 6150.1025 -> 6150.10; health 2250.0375 -> 2250.04, short-term 600.01, old-age the
+  // rest 3300.05, where on its own 3300.055 -> 3300.06 would make 6150.11.
+  KazancOrtami o;
+  KisiHesabi h = Kisi(10);
+  h.Sonuc.Per_SskGun = 30;
+  h.Sonuc.Per_Sozlesme_Tutari = tl("30000.50");
+  SgkPrimleriHesapla(h, o.b());
+  EXPECT_EQ(h.Sonuc.Per_YaslilikPrimiDevlet, tl("3300.05"));
+  EXPECT_EQ(h.Sonuc.Per_SaglikPrimiDevlet, tl("2250.04"));
+  EXPECT_EQ(h.Sonuc.Per_KisaVadeliDevlet, tl("600.01"));
+}
 
 // A 4/B contract person of March 2025: pay 20000, a full month.
 struct SgkOrtami : KazancOrtami {
@@ -72,14 +136,18 @@ TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
   EXPECT_EQ(o.ay.Sabit.Sb_AsgariUcretBrutTutar, tl("866.85") * 30);
   SgkPrimleriHesapla(o.h, o.b());
   const HesapSonucu& r = o.h.Sonuc;
-  // Shortfall 6005.50.
-  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3401.10"));   // 2200 + 20 % of it
-  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2250.6875"));   // 1500 + 12.5 % of it as it comes
-  EXPECT_EQ(r.Per_KisaVadeliDevlet, tl("520.11"));       // 400 + 2 % of it
+  // On the pay 20000 the state's 20.5 % (4100) and the person's 14 % (2800). On the shortfall
+  // 6005.50 the state pays both sides, 34.5 %: 2071.8975 -> 2071.90, of which health 12.5 %
+  // 750.6875 -> 750.69, short-term 2 % 120.11 and old-age the rest 1201.10. So the state pays
+  // 6171.90 in all: what SGK takes on the minimum wage, 20.5 % (5331.1275 -> 5331.13) and 14 %
+  // (3640.77), less the person's 2800.
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3401.10"));   // 2200 + 1201.10
+  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2250.69"));     // 1500 + 750.69
+  EXPECT_EQ(r.Per_KisaVadeliDevlet, tl("520.11"));       // 400 + 120.11
   EXPECT_EQ(r.Per_YaslilikPrimiKisi, tl("1800.00"));     // on the pay alone
   EXPECT_EQ(r.Per_SaglikPrimiKisi, tl("1000.00"));
-  EXPECT_EQ(r.Per_TazminatDevlet, tl("400.00"));         // unemployment, 2 %
-  EXPECT_EQ(r.Per_TazminatPersonel, tl("200.00"));       // 1 %
+  EXPECT_EQ(r.Per_TazminatDevlet, Para());               // 4/B: no unemployment premium
+  EXPECT_EQ(r.Per_TazminatPersonel, Para());
   EXPECT_EQ(r.Per_Emekli_Matrah, tl("26005.50"));
   EXPECT_EQ(o.h.EmekliKesenekMatrahi, tl("26005.50"));
   EXPECT_EQ(o.h.IlksanMatrahi, Para(20000));
@@ -106,10 +174,15 @@ TEST(SgkPrimleri, BeforeTheSplitTheCombinedRatesApply) {
   const HesapSonucu& r = o.h.Sonuc;
   EXPECT_EQ(r.Per_EmekliKesenekDevlet, tl("6150.00"));
   EXPECT_EQ(r.Per_EmekliKesenekPersonel, tl("4200.00"));
-  EXPECT_EQ(r.Per_TazminatDevlet, tl("600.00"));
+  EXPECT_EQ(r.Per_TazminatDevlet, Para());  // 4/B: no unemployment premium in any year
   for (const Para& p : {r.Per_YaslilikPrimiDevlet, r.Per_SaglikPrimiDevlet, r.Per_KisaVadeliDevlet,
                         r.Per_YaslilikPrimiKisi, r.Per_SaglikPrimiKisi})
     EXPECT_EQ(p, Para());
+  // Kind 11 pays it in every year: 2 % and 1 % of 30000.
+  o.h.PersonelTuru = 11;
+  SgkPrimleriHesapla(o.h, o.b());
+  EXPECT_EQ(r.Per_TazminatDevlet, tl("600.00"));
+  EXPECT_EQ(r.Per_TazminatPersonel, tl("300.00"));
 }
 
 TEST(SgkPrimleri, ItemsThatCountToTheBase) {

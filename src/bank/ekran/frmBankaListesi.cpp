@@ -373,19 +373,19 @@ void frmBankaListesi::kontrolleriKur() {
 
   // The bank-specific lists: each button acts only for its bank.
   const std::pair<const char*, std::function<void()>> listeDugmeleri[] = {
-      {"cmdHalkBank", [this] { ozelListe(&HalkMi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+      {"cmdHalkBank", [this] { ozelListe(kHalkBankaKodu, [](const Sheet& b, const BankaListesiBaskisi& k) {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiHalkBankasi(b, k));
        }); }},
-      {"cmdGaranti", [this] { ozelListe(&garantiBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+      {"cmdGaranti", [this] { ozelListe(kGarantiBankaKodu, [](const Sheet& b, const BankaListesiBaskisi& k) {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiGaranti(b, k));
        }); }},
-      {"cmd_yapikredi", [this] { ozelListe(&yapiKrediBankasi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+      {"cmd_yapikredi", [this] { ozelListe(kYapiKrediBankaKodu, [](const Sheet& b, const BankaListesiBaskisi& k) {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiYapiKrediBankasi(b, k));
        }); }},
-      {"cmdVakifBank", [this] { ozelListe(&vakifBank, [](const Sheet& b, const BankaListesiBaskisi& k) {
+      {"cmdVakifBank", [this] { ozelListe(kVakifBankaKodu, [](const Sheet& b, const BankaListesiBaskisi& k) {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiVakifBank(b, k));
        }); }},
-      {"Command1", [this] { ozelListe(&ziraatBankasiListesi, [](const Sheet& b, const BankaListesiBaskisi& k) {
+      {"Command1", [this] { ozelListe(kZiraatBankaKodu, [](const Sheet& b, const BankaListesiBaskisi& k) {
          return std::unique_ptr<rpt::Report>(new ArBankaListesiZiraatBankasi(b, k));
        }); }},
   };
@@ -560,7 +560,7 @@ bool frmBankaListesi::BilgiHazirla() {
 }
 
 void frmBankaListesi::bilgiMesajlari(const Banka::BilgiSonucu& sonuc) {
-  const QString mesaj = eksiTutarMesaji(sonuc.eksiTutarlilar);
+  const QString mesaj = listeDisiMesaji(sonuc.listeDisi);
   if (!mesaj.isEmpty()) mvx::ui::warning(mesaj, QString(), this);
 }
 
@@ -669,8 +669,8 @@ bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
   }
 }
 
-void frmBankaListesi::ozelListe(bool (*bankaTesti)(const genelmodule::SeciliBanka&), const OzelListeYapici& yap) {
-  if (!bankaTesti(liste_.banka())) return;
+void frmBankaListesi::ozelListe(int bankaKodu, const OzelListeYapici& yap) {
+  if (liste_.banka().bankaKodu != bankaKodu) return;
   const Donem& donem = durum().donem;
   onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(donem.SabitDb, donem.BordroDb, kFormAdi, donem.Ay);
   if (!BilgiHazirla() || liste_.bilgi().maxRows() == 0) return;

@@ -102,9 +102,9 @@ class frmBankaListesi : public QDialog {
   void klasoruUyar();
   using OzelListeYapici =
       std::function<std::unique_ptr<rpt::Report>(const mvx::grid::Sheet&, const Banka::BankaListesiBaskisi&)>;
-  // A bank-specific list: nothing unless the bank passes the test; the grid rebuilt, the list
-  // shown when it has rows.
-  void ozelListe(bool (*bankaTesti)(const genelmodule::SeciliBanka&), const OzelListeYapici& yap);
+  // A bank-specific list: nothing unless the chosen bank has that code; the grid rebuilt, the
+  // list shown when it has rows.
+  void ozelListe(int bankaKodu, const OzelListeYapici& yap);
   void bilgiMesajlari(const Banka::BilgiSonucu& sonuc);
 
   EkranHaklari haklar_;

@@ -138,7 +138,7 @@ TEST_F(DisketIslemiTest, WhatTheRunNeedsIsCheckedBeforeTheDialogOpens) {
       {"no folder", [](DisketIslemi& is) { is.klasor = QStringLiteral("  "); }, kKlasorYok},
       {"a folder that is not there", [](DisketIslemi& is) { is.klasor = QStringLiteral("/yok/klasor"); },
        u"Seçilen klasör bulunamadı: "_qs + QDir::toNativeSeparators(QStringLiteral("/yok/klasor"))},
-      {"Halk Bankası", [](DisketIslemi& is) { is.banka.bankaVeSube = QStringLiteral("HALK BANKASI ULUS"); },
+      {"Halk Bankası", [](DisketIslemi& is) { is.banka.bankaKodu = 12; },
        QStringLiteral("Halk Bankası için banka dosyası oluşturulmaz")},
   };
   desenEkle(64);

@@ -166,7 +166,7 @@ TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
   f->Cmd_Print_Click();
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            "Ödenecek tutarı sıfırın altında kalan personel listeye alınmadı:\n1 - AD1 SOYAD1 : -500,00");
+            "Aşağıdaki personel banka listesine alınmadı:\n1 - AD1 SOYAD1 : ödenecek tutarı sıfırın altında (-500,00)");
   ASSERT_EQ(gosterilenler.size(), 1u);
 
   kontrol<QCheckBox>(*f, QStringLiteral("Chk_Mutemet")).setChecked(true);
@@ -176,6 +176,26 @@ TEST_F(frmBankaListesiTest, ThePaymastersRefusalAndTheNegativeAmountsAreShown) {
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[1].request.text, kMutemetIsaretsizMesaji);
   EXPECT_EQ(gosterilenler.size(), 1u) << "nothing printed";
+}
+
+TEST_F(frmBankaListesiTest, APersonWithoutAKindIsNamedBeforeTheListIsShown) {
+  kisiEkle({.no = 4, .ad = QStringLiteral("AD4"), .soyad = QStringLiteral("SOYAD4"), .hesap1 = QStringLiteral("Z4")});
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 4"));
+  sonucEkle(4, 1, tl(4000));
+  auto f = ac();
+  EXPECT_EQ(f->liste().secimTablosu().maxRows(), 3);
+  size_t gosterilirkenMesaj = 0;
+  f->setOnizleyici([&](rpt::Report& r, QWidget*) {
+    gosterilirkenMesaj = answers().messages().size();
+    gosterilenler.push_back({r.name(), 0, {}});
+  });
+  answers().answer(Answer::Ok);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            "Aşağıdaki personel banka listesine alınmadı:\n4 - AD4 SOYAD4 : personel türü boş");
+  ASSERT_EQ(gosterilenler.size(), 1u) << "the list of the three others";
+  EXPECT_EQ(gosterilirkenMesaj, 1u) << "named before the list is produced";
 }
 
 TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheControlSheet) {
@@ -288,11 +308,40 @@ TEST_F(frmBankaListesiTest, EachBankButtonActsOnlyForItsBank) {
   f->findChild<QPushButton*>(QStringLiteral("cmdHalkBank"))->click();
   ASSERT_EQ(gosterilenler.size(), 2u);
   EXPECT_EQ(gosterilenler[1].ad, "ArBankaListesiHalkBankasi");
-  // A name that only contains "ZİRAAT" further on is no Ziraat list.
-  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'T.C. ZİRAAT BANKASI' WHERE BankaSiraNo = 1"));
+  // The bank's code tells the bank, not its name: bank 1 named "T.C. ZİRAAT BANKASI" at a branch
+  // "HALKALI" is the Ziraat bank.
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'T.C. ZİRAAT BANKASI', "
+                                  "BankaSubesi = 'HALKALI' WHERE BankaSiraNo = 1"));
   kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).setCurrentIndex(0);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  EXPECT_EQ(f->liste().banka().bankaVeSube, "T.C. ZİRAAT BANKASI HALKALI");
+  f->findChild<QPushButton*>(QStringLiteral("cmdHalkBank"))->click();
   EXPECT_EQ(gosterilenler.size(), 2u);
+  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  ASSERT_EQ(gosterilenler.size(), 3u);
+  EXPECT_EQ(gosterilenler[2].ad, "ArBankaListesiZiraatBankasi");
+}
+
+TEST_F(frmBankaListesiTest, AZiraatBranchNamedHalkaliGetsItsTextFileByMail) {
+  std::vector<QList<EPostaAlicisi>> gonderilen;
+  Kancalar().epostaGonderici = [&](const QList<EPostaAlicisi>& a, QWidget*) { gonderilen.push_back(a); };
+  sabit().execute(QStringLiteral("UPDATE BankaSubeleri SET BankaSubesi = 'HALKALI' WHERE BankaSiraNo = 5"));
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaSubesi = 'HALKALI' WHERE BankaSiraNo = 1"));
+  desenEkle();
+  auto f = ac();
+  EXPECT_EQ(f->windowTitle(), "BANKA LİSTESİ (ZİRAAT BANKASI HALKALI) - OCAK/2026");
+  EXPECT_EQ(f->yollar().halkExcel, "");
+  EXPECT_TRUE(f->yollar().bankaDosyasi.endsWith(QStringLiteral("/5/1MAAS.TXT")));
+  kontrol<QRadioButton>(*f, QStringLiteral("optEMail")).setChecked(true);
+  kontrol<QCheckBox>(*f, QStringLiteral("chk_Format")).setChecked(true);
+  f->Cmd_Print_Click();
+  EXPECT_TRUE(answers().messages().empty());
+  ASSERT_EQ(gonderilen.size(), 1u);
+  const QList<EPostaAlicisi>& a = gonderilen[0];
+  ASSERT_EQ(a.size(), 2);
+  EXPECT_EQ(a[0].aciklama, "Maaş Bilgi Dosyası");
+  EXPECT_EQ(QFileInfo(a[0].dosya).fileName(), "00000123456001.txt") << "the Ziraat bank's text file";
+  EXPECT_EQ(mvx::test::readBytes(a[0].dosya).count("\r\n"), 3);
+  EXPECT_EQ(a[1].aciklama, "Maaş Listesi");
 }
 
 TEST_F(frmBankaListesiTest, HalkBankasiIsMailedItsListAsASpreadsheet) {
@@ -314,7 +363,7 @@ TEST_F(frmBankaListesiTest, HalkBankasiIsMailedItsListAsASpreadsheet) {
 }
 
 TEST_F(frmBankaListesiTest, TheTebSheetIsSavedWithTheFileActionAndShownOtherwise) {
-  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaAdi = 'TÜRK EKONOMİ BANKASI' WHERE BankaSiraNo = 1"));
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaKodu = 32, BankaAdi = 'TÜRK EKONOMİ BANKASI' WHERE BankaSiraNo = 1"));
   QStringList acilan;
   Kancalar().masaustundeAc = [&](const QString& d) {
     acilan << d;
