@@ -77,7 +77,8 @@ TEST_F(AylikIzgaralarTest, EmptyPensionBandsAreNotStoredAsZeros) {
   EXPECT_EQ(izgara.tablo().text(2, 1), "");
   AySabitleri d;
   izgara.kayitVerisi(d);
-  EXPECT_EQ(d.emekliTazminatOranlari.size(), 7u);
+  ASSERT_TRUE(d.emekliTazminatOranlari.has_value());
+  EXPECT_EQ(d.emekliTazminatOranlari->size(), 7u);
   kaydet(d);
   EXPECT_EQ(Sabitler::EmekliTazminatOranlariOku(bordro(), 3), bantlar);
 }
