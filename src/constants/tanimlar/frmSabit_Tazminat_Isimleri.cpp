@@ -75,7 +75,8 @@ void frmSabit_Tazminat_Isimleri::olustur() {
   s.setFormat(CellRange::column(kTip), CellFormat::combo(SabitTanimlar::kTazminatTipleri, true));
   for (int c : {kGv, kDv, kEmekli, kRapor, kHeyet, kEmKesYok}) s.setFormat(CellRange::column(c), CellFormat::check());
   s.setFormat(CellRange::column(kIzinSinir), CellFormat::integer(0, 99));
-  s.setFormat(CellRange::column(kIzinOran), CellFormat::number(2, 0, 0, false));
+  // The leave deduction rate keeps the four places its column holds (two always shown).
+  s.setFormat(CellRange::column(kIzinOran), CellFormat::number(4, 0, 0, false).showing(2));
   s.setFormat(CellRange::column(kSira), CellFormat::integer());
   s.setColHidden(kSira, true);
   s.setLockedColors(QColor(255, 255, 128));

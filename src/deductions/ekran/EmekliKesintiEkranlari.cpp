@@ -25,6 +25,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NamedButton.h"
+#include "shell/AyDegisimi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -550,6 +551,7 @@ void frmEmekliKesintileriPersonel::git(bool ileri) {
 frmTopluEmekliKesintileri::frmTopluEmekliKesintileri(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
   setObjectName(QStringLiteral("frmTopluEmekliKesintileri"));
+  Kabuk::AyaBagli(this);  // the persons of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("PERSONEL EMEKLİ KESENEKLERİ")));
 
   vspPersonel_ = new GridView(this);

@@ -26,11 +26,13 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/Veritabani.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeKutulari.h"
 #include "engine/ClsGenelParametreler.h"
 #include "personnel/KidemTerfiListesi.h"
 #include "personnel/MotorServisleri.h"
+#include "personnel/PersonelBildirimi.h"
 #include "personnel/PersonelKaydi.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "personnel/PersonelListesi.h"
@@ -50,6 +52,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "shell/AyDegisimi.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 #include "shell/tanimlar/Tanimlar.h"
@@ -177,6 +180,9 @@ Form_Personel_Giris::Form_Personel_Giris(const EkranHaklari& haklar, QWidget* pa
   setObjectName(QStringLiteral("Form_Personel_Giris"));
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   gezgin_ = new Gezgin(this);
+  // It shows the working month and saves into it: a month change asks it first and then shows the
+  // new month (AyDegisti).
+  Kabuk::AyaBagli(this);
   baglar().clear();
   olustur();
   kurallariBagla();
@@ -195,12 +201,44 @@ Form_Personel_Giris::Form_Personel_Giris(const EkranHaklari& haklar, QWidget* pa
   w<QWidget>("W_Per_Gorev2")->setVisible(!ikinci);
   PersonelListesiDoldur();
   davranis_->setChanged(false);
+  // Another screen (the results screen) saved the shown person's row: he is read again, so that
+  // the next save does not take that write for another user's change. Unsaved edits are kept; the
+  // next save then asks, rightly.
+  connect(&Personel::personelBildirimi(), &Personel::PersonelBildirimi::kaydedildi, this, [this](int siraNo, int ay) {
+    if (siraNo != aktifNo_ || ay != durum().AktifAy || davranis_->isChanged()) return;
+    gosterilenSatir_ = -1;
+    PERSONEL_GOSTER();
+  });
   setWindowState(Qt::WindowMaximized);
   if (d.Ay <= 12 && Personel::Motor::OtomatikKidemTerfisi(d) && Personel::Motor::TerfiPersonelGosterAl(d))
     kidemTerfiListesi();
 }
 
 Form_Personel_Giris::~Form_Personel_Giris() = default;
+
+void Form_Personel_Giris::AyDegisti() {
+  // The month changed (its unsaved edits were asked about first): the list of the new month, on
+  // the same person when that month has him.
+  const int kisi = aktifNo_;
+  {
+    ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
+    const Donem& d = durum().donem;
+    Komut::Calistir(kRutin + QStringLiteral(":AyDegisti"),
+                    [&] { emEkGosFiilDerAl_ = Personel::Motor::EmekliEkGostergeFiiliDereceden(d); },
+                    Komut::HataDavranisi::Uyari, this);
+    const bool ikinci = d.GenelParametreler && d.GenelParametreler->blnIkinciGorevOtomatik;
+    fraIkinciGorevOtomatik_->setVisible(ikinci);
+    w<QWidget>("W_Per_Gorev2")->setVisible(!ikinci);
+  }
+  PersonelListesiDoldur();
+  const auto& s = vspPersonel_->sheet();
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (int(s.number(r, 1)) == kisi) {
+      if (r != vspPersonel_->activeRow()) satiraGit(r);
+      break;
+    }
+  davranis_->setChanged(false);
+}
 
 bool Form_Personel_Giris::DegisimVar() const { return davranis_->isChanged(); }
 
@@ -447,6 +485,8 @@ void Form_Personel_Giris::olustur() {
     connect(vazgec, &QPushButton::clicked, Frm_Ad_Soy_, &QWidget::hide);
   }
   ui::makePanel(Frm_Ad_Soy_, QStringLiteral("Personel Ad Soyad Değiştirme"), false);
+  // However the panel closes (Tamam, Vazgeç, Esc), the form is given back.
+  Frm_Ad_Soy_->installEventFilter(this);
 
   davranis_ = new ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
@@ -1362,11 +1402,8 @@ bool Form_Personel_Giris::PersonelKayit() {
   Personel::KayitSonucu sonuc = Personel::KayitSonucu::SatirYok;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":PersonelKayit"), [&] {
     ui::BusyCursor bekle;
-    sonuc = Personel::PersonelKaydet(durum().donem, yeni, *yuklenen_, w<QCheckBox>("check_sendika")->isChecked(), [this] {
-      return ui::showMessage({Personel::kCakismaMetni, QStringLiteral("Uyarı"), ui::Icon::Warning, ui::Buttons::YesNo,
-                              ui::Answer::No},
-                             this) == ui::Answer::Yes;
-    });
+    sonuc = Personel::PersonelKaydet(durum().donem, yeni, *yuklenen_, w<QCheckBox>("check_sendika")->isChecked(),
+                                     Cakisma::EkranSorusu(this));
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   if (!tamam) return false;
   switch (sonuc) {
@@ -1554,12 +1591,40 @@ void Form_Personel_Giris::detayAc(const QString& formAdi, bool soru) {
 void Form_Personel_Giris::adSoyadPaneliniAc() {
   if (!gecmeyeIzin() || aktifNo_ <= 0) return;
   if (!davranis_->requireWriteRight()) return;
-  txt_E_Per_ad_->setText(aktifAd_);
-  txt_E_Per_Soyad_->setText(aktifSoyad_);
-  txt_Y_Per_Ad_->clear();
-  txt_Y_Per_Soyad_->clear();
+  {
+    // The panel's boxes are no edit of the person.
+    ui::FormBehavior::LoadingGuard doldurma(*davranis_);
+    txt_E_Per_ad_->setText(aktifAd_);
+    txt_E_Per_Soyad_->setText(aktifSoyad_);
+    txt_Y_Per_Ad_->clear();
+    txt_Y_Per_Soyad_->clear();
+  }
+  formuKilitle(true);
   ui::showPanel(Frm_Ad_Soy_, findChild<QPushButton*>(QStringLiteral("Cmd_Ad_Soy_Degistir")));
   txt_Y_Per_Ad_->setFocus();
+}
+
+void Form_Personel_Giris::formuKilitle(bool kilitli) {
+  // While the name-change panel is open it is the only thing in use: the person it renames cannot
+  // be changed under it (list, letters, leavers tick, previous and next), nor anything else done.
+  QList<QWidget*> kontroller{vspPersonel_, TabStrip1_, CHK_ISTEN_AYRILANLAR_GOZUKMESIN_, SSTab2_, Command6_, Command7_};
+  for (QPushButton* d : detaylar_) kontroller << d;
+  for (const char* ad : {"CmdNewRecord", "Cmd_Save", "Cmd_Ad_Soy_Degistir", "Command3"})
+    kontroller << findChild<QPushButton*>(QString::fromLatin1(ad));
+  for (QWidget* k : kontroller) {
+    if (!k) continue;
+    if (kilitli) {
+      k->setProperty("adSoyadOncesi", k->isEnabled());
+      k->setEnabled(false);
+    } else if (k->property("adSoyadOncesi").isValid()) {
+      k->setEnabled(k->property("adSoyadOncesi").toBool());
+      k->setProperty("adSoyadOncesi", QVariant());
+    }
+  }
+  w_per_resim_->setEnabled(!kilitli);
+  // Esc cancels the panel while it is open, as "Vazgeç" does, and leaves the form otherwise.
+  auto* esc = findChild<QPushButton*>(QString::fromLatin1(kilitli ? "Cmd_Vazgec" : "Command3"));
+  if (esc) davranis_->bindKey(QKeyCombination(Qt::Key_Escape), esc);
 }
 
 bool Form_Personel_Giris::AdSoyadDegistir(const QString& yeniAd, const QString& yeniSoyad) {
@@ -1701,7 +1766,9 @@ void Form_Personel_Giris::kurallariBagla() {
 }
 
 bool Form_Personel_Giris::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == Frm_Ad_Soy_ && olay->type() == QEvent::Hide) formuKilitle(false);
   if (nesne == w_per_resim_ && olay->type() == QEvent::MouseButtonPress) {
+    if (!w_per_resim_->isEnabled()) return true;
     if (aktifNo_ > 0 && davranis_->requireWriteRight()) {
       ui::FileDialogRequest istek;
       istek.title = QStringLiteral("Resim Seçimi");

@@ -26,6 +26,7 @@
 // column c+1; row 0 and column 0 are the header data.
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -42,7 +43,8 @@ enum class CellKind { Edit, Check, Button, Combo, Number, Integer, Date, Static 
 struct CellFormat {
   CellKind kind = CellKind::Edit;
   int maxLength = 0;          // Edit: longest text a user may type; 0 = no limit
-  int decimals = 2;           // Number
+  int decimals = 2;           // Number: places kept
+  int shownDecimals = -1;     // Number: places always shown, those beyond only when not 0; -1: all
   double min = 0, max = 0;    // Number, Integer: accepted range of typed values; min == max: any
   bool thousands = true;      // Number: shown with "." thousands marks
   QString caption;            // Check, Button
@@ -60,6 +62,13 @@ struct CellFormat {
   static CellFormat integer(double min = 0, double max = 0);
   static CellFormat date();
   static CellFormat staticText();
+  // The same Number format showing at least `places` places and those beyond only when they are
+  // not 0 (a rate column that keeps four places: "95", "47,5", "12,125").
+  CellFormat showing(int places) const {
+    CellFormat f = *this;
+    f.shownDecimals = std::clamp(places, 0, f.decimals);
+    return f;
+  }
   // The same format with the text placed at `a` (Qt::AlignRight for a column of numbers).
   CellFormat aligned(Qt::Alignment a) const {
     CellFormat f = *this;

@@ -20,6 +20,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "runs/ekran/HesapFormu.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 using mvx::grid::CellFormat;
@@ -29,6 +30,7 @@ frmHesapIptali::frmHesapIptali(const EkranIstegi& istek, QWidget* parent)
     : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), komutlar_(this), tablo_(0, kGorevYeri),
       secim_(tablo_, kSec) {
   setObjectName(kAd);
+  Kabuk::AyaBagli(this);  // the persons and results of the working month
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "constants/tanimlar/frmSabit_Tazminat_Isimleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
+#include "support/IzgaraSurucusu.h"
 
 namespace {
 
@@ -312,6 +313,32 @@ TEST_F(TazminatIsimleriTest, WithoutTheWriteRightAnEmptyMonthShowsTheStandardIte
   EXPECT_EQ(kalemSayisi(), 0);
   EXPECT_TRUE(form.close());  // nothing to ask: nothing could be stored
   EXPECT_TRUE(answers().messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The leave deduction rate keeps the places its column holds: a stored 12,125 is shown so and
+// saved back unchanged, and a rate typed with three places is stored with them.
+TEST_F(TazminatIsimleriTest, TheLeaveDeductionRateKeepsItsDecimalsThroughTheGrid) {
+  kalemEkle(3, QStringLiteral("Özel Hizmet"), QStringLiteral("O"));
+  kalemEkle(4, QStringLiteral("Makam"), QStringLiteral("T"));
+  bordroDb().execute(QStringLiteral("UPDATE Sabit_Tazminat_Isimleri SET Sb_Taz_Izin_Kes_Oran = 12.125 WHERE Sb_Taz_Sira = 3"));
+  frmSabit_Tazminat_Isimleri form(haklar(true));
+  mvx::grid::GridView& g = form.grid();
+  EXPECT_EQ(g.sheet().displayText(3, 10), "12,125");
+  mvx::test::hucreyeYaz(g, 4, 10, QStringLiteral("0,375"));
+  EXPECT_EQ(g.sheet().displayText(4, 10), "0,375");
+  EXPECT_TRUE(form.Kaydet());
+  const auto oran = [&](int sira) {
+    return bordroDb()
+        .lookup(QStringLiteral("SELECT Sb_Taz_Izin_Kes_Oran FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ? AND Sb_Taz_Sira = ?"),
+                {kAy, sira})
+        .toDouble();
+  };
+  EXPECT_DOUBLE_EQ(oran(3), 12.125) << "saved back unchanged";
+  EXPECT_DOUBLE_EQ(oran(4), 0.375);
 }
 
 }  // namespace
