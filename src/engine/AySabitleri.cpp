@@ -9,6 +9,7 @@
 #include "engine/Icra.h"
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
+#include "constants/YillikDegerler.h"
 #include "platform/db/Schema.h"
 
 namespace Hesaplama {
@@ -114,9 +115,9 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   }
   if (!v.SabitVar)
     throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), rutin);
-  if (v.Vergi.VergiDilimleriYok)
-    throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"),
-                   rutin);
+  // The yearly values without which nobody can be paid: the coefficients and the brackets.
+  const QStringList bos = Sabitler::HesabiEngelleyenBoslar(v.Sabit, ay, !v.Vergi.VergiDilimleriYok);
+  if (!bos.isEmpty()) throw IsHatasi(Sabitler::EksikYillikDegerMesaji(ay, bos), rutin);
   // A garnishment fraction that reads as none would take no garnishment from anyone.
   if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
   return v;

@@ -118,8 +118,8 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay);
 
 // The same for a run that is about to start: a month that cannot be calculated is refused with
 // one message for the whole run (IsHatasi, routine "Hesaplama:AySabitleriniYukle"): no constants
-// row ("<MONTH> ayının sabit bilgileri oluşturulmamış !") or no income-tax bracket
-// ("<MONTH> ayının gelir vergisi dilimleri tanımlanmamış !").
+// row ("<MONTH> ayının sabit bilgileri oluşturulmamış !"), or empty coefficients or no income-tax
+// bracket (all of them named, Sabitler::EksikYillikDegerMesaji).
 AyVerileri HesabaHazirla(const Donem& donem, int ay);
 
 }  // namespace Hesaplama

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,7 +29,9 @@
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/SabitKurumAktar.h"
+#include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "constants/YillikDegerler.h"
 #include "constants/ekran/RakamKutusu.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
 #include "constants/izgara/AylikIzgaralar.h"
@@ -62,6 +65,8 @@ using SabitEkran::Kip;
 namespace {
 
 constexpr int kAySayisi = 22;
+// The colour of a yearly field the month has no value for.
+const QColor kBosYillikRengi(255, 240, 160);
 
 const QString kEmekliPanelleri[] = {
     QStringLiteral("Emekli Kesenekleri 5434 Sayılı Kanun Hükmünde Olan Personeller İçin"),
@@ -274,6 +279,13 @@ void Form_Sabit::olustur() {
   aciklamaPaneliKur();
   aylarPaneliKur();
   kurumlarPaneliKur();
+
+  // The note on the month's empty yearly values, above the bottom row.
+  lblBosYillik_ = new QLabel(this);
+  lblBosYillik_->setObjectName(QStringLiteral("lblBosYillikDegerler"));
+  lblBosYillik_->setWordWrap(true);
+  lblBosYillik_->hide();
+  ana->addWidget(lblBosYillik_);
 
   // Bottom row.
   auto* alt = new QHBoxLayout;
@@ -974,8 +986,55 @@ void Form_Sabit::ayiOku(int ay) {
                QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {durum().AktifKurumNo})));
   for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();
   onay_->degisiklikSifirla();
+  bosYillikDegerleriGoster();
   mesgul_ = false;
   KayitPasif();
+}
+
+void Form_Sabit::bosYillikDegerleriGoster() {
+  QStringList engelleyen, diger;
+  QSet<QWidget*> bosAlanlar;
+  if (yuklenen_) {
+    bool dilimVar = true;
+    try {
+      dilimVar = !Sabitler::GelirVergisiDilimleriOku(durum().BordroDb, ay_).empty();
+    } catch (const mvx::db::DbError&) {
+      // Unreadable brackets are the grid's to report.
+    }
+    engelleyen = Sabitler::HesabiEngelleyenBoslar(*yuklenen_, ay_, dilimVar);
+    for (const Sabitler::YillikSutun* y : Sabitler::BosYillikSutunlar(*yuklenen_)) {
+      const QString ad = QString::fromUtf8(y->ad);
+      if (!engelleyen.contains(ad)) diger << ad;
+      for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
+        if (a.sutun && QString::fromUtf8(a.sutun).compare(QLatin1String(y->sutun), Qt::CaseInsensitive) == 0)
+          if (QWidget* w = alanlar_.value(QString::fromUtf8(a.kontrol))) bosAlanlar.insert(w);
+    }
+  }
+  // Each yearly field shows whether it is empty, the others keep their own colour.
+  for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar())
+    for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
+      if (!a.sutun || QString::fromUtf8(a.sutun).compare(QLatin1String(y.sutun), Qt::CaseInsensitive) != 0) continue;
+      QWidget* w = alanlar_.value(QString::fromUtf8(a.kontrol));
+      if (!w) continue;
+      QPalette p = w->palette();
+      p.setColor(QPalette::Base, bosAlanlar.contains(w) ? kBosYillikRengi : QPalette().color(QPalette::Base));
+      w->setPalette(p);
+    }
+  QStringList satirlar;
+  if (!engelleyen.isEmpty())
+    satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
+  if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
+  if (satirlar.isEmpty()) {
+    lblBosYillik_->clear();
+    lblBosYillik_->hide();
+    return;
+  }
+  if (!bosAlanlar.isEmpty()) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
+  lblBosYillik_->setText(satirlar.join(u' '));
+  QPalette p = lblBosYillik_->palette();
+  p.setColor(QPalette::WindowText, engelleyen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));
+  lblBosYillik_->setPalette(p);
+  lblBosYillik_->show();
 }
 
 // ---- saving ------------------------------------------------------------------------------------
@@ -1082,6 +1141,7 @@ bool Form_Sabit::KAYITET() {
       bordroIs.commit();
       sabitIs.commit();
       yuklenen_ = Sabitler::SabitBilgileriOku(bordro, ay_);
+      bosYillikDegerleriGoster();
     } catch (const std::exception& e) {
       durum().AktifKurumAdi = eskiAd;
       kurumAdiDegisti_ = false;
