@@ -9,6 +9,7 @@
 #include "engine/Icra.h"
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
+#include "engine/MotorSemasi.h"
 #include "constants/YillikDegerler.h"
 #include "platform/db/Schema.h"
 
@@ -109,7 +110,13 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   const QString rutin = QStringLiteral("Hesaplama:AySabitleriniYukle");
   AyVerileri v;
   try {
+    // A table or column the calculation reads that the databases lack would fail every person
+    // (or, read as 0, pay everyone wrongly): all of them are named once, before anyone.
+    const QList<SemaEksigi> eksikler = MotorSemasiEksikleri(donem);
+    if (!eksikler.isEmpty()) throw IsHatasi(SemaEksikleriMesaji(eksikler), rutin);
     v = AySabitleriniYukle(donem, ay);
+  } catch (const IsHatasi&) {
+    throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, rutin);
   }
