@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QSet>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -991,9 +990,16 @@ void Form_Sabit::ayiOku(int ay) {
   KayitPasif();
 }
 
+QWidget* Form_Sabit::sutunAlani(const char* sutun) const {
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
+    if (a.sutun && QString::fromUtf8(a.sutun).compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0)
+      return alanlar_.value(QString::fromUtf8(a.kontrol));
+  return nullptr;
+}
+
 void Form_Sabit::bosYillikDegerleriGoster() {
+  QList<const Sabitler::YillikSutun*> bos;
   QStringList engelleyen, diger;
-  QSet<QWidget*> bosAlanlar;
   if (yuklenen_) {
     bool dilimVar = true;
     try {
@@ -1002,24 +1008,21 @@ void Form_Sabit::bosYillikDegerleriGoster() {
       // Unreadable brackets are the grid's to report.
     }
     engelleyen = Sabitler::HesabiEngelleyenBoslar(*yuklenen_, ay_, dilimVar);
-    for (const Sabitler::YillikSutun* y : Sabitler::BosYillikSutunlar(*yuklenen_)) {
-      const QString ad = QString::fromUtf8(y->ad);
-      if (!engelleyen.contains(ad)) diger << ad;
-      for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
-        if (a.sutun && QString::fromUtf8(a.sutun).compare(QLatin1String(y->sutun), Qt::CaseInsensitive) == 0)
-          if (QWidget* w = alanlar_.value(QString::fromUtf8(a.kontrol))) bosAlanlar.insert(w);
-    }
+    bos = Sabitler::BosYillikSutunlar(*yuklenen_);
+    for (const Sabitler::YillikSutun* y : bos)
+      if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
   }
-  // Each yearly field shows whether it is empty, the others keep their own colour.
-  for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar())
-    for (const SabitEkran::Alan& a : SabitEkran::Alanlar()) {
-      if (!a.sutun || QString::fromUtf8(a.sutun).compare(QLatin1String(y.sutun), Qt::CaseInsensitive) != 0) continue;
-      QWidget* w = alanlar_.value(QString::fromUtf8(a.kontrol));
-      if (!w) continue;
-      QPalette p = w->palette();
-      p.setColor(QPalette::Base, bosAlanlar.contains(w) ? kBosYillikRengi : QPalette().color(QPalette::Base));
-      w->setPalette(p);
-    }
+  // Each yearly field shows whether it is empty.
+  bool renkli = false;
+  for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar()) {
+    QWidget* w = sutunAlani(y.sutun);
+    if (!w) continue;
+    const bool bosAlan = bos.contains(&y);
+    renkli = renkli || bosAlan;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, bosAlan ? kBosYillikRengi : QPalette().color(QPalette::Base));
+    w->setPalette(p);
+  }
   QStringList satirlar;
   if (!engelleyen.isEmpty())
     satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
@@ -1029,7 +1032,7 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     lblBosYillik_->hide();
     return;
   }
-  if (!bosAlanlar.isEmpty()) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
+  if (renkli) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
   lblBosYillik_->setText(satirlar.join(u' '));
   QPalette p = lblBosYillik_->palette();
   p.setColor(QPalette::WindowText, engelleyen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));

@@ -139,6 +139,8 @@ class Form_Sabit : public QDialog {
   void kismiZamanliUcretHesapla();
   // The note and the colours that show which yearly values of the month (as stored) are empty.
   void bosYillikDegerleriGoster();
+  // The entry field of a Sabit_Bilgiler column; nullptr when the screen shows none.
+  QWidget* sutunAlani(const char* sutun) const;
 
   QString metin(const QString& kontrol) const;
   void metinYaz(const QString& kontrol, const QString& deger);
