@@ -1,6 +1,7 @@
 #include "engine/AileCocukYardimi.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/Okuyucular.h"
 #include "engine/KazancSabitleri.h"
@@ -71,14 +72,17 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const double k = s.Sb_Maas_Katsayisi;
   const double puan = s.Sb_Cocuk_Yardimi.toDouble();
   const double engelli = 1 + s.Sb_Engelli_Cocuk_Yardim_orani.toDouble() / 100;
-  const int enCok = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
+  // The most children paid for: a number above 0 caps them; 0 (or empty) caps nothing, as the
+  // law no longer limits the children paid for.
+  const int sinir = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
+  const int enCok = sinir > 0 ? sinir : std::numeric_limits<int>::max();
   Para engelliAltiTutar, engelliYediTutar, altiTutar, yediTutar;
   if (h.Tur == HesapTuru::Fark && h.EsasAy == 1 && CalismaYili(b) == kFark2005Yili) {
     const int n = std::min(alti + yedi, enCok);
     yediTutar = Tutar(k * kFark2005CocukPuani * n);
   } else {
     // The places go to the disabled children first, then to the younger ones.
-    int kalan = std::max(enCok, 0);
+    int kalan = enCok;
     const auto yer = [&kalan](int sayi) {
       const int n = std::clamp(sayi, 0, kalan);
       kalan -= n;

@@ -29,7 +29,9 @@
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/SabitKurumAktar.h"
+#include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "constants/YillikDegerler.h"
 #include "constants/ekran/RakamKutusu.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
 #include "constants/izgara/AylikIzgaralar.h"
@@ -64,6 +66,8 @@ using SabitEkran::Kip;
 namespace {
 
 constexpr int kAySayisi = 22;
+// The colour of a yearly field the month has no value for.
+const QColor kBosYillikRengi(255, 240, 160);
 
 const QString kEmekliPanelleri[] = {
     QStringLiteral("Emekli Kesenekleri 5434 Sayılı Kanun Hükmünde Olan Personeller İçin"),
@@ -277,6 +281,13 @@ void Form_Sabit::olustur() {
   aciklamaPaneliKur();
   aylarPaneliKur();
   kurumlarPaneliKur();
+
+  // The note on the month's empty yearly values, above the bottom row.
+  lblBosYillik_ = new QLabel(this);
+  lblBosYillik_->setObjectName(QStringLiteral("lblBosYillikDegerler"));
+  lblBosYillik_->setWordWrap(true);
+  lblBosYillik_->hide();
+  ana->addWidget(lblBosYillik_);
 
   // Bottom row.
   auto* alt = new QHBoxLayout;
@@ -978,8 +989,59 @@ void Form_Sabit::ayiOku(int ay) {
                QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {durum().AktifKurumNo})));
   for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();
   onay_->degisiklikSifirla();
+  bosYillikDegerleriGoster();
   mesgul_ = false;
   KayitPasif();
+}
+
+QWidget* Form_Sabit::sutunAlani(const char* sutun) const {
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
+    if (a.sutun && QString::fromUtf8(a.sutun).compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0)
+      return alanlar_.value(QString::fromUtf8(a.kontrol));
+  return nullptr;
+}
+
+void Form_Sabit::bosYillikDegerleriGoster() {
+  QList<const Sabitler::YillikSutun*> bos;
+  QStringList engelleyen, diger;
+  if (yuklenen_) {
+    bool dilimVar = true;
+    try {
+      dilimVar = !Sabitler::GelirVergisiDilimleriOku(durum().BordroDb, ay_).empty();
+    } catch (const mvx::db::DbError&) {
+      // Unreadable brackets are the grid's to report.
+    }
+    engelleyen = Sabitler::HesabiEngelleyenBoslar(*yuklenen_, ay_, dilimVar);
+    bos = Sabitler::BosYillikSutunlar(*yuklenen_);
+    for (const Sabitler::YillikSutun* y : bos)
+      if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
+  }
+  // Each yearly field shows whether it is empty.
+  bool renkli = false;
+  for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar()) {
+    QWidget* w = sutunAlani(y.sutun);
+    if (!w) continue;
+    const bool bosAlan = bos.contains(&y);
+    renkli = renkli || bosAlan;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, bosAlan ? kBosYillikRengi : QPalette().color(QPalette::Base));
+    w->setPalette(p);
+  }
+  QStringList satirlar;
+  if (!engelleyen.isEmpty())
+    satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
+  if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
+  if (satirlar.isEmpty()) {
+    lblBosYillik_->clear();
+    lblBosYillik_->hide();
+    return;
+  }
+  if (renkli) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
+  lblBosYillik_->setText(satirlar.join(u' '));
+  QPalette p = lblBosYillik_->palette();
+  p.setColor(QPalette::WindowText, engelleyen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));
+  lblBosYillik_->setPalette(p);
+  lblBosYillik_->show();
 }
 
 // ---- saving ------------------------------------------------------------------------------------
@@ -1105,6 +1167,7 @@ bool Form_Sabit::KAYITET() {
           QStringLiteral("Form_Sabit:KAYITET"));
       if (sonuc != Cakisma::Sonuc::Kaydedildi) return false;  // the other user's values stay
       yuklenen_ = Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_);
+      bosYillikDegerleriGoster();
     } catch (const std::exception& e) {
       durum().AktifKurumAdi = eskiAd;
       kurumAdiDegisti_ = false;

@@ -140,6 +140,10 @@ class Form_Sabit : public QDialog {
   void baslikYaz();
   void ayMenusunuIsaretle(int ay);
   void kismiZamanliUcretHesapla();
+  // The note and the colours that show which yearly values of the month (as stored) are empty.
+  void bosYillikDegerleriGoster();
+  // The entry field of a Sabit_Bilgiler column; nullptr when the screen shows none.
+  QWidget* sutunAlani(const char* sutun) const;
 
   QString metin(const QString& kontrol) const;
   void metinYaz(const QString& kontrol, const QString& deger);
@@ -152,6 +156,7 @@ class Form_Sabit : public QDialog {
   QLabel* lblSgkIpucu_ = nullptr;
   QLabel* lblAsgariUcret_ = nullptr;
   QLabel* lblNetAsgari_ = nullptr;
+  QLabel* lblBosYillik_ = nullptr;  // "lblBosYillikDegerler": the month's empty yearly values
 
   QPushButton* cmdVarsayilanlariAktar = nullptr;
   QPushButton* cmdIptal = nullptr;

@@ -350,16 +350,17 @@ TEST_F(FormSabitTest, AGridEditWithTheWriteRightMarksTheScreenChanged) {
   EXPECT_TRUE(form.degisti());
 }
 
-TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
-  // A payroll template in the program folder with January defaults.
+TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplateAndTheYearsFigures) {
+  // A payroll template in the program folder with January defaults, one of them a coefficient
+  // (no year's: never taken).
   ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), yol(QStringLiteral("BORDRO.MDX"))));
   {
     const db::Database sablon = db::Database::open(QStringLiteral("sablon"), yol(QStringLiteral("BORDRO.MDX")));
     Sabitler::SabitBilgileri v;
     v.Sb_Ay = 1;
     v.Sb_Maas_Katsayisi = 0.354507;
-    Sabitler::SabitBilgileriYaz(sablon, v, {QStringLiteral("Sb_Maas_Katsayisi")});
-    Sabitler::GelirVergisiDilimleriYaz(sablon, 1, {{Para(0), Para(110000), Para(15)}});
+    v.Sb_Aile_Yardimi = Para(3000);
+    Sabitler::SabitBilgileriYaz(sablon, v, {QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_Aile_Yardimi")});
   }
   db::Database::close(QStringLiteral("sablon"));
   Sabitler::SabitBilgileri k = satir(1);
@@ -374,13 +375,56 @@ TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
   EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 9.5);
   answers().answer(Answer::Yes).answer(Answer::Ok);
   f.click(QStringLiteral("cmdVarsayilanlariAktar"));
-  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 0.354507);
-  // The installed shared template has no contract-year rates: they stay, and a note says so once,
-  // as information, not as a failure.
+  // The standing value is the template's, the coefficient the working year's (January 2026).
+  EXPECT_EQ(satir(1).Sb_Aile_Yardimi, Para(3000));
+  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 1.387871);
+  // The yearly values no figure gives are named, and the installed shared template has no
+  // contract-year rates: they stay. One note, as information, not as a failure.
   ASSERT_EQ(answers().messages().size(), 3u);
   EXPECT_EQ(answers().messages()[2].request.icon, mvx::ui::Icon::Information);
+  EXPECT_TRUE(answers().messages()[2].request.text.contains(QStringLiteral("657-4/B Sözleşme Tutarı")));
   EXPECT_TRUE(answers().messages()[2].request.text.contains(QStringLiteral("sözleşme yıl oranları yok")));
-  EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 0.354507);
+  EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 1.387871);
+}
+
+// The month's yearly values that are empty are named under the tabs and their fields coloured;
+// what a run cannot do without (coefficients, brackets) is named first, as what stops the run.
+TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
+  const QColor renk(255, 240, 160);
+  const auto zemin = [](const QWidget& w) { return w.palette().color(QPalette::Base); };
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  // March of the fixture: the 2025 figures, without the values no year gives.
+  const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
+  EXPECT_TRUE(not_.isVisibleTo(&form));
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Boş yıllık değerler: Engelli Çocuk Yardım Oranı, "))) << not_.text().toStdString();
+  EXPECT_TRUE(not_.text().contains(QStringLiteral("657-4/B Sözleşme Tutarı")));
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("Maaş Katsayısı")));
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_aile_yardimi"))), renk);  // a standing value
+
+  // July without its coefficient and brackets.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = NULL WHERE Sb_Ay = 7"));
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 7"));
+  f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Maaş Katsayısı, "
+                                                    "Gelir Vergisi Dilimleri. Boş yıllık değerler: ")))
+      << not_.text().toStdString();
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
+
+  // Typed and saved: no longer empty.
+  yaz(f, "w_maas_katsayisi", QStringLiteral("1,2"));
+  yaz(f, "txtSozlesmeliTutari4B", QStringLiteral("40.000,00"));
+  answers().answer(Answer::Ok);  // the recalculation note of the save
+  f.key(Qt::Key_F2);
+  EXPECT_DOUBLE_EQ(satir(7).Sb_Maas_Katsayisi, 1.2);
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Gelir Vergisi "
+                                                    "Dilimleri.")))
+      << not_.text().toStdString();
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("657-4/B")));
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
 }
 
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {
