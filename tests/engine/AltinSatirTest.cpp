@@ -304,12 +304,12 @@ TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
   // Unemployment insurance at the month's 2 % and 1 %: 520.11 and 260.055 -> 260.06.
   e.Per_TazminatDevlet = tl("520.11");
   e.Per_TazminatPersonel = tl("260.06");
-  // The state's 20.5 %: 5331.1275 -> 5331.13, health 7.5 % 1950.4125 -> 1950.41, short-term 2 %
-  // 520.11, old-age the rest 2860.61. The person's 14 %: 3640.77, health 5 % 1300.275 ->
-  // 1300.28, old-age the rest 2340.49.
+  // The state's 20.75 %: 5396.14125 -> 5396.14, health 7.5 % 1950.4125 -> 1950.41, short-term
+  // 2.25 % 585.12375 -> 585.12, old-age the rest 2860.61. The person's 14 %: 3640.77, health 5 %
+  // 1300.275 -> 1300.28, old-age the rest 2340.49.
   e.Per_YaslilikPrimiDevlet = tl("2860.61");
   e.Per_SaglikPrimiDevlet = tl("1950.41");
-  e.Per_KisaVadeliDevlet = tl("520.11");
+  e.Per_KisaVadeliDevlet = tl("585.12");
   e.Per_YaslilikPrimiKisi = tl("2340.49");
   e.Per_SaglikPrimiKisi = tl("1300.28");
   // As the writer fills it for a person insured before 15.10.2008: the base, no salary parts.
@@ -323,9 +323,9 @@ TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
   e.Per_aylikgvmatrahi = e.Per_yillikgvmatrahi = e.Per_Gelir_Vergisi_Dilim_1 = tl("22104.67");
   e.Per_AsgariGecimIndirimi = e.Per_AsgariVergiIstisnasi_Yillik = tl("22104.67");
   e.Per_GelirVergisi1 = e.Per_AsgariVergiIstisnasi_GV = tl("3315.70");
-  // Totals: the pay and the state's 5331.13 and 520.11; deductions both sides' shares.
-  e.Per_GelirlerToplami = tl("31856.74");
-  e.Per_KesintilerToplami = tl("9752.07");
+  // Totals: the pay and the state's 5396.14 and 520.11; deductions both sides' shares.
+  e.Per_GelirlerToplami = tl("31921.75");
+  e.Per_KesintilerToplami = tl("9817.08");
   // 26005.50 - 3640.77 - 260.06: the official net minimum wage.
   e.Per_Net = tl("22104.67");
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";

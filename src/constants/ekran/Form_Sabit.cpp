@@ -1004,15 +1004,16 @@ QWidget* Form_Sabit::sutunAlani(const char* sutun) const {
 void Form_Sabit::bosYillikDegerleriGoster() {
   QList<const Sabitler::YillikSutun*> bos;
   QStringList engelleyen, diger;
-  if (yuklenen_) {
+  if (yuklenen_ && yuklenen_->satir) {
+    const Sabitler::SabitBilgileri& satir = *yuklenen_->satir;
     bool dilimVar = true;
     try {
       dilimVar = !Sabitler::GelirVergisiDilimleriOku(durum().BordroDb, ay_).empty();
     } catch (const mvx::db::DbError&) {
       // Unreadable brackets are the grid's to report.
     }
-    engelleyen = Sabitler::HesabiEngelleyenBoslar(*yuklenen_, ay_, dilimVar);
-    bos = Sabitler::BosYillikSutunlar(*yuklenen_);
+    engelleyen = Sabitler::HesabiEngelleyenBoslar(satir, ay_, dilimVar);
+    bos = Sabitler::BosYillikSutunlar(satir);
     for (const Sabitler::YillikSutun* y : bos)
       if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
   }
