@@ -315,6 +315,10 @@ void frmPersonelKayit::olustur() {
   disconnect(TXT_ARANAN_TCKIMLIK_NO_, nullptr, davranis_, nullptr);
   disconnect(SPR_ARAMA_, nullptr, davranis_, nullptr);
   davranis_->setKeyMoves(TXT_ARANAN_TCKIMLIK_NO_, ui::KeyMoves::None);
+  // The disability list and the two sex options move on with the arrows as well as with Enter.
+  for (QWidget* k : std::initializer_list<QWidget*>{CMB_OzurluHukumlu_, W_per_nufus_cinsiyet_erkek_,
+                                                   W_per_nufus_cinsiyet_kiz_})
+    davranis_->setKeyMoves(k, ui::KeyMoves::All);
 
   // Field rules.
   connect(W_Per_Medeni_, &QComboBox::currentIndexChanged, this, [this](int i) {
