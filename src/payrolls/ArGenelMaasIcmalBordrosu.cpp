@@ -157,7 +157,8 @@ ArGenelMaasIcmalBordrosu::ArGenelMaasIcmalBordrosu(const Donem& donem, GenelIcma
       ilerleme_(ilerleme) {
   using namespace RaporYardimcisi;
   Active_Report_Ayar::AR_SetupViewer(*this);
-  page().paperSize = rpt::Letter;
+  title = QStringLiteral("GENEL İCMAL BORDROSU");
+  page().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Portrait;
   page().margins = {500, 0, 500, 0};
   static_cast<rpt::PageSettings&>(printer()) = page();
