@@ -21,6 +21,27 @@ Kolon tutar(const char* ad, const QString& baslik, QList<int> kaynak, Rol rol = 
   k.ust->rol = rol;
   return k;
 }
+// A column of two amounts: the Part's amount over one the totals hold that no column showed.
+Kolon alti(Kolon k, const char* ad, const QString& baslik, QList<int> kaynak, QStringList dusulenler = {}) {
+  k.alt = Alan{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
+  k.alt->dusulenler = std::move(dusulenler);
+  return k;
+}
+
+// The fields a line's gross (column 27) and deductions total (column 43) are made of; what else
+// the totals hold prints as "Diğer Ödemeler" and "Diğer Kesintiler".
+const QStringList kKazanclar = {
+    QStringLiteral("fldTabanAylik"),          QStringLiteral("fldGostergeTutari"),      QStringLiteral("fldEkGostergeTutari"),
+    QStringLiteral("fldKidemAylik"),          QStringLiteral("fldEmekliDevletKurum"),   QStringLiteral("fldSaglikPrimiDevlet"),
+    QStringLiteral("fldGirisArtis"),          QStringLiteral("fldYanOdeme"),            QStringLiteral("fldHizmetTazminati"),
+    QStringLiteral("fldOzelHizmetTazminati"), QStringLiteral("fldOzellestirmeFarki"),   QStringLiteral("fldYabanciDilMakamTayin"),
+    QStringLiteral("fldLojmanTazminati"),     QStringLiteral("fldAileCocukYardimi")};
+const QStringList kKesintiler = {
+    QStringLiteral("fldGelirVergisi"),       QStringLiteral("fldDamgaVergisi"),     QStringLiteral("fldEmekliDevletKesintisi"),
+    QStringLiteral("fldSaglikPrimiKurum"),   QStringLiteral("fldEmekliKisiKesintisi"), QStringLiteral("fldSaglikPrimiKişi"),
+    QStringLiteral("fldGirisArtisKesintisi"), QStringLiteral("fldLojmanKesintisi"), QStringLiteral("fldSendikaAidati"),
+    QStringLiteral("fldIlksanAidati"),       QStringLiteral("fldAskerlikKesintisi"), QStringLiteral("fldIcraKesintisi"),
+    QStringLiteral("fldNafakaKesintisi"),    QStringLiteral("fldİlacKefaletDiğer")};
 
 std::vector<Kolon> kolonlar() {
   const QString ucretlinin = QStringLiteral("ÜCRETLİNİN"), cocuk = QStringLiteral("Çocuk S."),
@@ -29,7 +50,7 @@ std::vector<Kolon> kolonlar() {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {880, metin("fldVergiNo", QStringLiteral("TC.KimlikNo"), 5), metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6),
        ucretlinin},
-      {1400, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
+      {1200, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
       {330, metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}, {}},
       {230, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi}, {}, cocuk},
@@ -42,36 +63,43 @@ std::vector<Kolon> kolonlar() {
        Alan{QStringLiteral("fldEmekliGostergeEkGosterge"), QStringLiteral("Göst.-Ek Göst."), Tur::Metin, {12},
             Toplam::Gosterge, {49, 50}},
        QStringLiteral("EMEKLİ")},
-      {260, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok}, {}, {}},
-      {260, Alan{QStringLiteral("fldRapor"), QStringLiteral("Rapor"), Tur::Sayi, {13}, Toplam::Bos}, {}, {}},
+      // Wide enough for their headings at a readable size.
+      {360, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok}, {}, {}},
+      {360, Alan{QStringLiteral("fldRapor"), QStringLiteral("Rapor"), Tur::Sayi, {13}, Toplam::Bos}, {}, {}},
       tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
       tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
       tutar("fldEkGostergeTutari", QStringLiteral("Ek Gösterge Tutarı"), {16}),
       tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17}),
-      tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}),
+      alti(tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}), "fldSaglikPrimiDevlet",
+           QStringLiteral("Sağlık Primi Dev"), {61}),
       tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%100 Artış"), {19}),
       tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
       tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
       tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hizmet Tazminatı"), {22}),
       tutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23}),
-      tutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın+Sendika"), {24, 60}),
+      // The heading breaks before each "+" (a word longer than the column cannot be read).
+      tutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın +Sendika"), {24, 60}),
       tutar("fldLojmanTazminati", QStringLiteral("Ek Odeme /Ek Tazm."), {25, 59}),
-      tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}),
+      alti(tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}), "fldDigerOdemeler",
+           QStringLiteral("Diğer Ödemeler"), {27}, kKazanclar),
       tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27}),
       tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
       tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirim Toplamı"), {29}),
       tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
       tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31}),
       tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}, Rol::Damga),
-      tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, Rol::Yok, kesenek),
-      tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, Rol::Yok, kesenek),
+      alti(tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, Rol::Yok, kesenek),
+           "fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
+      alti(tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, Rol::Yok, kesenek),
+           "fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62}),
       tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}, Rol::Yok, kesenek),
       tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36}),
       tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
       tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38}),
       tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39}),
       tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-      tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}),
+      alti(tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}), "fldDigerKesintiler",
+           QStringLiteral("Diğer Kesintiler"), {43}, kKesintiler),
       tutar("fldİlacKefaletDiğer", QStringLiteral("İlaç Kesintisi"), {42}),
       tutar("fldOgi", QStringLiteral("Asgari Geçim İndirimi"), {45}),
       tutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}, Rol::Kesinti),
