@@ -163,6 +163,8 @@ void frmPersonelKayit::olustur() {
   // Right: registry numbers, dates, pension company.
   auto* sag = new QGroupBox(QStringLiteral("Sicil ve Tarih Bilgileri"), this);
   auto* gd = new QGridLayout(sag);
+  // Its twenty-two rows sit close, so the screen fits a 1366x768 screen with its task bar.
+  gd->setVerticalSpacing(3);
   r = 0;
   W_Per_Nufus_Mernis_No_ = metin(QStringLiteral("W_Per_Nufus_Mernis_No"), sag, 15);
   W_Per_Nufus_Vergi_Kimlik_No_ = metin(QStringLiteral("W_Per_Nufus_Vergi_Kimlik_No"), sag, 15);
