@@ -21,28 +21,6 @@ Kolon tutar(const char* ad, const QString& baslik, QList<int> kaynak, Rol rol = 
   k.ust->rol = rol;
   return k;
 }
-// A column of two amounts: the Part's amount over one the totals hold that no column showed.
-Kolon alti(Kolon k, const char* ad, const QString& baslik, QList<int> kaynak, QStringList dusulenler = {}) {
-  k.alt = Alan{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
-  k.alt->dusulenler = std::move(dusulenler);
-  return k;
-}
-
-// The fields a line's gross (column 27) and deductions total (column 43) are made of; what else
-// the totals hold prints as "Diğer Ödemeler" and "Diğer Kesintiler".
-const QStringList kKazanclar = {
-    QStringLiteral("fldTabanAylik"),          QStringLiteral("fldGostergeTutari"),      QStringLiteral("fldEkGostergeTutari"),
-    QStringLiteral("fldKidemAylik"),          QStringLiteral("fldEmekliDevletKurum"),   QStringLiteral("fldSaglikPrimiDevlet"),
-    QStringLiteral("fldGirisArtis"),          QStringLiteral("fldYanOdeme"),            QStringLiteral("fldHizmetTazminati"),
-    QStringLiteral("fldOzelHizmetTazminati"), QStringLiteral("fldOzellestirmeFarki"),   QStringLiteral("fldYabanciDilMakamTayin"),
-    QStringLiteral("fldLojmanTazminati"),     QStringLiteral("fldAileCocukYardimi")};
-const QStringList kKesintiler = {
-    QStringLiteral("fldGelirVergisi"),       QStringLiteral("fldDamgaVergisi"),     QStringLiteral("fldEmekliDevletKesintisi"),
-    QStringLiteral("fldSaglikPrimiKurum"),   QStringLiteral("fldEmekliKisiKesintisi"), QStringLiteral("fldSaglikPrimiKişi"),
-    QStringLiteral("fldGirisArtisKesintisi"), QStringLiteral("fldLojmanKesintisi"), QStringLiteral("fldSendikaAidati"),
-    QStringLiteral("fldIlksanAidati"),       QStringLiteral("fldAskerlikKesintisi"), QStringLiteral("fldIcraKesintisi"),
-    QStringLiteral("fldNafakaKesintisi"),    QStringLiteral("fldİlacKefaletDiğer")};
-
 std::vector<Kolon> kolonlar() {
   const QString ucretlinin = QStringLiteral("ÜCRETLİNİN"), cocuk = QStringLiteral("Çocuk S."),
                 kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
@@ -70,7 +48,7 @@ std::vector<Kolon> kolonlar() {
       tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
       tutar("fldEkGostergeTutari", QStringLiteral("Ek Gösterge Tutarı"), {16}),
       tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17}),
-      alti(tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}), "fldSaglikPrimiDevlet",
+      BordroRaporu::altinda(tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}), "fldSaglikPrimiDevlet",
            QStringLiteral("Sağlık Primi Dev"), {61}),
       tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%100 Artış"), {19}),
       tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
@@ -80,17 +58,17 @@ std::vector<Kolon> kolonlar() {
       // The heading breaks before each "+" (a word longer than the column cannot be read).
       tutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın +Sendika"), {24, 60}),
       tutar("fldLojmanTazminati", QStringLiteral("Ek Odeme /Ek Tazm."), {25, 59}),
-      alti(tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}), "fldDigerOdemeler",
-           QStringLiteral("Diğer Ödemeler"), {27}, kKazanclar),
+      BordroRaporu::altinda(tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}), "fldDigerOdemeler",
+           QStringLiteral("Diğer Ödemeler"), {27}, BordroRaporu::a3Kazanclari()),
       tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27}),
       tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
       tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirim Toplamı"), {29}),
       tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
       tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31}),
       tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}, Rol::Damga),
-      alti(tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, Rol::Yok, kesenek),
+      BordroRaporu::altinda(tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, Rol::Yok, kesenek),
            "fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
-      alti(tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, Rol::Yok, kesenek),
+      BordroRaporu::altinda(tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, Rol::Yok, kesenek),
            "fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62}),
       tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}, Rol::Yok, kesenek),
       tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36}),
@@ -98,8 +76,8 @@ std::vector<Kolon> kolonlar() {
       tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38}),
       tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39}),
       tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-      alti(tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}), "fldDigerKesintiler",
-           QStringLiteral("Diğer Kesintiler"), {43}, kKesintiler),
+      BordroRaporu::altinda(tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}), "fldDigerKesintiler",
+           QStringLiteral("Diğer Kesintiler"), {43}, BordroRaporu::a3Kesintileri()),
       tutar("fldİlacKefaletDiğer", QStringLiteral("İlaç Kesintisi"), {42}),
       tutar("fldOgi", QStringLiteral("Asgari Geçim İndirimi"), {45}),
       tutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}, Rol::Kesinti),
@@ -127,7 +105,7 @@ ArGenelMaasBordrosu::ArGenelMaasBordrosu(const mvx::grid::Sheet& vspBilgiler, Bo
   g.grupYuksekligi = 260;
   g.baslikYuksekligi = 1150;
   g.detayYuksekligi = 420;
-  g.toplamYuksekligi = 400;
+  g.toplamYuksekligi = 520;  // four rows of totals where two amounts share a column
   g.eksiYuksekligi = 250;
   g.yazi = 5.5;
   kolonlariKur(kolonlar(), g, true);

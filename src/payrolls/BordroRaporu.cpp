@@ -216,6 +216,33 @@ void BordroRaporu::baslikSigdir(rpt::Control& c) {
   }
 }
 
+BordroRaporu::Kolon BordroRaporu::altinda(Kolon k, const char* ad, const QString& baslik, QList<int> kaynak,
+                                          QStringList dusulenler) {
+  k.alt = Alan{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
+  k.alt->dusulenler = std::move(dusulenler);
+  return k;
+}
+
+const QStringList& BordroRaporu::a3Kazanclari() {
+  static const QStringList l = {
+      QStringLiteral("fldTabanAylik"),          QStringLiteral("fldGostergeTutari"),    QStringLiteral("fldEkGostergeTutari"),
+      QStringLiteral("fldKidemAylik"),          QStringLiteral("fldEmekliDevletKurum"), QStringLiteral("fldSaglikPrimiDevlet"),
+      QStringLiteral("fldGirisArtis"),          QStringLiteral("fldYanOdeme"),          QStringLiteral("fldHizmetTazminati"),
+      QStringLiteral("fldOzelHizmetTazminati"), QStringLiteral("fldOzellestirmeFarki"), QStringLiteral("fldYabanciDilMakamTayin"),
+      QStringLiteral("fldLojmanTazminati"),     QStringLiteral("fldAileCocukYardimi")};
+  return l;
+}
+
+const QStringList& BordroRaporu::a3Kesintileri() {
+  static const QStringList l = {
+      QStringLiteral("fldGelirVergisi"),        QStringLiteral("fldDamgaVergisi"),        QStringLiteral("fldEmekliDevletKesintisi"),
+      QStringLiteral("fldSaglikPrimiKurum"),    QStringLiteral("fldEmekliKisiKesintisi"), QStringLiteral("fldSaglikPrimiKişi"),
+      QStringLiteral("fldGirisArtisKesintisi"), QStringLiteral("fldLojmanKesintisi"),     QStringLiteral("fldSendikaAidati"),
+      QStringLiteral("fldIlksanAidati"),        QStringLiteral("fldAskerlikKesintisi"),   QStringLiteral("fldIcraKesintisi"),
+      QStringLiteral("fldNafakaKesintisi"),     QStringLiteral("fldİlacKefaletDiğer")};
+  return l;
+}
+
 void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geometri& g, bool eksiSatiri) {
   eksiVar_ = eksiSatiri;
   rpt::Section& ust = pageHeader();

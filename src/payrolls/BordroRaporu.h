@@ -78,6 +78,15 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
     QString grup;                  // heading over consecutive columns of the same group
   };
 
+  // A column of two amounts: `k`'s amount over `ad`, an amount of the grid columns `kaynak`; with
+  // `dusulenler`, a remainder (see Alan::dusulenler).
+  static Kolon altinda(Kolon k, const char* ad, const QString& baslik, QList<int> kaynak, QStringList dusulenler = {});
+  // The fields of the A3 payroll and its summary whose amounts make up a line's gross (column 27)
+  // and deductions total (column 43); what else those hold prints as "Diğer Ödemeler" and
+  // "Diğer Kesintiler".
+  static const QStringList& a3Kazanclari();
+  static const QStringList& a3Kesintileri();
+
   const BordroUstBilgisi& ustBilgi() const { return ust_; }
   // Distinct persons (column 1) on the lines printed so far.
   int kisiSayisi() const { return int(kisiler_.size()); }

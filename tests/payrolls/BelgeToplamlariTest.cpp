@@ -12,6 +12,7 @@
 #include "common/Okuyucular.h"
 #include "payrolls/ArKisiselBordro.h"
 #include "payrolls/GenelMaasBordrosu.h"
+#include "payrolls/KrmGenelMaasBordrosu.h"
 #include "payrolls/KisiselBordro.h"
 #include "support/BelgeDenetimi.h"
 
@@ -140,6 +141,54 @@ TEST_P(BordroToplamlari, TheLinesOfAPersonWithEveryAmountAddUpToThePrintedTotals
 }
 
 INSTANTIATE_TEST_SUITE_P(Kagitlar, BordroToplamlari, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "A3" : "A4"; });
+
+// ---- the summaries over institutions, one line per institution ---------------------------------
+
+class IcmalToplamlari : public BelgeToplamlari, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IcmalToplamlari, TheLineOfAnInstitutionAddsUpToItsPrintedTotals) {
+  const bool a3 = GetParam();
+  bordrotest::satirEkle(durum().SabitDb, QStringLiteral("Okullar"),
+                        {{"OkulNo", 1}, {"OkulAdi", QStringLiteral("ATATÜRK ANADOLU LİSESİ")}, {"GorevGrubu", 1}});
+  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  KrmGenelMaasBordrosu krm;
+  krm.KurumYukle(durum().SabitDb);
+  krm.sadeceToplamlar = true;
+  krm.secenekler().a3 = a3;
+  KrmGenelMaasBordrosu::Sonuc sonuc = krm.Yazdir(1, ilerleme);
+  ASSERT_TRUE(sonuc.rapor);
+  sonuc.rapor->run();
+  const rpt::Page& p = sonuc.rapor->document().page(0);
+  const QStringList kazanc = {"fldTabanAylik", "fldGostergeTutari", "fldEkGostergeTutari", "fldKidemAylik",
+                              "fldEmekliDevletKurum", "fldSaglikPrimiDevlet", "fldGirisArtis", "fldYanOdeme",
+                              "fldHizmetTazminati", "fldOzelHizmetTazminati", "fldOzellestirmeFarki",
+                              "fldYabanciDilMakamTayin", "fldLojmanTazminati", "fldAileCocukYardimi",
+                              "fldDigerOdemeler"};
+  const QStringList kesinti = {"fldGelirVergisi", "fldDamgaVergisi", "fldEmekliDevletKesintisi",
+                               "fldSaglikPrimiKurum", "fldEmekliKisiKesintisi", "fldSaglikPrimiKişi",
+                               "fldGirisArtisKesintisi", "fldLojmanKesintisi", "fldSendikaAidati",
+                               "fldIlksanAidati", "fldAskerlikKesintisi", "fldIcraKesintisi",
+                               "fldNafakaKesintisi", "fldİlacKefaletDiğer", "fldDigerKesintiler"};
+  const Para brut = basilan(p, QStringLiteral("fldGelirlerToplami"));
+  const Para kes = basilan(p, QStringLiteral("fldKesintilerToplami"));
+  EXPECT_EQ(brut, toplam(kKazanclar));
+  EXPECT_EQ(kes, toplam(kKesintiler));
+  EXPECT_EQ(topla(p, kazanc), brut) << "the earnings printed add up to the gross";
+  EXPECT_EQ(topla(p, kesinti), kes) << "the deductions printed add up to the deductions total";
+  EXPECT_EQ(brut - kes, basilan(p, QStringLiteral("fldNetEleGecen")));
+  EXPECT_EQ(basilan(p, QStringLiteral("fldSaglikPrimiDevlet")), tl("75.00"));
+  EXPECT_EQ(basilan(p, QStringLiteral("fldSaglikPrimiKişi")), tl("100.00"));
+  // The totals line adds up as the line does.
+  QStringList kazancToplami, kesintiToplami;
+  for (const QString& a : kazanc) kazancToplami << a + QStringLiteral("Toplami");
+  for (const QString& a : kesinti) kesintiToplami << a + QStringLiteral("Toplami");
+  EXPECT_EQ(topla(p, kazancToplami), brut);
+  EXPECT_EQ(topla(p, kesintiToplami), kes);
+  mvx::test::BelgeyiDenetle(*sonuc.rapor, a3 ? rpt::A3 : rpt::A4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalToplamlari, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "A3" : "A4"; });
 
 // ---- the payslip --------------------------------------------------------------------------------
