@@ -10,6 +10,7 @@
 
 #include "common/ListeBilgileri.h"
 #include "common/Okuyucular.h"
+#include "payrolls/ArGenelMaasIcmalBordrosu.h"
 #include "payrolls/ArKisiselBordro.h"
 #include "payrolls/GenelMaasBordrosu.h"
 #include "payrolls/KrmGenelMaasBordrosu.h"
@@ -190,6 +191,39 @@ TEST_P(IcmalToplamlari, TheLineOfAnInstitutionAddsUpToItsPrintedTotals) {
 
 INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalToplamlari, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "A3" : "A4"; });
+
+// ---- the general summary ------------------------------------------------------------------------
+
+TEST_F(BelgeToplamlari, TheGeneralSummarysLinesAddUpToItsTotals) {
+  GenelIcmalSecimi secim;
+  secim.kisiler = {1};
+  ArGenelMaasIcmalBordrosu icmal(durum().donem, secim, {});
+  icmal.run();
+  const rpt::Page& p = icmal.document().page(0);
+  // The lines above each total, in the order they print; the tax bases above the deductions are
+  // no deductions.
+  QStringList kazanc, kesinti;
+  bool kesintilerde = false;
+  for (const GenelIcmalSatiri& s : GenelIcmalSatirlari()) {
+    if (s.tur != GenelIcmalSatiri::Tur::Tutar) continue;
+    if (s.alan == QLatin1String("TxtGelirlerTop")) break;
+    if (!s.sag) kazanc << s.alan;
+  }
+  for (const GenelIcmalSatiri& s : GenelIcmalSatirlari()) {
+    if (!s.sag) continue;
+    if (s.alan == QLatin1String("TxtYuzdeYuzArtisIlkGirisKes")) kesintilerde = true;
+    if (s.alan == QLatin1String("TxtGiderlerTop")) break;
+    if (kesintilerde) kesinti << s.alan;
+  }
+  const Para gelir = basilan(p, QStringLiteral("TxtGelirlerTop"));
+  const Para gider = basilan(p, QStringLiteral("TxtGiderlerTop"));
+  EXPECT_EQ(gelir, toplam(kKazanclar));
+  EXPECT_EQ(gider, toplam(kKesintiler));
+  EXPECT_EQ(topla(p, kazanc), gelir) << "the earnings printed add up to \"GELİRLER TOPLAMI\"";
+  EXPECT_EQ(topla(p, kesinti), gider) << "the deductions printed add up to \"GİDERLER TOPLAMI\"";
+  EXPECT_EQ(gelir - gider, basilan(p, QStringLiteral("TxtNetElegecen")));
+  mvx::test::BelgeyiDenetle(icmal);
+}
 
 // ---- the payslip --------------------------------------------------------------------------------
 
