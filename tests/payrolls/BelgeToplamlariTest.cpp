@@ -12,6 +12,8 @@
 #include "common/Okuyucular.h"
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
 #include "payrolls/ArKisiselBordro.h"
+#include "payrolls/ArMaasDefteri.h"
+#include "payrolls/MaasDefteri.h"
 #include "payrolls/GenelMaasBordrosu.h"
 #include "payrolls/KrmGenelMaasBordrosu.h"
 #include "payrolls/KisiselBordro.h"
@@ -223,6 +225,35 @@ TEST_F(BelgeToplamlari, TheGeneralSummarysLinesAddUpToItsTotals) {
   EXPECT_EQ(topla(p, kesinti), gider) << "the deductions printed add up to \"GİDERLER TOPLAMI\"";
   EXPECT_EQ(gelir - gider, basilan(p, QStringLiteral("TxtNetElegecen")));
   mvx::test::BelgeyiDenetle(icmal);
+}
+
+// ---- the salary ledger ---------------------------------------------------------------------------
+
+TEST_F(BelgeToplamlari, TheSalaryLedgersMonthAddsUpToItsTotals) {
+  std::vector<MaasDefteri::Kisi> kisiler{MaasDefteri::KisiOku(durum().donem, 1, MaasDefteri::Secenekler{}, {})};
+  ArMaasDefteri r(kisiler, false, QString(), QString());
+  r.run();
+  const rpt::Page& p = r.document().page(0);
+  // The month's cells left of each total (the year-to-date base right of the accrual total and
+  // the amount paid right of the deductions total are none).
+  const QString ay = QString::number(kAy);
+  QStringList kazanc, kesinti;
+  for (const MaasDefteri::Sutun& s : MaasDefteri::GelirSutunlari()) {
+    if (s.alan == QLatin1String("fldGelirTahakkukToplami")) break;
+    kazanc << s.alan + ay;
+  }
+  for (const MaasDefteri::Sutun& s : MaasDefteri::KesintiSutunlari()) {
+    if (s.alan == QLatin1String("fldKesintiToplami")) break;
+    kesinti << s.alan + ay;
+  }
+  const Para gelir = basilan(p, QStringLiteral("fldGelirTahakkukToplami") + ay);
+  const Para gider = basilan(p, QStringLiteral("fldKesintiToplami") + ay);
+  EXPECT_EQ(gelir, toplam(kKazanclar));
+  EXPECT_EQ(gider, toplam(kKesintiler));
+  EXPECT_EQ(topla(p, kazanc), gelir) << "the earnings printed add up to \"TAHAKKUK TOPLAMI\"";
+  EXPECT_EQ(topla(p, kesinti), gider) << "the deductions printed add up to \"KESİNTİ TOPLAMI\"";
+  EXPECT_EQ(gelir - gider, basilan(p, QStringLiteral("fldKesintiOdenmesiGereken") + ay));
+  mvx::test::BelgeyiDenetle(r, rpt::Custom);
 }
 
 // ---- the payslip --------------------------------------------------------------------------------
