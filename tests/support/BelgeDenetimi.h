@@ -39,10 +39,11 @@ inline void BelgeyiDenetle(const rpt::Report& rapor, int kagit = rpt::A4) {
     const QRect kagitAlani(QPoint(0, 0), p.size);
     for (const rpt::Item& item : p.items) {
       const QRect yer = BelgeOgesininYeri(item);
-      if (!yer.isEmpty() || item.asLine())
+      if (!yer.isEmpty() || item.asLine()) {
         EXPECT_TRUE(kagitAlani.adjusted(-1, -1, 1, 1).contains(yer))
             << "page " << i + 1 << " " << item.section.toStdString() << " " << item.name.toStdString()
             << " lies off the paper";
+      }
     }
   }
   QStringList diyezler;
