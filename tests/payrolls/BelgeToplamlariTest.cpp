@@ -1,7 +1,7 @@
 // Printed figures add up: for a person with every kind of amount the result rows hold, the amounts
 // printed on the lines of every payroll and payslip layout add up to the totals printed beside
 // them (earnings to the gross, deductions to the deductions total, gross less deductions to the
-// net). An amount a total holds that no line of the Part shows is printed on a line of its own.
+// net). An amount a total holds that no line of the layout shows is printed on a line of its own.
 //
 // The result row is worked by hand: its gross and deductions totals are the sums of the amounts
 // the salary engine adds into them.
