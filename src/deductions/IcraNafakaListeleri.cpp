@@ -274,7 +274,7 @@ namespace {
 std::unique_ptr<rpt::Report> topla(rpt::Report& rapor, int nusha) {
   rapor.run();
   if (rapor.document().count() == 0 || nusha < 1) return nullptr;
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   mvx::liste::nushalariEkle(rapor.document(), toplu->document(), nusha);
   toplu->document().commit();
   return toplu;

@@ -195,10 +195,18 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
 QString RaporMetni(const HesapRaporu& r) {
   QStringList satirlar;
   if (!r.red.isEmpty()) return r.red;
+  if (r.isaretli == 0) return {};
   if (r.durduruldu)
     satirlar << QStringLiteral("Hesaplama durduruldu: %1 personelden %2 personelin hesabı yapıldı.")
                     .arg(r.isaretli)
                     .arg(r.islenen);
+  // What the run did, every time: calculated, left out, failed.
+  satirlar << (r.durduruldu ? QString() : QStringLiteral("Hesap tamamlandı: ")) +
+                  QStringLiteral("%1 personelin hesabı yapıldı, %2 personel hesaplanmadı, %3 personelin hesabında "
+                                 "hata oluştu.")
+                      .arg(r.yazilan)
+                      .arg(r.hesaplanmayanlar.size())
+                      .arg(r.hatalar.size());
   if (!r.hatalar.isEmpty()) {
     satirlar << QStringLiteral("Aşağıdaki personelin hesaplarında hata oluştu; hesapları yazılmadı, eski hesapları "
                                "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz.");

@@ -115,6 +115,9 @@ NakitFisiBaskisi BaskiHazirla(const Donem& d, const FisBilgileri& f, bool icmal,
 
   b.kurumAdi = s.Sb_BagliOlduguKurum.trimmed();
   b.aktifKurumAdi = d.KurumAdi;
+  // Without the institution it belongs to, "Kurum Adı" names the institution itself (not again on
+  // the line under "Birim Adı").
+  if (b.kurumAdi.isEmpty()) std::swap(b.kurumAdi, b.aktifKurumAdi);
   b.islemTarihi = f.islemTarihi;
   b.yevmiyeNo = t.tetkik[4];
   b.neden1 = t.nedenler[0];

@@ -284,7 +284,7 @@ QString raporAdi(Tasarim t) {
 Act_Per_Tahakkuk::Act_Per_Tahakkuk(Tasarim tasarim, Baski baski, QObject* parent)
     : rpt::Report(raporAdi(tasarim), parent), tasarim_(tasarim), baski_(std::move(baski)) {
   page().orientation = rpt::Orientation::Portrait;
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   page().margins = {800, 0, 500, 0};
   Active_Report_Ayar::AR_SetupViewer(*this);
   title = tasarim == Tasarim::Yonetmelik ? QStringLiteral("PERSONEL BİLDİRİMİ") : QStringLiteral("PERSONEL TAHAKKUK BİLDİRİMİ");

@@ -232,7 +232,7 @@ Act_Tahakkuk_Ev_Tes::Act_Tahakkuk_Ev_Tes(QList<Satir> satirlar, QString saymanli
       saymanlikKurumNo_(std::move(saymanlikKurumNo)),
       teslimEden_(std::move(teslimEden)),
       tarih_(std::move(tarih)) {
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Portrait;
   page().margins = {800, 0, 800, 0};
   Active_Report_Ayar::AR_SetupViewer(*this);

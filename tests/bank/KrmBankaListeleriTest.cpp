@@ -4,6 +4,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/ArFazlaMesaiBankaListesi.h"
@@ -166,6 +167,8 @@ TEST_F(KurumSecimliTest, ThePaymentListHasALinePerInstitutionInGridOrderEachCopy
 
   const rpt::Document& d = sonuc.rapor->document();
   ASSERT_EQ(d.count(), 2) << "one page, twice";
+  mvx::test::BelgeyiDenetle(*sonuc.rapor);
+  EXPECT_EQ(sonuc.rapor->title, "BANKA ÖDEME LİSTESİ") << "the gathered pages are titled as their list";
   const QStringList kurumlar = {"AKŞEHİR LİSESİ", "BAĞLAR ORTAOKULU", "ÇAĞLAYAN İLKOKULU"};
   EXPECT_EQ(metinler(d, QStringLiteral("fldKurumAdi")), kurumlar + kurumlar);
   const rpt::Page& p = d.page(0);
@@ -382,6 +385,7 @@ TEST_F(FazlaMesaiTest, TheFirstGroupHoldsTwentyFourLinesEveryLaterOneTwentyFive)
     EXPECT_EQ(metinler(liste.document(), QStringLiteral("fldSiraNo")).size(), qsizetype(n));
     EXPECT_EQ(liste.toplam(), tl(50.0 * n * (n + 1)));
     EXPECT_EQ(rpt::numbersNotFitting(liste.document()), QStringList());
+    mvx::test::BelgeyiDenetle(liste);
   }
 }
 

@@ -1,6 +1,7 @@
 // The simple deduction lists: the sick-report days and amounts by hand figures, the military,
 // housing, surety and insurance-relief amounts over the runs, who is listed, page groups with
 // running totals in their footers, and reviewed golden pages.
+#include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -31,6 +32,7 @@ class DigerListeTesti : public listetest::ListeTesti {
     if (auto* a = dynamic_cast<ArTabloluListe*>(r.get())) {
       a->setBasimTarihi(QDate(2026, 3, 31));
       r->run();
+      mvx::test::BelgeyiDenetle(*r);
     }
     return r;
   }

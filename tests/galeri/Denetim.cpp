@@ -448,8 +448,28 @@ QStringList IngilizceYazilar(QWidget* pencere) {
   return bulgular;
 }
 
+QStringList EkranaSigmayanlar(QWidget* pencere) {
+  if (!pencere->isWindow() || (pencere->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return {};
+  const QSize oda(kEnGenisPencere, kEnYuksekPencere);
+  const QSize boy = pencere->size(), enAz = pencere->minimumSize().expandedTo(pencere->minimumSizeHint());
+  QStringList bulgular;
+  if (boy.width() > oda.width() || boy.height() > oda.height())
+    bulgular << QStringLiteral("Ekrana sığmıyor: pencere %1x%2, ekranda yer %3x%4")
+                    .arg(boy.width())
+                    .arg(boy.height())
+                    .arg(oda.width())
+                    .arg(oda.height());
+  else if (enAz.width() > oda.width() || enAz.height() > oda.height())
+    bulgular << QStringLiteral("Ekrana sığmıyor: en küçük boyu %1x%2, ekranda yer %3x%4")
+                    .arg(enAz.width())
+                    .arg(enAz.height())
+                    .arg(oda.width())
+                    .arg(oda.height());
+  return bulgular;
+}
+
 QStringList Denetle(QWidget* pencere) {
-  return KirpikYazilar(pencere) + Cakismalar(pencere) + IngilizceYazilar(pencere);
+  return KirpikYazilar(pencere) + Cakismalar(pencere) + IngilizceYazilar(pencere) + EkranaSigmayanlar(pencere);
 }
 
 }  // namespace Galeri

@@ -2,6 +2,7 @@
 // database reported, each payroll signed by its own institution, the chosen institution back,
 // the summary line with the negative promotion's stamp duty moved, the summary layouts' blocks,
 // the copies box, and the screen's tick buttons.
+#include "support/BelgeDenetimi.h"
 #include "BordroVerisi.h"
 
 #include "common/Okuyucular.h"
@@ -98,6 +99,7 @@ TEST_F(KurumSecimli, EachInstitutionsPayrollComesCopiesTimesInGridOrderAndTheSki
 
   // The collected pages are what its preview shows.
   sonuc.rapor->run();
+  mvx::test::BelgeyiDenetle(*sonuc.rapor, rpt::A3);
   EXPECT_EQ(sonuc.rapor->document().count(), 6);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "SonucVeritabani.h"
 #include "platform/report/Export.h"
 #include "platform/report/LayoutCheck.h"
@@ -32,6 +33,7 @@ TEST_F(DegisiklikListesiRaporuTest, OneLinePerRowANewPageAtEachPageNumber) {
              QStringLiteral("MEHMET ALİ ÇELİKKAYA"), satirlar);
   ArKrmMaliyeDegisiklikListesi rapor(vspBilgi, QStringLiteral("ŞUBAT/2026"));
   rapor.run();
+  mvx::test::BelgeyiDenetle(rapor);
   const rpt::Document& belge = rapor.document();
   if (const QString klasor = qEnvironmentVariable("MVX_PDF_KLASORU"); !klasor.isEmpty())
     rpt::exportPdf(belge, klasor + QStringLiteral("/ArKrmMaliyeDegisiklikListesi.pdf"));

@@ -88,6 +88,9 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
   EXPECT_DOUBLE_EQ(ilerleme.kisiOrani, 1.0);
 
   const QString metin = MaasHesabi::RaporMetni(r);
+  EXPECT_TRUE(metin.startsWith(QStringLiteral(
+      "Hesap tamamlandı: 2 personelin hesabı yapıldı, 3 personel hesaplanmadı, 1 personelin hesabında hata oluştu.")))
+      << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral("  4 - AD4 SOYAD4: "))) << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral(
       "Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silindi:\n"
@@ -128,7 +131,8 @@ TEST_F(NormalHesap, AStopTakesEffectBetweenPersonsAndTheRestKeepTheirRows) {
   EXPECT_EQ(net(3, kAy), tl("7"));
   EXPECT_EQ(net(4, kAy), tl("7"));
   EXPECT_TRUE(MaasHesabi::RaporMetni(r).startsWith(
-      QStringLiteral("Hesaplama durduruldu: 4 personelden 2 personelin hesabı yapıldı.")));
+      QStringLiteral("Hesaplama durduruldu: 4 personelden 2 personelin hesabı yapıldı.\n2 personelin hesabı yapıldı, 0 "
+                     "personel hesaplanmadı, 0 personelin hesabında hata oluştu.")));
 }
 
 TEST_F(NormalHesap, AMonthWithoutConstantsIsRefusedBeforeAnyRowIsTouched) {
@@ -158,7 +162,9 @@ TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) 
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
   EXPECT_TRUE(r.kidemTerfisiAcik);
-  EXPECT_EQ(MaasHesabi::RaporMetni(r), "0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
+  EXPECT_EQ(MaasHesabi::RaporMetni(r),
+            "Hesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
+            "oluştu.\n0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
 }
 
 // ---- the partial month ----

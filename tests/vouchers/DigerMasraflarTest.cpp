@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "common/Hata.h"
 #include "platform/report/Golden.h"
@@ -238,6 +239,7 @@ TEST_F(DigerMasraflarBaskisiTest, ThePaymentOrderOfTheWorkedCase) {
   const Toplamlar t = Hesapla(f);
   OdemeEmri::ArNakitFisi2004 r(Belgesi(durum().donem, f, t, QStringLiteral("TL"), QStringLiteral("Krş")));
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_EQ(d.count(), 1);
   const rpt::Page& p = d.page(0);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "extralessons/EkDersKaydi.h"
 #include "common/Okuyucular.h"
@@ -519,6 +520,7 @@ TEST_F(HarcamaTalimatiTest, ThePrintedOrderOfExtraLessons) {
   h->BILGI_HAZIRLA();
   AR_Harcama_Talimati r(h->BaskiBilgileri());
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_GE(d.count(), 1);
   const rpt::Page& p = d.page(0);

@@ -73,7 +73,9 @@ class KrmNakitFisi : public fistest::FisTesti {
   }
   static QStringList sayfaKurumlari(const rpt::Document& d) {
     QStringList s;
-    for (int p = 0; p < d.count(); ++p) s << d.page(p).text(QStringLiteral("Field8"));
+    // The institution's name: under "Kurum Adı" when the month names no institution it belongs to.
+    for (int p = 0; p < d.count(); ++p)
+      s << d.page(p).text(d.page(p).has(QStringLiteral("Field8")) ? QStringLiteral("Field8") : QStringLiteral("fldKurumAdi"));
     return s;
   }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
@@ -205,6 +206,7 @@ TEST_F(TahakkukBildirimiTest, TheLayoutsAndTheirSickLeaveLines) {
   b.sonuc.raporlular[0].tcKimlikNo = QStringLiteral("12345678901");
   Act_Per_Tahakkuk r(Tasarim::Standart, b);
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Page& p = r.document().page(0);
   EXPECT_EQ(p.text(QStringLiteral("txtTahakkuk1")), "45.678,90");
   EXPECT_EQ(p.text(QStringLiteral("txtSayi4")), "13");
@@ -217,6 +219,7 @@ TEST_F(TahakkukBildirimiTest, TheLayoutsAndTheirSickLeaveLines) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
   Act_Per_Tahakkuk y(Tasarim::Yonetmelik, b);
   y.run();
+  mvx::test::BelgeyiDenetle(y);
   EXPECT_EQ(y.document().page(0).text(QStringLiteral("lblBaslik")), "PERSONEL BİLDİRİMİ");
   EXPECT_FALSE(y.document().page(0).has(QStringLiteral("txtSayi5")));
   belgetest::disaAktar(y.document(), QStringLiteral("Act_Per_TahakkukY"));

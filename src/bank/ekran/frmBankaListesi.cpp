@@ -598,7 +598,7 @@ void frmBankaListesi::baslat() {
   }
 
   const BankaListesiBaskisi baski = BaslikTasi();
-  ArDigerListelerBos toplu;
+  ArDigerListelerBos toplu(baski.listeBasligi());
   if (liste) {
     ArBankaListesi rapor(liste_.bilgi(), baski);
     rapor.run();
@@ -654,7 +654,7 @@ bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
   try {
     const std::optional<DisketDeseni> desen = DisketDeseniOku(donem.SabitDb, liste_.banka().bankaKodu);
     if (!desen) {
-      mvx::ui::warning(kDesenYok, QStringLiteral("Uyarı"), this);
+      mvx::ui::warning(DisketRetMesaji(kDesenYok), QStringLiteral("Uyarı"), this);
       return false;
     }
     const OnBilgiBaglami b{liste_.banka(), donem.Ay, donem.CalismaYili, donem.KurumAdi,
@@ -664,7 +664,7 @@ bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
     if (sonuc) yollar_.bankaDosyasi = sonuc->dosya;
     return true;
   } catch (const IsHatasi& e) {
-    mvx::ui::warning(e.mesaj(), QStringLiteral("Uyarı"), this);
+    mvx::ui::warning(DisketRetMesaji(e.mesaj()), QStringLiteral("Uyarı"), this);
     return false;
   }
 }

@@ -502,6 +502,13 @@ void Form_Personel_Giris::olustur() {
                      static_cast<QWidget*>(txt_Y_Per_Soyad_)})
     disconnect(k, nullptr, davranis_, nullptr);
   connect(Sp_Diger_Kesintiler_, &GridView::cellChanged, davranis_, &ui::FormBehavior::markChanged);
+  // These lists, options and the policy tick box move on with the arrows as well as with Enter;
+  // the other lists, options and tick boxes keep the arrows for choosing.
+  for (const char* ad : {"W_Per_Nufus_Ilce", "W_Per_Nufus_Ili", "W_Per_Nufus_Uyrugu", "W_per_nufus_cinsiyet_erkek",
+                         "W_per_nufus_cinsiyet_kiz", "W_Per_Nufus_Medeni", "W_Per_Nufus_Kan_Grubu", "W_Per_Nufus_Dini",
+                         "CMB_OzurluHukumlu", "W_Per_Sicil_Bransi", "W_Per_Sinifi", "OptHizTasra", "OptHizMerkez",
+                         "Chk_OzelSigortaPolice"})
+    if (auto* k = findChild<QWidget*>(QLatin1String(ad))) davranis_->setKeyMoves(k, ui::KeyMoves::All);
 
   connect(Command6_, &QPushButton::clicked, this, [this] { Command6_Click(); });
   connect(Command7_, &QPushButton::clicked, this, [this] { Command7_Click(); });

@@ -141,6 +141,7 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
       if (const TextItem* given = item.asText()) {
         TextItem fitted = *given;
         fitNumber(fitted);  // items made outside a run
+        fitText(fitted);
         const TextItem* t = &fitted;
         const QRect box = t->rect;
         const QRect area = textArea(*t);
@@ -160,7 +161,7 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
           appendEscaped(text, shown);
           text += "\\par";
           // A number never wraps (it has been fitted); other texts wrap as their item says.
-          const bool wrap = t->wrap && t->fit == Fit::Whole && !isNumberText(shown);
+          const bool wrap = t->wrap && t->fit != Fit::Hashes && !isNumberText(shown);
           // Word processors differ in aligning a text box's text up and down: the box is placed
           // where the text stands, as tall as its lines.
           const Twips need = std::min(box.height(), textHeight(t->font, shown, box.width(), wrap));

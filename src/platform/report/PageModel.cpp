@@ -192,7 +192,7 @@ bool Document::load(const QString& path, QString* error) {
         s >> t.text >> t.font.family >> t.font.size >> style >> ha >> va >> wrap >> borders >> weight;
         quint8 fit = 0;
         if (version >= 2) s >> fit;
-        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom) || fit > quint8(Fit::Hashes)) return bad();
+        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom) || fit > quint8(Fit::Over)) return bad();
         t.fit = Fit(fit);
         t.font.bold = style & 1;
         t.font.italic = style & 2;
@@ -284,6 +284,7 @@ QString Document::dump(int index) const {
                  .arg(quoted(t->text));
       if (t->fit == Fit::Smaller) out += QStringLiteral(" fit=smaller %1").arg(t->font.size);
       else if (t->fit == Fit::Hashes) out += QStringLiteral(" fit=hashes");
+      else if (t->fit == Fit::Over) out += QStringLiteral(" fit=over %1").arg(t->font.size);
       out += u'\n';
     } else if (const LineItem* l = item.asLine()) {
       out += QStringLiteral("  L %1 %2,%3 %4,%5\n").arg(head).arg(l->a.x()).arg(l->a.y()).arg(l->b.x()).arg(l->b.y());

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
@@ -138,7 +140,11 @@ KeyMoves FormBehavior::keyMoves(const QWidget* control) const {
   if (qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QTextEdit*>(control) ||
       qobject_cast<const QPlainTextEdit*>(control))
     return KeyMoves::None;
-  if (qobject_cast<const QAbstractSpinBox*>(control)) return KeyMoves::EnterOnly;
+  // Spin boxes step with the arrows; drop-down lists, option buttons and tick boxes choose with
+  // them. Only Enter moves on from these.
+  if (qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QComboBox*>(control) ||
+      qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control))
+    return KeyMoves::EnterOnly;
   return KeyMoves::All;
 }
 

@@ -1,6 +1,7 @@
 #include "runs/ekran/Frm_Hesaplama_Prmtr.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,11 +23,16 @@ Frm_Hesaplama_Prmtr::Frm_Hesaplama_Prmtr(const EkranIstegi& istek, QWidget* pare
   setWindowTitle(kBaslik);
   auto* ana = new QVBoxLayout(this);
   davranis_ = new mvx::ui::FormBehavior(this);
+  // The switches in two columns, down the first and then the second (their tab order), so the
+  // screen fits a 1366x768 screen with its task bar.
+  auto* anahtarlar = new QGridLayout;
+  ana->addLayout(anahtarlar);
+  const int satirSayisi = int((Anahtarlar().size() + 1) / 2);
   int i = 0;
   for (const Anahtar& a : Anahtarlar()) {
     auto* k = new QCheckBox(QString::fromUtf8(a.yazi), this);
     k->setObjectName(QString::fromLatin1(a.kontrol));
-    ana->addWidget(k, 0, Qt::AlignLeft);
+    anahtarlar->addWidget(k, i % satirSayisi, i / satirSayisi, Qt::AlignLeft);
     kutular_.insert(QString::fromLatin1(a.sutun), k);
     // The boxes from chkEkOdemeRaporKes4B on move on with Enter and the arrows and show the focus
     // colour; the ones before them keep the arrows.

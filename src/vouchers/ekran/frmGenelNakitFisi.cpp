@@ -258,7 +258,8 @@ QWidget* frmGenelNakitFisi::genelKur() {
   vspPersonel_ = new GridView(personel);
   vspPersonel_->setObjectName(QStringLiteral("vspPersonel"));
   vspPersonel_->setSheet(&fis_.personel());
-  vspPersonel_->setVisibleRowsHint(12);
+  // Room for five persons however few are loaded when the window takes its size.
+  tumSatirlar(vspPersonel_, 5);
   vspPersonel_->setHeaderColors(QColor(0xFF, 0xFF, 0xC8), GridView::headerHighlightColor());
   p->addWidget(vspPersonel_, 1);
   auto* isaret = new QHBoxLayout;
@@ -282,7 +283,11 @@ QWidget* frmGenelNakitFisi::genelKur() {
     ++i;
   }
   p->addWidget(sira);
-  duzen->addWidget(personel, 1, 1, 2, 1);
+  // The persons over the reasons: the options take the right column alone, so the screen fits a
+  // 1366x768 screen with its task bar.
+  auto* orta = new QVBoxLayout;
+  orta->addWidget(personel, 1);
+  duzen->addLayout(orta, 1, 1, 2, 1);
 
   // The options.
   QGroupBox* param = cerceve(sayfa, QStringLiteral("fraParametreler"), QStringLiteral("Parametreler"));
@@ -308,7 +313,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
     pr->addWidget(*hedef);
   }
   pr->addStretch(1);
-  duzen->addWidget(param, 1, 2);
+  duzen->addWidget(param, 1, 2, 2, 1);
 
   // The payee and the reasons.
   QGroupBox* ilgili = cerceve(sayfa, QStringLiteral("fraIlgilinin"), QStringLiteral("İlgilinin"));
@@ -340,7 +345,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
   tumSatirlar(vspIlgiliNeden_, 8);
   ne->addWidget(vspIlgiliNeden_);
   sol->addWidget(ilgili);
-  duzen->addWidget(neden, 2, 2);
+  orta->addWidget(neden);
   duzen->setColumnStretch(1, 1);
   duzen->setRowStretch(2, 1);
   return sayfa;

@@ -131,15 +131,19 @@ TEST_F(DisketIslemiTest, WhatTheRunNeedsIsCheckedBeforeTheDialogOpens) {
     const char* ad;
     std::function<void(DisketIslemi&)> boz;
     QString mesaj;
+    QString nerede;  // the screen and field that mend it
   };
   const Durum durumlar[] = {
-      {"no layout", [](DisketIslemi& is) { is.banka.bankaKodu = 65; }, kDesenYok},
-      {"no file name", [](DisketIslemi& is) { is.banka.dosyaAdi.clear(); }, kDosyaAdiYok},
-      {"no folder", [](DisketIslemi& is) { is.klasor = QStringLiteral("  "); }, kKlasorYok},
+      {"no layout", [](DisketIslemi& is) { is.banka.bankaKodu = 65; }, kDesenYok,
+       QStringLiteral("\"Banka Dosya Formatı Hazırlama\" ekranında")},
+      {"no file name", [](DisketIslemi& is) { is.banka.dosyaAdi.clear(); }, kDosyaAdiYok,
+       QStringLiteral("\"Banka İsimleri\" (Banka Tanımları) ekranında \"Banka Dosya Adı (E_Mail/Disket)\" sütununa")},
+      {"no folder", [](DisketIslemi& is) { is.klasor = QStringLiteral("  "); }, kKlasorYok,
+       QStringLiteral("\"Dosyanın Yerini Seç\" kutusuna")},
       {"a folder that is not there", [](DisketIslemi& is) { is.klasor = QStringLiteral("/yok/klasor"); },
-       u"Seçilen klasör bulunamadı: "_qs + QDir::toNativeSeparators(QStringLiteral("/yok/klasor"))},
+       u"Seçilen klasör bulunamadı: "_qs + QDir::toNativeSeparators(QStringLiteral("/yok/klasor")), {}},
       {"Halk Bankası", [](DisketIslemi& is) { is.banka.bankaKodu = 12; },
-       QStringLiteral("Halk Bankası için banka dosyası oluşturulmaz")},
+       QStringLiteral("Halk Bankası için banka dosyası oluşturulmaz"), {}},
   };
   desenEkle(64);
   for (const Durum& d : durumlar) {
@@ -151,6 +155,8 @@ TEST_F(DisketIslemiTest, WhatTheRunNeedsIsCheckedBeforeTheDialogOpens) {
     EXPECT_FALSE(DisketIslemiYap(durum().donem, is, nullptr).has_value());
     ASSERT_EQ(answers().messages().size(), 1u);
     EXPECT_TRUE(answers().messages()[0].request.text.startsWith(d.mesaj))
+        << answers().messages()[0].request.text.toStdString();
+    EXPECT_TRUE(answers().messages()[0].request.text.contains(d.nerede))
         << answers().messages()[0].request.text.toStdString();
     answers().clear();
     EXPECT_FALSE(QFileInfo::exists(kopya()));

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "bank/ekran/BankaDosyasi.h"
 #include "BankaVerisi.h"
 #include "bank/DisketFormati.h"
 #include "bank/ekran/BankaKancalari.h"
@@ -204,13 +205,14 @@ TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheC
   kontrol<QLineEdit>(*f, QStringLiteral("txtOdemeTuru")).setText(QStringLiteral("OCAK MAAŞI"));
   answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(0).request.text, "Bu banka için dosya formatı tanımlanmamış.");
+  EXPECT_EQ(answers().messages().at(0).request.text, DisketRetMesaji(kDesenYok));
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(u"\"Banka Dosya Formatı Hazırlama\" ekranında"));
 
   desenEkle();
   kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(QStringLiteral("  "));
   answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(1).request.text, "Lütfen Dosyanın Oluşacağı Yeri Giriniz.");
+  EXPECT_EQ(answers().messages().at(1).request.text, DisketRetMesaji(kKlasorYok));
   const QString yok = klasor() + QStringLiteral("/yok");
   kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(yok);
   answers().answer(Answer::Ok);
@@ -255,7 +257,7 @@ TEST_F(frmBankaListesiTest, AnEMailIsCheckedBeforeAnythingIsProducedThenCarriesT
   kontrol<QCheckBox>(*g, QStringLiteral("chk_Format")).setChecked(true);
   answers().answer(Answer::Ok);
   g->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(1).request.text, "Bu banka için dosya formatı tanımlanmamış.");
+  EXPECT_EQ(answers().messages().at(1).request.text, DisketRetMesaji(kDesenYok));
   EXPECT_TRUE(gonderilen.empty());
 
   desenEkle();

@@ -227,6 +227,28 @@ TEST_F(FormPersonelGirisTest, EveryEditableControlMarksThePersonChanged) {
   }
 }
 
+TEST_F(FormPersonelGirisTest, ArrowsChooseInItsListsButMoveOnFromTheListsSetToMoveOn) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  struct Durum {
+    const char* ad;
+    bool ilerler;  // the arrows move on (else they choose an item)
+  };
+  for (const Durum& d : {Durum{"W_Per_Medeni", false}, Durum{"W_Per_Nufus_Kan_Grubu", true},
+                         Durum{"W_Per_Nufus_Dini", true}}) {
+    SCOPED_TRACE(d.ad);
+    const QString ad = QString::fromLatin1(d.ad);
+    auto& liste = f.get<QComboBox>(ad);
+    ASSERT_GT(liste.count(), 1);
+    liste.setCurrentIndex(0);
+    f.focus(ad);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.focusedName() != ad, d.ilerler);
+    EXPECT_EQ(liste.currentIndex(), d.ilerler ? 0 : 1);
+  }
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
 TEST_F(FormPersonelGirisTest, ASaveIsRefusedWithAMessageForBadInput) {
   struct Durum {
     const char* ad;

@@ -106,8 +106,10 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   answers().answer(Answer::Yes).answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
-  EXPECT_EQ(sonMesaj(), "Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:\n"
-                        "  2 - AD2 SOYAD2");
+  EXPECT_EQ(sonMesaj(),
+            "Hesap tamamlandı: 2 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
+            "oluştu.\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:\n"
+            "  2 - AD2 SOYAD2");
   EXPECT_NE(net(2, kAy), tl("123"));
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
 }
@@ -213,14 +215,18 @@ TEST_F(EkranTesti, ThePartialRunChecksItsDaysAndWritesThePartialMonth) {
   f.click(QStringLiteral("Cmd_Hesap"));
   EXPECT_EQ(sonMesaj(), "Aydaki gün sayısı 28 ile 31 arasında olmalıdır.");
   f.typeInto(QStringLiteral("Txt_AyGun"), QStringLiteral("31"));
+  // Every run says what it did.
+  answers().answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
+  EXPECT_EQ(sonMesaj(), "Hesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında "
+                        "hata oluştu.");
   EXPECT_TRUE(net(1, kAy, QStringLiteral("Personel_Kistel")));
   EXPECT_FALSE(net(1, kAy));
   answers().answer(Answer::Yes).answer(Answer::Ok);
   form.cmdHesapSil_Click();
   form.bekle();
-  EXPECT_EQ(answers().messages()[1].request.text,
+  EXPECT_EQ(answers().messages()[2].request.text,
             "İşaretli Personellerin MART hesaplarını silmek istediğinizden emin misiniz ? \nSilinecek hesap sayısı: 1");
   EXPECT_FALSE(net(1, kAy, QStringLiteral("Personel_Kistel")));
 }
@@ -324,8 +330,8 @@ TEST_F(EkranTesti, TheDifferenceSetUpCopiesTheBaseMonthAndCalculatesTheTickedPer
   EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("TxtKacGunlukFark")).text(), "14");
   f.get<QLineEdit>(QStringLiteral("txtFarkAciklama")).setText(QStringLiteral("Toplu sözleşme"));
   form.kisiler()->tablo().setText(2, 4, QStringLiteral("0"));  // person 2 not this time
-  // Person 2's earlier result of the period: asked, and kept; a run without failures says nothing more.
-  answers().answer(Answer::No);
+  // Person 2's earlier result of the period: asked, and kept; then the run says what it did.
+  answers().answer(Answer::No).answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
   EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
@@ -442,7 +448,9 @@ TEST_F(KurumEkranTesti, TheNormalRunOverInstitutionsReportsTheMissingDatabase) {
   form.bekle();
   EXPECT_TRUE(net(a_, 1, kAy));
   EXPECT_TRUE(net(1, kAy));
-  EXPECT_EQ(sonMesaj(), "Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU");
+  EXPECT_TRUE(sonMesaj().endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU")));
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("2 - A OKULU:\nHesap tamamlandı: 1 personelin hesabı yapıldı")))
+      << sonMesaj().toStdString();
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_TRUE(durum().BordroDb == secilen);
 }
@@ -508,7 +516,9 @@ TEST_F(KurumEkranTesti, OnlyADatabaseThatIsNotCurrentIsCheckedOnTheWindowsThread
   EXPECT_EQ(denetlenen, QStringList{"2"});
   EXPECT_TRUE(net(a_, 1, kAy));
   EXPECT_TRUE(net(1, kAy));
-  EXPECT_EQ(sonMesaj(), "Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU");
+  EXPECT_TRUE(sonMesaj().endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU")));
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("2 - A OKULU:\nHesap tamamlandı: 1 personelin hesabı yapıldı")))
+      << sonMesaj().toStdString();
 }
 
 // Over institutions the run asks once, before anything is written, when it would replace a row
@@ -551,8 +561,9 @@ TEST_F(KurumEkranTesti, TheRunsOverInstitutionsAskOnceBeforeReplacingCorrectedRe
     EXPECT_NE(net(a_, 1, d.ay), tl("123"));
     EXPECT_TRUE(net(1, d.ay));
     EXPECT_TRUE(sonMesaj().startsWith(
-        QStringLiteral("2 - A OKULU:\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; "
-                       "düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1\n")))
+        QStringLiteral("2 - A OKULU:\nHesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 "
+                       "personelin hesabında hata oluştu.\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden "
+                       "hesaplandı; düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1\n")))
         << sonMesaj().toStdString();
     QFile::remove(yol(QStringLiteral("2/2026/Fark.SS3")));
   }
