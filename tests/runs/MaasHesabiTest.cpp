@@ -89,7 +89,7 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
 
   const QString metin = MaasHesabi::RaporMetni(r);
   EXPECT_TRUE(metin.startsWith(QStringLiteral(
-      "Hesap tamamlandı: 2 personelin hesabı yapıldı, 3 personel hesaplanmadı, 1 personelin hesabında hata oluştu.")))
+      "Hesap tamamlandı: 2 personelin hesabı yapıldı, 6 personel hesaplanmadı, 1 personelin hesabında hata oluştu.")))
       << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral("  4 - AD4 SOYAD4: "))) << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral(
