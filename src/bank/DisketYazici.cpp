@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"
@@ -389,7 +390,7 @@ QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int 
 }
 
 namespace {
-QString klasorDosyasi(int kurumNo) { return QStringLiteral("BANKADOSYA%1.INI").arg(kurumNo); }
+QString klasorDosyasi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kBankaDosyaKlasoru, kurumNo); }
 }  // namespace
 
 QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {

@@ -7,6 +7,7 @@
 #include "schema/BordroDbAsamalari.h"
 
 #include "common/Durum.h"
+#include "common/KurumDosyalari.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 
@@ -16,7 +17,7 @@ namespace BordroDb {
 
 void NakitFisiImzaDosyasiOlustur(KontrolBaglami& k, Yapi& y) {
   if (k.yil < 2006 || k.programYolu.isEmpty()) return;
-  const QString ad = QStringLiteral("NKFS%1.INI").arg(k.kurumNo);
+  const QString ad = KurumDosyalari::Ad(KurumDosyalari::kNakitFisiImzalari, k.kurumNo);
   if (mvx::io::findNoCase(k.programYolu, ad)) return;
 
   // Names and titles of the signing officers of the active month; a missing row or field gives

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
@@ -11,7 +12,7 @@
 
 namespace DigerMasraflar {
 
-QString DosyaAdi(int kurumNo) { return QStringLiteral("DNO%1.dat").arg(kurumNo); }
+QString DosyaAdi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kDigerMasraflar, kurumNo); }
 
 QString DosyaYolu(const QString& programYolu, int kurumNo) {
   return mvx::io::resolveNoCase(programYolu, DosyaAdi(kurumNo));

@@ -1,5 +1,6 @@
 #include "vouchers/NakitFisiDosyalari.h"
 
+#include "common/KurumDosyalari.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 
@@ -51,7 +52,7 @@ std::optional<QStringList> SiraliDosyaOku(const QString& yol) {
   return SiraliDegerler(*satirlar);
 }
 
-QString OnayDosyasiAdi(int kurumNo) { return QStringLiteral("NKFS%1.INI").arg(kurumNo); }
+QString OnayDosyasiAdi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kNakitFisiImzalari, kurumNo); }
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "bank/BankaTanimlari.h"
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/grid/Sheet.h"
@@ -73,7 +74,7 @@ Para AvansTutari(const mvx::grid::Sheet& p) {
   return t;
 }
 
-QString DosyaAdi(int kurumNo) { return QStringLiteral("SIF%1.dat").arg(kurumNo); }
+QString DosyaAdi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kSaymanlikIslemFisi, kurumNo); }
 
 bool DosyaVar(const QString& programYolu, int kurumNo) {
   return mvx::io::findNoCase(programYolu, DosyaAdi(kurumNo)).has_value();
