@@ -47,7 +47,7 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndKeepsTheRowsOfThoseItDoesNotCalculate
   EXPECT_EQ(r.yazilan, 2);
   EXPECT_FALSE(r.durduruldu);
   ASSERT_EQ(nolar(r.hatalar), QList<int>{4});
-  EXPECT_TRUE(r.hatalar[0].metin.contains(QStringLiteral("paydası sıfır olamaz"))) << r.hatalar[0].metin.toStdString();
+  EXPECT_TRUE(r.hatalar[0].metin.contains(QStringLiteral("maaş oranı esası (1/0) geçersiz"))) << r.hatalar[0].metin.toStdString();
   EXPECT_TRUE(r.hatalar[0].eskiHesapKorundu);
   EXPECT_EQ(nolar(r.hesaplanmayanlar), (QList<int>{2, 3, 5}));
   EXPECT_TRUE(r.hesaplanmayanlar[0].eskiHesapKorundu);
@@ -72,6 +72,29 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndKeepsTheRowsOfThoseItDoesNotCalculate
   EXPECT_TRUE(metin.contains(QStringLiteral("  2 - AD2 SOYAD2: Personel türüne bu hesapta ödeme yapılmaz."))) << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral("  3 - AD3 SOYAD3: Hesaplanmadı"))) << metin.toStdString();
   EXPECT_FALSE(metin.contains(QStringLiteral("AD5"))) << "nothing was kept for person 5";
+}
+
+TEST_F(NormalHesap, AStoredSalaryBasisThatIsNoShareOfAWholeRefusesThatPersonNamingIt) {
+  // Such texts paid one and a half salaries ("3/2"), a negative or no salary, or billions.
+  const char* const esaslar[] = {"3/2", "-1/2", "0/5", "1/2/3", "1/0,0000001"};
+  QList<int> nolar_;
+  for (int i = 0; i < 5; ++i) {
+    memur(i + 1, {{"Per_Maas_Orani_Esas", esaslar[i]}});
+    eskiSonuc(i + 1, kAy, "500");
+    nolar_ << i + 1;
+  }
+  memur(6, {{"Per_Maas_Orani_Esas", "1"}});  // no "/": no ratio, the whole salary
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r =
+      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4, 5, 6}), ilerleme);
+  ASSERT_EQ(nolar(r.hatalar), nolar_);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(r.hatalar[i].metin.contains(QStringLiteral("maaş oranı esası (%1) geçersiz").arg(QLatin1String(esaslar[i]))))
+        << r.hatalar[i].metin.toStdString();
+    EXPECT_TRUE(r.hatalar[i].eskiHesapKorundu);
+    EXPECT_EQ(net(i + 1, kAy), tl("500")) << esaslar[i];
+  }
+  EXPECT_EQ(r.yazilan, 1);
 }
 
 TEST_F(NormalHesap, CalculatingTheMonthAgainGivesTheSameRows) {
