@@ -38,6 +38,7 @@ void NakitFisiImzaDosyasiOlustur(KontrolBaglami& k, Yapi& y) {
       oku("Sb_Tahakkuk_Adi") + bosluk + oku("Sb_Tahakkuk_Soyadi"), bosluk, oku("Sb_Ita_Adi_Soyadi"),
       oku("Sb_Saymanlik_Adi"),
       oku("Sb_Tahakkuk_Unvani"), bosluk, oku("Sb_Ita_Unvani"), oku("Sb_Saymanlik_Unvani")};
+  // A signatory's name holding a line break would shift every later record: the file is not made.
   mvx::io::LineFileWriter dosya(k.programYolu + u'/' + ad, mvx::io::TextEncoding::Utf8);
   for (const QString& deger : degerler) dosya.write({deger});
   if (!dosya.save()) k.rapor << dosya.errorString();

@@ -168,6 +168,21 @@ TEST_F(IniFileTest, FailedWriteNamesTheFileAndKeepsTheOldOne) {
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ayar.ini")});
 }
 
+TEST_F(IniFileTest, AValueWithAControlCharacterIsRefusedAndNothingWritten) {
+  const QString path = file(kSample);
+  for (const char* value : {"/veri\r\n[Baska]", "a\nb", "a\tb"}) {
+    QString error;
+    EXPECT_FALSE(writeIniValue(path, u"Genel", u"Yol", QString::fromLatin1(value), &error)) << value;
+    EXPECT_TRUE(error.contains(QStringLiteral("[Genel] bölümünün Yol değerinde"))) << error.toStdString();
+    EXPECT_EQ(readBytes(path), kSample) << "the file stays as it was";
+  }
+  IniFile ini(path);
+  ini.setValue(u"Genel", u"Yol", QStringLiteral("/yeni\nsatir"));
+  ini.setValue(u"Genel", u"Bos", QStringLiteral("dolu"));
+  EXPECT_FALSE(ini.save()) << "one refused value keeps the whole save back";
+  EXPECT_EQ(readBytes(path), kSample);
+}
+
 TEST_F(IniFileTest, WriteIntoMissingFolderFails) {
   const QString path = dir_.filePath(QStringLiteral("yok/ayar.ini"));
   QString error;
