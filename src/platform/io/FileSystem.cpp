@@ -127,7 +127,7 @@ void tellWriteObserver(WriteStage stage, const QString& path) {
 }
 
 bool isSaveLeftover(const QString& fileName) {
-  static const QRegularExpression pattern(QStringLiteral("^[^/\\]+\\.[A-Za-z0-9]{1,8}\\.[A-Za-z]{6}$"));
+  static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{1,8}\\.[A-Za-z]{6}$"));
   return pattern.match(fileName).hasMatch();
 }
 

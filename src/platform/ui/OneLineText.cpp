@@ -66,6 +66,9 @@ void keepAllBoxesOnOneLine() {
   static OneLineFilter* filter = [] {
     auto* f = new OneLineFilter(qApp);
     qApp->installEventFilter(f);
+    // The boxes made (and polished) before: from now on each new one is taken as it is polished.
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* box = qobject_cast<QLineEdit*>(w)) keepOnOneLine(box);
     return f;
   }();
   (void)filter;

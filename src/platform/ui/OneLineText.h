@@ -18,8 +18,9 @@ QString withoutLineBreaks(const QString& text);
 void keepOnOneLine(QLineEdit* box);
 
 // Keeps every one-line box of the application on one line, the cell editors of the grids and the
-// text of editable combo boxes included: one application-wide filter takes each box as it is first
-// shown. Installed with the forms' behaviour and the program's look; safe to call again.
+// text of editable combo boxes included: the boxes that exist when it is first called, then one
+// application-wide filter takes each new box as it is polished. Installed with the forms'
+// behaviour and the program's look; safe to call again.
 void keepAllBoxesOnOneLine();
 
 }  // namespace mvx::ui

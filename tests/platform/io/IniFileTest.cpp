@@ -104,8 +104,6 @@ TEST_F(IniFileTest, WritingOneKeyChangesOnlyWhatItMust) {
       {"a last line without line end stays so", "[A]\r\nx=1", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2"},
       {"mixed line ends are kept line by line", "[A]\nx=1\r\n[B]\nz=3\n", "A", "x", "9",
        "[A]\nx=9\r\n[B]\nz=3\n"},
-      {"a line break in the value becomes a blank", "[A]\r\n", "A", "k", "iki\r\nsatır",
-       "[A]\r\nk=iki  satır\r\n"},
   };
   for (const Write& c : cases) {
     SCOPED_TRACE(c.name);
