@@ -17,12 +17,13 @@ namespace Hesaplama {
 
 namespace {
 
-// A salary basis "x/0" cannot be applied: the person's record must be corrected.
-void paydaDenetle(const KisiHesabi& h) {
-  if (h.MaasOraniEsas.kesir() && h.MaasOraniEsas.payda() == 0)
-    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: paydası sıfır olamaz.")
+// A salary basis that is no ratio ("x/0", "3/2") cannot be applied: the person's record must be
+// corrected.
+void maasOraniDenetle(const KisiHesabi& h) {
+  if (h.MaasOraniEsas.gecersiz())
+    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: %3.")
                        .arg(h.HesapPersonelNo)
-                       .arg(h.Personel.Per_Maas_Orani_Esas.trimmed()),
+                       .arg(h.MaasOraniEsas.Metin, mvx::common::kOranKurali),
                    QStringLiteral("Hesaplama:KazanclariHesapla"));
 }
 
@@ -94,7 +95,7 @@ void KararnameUcretiHesapla(KisiHesabi& h, const HesapBaglami& b) {
 }
 
 void KazanclarAdimi(KisiHesabi& h, const HesapBaglami& b) {
-  paydaDenetle(h);
+  maasOraniDenetle(h);
   HesapSonucu& r = h.Sonuc;
   const bool sozlesmeli = SozlesmeliTur(h.PersonelTuru);
 

@@ -188,7 +188,9 @@ TEST_F(DigerListeTesti, TheHousingListPrintsRentNetAreaAndUnitPrice) {
     sonucEkle(no, kAy, {{"Per_LojmanKesintisi", para("1")}});
   }
   liste.personelYukle();
-  const rpt::Document& uzun = calistir(liste)->document();
+  const auto uzunRapor = calistir(liste);
+  ASSERT_TRUE(uzunRapor);
+  const rpt::Document& uzun = uzunRapor->document();
   ASSERT_EQ(uzun.count(), 2);
   EXPECT_EQ(uzun.page(1).text(QStringLiteral("Field1")), "36") << "the 36th starts the second group";
 }

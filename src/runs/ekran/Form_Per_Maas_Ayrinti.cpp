@@ -20,6 +20,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "engine/KodListeleri.h"
@@ -1060,6 +1061,12 @@ bool Form_Per_Maas_Ayrinti::tarihlerGecerli() {
 
 bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
   if (!tarihlerGecerli()) return false;
+  if (auto* oran = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("W_Per_Maas_Orani")));
+      oran && !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
+    mvx::ui::showMessage({mvx::common::kMaasOraniEsasiHatasi, QStringLiteral("Uyarı"), mvx::ui::Icon::Warning}, this);
+    oran->setFocus();
+    return false;
+  }
   if (!yuklenenPersonel_) return true;  // no row shown: nothing to write into
   AlanKaydi sonuc = AlanKaydi::SatirYok;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
