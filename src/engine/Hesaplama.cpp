@@ -33,6 +33,14 @@ MaasOrani MaasOraniAyir(const QString& metin) {
   return {t, t.contains(u'/') ? mvx::common::oranCoz(t) : std::nullopt};
 }
 
+void MaasOraniDenetle(qint32 personelNo, const MaasOrani& oran, const QString& rutin) {
+  if (oran.gecersiz())
+    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: %3.")
+                       .arg(personelNo)
+                       .arg(oran.Metin, mvx::common::kOranKurali),
+                   rutin);
+}
+
 SgkDonemi SgkDonemiBul(int ay, int yil, bool aylikHesapla) {
   SgkDonemi p;
   if (aylikHesapla) {

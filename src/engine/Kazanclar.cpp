@@ -17,16 +17,6 @@ namespace Hesaplama {
 
 namespace {
 
-// A salary basis that is no ratio ("x/0", "3/2") cannot be applied: the person's record must be
-// corrected.
-void maasOraniDenetle(const KisiHesabi& h) {
-  if (h.MaasOraniEsas.gecersiz())
-    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: %3.")
-                       .arg(h.HesapPersonelNo)
-                       .arg(h.MaasOraniEsas.Metin, mvx::common::kOranKurali),
-                   QStringLiteral("Hesaplama:KazanclariHesapla"));
-}
-
 // A gated amount: computed, then 0 when the run leaves the row out.
 Para gecit(const HesapBaglami& b, KazancSatiri satir, const Para& tutar) {
   return b.ayarlar.dahil(satir) ? tutar : Para();
@@ -95,7 +85,7 @@ void KararnameUcretiHesapla(KisiHesabi& h, const HesapBaglami& b) {
 }
 
 void KazanclarAdimi(KisiHesabi& h, const HesapBaglami& b) {
-  maasOraniDenetle(h);
+  MaasOraniDenetle(h.HesapPersonelNo, h.MaasOraniEsas, QStringLiteral("Hesaplama:KazanclariHesapla"));
   HesapSonucu& r = h.Sonuc;
   const bool sozlesmeli = SozlesmeliTur(h.PersonelTuru);
 

@@ -43,6 +43,9 @@ struct MaasOrani {
   double payda() const { return Kesir ? Kesir->payda : 0; }
 };
 MaasOrani MaasOraniAyir(const QString& metin);
+// Refuses a salary basis that is no ratio, naming the person and the text: his record must be
+// corrected before anything is worked out from his salary.
+void MaasOraniDenetle(qint32 personelNo, const MaasOrani& oran, const QString& rutin);
 
 struct KisiHesabi {
   // Run and person.
