@@ -154,6 +154,12 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The promotion plan of the gallery's teacher, as the personnel entry form opens it.
+  Ekle({QStringLiteral("frmTerfiPersonel (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("frmTerfiPersonel"),
+                                   {{QStringLiteral("PerNo"), 1}, {QStringLiteral("PerAdiSoyadi"), QStringLiteral("AYŞE ÖZTÜRK")}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   // The persons due a seniority promotion, as the personnel entry form hands them over.
   Ekle({QStringLiteral("Form_Otomatik_Kidem_Yili_Liste (2 kişi)"), []() -> QWidget* {
           const QVariantList satirlar{

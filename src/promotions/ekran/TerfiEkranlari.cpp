@@ -3,6 +3,7 @@
 #include "promotions/ekran/Form_Otomatik_Kidem_Yili_Liste.h"
 #include "promotions/ekran/frmTerfi.h"
 #include "promotions/ekran/frmTerfiKatsayilari.h"
+#include "promotions/ekran/frmTerfiPersonel.h"
 #include "promotions/ekran/frmTerfiParametreleri.h"
 #include "shell/EkranKaydi.h"
 
@@ -17,6 +18,7 @@ void kaydet(const QString& ad) {
 
 void Kaydet() {
   kaydet<frmTerfi>(frmTerfi::kAd);
+  kaydet<frmTerfiPersonel>(frmTerfiPersonel::kAd);
   kaydet<frmTerfiKatsayilari>(frmTerfiKatsayilari::kAd);
   kaydet<frmTerfiParametreleri>(frmTerfiParametreleri::kAd);
   kaydet<Form_Otomatik_Kidem_Yili_Liste>(Form_Otomatik_Kidem_Yili_Liste::kAd);

@@ -33,6 +33,7 @@
 #include "promotions/TerfiKisileri.h"
 #include "promotions/TerfiSecenegi.h"
 #include "promotions/TerfiSonucKaydi.h"
+#include "promotions/ekran/TerfiEkranYardimcisi.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
 #include "promotions/ekran/frmTerfiKatsayilari.h"
 #include "promotions/ekran/frmTerfiParametreleri.h"
@@ -47,53 +48,6 @@ namespace ui = mvx::ui;
 namespace {
 
 const QString kRutinOnEki = QStringLiteral("frmTerfi:");
-
-QStringList turListesi() {
-  return {QString(), QStringLiteral("T (Derece ve Kademe Terfisi)"), QStringLiteral("H (Derece/Kademe, Kıdem Terfisi)"),
-          QStringLiteral("K (Kıdem Terfisi)"), QStringLiteral("E (Müktesep Terfisi)")};
-}
-
-QLineEdit* rakamKutusu(QWidget* sahip, const QString& ad, int rakam) {
-  auto* e = new QLineEdit(sahip);
-  e->setObjectName(ad);
-  e->setAlignment(Qt::AlignRight);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-  e->setMaxLength(rakam);
-  ui::fitWidthToCharacters(e, std::max(rakam, 3));
-  return e;
-}
-
-QLineEdit* gosterimKutusu(QWidget* sahip, const QString& ad, int genislik) {
-  auto* e = new QLineEdit(sahip);
-  e->setObjectName(ad);
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
-  ui::fitWidthToCharacters(e, genislik);
-  return e;
-}
-
-QString sayiMetni(double d) { return d == 0 ? QString() : QString::number(d, 'f', 0); }
-
-// Runs `is` when the focus leaves the box for another control of the window (not for a message box
-// or a menu): a date box that holds no complete date sends no editingFinished.
-class BirakmaSuzgeci : public QObject {
- public:
-  BirakmaSuzgeci(QWidget* kutu, std::function<void()> is) : QObject(kutu), is_(std::move(is)) {
-    kutu->installEventFilter(this);
-  }
-  bool eventFilter(QObject* nesne, QEvent* olay) override {
-    if (olay->type() == QEvent::FocusOut) {
-      const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
-      if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason) QTimer::singleShot(0, this, is_);
-    }
-    return QObject::eventFilter(nesne, olay);
-  }
-
- private:
-  std::function<void()> is_;
-};
-
-void birakildiginda(QWidget* kutu, std::function<void()> is) { new BirakmaSuzgeci(kutu, std::move(is)); }
 
 }  // namespace
 
@@ -246,14 +200,14 @@ void frmTerfi::satirKutulari(int n, QWidget* sahip) {
   Satir& s = satirlar_[size_t(n)];
   s.tur = new QComboBox(sahip);
   s.tur->setObjectName(QStringLiteral("W_Per_Terfi_Durumu_%1").arg(n));
-  s.tur->addItems(turListesi());
-  s.derece = rakamKutusu(sahip, QStringLiteral("txtYeniFiiliDerece_%1").arg(n), 2);
-  s.kademe = rakamKutusu(sahip, QStringLiteral("txtYeniFiiliKademe_%1").arg(n), 2);
-  s.gosterge = gosterimKutusu(sahip, QStringLiteral("txtYeniFiiliGostergeEkGosterge_%1").arg(n), 10);
-  s.emekliDerece = rakamKutusu(sahip, QStringLiteral("txtYeniEmekliDerece_%1").arg(n), 2);
-  s.emekliKademe = rakamKutusu(sahip, QStringLiteral("txtYeniEmekliKademe_%1").arg(n), 2);
-  s.emekliGosterge = gosterimKutusu(sahip, QStringLiteral("txtYeniEmekliGostergeEkgosterge_%1").arg(n), 10);
-  s.kidem = rakamKutusu(sahip, QStringLiteral("txtYeniKidemYili_%1").arg(n), 2);
+  s.tur->addItems(TerfiEkrani::TurListesi());
+  s.derece = TerfiEkrani::RakamKutusu(sahip, QStringLiteral("txtYeniFiiliDerece_%1").arg(n), 2);
+  s.kademe = TerfiEkrani::RakamKutusu(sahip, QStringLiteral("txtYeniFiiliKademe_%1").arg(n), 2);
+  s.gosterge = TerfiEkrani::GosterimKutusu(sahip, QStringLiteral("txtYeniFiiliGostergeEkGosterge_%1").arg(n), 10);
+  s.emekliDerece = TerfiEkrani::RakamKutusu(sahip, QStringLiteral("txtYeniEmekliDerece_%1").arg(n), 2);
+  s.emekliKademe = TerfiEkrani::RakamKutusu(sahip, QStringLiteral("txtYeniEmekliKademe_%1").arg(n), 2);
+  s.emekliGosterge = TerfiEkrani::GosterimKutusu(sahip, QStringLiteral("txtYeniEmekliGostergeEkgosterge_%1").arg(n), 10);
+  s.kidem = TerfiEkrani::RakamKutusu(sahip, QStringLiteral("txtYeniKidemYili_%1").arg(n), 2);
   const auto tarih = [&](const QString& ad) {
     auto* t = new ui::MaskedDateEdit(sahip);
     t->setObjectName(ad);
@@ -273,9 +227,9 @@ void frmTerfi::satirKutulari(int n, QWidget* sahip) {
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
       if (!yukleniyor_ && e->isModified()) TerfiPlaniKaydet();
     });
-  birakildiginda(s.tarFiili, [this, n] { terfiTarihiBirakildi(n, 0); });
-  birakildiginda(s.tarEmekli, [this, n] { terfiTarihiBirakildi(n, 1); });
-  birakildiginda(s.tarKidem, [this, n] { terfiTarihiBirakildi(n, 2); });
+  TerfiEkrani::Birakildiginda(s.tarFiili, [this, n] { terfiTarihiBirakildi(n, 0); });
+  TerfiEkrani::Birakildiginda(s.tarEmekli, [this, n] { terfiTarihiBirakildi(n, 1); });
+  TerfiEkrani::Birakildiginda(s.tarKidem, [this, n] { terfiTarihiBirakildi(n, 2); });
 }
 
 QWidget* frmTerfi::planPaneli() {
@@ -290,13 +244,13 @@ QWidget* frmTerfi::planPaneli() {
   g->addWidget(new QLabel(QStringLiteral("ESKİ"), fraBilgiler), 1, 0);
   g->addWidget(new QLabel(QStringLiteral("YENİ"), fraBilgiler), 2, 0);
 
-  txtEskiGorev_ = gosterimKutusu(fraBilgiler, QStringLiteral("txtEskiGorev"), 16);
+  txtEskiGorev_ = TerfiEkrani::GosterimKutusu(fraBilgiler, QStringLiteral("txtEskiGorev"), 16);
   txtEskiGorev_->setMinimumWidth(txtEskiGorev_->width());
-  txtEskiMakam_ = gosterimKutusu(fraBilgiler, QStringLiteral("txtEskiMakam"), 6);
+  txtEskiMakam_ = TerfiEkrani::GosterimKutusu(fraBilgiler, QStringLiteral("txtEskiMakam"), 6);
   g->addWidget(txtEskiGorev_, 1, 1);
   g->addWidget(txtEskiMakam_, 1, 2);
   const auto eski = [&](std::array<QLineEdit*, 2>& k, const char* ad, int n, int genislik) {
-    k[size_t(n)] = gosterimKutusu(fraBilgiler, QStringLiteral("%1_%2").arg(QLatin1String(ad)).arg(n), genislik);
+    k[size_t(n)] = TerfiEkrani::GosterimKutusu(fraBilgiler, QStringLiteral("%1_%2").arg(QLatin1String(ad)).arg(n), genislik);
     return k[size_t(n)];
   };
   g->addWidget(eski(eskiDereceKademe_, "txtEskiFiiliDereceKademe", 0, 6), 1, 3);
@@ -316,7 +270,7 @@ QWidget* frmTerfi::planPaneli() {
       W_Per_Gorevi_->addItem(MGenel::NullToTrimmedString(c.value(0)));
   }, Komut::HataDavranisi::Uyari, this);
   W_Per_Gorevi_->setEnabled(haklar_.yazma);
-  txtYeniMakam_ = rakamKutusu(fraBilgiler, QStringLiteral("txtYeniMakam"), 5);
+  txtYeniMakam_ = TerfiEkrani::RakamKutusu(fraBilgiler, QStringLiteral("txtYeniMakam"), 5);
   txtYeniMakam_->setEnabled(haklar_.yazma);
   g->addWidget(W_Per_Gorevi_, 2, 1);
   g->addWidget(txtYeniMakam_, 2, 2);
@@ -353,7 +307,7 @@ QWidget* frmTerfi::planPaneli() {
     t->setEnabled(haklar_.yazma);
     baslangiclar_[size_t(i)] = t;
     g->addWidget(t, 5, 3 + 2 * i);
-    birakildiginda(t, [this, i] { baslangicBirakildi(i); });
+    TerfiEkrani::Birakildiginda(t, [this, i] { baslangicBirakildi(i); });
   }
 
   chkTerfiMaasta_ = new QCheckBox(QStringLiteral("Terfi Maaşta Yapılsın"), fraBilgiler);
@@ -409,12 +363,12 @@ QWidget* frmTerfi::detayPaneliniKur() {
   for (int i = 0; i < basliklar.size(); ++i) g->addWidget(new QLabel(basliklar[i], fraTerfiDetay_), 1, i + 1);
   g->addWidget(new QLabel(QStringLiteral("Eski "), fraTerfiDetay_), 2, 0);
   const auto bos = [&](int i) {
-    auto* e = gosterimKutusu(fraTerfiDetay_, QStringLiteral("txtBos_%1").arg(i), 8);
+    auto* e = TerfiEkrani::GosterimKutusu(fraTerfiDetay_, QStringLiteral("txtBos_%1").arg(i), 8);
     return e;
   };
   g->addWidget(bos(0), 2, 1);
   const auto eski = [&](std::array<QLineEdit*, 2>& k, const char* ad, int genislik) {
-    k[1] = gosterimKutusu(fraTerfiDetay_, QStringLiteral("%1_1").arg(QLatin1String(ad)), genislik);
+    k[1] = TerfiEkrani::GosterimKutusu(fraTerfiDetay_, QStringLiteral("%1_1").arg(QLatin1String(ad)), genislik);
     return k[1];
   };
   g->addWidget(eski(eskiDereceKademe_, "txtEskiFiiliDereceKademe", 6), 2, 2);
@@ -520,11 +474,11 @@ void frmTerfi::gosterSatir(int n, const Terfi::TerfiSatiri& s) {
   k.tarFiili->setDate(Terfi::TarihOku(s.TarFiili));
   k.tarEmekli->setDate(Terfi::TarihOku(s.TarEmekli));
   k.tarKidem->setDate(Terfi::TarihOku(s.TarKidem));
-  k.derece->setText(sayiMetni(s.YeniDerece));
-  k.kademe->setText(sayiMetni(s.YeniKademe));
-  k.emekliDerece->setText(sayiMetni(s.YeniEmekliDerece));
-  k.emekliKademe->setText(sayiMetni(s.YeniEmekliKademe));
-  k.kidem->setText(sayiMetni(s.YeniKidemYili));
+  k.derece->setText(TerfiEkrani::SayiMetni(s.YeniDerece));
+  k.kademe->setText(TerfiEkrani::SayiMetni(s.YeniKademe));
+  k.emekliDerece->setText(TerfiEkrani::SayiMetni(s.YeniEmekliDerece));
+  k.emekliKademe->setText(TerfiEkrani::SayiMetni(s.YeniEmekliKademe));
+  k.kidem->setText(TerfiEkrani::SayiMetni(s.YeniKidemYili));
   // The line's indicators from its own values.
   Terfi::TerfiDurumu t = *d_;
   t.Yeni.Derece = s.YeniDerece;
@@ -550,19 +504,19 @@ void frmTerfi::PersonelTerfiYukle() {
   if (d_) {
     const Terfi::Degerler& e = d_->Eski;
     txtEskiGorev_->setText(e.Unvan);
-    txtEskiMakam_->setText(sayiMetni(e.Makam));
+    txtEskiMakam_->setText(TerfiEkrani::SayiMetni(e.Makam));
     for (int i = 0; i < 2; ++i) {
       eskiDereceKademe_[size_t(i)]->setText(Terfi::DereceKademeMetni(e.Derece, e.Kademe));
       eskiGosterge_[size_t(i)]->setText(Terfi::CiftMetni(e.Gosterge, e.EkGosterge));
       eskiEmekliDereceKademe_[size_t(i)]->setText(Terfi::DereceKademeMetni(e.EmekliDerece, e.EmekliKademe));
       eskiEmekliGosterge_[size_t(i)]->setText(Terfi::CiftMetni(e.EmekliGosterge, e.EmekliEkGosterge));
-      eskiKidem_[size_t(i)]->setText(sayiMetni(e.KidemYili));
+      eskiKidem_[size_t(i)]->setText(TerfiEkrani::SayiMetni(e.KidemYili));
     }
     // The new title: a stored title the duty list lacks is shown as it is.
     const QString unvan = d_->Yeni.Unvan;
     if (!unvan.isEmpty() && W_Per_Gorevi_->findText(unvan) < 0) W_Per_Gorevi_->addItem(unvan);
     W_Per_Gorevi_->setCurrentIndex(unvan.isEmpty() ? 0 : W_Per_Gorevi_->findText(unvan));
-    txtYeniMakam_->setText(sayiMetni(d_->Yeni.Makam));
+    txtYeniMakam_->setText(TerfiEkrani::SayiMetni(d_->Yeni.Makam));
     chkTerfiMaasta_->setChecked(d_->MaastaHesapla);
     chk_FarkliTerfi_->setChecked(d_->FarkliTerfiVar);
     chkBitisVar_->setChecked(d_->BitisVar);
