@@ -1,6 +1,7 @@
 #include "promotions/TerfiListesi.h"
 
 #include "common/Hata.h"
+#include "common/ListeBilgileri.h"
 #include "common/ListeYazdirma.h"
 #include "common/Okuyucular.h"
 #include "promotions/ArTerfiListesi.h"
@@ -144,6 +145,13 @@ std::optional<int> NushaSayisi(const QString& kutu) {
 KrmTerfiListesi::KrmTerfiListesi() : secim_(kurumlar_, kSec) {
   kurumlar_.setMaxCols(kSec);
   kurumlar_.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
+}
+
+int KrmTerfiListesi::NushaSayisiOku(const mvx::db::Database& sabitDb) {
+  const QVariant var =
+      sabitDb.lookup(QStringLiteral("SELECT COUNT(*) FROM ListeBilgileri WHERE ListeAdi = ?"), {kListeAdi});
+  if (var.toInt() == 0) return 3;
+  return mvx::liste::ListeBilgisi::nushaSayisiOku(sabitDb, kListeAdi);
 }
 
 void KrmTerfiListesi::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste::KurumlariYukle(sabitDb, secim_); }

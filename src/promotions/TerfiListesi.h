@@ -44,7 +44,8 @@ class TerfiListesi : public mvx::liste::ListeMotoru {
 
  protected:
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override { BilgiHazirla(ilerleme); }
-  bool raporGerekli() const override { return bilgi().maxRows() > 0; }
+  // Lines to show, or failures to name (the form names them and shows no empty preview).
+  bool raporGerekli() const override { return bilgi().maxRows() > 0 || !hatalar_.isEmpty(); }
   std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
 
  private:
@@ -58,8 +59,12 @@ class KrmTerfiListesi {
  public:
   static inline const QString kListeAdi = QStringLiteral("frmKrmTerfiListesi");
   enum KurumSutunu { kNo = 1, kAd, kSec };
+  static inline const QString kNushaHatasi = QStringLiteral("Nüsha sayısı en az 1 olmalıdır.");
 
   KrmTerfiListesi();
+
+  // The copies the box starts with: the stored ones (a stored 0 as 1), 3 while the list has no row.
+  static int NushaSayisiOku(const mvx::db::Database& sabitDb);
 
   mvx::grid::Sheet& kurumlar() { return kurumlar_; }
   mvx::liste::ListeSecimi& secim() { return secim_; }
@@ -82,7 +87,8 @@ class KrmTerfiListesi {
   mvx::liste::ListeSecimi secim_;
 };
 
-// The copies box read: a whole number of at least 1; std::nullopt for anything else.
+// The copies box read: a whole number of at least 1; std::nullopt for anything else
+// (KrmTerfiListesi::kNushaHatasi).
 std::optional<int> NushaSayisi(const QString& kutu);
 
 }  // namespace Terfi

@@ -1,5 +1,8 @@
 #include "promotions/ekran/TerfiEkranYardimcisi.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -53,6 +56,18 @@ QLineEdit* GosterimKutusu(QWidget* sahip, const QString& ad, int genislik) {
   e->setFocusPolicy(Qt::NoFocus);
   mvx::ui::fitWidthToCharacters(e, genislik);
   return e;
+}
+
+void TamGenislik(QWidget* kutu) {
+  if (auto* e = qobject_cast<QLineEdit*>(kutu)) {
+    // A date box: a whole date, the frame and the cursor.
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    const int metin = e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 8;
+    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(metin, 0), e).width());
+    return;
+  }
+  kutu->setMinimumWidth(kutu->sizeHint().width());
 }
 
 QString SayiMetni(double d) { return d == 0 ? QString() : QString::number(d, 'f', 0); }

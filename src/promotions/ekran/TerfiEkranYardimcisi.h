@@ -18,6 +18,9 @@ QStringList TurListesi();
 QLineEdit* RakamKutusu(QWidget* sahip, const QString& ad, int rakam);
 // A read-only box that takes no focus, `genislik` characters wide.
 QLineEdit* GosterimKutusu(QWidget* sahip, const QString& ad, int genislik);
+// The control never narrower than what it shows: a date box a whole date, a list its longest
+// entry.
+void TamGenislik(QWidget* kutu);
 // A whole number as text; empty for 0.
 QString SayiMetni(double d);
 // Runs `is` (once the focus change is over) when the focus leaves the box for another control of

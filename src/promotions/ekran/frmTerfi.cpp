@@ -216,6 +216,7 @@ void frmTerfi::satirKutulari(int n, QWidget* sahip) {
   s.tarFiili = tarih(QStringLiteral("w_terfi_tar_fiili_%1").arg(n));
   s.tarEmekli = tarih(QStringLiteral("w_terfi_tar_emekli_%1").arg(n));
   s.tarKidem = tarih(QStringLiteral("w_terfi_tar_kidem_%1").arg(n));
+  for (QWidget* w : std::initializer_list<QWidget*>{s.tur, s.tarFiili, s.tarEmekli, s.tarKidem}) TerfiEkrani::TamGenislik(w);
   for (QWidget* w : std::initializer_list<QWidget*>{s.tur, s.derece, s.kademe, s.emekliDerece, s.emekliKademe, s.kidem,
                                                     s.tarFiili, s.tarEmekli, s.tarKidem})
     w->setEnabled(haklar_.yazma);
@@ -239,7 +240,7 @@ QWidget* frmTerfi::planPaneli() {
   const QStringList basliklar{QStringLiteral(" Ünvan"),         QStringLiteral(" Makam Taz.P."),
                               QStringLiteral(" Fiili Dr/Kd"),   QStringLiteral(" Fiili Gös/EkGös"),
                               QStringLiteral(" Emekli Dr/Kd"),  QStringLiteral(" Em.Gös/EkGös"),
-                              QStringLiteral(" Kıdem Yılı"),    QStringLiteral(" Terfi Türü")};
+                              QStringLiteral(" Kıdem Yılı")};
   for (int i = 0; i < basliklar.size(); ++i) g->addWidget(new QLabel(basliklar[i], fraBilgiler), 0, i + 1);
   g->addWidget(new QLabel(QStringLiteral("ESKİ"), fraBilgiler), 1, 0);
   g->addWidget(new QLabel(QStringLiteral("YENİ"), fraBilgiler), 2, 0);
@@ -289,7 +290,9 @@ QWidget* frmTerfi::planPaneli() {
   g->addWidget(cift(s.emekliDerece, s.emekliKademe), 2, 5);
   g->addWidget(s.emekliGosterge, 2, 6);
   g->addWidget(s.kidem, 2, 7);
-  g->addWidget(s.tur, 2, 8);
+  // The kind under the title, where the row has room for its longest entry.
+  g->addWidget(new QLabel(QStringLiteral(" Terfi Türü"), fraBilgiler), 3, 0);
+  g->addWidget(s.tur, 3, 1, 1, 2);
 
   // The dates: promotion dates and start dates of the three kinds.
   const QStringList turler{QStringLiteral(" Fiili Terfi"), QStringLiteral(" Emekli Terfi"), QStringLiteral(" Kıdem Terfi")};
@@ -305,6 +308,7 @@ QWidget* frmTerfi::planPaneli() {
     t->setObjectName(QString::fromLatin1(baslangicAdlari[i]));
     t->setLeaveTest(true);
     t->setEnabled(haklar_.yazma);
+    TerfiEkrani::TamGenislik(t);
     baslangiclar_[size_t(i)] = t;
     g->addWidget(t, 5, 3 + 2 * i);
     TerfiEkrani::Birakildiginda(t, [this, i] { baslangicBirakildi(i); });

@@ -140,6 +140,8 @@ void frmTerfiPersonel::olustur() {
     b->setLeaveTest(true);
     auto* t = new ui::MaskedDateEdit(panel);
     t->setObjectName(QString::fromLatin1(terfiAdlari[i]));
+    TerfiEkrani::TamGenislik(b);
+    TerfiEkrani::TamGenislik(t);
     baslangiclar_[size_t(i)] = b;
     terfiTarihleri_[size_t(i)] = t;
     g->addWidget(b, 4 + i, 2);
