@@ -141,7 +141,12 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
   s.IlkAyArtisVar = istek.IlkAyArtisVar;
   s.BesSirketi = istek.BesSirketi;
   s.BesOrani = istek.BesOrani > Para() ? istek.BesOrani : ay.Sabit.Sb_BireyselEmeklilikOrani;
-  Para kumulatif = Module_Ortak::KumulatifMatrahBul(donem, istek.KisiNo, ay.Ay, false);
+  // The person's income-tax base of the year before the month; the month's constants are loaded
+  // and the result table carries the kind (its rows are written with it).
+  Hesaplama::MatrahSecenekleri matrah;
+  matrah.Sgk15_14 = !ay.Sabit.Sb_SSKAylikHesapla;
+  matrah.TerfiKoduVar = true;
+  Para kumulatif = Hesaplama::KumulatifMatrahBul(db, istek.KisiNo, ay.Ay, false, matrah).Matrah;
   QList<int> hatlar;
   if (d->FarkliTerfiVar)
     for (int n = 1; n <= kSonSatir; ++n) hatlar << n;

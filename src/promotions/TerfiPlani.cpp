@@ -14,15 +14,18 @@ QString sonek(int n) { return n == 0 ? QString() : QString::number(n); }
 
 int planTamSayi(const QVariant& v) { return int(MGenel::NullToCurrency(v).toLongBankers()); }
 
-// The columns of set n in the order setDegerleri() gives their values.
-QStringList setSutunlari(int n) {
-  const QString s = sonek(n);
-  QStringList l;
-  for (const char* ad : {"Per_Terfi_Kodu", "Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Emekli", "Per_Terfi_Tar_Kidem",
-                         "Per_YDerece", "Per_YKademe", "Per_YGosterge", "Per_YEkgosterge", "Per_YEmekli_Derece",
-                         "Per_YEmekli_Kademe", "Per_YEmekli_Gosterge", "Per_YEmekli_Ekgosterge", "Per_YKidemYili"})
-    l << QString::fromLatin1(ad) + s;
-  return l;
+// The columns of set n in the order setDegerleri() gives their values (made once).
+const QStringList& setSutunlari(int n) {
+  static const std::array<QStringList, kSonSatir + 1> sutunlar = [] {
+    std::array<QStringList, kSonSatir + 1> a;
+    for (int k = 0; k <= kSonSatir; ++k)
+      for (const char* ad : {"Per_Terfi_Kodu", "Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Emekli", "Per_Terfi_Tar_Kidem",
+                             "Per_YDerece", "Per_YKademe", "Per_YGosterge", "Per_YEkgosterge", "Per_YEmekli_Derece",
+                             "Per_YEmekli_Kademe", "Per_YEmekli_Gosterge", "Per_YEmekli_Ekgosterge", "Per_YKidemYili"})
+        a[size_t(k)] << QString::fromLatin1(ad) + sonek(k);
+    return a;
+  }();
+  return sutunlar[size_t(n)];
 }
 
 QVariant bosIseNull(const QString& metin) { return metin.isEmpty() ? QVariant() : QVariant(metin); }
@@ -84,7 +87,7 @@ std::optional<TerfiPlani> PlanOku(const mvx::db::Database& db, qint32 perNo) {
   p.Per_FarkliTerfiVar = planTamSayi(v(QStringLiteral("Per_FarkliTerfiVar"))) != 0;
   p.Per_TerfiBitisVar = planTamSayi(v(QStringLiteral("Per_TerfiBitisVar"))) != 0;
   for (int n = 0; n <= kSonSatir; ++n) {
-    const QStringList s = setSutunlari(n);
+    const QStringList& s = setSutunlari(n);
     TerfiSeti& t = p.Set[size_t(n)];
     t.Kod = MGenel::NullToTrimmedString(v(s[0]));
     t.TarFiili = TarihMetni(MGenel::NullToTrimmedString(v(s[1])));
