@@ -14,6 +14,7 @@ TabloluListe::Tasarim kidemTasarimi() {
   TabloluListe::Tasarim t = TabloluListe::KesintiTasarimi();
   t.ad = QStringLiteral("ArKidemAylikList");
   t.baslik = QStringLiteral("KIDEM AYLIĞI LİSTESİ");
+  t.pencereBasligi = QStringLiteral(" KIDEM AYLIK LİSTESİ");
   t.aktarmaAdi = QStringLiteral("Kidem_Aylik_Listesi");
   t.grupSatirSayisi = K::kGrupSatiri;
   t.kenarlar = {1440, 500, 1440, 0};
@@ -43,7 +44,6 @@ TabloluListe::Tasarim kidemTasarimi() {
 ArKidemAylikList::ArKidemAylikList(const Terfi::KidemListesi& liste, QObject* parent)
     : ArTabloluListe(kidemTasarimi(), liste.donem(), liste.personel(), liste.onaylar(), K::kSec), liste_(liste) {
   setParent(parent);
-  title = QStringLiteral(" KIDEM AYLIK LİSTESİ");
   printer().documentName = QStringLiteral("Maliye Listesi");
   // The indicator total prints empty while it is 0.
   rpt::Section& gf = *section(QStringLiteral("GroupFooter1"));

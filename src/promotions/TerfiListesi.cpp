@@ -159,7 +159,7 @@ void KrmTerfiListesi::KurumYukle(const mvx::db::Database& sabitDb) { mvx::liste:
 KrmTerfiListesi::Sonuc KrmTerfiListesi::Yazdir(int nusha, ListeIlerleme& ilerleme,
                                                const KurumDongusu::DonemKurucu& kurucu) {
   Sonuc sonuc;
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("TERFİ ALAN PERSONELLER LİSTESİ"));
   const QList<KurumDongusu::Kurum> kurumlar = mvx::liste::KurumSecimKurali(secim_).isaretliKurumlar();
   const KurumDongusu::Sonuc dongu = KurumDongusu(kurucu).calistir(
       kurumlar,
