@@ -6,6 +6,7 @@
 #include "common/ListeKurumDongusu.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "declarations/Hucreler.h"
 #include "declarations/KisiToplami.h"
 #include "declarations/SgkListeleri.h"
 #include "engine/Hesaplama.h"
@@ -22,7 +23,6 @@ QDate tarihOku(const QVariant& v) {
   return mvx::common::degerTarih(v).value_or(QDate());
 }
 
-QString tutar(const Para& p) { return MGenel::FormatAmount2(QVariant::fromValue(p)); }
 QString gunAy(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("dd.MM")) : QString(); }
 QString tamTarih(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
@@ -146,7 +146,7 @@ void KurumPersonelleriniEkle(const Donem& donem, const SgkSecimi& secim, const H
                           : t.istirahat == u"H" ? IstirahatCevaplari()[1]
                                                 : QString();
       if (rapor > 0) istirahat = IstirahatCevaplari()[0];
-      const QString pek = tutar(t.pek);
+      const QString pek = tutarMetni(t.pek);
       QString satir[kSgkSutunSayisi] = {
           QString::number(no),
           NullToTrimmedString(c, 1),
@@ -166,25 +166,25 @@ void KurumPersonelleriniEkle(const Donem& donem, const SgkSecimi& secim, const H
           PersonelTuruBasligi(tip),
           emekliTuru(tip) ? QString() : pek,
           emekliTuru(tip) ? pek : QString(),
-          tutar(t.kisaVadeli),
-          tutar(t.yaslilik),
-          tutar(t.saglik),
-          tutar(t.issizlik),
+          tutarMetni(t.kisaVadeli),
+          tutarMetni(t.yaslilik),
+          tutarMetni(t.saglik),
+          tutarMetni(t.issizlik),
           NullToTrimmedString(c, 12),
           NullToTrimmedString(c, 13),
-          tutar(t.vergiIadesi),
-          tutar(t.gvMatrahi),
+          tutarMetni(t.vergiIadesi),
+          tutarMetni(t.gvMatrahi),
           NullToTrimmedString(c, 14),
-          tutar(t.gelirVergisi + t.gvIstisnasi),
+          tutarMetni(t.gelirVergisi + t.gvIstisnasi),
           liste.belgeTuru,
           liste.kanunNo,
           kurumNo,
           donem.KurumAdi,
           kurumSicil,
-          tutar(t.gvIstisnasi),
-          tutar(t.gelirVergisi),
-          tutar(t.dvIstisnasi),
-          tutar(t.damga),
+          tutarMetni(t.gvIstisnasi),
+          tutarMetni(t.gelirVergisi),
+          tutarMetni(t.dvIstisnasi),
+          tutarMetni(t.damga),
       };
       izgara.takeTexts(izgara.appendRow(), 1, satir);
 
