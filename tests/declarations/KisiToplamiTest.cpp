@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
+#include "common/Hata.h"
 #include "declarations/KisiToplami.h"
 #include "declarations/SgkListesi.h"
 #include "extralessons/CalismaGunu.h"

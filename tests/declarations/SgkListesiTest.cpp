@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
+#include "common/Hata.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include "common/Hata.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkTanimlari.h"
 #include "engine/PersonelTurleri.h"
