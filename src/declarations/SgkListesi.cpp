@@ -15,7 +15,7 @@ namespace Bildirge {
 
 namespace {
 
-const QString kRutin = QStringLiteral("PERSONEL_GOSTER");
+const QString kListeRutini = QStringLiteral("PERSONEL_GOSTER");
 
 QDate tarihOku(const QVariant& v) {
   if (v.typeId() == QMetaType::QDate) return v.toDate();
@@ -203,7 +203,7 @@ void KurumPersonelleriniEkle(const Donem& donem, const SgkSecimi& secim, const H
 
 SgkListesi PERSONEL_GOSTER(const Donem& secili, const SgkSecimi& secim, mvx::grid::Sheet& izgara,
                            mvx::liste::ListeIlerleme& ilerleme) {
-  if (secim.ay < 1 || secim.ay > 12) throw IsHatasi(kFarkDonemiMesaji, kRutin);
+  if (secim.ay < 1 || secim.ay > 12) throw IsHatasi(kFarkDonemiMesaji, kListeRutini);
   SgkListesi liste;
   izgara.setMaxRows(0);
   liste.donem = SgkDonemiOku(secili);
