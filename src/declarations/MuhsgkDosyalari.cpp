@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "declarations/BeyannameMetinleri.h"
+#include "declarations/BirlesikBeyanname.h"
 #include "declarations/Hucreler.h"
 #include "declarations/SatirYazici.h"
 #include "declarations/SgkListeleri.h"
@@ -128,10 +130,13 @@ QString MuhsgkXmlYolu(const Module_Ortak::BeyannameBilgileri& b, const QDate& ba
                                         gunAyYil(baslangic), gunAyYil(bitis)));
 }
 
-QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::BeyannameBilgileri& b,
-                            const MuhsgkBilgileri& m) {
-  const MuhsgkDonemi d = MuhsgkDonemiBul(m.ay, m.yil, m.sgk15_14);
+namespace {
+
+// The whole MUHSGK file of either screen: everything but the person blocks, which `kisiler` writes.
+QByteArray beyannameYaz(const Module_Ortak::BeyannameBilgileri& b, const QString& donemYili, const QString& donemAyi,
+                        bool birlesik, const std::function<void(SatirYazici&, const QString&)>& kisiler) {
   SatirYazici y(Kodlama::Iso8859_9);
+
   const QString ayarlar = QStringLiteral("E-Beyanname bilgileri");
   const QString kodVer = y.alan(b.BeyannameKodu + u'_' + b.EbynVersiyonNo, ayarlar, QStringLiteral("Beyanname kodu"));
   y.satir(QStringLiteral("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>"));
@@ -143,8 +148,8 @@ QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Beyan
   eleman(y, QStringLiteral("vdKodu"), y.alan(b.VergiDairesiKodu, ayarlar, QStringLiteral("Vergi dairesi kodu")), 3);
   y.satir(QStringLiteral("<donem>"), 3);
   eleman(y, QStringLiteral("tip"), y.alan(b.DonemTipiMetni, ayarlar, QStringLiteral("Dönem tipi")), 4);
-  eleman(y, QStringLiteral("yil"), m.oncekiAy ? QString::number(d.y) : QString::number(m.yil), 4);
-  eleman(y, QStringLiteral("ay"), m.oncekiAy ? QString::number(d.m) : ikiHane(d.M), 4);
+  eleman(y, QStringLiteral("yil"), donemYili, 4);
+  eleman(y, QStringLiteral("ay"), donemAyi, 4);
   y.satir(QStringLiteral("</donem>"), 3);
   y.satir(QStringLiteral("</idari>"), 2);
   taraflar(y, b);
@@ -179,7 +184,13 @@ QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Beyan
     y.satir(QStringLiteral("<damgaVergileri>"), 2);
     eleman(y, QStringLiteral("tevkifatDamgaVergisi"), noktaliTutar(t[0].DamgaVergisi), 3);
     y.satir(QStringLiteral("</damgaVergileri>"), 2);
-    if (t[0].KisiSayisi > 0) {
+    if (t[0].KisiSayisi > 0 && birlesik) {
+      y.satir(QStringLiteral("<calisanIsciler>"), 2);
+      if (t[1].KisiSayisi > 0) eleman(y, QStringLiteral("asgariUcretli"), QString::number(t[1].KisiSayisi), 3);
+      if (t[2].KisiSayisi > 0) eleman(y, QStringLiteral("digerUcretli"), QString::number(t[2].KisiSayisi), 3);
+      eleman(y, QStringLiteral("toplam"), QString::number(t[0].KisiSayisi), 3);
+      y.satir(QStringLiteral("</calisanIsciler>"), 2);
+    } else if (t[0].KisiSayisi > 0) {
       y.satir(QStringLiteral("<calisanIsciler>"), 2);
       y.satir(QStringLiteral("<calisanBilgileri>"), 3);
       for (int grup : {1, 2}) {
@@ -206,75 +217,7 @@ QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Beyan
 
   y.satir(QStringLiteral("<sgkBildirgeleri>"), 2);
   y.satir(QStringLiteral("<sgkCalisanBilgileri>"), 3);
-  static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
-  const QString tahakkukNedeni = y.alan(b.TahakkukNedeni, ayarlar, QStringLiteral("Tahakkuk nedeni"));
-  for (int r = 1; r <= g.maxRows(); ++r) {
-    const QString kim = kisiAdi(g, r, Sutun::Adi, Sutun::Soyadi);
-    const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
-    const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
-    y.satir(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-    if (m.bildirgeTipi >= 0 && m.bildirgeTipi <= 2) eleman(y, QStringLiteral("belgeMahiyet"), mahiyetler[m.bildirgeTipi], 4);
-    const QString belge = metin(Sutun::BelgeTuru, QStringLiteral("Belge Türü"));
-    if (!belge.isEmpty()) eleman(y, QStringLiteral("belgeTuru"), belge, 4);
-    const QString kanun = metin(Sutun::KanunNo, QStringLiteral("Kanun No"));
-    if (!kanun.isEmpty()) eleman(y, QStringLiteral("kanun"), kanun, 4);
-    const QString sicil = metin(Sutun::KurumSicilNo, QStringLiteral("Kurum SGK Sicil No"));
-    if (!sicil.isEmpty()) {
-      eleman(y, QStringLiteral("isyeriYeniSubeKod"), sicil.mid(5, 2), 4);
-      eleman(y, QStringLiteral("isyeriEskiSubeKod"), sicil.mid(7, 2), 4);
-      eleman(y, QStringLiteral("isyeriSiraNo"), sicil.mid(9, 7), 4);
-      eleman(y, QStringLiteral("isyeriIlKod"), sicil.mid(16, 3), 4);
-      eleman(y, QStringLiteral("isyeriAraciSiraNo"), sicil.mid(23, 3), 4);
-    }
-    if (!hucreMetni(g, r, Sutun::SgkSicilNo).isEmpty())
-      eleman(y, QStringLiteral("sigortaliSicil"), y.alan(g.text(r, Sutun::SgkSicilNo), kim, QStringLiteral("SGK Sicil No")), 4);
-    const QString tc = metin(Sutun::TcKimlikNo, QStringLiteral("TC Kimlik No"));
-    if (!tc.isEmpty()) eleman(y, QStringLiteral("tckno"), tc.left(11), 4);
-    const QString ad = metin(Sutun::Adi, QStringLiteral("Adı"));
-    if (!ad.isEmpty()) eleman(y, QStringLiteral("ad"), ad.left(18), 4);
-    const QString soyad = metin(Sutun::Soyadi, QStringLiteral("Soyadı"));
-    if (!soyad.isEmpty()) eleman(y, QStringLiteral("soyad"), soyad.left(18), 4);
-    eleman(y, QStringLiteral("gun"), QString::number(hucreTutari(g, r, Sutun::SgkGun).toLongBankers()), 4);
-    eleman(y, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"), 4);
-    eleman(y, QStringLiteral("hakEdilenUcret"), tutar(Sutun::Pek), 4);
-    const QString giris = metin(Sutun::Giris, QStringLiteral("İşe Giriş Tarihi"));
-    if (!giris.isEmpty()) {
-      eleman(y, QStringLiteral("iseGirisGun"), giris.mid(0, 2), 4);
-      eleman(y, QStringLiteral("iseGirisAy"), giris.mid(3, 2), 4);
-    }
-    const QString cikis = metin(Sutun::Cikis, QStringLiteral("İşten Çıkış Tarihi"));
-    if (!cikis.isEmpty()) {
-      eleman(y, QStringLiteral("istenCikisGun"), cikis.mid(0, 2), 4);
-      eleman(y, QStringLiteral("istenCikisAy"), cikis.mid(3, 2), 4);
-    }
-    const QString cikisNedeni = metin(Sutun::IstenCikisNedeni, QStringLiteral("İşten Çıkış Nedeni"));
-    if (!cikisNedeni.isEmpty())
-      eleman(y, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(cikisNedeni.left(2))), 4);
-    const Para eksik = hucreTutari(g, r, Sutun::EksikGun);
-    if (eksik > Para()) eleman(y, QStringLiteral("eksikGunSayisi"), QString::number(eksik.toLongBankers()), 4);
-    const QString eksikNedeni = metin(Sutun::EksikGunNedeni, QStringLiteral("Eksik Gün Nedeni"));
-    if (!eksikNedeni.isEmpty())
-      eleman(y, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(eksikNedeni.left(2))), 4);
-    if (!hucreMetni(g, r, Sutun::MeslekKodu).isEmpty())
-      eleman(y, QStringLiteral("meslekKod"), y.alan(g.text(r, Sutun::MeslekKodu), kim, QStringLiteral("İşkur Meslek Kodu")), 4);
-    eleman(y, QStringLiteral("rapCalisti"),
-           metin(Sutun::Istirahat, QStringLiteral("Istırahat Sürelerinde Çalışmadı")).startsWith(u'E') ? QStringLiteral("2")
-                                                                                                   : QStringLiteral("0"),
-           4);
-    if (!tahakkukNedeni.isEmpty()) eleman(y, QStringLiteral("tahakkukNeden"), tahakkukNedeni, 4);
-    eleman(y, QStringLiteral("hizmetAy"), ikiHane(m.oncekiAy ? d.m : d.M), 4);
-    eleman(y, QStringLiteral("hizmetYil"), QString::number(m.oncekiAy ? d.y : d.Y), 4);
-    eleman(y, QStringLiteral("gvMuafMi"), QStringLiteral("2"), 4);
-    if (hucreTutari(g, r, Sutun::GvMatrahi) > Para()) eleman(y, QStringLiteral("ilgiliDonemGvMatrah"), tutar(Sutun::GvMatrahi), 4);
-    const QString sakatlik = metin(Sutun::SakatlikDerecesi, QStringLiteral("Sakatlık Derecesi"));
-    if (!sakatlik.isEmpty()) eleman(y, QStringLiteral("gvEngellilikOran"), sakatlik.left(1), 4);
-    eleman(y, QStringLiteral("hgv"), tutar(Sutun::HesaplananGv), 4);
-    eleman(y, QStringLiteral("aUIstisnaGV"), tutar(Sutun::GvIstisnasi), 4);
-    eleman(y, QStringLiteral("gvKesinti"), tutar(Sutun::GelirVergisi), 4);
-    eleman(y, QStringLiteral("aUIstisnaDV"), tutar(Sutun::DvIstisnasi), 4);
-    eleman(y, QStringLiteral("damgaVKesinti"), tutar(Sutun::DamgaVergisi), 4);
-    y.satir(QStringLiteral("</sgkCalisanBilgisi>"), 3);
-  }
+  kisiler(y, y.alan(b.TahakkukNedeni, ayarlar, QStringLiteral("Tahakkuk nedeni")));
   y.satir(QStringLiteral("</sgkCalisanBilgileri>"), 3);
   y.satir(QStringLiteral("</sgkBildirgeleri>"), 2);
 
@@ -300,6 +243,163 @@ QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Beyan
   y.satir(QStringLiteral("</ozel>"), 1);
   y.satir(QStringLiteral("</beyanname>"));
   return y.bytes();
+}
+
+
+}  // namespace
+
+QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::BeyannameBilgileri& b,
+                            const MuhsgkBilgileri& m) {
+  const MuhsgkDonemi d = MuhsgkDonemiBul(m.ay, m.yil, m.sgk15_14);
+  const QString yil = m.oncekiAy ? QString::number(d.y) : QString::number(m.yil);
+  const QString ay = m.oncekiAy ? QString::number(d.m) : ikiHane(d.M);
+  return beyannameYaz(b, yil, ay, false, [&](SatirYazici& y, const QString& tahakkukNedeni) {
+    static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
+    for (int r = 1; r <= g.maxRows(); ++r) {
+      const QString kim = kisiAdi(g, r, Sutun::Adi, Sutun::Soyadi);
+      const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
+      const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
+      y.satir(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+      if (m.bildirgeTipi >= 0 && m.bildirgeTipi <= 2) eleman(y, QStringLiteral("belgeMahiyet"), mahiyetler[m.bildirgeTipi], 4);
+      const QString belge = metin(Sutun::BelgeTuru, QStringLiteral("Belge Türü"));
+      if (!belge.isEmpty()) eleman(y, QStringLiteral("belgeTuru"), belge, 4);
+      const QString kanun = metin(Sutun::KanunNo, QStringLiteral("Kanun No"));
+      if (!kanun.isEmpty()) eleman(y, QStringLiteral("kanun"), kanun, 4);
+      const QString sicil = metin(Sutun::KurumSicilNo, QStringLiteral("Kurum SGK Sicil No"));
+      if (!sicil.isEmpty()) {
+        eleman(y, QStringLiteral("isyeriYeniSubeKod"), sicil.mid(5, 2), 4);
+        eleman(y, QStringLiteral("isyeriEskiSubeKod"), sicil.mid(7, 2), 4);
+        eleman(y, QStringLiteral("isyeriSiraNo"), sicil.mid(9, 7), 4);
+        eleman(y, QStringLiteral("isyeriIlKod"), sicil.mid(16, 3), 4);
+        eleman(y, QStringLiteral("isyeriAraciSiraNo"), sicil.mid(23, 3), 4);
+      }
+      if (!hucreMetni(g, r, Sutun::SgkSicilNo).isEmpty())
+        eleman(y, QStringLiteral("sigortaliSicil"), y.alan(g.text(r, Sutun::SgkSicilNo), kim, QStringLiteral("SGK Sicil No")), 4);
+      const QString tc = metin(Sutun::TcKimlikNo, QStringLiteral("TC Kimlik No"));
+      if (!tc.isEmpty()) eleman(y, QStringLiteral("tckno"), tc.left(11), 4);
+      const QString ad = metin(Sutun::Adi, QStringLiteral("Adı"));
+      if (!ad.isEmpty()) eleman(y, QStringLiteral("ad"), ad.left(18), 4);
+      const QString soyad = metin(Sutun::Soyadi, QStringLiteral("Soyadı"));
+      if (!soyad.isEmpty()) eleman(y, QStringLiteral("soyad"), soyad.left(18), 4);
+      eleman(y, QStringLiteral("gun"), QString::number(hucreTutari(g, r, Sutun::SgkGun).toLongBankers()), 4);
+      eleman(y, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"), 4);
+      eleman(y, QStringLiteral("hakEdilenUcret"), tutar(Sutun::Pek), 4);
+      const QString giris = metin(Sutun::Giris, QStringLiteral("İşe Giriş Tarihi"));
+      if (!giris.isEmpty()) {
+        eleman(y, QStringLiteral("iseGirisGun"), giris.mid(0, 2), 4);
+        eleman(y, QStringLiteral("iseGirisAy"), giris.mid(3, 2), 4);
+      }
+      const QString cikis = metin(Sutun::Cikis, QStringLiteral("İşten Çıkış Tarihi"));
+      if (!cikis.isEmpty()) {
+        eleman(y, QStringLiteral("istenCikisGun"), cikis.mid(0, 2), 4);
+        eleman(y, QStringLiteral("istenCikisAy"), cikis.mid(3, 2), 4);
+      }
+      const QString cikisNedeni = metin(Sutun::IstenCikisNedeni, QStringLiteral("İşten Çıkış Nedeni"));
+      if (!cikisNedeni.isEmpty())
+        eleman(y, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(cikisNedeni.left(2))), 4);
+      const Para eksik = hucreTutari(g, r, Sutun::EksikGun);
+      if (eksik > Para()) eleman(y, QStringLiteral("eksikGunSayisi"), QString::number(eksik.toLongBankers()), 4);
+      const QString eksikNedeni = metin(Sutun::EksikGunNedeni, QStringLiteral("Eksik Gün Nedeni"));
+      if (!eksikNedeni.isEmpty())
+        eleman(y, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(eksikNedeni.left(2))), 4);
+      if (!hucreMetni(g, r, Sutun::MeslekKodu).isEmpty())
+        eleman(y, QStringLiteral("meslekKod"), y.alan(g.text(r, Sutun::MeslekKodu), kim, QStringLiteral("İşkur Meslek Kodu")), 4);
+      eleman(y, QStringLiteral("rapCalisti"),
+             metin(Sutun::Istirahat, QStringLiteral("Istırahat Sürelerinde Çalışmadı")).startsWith(u'E') ? QStringLiteral("2")
+                                                                                                     : QStringLiteral("0"),
+             4);
+      if (!tahakkukNedeni.isEmpty()) eleman(y, QStringLiteral("tahakkukNeden"), tahakkukNedeni, 4);
+      eleman(y, QStringLiteral("hizmetAy"), ikiHane(m.oncekiAy ? d.m : d.M), 4);
+      eleman(y, QStringLiteral("hizmetYil"), QString::number(m.oncekiAy ? d.y : d.Y), 4);
+      eleman(y, QStringLiteral("gvMuafMi"), QStringLiteral("2"), 4);
+      if (hucreTutari(g, r, Sutun::GvMatrahi) > Para()) eleman(y, QStringLiteral("ilgiliDonemGvMatrah"), tutar(Sutun::GvMatrahi), 4);
+      const QString sakatlik = metin(Sutun::SakatlikDerecesi, QStringLiteral("Sakatlık Derecesi"));
+      if (!sakatlik.isEmpty()) eleman(y, QStringLiteral("gvEngellilikOran"), sakatlik.left(1), 4);
+      eleman(y, QStringLiteral("hgv"), tutar(Sutun::HesaplananGv), 4);
+      eleman(y, QStringLiteral("aUIstisnaGV"), tutar(Sutun::GvIstisnasi), 4);
+      eleman(y, QStringLiteral("gvKesinti"), tutar(Sutun::GelirVergisi), 4);
+      eleman(y, QStringLiteral("aUIstisnaDV"), tutar(Sutun::DvIstisnasi), 4);
+      eleman(y, QStringLiteral("damgaVKesinti"), tutar(Sutun::DamgaVergisi), 4);
+      y.satir(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    }
+  });
+}
+
+QByteArray BirlesikXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::BeyannameBilgileri& b,
+                              const BirlesikYaziBilgileri& m) {
+  const QString yil = QString::number(m.beyannameDonemi ? m.baslangic.year() : m.yil);
+  const QString ay = QString::number(m.beyannameDonemi ? m.baslangic.month() : m.ay);
+  return beyannameYaz(b, yil, ay, true, [&](SatirYazici& y, const QString& tahakkukNedeni) {
+    static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
+    for (int r = 1; r <= g.maxRows(); ++r) {
+      const QString kim = kisiAdi(g, r, Detay::Adi, Detay::Soyadi);
+      const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
+      const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
+      y.satir(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+      if (m.belgeMahiyeti >= 0 && m.belgeMahiyeti <= 2)
+        eleman(y, QStringLiteral("belgeMahiyet"), mahiyetler[m.belgeMahiyeti], 4);
+      const QString belge = metin(Detay::BelgeTuru, QStringLiteral("Belge Türü"));
+      if (!belge.isEmpty()) eleman(y, QStringLiteral("belgeTuru"), belge, 4);
+      const QString kanun = metin(Detay::KanunNo, QStringLiteral("Kanun No"));
+      if (!kanun.isEmpty()) eleman(y, QStringLiteral("kanun"), kanun, 4);
+      const QString sicil = metin(Detay::KurumSicilNo, QStringLiteral("Kurum SGK Sicil No"));
+      if (!sicil.isEmpty()) {
+        eleman(y, QStringLiteral("isyeriYeniSubeKod"), sicil.mid(5, 2), 4);
+        eleman(y, QStringLiteral("isyeriEskiSubeKod"), sicil.mid(7, 2), 4);
+        eleman(y, QStringLiteral("isyeriSiraNo"), sicil.mid(9, 7), 4);
+        eleman(y, QStringLiteral("isyeriIlKod"), sicil.mid(16, 3), 4);
+        eleman(y, QStringLiteral("isyeriAraciSiraNo"), sicil.mid(23, 3), 4);
+      }
+      if (!hucreMetni(g, r, Detay::SgkNo).isEmpty())
+        eleman(y, QStringLiteral("sigortaliSicil"), y.alan(g.text(r, Detay::SgkNo), kim, QStringLiteral("Çalışan SGK No")), 4);
+      const QString tc = metin(Detay::TcKimlikNo, QStringLiteral("TC Kimlik No"));
+      if (!tc.isEmpty()) eleman(y, QStringLiteral("tckno"), tc.left(11), 4);
+      const QString ad = metin(Detay::Adi, QStringLiteral("Adı"));
+      if (!ad.isEmpty()) eleman(y, QStringLiteral("ad"), ad.left(18), 4);
+      const QString soyad = metin(Detay::Soyadi, QStringLiteral("Soyadı"));
+      if (!soyad.isEmpty()) eleman(y, QStringLiteral("soyad"), soyad.left(18), 4);
+      eleman(y, QStringLiteral("gun"), QString::number(hucreTutari(g, r, Detay::SgkGun).toLongBankers()), 4);
+      eleman(y, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"), 4);
+      eleman(y, QStringLiteral("hakEdilenUcret"), tutar(Detay::Pek), 4);
+      const QString giris = metin(Detay::Giris, QStringLiteral("İşe Giriş Tarihi"));
+      if (!giris.isEmpty()) {
+        eleman(y, QStringLiteral("iseGirisGun"), giris.mid(0, 2), 4);
+        eleman(y, QStringLiteral("iseGirisAy"), giris.mid(3, 2), 4);
+      }
+      const QString cikis = metin(Detay::Cikis, QStringLiteral("İşten Çıkış Tarihi"));
+      if (!cikis.isEmpty()) {
+        eleman(y, QStringLiteral("istenCikisGun"), cikis.mid(0, 2), 4);
+        eleman(y, QStringLiteral("istenCikisAy"), cikis.mid(3, 2), 4);
+      }
+      const QString cikisNedeni = metin(Detay::CikisNedeni, QStringLiteral("İşten Çıkış Nedeni"));
+      if (!cikisNedeni.isEmpty())
+        eleman(y, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(cikisNedeni.left(2))), 4);
+      const Para eksik = hucreTutari(g, r, Detay::EksikGun);
+      if (eksik > Para()) eleman(y, QStringLiteral("eksikGunSayisi"), QString::number(eksik.toLongBankers()), 4);
+      const QString eksikNedeni = metin(Detay::EksikGunNedeni, QStringLiteral("Eksik Gün Nedeni"));
+      if (!eksikNedeni.isEmpty())
+        eleman(y, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(eksikNedeni.left(2))), 4);
+      if (!hucreMetni(g, r, Detay::MeslekKodu).isEmpty())
+        eleman(y, QStringLiteral("meslekKod"), y.alan(g.text(r, Detay::MeslekKodu), kim, QStringLiteral("Meslek Kodu")), 4);
+      eleman(y, QStringLiteral("rapCalisti"),
+             metin(Detay::Istirahat, QStringLiteral("Istırahat Sürelerinde Çalışmadı")).startsWith(u'E')
+                 ? QStringLiteral("2")
+                 : QStringLiteral("0"),
+             4);
+      if (!tahakkukNedeni.isEmpty()) eleman(y, QStringLiteral("tahakkukNeden"), tahakkukNedeni, 4);
+      eleman(y, QStringLiteral("hizmetAy"), y.alan(g.text(r, Detay::HizmetAy), kim, QStringLiteral("Hizmet Ay")), 4);
+      eleman(y, QStringLiteral("hizmetYil"), y.alan(g.text(r, Detay::HizmetYil), kim, QStringLiteral("Hizmet Yıl")), 4);
+      eleman(y, QStringLiteral("gvMuafMi"),
+             metin(Detay::CalisanTuru, QStringLiteral("Çalışan Türü")) == u"Öğrenci" ? QStringLiteral("1") : QStringLiteral("2"), 4);
+      if (hucreTutari(g, r, Detay::Agi) > Para()) eleman(y, QStringLiteral("agi"), tutar(Detay::Agi), 4);
+      if (hucreTutari(g, r, Detay::GvMatrahi) > Para())
+        eleman(y, QStringLiteral("ilgiliDonemGvMatrah"), tutar(Detay::GvMatrahi), 4);
+      const QString engellilik = metin(Detay::Engellilik, QStringLiteral("Engellik Oranı"));
+      if (!engellilik.isEmpty()) eleman(y, QStringLiteral("gvEngellilikOran"), engellilik.left(1), 4);
+      if (hucreTutari(g, r, Detay::GelirVergisi) > Para()) eleman(y, QStringLiteral("gvKesinti"), tutar(Detay::GelirVergisi), 4);
+      y.satir(QStringLiteral("</sgkCalisanBilgisi>"), 3);
+    }
+  });
 }
 
 QString MuhsgkXmlTamamMesaji(const QString& yol) {
