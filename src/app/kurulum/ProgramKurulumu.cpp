@@ -13,6 +13,7 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "declarations/ekran/BildirgeEkranlari.h"
 #include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
@@ -86,6 +87,7 @@ void EkranlariKaydet() {
   IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
+  BildirgeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
