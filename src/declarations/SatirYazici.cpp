@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <array>
+
 #include "common/Hata.h"
 #include "platform/io/FileSystem.h"
 #include "platform/money/Para.h"
@@ -21,14 +23,34 @@ QString karakterAdi(QChar ch) {
 
 }  // namespace
 
+namespace {
+
+// The cp1254 byte of every character of the basic plane, 0 where cp1254 has none; made once, so
+// that the check of a character costs a look-up, not an encoding.
+const std::array<quint8, 0x10000>& cp1254Baytlari() {
+  static const std::array<quint8, 0x10000> tablo = [] {
+    std::array<quint8, 0x10000> t{};
+    for (char32_t u = 1; u < 0x10000; ++u) {
+      const QChar ch{char16_t(u)};
+      if (ch.isSurrogate()) continue;
+      if (const std::optional<QByteArray> b = mvx::text::encodeCp1254Exact(QStringView(&ch, 1)); b && b->size() == 1)
+        t[u] = quint8(b->at(0));
+    }
+    return t;
+  }();
+  return tablo;
+}
+
+}  // namespace
+
 bool SatirYazici::yazilabilir(QChar ch) const {
   const char16_t u = ch.unicode();
   if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0)) return false;
+  if (u < 0x80) return true;
   if (ch.isSurrogate()) return kodlama_ == Kodlama::Utf8;
   if (kodlama_ == Kodlama::Utf8) return true;
-  const std::optional<QByteArray> b = mvx::text::encodeCp1254Exact(QStringView(&ch, 1));
-  if (!b) return false;
-  const auto bayt = quint8(b->at(0));
+  const quint8 bayt = cp1254Baytlari()[u];
+  if (bayt == 0) return false;
   return kodlama_ == Kodlama::Cp1254 || bayt < 0x80 || bayt >= 0xa0;
 }
 
