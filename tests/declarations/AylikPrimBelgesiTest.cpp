@@ -1,6 +1,7 @@
 // The printed monthly premium and service document: pages, period, the totals of each page, the
 // first page's branch totals; the whole document against a reviewed page dump.
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Painter.h"
 #include "support/ProgramFixture.h"
+#include "support/XlsxOkuma.h"
 
 namespace {
 
@@ -160,6 +162,29 @@ TEST_F(AylikPrimBelgesiTest, OcakOncekiAyGecenYilAralik) {
   EXPECT_EQ(p.text(QStringLiteral("Field74")), u"12");
   EXPECT_EQ(p.text(QStringLiteral("Field81")), u"X");
   EXPECT_EQ(p.text(QStringLiteral("Field76")), u"");
+}
+
+// The spreadsheet export of the document: the totals become numbers, the texts stay Turkish.
+TEST_F(AylikPrimBelgesiTest, TabloyaAktarilir) {
+  kisiler(izgara, 33);
+  arAylikPrimVeHizmet9 r(girdi(izgara));
+  r.run();
+  const QString yol = QDir(klasor()).filePath(QStringLiteral("belge.xlsx"));
+  QString hata;
+  ASSERT_TRUE(rpt::exportSpreadsheet(r.document(), yol, &hata)) << hata.toStdString();
+  const mvx::test::XlsxSayfa s = mvx::test::xlsxOku(yol);
+  ASSERT_TRUE(s.okundu);
+  bool toplam = false, devam = false, baslik = false, ad = false;
+  for (const mvx::test::XlsxHucre& h : s.hucreler) {
+    toplam |= h.sayi && h.deger == u"33016.5";
+    devam |= h.deger == u"DEVAM SAYFASI";
+    baslik |= h.deger == u"AYLIK PRİM VE HİZMET BELGESİ";
+    ad |= h.deger == u"Çağlayan";
+  }
+  EXPECT_TRUE(toplam) << "the running total 33.016,50 as the number 33016.5";
+  EXPECT_TRUE(devam);
+  EXPECT_TRUE(baslik);
+  EXPECT_TRUE(ad);
 }
 
 }  // namespace
