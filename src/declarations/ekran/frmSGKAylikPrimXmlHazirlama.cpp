@@ -158,7 +158,7 @@ frmSGKAylikPrimXmlHazirlama::frmSGKAylikPrimXmlHazirlama(const EkranHaklari& hak
   }, this);
   yukleniyor_ = false;
   // Wide enough for the kinds' document column and the person list's amounts.
-  resize(1300, 720);
+  resize(1300, 680);
   genelmodule::CenterForm(this);
 }
 
@@ -487,12 +487,13 @@ void frmSGKAylikPrimXmlHazirlama::kur() {
   auto* sol = new QVBoxLayout;
   sol->addWidget(FRA_BELGE);
   sol->addWidget(FRA_KAYNAK);
-  sol->addWidget(FRA_ISLEM);
   sol->addStretch(1);
   auto* sag = new QVBoxLayout;
   sag->addWidget(sprPersonelTuru_);
   sag->addWidget(vspIsyeriSicil_);
   sag->addWidget(sekmeler, 1);
+  // The choice of file sits above the buttons it drives, so the left column fits a small screen.
+  sag->addWidget(FRA_ISLEM);
   auto* dugmeler = new QHBoxLayout;
   dugmeler->addWidget(CMD_GOSTER);
   dugmeler->addWidget(CMD_SGK_);
