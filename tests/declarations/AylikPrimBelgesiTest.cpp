@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+
 #include "IzgaraVerisi.h"
 #include "declarations/AylikPrimBelgesi.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Painter.h"
+#include "support/BelgeDenetimi.h"
 #include "support/ProgramFixture.h"
 #include "support/XlsxOkuma.h"
 
@@ -92,6 +94,7 @@ TEST_F(AylikPrimBelgesiTest, SayfalarVeToplamlar) {
   arAylikPrimVeHizmet9 r(girdi(izgara));
   r.run();
   resimYaz(r, QStringLiteral("arAylikPrimVeHizmet9"));
+  mvx::test::BelgeyiDenetle(r);
   ASSERT_EQ(r.document().count(), 3);
   EXPECT_EQ(rpt::numbersNotFitting(r.document()), QStringList());
   const rpt::Page& p1 = r.document().page(0);
@@ -145,6 +148,7 @@ TEST_F(AylikPrimBelgesiTest, BosListeTekSayfa) {
   EXPECT_EQ(p.text(QStringLiteral("Field78")), u"1");
   EXPECT_EQ(p.text(QStringLiteral("Field119")), u"3.126,04");
   EXPECT_EQ(p.text(QStringLiteral("lblBaslik")), u"AYLIK PRİM VE HİZMET BELGESİ");
+  mvx::test::BelgeyiDenetle(r);
 }
 
 TEST_F(AylikPrimBelgesiTest, OcakOncekiAyGecenYilAralik) {
