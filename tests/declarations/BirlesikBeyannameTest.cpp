@@ -269,6 +269,110 @@ TEST_F(OgrenciTest, TescilTuruBirYalnizYazStaji) {
   EXPECT_EQ(hucre(1, Detay::No), u"103") << "insurance flag empty: declared";
 }
 
+// The month as an officer declares it: the payroll staff of three institutions and the students of
+// one school in one declaration. Every institution's person and every student work record becomes a
+// row, the declaration's totals are what its rows add up to, and the file written from the rows
+// parses and carries one block a row.
+TEST_F(OgrenciTest, ThreeInstitutionsAndASchoolsStudentsMakeOneDeclarationWhoseTotalsAddUp) {
+  const QString sicil = QStringLiteral("21234010101234567812345");
+  struct Kisi {
+    int kurum;
+    const char* ad;
+    const char* tc;
+    const char* pek;
+    const char* matrah;
+    const char* vergi;
+    const char* damga;
+  };
+  const Kisi kisiler[] = {{1, "Ali", "10000000146", "1000,00", "850,00", "127,50", "7,59"},
+                          {2, "Veli", "10000000210", "2000,00", "1700,00", "255,00", "15,18"},
+                          {3, "Ayşe", "10000000374", "3000,50", "2550,42", "382,56", "22,77"}};
+  okulEkle(2, QStringLiteral("İKİNCİ OKUL"));
+  okulEkle(3, QStringLiteral("ÜÇÜNCÜ OKUL"));
+  std::vector<mvx::db::Database> kurumlar{bordro(), kurumBordrosu(2), kurumBordrosu(3)};
+  for (const Kisi& k : kisiler) {
+    const mvx::db::Database& d = kurumlar[size_t(k.kurum - 1)];
+    sicilNoYaz(d, 1, sicil);
+    kisiEkle(d, 1, QString::fromUtf8(k.ad), QStringLiteral("Kaya"), 2, {{"Per_TcKimlikNo", k.tc}});
+    sonucEkle(d, kMaas, 1, 1,
+              {{"Per_SskGun", 30}, {"Per_Emekli_Matrah", tlv(k.pek)}, {"Per_Sozlesme_Tutari", tlv(k.pek)},
+               {"Per_AylikGVmatrahi", tlv(k.matrah)}, {"Per_GelirVergisi", tlv(k.vergi)},
+               {"Per_DamgaVergisi", tlv(k.damga)}});
+  }
+  // The institutions' databases of 2025, the year of the school's student records.
+  for (int no : {1, 2, 3}) {
+    if (no > 1) mvx::db::Database::close(kurumlar[size_t(no - 1)].connectionName());
+    const QString yil = QStringLiteral("%1/%2/2025").arg(klasor()).arg(no);
+    QDir().mkpath(yil);
+    ASSERT_TRUE(QFile::copy(QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(klasor()).arg(no).arg(kYil),
+                            yil + QStringLiteral("/BORDRO.MDB")));
+  }
+  ogrenciProgramiKur(ogrenciKlasoru, 0);
+  OgrenciProgrami program = this->program();
+
+  BirlesikSecim s;
+  s.bordro = true;
+  s.ogrenci = true;
+  s.dizinBordro = klasor();
+  s.yil = 2025;
+  s.ay = 1;
+  s.kurumlar = BordroKurumlari(klasor(), 2025, 1);
+  ASSERT_EQ(s.kurumlar.size(), 3);
+  for (BordroKurumu& k : s.kurumlar) k.isaretli = true;
+  s.turler = {{2, QStringLiteral("Ücretli Personel(Normal SSK)"), QStringLiteral("00000"), QStringLiteral("13")}};
+  s.ogrenciBelgeleri = {{QStringLiteral("07"), QStringLiteral("00000")}};
+  s.okullar = {{12, QStringLiteral("12345678901234567890123000"), 0}};
+  s.egitimYili = 2024;
+  const std::optional<BirlesikSonuc> sonuc = BeyannameHazirla(durum().donem, s, detay, &program);
+  ASSERT_TRUE(sonuc.has_value());
+  EXPECT_TRUE(sonuc->atlananlar.isEmpty()) << sonuc->atlananlar.join(u'\n').toStdString();
+
+  // Three staff rows, one an institution, then the student's two work records of January.
+  ASSERT_EQ(detay.maxRows(), 5);
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(hucre(r, Detay::KurumKodu), QString::number(r));
+    EXPECT_EQ(hucre(r, Detay::TcKimlikNo), QString::fromLatin1(kisiler[r - 1].tc));
+    EXPECT_EQ(hucre(r, Detay::Pek), QString::fromUtf8(kisiler[r - 1].pek).remove(u'.'));
+  }
+  EXPECT_EQ(hucre(4, Detay::CalisanTuru), u"Öğrenci");
+  EXPECT_EQ(hucre(5, Detay::CalisanTuru), u"Öğrenci");
+
+  // The declaration's totals against its rows: income tax and its base over every row (the
+  // students pay none); the whole (group 0) is the İŞKUR staff (group 1) and the other staff
+  // (group 2) together.
+  Para vergi, matrah;
+  for (int r = 1; r <= detay.maxRows(); ++r) {
+    vergi += tl(hucre(r, Detay::GelirVergisi).toUtf8().constData());
+    matrah += tl(hucre(r, Detay::GvMatrahi).toUtf8().constData());
+  }
+  const auto& t = sonuc->beyanname.Toplamlar;
+  EXPECT_EQ(vergi, tl("765,06"));
+  EXPECT_EQ(t[0].GelirVergisi, vergi);
+  EXPECT_EQ(t[0].GelirVergisiMatrahi, matrah);
+  EXPECT_EQ(t[0].KisiSayisi, t[1].KisiSayisi + t[2].KisiSayisi);
+  EXPECT_EQ(t[2].KisiSayisi, 3);
+  EXPECT_EQ(t[0].DamgaVergisi, t[1].DamgaVergisi + t[2].DamgaVergisi);
+  EXPECT_EQ(t[2].DamgaVergisi, tl("45,54"));
+
+  // The file written from these rows parses and declares every row.
+  BirlesikYaziBilgileri m;
+  m.yil = 2025;
+  m.ay = 1;
+  m.belgeMahiyeti = 0;
+  m.baslangic = sonuc->baslangic;
+  m.bitis = sonuc->bitis;
+  m.programYolu = klasor();
+  const QByteArray xml = BirlesikXmlOlustur(detay, sonuc->beyanname, m);
+  QXmlStreamReader x(mvx::text::decodeCp1254(xml));
+  QStringList tcler;
+  while (!x.atEnd())
+    if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QStringLiteral("tckno"))
+      tcler << x.readElementText();
+  EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+  for (const Kisi& k : kisiler) EXPECT_TRUE(tcler.contains(QString::fromLatin1(k.tc))) << k.tc;
+  EXPECT_TRUE(tcler.contains(QStringLiteral("11111111110"))) << "the student";
+}
+
 // ---- the writers --------------------------------------------------------------------------------
 
 void ikiSatir(mvx::grid::Sheet& g) {
