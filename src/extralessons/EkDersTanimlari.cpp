@@ -18,9 +18,7 @@ namespace {
 using mvx::db::Cursor;
 using mvx::db::Database;
 
-constexpr int kAralikKismi = 99;  // result month of the December part of a split January
 constexpr int kAyrikSonucAyi = 98;  // result months from here on keep the period loaded before
-constexpr quint8 kVarsayilanEgitimeDestekSaati = 5;
 
 int calismaYili(const Donem& d) {
   const int yil = d.yil();
@@ -33,21 +31,6 @@ bool ssk15_14Donemi(const ::Donem& d) {
   Cursor c = d.BordroDb.query(QStringLiteral("SELECT Sb_SSKAylikHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
                               {d.Ay});
   return c.next() && !MGenel::NullToBoolean(c.value(0));
-}
-
-struct DonemAraligi {
-  QDate baslangic;
-  QDate bitis;
-};
-
-// The period a month has when its row does not say otherwise.
-DonemAraligi varsayilanDonem(const ::Donem& d, int ay, bool donem15_14) {
-  const int yil = calismaYili(d);
-  if (donem15_14) {
-    const QDate baslangic = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
-    return {baslangic, QDate(yil, ay, 14)};
-  }
-  return {QDate(yil, ay, 1), QDate(yil, ay, Module_Ortak::AyinSonGunu(yil, ay))};
 }
 
 quint8 bayt(const QVariant& deger) {
@@ -73,39 +56,15 @@ void ayBilgileriniOku(const Database& db, int ay, EkDersDonemBilgisi& k) {
   k.AsgariUcretVergiMatrahi = MGenel::NullToCurrency(c.value(2));
 }
 
-// The month's period row into the record; false when the month has none.
-bool donemSatiriniOku(const Database& db, int ay, const DonemAraligi& varsayilan, EkDersDonemBilgisi& k) {
-  Cursor c = db.query(QStringLiteral("SELECT DonemBaslangicTarihi, DonemBitisTarihi, HesaplamaAyriAyri, "
-                                     "EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
-                                     "EgitimeDestekGoreviHesapTuru FROM Ekders_Donemleri WHERE Ay = ?"),
-                      {ay});
-  if (!c.next()) return false;
-  k.DonemBaslangici = tarihYaDa(c.value(0), varsayilan.baslangic);
-  k.DonemBitisi = tarihYaDa(c.value(1), varsayilan.bitis);
-  k.HesaplamaAyriAyri = bayt(c.value(2));
-  k.EkDersAyriAyriYuvarla = bayt(c.value(3));
-  k.EgitimeDestekGoreviSaat = bayt(c.value(4));
-  k.EgitimeDestekGoreviHesapTuru = bayt(c.value(5));
-  return true;
-}
-
-// Reads the month's period row, creating it with the defaults when the month has none. The
-// creation tests again inside its unit of work, so two computers sharing the folder make one row.
-void donemiOku(const Database& db, int ay, const DonemAraligi& varsayilan, EkDersDonemBilgisi& k) {
-  if (donemSatiriniOku(db, ay, varsayilan, k)) return;
-  mvx::db::UnitOfWork is(db);
-  if (donemSatiriniOku(db, ay, varsayilan, k)) return;
-  db.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi, "
-                            "HesaplamaAyriAyri, EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
-                            "EgitimeDestekGoreviHesapTuru) VALUES (?, ?, ?, 0, 0, ?, 0)"),
-             {ay, varsayilan.baslangic, varsayilan.bitis, int(kVarsayilanEgitimeDestekSaati)});
-  is.commit();
-  k.DonemBaslangici = varsayilan.baslangic;
-  k.DonemBitisi = varsayilan.bitis;
-  k.HesaplamaAyriAyri = 0;
-  k.EkDersAyriAyriYuvarla = 0;
-  k.EgitimeDestekGoreviSaat = kVarsayilanEgitimeDestekSaati;
-  k.EgitimeDestekGoreviHesapTuru = 0;
+// The month's period into the record: its row, else the defaults (nothing is written).
+void donemiOku(const Database& db, int ay, const DonemSatiri& varsayilan, EkDersDonemBilgisi& k) {
+  const DonemSatiri d = DonemSatiriOku(db, ay, varsayilan).value_or(varsayilan);
+  k.DonemBaslangici = d.DonemBaslangicTarihi;
+  k.DonemBitisi = d.DonemBitisTarihi;
+  k.HesaplamaAyriAyri = d.HesaplamaAyriAyri;
+  k.EkDersAyriAyriYuvarla = d.EkDersAyriAyriYuvarla;
+  k.EgitimeDestekGoreviSaat = d.EgitimeDestekGoreviSaat;
+  k.EgitimeDestekGoreviHesapTuru = d.EgitimeDestekGoreviHesapTuru;
 }
 
 void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi& k) {
@@ -188,14 +147,93 @@ void EKDERS_TANIMLARI_DOLDUR(const ::Donem& donem, const Database& db, int ay, E
       donemiBosalt(k);
       return;
     }
-    const DonemAraligi varsayilan = varsayilanDonem(donem, ay, k.SSK15_14Aktif);
     ayBilgileriniOku(db, ay, k);
-    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, varsayilan, k);
+    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, VarsayilanDonem(calismaYili(donem), ay, k.SSK15_14Aktif), k);
     turleriOku(donem, db, ay, k);
     gunleriOlustur(k);
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("EKDERS_TANIMLARI_DOLDUR"));
   }
+}
+
+DonemSatiri VarsayilanDonem(int yil, int ay, bool donem15_14) {
+  DonemSatiri d;
+  if (donem15_14) {
+    d.DonemBaslangicTarihi = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
+    d.DonemBitisTarihi = QDate(yil, ay, 14);
+  } else {
+    d.DonemBaslangicTarihi = QDate(yil, ay, 1);
+    d.DonemBitisTarihi = QDate(yil, ay, Module_Ortak::AyinSonGunu(yil, ay));
+  }
+  return d;
+}
+
+std::optional<DonemSatiri> DonemSatiriOku(const Database& db, int ay, const DonemSatiri& varsayilan) {
+  Cursor c = db.query(QStringLiteral("SELECT DonemBaslangicTarihi, DonemBitisTarihi, HesaplamaAyriAyri, "
+                                     "EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
+                                     "EgitimeDestekGoreviHesapTuru FROM Ekders_Donemleri WHERE Ay = ?"),
+                      {ay});
+  if (!c.next()) return std::nullopt;
+  DonemSatiri d;
+  d.DonemBaslangicTarihi = tarihYaDa(c.value(0), varsayilan.DonemBaslangicTarihi);
+  d.DonemBitisTarihi = tarihYaDa(c.value(1), varsayilan.DonemBitisTarihi);
+  d.HesaplamaAyriAyri = bayt(c.value(2));
+  d.EkDersAyriAyriYuvarla = bayt(c.value(3));
+  d.EgitimeDestekGoreviSaat = bayt(c.value(4));
+  d.EgitimeDestekGoreviHesapTuru = bayt(c.value(5));
+  return d;
+}
+
+void DonemSatiriYaz(const Database& db, int ay, const DonemSatiri& d, bool donem15_14) {
+  const bool ayrilabilir = donem15_14 && (ay == 1 || ay == 7);
+  mvx::db::UnitOfWork is(db);
+  db.execute(QStringLiteral("DELETE FROM Ekders_Donemleri WHERE Ay = ?"), {ay});
+  db.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi, "
+                            "HesaplamaAyriAyri, EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
+                            "EgitimeDestekGoreviHesapTuru) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {ay, d.DonemBaslangicTarihi, d.DonemBitisTarihi, ayrilabilir ? int(d.HesaplamaAyriAyri != 0) : 0,
+              int(d.EkDersAyriAyriYuvarla != 0), int(d.EgitimeDestekGoreviSaat),
+              int(d.EgitimeDestekGoreviHesapTuru != 0)});
+  is.commit();
+}
+
+EkDersDonemBilgisi EkDersAyiniYukle(const ::Donem& donem, int sonucAyi, const Database* gecenYilDb) {
+  EkDersDonemBilgisi k;
+  const int ay = sonucAyi == kAralikKismi ? 1 : sonucAyi == kHaziranKismi ? 7 : sonucAyi;
+  k.Ay = ay;
+  EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, ay, k);
+  if (sonucAyi == kAralikKismi) {
+    if (!gecenYilDb || !gecenYilDb->isOpen())
+      throw IsHatasi(QStringLiteral("%1 yılının bordro veritabanı bulunamadı: Aralık kısmının ek dersleri "
+                                    "hesaplanamaz.")
+                         .arg(calismaYili(donem) - 1),
+                     QStringLiteral("EKDERS_TANIMLARI_DOLDUR"));
+    k.Ay = sonucAyi;
+    EKDERS_TANIMLARI_DOLDUR(donem, *gecenYilDb, 12, k);
+  } else if (sonucAyi == kHaziranKismi) {
+    k.Ay = sonucAyi;
+    EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, 6, k);
+  }
+  return k;
+}
+
+bool AyriHesaplanir(const ::Donem& donem) {
+  if (donem.Ay != 1 && donem.Ay != 7) return false;
+  if (!ssk15_14Donemi(donem)) return false;
+  const auto d = DonemSatiriOku(donem.BordroDb, donem.Ay, DonemSatiri());
+  return d && d->HesaplamaAyriAyri == 1;
+}
+
+int EkDersDonemBilgisi::turSirasi(int kodu) const {
+  for (std::size_t i = 0; i < Turler.size(); ++i)
+    if (Turler[i].Kodu == kodu) return int(i);
+  return -1;
+}
+
+int EkDersDonemBilgisi::saatToplami() const {
+  int t = 0;
+  for (const EkDersTuru& tur : Turler) t += tur.SaatToplami;
+  return t;
 }
 
 void DonemNesneleriniYukle(::Donem& donem, DonemOlayi olay) {

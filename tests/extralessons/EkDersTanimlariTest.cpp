@@ -52,7 +52,7 @@ class EkDersTanimlariTest : public mvx::test::SablonluProgram {
   }
 };
 
-TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodCreatesItOnceWithDefaults) {
+TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodReadsTheDefaultsAndWritesNothing) {
   sabitYaz(1, false);
   yukle(1);
   EXPECT_TRUE(EkDersKaydi.SSK15_14Aktif);
@@ -62,11 +62,9 @@ TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodCreatesItOnceWithD
   EXPECT_EQ(EkDersKaydi.AyBasiGunu, 18);
   EXPECT_EQ(EkDersKaydi.EgitimeDestekGoreviSaat, 5);
   EXPECT_EQ(EkDersKaydi.HesaplamaAyriAyri, 0);
-  EXPECT_EQ(donemSatirlari(), QStringList{"1|2025-12-15|2026-01-14|0|0|5|0"});
-
-  yukle(1);
-  EXPECT_EQ(donemSatirlari().size(), 1) << "the row is created once";
-  EXPECT_EQ(EkDersKaydi.GunSayisi, 31);
+  EXPECT_EQ(EkDersKaydi.EkDersAyriAyriYuvarla, 0);
+  EXPECT_EQ(EkDersKaydi.EgitimeDestekGoreviHesapTuru, 0);
+  EXPECT_TRUE(donemSatirlari().isEmpty()) << "loading a month writes no period row";
 }
 
 TEST_F(EkDersTanimlariTest, LaterMonthOfA15To14InstitutionRunsFromThePreviousMonth) {
@@ -276,7 +274,7 @@ TEST_F(EkDersKancalariTest, InstitutionChoiceLoadsTheActiveMonthOthersDoNot) {
   EXPECT_EQ(k.Ay, 5);
   EXPECT_EQ(k.DonemBaslangici, QDate(2026, 5, 1));
   EXPECT_EQ(k.GunSayisi, 31);
-  EXPECT_EQ(donemSatirlari().size(), 1);
+  EXPECT_TRUE(donemSatirlari().isEmpty());
 }
 
 }  // namespace
