@@ -12,5 +12,10 @@ namespace Module_EkDers {
 inline Para Yuvarla(const Para& p) { return genelmodule::RoundByCoefficient(p, 1); }
 // A stored number as a whole number (Null 0).
 inline int TamSayi(const QVariant& v) { return int(MGenel::NullToCurrency(v).toLongBankers()); }
+// A stored number as a byte (0..255).
+inline quint8 Bayt(const QVariant& v) {
+  const qint64 n = MGenel::NullToCurrency(v).toLongBankers();
+  return quint8(n < 0 ? 0 : n > 255 ? 255 : n);
+}
 
 }  // namespace Module_EkDers

@@ -9,6 +9,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersOrtak.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Module_EkDers {
@@ -31,11 +32,6 @@ bool ssk15_14Donemi(const ::Donem& d) {
   Cursor c = d.BordroDb.query(QStringLiteral("SELECT Sb_SSKAylikHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
                               {d.Ay});
   return c.next() && !MGenel::NullToBoolean(c.value(0));
-}
-
-quint8 bayt(const QVariant& deger) {
-  const qint64 v = MGenel::NullToCurrency(deger).toLongBankers();
-  return quint8(std::clamp<qint64>(v, 0, 255));
 }
 
 QDate tarihYaDa(const QVariant& deger, const QDate& varsayilan) {
@@ -80,7 +76,7 @@ void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi
                                                  "ORDER BY Sira"),
                                   {ay, yil});
        c.next() && int(k.Turler.size()) < kEnFazlaTurSayisi;) {
-    const quint8 kodu = bayt(c.value(u"Kodu"));
+    const quint8 kodu = Bayt(c.value(u"Kodu"));
     // Only the kinds the institution uses in the month.
     if (!db.lookup(QStringLiteral("SELECT 1 FROM Ekders_Kodlari WHERE Ay = ? AND Kodu = ?"), {ay, int(kodu)})
              .isValid())
@@ -94,9 +90,9 @@ void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi
     t.Master_Orani = MGenel::NullToCurrency(c.value(u"Master_Orani"));
     t.Doktora_Orani = MGenel::NullToCurrency(c.value(u"Doktora_Orani"));
     t.Kbs_Kodu = MGenel::NullToTrimmedString(c.value(u"Kbs_Kodu"));
-    t.DYK = bayt(c.value(u"DYK"));
-    t.YuzYuzeEgitim = bayt(c.value(u"YuzYuzeEgitim"));
-    t.EgitimeDestekGorevi = bayt(c.value(u"EgitimeDestekGorevi"));
+    t.DYK = Bayt(c.value(u"DYK"));
+    t.YuzYuzeEgitim = Bayt(c.value(u"YuzYuzeEgitim"));
+    t.EgitimeDestekGorevi = Bayt(c.value(u"EgitimeDestekGorevi"));
     if (!t.Tanimi.isEmpty()) {
       const QString webAdi = INFRA::ReadIni(iniDosyasi, QStringLiteral("EkDersTurleriTanim"), t.Tanimi);
       if (!webAdi.isEmpty()) {
@@ -177,10 +173,10 @@ std::optional<DonemSatiri> DonemSatiriOku(const Database& db, int ay, const Done
   DonemSatiri d;
   d.DonemBaslangicTarihi = tarihYaDa(c.value(0), varsayilan.DonemBaslangicTarihi);
   d.DonemBitisTarihi = tarihYaDa(c.value(1), varsayilan.DonemBitisTarihi);
-  d.HesaplamaAyriAyri = bayt(c.value(2));
-  d.EkDersAyriAyriYuvarla = bayt(c.value(3));
-  d.EgitimeDestekGoreviSaat = bayt(c.value(4));
-  d.EgitimeDestekGoreviHesapTuru = bayt(c.value(5));
+  d.HesaplamaAyriAyri = Bayt(c.value(2));
+  d.EkDersAyriAyriYuvarla = Bayt(c.value(3));
+  d.EgitimeDestekGoreviSaat = Bayt(c.value(4));
+  d.EgitimeDestekGoreviHesapTuru = Bayt(c.value(5));
   return d;
 }
 
@@ -236,11 +232,5 @@ int EkDersDonemBilgisi::saatToplami() const {
   return t;
 }
 
-void DonemNesneleriniYukle(::Donem& donem, DonemOlayi olay) {
-  if (olay != DonemOlayi::KurumSecildi) return;
-  if (!donem.EkDers) donem.EkDers = std::make_shared<EkDersDonemBilgisi>();
-  donem.EkDers->Ay = donem.Ay;
-  EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, donem.Ay, *donem.EkDers);
-}
 
 }  // namespace Module_EkDers

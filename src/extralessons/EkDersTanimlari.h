@@ -62,11 +62,6 @@ void EKDERS_TANIMLARI_DOLDUR(const Donem& donem, const mvx::db::Database& db, in
 // December part without the previous year's database is refused (IsHatasi naming the year).
 EkDersDonemBilgisi EkDersAyiniYukle(const Donem& donem, int sonucAyi, const mvx::db::Database* gecenYilDb = nullptr);
 
-// The extra-lesson part of the period's month-bound objects: after an institution is chosen the
-// period's record (made when it has none) is loaded for the period's month. Other events change
-// nothing.
-void DonemNesneleriniYukle(Donem& donem, DonemOlayi olay);
-
 // The working month's set-up split into parts: true when the working month is January or July of
 // a 15th-to-14th year whose period row asks for the two months apart.
 bool AyriHesaplanir(const Donem& donem);

@@ -142,12 +142,11 @@ bool EkDersOzelAktarim(const QString& programYolu, const mvx::db::Database& sabi
                        const QList<int>& kurumNolari, const SoruCevaplayici& soru, QStringList* rapor = nullptr);
 
 // Replaces the definitions of month `ay` of year `yil` in the shared Ekders_Tanimlari by the
-// standard set (detayli: 21 kinds by the public spending system, else the 6 plain kinds), sets the
-// period dates of the month in `bordroDb` when it has none, and lists the codes in Ekders_Kodlari
-// of each institution's database of that year. Throws DbError on failure.
-void StandartEkDersYukle(const QString& programYolu, const mvx::db::Database& sabitDb,
-                         const mvx::db::Database& bordroDb, int yil, int ay, bool detayli,
-                         bool ssk15_14Donemi);
+// standard set (detayli: 21 kinds by the public spending system, else the 6 plain kinds) and lists
+// the codes in Ekders_Kodlari of each institution's database of that year. The month's period row
+// is the extra lessons' own (their standard load writes it). Throws DbError on failure.
+void StandartEkDersYukle(const QString& programYolu, const mvx::db::Database& sabitDb, int yil, int ay,
+                         bool detayli);
 
 // ---- January 2022 minimum-wage exemptions ------------------------------------------------------
 

@@ -417,8 +417,7 @@ bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int 
   return true;
 }
 
-void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, const Database& bordroDb, int yil,
-                         int ay, bool detayli, bool ssk15_14Donemi) {
+void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, int yil, int ay, bool detayli) {
   const CsvTablo set = CsvOku(detayli ? QStringLiteral("bordro/ekders_standart_detayli.csv")
                                       : QStringLiteral("bordro/ekders_standart_detaysiz.csv"));
   const auto sutun = [&](const char* ad) {
@@ -453,22 +452,6 @@ void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, co
       kodlar << kod;
     }
     is.commit();
-  }
-  if (bordroDb.isOpen()) {
-    // The month's pay period, unless it already has a valid start.
-    const auto [bas, bit] = ekders::DonemTarihleri(yil, ay, ssk15_14Donemi);
-    const bool satirVar =
-        bordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Ekders_Donemleri WHERE Ay = ?"), {ay}).toInt() > 0;
-    const QVariant mevcut =
-        bordroDb.lookup(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = ?"), {ay});
-    if (!satirVar)
-      bordroDb.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi) "
-                                      "VALUES (?, ?, ?)"),
-                       {ay, bas, bit});
-    else if (!mvx::common::degerTarih(mevcut).has_value())
-      bordroDb.execute(QStringLiteral("UPDATE Ekders_Donemleri SET DonemBaslangicTarihi = ?, DonemBitisTarihi = ? "
-                                      "WHERE Ay = ?"),
-                       {bas, bit, ay});
   }
   // Every institution's codes of the month follow the new set.
   QList<int> kurumlar;

@@ -9,7 +9,6 @@
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"
-#include "common/DonemKancalari.h"
 
 namespace {
 
@@ -252,29 +251,6 @@ TEST_F(EkDersTanimlariTest, ADatabaseErrorNamesTheRoutineAndKeepsWhatWasLoaded) 
     EXPECT_EQ(e.rutin(), "EKDERS_TANIMLARI_DOLDUR");
   }
   EXPECT_EQ(EkDersKaydi.MaasKatsayisi, 0.09) << "what was loaded before the failing step stays";
-}
-
-class EkDersKancalariTest : public EkDersTanimlariTest {
- protected:
-  void SetUp() override {
-    EkDersTanimlariTest::SetUp();
-    Kabuk::DonemKancasiEkle(&Module_EkDers::DonemNesneleriniYukle);
-  }
-};
-
-TEST_F(EkDersKancalariTest, InstitutionChoiceLoadsTheActiveMonthOthersDoNot) {
-  durum().AktifAy = 5;
-  sabitYaz(5, true);
-  Kabuk::DonemNesneleriniYukle(DonemOlayi::AnaPencere);
-  Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
-  EXPECT_TRUE(donemSatirlari().isEmpty());
-  Kabuk::DonemNesneleriniYukle(DonemOlayi::KurumSecildi);
-  ASSERT_TRUE(durum().donem.EkDers);
-  const Module_EkDers::EkDersDonemBilgisi& k = *durum().donem.EkDers;
-  EXPECT_EQ(k.Ay, 5);
-  EXPECT_EQ(k.DonemBaslangici, QDate(2026, 5, 1));
-  EXPECT_EQ(k.GunSayisi, 31);
-  EXPECT_TRUE(donemSatirlari().isEmpty());
 }
 
 }  // namespace

@@ -48,14 +48,9 @@ void KancalariKur() {
   // ... and January's constants in every month up to the working one.
   k.sabitAktar = [](const Donem& d, int kaynakAy, int hedefAy) { Kapanis::SabitAktar(d, kaynakAy, hedefAy); };
 
-  // The month-bound objects of a period: the engine's ...
+  // The month-bound objects of a period: the engine's (the extra lessons load their month where
+  // they work on it).
   Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
-  // ... and the extra-lesson period, whose failure the user may pass over (OK goes on with the
-  // record as it was loaded up to the failing step).
-  Kabuk::DonemKancasiEkle([](Donem& d, DonemOlayi olay) {
-    Komut::Calistir(QStringLiteral("EKDERS_TANIMLARI_DOLDUR"), [&] { Module_EkDers::DonemNesneleriniYukle(d, olay); },
-                    Komut::HataDavranisi::DevamEdilebilir);
-  });
 
   // A save of the allowance names refreshes the names of the period in force at once.
   SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
