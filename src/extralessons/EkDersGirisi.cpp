@@ -1,5 +1,6 @@
 #include "extralessons/EkDersGirisi.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/db/Statement.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/LineFile.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Module_EkDers {
@@ -159,6 +162,63 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
     l.push_back(std::move(s));
   }
   return l;
+}
+
+QStringList GorevYerleri(const Database& db, int aktifAy) {
+  QStringList l;
+  for (Cursor c = db.query(QStringLiteral("SELECT DISTINCT Per_Gorev_Yeri_Okul FROM Personel_Genel WHERE Per_Ay = ? "
+                                          "AND Per_Gorev_Yeri_Okul <> '' ORDER BY Per_Gorev_Yeri_Okul COLLATE TR"),
+                           {aktifAy});
+       c.next();) {
+    const QString y = MGenel::NullToTrimmedString(c.value(0));
+    if (!y.isEmpty() && !l.contains(y)) l << y;
+  }
+  return l;
+}
+
+const QStringList& EksikGunNedenleri() {
+  static const QStringList l{QString(),
+                             QStringLiteral("01-İstirahat"),
+                             QStringLiteral("03-Disiplin cezası"),
+                             QStringLiteral("04-Gözaltıma alınma"),
+                             QStringLiteral("05-Tutukluluk"),
+                             QStringLiteral("06-Kısmi istihdam"),
+                             QStringLiteral("07-Puantaj kayıtları"),
+                             QStringLiteral("08-Grev"),
+                             QStringLiteral("09-lokavt"),
+                             QStringLiteral("10-Genel hayatı etkileyen olaylar"),
+                             QStringLiteral("11-Doğal afet"),
+                             QStringLiteral("12-Birden fazla"),
+                             QStringLiteral("13-Diğer nedenler"),
+                             QStringLiteral("15-Devamsızlık"),
+                             QStringLiteral("16-Fesih tarihinde çalışmamış"),
+                             QStringLiteral("17-Ev hizmetlerinde 30 günden az çalışma"),
+                             QStringLiteral("18-Kısa çalışma ödeneği"),
+                             QStringLiteral("19-Ücretsiz doğum izni"),
+                             QStringLiteral("20-Ücretsiz yol izni"),
+                             QStringLiteral("21-Diğer ücretsiz izin"),
+                             QStringLiteral("22-5434 SK EK 76, GM 192")};
+  return l;
+}
+
+namespace {
+QString nedenDosyasi(const QString& programYolu) {
+  return mvx::io::resolveNoCase(programYolu, QStringLiteral("EKDERS_EKSIKGUN.INI"));
+}
+}  // namespace
+
+int EksikGunNedeniOku(const QString& programYolu) {
+  QFile f(nedenDosyasi(programYolu));
+  if (!f.open(QIODevice::ReadOnly)) return 5;
+  bool ok = false;
+  const int sira = QString::fromLatin1(f.readLine()).trimmed().toInt(&ok);
+  return ok && sira >= 0 && sira < EksikGunNedenleri().size() ? sira : 5;
+}
+
+void EksikGunNedeniYaz(const QString& programYolu, int sira) {
+  mvx::io::LineFileWriter w(nedenDosyasi(programYolu), mvx::io::TextEncoding::Utf8);
+  w.print(QString::number(sira));
+  w.save();
 }
 
 std::vector<GunSutunu> GunSutunlari(const EkDersDonemBilgisi& k, const EkDersKisisi& kisi, int parca) {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -66,6 +67,16 @@ QString MemurAyrilisSiniri(int yil, int ay);
 // per table.
 std::vector<PersonelSatiri> PersonelleriListele(const Donem& donem, const EkDersDonemBilgisi& kurulum,
                                                 const SgkDonemi& sgk, const PersonelFiltresi& filtre, ListeTuru tur);
+
+// The duty places of the month's persons (non-empty, distinct, in order).
+QStringList GorevYerleri(const mvx::db::Database& db, int aktifAy);
+
+// The missing-day reasons of the entry screen, an empty entry first.
+const QStringList& EksikGunNedenleri();
+// EKDERS_EKSIKGUN.INI of the program folder: the index of the reason last chosen, 5 when the
+// file is missing or unreadable; written atomically (a failure is passed over, as before).
+int EksikGunNedeniOku(const QString& programYolu);
+void EksikGunNedeniYaz(const QString& programYolu, int sira);
 
 // ---- The day grid -------------------------------------------------------------------------------
 

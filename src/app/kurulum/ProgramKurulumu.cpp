@@ -18,6 +18,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "extralessons/ekran/EkDersEkranOrtak.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
@@ -81,6 +82,7 @@ void EkranlariKaydet() {
   IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
+  EkDersEkrani::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -1,0 +1,34 @@
+// The extra-lesson screens under their form names.
+
+#include <QWidget>
+
+#include "common/ekran/Komut.h"
+#include "extralessons/ekran/EkDersEkranOrtak.h"
+#include "extralessons/ekran/Frm_EkdersGirisi.h"
+#include "extralessons/ekran/frmEkDersParametreleri.h"
+#include "shell/EkranKaydi.h"
+
+namespace EkDersEkrani {
+
+namespace {
+
+// A screen whose data cannot be read says so and does not open.
+template <class F>
+QWidget* yap(const QString& ad, F f) {
+  QWidget* ekran = nullptr;
+  Komut::Calistir(ad + QStringLiteral(":Form_Load"), [&] { ekran = f(); }, Komut::HataDavranisi::Uyari);
+  return ekran;
+}
+
+}  // namespace
+
+void Kaydet() {
+  Ekranlar::Kaydet(frmEkDersParametreleri::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(frmEkDersParametreleri::kAd, [&] { return new frmEkDersParametreleri(istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(Frm_EkdersGirisi::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(Frm_EkdersGirisi::kAd, [&] { return new Frm_EkdersGirisi(istek); });
+  });
+}
+
+}  // namespace EkDersEkrani
