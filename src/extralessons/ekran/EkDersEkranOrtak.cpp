@@ -24,6 +24,7 @@ KisiSuzgeci::KisiSuzgeci(bool gorevYeri, QWidget* parent) : QWidget(parent) {
   TabStrip1 = new mvx::ui::LetterTabBar(this);
   TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
   dikey->addWidget(TabStrip1);
+  setMinimumWidth(TabStrip1->sizeHint().width() + 8);
   auto* satir = new QHBoxLayout;
   dikey->addLayout(satir);
   auto* lNo = new QLabel(QStringLiteral("No"), this);

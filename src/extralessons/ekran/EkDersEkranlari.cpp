@@ -5,6 +5,8 @@
 #include "common/ekran/Komut.h"
 #include "extralessons/ekran/EkDersEkranOrtak.h"
 #include "extralessons/ekran/Frm_EkdersGirisi.h"
+#include "extralessons/ekran/Frm_Ekders_Tanimlari.h"
+#include "extralessons/ekran/Frm_EkdersHaftalikProgram.h"
 #include "extralessons/ekran/frmEkDersParametreleri.h"
 #include "shell/EkranKaydi.h"
 
@@ -28,6 +30,12 @@ void Kaydet() {
   });
   Ekranlar::Kaydet(Frm_EkdersGirisi::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersGirisi::kAd, [&] { return new Frm_EkdersGirisi(istek); });
+  });
+  Ekranlar::Kaydet(Frm_EkdersHaftalikProgram::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(Frm_EkdersHaftalikProgram::kAd, [&] { return new Frm_EkdersHaftalikProgram(istek); });
+  });
+  Ekranlar::Kaydet(Frm_Ekders_Tanimlari::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(Frm_Ekders_Tanimlari::kAd, [&] { return new Frm_Ekders_Tanimlari(istek); });
   });
 }
 

@@ -304,7 +304,7 @@ Frm_EkdersGirisi::Frm_EkdersGirisi(const EkranIstegi& istek, QWidget* parent)
   d->addStretch(1);
   Cmd_Cikis = dugme("Cmd_Cikis", "ÇIKIŞ");
   for (QPushButton* b : dugmeler->findChildren<QPushButton*>()) {
-    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 26);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 30);
     b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
   }
   detay->setText(QStringLiteral("GÜN BAZINDA EKDERS SAATLERİ VE\nEK DERS HESAPLAMA SONUCU"));
@@ -558,7 +558,7 @@ void Frm_EkdersGirisi::GridBasliklariniHazirla() {
     for (int c = 1; c <= kToplam; ++c) p.setText(0, c, QString::fromUtf8(basliklar[c - 1]));
     for (int c = kIlkTur; c <= kListeSutunu; ++c) {
       const int i = c - kIlkTur;
-      p.setText(0, c, i < turSayisi ? kurulum_.Turler[std::size_t(i)].Tanimi : QString());
+      p.setText(0, c, i < turSayisi ? kurulum_.Turler[std::size_t(i)].Tanimi : QStringLiteral(" "));
       p.setFormat(CellRange::column(c), i < turSayisi ? CellFormat::integer(0, 9999) : CellFormat::staticText());
       p.setColHidden(c, i >= turSayisi && c > kIlkTur + 9);
     }
@@ -594,7 +594,7 @@ void Frm_EkdersGirisi::GridBasliklariniHazirla() {
                             .arg(t.month(), 2, 10, QLatin1Char('0'))
                             .arg(kurulum_.GunAdlari[std::size_t(gun)]));
       } else {
-        g.setText(0, c, QString());
+        g.setText(0, c, QStringLiteral(" "));
       }
     }
   }
