@@ -936,25 +936,34 @@ std::vector<BordroKisisi> BordroKisileri(const mvx::db::Database& db, int aktifA
     k.Gorevi = MGenel::NullToTrimmedString(c.value(5));
     k.Bransi = MGenel::NullToTrimmedString(c.value(6));
     const int tur = TamSayi(c.value(7));
-    static const char16_t* const adlar[13] = {u"Normal Memur",
-                                              u"Ücretli Memur (Sadece EkDers)",
-                                              u"Ücretli Personel (Normal SSK)",
-                                              u"Ücretli Personel (Emekli SSK)",
-                                              u"Sözleşmeli Memur (Sağlık Bakanlığı)",
-                                              u"Sözleşmeli Personel (Normal SSK)",
-                                              u"Sözleşmeli Personel (Emekli SSK)",
-                                              u"Sözleşmeli Personel (Geçici-SSK)",
-                                              u"Sözleşmeli Memur (Diğer)",
-                                              u"Kısmi Zamanlı Geçici Öğretici",
-                                              u"657-4/B Sözleşmeli Personel",
-                                              u"İşkur Geçici Personel",
-                                              u"İşyeri Hekimi ve İş Güvenliği Uzmanı"};
-    k.PersonelTuruAdi = tur >= 0 && tur < 13 ? QString::fromUtf16(adlar[tur]) : QString();
+    k.PersonelTuruAdi = Module_Ortak::PersonelTuruAdi(tur);
     k.GorevYeri = MGenel::NullToTrimmedString(c.value(8));
     k.SaatToplami = TamSayi(c.value(9));
     l.push_back(std::move(k));
   }
   return l;
+}
+
+BordroDuzeni VarsayilanDuzen(int turSayisi) {
+  return turSayisi < 7 ? BordroDuzeni::AltiEkDers : BordroDuzeni::OnSekizEkDers;
+}
+
+EkDersBordroSecimi BordroSecimiHazirla(const Donem& donem, EkDersDonemBilgisi kurulum, const QString& listeAdi) {
+  EkDersBordroSecimi s;
+  s.Kurulum = std::move(kurulum);
+  s.Db = donem.BordroDb;
+  s.Yil = donem.yil();
+  s.AktifAy = donem.Ay;
+  s.KurumAdi = donem.KurumAdi;
+  s.ListeTarihi = QDate::currentDate();
+  s.Onaylar = genelmodule::OnayBilgileriniYukle(donem, listeAdi);
+  try {
+    s.IsyeriSicilNo = MGenel::NullToTrimmedString(
+        donem.BordroDb.lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
+  } catch (const std::exception&) {
+    // The number is printed when it can be read.
+  }
+  return s;
 }
 
 QString BordroDonemMetni(const EkDersDonemBilgisi& k, int aktifAy) {

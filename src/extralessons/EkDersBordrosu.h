@@ -59,6 +59,16 @@ struct EkDersBordroSecimi {
   QString IsyeriSicilNo;              // six-kind layouts
 };
 
+// The layout a month is printed in unless the user chooses another: six kinds for a month of
+// fewer than seven kinds, else eighteen.
+BordroDuzeni VarsayilanDuzen(int turSayisi);
+
+// A selection of the working period for the set-up `kurulum` of a result month, without persons:
+// the period's payroll database, year, month and institution name, the workplace registration
+// number of the month's constants (empty when it cannot be read), the approval blocks of list
+// `listeAdi` and today as the list date.
+EkDersBordroSecimi BordroSecimiHazirla(const Donem& donem, EkDersDonemBilgisi kurulum, const QString& listeAdi);
+
 // The period text: start "-" end; for the December part start "-31.12.<start's year>", for the
 // June part start "-30.06.<start's year>"; for January or July of a split period
 // "01.01.<end's year>-" end (or "01.07.").

@@ -6,8 +6,11 @@
 // unemployment, 7.5/22.5 support premium of the retired, the 2025 brackets), the kinds and the
 // persons.
 
+#include <QDir>
 #include <QFile>
 #include <QVariantMap>
+
+#include <functional>
 
 #include "common/Durum.h"
 #include "engine/AyarOkuyuculari.h"
@@ -104,6 +107,23 @@ class EkDersOrtami : public SablonluProgram {
   }
   void kisiYaz(int no, int tur, const QVariantMap& degisen = {}) const {
     kisiYaz(bordro(), durum().AktifAy, no, tur, degisen);
+  }
+
+  // The institution's payroll database of 2024 with December's constants (insurance month from
+  // the 15th) and kind 1 of December 2024 ("Gündüz 2024") in use; `ekle` adds what a test needs.
+  void gecenYilKur(const std::function<void(const db::Database&)>& ekle = {}) const {
+    const QString klasor2024 = klasor() + QStringLiteral("/1/2024");
+    QDir().mkpath(klasor2024);
+    ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), klasor2024 + QStringLiteral("/BORDRO.MDB")));
+    {
+      const auto gy = db::Database::open(QStringLiteral("gy"), klasor2024 + QStringLiteral("/BORDRO.MDB"));
+      sablonAylariniBosalt(gy);
+      sabitYaz(gy, 12, false);
+      tanimYaz(2024, 12, 1, QStringLiteral("Gündüz 2024"));
+      koduKullan(gy, 12, 1);
+      if (ekle) ekle(gy);
+    }
+    db::Database::close(QStringLiteral("gy"));
   }
 
   // EKDRSOGI.INI with every key off but those given.

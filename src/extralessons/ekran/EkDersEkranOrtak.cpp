@@ -142,10 +142,7 @@ QString Tutar(const Para& p) { return MGenel::FormatAmount2(QVariant::fromValue(
 
 Para TutarOku(const QString& metin) { return MGenel::NullToCurrency(metin); }
 
-QString PersonelTuruAdi(int tur) {
-  if (durum().PersonelTuruAdlari[0].isEmpty()) Module_Ortak::PersonelTurleriDoldur();
-  return tur >= 0 && tur < 13 ? durum().PersonelTuruAdlari[std::size_t(tur)] : QString();
-}
+QString PersonelTuruAdi(int tur) { return Module_Ortak::PersonelTuruAdi(tur); }
 
 bool SadeMenuden(const QWidget* sahip) { return sahip && sahip->objectName() == QLatin1String("ANA_FORM"); }
 

@@ -4,6 +4,7 @@
 
 #include "common/ekran/Komut.h"
 #include "extralessons/ekran/EkDersEkranOrtak.h"
+#include "extralessons/ekran/Frm_EkdersBordrosu.h"
 #include "extralessons/ekran/Frm_EkdersGirisi.h"
 #include "extralessons/ekran/Frm_Ekders_Tanimlari.h"
 #include "extralessons/ekran/Frm_EkdersHaftalikProgram.h"
@@ -30,6 +31,9 @@ void Kaydet() {
   });
   Ekranlar::Kaydet(Frm_EkdersGirisi::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersGirisi::kAd, [&] { return new Frm_EkdersGirisi(istek); });
+  });
+  Ekranlar::Kaydet(Frm_EkdersBordrosu::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(Frm_EkdersBordrosu::kAd, [&] { return new Frm_EkdersBordrosu(istek); });
   });
   Ekranlar::Kaydet(Frm_EkdersHaftalikProgram::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersHaftalikProgram::kAd, [&] { return new Frm_EkdersHaftalikProgram(istek); });

@@ -162,16 +162,7 @@ TEST_F(EkDersGirisEkraniTest, SplitJanuaryOpensOnDecemberOnlyWithLastYearsDataba
     EXPECT_EQ(f.sonucAyi(), 1);
     EXPECT_FALSE(QDir(klasor() + QStringLiteral("/1/2024")).exists()) << "no folder or database is made";
   }
-  QDir().mkpath(klasor() + QStringLiteral("/1/2024"));
-  ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), klasor() + QStringLiteral("/1/2024/BORDRO.MDB")));
-  {
-    auto gy = mvx::db::Database::open(QStringLiteral("gy"), klasor() + QStringLiteral("/1/2024/BORDRO.MDB"));
-    sablonAylariniBosalt(gy);
-    sabitYaz(gy, 12, false);
-    tanimYaz(2024, 12, 1, s("Gündüz 2024"));
-    koduKullan(gy, 12, 1);
-  }
-  mvx::db::Database::close(QStringLiteral("gy"));
+  gecenYilKur();
   Frm_EkdersGirisi f(istek());
   FormDriver d(&f);
   EXPECT_TRUE(d.get<QRadioButton>(QStringLiteral("OPT_ISLEM_AYI_0")).isChecked());
