@@ -7,6 +7,7 @@
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersOrtak.h"
+#include "extralessons/EkDersRaporOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
@@ -36,50 +37,6 @@ struct BordroKutusu {
   int x = 0, genislik = 0, satir = 0, yukseklik = 1;
   bool toplam = false;  // the field's running total is printed in the group footer
 };
-
-rpt::Control& bordroEtiketi(rpt::Section& s, const QString& ad, const QRect& r, const QString& yazi, double boyut,
-                            bool kalin = true, HAlign h = HAlign::Center) {
-  rpt::Control& c = s.addLabel(ad, r, yazi, {.size = boyut, .bold = kalin, .hAlign = h, .wordWrap = true, .framed = true});
-  return c;
-}
-rpt::Control& bordroAlani(rpt::Section& s, const QString& ad, const QRect& r, double boyut, HAlign h = HAlign::Right,
-                          bool cerceve = true) {
-  return s.addText(ad, r, {.size = boyut, .hAlign = h, .framed = cerceve});
-}
-
-// The approval blocks: block 1 and 2 under their design captions, blocks 3 and 4 as lines.
-void onaylariYaz(rpt::Report& r, const genelmodule::OnayBilgileri& o) {
-  const QString adlar[4][3] = {
-      {QStringLiteral("LblDuzenleyen"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
-      {QStringLiteral("LblTahakkukAmiri"), QStringLiteral("TxtTahakkukAdi"), QStringLiteral("TxtTahakkukUnvani")},
-      {QStringLiteral("fldOnay31"), QStringLiteral("fldOnay32"), QStringLiteral("fldOnay33")},
-      {QStringLiteral("fldOnay41"), QStringLiteral("fldOnay42"), QStringLiteral("fldOnay43")}};
-  for (int b = 0; b < 4; ++b)
-    for (int s = 0; s < 3; ++s) {
-      const QString t = o.OnayMetni(s + 1, b + 1);
-      if (b < 2 && s == 0 && t.trimmed().isEmpty()) continue;  // the design captions stay
-      r.ctl(adlar[b][s]).text = t;
-    }
-}
-
-void imzaBloklari(rpt::Section& rf, int ust, int sol, int genislik) {
-  const QString adlar[4][3] = {
-      {QStringLiteral("LblDuzenleyen"), QStringLiteral("TxtMutemetAdi"), QStringLiteral("TxtMutemetUnvani")},
-      {QStringLiteral("LblTahakkukAmiri"), QStringLiteral("TxtTahakkukAdi"), QStringLiteral("TxtTahakkukUnvani")},
-      {QStringLiteral("fldOnay31"), QStringLiteral("fldOnay32"), QStringLiteral("fldOnay33")},
-      {QStringLiteral("fldOnay41"), QStringLiteral("fldOnay42"), QStringLiteral("fldOnay43")}};
-  const QString tasarim[2] = {QStringLiteral("DÜZENLEYEN"), QStringLiteral("TAHAKKUK AMİRİ")};
-  const int blok = genislik / 4;
-  for (int b = 0; b < 4; ++b)
-    for (int s = 0; s < 3; ++s) {
-      const QRect r(sol + b * blok, ust + s * 230, blok, 230);
-      if (s == 0 && b < 2)
-        rf.addLabel(adlar[b][s], r, tasarim[b], {.size = 8, .bold = true, .hAlign = HAlign::Center});
-      else
-        rf.addText(adlar[b][s], r, {.size = 8, .bold = s == 0, .hAlign = HAlign::Center});
-    }
-  rf.addText(QStringLiteral("TxtTarih"), {sol, ust + 3 * 230, blok, 230}, {.size = 8, .hAlign = HAlign::Center});
-}
 
 QString yaziCumlesi(const QString& donem, const Para& tahakkuk, bool alti) {
   return QStringLiteral("Okulumuzda ücretle ders okutan öğretmenlerin ") + donem +
@@ -133,8 +90,6 @@ class EkDersBordroRaporu : public rpt::Report {
   }
 
  private:
-  int satirYuksekligi() const { return otuzIki_ ? 200 : 200; }
-
   void kutuEkle(const BordroKutusu& k, int baslikUstu, int alanUstu, int satirYuk) {
     rpt::Section& ph = pageHeader();
     const QRect br(k.x, baslikUstu + k.satir * satirYuk, k.genislik, k.yukseklik * satirYuk);
@@ -395,10 +350,9 @@ class EkDersBordroRaporu : public rpt::Report {
     rpt::Control& adB = ctl(QStringLiteral("LBL_ADI_SOYADI"));
     rpt::Control& adF = ctl(QStringLiteral("FLD_ADI_SOYADI"));
     const int satirY = otuzIki_ ? 150 : 200;
-    adB.height = (yer ? 1 : 2) * (otuzIki_ ? 150 : 200);
-    adF.height = (yer ? 1 : 2) * (otuzIki_ ? 150 : 200);
+    adB.height = (yer ? 1 : 2) * satirY;
+    adF.height = (yer ? 1 : 2) * satirY;
     adF.wordWrap = !yer;
-    Q_UNUSED(satirY);
   }
 
   bool kisiyiDoldur(const BordroKisisi& k) {

@@ -9,6 +9,7 @@
 #include "extralessons/ekran/Frm_Ekders_Tanimlari.h"
 #include "extralessons/ekran/Frm_EkdersHaftalikProgram.h"
 #include "extralessons/ekran/frmEkDersParametreleri.h"
+#include "extralessons/ekran/frmEkdersCizelgesi.h"
 #include "shell/EkranKaydi.h"
 
 namespace EkDersEkrani {
@@ -34,6 +35,9 @@ void Kaydet() {
   });
   Ekranlar::Kaydet(Frm_EkdersBordrosu::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersBordrosu::kAd, [&] { return new Frm_EkdersBordrosu(istek); });
+  });
+  Ekranlar::Kaydet(frmEkdersCizelgesi::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(frmEkdersCizelgesi::kAd, [&] { return new frmEkdersCizelgesi(istek); });
   });
   Ekranlar::Kaydet(Frm_EkdersHaftalikProgram::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersHaftalikProgram::kAd, [&] { return new Frm_EkdersHaftalikProgram(istek); });
