@@ -501,6 +501,21 @@ int SonuclariIptalEt(const Database& db, int sonucAyi, const QList<qint32>& kisi
   return silinen;
 }
 
+std::vector<PersonelSatiri> TopluIptalKisileri(const Database& db, int ay) {
+  std::vector<PersonelSatiri> l;
+  for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel "
+                                          "WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
+                           {ay});
+       c.next();) {
+    PersonelSatiri p;
+    p.No = qint32(TamSayi(c.value(0)));
+    p.AdSoyad = MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2));
+    p.Gorev = MGenel::NullToTrimmedString(c.value(3));
+    l.push_back(std::move(p));
+  }
+  return l;
+}
+
 int GunlukSaatleriTopluIptal(const Database& db, const EkDersDonemBilgisi& k, const QList<qint32>& kisiler,
                              const std::vector<std::vector<bool>>& desen) {
   bool herhangi = false;

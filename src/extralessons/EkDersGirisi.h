@@ -138,6 +138,9 @@ bool DuzeltmeleriKaydet(const mvx::db::Database& db, const EkDersDonemBilgisi& k
 // and day rows, one unit of work per person. Returns the result rows deleted.
 int SonuclariIptalEt(const mvx::db::Database& db, int sonucAyi, const QList<qint32>& kisiler, bool saatlerle);
 
+// The bulk cancellation's persons: every person of month `ay` (number, name, duty) in number order.
+std::vector<PersonelSatiri> TopluIptalKisileri(const mvx::db::Database& db, int ay);
+
 // frmEkDersSaatleriTopluIptali: the ticked days (`desen[kind][day]`) of the ticked persons' day
 // hours of result month k.Ay: the day rows go, each kind's detail hours fall by what went (not
 // below 0), and the person's result row goes when any day is ticked; one unit of work per person.

@@ -4,6 +4,7 @@
 // CMB_GOREV_YERI), the pictures that tick or untick every row, the month caption and the
 // registration of the screens.
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,9 @@ class LetterTabBar;
 }
 
 namespace EkDersEkrani {
+
+// The colour of cells that take no entry (days outside the period, columns without a kind).
+inline const QColor kGri{192, 192, 192};
 
 // The filters of a person list; `degisti` is emitted on every change the user makes (a tab, the
 // number, the name, a kind or a duty place), never while the owner fills them.

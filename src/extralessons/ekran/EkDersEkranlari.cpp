@@ -9,6 +9,7 @@
 #include "extralessons/ekran/Frm_Ekders_Tanimlari.h"
 #include "extralessons/ekran/Frm_EkdersHaftalikProgram.h"
 #include "extralessons/ekran/frmEkDersParametreleri.h"
+#include "extralessons/ekran/frmEkDersSaatleriTopluIptali.h"
 #include "extralessons/ekran/frmEkdersCizelgesi.h"
 #include "shell/EkranKaydi.h"
 
@@ -38,6 +39,9 @@ void Kaydet() {
   });
   Ekranlar::Kaydet(frmEkdersCizelgesi::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(frmEkdersCizelgesi::kAd, [&] { return new frmEkdersCizelgesi(istek); });
+  });
+  Ekranlar::Kaydet(frmEkDersSaatleriTopluIptali::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(frmEkDersSaatleriTopluIptali::kAd, [&] { return new frmEkDersSaatleriTopluIptali(istek); });
   });
   Ekranlar::Kaydet(Frm_EkdersHaftalikProgram::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersHaftalikProgram::kAd, [&] { return new Frm_EkdersHaftalikProgram(istek); });

@@ -40,7 +40,7 @@ using namespace Module_EkDers;
 
 namespace {
 
-const QColor kGri(192, 192, 192);
+using EkDersEkrani::kGri;
 const QColor kGunlukRenk(234, 237, 218);     // kind hours that come from the day frame
 const QColor kToplamRenk = QColor::fromRgb(0xDAEDEA);  // 14347754: hours entered as totals
 const QColor kSariRenk(255, 255, 213);
