@@ -268,6 +268,13 @@ QStringList KurumRaporu(const std::vector<KurumSonucu>& sonuclar) {
 
 QList<int> Kurumlar(const ::Donem& donem, bool tumu) { return tumu ? okullar(donem.SabitDb) : QList<int>{donem.KurumNo}; }
 
+std::vector<std::pair<int, QString>> KurumAdlari(const Database& sabitDb) {
+  std::vector<std::pair<int, QString>> l;
+  for (Cursor c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();)
+    l.emplace_back(TamSayi(c.value(0)), MGenel::NullToTrimmedString(c.value(1)));
+  return l;
+}
+
 std::vector<KurumSonucu> ListeyiKaydet(const ::Donem& donem, const ListeKaydi& k) {
   const int ay = donem.Ay, yil = donem.yil();
   if (ay < 1 || ay > 12) return {};

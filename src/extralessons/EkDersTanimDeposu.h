@@ -93,6 +93,8 @@ QStringList KurumRaporu(const std::vector<KurumSonucu>& sonuclar);
 
 // The institutions a list save writes: the working one, or every one of Okullar.
 QList<int> Kurumlar(const Donem& donem, bool tumu);
+// Every institution of Okullar with its name (trimmed), by number.
+std::vector<std::pair<int, QString>> KurumAdlari(const mvx::db::Database& sabitDb);
 
 // EkdersleriKaydet: the order of the kinds (codes in grid order), then the period row into the
 // working institution or into all (`tumKurumlarDonem`), then the used kinds (ticked codes in grid

@@ -376,26 +376,26 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
   return donusen;
 }
 
-bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int yil,
-                       const QList<int>& kurumNolari, const SoruCevaplayici& soru, QStringList* rapor) {
-  const KontrolSorusu onay{QStringLiteral("Eski ek ders bilgileri yeni ek ders tablolarına aktarılacak.\n"
-                                          "Ek ders bilgisi girilmiş aylar değiştirilmeyecek; işlemden önce "
-                                          "yedek alınacak.\n\nDevam etmek istiyor musunuz?"),
-                           QStringLiteral("Ek Ders Özel Aktarım"), false};
-  if (!(soru ? soru(onay) : onay.varsayilan)) return false;
+OzelAktarimSonucu EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int yil,
+                                    const QList<int>& kurumNolari, const std::function<void(int)>& ilerleme) {
+  OzelAktarimSonucu sonuc;
   KontrolBaglami yedek;
   yedek.db = sabitDb;
   yedek.sabitDb = sabitDb;
   yedek.programYolu = programYolu;
   if (!VersiyonYedegiAl(yedek)) {
-    if (rapor) *rapor << yedek.rapor;
-    return false;
+    sonuc.yedekSorunlari = yedek.rapor;
+    return sonuc;
   }
+  sonuc.yedeklendi = true;
   for (int kurumNo : kurumNolari) {
+    OzelAktarimKurumu& kurum = sonuc.kurumlar.emplace_back();
+    kurum.kurumNo = kurumNo;
     const QString yol = KurumBordroYolu(programYolu, kurumNo, yil);
     if (yol.isEmpty()) continue;
+    kurum.veritabaniVar = true;
+    if (ilerleme) ilerleme(kurumNo);
     KontrolBaglami k;
-    k.soru = soru;
     k.dosya = yol;
     k.yil = yil;
     k.kurumNo = kurumNo;
@@ -411,10 +411,10 @@ bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int 
     } catch (const mvx::db::DbError& e) {
       k.rapor << e.userMessage();
     }
-    if (rapor)
-      for (const QString& s : k.rapor + k.notlar) *rapor << QStringLiteral("%1 / %2: %3").arg(kurumNo).arg(yil).arg(s);
+    kurum.sorunlar = k.rapor;
+    kurum.notlar = k.notlar;
   }
-  return true;
+  return sonuc;
 }
 
 void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, int yil, int ay, bool detayli) {

@@ -233,34 +233,27 @@ TEST_F(EkdersTest, FailedConversionLeavesNothingAndIsRetried) {
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")).toInt(), 2);
 }
 
-TEST_F(EkdersTest, SpecialTransferAsksKeepsMonthsWithDataAndBacksUp) {
+TEST_F(EkdersTest, SpecialTransferKeepsMonthsWithDataBacksUpAndReportsEachInstitution) {
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   // Work entered since: January gets a new result; April's converted rows are dropped by hand.
   db.execute(QStringLiteral("UPDATE Ekders_Hesaplari SET NetTutar = 999 WHERE Per_Ay = 1"));
   db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 4"));
-  const QString once = Dokum(db, kYeniTablolar);
 
-  // The question goes to the caller, who answers it; without anyone to ask it is declined.
-  QList<Sema::KontrolSorusu> sorular;
-  bool cevap = false;
-  const Sema::SoruCevaplayici sor = [&](const Sema::KontrolSorusu& soru) {
-    sorular << soru;
-    return cevap;
-  };
-  QStringList rapor;
-  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, {}, &rapor));
-  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, sor, &rapor));
-  ASSERT_EQ(sorular.size(), 1);
-  EXPECT_EQ(sorular[0].baslik, QStringLiteral("Ek Ders Özel Aktarım"));
-  EXPECT_FALSE(sorular[0].varsayilan);
-  EXPECT_EQ(Dokum(db, kYeniTablolar), once);
-
-  cevap = true;
-  EXPECT_TRUE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, sor, &rapor));
+  // The screen confirms; the transfer itself asks nothing.
+  QList<int> duyurulan;
+  const Sema::OzelAktarimSonucu r =
+      Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, [&](int kurumNo) { duyurulan << kurumNo; });
+  EXPECT_TRUE(r.yedeklendi);
+  EXPECT_EQ(duyurulan, QList<int>({kKurumNo})) << "an institution without a database is passed over";
   EXPECT_EQ(Bir(QStringLiteral("SELECT NetTutar FROM Ekders_Hesaplari WHERE Per_Ay = 1")).toDouble(), 999);
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Ay = 4")).toInt(), 1);
-  ASSERT_EQ(rapor.size(), 1);
-  EXPECT_TRUE(rapor.at(0).contains(QStringLiteral("1. ay"))) << rapor.at(0).toStdString();
+  ASSERT_EQ(r.kurumlar.size(), 2u);
+  EXPECT_EQ(r.kurumlar[0].kurumNo, kKurumNo);
+  EXPECT_TRUE(r.kurumlar[0].veritabaniVar);
+  EXPECT_TRUE(r.kurumlar[0].sorunlar.isEmpty()) << r.kurumlar[0].sorunlar.join(u'\n').toStdString();
+  ASSERT_EQ(r.kurumlar[0].notlar.size(), 1);
+  EXPECT_TRUE(r.kurumlar[0].notlar.at(0).contains(QStringLiteral("1. ay"))) << r.kurumlar[0].notlar.at(0).toStdString();
+  EXPECT_FALSE(r.kurumlar[1].veritabaniVar);
   EXPECT_FALSE(QDir(yol(QStringLiteral("VERSIYON_YEDEK"))).isEmpty());
   EXPECT_TRUE(answers().messages().empty()) << "the schema shows no box of its own";
 }
