@@ -11,6 +11,7 @@
 #include "extralessons/ekran/frmEkDersParametreleri.h"
 #include "extralessons/ekran/frmEkDersSaatleriTopluIptali.h"
 #include "extralessons/ekran/frmEkdersCizelgesi.h"
+#include "extralessons/ekran/frm_EkdersOzelAktarim.h"
 #include "shell/EkranKaydi.h"
 
 namespace EkDersEkrani {
@@ -45,6 +46,9 @@ void Kaydet() {
   });
   Ekranlar::Kaydet(Frm_EkdersHaftalikProgram::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersHaftalikProgram::kAd, [&] { return new Frm_EkdersHaftalikProgram(istek); });
+  });
+  Ekranlar::Kaydet(frm_EkdersOzelAktarim::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(frm_EkdersOzelAktarim::kAd, [&] { return new frm_EkdersOzelAktarim(istek); });
   });
   Ekranlar::Kaydet(Frm_Ekders_Tanimlari::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_Ekders_Tanimlari::kAd, [&] { return new Frm_Ekders_Tanimlari(istek); });
