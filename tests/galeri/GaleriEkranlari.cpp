@@ -277,6 +277,8 @@ void paneller() {
             Dugme(QStringLiteral("YENİ EK DERS EKLEME"), QStringLiteral("CMD_YENI_EKDERS_BILGISI")));
   PanelEkle(QStringLiteral("Frm_Ekders_Tanimlari"),
             Dugme(QStringLiteral("STANDART EK DERS TANIMLARI YÜKLEME"), QStringLiteral("CMD_VARSAYILANLAR")));
+  PanelEkle(QStringLiteral("Frm_Excel_Ekders_Aktarimi"),
+            Dugme(QStringLiteral("EXCEL DOSYASI KOLON NUMARALARI"), QStringLiteral("CMD_KOLON_AYARLARI")));
   PanelEkle(QStringLiteral("frm_EkdersOzelAktarim"), Dugme(QStringLiteral("UYARI"), QStringLiteral("Cmd_Hesap")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));

@@ -6,6 +6,7 @@
 #include "extralessons/ekran/EkDersEkranOrtak.h"
 #include "extralessons/ekran/Frm_EkdersBordrosu.h"
 #include "extralessons/ekran/Frm_EkdersGirisi.h"
+#include "extralessons/ekran/Frm_Excel_Ekders_Aktarimi.h"
 #include "extralessons/ekran/Frm_Ekders_Tanimlari.h"
 #include "extralessons/ekran/Frm_EkdersHaftalikProgram.h"
 #include "extralessons/ekran/frmEkDersParametreleri.h"
@@ -46,6 +47,9 @@ void Kaydet() {
   });
   Ekranlar::Kaydet(Frm_EkdersHaftalikProgram::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(Frm_EkdersHaftalikProgram::kAd, [&] { return new Frm_EkdersHaftalikProgram(istek); });
+  });
+  Ekranlar::Kaydet(Frm_Excel_Ekders_Aktarimi::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(Frm_Excel_Ekders_Aktarimi::kAd, [&] { return new Frm_Excel_Ekders_Aktarimi(istek); });
   });
   Ekranlar::Kaydet(frm_EkdersOzelAktarim::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return yap(frm_EkdersOzelAktarim::kAd, [&] { return new frm_EkdersOzelAktarim(istek); });
