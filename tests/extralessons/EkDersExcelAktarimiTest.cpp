@@ -161,6 +161,24 @@ TEST_F(EkDersExcelTest, RowsAreReadAndMatchedUntilThreeEmptyNames) {
             s("\"ekders.xlsx\" dosyasında \"Sayfa9\" çalışma sayfası yok."));
 }
 
+TEST_F(EkDersExcelTest, AnXlsWorkbookIsReadTheSameWay) {
+  // Row 4 "AHMET YILMAZ" (6 in D, 2,5 in E), row 5 "AYŞE DOĞ" (4 in D); the day group only.
+  std::vector<ExcelGrubu> g = gruplar();
+  g[1].Var = false;
+  g[2].Var = false;
+  const EkDersDonemBilgisi k = kurulum();
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(k, g);
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, k, ExcelKolonAyarlari(), girisler, false,
+                                               QStringLiteral(EKDERS_XLS));
+  ASSERT_EQ(r.durum, ExcelOkumaSonucu::Durum::Tamam);
+  ASSERT_EQ(r.satirlar.size(), 2u);
+  EXPECT_EQ(r.satirlar[0].No, 0) << "nobody is AHMET / YILMAZ";
+  EXPECT_EQ(r.satirlar[0].Toplam, 6);
+  EXPECT_TRUE(r.satirlar[0].Hata.isEmpty()) << "the night total is not read";
+  EXPECT_EQ(r.satirlar[1].No, 2);
+  EXPECT_EQ(r.satirlar[1].Toplamlar[0], 4);
+}
+
 TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
   // The earlier hours of person 1: day rows and a result.
   EkDersDonemBilgisi k = kurulum();

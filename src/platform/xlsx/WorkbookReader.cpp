@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include "platform/xlsx/Workbook.h"
+
 #include <freexl.h>
 #include <zip.h>
 
@@ -17,20 +19,6 @@ void SheetCells::set(int row, int col, const QVariant& v) {
   cells_.insert(key(row, col), v);
   lastRow_ = std::max(lastRow_, row);
   lastCol_ = std::max(lastCol_, col);
-}
-
-std::pair<int, int> parseCellReference(QStringView ref) {
-  int i = 0, col = 0;
-  while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-    col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-    if (col > 16384) return {0, 0};
-    ++i;
-  }
-  if (i == 0 || i == ref.size()) return {0, 0};
-  bool ok = false;
-  const int row = ref.mid(i).toInt(&ok);
-  if (!ok || row < 1) return {0, 0};
-  return {row, col};
 }
 
 namespace {
@@ -147,7 +135,8 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       row = rr > 0 ? rr : row + 1;
       nextCol = 1;
     } else if (x.name() == u"c") {
-      const auto [rr, cc] = parseCellReference(x.attributes().value(QLatin1StringView("r")));
+      const auto adres = cellOf(x.attributes().value(QLatin1StringView("r")));
+      const auto [rr, cc] = adres.value_or(std::pair<int, int>{0, 0});
       const int col = cc > 0 ? cc : nextCol;
       const int cellRow = rr > 0 ? rr : row;
       nextCol = col + 1;

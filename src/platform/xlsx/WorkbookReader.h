@@ -51,7 +51,4 @@ inline constexpr qint64 kMaxWorkbookBytes = qint64(256) * 1024 * 1024;
 
 SheetReadResult readSheet(const QString& path, const QString& sheetName, qint64 maxBytes = kMaxWorkbookBytes);
 
-// "B12" -> (12, 2); (0, 0) for anything else.
-std::pair<int, int> parseCellReference(QStringView ref);
-
 }  // namespace mvx::xlsx
