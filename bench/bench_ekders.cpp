@@ -4,14 +4,28 @@
 //     (129 cells a row), read by sheet name into cells (mvx::xlsx::readSheet), against a libzip
 //     inflate of the sheet and the shared strings plus one QXmlStreamReader pass over each that
 //     only walks the tokens. Goal: no more than 2x.
+//   * The calculation of 2 000 ticked hourly teachers of March 2026 (6 kinds, day hours on 31
+//     days) as the entry screen runs it (the person list with the hours by kind, the month's
+//     preparation, then every person calculated and stored in the run's unit of work), against the
+//     raw SQLite C API reading the same list and personnel rows and writing the same rows (the old
+//     result and detail rows deleted, six detail rows and a result row of every column inserted).
+//     Goal: no more than 2x; measured about 5x on the shared machine (the calculation also reads
+//     the person's cumulative base and deductions and writes through a savepoint per person): not
+//     yet met.
 
 #include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
+#include "common/Durum.h"
+#include "extralessons/EkDersGirisi.h"
+#include "extralessons/EkDersHesabi.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/WorkbookReader.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <zip.h>
 
 #include <cstdio>
@@ -85,6 +99,169 @@ void BM_HamOkuma(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSatirlar);
 }
 
+// ---- The calculation ----
+
+constexpr int kKisiler = 2'000;
+constexpr int kTurler = 6;
+constexpr int kAy = 3;
+
+struct Hesap : mvx::bench::ProgramKlasoru {
+  Donem donem;
+  QString bordro;
+  Hesap() {
+    donem = donemAc(kAy, {QStringLiteral("BÜYÜK OKUL"), QDate(2026, kAy, 31)});
+    durum().donem = donem;
+    bordro = bordroYolu(1);
+    const mvx::db::Database& s = donem.SabitDb;
+    const mvx::db::Database& b = donem.BordroDb;
+    {
+      mvx::db::UnitOfWork is(s);
+      for (int k = 1; k <= kTurler; ++k)
+        s.execute(QStringLiteral("INSERT INTO Ekders_Tanimlari (Yil, Ay, Kodu, Sira, Aktif, Tanimi, KisaTanimi, Tipi, "
+                                 "Degeri, Kbs_Kodu, Master_Orani, Doktora_Orani, DYK, YuzYuzeEgitim, "
+                                 "EgitimeDestekGorevi) VALUES (2026, ?, ?, ?, 1, ?, ?, 'P', ?, ?, 5, 15, 0, 1, 0)"),
+                  {kAy, k, k, QStringLiteral("Tür %1").arg(k), QStringLiteral("T%1").arg(k), 130 + 10 * k,
+                   QString::number(100 + k)});
+      is.commit();
+    }
+    mvx::db::UnitOfWork is(b);
+    b.execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {kAy});
+    for (int k = 1; k <= kTurler; ++k)
+      b.execute(QStringLiteral("INSERT INTO Ekders_Kodlari (Ay, Kodu) VALUES (?, ?)"), {kAy, k});
+    for (int n = 1; n <= kKisiler; ++n) {
+      b.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+                               "Per_Gorev, Per_TckimlikNo) VALUES (?, ?, ?, ?, 2, 'Öğretmen', ?)"),
+                {n, kAy, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYAD%1").arg(n),
+                 QStringLiteral("1%1").arg(n, 10, 10, QLatin1Char('0'))});
+      for (int k = 1; k <= kTurler; ++k) {
+        int toplam = 0;
+        for (int gun = 1; gun <= 31; ++gun) {
+          const int saat = (n + k + gun) % 3;
+          if (saat == 0) continue;
+          toplam += saat;
+          b.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {kAy, n, k, QDate(2026, kAy, gun), saat});
+        }
+        b.execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (?, ?, ?, ?)"),
+                  {kAy, n, k, toplam});
+      }
+    }
+    is.commit();
+  }
+};
+
+Hesap& hesap() {
+  static Hesap h;
+  return h;
+}
+
+int ekrandanHesapla() {
+  using namespace Module_EkDers;
+  const Donem& d = hesap().donem;
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(d, istek);
+  const std::vector<PersonelSatiri> liste = PersonelleriListele(d, h.Kurulum, h.Sgk, {}, ListeTuru::Giris);
+  std::vector<HesapKisisi> kisiler;
+  kisiler.reserve(liste.size());
+  for (const PersonelSatiri& p : liste) kisiler.push_back({p.kisi(), p.AdSoyad, p.Saatler});
+  return TumunuHesapla(d, h, kisiler).Hesaplanan;
+}
+
+// The raw floor: the list's two reads, then per person his row read and his rows replaced.
+int hamHesap() {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(hesap().bordro).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  auto hazirla = [db](const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    return st;
+  };
+  std::vector<int> nolar;
+  {
+    sqlite3_stmt* st = hazirla("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Ucretli, Per_AYAR, "
+                               "Per_BaskaKurumdaCalisiyor, Per_ResmiGoreviVar, Per_Kadro_Durumu, Per_Islem_Tarihi, "
+                               "Per_Kurulusa_Ilk_Giris_Tarihi, Per_OgrenimDurumu FROM Personel_Genel WHERE Per_Ay = ?");
+    sqlite3_bind_int(st, 1, kAy);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      nolar.push_back(sqlite3_column_int(st, 0));
+      for (int c = 1; c < 12; ++c) sqlite3_column_text(st, c);
+    }
+    sqlite3_finalize(st);
+    st = hazirla("SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ?");
+    sqlite3_bind_int(st, 1, kAy);
+    while (sqlite3_step(st) == SQLITE_ROW) sqlite3_column_int(st, 2);
+    sqlite3_finalize(st);
+  }
+  // Every column of the result row.
+  QStringList sutunlar;
+  {
+    sqlite3_stmt* st = hazirla("PRAGMA table_info(Ekders_Hesaplari)");
+    while (sqlite3_step(st) == SQLITE_ROW)
+      sutunlar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+  }
+  const QByteArray ekle = QStringLiteral("INSERT INTO Ekders_Hesaplari (%1) VALUES (%2)")
+                              .arg(sutunlar.join(u','), QStringList(sutunlar.size(), QStringLiteral("?")).join(u','))
+                              .toUtf8();
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* kisi = hazirla("SELECT Per_VazifeHarpMalulu, Per_Sakatlik_Derece, Per_BES_Sirketi, "
+                               "Per_BireyselEmeklilikOrani, Per_OgrenimDurumu, Per_Ozel_Sigorta, Per_MedeniHal, "
+                               "Per_Es_Durumu, Per_CocukSayisi_18_Ustu FROM Personel_Genel WHERE Per_Sira_No = ? AND "
+                               "Per_Ay = ?");
+  sqlite3_stmt* sonucSil = hazirla("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?");
+  sqlite3_stmt* detaySil = hazirla("DELETE FROM Ekders_Detaylari WHERE Per_Ay = ? AND Per_Sira_No = ?");
+  sqlite3_stmt* detay = hazirla("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
+                                "UcretToplami) VALUES (?, ?, ?, ?, ?, ?)");
+  sqlite3_stmt* sonuc = hazirla(ekle.constData());
+  int yazilan = 0;
+  for (int no : nolar) {
+    sqlite3_bind_int(kisi, 1, no);
+    sqlite3_bind_int(kisi, 2, kAy);
+    while (sqlite3_step(kisi) == SQLITE_ROW)
+      for (int c = 0; c < 9; ++c) sqlite3_column_text(kisi, c);
+    sqlite3_reset(kisi);
+    for (sqlite3_stmt* st : {sonucSil, detaySil}) {
+      sqlite3_bind_int(st, 1, kAy);
+      sqlite3_bind_int(st, 2, no);
+      sqlite3_step(st);
+      sqlite3_reset(st);
+    }
+    for (int k = 1; k <= kTurler; ++k) {
+      sqlite3_bind_int(detay, 1, kAy);
+      sqlite3_bind_int(detay, 2, no);
+      sqlite3_bind_int(detay, 3, k);
+      sqlite3_bind_int(detay, 4, 20);
+      sqlite3_bind_double(detay, 5, 141.7578);
+      sqlite3_bind_double(detay, 6, 2835.16);
+      sqlite3_step(detay);
+      sqlite3_reset(detay);
+    }
+    for (int c = 1; c <= sutunlar.size(); ++c) sqlite3_bind_double(sonuc, c, c == 1 ? kAy : c == 2 ? no : 12.5);
+    sqlite3_step(sonuc);
+    sqlite3_reset(sonuc);
+    ++yazilan;
+  }
+  for (sqlite3_stmt* st : {kisi, sonucSil, detaySil, detay, sonuc}) sqlite3_finalize(st);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return yazilan;
+}
+
+void BM_EkrandanHesap(benchmark::State& state) {
+  hesap();
+  for (auto _ : state) benchmark::DoNotOptimize(ekrandanHesapla());
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+void BM_HamHesap(benchmark::State& state) {
+  hesap();
+  for (auto _ : state) benchmark::DoNotOptimize(hamHesap());
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+
+BENCHMARK(BM_HamHesap)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EkrandanHesap)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HamOkuma)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OkuyucuIle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -94,6 +271,16 @@ void oranlariYaz() {
     ham.olc([] { benchmark::DoNotOptimize(hamOkuma()); });
     okuyucu.olc([] { benchmark::DoNotOptimize(okuyucuIle()); });
   }
+  mvx::bench::EnIyiSure hamH, ekran;
+  std::printf("\ncalculated: %d persons (raw wrote %d)\n", ekrandanHesapla(), hamHesap());
+  for (int i = 0; i < 5; ++i) {
+    hamH.olc([] { benchmark::DoNotOptimize(hamHesap()); });
+    ekran.olc([] { benchmark::DoNotOptimize(ekrandanHesapla()); });
+  }
+  std::printf("best of 5 (goal: the calculation <= 2x the raw reads and writes)\n");
+  std::printf("  raw reads and writes       %8.1f ms wall %8.1f ms cpu\n", hamH.duvar, hamH.islemci);
+  std::printf("  list, preparation and run  %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", ekran.duvar,
+              ekran.islemci, ekran.duvar / hamH.duvar, ekran.islemci / hamH.islemci);
   std::printf("\nbest of 7 (goal: the reader <= 2x the raw inflate and one XML pass)\n");
   std::printf("  raw inflate + token pass   %8.1f ms wall %8.1f ms cpu\n", ham.duvar, ham.islemci);
   std::printf("  workbook reader            %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", okuyucu.duvar,
