@@ -7,11 +7,9 @@
 //   * The calculation of 2 000 ticked hourly teachers of March 2026 (6 kinds, day hours on 31
 //     days) as the entry screen runs it (the person list with the hours by kind, the month's
 //     preparation, then every person calculated and stored in the run's unit of work), against the
-//     raw SQLite C API reading the same list and personnel rows and writing the same rows (the old
-//     result and detail rows deleted, six detail rows and a result row of every column inserted).
-//     Goal: no more than 2x; measured about 5x on the shared machine (the calculation also reads
-//     the person's cumulative base and deductions and writes through a savepoint per person): not
-//     yet met.
+//     raw SQLite C API reading the same list, personnel rows, cumulative bases and deductions and
+//     writing the same rows (the old result and detail rows deleted, six detail rows and a result
+//     row of every column inserted). Goal: no more than 2x.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -210,6 +208,26 @@ int hamHesap() {
                                "Per_BireyselEmeklilikOrani, Per_OgrenimDurumu, Per_Ozel_Sigorta, Per_MedeniHal, "
                                "Per_Es_Durumu, Per_CocukSayisi_18_Ustu FROM Personel_Genel WHERE Per_Sira_No = ? AND "
                                "Per_Ay = ?");
+  // The person's cumulative tax base of the year and his other deductions of the month, from the
+  // tables the calculation reads them from.
+  sqlite3_stmt* kumulatif = hazirla(
+      "SELECT GelirVergisiMatrahi, AsgariVergiIstisnasi FROM Ekders_Hesaplari WHERE Per_Sira_No = ?1 AND Per_Ay < ?2 "
+      "UNION ALL SELECT SUM(Per_Gv_Matrahi), NULL FROM Personel_Terfii WHERE Per_Sira_No = ?1 AND Per_Ay <= ?2 "
+      "UNION ALL SELECT SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi) FROM Personel_Kistel WHERE "
+      "Per_Sira_No = ?1 AND Per_Ay <= ?2 "
+      "UNION ALL SELECT SUM(COALESCE(Per_EkMatrah_Plus, 0) - COALESCE(Per_EkMatrah_Minus, 0)), "
+      "SUM(Per_AsgariVergiIstisnasi_EkMatrah) FROM Personel_Genel WHERE Per_Sira_No = ?1 AND Per_Ay <= ?2 "
+      "UNION ALL SELECT vergiMatrahi, NULL FROM Personel_FazlaMesai WHERE Per_No = ?1 AND Per_Ay <= ?2 "
+      "UNION ALL SELECT SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi) FROM Personel_Aylik_Hesap WHERE "
+      "Per_Sira_No = ?1 AND Per_Ay <= ?2");
+  sqlite3_stmt* diger = hazirla(
+      "SELECT Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, Per_Sakatlik, "
+      "Per_AsgariDamgaIstisnasi, Per_AsgariGecimIndirimi FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ?1 AND "
+      "Per_Ay = ?2 UNION ALL SELECT IcraKesintisi1, IcraKesintisi2, IcraKesintisi3, IcraKesintisi4, IcraKesintisi5, "
+      "IcraKesintisi6, SakatlikIndirimi, AsgariDamgaIstisnasi, AsgariVergiIstisnasi FROM Ekders_Hesaplari WHERE "
+      "Per_Ay = ?2 AND Per_Sira_No = ?1 UNION ALL SELECT Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, "
+      "Per_Icra6, Per_Sakatlik, Per_AsgariDamgaIstisnasi, Per_AsgariGecimIndirimi FROM Personel_Kistel WHERE "
+      "Per_Sira_No = ?1 AND Per_Ay = ?2");
   sqlite3_stmt* sonucSil = hazirla("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?");
   sqlite3_stmt* detaySil = hazirla("DELETE FROM Ekders_Detaylari WHERE Per_Ay = ? AND Per_Sira_No = ?");
   sqlite3_stmt* detay = hazirla("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
@@ -222,6 +240,12 @@ int hamHesap() {
     while (sqlite3_step(kisi) == SQLITE_ROW)
       for (int c = 0; c < 9; ++c) sqlite3_column_text(kisi, c);
     sqlite3_reset(kisi);
+    for (sqlite3_stmt* st : {kumulatif, diger}) {
+      sqlite3_bind_int(st, 1, no);
+      sqlite3_bind_int(st, 2, kAy);
+      while (sqlite3_step(st) == SQLITE_ROW) sqlite3_column_double(st, 0);
+      sqlite3_reset(st);
+    }
     for (sqlite3_stmt* st : {sonucSil, detaySil}) {
       sqlite3_bind_int(st, 1, kAy);
       sqlite3_bind_int(st, 2, no);
@@ -243,7 +267,7 @@ int hamHesap() {
     sqlite3_reset(sonuc);
     ++yazilan;
   }
-  for (sqlite3_stmt* st : {kisi, sonucSil, detaySil, detay, sonuc}) sqlite3_finalize(st);
+  for (sqlite3_stmt* st : {kisi, kumulatif, diger, sonucSil, detaySil, detay, sonuc}) sqlite3_finalize(st);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return yazilan;

@@ -14,6 +14,7 @@
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/EkDersVergisi.h"
+#include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Module_EkDers {
@@ -92,6 +93,11 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
     throw IsHatasinaCevir(e, kRutin);
   }
   if (istek.GecenYilDb && istek.GecenYilDb->isOpen()) h.GecenYilDb = *istek.GecenYilDb;
+  const auto terfiKodu = [](const Database& db) {
+    return mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu"));
+  };
+  h.TerfiKoduVar = terfiKodu(donem.BordroDb);
+  if (h.GecenYilDb) h.GecenYilTerfiKoduVar = terfiKodu(*h.GecenYilDb);
   const bool aralik = sonucAyi == kAralikKismi;
   const Database& sabitDb = aralik ? *istek.GecenYilDb : donem.BordroDb;
   const int sabitAyi = aralik ? 12 : sonucAyi == kHaziranKismi ? 6 : sonucAyi;
@@ -246,9 +252,11 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
       ms.Tur = QStringLiteral("EKDERS");
       ms.Sgk15_14 = k.SSK15_14Aktif;
       if (sonucAyi == kAralikKismi && k.HesaplamaAyriAyri == 1 && h.GecenYilMatrahi) {
+        ms.TerfiKoduVar = h.GecenYilTerfiKoduVar;
         if (h.GecenYilDb && kisi.GecenYilPersonelNo > 0)
           v.Kumulatif = Hesaplama::KumulatifMatrahBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, true, ms);
       } else {
+        ms.TerfiKoduVar = h.TerfiKoduVar;
         v.Kumulatif = Hesaplama::KumulatifMatrahBul(db, kisi.PersonelNo, h.AktifAy, true, ms);
       }
       if (!h.Dilimler.Dilimler.empty())

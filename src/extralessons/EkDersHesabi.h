@@ -37,6 +37,9 @@ struct EkDersHesapHazirligi {
   QString EksikGunNedeni;              // two-character reason of missing days
   bool GecenYilMatrahi = false;        // the December part takes last year's yearly base
   std::optional<mvx::db::Database> GecenYilDb;  // the previous year's payroll database, when open
+  // Whether the promotions of the payroll database (and of the previous year's) carry their kind,
+  // looked up once for the run's cumulative bases.
+  bool TerfiKoduVar = false, GecenYilTerfiKoduVar = false;
 };
 
 // What the run asks besides the period.
