@@ -10,12 +10,19 @@
 //     raw SQLite C API reading the same list, personnel rows, cumulative bases and deductions and
 //     writing the same rows (the old result and detail rows deleted, six detail rows and a result
 //     row of every column inserted). Goal: no more than 2x.
+//   * The entry screen's person list of 2 000 persons with 30 kinds (their hours by kind, stored
+//     hours and day-row marks), and one person's record of 30 kinds over a 42-day period (his
+//     hours, rates and day hours), against the same rows read with one raw query per table.
+//     Goal: no more than 2x each.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Durum.h"
 #include "extralessons/EkDersGirisi.h"
 #include "extralessons/EkDersHesabi.h"
+#include "extralessons/EkDersSgk.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/WorkbookReader.h"
@@ -152,6 +159,121 @@ struct Hesap : mvx::bench::ProgramKlasoru {
 Hesap& hesap() {
   static Hesap h;
   return h;
+}
+
+// ---- The person list and one person's record ----
+
+constexpr int kListeTurleri = 30;
+constexpr int kListeAyi = 4;  // its period: 20 March to 30 April, 42 days
+
+struct Liste {
+  Donem donem;
+  QString bordro;
+  Module_EkDers::EkDersDonemBilgisi kurulum;
+  Module_EkDers::SgkDonemi sgk;
+  Liste() {
+    Hesap& h = hesap();
+    mvx::bench::DonemAyari ayar;
+    ayar.kok = QStringLiteral("liste");
+    ayar.sabitBaglantisi = QStringLiteral("ListeSabit");
+    ayar.bordroBaglantisi = QStringLiteral("ListeBordro");
+    ayar.calismaTarihi = QDate(2026, kListeAyi, 30);
+    donem = h.donemAc(kListeAyi, ayar);
+    bordro = h.bordroYolu(1, ayar.kok);
+    const mvx::db::Database& s = donem.SabitDb;
+    const mvx::db::Database& b = donem.BordroDb;
+    {
+      mvx::db::UnitOfWork is(s);
+      for (int k = 1; k <= kListeTurleri; ++k)
+        s.execute(QStringLiteral("INSERT INTO Ekders_Tanimlari (Yil, Ay, Kodu, Sira, Aktif, Tanimi, KisaTanimi, Tipi, "
+                                 "Degeri, Kbs_Kodu, Master_Orani, Doktora_Orani, DYK, YuzYuzeEgitim, "
+                                 "EgitimeDestekGorevi) VALUES (2026, ?, ?, ?, 1, ?, ?, 'P', 140, ?, 5, 15, 0, 1, 0)"),
+                  {kListeAyi, k, k, QStringLiteral("Tür %1").arg(k), QStringLiteral("T%1").arg(k), QString::number(k)});
+      is.commit();
+    }
+    Module_EkDers::DonemSatiriYaz(b, kListeAyi, {QDate(2026, 3, 20), QDate(2026, 4, 30), 0, 0, 5, 0}, false);
+    mvx::db::UnitOfWork is(b);
+    b.execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {kListeAyi});
+    for (int k = 1; k <= kListeTurleri; ++k)
+      b.execute(QStringLiteral("INSERT INTO Ekders_Kodlari (Ay, Kodu) VALUES (?, ?)"), {kListeAyi, k});
+    for (int n = 1; n <= kKisiler; ++n) {
+      b.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+                               "Per_Gorev) VALUES (?, ?, ?, ?, 2, 'Öğretmen')"),
+                {n, kListeAyi, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYAD%1").arg(n)});
+      for (int k = 1; k <= kListeTurleri; ++k)
+        b.execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti) "
+                                 "VALUES (?, ?, ?, ?, 141.76)"),
+                  {kListeAyi, n, k, (n + k) % 20});
+      b.execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (?, ?, 300)"),
+                {kListeAyi, n});
+    }
+    // Person 1 has day hours on every day of every kind.
+    for (int k = 1; k <= kListeTurleri; ++k)
+      for (QDate g(2026, 3, 20); g <= QDate(2026, 4, 30); g = g.addDays(1))
+        b.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                 "VALUES (?, 1, ?, ?, 2)"),
+                  {kListeAyi, k, g});
+    is.commit();
+    kurulum = Module_EkDers::EkDersAyiniYukle(donem, kListeAyi);
+    sgk = Module_EkDers::SgkDoneminiBelirle(2026, kListeAyi, kListeAyi, kurulum.SSK15_14Aktif, false);
+  }
+};
+
+Liste& liste() {
+  static Liste l;
+  return l;
+}
+
+std::size_t listele() {
+  Liste& l = liste();
+  return Module_EkDers::PersonelleriListele(l.donem, l.kurulum, l.sgk, {}, Module_EkDers::ListeTuru::Giris).size();
+}
+
+int kayitOku() {
+  Module_EkDers::EkDersDonemBilgisi k = liste().kurulum;
+  const auto r = Module_EkDers::EKDERS_HESAPLARI_DOLDUR(liste().donem.BordroDb, k, 1);
+  return k.saatToplami() + (r ? 1 : 0);
+}
+
+// Every column of every row of the queries, stepped raw.
+qint64 hamSorgular(std::initializer_list<const char*> sorgular, int parametre1, int parametre2 = -1) {
+  // One connection held open, as the screen's is.
+  static sqlite3* db = [] {
+    sqlite3* d = nullptr;
+    sqlite3_open_v2(QFile::encodeName(liste().bordro).constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+    return d;
+  }();
+  qint64 n = 0;
+  for (const char* sql : sorgular) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, parametre1);
+    if (parametre2 >= 0) sqlite3_bind_int(st, 2, parametre2);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(st); ++c) sqlite3_column_text(st, c);
+      ++n;
+    }
+    sqlite3_finalize(st);
+  }
+  return n;
+}
+
+qint64 hamListe() {
+  return hamSorgular({"SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Ucretli, Per_AYAR, "
+                      "Per_BaskaKurumdaCalisiyor, Per_ResmiGoreviVar, Per_Kadro_Durumu, Per_Islem_Tarihi, "
+                      "Per_Kurulusa_Ilk_Giris_Tarihi, Per_OgrenimDurumu FROM Personel_Genel WHERE Per_Ay = ?",
+                      "SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ?",
+                      "SELECT Per_Sira_No, SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = ?",
+                      "SELECT DISTINCT Per_Sira_No FROM Ekders_Saatleri WHERE Per_Ay = ?"},
+                     kListeAyi);
+}
+
+qint64 hamKayit() {
+  return hamSorgular({"SELECT * FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?",
+                      "SELECT Kodu, SaatToplami, SaatUcreti, UcretToplami FROM Ekders_Detaylari WHERE Per_Ay = ? AND "
+                      "Per_Sira_No = ?",
+                      "SELECT Kodu, Tarih, SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = ? AND Per_Sira_No = ?"},
+                     kListeAyi, 1);
 }
 
 int ekrandanHesapla() {
@@ -305,6 +427,23 @@ void oranlariYaz() {
   std::printf("  raw reads and writes       %8.1f ms wall %8.1f ms cpu\n", hamH.duvar, hamH.islemci);
   std::printf("  list, preparation and run  %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", ekran.duvar,
               ekran.islemci, ekran.duvar / hamH.duvar, ekran.islemci / hamH.islemci);
+  std::printf("\nlisted: %zu persons (raw rows %lld); record: %d (raw rows %lld)\n", listele(), hamListe(), kayitOku(),
+              hamKayit());
+  mvx::bench::EnIyiSure hamL, listeS, hamK, kayitS;
+  for (int i = 0; i < 7; ++i) {
+    hamL.olc([] { benchmark::DoNotOptimize(hamListe()); });
+    listeS.olc([] { benchmark::DoNotOptimize(listele()); });
+    for (int j = 0; j < 20; ++j) hamK.olc([] { benchmark::DoNotOptimize(hamKayit()); });
+    for (int j = 0; j < 20; ++j) kayitS.olc([] { benchmark::DoNotOptimize(kayitOku()); });
+  }
+  std::printf("best of 7 / 140 (goal: the list and the record <= 2x their raw queries)\n");
+  std::printf("  raw list queries           %8.2f ms wall %8.2f ms cpu\n", hamL.duvar, hamL.islemci);
+  std::printf("  person list                %8.2f ms wall %8.2f ms cpu   %.2fx wall %.2fx cpu\n", listeS.duvar,
+              listeS.islemci, listeS.duvar / hamL.duvar, listeS.islemci / hamL.islemci);
+  std::printf("  raw record queries         %8.3f ms wall\n", hamK.duvar);
+  std::printf("  one person's record        %8.3f ms wall                  %.2fx wall\n", kayitS.duvar,
+              kayitS.duvar / hamK.duvar);
+
   std::printf("\nbest of 7 (goal: the reader <= 2x the raw inflate and one XML pass)\n");
   std::printf("  raw inflate + token pass   %8.1f ms wall %8.1f ms cpu\n", ham.duvar, ham.islemci);
   std::printf("  workbook reader            %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", okuyucu.duvar,
