@@ -14,6 +14,9 @@
 //     hours and day-row marks), and one person's record of 30 kinds over a 42-day period (his
 //     hours, rates and day hours), against the same rows read with one raw query per table.
 //     Goal: no more than 2x each.
+//   * The usage test of a kind over 100 institutions (each institution's payroll database opened
+//     read-only, its hours and weekly programme summed), against a raw open of each database and
+//     its two sums. Goal: no more than 1.5x.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -22,6 +25,7 @@
 #include "extralessons/EkDersHesabi.h"
 #include "extralessons/EkDersSgk.h"
 #include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimDeposu.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/xlsx/Workbook.h"
@@ -268,6 +272,58 @@ qint64 hamListe() {
                      kListeAyi);
 }
 
+// ---- The usage test over institutions ----
+
+constexpr int kKurumlar = 100;
+
+struct Kullanim {
+  Donem donem;
+  QStringList yollar;
+  Kullanim() {
+    Hesap& h = hesap();
+    mvx::bench::DonemAyari ayar;
+    ayar.kok = QStringLiteral("kurumlar");
+    ayar.sabitBaglantisi = QStringLiteral("KullanimSabit");
+    ayar.bordroBaglantisi = QStringLiteral("KullanimBordro");
+    donem = h.donemAc(kAy, ayar);
+    mvx::db::UnitOfWork is(donem.SabitDb);
+    donem.SabitDb.execute(QStringLiteral("DELETE FROM Okullar"));
+    for (int kurum = 1; kurum <= kKurumlar; ++kurum) {
+      donem.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
+                            {kurum, QStringLiteral("OKUL %1").arg(kurum)});
+      const QString yol = kurum == 1 ? h.bordroYolu(1, ayar.kok) : h.bordroKopyasi(kurum, ayar.kok);
+      yollar << yol;
+    }
+    is.commit();
+  }
+};
+
+Kullanim& kullanim() {
+  static Kullanim k;
+  return k;
+}
+
+bool kullanimBul() { return Module_EkDers::KullanimBul(kullanim().donem, 3).var(); }
+
+bool hamKullanim() {
+  bool var = false;
+  for (const QString& yol : kullanim().yollar) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const char* sql : {"SELECT SUM(SaatToplami) FROM Ekders_Detaylari WHERE SaatToplami > 0 AND Per_Ay = ? AND Kodu = ?",
+                            "SELECT SUM(SaatToplami) FROM Ekders_Haftalik WHERE SaatToplami > 0 AND Per_Ay = ? AND Kodu = ?"}) {
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+      sqlite3_bind_int(st, 1, kAy);
+      sqlite3_bind_int(st, 2, 3);
+      if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_double(st, 0) > 0) var = true;
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+  }
+  return var;
+}
+
 qint64 hamKayit() {
   return hamSorgular({"SELECT * FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?",
                       "SELECT Kodu, SaatToplami, SaatUcreti, UcretToplami FROM Ekders_Detaylari WHERE Per_Ay = ? AND "
@@ -443,6 +499,17 @@ void oranlariYaz() {
   std::printf("  raw record queries         %8.3f ms wall\n", hamK.duvar);
   std::printf("  one person's record        %8.3f ms wall                  %.2fx wall\n", kayitS.duvar,
               kayitS.duvar / hamK.duvar);
+
+  kullanim();
+  mvx::bench::EnIyiSure hamU, kullanimS;
+  for (int i = 0; i < 7; ++i) {
+    hamU.olc([] { benchmark::DoNotOptimize(hamKullanim()); });
+    kullanimS.olc([] { benchmark::DoNotOptimize(kullanimBul()); });
+  }
+  std::printf("\nbest of 7 (goal: the usage test over %d institutions <= 1.5x the raw opens and sums)\n", kKurumlar);
+  std::printf("  raw opens and sums         %8.1f ms wall %8.1f ms cpu\n", hamU.duvar, hamU.islemci);
+  std::printf("  usage test                 %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", kullanimS.duvar,
+              kullanimS.islemci, kullanimS.duvar / hamU.duvar, kullanimS.islemci / hamU.islemci);
 
   std::printf("\nbest of 7 (goal: the reader <= 2x the raw inflate and one XML pass)\n");
   std::printf("  raw inflate + token pass   %8.1f ms wall %8.1f ms cpu\n", ham.duvar, ham.islemci);
