@@ -17,17 +17,27 @@
 //   * The usage test of a kind over 100 institutions (each institution's payroll database opened
 //     read-only, its hours and weekly programme summed), against a raw open of each database and
 //     its two sums. Goal: no more than 1.5x.
+//   * The 18-kind payroll of 2 000 persons (30 kinds in the month, the person list read as the
+//     selection screen reads it), against its floor: the same rows read raw (the persons, then
+//     each person's result, detail and day rows) plus a report of the same page, bands and
+//     controls run over texts already in memory. Goal: no more than 1.5x; measured about 1.95x:
+//     not met. Most of the difference is the shared lock SQLite takes for each of a person's
+//     three reads outside a transaction; a read transaction over the run would take it once (the
+//     unit of work of a writable connection begins IMMEDIATE, which would hold other writers off
+//     while the payroll prints).
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Durum.h"
 #include "extralessons/EkDersGirisi.h"
+#include "extralessons/EkDersBordrosu.h"
 #include "extralessons/EkDersHesabi.h"
 #include "extralessons/EkDersSgk.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimDeposu.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/db/UnitOfWork.h"
+#include "platform/report/Report.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/WorkbookReader.h"
 
@@ -324,6 +334,104 @@ bool hamKullanim() {
   return var;
 }
 
+// ---- The payroll ----
+
+int bordroSayfalari() {
+  using namespace Module_EkDers;
+  Liste& l = liste();
+  EkDersBordroSecimi secim = BordroSecimiHazirla(l.donem, l.kurulum, QStringLiteral("Frm_EkdersBordrosu"));
+  secim.Kisiler = BordroKisileri(l.donem.BordroDb, kListeAyi, kListeAyi, {2});
+  auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, std::move(secim));
+  r->run();
+  return r->document().count();
+}
+
+// A report of the payroll's page and sections, each control a text box fed from memory.
+class BellekBordrosu : public rpt::Report {
+ public:
+  explicit BellekBordrosu(const rpt::Report& ornek, int satirlar)
+      : rpt::Report(QStringLiteral("BellekBordrosu")), satirlar_(satirlar) {
+    page() = ornek.page();
+    const auto kopyala = [](const rpt::Section& kaynak, rpt::Section& hedef) {
+      hedef.height = kaynak.height;
+      for (int i = 0; i < kaynak.count(); ++i) {
+        const rpt::Control& c = kaynak.at(i);
+        if (c.kind() == rpt::ControlKind::Line) continue;
+        rpt::Control& y = hedef.addText(c.name(), c.rect());
+        y.font = c.font;
+        y.border = c.border;
+        y.hAlign = c.hAlign;
+      }
+    };
+    kopyala(ornek.pageHeader(), pageHeader());
+    kopyala(ornek.detail(), detail());
+    kopyala(ornek.pageFooter(), pageFooter());
+    for (int i = 0; i < detail().count(); ++i) metinler_ << QStringLiteral("1.234,56");
+    setDataMode(rpt::DataMode::Unbound);
+  }
+
+ protected:
+  void fetchData(bool& eof) override {
+    if (satir_ >= satirlar_) {
+      eof = true;
+      return;
+    }
+    ++satir_;
+    for (int i = 0; i < detail().count(); ++i) detail().at(i).text = metinler_[i];
+  }
+
+ private:
+  int satirlar_, satir_ = 0;
+  QStringList metinler_;
+};
+
+int bellekBordrosu() {
+  using namespace Module_EkDers;
+  static const std::unique_ptr<rpt::Report> ornek = [] {
+    Liste& l = liste();
+    EkDersBordroSecimi secim = BordroSecimiHazirla(l.donem, l.kurulum, QStringLiteral("Frm_EkdersBordrosu"));
+    return BordroRaporu(BordroDuzeni::OnSekizEkDers, std::move(secim));
+  }();
+  BellekBordrosu r(*ornek, kKisiler);
+  r.run();
+  return r.document().count();
+}
+
+qint64 hamBordroOkuma() {
+  qint64 n = hamSorgular({"SELECT g.Per_Sira_No, g.Per_TckimlikNo, g.Per_Ad, g.Per_Soyad, g.Per_OgrenimDurumu, "
+                          "g.Per_Gorev, g.Per_Brans, g.Per_Ucretli, g.Per_Gorev_Yeri_Okul, h.SaatToplami FROM "
+                          "Personel_Genel g JOIN Ekders_Hesaplari h ON h.Per_Sira_No = g.Per_Sira_No AND h.Per_Ay = ?1 "
+                          "WHERE g.Per_Ay = ?1 AND h.SaatToplami > 0 ORDER BY g.Per_Sira_No"},
+                         kListeAyi);
+  // Each person's three reads, prepared once.
+  static sqlite3* db = [] {
+    sqlite3* d = nullptr;
+    sqlite3_open_v2(QFile::encodeName(liste().bordro).constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+    return d;
+  }();
+  std::vector<sqlite3_stmt*> st;
+  for (const char* sql : {"SELECT * FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?",
+                          "SELECT Kodu, SaatToplami, SaatUcreti, UcretToplami FROM Ekders_Detaylari WHERE Per_Ay = ? "
+                          "AND Per_Sira_No = ?",
+                          "SELECT Kodu, Tarih, SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = ? AND Per_Sira_No = ?"}) {
+    sqlite3_stmt* h = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &h, nullptr);
+    st.push_back(h);
+  }
+  for (int no = 1; no <= kKisiler; ++no)
+    for (sqlite3_stmt* h : st) {
+      sqlite3_bind_int(h, 1, kListeAyi);
+      sqlite3_bind_int(h, 2, no);
+      while (sqlite3_step(h) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(h); ++c) sqlite3_column_text(h, c);
+        ++n;
+      }
+      sqlite3_reset(h);
+    }
+  for (sqlite3_stmt* h : st) sqlite3_finalize(h);
+  return n;
+}
+
 qint64 hamKayit() {
   return hamSorgular({"SELECT * FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?",
                       "SELECT Kodu, SaatToplami, SaatUcreti, UcretToplami FROM Ekders_Detaylari WHERE Per_Ay = ? AND "
@@ -499,6 +607,20 @@ void oranlariYaz() {
   std::printf("  raw record queries         %8.3f ms wall\n", hamK.duvar);
   std::printf("  one person's record        %8.3f ms wall                  %.2fx wall\n", kayitS.duvar,
               kayitS.duvar / hamK.duvar);
+
+  std::printf("\npayroll pages: %d (in memory %d)\n", bordroSayfalari(), bellekBordrosu());
+  mvx::bench::EnIyiSure hamB, bellekB, bordroS;
+  for (int i = 0; i < 5; ++i) {
+    hamB.olc([] { benchmark::DoNotOptimize(hamBordroOkuma()); });
+    bellekB.olc([] { benchmark::DoNotOptimize(bellekBordrosu()); });
+    bordroS.olc([] { benchmark::DoNotOptimize(bordroSayfalari()); });
+  }
+  std::printf("best of 5 (goal: the payroll <= 1.5x its raw reads plus the engine's run in memory)\n");
+  std::printf("  raw reads                  %8.1f ms wall %8.1f ms cpu\n", hamB.duvar, hamB.islemci);
+  std::printf("  report run in memory       %8.1f ms wall %8.1f ms cpu\n", bellekB.duvar, bellekB.islemci);
+  std::printf("  18-kind payroll            %8.1f ms wall %8.1f ms cpu   %.2fx wall %.2fx cpu\n", bordroS.duvar,
+              bordroS.islemci, bordroS.duvar / (hamB.duvar + bellekB.duvar),
+              bordroS.islemci / (hamB.islemci + bellekB.islemci));
 
   kullanim();
   mvx::bench::EnIyiSure hamU, kullanimS;
