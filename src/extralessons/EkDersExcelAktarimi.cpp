@@ -245,6 +245,8 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
 void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
                          const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir, bool puantaj) {
   const QString rutin = QStringLiteral("SatiriKaydet");
+  if (donem.Ay < 1 || donem.Ay > 12)
+    throw IsHatasi(QStringLiteral("Fark dönemlerinde ek ders saatleri aktarılmaz."), rutin);
   if (!satir.Hata.isEmpty()) throw IsHatasi(satir.Hata, rutin);
   if (satir.No == 0) throw IsHatasi(QStringLiteral("%1 %2: personel bulunamadı.").arg(satir.Adi, satir.Soyadi), rutin);
   const int ay = donem.Ay;

@@ -122,7 +122,8 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const mvx::db::Database& db, int ay, const Ek
 // SatiriKaydet: the person's rows of working month `ay` (and of the earlier part of a split
 // January or July) go, and the present groups' hours are written as each kind's hours: with
 // `puantaj` day by day (the days before the 1st under the earlier part), else the totals. One unit
-// of work. A row that cannot be stored (no person, a reason) throws IsHatasi with its message.
+// of work. A row that cannot be stored (no person, a reason, a difference period) throws
+// IsHatasi with its message.
 void ExcelSatiriniKaydet(const mvx::db::Database& db, const Donem& donem, const EkDersDonemBilgisi& k,
                          const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir, bool puantaj);
 

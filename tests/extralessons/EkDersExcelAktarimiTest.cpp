@@ -224,6 +224,13 @@ TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
   EXPECT_EQ(saat(2), 5);
   EXPECT_EQ(saat(1), 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 1")), 0);
+
+  // A difference period has no extra lessons: nothing is written or deleted.
+  Donem fark = durum().donem;
+  fark.Ay = 13;
+  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), fark, kurulum(), girisler, r.satirlar[0], false), IsHatasi);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 13")), 0);
+  EXPECT_EQ(saat(2), 5);
 }
 
 TEST_F(EkDersExcelTest, InASplitJanuaryTheDecemberDaysGoUnderTheDecemberPart) {
