@@ -20,11 +20,9 @@
 //   * The 18-kind payroll of 2 000 persons (30 kinds in the month, the person list read as the
 //     selection screen reads it), against its floor: the same rows read raw (the persons, then
 //     each person's result, detail and day rows) plus a report of the same page, bands and
-//     controls run over texts already in memory. Goal: no more than 1.5x; measured about 1.95x:
-//     not met. Most of the difference is the shared lock SQLite takes for each of a person's
-//     three reads outside a transaction; a read transaction over the run would take it once (the
-//     unit of work of a writable connection begins IMMEDIATE, which would hold other writers off
-//     while the payroll prints).
+//     controls run over texts already in memory, both reading in one read transaction. Goal: no
+//     more than 1.5x; measured 1.7x to 2x on the shared machine: not yet met (the layout reads
+//     each person's three tables through the wrapper and fills its lines control by control).
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -409,6 +407,7 @@ qint64 hamBordroOkuma() {
     sqlite3_open_v2(QFile::encodeName(liste().bordro).constData(), &d, SQLITE_OPEN_READONLY, nullptr);
     return d;
   }();
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   std::vector<sqlite3_stmt*> st;
   for (const char* sql : {"SELECT * FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?",
                           "SELECT Kodu, SaatToplami, SaatUcreti, UcretToplami FROM Ekders_Detaylari WHERE Per_Ay = ? "
@@ -429,6 +428,7 @@ qint64 hamBordroOkuma() {
       sqlite3_reset(h);
     }
   for (sqlite3_stmt* h : st) sqlite3_finalize(h);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   return n;
 }
 

@@ -38,6 +38,35 @@ struct BordroKutusu {
   bool toplam = false;  // the field's running total is printed in the group footer
 };
 
+// A run's reads of the persons' rows in one read transaction, on a read-only connection of its
+// own to the same file: the file's shared lock is taken once for the run instead of once per
+// query. Without a file (or when the file cannot be opened so) the reads go to the selection's
+// connection as they are.
+class OkumaBirimi {
+ public:
+  void ac(const mvx::db::Database& db) {
+    kapat();
+    const QString yol = db.isOpen() ? db.filePath() : QString();
+    if (yol.isEmpty() || yol == QLatin1String(":memory:")) return;
+    static int sayac = 0;
+    try {
+      baglanti_.emplace(QStringLiteral("EkDersBordroOkuma%1").arg(++sayac), yol, mvx::db::OpenMode::ReadOnly);
+      birim_.emplace(baglanti_->db());
+    } catch (const mvx::db::DbError&) {
+      kapat();
+    }
+  }
+  void kapat() {
+    birim_.reset();
+    baglanti_.reset();
+  }
+  const mvx::db::Database& db(const mvx::db::Database& secimin) const { return baglanti_ ? baglanti_->db() : secimin; }
+
+ private:
+  std::optional<mvx::db::ScopedDatabase> baglanti_;
+  std::optional<mvx::db::UnitOfWork> birim_;
+};
+
 QString yaziCumlesi(const QString& donem, const Para& tahakkuk, bool alti) {
   return QStringLiteral("Okulumuzda ücretle ders okutan öğretmenlerin ") + donem +
          (alti ? QStringLiteral(" dönemine ait bu cetvele uygun olarak gerçekleştirilen ders ") + QStringLiteral("ücretleri ")
@@ -66,6 +95,7 @@ class EkDersBordroRaporu : public rpt::Report {
 
  protected:
   void reportStart() override {
+    okuma_.ac(s_.Db);
     SayfaAyarlariniUygula(*this);
     printer().renderMode = 1;
     printer().printQuality = -2;
@@ -84,7 +114,10 @@ class EkDersBordroRaporu : public rpt::Report {
     }
     eof = true;
   }
-  void reportEnd() override { Active_Report_Ayar::AR_MarkFinished(*this); }
+  void reportEnd() override {
+    okuma_.kapat();
+    Active_Report_Ayar::AR_MarkFinished(*this);
+  }
   void toolbarClick(rpt::Tool& t) override {
     Active_Report_Ayar::AR_ToolbarClick(*this, t, Module_Ortak::AyAdiGetir(s_.AktifAy) + QStringLiteral("EkdersBordrosu"));
   }
@@ -357,7 +390,7 @@ class EkDersBordroRaporu : public rpt::Report {
 
   bool kisiyiDoldur(const BordroKisisi& k) {
     EkDersDonemBilgisi kayit = s_.Kurulum;
-    const std::optional<EkDersSonucu> r = EKDERS_HESAPLARI_DOLDUR(s_.Db, kayit, k.No);
+    const std::optional<EkDersSonucu> r = EKDERS_HESAPLARI_DOLDUR(okuma_.db(s_.Db), kayit, k.No);
     if (!r || r->SaatToplami < 1) return false;
     ++sira_;
     if (sira_ % grupBoyu_ == 0) ++grup_;
@@ -452,6 +485,7 @@ class EkDersBordroRaporu : public rpt::Report {
   }
 
   EkDersBordroSecimi s_;
+  OkumaBirimi okuma_;
   bool otuzIki_;
   int turSayisi_, grupBoyu_;
   int sira_ = 0, satir_ = 0, grup_ = 0;
@@ -499,6 +533,7 @@ class AltiEkDersBordrosu : public rpt::Report {
 
  protected:
   void reportStart() override {
+    okuma_.ac(s_.Db);
     toplamlar_.clear();
     duzToplamlar_.clear();
     sira_ = satir_ = grup_ = teslim_ = 0;
@@ -514,7 +549,10 @@ class AltiEkDersBordrosu : public rpt::Report {
     }
     eof = true;
   }
-  void reportEnd() override { Active_Report_Ayar::AR_MarkFinished(*this); }
+  void reportEnd() override {
+    okuma_.kapat();
+    Active_Report_Ayar::AR_MarkFinished(*this);
+  }
   void toolbarClick(rpt::Tool& t) override {
     Active_Report_Ayar::AR_ToolbarClick(*this, t, Module_Ortak::AyAdiGetir(raporAyi_) +
                                                       (ucretli_ ? QStringLiteral("EkdersBordrosu6Ucretli")
@@ -714,7 +752,7 @@ class AltiEkDersBordrosu : public rpt::Report {
 
   bool kisiyiDoldur(const BordroKisisi& k) {
     EkDersDonemBilgisi kayit = s_.Kurulum;
-    const std::optional<EkDersSonucu> r = EKDERS_HESAPLARI_DOLDUR(s_.Db, kayit, k.No);
+    const std::optional<EkDersSonucu> r = EKDERS_HESAPLARI_DOLDUR(okuma_.db(s_.Db), kayit, k.No);
     if (!r || r->SaatToplami < 1) return false;
     ++sira_;
     fields()[kGrupAlani].value = grup_;
@@ -838,6 +876,7 @@ class AltiEkDersBordrosu : public rpt::Report {
   }
 
   EkDersBordroSecimi s_;
+  OkumaBirimi okuma_;
   bool ucretli_;
   bool eski_ = false;
   int sira_ = 0, satir_ = 0, grup_ = 0, teslim_ = 0, raporAyi_ = 1, genislik_ = 0;
