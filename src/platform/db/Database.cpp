@@ -659,6 +659,7 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
     if (!readOnly) db.lookup(QStringLiteral("PRAGMA journal_mode=DELETE"));
     db.execute(QStringLiteral("PRAGMA synchronous=FULL"));
     db.execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    db.execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
     if (readOnly) db.execute(QStringLiteral("PRAGMA query_only=ON"));
     // Writes the header now, so the new file is a database even before its first table.
     if (fresh && !readOnly) db.execute(QStringLiteral("PRAGMA user_version=0"));
