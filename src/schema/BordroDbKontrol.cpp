@@ -53,7 +53,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   // Runs one step; a failure is reported and the next step runs. The layout read so far may
   // no longer hold after the failed step's unit of work rolled back: it is read again.
   auto adim = [&](const QString& yer, const std::function<void()>& is) {
-    k.bildir(++sira * 100 / 41, yer);
+    k.bildir(++sira * 100 / 42, yer);
     Adim(k, yer, [&] {
       try {
         is();
@@ -137,6 +137,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_DIS_ADIM(YENI_ALANLARI_BORDRO);
   MVX_ADIM(KesintiTablolariAnahtarlari);
   MVX_ADIM(SonucAyIndeksleri);
+  MVX_ADIM(TerfiTablolariniTamamla);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

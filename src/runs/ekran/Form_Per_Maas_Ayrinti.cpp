@@ -33,6 +33,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "runs/MaasHesabi.h"
 #include "runs/SonucPersonelAlanlari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
@@ -1240,6 +1241,9 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   istek.ayGun = ayGun_;
   istek.farkGun = farkGun_;
   istek.agiGvKontroluYapma = agiGvKontroluYapma_;
+  // A pending promotion is applied as a run applies it: with the program's promotion calculator.
+  const std::shared_ptr<Hesaplama::TerfiHesaplayici> terfi = MaasHesabi::TerfiHesaplayiciYap();
+  istek.terfiHesaplayici = terfi.get();
   HesapDurumu sonuc = HesapDurumu::Yazildi;
   bool hesaplandi = false;
   {
