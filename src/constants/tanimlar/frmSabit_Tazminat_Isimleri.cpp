@@ -38,7 +38,7 @@ constexpr int kUst = 1005 / 15;
 frmSabit_Tazminat_Isimleri::frmSabit_Tazminat_Isimleri(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
   setObjectName(QStringLiteral("frmSabit_Tazminat_Isimleri"));
-  //TMP Kabuk::AyaBagli(this);
+  Kabuk::AyaBagli(this);  // the items of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("TAZMİNAT İSİMLERİ TANIMLAMA")));
   olustur();
   davranis_ = new ui::FormBehavior(this);

@@ -37,7 +37,7 @@ const QString kRutin = QStringLiteral("FRM_TopluBesGirisi");
 FRM_TopluBesGirisi::FRM_TopluBesGirisi(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar), secim_(personel_, sSec) {
   setObjectName(kRutin);
-  //TMP  Kabuk::AyaBagli(this);  // the persons of the working month
+  Kabuk::AyaBagli(this);  // the persons of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("TOPLU BİREYSEL EMEKLİLİK İŞLEME")));
 
   auto* filtreler = new QGroupBox(QStringLiteral("Personel Seçimi"), this);
