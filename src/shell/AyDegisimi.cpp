@@ -14,8 +14,6 @@ namespace Kabuk {
 
 namespace {
 
-const char* const kAyaBagli = "mvxAyaBagli";  // the property: the kind of month served (AyTuru)
-
 struct AcikEkran {
   QPointer<QWidget> ekran;
   QString formAdi;
@@ -39,7 +37,7 @@ struct AcikEkranlar {
 AcikEkranlar& acikEkranlar() { return program().nesne<AcikEkranlar>(); }
 
 bool ayiGorur(const QWidget* ekran, int ay) {
-  switch (AyTuru(ekran->property(kAyaBagli).toInt())) {
+  switch (AyaBagliTuru(ekran)) {
     case AyTuru::TakvimAyi: return ay >= 1 && ay <= 12;
     case AyTuru::FarkDonemi: return ay >= 13;
     case AyTuru::Hepsi: break;
@@ -48,10 +46,6 @@ bool ayiGorur(const QWidget* ekran, int ay) {
 }
 
 }  // namespace
-
-void AyaBagli(QWidget* ekran, AyTuru tur) { ekran->setProperty(kAyaBagli, int(tur)); }
-
-bool AyaBagliMi(const QWidget* ekran) { return ekran && ekran->property(kAyaBagli).isValid(); }
 
 void AcikEkranEkle(QWidget* ekran, const QString& formAdi, const QVariantMap& ozellikler, const EkranHaklari& haklar,
                    QWidget* sahip) {

@@ -5,7 +5,8 @@
 //
 //   * such a screen says so when it is made: Kabuk::AyaBagli(this) (and AyaBagli(this,
 //     AyTuru::TakvimAyi) for a screen that serves only months 1..12, AyTuru::FarkDonemi only the
-//     difference periods);
+//     difference periods; common/ekran/AyaBagli.h). Every list form of the common list pattern
+//     and of the deduction lists over institutions carries the mark;
 //   * a month change (the main window's and the constants editor's month menus) first asks each
 //     such open screen its save question, as leaving it would: Yes saves, No drops the edits,
 //     Cancel keeps the month as it is;
@@ -21,17 +22,12 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "common/ekran/AyaBagli.h"
 #include "shell/Haklar.h"
 
 class QWidget;
 
 namespace Kabuk {
-
-enum class AyTuru { Hepsi, TakvimAyi, FarkDonemi };
-
-// Marks `ekran` as a screen that follows the working month (see above).
-void AyaBagli(QWidget* ekran, AyTuru tur = AyTuru::Hepsi);
-bool AyaBagliMi(const QWidget* ekran);
 
 // Notes a screen opened modeless with its request (Kabuk::EkranAc does), so that a month change
 // can open it anew.

@@ -28,6 +28,7 @@
 #include "bank/ekran/BankaKancalari.h"
 #include "common/Durum.h"
 #include "common/Dosyalar.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/FrmKlasorSec.h"
@@ -108,6 +109,8 @@ QList<OzelKesintiSecimi> seciliKesintiler(const QListWidget& l) {
 
 frmBankaListesi::frmBankaListesi(const EkranHaklari& haklar, QWidget* parent) : QDialog(parent), haklar_(haklar) {
   setObjectName(kFormAdi);
+  // The persons, pay sources and caption of the working month: a month change opens it anew.
+  Kabuk::AyaBagli(this);
   durum().AcilanFormAdi = kFormAdi;
   kontrolleriKur();
   komutlar_.calistir(QStringLiteral("Form_Load"), [this] { yukle(); });

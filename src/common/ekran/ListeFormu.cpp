@@ -2,6 +2,7 @@
 
 #include "common/Durum.h"
 #include "common/Hata.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ListeMotoru.h"
@@ -174,6 +175,9 @@ void ListeIlerlemeCercevesi::sifirla() {
 ListeFormu::ListeFormu(ListeMotoru& motor, const QString& baslik, QWidget* parent)
     : QDialog(parent), motor_(&motor) {
   setObjectName(motor.listeAdi());
+  // The persons, choices and caption are those of the working month: a month change opens the
+  // list anew.
+  Kabuk::AyaBagli(this);
   durum().AcilanFormAdi = motor.listeAdi();
   setWindowTitle(genelmodule::FormCaption(baslik));
 

@@ -11,7 +11,9 @@
 //   ListeFormu           the list form: the grid vspPersonel over a ListeMotoru, the frames
 //                        "Sıralama" and "Liste Bilgileri", the buttons Cmd_Isaretsiz,
 //                        Cmd_Isaretli, cmdOnay, Yazdir (F7), Cmd_Cikis (Esc) and the progress
-//                        frame; "&Liste Al" runs the engine and previews its layout.
+//                        frame; "&Liste Al" runs the engine and previews its layout. It
+//                        follows the working month (common/ekran/AyaBagli.h): a month change
+//                        opens it anew.
 //
 //   auto* form = new ListeFormu(motor, "ASKERLİK KESİNTİ LİSTESİ", parent);
 //   form->siralamaSecenegiEkle("op1", "Personel No", 1);

@@ -14,6 +14,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
+#include "shell/AyDegisimi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -37,6 +38,7 @@ constexpr int kUst = 1005 / 15;
 frmSabit_Tazminat_Isimleri::frmSabit_Tazminat_Isimleri(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
   setObjectName(QStringLiteral("frmSabit_Tazminat_Isimleri"));
+  Kabuk::AyaBagli(this);  // the items of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("TAZMİNAT İSİMLERİ TANIMLAMA")));
   olustur();
   davranis_ = new ui::FormBehavior(this);
@@ -204,6 +206,8 @@ void frmSabit_Tazminat_Isimleri::Tazminat_Bilgi_Oku() {
   cmdSave_->setEnabled(false);
   davranis_->setChanged(false);
 }
+
+void frmSabit_Tazminat_Isimleri::AyDegisti() { Tazminat_Bilgi_Oku(); }
 
 bool frmSabit_Tazminat_Isimleri::Tazminat_Bilgi_Yaz() {
   SabitTanimlar::TazminatKalemleri kalemler = gridiOku();

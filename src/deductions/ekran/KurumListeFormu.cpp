@@ -11,6 +11,7 @@
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
@@ -36,6 +37,7 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
                                  QWidget* parent)
     : QDialog(parent), haklar_(haklar), listeAdi_(listeAdi), kurumlar_(&kurumlar), secim_(&secim) {
   setObjectName(listeAdi);
+  Kabuk::AyaBagli(this);  // the working month's list: a month change opens it anew
   setWindowTitle(genelmodule::FormCaption(baslik));
   durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it
 

@@ -13,6 +13,7 @@
 
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "engine/SecimListeleri.h"
@@ -56,6 +57,7 @@ frmTerfiListesi::frmTerfiListesi(const EkranHaklari& haklar, QWidget* parent)
 
 frmKrmTerfiListesi::frmKrmTerfiListesi(const EkranHaklari& haklar, QWidget* parent) : QDialog(parent), haklar_(haklar) {
   setObjectName(KrmTerfiListesi::kListeAdi);
+  Kabuk::AyaBagli(this);  // the working month's list: a month change opens it anew
   durum().AcilanFormAdi = KrmTerfiListesi::kListeAdi;
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it

@@ -18,6 +18,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeFormu.h"
@@ -54,6 +55,9 @@ const QString kRutinOnEki = QStringLiteral("frmTerfi:");
 frmTerfi::frmTerfi(const EkranIstegi& istek, QWidget* parent)
     : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), secim_(kisiTablosu_, kSec) {
   setObjectName(kAd);
+  // The persons and promotion switches of the working month: a month change asks about the
+  // corrections first and then opens the screen anew.
+  Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("Terfi İşlemleri")));
   Terfi::setIlkAyArtisVar(true);
   yukleniyor_ = true;

@@ -14,12 +14,14 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapParametreleri;
 
 Frm_Hesaplama_Prmtr::Frm_Hesaplama_Prmtr(const EkranIstegi& istek, QWidget* parent)
     : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), komutlar_(this) {
   setObjectName(kAd);
+  Kabuk::AyaBagli(this);  // it shows and saves the working month
   setWindowTitle(kBaslik);
   auto* ana = new QVBoxLayout(this);
   davranis_ = new mvx::ui::FormBehavior(this);

@@ -22,6 +22,7 @@
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/Komut.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -144,6 +145,9 @@ class TirnakSuzgeci : public QObject {
 frmGenelNakitFisi::frmGenelNakitFisi(int bytSSK, const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), fis_(bytSSK), haklar_(haklar) {
   setObjectName(QStringLiteral("frmGenelNakitFisi"));
+  // The persons, difference periods and caption of the working month: a month change opens the
+  // voucher anew (closing it keeps its options, as ever).
+  Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(fis_.Baslik()));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   kur();

@@ -1,6 +1,6 @@
 // The bank list form, offscreen: what it opens with, the ticks that stand, what the start button
 // prints for each choice, the checks made before a file or an e-mail, the bank that decides the
-// caption and the work files.
+// caption and the work files, and the list opened anew on a month change.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -16,11 +17,14 @@
 #include "BankaVerisi.h"
 #include "bank/DisketFormati.h"
 #include "bank/ekran/BankaKancalari.h"
+#include "bank/ekran/BankaListeEkranlari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "support/FileTestSupport.h"
 #include "bank/ArBankaOzelListeleri.h"
 
@@ -422,6 +426,35 @@ TEST_F(frmBankaListesiTest, TheZiraatListsExcelToolSavesItsWorkbookWhereTheUserC
   EXPECT_EQ(dosyalar.calls()[1].request.title, "Ziraat Bankası Excel Kaydı");
   EXPECT_EQ(acilan, QStringList{yol});
   EXPECT_TRUE(QFileInfo(yol).size() > 0);
+}
+
+// The list opened from the menu on January, then the main window's month menu to February, where
+// a fourth person is paid: the list shows February, its persons and caption, so that the fourth
+// person is paid too (the January screen would have left him out unseen).
+TEST_F(frmBankaListesiTest, AMonthChangeOpensTheListAnewOnTheNewMonth) {
+  for (qint32 no : {1, 2, 3, 4}) {
+    kisiEkle({.no = no, .ad = QStringLiteral("AD%1").arg(no), .soyad = QStringLiteral("SOYAD%1").arg(no),
+              .hesap1 = QStringLiteral("Z%1").arg(no), .hesap2 = QStringLiteral("H%1").arg(no)},
+             2);
+    sonucEkle(no, 2, tl(1000 * no));
+  }
+  BankaListeEkranlari::Kaydet();
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(frmBankaListesi::kListeAdi, {}, EkranHaklari{true, true, frmBankaListesi::kListeAdi}, false,
+                           &anaPencere),
+            Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmBankaListesi> ocak = anaPencere.findChild<frmBankaListesi*>();
+  ASSERT_TRUE(ocak);
+  ASSERT_EQ(ocak->liste().secimTablosu().maxRows(), 3);
+
+  ASSERT_TRUE(mvx::test::anaPencereAyi(2));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(ocak.isNull()) << "the January screen is gone";
+  auto* subat = anaPencere.findChild<frmBankaListesi*>();
+  ASSERT_TRUE(subat);
+  EXPECT_EQ(subat->windowTitle(), "BANKA LİSTESİ (ZİRAAT BANKASI KIZILAY) - ŞUBAT/2026");
+  EXPECT_EQ(subat->liste().secimTablosu().maxRows(), 4);
+  EXPECT_EQ(subat->liste().secim().isaretliSayisi(), 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The constants editor driven offscreen: reading and saving a month through the field table,
 // the write right, the delete, the copies to months and institutions with their reports, the
-// "." rule of amounts, the exit question and the month menu.
+// "." rule of amounts, the exit question, the month menu and the approvals through a month change
+// made in the main window.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "constants/SabitTablolari.h"
 #include "constants/ekran/Form_Sabit.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
+#include "constants/ekran/SabitEkranlari.h"
+#include "constants/izgara/OnayBaslik.h"
 #include "constants/izgara/AylikIzgaralar.h"
 #include "platform/db/Schema.h"
 #include "platform/grid/view/GridView.h"
@@ -25,6 +28,8 @@
 #include "platform/ui/TestDriver.h"
 #include "common/DonemKancalari.h"
 #include "support/DbDump.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "support/SablonluProgram.h"
 
 namespace {
@@ -467,6 +472,61 @@ TEST_F(FormSabitTest, TheMonthMenuChangesTheWorkingPeriod) {
   EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("MART")));
   // The month-bound objects are renewed after each change.
   EXPECT_EQ(olaylar, (QList<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
+}
+
+// The approvals typed on month 3 in the editor opened from the menu, then the main window's month
+// menu to 4: the editor is asked first (Cancel keeps the month, Yes saves into month 3, No drops
+// the edit), then shows month 4's approvals and accounting office, and its save writes month 4.
+TEST_F(FormSabitTest, TheApprovalsFollowAMonthChangeOfTheMainWindow) {
+  const auto onayYaz = [&](int ay, const QString& duzenleyen, const QString& sayman) {
+    Sabitler::SabitBilgileri k = satir(ay);
+    k.SB_ONAY1 = QStringLiteral("Düzenleyen").leftJustified(30) + duzenleyen.leftJustified(30) + QString(30, u' ');
+    k.Sb_Saymanlik_Adi = sayman;
+    Sabitler::SabitBilgileriYaz(bordro(), k, {QStringLiteral("SB_ONAY1"), QStringLiteral("Sb_Saymanlik_Adi")});
+  };
+  const auto duzenleyen = [&](int ay) { return satir(ay).SB_ONAY1.mid(30, 30).trimmed(); };
+  SabitEkranlari::Kaydet();
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    onayYaz(3, QStringLiteral("MART MEMURU"), QStringLiteral("MART SAYMANI"));
+    onayYaz(4, QStringLiteral("NİSAN MEMURU"), QStringLiteral("NİSAN SAYMANI"));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("Form_Sabit"), {}, haklar(true), false, &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    auto* form = anaPencere.findChild<Form_Sabit*>();
+    ASSERT_TRUE(form);
+    FormDriver f(form);
+    form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(
+        form->findChild<SabitIzgara::OnayBaslikPaneli*>()->parentWidget());
+    ASSERT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_1")).text(), "MART MEMURU");
+    yaz(f, "wonay1_1", QStringLiteral("YENİ MEMUR"));
+
+    answers().answer(cevap);
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the recalculation note of the save
+    const bool degisti = mvx::test::anaPencereAyi(4);
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(duzenleyen(3), cevap == Answer::Yes ? "YENİ MEMUR" : "MART MEMURU") << "saved into the month shown";
+    EXPECT_EQ(duzenleyen(4), "NİSAN MEMURU") << "never into the new month";
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_1")).text(), "YENİ MEMUR");
+      form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+    } else {
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_EQ(form->gosterilenAy(), 4);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_1")).text(), "NİSAN MEMURU");
+      // The fill button reads the accounting office of the month shown.
+      f.click(QStringLiteral("cmdOnaylariOlustur"));
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_10")).text(), "NİSAN SAYMANI");
+      yaz(f, "wonay1_1", QStringLiteral("NİSANIN MEMURU"));
+      answers().answer(Answer::Ok);
+      f.click(QStringLiteral("Command2"));
+      EXPECT_EQ(duzenleyen(4), "NİSANIN MEMURU");
+      EXPECT_EQ(duzenleyen(3), cevap == Answer::Yes ? "YENİ MEMUR" : "MART MEMURU");
+    }
+    answers().clear();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "TerfiEkranVerisi.h"
@@ -15,8 +16,11 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
+#include "promotions/ekran/TerfiEkranlari.h"
 #include "promotions/ekran/TerfiListeFormlari.h"
 #include "promotions/ekran/TerfiOnayFormu.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "support/IzgaraSurucusu.h"
 
 namespace {
@@ -227,6 +231,24 @@ TEST_F(TerfiListeEkranlariTest, TheSeniorityListTakesTheChosenDifferencePeriodsA
   EXPECT_EQ(s.text(1, Terfi::KidemListesi::kAdSoyad), "Ayşe Kaya") << "the same place: unticked first";
   d.click("Opt_Soyadi");
   EXPECT_EQ(s.text(1, Terfi::KidemListesi::kAdSoyad), "Zeki Acar");
+}
+
+// The list over institutions opened from the menu on March, then the main window's month menu to
+// February: it is opened anew on February.
+TEST_F(KrmTerfiListesiEkraniTest, AMonthChangeOpensTheListAnewOnTheNewMonth) {
+  TerfiEkranlari::Kaydet();
+  const QString ad = Terfi::KrmTerfiListesi::kListeAdi;
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(ad, {}, istek(ad).haklar, false, &anaPencere), Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmKrmTerfiListesi> mart = anaPencere.findChild<frmKrmTerfiListesi*>();
+  ASSERT_TRUE(mart);
+  EXPECT_TRUE(mart->windowTitle().endsWith(QStringLiteral("MART/2024")));
+  ASSERT_TRUE(mvx::test::anaPencereAyi(2));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(mart.isNull()) << "the March screen is gone";
+  auto* subat = anaPencere.findChild<frmKrmTerfiListesi*>();
+  ASSERT_TRUE(subat);
+  EXPECT_TRUE(subat->windowTitle().endsWith(QStringLiteral("ŞUBAT/2024"))) << subat->windowTitle().toStdString();
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The promotion screen offscreen: its person list, the plan panel written when a field is left,
 // the date rules, the run of the ticked persons, hand corrections saved, the delete and the
-// questions before edits are lost.
+// questions before edits are lost, and the screen opened anew on a month change.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@
 #include "promotions/TerfiSecenegi.h"
 #include "promotions/TerfiSonuclari.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "promotions/ekran/TerfiEkranlari.h"
 #include "promotions/ekran/frmTerfi.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "support/IzgaraSurucusu.h"
 
 namespace {
@@ -215,6 +219,33 @@ TEST_F(FrmTerfiTest, LeavingSetsTheFirstMonthOptionOnAgain) {
   Terfi::setIlkAyArtisVar(false);
   d.click("cmdCikis");
   EXPECT_TRUE(Terfi::IlkAyArtisVar());
+}
+
+// The screen opened from the menu on March, then the main window's month menu to February, whose
+// civil servants differ: the screen shows February's persons and caption, so that a run or a
+// correction never takes March's list into February.
+TEST_F(FrmTerfiTest, AMonthChangeOpensTheScreenAnewOnTheNewMonth) {
+  for (const auto& [no, ad] : {std::pair{1, "Ayşe"}, std::pair{5, "Deniz"}})
+    kisi(no, {{"Per_Ad", QString::fromUtf8(ad)}, {"Per_Soyad", "Kaya"}, {"Per_Gorev", "Öğretmen"}, {"Per_Derece", 5},
+              {"Per_Kademe", 3}, {"Per_Muktesep_Derece", 5}, {"Per_Muktesep_Kademe", 3}, {"Per_KidemYili", 10}},
+         2);
+  TerfiEkranlari::Kaydet();
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(frmTerfi::kAd, {}, EkranHaklari{true, true, frmTerfi::kAd}, false, &anaPencere),
+            Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmTerfi> mart = anaPencere.findChild<frmTerfi*>();
+  ASSERT_TRUE(mart);
+  ASSERT_EQ(mart->kisiler()->sheet().maxRows(), 2);
+
+  ASSERT_TRUE(mvx::test::anaPencereAyi(2));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(mart.isNull()) << "the March screen is gone";
+  auto* subat = anaPencere.findChild<frmTerfi*>();
+  ASSERT_TRUE(subat);
+  EXPECT_EQ(subat->windowTitle(), QStringLiteral("Terfi İşlemleri - ŞUBAT/2024"));
+  const mvx::grid::Sheet& s = subat->kisiler()->sheet();
+  ASSERT_EQ(s.maxRows(), 2);
+  EXPECT_EQ(s.text(2, frmTerfi::kNo), QStringLiteral("5"));
 }
 
 }  // namespace

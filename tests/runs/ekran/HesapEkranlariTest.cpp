@@ -1,7 +1,8 @@
 // The run screens driven as a user does: the run on its thread with "Durdur" on the exit button,
 // the refusals and their messages, the cancellations asking with the number of rows and telling
 // what went, the switches saved only when changed and with the right, the difference set-up, the
-// runs over institutions, and the results screen opened with the month it shows.
+// runs over institutions, the results screen opened with the month it shows, and the switches
+// through a month change.
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,7 +39,9 @@
 #include "runs/ekran/frmKrmFarkMaas.h"
 #include "runs/ekran/frmKrmNormalMaas.h"
 #include "runs/HesapVerisi.h"
+#include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "support/AyDegisimiSurucusu.h"
 
 using namespace runstest;
 using mvx::ui::Answer;
@@ -262,6 +265,48 @@ TEST_F(EkranTesti, TheSwitchesAreSavedOnlyWhenChangedAndWithTheRight) {
     form.close();  // without the right nothing could be saved: no question
   }
   EXPECT_EQ(say(QStringLiteral("SELECT Sb_VergiEkOdemeEkle FROM Sabit_Bilgiler WHERE Sb_Ay = 3")), 1);
+}
+
+// The switches opened on month 3 with an edited limit, then the month menu to 4: the screen is
+// asked first (Cancel keeps the month, Yes saves into month 3, No drops the edit), then shows
+// month 4's switches, and a save writes month 4's own values into month 4.
+TEST_F(EkranTesti, TheSwitchesAreAskedBeforeAMonthChangeAndThenShowTheNewMonth) {
+  const auto oran = [&](int ay) {
+    return bordro().lookup(QStringLiteral("SELECT Sb_Maas_Orani FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay}).toString();
+  };
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Orani = CASE Sb_Ay WHEN 4 THEN '1/3' ELSE '1/4' END"));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, kAy));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(Frm_Hesaplama_Prmtr::kAd, {}, EkranHaklari{true, true, Frm_Hesaplama_Prmtr::kAd}, false,
+                             &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    auto* form = anaPencere.findChild<Frm_Hesaplama_Prmtr*>();
+    ASSERT_TRUE(form);
+    FormDriver f(form);
+    f.typeInto(QStringLiteral("txtMaksimumKesintiOrani"), QStringLiteral("1/2"));
+
+    answers().answer(cevap);
+    const bool degisti = mvx::test::anaPencereAyi(4);
+    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its edit";
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(oran(3), cevap == Answer::Yes ? "1/2" : "1/4") << "saved into the month shown";
+    EXPECT_EQ(oran(4), "1/3") << "never into the new month";
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("txtMaksimumKesintiOrani")).text(), "1/2");
+      form->davranis()->setChanged(false);
+    } else {
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("txtMaksimumKesintiOrani")).text(), "1/3") << "month 4's limit";
+      f.typeInto(QStringLiteral("txtMaksimumKesintiOrani"), QStringLiteral("1/5"));
+      f.key(Qt::Key_F2);
+      EXPECT_EQ(oran(4), "1/5");
+      EXPECT_EQ(oran(3), cevap == Answer::Yes ? "1/2" : "1/4");
+    }
+    answers().clear();
+  }
 }
 
 TEST_F(EkranTesti, TheCancellationScreenDeletesTheKindsChosenAfterCounting) {
