@@ -11,6 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QScrollArea>
+#include <QGroupBox>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include "common/CalismaDonemi.h"
@@ -245,6 +249,37 @@ TEST_F(FormPersonelGirisTest, ArrowsChooseInItsListsButMoveOnFromTheListsSetToMo
     f.key(Qt::Key_Down);
     EXPECT_EQ(f.focusedName() != ad, d.ilerler);
     EXPECT_EQ(liste.currentIndex(), d.ilerler ? 0 : 1);
+  }
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// Every drop-down list of the form shows each of its items whole once chosen, however small the
+// screen (its page scrolls instead): the education level "Yüksek Okul (4 yıllık)", the one a form
+// without a person shows, was cut to "Yüksek Ok".
+TEST_F(FormPersonelGirisTest, EveryListIsWideEnoughForEachOfItsItems) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  auto& sekmeler = f.get<QTabWidget>(QStringLiteral("SSTab2"));
+  QStringList kirpiklar;
+  for (int sekme = 0; sekme < sekmeler.count(); ++sekme) {
+    sekmeler.setCurrentIndex(sekme);
+    mvx::ui::test::processEvents();
+    for (QComboBox* c : sekmeler.widget(sekme)->findChildren<QComboBox*>()) {
+      QStyleOptionComboBox opt;
+      opt.initFrom(c);
+      const int alan = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+      for (int i = 0; i < c->count(); ++i) {
+        const QString oge = c->itemText(i).trimmed();
+        if (c->fontMetrics().horizontalAdvance(oge) + 4 > alan + 1)
+          kirpiklar << c->objectName() + QStringLiteral(": ") + oge;
+      }
+    }
+  }
+  EXPECT_EQ(kirpiklar, QStringList());
+  for (int sekme = 0; sekme < sekmeler.count(); ++sekme) {
+    auto* sa = qobject_cast<QScrollArea*>(sekmeler.widget(sekme));
+    std::printf("sekme %d min %d hint %d\n", sekme, sa->widget()->minimumSizeHint().width(), sa->widget()->sizeHint().width());
+    for (QGroupBox* g : sa->widget()->findChildren<QGroupBox*>()) std::printf("   %s %d\n", qPrintable(g->title()), g->minimumSizeHint().width());
   }
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
