@@ -7,6 +7,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "deductions/KesintiKaynaklari.h"
 #include "engine/Icra.h"
 #include "platform/db/Schema.h"
@@ -64,14 +65,11 @@ QString tutarMetni(const Para& p) { return p.toRegionalText(2, false); }
 std::optional<Oran> OranCoz(const QString& metin) {
   const QString t = metin.trimmed();
   if (t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("0/0")) return Oran{};
-  static const QRegularExpression kalip(QStringLiteral("^\\s*(\\d{1,4})\\s*/\\s*(\\d{1,4})\\s*$"));
-  const QRegularExpressionMatch m = kalip.match(t);
-  if (!m.hasMatch()) return std::nullopt;
-  const int pay = m.captured(1).toInt();
-  const int payda = m.captured(2).toInt();
-  if (pay == 0 && payda == 0) return Oran{};
-  if (pay < 1 || pay > payda) return std::nullopt;
-  return Oran{pay, payda};
+  static const QRegularExpression hicbiri(QStringLiteral("^0+\\s*/\\s*0+$"));
+  if (hicbiri.match(t).hasMatch()) return Oran{};
+  const std::optional<mvx::common::Oran> o = mvx::common::oranCoz(t);
+  if (!o) return std::nullopt;
+  return Oran{o->pay, o->payda};
 }
 
 QString OranMetni(const Oran& oran) { return QStringLiteral("%1/%2").arg(oran.pay).arg(oran.payda); }

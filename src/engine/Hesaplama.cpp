@@ -28,9 +28,18 @@ double GunOrani(int gun, int ayinGunu) { return double(gun) / double(ayinGunu ==
 
 namespace Hesaplama {
 
-double MaasOrani::pay() const { return Parcalar.isEmpty() ? 0 : MGenel::NullToDouble(Parcalar.at(0)); }
-double MaasOrani::payda() const { return Parcalar.size() < 2 ? 0 : MGenel::NullToDouble(Parcalar.at(1)); }
-MaasOrani MaasOraniAyir(const QString& metin) { return {INFRA::SplitStr(metin.trimmed(), QStringLiteral("/"))}; }
+MaasOrani MaasOraniAyir(const QString& metin) {
+  const QString t = metin.trimmed();
+  return {t, t.contains(u'/') ? mvx::common::oranCoz(t) : std::nullopt};
+}
+
+void MaasOraniDenetle(qint32 personelNo, const MaasOrani& oran, const QString& rutin) {
+  if (oran.gecersiz())
+    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: %3.")
+                       .arg(personelNo)
+                       .arg(oran.Metin, mvx::common::kOranKurali),
+                   rutin);
+}
 
 SgkDonemi SgkDonemiBul(int ay, int yil, bool aylikHesapla) {
   SgkDonemi p;

@@ -1,6 +1,7 @@
 // The bank lists over chosen institutions and the overtime bank list: what an institution pays by
 // the kinds ticked, the payment list's lines, blocks and copies, the branch grid, each
 // institution's bank list under every ticked branch it banks with, and the overtime list's groups.
+#include "platform/db/Schema.h"
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ class KurumOdemesiTest : public BankaFixture {
  protected:
   void SetUp() override {
     BankaFixture::SetUp();
-    bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Net CURRENCY"));
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Net")))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Net CURRENCY"));
     kisiEkle({.no = 1, .ad = QStringLiteral("ALİ"), .soyad = QStringLiteral("KAYA")});
     kisiEkle({.no = 2, .ad = QStringLiteral("AYŞE"), .soyad = QStringLiteral("DEMİR")});
     sonucEkle(1, 1, tl(1000), tl(100), tl(10));

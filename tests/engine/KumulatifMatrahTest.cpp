@@ -2,6 +2,7 @@
 // exempt bases beside it, the result being calculated left out, the month's other bases of the
 // earlier rules, and the form other parts of the program call with the period.
 
+#include "platform/db/Schema.h"
 #include <gtest/gtest.h>
 
 #include "common/Durum.h"
@@ -17,7 +18,8 @@ class KumulatifMatrahTest : public KesintiTesti {
  protected:
   void SetUp() override {
     KesintiTesti::SetUp();
-    bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_TerfiiKodu TEXT(1)"));
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu")))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_TerfiiKodu TEXT(1)"));
     for (int ay = 1; ay <= 4; ++ay) {
       satir(QStringLiteral("Personel_Aylik_Hesap"),
             {{"Per_Sira_No", 1}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 1000 * ay}, {"Per_AsgariGecimIndirimi", 100}});

@@ -1,6 +1,10 @@
 // The screens of the gallery. A screen registered by its subsystem comes in with the subsystem's
 // registration function below; every other screen is one line of digerEkranlar(), every panel
 // one line of paneller().
+#include "platform/ui/WindowPlacement.h"
+#include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "promotions/ekran/frmTerfi.h"
+#include "platform/grid/view/GridView.h"
 #include "galeri/Galeri.h"
 
 #include <QFileDialog>
@@ -151,6 +155,22 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The promotion plan of the gallery's teacher, as the personnel entry form opens it.
+  Ekle({QStringLiteral("frmTerfiPersonel (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("frmTerfiPersonel"),
+                                   {{QStringLiteral("PerNo"), 1}, {QStringLiteral("PerAdiSoyadi"), QStringLiteral("AYŞE ÖZTÜRK")}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
+  // The persons due a seniority promotion, as the personnel entry form hands them over.
+  Ekle({QStringLiteral("Form_Otomatik_Kidem_Yili_Liste (2 kişi)"), []() -> QWidget* {
+          const QVariantList satirlar{
+              QVariantList{1, QStringLiteral("AYŞE ÖZTÜRK"), QStringLiteral("05.01.2026"), QStringLiteral("__.__.____"),
+                           QStringLiteral("K (Kıdem Terfisi)"), 13},
+              QVariantList{4, QStringLiteral("İLKNUR DOĞAN O'NEIL"), QStringLiteral("20.12.2025"),
+                           QStringLiteral("20.12.2025"), QStringLiteral("H (Derece/Kademe, Kıdem Terfisi)"), 8}};
+          return ::Ekranlar::Uret({QStringLiteral("Form_Otomatik_Kidem_Yili_Liste"), {{QStringLiteral("Satirlar"), satirlar}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   // The difference run as the menu opens it: in the difference period FARK 1 of January.
   Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
           const int ay = durum().AktifAy;
@@ -270,6 +290,15 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
+  // The promotion screen's detail panel and allowance detail.
+  PanelEkle(QStringLiteral("frmTerfi"), {QStringLiteral("Terfi Detayı"), [](QWidget& ekran) {
+              mvx::ui::showPanel(static_cast<frmTerfi&>(ekran).detayPaneli(), nullptr);
+            }});
+  PanelEkle(QStringLiteral("frmTerfi"), {QStringLiteral("Tazminat Detayı"), [](QWidget& ekran) {
+              auto& f = static_cast<frmTerfi&>(ekran);
+              f.sonuclar()->gelirler()->setActiveCell(1, TerfiSonucIzgaralari::gTazminat);
+              f.sonuclar()->TazminatDetayiniGoster();
+            }});
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Kefalet Matrahı Hesabı"), QStringLiteral("cmdKefalet")));

@@ -436,6 +436,26 @@ void KurumVerisiniDoldur() {
                  {QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("T-5501"), 2, ay});
   bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
                  {QStringLiteral("884512"), ay});
+  // Promotions of January: the teacher's grade, step and seniority (marked promoted, her step due
+  // this month), the head's retirement step due from December, the other teacher's seniority.
+  const QStringList planSutunlari{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ad_Soyad"),
+                                  QStringLiteral("Per_Terfi_Kodu"), QStringLiteral("Per_Fiili_Bas_Tar"),
+                                  QStringLiteral("Per_Emekli_Bas_Tar"), QStringLiteral("Per_Terfi_Tar_Fiili"),
+                                  QStringLiteral("Per_Terfi_Tar_Emekli"), QStringLiteral("Per_Terfi_Tar_Kidem"),
+                                  QStringLiteral("Per_YDerece"), QStringLiteral("Per_YKademe"),
+                                  QStringLiteral("Per_YEmekli_Derece"), QStringLiteral("Per_YEmekli_Kademe"),
+                                  QStringLiteral("Per_YKidemYili")};
+  ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
+       {1, QStringLiteral("AYŞE ÖZTÜRK"), QStringLiteral("H"), QDate(2024, 1, 10), QDate(2024, 1, 10),
+        QStringLiteral("10.01.2025"), QStringLiteral("10.01.2025"), QStringLiteral("10.01.2025"), 1, 5, 1, 5, 12});
+  ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
+       {2, QStringLiteral("MEHMET ALİ ÇELİKKAYA"), QStringLiteral("E"), QVariant(), QDate(2023, 12, 20), QString(),
+        QStringLiteral("20.12.2024"), QString(), 1, 1, 1, 2, 0});
+  ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
+       {40000, QStringLiteral("GÜLŞEN ÜNAL"), QStringLiteral("K"), QVariant(), QVariant(), QString(), QString(),
+        QStringLiteral("05.01.2025"), 0, 0, 0, 0, 11});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No IN (1, 40000) AND Per_Ay = ?"),
+                 {ay});
   sabitIsi.commit();
   bordroIsi.commit();
 

@@ -1,6 +1,7 @@
 // The other-expenses voucher: the computation of the invoice's taxes and the reflection lines, the
 // totals' line roles, the allowance mode, its state file and the printed payment order.
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/BelgeDenetimi.h"
@@ -192,6 +193,34 @@ TEST_F(DigerMasraflarDosyasiTest, ADoubleQuoteIsRefusedAndTheFileKept) {
     EXPECT_TRUE(h.mesaj().contains("DNO1.dat")) << h.mesaj().toStdString();
   }
   EXPECT_EQ(mvx::test::readBytes(yol(QStringLiteral("DNO1.dat"))), once);
+}
+
+TEST_F(DigerMasraflarDosyasiTest, AControlCharacterInAFieldIsRefusedNamingItAndTheFileKept) {
+  Fis f = varsayilanFis();
+  Text_Kayit(klasor(), 1, f);
+  const QByteArray once = mvx::test::readBytes(yol(QStringLiteral("DNO1.dat")));
+  // A pasted line break in the creditor shifted every later record of the file.
+  const struct Vaka {
+    std::function<void(Fis&)> boz;
+    const char* alan;
+  } vakalar[] = {
+      {[](Fis& x) { x.alacakliAdi = QStringLiteral("AYŞE\r\nÖZ"); }, "Alacaklının adı"},
+      {[](Fis& x) { x.ekler[2] = QStringLiteral("fatura\tsurεti"); }, "3. ek"},
+      {[](Fis& x) { x.satir(4)[18] = QStringLiteral("Hesap\nadı"); }, "Fişin 4. satırının 18. sütunu"},
+  };
+  for (const Vaka& v : vakalar) {
+    Fis bozuk = f;
+    v.boz(bozuk);
+    try {
+      Text_Kayit(klasor(), 1, bozuk);
+      ADD_FAILURE() << v.alan << " written";
+    } catch (const IsHatasi& h) {
+      EXPECT_TRUE(h.mesaj().contains(QStringLiteral("DNO1.dat")) &&
+                  h.mesaj().contains(QString::fromUtf8(v.alan) + QStringLiteral(" alanında satır sonu")))
+          << h.mesaj().toStdString();
+    }
+    EXPECT_EQ(mvx::test::readBytes(yol(QStringLiteral("DNO1.dat"))), once) << v.alan;
+  }
 }
 
 TEST_F(DigerMasraflarDosyasiTest, AFolderThatCannotBeWrittenIsNamed) {

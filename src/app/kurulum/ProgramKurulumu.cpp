@@ -21,7 +21,10 @@
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
+#include "promotions/TerfiHesabi.h"
+#include "promotions/ekran/TerfiEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/MaasHesabi.h"
 #include "runs/ekran/HesapEkranlari.h"
 #include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
@@ -47,6 +50,9 @@ void KancalariKur() {
   k.gorevVarsayilan = [](const Donem& d) { SabitTanimlar::GorevVarsayilanGoster(d, nullptr, true); };
   // ... and January's constants in every month up to the working one.
   k.sabitAktar = [](const Donem& d, int kaynakAy, int hedefAy) { Kapanis::SabitAktar(d, kaynakAy, hedefAy); };
+
+  // The promotion calculator the salary runs apply a pending promotion with.
+  MaasHesabi::TerfiHesaplayiciKaydet([] { return std::make_shared<Terfi::TerfiHesaplayicisi>(); });
 
   // The month-bound objects of a period: the engine's ...
   Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
@@ -86,6 +92,7 @@ void EkranlariKaydet() {
   IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
+  TerfiEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

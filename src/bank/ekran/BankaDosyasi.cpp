@@ -82,7 +82,12 @@ std::optional<QString> DisketIslemiYap(const Donem& donem, const DisketIslemi& i
       mvx::ui::BusyCursor bekle;
       sonuc = DisketHazirla(istek, is.geciciKlasor.isEmpty() ? Kabuk::GeciciKlasor() : is.geciciKlasor, donem.KurumNo);
       if (!sonuc) return std::nullopt;
-      kopya = DisketKopyala(sonuc->dosya, is.klasor, donem.KurumNo, is.banka.dosyaAdi, donem.ProgramYolu);
+      try {
+        kopya = DisketKopyala(sonuc->dosya, is.klasor, donem.KurumNo, is.banka.dosyaAdi, donem.ProgramYolu);
+      } catch (...) {
+        QFile::remove(sonuc->dosya);  // no copy of names, accounts and amounts is left behind
+        throw;
+      }
     }
 
     const mvx::ui::MessageRequest soru{DisketToplamSorusu(sonuc->toplam), QStringLiteral("Nuvex"),

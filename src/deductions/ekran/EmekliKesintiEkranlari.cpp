@@ -294,6 +294,12 @@ frmEmekliKesintileriBagimsiz::frmEmekliKesintileriBagimsiz(const EkranHaklari& h
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+frmEmekliKesintileriBagimsiz::~frmEmekliKesintileriBagimsiz() {
+  // The grids outlive this part of the form: the focus leaving them as the window goes must not
+  // reach a save on a half-gone form (the close already asked about unsaved changes).
+  for (GridView* g : {Sp_Personel_, vspEmekli_, vspAySecimi_}) disconnect(g, nullptr, this, nullptr);
+}
+
 void frmEmekliKesintileriBagimsiz::KesintileriGoster() {
   const int r = Sp_Personel_->activeRow();
   aktifKisi_ = r >= 1 ? qint32(MGenel::NullToCurrency(personel_.text(r, pNo)).wholePart()) : 0;

@@ -25,6 +25,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "common/Veritabani.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
@@ -1409,6 +1410,13 @@ bool Form_Personel_Giris::PersonelKayit() {
       w<QLineEdit>(derece)->setFocus();
       return false;
     }
+  if (auto* oran = w<QLineEdit>("W_Per_Maas_Orani"); !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
+    for (int i = 0; i < SSTab2_->count(); ++i)
+      if (SSTab2_->widget(i)->isAncestorOf(oran)) SSTab2_->setCurrentIndex(i);
+    ui::showMessage({mvx::common::kMaasOraniEsasiHatasi, QStringLiteral("Uyarı"), ui::Icon::Warning}, this);
+    oran->setFocus();
+    return false;
+  }
   const PersonelGenel yeni = kaydaYaz();
   Personel::KayitSonucu sonuc = Personel::KayitSonucu::SatirYok;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":PersonelKayit"), [&] {

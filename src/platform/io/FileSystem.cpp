@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace mvx::io {
@@ -112,13 +113,49 @@ std::vector<DeleteFailure> deleteFolderContent(const QString& folder) {
   return failures;
 }
 
+namespace {
+WriteObserver& writeObserver() {
+  static WriteObserver observer;
+  return observer;
+}
+}  // namespace
+
+void setWriteObserver(WriteObserver observer) { writeObserver() = std::move(observer); }
+
+void tellWriteObserver(WriteStage stage, const QString& path) {
+  if (const WriteObserver& o = writeObserver()) o(stage, path);
+}
+
+bool isSaveLeftover(const QString& fileName) {
+  static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{1,8}\\.[A-Za-z]{6}$"));
+  return pattern.match(fileName).hasMatch();
+}
+
+QStringList removeSaveLeftovers(const QString& folder, const QDateTime& changedBefore) {
+  QStringList removed;
+  const QFileInfoList entries =
+      QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& entry : entries) {
+    if (isLink(entry)) continue;
+    if (entry.isDir()) {
+      removed += removeSaveLeftovers(entry.filePath(), changedBefore);
+    } else if (entry.isFile() && isSaveLeftover(entry.fileName()) && entry.lastModified() < changedBefore &&
+               QFileInfo(entry.filePath().chopped(7)).isFile() && QFile::remove(entry.filePath())) {
+      removed << entry.filePath();
+    }
+  }
+  return removed;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     setError(errorText, writeFailure(path, file.errorString()));
     return false;
   }
-  if (file.write(data) != data.size() || !file.commit()) {
+  const bool written = file.write(data) == data.size() && file.flush();
+  if (written) tellWriteObserver(WriteStage::Complete, path);
+  if (!written || !file.commit()) {
     setError(errorText, writeFailure(path, file.errorString()));
     return false;  // QSaveFile removes its temporary file; the old file is untouched
   }
@@ -163,6 +200,7 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     if (n == 0) break;
     if (out.write(chunk.constData(), n) != n) break;  // commit() reports the failure
   }
+  if (out.error() == QFileDevice::NoError && out.flush()) tellWriteObserver(WriteStage::Complete, to);
   if (!out.commit()) {
     setError(errorText, writeFailure(to, out.errorString()));
     return false;

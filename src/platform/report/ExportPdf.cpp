@@ -1,11 +1,14 @@
 #include "platform/report/Export.h"
 #include "platform/report/Painter.h"
 
+#include "platform/io/FileSystem.h"
+
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace rpt {
 
@@ -29,27 +32,34 @@ bool noPages(const Document& document, QString* error) {
 
 bool exportPdf(const Document& document, const QString& path, QString* error, const QString& title) {
   if (noPages(document, error)) return false;
-  QPdfWriter writer(path);
-  writer.setResolution(kTwipsPerInch);  // one device unit per twip
-  writer.setCreator(QCoreApplication::applicationName());
-  writer.setTitle(title);
-  writer.setPageLayout(pageLayoutOf(document.page(0)));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    if (error) *error = QStringLiteral("%1 dosyası yazılamadı.").arg(path);
+  const auto fail = [&](const QString& why) {
+    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, why);
     return false;
-  }
-  for (int i = 0; i < document.count(); ++i) {
-    if (i > 0) {
-      writer.setPageLayout(pageLayoutOf(document.page(i)));
-      writer.newPage();
+  };
+  // Written under a temporary name beside the file, which it replaces whole once complete.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kTwipsPerInch);  // one device unit per twip
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setTitle(title);
+    writer.setPageLayout(pageLayoutOf(document.page(0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) return fail(file.errorString());
+    for (int i = 0; i < document.count(); ++i) {
+      if (i > 0) {
+        writer.setPageLayout(pageLayoutOf(document.page(i)));
+        writer.newPage();
+      }
+      paintPage(painter, document.page(i), 1.0);
+      if (i == 0) mvx::io::tellWriteObserver(mvx::io::WriteStage::Partial, path);
     }
-    paintPage(painter, document.page(i), 1.0);
+    if (!painter.end()) return fail(file.errorString());
   }
-  if (!painter.end()) {
-    if (error) *error = QStringLiteral("%1 dosyası yazılamadı.").arg(path);
-    return false;
-  }
+  if (!file.flush()) return fail(file.errorString());
+  mvx::io::tellWriteObserver(mvx::io::WriteStage::Complete, path);
+  if (!file.commit()) return fail(file.errorString());
   return true;
 }
 

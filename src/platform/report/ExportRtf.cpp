@@ -12,7 +12,8 @@
 #include "platform/report/Export.h"
 #include "platform/report/Painter.h"
 
-#include <QSaveFile>
+#include "platform/io/FileSystem.h"
+
 #include <array>
 #include <cmath>
 #include <set>
@@ -193,12 +194,7 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
   }
   out += "}\n";
 
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
-    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, f.errorString());
-    return false;
-  }
-  return true;
+  return mvx::io::writeFileAtomically(path, out, error);
 }
 
 }  // namespace rpt

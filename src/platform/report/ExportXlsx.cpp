@@ -12,7 +12,10 @@
 
 #include "platform/report/Export.h"
 
+#include "platform/io/WorkFolder.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -81,17 +84,12 @@ uint8_t paperCode(const Page& page) {
   return 0;
 }
 
-}  // namespace
-
-bool exportSpreadsheet(const Document& document, const QString& path, QString* error) {
+// Writes the sheet into `file` (the work file of the export to `path`).
+bool writeSpreadsheet(const Document& document, const QString& file, const QString& path, QString* error) {
   const auto fail = [&](const QString& why) {
     if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, why);
     return false;
   };
-  if (document.count() == 0) {
-    if (error) *error = QStringLiteral("Raporda aktarılacak sayfa yok.");
-    return false;
-  }
 
   // The columns: the detail's boxes (also empty ones: a column may be empty on every line), the
   // page header's texts that do not start inside a detail box (headings of columns the detail
@@ -129,7 +127,9 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
 
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
-  lxw_workbook* book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+  const QByteArray scratch = QFile::encodeName(QFileInfo(file).absolutePath());
+  options.tmpdir = const_cast<char*>(scratch.constData());
+  lxw_workbook* book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
   if (!book) return fail(QStringLiteral("dosya açılamadı"));
   lxw_worksheet* sheet = workbook_add_worksheet(book, "Rapor");
   if (const uint8_t paper = paperCode(document.page(0))) worksheet_set_paper(sheet, paper);
@@ -208,7 +208,6 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
       }
       if (rc != LXW_NO_ERROR) {
         workbook_close(book);
-        QFile::remove(path);
         return fail(QString::fromUtf8(lxw_strerror(rc)));
       }
     }
@@ -219,6 +218,19 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
   const lxw_error rc = workbook_close(book);
   if (rc != LXW_NO_ERROR) return fail(QString::fromUtf8(lxw_strerror(rc)));
   return true;
+}
+
+}  // namespace
+
+bool exportSpreadsheet(const Document& document, const QString& path, QString* error) {
+  if (document.count() == 0) {
+    if (error) *error = QStringLiteral("Raporda aktarılacak sayfa yok.");
+    return false;
+  }
+  // The library writes a file of the program's work folder, which then replaces the target whole.
+  return mvx::io::writeFileThroughWorkFile(
+      path, [&](const QString& file, QString* reason) { return writeSpreadsheet(document, file, path, reason); },
+      error);
 }
 
 }  // namespace rpt

@@ -17,6 +17,9 @@
 //       line: qint32 x1, y1, x2, y2, weight
 //       box:  qint32 x, y, w, h, weight
 //   quint32 table-of-contents count, per entry: QString text, qint32 page index (0-based).
+// A file is refused whole when a value lies outside what a page can hold: a page size up to
+// 1,000,000 twips, positions, sizes and weights within ±1,000,000, a font size of 0–1000 points,
+// a table-of-contents entry on one of the document's pages.
 
 #include "platform/report/Units.h"
 

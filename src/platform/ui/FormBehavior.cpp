@@ -1,5 +1,6 @@
 #include "platform/ui/FormBehavior.h"
 
+#include "platform/ui/OneLineText.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,7 @@ class FormEventFilter : public QObject {
     static FormEventFilter* filter = [] {
       auto* f = new FormEventFilter(qApp);
       qApp->installEventFilter(f);
+      keepAllBoxesOnOneLine();
       QObject::connect(qApp, &QApplication::focusChanged, f, &FormEventFilter::focusChanged);
       return f;
     }();

@@ -20,6 +20,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "engine/KodListeleri.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "runs/MaasHesabi.h"
 #include "runs/SonucPersonelAlanlari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
@@ -1060,6 +1062,12 @@ bool Form_Per_Maas_Ayrinti::tarihlerGecerli() {
 
 bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
   if (!tarihlerGecerli()) return false;
+  if (auto* oran = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("W_Per_Maas_Orani")));
+      oran && !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
+    mvx::ui::showMessage({mvx::common::kMaasOraniEsasiHatasi, QStringLiteral("Uyarı"), mvx::ui::Icon::Warning}, this);
+    oran->setFocus();
+    return false;
+  }
   if (!yuklenenPersonel_) return true;  // no row shown: nothing to write into
   AlanKaydi sonuc = AlanKaydi::SatirYok;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
@@ -1233,6 +1241,9 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   istek.ayGun = ayGun_;
   istek.farkGun = farkGun_;
   istek.agiGvKontroluYapma = agiGvKontroluYapma_;
+  // A pending promotion is applied as a run applies it: with the program's promotion calculator.
+  const std::shared_ptr<Hesaplama::TerfiHesaplayici> terfi = MaasHesabi::TerfiHesaplayiciYap();
+  istek.terfiHesaplayici = terfi.get();
   HesapDurumu sonuc = HesapDurumu::Yazildi;
   bool hesaplandi = false;
   {

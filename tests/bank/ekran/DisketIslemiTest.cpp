@@ -163,6 +163,22 @@ TEST_F(DisketIslemiTest, WhatTheRunNeedsIsCheckedBeforeTheDialogOpens) {
   }
 }
 
+TEST_F(DisketIslemiTest, ACopyThatFailsIsToldAndTakesItsWorkFileAway) {
+  desenEkle(64);
+  ASSERT_TRUE(QDir().mkpath(kopya()));  // a folder where the copy would go
+  ScopedModalHandler h([](QDialog& dialog) {
+    FormDriver f(&dialog);
+    f.click(QStringLiteral("Cmd_Tamam"));
+    return dialog.result();
+  });
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(DisketIslemiYap(durum().donem, is_, nullptr).has_value());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("1001.txt")))
+      << answers().messages()[0].request.text.toStdString();
+  EXPECT_TRUE(QDir(gecici_.path() + QStringLiteral("/4")).isEmpty()) << "the work file is gone";
+}
+
 TEST_F(DisketIslemiTest, AValueThatDoesNotFitIsToldAndNoFileIsLeft) {
   desenEkle(64);
   is_.kisiler[1].odenecek = Para(100000000);  // 10000000000 kuruş: 11 digits in a 10-character P6

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "common/CalismaDonemi.h"
+#include "common/Oran.h"
 #include "personnel/KisiGezgini.h"
 #include "personnel/PersonelFixture.h"
 #include "personnel/PersonelKaydi.h"
@@ -305,6 +306,12 @@ TEST_F(FormPersonelGirisTest, ASaveIsRefusedWithAMessageForBadInput) {
          }
        },
        kCinsiyetZorunlu},
+      {"oran birden büyük", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Maas_Orani"), QStringLiteral("3/2")); },
+       mvx::common::kMaasOraniEsasiHatasi},
+      {"oran sıfır", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Maas_Orani"), QStringLiteral("0/5")); },
+       mvx::common::kMaasOraniEsasiHatasi},
+      {"iki bölü", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Maas_Orani"), QStringLiteral("1/2/3")); },
+       mvx::common::kMaasOraniEsasiHatasi},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);

@@ -11,6 +11,7 @@
 #include "../SonucVeritabani.h"
 #include "common/Durum.h"
 #include "common/CakismaDenetimi.h"
+#include "common/Oran.h"
 #include "engine/HesapAyarlari.h"
 #include "personnel/ekran/Form_Personel_Giris.h"
 #include "platform/grid/view/GridView.h"
@@ -274,6 +275,32 @@ TEST_F(SonucEkraniTest, TheFieldsOfThePersonAndTheGradeLimit) {
   EXPECT_EQ(deger("SELECT Per_Disiplin_Cezasi FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 7);
   EXPECT_EQ(sonucDegeri("Per_EkTutar"), 250);  // the fields' save leaves the amounts alone
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+}
+
+TEST_F(SonucEkraniTest, ASalaryBasisThatIsNoShareOfAWholeIsRefusedWithAMessage) {
+  for (const char* oran : {"3/2", "0/5", "1/2/3"}) {
+    SCOPED_TRACE(oran);
+    auto f = ac();
+    FormDriver d(f.get());
+    f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+    d.typeInto("W_Per_Maas_Orani", QString::fromLatin1(oran));
+    answers().answer(Answer::Ok);
+    d.click("Cmd_Save_Gelir_0");
+    ASSERT_FALSE(answers().messages().empty());
+    EXPECT_EQ(answers().messages().back().request.text, mvx::common::kMaasOraniEsasiHatasi);
+    EXPECT_EQ(d.focusedName(), "W_Per_Maas_Orani");
+    EXPECT_EQ(deger("SELECT Per_Maas_Orani_Esas FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toString(),
+              QString())
+        << "nothing written";
+    answers().clear();
+    f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
+  auto f = ac();
+  FormDriver d(f.get());
+  f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+  d.typeInto("W_Per_Maas_Orani", QStringLiteral("1/2"));
+  d.click("Cmd_Save_Gelir_0");
+  EXPECT_EQ(deger("SELECT Per_Maas_Orani_Esas FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toString(), "1/2");
 }
 
 TEST_F(SonucEkraniTest, TheScreensOfOtherPartsByTheirNamesWithTheShownMonth) {
