@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
-#include <QScrollArea>
-#include <QGroupBox>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 
@@ -277,11 +275,6 @@ TEST_F(FormPersonelGirisTest, EveryListIsWideEnoughForEachOfItsItems) {
     }
   }
   EXPECT_EQ(kirpiklar, QStringList());
-  for (int sekme = 0; sekme < sekmeler.count(); ++sekme) {
-    auto* sa = qobject_cast<QScrollArea*>(sekmeler.widget(sekme));
-    std::printf("sekme %d min %d hint %d\n", sekme, sa->widget()->minimumSizeHint().width(), sa->widget()->sizeHint().width());
-    for (QGroupBox* g : sa->widget()->findChildren<QGroupBox*>()) std::printf("   %s %d\n", qPrintable(g->title()), g->minimumSizeHint().width());
-  }
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
