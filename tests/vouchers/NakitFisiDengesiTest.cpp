@@ -207,6 +207,26 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
       if (asil) EXPECT_EQ(*asil, kalem == 45 ? tl("900") : kalem == 64 ? tl("300") : tl("600")) << kalem;
     }
   }
+
+  // The insured extra-lesson voucher the same: the hourly teacher (kind 2, a part-time temporary
+  // teacher under 4/C) pays none on 4.000,00, the insured contract person (kind 5) pays on
+  // 2.000,00: 40,00 and 20,00.
+  bordro().execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
+  kisiEkle(8, QStringLiteral("CANAN"), QStringLiteral("ERDEM"), {{"Per_Ucretli", 5}});
+  ekDersEkle(5, kAy, {{"Per_Ucretli", 2}, {"UcretToplami", 4000.0}, {"SGK_Matrahi", 4000.0}, {"NetTutar", 4000.0}});
+  ekDersEkle(8, kAy, {{"Per_Ucretli", 5}, {"UcretToplami", 2000.0}, {"SGK_Matrahi", 2000.0},
+                      {"SGK_IssizlikDevlet", 40.0}, {"SGK_IssizlikKisi", 20.0}, {"NetTutar", 1980.0}});
+  for (int bytSSK : {0, 1}) {
+    SCOPED_TRACE("extra lessons " + std::to_string(bytSSK));
+    NakitFisi::Girdi g = girdi(t, {5, 8});
+    g.bytSSK = bytSSK;
+    g.hesaplar.maas = false;
+    g.hesaplar.ekDers[0] = true;
+    const NakitFisi::Sonuc s = NakitFisi::Hesapla(durum().donem, g);
+    EXPECT_EQ(alacak(s, t, 45), tl("60"));
+    EXPECT_EQ(alacak(s, t, 63), tl("40"));
+    EXPECT_EQ(alacak(s, t, 64), tl("20"));
+  }
 }
 
 }  // namespace
