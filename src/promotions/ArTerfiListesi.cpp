@@ -37,7 +37,7 @@ ArTerfiListesi::ArTerfiListesi(const Donem& donem, const mvx::grid::Sheet& vspBi
     : ListeRaporu(QStringLiteral("ArTerfiListesi"), parent), donem_(donem), bilgi_(vspBilgi) {
   Active_Report_Ayar::AR_SetupViewer(*this);
   title = QStringLiteral("TERFİ ALANLAR LİSTESİ");
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   page().margins.left = 500;
   page().margins.top = 500;
   page().margins.right = 100;

@@ -7,7 +7,7 @@ TerfiOnayRaporu::TerfiOnayRaporu(const QString& ad, const mvx::grid::Sheet& tabl
                                  const QString& disaAktarmaAdi, const QString& icerikAlani, QObject* parent)
     : ListeRaporu(ad, parent), disaAktarmaAdi_(disaAktarmaAdi) {
   Active_Report_Ayar::AR_SetupViewer(*this);
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   tabloyuOku(&tablo, isaretSutunu);
   if (!icerikAlani.isEmpty())
     detail().onAfterPrint = [this, icerikAlani] { addTocEntry(ctl(icerikAlani).text); };

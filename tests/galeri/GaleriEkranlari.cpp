@@ -330,6 +330,18 @@ void paneller() {
               {QStringLiteral("İş Bankası %1").arg(sekme), [sekme](QWidget& ekran) {
                  static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
                }});
+  PanelEkle(QStringLiteral("frmSGKAylikPrimXmlHazirlama"), Dugme(QStringLiteral("Kurum Seçimi"), QStringLiteral("CMD_KURUM_SECIMI")));
+  PanelEkle(QStringLiteral("frmSGKAylikPrimXmlHazirlama"), Dugme(QStringLiteral("E-Bildirge"), QStringLiteral("CMD_SGK")));
+  PanelEkle(QStringLiteral("frmSGKAylikPrimXmlHazirlama"), {QStringLiteral("E-Beyanname"), [](QWidget& ekran) {
+              mvx::ui::test::FormDriver d(&ekran, false);
+              d.click(QStringLiteral("OPT_EBEYANNAME"));
+              d.click(QStringLiteral("CMD_SGK"));
+            }});
+  PanelEkle(QStringLiteral("Frm_EBeyanname_Bordro_3308"), {QStringLiteral("Detay"), [](QWidget& ekran) {
+              mvx::ui::test::FormDriver d(&ekran, false);
+              d.click(QStringLiteral("CHK_BORDRO"));
+              d.click(QStringLiteral("CMD_GOSTER"));
+            }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
   PanelEkle(QStringLiteral("Frm_IcraDairesi_Tanimlama"),
             Dugme(QStringLiteral("İcra Dairesi Adı Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR")));

@@ -163,7 +163,7 @@ TEST_F(KidemListesiTest, APrintedListMatchesItsReviewedPages) {
   EXPECT_EQ(p.text(QStringLiteral("TxtDai")), "ATATÜRK İLKOKULU");
   EXPECT_EQ(p.text(QStringLiteral("TxtTarih")), "MAYIS/2024");
   EXPECT_EQ(p.text(QStringLiteral("Field40"), 1), "") << "no seniority years: the indicator prints empty";
-  mvx::test::belgeyiDenetle(r->document(), "ArKidemAylikList");
+  mvx::test::belgeyiDenetle(*r, "ArKidemAylikList");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A printed document of the promotion tests against its reviewed page dump
-// (golden/<name>.txt). With MVX_TERFI_CIKTI set to a folder, the document is also exported there
+// A printed document of the promotion tests: the checks every document gets (Turkish preview
+// title, A4, texts that fit) and its reviewed page dump (golden/<name>.txt). With MVX_TERFI_CIKTI set to a folder, the document is also exported there
 // as PDF, XLSX and RTF, to be looked at.
 
 #include <QString>
@@ -8,10 +8,13 @@
 
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
+#include "support/BelgeDenetimi.h"
 
 namespace mvx::test {
 
-inline void belgeyiDenetle(const rpt::Document& d, const char* ad) {
+inline void belgeyiDenetle(const rpt::Report& rapor, const char* ad) {
+  BelgeyiDenetle(rapor);
+  const rpt::Document& d = rapor.document();
   const QString isim = QString::fromLatin1(ad);
   const rpt::GoldenResult g = rpt::compareGolden(d.dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(isim));
   EXPECT_TRUE(g.ok) << g.message.toStdString();

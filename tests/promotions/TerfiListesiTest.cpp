@@ -193,7 +193,7 @@ TEST_F(TerfiListesiTest, APrintedListMatchesItsReviewedPages) {
   l.personelYukle();
   const std::unique_ptr<rpt::Report> r = l.calistir(ilerleme);
   ASSERT_TRUE(r);
-  mvx::test::belgeyiDenetle(r->document(), "ArTerfiListesi");
+  mvx::test::belgeyiDenetle(*r, "ArTerfiListesi");
 }
 
 TEST_F(TerfiListesiTest, AnEmptyListOpensNoPreviewAndUnreadablePersonsAreNamed) {

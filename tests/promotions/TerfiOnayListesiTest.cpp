@@ -173,7 +173,7 @@ TEST_F(TerfiOnayListesiTest, TheStepListPrintsTheTickedPersonsOldAndNewStepUnder
   ASSERT_EQ(d.toc().size(), 2u);
   EXPECT_EQ(d.toc()[1].text, "Ayşe Yıldız");
   EXPECT_EQ(rpt::numbersNotFitting(d), QStringList());
-  mvx::test::belgeyiDenetle(d, "ArTerfiOnayList");
+  mvx::test::belgeyiDenetle(*r, "ArTerfiOnayList");
 }
 
 TEST_F(TerfiOnayListesiTest, TheStepFormGivesEachTickedPersonAPageWithTheTypedFileNumber) {
@@ -201,7 +201,7 @@ TEST_F(TerfiOnayListesiTest, TheStepFormGivesEachTickedPersonAPageWithTheTypedFi
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldYeniKadroDerecesi")), "3");
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldItaAmiriUnvani")), "İlçe Milli Eğitim Müdürü");
   EXPECT_TRUE(d.toc().empty()) << "the form adds no contents";
-  mvx::test::belgeyiDenetle(d, "arKademeOnayFormuTekKisi");
+  mvx::test::belgeyiDenetle(*r, "arKademeOnayFormuTekKisi");
 }
 
 TEST_F(TerfiOnayListesiTest, TheGradeRiseFormBlanksALineWithoutARiseAndNumbersOnlyPrintedPersons) {
@@ -234,7 +234,7 @@ TEST_F(TerfiOnayListesiTest, TheGradeRiseFormBlanksALineWithoutARiseAndNumbersOn
   EXPECT_EQ(p.text(QStringLiteral("TxtEskiKdTarih2"), 1), "01.05.2023");
   EXPECT_EQ(p.text(QStringLiteral("TxtSicilNo"), 0), "E-1");
   EXPECT_EQ(p.text(QStringLiteral("Label21")), "") << "no title is put in";
-  mvx::test::belgeyiDenetle(r->document(), "actDereceYukselmeOnayFormu");
+  mvx::test::belgeyiDenetle(*r, "actDereceYukselmeOnayFormu");
 
   l.personel().setText(1, L::kSec, QStringLiteral("0"));
   r->run();

@@ -13,6 +13,7 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "declarations/ekran/BildirgeEkranlari.h"
 #include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
@@ -93,6 +94,7 @@ void EkranlariKaydet() {
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
   TerfiEkranlari::Kaydet();
+  BildirgeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -135,6 +135,8 @@ bool writeSpreadsheet(const Document& document, const QString& file, const QStri
   if (const uint8_t paper = paperCode(document.page(0))) worksheet_set_paper(sheet, paper);
   if (document.page(0).orientation == Orientation::Landscape) worksheet_set_landscape(sheet);
   else worksheet_set_portrait(sheet);
+  // Printed from the spreadsheet, the document keeps its page width: as many pages down as it needs.
+  worksheet_fit_to_pages(sheet, 1, 0);
 
   // Formats by (bold, decimals, grouped, wrapped); created as first needed.
   std::map<std::tuple<bool, int, bool, bool>, lxw_format*> formats;
@@ -189,10 +191,19 @@ bool writeSpreadsheet(const Document& document, const QString& file, const QStri
     }
     // A row holding wrapped cells is as tall as its most lines: spreadsheets do not always work
     // that out when they open a file.
-    std::map<int, int> lines;
-    for (const auto& [cell, text] : joined)
-      if (text.contains(u'\n')) lines[cell.first] = std::max(lines[cell.first], int(text.count(u'\n')) + 1);
-    for (const auto& [row, n] : lines) worksheet_set_row(sheet, rowBase + lxw_row_t(row), LXW_DEF_ROW_HEIGHT * n, nullptr);
+    // A text the page wraps in its box (a two-line column heading) wraps in its cell too when it is
+    // longer than its column, and its row is as tall as the printed box.
+    const auto wrapsInCell = [&](const std::pair<int, int>& cell, const QString& text) {
+      return text.contains(u'\n') || (first.at(cell)->wrap && text.size() + 1 > widths[size_t(cell.second)]);
+    };
+    std::map<int, double> heights;
+    for (const auto& [cell, text] : joined) {
+      if (!wrapsInCell(cell, text)) continue;
+      double& h = heights[cell.first];
+      h = std::max(h, LXW_DEF_ROW_HEIGHT * (int(text.count(u'\n')) + 1));
+      if (first.at(cell)->wrap) h = std::max(h, first.at(cell)->rect.height() / 20.0);
+    }
+    for (const auto& [row, h] : heights) worksheet_set_row(sheet, rowBase + lxw_row_t(row), h, nullptr);
     for (const auto& [cell, text] : joined) {
       const lxw_row_t row = rowBase + lxw_row_t(cell.first);
       const lxw_col_t col = lxw_col_t(cell.second);
@@ -204,7 +215,7 @@ bool writeSpreadsheet(const Document& document, const QString& file, const QStri
                                     formatFor(bold, number->decimals, number->grouped, false));
       } else {
         rc = worksheet_write_string(sheet, row, col, text.left(32767).toUtf8().constData(),
-                                    formatFor(bold, -1, false, text.contains(u'\n')));
+                                    formatFor(bold, -1, false, wrapsInCell(cell, text)));
       }
       if (rc != LXW_NO_ERROR) {
         workbook_close(book);

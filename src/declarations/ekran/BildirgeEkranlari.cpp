@@ -1,0 +1,23 @@
+#include "declarations/ekran/BildirgeEkranlari.h"
+
+#include <QDialog>
+
+#include "declarations/ekran/Frm_BeyannameBilgileri.h"
+#include "declarations/ekran/Frm_EBeyanname_Bordro_3308.h"
+#include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
+#include "declarations/ekran/frmSGKTanimlari.h"
+
+namespace BildirgeEkranlari {
+
+void Kaydet() {
+  Ekranlar::Kaydet(QStringLiteral("frmSGKAylikPrimXmlHazirlama"),
+                   [](const EkranIstegi& i) -> QWidget* { return frmSGKAylikPrimXmlHazirlama::Ac(i); });
+  Ekranlar::Kaydet(QStringLiteral("frmSGKTanimlari"),
+                   [](const EkranIstegi& i) -> QWidget* { return new frmSGKTanimlari(i.haklar, i.sahip); });
+  Ekranlar::Kaydet(QStringLiteral("Frm_BeyannameBilgileri"),
+                   [](const EkranIstegi& i) -> QWidget* { return new Frm_BeyannameBilgileri(i.haklar, i.sahip); });
+  Ekranlar::Kaydet(QStringLiteral("Frm_EBeyanname_Bordro_3308"),
+                   [](const EkranIstegi& i) -> QWidget* { return Frm_EBeyanname_Bordro_3308::Ac(i); });
+}
+
+}  // namespace BildirgeEkranlari
