@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QTabWidget>
 #include <QMenu>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
@@ -403,12 +404,33 @@ void paneller() {
                                         }});
 }
 
+// The screens of a new officer's first month, from the login to the lists, with their panels.
+void ilkGunEkranlari() {
+  const char* const adlar[] = {
+      "anaform",          "Form_Sabit",        "frmGorevTanimlari",  "frmSendikaBilgileriTanimlama",
+      "Form_Personel_Giris", "frmPersonelKayit", "Form_Maas_Hesabi",   "frmGenelMaasBordrosu",
+      "frmKisiselBordro", "Form_BankaTanimlamalari", "frmBankaSubeleri", "frmKurumBankalari",
+      "Form_Disket_Kayit_Deseni_Hazirlama", "frmBankaListesi", "frmGenelNakitFisi", "frmIcraNafakaListesi",
+      "frmSendikaListesi"};
+  const QList<Ekran> hepsi = Ekranlar();
+  for (const char* a : adlar) {
+    const QString ad = QString::fromLatin1(a);
+    const auto e = std::find_if(hepsi.begin(), hepsi.end(), [&ad](const Ekran& x) { return x.ad == ad; });
+    if (e == hepsi.end()) throw std::runtime_error("no screen " + ad.toStdString() + " for the day-one set");
+    Ekran ilkGun = *e;
+    ilkGun.ad = QStringLiteral("IlkGun-") + ad;
+    ilkGun.ilkGun = true;
+    Ekle(std::move(ilkGun));
+  }
+}
+
 }  // namespace
 
 void EkranlariTopla() {
   kayitliEkranlar();
   digerEkranlar();
   paneller();
+  ilkGunEkranlari();
 }
 
 }  // namespace Galeri

@@ -1,9 +1,25 @@
 #include "galeri/GaleriVerisi.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <tuple>
 
 #include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/AnaPencereBaglantilari.h"
+#include "shell/anaform/Anaform.h"
+#include "shell/giris/Form_Kurum_Secim.h"
+#include "shell/giris/GirisAkisi.h"
 #include "engine/AyAdlari.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
@@ -476,6 +492,87 @@ void KurumVerisiniDoldur() {
                                   "AND IFNULL(Per_Ilksan, 0) = 0"),
                    {ilksan, no});
   }
+}
+
+namespace {
+
+// Copies the files of folder `kaynak` into `hedef`, subfolders included.
+bool klasorKopyala(const QString& kaynak, const QString& hedef) {
+  QDirIterator it(kaynak, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString dosya = it.next();
+    const QString yeni = QDir(hedef).filePath(QDir(kaynak).relativeFilePath(dosya));
+    if (!QDir().mkpath(QFileInfo(yeni).path())) return false;
+    QFile::remove(yeni);
+    if (!QFile::copy(dosya, yeni) || !QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner)) return false;
+  }
+  return true;
+}
+
+// The login of January 2025 through the login screens, the administrator's default password, the
+// menu style left as it is, institution 1 (typed into the first row when the folder has none).
+void ilkGiris() {
+  AnaPencereBaglantilari b;
+  b.giris = Kabuk::GirisGoster;
+  b.kurumSecimi = Kabuk::KurumSecimiGoster;
+  b.menuSecimi = Kabuk::MenuSecimiGoster;
+  anaform pencere(b);
+  mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
+    mvx::ui::test::FormDriver f(&d);
+    if (d.objectName() == QLatin1String("frmLogin")) {
+      f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(0);
+      f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QStringLiteral("2025"));
+      f.typeInto(QStringLiteral("txtUserName"), QStringLiteral("nuvex"));
+      f.typeInto(QStringLiteral("txtPassword"), QStringLiteral("zomef"));
+      f.click(QStringLiteral("cmdOK"));
+    } else if (d.objectName() == QLatin1String("Frm_MenuSecimi")) {
+      f.click(QStringLiteral("CMD_CIKIS"));
+    } else if (auto* secim = qobject_cast<Form_Kurum_Secim*>(&d)) {
+      if (secim->spOkul().sheet().text(1, 1).trimmed().isEmpty())
+        secim->spOkul().sheet().setText(1, 1, QStringLiteral("CUMHURİYET ANADOLU LİSESİ"));
+      secim->spOkul().setActiveCell(1, 1);
+      secim->CmdTamam_Click();
+    } else {
+      ADD_FAILURE() << "the login showed " << d.objectName().toStdString();
+      d.reject();
+    }
+    return d.result();
+  });
+  pencere.Yukle();
+}
+
+}  // namespace
+
+void IlkGunVerisiniHazirla() {
+  static QTemporaryDir ilkGun;  // what the first login made, its databases closed
+  static bool hazir = false;
+  Durum& d = durum();
+  const auto bastan = [&d] {
+    INFRA::CloseAllDatabases();
+    d.AktifKurumNo = 0;
+    d.AktifKurumAdi.clear();
+    d.AktifKullanici.clear();
+    d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  };
+  qunsetenv("MAVROLIX_YONETICI_SIFRESI");
+  bastan();
+  // The test's program folder holds what the set-up ships: no shared database, no institution.
+  QFile::remove(d.ProgramYolu + QStringLiteral("/SABIT.MDB"));
+  QDir(d.ProgramYolu + QStringLiteral("/1")).removeRecursively();
+  if (!hazir) {
+    ilkGiris();
+    ASSERT_EQ(d.AktifKurumNo, 1);
+    bastan();
+    ASSERT_TRUE(ilkGun.isValid());
+    ASSERT_TRUE(klasorKopyala(d.ProgramYolu, ilkGun.path()));
+    hazir = true;
+  } else {
+    ASSERT_TRUE(klasorKopyala(ilkGun.path(), d.ProgramYolu));
+  }
+  ilkGiris();
+  ASSERT_EQ(d.AktifKurumNo, 1);
+  ASSERT_TRUE(d.BordroDb.isOpen());
+  ASSERT_EQ(d.CalismaYili, QStringLiteral("2025"));
 }
 
 }  // namespace Galeri

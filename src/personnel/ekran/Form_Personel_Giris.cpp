@@ -405,6 +405,11 @@ void Form_Personel_Giris::olustur() {
   SSTab2_->addTab(ui::scrollablePage(sekme5()), QStringLiteral("Nüfus Bilgileri"));
   SSTab2_->addTab(ui::scrollablePage(sekme6()), QStringLiteral("Adres ve İletişim"));
   sag->addWidget(SSTab2_, 1);
+  // The education level is never squeezed below its widest item: a chosen level shows whole.
+  {
+    auto* ogrenim = w<QComboBox>("cboOgrenimDurumu");
+    ogrenim->setSizePolicy(QSizePolicy::Minimum, ogrenim->sizePolicy().verticalPolicy());
+  }
 
   auto dugme = [this](const QString& ad, const QString& metin) {
     auto* d = new QPushButton(metin, this);

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include "common/CalismaDonemi.h"
@@ -247,6 +249,26 @@ TEST_F(FormPersonelGirisTest, ArrowsChooseInItsListsButMoveOnFromTheListsSetToMo
     EXPECT_EQ(f.focusedName() != ad, d.ilerler);
     EXPECT_EQ(liste.currentIndex(), d.ilerler ? 0 : 1);
   }
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// The education level shows each of its items whole once chosen: "Yüksek Okul (4 yıllık)" was cut
+// to "Yüksek Ok" on the salary page.
+TEST_F(FormPersonelGirisTest, TheEducationLevelIsWideEnoughForEachOfItsItems) {
+  Form_Personel_Giris form(haklar());
+  form.resize(1366, 728);
+  FormDriver f(&form);
+  auto& sekmeler = f.get<QTabWidget>(QStringLiteral("SSTab2"));
+  sekmeler.setCurrentIndex(1);  // "Maaş ve Sosyal Yardımlar"
+  mvx::ui::test::processEvents();
+  auto& c = f.get<QComboBox>(QStringLiteral("cboOgrenimDurumu"));
+  QStyleOptionComboBox opt;
+  opt.initFrom(&c);
+  const int alan = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width();
+  QStringList kirpiklar;
+  for (int i = 0; i < c.count(); ++i)
+    if (c.fontMetrics().horizontalAdvance(c.itemText(i)) > alan) kirpiklar << c.itemText(i);
+  EXPECT_EQ(kirpiklar, QStringList());
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
