@@ -2,6 +2,7 @@
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "lists/ListeKaynaklari.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -39,7 +40,6 @@ constexpr int kSatir = 255;
 // The group and report footers' premium lines.
 constexpr int kPrimY = 800;
 
-QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
 // B x rate / 100 as the older runs worked it (the rate a Single), rounded by the engine's
 // coefficient.
@@ -218,7 +218,7 @@ void ArSozlesmeliMaasBordrosu::bordroBasladi() {
       gecici ? QStringLiteral(" Yüksek Öğrenim") : QStringLiteral("Bürüt Maaş Tutarı");
   ctl(QStringLiteral("fldIlkogretim")).text = ust_.gosterge1;
   ctl(QStringLiteral("fldLise")).text = ust_.gosterge2;
-  ctl(QStringLiteral("fldYuksekOgrenim")).text = gecici ? ust_.gosterge3 : tutar(ust_.sozlesmeTutari4B);
+  ctl(QStringLiteral("fldYuksekOgrenim")).text = gecici ? ust_.gosterge3 : Listeler::TutarMetni(ust_.sozlesmeTutari4B);
   // Before 2022 the exemption columns held the allowance.
   const bool eski = ust_.yil.toInt() < 2022;
   ctl(QStringLiteral("lblAsgariVergi")).text = eski ? QStringLiteral("Agi+G.Ver") : QStringLiteral("Asgari Vergi İnd");
@@ -255,10 +255,10 @@ void ArSozlesmeliMaasBordrosu::toplamlarYazildi() {
   const Para devlet = toplam(QStringLiteral("fldDevletEmekli")) + toplam(QStringLiteral("fldDevletSaglik")) +
                       toplam(QStringLiteral("fldDevletKisaVade"));
   const Para kisi = toplam(QStringLiteral("fldKisiEmekli")) + toplam(QStringLiteral("fldKisiSaglik"));
-  ctl(QStringLiteral("fldSgkKurumKatkisi")).text = tutar(devlet);
-  ctl(QStringLiteral("fldSgkKesintiDevlet")).text = tutar(devlet);
-  ctl(QStringLiteral("fldSgkKesintiKisi")).text = tutar(kisi);
-  ctl(QStringLiteral("fldSgkPrimToplami")).text = tutar(devlet + kisi);
+  ctl(QStringLiteral("fldSgkKurumKatkisi")).text = Listeler::TutarMetni(devlet);
+  ctl(QStringLiteral("fldSgkKesintiDevlet")).text = Listeler::TutarMetni(devlet);
+  ctl(QStringLiteral("fldSgkKesintiKisi")).text = Listeler::TutarMetni(kisi);
+  ctl(QStringLiteral("fldSgkPrimToplami")).text = Listeler::TutarMetni(devlet + kisi);
 }
 
 QString ArSozlesmeliMaasBordrosu::kapanisCumlesi() const {

@@ -1,6 +1,7 @@
 #include "lists/CokSatirliBordro.h"
 
 #include "common/Okuyucular.h"
+#include "lists/ListeKaynaklari.h"
 #include "payrolls/BordroRaporu.h"
 #include "platform/text/Regional.h"
 #include "reporting/Active_Report_Ayar.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kCizgi = 10;  // weight of the table's rules
 
-QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
 }  // namespace
 
@@ -197,7 +197,7 @@ bool CokSatirliBordro::satirDoldur(int satir) {
       case BordroAlani::Tur::Tutar:
         // The amount as printed: what the total adds.
         a.deger = MGenel::NullToCurrency(metin).roundHalfAwayFromZero(2);
-        a.detay->text = tutarMetni(a.deger);
+        a.detay->text = Listeler::TutarMetni(a.deger);
         break;
     }
   }
@@ -215,7 +215,7 @@ void CokSatirliBordro::toplamlariYaz() {
     if (!a.toplam) continue;
     switch (a.alan.toplam) {
       case BordroAlani::Toplam::Tutar:
-        a.toplam->text = tutarMetni(a.toplamDeger);
+        a.toplam->text = Listeler::TutarMetni(a.toplamDeger);
         break;
       case BordroAlani::Toplam::Sayi:
         a.toplam->text = mvx::text::formatGeneral(a.toplamDeger);

@@ -2,6 +2,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "engine/ClsGenelParametreler.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "platform/db/Schema.h"
 
@@ -60,7 +61,7 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
     const qsizetype n = sutunlar.size();
     for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
       const qint32 kisi = qint32(tamSayi(c, 0));
-      const int ay = int(tamSayi(c, 1));
+      const int ay = ayarlar.aylariBirlestir ? 0 : int(tamSayi(c, 1));
       const quint64 k = anahtar(kisi, ay);
       auto bulunan = yerler_.constFind(k);
       if (bulunan != yerler_.constEnd() && ayarlar.birlestir == Birlestir::Ilk) continue;
@@ -138,9 +139,15 @@ QString PersonelTuruKisaAdi(int tur) {
   return tur >= 0 && tur < 12 ? QString::fromUtf8(adlar[tur]) : QString();
 }
 
+QString TutarMetni(const Para& tutar) { return MGenel::FormatAmount(QVariant::fromValue(tutar)); }
+
 QString SonArtiyiAt(QString metin) {
   if (metin.endsWith(u'+')) metin.chop(1);
   return metin;
+}
+
+QString SaymanlikKurumNo(const Donem& donem) {
+  return donem.GenelParametreler ? donem.GenelParametreler->txtSaymanlikKurumNo.trimmed() : QString();
 }
 
 QString OkumaHatasi(const QString& ne, const std::exception& hata) { return ne + QStringLiteral(": ") + HataMetni(hata); }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Donem.h"
 #include "platform/db/Database.h"
 #include "platform/money/Para.h"
 
@@ -36,6 +37,9 @@ class SonucTablosu {
     // A further condition on the rows, with its bound value ("Per_Yil = ?").
     QString ekKosul;
     QVariant ekDeger;
+    // The rows of a person are taken together whatever their month: the row (or the sum) is the
+    // person's row of month 0.
+    bool aylariBirlestir = false;
   };
 
   SonucTablosu() = default;
@@ -89,9 +93,16 @@ QString IstenCikisTarihi(const QVariant& kadroDurumu, const QVariant& islemTarih
 // any other code.
 QString PersonelTuruKisaAdi(int tur);
 
+// An amount as the lists print it: MGenel::FormatAmount, empty for 0, else "##,##0.00".
+QString TutarMetni(const Para& tutar);
+
 // The text of a title built from the pay kinds: every part is followed by "+", and the last "+" is
 // dropped ("Maaş+Fark+" -> "Maaş+Fark").
 QString SonArtiyiAt(QString metin);
+
+// The institution's number at the accounting office (txtSaymanlikKurumNo of the period's general
+// parameters); empty without them.
+QString SaymanlikKurumNo(const Donem& donem);
 
 // A failure of the gathering of a list, named for the user: "<what>: <message>".
 QString OkumaHatasi(const QString& ne, const std::exception& hata);

@@ -136,7 +136,7 @@ void mesaiEkle(Satir& s, const Para* m) {
   s.var = true;
 }
 
-QString tutarMetni(const Para& p) { return mvx::text::formatGeneral(p); }
+QString genelMetin(const Para& p) { return mvx::text::formatGeneral(p); }
 
 }  // namespace
 
@@ -160,9 +160,9 @@ QString BelgeBasligi(int tur) {
 
 QString Baslik(int tur, const Secenekler& s) {
   QString kisimlar;
-  if (s.maas) kisimlar += QStringLiteral("Maaş+");
-  if (s.kistel) kisimlar += QStringLiteral("Kistel+");
-  if (s.fark) kisimlar += QStringLiteral("Fark+");
+  if (s.kaynak.maas) kisimlar += QStringLiteral("Maaş+");
+  if (s.kaynak.kistel) kisimlar += QStringLiteral("Kistel+");
+  if (s.kaynak.fark) kisimlar += QStringLiteral("Fark+");
   if (s.fazlaMesai && tur == kGecici) kisimlar += QStringLiteral("Fazla Mesai+");
   return BelgeBasligi(tur) + QStringLiteral(" (") + Listeler::SonArtiyiAt(kisimlar) + u')';
 }
@@ -248,15 +248,15 @@ void SozlesmeliMaasListesi::personelYukle() {
       t.setText(r, sSoyadAd, soyad + u' ' + ad);
       t.setText(r, sGorevYeri, g.metin(QStringLiteral("Per_Gorev_Yeri_Okul")));
       t.setText(r, sOgrenim, g.metin(QStringLiteral("Per_OgrenimDurumu")));
-      t.setText(r, sRaporGun, tutarMetni(g.tutar(QStringLiteral("Per_Bu_Ay_Rapor_Gun")) +
+      t.setText(r, sRaporGun, genelMetin(g.tutar(QStringLiteral("Per_Bu_Ay_Rapor_Gun")) +
                                          g.tutar(QStringLiteral("Per_Heyet_Rapor_Gun"))));
       t.setText(r, sTcKimlikNo, g.metin(QStringLiteral("Per_TckimlikNo")));
       t.setText(r, sVergiNo, g.metin(QStringLiteral("Per_Vergi_No")));
       t.setText(r, sSskNo, g.metin(QStringLiteral("Per_SSK_Sicil_No")));
-      t.setText(r, sCocuk06, tutarMetni(g.tutar(QStringLiteral("Per_CocukSayisi_0_6"))));
-      t.setText(r, sCocuk718, tutarMetni(g.tutar(QStringLiteral("Per_CocukSayisi_7_18"))));
-      t.setText(r, sCocuk06E, tutarMetni(g.tutar(QStringLiteral("Per_CocukSayisi_0_6_Engelli"))));
-      t.setText(r, sCocuk718E, tutarMetni(g.tutar(QStringLiteral("Per_CocukSayisi_7_18_Engelli"))));
+      t.setText(r, sCocuk06, genelMetin(g.tutar(QStringLiteral("Per_CocukSayisi_0_6"))));
+      t.setText(r, sCocuk718, genelMetin(g.tutar(QStringLiteral("Per_CocukSayisi_7_18"))));
+      t.setText(r, sCocuk06E, genelMetin(g.tutar(QStringLiteral("Per_CocukSayisi_0_6_Engelli"))));
+      t.setText(r, sCocuk718E, genelMetin(g.tutar(QStringLiteral("Per_CocukSayisi_7_18_Engelli"))));
     }
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("General:Personel_Yukle_Ucretli"));
@@ -274,11 +274,12 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
   mvx::liste::grupSutunuNumarala(personel(), sIsaret, sGrup, 10);
 
   const Secenekler& s = secenekler_;
+  const Kesintiler::KaynakSecimi& k = s.kaynak;
   const int ay = donem_.Ay;
   QList<int> maasAylari;
-  if (s.maas) maasAylari << ay;
-  if (s.fark)
-    for (int n : s.farkNolari) maasAylari << 12 + n;
+  if (k.maas) maasAylari << ay;
+  if (k.fark)
+    for (int n : k.farkNolari) maasAylari << 12 + n;
   Listeler::SonucTablosu maas, kistel, mesai;
   auto oku = [&](Listeler::SonucTablosu& hedef, const QString& tablo, const QList<int>& aylar, const QStringList& sutunlar,
                  const QString& kisiSutunu) {
@@ -292,7 +293,7 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
   };
   if (!maasAylari.isEmpty())
     oku(maas, QStringLiteral("Personel_Aylik_Hesap"), maasAylari, sonucSutunlari(), QStringLiteral("Per_Sira_No"));
-  if (s.kistel) oku(kistel, QStringLiteral("Personel_Kistel"), {ay}, sonucSutunlari(), QStringLiteral("Per_Sira_No"));
+  if (k.kistel) oku(kistel, QStringLiteral("Personel_Kistel"), {ay}, sonucSutunlari(), QStringLiteral("Per_Sira_No"));
   const bool mesaiVar = s.fazlaMesai && tur_ == kGecici;
   if (mesaiVar) oku(mesai, QStringLiteral("Personel_FazlaMesai"), {ay}, mesaiSutunlari(), QStringLiteral("Per_No"));
 
@@ -317,10 +318,10 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
       if (r[rKesinti] <= Para() && r[rGelir] <= Para() && !(s.hesabiOlmayanlar && raporGun >= Para(1))) return;
       kaynakEkle(l, r, yil);
     };
-    if (s.maas) kullan(maas.satir(no, ay));
-    if (s.kistel) kullan(kistel.satir(no, ay));
-    if (s.fark)
-      for (int n : s.farkNolari) kullan(maas.satir(no, 12 + n));
+    if (k.maas) kullan(maas.satir(no, ay));
+    if (k.kistel) kullan(kistel.satir(no, ay));
+    if (k.fark)
+      for (int n : k.farkNolari) kullan(maas.satir(no, 12 + n));
     if (mesaiVar)
       if (const Para* m = mesai.satir(no, ay); m && !(m[mKesinti] <= Para() && m[mTahakkuk] <= Para())) mesaiEkle(l, m);
     if (!l.var) continue;
@@ -340,7 +341,7 @@ void SozlesmeliMaasListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme
     yazdirma.yaz(bCocuk718E, p.text(satir, sCocuk718E));
     for (int sutun = bSgkGun; sutun < bGrup; ++sutun) {
       if (sutun >= bCocuk06 && sutun <= bCocuk718E) continue;
-      yazdirma.yaz(sutun, tutarMetni(l[sutun]));
+      yazdirma.yaz(sutun, genelMetin(l[sutun]));
     }
   }
 }

@@ -19,6 +19,7 @@
 
 #include "common/Donem.h"
 #include "common/ListeMotoru.h"
+#include "deductions/KesintiKaynaklari.h"
 #include "platform/money/Para.h"
 
 namespace SozlesmeliBordro {
@@ -32,10 +33,8 @@ QString FormBasligi(int tur);
 QString BelgeBasligi(int tur);
 
 struct Secenekler {
-  bool maas = true;              // Chk_Maas "Normal Maaş Dahil"
-  bool kistel = false;           // Chk_Kıstel "Kıstel Maaş Dahil"
-  bool fark = false;             // chk_Fark "Fark Dahil"
-  QList<int> farkNolari;         // the periods chosen in Cmb_Fark
+  // "Normal Maaş Dahil", "Kıstel Maaş Dahil", "Fark Dahil" with the periods chosen in Cmb_Fark.
+  Kesintiler::KaynakSecimi kaynak;
   bool fazlaMesai = false;       // Chk_FazlaMesai "Fazla Mesai Dahil" (kind 7 only)
   bool hesabiOlmayanlar = false; // chkHesabiOlmayanlarCiksin
   QString tarih;                 // TxtTarih " Bordro Tarihi"

@@ -1,6 +1,7 @@
 #include "ListelerVerisi.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStringList>
 
 #include "common/Durum.h"
@@ -20,6 +21,13 @@ rpt::GoldenResult altinDosya(const rpt::Document& belge, const QString& ad) {
     rpt::exportRtf(belge, yol + QStringLiteral(".rtf"));
   }
   return rpt::compareGolden(belge.dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(ad));
+}
+
+QString popplerCiktisi(const QString& arac, const QStringList& argumanlar) {
+  QProcess p;
+  p.start(arac, argumanlar);
+  if (!p.waitForFinished(60000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QStringList metinler(const rpt::Page& sayfa, const QString& alan) {

@@ -25,6 +25,9 @@ inline QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
 // also writes the document there as <ad>.pdf, .xlsx and .rtf, for a look at the pages.
 rpt::GoldenResult altinDosya(const rpt::Document& belge, const QString& ad);
 
+// Runs a poppler tool (pdfinfo, pdftotext) on a file and returns what it wrote.
+QString popplerCiktisi(const QString& arac, const QStringList& argumanlar);
+
 // The texts of a field on a page, in printing order.
 QStringList metinler(const rpt::Page& sayfa, const QString& alan);
 // The amounts printed in a field over a page (empty texts read 0), added.

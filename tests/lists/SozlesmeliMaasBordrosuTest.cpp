@@ -51,9 +51,9 @@ TEST(SozlesmeliBordroBasliklari, KindsAndPayKindsMakeTheTitle) {
   };
   for (const Durum& d : durumlar) {
     Secenekler s;
-    s.maas = d.maas;
-    s.kistel = d.kistel;
-    s.fark = d.fark;
+    s.kaynak.maas = d.maas;
+    s.kaynak.kistel = d.kistel;
+    s.kaynak.fark = d.fark;
     s.fazlaMesai = d.mesai;
     EXPECT_EQ(Baslik(d.tur, s), QString::fromUtf8(d.baslik));
   }
@@ -180,8 +180,8 @@ TEST_F(SozlesmeliBordroTesti, PayKindsAddUpWhileDaysAndExemptionsComeFromTheLast
               {"Per_AsgariVergiIstisnasi_GV", para("0")}, {"Per_AsgariDamgaIstisnasi_DV", para("7.59")}});
   SozlesmeliMaasListesi liste(durum().donem, kGecici);
   liste.personelYukle();
-  liste.secenekler().fark = true;
-  liste.secenekler().farkNolari = {1};
+  liste.secenekler().kaynak.fark = true;
+  liste.secenekler().kaynak.farkNolari = {1};
   auto rapor = calistir(liste);
   const rpt::Page& s = rapor->document().page(0);
   EXPECT_EQ(s.text(QStringLiteral("fldTahakkuk")), QStringLiteral("21.000,00"));

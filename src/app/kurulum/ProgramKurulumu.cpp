@@ -18,6 +18,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "lists/ekran/ListeEkranlari.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
@@ -86,6 +87,7 @@ void EkranlariKaydet() {
   IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
+  ListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

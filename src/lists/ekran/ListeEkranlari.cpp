@@ -1,0 +1,29 @@
+#include "lists/ekran/ListeEkranlari.h"
+
+#include "common/ekran/Komut.h"
+#include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
+#include "shell/EkranKaydi.h"
+
+namespace ListeEkranlari {
+
+namespace {
+
+// A screen whose persons cannot be read says so and does not open.
+template <class F>
+QWidget* yap(const QString& ad, F f) {
+  QWidget* ekran = nullptr;
+  Komut::Calistir(ad + QStringLiteral(":Form_Load"), [&] { ekran = f(); }, Komut::HataDavranisi::Uyari);
+  return ekran;
+}
+
+}  // namespace
+
+void Kaydet() {
+  Ekranlar::Kaydet(SozlesmeliBordro::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    // The menu gives the kind: 7, 10 or 11.
+    const int tur = istek.ozellikler.value(QStringLiteral("PersonelTuru"), int(SozlesmeliBordro::kGecici)).toInt();
+    return yap(SozlesmeliBordro::kFormAdi, [&] { return new frmSozlesmeliMaasBordrosu(tur, istek.haklar, istek.sahip); });
+  });
+}
+
+}  // namespace ListeEkranlari
