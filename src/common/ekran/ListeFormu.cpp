@@ -282,11 +282,12 @@ void ListeFormu::listeAl() {
   ilerleme_->calistir(yazdir_, [&] {
     try {
       std::unique_ptr<rpt::Report> rapor = motor_->hazirla(*ilerleme_);
-      if (!rapor) return true;
+      if (!rapor && ilerleme_->iptalIstendi()) return true;
       if (const QStringList uyarilar = motor_->uyarilar(); !uyarilar.isEmpty())
         mvx::ui::warning(QStringLiteral("Liste hazırlanırken aşağıdakiler bulundu; liste bunlar olmadan hazırlandı:\n") +
                              uyarilar.join(u'\n'),
                          {}, this);
+      if (!rapor) return true;
       if (onizleyici_)
         onizleyici_(*rapor, this);
       else

@@ -2,6 +2,7 @@
 
 #include "common/ekran/Komut.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
+#include "lists/ekran/frmYillikEmekliBordrosu.h"
 #include "shell/EkranKaydi.h"
 
 namespace ListeEkranlari {
@@ -23,6 +24,15 @@ void Kaydet() {
     // The menu gives the kind: 7, 10 or 11.
     const int tur = istek.ozellikler.value(QStringLiteral("PersonelTuru"), int(SozlesmeliBordro::kGecici)).toInt();
     return yap(SozlesmeliBordro::kFormAdi, [&] { return new frmSozlesmeliMaasBordrosu(tur, istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(YillikEmekli::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = static_cast<frmYillikEmekliBordrosu*>(
+        yap(YillikEmekli::kFormAdi, [&] { return new frmYillikEmekliBordrosu(istek.haklar, istek.sahip); }));
+    if (!form || !form->istekUygula(istek.ozellikler)) return form;
+    // Another screen handed its persons over to print: the list runs at once and nothing stays open.
+    form->listeAl();
+    delete form;
+    return nullptr;
   });
 }
 

@@ -49,7 +49,7 @@ frmSozlesmeliMaasBordrosu::frmSozlesmeliMaasBordrosu(int personelTuru, const Ekr
   auto kutu = [&](const QString& ad, const QString& yazi) {
     auto* c = new QCheckBox(yazi, digerleri);
     c->setObjectName(ad);
-    digerleri->layout()->addWidget(c);
+    static_cast<QVBoxLayout*>(digerleri->layout())->addWidget(c, 0, Qt::AlignLeft);
     connect(c, &QCheckBox::toggled, this, [this] { secenekleriAl(); });
     return c;
   };
@@ -71,7 +71,7 @@ frmSozlesmeliMaasBordrosu::frmSozlesmeliMaasBordrosu(int personelTuru, const Ekr
     Option1[i] = new QRadioButton(secenekler[i], FRA_ISKUR);
     Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
     Option1[i]->setChecked(i == 0);
-    FRA_ISKUR->layout()->addWidget(Option1[i]);
+    static_cast<QVBoxLayout*>(FRA_ISKUR->layout())->addWidget(Option1[i], 0, Qt::AlignLeft);
   }
   digerleri->layout()->addWidget(FRA_ISKUR);
   FRA_ISKUR->setVisible(s.iskurCercevesi);
