@@ -6,7 +6,7 @@
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
-using namespace SozlesmeliBordro;
+namespace SB = SozlesmeliBordro;
 using Listeler::BordroAlani;
 using Listeler::BordroKolonu;
 
@@ -50,7 +50,7 @@ Para pay(const Para& matrah, float oran, long katsayi) {
 
 }  // namespace
 
-ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi, const UstBilgi& ust,
+ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi, const SB::UstBilgi& ust,
                                                    int personelTuru, const QString& baslik,
                                                    const QString& bordroTarihi, QObject* parent)
     : CokSatirliBordro(QStringLiteral("ArSozlesmeliMaasBordrosu"), bilgi, parent),
@@ -64,13 +64,13 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
   printer().paperSize = rpt::A4;
   printer().orientation = rpt::Orientation::Landscape;
   page().margins = {450, 0, 200, 0};
-  setGrupSutunu(bGrup);
+  setGrupSutunu(SB::bGrup);
   setIcindekilerAlani(QStringLiteral("fldAdiSoyadi"));
 
   // ---- page header ----
   rpt::Section& ph = pageHeader();
   ph.height = 2145;
-  etiket(ph, QStringLiteral("LblBaslik"), {3500, 0, 8400, 400}, BelgeBasligi(tur_), 12, true, rpt::HAlign::Center);
+  etiket(ph, QStringLiteral("LblBaslik"), {3500, 0, 8400, 400}, SB::BelgeBasligi(tur_), 12, true, rpt::HAlign::Center);
   struct Cift {
     const char* etiketAdi;
     const char* etiket;
@@ -99,50 +99,50 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
   const QString devletKatki = QStringLiteral("SGK Devlet Katkıları");
   const QString devletKesinti = QStringLiteral("SGK Devlet Kesintileri");
   const QString kisiKesinti = QStringLiteral("SGK Kişi Kesintileri");
-  const BordroAlani indirimler = alan("fldIndirimler", "Sakatlık İnd Asker İnd Öz.Sigorta", bIndirimler, 1);
+  const BordroAlani indirimler = alan("fldIndirimler", "Sakatlık İnd Asker İnd Öz.Sigorta", SB::bIndirimler, 1);
   const QList<BordroKolonu> kolonlar = {
-      {330, {alan("fldSira", "Sıra", bSira, 0, T::Sayi, O::Yok)}},
+      {330, {alan("fldSira", "Sıra", SB::bSira, 0, T::Sayi, O::Yok)}},
       {1000,
-       {alan("fldTcKimlikNo", "T.C. Kimlik No", bTcKimlikNo, 0, T::Metin, O::Yok),
-        alan("fldSskNo", "SSK Sicil No", bSskNo, 1, T::Metin, O::Yok),
-        alan("fldVergiNo", "Vergi Kimlik No", bVergiNo, 2, T::Metin, O::Yok)}},
+       {alan("fldTcKimlikNo", "T.C. Kimlik No", SB::bTcKimlikNo, 0, T::Metin, O::Yok),
+        alan("fldSskNo", "SSK Sicil No", SB::bSskNo, 1, T::Metin, O::Yok),
+        alan("fldVergiNo", "Vergi Kimlik No", SB::bVergiNo, 2, T::Metin, O::Yok)}},
       {1500,
-       {alan("fldAdiSoyadi", "ADI SOYADI", bAdSoyad, 0, T::Metin, O::Yok),
-        alan("fldBrans", "Branşı", bBrans, 1, T::Metin, O::Yok)}},
+       {alan("fldAdiSoyadi", "ADI SOYADI", SB::bAdSoyad, 0, T::Metin, O::Yok),
+        alan("fldBrans", "Branşı", SB::bBrans, 1, T::Metin, O::Yok)}},
       {760,
-       {alan("fldOgrenim", "Öğrenim Durumu", bOgrenim, 0, T::Metin, O::Yok),
-        yan(alan("fldRaporGun", "Rap Gün", bRaporGun, 1, T::SayiBos, O::Yok), 0),
-        yan(alan("fldSgkGun", "SGK Gün", bSgkGun, 1, T::Sayi, O::Sayi), 1)}},
+       {alan("fldOgrenim", "Öğrenim Durumu", SB::bOgrenim, 0, T::Metin, O::Yok),
+        yan(alan("fldRaporGun", "Rap Gün", SB::bRaporGun, 1, T::SayiBos, O::Yok), 0),
+        yan(alan("fldSgkGun", "SGK Gün", SB::bSgkGun, 1, T::Sayi, O::Sayi), 1)}},
       {780,
-       {alan("fldSozlesme", "Sözleşme Tutarı", bSozlesme),
-        yan(alan("fldCocuk06", "0-6 Ç.S.", bCocuk06, 1, T::SayiBos, O::Yok), 0),
-        yan(alan("fldCocuk718", "7-18 Ç.S.", bCocuk718, 1, T::SayiBos, O::Yok), 1),
-        yan(alan("fldCocuk06E", "0-6 çs Engel", bCocuk06E, 2, T::SayiBos, O::Yok), 0),
-        yan(alan("fldCocuk718E", "7-18 çs Eng", bCocuk718E, 2, T::SayiBos, O::Yok), 1)}},
-      {kTutar, {alan("fldCocukYardimi", "Çocuk Yardımı", bCocukYardimi), alan("fldAileYardimi", "Aile Yardımı", bAileYardimi, 1)}},
-      {kTutar, {alan("fldEkOdeme", "Ek Ödeme Tutarı", bEkOdeme), alan("fldSendikaYardimi", "Sendika Yardımı", bSendikaYardimi, 1)}},
-      {kTutar, {alan("fldDevletEmekli", "Yaş.Mal Emekli", bDevletEmekli), alan("fldDevletSaglik", "G.S.S Primi", bDevletSaglik, 1)}, devletKatki},
-      {kTutar, {alan("fldDevletKisaVade", "Kıs.Vd Sig.Kol", bDevletKisaVade), alan("fldDevletIssizlik", "İşsizlik", bDevletIssizlik, 1)}, devletKatki},
-      {kTutar, {alan("fldDilTazminati", "Y. Dil Tazminatı", bDilTazminati), alan("fldTahakkuk", "Tahakkuk Tutarı", bTahakkuk, 1)}},
+       {alan("fldSozlesme", "Sözleşme Tutarı", SB::bSozlesme),
+        yan(alan("fldCocuk06", "0-6 Ç.S.", SB::bCocuk06, 1, T::SayiBos, O::Yok), 0),
+        yan(alan("fldCocuk718", "7-18 Ç.S.", SB::bCocuk718, 1, T::SayiBos, O::Yok), 1),
+        yan(alan("fldCocuk06E", "0-6 çs Engel", SB::bCocuk06E, 2, T::SayiBos, O::Yok), 0),
+        yan(alan("fldCocuk718E", "7-18 çs Eng", SB::bCocuk718E, 2, T::SayiBos, O::Yok), 1)}},
+      {kTutar, {alan("fldCocukYardimi", "Çocuk Yardımı", SB::bCocukYardimi), alan("fldAileYardimi", "Aile Yardımı", SB::bAileYardimi, 1)}},
+      {kTutar, {alan("fldEkOdeme", "Ek Ödeme Tutarı", SB::bEkOdeme), alan("fldSendikaYardimi", "Sendika Yardımı", SB::bSendikaYardimi, 1)}},
+      {kTutar, {alan("fldDevletEmekli", "Yaş.Mal Emekli", SB::bDevletEmekli), alan("fldDevletSaglik", "G.S.S Primi", SB::bDevletSaglik, 1)}, devletKatki},
+      {kTutar, {alan("fldDevletKisaVade", "Kıs.Vd Sig.Kol", SB::bDevletKisaVade), alan("fldDevletIssizlik", "İşsizlik", SB::bDevletIssizlik, 1)}, devletKatki},
+      {kTutar, {alan("fldDilTazminati", "Y. Dil Tazminatı", SB::bDilTazminati), alan("fldTahakkuk", "Tahakkuk Tutarı", SB::bTahakkuk, 1)}},
       {kTutar,
-       {alan("fldSskMatrahi", "SSK Kes. Matrahı", bSskMatrahi), alan("fldDamgaMatrahi", "Damg.Ver.Matrahı", bDamgaMatrahi, 1),
-        alan("fldIlaveOdeme", "İlave Ödeme", bIlaveOdeme, 2)}},
-      {kTutar, {alan("fldKesDevletEmekli", "Yaş.Mal Emekli", bDevletEmekli), alan("fldKesDevletSaglik", "G.S.S Primi", bDevletSaglik, 1)}, devletKesinti},
-      {kTutar, {alan("fldKesDevletKisaVade", "Kıs.Vd. Sig.Kol", bDevletKisaVade), alan("fldKesDevletIssizlik", "İşsizlik", bDevletIssizlik, 1)}, devletKesinti},
-      {kTutar, {alan("fldKisiEmekli", "Yaş.Mal Emekli", bKisiEmekli), alan("fldKisiSaglik", "G.S.S Primi", bKisiSaglik, 1)}, kisiKesinti},
-      {kTutar, {alan("fldKisiIssizlik", "İşsizlik", bKisiIssizlik)}, kisiKesinti},
+       {alan("fldSskMatrahi", "SSK Kes. Matrahı", SB::bSskMatrahi), alan("fldDamgaMatrahi", "Damg.Ver.Matrahı", SB::bDamgaMatrahi, 1),
+        alan("fldIlaveOdeme", "İlave Ödeme", SB::bIlaveOdeme, 2)}},
+      {kTutar, {alan("fldKesDevletEmekli", "Yaş.Mal Emekli", SB::bDevletEmekli), alan("fldKesDevletSaglik", "G.S.S Primi", SB::bDevletSaglik, 1)}, devletKesinti},
+      {kTutar, {alan("fldKesDevletKisaVade", "Kıs.Vd. Sig.Kol", SB::bDevletKisaVade), alan("fldKesDevletIssizlik", "İşsizlik", SB::bDevletIssizlik, 1)}, devletKesinti},
+      {kTutar, {alan("fldKisiEmekli", "Yaş.Mal Emekli", SB::bKisiEmekli), alan("fldKisiSaglik", "G.S.S Primi", SB::bKisiSaglik, 1)}, kisiKesinti},
+      {kTutar, {alan("fldKisiIssizlik", "İşsizlik", SB::bKisiIssizlik)}, kisiKesinti},
       {kTutar,
-       {alan("fldYillikMatrah", "Yıllık Vergi Matrahı", bYillikMatrah), alan("fldYillikAsgIst", "Yıllık Asg İst.Ver.M", bYillikAsgIst, 1),
-        alan("fldAylikMatrah", "Aylık Vergi Matrahı", bAylikMatrah, 2)}},
+       {alan("fldYillikMatrah", "Yıllık Vergi Matrahı", SB::bYillikMatrah), alan("fldYillikAsgIst", "Yıllık Asg İst.Ver.M", SB::bYillikAsgIst, 1),
+        alan("fldAylikMatrah", "Aylık Vergi Matrahı", SB::bAylikMatrah, 2)}},
       {kTutar,
-       {alan("fldGelirVergisi", "Gel.Vergisi", bGelirVergisi), alan("fldAsgariVergi", "Asgari Vergi İnd", bAsgariVergi, 1),
-        alan("fldAsgariDamga", "Asgari Damga İnd", bAsgariDamga, 2)}},
-      {kTutar, {alan("fldIlksan", "İlksan Kesintisi", bIlksan), indirimler}},
-      {kTutar, {alan("fldDamgaVergisi", "Damga Vergisi", bDamgaVergisi), alan("fldLojman", "Lojman Kesintisi", bLojman, 1)}},
-      {kTutar, {alan("fldIcra", "İcra Kesintisi", bIcra), alan("fldNafaka", "Nafaka Kesintisi", bNafaka, 1)}},
-      {kTutar, {alan("fldDisiplin", "Disiplin Cezası", bDisiplin), alan("fldSendikaAidati", "Sendika Aidatı", bSendikaAidati, 1)}},
-      {kTutar, {alan("fldBes", "Bireysel Emekli Kes.", bBes), alan("fldKesintiToplami", "Kesinti Toplamı", bKesintiToplami, 1)}},
-      {kTutar, {alan("fldNet", "Net Tutar", bNet)}},
+       {alan("fldGelirVergisi", "Gel.Vergisi", SB::bGelirVergisi), alan("fldAsgariVergi", "Asgari Vergi İnd", SB::bAsgariVergi, 1),
+        alan("fldAsgariDamga", "Asgari Damga İnd", SB::bAsgariDamga, 2)}},
+      {kTutar, {alan("fldIlksan", "İlksan Kesintisi", SB::bIlksan), indirimler}},
+      {kTutar, {alan("fldDamgaVergisi", "Damga Vergisi", SB::bDamgaVergisi), alan("fldLojman", "Lojman Kesintisi", SB::bLojman, 1)}},
+      {kTutar, {alan("fldIcra", "İcra Kesintisi", SB::bIcra), alan("fldNafaka", "Nafaka Kesintisi", SB::bNafaka, 1)}},
+      {kTutar, {alan("fldDisiplin", "Disiplin Cezası", SB::bDisiplin), alan("fldSendikaAidati", "Sendika Aidatı", SB::bSendikaAidati, 1)}},
+      {kTutar, {alan("fldBes", "Bireysel Emekli Kes.", SB::bBes), alan("fldKesintiToplami", "Kesinti Toplamı", SB::bKesintiToplami, 1)}},
+      {kTutar, {alan("fldNet", "Net Tutar", SB::bNet)}},
   };
   Listeler::BordroGeometrisi g;
   g.sol = kSol;
@@ -176,20 +176,7 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
   kutu(rf, QStringLiteral("TxtTarih"), {1300, 0, 1500, 200}, 7, true);
   rpt::Control& cumle = kutu(rf, QStringLiteral("Field103"), {0, 230, kGenislik, 420}, 7.5);
   cumle.wordWrap = true;
-  const char* const bloklar[4][3] = {{"Label48", "TxtMutemetAdi", "TxtMutemetUnvani"},
-                                     {"Label49", "TxtTahakkukAdi", "TxtTahakkukUnvani"},
-                                     {"fldOnay31", "fldOnay32", "fldOnay33"},
-                                     {"fldOnay41", "fldOnay42", "fldOnay43"}};
-  const char* const tasarim[4] = {"DÜZENLEYEN", "TAHAKKUK AMİRİ", "", ""};
-  const int blok = kGenislik / 4;
-  for (int b = 0; b < 4; ++b)
-    for (int s = 0; s < 3; ++s) {
-      const QRect r{b * blok, 700 + s * 210, blok, 210};
-      if (s == 0)
-        etiket(rf, QLatin1String(bloklar[b][s]), r, QString::fromUtf8(tasarim[b]), 8, true, rpt::HAlign::Center);
-      else
-        kutu(rf, QLatin1String(bloklar[b][s]), r, 8, false, rpt::HAlign::Center);
-    }
+  onayBloklariKur(rf, 700, kGenislik, 210);
   rf.onFormat = [this] { ctl(QStringLiteral("Field103")).text = kapanisCumlesi(); };
 }
 
@@ -204,16 +191,11 @@ void ArSozlesmeliMaasBordrosu::bordroBasladi() {
   ctl(QStringLiteral("TxtKurumAdi")).text = ust_.kurumAdi;
   ctl(QStringLiteral("fldMaasKatsayisi")).text = ust_.maasKatsayisi;
   ctl(QStringLiteral("fldKurumSskNo")).text = ust_.kurumSskNo;
-  const char* const bloklar[4][3] = {{"Label48", "TxtMutemetAdi", "TxtMutemetUnvani"},
-                                     {"Label49", "TxtTahakkukAdi", "TxtTahakkukUnvani"},
-                                     {"fldOnay31", "fldOnay32", "fldOnay33"},
-                                     {"fldOnay41", "fldOnay42", "fldOnay43"}};
-  for (int b = 0; b < 4; ++b)
-    for (int s = 0; s < 3; ++s) ctl(QLatin1String(bloklar[b][s])).text = ust_.onaylar.satir(b + 1, s + 1);
+  onaylariYaz(ust_.onaylar);
   // The education pairs: all three for kind 7, the gross pay alone for kind 11, none for kind 10.
-  const bool gecici = tur_ == kGecici;
+  const bool gecici = tur_ == SB::kGecici;
   for (const char* ad : {"lblIlkogretim", "fldIlkogretim", "lblLise", "fldLise"}) ctl(QLatin1String(ad)).visible = gecici;
-  for (const char* ad : {"lblYuksekOgrenim", "fldYuksekOgrenim"}) ctl(QLatin1String(ad)).visible = tur_ != k4B;
+  for (const char* ad : {"lblYuksekOgrenim", "fldYuksekOgrenim"}) ctl(QLatin1String(ad)).visible = tur_ != SB::k4B;
   ctl(QStringLiteral("lblYuksekOgrenim")).text =
       gecici ? QStringLiteral(" Yüksek Öğrenim") : QStringLiteral("Bürüt Maaş Tutarı");
   ctl(QStringLiteral("fldIlkogretim")).text = ust_.gosterge1;

@@ -47,6 +47,7 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
 
   const int n = std::max(1, g.satirSayisi);
   const int sh = g.satirYuksekligi;
+  const int th = g.toplamSatirYuksekligi > 0 ? g.toplamSatirYuksekligi : sh;
   detail().height = n * sh;
 
   x_.clear();
@@ -82,7 +83,9 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
     const BordroKolonu& k = kolonlar[i];
     const int x = x_[size_t(i)], w = k.genislik;
     const int ustY = k.grup.isEmpty() ? g.baslikUst : g.baslikUst + g.grupYuksekligi;
-    const int bh = (baslikAlti - ustY) / n;
+    const int kn = k.satirSayisi > 0 ? k.satirSayisi : n;  // the column's own lines
+    const int ksh = n * sh / kn;
+    const int bh = (baslikAlti - ustY) / kn;
     // A cell of one field stands over the whole height; others take their line.
     const bool tek = k.alanlar.size() == 1 && k.alanlar.front().satir == 0 && k.alanlar.front().parcalar == 1;
     for (const BordroAlani& a : k.alanlar) {
@@ -100,14 +103,15 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
                           .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
       AlanDurumu d;
       d.alan = a;
-      const QRect detayKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * sh, pw, sh);
-      const rpt::HAlign hiza = a.tur == BordroAlani::Tur::Metin ? rpt::HAlign::Left
+      const QRect detayKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * ksh, pw, ksh);
+      const rpt::HAlign hiza = a.tur == BordroAlani::Tur::Metin   ? rpt::HAlign::Left
                                : a.tur == BordroAlani::Tur::Tutar ? rpt::HAlign::Right
                                                                  : rpt::HAlign::Center;
       d.detay = &detail().addText(a.ad, detayKutusu, {.size = g.yazi, .hAlign = hiza});
       if (a.toplam != BordroAlani::Toplam::Yok) {
         const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
-        const QRect toplamKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * sh, pw, sh);
+        const int kth = n * th / kn;
+        const QRect toplamKutusu = tek ? QRect(x, 0, w, n * th) : QRect(px, a.satir * kth, pw, kth);
         d.toplam = &grupSonu.addText(toplamAdi, toplamKutusu,
                                      {.size = g.yazi, .bold = true,
                                       .hAlign = a.toplam == BordroAlani::Toplam::Tutar ? rpt::HAlign::Right
@@ -118,7 +122,7 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
     }
     // The rules of the headings between the lines of a cell, and the column's left edge.
     if (!tek)
-      for (int s = 1; s < n; ++s) cizgi(ust, x, ustY + s * bh, x + w, ustY + s * bh);
+      for (int s = 1; s < kn; ++s) cizgi(ust, x, ustY + s * bh, x + w, ustY + s * bh);
     const bool grupIci = i > 0 && !k.grup.isEmpty() && kolonlar[i - 1].grup == k.grup;
     cizgi(ust, x, grupIci ? ustY : g.baslikUst, x, baslikAlti);
     cizgi(detail(), x, 0, x, n * sh);
@@ -131,14 +135,14 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
 
   // "TOPLAM" over the columns without a total, then the ruled cells of the totals.
   const int etiketSagi = ilkToplam < 0 ? sag : x_[size_t(ilkToplam)];
-  grupSonu.addLabel(QStringLiteral("lblToplam"), {g.sol, 0, etiketSagi - g.sol, n * sh}, QStringLiteral("TOPLAM"),
+  grupSonu.addLabel(QStringLiteral("lblToplam"), {g.sol, 0, etiketSagi - g.sol, n * th}, QStringLiteral("TOPLAM"),
                     {.size = g.yazi + 1, .bold = true, .hAlign = rpt::HAlign::Center});
-  cizgi(grupSonu, g.sol, 0, g.sol, n * sh);
+  cizgi(grupSonu, g.sol, 0, g.sol, n * th);
   for (int i = std::max(0, ilkToplam); i < kolonlar.size() && ilkToplam >= 0; ++i)
-    cizgi(grupSonu, x_[size_t(i)], 0, x_[size_t(i)], n * sh);
-  cizgi(grupSonu, sag, 0, sag, n * sh);
-  cizgi(grupSonu, g.sol, n * sh, sag, n * sh);
-  grupSonu.height = n * sh;
+    cizgi(grupSonu, x_[size_t(i)], 0, x_[size_t(i)], n * th);
+  cizgi(grupSonu, sag, 0, sag, n * th);
+  cizgi(grupSonu, g.sol, n * th, sag, n * th);
+  grupSonu.height = n * th;
 
   detail().onAfterPrint = [this] {
     satirToplamlari();
@@ -149,6 +153,31 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
     toplamlariYaz();
     toplamlarYazildi();
   };
+}
+
+namespace {
+const char* const kOnayAlanlari[4][3] = {{"Label48", "TxtMutemetAdi", "TxtMutemetUnvani"},
+                                         {"Label49", "TxtTahakkukAdi", "TxtTahakkukUnvani"},
+                                         {"fldOnay31", "fldOnay32", "fldOnay33"},
+                                         {"fldOnay41", "fldOnay42", "fldOnay43"}};
+}  // namespace
+
+void CokSatirliBordro::onayBloklariKur(rpt::Section& s, int y, int genislik, int h) {
+  const char* const tasarim[4] = {"DÜZENLEYEN", "TAHAKKUK AMİRİ", "", ""};
+  const int blok = genislik / 4;
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i) {
+      const QRect r{b * blok, y + i * h, blok, h};
+      if (i == 0)
+        etiket(s, QLatin1String(kOnayAlanlari[b][i]), r, QString::fromUtf8(tasarim[b]), 8, true, rpt::HAlign::Center);
+      else
+        kutu(s, QLatin1String(kOnayAlanlari[b][i]), r, 8, false, rpt::HAlign::Center);
+    }
+}
+
+void CokSatirliBordro::onaylariYaz(const mvx::liste::OnayMetinleri& onaylar) {
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i) ctl(QLatin1String(kOnayAlanlari[b][i])).text = onaylar.satir(b + 1, i + 1);
 }
 
 CokSatirliBordro::AlanDurumu* CokSatirliBordro::bul(const QString& alan) {
@@ -183,20 +212,30 @@ bool CokSatirliBordro::satirDoldur(int satir) {
   for (AlanDurumu& a : alanlar_) {
     const QString metin = t.text(satir, a.alan.kaynak);
     switch (a.alan.tur) {
-      case BordroAlani::Tur::Metin:
+      case BordroAlani::Tur::SiraNo:
         a.deger = Para();
-        a.detay->text = metin.trimmed();
+        a.detay->text = QString::number(basilanSayisi() + 1);
         break;
+      case BordroAlani::Tur::Metin: {
+        QStringList parcalar{metin.trimmed()};
+        for (int e : a.alan.ekler) parcalar << t.text(satir, e).trimmed();
+        a.deger = Para();
+        a.detay->text = parcalar.join(u'-');
+        break;
+      }
       case BordroAlani::Tur::Sayi:
       case BordroAlani::Tur::SayiBos:
         a.deger = MGenel::NullToCurrency(metin);
+        for (int e : a.alan.ekler) a.deger += MGenel::NullToCurrency(t.text(satir, e));
         a.detay->text = a.deger.isZero() && a.alan.tur == BordroAlani::Tur::SayiBos
                             ? QString()
                             : mvx::text::formatGeneral(a.deger);
         break;
       case BordroAlani::Tur::Tutar:
         // The amount as printed: what the total adds.
-        a.deger = MGenel::NullToCurrency(metin).roundHalfAwayFromZero(2);
+        a.deger = MGenel::NullToCurrency(metin);
+        for (int e : a.alan.ekler) a.deger += MGenel::NullToCurrency(t.text(satir, e));
+        a.deger = a.deger.roundHalfAwayFromZero(2);
         a.detay->text = Listeler::TutarMetni(a.deger);
         break;
     }

@@ -19,6 +19,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/ListeBilgileri.h"
 #include "common/ListeRaporu.h"
 #include "platform/money/Para.h"
 
@@ -26,7 +27,8 @@ namespace Listeler {
 
 struct BordroAlani {
   enum class Tur {
-    Metin,    // the grid's text, trimmed
+    SiraNo,   // the number of the line printed
+    Metin,    // the grid's text, trimmed (with ekler: the texts joined by "-")
     Sayi,     // a plain number, "0" for 0
     SayiBos,  // a plain number, empty for 0
     Tutar,    // an amount, empty for 0
@@ -40,6 +42,7 @@ struct BordroAlani {
   QString ad;            // the detail field
   QString baslik;        // its heading, on its line
   int kaynak = 0;        // the print grid's column
+  QList<int> ekler;      // further columns: amounts added, texts joined
   Tur tur = Tur::Tutar;
   int satir = 0;         // the line of the cell, from 0
   int parca = 0;         // fields side by side on a line: this one's place ...
@@ -54,6 +57,7 @@ struct BordroKolonu {
   int genislik = 0;
   QList<BordroAlani> alanlar;
   QString grup;          // a heading over neighbouring columns of the same group
+  int satirSayisi = 0;   // the column's own lines in a cell (shorter ones); 0: the table's
 };
 
 struct BordroGeometrisi {
@@ -62,6 +66,7 @@ struct BordroGeometrisi {
   int grupYuksekligi = 0;     // height of the group headings' row
   int baslikYuksekligi = 0;   // the headings, group row included
   int satirYuksekligi = 255;  // one line of a cell
+  int toplamSatirYuksekligi = 0;  // one line of the totals; 0: as a cell's
   int satirSayisi = 1;        // lines of a cell
   double yazi = 6.5, baslikYazisi = 6;
 };
@@ -108,6 +113,12 @@ class CokSatirliBordro : public mvx::liste::ListeRaporu {
                        bool kalin = false, rpt::HAlign hiza = rpt::HAlign::Left);
   rpt::Control& kutu(rpt::Section& s, const QString& ad, const QRect& r, double boy, bool kalin = false,
                      rpt::HAlign hiza = rpt::HAlign::Left);
+  // The four approval blocks of the contract payrolls side by side over `genislik`, from y, lines
+  // of `h`: "DÜZENLEYEN" (Label48, TxtMutemetAdi, TxtMutemetUnvani), "TAHAKKUK AMİRİ" (Label49,
+  // TxtTahakkukAdi, TxtTahakkukUnvani), fldOnay31..33 and fldOnay41..43; and their texts, slot k of
+  // the list's approvals in block k (every line written, also an empty one).
+  void onayBloklariKur(rpt::Section& s, int y, int genislik, int h);
+  void onaylariYaz(const mvx::liste::OnayMetinleri& onaylar);
   // A rule of the table's weight.
   rpt::Control& cizgi(rpt::Section& s, int x1, int y1, int x2, int y2);
 

@@ -15,6 +15,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/PageModel.h"
 #include "support/SablonluProgram.h"
+#include "support/SatirEkle.h"
 
 namespace listelertest {
 

@@ -1,8 +1,10 @@
 #include "lists/ekran/ListeEkranlari.h"
 
 #include "common/ekran/Komut.h"
+#include "lists/ekran/frmKrmMaasBordrosuSozlesmeliIcmal.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
 #include "lists/ekran/frmYillikEmekliBordrosu.h"
+#include "payrolls/ekran/Form_Onay.h"
 #include "shell/EkranKaydi.h"
 
 namespace ListeEkranlari {
@@ -24,6 +26,13 @@ void Kaydet() {
     // The menu gives the kind: 7, 10 or 11.
     const int tur = istek.ozellikler.value(QStringLiteral("PersonelTuru"), int(SozlesmeliBordro::kGecici)).toInt();
     return yap(SozlesmeliBordro::kFormAdi, [&] { return new frmSozlesmeliMaasBordrosu(tur, istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(SozlesmeliIcmal::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(SozlesmeliIcmal::kFormAdi, [&] {
+      auto* form = new frmKrmMaasBordrosuSozlesmeliIcmal(istek.haklar, istek.sahip);
+      form->setOnaySecimi(OnaySecimiAc(SozlesmeliIcmal::kFormAdi, istek.haklar));
+      return form;
+    });
   });
   Ekranlar::Kaydet(YillikEmekli::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = static_cast<frmYillikEmekliBordrosu*>(
