@@ -1,6 +1,7 @@
 #include "lists/ekran/ListeEkranlari.h"
 
 #include "common/ekran/Komut.h"
+#include "lists/ekran/frmIndirimListesi.h"
 #include "lists/ekran/frmKrmMaasBordrosuSozlesmeliIcmal.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
 #include "lists/ekran/frmYillikEmekliBordrosu.h"
@@ -34,6 +35,11 @@ void Kaydet() {
       return form;
     });
   });
+  for (frmIndirimListesi::Tur tur :
+       {frmIndirimListesi::Tur::Vergi, frmIndirimListesi::Tur::Sigorta, frmIndirimListesi::Tur::EkTazminat})
+    Ekranlar::Kaydet(frmIndirimListesi::FormAdi(tur), [tur](const EkranIstegi& istek) -> QWidget* {
+      return yap(frmIndirimListesi::FormAdi(tur), [&] { return new frmIndirimListesi(tur, istek.haklar, istek.sahip); });
+    });
   Ekranlar::Kaydet(YillikEmekli::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = static_cast<frmYillikEmekliBordrosu*>(
         yap(YillikEmekli::kFormAdi, [&] { return new frmYillikEmekliBordrosu(istek.haklar, istek.sahip); }));
