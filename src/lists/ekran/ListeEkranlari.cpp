@@ -4,6 +4,7 @@
 #include "lists/ekran/frmIndirimListesi.h"
 #include "lists/ekran/frmKrmMaasBordrosuSozlesmeliIcmal.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
+#include "lists/ekran/frmSozlesmeliMemurMaasBordrosu.h"
 #include "lists/ekran/frmYillikEmekliBordrosu.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "shell/EkranKaydi.h"
@@ -27,6 +28,9 @@ void Kaydet() {
     // The menu gives the kind: 7, 10 or 11.
     const int tur = istek.ozellikler.value(QStringLiteral("PersonelTuru"), int(SozlesmeliBordro::kGecici)).toInt();
     return yap(SozlesmeliBordro::kFormAdi, [&] { return new frmSozlesmeliMaasBordrosu(tur, istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(SozlesmeliMemur::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(SozlesmeliMemur::kFormAdi, [&] { return new frmSozlesmeliMemurMaasBordrosu(istek.haklar, istek.sahip); });
   });
   Ekranlar::Kaydet(SozlesmeliIcmal::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     return yap(SozlesmeliIcmal::kFormAdi, [&] {

@@ -10,6 +10,7 @@
 #include "common/Durum.h"
 #include "common/ekran/Komut.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
+#include "lists/ekran/ListeKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
 #include "platform/ui/MaskedDateEdit.h"
 
@@ -45,17 +46,7 @@ frmKrmMaasBordrosuSozlesmeliIcmal::frmKrmMaasBordrosuSozlesmeliIcmal(const Ekran
   kutular = new MaasSecenekKutulari(secenekCercevesi(), durum().donem, liste().secenekler().kaynak, k);
   connect(kutular, &MaasSecenekKutulari::degisti, this, [this] { secenekleriAl(); });
 
-  auto* tarihSatiri = new QWidget(secenekCercevesi());
-  auto* tarihDuzeni = new QHBoxLayout(tarihSatiri);
-  tarihDuzeni->setContentsMargins(0, 0, 0, 0);
-  auto* etiket = new QLabel(QStringLiteral(" Bordro Tarihi"), tarihSatiri);
-  TxtTarih = new mvx::ui::MaskedDateEdit(tarihSatiri);
-  TxtTarih->setObjectName(QStringLiteral("TxtTarih"));
-  TxtTarih->setDate(QDate::currentDate());
-  etiket->setBuddy(TxtTarih);
-  tarihDuzeni->addWidget(etiket);
-  tarihDuzeni->addWidget(TxtTarih);
-  tarihDuzeni->addStretch(1);
+  QWidget* tarihSatiri = ListeKutulari::tarihSatiri(secenekCercevesi(), TxtTarih);
   connect(TxtTarih, &QLineEdit::textChanged, this, [this] { secenekleriAl(); });
 
   for (QWidget* w : {static_cast<QWidget*>(tur), static_cast<QWidget*>(ucretli), kutular->cerceveler().front(), tarihSatiri})
@@ -71,7 +62,7 @@ void frmKrmMaasBordrosuSozlesmeliIcmal::secenekleriAl() {
   SozlesmeliIcmal::Secenekler& s = liste().secenekler();
   s.kurumIcmal = OPT_LISTE_TURU[0]->isChecked();
   s.tur = optUcretli7->isChecked() ? 7 : optUcretli10->isChecked() ? 10 : 11;
-  s.tarih = TxtTarih->isEmptyMask() ? QString() : TxtTarih->maskedText();
+  s.tarih = ListeKutulari::tarihMetni(*TxtTarih);
 }
 
 QString frmKrmMaasBordrosuSozlesmeliIcmal::denetle() const { return Motor::liste.denetle(); }

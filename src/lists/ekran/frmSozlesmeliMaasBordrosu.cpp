@@ -10,6 +10,7 @@
 
 #include "common/Durum.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
+#include "lists/ekran/ListeKutulari.h"
 #include "payrolls/ekran/BordroKutulari.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/grid/view/GridView.h"
@@ -76,17 +77,7 @@ frmSozlesmeliMaasBordrosu::frmSozlesmeliMaasBordrosu(int personelTuru, const Ekr
   digerleri->layout()->addWidget(FRA_ISKUR);
   FRA_ISKUR->setVisible(s.iskurCercevesi);
 
-  auto* tarihSatiri = new QWidget(digerleri);
-  auto* tarihDuzeni = new QHBoxLayout(tarihSatiri);
-  tarihDuzeni->setContentsMargins(0, 0, 0, 0);
-  auto* tarihEtiketi = new QLabel(QStringLiteral(" Bordro Tarihi"), tarihSatiri);
-  TxtTarih = new mvx::ui::MaskedDateEdit(tarihSatiri);
-  TxtTarih->setObjectName(QStringLiteral("TxtTarih"));
-  TxtTarih->setDate(QDate::currentDate());
-  tarihEtiketi->setBuddy(TxtTarih);
-  tarihDuzeni->addWidget(tarihEtiketi);
-  tarihDuzeni->addWidget(TxtTarih);
-  tarihDuzeni->addStretch(1);
+  QWidget* tarihSatiri = ListeKutulari::tarihSatiri(digerleri, TxtTarih);
   digerleri->layout()->addWidget(tarihSatiri);
   static_cast<QVBoxLayout*>(digerleri->layout())->addStretch(1);
   connect(TxtTarih, &QLineEdit::textChanged, this, [this] { secenekleriAl(); });
@@ -111,5 +102,5 @@ void frmSozlesmeliMaasBordrosu::secenekleriAl() {
   SozlesmeliBordro::Secenekler& s = liste().secenekler();
   s.fazlaMesai = Chk_FazlaMesai->isVisibleTo(this) && Chk_FazlaMesai->isChecked();
   s.hesabiOlmayanlar = chkHesabiOlmayanlarCiksin->isVisibleTo(this) && chkHesabiOlmayanlarCiksin->isChecked();
-  s.tarih = TxtTarih->isEmptyMask() ? QString() : TxtTarih->maskedText();
+  s.tarih = ListeKutulari::tarihMetni(*TxtTarih);
 }
