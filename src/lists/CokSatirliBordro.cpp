@@ -163,21 +163,31 @@ const char* const kOnayAlanlari[4][3] = {{"Label48", "TxtMutemetAdi", "TxtMuteme
 }  // namespace
 
 void CokSatirliBordro::onayBloklariKur(rpt::Section& s, int y, int genislik, int h) {
-  const char* const tasarim[4] = {"DÜZENLEYEN", "TAHAKKUK AMİRİ", "", ""};
+  OnayAdlari adlar;
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i) adlar[size_t(b)][size_t(i)] = kOnayAlanlari[b][i];
+  onayBloklariKur(s, y, genislik, h, adlar, {"DÜZENLEYEN", "TAHAKKUK AMİRİ", "", ""});
+}
+
+void CokSatirliBordro::onayBloklariKur(rpt::Section& s, int y, int genislik, int h, const OnayAdlari& adlar,
+                                       const std::array<const char*, 4>& tasarim) {
+  onayAdlari_ = adlar;
   const int blok = genislik / 4;
   for (int b = 0; b < 4; ++b)
     for (int i = 0; i < 3; ++i) {
       const QRect r{b * blok, y + i * h, blok, h};
+      const QString ad = QLatin1String(adlar[size_t(b)][size_t(i)]);
       if (i == 0)
-        etiket(s, QLatin1String(kOnayAlanlari[b][i]), r, QString::fromUtf8(tasarim[b]), 8, true, rpt::HAlign::Center);
+        etiket(s, ad, r, QString::fromUtf8(tasarim[size_t(b)]), 8, true, rpt::HAlign::Center);
       else
-        kutu(s, QLatin1String(kOnayAlanlari[b][i]), r, 8, false, rpt::HAlign::Center);
+        kutu(s, ad, r, 8, false, rpt::HAlign::Center);
     }
 }
 
 void CokSatirliBordro::onaylariYaz(const mvx::liste::OnayMetinleri& onaylar) {
   for (int b = 0; b < 4; ++b)
-    for (int i = 0; i < 3; ++i) ctl(QLatin1String(kOnayAlanlari[b][i])).text = onaylar.satir(b + 1, i + 1);
+    for (int i = 0; i < 3; ++i)
+      if (const char* ad = onayAdlari_[size_t(b)][size_t(i)]) ctl(QLatin1String(ad)).text = onaylar.satir(b + 1, i + 1);
 }
 
 CokSatirliBordro::AlanDurumu* CokSatirliBordro::bul(const QString& alan) {
@@ -257,7 +267,10 @@ void CokSatirliBordro::toplamlariYaz() {
         a.toplam->text = Listeler::TutarMetni(a.toplamDeger);
         break;
       case BordroAlani::Toplam::Sayi:
-        a.toplam->text = mvx::text::formatGeneral(a.toplamDeger);
+        // A count that prints empty for 0 totals the same way.
+        a.toplam->text = a.toplamDeger.isZero() && a.alan.tur == BordroAlani::Tur::SayiBos
+                             ? QString()
+                             : mvx::text::formatGeneral(a.toplamDeger);
         break;
       default:
         a.toplam->text.clear();

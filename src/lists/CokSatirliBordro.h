@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "common/ListeBilgileri.h"
@@ -118,6 +119,10 @@ class CokSatirliBordro : public mvx::liste::ListeRaporu {
   // TxtTahakkukAdi, TxtTahakkukUnvani), fldOnay31..33 and fldOnay41..43; and their texts, slot k of
   // the list's approvals in block k (every line written, also an empty one).
   void onayBloklariKur(rpt::Section& s, int y, int genislik, int h);
+  // The same with the blocks' names (caption, name, title of each) and design captions.
+  using OnayAdlari = std::array<std::array<const char*, 3>, 4>;
+  void onayBloklariKur(rpt::Section& s, int y, int genislik, int h, const OnayAdlari& adlar,
+                       const std::array<const char*, 4>& tasarim);
   void onaylariYaz(const mvx::liste::OnayMetinleri& onaylar);
   // A rule of the table's weight.
   rpt::Control& cizgi(rpt::Section& s, int x1, int y1, int x2, int y2);
@@ -140,6 +145,7 @@ class CokSatirliBordro : public mvx::liste::ListeRaporu {
   int sag_ = 0;
   int cizgiNo_ = 0;
   QString icindekilerAlani_;
+  OnayAdlari onayAdlari_{};
 };
 
 }  // namespace Listeler

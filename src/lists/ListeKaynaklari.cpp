@@ -34,16 +34,18 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
       }
     const mvx::db::ColumnInfo* kisiSutunu = bilgi->column(ayarlar.kisiSutunu);
     const mvx::db::ColumnInfo* aySutunu = bilgi->column(ayarlar.aySutunu);
-    if (!kisiSutunu || !aySutunu)
+    // A table of one row per person has no month: its rows are taken together.
+    if (!kisiSutunu || (!aySutunu && !ayarlar.aylariBirlestir))
       throw IsHatasi(QStringLiteral("%1 tablosunda %2 ya da %3 sütunu yok.")
                          .arg(tablo, ayarlar.kisiSutunu, ayarlar.aySutunu));
     QString sql = QStringLiteral("SELECT %1, %2").arg(mvx::db::quoteIdentifier(kisiSutunu->name),
-                                                      mvx::db::quoteIdentifier(aySutunu->name));
+                                                      aySutunu ? mvx::db::quoteIdentifier(aySutunu->name)
+                                                               : QStringLiteral("0"));
     for (const QString& s : okunan) sql += QStringLiteral(", ") + s;
     sql += QStringLiteral(" FROM ") + mvx::db::quoteIdentifier(bilgi->name);
     mvx::db::Params p;
     QStringList kosullar;
-    if (!aylar.isEmpty()) {
+    if (!aylar.isEmpty() && aySutunu) {
       QStringList yerTutucular;
       for (int ay : aylar) {
         yerTutucular << QStringLiteral("?");

@@ -1,5 +1,6 @@
 #include "ListelerVerisi.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
@@ -23,6 +24,10 @@ rpt::GoldenResult altinDosya(const rpt::Document& belge, const QString& ad) {
   return rpt::compareGolden(belge.dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(ad));
 }
 
+AcilanDosyalar::AcilanDosyalar() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "ac"); }
+AcilanDosyalar::~AcilanDosyalar() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+void AcilanDosyalar::ac(const QUrl& url) { yollar << url.toLocalFile(); }
+
 QString popplerCiktisi(const QString& arac, const QStringList& argumanlar) {
   QProcess p;
   p.start(arac, argumanlar);
@@ -34,6 +39,15 @@ QStringList metinler(const rpt::Page& sayfa, const QString& alan) {
   QStringList l;
   for (const rpt::TextItem* t : sayfa.texts(alan)) l << t->text;
   return l;
+}
+
+QString satirdaki(const rpt::Page& sayfa, const QString& satirAlani, int n, const QString& alan) {
+  const auto satirlar = sayfa.texts(satirAlani);
+  if (n < 0 || n >= int(satirlar.size())) return QStringLiteral("?");
+  const QRect& r = satirlar[size_t(n)]->rect;
+  for (const rpt::TextItem* t : sayfa.texts(alan))
+    if (t->rect.top() < r.bottom() && t->rect.bottom() > r.top()) return t->text;
+  return {};
 }
 
 Para tutarOku(const QString& metin) { return MGenel::NullToCurrency(metin); }

@@ -7,7 +7,9 @@
 // The template's Personel_Terfii holds only its first columns; the promotion results' columns the
 // lists read are added here as the promotion runs store them.
 
+#include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 #include "common/ListeIlerleme.h"
@@ -31,10 +33,26 @@ QString popplerCiktisi(const QString& arac, const QStringList& argumanlar);
 
 // The texts of a field on a page, in printing order.
 QStringList metinler(const rpt::Page& sayfa, const QString& alan);
+// The text a field printed on the line of the n-th text of `satirAlani` (a text printed at the
+// same height); empty when the field printed nothing there.
+QString satirdaki(const rpt::Page& sayfa, const QString& satirAlani, int n, const QString& alan);
+
 // The amounts printed in a field over a page (empty texts read 0), added.
 Para toplami(const rpt::Page& sayfa, const QString& alan);
 // A printed amount ("1.234,56", empty for 0).
 Para tutarOku(const QString& metin);
+
+// While one lives, the files the program opens with the desktop's program are noted here instead.
+class AcilanDosyalar : public QObject {
+  Q_OBJECT
+ public:
+  AcilanDosyalar();
+  ~AcilanDosyalar() override;
+  QStringList yollar;
+
+ public slots:
+  void ac(const QUrl& url);
+};
 
 class ListelerTesti : public mvx::test::SablonluProgram {
  protected:

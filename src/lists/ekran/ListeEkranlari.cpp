@@ -1,6 +1,7 @@
 #include "lists/ekran/ListeEkranlari.h"
 
 #include "common/ekran/Komut.h"
+#include "lists/ekran/Frm_Maas_Genel_Listesi_12Ay.h"
 #include "lists/ekran/frmIndirimListesi.h"
 #include "lists/ekran/frmKrmMaasBordrosuSozlesmeliIcmal.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
@@ -44,6 +45,9 @@ void Kaydet() {
     Ekranlar::Kaydet(frmIndirimListesi::FormAdi(tur), [tur](const EkranIstegi& istek) -> QWidget* {
       return yap(frmIndirimListesi::FormAdi(tur), [&] { return new frmIndirimListesi(tur, istek.haklar, istek.sahip); });
     });
+  Ekranlar::Kaydet(OnIkiAy::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(OnIkiAy::kFormAdi, [&] { return new Frm_Maas_Genel_Listesi_12Ay(istek.haklar, istek.sahip); });
+  });
   Ekranlar::Kaydet(YillikEmekli::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = static_cast<frmYillikEmekliBordrosu*>(
         yap(YillikEmekli::kFormAdi, [&] { return new frmYillikEmekliBordrosu(istek.haklar, istek.sahip); }));
