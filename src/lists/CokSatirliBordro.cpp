@@ -104,9 +104,9 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
       AlanDurumu d;
       d.alan = a;
       const QRect detayKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * ksh, pw, ksh);
-      const rpt::HAlign hiza = a.tur == BordroAlani::Tur::Metin   ? rpt::HAlign::Left
-                               : a.tur == BordroAlani::Tur::Tutar ? rpt::HAlign::Right
-                                                                 : rpt::HAlign::Center;
+      const rpt::HAlign hiza = a.tur == BordroAlani::Tur::Metin                                   ? rpt::HAlign::Left
+                               : a.tur == BordroAlani::Tur::Tutar || a.tur == BordroAlani::Tur::Duz ? rpt::HAlign::Right
+                                                                                                   : rpt::HAlign::Center;
       d.detay = &detail().addText(a.ad, detayKutusu, {.size = g.yazi, .hAlign = hiza});
       if (a.toplam != BordroAlani::Toplam::Yok) {
         const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
@@ -114,8 +114,9 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
         const QRect toplamKutusu = tek ? QRect(x, 0, w, n * th) : QRect(px, a.satir * kth, pw, kth);
         d.toplam = &grupSonu.addText(toplamAdi, toplamKutusu,
                                      {.size = g.yazi, .bold = true,
-                                      .hAlign = a.toplam == BordroAlani::Toplam::Tutar ? rpt::HAlign::Right
-                                                                                      : rpt::HAlign::Center});
+                                      .hAlign = a.toplam == BordroAlani::Toplam::Tutar || a.toplam == BordroAlani::Toplam::Duz
+                                                    ? rpt::HAlign::Right
+                                                    : rpt::HAlign::Center});
         if (ilkToplam < 0) ilkToplam = i;
       }
       alanlar_.push_back(std::move(d));
@@ -241,6 +242,13 @@ bool CokSatirliBordro::satirDoldur(int satir) {
                             ? QString()
                             : mvx::text::formatGeneral(a.deger);
         break;
+      case BordroAlani::Tur::Duz:
+        a.deger = MGenel::NullToCurrency(metin);
+        for (int e : a.alan.ekler) a.deger += MGenel::NullToCurrency(t.text(satir, e));
+        a.deger = a.deger.roundHalfAwayFromZero(2);
+        a.detay->text = Listeler::DuzTutar(a.deger);
+        if (a.detay->text.isEmpty()) a.deger = Para();
+        break;
       case BordroAlani::Tur::Tutar:
         // The amount as printed: what the total adds.
         a.deger = MGenel::NullToCurrency(metin);
@@ -255,7 +263,8 @@ bool CokSatirliBordro::satirDoldur(int satir) {
 
 void CokSatirliBordro::satirToplamlari() {
   for (AlanDurumu& a : alanlar_)
-    if (a.alan.toplam == BordroAlani::Toplam::Tutar || a.alan.toplam == BordroAlani::Toplam::Sayi)
+    if (a.alan.toplam == BordroAlani::Toplam::Tutar || a.alan.toplam == BordroAlani::Toplam::Sayi ||
+        a.alan.toplam == BordroAlani::Toplam::Duz)
       a.toplamDeger += a.deger;
 }
 
@@ -265,6 +274,9 @@ void CokSatirliBordro::toplamlariYaz() {
     switch (a.alan.toplam) {
       case BordroAlani::Toplam::Tutar:
         a.toplam->text = Listeler::TutarMetni(a.toplamDeger);
+        break;
+      case BordroAlani::Toplam::Duz:
+        a.toplam->text = Listeler::DuzTutar(a.toplamDeger);
         break;
       case BordroAlani::Toplam::Sayi:
         // A count that prints empty for 0 totals the same way.

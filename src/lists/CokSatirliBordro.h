@@ -33,12 +33,14 @@ struct BordroAlani {
     Sayi,     // a plain number, "0" for 0
     SayiBos,  // a plain number, empty for 0
     Tutar,    // an amount, empty for 0
+    Duz,      // an amount without thousands marks ("##0.00"), empty for 0 and below
   };
   enum class Toplam {
     Yok,    // no total
     Tutar,  // the running total of the amounts printed
     Sayi,   // the running total as a plain number
     Bos,    // a total field that stays empty
+    Duz,    // the running total without thousands marks, empty for 0 and below
   };
   QString ad;            // the detail field
   QString baslik;        // its heading, on its line

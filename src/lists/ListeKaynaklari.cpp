@@ -5,6 +5,7 @@
 #include "engine/ClsGenelParametreler.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "platform/db/Schema.h"
+#include "platform/text/NumberFormat.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -142,6 +143,10 @@ QString PersonelTuruKisaAdi(int tur) {
 }
 
 QString TutarMetni(const Para& tutar) { return MGenel::FormatAmount(QVariant::fromValue(tutar)); }
+
+QString DuzTutar(const Para& tutar) {
+  return tutar > Para() ? mvx::text::formatNumber(tutar, u"##0.00") : QString();
+}
 
 QString SonArtiyiAt(QString metin) {
   if (metin.endsWith(u'+')) metin.chop(1);

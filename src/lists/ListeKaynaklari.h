@@ -96,6 +96,9 @@ QString PersonelTuruKisaAdi(int tur);
 // An amount as the lists print it: MGenel::FormatAmount, empty for 0, else "##,##0.00".
 QString TutarMetni(const Para& tutar);
 
+// MakeFormat: an amount above 0 as "##0.00" (no thousands marks), else empty.
+QString DuzTutar(const Para& tutar);
+
 // The text of a title built from the pay kinds: every part is followed by "+", and the last "+" is
 // dropped ("Maaş+Fark+" -> "Maaş+Fark").
 QString SonArtiyiAt(QString metin);

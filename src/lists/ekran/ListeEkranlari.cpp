@@ -1,7 +1,10 @@
 #include "lists/ekran/ListeEkranlari.h"
 
 #include "common/ekran/Komut.h"
+#include "lists/ArAgiBordrosu.h"
 #include "lists/ekran/Frm_Maas_Genel_Listesi_12Ay.h"
+#include "payrolls/ekran/Form_AGI.h"
+#include "platform/report/viewer/ReportViewer.h"
 #include "lists/ekran/frmIndirimListesi.h"
 #include "lists/ekran/frmKrmMaasBordrosuSozlesmeliIcmal.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
@@ -25,6 +28,20 @@ QWidget* yap(const QString& ad, F f) {
 }  // namespace
 
 void Kaydet() {
+  // The allowance payroll's layout, for Form_AGI and for the runs without a window.
+  AgiBordrosu::RaporUreticisiKaydet(&AgiDokumu::AgiBordrosuYap);
+  Ekranlar::Kaydet(AgiBordrosu::kListeAdi, [](const EkranIstegi& istek) -> QWidget* {
+    const bool sade = istek.sahip && istek.sahip->objectName() == QLatin1String("ANA_FORM");
+    return yap(AgiBordrosu::kListeAdi, [&] {
+      auto* form = new Form_AGI(istek.haklar, sade, istek.sahip);
+      // A previewed allowance payroll is exported to PDF when its run ends.
+      form->setOnizleyici([](rpt::Report& rapor, QWidget* sahip) {
+        if (auto* a = qobject_cast<ArAgiBordrosu*>(&rapor)) a->setPdfAktar(true);
+        rpt::ReportViewer::exec(rapor, sahip);
+      });
+      return form;
+    });
+  });
   Ekranlar::Kaydet(SozlesmeliBordro::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     // The menu gives the kind: 7, 10 or 11.
     const int tur = istek.ozellikler.value(QStringLiteral("PersonelTuru"), int(SozlesmeliBordro::kGecici)).toInt();
