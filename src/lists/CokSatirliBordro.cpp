@@ -177,6 +177,7 @@ void CokSatirliBordro::onayBloklariKur(rpt::Section& s, int y, int genislik, int
   for (int b = 0; b < 4; ++b)
     for (int i = 0; i < 3; ++i) {
       const QRect r{b * blok, y + i * h, blok, h};
+      if (!adlar[size_t(b)][size_t(i)]) continue;  // a place left empty
       const QString ad = QLatin1String(adlar[size_t(b)][size_t(i)]);
       if (i == 0)
         etiket(s, ad, r, QString::fromUtf8(tasarim[size_t(b)]), 8, true, rpt::HAlign::Center);
