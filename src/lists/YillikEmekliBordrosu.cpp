@@ -8,6 +8,9 @@
 #include "lists/ListeKaynaklari.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
+#include "platform/db/Schema.h"
+#include "reporting/ArDigerListelerBos.h"
+#include "common/Durum.h"
 
 #include <QHash>
 #include <QSet>
@@ -359,6 +362,177 @@ std::unique_ptr<rpt::Report> YillikEmekliListesi::raporOlustur(mvx::liste::Liste
   baslik.saymanlikKurumNo = Listeler::SaymanlikKurumNo(donem_);
   return std::make_unique<ArYillikEmeklilikBordrosu>(
       secenekler_.a4 ? YillikDuzen::A4 : YillikDuzen::Genis, bilgi(), bloklar_, baslik);
+}
+
+}  // namespace YillikEmekli
+
+namespace YillikEmekli {
+
+namespace {
+
+// The sums by month of a table's columns: SUM of each amount as whole ten-thousandths.
+QHash<int, std::vector<Para>> aylikToplamlar(const mvx::db::Database& db, const QString& tablo, const QStringList& sutunlar,
+                                             const QList<int>& aylar, const QString& ekKosul = {},
+                                             const QVariant& ekDeger = {}) {
+  QHash<int, std::vector<Para>> sonuc;
+  const std::optional<mvx::db::TableInfo> t = mvx::db::readTable(db, tablo);
+  if (!t || aylar.isEmpty()) return sonuc;
+  QStringList secilen;
+  for (const QString& s : sutunlar)
+    secilen << (t->column(s) ? QStringLiteral("SUM(CAST(ROUND(COALESCE(%1, 0) * 10000) AS INTEGER))")
+                                   .arg(mvx::db::quoteIdentifier(t->column(s)->name))
+                             : QStringLiteral("0"));
+  QStringList yer;
+  mvx::db::Params p;
+  for (int a : aylar) {
+    yer << QStringLiteral("?");
+    p.add(a);
+  }
+  QString sql = QStringLiteral("SELECT Per_Ay, %1 FROM %2 WHERE Per_Ay IN (%3)")
+                    .arg(secilen.join(QStringLiteral(", ")), mvx::db::quoteIdentifier(t->name), yer.join(u','));
+  if (!ekKosul.isEmpty()) {
+    sql += QStringLiteral(" AND ") + ekKosul;
+    p.add(ekDeger);
+  }
+  sql += QStringLiteral(" GROUP BY Per_Ay");
+  for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
+    std::vector<Para> v;
+    for (int i = 0; i < sutunlar.size(); ++i) v.push_back(Para::fromTenThousandths(c.value(1 + i).toLongLong()));
+    sonuc.insert(int(MGenel::NullToCurrency(c, 0).toLongBankers()), v);
+  }
+  return sonuc;
+}
+
+}  // namespace
+
+Blok KurumBlogu(const Donem& donem, const Secenekler& s, int bAy) {
+  Blok b;
+  b.ad = donem.KurumAdi;
+  b.bilgi[0] = donem.KurumAdi;
+  const mvx::db::Database& db = donem.BordroDb;
+  QList<int> aylar;
+  for (int m = 1; m <= bAy; ++m) aylar << m;
+  if (s.bagimsiz) {
+    // Every row of the independently entered contributions, leavers too.
+    if (!mvx::db::tableExists(db, QStringLiteral("Personel_EmekliKesintileri"))) return b;
+    for (int m = 1; m <= bAy; ++m) {
+      QStringList secilen;
+      for (const char* ad : {"Per_Devlet", "Per_Personel", "Per_Askerlik", "Per_Ceza"}) {
+        const QString sutun = QLatin1String(ad) + QString::number(m);
+        secilen << (mvx::db::columnExists(db, QStringLiteral("Personel_EmekliKesintileri"), sutun)
+                        ? QStringLiteral("SUM(CAST(ROUND(COALESCE(%1, 0) * 10000) AS INTEGER))").arg(sutun)
+                        : QStringLiteral("0"));
+      }
+      mvx::db::Cursor c = db.query(
+          QStringLiteral("SELECT %1 FROM Personel_EmekliKesintileri").arg(secilen.join(QStringLiteral(", "))));
+      if (!c.next()) continue;
+      const size_t i = size_t(m - 1);
+      b.devlet[i] = Para::fromTenThousandths(c.value(0).toLongLong());
+      b.kisi[i] = Para::fromTenThousandths(c.value(1).toLongLong());
+      b.hizmet[i] = Para::fromTenThousandths(c.value(2).toLongLong());
+      b.ceza[i] = Para::fromTenThousandths(c.value(3).toLongLong());
+    }
+    return b;
+  }
+  const Kesintiler::KaynakSecimi& k = s.kaynak;
+  const QStringList sutunlar = {QStringLiteral("Per_EmekliKesenekDevlet"), QStringLiteral("Per_GirisArtisi"),
+                                QStringLiteral("Per_EmekliKesenekPersonel"), QStringLiteral("Per_AskerlikBorcu"),
+                                QStringLiteral("Per_SilahKesintisi")};
+  auto ekle = [&](const QHash<int, std::vector<Para>>& t) {
+    for (auto it = t.cbegin(); it != t.cend(); ++it) {
+      if (it.key() < 1 || it.key() > 12) continue;
+      const size_t i = size_t(it.key() - 1);
+      const std::vector<Para>& v = it.value();
+      b.devlet[i] += v[0] + v[1];
+      b.kisi[i] += v[2] + v[1];
+      b.hizmet[i] += v[3];
+      b.ceza[i] += v[4];
+    }
+  };
+  if (k.maas) ekle(aylikToplamlar(db, QStringLiteral("Personel_Aylik_Hesap"), sutunlar, aylar));
+  if (k.kistel) ekle(aylikToplamlar(db, QStringLiteral("Personel_Kistel"), sutunlar, aylar));
+  if (k.fark && !k.farkNolari.isEmpty()) {
+    // Each period chosen on its calendar month of this institution.
+    const QHash<int, int> farkAylari = Bordrolar::FarkTabanAylari(db);
+    QList<int> farkAylar;
+    for (int f : k.farkNolari) farkAylar << 12 + f;
+    const QHash<int, std::vector<Para>> t =
+        aylikToplamlar(db, QStringLiteral("Personel_Aylik_Hesap"), {sutunlar[0], sutunlar[2]}, farkAylar);
+    for (int f : k.farkNolari) {
+      const int m = farkAylari.value(f);
+      if (m < 1 || m > bAy || !t.contains(12 + f)) continue;
+      b.devlet[size_t(m - 1)] += t.value(12 + f)[0];
+      b.kisi[size_t(m - 1)] += t.value(12 + f)[1];
+    }
+  }
+  if (k.terfi) {
+    const QHash<int, std::vector<Para>> t =
+        aylikToplamlar(db, QStringLiteral("Personel_Terfii"), terfiSutunlari(), aylar, QStringLiteral("Per_Yil = ?"),
+                       donem.CalismaYili);
+    for (auto it = t.cbegin(); it != t.cend(); ++it) {
+      if (it.key() < 1 || it.key() > 12) continue;
+      const size_t i = size_t(it.key() - 1);
+      b.devlet[i] += it.value()[tDevlet] + it.value()[tArtis];
+      b.kisi[i] += it.value()[tKisi] + it.value()[tArtis];
+    }
+  }
+  return b;
+}
+
+KrmYillikEmekliListesi::KrmYillikEmekliListesi()
+    : bilgi_(std::make_shared<mvx::grid::Sheet>()), bloklar_(std::make_shared<std::vector<Blok>>()) {}
+
+int KrmYillikEmekliListesi::bordroAyi() const {
+  const int ay = durum().AktifAy;
+  if (ay <= 12) return ay;
+  return ::TakvimAyi(durum().BordroDb, ay, 0);
+}
+
+QString KrmYillikEmekliListesi::denetle() const {
+  try {
+    if (bordroAyi() < 1) return kAyMesaji;
+  } catch (const std::exception&) {
+    return kAyMesaji;
+  }
+  return {};
+}
+
+IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+                                                      const mvx::liste::KurumDongusu::DonemKurucu& kurucu) {
+  IcraListeleri::KrmSonuc sonuc;
+  if (const QString ret = denetle(); !ret.isEmpty()) throw IsHatasi(ret);
+  const int bAy = bordroAyi();
+  auto bilgi = std::make_shared<mvx::grid::Sheet>();
+  auto bloklar = std::make_shared<std::vector<Blok>>();
+  bilgi_ = bilgi;
+  bloklar_ = bloklar;
+  mvx::liste::YazdirmaTablosu yazdirma(*bilgi, YillikEmekliListesi::bGrup, 5);
+  const QList<mvx::liste::KurumDongusu::Kurum> kurumlar = kurumlar_.isaretliler();
+  const mvx::liste::KurumDongusu::Sonuc dongu = mvx::liste::KurumDongusu(kurucu).calistir(
+      kurumlar,
+      [&](const Donem& donem) {
+        Blok b = KurumBlogu(donem, secenekler_, bAy);
+        for (auto* satir : {&b.kisi, &b.devlet, &b.hizmet, &b.ceza})
+          for (Para& p : *satir) p = p.roundHalfAwayFromZero(2);
+        yazdirma.satirEkle();
+        yazdirma.yaz(YillikEmekliListesi::bNo, QString::number(donem.KurumNo));
+        yazdirma.yaz(YillikEmekliListesi::bAd, donem.KurumAdi);
+        bloklar->push_back(std::move(b));
+      },
+      ilerleme);
+  sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
+  sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
+  if (sonuc.iptalEdildi || bilgi->maxRows() == 0) return sonuc;
+  YillikBaslik baslik;
+  baslik.yil = durum().CalismaYili;
+  ArYillikEmeklilikBordrosu rapor(YillikDuzen::KurumA4, *bilgi, *bloklar, baslik);
+  rapor.run();
+  if (rapor.document().count() == 0 || nusha < 1) return sonuc;
+  auto toplu = std::make_unique<ArDigerListelerBos>();
+  mvx::liste::nushalariEkle(rapor.document(), toplu->document(), nusha);
+  toplu->document().commit();
+  sonuc.rapor = std::move(toplu);
+  return sonuc;
 }
 
 }  // namespace YillikEmekli

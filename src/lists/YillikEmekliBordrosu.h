@@ -18,10 +18,13 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/Donem.h"
 #include "common/ListeMotoru.h"
+#include "common/ListeKurumDongusu.h"
+#include "deductions/IcraNafakaListeleri.h"
 #include "deductions/KesintiKaynaklari.h"
 #include "platform/money/Para.h"
 
@@ -92,6 +95,44 @@ class YillikEmekliListesi : public mvx::liste::ListeMotoru {
   Secenekler secenekler_;
   std::vector<Blok> bloklar_;
   QStringList uyarilar_;
+};
+
+}  // namespace YillikEmekli
+
+namespace YillikEmekli {
+
+inline const QString kKurumFormAdi = QStringLiteral("frmKrmYillikEmeklilikBordrosu");
+
+// The block of one institution: the four rows by month summed over every row of its tables (no
+// filter on kind, leaving or person), exact sums in the database. Database errors throw.
+Blok KurumBlogu(const Donem& donem, const Secenekler& s, int bordroAyi);
+
+// The yearly pension payroll summed by institution (frmKrmYillikEmeklilikBordrosu, layout
+// ArKrmYillikEmeklilikBordrosuA4): one row per ticked institution that has a payroll database of
+// the working year, five to a page group; the others are named after the run with those that
+// failed. Each database is opened read-only under a connection of its own; the chosen institution
+// is in force again at the end. The pages go into the collecting report once per copy.
+class KrmYillikEmekliListesi {
+ public:
+  KrmYillikEmekliListesi();
+
+  IcraListeleri::KurumSecimi& kurumSecimi() { return kurumlar_; }
+  Secenekler& secenekler() { return secenekler_; }
+  const mvx::grid::Sheet& bilgi() const { return *bilgi_; }
+  const std::vector<Blok>& bloklar() const { return *bloklar_; }
+
+  // The month the rows run to: the active month, or a difference period's calendar month of the
+  // chosen institution (0 without a definition).
+  int bordroAyi() const;
+  QString denetle() const;
+  IcraListeleri::KrmSonuc Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
+                                 const mvx::liste::KurumDongusu::DonemKurucu& kurucu);
+
+ private:
+  IcraListeleri::KurumSecimi kurumlar_;
+  Secenekler secenekler_;
+  std::shared_ptr<mvx::grid::Sheet> bilgi_;
+  std::shared_ptr<std::vector<Blok>> bloklar_;
 };
 
 }  // namespace YillikEmekli

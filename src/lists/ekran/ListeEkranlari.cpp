@@ -7,6 +7,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "lists/ekran/frmIndirimListesi.h"
 #include "lists/ekran/frmKrmMaasBordrosuSozlesmeliIcmal.h"
+#include "lists/ekran/frmKrmYillikEmeklilikBordrosu.h"
 #include "lists/ekran/frmSozlesmeliMaasBordrosu.h"
 #include "lists/ekran/frmSozlesmeliMemurMaasBordrosu.h"
 #include "lists/ekran/frmYillikEmekliBordrosu.h"
@@ -64,6 +65,13 @@ void Kaydet() {
     });
   Ekranlar::Kaydet(OnIkiAy::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     return yap(OnIkiAy::kFormAdi, [&] { return new Frm_Maas_Genel_Listesi_12Ay(istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(YillikEmekli::kKurumFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(YillikEmekli::kKurumFormAdi, [&] {
+      auto* form = new frmKrmYillikEmeklilikBordrosu(istek.haklar, istek.sahip);
+      form->setOnaySecimi(OnaySecimiAc(YillikEmekli::kKurumFormAdi, istek.haklar));
+      return form;
+    });
   });
   Ekranlar::Kaydet(YillikEmekli::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = static_cast<frmYillikEmekliBordrosu*>(
