@@ -275,6 +275,7 @@ void ListeFormu::setOnizleyici(Onizleyici onizleyici) { onizleyici_ = std::move(
 
 void ListeFormu::listeAl() {
   if (ilerleme_->calisiyor() || !yazdir_->isEnabled()) return;
+  listeAlinacak();
   if (const QString ret = motor_->denetle(); !ret.isEmpty()) {
     mvx::ui::warning(ret, {}, this);
     return;

@@ -173,6 +173,8 @@ class ListeFormu : public QDialog {
   void listeAl();
 
  protected:
+  // Just before a run of "&Liste Al" (also one the engine refuses): the form's own step.
+  virtual void listeAlinacak() {}
   void showEvent(QShowEvent* event) override;
   // While a run is going on, closing the form asks the run to stop instead.
   void closeEvent(QCloseEvent* event) override;
