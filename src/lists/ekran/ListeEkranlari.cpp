@@ -3,6 +3,7 @@
 #include "common/ekran/Komut.h"
 #include "lists/ArAgiBordrosu.h"
 #include "lists/ekran/Frm_Maas_Genel_Listesi_12Ay.h"
+#include "lists/ekran/Form_MaliyeListeleri.h"
 #include "lists/ekran/Frm_NetUcretListesi.h"
 #include "payrolls/ekran/Form_AGI.h"
 #include "platform/report/viewer/ReportViewer.h"
@@ -66,6 +67,9 @@ void Kaydet() {
     });
   Ekranlar::Kaydet(OnIkiAy::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     return yap(OnIkiAy::kFormAdi, [&] { return new Frm_Maas_Genel_Listesi_12Ay(istek.haklar, istek.sahip); });
+  });
+  Ekranlar::Kaydet(BildirimFormu::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
+    return yap(BildirimFormu::kFormAdi, [&] { return new Form_MaliyeListeleri(istek.haklar, istek.sahip); });
   });
   Ekranlar::Kaydet(NetUcret::kFormAdi, [](const EkranIstegi& istek) -> QWidget* {
     return yap(NetUcret::kFormAdi, [&] { return new Frm_NetUcretListesi(istek.haklar, istek.sahip); });
