@@ -102,6 +102,8 @@ TEST_F(KrmSozlesmeliTesti, InstitutionLinesAreExactSumsAndAMissingDatabaseIsName
   EXPECT_EQ(s.text(QStringLiteral("Field103")),
             QStringLiteral("2     kurumun     2026     MART     ayına ait ücretlerinin toplamı yukarda gösterildiği "
                            "üzere   #BİNYEDİYÜZELLİ#TL#YETMİŞBEŞ#Krş   tahakkuk ettirilmiştir."));
+  EXPECT_TRUE(altinDosya(rapor.document(), QStringLiteral("ArKrmMaasBordrosuSozlesmeliiIcmal")).ok)
+      << altinDosya(rapor.document(), QStringLiteral("ArKrmMaasBordrosuSozlesmeliiIcmal")).message.toStdString();
   // The chosen institution is in force again.
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_EQ(durum().BordroDb.filePath(), bordroYolu());
