@@ -60,6 +60,7 @@ ArTabloluListe::ArTabloluListe(Tasarim tasarim, const Donem& donem, const mvx::g
       onaylar_(onaylar),
       basimTarihi_(QDate::currentDate()) {
   Active_Report_Ayar::AR_SetupViewer(*this);
+  title = tasarim_.baslik;  // the preview window is titled with the list's own name
   tabloyuOku(&tablo, isaretSutunu);
   if (tasarim_.grupSutunu > 0)
     setGrupSutunu(tasarim_.grupSutunu);

@@ -71,6 +71,7 @@ TEST_F(IndirimTesti, TaxReliefsFromEverySourceChosen) {
   EXPECT_EQ(s.text(QStringLiteral("fldTToplam")), QStringLiteral("525,00"));
   EXPECT_EQ(l.genelToplam(), tl("525.00"));
   EXPECT_EQ(rapor->document().page(0).paperSize, rpt::Letter);
+  EXPECT_EQ(rapor->title, QStringLiteral("VERGİ İNDİRİMLERİ LİSTESİ"));  // the preview window's title
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArVergiIndirimleri")).ok)
       << altinDosya(rapor->document(), QStringLiteral("ArVergiIndirimleri")).message.toStdString();
 
@@ -96,6 +97,7 @@ TEST_F(IndirimTesti, ExtraAllowanceThirtyFiveLinesAPageAndTheGrandTotal) {
   l.secim().isaretDegistir(2);
   auto rapor = l.calistir(ilerleme);
   ASSERT_TRUE(rapor);
+  EXPECT_EQ(rapor->title, QStringLiteral("EK TAZMİNAT LİSTESİ"));
   const rpt::Document& d = rapor->document();
   ASSERT_EQ(d.count(), 2);
   EXPECT_EQ(metinler(d.page(0), QStringLiteral("Field2")).size(), 35);
