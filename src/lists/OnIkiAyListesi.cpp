@@ -66,7 +66,10 @@ void OnIkiAyListesi::personelYukle() {
                                  sIsaret, {sNo, sNoSayi, sUcretli});
   for (int s : {sNoSayi, sTcKimlikNo, sSoyadAd, sUcretli}) t.setColHidden(s, true);
   for (const SonucSatiri& g : SonucSatirlari(
-           donem_.BordroDb, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
+           donem_.BordroDb,
+           QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_Ad, Per_Soyad, Per_TckimlikNo, "
+                          "Per_Kurulusa_Ilk_Giris_Tarihi, Per_Kadro_Durumu, Per_Islem_Tarihi "
+                          "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
            {donem_.Ay})) {
     const int r = secim().satirEkle(true);
     const QString no = QString::number(g.tutar(QStringLiteral("Per_Sira_No")).toLongBankers());
