@@ -6,7 +6,9 @@
 //     drawn straight onto a QPdfWriter (goal: at most 2x);
 //   - the twelve-month net list of the same persons over every month, the two periods, the
 //     partial months and the overtime, gathered (goal: at most 2x the raw reads of the same rows);
-//   - the tax-relief list of the same persons, gathered (goal: at most 2x the raw reads).
+//   - the tax-relief list of the same persons, gathered (goal: at most 2x the raw reads);
+//   - the yearly pension payroll of the same persons over the twelve months, the partial months
+//     and the two periods, gathered (goal: at most 2x the raw reads).
 // Beside them the reads one person and one month at a time, as the older lists did them. The
 // figures are printed at the end.
 
@@ -16,6 +18,7 @@
 #include "lists/IndirimListeleri.h"
 #include "lists/OnIkiAyListesi.h"
 #include "lists/SozlesmeliMaasBordrosu.h"
+#include "lists/YillikEmekliBordrosu.h"
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/report/Export.h"
@@ -55,26 +58,28 @@ struct Ortam : mvx::bench::ProgramKlasoru {
         "INSERT INTO %1 (Per_Sira_No, Per_Ay, Per_GELIRLERTOPLAMI, Per_KESINTILERTOPLAMI, Per_Net, Per_SskGun, "
         "Per_Sozlesme_Tutari, Per_YaslilikPrimiDevlet, Per_SaglikPrimiDevlet, Per_KisaVadeliDevlet, "
         "Per_YaslilikPrimiKisi, Per_SaglikPrimiKisi, Per_AylikGVmatrahi, Per_GelirVergisi, Per_DamgaVergisi, "
-        "Per_Sakatlik, Per_OzelSigorta) VALUES (?, ?, ?, ?, ?, 30, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "Per_Sakatlik, Per_OzelSigorta, Per_EmekliKesenekDevlet, Per_EmekliKesenekPersonel, Per_Tutar, Per_TabanAylik) "
+        "VALUES (?, ?, ?, ?, ?, 30, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (int n = 1; n <= kKisiler; ++n) {
+      for (int pa : {kAy, 12})
       db.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
                                 "Per_Gorev, Per_TcKimlikNo, Per_Vergi_No, Per_Kadro_Durumu, Per_Bu_Ay_Rapor_Gun) "
                                 "VALUES (?, ?, ?, ?, 7, 'Memur', ?, ?, '01', 0)"),
-                 {n, kAy, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYADIOĞLU%1").arg(n),
+                 {n, pa, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYADIOĞLU%1").arg(n),
                   QStringLiteral("%1").arg(10000000000LL + n), QStringLiteral("%1").arg(9000000000LL + n)});
       for (int ay = 1; ay <= 14; ++ay) {
-        if (ay > kAy && ay < 13) continue;
         const double brut = ay <= 12 ? 32000 + n % 9000 : 700 + n % 300;
         const double kesinti = brut * 0.21;
         db.execute(sonuc.arg(QStringLiteral("Personel_Aylik_Hesap")),
                    {n, ay, tl(brut), tl(kesinti), tl(brut - kesinti), tl(brut), tl(brut * 0.11), tl(brut * 0.075),
                     tl(brut * 0.02), tl(brut * 0.09), tl(brut * 0.05), tl(brut * 0.85), tl(brut * 0.12),
-                    tl(brut * 0.00759), tl(n % 7 == 0 ? 1100 : 0), tl(n % 11 == 0 ? 80 : 0)});
+                    tl(brut * 0.00759), tl(n % 7 == 0 ? 1100 : 0), tl(n % 11 == 0 ? 80 : 0), tl(brut * 0.2),
+                    tl(brut * 0.16), tl(brut * 0.34), tl(brut * 0.2)});
       }
       if (n % 4 == 0)
         db.execute(sonuc.arg(QStringLiteral("Personel_Kistel")),
                    {n, kAy, tl(4000), tl(800), tl(3200), tl(4000), tl(440), tl(300), tl(80), tl(360), tl(200),
-                    tl(3400), tl(480), tl(30.36), tl(0), tl(0)});
+                    tl(3400), tl(480), tl(30.36), tl(0), tl(0), tl(800), tl(640), tl(1360), tl(800)});
       if (n % 3 == 0)
         db.execute(QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, toplamUcret, YaslilikPrimiDevlet, "
                                   "SaglikPrimiDevlet, KisaVadeliDevlet, tahToplami, YaslilikPrimiKisi, SaglikPrimiKisi, "
@@ -126,6 +131,20 @@ int onIkiAy() {
   mvx::liste::KayitliIlerleme ilerleme;
   l.hazirla(ilerleme);
   return l.bilgi().maxRows();
+}
+
+// The yearly pension payroll of the same persons over the twelve months of the year.
+int yillik() {
+  Donem d = ortam().donem;
+  d.Ay = 12;
+  YillikEmekli::YillikEmekliListesi l(d);
+  l.personelYukle();
+  YillikEmekli::Secenekler& s = l.secenekler();
+  s.kaynak.terfi = false;  // the template's promotion table lacks the result columns
+  s.kaynak.farkNolari = {1, 2};
+  mvx::liste::KayitliIlerleme ilerleme;
+  l.hazirla(ilerleme);
+  return int(l.bloklar().size());
 }
 
 int indirimler() {
@@ -227,6 +246,32 @@ qint64 onIkiAyKisiKisi() {
   return okunan;
 }
 
+qint64 yillikHam() {
+  sqlite3* db = ortam().donem.BordroDb.handle();
+  qint64 okunan = satirlariOku(db, "SELECT * FROM Personel_Genel WHERE Per_Ay = ?", 12);
+  const char* sutunlar = "SELECT Per_Sira_No, Per_Ay, Per_EmekliKesenekDevlet, Per_GirisArtisi, Per_EmekliKesenekPersonel, "
+                         "Per_AskerlikBorcu, Per_SilahKesintisi, Per_Tutar, Per_TazminatMatrahi_Devlet, Per_EkTutar, "
+                         "Per_TabanAylik, Per_KidemAylik FROM %1";
+  okunan += satirlariOku(db, QString::fromLatin1(sutunlar).arg(QLatin1String("Personel_Aylik_Hesap")).toUtf8().constData(), -1);
+  okunan += satirlariOku(db, QString::fromLatin1(sutunlar).arg(QLatin1String("Personel_Kistel")).toUtf8().constData(), -1);
+  return okunan;
+}
+
+// The yearly payroll's reads one person and one month at a time.
+qint64 yillikKisiKisi() {
+  const Database& db = ortam().donem.BordroDb;
+  qint64 okunan = 0;
+  for (int n = 1; n <= kKisiler; ++n)
+    for (int ay = 1; ay <= 14; ++ay)
+      for (const char* tablo : {"Personel_Aylik_Hesap", "Personel_Kistel"}) {
+        auto c = db.query(QStringLiteral("SELECT Per_EmekliKesenekDevlet, Per_EmekliKesenekPersonel FROM %1 "
+                                         "WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(QLatin1String(tablo)),
+                          {n, ay});
+        while (c.next()) okunan += c.value(0).toLongLong() + c.value(1).toLongLong();
+      }
+  return okunan;
+}
+
 qint64 indirimHam() {
   sqlite3* db = ortam().donem.BordroDb.handle();
   qint64 okunan = satirlariOku(db, "SELECT * FROM Personel_Genel WHERE Per_Ay = ?", kAy);
@@ -271,7 +316,8 @@ using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   // Best of 3, the two ways taking turns so that a busy moment of a shared machine falls on both.
-  Sure bordro, bordroHam, oniki, onikiHam, indirim, indirimHamS, kisiKisi;
+  Sure bordro, bordroHam, oniki, onikiHam, indirim, indirimHamS, kisiKisi, yil, yilHam, yilKisiKisi;
+  int blok = 0;
   int sayfa = 0;
   for (int i = 0; i < 3; ++i) {
     bordro.olc([&] { sayfa = sozlesmeliBas().sayfa; });
@@ -280,8 +326,11 @@ void oranlariYaz() {
     onikiHam.olc([] { benchmark::DoNotOptimize(onIkiAyHam()); });
     indirim.olc([] { benchmark::DoNotOptimize(indirimler()); });
     indirimHamS.olc([] { benchmark::DoNotOptimize(indirimHam()); });
+    yil.olc([&] { blok = yillik(); });
+    yilHam.olc([] { benchmark::DoNotOptimize(yillikHam()); });
   }
   kisiKisi.olc([] { benchmark::DoNotOptimize(onIkiAyKisiKisi()); });
+  yilKisiKisi.olc([] { benchmark::DoNotOptimize(yillikKisiKisi()); });
   std::printf("\n%d kind-7 persons; best of 3 (goal: each list <= 2x its raw baseline)\n", kKisiler);
   std::printf("                                      wall ms    cpu ms   ratio (wall)\n");
   auto yaz = [](const char* ad, const Sure& a, const Sure& b) {
@@ -293,7 +342,10 @@ void oranlariYaz() {
   yaz("twelve-month list, gathered", oniki, onikiHam);
   std::printf("  %-34s %8.0f\n", "  of which the person grid", g_onIkiAyPersonel);
   yaz("tax-relief list, gathered", indirim, indirimHamS);
+  std::printf("  (yearly pension payroll: %d persons)\n", blok);
+  yaz("yearly pension payroll, gathered", yil, yilHam);
   std::printf("  %-34s %8.0f %9.0f\n", "twelve months a person a month", kisiKisi.duvar, kisiKisi.islemci);
+  std::printf("  %-34s %8.0f %9.0f\n", "yearly payroll a person a month", yilKisiKisi.duvar, yilKisiKisi.islemci);
 }
 
 }  // namespace

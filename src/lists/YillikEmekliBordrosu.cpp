@@ -128,7 +128,9 @@ void YillikEmekliListesi::personelYukle() {
                                  sIsaret, {sNo});
   try {
     for (const SonucSatiri& g : SonucSatirlari(
-             donem_.BordroDb, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
+             donem_.BordroDb,
+             QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev FROM Personel_Genel WHERE Per_Ay = ? "
+                            "ORDER BY Per_Sira_No"),
              {donem_.Ay})) {
       const int r = secim().satirEkle(true);
       t.setText(r, sNo, QString::number(g.tutar(QStringLiteral("Per_Sira_No")).toLongBankers()));
@@ -189,7 +191,12 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
         hedef.insert(no, r);
   };
   try {
-    hepsi(genel, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY rowid"), {bAy});
+    // Only the columns printed: a whole personnel row is wide.
+    hepsi(genel,
+          QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Emekli_Sicil_No, Per_KidemYili, "
+                         "Per_OgrenimDurumu, Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_EkGos, "
+                         "Per_TerfiOldu FROM Personel_Genel WHERE Per_Ay = ? ORDER BY rowid"),
+          {bAy});
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("ArYillikEmeklilikBordrosu:DetayDoldur"));
   }
