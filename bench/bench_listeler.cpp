@@ -117,34 +117,47 @@ Bordro sozlesmeliBas() {
   return {rapor->document().count()};
 }
 
-double g_onIkiAyPersonel = 0;  // the person grid's part of the last run, ms
+// The person grid the form fills when it opens, and the run of "Liste Al" apart (ms).
+struct Parcalar {
+  double personel = 0, liste = 0;
+};
 
-int onIkiAy() {
+Parcalar onIkiAy() {
+  Parcalar p;
   OnIkiAy::OnIkiAyListesi l(ortam().donem);
   QElapsedTimer t;
   t.start();
   l.personelYukle();
-  g_onIkiAyPersonel = t.nsecsElapsed() / 1e6;
+  p.personel = t.nsecsElapsed() / 1e6;
   OnIkiAy::Secenekler& s = l.secenekler();
   s.bilgi = OnIkiAy::Net;
   s.maas = s.fark = s.kistel = s.fazlaCalisma = true;
   mvx::liste::KayitliIlerleme ilerleme;
+  t.restart();
   l.hazirla(ilerleme);
-  return l.bilgi().maxRows();
+  p.liste = t.nsecsElapsed() / 1e6;
+  return p;
 }
 
 // The yearly pension payroll of the same persons over the twelve months of the year.
-int yillik() {
+Parcalar yillik(int* blok = nullptr) {
+  Parcalar p;
   Donem d = ortam().donem;
   d.Ay = 12;
   YillikEmekli::YillikEmekliListesi l(d);
+  QElapsedTimer t;
+  t.start();
   l.personelYukle();
+  p.personel = t.nsecsElapsed() / 1e6;
   YillikEmekli::Secenekler& s = l.secenekler();
   s.kaynak.terfi = false;  // the template's promotion table lacks the result columns
   s.kaynak.farkNolari = {1, 2};
   mvx::liste::KayitliIlerleme ilerleme;
+  t.restart();
   l.hazirla(ilerleme);
-  return int(l.bloklar().size());
+  p.liste = t.nsecsElapsed() / 1e6;
+  if (blok) *blok = int(l.bloklar().size());
+  return p;
 }
 
 int indirimler() {
@@ -222,12 +235,11 @@ void sozlesmeliHam() {
   p.end();
 }
 
-// The twelve-month list's rows: the persons, every month and period of the monthly results, the
+// The twelve-month list's rows (the run takes the persons from the grid): every month and period of the monthly results, the
 // partial months and the overtime of the year.
 qint64 onIkiAyHam() {
   sqlite3* db = ortam().donem.BordroDb.handle();
-  qint64 okunan = satirlariOku(db, "SELECT * FROM Personel_Genel WHERE Per_Ay = ?", kAy);
-  okunan += satirlariOku(db, "SELECT Per_Sira_No, Per_Ay, Per_Net FROM Personel_Aylik_Hesap", -1);
+  qint64 okunan = satirlariOku(db, "SELECT Per_Sira_No, Per_Ay, Per_Net FROM Personel_Aylik_Hesap", -1);
   okunan += satirlariOku(db, "SELECT Per_Sira_No, Per_Ay, Per_Net FROM Personel_Kistel", -1);
   okunan += satirlariOku(db, "SELECT Per_No, Per_Ay, eleGecen FROM Personel_FazlaMesai", -1);
   return okunan;
@@ -291,7 +303,7 @@ void BM_SozlesmeliHam(benchmark::State& state) {
 }
 void BM_OnIkiAy(benchmark::State& state) {
   ortam();
-  for (auto _ : state) benchmark::DoNotOptimize(onIkiAy());
+  for (auto _ : state) benchmark::DoNotOptimize(onIkiAy().liste);
 }
 void BM_OnIkiAyHam(benchmark::State& state) {
   ortam();
@@ -316,17 +328,22 @@ using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   // Best of 3, the two ways taking turns so that a busy moment of a shared machine falls on both.
-  Sure bordro, bordroHam, oniki, onikiHam, indirim, indirimHamS, kisiKisi, yil, yilHam, yilKisiKisi;
+  Sure bordro, bordroHam, onikiHam, indirim, indirimHamS, kisiKisi, yilHam, yilKisiKisi;
   int blok = 0;
+  double onikiListe = 1e18, onikiPersonel = 1e18, yilListe = 1e18, yilPersonel = 1e18;
   int sayfa = 0;
   for (int i = 0; i < 3; ++i) {
     bordro.olc([&] { sayfa = sozlesmeliBas().sayfa; });
     bordroHam.olc(sozlesmeliHam);
-    oniki.olc([] { benchmark::DoNotOptimize(onIkiAy()); });
+    const Parcalar o = onIkiAy();
+    onikiListe = std::min(onikiListe, o.liste);
+    onikiPersonel = std::min(onikiPersonel, o.personel);
     onikiHam.olc([] { benchmark::DoNotOptimize(onIkiAyHam()); });
     indirim.olc([] { benchmark::DoNotOptimize(indirimler()); });
     indirimHamS.olc([] { benchmark::DoNotOptimize(indirimHam()); });
-    yil.olc([&] { blok = yillik(); });
+    const Parcalar y = yillik(&blok);
+    yilListe = std::min(yilListe, y.liste);
+    yilPersonel = std::min(yilPersonel, y.personel);
     yilHam.olc([] { benchmark::DoNotOptimize(yillikHam()); });
   }
   kisiKisi.olc([] { benchmark::DoNotOptimize(onIkiAyKisiKisi()); });
@@ -339,11 +356,14 @@ void oranlariYaz() {
   };
   std::printf("  (contract payroll: %d A4 pages)\n", sayfa);
   yaz("contract payroll to PDF", bordro, bordroHam);
-  yaz("twelve-month list, gathered", oniki, onikiHam);
-  std::printf("  %-34s %8.0f\n", "  of which the person grid", g_onIkiAyPersonel);
+  auto liste = [](const char* ad, double bizim, double personel, const Sure& ham) {
+    std::printf("  %-34s %8.0f\n  %-34s %8.0f %9.0f   %5.2f\n  %-34s %8.0f\n", ad, bizim, "  raw baseline", ham.duvar,
+                ham.islemci, bizim / ham.duvar, "  (the form's person grid, apart)", personel);
+  };
+  liste("twelve-month list, gathered", onikiListe, onikiPersonel, onikiHam);
   yaz("tax-relief list, gathered", indirim, indirimHamS);
   std::printf("  (yearly pension payroll: %d persons)\n", blok);
-  yaz("yearly pension payroll, gathered", yil, yilHam);
+  liste("yearly pension payroll, gathered", yilListe, yilPersonel, yilHam);
   std::printf("  %-34s %8.0f %9.0f\n", "twelve months a person a month", kisiKisi.duvar, kisiKisi.islemci);
   std::printf("  %-34s %8.0f %9.0f\n", "yearly payroll a person a month", yilKisiKisi.duvar, yilKisiKisi.islemci);
 }
