@@ -6,7 +6,8 @@
 //     drawn straight onto a QPdfWriter (goal: at most 2x);
 //   - the twelve-month net list of the same persons over every month, the two periods, the
 //     partial months and the overtime, gathered (goal: at most 2x the raw reads of the same rows);
-//   - the tax-relief list of the same persons, gathered (goal: at most 2x the raw reads);
+//   - the tax-relief and income-tax lists of the same persons, gathered (goal: at most 2x the raw
+//     reads);
 //   - the yearly pension payroll of the same persons over the twelve months, the partial months
 //     and the two periods, gathered (goal: at most 2x the raw reads).
 // Beside them the reads one person and one month at a time, as the older lists did them. The
@@ -15,6 +16,7 @@
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/ListeIlerleme.h"
+#include "lists/GelirVergisiListesi.h"
 #include "lists/IndirimListeleri.h"
 #include "lists/OnIkiAyListesi.h"
 #include "lists/SozlesmeliMaasBordrosu.h"
@@ -160,6 +162,18 @@ Parcalar yillik(int* blok = nullptr) {
   return p;
 }
 
+// The income-tax list of the same persons handed over as the income-tax base list does.
+int gelirVergisi() {
+  static const QList<GelirVergisiListesi::Kisi> kisiler = [] {
+    QList<GelirVergisiListesi::Kisi> l;
+    for (int n = 1; n <= kKisiler; ++n) l.push_back({n, QStringLiteral("AD%1 SOYADIOĞLU%1").arg(n), Para(90000 + n), true});
+    return l;
+  }();
+  GelirVergisiListesi::Turler t;
+  t.normal = t.fark = t.kistel = true;
+  return int(GelirVergisiListesi::Topla(ortam().donem, kisiler, t).satirlar.size());
+}
+
 int indirimler() {
   IndirimListeleri::IndirimListesi l(IndirimListeleri::Tur::VergiIndirimleri, ortam().donem);
   l.personelYukle();
@@ -284,6 +298,17 @@ qint64 yillikKisiKisi() {
   return okunan;
 }
 
+qint64 gelirVergisiHam() {
+  sqlite3* db = ortam().donem.BordroDb.handle();
+  qint64 okunan = satirlariOku(db, "SELECT Per_Sira_No, Per_Vergi_No FROM Personel_Genel WHERE Per_Ay = ?", kAy);
+  for (int ay : {kAy, 13, 14})
+    okunan += satirlariOku(db, "SELECT Per_Sira_No, Per_AylikGVmatrahi, Per_GelirVergisi FROM Personel_Aylik_Hesap "
+                               "WHERE Per_Ay = ?", ay);
+  okunan += satirlariOku(db, "SELECT Per_Sira_No, Per_AylikGVmatrahi, Per_GelirVergisi FROM Personel_Kistel "
+                             "WHERE Per_Ay = ?", kAy);
+  return okunan;
+}
+
 qint64 indirimHam() {
   sqlite3* db = ortam().donem.BordroDb.handle();
   qint64 okunan = satirlariOku(db, "SELECT * FROM Personel_Genel WHERE Per_Ay = ?", kAy);
@@ -328,7 +353,7 @@ using Sure = mvx::bench::EnIyiSure;
 
 void oranlariYaz() {
   // Best of 3, the two ways taking turns so that a busy moment of a shared machine falls on both.
-  Sure bordro, bordroHam, onikiHam, indirim, indirimHamS, kisiKisi, yilHam, yilKisiKisi;
+  Sure bordro, bordroHam, onikiHam, indirim, indirimHamS, kisiKisi, yilHam, yilKisiKisi, gv, gvHam;
   int blok = 0;
   double onikiListe = 1e18, onikiPersonel = 1e18, yilListe = 1e18, yilPersonel = 1e18;
   int sayfa = 0;
@@ -341,6 +366,8 @@ void oranlariYaz() {
     onikiHam.olc([] { benchmark::DoNotOptimize(onIkiAyHam()); });
     indirim.olc([] { benchmark::DoNotOptimize(indirimler()); });
     indirimHamS.olc([] { benchmark::DoNotOptimize(indirimHam()); });
+    gv.olc([] { benchmark::DoNotOptimize(gelirVergisi()); });
+    gvHam.olc([] { benchmark::DoNotOptimize(gelirVergisiHam()); });
     const Parcalar y = yillik(&blok);
     yilListe = std::min(yilListe, y.liste);
     yilPersonel = std::min(yilPersonel, y.personel);
@@ -362,6 +389,7 @@ void oranlariYaz() {
   };
   liste("twelve-month list, gathered", onikiListe, onikiPersonel, onikiHam);
   yaz("tax-relief list, gathered", indirim, indirimHamS);
+  yaz("income-tax list, gathered", gv, gvHam);
   std::printf("  (yearly pension payroll: %d persons)\n", blok);
   liste("yearly pension payroll, gathered", yilListe, yilPersonel, yilHam);
   std::printf("  %-34s %8.0f %9.0f\n", "twelve months a person a month", kisiKisi.duvar, kisiKisi.islemci);
