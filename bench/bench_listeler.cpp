@@ -9,7 +9,10 @@
 //   - the tax-relief and income-tax lists of the same persons, gathered (goal: at most 2x the raw
 //     reads);
 //   - the yearly pension payroll of the same persons over the twelve months, the partial months
-//     and the two periods, gathered (goal: at most 2x the raw reads).
+//     and the two periods, gathered (goal: at most 2x the raw reads);
+//   - the contract payroll over 100 institutions of 100 persons (per institution and per person)
+//     and the yearly pension summary over them, each against 100 times the run over one of them
+//     plus a raw open of every database (goal: at most 1.5x).
 // Beside them the reads one person and one month at a time, as the older lists did them. The
 // figures are printed at the end.
 
@@ -18,6 +21,8 @@
 #include "common/ListeIlerleme.h"
 #include "lists/GelirVergisiListesi.h"
 #include "lists/IndirimListeleri.h"
+#include "lists/KrmSozlesmeliIcmal.h"
+#include "common/Durum.h"
 #include "lists/OnIkiAyListesi.h"
 #include "lists/SozlesmeliMaasBordrosu.h"
 #include "lists/YillikEmekliBordrosu.h"
@@ -27,6 +32,7 @@
 #include "platform/report/Painter.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
@@ -317,6 +323,91 @@ qint64 indirimHam() {
   return okunan;
 }
 
+// ---- over institutions ----------------------------------------------------------------------------
+
+constexpr int kKurumlar = 100;
+constexpr int kKurumKisileri = 100;
+
+// Institution 1 is the one chosen at login (no persons, not ticked); 2..101 have their databases.
+struct Kurumlar : mvx::bench::ProgramKlasoru {
+  Kurumlar() {
+    donem = donemAc(kAy, {.kurumAdi = QStringLiteral("İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜ"), .calismaTarihi = QDate(2026, 3, 31),
+                          .kok = QStringLiteral("krm"), .sabitBaglantisi = QStringLiteral("KrmSabit"),
+                          .bordroBaglantisi = QStringLiteral("KrmBordro")});
+    const Database& s = donem.SabitDb;
+    s.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (1, 'İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜ', 1)"));
+    for (int k = 2; k <= kKurumlar + 1; ++k) {
+      s.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
+                {k, QStringLiteral("OKUL %1").arg(k, 3, 10, QLatin1Char('0'))});
+      Database db = Database::open(QStringLiteral("KrmKurum"), bordroKopyasi(k, QStringLiteral("krm")));
+      mvx::db::UnitOfWork is(db);
+      for (int n = 1; n <= kKurumKisileri; ++n) {
+        db.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
+                                  "Per_Gorev, Per_TcKimlikNo, Per_Kadro_Durumu, Per_Bu_Ay_Rapor_Gun) "
+                                  "VALUES (?, ?, ?, ?, 11, 'İşçi', ?, '01', 0)"),
+                   {n, kAy, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYAD%1").arg(k),
+                    QStringLiteral("%1").arg(20000000000LL + k * 1000 + n)});
+        for (int ay = 1; ay <= kAy; ++ay)
+          db.execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_GELIRLERTOPLAMI, "
+                                    "Per_KESINTILERTOPLAMI, Per_Net, Per_SskGun, Per_Sozlesme_Tutari, "
+                                    "Per_EmekliKesenekDevlet, Per_EmekliKesenekPersonel) VALUES (?, ?, ?, ?, ?, 30, ?, ?, ?)"),
+                     {n, ay, tl(28000 + n), tl(5600), tl(22400 + n), tl(28000 + n), tl(5600), tl(4480)});
+      }
+      is.commit();
+      Database::close(QStringLiteral("KrmKurum"));
+    }
+    durum().donem = donem;
+  }
+};
+
+Kurumlar& kurumlar() {
+  static Kurumlar k;
+  return k;
+}
+
+// Ticks institutions 2..n+1 of the choice grid (n = 1: the run over one institution).
+void kurumlariSec(IcraListeleri::KurumSecimi& secim, int n) {
+  secim.KurumYukle(kurumlar().donem.SabitDb, false);
+  mvx::grid::Sheet& t = secim.kurumlar();
+  for (int r = 1; r <= t.maxRows(); ++r) {
+    const int no = t.text(r, IcraListeleri::KurumSecimi::kNo).toInt();
+    t.setText(r, secim.isaretSutunu(), no >= 2 && no <= n + 1 ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+}
+
+int krmSozlesmeli(int n, bool icmal) {
+  kurumlar();
+  SozlesmeliIcmal::KrmSozlesmeliListe l;
+  kurumlariSec(l.kurumSecimi(), n);
+  l.secenekler().kurumIcmal = icmal;
+  mvx::liste::KayitliIlerleme ilerleme;
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(ilerleme);
+  if (!sonuc.rapor) return 0;
+  sonuc.rapor->run();
+  return sonuc.rapor->document().count();
+}
+
+int krmYillik(int n) {
+  kurumlar();
+  YillikEmekli::KrmYillikEmekliListesi l;
+  kurumlariSec(l.kurumSecimi(), n);
+  mvx::liste::KayitliIlerleme ilerleme;
+  const IcraListeleri::KrmSonuc sonuc = l.Yazdir(1, ilerleme, &SozlesmeliIcmal::SaltOkunurKurumDonemi);
+  return sonuc.rapor ? sonuc.rapor->document().count() : 0;
+}
+
+int hamAcilislar() {
+  int acilan = 0;
+  for (int k = 2; k <= kKurumlar + 1; ++k) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(kurumlar().bordroYolu(k, QStringLiteral("krm"))).constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+      ++acilan;
+    sqlite3_close(db);
+  }
+  return acilan;
+}
+
 void BM_SozlesmeliBordro(benchmark::State& state) {
   ortam();
   for (auto _ : state) benchmark::DoNotOptimize(sozlesmeliBas().sayfa);
@@ -374,6 +465,17 @@ void oranlariYaz() {
     yilHam.olc([] { benchmark::DoNotOptimize(yillikHam()); });
   }
   kisiKisi.olc([] { benchmark::DoNotOptimize(onIkiAyKisiKisi()); });
+  Sure krmKisi, krmKisiBir, krmIcmal, krmIcmalBir, krmYil, krmYilBir, acilis;
+  kurumlar();
+  for (int i = 0; i < 3; ++i) {
+    krmKisi.olc([] { benchmark::DoNotOptimize(krmSozlesmeli(kKurumlar, false)); });
+    krmKisiBir.olc([] { benchmark::DoNotOptimize(krmSozlesmeli(1, false)); });
+    krmIcmal.olc([] { benchmark::DoNotOptimize(krmSozlesmeli(kKurumlar, true)); });
+    krmIcmalBir.olc([] { benchmark::DoNotOptimize(krmSozlesmeli(1, true)); });
+    krmYil.olc([] { benchmark::DoNotOptimize(krmYillik(kKurumlar)); });
+    krmYilBir.olc([] { benchmark::DoNotOptimize(krmYillik(1)); });
+    acilis.olc([] { benchmark::DoNotOptimize(hamAcilislar()); });
+  }
   yilKisiKisi.olc([] { benchmark::DoNotOptimize(yillikKisiKisi()); });
   std::printf("\n%d kind-7 persons; best of 3 (goal: each list <= 2x its raw baseline)\n", kKisiler);
   std::printf("                                      wall ms    cpu ms   ratio (wall)\n");
@@ -394,6 +496,16 @@ void oranlariYaz() {
   liste("yearly pension payroll, gathered", yilListe, yilPersonel, yilHam);
   std::printf("  %-34s %8.0f %9.0f\n", "twelve months a person a month", kisiKisi.duvar, kisiKisi.islemci);
   std::printf("  %-34s %8.0f %9.0f\n", "yearly payroll a person a month", yilKisiKisi.duvar, yilKisiKisi.islemci);
+  std::printf("\n%d institutions of %d persons; best of 3 (goal: <= 1.5x of 100 x one institution + raw opens)\n",
+              kKurumlar, kKurumKisileri);
+  std::printf("                                      wall ms   1 inst.  raw opens   ratio (wall)\n");
+  auto krm = [&](const char* ad, const Sure& hepsi, const Sure& bir) {
+    std::printf("  %-34s %8.0f %9.1f %10.1f   %5.2f\n", ad, hepsi.duvar, bir.duvar, acilis.duvar,
+                hepsi.duvar / (kKurumlar * bir.duvar + acilis.duvar));
+  };
+  krm("contract payroll, per person", krmKisi, krmKisiBir);
+  krm("contract payroll, per institution", krmIcmal, krmIcmalBir);
+  krm("yearly pension summary", krmYil, krmYilBir);
 }
 
 }  // namespace
