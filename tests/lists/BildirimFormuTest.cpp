@@ -11,6 +11,7 @@
 #include "common/Durum.h"
 #include "lists/ekran/Form_MaliyeListeleri.h"
 #include "lists/ekran/ListeEkranlari.h"
+#include "platform/message/ScriptedAnswerer.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
@@ -112,6 +113,29 @@ TEST_F(BildirimFormuTesti, AnEmptyMonthOpensTheLayoutAndANewOpeningReadsTheNewMo
   ASSERT_EQ(f->liste().personel().maxRows(), 1);
   EXPECT_EQ(f->liste().personel().text(1, 2), QStringLiteral("CAN ER"));
   delete yeni;
+}
+
+TEST_F(BildirimFormuTesti, WhatAFormCannotPrintIsSaidBeforeThePreview) {
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("KAYA"));
+  // A cumulative base too large for its boxes.
+  sonucEkle(1, 1, {{"Per_AylikGVmatrahi", para("1200000.00")}});
+  Form_MaliyeListeleri f({true, true, BildirimFormu::kFormAdi});
+  FormDriver d(&f);
+  mvx::ui::ScriptedAnswerer cevaplar;
+  cevaplar.answer(mvx::ui::Answer::Ok);
+  bool uyarildiMi = false;
+  rpt::Document belge;
+  f.setOnizleyici([&](rpt::Report& r, QWidget*) {
+    uyarildiMi = cevaplar.messages().size() == 1;
+    r.run();
+    belge.appendDocument(r.document());
+  });
+  d.click(QStringLiteral("Cmd_Tum_Liste"));
+  EXPECT_TRUE(uyarildiMi);
+  ASSERT_EQ(cevaplar.messages().size(), 1u);
+  EXPECT_TRUE(cevaplar.messages()[0].request.text.contains(QStringLiteral("sığmıyor")))
+      << cevaplar.messages()[0].request.text.toStdString();
+  EXPECT_EQ(adlar(belge), QStringList{"AYŞE"});
 }
 
 }  // namespace
