@@ -241,6 +241,18 @@ const Satir* KesintiListesi::satir(qint32 kisiNo) const {
   return it == satirlar_.cend() ? nullptr : &*it;
 }
 
+Para KesintiListesi::genelToplam() const {
+  Para t;
+  for (const Satir& s : satirlar_) {
+    switch (tur_) {
+      case Tur::OzelSigorta: t += (s.tutar + s.tutar2).roundHalfAwayFromZero(2); break;
+      case Tur::Rapor: t += s.rapor.kesinti.roundHalfAwayFromZero(2); break;
+      default: t += s.tutar.roundHalfAwayFromZero(2);
+    }
+  }
+  return t;
+}
+
 void KesintiListesi::satirlariHazirla(ListeIlerleme& ilerleme) {
   satirlar_.clear();
   hatalar_.clear();

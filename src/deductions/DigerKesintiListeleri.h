@@ -70,6 +70,10 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   // be read.
   const Satir* satir(qint32 kisiNo) const;
   const QStringList& hatalar() const { return hatalar_; }
+  // The grand total of the last run as the list's total column adds it up (the insurance relief:
+  // private insurance and pension together), which the bulk listings read to keep or drop the
+  // pages of a run without a window.
+  Para genelToplam() const;
 
  protected:
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;

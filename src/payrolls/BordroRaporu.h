@@ -92,6 +92,9 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
   int kisiSayisi() const { return int(kisiler_.size()); }
   // Running total of a field's printed values.
   Para toplam(const QString& alan) const;
+  // Sets a heading's font to the largest size (down to 4 points) at which no word is broken and
+  // the text fits its box.
+  static void baslikSigdir(rpt::Control& baslik);
 
  protected:
   BordroRaporu(const QString& ad, const mvx::grid::Sheet& tablo, BordroUstBilgisi ust, QObject* parent);
@@ -128,9 +131,6 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
   void imzalariDoldur();
   // The closing sentence for the lines printed so far.
   QString kapanisCumlesi() const;
-  // Sets a heading's font to the largest size (down to 4 points) at which no word is broken and
-  // the text fits its box.
-  static void baslikSigdir(rpt::Control& baslik);
   // "MAAŞ BORDROSU", " (", the title list without its last "+", ")".
   static QString baslikMetni(const QString& tasarim, QString baslik);
 

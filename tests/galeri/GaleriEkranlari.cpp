@@ -27,7 +27,6 @@
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
-#include "payrolls/ekran/Form_AGI.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/ekran/Form_Personel_Matrahlar.h"
 #include "personnel/ekran/Form_Yakin_Bilgi.h"
@@ -225,7 +224,6 @@ void digerEkranlar() {
                                              {{1, QStringLiteral("ATATÜRK ANADOLU LİSESİ")},
                                               {2, QStringLiteral("CUMHURİYET İLKOKULU")}});
         }});
-  Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
   // The cash voucher's pickers and detail lists.
   Ekle({QStringLiteral("frmGenelNakitFisiSecim"), [] { return new frmGenelNakitFisiSecim(0, durum().donem, true); }});
   Ekle({QStringLiteral("frmGenelNakitFisiSecim (Standart)"),

@@ -20,6 +20,7 @@
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/ekran/EkDersEkranOrtak.h"
+#include "lists/ekran/ListeEkranlari.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
@@ -92,6 +93,7 @@ void EkranlariKaydet() {
   TerfiEkranlari::Kaydet();
   BildirgeEkranlari::Kaydet();
   EkDersEkrani::Kaydet();
+  ListeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
