@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bank/ekran/BankaListeEkranlari.h"
+#include "bulk/ekran/TopluEkranlari.h"
 #include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
@@ -20,6 +21,7 @@
 #include "extralessons/EkDersTanimlari.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
+#include "personnel/ResimTasima.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "runs/ekran/HesapEkranlari.h"
@@ -57,6 +59,9 @@ void KancalariKur() {
                     Komut::HataDavranisi::DevamEdilebilir);
   });
 
+  // Photo moves of a bulk run that a killed program left halfway are finished or undone.
+  Kabuk::DonemKancasiEkle(&Personel::TasimaKancasi);
+
   // A save of the allowance names refreshes the names of the period in force at once.
   SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
     Donem& d = durum().donem;
@@ -86,6 +91,7 @@ void EkranlariKaydet() {
   IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
+  TopluEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
