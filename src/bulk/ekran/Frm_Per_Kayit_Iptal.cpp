@@ -116,7 +116,7 @@ Frm_Per_Kayit_Iptal::Frm_Per_Kayit_Iptal(const EkranIstegi& istek, QWidget* pare
   orta->addWidget(Frm_Kontrol_, 3);
   auto* alt = new QHBoxLayout;
   alt->addWidget(ilerleme_, 1);
-  alt->addStretch(0);
+  alt->addStretch(1);
   alt->addWidget(cikis);
   auto* ana = new QVBoxLayout(this);
   ana->addLayout(orta, 1);

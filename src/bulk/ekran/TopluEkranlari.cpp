@@ -1,8 +1,12 @@
 #include "bulk/ekran/TopluEkranlari.h"
 
 #include "bulk/ekran/Form_PerNo_Duzenleme.h"
+#include "bulk/ekran/Form_TopluGirisler.h"
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
+#include "bulk/ekran/frmCocukSayilariGuncelle.h"
+#include "bulk/ekran/TopluListeFormlari.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
+#include "bulk/ekran/frmTopluBilgiDegistirme.h"
 #include "shell/EkranKaydi.h"
 
 namespace TopluEkranlari {
@@ -15,9 +19,14 @@ void kaydet(const QString& ad) {
 }  // namespace
 
 void Kaydet() {
+  kaydet<Form_TopluGirisler>(Form_TopluGirisler::kAd);
   kaydet<Form_PerNo_Duzenleme>(Form_PerNo_Duzenleme::kAd);
   kaydet<Frm_Per_Kayit_Iptal>(Frm_Per_Kayit_Iptal::kAd);
   kaydet<frmKrmPersonelAktarimi>(frmKrmPersonelAktarimi::kAd);
+  kaydet<frmCocukSayilariGuncelle>(frmCocukSayilariGuncelle::kAd);
+  Ekranlar::Kaydet(frmTopluBilgiDegistirme::kAd, &frmTopluBilgiDegistirme::Ac);
+  kaydet<Form_GelirVergisiMatrahi_Lst>(GelirVergisiMatrahi::kListeAdi);
+  kaydet<frmasgarigecimcocuksayisi>(AgiCocukSayisi::kListeAdi);
 }
 
 }  // namespace TopluEkranlari

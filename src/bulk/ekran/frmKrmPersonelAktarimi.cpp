@@ -146,6 +146,7 @@ frmKrmPersonelAktarimi::frmKrmPersonelAktarimi(const EkranIstegi& istek, QWidget
   orta->addLayout(sag, 1);
   auto* alt = new QHBoxLayout;
   alt->addWidget(ilerleme_, 1);
+  alt->addStretch(1);
   alt->addWidget(Cmd_Hesap_);
   alt->addWidget(Cmd_Cikis_);
   auto* ana = new QVBoxLayout(this);
