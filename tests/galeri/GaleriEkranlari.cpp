@@ -3,6 +3,7 @@
 // one line of paneller().
 #include "galeri/Galeri.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
 #include "bank/DisketOnBilgileri.h"
@@ -284,6 +286,17 @@ void paneller() {
               auto& f = static_cast<Frm_Per_Kayit_Iptal&>(ekran);
               f.personel().setText(1, 3, QStringLiteral("1"));
               f.cmdHesapSil_Click();
+            }});
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Personelin Diğer Bilgileri"), QStringLiteral("Command1")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Nakil Bildirimi Dip Notu"), QStringLiteral("cmdDipNot")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Kurum Seçimi"), QStringLiteral("chkKurumSec")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), {QStringLiteral("Personelin Diğer Kuruma Aktarılma İşlemi"), [](QWidget& ekran) {
+              auto& f = static_cast<Form_Per_Nakil_Bildirimi&>(ekran);
+              f.kutu(QStringLiteral("txtPersonelSiraNo"))->setText(QStringLiteral("1"));
+              f.Personel_Getir();
+              f.findChild<QCheckBox*>(QStringLiteral("chkYeniKurumaAktar"))->setChecked(true);
+              f.kutu(QStringLiteral("txtKurumNo"))->setText(QStringLiteral("2"));
+              f.CMD_YAZDIR_Click();
             }});
   PanelEkle(QStringLiteral("frmKrmPersonelAktarimi"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
               auto& f = static_cast<frmKrmPersonelAktarimi&>(ekran);

@@ -1,6 +1,7 @@
 #include "bulk/ekran/TopluEkranlari.h"
 
 #include "bulk/ekran/Form_PerNo_Duzenleme.h"
+#include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
 #include "bulk/ekran/Form_TopluGirisler.h"
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
 #include "bulk/ekran/frmCocukSayilariGuncelle.h"
@@ -20,6 +21,7 @@ void kaydet(const QString& ad) {
 
 void Kaydet() {
   kaydet<Form_TopluGirisler>(Form_TopluGirisler::kAd);
+  kaydet<Form_Per_Nakil_Bildirimi>(Form_Per_Nakil_Bildirimi::kAd);
   kaydet<Form_PerNo_Duzenleme>(Form_PerNo_Duzenleme::kAd);
   kaydet<Frm_Per_Kayit_Iptal>(Frm_Per_Kayit_Iptal::kAd);
   kaydet<frmKrmPersonelAktarimi>(frmKrmPersonelAktarimi::kAd);
