@@ -6,7 +6,9 @@
 #include "TopluOrtami.h"
 #include "bulk/AgiCocukSayisi.h"
 #include "bulk/GelirVergisiMatrahi.h"
+#include "bulk/YabanciDilListesi.h"
 #include "common/ListeIlerleme.h"
+#include "deductions/ArTabloluListe.h"
 #include "platform/report/Golden.h"
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
@@ -158,6 +160,86 @@ TEST_F(AgiListesiTest, ThePrintedListGroupsFortyFivePersonsAPage) {
   const rpt::GoldenResult g = rpt::compareGolden(rapor->document().dump(),
                                                  QStringLiteral(MVX_TEST_DATA_DIR "/golden/arasgarigecimcocuksayisi.txt"));
   EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+
+// ---- the foreign-language allowance list --------------------------------------------------------
+
+class DilListesiTest : public KisiListeleriTest {
+ protected:
+  using L = YabanciDilTazminati::YabanciDilListesi;
+  // Person `no` of March with the levels and its allowance in the normal month, the partial month
+  // and difference periods 1 and 2.
+  void kisi(int no, QVariantMap genel, double maas, double kistel = 0, double fark1 = 0, double fark2 = 0) {
+    genel.insert("Per_Sira_No", no);
+    genel.insert("Per_Ay", 3);
+    genel.insert("Per_Ad", QString("AD%1").arg(no));
+    genel.insert("Per_Soyad", "SOYADI");
+    genel.insert("Per_Vergi_No", QString("10000%1").arg(no, 5, 10, QChar('0')));
+    satir("Personel_Genel", genel);
+    satir("Personel_Aylik_Hesap", {{"Per_Sira_No", no}, {"Per_Ay", 3}, {"Per_DilTazminati", maas}});
+    satir("Personel_Kistel", {{"Per_Sira_No", no}, {"Per_Ay", 3}, {"Per_DilTazminati", kistel}});
+    satir("Personel_Aylik_Hesap", {{"Per_Sira_No", no}, {"Per_Ay", 13}, {"Per_DilTazminati", fark1}});
+    satir("Personel_Aylik_Hesap", {{"Per_Sira_No", no}, {"Per_Ay", 14}, {"Per_DilTazminati", fark2}});
+  }
+  QStringList satirlar(L& l) {
+    l.personelYukle();
+    mvx::liste::KayitliIlerleme ilerleme;
+    l.BilgiHazirla(ilerleme);
+    QStringList s;
+    for (int r = 1; r <= l.bilgi().maxRows(); ++r)
+      s << QStringLiteral("%1|%2|%3").arg(l.bilgi().text(r, L::bNo), l.bilgi().text(r, L::bSeviyeler), l.bilgi().text(r, L::bTutar));
+    return s;
+  }
+};
+
+TEST_F(DilListesiTest, TheLevelsJoinWithTheOtherLanguagesLast) {
+  using YabanciDilTazminati::Seviyeler;
+  EXPECT_EQ(Seviyeler({"A", "", "B", "", "", ""}, Para(100)), "A/B/Bulgarca");
+  EXPECT_EQ(Seviyeler({"", "C", "", "", "", "D"}, Para()), "C/D");
+  EXPECT_EQ(Seviyeler({}, Para(5)), "Bulgarca");
+  EXPECT_EQ(Seviyeler({}, Para()), "");
+}
+
+TEST_F(DilListesiTest, OnlyTheIncludedRunsAboveZeroCountAndAPersonWithoutAnyIsLeftOut) {
+  kisi(1, {{"Per_YabanciDil_Gosterge", "A"}, {"Per_YabanciDil_Gosterge3", "B"}, {"Per_Yab_Dil_Miktari", 50.0}}, 300, 40, 10, 20);
+  kisi(2, {{"Per_YabanciDil_Gosterge2", "C"}}, 0, 0, 0, 0);
+  kisi(3, {{"Per_YabanciDil_Gosterge", "B"}}, -50, 0, 0, 0);
+  kisi(4, {{"Per_YabanciDil_Gosterge", "C"}}, 500, -20, 0, 0);
+  L l(durum().donem);
+  EXPECT_EQ(satirlar(l), (QStringList{"1|A/B/Bulgarca|300", "4|C|500"}));
+  l.kaynak().kistel = true;
+  l.kaynak().fark = true;  // no period chosen: the difference periods add nothing
+  EXPECT_EQ(satirlar(l), (QStringList{"1|A/B/Bulgarca|340", "4|C|500"}));
+  l.kaynak().farkNolari = {2};
+  EXPECT_EQ(satirlar(l), (QStringList{"1|A/B/Bulgarca|360", "4|C|500"}));
+  // An unticked person is not listed.
+  l.kaynak().maas = false;
+  l.personelYukle();
+  l.personel().setText(1, L::pSec, "0");
+  mvx::liste::KayitliIlerleme ilerleme;
+  l.BilgiHazirla(ilerleme);
+  EXPECT_EQ(l.bilgi().maxRows(), 0);
+}
+
+TEST_F(DilListesiTest, FortyFivePersonsPrintInGroupsOfFortyOneWithARunningTotal) {
+  for (int no = 1; no <= 45; ++no) kisi(no, {{"Per_YabanciDil_Gosterge", "A"}, {"Per_YabanciDil_Gosterge2", "B"}}, 100.5);
+  L l(durum().donem);
+  l.personelYukle();
+  mvx::liste::KayitliIlerleme ilerleme;
+  auto rapor = l.hazirla(ilerleme);
+  ASSERT_TRUE(rapor);
+  static_cast<ArTabloluListe&>(*rapor).setBasimTarihi(QDate(2026, 4, 2));
+  rapor->run();
+  BelgeyiDenetle(*rapor);
+  ASSERT_EQ(rapor->document().count(), 2);
+  EXPECT_EQ(static_cast<ArTabloluListe&>(*rapor).toplam("Field8"), Para::fromDoubleBankers(45 * 100.5));
+  const rpt::GoldenResult g =
+      rpt::compareGolden(rapor->document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArYabanciDilListesi.txt"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+  // Nobody with an allowance: nothing to show.
+  bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_DilTazminati = 0");
+  EXPECT_FALSE(l.calistir(ilerleme));
 }
 
 }  // namespace

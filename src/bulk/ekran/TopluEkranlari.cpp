@@ -29,6 +29,7 @@ void Kaydet() {
   Ekranlar::Kaydet(frmTopluBilgiDegistirme::kAd, &frmTopluBilgiDegistirme::Ac);
   kaydet<Form_GelirVergisiMatrahi_Lst>(GelirVergisiMatrahi::kListeAdi);
   kaydet<frmasgarigecimcocuksayisi>(AgiCocukSayisi::kListeAdi);
+  kaydet<frmYabanciDilListesi>(YabanciDilTazminati::kListeAdi);
 }
 
 }  // namespace TopluEkranlari

@@ -13,6 +13,7 @@
 
 #include "common/Durum.h"
 #include "common/ekran/Komut.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
 #include "engine/ekran/MotorListeKutulari.h"
 #include "extralessons/EkDersKaydi.h"
 #include "payrolls/AgiBordrosu.h"
@@ -273,4 +274,24 @@ void frmasgarigecimcocuksayisi::Cmd_Cikis_Click() {
   if (!Komut::Calistir(objectName() + QStringLiteral(":OnayYaz"), [this] { OnayYaz(); }, Komut::HataDavranisi::Uyari, this))
     return;
   close();
+}
+
+// ---- frmYabanciDilListesi ---------------------------------------------------------------------
+
+frmYabanciDilListesi::frmYabanciDilListesi(const EkranIstegi& istek, QWidget* parent)
+    : DilMotoru(durum().donem), ListeFormu(DilMotoru::liste, YabanciDilTazminati::kBaslik, parent ? parent : istek.sahip) {
+  using L = YabanciDilTazminati::YabanciDilListesi;
+  Kabuk::AyaBagli(this);
+  personelTablosu()->setObjectName(QStringLiteral("vaSpread1"));
+  if (QPushButton* y = dugmeAl(this, QStringLiteral("Yazdir"))) y->setObjectName(QStringLiteral("Cmd_Print"));
+  MaasSecenekKutulari::Kutular k;
+  k.kistelYazisi = QStringLiteral("Kıstel Maaş Dahil");
+  kaynak = new MaasSecenekKutulari(this, durum().donem, liste().kaynak(), k);
+  siralamaSecenegiEkle(QStringLiteral("op1"), QStringLiteral("Personel No"), L::pNo)->setChecked(true);
+  siralamaSecenegiEkle(QStringLiteral("op3"), QStringLiteral("Adı Soyadı"), L::pAdSoyad);
+  siralamaSecenegiEkle(QStringLiteral("op2"), QStringLiteral("Vergi No"), L::pVergiNo);
+  siralamaSecenegiEkle(QStringLiteral("Op4"), QStringLiteral("Soyadı Adı"), L::pSoyadAd);
+  siralamaSecenegiEkle(QStringLiteral("Op5"), QStringLiteral("Görev Yeri"), L::pSec, L::pGorevYeri);
+  BordroKutulari::secenekSirasi(*this, kaynak->cerceveler());
+  setOnaySecimi(OnaySecimiAc(YabanciDilTazminati::kListeAdi, istek.haklar));
 }

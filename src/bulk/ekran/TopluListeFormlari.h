@@ -2,14 +2,17 @@
 // The per-person lists of the bulk operations that follow the list pattern:
 //   Form_GelirVergisiMatrahi_Lst  "Gelir Vergisi Matrahı Listesi" (bulk/GelirVergisiMatrahi.h)
 //   frmasgarigecimcocuksayisi     the minimum-living-allowance child-count list (bulk/AgiCocukSayisi.h)
+//   frmYabanciDilListesi          "YABANCI DİL TAZMİNAT LİSTESİ" (bulk/YabanciDilListesi.h)
 
 #include <QPointer>
 
 #include "bulk/AgiCocukSayisi.h"
 #include "bulk/GelirVergisiMatrahi.h"
+#include "bulk/YabanciDilListesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "shell/EkranKaydi.h"
 
+class MaasSecenekKutulari;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -25,6 +28,10 @@ struct MatrahMotoru {
 struct CocukMotoru {
   explicit CocukMotoru(const Donem& donem) : liste(donem) {}
   AgiCocukSayisi::CocukSayisiListesi liste;
+};
+struct DilMotoru {
+  explicit DilMotoru(const Donem& donem) : liste(donem) {}
+  YabanciDilTazminati::YabanciDilListesi liste;
 };
 }  // namespace TopluListeDetay
 
@@ -70,4 +77,14 @@ class frmasgarigecimcocuksayisi : private TopluListeDetay::CocukMotoru, public m
   void birimiAl();
   QPushButton* vergiListesi_ = nullptr;
   int ekdersSecenek0_ = 0;
+};
+
+class frmYabanciDilListesi : private TopluListeDetay::DilMotoru, public mvx::liste::ListeFormu {
+ public:
+  explicit frmYabanciDilListesi(const EkranIstegi& istek, QWidget* parent = nullptr);
+
+  YabanciDilTazminati::YabanciDilListesi& liste() { return DilMotoru::liste; }
+  // "Normal Maaş Dahil", "Kıstel Maaş Dahil", "Fark Dahil" and Cmb_Fark, written into the list's
+  // choices as they change.
+  MaasSecenekKutulari* kaynak = nullptr;
 };
