@@ -4,6 +4,7 @@
 #include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
 #include "bulk/ekran/Form_TopluGirisler.h"
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
+#include "bulk/ekran/HizliBilgiGirisi.h"
 #include "bulk/ekran/frmCocukSayilariGuncelle.h"
 #include "bulk/ekran/TopluListeFormlari.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
@@ -22,6 +23,9 @@ void kaydet(const QString& ad) {
 void Kaydet() {
   kaydet<Form_TopluGirisler>(Form_TopluGirisler::kAd);
   kaydet<Form_Per_Nakil_Bildirimi>(Form_Per_Nakil_Bildirimi::kAd);
+  kaydet<Form_Hizli_Bilgi_Girisi>(Form_Hizli_Bilgi_Girisi::kAd);
+  kaydet<Form_Hizli_Bilgi_Girisi_EkOdeme>(Form_Hizli_Bilgi_Girisi_EkOdeme::kAd);
+  kaydet<Frm_Hizli_SabitEkOdeme_Girisi>(Frm_Hizli_SabitEkOdeme_Girisi::kAd);
   kaydet<Form_PerNo_Duzenleme>(Form_PerNo_Duzenleme::kAd);
   kaydet<Frm_Per_Kayit_Iptal>(Frm_Per_Kayit_Iptal::kAd);
   kaydet<frmKrmPersonelAktarimi>(frmKrmPersonelAktarimi::kAd);
