@@ -6,6 +6,7 @@
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
 #include "bulk/ekran/HizliBilgiGirisi.h"
 #include "bulk/ekran/frmCocukSayilariGuncelle.h"
+#include "bulk/ekran/frmDevamsizlikGirisi.h"
 #include "bulk/ekran/TopluListeFormlari.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
 #include "bulk/ekran/frmTopluBilgiDegistirme.h"
@@ -30,6 +31,7 @@ void Kaydet() {
   kaydet<Frm_Per_Kayit_Iptal>(Frm_Per_Kayit_Iptal::kAd);
   kaydet<frmKrmPersonelAktarimi>(frmKrmPersonelAktarimi::kAd);
   kaydet<frmCocukSayilariGuncelle>(frmCocukSayilariGuncelle::kAd);
+  kaydet<frmDevamsizlikGirisi>(frmDevamsizlikGirisi::kAd);
   Ekranlar::Kaydet(frmTopluBilgiDegistirme::kAd, &frmTopluBilgiDegistirme::Ac);
   kaydet<Form_GelirVergisiMatrahi_Lst>(GelirVergisiMatrahi::kListeAdi);
   kaydet<frmasgarigecimcocuksayisi>(AgiCocukSayisi::kListeAdi);
