@@ -46,7 +46,8 @@ KurumRaporu KurumlardaCalistir(const Donem& secili, const QList<mvx::liste::Kuru
       rapor.kurumlar << s;
       continue;
     }
-    ilerleme.kurum(mvx::liste::ListeIlerleme::metin(int(kurumlar.size()), ++yapilan, QString::number(k.no), k.ad),
+    ++yapilan;
+    ilerleme.kurum(mvx::liste::ListeIlerleme::metin(int(kurumlar.size()), yapilan, QString::number(k.no), k.ad),
                    double(yapilan) / kurumlar.size());
     Donem d = secili;
     d.KurumNo = k.no;
