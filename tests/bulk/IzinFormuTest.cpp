@@ -2,9 +2,14 @@
 // heading and the three printed layouts.
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include "TopluOrtami.h"
 #include "bulk/IzinFormu.h"
+#include "bulk/ekran/frmIzinBildirimFormu.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/report/Golden.h"
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
@@ -126,6 +131,66 @@ TEST_F(IzinFormuTest, TheLetterCarriesTheHeadingInFourLines) {
   EXPECT_EQ(r->ctl("fldResmiBaslik1").text, QString("T.C. ÇANKAYA KAYMAKAMLIĞI ").leftJustified(60, u'.'));
   EXPECT_EQ(r->ctl("fldResmiBaslik3").text, "BİRİNCİ OKUL MÜDÜRLÜĞÜ");
   EXPECT_EQ(r->ctl("fldResmiBaslik4").text, "");
+}
+
+
+// ---- the screen ----------------------------------------------------------------------------------
+
+class IzinEkraniTest : public IzinFormuTest {
+ protected:
+  static EkranIstegi istek() { return {frmIzinBildirimFormu::kAd, {}, {true, true, frmIzinBildirimFormu::kAd}, nullptr}; }
+};
+
+TEST_F(IzinEkraniTest, TheScreenRemembersItsElevenBoxesAndAClearedScreenLeavesThemEmpty) {
+  {
+    frmIzinBildirimFormu f(istek());
+    ui::test::FormDriver d(&f);
+    EXPECT_EQ(f.kutu("txtKonu")->text(), "İzin/Rapor");
+    EXPECT_EQ(f.kutu("txtGonderilecegiYer2")->text(), "ÇANKAYA/ANKARA");
+    f.kutu("txtSayi")->setText("2026/9");
+    f.kutu("TxtItaAmiriAdi")->setText("HASAN ÇELİK");
+    f.close();
+  }
+  {
+    frmIzinBildirimFormu f(istek());
+    ui::test::FormDriver d(&f);
+    EXPECT_EQ(f.kutu("txtSayi")->text(), "2026/9");
+    EXPECT_EQ(f.kutu("TxtItaAmiriAdi")->text(), "HASAN ÇELİK");
+    d.typeInto("TxtSiraNo", "5");
+    d.key(Qt::Key_Return);
+    EXPECT_EQ(f.kutu("txtAdi")->text(), "SELMA ARSLAN");
+    f.kutu("txtVekaletEdecek")->setText("MEHMET DEMİR");
+    d.key(Qt::Key_F5);
+    EXPECT_EQ(f.kutu("txtAdi")->text(), "");
+    EXPECT_EQ(f.kutu("txtDosyaNo")->text(), "D-55");  // kept by the clearing
+    EXPECT_EQ(f.kutu("txtVekaletEdecek")->text(), "MEHMET DEMİR");
+    f.close();
+  }
+  QFile dosya(klasor() + "/izinform.txt");
+  ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dosya.readAll(), QByteArray("\r\n").repeated(11));
+}
+
+TEST_F(IzinEkraniTest, SicknessRelabelsTheCountsAndTheEducationFormIsPrintedWhenChosen) {
+  frmIzinBildirimFormu f(istek());
+  ui::test::FormDriver d(&f);
+  EXPECT_TRUE(f.secenek("optSaglik")->isChecked());
+  d.click("optHastalik");
+  EXPECT_EQ(f.etiket("lblToplamIzin")->text(), " Kullandığı Top. Rapor");
+  EXPECT_EQ(f.etiket("lblKalanIzin")->text(), " Kul.Top.Heyet Rapor");
+  d.click("optYillik");
+  EXPECT_EQ(f.etiket("lblKalanIzin")->text(), " Kalan İzin");
+  std::unique_ptr<rpt::Report> r;
+  f.onizleyici = [&](std::unique_ptr<rpt::Report> p) { r = std::move(p); };
+  d.key(Qt::Key_F7);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->name(), "actIzinFormu");
+  d.click("optMeb");
+  d.key(Qt::Key_F7);
+  EXPECT_EQ(r->name(), "actIzinFormuMeb");
+  d.key(Qt::Key_F6);
+  EXPECT_EQ(r->name(), "actIzinYazisi");
+  f.close();
 }
 
 }  // namespace

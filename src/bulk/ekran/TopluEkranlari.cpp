@@ -7,6 +7,7 @@
 #include "bulk/ekran/HizliBilgiGirisi.h"
 #include "bulk/ekran/frmCocukSayilariGuncelle.h"
 #include "bulk/ekran/frmDevamsizlikGirisi.h"
+#include "bulk/ekran/frmIzinBildirimFormu.h"
 #include "bulk/ekran/TopluListeFormlari.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
 #include "bulk/ekran/frmTopluBilgiDegistirme.h"
@@ -32,6 +33,7 @@ void Kaydet() {
   kaydet<frmKrmPersonelAktarimi>(frmKrmPersonelAktarimi::kAd);
   kaydet<frmCocukSayilariGuncelle>(frmCocukSayilariGuncelle::kAd);
   kaydet<frmDevamsizlikGirisi>(frmDevamsizlikGirisi::kAd);
+  kaydet<frmIzinBildirimFormu>(frmIzinBildirimFormu::kAd);
   Ekranlar::Kaydet(frmTopluBilgiDegistirme::kAd, &frmTopluBilgiDegistirme::Ac);
   kaydet<Form_GelirVergisiMatrahi_Lst>(GelirVergisiMatrahi::kListeAdi);
   kaydet<frmasgarigecimcocuksayisi>(AgiCocukSayisi::kListeAdi);
