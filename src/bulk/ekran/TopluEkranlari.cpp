@@ -38,6 +38,7 @@ void Kaydet() {
   kaydet<Form_GelirVergisiMatrahi_Lst>(GelirVergisiMatrahi::kListeAdi);
   kaydet<frmasgarigecimcocuksayisi>(AgiCocukSayisi::kListeAdi);
   kaydet<frmYabanciDilListesi>(YabanciDilTazminati::kListeAdi);
+  kaydet<frmKadroAylikRaporu>(KadroAylikRaporu::kListeAdi);
 }
 
 }  // namespace TopluEkranlari

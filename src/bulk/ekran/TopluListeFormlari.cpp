@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include "engine/ekran/MotorListeKutulari.h"
@@ -294,4 +296,58 @@ frmYabanciDilListesi::frmYabanciDilListesi(const EkranIstegi& istek, QWidget* pa
   siralamaSecenegiEkle(QStringLiteral("Op5"), QStringLiteral("Görev Yeri"), L::pSec, L::pGorevYeri);
   BordroKutulari::secenekSirasi(*this, kaynak->cerceveler());
   setOnaySecimi(OnaySecimiAc(YabanciDilTazminati::kListeAdi, istek.haklar));
+}
+
+// ---- frmKadroAylikRaporu ----------------------------------------------------------------------
+
+frmKadroAylikRaporu::frmKadroAylikRaporu(const EkranIstegi& istek, QWidget* parent)
+    : KadroMotoru(durum().donem), ListeFormu(KadroMotoru::liste, KadroAylikRaporu::kBaslik, parent ? parent : istek.sahip) {
+  using L = KadroAylikRaporu::KadroListesi;
+  Kabuk::AyaBagli(this);
+  personelTablosu()->setObjectName(QStringLiteral("vaSpread1"));
+  if (QPushButton* y = dugmeAl(this, QStringLiteral("Yazdir"))) y->setText(QStringLiteral("&Liste Al (F7)"));
+  MaasSecenekKutulari::Kutular k;
+  k.kistelYazisi = QStringLiteral("Kıstel Maaş Dahil");
+  k.terfi = true;
+  k.ekders = true;
+  k.ekdersAyi = false;
+  KadroMotoru::kaynak.maas = true;
+  kaynak = new MaasSecenekKutulari(this, durum().donem, KadroMotoru::kaynak, k);
+  kaynak->chk_Terfi->setText(QStringLiteral("Terfi Dahil"));
+  kaynak->chk_Terfi->setObjectName(QStringLiteral("Chk_Terfi"));
+  kaynak->chk_EkDers->setObjectName(QStringLiteral("Chk_Ekders"));
+  // Every difference period of the year with the month it belongs to.
+  kaynak->Cmb_Fark->clear();
+  Komut::Calistir(objectName() + QStringLiteral(":Form_Load"), [this] {
+    for (mvx::db::Cursor c = durum().BordroDb.query(
+             QStringLiteral("SELECT Sb_Fark_Ay, Sb_Ay, Sb_Fark_Aciklama FROM Sabit_Fark_Bilgileri ORDER BY Sb_Fark_Ay"));
+         c.next();)
+      kaynak->Cmb_Fark->addItem(QStringLiteral("Fark%1  (%2-%3) ")
+                                    .arg(MGenel::NullToCurrency(c.value(0)).wholePart())
+                                    .arg(Module_Ortak::AyAdiGetir(int(MGenel::NullToCurrency(c.value(1)).wholePart())),
+                                         MGenel::NullToTrimmedString(c.value(2))));
+    kaynak->Cmb_Fark->selectAll();
+  }, Komut::HataDavranisi::Uyari, this);
+  BordroKutulari::genisligiAyarla(*kaynak->Cmb_Fark);
+  // The report carries no approval blocks.
+  if (QPushButton* onay = dugmeAl(this, QStringLiteral("cmdOnay"))) onay->hide();
+  // The choices go to the report as they change.
+  auto al = [this] {
+    KadroAylikRaporu::Secenekler& s = liste().secenekler();
+    const Kesintiler::KaynakSecimi& k = KadroMotoru::kaynak;
+    s.maas = k.maas;
+    s.kistel = k.kistel;
+    s.terfi = k.terfi;
+    s.ekders = k.ekders;
+    s.fark = k.fark;
+    s.farkNolari = k.farkNolari;
+  };
+  connect(kaynak, &MaasSecenekKutulari::degisti, this, al);
+  kaynak->oku();
+  siralamaSecenegiEkle(QStringLiteral("op1"), QStringLiteral("Personel No"), L::sNoSayi)->setChecked(true);
+  siralamaSecenegiEkle(QStringLiteral("op3"), QStringLiteral("Adı Soyadı"), L::sAdSoyad);
+  siralamaSecenegiEkle(QStringLiteral("op2"), QStringLiteral("Vergi No"), L::sVergiNo);
+  siralamaSecenegiEkle(QStringLiteral("Op5"), QStringLiteral("Görev Yeri"), L::sNoSayi, L::sGorevYeri);
+  siralamaSecenegiEkle(QStringLiteral("Op4"), QStringLiteral("Soyadı Adı"), L::sSoyadAd);
+  BordroKutulari::secenekSirasi(*this, kaynak->cerceveler());
 }

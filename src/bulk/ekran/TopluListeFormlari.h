@@ -3,11 +3,14 @@
 //   Form_GelirVergisiMatrahi_Lst  "Gelir Vergisi Matrahı Listesi" (bulk/GelirVergisiMatrahi.h)
 //   frmasgarigecimcocuksayisi     the minimum-living-allowance child-count list (bulk/AgiCocukSayisi.h)
 //   frmYabanciDilListesi          "YABANCI DİL TAZMİNAT LİSTESİ" (bulk/YabanciDilListesi.h)
+//   frmKadroAylikRaporu           "KADRO VE AYLIK RAPORU" (bulk/KadroAylikRaporu.h)
 
 #include <QPointer>
 
 #include "bulk/AgiCocukSayisi.h"
 #include "bulk/GelirVergisiMatrahi.h"
+#include "bulk/KadroAylikRaporu.h"
+#include "deductions/KesintiKaynaklari.h"
 #include "bulk/YabanciDilListesi.h"
 #include "common/ekran/ListeFormu.h"
 #include "shell/EkranKaydi.h"
@@ -32,6 +35,11 @@ struct CocukMotoru {
 struct DilMotoru {
   explicit DilMotoru(const Donem& donem) : liste(donem) {}
   YabanciDilTazminati::YabanciDilListesi liste;
+};
+struct KadroMotoru {
+  explicit KadroMotoru(const Donem& donem) : liste(donem) {}
+  KadroAylikRaporu::KadroListesi liste;
+  Kesintiler::KaynakSecimi kaynak;
 };
 }  // namespace TopluListeDetay
 
@@ -86,5 +94,15 @@ class frmYabanciDilListesi : private TopluListeDetay::DilMotoru, public mvx::lis
   YabanciDilTazminati::YabanciDilListesi& liste() { return DilMotoru::liste; }
   // "Normal Maaş Dahil", "Kıstel Maaş Dahil", "Fark Dahil" and Cmb_Fark, written into the list's
   // choices as they change.
+  MaasSecenekKutulari* kaynak = nullptr;
+};
+
+class frmKadroAylikRaporu : private TopluListeDetay::KadroMotoru, public mvx::liste::ListeFormu {
+ public:
+  explicit frmKadroAylikRaporu(const EkranIstegi& istek, QWidget* parent = nullptr);
+
+  KadroAylikRaporu::KadroListesi& liste() { return KadroMotoru::liste; }
+  // "Normal Maaş Dahil", "Kıstel Maaş Dahil", "Terfi Dahil", "Ek Ders Dahil", "Fark Dahil" and
+  // Cmb_Fark (every difference period of the year, "Fark<n>  (<month>-<description>) ").
   MaasSecenekKutulari* kaynak = nullptr;
 };
