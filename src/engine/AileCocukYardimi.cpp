@@ -9,31 +9,36 @@
 
 namespace genelmodule {
 
-CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla) {
-  CocukSayilari n;
-  const QDate referans(donem.yil(), ay, Hesaplama::kCocukReferansGunu);
+QDate CocukReferansTarihi(int yil, int ay) { return QDate(yil, ay, Hesaplama::kCocukReferansGunu); }
+
+void CocuguSay(CocukSayilari& n, const QVariant& dogum, bool okulda, const QDate& referans) {
   const QDate kucukSinir = referans.addMonths(-Hesaplama::kKucukCocukAySiniri);
   const QDate buyukSinir = referans.addMonths(-Hesaplama::kBuyukCocukAySiniri);
+  const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
+  if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
+    ++n.yediOnSekiz, ++n.onSekizUstu;
+  } else if (*tarih > kucukSinir) {
+    ++n.alti, ++n.onSekizUstu;
+  } else if (*tarih < buyukSinir) {
+    // Over eighteen: counted among the older children, and for the minimum living allowance
+    // only while at school.
+    ++n.yediOnSekiz;
+    if (okulda) ++n.onSekizUstu;
+  } else {
+    ++n.yediOnSekiz, ++n.onSekizUstu;
+  }
+}
+
+CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla) {
+  CocukSayilari n;
+  const QDate referans = CocukReferansTarihi(donem.yil(), ay);
   for (mvx::db::Cursor c = donem.BordroDb.query(
            QStringLiteral("SELECT * FROM Akrabalar WHERE Per_Sira = ? AND Per_Yakinligi = ?"),
            {kisiNo, QStringLiteral("1-Çocuğu")});
        c.next();) {
-    const QVariant dogum = c.value(u"Per_Dogum_Tar");
     const int okulSutunu = c.columnIndex(u"OkulAdi");
     const bool okulda = okulSutunu >= 0 && !MGenel::NullToTrimmedString(c.value(okulSutunu)).isEmpty();
-    const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
-    if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
-      ++n.yediOnSekiz, ++n.onSekizUstu;
-    } else if (*tarih > kucukSinir) {
-      ++n.alti, ++n.onSekizUstu;
-    } else if (*tarih < buyukSinir) {
-      // Over eighteen: counted among the older children, and for the minimum living allowance
-      // only while at school.
-      ++n.yediOnSekiz;
-      if (okulda) ++n.onSekizUstu;
-    } else {
-      ++n.yediOnSekiz, ++n.onSekizUstu;
-    }
+    CocuguSay(n, c.value(u"Per_Dogum_Tar"), okulda, referans);
   }
   if (sinirla) {
     n.yediOnSekiz = std::min(n.yediOnSekiz, Hesaplama::kOtomatikCocukSiniri);

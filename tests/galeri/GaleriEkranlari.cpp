@@ -7,6 +7,7 @@
 #include "platform/grid/view/GridView.h"
 #include "galeri/Galeri.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,6 +19,9 @@
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
+#include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
+#include "bulk/ekran/frmKrmPersonelAktarimi.h"
 #include "bank/DisketOnBilgileri.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
 #include "bank/ekran/Form_Disket_Kayit_Deseni_Hazirlama.h"
@@ -178,6 +182,13 @@ void digerEkranlar() {
           durum().AktifAy = ay;
           return ekran;
         }});
+  // The bulk rename as each of its two menu items opens it.
+  for (const char* islem : {"Görev", "Sendika"})
+    Ekle({QStringLiteral("frmTopluBilgiDegistirme") + (QString::fromUtf8(islem) == QLatin1String("Sendika") ? QStringLiteral("-Sendika") : QString()),
+          [islem]() -> QWidget* {
+            return ::Ekranlar::Uret({QStringLiteral("frmTopluBilgiDegistirme"), {{QStringLiteral("IslemKodu"), QString::fromUtf8(islem)}},
+                                     tumHaklar(QStringLiteral("frmTopluBilgiDegistirme")), nullptr});
+          }});
   Ekle({QStringLiteral("frmSplash"), [] { return new frmSplash([](bool) {}); }});
   Ekle({QStringLiteral("frmLogin"), [] { return new frmLogin; }});
   Ekle({QStringLiteral("Form_Kurum_Secim"), [] { return new Form_Kurum_Secim; }});
@@ -308,6 +319,29 @@ void paneller() {
   PanelEkle(QStringLiteral("Frm_Excel_Ekders_Aktarimi"),
             Dugme(QStringLiteral("EXCEL DOSYASI KOLON NUMARALARI"), QStringLiteral("CMD_KOLON_AYARLARI")));
   PanelEkle(QStringLiteral("frm_EkdersOzelAktarim"), Dugme(QStringLiteral("UYARI"), QStringLiteral("Cmd_Hesap")));
+  // The check frames of the cancellation and the move, with the first person ticked and another
+  // institution chosen.
+  PanelEkle(QStringLiteral("Frm_Per_Kayit_Iptal"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
+              auto& f = static_cast<Frm_Per_Kayit_Iptal&>(ekran);
+              f.personel().setText(1, 3, QStringLiteral("1"));
+              f.cmdHesapSil_Click();
+            }});
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Personelin Diğer Bilgileri"), QStringLiteral("Command1")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Nakil Bildirimi Dip Notu"), QStringLiteral("cmdDipNot")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Kurum Seçimi"), QStringLiteral("chkKurumSec")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), {QStringLiteral("Personelin Diğer Kuruma Aktarılma İşlemi"), [](QWidget& ekran) {
+              auto& f = static_cast<Form_Per_Nakil_Bildirimi&>(ekran);
+              f.kutu(QStringLiteral("txtPersonelSiraNo"))->setText(QStringLiteral("1"));
+              f.Personel_Getir();
+              f.findChild<QCheckBox*>(QStringLiteral("chkYeniKurumaAktar"))->setChecked(true);
+              f.kutu(QStringLiteral("txtKurumNo"))->setText(QStringLiteral("2"));
+              f.CMD_YAZDIR_Click();
+            }});
+  PanelEkle(QStringLiteral("frmKrmPersonelAktarimi"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
+              auto& f = static_cast<frmKrmPersonelAktarimi&>(ekran);
+              f.hedefKutusu()->setCurrentIndex(1);
+              f.Cmd_Hesap_Click();
+            }});
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Kefalet Matrahı Hesabı"), QStringLiteral("cmdKefalet")));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bank/ekran/BankaListeEkranlari.h"
+#include "bulk/ekran/TopluEkranlari.h"
 #include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
@@ -23,6 +24,7 @@
 #include "lists/ekran/ListeEkranlari.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
+#include "personnel/ResimTasima.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "promotions/TerfiHesabi.h"
 #include "promotions/ekran/TerfiEkranlari.h"
@@ -61,6 +63,9 @@ void KancalariKur() {
   // they work on it).
   Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
 
+  // Photo moves of a bulk run that a killed program left halfway are finished or undone.
+  Kabuk::DonemKancasiEkle(&Personel::TasimaKancasi);
+
   // A save of the allowance names refreshes the names of the period in force at once.
   SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
     Donem& d = durum().donem;
@@ -94,6 +99,7 @@ void EkranlariKaydet() {
   BildirgeEkranlari::Kaydet();
   EkDersEkrani::Kaydet();
   ListeEkranlari::Kaydet();
+  TopluEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

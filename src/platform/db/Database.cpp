@@ -12,6 +12,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
 #include <cstring>
 
 namespace mvx::db {
@@ -759,6 +760,68 @@ void Database::executeScript(const QString& sql) const {
     const QString message = QString::fromUtf8(error);
     sqlite3_free(error);
     throw DbError(kindOf(rc), c.file(), sql, message, rc);
+  }
+}
+
+namespace {
+
+// A schema name goes into the statement as it is: only plain names are taken.
+void checkSchemaName(const detail::Connection& c, const QString& schema) {
+  const bool plain = !schema.isEmpty() && std::all_of(schema.begin(), schema.end(), [](QChar ch) {
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'_';
+  });
+  if (!plain || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
+      schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
+    c.failUsage(QStringLiteral("ATTACH"), QStringLiteral("Geçersiz veritabanı adı: \"%1\"").arg(schema));
+}
+
+}  // namespace
+
+void Database::attach(const QString& schema, const QString& filePath) const {
+  Connection& c = conn();
+  checkSchemaName(c, schema);
+  // The same test as an opening: a file that is not a database is never touched.
+  {
+    QFile file(filePath);
+    if (!file.exists())
+      throw DbError(DbError::Kind::FileNotFound, filePath, QStringLiteral("ATTACH"),
+                    QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(filePath));
+    if (!file.open(QIODevice::ReadOnly) || !file.read(16).startsWith("SQLite format 3"))
+      throw DbError(DbError::Kind::NotADatabase, filePath, QStringLiteral("ATTACH"),
+                    QStringLiteral("%1 bir veritabanı dosyası değil.").arg(filePath));
+  }
+  execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {filePath});
+  try {
+    // A damaged file shows itself at its first read.
+    query(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema)).next();
+    executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL").arg(schema));
+  } catch (...) {
+    c.clearCache();
+    sqlite3_exec(c.db(), QStringLiteral("DETACH DATABASE %1").arg(schema).toUtf8().constData(), nullptr, nullptr,
+                 nullptr);
+    throw;
+  }
+}
+
+void Database::detach(const QString& schema) const {
+  Connection& c = conn();
+  checkSchemaName(c, schema);
+  // Cached statements may name the schema's tables: they go first.
+  c.clearCache();
+  execute(QStringLiteral("DETACH DATABASE %1").arg(schema));
+  c.clearCache();
+}
+
+AttachedDatabase::AttachedDatabase(const Database& db, const QString& schema, const QString& filePath)
+    : db_(db), schema_(schema) {
+  db_.attach(schema, filePath);
+}
+
+AttachedDatabase::~AttachedDatabase() {
+  try {
+    if (db_.isOpen()) db_.detach(schema_);
+  } catch (...) {
+    // A detach refused (a unit still open) is undone with the connection: nothing to add here.
   }
 }
 

@@ -171,6 +171,17 @@ class Database {
   // Several statements separated by ";" without parameters: DDL of templates and upgrades.
   void executeScript(const QString& sql) const;
 
+  // Attaches the database file `filePath` (an existing SQLite file; bound, never pasted) to this
+  // connection under the schema name `schema` (letters, digits and '_'): its tables are then
+  // named "<schema>.<table>" in statements of this connection, and a unit of work on the
+  // connection covers both files, committed together or not at all (SQLite's multi-file commit).
+  // It gets the main file's journal DELETE and synchronous=FULL. A file that is not a database is
+  // refused with DbError (NotADatabase) before anything is attached.
+  void attach(const QString& schema, const QString& filePath) const;
+  // Detaches it again. SQLite refuses while a unit of work is open on the connection: detach
+  // after the unit has ended (AttachedDatabase does).
+  void detach(const QString& schema) const;
+
   // Row id of the last row inserted on this connection.
   qint64 lastInsertId() const;
   // True while a unit of work is open on this connection.
@@ -188,6 +199,28 @@ class Database {
   detail::Connection& conn() const;
 
   std::shared_ptr<detail::Connection> c_;
+};
+
+// A database file attached to a connection for the lifetime of a scope (see Database::attach);
+// detached on every way out. Declare it before the unit of work that uses it, so that the unit
+// has ended when it detaches.
+//
+//   AttachedDatabase hedef(kaynak, "hedef", hedefYolu);
+//   UnitOfWork is(kaynak);
+//   kaynak.execute("INSERT INTO hedef.Personel_Genel SELECT ...");
+//   is.commit();
+class AttachedDatabase {
+ public:
+  AttachedDatabase(const Database& db, const QString& schema, const QString& filePath);
+  ~AttachedDatabase();
+  AttachedDatabase(const AttachedDatabase&) = delete;
+  AttachedDatabase& operator=(const AttachedDatabase&) = delete;
+
+  const QString& schema() const { return schema_; }
+
+ private:
+  Database db_;
+  QString schema_;
 };
 
 // A connection open for the lifetime of a scope: a file read for a while (a template, a design

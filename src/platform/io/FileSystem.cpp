@@ -9,6 +9,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace mvx::io {
 
 namespace {
@@ -160,6 +165,41 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     return false;  // QSaveFile removes its temporary file; the old file is untouched
   }
   return true;
+}
+
+bool moveFile(const QString& from, const QString& to, QString* errorText) {
+  const QFileInfo source(from);
+  if (!source.isFile()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası bulunamadı.").arg(from));
+    return false;
+  }
+  const QFileInfo target(to);
+  if (target.exists() || target.isSymLink()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+    return false;
+  }
+  // QFile::rename never replaces an existing file and falls back to a copy itself; the copy is
+  // done here instead, so that it is on the disk before the original goes.
+  if (QDir().rename(from, to)) return true;
+  if (!copyFile(from, to, Overwrite::No, errorText)) return false;
+  if (!forceDeleteFile(from, errorText)) {
+    QFile::remove(to);
+    return false;
+  }
+  return true;
+}
+
+bool syncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+#else
+  Q_UNUSED(folder);
+  return true;
+#endif
 }
 
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QString* errorText) {

@@ -67,6 +67,16 @@ enum class Overwrite { No, Yes };
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,
               QString* errorText = nullptr);
 
+// Moves a file: a rename when both paths lie on one file system, else a copy (written to the disk
+// before it counts), then the original deleted. An existing target is never replaced: the move
+// fails. A failure leaves the original in place (a copy already made is removed again).
+// errorText names the file in Turkish.
+bool moveFile(const QString& from, const QString& to, QString* errorText = nullptr);
+
+// Writes what the file system holds of the folder (its entries: files renamed or made in it) to
+// the disk. False when the folder cannot be synchronised (a platform without it counts as done).
+bool syncFolder(const QString& folder);
+
 // The path of the entry of the folder named `name` without regard to letter case ("SABIT.MDB"
 // finds "Sabit.mdb" on a case-sensitive file system). An exact match is preferred; std::nullopt
 // when there is none.
