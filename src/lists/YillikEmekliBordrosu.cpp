@@ -535,7 +535,7 @@ IcraListeleri::KrmSonuc KrmYillikEmekliListesi::Yazdir(int nusha, mvx::liste::Li
   ArYillikEmeklilikBordrosu rapor(YillikDuzen::KurumA4, *bilgi, *bloklar, baslik);
   rapor.run();
   if (rapor.document().count() == 0 || nusha < 1) return sonuc;
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   mvx::liste::nushalariEkle(rapor.document(), toplu->document(), nusha);
   toplu->document().commit();
   sonuc.rapor = std::move(toplu);

@@ -25,7 +25,6 @@ class AgiTesti : public ListelerTesti {
                                 {{"Sb_Ay", kAy}, {"Sb_Baslangic", 0}, {"Sb_Bitis", 110000}, {"Sb_Yuzde", 15}});
     mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"),
                                 {{"Sb_Ay", kAy}, {"Sb_Baslangic", 110000}, {"Sb_Bitis", 230000}, {"Sb_Yuzde", 20}});
-    durum().donem.EkDers = std::make_shared<Module_EkDers::EkDersDonemBilgisi>();
     AgiBordrosu::RaporUreticisiKaydet(&AgiDokumu::AgiBordrosuYap);
   }
   void ekders(int no, int ay, const char* agi) {
