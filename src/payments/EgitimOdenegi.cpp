@@ -30,8 +30,8 @@ SgkOranlari SgkOranlariniOku(const Donem& donem) {
   return o;
 }
 
-OdenekTutarlari OdenekHesapla(const SgkOranlari& o, const OdenekGirdisi& g, int vazifeHarpMalulu, float besOrani) {
-  OdenekTutarlari t;
+EgitimTutarlari OdenekHesapla(const SgkOranlari& o, const OdenekGirdisi& g, int vazifeHarpMalulu, float besOrani) {
+  EgitimTutarlari t;
   const Para& G = g.brut;
   t.brut = G;
   t.yaslilikDevlet = Pay(G, o.YaslilikDevlet);
@@ -47,7 +47,7 @@ OdenekTutarlari OdenekHesapla(const SgkOranlari& o, const OdenekGirdisi& g, int 
   return t;
 }
 
-void SatirToplamlariniHesapla(OdenekTutarlari& t) {
+void SatirToplamlariniHesapla(EgitimTutarlari& t) {
   const Para devlet = t.yaslilikDevlet + t.saglikDevlet + t.kisaVadeliDevlet;
   t.kesintiToplami = t.damga + devlet + t.yaslilikKisi + t.saglikKisi + t.bes;
   t.net = t.brut + devlet - t.kesintiToplami;
@@ -81,7 +81,7 @@ void saklananiOku(const Donem& donem, EgitimOdenegiSatiri& s) {
                      "WHERE Per_Sira_No = ?"),
       {s.perNo});
   if (!c.next()) return;
-  OdenekTutarlari& t = s.t;
+  EgitimTutarlari& t = s.t;
   Para* alanlar[] = {&t.brut, &t.yaslilikDevlet, &t.saglikDevlet, &t.kisaVadeliDevlet, &t.gelirToplami, &t.damga,
                      &t.yaslilikKisi, &t.saglikKisi, &t.bes, &t.kesintiToplami, &t.net};
   for (int i = 0; i < 11; ++i) *alanlar[i] = MGenel::NullToCurrency(c, i);
@@ -133,7 +133,7 @@ void OdenekKaydet(const Donem& donem, const EgitimOdenegiSatiri& s, const Para& 
   const mvx::db::Database& db = donem.BordroDb;
   mvx::db::UnitOfWork is(db);
   sil(db, s.perNo);
-  const OdenekTutarlari& t = s.t;
+  const EgitimTutarlari& t = s.t;
   if (!t.brut.isZero()) {
     const auto p = [](const Para& x) { return QVariant::fromValue(x); };
     db.execute(QStringLiteral("INSERT INTO Personel_Egitim_Odenegi (Per_Sira_No, Per_Tutar, Per_DamgaVergisiOrani, "
@@ -177,7 +177,7 @@ QList<KisiHatasi> OdenekleriIptalEt(const Donem& donem, QList<EgitimOdenegiSatir
   QList<KisiHatasi> hatalar;
   for (EgitimOdenegiSatiri& s : satirlar) {
     if (!s.secili) continue;
-    if (KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { OdenekSil(donem, s.perNo); })) s.t = OdenekTutarlari();
+    if (KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { OdenekSil(donem, s.perNo); })) s.t = EgitimTutarlari();
   }
   return hatalar;
 }
@@ -186,7 +186,7 @@ FisToplamlari EgitimFisToplamlari(const QList<EgitimOdenegiSatiri>& satirlar) {
   FisToplamlari f;
   for (const EgitimOdenegiSatiri& s : satirlar) {
     if (!s.secili) continue;
-    const OdenekTutarlari& t = s.t;
+    const EgitimTutarlari& t = s.t;
     f.G += t.brut;
     f.K += t.kesintiToplami;
     f.N += t.net;
@@ -217,7 +217,7 @@ const QStringList& EgitimSutunBasliklari() {
 }
 
 void SatiriIzgarayaYaz(const EgitimOdenegiSatiri& s, mvx::grid::Sheet& g, int r) {
-  const OdenekTutarlari& t = s.t;
+  const EgitimTutarlari& t = s.t;
   QString m[kEgitimSutunSayisi] = {
       QString::number(s.perNo), s.adSoyad, s.secili ? QStringLiteral("1") : QStringLiteral("0"),
       TutarMetni(t.brut), TutarMetni(t.yaslilikDevlet), TutarMetni(t.saglikDevlet), TutarMetni(t.kisaVadeliDevlet),
@@ -232,7 +232,7 @@ void SatiriIzgarayaYaz(const EgitimOdenegiSatiri& s, mvx::grid::Sheet& g, int r)
 void IzgaradanOku(const mvx::grid::Sheet& g, int r, EgitimOdenegiSatiri& s) {
   const auto a = [&](int c) { return MGenel::NullToCurrency(g.text(r, c)); };
   s.secili = g.text(r, eSecim).trimmed() == QLatin1String("1");
-  OdenekTutarlari& t = s.t;
+  EgitimTutarlari& t = s.t;
   t.brut = a(eBrut);
   t.yaslilikDevlet = a(eYaslilikDevletK);
   t.saglikDevlet = a(eSaglikDevletK);

@@ -41,7 +41,7 @@ struct OdenekGirdisi {
 
 // The amounts of one person. The employer premiums stand on both sides of the payroll (income and
 // deductions); they are kept once.
-struct OdenekTutarlari {
+struct EgitimTutarlari {
   Para brut;
   Para yaslilikDevlet, saglikDevlet, kisaVadeliDevlet;
   Para gelirToplami;
@@ -54,18 +54,18 @@ struct OdenekTutarlari {
 
 // One person's calculation. A duty or war disabled person (flag 1) pays no health premiums, and
 // the state none for him; the private pension is cut to whole units.
-OdenekTutarlari OdenekHesapla(const SgkOranlari& oranlar, const OdenekGirdisi& girdi, int vazifeHarpMalulu,
+EgitimTutarlari OdenekHesapla(const SgkOranlari& oranlar, const OdenekGirdisi& girdi, int vazifeHarpMalulu,
                               float besOrani);
 
 // The deductions total and net after a hand edit of the employee shares or the private pension;
 // the income total is left as it is.
-void SatirToplamlariniHesapla(OdenekTutarlari& t);
+void SatirToplamlariniHesapla(EgitimTutarlari& t);
 
 struct EgitimOdenegiSatiri {
   qint32 perNo = 0;
   QString adSoyad;
   bool secili = true;
-  OdenekTutarlari t;
+  EgitimTutarlari t;
   QString sakatlik;  // the first character of the disability degree
   QString tcKimlikNo, gorev, bankaHesapNo, ad, soyad, ilkSoyad;
   int vazifeHarpMalulu = 0;

@@ -25,6 +25,8 @@ OdemeAyarlari varsayilan(AyarDosyasi dosya) {
     a.satir1 = QStringLiteral("1,54");
     a.dosyaAdi = QStringLiteral("EgitimOdenegi");
   } else {
+    a.satir1 = QStringLiteral("1,54");
+    a.satir2 = QStringLiteral("50");
     a.dosyaAdi = QStringLiteral("FazlaMesai");
   }
   a.dosyaDizini = QDir::toNativeSeparators(QDir::homePath());

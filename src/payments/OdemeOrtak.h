@@ -12,6 +12,11 @@
 
 namespace Odeme {
 
+// The screens' messages for a bad amount and a voucher whose sides differ.
+inline const QString kGecersizTutar = QStringLiteral("Lütfen geçerli bir tutar giriniz (örnek: 1.234,56).");
+inline const QString kDengesizFis =
+    QStringLiteral("Nakit fişinin borç ve alacak toplamları birbirini tutmuyor. Yine de yazdırılsın mı?");
+
 // (amount x rate / 100) to four decimals, then rounded to `ondalik` places (two by default), a
 // half going away from zero. A rate held as Single is used as its 32-bit value.
 inline Para Pay(const Para& tutar, double oran, int ondalik = 2) {

@@ -3,6 +3,7 @@
 // one line of paneller().
 #include "platform/ui/WindowPlacement.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "payments/ekran/Frm_SGK_OdenekIslemleri.h"
 #include "promotions/ekran/frmTerfi.h"
 #include "platform/grid/view/GridView.h"
 #include "galeri/Galeri.h"
@@ -289,6 +290,11 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
+  // The education allowance screen's "Listeler" and "Nakit Fişi" frames.
+  PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), Dugme(QStringLiteral("Listeler"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              static_cast<Frm_SGK_OdenekIslemleri&>(ekran).cmdNakit_Click();
+            }});
   // The promotion screen's detail panel and allowance detail.
   PanelEkle(QStringLiteral("frmTerfi"), {QStringLiteral("Terfi Detayı"), [](QWidget& ekran) {
               mvx::ui::showPanel(static_cast<frmTerfi&>(ekran).detayPaneli(), nullptr);

@@ -48,7 +48,7 @@ class OdenekHesabi : public testing::TestWithParam<HesapDurumu> {};
 
 TEST_P(OdenekHesabi, SharesStampAndPensionAsWorkedByHand) {
   const HesapDurumu& d = GetParam();
-  const OdenekTutarlari t = OdenekHesapla(ornekOranlar(), {P(d.brut), P("7.59"), d.bes}, d.malul, d.besOrani);
+  const EgitimTutarlari t = OdenekHesapla(ornekOranlar(), {P(d.brut), P("7.59"), d.bes}, d.malul, d.besOrani);
   EXPECT_EQ(t.brut, P(d.brut));
   EXPECT_EQ(t.yaslilikDevlet, P(d.yasDev));
   EXPECT_EQ(t.saglikDevlet, P(d.sagDev));
@@ -96,7 +96,7 @@ TEST(OdenekHesabi, APensionRateComesFromThePersonElseTheMonthAndNeedsACompany) {
 }
 
 TEST(OdenekHesabi, AnEditedEmployeeShareMovesTheNetAndLeavesTheIncomeTotal) {
-  OdenekTutarlari t = OdenekHesapla(ornekOranlar(), {P("1000"), P("7.59"), false}, 0, 0);
+  EgitimTutarlari t = OdenekHesapla(ornekOranlar(), {P("1000"), P("7.59"), false}, 0, 0);
   t.yaslilikKisi = P("100");  // 10 more than computed
   SatirToplamlariniHesapla(t);
   EXPECT_EQ(t.kesintiToplami, P("362.59"));

@@ -22,6 +22,7 @@
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "promotions/TerfiHesabi.h"
+#include "payments/ekran/OdemeEkranlari.h"
 #include "promotions/ekran/TerfiEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "runs/MaasHesabi.h"
@@ -93,6 +94,7 @@ void EkranlariKaydet() {
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
   TerfiEkranlari::Kaydet();
+  OdemeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

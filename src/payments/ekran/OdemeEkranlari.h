@@ -1,0 +1,10 @@
+#pragma once
+// The side-payment screens the program opens by form name: the education allowance screen
+// "Frm_SGK_OdenekIslemleri" and the personnel allowance screen "frmOdenek"
+// and the 4/C overtime screen "Frm_4CFazlaMesaiHesaplama".
+
+namespace OdemeEkranlari {
+
+void Kaydet();
+
+}  // namespace OdemeEkranlari
