@@ -3,6 +3,7 @@
 // one line of paneller().
 #include "platform/ui/WindowPlacement.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "payments/ekran/Frm_4CFazlaMesaiHesaplama.h"
 #include "payments/ekran/Frm_SGK_OdenekIslemleri.h"
 #include "promotions/ekran/frmTerfi.h"
 #include "platform/grid/view/GridView.h"
@@ -290,7 +291,12 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
-  // The education allowance screen's "Listeler" and "Nakit Fişi" frames.
+  // The overtime screen's and the education allowance screen's "Listeler" and "Nakit Fişi" frames.
+  PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"),
+            Dugme(QStringLiteral("Fazla Mesai Listeleri"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              static_cast<Frm_4CFazlaMesaiHesaplama&>(ekran).cmdNakit_Click();
+            }});
   PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), Dugme(QStringLiteral("Listeler"), QStringLiteral("CMD_LISTELER")));
   PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
               static_cast<Frm_SGK_OdenekIslemleri&>(ekran).cmdNakit_Click();

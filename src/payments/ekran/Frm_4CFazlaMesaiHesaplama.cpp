@@ -145,6 +145,9 @@ void Frm_4CFazlaMesaiHesaplama::olustur() {
   connect(l.harcama, &QPushButton::clicked, this, [this] { CMD_HARCAMA_TALIMATI_Click(); });
   connect(l.banka, &QPushButton::clicked, this, [this] { cmdBankaListesi_Click(); });
   connect(l.nakit, &QPushButton::clicked, this, [this] { cmdNakit_Click(); });
+  connect(l.xml, &QPushButton::clicked, this, [this, l] {
+    OdemeCerceveleri::SgkXmlHazirla(this, l, SgkSigortalilari(vspPersonel_, kFazlaMesaiSgkSutunlari));
+  });
   connect(listeler, &QPushButton::clicked, this, [this, listeler] { ui::showPanel(FRA_LISTELER_, listeler); });
 
   VarsayilanFis(FisTuru::FazlaMesai, vspNakit_);

@@ -177,6 +177,8 @@ void Frm_SGK_OdenekIslemleri::olustur() {
   connect(l.bordro, &QPushButton::clicked, this, [this] { cmdBordro_Click(); });
   connect(l.banka, &QPushButton::clicked, this, [this] { cmdBankaListesi_Click(); });
   connect(l.nakit, &QPushButton::clicked, this, [this] { cmdNakit_Click(); });
+  connect(l.xml, &QPushButton::clicked, this,
+          [this, l] { OdemeCerceveleri::SgkXmlHazirla(this, l, SgkSigortalilari(vspPersonel_, kEgitimSgkSutunlari)); });
   connect(listeler, &QPushButton::clicked, this, [this, listeler] { ui::showPanel(FRA_LISTELER_, listeler); });
 
   VarsayilanFis(FisTuru::EgitimOdenegi, vspNakit_);

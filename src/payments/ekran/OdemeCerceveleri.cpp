@@ -9,7 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QFileInfo>
+
+#include "common/Durum.h"
 #include "common/ekran/FrmKlasorSec.h"
+#include "common/ekran/Komut.h"
+#include "platform/io/FileSystem.h"
+#include "platform/message/MessageService.h"
 #include "payments/NakitFisiSatirlari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/NamedButton.h"
@@ -74,7 +80,6 @@ Listeler ListelerKur(QWidget* form, const QString& baslik) {
   b->addWidget(new QLabel(QStringLiteral(" Dosya Adı"), bildirge), 3, 0);
   b->addWidget(l.dosyaAdi, 3, 1);
   l.xml = ui::namedButton(bildirge, QStringLiteral("CMD_XML_HAZIRLA"), QStringLiteral("SGK XML Dosyası Hazırla"));
-  l.xml->setEnabled(false);  // the declaration file comes with the SGK declaration writer
   b->addWidget(l.xml, 4, 0, 1, 3);
   d->addWidget(bildirge);
   auto* alt = new QHBoxLayout;
@@ -85,6 +90,46 @@ Listeler ListelerKur(QWidget* form, const QString& baslik) {
   d->addLayout(alt);
   ui::makePanel(l.panel, baslik, false);
   return l;
+}
+
+bool SgkXmlHazirla(QWidget* form, const Listeler& l, const QList<Odeme::SgkSigortali>& sigortalilar) {
+  const QString baslik = QStringLiteral("Uyarı");
+  if (l.dosyaAdi->text().trimmed().isEmpty()) {
+    ui::warning(QStringLiteral("Lütfen Dosya Adını Giriniz."), baslik, form);
+    return false;
+  }
+  if (l.dosyaDizini->text().trimmed().isEmpty()) {
+    ui::warning(QStringLiteral("Lütfen Dosyanın Oluşacağı Yeri Giriniz."), baslik, form);
+    return false;
+  }
+  const Donem& d = durum().donem;
+  const QString yol = Odeme::SgkXmlYolu(l.dosyaDizini->text(), l.dosyaAdi->text());
+  bool yazildi = false;
+  Komut::Calistir(QStringLiteral("SgkXmlHazirla"), [&] {
+    const Odeme::SgkIsyeri isyeri = Odeme::SgkIsyeriOku(d);
+    const QByteArray veri =
+        Odeme::SgkXmlIcerigi(d, isyeri, {l.belgeTuru->text(), l.kanunNo->text()}, sigortalilar);
+    if (!isyeri.bosBilgiler.isEmpty() &&
+        !ui::askYesNo(QStringLiteral("%1 dosyasında şu bilgiler boş: %2.\nDosya bu bilgiler boş olarak hazırlansın mı?")
+                          .arg(QFileInfo(isyeri.ayarDosyasi).fileName(), isyeri.bosBilgiler.join(QStringLiteral(", "))),
+                      baslik, ui::Answer::No, form))
+      return;
+    if (QFileInfo::exists(yol) &&
+        !ui::askYesNo(QStringLiteral("%1 dosyası zaten var. Üzerine yazılsın mı?").arg(yol), baslik, ui::Answer::No, form))
+      return;
+    QString hata;
+    if (!mvx::io::writeFileAtomically(yol, veri, &hata)) {
+      ui::warning(QStringLiteral("Dosya açılırken hata oluştu.\nDosyanın salt okunur olup olmadığını,\ndosyayı ağdan "
+                                 "kullanıyorsanız yazma hakınızın olup olmadığını kontrol ediniz.\n\nXML Dosya "
+                                 "Hazırla İşlemi Devam Edemiyor."),
+                  baslik, form);
+      return;
+    }
+    yazildi = true;
+    ui::info(QStringLiteral("%1 İsimli Dosyanız Hazırlanmıştır. (%2 kişi)").arg(yol).arg(sigortalilar.size()),
+             QStringLiteral("Açıklama"), form);
+  }, Komut::HataDavranisi::Uyari, form);
+  return yazildi;
 }
 
 Nakit NakitKur(QWidget* form, mvx::grid::Sheet& fis) {

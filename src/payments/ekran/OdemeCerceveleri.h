@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "payments/SgkBildirge.h"
 #include "platform/money/Para.h"
 
 class QCheckBox;
@@ -30,6 +31,11 @@ struct Listeler {
 };
 // FRA_LISTELER titled `baslik`; the folder button writes the chosen folder into its box.
 Listeler ListelerKur(QWidget* form, const QString& baslik);
+
+// "SGK XML Dosyası Hazırla": the declaration of the rows given, into the folder and name of the
+// frame's boxes; asks before empty workplace values are written and before a file is replaced.
+// True when the file was written.
+bool SgkXmlHazirla(QWidget* form, const Listeler& l, const QList<Odeme::SgkSigortali>& sigortalilar);
 
 struct Nakit {
   QWidget* panel = nullptr;
