@@ -4,6 +4,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
 #include "payments/ekran/Frm_4CFazlaMesaiHesaplama.h"
+#include "payments/ekran/Frm_4CTazminatHesaplama.h"
 #include "payments/ekran/Frm_SGK_OdenekIslemleri.h"
 #include "promotions/ekran/frmTerfi.h"
 #include "platform/grid/view/GridView.h"
@@ -291,6 +292,10 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
+  // The severance screen's voucher frame with its lines.
+  PanelEkle(QStringLiteral("Frm_4CTazminatHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              mvx::ui::showPanel(static_cast<Frm_4CTazminatHesaplama&>(ekran).nakitPaneli(), nullptr);
+            }});
   // The overtime screen's and the education allowance screen's "Listeler" and "Nakit Fişi" frames.
   PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"),
             Dugme(QStringLiteral("Fazla Mesai Listeleri"), QStringLiteral("CMD_LISTELER")));

@@ -1,7 +1,8 @@
 #pragma once
 // The side-payment screens the program opens by form name: the education allowance screen
 // "Frm_SGK_OdenekIslemleri" and the personnel allowance screen "frmOdenek"
-// and the 4/C overtime screen "Frm_4CFazlaMesaiHesaplama".
+// the 4/C overtime screen "Frm_4CFazlaMesaiHesaplama" and the 4/C severance screen
+// "Frm_4CTazminatHesaplama".
 
 namespace OdemeEkranlari {
 
