@@ -157,6 +157,11 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The travel allowance in its permanent-duty mode, as its menu item opens it.
+  Ekle({QStringLiteral("Form_Yolluk (SÜREKLİ GÖREV)"), []() -> QWidget* {
+          return ::Ekranlar::Uret({QStringLiteral("Form_Yolluk"), {{QStringLiteral("GECICI_GOREV_YOLLUGU"), false}},
+                                   tumHaklar(QStringLiteral("Form_Yolluk")), nullptr});
+        }});
   // The promotion plan of the gallery's teacher, as the personnel entry form opens it.
   Ekle({QStringLiteral("frmTerfiPersonel (AYŞE ÖZTÜRK)"), [] {
           return ::Ekranlar::Uret({QStringLiteral("frmTerfiPersonel"),
@@ -292,6 +297,9 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
+  // The permanent-duty rates frame.
+  PanelEkle(QStringLiteral("Form_Yolluk (SÜREKLİ GÖREV)"),
+            Dugme(QStringLiteral("Hesaplama Oranları"), QStringLiteral("cmdOranlar")));
   // The severance screen's voucher frame with its lines.
   PanelEkle(QStringLiteral("Frm_4CTazminatHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
               mvx::ui::showPanel(static_cast<Frm_4CTazminatHesaplama&>(ekran).nakitPaneli(), nullptr);
