@@ -17,10 +17,12 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
+#include "payments/Act_Gec_Gor_Yol_Bil.h"
 #include "payments/OdemeOrtak.h"
 #include "payments/ekran/OdemeCerceveleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
+#include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/NamedButton.h"
@@ -104,6 +106,7 @@ void Form_Yolluk::olustur() {
   connect(Txt_Bir_Gunluk_Yevmiye_, &QLineEdit::editingFinished, this, [this] { yevmiyeDegisti(); });
   connect(Cmb_Ad_Soyad_, &QComboBox::activated, this, [this] {
     const QString m = Cmb_Ad_Soyad_->currentText();
+    if (auto* y = findChild<QPushButton*>(QStringLiteral("Yazdir"))) y->setEnabled(gecici_ && !m.trimmed().isEmpty());
     if (Txt_Kim_) Txt_Kim_->setText(m.left(m.size() - 5).trimmed());
     Komut::Calistir(kYollukRutini + QStringLiteral("Cmb_Ad_Soyad_Click"), [&] {
       const QVariant t = durum().BordroDb.lookup(
@@ -140,6 +143,7 @@ void Form_Yolluk::olustur() {
     a4->setChecked(true);
     auto* genis = new QRadioButton(QStringLiteral("Geniş Liste"), liste);
     genis->setObjectName(QStringLiteral("Opt_Genis"));
+    genis->setEnabled(false);  // the wide declaration comes with its own step
     l->addWidget(a4);
     l->addWidget(genis);
     a->addWidget(liste, 1, 0, 1, 2);
@@ -246,7 +250,9 @@ void Form_Yolluk::olustur() {
   };
   connect(dugme(this, dugmeler, "CMD_HARCAMA_TALIMATI", QStringLiteral("Harcama Talimatı")), &QPushButton::clicked,
           this, [this] { CMD_HARCAMA_TALIMATI_Click(); });
-  dugme(this, dugmeler, "Yazdir", QStringLiteral("&Liste Al (F7)"))->setEnabled(false);  // with the declarations
+  QPushButton* yazdir = dugme(this, dugmeler, "Yazdir", QStringLiteral("&Liste Al (F7)"));
+  yazdir->setEnabled(false);  // a person chosen first; the wide and permanent declarations come later
+  connect(yazdir, &QPushButton::clicked, this, [this] { Yazdir_Click(); });
   if (!gecici_) {
     QPushButton* oranlar = dugme(this, dugmeler, "cmdOranlar", QStringLiteral("Hesaplama Oranları"));
     connect(oranlar, &QPushButton::clicked, this, [this] { cmdOranlar_Click(); });
@@ -460,6 +466,45 @@ void Form_Yolluk::cmdOranlar_Click() {
   txtUcretKendisi_->setText(oku("UcretKendisi"));
   txtUcretAile_->setText(oku("UcretAile"));
   ui::showPanel(fraOranlar_, findChild<QPushButton*>(QStringLiteral("cmdOranlar")));
+}
+
+void Form_Yolluk::Yazdir_Click() {
+  const QString secilen = Cmb_Ad_Soyad_->currentText();
+  if (!gecici_ || Cmb_Ad_Soyad_->currentIndex() < 0 || secilen.trimmed().isEmpty()) return;
+  YollukBildirimi b;
+  bool kayitVar = false;
+  Komut::Calistir(kYollukRutini + QStringLiteral("Yazdir_Click"), [&] {
+    auto c = durum().BordroDb.query(
+        QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_TcKimlikNo, Per_Banka_Hesap_No, Per_Gorev, Per_Derece, Per_Kademe, "
+                       "Per_Gosterge, Per_EkGosterge FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+        {secilen.right(5).toInt(), durum().AktifAy});
+    if (!c.next()) return;
+    kayitVar = true;
+    const auto m = [&](int i) { return MGenel::NullToTrimmedString(c, i); };
+    const auto n = [&](int i) { return QString::number(MGenel::NullToCurrency(c, i).wholePart()); };
+    b.adSoyad = m(0) + u' ' + m(1);
+    b.tcKimlikNo = m(2);
+    b.ibanNo = m(3);
+    b.unvan = m(4);
+    b.dereceGosterge = n(5) + u'/' + n(6) + QStringLiteral("    ") + n(7) + u'/' + n(8);
+  }, Komut::HataDavranisi::Uyari, this);
+  if (!kayitVar) {
+    ui::warning(QStringLiteral("Seçilen personelin bu ayda kaydı yok; bildirim hazırlanamaz."), QStringLiteral("Uyarı"),
+                this);
+    return;
+  }
+  b.gundelik = gunluk_;
+  b.daire = Txt_Kurulus_Adi_->text();
+  b.butceYili = Txt_Butce_Yili_->text();
+  b.aciklama = TxtAciklama_->text();
+  b.yetkiliAdSoyad = Txt_Ad_Soyad_->text();
+  b.yetkiliUnvan = Txt_Unvan_->text();
+  b.paraBirimi = durum().ParaBirimiAdi;
+  b.satirlar = gecSatirlar_;
+  Komut::Calistir(QStringLiteral("Act_Gec_Gor_Yol_Bil"), [&] {
+    Act_Gec_Gor_Yol_Bil r(b);
+    rpt::ReportViewer::exec(r, this);
+  }, Komut::HataDavranisi::Uyari, this);
 }
 
 void Form_Yolluk::CMD_HARCAMA_TALIMATI_Click() {
