@@ -71,3 +71,68 @@ TEST_F(YollukBildirimiBelgesi, TenLinesTheTotalsAndThePageDump) {
 }
 
 }  // namespace
+
+#include "payments/Act_Sur_Gor_Yol_Bil.h"
+
+namespace {
+
+SurekliYollukBildirimi surekliBildirim() {
+  SurekliYollukBildirimi b;
+  b.adSoyad = QStringLiteral("AYŞE ÖZTÜRK");
+  b.tcKimlikNo = QStringLiteral("11111111110");
+  b.unvan = QStringLiteral("Öğretmen");
+  b.gundelik = P("50");
+  b.daire = QStringLiteral("ÇAĞDAŞ İLKÖĞRETİM OKULU");
+  b.butceYili = QStringLiteral("2024");
+  b.oncekiAvans = QStringLiteral("Ankara Muhasebe 01.02.2024");
+  b.atamaTarihi = QStringLiteral("15.01.2024");
+  b.nereden = QStringLiteral("Ankara");
+  b.yetkiliAdSoyad = QStringLiteral("İsmail Öz");
+  b.yetkiliUnvan = QStringLiteral("Müdür");
+  SurekliOranlar o;
+  o.sabitKendisi = P("4");
+  o.ucretKendisi = P("10");
+  o.sabitAile = P("2");
+  o.ucretAile = P("5");
+  QList<SurekliSatir> l(2);
+  l[0].neredenNereye = QStringLiteral("Ankara - İzmir");
+  l[0].adSoyad = b.adSoyad;
+  YakinlikSec(l[0], Yakinlik::Kendisi, o, P("50"));
+  l[0].gun = 2;
+  l[0].km = 120;
+  l[0].tasit = P("300");
+  l[1].adSoyad = QStringLiteral("Can Öztürk");
+  YakinlikSec(l[1], Yakinlik::AileFerdi, o, P("50"));
+  l[1].gun = 2;
+  l[1].km = 120;
+  for (auto& s : l) SurekliSatirHesapla(s, P("50"));
+  b.satirlar = l;
+  return b;
+}
+
+TEST(SurekliGorevCumlesiTest, AMissingPlaceLeavesFifteenBlanks) {
+  EXPECT_EQ(SurekliGorevCumlesi(surekliBildirim(), P("2000")),
+            QStringLiteral("Ankara - ") + QString(15, u' ') +
+                QStringLiteral(" arası AYŞE ÖZTÜRK ve aile fertlerine ait yurtiçi sürekli görev yolluğu olarak tahakkuk "
+                               "eden 2.000,00 'sini gösterir bildirimdir."));
+}
+
+TEST_F(YollukBildirimiBelgesi, ThePermanentDeclarationAddsUpWithTheFareTotal) {
+  Act_Sur_Gor_Yol_Bil r(surekliBildirim());
+  r.run();
+  mvx::test::BelgeyiDenetle(r, rpt::Letter);
+  const rpt::Document& d = r.document();
+  ASSERT_EQ(d.count(), 1);
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldNereden")).size(), 10);
+  // Lines: 100 + 300 + 200 + 600 = 1200 and 100 + 100 + 300 = 500.
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldToplamToplami")), QStringList{QStringLiteral("1.700,00")});
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldTasitToplami")), QStringList{QStringLiteral("300,00")});
+  Para parcalar;
+  for (const char* a : {"fldTutar1Toplami", "fldTasitToplami", "fldSabitToplami", "fldTutar4Toplami"})
+    parcalar += MGenel::NullToCurrency(mvx::test::alanMetinleri(d, QString::fromLatin1(a)).value(0));
+  EXPECT_EQ(parcalar, P("1700"));
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldAtamaTarihi")), QStringList{QStringLiteral("15.01.2024")});
+  mvx::test::altinIleKarsilastir(d, "Act_Sur_Gor_Yol_Bil");
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "payments/Act_Gec_Gor_Yol_Bil.h"
+#include "payments/Act_Sur_Gor_Yol_Bil.h"
 #include "payments/OdemeOrtak.h"
 #include "payments/ekran/OdemeCerceveleri.h"
 #include "platform/grid/view/GridView.h"
@@ -106,7 +107,7 @@ void Form_Yolluk::olustur() {
   connect(Txt_Bir_Gunluk_Yevmiye_, &QLineEdit::editingFinished, this, [this] { yevmiyeDegisti(); });
   connect(Cmb_Ad_Soyad_, &QComboBox::activated, this, [this] {
     const QString m = Cmb_Ad_Soyad_->currentText();
-    if (auto* y = findChild<QPushButton*>(QStringLiteral("Yazdir"))) y->setEnabled(gecici_ && !m.trimmed().isEmpty());
+    if (auto* y = findChild<QPushButton*>(QStringLiteral("Yazdir"))) y->setEnabled(!m.trimmed().isEmpty());
     if (Txt_Kim_) Txt_Kim_->setText(m.left(m.size() - 5).trimmed());
     Komut::Calistir(kYollukRutini + QStringLiteral("Cmb_Ad_Soyad_Click"), [&] {
       const QVariant t = durum().BordroDb.lookup(
@@ -251,7 +252,7 @@ void Form_Yolluk::olustur() {
   connect(dugme(this, dugmeler, "CMD_HARCAMA_TALIMATI", QStringLiteral("Harcama Talimatı")), &QPushButton::clicked,
           this, [this] { CMD_HARCAMA_TALIMATI_Click(); });
   QPushButton* yazdir = dugme(this, dugmeler, "Yazdir", QStringLiteral("&Liste Al (F7)"));
-  yazdir->setEnabled(false);  // a person chosen first; the wide and permanent declarations come later
+  yazdir->setEnabled(false);  // a person chosen first
   connect(yazdir, &QPushButton::clicked, this, [this] { Yazdir_Click(); });
   if (!gecici_) {
     QPushButton* oranlar = dugme(this, dugmeler, "cmdOranlar", QStringLiteral("Hesaplama Oranları"));
@@ -470,7 +471,7 @@ void Form_Yolluk::cmdOranlar_Click() {
 
 void Form_Yolluk::Yazdir_Click() {
   const QString secilen = Cmb_Ad_Soyad_->currentText();
-  if (!gecici_ || Cmb_Ad_Soyad_->currentIndex() < 0 || secilen.trimmed().isEmpty()) return;
+  if (Cmb_Ad_Soyad_->currentIndex() < 0 || secilen.trimmed().isEmpty()) return;
   YollukBildirimi b;
   bool kayitVar = false;
   Komut::Calistir(kYollukRutini + QStringLiteral("Yazdir_Click"), [&] {
@@ -491,6 +492,30 @@ void Form_Yolluk::Yazdir_Click() {
   if (!kayitVar) {
     ui::warning(QStringLiteral("Seçilen personelin bu ayda kaydı yok; bildirim hazırlanamaz."), QStringLiteral("Uyarı"),
                 this);
+    return;
+  }
+  if (!gecici_) {
+    SurekliYollukBildirimi s;
+    s.adSoyad = b.adSoyad;
+    s.tcKimlikNo = b.tcKimlikNo;
+    s.ibanNo = b.ibanNo;
+    s.unvan = b.unvan;
+    s.dereceGosterge = b.dereceGosterge;
+    s.gundelik = gunluk_;
+    s.daire = Txt_Kurulus_Adi_->text();
+    s.butceYili = Txt_Butce_Yili_->text();
+    s.oncekiAvans = txtOncekiAvans_->text();
+    s.atamaTarihi = txtAtamaTarihi_->isEmptyMask() ? QString() : txtAtamaTarihi_->maskedText();
+    s.nereden = TXT_NEREDEN_->text();
+    s.nereye = Txt_Nereye_->text();
+    s.yetkiliAdSoyad = Txt_Ad_Soyad_->text();
+    s.yetkiliUnvan = Txt_Unvan_->text();
+    s.paraBirimi = durum().ParaBirimiAdi;
+    s.satirlar = surSatirlar_;
+    Komut::Calistir(QStringLiteral("Act_Sur_Gor_Yol_Bil"), [&] {
+      Act_Sur_Gor_Yol_Bil r(s);
+      rpt::ReportViewer::exec(r, this);
+    }, Komut::HataDavranisi::Uyari, this);
     return;
   }
   b.gundelik = gunluk_;

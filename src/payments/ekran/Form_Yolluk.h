@@ -37,7 +37,7 @@ class Form_Yolluk : public QDialog {
   void Cmb_Ad_Soyad_Doldur();
   void CMD_HARCAMA_TALIMATI_Click();
   void cmdOranlar_Click();
-  // "&Liste Al (F7)": the declaration of the chosen person (temporary duty, narrow list).
+  // "&Liste Al (F7)": the declaration of the chosen person (the narrow list in temporary duty).
   void Yazdir_Click();
   // The daily allowance box left: every row and the total again.
   void yevmiyeDegisti();
