@@ -1,6 +1,6 @@
 #pragma once
 // "YURTİÇİ GEÇİCİ GÖREV YOLLUĞU BİLDİRİMİ" on Letter paper, landscape (the narrow list of the
-// temporary-duty travel allowance): the person block, ten lines always (one per entry row of the
+// temporary-duty travel allowance; the wide list on its own paper): the person block, ten lines always (one per entry row of the
 // grid, empty rows blank), the total line, the closing sentence with the grand total and the
 // signature blocks of the unit superior and the traveller.
 //
@@ -27,7 +27,9 @@ class Act_Gec_Gor_Yol_Bil : public mvx::liste::ListeRaporu {
   Q_OBJECT
  public:
   static inline constexpr int kSatir = 10;
-  explicit Act_Gec_Gor_Yol_Bil(const YollukBildirimi& b);
+  // `genis`: the wide list (Act_Gec_Gor_Yol_BilA3) on its own paper of 20241.9 x 15989.4 twips,
+  // capital captions, vehicle kind and class in two cells, no identity, account or currency columns.
+  explicit Act_Gec_Gor_Yol_Bil(const YollukBildirimi& b, bool genis = false);
 
   void toolbarClick(rpt::Tool& tool) override;
   void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
@@ -39,6 +41,7 @@ class Act_Gec_Gor_Yol_Bil : public mvx::liste::ListeRaporu {
 
  private:
   YollukBildirimi b_;
+  bool genis_ = false;
   mvx::grid::Sheet satirlar_;
 };
 

@@ -136,3 +136,23 @@ TEST_F(YollukBildirimiBelgesi, ThePermanentDeclarationAddsUpWithTheFareTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(YollukBildirimiBelgesi, TheWideListOnItsOwnPaperKeepsKindAndClassApart) {
+  Act_Gec_Gor_Yol_Bil r(bildirim(), true);
+  r.run();
+  mvx::test::BelgeyiDenetle(r, rpt::Custom);
+  const rpt::Document& d = r.document();
+  ASSERT_EQ(d.count(), 1);
+  EXPECT_EQ(d.page(0).size, QSize(20242, 15989));
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldCesit")).mid(0, 2),
+            QStringList({QStringLiteral("Otobüs"), QStringLiteral("Taksi")}));
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldMevki")).value(0), QStringLiteral("Normal"));
+  EXPECT_TRUE(mvx::test::alanMetinleri(d, QStringLiteral("fldTcKimlikNo")).isEmpty());
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("lblSutun9")), QStringList{QStringLiteral("GENEL TOPLAM TL")});
+  EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldGenelToplamToplami")), QStringList{QStringLiteral("2.050,00")});
+  mvx::test::altinIleKarsilastir(d, "Act_Gec_Gor_Yol_BilA3");
+}
+
+}  // namespace

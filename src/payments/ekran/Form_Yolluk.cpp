@@ -144,7 +144,6 @@ void Form_Yolluk::olustur() {
     a4->setChecked(true);
     auto* genis = new QRadioButton(QStringLiteral("Geniş Liste"), liste);
     genis->setObjectName(QStringLiteral("Opt_Genis"));
-    genis->setEnabled(false);  // the wide declaration comes with its own step
     l->addWidget(a4);
     l->addWidget(genis);
     a->addWidget(liste, 1, 0, 1, 2);
@@ -527,7 +526,8 @@ void Form_Yolluk::Yazdir_Click() {
   b.paraBirimi = durum().ParaBirimiAdi;
   b.satirlar = gecSatirlar_;
   Komut::Calistir(QStringLiteral("Act_Gec_Gor_Yol_Bil"), [&] {
-    Act_Gec_Gor_Yol_Bil r(b);
+    const auto* genis = findChild<QRadioButton*>(QStringLiteral("Opt_Genis"));
+    Act_Gec_Gor_Yol_Bil r(b, genis && genis->isChecked());
     rpt::ReportViewer::exec(r, this);
   }, Komut::HataDavranisi::Uyari, this);
 }
