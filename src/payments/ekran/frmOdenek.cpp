@@ -1,5 +1,6 @@
 #include "payments/ekran/frmOdenek.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "bank/BankaListesi.h"
+#include "bank/ekran/frmBankaListesi.h"
 #include "common/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
@@ -203,7 +206,7 @@ void frmOdenek::olustur() {
     bg->addWidget(c, 2 + i / 2, i % 2);
   }
   QPushButton* baslat = ui::namedButton(banka, QStringLiteral("cmdBanka"), QStringLiteral("Banka İşlemlerini Başlat"));
-  baslat->setEnabled(false);  // the hand-over to the bank list comes with its own step
+  connect(baslat, &QPushButton::clicked, this, [this] { cmdBanka_Click(); });
   bg->addWidget(baslat, 4, 0, 1, 2);
   sag->addWidget(banka);
 
@@ -281,6 +284,58 @@ void frmOdenek::cmdNakit_Click() {
   if (!(toplam_.dblNet > Para())) return;
   frmDigerMasraflarNakitFisi f(haklar_, ::OdenekTutarlari{toplam_.dblBrut, toplam_.dblDamga, toplam_.dblNet}, this);
   f.exec();
+}
+
+void frmOdenek::cmdBanka_Click() {
+  BilgiHazirla();
+  if (vspBilgi_.maxRows() < 1) return;
+  frmBankaListesi f(haklar_, this);
+  if (bankaOnizleyici_) f.setOnizleyici(bankaOnizleyici_);
+  const auto isaret = [&](const char* ad) {
+    const auto* k = findChild<QAbstractButton*>(QString::fromLatin1(ad));
+    return k && k->isChecked();
+  };
+  const auto ata = [&](const char* ad, bool deger) {
+    if (auto* k = f.findChild<QAbstractButton*>(QString::fromLatin1(ad))) k->setChecked(deger);
+  };
+  ata("Chk_Maas", false);
+  ata("chk_Ogi", false);
+  for (const char* ad : {"chk_Liste", "chk_Icmal", "chk_Format", "optListe", "optDisket", "optEMail"}) ata(ad, isaret(ad));
+  if (auto* t = f.findChild<QLineEdit*>(QStringLiteral("txtOdemeTuru"))) t->setText(txtOdemeTuru_->text().trimmed());
+  f.secenekleriOku();
+  Banka::BankaListesi& l = f.liste();
+  l.secenekler().normalMaas = true;  // the net stands in the first amount column
+  mvx::grid::Sheet& secim = l.secimTablosu();
+  secim.setMaxCols(Banka::kSecimSutunSayisi);
+  secim.setMaxRows(0);
+  l.bilgi().setMaxRows(0);
+  l.kurumBilgisiniSifirla();
+  const Para net = tutar().net;
+  const Donem& d = durum().donem;
+  for (int r = 1; r <= vspBilgi_.maxRows(); ++r) {
+    const int s = secim.appendRow();
+    const auto al = [&](int c) { return vspBilgi_.text(r, c); };
+    secim.setText(s, Banka::sNo, al(pNo));
+    secim.setText(s, Banka::sAdSoyad, al(pAdSoyad));
+    secim.setText(s, Banka::sIsaret, QStringLiteral("1"));
+    secim.setText(s, Banka::sGorev, al(pGorev));
+    secim.setText(s, Banka::sTcKimlikNo, al(pVergiNo));
+    secim.setText(s, Banka::sSaymanlikKarti, al(pSaymanlikNo));
+    secim.setText(s, Banka::sSoyadAd, al(pSoyadAd));
+    secim.setText(s, Banka::sHesapNo, al(pBankaHesapNo));
+    secim.setText(s, Banka::sAd, al(pAd));
+    secim.setText(s, Banka::sSoyad, al(pSoyad));
+    secim.setText(s, Banka::sKontrolSayisi, al(pKontrolSayisi));
+    secim.setText(s, Banka::sEmekliSicilNo, al(pEmekliSicilNo));
+    secim.setText(s, Banka::sKurumSicilNo, al(pSicilNo));
+    secim.setText(s, Banka::sTcKimlikNo2, al(pVergiNo));
+    Banka::KisiTutarlari t;
+    t.maasNet = net;
+    t.odenecek = net;
+    l.bilgiYaz(d, s, al(pNo).toInt(), t);
+  }
+  f.hazirSatirlarlaBaslat({QStringLiteral("Tutar1"), QStringLiteral("Tutar2"), QStringLiteral("Tutar3")});
+  f.Cmd_Print_Click();
 }
 
 void frmOdenek::CMD_HARCAMA_TALIMATI_Click() {

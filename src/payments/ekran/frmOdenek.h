@@ -10,10 +10,15 @@
 #include "platform/grid/Sheet.h"
 #include "shell/EkranKaydi.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+namespace rpt {
+class Report;
+}
 namespace mvx::grid {
 class GridView;
 }
@@ -39,6 +44,11 @@ class frmOdenek : public QDialog {
   void cmdBordro_Click();
   void cmdNakit_Click();
   void CMD_HARCAMA_TALIMATI_Click();
+  // "Banka İşlemlerini Başlat": the selection handed to the bank list with its net, listed, put
+  // into the bank's file or both, as the ticks and the action say.
+  void cmdBanka_Click();
+  // How the bank list shows its document (tests look at it); by default the preview window.
+  void setBankaOnizleyici(std::function<void(rpt::Report&, QWidget*)> o) { bankaOnizleyici_ = std::move(o); }
 
   const Para& dblBrut() const { return toplam_.dblBrut; }
   const Para& dblDamga() const { return toplam_.dblDamga; }
@@ -52,6 +62,7 @@ class frmOdenek : public QDialog {
   void netiYenile();
 
   EkranHaklari haklar_;
+  std::function<void(rpt::Report&, QWidget*)> bankaOnizleyici_;
   QList<Odeme::HizmetSinifi> siniflar_;
   Odeme::PersonelOdenegiToplami toplam_;
   mvx::grid::Sheet vspPersonel_, vspBilgi_;

@@ -1,6 +1,7 @@
 // The personnel allowance screen offscreen: the class list and its default, the amounts that
 // follow the boxes, a typed stamp moving the net, and the selection's totals.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "../Tutar.h"
 #include "payments/ekran/frmOdenek.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 #include "support/IzgaraSurucusu.h"
 
@@ -64,6 +66,27 @@ TEST_F(PersonelOdenegiEkrani, OpensOnTheFifthClassAndTheTotalsFollowTheBoxes) {
   f.BilgiHazirla();
   EXPECT_EQ(f.bilgi().maxRows(), 2);
   EXPECT_EQ(f.dblBrut(), P("2000"));
+}
+
+TEST_F(PersonelOdenegiEkrani, TheBankListTakesTheSelectionWithItsNet) {
+  frmOdenek f(istek());
+  FormDriver d(&f);
+  d.typeInto(QStringLiteral("txtBrutTutar"), QStringLiteral("1000"));
+  d.typeInto(QStringLiteral("txtDamgaOrani"), QStringLiteral("7,59"));
+  d.get<QCheckBox>(QStringLiteral("chk_Liste")).setChecked(true);
+  QStringList metinler;
+  int belge = 0;
+  f.setBankaOnizleyici([&](rpt::Report& r, QWidget*) {
+    ++belge;
+    for (int i = 0; i < r.document().count(); ++i)
+      for (const rpt::Item& it : r.document().page(i).items)
+        if (const rpt::TextItem* t = it.asText()) metinler << t->text;
+  });
+  d.click(QStringLiteral("cmdBanka"));
+  EXPECT_EQ(belge, 1);
+  EXPECT_EQ(metinler.count(QStringLiteral("992,41")), 6);  // one line a person: the amount and the net
+  EXPECT_TRUE(metinler.contains(QStringLiteral("2.977,23")));
+  EXPECT_TRUE(metinler.contains(QStringLiteral("Tutar1"))) << metinler.join(u'|').toStdString();
 }
 
 }  // namespace
