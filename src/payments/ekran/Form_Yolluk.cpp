@@ -294,6 +294,7 @@ void Form_Yolluk::olustur() {
       ui::warning(hata, QStringLiteral("Uyarı"), this);
       return;
     }
+    cmdOranlar_Click();  // the boxes show what is stored (an emptied box its kept rate)
     fraOranlar_->hide();
   });
   o->addLayout(ok);

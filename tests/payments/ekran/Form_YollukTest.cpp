@@ -1,6 +1,7 @@
 // The travel allowance screen offscreen: rows typed in the grid computed with their total, a day
 // fraction with denominator 0 refused, a new daily allowance recomputing every row, and the rates.
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "../OdemeVeritabani.h"
@@ -80,6 +81,22 @@ TEST_F(YollukEkrani, PermanentDutyTakesTheRatesOfTheRelation) {
   mvx::test::hucreyeYaz(g, 1, 10, QStringLiteral("120"));
   EXPECT_EQ(f.surekliIzgara().text(1, 12), QStringLiteral("600,00"));
   EXPECT_EQ(f.surekliIzgara().text(11, 13), QStringLiteral("800,00"));
+
+  // The rates frame: an emptied box keeps the stored rate and shows it again; a bad one is refused.
+  d.click(QStringLiteral("cmdOranlar"));
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtSabitKendisi")).text(), QStringLiteral("4"));
+  d.get<QLineEdit>(QStringLiteral("txtSabitKendisi")).clear();
+  d.get<QLineEdit>(QStringLiteral("txtSabitAile")).setText(QStringLiteral("3,5"));
+  d.click(QStringLiteral("cmdCikis1"));
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtSabitKendisi")).text(), QStringLiteral("4"));
+  EXPECT_EQ(Odeme::SurekliOranlariOku(durum().donem.ProgramYolu).sabitAile, P("3.5"));
+  d.click(QStringLiteral("cmdOranlar"));
+  d.get<QLineEdit>(QStringLiteral("txtUcretAile")).setText(QStringLiteral("1.5"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("cmdCikis1"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            QStringLiteral("Ücret Oran - Aile Ferdi oranı geçerli bir sayı değil (örnek: 12,5)."));
+  EXPECT_EQ(Odeme::SurekliOranlariOku(durum().donem.ProgramYolu).ucretAile, P("5"));
 }
 
 }  // namespace
