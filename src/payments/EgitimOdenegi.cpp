@@ -164,21 +164,27 @@ std::optional<SaklananOdenek> IlkSaklananOdenek(const Donem& donem) {
 QList<KisiHatasi> OdenekleriHesapla(const Donem& donem, QList<EgitimOdenegiSatiri>& satirlar,
                                     const SgkOranlari& oranlar, const OdenekGirdisi& girdi, bool kaydet) {
   QList<KisiHatasi> hatalar;
+  // One transaction for the run; each person's unit of work is a savepoint inside it.
+  std::optional<mvx::db::UnitOfWork> dis;
+  if (kaydet) dis.emplace(donem.BordroDb);
   for (EgitimOdenegiSatiri& s : satirlar) {
     if (!s.secili) continue;
     SatirHesapla(s, oranlar, girdi);
     if (!kaydet) continue;
     KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { OdenekKaydet(donem, s, girdi.damgaOrani); });
   }
+  if (dis) dis->commit();
   return hatalar;
 }
 
 QList<KisiHatasi> OdenekleriIptalEt(const Donem& donem, QList<EgitimOdenegiSatiri>& satirlar) {
   QList<KisiHatasi> hatalar;
+  mvx::db::UnitOfWork dis(donem.BordroDb);
   for (EgitimOdenegiSatiri& s : satirlar) {
     if (!s.secili) continue;
     if (KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { OdenekSil(donem, s.perNo); })) s.t = EgitimTutarlari();
   }
+  dis.commit();
   return hatalar;
 }
 

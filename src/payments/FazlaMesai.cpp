@@ -254,6 +254,10 @@ QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSati
   if (const QString m = DilimYokMesaji(donem, k); !m.isEmpty())
     throw IsHatasi(m, QStringLiteral("Frm_4CFazlaMesaiHesaplama:cmdHesapla_Click"));
   QList<KisiHatasi> hatalar;
+  // One transaction for the run; each person's unit of work is a savepoint inside it, rolled back
+  // alone when his write fails.
+  std::optional<mvx::db::UnitOfWork> dis;
+  if (kaydet) dis.emplace(donem.BordroDb);
   for (FazlaMesaiSatiri& s : satirlar) {
     if (kaydet) {
       KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { FazlaMesaiKisiHesapla(donem, s, k, damgaOrani); });
@@ -268,6 +272,7 @@ QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSati
       if (s.saat == 0) sonuclariSifirla(s);
     }
   }
+  if (dis) dis->commit();
   return hatalar;
 }
 
@@ -280,12 +285,14 @@ void FazlaMesaiKaydet(const Donem& donem, const FazlaMesaiSatiri& s, const Para&
 
 QList<KisiHatasi> FazlaMesaiIptal(const Donem& donem, QList<FazlaMesaiSatiri>& satirlar, const Para& damgaOrani) {
   QList<KisiHatasi> hatalar;
+  mvx::db::UnitOfWork dis(donem.BordroDb);
   for (FazlaMesaiSatiri& s : satirlar) {
     FazlaMesaiSatiri yeni = s;
     sonuclariSifirla(yeni);
     if (KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { FazlaMesaiKaydet(donem, yeni, damgaOrani, donem.yil()); }))
       s = yeni;
   }
+  dis.commit();
   return hatalar;
 }
 
