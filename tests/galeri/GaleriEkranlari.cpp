@@ -3,6 +3,9 @@
 // one line of paneller().
 #include "platform/ui/WindowPlacement.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "payments/ekran/Frm_4CFazlaMesaiHesaplama.h"
+#include "payments/ekran/Frm_4CTazminatHesaplama.h"
+#include "payments/ekran/Frm_SGK_OdenekIslemleri.h"
 #include "promotions/ekran/frmTerfi.h"
 #include "platform/grid/view/GridView.h"
 #include "galeri/Galeri.h"
@@ -158,6 +161,11 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The travel allowance in its permanent-duty mode, as its menu item opens it.
+  Ekle({QStringLiteral("Form_Yolluk (SÜREKLİ GÖREV)"), []() -> QWidget* {
+          return ::Ekranlar::Uret({QStringLiteral("Form_Yolluk"), {{QStringLiteral("GECICI_GOREV_YOLLUGU"), false}},
+                                   tumHaklar(QStringLiteral("Form_Yolluk")), nullptr});
+        }});
   // The promotion plan of the gallery's teacher, as the personnel entry form opens it.
   Ekle({QStringLiteral("frmTerfiPersonel (AYŞE ÖZTÜRK)"), [] {
           return ::Ekranlar::Uret({QStringLiteral("frmTerfiPersonel"),
@@ -299,6 +307,23 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
+  // The permanent-duty rates frame.
+  PanelEkle(QStringLiteral("Form_Yolluk (SÜREKLİ GÖREV)"),
+            Dugme(QStringLiteral("Hesaplama Oranları"), QStringLiteral("cmdOranlar")));
+  // The severance screen's voucher frame with its lines.
+  PanelEkle(QStringLiteral("Frm_4CTazminatHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              mvx::ui::showPanel(static_cast<Frm_4CTazminatHesaplama&>(ekran).nakitPaneli(), nullptr);
+            }});
+  // The overtime screen's and the education allowance screen's "Listeler" and "Nakit Fişi" frames.
+  PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"),
+            Dugme(QStringLiteral("Fazla Mesai Listeleri"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              static_cast<Frm_4CFazlaMesaiHesaplama&>(ekran).cmdNakit_Click();
+            }});
+  PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), Dugme(QStringLiteral("Listeler"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              static_cast<Frm_SGK_OdenekIslemleri&>(ekran).cmdNakit_Click();
+            }});
   // The promotion screen's detail panel and allowance detail.
   PanelEkle(QStringLiteral("frmTerfi"), {QStringLiteral("Terfi Detayı"), [](QWidget& ekran) {
               mvx::ui::showPanel(static_cast<frmTerfi&>(ekran).detayPaneli(), nullptr);

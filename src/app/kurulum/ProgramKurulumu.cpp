@@ -27,6 +27,7 @@
 #include "personnel/ResimTasima.h"
 #include "personnel/ekran/PersonelEkranlari.h"
 #include "promotions/TerfiHesabi.h"
+#include "payments/ekran/OdemeEkranlari.h"
 #include "promotions/ekran/TerfiEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "runs/MaasHesabi.h"
@@ -100,6 +101,7 @@ void EkranlariKaydet() {
   EkDersEkrani::Kaydet();
   ListeEkranlari::Kaydet();
   TopluEkranlari::Kaydet();
+  OdemeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -578,7 +578,8 @@ void frmBankaListesi::Cmd_Print_Click() { komutlar_.calistir(QStringLiteral("Cmd
 
 void frmBankaListesi::baslat() {
   const Donem& donem = durum().donem;
-  if (!hazirSatirlar_) {
+  const bool hazir = hazirSatirlar_;
+  if (!hazir) {
     onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(donem.SabitDb, donem.BordroDb, kFormAdi, donem.Ay);
     if (!BilgiHazirla()) return;
   }
@@ -600,7 +601,8 @@ void frmBankaListesi::baslat() {
     }
   }
 
-  const BankaListesiBaskisi baski = BaslikTasi();
+  BankaListesiBaskisi baski = BaslikTasi();
+  if (hazir) baski.basliklar = hazirBasliklar_;  // the caller's headings for the rows it gave
   ArDigerListelerBos toplu(baski.listeBasligi());
   if (liste) {
     ArBankaListesi rapor(liste_.bilgi(), baski);
