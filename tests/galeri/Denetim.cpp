@@ -432,7 +432,8 @@ QStringList Yazilar(QWidget* pencere) {
 }
 
 QStringList IngilizceYazilar(QWidget* pencere) {
-  // "No" heading a grid column is the Turkish short form of "numara", not Qt's button text.
+  // "No" heading a grid column is the Turkish short form of "numara", not Qt's button text; so is
+  // an option that sorts by that column (" No").
   QSet<QString> basliklar;
   for (QHeaderView* h : pencere->findChildren<QHeaderView*>())
     if (h->window() == pencere && h->model())
@@ -440,7 +441,7 @@ QStringList IngilizceYazilar(QWidget* pencere) {
   QStringList bulgular;
   for (const QString& y : Yazilar(pencere)) {
     QString metin = y.trimmed();
-    if (metin == u"No" && basliklar.contains(y)) continue;
+    if (metin == u"No" && basliklar.contains(metin)) continue;
     if (metin.endsWith(QLatin1String("...")) && !ingilizce().contains(metin)) metin.chop(3);
     if (ingilizce().contains(metin)) bulgular << QStringLiteral("İngilizce yazı: '%1'").arg(y);
   }

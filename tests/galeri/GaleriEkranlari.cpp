@@ -298,6 +298,14 @@ void paneller() {
               f.sonuclar()->gelirler()->setActiveCell(1, TerfiSonucIzgaralari::gTazminat);
               f.sonuclar()->TazminatDetayiniGoster();
             }});
+  // The extra-lesson screens' panels.
+  PanelEkle(QStringLiteral("Frm_EkdersGirisi"), Dugme(QStringLiteral("EK DERS LİSTELERİ"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_EkdersGirisi"),
+            Dugme(QStringLiteral("GÜN BAZINDA EK DERS SAATLERİ"), QStringLiteral("CMD_EKDERS_DETAY_GOSTER")));
+  PanelEkle(QStringLiteral("Frm_Ekders_Tanimlari"),
+            Dugme(QStringLiteral("YENİ EK DERS EKLEME"), QStringLiteral("CMD_YENI_EKDERS_BILGISI")));
+  PanelEkle(QStringLiteral("Frm_Ekders_Tanimlari"),
+            Dugme(QStringLiteral("STANDART EK DERS TANIMLARI YÜKLEME"), QStringLiteral("CMD_VARSAYILANLAR")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Kefalet Matrahı Hesabı"), QStringLiteral("cmdKefalet")));

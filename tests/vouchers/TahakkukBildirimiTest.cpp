@@ -8,6 +8,7 @@
 #include "BelgeVerisi.h"
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "vouchers/TahakkukBildirimi.h"
@@ -139,9 +140,9 @@ TEST_F(TahakkukBildirimiTest, TheSeparatePartOfTheExtraLessons) {
   ekDers(1, 6, {{"TahakkukToplami", 10.0}});
   ekDers(1, 7, {{"TahakkukToplami", 20.0}});
   ekDers(1, 98, {{"TahakkukToplami", 5.0}});
-  auto kayit = std::make_shared<Module_EkDers::EkDersDonemBilgisi>();
-  kayit->HesaplamaAyriAyri = 1;
-  durum().donem.EkDers = kayit;
+  Module_EkDers::DonemSatiri d = Module_EkDers::VarsayilanDonem(kYil, 7, true);
+  d.HesaplamaAyriAyri = 1;
+  Module_EkDers::DonemSatiriYaz(bordro(), 7, d, true);
   TahakkukBildirimi::Secenekler s;
   s.maas = false;
   s.ekDers = true;

@@ -19,6 +19,7 @@
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "extralessons/ekran/EkDersEkranOrtak.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
 #include "personnel/ekran/PersonelEkranlari.h"
@@ -55,14 +56,9 @@ void KancalariKur() {
   // The promotion calculator the salary runs apply a pending promotion with.
   MaasHesabi::TerfiHesaplayiciKaydet([] { return std::make_shared<Terfi::TerfiHesaplayicisi>(); });
 
-  // The month-bound objects of a period: the engine's ...
+  // The month-bound objects of a period: the engine's (the extra lessons load their month where
+  // they work on it).
   Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
-  // ... and the extra-lesson period, whose failure the user may pass over (OK goes on with the
-  // record as it was loaded up to the failing step).
-  Kabuk::DonemKancasiEkle([](Donem& d, DonemOlayi olay) {
-    Komut::Calistir(QStringLiteral("EKDERS_TANIMLARI_DOLDUR"), [&] { Module_EkDers::DonemNesneleriniYukle(d, olay); },
-                    Komut::HataDavranisi::DevamEdilebilir);
-  });
 
   // A save of the allowance names refreshes the names of the period in force at once.
   SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
@@ -95,6 +91,7 @@ void EkranlariKaydet() {
   BesEmekliListeEkranlari::Kaydet();
   TerfiEkranlari::Kaydet();
   BildirgeEkranlari::Kaydet();
+  EkDersEkrani::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
