@@ -1,6 +1,8 @@
 #include "declarations/KisiToplami.h"
 
-#include "extralessons/CalismaGunu.h"
+#include <QDate>
+
+#include "extralessons/EkDersSgk.h"
 
 namespace Bildirge {
 
@@ -80,16 +82,19 @@ bool SgkKisiToplami(KaynakOkuyucu& k, const KaynakSecimi& secim, const SgkToplam
     if (t.gun == 0) {
       if (t.eksikGun == 0) {
         Module_EkDers::CalismaGunuGirdisi g;
-        g.kip = b.sgk15_14 ? 1 : 0;
-        g.giris = t.giris;
-        g.cikis = t.cikis;
-        g.aktifAy = ay;
-        g.yil = b.yil;
-        g.donemGunu = b.donemGunu;
-        g.donemBaslangici = b.donemBaslangici;
-        g.hesaplamaAyriAyri = b.ekDersAyriAyri;
-        g.sonucAyi = b.ekDersSonucAyi > 0 ? b.ekDersSonucAyi : ay;
-        t.eksikGun = Module_EkDers::CalismaGunuHesapla(g).eksikGun;
+        g.Mod = b.sgk15_14 ? 1 : 0;
+        g.Giris = t.giris;
+        g.Cikis = t.cikis;
+        g.AktifAy = ay;
+        g.Yil = b.yil;
+        g.HesaplamaAyriAyri = b.ekDersAyriAyri == 1;
+        g.SonucAyi = b.ekDersSonucAyi > 0 ? b.ekDersSonucAyi : ay;
+        g.Donem.Donem15_14 = b.sgk15_14;
+        g.Donem.Baslangic = b.donemBaslangici;
+        const QDate bas = QDate::fromString(b.donemBaslangici, QStringLiteral("yyyyMMdd"));
+        if (bas.isValid() && b.donemGunu > 0)
+          g.Donem.Bitis = bas.addDays(b.donemGunu - 1).toString(QStringLiteral("yyyyMMdd"));
+        t.eksikGun = Module_EkDers::CalismaGunuHesapla(g).EksikGun;
       }
       if (t.eksikGunNedeni.isEmpty()) t.eksikGunNedeni = b.eksikGunNedeni.left(2);
     }

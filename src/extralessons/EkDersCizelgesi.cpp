@@ -244,7 +244,7 @@ std::vector<int> TurBazindaCizelgeTurleri(const EkDersCizelgeSecimi& secim) {
 }
 
 std::unique_ptr<rpt::Report> TurBazindaCizelgeler(const EkDersCizelgeSecimi& secim) {
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("EK DERS ÇİZELGELERİ"));
   for (int i : TurBazindaCizelgeTurleri(secim)) {
     EkDersCizelgeSecimi tek = secim;
     tek.IslemSirasi = i;

@@ -7,7 +7,7 @@
 #include "common/Hata.h"
 #include "declarations/KisiToplami.h"
 #include "declarations/SgkListesi.h"
-#include "extralessons/CalismaGunu.h"
+#include "extralessons/EkDersSgk.h"
 
 namespace {
 
@@ -186,43 +186,46 @@ TEST(AySonGunBul, SubatVeFarkDonemi) {
 
 TEST(CalismaGunuHesapla, DonemGunleri) {
   using Module_EkDers::CalismaGunuGirdisi;
-  using Module_EkDers::CalismaGunuSonucu;
+  struct Beklenen {
+    int prim, eksik, calisma;
+  };
   struct Durum {
     const char* ad;
     CalismaGunuGirdisi g;
-    CalismaGunuSonucu beklenen;
+    Beklenen beklenen;
   };
   const auto takvim = [](int ay, int prim, QString giris, QString cikis) {
     CalismaGunuGirdisi g;
-    g.aktifAy = ay;
-    g.yil = 2025;
-    g.primGunu = prim;
-    g.giris = giris;
-    g.cikis = cikis;
+    g.AktifAy = ay;
+    g.SonucAyi = ay;
+    g.Yil = 2025;
+    g.PrimGunu = prim;
+    g.Giris = giris;
+    g.Cikis = cikis;
     return g;
   };
   CalismaGunuGirdisi ayri;  // January split, part 99 (15 to 31 December), entry on 20 December
-  ayri.kip = 1;
-  ayri.aktifAy = 1;
-  ayri.yil = 2025;
-  ayri.hesaplamaAyriAyri = 1;
-  ayri.sonucAyi = 99;
-  ayri.donemGunu = 17;
-  ayri.donemBaslangici = QStringLiteral("20241215");
-  ayri.primGunu = 30;
-  ayri.giris = QStringLiteral("20.12.2024");
+  ayri.Mod = 1;
+  ayri.AktifAy = 1;
+  ayri.Yil = 2025;
+  ayri.HesaplamaAyriAyri = true;
+  ayri.SonucAyi = 99;
+  ayri.Donem = {QStringLiteral("20241215"), QStringLiteral("20241231"), true};
+  ayri.PrimGunu = 30;
+  ayri.Giris = QStringLiteral("20.12.2024");
   CalismaGunuGirdisi onbes;  // 15th-to-14th March without split, leaving on 10 March
-  onbes.kip = 1;
-  onbes.aktifAy = 3;
-  onbes.yil = 2025;
-  onbes.primGunu = 30;
-  onbes.donemBaslangici = QStringLiteral("20250215");
-  onbes.cikis = QStringLiteral("10.03.2025");
+  onbes.Mod = 1;
+  onbes.AktifAy = 3;
+  onbes.SonucAyi = 3;
+  onbes.Yil = 2025;
+  onbes.PrimGunu = 30;
+  onbes.Donem = {QStringLiteral("20250215"), QStringLiteral("20250314"), true};
+  onbes.Cikis = QStringLiteral("10.03.2025");
   CalismaGunuGirdisi subatTaban = takvim(2, 28, {}, {});
-  subatTaban.tabanBirGun = tl("85,00");
-  subatTaban.sgkMatrahi = tl("2.549,99");
+  subatTaban.TabanBirGun = tl("85,00");
+  subatTaban.Matrah = tl("2.549,99");
   CalismaGunuGirdisi subatTam = subatTaban;
-  subatTam.sgkMatrahi = tl("2.550,00");
+  subatTam.Matrah = tl("2.550,00");
   const Durum durumlar[] = {
       {"leaving on the 10th, 12 days' hours", takvim(4, 12, {}, QStringLiteral("10.04.2025")), {10, 0, 10}},
       {"leaving on the 10th, 6 days' hours", takvim(4, 6, {}, QStringLiteral("10.04.2025")), {6, 4, 6}},
@@ -234,7 +237,10 @@ TEST(CalismaGunuHesapla, DonemGunleri) {
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
-    EXPECT_EQ(Module_EkDers::CalismaGunuHesapla(d.g), d.beklenen);
+    const Module_EkDers::CalismaGunu s = Module_EkDers::CalismaGunuHesapla(d.g);
+    EXPECT_EQ(s.PrimGunu, d.beklenen.prim);
+    EXPECT_EQ(s.EksikGun, d.beklenen.eksik);
+    EXPECT_EQ(s.CalismaGunu, d.beklenen.calisma);
   }
 }
 
