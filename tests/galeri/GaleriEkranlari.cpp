@@ -306,6 +306,9 @@ void paneller() {
             Dugme(QStringLiteral("YENİ EK DERS EKLEME"), QStringLiteral("CMD_YENI_EKDERS_BILGISI")));
   PanelEkle(QStringLiteral("Frm_Ekders_Tanimlari"),
             Dugme(QStringLiteral("STANDART EK DERS TANIMLARI YÜKLEME"), QStringLiteral("CMD_VARSAYILANLAR")));
+  // The notice screen's workplace frame.
+  PanelEkle(QStringLiteral("Frm_IseGirisCikisXML"),
+            Dugme(QStringLiteral("İşyeri SGK Bilgileri"), QStringLiteral("CMD_ISYERI_SGK_BILGILERI")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Kefalet Matrahı Hesabı"), QStringLiteral("cmdKefalet")));

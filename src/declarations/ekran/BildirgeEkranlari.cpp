@@ -7,7 +7,9 @@
 #include "declarations/ekran/Frm_IseGirisCikisXML.h"
 #include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
 #include "declarations/ekran/TopluPersonelEkranlari.h"
+#include "declarations/ekran/frmEmekliSandigiDisketiHazirla.h"
 #include "declarations/ekran/frmSGKEksikGunBildirimFormu.h"
+#include "declarations/ekran/frmSskPrimListesi.h"
 #include "declarations/ekran/frmSGKTanimlari.h"
 
 namespace BildirgeEkranlari {
@@ -26,6 +28,10 @@ void Kaydet() {
   TopluPersonelEkranlari::Kaydet();
   Ekranlar::Kaydet(frmSGKEksikGunBildirimFormu::kFormAdi,
                    [](const EkranIstegi& i) -> QWidget* { return new frmSGKEksikGunBildirimFormu(i.haklar, i.sahip); });
+  Ekranlar::Kaydet(frmEmekliSandigiDisketiHazirla::kFormAdi,
+                   [](const EkranIstegi& i) -> QWidget* { return new frmEmekliSandigiDisketiHazirla(i.haklar, i.sahip); });
+  Ekranlar::Kaydet(frmSskPrimListesi::kFormAdi,
+                   [](const EkranIstegi& i) -> QWidget* { return new frmSskPrimListesi(i.haklar, i.sahip); });
 }
 
 }  // namespace BildirgeEkranlari
