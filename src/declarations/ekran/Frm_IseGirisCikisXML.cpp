@@ -87,7 +87,7 @@ Frm_IseGirisCikisXML::Frm_IseGirisCikisXML(const EkranHaklari& haklar, QWidget* 
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   kur();
   GirisCikisEkraniHazirla();
-  resize(1280, 720);
+  resize(1280, 660);
   genelmodule::CenterForm(this);
 }
 
@@ -223,7 +223,7 @@ void Frm_IseGirisCikisXML::kur() {
     h->addStretch(1);
     h->addWidget(CMD_ISYERI_SGK_BILGILERI_KAPAT);
     g->addLayout(h, 5, 0, 1, 2);
-    FRA_ISYERI_SGK_BILGILERI_->resize(1100, 420);
+    FRA_ISYERI_SGK_BILGILERI_->resize(1340, 420);
   }
   FRA_ISYERI_SGK_BILGILERI_->hide();
 

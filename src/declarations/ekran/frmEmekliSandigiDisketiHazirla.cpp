@@ -155,7 +155,7 @@ frmEmekliSandigiDisketiHazirla::frmEmekliSandigiDisketiHazirla(const EkranHaklar
     txtDosyaAdi_->setText(a.dosyaAdi);
     txtDosyaDizini_->setText(a.dosyaDizini);
   }, this);
-  resize(1200, 720);
+  resize(1200, 660);
   genelmodule::CenterForm(this);
 }
 

@@ -157,7 +157,7 @@ frmSGKEksikGunBildirimFormu::frmSGKEksikGunBildirimFormu(const EkranHaklari& hak
   IsyeriBilgileriOku();
   Personel_Yukle();
   txtTarih_->setDate(QDate::currentDate());
-  resize(1100, 700);
+  resize(1100, 660);
   genelmodule::CenterForm(this);
 }
 

@@ -143,7 +143,7 @@ frmSskPrimListesi::frmSskPrimListesi(const EkranHaklari& haklar, QWidget* parent
     genelmodule::FarkAylariniDoldur(*Cmb_Fark_, durum().donem);
   }, this);
   PersonelListele();
-  resize(1250, 700);
+  resize(1250, 660);
   genelmodule::CenterForm(this);
 }
 
