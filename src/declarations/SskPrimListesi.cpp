@@ -249,6 +249,8 @@ ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& 
   for (const Kolon& k : kKolonlar)
     d.addText(QString::fromLatin1(k.alan), {k.x, 0, k.w, kSatir},
               {.size = 7.5, .hAlign = k.x >= 4300 || k.x == 0 ? rpt::HAlign::Right : rpt::HAlign::Left, .framed = true});
+  // A contents entry per printed person, on the page the person is printed on.
+  d.onAfterPrint = [this] { addTocEntry(ctl(QStringLiteral("TxtUyeAdiSoyadi")).text); };
 
   rpt::Section& alt = reportFooter();
   alt.height = 1500;
@@ -339,7 +341,6 @@ void ArSskPrimListesi::fetchData(bool& eof) {
   const int sutunlar[8] = {6, 7, 8, 9, 11, 12, 15, 16};
   for (int i = 0; i < 8; ++i) toplam_[i] += MGenel::NullToCurrency(h(sutunlar[i]));
   if (!yeniGrup) toplamlariYaz();
-  addTocEntry(h(2));
 }
 
 void ArSskPrimListesi::toplamlariYaz() {

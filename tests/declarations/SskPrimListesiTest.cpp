@@ -152,6 +152,11 @@ TEST_F(ArSskPrimListesiTest, OtuzUcuncuKisiIkinciGrupBaslatirToplamlarBirikir) {
   EXPECT_EQ(p1.text(QStringLiteral("TxtTarih")), u"MART/2026");
   EXPECT_EQ(p1.text(QStringLiteral("TxtKurumSskNo")), u"21234010101234567812345");
   EXPECT_EQ(rpt::numbersNotFitting(r.document()), QStringList());
+  // A contents entry per printed person, on his page.
+  ASSERT_EQ(r.document().toc().size(), 33u);
+  EXPECT_EQ(r.document().toc()[31].page, 0);
+  EXPECT_EQ(r.document().toc()[32].text, u"Kişi 34");
+  EXPECT_EQ(r.document().toc()[32].page, 1);
   const rpt::GoldenResult altin =
       rpt::compareGolden(r.document().dump(), QStringLiteral(MVX_BILDIRGE_TEST_KLASORU "/golden/ArSskPrimListesi.txt"));
   EXPECT_TRUE(altin.ok) << altin.message.toStdString();
