@@ -102,6 +102,37 @@ TEST_F(EmekliKesenekTest, OncesiSatiriBaslangicVeKidemTerfisi) {
   EXPECT_TRUE(QFileInfo::exists(QDir(klasor()).filePath(QStringLiteral("KESENEK_5510_ONCESI.TXT"))));
 }
 
+// After an "H" promotion the actual and retirement grades are the promoted ones; the retirement
+// additional indicator is the actual grade's with the switch on outside a pooled cadre, otherwise
+// the engine's: the new retirement grade's indicator plus the person's extra indicator.
+TEST_F(EmekliKesenekTest, TerfiSonrasiEmekliEkGostergesi) {
+  for (const auto& [derece, puan] : {std::pair{1, 3000}, std::pair{2, 2200}, std::pair{3, 1600}})
+    satirEkle(bordro(), QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+              {{"Sb_Ay", 3}, {"Sb_Unvan", "ÖĞRETMEN"}, {"Sb_Taz_Sira", 1}, {"Sb_Derece", derece}, {"Sb_Puan", puan}});
+  struct Durum {
+    bool anahtar, torba;
+    const char* beklenen;
+  };
+  const Durum durumlar[] = {
+      {true, false, ";3000;070300;"},  // the actual grade 1's indicator
+      {false, false, ";2300;070300;"},  // grade 2's 2200 + 100
+      {true, true, ";2300;070300;"},
+  };
+  for (const Durum& d : durumlar) {
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_EmEkGos_FiilDer_Al = ? WHERE Sb_Ay = 3"), {d.anahtar});
+    memur(1, "Ali", "Kaya", false,
+          {{"Per_Gorev", "ÖĞRETMEN"}, {"Per_TerfiOldu", 1}, {"Per_SonTerfiTuru", "H"}, {"Per_SonFiiliDerece", 1},
+           {"Per_SonFiiliKademe", 2}, {"Per_SonEmekliDerece", 2}, {"Per_SonEmekliKademe", 3}, {"Per_SonKidemYili", 7},
+           {"Per_Muktesep_IlaveEkGos", 100}, {"Per_TorbaKadro", d.torba}});
+    const QByteArray satir = Olustur(durum().donem, secim(false), {1});
+    // Retirement 2/3 and indicator, actual 1/2 and grade 1's 3000.
+    EXPECT_TRUE(satir.contains(QByteArray(";2;3") + QByteArray(d.beklenen).left(QByteArray(d.beklenen).indexOf(";070300")) +
+                               ";1;2;3000;070300;"))
+        << satir.constData();
+  }
+}
+
 TEST_F(EmekliKesenekTest, ListeTurGrubuVeAyrilanlar) {
   memur(1, "Ali", "Kaya", true);
   memur(2, "Veli", "Can", false);
