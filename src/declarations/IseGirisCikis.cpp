@@ -9,6 +9,7 @@
 #include "common/VeritabaniAc.h"
 #include "declarations/Hucreler.h"
 #include "declarations/SatirYazici.h"
+#include "declarations/SgkAyarDosyasi.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkTanimlari.h"
 #include "extralessons/EkDersSgk.h"
@@ -100,6 +101,15 @@ void GirisCikisIzgarasiniHazirla(mvx::grid::Sheet& g) {
 }
 
 // ---- settings -------------------------------------------------------------------------------
+
+int VarsayilanEksikGunNedeni(const QString& programYolu, int kurumNo, int mevcut) {
+  const std::optional<QStringList> l = mvx::io::readLines(SgkAyarDosyasi::DosyaYolu(programYolu, kurumNo));
+  if (!l) return 6;
+  if (l->size() < 19) return mevcut;
+  bool sayi = false;
+  const int n = l->at(std::min<qsizetype>(l->size(), 22) - 1).trimmed().toInt(&sayi);
+  return sayi && n >= 0 && n < 21 ? n : mevcut;
+}
 
 QString GirisCikisAyarYolu(const QString& programYolu) {
   return QDir(programYolu).filePath(QStringLiteral("ISEGIRISCIKIS.INI"));

@@ -52,6 +52,13 @@ QStringList BosOgeyle(const QStringList& liste);
 // 6 master, 7 doctorate, 0 anything else.
 int OgrenimKodu(const QString& ogrenimDurumu);
 
+// VarsayilanEksikGunNedeniOku: the position of the default missing-day reason in the screen's
+// list of 21 entries, from line 22 of the monthly declaration's settings file
+// (SGK_XML_BILGILERI_<institution>.INI): 6 ("07-Puantaj kayıtları") without the file; `mevcut`
+// (the screen's own choice) for a file of fewer than 19 lines or a value that is no position; in a
+// file of 19 to 21 lines its last line stands in for line 22.
+int VarsayilanEksikGunNedeni(const QString& programYolu, int kurumNo, int mevcut = 5);
+
 // Sets up the person grid: 25 columns, the captions of row 0.
 void GirisCikisIzgarasiniHazirla(mvx::grid::Sheet& izgara);
 

@@ -459,6 +459,27 @@ TEST_F(IseGirisCikisTest, AyarDosyasiYoksaVarsayilanlarlaYazilir) {
   EXPECT_EQ(GirisCikisAyarlariOku(klasor()).cikisAdi, u"çıkış");
 }
 
+TEST_F(IseGirisCikisTest, VarsayilanEksikGunNedeniAyarDosyasindan) {
+  const QString yol = QDir(klasor()).filePath(QStringLiteral("SGK_XML_BILGILERI_%1.INI").arg(kKurumNo));
+  const auto yaz = [&](int satirSayisi, const QString& son) {
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 1; i < satirSayisi; ++i) f.write("x\r\n");
+    f.write(son.toLatin1() + "\r\n");
+  };
+  QFile::remove(yol);
+  EXPECT_EQ(VarsayilanEksikGunNedeni(klasor(), kKurumNo), 6);
+  const struct {
+    int satirlar;
+    const char* son;
+    int beklenen;
+  } durumlar[] = {{22, "12", 12}, {18, "12", 5}, {19, "3", 3}, {21, "4", 4}, {22, "21", 5}, {22, "yedi", 5}, {24, "x", 5}};
+  for (const auto& d : durumlar) {
+    yaz(d.satirlar, QString::fromLatin1(d.son));
+    EXPECT_EQ(VarsayilanEksikGunNedeni(klasor(), kKurumNo), d.beklenen) << d.satirlar << " " << d.son;
+  }
+}
+
 TEST(IseGirisCikisListeleri, HucreListeleriBosOgeyleBaslarResmiKodlardir) {
   const QStringList l = BosOgeyle(BildirimEksikGunNedenleri());
   ASSERT_EQ(l.size(), 21);

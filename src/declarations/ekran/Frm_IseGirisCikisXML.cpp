@@ -345,8 +345,8 @@ void Frm_IseGirisCikisXML::GirisCikisEkraniHazirla() {
     CMB_EKSIK_GUN_NEDENI_->clear();
     CMB_EKSIK_GUN_NEDENI_->addItems(BosOgeyle(EksikGunNedenleri()));
     CMB_EKSIK_GUN_NEDENI_->setCurrentIndex(5);
-    const int varsayilan = SgkAyarDosyasi::EksikGunNedeniSirasi(durum().ProgramYolu, durum().AktifKurumNo);
-    if (varsayilan >= 0 && varsayilan < CMB_EKSIK_GUN_NEDENI_->count()) CMB_EKSIK_GUN_NEDENI_->setCurrentIndex(varsayilan);
+    CMB_EKSIK_GUN_NEDENI_->setCurrentIndex(
+        VarsayilanEksikGunNedeni(durum().ProgramYolu, durum().AktifKurumNo, CMB_EKSIK_GUN_NEDENI_->currentIndex()));
     AyVeritabanlariniAc();
     CikisNedenleriDoldur();
     PERSONEL_TURU_YUKLE();
