@@ -367,6 +367,9 @@ void paneller() {
               f.hedefKutusu()->setCurrentIndex(1);
               f.Cmd_Hesap_Click();
             }});
+  // The notice screen's workplace frame.
+  PanelEkle(QStringLiteral("Frm_IseGirisCikisXML"),
+            Dugme(QStringLiteral("İşyeri SGK Bilgileri"), QStringLiteral("CMD_ISYERI_SGK_BILGILERI")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Kefalet Matrahı Hesabı"), QStringLiteral("cmdKefalet")));

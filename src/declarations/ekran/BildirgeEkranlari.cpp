@@ -4,7 +4,12 @@
 
 #include "declarations/ekran/Frm_BeyannameBilgileri.h"
 #include "declarations/ekran/Frm_EBeyanname_Bordro_3308.h"
+#include "declarations/ekran/Frm_IseGirisCikisXML.h"
 #include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
+#include "declarations/ekran/TopluPersonelEkranlari.h"
+#include "declarations/ekran/frmEmekliSandigiDisketiHazirla.h"
+#include "declarations/ekran/frmSGKEksikGunBildirimFormu.h"
+#include "declarations/ekran/frmSskPrimListesi.h"
 #include "declarations/ekran/frmSGKTanimlari.h"
 
 namespace BildirgeEkranlari {
@@ -18,6 +23,15 @@ void Kaydet() {
                    [](const EkranIstegi& i) -> QWidget* { return new Frm_BeyannameBilgileri(i.haklar, i.sahip); });
   Ekranlar::Kaydet(QStringLiteral("Frm_EBeyanname_Bordro_3308"),
                    [](const EkranIstegi& i) -> QWidget* { return Frm_EBeyanname_Bordro_3308::Ac(i); });
+  Ekranlar::Kaydet(QStringLiteral("Frm_IseGirisCikisXML"),
+                   [](const EkranIstegi& i) -> QWidget* { return Frm_IseGirisCikisXML::Ac(i); });
+  TopluPersonelEkranlari::Kaydet();
+  Ekranlar::Kaydet(frmSGKEksikGunBildirimFormu::kFormAdi,
+                   [](const EkranIstegi& i) -> QWidget* { return new frmSGKEksikGunBildirimFormu(i.haklar, i.sahip); });
+  Ekranlar::Kaydet(frmEmekliSandigiDisketiHazirla::kFormAdi,
+                   [](const EkranIstegi& i) -> QWidget* { return new frmEmekliSandigiDisketiHazirla(i.haklar, i.sahip); });
+  Ekranlar::Kaydet(frmSskPrimListesi::kFormAdi,
+                   [](const EkranIstegi& i) -> QWidget* { return new frmSskPrimListesi(i.haklar, i.sahip); });
 }
 
 }  // namespace BildirgeEkranlari

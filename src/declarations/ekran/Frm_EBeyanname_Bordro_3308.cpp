@@ -350,7 +350,7 @@ Frm_EBeyanname_Bordro_3308::Frm_EBeyanname_Bordro_3308(const EkranHaklari& hakla
   AyarlariOku();
   yukleniyor_ = false;
   // Tall enough for the eight personnel kinds under the institutions.
-  resize(1000, 680);
+  resize(1000, 660);
   genelmodule::CenterForm(this);
 }
 

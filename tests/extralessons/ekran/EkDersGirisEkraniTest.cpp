@@ -13,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "EkDersOrtami.h"
+#include "common/Durum.h"
+#include "declarations/ekran/BildirgeEkranlari.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/ekran/Frm_EkdersGirisi.h"
 #include "extralessons/ekran/frmEkDersParametreleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/io/IniFile.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "support/IzgaraSurucusu.h"
 
@@ -204,6 +207,26 @@ TEST_F(EkDersGirisEkraniTest, OptionsScreenSavesWithF2AndTheWriteRight) {
   EXPECT_EQ(ini.value(u"*", u"8"), "1");
   EXPECT_EQ(ini.value(u"*", u"1"), "0");
   EXPECT_EQ(ini.value(u"*", u"4"), "0");
+}
+
+TEST_F(EkDersGirisEkraniTest, TheListsPanelOpensTheMonthlyDeclarationOverTheScreen) {
+  BildirgeEkranlari::Kaydet();
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  d.click(QStringLiteral("CMD_LISTELER"));
+  ASSERT_TRUE(d.get<QPushButton>(QStringLiteral("CMD_XML")).isEnabled());
+  EXPECT_EQ(d.get<QPushButton>(QStringLiteral("CMD_XML")).text(), s("SGK XML Dosyası Hazırla"));
+  QWidget* sahip = nullptr;
+  QString acilan;
+  mvx::ui::test::ScopedModalHandler modal([&](QDialog& dialog) {
+    sahip = dialog.parentWidget();
+    acilan = durum().AcilanFormAdi;
+    return int(QDialog::Rejected);
+  });
+  d.click(QStringLiteral("CMD_XML"));
+  ASSERT_EQ(modal.shown(), QStringList{QStringLiteral("frmSGKAylikPrimXmlHazirlama")}) << "shown modally";
+  EXPECT_EQ(sahip, &f) << "owned by the extra-lesson screen";
+  EXPECT_EQ(acilan, "frmSGKAylikPrimXmlHazirlama") << "its print settings' key";
 }
 
 }  // namespace

@@ -290,3 +290,33 @@ TEST(Document, FittedNumbersKeepTheirMarkInTheFileAndOlderFilesLoad) {
   EXPECT_EQ(older.page(0).text(QStringLiteral("fldTutar")), QStringLiteral("12.345,67"));
   EXPECT_EQ(older.page(0).texts(QStringLiteral("fldTutar")).front()->fit, Fit::Whole);  // fitted when painted
 }
+
+TEST(Document, TheContentsBecomeThePdfsBookmarks) {
+  Document doc;
+  for (int i = 0; i < 3; ++i) doc.addBlank(PageSettings{});
+  doc.addTocEntry(QStringLiteral("Ayşe Öz"), 0);
+  doc.addTocEntry(QStringLiteral("Çağrı Işık"), 2);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("icerik.pdf"));
+  QString error;
+  ASSERT_TRUE(exportPdf(doc, path, &error)) << error.toStdString();
+  const QByteArray pdf = readFile(path);
+  EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_TRUE(pdf.contains("/Type /Outlines\n"));
+  EXPECT_TRUE(pdf.contains("/Count 2\n"));
+  EXPECT_TRUE(pdf.contains("/PageMode /UseOutlines"));
+  // The titles in UTF-16: "Ç" is 00C7, "ğ" 011F.
+  EXPECT_TRUE(pdf.contains("<FEFF00C70061011F"));
+  // The second entry points at the third page object of the page tree.
+  static const QRegularExpression kids(QStringLiteral("/Kids\\s*\\[\\s*(\\d+) 0 R\\s*(\\d+) 0 R\\s*(\\d+) 0 R"));
+  const auto m = kids.match(QString::fromLatin1(pdf));
+  ASSERT_TRUE(m.hasMatch());
+  EXPECT_TRUE(pdf.contains("/Dest [" + m.captured(3).toLatin1() + " 0 R /Fit]"));
+  // The update's cross-reference points back to Qt's own.
+  EXPECT_TRUE(pdf.contains("/Prev "));
+  // Without contents nothing is added.
+  Document bos;
+  bos.addBlank(PageSettings{});
+  ASSERT_TRUE(exportPdf(bos, path, &error));
+  EXPECT_FALSE(readFile(path).contains("/Outlines"));
+}
