@@ -38,6 +38,83 @@ QString kisiAdi(const mvx::grid::Sheet& g, int r, int adSutunu, int soyadSutunu)
   return QStringLiteral("%1. satır (%2 %3)").arg(r).arg(hucreMetni(g, r, adSutunu), hucreMetni(g, r, soyadSutunu));
 }
 
+// Where a grid keeps the columns of a worker's block, and what its SGK number and occupation
+// columns are called in a message.
+struct CalisanSutunlari {
+  int belgeTuru, kanunNo, kurumSicilNo, sgkNo, tcKimlikNo, adi, soyadi, sgkGun, pek, giris, cikis, cikisNedeni,
+      eksikGun, eksikGunNedeni, meslekKodu, istirahat;
+  const char* sgkNoAdi;
+  const char* meslekKoduAdi;
+};
+
+// The opening of a worker's block, from the document kind to the sick-leave answer: the same in
+// the declaration of the payroll grid and in the combined declaration.
+void calisaniYaz(SatirYazici& y, const mvx::grid::Sheet& g, int r, const QString& kim, const CalisanSutunlari& s,
+                 int mahiyet) {
+  static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
+  const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
+  y.satir(QStringLiteral("<sgkCalisanBilgisi>"), 3);
+  if (mahiyet >= 0 && mahiyet <= 2) eleman(y, QStringLiteral("belgeMahiyet"), mahiyetler[mahiyet], 4);
+  const QString belge = metin(s.belgeTuru, QStringLiteral("Belge Türü"));
+  if (!belge.isEmpty()) eleman(y, QStringLiteral("belgeTuru"), belge, 4);
+  const QString kanun = metin(s.kanunNo, QStringLiteral("Kanun No"));
+  if (!kanun.isEmpty()) eleman(y, QStringLiteral("kanun"), kanun, 4);
+  const QString sicil = metin(s.kurumSicilNo, QStringLiteral("Kurum SGK Sicil No"));
+  if (!sicil.isEmpty()) {
+    eleman(y, QStringLiteral("isyeriYeniSubeKod"), sicil.mid(5, 2), 4);
+    eleman(y, QStringLiteral("isyeriEskiSubeKod"), sicil.mid(7, 2), 4);
+    eleman(y, QStringLiteral("isyeriSiraNo"), sicil.mid(9, 7), 4);
+    eleman(y, QStringLiteral("isyeriIlKod"), sicil.mid(16, 3), 4);
+    eleman(y, QStringLiteral("isyeriAraciSiraNo"), sicil.mid(23, 3), 4);
+  }
+  if (!hucreMetni(g, r, s.sgkNo).isEmpty())
+    eleman(y, QStringLiteral("sigortaliSicil"), y.alan(g.text(r, s.sgkNo), kim, QString::fromUtf8(s.sgkNoAdi)), 4);
+  const QString tc = metin(s.tcKimlikNo, QStringLiteral("TC Kimlik No"));
+  if (!tc.isEmpty()) eleman(y, QStringLiteral("tckno"), tc.left(11), 4);
+  const QString ad = metin(s.adi, QStringLiteral("Adı"));
+  if (!ad.isEmpty()) eleman(y, QStringLiteral("ad"), ad.left(18), 4);
+  const QString soyad = metin(s.soyadi, QStringLiteral("Soyadı"));
+  if (!soyad.isEmpty()) eleman(y, QStringLiteral("soyad"), soyad.left(18), 4);
+  eleman(y, QStringLiteral("gun"), QString::number(hucreTutari(g, r, s.sgkGun).toLongBankers()), 4);
+  eleman(y, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"), 4);
+  eleman(y, QStringLiteral("hakEdilenUcret"), noktaliTutar(hucreTutari(g, r, s.pek)), 4);
+  const QString giris = metin(s.giris, QStringLiteral("İşe Giriş Tarihi"));
+  if (!giris.isEmpty()) {
+    eleman(y, QStringLiteral("iseGirisGun"), giris.mid(0, 2), 4);
+    eleman(y, QStringLiteral("iseGirisAy"), giris.mid(3, 2), 4);
+  }
+  const QString cikis = metin(s.cikis, QStringLiteral("İşten Çıkış Tarihi"));
+  if (!cikis.isEmpty()) {
+    eleman(y, QStringLiteral("istenCikisGun"), cikis.mid(0, 2), 4);
+    eleman(y, QStringLiteral("istenCikisAy"), cikis.mid(3, 2), 4);
+  }
+  const QString cikisNedeni = metin(s.cikisNedeni, QStringLiteral("İşten Çıkış Nedeni"));
+  if (!cikisNedeni.isEmpty())
+    eleman(y, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(cikisNedeni.left(2))), 4);
+  const Para eksik = hucreTutari(g, r, s.eksikGun);
+  if (eksik > Para()) eleman(y, QStringLiteral("eksikGunSayisi"), QString::number(eksik.toLongBankers()), 4);
+  const QString eksikNedeni = metin(s.eksikGunNedeni, QStringLiteral("Eksik Gün Nedeni"));
+  if (!eksikNedeni.isEmpty())
+    eleman(y, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(eksikNedeni.left(2))), 4);
+  if (!hucreMetni(g, r, s.meslekKodu).isEmpty())
+    eleman(y, QStringLiteral("meslekKod"), y.alan(g.text(r, s.meslekKodu), kim, QString::fromUtf8(s.meslekKoduAdi)), 4);
+  eleman(y, QStringLiteral("rapCalisti"),
+         metin(s.istirahat, QStringLiteral("Istırahat Sürelerinde Çalışmadı")).startsWith(u'E') ? QStringLiteral("2")
+                                                                                             : QStringLiteral("0"),
+         4);
+}
+
+const CalisanSutunlari kMuhsgkSutunlari{Sutun::BelgeTuru, Sutun::KanunNo, Sutun::KurumSicilNo, Sutun::SgkSicilNo,
+                                        Sutun::TcKimlikNo, Sutun::Adi, Sutun::Soyadi, Sutun::SgkGun, Sutun::Pek,
+                                        Sutun::Giris, Sutun::Cikis, Sutun::IstenCikisNedeni, Sutun::EksikGun,
+                                        Sutun::EksikGunNedeni, Sutun::MeslekKodu, Sutun::Istirahat,
+                                        "SGK Sicil No", "İşkur Meslek Kodu"};
+const CalisanSutunlari kBirlesikSutunlari{Detay::BelgeTuru, Detay::KanunNo, Detay::KurumSicilNo, Detay::SgkNo,
+                                          Detay::TcKimlikNo, Detay::Adi, Detay::Soyadi, Detay::SgkGun, Detay::Pek,
+                                          Detay::Giris, Detay::Cikis, Detay::CikisNedeni, Detay::EksikGun,
+                                          Detay::EksikGunNedeni, Detay::MeslekKodu, Detay::Istirahat,
+                                          "Çalışan SGK No", "Meslek Kodu"};
+
 // The three party blocks: taxpayer, tax-responsible person, preparer.
 void taraflar(SatirYazici& y, const Module_Ortak::BeyannameBilgileri& b) {
   const QString acilislar[] = {QStringLiteral("<mukellef>"),
@@ -254,60 +331,11 @@ QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Beyan
   const QString yil = m.oncekiAy ? QString::number(d.y) : QString::number(m.yil);
   const QString ay = m.oncekiAy ? QString::number(d.m) : ikiHane(d.M);
   return beyannameYaz(b, yil, ay, false, [&](SatirYazici& y, const QString& tahakkukNedeni) {
-    static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
     for (int r = 1; r <= g.maxRows(); ++r) {
       const QString kim = kisiAdi(g, r, Sutun::Adi, Sutun::Soyadi);
       const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
       const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
-      y.satir(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-      if (m.bildirgeTipi >= 0 && m.bildirgeTipi <= 2) eleman(y, QStringLiteral("belgeMahiyet"), mahiyetler[m.bildirgeTipi], 4);
-      const QString belge = metin(Sutun::BelgeTuru, QStringLiteral("Belge Türü"));
-      if (!belge.isEmpty()) eleman(y, QStringLiteral("belgeTuru"), belge, 4);
-      const QString kanun = metin(Sutun::KanunNo, QStringLiteral("Kanun No"));
-      if (!kanun.isEmpty()) eleman(y, QStringLiteral("kanun"), kanun, 4);
-      const QString sicil = metin(Sutun::KurumSicilNo, QStringLiteral("Kurum SGK Sicil No"));
-      if (!sicil.isEmpty()) {
-        eleman(y, QStringLiteral("isyeriYeniSubeKod"), sicil.mid(5, 2), 4);
-        eleman(y, QStringLiteral("isyeriEskiSubeKod"), sicil.mid(7, 2), 4);
-        eleman(y, QStringLiteral("isyeriSiraNo"), sicil.mid(9, 7), 4);
-        eleman(y, QStringLiteral("isyeriIlKod"), sicil.mid(16, 3), 4);
-        eleman(y, QStringLiteral("isyeriAraciSiraNo"), sicil.mid(23, 3), 4);
-      }
-      if (!hucreMetni(g, r, Sutun::SgkSicilNo).isEmpty())
-        eleman(y, QStringLiteral("sigortaliSicil"), y.alan(g.text(r, Sutun::SgkSicilNo), kim, QStringLiteral("SGK Sicil No")), 4);
-      const QString tc = metin(Sutun::TcKimlikNo, QStringLiteral("TC Kimlik No"));
-      if (!tc.isEmpty()) eleman(y, QStringLiteral("tckno"), tc.left(11), 4);
-      const QString ad = metin(Sutun::Adi, QStringLiteral("Adı"));
-      if (!ad.isEmpty()) eleman(y, QStringLiteral("ad"), ad.left(18), 4);
-      const QString soyad = metin(Sutun::Soyadi, QStringLiteral("Soyadı"));
-      if (!soyad.isEmpty()) eleman(y, QStringLiteral("soyad"), soyad.left(18), 4);
-      eleman(y, QStringLiteral("gun"), QString::number(hucreTutari(g, r, Sutun::SgkGun).toLongBankers()), 4);
-      eleman(y, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"), 4);
-      eleman(y, QStringLiteral("hakEdilenUcret"), tutar(Sutun::Pek), 4);
-      const QString giris = metin(Sutun::Giris, QStringLiteral("İşe Giriş Tarihi"));
-      if (!giris.isEmpty()) {
-        eleman(y, QStringLiteral("iseGirisGun"), giris.mid(0, 2), 4);
-        eleman(y, QStringLiteral("iseGirisAy"), giris.mid(3, 2), 4);
-      }
-      const QString cikis = metin(Sutun::Cikis, QStringLiteral("İşten Çıkış Tarihi"));
-      if (!cikis.isEmpty()) {
-        eleman(y, QStringLiteral("istenCikisGun"), cikis.mid(0, 2), 4);
-        eleman(y, QStringLiteral("istenCikisAy"), cikis.mid(3, 2), 4);
-      }
-      const QString cikisNedeni = metin(Sutun::IstenCikisNedeni, QStringLiteral("İşten Çıkış Nedeni"));
-      if (!cikisNedeni.isEmpty())
-        eleman(y, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(cikisNedeni.left(2))), 4);
-      const Para eksik = hucreTutari(g, r, Sutun::EksikGun);
-      if (eksik > Para()) eleman(y, QStringLiteral("eksikGunSayisi"), QString::number(eksik.toLongBankers()), 4);
-      const QString eksikNedeni = metin(Sutun::EksikGunNedeni, QStringLiteral("Eksik Gün Nedeni"));
-      if (!eksikNedeni.isEmpty())
-        eleman(y, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(eksikNedeni.left(2))), 4);
-      if (!hucreMetni(g, r, Sutun::MeslekKodu).isEmpty())
-        eleman(y, QStringLiteral("meslekKod"), y.alan(g.text(r, Sutun::MeslekKodu), kim, QStringLiteral("İşkur Meslek Kodu")), 4);
-      eleman(y, QStringLiteral("rapCalisti"),
-             metin(Sutun::Istirahat, QStringLiteral("Istırahat Sürelerinde Çalışmadı")).startsWith(u'E') ? QStringLiteral("2")
-                                                                                                     : QStringLiteral("0"),
-             4);
+      calisaniYaz(y, g, r, kim, kMuhsgkSutunlari, m.bildirgeTipi);
       if (!tahakkukNedeni.isEmpty()) eleman(y, QStringLiteral("tahakkukNeden"), tahakkukNedeni, 4);
       eleman(y, QStringLiteral("hizmetAy"), ikiHane(m.oncekiAy ? d.m : d.M), 4);
       eleman(y, QStringLiteral("hizmetYil"), QString::number(m.oncekiAy ? d.y : d.Y), 4);
@@ -330,62 +358,11 @@ QByteArray BirlesikXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Bey
   const QString yil = QString::number(m.beyannameDonemi ? m.baslangic.year() : m.yil);
   const QString ay = QString::number(m.beyannameDonemi ? m.baslangic.month() : m.ay);
   return beyannameYaz(b, yil, ay, true, [&](SatirYazici& y, const QString& tahakkukNedeni) {
-    static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
     for (int r = 1; r <= g.maxRows(); ++r) {
       const QString kim = kisiAdi(g, r, Detay::Adi, Detay::Soyadi);
       const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
       const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
-      y.satir(QStringLiteral("<sgkCalisanBilgisi>"), 3);
-      if (m.belgeMahiyeti >= 0 && m.belgeMahiyeti <= 2)
-        eleman(y, QStringLiteral("belgeMahiyet"), mahiyetler[m.belgeMahiyeti], 4);
-      const QString belge = metin(Detay::BelgeTuru, QStringLiteral("Belge Türü"));
-      if (!belge.isEmpty()) eleman(y, QStringLiteral("belgeTuru"), belge, 4);
-      const QString kanun = metin(Detay::KanunNo, QStringLiteral("Kanun No"));
-      if (!kanun.isEmpty()) eleman(y, QStringLiteral("kanun"), kanun, 4);
-      const QString sicil = metin(Detay::KurumSicilNo, QStringLiteral("Kurum SGK Sicil No"));
-      if (!sicil.isEmpty()) {
-        eleman(y, QStringLiteral("isyeriYeniSubeKod"), sicil.mid(5, 2), 4);
-        eleman(y, QStringLiteral("isyeriEskiSubeKod"), sicil.mid(7, 2), 4);
-        eleman(y, QStringLiteral("isyeriSiraNo"), sicil.mid(9, 7), 4);
-        eleman(y, QStringLiteral("isyeriIlKod"), sicil.mid(16, 3), 4);
-        eleman(y, QStringLiteral("isyeriAraciSiraNo"), sicil.mid(23, 3), 4);
-      }
-      if (!hucreMetni(g, r, Detay::SgkNo).isEmpty())
-        eleman(y, QStringLiteral("sigortaliSicil"), y.alan(g.text(r, Detay::SgkNo), kim, QStringLiteral("Çalışan SGK No")), 4);
-      const QString tc = metin(Detay::TcKimlikNo, QStringLiteral("TC Kimlik No"));
-      if (!tc.isEmpty()) eleman(y, QStringLiteral("tckno"), tc.left(11), 4);
-      const QString ad = metin(Detay::Adi, QStringLiteral("Adı"));
-      if (!ad.isEmpty()) eleman(y, QStringLiteral("ad"), ad.left(18), 4);
-      const QString soyad = metin(Detay::Soyadi, QStringLiteral("Soyadı"));
-      if (!soyad.isEmpty()) eleman(y, QStringLiteral("soyad"), soyad.left(18), 4);
-      eleman(y, QStringLiteral("gun"), QString::number(hucreTutari(g, r, Detay::SgkGun).toLongBankers()), 4);
-      eleman(y, QStringLiteral("uzakCalismaGun"), QStringLiteral("0"), 4);
-      eleman(y, QStringLiteral("hakEdilenUcret"), tutar(Detay::Pek), 4);
-      const QString giris = metin(Detay::Giris, QStringLiteral("İşe Giriş Tarihi"));
-      if (!giris.isEmpty()) {
-        eleman(y, QStringLiteral("iseGirisGun"), giris.mid(0, 2), 4);
-        eleman(y, QStringLiteral("iseGirisAy"), giris.mid(3, 2), 4);
-      }
-      const QString cikis = metin(Detay::Cikis, QStringLiteral("İşten Çıkış Tarihi"));
-      if (!cikis.isEmpty()) {
-        eleman(y, QStringLiteral("istenCikisGun"), cikis.mid(0, 2), 4);
-        eleman(y, QStringLiteral("istenCikisAy"), cikis.mid(3, 2), 4);
-      }
-      const QString cikisNedeni = metin(Detay::CikisNedeni, QStringLiteral("İşten Çıkış Nedeni"));
-      if (!cikisNedeni.isEmpty())
-        eleman(y, QStringLiteral("istenCikisNedeni"), QString::number(BastakiSayi(cikisNedeni.left(2))), 4);
-      const Para eksik = hucreTutari(g, r, Detay::EksikGun);
-      if (eksik > Para()) eleman(y, QStringLiteral("eksikGunSayisi"), QString::number(eksik.toLongBankers()), 4);
-      const QString eksikNedeni = metin(Detay::EksikGunNedeni, QStringLiteral("Eksik Gün Nedeni"));
-      if (!eksikNedeni.isEmpty())
-        eleman(y, QStringLiteral("eksikGunNedeni"), QString::number(BastakiSayi(eksikNedeni.left(2))), 4);
-      if (!hucreMetni(g, r, Detay::MeslekKodu).isEmpty())
-        eleman(y, QStringLiteral("meslekKod"), y.alan(g.text(r, Detay::MeslekKodu), kim, QStringLiteral("Meslek Kodu")), 4);
-      eleman(y, QStringLiteral("rapCalisti"),
-             metin(Detay::Istirahat, QStringLiteral("Istırahat Sürelerinde Çalışmadı")).startsWith(u'E')
-                 ? QStringLiteral("2")
-                 : QStringLiteral("0"),
-             4);
+      calisaniYaz(y, g, r, kim, kBirlesikSutunlari, m.belgeMahiyeti);
       if (!tahakkukNedeni.isEmpty()) eleman(y, QStringLiteral("tahakkukNeden"), tahakkukNedeni, 4);
       eleman(y, QStringLiteral("hizmetAy"), y.alan(g.text(r, Detay::HizmetAy), kim, QStringLiteral("Hizmet Ay")), 4);
       eleman(y, QStringLiteral("hizmetYil"), y.alan(g.text(r, Detay::HizmetYil), kim, QStringLiteral("Hizmet Yıl")), 4);
