@@ -1,30 +1,12 @@
 #include "declarations/SgkListeleri.h"
 
+#include "extralessons/EkDersGirisi.h"
+
 namespace Bildirge {
 
+// SGK's missing-day reasons, as the extra-lesson entry offers them (without its empty entry).
 const QStringList& EksikGunNedenleri() {
-  static const QStringList l{
-      QStringLiteral("01-İstirahat"),
-      QStringLiteral("03-Disiplin cezası"),
-      QStringLiteral("04-Gözaltıma alınma"),
-      QStringLiteral("05-Tutukluluk"),
-      QStringLiteral("06-Kısmi istihdam"),
-      QStringLiteral("07-Puantaj kayıtları"),
-      QStringLiteral("08-Grev"),
-      QStringLiteral("09-lokavt"),
-      QStringLiteral("10-Genel hayatı etkileyen olaylar"),
-      QStringLiteral("11-Doğal afet"),
-      QStringLiteral("12-Birden fazla"),
-      QStringLiteral("13-Diğer nedenler"),
-      QStringLiteral("15-Devamsızlık"),
-      QStringLiteral("16-Fesih tarihinde çalışmamış"),
-      QStringLiteral("17-Ev hizmetlerinde 30 günden az çalışma"),
-      QStringLiteral("18-Kısa çalışma ödeneği"),
-      QStringLiteral("19-Ücretsiz doğum izni"),
-      QStringLiteral("20-Ücretsiz yol izni"),
-      QStringLiteral("21-Diğer ücretsiz izin"),
-      QStringLiteral("22-5434 SK EK 76, GM 192"),
-  };
+  static const QStringList l = Module_EkDers::EksikGunNedenleri().mid(1);
   return l;
 }
 
