@@ -87,4 +87,9 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   QStringList hatalar_;
 };
 
+// The month's persons in number order on the selection grid of a list whose grid has the columns
+// of KesintiListesi::Sutunlar (number, name, duty, tick, accounting number, tax number, surname
+// first).
+void KisiSecimiYukle(mvx::liste::ListeMotoru& motor, const Donem& donem);
+
 }  // namespace DigerListeler

@@ -2,6 +2,7 @@
 
 #include "common/Okuyucular.h"
 #include "deductions/ArTabloluListe.h"
+#include "deductions/DigerKesintiListeleri.h"
 #include "lists/ListeKaynaklari.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
@@ -130,27 +131,8 @@ IndirimListesi::IndirimListesi(Tur tur, const Donem& donem) : ListeMotoru(ListeA
 IndirimListesi::~IndirimListesi() = default;
 
 void IndirimListesi::personelYukle() {
-  Sheet& t = personel();
-  Sheet::UpdateBatch toplu(t);
-  Bordrolar::SecimTablosuHazirla(t,
-                                 {QStringLiteral("No"), QStringLiteral("Personel Adı Soyadı"), QStringLiteral("Görevi"),
-                                  QStringLiteral("Seç"), QStringLiteral("Saymanlık No"), QStringLiteral("Vergi No"),
-                                  QStringLiteral("soyadi adi")},
-                                 sIsaret, {sNo});
-  t.setColHidden(sSoyadAd, true);
-  for (mvx::db::Cursor c = donem_.BordroDb.query(
-           QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Saymanlik_Personel_Karti, Per_Vergi_No "
-                          "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
-           {donem_.Ay});
-       c.next();) {
-    const int r = secim().satirEkle();
-    const QString ad = MGenel::NullToTrimmedString(c.value(1)), soyad = MGenel::NullToTrimmedString(c.value(2));
-    t.setTexts(r, sNo,
-               {QString::number(MGenel::NullToCurrency(c.value(0)).wholePart()), ad + u' ' + soyad,
-                MGenel::NullToTrimmedString(c.value(3))});
-    t.setTexts(r, sSaymanlikNo,
-               {MGenel::NullToTrimmedString(c.value(4)), MGenel::NullToTrimmedString(c.value(5)), soyad + u' ' + ad});
-  }
+  static_assert(int(sSoyadAd) == int(DigerListeler::KesintiListesi::sSoyadAd) && int(sIsaret) == int(DigerListeler::KesintiListesi::sIsaret));
+  DigerListeler::KisiSecimiYukle(*this, donem_);
 }
 
 const Satir* IndirimListesi::satir(qint32 kisiNo) const {
