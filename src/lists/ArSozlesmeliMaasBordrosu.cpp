@@ -15,22 +15,10 @@ namespace {
 using T = BordroAlani::Tur;
 using O = BordroAlani::Toplam;
 
-BordroAlani alan(const char* ad, const char* baslik, int kaynak, int satir = 0, T tur = T::Tutar,
-                 O toplam = O::Tutar) {
-  BordroAlani a;
-  a.ad = QLatin1String(ad);
-  a.baslik = QString::fromUtf8(baslik);
-  a.kaynak = kaynak;
-  a.satir = satir;
-  a.tur = tur;
-  a.toplam = toplam;
-  return a;
+BordroAlani alan(const char* ad, const char* baslik, int kaynak, int satir = 0, T tur = T::Tutar, O toplam = O::Tutar) {
+  return BordroAlani::Yap(ad, baslik, kaynak, satir, tur, toplam);
 }
-BordroAlani yan(BordroAlani a, int parca) {
-  a.parca = parca;
-  a.parcalar = 2;
-  return a;
-}
+constexpr auto yan = &BordroAlani::YanYana;
 
 constexpr int kSol = 0;
 constexpr int kGenislik = 16376;

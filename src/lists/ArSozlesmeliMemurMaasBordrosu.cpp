@@ -14,22 +14,10 @@ namespace {
 using MT = BordroAlani::Tur;
 using MO = BordroAlani::Toplam;
 
-BordroAlani memurAlani(const char* ad, const char* baslik, int kaynak, int satir = 0, MT tur = MT::Tutar,
-                       MO toplam = MO::Tutar) {
-  BordroAlani a;
-  a.ad = QLatin1String(ad);
-  a.baslik = QString::fromUtf8(baslik);
-  a.kaynak = kaynak;
-  a.satir = satir;
-  a.tur = tur;
-  a.toplam = toplam;
-  return a;
+BordroAlani memurAlani(const char* ad, const char* baslik, int kaynak, int satir = 0, MT tur = MT::Tutar, MO toplam = MO::Tutar) {
+  return BordroAlani::Yap(ad, baslik, kaynak, satir, tur, toplam);
 }
-BordroAlani memurYan(BordroAlani a, int parca) {
-  a.parca = parca;
-  a.parcalar = 2;
-  return a;
-}
+constexpr auto memurYan = &BordroAlani::YanYana;
 
 constexpr int kMemurGenislik = 16376;
 constexpr int kMemurTutar = 697;

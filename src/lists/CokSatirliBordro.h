@@ -52,6 +52,25 @@ struct BordroAlani {
   int parcalar = 1;      // ... of so many
   Toplam toplam = Toplam::Tutar;
   QString toplamAdi;     // empty: ad + "Toplami"
+
+  // A field on line `satir` of its cell, read from print-grid column `kaynak`.
+  static BordroAlani Yap(const char* ad, const char* baslik, int kaynak, int satir = 0, Tur tur = Tur::Tutar,
+                         Toplam toplam = Toplam::Tutar) {
+    BordroAlani a;
+    a.ad = QLatin1String(ad);
+    a.baslik = QString::fromUtf8(baslik);
+    a.kaynak = kaynak;
+    a.satir = satir;
+    a.tur = tur;
+    a.toplam = toplam;
+    return a;
+  }
+  // The field as one of two side by side on its line, in place `p`.
+  static BordroAlani YanYana(BordroAlani a, int p) {
+    a.parca = p;
+    a.parcalar = 2;
+    return a;
+  }
   QString baslikAdi;     // empty: "lbl" + ad without its "fld"
   double baslikYazisi = 0;  // points of the heading; 0: the table's
 };
