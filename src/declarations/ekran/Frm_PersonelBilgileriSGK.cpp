@@ -125,7 +125,7 @@ void herAlan(F&& f) {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-QString tutarMetni(const Para& p) { return p.isZero() ? QString() : mvx::common::degerMetni(p.toDouble()); }
+QString tutarMetni(const Para& p) { return MGenel::FormatAmount2(p.toDouble()); }
 
 QComboBox* liste(QWidget* k) { return static_cast<QComboBox*>(k); }
 
@@ -145,7 +145,7 @@ Frm_PersonelBilgileriSGK::Frm_PersonelBilgileriSGK(const EkranHaklari& haklar, Q
   }
   PersonelListele();
   adSoyadIslemi_.clear();
-  resize(1180, 700);
+  resize(1180, 640);
   genelmodule::CenterForm(this);
 }
 
@@ -207,7 +207,6 @@ void Frm_PersonelBilgileriSGK::kur() {
     SPR_PERSONEL_->setOperationMode(GridView::OperationMode::Row);
   }
   auto* sol = new QVBoxLayout;
-  sol->addWidget(TabStrip1_);
   sol->addWidget(CHK_ISTEN_AYRILANLAR_GOZUKMESIN_);
   sol->addWidget(SPR_PERSONEL_, 1);
 
@@ -238,9 +237,12 @@ void Frm_PersonelBilgileriSGK::kur() {
   auto* sag = new QVBoxLayout;
   sag->addWidget(SSTab_AD_SOYAD_, 1);
   sag->addLayout(dugmeler);
-  auto* ana = new QHBoxLayout(this);
-  ana->addLayout(sol, 2);
-  ana->addLayout(sag, 5);
+  auto* govde = new QHBoxLayout;
+  govde->addLayout(sol, 2);
+  govde->addLayout(sag, 5);
+  auto* ana = new QVBoxLayout(this);
+  ana->addWidget(TabStrip1_);
+  ana->addLayout(govde, 1);
 
   // The name frame.
   FRA_AD_SOYAD_ = new QFrame(this);
@@ -296,6 +298,7 @@ void Frm_PersonelBilgileriSGK::kur() {
     s.setColWidth(2, 30);
     s.setColWidth(4, 24);
     SPR_ARAMA_->setOperationMode(GridView::OperationMode::Row);
+    SPR_ARAMA_->setMinimumHeight(SPR_ARAMA_->fontMetrics().height() * 12);
     d->addWidget(SPR_ARAMA_, 1);
     auto* alt = new QHBoxLayout;
     auto* aktar = mvx::ui::namedButton(FRA_ARAMA_, QStringLiteral("CMD_AKTAR"), QStringLiteral("Personeli Aktar"));
@@ -409,7 +412,7 @@ QWidget* Frm_PersonelBilgileriSGK::bilgiSekmesi() {
       h->setContentsMargins(0, 0, 0, 0);
       k->setParent(yan);
       static_cast<QLineEdit*>(k)->setMaxLength(ad == u"TXT_BES_SIRKET_KODU" ? 4 : 10);
-      k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+      k->setMaximumWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 16);
       auto* sec = mvx::ui::namedButton(yan, ad == u"TXT_BES_SIRKET_KODU" ? QStringLiteral("CMD_BES_SIRKET_KODU")
                                                                           : QStringLiteral("CMD_ISKUR_MeslekKodu"),
                                        QStringLiteral("..."));
@@ -447,6 +450,19 @@ QWidget* Frm_PersonelBilgileriSGK::bilgiSekmesi() {
         agi->setObjectName(QStringLiteral("CHK_EKDERS_AGI_YOK"));
         kutular_.insert(agi->objectName(), agi);
       }
+      continue;
+    }
+    if (ad == u"TXT_EK_VERGI_MATRAHI") {
+      // The box and the person's tax-base form.
+      auto* yan = new QWidget(sayfa);
+      auto* h = new QHBoxLayout(yan);
+      h->setContentsMargins(0, 0, 0, 0);
+      k->setParent(yan);
+      auto* matrah = mvx::ui::namedButton(yan, QStringLiteral("CMD_EK_VERGI_MATRAHI"), QStringLiteral("..."));
+      matrah->setFixedWidth(matrah->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
+      h->addWidget(k, 1);
+      h->addWidget(matrah);
+      yerlestir(yan, u8(a.etiket));
       continue;
     }
     yerlestir(k, u8(a.etiket));
@@ -512,16 +528,17 @@ QWidget* Frm_PersonelBilgileriSGK::bilgiSekmesi() {
     }
   }
   g->addWidget(icra, satir++, 0, 1, 4);
-  auto* matrah = mvx::ui::namedButton(sayfa, QStringLiteral("CMD_EK_VERGI_MATRAHI"), QStringLiteral("..."));
-  matrah->setToolTip(QStringLiteral("Ek Vergi Matrahı"));
-  g->addWidget(matrah, satir++, 3, Qt::AlignLeft);
   g->setRowStretch(satir, 1);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
+  auto* matrah = findChild<QPushButton*>(QStringLiteral("CMD_EK_VERGI_MATRAHI"));
   connect(matrah, &QPushButton::clicked, this, [this] {
     if (aktifNo_ <= 0) return;
     auto* kutu = static_cast<QLineEdit*>(kutular_.value(QStringLiteral("TXT_EK_VERGI_MATRAHI")));
-    Form_Personel_Matrahlar f(haklar_, aktifNo_, nullptr, [kutu](const Para& p) { kutu->setText(tutarMetni(p)); }, this);
+    Form_Personel_Matrahlar f(haklar_, aktifNo_, nullptr, [this, kutu](const Para& p) {
+      kutu->setText(tutarMetni(p));
+      gorunumuTazele({QStringLiteral("Per_EkMatrah_Plus")});
+    }, this);
     mvx::ui::execModal(f);
   });
   return sayfa;
@@ -988,4 +1005,16 @@ void Frm_PersonelBilgileriSGK::IcraDegerleriniAl(double nafaka, double icra, dou
   yaz("TXT_ICRA_TOPLAM", toplam);
   yaz("TXT_ICRA_ODENEN", odenen);
   yaz("TXT_ICRA_KESILECEK", icra);
+  gorunumuTazele({QStringLiteral("Per_Nafaka"), QStringLiteral("Per_Icra_Top"), QStringLiteral("Per_Icra_Odenen"),
+                  QStringLiteral("Per_Icra")});
+}
+
+void Frm_PersonelBilgileriSGK::gorunumuTazele(const QStringList& sutunlar) {
+  // The other screen stored these columns itself: the page's next save compares against them.
+  BildirgeKomutu::Calistir(QStringLiteral("Frm_PersonelBilgileriSGK:PersonelBilgileriGetir"), [&] {
+    const QVariantList simdi = SigortaliPersonel::Gorunum(durum().BordroDb, aktifNo_, durum().AktifAy);
+    if (simdi.size() != yuklenen_.size()) return;
+    for (const QString& c : sutunlar)
+      if (const qsizetype i = SigortaliPersonel::SayfaSutunlari().indexOf(c); i >= 0) yuklenen_[i] = simdi[i];
+  }, this);
 }

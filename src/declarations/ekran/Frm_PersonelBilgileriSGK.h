@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QStringList>
 #include <QVariantList>
 
 #include "shell/EkranKaydi.h"
@@ -78,6 +79,7 @@ class Frm_PersonelBilgileriSGK : public QDialog {
   void ListeleriDoldur();
   void IlceleriDoldur();
   void adSoyadIslemiBaslat(const QString& islem);
+  void gorunumuTazele(const QStringList& sutunlar);
   void listeSatiriYaz(int satir, int no, const QString& ad, const QString& soyad, const QString& tc, int ucretli);
 
   EkranHaklari haklar_;

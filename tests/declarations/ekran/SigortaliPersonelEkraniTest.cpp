@@ -256,4 +256,43 @@ TEST_F(SigortaliPersonelEkraniTest, BaskaKurumdanAktarilanEmekliOlurIkinciKopyaS
   EXPECT_FALSE(sutun(3, "Per_Ad").isValid());
 }
 
+TEST_F(SigortaliPersonelEkraniTest, IcraToplamlariGeriGelirKayitSorusuzYazar) {
+  kisiEkle(1, "Ali", "Kaya", 2);
+  Frm_PersonelBilgileriSGK f(kYazma);
+  FormDriver d(&f);
+  // The garnishment entry stores its sums in the row and hands them back.
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Nafaka = 100, Per_Icra = 50, Per_Icra_Top = 900, "
+                                  "Per_Icra_Odenen = 300 WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  f.IcraDegerleriniAl(100, 50, 900, 300);
+  EXPECT_EQ(kutu(f, "TXT_ICRA_TOPLAM")->text(), "900,00");
+  EXPECT_EQ(kutu(f, "TXT_NAFAKA_KESINTISI")->text(), "100,00");
+  d.typeInto(QStringLiteral("TXT_CEP_TELEFONU"), QStringLiteral("5"));
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_TRUE(answers().messages().empty()) << "the sums it stored are no other user's change";
+  EXPECT_EQ(metin(1, "Per_Cep_Tel"), "5");
+  // Another user's change of a page column is asked about; No keeps it.
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Cep_Tel = '9' WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  d.typeInto(QStringLiteral("TXT_BABA_ADI"), QStringLiteral("Hasan"));
+  answers().answer(Answer::No);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(metin(1, "Per_Cep_Tel"), "9");
+  EXPECT_EQ(metin(1, "Per_Baba_Adi"), "");
+  f.davranis().setChanged(false);
+}
+
+TEST_F(SigortaliPersonelEkraniTest, SayiKutulariYalnizRakamAlirBesAdiKodlaGelir) {
+  kisiEkle(1, "Ali", "Kaya", 2);
+  satirEkle(sabit(), QStringLiteral("BES_Sirketleri"), {{"Kodu", 912}, {"Adi", QStringLiteral("Dokuz Yüz On İki Emeklilik")}});
+  Frm_PersonelBilgileriSGK f(kYazma);
+  FormDriver d(&f);
+  d.typeInto(QStringLiteral("TXT_AGI_COCUK_SAYISI"), QStringLiteral("2a-"));
+  EXPECT_EQ(kutu(f, "TXT_AGI_COCUK_SAYISI")->text(), "2");
+  d.typeInto(QStringLiteral("TXT_BES_ORANI"), QStringLiteral("3,5x"));
+  EXPECT_EQ(kutu(f, "TXT_BES_ORANI")->text(), "3,5");
+  d.typeInto(QStringLiteral("TXT_BES_SIRKET_KODU"), QStringLiteral("912"));
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TXT_BES_SIRKET_ADI")).text(), "Dokuz Yüz On İki Emeklilik");
+  f.davranis().setChanged(false);
+}
+
 }  // namespace
