@@ -74,11 +74,14 @@ TEST_F(SigortaliPersonelEkraniTest, ListeTurHarfVeAyrilanlaraGore) {
   EXPECT_EQ(nolar(f), (QList<int>{2, 4, 5, 6, 7, 8})) << "kinds 2 and 3 of the month by number";
   d.click(QStringLiteral("CHK_ISTEN_AYRILANLAR_GOZUKMESIN"));
   EXPECT_EQ(nolar(f), (QList<int>{2, 4, 6, 7, 8})) << "only the one who left before 15 December goes";
-  d.get<mvx::ui::LetterTabBar>(QStringLiteral("TabStrip1")).selectLetter(QStringLiteral("A"));
-  f.PersonelListele();
-  EXPECT_EQ(nolar(f), (QList<int>{2, 6})) << "first names beginning with A, by name";
-  EXPECT_EQ(f.SPR_PERSONEL()->sheet().text(1, 2), "Ali Kaya");
-  EXPECT_EQ(f.AktifPersonelNo(), 2) << "the first row's person is shown";
+  // A header click sorts by its column and shows the active row's person.
+  emit f.SPR_PERSONEL()->cellClicked(2, 0);
+  EXPECT_EQ(nolar(f), (QList<int>{2, 6, 7, 8, 4}));
+  EXPECT_EQ(f.AktifPersonelNo(), 2);
+  d.get<mvx::ui::LetterTabBar>(QStringLiteral("TabStrip1")).selectLetter(QStringLiteral("C"));
+  EXPECT_EQ(nolar(f), (QList<int>{7, 8})) << "first names beginning with C, by name";
+  EXPECT_EQ(f.SPR_PERSONEL()->sheet().text(1, 2), "Can Ok");
+  EXPECT_EQ(f.AktifPersonelNo(), 7) << "the first row's person is shown";
 }
 
 TEST_F(SigortaliPersonelEkraniTest, KayitSayfaSutunlariniYazarDigerleriniKorur) {
