@@ -298,4 +298,17 @@ TEST_F(SigortaliPersonelEkraniTest, SayiKutulariYalnizRakamAlirBesAdiKodlaGelir)
   f.davranis().setChanged(false);
 }
 
+TEST_F(SigortaliPersonelEkraniTest, EscKaydedilmemisDegisiklikteSorarEvetKaydeder) {
+  kisiEkle(1, "Ali", "Kaya", 2);
+  Frm_PersonelBilgileriSGK f(kYazma);
+  FormDriver d(&f);
+  d.typeInto(QStringLiteral("TXT_CEP_TELEFONU"), QStringLiteral("7"));
+  answers().answer(Answer::Yes);
+  d.key(Qt::Key_Escape);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, Frm_PersonelBilgileriSGK::kDegisiklikSorusu);
+  EXPECT_EQ(metin(1, "Per_Cep_Tel"), "7");
+  EXPECT_FALSE(f.isVisible());
+}
+
 }  // namespace
