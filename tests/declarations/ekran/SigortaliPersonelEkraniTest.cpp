@@ -311,4 +311,24 @@ TEST_F(SigortaliPersonelEkraniTest, EscKaydedilmemisDegisiklikteSorarEvetKaydede
   EXPECT_FALSE(f.isVisible());
 }
 
+TEST_F(SigortaliPersonelEkraniTest, IlVeIlceKayitliHaliyleGelirKirpilmisYazilir) {
+  // The shipped provinces and districts.
+  kisiEkle(1, "Ali", "Kaya", 2, {{"Per_Il", "ANKARA"}, {"Per_Ilce", "ÇANKAYA"}});
+  Frm_PersonelBilgileriSGK f(kYazma);
+  FormDriver d(&f);
+  EXPECT_EQ(liste(f, "CMB_NUFUS_ILI")->currentText(), "ANKARA         ") << "province entries are 15 characters";
+  EXPECT_EQ(liste(f, "CMB_NUFUS_ILCESI")->currentText(), "ÇANKAYA") << "the province's districts are listed first";
+  const int izmir = liste(f, "CMB_NUFUS_ILI")->findText(QStringLiteral("İZMİR          "));
+  ASSERT_GT(izmir, 0);
+  liste(f, "CMB_NUFUS_ILI")->setCurrentIndex(izmir);
+  emit liste(f, "CMB_NUFUS_ILI")->activated(izmir);
+  EXPECT_EQ(liste(f, "CMB_NUFUS_ILCESI")->itemText(0), "");
+  const int konak = liste(f, "CMB_NUFUS_ILCESI")->findText(QStringLiteral("KONAK"));
+  ASSERT_GT(konak, 0);
+  liste(f, "CMB_NUFUS_ILCESI")->setCurrentIndex(konak);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(sutun(1, "Per_Il").toString(), "İZMİR") << "stored trimmed";
+  EXPECT_EQ(sutun(1, "Per_Ilce").toString(), "KONAK");
+}
+
 }  // namespace
