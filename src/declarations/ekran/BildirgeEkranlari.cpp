@@ -5,6 +5,7 @@
 #include "declarations/ekran/Frm_BeyannameBilgileri.h"
 #include "declarations/ekran/Frm_EBeyanname_Bordro_3308.h"
 #include "declarations/ekran/Frm_IseGirisCikisXML.h"
+#include "declarations/ekran/Frm_PersonelBilgileriSGK.h"
 #include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
 #include "declarations/ekran/TopluPersonelEkranlari.h"
 #include "declarations/ekran/frmEmekliSandigiDisketiHazirla.h"
@@ -25,6 +26,8 @@ void Kaydet() {
                    [](const EkranIstegi& i) -> QWidget* { return Frm_EBeyanname_Bordro_3308::Ac(i); });
   Ekranlar::Kaydet(QStringLiteral("Frm_IseGirisCikisXML"),
                    [](const EkranIstegi& i) -> QWidget* { return Frm_IseGirisCikisXML::Ac(i); });
+  Ekranlar::Kaydet(Frm_PersonelBilgileriSGK::kFormAdi,
+                   [](const EkranIstegi& i) -> QWidget* { return new Frm_PersonelBilgileriSGK(i.haklar, i.sahip); });
   TopluPersonelEkranlari::Kaydet();
   Ekranlar::Kaydet(frmSGKEksikGunBildirimFormu::kFormAdi,
                    [](const EkranIstegi& i) -> QWidget* { return new frmSGKEksikGunBildirimFormu(i.haklar, i.sahip); });

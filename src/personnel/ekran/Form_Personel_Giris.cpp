@@ -108,48 +108,6 @@ QList<Bag>& baglar() {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-// A combo box: the item whose trimmed text equals the trimmed value, else a kept item showing the
-// stored value; an empty value selects the first (empty) item.
-void metinSec(QComboBox* c, const QString& deger) {
-  for (int i = c->count() - 1; i >= 0; --i)
-    if (c->itemData(i, Qt::UserRole + 1).toBool()) c->removeItem(i);
-  const QString t = deger.trimmed();
-  if (t.isEmpty()) {
-    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    return;
-  }
-  for (int i = 1; i < c->count(); ++i)
-    if (c->itemText(i).trimmed() == t) {
-      c->setCurrentIndex(i);
-      return;
-    }
-  c->addItem(deger);
-  c->setItemData(c->count() - 1, true, Qt::UserRole + 1);
-  c->setItemData(c->count() - 1, QStringLiteral("Listede olmayan kayıtlı değer"), Qt::ToolTipRole);
-  c->setCurrentIndex(c->count() - 1);
-}
-
-// A combo box of positions: the position, else a kept item that stands for the stored number.
-void konumSec(QComboBox* c, int deger) {
-  for (int i = c->count() - 1; i >= 0; --i)
-    if (c->itemData(i, Qt::UserRole + 1).toBool()) c->removeItem(i);
-  if (deger >= 0 && deger < c->count()) {
-    c->setCurrentIndex(deger);
-    return;
-  }
-  c->addItem(QStringLiteral("(Kayıtlı değer: %1)").arg(deger), deger);
-  c->setItemData(c->count() - 1, true, Qt::UserRole + 1);
-  c->setCurrentIndex(c->count() - 1);
-}
-
-// The position to store: a kept item gives its stored number back; nothing chosen is 0.
-int konum(const QComboBox* c) {
-  const int i = c->currentIndex();
-  if (i < 0) return 0;
-  if (c->itemData(i, Qt::UserRole + 1).toBool()) return c->itemData(i).toInt();
-  return i;
-}
-
 QString sayiMetni(double d) { return d == 0 ? QString() : mvx::common::degerMetni(d); }
 
 }  // namespace
@@ -1119,7 +1077,7 @@ void Form_Personel_Giris::FormuTemizle() {
     if (auto* n = qobject_cast<ui::NumberEdit*>(k)) n->clearValue();
     else if (auto* t = qobject_cast<ui::MaskedDateEdit*>(k)) t->clearDate();
     else if (auto* e = qobject_cast<QLineEdit*>(k)) e->clear();
-    else if (auto* c = qobject_cast<QComboBox*>(k)) metinSec(c, QString());
+    else if (auto* c = qobject_cast<QComboBox*>(k)) KayitliListe::MetinSec(c, QString());
     else if (auto* b = qobject_cast<QCheckBox*>(k)) b->setChecked(false);
   }
   w<ui::NumberEdit>("W_Yab_Dil_Miktari")->setValue(0);
@@ -1200,10 +1158,10 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
         static_cast<ui::MaskedDateEdit*>(kontrol)->setValue(v);
         break;
       case Tur::ListeMetin:
-        metinSec(static_cast<QComboBox*>(kontrol), v.toString());
+        KayitliListe::MetinSec(static_cast<QComboBox*>(kontrol), v.toString());
         break;
       case Tur::ListeKonum:
-        konumSec(static_cast<QComboBox*>(kontrol), v.toInt());
+        KayitliListe::KonumSec(static_cast<QComboBox*>(kontrol), v.toInt());
         break;
       case Tur::Onay:
         static_cast<QCheckBox*>(kontrol)->setChecked(v.toBool() || v.toInt() != 0);
@@ -1225,10 +1183,10 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
     auto* kadro = w<QComboBox>("W_Per_KadroDurumu");
     const int i = Personel::Motor::KadroDurumuIndexBul(k.Per_Kadro_Durumu);
     if (i > 0) {
-      metinSec(kadro, QString());
+      KayitliListe::MetinSec(kadro, QString());
       kadro->setCurrentIndex(i);
     } else {
-      metinSec(kadro, k.Per_Kadro_Durumu);
+      KayitliListe::MetinSec(kadro, k.Per_Kadro_Durumu);
     }
   }
   islemKoduKurali();
@@ -1236,15 +1194,15 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
   w<QCheckBox>("chk_EkdersAGI")->setChecked(Personel::AyarEkdersAgi(k.Per_AYAR));
   // The spouse status as stored; a family-allowance mark that disagrees with it is pointed out.
   auto* es = w<QComboBox>("W_Per_Es_Durumu");
-  konumSec(es, k.Per_Es_Durumu);
+  KayitliListe::KonumSec(es, k.Per_Es_Durumu);
   es->setToolTip(k.Per_AileYardim != (k.Per_Es_Durumu == 1)
                      ? QStringLiteral("Kayıtlı aile yardımı işareti eş durumuyla uyuşmuyor; kayıt eş durumuna göre "
                                       "düzeltilecek.")
                      : QString());
   es->setEnabled(w<QComboBox>("W_Per_Medeni")->currentText() == QLatin1String("Evli"));
   // The identity tab's marital status mirrors the payroll's (Per_MedeniHal); the save writes both.
-  metinSec(w<QComboBox>("W_Per_Nufus_Medeni"), w<QComboBox>("W_Per_Medeni")->currentText());
-  konumSec(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"), k.Per_Oyak_Kodu);
+  KayitliListe::MetinSec(w<QComboBox>("W_Per_Nufus_Medeni"), w<QComboBox>("W_Per_Medeni")->currentText());
+  KayitliListe::KonumSec(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"), k.Per_Oyak_Kodu);
   const QString* diller[] = {&k.Per_YabanciDil_Gosterge,  &k.Per_YabanciDil_Gosterge2, &k.Per_YabanciDil_Gosterge3,
                              &k.Per_YabanciDil_Gosterge4, &k.Per_YabanciDil_Gosterge5, &k.Per_YabanciDil_Gosterge6};
   const char* dilAdlari[] = {"W_Per_Yabanci_Dil_Goster",  "W_Per_Yabanci_Dil_Goster2", "W_Per_Yabanci_Dil_Goster3",
@@ -1253,10 +1211,10 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
     auto* c = w<QComboBox>(dilAdlari[i]);
     const int sira = Personel::DilSeviyesiSirasi(*diller[i]);
     if (sira > 0 || diller[i]->trimmed().isEmpty()) {
-      metinSec(c, QString());
+      KayitliListe::MetinSec(c, QString());
       c->setCurrentIndex(sira);
     } else {
-      metinSec(c, *diller[i]);
+      KayitliListe::MetinSec(c, *diller[i]);
     }
   }
   if (auto* t = optUcretli_->button(k.Per_Ucretli)) t->setChecked(true);
@@ -1279,7 +1237,7 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
   for (int i = 0; i < 10; ++i)
     dk.setText(i + 1, 2, kesintiler[i].isZero() ? QString() : kesintiler[i].toRegionalText(2, false));
   ilceleriDoldur();
-  metinSec(w<QComboBox>("W_Per_Nufus_Ilce"), k.Per_Ilce);
+  KayitliListe::MetinSec(w<QComboBox>("W_Per_Nufus_Ilce"), k.Per_Ilce);
   gostergeleriHesapla();
   lblPersonelBilgisi_->setText(QStringLiteral("%1-%2 %3(%4) (%5)")
                                    .arg(aktifNo_)
@@ -1321,7 +1279,7 @@ PersonelGenel Form_Personel_Giris::kaydaYaz() const {
         break;
       }
       case Tur::ListeKonum:
-        v = konum(static_cast<QComboBox*>(kontrol));
+        v = KayitliListe::Konum(static_cast<QComboBox*>(kontrol));
         break;
       case Tur::Onay:
         v = static_cast<QCheckBox*>(kontrol)->isChecked() ? 1 : 0;
@@ -1345,8 +1303,8 @@ PersonelGenel Form_Personel_Giris::kaydaYaz() const {
   k.Per_Islem_Tarihi = islem.value_or(QDate());
   if (Personel::IslemKodu(k.Per_Kadro_Durumu) == 2) k.Per_Emeklilik_Tarihi = k.Per_Islem_Tarihi;
   k.Per_AYAR = Personel::AyarEkdersAgiYaz(k.Per_AYAR, w<QCheckBox>("chk_EkdersAGI")->isChecked());
-  k.Per_Es_Durumu = konum(w<QComboBox>("W_Per_Es_Durumu"));
-  k.Per_Oyak_Kodu = konum(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"));
+  k.Per_Es_Durumu = KayitliListe::Konum(w<QComboBox>("W_Per_Es_Durumu"));
+  k.Per_Oyak_Kodu = KayitliListe::Konum(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"));
   QString* diller[] = {&k.Per_YabanciDil_Gosterge,  &k.Per_YabanciDil_Gosterge2, &k.Per_YabanciDil_Gosterge3,
                        &k.Per_YabanciDil_Gosterge4, &k.Per_YabanciDil_Gosterge5, &k.Per_YabanciDil_Gosterge6};
   const char* dilAdlari[] = {"W_Per_Yabanci_Dil_Goster",  "W_Per_Yabanci_Dil_Goster2", "W_Per_Yabanci_Dil_Goster3",
@@ -1543,7 +1501,7 @@ void Form_Personel_Giris::ilceleriDoldur() {
            {il});
        c.next();)
     ilce->addItem(MGenel::NullToTrimmedString(c.value(0)));
-  metinSec(ilce, onceki);
+  KayitliListe::MetinSec(ilce, onceki);
 }
 
 void Form_Personel_Giris::turRengi() {
@@ -1747,7 +1705,7 @@ void Form_Personel_Giris::kurallariBagla() {
   auto* medeni = w<QComboBox>("W_Per_Medeni");
   auto* nufusMedeni = w<QComboBox>("W_Per_Nufus_Medeni");
   auto ayna = [this](QComboBox* kaynak, QComboBox* hedef) {
-    if (hedef->currentText() != kaynak->currentText()) metinSec(hedef, kaynak->currentText());
+    if (hedef->currentText() != kaynak->currentText()) KayitliListe::MetinSec(hedef, kaynak->currentText());
     auto* es = w<QComboBox>("W_Per_Es_Durumu");
     const bool evli = kaynak->currentText() == QLatin1String("Evli");
     if (!evli && !davranis_->isLoading()) es->setCurrentIndex(0);
