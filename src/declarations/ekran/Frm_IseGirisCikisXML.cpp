@@ -135,6 +135,8 @@ void Frm_IseGirisCikisXML::kur() {
                                       QStringLiteral("Daha Önce İşlem Yapılanları da Göster"), false);
 
   TXT_DOSYA_YERI_ = kutu(this, QStringLiteral("TXT_DOSYA_YERI"));
+  // A folder such as a user's documents folder shows whole.
+  TXT_DOSYA_YERI_->setMinimumWidth(TXT_DOSYA_YERI_->fontMetrics().horizontalAdvance(QStringLiteral("/home/kullanıcı/Belgeler/SGK")) + 16);
   auto* CMD_DOSYA_YERI_SEC = mvx::ui::namedButton(this, QStringLiteral("CMD_DOSYA_YERI_SEC"), QStringLiteral("..."));
   CMD_DOSYA_YERI_SEC->setFixedWidth(CMD_DOSYA_YERI_SEC->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
   TXT_DOSYA_ADI_GIRIS_ = kutu(this, QStringLiteral("TXT_DOSYA_ADI_GIRIS"), 100);
