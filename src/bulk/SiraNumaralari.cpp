@@ -362,10 +362,11 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
     {
       QSet<qint32> onayli;
       for (const KimlikCakismasi& k : istek.kimlikOnayi) onayli.insert(k.kaynakNo);
+      // The target's numbers are gathered once (a join on TRIM would compare every pair of rows).
       mvx::db::Cursor c = db.query(
-          QStringLiteral("SELECT DISTINCT k.Per_Sira_No FROM main.Personel_Genel k JOIN hedef.Personel_Genel h "
-                         "ON TRIM(h.Per_TcKimlikNo) = TRIM(k.Per_TcKimlikNo) "
-                         "WHERE k.Per_Sira_No IN (SELECT value FROM json_each(?)) AND TRIM(COALESCE(k.Per_TcKimlikNo, '')) <> ''"),
+          QStringLiteral("SELECT DISTINCT k.Per_Sira_No FROM main.Personel_Genel k "
+                         "WHERE k.Per_Sira_No IN (SELECT value FROM json_each(?)) AND TRIM(COALESCE(k.Per_TcKimlikNo, '')) <> '' "
+                         "AND TRIM(k.Per_TcKimlikNo) IN (SELECT TRIM(h.Per_TcKimlikNo) FROM hedef.Personel_Genel h)"),
           {liste});
       while (c.next())
         if (!onayli.contains(c.value(0).toInt()))
