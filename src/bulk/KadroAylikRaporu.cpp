@@ -202,12 +202,18 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
                                : QHash<qint64, QList<Tutarlar>>();
   // The personnel rows of the months and the disability reductions of the months.
   QHash<qint64, QVariantMap> genel;
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay BETWEEN 1 AND ?"), {donem.Ay}); c.next();) {
-    const qint32 kisi = qint32(MGenel::NullToCurrency(c.value(c.columnIndex(QStringLiteral("Per_Sira_No")))).wholePart());
-    if (!kisiKumesi.contains(kisi)) continue;
-    QVariantMap m;
-    for (int i = 0; i < c.columnCount(); ++i) m.insert(c.columnName(i).toLower(), c.value(i));
-    genel.insert(qint64(kisi) * 100 + MGenel::NullToCurrency(m.value(QStringLiteral("per_ay"))).wholePart(), m);
+  {
+    mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay BETWEEN 1 AND ?"), {donem.Ay});
+    const int noSutunu = c.columnIndex(QStringLiteral("Per_Sira_No"));
+    QStringList adlar;  // the keys of every row's map, made once
+    for (int i = 0; i < c.columnCount(); ++i) adlar << c.columnName(i).toLower();
+    while (c.next()) {
+      const qint32 kisi = qint32(MGenel::NullToCurrency(c.value(noSutunu)).wholePart());
+      if (!kisiKumesi.contains(kisi)) continue;
+      QVariantMap m;
+      for (int i = 0; i < adlar.size(); ++i) m.insert(adlar[i], c.value(i));
+      genel.insert(qint64(kisi) * 100 + MGenel::NullToCurrency(m.value(QStringLiteral("per_ay"))).wholePart(), m);
+    }
   }
   QHash<int, QVariantMap> sabit;
   for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT * FROM Sabit_Bilgiler")); c.next();) {
@@ -217,6 +223,7 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
     if (!sabit.contains(ay)) sabit.insert(ay, m);
   }
 
+  QHash<qint32, QString> siniflar;  // the service class names, looked up once each
   QList<Sayfa> sayfalar;
   for (qint32 kisi : kisiler) {
     Sayfa p;
@@ -253,8 +260,10 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
           p[QStringLiteral("fldSakatlikIndirimi") + n] =
               QString::number(sakatlik) + u'-' +
               MGenel::FormatAmount(sabit.value(m).value(QStringLiteral("sb_sakatlik_indirimi%1").arg(sakatlik)));
-        p[QStringLiteral("fldHizmetSinifi") + n] =
-            MGenel::Personel_Sinifi_Bul(donem.SabitDb, qint32(MGenel::NullToCurrency(v("Per_Sinifi")).wholePart()));
+        const qint32 sinif = qint32(MGenel::NullToCurrency(v("Per_Sinifi")).wholePart());
+        auto bulunan = siniflar.constFind(sinif);
+        if (bulunan == siniflar.cend()) bulunan = siniflar.insert(sinif, MGenel::Personel_Sinifi_Bul(donem.SabitDb, sinif));
+        p[QStringLiteral("fldHizmetSinifi") + n] = bulunan.value();
       }
       auto ekle = [&](const QList<Tutarlar>& satirlar) {
         for (const Tutarlar& t : satirlar)

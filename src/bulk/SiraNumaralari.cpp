@@ -287,7 +287,8 @@ QString HedefHazirla(const Donem& kaynak, int hedefKurumNo) {
 QList<KimlikCakismasi> KimlikCakismalari(const Donem& kaynak, const QString& hedefYolu, const QList<qint32>& kisiler) {
   QList<KimlikCakismasi> sonuc;
   if (kisiler.isEmpty()) return sonuc;
-  mvx::db::ScopedDatabase hedef(QStringLiteral("AktarimKimlik"), hedefYolu, mvx::db::OpenMode::ReadOnly);
+  QList<KimlikCakismasi> adaylar;
+  QJsonArray numaralar;
   for (qint32 no : kisiler) {
     // The person's identity number of the latest month that has one.
     mvx::db::Cursor c = kaynak.BordroDb.query(
@@ -295,12 +296,24 @@ QList<KimlikCakismasi> KimlikCakismalari(const Donem& kaynak, const QString& hed
                        "WHERE Per_Sira_No = ? AND TRIM(COALESCE(Per_TcKimlikNo, '')) <> '' ORDER BY Per_Ay DESC LIMIT 1"),
         {no});
     if (!c.next()) continue;
-    const QString tc = c.value(0).toString();
-    mvx::db::Cursor h = hedef.db().query(
-        QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE TRIM(Per_TcKimlikNo) = ? ORDER BY Per_Ay DESC LIMIT 1"),
-        {tc});
-    if (h.next()) sonuc.append({no, h.value(0).toInt(), tc, c.value(1).toString()});
+    adaylar.append({no, 0, c.value(0).toString(), c.value(1).toString()});
+    numaralar.append(c.value(0).toString());
   }
+  if (adaylar.isEmpty()) return sonuc;
+  // The target read once for all of them: the number of the latest month holding each identity.
+  QHash<QString, qint32> hedefte;
+  mvx::db::ScopedDatabase hedef(QStringLiteral("AktarimKimlik"), hedefYolu, mvx::db::OpenMode::ReadOnly);
+  for (mvx::db::Cursor h = hedef.db().query(
+           QStringLiteral("SELECT TRIM(Per_TcKimlikNo), Per_Sira_No FROM Personel_Genel "
+                          "WHERE TRIM(Per_TcKimlikNo) IN (SELECT value FROM json_each(?)) ORDER BY Per_Ay DESC"),
+           {QString::fromUtf8(QJsonDocument(numaralar).toJson(QJsonDocument::Compact))});
+       h.next();)
+    if (!hedefte.contains(h.value(0).toString())) hedefte.insert(h.value(0).toString(), h.value(1).toInt());
+  for (KimlikCakismasi& k : adaylar)
+    if (const auto it = hedefte.constFind(k.tcKimlikNo); it != hedefte.cend()) {
+      k.hedefNo = it.value();
+      sonuc.append(k);
+    }
   return sonuc;
 }
 
@@ -362,10 +375,11 @@ Sonuc PersonelleriAktar(const Donem& kaynak, const AktarimIstegi& istek, mvx::li
     {
       QSet<qint32> onayli;
       for (const KimlikCakismasi& k : istek.kimlikOnayi) onayli.insert(k.kaynakNo);
+      // The target's numbers are gathered once (a join on TRIM would compare every pair of rows).
       mvx::db::Cursor c = db.query(
-          QStringLiteral("SELECT DISTINCT k.Per_Sira_No FROM main.Personel_Genel k JOIN hedef.Personel_Genel h "
-                         "ON TRIM(h.Per_TcKimlikNo) = TRIM(k.Per_TcKimlikNo) "
-                         "WHERE k.Per_Sira_No IN (SELECT value FROM json_each(?)) AND TRIM(COALESCE(k.Per_TcKimlikNo, '')) <> ''"),
+          QStringLiteral("SELECT DISTINCT k.Per_Sira_No FROM main.Personel_Genel k "
+                         "WHERE k.Per_Sira_No IN (SELECT value FROM json_each(?)) AND TRIM(COALESCE(k.Per_TcKimlikNo, '')) <> '' "
+                         "AND TRIM(k.Per_TcKimlikNo) IN (SELECT TRIM(h.Per_TcKimlikNo) FROM hedef.Personel_Genel h)"),
           {liste});
       while (c.next())
         if (!onayli.contains(c.value(0).toInt()))

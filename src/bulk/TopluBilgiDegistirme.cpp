@@ -37,10 +37,15 @@ qint64 alanlariDegistir(const mvx::db::Database& db, const QList<Alan>& alanlar,
   qint64 n = 0;
   for (const Alan& a : alanlar) {
     const QString tablo = QString::fromUtf16(a.tablo), sutun = QString::fromUtf16(a.sutun);
-    // A table or column an older layout lacks holds nothing to change.
-    if (!mvx::db::tableExists(db, tablo) || !mvx::db::columnExists(db, tablo, sutun)) continue;
-    const QString t = mvx::db::checkedTable(db, tablo), s = mvx::db::checkedColumn(db, tablo, sutun);
-    n += db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t, s), {yeni, eski});
+    // A table or column an older layout lacks holds nothing to change. The stored names go into
+    // the statement (two small lookups: the run repeats this in every institution).
+    const std::optional<QString> t = mvx::db::findTable(db, tablo);
+    if (!t) continue;
+    const QVariant s = db.lookup(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"), {*t, sutun});
+    if (!s.isValid()) continue;
+    n += db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                        .arg(mvx::db::quoteIdentifier(*t), mvx::db::quoteIdentifier(s.toString())),
+                    {yeni, eski});
   }
   return n;
 }

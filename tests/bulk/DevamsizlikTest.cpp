@@ -161,6 +161,37 @@ TEST_F(DevamsizlikTest, TheScreenCountsAChangedRowSavesWithF2AndLocksTheMissingD
   EXPECT_EQ(bordro().lookup("SELECT Per_Bu_Ay_Rapor_Gun FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 4);
 }
 
+TEST_F(DevamsizlikTest, TheWeekendDaysArePaintedDownToTheirHeaders) {
+  frmDevamsizlikGirisi f({frmDevamsizlikGirisi::kAd, {}, {true, true, frmDevamsizlikGirisi::kAd}, nullptr});
+  ui::test::FormDriver d(&f);
+  const QColor cumartesi(245, 245, 180), pazar(15, 240, 250);
+  // 15 February 2026 is a Sunday, the 21st a Saturday, the 16th a Monday; the 15th column (29
+  // February) does not exist.
+  const struct {
+    int sutun;
+    QColor renk;
+  } durumlar[] = {{sIlkGun, pazar}, {sIlkGun + 6, cumartesi}, {sIlkGun + 1, QColor()}, {sIlkGun + 14, QColor()}};
+  for (const auto& c : durumlar) {
+    SCOPED_TRACE(f.personel().text(0, c.sutun).toStdString());
+    EXPECT_EQ(f.personel().headerData(c.sutun - 1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), c.renk);
+    if (c.renk.isValid()) EXPECT_EQ(f.personel().backColor(1, c.sutun), c.renk);
+  }
+}
+
+TEST_F(DevamsizlikTest, ComingToTheFrontPutsTheFocusOnTheGrid) {
+  frmDevamsizlikGirisi f({frmDevamsizlikGirisi::kAd, {}, {true, true, frmDevamsizlikGirisi::kAd}, nullptr});
+  ui::test::FormDriver d(&f);
+  QWidget baska;
+  baska.show();
+  QApplication::setActiveWindow(&baska);
+  QApplication::processEvents();
+  d.find<QWidget>("TXT_LISTE_TARIHI")->setFocus();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  ASSERT_TRUE(f.focusWidget());
+  EXPECT_TRUE(f.focusWidget() == f.izgara() || f.izgara()->isAncestorOf(f.focusWidget()));
+}
+
 TEST_F(DevamsizlikTest, LeavingTheGridWithChangesAsksAndWithoutTheRightNothingIsSaved) {
   frmDevamsizlikGirisi f({frmDevamsizlikGirisi::kAd, {}, {true, false, frmDevamsizlikGirisi::kAd}, nullptr});
   ui::test::FormDriver d(&f);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "bulk/ekran/TopluEkranOrtak.h"
 #include "common/Durum.h"
@@ -160,6 +161,17 @@ frmDevamsizlikGirisi::frmDevamsizlikGirisi(const EkranIstegi& istek, QWidget* pa
 
 frmDevamsizlikGirisi::~frmDevamsizlikGirisi() = default;
 
+void frmDevamsizlikGirisi::changeEvent(QEvent* olay) {
+  QDialog::changeEvent(olay);
+  if (olay->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    soruKapaniyor_ = soruyor_;
+    return;
+  }
+  if (std::exchange(soruKapaniyor_, false)) return;
+  Sp_Personnel_->setFocus();
+}
+
 void frmDevamsizlikGirisi::Takvim_Yukle() {
   takvim_ = TakvimYukle(durum().donem);
   TXT_BASLAMA_TARIHI_->setDate(takvim_.baslangic);
@@ -173,10 +185,13 @@ void frmDevamsizlikGirisi::Takvim_Yukle() {
     const int c = sIlkGun + i;
     tablo_.setText(0, c, GunBasligi(g));
     tablo_.setLocked(CellRange::column(c), !g.isValid());
-    tablo_.setBackColor(CellRange::column(c), !g.isValid()          ? tablo_.lockedBackColor()
-                                              : g.dayOfWeek() == 6 ? QColor(245, 245, 180)
-                                              : g.dayOfWeek() == 7 ? QColor(15, 240, 250)
-                                                                   : QColor());
+    const QColor haftaSonu = !g.isValid()          ? QColor()
+                             : g.dayOfWeek() == 6 ? QColor(245, 245, 180)
+                             : g.dayOfWeek() == 7 ? QColor(15, 240, 250)
+                                                  : QColor();
+    // A weekend column is painted whole, its header too.
+    tablo_.setBackColor(CellRange::column(c), g.isValid() ? haftaSonu : tablo_.lockedBackColor());
+    tablo_.setHeaderBackColor(c, haftaSonu);
   }
   yaziyor_ = false;
 }

@@ -43,6 +43,10 @@ class frmDevamsizlikGirisi : public QDialog {
   // Leaving the grid with unsaved changes: the question, Yes saves.
   void IzgaradanCikis();
 
+ protected:
+  // Coming to the front puts the focus on the grid (not when the screen's own question closes).
+  void changeEvent(QEvent* olay) override;
+
  private:
   EkranHaklari haklar_;
   mvx::grid::Sheet tablo_;
@@ -54,4 +58,5 @@ class frmDevamsizlikGirisi : public QDialog {
   bool degisti_ = false;
   bool yaziyor_ = false;
   bool soruyor_ = false;
+  bool soruKapaniyor_ = false;  // deactivated by the question: its closing is no coming to the front
 };

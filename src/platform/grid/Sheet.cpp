@@ -511,6 +511,19 @@ QColor Sheet::backColor(int row, int col) const {
   return (k.flags & kHasBack) ? QColor(k.back) : QColor();
 }
 
+void Sheet::setHeaderBackColor(int col, const QColor& color) {
+  if (col < 1 || col > maxCols()) return;
+  Column& c = cols_[size_t(col)];
+  c.hasHeaderBack = color.isValid();
+  c.headerBack = color.isValid() ? color.rgb() : 0;
+  emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+}
+
+QColor Sheet::headerBackColor(int col) const {
+  if (col < 1 || col > maxCols() || !cols_[size_t(col)].hasHeaderBack) return {};
+  return QColor(cols_[size_t(col)].headerBack);
+}
+
 QColor Sheet::foreColor(int row, int col) const {
   if (!inGrid(row, col) || row == 0 || col == 0) return {};
   const CellAttr& c = attrOf(row, col);
@@ -849,8 +862,12 @@ Qt::ItemFlags Sheet::flags(const QModelIndex& ix) const {
 }
 
 QVariant Sheet::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   const int n = section + 1;
+  if (role == Qt::BackgroundRole && orientation == Qt::Horizontal) {
+    const QColor c = headerBackColor(n);
+    return c.isValid() ? QVariant(c) : QVariant();
+  }
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Horizontal) {
     const QString t = text(0, n);
     return t.isEmpty() ? columnLetters(n) : t;

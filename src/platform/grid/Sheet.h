@@ -162,6 +162,10 @@ class Sheet : public QAbstractTableModel {
   void setBackColor(const CellRange& range, const QColor& color);
   void setForeColor(const CellRange& range, const QColor& color);
   QColor backColor(int row, int col) const;  // own or column colour; invalid = default
+  // The background of a column's header cell (row 0); an invalid colour returns it to the view's
+  // header colour. The model gives it as the header's background role.
+  void setHeaderBackColor(int col, const QColor& color);
+  QColor headerBackColor(int col) const;
   QColor foreColor(int row, int col) const;
   // Colours of locked cells for this grid; a cell's own colour wins over them.
   void setLockedColors(const QColor& back, const QColor& fore = {});
@@ -260,6 +264,8 @@ class Sheet : public QAbstractTableModel {
     quint32 fmt = 0;
     quint8 flags = 0;
     QRgb back = 0, fore = 0;
+    QRgb headerBack = 0;
+    bool hasHeaderBack = false;
     bool hidden = false;
     double width = -1;
     bool userWidth = false;
