@@ -1,10 +1,11 @@
 // The side payments: the overtime "Hesapla" over 2 000 persons of kind 7 (brackets, the cumulative
-// base and the other results of the month read per person, one unit of work per person) against
+// base and the other results of the month read once for the run, one unit of work per person) against
 // the raw cost, with the SQLite C API, of reading the same inputs and writing the same rows in one
 // transaction, and against those writes one statement at a time without a transaction (measured
 // on a part, counted for all); the education allowance over 2 000 persons against its raw writes;
-// the SGK file of 10 000 rows against one buffered write of the same bytes. The figures are
-// printed at the end.
+// the SGK file of 10 000 rows against one buffered write of the same bytes and against the same
+// bytes written as the program writes every file, atomically (a temporary file synced to disk,
+// then renamed): the sync alone costs several buffered writes. The figures are printed at the end.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -202,7 +203,7 @@ void oranlariYaz() {
   const Satirlar fm = satirlariAl("Personel_FazlaMesai");
   const Satirlar eo = satirlariAl("Personel_Egitim_Odenegi");
   const QByteArray bayt = SgkXmlIcerigi(ortam().donem, SgkIsyeriOku(ortam().donem), {}, ortam().sigortalilar);
-  Sure run, raw, teker, eRun, eRaw, eTeker, xml, yaz;
+  Sure run, raw, teker, eRun, eRaw, eTeker, xml, yaz, atomik;
   for (int i = 0; i < 3; ++i) {
     run.olc([] { benchmark::DoNotOptimize(fazlaMesai()); });
     raw.olc([&] { benchmark::DoNotOptimize(hamFazlaMesai(fm)); });
@@ -215,6 +216,7 @@ void oranlariYaz() {
       QFile f(dosya("HAM.XML"));
       if (f.open(QIODevice::WriteOnly)) f.write(bayt);
     });
+    atomik.olc([&] { mvx::io::writeFileAtomically(dosya("HAM.XML"), bayt); });
   }
   const double tekTekTumu = teker.duvar * double(fm.satirlar.size()) / kTeker;
   std::printf("\n%zu overtime rows, %zu education rows, %d SGK rows (%lld bytes); best of 3 (goals: overtime <= 2x raw and "
@@ -233,6 +235,8 @@ void oranlariYaz() {
   std::printf("  SGK file                            %10.1f %9.1f\n", xml.duvar, xml.islemci);
   std::printf("  one buffered write                  %10.1f %9.1f\n", yaz.duvar, yaz.islemci);
   std::printf("  SGK file / write                    %10.2f\n", xml.duvar / yaz.duvar);
+  std::printf("  the same bytes written atomically   %10.1f %9.1f\n", atomik.duvar, atomik.islemci);
+  std::printf("  SGK file / atomic write             %10.2f\n", xml.duvar / atomik.duvar);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "payments/FazlaMesai.h"
 
+#include <array>
+
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -134,32 +136,68 @@ QList<FazlaMesaiSatiri> FazlaMesaiPersonelYukle(const Donem& donem) {
     s.vazifeHarpMalulu = int(MGenel::NullToCurrency(c, 8).wholePart());
     satirlar << s;
   }
+  // Each person's first stored row of the month, the month's rows read at once.
+  constexpr int kAlan = 16;
+  QHash<qint32, std::array<Para, kAlan>> kayitli;
+  auto r = donem.BordroDb.query(
+      QStringLiteral("SELECT Per_No, saatUcreti, toplamSaat, toplamUcret, SSKDevlet, YaslilikPrimiDevlet, "
+                     "SaglikPrimiDevlet, KisaVadeliDevlet, tahToplami, toplamKesinti, eleGecen, vergiMatrahi, "
+                     "gelirVergisi, damgaVergisi, SSKKisi, YaslilikPrimiKisi, SaglikPrimiKisi FROM Personel_FazlaMesai "
+                     "WHERE Per_Ay = ? ORDER BY rowid"),
+      {donem.Ay});
+  while (r.next()) {
+    if (r.isNull(0)) continue;
+    const qint32 no = Hesaplama::KisiNumarasi(r);
+    if (kayitli.contains(no)) continue;
+    std::array<Para, kAlan>& a = kayitli[no];
+    for (int k = 0; k < kAlan; ++k) a[size_t(k)] = MGenel::NullToCurrency(r, k + 1);
+  }
   for (FazlaMesaiSatiri& s : satirlar) {
-    auto r = donem.BordroDb.query(
-        QStringLiteral("SELECT saatUcreti, toplamSaat, toplamUcret, SSKDevlet, YaslilikPrimiDevlet, SaglikPrimiDevlet, "
-                       "KisaVadeliDevlet, tahToplami, toplamKesinti, eleGecen, vergiMatrahi, gelirVergisi, damgaVergisi, "
-                       "SSKKisi, YaslilikPrimiKisi, SaglikPrimiKisi FROM Personel_FazlaMesai WHERE Per_Ay = ? AND "
-                       "Per_No = ? ORDER BY rowid LIMIT 1"),
-        {donem.Ay, s.perNo});
-    if (!r.next()) continue;
-    s.saatUcreti = MGenel::NullToCurrency(r, 0);
-    s.saat = MGenel::NullToCurrency(r, 1).toLongBankers();
+    const auto i = kayitli.constFind(s.perNo);
+    if (i == kayitli.cend()) continue;
+    s.saatUcreti = (*i)[0];
+    s.saat = (*i)[1].toLongBankers();
     Para* alanlar[] = {&s.brut, &s.sskDevlet, &s.yaslilikDevlet, &s.saglikDevlet, &s.kisaVadeliDevlet, &s.tahakkuk,
                        &s.kesinti, &s.net, &s.matrah, &s.gelirVergisi, &s.damga, &s.sskKisi, &s.yaslilikKisi,
                        &s.saglikKisi};
-    for (int i = 0; i < 14; ++i) *alanlar[i] = MGenel::NullToCurrency(r, i + 2);
+    for (size_t k = 0; k < kAlan - 2; ++k) *alanlar[k] = (*i)[k + 2];
   }
   return satirlar;
 }
 
+namespace {
+
+// The month's own overtime is the result being written: its stored rows are not counted.
+Hesaplama::MatrahSecenekleri matrahSecenekleri(const Donem& donem) {
+  Hesaplama::MatrahSecenekleri s;
+  s.Sgk15_14 = genelmodule::SSK15_14Donemi(donem);
+  s.Haric.FazlaMesaiAy = donem.Ay;
+  return s;
+}
+
+}  // namespace
+
 FazlaMesaiKisiDurumu FazlaMesaiKisiDurumuOku(const Donem& donem, qint32 perNo) {
+  const Hesaplama::MatrahSecenekleri s = matrahSecenekleri(donem);
   FazlaMesaiKisiDurumu d;
-  const bool sgk15 = genelmodule::SSK15_14Donemi(donem);
   d.kullanilanSakatlik =
-      Hesaplama::DigerHesapKesintileriniBul(donem.BordroDb, perNo, donem.Ay, donem.Ay, donem.yil(), sgk15).Sakatlik;
-  d.oncekiKumulatif = Module_Ortak::KumulatifMatrahBul(donem, perNo, donem.Ay, true);
+      Hesaplama::DigerHesapKesintileriniBul(donem.BordroDb, perNo, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14).Sakatlik;
+  d.oncekiKumulatif = Hesaplama::KumulatifMatrahBul(donem.BordroDb, perNo, donem.Ay, true, s).Matrah;
   return d;
 }
+
+FazlaMesaiAyDurumu FazlaMesaiAyDurumuOku(const Donem& donem) {
+  const Hesaplama::MatrahSecenekleri s = matrahSecenekleri(donem);
+  FazlaMesaiAyDurumu a;
+  const auto diger =
+      Hesaplama::KisilerinDigerKesintileri(donem.BordroDb, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14);
+  for (auto i = diger.cbegin(); i != diger.cend(); ++i) a.kisiler[i.key()].kullanilanSakatlik = i->Sakatlik;
+  const auto kumulatif = Hesaplama::KisilerinKumulatifMatrahlari(donem.BordroDb, donem.Ay, true, s);
+  for (auto i = kumulatif.cbegin(); i != kumulatif.cend(); ++i) a.kisiler[i.key()].oncekiKumulatif = i->Matrah;
+  return a;
+}
+
+FazlaMesaiKisiDurumu FazlaMesaiAyDurumu::kisi(qint32 perNo) const { return kisiler.value(perNo); }
 
 QString DilimYokMesaji(const Donem& donem, const FazlaMesaiSabitleri& k) {
   if (!k.dilimler.VergiDilimleriYok) return {};
@@ -197,16 +235,25 @@ void sonuclariSifirla(FazlaMesaiSatiri& s) {
 
 }  // namespace
 
-void FazlaMesaiKisiHesapla(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
-                           const Para& damgaOrani) {
+namespace {
+
+void kisiyiHesaplaKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, const Para& damgaOrani,
+                         const FazlaMesaiKisiDurumu& d) {
   mvx::db::UnitOfWork is(donem.BordroDb);
   sil(donem, s.perNo);
   FazlaMesaiSatiri yeni = s;
-  FazlaMesaiHesapla(yeni, k, damgaOrani, FazlaMesaiKisiDurumuOku(donem, s.perNo));
+  FazlaMesaiHesapla(yeni, k, damgaOrani, d);
   if (yeni.saat == 0) sonuclariSifirla(yeni);
   if (yeni.saat > 0) ekle(donem, yeni, damgaOrani, k.yil);
   is.commit();
   s = yeni;
+}
+
+}  // namespace
+
+void FazlaMesaiKisiHesapla(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
+                           const Para& damgaOrani) {
+  kisiyiHesaplaKaydet(donem, s, k, damgaOrani, FazlaMesaiKisiDurumuOku(donem, s.perNo));
 }
 
 void FazlaMesaiPayiKaydet(const Donem& donem, FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k,
@@ -258,17 +305,15 @@ QList<KisiHatasi> FazlaMesaileriHesapla(const Donem& donem, QList<FazlaMesaiSati
   // alone when his write fails.
   std::optional<mvx::db::UnitOfWork> dis;
   if (kaydet) dis.emplace(donem.BordroDb);
+  // Each person's base and used allowance depend on other results and his own earlier months
+  // only, never on what the run writes for the others: read once for every person.
+  const FazlaMesaiAyDurumu ay = FazlaMesaiAyDurumuOku(donem);
   for (FazlaMesaiSatiri& s : satirlar) {
     if (kaydet) {
-      KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { FazlaMesaiKisiHesapla(donem, s, k, damgaOrani); });
+      KisiyiYaz(hatalar, s.perNo, s.adSoyad, [&] { kisiyiHesaplaKaydet(donem, s, k, damgaOrani, ay.kisi(s.perNo)); });
     } else {
-      // Without the write right: on the stored state, this month's stored overtime left out.
-      FazlaMesaiKisiDurumu d = FazlaMesaiKisiDurumuOku(donem, s.perNo);
-      const Para saklanan = MGenel::NullToCurrency(donem.BordroDb.lookup(
-          QStringLiteral("SELECT vergiMatrahi FROM Personel_FazlaMesai WHERE Per_Ay = ? AND Per_No = ?"),
-          {donem.Ay, s.perNo}));
-      d.oncekiKumulatif -= saklanan;
-      FazlaMesaiHesapla(s, k, damgaOrani, d);
+      // Without the write right: on the stored state, computed as the run would store it.
+      FazlaMesaiHesapla(s, k, damgaOrani, ay.kisi(s.perNo));
       if (s.saat == 0) sonuclariSifirla(s);
     }
   }

@@ -12,6 +12,7 @@
 // The income tax walks every bracket of the month (the open top bracket included) with the
 // engine's routine; a month without brackets refuses the calculation.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -82,8 +83,14 @@ QVariant FazlaMesaiMetni(const Para& p);
 
 // The persons of kind 7 of the active month with their stored row.
 QList<FazlaMesaiSatiri> FazlaMesaiPersonelYukle(const Donem& donem);
-// The person's other results of the month (his stored overtime row left out).
+// The person's other results of the month (his stored overtime rows of the month left out).
 FazlaMesaiKisiDurumu FazlaMesaiKisiDurumuOku(const Donem& donem, qint32 perNo);
+// The same of every person, read with one query per table for a run over the month.
+struct FazlaMesaiAyDurumu {
+  QHash<qint32, FazlaMesaiKisiDurumu> kisiler;
+  FazlaMesaiKisiDurumu kisi(qint32 perNo) const;  // nothing used, no base: for a person without results
+};
+FazlaMesaiAyDurumu FazlaMesaiAyDurumuOku(const Donem& donem);
 
 // The month's refusal when it has no brackets; empty when it has them.
 QString DilimYokMesaji(const Donem& donem, const FazlaMesaiSabitleri& k);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 
 #include "common/Dosyalar.h"
 #include "common/Hata.h"
@@ -32,42 +34,105 @@ int iso88599(QChar c) {
   return u;
 }
 
-QString kacis(const QString& deger) {
-  QString s;
-  s.reserve(deger.size());
-  for (QChar c : deger) {
-    if (c == u'&') s += QStringLiteral("&amp;");
-    else if (c == u'<') s += QStringLiteral("&lt;");
-    else if (c == u'"') s += QStringLiteral("&quot;");
-    else s += c;
-  }
-  return s;
+// What a character of a value becomes: its byte (0..255), an escape, or refused; every character
+// from U+0160 on is refused.
+enum : short { kRed = -1, kAmp = -2, kLt = -3, kQuot = -4 };
+constexpr char16_t kTabloSonu = 0x160;
+const std::array<short, kTabloSonu>& karakterTablosu() {
+  static const std::array<short, kTabloSonu> t = [] {
+    std::array<short, kTabloSonu> a{};
+    for (char16_t u = 0; u < kTabloSonu; ++u) a[u] = short(iso88599(QChar(u)));
+    a[u'&'] = kAmp;
+    a[u'<'] = kLt;
+    a[u'"'] = kQuot;
+    return a;
+  }();
+  return t;
 }
 
+// The file's bytes built in one reserved buffer: markup as it is, values escaped and encoded as
+// they are appended. `kimin` names the owner of the value being written (the workplace when
+// null), told when a character cannot be written.
 class Yazici {
  public:
-  void satir(int sekme, const QString& metin, const QString& kimin) {
-    QByteArray b(sekme, '\t');
-    for (QChar c : metin) {
-      const int k = iso88599(c);
-      if (k < 0)
-        throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
-                           .arg(kimin, QString(c)),
-                       kRutin);
-      b.append(char(k));
-    }
-    b.append("\r\n");
-    veri_.append(b);
+  explicit Yazici(qsizetype tahmin) : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()) {}
+
+  Yazici& satir(int sekme, QLatin1StringView isaret) {
+    yer(sekme + isaret.size());
+    p_ = std::fill_n(p_, sekme, '\t');
+    return ham(isaret);
   }
-  const QByteArray& veri() const { return veri_; }
+  Yazici& ham(QLatin1StringView isaret) {
+    yer(isaret.size());
+    p_ = std::copy(isaret.begin(), isaret.end(), p_);
+    return *this;
+  }
+  // ` ad="değer"`, the value escaped (an escape takes at most six bytes for a character).
+  Yazici& nitelik(QLatin1StringView ad, QStringView deger, const SgkSigortali* kimin) {
+    yer(ad.size() + 4 + deger.size() * 6);
+    char* p = p_;
+    *p++ = ' ';
+    p = std::copy(ad.begin(), ad.end(), p);
+    *p++ = '=';
+    *p++ = '"';
+    const std::array<short, kTabloSonu>& tablo = karakterTablosu();
+    for (QChar c : deger) {
+      const short k = c.unicode() < kTabloSonu ? tablo[c.unicode()] : short(kRed);
+      if (k >= 0) [[likely]] {
+        *p++ = char(k);
+      } else if (k == kAmp) {
+        p = std::copy_n("&amp;", 5, p);
+      } else if (k == kLt) {
+        p = std::copy_n("&lt;", 4, p);
+      } else if (k == kQuot) {
+        p = std::copy_n("&quot;", 6, p);
+      } else {
+        reddet(c, kimin);
+      }
+    }
+    *p++ = '"';
+    p_ = p;
+    return *this;
+  }
+  // ` ad="sayı"`
+  Yazici& nitelik(QLatin1StringView ad, int sayi) {
+    char rakamlar[12];
+    char* r = std::end(rakamlar);
+    for (unsigned n = unsigned(sayi); r == std::end(rakamlar) || n > 0; n /= 10) *--r = char('0' + n % 10);
+    yer(ad.size() + 4 + (std::end(rakamlar) - r));
+    *p_++ = ' ';
+    p_ = std::copy(ad.begin(), ad.end(), p_);
+    *p_++ = '=';
+    *p_++ = '"';
+    p_ = std::copy(r, std::end(rakamlar), p_);
+    *p_++ = '"';
+    return *this;
+  }
+  void son() { ham(QLatin1StringView("\r\n")); }
+  QByteArray veri() {
+    veri_.truncate(p_ - veri_.constData());
+    return std::move(veri_);
+  }
 
  private:
-  QByteArray veri_;
-};
+  [[noreturn]] static void reddet(QChar c, const SgkSigortali* kimin) {
+    const QString kim = kimin ? QStringLiteral("%1 %2 %3").arg(kimin->perNo).arg(kimin->ad, kimin->soyad)
+                              : QStringLiteral("İşyeri bilgileri");
+    throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
+                       .arg(kim, QString(c)),
+                   kRutin);
+  }
+  // Room for `n` more bytes after the write position.
+  void yer(qsizetype n) {
+    const qsizetype yazilan = p_ - veri_.constData();
+    if (veri_.size() - yazilan >= n) return;
+    veri_.resize(std::max(veri_.size() * 2, yazilan + n));
+    p_ = veri_.data() + yazilan;
+  }
 
-QString nitelik(const char* ad, const QString& deger) {
-  return QString::fromLatin1(ad) + QStringLiteral("=\"") + kacis(deger) + u'"';
-}
+  QByteArray veri_;
+  char* p_;
+};
 
 }  // namespace
 
@@ -111,44 +176,46 @@ QByteArray SgkXmlIcerigi(const Donem& donem, const SgkIsyeri& is, const SgkBildi
     throw IsHatasi(QStringLiteral("Bu ayın işyeri sicil numarası 23 karakter olmalıdır; kayıtlı olan %1 karakter.")
                        .arg(is.sicilNo.size()),
                    kRutin);
-  const QString isyeri = QStringLiteral("İşyeri bilgileri");
-  Yazici y;
-  y.satir(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>"), isyeri);
-  y.satir(0, QStringLiteral("<AYLIKBILDIRGELER>"), isyeri);
+  using L = QLatin1StringView;
+  Yazici y(1024 + sigortalilar.size() * 200);
+  y.satir(0, L("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>")).son();
+  y.satir(0, L("<AYLIKBILDIRGELER>")).son();
   const QString adres = (is.adres1 + u' ' + is.adres2).trimmed().left(50).trimmed();
-  y.satir(1,
-          QStringLiteral("<ISYERI ") +
-              QStringList{nitelik("ISYERISICIL", is.sicilNo.left(21)), nitelik("KONTROLNO", is.sicilNo.right(2)),
-                          nitelik("ISYERIARACINO", QStringLiteral("000")),
-                          nitelik("ISYERIUNVAN", is.unvan.left(50).trimmed()), nitelik("ISYERIADRES", adres),
-                          nitelik("ISYERIVERGINO", is.vergiNo)}
-                  .join(u' ') +
-              QStringLiteral("/>"),
-          isyeri);
-  y.satir(1,
-          QStringLiteral("<BORDRO ") +
-              QStringList{nitelik("DONEMAY", QStringLiteral("%1").arg(donem.Ay, 2, 10, QLatin1Char('0'))),
-                          nitelik("DONEMYIL", donem.CalismaYili.trimmed()), nitelik("BELGEMAHIYET", QStringLiteral("E"))}
-                  .join(u' ') +
-              QStringLiteral(" />"),
-          isyeri);
-  y.satir(1,
-          QStringLiteral("<BILDIRGELER ") + nitelik("BELGETURU", b.belgeTuru.trimmed().right(2)) + u' ' +
-              nitelik("KANUN", b.kanunNo.trimmed().right(5)) + u'>',
-          isyeri);
-  y.satir(2, QStringLiteral("<SIGORTALILAR>"), isyeri);
+  y.satir(1, L("<ISYERI"))
+      .nitelik(L("ISYERISICIL"), QStringView(is.sicilNo).left(21), nullptr)
+      .nitelik(L("KONTROLNO"), QStringView(is.sicilNo).right(2), nullptr)
+      .nitelik(L("ISYERIARACINO"), u"000", nullptr)
+      .nitelik(L("ISYERIUNVAN"), is.unvan.left(50).trimmed(), nullptr)
+      .nitelik(L("ISYERIADRES"), adres, nullptr)
+      .nitelik(L("ISYERIVERGINO"), is.vergiNo, nullptr)
+      .ham(L("/>"))
+      .son();
+  y.satir(1, L("<BORDRO"))
+      .nitelik(L("DONEMAY"), QStringLiteral("%1").arg(donem.Ay, 2, 10, QLatin1Char('0')), nullptr)
+      .nitelik(L("DONEMYIL"), donem.CalismaYili.trimmed(), nullptr)
+      .nitelik(L("BELGEMAHIYET"), u"E", nullptr)
+      .ham(L(" />"))
+      .son();
+  y.satir(1, L("<BILDIRGELER"))
+      .nitelik(L("BELGETURU"), b.belgeTuru.trimmed().right(2), nullptr)
+      .nitelik(L("KANUN"), b.kanunNo.trimmed().right(5), nullptr)
+      .ham(L(">"))
+      .son();
+  y.satir(2, L("<SIGORTALILAR>")).son();
   int sira = 0;
   for (const SgkSigortali& s : sigortalilar) {
-    QStringList n{nitelik("SIRA", QString::number(++sira)), nitelik("TCKNO", s.tcKimlikNo.trimmed().left(11)),
-                  nitelik("AD", s.ad.trimmed().left(18)), nitelik("SOYAD", s.soyad.trimmed().left(18))};
-    if (!s.ilkSoyad.trimmed().isEmpty()) n << nitelik("ILKSOYAD", s.ilkSoyad.trimmed().left(18));
-    n << nitelik("PEK", s.pek.toCText(2)) << nitelik("GUN", QStringLiteral("0"));
-    y.satir(3, QStringLiteral("<SIGORTALI ") + n.join(u' ') + QStringLiteral(" />"),
-            QStringLiteral("%1 %2 %3").arg(s.perNo).arg(s.ad, s.soyad));
+    y.satir(3, L("<SIGORTALI"))
+        .nitelik(L("SIRA"), ++sira)
+        .nitelik(L("TCKNO"), QStringView(s.tcKimlikNo).trimmed().left(11), &s)
+        .nitelik(L("AD"), QStringView(s.ad).trimmed().left(18), &s)
+        .nitelik(L("SOYAD"), QStringView(s.soyad).trimmed().left(18), &s);
+    if (const QStringView ilk = QStringView(s.ilkSoyad).trimmed(); !ilk.isEmpty())
+      y.nitelik(L("ILKSOYAD"), ilk.left(18), &s);
+    y.nitelik(L("PEK"), s.pek.toCText(2), &s).nitelik(L("GUN"), u"0", &s).ham(L(" />")).son();
   }
-  y.satir(2, QStringLiteral("</SIGORTALILAR>"), isyeri);
-  y.satir(1, QStringLiteral("</BILDIRGELER>"), isyeri);
-  y.satir(0, QStringLiteral("</AYLIKBILDIRGELER>"), isyeri);
+  y.satir(2, L("</SIGORTALILAR>")).son();
+  y.satir(1, L("</BILDIRGELER>")).son();
+  y.satir(0, L("</AYLIKBILDIRGELER>")).son();
   return y.veri();
 }
 

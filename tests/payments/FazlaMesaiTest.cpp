@@ -203,6 +203,34 @@ TEST_F(FazlaMesaiKaydi, EveryRowIsComputedAndStoredAndARecalculationGivesTheSame
   EXPECT_EQ(okunan[0].saat, 10);
 }
 
+TEST_F(FazlaMesaiKaydi, EachPersonIsTaxedOnHisOwnBaseAndAllowanceOfTheYear) {
+  // Ali: February's salary base 109,500 and January's overtime 200 before this month; a stored
+  // row of March from an earlier run is the one being replaced. Can: disability degree 2 (2,000),
+  // of which March's salary used 1,500.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Sakatlik_Indirimi2 = 2000 WHERE Sb_Ay = 3"));
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sakatlik_Derece = '2' WHERE Per_Sira_No = 2"));
+  satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_AylikGVmatrahi", 109500}});
+  satir(QStringLiteral("Personel_FazlaMesai"), {{"Per_No", 1}, {"Per_Ay", 1}, {"vergiMatrahi", QStringLiteral("200,00")}});
+  satir(QStringLiteral("Personel_FazlaMesai"), {{"Per_No", 1}, {"Per_Ay", 3}, {"vergiMatrahi", QStringLiteral("5000,00")}});
+  satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_Sakatlik", 1500}});
+  for (const bool kaydet : {false, true}) {
+    auto satirlar = FazlaMesaiPersonelYukle(donem());
+    for (auto& s : satirlar) {
+      s.saatUcreti = P("100");
+      s.saat = 10;
+    }
+    EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), kaydet).isEmpty());
+    // Ali: base 860 on 109,700: 300 at 15 % and 560 at 20 % = 45 + 112.
+    EXPECT_EQ(satirlar[0].matrah, P("860")) << kaydet;
+    EXPECT_EQ(satirlar[0].gelirVergisi, P("157")) << kaydet;
+    // Can: 500 of the allowance is open; base 360 at 15 %.
+    EXPECT_EQ(satirlar[1].matrah, P("360")) << kaydet;
+    EXPECT_EQ(satirlar[1].gelirVergisi, P("54")) << kaydet;
+  }
+  EXPECT_EQ(alan(1, "gelirVergisi"), QVariant(QStringLiteral("157,00")));
+  EXPECT_EQ(alan(2, "gelirVergisi"), QVariant(QStringLiteral("54,00")));
+}
+
 TEST_F(FazlaMesaiKaydi, TheYearBefore2015StoresTheSingleShares) {
   durum().CalismaYili = QStringLiteral("2014");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Normal_SSK_Dev = 19.5, Sb_Normal_SSK_Per = 14 WHERE Sb_Ay = 3"));
