@@ -181,7 +181,7 @@ TEST_F(AylikPrimBelgesiTest, TabloyaAktarilir) {
   bool toplam = false, devam = false, baslik = false, ad = false;
   for (const mvx::test::XlsxHucre& h : s.hucreler) {
     toplam |= h.sayi && h.deger == u"33016.5";
-    devam |= h.deger == u"DEVAM SAYFASI";
+    devam |= h.deger.startsWith(u"DEVAM SAYFASI");  // with its page numbers when they share its cell
     baslik |= h.deger == u"AYLIK PRİM VE HİZMET BELGESİ";
     ad |= h.deger == u"Çağlayan";
   }
