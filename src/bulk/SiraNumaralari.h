@@ -21,7 +21,7 @@
 // moved person's photo goes to the receiving institution's photo folder under the new number.
 //
 // Runs touch no program state: they receive the period as a value and work on its connections (a
-// worker opens its own, MaasHesabi::KendiBaglantilari), report to a ListeIlerleme and stop when it
+// worker opens its own, mvx::arkaplan::KendiBaglantilari), report to a ListeIlerleme and stop when it
 // asks (everything rolled back).
 
 #include <QHash>

@@ -15,7 +15,7 @@
 #include "engine/SonucYazici.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/HesapSonuclari.h"
 
@@ -272,7 +272,7 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
   const int toplam = int(kurumlar.size());
   int baslanan = 0;
   ilerleme.kurum(QString(), 0);
-  const QString baglanti = KendiBaglantilari::baglantiAdi(QStringLiteral("BordroDb-Kurum"));
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("BordroDb-Kurum"));
   for (const Kurum& kurum : kurumlar) {
     if (ilerleme.iptalIstendi()) {
       sonuc.durduruldu = true;
@@ -334,7 +334,7 @@ QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Ku
   const QString tablo = sonucTablosu(tur);
   const bool fark = tur == HesapTuru::Fark;
   const int kisiAyi = fark ? esasAy : ay;
-  const QString baglanti = KendiBaglantilari::baglantiAdi(QStringLiteral("Duzeltme-Sayimi"));
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("Duzeltme-Sayimi"));
   // Only the institutions the shared database notes as having had corrections are opened.
   const QList<int> notlu = HesapSonuclari::DuzeltmesiOlabilecekKurumlar(secili.SabitDb, secili.yil(), tablo, ay);
   for (const Kurum& kurum : kurumlar) {

@@ -8,7 +8,7 @@
 #include "HesapVerisi.h"
 #include "common/Hata.h"
 #include "engine/DonemNesneleri.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/HesapSonuclari.h"
 

@@ -20,7 +20,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/AyDegisimi.h"
 
@@ -222,7 +222,7 @@ void Form_PerNo_Duzenleme::Cmd_Kaydet_Click() {
   calistirici_->baslat(
       QStringLiteral("Cmd_Kaydet_Click"),
       [donem, istek, ilerleme, sonuc, hata] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         try {
           *sonuc = Toplu::PersonelNumaralariniDuzenle(b.donem(), istek, *ilerleme);
         } catch (const IsHatasi& e) {

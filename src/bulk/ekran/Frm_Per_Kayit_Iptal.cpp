@@ -18,7 +18,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/AyDegisimi.h"
 
@@ -220,7 +220,7 @@ void Frm_Per_Kayit_Iptal::Cmd_Sil_Click() {
   calistirici_->baslat(
       QStringLiteral("Cmd_Sil_Click"),
       [donem, istek, ilerleme, sonuc, hata] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         try {
           *sonuc = Toplu::PersonelleriIptalEt(b.donem(), istek, *ilerleme);
         } catch (const IsHatasi& e) {

@@ -23,7 +23,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/UpDownArrows.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "shell/AyDegisimi.h"
 
@@ -315,7 +315,7 @@ void frmKrmPersonelAktarimi::Cmd_AyAktar_Click() {
   calistirici_->baslat(
       QStringLiteral("PersonelleriAktar"),
       [kaynak, istek, ilerleme, sonuc, hata] {
-        MaasHesabi::KendiBaglantilari b(kaynak);
+        mvx::arkaplan::KendiBaglantilari b(kaynak);
         try {
           *sonuc = Toplu::PersonelleriAktar(b.donem(), istek, *ilerleme);
         } catch (const IsHatasi& e) {

@@ -38,7 +38,7 @@
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
 #include "promotions/ekran/frmTerfiKatsayilari.h"
 #include "promotions/ekran/frmTerfiParametreleri.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -668,20 +668,20 @@ void frmTerfi::CmdHesaplat_Click() {
                                         MGenel::NullToCurrency(kisiTablosu_.text(r, kBesOrani))};
   if (!istek.kisiler.isEmpty()) {
     const Donem donem = durum().donem;
-    MaasHesabi::EsZamanliIlerleme ilerleme;
-    MaasHesabi::ArkaPlanIsi is;
+    mvx::arkaplan::EsZamanliIlerleme ilerleme;
+    mvx::arkaplan::ArkaPlanIsi is;
     Terfi::HesapRaporu rapor;
     auto* butonu = findChild<QPushButton*>(QStringLiteral("CmdHesaplat"));
     ilerleme_->calistir(butonu, [&] {
       QTimer saat;
       connect(&saat, &QTimer::timeout, this, [&] {
-        const MaasHesabi::EsZamanliIlerleme::Durum a = ilerleme.anlik();
+        const mvx::arkaplan::EsZamanliIlerleme::Durum a = ilerleme.anlik();
         ilerleme_->kisi(a.kisiMetni, a.kisiOrani);
         if (ilerleme_->iptalIstendi()) ilerleme.durdur();
       });
       saat.start(100);
       is.baslat([&] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         rapor = Terfi::CmdHesaplat(b.donem(), istek, ilerleme);
       });
       is.bekle();

@@ -206,11 +206,11 @@ void frmHesapIptali::cmdIptal_Click() {
   if (mvx::ui::showMessage(r, this) != mvx::ui::Answer::Yes) return;
   auto silinen = std::make_shared<HesapIptali::Sayilar>();
   const Donem donem = durum().donem;
-  MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       QStringLiteral("cmdIptal_Click"),
       [donem, s, nolar, adlar, silinen, ilerleme] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         *silinen = HesapIptali::IptalEt(b.donem(), s, nolar, *ilerleme, adlar);
       },
       [this, silinen] {

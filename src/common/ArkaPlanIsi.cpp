@@ -1,4 +1,4 @@
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -6,7 +6,7 @@
 
 #include "platform/db/Database.h"
 
-namespace MaasHesabi {
+namespace mvx::arkaplan {
 
 // ---- KendiBaglantilari ----
 
@@ -119,4 +119,4 @@ void ArkaPlanIsi::arayuzdeCalistir(const std::function<void()>& f) {
   if (hata) std::rethrow_exception(hata);
 }
 
-}  // namespace MaasHesabi
+}  // namespace mvx::arkaplan

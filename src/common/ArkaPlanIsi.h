@@ -27,7 +27,7 @@
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
 
-namespace MaasHesabi {
+namespace mvx::arkaplan {
 
 // The period with its payroll and shared databases opened again, under connection names of the
 // calling thread's own; closed again when it goes. The month-bound objects are shared (they are
@@ -100,4 +100,4 @@ class ArkaPlanIsi : public QObject {
   std::exception_ptr hata_;
 };
 
-}  // namespace MaasHesabi
+}  // namespace mvx::arkaplan
