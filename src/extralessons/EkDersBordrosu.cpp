@@ -626,11 +626,12 @@ class AltiEkDersBordrosu : public rpt::Report {
       return AltiKutu{QString::fromLatin1(b), QString::fromUtf8(y), QString::fromLatin1(a), t};
     };
     sutun(x, 300, {k("LblSira", "Sıra", "FLD_SIRA", AltiToplam::Yok)});
-    sutun(x, 1250, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
+    sutun(x, 1100, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
                     k("LBL_GOREV_YERI", "GÖREV YERİ", "FLD_GOREV_YERI", AltiToplam::Yok)});
     sutun(x, 850, {k("LblTc", "T.C. Kimlik No", "FLD_TCKimlikNo", AltiToplam::Yok),
                     k("Label3", "Branşı", "FLD_GOREVI", AltiToplam::Yok)});
-    sutun(x, 300, {k("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", AltiToplam::Yok)});
+    // Wide enough for "Doktora" and its two-line heading.
+    sutun(x, 450, {k("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", AltiToplam::Yok)});
     // The kinds: 1..3 on the top row, 4..6 on the bottom one, rate and hours side by side.
     for (int i = 1; i <= 6; ++i) {
       const int kx = x + ((i - 1) % 3) * 650;
@@ -691,7 +692,7 @@ class AltiEkDersBordrosu : public rpt::Report {
     sutun(x, 650, {k("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI"), k("LblNet", "Net Tutar", "FLD_NET")});
     if (!ucretli_) sutun(x, 300, {k("LblImza", "İmza", "", AltiToplam::Yok)});
     genislik_ = x;
-    gf.addLabel(QStringLiteral("LblGrupToplam"), {0, 0, 2550, gf.height}, QStringLiteral("TOPLAM"),
+    gf.addLabel(QStringLiteral("LblGrupToplam"), {0, 0, 2700, gf.height}, QStringLiteral("TOPLAM"),
                 {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
 
     rpt::Section& rf = reportFooter();
