@@ -1,6 +1,9 @@
 #include "payments/ekran/Form_Yolluk.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QDir>
 #include <QDate>
 #include <QGridLayout>
@@ -16,6 +19,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/FormProcedures.h"
 #include "common/ekran/Komut.h"
 #include "payments/Act_Gec_Gor_Yol_Bil.h"
 #include "payments/Act_Sur_Gor_Yol_Bil.h"
@@ -74,6 +78,7 @@ Form_Yolluk::Form_Yolluk(const EkranIstegi& istek, QWidget* parent)
   davranis_->setFocusColourEnabled(true);
   davranis_->setEscapeHandler([this] { close(); });
   davranis_->centerOverMainWindow();
+  tuslariBagla();
   const Donem& d = durum().donem;
   Txt_Kurulus_Adi_->setText(d.KurumAdi);
   Txt_Butce_Yili_->setText(d.CalismaYili.trimmed());
@@ -82,6 +87,42 @@ Form_Yolluk::Form_Yolluk(const EkranIstegi& istek, QWidget* parent)
 }
 
 Form_Yolluk::~Form_Yolluk() = default;
+
+void Form_Yolluk::tuslariBagla() {
+  // The year box takes its Enter itself (to the grid), the person list opens on entering.
+  davranis_->setKeyMoves(Txt_Butce_Yili_, mvx::ui::KeyMoves::None);
+  Txt_Butce_Yili_->installEventFilter(this);
+  Cmb_Ad_Soyad_->installEventFilter(this);
+  auto* izgara = findChild<mvx::grid::GridView*>(gecici_ ? QStringLiteral("Sp_Gecici") : QStringLiteral("Sp_Surekli"));
+  const int listeSutunu = gecici_ ? gGuzergah : sYakinlik;
+  // Rows are typed cell by cell: Enter goes to the next cell, from the last one to the next row.
+  izgara->setEnterAction(mvx::grid::GridView::EnterAction::NextColThenRow);
+  connect(izgara, &mvx::grid::GridView::keyDown, this, [izgara, listeSutunu](QKeyEvent* e, bool*) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && izgara->activeCol() == listeSutunu)
+      QTimer::singleShot(0, izgara, [] { INFRA::DropDownCombo(); });
+  });
+}
+
+bool Form_Yolluk::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == Cmb_Ad_Soyad_ && olay->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, Cmb_Ad_Soyad_, [] { INFRA::DropDownCombo(); });
+  } else if (nesne == Txt_Butce_Yili_ && olay->type() == QEvent::KeyPress) {
+    const auto* tus = static_cast<QKeyEvent*>(olay);
+    if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
+      if (auto* izgara = findChild<mvx::grid::GridView*>(gecici_ ? QStringLiteral("Sp_Gecici")
+                                                                 : QStringLiteral("Sp_Surekli")))
+        izgara->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    // Digits and Backspace only; any other character is dropped with a beep.
+    const QString metin = tus->text();
+    if (tus->key() != Qt::Key_Backspace && !metin.isEmpty() && metin.at(0).isPrint() && !metin.at(0).isDigit()) {
+      QApplication::beep();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(nesne, olay);
+}
 
 void Form_Yolluk::olustur() {
   auto* ana = new QVBoxLayout(this);

@@ -47,6 +47,9 @@ class Form_Yolluk : public QDialog {
   QWidget* oranlarPaneli() const { return fraOranlar_; }
   Para genelToplam() const;
 
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
  private:
   void olustur();
   void geciciDegisti(int c, int r);
@@ -54,6 +57,9 @@ class Form_Yolluk : public QDialog {
   void geciciYaz(int r);
   void surekliYaz(int r);
   void toplamlariYaz();
+  // Keys of the budget year and the grid: Enter in the year goes to the grid; Enter in the grid's
+  // route (temporary) or relation (permanent) column opens the list of the cell it lands on.
+  void tuslariBagla();
 
   EkranHaklari haklar_;
   bool gecici_ = true;

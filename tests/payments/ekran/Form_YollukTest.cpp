@@ -1,6 +1,8 @@
 // The travel allowance screen offscreen: rows typed in the grid computed with their total, a day
 // fraction with denominator 0 refused, a new daily allowance recomputing every row, and the rates.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -99,4 +101,52 @@ TEST_F(YollukEkrani, PermanentDutyTakesTheRatesOfTheRelation) {
   EXPECT_EQ(Odeme::SurekliOranlariOku(durum().donem.ProgramYolu).ucretAile, P("5"));
 }
 
+// The keys of the top boxes and of the grids: the budget year takes digits only and sends Enter
+// to the grid; Enter leaving the route (temporary) or relation (permanent) column opens the list of
+// the cell it lands on; the person list opens when it is entered.
+TEST_F(YollukEkrani, EnterMovesFromTheYearToTheGridAndOpensTheListsOfTheGrid) {
+  const auto listeAcik = [](QWidget* sahip) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (QComboBox* c : sahip->findChildren<QComboBox*>())
+      if (c->view()->isVisible()) {
+        c->hidePopup();
+        return true;
+      }
+    return false;
+  };
+  for (const bool gecici : {true, false}) {
+    SCOPED_TRACE(gecici ? "temporary" : "permanent");
+    Form_Yolluk f(istek(gecici));
+    FormDriver d(&f);
+    const QString izgaraAdi = gecici ? QStringLiteral("Sp_Gecici") : QStringLiteral("Sp_Surekli");
+    auto& g = *f.findChild<mvx::grid::GridView*>(izgaraAdi);
+
+    d.focus(QStringLiteral("Cmb_Ad_Soyad"));
+    EXPECT_TRUE(listeAcik(&f));
+
+    auto& yil = d.get<QLineEdit>(QStringLiteral("Txt_Butce_Yili"));
+    const QString once = yil.text();
+    d.focus(QStringLiteral("Txt_Butce_Yili"));
+    d.type(QStringLiteral("x"));
+    EXPECT_EQ(yil.text(), once);
+    d.key(Qt::Key_Return);
+    EXPECT_EQ(d.focusedName(), izgaraAdi);
+
+    const int sutun = gecici ? 2 : 3;
+    ASSERT_TRUE(g.setActiveCell(1, sutun));
+    d.key(Qt::Key_Return);
+    if (gecici) {
+      // From the route to the day fraction, whose list opens.
+      EXPECT_EQ(g.activeCol(), 3);
+      EXPECT_TRUE(listeAcik(&g));
+    }
+    // Enter elsewhere opens nothing.
+    ASSERT_TRUE(g.setActiveCell(2, 1));
+    d.key(Qt::Key_Return);
+    EXPECT_FALSE(listeAcik(&g));
+  }
+}
+
 }  // namespace
+
