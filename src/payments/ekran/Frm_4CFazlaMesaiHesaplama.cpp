@@ -14,6 +14,7 @@
 
 #include "bank/ekran/BankaListeEkranlari.h"
 #include "common/Durum.h"
+#include "common/ListeBilgileri.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
 #include "payments/EgitimOdenegi.h"
@@ -72,12 +73,27 @@ Frm_4CFazlaMesaiHesaplama::Frm_4CFazlaMesaiHesaplama(const EkranIstegi& istek, Q
   txtKanunNo_->setText(a.kanunNo);
   txtDosyaAdi_->setText(a.dosyaAdi);
   txtDosyaDizini_->setText(a.dosyaDizini);
-  Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("Form_Load"), [&] { sabitler_ = FazlaMesaiSabitOku(d); },
-                  Komut::HataDavranisi::Uyari, this);
+  Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("Form_Load"), [&] {
+    sabitler_ = FazlaMesaiSabitOku(d);
+    bordroOranlari_ = FazlaMesaiBordrosu::OranlariOku(d);
+  }, Komut::HataDavranisi::Uyari, this);
   PersonelYukle();
 }
 
 Frm_4CFazlaMesaiHesaplama::~Frm_4CFazlaMesaiHesaplama() = default;
+
+std::unique_ptr<rpt::Report> Frm_4CFazlaMesaiHesaplama::bordroRaporu() const {
+  const Donem& d = durum().donem;
+  const mvx::liste::OnayMetinleri onaylar = mvx::liste::ListeBilgisi::onaylariYukle(d.SabitDb, d.BordroDb, kAd, d.Ay);
+  return FazlaMesaiBordrosu::RaporYap(d, vspPersonel_, bordroOranlari_, onaylar, QDate::currentDate());
+}
+
+void Frm_4CFazlaMesaiHesaplama::cmdBordro_Click() {
+  Komut::Calistir(kFazlaMesaiRutini + QStringLiteral("cmdBordro_Click"), [&] {
+    auto r = bordroRaporu();
+    rpt::ReportViewer::exec(*r, this);
+  }, Komut::HataDavranisi::Uyari, this);
+}
 
 void Frm_4CFazlaMesaiHesaplama::olustur() {
   auto* ana = new QVBoxLayout(this);
@@ -141,7 +157,7 @@ void Frm_4CFazlaMesaiHesaplama::olustur() {
   txtKanunNo_ = l.kanunNo;
   txtDosyaDizini_ = l.dosyaDizini;
   txtDosyaAdi_ = l.dosyaAdi;
-  l.bordro->setEnabled(false);  // the overtime payroll comes with the other payrolls
+  connect(l.bordro, &QPushButton::clicked, this, [this] { cmdBordro_Click(); });
   connect(l.harcama, &QPushButton::clicked, this, [this] { CMD_HARCAMA_TALIMATI_Click(); });
   connect(l.banka, &QPushButton::clicked, this, [this] { cmdBankaListesi_Click(); });
   connect(l.nakit, &QPushButton::clicked, this, [this] { cmdNakit_Click(); });

@@ -12,6 +12,7 @@
 
 #include "payments/FazlaMesai.h"
 #include "payments/OdemeAyarlari.h"
+#include "lists/ArFazlaMesaiBordrosu.h"
 #include "platform/grid/Sheet.h"
 #include "shell/EkranKaydi.h"
 
@@ -43,6 +44,9 @@ class Frm_4CFazlaMesaiHesaplama : public QDialog {
   void cmdNakitYazdir_Click();
   void CMD_HARCAMA_TALIMATI_Click();
   void cmdBankaListesi_Click();
+  // "Bordro": the overtime payroll of the grid's ticked rows, with the rates read on opening.
+  std::unique_ptr<rpt::Report> bordroRaporu() const;
+  void cmdBordro_Click();
 
   mvx::grid::Sheet& personel() { return vspPersonel_; }
   mvx::grid::Sheet& nakit() { return vspNakit_; }
@@ -65,6 +69,7 @@ class Frm_4CFazlaMesaiHesaplama : public QDialog {
   EkranHaklari haklar_;
   QString tumunuSec_ = QStringLiteral("0");
   Odeme::FazlaMesaiSabitleri sabitler_;
+  FazlaMesaiBordrosu::Oranlar bordroOranlari_;
   Odeme::OdemeAyarlari yuklenenAyarlar_;
   QList<Odeme::FazlaMesaiSatiri> satirlar_;
   mvx::grid::Sheet vspPersonel_, vspNakit_;

@@ -14,6 +14,7 @@
 #include "common/Durum.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Komut.h"
+#include "lists/ArTazminatBordrosuA4.h"
 #include "payments/NakitFisiSatirlari.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/grid/GridFile.h"
@@ -135,7 +136,8 @@ void Frm_4CTazminatHesaplama::olustur() {
   };
   connect(dugme(this, dugmeler, "cmdOnay", QStringLiteral("HESAPLA")), &QPushButton::clicked, this,
           [this] { cmdOnay_Click(); });
-  dugme(this, dugmeler, "cmdBordro", QStringLiteral("Tazminat Bordrosu"))->setEnabled(false);  // with the other payrolls
+  connect(dugme(this, dugmeler, "cmdBordro", QStringLiteral("Tazminat Bordrosu")), &QPushButton::clicked, this,
+          [this] { cmdBordro_Click(); });
   QPushButton* nakit = dugme(this, dugmeler, "cmdNakit", QStringLiteral("Tazminat Nakit Fişi"));
   connect(nakit, &QPushButton::clicked, this, [this] { cmdNakit_Click(); });
   const auto onay = OnaySecimiAc(kAd, haklar_);
@@ -239,6 +241,18 @@ void Frm_4CTazminatHesaplama::cmdNakit_Click() {
   nakitAcildi_ = true;
   Odeme::TazminatFisiDoldur(vsNakit_, sonuclar_);
   ui::showPanel(fraNakit_, this);
+}
+
+std::unique_ptr<rpt::Report> Frm_4CTazminatHesaplama::bordroRaporu() const {
+  if (valiste_.maxRows() < 1) return nullptr;
+  const Donem& d = durum().donem;
+  return TazminatBordrosu::RaporYap(d, valiste_, TazminatBordrosu::OnaySayisi(d.SabitDb));
+}
+
+void Frm_4CTazminatHesaplama::cmdBordro_Click() {
+  Komut::Calistir(kTazminatRutini + QStringLiteral("cmdBordro_Click"), [&] {
+    if (auto r = bordroRaporu()) rpt::ReportViewer::exec(*r, this);
+  }, Komut::HataDavranisi::Uyari, this);
 }
 
 void Frm_4CTazminatHesaplama::closeEvent(QCloseEvent* olay) {

@@ -33,6 +33,9 @@ class Frm_4CTazminatHesaplama : public QDialog {
   void cmdOnay_Click();
   void cmdNakit_Click();
   void Command1_Click();
+  // "Tazminat Bordrosu": the payroll of the result list; none while the list is empty.
+  std::unique_ptr<rpt::Report> bordroRaporu() const;
+  void cmdBordro_Click();
   void hesapGun();
 
   mvx::grid::Sheet& personel() { return vspPersonel_; }

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "../OdemeVeritabani.h"
 #include "../Tutar.h"
 #include "payments/ekran/Frm_4CFazlaMesaiHesaplama.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 #include "support/IzgaraSurucusu.h"
 
@@ -110,4 +112,34 @@ TEST_F(FazlaMesaiEkrani, TheSgkFileAsksBeforeEmptyValuesAndAReplacedFile) {
   EXPECT_EQ(QFileInfo(yol).size(), 3);
 }
 
+// "Bordro" prints the ticked rows of the grid as the screen computed them; the printed wages add up
+// to the printed total.
+TEST_F(FazlaMesaiEkrani, ThePayrollPrintsTheTickedComputedRows) {
+  Frm_4CFazlaMesaiHesaplama f(istek());
+  FormDriver d(&f);
+  EXPECT_TRUE(d.get<QPushButton>(QStringLiteral("cmdBordro")).isEnabled());
+  mvx::test::hucreyeYaz(izgara(f), 1, fmSaatUcreti, QStringLiteral("100"));
+  mvx::test::hucreyeYaz(izgara(f), 1, fmSaat, QStringLiteral("40"));
+  mvx::test::hucreyeYaz(izgara(f), 2, fmSaatUcreti, QStringLiteral("100"));
+  mvx::test::hucreyeYaz(izgara(f), 2, fmSaat, QStringLiteral("10"));
+  f.personel().setText(1, fmSecim, QStringLiteral("1"));
+  auto rapor = f.bordroRaporu();
+  rapor->run();
+  ASSERT_EQ(rapor->document().count(), 1);
+  const rpt::Page& s = rapor->document().page(0);
+  // Only the ticked row: 40 hours at 100.
+  ASSERT_EQ(s.texts(QStringLiteral("fldAdiSoyadi")).size(), 1u);
+  EXPECT_EQ(s.text(QStringLiteral("fldAdiSoyadi")), QStringLiteral("Ali Kaya"));
+  EXPECT_EQ(s.text(QStringLiteral("fldUcret")), QStringLiteral("4.000,00"));
+  EXPECT_EQ(s.text(QStringLiteral("fldUcretToplami")), QStringLiteral("4.000,00"));
+
+  f.personel().setText(2, fmSecim, QStringLiteral("1"));
+  rapor = f.bordroRaporu();
+  rapor->run();
+  const rpt::Page& iki = rapor->document().page(0);
+  EXPECT_EQ(iki.text(QStringLiteral("fldUcret"), 1), QStringLiteral("1.000,00"));
+  EXPECT_EQ(iki.text(QStringLiteral("fldUcretToplami")), QStringLiteral("5.000,00"));
+}
+
 }  // namespace
+

@@ -8,6 +8,7 @@
 #include "../OdemeVeritabani.h"
 #include "../Tutar.h"
 #include "payments/ekran/Frm_4CTazminatHesaplama.h"
+#include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST_F(TazminatEkrani, ComputesTheTickedPersonsAndFillsTheVoucher) {
     FormDriver d(&f);
     ASSERT_EQ(f.personel().maxRows(), 2);
     f.cmdNakit_Click();  // nothing computed yet: nothing happens
+    EXPECT_FALSE(f.bordroRaporu());
     EXPECT_FALSE(f.nakitPaneli()->isVisible());
     d.click(QStringLiteral("Command1"));
     answers().answer(Answer::Ok);
@@ -49,6 +51,15 @@ TEST_F(TazminatEkrani, ComputesTheTickedPersonsAndFillsTheVoucher) {
     EXPECT_EQ(f.liste().text(1, 11), QStringLiteral("3750,00"));
     EXPECT_EQ(f.liste().text(1, 13), QStringLiteral("22,50"));
     EXPECT_EQ(f.liste().text(1, 15), QStringLiteral("3727,50"));
+    // The payroll prints the result list: the one computed person, the total as the line.
+    auto rapor = f.bordroRaporu();
+    ASSERT_TRUE(rapor);
+    rapor->run();
+    const rpt::Page& s = rapor->document().page(0);
+    EXPECT_EQ(s.text(QStringLiteral("fldAdiSoyadi")), QStringLiteral("Ali Kaya"));
+    EXPECT_EQ(s.text(QStringLiteral("fldTahakkukToplami")), QStringLiteral("3.750,00"));
+    EXPECT_EQ(s.text(QStringLiteral("fldToplamTahakkukToplami")), QStringLiteral("3.750,00"));
+    EXPECT_EQ(s.text(QStringLiteral("fldToplamNetTutar")), QStringLiteral("3.727,50"));
     d.click(QStringLiteral("cmdNakit"));
     EXPECT_TRUE(f.nakitPaneli()->isVisible());
     EXPECT_EQ(f.nakit().text(22, 15), QStringLiteral("7522,50"));
