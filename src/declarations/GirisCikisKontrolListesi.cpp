@@ -14,11 +14,11 @@ struct Sutun {
   rpt::Twips x, w;
 };
 const Sutun kSutunlar[] = {
-    {"Field16", u"Öğrenci Numarası", "TXT_OGRNO", 0, 1300},
-    {"Field17", u"Adı Soyadı", "TXT_ADI", 1300, 3600},
-    {"Field21", u"T.C. Kimlik No", "TXT_TKIMLIK_NO", 4900, 1500},
-    {"Field22", u"Sınıfı", "TXT_SINIFI", 6400, 1000},
-    {"Field24", u"Alanı / Dalı", "TXT_ALAN_DAL", 7400, 3300},
+    {"Field16", u"Öğrenci Numarası", "TXT_OGRNO", 0, 1700},
+    {"Field17", u"Adı Soyadı", "TXT_ADI", 1700, 3400},
+    {"Field21", u"T.C. Kimlik No", "TXT_TKIMLIK_NO", 5100, 1500},
+    {"Field22", u"Sınıfı", "TXT_SINIFI", 6600, 900},
+    {"Field24", u"Alanı / Dalı", "TXT_ALAN_DAL", 7500, 3200},
     {"FLD_TARIH_BASLIK", u"İşten Çıkış Tarihi", "TXT_TARIH", 10700, 1600},
     {"Field19", u"Evrak Tarihi", "TXT_EVRAK_TARIHI", 12300, 1400},
     {"Field20", u"Evrak Sayısı", "TXT_EVRAK_SAYISI", 13700, kGenislik - 13700},
