@@ -11,6 +11,7 @@
 #include "declarations/GirisCikisKontrolListesi.h"
 #include "declarations/IseGirisCikis.h"
 #include "declarations/SgkWebGirisi.h"
+#include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Painter.h"
@@ -267,6 +268,8 @@ TEST(GirisCikisKontrolListesi, LandscapePageOfBothModes) {
       rpt::paintPage(boya, p, 0.1);
       boya.end();
       resim.save(QString::fromLocal8Bit(klasor) + QStringLiteral("/Act_GirisCikisKontrolListesi_%1.png").arg(giris ? 1 : 2));
+      EXPECT_TRUE(rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) +
+                                                   QStringLiteral("/Act_GirisCikisKontrolListesi_%1.pdf").arg(giris ? 1 : 2)));
     }
     const rpt::GoldenResult altin = rpt::compareGolden(
         r.document().dump(), QStringLiteral(MVX_BILDIRGE_TEST_KLASORU "/golden/Act_GirisCikisKontrolListesi_%1.txt")

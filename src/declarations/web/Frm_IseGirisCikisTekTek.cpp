@@ -98,7 +98,7 @@ Frm_IseGirisCikisTekTek::Frm_IseGirisCikisTekTek(const TekTekGirdisi& girdi, con
     });
     tarayici_->setPopupHandler([this](bool kullanici) { return acilirPencereIste(kullanici); });
   }
-  resize(1260, 760);
+  resize(1260, 660);
   genelmodule::CenterForm(this);
   TekTekHazirla();
 }
@@ -126,7 +126,7 @@ void Frm_IseGirisCikisTekTek::kur() {
     s.setFormat(CellRange::all(), CellFormat::staticText());
     s.setLocked(CellRange::all(), true);
   }
-  SPR_PERSONEL_->setVisibleRowsHint(6);
+  SPR_PERSONEL_->setVisibleRowsHint(5);
   SPR_LISTE_ = new GridView(this);
   SPR_LISTE_->setObjectName(QStringLiteral("SPR_LISTE"));
   SPR_LISTE_->sheet().setMaxCols(24);
@@ -177,7 +177,7 @@ void Frm_IseGirisCikisTekTek::kur() {
     s.setFormat(CellRange::all(), CellFormat::staticText());
     s.setLocked(CellRange::all(), true);
   }
-  vaSpread1_->setVisibleRowsHint(6);
+  vaSpread1_->setVisibleRowsHint(5);
   LBL_ACIKLAMA1_ = new QLabel(FRA_KONTROL_);
   LBL_ACIKLAMA1_->setObjectName(QStringLiteral("LBL_ACIKLAMA1"));
   LBL_ACIKLAMA1_->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: black; padding: 2px;"));
