@@ -566,9 +566,13 @@ void Frm_IseGirisCikisTekTek::CMD_YAZDIR_Click() {
 
 // ---- a window the application opens ---------------------------------------------------------------
 
+bool Frm_IseGirisCikisTekTek::AcilirPencereReddedilsin(bool kullanici) {
+  // A window the page opens by itself, not on the user's click, is refused.
+  return !kullanici;
+}
+
 mvx::web::Browser* Frm_IseGirisCikisTekTek::acilirPencereIste(bool kullanici) {
-  // A window the page opens by itself (not on the user's click) is refused.
-  if (!kullanici || acilirPencere_) return nullptr;
+  if (AcilirPencereReddedilsin(kullanici) || acilirPencere_) return nullptr;
   auto* p = new Frm_IseGirisCikisTekTek(girdi_, haklar_, uretici_, ayarlar_, this, tarayici_.get());
   if (!p->tarayici_) {
     delete p;

@@ -126,6 +126,7 @@ class Frm_IseGirisCikisTekTek : public QDialog {
   void baglantiHatasi();
   void kisiBekliyor(int r);
 
+  static bool AcilirPencereReddedilsin(bool kullanici);
   mvx::web::Browser* acilirPencereIste(bool kullanici);
 
   TekTekGirdisi girdi_;
