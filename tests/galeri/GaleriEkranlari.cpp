@@ -63,6 +63,9 @@
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiSendika.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
+#include "declarations/SgkWebGirisi.h"
+#include "declarations/web/Frm_IseGirisCikisTekTek.h"
+#include "platform/web/FakeBrowser.h"
 
 namespace Galeri {
 
@@ -295,6 +298,35 @@ void digerEkranlar() {
           QObject::connect(menu, &QObject::destroyed, kutu, &QObject::deleteLater);
           return menu;
         }});
+  // The one-by-one SGK web entry with two persons, on a test browser (no network in the gallery).
+  Ekle({QStringLiteral("Frm_IseGirisCikisTekTek (personelli)"), []() -> QWidget* {
+          TekTekGirdisi g;
+          g.ay = 2;
+          g.yil = 2026;
+          g.isKolu = QStringLiteral("85-Eğitim");
+          for (const auto& [no, tc, ad, soyad] : {std::tuple{"1", "12345678901", "AYŞE", "ÖZTÜRK"},
+                                                  std::tuple{"2", "23456789012", "ÖMER", "ÇAĞLAR"}}) {
+            QStringList satir(24);
+            satir[0] = QStringLiteral("1");
+            satir[1] = QString::fromLatin1(no);
+            satir[2] = QString::fromLatin1(tc);
+            satir[3] = QString::fromUtf8(ad);
+            satir[4] = QString::fromUtf8(soyad);
+            satir[5] = QStringLiteral("03.02.2026");
+            satir[9] = QStringLiteral("2320.01");
+            satir[20] = QStringLiteral("01");
+            satir[21] = QStringLiteral("TC-TÜRKİYE");
+            g.satirlar.append(satir);
+          }
+          TekTekAyarlari ayarlar;
+          ayarlar.sunucu = QString::fromLatin1(Bildirge::SgkWeb::kVarsayilanSunucu);
+          const TarayiciUretici uretici = [ayarlar](QWidget*, mvx::web::Browser*) -> std::unique_ptr<mvx::web::Browser> {
+            auto b = std::make_unique<mvx::web::FakeBrowser>();
+            b->setPage(Bildirge::SgkWeb::SayfaAdresleri(QUrl(ayarlar.sunucu)).oturum, {});
+            return b;
+          };
+          return new Frm_IseGirisCikisTekTek(g, tumHaklar(Frm_IseGirisCikisTekTek::kFormAdi), uretici, ayarlar);
+        }});
 }
 
 // A panel opened by a menu command of the screen.
@@ -465,6 +497,9 @@ void paneller() {
                                           static_cast<anaform&>(ekran).renkbelirle(3);
                                           mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Label1_3")));
                                         }});
+  PanelEkle(QStringLiteral("Frm_IseGirisCikisTekTek (personelli)"), {QStringLiteral("Kontrol İşlemi"), [](QWidget& ekran) {
+              static_cast<Frm_IseGirisCikisTekTek&>(ekran).CMD_KONTROL_Click();
+            }});
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

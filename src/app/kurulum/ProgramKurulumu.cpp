@@ -15,6 +15,7 @@
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
 #include "declarations/ekran/BildirgeEkranlari.h"
+#include "declarations/web/SgkWebEkrani.h"
 #include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
@@ -102,6 +103,7 @@ void EkranlariKaydet() {
   ListeEkranlari::Kaydet();
   TopluEkranlari::Kaydet();
   OdemeEkranlari::Kaydet();
+  SgkWebEkrani::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -32,6 +32,9 @@ AnaPencereBaglantilari Baglantilar() {
 
 int main(int argc, char** argv) {
   mvx::io::keepFreedMemory();
+  // The SGK web entry's browser shares the windows' graphics contexts; it must be asked for before
+  // the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   mvx::ui::GuardedApplication app(argc, argv);
   mvx::ui::useDialogBoxes();
   // An error no screen caught becomes the common error box; OK goes back to the window.
