@@ -203,13 +203,17 @@ namespace {
 
 // Runs the rows on `motor` into `toplayici`, naming each failure with `onek` in front.
 void satirlariCalistir(Motor& motor, const QList<std::pair<int, int>>& satirlar, rpt::Document& toplayici,
-                       TopluIlerleme& ilerleme, QStringList& hatalar, const QString& onek, const QString& tekBaslik = {}) {
+                       ListeIlerleme& ilerleme, const ListeCubugu& liste, QStringList& hatalar, const QString& onek,
+                       const QString& tekBaslik = {}) {
+  auto cubuk = [&](const QString& metin, double oran) {
+    if (liste) liste(metin, oran);
+  };
   const int toplam = int(satirlar.size());
   int sira = 0;
   for (const auto& [satir, nusha] : satirlar) {
     if (ilerleme.iptalIstendi()) return;
     ++sira;
-    ilerleme.liste(tekBaslik.isEmpty() ? ListeIlerleme::metin(toplam, sira, QString::number(satir), Satir(satir).ad) : tekBaslik,
+    cubuk(tekBaslik.isEmpty() ? ListeIlerleme::metin(toplam, sira, QString::number(satir), Satir(satir).ad) : tekBaslik,
                    double(sira) / toplam);
     try {
       motor.ListeleriYazdir(satir, nusha, toplayici, ilerleme);
@@ -219,7 +223,7 @@ void satirlariCalistir(Motor& motor, const QList<std::pair<int, int>>& satirlar,
       hatalar << onek + satirAdi(satir) + QStringLiteral(": ") + HataMetni(e);
     }
   }
-  ilerleme.liste(QString(), 0);
+  cubuk(QString(), 0);
 }
 
 Sonuc bitir(std::unique_ptr<ArTopluListeleme> toplayici, QStringList hatalar, bool iptal) {
@@ -234,26 +238,26 @@ Sonuc bitir(std::unique_ptr<ArTopluListeleme> toplayici, QStringList hatalar, bo
 
 }  // namespace
 
-Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, TopluIlerleme& ilerleme) {
+Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, ListeIlerleme& ilerleme, const ListeCubugu& liste) {
   QList<std::pair<int, int>> satirlar;
   for (int i = 1; i <= kSatirSayisi; ++i)
     if (katalog[size_t(i)].isaretli) satirlar << std::pair{i, katalog[size_t(i)].nusha};
   auto toplayici = std::make_unique<ArTopluListeleme>();
   QStringList hatalar;
-  satirlariCalistir(motor, satirlar, toplayici->document(), ilerleme, hatalar, {});
+  satirlariCalistir(motor, satirlar, toplayici->document(), ilerleme, liste, hatalar, {});
   return bitir(std::move(toplayici), hatalar, ilerleme.iptalIstendi());
 }
 
-Sonuc TekCalistir(Motor& motor, int satir, TopluIlerleme& ilerleme) {
+Sonuc TekCalistir(Motor& motor, int satir, ListeIlerleme& ilerleme, const ListeCubugu& liste) {
   auto toplayici = std::make_unique<ArTopluListeleme>();
   QStringList hatalar;
-  satirlariCalistir(motor, {{satir, 1}}, toplayici->document(), ilerleme, hatalar, {}, Satir(satir).ad);
+  satirlariCalistir(motor, {{satir, 1}}, toplayici->document(), ilerleme, liste, hatalar, {}, Satir(satir).ad);
   return bitir(std::move(toplayici), hatalar, ilerleme.iptalIstendi());
 }
 
 Sonuc KurumlardaCalistir(const QList<KurumDongusu::Kurum>& kurumlar, const Kesintiler::KaynakSecimi& secenekler,
-                         const QList<std::pair<int, int>>& satirlarVeNushalar, TopluIlerleme& ilerleme,
-                         const KurumDongusu::DonemKurucu& kurucu) {
+                         const QList<std::pair<int, int>>& satirlarVeNushalar, ListeIlerleme& ilerleme,
+                         const ListeCubugu& liste, const KurumDongusu::DonemKurucu& kurucu) {
   auto toplayici = std::make_unique<ArTopluListeleme>();
   QStringList hatalar;
   const QString tekBaslik = satirlarVeNushalar.size() == 1 ? Satir(satirlarVeNushalar.first().first).dugme : QString();
@@ -263,7 +267,7 @@ Sonuc KurumlardaCalistir(const QList<KurumDongusu::Kurum>& kurumlar, const Kesin
         Motor motor(donem);
         motor.PersonelYukle();
         motor.secenekler() = secenekler;
-        satirlariCalistir(motor, satirlarVeNushalar, toplayici->document(), ilerleme, hatalar,
+        satirlariCalistir(motor, satirlarVeNushalar, toplayici->document(), ilerleme, liste, hatalar,
                           QStringLiteral("%1 - %2, ").arg(donem.KurumNo).arg(donem.KurumAdi), tekBaslik);
       },
       ilerleme);

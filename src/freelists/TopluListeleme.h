@@ -88,11 +88,9 @@ const Liste* ListeBul(int satir);
 // Forgets every registration (tests).
 void ListeleriTemizle();
 
-// Where a bulk run reports: the list bar besides the person and institution bars.
-class TopluIlerleme : public mvx::liste::ListeIlerleme {
- public:
-  virtual void liste(const QString& metin, double oran) {}
-};
+// The list bar of a bulk run (besides the person and institution bars of the run's sink): a text
+// such as "5/2 (7-İlksan Listesi)" and the part done; ("", 0) clears.
+using ListeCubugu = std::function<void(const QString& metin, double oran)>;
 
 // The bulk listing of one institution: its person grid and its salary-kind options.
 class Motor {
@@ -137,14 +135,15 @@ struct Sonuc {
 };
 
 // The ticked rows of the catalogue in catalogue order, each with its copies.
-Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, TopluIlerleme& ilerleme);
+Sonuc TopluCalistir(Motor& motor, const Katalog& katalog, mvx::liste::ListeIlerleme& ilerleme, const ListeCubugu& liste = {});
 // One row, one copy.
-Sonuc TekCalistir(Motor& motor, int satir, TopluIlerleme& ilerleme);
+Sonuc TekCalistir(Motor& motor, int satir, mvx::liste::ListeIlerleme& ilerleme, const ListeCubugu& liste = {});
 
 // For each institution in turn (its persons of the month, all ticked, and the options given), the
 // rows given in order with their copies. Institutions without a payroll database are passed over.
 Sonuc KurumlardaCalistir(const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar, const Kesintiler::KaynakSecimi& secenekler,
-                         const QList<std::pair<int, int>>& satirlarVeNushalar, TopluIlerleme& ilerleme,
+                         const QList<std::pair<int, int>>& satirlarVeNushalar, mvx::liste::ListeIlerleme& ilerleme,
+                         const ListeCubugu& liste = {},
                          const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
 }  // namespace TopluListeleme

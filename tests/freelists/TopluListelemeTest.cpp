@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "SahteListe.h"
 #include "YukTablosuOrtami.h"
 #include "deductions/DigerKesintiListeleri.h"
 #include "freelists/TopluListeleme.h"
@@ -17,62 +18,14 @@ namespace {
 using TopluListeleme::Katalog;
 using TopluListeleme::Motor;
 
-// One page: the list's name in the header, then one line per person it was handed.
-class SahteRapor : public rpt::Report {
+// Keeps the list bar's texts; with iptalSonrasi, asks to stop once that many lists have started.
+class KayitliTopluIlerleme : public liste::ListeIlerleme {
  public:
-  SahteRapor(const QString& ad, const QStringList& kisiler) : rpt::Report(QStringLiteral("SahteRapor")), kisiler_(kisiler) {
-    title = ad;
-    setDataMode(rpt::DataMode::Unbound);
-    pageHeader().height = 300;
-    pageHeader().addLabel(QStringLiteral("lblAd"), {0, 0, 5000, 255}, ad);
-    detail().height = 255;
-    detail().addText(QStringLiteral("fldKisi"), {0, 0, 5000, 255});
-  }
-
- protected:
-  void reportStart() override { i_ = 0; }
-  void fetchData(bool& eof) override {
-    if (i_ >= kisiler_.size()) {
-      eof = true;
-      return;
-    }
-    ctl(QStringLiteral("fldKisi")).text = kisiler_[i_++];
-  }
-
- private:
-  QStringList kisiler_;
-  qsizetype i_ = 0;
-};
-
-// A list of the month's persons that prints the ticked ones; `hata` makes its loading fail.
-class SahteListe : public liste::ListeMotoru {
- public:
-  SahteListe(const Donem& donem, QString ad, bool hata = false)
-      : ListeMotoru(QStringLiteral("frmSahte"), DigerListeler::KesintiListesi::sIsaret), donem_(donem), ad_(std::move(ad)),
-        hata_(hata) {}
-  void personelYukle() override {
-    if (hata_) throw std::runtime_error("okunamadı");
-    DigerListeler::KisiSecimiYukle(*this, donem_);
-  }
-
- protected:
-  std::unique_ptr<rpt::Report> raporOlustur(liste::ListeIlerleme&) override {
-    QStringList kisiler;
-    for (int r : secim().isaretliSatirlar()) kisiler << personel().text(r, 1);
-    return std::make_unique<SahteRapor>(QStringLiteral("%1 %2").arg(donem_.KurumNo).arg(ad_), kisiler);
-  }
-
- private:
-  Donem donem_;
-  QString ad_;
-  bool hata_;
-};
-
-class KayitliTopluIlerleme : public TopluListeleme::TopluIlerleme {
- public:
-  void liste(const QString& metin, double) override {
-    if (!metin.isEmpty()) listeler << metin;
-    if (iptalSonrasi > 0 && listeler.size() > iptalSonrasi) iptal = true;
+  TopluListeleme::ListeCubugu cubuk() {
+    return [this](const QString& metin, double) {
+      if (!metin.isEmpty()) listeler << metin;
+      if (iptalSonrasi > 0 && listeler.size() > iptalSonrasi) iptal = true;
+    };
   }
   bool iptalIstendi() const override { return iptal; }
   QStringList listeler;
@@ -171,7 +124,7 @@ TEST_F(TopluListelemeTest, TickedListsPrintInCatalogueOrderWithTheirCopiesAndFai
   m.PersonelYukle();
   KayitliTopluIlerleme ilerleme;
   // Row 3 has no list, row 8 fails, row 14's total is 0, row 15 has 0 copies.
-  const TopluListeleme::Sonuc s = TopluListeleme::TopluCalistir(m, secili({{12, 1}, {3, 1}, {7, 3}, {8, 1}, {14, 1}, {15, 0}}), ilerleme);
+  const TopluListeleme::Sonuc s = TopluListeleme::TopluCalistir(m, secili({{12, 1}, {3, 1}, {7, 3}, {8, 1}, {14, 1}, {15, 0}}), ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(sayfalar(*s.rapor), (QStringList{"1 A: 1,2,4,5,6,7", "1 A: 1,2,4,5,6,7", "1 A: 1,2,4,5,6,7", "1 B: 1,2,4,5,6,7"}));
   ASSERT_EQ(s.hatalar.size(), 1);
@@ -187,13 +140,13 @@ TEST_F(TopluListelemeTest, OnlyTickedPersonsAreHandedOverInTheGridsOrder) {
   m.personel().setText(1, Motor::sVergiNo, "9999");  // no. 1 sorts last by tax number
   m.secim().sirala(Motor::sVergiNo);
   KayitliTopluIlerleme ilerleme;
-  const TopluListeleme::Sonuc s = TopluListeleme::TekCalistir(m, 7, ilerleme);
+  const TopluListeleme::Sonuc s = TopluListeleme::TekCalistir(m, 7, ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(sayfalar(*s.rapor), (QStringList{"1 A: 4,5,6,7,1"}));
   EXPECT_EQ(ilerleme.listeler, (QStringList{"İlksan Listesi"}));
   // Nobody ticked: the list adds nothing.
   m.secim().tumunuIsaretle(false);
-  EXPECT_EQ(TopluListeleme::TekCalistir(m, 7, ilerleme).rapor->document().count(), 0);
+  EXPECT_EQ(TopluListeleme::TekCalistir(m, 7, ilerleme, ilerleme.cubuk()).rapor->document().count(), 0);
 }
 
 TEST_F(TopluListelemeTest, ACancelDropsTheRunsPages) {
@@ -201,7 +154,7 @@ TEST_F(TopluListelemeTest, ACancelDropsTheRunsPages) {
   m.PersonelYukle();
   KayitliTopluIlerleme ilerleme;
   ilerleme.iptalSonrasi = 1;
-  const TopluListeleme::Sonuc s = TopluListeleme::TopluCalistir(m, secili({{7, 1}, {12, 1}}), ilerleme);
+  const TopluListeleme::Sonuc s = TopluListeleme::TopluCalistir(m, secili({{7, 1}, {12, 1}}), ilerleme, ilerleme.cubuk());
   EXPECT_TRUE(s.iptalEdildi);
   EXPECT_FALSE(s.rapor);
 }
@@ -212,7 +165,7 @@ TEST_F(TopluListelemeTest, OverInstitutionsEachInstitutionPrintsItsListsWithThei
   const QList<liste::KurumDongusu::Kurum> kurumlar{
       {1, QStringLiteral("BİRİNCİ OKUL")}, {3, QStringLiteral("ÜÇÜNCÜ OKUL")}, {2, QStringLiteral("İKİNCİ OKUL")}};
   KayitliTopluIlerleme ilerleme;
-  TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{7, 2}, {12, 2}}, ilerleme);
+  TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{7, 2}, {12, 2}}, ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
   EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
   EXPECT_EQ(sayfalar(*s.rapor), (QStringList{"1 A: 1,2,4,5,6,7,9", "1 A: 1,2,4,5,6,7,9", "1 B: 1,2,4,5,6,7,9",
@@ -223,7 +176,7 @@ TEST_F(TopluListelemeTest, OverInstitutionsEachInstitutionPrintsItsListsWithThei
   // A single list over institutions: one copy each, the list label its button's caption; a failing
   // list is named with its institution.
   ilerleme.listeler.clear();
-  s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{8, 1}}, ilerleme);
+  s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{8, 1}}, ilerleme, ilerleme.cubuk());
   EXPECT_EQ(s.hatalar, (QStringList{"1 - BİRİNCİ OKUL, 8-İcra ve Nafaka Listesi: okunamadı",
                                     "2 - İKİNCİ OKUL, 8-İcra ve Nafaka Listesi: okunamadı"}));
   EXPECT_EQ(ilerleme.listeler, (QStringList{"İcra ve Nafaka Listesi", "İcra ve Nafaka Listesi"}));

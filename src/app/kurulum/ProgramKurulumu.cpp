@@ -39,6 +39,8 @@
 #include "vouchers/ekran/HarcamaEkranlari.h"
 #include "vouchers/ekran/NakitFisiEkranlari.h"
 #include "freelists/ekran/YukTablosuEkranlari.h"
+#include "app/kurulum/TopluListelemeBaglantilari.h"
+#include "freelists/ekran/TopluListelemeEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -78,6 +80,9 @@ void KancalariKur() {
     }
     d.Adlar = std::move(adlar);
   });
+
+  // The lists the bulk listings print, by catalogue row.
+  TopluListelemeListeleriniKaydet();
 }
 
 void EkranlariKaydet() {
@@ -104,6 +109,7 @@ void EkranlariKaydet() {
   TopluEkranlari::Kaydet();
   OdemeEkranlari::Kaydet();
   SerbestListeEkranlari::YukTablosuKaydet();
+  SerbestListeEkranlari::TopluListelemeKaydet();
 }
 
 }  // namespace ProgramKurulumu
