@@ -174,6 +174,7 @@ void Motor::ListeleriYazdir(int satir, int nusha, rpt::Document& toplayici, List
   if (nusha <= 0) return;
   const Liste* liste = ListeBul(satir);
   if (!liste) return;  // a row without a list prints nothing
+  if (liste->tekNusha) nusha = 1;
   ilerleme.kisi(QString(), 0);
   std::unique_ptr<mvx::liste::ListeMotoru> m = liste->motor(donem_, secenekler_);
   m->personelYukle();

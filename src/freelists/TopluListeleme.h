@@ -81,6 +81,9 @@ struct Liste {
   bool kisilereGore = true;
   // After the run: whether its pages are kept (a list whose total is 0 adds nothing). Unset: kept.
   std::function<bool(const mvx::liste::ListeMotoru& motor)> sayfalarEklenir;
+  // A list that prints its own sets (the union list: one per union) prints once for any copies
+  // above 0.
+  bool tekNusha = false;
 };
 void ListeKaydet(int satir, Liste liste);
 // The list of a row; nullptr when none is registered.

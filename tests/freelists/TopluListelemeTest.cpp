@@ -149,6 +149,19 @@ TEST_F(TopluListelemeTest, OnlyTickedPersonsAreHandedOverInTheGridsOrder) {
   EXPECT_EQ(TopluListeleme::TekCalistir(m, 7, ilerleme, ilerleme.cubuk()).rapor->document().count(), 0);
 }
 
+TEST_F(TopluListelemeTest, AListPrintingItsOwnSetsPrintsOnceForAnyCopies) {
+  TopluListeleme::Liste l;
+  l.motor = [](const Donem& d, const Kesintiler::KaynakSecimi&) { return std::make_unique<SahteListe>(d, "SENDIKA"); };
+  l.tekNusha = true;
+  TopluListeleme::ListeKaydet(6, l);
+  Motor m(durum().donem);
+  m.PersonelYukle();
+  KayitliTopluIlerleme ilerleme;
+  EXPECT_EQ(sayfalar(*TopluListeleme::TopluCalistir(m, secili({{6, 3}}), ilerleme, ilerleme.cubuk()).rapor),
+            (QStringList{"1 SENDIKA: 1,2,4,5,6,7"}));
+  EXPECT_EQ(TopluListeleme::TopluCalistir(m, secili({{6, 0}}), ilerleme, ilerleme.cubuk()).rapor->document().count(), 0);
+}
+
 TEST_F(TopluListelemeTest, ACancelDropsTheRunsPages) {
   Motor m(durum().donem);
   m.PersonelYukle();

@@ -49,11 +49,17 @@ void kesintiListesi(int satir, DigerListeler::Tur tur) {
 }  // namespace
 
 void TopluListelemeListeleriniKaydet() {
-  ListeKaydet(6, {[](const Donem& d, const Secim& k) {
-                    auto m = std::make_unique<SendikaListeleri::SendikaAidatListesi>(d);
-                    maasSecenekleri(m->kaynak(), k);
-                    return m;
-                  }});
+  {
+    // One set per union, whatever the copies.
+    Liste l;
+    l.motor = [](const Donem& d, const Secim& k) {
+      auto m = std::make_unique<SendikaListeleri::SendikaAidatListesi>(d);
+      maasSecenekleri(m->kaynak(), k);
+      return m;
+    };
+    l.tekNusha = true;
+    ListeKaydet(6, l);
+  }
   ListeKaydet(7, {[](const Donem& d, const Secim& k) {
                     auto m = std::make_unique<SendikaListeleri::IlksanListesi>(d);
                     maasSecenekleri(m->kaynak(), k);

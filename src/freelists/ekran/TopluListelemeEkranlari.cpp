@@ -64,7 +64,10 @@ TopluListelemeFormu::TopluListelemeFormu(const EkranHaklari& haklar, const QStri
     const int r = listeSecimi_.satirEkle(TopluListeleme::Satir(i).varsayilanIsaretli);
     listeler_.setText(r, kAd, TopluListeleme::Satir(i).ad);
     listeler_.setText(r, kNusha, QStringLiteral("1"));
-    if (!TopluListeleme::ListeBul(i)) listeler_.setLocked(CellRange::row(r), true);  // greyed: no list
+    if (!TopluListeleme::ListeBul(i)) {  // greyed: the program has no list for the row
+      listeler_.setLocked(CellRange::row(r), true);
+      listeler_.setForeColor(CellRange::row(r), QColor(Qt::gray));
+    }
   }
   new mvx::liste::ListeSecimBaglayici(vspListeler_, listeSecimi_);
   SSTab1->addTab(vspListeler_, QStringLiteral("Toplu Seçim"));
