@@ -36,7 +36,7 @@ enum { kAd = 1, kNusha = 2, kSec = 3 };
 // ---- TopluListelemeFormu ---------------------------------------------------------------------
 
 TopluListelemeFormu::TopluListelemeFormu(const EkranHaklari& haklar, const QString& formAdi, const QString& baslik,
-                                         QWidget* parent)
+                                         bool kurumCubugu, QWidget* parent)
     : QDialog(parent), haklar_(haklar), formAdi_(formAdi), listeSecimi_(listeler_, kSec) {
   setObjectName(formAdi);
   setWindowTitle(genelmodule::FormCaption(baslik));
@@ -104,7 +104,7 @@ TopluListelemeFormu::TopluListelemeFormu(const EkranHaklari& haklar, const QStri
   kaynak->chk_Fark->setText(QStringLiteral("Fark Dahil"));
   for (QWidget* c : kaynak->cerceveler()) sag->addWidget(c);
 
-  ilerleme_ = new mvx::liste::ListeIlerlemeCercevesi(true, this);
+  ilerleme_ = new mvx::liste::ListeIlerlemeCercevesi(kurumCubugu, this);
   // The list bar, above the person bar.
   if (auto* l = qobject_cast<QVBoxLayout*>(ilerleme_->layout())) {
     lblListeIsmi_ = new QLabel(QStringLiteral("Liste Bilgisi"), ilerleme_);
@@ -225,7 +225,7 @@ void TopluListelemeFormu::closeEvent(QCloseEvent* event) {
 // ---- frmTopluListeleme -----------------------------------------------------------------------
 
 frmTopluListeleme::frmTopluListeleme(const EkranIstegi& istek, QWidget* parent)
-    : TopluListelemeFormu(istek.haklar, TopluListeleme::kListeAdi, TopluListeleme::kBaslik, parent ? parent : istek.sahip),
+    : TopluListelemeFormu(istek.haklar, TopluListeleme::kListeAdi, TopluListeleme::kBaslik, false, parent ? parent : istek.sahip),
       motor_(durum().donem),
       acan_(durum().AcilanFormAdi) {
   using M = TopluListeleme::Motor;
@@ -290,7 +290,8 @@ TopluListeleme::Sonuc frmTopluListeleme::calistir(const QList<std::pair<int, int
 // ---- frmKrmDigerListeler ---------------------------------------------------------------------
 
 frmKrmDigerListeler::frmKrmDigerListeler(const EkranIstegi& istek, QWidget* parent)
-    : TopluListelemeFormu(istek.haklar, TopluListeleme::kKrmListeAdi, TopluListeleme::kKrmBaslik, parent ? parent : istek.sahip) {
+    : TopluListelemeFormu(istek.haklar, TopluListeleme::kKrmListeAdi, TopluListeleme::kKrmBaslik, true,
+                          parent ? parent : istek.sahip) {
   durum().TopluKurumModu = true;
   tekteKatalogSaklanir_ = true;
   Komut::Calistir(formAdi_ + QStringLiteral(":KurumYukle"), [this] { kurumlar_.KurumYukle(durum().SabitDb, false); });

@@ -67,7 +67,9 @@ class TopluListelemeFormu : public QDialog {
   void setOnizleyici(Onizleyici onizleyici) { onizleyici_ = std::move(onizleyici); }
 
  protected:
-  TopluListelemeFormu(const EkranHaklari& haklar, const QString& formAdi, const QString& baslik, QWidget* parent);
+  // `kurumCubugu`: the progress frame has the institution bar too.
+  TopluListelemeFormu(const EkranHaklari& haklar, const QString& formAdi, const QString& baslik, bool kurumCubugu,
+                      QWidget* parent);
   // Puts the form's own grid left of the tabs; called once by the constructor of the form.
   void solaEkle(QWidget* w);
   // Whether "&Liste Al" stores the catalogue.
