@@ -150,6 +150,10 @@ class Tablo1 : public rpt::Report {
   }
   void reportEnd() override { Active_Report_Ayar::AR_MarkFinished(*this); }
   void toolbarClick(rpt::Tool& tool) override { Active_Report_Ayar::AR_ToolbarClick(*this, tool, kAktarmaAdi); }
+  void keyDown(int key, Qt::KeyboardModifiers) override {
+    if (key == Qt::Key_Escape) close();
+  }
+  void viewerResized() override { requestMaximized(); }
 
  private:
   static constexpr const char* kOnayAdlari[2][3] = {{"Label4", "LblMutemetAdiSoyadi", "LblMutemetUnvani"},

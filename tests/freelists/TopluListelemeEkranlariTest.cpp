@@ -12,6 +12,7 @@
 #include "freelists/ekran/TopluListelemeEkranlari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
+#include "support/IzgaraSurucusu.h"
 
 namespace mvx::test {
 namespace {
@@ -104,6 +105,21 @@ TEST_F(TopluListelemeEkranTest, CopiesOutsideZeroTo255AreRefusedAndZeroCopiesPri
   d.click(QStringLiteral("Yazdir"));
   EXPECT_EQ(sayfalar, (QStringList{"1 B: 1,2,4,5,6,7"}));
   EXPECT_EQ(TopluListeleme::KatalogOku(sabit(), TopluListeleme::kListeAdi)[7].nusha, 1);  // stored as one copy
+  delete f;
+}
+
+TEST_F(TopluListelemeEkranTest, TheCopiesCellTakesWholeNumbersUpTo255Only) {
+  auto* f = new frmTopluListeleme(EkranIstegi{TopluListeleme::kListeAdi, {}, kYazabilir, nullptr});
+  FormDriver d(f);
+  mvx::grid::GridView& g = *f->vspListeler();
+  hucreyeYaz(g, 7, 2, "255");
+  EXPECT_EQ(f->listeler().text(7, 2), "255");
+  for (const char* kotu : {"256", "-1", "abc"}) {
+    hucreyeYaz(g, 7, 2, kotu);
+    EXPECT_EQ(f->listeler().text(7, 2), "255") << kotu;
+  }
+  hucreyeYaz(g, 7, 2, "0");
+  EXPECT_EQ(f->listeler().text(7, 2), "0");
   delete f;
 }
 
