@@ -185,7 +185,7 @@ void Motor::ListeleriYazdir(int satir, int nusha, rpt::Document& toplayici, List
   std::unique_ptr<rpt::Report> rapor = m->calistir(ilerleme);
   ilerleme.kisi(QString(), 0);
   if (!rapor || ilerleme.iptalIstendi()) return;
-  if (liste->sayfalarEklenir && !liste->sayfalarEklenir(*m)) return;
+  if (liste->sayfalarEklenir && !liste->sayfalarEklenir(*m, *rapor)) return;
   for (int kopya = 0; kopya < nusha; ++kopya)
     for (int i = 0; i < rapor->document().count(); ++i) toplayici.append(rapor->document().page(i));
 }

@@ -80,7 +80,7 @@ struct Liste {
   // False for a list that prints for the whole institution, whatever the persons ticked.
   bool kisilereGore = true;
   // After the run: whether its pages are kept (a list whose total is 0 adds nothing). Unset: kept.
-  std::function<bool(const mvx::liste::ListeMotoru& motor)> sayfalarEklenir;
+  std::function<bool(const mvx::liste::ListeMotoru& motor, const rpt::Report& rapor)> sayfalarEklenir;
   // A list that prints its own sets (the union list: one per union) prints once for any copies
   // above 0.
   bool tekNusha = false;

@@ -43,7 +43,7 @@ class TopluListelemeTest : public YukTablosuOrtami {
     kaydet(8, "HATA", true);
     TopluListeleme::Liste sifir;
     sifir.motor = [](const Donem& d, const Kesintiler::KaynakSecimi&) { return std::make_unique<SahteListe>(d, "SIFIR"); };
-    sifir.sayfalarEklenir = [](const liste::ListeMotoru&) { return false; };  // its total is 0
+    sifir.sayfalarEklenir = [](const liste::ListeMotoru&, const rpt::Report&) { return false; };  // its total is 0
     TopluListeleme::ListeKaydet(14, sifir);
   }
   void TearDown() override {

@@ -12,6 +12,8 @@
 #include "deductions/SendikaListeleri.h"
 #include "freelists/TopluListeleme.h"
 #include "lists/IndirimListeleri.h"
+#include "payrolls/ArGenelMaasIcmalBordrosu.h"
+#include "promotions/ArKidemAylikList.h"
 #include "promotions/KidemListesi.h"
 #include "vouchers/GenelIcmal.h"
 
@@ -40,7 +42,7 @@ void kesintiListesi(int satir, DigerListeler::Tur tur) {
     if (tur != DigerListeler::Tur::Rapor) maasSecenekleri(m->secenekler(), k);
     return m;
   };
-  l.sayfalarEklenir = [](const mvx::liste::ListeMotoru& m) {
+  l.sayfalarEklenir = [](const mvx::liste::ListeMotoru& m, const rpt::Report&) {
     return !static_cast<const DigerListeler::KesintiListesi&>(m).genelToplam().isZero();
   };
   ListeKaydet(satir, l);
@@ -71,23 +73,41 @@ void TopluListelemeListeleriniKaydet() {
                     m->secenekler().kaynak.ekders = k.ekders;
                     return m;
                   }});
-  ListeKaydet(10, {[](const Donem& d, const Secim& k) {
-                     auto m = std::make_unique<GenelIcmal::GenelIcmalListesi>(d);
-                     maasSecenekleri(m->secenekler(), k);
-                     return m;
-                   }});
+  {
+    // Kept when the summary's accrual or deduction total is not 0.
+    Liste l;
+    l.motor = [](const Donem& d, const Secim& k) {
+      auto m = std::make_unique<GenelIcmal::GenelIcmalListesi>(d);
+      maasSecenekleri(m->secenekler(), k);
+      return m;
+    };
+    l.sayfalarEklenir = [](const mvx::liste::ListeMotoru&, const rpt::Report& r) {
+      const auto* icmal = dynamic_cast<const ArGenelMaasIcmalBordrosu*>(&r);
+      return !icmal || !icmal->gelirlerToplami().isZero() || !icmal->giderlerToplami().isZero();
+    };
+    ListeKaydet(10, l);
+  }
   kesintiListesi(11, DigerListeler::Tur::Rapor);
   ListeKaydet(12, {[](const Donem& d, const Secim& k) {
                      auto m = std::make_unique<YabanciDilTazminati::YabanciDilListesi>(d);
                      maasSecenekleri(m->kaynak(), k);
                      return m;
                    }});
-  ListeKaydet(13, {[](const Donem& d, const Secim& k) {
-                     auto m = std::make_unique<Terfi::KidemListesi>(d);
-                     maasSecenekleri(m->secenekler(), k);
-                     m->secenekler().terfi = k.terfi;
-                     return m;
-                   }});
+  {
+    // Kept when the list's amount total is not 0.
+    Liste l;
+    l.motor = [](const Donem& d, const Secim& k) {
+      auto m = std::make_unique<Terfi::KidemListesi>(d);
+      maasSecenekleri(m->secenekler(), k);
+      m->secenekler().terfi = k.terfi;
+      return m;
+    };
+    l.sayfalarEklenir = [](const mvx::liste::ListeMotoru&, const rpt::Report& r) {
+      const auto* liste = dynamic_cast<const ArKidemAylikList*>(&r);
+      return !liste || !liste->tutarToplami().isZero();
+    };
+    ListeKaydet(13, l);
+  }
   kesintiListesi(14, DigerListeler::Tur::Lojman);
   kesintiListesi(15, DigerListeler::Tur::Askerlik);
   kesintiListesi(16, DigerListeler::Tur::OzelSigorta);
@@ -98,7 +118,7 @@ void TopluListelemeListeleriniKaydet() {
       maasSecenekleri(m->secenekler(), k);
       return m;
     };
-    l.sayfalarEklenir = [](const mvx::liste::ListeMotoru& m) {
+    l.sayfalarEklenir = [](const mvx::liste::ListeMotoru& m, const rpt::Report&) {
       return !static_cast<const IndirimListeleri::IndirimListesi&>(m).genelToplam().isZero();
     };
     ListeKaydet(17, l);
