@@ -12,6 +12,7 @@
 
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
@@ -39,6 +40,7 @@ TopluListelemeFormu::TopluListelemeFormu(const EkranHaklari& haklar, const QStri
                                          bool kurumCubugu, QWidget* parent)
     : QDialog(parent), haklar_(haklar), formAdi_(formAdi), listeSecimi_(listeler_, kSec) {
   setObjectName(formAdi);
+  Kabuk::AyaBagli(this);  // the working month's lists: a month change opens it anew
   setWindowTitle(genelmodule::FormCaption(baslik));
   auto* ana = new QVBoxLayout(this);
   ust_ = new QHBoxLayout;
