@@ -39,6 +39,9 @@
 #include "shell/tanimlar/Tanimlar.h"
 #include "vouchers/ekran/HarcamaEkranlari.h"
 #include "vouchers/ekran/NakitFisiEkranlari.h"
+#include "freelists/ekran/YukTablosuEkranlari.h"
+#include "app/kurulum/TopluListelemeBaglantilari.h"
+#include "freelists/ekran/TopluListelemeEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -78,6 +81,9 @@ void KancalariKur() {
     }
     d.Adlar = std::move(adlar);
   });
+
+  // The lists the bulk listings print, by catalogue row.
+  TopluListelemeListeleriniKaydet();
 }
 
 void EkranlariKaydet() {
@@ -104,6 +110,8 @@ void EkranlariKaydet() {
   TopluEkranlari::Kaydet();
   OdemeEkranlari::Kaydet();
   SgkWebEkrani::Kaydet();
+  SerbestListeEkranlari::YukTablosuKaydet();
+  SerbestListeEkranlari::TopluListelemeKaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -1,0 +1,6 @@
+#pragma once
+// The lists of the bulk listings' catalogue, registered by row from their subsystems.
+
+namespace ProgramKurulumu {
+void TopluListelemeListeleriniKaydet();
+}
