@@ -23,9 +23,9 @@ namespace {
 using mvx::db::Cursor;
 using mvx::db::Database;
 
-QString kurumMetni(const KurumSecimi& k) { return QStringLiteral("%1-%2").arg(k.no).arg(k.ad); }
-
 }  // namespace
+
+QString KurumMetni(const KurumSecimi& k) { return QStringLiteral("%1-%2").arg(k.no).arg(k.ad); }
 
 QString KapanisRaporu::metin() const {
   QStringList satirlar;
@@ -33,13 +33,13 @@ QString KapanisRaporu::metin() const {
   if (durduruldu) {
     satirlar << QStringLiteral("İşlem durduruldu; işlemdeki kurumda değişiklik yapılmadı.");
     QStringList tamam;
-    for (const KurumSecimi& k : aktarilan) tamam << QStringLiteral("  ") + kurumMetni(k);
+    for (const KurumSecimi& k : aktarilan) tamam << QStringLiteral("  ") + KurumMetni(k);
     satirlar << (tamam.isEmpty() ? QStringLiteral("Aktarımı tamamlanan kurum yok.")
                                  : QStringLiteral("Aktarımı tamamlanan kurumlar:\n") + tamam.join(u'\n'));
   }
   if (!basarisiz.isEmpty()) {
     satirlar << QStringLiteral("Aktarılamayan kurumlar (değişiklik yapılmadı):");
-    for (const KurumHatasi& h : basarisiz) satirlar << QStringLiteral("  %1: %2").arg(kurumMetni(h.kurum), h.neden);
+    for (const KurumHatasi& h : basarisiz) satirlar << QStringLiteral("  %1: %2").arg(KurumMetni(h.kurum), h.neden);
   }
   satirlar << notlar;
   return satirlar.join(u'\n');
@@ -94,24 +94,6 @@ void SabitAktarOzel_04_2006_Gorevler(const Database& sabitDb, int yil, int hedef
 
 namespace {
 
-// An institution's payroll database of the working year on a connection of the calling
-// thread's own; closed when it goes.
-class KurumBaglantisi {
- public:
-  KurumBaglantisi(const QString& yol, const QString& ad) : ad_(mvx::arkaplan::KendiBaglantilari::baglantiAdi(ad)) {
-    db_ = Database::open(ad_, yol, mvx::db::OpenMode::ReadWrite);
-  }
-  ~KurumBaglantisi() {
-    db_ = {};
-    Database::close(ad_);
-  }
-  const Database& db() const { return db_; }
-
- private:
-  QString ad_;
-  Database db_;
-};
-
 Donem kurumDonemi(const Donem& calisma, const KurumSecimi& k, const Database& bordro, int ay) {
   Donem d = calisma;
   d.KurumNo = k.no;
@@ -132,7 +114,7 @@ QList<DoluKurum> HedefteKisiOlanKurumlar(const Donem& calisma, const QList<Kurum
   for (const KurumSecimi& k : kurumlar) {
     const std::optional<QString> yol = genelmodule::BordroDbBul(calisma.ProgramYolu, k.no, calisma.yil());
     if (!yol) continue;
-    KurumBaglantisi b(*yol, QStringLiteral("AySonuKontrol"));
+    KendiBaglantisi b(*yol, QStringLiteral("AySonuKontrol"), mvx::db::OpenMode::ReadOnly);
     DoluKurum d{k, {}};
     for (Cursor c = b.db().query(QStringLiteral("SELECT Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? "
                                                 "ORDER BY Per_Sira_No"),
@@ -144,19 +126,22 @@ QList<DoluKurum> HedefteKisiOlanKurumlar(const Donem& calisma, const QList<Kurum
   return l;
 }
 
-QString HedefDoluSorusu(const QList<DoluKurum>& dolu, int hedefAy) {
+QString DoluSorusu(const QList<DoluKurum>& dolu, const QString& donem) {
   if (dolu.isEmpty()) return {};
   constexpr int kEnCok = 10;
-  QStringList satirlar{QStringLiteral("%1 Ayında aşağıdaki kurumların personel bilgileri var; bu bilgiler silinerek "
-                                      "yeniden aktarılacaktır:")
-                           .arg(Module_Ortak::AyAdiGetir(hedefAy).trimmed())};
+  QStringList satirlar{
+      QStringLiteral("%1 aşağıdaki kurumların personel bilgileri var; bu bilgiler silinerek yeniden aktarılacaktır:").arg(donem)};
   for (const DoluKurum& d : dolu) {
     QStringList adlar = d.kisiler.mid(0, kEnCok);
     if (d.kisiler.size() > kEnCok) adlar << QStringLiteral("ve %1 kişi daha").arg(d.kisiler.size() - kEnCok);
-    satirlar << QStringLiteral("%1 (%2 personel): %3").arg(kurumMetni(d.kurum)).arg(d.kisiler.size()).arg(adlar.join(QStringLiteral(", ")));
+    satirlar << QStringLiteral("%1 (%2 personel): %3").arg(KurumMetni(d.kurum)).arg(d.kisiler.size()).arg(adlar.join(QStringLiteral(", ")));
   }
   satirlar << QStringLiteral("Devam etmek istiyor musunuz?");
   return satirlar.join(u'\n');
+}
+
+QString HedefDoluSorusu(const QList<DoluKurum>& dolu, int hedefAy) {
+  return DoluSorusu(dolu, Module_Ortak::AyAdiGetir(hedefAy).trimmed() + QStringLiteral(" Ayında"));
 }
 
 KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
@@ -191,7 +176,7 @@ KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::
     ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, sira, QString::number(k.no), k.ad),
                    toplam > 0 ? double(sira) / toplam : 0);
     try {
-      KurumBaglantisi b(*yol, QStringLiteral("AySonuBordro"));
+      KendiBaglantisi b(*yol, QStringLiteral("AySonuBordro"), mvx::db::OpenMode::ReadWrite);
       const Donem d = kurumDonemi(calisma, k, b.db(), ay);
       {
         mvx::db::UnitOfWork is(b.db());
@@ -209,7 +194,7 @@ KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::
         TerfiKatsayilariniGuncelle(b.db(), calisma.SabitDb, yil, hedef);
       } catch (const std::exception& e) {
         rapor.notlar << QStringLiteral("%1: %2 ayı aktarıldı, terfi katsayıları yazılamadı: %3")
-                            .arg(kurumMetni(k), Module_Ortak::AyAdiGetir(hedef).trimmed(), HataMetni(e));
+                            .arg(KurumMetni(k), Module_Ortak::AyAdiGetir(hedef).trimmed(), HataMetni(e));
       }
     } catch (const IslemDurduruldu&) {
       rapor.durduruldu = true;

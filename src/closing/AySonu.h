@@ -27,6 +27,9 @@ namespace Kapanis {
 // A chosen institution: its number and name, as the institution grid gives them.
 using KurumSecimi = mvx::liste::KurumDongusu::Kurum;
 
+// "<no>-<name>", as the reports name an institution.
+QString KurumMetni(const KurumSecimi& k);
+
 struct KurumHatasi {
   KurumSecimi kurum;
   QString neden;
@@ -77,6 +80,8 @@ struct DoluKurum {
 QList<DoluKurum> HedefteKisiOlanKurumlar(const Donem& calisma, const QList<KurumSecimi>& kurumlar, int hedefAy);
 // The question's text; empty when no institution is listed.
 QString HedefDoluSorusu(const QList<DoluKurum>& dolu, int hedefAy);
+// The same with the period named by `donem` ("ŞUBAT Ayında", "2027 Yılında").
+QString DoluSorusu(const QList<DoluKurum>& dolu, const QString& donem);
 
 // The run. `calisma` is the working period (program folder, year, shared database on the
 // caller's thread's connection). Progress: the institution bar "<total>/<n> (<no>-<name>)", the

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "common/ArkaPlanIsi.h"
 #include "platform/db/Schema.h"
 
 namespace Kapanis {
@@ -70,10 +71,59 @@ void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) 
              p);
 }
 
+qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
+                                 const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur) {
+  const mvx::db::TableInfo t = tablo(hedef, ad);
+  const mvx::db::TableInfo k = tablo(kaynak, ad);
+  QStringList sutunlar, yerler, okunan;
+  QList<int> kaynaktan;  // per target column: position in the select list, or -1 for a new value
+  QVariantList sabitler;
+  for (const mvx::db::ColumnInfo& s : t.columns) {
+    if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
+    if (const std::optional<QVariant> v = degerBul(yeniDegerler, s.name)) {
+      sutunlar << mvx::db::quoteIdentifier(s.name);
+      kaynaktan << -1;
+      sabitler << *v;
+      continue;
+    }
+    if (!k.column(s.name)) continue;
+    sutunlar << mvx::db::quoteIdentifier(s.name);
+    kaynaktan << int(okunan.size());
+    okunan << mvx::db::quoteIdentifier(k.column(s.name)->name);
+    sabitler << QVariant();
+  }
+  if (sutunlar.isEmpty()) return 0;
+  for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
+  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
+  const QString oku = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                          .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','),
+                               mvx::db::quoteIdentifier(k.name), kosul);
+  qint64 n = 0;
+  for (mvx::db::Cursor c = kaynak.query(oku, mvx::db::Params::fromList(parametreler)); c.next(); ++n) {
+    mvx::db::Params p;
+    for (int i = 0; i < kaynaktan.size(); ++i) p.add(kaynaktan.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan.at(i)));
+    hedef.execute(ekle, p);
+  }
+  return n;
+}
+
 QVariantMap SatirOku(const mvx::db::Cursor& c) {
   QVariantMap m;
   for (int i = 0; i < c.columnCount(); ++i) m.insert(c.columnName(i), c.value(i));
   return m;
+}
+
+KendiBaglantisi::KendiBaglantisi(const QString& yol, const QString& ad, mvx::db::OpenMode kip)
+    : ad_(mvx::arkaplan::KendiBaglantilari::baglantiAdi(ad)) {
+  db_ = Database::open(ad_, yol, kip);
+}
+
+void KendiBaglantisi::kapat() {
+  if (ad_.isEmpty()) return;
+  db_ = {};
+  Database::close(ad_);
+  ad_.clear();
 }
 
 }  // namespace Kapanis

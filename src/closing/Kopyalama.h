@@ -26,4 +26,33 @@ void SatirEkle(const mvx::db::Database& db, const QString& tablo, const QVariant
 // The current row of `c` as column name -> value.
 QVariantMap SatirOku(const mvx::db::Cursor& c);
 
+// A database on a connection of the calling thread's own ("<ad>-<thread>"), closed when it goes
+// (or at kapat()).
+class KendiBaglantisi {
+ public:
+  KendiBaglantisi(const QString& yol, const QString& ad, mvx::db::OpenMode kip);
+  ~KendiBaglantisi() { kapat(); }
+  KendiBaglantisi(const KendiBaglantisi&) = delete;
+  KendiBaglantisi& operator=(const KendiBaglantisi&) = delete;
+  void kapat();
+  const mvx::db::Database& db() const { return db_; }
+
+ private:
+  QString ad_;
+  mvx::db::Database db_;
+};
+
+}  // namespace Kapanis
+
+namespace Kapanis {
+
+// Copies the rows of `tablo` of `kaynak` that `kosul` chooses into the same table of `hedef` (a
+// database of its own), column by column by name over the columns both have, with the columns of
+// `yeniDegerler` set to their values. A counter keeps the source's value only with
+// `sayaclarKorunur` (a target emptied first), else the target numbers the rows. Returns the rows
+// copied. Throws mvx::db::DbError.
+qint64 VeritabanlariArasiKopyala(const mvx::db::Database& kaynak, const mvx::db::Database& hedef, const QString& tablo,
+                                 const QString& kosul, const QVariantList& parametreler,
+                                 const QVariantMap& yeniDegerler = {}, bool sayaclarKorunur = false);
+
 }  // namespace Kapanis

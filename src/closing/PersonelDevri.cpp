@@ -9,6 +9,7 @@
 #include "engine/AyDevri.h"
 #include "engine/ClsGenelParametreler.h"
 #include "engine/Gostergeler.h"
+#include "engine/Icra.h"
 #include "engine/KodListeleri.h"
 #include "engine/AyarOkuyuculari.h"
 #include "engine/SendikaBes.h"
@@ -306,6 +307,137 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
     SatirEkle(db, QStringLiteral("Personel_Genel"), y);
+  }
+}
+
+}  // namespace Kapanis
+
+namespace Kapanis {
+
+namespace {
+
+// The listed columns of a promotion plan carried into the new year.
+const char* const kTerfiMetinleri[] = {"Per_YUnvan",        "Per_YDerece",        "Per_YKademe",        "Per_YGosterge",
+                                       "Per_YEkgosterge",   "Per_YEmekli_Derece", "Per_YEmekli_Kademe", "Per_YEmekli_Gosterge",
+                                       "Per_YEmekli_Ekgosterge", "Per_YMakam_Puan", "Per_YKidemYili",   "Per_Ad_Soyad"};
+const char* const kTerfiTarihleri[] = {"Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Emekli", "Per_Terfi_Tar_Kidem",
+                                       "Per_Fiili_Bas_Tar",   "Per_Emekli_Bas_Tar",   "Per_Kidem_Bas_Tar"};
+
+QList<QVariantMap> satirlar(const Database& db, const QString& sql, const mvx::db::Params& p) {
+  QList<QVariantMap> l;
+  for (Cursor c = db.query(sql, p); c.next();) l << SatirOku(c);
+  return l;
+}
+
+}  // namespace
+
+IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database& yeni, int ay, qint32 eskiNo,
+                                           qint32 yeniNo, const std::array<Para, 6>& kesilen) {
+  IcraToplamlari toplam;
+  for (const char* t : {"Ekders_Haftalik", "Personel_OzelKesinti"})
+    VeritabanlariArasiKopyala(eski, yeni, QString::fromLatin1(t), QStringLiteral("Per_Ay = ? AND Per_Sira_No = ?"),
+                              {ay, eskiNo}, {{QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Sira_No"), yeniNo}});
+
+  for (const QVariantMap& k :
+       satirlar(eski, QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ?"), {eskiNo})) {
+    QVariantMap y{{QStringLiteral("Per_Sira_No"), yeniNo},
+                  {QStringLiteral("Per_Terfi_Kodu"), QString()},
+                  {QStringLiteral("Per_MaastaHesapla"), false},
+                  {QStringLiteral("Per_FarkliTerfiVar"), MGenel::NullToBoolean(k.value(QStringLiteral("Per_FarkliTerfiVar")))}};
+    for (const char* ad : kTerfiMetinleri)
+      y.insert(QString::fromLatin1(ad), MGenel::NullToTrimmedString(k.value(QString::fromLatin1(ad))));
+    for (const char* ad : kTerfiTarihleri) {
+      const std::optional<QDate> t = mvx::common::degerTarih(k.value(QString::fromLatin1(ad)));
+      if (t && t->isValid()) y.insert(QString::fromLatin1(ad), *t);
+    }
+    SatirEkle(yeni, QStringLiteral("Personel_Terfi_Bilgileri"), y);
+  }
+
+  // Garnishment and alimony files: every column carried, then the roll of the active
+  // garnishments. A file takes the slot the salary engine gave it: the active garnishments still
+  // owed, in file-number order, the first six.
+  int slot = 0;
+  for (QVariantMap d : satirlar(eski,
+                                QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
+                                               "ORDER BY Per_Icra_No"),
+                                {ay, eskiNo})) {
+    d[QStringLiteral("Per_Sira_No")] = yeniNo;
+    d[QStringLiteral("Per_Ay")] = 1;
+    d[QStringLiteral("Per_Bu_Ay_Kesilen")] = paraDegeri(Para());
+    const bool icra = metin(d, QStringLiteral("Per_icraTipi")) == QStringLiteral("İcra");
+    if (icra) {
+      const bool secili = metin(d, QStringLiteral("Per_secili")) == QLatin1String("1");
+      const Para tutar = para(d, QStringLiteral("Per_Toplam_Tutar"));
+      Para odenen = para(d, QStringLiteral("Per_Toplam_Kesilen"));
+      if (Hesaplama::IcraSlotuAlir(true, secili, tutar, odenen)) {
+        if (++slot <= 6) odenen += kesilen[size_t(slot - 1)];
+        if (odenen >= tutar) {
+          for (const char* ad : {"Per_Taahhut_Tutari", "Per_Toplam_Tutar", "Per_Toplam_Kesilen", "Per_Taksit_Sayisi",
+                                 "Per_KesilecekOran1", "Per_KesilecekOran2"})
+            d[QString::fromLatin1(ad)] = paraDegeri(Para());
+        } else {
+          d[QStringLiteral("Per_Toplam_Kesilen")] = paraDegeri(odenen);
+          const Para kalan = tutar - odenen;
+          if (para(d, QStringLiteral("Per_Taahhut_Tutari")) > kalan)
+            d[QStringLiteral("Per_Taahhut_Tutari")] = paraDegeri(kalan);
+        }
+      }
+      toplam.toplamTutar += para(d, QStringLiteral("Per_Toplam_Tutar"));
+      toplam.taahhutToplami += para(d, QStringLiteral("Per_Taahhut_Tutari"));
+      toplam.kesilenToplami += para(d, QStringLiteral("Per_Toplam_Kesilen"));
+    }
+    SatirEkle(yeni, QStringLiteral("Personel_Icra"), d);
+  }
+
+  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Akrabalar"), QStringLiteral("Per_Sira = ?"), {eskiNo},
+                            {{QStringLiteral("Per_Sira"), yeniNo}});
+  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Personel_Sendika_Aidat"), QStringLiteral("Per_Sira_No = ?"),
+                            {eskiNo}, {{QStringLiteral("Per_Sira_No"), yeniNo}});
+  return toplam;
+}
+
+void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, mvx::liste::ListeIlerleme& ilerleme) {
+  const Database& db = d.BordroDb;
+  const int ay = d.Ay;
+  const QString adim = QStringLiteral("Personel Bilgileri Aktarılıyor");
+  ilerleme.kisi(adim, 0);
+  const QList<QVariantMap> kisiler =
+      satirlar(db, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"), {ay});
+  if (kisiler.isEmpty()) return;
+
+  // Who is left out: leavers before the 14th of the month before (kinds 0, 1, 4) or before the
+  // start of the institution's own insurance month (every other kind).
+  const bool sgk15_14 = genelmodule::SSK15_14Donemi(d);
+  const QDate memurEsigi = QDate(d.yil(), ay, 1).addMonths(-1).addDays(13);
+  const QDate sgkBaslangici = sgk15_14 ? QDate(d.yil(), ay, 1).addMonths(-1).addDays(14) : QDate(d.yil(), ay, 1);
+  const QHash<qint32, Hesaplama::DigerKesintiler> kesilenler =
+      Hesaplama::KisilerinDigerKesintileri(db, ay, ay, d.yil(), sgk15_14);
+
+  GostergeOnbellegi onbellek{db, ay, {}, {}};
+  DevirBaglami b;
+  b.tur = DevirTuru::YilSonu;
+  b.hedefAy = 1;
+  b.referans = QDate(yeniYil, 1, 15);
+  b.gosterge = [&](int derece, int kademe) { return onbellek.gostergeBul(derece, kademe); };
+  b.ekGosterge = [&](int derece, const QString& gorev) { return onbellek.ekGostergeBul(derece, gorev); };
+  b.emekliEkGostergeFiiliDereceden =
+      d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
+                          : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
+  qint32 yeniNo = 0;
+  for (int i = 0; i < kisiler.size(); ++i) {
+    durduMu(ilerleme);
+    ilerleme.kisi(adim, double(i + 1) / kisiler.size());
+    const QVariantMap& k = kisiler.at(i);
+    if (!YeniYilaTasinir(k, memurEsigi, sgkBaslangici)) continue;
+    const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
+    QVariantMap y = PersonelSatiriniDevret(k, b);
+    y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
+    const IcraToplamlari icra =
+        PersonelDigerBilgileriAktar(db, yeni, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
+    y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
+    y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilenToplami);
+    y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhutToplami);
+    SatirEkle(yeni, QStringLiteral("Personel_Genel"), y);
   }
 }
 

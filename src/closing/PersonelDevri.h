@@ -25,6 +25,9 @@
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
+#include "platform/money/Para.h"
+
+#include <array>
 
 namespace Kapanis {
 
@@ -71,5 +74,24 @@ bool YeniYilaTasinir(const QVariantMap& kaynak, const QDate& memurEsigi, const Q
 // IslemDurduruldu when `ilerleme` asks to stop.
 void PersonelBilgileriAktar(const Donem& kaynak, int hedefAy, bool haftaliktanSaat,
                             mvx::liste::ListeIlerleme& ilerleme);
+
+// The year-end carry of one institution: the persons of December of kaynak.BordroDb (but those
+// rule 9 leaves out) become persons 1, 2, 3 ... of January of `yeniYilDb`, each with the rows of
+// its per-person tables (weekly programme, special deductions, promotion plan, garnishment files
+// with December's deductions added, relatives, union dues) under the new number. Runs in the
+// caller's unit of `yeniYilDb`; kaynak.BordroDb is only read. Throws on any failure and
+// IslemDurduruldu when `ilerleme` asks to stop.
+void PersonelBilgileriAktar(const Donem& kaynak, const mvx::db::Database& yeniYilDb, int yeniYil,
+                            mvx::liste::ListeIlerleme& ilerleme);
+
+// The garnishment sums of a person's new files (garnishments only, after the roll).
+struct IcraToplamlari {
+  Para toplamTutar, taahhutToplami, kesilenToplami;
+};
+// The person's rows of the per-person tables of month `ay` of `eski` under number `yeniNo` in
+// January of `yeni`; the garnishment files rolled forward with `kesilen` (December's deduction per
+// slot, slots as the salary engine gives them). Returns the sums of the new garnishment files.
+IcraToplamlari PersonelDigerBilgileriAktar(const mvx::db::Database& eski, const mvx::db::Database& yeni, int ay,
+                                           qint32 eskiNo, qint32 yeniNo, const std::array<Para, 6>& kesilen);
 
 }  // namespace Kapanis

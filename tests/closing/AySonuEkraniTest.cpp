@@ -11,6 +11,7 @@
 
 #include "KapanisOrtami.h"
 #include "closing/ekran/frmKrmAySonuIslemi.h"
+#include "closing/ekran/frmKrmYilSonuIslemi.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "platform/ui/TestDriver.h"
 
@@ -126,6 +127,29 @@ TEST_F(AySonuEkraniTest, DecemberAndTheDifferencePeriodsAreRefused) {
     EXPECT_EQ(sonMesaj(), "Ay sonu işlemi yalnız OCAK ile KASIM arasındaki aylardan yapılabilir.") << ay;
     EXPECT_FALSE(f.uyariCercevesi()->isVisible());
   }
+}
+
+TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
+  durum().AktifAy = 12;
+  tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", 12}, {"Per_Ad", "ALİ"}});
+  frmKrmYilSonuIslemi f({frmKrmYilSonuIslemi::kAd, {}, {true, true, frmKrmYilSonuIslemi::kAd}, nullptr});
+  FormDriver d(&f);
+  EXPECT_TRUE(d.get<QLineEdit>("txtYeniYil").isReadOnly());
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniYil").text(), "2027");
+  f.Cmd_Hesap_Click();
+  EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Okulun 2026 Yılı 2027 Yılına Aktarımı Yapılacaktır.");
+  EXPECT_EQ(d.get<QLabel>("lblUyari2").text(),
+            "2027 Yılında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve 2026 Yılından 2027 Yılına Tekrar "
+            "Aktarılacaktır.");
+  answers().answer(Answer::Ok);
+  f.Cmd_AyAktar_Click();
+  f.bekle();
+  EXPECT_EQ(sonMesaj(), "Aktarım İşlemi Tamamlanmıştır!...");
+  EXPECT_EQ(answers().messages().back().request.title, "Nuvex Kestrov");
+  db::ScopedDatabase y("YeniYil", klasor() + "/1/2027/BORDRO.MDB");
+  EXPECT_EQ(y.db().lookup("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 1 AND Per_Sira_No = 1").toString(), "ALİ");
+  EXPECT_EQ(durum().AktifAy, 12);
+  EXPECT_EQ(durum().CalismaYili, "2026");
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ namespace {
 using Kapanis::AySonuIstegi;
 using Kapanis::KapanisRaporu;
 
-const QList<Kapanis::KurumSecimi> kUcKurum{{1, "BİRİNCİ OKUL"}, {2, "İKİNCİ OKUL"}, {3, "ÜÇÜNCÜ OKUL"}};
-
 class AySonuTest : public KapanisOrtami {
  protected:
   void SetUp() override {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "closing/AySonu.h"
 #include "common/Durum.h"
 #include "platform/db/Database.h"
 #include "support/DbDump.h"
@@ -12,6 +13,8 @@
 #include "support/SatirEkle.h"
 
 namespace mvx::test {
+
+inline const QList<Kapanis::KurumSecimi> kUcKurum{{1, "BİRİNCİ OKUL"}, {2, "İKİNCİ OKUL"}, {3, "ÜÇÜNCÜ OKUL"}};
 
 class KapanisOrtami : public SablonluProgram {
  protected:

@@ -63,6 +63,7 @@
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiSendika.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
+#include "closing/ekran/frmKrmYilSonuIslemi.h"
 
 namespace Galeri {
 
@@ -465,6 +466,13 @@ void paneller() {
                                           static_cast<anaform&>(ekran).renkbelirle(3);
                                           mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Label1_3")));
                                         }});
+  PanelEkle(QStringLiteral("frmKrmAySonuIslemi"), Dugme(QStringLiteral("UYARI"), QStringLiteral("Cmd_Hesap")));
+  PanelEkle(QStringLiteral("frmKrmYilSonuIslemi"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
+              const int ay = durum().AktifAy;
+              durum().AktifAy = 12;  // the year-end is confirmed in December
+              static_cast<frmKrmYilSonuIslemi&>(ekran).Cmd_Hesap_Click();
+              durum().AktifAy = ay;
+            }});
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.
