@@ -72,7 +72,8 @@ void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) 
 }
 
 qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
-                                 const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur) {
+                                 const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur,
+                                 bool cakisaniAtla) {
   const mvx::db::TableInfo t = tablo(hedef, ad);
   const mvx::db::TableInfo k = tablo(kaynak, ad);
   QStringList sutunlar, yerler, okunan;
@@ -100,10 +101,16 @@ qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, 
                           .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','),
                                mvx::db::quoteIdentifier(k.name), kosul);
   qint64 n = 0;
-  for (mvx::db::Cursor c = kaynak.query(oku, mvx::db::Params::fromList(parametreler)); c.next(); ++n) {
+  for (mvx::db::Cursor c = kaynak.query(oku, mvx::db::Params::fromList(parametreler)); c.next();) {
     mvx::db::Params p;
     for (int i = 0; i < kaynaktan.size(); ++i) p.add(kaynaktan.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan.at(i)));
-    hedef.execute(ekle, p);
+    try {
+      hedef.execute(ekle, p);
+      ++n;
+    } catch (const DbError& e) {
+      // A refused statement leaves the unit of work as it was before the statement.
+      if (!cakisaniAtla || e.kind() != DbError::Kind::Constraint) throw;
+    }
   }
   return n;
 }

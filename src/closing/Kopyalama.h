@@ -49,10 +49,12 @@ namespace Kapanis {
 // Copies the rows of `tablo` of `kaynak` that `kosul` chooses into the same table of `hedef` (a
 // database of its own), column by column by name over the columns both have, with the columns of
 // `yeniDegerler` set to their values. A counter keeps the source's value only with
-// `sayaclarKorunur` (a target emptied first), else the target numbers the rows. Returns the rows
-// copied. Throws mvx::db::DbError.
+// `sayaclarKorunur` (a target emptied first), else the target numbers the rows. With
+// `cakisaniAtla` a row whose key the target already holds is left out (the target's row stays).
+// Returns the rows copied. Throws mvx::db::DbError.
 qint64 VeritabanlariArasiKopyala(const mvx::db::Database& kaynak, const mvx::db::Database& hedef, const QString& tablo,
                                  const QString& kosul, const QVariantList& parametreler,
-                                 const QVariantMap& yeniDegerler = {}, bool sayaclarKorunur = false);
+                                 const QVariantMap& yeniDegerler = {}, bool sayaclarKorunur = false,
+                                 bool cakisaniAtla = false);
 
 }  // namespace Kapanis

@@ -57,18 +57,10 @@ void SabitBilgileriAktar(const Database& eski, const Database& yeni, int ay, int
     bool ayli;      // only the rows of the month, Sb_Ay becoming 1
     bool bosalt;    // the target emptied first
   };
-  // The bank rows: eight named columns, added beside what the template holds.
-  {
-    const QStringList adlar{"BankaSiraNo", "BankaAdi", "BankaSubesi", "BankaSubeKodu", "BankaKurumHesapNo",
-                            "BankaKodu", "BankaSubeSiraNo", "BankaFirmaKodu"};
-    QStringList secim;
-    for (const QString& a : adlar) secim << a;
-    for (Cursor c = eski.query(QStringLiteral("SELECT %1 FROM Sabit_BankaBilgileri ORDER BY rowid").arg(secim.join(u','))); c.next();) {
-      QVariantMap s;
-      for (int i = 0; i < adlar.size(); ++i) s.insert(adlar.at(i), c.value(i));
-      SatirEkle(yeni, QStringLiteral("Sabit_BankaBilgileri"), s);
-    }
-  }
+  // The bank rows and the two deduction tables are added beside what the template holds: a row
+  // whose key the template already has keeps the template's.
+  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Sabit_BankaBilgileri"), QStringLiteral("1 = 1"), {}, {}, false,
+                            true);
   const Tablo tablolar[] = {{"Sabit_Ozel_Kesintiler", true, false},         {"Sabit_Diger_Kesinti_Isimleri", true, false},
                             {"Sabit_UnvanTazminat_Bilgileri", true, true},  {"Sabit_Tazminat_Isimleri", true, true},
                             {"Sabit_Lojman_Tazminatlari", true, true},      {"Sabit_Emekli_Tazminat_Oranlari", true, true},
@@ -81,9 +73,10 @@ void SabitBilgileriAktar(const Database& eski, const Database& yeni, int ay, int
     const QString ad = QString::fromLatin1(t.ad);
     if (t.bosalt) yeni.execute(QStringLiteral("DELETE FROM %1").arg(mvx::db::quoteIdentifier(ad)));
     if (t.ayli)
-      VeritabanlariArasiKopyala(eski, yeni, ad, QStringLiteral("Sb_Ay = ?"), {ay}, {{QStringLiteral("Sb_Ay"), 1}}, t.bosalt);
+      VeritabanlariArasiKopyala(eski, yeni, ad, QStringLiteral("Sb_Ay = ?"), {ay}, {{QStringLiteral("Sb_Ay"), 1}}, t.bosalt,
+                                !t.bosalt);
     else
-      VeritabanlariArasiKopyala(eski, yeni, ad, QStringLiteral("1 = 1"), {}, {}, t.bosalt);
+      VeritabanlariArasiKopyala(eski, yeni, ad, QStringLiteral("1 = 1"), {}, {}, t.bosalt, !t.bosalt);
     ilerleme.kisi(adim, double(i + 1) / n);
   }
 }

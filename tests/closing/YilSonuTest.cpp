@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "KapanisOrtami.h"
 #include "closing/YilSonu.h"
@@ -185,6 +187,50 @@ TEST_F(YilSonuTest, OnlyDecemberClosesTheYearAndAnExistingNewYearIsNamedInTheQue
             "2027 Yılında aşağıdaki kurumların personel bilgileri var; bu bilgiler silinerek yeniden aktarılacaktır:\n"
             "2-İKİNCİ OKUL (2 personel): ALİ VELİ, KALAN\n"
             "Devam etmek istiyor musunuz?");
+}
+
+TEST_F(YilSonuTest, Into2021TheMinimumWageIsFixedAndBanksPlansUnionDuesAndSevenGarnishmentsFollow) {
+  // A working year 2020 of institution 1.
+  const QString eskiYol = QStringLiteral("%1/1/2020/BORDRO.MDB").arg(klasor());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(eskiYol).path()));
+  ASSERT_TRUE(bordroKopyala(eskiYol));
+  {
+    db::ScopedDatabase e("Eski2020", eskiYol, db::OpenMode::ReadWrite);
+    const db::Database& db = e.db();
+    db.execute("DELETE FROM Sabit_BankaBilgileri");
+    tabloyaSatirEkle(db, "Sabit_BankaBilgileri", {{"BankaSiraNo", 1}, {"BankaAdi", "ZİRAAT"}, {"BankaKurumHesapNo", "12345"}});
+    tabloyaSatirEkle(db, "Personel_Genel", {{"Per_Sira_No", 8}, {"Per_Ay", 12}, {"Per_Ad", "ALİ"}});
+    tabloyaSatirEkle(db, "Personel_Terfi_Bilgileri", {{"Per_Sira_No", 8}, {"Per_YUnvan", " MÜDÜR "}, {"Per_Terfi_Kodu", "H"},
+                                                      {"Per_MaastaHesapla", true}, {"Per_Terfi_Tar_Fiili", QDate(2021, 3, 1)}});
+    tabloyaSatirEkle(db, "Personel_Sendika_Aidat", {{"Per_Sira_No", 8}, {"Sendika_Dr", "A"}});
+    // Seven active garnishments of 100 each, 10 taken from each of the first six in December.
+    for (int i = 1; i <= 7; ++i)
+      tabloyaSatirEkle(db, "Personel_Icra", {{"Per_Sira_No", 8}, {"Per_Ay", 12}, {"Per_Icra_No", i}, {"Per_icraTipi", "İcra"},
+                                              {"Per_secili", "1"}, {"Per_Toplam_Tutar", 100}, {"Per_Taahhut_Tutari", 10}});
+    tabloyaSatirEkle(db, "Personel_Aylik_Hesap", {{"Per_Sira_No", 8}, {"Per_Ay", 12}, {"Per_Icra1", 10}, {"Per_Icra2", 10},
+                                                   {"Per_Icra3", 10}, {"Per_Icra4", 10}, {"Per_Icra5", 10}, {"Per_Icra6", 10}});
+  }
+  Donem d = durum().donem;
+  d.CalismaYili = "2020";
+  mvx::liste::KayitliIlerleme ilerleme;
+  const KapanisRaporu r = Kapanis::YilSonuAktar(d, {{{1, "BİRİNCİ OKUL"}}}, ilerleme);
+  ASSERT_TRUE(r.tamam()) << r.metin().toStdString();
+  db::ScopedDatabase y("Yeni2021", QStringLiteral("%1/1/2021/BORDRO.MDB").arg(klasor()));
+  const db::Database& db = y.db();
+  EXPECT_EQ(db.lookup("SELECT Sb_AsgariUcretBrutTutar FROM Sabit_Bilgiler WHERE Sb_Ay = 1").toDouble(), 3577.5);
+  EXPECT_EQ(db.lookup("SELECT Sb_SGKAsgariUcret FROM Sabit_Bilgiler WHERE Sb_Ay = 1").toDouble(), 3577.5);
+  EXPECT_EQ(db.lookup("SELECT BankaKurumHesapNo FROM Sabit_BankaBilgileri WHERE BankaAdi = 'ZİRAAT'").toString(), "12345");
+  EXPECT_EQ(db.lookup("SELECT Per_YUnvan FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = 1").toString(), "MÜDÜR");
+  EXPECT_EQ(db.lookup("SELECT Per_Terfi_Kodu FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = 1").toString(), "");
+  EXPECT_FALSE(MGenel::NullToBoolean(db.lookup("SELECT Per_MaastaHesapla FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = 1")));
+  EXPECT_EQ(db.lookup("SELECT Sendika_Dr FROM Personel_Sendika_Aidat WHERE Per_Sira_No = 1").toString(), "A");
+  QStringList kesilen;
+  for (auto c = db.query("SELECT Per_Toplam_Kesilen FROM Personel_Icra WHERE Per_Sira_No = 1 ORDER BY Per_Icra_No"); c.next();)
+    kesilen << QString::number(MGenel::NullToCurrency(c.value(0)).toDouble());
+  EXPECT_EQ(kesilen, QStringList({"10", "10", "10", "10", "10", "10", "0"}));  // the seventh takes no slot
+  EXPECT_EQ(tutar(db, "SELECT Per_Icra_Odenen FROM Personel_Genel WHERE Per_Sira_No = 1"), 60);
+  EXPECT_EQ(tutar(db, "SELECT Per_Icra_Top FROM Personel_Genel WHERE Per_Sira_No = 1"), 700);
+  EXPECT_EQ(tutar(db, "SELECT Per_Icra FROM Personel_Genel WHERE Per_Sira_No = 1"), 70);
 }
 
 }  // namespace
