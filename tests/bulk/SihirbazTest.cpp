@@ -99,5 +99,19 @@ TEST_F(SihirbazTest, OnlyTheCalculationAndTheXmlRowsShowNoPreview) {
   EXPECT_EQ(f.listeler().text(2, Frm_TopluIslemlerSihirbazi::sYapildi), "1");
 }
 
+TEST_F(SihirbazTest, TheAccrualNoticeWithoutAccruedPayRunsAndAppendsNothing) {
+  S::ListeServisleriniKaydet();
+  Frm_TopluIslemlerSihirbazi f(istek());
+  FormDriver d(&f);
+  for (int r = 1; r <= 13; ++r) f.listeler().setText(r, Frm_TopluIslemlerSihirbazi::sSec, r == 10 ? "1" : "0");
+  int onizleme = 0;
+  f.onizleyici = [&](rpt::Report&, QWidget*) { ++onizleme; };
+  f.CMD_CALISTIR_Click();
+  EXPECT_TRUE(f.hatalar().isEmpty()) << f.hatalar().join('\n').toStdString();
+  EXPECT_EQ(f.listeler().text(10, Frm_TopluIslemlerSihirbazi::sYapildi), "1");
+  EXPECT_EQ(f.toplanan()->document().count(), 0);
+  EXPECT_EQ(onizleme, 1);  // a printing row ran
+}
+
 }  // namespace
 }  // namespace mvx::test

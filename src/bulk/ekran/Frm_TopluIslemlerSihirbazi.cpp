@@ -29,6 +29,8 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "reporting/ArDigerListelerBos.h"
+#include "common/ListeBilgileri.h"
+#include "vouchers/TahakkukBildirimi.h"
 
 namespace TopluIslemlerSihirbazi {
 
@@ -351,6 +353,23 @@ void ListeServisleriniKaydet() {
   });
   ServisKaydet(9, [](const Istek& i) { return listeCalistir<AgiCocukSayisi::CocukSayisiListesi>(i); });
   ServisKaydet(12, [](const Istek& i) { return listeCalistir<BesListeleri::BesKesintiListesi>(i); });
+  // The accrual notice of the insured staff, printed when its fourth accrual amount is above 0.
+  ServisKaydet(10, [](const Istek& i) {
+    using namespace TahakkukBildirimi;
+    Secenekler secenekler;
+    secenekler.ekDersAyi = EkDersAyBolumu(i.donem).ekDersAyi;
+    Baski b;
+    b.sonuc = TahakkukHesapla(i.donem, secenekler);
+    Sonuc s;
+    if (b.sonuc.satirlar[3].tahakkuk <= Para()) return s;
+    b.kurumAdi = i.donem.KurumAdi;
+    std::tie(b.ay, b.yil) = AitOlduguAy(i.donem, i.oncekiDonem);
+    b.onaylar = mvx::liste::ListeBilgisi::onaylariYukle(i.donem.SabitDb, i.donem.BordroDb, kListeAdi, i.donem.Ay);
+    auto rapor = std::make_unique<Act_Per_Tahakkuk>(Tasarim::Standart, std::move(b));
+    rapor->run();
+    s.rapor = std::move(rapor);
+    return s;
+  });
 }
 
 }  // namespace TopluIslemlerSihirbazi
