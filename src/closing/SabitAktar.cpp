@@ -144,6 +144,10 @@ bool gecerliAy(int ay) { return ay >= 1 && ay <= 22; }
 
 }  // namespace
 
+void TerfiKatsayilariniGuncelle(const Database& bordroDb, const Database& sabitDb, int yil, int ay) {
+  terfiKatsayilariniYaz(sabitDb, yil, ay, katsayilariOku(bordroDb, ay));
+}
+
 void SabitAktar(const Donem& d, int kaynakAy, int hedefAy, const SabitAktarIlerlemesi& ilerleme) {
   if (!gecerliAy(kaynakAy) || !gecerliAy(hedefAy) || kaynakAy == hedefAy)
     throw DbError(DbError::Kind::Usage, d.BordroDb.isOpen() ? d.BordroDb.filePath() : QString(), QString(),

@@ -36,4 +36,9 @@ void SabitAktar(const Donem& donem, int kaynakAy, int hedefAy, const SabitAktarI
 void AyiKopyala(const mvx::db::Database& bordroDb, int kaynakAy, int hedefAy,
                 const SabitAktarIlerlemesi& ilerleme = {});
 
+// The shared TerfiKatsayilari row of year `yil` and month `ay` set from that month's constants
+// row of bordroDb (added, or updated when it exists), in a unit of work of sabitDb. Throws
+// mvx::db::DbError.
+void TerfiKatsayilariniGuncelle(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int yil, int ay);
+
 }  // namespace Kapanis

@@ -66,6 +66,7 @@
 #include "declarations/SgkWebGirisi.h"
 #include "declarations/web/Frm_IseGirisCikisTekTek.h"
 #include "platform/web/FakeBrowser.h"
+#include "closing/ekran/frmKrmYilSonuIslemi.h"
 
 namespace Galeri {
 
@@ -499,6 +500,13 @@ void paneller() {
                                         }});
   PanelEkle(QStringLiteral("Frm_IseGirisCikisTekTek (personelli)"), {QStringLiteral("Kontrol İşlemi"), [](QWidget& ekran) {
               static_cast<Frm_IseGirisCikisTekTek&>(ekran).CMD_KONTROL_Click();
+            }});
+  PanelEkle(QStringLiteral("frmKrmAySonuIslemi"), Dugme(QStringLiteral("UYARI"), QStringLiteral("Cmd_Hesap")));
+  PanelEkle(QStringLiteral("frmKrmYilSonuIslemi"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
+              const int ay = durum().AktifAy;
+              durum().AktifAy = 12;  // the year-end is confirmed in December
+              static_cast<frmKrmYilSonuIslemi&>(ekran).Cmd_Hesap_Click();
+              durum().AktifAy = ay;
             }});
 }
 

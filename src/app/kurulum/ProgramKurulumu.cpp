@@ -42,6 +42,7 @@
 #include "freelists/ekran/YukTablosuEkranlari.h"
 #include "app/kurulum/TopluListelemeBaglantilari.h"
 #include "freelists/ekran/TopluListelemeEkranlari.h"
+#include "closing/ekran/KapanisEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -112,6 +113,7 @@ void EkranlariKaydet() {
   SgkWebEkrani::Kaydet();
   SerbestListeEkranlari::YukTablosuKaydet();
   SerbestListeEkranlari::TopluListelemeKaydet();
+  KapanisEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -11,6 +11,7 @@
 #include "bulk/ekran/TopluListeFormlari.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
 #include "bulk/ekran/frmTopluBilgiDegistirme.h"
+#include "bulk/ekran/Frm_TopluIslemlerSihirbazi.h"
 #include "shell/EkranKaydi.h"
 
 namespace TopluEkranlari {
@@ -39,6 +40,8 @@ void Kaydet() {
   kaydet<frmasgarigecimcocuksayisi>(AgiCocukSayisi::kListeAdi);
   kaydet<frmYabanciDilListesi>(YabanciDilTazminati::kListeAdi);
   kaydet<frmKadroAylikRaporu>(KadroAylikRaporu::kListeAdi);
+  kaydet<Frm_TopluIslemlerSihirbazi>(Frm_TopluIslemlerSihirbazi::kAd);
+  TopluIslemlerSihirbazi::ListeServisleriniKaydet();
 }
 
 }  // namespace TopluEkranlari

@@ -1,0 +1,136 @@
+#include "closing/Kopyalama.h"
+
+#include <QHash>
+
+#include "common/ArkaPlanIsi.h"
+#include "platform/db/Schema.h"
+
+namespace Kapanis {
+
+namespace {
+
+using mvx::db::ColumnType;
+using mvx::db::Database;
+using mvx::db::DbError;
+
+mvx::db::TableInfo tablo(const Database& db, const QString& ad) {
+  std::optional<mvx::db::TableInfo> bilgi = mvx::db::readTable(db, ad);
+  if (!bilgi)
+    throw DbError(DbError::Kind::NoSuchObject, db.filePath(), QString(), QStringLiteral("no such table: %1").arg(ad));
+  return *bilgi;
+}
+
+// The value of `degerler` under `ad` regardless of case.
+std::optional<QVariant> degerBul(const QVariantMap& degerler, const QString& ad) {
+  for (auto it = degerler.begin(); it != degerler.end(); ++it)
+    if (it.key().compare(ad, Qt::CaseInsensitive) == 0) return it.value();
+  return std::nullopt;
+}
+
+}  // namespace
+
+qint64 SatirlariKopyala(const Database& db, const QString& ad, const QString& kosul, const QVariantList& parametreler,
+                        const QVariantMap& yeniDegerler) {
+  const mvx::db::TableInfo t = tablo(db, ad);
+  QStringList hedef, kaynak;
+  mvx::db::Params p;
+  for (const mvx::db::ColumnInfo& s : t.columns) {
+    if (s.type == ColumnType::Counter) continue;
+    const QString sutun = mvx::db::quoteIdentifier(s.name);
+    hedef << sutun;
+    if (const std::optional<QVariant> v = degerBul(yeniDegerler, s.name)) {
+      kaynak << QStringLiteral("?");
+      p.add(*v);
+    } else {
+      kaynak << sutun;
+    }
+  }
+  for (const QVariant& v : parametreler) p.add(v);
+  const QString adi = mvx::db::quoteIdentifier(t.name);
+  return db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 ORDER BY rowid")
+                        .arg(adi, hedef.join(u','), kaynak.join(u','), kosul),
+                    p);
+}
+
+void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) {
+  const mvx::db::TableInfo t = tablo(db, ad);
+  QHash<QString, QVariant> kucuk;
+  for (auto it = satir.begin(); it != satir.end(); ++it) kucuk.insert(it.key().toLower(), it.value());
+  QStringList sutunlar, yerler;
+  mvx::db::Params p;
+  for (const mvx::db::ColumnInfo& s : t.columns) {
+    if (s.type == ColumnType::Counter) continue;
+    const auto v = kucuk.constFind(s.name.toLower());
+    if (v == kucuk.constEnd()) continue;
+    sutunlar << mvx::db::quoteIdentifier(s.name);
+    yerler << QStringLiteral("?");
+    p.add(*v);
+  }
+  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u',')),
+             p);
+}
+
+qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
+                                 const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur,
+                                 bool cakisaniAtla) {
+  const mvx::db::TableInfo t = tablo(hedef, ad);
+  const mvx::db::TableInfo k = tablo(kaynak, ad);
+  QStringList sutunlar, yerler, okunan;
+  QList<int> kaynaktan;  // per target column: position in the select list, or -1 for a new value
+  QVariantList sabitler;
+  for (const mvx::db::ColumnInfo& s : t.columns) {
+    if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
+    if (const std::optional<QVariant> v = degerBul(yeniDegerler, s.name)) {
+      sutunlar << mvx::db::quoteIdentifier(s.name);
+      kaynaktan << -1;
+      sabitler << *v;
+      continue;
+    }
+    if (!k.column(s.name)) continue;
+    sutunlar << mvx::db::quoteIdentifier(s.name);
+    kaynaktan << int(okunan.size());
+    okunan << mvx::db::quoteIdentifier(k.column(s.name)->name);
+    sabitler << QVariant();
+  }
+  if (sutunlar.isEmpty()) return 0;
+  for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
+  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
+  const QString oku = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                          .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','),
+                               mvx::db::quoteIdentifier(k.name), kosul);
+  qint64 n = 0;
+  for (mvx::db::Cursor c = kaynak.query(oku, mvx::db::Params::fromList(parametreler)); c.next();) {
+    mvx::db::Params p;
+    for (int i = 0; i < kaynaktan.size(); ++i) p.add(kaynaktan.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan.at(i)));
+    try {
+      hedef.execute(ekle, p);
+      ++n;
+    } catch (const DbError& e) {
+      // A refused statement leaves the unit of work as it was before the statement.
+      if (!cakisaniAtla || e.kind() != DbError::Kind::Constraint) throw;
+    }
+  }
+  return n;
+}
+
+QVariantMap SatirOku(const mvx::db::Cursor& c) {
+  QVariantMap m;
+  for (int i = 0; i < c.columnCount(); ++i) m.insert(c.columnName(i), c.value(i));
+  return m;
+}
+
+KendiBaglantisi::KendiBaglantisi(const QString& yol, const QString& ad, mvx::db::OpenMode kip)
+    : ad_(mvx::arkaplan::KendiBaglantilari::baglantiAdi(ad)) {
+  db_ = Database::open(ad_, yol, kip);
+}
+
+void KendiBaglantisi::kapat() {
+  if (ad_.isEmpty()) return;
+  db_ = {};
+  Database::close(ad_);
+  ad_.clear();
+}
+
+}  // namespace Kapanis

@@ -1,0 +1,444 @@
+#include "closing/PersonelDevri.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+#include "closing/Kopyalama.h"
+#include "common/Okuyucular.h"
+#include "engine/AyDevri.h"
+#include "engine/ClsGenelParametreler.h"
+#include "engine/Gostergeler.h"
+#include "engine/Icra.h"
+#include "engine/KodListeleri.h"
+#include "engine/AyarOkuyuculari.h"
+#include "engine/SendikaBes.h"
+#include "extralessons/EkDersKisi.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "platform/money/Para.h"
+
+namespace Kapanis {
+
+namespace {
+
+using mvx::db::Cursor;
+using mvx::db::Database;
+
+double sayi(const QVariantMap& m, const QString& ad) {
+  return mvx::common::degerSayi(m.value(ad)).value_or(0.0);
+}
+int tamSayi(const QVariantMap& m, const QString& ad) { return int(std::lround(sayi(m, ad))); }
+Para para(const QVariantMap& m, const QString& ad) { return MGenel::NullToCurrency(m.value(ad)); }
+QString metin(const QVariantMap& m, const QString& ad) { return MGenel::NullToTrimmedString(m.value(ad)); }
+QVariant paraDegeri(const Para& p) { return QVariant::fromValue(p); }
+
+// Rule 3 and 4: this month's instalment added to what was paid; a debt paid in full cleared,
+// otherwise the instalment capped at what remains.
+void taksitDevri(QVariantMap& y, const QVariantMap& k, const QString& taksit, const QString& toplam,
+                 const QString& odenen, bool toplamsizSifirla) {
+  const Para top = para(k, toplam);
+  if (top.isZero()) {
+    if (toplamsizSifirla) {
+      y[odenen] = paraDegeri(Para());
+      y[taksit] = paraDegeri(Para());
+    }
+    return;
+  }
+  const Para odenmis = para(k, odenen) + para(k, taksit);
+  y[odenen] = paraDegeri(odenmis);
+  if (odenmis >= top) {
+    y[taksit] = paraDegeri(Para());
+    y[toplam] = paraDegeri(Para());
+    y[odenen] = paraDegeri(Para());
+    return;
+  }
+  const Para kalan = top - odenmis;
+  const Para bu = para(k, taksit);
+  y[taksit] = paraDegeri(bu > kalan ? kalan : bu);
+}
+
+// Rule 6: an end date that is missing, no date or before the reference has ended.
+bool bitti(const QVariant& bitis, const QDate& referans) {
+  const std::optional<QDate> t = mvx::common::degerTarih(bitis);
+  return !t || !t->isValid() || *t < referans;
+}
+
+void dilDevri(QVariantMap& y, const QDate& r) {
+  if (bitti(y.value(QStringLiteral("Per_YDilBitisTarihi")), r)) {
+    y[QStringLiteral("Per_YDilBaslamaTarihi")] = QVariant();
+    y[QStringLiteral("Per_YDilBitisTarihi")] = QVariant();
+    y[QStringLiteral("Per_Yab_Dil_Miktari")] = paraDegeri(Para());
+  }
+  for (int i = 1; i <= 6; ++i) {
+    const QString seviye = i == 1 ? QStringLiteral("Per_YabanciDil_Gosterge")
+                                  : QStringLiteral("Per_YabanciDil_Gosterge%1").arg(i);
+    const QString bas = QStringLiteral("Per_YDilBaslamaTarihi%1").arg(i);
+    const QString bit = QStringLiteral("Per_YDilBitisTarihi%1").arg(i);
+    const QVariant eskiBitis = y.value(bit);
+    if (!bitti(eskiBitis, r)) continue;
+    const QString yeni = genelmodule::SonrakiDilSeviyesi(metin(y, seviye));
+    y[seviye] = yeni;
+    const std::optional<QDate> son = mvx::common::degerTarih(eskiBitis);
+    if (yeni.isEmpty() || !son || !son->isValid()) {
+      // No next level, or no end date to start the next period from: the dates stay empty.
+      y[bas] = QVariant();
+      y[bit] = QVariant();
+    } else {
+      y[bas] = *son;
+      y[bit] = son->addYears(5);
+    }
+  }
+}
+
+// Rule 7: the promotion recorded in the closing month, by its kind.
+void terfiDevri(QVariantMap& y, const QVariantMap& k, const QDate& r) {
+  if (tamSayi(k, QStringLiteral("Per_TerfiOldu")) != 1) return;
+  const QString tur = metin(k, QStringLiteral("Per_SonTerfiTuru"));
+  const bool fiili = tur == QLatin1String("H") || tur == QLatin1String("T");
+  const bool emekli = fiili || tur == QLatin1String("E");
+  const bool kidem = tur == QLatin1String("H") || tur == QLatin1String("K");
+  auto al = [&](const QString& hedef, const QString& kaynak) {
+    if (tamSayi(k, kaynak) != 0) y[hedef] = tamSayi(k, kaynak);
+  };
+  if (fiili) {
+    al(QStringLiteral("Per_Derece"), QStringLiteral("Per_SonFiiliDerece"));
+    al(QStringLiteral("Per_Kademe"), QStringLiteral("Per_SonFiiliKademe"));
+  }
+  if (emekli) {
+    al(QStringLiteral("Per_Muktesep_Derece"), QStringLiteral("Per_SonEmekliDerece"));
+    al(QStringLiteral("Per_Muktesep_Kademe"), QStringLiteral("Per_SonEmekliKademe"));
+  }
+  if (kidem && tamSayi(k, QStringLiteral("Per_SonKidemYili")) != 0) {
+    y[QStringLiteral("Per_KidemYili")] = tamSayi(k, QStringLiteral("Per_SonKidemYili"));
+    const QVariant giris = y.value(QStringLiteral("Per_Ise_Ilk_Giris_Tarihi"));
+    if (!mvx::common::bosMu(giris)) {
+      int yil = tamSayi(y, QStringLiteral("Per_KidemYili"));
+      y[QStringLiteral("Per_KidemAy")] = MGenel::KidemSuresiBul(giris, r, yil);
+    }
+  }
+}
+
+}  // namespace
+
+QVariantMap PersonelSatiriniDevret(const QVariantMap& k, const DevirBaglami& b) {
+  const bool aySonu = b.tur == DevirTuru::AySonu;
+  QVariantMap y = k;
+  y[QStringLiteral("Per_Ay")] = b.hedefAy;
+  if (!aySonu) y.remove(QStringLiteral("Per_EkOdemeTutari"));
+
+  // Rule 1.
+  const double kidemAy = sayi(k, QStringLiteral("Per_KidemAy"));
+  if (kidemAy < 12) {
+    y[QStringLiteral("Per_KidemAy")] = kidemAy + 1;
+  } else if (tamSayi(k, QStringLiteral("Per_Ucretli")) == 4) {
+    y[QStringLiteral("Per_KidemAy")] = 1;
+    y[QStringLiteral("Per_KidemYili")] = tamSayi(k, QStringLiteral("Per_KidemYili")) + 1;
+  }
+
+  // Rule 2.
+  const QString durum = metin(k, QStringLiteral("Per_Kadro_Durumu")).left(2);
+  if (durum == QLatin1String("01") || durum == QLatin1String("07") || durum == QLatin1String("08")) {
+    y[QStringLiteral("Per_Kadro_Durumu")] = QString();
+    y[QStringLiteral("Per_Islem_Tarihi")] = QVariant();
+  }
+
+  // The month's counters.
+  if (aySonu) {
+    y[QStringLiteral("Per_Disiplin_Cezasi1")] = paraDegeri(Para());
+    y[QStringLiteral("Per_Disiplin_Cezasi2")] = paraDegeri(Para());
+    y[QStringLiteral("Per_Toplam_Rapor_Gun")] = tamSayi(k, QStringLiteral("Per_Toplam_Rapor_Gun")) +
+                                                tamSayi(k, QStringLiteral("Per_Bu_Ay_Rapor_Gun")) +
+                                                tamSayi(k, QStringLiteral("Per_Heyet_Rapor_Gun"));
+  } else {
+    y[QStringLiteral("Per_Toplam_Rapor_Gun")] = 0;
+    y[QStringLiteral("Per_YillikMatrah")] = paraDegeri(Para());
+  }
+  y[QStringLiteral("Per_EkMatrah_Plus")] = paraDegeri(Para());
+  y[QStringLiteral("Per_EkMatrah_Minus")] = paraDegeri(Para());
+  y[QStringLiteral("Per_Bu_Ay_Rapor_Gun")] = 0;
+  y[QStringLiteral("Per_Heyet_Rapor_Gun")] = 0;
+
+  // Rules 3 and 4.
+  taksitDevri(y, k, QStringLiteral("Per_Askerlik_Borcu"), QStringLiteral("Per_Askerlik_Borcu_Top"),
+              QStringLiteral("Per_Askerlik_Odenen"), false);
+  taksitDevri(y, k, QStringLiteral("Per_Ozel_Sigorta"), QStringLiteral("Per_Ozel_Sigorta_Top"),
+              QStringLiteral("Per_Ozel_Sigorta_Odenen"), true);
+
+  // Rules 6 and 7, the promotion plan.
+  dilDevri(y, b.referans);
+  terfiDevri(y, k, b.referans);
+  if (aySonu && b.terfiPlani) b.terfiPlani(y);
+
+  // Rule 8.
+  if (b.gosterge && b.ekGosterge) {
+    const QString gorev = metin(y, QStringLiteral("Per_Gorev"));
+    const int derece = tamSayi(y, QStringLiteral("Per_Derece"));
+    const int mDerece = tamSayi(y, QStringLiteral("Per_Muktesep_Derece"));
+    y[QStringLiteral("Per_Gosterge")] = double(b.gosterge(derece, tamSayi(y, QStringLiteral("Per_Kademe"))));
+    y[QStringLiteral("Per_EkGosterge")] = double(b.ekGosterge(derece, gorev));
+    y[QStringLiteral("Per_Muktesep_Gos")] = b.gosterge(mDerece, tamSayi(y, QStringLiteral("Per_Muktesep_Kademe")));
+    const bool torba = MGenel::NullToBoolean(y.value(QStringLiteral("Per_TorbaKadro")));
+    const int g = !torba && b.emekliEkGostergeFiiliDereceden ? derece : mDerece;
+    y[QStringLiteral("Per_Muktesep_EkGos")] =
+        b.ekGosterge(g, gorev) + tamSayi(y, QStringLiteral("Per_Muktesep_IlaveEkGos"));
+  }
+
+  // Attendance and promotion marks start afresh.
+  y[QStringLiteral("Per_Devamsizlik")] = QString(31, u' ');
+  y[QStringLiteral("Per_SonTerfiTuru")] = QString();
+  for (const char* ad : {"Per_TerfiOldu", "Per_TerfiMaastaYapildi", "Per_SonFiiliDerece", "Per_SonFiiliKademe",
+                         "Per_SonEmekliDerece", "Per_SonEmekliKademe", "Per_SonKidemYili"})
+    y[QString::fromLatin1(ad)] = 0;
+  if (!aySonu) y[QStringLiteral("Per_Terfi_Durumu")] = QString();
+  return y;
+}
+
+bool YeniYilaTasinir(const QVariantMap& k, const QDate& memurEsigi, const QDate& sgkBaslangici) {
+  const QString durum = metin(k, QStringLiteral("Per_Kadro_Durumu")).left(2);
+  if (durum != QLatin1String("02") && durum != QLatin1String("03")) return true;
+  const std::optional<QDate> tarih = mvx::common::degerTarih(k.value(QStringLiteral("Per_Islem_Tarihi")));
+  if (!tarih || !tarih->isValid()) return true;
+  const int tur = tamSayi(k, QStringLiteral("Per_Ucretli"));
+  const QDate esik = tur == 0 || tur == 1 || tur == 4 ? memurEsigi : sgkBaslangici;
+  return !esik.isValid() || *tarih >= esik;
+}
+
+namespace {
+
+// The closing month's indicator look-ups, each asked once per run.
+struct GostergeOnbellegi {
+  const Database& db;
+  int ay;
+  QHash<QPair<int, int>, qint32> gosterge;
+  QHash<QPair<int, QString>, qint32> ekGosterge;
+
+  qint32 gostergeBul(int derece, int kademe) {
+    const QPair<int, int> a{derece, kademe};
+    auto it = gosterge.constFind(a);
+    if (it == gosterge.constEnd()) it = gosterge.insert(a, MGenel::Gosterge_Bul(db, ay, derece, kademe));
+    return *it;
+  }
+  qint32 ekGostergeBul(int derece, const QString& gorev) {
+    const QPair<int, QString> a{derece, gorev};
+    auto it = ekGosterge.constFind(a);
+    if (it == ekGosterge.constEnd()) it = ekGosterge.insert(a, MGenel::EkGosterge_Bul(db, ay, derece, gorev));
+    return *it;
+  }
+};
+
+void durduMu(const mvx::liste::ListeIlerleme& ilerleme) {
+  if (ilerleme.iptalIstendi()) throw IslemDurduruldu();
+}
+
+}  // namespace
+
+void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::liste::ListeIlerleme& ilerleme) {
+  const Database& db = d.BordroDb;
+  const int ay = d.Ay;
+  const QString adim = QStringLiteral("Personel Bilgileri Aktarılıyor");
+  ilerleme.kisi(adim, 0);
+
+  // Special deductions.
+  db.execute(QStringLiteral("DELETE FROM Personel_OzelKesinti WHERE Per_Ay = ?"), {t});
+  SatirlariKopyala(db, QStringLiteral("Personel_OzelKesinti"), QStringLiteral("Per_Ay = ?"), {ay},
+                   {{QStringLiteral("Per_Ay"), t}});
+
+  QList<QVariantMap> kisiler;
+  for (Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"), {ay});
+       c.next();)
+    kisiler << SatirOku(c);
+  if (kisiler.isEmpty()) return;
+
+  for (const char* tablo : {"Personel_Genel", "Ekders_Hesaplari", "Ekders_Haftalik", "Ekders_Detaylari", "Ekders_Saatleri"})
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {t});
+
+  // Weekly programmes, and the new month's hours rebuilt from them once per person.
+  SatirlariKopyala(db, QStringLiteral("Ekders_Haftalik"), QStringLiteral("Per_Ay = ?"), {ay},
+                   {{QStringLiteral("Per_Ay"), t}});
+  if (haftaliktanSaat) {
+    QList<qint32> haftalikKisiler;
+    for (Cursor c = db.query(QStringLiteral("SELECT DISTINCT Per_Sira_No FROM Ekders_Haftalik WHERE Per_Ay = ? "
+                                            "ORDER BY Per_Sira_No"),
+                             {t});
+         c.next();)
+      haftalikKisiler << qint32(c.value(0).toLongLong());
+    if (!haftalikKisiler.isEmpty()) {
+      Donem hedef = d;
+      hedef.Ay = t;
+      Module_EkDers::EkDersDonemBilgisi kayit;
+      kayit.Ay = t;
+      Module_EkDers::EKDERS_TANIMLARI_DOLDUR(hedef, db, t, kayit);
+      for (int i = 0; i < haftalikKisiler.size(); ++i) {
+        durduMu(ilerleme);
+        ilerleme.kisi(adim, double(i + 1) / haftalikKisiler.size());
+        Module_EkDers::EkDersKisisi kisi;
+        kisi.PersonelNo = haftalikKisiler.at(i);
+        Module_EkDers::HaftalikProgramiOku(db, t, kisi.PersonelNo, kayit);
+        Module_EkDers::HaftalikProgramdanSaatleriOlustur(db, kayit, kisi);
+      }
+    }
+  }
+
+  // Garnishments deducted in the closing month, read once for all persons.
+  const bool sgk15_14 = genelmodule::SSK15_14Donemi(d);
+  const QHash<qint32, Hesaplama::DigerKesintiler> kesilenler =
+      Hesaplama::KisilerinDigerKesintileri(db, ay, ay, d.yil(), sgk15_14);
+
+  GostergeOnbellegi onbellek{db, ay, {}, {}};
+  DevirBaglami b;
+  b.tur = DevirTuru::AySonu;
+  b.hedefAy = t;
+  b.referans = QDate(d.yil(), t, 15);
+  b.gosterge = [&](int derece, int kademe) { return onbellek.gostergeBul(derece, kademe); };
+  b.ekGosterge = [&](int derece, const QString& gorev) { return onbellek.ekGostergeBul(derece, gorev); };
+  b.emekliEkGostergeFiiliDereceden =
+      d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
+                          : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
+  for (int i = 0; i < kisiler.size(); ++i) {
+    durduMu(ilerleme);
+    ilerleme.kisi(adim, double(i + 1) / kisiler.size());
+    const QVariantMap& k = kisiler.at(i);
+    const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
+    b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
+    QVariantMap y = PersonelSatiriniDevret(k, b);
+    const Module_Ortak::IcraToplamlari icra = Module_Ortak::IcraKesintiToplamlariBul(
+        db, no, ay, t, db, kesilenler.value(no).Icra);
+    y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
+    y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
+    y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
+    SatirEkle(db, QStringLiteral("Personel_Genel"), y);
+  }
+}
+
+}  // namespace Kapanis
+
+namespace Kapanis {
+
+namespace {
+
+// The listed columns of a promotion plan carried into the new year.
+const char* const kTerfiMetinleri[] = {"Per_YUnvan",        "Per_YDerece",        "Per_YKademe",        "Per_YGosterge",
+                                       "Per_YEkgosterge",   "Per_YEmekli_Derece", "Per_YEmekli_Kademe", "Per_YEmekli_Gosterge",
+                                       "Per_YEmekli_Ekgosterge", "Per_YMakam_Puan", "Per_YKidemYili",   "Per_Ad_Soyad"};
+const char* const kTerfiTarihleri[] = {"Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Emekli", "Per_Terfi_Tar_Kidem",
+                                       "Per_Fiili_Bas_Tar",   "Per_Emekli_Bas_Tar",   "Per_Kidem_Bas_Tar"};
+
+QList<QVariantMap> satirlar(const Database& db, const QString& sql, const mvx::db::Params& p) {
+  QList<QVariantMap> l;
+  for (Cursor c = db.query(sql, p); c.next();) l << SatirOku(c);
+  return l;
+}
+
+}  // namespace
+
+IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database& yeni, int ay, qint32 eskiNo,
+                                           qint32 yeniNo, const std::array<Para, 6>& kesilen) {
+  IcraToplamlari toplam;
+  for (const char* t : {"Ekders_Haftalik", "Personel_OzelKesinti"})
+    VeritabanlariArasiKopyala(eski, yeni, QString::fromLatin1(t), QStringLiteral("Per_Ay = ? AND Per_Sira_No = ?"),
+                              {ay, eskiNo}, {{QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Sira_No"), yeniNo}});
+
+  for (const QVariantMap& k :
+       satirlar(eski, QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ?"), {eskiNo})) {
+    QVariantMap y{{QStringLiteral("Per_Sira_No"), yeniNo},
+                  {QStringLiteral("Per_Terfi_Kodu"), QString()},
+                  {QStringLiteral("Per_MaastaHesapla"), false},
+                  {QStringLiteral("Per_FarkliTerfiVar"), MGenel::NullToBoolean(k.value(QStringLiteral("Per_FarkliTerfiVar")))}};
+    for (const char* ad : kTerfiMetinleri)
+      y.insert(QString::fromLatin1(ad), MGenel::NullToTrimmedString(k.value(QString::fromLatin1(ad))));
+    for (const char* ad : kTerfiTarihleri) {
+      const std::optional<QDate> t = mvx::common::degerTarih(k.value(QString::fromLatin1(ad)));
+      if (t && t->isValid()) y.insert(QString::fromLatin1(ad), *t);
+    }
+    SatirEkle(yeni, QStringLiteral("Personel_Terfi_Bilgileri"), y);
+  }
+
+  // Garnishment and alimony files: every column carried, then the roll of the active
+  // garnishments. A file takes the slot the salary engine gave it: the active garnishments still
+  // owed, in file-number order, the first six.
+  int slot = 0;
+  for (QVariantMap d : satirlar(eski,
+                                QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
+                                               "ORDER BY Per_Icra_No"),
+                                {ay, eskiNo})) {
+    d[QStringLiteral("Per_Sira_No")] = yeniNo;
+    d[QStringLiteral("Per_Ay")] = 1;
+    d[QStringLiteral("Per_Bu_Ay_Kesilen")] = paraDegeri(Para());
+    const bool icra = metin(d, QStringLiteral("Per_icraTipi")) == QStringLiteral("İcra");
+    if (icra) {
+      const bool secili = metin(d, QStringLiteral("Per_secili")) == QLatin1String("1");
+      const Para tutar = para(d, QStringLiteral("Per_Toplam_Tutar"));
+      Para odenen = para(d, QStringLiteral("Per_Toplam_Kesilen"));
+      if (Hesaplama::IcraSlotuAlir(true, secili, tutar, odenen)) {
+        if (++slot <= 6) odenen += kesilen[size_t(slot - 1)];
+        if (odenen >= tutar) {
+          for (const char* ad : {"Per_Taahhut_Tutari", "Per_Toplam_Tutar", "Per_Toplam_Kesilen", "Per_Taksit_Sayisi",
+                                 "Per_KesilecekOran1", "Per_KesilecekOran2"})
+            d[QString::fromLatin1(ad)] = paraDegeri(Para());
+        } else {
+          d[QStringLiteral("Per_Toplam_Kesilen")] = paraDegeri(odenen);
+          const Para kalan = tutar - odenen;
+          if (para(d, QStringLiteral("Per_Taahhut_Tutari")) > kalan)
+            d[QStringLiteral("Per_Taahhut_Tutari")] = paraDegeri(kalan);
+        }
+      }
+      toplam.toplamTutar += para(d, QStringLiteral("Per_Toplam_Tutar"));
+      toplam.taahhutToplami += para(d, QStringLiteral("Per_Taahhut_Tutari"));
+      toplam.kesilenToplami += para(d, QStringLiteral("Per_Toplam_Kesilen"));
+    }
+    SatirEkle(yeni, QStringLiteral("Personel_Icra"), d);
+  }
+
+  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Akrabalar"), QStringLiteral("Per_Sira = ?"), {eskiNo},
+                            {{QStringLiteral("Per_Sira"), yeniNo}});
+  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Personel_Sendika_Aidat"), QStringLiteral("Per_Sira_No = ?"),
+                            {eskiNo}, {{QStringLiteral("Per_Sira_No"), yeniNo}});
+  return toplam;
+}
+
+void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, mvx::liste::ListeIlerleme& ilerleme) {
+  const Database& db = d.BordroDb;
+  const int ay = d.Ay;
+  const QString adim = QStringLiteral("Personel Bilgileri Aktarılıyor");
+  ilerleme.kisi(adim, 0);
+  const QList<QVariantMap> kisiler =
+      satirlar(db, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"), {ay});
+  if (kisiler.isEmpty()) return;
+
+  // Who is left out: leavers before the 14th of the month before (kinds 0, 1, 4) or before the
+  // start of the institution's own insurance month (every other kind).
+  const bool sgk15_14 = genelmodule::SSK15_14Donemi(d);
+  const QDate memurEsigi = QDate(d.yil(), ay, 1).addMonths(-1).addDays(13);
+  const QDate sgkBaslangici = sgk15_14 ? QDate(d.yil(), ay, 1).addMonths(-1).addDays(14) : QDate(d.yil(), ay, 1);
+  const QHash<qint32, Hesaplama::DigerKesintiler> kesilenler =
+      Hesaplama::KisilerinDigerKesintileri(db, ay, ay, d.yil(), sgk15_14);
+
+  GostergeOnbellegi onbellek{db, ay, {}, {}};
+  DevirBaglami b;
+  b.tur = DevirTuru::YilSonu;
+  b.hedefAy = 1;
+  b.referans = QDate(yeniYil, 1, 15);
+  b.gosterge = [&](int derece, int kademe) { return onbellek.gostergeBul(derece, kademe); };
+  b.ekGosterge = [&](int derece, const QString& gorev) { return onbellek.ekGostergeBul(derece, gorev); };
+  b.emekliEkGostergeFiiliDereceden =
+      d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
+                          : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
+  qint32 yeniNo = 0;
+  for (int i = 0; i < kisiler.size(); ++i) {
+    durduMu(ilerleme);
+    ilerleme.kisi(adim, double(i + 1) / kisiler.size());
+    const QVariantMap& k = kisiler.at(i);
+    if (!YeniYilaTasinir(k, memurEsigi, sgkBaslangici)) continue;
+    const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
+    QVariantMap y = PersonelSatiriniDevret(k, b);
+    y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
+    const IcraToplamlari icra =
+        PersonelDigerBilgileriAktar(db, yeni, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
+    y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
+    y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilenToplami);
+    y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhutToplami);
+    SatirEkle(yeni, QStringLiteral("Personel_Genel"), y);
+  }
+}
+
+}  // namespace Kapanis

@@ -1,0 +1,28 @@
+#pragma once
+// "AY SONU İŞLEMİ": the month-end transfer of the ticked institutions from the working month into
+// the next one (closing/AySonu.h). Offered for the months OCAK .. KASIM only; it ends silently
+// when everything was done and names what was not.
+
+#include "closing/ekran/KapanisFormu.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class frmKrmAySonuIslemi : public KapanisFormu {
+  Q_OBJECT
+ public:
+  static inline const QString kAd = QStringLiteral("frmKrmAySonuIslemi");
+
+  explicit frmKrmAySonuIslemi(const EkranIstegi& istek, QWidget* parent = nullptr);
+
+ protected:
+  QString engel() const override;
+  QStringList uyariMetinleri(int secili) const override;
+  QString doluSorusu(const QList<Kapanis::KurumSecimi>& kurumlar) const override;
+  std::function<Kapanis::KapanisRaporu(const Donem&, const QList<Kapanis::KurumSecimi>&, mvx::liste::ListeIlerleme&)>
+  calistirici() const override;
+
+ private:
+  QLineEdit *txtAktifAy_, *txtSonrakiAy_;
+  QCheckBox* CHK_EKDERS_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// "YIL SONU İŞLEMİ": the year-end transfer of the ticked institutions into the next year
+// (closing/YilSonu.h). Offered in December only; the year boxes are read-only. It says
+// "Aktarım İşlemi Tamamlanmıştır!..." when everything was done and names what was not.
+
+#include "closing/ekran/KapanisFormu.h"
+
+class QLineEdit;
+
+class frmKrmYilSonuIslemi : public KapanisFormu {
+  Q_OBJECT
+ public:
+  static inline const QString kAd = QStringLiteral("frmKrmYilSonuIslemi");
+
+  explicit frmKrmYilSonuIslemi(const EkranIstegi& istek, QWidget* parent = nullptr);
+
+ protected:
+  QString engel() const override;
+  QStringList uyariMetinleri(int secili) const override;
+  QString doluSorusu(const QList<Kapanis::KurumSecimi>& kurumlar) const override;
+  std::function<Kapanis::KapanisRaporu(const Donem&, const QList<Kapanis::KurumSecimi>&, mvx::liste::ListeIlerleme&)>
+  calistirici() const override;
+  QString tamamMesaji() const override { return QStringLiteral("Aktarım İşlemi Tamamlanmıştır!..."); }
+
+ private:
+  QLineEdit *txtAktifYil_, *txtYeniYil_;
+};

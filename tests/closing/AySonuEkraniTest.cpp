@@ -1,0 +1,156 @@
+// The month-end screen: its confirmation texts, the write right, the question before replacing a
+// month that holds personnel, the run on its thread, the months it refuses.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "KapanisOrtami.h"
+#include "closing/ekran/frmKrmAySonuIslemi.h"
+#include "closing/ekran/frmKrmYilSonuIslemi.h"
+#include "common/ekran/KurumSecimCercevesi.h"
+#include "platform/ui/TestDriver.h"
+
+namespace mvx::test {
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+class AySonuEkraniTest : public KapanisOrtami {
+ protected:
+  void SetUp() override {
+    KapanisOrtami::SetUp();
+    tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Ad", "ALİ"}, {"Per_Soyad", "VELİ"},
+                                                   {"Per_KidemAy", 4}});
+  }
+  static EkranIstegi istek(bool yazma = true) {
+    return {frmKrmAySonuIslemi::kAd, {}, {true, yazma, frmKrmAySonuIslemi::kAd}, nullptr};
+  }
+  QString sonMesaj() {
+    auto& m = answers().messages();
+    return m.empty() ? QString() : m.back().request.text;
+  }
+  int subatKisileri() { return bordro().lookup("SELECT count(*) FROM Personel_Genel WHERE Per_Ay = 2").toInt(); }
+};
+
+TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunEndsSilently) {
+  durum().TopluKurumModu = false;
+  {
+    frmKrmAySonuIslemi f(istek());
+    FormDriver d(&f);
+    EXPECT_TRUE(durum().TopluKurumModu);
+    EXPECT_EQ(d.get<QLineEdit>("txtAktifAy").text().trimmed(), "OCAK");
+    EXPECT_EQ(d.get<QLineEdit>("txtSonrakiAy").text().trimmed(), "ŞUBAT");
+    ASSERT_EQ(f.kurumlar().maxRows(), 3);
+    f.Cmd_Hesap_Click();
+    ASSERT_TRUE(f.uyariCercevesi()->isVisible());
+    EXPECT_FALSE(d.get<QPushButton>("Cmd_Hesap").isVisible());
+    EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Okulun ŞUBAT Ayına Aktarımı Yapılacaktır.");
+    EXPECT_EQ(d.get<QLabel>("lblUyari2").text(),
+              "ŞUBAT Ayında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve OCAK Ayından ŞUBAT Ayına Tekrar "
+              "Aktarılacaktır.");
+    f.Command2_Click();
+    EXPECT_FALSE(f.uyariCercevesi()->isVisible());
+    EXPECT_TRUE(d.get<QPushButton>("Cmd_Hesap").isVisible());
+
+    f.kurumCercevesi()->tumuIsaretsiz();
+    f.kurumlar().setText(1, 3, "1");
+    f.Cmd_Hesap_Click();
+    EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "1 Tane Okulun ŞUBAT Ayına Aktarımı Yapılacaktır.");
+    f.Cmd_AyAktar_Click();
+    f.bekle();
+    EXPECT_TRUE(answers().messages().empty()) << sonMesaj().toStdString();
+    EXPECT_EQ(subatKisileri(), 1);
+    EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 5);
+    EXPECT_TRUE(d.get<QPushButton>("Cmd_Hesap").isVisible());
+    EXPECT_EQ(durum().AktifAy, 1);
+    EXPECT_EQ(durum().AktifKurumNo, 1);
+
+    // A second run asks first, naming the persons replaced; No leaves the month alone.
+    bordro().execute("UPDATE Personel_Genel SET Per_KidemAy = 9 WHERE Per_Ay = 2");
+    f.Cmd_Hesap_Click();
+    answers().answer(Answer::No);
+    f.Cmd_AyAktar_Click();
+    f.bekle();
+    EXPECT_TRUE(sonMesaj().contains("1-BİRİNCİ OKUL (1 personel): ALİ VELİ")) << sonMesaj().toStdString();
+    EXPECT_EQ(answers().messages().back().request.defaultAnswer, Answer::No);
+    EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 9);
+    f.Cmd_Hesap_Click();
+    answers().answer(Answer::Yes);
+    f.Cmd_AyAktar_Click();
+    f.bekle();
+    EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 5);
+  }
+  EXPECT_FALSE(durum().TopluKurumModu);  // given back when the form goes
+}
+
+TEST_F(AySonuEkraniTest, WithoutTheWriteRightNothingIsTransferred) {
+  frmKrmAySonuIslemi f(istek(false));
+  FormDriver d(&f);
+  f.Cmd_Hesap_Click();
+  answers().answer(Answer::Ok);
+  f.Cmd_AyAktar_Click();
+  f.bekle();
+  EXPECT_EQ(sonMesaj(), "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+  EXPECT_EQ(answers().messages().back().request.title, "Nuvex Kestrov");
+  EXPECT_TRUE(f.uyariCercevesi()->isVisible());
+  EXPECT_EQ(subatKisileri(), 0);
+}
+
+TEST_F(AySonuEkraniTest, AFailingInstitutionIsNamedAfterTheRun) {
+  bordro().execute("CREATE TRIGGER Bozuk BEFORE INSERT ON Personel_Genel WHEN NEW.Per_Ay = 2 "
+                   "BEGIN SELECT RAISE(ABORT, 'kilitli'); END");
+  frmKrmAySonuIslemi f(istek());
+  FormDriver d(&f);
+  f.Cmd_Hesap_Click();
+  answers().answer(Answer::Ok);
+  f.Cmd_AyAktar_Click();
+  f.bekle();
+  EXPECT_TRUE(sonMesaj().startsWith("Aktarılamayan kurumlar (değişiklik yapılmadı):\n  1-BİRİNCİ OKUL: "))
+      << sonMesaj().toStdString();
+  EXPECT_EQ(subatKisileri(), 0);
+  EXPECT_EQ(bordro().lookup("SELECT count(*) FROM Sabit_Bilgiler WHERE Sb_Ay = 2").toInt(), 1);
+}
+
+TEST_F(AySonuEkraniTest, DecemberAndTheDifferencePeriodsAreRefused) {
+  for (int ay : {12, 13}) {
+    durum().AktifAy = ay;
+    frmKrmAySonuIslemi f(istek());
+    FormDriver d(&f);
+    answers().answer(Answer::Ok);
+    f.Cmd_Hesap_Click();
+    EXPECT_EQ(sonMesaj(), "Ay sonu işlemi yalnız OCAK ile KASIM arasındaki aylardan yapılabilir.") << ay;
+    EXPECT_FALSE(f.uyariCercevesi()->isVisible());
+  }
+}
+
+TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
+  durum().AktifAy = 12;
+  tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", 12}, {"Per_Ad", "ALİ"}});
+  frmKrmYilSonuIslemi f({frmKrmYilSonuIslemi::kAd, {}, {true, true, frmKrmYilSonuIslemi::kAd}, nullptr});
+  FormDriver d(&f);
+  EXPECT_TRUE(d.get<QLineEdit>("txtYeniYil").isReadOnly());
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniYil").text(), "2027");
+  f.Cmd_Hesap_Click();
+  EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Okulun 2026 Yılı 2027 Yılına Aktarımı Yapılacaktır.");
+  EXPECT_EQ(d.get<QLabel>("lblUyari2").text(),
+            "2027 Yılında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve 2026 Yılından 2027 Yılına Tekrar "
+            "Aktarılacaktır.");
+  answers().answer(Answer::Ok);
+  f.Cmd_AyAktar_Click();
+  f.bekle();
+  EXPECT_EQ(sonMesaj(), "Aktarım İşlemi Tamamlanmıştır!...");
+  EXPECT_EQ(answers().messages().back().request.title, "Nuvex Kestrov");
+  db::ScopedDatabase y("YeniYil", klasor() + "/1/2027/BORDRO.MDB");
+  EXPECT_EQ(y.db().lookup("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 1 AND Per_Sira_No = 1").toString(), "ALİ");
+  EXPECT_EQ(durum().AktifAy, 12);
+  EXPECT_EQ(durum().CalismaYili, "2026");
+}
+
+}  // namespace
+}  // namespace mvx::test
