@@ -3,6 +3,7 @@
 #include "platform/archive/TemporaryFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -69,10 +70,19 @@ bool readInBlocks(int fd, std::int64_t limit, const std::function<bool(const cha
 
 }  // namespace
 
+bool isMemberName(const QString& name) {
+  QString path = name;
+  if (path.endsWith(u'/')) path.chop(1);
+  if (path.isEmpty()) return false;
+  const QStringList steps = path.split(u'/');
+  return std::all_of(steps.begin(), steps.end(), [](const QString& step) { return isBareName(step); });
+}
+
 bool writeArchive(const QString& path, const std::vector<Member>& members, const QString& comment,
-                  Error* error, const Progress& progress, const Cancel& cancel) {
+                  Error* error, const Progress& progress, const Cancel& cancel, Method method) {
   for (const Member& m : members)
-    if (!isBareName(m.name)) return fail(error, ErrorKind::PathInName, path, m.name);
+    if (!isMemberName(m.name) || (m.name.endsWith(u'/') && !m.source.isEmpty()))
+      return fail(error, ErrorKind::PathInName, path, m.name);
   if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
     return fail(error, ErrorKind::Write, path, {}, QStringLiteral("dosya zaten var"));
 
@@ -91,17 +101,22 @@ bool writeArchive(const QString& path, const std::vector<Member>& members, const
     return fail(error, kind, path, entry, reason);
   };
   for (const Member& m : members) {
+    const QByteArray name = m.name.toUtf8();
+    if (m.name.endsWith(u'/')) {
+      if (zip_dir_add(z, name.constData(), ZIP_FL_ENC_UTF_8) < 0)
+        return abandon(ErrorKind::Write, m.name, QString::fromUtf8(zip_strerror(z)));
+      continue;
+    }
     const QFileInfo fi(m.source);
     if (!fi.isFile()) return abandon(ErrorKind::Open, m.name, m.source);
     zip_source_t* s = zip_source_file(z, QFile::encodeName(m.source).constData(), 0, -1);
     if (!s) return abandon(ErrorKind::Open, m.name, QString::fromUtf8(zip_strerror(z)));
-    const QByteArray name = m.name.toUtf8();
     const zip_int64_t i = zip_file_add(z, name.constData(), s, ZIP_FL_ENC_UTF_8);
     if (i < 0) {
       zip_source_free(s);
       return abandon(ErrorKind::Twin, m.name, QString::fromUtf8(zip_strerror(z)));
     }
-    zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 0);
+    zip_set_file_compression(z, zip_uint64_t(i), method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     zip_file_set_mtime(z, zip_uint64_t(i), time_t(fi.lastModified().toSecsSinceEpoch()), 0);
   }
   if (!comment.isEmpty()) {

@@ -14,9 +14,16 @@
 namespace mvx::archive {
 
 struct Member {
-  QString name;    // bare name in the archive
+  // The name in the archive: a bare name, or a relative path of bare names joined by '/' (never
+  // "." or ".." steps); a name ending in '/' with no source is a folder entry.
+  QString name;
   QString source;  // the file whose bytes it holds
 };
+
+enum class Method { Deflate, Store };
+
+// A member name writeArchive accepts (see Member::name).
+bool isMemberName(const QString& name);
 
 // Told of the share done, 0.0 to 1.0.
 using Progress = std::function<void(double done)>;
@@ -26,7 +33,8 @@ using Cancel = std::function<bool()>;
 // Writes the new archive `path` (it must not exist) of the members, in their order. On failure or
 // cancel no archive is left. The members' files are read while the archive is written.
 bool writeArchive(const QString& path, const std::vector<Member>& members, const QString& comment,
-                  Error* error = nullptr, const Progress& progress = {}, const Cancel& cancel = {});
+                  Error* error = nullptr, const Progress& progress = {}, const Cancel& cancel = {},
+                  Method method = Method::Deflate);
 
 // Checks an archive: consistent headers, every entry read to its end (its CRC and size), and,
 // when `expected` is given, exactly those names in that order.

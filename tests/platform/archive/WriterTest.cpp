@@ -151,3 +151,28 @@ TEST_F(WriterTest, ACancelledSplitOrJoinLeavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WriterTest, TakesRelativeFolderPathsButNeverStepsOut) {
+  Error e;
+  ASSERT_TRUE(writeArchive(path("f.zip"), {{"Ek/", {}}, {"Ek/a b.txt", file("a", "x")}}, {}, &e, {}, {},
+                           Method::Store))
+      << e.text().toStdString();
+  int code = 0;
+  zip_t* z = zip_open(QFile::encodeName(path("f.zip")).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(zip_get_num_entries(z, 0), 2);
+  zip_stat_t st;
+  ASSERT_EQ(zip_stat_index(z, 1, 0, &st), 0);
+  EXPECT_STREQ(st.name, "Ek/a b.txt");
+  EXPECT_EQ(st.comp_method, ZIP_CM_STORE);
+  zip_discard(z);
+  for (const char* bad : {"Ek/../x", "/x", "Ek//x", "./x", "Ek\\x"}) {
+    EXPECT_FALSE(writeArchive(path("g.zip"), {{bad, path("a")}}, {}, &e)) << bad;
+    EXPECT_EQ(e.kind, ErrorKind::PathInName);
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("g.zip")));
+}
+
+}  // namespace
