@@ -203,8 +203,31 @@ bool joinFiles(const QStringList& pieces, const QString& target, Error* error, c
   return true;
 }
 
-bool copyInBlocks(const QString& from, const QString& target, Error* error, const Cancel& cancel) {
-  return joinFiles(QStringList{from}, target, error, cancel);
+bool copyInBlocks(const QString& from, const QString& target, Error* error, const Cancel& cancel,
+                  const Written& written, std::int64_t* done) {
+  std::int64_t count = 0;
+  if (done) *done = 0;
+  TemporaryFile out;
+  if (!out.open(target)) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return fail(error, ErrorKind::Open, from, {}, systemReason(errno));
+  ErrorKind kind = ErrorKind::None;
+  int code = 0;
+  const bool ok = readInBlocks(
+      in, -1,
+      [&](const char* d, std::int64_t n) {
+        if (!out.write(d, n)) return false;
+        count += n;
+        if (done) *done = count;
+        if (written) written(count);
+        return true;
+      },
+      cancel, &kind, &code);
+  ::close(in);
+  if (!ok)
+    return fail(error, kind, kind == ErrorKind::Open ? from : target, {}, code ? systemReason(code) : QString());
+  if (!out.commit()) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
+  return true;
 }
 
 }  // namespace mvx::archive

@@ -56,8 +56,12 @@ int pieceCount(std::int64_t size, std::int64_t pieceSize);
 bool joinFiles(const QStringList& pieces, const QString& target, Error* error = nullptr,
                const Cancel& cancel = {});
 
+// Told of the bytes written so far.
+using Written = std::function<void(std::int64_t done)>;
+
 // Copies a file in blocks to `target`, replacing it only when the copy is whole and synced.
+// `written` hears of every block; *done (when given) holds the bytes written when it returns.
 bool copyInBlocks(const QString& from, const QString& target, Error* error = nullptr,
-                  const Cancel& cancel = {});
+                  const Cancel& cancel = {}, const Written& written = {}, std::int64_t* done = nullptr);
 
 }  // namespace mvx::archive
