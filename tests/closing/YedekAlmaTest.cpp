@@ -171,6 +171,26 @@ TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
   }
 }
 
+TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
+  YedekIstegi bu = istek(Tur::Kayit, 0), sonraki = istek(Tur::Kayit, 0);
+  sonraki.simdi = bu.simdi.addDays(7);
+  ASSERT_TRUE(YedekAl(bu).alindi);
+  bordro().execute("INSERT INTO Kanit VALUES (8)");
+  ASSERT_TRUE(YedekAl(sonraki).alindi);
+  YedekIstegi mart = istek(Tur::Sabit, 7), gelecekMart = istek(Tur::Sabit, 7);
+  mart.simdi = QDateTime(QDate(2026, 3, 31), QTime(17, 0));
+  gelecekMart.simdi = QDateTime(QDate(2027, 3, 2), QTime(8, 0));
+  ASSERT_TRUE(YedekAl(mart).alindi);
+  ASSERT_TRUE(YedekAl(gelecekMart).alindi);
+  EXPECT_EQ(yedekKlasoru(), (QStringList{"781GPTSI.ZIP", "78SAMART.ZIP"}));
+  mvx::archive::Reader r;
+  ASSERT_TRUE(r.open(arsivYolu("781GPTSI.ZIP")));
+  EXPECT_EQ(Aciklama::oku(r.comment())->tarih, sonraki.simdi);
+  EXPECT_TRUE(uyeDokumu("781GPTSI.ZIP", "BORDRO.MDB", {"Kanit"}).contains("8"));
+  ASSERT_TRUE(r.open(arsivYolu("78SAMART.ZIP")));
+  EXPECT_EQ(Aciklama::oku(r.comment())->tarih, gelecekMart.simdi);
+}
+
 TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {
   QDir().mkpath(yol("11/2026"));
   ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));

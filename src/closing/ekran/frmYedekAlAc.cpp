@@ -54,6 +54,7 @@ frmYedekAlAc::frmYedekAlAc(const EkranIstegi& istek, QWidget* parent)
   ana->addWidget(lblOkulNo_);
   ana->addWidget(Label1_);
   ana->addLayout(dugmeler);
+  setMinimumWidth(460);
 
   // The warning blinks: the active title-bar colour and red in turn.
   Timer1_ = new QTimer(this);
