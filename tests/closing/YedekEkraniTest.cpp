@@ -86,6 +86,23 @@ TEST_F(YedekEkraniTest, TheMediumFolderIsPickedAndReceivesThePiece) {
   EXPECT_TRUE(QFileInfo(yol("YEDEK/781GPTSI.ZIP")).isFile());
 }
 
+TEST_F(YedekEkraniTest, NoMediumGivesAnEmptyListAndCancelAtThePromptWritesNothingThere) {
+  QDir().mkpath(yol("YEDEK"));
+  QFile(yol("YEDEK/781GPTSI.ZIP")).open(QIODevice::WriteOnly);
+  QDir(yol("ORTAM")).removeRecursively();
+  Frm_YedekAlma f(istek(Frm_YedekAlma::kAd));
+  EXPECT_EQ(satirlar(f), QStringList{"Pazartesi"});
+  f.ortamSecenegi(YedekEkrani::YedekFormu::Ortam::Disket)->click();
+  EXPECT_TRUE(satirlar(f).isEmpty());
+  EXPECT_TRUE(answers().messages().empty());
+  QDir().mkpath(yol("ORTAM"));
+  answers().answer(Answer::Cancel);
+  f.slotDugmesi(1)->click();
+  EXPECT_TRUE(QDir(yol("ORTAM")).isEmpty());
+  EXPECT_TRUE(QFileInfo(yol("YEDEK/781GSALI.ZIP")).isFile());
+  EXPECT_EQ(QDir(yol("TEMPYED")).entryList(QDir::Files), QStringList{"781GSALI.11"});
+}
+
 TEST_F(YedekEkraniTest, ARestoreAsksPutsBackAndEndsTheProgram) {
   const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
   Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()});
