@@ -16,7 +16,9 @@
 #include "common/ArkaPlanIsi.h"
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "common/ekran/FormProcedures.h"
 #include "common/ekran/FrmKlasorSec.h"
+#include "common/ekran/GridGorunumu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
@@ -147,6 +149,10 @@ YedekFormu::YedekFormu(const EkranIstegi& istek, bool acma, QWidget* parent)
   fpSpread1_->setOperationMode(mvx::grid::GridView::OperationMode::ReadOnly);
   fpSpread1_->setVisibleRowsHint(10);
   f1->addWidget(fpSpread1_);
+  // The headers light up while the list has the focus; Enter moves on as Tab does.
+  connect(fpSpread1_, &mvx::grid::GridView::gotFocus, this, [this] { INFRA::GridHeaderHighlight(*fpSpread1_); });
+  connect(fpSpread1_, &mvx::grid::GridView::lostFocus, this, [this] { INFRA::GridHeaderNormal(*fpSpread1_); });
+  connect(fpSpread1_, &mvx::grid::GridView::keyDown, this, [](QKeyEvent* e, bool*) { INFRA::EnterToTab(e); });
 
   // The buttons' frame (filled by each form).
   Frame2_ = new QGroupBox(this);
