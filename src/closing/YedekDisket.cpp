@@ -12,6 +12,10 @@ namespace {
 
 using Soru = DisketEtkilesimi::Soru;
 
+// The pieces and the joined archive in TEMPYED are work files: a crash loses nothing they alone
+// hold, so they are not forced to the disk. Pieces on the medium are.
+constexpr auto kIsDosyasi = mvx::archive::Durability::Unsynced;
+
 QString okumaHatasiMetni() {
   return QStringLiteral("Disket Okuma Hatası Oluştu !\nDisket Takılı Değil veya Arızalı Olabilir.");
 }
@@ -60,10 +64,11 @@ bool CopyToDiskettes(const QString& arsiv, const QString& gecici, const QString&
   mvx::archive::Error hata;
   if (sayi == 1) {
     const QString hedef = gecici + u'/' + DiskettePartName(yedekAdi, 1, 1);
-    if (mvx::archive::copyInBlocks(arsiv, hedef, &hata)) parcalar << hedef;
+    if (mvx::archive::copyInBlocks(arsiv, hedef, &hata, {}, {}, nullptr, kIsDosyasi)) parcalar << hedef;
   } else {
     parcalar = mvx::archive::splitFile(
-        arsiv, kParcaBoyutu, [&](int k) { return gecici + u'/' + DiskettePartName(yedekAdi, k, sayi); }, &hata);
+        arsiv, kParcaBoyutu, [&](int k) { return gecici + u'/' + DiskettePartName(yedekAdi, k, sayi); }, &hata, {},
+        kIsDosyasi);
   }
   if (parcalar.size() != sayi) {
     etkilesim.sor(Soru::Hazirlanamadi, hazirlanamadi + QStringLiteral("\n") + hata.text());
@@ -167,7 +172,7 @@ std::optional<QString> CopyFromDiskettes(const QString& ortam, const QString& ye
       const qint64 boyut = QFileInfo(kaynak).size();
       etkilesim.ilerleme(0, boyut);
       if (mvx::archive::copyInBlocks(kaynak, isDosyasi, &hata, {},
-                                     [&](std::int64_t n) { etkilesim.ilerleme(n, boyut); })) {
+                                     [&](std::int64_t n) { etkilesim.ilerleme(n, boyut); }, nullptr, kIsDosyasi)) {
         isDosyalari << isDosyasi;
         break;
       }
@@ -187,7 +192,7 @@ std::optional<QString> CopyFromDiskettes(const QString& ortam, const QString& ye
     return arsiv;
   }
   mvx::archive::Error hata;
-  if (!mvx::archive::joinFiles(isDosyalari, arsiv, &hata)) {
+  if (!mvx::archive::joinFiles(isDosyalari, arsiv, &hata, {}, kIsDosyasi)) {
     etkilesim.sor(Soru::Birlestirilemedi,
                   QStringLiteral("Yüklenen Disketlerde Hata Var !\nGeri Yüklenen Veriler Birleştirilemedi."));
     return birak();

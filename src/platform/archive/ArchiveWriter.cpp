@@ -153,7 +153,7 @@ int pieceCount(std::int64_t size, std::int64_t pieceSize) {
 
 QStringList splitFile(const QString& path, std::int64_t pieceSize,
                       const std::function<QString(int number)>& pieceName, Error* error,
-                      const Cancel& cancel) {
+                      const Cancel& cancel, Durability durability) {
   QStringList made;
   const auto undo = [&](ErrorKind kind, const QString& file, int code) {
     for (const QString& p : made) QFile::remove(p);
@@ -179,13 +179,14 @@ QStringList splitFile(const QString& path, std::int64_t pieceSize,
     if (!readInBlocks(in, pieceSize, [&](const char* d, std::int64_t n) { return out.write(d, n); },
                       cancel, &kind, &code))
       return undo(kind, kind == ErrorKind::Open ? path : piece, code);
-    if (!out.commit()) return undo(ErrorKind::Write, piece, errno);
+    if (!out.commit(durability == Durability::Synced)) return undo(ErrorKind::Write, piece, errno);
     made << piece;
   }
   return made;
 }
 
-bool joinFiles(const QStringList& pieces, const QString& target, Error* error, const Cancel& cancel) {
+bool joinFiles(const QStringList& pieces, const QString& target, Error* error, const Cancel& cancel,
+               Durability durability) {
   TemporaryFile out;
   if (!out.open(target)) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
   for (const QString& piece : pieces) {
@@ -199,12 +200,12 @@ bool joinFiles(const QStringList& pieces, const QString& target, Error* error, c
     if (!ok) return fail(error, kind, kind == ErrorKind::Open ? piece : target, {},
                          code ? systemReason(code) : QString());
   }
-  if (!out.commit()) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
+  if (!out.commit(durability == Durability::Synced)) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
   return true;
 }
 
 bool copyInBlocks(const QString& from, const QString& target, Error* error, const Cancel& cancel,
-                  const Written& written, std::int64_t* done) {
+                  const Written& written, std::int64_t* done, Durability durability) {
   std::int64_t count = 0;
   if (done) *done = 0;
   TemporaryFile out;
@@ -226,7 +227,7 @@ bool copyInBlocks(const QString& from, const QString& target, Error* error, cons
   ::close(in);
   if (!ok)
     return fail(error, kind, kind == ErrorKind::Open ? from : target, {}, code ? systemReason(code) : QString());
-  if (!out.commit()) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
+  if (!out.commit(durability == Durability::Synced)) return fail(error, ErrorKind::Write, target, {}, systemReason(errno));
   return true;
 }
 

@@ -41,12 +41,16 @@ bool writeArchive(const QString& path, const std::vector<Member>& members, const
 bool verifyArchive(const QString& path, const QStringList& expected = {}, Error* error = nullptr,
                    const Limits& limits = {});
 
+// Whether a file written is forced to the disk before it counts (Synced), or only renamed into
+// place (Unsynced: work files a crash may lose, made again by the next attempt).
+enum class Durability { Synced, Unsynced };
+
 // Splits the file into pieces of `pieceSize` bytes (the last one shorter), written to the paths
 // `pieceName(1)`, `pieceName(2)`, ... (each written under a temporary name, then renamed). An empty
 // file gives one empty piece. Returns the pieces' paths; on failure none is left.
 QStringList splitFile(const QString& path, std::int64_t pieceSize,
                       const std::function<QString(int number)>& pieceName, Error* error = nullptr,
-                      const Cancel& cancel = {});
+                      const Cancel& cancel = {}, Durability durability = Durability::Synced);
 
 // The number of pieces a file of `size` bytes gives.
 int pieceCount(std::int64_t size, std::int64_t pieceSize);
@@ -54,7 +58,7 @@ int pieceCount(std::int64_t size, std::int64_t pieceSize);
 // Joins the pieces, in the order given, into the new file `target` (written under a temporary
 // name, renamed when whole; an existing target is replaced only then).
 bool joinFiles(const QStringList& pieces, const QString& target, Error* error = nullptr,
-               const Cancel& cancel = {});
+               const Cancel& cancel = {}, Durability durability = Durability::Synced);
 
 // Told of the bytes written so far.
 using Written = std::function<void(std::int64_t done)>;
@@ -62,6 +66,7 @@ using Written = std::function<void(std::int64_t done)>;
 // Copies a file in blocks to `target`, replacing it only when the copy is whole and synced.
 // `written` hears of every block; *done (when given) holds the bytes written when it returns.
 bool copyInBlocks(const QString& from, const QString& target, Error* error = nullptr,
-                  const Cancel& cancel = {}, const Written& written = {}, std::int64_t* done = nullptr);
+                  const Cancel& cancel = {}, const Written& written = {}, std::int64_t* done = nullptr,
+                  Durability durability = Durability::Synced);
 
 }  // namespace mvx::archive

@@ -45,13 +45,16 @@ class TemporaryFile {
     return true;
   }
   // Syncs, closes and renames over the target.
-  bool commit() {
-    if (::fsync(fd_) != 0) return false;
+  // Without `sync` the content is renamed into place but not forced to the disk: for work files
+  // that a crash may lose (they are made again).
+  bool commit(bool sync = true) {
+    if (sync && ::fsync(fd_) != 0) return false;
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return false;
     if (::rename(temporary_.constData(), target_.constData()) != 0) return false;
     temporary_.clear();
+    if (!sync) return true;
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target_)).absolutePath());
     const int dfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
