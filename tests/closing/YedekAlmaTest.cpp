@@ -191,6 +191,17 @@ TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
   EXPECT_EQ(Aciklama::oku(r.comment())->tarih, gelecekMart.simdi);
 }
 
+TEST_F(YedekAlmaTest, AFileNoRestoreCouldTakeBackStopsTheBackupByName) {
+  yaz(yol("1/2026/ders:notu.txt"), "iki nokta");
+  try {
+    YedekAl(istek(Tur::Kayit, 0));
+    ADD_FAILURE() << "an archive the restore refuses was kept";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains("ders:notu.txt")) << e.mesaj().toStdString();
+  }
+  EXPECT_TRUE(yedekKlasoru().isEmpty());
+}
+
 TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {
   QDir().mkpath(yol("11/2026"));
   ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));

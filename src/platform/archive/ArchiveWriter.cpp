@@ -75,7 +75,9 @@ bool isMemberName(const QString& name) {
   if (path.endsWith(u'/')) path.chop(1);
   if (path.isEmpty()) return false;
   const QStringList steps = path.split(u'/');
-  return std::all_of(steps.begin(), steps.end(), [](const QString& step) { return isBareName(step); });
+  return std::all_of(steps.begin(), steps.end(), [](const QString& step) {
+    return !step.isEmpty() && step != u"." && step != u".." && !step.contains(QChar(0));
+  });
 }
 
 bool writeArchive(const QString& path, const std::vector<Member>& members, const QString& comment,

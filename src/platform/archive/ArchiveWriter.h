@@ -14,8 +14,10 @@
 namespace mvx::archive {
 
 struct Member {
-  // The name in the archive: a bare name, or a relative path of bare names joined by '/' (never
-  // "." or ".." steps); a name ending in '/' with no source is a folder entry.
+  // The name in the archive: a file name, or a relative path of names joined by '/' (never an
+  // empty, "." or ".." step); a name ending in '/' with no source is a folder entry. Whatever
+  // a file system allows in a name is kept: a name that Reader refuses (a ':' or a '\', say) is
+  // found when the archive is verified.
   QString name;
   QString source;  // the file whose bytes it holds
 };

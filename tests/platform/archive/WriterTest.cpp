@@ -168,7 +168,7 @@ TEST_F(WriterTest, TakesRelativeFolderPathsButNeverStepsOut) {
   EXPECT_STREQ(st.name, "Ek/a b.txt");
   EXPECT_EQ(st.comp_method, ZIP_CM_STORE);
   zip_discard(z);
-  for (const char* bad : {"Ek/../x", "/x", "Ek//x", "./x", "Ek\\x"}) {
+  for (const char* bad : {"Ek/../x", "/x", "Ek//x", "./x", "..", "Ek/"}) {
     EXPECT_FALSE(writeArchive(path("g.zip"), {{bad, path("a")}}, {}, &e)) << bad;
     EXPECT_EQ(e.kind, ErrorKind::PathInName);
   }
