@@ -14,7 +14,9 @@
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekacma_testleri {
 
 using mvx::db::Database;
 using mvx::test::fileBytes;
@@ -231,4 +233,4 @@ TEST_F(YedekAcmaTest, AKilledRestoreIsCompletedAtTheNextStart) {
   EXPECT_FALSE(YarimKalanAcmayiTamamla(klasor()));
 }
 
-}  // namespace
+}  // namespace yedekacma_testleri

@@ -8,7 +8,9 @@
 
 #include "closing/YedekAdlari.h"
 
-namespace {
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekadlari_testleri {
 
 using namespace Yedek;
 
@@ -151,4 +153,4 @@ TEST(YedekAdlari, TheCommentRecordsKindInstitutionYearAndDate) {
   EXPECT_FALSE(Aciklama::oku("başka bir açıklama").has_value());
 }
 
-}  // namespace
+}  // namespace yedekadlari_testleri

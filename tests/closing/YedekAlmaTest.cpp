@@ -15,7 +15,9 @@
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekalma_testleri {
 
 using mvx::db::Database;
 using namespace Yedek;
@@ -250,4 +252,4 @@ TEST_F(YedekAlmaTest, KillAfterWritingKeepsTheOldArchive) {
   EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
 }
 
-}  // namespace
+}  // namespace yedekalma_testleri

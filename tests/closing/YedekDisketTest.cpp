@@ -14,7 +14,9 @@
 
 #include "closing/YedekDisket.h"
 
-namespace {
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekdisket_testleri {
 
 using namespace Yedek;
 using Soru = DisketEtkilesimi::Soru;
@@ -231,4 +233,4 @@ TEST_F(YedekDisketTest, LabelsNameThePieceAndTheCount) {
   EXPECT_EQ(OkumaEtiketi(2, 3), " 3 Disketten  2. Disketin");
 }
 
-}  // namespace
+}  // namespace yedekdisket_testleri

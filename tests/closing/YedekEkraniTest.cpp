@@ -22,7 +22,9 @@
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekekrani_testleri {
 
 using mvx::db::Database;
 using mvx::ui::Answer;
@@ -160,4 +162,4 @@ TEST_F(YedekEkraniTest, TheChooserNamesTheInstitutionAndYearAndGivesTheDatabaseB
   EXPECT_TRUE(durum().BordroDb.isOpen());
 }
 
-}  // namespace
+}  // namespace yedekekrani_testleri
