@@ -20,6 +20,8 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "support/DbDump.h"
+#include "platform/archive/ArchiveWriter.h"
+#include "platform/archive/ZipFixture.h"
 #include "support/SablonluProgram.h"
 
 // A namespace of the file's own: its helpers and using-declarations stay out of the other
@@ -117,6 +119,51 @@ TEST_F(YedekEkraniTest, ARestoreAsksPutsBackAndEndsTheProgram) {
   answers().answer(Answer::Yes);
   EXPECT_THROW(f.yedekAcDugmesi()->click(), mvx::ui::ProgramEndRequested);
   EXPECT_TRUE(answers().messages().front().request.text.startsWith("Yedek açma işlemi tamamlandığında,"));
+  const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
+  Database::close("geri");
+}
+
+TEST_F(YedekEkraniTest, ARestoreFromTheMediumTakesThePiecesInAnyOrder) {
+  // A record archive of three pieces: an incompressible file beside the payroll database.
+  QByteArray gurultu(int(2.5 * Yedek::kParcaBoyutu), 0);
+  quint32 x = 2463534242u;
+  for (char& c : gurultu) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = char(x);
+  }
+  mvx::test::writeFileBytes(yol("1/2026/ek.bin"), gurultu);
+  const QString arsiv = Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()}).arsiv;
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
+  for (int k = 1; k <= 3; ++k) QDir().mkpath(yol(QStringLiteral("d%1").arg(k)));
+  ASSERT_EQ(mvx::archive::splitFile(arsiv, Yedek::kParcaBoyutu,
+                                    [&](int k) { return yol(QStringLiteral("d%1/781GPTSI.%2%3").arg(k).arg(k).arg(3)); })
+                .size(),
+            3);
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  QFile::remove(yol("1/2026/ek.bin"));
+  const auto tak = [this](int k) {
+    return [this, k] {
+      QDir(yol("ORTAM")).removeRecursively();
+      QDir().mkpath(yol("ORTAM"));
+      const QString d = yol(QStringLiteral("d%1").arg(k));
+      for (const QString& ad : QDir(d).entryList(QDir::Files)) QFile::copy(d + "/" + ad, yol("ORTAM/") + ad);
+    };
+  };
+  tak(2)();
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  f.ortamSecenegi(YedekEkrani::YedekFormu::Ortam::Disket)->click();
+  ASSERT_EQ(satirlar(f), QStringList{"Pazartesi, 1"});
+  f.izgara()->setActiveCell(1, 1);
+  answers().answer(Answer::Yes).answer(Answer::Ok, tak(1)).answer(Answer::Ok, tak(2)).answer(Answer::Ok, tak(3));
+  EXPECT_THROW(f.yedekAcDugmesi()->click(), mvx::ui::ProgramEndRequested);
+  ASSERT_EQ(answers().messages().size(), 4u);
+  EXPECT_EQ(answers().messages()[1].request.text,
+            "Lütfen 1 nolu disketi veya,\n781GPTSI.13 isimli dosyanın bulunduğu  \ndisketi takıp Enter tuşuna basınız.");
+  EXPECT_TRUE(answers().programEnds().size() == 1u);
+  EXPECT_EQ(mvx::test::fileBytes(yol("1/2026/ek.bin")), gurultu);
   const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
   EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
   Database::close("geri");
