@@ -1,5 +1,6 @@
 #include "schema/Yedekleme.h"
 
+#include "platform/archive/ArchiveWriter.h"
 #include "platform/io/FileSystem.h"
 
 #include <QDateTime>
@@ -7,8 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sqlite3.h>
-#include <zip.h>
 
 namespace Sema {
 
@@ -51,20 +52,6 @@ bool KlasoruArsivle(const QString& klasor, const QString& arsiv, const QStringLi
   };
   if (QFileInfo::exists(arsiv)) return basarisiz(QStringLiteral("arşiv dosyası zaten var"));
 
-  int hataKodu = 0;
-  zip_t* z = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_EXCL, &hataKodu);
-  if (!z) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, hataKodu);
-    const QString neden = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return basarisiz(neden);
-  }
-  const auto vazgec = [&](const QString& neden) {
-    zip_discard(z);  // writes nothing
-    return basarisiz(neden);
-  };
-
   const QDir kok(klasor);
   const auto disarida = [&](const QString& goreli) {
     const QString ilk = goreli.section(u'/', 0, 0);
@@ -72,6 +59,7 @@ bool KlasoruArsivle(const QString& klasor, const QString& arsiv, const QStringLi
       return ilk.compare(h, Qt::CaseInsensitive) == 0;
     });
   };
+  std::vector<mvx::archive::Member> uyeler;
   QDirIterator it(klasor, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
                               QDir::System | QDir::NoSymLinks,
                   QDirIterator::Subdirectories);
@@ -80,29 +68,16 @@ bool KlasoruArsivle(const QString& klasor, const QString& arsiv, const QStringLi
     const QFileInfo fi = it.fileInfo();
     const QString goreli = kok.relativeFilePath(fi.filePath());
     if (disarida(goreli)) continue;
-    const QByteArray ad = goreli.toUtf8();
-    if (fi.isDir()) {
-      if (zip_dir_add(z, ad.constData(), ZIP_FL_ENC_UTF_8) < 0)
-        return vazgec(QString::fromUtf8(zip_strerror(z)));
-      continue;
-    }
-    zip_source_t* kaynak = zip_source_file(z, QFile::encodeName(fi.filePath()).constData(), 0, -1);
-    if (!kaynak) return vazgec(QString::fromUtf8(zip_strerror(z)));
-    const zip_int64_t i = zip_file_add(z, ad.constData(), kaynak, ZIP_FL_ENC_UTF_8);
-    if (i < 0) {
-      zip_source_free(kaynak);
-      return vazgec(QString::fromUtf8(zip_strerror(z)));
-    }
-    // Stored, not compressed: the backup must be quick on a large program folder.
-    zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+    if (fi.isDir())
+      uyeler.push_back({goreli + u'/', {}});
+    else
+      uyeler.push_back({goreli, fi.filePath()});
   }
-  // The files are read here; libzip writes a temporary file and renames it only on success.
-  if (zip_close(z) < 0) {
-    const QString neden = QString::fromUtf8(zip_strerror(z));
-    zip_discard(z);
-    QFile::remove(arsiv);
-    return basarisiz(neden);
-  }
+  // Stored, not compressed: the backup must be quick on a large program folder. The archive is
+  // written whole or not at all.
+  mvx::archive::Error e;
+  if (!mvx::archive::writeArchive(arsiv, uyeler, {}, &e, {}, {}, mvx::archive::Method::Store))
+    return basarisiz(e.text());
   return true;
 }
 

@@ -22,6 +22,8 @@
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "closing/ekran/YedekFormu.h"
+#include <QGroupBox>
 #include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
 #include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
 #include "bulk/ekran/frmKrmPersonelAktarimi.h"
@@ -508,6 +510,17 @@ void paneller() {
               static_cast<frmKrmYilSonuIslemi&>(ekran).Cmd_Hesap_Click();
               durum().AktifAy = ay;
             }});
+  // The working and medium panels of the backup and restore forms.
+  for (const char* form : {"Frm_YedekAlma", "Frm_YedekAcma"}) {
+    PanelEkle(QString::fromLatin1(form), {QStringLiteral("Çalışma"), [](QWidget& ekran) {
+                static_cast<YedekEkrani::YedekFormu&>(ekran).EnableControls(false);
+              }});
+    PanelEkle(QString::fromLatin1(form), {QStringLiteral("Disket"), [](QWidget& ekran) {
+                auto& f = static_cast<YedekEkrani::YedekFormu&>(ekran);
+                f.disketCercevesi()->setEnabled(true);
+                mvx::ui::showPanel(f.disketCercevesi(), &f);
+              }});
+  }
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

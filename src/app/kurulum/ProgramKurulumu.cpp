@@ -43,6 +43,7 @@
 #include "app/kurulum/TopluListelemeBaglantilari.h"
 #include "freelists/ekran/TopluListelemeEkranlari.h"
 #include "closing/ekran/KapanisEkranlari.h"
+#include "closing/ekran/frmYedekAlAc.h"
 
 namespace ProgramKurulumu {
 
@@ -114,6 +115,7 @@ void EkranlariKaydet() {
   SerbestListeEkranlari::YukTablosuKaydet();
   SerbestListeEkranlari::TopluListelemeKaydet();
   KapanisEkranlari::Kaydet();
+  YedekEkrani::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

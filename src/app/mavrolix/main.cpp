@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "closing/ekran/frmYedekAlAc.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ekran/ProgramHazirligi.h"
 #include "platform/io/Memory.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   if (!Kabuk::TekKopyaMi()) return 0;  // another copy runs: the message has been shown
   ProgramKurulumu::KancalariKur();
   ProgramKurulumu::EkranlariKaydet();
+  // A restore a kill stopped is completed before anyone logs in.
+  YedekEkrani::YarimKalanAcmayiTamamla();
 
   auto* acilis = new frmSplash([](bool sade) {
     if (sade) {

@@ -40,11 +40,15 @@ void ScriptedAnswerer::verify() {
   for (MessageCall& call : messages_) call.unexpected = false;
   for (InputCall& call : inputs_) call.unexpected = false;
   answers_.clear();
+  actions_.clear();
   inputAnswers_.clear();
 }
 
-ScriptedAnswerer& ScriptedAnswerer::answer(Answer answer) {
+ScriptedAnswerer& ScriptedAnswerer::answer(Answer answer) { return this->answer(answer, {}); }
+
+ScriptedAnswerer& ScriptedAnswerer::answer(Answer answer, std::function<void()> action) {
   answers_.push_back(answer);
+  actions_.push_back(std::move(action));
   return *this;
 }
 
@@ -60,6 +64,7 @@ int ScriptedAnswerer::unexpectedCount() const {
 
 void ScriptedAnswerer::clear() {
   answers_.clear();
+  actions_.clear();
   inputAnswers_.clear();
   messages_.clear();
   inputs_.clear();
@@ -72,7 +77,10 @@ Answer ScriptedAnswerer::showMessage(const MessageRequest& request, QWidget*) {
   } else {
     const Answer scripted = answers_.front();
     answers_.pop_front();
+    const std::function<void()> action = std::move(actions_.front());
+    actions_.pop_front();
     messages_.push_back({request, scripted, !offers(request.buttons, scripted)});
+    if (action) action();
   }
   return messages_.back().answer;
 }

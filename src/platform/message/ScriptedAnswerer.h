@@ -41,6 +41,9 @@ class ScriptedAnswerer final : public MessageBackend {
   ScriptedAnswerer& operator=(const ScriptedAnswerer&) = delete;
 
   ScriptedAnswerer& answer(Answer answer);
+  // An answer that runs `action` when its box shows, before the box returns (a test swaps a
+  // medium's files, as a user does before pressing OK).
+  ScriptedAnswerer& answer(Answer answer, std::function<void()> action);
   // The text an input box returns; std::nullopt stands for Cancel.
   ScriptedAnswerer& input(std::optional<QString> text);
 
@@ -69,6 +72,7 @@ class ScriptedAnswerer final : public MessageBackend {
  private:
   MessageBackend* previous_;
   std::deque<Answer> answers_;
+  std::deque<std::function<void()>> actions_;  // one per answer; empty for none
   std::deque<std::optional<QString>> inputAnswers_;
   std::vector<MessageCall> messages_;
   std::vector<InputCall> inputs_;

@@ -70,6 +70,17 @@ TEST(ScriptedAnswerer, EndOfProgramIsRecordedAndThrown) {
   EXPECT_EQ(answers.programEnds(), std::vector<int>{3});
 }
 
+TEST(ScriptedAnswerer, AnAnswersActionRunsWhenItsBoxShows) {
+  ScriptedAnswerer answers;
+  QStringList seen;
+  answers.answer(Answer::Ok, [&] { seen << QStringLiteral("action"); }).answer(Answer::Cancel);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(showMessage({QStringLiteral("Disketi takınız"), {}, Icon::None, Buttons::OkCancel}), Answer::Ok);
+  EXPECT_EQ(seen, QStringList{QStringLiteral("action")});
+  EXPECT_EQ(showMessage({QStringLiteral("Disketi takınız"), {}, Icon::None, Buttons::OkCancel}), Answer::Cancel);
+  EXPECT_EQ(seen.size(), 1);
+}
+
 TEST(ScriptedAnswerer, NestedAnswerersRestoreTheOuterOne) {
   ScriptedAnswerer outer;
   {

@@ -1,0 +1,155 @@
+// Backups of a payroll database of 10 000 persons, their restore, and an archive of 30 MB cut into
+// diskette pieces and joined again. Compared with
+//   * the backup: one sqlite3_backup of the database to a file, a libzip deflate of that file and a
+//     read of the archive back to its end (CRC checked) — what the backup cannot do without;
+//   * the restore: a libzip extract of the member plus one backup-API copy into the live file;
+//   * the pieces: one buffered copy of the 30 MB file.
+// The factors are printed at the end (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x).
+
+#include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
+#include "closing/YedekAcma.h"
+#include "closing/YedekAlma.h"
+#include "closing/YedekDosyalari.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/archive/ArchiveWriter.h"
+#include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
+
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+using mvx::db::Database;
+
+constexpr int kKisiler = 10'000;
+
+struct Ortam : mvx::bench::ProgramKlasoru {
+  QString program, bordro, calisma;
+  Ortam() {
+    donem = donemAc(1);
+    program = programYolu();
+    bordro = bordroYolu(1);
+    calisma = klasor.filePath(QStringLiteral("calisma"));
+    QDir().mkpath(calisma);
+    mvx::db::UnitOfWork is(donem.BordroDb);
+    for (int n = 1; n <= kKisiler; ++n)
+      donem.BordroDb.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, "
+                                            "Per_TcKimlikNo) VALUES (?, 1, ?, ?, ?)"),
+                             {n, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYAD%1").arg(n),
+                              QStringLiteral("%1").arg(10000000000LL + n)});
+    is.commit();
+    // The 30 MB file of the pieces: data that deflate cannot shrink much.
+    QFile f(calisma + QStringLiteral("/buyuk.zip"));
+    if (!f.open(QIODevice::WriteOnly)) std::abort();
+    QByteArray blok(1 << 20, 0);
+    quint32 x = 2463534242u;
+    for (int mb = 0; mb < 30; ++mb) {
+      for (char& c : blok) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+      }
+      f.write(blok);
+    }
+  }
+  Yedek::YedekIstegi istek() const {
+    return {program, 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()};
+  }
+};
+
+Ortam& ortam() {
+  static Ortam o;
+  return o;
+}
+
+void yedekAl() {
+  if (!Yedek::YedekAl(ortam().istek()).alindi) std::abort();
+}
+
+void hamYedek() {
+  const Ortam& o = ortam();
+  const QString kopya = o.calisma + QStringLiteral("/BORDRO.MDB"), arsiv = o.calisma + QStringLiteral("/ham.zip");
+  QFile::remove(kopya);
+  QFile::remove(arsiv);
+  sqlite3 *k = nullptr, *h = nullptr;
+  sqlite3_open_v2(QFile::encodeName(o.bordro).constData(), &k, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(QFile::encodeName(kopya).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3_backup* b = sqlite3_backup_init(h, "main", k, "main");
+  sqlite3_backup_step(b, -1);
+  sqlite3_backup_finish(b);
+  sqlite3_close(h);
+  sqlite3_close(k);
+  if (!mvx::archive::writeArchive(arsiv, {{QStringLiteral("BORDRO.MDB"), kopya}}, {})) std::abort();
+  mvx::archive::Reader r(Yedek::ArsivSinirlari());
+  if (!r.open(arsiv) || !r.readThrough(QStringLiteral("BORDRO.MDB"))) std::abort();
+}
+
+void geriYukle() {
+  const Ortam& o = ortam();
+  const QString arsiv = o.program + QStringLiteral("/YEDEK/781GPTSI.ZIP");
+  if (Yedek::GeriYukle({o.program, 1, 2026, Yedek::Tur::Kayit, arsiv}) != Yedek::AcmaSonucu::Tamamlandi)
+    std::abort();
+}
+
+void hamGeriYukle() {
+  const Ortam& o = ortam();
+  const QString uye = o.calisma + QStringLiteral("/uye.mdb");
+  mvx::archive::Reader r(Yedek::ArsivSinirlari());
+  if (!r.open(o.program + QStringLiteral("/YEDEK/781GPTSI.ZIP")) || !r.extract(QStringLiteral("BORDRO.MDB"), uye))
+    std::abort();
+  Yedek::VeritabaniniUzerineYaz(uye, o.bordro);
+}
+
+void parcala() {
+  const Ortam& o = ortam();
+  const QString dosya = o.calisma + QStringLiteral("/buyuk.zip");
+  // As the medium work makes them in TEMPYED: work files, not forced to the disk.
+  constexpr auto is = mvx::archive::Durability::Unsynced;
+  const QStringList parcalar = mvx::archive::splitFile(
+      dosya, Yedek::kParcaBoyutu, [&](int k) { return o.calisma + QStringLiteral("/P.%1").arg(k); }, nullptr, {}, is);
+  if (parcalar.isEmpty() ||
+      !mvx::archive::joinFiles(parcalar, o.calisma + QStringLiteral("/birlesik.zip"), nullptr, {}, is))
+    std::abort();
+  for (const QString& p : parcalar) QFile::remove(p);
+}
+
+void hamKopya() {
+  const Ortam& o = ortam();
+  QFile k(o.calisma + QStringLiteral("/buyuk.zip")), h(o.calisma + QStringLiteral("/kopya.zip"));
+  if (!k.open(QIODevice::ReadOnly) || !h.open(QIODevice::WriteOnly)) std::abort();
+  QByteArray b(1 << 20, 0);
+  for (qint64 n; (n = k.read(b.data(), b.size())) > 0;) h.write(b.constData(), n);
+}
+
+void BM_Yedek(benchmark::State& s) {
+  for (auto _ : s) yedekAl();
+}
+BENCHMARK(BM_Yedek)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void oranlariYaz() {
+  mvx::bench::EnIyiSure yedek, hamY, acma, hamA, parca, hamP;
+  for (int i = 0; i < 5; ++i) {
+    yedek.olc(yedekAl);
+    hamY.olc(hamYedek);
+    acma.olc(geriYukle);
+    hamA.olc(hamGeriYukle);
+    parca.olc(parcala);
+    hamP.olc(hamKopya);
+  }
+  std::printf("\nBest of 5, wall ms (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x)\n");
+  std::printf("  backup of %d persons   %8.1f   raw %8.1f   %5.2fx\n", kKisiler, yedek.duvar, hamY.duvar,
+              yedek.duvar / hamY.duvar);
+  std::printf("  its restore              %8.1f   raw %8.1f   %5.2fx\n", acma.duvar, hamA.duvar, acma.duvar / hamA.duvar);
+  std::printf("  30 MB split and joined   %8.1f   raw %8.1f   %5.2fx\n", parca.duvar, hamP.duvar,
+              parca.duvar / hamP.duvar);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }

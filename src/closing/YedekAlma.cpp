@@ -1,0 +1,250 @@
+#include "closing/YedekAlma.h"
+
+#include "platform/archive/ArchiveWriter.h"
+#include "platform/io/FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace Yedek {
+
+namespace {
+
+struct Kaynak {
+  QString ad;    // the member name
+  QString yol;   // the file
+  bool veritabani = false;
+};
+
+// Journal, lock and temporary files of the databases and of the program's own saves never go into
+// an archive.
+bool geciciDosyaMi(const QString& ad) {
+  const QString k = ad.toLower();
+  return k.endsWith(QLatin1String("-journal")) || k.endsWith(QLatin1String("-wal")) ||
+         k.endsWith(QLatin1String("-shm")) || k.endsWith(QLatin1String(".yeni")) ||
+         k.endsWith(QLatin1String(".ldb")) || mvx::io::isSaveLeftover(ad);
+}
+
+bool mdbMi(const QString& ad) { return ad.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive); }
+
+bool paylasilanMi(const QString& ad) {
+  return ad.compare(QLatin1String("SABIT.MDB"), Qt::CaseInsensitive) == 0 ||
+         ad.compare(QLatin1String("RAPOR.MDB"), Qt::CaseInsensitive) == 0;
+}
+
+// The top-level files of a folder, sorted by name, without journal and temporary files.
+QFileInfoList dosyalar(const QString& klasor) {
+  QFileInfoList sonuc;
+  const QFileInfoList hepsi = QDir(klasor).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& fi : hepsi)
+    if (!fi.isSymLink() && !geciciDosyaMi(fi.fileName())) sonuc << fi;
+  return sonuc;
+}
+
+void paylasilaniEkle(std::vector<Kaynak>& kaynaklar, const QString& programYolu, const QString& ad,
+                     bool zorunlu) {
+  const std::optional<QString> yol = mvx::io::findNoCase(programYolu, ad);
+  if (!yol || !QFileInfo(*yol).isFile()) {
+    if (zorunlu) throw YedekHatasi(QStringLiteral("%1 bulunamadı.").arg(YerelYol(programYolu + u'/' + ad)));
+    return;
+  }
+  kaynaklar.push_back({QFileInfo(*yol).fileName(), *yol, true});
+}
+
+// Institution numbers of Okullar, in table order, read from a snapshot of the shared database.
+QList<int> kurumNumaralari(const QString& sabitKopya) {
+  QList<int> numaralar;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(sabitKopya).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT OkulNo FROM Okullar ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_column_type(st, 0) != SQLITE_NULL) numaralar << sqlite3_column_int(st, 0);
+      sqlite3_finalize(st);
+    }
+  }
+  sqlite3_close_v2(db);
+  return numaralar;
+}
+
+void klasoruBosalt(const QString& klasor) {
+  QDir().mkpath(klasor);
+  mvx::io::deleteFolderContent(klasor);
+}
+
+bool dosyayiEsitle(const QString& yol) {
+  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool tamam = ::fsync(fd) == 0;
+  ::close(fd);
+  return tamam;
+}
+
+}  // namespace
+
+QString KurumYilKlasoru(const QString& programYolu, int kurumNo, int yil) {
+  return QStringLiteral("%1/%2/%3").arg(programYolu).arg(kurumNo).arg(yil, 4, 10, QLatin1Char('0'));
+}
+
+QString KurumUyeAdi(int kurumNo, int yil) {
+  return QStringLiteral("%1%2BO.MDB").arg(kurumNo, 2, 10, QLatin1Char('0')).arg(yil, 4, 10, QLatin1Char('0'));
+}
+
+void GeciciDosyalariTemizle(const QString& programYolu) {
+  const QString yedek = programYolu + u'/' + kYedekKlasoru;
+  for (const QFileInfo& fi : QDir(yedek).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+    if (fi.fileName().startsWith(QLatin1String(".78"))) QFile::remove(fi.filePath());
+  const QString gecici = programYolu + u'/' + kGeciciKlasor;
+  for (const QFileInfo& fi : QDir(gecici).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+    QFile::remove(fi.filePath());
+  const QString anlik = gecici + QStringLiteral("/ANLIK");
+  if (QFileInfo(anlik).isDir()) mvx::io::deleteFolderContent(anlik);
+  const QString kurumlar = programYolu + u'/' + kKurumlarKlasoru;
+  if (QFileInfo(kurumlar).isDir()) mvx::io::deleteFolderContent(kurumlar);
+}
+
+YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
+  const QString ad = BuildBackupName(istek.tur, istek.kurumNo, istek.slot, istek.simdi.date());
+  if (ad.isEmpty()) throw YedekHatasi(QStringLiteral("Yedek alınamadı: geçersiz yedek yeri."));
+  const QString yedekKlasoru = istek.programYolu + u'/' + kYedekKlasoru;
+  const QString arsiv = yedekKlasoru + u'/' + ad + QStringLiteral(".ZIP");
+  const QString gecici = yedekKlasoru + QStringLiteral("/.") + ad + QStringLiteral(".ZIP.yeni");
+  const QString anlikKlasoru = istek.tur == Tur::Kurumlar
+                                   ? istek.programYolu + u'/' + kKurumlarKlasoru
+                                   : istek.programYolu + u'/' + kGeciciKlasor + QStringLiteral("/ANLIK");
+  const auto temizle = [&] {
+    QFile::remove(gecici);
+    if (QFileInfo(anlikKlasoru).isDir()) mvx::io::deleteFolderContent(anlikKlasoru);
+  };
+  const auto basarisiz = [&](const QString& neden) {
+    temizle();
+    throw YedekHatasi(QStringLiteral("Yedek alınamadı: %1\n%2")
+                          .arg(neden, QFileInfo::exists(arsiv)
+                                          ? QStringLiteral("Bu yedek yerindeki önceki yedek korundu.")
+                                          : QString()).trimmed());
+  };
+  const auto ilerle = [&](int yuzde) {
+    if (geri.ilerleme) geri.ilerleme(yuzde);
+  };
+  const auto iptalMi = [&] { return geri.iptal && geri.iptal(); };
+
+  try {
+    if (!QDir().mkpath(yedekKlasoru))
+      basarisiz(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(yedekKlasoru)));
+    klasoruBosalt(anlikKlasoru);
+    QFile::remove(gecici);  // a leftover of a killed backup
+
+    // 1. What goes in.
+    std::vector<Kaynak> kaynaklar;
+    const QString kurumYil = KurumYilKlasoru(istek.programYolu, istek.kurumNo, istek.calismaYili);
+    switch (istek.tur) {
+      case Tur::Kayit:
+        if (!QFileInfo(kurumYil).isDir())
+          basarisiz(QStringLiteral("%1 klasörü yok.").arg(YerelYol(kurumYil)));
+        for (const QFileInfo& fi : dosyalar(kurumYil))
+          kaynaklar.push_back({fi.fileName(), fi.filePath(), mdbMi(fi.fileName()) && VeritabaniDosyasiMi(fi.filePath())});
+        break;
+      case Tur::Sabit: paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("SABIT.MDB"), true); break;
+      case Tur::Form: paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("RAPOR.MDB"), true); break;
+      case Tur::Tumu:
+        if (!QFileInfo(kurumYil).isDir())
+          basarisiz(QStringLiteral("%1 klasörü yok.").arg(YerelYol(kurumYil)));
+        for (const QFileInfo& fi : dosyalar(kurumYil))
+          // Copies of the shared databases an older backup left here give way to the live ones.
+          if (mdbMi(fi.fileName()) && !paylasilanMi(fi.fileName()))
+            kaynaklar.push_back({fi.fileName(), fi.filePath(), VeritabaniDosyasiMi(fi.filePath())});
+        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("SABIT.MDB"), false);
+        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("RAPOR.MDB"), false);
+        break;
+      case Tur::Kurumlar: {
+        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("SABIT.MDB"), true);
+        paylasilaniEkle(kaynaklar, istek.programYolu, QStringLiteral("RAPOR.MDB"), false);
+        break;
+      }
+    }
+
+    // 2. Snapshots of the databases, staged; the institutions of an all-institutions backup are
+    // read from the shared database's snapshot.
+    std::vector<mvx::archive::Member> uyeler;
+    const auto anlikAl = [&](const Kaynak& k) {
+      const QString hedef = anlikKlasoru + u'/' + k.ad;
+      try {
+        AnlikKopyaAl(k.yol, hedef);
+      } catch (const YedekHatasi& e) {
+        basarisiz(e.mesaj());
+      }
+      return hedef;
+    };
+    for (const Kaynak& k : kaynaklar) {
+      if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
+      uyeler.push_back({k.ad, k.veritabani ? anlikAl(k) : k.yol});
+    }
+    if (istek.tur == Tur::Kurumlar) {
+      for (const int no : kurumNumaralari(uyeler.front().source)) {
+        if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
+        const std::optional<QString> bordro =
+            mvx::io::findNoCase(KurumYilKlasoru(istek.programYolu, no, istek.calismaYili), QStringLiteral("BORDRO.MDB"));
+        if (!bordro || !QFileInfo(*bordro).isFile()) continue;  // no payroll database this year
+        const Kaynak k{KurumUyeAdi(no, istek.calismaYili), *bordro, true};
+        uyeler.push_back({k.ad, anlikAl(k)});
+      }
+    }
+    ilerle(10);
+
+    // 3. Replacing another institution's archive of the slot is asked.
+    Aciklama aciklama{TurKodu(istek.tur, istek.kurumNo), istek.kurumNo, istek.calismaYili, istek.simdi};
+    if ((istek.tur == Tur::Kayit || istek.tur == Tur::Tumu) && QFileInfo::exists(arsiv)) {
+      mvx::archive::Reader eski(ArsivSinirlari());
+      if (eski.open(arsiv)) {
+        const std::optional<Aciklama> onceki = Aciklama::oku(eski.comment());
+        if (onceki && onceki->kurum != istek.kurumNo) {
+          const QString soru =
+              QStringLiteral("%1 yedek yerinde %2 numaralı kurumun yedeği (%3) bulunuyor.\n"
+                             "Bu yedeğin üzerine %4 numaralı kurumun yedeği yazılsın mı?")
+                  .arg(ad + QStringLiteral(".ZIP"))
+                  .arg(onceki->kurum)
+                  .arg(onceki->tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                  .arg(istek.kurumNo);
+          if (!geri.sor || !geri.sor(soru)) {
+            temizle();
+            return {false, arsiv, {}};
+          }
+        }
+      }
+    }
+
+    // 4. The archive under its temporary name, verified, synced, renamed over the slot's.
+    mvx::archive::Error hata;
+    QStringList adlar;
+    for (const auto& u : uyeler) adlar << u.name;
+    if (!mvx::archive::writeArchive(
+            gecici, uyeler, aciklama.yaz(), &hata,
+            [&](double oran) { ilerle(10 + int(oran * 80)); }, iptalMi))
+      basarisiz(hata.kind == mvx::archive::ErrorKind::Cancelled ? QStringLiteral("İşlem iptal edildi.") : hata.text());
+    NoktayaGelindi("arsiv-yazildi");
+    if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
+    if (!mvx::archive::verifyArchive(gecici, adlar, &hata, ArsivSinirlari()))
+      basarisiz(QStringLiteral("yazılan arşiv denetimden geçmedi: %1").arg(hata.text()));
+    ilerle(95);
+    if (!dosyayiEsitle(gecici)) basarisiz(QStringLiteral("%1 diske yazılamadı.").arg(YerelYol(gecici)));
+    if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
+    if (::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(arsiv).constData()) != 0)
+      basarisiz(QStringLiteral("%1 yerine konamadı.").arg(YerelYol(arsiv)));
+    mvx::io::syncFolder(yedekKlasoru);
+    NoktayaGelindi("arsiv-yerinde");
+    temizle();
+    ilerle(100);
+    return {true, arsiv, adlar};
+  } catch (const YedekHatasi&) {
+    throw;
+  } catch (const std::exception& e) {
+    basarisiz(QString::fromLocal8Bit(e.what()));
+  }
+  return {};
+}
+
+}  // namespace Yedek

@@ -1,0 +1,138 @@
+#include "closing/YedekDosyalari.h"
+
+#include "platform/db/Connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace Yedek {
+
+YedekHatasi::YedekHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()), mesaj_(mesaj) {}
+
+mvx::archive::Limits ArsivSinirlari() {
+  mvx::archive::Limits l;
+  l.maxRatio = 1000;
+  return l;
+}
+
+namespace {
+
+// A raw connection closed when it goes.
+struct Baglanti {
+  sqlite3* db = nullptr;
+  ~Baglanti() { sqlite3_close_v2(db); }
+  QString hata() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("bellek yok"); }
+};
+
+bool ac(Baglanti& b, const QString& yol, int bayraklar) {
+  const int rc = sqlite3_open_v2(QFile::encodeName(yol).constData(), &b.db, bayraklar, nullptr);
+  if (rc != SQLITE_OK) return false;
+  mvx::db::detail::registerFunctions(b.db);
+  sqlite3_busy_timeout(b.db, 5000);
+  return true;
+}
+
+QString tekDeger(sqlite3* db, const char* sql, bool* tamam) {
+  sqlite3_stmt* st = nullptr;
+  *tamam = false;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return {};
+  QString deger;
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    deger = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    *tamam = true;
+  }
+  sqlite3_finalize(st);
+  return deger;
+}
+
+NoktaGozlemcisi& gozlemci() {
+  static NoktaGozlemcisi g;
+  return g;
+}
+
+}  // namespace
+
+bool VeritabaniDosyasiMi(const QString& yol) {
+  QFile f(yol);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar) {
+  if (!VeritabaniDosyasiMi(yol)) return QStringLiteral("%1 bir veritabanı değil.").arg(YerelYol(yol));
+  Baglanti b;
+  if (!ac(b, yol, SQLITE_OPEN_READONLY))
+    return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  bool tamam = false;
+  const QString sonuc = tekDeger(b.db, "PRAGMA quick_check(1)", &tamam);
+  if (!tamam || sonuc.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+    return QStringLiteral("%1 bozuk: %2").arg(YerelYol(yol), tamam ? sonuc : b.hata());
+  for (const QString& tablo : tablolar) {
+    const QByteArray sql = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                          "lower(name)=lower('%1')")
+                               .arg(QString(tablo).replace(u'\'', QStringLiteral("''")))
+                               .toUtf8();
+    if (tekDeger(b.db, sql.constData(), &tamam) != QLatin1String("1"))
+      return QStringLiteral("%1 beklenen bir veritabanı değil (%2 tablosu yok).").arg(YerelYol(yol), tablo);
+  }
+  return {};
+}
+
+void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {
+  const auto hata = [&](const QString& neden) {
+    QFile::remove(hedef);
+    throw YedekHatasi(QStringLiteral("%1 yedeklenemedi: %2").arg(YerelYol(kaynak), neden));
+  };
+  if (!VeritabaniDosyasiMi(kaynak)) hata(QStringLiteral("bir veritabanı değil"));
+  QFile::remove(hedef);
+  {
+    Baglanti k, h;
+    if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
+    if (!ac(h, hedef, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) hata(h.hata());
+    sqlite3_backup* yedek = sqlite3_backup_init(h.db, "main", k.db, "main");
+    if (!yedek) hata(h.hata());
+    // All pages in one step: the copy is one consistent state of the source.
+    int rc = sqlite3_backup_step(yedek, -1);
+    sqlite3_backup_finish(yedek);
+    if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
+  }
+  const QString neden = VeritabaniniDenetle(hedef);
+  if (!neden.isEmpty()) hata(QStringLiteral("veritabanı bozuk (%1)").arg(neden));
+}
+
+void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef) {
+  const auto hata = [&](const QString& neden) {
+    throw YedekHatasi(QStringLiteral("%1 geri yazılamadı: %2").arg(YerelYol(hedef), neden));
+  };
+  Baglanti k, h;
+  if (!ac(k, kaynak, SQLITE_OPEN_READONLY)) hata(k.hata());
+  if (!ac(h, hedef, SQLITE_OPEN_READWRITE)) hata(h.hata());
+  sqlite3_backup* yedek = sqlite3_backup_init(h.db, "main", k.db, "main");
+  if (!yedek) hata(h.hata());
+  const int rc = sqlite3_backup_step(yedek, -1);
+  sqlite3_backup_finish(yedek);
+  if (rc != SQLITE_DONE) hata(QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
+QString MesgulMu(const QString& yol) {
+  Baglanti b;
+  if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  char* mesaj = nullptr;
+  const int rc = sqlite3_exec(b.db, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, &mesaj);
+  sqlite3_free(mesaj);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+    return QStringLiteral("%1 başka bir kullanıcı ya da program tarafından kullanılıyor.").arg(YerelYol(yol));
+  if (rc != SQLITE_OK) return QStringLiteral("%1 yazılamıyor: %2").arg(YerelYol(yol), b.hata());
+  return {};
+}
+
+void NoktaGozlemcisiKoy(NoktaGozlemcisi g) { gozlemci() = std::move(g); }
+
+void NoktayaGelindi(const char* nokta) {
+  if (gozlemci()) gozlemci()(nokta);
+}
+
+}  // namespace Yedek

@@ -1,0 +1,57 @@
+#pragma once
+// What the backup and the restore share: their typed error, the limits an archive of theirs is
+// held to, database snapshots (SQLite's backup API) and checks, and the marked points a test stops
+// the work at, as a crash would.
+
+#include <QDir>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/archive/ArchiveReader.h"
+
+namespace Yedek {
+
+// A path as the user reads it.
+inline QString YerelYol(const QString& yol) { return QDir::toNativeSeparators(yol); }
+
+// A backup or restore that could not be done; the message is Turkish and names what failed.
+class YedekHatasi : public std::runtime_error {
+ public:
+  explicit YedekHatasi(const QString& mesaj);
+  const QString& mesaj() const { return mesaj_; }
+
+ private:
+  QString mesaj_;
+};
+
+// The limits of the archives the backup writes and the restore reads. A database whose empty pages
+// deflate very well may reach ratios above the default; the ratio is held to 1000:1.
+mvx::archive::Limits ArsivSinirlari();
+
+// Whether the file begins as an SQLite database does.
+bool VeritabaniDosyasiMi(const QString& yol);
+
+// Copies the database `kaynak` into the new file `hedef` with SQLite's backup API (one consistent
+// state, also while another connection writes) and checks the copy (PRAGMA quick_check). Throws
+// YedekHatasi naming `kaynak`; a partial copy is removed.
+void AnlikKopyaAl(const QString& kaynak, const QString& hedef);
+
+// Checks a database file: it opens as SQLite, passes PRAGMA quick_check and holds the tables
+// named. Returns the Turkish reason of a failure, empty when it passed.
+QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar = {});
+
+// Writes the database file `kaynak` into the existing database `hedef` through the backup API:
+// other connections of `hedef` see the old or the new state, never a mix. Throws YedekHatasi.
+void VeritabaniniUzerineYaz(const QString& kaynak, const QString& hedef);
+
+// Whether the database can be taken for writing now (no other connection holds a lock on it).
+// Returns the Turkish reason when it cannot, empty when it can.
+QString MesgulMu(const QString& yol);
+
+// The marked points of the backup and the restore: a test stops the process at one of them.
+using NoktaGozlemcisi = std::function<void(const char* nokta)>;
+void NoktaGozlemcisiKoy(NoktaGozlemcisi gozlemci);
+void NoktayaGelindi(const char* nokta);
+
+}  // namespace Yedek

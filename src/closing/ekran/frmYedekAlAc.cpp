@@ -1,0 +1,117 @@
+#include "closing/ekran/frmYedekAlAc.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "closing/YedekAcma.h"
+#include "closing/ekran/Frm_YedekAcma.h"
+#include "closing/ekran/Frm_YedekAlma.h"
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "common/ekran/VeritabaniAcma.h"
+#include "platform/message/MessageService.h"
+#include "platform/ui/FormBehavior.h"
+
+frmYedekAlAc::frmYedekAlAc(const EkranIstegi& istek, QWidget* parent)
+    : QDialog(parent ? parent : istek.sahip), istek_(istek) {
+  setObjectName(kAd);
+  setWindowTitle(QString());
+  genelmodule::CloseBordroDb();
+
+  lblOkulNo_ = new QLabel(QStringLiteral("Okul Numarası : %1   Çalışma Yılı : %2")
+                              .arg(durum().AktifKurumNo)
+                              .arg(durum().CalismaYili),
+                          this);
+  lblOkulNo_->setObjectName(QStringLiteral("lblOkulNo"));
+  Label1_ = new QLabel(QStringLiteral("Bu programın çalışması sırasında diğer kullanıcılar programı kullanmamalıdır !"), this);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setWordWrap(true);
+  Label1_->setAlignment(Qt::AlignCenter);
+  QFont kalin = Label1_->font();
+  kalin.setBold(true);
+  Label1_->setFont(kalin);
+  auto* cmdCikis = new QPushButton(QStringLiteral("Yedek Al"), this);
+  cmdCikis->setObjectName(QStringLiteral("cmdCikis"));
+  auto* Command1 = new QPushButton(QStringLiteral("Yedek Aç"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  auto* Command2 = new QPushButton(QStringLiteral("&Vazgeç"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  for (QPushButton* b : {cmdCikis, Command1, Command2}) b->setAutoDefault(false);
+  connect(cmdCikis, &QPushButton::clicked, this, [this] { formAc(false); });
+  connect(Command1, &QPushButton::clicked, this, [this] { formAc(true); });
+  connect(Command2, &QPushButton::clicked, this, &frmYedekAlAc::Command2_Click);
+
+  auto* dugmeler = new QHBoxLayout;
+  dugmeler->addWidget(cmdCikis);
+  dugmeler->addWidget(Command1);
+  dugmeler->addWidget(Command2);
+  auto* ana = new QVBoxLayout(this);
+  ana->addWidget(lblOkulNo_);
+  ana->addWidget(Label1_);
+  ana->addLayout(dugmeler);
+  setMinimumWidth(460);
+
+  // The warning blinks: the active title-bar colour and red in turn.
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(500);
+  connect(Timer1_, &QTimer::timeout, this, [this] {
+    QPalette p = Label1_->palette();
+    const QColor baslik = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    p.setColor(QPalette::WindowText, p.color(QPalette::WindowText) == baslik ? QColor(Qt::red) : baslik);
+    Label1_->setPalette(p);
+  });
+  Timer1_->start();
+
+  auto* davranis = new mvx::ui::FormBehavior(this);
+  davranis->setEscapeHandler([this] { Command2_Click(); });
+  davranis->centerOverMainWindow();
+}
+
+void frmYedekAlAc::Command2_Click() {
+  genelmodule::OpenBordroDb();
+  close();
+}
+
+void frmYedekAlAc::formAc(bool acma) {
+  EkranIstegi istek = istek_;
+  istek.formAdi = acma ? Frm_YedekAcma::kAd : Frm_YedekAlma::kAd;
+  istek.sahip = parentWidget();
+  hide();
+  // The form runs modally in the chooser's place; the payroll database is open again after it.
+  if (QWidget* form = Ekranlar::Uret(istek)) {
+    if (auto* d = qobject_cast<QDialog*>(form)) d->exec();
+    delete form;
+  }
+  if (!durum().BordroDb.isOpen()) genelmodule::OpenBordroDb();
+  close();
+}
+
+namespace YedekEkrani {
+
+void Kaydet() {
+  Ekranlar::Kaydet(frmYedekAlAc::kAd, [](const EkranIstegi& i) -> QWidget* { return new frmYedekAlAc(i); });
+  Ekranlar::Kaydet(Frm_YedekAlma::kAd, [](const EkranIstegi& i) -> QWidget* { return new Frm_YedekAlma(i); });
+  Ekranlar::Kaydet(Frm_YedekAcma::kAd, [](const EkranIstegi& i) -> QWidget* { return new Frm_YedekAcma(i); });
+}
+
+void YarimKalanAcmayiTamamla(QWidget* sahip) {
+  try {
+    if (Yedek::YarimKalanAcmayiTamamla(durum().ProgramYolu))
+      mvx::ui::showMessage({Yedek::kYarimKalanTamamlandi, QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Information,
+                            mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
+                           sahip);
+  } catch (const Yedek::YedekHatasi& e) {
+    mvx::ui::showMessage({QStringLiteral("Yarıda kalan yedek açma işlemi tamamlanamadı:\n%1").arg(e.mesaj()),
+                          QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Critical, mvx::ui::Buttons::Ok,
+                          mvx::ui::Answer::Ok},
+                         sahip);
+  }
+}
+
+}  // namespace YedekEkrani

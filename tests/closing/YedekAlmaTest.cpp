@@ -1,0 +1,255 @@
+// Taking backups: what each kind holds, snapshots of databases in use, damaged databases, the
+// slot's previous archive kept through failures, cancels and a kill, and the question before
+// another institution's archive is replaced.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include "closing/YedekAlma.h"
+#include "platform/archive/ArchiveReader.h"
+#include "support/CocukSurec.h"
+#include "support/DbDump.h"
+#include "support/SablonluProgram.h"
+
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekalma_testleri {
+
+using mvx::db::Database;
+using namespace Yedek;
+
+QByteArray icerik(const QString& yol) {
+  QFile f(yol);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+void yaz(const QString& yol, const QByteArray& veri) {
+  QDir().mkpath(QFileInfo(yol).absolutePath());
+  QFile f(yol);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(veri);
+}
+
+class YedekAlmaTest : public mvx::test::SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    ASSERT_TRUE(kopyala(sablonYolu("Rapor.mdx"), yol("RAPOR.MDB")));
+    bordro().execute("CREATE TABLE Kanit (A LONG)");
+    bordro().execute("INSERT INTO Kanit VALUES (42)");
+  }
+  YedekIstegi istek(Tur tur, int slot = 0) const {
+    YedekIstegi i;
+    i.programYolu = klasor();
+    i.kurumNo = 1;
+    i.calismaYili = 2026;
+    i.tur = tur;
+    i.slot = slot;
+    i.simdi = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+    return i;
+  }
+  QString arsivYolu(const QString& ad) const { return yol("YEDEK/" + ad); }
+  QStringList arsivUyeleri(const QString& ad) const {
+    mvx::archive::Reader r(ArsivSinirlari());
+    mvx::archive::Error e;
+    if (!r.open(arsivYolu(ad), &e)) return {"<" + e.text() + ">"};
+    return r.names();
+  }
+  QStringList yedekKlasoru() const {
+    return QDir(yol("YEDEK")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  }
+  // The member's database, extracted and opened.
+  QString uyeDokumu(const QString& arsiv, const QString& uye, const QStringList& tablolar) {
+    mvx::archive::Reader r(ArsivSinirlari());
+    if (!r.open(arsivYolu(arsiv)) || !r.extract(uye, yol("cikan.mdb"))) return "<açılmadı>";
+    const Database db = Database::open("cikan", yol("cikan.mdb"), mvx::db::OpenMode::ReadOnly);
+    const QString d = mvx::test::veritabaniDokumu(db, tablolar);
+    Database::close("cikan");
+    QFile::remove(yol("cikan.mdb"));
+    return d;
+  }
+};
+
+TEST_F(YedekAlmaTest, RecordBackupHoldsTheTopFilesOfTheInstitutionYearFolder) {
+  yaz(yol("1/2026/notlar.txt"), "not");
+  yaz(yol("1/2026/BORDRO.MDB-journal"), "");
+  yaz(yol("1/2026/alt/gizli.txt"), "alt klasör");
+  const YedekSonucu s = YedekAl(istek(Tur::Kayit, 0));
+  ASSERT_TRUE(s.alindi);
+  EXPECT_EQ(s.arsiv, arsivYolu("781GPTSI.ZIP"));
+  EXPECT_EQ(arsivUyeleri("781GPTSI.ZIP"), (QStringList{"BORDRO.MDB", "notlar.txt"}));
+  EXPECT_EQ(uyeDokumu("781GPTSI.ZIP", "BORDRO.MDB", {"Kanit"}), mvx::test::veritabaniDokumu(bordro(), {"Kanit"}));
+  mvx::archive::Reader r;
+  ASSERT_TRUE(r.open(s.arsiv));
+  const auto a = Aciklama::oku(r.comment());
+  ASSERT_TRUE(a.has_value()) << r.comment().toStdString();
+  EXPECT_EQ(a->kurum, 1);
+  EXPECT_EQ(a->yil, 2026);
+  EXPECT_EQ(a->turKodu, "1");
+  if (!QStandardPaths::findExecutable("unzip").isEmpty()) {
+    QProcess unzip;
+    unzip.start("unzip", {"-tq", s.arsiv});
+    ASSERT_TRUE(unzip.waitForFinished());
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
+  }
+  // Nothing of the work is left: no staged copies, no temporary archive.
+  EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+  EXPECT_TRUE(QDir(yol("TEMPYED/ANLIK")).isEmpty());
+}
+
+TEST_F(YedekAlmaTest, EachKindHoldsItsMembers) {
+  yaz(yol("1/2026/EK.MDB"), icerik(bordroYolu()));
+  yaz(yol("1/2026/notlar.txt"), "not");
+  ASSERT_TRUE(YedekAl(istek(Tur::Sabit, 7)).alindi);
+  ASSERT_TRUE(YedekAl(istek(Tur::Form, 7)).alindi);
+  ASSERT_TRUE(YedekAl(istek(Tur::Tumu, 1)).alindi);
+  EXPECT_EQ(arsivUyeleri("78SARALK.ZIP"), QStringList{"SABIT.MDB"});
+  EXPECT_EQ(arsivUyeleri("78FARALK.ZIP"), QStringList{"RAPOR.MDB"});
+  EXPECT_EQ(arsivUyeleri("78T1GSALI.ZIP"), (QStringList{"BORDRO.MDB", "EK.MDB", "SABIT.MDB", "RAPOR.MDB"}));
+  // The shared databases are staged apart: nothing is copied into the institution-year folder.
+  EXPECT_EQ(QDir(yol("1/2026")).entryList(QDir::Files, QDir::Name),
+            (QStringList{"BORDRO.MDB", "EK.MDB", "notlar.txt"}));
+  EXPECT_EQ(yedekKlasoru(), (QStringList{"78FARALK.ZIP", "78SARALK.ZIP", "78T1GSALI.ZIP"}));
+}
+
+TEST_F(YedekAlmaTest, AllInstitutionsHoldEachPayrollDatabaseUnderItsNumberAndYear) {
+  sabit().execute("DELETE FROM Okullar");
+  for (int no : {1, 2, 100}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  QDir().mkpath(yol("100/2026"));
+  ASSERT_TRUE(bordroKopyala(yol("100/2026/BORDRO.MDB")));
+  yaz(yol("TempKur/eski.txt"), "önceki");
+  ASSERT_TRUE(YedekAl(istek(Tur::Kurumlar, 8)).alindi);
+  // Institution 2 has no database this year and is passed over.
+  EXPECT_EQ(arsivUyeleri("78KY2026.ZIP"), (QStringList{"SABIT.MDB", "RAPOR.MDB", "012026BO.MDB", "1002026BO.MDB"}));
+  EXPECT_TRUE(QDir(yol("TempKur")).isEmpty());
+  EXPECT_EQ(KurumUyeAdi(5, 2024), "052024BO.MDB");
+}
+
+TEST_F(YedekAlmaTest, ASnapshotHoldsWhatWasCommittedWhileAnotherConnectionWrites) {
+  bordro().execute("BEGIN");
+  bordro().execute("INSERT INTO Kanit VALUES (7)");
+  const YedekSonucu s = YedekAl(istek(Tur::Kayit, 2));
+  bordro().execute("COMMIT");
+  ASSERT_TRUE(s.alindi);
+  EXPECT_EQ(uyeDokumu("781GCARS.ZIP", "BORDRO.MDB", {"Kanit"}).count("42"), 1);
+  EXPECT_FALSE(uyeDokumu("781GCARS.ZIP", "BORDRO.MDB", {"Kanit"}).contains("7\n"));
+}
+
+TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
+  ASSERT_TRUE(YedekAl(istek(Tur::Kayit, 0)).alindi);
+  const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
+  {
+    // Cancelled at each point the work asks.
+    for (int kacinci = 1; kacinci <= 4; ++kacinci) {
+      int soruldu = 0;
+      YedekGeriBildirimi g;
+      g.iptal = [&] { return ++soruldu >= kacinci; };
+      try {
+        YedekAl(istek(Tur::Kayit, 0), g);
+        ADD_FAILURE() << "a cancelled backup reported success, asked " << soruldu;
+      } catch (const YedekHatasi& e) {
+        EXPECT_TRUE(e.mesaj().startsWith("Yedek alınamadı: ")) << e.mesaj().toStdString();
+        EXPECT_TRUE(e.mesaj().contains("Bu yedek yerindeki önceki yedek korundu.")) << e.mesaj().toStdString();
+      }
+      EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
+      EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+    }
+  }
+  {
+    // A damaged database stops the backup and is named.
+    yaz(yol("1/2026/BOZUK.MDB"), QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
+    try {
+      YedekAl(istek(Tur::Kayit, 0));
+      ADD_FAILURE() << "a damaged database went into the backup";
+    } catch (const YedekHatasi& e) {
+      EXPECT_TRUE(e.mesaj().contains("BOZUK.MDB")) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
+    EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+  }
+}
+
+TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
+  YedekIstegi bu = istek(Tur::Kayit, 0), sonraki = istek(Tur::Kayit, 0);
+  sonraki.simdi = bu.simdi.addDays(7);
+  ASSERT_TRUE(YedekAl(bu).alindi);
+  bordro().execute("INSERT INTO Kanit VALUES (8)");
+  ASSERT_TRUE(YedekAl(sonraki).alindi);
+  YedekIstegi mart = istek(Tur::Sabit, 7), gelecekMart = istek(Tur::Sabit, 7);
+  mart.simdi = QDateTime(QDate(2026, 3, 31), QTime(17, 0));
+  gelecekMart.simdi = QDateTime(QDate(2027, 3, 2), QTime(8, 0));
+  ASSERT_TRUE(YedekAl(mart).alindi);
+  ASSERT_TRUE(YedekAl(gelecekMart).alindi);
+  EXPECT_EQ(yedekKlasoru(), (QStringList{"781GPTSI.ZIP", "78SAMART.ZIP"}));
+  mvx::archive::Reader r;
+  ASSERT_TRUE(r.open(arsivYolu("781GPTSI.ZIP")));
+  EXPECT_EQ(Aciklama::oku(r.comment())->tarih, sonraki.simdi);
+  EXPECT_TRUE(uyeDokumu("781GPTSI.ZIP", "BORDRO.MDB", {"Kanit"}).contains("8"));
+  ASSERT_TRUE(r.open(arsivYolu("78SAMART.ZIP")));
+  EXPECT_EQ(Aciklama::oku(r.comment())->tarih, gelecekMart.simdi);
+}
+
+TEST_F(YedekAlmaTest, AFileNoRestoreCouldTakeBackStopsTheBackupByName) {
+  yaz(yol("1/2026/ders:notu.txt"), "iki nokta");
+  try {
+    YedekAl(istek(Tur::Kayit, 0));
+    ADD_FAILURE() << "an archive the restore refuses was kept";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains("ders:notu.txt")) << e.mesaj().toStdString();
+  }
+  EXPECT_TRUE(yedekKlasoru().isEmpty());
+}
+
+TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {
+  QDir().mkpath(yol("11/2026"));
+  ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));
+  YedekIstegi baska = istek(Tur::Kayit, 0);
+  baska.kurumNo = 11;
+  ASSERT_TRUE(YedekAl(baska).alindi);
+  const QByteArray onbir = icerik(arsivYolu("781GPTSI.ZIP"));
+  QString soru;
+  YedekGeriBildirimi hayir;
+  hayir.sor = [&](const QString& s) {
+    soru = s;
+    return false;
+  };
+  EXPECT_FALSE(YedekAl(istek(Tur::Kayit, 0), hayir).alindi);
+  EXPECT_TRUE(soru.contains("11 numaralı kurumun")) << soru.toStdString();
+  EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onbir);
+  YedekGeriBildirimi evet;
+  evet.sor = [](const QString&) { return true; };
+  EXPECT_TRUE(YedekAl(istek(Tur::Kayit, 0), evet).alindi);
+  EXPECT_NE(icerik(arsivYolu("781GPTSI.ZIP")), onbir);
+  // The same institution's archive is replaced without a question.
+  EXPECT_TRUE(YedekAl(istek(Tur::Kayit, 0)).alindi);
+}
+
+// The child's part: a backup stopped when its new archive is whole under the temporary name.
+TEST_F(YedekAlmaTest, ChildStopsAfterWritingTheArchive) {
+  if (!mvx::test::cocukMu()) GTEST_SKIP() << "the child part of KillAfterWritingKeepsTheOldArchive";
+  YedekIstegi i = istek(Tur::Kayit, 0);
+  i.programYolu = mvx::test::cocukDegeri("MVX_PROGRAM");
+  NoktaGozlemcisiKoy([](const char* nokta) {
+    if (QByteArray(nokta) == "arsiv-yazildi") mvx::test::cocukDurdu(nokta);
+  });
+  YedekAl(i);
+}
+
+TEST_F(YedekAlmaTest, KillAfterWritingKeepsTheOldArchive) {
+  if (mvx::test::cocukMu()) GTEST_SKIP();
+  ASSERT_TRUE(YedekAl(istek(Tur::Kayit, 0)).alindi);
+  const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
+  bordro().execute("INSERT INTO Kanit VALUES (8)");
+  const auto c = mvx::test::cocukCalistir("YedekAlmaTest.ChildStopsAfterWritingTheArchive", {{"MVX_PROGRAM", klasor()}});
+  ASSERT_TRUE(c.durdu) << c.cikti.toStdString();
+  EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onceki);
+  EXPECT_EQ(yedekKlasoru().size(), 2) << "the child's temporary archive";
+  GeciciDosyalariTemizle(klasor());
+  EXPECT_EQ(yedekKlasoru(), QStringList{"781GPTSI.ZIP"});
+}
+
+}  // namespace yedekalma_testleri

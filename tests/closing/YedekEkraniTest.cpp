@@ -1,0 +1,212 @@
+// The backup and restore screens driven as a user drives them: a slot button writes the archive
+// and the list shows it, the medium folder is picked and receives the piece, the restore asks,
+// puts back and ends the program, a row naming no archive ends it with the not-found message, a
+// refused archive leaves the form idle with the databases open, and no write right writes nothing.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "closing/YedekAlma.h"
+#include "closing/ekran/Frm_YedekAcma.h"
+#include "closing/ekran/Frm_YedekAlma.h"
+#include "closing/ekran/frmYedekAlAc.h"
+#include "common/Durum.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/message/MessageService.h"
+#include "support/DbDump.h"
+#include "platform/archive/ArchiveWriter.h"
+#include "platform/archive/ZipFixture.h"
+#include "support/SablonluProgram.h"
+
+// A namespace of the file's own: its helpers and using-declarations stay out of the other
+// test files compiled in the same batch.
+namespace yedekekrani_testleri {
+
+using mvx::db::Database;
+using mvx::ui::Answer;
+
+class YedekEkraniTest : public mvx::test::SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    bordro().execute("CREATE TABLE Kanit (A LONG)");
+    bordro().execute("INSERT INTO Kanit VALUES (42)");
+    YedekEkrani::KlasorSeciciKoy([this](QWidget*) -> std::optional<QString> { return yol("ORTAM"); });
+    QDir().mkpath(yol("ORTAM"));
+  }
+  void TearDown() override {
+    YedekEkrani::KlasorSeciciKoy({});
+    SablonluProgram::TearDown();
+  }
+  static EkranIstegi istek(const QString& ad, bool yazma = true) { return {ad, {}, {true, yazma, ad}, nullptr}; }
+  QStringList satirlar(YedekEkrani::YedekFormu& f) {
+    QStringList s;
+    for (int r = 1; r <= f.liste().maxRows(); ++r) s << f.liste().text(r, 1);
+    return s;
+  }
+  QString sonMesaj() { return answers().messages().empty() ? QString() : answers().messages().back().request.text; }
+};
+
+TEST_F(YedekEkraniTest, ASlotButtonWritesTheArchiveAndTheListShowsIt) {
+  Frm_YedekAlma f(istek(Frm_YedekAlma::kAd));
+  EXPECT_TRUE(f.turSecenegi(Yedek::Tur::Kayit)->font().bold());
+  EXPECT_FALSE(f.turSecenegi(Yedek::Tur::Sabit)->font().bold());
+  EXPECT_TRUE(satirlar(f).isEmpty());
+  f.slotDugmesi(0)->click();
+  EXPECT_TRUE(QFileInfo(yol("YEDEK/781GPTSI.ZIP")).isFile());
+  EXPECT_EQ(satirlar(f), QStringList{"Pazartesi"});
+  EXPECT_TRUE(answers().messages().empty()) << sonMesaj().toStdString();
+  EXPECT_FALSE(f.calismaCercevesi()->isVisible());
+  f.turSecenegi(Yedek::Tur::Sabit)->click();
+  EXPECT_TRUE(f.turSecenegi(Yedek::Tur::Sabit)->font().bold());
+  EXPECT_TRUE(satirlar(f).isEmpty());
+}
+
+TEST_F(YedekEkraniTest, WithoutTheWriteRightNothingIsWritten) {
+  Frm_YedekAlma f(istek(Frm_YedekAlma::kAd, false));
+  answers().answer(Answer::Ok);
+  f.slotDugmesi(1)->click();
+  EXPECT_EQ(sonMesaj(), "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+  EXPECT_FALSE(QFileInfo::exists(yol("YEDEK/781GSALI.ZIP")));
+}
+
+TEST_F(YedekEkraniTest, TheMediumFolderIsPickedAndReceivesThePiece) {
+  Frm_YedekAlma f(istek(Frm_YedekAlma::kAd));
+  QFile(yol("ORTAM/notlar.txt")).open(QIODevice::WriteOnly);
+  f.ortamSecenegi(YedekEkrani::YedekFormu::Ortam::Disket)->click();
+  EXPECT_EQ(f.listeKlasoru(), yol("ORTAM"));
+  QFile::remove(yol("ORTAM/notlar.txt"));
+  answers().answer(Answer::Ok);  // "Lütfen 1 nolu disketi takıp Enter tuşuna basınız."
+  f.slotDugmesi(0)->click();
+  EXPECT_EQ(sonMesaj(), "Lütfen 1 nolu disketi takıp Enter tuşuna basınız.");
+  EXPECT_EQ(QDir(yol("ORTAM")).entryList(QDir::Files), QStringList{"781GPTSI.11"});
+  EXPECT_EQ(satirlar(f), QStringList{"Pazartesi"});
+  EXPECT_TRUE(QFileInfo(yol("YEDEK/781GPTSI.ZIP")).isFile());
+}
+
+TEST_F(YedekEkraniTest, NoMediumGivesAnEmptyListAndCancelAtThePromptWritesNothingThere) {
+  QDir().mkpath(yol("YEDEK"));
+  QFile(yol("YEDEK/781GPTSI.ZIP")).open(QIODevice::WriteOnly);
+  QDir(yol("ORTAM")).removeRecursively();
+  Frm_YedekAlma f(istek(Frm_YedekAlma::kAd));
+  EXPECT_EQ(satirlar(f), QStringList{"Pazartesi"});
+  f.ortamSecenegi(YedekEkrani::YedekFormu::Ortam::Disket)->click();
+  EXPECT_TRUE(satirlar(f).isEmpty());
+  EXPECT_TRUE(answers().messages().empty());
+  QDir().mkpath(yol("ORTAM"));
+  answers().answer(Answer::Cancel);
+  f.slotDugmesi(1)->click();
+  EXPECT_TRUE(QDir(yol("ORTAM")).isEmpty());
+  EXPECT_TRUE(QFileInfo(yol("YEDEK/781GSALI.ZIP")).isFile());
+  EXPECT_EQ(QDir(yol("TEMPYED")).entryList(QDir::Files), QStringList{"781GSALI.11"});
+}
+
+TEST_F(YedekEkraniTest, ARestoreAsksPutsBackAndEndsTheProgram) {
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
+  Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()});
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  EXPECT_EQ(satirlar(f), QStringList{"Pazartesi, 1"});
+  EXPECT_TRUE(f.digerKurumlar()->isVisibleTo(&f));
+  f.izgara()->setActiveCell(1, 1);
+  EXPECT_EQ(f.SelectedBackupName(), "781GPTSI");
+  answers().answer(Answer::Yes);
+  EXPECT_THROW(f.yedekAcDugmesi()->click(), mvx::ui::ProgramEndRequested);
+  EXPECT_TRUE(answers().messages().front().request.text.startsWith("Yedek açma işlemi tamamlandığında,"));
+  const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
+  Database::close("geri");
+}
+
+TEST_F(YedekEkraniTest, ARestoreFromTheMediumTakesThePiecesInAnyOrder) {
+  // A record archive of three pieces: an incompressible file beside the payroll database.
+  QByteArray gurultu(int(2.5 * Yedek::kParcaBoyutu), 0);
+  quint32 x = 2463534242u;
+  for (char& c : gurultu) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = char(x);
+  }
+  mvx::test::writeFileBytes(yol("1/2026/ek.bin"), gurultu);
+  const QString arsiv = Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()}).arsiv;
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
+  for (int k = 1; k <= 3; ++k) QDir().mkpath(yol(QStringLiteral("d%1").arg(k)));
+  ASSERT_EQ(mvx::archive::splitFile(arsiv, Yedek::kParcaBoyutu,
+                                    [&](int k) { return yol(QStringLiteral("d%1/781GPTSI.%2%3").arg(k).arg(k).arg(3)); })
+                .size(),
+            3);
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  QFile::remove(yol("1/2026/ek.bin"));
+  const auto tak = [this](int k) {
+    return [this, k] {
+      QDir(yol("ORTAM")).removeRecursively();
+      QDir().mkpath(yol("ORTAM"));
+      const QString d = yol(QStringLiteral("d%1").arg(k));
+      for (const QString& ad : QDir(d).entryList(QDir::Files)) QFile::copy(d + "/" + ad, yol("ORTAM/") + ad);
+    };
+  };
+  tak(2)();
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  f.ortamSecenegi(YedekEkrani::YedekFormu::Ortam::Disket)->click();
+  ASSERT_EQ(satirlar(f), QStringList{"Pazartesi, 1"});
+  f.izgara()->setActiveCell(1, 1);
+  answers().answer(Answer::Yes).answer(Answer::Ok, tak(1)).answer(Answer::Ok, tak(2)).answer(Answer::Ok, tak(3));
+  EXPECT_THROW(f.yedekAcDugmesi()->click(), mvx::ui::ProgramEndRequested);
+  ASSERT_EQ(answers().messages().size(), 4u);
+  EXPECT_EQ(answers().messages()[1].request.text,
+            "Lütfen 1 nolu disketi veya,\n781GPTSI.13 isimli dosyanın bulunduğu  \ndisketi takıp Enter tuşuna basınız.");
+  EXPECT_TRUE(answers().programEnds().size() == 1u);
+  EXPECT_EQ(mvx::test::fileBytes(yol("1/2026/ek.bin")), gurultu);
+  const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
+  Database::close("geri");
+}
+
+TEST_F(YedekEkraniTest, ARowNamingNoArchiveEndsTheProgramWithTheNotFoundMessage) {
+  QDir().mkpath(yol("YEDEK"));
+  QFile(yol("YEDEK/781GXXXX.ZIP")).open(QIODevice::WriteOnly);
+  const QByteArray once = mvx::test::fileBytes(bordroYolu());
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  ASSERT_EQ(satirlar(f), QStringList{"Bozuk Gün Yedeği, 1"});
+  f.izgara()->setActiveCell(1, 1);
+  EXPECT_EQ(f.SelectedBackupName(), "781ANONE");
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
+  EXPECT_EQ(sonMesaj(), "Belirtilen Yedek Dosyası Bulunamadı\nveya, Doğru yedek dosyası seçilmedi");
+}
+
+TEST_F(YedekEkraniTest, ARefusedArchiveLeavesTheFormIdleWithTheDatabasesOpen) {
+  QDir().mkpath(yol("YEDEK"));
+  QFile bozuk(yol("YEDEK/781GPTSI.ZIP"));
+  ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+  bozuk.write("bir arşiv değil");
+  bozuk.close();
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  f.izgara()->setActiveCell(1, 1);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  f.cmdYedekAc_Click();
+  EXPECT_TRUE(sonMesaj().startsWith("YEDEKLER GERİ ALINAMADI.")) << sonMesaj().toStdString();
+  EXPECT_TRUE(answers().programEnds().empty());
+  EXPECT_TRUE(durum().BordroDb.isOpen());
+  EXPECT_TRUE(durum().SabitDb.isOpen());
+  EXPECT_FALSE(f.calismaCercevesi()->isVisible());
+  EXPECT_TRUE(f.yedekAcDugmesi()->isEnabled());
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro(), {"Kanit"}).count("42"), 1);
+}
+
+TEST_F(YedekEkraniTest, TheChooserNamesTheInstitutionAndYearAndGivesTheDatabaseBack) {
+  frmYedekAlAc f(istek(frmYedekAlAc::kAd));
+  EXPECT_EQ(f.okulNo()->text(), "Okul Numarası : 1   Çalışma Yılı : 2026");
+  EXPECT_FALSE(durum().BordroDb.isOpen());
+  f.Command2_Click();
+  EXPECT_TRUE(durum().BordroDb.isOpen());
+}
+
+}  // namespace yedekekrani_testleri

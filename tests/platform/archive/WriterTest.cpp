@@ -1,0 +1,178 @@
+// Writing, checking, splitting and joining: the round trip through libzip, the checks that find a
+// damaged archive, and the failures that leave nothing behind.
+#include "platform/archive/ArchiveWriter.h"
+
+#include "ZipFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace mvx::archive;
+using mvx::test::fileBytes;
+using mvx::test::makeZip;
+using mvx::test::writeFileBytes;
+
+namespace {
+
+class WriterTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QString file(const QString& name, const QByteArray& bytes) {
+    writeFileBytes(path(name), bytes);
+    return path(name);
+  }
+  QStringList folderContent() const {
+    return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  }
+  static QByteArray noise(int size, unsigned seed) {
+    QByteArray b(size, 0);
+    for (int i = 0; i < size; ++i) b[i] = char(((i + seed) * 2654435761u) >> 11);
+    return b;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(WriterTest, RoundTripKeepsNamesBytesCommentAndDeflates) {
+  const QByteArray db = QByteArray("SQLite format 3").append(QByteArray(200000, 'a'));
+  const std::vector<Member> members{{"SABIT.MDB", file("s", db)},
+                                    {"Öğretmen ŞUBAT.txt", file("t", "çalışma")},
+                                    {"EMPTY", file("e", "")}};
+  std::vector<double> seen;
+  Error e;
+  ASSERT_TRUE(writeArchive(path("a.zip"), members, "Kayıtlar;3;2025;15.12.2026", &e,
+                           [&](double d) { seen.push_back(d); }))
+      << e.text().toStdString();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_DOUBLE_EQ(seen.back(), 1.0);
+  EXPECT_TRUE(verifyArchive(path("a.zip"), {"SABIT.MDB", "Öğretmen ŞUBAT.txt", "EMPTY"}, &e))
+      << e.text().toStdString();
+
+  // Read back straight through libzip: deflated, UTF-8 names flagged.
+  int code = 0;
+  zip_t* z = zip_open(QFile::encodeName(path("a.zip")).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  ASSERT_NE(z, nullptr);
+  zip_stat_t st;
+  ASSERT_EQ(zip_stat_index(z, 0, 0, &st), 0);
+  EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+  EXPECT_LT(st.comp_size, st.size / 10);
+  ASSERT_EQ(zip_stat_index(z, 1, ZIP_FL_ENC_RAW, &st), 0);
+  EXPECT_STREQ(st.name, "Öğretmen ŞUBAT.txt");
+  zip_discard(z);
+
+  Reader r;
+  ASSERT_TRUE(r.open(path("a.zip"), &e));
+  EXPECT_EQ(r.comment(), "Kayıtlar;3;2025;15.12.2026");
+  QByteArray back;
+  ASSERT_TRUE(r.read("SABIT.MDB", &back));
+  EXPECT_EQ(back, db);
+}
+
+TEST_F(WriterTest, PassesUnzipsOwnTest) {
+  if (QStandardPaths::findExecutable("unzip").isEmpty()) GTEST_SKIP() << "unzip is not installed";
+  ASSERT_TRUE(writeArchive(path("a.zip"), {{"A.MDB", file("a", noise(50000, 1))}}, "c"));
+  EXPECT_EQ(system(("unzip -tq " + path("a.zip").toStdString() + " >/dev/null").c_str()), 0);
+}
+
+TEST_F(WriterTest, LeavesNoArchiveWhenCancelledOrFailing) {
+  const std::vector<Member> members{{"A", file("a", noise(400000, 2))}, {"B", file("b", noise(400000, 3))}};
+  Error e;
+  EXPECT_FALSE(writeArchive(path("c.zip"), members, {}, &e, {}, [] { return true; }));
+  EXPECT_EQ(e.kind, ErrorKind::Cancelled);
+  EXPECT_FALSE(writeArchive(path("m.zip"), {{"A", path("missing")}}, {}, &e));
+  EXPECT_EQ(e.kind, ErrorKind::Open);
+  EXPECT_FALSE(writeArchive(path("p.zip"), {{"../A", path("a")}}, {}, &e));
+  EXPECT_EQ(e.kind, ErrorKind::PathInName);
+  file("x.zip", "old");
+  EXPECT_FALSE(writeArchive(path("x.zip"), members, {}, &e));
+  EXPECT_EQ(fileBytes(path("x.zip")), "old");
+  EXPECT_EQ(folderContent(), (QStringList{"a", "b", "x.zip"}));
+}
+
+TEST_F(WriterTest, VerifyFindsEveryDamage) {
+  const QByteArray data = noise(300000, 4);
+  ASSERT_TRUE(writeArchive(path("good.zip"), {{"A.MDB", file("a", data)}, {"B.MDB", file("b", "b")}}, {}));
+  Error e;
+  EXPECT_TRUE(verifyArchive(path("good.zip"), {}, &e));
+  EXPECT_FALSE(verifyArchive(path("good.zip"), {"A.MDB"}, &e));
+  EXPECT_EQ(e.kind, ErrorKind::Damaged);
+
+  QByteArray flipped = fileBytes(path("good.zip"));
+  flipped[1000] = char(flipped[1000] ^ 0x20);
+  file("flip.zip", flipped);
+  EXPECT_FALSE(verifyArchive(path("flip.zip"), {}, &e));
+  EXPECT_EQ(e.kind, ErrorKind::Damaged) << e.text().toStdString();
+
+  const QByteArray whole = fileBytes(path("good.zip"));
+  file("cut.zip", whole.left(whole.size() - 30));
+  EXPECT_FALSE(verifyArchive(path("cut.zip"), {}, &e));
+}
+
+TEST_F(WriterTest, SplitsAndJoinsByteForByte) {
+  struct Case {
+    int size;
+    int pieceSize;
+    int pieces;
+  };
+  for (const Case c : {Case{0, 10, 1}, Case{10, 10, 1}, Case{11, 10, 2}, Case{100, 10, 10},
+                       Case{1457664, 1457664, 1}, Case{1457665, 1457664, 2}}) {
+    SCOPED_TRACE(c.size);
+    const QByteArray data = noise(c.size, unsigned(c.size));
+    file("whole", data);
+    EXPECT_EQ(pieceCount(c.size, c.pieceSize), c.pieces);
+    Error e;
+    const QStringList pieces = splitFile(path("whole"), c.pieceSize,
+                                         [&](int k) { return path(QStringLiteral("piece.%1").arg(k)); }, &e);
+    ASSERT_EQ(pieces.size(), c.pieces) << e.text().toStdString();
+    for (int k = 0; k + 1 < pieces.size(); ++k) EXPECT_EQ(QFileInfo(pieces[k]).size(), c.pieceSize);
+    ASSERT_TRUE(joinFiles(pieces, path("joined"), &e)) << e.text().toStdString();
+    EXPECT_EQ(fileBytes(path("joined")), data);
+    for (const QString& p : pieces) QFile::remove(p);
+  }
+}
+
+TEST_F(WriterTest, ACancelledSplitOrJoinLeavesNothing) {
+  file("whole", noise(3 * 300000, 5));
+  file("joined", "old");
+  Error e;
+  int asked = 0;
+  EXPECT_TRUE(splitFile(path("whole"), 300000, [&](int k) { return path(QStringLiteral("p%1").arg(k)); }, &e,
+                        [&] { return ++asked > 2; })
+                  .isEmpty());
+  EXPECT_EQ(e.kind, ErrorKind::Cancelled);
+  EXPECT_EQ(folderContent(), (QStringList{"joined", "whole"}));
+  EXPECT_FALSE(joinFiles({path("whole"), path("missing")}, path("joined"), &e));
+  EXPECT_EQ(e.kind, ErrorKind::Open);
+  EXPECT_EQ(fileBytes(path("joined")), "old");
+  EXPECT_EQ(folderContent(), (QStringList{"joined", "whole"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WriterTest, TakesRelativeFolderPathsButNeverStepsOut) {
+  Error e;
+  ASSERT_TRUE(writeArchive(path("f.zip"), {{"Ek/", {}}, {"Ek/a b.txt", file("a", "x")}}, {}, &e, {}, {},
+                           Method::Store))
+      << e.text().toStdString();
+  int code = 0;
+  zip_t* z = zip_open(QFile::encodeName(path("f.zip")).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(zip_get_num_entries(z, 0), 2);
+  zip_stat_t st;
+  ASSERT_EQ(zip_stat_index(z, 1, 0, &st), 0);
+  EXPECT_STREQ(st.name, "Ek/a b.txt");
+  EXPECT_EQ(st.comp_method, ZIP_CM_STORE);
+  zip_discard(z);
+  for (const char* bad : {"Ek/../x", "/x", "Ek//x", "./x", "..", "Ek/"}) {
+    EXPECT_FALSE(writeArchive(path("g.zip"), {{bad, path("a")}}, {}, &e)) << bad;
+    EXPECT_EQ(e.kind, ErrorKind::PathInName);
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("g.zip")));
+}
+
+}  // namespace
