@@ -210,11 +210,11 @@ TEST_F(SerbestListeTanimiTest, KatalogIkiTabloVeAyinOzelKesintileri) {
   QStringList adlar;
   for (const KatalogAlani& a : k) adlar << a.ad;
   EXPECT_EQ(adlar, (QStringList{"Sira_No", "Ay", "Ad", "Soyad", "Dogum_Tarihi", "Derece", "Engelli", "Not",
-                                "Sira_No", "Ay", "Tutar", "FiiliGosterge", "OzelKesinti.SENDİKA",
+                                "Saymanlik_Personel_Karti", "Gorev_Yeri_Okul", "Sira_No", "Ay", "Tutar", "FiiliGosterge", "OzelKesinti.SENDİKA",
                                 "OzelKesinti.KOOP'"}));
   EXPECT_EQ(k[3], (KatalogAlani{"Soyad", 10, 30, "Personel_Genel.Per_Soyad"}));
-  EXPECT_EQ(k[10], (KatalogAlani{"Tutar", 5, 8, "Personel_Aylik_Hesap.Per_Tutar"}));
-  EXPECT_EQ(k[12], (KatalogAlani{u"OzelKesinti.SENDİKA"_qs, 10, 20, u"OzelKesinti.SENDİKA"_qs}));
+  EXPECT_EQ(k[12], (KatalogAlani{"Tutar", 5, 8, "Personel_Aylik_Hesap.Per_Tutar"}));
+  EXPECT_EQ(k[14], (KatalogAlani{u"OzelKesinti.SENDİKA"_qs, 10, 20, u"OzelKesinti.SENDİKA"_qs}));
 }
 
 TEST_F(SerbestListeTanimiTest, AlanlarKatalogIleTanimArasindaKaybolmadanGidipGelir) {
