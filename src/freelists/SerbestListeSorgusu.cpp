@@ -6,6 +6,7 @@
 #include "platform/money/Para.h"
 #include "platform/text/Regional.h"
 #include "platform/text/Turkish.h"
+#include "platform/xlsx/Workbook.h"
 
 #include <QHash>
 #include <algorithm>
@@ -54,6 +55,26 @@ struct Kaynak {
 }  // namespace
 
 double sutunGenisligi(int boyut) { return 0.4 * boyut + 4; }
+
+bool serbestRaporYaz(const Listeleme& liste, const QString& dosya, QString* hata) {
+  xlsx::Workbook kitap;
+  kitap.sheet(0) = xlsx::Worksheet(QStringLiteral("Serbest_Rapor"));
+  xlsx::Worksheet& sayfa = kitap.sheet(0);
+  for (int c = 0; c < liste.sutunSayisi(); ++c) {
+    sayfa.setText(1, c + 1, liste.basliklar.at(c));
+    sayfa.setColumnWidth(c + 1, liste.genislikler.value(c, 10));
+  }
+  int r = 2;
+  for (const QStringList& satir : liste.satirlar) {
+    for (int c = 0; c < satir.size(); ++c)
+      if (!satir.at(c).isEmpty()) sayfa.setText(r, c + 1, satir.at(c));
+    ++r;
+  }
+  QString neden;
+  if (kitap.save(dosya, &neden)) return true;
+  if (hata) *hata = QStringLiteral("%1 dosyası yazılamadı. %2").arg(dosya, neden).trimmed();
+  return false;
+}
 
 ListelemeSonucu listele(const db::Database& bordro, int ay, const QList<TanimSatiri>& tanim, int isaretli) {
   ListelemeSonucu sonuc;

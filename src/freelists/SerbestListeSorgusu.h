@@ -32,6 +32,10 @@ struct ListelemeSonucu {
 // `isaretli` is the marked definition row (the listing's order), -1 for none.
 ListelemeSonucu listele(const db::Database& bordro, int ay, const QList<TanimSatiri>& tanim, int isaretli);
 
+// Writes the listing as a workbook with the sheet "Serbest_Rapor": the headings in row 1, then
+// every row; texts as shown, Turkish letters intact. False with *hata naming the file.
+bool serbestRaporYaz(const Listeleme& liste, const QString& dosya, QString* hata = nullptr);
+
 // The width of a listing column for a field of `boyut` characters.
 double sutunGenisligi(int boyut);
 

@@ -4,6 +4,10 @@
 
 #include "SerbestListeVerisi.h"
 #include "support/ProgramFixture.h"
+#include "support/XlsxOkuma.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,33 @@ TEST(Siralama, AnahtarlarSiraylaYonVeSiraNumarasi) {
   EXPECT_EQ(s.sira(1), 1);
   s.uygula(l);
   EXPECT_EQ(l.satirlar.back(), (QStringList{u"Şule"_qs, "100"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SerbestRapor, CalismaKitabiBasliklarVeTurkceHarflerle) {
+  Listeleme l;
+  l.basliklar = {QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Tutar")};
+  l.genislikler = {16, 16, 7.2};
+  l.tipKodlari = {kMetin, kMetin, kPara};
+  l.satirlar = {{u"Ğülşen"_qs, u"IŞIKÇI"_qs, "1234,5"}, {u"ıİöÖüÜ"_qs, "", "0"}};
+  QTemporaryDir dir;
+  const QString yol = dir.filePath(QStringLiteral("Serbest_Rapor.xlsx"));
+  ASSERT_TRUE(serbestRaporYaz(l, yol));
+  const mvx::test::XlsxSayfa s = mvx::test::xlsxOku(yol);
+  ASSERT_TRUE(s.okundu);
+  EXPECT_EQ(s.hucre("A1").deger, QStringLiteral("Adı"));
+  EXPECT_EQ(s.hucre("A2").deger, u"Ğülşen"_qs);
+  EXPECT_EQ(s.hucre("B2").deger, u"IŞIKÇI"_qs);
+  EXPECT_EQ(s.hucre("C2").deger, QStringLiteral("1234,5"));
+  EXPECT_EQ(s.hucre("A3").deger, u"ıİöÖüÜ"_qs);
+  EXPECT_TRUE(mvx::test::xlsxParca(yol, "xl/workbook.xml").contains("Serbest_Rapor"));
+  EXPECT_FALSE(QFile::exists(yol + QStringLiteral(".log")));
+  QString hata;
+  EXPECT_FALSE(serbestRaporYaz(l, dir.filePath(QStringLiteral("yok/klasor/x.xlsx")), &hata));
+  EXPECT_TRUE(hata.contains(QStringLiteral("x.xlsx"))) << hata.toStdString();
 }
 
 }  // namespace
