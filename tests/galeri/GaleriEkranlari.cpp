@@ -489,11 +489,14 @@ void ilkGunEkranlari() {
 
 }  // namespace
 
+void serbestListeEkranlari();
+
 void EkranlariTopla() {
   kayitliEkranlar();
   digerEkranlar();
   paneller();
   ilkGunEkranlari();
+  serbestListeEkranlari();
 }
 
 }  // namespace Galeri
