@@ -208,6 +208,7 @@ Form_Serbest_Yazdir::Form_Serbest_Yazdir(QWidget* parent, const SerbestSayfaMoto
   ana->addWidget(Frame1_);
   ana->addLayout(dugmeler);
   new ui::FormBehavior(this);
+  setMinimumWidth(380);
 
   connect(tamam, &QPushButton::clicked, this, &Form_Serbest_Yazdir::Tamam_Click);
   connect(iptal, &QPushButton::clicked, this, &QDialog::reject);

@@ -69,7 +69,7 @@ Form_Serbest_Personel_Listeleme::Form_Serbest_Personel_Listeleme(const EkranIste
   for (int c = 2; c <= 4; ++c) katalog_.setColHidden(c, true);
   katalog_.setLocked(grid::CellRange::all(), true);
   tanimGrid_.setTexts(0, 1, {QStringLiteral("Alan Adı"), QStringLiteral("Alan Tipi"), QStringLiteral("Baş."),
-                             QStringLiteral("Bit."), QStringLiteral("Başlık"), QString(), QString(), QString(),
+                             QStringLiteral("Bit."), QStringLiteral("Başlık"), QString(), QString(), QStringLiteral(" "),
                              QString()});
   for (int c : {6, 7, 9}) tanimGrid_.setColHidden(c, true);
   tanimGrid_.setFormat(grid::CellRange::column(8), grid::CellFormat::check());

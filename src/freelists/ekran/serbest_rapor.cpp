@@ -73,6 +73,7 @@ serbest_rapor::serbest_rapor(const EkranIstegi& istek, QWidget* parent)
   CmbRaporAdi_->setEditable(true);
   LstField_ = new QListWidget(editor_);
   LstField_->setObjectName(QStringLiteral("LstField"));
+  LstField_->setMinimumWidth(290);
   MnuEkle_ = new QMenu(QStringLiteral("Ekle"), this);
   MnuEkle_->setObjectName(QStringLiteral("MnuEkle"));
   QMenu* MnuAlan = MnuEkle_->addMenu(QStringLiteral("Alan Ekle"));
