@@ -10,6 +10,7 @@
 #include "common/Durum.h"
 #include "freelists/SerbestMektup.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/ui/TestDriver.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -183,6 +184,12 @@ TEST_F(SerbestEkranlarTest, MektupEkraniAralikOnizlemeVeYazdirma) {
   EXPECT_EQ(f.CmbRaporAdi()->currentText(), QStringLiteral("Duyuru"));
   EXPECT_EQ(f.rt1()->toPlainText(), u"Sayın {02} {03}"_qs);
   const QByteArray once = mvx::richtext::writeRtf(*f.rt1()->document());
+
+  // F10 in a person box makes the person shown the current one.
+  mvx::ui::test::sendKey(f.findChild<QLineEdit*>(QStringLiteral("w_ogr_adi")), Qt::Key_F10);
+  EXPECT_EQ(durum().AktifPersonelNo, 1);
+  EXPECT_EQ(durum().AktifPersonelAdi, u"Ayşe"_qs);
+  EXPECT_EQ(durum().AktifPersonelSoyadi, u"ÖZTÜRK"_qs);
 
   f.CmdGoster_Click();
   EXPECT_TRUE(f.onizlemede());

@@ -90,6 +90,7 @@ serbest_rapor::serbest_rapor(const EkranIstegi& istek, QWidget* parent)
   w_ogr_numarasi_ = kutu(editor_, "w_ogr_numarasi");
   w_ogr_adi_ = kutu(editor_, "w_ogr_adi");
   w_ogr_soyadi_ = kutu(editor_, "w_ogr_soyadi");
+  for (QLineEdit* k : {w_ogr_numarasi_, w_ogr_adi_, w_ogr_soyadi_}) k->installEventFilter(this);
 
   auto* sag = new QVBoxLayout;
   sag->addWidget(cerceve(editor_, QStringLiteral(" Rapor Seçimi"), CmbRaporAdi_));
@@ -253,8 +254,18 @@ bool serbest_rapor::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == rt1_ && onizleme_ && k->key() != Qt::Key_Escape) return true;
+    if ((o == w_ogr_numarasi_ || o == w_ogr_adi_ || o == w_ogr_soyadi_) && k->key() == Qt::Key_F10) {
+      F10();
+      return true;
+    }
   }
   return QWidget::eventFilter(o, e);
+}
+
+void serbest_rapor::F10() {
+  durum().AktifPersonelNo = w_ogr_numarasi_->text().trimmed().toLong();
+  durum().AktifPersonelAdi = w_ogr_adi_->text();
+  durum().AktifPersonelSoyadi = w_ogr_soyadi_->text();
 }
 
 void serbest_rapor::kisileriDoldur() {

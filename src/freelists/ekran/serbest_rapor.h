@@ -45,7 +45,9 @@ class serbest_rapor : public QWidget {
   void Command3_Click();  // "&Göster": the range
   void Command5_Click();  // "&Liste Al": print
   void Command1_Click();  // "Çı&kış (Esc)" of the panel
-  void sirala(int secenek);  // 0 Adı Soyadı, 1 Saymanlık No, 2 Soyadı Adı, 3 Personel No, 4 Görev Yeri
+  void sirala(int secenek);
+  // F10 in the person boxes: the three texts become the program's current person.
+  void F10();  // 0 Adı Soyadı, 1 Saymanlık No, 2 Soyadı Adı, 3 Personel No, 4 Görev Yeri
 
   QTextEdit* rt1() const { return rt1_; }
   QComboBox* CmbRaporAdi() const { return CmbRaporAdi_; }
