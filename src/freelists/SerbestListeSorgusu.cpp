@@ -173,25 +173,32 @@ ListelemeSonucu listele(const db::Database& bordro, int ay, const QList<TanimSat
 
   try {
     // The deductions of the month, once: the first row of each person and kind.
-    QHash<QString, Para> kesintiler;
-    if (kesintiVar)
+    std::vector<QHash<qint64, Para>> kesintiler(sutunlar.size());
+    if (kesintiVar) {
+      QHash<QString, std::vector<size_t>> turSutunlari;
+      for (size_t i = 0; i < sutunlar.size(); ++i)
+        if (sutunlar[i].secimSirasi < 0) turSutunlari[text::upperTr(sutunlar[i].kesintiTuru)].push_back(i);
       for (db::Cursor c = bordro.query(QStringLiteral("SELECT Per_Sira_No, Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari "
                                                       "FROM Personel_OzelKesinti WHERE Per_Ay = ? ORDER BY rowid"),
                                        {ay});
            c.next();) {
-        const QString anahtar = QString::number(c.value(0).toLongLong()) + u'|' +
-                                text::upperTr(::MGenel::NullToTrimmedString(c.value(1)));
-        if (!kesintiler.contains(anahtar)) kesintiler.insert(anahtar, ::MGenel::NullToCurrency(c.value(2)));
+        const auto it = turSutunlari.constFind(text::upperTr(::MGenel::NullToTrimmedString(c.value(1))));
+        if (it == turSutunlari.cend()) continue;
+        const qint64 kisi = c.value(0).toLongLong();
+        for (const size_t i : *it)
+          if (!kesintiler[i].contains(kisi)) kesintiler[i].insert(kisi, ::MGenel::NullToCurrency(c.value(2)));
       }
+    }
     for (db::Cursor c = bordro.query(sql, p); c.next();) {
       QStringList satir;
       satir.reserve(qsizetype(sutunlar.size()));
-      const qint64 kisi = kesintiVar ? c.value(siraNoSirasi).toLongLong() : 0;
-      for (const Sutun& s : sutunlar) {
+      const qint64 kisi = kesintiVar ? c.number(siraNoSirasi).integer : 0;
+      for (size_t i = 0; i < sutunlar.size(); ++i) {
+        const Sutun& s = sutunlar[i];
         if (s.secimSirasi < 0) {
-          Para tutar;
-          if (kisi > 0) tutar = kesintiler.value(QString::number(kisi) + u'|' + text::upperTr(s.kesintiTuru));
-          satir << text::formatGeneral(tutar);
+          satir << text::formatGeneral(kisi > 0 ? kesintiler[i].value(kisi) : Para());
+        } else if (auto t = c.text(s.secimSirasi); t && s.tipKodu != kMantiksal) {
+          satir << std::move(*t).trimmed();
         } else {
           satir << hucreMetni(c.value(s.secimSirasi), s.tipKodu);
         }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -205,18 +206,31 @@ bool mektupYukle(const QString& klasor, const QString& ad, QTextDocument& belge,
 }
 
 QStringList mektupMetinleri(const db::Database& bordro, int ay, const QList<qint64>& kisiler, const QString& tasarim) {
+  // Only the persons asked and only the columns the markers name are read.
+  const QList<Isaret> isaretler = isaretleriTara(tasarim);
+  const QSet<qint64> istenen(kisiler.cbegin(), kisiler.cend());
   QHash<qint64, QVariantList> satirlar;
-  for (db::Cursor c = bordro.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ?"), {ay}); c.next();) {
+  {
+    db::Cursor c = bordro.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
     const int noSutunu = c.columnIndex(u"Per_Sira_No");
-    const qint64 no = c.value(noSutunu).toLongLong();
-    if (satirlar.contains(no)) continue;
-    QVariantList l;
-    l.reserve(c.columnCount());
-    for (int i = 0; i < c.columnCount(); ++i) l << c.value(i);
-    satirlar.insert(no, l);
+    const int n = c.columnCount();
+    std::vector<int> gerekli;
+    for (const Isaret& i : isaretler) {
+      bool ok = false;
+      const int s = i.ic.toInt(&ok);
+      if (ok && s >= 0 && s < n && std::find(gerekli.begin(), gerekli.end(), s) == gerekli.end()) gerekli.push_back(s);
+    }
+    while (c.next()) {
+      const qint64 no = c.number(noSutunu).integer;
+      if (!istenen.contains(no) || satirlar.contains(no)) continue;
+      QVariantList l(n);
+      for (const int s : gerekli) l[s] = c.value(s);
+      satirlar.insert(no, std::move(l));
+    }
   }
-  const int sinir = int(isaretleriTara(tasarim).size());
+  const int sinir = int(isaretler.size());
   QStringList metinler;
+  metinler.reserve(kisiler.size());
   for (const qint64 no : kisiler) {
     const auto it = satirlar.constFind(no);
     metinler << (no > 0 && it != satirlar.cend() ? birlestir(tasarim, *it, sinir) : tasarim);

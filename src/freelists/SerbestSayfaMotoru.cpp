@@ -60,15 +60,25 @@ int tamamla(double x) {
   return int(tam) + (x - tam > 1e-12 ? 1 : 0);
 }
 
-double metinGenisligi(const QString& metin, double punto, bool kalin) {
-  const QFontMetricsF fm(rpt::twipFont(yaziTipi(punto, kalin)));
-  return fm.horizontalAdvance(metin) / kTwipsMm;
+namespace {
+
+// The metrics of the few fonts a listing uses, made once per size and weight.
+const QFontMetricsF& olculer(double punto, bool kalin) {
+  thread_local std::vector<std::pair<std::pair<int, bool>, QFontMetricsF>> onbellek;
+  const std::pair<int, bool> anahtar{int(std::lround(punto * 100)), kalin};
+  for (const auto& [k, fm] : onbellek)
+    if (k == anahtar) return fm;
+  onbellek.emplace_back(anahtar, QFontMetricsF(rpt::twipFont(yaziTipi(punto, kalin))));
+  return onbellek.back().second;
 }
 
-double metinYuksekligi(double punto, bool kalin) {
-  const QFontMetricsF fm(rpt::twipFont(yaziTipi(punto, kalin)));
-  return fm.height() / kTwipsMm;
+}  // namespace
+
+double metinGenisligi(const QString& metin, double punto, bool kalin) {
+  return olculer(punto, kalin).horizontalAdvance(metin) / kTwipsMm;
 }
+
+double metinYuksekligi(double punto, bool kalin) { return olculer(punto, kalin).height() / kTwipsMm; }
 
 QString bilgiKisalt(const QString& metin, double genislik, double punto) {
   if (metin.trimmed().isEmpty()) return {};
