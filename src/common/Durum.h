@@ -68,6 +68,11 @@ struct Durum {
   qint16 SayfaUstBosluk = 0;
   qint16 SayfaKagitBoyutu = 0;
 
+  // The current person of the screens that work on one person (the letter editor's F10 sets it).
+  long AktifPersonelNo = 0;
+  QString AktifPersonelAdi;
+  QString AktifPersonelSoyadi;
+
 };
 
 // The state of the program in force.

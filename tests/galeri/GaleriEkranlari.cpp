@@ -545,11 +545,14 @@ void ilkGunEkranlari() {
 
 }  // namespace
 
+void serbestListeEkranlari();
+
 void EkranlariTopla() {
   kayitliEkranlar();
   digerEkranlar();
   paneller();
   ilkGunEkranlari();
+  serbestListeEkranlari();
 }
 
 }  // namespace Galeri

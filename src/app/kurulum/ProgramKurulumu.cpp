@@ -44,6 +44,7 @@
 #include "freelists/ekran/TopluListelemeEkranlari.h"
 #include "closing/ekran/KapanisEkranlari.h"
 #include "closing/ekran/frmYedekAlAc.h"
+#include "freelists/ekran/SerbestEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -116,6 +117,7 @@ void EkranlariKaydet() {
   SerbestListeEkranlari::TopluListelemeKaydet();
   KapanisEkranlari::Kaydet();
   YedekEkrani::Kaydet();
+  SerbestEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu
