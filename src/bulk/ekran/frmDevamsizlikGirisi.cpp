@@ -147,7 +147,7 @@ frmDevamsizlikGirisi::frmDevamsizlikGirisi(const EkranIstegi& istek, QWidget* pa
   });
   // Going from the grid to another control of the screen asks to save the changes (not when the
   // save button itself takes the focus: it saves).
-  connect(qApp, &QApplication::focusChanged, this, [this, kaydet](QWidget* eski, QWidget* yeni) {
+  odakBaglantisi_ = connect(qApp, &QApplication::focusChanged, this, [this, kaydet](QWidget* eski, QWidget* yeni) {
     const auto icinde = [this](QWidget* w) { return w && (w == Sp_Personnel_ || Sp_Personnel_->isAncestorOf(w)); };
     if (icinde(eski) && yeni && yeni != kaydet && !icinde(yeni) && isAncestorOf(yeni)) IzgaradanCikis();
   });
@@ -159,7 +159,11 @@ frmDevamsizlikGirisi::frmDevamsizlikGirisi(const EkranIstegi& istek, QWidget* pa
   davranis->centerOverMainWindow();
 }
 
-frmDevamsizlikGirisi::~frmDevamsizlikGirisi() = default;
+frmDevamsizlikGirisi::~frmDevamsizlikGirisi() {
+  // The focus moves while the window goes: the grid-leaving check must not run on a screen being
+  // destroyed.
+  disconnect(odakBaglantisi_);
+}
 
 void frmDevamsizlikGirisi::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);

@@ -48,6 +48,7 @@ class frmDevamsizlikGirisi : public QDialog {
   void changeEvent(QEvent* olay) override;
 
  private:
+  QMetaObject::Connection odakBaglantisi_;
   EkranHaklari haklar_;
   mvx::grid::Sheet tablo_;
   mvx::grid::GridView* Sp_Personnel_;

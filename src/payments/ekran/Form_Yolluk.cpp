@@ -86,7 +86,11 @@ Form_Yolluk::Form_Yolluk(const EkranIstegi& istek, QWidget* parent)
   toplamlariYaz();
 }
 
-Form_Yolluk::~Form_Yolluk() = default;
+Form_Yolluk::~Form_Yolluk() {
+  // The allowance box loses the focus while the window goes: its end of editing must not reach
+  // this screen any more.
+  Txt_Bir_Gunluk_Yevmiye_->disconnect(this);
+}
 
 void Form_Yolluk::tuslariBagla() {
   // The year box takes its Enter itself (to the grid), the person list opens on entering.

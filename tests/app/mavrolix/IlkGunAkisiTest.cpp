@@ -11,6 +11,7 @@
 // the child allowance (worked by hand from the 2025 figures), the contract person refused until
 // the contract amount is entered, the voucher balanced with its amount to pay the bank list's
 // total, every document on its paper with its printed lines adding up.
+#include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -306,7 +308,8 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
   // The institution's authorities and address, the approvals made from them and handed to every
   // list, the official heading.
   void kurumBilgileri() {
-    auto* sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
+    // The form deletes itself when it closes: held through a guarded pointer.
+    QPointer<Form_Sabit> sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
     ASSERT_TRUE(sabitler);
     FormDriver f(sabitler);
     const std::pair<const char*, const char*> kutular[] = {
@@ -325,7 +328,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     f.key(Qt::Key_F2);
     f.click(QStringLiteral("cmdOnaylariListelereAktar"));
     f.click(QStringLiteral("Command1"));
-    EXPECT_FALSE(sabitler->isVisible());
+    EXPECT_TRUE(!sabitler || !sabitler->isVisible());
     ASSERT_EQ(mesajlar().size(), 1);
     EXPECT_TRUE(mesajlar()[0].startsWith(QStringLiteral("OCAK ayı için yapılan hesaplamaları")));
   }
@@ -459,7 +462,8 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
 
   // The month's contract amount of 657-4/B staff, where the refusal says it is entered.
   void sozlesmeTutariniGir() {
-    auto* sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
+    // The form deletes itself when it closes: held through a guarded pointer.
+    QPointer<Form_Sabit> sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
     ASSERT_TRUE(sabitler);
     FormDriver f(sabitler);
     auto& sekmeler = f.get<QTabWidget>(QStringLiteral("SSTab1"));
@@ -471,7 +475,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     answers().answer(Answer::Ok);  // the note on recalculating the month
     f.key(Qt::Key_F2);
     f.click(QStringLiteral("Command1"));
-    EXPECT_FALSE(sabitler->isVisible());
+    EXPECT_TRUE(!sabitler || !sabitler->isVisible());
   }
 
   // The general payroll on A3 and on A4.
@@ -534,7 +538,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       f.click(QStringLiteral("cmd_frmKurumBankalari"));
       EXPECT_EQ(kurumBankasi.shown(), QStringList{QStringLiteral("frmKurumBankalari")});
       f.click(QStringLiteral("Command1"));
-      EXPECT_FALSE(sabitler->isVisible());
+      EXPECT_TRUE(!sabitler || !sabitler->isVisible());
     }
     {
       auto* desen = ac<Form_Disket_Kayit_Deseni_Hazirlama>(6, QStringLiteral("Banka Dosya Formatı Hazırlama"));
