@@ -629,7 +629,8 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
       failure = QStringLiteral("Qt SQLite driver (QSQLITE) not available");
     } else {
       qdb.setDatabaseName(path);
-      QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+      // URI file names are allowed, so that a file can be attached read-only ("file:...?mode=ro").
+      QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kBusyTimeoutMs);
       if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
       qdb.setConnectOptions(options);
       if (!qdb.open()) {
