@@ -161,6 +161,8 @@ void basligiDegistir(const mvx::db::Database& db, const QString& eski, const QSt
 
 void RaporTemelTablolar(const mvx::db::Database& db) { sabit::EksikTablolariOlustur(db, raporTablolari()); }
 
+const QList<TableDef>& RaporTabloTanimlari() { return raporTablolari(); }
+
 void SahaTanimlariEkle(const mvx::db::Database& db) {
   mvx::db::UnitOfWork is(db);
   for (const KatalogSatiri& s : kKatalogSatirlari) {

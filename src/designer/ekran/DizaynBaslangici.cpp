@@ -1,0 +1,70 @@
+#include "designer/ekran/DizaynBaslangici.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+#include "common/Durum.h"
+#include "common/Hata.h"
+#include "designer/DizaynDurumu.h"
+#include "designer/DizaynKilidi.h"
+#include "designer/DizaynVeritabani.h"
+#include "platform/db/DbError.h"
+#include "platform/message/MessageService.h"
+#include "shell/rapor/DizaynDosyasi.h"
+
+namespace Dizayn {
+
+BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
+  BaslangicSonucu sonuc;
+  QString hata;
+  const std::optional<DizaynDosyasi::Istek> istek = DizaynDosyasi::Oku(programYolu, &hata);
+  if (!istek) {
+    sonuc.hata = hata;
+    sonuc.hataBasligi = QStringLiteral("Dizayn");
+    return sonuc;
+  }
+  DurumaYaz(istek->kurumNo, istek->yil, istek->ay, istek->islem, istek->dizaynNo);
+  try {
+    RaporDbAc(programYolu);
+  } catch (const IsHatasi& e) {
+    sonuc.hata = e.mesaj();
+    sonuc.hataBasligi = QStringLiteral("Dosya bulunamadı");
+    return sonuc;
+  } catch (const mvx::db::DbError& e) {
+    sonuc.hata = e.userMessage();
+    sonuc.hataBasligi = QStringLiteral("Dizayn");
+    return sonuc;
+  }
+  sonuc.plan = Planla(istek->islem);
+  return sonuc;
+}
+
+int DizaynBaslat() {
+  const QString klasor = durum().ProgramYolu;
+  const BaslangicSonucu baslangic = BaslangicHazirla(klasor);
+  if (!baslangic.plan) {
+    mvx::ui::error(baslangic.hata, baslangic.hataBasligi);
+    return 1;
+  }
+  const BaslangicPlani& plan = *baslangic.plan;
+  DizaynKilidi kilit(klasor);
+  if (plan.kilitGerekli && !kilit.al()) {
+    mvx::ui::warning(KilitMesaji(), QStringLiteral("Dizayn"));
+    return 1;
+  }
+
+  QWidget pencere;
+  pencere.setObjectName(QStringLiteral("frmDizayn"));
+  pencere.setWindowTitle(QStringLiteral("Formiks"));
+  auto* yerlesim = new QFormLayout(&pencere);
+  const DizaynDurumu& d = dizaynDurumu();
+  DizaynDosyasi::Istek istek{d.intKurumNo, d.intYil, d.intAy, 0, d.AktifDizaynNo};
+  for (const auto& [etiket, deger] : DizaynDosyasi::Ozet(istek))
+    yerlesim->addRow(etiket + QLatin1Char(':'), new QLabel(deger));
+  pencere.show();
+  return qApp->exec();
+}
+
+}  // namespace Dizayn
