@@ -135,6 +135,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_DIS_ADIM(YENI_ALANLARI_BORDRO);
   MVX_ADIM(KesintiTablolariAnahtarlari);
   MVX_ADIM(SonucAyIndeksleri);
+  MVX_ADIM(RaporTasarimcisiAlanlari);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());
