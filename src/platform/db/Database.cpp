@@ -652,6 +652,11 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
   auto c = std::make_shared<Connection>(connectionName, path, readOnly, raw);
   try {
     detail::registerFunctions(raw);
+    // SQLite 3.38 to 3.41 filter join probes through a Bloom filter that hashes a text by its
+    // length in bytes, so two texts that the collation TR holds equal ("EĞİTİM-SEN",
+    // "Eğitim-Sen") but whose lengths differ never meet in a join. The filter is switched off
+    // (the optimisation mask of the library's own test interface: BloomFilter, BloomPulldown).
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, raw, 0x00080000 | 0x00100000);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     Database db(c);
     // Reading the schema is the first thing that touches the file's content: a damaged file
