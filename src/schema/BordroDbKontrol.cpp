@@ -74,6 +74,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
 #define MVX_DIS_ADIM(fonksiyon) disAdim(QStringLiteral(#fonksiyon), [&] { fonksiyon(k); })
 
   adim(QStringLiteral("BordroTemelTablolar"), [&] { BordroTemelTablolar(k.db); y.hepsiniUnut(); });
+  MVX_ADIM(EskiEkDersTablolari);
   MVX_DIS_ADIM(UnvanTazminatAlanTipleri);                           // 1
   MVX_ADIM(PersonelGenelEskiAlanlariSil);                           // 2
   MVX_ADIM(AyarVeIcraAlanlari);                                     // 3

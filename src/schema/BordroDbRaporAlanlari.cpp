@@ -13,7 +13,11 @@ namespace db = mvx::db;
 void RaporTasarimcisiAlanlari(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   y.alanEkle(kPersonelGenel, tekli(QStringLiteral("Per_Max_Ekders_Saat")));
+  is.commit();
+}
 
+void EskiEkDersTablolari(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
   const QString ekDers = QStringLiteral("Personel_EkDers");
   if (!y.tabloVar(ekDers)) {
     QList<db::ColumnDef> alanlar{uzun(QStringLiteral("Per_Sira_No")), tamsayi(QStringLiteral("Per_Ay"))};
