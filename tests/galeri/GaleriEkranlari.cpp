@@ -2,6 +2,7 @@
 // registration function below; every other screen is one line of digerEkranlar(), every panel
 // one line of paneller().
 #include "galeri/Galeri.h"
+#include "galeri/DizaynEkranlari.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -150,6 +151,7 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  dizaynEkranlari();
   // The difference run as the menu opens it: in the difference period FARK 1 of January.
   Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
           const int ay = durum().AktifAy;

@@ -10,6 +10,8 @@
 #include "designer/DizaynDurumu.h"
 #include "designer/DizaynKilidi.h"
 #include "designer/DizaynVeritabani.h"
+#include "designer/run/ekran/frmKriter.h"
+#include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/db/DbError.h"
 #include "platform/message/MessageService.h"
 #include "shell/rapor/DizaynDosyasi.h"
@@ -53,6 +55,17 @@ int DizaynBaslat() {
   if (plan.kilitGerekli && !kilit.al()) {
     mvx::ui::warning(KilitMesaji(), QStringLiteral("Dizayn"));
     return 1;
+  }
+
+  if (plan.eylem == BaslangicEylemi::Kriter) {
+    // A report run: the criteria form alone; the program ends when it closes.
+    Active_Report_Ayar::OnizlemeAraclariniKur();
+    Calisma::frmKriter kriter(dizaynDurumu().AktifDizaynNo);
+    kriter.bytAnaMenuden = 1;
+    kriter.setWindowState(Qt::WindowMaximized);
+    kriter.yukle();
+    kriter.exec();
+    return 0;
   }
 
   QWidget pencere;

@@ -1,0 +1,59 @@
+// The report designer's screens in the gallery, over a Rapor.mdb made from the template with a
+// design of every element kind.
+#include "galeri/DizaynEkranlari.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "designer/DizaynDurumu.h"
+#include "designer/DizaynVeritabani.h"
+#include "designer/run/ekran/frmKriter.h"
+#include "galeri/Galeri.h"
+
+namespace Galeri {
+
+namespace {
+
+// Rapor.mdb of the gallery's program folder, with its screen inputs and a sample design (1).
+void raporHazirla() {
+  Dizayn::DizaynDurumu& d = Dizayn::dizaynDurumu();
+  d.intKurumNo = qint16(durum().AktifKurumNo);
+  d.intYil = qint16(durum().CalismaYili.toInt());
+  d.intAy = qint16(durum().AktifAy);
+  if (d.RaporDb.isOpen()) return;
+  const QString yol = QDir(durum().ProgramYolu).filePath(QStringLiteral("Rapor.mdb"));
+  if (!QFile::exists(yol)) {
+    const auto sablon = genelmodule::SablonBul(QStringLiteral("Rapor.mdx"));
+    if (!sablon || !QFile::copy(*sablon, yol)) return;
+    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  const mvx::db::Database db = Dizayn::RaporDbAc(durum().ProgramYolu);
+  if (db.lookup(QStringLiteral("SELECT 1 FROM TBLDIZAYN WHERE lngDizaynNo = 1")).isValid()) return;
+  db.execute(QStringLiteral("INSERT INTO TBLDIZAYN (lngDizaynNo, txtDizaynAd, txtAciklama, bytSayfaTuru, bytDikeyYatay, "
+                            "intSayfaGenisligi, intSayfaYuksekligi, intMarginUst, intMarginAlt, intMarginSol, intMarginSag, "
+                            "intYukseklikSayfaBaslik, intYukseklikNakliYekun, intYukseklikDetay, intYukseklikSayfaSonu, "
+                            "intYukseklikRaporSonu, lngGrupNo) VALUES (1, 'Personel Maaş Listesi', 'Aylık net ödemeler', 3, 0, "
+                            "210, 297, 10, 10, 10, 10, 1500, 600, 300, 600, 1200, 0)"));
+  db.execute(QStringLiteral("INSERT INTO TBLEKRANGIRIS (lngSiraNo, txtAd, bytTip, txtDeger) VALUES "
+                            "(1000001, 'Onaylayan Müdür', 1, 'Ahmet Yılmaz'), (1000002, 'Ek Ödeme Katsayısı', 0, '1,25')"));
+  db.execute(QStringLiteral("INSERT INTO TBLSAHA (lngDizaynNo, lngDizaynSahaNo, bytSection, bytTip, lngSahaNo, lngLeft, lngTop, "
+                            "lngWidth, lngHeight, txtFontName, bytFontSize, bytVisible) VALUES "
+                            "(1, 1, 2, 7, 1000001, 100, 0, 2000, 255, 'Arial', 8, 1), "
+                            "(1, 2, 2, 7, 1000002, 2200, 0, 1500, 255, 'Arial', 8, 1)"));
+}
+
+}  // namespace
+
+void dizaynEkranlari() {
+  Ekle({QStringLiteral("frmKriter"), []() -> QWidget* {
+          raporHazirla();
+          auto* f = new Dizayn::Calisma::frmKriter(1);
+          f->bytAnaMenuden = 1;
+          f->yukle();
+          return f;
+        }});
+}
+
+}  // namespace Galeri
