@@ -9,6 +9,7 @@
 #include "common/VeritabaniAc.h"
 #include "designer/DizaynDurumu.h"
 #include "designer/DizaynVeritabani.h"
+#include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "galeri/Galeri.h"
 
@@ -29,6 +30,8 @@ void raporHazirla() {
     if (!sablon || !QFile::copy(*sablon, yol)) return;
     QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
   }
+  const QString mds = QDir(durum().ProgramYolu).filePath(QStringLiteral("Rapor.mds"));
+  if (!QFile::exists(mds) && QFile::copy(yol, mds)) QFile::setPermissions(mds, QFile::ReadOwner | QFile::WriteOwner);
   const mvx::db::Database db = Dizayn::RaporDbAc(durum().ProgramYolu);
   if (db.lookup(QStringLiteral("SELECT 1 FROM TBLDIZAYN WHERE lngDizaynNo = 1")).isValid()) return;
   db.execute(QStringLiteral("INSERT INTO TBLDIZAYN (lngDizaynNo, txtDizaynAd, txtAciklama, bytSayfaTuru, bytDikeyYatay, "
@@ -47,6 +50,27 @@ void raporHazirla() {
 }  // namespace
 
 void dizaynEkranlari() {
+  for (int islem : {0, 1, 2})
+    Ekle({islem == 0 ? QStringLiteral("frmRaporSecim") : QStringLiteral("frmRaporSecim-%1").arg(islem), [islem]() -> QWidget* {
+            raporHazirla();
+            auto* f = new Dizayn::frmRaporSecim;
+            f->bytIslem = islem;
+            f->yukle();
+            return f;
+          }});
+  for (int islem : {0, 1, 2})
+    Ekle({islem == 0 ? QStringLiteral("frmDizaynAktarim") : QStringLiteral("frmDizaynAktarim-%1").arg(islem), [islem]() -> QWidget* {
+            raporHazirla();
+            auto* f = new Dizayn::frmDizaynAktarim;
+            f->bytIslem = islem;
+            f->yukle();
+            return f;
+          }});
+  Ekle({QStringLiteral("frmAktarimSahaAdi"), []() -> QWidget* {
+          raporHazirla();
+          return new Dizayn::frmAktarimSahaAdi(1, QStringLiteral("Net Ödenen"), {});
+        }});
+  Ekle({QStringLiteral("frmPath"), []() -> QWidget* { return new Dizayn::frmPath(durum().ProgramYolu); }});
   Ekle({QStringLiteral("frmKriter"), []() -> QWidget* {
           raporHazirla();
           auto* f = new Dizayn::Calisma::frmKriter(1);

@@ -10,6 +10,7 @@
 #include "designer/DizaynDurumu.h"
 #include "designer/DizaynKilidi.h"
 #include "designer/DizaynVeritabani.h"
+#include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/db/DbError.h"
@@ -65,6 +66,24 @@ int DizaynBaslat() {
     kriter.setWindowState(Qt::WindowMaximized);
     kriter.yukle();
     kriter.exec();
+    return 0;
+  }
+
+  // Dialogs that are the purpose of the run: the program ends when they close.
+  if (plan.eylem == BaslangicEylemi::RaporSecim && plan.bytIslem != 0) {
+    frmRaporSecim secim;
+    secim.bytIslem = plan.bytIslem;
+    secim.bytAnaMenuden = 1;
+    secim.yukle();
+    secim.exec();
+    return 0;
+  }
+  if (plan.eylem == BaslangicEylemi::DizaynAktarim) {
+    frmDizaynAktarim aktarim;
+    aktarim.bytIslem = plan.bytIslem;
+    aktarim.bytAnaMenuden = 1;
+    aktarim.yukle();
+    aktarim.exec();
     return 0;
   }
 
