@@ -10,6 +10,7 @@
 #include "designer/DizaynDurumu.h"
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
+#include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "galeri/Galeri.h"
 
@@ -45,6 +46,9 @@ void raporHazirla() {
                             "lngWidth, lngHeight, txtFontName, bytFontSize, bytVisible) VALUES "
                             "(1, 1, 2, 7, 1000001, 100, 0, 2000, 255, 'Arial', 8, 1), "
                             "(1, 2, 2, 7, 1000002, 2200, 0, 1500, 255, 'Arial', 8, 1)"));
+  db.execute(QStringLiteral("INSERT INTO TBLGRUP (lngNo, txtKey, txtAd) VALUES (1, '0000000001', 'Maaş Listeleri'), "
+                            "(2, '0000000001-0000000002', 'Fark Listeleri'), (3, '0000000003', 'İstatistikler')"));
+  db.execute(QStringLiteral("UPDATE TBLDIZAYN SET lngGrupNo = 1 WHERE lngDizaynNo = 1"));
 }
 
 }  // namespace
@@ -69,6 +73,18 @@ void dizaynEkranlari() {
   Ekle({QStringLiteral("frmAktarimSahaAdi"), []() -> QWidget* {
           raporHazirla();
           return new Dizayn::frmAktarimSahaAdi(1, QStringLiteral("Net Ödenen"), {});
+        }});
+  Ekle({QStringLiteral("frmSecenekler"), []() -> QWidget* {
+          raporHazirla();
+          auto* f = new Dizayn::frmSecenekler;
+          f->yukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmGrup"), []() -> QWidget* {
+          raporHazirla();
+          auto* f = new Dizayn::frmGrup;
+          f->yukle();
+          return f;
         }});
   Ekle({QStringLiteral("frmPath"), []() -> QWidget* { return new Dizayn::frmPath(durum().ProgramYolu); }});
   Ekle({QStringLiteral("frmKriter"), []() -> QWidget* {

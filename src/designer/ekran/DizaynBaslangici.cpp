@@ -11,6 +11,7 @@
 #include "designer/DizaynKilidi.h"
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
+#include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/db/DbError.h"
@@ -76,6 +77,13 @@ int DizaynBaslat() {
     secim.bytAnaMenuden = 1;
     secim.yukle();
     secim.exec();
+    return 0;
+  }
+  if (plan.eylem == BaslangicEylemi::Grup) {
+    frmGrup grup;
+    grup.bytAnaMenuden = 1;
+    grup.yukle();
+    grup.exec();
     return 0;
   }
   if (plan.eylem == BaslangicEylemi::DizaynAktarim) {

@@ -23,6 +23,7 @@
 #include "designer/DizaynKopyalama.h"
 #include "designer/DizaynVeritabani.h"
 #include "designer/OrtakRutinler.h"
+#include "designer/ekran/Kutular.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/view/GridView.h"
@@ -42,16 +43,6 @@ using mvx::ui::Answer;
 using mvx::ui::Icon;
 
 namespace {
-
-void kutu(const QString& metin, const QString& baslik, Icon simge, QWidget* sahip) {
-  mvx::ui::MessageRequest m{metin, baslik, simge};
-  mvx::ui::showMessage(m, sahip);
-}
-
-bool soru(const QString& metin, const QString& baslik, QWidget* sahip) {
-  mvx::ui::MessageRequest m{metin, baslik, Icon::Question, mvx::ui::Buttons::YesNo, Answer::Yes};
-  return mvx::ui::showMessage(m, sahip) == Answer::Yes;
-}
 
 QLabel* yardim(const QString& metin, QWidget* sahip) {
   auto* l = new QLabel(metin, sahip);
