@@ -11,8 +11,11 @@
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/YeniDizaynDiyaloglari.h"
+#include "designer/DizaynDeposu.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "galeri/Galeri.h"
+#include "platform/ui/CheckTree.h"
 
 namespace Galeri {
 
@@ -84,6 +87,22 @@ void dizaynEkranlari() {
           raporHazirla();
           auto* f = new Dizayn::frmGrup;
           f->yukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmYeniDizayn"), []() -> QWidget* {
+          raporHazirla();
+          auto* f = new Dizayn::frmYeniDizayn;
+          f->yukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmFarkliKaydet"), []() -> QWidget* {
+          raporHazirla();
+          Dizayn::dizaynDurumu().AktifDizaynNo = 1;
+          static Dizayn::DizaynDeposu depo;
+          depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+          auto* f = new Dizayn::frmFarkliKaydet(depo);
+          f->yukle();
+          f->trvGrup()->checkTag(2);
           return f;
         }});
   Ekle({QStringLiteral("frmPath"), []() -> QWidget* { return new Dizayn::frmPath(durum().ProgramYolu); }});

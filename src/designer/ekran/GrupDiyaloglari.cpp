@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/CheckTree.h"
 #include "platform/ui/NamedButton.h"
 
 namespace Dizayn {
@@ -28,8 +30,8 @@ using mvx::ui::Icon;
 
 namespace {
 
-constexpr int kAnahtarRolu = Qt::UserRole;
-constexpr int kNoRolu = Qt::UserRole + 1;
+constexpr int kAnahtarRolu = mvx::ui::CheckTree::kKeyRole;
+constexpr int kNoRolu = mvx::ui::CheckTree::kTagRole;
 
 // The names of the tree are edited in a box that takes no more than txtAd holds.
 class GrupAdiDuzenleyici : public QStyledItemDelegate {
@@ -46,6 +48,26 @@ class GrupAdiDuzenleyici : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+void GrupAgaciYukle(QTreeWidget* agac, const mvx::db::Database& db) {
+  agac->clear();
+  auto* kutulu = qobject_cast<mvx::ui::CheckTree*>(agac);
+  QHash<QString, QTreeWidgetItem*> ogeler;
+  for (const GrupDugumu& d : GrupAgaci(db)) {
+    QTreeWidgetItem* ust = d.ustAnahtar.isEmpty() ? nullptr : ogeler.value(d.ustAnahtar);
+    QTreeWidgetItem* oge = nullptr;
+    if (kutulu) {
+      oge = kutulu->addNode(ust, d.anahtar, d.ad, d.no);
+    } else {
+      oge = ust ? new QTreeWidgetItem(ust) : new QTreeWidgetItem(agac);
+      oge->setText(0, d.ad);
+      oge->setData(0, kAnahtarRolu, d.anahtar);
+      oge->setData(0, kNoRolu, d.no);
+    }
+    if (!ust) oge->setExpanded(true);
+    ogeler.insert(d.anahtar, oge);
+  }
+}
 
 // ---- frmSecenekler ------------------------------------------------------------------------------
 
@@ -83,19 +105,9 @@ frmSecenekler::frmSecenekler(QWidget* parent) : QDialog(parent) {
 }
 
 void frmSecenekler::yukle() {
-  trvGrup_->clear();
   const mvx::db::Database& db = dizaynDurumu().RaporDb;
-  QHash<QString, QTreeWidgetItem*> ogeler;
-  for (const GrupDugumu& d : GrupAgaci(db)) {
-    QTreeWidgetItem* ust = d.ustAnahtar.isEmpty() ? nullptr : ogeler.value(d.ustAnahtar);
-    auto* oge = ust ? new QTreeWidgetItem(ust) : new QTreeWidgetItem(trvGrup_);
-    oge->setText(0, d.ad);
-    oge->setData(0, kAnahtarRolu, d.anahtar);
-    oge->setData(0, kNoRolu, d.no);
-    oge->setFlags(oge->flags() | Qt::ItemIsEditable);
-    if (!ust) oge->setExpanded(true);
-    ogeler.insert(d.anahtar, oge);
-  }
+  GrupAgaciYukle(trvGrup_, db);
+  for (QTreeWidgetItemIterator it(trvGrup_); *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEditable);
   sayac_ = SonGrupNo(db);
   dugmeleriAyarla();
 }

@@ -20,6 +20,11 @@ class Sheet;
 
 namespace Dizayn {
 
+// Fills the tree with the groups of the design database in txtKey order: node key "r" + txtKey,
+// text txtAd, tag lngNo (mvx::ui::CheckTree's roles), top-level nodes expanded; a check tree's
+// nodes come unticked.
+void GrupAgaciYukle(QTreeWidget* agac, const mvx::db::Database& db);
+
 // "Rapor Grubu Tanımlama": adds, renames and removes groups; "&Kaydet" stores the whole tree.
 class frmSecenekler : public QDialog {
   Q_OBJECT
