@@ -11,6 +11,7 @@
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/frmSuzgec.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/DizaynDeposu.h"
 #include "designer/run/ekran/frmKriter.h"
@@ -52,6 +53,11 @@ void raporHazirla() {
   db.execute(QStringLiteral("INSERT INTO TBLGRUP (lngNo, txtKey, txtAd) VALUES (1, '0000000001', 'Maaş Listeleri'), "
                             "(2, '0000000001-0000000002', 'Fark Listeleri'), (3, '0000000003', 'İstatistikler')"));
   db.execute(QStringLiteral("UPDATE TBLDIZAYN SET lngGrupNo = 1 WHERE lngDizaynNo = 1"));
+  // The branches of the per-person fields, over the rows the data check leaves.
+  db.execute(QStringLiteral("INSERT INTO TBLSAHATANIM (txtKey, txtAciklama, lngSahaNo) VALUES ('002', 'Personel Bilgileri', -1), "
+                            "('002-001', 'Kişi Bilgileri', -1), ('002-001-002', 'Aile Bilgileri', -1), ('002-002', 'Tutarlar', -1), "
+                            "('002-002-001', 'Kazançlar', -1), ('002-002-002', 'Kesintiler', -1), ('002-002-004', 'Terfi', -1)"));
+  db.execute(QStringLiteral("INSERT INTO TBLSUZGEC (lngDizaynNo, lngSiraNo, lngSahaNo) VALUES (1, 1, 2163), (1, 2, 1334)"));
 }
 
 }  // namespace
@@ -103,6 +109,13 @@ void dizaynEkranlari() {
           auto* f = new Dizayn::frmFarkliKaydet(depo);
           f->yukle();
           f->trvGrup()->checkTag(2);
+          return f;
+        }});
+  Ekle({QStringLiteral("frmSuzgec"), []() -> QWidget* {
+          raporHazirla();
+          Dizayn::dizaynDurumu().AktifDizaynNo = 1;
+          auto* f = new Dizayn::frmSuzgec;
+          f->yukle();
           return f;
         }});
   Ekle({QStringLiteral("frmPath"), []() -> QWidget* { return new Dizayn::frmPath(durum().ProgramYolu); }});
