@@ -73,6 +73,73 @@ void YeniDizaynKaydet(const mvx::db::Database& db, const YeniDizaynBilgileri& b)
   is.commit();
 }
 
+RaporAyarlari RaporAyarlariniOku(const mvx::db::Database& db, qint32 d) {
+  RaporAyarlari a;
+  YeniDizaynBilgileri& b = a.b;
+  b.no = d;
+  auto sayi = [](const mvx::db::Cursor& c, int i) { return c.isNull(i) ? 0 : c.value(i).toInt(); };
+  mvx::db::Cursor c = db.query(
+      QStringLiteral("SELECT txtDizaynAd, txtAciklama, bytSayfaTuru, bytDikeyYatay, intSayfaGenisligi, intSayfaYuksekligi, "
+                     "intMarginUst, intMarginAlt, intMarginSol, intMarginSag, intYukseklikSayfaBaslik, intYukseklikNakliYekun, "
+                     "intYukseklikDetay, intYukseklikSayfaSonu, intYukseklikRaporSonu, bytGorunsunSayfaBaslik, "
+                     "bytGorunsunNakliYekun, bytGorunsunDetay, bytGorunsunSayfaSonu, bytGorunsunRaporSonu, "
+                     "bytYansitmaNakliYekun, bytYansitmaSayfaSonu, lngGrupNo FROM TBLDIZAYN WHERE lngDizaynNo = ?"),
+      {d});
+  if (c.next()) {
+    b.ad = c.isNull(0) ? QString() : c.value(0).toString();
+    b.aciklama = c.isNull(1) ? QString() : c.value(1).toString();
+    b.sayfaTuru = sayi(c, 2);
+    b.dikeyYatay = sayi(c, 3);
+    b.genislik = sayi(c, 4);
+    b.yukseklik = sayi(c, 5);
+    b.marginUst = sayi(c, 6);
+    b.marginAlt = sayi(c, 7);
+    b.marginSol = sayi(c, 8);
+    b.marginSag = sayi(c, 9);
+    for (int i = 0; i < kBolumSayisi; ++i) {
+      b.yukseklikler[size_t(i)] = sayi(c, 10 + i) / 10;
+      b.gorunsun[size_t(i)] = sayi(c, 15 + i);
+    }
+    b.yansitmaNakliYekun = sayi(c, 20);
+    b.yansitmaSayfaSonu = sayi(c, 21);
+    b.grupNo = sayi(c, 22);
+  }
+  mvx::db::Cursor v = db.query(QStringLiteral("SELECT txtFontName, bytFontSize, bytBorderLeft, bytBorderRight, bytBorderTop, "
+                                              "bytBorderBottom, bytBinlikAyraci FROM TBLSAHADEFAULT WHERE lngDizaynNo = ?"),
+                               {d});
+  a.varsayilanVar = v.next();
+  b.fontAdi = a.varsayilanVar && !v.isNull(0) ? v.value(0).toString() : QString();
+  b.fontBoyu = a.varsayilanVar ? sayi(v, 1) : 0;
+  b.borderSol = a.varsayilanVar ? sayi(v, 2) : 0;
+  b.borderSag = a.varsayilanVar ? sayi(v, 3) : 0;
+  b.borderUst = a.varsayilanVar ? sayi(v, 4) : 0;
+  b.borderAlt = a.varsayilanVar ? sayi(v, 5) : 0;
+  b.binlikAyraci = QString::number(a.varsayilanVar ? sayi(v, 6) : 0);
+  return a;
+}
+
+void RaporAyarlariniKaydet(const mvx::db::Database& db, const YeniDizaynBilgileri& b) {
+  mvx::db::UnitOfWork is(db);
+  mvx::db::Params p{b.ad.trimmed(), b.aciklama.trimmed(), b.grupNo, b.sayfaTuru, b.genislik, b.yukseklik, b.dikeyYatay,
+                    b.marginUst, b.marginAlt, b.marginSol, b.marginSag};
+  for (int y : b.yukseklikler) p.add(y * 10);
+  for (int g : b.gorunsun) p.add(g);
+  p.add(b.yansitmaNakliYekun);
+  p.add(b.yansitmaSayfaSonu);
+  p.add(b.no);
+  db.execute(QStringLiteral("UPDATE TBLDIZAYN SET txtDizaynAd = ?, txtAciklama = ?, lngGrupNo = ?, bytSayfaTuru = ?, "
+                            "intSayfaGenisligi = ?, intSayfaYuksekligi = ?, bytDikeyYatay = ?, intMarginUst = ?, intMarginAlt = ?, "
+                            "intMarginSol = ?, intMarginSag = ?, intYukseklikSayfaBaslik = ?, intYukseklikNakliYekun = ?, "
+                            "intYukseklikDetay = ?, intYukseklikSayfaSonu = ?, intYukseklikRaporSonu = ?, "
+                            "bytGorunsunSayfaBaslik = ?, bytGorunsunNakliYekun = ?, bytGorunsunDetay = ?, bytGorunsunSayfaSonu = ?, "
+                            "bytGorunsunRaporSonu = ?, bytYansitmaNakliYekun = ?, bytYansitmaSayfaSonu = ? WHERE lngDizaynNo = ?"),
+             p);
+  db.execute(QStringLiteral("UPDATE TBLSAHADEFAULT SET txtFontName = ?, bytFontSize = ?, bytBorderLeft = ?, bytBorderRight = ?, "
+                            "bytBorderTop = ?, bytBorderBottom = ?, bytBinlikAyraci = ? WHERE lngDizaynNo = ?"),
+             {b.fontAdi.trimmed(), b.fontBoyu, b.borderSol, b.borderSag, b.borderUst, b.borderAlt, b.binlikAyraci.toInt(), b.no});
+  is.commit();
+}
+
 void FarkliKaydet(DizaynDeposu& depo, qint32 eskiNo, qint32 yeniNo, const QString& ad, const QString& aciklama,
                   qint32 grupNo) {
   const mvx::db::Database& db = depo.rapor();

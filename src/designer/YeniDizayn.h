@@ -60,6 +60,18 @@ std::optional<GirisHatasi> DizaynGirisiniDenetle(const mvx::db::Database& db, co
 // Writes the TBLDIZAYN and TBLSAHADEFAULT rows of a new design in one unit of work.
 void YeniDizaynKaydet(const mvx::db::Database& db, const YeniDizaynBilgileri& b);
 
+// The stored settings of design d (TBLDIZAYN and TBLSAHADEFAULT); a missing row leaves its values
+// at the new-design defaults but for the default properties, which are then empty and 0, and
+// `varsayilanVar` tells whether TBLSAHADEFAULT had a row.
+struct RaporAyarlari {
+  YeniDizaynBilgileri b;
+  bool varsayilanVar = false;
+};
+RaporAyarlari RaporAyarlariniOku(const mvx::db::Database& db, qint32 d);
+// Writes the settings of design b.no into its TBLDIZAYN and TBLSAHADEFAULT rows in one unit of
+// work: the name and the font name trimmed, heights stored as tenths × 10.
+void RaporAyarlariniKaydet(const mvx::db::Database& db, const YeniDizaynBilgileri& b);
+
 // Saves the design open in the store (number `eskiNo`) under `yeniNo` in one unit of work: the
 // header copied from the stored row with the new number, name, description and group, its filter
 // and default rows copied, then the store's elements, heights and width saved under the new

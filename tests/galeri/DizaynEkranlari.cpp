@@ -11,6 +11,7 @@
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/frmSayfaAyarlari.h"
 #include "designer/ekran/frmSuzgec.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/DizaynDeposu.h"
@@ -109,6 +110,17 @@ void dizaynEkranlari() {
           auto* f = new Dizayn::frmFarkliKaydet(depo);
           f->yukle();
           f->trvGrup()->checkTag(2);
+          return f;
+        }});
+  Ekle({QStringLiteral("frmSayfaAyarlari"), []() -> QWidget* {
+          raporHazirla();
+          Dizayn::dizaynDurumu().AktifDizaynNo = 1;
+          static Dizayn::DizaynDeposu depo;
+          depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+          depo.DizaynYukle(1);
+          auto* f = new Dizayn::frmSayfaAyarlari(&depo);
+          f->bytIslem = 2;
+          f->yukle();
           return f;
         }});
   Ekle({QStringLiteral("frmSuzgec"), []() -> QWidget* {

@@ -23,6 +23,7 @@
 #include "designer/DizaynKopyalama.h"
 #include "designer/DizaynVeritabani.h"
 #include "designer/OrtakRutinler.h"
+#include "designer/ekran/EkranParcalari.h"
 #include "designer/ekran/Kutular.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/Sheet.h"
@@ -43,12 +44,6 @@ using mvx::ui::Answer;
 using mvx::ui::Icon;
 
 namespace {
-
-QLabel* yardim(const QString& metin, QWidget* sahip) {
-  auto* l = new QLabel(metin, sahip);
-  l->setWordWrap(true);
-  return l;
-}
 
 bool sayiMi(const QString& s, qint32* deger) {
   bool tamam = false;

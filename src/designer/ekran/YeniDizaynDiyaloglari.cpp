@@ -16,11 +16,14 @@
 #include "designer/DizaynDeposu.h"
 #include "designer/DizaynDurumu.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/EkranParcalari.h"
 #include "designer/ekran/Kutular.h"
 #include "designer/ekran/SayiKutusu.h"
+#include "designer/ekran/frmSayfaAyarlari.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/CheckTree.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NamedButton.h"
 
 namespace Dizayn {
@@ -38,19 +41,6 @@ QLineEdit* metinKutusu(QWidget* sahip, const QString& ad, int uzunluk = 0) {
   return k;
 }
 
-// A page drawn upright or turned, with a few lines of text on it.
-QPixmap sayfaResmi(bool dikey) {
-  const QSize boyut = dikey ? QSize(30, 40) : QSize(40, 30);
-  QPixmap p(boyut);
-  p.fill(Qt::transparent);
-  QPainter r(&p);
-  r.setPen(QPen(Qt::black, 1));
-  r.setBrush(Qt::white);
-  r.drawRect(QRect(QPoint(0, 0), boyut - QSize(1, 1)));
-  r.setPen(QPen(Qt::darkGray, 1));
-  for (int y = 6; y < boyut.height() - 4; y += 5) r.drawLine(5, y, boyut.width() - 6, y);
-  return p;
-}
 
 }  // namespace
 
@@ -137,47 +127,27 @@ frmYeniDizayn::frmYeniDizayn(QWidget* parent) : QDialog(parent) {
   TamSayiKutusu(txtlngTabloNo_, 1, kEnBuyukDizaynNo);
   TamSayiKutusu(txtintGenislik_, 1, 32767);
   TamSayiKutusu(txtintYukseklik_, 1, 32767);
-  enterIle(txtlngTabloNo_, txttxtTabloAdi_);
-  enterIle(txttxtTabloAdi_, txttxtAciklama_);
-  enterIle(txttxtAciklama_, lstSayfaTuru_);
-  enterIle(lstSayfaTuru_, cmdTamam_);
-  enterIle(txtintGenislik_, txtintYukseklik_);
-  enterIle(txtintYukseklik_, cmdTamam_);
-  enterIle(optDikey_, cmdTamam_);
-  enterIle(optYatay_, cmdTamam_);
+  auto* zincir = new EnterZinciri(this);
+  zincir->ekle(txtlngTabloNo_, txttxtTabloAdi_);
+  zincir->ekle(txttxtTabloAdi_, txttxtAciklama_);
+  zincir->ekle(txttxtAciklama_, lstSayfaTuru_);
+  zincir->ekle(lstSayfaTuru_, cmdTamam_);
+  zincir->ekle(txtintGenislik_, txtintYukseklik_);
+  zincir->ekle(txtintYukseklik_, cmdTamam_);
+  zincir->ekle(optDikey_, cmdTamam_);
+  zincir->ekle(optYatay_, cmdTamam_);
   imgDikey_->installEventFilter(this);
   imgYatay_->installEventFilter(this);
 
   connect(lstSayfaTuru_, &QListWidget::currentRowChanged, this, [this](int tur) { sayfaTuruSecildi(tur); });
   connect(optDikey_, &QRadioButton::clicked, this, [this] { yonSecildi(true); });
   connect(optYatay_, &QRadioButton::clicked, this, [this] { yonSecildi(false); });
-  connect(cmdGelismis_, &QPushButton::clicked, this, [this] {
-    if (gelismis) gelismis(*this);
-  });
+  connect(cmdGelismis_, &QPushButton::clicked, this, [this] { Gelismis(); });
   connect(cmdTamam_, &QPushButton::clicked, this, [this] { Tamam(); });
   connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmYeniDizayn::enterIle(QWidget* kimden, QWidget* kime) {
-  enterSirasi_.insert(kimden, kime);
-  kimden->installEventFilter(this);
-  if (auto* form = mvx::ui::FormBehavior::of(this)) form->setKeyMoves(kimden, mvx::ui::KeyMoves::None);
-}
-
 bool frmYeniDizayn::eventFilter(QObject* nesne, QEvent* olay) {
-  if (olay->type() == QEvent::KeyPress) {
-    auto* tus = static_cast<QKeyEvent*>(olay);
-    if ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) && enterSirasi_.contains(nesne)) {
-      QWidget* kime = enterSirasi_.value(nesne);
-      if (kime == cmdTamam_) {
-        cmdTamam_->setFocus();
-        Tamam();
-      } else {
-        kime->setFocus();
-      }
-      return true;
-    }
-  }
   if (olay->type() == QEvent::MouseButtonRelease && (nesne == imgDikey_ || nesne == imgYatay_)) {
     QRadioButton* secenek = nesne == imgDikey_ ? optDikey_ : optYatay_;
     if (!secenek->isChecked()) {
@@ -199,7 +169,6 @@ void frmYeniDizayn::yukle() {
   optDikey_->setChecked(true);
   lstSayfaTuru_->setCurrentRow(-1);
   lstSayfaTuru_->setCurrentRow(GenisForm);
-  cmdGelismis_->setEnabled(bool(gelismis));
 }
 
 void frmYeniDizayn::sayfaTuruSecildi(int tur) {
@@ -227,6 +196,26 @@ void frmYeniDizayn::yonSecildi(bool dikey) {
     txtintGenislik_->setText(txtintYukseklik_->text());
     txtintYukseklik_->setText(g);
   }
+}
+
+void frmYeniDizayn::Gelismis() {
+  frmSayfaAyarlari ayarlar(nullptr, this);
+  ayarlar.bytIslem = 1;
+  ayarlar.yukle(&pbl);
+  ayarlar.kutulariAl(txtlngTabloNo_->text(), txttxtTabloAdi_->text(), txttxtAciklama_->text(), qMax(0, lstSayfaTuru_->currentRow()),
+                     optDikey_->isChecked(), txtintGenislik_->text(), txtintYukseklik_->text());
+  if (mvx::ui::execModal(ayarlar) != QDialog::Accepted) return;
+  // The settings come back: the boxes in their order, then the public values.
+  txtlngTabloNo_->setText(ayarlar.kutuMetni("txtlngTabloNo"));
+  txttxtTabloAdi_->setText(ayarlar.kutuMetni("txttxtTabloAdi"));
+  txttxtAciklama_->setText(ayarlar.kutuMetni("txttxtAciklama"));
+  const YeniDizaynBilgileri b = ayarlar.bilgiler();
+  lstSayfaTuru_->setCurrentRow(b.sayfaTuru);
+  optDikey_->setChecked(b.dikeyYatay == 0);
+  optYatay_->setChecked(b.dikeyYatay != 0);
+  txtintGenislik_->setText(ayarlar.kutuMetni("txtintGenislik"));
+  txtintYukseklik_->setText(ayarlar.kutuMetni("txtintYukseklik"));
+  pbl = b;
 }
 
 YeniDizaynBilgileri frmYeniDizayn::bilgiler() const {

@@ -38,20 +38,17 @@ class frmYeniDizayn : public QDialog {
   std::function<bool()> acikDizayniKapat;
   // The design window opens the empty design just written (lists, caption, catalogue, sections).
   std::function<void(qint32 no, const QString& ad)> dizaynAc;
-  // "&Gelişmiş": the report settings in mode 1 over this dialog's values; the button is greyed
-  // while none is given.
-  std::function<void(frmYeniDizayn&)> gelismis;
 
   void yukle();            // the form's Load
   bool CheckValues();
   void BaslikBilgileriKaydet(qint32 no);
   void Tamam();            // "&Tamam"
+  void Gelismis();         // "&Gelişmiş": the report settings in mode 1 over this dialog's values
   YeniDizaynBilgileri bilgiler() const;  // the boxes over the public values
 
  private:
   void sayfaTuruSecildi(int tur);
   void yonSecildi(bool dikey);
-  void enterIle(QWidget* kimden, QWidget* kime);
   bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   QLineEdit* txtlngTabloNo_;
@@ -66,7 +63,6 @@ class frmYeniDizayn : public QDialog {
   QLabel* imgYatay_;
   QPushButton* cmdGelismis_;
   QPushButton* cmdTamam_;
-  QHash<QObject*, QWidget*> enterSirasi_;
 };
 
 // "Farklı Kaydet": the open design stored under another number, name, description and group.
