@@ -11,6 +11,7 @@
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/frmEkranGirisi.h"
 #include "designer/ekran/frmSayfaAyarlari.h"
 #include "designer/ekran/frmSuzgec.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
@@ -120,6 +121,16 @@ void dizaynEkranlari() {
           depo.DizaynYukle(1);
           auto* f = new Dizayn::frmSayfaAyarlari(&depo);
           f->bytIslem = 2;
+          f->yukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmEkranGirisi"), []() -> QWidget* {
+          raporHazirla();
+          Dizayn::dizaynDurumu().AktifDizaynNo = 1;
+          static Dizayn::DizaynDeposu depo;
+          depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+          depo.DizaynYukle(1);
+          auto* f = new Dizayn::frmEkranGirisi(depo);
           f->yukle();
           return f;
         }});
