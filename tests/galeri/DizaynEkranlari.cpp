@@ -12,6 +12,7 @@
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/frmEkranGirisi.h"
+#include "designer/ekran/frmFormulEkle.h"
 #include "designer/ekran/frmSayfaAyarlari.h"
 #include "designer/ekran/frmSuzgec.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
@@ -52,13 +53,20 @@ void raporHazirla() {
                             "lngWidth, lngHeight, txtFontName, bytFontSize, bytVisible) VALUES "
                             "(1, 1, 2, 7, 1000001, 100, 0, 2000, 255, 'Arial', 8, 1), "
                             "(1, 2, 2, 7, 1000002, 2200, 0, 1500, 255, 'Arial', 8, 1)"));
+  db.execute(QStringLiteral("INSERT INTO TBLFORMULBASLIK (lngFormulNo, txtAd, bytSifirla) VALUES (1000003, 'Ek Ödeme Farkı', 0)"));
+  db.execute(QStringLiteral("INSERT INTO TBLFORMULDETAY (lngFormulNo, lngSiraNo, bytTip, dblSahaNo) VALUES (1000003, 1, 5, -1), "
+                            "(1000003, 2, 7, 2163), (1000003, 3, 3, -1), (1000003, 4, 9, 1000002), (1000003, 5, 6, -1), "
+                            "(1000003, 6, 2, -1), (1000003, 7, 10, 12.5)"));
   db.execute(QStringLiteral("INSERT INTO TBLGRUP (lngNo, txtKey, txtAd) VALUES (1, '0000000001', 'Maaş Listeleri'), "
                             "(2, '0000000001-0000000002', 'Fark Listeleri'), (3, '0000000003', 'İstatistikler')"));
   db.execute(QStringLiteral("UPDATE TBLDIZAYN SET lngGrupNo = 1 WHERE lngDizaynNo = 1"));
   // The branches of the per-person fields, over the rows the data check leaves.
   db.execute(QStringLiteral("INSERT INTO TBLSAHATANIM (txtKey, txtAciklama, lngSahaNo) VALUES ('002', 'Personel Bilgileri', -1), "
                             "('002-001', 'Kişi Bilgileri', -1), ('002-001-002', 'Aile Bilgileri', -1), ('002-002', 'Tutarlar', -1), "
-                            "('002-002-001', 'Kazançlar', -1), ('002-002-002', 'Kesintiler', -1), ('002-002-004', 'Terfi', -1)"));
+                            "('002-002-001', 'Kazançlar', -1), ('002-002-002', 'Kesintiler', -1), ('002-002-004', 'Terfi', -1), "
+                            "('003', 'Rapor Sonu Toplamları', -1), ('003-001', 'Kişi Sayıları', -1), "
+                            "('003-001-008', 'Çocuk Sayıları', -1), ('003-002', 'Tutarlar', -1), ('003-002-002', 'Kazançlar', -1), "
+                            "('003-002-003', 'Kesintiler', -1)"));
   db.execute(QStringLiteral("INSERT INTO TBLSUZGEC (lngDizaynNo, lngSiraNo, lngSahaNo) VALUES (1, 1, 2163), (1, 2, 1334)"));
 }
 
@@ -132,6 +140,32 @@ void dizaynEkranlari() {
           depo.DizaynYukle(1);
           auto* f = new Dizayn::frmEkranGirisi(depo);
           f->yukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmFormulEkle"), []() -> QWidget* {
+          raporHazirla();
+          Dizayn::dizaynDurumu().AktifDizaynNo = 1;
+          static Dizayn::DizaynDeposu depo;
+          depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+          depo.DizaynYukle(1);
+          auto* f = new Dizayn::frmFormulEkle(depo);
+          f->yukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmSabitDeger"), []() -> QWidget* {
+          raporHazirla();
+          static Dizayn::DizaynDeposu depo;
+          auto* editor = new Dizayn::frmFormulEkle(depo);  // the editor the dialog answers to
+          auto* f = new Dizayn::frmSabitDeger(*editor);
+          QObject::connect(f, &QObject::destroyed, [editor] { delete editor; });
+          return f;
+        }});
+  Ekle({QStringLiteral("frmFormulAdi"), []() -> QWidget* {
+          raporHazirla();
+          static Dizayn::DizaynDeposu depo;
+          auto* editor = new Dizayn::frmFormulEkle(depo);  // the editor the dialog answers to
+          auto* f = new Dizayn::frmFormulAdi(*editor);
+          QObject::connect(f, &QObject::destroyed, [editor] { delete editor; });
           return f;
         }});
   Ekle({QStringLiteral("frmSuzgec"), []() -> QWidget* {
