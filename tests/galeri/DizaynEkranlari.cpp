@@ -11,6 +11,7 @@
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/FormatDiyaloglari.h"
 #include "designer/ekran/frmEkranGirisi.h"
 #include "designer/ekran/frmFormulEkle.h"
 #include "designer/ekran/frmSayfaAyarlari.h"
@@ -168,6 +169,33 @@ void dizaynEkranlari() {
           QObject::connect(f, &QObject::destroyed, [editor] { delete editor; });
           return f;
         }});
+  for (const char* ad : {"frmFormatNumber", "frmFormatDate", "frmFormatFont", "frmMetinEkle"})
+    Ekle({QString::fromLatin1(ad), [ad]() -> QWidget* {
+            raporHazirla();
+            static Dizayn::DizaynDeposu depo;
+            depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+            depo.DizaynYukle(1);
+            depo.colSecilenler = {2};
+            const QLatin1String n(ad);
+            if (n == QLatin1String("frmFormatNumber")) {
+              auto* f = new Dizayn::frmFormatNumber(depo);
+              f->yukle();
+              return f;
+            }
+            if (n == QLatin1String("frmFormatDate")) {
+              auto* f = new Dizayn::frmFormatDate(depo);
+              f->yukle();
+              return f;
+            }
+            if (n == QLatin1String("frmFormatFont")) {
+              auto* f = new Dizayn::frmFormatFont(depo);
+              f->yukle();
+              return f;
+            }
+            auto* f = new Dizayn::frmMetinEkle(depo);
+            f->txttxtMetin()->setText(QStringLiteral("T.C. Çalışma ve Sosyal Güvenlik Bakanlığı"));
+            return f;
+          }});
   Ekle({QStringLiteral("frmSuzgec"), []() -> QWidget* {
           raporHazirla();
           Dizayn::dizaynDurumu().AktifDizaynNo = 1;
