@@ -13,6 +13,7 @@
 #include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/FormatDiyaloglari.h"
 #include "designer/ekran/frmEkranGirisi.h"
+#include "designer/ekran/frmSahaEkle.h"
 #include "designer/ekran/frmFormulEkle.h"
 #include "designer/ekran/frmSayfaAyarlari.h"
 #include "designer/ekran/frmSuzgec.h"
@@ -196,6 +197,15 @@ void dizaynEkranlari() {
             f->txttxtMetin()->setText(QStringLiteral("T.C. Çalışma ve Sosyal Güvenlik Bakanlığı"));
             return f;
           }});
+  Ekle({QStringLiteral("frmSahaEkle"), []() -> QWidget* {
+          raporHazirla();
+          static Dizayn::DizaynDeposu depo;
+          depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+          depo.DizaynYukle(1);
+          auto* f = new Dizayn::frmSahaEkle(depo);
+          f->TreeYukle();
+          return f;
+        }});
   Ekle({QStringLiteral("frmSuzgec"), []() -> QWidget* {
           raporHazirla();
           Dizayn::dizaynDurumu().AktifDizaynNo = 1;
