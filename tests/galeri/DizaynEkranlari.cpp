@@ -13,6 +13,7 @@
 #include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/FormatDiyaloglari.h"
 #include "designer/ekran/frmEkranGirisi.h"
+#include "designer/ekran/frmProperties.h"
 #include "designer/ekran/frmSahaEkle.h"
 #include "designer/ekran/frmFormulEkle.h"
 #include "designer/ekran/frmSayfaAyarlari.h"
@@ -204,6 +205,16 @@ void dizaynEkranlari() {
           depo.DizaynYukle(1);
           auto* f = new Dizayn::frmSahaEkle(depo);
           f->TreeYukle();
+          return f;
+        }});
+  Ekle({QStringLiteral("frmProperties"), []() -> QWidget* {
+          raporHazirla();
+          static Dizayn::DizaynDeposu depo;
+          depo = Dizayn::DizaynDeposu(Dizayn::dizaynDurumu().RaporDb);
+          depo.DizaynYukle(1);
+          depo.colSecilenler = {1};
+          auto* f = new Dizayn::frmProperties(depo);
+          f->UpdateForm();
           return f;
         }});
   Ekle({QStringLiteral("frmSuzgec"), []() -> QWidget* {
