@@ -12,6 +12,7 @@
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
+#include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/db/DbError.h"
@@ -104,6 +105,12 @@ int DizaynBaslat() {
   for (const auto& [etiket, deger] : DizaynDosyasi::Ozet(istek))
     yerlesim->addRow(etiket + QLatin1Char(':'), new QLabel(deger));
   pencere.show();
+  if (plan.eylem == BaslangicEylemi::YeniDizayn) {
+    // "&Yeni" over the design window; cancelling leaves the window open with no design.
+    frmYeniDizayn yeni(&pencere);
+    yeni.yukle();
+    yeni.exec();
+  }
   return qApp->exec();
 }
 
