@@ -1,0 +1,103 @@
+#include "designer/TuvalSecimi.h"
+
+#include <algorithm>
+
+#include "designer/DizaynDeposu.h"
+
+namespace Dizayn {
+
+int TuvalSecimi::secimBolumu() const {
+  if (depo_.colSecilenler.isEmpty()) return -1;
+  const clsSaha* e = depo_.saha(depo_.colSecilenler.back());
+  return e ? e->bytSection : -1;
+}
+
+bool TuvalSecimi::Bas(qint32 no, bool coklu) {
+  const clsSaha* e = depo_.saha(no);
+  if (!e) return false;
+  gecerliBolum = e->bytSection;
+  if (depo_.colSecilenler.contains(no)) {
+    // A selected element lies under its frame: the press is the frame's.
+    if (!coklu) return true;
+    depo_.colSecilenler.removeOne(no);
+    return false;
+  }
+  if (coklu) {
+    if (!depo_.colSecilenler.isEmpty() && secimBolumu() != e->bytSection) return false;
+    depo_.colSecilenler << no;
+    return false;
+  }
+  depo_.colSecilenler = {no};
+  return true;
+}
+
+void TuvalSecimi::BolumeBas(int bolum, bool coklu) {
+  gecerliBolum = bolum;
+  if (!coklu) depo_.colSecilenler.clear();
+}
+
+void TuvalSecimi::CerceveIleSec(int bolum, const Dikdortgen& b, bool coklu) {
+  if (coklu) {
+    if (!depo_.colSecilenler.isEmpty() && secimBolumu() != bolum) return;
+  } else {
+    depo_.colSecilenler.clear();
+  }
+  for (const auto& [no, e] : depo_.colSahalar) {
+    if (e.bytSilindi || e.bytSection != bolum) continue;  // hidden elements count
+    const bool degiyor = e.lngLeft <= b.sol + b.genislik && e.lngLeft + e.lngWidth >= b.sol && e.lngTop <= b.ust + b.yukseklik &&
+                         e.lngTop + e.lngHeight >= b.ust;
+    if (!degiyor) continue;
+    if (coklu && depo_.colSecilenler.contains(no)) depo_.colSecilenler.removeOne(no);
+    else depo_.colSecilenler << no;
+  }
+}
+
+void TuvalSecimi::sil(qint32 no) {
+  clsSaha* e = depo_.saha(no);
+  if (!e || e->bytSilindi) return;
+  e->bytSilindi = 1;
+  if (e->bytTip == Metin)
+    if (clsMetin* m = depo_.metin(no)) m->bytSilindi = 1;
+  if (e->bytTip == Toplam)
+    if (clsToplam* t = depo_.toplam(no)) t->bytSilindi = 1;
+}
+
+void TuvalSecimi::SecimiSil() {
+  const bool yansitma = depo_.blnYansitmaNakliYekun || depo_.blnYansitmaSayfaSonu;
+  for (qint32 no : QList<qint32>(depo_.colSecilenler)) {
+    const clsSaha* e = depo_.saha(no);
+    if (!e) continue;
+    if (e->bytSection == Detay) {
+      if (yansitma)
+        if (clsYansitma* y = depo_.yansitma(no)) {
+          if (y->intNakliYekun != -1) sil(y->intNakliYekun);
+          if (y->intSayfaSonu != -1) sil(y->intSayfaSonu);
+          y->bytSilindi = 1;
+        }
+    }
+    // A total of a deleted element has nothing to sum: it goes with it, whatever the mirrors.
+    for (const clsToplam& t : QList<clsToplam>(depo_.colToplamlar))
+      if (!t.bytSilindi && t.lngToplanacakSaha == no) sil(t.lngDizaynSahaNo);
+    sil(no);
+  }
+  depo_.colSecilenler.clear();
+}
+
+Dikdortgen BantCercevesi(QPoint capa, QPoint fare, int bw, int bh) {
+  int x = fare.x() < 1 ? 0 : std::min(fare.x(), bw);
+  int y = fare.y() < 1 ? 0 : std::min(fare.y(), bh);
+  x = SnapToGrid(x);
+  y = SnapToGrid(y);
+  return {std::min(capa.x(), x), std::min(capa.y(), y), std::abs(x - capa.x()), std::abs(y - capa.y())};
+}
+
+Dikdortgen DusurmeCercevesi(int x, int y, int w, int h, int bw, int bh) {
+  Dikdortgen r{SnapToGrid(x - w / 2.0), SnapToGrid(y - h / 2.0), w, h};
+  if (r.sol < 1) r.sol = 1;
+  if (r.ust < 1) r.ust = 1;
+  if (r.sol + w > bw) r.sol = bw - w - 1;
+  if (r.ust + h > bh) r.ust = bh - h - 1;
+  return r;
+}
+
+}  // namespace Dizayn

@@ -1,0 +1,47 @@
+#pragma once
+// Selecting on the canvas without widgets: presses on elements with or without the multi-select
+// key, the rubber band, the place of a dropped element, and deleting the selection with what
+// belongs to it. The selection is the store's colSecilenler (the last entry the last selected).
+
+#include "designer/TuvalGeometrisi.h"
+
+namespace Dizayn {
+
+class DizaynDeposu;
+
+class TuvalSecimi {
+ public:
+  explicit TuvalSecimi(DizaynDeposu& depo) : depo_(depo) {}
+
+  int gecerliBolum = 0;  // the section last pressed or dropped on
+
+  // A left press on element `no` (on it or on its frame). Without the key the element alone
+  // becomes the selection and a move starts (true); with the key an unselected element is added
+  // (when the selection lies in its section) and a selected one is taken out.
+  bool Bas(qint32 no, bool coklu);
+  // A press on an empty place of a section: without the key the selection is emptied.
+  void BolumeBas(int bolum, bool coklu);
+  // The rubber band released in section `bolum` (CerceveIleSec): every element of the section
+  // that is not deleted and that the band overlaps or touches is selected, or with the key
+  // toggled.
+  void CerceveIleSec(int bolum, const Dikdortgen& bant, bool coklu);
+  // Deletes every selected element (UnloadLblGezen with blnSil): totals that sum a deleted
+  // element go with it, and with a mirror on the counterparts of a detail element; texts and
+  // totals mark their own records; the selection is emptied.
+  void SecimiSil();
+
+  // The section of the selection (that of its last element), -1 for none.
+  int secimBolumu() const;
+
+ private:
+  void sil(qint32 no);
+  DizaynDeposu& depo_;
+};
+
+// The rubber band between the anchor and the pointer brought inside the section.
+Dikdortgen BantCercevesi(QPoint capa, QPoint fare, int bolumGenisligi, int bolumYuksekligi);
+// Where an outline w × h dropped at (x, y) lands in a section: centred on the point, snapped,
+// and kept inside the section (one twip short of its right and bottom edges).
+Dikdortgen DusurmeCercevesi(int x, int y, int w, int h, int bolumGenisligi, int bolumYuksekligi);
+
+}  // namespace Dizayn
