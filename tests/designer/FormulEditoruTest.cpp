@@ -246,8 +246,11 @@ TEST_F(FormulEditoruTesti, TheConstantDialogTakesANumberThatIsNotZero) {
     if (!d.kabul) answers().answer(Answer::Ok);
     s.Tamam();
     EXPECT_EQ(f.blnSabitDeger, d.kabul);
-    if (d.kabul) EXPECT_DOUBLE_EQ(f.dblSabitDeger, d.deger);
-    else EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Sayısal bir değer girmelisiniz."));
+    if (d.kabul) {
+      EXPECT_DOUBLE_EQ(f.dblSabitDeger, d.deger);
+    } else {
+      EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Sayısal bir değer girmelisiniz."));
+    }
   }
   // Typing that reads as no number is undone.
   frmSabitDeger s(f);

@@ -94,7 +94,9 @@ TEST_F(YeniDizaynTesti, AUsedNumberOrABlankNameIsRefusedWithTheDialogsOwnTitle) 
       EXPECT_EQ(answers().messages().back().request.title, d.baslik);
       EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Warning);
       EXPECT_EQ(surucu.focusedName(), d.odak);
-      if (d.isim.trimmed().isEmpty()) EXPECT_EQ(kutu(*f, "txttxtTabloAdi")->text(), QString());
+      if (d.isim.trimmed().isEmpty()) {
+        EXPECT_EQ(kutu(*f, "txttxtTabloAdi")->text(), QString());
+      }
     }
   }
   // The number of a deleted design (in Rapor.mds only) is free.
