@@ -83,6 +83,76 @@ void TuvalSecimi::SecimiSil() {
   depo_.colSecilenler.clear();
 }
 
+void TuvalSecimi::sahaKaydiEkle(qint32 dizaynNo, qint32 no, int bolum, int tip, qint32 sahaNo, const Dikdortgen& c) {
+  YeniSahaEtiketi etiket;
+  etiket.no = no;
+  etiket.bolum = bolum;
+  etiket.tip = tip;
+  etiket.sahaNo = sahaNo;
+  etiket.alan = QRect(c.sol, c.ust, c.genislik, c.yukseklik);
+  etiket.fontAdi = QStringLiteral("Arial Tur");
+  etiket.fontBoyu = 8;
+  clsSaha e = depo_.SahaOlustur(etiket, dizaynNo);
+  // The design's defaults; a missing row reads as empty.
+  QVariantList varsayilan(7);
+  if (depo_.rapor().isOpen())
+    for (mvx::db::Cursor v = depo_.rapor().query(QStringLiteral("SELECT bytBorderLeft, bytBorderRight, bytBorderTop, bytBorderBottom, "
+                                                                "txtFontName, bytFontSize, bytBinlikAyraci FROM TBLSAHADEFAULT "
+                                                                "WHERE lngDizaynNo = ?"),
+                                                 {dizaynNo});
+         v.next();)
+      for (int i = 0; i < 7; ++i) varsayilan[i] = v.isNull(i) ? QVariant() : v.value(i);
+  auto sayi = [&](int i) { return varsayilan[i].isValid() ? varsayilan[i].toInt() : 0; };
+  if (e.bytDataTip == 0) {
+    e.bytAlignment = 1;
+    e.txtOutputFormat = sayi(6) == 1 ? QStringLiteral("#,##0.00") : QString();
+  }
+  e.bytBorderLeft = sayi(0);
+  e.bytBorderRight = sayi(1);
+  e.bytBorderTop = sayi(2);
+  e.bytBorderBottom = sayi(3);
+  e.txtFontName = varsayilan[4].isValid() ? varsayilan[4].toString() : QString();
+  e.bytFontSize = sayi(5);
+  depo_.SahaGuncelle(e);
+}
+
+qint32 TuvalSecimi::YeniSahaOlustur(qint32 dizaynNo, int bolum, const Dikdortgen& c, const EklenecekSaha& saha, int toplamTipi,
+                                    qint32 toplanacak) {
+  gecerliBolum = bolum;
+  // A section that mirrors the detail takes its elements in the detail.
+  const int hedef = (bolum == NakliYekun && depo_.blnYansitmaNakliYekun) || (bolum == SayfaSonu && depo_.blnYansitmaSayfaSonu)
+                        ? int(Detay)
+                        : bolum;
+  const qint32 no = depo_.YeniSahaNo();
+  sahaKaydiEkle(dizaynNo, no, hedef, saha.bytEklenecekSahaTip, saha.lngEklenecekSaha, c);
+  depo_.colSecilenler = {no};
+  if (saha.bytEklenecekSahaTip == Metin) depo_.colMetinler << clsMetin{dizaynNo, no, saha.txtEklenecekSaha, 0};
+  if (saha.bytEklenecekSahaTip == Toplam) depo_.colToplamlar << clsToplam{dizaynNo, no, toplamTipi, toplanacak, 0};
+  if (hedef != Detay || !(depo_.blnYansitmaNakliYekun || depo_.blnYansitmaSayfaSonu)) return no;
+
+  // Counterparts: a total of what can be summed, an empty text of anything else.
+  bool toplanabilir = saha.bytEklenecekSahaTip == Formul;
+  if (saha.bytEklenecekSahaTip == EkranGirisi) {
+    const clsEkranGirisi* g = depo_.ekranGirisi(saha.lngEklenecekSaha);
+    toplanabilir = g && g->bytTip == 0;
+  }
+  if (saha.bytEklenecekSahaTip == KatalogSahasi) {
+    const KatalogKaydi* k = depo_.katalog(saha.lngEklenecekSaha);
+    toplanabilir = k && k->bytToplanabilir == 1;
+  }
+  clsYansitma y{dizaynNo, qint16(no), -1, -1, 0};
+  for (int bolumu : {int(NakliYekun), int(SayfaSonu)}) {
+    if ((bolumu == NakliYekun && !depo_.blnYansitmaNakliYekun) || (bolumu == SayfaSonu && !depo_.blnYansitmaSayfaSonu)) continue;
+    const qint32 karsilik = depo_.YeniSahaNo();
+    sahaKaydiEkle(dizaynNo, karsilik, bolumu, toplanabilir ? int(Toplam) : int(Metin), -1, c);
+    if (toplanabilir) depo_.colToplamlar << clsToplam{dizaynNo, karsilik, NakliYekunToplami, no, 0};
+    else depo_.colMetinler << clsMetin{dizaynNo, karsilik, QString(), 0};
+    (bolumu == NakliYekun ? y.intNakliYekun : y.intSayfaSonu) = qint16(karsilik);
+  }
+  depo_.colYansitmalar << y;
+  return no;
+}
+
 Dikdortgen BantCercevesi(QPoint capa, QPoint fare, int bw, int bh) {
   int x = fare.x() < 1 ? 0 : std::min(fare.x(), bw);
   int y = fare.y() < 1 ? 0 : std::min(fare.y(), bh);

@@ -3,11 +3,23 @@
 // key, the rubber band, the place of a dropped element, and deleting the selection with what
 // belongs to it. The selection is the store's colSecilenler (the last entry the last selected).
 
+#include <QString>
+
 #include "designer/TuvalGeometrisi.h"
 
 namespace Dizayn {
 
 class DizaynDeposu;
+
+// The element a drop or a command adds: bytEklenecekSahaTip, lngEklenecekSaha, txtEklenecekSaha
+// and txtEklenecekToolTipText of the design window.
+struct EklenecekSaha {
+  int bytEklenecekSahaTip = 0;  // 1 catalogue field, 2 text, 5 formula, 7 screen input, 8 total
+  qint32 lngEklenecekSaha = -1;
+  QString txtEklenecekSaha;
+  QString txtEklenecekToolTipText;
+  friend bool operator==(const EklenecekSaha&, const EklenecekSaha&) = default;
+};
 
 class TuvalSecimi {
  public:
@@ -33,8 +45,17 @@ class TuvalSecimi {
   // The section of the selection (that of its last element), -1 for none.
   int secimBolumu() const;
 
+  // Creates the element dropped into section `bolum` at `cerceve` (YeniSahaOlustur): in the detail
+  // when the section mirrors it, with the new-element defaults of design `dizaynNo`, its text or
+  // total record, its counterparts in the mirroring sections and their mirror record; it becomes
+  // the selection. A total gets `toplamTipi` and sums `toplanacak`. Returns its number.
+  qint32 YeniSahaOlustur(qint32 dizaynNo, int bolum, const Dikdortgen& cerceve, const EklenecekSaha& saha, int toplamTipi = 0,
+                         qint32 toplanacak = 0);
+
  private:
   void sil(qint32 no);
+  // SahaKaydiEkle: the new element's record with the design's defaults, appended.
+  void sahaKaydiEkle(qint32 dizaynNo, qint32 no, int bolum, int tip, qint32 sahaNo, const Dikdortgen& cerceve);
   DizaynDeposu& depo_;
 };
 

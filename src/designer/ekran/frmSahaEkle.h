@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "designer/TuvalSecimi.h"
+
 class QMimeData;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -15,16 +17,6 @@ class QTreeWidgetItem;
 namespace Dizayn {
 
 class DizaynDeposu;
-
-// The element a drag carries: bytEklenecekSahaTip, lngEklenecekSaha, txtEklenecekSaha and
-// txtEklenecekToolTipText of the design window.
-struct EklenecekSaha {
-  int bytEklenecekSahaTip = 0;  // 1 catalogue field, 2 text, 5 formula, 7 screen input
-  qint32 lngEklenecekSaha = -1;
-  QString txtEklenecekSaha;
-  QString txtEklenecekToolTipText;
-  friend bool operator==(const EklenecekSaha&, const EklenecekSaha&) = default;
-};
 
 inline const QString kSahaMimeTuru = QStringLiteral("application/x-mavrolix-dizayn-saha");
 // The payload of a drag, and back; nullopt for data of another kind.
