@@ -31,6 +31,46 @@ bool TuvalSecimi::Bas(qint32 no, bool coklu) {
   return true;
 }
 
+bool TuvalSecimi::yansitmadaMi() const {
+  const int b = secimBolumu();
+  return (b == NakliYekun && depo_.blnYansitmaNakliYekun) || (b == SayfaSonu && depo_.blnYansitmaSayfaSonu);
+}
+
+bool TuvalSecimi::uygula(const std::function<Dikdortgen(const Dikdortgen&)>& cerceve) {
+  if (depo_.colSecilenler.isEmpty() || yansitmadaMi()) return false;
+  for (qint32 no : std::as_const(depo_.colSecilenler)) {
+    clsSaha* e = depo_.saha(no);
+    if (!e) continue;
+    const Dikdortgen r = cerceve({e->lngLeft, e->lngTop, e->lngWidth, e->lngHeight});
+    e->lngLeft = r.sol;
+    e->lngTop = r.ust;
+    e->lngWidth = r.genislik;
+    e->lngHeight = r.yukseklik;
+    // The counterparts of a detail element keep its place and size.
+    if (e->bytSection == Detay)
+      if (const clsYansitma* y = depo_.yansitma(no))
+        for (qint32 k : {qint32(y->intNakliYekun), qint32(y->intSayfaSonu)}) {
+          const bool acik = k == y->intNakliYekun ? depo_.blnYansitmaNakliYekun : depo_.blnYansitmaSayfaSonu;
+          if (k == -1 || !acik) continue;
+          if (clsSaha* karsilik = depo_.saha(k)) {
+            karsilik->lngLeft = r.sol;
+            karsilik->lngTop = r.ust;
+            karsilik->lngWidth = r.genislik;
+            karsilik->lngHeight = r.yukseklik;
+          }
+        }
+  }
+  return true;
+}
+
+bool TuvalSecimi::Tasi(int dx, int dy, int bw, int bh) {
+  return uygula([&](const Dikdortgen& c) { return TasimaCercevesi(c, dx, dy, bw, bh); });
+}
+
+bool TuvalSecimi::Boyutlandir(Tutamak t, int x, int y, int bw, int bh) {
+  return uygula([&](const Dikdortgen& c) { return BoyutCercevesi(t, c, x, y, bw, bh); });
+}
+
 void TuvalSecimi::BolumeBas(int bolum, bool coklu) {
   gecerliBolum = bolum;
   if (!coklu) depo_.colSecilenler.clear();

@@ -4,6 +4,7 @@
 // belongs to it. The selection is the store's colSecilenler (the last entry the last selected).
 
 #include <QString>
+#include <functional>
 
 #include "designer/TuvalGeometrisi.h"
 
@@ -45,6 +46,15 @@ class TuvalSecimi {
   // The section of the selection (that of its last element), -1 for none.
   int secimBolumu() const;
 
+  // A move of the selection by (dx, dy) or a resize by a handle dragged to (x, y), released: each
+  // element takes its outline, kept inside its section of the given size on its own; a detail
+  // element's counterparts in the mirroring sections follow. Refused (false) while the selection
+  // lies in a section that mirrors the detail.
+  bool Tasi(int dx, int dy, int bolumGenisligi, int bolumYuksekligi);
+  bool Boyutlandir(Tutamak t, int x, int y, int bolumGenisligi, int bolumYuksekligi);
+  // True while the selection lies in a section that mirrors the detail.
+  bool yansitmadaMi() const;
+
   // Creates the element dropped into section `bolum` at `cerceve` (YeniSahaOlustur): in the detail
   // when the section mirrors it, with the new-element defaults of design `dizaynNo`, its text or
   // total record, its counterparts in the mirroring sections and their mirror record; it becomes
@@ -54,6 +64,7 @@ class TuvalSecimi {
 
  private:
   void sil(qint32 no);
+  bool uygula(const std::function<Dikdortgen(const Dikdortgen&)>& cerceve);
   // SahaKaydiEkle: the new element's record with the design's defaults, appended.
   void sahaKaydiEkle(qint32 dizaynNo, qint32 no, int bolum, int tip, qint32 sahaNo, const Dikdortgen& cerceve);
   DizaynDeposu& depo_;

@@ -95,3 +95,44 @@ TEST_F(TuvalSecimiTesti, DeletingTakesTotalsOfTheElementAndItsMirroredCounterpar
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Dizayn;
+
+class TuvalTasimaTesti : public ::testing::Test {
+ protected:
+  void eleman(qint32 no, int bolum, int sol) {
+    clsSaha e;
+    e.lngDizaynSahaNo = no;
+    e.bytSection = bolum;
+    e.lngLeft = sol;
+    e.lngTop = 100;
+    e.lngWidth = 1000;
+    e.lngHeight = 200;
+    depo.SahaGuncelle(e);
+  }
+  DizaynDeposu depo;
+  TuvalSecimi secim{depo};
+};
+
+TEST_F(TuvalTasimaTesti, AGroupPushedAgainstAnEdgeClosesUpAndCounterpartsFollow) {
+  eleman(1, Detay, 150);
+  eleman(2, Detay, 1700);
+  eleman(3, NakliYekun, 150);
+  depo.colYansitmalar << clsYansitma{0, 1, 3, -1, 0};
+  depo.blnYansitmaNakliYekun = true;
+  depo.colSecilenler = {1, 2};
+  ASSERT_TRUE(secim.Tasi(-500, 0, 11000, 900));
+  EXPECT_EQ(depo.saha(1)->lngLeft, 1);
+  EXPECT_EQ(depo.saha(2)->lngLeft, 1200);
+  EXPECT_EQ(depo.saha(3)->lngLeft, 1);  // the counterpart keeps its detail element's place
+  ASSERT_TRUE(secim.Boyutlandir(Tutamak::Sag, 20000, 0, 11000, 900));
+  EXPECT_EQ(depo.saha(3)->lngWidth, 11000 - 1 - 1);
+  // The mirroring section's own elements stay where they are.
+  depo.colSecilenler = {3};
+  EXPECT_FALSE(secim.Tasi(300, 0, 11000, 900));
+  EXPECT_EQ(depo.saha(3)->lngLeft, 1);
+}
+
+}  // namespace
