@@ -171,26 +171,72 @@ qint32 TuvalSecimi::YeniSahaOlustur(qint32 dizaynNo, int bolum, const Dikdortgen
   if (hedef != Detay || !(depo_.blnYansitmaNakliYekun || depo_.blnYansitmaSayfaSonu)) return no;
 
   // Counterparts: a total of what can be summed, an empty text of anything else.
-  bool toplanabilir = saha.bytEklenecekSahaTip == Formul;
-  if (saha.bytEklenecekSahaTip == EkranGirisi) {
-    const clsEkranGirisi* g = depo_.ekranGirisi(saha.lngEklenecekSaha);
-    toplanabilir = g && g->bytTip == 0;
-  }
-  if (saha.bytEklenecekSahaTip == KatalogSahasi) {
-    const KatalogKaydi* k = depo_.katalog(saha.lngEklenecekSaha);
-    toplanabilir = k && k->bytToplanabilir == 1;
-  }
+  const bool toplanir = toplanabilir(saha.bytEklenecekSahaTip, saha.lngEklenecekSaha);
   clsYansitma y{dizaynNo, qint16(no), -1, -1, 0};
   for (int bolumu : {int(NakliYekun), int(SayfaSonu)}) {
     if ((bolumu == NakliYekun && !depo_.blnYansitmaNakliYekun) || (bolumu == SayfaSonu && !depo_.blnYansitmaSayfaSonu)) continue;
     const qint32 karsilik = depo_.YeniSahaNo();
-    sahaKaydiEkle(dizaynNo, karsilik, bolumu, toplanabilir ? int(Toplam) : int(Metin), -1, c);
-    if (toplanabilir) depo_.colToplamlar << clsToplam{dizaynNo, karsilik, NakliYekunToplami, no, 0};
+    sahaKaydiEkle(dizaynNo, karsilik, bolumu, toplanir ? int(Toplam) : int(Metin), -1, c);
+    if (toplanir) depo_.colToplamlar << clsToplam{dizaynNo, karsilik, NakliYekunToplami, no, 0};
     else depo_.colMetinler << clsMetin{dizaynNo, karsilik, QString(), 0};
     (bolumu == NakliYekun ? y.intNakliYekun : y.intSayfaSonu) = qint16(karsilik);
   }
   depo_.colYansitmalar << y;
   return no;
+}
+
+bool TuvalSecimi::toplanabilir(int tip, qint32 sahaNo) const {
+  if (tip == Formul) return true;
+  if (tip == EkranGirisi) {
+    const clsEkranGirisi* g = depo_.ekranGirisi(sahaNo);
+    return g && g->bytTip == 0;
+  }
+  if (tip == KatalogSahasi) {
+    const KatalogKaydi* k = depo_.katalog(sahaNo);
+    return k && k->bytToplanabilir == 1;
+  }
+  return false;
+}
+
+bool TuvalSecimi::Hizala(Hizalama h, int bw, int bh) {
+  if (depo_.colSecilenler.size() < 2 || yansitmadaMi()) return false;
+  const clsSaha* ref = depo_.saha(depo_.colSecilenler.back());
+  if (!ref) return false;
+  const int RL = ref->lngLeft, RT = ref->lngTop, RW = ref->lngWidth, RH = ref->lngHeight;
+  return uygula([&](const Dikdortgen& c) {
+    Dikdortgen r = c;
+    switch (h) {
+      case Hizalama::Ust: r.ust = RT + r.yukseklik > bh ? bh - r.yukseklik : RT; break;
+      case Hizalama::Alt: r.ust = std::max(1, RT + RH - r.yukseklik); break;
+      case Hizalama::Sol: r.sol = RL + r.genislik > bw ? bw - r.genislik : RL; break;
+      case Hizalama::Sag: r.sol = std::max(1, RL + RW - r.genislik); break;
+      case Hizalama::HerIkisi:
+      case Hizalama::Genislik:
+        r.genislik = r.sol + RW > bw ? bw - r.sol : RW;
+        if (h == Hizalama::Genislik) break;
+        [[fallthrough]];
+      case Hizalama::Yukseklik: r.yukseklik = r.ust + RH > bh ? bh - r.ust : RH; break;
+    }
+    return r;
+  });
+}
+
+void TuvalSecimi::NakliYekunEkle(qint32 dizaynNo, int hedefBolum, int hedefYukseklik) {
+  const QList<qint32> secilenler = depo_.colSecilenler;
+  for (qint32 no : secilenler) {
+    const clsSaha* e = depo_.saha(no);
+    if (!e) continue;
+    const int tip = e->bytTip, sahaNo = e->lngSahaNo;
+    Dikdortgen c{SnapToGrid(e->lngLeft), SnapToGrid(e->lngTop), e->lngWidth, e->lngHeight};
+    if (c.ust + c.yukseklik > hedefYukseklik) c.ust = hedefYukseklik - c.yukseklik - 1;
+    if (toplanabilir(tip, sahaNo)) {
+      const QString baslik = depo_.SahaGoster(*e).baslik;
+      YeniSahaOlustur(dizaynNo, hedefBolum, c, {Toplam, -1, baslik, QStringLiteral("Nakli Yekün --> ") + baslik}, NakliYekunToplami, no);
+    } else {
+      YeniSahaOlustur(dizaynNo, hedefBolum, c, {Metin, -1, QString(), QStringLiteral("Metin")});
+    }
+  }
+  depo_.colSecilenler.clear();
 }
 
 Dikdortgen BantCercevesi(QPoint capa, QPoint fare, int bw, int bh) {

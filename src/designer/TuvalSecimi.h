@@ -55,6 +55,15 @@ class TuvalSecimi {
   // True while the selection lies in a section that mirrors the detail.
   bool yansitmadaMi() const;
 
+  // The alignment and size commands of two or more selected elements outside the mirroring
+  // sections, against the last selected one (false when they do not apply).
+  enum class Hizalama { Ust, Alt, Sol, Sag, Yukseklik, Genislik, HerIkisi };
+  bool Hizala(Hizalama h, int bolumGenisligi, int bolumYuksekligi);
+  // "&Nakli Yekün Bölümüne" (section 1) / "&Sayfa Sonu Bölümüne" (section 3): under every selected
+  // detail element, a carried-forward total of it at its place in the target section (an empty
+  // text for what cannot be summed); the selection is emptied.
+  void NakliYekunEkle(qint32 dizaynNo, int hedefBolum, int hedefYukseklik);
+
   // Creates the element dropped into section `bolum` at `cerceve` (YeniSahaOlustur): in the detail
   // when the section mirrors it, with the new-element defaults of design `dizaynNo`, its text or
   // total record, its counterparts in the mirroring sections and their mirror record; it becomes
@@ -65,6 +74,7 @@ class TuvalSecimi {
  private:
   void sil(qint32 no);
   bool uygula(const std::function<Dikdortgen(const Dikdortgen&)>& cerceve);
+  bool toplanabilir(int tip, qint32 sahaNo) const;
   // SahaKaydiEkle: the new element's record with the design's defaults, appended.
   void sahaKaydiEkle(qint32 dizaynNo, qint32 no, int bolum, int tip, qint32 sahaNo, const Dikdortgen& cerceve);
   DizaynDeposu& depo_;

@@ -136,3 +136,48 @@ TEST_F(TuvalTasimaTesti, AGroupPushedAgainstAnEdgeClosesUpAndCounterpartsFollow)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Dizayn;
+
+TEST(TuvalHizalama, TheSelectionFollowsTheLastSelectedElementWithinItsSection) {
+  struct Durum {
+    TuvalSecimi::Hizalama h;
+    Dikdortgen birinci;  // element 1 after the command; element 2 is the reference
+  };
+  const Durum durumlar[] = {
+      {TuvalSecimi::Hizalama::Ust, {100, 300, 1000, 200}},
+      {TuvalSecimi::Hizalama::Alt, {100, 500, 1000, 200}},
+      {TuvalSecimi::Hizalama::Sol, {2000, 100, 1000, 200}},
+      {TuvalSecimi::Hizalama::Sag, {3000, 100, 1000, 200}},
+      {TuvalSecimi::Hizalama::Yukseklik, {100, 100, 1000, 400}},
+      {TuvalSecimi::Hizalama::Genislik, {100, 100, 2000, 200}},
+      {TuvalSecimi::Hizalama::HerIkisi, {100, 100, 2000, 400}},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(int(d.h));
+    DizaynDeposu depo;
+    for (const auto& [no, r] : {std::pair{1, Dikdortgen{100, 100, 1000, 200}}, std::pair{2, Dikdortgen{2000, 300, 2000, 400}}}) {
+      clsSaha e;
+      e.lngDizaynSahaNo = no;
+      e.bytSection = Detay;
+      e.lngLeft = r.sol;
+      e.lngTop = r.ust;
+      e.lngWidth = r.genislik;
+      e.lngHeight = r.yukseklik;
+      depo.SahaGuncelle(e);
+    }
+    depo.colSecilenler = {1, 2};
+    TuvalSecimi secim(depo);
+    ASSERT_TRUE(secim.Hizala(d.h, 11000, 900));
+    const clsSaha* e = depo.saha(1);
+    EXPECT_EQ((Dikdortgen{e->lngLeft, e->lngTop, e->lngWidth, e->lngHeight}), d.birinci);
+    EXPECT_EQ(depo.saha(2)->lngLeft, 2000);  // the reference stays
+  }
+  DizaynDeposu tek;
+  tek.colSecilenler = {1};
+  EXPECT_FALSE(TuvalSecimi(tek).Hizala(TuvalSecimi::Hizalama::Ust, 11000, 900));
+}
+
+}  // namespace

@@ -88,3 +88,32 @@ TEST_F(YeniSahaTesti, ADropOnAMirroringSectionLandsInTheDetailWithItsCounterpart
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Dizayn;
+
+TEST_F(YeniSahaTesti, CarriedForwardTotalsAreAddedUnderTheSelectedDetailElements) {
+  DizaynDeposu depo(rapor());
+  depo.DizaynYukle(3);
+  TuvalSecimi secim(depo);
+  const qint32 net = secim.YeniSahaOlustur(3, Detay, {430, 0, 1125, 225}, alan(2001, "Net Ödenen"));
+  const qint32 ad = secim.YeniSahaOlustur(3, Detay, {1600, 0, 1125, 225}, alan(1001, "Adı"));
+  depo.colSecilenler = {net, ad};
+  secim.NakliYekunEkle(3, NakliYekun, 600);
+  EXPECT_TRUE(depo.colSecilenler.isEmpty());
+  const clsSaha* toplam = depo.saha(ad + 1);
+  ASSERT_NE(toplam, nullptr);
+  EXPECT_EQ(toplam->bytSection, NakliYekun);
+  EXPECT_EQ(toplam->bytTip, Toplam);
+  EXPECT_EQ(toplam->lngLeft, 400);  // snapped
+  ASSERT_NE(depo.toplam(ad + 1), nullptr);
+  EXPECT_EQ(depo.toplam(ad + 1)->lngToplanacakSaha, net);
+  EXPECT_EQ(depo.toplam(ad + 1)->bytTip, NakliYekunToplami);
+  const clsSaha* bos = depo.saha(ad + 2);
+  ASSERT_NE(bos, nullptr);
+  EXPECT_EQ(bos->bytTip, Metin);
+  EXPECT_EQ(bos->bytSection, NakliYekun);
+}
+
+}  // namespace
