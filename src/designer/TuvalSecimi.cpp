@@ -168,10 +168,14 @@ qint32 TuvalSecimi::YeniSahaOlustur(qint32 dizaynNo, int bolum, const Dikdortgen
   depo_.colSecilenler = {no};
   if (saha.bytEklenecekSahaTip == Metin) depo_.colMetinler << clsMetin{dizaynNo, no, saha.txtEklenecekSaha, 0};
   if (saha.bytEklenecekSahaTip == Toplam) depo_.colToplamlar << clsToplam{dizaynNo, no, toplamTipi, toplanacak, 0};
-  if (hedef != Detay || !(depo_.blnYansitmaNakliYekun || depo_.blnYansitmaSayfaSonu)) return no;
+  if (hedef == Detay) karsiliklariOlustur(dizaynNo, no, saha.bytEklenecekSahaTip, saha.lngEklenecekSaha, c);
+  return no;
+}
 
+void TuvalSecimi::karsiliklariOlustur(qint32 dizaynNo, qint32 no, int tip, qint32 sahaNo, const Dikdortgen& c) {
+  if (!depo_.blnYansitmaNakliYekun && !depo_.blnYansitmaSayfaSonu) return;
   // Counterparts: a total of what can be summed, an empty text of anything else.
-  const bool toplanir = toplanabilir(saha.bytEklenecekSahaTip, saha.lngEklenecekSaha);
+  const bool toplanir = toplanabilir(tip, sahaNo);
   clsYansitma y{dizaynNo, qint16(no), -1, -1, 0};
   for (int bolumu : {int(NakliYekun), int(SayfaSonu)}) {
     if ((bolumu == NakliYekun && !depo_.blnYansitmaNakliYekun) || (bolumu == SayfaSonu && !depo_.blnYansitmaSayfaSonu)) continue;
@@ -182,7 +186,46 @@ qint32 TuvalSecimi::YeniSahaOlustur(qint32 dizaynNo, int bolum, const Dikdortgen
     (bolumu == NakliYekun ? y.intNakliYekun : y.intSayfaSonu) = qint16(karsilik);
   }
   depo_.colYansitmalar << y;
-  return no;
+}
+
+void TuvalSecimi::Kopyala() { depo_.colKopyalananlar = depo_.colSecilenler; }
+
+void TuvalSecimi::Kes() {
+  Kopyala();
+  SecimiSil();
+}
+
+bool TuvalSecimi::Yapistir(qint32 dizaynNo, int bolum, int bh) {
+  if ((bolum == NakliYekun && depo_.blnYansitmaNakliYekun) || (bolum == SayfaSonu && depo_.blnYansitmaSayfaSonu)) return false;
+  gecerliBolum = bolum;
+  depo_.colSecilenler.clear();
+  for (qint32 kaynakNo : QList<qint32>(depo_.colKopyalananlar)) {
+    const clsSaha* kaynak = depo_.saha(kaynakNo);
+    if (!kaynak) continue;
+    const clsSaha e = clsSaha::clsSahaKopyala(*kaynak);
+    Dikdortgen c{e.lngLeft, e.lngTop, e.lngWidth, e.lngHeight};
+    if (c.ust + c.yukseklik >= bh) c.ust = bh - c.yukseklik;
+    const qint32 no = depo_.YeniSahaNo();
+    sahaKaydiEkle(dizaynNo, no, bolum, e.bytTip, e.lngSahaNo, c);
+    // The copy's own style and visibility; its alignment unless it is a number (right).
+    clsSaha* yeni = depo_.saha(no);
+    yeni->bytFontBold = e.bytFontBold;
+    yeni->bytFontItalic = e.bytFontItalic;
+    yeni->bytFontUnderline = e.bytFontUnderline;
+    yeni->bytVisible = e.bytVisible;
+    if (yeni->bytDataTip != 0) yeni->bytAlignment = e.bytAlignment;
+    depo_.colSecilenler << no;
+    if (e.bytTip == Metin) {
+      const clsMetin* m = depo_.metin(kaynakNo);
+      depo_.colMetinler << clsMetin{dizaynNo, no, m ? m->txtMetin : QString(), 0};
+    }
+    if (e.bytTip == Toplam) {
+      const clsToplam* t = depo_.toplam(kaynakNo);
+      depo_.colToplamlar << clsToplam{dizaynNo, no, t ? t->bytTip : 0, t ? t->lngToplanacakSaha : 0, 0};
+    }
+    if (bolum == Detay) karsiliklariOlustur(dizaynNo, no, e.bytTip, e.lngSahaNo, c);
+  }
+  return true;
 }
 
 bool TuvalSecimi::toplanabilir(int tip, qint32 sahaNo) const {

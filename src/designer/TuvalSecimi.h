@@ -64,6 +64,15 @@ class TuvalSecimi {
   // text for what cannot be summed); the selection is emptied.
   void NakliYekunEkle(qint32 dizaynNo, int hedefBolum, int hedefYukseklik);
 
+  // The clipboard (colKopyalananlar): copy and cut take the selection's numbers (a cut element
+  // stays in the list as deleted until the design is saved); paste puts a copy of each into
+  // section `bolum` at its place (pulled up when it would reach past the section's bottom) with
+  // the design's defaults, its text or total, and counterparts in a mirrored detail; the pasted
+  // elements become the selection. No paste into a section that mirrors the detail (false).
+  void Kopyala();
+  void Kes();
+  bool Yapistir(qint32 dizaynNo, int bolum, int bolumYuksekligi);
+
   // Creates the element dropped into section `bolum` at `cerceve` (YeniSahaOlustur): in the detail
   // when the section mirrors it, with the new-element defaults of design `dizaynNo`, its text or
   // total record, its counterparts in the mirroring sections and their mirror record; it becomes
@@ -77,6 +86,7 @@ class TuvalSecimi {
   bool toplanabilir(int tip, qint32 sahaNo) const;
   // SahaKaydiEkle: the new element's record with the design's defaults, appended.
   void sahaKaydiEkle(qint32 dizaynNo, qint32 no, int bolum, int tip, qint32 sahaNo, const Dikdortgen& cerceve);
+  void karsiliklariOlustur(qint32 dizaynNo, qint32 no, int tip, qint32 sahaNo, const Dikdortgen& cerceve);
   DizaynDeposu& depo_;
 };
 

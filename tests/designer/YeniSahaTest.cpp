@@ -117,3 +117,41 @@ TEST_F(YeniSahaTesti, CarriedForwardTotalsAreAddedUnderTheSelectedDetailElements
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Dizayn;
+
+TEST_F(YeniSahaTesti, APasteCopiesAtTheSamePlaceWithTheDesignsDefaultsAndKeepsTextsAndTotals) {
+  DizaynDeposu depo(rapor());
+  depo.DizaynYukle(3);
+  TuvalSecimi secim(depo);
+  const qint32 net = secim.YeniSahaOlustur(3, Detay, {400, 600, 1125, 225}, alan(2001, "Net Ödenen"));
+  depo.saha(net)->bytFontBold = 1;
+  depo.saha(net)->txtFontName = QStringLiteral("Courier");
+  const qint32 metin = secim.YeniSahaOlustur(3, Detay, {1600, 0, 1125, 225}, {Metin, -1, QStringLiteral("T.C."), QStringLiteral("Metin")});
+  depo.saha(metin)->bytAlignment = 2;
+  const qint32 toplam = secim.YeniSahaOlustur(3, RaporSonu, {400, 0, 1125, 225}, {Toplam, -1, QString(), QString()}, GenelToplam, net);
+  depo.colSecilenler = {net, metin, toplam};
+  secim.Kes();
+  EXPECT_EQ(depo.saha(net)->bytSilindi, 1);
+  ASSERT_TRUE(secim.Yapistir(3, SayfaBaslik, 700));
+  ASSERT_EQ(depo.colSecilenler.size(), 3);
+  const clsSaha* a = depo.saha(depo.colSecilenler[0]);
+  EXPECT_EQ(a->bytSection, SayfaBaslik);
+  EXPECT_EQ(a->bytSilindi, 0);
+  EXPECT_EQ(a->lngLeft, 400);
+  EXPECT_EQ(a->lngTop, 700 - 225);  // pulled up to end at the section's bottom
+  EXPECT_EQ(a->bytFontBold, 1);
+  EXPECT_EQ(a->txtFontName, QStringLiteral("Times"));  // the design's default, not the copy's
+  EXPECT_EQ(a->bytAlignment, 1);
+  const qint32 yeniMetin = depo.colSecilenler[1];
+  EXPECT_EQ(depo.saha(yeniMetin)->bytAlignment, 2);
+  EXPECT_EQ(depo.metin(yeniMetin)->txtMetin, QStringLiteral("T.C."));
+  const clsToplam* t = depo.toplam(depo.colSecilenler[2]);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->bytTip, GenelToplam);
+  EXPECT_EQ(t->lngToplanacakSaha, net);
+}
+
+}  // namespace
