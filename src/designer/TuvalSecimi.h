@@ -52,6 +52,8 @@ class TuvalSecimi {
   // lies in a section that mirrors the detail.
   bool Tasi(int dx, int dy, int bolumGenisligi, int bolumYuksekligi);
   bool Boyutlandir(Tutamak t, int x, int y, int bolumGenisligi, int bolumYuksekligi);
+  // Any other change of every selected element's rectangle (the arrow keys), applied as a move is.
+  bool CerceveUygula(const std::function<Dikdortgen(const Dikdortgen&)>& cerceve) { return uygula(cerceve); }
   // True while the selection lies in a section that mirrors the detail.
   bool yansitmadaMi() const;
 

@@ -1,9 +1,6 @@
 #include "designer/ekran/DizaynBaslangici.h"
 
 #include <QApplication>
-#include <QFormLayout>
-#include <QLabel>
-#include <QWidget>
 
 #include "common/Durum.h"
 #include "common/Hata.h"
@@ -13,6 +10,7 @@
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
+#include "designer/ekran/frmDizayn.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 #include "platform/db/DbError.h"
@@ -96,20 +94,18 @@ int DizaynBaslat() {
     return 0;
   }
 
-  QWidget pencere;
-  pencere.setObjectName(QStringLiteral("frmDizayn"));
-  pencere.setWindowTitle(QStringLiteral("Formiks"));
-  auto* yerlesim = new QFormLayout(&pencere);
-  const DizaynDurumu& d = dizaynDurumu();
-  DizaynDosyasi::Istek istek{d.intKurumNo, d.intYil, d.intAy, 0, d.AktifDizaynNo};
-  for (const auto& [etiket, deger] : DizaynDosyasi::Ozet(istek))
-    yerlesim->addRow(etiket + QLatin1Char(':'), new QLabel(deger));
+  frmDizayn pencere;
   pencere.show();
   if (plan.eylem == BaslangicEylemi::YeniDizayn) {
     // "&Yeni" over the design window; cancelling leaves the window open with no design.
-    frmYeniDizayn yeni(&pencere);
-    yeni.yukle();
-    yeni.exec();
+    pencere.mnuYeni_Click();
+  } else if (plan.eylem == BaslangicEylemi::RaporSecim) {
+    // "&Aç" over the design window: the program ends with the dialog unless a design was opened.
+    frmRaporSecim& secim = pencere.raporSecim();
+    secim.bytIslem = 0;
+    secim.bytAnaMenuden = 1;
+    pencere.mnuAc_Click();
+    if (secim.bytAnaMenuden == 1) return 0;
   }
   return qApp->exec();
 }
