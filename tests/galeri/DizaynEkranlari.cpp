@@ -12,6 +12,7 @@
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/FormatDiyaloglari.h"
+#include "designer/ekran/frmDizayn.h"
 #include "designer/ekran/frmEkranGirisi.h"
 #include "designer/ekran/frmProperties.h"
 #include "designer/ekran/frmSahaEkle.h"
@@ -73,9 +74,53 @@ void raporHazirla() {
   db.execute(QStringLiteral("INSERT INTO TBLSUZGEC (lngDizaynNo, lngSiraNo, lngSahaNo) VALUES (1, 1, 2163), (1, 2, 1334)"));
 }
 
+// Design 2 of the gallery: an element of every kind in the five sections, the page-header title
+// bold and centred, two detail elements selected.
+void herTurdenDizayn() {
+  const mvx::db::Database& db = Dizayn::dizaynDurumu().RaporDb;
+  if (db.lookup(QStringLiteral("SELECT 1 FROM TBLDIZAYN WHERE lngDizaynNo = 2")).isValid()) return;
+  db.execute(QStringLiteral("INSERT INTO TBLDIZAYN (lngDizaynNo, txtDizaynAd, txtAciklama, bytSayfaTuru, bytDikeyYatay, "
+                            "intSayfaGenisligi, intSayfaYuksekligi, intMarginUst, intMarginAlt, intMarginSol, intMarginSag, "
+                            "intYukseklikSayfaBaslik, intYukseklikNakliYekun, intYukseklikDetay, intYukseklikSayfaSonu, "
+                            "intYukseklikRaporSonu, lngGrupNo) VALUES (2, 'Ek Ödeme Listesi', 'Her türden saha', 9, 0, "
+                            "210, 297, 10, 10, 10, 10, 1201, 361, 301, 361, 901, 1)"));
+  db.execute(QStringLiteral(
+      "INSERT INTO TBLSAHA (lngDizaynNo, lngDizaynSahaNo, bytSection, bytTip, lngSahaNo, lngLeft, lngTop, lngWidth, lngHeight, "
+      "txtFontName, bytFontSize, bytVisible, bytFontBold, bytAlignment) VALUES "
+      "(2, 1, 0, 2, -1, 3000, 100, 5600, 300, 'Arial', 12, 1, 1, 2), "
+      "(2, 2, 0, 6, 2, 9000, 500, 1700, 255, 'Arial', 8, 1, 0, 0), "
+      "(2, 3, 0, 6, 3, 9000, 800, 1700, 255, 'Arial', 8, 1, 0, 0), "
+      "(2, 4, 0, 3, -1, 100, 1100, 10800, 15, 'Arial', 8, 1, 0, 0), "
+      "(2, 5, 2, 6, 1, 100, 0, 1100, 255, 'Arial', 8, 1, 0, 1), "
+      "(2, 6, 2, 1, 2163, 1300, 0, 1800, 255, 'Arial', 8, 1, 0, 1), "
+      "(2, 7, 2, 7, 1000001, 3200, 0, 2000, 255, 'Arial', 8, 1, 0, 0), "
+      "(2, 8, 2, 5, 1000003, 5300, 0, 1800, 255, 'Arial', 8, 1, 0, 1), "
+      "(2, 9, 2, 1, 1334, 7200, 0, 2200, 255, 'Arial', 8, 1, 0, 1), "
+      "(2, 10, 1, 8, -1, 1300, 0, 1800, 255, 'Arial', 8, 1, 0, 1), "
+      "(2, 11, 3, 8, -1, 1300, 0, 1800, 255, 'Arial', 8, 1, 0, 1), "
+      "(2, 12, 4, 2, -1, 100, 100, 2000, 255, 'Arial', 8, 1, 1, 0), "
+      "(2, 13, 4, 8, -1, 900, 400, 1800, 255, 'Arial', 8, 1, 1, 1), "
+      "(2, 14, 4, 4, -1, 6000, 100, 3000, 700, 'Arial', 8, 1, 0, 0), "
+      "(2, 15, 4, 7, 1000002, 2800, 400, 2000, 255, 'Arial', 8, 1, 0, 1)"));
+  db.execute(QStringLiteral("INSERT INTO TBLMETIN (lngDizaynNo, lngDizaynSahaNo, txtMetin) VALUES "
+                            "(2, 1, 'EK ÖDEME LİSTESİ'), (2, 12, 'Genel Toplam')"));
+  db.execute(QStringLiteral("INSERT INTO TBLTOPLAM (lngDizaynNo, lngDizaynSahaNo, bytTip, lngToplanacakSaha) VALUES "
+                            "(2, 10, 1, 6), (2, 11, 0, 6), (2, 13, 2, 6)"));
+}
+
 }  // namespace
 
 void dizaynEkranlari() {
+  Ekle({QStringLiteral("frmDizayn"), []() -> QWidget* {
+          raporHazirla();
+          herTurdenDizayn();
+          auto* f = new Dizayn::frmDizayn;
+          f->Ac(2);
+          f->secim().gecerliBolum = Dizayn::Detay;
+          f->depo().colSecilenler = {6, 8};
+          f->OrganizeToolbar();
+          return f;
+        }});
   for (int islem : {0, 1, 2})
     Ekle({islem == 0 ? QStringLiteral("frmRaporSecim") : QStringLiteral("frmRaporSecim-%1").arg(islem), [islem]() -> QWidget* {
             raporHazirla();

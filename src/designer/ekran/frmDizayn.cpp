@@ -396,7 +396,7 @@ void DizaynTuvali::paintEvent(QPaintEvent*) {
     p.fillRect(baslik, gecerli ? pal.color(QPalette::Highlight) : pal.color(QPalette::Inactive, QPalette::Mid));
     QFont f = font();
     f.setBold(gecerli);
-    f.setPointSizeF(8);
+    f.setPixelSize(8 * 20);  // 8 points in twips
     p.setFont(f);
     p.setPen(gecerli ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::WindowText));
     p.drawText(baslik.adjusted(60, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(kBolumAdlari[b]));
@@ -657,10 +657,10 @@ void frmDizayn::aracCubuguKur() {
       {17, "Left", "Sola Yasla", "format-justify-left", nullptr},
       {18, "Center", "Ortala", "format-justify-center", nullptr},
       {19, "Right", "Sağa Yasla", "format-justify-right", nullptr},
-      {21, "Select", "Süzgeç Tanımla", "view-filter", "mnuSuzgecTanimla"},
+      {21, "Select", "Süzgeç Tanımla", "edit-find", "mnuSuzgecTanimla"},
       {23, "InsertText", "Metin Ekle", "insert-text", "mnuEkleMetin"},
       {24, "InsertFormula", "Formül Tanımla", "accessories-calculator", "mnuFormulTanimla"},
-      {25, "AddScreenField", "Ekrandan Girilecek Bilgi Tanımla", "document-edit", "mnuEkranGirisi"},
+      {25, "AddScreenField", "Ekrandan Girilecek Bilgi Tanımla", "accessories-text-editor", "mnuEkranGirisi"},
       {26, "Sahalar", "Dizayna Saha Ekle", "list-add", "mnuSahaEkle"},
   };
   auto* hizalama = new QActionGroup(this);
