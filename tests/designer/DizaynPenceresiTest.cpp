@@ -9,11 +9,15 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "DizaynOrnekleri.h"
 #include "DizaynOrtami.h"
 #include "designer/DizaynDurumu.h"
+#include "designer/ekran/DizaynBaslangici.h"
+#include "designer/ekran/DizaynDiyaloglari.h"
+#include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/ekran/frmDizayn.h"
 #include "designer/ekran/frmSahaEkle.h"
 
@@ -289,6 +293,53 @@ TEST_F(DizaynPenceresiTesti, TheToolBarFollowsTheSelectionAndTheClipboard) {
   ASSERT_EQ(w.depo().colSecilenler.size(), 2);
   for (qint32 no : w.depo().colSecilenler) EXPECT_EQ(w.depo().saha(no)->bytSection, SayfaBaslik);
   EXPECT_EQ(yer(w, w.depo().colSecilenler.first()).topLeft(), QPoint(100, 0));
+}
+
+// The modal dialog of type T shown over the window, handled once it is up.
+template <class T>
+void acilincaYap(std::function<void(T&)> is) {
+  QTimer::singleShot(0, [is] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
+        is(*d);
+        return;
+      }
+    ADD_FAILURE() << "no dialog";
+  });
+}
+
+TEST_F(DizaynPenceresiTesti, StartUpOperationOneOpensTheNewDesignDialogOverTheWindow) {
+  frmDizayn w;
+  w.show();
+  bool acildi = false;
+  acilincaYap<frmYeniDizayn>([&](frmYeniDizayn& d) {
+    acildi = d.parentWidget() == &w;
+    d.reject();
+  });
+  EXPECT_TRUE(PencereIsleminiYap(w, Planla(1)));
+  EXPECT_TRUE(acildi);
+  // Cancelled: the window stays with no design.
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+}
+
+TEST_F(DizaynPenceresiTesti, StartUpOperationTwoEndsWithTheSelectionUnlessADesignWasOpened) {
+  {
+    frmDizayn w;
+    w.show();
+    acilincaYap<frmRaporSecim>([](frmRaporSecim& d) { d.reject(); });
+    EXPECT_FALSE(PencereIsleminiYap(w, Planla(2)));
+  }
+  frmDizayn w;
+  w.show();
+  acilincaYap<frmRaporSecim>([](frmRaporSecim& d) {
+    EXPECT_EQ(d.bytIslem, 0);
+    d.Tamam();
+  });
+  EXPECT_TRUE(PencereIsleminiYap(w, Planla(2)));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks - 1 - Maaş Listesi"));
+  EXPECT_FALSE(w.durumCubugu()->isHidden());
+  // "&Aç" chosen later in the window opens the dialog in its open mode again.
+  EXPECT_EQ(w.raporSecim().bytAnaMenuden, 0);
 }
 
 }  // namespace

@@ -44,6 +44,21 @@ BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
   return sonuc;
 }
 
+bool PencereIsleminiYap(frmDizayn& pencere, const BaslangicPlani& plan) {
+  if (plan.eylem == BaslangicEylemi::YeniDizayn) {
+    // "&Yeni" over the design window; cancelling leaves the window open with no design.
+    pencere.mnuYeni_Click();
+  } else if (plan.eylem == BaslangicEylemi::RaporSecim && plan.bytIslem == 0) {
+    // "&Aç" over the design window: the program ends with the dialog unless a design was opened.
+    frmRaporSecim& secim = pencere.raporSecim();
+    secim.bytIslem = 0;
+    secim.bytAnaMenuden = 1;
+    pencere.mnuAc_Click();
+    if (secim.bytAnaMenuden == 1) return false;
+  }
+  return true;
+}
+
 int DizaynBaslat() {
   const QString klasor = durum().ProgramYolu;
   const BaslangicSonucu baslangic = BaslangicHazirla(klasor);
@@ -96,17 +111,7 @@ int DizaynBaslat() {
 
   frmDizayn pencere;
   pencere.show();
-  if (plan.eylem == BaslangicEylemi::YeniDizayn) {
-    // "&Yeni" over the design window; cancelling leaves the window open with no design.
-    pencere.mnuYeni_Click();
-  } else if (plan.eylem == BaslangicEylemi::RaporSecim) {
-    // "&Aç" over the design window: the program ends with the dialog unless a design was opened.
-    frmRaporSecim& secim = pencere.raporSecim();
-    secim.bytIslem = 0;
-    secim.bytAnaMenuden = 1;
-    pencere.mnuAc_Click();
-    if (secim.bytAnaMenuden == 1) return 0;
-  }
+  if (!PencereIsleminiYap(pencere, plan)) return 0;
   return qApp->exec();
 }
 

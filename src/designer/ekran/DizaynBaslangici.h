@@ -23,6 +23,12 @@ struct BaslangicSonucu {
 // Rapor.mdb. Shows nothing.
 BaslangicSonucu BaslangicHazirla(const QString& programYolu);
 
+class frmDizayn;
+// Operations 1 and 2 over the shown design window: the new-design dialog, or the design selection
+// marked as the purpose of the run. False when the program ends with the dialog (a selection
+// closed without opening a design).
+bool PencereIsleminiYap(frmDizayn& pencere, const BaslangicPlani& plan);
+
 // The whole start with its boxes, for main(): returns the program's exit code once the operation
 // has ended (the event loop runs inside).
 int DizaynBaslat();
