@@ -175,6 +175,45 @@ TEST_F(DizaynPenceresiTesti, AMoveByTheMouseGoesByWholeGridStepsAndOnlyOnRelease
   }
 }
 
+TEST_F(DizaynPenceresiTesti, AGroupPushedAgainstAnEdgeClosesUpAndAHandleResizesOnRelease) {
+  frmDizayn w;
+  w.Ac(1);
+  tikla(w, Detay, {200, 100});
+  tikla(w, Detay, {2100, 100}, Qt::ShiftModifier);
+  // Pressed on the second element away from its handles, pulled 500 twips left: the first stops
+  // at 1, the second goes on.
+  fare(w, QEvent::MouseButtonPress, Detay, {2300, 60});
+  fare(w, QEvent::MouseMove, Detay, {1800, 60});
+  fare(w, QEvent::MouseButtonRelease, Detay, {1800, 60});
+  EXPECT_EQ(yer(w, 1).left(), 1);
+  EXPECT_EQ(yer(w, 2).left(), 1500);
+  // The right handle of the last selected frame, pulled 300 twips: both grow by 300.
+  const QRect r = yer(w, 2);
+  fare(w, QEvent::MouseButtonPress, Detay, {r.left() + r.width(), r.top() + r.height() / 2});
+  fare(w, QEvent::MouseMove, Detay, {r.left() + r.width() + 300, r.top() + r.height() / 2});
+  EXPECT_EQ(yer(w, 2).width(), 1500);
+  fare(w, QEvent::MouseButtonRelease, Detay, {r.left() + r.width() + 300, r.top() + r.height() / 2});
+  EXPECT_EQ(yer(w, 2).width(), 1800);
+  EXPECT_EQ(yer(w, 1).width(), 1800);
+}
+
+TEST_F(DizaynPenceresiTesti, ASplitterStopsAtTheLowestElementAndAnEmptySectionClosesToNothing) {
+  frmDizayn w;
+  w.Ac(1);
+  const int detay = w.depo().bolumler.yukseklik[Detay];
+  fare(w, QEvent::MouseButtonPress, Detay, {500, detay + 90});
+  fare(w, QEvent::MouseMove, Detay, {500, 100});
+  fare(w, QEvent::MouseButtonRelease, Detay, {500, 100});
+  EXPECT_EQ(w.depo().bolumler.yukseklik[Detay], 255);
+  const int nakli = w.depo().bolumler.yukseklik[NakliYekun];
+  fare(w, QEvent::MouseButtonPress, NakliYekun, {500, nakli + 90});
+  fare(w, QEvent::MouseMove, NakliYekun, {500, -100});
+  fare(w, QEvent::MouseButtonRelease, NakliYekun, {500, -100});
+  EXPECT_EQ(w.depo().bolumler.yukseklik[NakliYekun], 0);
+  // The sections below moved up with it.
+  EXPECT_EQ(w.yerlesim().alan(Detay).top(), w.yerlesim().ayirici(NakliYekun).bottom() + 1 + TuvalYerlesimi::kBaslikYuksekligi);
+}
+
 TEST_F(DizaynPenceresiTesti, TheBandSelectsWhatItTouchesAndTheMultiSelectKeyToggles) {
   frmDizayn w;
   w.Ac(1);

@@ -139,6 +139,7 @@ void DizaynTuvali::YerlestirmeBitir() {
 
 void DizaynTuvali::hareketBaslat(qint32 no, QPoint yerel) {
   surukleme_ = Surukleme::Tasima;
+  fark_ = {};
   basilan_ = sahaCercevesi(no);
   baslangic_ = {SnapToGrid(yerel.x() - basilan_.sol), SnapToGrid(yerel.y() - basilan_.ust)};
   cerceveler_.clear();
@@ -149,6 +150,7 @@ void DizaynTuvali::mousePressEvent(QMouseEvent* olay) {
   const QPoint t = twip(olay->position().toPoint());
   const Isabet i = bul(t);
   const bool ck = coklu(olay->modifiers());
+  ilkBasis_ = false;
   const bool sol = olay->button() == Qt::LeftButton;
   if (i.bolum >= 0) secim_.gecerliBolum = i.bolum;
   switch (i.tur) {
@@ -157,6 +159,7 @@ void DizaynTuvali::mousePressEvent(QMouseEvent* olay) {
       if (yerlestirmeModu()) break;  // handed to the section below
       if (i.tur == Isabet::Tutamak_ && sol && !ck) {
         surukleme_ = Surukleme::Boyut;
+        fark_ = {};
         tutamak_ = i.tutamak;
         bolum_ = i.bolum;
         const QPoint m = TutamakMerkezi(i.tutamak, sahaCercevesi(i.saha));
@@ -235,18 +238,16 @@ void DizaynTuvali::mouseMoveEvent(QMouseEvent* olay) {
   switch (surukleme_) {
     case Surukleme::Tasima: {
       if (secim_.yansitmadaMi() || coklu(olay->modifiers())) return;
-      const int dx = SnapToGrid(yerel.x() - basilan_.sol) - baslangic_.x();
-      const int dy = SnapToGrid(yerel.y() - basilan_.ust) - baslangic_.y();
+      fark_ = {SnapToGrid(yerel.x() - basilan_.sol) - baslangic_.x(), SnapToGrid(yerel.y() - basilan_.ust) - baslangic_.y()};
       cerceveler_.clear();
-      for (qint32 s : depo_.colSecilenler) cerceveler_ << TasimaCercevesi(sahaCercevesi(s), dx, dy, bw, bh);
+      for (qint32 s : depo_.colSecilenler) cerceveler_ << TasimaCercevesi(sahaCercevesi(s), fark_.x(), fark_.y(), bw, bh);
       break;
     }
     case Surukleme::Boyut: {
       if (secim_.yansitmadaMi()) return;
-      const int x = SnapToGrid(yerel.x() - baslangic_.x());
-      const int y = SnapToGrid(yerel.y() - baslangic_.y());
+      fark_ = {SnapToGrid(yerel.x() - baslangic_.x()), SnapToGrid(yerel.y() - baslangic_.y())};
       cerceveler_.clear();
-      for (qint32 s : depo_.colSecilenler) cerceveler_ << BoyutCercevesi(tutamak_, sahaCercevesi(s), x, y, bw, bh);
+      for (qint32 s : depo_.colSecilenler) cerceveler_ << BoyutCercevesi(tutamak_, sahaCercevesi(s), fark_.x(), fark_.y(), bw, bh);
       break;
     }
     case Surukleme::Bant: {
@@ -294,21 +295,15 @@ void DizaynTuvali::mouseReleaseEvent(QMouseEvent* olay) {
   }
   const int bw = bolumGenisligi();
   switch (s) {
+    // The elements take their outlines as the last move left them.
     case Surukleme::Tasima:
-      if (!cerceveler_.isEmpty() && !depo_.colSecilenler.isEmpty()) {
-        const Dikdortgen once = sahaCercevesi(depo_.colSecilenler.first());
-        const Dikdortgen sonra = cerceveler_.first();
-        if (once != sonra) secim_.Tasi(sonra.sol - once.sol, sonra.ust - once.ust, bw, bolumYuksekligi(bolum_));
-        pencere_.SahaDegisti();
-      }
-      break;
-    case Surukleme::Boyut: {
-      const QPoint yerel = twip(olay->position().toPoint()) - yerlesim_.alan(bolum_).topLeft();
-      secim_.Boyutlandir(tutamak_, SnapToGrid(yerel.x() - baslangic_.x()), SnapToGrid(yerel.y() - baslangic_.y()), bw,
-                         bolumYuksekligi(bolum_));
+      if (fark_ != QPoint()) secim_.Tasi(fark_.x(), fark_.y(), bw, bolumYuksekligi(bolum_));
       pencere_.SahaDegisti();
       break;
-    }
+    case Surukleme::Boyut:
+      secim_.Boyutlandir(tutamak_, fark_.x(), fark_.y(), bw, bolumYuksekligi(bolum_));
+      pencere_.SahaDegisti();
+      break;
     case Surukleme::Bant: {
       const Dikdortgen bant = cerceveler_.value(0);
       if (yerlestirmeModu()) {
@@ -366,7 +361,13 @@ void DizaynTuvali::dragMoveEvent(QDragMoveEvent* olay) {
   update();
 }
 
+void DizaynTuvali::dragLeaveEvent(QDragLeaveEvent*) {
+  cerceveler_.clear();
+  update();
+}
+
 void DizaynTuvali::dropEvent(QDropEvent* olay) {
+  ilkBasis_ = false;
   cerceveler_.clear();
   update();
   const std::optional<EklenecekSaha> saha = SahaVerisiOku(olay->mimeData());
@@ -388,7 +389,7 @@ void DizaynTuvali::paintEvent(QPaintEvent*) {
   p.scale(o, o);
   const QPalette& pal = palette();
   const int bw = bolumGenisligi();
-  const int etkin = secim_.gecerliBolum;
+  const int etkin = ilkBasis_ ? int(Detay) : secim_.gecerliBolum;
   for (int b = 0; b < kBolumSayisi; ++b) {
     // Title bar: the current section's highlighted.
     const QRect baslik = yerlesim_.baslik(b);

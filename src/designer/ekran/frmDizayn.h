@@ -56,6 +56,7 @@ class DizaynTuvali : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* olay) override;
   void dragEnterEvent(QDragEnterEvent* olay) override;
   void dragMoveEvent(QDragMoveEvent* olay) override;
+  void dragLeaveEvent(QDragLeaveEvent* olay) override;
   void dropEvent(QDropEvent* olay) override;
 
  private:
@@ -82,6 +83,8 @@ class DizaynTuvali : public QWidget {
   bool ciftTiklama_ = false;
   int bolum_ = -1;           // the section of the drag
   QPoint baslangic_;         // the snapped press point relative to the pressed frame or handle
+  QPoint fark_;              // the outlines' move (dx, dy) or the handle's pull (x, y) at the last move
+  bool ilkBasis_ = true;     // the detail's title bar is drawn highlighted until the first press
   Dikdortgen basilan_;       // the pressed frame
   Tutamak tutamak_ = Tutamak::SolUst;
   QPoint capa_;              // the band's anchor
