@@ -100,6 +100,20 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
   answers().answer(Answer::Cancel);
   EXPECT_FALSE(w.close());
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 1);
+  // Yes stores what was changed, then closes.
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
+  answers().answer(Answer::Yes);
+  EXPECT_EQ(w.Kapat(), Answer::Yes);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+  // F-keys do nothing while no design is open.
+  tus(w, Qt::Key_F6);
+  EXPECT_EQ(w.findChild<frmSahaEkle*>(), nullptr);
+  w.Ac(1);
+  tus(w, Qt::Key_F6);
+  ASSERT_NE(w.findChild<frmSahaEkle*>(), nullptr);
+  EXPECT_TRUE(w.findChild<frmSahaEkle*>()->isVisible());
   answers().answer(Answer::No);
   EXPECT_EQ(w.Kapat(), Answer::No);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
@@ -212,6 +226,31 @@ TEST_F(DizaynPenceresiTesti, ASplitterStopsAtTheLowestElementAndAnEmptySectionCl
   EXPECT_EQ(w.depo().bolumler.yukseklik[NakliYekun], 0);
   // The sections below moved up with it.
   EXPECT_EQ(w.yerlesim().alan(Detay).top(), w.yerlesim().ayirici(NakliYekun).bottom() + 1 + TuvalYerlesimi::kBaslikYuksekligi);
+}
+
+TEST_F(DizaynPenceresiTesti, AMirroringSectionCanBeSelectedButNotChanged) {
+  rapor().execute(QStringLiteral("UPDATE TBLDIZAYN SET bytYansitmaNakliYekun = 1 WHERE lngDizaynNo = 1"));
+  ornek::saha(rapor(), 1, 4, NakliYekun, 2, -1, 100, 0, 1500, 255);
+  ornek::metin(rapor(), 1, 4, QString());
+  frmDizayn w;
+  w.Ac(1);
+  tikla(w, NakliYekun, {200, 100});
+  ASSERT_EQ(w.depo().colSecilenler, QList<qint32>{4});
+  fare(w, QEvent::MouseButtonPress, NakliYekun, {300, 60});
+  fare(w, QEvent::MouseMove, NakliYekun, {1300, 60});
+  fare(w, QEvent::MouseButtonRelease, NakliYekun, {1300, 60});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
+  tus(w, Qt::Key_Delete);
+  EXPECT_EQ(yer(w, 4).left(), 100);
+  EXPECT_EQ(w.depo().saha(4)->bytSilindi, 0);
+  EXPECT_FALSE(w.dugme(9)->isEnabled());
+  EXPECT_TRUE(w.dugme(10)->isEnabled());
+  w.Kopyala();
+  EXPECT_FALSE(w.dugme(11)->isEnabled());
+  QMenu* m = w.mnuGezen();
+  for (const char* ad : {"mnuGezenSil", "mnuGezenKes", "mnuGezenYapistir", "mnuNakliYekunBolumune"})
+    EXPECT_EQ(m->findChild<QAction*>(QString::fromLatin1(ad)), nullptr) << ad;
+  EXPECT_EQ(m->actions().first()->text(), QStringLiteral("Metin"));
 }
 
 TEST_F(DizaynPenceresiTesti, TheBandSelectsWhatItTouchesAndTheMultiSelectKeyToggles) {

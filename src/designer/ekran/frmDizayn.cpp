@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -607,6 +608,11 @@ frmDizayn::frmDizayn(QWidget* parent)
   tuval_ = new DizaynTuvali(*this, depo_, yerlesim_, secim_);
   kaydirma_->setWidget(tuval_);
   kaydirma_->setFocusPolicy(Qt::NoFocus);
+  // One step of either scroll bar is 200 twips.
+  const int adim = tuval_->piksel({TuvalYerlesimi::kKaydirmaAdimi, 0}).x();
+  kaydirma_->verticalScrollBar()->setSingleStep(adim);
+  kaydirma_->horizontalScrollBar()->setSingleStep(adim);
+  kaydirma_->horizontalScrollBar()->setPageStep(adim);
   setCentralWidget(kaydirma_);
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   auto* panel = new QLabel(kDurumMetni);
@@ -1172,6 +1178,13 @@ bool frmDizayn::eventFilter(QObject* nesne, QEvent* olay) {
     if (w && w->window() == this && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
   }
   return QMainWindow::eventFilter(nesne, olay);
+}
+
+void frmDizayn::changeEvent(QEvent* olay) {
+  // The window is always maximised.
+  if (olay->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized))
+    QMetaObject::invokeMethod(this, [this] { setWindowState(Qt::WindowMaximized); }, Qt::QueuedConnection);
+  QMainWindow::changeEvent(olay);
 }
 
 void frmDizayn::closeEvent(QCloseEvent* olay) {

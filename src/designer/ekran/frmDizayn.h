@@ -151,6 +151,7 @@ class frmDizayn : public QMainWindow {
   bool blnOzelliklerAcik() const;
 
  protected:
+  void changeEvent(QEvent* olay) override;
   void closeEvent(QCloseEvent* olay) override;
   void keyPressEvent(QKeyEvent* olay) override;
   bool eventFilter(QObject* nesne, QEvent* olay) override;
