@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include "designer/DizaynDurumu.h"
 #include "designer/ekran/DizaynBaslangici.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
+#include "designer/ekran/FormatDiyaloglari.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/ekran/frmDizayn.h"
 #include "designer/ekran/frmSahaEkle.h"
@@ -384,6 +386,36 @@ void acilincaYap(std::function<void(T&)> is) {
       }
     ADD_FAILURE() << "no dialog";
   });
+}
+
+TEST_F(DizaynPenceresiTesti, TheTextButtonArmsPlacingModeAndTheMenuChangesAText) {
+  frmDizayn w;
+  w.show();
+  w.Ac(1);
+  acilincaYap<frmMetinEkle>([](frmMetinEkle& d) {
+    d.txttxtMetin()->setText(QStringLiteral("Müdür"));
+    d.Tamam();
+  });
+  w.dugme(23)->trigger();
+  ASSERT_TRUE(w.tuval()->yerlestirmeModu());
+  tikla(w, RaporSonu, {1000, 300});
+  const qint32 yeni = w.depo().colSecilenler.value(0);
+  ASSERT_NE(w.depo().metin(yeni), nullptr);
+  EXPECT_EQ(w.depo().metin(yeni)->txtMetin, QStringLiteral("Müdür"));
+  // "&Metni Değiştir" of one selected text shows its text and stores the new one.
+  QString gosterilen;
+  acilincaYap<frmMetinEkle>([&](frmMetinEkle& d) {
+    gosterilen = d.txttxtMetin()->text();
+    d.txttxtMetin()->setText(QStringLiteral("Müdür Yardımcısı"));
+    d.Tamam();
+  });
+  QMenu* m = w.mnuGezen();
+  QAction* degistir = m->findChild<QAction*>(QStringLiteral("mnuMetniDegistir"));
+  ASSERT_NE(degistir, nullptr);
+  degistir->trigger();
+  EXPECT_EQ(gosterilen, QStringLiteral("Müdür"));
+  EXPECT_EQ(w.depo().metin(yeni)->txtMetin, QStringLiteral("Müdür Yardımcısı"));
+  EXPECT_EQ(w.depo().SahaGoster(*w.depo().saha(yeni)).baslik, QStringLiteral("Müdür Yardımcısı"));
 }
 
 TEST_F(DizaynPenceresiTesti, StartUpOperationOneOpensTheNewDesignDialogOverTheWindow) {

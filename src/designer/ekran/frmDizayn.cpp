@@ -521,6 +521,7 @@ frmDizayn::frmDizayn(QWidget* parent)
     f.baslikDegisti = [this](const QString& b) { setWindowTitle(b); };
     f.yukle();
     f.exec();
+    yerlesim_.Yerlestir();
     tuval_->boyutla();
   });
   dosya->addSeparator();
