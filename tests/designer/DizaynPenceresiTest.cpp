@@ -255,6 +255,53 @@ TEST_F(DizaynPenceresiTesti, AMirroringSectionCanBeSelectedButNotChanged) {
   EXPECT_EQ(m->actions().first()->text(), QStringLiteral("Metin"));
 }
 
+TEST_F(DizaynPenceresiTesti, TheWidthHandleStopsAtTheRightmostElement) {
+  frmDizayn w;
+  w.Ac(1);
+  const int x = w.yerlesim().tutamakSol() + 100;
+  const QPoint alan = w.yerlesim().alan(SayfaBaslik).topLeft();
+  fare(w, QEvent::MouseButtonPress, SayfaBaslik, {x - alan.x(), 300});
+  fare(w, QEvent::MouseMove, SayfaBaslik, {1000, 300});
+  fare(w, QEvent::MouseButtonRelease, SayfaBaslik, {1000, 300});
+  // "Soyadı" ends at 3500.
+  EXPECT_EQ(w.yerlesim().genislik(), 3500);
+  EXPECT_EQ(w.yerlesim().alan(Detay).width(), 3500);
+}
+
+TEST_F(DizaynPenceresiTesti, ARightClickOnASectionOffersPasteOnlyWithAClipboardOutsideAMirror) {
+  frmDizayn w;
+  w.show();
+  w.Ac(1);
+  auto acilanMenu = [] {
+    for (QWidget* p : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(p); m && m->isVisible()) return m;
+    return static_cast<QMenu*>(nullptr);
+  };
+  auto sagTikla = [&](int bolum, QPoint yerel) {
+    fare(w, QEvent::MouseButtonPress, bolum, yerel, Qt::RightButton);
+    fare(w, QEvent::MouseButtonRelease, bolum, yerel, Qt::RightButton);
+  };
+  sagTikla(RaporSonu, {3000, 600});
+  EXPECT_EQ(acilanMenu(), nullptr);
+  tikla(w, Detay, {200, 100});
+  w.Kopyala();
+  sagTikla(RaporSonu, {3000, 600});
+  QMenu* m = acilanMenu();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->actions().size(), 1);
+  EXPECT_EQ(m->actions().first()->text(), QStringLiteral("&Yapıştır"));
+  m->actions().first()->trigger();
+  m->close();
+  ASSERT_EQ(w.depo().colSecilenler.size(), 1);
+  EXPECT_EQ(w.depo().saha(w.depo().colSecilenler.first())->bytSection, RaporSonu);
+  // A right click on a selected element opens the selection menu.
+  sagTikla(RaporSonu, {200, 100});
+  m = acilanMenu();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->objectName(), QStringLiteral("mnuGezen"));
+  m->close();
+}
+
 TEST_F(DizaynPenceresiTesti, TheBandSelectsWhatItTouchesAndTheMultiSelectKeyToggles) {
   frmDizayn w;
   w.Ac(1);

@@ -939,9 +939,10 @@ void frmDizayn::stilUygula(int index) {
 }
 
 QMenu* frmDizayn::mnuGezen() {
-  if (!mnuGezen_) mnuGezen_ = new QMenu(this);
+  // Built anew as it opens, by the selection of the moment.
+  delete mnuGezen_;
+  mnuGezen_ = new QMenu(this);
   QMenu* m = mnuGezen_;
-  m->clear();
   m->setObjectName(QStringLiteral("mnuGezen"));
   const int n = int(depo_.colSecilenler.size());
   const int b = secim_.secimBolumu();

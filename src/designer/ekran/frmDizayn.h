@@ -173,7 +173,7 @@ class frmDizayn : public QMainWindow {
   QMap<int, QAction*> dugmeler_;
   QMenu* mnuDuzen_ = nullptr;
   QMenu* mnuFormat_ = nullptr;
-  QMenu* mnuGezen_ = nullptr;
+  QPointer<QMenu> mnuGezen_;
   QPointer<frmSahaEkle> sahaEkle_;
   QPointer<frmProperties> ozellikler_;
   std::unique_ptr<frmRaporSecim> raporSecim_;
