@@ -1023,6 +1023,7 @@ QMenu* frmDizayn::mnuGezen() {
               SecimDegisti();
             });
   }
+  giris(m, QStringLiteral("mnuGenelToplam"), QStringLiteral("&Genel Toplam"), {})->setVisible(false);
   m->addSeparator();
   giris(m, QStringLiteral("mnuOzellikler"), QStringLiteral("&Özellikler"), [this] { OzellikleriGoster(); });
   m->addSeparator();
