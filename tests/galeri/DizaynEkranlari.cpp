@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
@@ -120,6 +121,20 @@ void dizaynEkranlari() {
           f->depo().colSecilenler = {6, 8};
           f->OrganizeToolbar();
           return f;
+        }});
+  Ekle({QStringLiteral("mnuGezen"), []() -> QWidget* {
+          // The selection menu of one detail field, over the window that builds it.
+          raporHazirla();
+          herTurdenDizayn();
+          static Dizayn::frmDizayn* pencere = nullptr;
+          if (!pencere) pencere = new Dizayn::frmDizayn;
+          pencere->Ac(2);
+          pencere->secim().gecerliBolum = Dizayn::Detay;
+          pencere->depo().colSecilenler = {6};
+          pencere->depo().colKopyalananlar = {6};
+          QMenu* m = pencere->mnuGezen();
+          m->setParent(nullptr, Qt::Popup);
+          return m;
         }});
   for (int islem : {0, 1, 2})
     Ekle({islem == 0 ? QStringLiteral("frmRaporSecim") : QStringLiteral("frmRaporSecim-%1").arg(islem), [islem]() -> QWidget* {
