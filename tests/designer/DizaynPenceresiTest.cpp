@@ -21,7 +21,9 @@
 #include "designer/ekran/FormatDiyaloglari.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/ekran/frmDizayn.h"
+#include "designer/ekran/frmProperties.h"
 #include "designer/ekran/frmSahaEkle.h"
+#include <QTreeWidget>
 
 namespace {
 
@@ -302,6 +304,36 @@ TEST_F(DizaynPenceresiTesti, ARightClickOnASectionOffersPasteOnlyWithAClipboardO
   m->close();
 }
 
+TEST_F(DizaynPenceresiTesti, TheEditMenuShowsWhatTheSelectionAllowsAndTheMenusReachTheCommands) {
+  ornek::saha(rapor(), 1, 4, Detay, 1, 2163, 4000, 0, 1500, 255);  // "Ek Ödeme", a number
+  frmDizayn w;
+  w.Ac(1);
+  QAction* duzen = w.findChild<QMenu*>(QStringLiteral("mnuDuzen"))->menuAction();
+  EXPECT_FALSE(duzen->isVisible());
+  tikla(w, Detay, {4200, 100});
+  EXPECT_TRUE(duzen->isVisible());
+  EXPECT_TRUE(w.eylem(QStringLiteral("mnuFormat"))->isVisible());
+  EXPECT_TRUE(w.eylem(QStringLiteral("mnuSayisalAlanFormati"))->isVisible());
+  EXPECT_FALSE(w.eylem(QStringLiteral("mnuTarihFormati"))->isVisible());
+  EXPECT_FALSE(w.eylem(QStringLiteral("mnuYapistir"))->isVisible());
+  tikla(w, Detay, {200, 100}, Qt::ShiftModifier);
+  EXPECT_FALSE(w.eylem(QStringLiteral("mnuSayisalAlanFormati"))->isVisible());
+  // Carried-forward totals from the selection menu: a total for the field, an empty text for the
+  // text, nothing left selected.
+  w.mnuGezen()->findChild<QAction*>(QStringLiteral("mnuNakliYekunBolumune"))->trigger();
+  EXPECT_TRUE(w.depo().colSecilenler.isEmpty());
+  QList<int> turler;
+  for (const auto& [no, e] : w.depo().colSahalar)
+    if (e.bytSection == NakliYekun && !e.bytSilindi) turler << e.bytTip;
+  std::sort(turler.begin(), turler.end());
+  EXPECT_EQ(turler, (QList<int>{2, 8}));
+  // F4 opens the properties window on the selection.
+  tikla(w, Detay, {4200, 100});
+  tus(w, Qt::Key_F4);
+  ASSERT_NE(w.findChild<frmProperties*>(), nullptr);
+  EXPECT_TRUE(w.blnOzelliklerAcik());
+}
+
 TEST_F(DizaynPenceresiTesti, TheBandSelectsWhatItTouchesAndTheMultiSelectKeyToggles) {
   frmDizayn w;
   w.Ac(1);
@@ -351,6 +383,14 @@ TEST_F(DizaynPenceresiTesti, PlacingModeCreatesTheArmedTextAtTheClickOrTheBandAn
   const qint32 ikinci = w.depo().colSecilenler.value(0);
   EXPECT_EQ(w.depo().colSecilenler.size(), 1);
   EXPECT_EQ(yer(w, ikinci), QRect(200, 100, 2800, 400));
+  // A press on the catalogue tree ends placing mode too.
+  w.tuval()->YerlestirmeBaslat(EklenecekSaha{2, -1, QStringLiteral("Not"), QStringLiteral("Metin")});
+  w.SahaEkleGoster();
+  QWidget* agac = w.findChild<frmSahaEkle*>()->trvSahalar()->viewport();
+  QMouseEvent bas(QEvent::MouseButtonPress, QPointF(5, 5), agac->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(agac, &bas);
+  EXPECT_FALSE(w.tuval()->yerlestirmeModu());
 }
 
 TEST_F(DizaynPenceresiTesti, ACatalogueDropOnASectionCreatesTheElementCentredOnTheGrid) {
