@@ -505,6 +505,31 @@ TEST_F(DizaynPenceresiTesti, TheTextButtonArmsPlacingModeAndTheMenuChangesAText)
   EXPECT_EQ(w.depo().SahaGoster(*w.depo().saha(yeni)).baslik, QStringLiteral("Müdür Yardımcısı"));
 }
 
+TEST_F(DizaynPenceresiTesti, SaveAsShowsTheDesignUnderTheNewNumberAndLaterSavesGoThere) {
+  frmDizayn w;
+  w.show();
+  w.Ac(1);
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Down, Qt::ControlModifier);  // top 0 -> 45 at most (section 300, height 255)
+  acilincaYap<frmFarkliKaydet>([](frmFarkliKaydet& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("txtlngTabloNo"))->setText(QStringLiteral("5"));
+    d.findChild<QLineEdit*>(QStringLiteral("txttxtTabloAdi"))->setText(QStringLiteral("Kopya 'A'"));
+    d.Tamam();
+  });
+  w.eylem(QStringLiteral("mnuFarkliKaydet"))->trigger();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks - 5 - Kopya 'A'"));
+  EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 5);
+  EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT COUNT(*) FROM TBLSAHA WHERE lngDizaynNo = 5")), 3);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngTop FROM TBLSAHA WHERE lngDizaynNo = 5 AND lngDizaynSahaNo = 1")).toInt(), 45);
+  tikla(w, Detay, {2100, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
+  w.Kaydet();
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 5 AND lngDizaynSahaNo = 2")).toInt(), 2100);
+  // The old number keeps what it had when last saved.
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngTop FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 0);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 2")).toInt(), 2000);
+}
+
 TEST_F(DizaynPenceresiTesti, StartUpOperationOneOpensTheNewDesignDialogOverTheWindow) {
   frmDizayn w;
   w.show();
