@@ -19,6 +19,7 @@
 #include "designer/ekran/DizaynBaslangici.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/ekran/FormatDiyaloglari.h"
+#include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/ekran/frmDizayn.h"
 #include "designer/ekran/frmProperties.h"
@@ -562,6 +563,37 @@ TEST_F(DizaynPenceresiTesti, StartUpOperationTwoEndsWithTheSelectionUnlessADesig
   EXPECT_FALSE(w.durumCubugu()->isHidden());
   // "&Aç" chosen later in the window opens the dialog in its open mode again.
   EXPECT_EQ(w.raporSecim().bytAnaMenuden, 0);
+}
+
+TEST_F(DizaynPenceresiTesti, StartUpOperationsOfOneDialogOpenItOverTheWindowAndEndWithIt) {
+  auto kapat = [](QDialog& d) { d.reject(); };
+  struct Durum {
+    int islem;
+    std::function<void(frmDizayn&, bool&)> bekle;
+  };
+  auto ustunde = [&](auto* tur) {
+    using T = std::remove_pointer_t<decltype(tur)>;
+    return [&kapat](frmDizayn& w, bool& acildi) {
+      acilincaYap<T>([&w, &acildi, &kapat](T& d) {
+        acildi = d.parentWidget() == &w && d.bytAnaMenuden == 1;
+        kapat(d);
+      });
+    };
+  };
+  const Durum durumlar[] = {
+      {3, ustunde(static_cast<frmRaporSecim*>(nullptr))},   {4, ustunde(static_cast<frmRaporSecim*>(nullptr))},
+      {6, ustunde(static_cast<frmDizaynAktarim*>(nullptr))}, {7, ustunde(static_cast<frmDizaynAktarim*>(nullptr))},
+      {8, ustunde(static_cast<frmDizaynAktarim*>(nullptr))}, {9, ustunde(static_cast<frmGrup*>(nullptr))},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.islem);
+    frmDizayn w;
+    w.show();
+    bool acildi = false;
+    d.bekle(w, acildi);
+    EXPECT_FALSE(PencereIsleminiYap(w, Planla(d.islem)));
+    EXPECT_TRUE(acildi);
+  }
 }
 
 }  // namespace

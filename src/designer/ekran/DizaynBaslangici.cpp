@@ -8,7 +8,6 @@
 #include "designer/DizaynKilidi.h"
 #include "designer/DizaynVeritabani.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
-#include "designer/ekran/GrupDiyaloglari.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/ekran/frmDizayn.h"
 #include "designer/run/ekran/frmKriter.h"
@@ -48,13 +47,23 @@ bool PencereIsleminiYap(frmDizayn& pencere, const BaslangicPlani& plan) {
   if (plan.eylem == BaslangicEylemi::YeniDizayn) {
     // "&Yeni" over the design window; cancelling leaves the window open with no design.
     pencere.mnuYeni_Click();
-  } else if (plan.eylem == BaslangicEylemi::RaporSecim && plan.bytIslem == 0) {
-    // "&Aç" over the design window: the program ends with the dialog unless a design was opened.
+  } else if (plan.eylem == BaslangicEylemi::RaporSecim) {
+    // "&Aç" over the design window in the plan's mode: the program ends with the dialog unless a
+    // design was opened.
     frmRaporSecim& secim = pencere.raporSecim();
-    secim.bytIslem = 0;
+    secim.bytIslem = plan.bytIslem;
     secim.bytAnaMenuden = 1;
     pencere.mnuAc_Click();
     if (secim.bytAnaMenuden == 1) return false;
+  } else if (plan.eylem == BaslangicEylemi::DizaynAktarim) {
+    // Dialogs that are the purpose of the run: the program ends when they close.
+    if (plan.bytIslem == 2) pencere.mnuStandartDizaynAl_Click(1);
+    else if (plan.bytIslem == 0) pencere.mnuDizaynAktar_Click(1);
+    else pencere.mnuDizaynAl_Click(1);
+    return false;
+  } else if (plan.eylem == BaslangicEylemi::Grup) {
+    pencere.mnuRaporGrupAta_Click(1);
+    return false;
   }
   return true;
 }
@@ -81,31 +90,6 @@ int DizaynBaslat() {
     kriter.setWindowState(Qt::WindowMaximized);
     kriter.yukle();
     kriter.exec();
-    return 0;
-  }
-
-  // Dialogs that are the purpose of the run: the program ends when they close.
-  if (plan.eylem == BaslangicEylemi::RaporSecim && plan.bytIslem != 0) {
-    frmRaporSecim secim;
-    secim.bytIslem = plan.bytIslem;
-    secim.bytAnaMenuden = 1;
-    secim.yukle();
-    secim.exec();
-    return 0;
-  }
-  if (plan.eylem == BaslangicEylemi::Grup) {
-    frmGrup grup;
-    grup.bytAnaMenuden = 1;
-    grup.yukle();
-    grup.exec();
-    return 0;
-  }
-  if (plan.eylem == BaslangicEylemi::DizaynAktarim) {
-    frmDizaynAktarim aktarim;
-    aktarim.bytIslem = plan.bytIslem;
-    aktarim.bytAnaMenuden = 1;
-    aktarim.yukle();
-    aktarim.exec();
     return 0;
   }
 

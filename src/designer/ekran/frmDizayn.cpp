@@ -826,29 +826,33 @@ void frmDizayn::mnuAc_Click() {
   f.exec();
 }
 
-void frmDizayn::mnuStandartDizaynAl_Click() {
+void frmDizayn::mnuStandartDizaynAl_Click(int bytAnaMenuden) {
   frmDizaynAktarim f(this);
   f.bytIslem = 2;
+  f.bytAnaMenuden = bytAnaMenuden;
   f.yukle();
   f.exec();
 }
 
-void frmDizayn::mnuDizaynAktar_Click() {
+void frmDizayn::mnuDizaynAktar_Click(int bytAnaMenuden) {
   frmDizaynAktarim f(this);
   f.bytIslem = 0;
+  f.bytAnaMenuden = bytAnaMenuden;
   f.yukle();
   f.exec();
 }
 
-void frmDizayn::mnuDizaynAl_Click() {
+void frmDizayn::mnuDizaynAl_Click(int bytAnaMenuden) {
   frmDizaynAktarim f(this);
   f.bytIslem = 1;
+  f.bytAnaMenuden = bytAnaMenuden;
   f.yukle();
   f.exec();
 }
 
-void frmDizayn::mnuRaporGrupAta_Click() {
+void frmDizayn::mnuRaporGrupAta_Click(int bytAnaMenuden) {
   frmGrup f(this);
+  f.bytAnaMenuden = bytAnaMenuden;
   f.yukle();
   f.exec();
 }

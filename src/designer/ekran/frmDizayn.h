@@ -126,10 +126,11 @@ class frmDizayn : public QMainWindow {
   void OrganizeToolbar();
   void mnuYeni_Click();
   void mnuAc_Click();
-  void mnuStandartDizaynAl_Click();
-  void mnuDizaynAktar_Click();
-  void mnuDizaynAl_Click();
-  void mnuRaporGrupAta_Click();
+  // `bytAnaMenuden` 1: the dialog is the purpose of the program's run (start-up).
+  void mnuStandartDizaynAl_Click(int bytAnaMenuden = 0);
+  void mnuDizaynAktar_Click(int bytAnaMenuden = 0);
+  void mnuDizaynAl_Click(int bytAnaMenuden = 0);
+  void mnuRaporGrupAta_Click(int bytAnaMenuden = 0);
   // The selection menu as it would open now (entries shown or hidden by the selection).
   QMenu* mnuGezen();
   void Kes();
