@@ -627,7 +627,14 @@ frmDizayn::frmDizayn(QWidget* parent)
   setWindowState(Qt::WindowMaximized);
 }
 
-frmDizayn::~frmDizayn() { qApp->removeEventFilter(this); }
+frmDizayn::~frmDizayn() {
+  qApp->removeEventFilter(this);
+  // The tool windows work on the store: they go before it.
+  delete ozellikler_.data();
+  delete sahaEkle_.data();
+  delete mnuGezen_.data();
+  raporSecim_.reset();
+}
 
 QStatusBar* frmDizayn::durumCubugu() const { return QMainWindow::statusBar(); }
 
