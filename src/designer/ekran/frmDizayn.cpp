@@ -389,7 +389,6 @@ void DizaynTuvali::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), palette().color(QPalette::Button));
   p.scale(o, o);
   const QPalette& pal = palette();
-  const int bw = bolumGenisligi();
   const int etkin = ilkBasis_ ? int(Detay) : secim_.gecerliBolum;
   for (int b = 0; b < kBolumSayisi; ++b) {
     // Title bar: the current section's highlighted.
@@ -416,7 +415,6 @@ void DizaynTuvali::paintEvent(QPaintEvent*) {
   // The width handle.
   const QRect tutamak(yerlesim_.tutamakSol(), 120, TuvalYerlesimi::kTutamakGenisligi, yerlesim_.ayirici(RaporSonu).bottom() - 120);
   p.fillRect(tutamak, pal.color(QPalette::Mid));
-  Q_UNUSED(bw);
 
   // Elements: labelled rectangles with a single border, clipped to their section.
   for (const auto& [no, e] : depo_.colSahalar) {
@@ -593,13 +591,12 @@ frmDizayn::frmDizayn(QWidget* parent)
     f.exec();
   });
   ekle(ekleMenu, QStringLiteral("mnuSahaEkle"), QStringLiteral("&Dizayna Saha Ekle"), [this] { SahaEkleGoster(); });
-  for (const auto& [ad, baslik] : {std::pair{"mnuEkleSaha", "&Saha"}, {"mnuEkleMetin", "&Metin"}, {"mnuEkleCizgi", "&Çizgi"},
-                                   {"mnuEkleKutu", "&Kutu"}, {"mnuEkleOzel", "&Özel"}})
-    ekle(ekleMenu, QString::fromLatin1(ad), QString::fromUtf8(baslik), std::string_view(ad) == "mnuEkleMetin" ? std::function<void()>([this] {
-                                                                                                                 MetinEkle();
-                                                                                                               })
-                                                                                                             : std::function<void()>())
-        ->setVisible(false);
+  // Hidden entries; "&Metin" is what the tool bar's text button runs.
+  ekle(ekleMenu, QStringLiteral("mnuEkleSaha"), QStringLiteral("&Saha"))->setVisible(false);
+  ekle(ekleMenu, QStringLiteral("mnuEkleMetin"), QStringLiteral("&Metin"), [this] { MetinEkle(); })->setVisible(false);
+  ekle(ekleMenu, QStringLiteral("mnuEkleCizgi"), QStringLiteral("&Çizgi"))->setVisible(false);
+  ekle(ekleMenu, QStringLiteral("mnuEkleKutu"), QStringLiteral("&Kutu"))->setVisible(false);
+  ekle(ekleMenu, QStringLiteral("mnuEkleOzel"), QStringLiteral("&Özel"))->setVisible(false);
   for (const char* gizli : {"&Rapor", "&Yardım"}) cubuk->addMenu(QString::fromUtf8(gizli))->menuAction()->setVisible(false);
 
   aracCubuguKur();
