@@ -35,6 +35,7 @@
 #include "designer/ekran/frmSuzgec.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "platform/db/DbError.h"
+#include "platform/report/Painter.h"
 
 namespace Dizayn {
 
@@ -426,7 +427,8 @@ void DizaynTuvali::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 15));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
-    QFont yf(e.txtFontName.isEmpty() ? QStringLiteral("Arial") : e.txtFontName);
+    // A font that is not installed shows through the report engine's alias and fallback.
+    QFont yf(rpt::resolveFontFamily(e.txtFontName.isEmpty() ? QStringLiteral("Arial Tur") : e.txtFontName));
     yf.setPointSizeF(e.bytFontSize > 0 ? e.bytFontSize : 8);
     yf.setBold(e.bytFontBold == 1);
     yf.setItalic(e.bytFontItalic == 1);
