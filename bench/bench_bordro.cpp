@@ -5,6 +5,7 @@
 // QPdfWriter. Also the cumulative income-tax base of all persons: one grouped query per source
 // against six queries per person. The figures are printed at the end.
 
+#include "platform/db/Schema.h"
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Donem.h"
@@ -50,12 +51,14 @@ struct Ortam : mvx::bench::ProgramKlasoru {
                           "Per_Terfii_Tazminat7", "Per_Terfii_Tazminat8", "Per_Terfii_Tazminat9", "Per_Terfii_Tazminat10",
                           "Per_Toplam", "Per_Tasarruf_2", "Per_KesintiToplami", "Per_Net", "Per_Fiili_Gost_Farki",
                           "Per_Fiili_EkGost_Farki", "Per_Emekli_Gost_Farki", "Per_Emekli_EkGost_Farki"})
-      db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(QLatin1String(s)));
+      if (!mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QLatin1String(s)))
+        db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(QLatin1String(s)));
     for (const char* s : {"Per_TerfiSira", "Per_Hesaplanan_Ay", "Per_Hesaplanan_Yil", "Per_Eski_Derecesi",
                           "Per_Eski_Kademesi", "Per_Yeni_Derecesi", "Per_Yeni_Kademesi", "Per_Eski_Emekli_Derecesi",
                           "Per_Eski_Emekli_Kademesi", "Per_Yeni_Emekli_Derecesi", "Per_Yeni_Emekli_Kademesi",
                           "Per_Kidem_Yili_Farki"})
-      db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 SHORT").arg(QLatin1String(s)));
+      if (!mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QLatin1String(s)))
+        db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 SHORT").arg(QLatin1String(s)));
 
     mvx::db::UnitOfWork is(db);
     db.execute(QStringLiteral("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci, Sb_Fark_Aciklama) "

@@ -12,6 +12,7 @@
 // The ratios are printed at the end (the voucher: at most 2x; the run over institutions: at most
 // 1.5x).
 
+#include "platform/db/Schema.h"
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "common/Durum.h"
@@ -48,8 +49,10 @@ void eksikSutunlar(const Database& db) {
                         "Per_Terfii_Tazminat5", "Per_Terfii_Tazminat6", "Per_Terfii_Tazminat7", "Per_Terfii_Tazminat8",
                         "Per_Terfii_Tazminat9", "Per_Terfii_Tazminat10", "per_terfii_makam_taz", "Per_Toplam",
                         "Per_Tasarruf_2", "Per_Artis_100_2", "Per_Net"})
-    db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(QLatin1String(s)));
-  db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Yil TEXT(4)"));
+    if (!mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QLatin1String(s)))
+      db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(QLatin1String(s)));
+  if (!mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Yil")))
+    db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Yil TEXT(4)"));
 }
 
 // `kisi` persons of the month with their results in every source.

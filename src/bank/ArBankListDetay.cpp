@@ -12,35 +12,36 @@ namespace {
 constexpr int kOzelKagitGenisligi = 20242;  // 14,06 in
 constexpr int kOzelKagitYuksekligi = 15989;
 
-// The controls of the sixteen amounts, in the order of the totals, per line.
-QStringList alanlar(std::initializer_list<int> ilk4, int turIlk, std::initializer_list<int> son2) {
+// The controls of the seventeen amounts, in the order of the totals, per line: salary, extra
+// lessons, allowance, entitlements, kinds 1..10, deductions, the allowance deducted back, net.
+QStringList alanlar(std::initializer_list<int> ilk4, int turIlk, int kesinti, const QString& agiMahsubu, int net) {
   QStringList l;
   for (int n : ilk4) l << QStringLiteral("Field%1").arg(n);
   for (int i = 0; i < 10; ++i) l << QStringLiteral("Field%1").arg(turIlk + i);
-  for (int n : son2) l << QStringLiteral("Field%1").arg(n);
+  l << QStringLiteral("Field%1").arg(kesinti) << agiMahsubu << QStringLiteral("Field%1").arg(net);
   return l;
 }
 const QStringList& detayAlanlari() {
-  static const QStringList l = alanlar({5, 6, 7, 39}, 42, {8, 9});
+  static const QStringList l = alanlar({5, 6, 7, 39}, 42, 8, QStringLiteral("fldAgiMahsubu"), 9);
   return l;
 }
 const QStringList& grupAlanlari() {
-  static const QStringList l = alanlar({14, 15, 16, 40}, 52, {17, 18});
+  static const QStringList l = alanlar({14, 15, 16, 40}, 52, 17, QStringLiteral("fldAgiMahsubuGrup"), 18);
   return l;
 }
 const QStringList& sayfaAlanlari() {
-  static const QStringList l = alanlar({31, 32, 33, 41}, 62, {34, 35});
+  static const QStringList l = alanlar({31, 32, 33, 41}, 62, 34, QStringLiteral("fldAgiMahsubuSayfa"), 35);
   return l;
 }
 const QStringList& genelAlanlari() {
-  static const QStringList l = alanlar({19, 20, 21, 82}, 72, {22, 23});
+  static const QStringList l = alanlar({19, 20, 21, 82}, 72, 22, QStringLiteral("fldAgiMahsubuGenel"), 23);
   return l;
 }
 
 std::vector<Kolon> kolonlar() {
   std::vector<Kolon> k = {
       {QStringLiteral("LblSiraNo"), QStringLiteral("SR. NO"), QStringLiteral("Field1"), 450},
-      {QStringLiteral("LblAdiSoyadi"), QStringLiteral("ADI VE SOYADI"), QStringLiteral("Field2"), 2450},
+      {QStringLiteral("LblAdiSoyadi"), QStringLiteral("ADI VE SOYADI"), QStringLiteral("Field2"), 2000},
       {QStringLiteral("LblBankaHesNo"), QStringLiteral("BANKA HESAP NO (IBAN)"), QStringLiteral("Field4"), 2200},
       {QStringLiteral("LblMaasBordro"), QStringLiteral("MAAŞ BORD. ELEGEÇEN"), QStringLiteral("Field5"), 900, true},
       {QStringLiteral("LblEkdersUcr"), QStringLiteral("EK DERS ELEGEÇEN"), QStringLiteral("Field6"), 900, true},
@@ -49,8 +50,12 @@ std::vector<Kolon> kolonlar() {
   };
   for (int i = 0; i < 10; ++i)
     k.push_back({QStringLiteral("Label%1").arg(5 + i), QStringLiteral("ÖZEL KESİNTİ%1").arg(i + 1),
-                 QStringLiteral("Field%1").arg(42 + i), 900, true});
+                 QStringLiteral("Field%1").arg(42 + i), 850, true});
   k.push_back({QStringLiteral("Label1"), QStringLiteral("KESİNTİLER TOPLAMI"), QStringLiteral("Field8"), 1050, true});
+  // The salary take-home already holds the allowance: the entitlements count it twice, so it is
+  // deducted back before the amount paid.
+  k.push_back({QStringLiteral("LblAgiMahsubu"), QStringLiteral("MAAŞA DAHİL A.G.İ."), QStringLiteral("fldAgiMahsubu"),
+               900, true});
   k.push_back({QStringLiteral("LblEleGecen"), QStringLiteral("NET TUTAR ELEGEÇEN"), QStringLiteral("Field9"), 900, true});
   return k;
 }
@@ -72,6 +77,7 @@ ArBankListDetay::ArBankListDetay(const mvx::grid::Sheet& vspBilgi, const std::ve
       bilgi_(vspBilgi),
       tutarlar_(tutarlar),
       baski_(baski) {
+  title = QStringLiteral("BANKA LİSTESİ (ÖZEL KESİNTİ DETAYLI)");
   if (baski_.ozelKesintiDahil && baski_.ozelKesintiAdlari.size() > kEnFazlaTur) {
     BankaListesiSecenekleri s;
     s.ozelKesinti = true;
@@ -158,12 +164,12 @@ ArBankListDetay::ArBankListDetay(const mvx::grid::Sheet& vspBilgi, const std::ve
   alan(rf, QStringLiteral("Field26"), {11400, 1480, 2000, 240}, 8, rpt::HAlign::Right).font.bold = true;
   rf.addLine(QStringLiteral("Line2"), {0, 1800}, {genislik, 1800});
 
-  auto goster = [this](const QStringList& adlar, const std::array<Para, 16>& t) {
-    for (int i = 0; i < 16; ++i) ctl(adlar[i]).text = tutarMetni(t[size_t(i)]);
+  auto goster = [this](const QStringList& adlar, const Tutarlar& t) {
+    for (int i = 0; i < kTutarSayisi; ++i) ctl(adlar[i]).text = tutarMetni(t[size_t(i)]);
   };
   detail().onAfterPrint = [this] {
     addTocEntry(ctl(QStringLiteral("Field2")).text);
-    for (size_t i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < kTutarSayisi; ++i) {
       sayfa_[i] += satir_[i];
       genel_[i] += satir_[i];
     }
@@ -179,7 +185,7 @@ ArBankListDetay::ArBankListDetay(const mvx::grid::Sheet& vspBilgi, const std::ve
   rf.onFormat = [this, goster] {
     goster(genelAlanlari(), genel_);
     ctl(QStringLiteral("TxtPerSayi")).text = QString::number(basilanSayisi());
-    ctl(QStringLiteral("Field26")).text = tutarMetni(genel_[15]);
+    ctl(QStringLiteral("Field26")).text = tutarMetni(genel_[kNet]);
   };
 }
 
@@ -231,14 +237,15 @@ bool ArBankListDetay::satirDoldur(int r) {
   satir_[0] = t.maasNet + t.farkNet;
   satir_[1] = t.ekDersNet;
   satir_[2] = t.agi;
-  satir_[3] = satir_[0] + satir_[1];
+  satir_[3] = satir_[0] + satir_[1] + satir_[2];
   for (size_t k = 0; k < t.ozelKesintiKalemleri.size() && k < 10; ++k) satir_[4 + k] = t.ozelKesintiKalemleri[k];
   satir_[14] = t.ozelKesinti;
-  satir_[15] = t.odenecek;
+  satir_[15] = t.agi;
+  satir_[kNet] = t.odenecek;
   ctl(QStringLiteral("Field1")).text = QString::number(basilanSayisi() + 1);
   ctl(QStringLiteral("Field2")).text = bilgi_.text(r, bAdSoyad);
   ctl(QStringLiteral("Field4")).text = bilgi_.text(r, bHesapNo);
-  for (int i = 0; i < 16; ++i) ctl(detayAlanlari()[i]).text = tutarMetni(satir_[size_t(i)]);
+  for (int i = 0; i < kTutarSayisi; ++i) ctl(detayAlanlari()[i]).text = tutarMetni(satir_[size_t(i)]);
   return true;
 }
 

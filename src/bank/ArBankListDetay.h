@@ -7,8 +7,10 @@
 // The amounts are the builder's (BankaListesi::bilgiHazirla): the salary column holds the
 // salary-type and difference amounts, the net column the amount to pay of the bank list and the
 // transfer file (with the paymaster's pool), so the detailed list never disagrees with them. The
-// allowance is listed beside the amounts as on the bank list; the entitlements total is the
-// salary and extra-lesson amounts the net is made of.
+// entitlements total is the salary, extra-lesson and allowance columns beside it; as the salary
+// take-home already holds the allowance, the allowance is deducted back in a column of its own
+// ("MAAŞA DAHİL A.G.İ.") before the net, so that entitlements less deductions less that column is
+// the net of every line but the paymaster's (whose net also carries the pool).
 
 #include <vector>
 
@@ -21,6 +23,11 @@ class ArBankListDetay : public BankaRaporu {
   Q_OBJECT
  public:
   static inline constexpr int kEnFazlaTur = 10;
+  // The amounts of a line and of the totals, in order: salary, extra lessons, allowance,
+  // entitlements, kinds 1..10, deductions, the allowance deducted back, net.
+  static inline constexpr int kTutarSayisi = 17;
+  static inline constexpr size_t kNet = 16;
+  using Tutarlar = std::array<Para, kTutarSayisi>;
 
   // The message refusing a list of more kinds than it has columns; empty when the options fit.
   static QString denetle(const BankaListesiSecenekleri& secenekler);
@@ -30,9 +37,8 @@ class ArBankListDetay : public BankaRaporu {
   ArBankListDetay(const mvx::grid::Sheet& vspBilgi, const std::vector<KisiTutarlari>& tutarlar,
                   const BankaListesiBaskisi& baski);
 
-  // After a run: the report totals in their order (salary, extra lessons, allowance,
-  // entitlements, kinds 1..10, deductions, net).
-  const std::array<Para, 16>& genelToplam() const { return genel_; }
+  // After a run: the report totals in their order (above).
+  const Tutarlar& genelToplam() const { return genel_; }
 
  protected:
   void listeBasladi() override;
@@ -42,7 +48,7 @@ class ArBankListDetay : public BankaRaporu {
   const mvx::grid::Sheet& bilgi_;
   const std::vector<KisiTutarlari>& tutarlar_;
   BankaListesiBaskisi baski_;
-  std::array<Para, 16> satir_{}, sayfa_{}, genel_{};
+  Tutarlar satir_{}, sayfa_{}, genel_{};
 };
 
 }  // namespace Banka

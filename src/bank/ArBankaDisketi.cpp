@@ -10,6 +10,7 @@
 ArBankaDisketi::ArBankaDisketi(const QString& dosya, const Para& toplam)
     : rpt::Report(QStringLiteral("ArBankaDisketi")), dosya_(dosya), toplam_(toplam) {
   Active_Report_Ayar::AR_SetupViewer(*this);
+  title = QStringLiteral("Banka Disketi");
   page().paperSize = rpt::A4;
   page().margins.top = 1000;
   page().margins.bottom = 0;

@@ -31,17 +31,16 @@ const QStringList kSayfaAlanlari = {QStringLiteral("fldPMaas1"),  QStringLiteral
                                     QStringLiteral("fldPMaas3"),  QStringLiteral("fldPogi"),
                                     QStringLiteral("fldPOzelKesinti"), QStringLiteral("fldPNetTutar")};
 
-// Paper code 1, portrait, margins top 500, bottom 0, left 500, right 100, on the page and the
-// printer.
+// A4, portrait, margins top 500, bottom 0, left 500, right 100, on the page and the printer.
 void sayfaAyarla(rpt::Report& r) {
   for (rpt::PageSettings* p : {&r.page(), static_cast<rpt::PageSettings*>(&r.printer())}) {
-    p->paperSize = rpt::Letter;
+    p->paperSize = rpt::A4;
     p->orientation = rpt::Orientation::Portrait;
     p->margins = {500, 100, 500, 0};
   }
 }
 
-constexpr int kGenislik = 11300;  // fits Letter and A4 between the margins
+constexpr int kGenislik = 11300;  // fits A4 between the margins
 
 }  // namespace
 
@@ -97,6 +96,7 @@ ArBankaListesi::ArBankaListesi(const Sheet& vspBilgi, const BankaListesiBaskisi&
     : ToplamliBankaRaporu(QStringLiteral("ArBankaListesi"), QStringLiteral("Banka_Listesi")),
       bilgi_(vspBilgi),
       baski_(baski) {
+  title = baski_.listeBasligi();
   tabloyuOku(&bilgi_);
   setGrupSatirSayisi(kGrupSatiri);
   sayfaAyarla(*this);
@@ -212,6 +212,7 @@ ArBankaKurumIcmali::ArBankaKurumIcmali(const Sheet& vspKurumBilgi, const BankaLi
     : ToplamliBankaRaporu(QStringLiteral("ArBankaKurumIcmali"), QStringLiteral("Banka_Listesi")),
       kurumBilgi_(vspKurumBilgi),
       baski_(baski) {
+  title = baski_.listeBasligi() + QStringLiteral(" KURUM İCMALİ");
   tabloyuOku(&kurumBilgi_);
   setGrupSatirSayisi(kGrupSatiri);
   sayfaAyarla(*this);

@@ -94,9 +94,10 @@ ArBankaOdemeListesi::ArBankaOdemeListesi(const QString& ad, const Sheet& tablo, 
     : BankaRaporu(ad, QStringLiteral("Banka_Odeme_Listesi")), tablo_(tablo), baski_(baski), sutunlar_(sutunlar) {
   tabloyuOku(&tablo_);
   setGrupSatirSayisi(kGrupSatiri);
-  // Paper code 1, portrait, margins top 500, bottom 0, left 500, right 100.
+  title = QStringLiteral("BANKA ÖDEME LİSTESİ");
+  // A4, portrait, margins top 500, bottom 0, left 500, right 100.
   for (rpt::PageSettings* p : {&page(), static_cast<rpt::PageSettings*>(&printer())}) {
-    p->paperSize = rpt::Letter;
+    p->paperSize = rpt::A4;
     p->orientation = rpt::Orientation::Portrait;
     p->margins = {500, 100, 500, 0};
   }

@@ -49,6 +49,7 @@ QString odemeTarihi(const QString& tarih) {
 BankaOzelListesi::BankaOzelListesi(const QString& ad, const QString& aktarimAdi, const Sheet& vspBilgi,
                                    const BankaListesiBaskisi& baski, int kagit, const std::vector<Kolon>& kolonlar)
     : BankaRaporu(ad, aktarimAdi), bilgi_(vspBilgi), baski_(baski), kagit_(kagit) {
+  title = baski_.listeBasligi();
   tabloyuOku(&bilgi_);
   for (rpt::PageSettings* p : {&page(), static_cast<rpt::PageSettings*>(&printer())}) {
     p->paperSize = kagit;
@@ -74,7 +75,7 @@ void BankaOzelListesi::listeBasladi() {
 
 ArBankaListesiVakifBank::ArBankaListesiVakifBank(const Sheet& vspBilgi, const BankaListesiBaskisi& baski)
     : BankaOzelListesi(QStringLiteral("ArBankaListesiVakifBank"), QStringLiteral("Banka_Listesi"), vspBilgi, baski,
-                       rpt::Letter,
+                       rpt::A4,
                        {{QStringLiteral("Label1"), QStringLiteral("Personel Adı Soyadı"), QStringLiteral("fldAdiSoyadi"), 3300},
                         {QStringLiteral("Label2"), QStringLiteral("Personel Hesap No"), QStringLiteral("fldFirmaKodu"), 2300},
                         {QStringLiteral("Label3"), QStringLiteral("Personel Sicil No"), QStringLiteral("fldTcKimlikNo"), 1400},
@@ -210,10 +211,11 @@ const QStringList kGarantiToplamlari = {QStringLiteral("fldGMaas1"), QStringLite
 
 ArBankaListesiGaranti::ArBankaListesiGaranti(const Sheet& vspBilgi, const BankaListesiBaskisi& baski)
     : BankaRaporu(QStringLiteral("ArBankaListesiGaranti"), QStringLiteral("Banka_Listesi")), bilgi_(vspBilgi), baski_(baski) {
+  title = baski_.listeBasligi();
   tabloyuOku(&bilgi_);
   setGrupSatirSayisi(kGrupSatiri);
   for (rpt::PageSettings* p : {&page(), static_cast<rpt::PageSettings*>(&printer())}) {
-    p->paperSize = rpt::Letter;
+    p->paperSize = rpt::A4;
     p->orientation = rpt::Orientation::Portrait;
     p->margins = {500, 100, 500, 0};
   }

@@ -52,6 +52,7 @@ ArFazlaMesaiBankaListesi::ArFazlaMesaiBankaListesi(const Sheet& vspPersonel, con
                   Module_Ortak::AyAdiGetir(baski.ay) + QStringLiteral("EkdersBordrosu")),
       personel_(vspPersonel),
       baski_(baski) {
+  title = QStringLiteral("FAZLA MESAİ BANKA LİSTESİ");
   satirlar_.setMaxCols(kSutunSayisi);
   tabloyuOku(&satirlar_);
   setGrupSutunu(lGrup);

@@ -33,7 +33,6 @@ QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromVa
 BankaRaporu::BankaRaporu(const QString& ad, const QString& aktarimAdi)
     : mvx::liste::ListeRaporu(ad), aktarimAdi_(aktarimAdi) {
   Active_Report_Ayar::AR_SetupViewer(*this);
-  title = ad;
 }
 
 void BankaRaporu::toolbarClick(rpt::Tool& tool) { Active_Report_Ayar::AR_ToolbarClick(*this, tool, aktarimAdi_); }

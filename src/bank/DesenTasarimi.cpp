@@ -193,6 +193,23 @@ std::optional<DisketDeseni> SablonDeseni(int sablonBanka) {
   return DisketDeseniOku(sablon.db(), sablonBanka);
 }
 
+QList<BankaKaydi> StandartDesenliBankalar() {
+  const std::optional<QString> yol = genelmodule::SablonBul(QStringLiteral("SABIT.MDX"));
+  if (!yol)
+    throw IsHatasi(QStringLiteral("Standart formatların alınacağı şablon dosyası (SABIT.MDX) bulunamadı."), kStandartRutini);
+  const mvx::db::ScopedDatabase sablon(QStringLiteral("DesenSablonu_") + QUuid::createUuid().toString(QUuid::Id128), *yol,
+                                       mvx::db::OpenMode::ReadOnly);
+  if (!mvx::db::tableExists(sablon.db(), QStringLiteral("DisketKayitDesenleri")) ||
+      !mvx::db::tableExists(sablon.db(), QStringLiteral("Bankalar")))
+    return {};
+  QList<BankaKaydi> l;
+  for (const BankaKaydi& b : BankalariOku(sablon.db())) {
+    const std::optional<DisketDeseni> d = DisketDeseniOku(sablon.db(), b.kodu);
+    if (d && !d->personelFormati.trimmed().isEmpty()) l << b;
+  }
+  return l;
+}
+
 DisketDeseni StandartDeseniYukle(const mvx::db::Database& sabitDb, int sablonBanka, int hedefBanka) {
   if (hedefBanka <= 0) throw IsHatasi(kBankaSeciniz, kStandartRutini);
   std::optional<DisketDeseni> d = SablonDeseni(sablonBanka);

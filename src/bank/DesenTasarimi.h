@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 
+#include "bank/BankaTanimlari.h"
 #include "bank/DisketFormati.h"
 #include "platform/db/Database.h"
 
@@ -83,6 +84,15 @@ std::optional<DisketDeseni> SablonDeseni(int sablonBanka);
 // the template has no layout for that bank ("Şablonda bu bankanın standart formatı yok.") or a
 // person width does not fit the target's items.
 DisketDeseni StandartDeseniYukle(const mvx::db::Database& sabitDb, int sablonBanka, int hedefBanka);
+
+// The banks of the template (SABIT.MDX) whose standard layout the template holds (a person record
+// with items), in code order: the ones "&Standartları Yükle" can offer. Empty when the template
+// holds none. Throws IsHatasi when there is no template.
+QList<BankaKaydi> StandartDesenliBankalar();
+// Said once when the template holds no standard layout, with where a layout is made instead.
+inline const QString kStandartDesenYok = QStringLiteral(
+    "Programla birlikte hiçbir bankanın standart dosya formatı gelmemektedir.\nBankanın dosya formatını bu ekranda "
+    "tanımlayınız: Banka Seç, kayıtlara bilgileri ekleyip Kayıt.");
 
 inline const QString kSablondaDesenYok = QStringLiteral("Şablonda bu bankanın standart formatı yok.");
 inline const QString kBankaSeciniz = QStringLiteral("Lütfen önce dosya formatı hazırlanacak bankayı seçiniz.");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "platform/grid/Sheet.h"
 #include "platform/io/FileSystem.h"
@@ -144,6 +145,22 @@ class Isleyici {
     return s;
   }
 
+  // A value holding a control character (a line break, a tab) would split or shift its record:
+  // the run stops naming the person or the record and the field.
+  const QString& denetle(const QString& deger, QChar katalog, int no, bool kisiyeAit) const {
+    if (mvx::text::firstControlCharacter(deger) < 0) return deger;
+    const DisketKisisi* k = kisi();
+    const QString yer = kisiyeAit && k ? QStringLiteral("%1. personel (%2)")
+                                             .arg(kisi_ + 1)
+                                             .arg(mvx::text::controlCharactersAsBlanks(k->adiSoyadi).simplified())
+                                       : kayitAdi(tur_);
+    const QString baslik = KatalogAlaniBul(katalog, no).baslik;
+    throw IsHatasi(QStringLiteral("%1: %2 bilgisinde satır sonu ya da başka bir denetim karakteri var. Lütfen "
+                                  "düzeltiniz. Dosya oluşturulmadı.")
+                       .arg(yer, baslik.isEmpty() ? QString(katalog) + QString::number(no) : baslik),
+                   kRutin);
+  }
+
   QString alan(const Oge& o) {
     const QChar tur = o.tur;
     if (tur == u'P') {
@@ -153,7 +170,7 @@ class Isleyici {
     }
     const int no = o.alanNo();
     const auto setten = [&](const std::array<QString, 16>& set) {
-      return no >= 1 && no <= 15 ? set[size_t(no)] : QString();
+      return no >= 1 && no <= 15 ? denetle(set[size_t(no)], tur, no, false) : QString();
     };
     if (tur == u'K') {
       QString s = Sigdir(setten(kurumSeti_ == 2 ? is_.degerler.kurum2 : is_.degerler.kurum1), o);
@@ -178,24 +195,26 @@ class Isleyici {
     const Oge& o = ko.oge;
     static const DisketKisisi bos;
     const DisketKisisi& k = kisi() ? *kisi() : bos;
-    switch (ko.kisiAlanNo) {
-      case 1: return sigdirEkle(kayit, k.adi, o);
-      case 2: return sigdirEkle(kayit, k.soyadi, o);
-      case 3: return sigdirEkle(kayit, is_.banka.subeKodu, o);
-      case 4: return sigdirEkle(kayit, k.adiSoyadi, o);
+    const int no = ko.kisiAlanNo;
+    const auto kisiden = [&](const QString& deger) -> const QString& { return denetle(deger, u'P', no, true); };
+    switch (no) {
+      case 1: return sigdirEkle(kayit, kisiden(k.adi), o);
+      case 2: return sigdirEkle(kayit, kisiden(k.soyadi), o);
+      case 3: return sigdirEkle(kayit, denetle(is_.banka.subeKodu, u'P', no, false), o);
+      case 4: return sigdirEkle(kayit, kisiden(k.adiSoyadi), o);
       case 5:
         if (ziraat_) {
-          kayit += ZiraatHesapNo(k.hesapNo, is_.banka.subeKodu);
+          kayit += ZiraatHesapNo(kisiden(k.hesapNo), denetle(is_.banka.subeKodu, u'P', 3, false));
           return;
         }
-        return sigdirEkle(kayit, k.hesapNo, o);
+        return sigdirEkle(kayit, kisiden(k.hesapNo), o);
       case 6: return sigmaliEkle(kayit, o, TutarYaz(k.odenecek, desen_.kurusIsareti), u'P', 6, true);
-      case 7: return sigdirEkle(kayit, k.emekliSicilNo, o);
-      case 8: return sigdirEkle(kayit, k.kurumSicilNo, o);
-      case 9: return sigdirEkle(kayit, k.tcKimlikNo, o);
+      case 7: return sigdirEkle(kayit, kisiden(k.emekliSicilNo), o);
+      case 8: return sigdirEkle(kayit, kisiden(k.kurumSicilNo), o);
+      case 9: return sigdirEkle(kayit, kisiden(k.tcKimlikNo), o);
       case 10: return sigmaliEkle(kayit, o, QString::number(kisi_ + 1), u'P', 10, true);
       case 11: return sigdirEkle(kayit, ay_, o);
-      case 12: return sigdirEkle(kayit, k.hesapNo, o);
+      case 12: return sigdirEkle(kayit, kisiden(k.hesapNo), o);
       default: return sigdirEkle(kayit, QStringView(), o);
     }
   }
@@ -215,6 +234,11 @@ class Isleyici {
 // The Ziraat bank's first record: one blank more, the institution's name 100 characters before
 // its end (its length kept), the payroll number over characters 16 to 25.
 void ziraatIlkKaydi(QList<Satir>& kurum, const DisketIstegi& istek) {
+  if (mvx::text::firstControlCharacter(istek.kurumAdi) >= 0)
+    throw IsHatasi(QStringLiteral("%1: kurum adında satır sonu ya da başka bir denetim karakteri var. Lütfen "
+                                  "düzeltiniz. Dosya oluşturulmadı.")
+                       .arg(kayitAdi(KayitTuru::Kurum1)),
+                   kRutin);
   for (Satir& s : kurum) {
     if (s.tur != KayitTuru::Kurum1) continue;
     QString& r = s.metin;
@@ -387,7 +411,7 @@ QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int 
 }
 
 namespace {
-QString klasorDosyasi(int kurumNo) { return QStringLiteral("BANKADOSYA%1.INI").arg(kurumNo); }
+QString klasorDosyasi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kBankaDosyaKlasoru, kurumNo); }
 }  // namespace
 
 QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {

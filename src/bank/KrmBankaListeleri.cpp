@@ -183,7 +183,7 @@ KrmSonuc KrmBankaOdemeListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& iler
   // Signed by the chosen institution, in force again.
   ArBankaOdemeListesi liste(bilgi_, OdemeListesiBaskisi::donemden(durum().donem));
   liste.run();
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(liste.title);
   mvx::liste::nushalariEkle(liste.document(), toplu->document(), nusha);
   toplu->document().commit();
   sonuc.rapor = std::move(toplu);
@@ -300,7 +300,7 @@ KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
   sonuc.iptalEdildi = dongu.iptalEdildi || ilerleme.iptalIstendi();
   if (sonuc.iptalEdildi) return sonuc;
 
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("BANKA ŞUBELERİNE GÖRE BANKA LİSTESİ"));
   for (const Sube& s : subeler) toplu->document().appendDocument(*s.sayfalar);
   if (toplu->document().count() == 0) return sonuc;
   toplu->document().commit();

@@ -19,9 +19,6 @@ class ClsGenelParametreler;  // the engine's general parameters of the month
 namespace MGenel {
 struct AyAdlari;  // the month's allowance names and letters, other-deduction names (engine)
 }
-namespace Module_EkDers {
-struct EkDersDonemBilgisi;  // the month's extra-lesson period record (extra lessons)
-}
 
 enum class DonemTuru {
   NormalAy,    // a calendar month 1..12
@@ -43,7 +40,6 @@ struct Donem {
   // The month-bound objects, made when the period is opened or its month changes (DonemKancalari).
   std::shared_ptr<const ClsGenelParametreler> GenelParametreler;
   std::shared_ptr<const MGenel::AyAdlari> Adlar;
-  std::shared_ptr<Module_EkDers::EkDersDonemBilgisi> EkDers;
 
   DonemTuru tur() const { return Ay >= 13 ? DonemTuru::FarkDonemi : DonemTuru::NormalAy; }
   int yil() const { return CalismaYili.trimmed().toInt(); }

@@ -56,6 +56,12 @@ struct Durum {
   bool TopluKurumModu = false;   // a screen working on all institutions drives the others
   std::array<QString, 13> PersonelTuruAdlari;  // by Per_Ucretli 0..12
 
+  // The SGK period of the active month as an SGK screen last found it (Hesaplama::SgkDonemiBul):
+  // start and end as yyyymmdd texts, both days included; the 15th-to-14th flag; its days.
+  QString SGKDonemBaslangici, SGKDonemBitisi;
+  bool SGKDonemi15_14Mu = false;
+  int SGKDonemGunSayisi = 0;
+
   // Page settings read for the layout being printed (twips; paper code 0 keeps the layout's own).
   qint16 SayfaSolBosluk = 0;
   qint16 SayfaSagBosluk = 0;

@@ -1,6 +1,7 @@
 #include "common/ListeMotoru.h"
 
 #include "common/Durum.h"
+#include "common/Hata.h"
 
 namespace mvx::liste {
 
@@ -10,6 +11,7 @@ ListeMotoru::ListeMotoru(const QString& listeAdi, int isaretSutunu)
 ListeMotoru::~ListeMotoru() = default;
 
 std::unique_ptr<rpt::Report> ListeMotoru::hazirla(ListeIlerleme& ilerleme) {
+  if (const QString ret = denetle(); !ret.isEmpty()) throw IsHatasi(ret);
   onaylar_ = ListeBilgisi::onaylariYukle(durum().SabitDb, durum().BordroDb, listeAdi_, durum().AktifAy);
   isaretliSayisi_ = secim_.isaretliSayisi();
   ilerleme.kisi(QString(), 0);

@@ -22,6 +22,7 @@
 #include "platform/grid/Sheet.h"
 #include "platform/report/Report.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace mvx::liste {
@@ -51,6 +52,12 @@ class ListeMotoru {
   // hazirla() and a run of the layout without a preview; the pages are in its document().
   // The person bar is cleared at the end.
   std::unique_ptr<rpt::Report> calistir(ListeIlerleme& ilerleme);
+
+  // A refusal before the run (an impossible date typed in a box): the message, empty when the
+  // list may run. hazirla() refuses with it (IsHatasi); the form says it and runs nothing.
+  virtual QString denetle() const { return {}; }
+  // What the last run could not read or left out, one line each, shown before the preview.
+  virtual QStringList uyarilar() const { return {}; }
 
   // As loaded by the last hazirla().
   const OnayMetinleri& onaylar() const { return onaylar_; }

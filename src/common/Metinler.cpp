@@ -143,6 +143,8 @@ void PersonelTurleriDoldur() {
   for (int i = 0; i < 13; ++i) adlar[size_t(i)] = q(kPersonelTurleri[i]);
 }
 
+QString PersonelTuruAdi(int tur) { return tur >= 0 && tur < 13 ? q(kPersonelTurleri[tur]) : QString(); }
+
 }  // namespace Module_Ortak
 
 namespace genelmodule {

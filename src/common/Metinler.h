@@ -27,6 +27,8 @@ QStringList Uyruklar();
 QString UyrukAdi(const QString& kod);
 // Fills Durum::PersonelTuruAdlari.
 void PersonelTurleriDoldur();
+// The name of personnel kind `tur` (Per_Ucretli 0..12); empty for another number.
+QString PersonelTuruAdi(int tur);
 }  // namespace Module_Ortak
 
 namespace genelmodule {

@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "platform/io/FileSystem.h"
+#include "platform/io/WorkFolder.h"
+
 namespace mvx::common {
 
 QString programKlasoruSec(const QStringList& argumanlar) {
@@ -31,6 +34,12 @@ std::optional<QString> programKlasoruHazirla(const QString& klasor) {
     return QStringLiteral("Program klasörüne yazılamıyor: %1\nKlasörün yazma izinlerini kontrol ediniz.")
         .arg(QDir::toNativeSeparators(klasor));
   return std::nullopt;
+}
+
+QStringList yarimKalanlariTemizle(const QString& klasor, const QDateTime& simdi, const QString& calismaKlasorleriYeri) {
+  QStringList silinen = mvx::io::removeStaleWorkFolders(calismaKlasorleriYeri);
+  if (!klasor.isEmpty()) silinen += mvx::io::removeSaveLeftovers(klasor, simdi.addSecs(-3600));
+  return silinen;
 }
 
 }  // namespace mvx::common

@@ -276,20 +276,6 @@ bool AySatiriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStr
   return yeni;
 }
 
-QStringList BaskasininDegistirdikleri(const db::Database& db, int ay, const std::optional<SabitBilgileri>& yuklenen,
-                                      const QStringList& sutunlar) {
-  const std::optional<SabitBilgileri> simdi = SabitBilgileriOku(db, ay);
-  if (!simdi && !yuklenen) return {};
-  const SabitBilgileri bos{};
-  const SabitBilgileri& once = yuklenen ? *yuklenen : bos;
-  const SabitBilgileri& sonra = simdi ? *simdi : bos;
-  if (!simdi) return sutunlar;
-  QStringList yazilan;
-  for (const QString& s : sutunlar)
-    if (s.compare(QLatin1String("Sb_Ay"), Qt::CaseInsensitive) != 0) yazilan << s;
-  return SabitBaglantisi().differences(once, sonra, yazilan);
-}
-
 const QStringList& OnayBayraklari() {
   static const QStringList b{QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_EkDers_Onay"),
                              QStringLiteral("Sb_Fark_Onay"), QStringLiteral("Sb_Terfii_Onay")};

@@ -191,17 +191,6 @@ bool SabitBilgileriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit,
 // month is never approved. Returns true when the row was added.
 bool AySatiriYaz(const mvx::db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar);
 
-// The question a save asks when another user changed the row since the screen loaded it.
-inline const QString kBaskaKullaniciDegistirdi = QStringLiteral(
-    "Bu kayıt siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi. Kendi bilgilerinizle değiştirilsin mi?");
-
-// The columns (of `sutunlar`) whose stored values differ now from `yuklenen`, the row as the
-// screen loaded it (std::nullopt: the month had no row then). A row deleted since counts as every
-// column changed when there was one; a row added since, as every column of `sutunlar` it holds
-// with a value other than the type default.
-QStringList BaskasininDegistirdikleri(const mvx::db::Database& db, int ay, const std::optional<SabitBilgileri>& yuklenen,
-                                      const QStringList& sutunlar);
-
 // The four approval flags of a month (Sb_Ay_Onay, Sb_EkDers_Onay, Sb_Fark_Onay, Sb_Terfii_Onay):
 // a new or copied month starts with all of them off.
 const QStringList& OnayBayraklari();

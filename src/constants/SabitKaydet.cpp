@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Sabitler {
@@ -22,9 +23,9 @@ bool satirYaz(const db::Database& db, const AySabitleri& d, int ay) {
 }
 
 void aylikBantlariYaz(const db::Database& db, const AySabitleri& d, int ay) {
-  GelirVergisiDilimleriYaz(db, ay, d.vergiDilimleri);
-  LojmanTazminatlariYaz(db, ay, d.lojmanTazminatlari);
-  EmekliTazminatOranlariYaz(db, ay, d.emekliTazminatOranlari);
+  if (d.vergiDilimleri) GelirVergisiDilimleriYaz(db, ay, *d.vergiDilimleri);
+  if (d.lojmanTazminatlari) LojmanTazminatlariYaz(db, ay, *d.lojmanTazminatlari);
+  if (d.emekliTazminatOranlari) EmekliTazminatOranlariYaz(db, ay, *d.emekliTazminatOranlari);
   if (d.gostergeler) GostergeleriYaz(db, ay, *d.gostergeler);
 }
 
@@ -38,8 +39,8 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
     db::UnitOfWork is(bordroDb);
     sonuc.yeniSatir = satirYaz(bordroDb, degerler, ay);
     aylikBantlariYaz(bordroDb, degerler, ay);
-    OzelKesintilerYaz(bordroDb, ay, degerler.ozelKesintiler);
-    DigerKesintiAdlariYaz(bordroDb, ay, degerler.digerKesintiAdlari);
+    if (degerler.ozelKesintiler) OzelKesintilerYaz(bordroDb, ay, *degerler.ozelKesintiler);
+    if (degerler.digerKesintiAdlari) DigerKesintiAdlariYaz(bordroDb, ay, *degerler.digerKesintiAdlari);
     is.commit();
   }
   if (degerler.mebsisNo || degerler.sozlesmeYilOranlari) {
@@ -51,6 +52,55 @@ KayitSonucu AySabitleriniKaydet(const db::Database& bordroDb, const db::Database
     is.commit();
   }
   return sonuc;
+}
+
+AyGorunumu AyGorunumuOku(const db::Database& bordroDb, const db::Database& sabitDb, int kurumNo, int ay) {
+  AyGorunumu g;
+  g.satir = SabitBilgileriOku(bordroDb, ay);
+  g.vergiDilimleri = GelirVergisiDilimleriOku(bordroDb, ay);
+  g.lojmanTazminatlari = LojmanTazminatlariOku(bordroDb, ay);
+  g.emekliTazminatOranlari = EmekliTazminatOranlariOku(bordroDb, ay);
+  g.ozelKesintiler = OzelKesintilerOku(bordroDb, ay);
+  g.digerKesintiAdlari = DigerKesintiAdlariOku(bordroDb, ay);
+  db::Cursor okul = sabitDb.query(QStringLiteral("SELECT OkulAdi, OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {kurumNo});
+  if (okul.next()) {
+    g.kurumAdi = okul.value(0).toString().trimmed();
+    g.mebsisNo = okul.value(1).toString().trimmed();
+  }
+  if (db::tableExists(sabitDb, QStringLiteral("SozlesmeYilOranlari")))
+    g.sozlesmeYilOranlari = SozlesmeYilOranlariOku(sabitDb);
+  return g;
+}
+
+QStringList YazilanFarklari(const AyGorunumu& simdi, const AyGorunumu& once, const AySabitleri& yazilan) {
+  QStringList farklar;
+  QStringList sutunlar;
+  for (const QString& s : yazilan.sutunlar)
+    if (s.compare(QLatin1String("Sb_Ay"), Qt::CaseInsensitive) != 0) sutunlar << s;
+  if (!sutunlar.isEmpty() && (simdi.satir || once.satir)) {
+    if (!simdi.satir) {
+      farklar << sutunlar;  // the row was deleted since
+    } else {
+      const SabitBilgileri bos{};
+      farklar << SabitBaglantisi().differences(once.satir ? *once.satir : bos, *simdi.satir, sutunlar);
+    }
+  }
+  const auto tablo = [&](bool yazilir, bool farkli, const char* ad) {
+    if (yazilir && farkli) farklar << QString::fromLatin1(ad);
+  };
+  tablo(yazilan.vergiDilimleri.has_value(), simdi.vergiDilimleri != once.vergiDilimleri,
+        "Sabit_Gelir_Vergisi_Dilimleri");
+  tablo(yazilan.lojmanTazminatlari.has_value(), simdi.lojmanTazminatlari != once.lojmanTazminatlari,
+        "Sabit_Lojman_Tazminatlari");
+  tablo(yazilan.emekliTazminatOranlari.has_value(), simdi.emekliTazminatOranlari != once.emekliTazminatOranlari,
+        "Sabit_Emekli_Tazminat_Oranlari");
+  tablo(yazilan.ozelKesintiler.has_value(), simdi.ozelKesintiler != once.ozelKesintiler, "Sabit_Ozel_Kesintiler");
+  tablo(yazilan.digerKesintiAdlari.has_value(), simdi.digerKesintiAdlari != once.digerKesintiAdlari,
+        "Sabit_Diger_Kesinti_Isimleri");
+  tablo(yazilan.mebsisNo.has_value(), simdi.mebsisNo != once.mebsisNo, "Okullar");
+  tablo(yazilan.sozlesmeYilOranlari.has_value(), simdi.sozlesmeYilOranlari != once.sozlesmeYilOranlari,
+        "SozlesmeYilOranlari");
+  return farklar;
 }
 
 HedefSonucu HedefiIsle(int hedef, const std::function<void()>& is) {

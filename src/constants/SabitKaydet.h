@@ -25,11 +25,13 @@ namespace Sabitler {
 struct AySabitleri {
   SabitBilgileri kayit;                            // kayit.Sb_Ay is replaced by the month written
   QStringList sutunlar;                            // the Sabit_Bilgiler columns the screen writes
-  std::vector<GelirVergisiDilimi> vergiDilimleri;  // grid rows (DilimSaklanir decides)
-  std::vector<LojmanTazminati> lojmanTazminatlari;
-  std::vector<EmekliTazminatOrani> emekliTazminatOranlari;
-  std::vector<OzelKesinti> ozelKesintiler;          // grid rows
-  std::vector<DigerKesintiAdi> digerKesintiAdlari;  // grid rows
+  // The month's tables (grid rows); std::nullopt leaves the table as it is stored (a screen whose
+  // grid the user did not change, so that another user's change of it stays).
+  std::optional<std::vector<GelirVergisiDilimi>> vergiDilimleri;  // DilimSaklanir decides
+  std::optional<std::vector<LojmanTazminati>> lojmanTazminatlari;
+  std::optional<std::vector<EmekliTazminatOrani>> emekliTazminatOranlari;
+  std::optional<std::vector<OzelKesinti>> ozelKesintiler;
+  std::optional<std::vector<DigerKesintiAdi>> digerKesintiAdlari;
   // The indicator grid; std::nullopt when the screen does not hold it.
   std::optional<GostergeTablosu> gostergeler;
   // The shared contract-pay bands; std::nullopt when the screen never loaded them: they are then
@@ -51,6 +53,31 @@ struct KayitSonucu {
 // of the failing database's part is then kept.
 KayitSonucu AySabitleriniKaydet(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo,
                                 int ay, const AySabitleri& degerler);
+
+// ---- what another user saved meanwhile --------------------------------------------------------
+
+// Everything a save of a month's constants can write, as stored: the month's row, its tables, the
+// institution's ministry code and the shared contract-pay bands (none without their table). The
+// constants editor keeps it as it loaded the month; its save compares the parts it writes with
+// what is stored then (common/CakismaDenetimi.h).
+struct AyGorunumu {
+  std::optional<SabitBilgileri> satir;
+  std::vector<GelirVergisiDilimi> vergiDilimleri;
+  std::vector<LojmanTazminati> lojmanTazminatlari;
+  std::vector<EmekliTazminatOrani> emekliTazminatOranlari;
+  std::vector<OzelKesinti> ozelKesintiler;
+  std::vector<DigerKesintiAdi> digerKesintiAdlari;
+  QString kurumAdi, mebsisNo;  // Okullar.OkulAdi and OkulMebsisNo of the institution
+  std::optional<std::vector<SozlesmeYilOrani>> sozlesmeYilOranlari;
+};
+AyGorunumu AyGorunumuOku(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb, int kurumNo, int ay);
+
+// The parts that saving `yazilan` writes (its columns of the row, each table and shared part it
+// holds) whose stored values differ between views `simdi` and `once`: column names for the row
+// (every column written when the row was deleted, those holding a value other than the type's
+// default when it was added), table names for the rest. Empty: the save overwrites nothing
+// another user changed.
+QStringList YazilanFarklari(const AyGorunumu& simdi, const AyGorunumu& once, const AySabitleri& yazilan);
 
 // ---- reports of copies ----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "constants/SabitKodlamalari.h"
 
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 
 namespace Sabitler {
 
@@ -107,14 +108,9 @@ QString EkdersTipleriYaz(const std::array<QChar, kEkdersTuruSayisi>& tipler) {
 }
 
 std::optional<Kesir> MaasOraniCoz(const QVariant& deger) {
-  const QString s = ham(deger).trimmed();
-  const qsizetype bolu = s.indexOf(u'/');
-  if (bolu <= 0) return std::nullopt;
-  bool ok1 = false, ok2 = false;
-  const int pay = s.left(bolu).trimmed().toInt(&ok1);
-  const int payda = s.mid(bolu + 1).trimmed().toInt(&ok2);
-  if (!ok1 || !ok2 || payda == 0) return std::nullopt;
-  return Kesir{pay, payda};
+  const std::optional<mvx::common::Oran> o = mvx::common::oranCoz(ham(deger));
+  if (!o) return std::nullopt;
+  return Kesir{o->pay, o->payda};
 }
 
 QString MaasOraniYaz(const Kesir& oran) { return QStringLiteral("%1/%2").arg(oran.pay).arg(oran.payda); }

@@ -64,9 +64,8 @@ inline constexpr int kEkdersTuruSayisi = 6;
 std::array<QChar, kEkdersTuruSayisi> EkdersTipleriCoz(const QVariant& deger);
 QString EkdersTipleriYaz(const std::array<QChar, kEkdersTuruSayisi>& tipler);
 
-// Sb_Maas_Orani: a fraction "numerator/denominator" ("1/4"): the most of net pay that may be
-// deducted for garnishment. std::nullopt for a text that is no such fraction or whose
-// denominator is 0.
+// Sb_Maas_Orani: a ratio "numerator/denominator" ("1/4"): the most of net pay that may be
+// deducted for garnishment. std::nullopt for a text that is no ratio (common/Oran.h).
 struct Kesir {
   int pay = 1;
   int payda = 4;

@@ -6,6 +6,8 @@
 #include "common/VeritabaniAc.h"
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKopyaYardimci.h"
+#include "constants/SabitTablolari.h"
+#include "constants/YillikDegerler.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "schema/YillikSabitler.h"
@@ -72,7 +74,20 @@ void hamYaz(const db::Database& hedef, const QString& tablo, const HamTablo& kay
   }
 }
 
-// Opens a template read-only under the private connection; closes it when it goes.
+// The note after a load that left yearly values of the month empty (its year's figures do not
+// give them): their names, and the brackets when the month has none. Empty when nothing is.
+QString bosYillikDegerNotu(const db::Database& bordroDb, int yil, int ay) {
+  const std::optional<SabitBilgileri> kayit = SabitBilgileriOku(bordroDb, ay);
+  if (!kayit) return {};
+  QStringList bos;
+  for (const YillikSutun* y : BosYillikSutunlar(*kayit)) bos << QString::fromUtf8(y->ad);
+  if (GelirVergisiDilimleriOku(bordroDb, ay).empty()) bos << kGelirVergisiDilimleriAdi;
+  if (bos.isEmpty()) return {};
+  return QStringLiteral("%1 yılının programdaki resmi değerleri %2 ayının şu yıllık değerlerini vermiyor; boş "
+                        "bırakıldı: %3. Bunları resmi kaynaklardan giriniz.")
+      .arg(yil)
+      .arg(Module_Ortak::AyAdiGetir(ay), bos.join(QStringLiteral(", ")));
+}
 
 }  // namespace
 
@@ -186,7 +201,7 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
   }
   QStringList sutunAdlari;
   QVariantList degerler;
-  HamTablo vergi, lojman, emekli;
+  HamTablo lojman, emekli;
   try {
     const db::ScopedDatabase sablon(kSablonBaglantisi, *bordroSablonu);
     db::Cursor c = sablon.db().query(QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
@@ -195,16 +210,17 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
       return sonuc;
     }
     for (const KopyaSutunu& s : VarsayilanSutunlari(asgariUcretDahil)) {
+      // A yearly value is never the template's (an older template still carries one year's):
+      // it is emptied here and set from the database's own year below.
+      if (YillikSutunBul(s.sutun)) {
+        sutunAdlari << s.sutun;
+        degerler << QVariant();
+        continue;
+      }
       const int i = c.columnIndex(s.sutun);
       if (i < 0) continue;  // an older template: the column keeps its value
       sutunAdlari << s.sutun;
       degerler << okuyucuylaOku(c.value(i), s.okuyucu);
-    }
-    vergi = hamOku(sablon.db(), QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), ay);
-    if (vergi.satirlar.empty()) {
-      sonuc.aciklama =
-          QStringLiteral("Şablonda %1 ayına ait gelir vergisi dilimleri yok; hiçbir şey değiştirilmedi.").arg(ayAdi);
-      return sonuc;
     }
     lojman = hamOku(sablon.db(), QStringLiteral("Sabit_Lojman_Tazminatlari"), ay);
     emekli = hamOku(sablon.db(), QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), ay);
@@ -232,12 +248,17 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
       bordroDb.execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (%1) VALUES (%2)")
                            .arg(adlar.join(u", "), QStringList(adlar.size(), QStringLiteral("?")).join(u", ")),
                        p);
-    hamYaz(bordroDb, QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), vergi, ay);
+    // The income-tax brackets are yearly too: the month's are replaced by its year's, or left
+    // without any when the program has none of that year.
+    bordroDb.execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = ?"), {ay});
     if (!lojman.satirlar.empty()) hamYaz(bordroDb, QStringLiteral("Sabit_Lojman_Tazminatlari"), lojman, ay);
     if (!emekli.satirlar.empty()) hamYaz(bordroDb, QStringLiteral("Sabit_Emekli_Tazminat_Oranlari"), emekli, ay);
-    Sema::YillikSabitleriAyaYaz(bordroDb, yil, ay);
+    // The tabbed window's load leaves the SGK minimum wage alone, its year's figure too.
+    Sema::YillikSabitleriAyaYaz(bordroDb, yil, ay,
+                                asgariUcretDahil ? QStringList() : QStringList{QStringLiteral("Sb_SGKAsgariUcret")});
     is.commit();
     sonuc.yuklendi = true;
+    sonuc.bilgi = bosYillikDegerNotu(bordroDb, yil, ay);
   } catch (const db::DbError& e) {
     sonuc.aciklama = e.userMessage();
     return sonuc;
@@ -266,7 +287,8 @@ VarsayilanSonucu VarsayilanlariYukle(const db::Database& bordroDb, const db::Dat
     // A template without bands (no value is known) brings no defaults: the bands in use are not
     // wiped out, and the user is told so as a note.
     if (bantlar.satirlar.empty()) {
-      sonuc.bilgi = QStringLiteral(
+      if (!sonuc.bilgi.isEmpty()) sonuc.bilgi += u'\n';
+      sonuc.bilgi += QStringLiteral(
           "SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.");
       return sonuc;
     }

@@ -40,7 +40,6 @@ Tasarim kurumListesiTasarimi(bool tip2) {
   Tasarim t;
   t.ad = tip2 ? QStringLiteral("ArIcraNafakaListesi2") : QStringLiteral("ArIcraNafakaListesi");
   t.aktarmaAdi = kIcraNafakaAktarmaAdi;
-  t.kagit = rpt::Letter;
   t.kenarlar = {500, 100, 500, 0};
   t.ustBilgiler = {{QStringLiteral("lblKurum"), QStringLiteral("Kurum"), QStringLiteral("txtKurumAdi"), 0, 0},
                    {QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 1, 0},
@@ -136,7 +135,6 @@ Tasarim krmListesiTasarimi() {
   Tasarim t;
   t.ad = QStringLiteral("ArKrmIcraNafakaListesi");
   t.aktarmaAdi = kIcraNafakaAktarmaAdi;
-  t.kagit = rpt::Letter;
   t.kenarlar = {500, 100, 500, 0};
   t.ustBilgiler = {{QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 0, 0}};
   t.sutunlar = {{QStringLiteral("Sr. No."), QStringLiteral("Field1"), 450, Sag},
@@ -277,7 +275,6 @@ Tasarim kisiselTasarim() {
   t.ad = QStringLiteral("ArIcraNafakaListesiKisisel");
   t.aktarmaAdi = kIcraNafakaAktarmaAdi;
   // Fifteen columns of a person's files: the Letter page laid landscape, so that none is cut.
-  t.kagit = rpt::Letter;
   t.yon = rpt::Orientation::Landscape;
   t.kenarlar = {500, 100, 500, 0};
   t.baslik = QStringLiteral("İCRA VE NAFAKA BİLGİLERİ");

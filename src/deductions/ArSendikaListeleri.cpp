@@ -6,6 +6,7 @@
 #include "common/Okuyucular.h"
 #include "deductions/SendikaListeleri.h"
 #include "engine/ClsGenelParametreler.h"
+#include "platform/report/Painter.h"
 #include "platform/text/Regional.h"
 
 using namespace TabloluListe;
@@ -66,7 +67,6 @@ Tasarim sendikaAidatTasarimi() {
   t.ad = QStringLiteral("ArSendikaAidatList");
   t.aktarmaAdi = QStringLiteral("Sendika_Aidati_Tevkifat_Listesi");
   t.baslik = QStringLiteral("MEMUR SENDİKA AİDATI TEVKİFAT LİSTESİ");
-  t.kagit = rpt::Letter;
   t.kenarlar = {1500, 100, 1440, 0};
   t.yazi = 8;
   t.ustBilgiler = {{QStringLiteral("lblYilAy"), QStringLiteral("Yılı/Ayı"), QStringLiteral("TxtTarih"), 0, 0}};
@@ -125,7 +125,9 @@ ArSendikaAidatList::ArSendikaAidatList(const Donem& donem, const Sheet& bilgi,
   etiket(ph, QStringLiteral("lblGenelMerkez"), {xAd, satir(2), xAlt - xAd, kSatir}, QStringLiteral("Genel Merkez Adresi"), true);
   kutu(ph, QStringLiteral("TxtGenelMerkezAdresi"), {xAlt, satir(2), W - xAlt, kSatir});
   etiket(ph, QStringLiteral("lblBankaHesap"), {xAd, satir(3), xAlt - xAd, kSatir}, QStringLiteral("Banka Hesap No"), true);
-  const int xSube = sutunX(QStringLiteral("txtPerSay_No"));
+  // The account (up to 26 characters of an IBAN) runs to the member-number column, where the
+  // branch starts.
+  const int xSube = sutunX(QStringLiteral("Field5"));
   kutu(ph, QStringLiteral("TxtBankaHesapNo"), {xAlt, satir(3), xSube - xAlt - 60, kSatir});
   kutu(ph, QStringLiteral("fldBankaSubesi"), {xSube, satir(3), W - xSube, kSatir});
   etiket(ph, QStringLiteral("lblUyenin"), {x1, satir(4), xAd - x1, kSatir}, QStringLiteral("ÜYENİN"), true);
@@ -148,7 +150,8 @@ void ArSendikaAidatList::baslat() {
     if (c.next()) {
       auto m = [&](int i) { return MGenel::NullToTrimmedString(c.value(i)); };
       ctl(QStringLiteral("TxtDaireKodu")).text = m(0);
-      ctl(QStringLiteral("TxtGenelMerkezAdresi")).text = m(1) + m(2);
+      // The address's two lines keep a separator.
+      ctl(QStringLiteral("TxtGenelMerkezAdresi")).text = rpt::joinLines({m(1), m(2)});
       ctl(QStringLiteral("TxtBankaHesapNo")).text = m(3);
       ctl(QStringLiteral("fldBankaSubesi")).text = m(4);
     }
@@ -183,7 +186,6 @@ const std::array<std::array<const char*, 4>, 4> kImzalar = {{
 }};
 
 Tasarim krmTemel(Tasarim t) {
-  t.kagit = rpt::Letter;
   t.kenarlar = {500, 100, 500, 0};
   t.kapanisYeri = Yer::RaporAltligi;
   t.kapanisMetni = QString::fromUtf8(kKapanis);
@@ -396,7 +398,6 @@ bool ArKrmSendikaYardimListesi::doldur(int satir) {
 namespace {
 
 Tasarim kurumTemel(Tasarim t) {
-  t.kagit = rpt::Letter;
   t.kenarlar = {800, 100, 500, 0};
   t.ustBilgiler = kurumUstBilgileri();
   t.toplamBasligiAdi = QStringLiteral("lblToplam");

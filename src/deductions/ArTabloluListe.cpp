@@ -48,6 +48,8 @@ constexpr int kBilgiSatiri = 255;   // a line of the page header
 constexpr int kEtiketGenisligi = 1900;
 constexpr int kOnaySatiri = 230;    // a line of the approval blocks of the DaireAyi design
 constexpr double kDaireAyiYazisi = 8;
+constexpr int kEnAzSolKenar = 500;  // the lists' usual left margin
+constexpr int kGenisSutun = 1200;   // a text column wider than this may give way to fit the paper
 
 }  // namespace
 
@@ -60,6 +62,7 @@ ArTabloluListe::ArTabloluListe(Tasarim tasarim, const Donem& donem, const mvx::g
       onaylar_(onaylar),
       basimTarihi_(QDate::currentDate()) {
   Active_Report_Ayar::AR_SetupViewer(*this);
+  title = tasarim_.pencereBasligi.isEmpty() ? tasarim_.baslik : tasarim_.pencereBasligi;
   tabloyuOku(&tablo, isaretSutunu);
   if (tasarim_.grupSutunu > 0)
     setGrupSutunu(tasarim_.grupSutunu);
@@ -169,14 +172,48 @@ int ArTabloluListe::daireAyiBasligi(rpt::Section& ph) {
 }
 
 void ArTabloluListe::tasarla() {
-  const Tasarim& t = tasarim_;
   const bool daire = daireAyi();
-  page().paperSize = t.kagit;
-  page().orientation = t.yon;
-  page().margins = t.kenarlar;
-  if (t.kagitYaziciya) static_cast<rpt::PageSettings&>(printer()) = page();
+  page().paperSize = tasarim_.kagit;
+  page().orientation = tasarim_.yon;
+  page().margins = tasarim_.kenarlar;
   int tabloGenisligi = 0;
-  for (const Sutun& s : t.sutunlar) tabloGenisligi += s.genislik;
+  for (const Sutun& s : tasarim_.sutunlar) tabloGenisligi += s.genislik;
+  // The table stays on the paper: a left margin wider than the lists' usual 500 twips gives way
+  // first, then the columns narrow in proportion (their texts and amounts then fit as they may).
+  const int kagit = page().pageTwips().width();
+  rpt::Margins& kenar = page().margins;
+  if (tabloGenisligi > kagit - kenar.left - kenar.right && kenar.left > kEnAzSolKenar)
+    kenar.left = std::max(kEnAzSolKenar, kagit - kenar.right - tabloGenisligi);
+  if (const int sigan = kagit - kenar.left - kenar.right; tabloGenisligi > sigan && sigan > 0) {
+    // The wide text columns (names, offices, accounts: they wrap or set smaller) give way first,
+    // each from what it has beyond kGenisSutun; then every column.
+    const auto fazlasi = [](const Sutun& s) {
+      return s.hiza == rpt::HAlign::Left && s.toplamAlani.isEmpty() ? std::max(0, s.genislik - kGenisSutun) : 0;
+    };
+    int esnek = 0;
+    for (const Sutun& s : tasarim_.sutunlar) esnek += fazlasi(s);
+    if (esnek > 0) {
+      const int verilen = std::min(tabloGenisligi - sigan, esnek);
+      int kalan = verilen;
+      for (Sutun& s : tasarim_.sutunlar) {
+        const int pay = std::min(kalan, int((qint64(verilen) * fazlasi(s) + esnek - 1) / esnek));
+        s.genislik -= pay;
+        kalan -= pay;
+      }
+      tabloGenisligi -= verilen - kalan;
+    }
+    if (tabloGenisligi > sigan) {
+      int toplam = 0;
+      for (Sutun& s : tasarim_.sutunlar) {
+        s.genislik = int(qint64(s.genislik) * sigan / tabloGenisligi);
+        toplam += s.genislik;
+      }
+      tabloGenisligi = toplam;
+    }
+  }
+  tasarim_.kenarlar = kenar;
+  const Tasarim& t = tasarim_;
+  if (t.kagitYaziciya) static_cast<rpt::PageSettings&>(printer()) = page();
   // The DaireAyi design spans the table, the Bilgiler design the page between its margins.
   genislik_ = daire ? tabloGenisligi : page().pageTwips().width() - t.kenarlar.left - t.kenarlar.right;
   const int W = genislik_;
@@ -386,6 +423,9 @@ void ArTabloluListe::listeBasladi() {
     ctl(t.onayTarihiAdi).text = basimTarihi_.toString(QStringLiteral("dd.MM.yyyy"));
   }
   baslat();
+  // A list that names itself when its run starts (the kinds it lists) is titled so.
+  if (tasarim_.pencereBasligi.isEmpty())
+    if (const rpt::Control* b = control(t.baslikAdi); b && !b->text.trimmed().isEmpty()) title = b->text.trimmed();
 }
 
 bool ArTabloluListe::satirDoldur(int satir) {

@@ -71,8 +71,9 @@ struct Tasarim {
   QString ad;                          // the layout's name (its page settings are kept under it)
   QString aktarmaAdi;                  // export name of the preview's tools
   QString baslik;                      // the title
+  QString pencereBasligi;              // the preview window's title; empty: the title
   QString baslikAdi = QStringLiteral("lblListName");
-  int kagit = rpt::Letter;
+  int kagit = rpt::A4;
   rpt::Orientation yon = rpt::Orientation::Portrait;
   rpt::Margins kenarlar{500, 100, 500, 0};
   bool kagitYaziciya = true;           // the paper is set on the printer too

@@ -29,7 +29,7 @@ QList<Kisi> Kisiler(const Donem& donem, const Filtre& filtre, const QString& rut
 
     QString sql = QStringLiteral(
         "SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad, Per_Dogum_Tarihi, Per_BES_Sirketi, "
-        "Per_Kadro_Durumu, Per_Islem_Tarihi FROM Personel_Genel WHERE Per_Ay = ?");
+        "Per_Kadro_Durumu, Per_Islem_Tarihi, Per_Ucretli FROM Personel_Genel WHERE Per_Ay = ?");
     if (filtre.bes == BesDurumu::Olanlar) sql += QStringLiteral(" AND COALESCE(Per_BES_Sirketi, 0) > 0");
     if (filtre.bes == BesDurumu::Olmayanlar) sql += QStringLiteral(" AND COALESCE(Per_BES_Sirketi, 0) <= 0");
     sql += QStringLiteral(" ORDER BY Per_Sira_No");
@@ -49,6 +49,7 @@ QList<Kisi> Kisiler(const Donem& donem, const Filtre& filtre, const QString& rut
       k.yas = Yas(k.dogumTarihi, refYil, refAy);
       if (filtre.sadece45Alti && k.yas >= 45) continue;
       k.sirketKodu = int(MGenel::NullToCurrency(c.value(5)).wholePart());
+      k.ucretli = int(MGenel::NullToCurrency(c.value(8)).wholePart());
       k.sirketAdi = sirketler.value(k.sirketKodu);
       liste << k;
     }

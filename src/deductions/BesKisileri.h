@@ -38,6 +38,7 @@ struct Kisi {
   QString tcKimlikNo, ad, soyad;
   QDate dogumTarihi;   // invalid when the stored value is no date
   int yas = 0;
+  int ucretli = 0;     // Per_Ucretli, the personnel kind
   int sirketKodu = 0;  // Per_BES_Sirketi; 0 none
   QString sirketAdi;   // empty when none or unknown
   QString adSoyad() const { return ad + u' ' + soyad; }

@@ -404,7 +404,7 @@ std::unique_ptr<rpt::Report> KrmBesListesi::yazdir(int nusha, ListeIlerleme& ile
   if (nusha <= 0) return nullptr;
   const std::unique_ptr<rpt::Report> liste = calistir(ilerleme);
   if (!liste || liste->document().count() == 0) return nullptr;
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(liste->title);
   mvx::liste::nushalariEkle(liste->document(), toplu->document(), nusha);
   toplu->document().commit();
   return toplu;

@@ -212,33 +212,48 @@ QString Baslik(Tur tur) {
 KesintiListesi::KesintiListesi(Tur tur, const Donem& donem) : ListeMotoru(ListeAdi(tur), sIsaret), tur_(tur), donem_(donem) {}
 KesintiListesi::~KesintiListesi() = default;
 
-void KesintiListesi::personelYukle() {
-  Sheet& t = personel();
+// The selection grid of a deduction or relief list: the month's persons in number order.
+void KisiSecimiYukle(mvx::liste::ListeMotoru& motor, const Donem& donem) {
+  Sheet& t = motor.personel();
   Sheet::UpdateBatch toplu(t);
   Bordrolar::SecimTablosuHazirla(t,
                                  {QStringLiteral("No"), QStringLiteral("Personel Adı Soyadı"), QStringLiteral("Görevi"),
                                   QStringLiteral("Seç"), QStringLiteral("Saymanlık No"), QStringLiteral("Vergi No"),
                                   QStringLiteral("soyadi adi")},
-                                 sIsaret, {sNo});
-  t.setColHidden(sSoyadAd, true);
-  for (mvx::db::Cursor c = donem_.BordroDb.query(
+                                 KesintiListesi::sIsaret, {KesintiListesi::sNo});
+  t.setColHidden(KesintiListesi::sSoyadAd, true);
+  for (mvx::db::Cursor c = donem.BordroDb.query(
            QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Saymanlik_Personel_Karti, Per_Vergi_No "
                           "FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"),
-           {donem_.Ay});
+           {donem.Ay});
        c.next();) {
-    const int r = secim().satirEkle();
+    const int r = motor.secim().satirEkle();
     const QString ad = MGenel::NullToTrimmedString(c.value(1)), soyad = MGenel::NullToTrimmedString(c.value(2));
-    t.setTexts(r, sNo,
+    t.setTexts(r, KesintiListesi::sNo,
                {QString::number(MGenel::NullToCurrency(c.value(0)).wholePart()), ad + u' ' + soyad,
                 MGenel::NullToTrimmedString(c.value(3))});
-    t.setTexts(r, sSaymanlikNo,
+    t.setTexts(r, KesintiListesi::sSaymanlikNo,
                {MGenel::NullToTrimmedString(c.value(4)), MGenel::NullToTrimmedString(c.value(5)), soyad + u' ' + ad});
   }
 }
 
+void KesintiListesi::personelYukle() { KisiSecimiYukle(*this, donem_); }
+
 const Satir* KesintiListesi::satir(qint32 kisiNo) const {
   const auto it = satirlar_.constFind(kisiNo);
   return it == satirlar_.cend() ? nullptr : &*it;
+}
+
+Para KesintiListesi::genelToplam() const {
+  Para t;
+  for (const Satir& s : satirlar_) {
+    switch (tur_) {
+      case Tur::OzelSigorta: t += (s.tutar + s.tutar2).roundHalfAwayFromZero(2); break;
+      case Tur::Rapor: t += s.rapor.kesinti.roundHalfAwayFromZero(2); break;
+      default: t += s.tutar.roundHalfAwayFromZero(2);
+    }
+  }
+  return t;
 }
 
 void KesintiListesi::satirlariHazirla(ListeIlerleme& ilerleme) {

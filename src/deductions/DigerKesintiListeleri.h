@@ -70,6 +70,10 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   // be read.
   const Satir* satir(qint32 kisiNo) const;
   const QStringList& hatalar() const { return hatalar_; }
+  // The grand total of the last run as the list's total column adds it up (the insurance relief:
+  // private insurance and pension together), which the bulk listings read to keep or drop the
+  // pages of a run without a window.
+  Para genelToplam() const;
 
  protected:
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
@@ -82,5 +86,10 @@ class KesintiListesi : public mvx::liste::ListeMotoru {
   QHash<qint32, Satir> satirlar_;
   QStringList hatalar_;
 };
+
+// The month's persons in number order on the selection grid of a list whose grid has the columns
+// of KesintiListesi::Sutunlar (number, name, duty, tick, accounting number, tax number, surname
+// first).
+void KisiSecimiYukle(mvx::liste::ListeMotoru& motor, const Donem& donem);
 
 }  // namespace DigerListeler

@@ -7,6 +7,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "deductions/KesintiKaynaklari.h"
 #include "engine/Icra.h"
 #include "platform/db/Schema.h"
@@ -64,14 +65,11 @@ QString tutarMetni(const Para& p) { return p.toRegionalText(2, false); }
 std::optional<Oran> OranCoz(const QString& metin) {
   const QString t = metin.trimmed();
   if (t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("0/0")) return Oran{};
-  static const QRegularExpression kalip(QStringLiteral("^\\s*(\\d{1,4})\\s*/\\s*(\\d{1,4})\\s*$"));
-  const QRegularExpressionMatch m = kalip.match(t);
-  if (!m.hasMatch()) return std::nullopt;
-  const int pay = m.captured(1).toInt();
-  const int payda = m.captured(2).toInt();
-  if (pay == 0 && payda == 0) return Oran{};
-  if (pay < 1 || pay > payda) return std::nullopt;
-  return Oran{pay, payda};
+  static const QRegularExpression hicbiri(QStringLiteral("^0+\\s*/\\s*0+$"));
+  if (hicbiri.match(t).hasMatch()) return Oran{};
+  const std::optional<mvx::common::Oran> o = mvx::common::oranCoz(t);
+  if (!o) return std::nullopt;
+  return Oran{o->pay, o->payda};
 }
 
 QString OranMetni(const Oran& oran) { return QStringLiteral("%1/%2").arg(oran.pay).arg(oran.payda); }
@@ -201,10 +199,38 @@ const char* const kNafakaSutunlari[] = {"Per_NafakaDaireKodu", "Per_NafakaDaires
 
 }  // namespace
 
+namespace {
+
+// The columns of the person's month row a save writes: the four sums, then the alimony frame's
+// columns the table has.
+QStringList satirSutunlari(const mvx::db::Database& db) {
+  QStringList s{QStringLiteral("Per_Icra_Top"), QStringLiteral("Per_Icra_Odenen"), QStringLiteral("Per_Icra"),
+                QStringLiteral("Per_Nafaka")};
+  const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));
+  for (const char* n : kNafakaSutunlari)
+    if (tanim && tanim->column(QString::fromLatin1(n))) s << QString::fromLatin1(n);
+  return s;
+}
+
+}  // namespace
+
+Saklanan SaklananiOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
+  Saklanan s;
+  s.dosyalar = DosyalariOku(db, kisiNo, ay);
+  const QStringList sutunlar = satirSutunlari(db);
+  const QList<QVariantList> satir =
+      Cakisma::Satirlar(db, QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?")
+                                .arg(sutunlar.join(QStringLiteral(", "))),
+                        {kisiNo, ay});
+  if (!satir.isEmpty()) s.satir = satir.front();
+  return s;
+}
+
 KisiBilgileri KisiBilgileriniOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
   KisiBilgileri b;
   if (ay < 1 || ay > 23) return b;
-  for (const Dosya& d : DosyalariOku(db, kisiNo, ay)) (d.icra() ? b.icra : b.nafaka) << d;
+  b.saklanan = SaklananiOku(db, kisiNo, ay);
+  for (const Dosya& d : b.saklanan.dosyalar) (d.icra() ? b.icra : b.nafaka) << d;
   b.slotlar = Slotlar(b.icra);
 
   QStringList ad{QStringLiteral("Per_Icra1"), QStringLiteral("Per_Icra2"), QStringLiteral("Per_Icra3"),
@@ -252,58 +278,79 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka) {
   return t;
 }
 
-Toplamlar Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
-                 const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi) {
-  try {
-    const Toplamlar t = ToplamlariBul(icra, nafaka);
-    mvx::db::UnitOfWork is(db);
-    db.execute(QStringLiteral("DELETE FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ?"), {ay, kisiNo});
-    int no = 0;
-    for (const Dosya& d : icra) {
-      if (d.bos()) continue;
-      db.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, Per_secili, "
-                                "Per_Icra_DaiKod, Per_Icra_Dairesi, Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, "
-                                "Per_Toplam_Tutar, Per_KesilecekOran1, Per_KesilecekOran2, Per_Taksit_Sayisi, "
-                                "Per_Taahhut_Tutari, Per_Toplam_Kesilen, Per_Bu_Ay_Kesilen, Per_icraibanno, "
-                                "Per_icravergino) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {kisiNo, ay, ++no, kIcra, d.secili ? QStringLiteral("1") : QStringLiteral("0"), d.daireKodu.trimmed(),
-                  d.daire.trimmed(), d.dosyaNo.trimmed(), d.karsiSaymanlik.trimmed(), QVariant::fromValue(d.toplamTutar),
-                  d.oran.pay, d.oran.payda, d.taksit, QVariant::fromValue(d.taahhut), QVariant::fromValue(d.toplamKesilen),
-                  QVariant::fromValue(d.buAyKesilen), metinVeyaNull(IbanDuzelt(d.iban)), metinVeyaNull(d.vergiNo)});
-    }
-    for (const Dosya& d : nafaka) {
-      if (d.bos()) continue;
-      db.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, Per_secili, "
-                                "Per_Icra_DaiKod, Per_Icra_Dairesi, Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, "
-                                "Per_Taahhut_Tutari, Per_Bu_Ay_Kesilen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {kisiNo, ay, ++no, kNafaka, d.secili ? QStringLiteral("1") : QStringLiteral("0"), d.daireKodu.trimmed(),
-                  d.daire.trimmed(), d.dosyaNo.trimmed(), d.karsiSaymanlik.trimmed(), QVariant::fromValue(d.taahhut),
-                  QVariant::fromValue(d.buAyKesilen)});
-    }
+namespace {
 
-    QStringList atamalar{QStringLiteral("Per_Icra_Top = ?"), QStringLiteral("Per_Icra_Odenen = ?"),
-                         QStringLiteral("Per_Icra = ?"), QStringLiteral("Per_Nafaka = ?")};
-    mvx::db::Params p{QVariant::fromValue(t.icraToplam), QVariant::fromValue(t.icraOdenen),
-                      QVariant::fromValue(t.icraTaahhut), QVariant::fromValue(t.nafaka)};
-    const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));
-    const QString nafakaMetinleri[] = {nafakaBilgisi.daireKodu, nafakaBilgisi.daire, nafakaBilgisi.dosyaNo,
-                                       nafakaBilgisi.karsiSaymanlik};
-    for (size_t i = 0; i < std::size(kNafakaSutunlari); ++i) {
-      const QString s = QString::fromLatin1(kNafakaSutunlari[i]);
-      if (!tanim || !tanim->column(s)) continue;
-      atamalar << s + QStringLiteral(" = ?");
-      p.add(nafakaMetinleri[i].trimmed());
-    }
-    p.add(kisiNo).add(ay);
-    db.execute(QStringLiteral("UPDATE Personel_Genel SET %1 WHERE Per_Sira_No = ? AND Per_Ay = ?")
-                   .arg(atamalar.join(QStringLiteral(", "))),
-               p);
-    is.commit();
-    return t;
+// The writing part of Kaydet, inside its unit of work.
+void dosyalariYaz(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
+                  const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Toplamlar& t) {
+  db.execute(QStringLiteral("DELETE FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ?"), {ay, kisiNo});
+  int no = 0;
+  for (const Dosya& d : icra) {
+    if (d.bos()) continue;
+    db.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, Per_secili, "
+                              "Per_Icra_DaiKod, Per_Icra_Dairesi, Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, "
+                              "Per_Toplam_Tutar, Per_KesilecekOran1, Per_KesilecekOran2, Per_Taksit_Sayisi, "
+                              "Per_Taahhut_Tutari, Per_Toplam_Kesilen, Per_Bu_Ay_Kesilen, Per_icraibanno, "
+                              "Per_icravergino) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {kisiNo, ay, ++no, kIcra, d.secili ? QStringLiteral("1") : QStringLiteral("0"), d.daireKodu.trimmed(),
+                d.daire.trimmed(), d.dosyaNo.trimmed(), d.karsiSaymanlik.trimmed(), QVariant::fromValue(d.toplamTutar),
+                d.oran.pay, d.oran.payda, d.taksit, QVariant::fromValue(d.taahhut), QVariant::fromValue(d.toplamKesilen),
+                QVariant::fromValue(d.buAyKesilen), metinVeyaNull(IbanDuzelt(d.iban)), metinVeyaNull(d.vergiNo)});
+  }
+  for (const Dosya& d : nafaka) {
+    if (d.bos()) continue;
+    db.execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, Per_secili, "
+                              "Per_Icra_DaiKod, Per_Icra_Dairesi, Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, "
+                              "Per_Taahhut_Tutari, Per_Bu_Ay_Kesilen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {kisiNo, ay, ++no, kNafaka, d.secili ? QStringLiteral("1") : QStringLiteral("0"), d.daireKodu.trimmed(),
+                d.daire.trimmed(), d.dosyaNo.trimmed(), d.karsiSaymanlik.trimmed(), QVariant::fromValue(d.taahhut),
+                QVariant::fromValue(d.buAyKesilen)});
+  }
+
+  QStringList atamalar{QStringLiteral("Per_Icra_Top = ?"), QStringLiteral("Per_Icra_Odenen = ?"),
+                       QStringLiteral("Per_Icra = ?"), QStringLiteral("Per_Nafaka = ?")};
+  mvx::db::Params p{QVariant::fromValue(t.icraToplam), QVariant::fromValue(t.icraOdenen),
+                    QVariant::fromValue(t.icraTaahhut), QVariant::fromValue(t.nafaka)};
+  const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));
+  const QString nafakaMetinleri[] = {nafakaBilgisi.daireKodu, nafakaBilgisi.daire, nafakaBilgisi.dosyaNo,
+                                     nafakaBilgisi.karsiSaymanlik};
+  for (size_t i = 0; i < std::size(kNafakaSutunlari); ++i) {
+    const QString s = QString::fromLatin1(kNafakaSutunlari[i]);
+    if (!tanim || !tanim->column(s)) continue;
+    atamalar << s + QStringLiteral(" = ?");
+    p.add(nafakaMetinleri[i].trimmed());
+  }
+  p.add(kisiNo).add(ay);
+  db.execute(QStringLiteral("UPDATE Personel_Genel SET %1 WHERE Per_Sira_No = ? AND Per_Ay = ?")
+                 .arg(atamalar.join(QStringLiteral(", "))),
+             p);
+}
+
+}  // namespace
+
+KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
+                   const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Saklanan& yuklenen,
+                   const Cakisma::Soru& soru) {
+  try {
+    KayitSonucu sonuc;
+    sonuc.toplamlar = ToplamlariBul(icra, nafaka);
+    const Cakisma::Sonuc s = Cakisma::Kaydet(
+        {&db}, yuklenen, [&] { return SaklananiOku(db, kisiNo, ay); },
+        [](const Saklanan& a, const Saklanan& b) { return !(a == b); }, soru,
+        [&](const Saklanan&) {
+          dosyalariYaz(db, kisiNo, ay, icra, nafaka, nafakaBilgisi, sonuc.toplamlar);
+          return true;
+        },
+        QStringLiteral("frmIcraGirisi:CmdSave_Click"));
+    sonuc.kaydedildi = s == Cakisma::Sonuc::Kaydedildi;
+    return sonuc;
+  } catch (const IsHatasi&) {
+    throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("frmIcraGirisi:CmdSave_Click"));
   }
 }
+
 
 int Sil(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<int>& nolar) {
   try {

@@ -16,11 +16,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Sheet.h"
@@ -129,6 +131,17 @@ struct NafakaBilgisi {
   Para tutar;
 };
 
+// What a save writes, as stored: the person's files of the month (file-number order) and the
+// columns of his month row it sets (the sums and the alimony frame; empty without a row). The entry
+// keeps it as it loaded the person; a save compares it with what is stored then
+// (common/CakismaDenetimi.h), so that another user's file is never lost without a question.
+struct Saklanan {
+  QList<Dosya> dosyalar;
+  QVariantList satir;
+  bool operator==(const Saklanan&) const = default;
+};
+Saklanan SaklananiOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay);
+
 // What the entry loads for a person and month.
 struct KisiBilgileri {
   QList<Dosya> icra;       // garnishment files, in file-number order
@@ -139,6 +152,7 @@ struct KisiBilgileri {
   QString adSoyad;         // Per_Ad, a blank, Per_Soyad
   QString tcKimlikNo;
   NafakaBilgisi nafakaBilgisi;
+  Saklanan saklanan;       // what a save writes, as loaded
 
   // "Bu Ay Kesilen" of garnishment file i: the month's amount of its slot (none without a slot).
   std::optional<Para> buAyKesilen(int i) const;
@@ -163,9 +177,16 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);
 // out), numbered 1, 2, ... garnishment files first, and writes the sums and the alimony frame into
 // the person's row of the month when it exists; all in one unit of work (a failure leaves the
 // stored files and the row as they were). Blank IBAN and tax numbers are stored as Null, the IBAN
-// without "TR". Returns the sums. Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
-Toplamlar Kaydet(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, const QList<Dosya>& icra,
-                 const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi);
+// without "TR". `yuklenen` is what was stored when the entry loaded the person: when another user
+// changed the files or the row's sums since, `soru` decides (Yes writes the entry's files, No
+// writes nothing). Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
+struct KayitSonucu {
+  bool kaydedildi = false;  // false: another user's change was kept
+  Toplamlar toplamlar;      // the sums written
+};
+KayitSonucu Kaydet(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, const QList<Dosya>& icra,
+                   const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Saklanan& yuklenen,
+                   const Cakisma::Soru& soru);
 
 // Deletes the person's files of month `ay` whose file numbers are given, in one unit of work.
 // Returns the number of rows deleted. Database errors throw IsHatasi.

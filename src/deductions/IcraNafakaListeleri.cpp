@@ -7,6 +7,7 @@
 #include "common/Okuyucular.h"
 #include "deductions/ArIcraNafakaListeleri.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "payrolls/BordroOrtak.h"
 #include "platform/db/TextPool.h"
 #include "platform/text/Regional.h"
@@ -208,11 +209,12 @@ void IcraNafakaListesi::BilgiHazirla(ListeIlerleme& ilerleme) {
 }
 
 std::unique_ptr<rpt::Report> IcraNafakaListesi::raporOlustur(ListeIlerleme&) {
+  const Module_EkDers::EkDersDonemBilgisi ekDers = Module_EkDers::EkDersAyiniYukle(*donem_, donem_->Ay);
   const QList<int> aylar = secenekler_.kaynak.ekders
                                ? Kesintiler::EkDersAylari(donem_->Ay, secenekler_.kaynak.ekdersSecimi)
                                : QList<int>{donem_->Ay};
   return std::make_unique<ArIcraNafakaListesi>(*donem_, bilgi(), onaylar(), secenekler_,
-                                               DonemMetni(donem_->EkDers.get(), donem_->Ay, aylar));
+                                               DonemMetni(&ekDers, donem_->Ay, aylar));
 }
 
 // ---- KurumSecimi ------------------------------------------------------------------------------
@@ -274,7 +276,7 @@ namespace {
 std::unique_ptr<rpt::Report> topla(rpt::Report& rapor, int nusha) {
   rapor.run();
   if (rapor.document().count() == 0 || nusha < 1) return nullptr;
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   mvx::liste::nushalariEkle(rapor.document(), toplu->document(), nusha);
   toplu->document().commit();
   return toplu;

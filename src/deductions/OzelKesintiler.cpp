@@ -231,7 +231,6 @@ Tasarim digerKesintilerTasarimi() {
   t.ad = QStringLiteral("ArDigerKesintilerList");
   t.aktarmaAdi = QStringLiteral("Diger_Kesintiler_Listesi");
   t.baslik = QStringLiteral("%1 LİSTESİ");
-  t.kagit = rpt::Letter;
   t.kenarlar = {800, 800, 1440, 300};
   t.yazi = 8;
   t.ustBilgiler = {{QStringLiteral("lblDai"), QStringLiteral("Dairesi.... :"), QStringLiteral("TxtDai"), 0, 0},

@@ -104,6 +104,7 @@ std::optional<Satir> Hesaplayici::hesapla(qint32 kisiNo) const {
     h.GunOrani = 1;
     h.GunOrani30 = 1;
     h.MaasOraniEsas = Hesaplama::MaasOraniAyir(p->Per_Maas_Orani_Esas);
+    Hesaplama::MaasOraniDenetle(kisiNo, h.MaasOraniEsas, QStringLiteral("RaporKesintisi:hesapla"));
     h.Sonuc.Per_FiiliGosterge = v_->ay->Gosterge(p->Per_Derece, p->Per_Kademe);
     h.Sonuc.Per_FiiliEkGosterge = v_->ay->EkGosterge(p->Per_Derece, p->Per_Gorev.trimmed());
     s.isGuclugu = basilan(Hesaplama::TazminatlariHesapla(h, b, 2, false));

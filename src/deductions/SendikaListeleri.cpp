@@ -1,3 +1,4 @@
+#include "platform/report/Painter.h"
 #include "deductions/SendikaListeleri.h"
 
 #include "common/Durum.h"
@@ -164,7 +165,7 @@ int SendikaAidatListesi::ListeyeYazdir(rpt::Document& toplu, ListeIlerleme& iler
 }
 
 std::unique_ptr<rpt::Report> SendikaAidatListesi::raporOlustur(ListeIlerleme& ilerleme) {
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("SENDİKA AİDAT LİSTESİ"));
   if (ListeyeYazdir(toplu->document(), ilerleme) == 0) return nullptr;
   toplu->document().commit();
   return toplu;
@@ -360,7 +361,7 @@ IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIler
     const QString ad = s.text(satir, SendikaSecimi::kAdi).trimmed();
     if (ad.isEmpty()) continue;
     sendikalar << Sendika{ad,
-                          s.text(satir, SendikaSecimi::kAdres1).trimmed() + u' ' + s.text(satir, SendikaSecimi::kAdres2).trimmed(),
+                          rpt::joinLines({s.text(satir, SendikaSecimi::kAdres1), s.text(satir, SendikaSecimi::kAdres2)}),
                           s.text(satir, SendikaSecimi::kBankaSubesi).trimmed() + QStringLiteral(" - ") +
                               s.text(satir, SendikaSecimi::kBankaHesapNo).trimmed()};
   }
@@ -391,7 +392,7 @@ IcraListeleri::KrmSonuc KrmSendikaListesi::ListeleriOlustur(int nusha, ListeIler
     sonuc.iptalEdildi = true;
     return sonuc;
   }
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("SENDİKA LİSTESİ (TÜM KURUMLAR)"));
   for (int i = 0; i < sendikalar.size(); ++i) {
     const Sheet& bilgi = tablolar[size_t(i)].tablo();
     if (bilgi.maxRows() == 0) continue;
@@ -445,7 +446,7 @@ IcraListeleri::KrmSonuc KrmSendikaYardimListesi::Yazdir(int nusha, ListeIlerleme
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
   ArKrmSendikaYardimListesi rapor(durum().donem, bilgi_, onaylar_);
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   topla(rapor, toplu->document(), nusha);
   toplu->document().commit();
   sonuc.rapor = std::move(toplu);
@@ -492,7 +493,7 @@ IcraListeleri::KrmSonuc KrmIlksanListesi::Yazdir(int nusha, ListeIlerleme& ilerl
   sonuc.atlananlar = IcraListeleri::Atlananlar(dongu, kurumlar);
   if (sonuc.iptalEdildi || bilgi_.maxRows() == 0) return sonuc;
   ArKrmIlksanListesi rapor(durum().donem, bilgi_);
-  auto toplu = std::make_unique<ArDigerListelerBos>();
+  auto toplu = std::make_unique<ArDigerListelerBos>(rapor.title);
   topla(rapor, toplu->document(), nusha);
   toplu->document().commit();
   sonuc.rapor = std::move(toplu);

@@ -6,21 +6,22 @@
 Act_Gel_Ver_Mat::Act_Gel_Ver_Mat(const mvx::grid::Sheet& vaSpread1, genelmodule::OnayBilgileri onaylar,
                                  QObject* parent)
     : ListeRaporu(QStringLiteral("Act_Gel_Ver_Mat"), parent), onaylar_(std::move(onaylar)) {
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   page().margins = {1000, 500, 500, 0};
   Active_Report_Ayar::AR_SetupViewer(*this);
+  title = QStringLiteral("GELİR VERGİSİ MATRAHI LİSTESİ");
   tabloyuOku(&vaSpread1, 6);
   setGrupSatirSayisi(kGrupSatirSayisi);
 
   rpt::Section& ust = pageHeader();
   ust.height = 1100;
-  ust.addLabel(QStringLiteral("lblBaslik"), {0, 100, 10500, 300}, QStringLiteral("GELİR VERGİSİ MATRAHI LİSTESİ"));
-  ust.addText(QStringLiteral("txtSayfa"), {8500, 450, 2000, 255});
+  ust.addLabel(QStringLiteral("lblBaslik"), {0, 100, 10400, 300}, QStringLiteral("GELİR VERGİSİ MATRAHI LİSTESİ"));
+  ust.addText(QStringLiteral("txtSayfa"), {8400, 450, 2000, 255});
   ust.addLabel(QStringLiteral("lblPerNo"), {0, 800, 900, 255}, QStringLiteral("Per. No"));
   ust.addLabel(QStringLiteral("lblAdiSoyadi"), {950, 800, 3300, 255}, QStringLiteral("Adı Soyadı"));
   ust.addLabel(QStringLiteral("lblGorevi"), {4300, 800, 2600, 255}, QStringLiteral("Görevi"));
   ust.addLabel(QStringLiteral("lblDerKad"), {6950, 800, 1200, 255}, QStringLiteral("Der. / Kad."));
-  ust.addLabel(QStringLiteral("lblMatrah"), {8200, 800, 2300, 255}, QStringLiteral("Matrah Miktarı"));
+  ust.addLabel(QStringLiteral("lblMatrah"), {8200, 800, 2200, 255}, QStringLiteral("Matrah Miktarı"));
   ust.onFormat = [this] { ctl(QStringLiteral("txtSayfa")).text = QStringLiteral("Sayfa : %1").arg(pageNumber()); };
 
   auto [grupBasi, grupSonu] = sayfaGrubuEkle();
@@ -31,7 +32,7 @@ Act_Gel_Ver_Mat::Act_Gel_Ver_Mat(const mvx::grid::Sheet& vaSpread1, genelmodule:
   detail().addText(QStringLiteral("txt_Adi_Soyadi"), {950, 0, 3300, 255});
   detail().addText(QStringLiteral("txt_Gorevi"), {4300, 0, 2600, 255});
   detail().addText(QStringLiteral("txt_Der_Kad"), {6950, 0, 1200, 255});
-  detail().addText(QStringLiteral("txt_Matrah"), {8200, 0, 2300, 255});
+  detail().addText(QStringLiteral("txt_Matrah"), {8200, 0, 2200, 255});
   grupSonu.height = 900;
   grupSonu.addLabel(QStringLiteral("Label7"), {500, 200, 3500, 255}, QStringLiteral("DÜZENLEYEN"));
   grupSonu.addText(QStringLiteral("txtMutemet"), {500, 500, 3500, 255});

@@ -1,6 +1,7 @@
 #include "engine/AileCocukYardimi.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/Okuyucular.h"
 #include "engine/KazancSabitleri.h"
@@ -8,31 +9,36 @@
 
 namespace genelmodule {
 
-CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla) {
-  CocukSayilari n;
-  const QDate referans(donem.yil(), ay, Hesaplama::kCocukReferansGunu);
+QDate CocukReferansTarihi(int yil, int ay) { return QDate(yil, ay, Hesaplama::kCocukReferansGunu); }
+
+void CocuguSay(CocukSayilari& n, const QVariant& dogum, bool okulda, const QDate& referans) {
   const QDate kucukSinir = referans.addMonths(-Hesaplama::kKucukCocukAySiniri);
   const QDate buyukSinir = referans.addMonths(-Hesaplama::kBuyukCocukAySiniri);
+  const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
+  if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
+    ++n.yediOnSekiz, ++n.onSekizUstu;
+  } else if (*tarih > kucukSinir) {
+    ++n.alti, ++n.onSekizUstu;
+  } else if (*tarih < buyukSinir) {
+    // Over eighteen: counted among the older children, and for the minimum living allowance
+    // only while at school.
+    ++n.yediOnSekiz;
+    if (okulda) ++n.onSekizUstu;
+  } else {
+    ++n.yediOnSekiz, ++n.onSekizUstu;
+  }
+}
+
+CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla) {
+  CocukSayilari n;
+  const QDate referans = CocukReferansTarihi(donem.yil(), ay);
   for (mvx::db::Cursor c = donem.BordroDb.query(
            QStringLiteral("SELECT * FROM Akrabalar WHERE Per_Sira = ? AND Per_Yakinligi = ?"),
            {kisiNo, QStringLiteral("1-Çocuğu")});
        c.next();) {
-    const QVariant dogum = c.value(u"Per_Dogum_Tar");
     const int okulSutunu = c.columnIndex(u"OkulAdi");
     const bool okulda = okulSutunu >= 0 && !MGenel::NullToTrimmedString(c.value(okulSutunu)).isEmpty();
-    const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
-    if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
-      ++n.yediOnSekiz, ++n.onSekizUstu;
-    } else if (*tarih > kucukSinir) {
-      ++n.alti, ++n.onSekizUstu;
-    } else if (*tarih < buyukSinir) {
-      // Over eighteen: counted among the older children, and for the minimum living allowance
-      // only while at school.
-      ++n.yediOnSekiz;
-      if (okulda) ++n.onSekizUstu;
-    } else {
-      ++n.yediOnSekiz, ++n.onSekizUstu;
-    }
+    CocuguSay(n, c.value(u"Per_Dogum_Tar"), okulda, referans);
   }
   if (sinirla) {
     n.yediOnSekiz = std::min(n.yediOnSekiz, Hesaplama::kOtomatikCocukSiniri);
@@ -71,14 +77,17 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const double k = s.Sb_Maas_Katsayisi;
   const double puan = s.Sb_Cocuk_Yardimi.toDouble();
   const double engelli = 1 + s.Sb_Engelli_Cocuk_Yardim_orani.toDouble() / 100;
-  const int enCok = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
+  // The most children paid for: a number above 0 caps them; 0 (or empty) caps nothing, as the
+  // law no longer limits the children paid for.
+  const int sinir = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
+  const int enCok = sinir > 0 ? sinir : std::numeric_limits<int>::max();
   Para engelliAltiTutar, engelliYediTutar, altiTutar, yediTutar;
   if (h.Tur == HesapTuru::Fark && h.EsasAy == 1 && CalismaYili(b) == kFark2005Yili) {
     const int n = std::min(alti + yedi, enCok);
     yediTutar = Tutar(k * kFark2005CocukPuani * n);
   } else {
     // The places go to the disabled children first, then to the younger ones.
-    int kalan = std::max(enCok, 0);
+    int kalan = enCok;
     const auto yer = [&kalan](int sayi) {
       const int n = std::clamp(sayi, 0, kalan);
       kalan -= n;

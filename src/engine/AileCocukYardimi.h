@@ -2,7 +2,9 @@
 // Family allowance for a spouse and child allowance per child, in points of the month by the
 // salary coefficient; the child counts from the person's record or from the relatives.
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include "common/Donem.h"
@@ -36,5 +38,10 @@ struct CocukSayilari {
 // first: the older group at most 2; two under six when there are more than one, and none older;
 // one older when the two groups come to more than two.
 CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla);
+// The rule for one child, for callers that read many persons' relatives at once: `referans` is
+// CocukReferansTarihi of the month, `dogumTarihi` the stored Per_Dogum_Tar, `okulda` whether its
+// OkulAdi holds a text.
+QDate CocukReferansTarihi(int yil, int ay);
+void CocuguSay(CocukSayilari& n, const QVariant& dogumTarihi, bool okulda, const QDate& referans);
 
 }  // namespace genelmodule

@@ -16,6 +16,16 @@ Para AgiYuzdesi(const QString& medeniHal, int esDurumu, int cocukSayisi) {
   return p;
 }
 
+Para AsgariGecimIndirimiTutari(const Para& asgariBrut, const Para& yuzde, int ilkDilimOrani, long katsayi) {
+  const auto yuvarla = [katsayi](double d) {
+    return genelmodule::RoundByCoefficient(Para::fromDoubleBankers(d), katsayi);
+  };
+  const Para w = genelmodule::RoundByCoefficient(asgariBrut, katsayi);
+  Para a = yuvarla((w * 12 * yuzde).toDouble() / 100.0);
+  a = yuvarla((a * Para(ilkDilimOrani)).toDouble() / 100.0);
+  return yuvarla(a.toDouble() / 12.0);
+}
+
 Para AsgariGecimIndirimiHesapla(KisiHesabi& h, const HesapBaglami& b, const Para& tavan) {
   const MotorPersonelKaydi& p = h.Personel;
   const Para w = yuvarla(h, b.ay.Sabit.Sb_AsgariUcretBrutTutar);
@@ -27,9 +37,7 @@ Para AsgariGecimIndirimiHesapla(KisiHesabi& h, const HesapBaglami& b, const Para
     a = Para::fromDoubleBankers((a * oran).toDouble() / 100.0);
     a = Para::fromDoubleBankers(a.toDouble() / 12.0);
   } else {
-    a = yuvarla(h, (w * 12 * yuzde).toDouble() / 100.0);
-    a = yuvarla(h, (a * oran).toDouble() / 100.0);
-    a = yuvarla(h, a.toDouble() / 12.0);
+    a = AsgariGecimIndirimiTutari(w, yuzde, b.ay.AktifAyIlkDilimOrani, h.YuvarlamaKatsayisi);
   }
   const KistelSecenekleri& k = b.ayarlar.Kistel;
   if (!k.AgiGvKontroluYapma) {

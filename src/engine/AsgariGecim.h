@@ -12,6 +12,12 @@ namespace Hesaplama {
 // for every further one.
 Para AgiYuzdesi(const QString& medeniHal, int esDurumu, int cocukSayisi);
 
+// The allowance of a month before its limit: twelve months of the gross minimum wage `asgariBrut`
+// (rounded) at the percentage `yuzde`, taxed at the first bracket's rate `ilkDilimOrani` (%),
+// divided by 12, each step rounded with rounding coefficient `katsayi`. The salary engine and the
+// extra-lesson engine share it.
+Para AsgariGecimIndirimiTutari(const Para& asgariBrut, const Para& yuzde, int ilkDilimOrani, long katsayi = 1);
+
 // Hesaplama::AsgariGecimIndirimiHesapla: twelve months of the gross minimum wage at the
 // person's percentage, taxed at the first bracket's rate (of the working month), divided by 12,
 // each step rounded (for the one 2020 case, IskurVergiYuvarlamasi, not rounded). Limited to `tavan`

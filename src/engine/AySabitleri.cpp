@@ -9,6 +9,8 @@
 #include "engine/Icra.h"
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
+#include "engine/MotorSemasi.h"
+#include "constants/YillikDegerler.h"
 #include "platform/db/Schema.h"
 
 namespace Hesaplama {
@@ -108,15 +110,21 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   const QString rutin = QStringLiteral("Hesaplama:AySabitleriniYukle");
   AyVerileri v;
   try {
+    // A table or column the calculation reads that the databases lack would fail every person
+    // (or, read as 0, pay everyone wrongly): all of them are named once, before anyone.
+    const QList<SemaEksigi> eksikler = MotorSemasiEksikleri(donem);
+    if (!eksikler.isEmpty()) throw IsHatasi(SemaEksikleriMesaji(eksikler), rutin);
     v = AySabitleriniYukle(donem, ay);
+  } catch (const IsHatasi&) {
+    throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, rutin);
   }
   if (!v.SabitVar)
     throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), rutin);
-  if (v.Vergi.VergiDilimleriYok)
-    throw IsHatasi(Module_Ortak::AyAdiGetir(ay) + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"),
-                   rutin);
+  // The yearly values without which nobody can be paid: the coefficients and the brackets.
+  const QStringList bos = Sabitler::HesabiEngelleyenBoslar(v.Sabit, ay, !v.Vergi.VergiDilimleriYok);
+  if (!bos.isEmpty()) throw IsHatasi(Sabitler::EksikYillikDegerMesaji(ay, bos), rutin);
   // A garnishment fraction that reads as none would take no garnishment from anyone.
   if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
   return v;

@@ -117,9 +117,11 @@ struct AyVerileri {
 AyVerileri AySabitleriniYukle(const Donem& donem, int ay);
 
 // The same for a run that is about to start: a month that cannot be calculated is refused with
-// one message for the whole run (IsHatasi, routine "Hesaplama:AySabitleriniYukle"): no constants
-// row ("<MONTH> ayının sabit bilgileri oluşturulmamış !") or no income-tax bracket
-// ("<MONTH> ayının gelir vergisi dilimleri tanımlanmamış !").
+// one message for the whole run (IsHatasi, routine "Hesaplama:AySabitleriniYukle"): a table or
+// column the calculation reads missing from the databases (all of them named,
+// MotorSemasiEksikleri), no constants row ("<MONTH> ayının sabit bilgileri oluşturulmamış !"),
+// or empty coefficients or no income-tax bracket (all of them named,
+// Sabitler::EksikYillikDegerMesaji).
 AyVerileri HesabaHazirla(const Donem& donem, int ay);
 
 }  // namespace Hesaplama

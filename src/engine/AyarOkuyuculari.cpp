@@ -50,6 +50,19 @@ BeyannameKisisi kisiOku(const mvx::db::Database& sabitDb, int tur) {
 
 }  // namespace
 
+BeyannameToplami& BeyannameToplami::operator+=(const BeyannameToplami& o) {
+  KisiSayisi += o.KisiSayisi;
+  BrutUcret += o.BrutUcret;
+  GelirVergisiMatrahi += o.GelirVergisiMatrahi;
+  GelirVergisi += o.GelirVergisi;
+  GelirVergisiIstisnasi += o.GelirVergisiIstisnasi;
+  AsgariGecimIndirimi += o.AsgariGecimIndirimi;
+  DamgaVergisiMatrahi += o.DamgaVergisiMatrahi;
+  DamgaVergisi += o.DamgaVergisi;
+  DamgaVergisiIstisnasi += o.DamgaVergisiIstisnasi;
+  return *this;
+}
+
 BeyannameBilgileri BeyannameBilgileriniOku(const mvx::db::Database& sabitDb) {
   using MGenel::NullToCurrency;
   using MGenel::NullToTrimmedString;

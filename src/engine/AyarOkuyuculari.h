@@ -11,6 +11,7 @@
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
+#include "platform/money/Para.h"
 
 namespace Module_Ortak {
 
@@ -45,6 +46,20 @@ struct BeyannameKisisi {
       TELEFON_NO;
   bool operator==(const BeyannameKisisi&) const = default;
 };
+// One group of the declaration totals: the persons declared and their amounts.
+struct BeyannameToplami {
+  qint32 KisiSayisi = 0;
+  Para BrutUcret;              // gross pay
+  Para GelirVergisiMatrahi;    // income-tax base
+  Para GelirVergisi;           // income tax withheld (after the minimum-wage exemption)
+  Para GelirVergisiIstisnasi;  // minimum-wage income-tax exemption
+  Para AsgariGecimIndirimi;    // minimum living allowance offset against income tax
+  Para DamgaVergisiMatrahi;    // stamp-tax base
+  Para DamgaVergisi;           // stamp tax withheld (after the exemption)
+  Para DamgaVergisiIstisnasi;  // minimum-wage stamp-tax exemption
+  BeyannameToplami& operator+=(const BeyannameToplami& o);
+  bool operator==(const BeyannameToplami&) const = default;
+};
 // The withholding-declaration settings (BEYANNAME_SABIT, first row, and BEYANNAME_MUKELLEF).
 struct BeyannameBilgileri {
   QString VergiDairesiKodu;        // VERGI_DAIRESI_KODU
@@ -64,6 +79,9 @@ struct BeyannameBilgileri {
   QString EbynVersiyonNo;          // EBYN_VERSIYON_NO
   QString NaceFaaliyetKodu;        // NACE_FAALIYET_KODU
   std::array<BeyannameKisisi, 3> Kisiler2;  // filled by the declarations
+  // The declaration totals: group 1 the persons of personnel kind 11, group 2 all others, group 0
+  // their sum once a list is complete. Reading the settings starts them at zero.
+  std::array<BeyannameToplami, 3> Toplamlar{};
 };
 // Database errors throw (mvx::db::DbError).
 BeyannameBilgileri BeyannameBilgileriniOku(const mvx::db::Database& sabitDb);

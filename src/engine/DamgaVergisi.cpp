@@ -23,16 +23,29 @@ Para DamgaVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (yeni || donem != kSabitEkOdemeDonemi) matrah += s.Per_EkOdemeTutari;
   matrah += h.DamgaMatrahEki;
 
+  // The exemption saves the tax of the minimum wage: one figure for the month (26.005,50 x 7,59
+  // per mille = 197,38 in 2025), the same for every person, shared between a person's results
+  // (the tax of the part used so far with this one, less that of the part used before). The tax
+  // is the tax of the whole base less it, so two persons of the same month never differ by the
+  // rounding of their own exempt part.
+  Para istisnaVergisi;
   if (istisnaVar) {
     const Para kalan = enBuyuk(sb.Sb_AsgariUcretBrutTutar - h.DamgaIstisnaKullanilan, Para());
     s.Per_AsgariDamgaIstisnasi = enKucuk(kalan, matrah);
+    if (s.Per_AsgariDamgaIstisnasi > Para())
+      istisnaVergisi = binde(sb.Sb_Damga_Vergisi_Orani, h.DamgaIstisnaKullanilan + s.Per_AsgariDamgaIstisnasi) -
+                       binde(sb.Sb_Damga_Vergisi_Orani, h.DamgaIstisnaKullanilan);
   }
-  Para vergi = binde(sb.Sb_Damga_Vergisi_Orani, matrah - s.Per_AsgariDamgaIstisnasi);
+  // A base the exemption covers whole bears no tax.
+  Para vergi;
+  if (!istisnaVar)
+    vergi = binde(sb.Sb_Damga_Vergisi_Orani, matrah);
+  else if (s.Per_AsgariDamgaIstisnasi < matrah)
+    vergi = enBuyuk(binde(sb.Sb_Damga_Vergisi_Orani, matrah) - istisnaVergisi, Para());
   s.Per_DamgaVergisiMatrahi = matrah;
   // The general parameters' stamp-tax coefficient (dblDamgaVerSifirlamaKatsayisi) is always 1.
   vergi = genelmodule::RoundByCoefficient(vergi, 1);
-  if (istisnaVar && s.Per_AsgariDamgaIstisnasi > Para())
-    s.Per_AsgariDamgaIstisnasi_DV = enBuyuk(binde(sb.Sb_Damga_Vergisi_Orani, s.Per_DamgaVergisiMatrahi) - vergi, Para());
+  if (istisnaVar && s.Per_AsgariDamgaIstisnasi > Para()) s.Per_AsgariDamgaIstisnasi_DV = istisnaVergisi;
   return vergi;
 }
 

@@ -28,9 +28,18 @@ double GunOrani(int gun, int ayinGunu) { return double(gun) / double(ayinGunu ==
 
 namespace Hesaplama {
 
-double MaasOrani::pay() const { return Parcalar.isEmpty() ? 0 : MGenel::NullToDouble(Parcalar.at(0)); }
-double MaasOrani::payda() const { return Parcalar.size() < 2 ? 0 : MGenel::NullToDouble(Parcalar.at(1)); }
-MaasOrani MaasOraniAyir(const QString& metin) { return {INFRA::SplitStr(metin.trimmed(), QStringLiteral("/"))}; }
+MaasOrani MaasOraniAyir(const QString& metin) {
+  const QString t = metin.trimmed();
+  return {t, t.contains(u'/') ? mvx::common::oranCoz(t) : std::nullopt};
+}
+
+void MaasOraniDenetle(qint32 personelNo, const MaasOrani& oran, const QString& rutin) {
+  if (oran.gecersiz())
+    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: %3.")
+                       .arg(personelNo)
+                       .arg(oran.Metin, mvx::common::kOranKurali),
+                   rutin);
+}
 
 SgkDonemi SgkDonemiBul(int ay, int yil, bool aylikHesapla) {
   SgkDonemi p;
@@ -54,6 +63,15 @@ bool ayrilanKodu(const QString& kod) {
          kod == QLatin1String("05");
 }
 
+}  // namespace
+
+double EmekliEkGosterge(bool fiiliDereceAlinsin, bool torbaKadro, double fiiliEkGosterge, double emekliDereceEkGosterge,
+                        double ilaveEkGosterge) {
+  return (fiiliDereceAlinsin && !torbaKadro ? fiiliEkGosterge : emekliDereceEkGosterge) + ilaveEkGosterge;
+}
+
+namespace {
+
 // The grade and indicator values of the person (written with the row).
 void gostergeleriHazirla(KisiHesabi& h, const HesapBaglami& b) {
   const MotorPersonelKaydi& p = h.Personel;
@@ -67,10 +85,9 @@ void gostergeleriHazirla(KisiHesabi& h, const HesapBaglami& b) {
   s.Per_EmekliKademe = p.Per_Muktesep_Kademe;
   s.Per_EmekliGosterge = b.ay.Gosterge(p.Per_Muktesep_Derece, p.Per_Muktesep_Kademe);
   h.MuktesepIlaveEkGosterge = p.Per_Muktesep_IlaveEkGos;
-  const double emekliEk = b.ay.Sabit.Sb_EmEkGos_FiilDer_Al && !p.Per_TorbaKadro
-                              ? s.Per_FiiliEkGosterge
-                              : double(b.ay.EkGosterge(p.Per_Muktesep_Derece, gorev));
-  s.Per_EmekliEkGosterge = emekliEk + p.Per_Muktesep_IlaveEkGos;
+  s.Per_EmekliEkGosterge = EmekliEkGosterge(b.ay.Sabit.Sb_EmEkGos_FiilDer_Al, p.Per_TorbaKadro, s.Per_FiiliEkGosterge,
+                                            double(b.ay.EkGosterge(p.Per_Muktesep_Derece, gorev)),
+                                            p.Per_Muktesep_IlaveEkGos);
   s.Per_KidemYili = p.Per_KidemYili;
 }
 

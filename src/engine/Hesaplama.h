@@ -38,6 +38,12 @@ namespace Hesaplama {
 // year before in January) to the 14th.
 SgkDonemi SgkDonemiBul(int ay, int yil, bool aylikHesapla);
 
+// The retirement additional indicator (Per_EmekliEkGosterge): the actual grade's indicator when
+// the month's switch takes the actual grade (Sb_EmEkGos_FiilDer_Al) and the person is not in a
+// pooled cadre, else the retirement grade's; the person's extra indicator added in both cases.
+double EmekliEkGosterge(bool fiiliDereceAlinsin, bool torbaKadro, double fiiliEkGosterge, double emekliDereceEkGosterge,
+                        double ilaveEkGosterge);
+
 // Insured days of the window (Per_SskGun) from the entry and leaving dates inside it, less the
 // missing days; a whole window without missing days is 30. Sets AyinGunu to the window's days.
 void SgkGunHesapla(KisiHesabi& h);

@@ -1,34 +1,22 @@
 #include "engine/Icra.h"
 
 #include "common/Hata.h"
+#include "common/Oran.h"
 #include "engine/KesintiOrtak.h"
 
 namespace Hesaplama {
 
 std::optional<IcraOrani> IcraOraniCoz(const QString& metin) {
-  const QString s = metin.trimmed();
-  if (s.isEmpty()) return IcraOrani{};
-  const qsizetype bolu = s.indexOf(u'/');
-  if (bolu < 0) return std::nullopt;
-  const std::optional<double> pay = mvx::common::degerSayi(s.left(bolu).trimmed());
-  if (!pay) return std::nullopt;
-  IcraOrani o;
-  o.Pay = *pay;
-  const QString payda = s.mid(bolu + 1).trimmed();
-  if (payda.isEmpty()) {
-    o.PaydaVar = false;
-    return o;
-  }
-  const std::optional<double> d = mvx::common::degerSayi(payda);
-  if (!d || *d == 0) return std::nullopt;
-  o.Payda = *d;
-  return o;
+  if (metin.trimmed().isEmpty()) return IcraOrani{};
+  const std::optional<mvx::common::Oran> o = mvx::common::oranCoz(metin);
+  if (!o) return std::nullopt;
+  return IcraOrani{double(o->pay), double(o->payda)};
 }
 
 QString IcraOraniHataMesaji(const QString& metin) {
   return QStringLiteral("Sabit bilgilerdeki icra kesinti oranı (\"%1\") geçerli değil: maaşın kesilebilecek "
-                        "kısmı \"1/4\" gibi pay/payda olarak yazılmalıdır !")
-      .arg(metin.trimmed());
+                        "kısmı \"1/4\" gibi yazılmalıdır; %2 !")
+      .arg(metin.trimmed(), mvx::common::kOranKurali);
 }
 
 Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Sabitler::SabitBilgileri& sabit) {
@@ -39,8 +27,7 @@ Para HaczeEsasTutar(const HaczeEsasTutarlar& t, const Sabitler::SabitBilgileri& 
 }
 
 Para IcraSiniri(const Para& haczeEsas, const IcraOrani& oran) {
-  Para l = haczeEsas;
-  if (oran.PaydaVar) l = Para::fromDoubleBankers(oran.Pay * haczeEsas.toDouble() / oran.Payda);
+  Para l = Para::fromDoubleBankers(oran.Pay * haczeEsas.toDouble() / oran.Payda);
   l = genelmodule::RoundByCoefficient(l, 1);
   return l.isNegative() ? Para() : l;
 }

@@ -13,12 +13,10 @@
 
 namespace Hesaplama {
 
-// The garnishable fraction of pay (Sb_Maas_Orani), "numerator/denominator": an empty text is
-// "1/4"; "x/" (no denominator) is the whole garnishable pay. A text without "/", a part that is
-// no number or a denominator of 0 is no fraction (std::nullopt).
+// The garnishable fraction of pay (Sb_Maas_Orani): an empty text is "1/4"; any other text must be
+// a ratio (common/Oran.h: "1/3", "2/5"), else it is std::nullopt and refuses the run.
 struct IcraOrani {
   double Pay = 1, Payda = 4;
-  bool PaydaVar = true;  // false: the whole garnishable pay
 };
 std::optional<IcraOrani> IcraOraniCoz(const QString& metin);
 // The message that refuses a fraction that IcraOraniCoz does not read.

@@ -17,15 +17,6 @@ namespace Hesaplama {
 
 namespace {
 
-// A salary basis "x/0" cannot be applied: the person's record must be corrected.
-void paydaDenetle(const KisiHesabi& h) {
-  if (h.MaasOraniEsas.kesir() && h.MaasOraniEsas.payda() == 0)
-    throw IsHatasi(QStringLiteral("%1 numaralı personelin maaş oranı esası (%2) geçersiz: paydası sıfır olamaz.")
-                       .arg(h.HesapPersonelNo)
-                       .arg(h.Personel.Per_Maas_Orani_Esas.trimmed()),
-                   QStringLiteral("Hesaplama:KazanclariHesapla"));
-}
-
 // A gated amount: computed, then 0 when the run leaves the row out.
 Para gecit(const HesapBaglami& b, KazancSatiri satir, const Para& tutar) {
   return b.ayarlar.dahil(satir) ? tutar : Para();
@@ -94,7 +85,7 @@ void KararnameUcretiHesapla(KisiHesabi& h, const HesapBaglami& b) {
 }
 
 void KazanclarAdimi(KisiHesabi& h, const HesapBaglami& b) {
-  paydaDenetle(h);
+  MaasOraniDenetle(h.HesapPersonelNo, h.MaasOraniEsas, QStringLiteral("Hesaplama:KazanclariHesapla"));
   HesapSonucu& r = h.Sonuc;
   const bool sozlesmeli = SozlesmeliTur(h.PersonelTuru);
 

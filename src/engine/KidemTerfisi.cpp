@@ -9,6 +9,7 @@
 #include "engine/SonucYazici.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "platform/money/DecimalDigits.h"
 
 namespace Hesaplama {
 
@@ -26,8 +27,9 @@ bool otomatikKidemTerfisi(const HesapBaglami& b) {
 }
 
 // Deletes the person's promotion differences of the month and has the calculator compute them.
-TerfiHesaplayici::Sonuc terfiHesabiYap(const HesapBaglami& b, qint32 kisiNo, const QString& ad, int ay,
-                                       TerfiHesaplayici* hesaplayici) {
+TerfiHesaplayici::Sonuc terfiHesabiYap(const HesapBaglami& b, const MotorPersonelKaydi& kisi, const QString& ad,
+                                       int ay, TerfiHesaplayici* hesaplayici) {
+  const qint32 kisiNo = kisi.Per_Sira_No;
   if (!hesaplayici)
     throw IsHatasi(QStringLiteral("%1 numaralı personelin bekleyen terfisi maaşa uygulanamadı: terfi farkını "
                                   "hesaplayacak bölüm yüklenmemiş.")
@@ -39,7 +41,14 @@ TerfiHesaplayici::Sonuc terfiHesabiYap(const HesapBaglami& b, qint32 kisiNo, con
                {kisiNo, b.donem.yil(), ay});
   else
     db.execute(QStringLiteral("DELETE FROM Personel_Terfii WHERE Per_Sira_No = ? AND Per_Ay = ?"), {kisiNo, ay});
-  return hesaplayici->TerfiFarkiHesapla(b.donem, kisiNo, ad, ay);
+  TerfiHesaplayici::Istek istek;
+  istek.KisiNo = kisiNo;
+  istek.AdSoyad = ad;
+  istek.Ay = ay;
+  istek.BesSirketi = kisi.Per_BES_Sirketi;
+  istek.BesOrani = Para::fromDoubleBankers(mvx::money::shortestDouble(kisi.Per_BireyselEmeklilikOrani));
+  istek.IlkAyArtisVar = true;  // a promotion paid in the salary takes the first-month increase
+  return hesaplayici->TerfiFarkiHesapla(b.donem, istek);
 }
 
 }  // namespace
@@ -124,7 +133,7 @@ TerfiUygulamasi OtomatikKidemTerfisi(const HesapBaglami& b, qint32 kisiNo, int a
   t.TerfiMaastaUygulandi = true;
   t.Kod = kayit->Per_Terfi_Kodu.toUpper();
   t.Terfi = *kayit;
-  t.Fark = terfiHesabiYap(b, kisiNo, ad, ay, hesaplayici);
+  t.Fark = terfiHesabiYap(b, *kisi, ad, ay, hesaplayici);
   return t;
 }
 

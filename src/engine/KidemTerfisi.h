@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "common/Donem.h"
@@ -42,16 +43,38 @@ struct TerfiBilgisi {
 };
 
 // The promotion calculator of the promotions part: computes the person's promotion differences of
-// month `ay` of the period into Personel_Terfii rows, and gives the increase of the promotion's last
-// month and its deduction.
+// payroll month `Ay` of the period into Personel_Terfii rows (replacing the person's rows of that
+// month and year) and marks the person's personnel row of the month. It writes through
+// donem.BordroDb inside the caller's unit of work (a savepoint of it), so a failure of the caller
+// takes its rows back too. With the plan's "in the salary" switch the last month is paid by the
+// salary itself: it is not stored, and its first-month increase and deduction are returned.
 class TerfiHesaplayici {
  public:
+  struct Istek {
+    qint32 KisiNo = 0;
+    QString AdSoyad;
+    int Ay = 0;
+    int BesSirketi = 0;         // Per_BES_Sirketi (0: none)
+    Para BesOrani;              // the person's own private-pension rate; 0: the month's
+    bool IlkAyArtisVar = true;  // "İlk Ay %100 Artış Kesintisi Yapılsın"
+  };
+  // The last applied promotion's values (0: no change).
+  struct SonTerfi {
+    QString Tur;
+    int FiiliDerece = 0, FiiliKademe = 0, EmekliDerece = 0, EmekliKademe = 0;
+    qint32 KidemYili = 0;
+    bool operator==(const SonTerfi&) const = default;
+  };
   struct Sonuc {
-    double TerfiArtisTutari = 0;  // Per_Artis_100_1 of the last month
-    Para TerfiArtisKesintisi;     // Per_Artis_100_2 of the last month
+    double TerfiArtisTutari = 0;  // Per_Artis_100_1 of the month the salary pays
+    Para TerfiArtisKesintisi;     // Per_Artis_100_2 of that month
+    int YazilanSatir = 0;         // result rows stored
+    SonTerfi Son;
+    QStringList Uyarilar;         // e.g. months without promotion coefficients
   };
   virtual ~TerfiHesaplayici() = default;
-  virtual Sonuc TerfiFarkiHesapla(const Donem& donem, qint32 kisiNo, const QString& adSoyad, int ay) = 0;
+  // Failures throw IsHatasi with the Turkish message.
+  virtual Sonuc TerfiFarkiHesapla(const Donem& donem, const Istek& istek) = 0;
 };
 
 // What the promotion makes of a person's month.

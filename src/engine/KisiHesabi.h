@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "common/Oran.h"
 #include "engine/HesapAyarlari.h"
 #include "engine/HesapSonucu.h"
 #include "engine/MotorPersonelKaydi.h"
@@ -30,14 +31,21 @@ struct SgkDonemi {
   int GunSayisi() const { return int(Baslangic.daysTo(Bitis)) + 1; }
 };
 
-// Per_Maas_Orani_Esas split at "/": a fraction ("1/2") or a single value without "/".
+// Per_Maas_Orani_Esas: a ratio ("1/2", common/Oran.h) scales the salary; an empty text or one
+// without "/" ("1") is no ratio and leaves the salary whole; a text with "/" that is no ratio
+// ("3/2", "1/0", "1/2/3") refuses the person's calculation.
 struct MaasOrani {
-  QStringList Parcalar;
-  bool kesir() const { return Parcalar.size() >= 2; }
-  double pay() const;    // the numerator (0 for no number)
-  double payda() const;  // the denominator (0 for no number)
+  QString Metin;                              // trimmed
+  std::optional<mvx::common::Oran> Kesir;     // the ratio, when the text is one
+  bool kesir() const { return Kesir.has_value(); }
+  bool gecersiz() const { return !Kesir && Metin.contains(u'/'); }
+  double pay() const { return Kesir ? Kesir->pay : 0; }
+  double payda() const { return Kesir ? Kesir->payda : 0; }
 };
 MaasOrani MaasOraniAyir(const QString& metin);
+// Refuses a salary basis that is no ratio, naming the person and the text: his record must be
+// corrected before anything is worked out from his salary.
+void MaasOraniDenetle(qint32 personelNo, const MaasOrani& oran, const QString& rutin);
 
 struct KisiHesabi {
   // Run and person.

@@ -9,6 +9,17 @@
 
 namespace Hesaplama {
 
+QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim, const char* tablo, const QString& kosul,
+                      bool toplam) {
+  const QString k = QString::fromLatin1(kisiSutunu);
+  if (!herkes) return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 AND %4").arg(secim, QLatin1String(tablo), k, kosul);
+  QString s = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(k, secim, QLatin1String(tablo), kosul);
+  if (toplam) s += QStringLiteral(" GROUP BY ") + k;
+  return s;
+}
+
+qint32 KisiNumarasi(const mvx::db::Cursor& c) { return qint32(MGenel::NullToCurrency(c.value(0)).toLongBankers()); }
+
 namespace {
 
 bool terfiKoduVar(const mvx::db::Database& db, const MatrahSecenekleri& s) {
@@ -17,52 +28,85 @@ bool terfiKoduVar(const mvx::db::Database& db, const MatrahSecenekleri& s) {
 }
 
 // Every source gives rows of (base, exempt base); the parameters: ?1 person, ?2 last month
-// counted, ?3 the month of the base corrections, ?4 and ?5 the months of the calculation's own
-// Personel_Aylik_Hesap and Personel_Kistel rows (-1: none), ?6 whether the July extra lessons
-// count. The month conditions of the extra lessons go through the index on (month, person).
-QString kumulatifSorgu(bool ekders, bool terfiKodu) {
-  QString s = QStringLiteral(
-      "SELECT GelirVergisiMatrahi, AsgariVergiIstisnasi FROM Ekders_Hesaplari WHERE Per_Sira_No = ?1 AND "
-      "Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) AND Per_Ay %1 ?2 "
-      "UNION ALL SELECT GelirVergisiMatrahi, AsgariVergiIstisnasi FROM Ekders_Hesaplari WHERE ?6 AND Per_Ay = 98 AND "
-      "Per_Sira_No = ?1 ")
-                  .arg(ekders ? QStringLiteral("<") : QStringLiteral("<="));
-  s += QStringLiteral(
-      "UNION ALL SELECT CASE WHEN SUM(Per_Gv_Matrahi) < 0 THEN 0 ELSE SUM(Per_Gv_Matrahi) END, NULL FROM "
-      "Personel_Terfii WHERE Per_Sira_No = ?1 AND Per_Ay <= ?2 ");
-  if (terfiKodu) s += QStringLiteral("AND Per_TerfiiKodu IN ('H', 'E', 'K', 'T') ");
-  s += QStringLiteral(
-      "UNION ALL SELECT SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi) FROM Personel_Kistel "
-      "WHERE Per_Sira_No = ?1 AND Per_Ay <= ?2 AND Per_Ay <> ?5 "
-      "UNION ALL SELECT SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi) FROM Personel_Aylik_Hesap "
-      "WHERE Per_Sira_No = ?1 AND Per_Ay > 12 AND Per_Ay < 23 AND Per_Ay <> ?4 AND Per_Ay IN "
-      "(SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay <= ?2) "
-      "UNION ALL SELECT SUM(COALESCE(Per_EkMatrah_Plus, 0) - COALESCE(Per_EkMatrah_Minus, 0)), "
-      "SUM(Per_AsgariVergiIstisnasi_EkMatrah) FROM Personel_Genel WHERE Per_Sira_No = ?1 AND Per_Ay <= ?3 "
-      "UNION ALL SELECT vergiMatrahi, NULL FROM Personel_FazlaMesai WHERE Per_No = ?1 AND Per_Ay <= ?2 "
-      "UNION ALL SELECT SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi) FROM Personel_Aylik_Hesap "
-      "WHERE Per_Sira_No = ?1 AND Per_Ay <= ?2 AND Per_Ay <> ?4");
-  return s;
+// counted, ?3 the month of the base corrections, ?4, ?5 and ?7 the months of the calculation's own
+// Personel_Aylik_Hesap, Personel_Kistel and Personel_FazlaMesai rows (-1: none), ?6 whether the
+// July extra lessons count. The month conditions of the extra lessons go through the index on
+// (month, person). For every person at once (`herkes`) each row starts with the person and a sum
+// is one row per person; ?1 is then not used.
+QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes) {
+  const auto kaynak = [herkes](const char* kisi, const QString& secim, const char* tablo, const QString& kosul,
+                               bool toplam) { return KaynakSorgusu(herkes, kisi, secim, tablo, kosul, toplam); };
+  const QString terfi = QStringLiteral("Per_Ay <= ?2") +
+                        (terfiKodu ? QStringLiteral(" AND Per_TerfiiKodu IN ('H', 'E', 'K', 'T')") : QString());
+  const QStringList kaynaklar{
+      kaynak("Per_Sira_No", QStringLiteral("GelirVergisiMatrahi, AsgariVergiIstisnasi"), "Ekders_Hesaplari",
+             QStringLiteral("Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) AND Per_Ay %1 ?2")
+                 .arg(ekders ? QStringLiteral("<") : QStringLiteral("<=")),
+             false),
+      kaynak("Per_Sira_No", QStringLiteral("GelirVergisiMatrahi, AsgariVergiIstisnasi"), "Ekders_Hesaplari",
+             QStringLiteral("?6 AND Per_Ay = 98"), false),
+      kaynak("Per_Sira_No",
+             QStringLiteral("CASE WHEN SUM(Per_Gv_Matrahi) < 0 THEN 0 ELSE SUM(Per_Gv_Matrahi) END, NULL"),
+             "Personel_Terfii", terfi, true),
+      kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"), "Personel_Kistel",
+             QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?5"), true),
+      kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"),
+             "Personel_Aylik_Hesap",
+             QStringLiteral("Per_Ay > 12 AND Per_Ay < 23 AND Per_Ay <> ?4 AND Per_Ay IN "
+                            "(SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay <= ?2)"),
+             true),
+      kaynak("Per_Sira_No",
+             QStringLiteral("SUM(COALESCE(Per_EkMatrah_Plus, 0) - COALESCE(Per_EkMatrah_Minus, 0)), "
+                            "SUM(Per_AsgariVergiIstisnasi_EkMatrah)"),
+             "Personel_Genel", QStringLiteral("Per_Ay <= ?3"), true),
+      kaynak("Per_No", QStringLiteral("vergiMatrahi, NULL"), "Personel_FazlaMesai",
+             QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?7"), false),
+      kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"),
+             "Personel_Aylik_Hesap", QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?4"), true)};
+  return kaynaklar.join(QStringLiteral(" UNION ALL "));
+}
+
+const QString& kumulatifSorgusu(bool ekders, bool terfiKodu, bool herkes) {
+  static const std::array<QString, 8> sorgular = [] {
+    std::array<QString, 8> a;
+    for (size_t i = 0; i < a.size(); ++i) a[i] = kumulatifSorgu((i & 4) != 0, (i & 2) != 0, (i & 1) != 0);
+    return a;
+  }();
+  return sorgular[size_t((ekders ? 4 : 0) + (terfiKodu ? 2 : 0) + (herkes ? 1 : 0))];
+}
+
+mvx::db::Params kumulatifParametreleri(qint32 kisiNo, int ay, bool ayDahil, const MatrahSecenekleri& s) {
+  const int son = std::min(ayDahil ? ay : ay - 1, 12);
+  return {kisiNo, son, ay, s.Haric.AylikAy, s.Haric.KistelAy, s.Sgk15_14 && son > 6, s.Haric.FazlaMesaiAy};
+}
+
+void ekle(KumulatifMatrah& k, const mvx::db::Cursor& c, int ilk) {
+  k.Matrah += MGenel::NullToCurrency(c.value(ilk));
+  k.AsgariVergiIstisnasi_Yillik += MGenel::NullToCurrency(c.value(ilk + 1));
 }
 
 }  // namespace
 
 KumulatifMatrah KumulatifMatrahBul(const mvx::db::Database& db, qint32 kisiNo, int ay, bool ayDahil,
                                    const MatrahSecenekleri& s) {
-  static const std::array<QString, 4> sorgular = {kumulatifSorgu(false, false), kumulatifSorgu(false, true),
-                                                  kumulatifSorgu(true, false), kumulatifSorgu(true, true)};
-  const bool ekders = s.Tur == QLatin1String("EKDERS");
-  const bool kodlu = terfiKoduVar(db, s);
-  const int son = std::min(ayDahil ? ay : ay - 1, 12);
   KumulatifMatrah k;
-  for (mvx::db::Cursor c = db.query(sorgular[size_t((ekders ? 2 : 0) + (kodlu ? 1 : 0))],
-                                    {kisiNo, son, ay, s.Haric.AylikAy, s.Haric.KistelAy, s.Sgk15_14 && son > 6});
-       c.next();) {
-    k.Matrah += MGenel::NullToCurrency(c.value(0));
-    k.AsgariVergiIstisnasi_Yillik += MGenel::NullToCurrency(c.value(1));
-  }
+  for (mvx::db::Cursor c = db.query(kumulatifSorgusu(s.Tur == QLatin1String("EKDERS"), terfiKoduVar(db, s), false),
+                                    kumulatifParametreleri(kisiNo, ay, ayDahil, s));
+       c.next();)
+    ekle(k, c, 0);
   k.Matrah = genelmodule::RoundByCoefficient(k.Matrah, 1);
   return k;
+}
+
+QHash<qint32, KumulatifMatrah> KisilerinKumulatifMatrahlari(const mvx::db::Database& db, int ay, bool ayDahil,
+                                                            const MatrahSecenekleri& s) {
+  QHash<qint32, KumulatifMatrah> h;
+  for (mvx::db::Cursor c = db.query(kumulatifSorgusu(s.Tur == QLatin1String("EKDERS"), terfiKoduVar(db, s), true),
+                                    kumulatifParametreleri(0, ay, ayDahil, s));
+       c.next();)
+    if (!c.isNull(0)) ekle(h[KisiNumarasi(c)], c, 1);
+  for (KumulatifMatrah& k : h) k.Matrah = genelmodule::RoundByCoefficient(k.Matrah, 1);
+  return h;
 }
 
 Para AyIciMatrahlariBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, const MatrahSecenekleri& s) {

@@ -3,6 +3,7 @@
 // what the income tax of a month is computed on (the engine), and what the personnel documents and
 // the other parts of the program that tax a payment read. One implementation for all of them.
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -19,6 +20,7 @@ namespace Hesaplama {
 struct KendiSonucu {
   int AylikAy = -1;   // Personel_Aylik_Hesap (a calendar month or a difference period)
   int KistelAy = -1;  // Personel_Kistel (a partial month)
+  int FazlaMesaiAy = -1;  // Personel_FazlaMesai (the overtime of temporary staff)
 };
 
 struct KumulatifMatrah {
@@ -44,6 +46,18 @@ struct MatrahSecenekleri {
 // 0. Database errors throw.
 KumulatifMatrah KumulatifMatrahBul(const mvx::db::Database& db, qint32 kisiNo, int ay, bool ayDahil,
                                    const MatrahSecenekleri& s = {});
+// The same base of every person with a row in one of the sources, read with one query for a run
+// over many persons (a person missing from the table has none).
+QHash<qint32, KumulatifMatrah> KisilerinKumulatifMatrahlari(const mvx::db::Database& db, int ay, bool ayDahil,
+                                                            const MatrahSecenekleri& s = {});
+
+// One source of a sum over the result tables, in the form for one person (`kisiSutunu` = ?1) or
+// for every person (`herkes`: the person column first; with `toplam` the sum is one row per
+// person).
+QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim, const char* tablo, const QString& kosul,
+                      bool toplam);
+// The person of such a row of every person (its first column).
+qint32 KisiNumarasi(const mvx::db::Cursor& c);
 
 // Hesaplama::AyIciMatrahlariBul: the tax bases of the person's other results of month index
 // `ay` (1..22), unrounded, for the earlier rules: the normal result of the month (of `esasAy`, the

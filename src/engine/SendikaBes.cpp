@@ -46,44 +46,79 @@ void BireyselEmeklilikHesapla(KisiHesabi& h, const HesapBaglami& b) {
   h.Sonuc.Per_BireyselEmeklilikKesintisi = BireyselEmeklilikKesintisiHesapla(h.EmekliKesenekMatrahi, h.BesOrani);
 }
 
-DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
-                                           bool sgk15_14, const KendiSonucu& haric) {
-  // One row per source with the same nine columns: garnishment per file, disability allowance,
-  // stamp exemption and the exempt base (before 2022 the tax refund).
-  static const QString sorgu = QStringLiteral(
-      "SELECT Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, Per_Sakatlik, "
-      "Per_AsgariDamgaIstisnasi, %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ?1 AND Per_Ay = ?2 AND Per_Ay <> ?4 "
-      "UNION ALL SELECT IcraKesintisi1, IcraKesintisi2, IcraKesintisi3, IcraKesintisi4, IcraKesintisi5, "
-      "IcraKesintisi6, SakatlikIndirimi, AsgariDamgaIstisnasi, %2 FROM Ekders_Hesaplari "
-      "WHERE Per_Ay = ?2 AND Per_Sira_No = ?1 "
+namespace {
+
+// One row per source with the same nine columns: garnishment per file, disability allowance,
+// stamp exemption and the exempt base (before 2022 the tax refund). The parameters: ?1 person,
+// ?2 the month of the normal result, ?3 the month, ?4 and ?5 the calculation's own
+// Personel_Aylik_Hesap and Personel_Kistel rows, ?6 the extra lessons' separate part (1 or 7, 0:
+// none). For every person at once (`herkes`) each row starts with the person.
+QString digerSorgu(bool herkes, bool agiOncesi) {
+  const QString aylik = agiOncesi ? QStringLiteral("Per_VergiIadesi") : QStringLiteral("Per_AsgariGecimIndirimi");
+  const QString ekders = agiOncesi ? QStringLiteral("AsgariGecimIndirimi") : QStringLiteral("AsgariVergiIstisnasi");
+  const QString sonuc = QStringLiteral("Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, Per_Sakatlik, "
+                                       "Per_AsgariDamgaIstisnasi, ") + aylik;
+  const QString icra = QStringLiteral("IcraKesintisi1, IcraKesintisi2, IcraKesintisi3, IcraKesintisi4, IcraKesintisi5, "
+                                      "IcraKesintisi6, SakatlikIndirimi, ");
+  const auto kaynak = [herkes](const char* tablo, const QString& secim, const QString& kosul, bool toplam) {
+    return KaynakSorgusu(herkes, "Per_Sira_No", secim, tablo, kosul, toplam);
+  };
+  return QStringList{
+      kaynak("Personel_Aylik_Hesap", sonuc, QStringLiteral("Per_Ay = ?2 AND Per_Ay <> ?4"), false),
+      kaynak("Ekders_Hesaplari", icra + QStringLiteral("AsgariDamgaIstisnasi, ") + ekders, QStringLiteral("Per_Ay = ?2"),
+             false),
       // The extra lessons' own January part (row 99) adds garnishment and disability only, its
       // July part (row 98) everything.
-      "UNION ALL SELECT IcraKesintisi1, IcraKesintisi2, IcraKesintisi3, IcraKesintisi4, IcraKesintisi5, "
-      "IcraKesintisi6, SakatlikIndirimi, NULL, NULL FROM Ekders_Hesaplari WHERE ?6 = 1 AND Per_Ay = 99 AND "
-      "Per_Sira_No = ?1 "
-      "UNION ALL SELECT IcraKesintisi1, IcraKesintisi2, IcraKesintisi3, IcraKesintisi4, IcraKesintisi5, "
-      "IcraKesintisi6, SakatlikIndirimi, AsgariDamgaIstisnasi, %2 FROM Ekders_Hesaplari WHERE ?6 = 7 AND "
-      "Per_Ay = 98 AND Per_Sira_No = ?1 "
-      "UNION ALL SELECT Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, Per_Sakatlik, "
-      "Per_AsgariDamgaIstisnasi, %1 FROM Personel_Kistel WHERE Per_Sira_No = ?1 AND Per_Ay = ?3 AND Per_Ay <> ?5 "
-      "UNION ALL SELECT SUM(Per_Icra1), SUM(Per_Icra2), SUM(Per_Icra3), SUM(Per_Icra4), SUM(Per_Icra5), "
-      "SUM(Per_Icra6), SUM(Per_Sakatlik), SUM(Per_AsgariDamgaIstisnasi), SUM(%1) FROM Personel_Aylik_Hesap "
-      "WHERE Per_Sira_No = ?1 AND Per_Ay <> ?4 AND Per_Ay IN "
-      "(SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay = ?3)");
-  static const QString once = sorgu.arg(QStringLiteral("Per_VergiIadesi"), QStringLiteral("AsgariGecimIndirimi"));
-  static const QString sonra = sorgu.arg(QStringLiteral("Per_AsgariGecimIndirimi"), QStringLiteral("AsgariVergiIstisnasi"));
+      kaynak("Ekders_Hesaplari", icra + QStringLiteral("NULL, NULL"), QStringLiteral("?6 = 1 AND Per_Ay = 99"), false),
+      kaynak("Ekders_Hesaplari", icra + QStringLiteral("AsgariDamgaIstisnasi, ") + ekders,
+             QStringLiteral("?6 = 7 AND Per_Ay = 98"), false),
+      kaynak("Personel_Kistel", sonuc, QStringLiteral("Per_Ay = ?3 AND Per_Ay <> ?5"), false),
+      kaynak("Personel_Aylik_Hesap",
+             QStringLiteral("SUM(Per_Icra1), SUM(Per_Icra2), SUM(Per_Icra3), SUM(Per_Icra4), SUM(Per_Icra5), "
+                            "SUM(Per_Icra6), SUM(Per_Sakatlik), SUM(Per_AsgariDamgaIstisnasi), SUM(") +
+                 aylik + u')',
+             QStringLiteral("Per_Ay <> ?4 AND Per_Ay IN (SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay = ?3)"),
+             true)}
+      .join(QStringLiteral(" UNION ALL "));
+}
+
+const QString& digerSorgusu(bool herkes, int yil) {
+  static const std::array<QString, 4> sorgular{digerSorgu(false, false), digerSorgu(false, true), digerSorgu(true, false),
+                                              digerSorgu(true, true)};
+  return sorgular[size_t((herkes ? 2 : 0) + (yil < kAgiKalkisYili ? 1 : 0))];
+}
+
+mvx::db::Params digerParametreleri(qint32 kisiNo, int ay, int esasAy, bool sgk15_14, const KendiSonucu& haric) {
   const int mPrime = ay > 12 ? esasAy : ay;
   const int ozelSatir = sgk15_14 && (mPrime == 1 || mPrime == 7) ? mPrime : 0;
+  return {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir};
+}
+
+void ekle(DigerKesintiler& d, const mvx::db::Cursor& c, int ilk) {
+  for (int k = 0; k < 6; ++k) d.Icra[size_t(k)] += MGenel::NullToCurrency(c.value(ilk + k));
+  d.Sakatlik += MGenel::NullToCurrency(c.value(ilk + 6));
+  d.DamgaIstisna += MGenel::NullToCurrency(c.value(ilk + 7));
+  d.AsgariIstisna += MGenel::NullToCurrency(c.value(ilk + 8));
+}
+
+}  // namespace
+
+DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
+                                           bool sgk15_14, const KendiSonucu& haric) {
   DigerKesintiler d;
-  for (mvx::db::Cursor c = db.query(yil < kAgiKalkisYili ? once : sonra,
-                                    {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir});
-       c.next();) {
-    for (int k = 0; k < 6; ++k) d.Icra[size_t(k)] += MGenel::NullToCurrency(c.value(k));
-    d.Sakatlik += MGenel::NullToCurrency(c.value(6));
-    d.DamgaIstisna += MGenel::NullToCurrency(c.value(7));
-    d.AsgariIstisna += MGenel::NullToCurrency(c.value(8));
-  }
+  for (mvx::db::Cursor c = db.query(digerSorgusu(false, yil), digerParametreleri(kisiNo, ay, esasAy, sgk15_14, haric));
+       c.next();)
+    ekle(d, c, 0);
   return d;
+}
+
+QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
+                                                         bool sgk15_14, const KendiSonucu& haric) {
+  QHash<qint32, DigerKesintiler> h;
+  for (mvx::db::Cursor c = db.query(digerSorgusu(true, yil), digerParametreleri(0, ay, esasAy, sgk15_14, haric));
+       c.next();)
+    if (!c.isNull(0)) ekle(h[KisiNumarasi(c)], c, 1);
+  return h;
 }
 
 void DigerHesapKesintileriniHesapla(KisiHesabi& h, const HesapBaglami& b) {

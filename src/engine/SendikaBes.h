@@ -3,6 +3,7 @@
 // same month already took (garnishment per file, disability allowance, minimum-wage exemptions):
 // limits that hold for the month as a whole are shared between the results of that month.
 
+#include <QHash>
 #include <QtGlobal>
 #include <array>
 
@@ -43,6 +44,10 @@ struct DigerKesintiler {
 // the exempt base. Null columns count 0. Database errors throw.
 DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
                                            bool sgk15_14, const KendiSonucu& haric = {});
+// The same amounts of every person with one of those results, read with one query for a run over
+// many persons (a person missing from the table has none).
+QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
+                                                         bool sgk15_14, const KendiSonucu& haric = {});
 
 // The step: fills IcraKullanilan, SakatlikKullanilan, AsgariIstisnaKullanilan and
 // DamgaIstisnaKullanilan of the person's calculation.

@@ -9,6 +9,21 @@
 
 namespace Hesaplama {
 
+void SgkPaylariniBol(const Para& matrah, SgkPayi kalan, std::initializer_list<SgkPayi> digerleri, long katsayi) {
+  const auto pay = [&](double oran) {
+    return genelmodule::RoundByCoefficient(Para::fromDoubleBankers(oran * matrah.toDouble() / 100), katsayi);
+  };
+  double oran = kalan.oran;
+  for (const SgkPayi& d : digerleri) oran += d.oran;
+  Para toplam = pay(oran);
+  for (const SgkPayi& d : digerleri) {
+    const Para tutar = pay(d.oran);
+    d.tutar += tutar;
+    toplam -= tutar;
+  }
+  kalan.tutar += toplam;
+}
+
 void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const auto& s = b.ay.Sabit;
   HesapSonucu& r = h.Sonuc;
@@ -40,23 +55,8 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
   r.Per_Emekli_Matrah = B;
   h.IlksanMatrahi = B;
   const auto pay = [&h](double oran, const Para& matrah) { return Yuvarla(h, oran * matrah.toDouble() / 100); };
-  // Shares declared together as one figure: the figure at the sum of their rates, rounded once;
-  // every share but the first at its own rate, and the first the rest, so that the stored shares
-  // always add up to the figure. Each share is added to what it holds.
-  struct Hisse {
-    Para& tutar;
-    double oran;
-  };
-  const auto birlikte = [&pay](const Para& matrah, Hisse kalan, std::initializer_list<Hisse> digerleri) {
-    double oran = kalan.oran;
-    for (const Hisse& d : digerleri) oran += d.oran;
-    Para toplam = pay(oran, matrah);
-    for (const Hisse& d : digerleri) {
-      const Para tutar = pay(d.oran, matrah);
-      d.tutar += tutar;
-      toplam -= tutar;
-    }
-    kalan.tutar += toplam;
+  const auto birlikte = [&h](const Para& matrah, SgkPayi kalan, std::initializer_list<SgkPayi> digerleri) {
+    SgkPaylariniBol(matrah, kalan, digerleri, h.YuvarlamaKatsayisi);
   };
 
   // Unemployment insurance, but for the kinds outside it.

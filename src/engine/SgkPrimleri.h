@@ -7,10 +7,24 @@
 // health and short-term) are worked out from that figure, rounded once, so they always add up to
 // it: the health and short-term shares at their own rates, the old-age share the rest.
 
+#include <initializer_list>
+
 #include "engine/HesapAdimlari.h"
 #include "engine/KisiHesabi.h"
 
 namespace Hesaplama {
+
+// One share of premiums that SGK takes with others as one figure: where it is added and its rate
+// (%).
+struct SgkPayi {
+  Para& tutar;
+  double oran;
+};
+// The shares SGK takes together as one figure on base `matrah`: the figure at the sum of their
+// rates, rounded once (with rounding coefficient `katsayi`); every share of `digerleri` at its own
+// rate, rounded, and `kalan` the rest, so that the shares always add up to the figure. Each share
+// is added to what its amount holds. The salary engine and the extra-lesson engine share it.
+void SgkPaylariniBol(const Para& matrah, SgkPayi kalan, std::initializer_list<SgkPayi> digerleri, long katsayi = 1);
 
 void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b);
 

@@ -73,7 +73,15 @@ double hamTutar(const KisiHesabi& h, const HesapBaglami& b) {
     case 8:
       return gorev(h, b).SozlesmeliPersonelTutari.toDouble();
     case 10:
-      return s.Sb_GorevTutar657 ? gorev(h, b).SozlesmeliPersonelTutari.toDouble() : s.Sb_SozlesmeTutari4B.toDouble();
+      if (s.Sb_GorevTutar657) return gorev(h, b).SozlesmeliPersonelTutari.toDouble();
+      // An empty contract amount would pay 0,00 without a word.
+      if (s.Sb_SozlesmeTutari4B <= Para())
+        throw IsHatasi(QStringLiteral("%1 numaralı 657-4/B sözleşmeli personelin ücreti hesaplanamaz: ayın "
+                                      "sabit bilgilerinde 657-4/B Sözleşme Tutarı boş. Sabit Bilgiler ekranının "
+                                      "Diğer Katsayılar sayfasından giriniz.")
+                           .arg(h.HesapPersonelNo),
+                       kRutin);
+      return s.Sb_SozlesmeTutari4B.toDouble();
     case 11: {
       const int yil = CalismaYili(b);
       const std::optional<IstihdamUcreti> u = IstihdamUcretiBul(yil);

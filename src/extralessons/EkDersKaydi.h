@@ -1,9 +1,9 @@
 #pragma once
-// The extra-lesson record of a working period (Donem::EkDers): the month being worked on (its
-// coefficient and minimum wages, the extra-lesson period with its options and days, the kinds the
-// institution uses) and the figures of the person in hand. Every screen, layout and run of
-// extra-lesson pay of the period works on this one record; Module_EkDers::EKDERS_TANIMLARI_DOLDUR
-// loads its month part.
+// The extra-lesson records: the month being worked on (its coefficient and minimum wages, the
+// extra-lesson period with its options and days, the kinds the institution uses, with the figures
+// of the person in hand per kind), the person in hand, and a person's result (the row of
+// Ekders_Hesaplari). The loader of the month (EkDersTanimlari.h) returns the month part as a value;
+// each screen, layout and run keeps its own copy.
 //
 // Index fields that name a day or a kind (AyBasiGunu, EgitimeDestekTuru) count from 1, 0 meaning
 // none, as the stored settings and the screens count them; the arrays themselves are 0-based, so
@@ -21,6 +21,10 @@ namespace Module_EkDers {
 
 inline constexpr int kEnFazlaTurSayisi = 30;  // kinds used in a month
 inline constexpr int kEnFazlaGunSayisi = 42;  // days of a period
+// Result months of the parts of a split period: the December part of January and the June part
+// of July.
+inline constexpr int kAralikKismi = 99;
+inline constexpr int kHaziranKismi = 98;
 
 // One extra-lesson kind of the loaded month (from Ekders_Tanimlari) and the current person's
 // figures for it.
@@ -80,6 +84,53 @@ struct EkDersDonemBilgisi {
   std::vector<QString> GunAdlari;  // two-letter weekday names: "pz", "pt", "sl", "çr", ...
   std::vector<quint8> HaftaGunleri;  // Monday 1 .. Saturday 6, Sunday 7
   std::vector<EkDersTuru> Turler;  // the month's kinds in Sira order
+
+  // 12 while a screen works on the December part of a split January, 6 on the June part of a
+  // split July, 0 otherwise.
+  int AyriAy = 0;
+
+  // The 0-based position of the kind of code `kodu`; -1 when the month has none.
+  int turSirasi(int kodu) const;
+  // The person's hours over every kind (the kinds' SaatToplami).
+  int saatToplami() const;
+};
+
+// The person in hand (the person columns of a screen's list, or the stored facts of a person).
+// Dates of entry and leaving are yyyymmdd texts, set only when they fall in the period.
+struct EkDersKisisi {
+  qint32 PersonelNo = 0;          // Per_Sira_No
+  qint32 GecenYilPersonelNo = 0;  // the same person's number in the previous year's December
+  bool GecenYilMatrahi = false;   // the December part takes the yearly tax base of last year
+  int PersonelTuru = 0;           // Per_Ucretli 0..12
+  QString OgrenimDurumu;          // "M" master, "D" doctorate, "" neither
+  QString AgiYok;                 // first character of Per_AYAR; "1": no minimum living allowance
+  quint8 BaskaKurumdaCalisiyor = 0;  // 1: no minimum-wage exemptions here
+  quint8 ResmiGoreviVar = 0;      // 1: no education-support hours
+  QString CikisTarihi;            // yyyymmdd or ""
+  QString GirisTarihi;            // yyyymmdd or ""
+};
+
+// A person's extra-lesson result of a result month: one row of Ekders_Hesaplari. The three
+// amount slots of the income-tax base and tax are the month's total (0), the part in the first
+// bracket used (1) and the part in the brackets above it (2).
+struct EkDersSonucu {
+  int PersonelTuru = 0;  // Per_Ucretli at calculation time
+  int SaatToplami = 0;
+  Para UcretToplami, UcretToplami_DYK, TahakkukToplami, KesintiToplami, NetTutar;
+  QString GelirVergisiDilimleri = QStringLiteral("0");
+  Para YillikGelirVergisiMatrahi;
+  std::array<Para, 3> GelirVergisiMatrahi{};  // GelirVergisiMatrahi, ..Dilim1, ..Dilim2
+  std::array<Para, 3> GelirVergisi{};         // GelirVergisi, GelirVergisiDilim1, GelirVergisiDilim2
+  Para AsgariVergiIstisnasi_Yillik, AsgariGecimIndirimi, AsgariVergiIstisnasi, AsgariDamgaIstisnasi;
+  Para AsgariVergiIstisnasi_GV, AsgariDamgaIstisnasi_DV, SakatlikIndirimi, OzelSigortaIndirimi;
+  Para DamgaVergisiMatrahi, DamgaVergisi, BireyselEmeklilikKesintisi, NafakaKesintisi;
+  std::array<Para, 7> IcraKesintisi{};  // IcraKesintisi, IcraKesintisi1..6
+  Para SGK_Matrahi;
+  Para SGK_YaslilikPrimiDevlet, SGK_SaglikPrimiDevlet, SGK_KisaVadeliDevlet;
+  Para SGK_YaslilikPrimiKisi, SGK_SaglikPrimiKisi, SGK_IssizlikDevlet, SGK_IssizlikKisi;
+  int SGK_Gunu = 0, SGK_EksikGun = 0;
+  QString SGK_EksikGunNedeni, SGK_IstenCikisNedeni, SGK_IstirahatSuresindeCalismadi;
+  bool operator==(const EkDersSonucu&) const = default;
 };
 
 }  // namespace Module_EkDers

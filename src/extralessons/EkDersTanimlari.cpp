@@ -9,6 +9,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersOrtak.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Module_EkDers {
@@ -18,9 +19,7 @@ namespace {
 using mvx::db::Cursor;
 using mvx::db::Database;
 
-constexpr int kAralikKismi = 99;  // result month of the December part of a split January
 constexpr int kAyrikSonucAyi = 98;  // result months from here on keep the period loaded before
-constexpr quint8 kVarsayilanEgitimeDestekSaati = 5;
 
 int calismaYili(const Donem& d) {
   const int yil = d.yil();
@@ -33,26 +32,6 @@ bool ssk15_14Donemi(const ::Donem& d) {
   Cursor c = d.BordroDb.query(QStringLiteral("SELECT Sb_SSKAylikHesapla FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
                               {d.Ay});
   return c.next() && !MGenel::NullToBoolean(c.value(0));
-}
-
-struct DonemAraligi {
-  QDate baslangic;
-  QDate bitis;
-};
-
-// The period a month has when its row does not say otherwise.
-DonemAraligi varsayilanDonem(const ::Donem& d, int ay, bool donem15_14) {
-  const int yil = calismaYili(d);
-  if (donem15_14) {
-    const QDate baslangic = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
-    return {baslangic, QDate(yil, ay, 14)};
-  }
-  return {QDate(yil, ay, 1), QDate(yil, ay, Module_Ortak::AyinSonGunu(yil, ay))};
-}
-
-quint8 bayt(const QVariant& deger) {
-  const qint64 v = MGenel::NullToCurrency(deger).toLongBankers();
-  return quint8(std::clamp<qint64>(v, 0, 255));
 }
 
 QDate tarihYaDa(const QVariant& deger, const QDate& varsayilan) {
@@ -73,39 +52,15 @@ void ayBilgileriniOku(const Database& db, int ay, EkDersDonemBilgisi& k) {
   k.AsgariUcretVergiMatrahi = MGenel::NullToCurrency(c.value(2));
 }
 
-// The month's period row into the record; false when the month has none.
-bool donemSatiriniOku(const Database& db, int ay, const DonemAraligi& varsayilan, EkDersDonemBilgisi& k) {
-  Cursor c = db.query(QStringLiteral("SELECT DonemBaslangicTarihi, DonemBitisTarihi, HesaplamaAyriAyri, "
-                                     "EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
-                                     "EgitimeDestekGoreviHesapTuru FROM Ekders_Donemleri WHERE Ay = ?"),
-                      {ay});
-  if (!c.next()) return false;
-  k.DonemBaslangici = tarihYaDa(c.value(0), varsayilan.baslangic);
-  k.DonemBitisi = tarihYaDa(c.value(1), varsayilan.bitis);
-  k.HesaplamaAyriAyri = bayt(c.value(2));
-  k.EkDersAyriAyriYuvarla = bayt(c.value(3));
-  k.EgitimeDestekGoreviSaat = bayt(c.value(4));
-  k.EgitimeDestekGoreviHesapTuru = bayt(c.value(5));
-  return true;
-}
-
-// Reads the month's period row, creating it with the defaults when the month has none. The
-// creation tests again inside its unit of work, so two computers sharing the folder make one row.
-void donemiOku(const Database& db, int ay, const DonemAraligi& varsayilan, EkDersDonemBilgisi& k) {
-  if (donemSatiriniOku(db, ay, varsayilan, k)) return;
-  mvx::db::UnitOfWork is(db);
-  if (donemSatiriniOku(db, ay, varsayilan, k)) return;
-  db.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi, "
-                            "HesaplamaAyriAyri, EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
-                            "EgitimeDestekGoreviHesapTuru) VALUES (?, ?, ?, 0, 0, ?, 0)"),
-             {ay, varsayilan.baslangic, varsayilan.bitis, int(kVarsayilanEgitimeDestekSaati)});
-  is.commit();
-  k.DonemBaslangici = varsayilan.baslangic;
-  k.DonemBitisi = varsayilan.bitis;
-  k.HesaplamaAyriAyri = 0;
-  k.EkDersAyriAyriYuvarla = 0;
-  k.EgitimeDestekGoreviSaat = kVarsayilanEgitimeDestekSaati;
-  k.EgitimeDestekGoreviHesapTuru = 0;
+// The month's period into the record: its row, else the defaults (nothing is written).
+void donemiOku(const Database& db, int ay, const DonemSatiri& varsayilan, EkDersDonemBilgisi& k) {
+  const DonemSatiri d = DonemSatiriOku(db, ay, varsayilan).value_or(varsayilan);
+  k.DonemBaslangici = d.DonemBaslangicTarihi;
+  k.DonemBitisi = d.DonemBitisTarihi;
+  k.HesaplamaAyriAyri = d.HesaplamaAyriAyri;
+  k.EkDersAyriAyriYuvarla = d.EkDersAyriAyriYuvarla;
+  k.EgitimeDestekGoreviSaat = d.EgitimeDestekGoreviSaat;
+  k.EgitimeDestekGoreviHesapTuru = d.EgitimeDestekGoreviHesapTuru;
 }
 
 void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi& k) {
@@ -121,7 +76,7 @@ void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi
                                                  "ORDER BY Sira"),
                                   {ay, yil});
        c.next() && int(k.Turler.size()) < kEnFazlaTurSayisi;) {
-    const quint8 kodu = bayt(c.value(u"Kodu"));
+    const quint8 kodu = Bayt(c.value(u"Kodu"));
     // Only the kinds the institution uses in the month.
     if (!db.lookup(QStringLiteral("SELECT 1 FROM Ekders_Kodlari WHERE Ay = ? AND Kodu = ?"), {ay, int(kodu)})
              .isValid())
@@ -135,9 +90,9 @@ void turleriOku(const ::Donem& d, const Database& db, int ay, EkDersDonemBilgisi
     t.Master_Orani = MGenel::NullToCurrency(c.value(u"Master_Orani"));
     t.Doktora_Orani = MGenel::NullToCurrency(c.value(u"Doktora_Orani"));
     t.Kbs_Kodu = MGenel::NullToTrimmedString(c.value(u"Kbs_Kodu"));
-    t.DYK = bayt(c.value(u"DYK"));
-    t.YuzYuzeEgitim = bayt(c.value(u"YuzYuzeEgitim"));
-    t.EgitimeDestekGorevi = bayt(c.value(u"EgitimeDestekGorevi"));
+    t.DYK = Bayt(c.value(u"DYK"));
+    t.YuzYuzeEgitim = Bayt(c.value(u"YuzYuzeEgitim"));
+    t.EgitimeDestekGorevi = Bayt(c.value(u"EgitimeDestekGorevi"));
     if (!t.Tanimi.isEmpty()) {
       const QString webAdi = INFRA::ReadIni(iniDosyasi, QStringLiteral("EkDersTurleriTanim"), t.Tanimi);
       if (!webAdi.isEmpty()) {
@@ -188,9 +143,8 @@ void EKDERS_TANIMLARI_DOLDUR(const ::Donem& donem, const Database& db, int ay, E
       donemiBosalt(k);
       return;
     }
-    const DonemAraligi varsayilan = varsayilanDonem(donem, ay, k.SSK15_14Aktif);
     ayBilgileriniOku(db, ay, k);
-    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, varsayilan, k);
+    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, VarsayilanDonem(calismaYili(donem), ay, k.SSK15_14Aktif), k);
     turleriOku(donem, db, ay, k);
     gunleriOlustur(k);
   } catch (const std::exception& e) {
@@ -198,11 +152,85 @@ void EKDERS_TANIMLARI_DOLDUR(const ::Donem& donem, const Database& db, int ay, E
   }
 }
 
-void DonemNesneleriniYukle(::Donem& donem, DonemOlayi olay) {
-  if (olay != DonemOlayi::KurumSecildi) return;
-  if (!donem.EkDers) donem.EkDers = std::make_shared<EkDersDonemBilgisi>();
-  donem.EkDers->Ay = donem.Ay;
-  EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, donem.Ay, *donem.EkDers);
+DonemSatiri VarsayilanDonem(int yil, int ay, bool donem15_14) {
+  DonemSatiri d;
+  if (donem15_14) {
+    d.DonemBaslangicTarihi = ay == 1 ? QDate(yil - 1, 12, 15) : QDate(yil, ay - 1, 15);
+    d.DonemBitisTarihi = QDate(yil, ay, 14);
+  } else {
+    d.DonemBaslangicTarihi = QDate(yil, ay, 1);
+    d.DonemBitisTarihi = QDate(yil, ay, Module_Ortak::AyinSonGunu(yil, ay));
+  }
+  return d;
 }
+
+std::optional<DonemSatiri> DonemSatiriOku(const Database& db, int ay, const DonemSatiri& varsayilan) {
+  Cursor c = db.query(QStringLiteral("SELECT DonemBaslangicTarihi, DonemBitisTarihi, HesaplamaAyriAyri, "
+                                     "EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
+                                     "EgitimeDestekGoreviHesapTuru FROM Ekders_Donemleri WHERE Ay = ?"),
+                      {ay});
+  if (!c.next()) return std::nullopt;
+  DonemSatiri d;
+  d.DonemBaslangicTarihi = tarihYaDa(c.value(0), varsayilan.DonemBaslangicTarihi);
+  d.DonemBitisTarihi = tarihYaDa(c.value(1), varsayilan.DonemBitisTarihi);
+  d.HesaplamaAyriAyri = Bayt(c.value(2));
+  d.EkDersAyriAyriYuvarla = Bayt(c.value(3));
+  d.EgitimeDestekGoreviSaat = Bayt(c.value(4));
+  d.EgitimeDestekGoreviHesapTuru = Bayt(c.value(5));
+  return d;
+}
+
+void DonemSatiriYaz(const Database& db, int ay, const DonemSatiri& d, bool donem15_14) {
+  const bool ayrilabilir = donem15_14 && (ay == 1 || ay == 7);
+  mvx::db::UnitOfWork is(db);
+  db.execute(QStringLiteral("DELETE FROM Ekders_Donemleri WHERE Ay = ?"), {ay});
+  db.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi, "
+                            "HesaplamaAyriAyri, EkDersAyriAyriYuvarla, EgitimeDestekGoreviSaat, "
+                            "EgitimeDestekGoreviHesapTuru) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {ay, d.DonemBaslangicTarihi, d.DonemBitisTarihi, ayrilabilir ? int(d.HesaplamaAyriAyri != 0) : 0,
+              int(d.EkDersAyriAyriYuvarla != 0), int(d.EgitimeDestekGoreviSaat),
+              int(d.EgitimeDestekGoreviHesapTuru != 0)});
+  is.commit();
+}
+
+EkDersDonemBilgisi EkDersAyiniYukle(const ::Donem& donem, int sonucAyi, const Database* gecenYilDb) {
+  EkDersDonemBilgisi k;
+  const int ay = sonucAyi == kAralikKismi ? 1 : sonucAyi == kHaziranKismi ? 7 : sonucAyi;
+  k.Ay = ay;
+  EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, ay, k);
+  if (sonucAyi == kAralikKismi) {
+    if (!gecenYilDb || !gecenYilDb->isOpen())
+      throw IsHatasi(QStringLiteral("%1 yılının bordro veritabanı bulunamadı: Aralık kısmının ek dersleri "
+                                    "hesaplanamaz.")
+                         .arg(calismaYili(donem) - 1),
+                     QStringLiteral("EKDERS_TANIMLARI_DOLDUR"));
+    k.Ay = sonucAyi;
+    EKDERS_TANIMLARI_DOLDUR(donem, *gecenYilDb, 12, k);
+  } else if (sonucAyi == kHaziranKismi) {
+    k.Ay = sonucAyi;
+    EKDERS_TANIMLARI_DOLDUR(donem, donem.BordroDb, 6, k);
+  }
+  return k;
+}
+
+bool AyriHesaplanir(const ::Donem& donem) {
+  if (donem.Ay != 1 && donem.Ay != 7) return false;
+  if (!ssk15_14Donemi(donem)) return false;
+  const auto d = DonemSatiriOku(donem.BordroDb, donem.Ay, DonemSatiri());
+  return d && d->HesaplamaAyriAyri == 1;
+}
+
+int EkDersDonemBilgisi::turSirasi(int kodu) const {
+  for (std::size_t i = 0; i < Turler.size(); ++i)
+    if (Turler[i].Kodu == kodu) return int(i);
+  return -1;
+}
+
+int EkDersDonemBilgisi::saatToplami() const {
+  int t = 0;
+  for (const EkDersTuru& tur : Turler) t += tur.SaatToplami;
+  return t;
+}
+
 
 }  // namespace Module_EkDers

@@ -87,6 +87,7 @@ void AgiListesi::personelYukle() {
 }
 
 void AgiListesi::satirlariHazirla(mvx::liste::ListeIlerleme&) {
+  uyarilar_.clear();
   // The approvals of this list in this period, loaded for every run.
   onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(donem_.SabitDb, donem_.BordroDb, listeAdi(), donem_.Ay);
 }

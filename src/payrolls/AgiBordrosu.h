@@ -61,8 +61,8 @@ AyBolumu EkDersDonemiOku(const Donem& donem, Module_EkDers::EkDersDonemBilgisi& 
 
 class AgiListesi;
 // Makes the list's layout over the list (its grid vaSpread1 in display order, the options and the
-// approvals of this run).
-using RaporUreticisi = std::function<std::unique_ptr<rpt::Report>(const AgiListesi& liste, mvx::liste::ListeIlerleme&)>;
+// approvals of this run); what it could not read or left out it names through setUyarilar.
+using RaporUreticisi = std::function<std::unique_ptr<rpt::Report>(AgiListesi& liste, mvx::liste::ListeIlerleme&)>;
 void RaporUreticisiKaydet(RaporUreticisi uretici);
 bool RaporUreticisiVar();
 
@@ -80,6 +80,9 @@ class AgiListesi : public mvx::liste::ListeMotoru {
   void personelYukle() override;
   // The approvals loaded for the last run (list "Form_AGI" in the period).
   const mvx::liste::OnayMetinleri& onaylarim() const { return onaylar_; }
+  // What the layout's maker could not read or left out in the last run, shown before the preview.
+  void setUyarilar(const QStringList& uyarilar) { uyarilar_ = uyarilar; }
+  QStringList uyarilar() const override { return uyarilar_; }
 
  protected:
   void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
@@ -91,6 +94,7 @@ class AgiListesi : public mvx::liste::ListeMotoru {
   Donem donem_;
   Secenekler secenekler_;
   mvx::liste::OnayMetinleri onaylar_;
+  QStringList uyarilar_;
 };
 
 }  // namespace AgiBordrosu

@@ -21,7 +21,6 @@ Kolon tutar(const char* ad, const QString& baslik, QList<int> kaynak, Rol rol = 
   k.ust->rol = rol;
   return k;
 }
-
 std::vector<Kolon> kolonlar() {
   const QString ucretlinin = QStringLiteral("ÜCRETLİNİN"), cocuk = QStringLiteral("Çocuk S."),
                 kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
@@ -29,7 +28,7 @@ std::vector<Kolon> kolonlar() {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {880, metin("fldVergiNo", QStringLiteral("TC.KimlikNo"), 5), metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6),
        ucretlinin},
-      {1400, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
+      {1200, metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
       {330, metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}, {}},
       {230, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi}, {}, cocuk},
@@ -42,36 +41,43 @@ std::vector<Kolon> kolonlar() {
        Alan{QStringLiteral("fldEmekliGostergeEkGosterge"), QStringLiteral("Göst.-Ek Göst."), Tur::Metin, {12},
             Toplam::Gosterge, {49, 50}},
        QStringLiteral("EMEKLİ")},
-      {260, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok}, {}, {}},
-      {260, Alan{QStringLiteral("fldRapor"), QStringLiteral("Rapor"), Tur::Sayi, {13}, Toplam::Bos}, {}, {}},
+      // Wide enough for their headings at a readable size.
+      {360, Alan{QStringLiteral("fldKidemYili"), QStringLiteral("Kıdem"), Tur::Sayi, {51}, Toplam::Yok}, {}, {}},
+      {360, Alan{QStringLiteral("fldRapor"), QStringLiteral("Rapor"), Tur::Sayi, {13}, Toplam::Bos}, {}, {}},
       tutar("fldTabanAylik", QStringLiteral("Taban Aylık"), {14}),
       tutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
       tutar("fldEkGostergeTutari", QStringLiteral("Ek Gösterge Tutarı"), {16}),
       tutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17}),
-      tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}),
+      BordroRaporu::altinda(tutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}), "fldSaglikPrimiDevlet",
+           QStringLiteral("Sağlık Primi Dev"), {61}),
       tutar("fldGirisArtis", QStringLiteral("İlk Giriş /%100 Artış"), {19}),
       tutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
       tutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
       tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hizmet Tazminatı"), {22}),
       tutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23}),
-      tutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın+Sendika"), {24, 60}),
+      // The heading breaks before each "+" (a word longer than the column cannot be read).
+      tutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın +Sendika"), {24, 60}),
       tutar("fldLojmanTazminati", QStringLiteral("Ek Odeme /Ek Tazm."), {25, 59}),
-      tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}),
+      BordroRaporu::altinda(tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}), "fldDigerOdemeler",
+           QStringLiteral("Diğer Ödemeler"), {27}, BordroRaporu::a3Kazanclari()),
       tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27}),
       tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
       tutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirim Toplamı"), {29}),
       tutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
       tutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31}),
       tutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}, Rol::Damga),
-      tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, Rol::Yok, kesenek),
-      tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, Rol::Yok, kesenek),
+      BordroRaporu::altinda(tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, Rol::Yok, kesenek),
+           "fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
+      BordroRaporu::altinda(tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, Rol::Yok, kesenek),
+           "fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62}),
       tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}, Rol::Yok, kesenek),
       tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36}),
       tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
       tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38}),
       tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39}),
       tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-      tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}),
+      BordroRaporu::altinda(tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}), "fldDigerKesintiler",
+           QStringLiteral("Diğer Kesintiler"), {43}, BordroRaporu::a3Kesintileri()),
       tutar("fldİlacKefaletDiğer", QStringLiteral("İlaç Kesintisi"), {42}),
       tutar("fldOgi", QStringLiteral("Asgari Geçim İndirimi"), {45}),
       tutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}, Rol::Kesinti),
@@ -99,7 +105,7 @@ ArGenelMaasBordrosu::ArGenelMaasBordrosu(const mvx::grid::Sheet& vspBilgiler, Bo
   g.grupYuksekligi = 260;
   g.baslikYuksekligi = 1150;
   g.detayYuksekligi = 420;
-  g.toplamYuksekligi = 400;
+  g.toplamYuksekligi = 520;  // four rows of totals where two amounts share a column
   g.eksiYuksekligi = 250;
   g.yazi = 5.5;
   kolonlariKur(kolonlar(), g, true);

@@ -11,7 +11,7 @@ using Toplam = BordroRaporu::Toplam;
 using Rol = BordroRaporu::Rol;
 
 constexpr int kA4Genislik = 16388;  // A4 landscape less the left margin
-constexpr int kA4TutarGenisligi = 580;
+constexpr int kA4TutarGenisligi = 555;
 constexpr double kBaslikYazisi = 6;
 
 Alan a4Metin(const char* ad, const QString& baslik, int kaynak) {
@@ -44,12 +44,31 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
   ozelHizmet.baslikAdi = QStringLiteral("lblOzelHizmetTazminati");
   QList<int> ekOdeme{59};
   if (check1) ekOdeme << 64;
+  // What a line's gross (column 27) and deductions total (column 43) hold beyond the fields
+  // printed: "Diğer Ödemeler" and "Diğer Kesintiler", so that every total adds up as printed.
+  Alan digerOdemeler = a4Tutar("fldDigerOdemeler", QStringLiteral("Diğer Ödemeler"), {27});
+  digerOdemeler.dusulenler = {
+      QStringLiteral("fldGostergeTutari"), QStringLiteral("fldEkGostergeTutari"), QStringLiteral("fldTabanAylik"),
+      QStringLiteral("fldKidemAylik"), QStringLiteral("fldEmekliDevletKurum"), QStringLiteral("fldGirisArtis"),
+      QStringLiteral("fldSaglikPrimiDevlet"), QStringLiteral("fldYanOdeme"), QStringLiteral("fldHizmetTazminati"),
+      QStringLiteral("fldOzelHizmetTazminati"), QStringLiteral("fldEkOdeme"), QStringLiteral("fldSendikaYardimi"),
+      QStringLiteral("fldLojmanTazminati"), QStringLiteral("fldYabanciDilMakamTayin"), QStringLiteral("fldAileCocukYardimi")};
+  Alan digerKesintiler = a4Tutar("fldDigerKesintiler", QStringLiteral("Diğer Kesintiler"), {43});
+  digerKesintiler.dusulenler = {
+      QStringLiteral("fldGelirVergisi"), QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldLojmanKesintisi"),
+      QStringLiteral("fldEmekliDevletKesintisi"), QStringLiteral("fldEmekliKisiKesintisi"),
+      QStringLiteral("fldSaglikPrimiKurum"), QStringLiteral("fldSaglikPrimiKişi"), QStringLiteral("fldGirisArtisKesintisi"),
+      QStringLiteral("fldIlksanAidati"), QStringLiteral("fldSendikaAidati"), QStringLiteral("fldAskerlikKesintisi"),
+      QStringLiteral("fldIcraKesintisi"), QStringLiteral("fldNafakaKesintisi"), QStringLiteral("fldOyak"),
+      QStringLiteral("fldBES")};
+  // Before 2022 the pair under the minimum-wage headings holds the pharmacy deduction.
+  if (!yeniDuzen) digerKesintiler.dusulenler << QStringLiteral("fldİlacKefaletDiğer");
 
   std::vector<Kolon> k = {
       {300, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {950, a4Metin("fldVergiNo", QStringLiteral("T.C. Kimlik No"), 5),
        a4Metin("fldSaymanlikNo", QStringLiteral("Saym. No"), 6), ucretlinin},
-      {1400, a4Metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), a4Metin("fldGorevi", QStringLiteral("Görevi"), 4),
+      {1328, a4Metin("fldAdiSoyadi", QStringLiteral("Adı Soyadı"), 2), a4Metin("fldGorevi", QStringLiteral("Görevi"), 4),
        ucretlinin},
       {380, {}, a4Metin("fldMedeniHali", QStringLiteral("M.Hal"), 7), {}},
       {320, Alan{QStringLiteral("fldCocukSayisi_0_6"), QStringLiteral("0-6"), Tur::Sayi, {8}, Toplam::Sayi},
@@ -97,6 +116,7 @@ std::vector<Kolon> kolonlar(bool yeniDuzen, bool check1) {
            a4Tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41})),
       cift(oyak, bes),
       cift(asgariDamga, asgariVergi),
+      cift(digerOdemeler, digerKesintiler),
       cift(a4Tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43}, Rol::Kesinti),
            a4Tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net)),
   };

@@ -19,6 +19,9 @@ Kolon duz(const char* ad, const QString& baslik, int kaynak, Toplam toplam) {
   return {kIcmalTutarGenisligi, Alan{QString::fromUtf8(ad), baslik, Tur::Duz, {kaynak}, toplam}, {}, {}};
 }
 
+// The state's and the person's health premiums stand under the retirement shares, and what a
+// line's gross and deductions total hold beyond the columns under the last amount of each side,
+// as on the A3 payroll.
 std::vector<Kolon> icmalKolonlari() {
   const QString kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
   std::vector<Kolon> k = {
@@ -38,7 +41,8 @@ std::vector<Kolon> icmalKolonlari() {
       icmalTutar("fldGostergeTutari", QStringLiteral("Gösterge Tutarı"), {15}),
       icmalTutar("fldEkGostergeTutari", QStringLiteral("Ek Gösterge Tutarı"), {16}),
       icmalTutar("fldKidemAylik", QStringLiteral("Kıdem Aylık"), {17}),
-      icmalTutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}),
+      BordroRaporu::altinda(icmalTutar("fldEmekliDevletKurum", QStringLiteral("Emekli Devlet Kurum"), {18}),
+                            "fldSaglikPrimiDevlet", QStringLiteral("Sağlık Primi Dev"), {61}),
       icmalTutar("fldGirisArtis", QStringLiteral("İlk Giriş /%100 Artış"), {19}),
       icmalTutar("fldYanOdeme", QStringLiteral("Yan Ödeme"), {20}),
       icmalTutar("fldHizmetTazminati", QStringLiteral("Hizmet Tazminatı"), {21}),
@@ -46,22 +50,26 @@ std::vector<Kolon> icmalKolonlari() {
       icmalTutar("fldOzellestirmeFarki", QStringLiteral("Özelleştirme Farkı"), {23}),
       icmalTutar("fldYabanciDilMakamTayin", QStringLiteral("Yab.Dil +Makm +Tayın"), {24, 60}),
       icmalTutar("fldLojmanTazminati", QStringLiteral("Ek Tazm."), {25, 59}),
-      icmalTutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}),
+      BordroRaporu::altinda(icmalTutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yardımı"), {26}),
+                            "fldDigerOdemeler", QStringLiteral("Diğer Ödemeler"), {27}, BordroRaporu::a3Kazanclari()),
       icmalTutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27}),
       icmalTutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
       icmalTutar("fldVergiIndirimleri", QStringLiteral("Vergi İndirim Toplamı"), {29}),
       icmalTutar("fldAylikVergiMatrahi", QStringLiteral("Aylık Vergi Matrahı"), {30}),
       icmalTutar("fldGelirVergisi", QStringLiteral("Gelir Vergisi"), {31}),
       icmalTutar("fldDamgaVergisi", QStringLiteral("Damga Vergisi"), {32}),
-      icmalTutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, kesenek),
-      icmalTutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, kesenek),
+      BordroRaporu::altinda(icmalTutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}, kesenek),
+                            "fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
+      BordroRaporu::altinda(icmalTutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34}, kesenek),
+                            "fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62}),
       icmalTutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}, kesenek),
       icmalTutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36}),
       icmalTutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
       icmalTutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38}),
       icmalTutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39}),
       icmalTutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
-      icmalTutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41}),
+      BordroRaporu::altinda(icmalTutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41}),
+                            "fldDigerKesintiler", QStringLiteral("Diğer Kesintiler"), {43}, BordroRaporu::a3Kesintileri()),
       // The caption names the other deductions too: column 56 is printed with the pharmacy's.
       icmalTutar("fldİlacKefaletDiğer", QStringLiteral("İlaç K. +Keflt. +Diğer"), {42, 56}),
       icmalTutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}),
@@ -92,7 +100,7 @@ ArGenelMaasBordrosuIcmal::ArGenelMaasBordrosuIcmal(const mvx::grid::Sheet& icmal
   g.grupYuksekligi = 260;
   g.baslikYuksekligi = 1150;
   g.detayYuksekligi = 250;
-  g.toplamYuksekligi = 400;
+  g.toplamYuksekligi = 520;  // four rows of totals where two amounts share a column
   g.yazi = 5.5;
   kolonlariKur(icmalKolonlari(), g, false);
   imzaBloklariKur(QStringLiteral("DÜENLEYEN"), kIcmalGenislik);

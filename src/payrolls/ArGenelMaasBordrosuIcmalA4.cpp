@@ -10,7 +10,7 @@ using Tur = BordroRaporu::Tur;
 using Toplam = BordroRaporu::Toplam;
 
 constexpr int kIcmalA4Genislik = 16388;
-constexpr int kIcmalA4TutarGenisligi = 700;
+constexpr int kIcmalA4TutarGenisligi = 600;
 
 Alan icmalA4Tutar(const char* ad, const QString& baslik, QList<int> kaynak) {
   return {QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
@@ -19,6 +19,24 @@ Kolon icmalA4Cift(Alan ust, Alan alt) { return {kIcmalA4TutarGenisligi, std::mov
 Kolon tek(Alan ust) { return {kIcmalA4TutarGenisligi, std::move(ust), {}, {}}; }
 
 std::vector<Kolon> icmalA4Kolonlari() {
+  // The state's and the person's health premiums have columns of their own, and what a line's
+  // gross and deductions total hold beyond the columns prints as "Diğer Ödemeler" and "Diğer
+  // Kesintiler", so that every total adds up as printed.
+  Alan digerOdemeler = icmalA4Tutar("fldDigerOdemeler", QStringLiteral("Diğer Ödemeler"), {27});
+  digerOdemeler.dusulenler = {
+      QStringLiteral("fldGostergeTutari"), QStringLiteral("fldEkGostergeTutari"), QStringLiteral("fldTabanAylik"),
+      QStringLiteral("fldKidemAylik"), QStringLiteral("fldEmekliDevletKurum"), QStringLiteral("fldGirisArtis"),
+      QStringLiteral("fldYanOdeme"), QStringLiteral("fldOzellestirmeFarki"), QStringLiteral("fldHizmetTazminati"),
+      QStringLiteral("fldOzelHizmetTazminati"), QStringLiteral("fldLojmanTazminati"),
+      QStringLiteral("fldYabanciDilMakamTayin"), QStringLiteral("fldSaglikPrimiDevlet"),
+      QStringLiteral("fldAileCocukYardimi")};
+  Alan digerKesintiler = icmalA4Tutar("fldDigerKesintiler", QStringLiteral("Diğer Kesintiler"), {43});
+  digerKesintiler.dusulenler = {
+      QStringLiteral("fldGelirVergisi"), QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldLojmanKesintisi"),
+      QStringLiteral("fldEmekliDevletKesintisi"), QStringLiteral("fldEmekliKisiKesintisi"),
+      QStringLiteral("fldSaglikPrimiKurum"), QStringLiteral("fldSaglikPrimiKişi"), QStringLiteral("fldGirisArtisKesintisi"),
+      QStringLiteral("fldIlksanAidati"), QStringLiteral("fldSendikaAidati"), QStringLiteral("fldAskerlikKesintisi"),
+      QStringLiteral("fldIcraKesintisi"), QStringLiteral("fldNafakaKesintisi"), QStringLiteral("fldİlacKefaletDiğer")};
   std::vector<Kolon> k = {
       {280, Alan{QStringLiteral("fldSiraNo"), QStringLiteral("Sr No"), Tur::SiraNo, {}, Toplam::Yok}, {}, {}},
       {450, Alan{QStringLiteral("fldKurumNo"), QStringLiteral("Kurum No"), Tur::Metin, {5}, Toplam::Yok}, {}, {}},
@@ -42,6 +60,7 @@ std::vector<Kolon> icmalA4Kolonlari() {
            icmalA4Tutar("fldOzelHizmetTazminati", QStringLiteral("Özel Hiz. Tazminatı"), {22})),
       icmalA4Cift(icmalA4Tutar("fldLojmanTazminati", QStringLiteral("Ek Tazm."), {25}),
            icmalA4Tutar("fldYabanciDilMakamTayin", QStringLiteral("Dil+Mak +Tayın"), {24})),
+      icmalA4Cift(icmalA4Tutar("fldSaglikPrimiDevlet", QStringLiteral("Sağlık Primi Dev"), {61}), digerOdemeler),
       icmalA4Cift(icmalA4Tutar("fldAileCocukYardimi", QStringLiteral("Aile ve Çocuk Yar."), {26}),
            icmalA4Tutar("fldGelirlerToplami", QStringLiteral("Gelirler Toplamı"), {27})),
       icmalA4Cift(icmalA4Tutar("fldYillikVergiMatrahi", QStringLiteral("Yıllık Vergi Matrahı"), {28}),
@@ -52,12 +71,15 @@ std::vector<Kolon> icmalA4Kolonlari() {
            icmalA4Tutar("fldLojmanKesintisi", QStringLiteral("Lojman Kesinti"), {36})),
       icmalA4Cift(icmalA4Tutar("fldEmekliDevletKesintisi", QStringLiteral("Emekli Devlet"), {33}),
            icmalA4Tutar("fldEmekliKisiKesintisi", QStringLiteral("Emekli Şahıs"), {34})),
+      icmalA4Cift(icmalA4Tutar("fldSaglikPrimiKurum", QStringLiteral("Sağlık Primi Dev"), {61}),
+           icmalA4Tutar("fldSaglikPrimiKişi", QStringLiteral("Sağlık Primi Kişi"), {62})),
       icmalA4Cift(icmalA4Tutar("fldGirisArtisKesintisi", QStringLiteral("İlk Giriş /% Artış"), {35}),
            icmalA4Tutar("fldIlksanAidati", QStringLiteral("İlksan Aidatı"), {38})),
       icmalA4Cift(icmalA4Tutar("fldSendikaAidati", QStringLiteral("Sendika Aidatı"), {37}),
            icmalA4Tutar("fldAskerlikKesintisi", QStringLiteral("Askerlik Kesinti"), {39})),
       icmalA4Cift(icmalA4Tutar("fldIcraKesintisi", QStringLiteral("İcra Kesinti"), {40}),
            icmalA4Tutar("fldNafakaKesintisi", QStringLiteral("Nafaka Kesinti"), {41})),
+      tek(digerKesintiler),
       // The caption names the other deductions too: column 56 is printed with the private pension's.
       icmalA4Cift(icmalA4Tutar("fldİlacKefaletDiğer", QStringLiteral("BES+Kflt. +Diğer"), {42, 63, 56}),
            icmalA4Tutar("fldKesintilerToplami", QStringLiteral("Kesinti Toplamı"), {43})),

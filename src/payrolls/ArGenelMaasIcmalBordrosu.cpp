@@ -35,6 +35,9 @@ const std::pair<const char*, const char*> kDevletPaylari[] = {
 const char* const kGostergeler[] = {"TxtMaasGosterge", "TxtEmekliGosterge", "TxtMaasEkGosterge", "TxtEmekliEkGosterge",
                                     "TxtKidemGosterge"};
 
+// The lines of what the totals hold beyond the other lines (twips from the top).
+constexpr int kDigerOdemelerY = 6615, kDigerKesintilerY = 5934;
+
 // Geometry of the page (twips).
 constexpr int kSolBaslik = 24, kSagBaslik = 5436, kSolDeger = 3432, kSagDeger = 8820;
 constexpr int kDegerGenislik = 1940, kSatirYukseklik = 255, kSutunGenislik = 5430, kSutunYukseklik = 10665;
@@ -95,6 +98,8 @@ const QList<GenelIcmalSatiri>& GenelIcmalSatirlari() {
       s << GenelIcmalSatiri{QStringLiteral("txtTazminat%1").arg(k), QStringLiteral("TAZMİNAT (%1)").arg(k),
                             5295 + (k - 6) * 264, false, {QStringLiteral("Per_Tazminat%1").arg(k)},
                             {QStringLiteral("Per_Terfii_Tazminat%1").arg(k)}, {}, SatirTuru::Tutar};
+    // What the totals hold beyond the lines above them (see kalanlariBul).
+    s << t("txtDigerOdemeler", "DİĞER ÖDEMELER", kDigerOdemelerY, false, {});
     s << t("TxtGelirlerTop", "GELİRLER TOPLAMI", 7101, false, {"Per_GELIRLERTOPLAMI"}, {"Per_Toplam"}, {"tahToplami"})
       << t("TxtPersonelSay", "PERSONEL SAYISI", 7515, false, {}, {}, {}, SatirTuru::Sayi)
       << t("TxtMaasGosterge", "MAAŞ GÖSTERGELERİ", 7908, false, {}, {}, {}, SatirTuru::Gosterge)
@@ -133,6 +138,7 @@ const QList<GenelIcmalSatiri>& GenelIcmalSatirlari() {
       << t("txtDisiplinCezasi", "DİSİPLİN CEZASI", 5406, true, {"Per_disiplincezasi"})
       << t("txtBireyselEmeklilik", "BES KESİNTİSİ", 5670, true, {"Per_BireyselEmeklilikKesintisi"},
            {"Per_BireyselEmeklilikKesintisi"})
+      << t("txtDigerKesintiler", "DİĞER KESİNTİLER", kDigerKesintilerY, true, {})
       << t("TxtGiderlerTop", "GİDERLER TOPLAMI", 7095, true, {"Per_KESINTILERTOPLAMI", "Per_VergiIadesi_DamgaVergisi"},
            {"Per_KesintiToplami"}, {"toplamKesinti"})
       << t("TxtNetElegecen", "NET ELE GEÇEN", 7515, true, {"Per_Net", "-Per_VergiIadesi_DamgaVergisi"}, {"Per_Net"},
@@ -157,7 +163,8 @@ ArGenelMaasIcmalBordrosu::ArGenelMaasIcmalBordrosu(const Donem& donem, GenelIcma
       ilerleme_(ilerleme) {
   using namespace RaporYardimcisi;
   Active_Report_Ayar::AR_SetupViewer(*this);
-  page().paperSize = rpt::Letter;
+  title = QStringLiteral("GENEL İCMAL BORDROSU");
+  page().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Portrait;
   page().margins = {500, 0, 500, 0};
   static_cast<rpt::PageSettings&>(printer()) = page();
@@ -413,7 +420,23 @@ bool ArGenelMaasIcmalBordrosu::hesapla() {
   return true;
 }
 
+void ArGenelMaasIcmalBordrosu::kalanlariBul() {
+  // The earnings are the left lines above "DİĞER ÖDEMELER"; the deductions the right lines from
+  // "%100 ARTIŞ İLK GİRİŞ KES" (the tax bases above it are none) down to "DİĞER KESİNTİLER".
+  Para odemeler, kesintiler;
+  bool kesintide = false;
+  for (const GenelIcmalSatiri& s : GenelIcmalSatirlari()) {
+    if (s.tur != SatirTuru::Tutar) continue;
+    if (s.alan == QLatin1String("TxtYuzdeYuzArtisIlkGirisKes")) kesintide = true;
+    if (!s.sag && s.y < kDigerOdemelerY) odemeler += toplamlar_.value(s.alan);
+    if (s.sag && kesintide && s.y < kDigerKesintilerY) kesintiler += toplamlar_.value(s.alan);
+  }
+  toplamlar_[QStringLiteral("txtDigerOdemeler")] = toplamlar_.value(QStringLiteral("TxtGelirlerTop")) - odemeler;
+  toplamlar_[QStringLiteral("txtDigerKesintiler")] = toplamlar_.value(QStringLiteral("TxtGiderlerTop")) - kesintiler;
+}
+
 void ArGenelMaasIcmalBordrosu::alanlariYaz() {
+  kalanlariBul();
   for (const GenelIcmalSatiri& s : GenelIcmalSatirlari()) {
     const Para t = toplamlar_.value(s.alan);
     switch (s.tur) {

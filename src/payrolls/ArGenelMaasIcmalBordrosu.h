@@ -106,6 +106,10 @@ class ArGenelMaasIcmalBordrosu : public rpt::Report {
   void ekle(const QString& alan, const Para& deger);
   void ekleSutunlar(const SonucSatiri& satir, QStringList GenelIcmalSatiri::*kaynak);
   void devletPayiniKopyala();
+  // "DİĞER ÖDEMELER" and "DİĞER KESİNTİLER": what the earnings and deductions totals hold beyond
+  // the lines above them (the contract and assignment allowances, the other deductions ...), so
+  // that both totals add up from what is printed.
+  void kalanlariBul();
   void alanlariYaz();
 
   Donem donem_;

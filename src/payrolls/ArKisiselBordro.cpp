@@ -32,6 +32,7 @@ ArKisiselBordro::ArKisiselBordro(const Donem& donem, std::vector<KisiselBordro::
       ay_(std::move(ay)),
       onaylar_(std::move(onaylar)) {
   Active_Report_Ayar::AR_SetupViewer(*this);
+  title = QStringLiteral("KİŞİSEL MAAŞ BORDROSU");
   page().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Portrait;
   page().margins = {500, 0, 1000, 0};
@@ -92,7 +93,9 @@ ArKisiselBordro::ArKisiselBordro(const Donem& donem, std::vector<KisiselBordro::
       const bool toplam = s.alan.endsWith(QLatin1String("Top")) || s.alan == QLatin1String("TxtNetElegecen");
       const int yukseklik = toplam ? 330 : kSatir;
       if (!s.baslik.isEmpty()) {
-        etiket(d, s.etiket, {x, satirY, ikiNokta - x, yukseklik}, noktali(s.baslik, baslikYazisi, ikiNokta - x), kYazi, toplam);
+        rpt::Font yazi = baslikYazisi;
+        yazi.bold = toplam;
+        etiket(d, s.etiket, {x, satirY, ikiNokta - x, yukseklik}, noktali(s.baslik, yazi, ikiNokta - x), kYazi, toplam);
         etiket(d, s.etiket == QLatin1String("lblOzelKesinti") + s.alan.mid(14) ? QStringLiteral("lblOzelNokta") + s.alan.mid(14)
                                                                                 : QStringLiteral("lblIkiNokta") + s.alan,
                {ikiNokta, satirY, 110, yukseklik}, QStringLiteral(":"), kYazi, true);

@@ -157,10 +157,10 @@ ArMaasDefteri::ArMaasDefteri(const std::vector<MaasDefteri::Kisi>& kisiler, bool
 
   // Income and deductions.
   Tablo gelirTablosu{QStringLiteral("lblGelir"), 0, 3800, 560, 420, 235, kSatirSayisi, QStringLiteral("fldGelirAy"), 880,
-                     963, {}, {}, 0};
+                     915, {}, {}, 0};
   tabloEkle(d, gelirTablosu, MaasDefteri::GelirSutunlari());
   Tablo kesintiTablosu{QStringLiteral("lblKesinti"), 0, 8640, 320, 480, 235, kSatirSayisi, QStringLiteral("fldKesintiAy"),
-                       880, 910, {}, QStringLiteral("İMZA"), 19188 - 880 - 19 * 910};
+                       880, 870, {}, QStringLiteral("İMZA"), 19188 - 880 - 20 * 870};
   tabloEkle(d, kesintiTablosu, MaasDefteri::KesintiSutunlari());
 
   setDataMode(rpt::DataMode::Unbound);

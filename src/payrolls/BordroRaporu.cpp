@@ -139,20 +139,21 @@ void BordroRaporu::ustBlokKur(int genislik, bool kurumAdiYaz) {
 void BordroRaporu::onayVeKapanisKur(int genislik) {
   rpt::Section& alt = reportFooter();
   alt.height = 1300;
+  // The closing sentence states what the signatures below it approve.
+  rpt::Control& cumle = alt.addText(QStringLiteral("Field103"), {0, 80, genislik, 400});
+  cumle.font = {QStringLiteral("Arial"), 8};
+  cumle.wordWrap = true;
   static const char* const tasarim[4] = {"DÜZENLEYEN", "TAHAKKUK MEMURU", "İTA AMİRİ", ""};
   const int blok = genislik / 4;
   for (int b = 0; b < 4; ++b)
     for (int s = 0; s < 3; ++s) {
       const QString ad = QLatin1String(kOnayAlanlari[b][s]);
-      rpt::Control& c = s == 0 ? alt.addLabel(ad, {b * blok, 120 + s * 240, blok, 240}, QString::fromUtf8(tasarim[b]))
-                               : alt.addText(ad, {b * blok, 120 + s * 240, blok, 240});
+      rpt::Control& c = s == 0 ? alt.addLabel(ad, {b * blok, 560 + s * 240, blok, 240}, QString::fromUtf8(tasarim[b]))
+                               : alt.addText(ad, {b * blok, 560 + s * 240, blok, 240});
       c.font = {QStringLiteral("Arial"), 8, s == 0};
       c.hAlign = rpt::HAlign::Center;
       c.wordWrap = false;
     }
-  rpt::Control& cumle = alt.addText(QStringLiteral("Field103"), {0, 880, genislik, 400});
-  cumle.font = {QStringLiteral("Arial"), 8};
-  cumle.wordWrap = true;
   alt.onFormat = [this] { ctl(QStringLiteral("Field103")).text = kapanisCumlesi(); };
 }
 
@@ -216,6 +217,33 @@ void BordroRaporu::baslikSigdir(rpt::Control& c) {
       return;
     }
   }
+}
+
+BordroRaporu::Kolon BordroRaporu::altinda(Kolon k, const char* ad, const QString& baslik, QList<int> kaynak,
+                                          QStringList dusulenler) {
+  k.alt = Alan{QString::fromUtf8(ad), baslik, Tur::Tutar, std::move(kaynak), Toplam::Tutar};
+  k.alt->dusulenler = std::move(dusulenler);
+  return k;
+}
+
+const QStringList& BordroRaporu::a3Kazanclari() {
+  static const QStringList l = {
+      QStringLiteral("fldTabanAylik"),          QStringLiteral("fldGostergeTutari"),    QStringLiteral("fldEkGostergeTutari"),
+      QStringLiteral("fldKidemAylik"),          QStringLiteral("fldEmekliDevletKurum"), QStringLiteral("fldSaglikPrimiDevlet"),
+      QStringLiteral("fldGirisArtis"),          QStringLiteral("fldYanOdeme"),          QStringLiteral("fldHizmetTazminati"),
+      QStringLiteral("fldOzelHizmetTazminati"), QStringLiteral("fldOzellestirmeFarki"), QStringLiteral("fldYabanciDilMakamTayin"),
+      QStringLiteral("fldLojmanTazminati"),     QStringLiteral("fldAileCocukYardimi")};
+  return l;
+}
+
+const QStringList& BordroRaporu::a3Kesintileri() {
+  static const QStringList l = {
+      QStringLiteral("fldGelirVergisi"),        QStringLiteral("fldDamgaVergisi"),        QStringLiteral("fldEmekliDevletKesintisi"),
+      QStringLiteral("fldSaglikPrimiKurum"),    QStringLiteral("fldEmekliKisiKesintisi"), QStringLiteral("fldSaglikPrimiKişi"),
+      QStringLiteral("fldGirisArtisKesintisi"), QStringLiteral("fldLojmanKesintisi"),     QStringLiteral("fldSendikaAidati"),
+      QStringLiteral("fldIlksanAidati"),        QStringLiteral("fldAskerlikKesintisi"),   QStringLiteral("fldIcraKesintisi"),
+      QStringLiteral("fldNafakaKesintisi"),     QStringLiteral("fldİlacKefaletDiğer")};
+  return l;
 }
 
 void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geometri& g, bool eksiSatiri) {
@@ -473,6 +501,14 @@ bool BordroRaporu::satirDoldur(int satir) {
       a.gosterge1 = MGenel::NullToCurrency(t.text(satir, alan.toplamKaynagi[0]));
       a.gosterge2 = MGenel::NullToCurrency(t.text(satir, alan.toplamKaynagi[1]));
     }
+  }
+  // The remainders, from what the other fields print on this line.
+  for (AlanDurumu& a : alanlar_) {
+    if (a.alan.dusulenler.isEmpty()) continue;
+    for (const QString& ad : a.alan.dusulenler)
+      for (const AlanDurumu& d : alanlar_)
+        if (d.alan.ad.compare(ad, Qt::CaseInsensitive) == 0) a.deger -= d.deger;
+    a.detay->text = tutarMetni(a.deger);
   }
   return true;
 }

@@ -9,7 +9,9 @@
 // for 0) or a plain number; its total field (the field's name followed by "Toplami" unless named
 // otherwise) adds what the field printed, from the first line of the run: totals are never reset
 // between page groups, so every group footer holds the running totals and the last one the grand
-// totals.
+// totals. A remainder field prints what a line's total holds beyond the fields it names (the
+// amounts the totals count that no column of the layout shows), so every printed total adds up
+// from the printed amounts.
 
 #include <QList>
 #include <QSet>
@@ -66,6 +68,9 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
     Rol rol = Rol::Yok;
     QString toplamAdi;            // empty: ad + "Toplami"
     QString baslikAdi;            // empty: "lbl" + ad without its "fld"
+    // A remainder: what the line's total (the source columns) holds beyond the amounts these
+    // fields print on the line, so that a total always adds up from what is printed.
+    QStringList dusulenler;
   };
   struct Kolon {
     int genislik = 0;
@@ -73,11 +78,23 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
     QString grup;                  // heading over consecutive columns of the same group
   };
 
+  // A column of two amounts: `k`'s amount over `ad`, an amount of the grid columns `kaynak`; with
+  // `dusulenler`, a remainder (see Alan::dusulenler).
+  static Kolon altinda(Kolon k, const char* ad, const QString& baslik, QList<int> kaynak, QStringList dusulenler = {});
+  // The fields of the A3 payroll and its summary whose amounts make up a line's gross (column 27)
+  // and deductions total (column 43); what else those hold prints as "Diğer Ödemeler" and
+  // "Diğer Kesintiler".
+  static const QStringList& a3Kazanclari();
+  static const QStringList& a3Kesintileri();
+
   const BordroUstBilgisi& ustBilgi() const { return ust_; }
   // Distinct persons (column 1) on the lines printed so far.
   int kisiSayisi() const { return int(kisiler_.size()); }
   // Running total of a field's printed values.
   Para toplam(const QString& alan) const;
+  // Sets a heading's font to the largest size (down to 4 points) at which no word is broken and
+  // the text fits its box.
+  static void baslikSigdir(rpt::Control& baslik);
 
  protected:
   BordroRaporu(const QString& ad, const mvx::grid::Sheet& tablo, BordroUstBilgisi ust, QObject* parent);
@@ -103,9 +120,10 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
   // The header block of the payroll layouts: coefficients left, title centre, page, institution
   // ("Dairesi"), month and year right.
   void ustBlokKur(int genislik, bool kurumAdiYaz);
-  // The report footer of the payroll layouts: four approval blocks (slot k of the list's
-  // approvals in block k: Field90, Field91, Field96, fldOnay41 with their two lines below) and
-  // the closing sentence Field103 with the distinct persons and the gross total in words.
+  // The report footer of the payroll layouts: the closing sentence Field103 with the distinct
+  // persons and the gross total in words, then under it the four approval blocks that sign it
+  // (slot k of the list's approvals in block k: Field90, Field91, Field96, fldOnay41 with their
+  // two lines below).
   void onayVeKapanisKur(int genislik);
   // The summaries' signatures under the totals of every block: `ilkBaslik` ("DÜZENLEYEN"),
   // "TAHAKKUK MEMURU" and "İTA AMİRİ" over the names and titles of the month's signatories.
@@ -113,9 +131,6 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
   void imzalariDoldur();
   // The closing sentence for the lines printed so far.
   QString kapanisCumlesi() const;
-  // Sets a heading's font to the largest size (down to 4 points) at which no word is broken and
-  // the text fits its box.
-  static void baslikSigdir(rpt::Control& baslik);
   // "MAAŞ BORDROSU", " (", the title list without its last "+", ")".
   static QString baslikMetni(const QString& tasarim, QString baslik);
 

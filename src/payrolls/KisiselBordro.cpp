@@ -30,6 +30,7 @@ void adim(const QString& rutin, F f) {
 }
 
 const QString kFetch = QStringLiteral("ArKisiselBordro:General(FetchData)");
+const QString kDigerOdemeler = QStringLiteral("TxtDigerOdemeler");
 
 }  // namespace
 
@@ -59,6 +60,10 @@ const QList<Satir>& SolSatirlar() {
     for (int k = 6; k <= 10; ++k)
       x << Satir{QStringLiteral("txtTazminat%1").arg(k), QStringLiteral("TAZMİNAT (%1)").arg(k),
                  QStringLiteral("lblTazminat%1").arg(k), {QStringLiteral("Per_Tazminat%1").arg(k)}, {}, {}, false};
+    // The contract wage, and what the earnings total holds beyond the lines above (filled from
+    // the totals once the person's rows are added).
+    x << s("txtSozlesmeUcreti", "SÖZLEŞME ÜCRETİ", {"Per_Sozlesme_Tutari"})
+      << s("TxtDigerOdemeler", "DİĞER ÖDEMELER", {});
     x << s("TxtOGIBrutTut", "ASGARİ GEÇİM İNDİRİMİ", {"Per_VergiIadesi"}, {}, {"AsgariGecimIndirimi"}, true)
       << s("TxtEmekliKesMatrahi", "EMEKLİ KESENEĞİ MATRAHI", {}, {}, {}, true)
       << s("TxtGirisArtisKesMatrahi", "GİRİŞ/ARTIŞ KESENEK MAT", {}, {}, {}, true)
@@ -250,6 +255,18 @@ class KisiToplayici {
            genelmodule::RoundByCoefficient((yirmi * Para(100)).divRate(20), 1));
   }
   void ekders(const SonucSatiri& r) { satirlar(r, &Satir::ekders); }
+  // What the earnings and deductions totals hold beyond the lines printed above them: the
+  // earnings go to "DİĞER ÖDEMELER", the deductions join "DİĞER KESİNTİLER", so that each column
+  // adds up to its total as printed.
+  void kalanlar() {
+    Para gelir, gider;
+    for (const Satir& s : SolSatirlar())
+      if (!s.altBolum && s.alan != kDigerOdemeler) gelir += k_.tutarlar.value(s.alan);
+    for (const Satir& s : SagSatirlar())
+      if (!s.altBolum && !s.alan.startsWith(QLatin1String("txtOzelKesinti"))) gider += k_.tutarlar.value(s.alan);
+    ekle(kDigerOdemeler, k_.tutarlar.value(QStringLiteral("TxtGelirlerTop")) - gelir);
+    ekle(QStringLiteral("txtDigerKesintiler"), k_.tutarlar.value(QStringLiteral("TxtGiderlerTop")) - gider);
+  }
 
  private:
   Kisi& k_;
@@ -294,6 +311,7 @@ Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& s, const AyBil
         t.terfi(r);
     if (s.ekders)
       if (auto r = satirBul(donem, QStringLiteral("Ekders_Hesaplari"), kisiNo, m)) t.ekders(*r);
+    t.kalanlar();
     Para ozel;
     if (s.ozelKesinti)
       for (int no : s.ozelKesintiNolari) {

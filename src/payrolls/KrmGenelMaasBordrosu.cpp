@@ -41,6 +41,12 @@ std::optional<int> KrmGenelMaasBordrosu::NushaSayisi(const QString& kutu) {
   return n;
 }
 
+namespace {
+// The columns beyond 13 to 53 the summaries print: column 56 under "İlaç K. +Keflt. +Diğer", the
+// extra payment and the union assistance, the health premiums and the private pension.
+constexpr int kToplananlar[] = {bDigerKesinti, bEkOdeme, bSendikaYardimi, bSaglikDevlet, bSaglikKisi, bBes};
+}  // namespace
+
 void KrmGenelMaasBordrosu::KurumToplamiEkle(const Sheet& bilgi, Sheet& icmal, int satir) {
   std::array<Para, kBilgiSutunSayisi + 1> t{};
   auto oku = [&](int r, int c) { return MGenel::NullToCurrency(bilgi.text(r, c)); };
@@ -54,14 +60,13 @@ void KrmGenelMaasBordrosu::KurumToplamiEkle(const Sheet& bilgi, Sheet& icmal, in
       t[bNet] += damga;
       t[bNet2] += damga;
     }
-    // Column 56 is summed too: the summaries print it under "İlaç K. +Keflt. +Diğer".
-    for (int c : {int(bDigerKesinti), int(bEkOdeme), int(bSendikaYardimi), int(bBes)}) t[size_t(c)] += oku(r, c);
+    for (int c : kToplananlar) t[size_t(c)] += oku(r, c);
   }
   for (int c = 13; c <= 53; ++c) t[size_t(c)] += MGenel::NullToCurrency(icmal.text(satir, c));
-  for (int c : {int(bDigerKesinti), int(bEkOdeme), int(bSendikaYardimi), int(bBes)})
+  for (int c : kToplananlar)
     t[size_t(c)] += MGenel::NullToCurrency(icmal.text(satir, c));
   for (int c = 13; c <= 53; ++c) icmal.setText(satir, c, mvx::text::formatGeneral(t[size_t(c)]));
-  for (int c : {int(bDigerKesinti), int(bEkOdeme), int(bSendikaYardimi), int(bBes)})
+  for (int c : kToplananlar)
     icmal.setText(satir, c, mvx::text::formatGeneral(t[size_t(c)]));
   icmal.setText(satir, bGostergeMetni, icmal.text(satir, bGosterge) + u'-' + icmal.text(satir, bEkGosterge));
   icmal.setText(satir, bEmekliGostergeMetni,
@@ -78,7 +83,7 @@ KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::
     if (secenekler_.a3)
       toplu = std::make_unique<ArGenelMaasBordrosuBos>(ay);
     else
-      toplu = std::make_unique<ArDigerListelerBos>();
+      toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("Nuvex Genel Maaş Bordrosu"));
   }
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar =
       mvx::liste::KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);

@@ -58,7 +58,7 @@ class KrmGenelMaasBordrosu {
                const mvx::liste::KurumDongusu::DonemKurucu& kurucu = &mvx::liste::KurumDongusu::kurumDonemi);
 
   // Adds one institution's print grid into row `satir` of the summary grid: columns 13..53, 56, 59,
-  // 60 and 63 summed over its lines, a flagged promotion line's stamp duty (column 57 = 1) moved
+  // 60, 61, 62 and 63 summed over its lines, a flagged promotion line's stamp duty (column 57 = 1) moved
   // from the stamp duty and deductions totals into the two nets, and the indicator sums as
   // "47-48" and "49-50" in columns 10 and 12.
   static void KurumToplamiEkle(const mvx::grid::Sheet& bilgi, mvx::grid::Sheet& icmal, int satir);

@@ -45,6 +45,8 @@ const QList<Sutun>& GelirSutunlari() {
       s("fldGelirAileCocukYardimi", "AİLE VE ÇOCUK YARDIMI", {"Per_AileYardimi", "Per_CocukYardimi"}),
       s("fldGelirDevletTasarrufKatkisi", "SAĞLIK PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}, {"Per_SaglikPrimiDevlet"}),
       s("ekOdeme", "EK ÖDEME TUTARI", {"Per_EkOdemeTutari"}),
+      // What the accrual total holds beyond the columns left of it (see kalanlariBul).
+      s("fldGelirDigerOdemeler", "DİĞER ÖDEMELER", {}),
       s("fldGelirTahakkukToplami", "TAHAKKUK TOPLAMI", {"Per_GELIRLERTOPLAMI"}, {"Per_Toplam"}),
       // The month's own base (one row per month), under the caption the ledger has always had.
       s("fldGelirYillikVergiMatrahi", "YILLIK TOPLAM VERGİ MATRAHI", {"Per_AylikGVmatrahi"}, {"Per_GV_Matrahi"}),
@@ -74,6 +76,8 @@ const QList<Sutun>& KesintiSutunlari() {
       s("YPD", "YAŞLILIK PRİMİ DEVLET", {"Per_YaslilikPrimiDevlet"}),
       s("SPK", "SAĞLIK PRİMİ  KİŞİ", {"Per_SaglikPrimiKisi"}),
       s("YPK", "YAŞLILIK PRİMİ  KİŞİ", {"Per_YaslilikPrimiKisi"}),
+      // What the deductions total holds beyond the columns left of it (see kalanlariBul).
+      s("fldKesintiBaskaKesintiler", "BAŞKA KESİNTİLER", {}),
       s("fldKesintiToplami", "KESİNTİ TOPLAMI", {"Per_KESINTILERTOPLAMI"}, {"Per_KesintiToplami"}),
       s("fldKesintiOdenmesiGereken", "ÖDENMESİ GEREKEN MİKTAR", {"Per_Net"}, {"Per_Net"}),
   };
@@ -158,6 +162,23 @@ void terfiEkle(Ay& ay, const SonucSatiri& satir) {
   ekle(ay, KesintiSutunlari(), satir, true);
 }
 
+// A month's "DİĞER ÖDEMELER" and "BAŞKA KESİNTİLER": what its accrual and deductions totals hold
+// beyond the columns left of them (the state's old-age and short-term premiums, the other
+// allowances, the private pension and the other deductions ...), so that both add up as printed.
+void kalanlariBul(Ay& ay) {
+  auto kalan = [&](const QList<Sutun>& sutunlar, const QString& kalanAdi, const QString& toplamAdi) {
+    Para basilan;
+    for (const Sutun& s : sutunlar) {
+      if (s.alan == toplamAdi) break;
+      if (s.alan != kalanAdi) basilan += ay.tutarlar.value(s.alan);
+    }
+    const Para k = ay.tutarlar.value(toplamAdi) - basilan;
+    if (!k.isZero()) ay.tutarlar[kalanAdi] = k;
+  };
+  kalan(GelirSutunlari(), QStringLiteral("fldGelirDigerOdemeler"), QStringLiteral("fldGelirTahakkukToplami"));
+  kalan(KesintiSutunlari(), QStringLiteral("fldKesintiBaskaKesintiler"), QStringLiteral("fldKesintiToplami"));
+}
+
 template <class F>
 void adim(const QString& ad, F f) {
   try {
@@ -219,6 +240,7 @@ Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& secenekler, co
       if (secenekler.terfi)
         for (const SonucSatiri& r : satirlar(QStringLiteral("Personel_Terfii"), m)) terfiEkle(ay, r);
     });
+    kalanlariBul(ay);
   }
   return kisi;
 }

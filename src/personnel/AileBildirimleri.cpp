@@ -14,14 +14,15 @@ namespace Personel {
 
 using namespace Rapor;
 
-EsIsDurumu EsIsDurumuBul(const QString& medeniHal, int esDurumu) {
+EsIsDurumu EsIsDurumuBul(const QString& medeniHal, int esDurumu, EsIsDurumu emekliEs) {
   const QString m = medeniHal.trimmed();
   if (m == QLatin1String("Bekar") || m == QLatin1String("Dul") || m == QStringLiteral("Bekar(Boş)"))
     return EsIsDurumu::Yok;
   switch (esDurumu) {
     case 1:
-    case 4:
       return EsIsDurumu::Calismiyor;
+    case 4:
+      return emekliEs;
     case 2:
     case 3:
       return EsIsDurumu::Calisiyor;
@@ -108,11 +109,12 @@ void sayfaAyari(rpt::Report& r) {
 void calismaIsaretleri(rpt::Report& r, const AileBildirimi& v, bool emekliKutusu) {
   for (const char* ad : {"fldCalisiyor", "fldCalismiyor", "fldEmekli"})
     if (rpt::Control* c = r.control(QString::fromLatin1(ad))) c->text.clear();
-  if (emekliKutusu && v.esDurumu == 4 && EsIsDurumuBul(v.medeniHal, v.esDurumu) != EsIsDurumu::Yok) {
+  const EsIsDurumu is = EsIsDurumuBul(v.medeniHal, v.esDurumu, EsIsDurumu::Calisiyor);
+  if (emekliKutusu && v.esDurumu == 4 && is != EsIsDurumu::Yok) {
     r.ctl(QStringLiteral("fldEmekli")).text = QStringLiteral("X");
     return;
   }
-  switch (EsIsDurumuBul(v.medeniHal, v.esDurumu)) {
+  switch (is) {
     case EsIsDurumu::Calisiyor:
       r.ctl(QStringLiteral("fldCalisiyor")).text = QStringLiteral("X");
       break;

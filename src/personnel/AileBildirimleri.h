@@ -5,8 +5,9 @@
 // relative "1-Çocuğu", the spouse "2-Eşi"); the relatives form saves before it prints.
 //
 // The spouse's work has one rule for every document (EsIsDurumuBul): nothing is marked for an
-// unmarried person or a spouse status 0; status 1 and 4 (retired, self-employed) is "not working",
-// 2 and 3 "working". The allowance notice marks status 4 in its box "Emekli".
+// unmarried person or a spouse status 0; status 1 is "not working", 2 and 3 "working". A retired
+// or self-employed spouse (status 4) is "working" on the family status notice and "not working" on
+// Form 1, as each document is read; the allowance notice marks it in its box "Emekli".
 
 #include <QDate>
 #include <QList>
@@ -20,7 +21,8 @@
 namespace Personel {
 
 enum class EsIsDurumu { Yok, Calisiyor, Calismiyor };
-EsIsDurumu EsIsDurumuBul(const QString& medeniHal, int esDurumu);
+// `emekliEs`: what the document marks for a retired or self-employed spouse (status 4).
+EsIsDurumu EsIsDurumuBul(const QString& medeniHal, int esDurumu, EsIsDurumu emekliEs);
 
 struct AileBildirimi {
   bool kisiVar = false;

@@ -389,7 +389,7 @@ void ArBilgiFormu1yeni::PersonelYazdir(int siraNo) {
   kutular(FieldAdlari(74, 75), sayi(k.Per_CocukSayisi, 2));
   kutular(FieldAdlari(76, 77), sayi(k.Per_CocukSayisi_0_6 + k.Per_CocukSayisi_7_18, 2));
   ctl(k.Per_15102008Sonrasi ? QStringLiteral("Field436") : QStringLiteral("Field435")).text = X;
-  switch (EsIsDurumuBul(k.Per_MedeniHal, k.Per_Es_Durumu)) {
+  switch (EsIsDurumuBul(k.Per_MedeniHal, k.Per_Es_Durumu, EsIsDurumu::Calismiyor)) {
     case EsIsDurumu::Calisiyor: ctl(QStringLiteral("Field440")).text = X; break;
     case EsIsDurumu::Calismiyor: ctl(QStringLiteral("Field441")).text = X; break;
     case EsIsDurumu::Yok: break;

@@ -58,7 +58,6 @@ QStringList FormSutunlari(const PersonelGenel& kayit) {
 
 namespace {
 
-// The stored row's values in the columns of `sutunlar`, as a record (other members default).
 bool farkVar(const PersonelGenel& saklanan, const PersonelGenel& yuklenen, const QStringList& sutunlar) {
   return !PersonelBaglantisi().differences(saklanan, yuklenen, sutunlar).isEmpty();
 }
@@ -70,40 +69,33 @@ KayitSonucu PersonelKaydet(const Donem& donem, PersonelGenel yeni, const Persone
   const db::Database& d = donem.BordroDb;
   TuretilmisAlanlariHesapla(yeni);
   const QStringList sutunlar = FormSutunlari(yeni);
-
-  // The question is asked outside the unit of work, so that no lock is held while the user
-  // answers; a row changed again meanwhile asks once more.
-  std::optional<PersonelGenel> kabul;
-  for (int deneme = 0; deneme < 3; ++deneme) {
-    const std::optional<PersonelGenel> simdiki = PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay);
-    if (!simdiki) return KayitSonucu::SatirYok;
-    const PersonelGenel& karsi = kabul ? *kabul : yuklenen;
-    if (farkVar(*simdiki, karsi, sutunlar)) {
-      if (!cakisma || !cakisma()) return KayitSonucu::Vazgecildi;
-      kabul = *simdiki;
-      continue;  // read once more: it may have changed while the question was open
-    }
-
-    db::UnitOfWork is(d);
-    const std::optional<PersonelGenel> son = PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay);
-    if (!son) return KayitSonucu::SatirYok;
-    if (farkVar(*son, *simdiki, sutunlar)) continue;  // changed between the two reads
-    SendikaDrYaz(d, yeni.Per_Sira_No, sendikaDr);
-    if (d.lookup(QStringLiteral("SELECT 1 FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ? LIMIT 1"),
-                 {yeni.Per_Sira_No})
-            .isValid()) {
-      TerfiBilgileri t;
-      t.Per_Sira_No = yeni.Per_Sira_No;
-      t.Per_YUnvan = yeni.Per_Gorev.trimmed();
-      TerfiBilgileriYaz(d, t, {QStringLiteral("Per_YUnvan")});
-    }
-    PersonelYaz(d, yeni, sutunlar);
-    is.commit();
-    return KayitSonucu::Kaydedildi;
+  using Satir = std::optional<PersonelGenel>;
+  if (!PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay)) return KayitSonucu::SatirYok;
+  const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
+      {&d}, Satir(yuklenen), [&] { return PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay); },
+      [&](const Satir& a, const Satir& b) { return a && b ? farkVar(*a, *b, sutunlar) : a.has_value() != b.has_value(); },
+      cakisma,
+      [&](const Satir& saklanan) {
+        if (!saklanan) return false;  // the row is gone
+        SendikaDrYaz(d, yeni.Per_Sira_No, sendikaDr);
+        if (d.lookup(QStringLiteral("SELECT 1 FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ? LIMIT 1"),
+                     {yeni.Per_Sira_No})
+                .isValid()) {
+          TerfiBilgileri t;
+          t.Per_Sira_No = yeni.Per_Sira_No;
+          t.Per_YUnvan = yeni.Per_Gorev.trimmed();
+          TerfiBilgileriYaz(d, t, {QStringLiteral("Per_YUnvan")});
+        }
+        PersonelYaz(d, yeni, sutunlar);
+        return true;
+      },
+      QStringLiteral("Form_Personel_Giris:PersonelKayit"));
+  switch (sonuc) {
+    case Cakisma::Sonuc::Kaydedildi: return KayitSonucu::Kaydedildi;
+    case Cakisma::Sonuc::Vazgecildi: return KayitSonucu::Vazgecildi;
+    case Cakisma::Sonuc::Yazilmadi: break;
   }
-  throw IsHatasi(QStringLiteral("Kayıt başka bir kullanıcı tarafından değiştirilmeye devam ediyor. Lütfen daha "
-                                "sonra tekrar deneyiniz."),
-                 QStringLiteral("Form_Personel_Giris:PersonelKayit"));
+  return KayitSonucu::SatirYok;
 }
 
 int AdSoyadDegistir(const db::Database& d, int siraNo, const QString& eskiAd, const QString& eskiSoyad,

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "personnel/PersonelGenel.h"
 
@@ -21,11 +22,9 @@ namespace Personel {
 // process code of `kayit` is 02 (the leaving date).
 QStringList FormSutunlari(const PersonelGenel& kayit);
 
-inline const QString kCakismaMetni = QStringLiteral(
-    "Bu kayıt siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi. Kendi bilgilerinizle "
-    "değiştirilsin mi?");
-// Asked when another user changed the row since it was loaded: true writes the form's values.
-using CakismaSorusu = std::function<bool()>;
+// Asked when another user changed the row since it was loaded (Cakisma::kSoru): true writes the
+// form's values.
+using CakismaSorusu = Cakisma::Soru;
 
 enum class KayitSonucu {
   Kaydedildi,  // the month row and the side tables were written

@@ -2,7 +2,9 @@
 
 #include "reporting/Active_Report_Ayar.h"
 
-ArDigerListelerBos::ArDigerListelerBos(QObject* parent) : rpt::Report(QStringLiteral("ArDigerListelerBos"), parent) {
+ArDigerListelerBos::ArDigerListelerBos(const QString& baslik, QObject* parent)
+    : rpt::Report(QStringLiteral("ArDigerListelerBos"), parent) {
+  title = baslik;
   Active_Report_Ayar::AR_SetupViewer(*this);
   page().margins = {200, 0, 500, 0};
   // No band of its own: a run places nothing and adds no page.

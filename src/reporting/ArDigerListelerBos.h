@@ -4,7 +4,7 @@
 // document. It has no page settings of its own to edit ("Kağıt Ayarı" does nothing) and runs
 // nothing itself: its stop tool reads "&Kapat" from the start.
 //
-//   ArDigerListelerBos toplu;
+//   ArDigerListelerBos toplu(liste.title);   // the preview is titled as the gathered list
 //   for (int kopya = 0; kopya < kopyaSayisi; ++kopya)
 //     for (int i = 0; i < liste.document().count(); ++i)
 //       toplu.document().append(liste.document().page(i));
@@ -19,7 +19,8 @@
 class ArDigerListelerBos : public rpt::Report {
   Q_OBJECT
  public:
-  explicit ArDigerListelerBos(QObject* parent = nullptr);
+  // `baslik`: the Turkish name of what is gathered, the preview window's title.
+  explicit ArDigerListelerBos(const QString& baslik, QObject* parent = nullptr);
 
   void toolbarClick(rpt::Tool& tool) override;
   void keyDown(int key, Qt::KeyboardModifiers modifiers) override;

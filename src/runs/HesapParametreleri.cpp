@@ -1,11 +1,11 @@
 #include "runs/HesapParametreleri.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -89,13 +89,7 @@ Degerler Oku(const db::Database& bordroDb, int ay) {
   return d;
 }
 
-bool MaasOraniGecerli(const QString& metin) {
-  static const QRegularExpression bicim(QStringLiteral("^\\s*(\\d{1,4})\\s*/\\s*(\\d{1,4})\\s*$"));
-  const QRegularExpressionMatch m = bicim.match(metin);
-  if (!m.hasMatch()) return false;
-  const int pay = m.captured(1).toInt(), payda = m.captured(2).toInt();
-  return payda > 0 && pay <= payda;
-}
+bool MaasOraniGecerli(const QString& metin) { return mvx::common::oranCoz(metin).has_value(); }
 
 void Kaydet(const db::Database& bordroDb, int ay, const QHash<QString, bool>& degisenler,
             const std::optional<QString>& maasOrani) {

@@ -48,11 +48,11 @@ struct Degerler {
 // A month without a row gives every box unticked and an empty limit. Database errors throw.
 Degerler Oku(const mvx::db::Database& bordroDb, int ay);
 
-// True for "x/y" with whole numbers, y above 0 and x not above y ("1/4", "0/1", "1/1").
+// True for a ratio (common/Oran.h: "1/4", "1/1"; not "0/1", "5/4").
 bool MaasOraniGecerli(const QString& metin);
 inline const QString kOranHatasi =
     QStringLiteral("Net maaştan kesilebilecek maksimum oran iki tam sayı arasına \"/\" konularak yazılmalıdır "
-                   "(örneğin 1/4).");
+                   "(örneğin 1/4); pay sıfırdan büyük olmalı ve paydayı geçmemelidir.");
 
 // Writes the switches given (by column) and the limit when given. Throws IsHatasi without a row
 // of the month ("<MONTH> ayının sabit bilgileri oluşturulmamış !") or with an invalid limit,

@@ -303,8 +303,7 @@ const QString kNotTablosu = QStringLiteral("MVX_DUZELTME_KURUMLARI");
 
 // The note in the shared database that the institution's payroll database of the year holds
 // corrections of the table's month (see DuzeltmesiOlabilecekKurumlar).
-void duzeltmeNotuYaz(const Donem& donem, const QString& tablo, int ay) {
-  const mvx::db::Database& db = donem.SabitDb;
+void duzeltmeNotuYaz(const mvx::db::Database& db, int kurumNo, int yil, const QString& tablo, int ay) {
   if (!db.isOpen()) return;
   if (!mvx::db::tableExists(db, kNotTablosu)) {
     using mvx::db::ColumnType;
@@ -322,7 +321,7 @@ void duzeltmeNotuYaz(const Donem& donem, const QString& tablo, int ay) {
   }
   db.execute(QStringLiteral("INSERT INTO MVX_DUZELTME_KURUMLARI (KurumNo, Yil, Tablo, Per_Ay) VALUES (?, ?, ?, ?) "
                             "ON CONFLICT DO NOTHING"),
-             {donem.KurumNo, donem.yil(), tablo, ay});
+             {kurumNo, yil, tablo, ay});
 }
 
 // The marks' table and, for each result table, the trigger that forgets a row's mark when the row
@@ -383,7 +382,7 @@ void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, qint32 perNo, 
     }
     const QString t = mvx::db::checkedTable(db, tablo);
     // The shared database's note first: a correction is never stored without it.
-    duzeltmeNotuYaz(donem, tablo, ay);
+    duzeltmeNotuYaz(donem.SabitDb, donem.KurumNo, donem.yil(), tablo, ay);
     mvx::db::UnitOfWork is(db);
     isaretleriHazirla(db);
     const QVariant var = db.lookup(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(t),
@@ -408,6 +407,12 @@ void DuzeltmeleriKaydet(const Donem& donem, const QString& tablo, qint32 perNo, 
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, rutin);
   }
+}
+
+void DuzeltmeIsaretleriniHazirla(const mvx::db::Database& bordroDb) { isaretleriHazirla(bordroDb); }
+
+void DuzeltmeNotunuYaz(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay) {
+  duzeltmeNotuYaz(sabitDb, kurumNo, yil, tablo, ay);
 }
 
 bool DuzeltilmisMi(const Donem& donem, const QString& tablo, qint32 perNo, int ay) {

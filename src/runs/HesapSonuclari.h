@@ -142,6 +142,13 @@ QList<int> DuzeltmesiOlabilecekKurumlar(const mvx::db::Database& sabitDb, int yi
 // Forgets the note of an institution found without corrections of that month.
 void DuzeltmeNotunuSil(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay);
 
+// For whatever brings corrected rows into a payroll database from elsewhere (the move of persons
+// between institutions): the marks' table and the triggers of the result tables made in `bordroDb`
+// when missing, and the shared database's note of institution `kurumNo`, year `yil`, `tablo` and
+// month `ay` (when sabitDb is open).
+void DuzeltmeIsaretleriniHazirla(const mvx::db::Database& bordroDb);
+void DuzeltmeNotunuYaz(const mvx::db::Database& sabitDb, int kurumNo, int yil, const QString& tablo, int ay);
+
 // ---- Recalculation --------------------------------------------------------------------------
 struct YenidenHesapIstegi {
   qint32 perNo = 0;

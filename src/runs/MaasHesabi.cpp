@@ -15,7 +15,7 @@
 #include "engine/SonucYazici.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/HesapSonuclari.h"
 
@@ -195,10 +195,18 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
 QString RaporMetni(const HesapRaporu& r) {
   QStringList satirlar;
   if (!r.red.isEmpty()) return r.red;
+  if (r.isaretli == 0) return {};
   if (r.durduruldu)
     satirlar << QStringLiteral("Hesaplama durduruldu: %1 personelden %2 personelin hesabı yapıldı.")
                     .arg(r.isaretli)
                     .arg(r.islenen);
+  // What the run did, every time: calculated, left out, failed.
+  satirlar << (r.durduruldu ? QString() : QStringLiteral("Hesap tamamlandı: ")) +
+                  QStringLiteral("%1 personelin hesabı yapıldı, %2 personel hesaplanmadı, %3 personelin hesabında "
+                                 "hata oluştu.")
+                      .arg(r.yazilan)
+                      .arg(r.hesaplanmayanlar.size())
+                      .arg(r.hatalar.size());
   if (!r.hatalar.isEmpty()) {
     satirlar << QStringLiteral("Aşağıdaki personelin hesaplarında hata oluştu; hesapları yazılmadı, eski hesapları "
                                "değiştirilmedi. Personel ve Sabit Bilgi kayıtlarınızı kontrol edip tekrar deneyiniz.");
@@ -264,7 +272,7 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
   const int toplam = int(kurumlar.size());
   int baslanan = 0;
   ilerleme.kurum(QString(), 0);
-  const QString baglanti = KendiBaglantilari::baglantiAdi(QStringLiteral("BordroDb-Kurum"));
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("BordroDb-Kurum"));
   for (const Kurum& kurum : kurumlar) {
     if (ilerleme.iptalIstendi()) {
       sonuc.durduruldu = true;
@@ -326,7 +334,7 @@ QList<KurumDuzeltmeleri> DuzeltilmisSonuclar(const Donem& secili, const QList<Ku
   const QString tablo = sonucTablosu(tur);
   const bool fark = tur == HesapTuru::Fark;
   const int kisiAyi = fark ? esasAy : ay;
-  const QString baglanti = KendiBaglantilari::baglantiAdi(QStringLiteral("Duzeltme-Sayimi"));
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("Duzeltme-Sayimi"));
   // Only the institutions the shared database notes as having had corrections are opened.
   const QList<int> notlu = HesapSonuclari::DuzeltmesiOlabilecekKurumlar(secili.SabitDb, secili.yil(), tablo, ay);
   for (const Kurum& kurum : kurumlar) {

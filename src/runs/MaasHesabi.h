@@ -112,10 +112,12 @@ HesapRaporu Hesapla(const Donem& donem, const HesapIstegi& istek, mvx::liste::Li
 // The progress text of a person: the number ticked, " / ", the number done, " (", the name, ")".
 QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 
-// What the closing box says: the failures with the person and the reason, the persons not
-// calculated whose earlier result was removed, stays, or stays with its corrections, the stop,
-// and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month promotes
-// automatically. Empty when there is nothing to say.
+// What the closing box says, after every run of ticked persons: the stop, how many persons were
+// calculated, left out and failed ("Hesap tamamlandı: 5 personelin hesabı yapıldı, 1 personel
+// hesaplanmadı, 0 personelin hesabında hata oluştu."), the failures with the person and the reason,
+// the persons not calculated whose earlier result was removed, stays, or stays with its
+// corrections, and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month
+// promotes automatically. Empty only when nobody was ticked.
 QString RaporMetni(const HesapRaporu& rapor);
 
 // ---- the promotion calculator ----------------------------------------------------------------

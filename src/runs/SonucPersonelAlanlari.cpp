@@ -227,26 +227,53 @@ QVariant KutuKayitDegeri(AlanTuru tur, const QString& metin) {
   }
 }
 
-bool PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay, const QList<std::pair<QString, QVariant>>& degerler) {
+AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
+                                   const QList<std::pair<QString, QVariant>>& degerler,
+                                   const Personel::PersonelGenel& yuklenen, const Cakisma::Soru& soru) {
   const auto& baglanti = Personel::PersonelBaglantisi();
-  mvx::db::UnitOfWork is(donem.BordroDb);
-  std::optional<Personel::PersonelGenel> kayit = Personel::PersonelOku(donem.BordroDb, perNo, ay);
-  if (!kayit) return false;
-  QStringList sutunlar;
+  const mvx::db::Database& db = donem.BordroDb;
+  // The screen's values over the row as it was loaded: the columns that differ are the user's.
+  Personel::PersonelGenel ekran = yuklenen;
+  QStringList verilen;
   for (const auto& [sutun, deger] : degerler) {
     const auto* alan = baglanti.find(sutun);
     if (!alan) throw std::invalid_argument("no such personnel column");
-    baglanti.assign(*kayit, *alan, deger);
-    if (!sutunlar.contains(sutun, Qt::CaseInsensitive)) sutunlar << sutun;
+    baglanti.assign(ekran, *alan, deger);
+    if (!verilen.contains(sutun, Qt::CaseInsensitive)) verilen << sutun;
   }
-  if (sutunlar.contains(QStringLiteral("Per_CocukSayisi_0_6"), Qt::CaseInsensitive) ||
-      sutunlar.contains(QStringLiteral("Per_CocukSayisi_7_18"), Qt::CaseInsensitive)) {
-    kayit->Per_CocukSayisi = Personel::CocukSayisi(*kayit);
-    sutunlar << QStringLiteral("Per_CocukSayisi");
+  const QStringList degisen = verilen.isEmpty() ? QStringList() : baglanti.differences(yuklenen, ekran, verilen);
+  using Satir = std::optional<Personel::PersonelGenel>;
+  if (!Personel::PersonelOku(db, perNo, ay)) return AlanKaydi::SatirYok;
+  if (degisen.isEmpty()) return AlanKaydi::Kaydedildi;
+  const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
+      {&db}, Satir(yuklenen), [&] { return Personel::PersonelOku(db, perNo, ay); },
+      [&](const Satir& a, const Satir& b) {
+        return a && b ? !baglanti.differences(*a, *b, degisen).isEmpty() : a.has_value() != b.has_value();
+      },
+      soru,
+      [&](const Satir& saklanan) {
+        if (!saklanan) return false;
+        Personel::PersonelGenel kayit = *saklanan;
+        QStringList sutunlar = degisen;
+        for (const QString& sutun : degisen) {
+          const auto* alan = baglanti.find(sutun);
+          baglanti.assign(kayit, *alan, baglanti.value(ekran, *alan));
+        }
+        if (sutunlar.contains(QStringLiteral("Per_CocukSayisi_0_6"), Qt::CaseInsensitive) ||
+            sutunlar.contains(QStringLiteral("Per_CocukSayisi_7_18"), Qt::CaseInsensitive)) {
+          kayit.Per_CocukSayisi = Personel::CocukSayisi(kayit);
+          sutunlar << QStringLiteral("Per_CocukSayisi");
+        }
+        Personel::PersonelYaz(db, kayit, sutunlar);
+        return true;
+      },
+      QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Gelir_Click"));
+  switch (sonuc) {
+    case Cakisma::Sonuc::Kaydedildi: return AlanKaydi::Kaydedildi;
+    case Cakisma::Sonuc::Vazgecildi: return AlanKaydi::Vazgecildi;
+    case Cakisma::Sonuc::Yazilmadi: break;
   }
-  Personel::PersonelYaz(donem.BordroDb, *kayit, sutunlar);
-  is.commit();
-  return true;
+  return AlanKaydi::SatirYok;
 }
 
 bool AlanFarkli(const PersonelAlani& alan, const Kayit& onceki, const Kayit& simdiki, const QString& gosterilen) {

@@ -14,7 +14,9 @@
 #include <QVariant>
 #include <utility>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
+#include "personnel/PersonelGenel.h"
 #include "runs/Kayit.h"
 
 namespace HesapSonuclari {
@@ -69,12 +71,23 @@ QVariant KutuKayitDegeri(AlanTuru tur, const QString& metin);
 // The numeric start of a text ("12abc" 12, "1,5" 1.5, "x" 0).
 double Val(const QString& metin);
 
-// Writes the values (column, value) into the person's row of month `ay` in one unit of work; the
-// child total Per_CocukSayisi follows the child counts when they are written. A missing row is not
-// made (false). A column the row does not have throws std::invalid_argument. The caller tests the
-// write right.
-bool PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
-                              const QList<std::pair<QString, QVariant>>& degerler);
+// What a save of the fields did.
+enum class AlanKaydi {
+  Kaydedildi,  // the changed fields were written (or none had changed)
+  Vazgecildi,  // another user's change was kept: nothing was written
+  SatirYok,    // the person has no row in the month: nothing was written
+};
+
+// Writes, of the values (column, value), those that differ from `yuklenen` (the person's row as the
+// screen loaded it) into the person's row of month `ay`, in one unit of work; every other column
+// keeps what is stored now, so another user's change of a field this screen did not change stays.
+// The child total Per_CocukSayisi follows the child counts when they are written. When another
+// user changed one of the columns written since the row was loaded, `soru` decides (Yes writes the
+// screen's values, No writes nothing). A missing row is not made. A column the row does not have
+// throws std::invalid_argument. The caller tests the write right.
+AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
+                                   const QList<std::pair<QString, QVariant>>& degerler,
+                                   const Personel::PersonelGenel& yuklenen, const Cakisma::Soru& soru);
 
 // Whether a field differs from the month before: texts trimmed, numbers as numbers, flags and
 // dates as stored. `gosterilen` is what the control shows (for the computed indicators, compared

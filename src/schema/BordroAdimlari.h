@@ -30,6 +30,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace Sema {
 
@@ -134,20 +136,31 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k);
 
 // The special transfer "Ek Ders Özel Aktarım": for each institution given, the working year's
 // database <programYolu>/<kurumNo>/<yil>/BORDRO.MDB gets the current extra-lesson tables and the
-// conversion of its old data (months that already hold extra-lesson data are kept). Asks the
-// user first through `soru` (its question's default is No; without `soru` nothing is done) and
-// takes the version backup before it changes anything; returns false when the user declined or
-// the backup could not be made. The problems and notes of each database are appended to `rapor`.
-bool EkDersOzelAktarim(const QString& programYolu, const mvx::db::Database& sabitDb, int yil,
-                       const QList<int>& kurumNolari, const SoruCevaplayici& soru, QStringList* rapor = nullptr);
+// conversion of its old data (months that already hold extra-lesson data are kept). It asks
+// nothing (the screen that starts it confirms first) and takes the version backup before it
+// changes anything: without the backup nothing changes. `ilerleme` hears of each institution
+// whose database is about to be converted.
+struct OzelAktarimKurumu {
+  int kurumNo = 0;
+  bool veritabaniVar = false;  // the institution has a database of the year
+  QStringList sorunlar;        // what failed (the database's work of the failing step is undone)
+  QStringList notlar;          // months kept as they were
+};
+struct OzelAktarimSonucu {
+  bool yedeklendi = false;
+  QStringList yedekSorunlari;
+  std::vector<OzelAktarimKurumu> kurumlar;  // in the order given
+};
+OzelAktarimSonucu EkDersOzelAktarim(const QString& programYolu, const mvx::db::Database& sabitDb, int yil,
+                                    const QList<int>& kurumNolari,
+                                    const std::function<void(int kurumNo)>& ilerleme = {});
 
 // Replaces the definitions of month `ay` of year `yil` in the shared Ekders_Tanimlari by the
-// standard set (detayli: 21 kinds by the public spending system, else the 6 plain kinds), sets the
-// period dates of the month in `bordroDb` when it has none, and lists the codes in Ekders_Kodlari
-// of each institution's database of that year. Throws DbError on failure.
-void StandartEkDersYukle(const QString& programYolu, const mvx::db::Database& sabitDb,
-                         const mvx::db::Database& bordroDb, int yil, int ay, bool detayli,
-                         bool ssk15_14Donemi);
+// standard set (detayli: 21 kinds by the public spending system, else the 6 plain kinds) and lists
+// the codes in Ekders_Kodlari of each institution's database of that year. The month's period row
+// is the extra lessons' own (their standard load writes it). Throws DbError on failure.
+void StandartEkDersYukle(const QString& programYolu, const mvx::db::Database& sabitDb, int yil, int ay,
+                         bool detayli);
 
 // ---- January 2022 minimum-wage exemptions ------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "schema/BordroDbAsamalari.h"
 
 #include "common/Durum.h"
+#include "common/KurumDosyalari.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 
@@ -16,7 +17,7 @@ namespace BordroDb {
 
 void NakitFisiImzaDosyasiOlustur(KontrolBaglami& k, Yapi& y) {
   if (k.yil < 2006 || k.programYolu.isEmpty()) return;
-  const QString ad = QStringLiteral("NKFS%1.INI").arg(k.kurumNo);
+  const QString ad = KurumDosyalari::Ad(KurumDosyalari::kNakitFisiImzalari, k.kurumNo);
   if (mvx::io::findNoCase(k.programYolu, ad)) return;
 
   // Names and titles of the signing officers of the active month; a missing row or field gives
@@ -37,6 +38,7 @@ void NakitFisiImzaDosyasiOlustur(KontrolBaglami& k, Yapi& y) {
       oku("Sb_Tahakkuk_Adi") + bosluk + oku("Sb_Tahakkuk_Soyadi"), bosluk, oku("Sb_Ita_Adi_Soyadi"),
       oku("Sb_Saymanlik_Adi"),
       oku("Sb_Tahakkuk_Unvani"), bosluk, oku("Sb_Ita_Unvani"), oku("Sb_Saymanlik_Unvani")};
+  // A signatory's name holding a line break would shift every later record: the file is not made.
   mvx::io::LineFileWriter dosya(k.programYolu + u'/' + ad, mvx::io::TextEncoding::Utf8);
   for (const QString& deger : degerler) dosya.write({deger});
   if (!dosya.save()) k.rapor << dosya.errorString();
@@ -51,7 +53,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   // Runs one step; a failure is reported and the next step runs. The layout read so far may
   // no longer hold after the failed step's unit of work rolled back: it is read again.
   auto adim = [&](const QString& yer, const std::function<void()>& is) {
-    k.bildir(++sira * 100 / 41, yer);
+    k.bildir(++sira * 100 / 42, yer);
     Adim(k, yer, [&] {
       try {
         is();
@@ -136,6 +138,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_DIS_ADIM(YENI_ALANLARI_BORDRO);
   MVX_ADIM(KesintiTablolariAnahtarlari);
   MVX_ADIM(SonucAyIndeksleri);
+  MVX_ADIM(TerfiTablolariniTamamla);
   MVX_ADIM(RaporTasarimcisiAlanlari);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM

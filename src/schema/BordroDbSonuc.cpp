@@ -7,6 +7,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "schema/BordroAdimlari.h"
+#include "schema/TerfiTablolari.h"
 
 #include <QFile>
 #include <array>
@@ -193,6 +194,14 @@ void SonucAyIndeksleri(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   y.indexOlustur(kTerfi, indeks(QStringLiteral("Per_Ay_No"), QStringLiteral("Per_Ay Per_Sira_No"), false, false, false));
   y.indexOlustur(kFazlaMesai, indeks(QStringLiteral("Per_Ay_No"), QStringLiteral("Per_Ay Per_No"), false, false, false));
+  is.commit();
+}
+
+void TerfiTablolariniTamamla(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
+  y.alanlarEkle(kTerfiPlani, TerfiPlaniAlanlari());
+  y.alanlarEkle(kTerfiSonuclari, TerfiSonucAlanlari());
+  for (const db::IndexDef& i : TerfiSonucIndeksleri()) y.indexOlustur(kTerfiSonuclari, i);
   is.commit();
 }
 

@@ -1,13 +1,16 @@
-// The default rows the template BORDRO.MDX carries: the monthly constants of months 1..12 with
-// their income-tax brackets, retirement-allowance bands, allowance items and indicator table, and
-// the standard cash-voucher definitions, from the files of data/bordro (see data/README.md).
+// The default rows the template BORDRO.MDX carries: the standing monthly constants of months 1..12
+// with their retirement-allowance bands, allowance items and indicator table, and the standard
+// cash-voucher definitions, from the files of data/bordro (see data/README.md). The yearly values
+// and the income-tax brackets are not in the template: each database receives its own year's.
 
 #include "schema/Sablonlar.h"
+
+#include <QMap>
+#include <QSet>
 
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "schema/VeriYukle.h"
-#include "schema/YillikSabitler.h"
 
 namespace Sema {
 
@@ -37,37 +40,53 @@ QVariant sabitDegeri(const QString& alan, const db::ColumnInfo& sutun, const Csv
   return 0;
 }
 
-// The monthly constants: IlkYari into months 1..6, IkinciYari into 7..12. Returns the year of
-// the values.
-int sabitBilgileriYaz(const db::Database& hedef) {
+// The monthly constants of the template: the standing rows of the file (no year), IlkYari into
+// months 1..6, IkinciYari into 7..12. The yearly rows (a year given) are the yearly values of that
+// year, which the template's months do not carry: they are only checked here (each converts to
+// its column, a column is either standing or yearly, and a yearly column has a row for every year
+// of the file), so that a bad file stops the build rather than a database's check.
+void sabitBilgileriYaz(const db::Database& hedef) {
   const CsvTablo veri = CsvOku(QStringLiteral("bordro/Sabit_Bilgiler.csv"));
   const int sYil = sutunNo(veri, "Yil"), sAlan = sutunNo(veri, "Alan"), sIlk = sutunNo(veri, "IlkYari"),
             sIkinci = sutunNo(veri, "IkinciYari");
   const auto tablo = db::readTable(hedef, kSabit);
   if (!tablo) throw VeriYukleHatasi(QStringLiteral("%1: %2 tablosu yok.").arg(veri.dosya, kSabit));
 
-  int yil = 0;
   QStringList adlar;
   QVariantList ilk, ikinci;
+  QMap<QString, QSet<int>> yillikSutunlar;  // column (as the table spells it) -> its years
+  QSet<int> yillar;
   for (const CsvTablo::Satir& s : veri.satirlar) {
-    bool ok = false;
-    const int satirYili = s.alanlar.value(sYil).trimmed().toInt(&ok);
-    if (!ok || (yil != 0 && satirYili != yil))
-      throw VeriYukleHatasi(
-          QStringLiteral("%1, satır %2: dosya tek bir yılın değerlerini tutar.").arg(veri.dosya).arg(s.satirNo));
-    yil = satirYili;
     const QString ad = s.alanlar.value(sAlan).trimmed();
     const db::ColumnInfo* sutun = tablo->column(ad);
     if (!sutun)
       throw VeriYukleHatasi(
           QStringLiteral("%1, satır %2: %3 tablosunda %4 sütunu yok.").arg(veri.dosya).arg(s.satirNo).arg(kSabit, ad));
-    if (adlar.contains(db::quoteIdentifier(sutun->name)))
+    const QString q = db::quoteIdentifier(sutun->name);
+    const QVariant degerIlk = sabitDegeri(s.alanlar.value(sIlk), *sutun, veri, s.satirNo);
+    const QVariant degerIkinci = sabitDegeri(s.alanlar.value(sIkinci), *sutun, veri, s.satirNo);
+    const QString yilMetni = s.alanlar.value(sYil).trimmed();
+    if (yilMetni.isEmpty()) {
+      if (adlar.contains(q) || yillikSutunlar.contains(q))
+        throw VeriYukleHatasi(QStringLiteral("%1, satır %2: %3 iki kez var.").arg(veri.dosya).arg(s.satirNo).arg(ad));
+      adlar << q;
+      ilk << degerIlk;
+      ikinci << degerIkinci;
+      continue;
+    }
+    bool ok = false;
+    const int yil = yilMetni.toInt(&ok);
+    if (!ok) throw VeriYukleHatasi(QStringLiteral("%1, satır %2: \"%3\" bir yıl değil.").arg(veri.dosya).arg(s.satirNo).arg(yilMetni));
+    if (adlar.contains(q) || yillikSutunlar.value(q).contains(yil))
       throw VeriYukleHatasi(QStringLiteral("%1, satır %2: %3 iki kez var.").arg(veri.dosya).arg(s.satirNo).arg(ad));
-    adlar << db::quoteIdentifier(sutun->name);
-    ilk << sabitDegeri(s.alanlar.value(sIlk), *sutun, veri, s.satirNo);
-    ikinci << sabitDegeri(s.alanlar.value(sIkinci), *sutun, veri, s.satirNo);
+    yillikSutunlar[q].insert(yil);
+    yillar.insert(yil);
   }
   if (adlar.isEmpty()) throw VeriYukleHatasi(QStringLiteral("%1: değer yok.").arg(veri.dosya));
+  for (auto it = yillikSutunlar.cbegin(); it != yillikSutunlar.cend(); ++it)
+    if (it.value() != yillar)
+      throw VeriYukleHatasi(
+          QStringLiteral("%1: %2 yıllık bir değer; dosyanın her yılı için bir satırı olmalı.").arg(veri.dosya, it.key()));
 
   QStringList atamalar;
   for (const QString& ad : adlar) atamalar << ad + QStringLiteral(" = ?");
@@ -77,7 +96,11 @@ int sabitBilgileriYaz(const db::Database& hedef) {
     if (hedef.execute(guncelle, db::Params::fromList((ay < 7 ? ilk : ikinci) + QVariantList{ay})) != 1)
       throw VeriYukleHatasi(QStringLiteral("%1: %2 ayının satırı yok.").arg(kSabit).arg(ay));
   }
-  return yil;
+  // The yearly columns stay empty, also where a payroll step gave its default to a column it added.
+  QStringList bosalt;
+  for (auto it = yillikSutunlar.cbegin(); it != yillikSutunlar.cend(); ++it) bosalt << it.key() + QStringLiteral(" = NULL");
+  if (!bosalt.isEmpty())
+    hedef.execute(QStringLiteral("UPDATE %1 SET %2").arg(db::quoteIdentifier(tablo->name), bosalt.join(u", ")));
 }
 
 }  // namespace
@@ -94,10 +117,9 @@ void BordroSablonAylari(const db::Database& hedef) {
 
 void BordroSablonVerileri(const db::Database& hedef) {
   db::UnitOfWork is(hedef);
-  const int yil = sabitBilgileriYaz(hedef);
-  // The year's official constants (among them the additional-payment indicator) and its
-  // income-tax brackets; the template is no database of that year: no marks.
-  YillikSabitleriIsaretsizYaz(hedef, yil, takvimAylari());
+  // The standing values only: the yearly ones (coefficients, amounts, indicators and the
+  // income-tax brackets) reach a database from its own year's figures (YillikSabitler.h).
+  sabitBilgileriYaz(hedef);
   for (const char* tablo : {"Sabit_Emekli_Tazminat_Oranlari", "Sabit_Tazminat_Isimleri", "Sabit_Gosterge_EkGosterge"})
     CsvAylaraYukle(hedef, QString::fromLatin1(tablo), CsvOku(QStringLiteral("bordro/%1.csv").arg(QLatin1String(tablo))),
                    takvimAylari());

@@ -9,9 +9,12 @@
 // Personel_Egitim_Odenegi, the extra-lesson tables) have no base layout.
 //
 // Tables kept by later parts of the program carry here only the fields the check reads or
-// changes; those parts add their own fields to this file.
+// changes; those parts add their own fields to this file. The two promotion tables are whole here
+// (TerfiTablolari.h): a data-check step gives an older database the columns it lacks.
 
 #include "schema/VeriKontrolu.h"
+
+#include "schema/TerfiTablolari.h"
 
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
@@ -286,13 +289,8 @@ QList<db::TableDef> temelTablolar() {
                     alanlar("Per_Sira_No LONG, Per_Ozel_Kes_No SHORT, Per_OzelKesinti_Turu TEXT(50), "
                             "Per_OzelKesinti_Tutari CURRENCY"),
                     {}};
-  t << db::TableDef{QStringLiteral("Personel_Terfi_Bilgileri"), alanlar(R"(
-      Per_Sira_No LONG, Per_Ad_Soyad TEXT(60), Per_Fiili_Bas_Tar DATETIME, Per_Emekli_Bas_Tar DATETIME
-      Per_Kidem_Bas_Tar DATETIME, Per_Terfi_Tar_Fiili TEXT(10), Per_Terfi_Tar_Emekli TEXT(10)
-      Per_Terfi_Tar_Kidem TEXT(10), Per_YUnvan TEXT(30), Per_YDerece SHORT, Per_YKademe SHORT
-      Per_YEmekli_Derece SHORT, Per_YEmekli_Kademe SHORT, Per_YGosterge LONG, Per_YEkgosterge LONG
-      Per_YEmekli_Gosterge LONG, Per_YEmekli_Ekgosterge LONG, Per_YKidemYili SHORT
-      Per_Terfi_Kodu TEXT(1), Per_YMakam_Puan DOUBLE, Per_MaastaHesapla YESNO)"),
+  // The promotion plan and, below, the promotion results carry every column (TerfiTablolari.h).
+  t << db::TableDef{kTerfiPlani, TerfiPlaniAlanlari(),
                     {anahtar(QStringLiteral("Per_Index"), {QStringLiteral("Per_Sira_No")})}};
 
   // ---- calculated pay: salary and partial-month results (same layout), promotion differences ----
@@ -337,12 +335,7 @@ QList<db::TableDef> temelTablolar() {
                       {anahtar(QStringLiteral("Per_No_Ay"),
                                {QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ay")})}};
   }
-  t << db::TableDef{QStringLiteral("Personel_Terfii"), alanlar(R"(
-      Per_Sira_No LONG, Per_Ay SHORT, Per_Emeklilik_20 CURRENCY, Per_Emeklilik_15 CURRENCY
-      Per_Artis_100_1 CURRENCY, Per_GV_Matrahi CURRENCY, Per_GelirVergisi CURRENCY
-      Per_DamgaVergisi CURRENCY)"),
-                    {anahtar(QStringLiteral("Per_Ay_No"), {QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No")},
-                             false)}};
+  t << db::TableDef{kTerfiSonuclari, TerfiSonucAlanlari(), TerfiSonucIndeksleri()};
   return t;
 }
 

@@ -376,26 +376,26 @@ QList<int> EKDERS_TANIMLARI_ESKI_TASI(KontrolBaglami& k) {
   return donusen;
 }
 
-bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int yil,
-                       const QList<int>& kurumNolari, const SoruCevaplayici& soru, QStringList* rapor) {
-  const KontrolSorusu onay{QStringLiteral("Eski ek ders bilgileri yeni ek ders tablolarına aktarılacak.\n"
-                                          "Ek ders bilgisi girilmiş aylar değiştirilmeyecek; işlemden önce "
-                                          "yedek alınacak.\n\nDevam etmek istiyor musunuz?"),
-                           QStringLiteral("Ek Ders Özel Aktarım"), false};
-  if (!(soru ? soru(onay) : onay.varsayilan)) return false;
+OzelAktarimSonucu EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int yil,
+                                    const QList<int>& kurumNolari, const std::function<void(int)>& ilerleme) {
+  OzelAktarimSonucu sonuc;
   KontrolBaglami yedek;
   yedek.db = sabitDb;
   yedek.sabitDb = sabitDb;
   yedek.programYolu = programYolu;
   if (!VersiyonYedegiAl(yedek)) {
-    if (rapor) *rapor << yedek.rapor;
-    return false;
+    sonuc.yedekSorunlari = yedek.rapor;
+    return sonuc;
   }
+  sonuc.yedeklendi = true;
   for (int kurumNo : kurumNolari) {
+    OzelAktarimKurumu& kurum = sonuc.kurumlar.emplace_back();
+    kurum.kurumNo = kurumNo;
     const QString yol = KurumBordroYolu(programYolu, kurumNo, yil);
     if (yol.isEmpty()) continue;
+    kurum.veritabaniVar = true;
+    if (ilerleme) ilerleme(kurumNo);
     KontrolBaglami k;
-    k.soru = soru;
     k.dosya = yol;
     k.yil = yil;
     k.kurumNo = kurumNo;
@@ -411,14 +411,13 @@ bool EkDersOzelAktarim(const QString& programYolu, const Database& sabitDb, int 
     } catch (const mvx::db::DbError& e) {
       k.rapor << e.userMessage();
     }
-    if (rapor)
-      for (const QString& s : k.rapor + k.notlar) *rapor << QStringLiteral("%1 / %2: %3").arg(kurumNo).arg(yil).arg(s);
+    kurum.sorunlar = k.rapor;
+    kurum.notlar = k.notlar;
   }
-  return true;
+  return sonuc;
 }
 
-void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, const Database& bordroDb, int yil,
-                         int ay, bool detayli, bool ssk15_14Donemi) {
+void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, int yil, int ay, bool detayli) {
   const CsvTablo set = CsvOku(detayli ? QStringLiteral("bordro/ekders_standart_detayli.csv")
                                       : QStringLiteral("bordro/ekders_standart_detaysiz.csv"));
   const auto sutun = [&](const char* ad) {
@@ -453,22 +452,6 @@ void StandartEkDersYukle(const QString& programYolu, const Database& sabitDb, co
       kodlar << kod;
     }
     is.commit();
-  }
-  if (bordroDb.isOpen()) {
-    // The month's pay period, unless it already has a valid start.
-    const auto [bas, bit] = ekders::DonemTarihleri(yil, ay, ssk15_14Donemi);
-    const bool satirVar =
-        bordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Ekders_Donemleri WHERE Ay = ?"), {ay}).toInt() > 0;
-    const QVariant mevcut =
-        bordroDb.lookup(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = ?"), {ay});
-    if (!satirVar)
-      bordroDb.execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi) "
-                                      "VALUES (?, ?, ?)"),
-                       {ay, bas, bit});
-    else if (!mvx::common::degerTarih(mevcut).has_value())
-      bordroDb.execute(QStringLiteral("UPDATE Ekders_Donemleri SET DonemBaslangicTarihi = ?, DonemBitisTarihi = ? "
-                                      "WHERE Ay = ?"),
-                       {bas, bit, ay});
   }
   // Every institution's codes of the month follow the new set.
   QList<int> kurumlar;

@@ -6,6 +6,8 @@
 #include "schema/EkdersOrtak.h"
 #include "schema/SemaSurumu.h"
 
+#include <QFileInfo>
+
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/IniFile.h"
@@ -112,8 +114,10 @@ void EkdersTanimTablosuOlustur(KontrolBaglami& k) {
     is.commit();
   }
   if (inxYeni && !k.programYolu.isEmpty()) {
-    // The extra-lesson grids take the new definition columns.
+    // The extra-lesson grids take the new definition columns. A missing options file is left to
+    // its readers, which make it with every default (these two keys on among them).
     const QString ini = mvx::io::resolveNoCase(k.programYolu, QStringLiteral("EKDRSOGI.INI"));
+    if (!QFileInfo::exists(ini)) return;
     mvx::io::IniFile f(ini);
     f.setValue(u"*", u"10", QStringLiteral("1"));
     f.setValue(u"*", u"11", QStringLiteral("1"));

@@ -28,9 +28,6 @@ void BesSirketleriVarsayilan(const mvx::db::Database& sabitDb);
 
 // ---- code-table probes (true when the code is in the table) --------------------------------------
 
-bool SgkSigortaKoluVarMi(const mvx::db::Database& sabitDb);  // SGK_SigortaKollari, 37
-bool SgkGorevKoduVarMi(const mvx::db::Database& sabitDb);    // SGK_GorevKodlari, 7
-bool IskurKoduVarMi(const mvx::db::Database& sabitDb);       // ISKUR_MeslekKodlari, "2321.56"
 bool CsgbIsKoluVarMi(const mvx::db::Database& sabitDb);      // CSGB_IsKollari, 28 (old list)
 
 // ---- enforcement offices ------------------------------------------------------------------------

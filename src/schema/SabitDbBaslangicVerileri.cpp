@@ -104,15 +104,6 @@ void BesSirketleriVarsayilan(const mvx::db::Database& db) {
   is.commit();
 }
 
-bool SgkSigortaKoluVarMi(const mvx::db::Database& db) {
-  return kodVar(db, QStringLiteral("SGK_SigortaKollari"), 37);
-}
-bool SgkGorevKoduVarMi(const mvx::db::Database& db) {
-  return kodVar(db, QStringLiteral("SGK_GorevKodlari"), 7);
-}
-bool IskurKoduVarMi(const mvx::db::Database& db) {
-  return kodVar(db, QStringLiteral("ISKUR_MeslekKodlari"), QStringLiteral("2321.56"));
-}
 bool CsgbIsKoluVarMi(const mvx::db::Database& db) {
   return kodVar(db, QStringLiteral("CSGB_IsKollari"), 28);
 }
@@ -191,18 +182,16 @@ void OrtakTablolariGuncelle(KontrolBaglami& k) {
   if (!mvx::db::indexExists(db, QStringLiteral("Icra_Daireleri"), QStringLiteral("INX")))
     *k.icraDaireleriYeni = false;  // the unit above rolled back
 
-  // 5. Code tables reloaded from the template when their probe code is missing (and the
-  //    template holds it: a template without it would only empty the table).
-  adim(QStringLiteral("SGK sigorta kolları"), [&] {
-    if (!SgkSigortaKoluVarMi(db))
-      SablondanYenidenYukle(k, QStringLiteral("SGK_SigortaKollari"), &SgkSigortaKoluVarMi);
-  });
-  adim(QStringLiteral("SGK görev kodları"), [&] {
-    if (!SgkGorevKoduVarMi(db)) SablondanYenidenYukle(k, QStringLiteral("SGK_GorevKodlari"), &SgkGorevKoduVarMi);
-  });
-  adim(QStringLiteral("İŞKUR meslek kodları"), [&] {
-    if (!IskurKoduVarMi(db)) SablondanYenidenYukle(k, QStringLiteral("ISKUR_MeslekKodlari"), &IskurKoduVarMi);
-  });
+  // 5. The SGK code tables and the personnel kinds' attributes: an empty table receives the
+  //    template's rows (so the shipped lists reach older installations); a table with rows is the
+  //    officer's and is never touched, whatever codes it holds.
+  for (const char* tablo : {"SGK_BelgeTurleri", "SGK_SigortaKollari", "SGK_GorevKodlari", "ISKUR_MeslekKodlari",
+                            "PersonelTurleri"}) {
+    const QString ad = QString::fromLatin1(tablo);
+    adim(ad, [&] {
+      if (mvx::db::tableExists(db, ad) && !SatirVar(db, ad)) SablondanYenidenYukle(k, ad);
+    });
+  }
 }
 
 int IcraDaireleriniAktar(const mvx::db::Database& bordroDb, const mvx::db::Database& sabitDb) {

@@ -28,10 +28,23 @@ using namespace tablo;
 
 // Raised when the yearly data files change, so that every month row gets the corrected data set
 // once.
-constexpr int kYillikVeriSurumu = 1;
+constexpr int kYillikVeriSurumu = 2;
 // The years the yearly data files hold constants for.
 constexpr int kIlkSabitYili = 2006;
-constexpr int kSonSabitYili = 2025;
+constexpr int kSonSabitYili = 2026;
+// The templates of earlier versions carried the 2025 coefficients in every month, whatever the
+// year of the database made from them. In a database of another year such a value can only be
+// that leftover (no other year has these coefficients): it is emptied before the year's own
+// values are written, so that a half without its own coefficients is refused by the run instead
+// of being paid with 2025's.
+struct EskiKatsayi {
+  const char* sutun;
+  double ilk, ikinci;
+};
+constexpr EskiKatsayi kEskiSablonKatsayilari[] = {{"Sb_Maas_Katsayisi", 1.012556, 1.170211},
+                                                   {"Sb_Gucluk_Katsayisi", 0.321115, 0.371113},
+                                                   {"Sb_Taban_Aylik_Katsayi", 15.848415, 18.316014}};
+constexpr int kEskiSablonYili = 2025;
 const QString kAsgariIstisnaAnahtari = QStringLiteral("AsgariIstisnaDuzelt");
 const QString kBekliyor = QStringLiteral("Bekliyor");
 const QString kIsaretTablosu = QStringLiteral("MVX_YILLIK_SABIT");
@@ -152,23 +165,35 @@ struct YilVerisi {
   QList<Dilim> dilimler;  // in the file's order (ascending)
 };
 
+// The yearly values of `yil` in one data file (columns Yil, Alan, IlkYari, IkinciYari), added to
+// `v`; a column that `v` already holds stops the load.
+void yillikDegerleriOku(const CsvTablo& veri, const QString& yilMetni, YilVerisi& v) {
+  const int sYil = Sutun(veri, "Yil"), sAlan = Sutun(veri, "Alan"), sIlk = Sutun(veri, "IlkYari"),
+            sIkinci = Sutun(veri, "IkinciYari");
+  const auto yari = [&](const QString& metin, int satirNo) -> std::optional<double> {
+    if (metin.trimmed().isEmpty()) return std::nullopt;  // this half keeps the database's own value
+    return Sayi(metin, veri, satirNo);
+  };
+  for (const auto& s : veri.satirlar) {
+    if (s.alanlar.value(sYil).trimmed() != yilMetni) continue;
+    const QString alan = s.alanlar.value(sAlan).trimmed();
+    for (const YilVerisi::Deger& d : std::as_const(v.degerler))
+      if (d.alan.compare(alan, Qt::CaseInsensitive) == 0)
+        throw VeriYukleHatasi(QStringLiteral("%1, satır %2: %3 yılının %4 değeri iki kez var.")
+                                  .arg(veri.dosya).arg(s.satirNo).arg(yilMetni, alan));
+    v.degerler.append({alan, yari(s.alanlar.value(sIlk), s.satirNo), yari(s.alanlar.value(sIkinci), s.satirNo)});
+  }
+}
+
 YilVerisi yilVerisi(int yil) {
   YilVerisi v;
   if (yil < kIlkSabitYili || yil > kSonSabitYili) return v;
-  const CsvTablo sabitler = CsvOku(QStringLiteral("bordro/yillik_sabitler.csv"));
-  const CsvTablo dilimler = CsvOku(QStringLiteral("bordro/gelir_vergisi_dilimleri.csv"));
   const QString yilMetni = QString::number(yil);
-  const int sYil = Sutun(sabitler, "Yil"), sAlan = Sutun(sabitler, "Alan"),
-            sIlk = Sutun(sabitler, "IlkYari"), sIkinci = Sutun(sabitler, "IkinciYari");
-  const auto yari = [&](const QString& metin, int satirNo) -> std::optional<double> {
-    if (metin.trimmed().isEmpty()) return std::nullopt;  // this half keeps the database's own value
-    return Sayi(metin, sabitler, satirNo);
-  };
-  for (const auto& s : sabitler.satirlar) {
-    if (s.alanlar.value(sYil).trimmed() != yilMetni) continue;
-    v.degerler.append({s.alanlar.value(sAlan).trimmed(), yari(s.alanlar.value(sIlk), s.satirNo),
-                       yari(s.alanlar.value(sIkinci), s.satirNo)});
-  }
+  // The earlier years' official table, and the yearly rows of the templates' month data (the
+  // years the templates ship, with their sources; its standing rows have no year).
+  yillikDegerleriOku(CsvOku(QStringLiteral("bordro/yillik_sabitler.csv")), yilMetni, v);
+  yillikDegerleriOku(CsvOku(QStringLiteral("bordro/Sabit_Bilgiler.csv")), yilMetni, v);
+  const CsvTablo dilimler = CsvOku(QStringLiteral("bordro/gelir_vergisi_dilimleri.csv"));
   const int dYil = Sutun(dilimler, "Yil"), dBas = Sutun(dilimler, "Baslangic"),
             dBit = Sutun(dilimler, "Bitis"), dYuzde = Sutun(dilimler, "Yuzde");
   for (const auto& s : dilimler.satirlar)
@@ -223,11 +248,32 @@ void isaretleriHazirla(const mvx::db::Database& db) {
                  .arg(sabit));
 }
 
-// Writes the data set into the months `aylar` (rows that exist), in the caller's unit of work.
-void aylaraYaz(const mvx::db::Database& db, const YilVerisi& veri, const QList<int>& aylar) {
-  // Every column named by the file is checked against the table before it goes into SQL.
+// Empties, in the months `aylar` of a database of `yil`, the coefficients earlier templates left
+// there (kEskiSablonKatsayilari).
+void eskiSablonKatsayilariniBosalt(const mvx::db::Database& db, int yil, const QList<int>& aylar) {
+  if (yil == kEskiSablonYili) return;
+  const QString sabit = mvx::db::checkedTable(db, kSabit);
+  for (const EskiKatsayi& k : kEskiSablonKatsayilari) {
+    if (!mvx::db::columnExists(db, kSabit, QString::fromLatin1(k.sutun))) continue;
+    const QString c = mvx::db::checkedColumn(db, kSabit, QString::fromLatin1(k.sutun));
+    for (int ay : aylar)
+      db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE Sb_Ay = ? AND (ABS(%2 - ?) < 0.0000005 OR "
+                                "ABS(%2 - ?) < 0.0000005)")
+                     .arg(sabit, c),
+                 {ay, k.ilk, k.ikinci});
+  }
+}
+
+// Writes the data set of `yil` into the months `aylar` (rows that exist), in the caller's unit of
+// work.
+void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, const QList<int>& aylar) {
+  eskiSablonKatsayilariniBosalt(db, yil, aylar);
+  // Every column named by the file is checked against the table before it goes into SQL; one the
+  // database lacks (an older layout) cannot hold a value and is passed over (the salary run names
+  // a column it needs that is missing).
   QList<std::pair<QString, const YilVerisi::Deger*>> sutunlar;
-  for (const YilVerisi::Deger& d : veri.degerler) sutunlar.append({mvx::db::checkedColumn(db, kSabit, d.alan), &d});
+  for (const YilVerisi::Deger& d : veri.degerler)
+    if (mvx::db::columnExists(db, kSabit, d.alan)) sutunlar.append({mvx::db::checkedColumn(db, kSabit, d.alan), &d});
   const QString sabit = mvx::db::checkedTable(db, kSabit);
   for (int ay : aylar) {
     QStringList atamalar;
@@ -324,19 +370,20 @@ QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil) {
   UnitOfWork is(db);
   const QList<int> aylar = bekleyenAylar(db, yil);  // again, inside the unit of work
   if (aylar.isEmpty()) return {};
-  aylaraYaz(db, veri, aylar);
+  aylaraYaz(db, yil, veri, aylar);
   isaretle(db, yil, aylar);
   is.commit();
   return aylar;
 }
 
-bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay) {
+bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay, const QStringList& haric) {
   if (yil < kIlkSabitYili || yil > kSonSabitYili) return false;
   if (!aySatirlari(db).contains(ay)) return false;
-  const YilVerisi veri = yilVerisi(yil);
+  YilVerisi veri = yilVerisi(yil);
+  veri.degerler.removeIf([&](const YilVerisi::Deger& d) { return haric.contains(d.alan, Qt::CaseInsensitive); });
   if (veri.degerler.isEmpty() && veri.dilimler.isEmpty()) return false;
   UnitOfWork is(db);
-  aylaraYaz(db, veri, {ay});
+  aylaraYaz(db, yil, veri, {ay});
   isaretle(db, yil, {ay});
   is.commit();
   return true;
@@ -345,7 +392,7 @@ bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay) {
 void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QList<int>& aylar) {
   const YilVerisi veri = yilVerisi(yil);
   UnitOfWork is(db);
-  aylaraYaz(db, veri, aylar);
+  aylaraYaz(db, yil, veri, aylar);
   is.commit();
 }
 

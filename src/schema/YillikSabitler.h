@@ -1,10 +1,14 @@
 #pragma once
-// The official constants of a payroll year (data/bordro/yillik_sabitler.csv and
-// gelir_vergisi_dilimleri.csv): coefficients, minimum wages, SGK day limits, additional-payment
-// indicator and disability deductions into the Sabit_Bilgiler rows of a database of that year
-// (2006..2025; other years have none), months 1..6 the first half, 7..22 the second; for the
-// years that have them, the income-tax brackets of months 1..12 (the difference periods keep
-// theirs).
+// The official constants of a payroll year: coefficients, minimum wages, SGK day limits,
+// indicators, amounts and rates that the year's figures fix (the yearly columns,
+// constants/YillikDegerler.h) into the Sabit_Bilgiler rows of a database of that year, months
+// 1..6 the first half, 7..22 the second; and, for the years that have them, the income-tax
+// brackets of months 1..12 (the difference periods keep theirs). The values come from
+// data/bordro/yillik_sabitler.csv (the earlier years, 2006..2024) and from the yearly rows of
+// data/bordro/Sabit_Bilgiler.csv (the years the templates ship, with their sources); the brackets
+// from gelir_vergisi_dilimleri.csv. A year without figures receives nothing: the templates leave
+// the yearly columns empty, so such a database's yearly values stay empty until typed, and the
+// run refuses a month without coefficients or brackets.
 //
 // Each month row receives the values once. The database keeps a mark per month (table
 // MVX_YILLIK_SABIT: month, year and version of the data set), written with the values in one unit
@@ -14,7 +18,8 @@
 // by a copy of another month (which deletes the target row first) - receives the values the next
 // time they are written. The marks, their table and the triggers come into being with the first
 // values written; a database without month rows (or of a year without constants) records
-// nothing.
+// nothing. Before the values are written, a coefficient that earlier templates left in a database
+// of another year (the 2025 coefficients) is emptied.
 //
 //   Sema::YillikSabitleriUygula(db, 2025);        // the months that have not received them
 //   Sema::YillikSabitleriAyaYaz(db, 2025, 12);    // month 12 again, whatever it had received
@@ -22,6 +27,7 @@
 #include "platform/db/Database.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace Sema {
 
@@ -37,12 +43,13 @@ QList<int> YillikSabitleriUygula(const mvx::db::Database& db, int yil);
 bool YillikSabitlerYerinde(const mvx::db::Database& db, int yil);
 
 // Writes the year's constants into month `ay` (its row must exist) and its brackets, and marks
-// it: for a row whose other columns were just replaced (the defaults loader). Returns false for
-// a year without constants or a month without a row (nothing written). Throws on failure.
-bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay);
+// it: for a row whose other columns were just replaced (the defaults loader). The columns of
+// `haric` are not written (a loader that leaves them alone). Returns false for a year without
+// constants or a month without a row (nothing written). Throws on failure.
+bool YillikSabitleriAyaYaz(const mvx::db::Database& db, int yil, int ay, const QStringList& haric = {});
 
-// The template builder's variant: writes the year's constants into the months `aylar` without
-// marking them (the template is no database of that year). Throws on failure.
+// Writes the year's constants into the months `aylar` without marking them: for a database that
+// is no database of that year (a test fixture priced with one year's figures). Throws on failure.
 void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QList<int>& aylar);
 
 // The months whose mark holds this year's data set (for tests and checks).

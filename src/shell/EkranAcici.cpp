@@ -11,6 +11,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/WindowPlacement.h"
+#include "shell/AyDegisimi.h"
 #include "shell/EkranKaydi.h"
 
 namespace Kabuk {
@@ -62,6 +63,7 @@ AcilisSonucu EkranAc(const QString& formAdi, const QVariantMap& ozellikler, Ekra
     if (ekran->parentWidget() != sahip || !ekran->isWindow())
       ekran->setParent(sahip, ekran->windowFlags() | Qt::Window);
     ekran->setAttribute(Qt::WA_DeleteOnClose);
+    AcikEkranEkle(ekran, formAdi, ozellikler, haklar, sahip);  // a month change may open it anew
     mvx::ui::placeWhenShown(ekran, sahip);  // centred over the main window, whole
     ekran->show();
     ekran->raise();

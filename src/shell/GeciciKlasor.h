@@ -1,7 +1,8 @@
 #pragma once
-// The temporary folder of this program instance. Work files that live only while the program
-// runs go here; leaving the program deletes this folder and nothing else, so that another
-// instance sharing the program folder never loses its files.
+// The temporary folder of this program instance (the program's own owner-only work folder,
+// platform/io/WorkFolder.h). Work files that live only while the program runs go here; leaving the
+// program deletes this folder and nothing else, so that another instance sharing the program
+// folder never loses its files, and the next start deletes the folder a killed program left.
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
@@ -11,7 +12,7 @@
 
 namespace DigerMasraflar {
 
-QString DosyaAdi(int kurumNo) { return QStringLiteral("DNO%1.dat").arg(kurumNo); }
+QString DosyaAdi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kDigerMasraflar, kurumNo); }
 
 QString DosyaYolu(const QString& programYolu, int kurumNo) {
   return mvx::io::resolveNoCase(programYolu, DosyaAdi(kurumNo));
@@ -26,17 +27,29 @@ namespace {
 QString tutarMetni(const Para& p) { return p.isZero() ? QString() : p.toRegionalText(2, false); }
 QString isaret(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// The kept values in file order.
-QStringList kayitlar(const Fis& f) {
-  QStringList k{f.alacakliAdi, f.vergiNo, f.vergiDairesi, f.neden1, f.neden2};
-  for (const QString& e : f.ekler) k << e;
-  k << f.damgaOrani << f.gelirOrani << f.kdvOrani << f.bankaAdi << f.hesapNo << f.subeSaymanlikNo;
-  k << isaret(f.butceGideri) << isaret(f.kurumsalKodTam) << isaret(f.sayistayVizesi) << isaret(f.yansitma)
-    << isaret(f.tahakkukToplami) << isaret(f.noktaVuruslu);
-  for (const FisSatiri& s : f.satirlar)
+// The kept values in file order, with the names of their fields.
+QList<NakitFisi::DosyaDegeri> kayitlar(const Fis& f) {
+  QList<NakitFisi::DosyaDegeri> k{{QStringLiteral("Alacaklının adı"), f.alacakliAdi},
+                                  {QStringLiteral("Vergi numarası"), f.vergiNo},
+                                  {QStringLiteral("Vergi dairesi"), f.vergiDairesi},
+                                  {QStringLiteral("Düzenleme nedeni (1. satır)"), f.neden1},
+                                  {QStringLiteral("Düzenleme nedeni (2. satır)"), f.neden2}};
+  for (size_t i = 0; i < f.ekler.size(); ++i) k.append({QStringLiteral("%1. ek").arg(i + 1), f.ekler[i]});
+  k.append({{QStringLiteral("Damga vergisi oranı"), f.damgaOrani},
+            {QStringLiteral("Gelir vergisi oranı"), f.gelirOrani},
+            {QStringLiteral("KDV oranı"), f.kdvOrani},
+            {QStringLiteral("Banka adı"), f.bankaAdi},
+            {QStringLiteral("Hesap numarası"), f.hesapNo},
+            {QStringLiteral("Banka şube / saymanlık numarası"), f.subeSaymanlikNo}});
+  for (const bool b : {f.butceGideri, f.kurumsalKodTam, f.sayistayVizesi, f.yansitma, f.tahakkukToplami, f.noktaVuruslu})
+    k.append({QStringLiteral("Parametreler"), isaret(b)});
+  for (int r = 1; r <= kSatirSayisi; ++r) {
+    const FisSatiri& s = f.satir(r);
     for (int c = 1; c <= kSutunSayisi; ++c)
-      k << (c == kBorcSutunu ? tutarMetni(s.borc) : c == kAlacakSutunu ? tutarMetni(s.alacak) : s[c]);
-  for (QString& v : k) v = v.trimmed();
+      k.append({QStringLiteral("Fişin %1. satırının %2. sütunu").arg(r).arg(c),
+                c == kBorcSutunu ? tutarMetni(s.borc) : c == kAlacakSutunu ? tutarMetni(s.alacak) : s[c]});
+  }
+  for (NakitFisi::DosyaDegeri& d : k) d.deger = d.deger.trimmed();
   return k;
 }
 
@@ -46,13 +59,10 @@ bool isaretOku(const QString& v) { return v.trimmed().toInt() != 0; }
 
 void Text_Kayit(const QString& programYolu, int kurumNo, const Fis& fis) {
   const QString yol = DosyaYolu(programYolu, kurumNo);
-  const QStringList k = kayitlar(fis);
-  for (const QString& v : k)
-    if (!NakitFisi::DosyayaYazilabilir(v))
-      throw IsHatasi(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(QDir::toNativeSeparators(yol), NakitFisi::kTirnakYasak),
-                     QStringLiteral("frmDigerMasraflarNakitFisi:Text_Kayit"));
+  const QList<NakitFisi::DosyaDegeri> k = kayitlar(fis);
+  NakitFisi::DegerleriDenetle(yol, k, QStringLiteral("frmDigerMasraflarNakitFisi:Text_Kayit"));
   mvx::io::LineFileWriter dosya(yol, mvx::io::TextEncoding::Utf8);
-  for (const QString& v : k) dosya.write({v});
+  for (const NakitFisi::DosyaDegeri& d : k) dosya.write({d.deger});
   if (!dosya.save()) throw IsHatasi(dosya.errorString(), QStringLiteral("frmDigerMasraflarNakitFisi:Text_Kayit"));
 }
 

@@ -75,7 +75,8 @@ QString DosyaYolu(const QString& programYolu, int kurumNo);
 bool DosyaVar(const QString& programYolu, int kurumNo);
 
 // Writes the 239 records (values trimmed, ticks "0"/"1"), replacing the file atomically. A text
-// holding a double quote is refused; a failed write throws IsHatasi naming the file.
+// holding a double quote or a control character is refused before anything is written (IsHatasi
+// naming the field); a failed write throws IsHatasi naming the file.
 void Text_Kayit(const QString& programYolu, int kurumNo, const Fis& fis);
 // Reads the file back into `fis` in the same order (what the file lacks stays as it was), then
 // empties every amount. False when there is no file.

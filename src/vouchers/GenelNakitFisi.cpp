@@ -10,6 +10,7 @@
 #include "engine/AyarOkuyuculari.h"
 #include "engine/SecimListeleri.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "platform/db/Schema.h"
 #include "platform/text/Regional.h"
 #include "vouchers/NakitFisiPersoneli.h"
@@ -130,7 +131,7 @@ void GenelNakitFisi::Yukle(const Donem& d, bool sablondanDoldur) {
   // The extra lessons of the active month, or the separately calculated part of its period.
   ekDersAyi = d.Ay;
   aySecimiGorunur = false;
-  if (genelmodule::SSK15_14Donemi(d) && d.EkDers && d.EkDers->HesaplamaAyriAyri == 1 && (d.Ay == 1 || d.Ay == 7)) {
+  if (Module_EkDers::AyriHesaplanir(d)) {
     aySecimiGorunur = true;
     ekDersAyi = d.Ay == 1 ? 99 : 98;
     aySecimi[0] = Module_Ortak::AyAdiGetir(d.Ay == 1 ? 12 : 6);

@@ -14,6 +14,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "platform/db/Schema.h"
 #include "vouchers/HarcamaTalimati.h"
 #include "vouchers/NakitFisiKaynaklari.h"
@@ -410,7 +411,7 @@ void HarcamaTalimati::CMD_HESAPLA_Click() {
       }
     if (isaretli(Tur::EkDers)) {
       tur(ekDersKaynagi(), ay, true, false);
-      if (donem_.EkDers && donem_.EkDers->HesaplamaAyriAyri == 1) tur(ekDersKaynagi(), ay == 1 ? 99 : 98, true, false);
+      if (Module_EkDers::AyriHesaplanir(donem_)) tur(ekDersKaynagi(), ay == 1 ? 99 : 98, true, false);
     }
   }
   besTutari = tutarMetni(besToplam);

@@ -1,7 +1,12 @@
 #include "vouchers/NakitFisiDosyalari.h"
 
+#include <QDir>
+
+#include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
+#include "platform/text/CodePage.h"
 
 namespace NakitFisi {
 
@@ -51,7 +56,21 @@ std::optional<QStringList> SiraliDosyaOku(const QString& yol) {
   return SiraliDegerler(*satirlar);
 }
 
-QString OnayDosyasiAdi(int kurumNo) { return QStringLiteral("NKFS%1.INI").arg(kurumNo); }
+void DegerleriDenetle(const QString& yol, const QList<DosyaDegeri>& degerler, const QString& rutin) {
+  for (const DosyaDegeri& d : degerler) {
+    QString neden;
+    if (!DosyayaYazilabilir(d.deger))
+      neden = QStringLiteral("çift tırnak (\") yazılamaz");
+    else if (mvx::text::firstControlCharacter(d.deger) >= 0)
+      neden = QStringLiteral("satır sonu ya da başka bir denetim karakteri var");
+    if (!neden.isEmpty())
+      throw IsHatasi(QStringLiteral("%1 dosyasına yazılamadı: %2 alanında %3. Lütfen düzeltiniz.")
+                         .arg(QDir::toNativeSeparators(yol), d.alan, neden),
+                     rutin);
+  }
+}
+
+QString OnayDosyasiAdi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kNakitFisiImzalari, kurumNo); }
 
 namespace {
 

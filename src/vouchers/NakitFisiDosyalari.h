@@ -28,6 +28,16 @@ inline const QString kTirnakYasak = QStringLiteral("Bu alana çift tırnak (\") 
 // True when the text can be kept in such a file (it holds no double quote).
 inline bool DosyayaYazilabilir(const QString& metin) { return !metin.contains(u'"'); }
 
+// One value of such a file with the name of its field, for the message that refuses it.
+struct DosyaDegeri {
+  QString alan;
+  QString deger;
+};
+// Refuses, before anything is written, a value the file cannot keep: a double quote, or a control
+// character (a line break would split its record and shift every later one). Throws IsHatasi
+// naming the file and the field.
+void DegerleriDenetle(const QString& yol, const QList<DosyaDegeri>& degerler, const QString& rutin);
+
 // ---- the signatories' file ---------------------------------------------------------------------
 
 // Four approval blocks of three lines (heading, name, title) and the approval explanation.

@@ -132,7 +132,9 @@ Para kalemTutari(const clsGenelNakitFisi& t, int kalem) {
 
 // An insured line's amount from the premium base: std::nullopt when the item is not recomputed
 // (its cell keeps the pay results' amount); an empty optional inside for a cell that is emptied.
-std::optional<std::optional<Para>> matrahtanTutar(int kalem, int yil, const Para& B, const Para& E,
+// B is the base, E the retired staff's part of it, U the part of those who pay the unemployment
+// premium (the unemployment lines take only that).
+std::optional<std::optional<Para>> matrahtanTutar(int kalem, int yil, const Para& B, const Para& E, const Para& U,
                                                   const Oranlar& o, bool kisaVadeliYaslilikta) {
   const Para N = B - E;
   const bool yeni = yil >= 2015;
@@ -153,13 +155,13 @@ std::optional<std::optional<Para>> matrahtanTutar(int kalem, int yil, const Para
       return std::optional<Para>(x);
     }
     case 45:
-      return std::optional<Para>(R(oran(N, o.ID + o.IP)));
+      return std::optional<Para>(R(oran(U, o.ID + o.IP)));
     case 46:
       return std::optional<Para>(R(oran(N, o.ND + o.NP) + oran(E, o.ED + o.EP)));
     case 51: case 53: case 63:
-      return std::optional<Para>(R(oran(N, o.ID)));
+      return std::optional<Para>(R(oran(U, o.ID)));
     case 64:
-      return std::optional<Para>(R(oran(N, o.IP)));
+      return std::optional<Para>(R(oran(U, o.IP)));
     case 58: case 59: case 60:
       if (!yeni) return std::nullopt;
       return std::optional<Para>(R(oran(N, o.SD)));
@@ -208,7 +210,7 @@ void kalemTutarlariniYaz(Satirlar& satirlar, const Tanim& t, const clsGenelNakit
       deger.reset();
     // The insured lines from the premium base (a reflection line only while reflections print).
     if (matrahtan && MatrahtanHesaplananKalem(kalem, yil) && (!YansitmaKalemi(kalem) || b.bytYansitma)) {
-      if (const auto yeni = matrahtanTutar(kalem, yil, f.dblSSKMatrah, f.dblSSKMatrahEmekli, o,
+      if (const auto yeni = matrahtanTutar(kalem, yil, f.dblSSKMatrah, f.dblSSKMatrahEmekli, f.dblIssizlikMatrah, o,
                                            b.bytKisaVadeliYasliliktaCiksin)) {
         deger = *yeni;
         s.asil = tutar;

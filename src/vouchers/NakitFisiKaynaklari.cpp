@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "common/Okuyucular.h"
+#include "engine/PersonelTurleri.h"
 #include "vouchers/NakitFisiSorgusu.h"
 
 namespace NakitFisi {
@@ -32,16 +33,31 @@ Kosul kisiAyKosulu(const KaynakBaglami& k, const QString& kisiAlani, const QList
   return c;
 }
 
-// The ticked persons of insured kinds, by their personnel row of the active month.
-QList<int> sigortalilar(const KaynakBaglami& k) {
+// Whether an insured kind pays the unemployment premium.
+bool issizlikOdeyenTur(int tur) { return SgkSigortaliTur(tur) && !Hesaplama::IssizlikPrimsizTur(tur); }
+
+// The ticked persons whose kind (by their personnel row of the active month) meets `tur`.
+QList<int> turdenKisiler(const KaynakBaglami& k, bool (*tur)(int)) {
   QList<int> l;
   mvx::db::Cursor c = k.db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ucretli FROM Personel_Genel WHERE Per_Ay = ? "
                                                 "AND Per_Sira_No IN (SELECT value FROM json_each(?))"),
                                  {k.aktifAy, JsonListe(k.kisiler)});
   while (c.next())
-    if (SgkSigortaliTur(c.value(1).toInt()) && !l.contains(c.value(0).toInt())) l << c.value(0).toInt();
+    if (tur(c.value(1).toInt()) && !l.contains(c.value(0).toInt())) l << c.value(0).toInt();
   return l;
 }
+// The ticked persons of insured kinds.
+QList<int> sigortalilar(const KaynakBaglami& k) { return turdenKisiler(k, SgkSigortaliTur); }
+
+// The kinds 0..12 that meet `tur`, as an SQL list.
+QString turListesi(bool (*tur)(int)) {
+  QStringList l;
+  for (int t = 0; t < Hesaplama::kPersonelTuruSayisi; ++t)
+    if (tur(t)) l << QString::number(t);
+  return l.join(QStringLiteral(", "));
+}
+
+const QString kIssizlikMatrahi = QStringLiteral("IssizlikMatrahi");
 
 // SQL: whether a row is of one of the persons.
 QString kisilerden(const QString& kisiAlani, const QList<int>& kisiler) {
@@ -78,12 +94,7 @@ bool SgkSigortaliTur(int tur) {
   }
 }
 
-QString SgkSigortaliTurListesi() {
-  QStringList l;
-  for (int tur = 0; tur <= 12; ++tur)
-    if (SgkSigortaliTur(tur)) l << QString::number(tur);
-  return l.join(QStringLiteral(", "));
-}
+QString SgkSigortaliTurListesi() { return turListesi(SgkSigortaliTur); }
 
 clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const QList<int>& aylar, int bytHesapTip) {
   const QString tablo = bytHesapTip == 1 ? QStringLiteral("Personel_Aylik_Hesap") : QStringLiteral("Personel_Kistel");
@@ -105,6 +116,11 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
   kosullu(t, kisilerden(QStringLiteral("Per_Sira_No"), sigortalilar(k)),
           {"Per_TazminatDevlet", "Per_TazminatPersonel", "Per_EmekliKesenekDevlet", "Per_EmekliKesenekPersonel",
            "Per_YaslilikPrimiDevlet", "Per_YaslilikPrimiKisi", "Per_KisaVadeliDevlet"});
+  t.ifade(kIssizlikMatrahi,
+          QStringLiteral("CASE WHEN %1 THEN %2 END")
+              .arg(kisilerden(QStringLiteral("Per_Sira_No"), turdenKisiler(k, issizlikOdeyenTur)),
+                   OnBinde(QStringLiteral("Per_Emekli_Matrah"))),
+          {QStringLiteral("Per_Emekli_Matrah")});
   // The four amounts as the older normalisation left them in the rows: two decimals.
   t.ifade(kGelir, IkiOndalik(kGelir), {kGelir});
   t.ifade(kVergiIadesi, IkiOndalikPozitif(kVergiIadesi), {kVergiIadesi});
@@ -165,6 +181,7 @@ clsGenelNakitFisi MaasKistelFarkRecordsetiOlustur(const KaynakBaglami& k, const 
   r.dblKefalet = s.value(QStringLiteral("Per_Kefalet"));
   r.dblOyak = s.value(QStringLiteral("Per_OYAKkesintisi"));
   r.dblSSKMatrah = s.value(QStringLiteral("Per_Emekli_Matrah"));
+  r.dblIssizlikMatrah = s.value(kIssizlikMatrahi);
   r.dblSendika = s.value(QStringLiteral("Per_SendikaAidati"));
   r.dblDisiplin = s.value(QStringLiteral("Per_DisiplinCezasi"));
   r.dblBireyselEmeklilikKesintisi = s.value(QStringLiteral("Per_BireyselEmeklilikKesintisi"));
@@ -291,6 +308,10 @@ clsGenelNakitFisi EkDersRecordsetiOlustur(const KaynakBaglami& k) {
   // The rows of civil servants' kinds (no premiums are calculated for them) apart.
   kosullu(t, QStringLiteral("Per_Ucretli NOT IN (%1)").arg(SgkSigortaliTurListesi()),
           {"SGK_YaslilikPrimiDevlet", "SGK_IssizlikDevlet", "SGK_KisaVadeliDevlet"}, tur);
+  t.ifade(kIssizlikMatrahi,
+          QStringLiteral("CASE WHEN Per_Ucretli IN (%1) THEN %2 END")
+              .arg(turListesi(issizlikOdeyenTur), OnBinde(QStringLiteral("SGK_Matrahi"))),
+          tur);
   if (K1)
     t.ifade(QStringLiteral("EmekliMatrah"),
             QStringLiteral("CASE WHEN Per_Ucretli IN (3, 6) THEN %1 END").arg(OnBinde("SGK_Matrahi")), tur);
@@ -316,6 +337,7 @@ clsGenelNakitFisi EkDersRecordsetiOlustur(const KaynakBaglami& k) {
   r.dblNafaka = s.value(QStringLiteral("NafakaKesintisi"));
   r.dblSSKMatrah = s.value(QStringLiteral("SGK_Matrahi"));
   r.dblSSKMatrahEmekli = K1 ? s.value(QStringLiteral("EmekliMatrah")) : Para();
+  r.dblIssizlikMatrah = s.value(kIssizlikMatrahi);
   r.dblBireyselEmeklilikKesintisi = s.value(QStringLiteral("BireyselEmeklilikKesintisi"));
   r.dblAdiEmanetler = s.value(QStringLiteral("IcraKesintisi"));
   r.dblEmKesPersonel = ypk;

@@ -84,14 +84,15 @@ BaskiTablosu BilgiHazirla(const Tanim& t, const Satirlar& satirlar, const DetayL
 void OnayDosyasiYaz(const QString& programYolu, int kurumNo, const OnayBilgileri& o) {
   const QString ad = OnayDosyasiAdi(kurumNo);
   const QString yol = mvx::io::findNoCase(programYolu, ad).value_or(programYolu + u'/' + ad);
-  QStringList kayitlar;
-  for (int k = 0; k < 12; ++k) kayitlar << o.bloklar[size_t(k % 4)][size_t(k / 4)];
-  kayitlar << o.aciklama;
-  for (const QString& k : kayitlar)
-    if (k.contains(u'"'))
-      throw IsHatasi(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(QDir::toNativeSeparators(yol), kTirnakYasak));
+  static const char* const kSatirlar[] = {"başlığı", "adı soyadı", "unvanı"};
+  QList<DosyaDegeri> kayitlar;
+  for (int k = 0; k < 12; ++k)
+    kayitlar.append({QStringLiteral("%1. onayın %2").arg(k % 4 + 1).arg(QString::fromUtf8(kSatirlar[k / 4])),
+                     o.bloklar[size_t(k % 4)][size_t(k / 4)]});
+  kayitlar.append({QStringLiteral("Onay açıklaması"), o.aciklama});
+  DegerleriDenetle(yol, kayitlar, QStringLiteral("NakitFisi:OnayDosyasiYaz"));
   mvx::io::LineFileWriter dosya(yol, mvx::io::TextEncoding::Utf8);
-  for (const QString& k : kayitlar) dosya.write({k});
+  for (const DosyaDegeri& k : kayitlar) dosya.write({k.deger});
   if (!dosya.save()) throw IsHatasi(dosya.errorString());
 }
 
@@ -115,6 +116,9 @@ NakitFisiBaskisi BaskiHazirla(const Donem& d, const FisBilgileri& f, bool icmal,
 
   b.kurumAdi = s.Sb_BagliOlduguKurum.trimmed();
   b.aktifKurumAdi = d.KurumAdi;
+  // Without the institution it belongs to, "Kurum Adı" names the institution itself (not again on
+  // the line under "Birim Adı").
+  if (b.kurumAdi.isEmpty()) std::swap(b.kurumAdi, b.aktifKurumAdi);
   b.islemTarihi = f.islemTarihi;
   b.yevmiyeNo = t.tetkik[4];
   b.neden1 = t.nedenler[0];

@@ -4,6 +4,7 @@
 
 #include "bank/BankaTanimlari.h"
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
 #include "platform/grid/Sheet.h"
@@ -73,7 +74,7 @@ Para AvansTutari(const mvx::grid::Sheet& p) {
   return t;
 }
 
-QString DosyaAdi(int kurumNo) { return QStringLiteral("SIF%1.dat").arg(kurumNo); }
+QString DosyaAdi(int kurumNo) { return KurumDosyalari::Ad(KurumDosyalari::kSaymanlikIslemFisi, kurumNo); }
 
 bool DosyaVar(const QString& programYolu, int kurumNo) {
   return mvx::io::findNoCase(programYolu, DosyaAdi(kurumNo)).has_value();
@@ -81,23 +82,23 @@ bool DosyaVar(const QString& programYolu, int kurumNo) {
 
 void Text_Kayit(const QString& programYolu, int kurumNo, const Fis& f) {
   const QString yol = mvx::io::resolveNoCase(programYolu, DosyaAdi(kurumNo));
-  QStringList k{f.neden1, f.neden2};
-  for (const QString& e : f.ekler) k << e;
-  k << (f.kurumsalKodTam ? QStringLiteral("1") : QStringLiteral("0"));
-  for (const FisSatiri& s : f.satirlar) {
+  QList<NakitFisi::DosyaDegeri> k{{QStringLiteral("Düzenleme nedeni (1. satır)"), f.neden1},
+                                  {QStringLiteral("Düzenleme nedeni (2. satır)"), f.neden2}};
+  for (size_t i = 0; i < f.ekler.size(); ++i) k.append({QStringLiteral("%1. ek").arg(i + 1), f.ekler[i]});
+  k.append({QStringLiteral("Başlıkta kurumsal kod tam"), f.kurumsalKodTam ? QStringLiteral("1") : QStringLiteral("0")});
+  for (size_t r = 0; r < f.satirlar.size(); ++r) {
+    const FisSatiri& s = f.satirlar[r];
     if (s[18].trimmed().isEmpty()) continue;
     for (int c = 1; c <= 18; ++c)
-      k << (c == 16 ? (s.borc.isZero() ? QString() : s.borc.toRegionalText(2, false))
-                    : c == 17 ? (s.alacak.isZero() ? QString() : s.alacak.toRegionalText(2, false)) : s[c]);
+      k.append({QStringLiteral("Fişin %1. satırının %2. sütunu").arg(r + 1).arg(c),
+                c == 16   ? (s.borc.isZero() ? QString() : s.borc.toRegionalText(2, false))
+                : c == 17 ? (s.alacak.isZero() ? QString() : s.alacak.toRegionalText(2, false))
+                          : s[c]});
   }
-  for (QString& v : k) {
-    v = v.trimmed();
-    if (!NakitFisi::DosyayaYazilabilir(v))
-      throw IsHatasi(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(QDir::toNativeSeparators(yol), NakitFisi::kTirnakYasak),
-                     QStringLiteral("frmSaymanlikIslemFisi:Text_Kayit"));
-  }
+  for (NakitFisi::DosyaDegeri& d : k) d.deger = d.deger.trimmed();
+  NakitFisi::DegerleriDenetle(yol, k, QStringLiteral("frmSaymanlikIslemFisi:Text_Kayit"));
   mvx::io::LineFileWriter dosya(yol, mvx::io::TextEncoding::Utf8);
-  for (const QString& v : k) dosya.write({v});
+  for (const NakitFisi::DosyaDegeri& d : k) dosya.write({d.deger});
   if (!dosya.save()) throw IsHatasi(dosya.errorString(), QStringLiteral("frmSaymanlikIslemFisi:Text_Kayit"));
 }
 

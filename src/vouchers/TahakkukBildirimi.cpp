@@ -7,6 +7,7 @@
 #include "common/Okuyucular.h"
 #include "engine/AyarOkuyuculari.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "payrolls/AgiBordrosu.h"
 #include "platform/db/Schema.h"
 #include "reporting/Active_Report_Ayar.h"
@@ -48,7 +49,8 @@ QString tarihMetni(const QDate& t) { return t.toString(QStringLiteral("yyyyMMdd"
 // The accrued and net amounts of every person of one source and month: one query.
 class Kaynaklar {
  public:
-  Kaynaklar(const Donem& donem, const Secenekler& s) : donem_(donem), s_(s) {}
+  Kaynaklar(const Donem& donem, const Secenekler& s)
+      : donem_(donem), s_(s), ekDersAyri_(s.ekDers && Module_EkDers::AyriHesaplanir(donem)) {}
 
   // The person's amounts of month `m` over the ticked sources.
   Tutarlar kisi(int m, qint32 no) {
@@ -61,7 +63,7 @@ class Kaynaklar {
     };
     if (s_.maas) ekle(ilk(QStringLiteral("Personel_Aylik_Hesap"), m, "Per_GelirlerToplami", "Per_Net"));
     if (s_.ekDers) {
-      const bool ayri = donem_.EkDers && donem_.EkDers->HesaplamaAyriAyri == 1 && (s_.ekDersAyi == 99 || s_.ekDersAyi == 98);
+      const bool ayri = ekDersAyri_ && (s_.ekDersAyi == 99 || s_.ekDersAyi == 98);
       ekle(ilk(QStringLiteral("Ekders_Hesaplari"), ayri ? s_.ekDersAyi : m, "TahakkukToplami", "NetTutar"));
     }
     if (s_.kistel) ekle(ilk(QStringLiteral("Personel_Kistel"), m, "Per_GelirlerToplami", "Per_Net"));
@@ -124,6 +126,7 @@ class Kaynaklar {
 
   const Donem& donem_;
   const Secenekler& s_;
+  const bool ekDersAyri_;  // the working month's extra lessons are stored in two parts
   QHash<QString, KisiTutarlari> onbellek_;
 };
 
@@ -284,7 +287,7 @@ QString raporAdi(Tasarim t) {
 Act_Per_Tahakkuk::Act_Per_Tahakkuk(Tasarim tasarim, Baski baski, QObject* parent)
     : rpt::Report(raporAdi(tasarim), parent), tasarim_(tasarim), baski_(std::move(baski)) {
   page().orientation = rpt::Orientation::Portrait;
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   page().margins = {800, 0, 500, 0};
   Active_Report_Ayar::AR_SetupViewer(*this);
   title = tasarim == Tasarim::Yonetmelik ? QStringLiteral("PERSONEL BİLDİRİMİ") : QStringLiteral("PERSONEL TAHAKKUK BİLDİRİMİ");

@@ -62,13 +62,11 @@ QStringList GiderTerleriOku(const QString& programYolu) {
 
 void GiderTerleriYaz(const QString& programYolu, const QStringList& metinler) {
   const QString yol = mvx::io::resolveNoCase(programYolu, kGiderTer);
+  QList<NakitFisi::DosyaDegeri> degerler;
+  for (int i = 0; i < 5; ++i) degerler.append({QStringLiteral("%1. gider kalemi").arg(i + 1), metinler.value(i)});
+  NakitFisi::DegerleriDenetle(yol, degerler, QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti:GiderTerYaz"));
   mvx::io::LineFileWriter f(yol, mvx::io::TextEncoding::Utf8);
-  for (int i = 0; i < 5; ++i) {
-    const QString m = metinler.value(i);
-    if (!NakitFisi::DosyayaYazilabilir(m))
-      throw IsHatasi(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(QDir::toNativeSeparators(yol), NakitFisi::kTirnakYasak));
-    f.write({m});
-  }
+  for (const NakitFisi::DosyaDegeri& d : degerler) f.write({d.deger});
   if (!f.save()) throw IsHatasi(f.errorString(), QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti:GiderTerYaz"));
 }
 
@@ -232,7 +230,7 @@ Act_Tahakkuk_Ev_Tes::Act_Tahakkuk_Ev_Tes(QList<Satir> satirlar, QString saymanli
       saymanlikKurumNo_(std::move(saymanlikKurumNo)),
       teslimEden_(std::move(teslimEden)),
       tarih_(std::move(tarih)) {
-  page().paperSize = rpt::Letter;
+  page().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Portrait;
   page().margins = {800, 0, 800, 0};
   Active_Report_Ayar::AR_SetupViewer(*this);

@@ -28,7 +28,7 @@ OdemeEmri::Belge Belgesi(const Donem& donem, const mvx::grid::Sheet& g, Tur tur,
   b.subeSaymanlikNo = bas.subeSaymanlikNo;
   b.ekler = bas.ekler;
   b.onaylar = NakitFisi::YanOdemeOnaylariOku(donem.ProgramYolu, donem.KurumNo);
-  b.kagit = rpt::Letter;
+  b.kagit = rpt::A4;
 
   const int sonSatir = tur == Tur::Tazminat ? 12 : 21;
   for (int r = 1; r <= sonSatir; ++r) {

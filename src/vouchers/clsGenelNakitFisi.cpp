@@ -37,6 +37,7 @@ void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, cons
   t.dblOyak += r(rst.dblOyak);
   t.dblSSKMatrah += r(rst.dblSSKMatrah);
   t.dblSSKMatrahEmekli += r(rst.dblSSKMatrahEmekli);
+  t.dblIssizlikMatrah += r(rst.dblIssizlikMatrah);
   t.dblSendika += r(rst.dblSendika);
   t.dblDisiplin += r(rst.dblDisiplin);
   t.dblBireyselEmeklilikKesintisi += r(rst.dblBireyselEmeklilikKesintisi);

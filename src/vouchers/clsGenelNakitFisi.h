@@ -97,6 +97,9 @@ struct clsGenelNakitFisi {
   // The debit items split it by kind: civil servants' on "Em.Kes.Devlet (Borç)", the insured's on
   // "Emekli Devlet Borç(SSK)".
   Para dblSgkDevletPayi;
+  // Work value: the premium base of the persons who pay the unemployment premium (those of a kind
+  // declared without it left out); an insured voucher recomputes its unemployment lines from it.
+  Para dblIssizlikMatrah;
 
   bool operator==(const clsGenelNakitFisi&) const = default;
 };

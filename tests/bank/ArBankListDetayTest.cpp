@@ -2,6 +2,7 @@
 // footer and, on the last page, in the group footer, the grand totals, the paper it prints on.
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankListDetay.h"
 #include "common/Hata.h"
@@ -68,7 +69,11 @@ TEST_F(ArBankListDetayTest, EveryLineCarriesTheBuildersAmountsAndTheNetOfTheBank
   EXPECT_EQ(p.text(QStringLiteral("Field5"), 0), "2.051,00");
   EXPECT_EQ(p.text(QStringLiteral("Field6"), 0), "10,00");
   EXPECT_EQ(p.text(QStringLiteral("Field7"), 0), "100,00");
-  EXPECT_EQ(p.text(QStringLiteral("Field39"), 0), "2.061,00");
+  // The entitlements are the three columns beside them; the allowance the salary already holds is
+  // deducted back before the net.
+  EXPECT_EQ(p.text(QStringLiteral("Field39"), 0), "2.161,00");
+  EXPECT_EQ(p.text(QStringLiteral("LblAgiMahsubu")), "MAAŞA DAHİL A.G.İ.");
+  EXPECT_EQ(p.text(QStringLiteral("fldAgiMahsubu"), 0), "100,00");
   EXPECT_EQ(p.text(QStringLiteral("Field42"), 0), "20,00");
   EXPECT_EQ(p.text(QStringLiteral("Field43"), 0), "") << "a kind without an amount prints empty";
   EXPECT_EQ(p.text(QStringLiteral("Field8"), 0), "20,00");
@@ -94,8 +99,33 @@ TEST_F(ArBankListDetayTest, EveryLineCarriesTheBuildersAmountsAndTheNetOfTheBank
   EXPECT_EQ(p.text(QStringLiteral("TxtBankaAdi")), "Banka Adı: ZİRAAT BANKASI KIZILAY");
   EXPECT_EQ(rpt::numbersNotFitting(d), QStringList());
   EXPECT_EQ(p.size, QSize(20242, 15989));
+  mvx::test::BelgeyiDenetle(rapor, rpt::Custom);  // the custom paper the list names
   if (const QByteArray klasor = qgetenv("MVX_BANKA_PDF"); !klasor.isEmpty())
     rpt::exportPdf(d, QString::fromLocal8Bit(klasor) + QStringLiteral("/ArBankListDetay.pdf"));
+}
+
+TEST_F(ArBankListDetayTest, EveryLineAndTotalAddsUpAsPrinted) {
+  kisiler(4);
+  BankaListesi l;
+  hazirla(l);
+  l.secenekler().mutemeteEkle = false;
+  listeHazirla(l);
+  ArBankListDetay rapor(l.bilgi(), l.satirTutarlari(), BankaListesiBaskisi::listeden(durum().donem, l));
+  rapor.run();
+  const rpt::Page& p = rapor.document().page(0);
+  auto tutar = [&](const char* ad, int i = 0) { return MGenel::NullToCurrency(p.text(QLatin1String(ad), i)); };
+  // Line by line, then the grand totals: entitlements = salary + extra lessons + allowance, and
+  // net = entitlements - deductions - the allowance deducted back.
+  const int satirlar = int(p.texts(QStringLiteral("Field9")).size());
+  ASSERT_EQ(satirlar, 4);
+  for (int i = 0; i < satirlar; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tutar("Field39", i), tutar("Field5", i) + tutar("Field6", i) + tutar("Field7", i));
+    EXPECT_EQ(tutar("Field9", i), tutar("Field39", i) - tutar("Field8", i) - tutar("fldAgiMahsubu", i));
+  }
+  EXPECT_EQ(tutar("Field82"), tutar("Field19") + tutar("Field20") + tutar("Field21"));
+  EXPECT_EQ(tutar("Field23"), tutar("Field82") - tutar("Field22") - tutar("fldAgiMahsubuGenel"));
+  EXPECT_EQ(tutar("fldAgiMahsubuGenel"), tutar("Field21"));
 }
 
 TEST_F(ArBankListDetayTest, PagesEndWithTheirOwnTotalsAndTheGrandTotalAddsThemUp) {
@@ -121,7 +151,7 @@ TEST_F(ArBankListDetayTest, PagesEndWithTheirOwnTotalsAndTheGrandTotalAddsThemUp
   for (int r = 1; r <= l.bilgi().maxRows(); ++r) liste += MGenel::NullToCurrency(l.bilgi().text(r, bOdenecek));
   EXPECT_EQ(sayfalar, liste);
   EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("Field23")), tutarMetni(liste));
-  EXPECT_EQ(rapor.genelToplam()[15], liste);
+  EXPECT_EQ(rapor.genelToplam()[ArBankListDetay::kNet], liste);
 }
 
 TEST_F(ArBankListDetayTest, OnA3TheListTurnsToLandscapeWithABottomMarginOf700) {

@@ -1,6 +1,7 @@
 // The control sheet of a bank file: the file's lines in a fixed-width font over as many pages as
 // they need, the total beside the heading, an empty sheet for a file that is not there.
 
+#include "support/BelgeDenetimi.h"
 #include "bank/ArBankaDisketi.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ TEST_F(ArBankaDisketiTest, TheFilesLinesFlowOverThePagesInAFixedWidthFont) {
   ArBankaDisketi rapor(yol, *Para::fromCText(u"9712.6"));
   rapor.run();
   EXPECT_TRUE(rapor.dosyaOkundu());
+  mvx::test::BelgeyiDenetle(rapor);
   const rpt::Document& d = rapor.document();
   ASSERT_GE(d.count(), 2);
   QStringList okunan;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankaListesi.h"
 #include "common/Okuyucular.h"
@@ -171,11 +172,14 @@ TEST_F(ArBankaListesiTest, ASmallListMatchesItsReviewedPages) {
   b.onaylar.slotlar[1] = {QStringLiteral("ONAYLAYAN"), QStringLiteral("ŞÜKRÜ GÜNEŞ"), QStringLiteral("Müdür")};
   ArBankaListesi liste(l.bilgi(), b);
   liste.run();
+  mvx::test::BelgeyiDenetle(liste);
+  EXPECT_EQ(liste.title, "BANKA LİSTESİ");
   const rpt::GoldenResult g =
       rpt::compareGolden(liste.document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArBankaListesi.txt"));
   EXPECT_TRUE(g.ok) << g.message.toStdString();
   ArBankaKurumIcmali icmal(l.kurumBilgi(), b);
   icmal.run();
+  mvx::test::BelgeyiDenetle(icmal);
   const rpt::GoldenResult g2 =
       rpt::compareGolden(icmal.document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArBankaKurumIcmali.txt"));
   EXPECT_TRUE(g2.ok) << g2.message.toStdString();

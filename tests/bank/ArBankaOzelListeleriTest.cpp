@@ -2,6 +2,7 @@
 // first name and surname, the Halk payment date, the Garanti list's headings and totals.
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankaOzelListeleri.h"
 #include "platform/report/Export.h"
@@ -13,7 +14,9 @@ using namespace bankatest;
 using namespace Banka;
 
 // With MVX_BANKA_PDF set, the list is also written there as PDF, for a look.
+// Every bank's list is checked as every document is, and with MVX_BANKA_PDF kept as a PDF.
 void pdfYaz(const rpt::Report& r) {
+  mvx::test::BelgeyiDenetle(r);
   if (const QByteArray klasor = qgetenv("MVX_BANKA_PDF"); !klasor.isEmpty())
     rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) + u'/' + r.name() + QStringLiteral(".pdf"));
 }

@@ -305,6 +305,15 @@ TEST_F(DisketDosyasiTest, RefusedRunsWriteNothing) {
        [](DisketIstegi& is) { is.kisiler[1].adiSoyadi = QStringLiteral("MEHMET ЧЕЛИК"); }, QStringLiteral("MEHMET ЧЕЛИК")},
       {"an amount too wide", [](DisketIstegi& is) { is.kisiler[0].odenecek = mvx::test::tl("1000000000000"); },
        QStringLiteral("AYŞE ÖZTÜRK")},
+      // A pasted line break split one person's record into two lines.
+      {"a line break in a name", [](DisketIstegi& is) { is.kisiler[1].adi = QStringLiteral("MEHMET\r\nALİ"); },
+       QStringLiteral("2. personel (MEHMET ÇELİK): ADI bilgisinde satır sonu")},
+      {"a line break in a full name", [](DisketIstegi& is) { is.kisiler[2].adiSoyadi = QStringLiteral("ŞÜKRÜ\nGÜNEŞ"); },
+       QStringLiteral("3. personel (ŞÜKRÜ GÜNEŞ): ADI SOYADI bilgisinde")},
+      {"a tab in an account", [](DisketIstegi& is) { is.kisiler[0].hesapNo = QStringLiteral("TR33\t0006"); },
+       QStringLiteral("1. personel (AYŞE ÖZTÜRK): HESAP NO bilgisinde")},
+      {"a line break in the payment type", [](DisketIstegi& is) { is.degerler.kurum1[11] = QStringLiteral("MA\nAŞ"); },
+       QStringLiteral("Kurum kaydı: ÖDEME TÜRÜ bilgisinde")},
   };
   for (const Durum& d : durumlar) {
     DisketIstegi is = istek(tamDesen(64));

@@ -1,9 +1,11 @@
 // The bank lists over chosen institutions and the overtime bank list: what an institution pays by
 // the kinds ticked, the payment list's lines, blocks and copies, the branch grid, each
 // institution's bank list under every ticked branch it banks with, and the overtime list's groups.
+#include "platform/db/Schema.h"
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BankaVerisi.h"
 #include "bank/ArBankaOdemeListesi.h"
 #include "bank/ArFazlaMesaiBankaListesi.h"
@@ -37,7 +39,8 @@ class KurumOdemesiTest : public BankaFixture {
  protected:
   void SetUp() override {
     BankaFixture::SetUp();
-    bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Net CURRENCY"));
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Net")))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Net CURRENCY"));
     kisiEkle({.no = 1, .ad = QStringLiteral("ALİ"), .soyad = QStringLiteral("KAYA")});
     kisiEkle({.no = 2, .ad = QStringLiteral("AYŞE"), .soyad = QStringLiteral("DEMİR")});
     sonucEkle(1, 1, tl(1000), tl(100), tl(10));
@@ -166,6 +169,8 @@ TEST_F(KurumSecimliTest, ThePaymentListHasALinePerInstitutionInGridOrderEachCopy
 
   const rpt::Document& d = sonuc.rapor->document();
   ASSERT_EQ(d.count(), 2) << "one page, twice";
+  mvx::test::BelgeyiDenetle(*sonuc.rapor);
+  EXPECT_EQ(sonuc.rapor->title, "BANKA ÖDEME LİSTESİ") << "the gathered pages are titled as their list";
   const QStringList kurumlar = {"AKŞEHİR LİSESİ", "BAĞLAR ORTAOKULU", "ÇAĞLAYAN İLKOKULU"};
   EXPECT_EQ(metinler(d, QStringLiteral("fldKurumAdi")), kurumlar + kurumlar);
   const rpt::Page& p = d.page(0);
@@ -382,6 +387,7 @@ TEST_F(FazlaMesaiTest, TheFirstGroupHoldsTwentyFourLinesEveryLaterOneTwentyFive)
     EXPECT_EQ(metinler(liste.document(), QStringLiteral("fldSiraNo")).size(), qsizetype(n));
     EXPECT_EQ(liste.toplam(), tl(50.0 * n * (n + 1)));
     EXPECT_EQ(rpt::numbersNotFitting(liste.document()), QStringList());
+    mvx::test::BelgeyiDenetle(liste);
   }
 }
 

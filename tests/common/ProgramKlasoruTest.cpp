@@ -1,6 +1,8 @@
 // Where the program keeps its data.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,6 +38,40 @@ TEST(ProgramKlasoru, MissingFolderIsMadeAndAnUnwritableOneNamed) {
   ASSERT_TRUE(hata.has_value());
   EXPECT_TRUE(hata->contains(QDir::toNativeSeparators(yeni)));
   EXPECT_TRUE(hata->contains(QStringLiteral("yazılamıyor")));
+}
+
+TEST(ProgramKlasoru, TheStartRemovesWhatAKilledProgramLeft) {
+  QTemporaryDir klasor, gecici;
+  const QDateTime simdi = QDateTime::currentDateTime();
+  // A save of NKFS5.INI that never finished, two hours ago.
+  mvx::test::writeBytes(klasor.filePath(QStringLiteral("NKFS5.INI")), "imza");
+  const QString artik = klasor.filePath(QStringLiteral("NKFS5.INI.QwErTy"));
+  mvx::test::writeBytes(artik, "yarım");
+  {
+    QFile f(artik);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(simdi.addSecs(-7200), QFileDevice::FileModificationTime));
+  }
+  // The work folder of a program that is gone: its lock names a process that runs no more.
+  const QString calisma = gecici.filePath(QStringLiteral("Mavrolix-work-AbCdEf"));
+  ASSERT_TRUE(QDir().mkpath(calisma));
+  mvx::test::writeBytes(calisma + QStringLiteral("/banka.txt"), "AD SOYAD;IBAN;TUTAR");
+  {
+    QLockFile kilit(calisma + QStringLiteral("/work.lock"));
+    ASSERT_TRUE(kilit.tryLock(0));
+    qint64 pid = 0;
+    QString makine, uygulama;
+    ASSERT_TRUE(kilit.getLockInfo(&pid, &makine, &uygulama));
+    kilit.unlock();
+    mvx::test::writeBytes(calisma + QStringLiteral("/work.lock"),
+                          QStringLiteral("%1\n%2\n%3\n").arg(999999).arg(uygulama, makine).toUtf8());
+  }
+  const QStringList silinen = mvx::common::yarimKalanlariTemizle(klasor.path(), simdi, gecici.path());
+  EXPECT_TRUE(silinen.contains(artik)) << silinen.join(u' ').toStdString();
+  EXPECT_TRUE(silinen.contains(calisma)) << silinen.join(u' ').toStdString();
+  EXPECT_FALSE(QFileInfo::exists(artik));
+  EXPECT_FALSE(QFileInfo::exists(calisma));
+  EXPECT_EQ(mvx::test::readBytes(klasor.filePath(QStringLiteral("NKFS5.INI"))), "imza");
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(MaasOrani, ReadsAFractionAndRefusesAnythingElse) {
   const KesirVakasi vakalar[] = {
       {"1/4", Kesir{1, 4}}, {" 1 / 3 ", Kesir{1, 3}}, {"2/5", Kesir{2, 5}}, {"1/0", std::nullopt},
       {"1/", std::nullopt}, {"/4", std::nullopt},     {"", std::nullopt},   {"0,25", std::nullopt},
+      {"3/2", std::nullopt}, {"-1/4", std::nullopt},  {"0/4", std::nullopt}, {"1/1", Kesir{1, 1}},
   };
   for (const auto& v : vakalar) EXPECT_EQ(MaasOraniCoz(s(v.metin)), v.beklenen) << v.metin;
   EXPECT_EQ(MaasOraniYaz({1, 4}), s("1/4"));

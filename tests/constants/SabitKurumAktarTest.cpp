@@ -140,8 +140,9 @@ TEST_F(SabitKurumAktarTest, TheActiveMonthGoesIntoAnExistingAndAMissingInstituti
 
   ASSERT_TRUE(QFile::exists(hedefYolu(3)));
   const db::Database yeni = hedefAc(3);
-  // A column the copy leaves keeps what the new database took from the template.
-  EXPECT_EQ(SabitBilgileriOku(yeni, 1)->Sb_IlaveOdeme_Gostergesi, 15965);
+  // A column the copy leaves keeps what the new database took from the template: a yearly one is
+  // empty there (its year's figures come at the database's first opening).
+  EXPECT_EQ(SabitBilgileriOku(yeni, 1)->Sb_IlaveOdeme_Gostergesi, 0);
   EXPECT_TRUE(yeni.lookup(s("SELECT Sb_Adres FROM Sabit_Bilgiler WHERE Sb_Ay = 1")).isNull());
   EXPECT_EQ(yeni.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler")).toInt(), 12);  // the template's months
 }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
 
 #include "SabitFixture.h"
 #include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "constants/YillikDegerler.h"
+#include "schema/VeriYukle.h"
 #include "platform/db/Schema.h"
 #include "support/DbDump.h"
 
@@ -88,15 +91,13 @@ TEST_F(SabitVarsayilanTest, ATemplateWithoutTheMonthsRowsRefusesAndChangesNothin
   EXPECT_FALSE(r.sozlesmeBantlariYuklendi);
   EXPECT_EQ(r.aciklama, s("Şablonda MART ayına ait sabit bilgi yok; hiçbir şey değiştirilmedi."));
 
-  // The row alone is not enough: the month's tax brackets are needed too.
-  SabitBilgileriYaz(bordroSablonu_, doluKayit(3, 2), TumSutunlar());
-  r = VarsayilanlariYukle(bordro(), sabit(), kYil, 3, true);
-  EXPECT_FALSE(r.yuklendi);
-  EXPECT_EQ(r.aciklama, s("Şablonda MART ayına ait gelir vergisi dilimleri yok; hiçbir şey değiştirilmedi."));
-
   EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), bordroOnce);
   EXPECT_EQ(mvx::test::veritabaniDokumu(sabit()), sabitOnce);
 }
+
+// A year the program has no figures of: the standing default columns come from the template, the
+// yearly ones and the brackets are emptied (never the template's), and the note names them.
+constexpr int kRakamsizYil = 2030;
 
 TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
   sablonAyiDoldur(3);
@@ -111,30 +112,39 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
   const SabitBilgileri once = *SabitBilgileriOku(bordro(), 3);
 
   for (bool sgkFormu : {false, true}) {
-    const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kYil, 3, !sgkFormu);
+    const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kRakamsizYil, 3, !sgkFormu);
     EXPECT_TRUE(r.yuklendi) << r.aciklama.toStdString();
     EXPECT_TRUE(r.sozlesmeBantlariYuklendi) << r.aciklama.toStdString();
+    EXPECT_TRUE(r.bilgi.startsWith(s("2030 yılının programdaki resmi değerleri MART ayının şu yıllık değerlerini "
+                                     "vermiyor; boş bırakıldı: Maaş Katsayısı, İş Güçlüğü Katsayısı, ")))
+        << r.bilgi.toStdString();
+    EXPECT_TRUE(r.bilgi.contains(s(", Gelir Vergisi Dilimleri. Bunları resmi kaynaklardan giriniz.")))
+        << r.bilgi.toStdString();
     const SabitBilgileri sonra = *SabitBilgileriOku(bordro(), 3);
     QStringList yuklenen;
     for (const KopyaSutunu& k : VarsayilanSutunlari(!sgkFormu)) yuklenen << k.sutun;
     for (const SabitAlani& a : SabitAlanlari()) {
       const QString ad = a.column.toString();
-      const SabitBilgileri& beklenen = yuklenen.contains(ad) ? sablon_ : once;
       if (ad == u"Sb_Ay") continue;
-      if (ad == u"Sb_SGKAsgariUcret" && sgkFormu) continue;  // loaded by the first pass
+      if (ad == u"Sb_SGKAsgariUcret" && sgkFormu) continue;  // emptied by the first pass
+      if (yuklenen.contains(ad) && YillikSutunBul(ad)) {
+        EXPECT_EQ(AlanDegeri(sonra, a), AlanDegeri(SabitBilgileri{}, a)) << ad.toStdString() << " sgk=" << sgkFormu;
+        continue;
+      }
+      const SabitBilgileri& beklenen = yuklenen.contains(ad) ? sablon_ : once;
       if (ad == u"Sb_Ilksan") {
         EXPECT_EQ(sonra.Sb_Ilksan, 2.1235f);  // rates arrive with four decimals
         continue;
       }
       EXPECT_EQ(AlanDegeri(sonra, a), AlanDegeri(beklenen, a)) << ad.toStdString() << " sgk=" << sgkFormu;
     }
-    EXPECT_EQ(sonra.Sb_Maas_Katsayisi, 0.123456789);  // coefficients keep every decimal
+    EXPECT_EQ(sonra.Sb_Maas_Katsayisi, 0.0);  // the template's 0.123456789 is no year's
     EXPECT_EQ(sonra.Sb_Ekders_Tipleri, QString());
     EXPECT_EQ(sonra.Sb_Aile_Yardimi, Para());
   }
 
-  EXPECT_EQ(tabloDokumu(bordro(), s("Sabit_Gelir_Vergisi_Dilimleri"), 3),
-            tabloDokumu(bordroSablonu_, s("Sabit_Gelir_Vergisi_Dilimleri"), 3));  // Null stays Null
+  // The month's brackets are the year's: none; the other months keep theirs.
+  EXPECT_TRUE(tabloDokumu(bordro(), s("Sabit_Gelir_Vergisi_Dilimleri"), 3).isEmpty());
   EXPECT_EQ(tabloDokumu(bordro(), s("Sabit_Gelir_Vergisi_Dilimleri"), 4).size(), 1);
   EXPECT_EQ(EmekliTazminatOranlariOku(bordro(), 3), EmekliTazminatOranlariOku(bordroSablonu_, 3));
   EXPECT_EQ(LojmanTazminatlariOku(bordro(), 3).size(), 1u);  // the template has none for the month
@@ -144,16 +154,19 @@ TEST_F(SabitVarsayilanTest, OnlyTheDefaultColumnsAndTheMonthsBandsChange) {
 TEST_F(SabitVarsayilanTest, AMissingRowIsAddedAndMissingSharedBandsAreLeft) {
   sablonAyiDoldur(14);
   SozlesmeYilOranlariYaz(sabit(), {{1, 0, 99, 9}});
-  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kYil, 14, false);
+  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), kRakamsizYil, 14, false);
   EXPECT_TRUE(r.yuklendi);
   EXPECT_FALSE(r.sozlesmeBantlariYuklendi);
   // No value is known for the bands: a note, not a failure.
   EXPECT_EQ(r.aciklama, QString());
-  EXPECT_EQ(r.bilgi, s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
+  EXPECT_TRUE(r.bilgi.endsWith(
+      s("\nSABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.")))
+      << r.bilgi.toStdString();
   EXPECT_EQ(SozlesmeYilOranlariOku(sabit()).size(), 1u);
   const auto k = SabitBilgileriOku(bordro(), 14);
   ASSERT_TRUE(k);
-  EXPECT_EQ(k->Sb_Maas_Katsayisi, 0.123456789);
+  EXPECT_EQ(k->Sb_Maas_Katsayisi, 0.0);
+  EXPECT_EQ(k->Sb_Ilksan, 2.1235f);
   EXPECT_TRUE(bordro().lookup(s("SELECT Sb_SGKAsgariUcret FROM Sabit_Bilgiler WHERE Sb_Ay = 14")).isNull());
   EXPECT_TRUE(bordro().lookup(s("SELECT SB_BASLIK FROM Sabit_Bilgiler WHERE Sb_Ay = 14")).isNull());
 }
@@ -169,14 +182,15 @@ class SevkedilenSablonTest : public SabitFixture {};  // the templates as built,
 struct AyDurumu {
   int yil;
   int ay;
-  double maasKatsayisi;     // what the month shows after the load
-  double ilkDilimSonu;      // end of its first income-tax bracket
+  double maasKatsayisi;     // what the month shows after the load (0: empty)
+  double ilkDilimSonu;      // end of its first income-tax bracket (0: no bracket)
+  double asgariUcret;       // Sb_AsgariUcretBrutTutar (0: empty)
 };
 
 class SevkedilenSablonAyTest : public SevkedilenSablonTest, public ::testing::WithParamInterface<AyDurumu> {};
 
-// A month emptied of its constants gets them back from the template; the official figures of the
-// database's year go over the template's own (2025) ones, the rest stays the template's.
+// A month emptied of its constants gets them back: the standing values from the template, the
+// yearly ones and the brackets from the database's own year, none of another year.
 TEST_P(SevkedilenSablonAyTest, DefaultsFillTheMonthWithItsYearsFigures) {
   const AyDurumu& d = GetParam();
   for (const char* t : {"Sabit_Bilgiler", "Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Emekli_Tazminat_Oranlari"})
@@ -185,41 +199,94 @@ TEST_P(SevkedilenSablonAyTest, DefaultsFillTheMonthWithItsYearsFigures) {
   const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), d.yil, d.ay, true);
   ASSERT_TRUE(r.yuklendi) << r.aciklama.toStdString();
   EXPECT_EQ(r.aciklama, QString());
-  // No contract-pay band is known: said once, as a note.
-  EXPECT_EQ(r.bilgi, s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi."));
+  // No contract-pay band is known: said once, as a note, after what the year does not give.
+  EXPECT_TRUE(r.bilgi.endsWith(s("SABIT.MDX şablonunda sözleşme yıl oranları yok; sözleşme yıl oranları değiştirilmedi.")));
+  EXPECT_EQ(r.bilgi.contains(s("Maaş Katsayısı")), d.maasKatsayisi == 0) << r.bilgi.toStdString();
+  EXPECT_EQ(r.bilgi.contains(s("Gelir Vergisi Dilimleri")), d.ilkDilimSonu == 0) << r.bilgi.toStdString();
+  EXPECT_TRUE(r.bilgi.contains(s("657-4/B Sözleşme Tutarı"))) << "no sourced value in any year";
 
   const auto k = SabitBilgileriOku(bordro(), d.ay);
   ASSERT_TRUE(k);
   EXPECT_EQ(k->Sb_Maas_Katsayisi, d.maasKatsayisi);
+  EXPECT_EQ(k->Sb_AsgariUcretBrutTutar.toDouble(), d.asgariUcret);
   EXPECT_EQ(k->Sb_Aile_Yardimi, p(2273));
   EXPECT_EQ(k->Sb_Damga_Vergisi_Orani, 7.59f);
   EXPECT_EQ(k->Sb_Max_Cocuk_Yardimi_Sayisi, Para());  // no sourced value: 0
   EXPECT_EQ(k->Sb_Maas_Orani, s("1/4"));
   const auto dilimler = GelirVergisiDilimleriOku(bordro(), d.ay);
-  ASSERT_EQ(dilimler.size(), 5u);
-  EXPECT_EQ(dilimler.front().Sb_Bitis, p(d.ilkDilimSonu));
-  EXPECT_EQ(dilimler.back().Sb_Yuzde, p(40));
+  if (d.ilkDilimSonu == 0) {
+    EXPECT_TRUE(dilimler.empty());
+  } else {
+    ASSERT_EQ(dilimler.size(), 5u);
+    EXPECT_EQ(dilimler.front().Sb_Bitis, p(d.ilkDilimSonu));
+    EXPECT_EQ(dilimler.back().Sb_Yuzde, p(40));
+  }
   EXPECT_EQ(EmekliTazminatOranlariOku(bordro(), d.ay).size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aylar, SevkedilenSablonAyTest,
-                         ::testing::Values(AyDurumu{2025, 3, 1.012556, 158000}, AyDurumu{2025, 12, 1.170211, 158000},
-                                           AyDurumu{2024, 9, 0.907796, 110000}, AyDurumu{2024, 2, 0.760871, 110000},
-                                           // a year without official constants keeps the template's
-                                           AyDurumu{2026, 12, 1.170211, 158000}));
+                         ::testing::Values(AyDurumu{2025, 3, 1.012556, 158000, 26005.50},
+                                           AyDurumu{2025, 12, 1.170211, 158000, 26005.50},
+                                           AyDurumu{2024, 9, 0.907796, 110000, 20002.50},
+                                           AyDurumu{2024, 2, 0.760871, 110000, 20002.50},
+                                           AyDurumu{2026, 1, 1.387871, 190000, 33030},
+                                           // the July 2026 coefficients are not known: empty
+                                           AyDurumu{2026, 12, 0, 190000, 33030},
+                                           // a year without official figures: none of another year's
+                                           AyDurumu{2030, 5, 0, 0, 0}));
 
-// Every column the loader takes has a value in every month of the template (0 where no value is
-// sourced), so that a load never leaves a column of the month empty.
-TEST_F(SevkedilenSablonTest, EveryDefaultColumnHasAValueInEveryCalendarMonth) {
+// An older template that still carries one year's figures in its months gives none of them.
+TEST_F(SevkedilenSablonTest, AnOlderTemplatesYearlyValuesAreNeverTaken) {
+  const QString eski = yol(s("BORDRO.MDX"));
+  ASSERT_TRUE(QFile::copy(sablonYolu(s("BORDRO.MDX")), eski));
+  QFile::setPermissions(eski, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    const db::Database sablon = db::Database::open(s("eskiSablon"), eski);
+    sablon.execute(s("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.012556, Sb_AsgariUcretBrutTutar = 26005.5"));
+    sablon.execute(s("INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Key, Sb_Baslangic, Sb_Bitis, Sb_Yuzde) "
+                     "VALUES (5, 1, 0, 158000, 15)"));
+  }
+  db::Database::close(s("eskiSablon"));
+  const VarsayilanSonucu r = VarsayilanlariYukle(bordro(), sabit(), 2030, 5, true);
+  ASSERT_TRUE(r.yuklendi) << r.aciklama.toStdString();
+  const auto k = SabitBilgileriOku(bordro(), 5);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->Sb_Maas_Katsayisi, 0.0);
+  EXPECT_EQ(k->Sb_AsgariUcretBrutTutar, Para());
+  EXPECT_TRUE(GelirVergisiDilimleriOku(bordro(), 5).empty());
+}
+
+// The template's months carry every standing column the loader takes (0 where no value is
+// sourced), so that a load never leaves one empty, and none of the yearly ones.
+TEST_F(SevkedilenSablonTest, EveryStandingDefaultColumnHasAValueInEveryCalendarMonth) {
   const db::Database sablon =
       db::Database::open(s("sevkedilen"), sablonYolu(s("BORDRO.MDX")), db::OpenMode::ReadOnly);
-  for (const KopyaSutunu& k : VarsayilanSutunlari(true))
-    EXPECT_EQ(sablon.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 1 AND 12 AND %1 IS NOT NULL")
-                                .arg(db::quoteIdentifier(k.sutun)))
-                  .toInt(),
-              12)
-        << k.sutun.toStdString();
+  for (const KopyaSutunu& k : VarsayilanSutunlari(true)) {
+    const QString sutun = db::quoteIdentifier(k.sutun);
+    if (YillikSutunBul(k.sutun))
+      EXPECT_EQ(sablon.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE COALESCE(%1, 0) <> 0").arg(sutun)).toInt(), 0)
+          << k.sutun.toStdString();
+    else
+      EXPECT_EQ(sablon.lookup(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay BETWEEN 1 AND 12 AND %1 IS NOT NULL")
+                                  .arg(sutun))
+                    .toInt(),
+                12)
+          << k.sutun.toStdString();
+  }
   db::Database::close(s("sevkedilen"));
+}
+
+// The data file of the templates' months marks the same columns yearly as the program does: a
+// column with a year in the file is a yearly column, one without is standing.
+TEST(YillikSutunlar, AreTheColumnsTheTemplatesDataGivesByYear) {
+  const Sema::CsvTablo veri = Sema::CsvOku(s("bordro/Sabit_Bilgiler.csv"));
+  const int yil = int(veri.sutunlar.indexOf(s("Yil"))), alan = int(veri.sutunlar.indexOf(s("Alan")));
+  QSet<QString> dosyada, programda;
+  for (const auto& satir : veri.satirlar)
+    if (!satir.alanlar.value(yil).trimmed().isEmpty()) dosyada.insert(satir.alanlar.value(alan).trimmed().toLower());
+  for (const YillikSutun& y : YillikSutunlar()) programda.insert(QString::fromLatin1(y.sutun).toLower());
+  EXPECT_EQ(dosyada, programda);
+  for (const YillikSutun& y : YillikSutunlar()) EXPECT_NE(SabitAlaniBul(QString::fromLatin1(y.sutun)), nullptr) << y.sutun;
 }
 
 }  // namespace shipped

@@ -1,6 +1,7 @@
 // The private-pension lists: the deduction over the chosen runs, the extra-lesson part of January,
 // the institution list's lines, rate and page groups, the check list, and the list over
 // institutions with its institution totals, groups of 42, copies and reported institutions.
+#include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -162,6 +163,7 @@ TEST_F(BesListeTesti, TheInstitutionListPrintsPersonsWithADeductionNumberedAsPri
   liste.personel().setText(4, BesKesintiListesi::sIsaret, QStringLiteral("0"));
   auto rapor = liste.calistir(ilerleme);
   ASSERT_TRUE(rapor);
+  mvx::test::BelgeyiDenetle(*rapor);
   EXPECT_TRUE(liste.hatalar().isEmpty());
   const rpt::Document& d = rapor->document();
   ASSERT_EQ(d.count(), 1);

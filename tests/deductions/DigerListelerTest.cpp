@@ -1,6 +1,7 @@
 // The simple deduction lists: the sick-report days and amounts by hand figures, the military,
 // housing, surety and insurance-relief amounts over the runs, who is listed, page groups with
 // running totals in their footers, and reviewed golden pages.
+#include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -31,6 +32,7 @@ class DigerListeTesti : public listetest::ListeTesti {
     if (auto* a = dynamic_cast<ArTabloluListe*>(r.get())) {
       a->setBasimTarihi(QDate(2026, 3, 31));
       r->run();
+      mvx::test::BelgeyiDenetle(*r);
     }
     return r;
   }
@@ -119,6 +121,26 @@ TEST_F(DigerListeTesti, TheSickReportListsThePersonsOverTheLimitWithTheirAllowan
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+TEST_F(DigerListeTesti, ASickReportPersonWhoseStoredSalaryBasisIsNoRatioIsRefusedByName) {
+  durum().BordroDb.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Rapor_Siniri = 10 WHERE Sb_Ay = ?"), {kAy});
+  const QVariantMap raporlu{{"Per_Derece", 8}, {"Per_Kademe", 2}, {"Per_Gorev", QStringLiteral("Öğretmen")},
+                            {"Per_Toplam_Rapor_Gun", 12}, {"Per_Bu_Ay_Rapor_Gun", 5}};
+  QVariantMap bozuk = raporlu;
+  bozuk.insert("Per_Maas_Orani_Esas", QStringLiteral("3/2"));  // one and a half salaries
+  kisiEkle(1, QStringLiteral("BOZUK"), QStringLiteral("ORANLI"), bozuk);
+  kisiEkle(2, QStringLiteral("DOĞRU"), QStringLiteral("RAPORLU"), raporlu);
+  onayYaz(ListeAdi(Tur::Rapor));
+
+  KesintiListesi liste(Tur::Rapor, durum().donem);
+  liste.personelYukle();
+  auto r = calistir(liste);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(liste.hatalar().size(), 1) << liste.hatalar().join(u'\n').toStdString();
+  EXPECT_TRUE(liste.hatalar()[0].contains(QStringLiteral("maaş oranı esası (3/2) geçersiz")))
+      << liste.hatalar()[0].toStdString();
+  EXPECT_EQ(metinler(r->document(), QStringLiteral("Field2")), QStringList{"DOĞRU RAPORLU"});
+}
+
 TEST_F(DigerListeTesti, TheMilitaryListAddsTheRunsAndShowsTheRunningTotalAfterRows34And35) {
   farkTanimi(kAy, 1, QStringLiteral("Mart farkı"));
   for (int no = 1; no <= 36; ++no) {
@@ -186,7 +208,9 @@ TEST_F(DigerListeTesti, TheHousingListPrintsRentNetAreaAndUnitPrice) {
     sonucEkle(no, kAy, {{"Per_LojmanKesintisi", para("1")}});
   }
   liste.personelYukle();
-  const rpt::Document& uzun = calistir(liste)->document();
+  const auto uzunRapor = calistir(liste);
+  ASSERT_TRUE(uzunRapor);
+  const rpt::Document& uzun = uzunRapor->document();
   ASSERT_EQ(uzun.count(), 2);
   EXPECT_EQ(uzun.page(1).text(QStringLiteral("Field1")), "36") << "the 36th starts the second group";
 }

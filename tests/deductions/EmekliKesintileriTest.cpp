@@ -1,6 +1,7 @@
 // The pension-fund contributions: the stored year of a person, the transfer from the results
 // (its base, share, promotion, difference-period and empty-month rules, replacing, a failing
 // person), the person's and every person's views, and the monthly contribution list.
+#include "support/BelgeDenetimi.h"
 #include "ListeVerisi.h"
 
 #include "common/Durum.h"
@@ -223,6 +224,7 @@ TEST_F(EmekliListeTesti, TheEntryIncreaseGoesUnderTheHundredPercentColumnOnlyWhe
   liste.secenekler().terfi = true;
   auto rapor = liste.calistir(ilerleme);
   ASSERT_TRUE(rapor);
+  mvx::test::BelgeyiDenetle(*rapor);
   const mvx::grid::Sheet& b = liste.bilgi();
   ASSERT_EQ(b.maxRows(), 2) << "the person without results is left out";
   // Person 1: state 300+25 + 30+5 + 10+2 = 372; personal 240+24+8 = 272; entry 5; 100 % 25+2.

@@ -5,6 +5,7 @@
 
 #include "common/Hata.h"
 #include "deductions/IcraDosyalari.h"
+#include "support/BaskaKullanici.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,9 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   Dosya bosOranli;  // "0/0" and nothing else: still empty
   bosOranli.tip = kIcra;
   b.icra << bosOranli;
-  const Toplamlar t = Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi);
+  const KayitSonucu sonuc = Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {});
+  ASSERT_TRUE(sonuc.kaydedildi);
+  const Toplamlar& t = sonuc.toplamlar;
   EXPECT_EQ(dosyaDokumu(), "1|İcra|1|ANKARA 1. İCRA|1|3|1200064000|NULL|500\n"
                            "2|İcra|0|İSTANBUL 2. İCRA|1|10|NULL|NULL|0\n"
                            "3|Nafaka|1|ANKARA AİLE|||NULL|NULL|400");
@@ -161,12 +164,58 @@ TEST_F(IcraKaydi, AFailedSaveLeavesTheStoredFilesAndTheRowAsTheyWere) {
   KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
   b.icra[0].daire = QStringLiteral("DEĞİŞTİ");
   try {
-    Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi);
+    Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {});
     FAIL() << "the save must fail";
   } catch (const IsHatasi& e) {
     EXPECT_EQ(e.rutin(), "frmIcraGirisi:CmdSave_Click");
   }
   EXPECT_EQ(dosyaDokumu(), once);
+}
+
+// User A (a second connection) added a 55.000 TL file while user B's entry showed one file; B
+// corrects his file and saves. B is asked: No keeps A's file and writes nothing, Yes writes B's
+// files. A change by A of something B's save does not write asks nothing.
+TEST_F(IcraKaydi, AnotherUsersFileIsNeverLostWithoutAQuestion) {
+  for (const bool evet : {false, true}) {
+    SCOPED_TRACE(evet);
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Icra"));
+    icraEkle(7, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Toplam_Tutar", tlv("900")}});
+    KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
+    {
+      mvx::test::BaskaKullanici a(bordro());
+      a.db().execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
+                                    "Per_secili, Per_Icra_Dairesi, Per_Toplam_Tutar) VALUES (7, 1, 2, ?, '1', "
+                                    "'İZMİR 3. İCRA', 55000)"),
+                     {kIcra});
+    }
+    b.icra[0].toplamTutar = tl("950");
+    int soruldu = 0;
+    const KayitSonucu sonuc = Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, [&] {
+      ++soruldu;
+      return evet;
+    });
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_EQ(sonuc.kaydedildi, evet);
+    const QList<Dosya> saklanan = DosyalariOku(bordro(), 7, 1);
+    if (evet) {
+      ASSERT_EQ(saklanan.size(), 1);
+      EXPECT_EQ(saklanan[0].toplamTutar, tl("950"));
+    } else {
+      ASSERT_EQ(saklanan.size(), 2) << "A's file stays";
+      EXPECT_EQ(saklanan[0].toplamTutar, tl("900"));
+      EXPECT_EQ(saklanan[1].toplamTutar, tl("55.000"));
+    }
+  }
+
+  // Another user changed the person's father's name: the garnishment save does not write it.
+  KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
+  {
+    mvx::test::BaskaKullanici a(bordro());
+    a.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = 'ALİ' WHERE Per_Sira_No = 7"));
+  }
+  b.icra[0].toplamTutar = tl("990");
+  EXPECT_TRUE(Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {}).kaydedildi);
+  EXPECT_EQ(DosyalariOku(bordro(), 7, 1)[0].toplamTutar, tl("990"));
 }
 
 TEST_F(IcraKaydi, TheLoadShowsTheMonthsDeductionBySlotAndAFinishedFileTakesNone) {

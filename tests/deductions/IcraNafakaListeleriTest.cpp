@@ -3,6 +3,7 @@
 // the kinds' totals and title, the lists over institutions (surname order, copies, an institution
 // without a database named, the chosen institution back), the information list (all six slots,
 // the identity number) and the printed pages against reviewed dumps.
+#include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
 #include "common/Durum.h"
@@ -148,6 +149,8 @@ TEST_F(IcraListesi, TheListHasItsTitleRunningTotalsKindTotalsAndApprovals) {
   liste.personelYukle();
   std::unique_ptr<rpt::Report> r = liste.calistir(ilerleme);
   ASSERT_TRUE(r);
+  mvx::test::BelgeyiDenetle(*r);
+  EXPECT_EQ(r->title, "İCRA VE NAFAKA KESİNTİ LİSTESİ");
   const rpt::Document& d = r->document();
   ASSERT_EQ(d.count(), 1);
   const rpt::Page& p = d.page(0);
@@ -278,6 +281,7 @@ TEST_F(KrmIcraListesi, InstitutionsInNameOrderPersonsBySurnameCopiesInARowTheMis
   EXPECT_EQ(durum().AktifKurumAdi, "C OKULU");
   EXPECT_TRUE(durum().BordroDb == secilen);
   s.rapor->run();
+  mvx::test::BelgeyiDenetle(*s.rapor);
   const rpt::Document& d = s.rapor->document();
   ASSERT_EQ(d.count(), 2) << "copies 2: the one page twice";
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldKurumAdi")), "A OKULU");

@@ -2,6 +2,7 @@
 // no longer names kept, a name twice refused, no person refused), and the list of one special or
 // other deduction (matched by kind number, the sign rules, groups of 35 with the running total, the
 // title in Turkish capitals).
+#include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
 #include "common/Durum.h"
@@ -116,6 +117,7 @@ TEST_F(OzelKesintiListesiTest, ASpecialDeductionIsMatchedByItsNumberAndPrintsWhe
   EXPECT_EQ(liste.seciliSatir(), 2);
   std::unique_ptr<rpt::Report> r = liste.calistir(ilerleme);
   ASSERT_TRUE(r);
+  mvx::test::BelgeyiDenetle(*r);
   using L = OzelKesintiListesi;
   ASSERT_EQ(liste.bilgi().maxRows(), 2);
   EXPECT_EQ(liste.bilgi().text(1, L::bTutar), "300");

@@ -4,6 +4,7 @@
 // the lists over institutions (surname or number order, the institution's total on its last line,
 // copies in a row, the missing institution named, the count of lines, the month's signatories) and
 // the printed pages against reviewed dumps.
+#include "support/BelgeDenetimi.h"
 #include "KesintiVerisi.h"
 
 #include "common/Durum.h"
@@ -59,7 +60,9 @@ class SendikaListesiTest : public mvx::test::KesintiVerisi {
                 {{"ListeAdi", QString::fromLatin1(liste)}, {"ListeAltSira", 0}, {"ListeNushaSayisi", 1},
                  {"ListeOnay1", true}, {"ListeOnay2", true}, {"ListeOnay3", false}, {"ListeOnay4", false},
                  {"ListeOnay5", false}});
-    sendikaEkle(1, "EĞİTİM-SEN", "06.01", "Kızılay Mah. ", "Çankaya/ANKARA", "TR33 0006 1005", "Kızılay Şb.");
+    // The longest IBAN and an address of two lines.
+    sendikaEkle(1, "EĞİTİM-SEN", "06.01", "Atatürk Bulvarı No: 18 ", "Kızılay Çankaya/ANKARA",
+                "TR330006100519786457841326", "Kızılay Şb.");
     sendikaEkle(2, "EĞİTİM-BİR-SEN", "06.02", "Ulus", "", "TR44", "Ulus Şb.");
     sendikaEkle(3, "TÜRK EĞİTİM-SEN", "", "", "", "", "");
   }
@@ -139,13 +142,16 @@ TEST_F(SendikaListesiTest, EveryTickedUnionWithMembersGetsItsOwnListWithItsHeade
   r->run();
   const rpt::Document& d = r->document();
   ASSERT_EQ(d.count(), 2) << "TÜRK EĞİTİM-SEN has no member: no page";
+  mvx::test::BelgeyiDenetle(*r);
+  EXPECT_EQ(r->title, "SENDİKA AİDAT LİSTESİ");
   const rpt::Page& p1 = d.page(0);
   EXPECT_EQ(p1.text(QStringLiteral("lblListName")), "MEMUR SENDİKA AİDATI TEVKİFAT LİSTESİ");
   EXPECT_EQ(p1.text(QStringLiteral("TxtSendikaAdi")), "EĞİTİM-SEN");
   EXPECT_EQ(p1.text(QStringLiteral("TxtDaireKodu")), "06.01");
-  EXPECT_EQ(p1.text(QStringLiteral("TxtGenelMerkezAdresi")), "Kızılay Mah.Çankaya/ANKARA");
-  EXPECT_EQ(p1.text(QStringLiteral("TxtBankaHesapNo")), "TR33 0006 1005");
+  EXPECT_EQ(p1.text(QStringLiteral("TxtGenelMerkezAdresi")), "Atatürk Bulvarı No: 18, Kızılay Çankaya/ANKARA");
+  EXPECT_EQ(p1.text(QStringLiteral("TxtBankaHesapNo")), "TR330006100519786457841326");
   EXPECT_EQ(p1.text(QStringLiteral("fldBankaSubesi")), "Kızılay Şb.");
+  EXPECT_NE(p1.texts(QStringLiteral("TxtBankaHesapNo")).at(0)->fit, rpt::Fit::Over) << "all 26 characters print";
   EXPECT_EQ(p1.text(QStringLiteral("TxtDai")), "ATATÜRK ANADOLU LİSESİ");
   EXPECT_EQ(p1.text(QStringLiteral("txtKurum_Say_No")), "06.12.34");
   EXPECT_EQ(p1.text(QStringLiteral("TxtTarih")), "OCAK 2026");
@@ -294,7 +300,7 @@ TEST_F(KrmSendikaListesiTest, EachUnionOverTheInstitutionsBySurnameWithTheInstit
   krm.sendikaSecimi().SendikaYukle(sabit());
   ASSERT_EQ(krm.sendikaSecimi().sendikalar().maxRows(), 5) << "three unions and two empty rows";
   EXPECT_EQ(krm.sendikaSecimi().sendikalar().text(4, SendikaSecimi::kSec), "0");
-  EXPECT_EQ(krm.sendikaSecimi().sendikalar().text(1, SendikaSecimi::kBankaHesapNo), "TR33 0006 1005");
+  EXPECT_EQ(krm.sendikaSecimi().sendikalar().text(1, SendikaSecimi::kBankaHesapNo), "TR330006100519786457841326");
   KrmSonuc s = krm.ListeleriOlustur(2, ilerleme);
   ASSERT_TRUE(s.rapor);
   EXPECT_EQ(s.atlananlar, QStringList{"4 - D OKULU: bordro dosyası bulunamadı"});
@@ -316,8 +322,8 @@ TEST_F(KrmSendikaListesiTest, EachUnionOverTheInstitutionsBySurnameWithTheInstit
   EXPECT_EQ(p.text(QStringLiteral("fldSaymanlıkNo"), 1), "0102");
   EXPECT_EQ(p.text(QStringLiteral("fldTAidatTutari")), "90,00");
   EXPECT_EQ(p.text(QStringLiteral("TxtKurumSayisi")), "3");
-  EXPECT_EQ(p.text(QStringLiteral("TxtGenelMerkezAdresi")), "Kızılay Mah. Çankaya/ANKARA");
-  EXPECT_EQ(p.text(QStringLiteral("txtBankaBilgisi")), "Kızılay Şb. - TR33 0006 1005");
+  EXPECT_EQ(p.text(QStringLiteral("TxtGenelMerkezAdresi")), "Atatürk Bulvarı No: 18, Kızılay Çankaya/ANKARA");
+  EXPECT_EQ(p.text(QStringLiteral("txtBankaBilgisi")), "Kızılay Şb. - TR330006100519786457841326");
   EXPECT_EQ(p.text(QStringLiteral("LblMutemet")), "Düzenleyen");
   EXPECT_EQ(p.text(QStringLiteral("TxtMutemetAdi")), "AYŞE KAYA");
   EXPECT_EQ(p.text(QStringLiteral("TxtMalMuduru")), "FATMA ŞEN");
@@ -453,7 +459,7 @@ TEST_F(KrmSendikaListesiTest, TheListsOverInstitutionsAsReviewed) {
   aidat.sendikaSecimi().sendikalar().setText(1, SendikaSecimi::kSec, QStringLiteral("1"));
   ASSERT_TRUE(aidat.ListeleriOlustur(1, ilerleme).rapor);
   ArKrmSendikaListesi ra(durum().donem, aidat.bilgi(), QStringLiteral("EĞİTİM-SEN"),
-                         QStringLiteral("Kızılay Mah. Çankaya/ANKARA"), QStringLiteral("Kızılay Şb. - TR33 0006 1005"));
+                         QStringLiteral("Atatürk Bulvarı No: 18, Kızılay Çankaya/ANKARA"), QStringLiteral("Kızılay Şb. - TR330006100519786457841326"));
   ra.setBasimTarihi(QDate(2026, 1, 31));
   ra.run();
   KrmSendikaYardimListesi yardim;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "engine/Act_Gel_Ver_Mat.h"
 #include "platform/grid/Sheet.h"
 #include "support/SablonluProgram.h"
@@ -44,6 +45,7 @@ TEST_F(ActGelVerMatTest, FortyThreeTickedRowsMakeTwoGroupsEachWithItsSignatures)
   doldur(100, 43);
   Act_Gel_Ver_Mat rapor(izgara, onaylar());
   rapor.run();
+  mvx::test::BelgeyiDenetle(rapor);
   const QStringList nolar = metinler(rapor.document(), QStringLiteral("txt_Per_No"));
   ASSERT_EQ(nolar.size(), 43);
   EXPECT_EQ(nolar.first(), "2");  // unticked rows leave no gap

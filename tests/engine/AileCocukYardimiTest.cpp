@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         CocukDurumu{"EngelliYedi", 0, 1, 3, 0, 0, 0, 1, 1, "379.71", "0.00", "379.71"},  // 1.5 x 253.139
         CocukDurumu{"EsiAliyor", 0, 2, 5, 1, 1, 0, 0, 1, "0.00", "0.00", "0.00"},
         CocukDurumu{"Tur11", 11, 1, 5, 1, 1, 0, 0, 1, "0.00", "0.00", "0.00"},
-        CocukDurumu{"EnCokSifir", 0, 1, 0, 1, 1, 0, 0, 1, "0.00", "0.00", "0.00"},
+        // 0 caps nothing: every child is paid.
+        CocukDurumu{"EnCokSifir", 0, 1, 0, 1, 1, 0, 0, 1, "759.42", "506.28", "253.14"},
+        CocukDurumu{"EnCokBir", 0, 1, 1, 1, 1, 0, 0, 1, "506.28", "506.28", "0.00"},
         CocukDurumu{"UcKucuk", 0, 1, 2, 3, 1, 0, 0, 1, "1012.56", "1012.56", "0.00"},
         // Each part by the day ratio on its own: 379.7085, 253.139, 126.5695.
         CocukDurumu{"YarimAy", 0, 1, 5, 1, 1, 0, 0, 0.5, "379.71", "253.14", "126.57"}),
@@ -157,6 +159,22 @@ TEST_F(CocukSayilariTest, OneYoungAndTwoOlderCountOneOfEach) {
   const genelmodule::CocukSayilari n = say(true);
   EXPECT_EQ(n.alti, 1);
   EXPECT_EQ(n.yediOnSekiz, 1);
+}
+
+// The month as the templates ship it gives no most number of children (the law has none): a
+// teacher with one child under six and two older ones is paid for all three.
+TEST_F(CocukSayilariTest, TheShippedMonthPaysEveryChild) {
+  durum().CalismaYili = QStringLiteral("2025");
+  const AyVerileri ay = AySabitleriniYukle(durum().donem, 3);
+  ASSERT_EQ(ay.Sabit.Sb_Max_Cocuk_Yardimi_Sayisi, Para());
+  const HesapAyarlari ayarlar;
+  KisiHesabi h = Kisi(0);
+  h.Personel.Per_CocukSayisi_0_6 = 1;
+  h.Personel.Per_CocukSayisi_7_18 = 2;
+  // 500 x 1,012556 = 506,278 and 2 x 250 x 1,012556 = 506,278.
+  EXPECT_EQ(CocukYardimiHesapla(h, {durum().donem, ay, ayarlar}), tl("1012.56"));
+  EXPECT_EQ(h.Sonuc.Per_CocukYardimi_0_6, tl("506.28"));
+  EXPECT_EQ(h.Sonuc.Per_CocukYardimi_7_18, tl("506.28"));
 }
 
 TEST_F(CocukSayilariTest, TheAllowanceCountsAutomaticallyWhenTheMonthSaysSo) {

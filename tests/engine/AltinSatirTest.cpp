@@ -2,7 +2,7 @@
 // driver with its steps (the amounts already taken in the month's other results, the earnings, the
 // deductions and taxes, the totals with union dues and garnishment) and the writer, for a civil
 // servant, a contract teacher (657-4/B) and an hourly teacher. Every column of the row is checked
-// against figures worked by hand from the 2025 constants of the template (K 1.012556, hardship
+// against figures worked by hand from the 2025 figures the fixture's months carry (K 1.012556, hardship
 // coefficient 0.321115, E 9500, additional-payment indicator 15965, gross minimum wage 26005.50,
 // its tax-exempt net base 22104.67); a column not named below must be 0 or empty.
 
@@ -122,7 +122,8 @@ TEST_F(AltinSatirTest, ACivilServantsMonthFromThePersonsRows) {
   e.Per_Diger_Kes1 = Para(250);
   // Stamp tax: 1078.37 + 15848.42 + 243.01 + 911.30 + 715.88 + 16165.46 + 1923.86 and 7167.59 of
   // additional indicator, hardship and item 3 = 44053.89, of which the gross minimum wage is
-  // exempt: 7.59 per mille of 18048.39 = 136.99; the exemption saves 334.37 - 136.99.
+  // exempt: 7.59 per mille of the whole base 334.369 -> 334.37, less the month's exemption
+  // 26005.50 x 7.59 per mille = 197.38.
   e.Per_DamgaVergisiMatrahi = tl("44053.89");
   e.Per_AsgariDamgaIstisnasi = tl("26005.50");
   e.Per_DamgaVergisi = tl("136.99");
@@ -225,21 +226,21 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
   // gross minimum wage: no floor.
   e.Per_Emekli_Matrah = tl("48308.29");
   // No unemployment premium: 657-4/B contract staff are outside unemployment insurance. The
-  // state's old-age, health and short-term shares are one figure at 20.5 %: 9903.19945 ->
-  // 9903.20, health 7.5 % 3623.12175 -> 3623.12, short-term 2 % 966.1658 -> 966.17, old-age the
-  // rest 5313.91. The person's at 14 %: 6763.1606 -> 6763.16, health 5 % 2415.4145 -> 2415.41,
-  // old-age the rest 4347.75.
+  // state's old-age, health and short-term shares are one figure at 20.75 %: 10023.970175 ->
+  // 10023.97, health 7.5 % 3623.12175 -> 3623.12, short-term 2.25 % 1086.936525 -> 1086.94,
+  // old-age the rest 5313.91. The person's at 14 %: 6763.1606 -> 6763.16, health 5 % 2415.4145 ->
+  // 2415.41, old-age the rest 4347.75.
   e.Per_YaslilikPrimiDevlet = tl("5313.91");
   e.Per_SaglikPrimiDevlet = tl("3623.12");
-  e.Per_KisaVadeliDevlet = tl("966.17");
+  e.Per_KisaVadeliDevlet = tl("1086.94");
   e.Per_YaslilikPrimiKisi = tl("4347.75");
   e.Per_SaglikPrimiKisi = tl("2415.41");
 
   // ---- Deductions ----
   e.Per_Diger_Kes1 = Para(300);
   // Stamp tax: 45000 + 16165.46 + 1923.86 = 63089.32 (no compensation items for contract kinds;
-  // the family and child allowances bear none), the gross minimum wage exempt: 7.59 per mille of 37083.82 = 281.4662; the exemption saves
-  // 478.85 (of the whole base) - 281.47.
+  // the family and child allowances bear none): 7.59 per mille of the whole base 478.847 -> 478.85,
+  // less the month's exemption 26005.50 x 7.59 per mille = 197.38.
   e.Per_DamgaVergisiMatrahi = tl("63089.32");
   e.Per_AsgariDamgaIstisnasi = tl("26005.50");
   e.Per_DamgaVergisi = tl("281.47");
@@ -261,11 +262,11 @@ TEST_F(SozlesmeliOgretmenAltinSatirTest, AContractTeachersMonthFromThePersonsRow
 
   // ---- Totals ----
   // 45000 + 1923.86 + 16165.46 + 2301.54 + 253.14 and the state's shares 5313.91 + 3623.12 +
-  // 966.17.
-  e.Per_GelirlerToplami = tl("75547.20");
-  // 2708.41 + 281.47 + 5313.91 + 3623.12 + 4347.75 + 2415.41 + 966.17 + 300; the minimum-net
+  // 1086.94.
+  e.Per_GelirlerToplami = tl("75667.97");
+  // 2708.41 + 281.47 + 5313.91 + 3623.12 + 4347.75 + 2415.41 + 1086.94 + 300; the minimum-net
   // top-up has no figure for 2025.
-  e.Per_KesintilerToplami = tl("19956.24");
+  e.Per_KesintilerToplami = tl("20077.01");
   e.Per_Net = tl("55590.96");
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";
   EXPECT_EQ(h.EmekliKesenekMatrahi, tl("48308.29"));
@@ -303,12 +304,12 @@ TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
   // Unemployment insurance at the month's 2 % and 1 %: 520.11 and 260.055 -> 260.06.
   e.Per_TazminatDevlet = tl("520.11");
   e.Per_TazminatPersonel = tl("260.06");
-  // The state's 20.5 %: 5331.1275 -> 5331.13, health 7.5 % 1950.4125 -> 1950.41, short-term 2 %
-  // 520.11, old-age the rest 2860.61. The person's 14 %: 3640.77, health 5 % 1300.275 ->
-  // 1300.28, old-age the rest 2340.49.
+  // The state's 20.75 %: 5396.14125 -> 5396.14, health 7.5 % 1950.4125 -> 1950.41, short-term
+  // 2.25 % 585.12375 -> 585.12, old-age the rest 2860.61. The person's 14 %: 3640.77, health 5 %
+  // 1300.275 -> 1300.28, old-age the rest 2340.49.
   e.Per_YaslilikPrimiDevlet = tl("2860.61");
   e.Per_SaglikPrimiDevlet = tl("1950.41");
-  e.Per_KisaVadeliDevlet = tl("520.11");
+  e.Per_KisaVadeliDevlet = tl("585.12");
   e.Per_YaslilikPrimiKisi = tl("2340.49");
   e.Per_SaglikPrimiKisi = tl("1300.28");
   // As the writer fills it for a person insured before 15.10.2008: the base, no salary parts.
@@ -322,9 +323,9 @@ TEST_F(IstihdamAltinSatirTest, TheNetMinimumWage) {
   e.Per_aylikgvmatrahi = e.Per_yillikgvmatrahi = e.Per_Gelir_Vergisi_Dilim_1 = tl("22104.67");
   e.Per_AsgariGecimIndirimi = e.Per_AsgariVergiIstisnasi_Yillik = tl("22104.67");
   e.Per_GelirVergisi1 = e.Per_AsgariVergiIstisnasi_GV = tl("3315.70");
-  // Totals: the pay and the state's 5331.13 and 520.11; deductions both sides' shares.
-  e.Per_GelirlerToplami = tl("31856.74");
-  e.Per_KesintilerToplami = tl("9752.07");
+  // Totals: the pay and the state's 5396.14 and 520.11; deductions both sides' shares.
+  e.Per_GelirlerToplami = tl("31921.75");
+  e.Per_KesintilerToplami = tl("9817.08");
   // 26005.50 - 3640.77 - 260.06: the official net minimum wage.
   e.Per_Net = tl("22104.67");
   EXPECT_EQ(baglanti.differences(*satir, e), QStringList()) << "columns that differ";

@@ -86,7 +86,19 @@ TEST_F(AyKurulumuTest, AMonthThatCannotBeCalculatedIsRefusedWithOneMessage) {
     HesabaHazirla(durum().donem, 3);
     FAIL();
   } catch (const IsHatasi& h) {
-    EXPECT_EQ(h.mesaj(), "MART ayının gelir vergisi dilimleri tanımlanmamış !");
+    EXPECT_EQ(h.mesaj(), "MART ayının sabit bilgilerinde şu değerler boş: Gelir Vergisi Dilimleri. Bu değerler "
+                         "girilmeden maaş hesabı yapılamaz; Sabit Bilgiler ekranından giriniz.");
+  }
+  // Without coefficients either: everything missing named in one message.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Gucluk_Katsayisi = NULL, Sb_Taban_Aylik_Katsayi = 0 "
+                                  "WHERE Sb_Ay = 3"));
+  try {
+    HesabaHazirla(durum().donem, 3);
+    FAIL();
+  } catch (const IsHatasi& h) {
+    EXPECT_EQ(h.mesaj(), "MART ayının sabit bilgilerinde şu değerler boş: İş Güçlüğü Katsayısı, Taban Aylık Katsayı, "
+                         "Gelir Vergisi Dilimleri. Bu değerler girilmeden maaş hesabı yapılamaz; Sabit Bilgiler "
+                         "ekranından giriniz.");
   }
   bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 3"));
   try {

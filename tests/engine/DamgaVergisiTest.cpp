@@ -44,6 +44,26 @@ TEST_P(DamgaVergisiTest, BaseExemptionAndTax) {
   EXPECT_EQ(h.Sonuc.Per_AsgariDamgaIstisnasi_DV, P(c.istisnaDv));
 }
 
+// The exemption is one figure for the month, whatever a person's pay: 26.005,50 x 7,59 per mille
+// = 197,38 in 2025, taken from the tax of each person's whole base.
+TEST(DamgaVergisiIstisnasi, IsTheSameFigureForTwoPersonsOfDifferentPayInOneMonth) {
+  Donem d;
+  d.CalismaYili = QStringLiteral("2025");
+  d.Ay = 3;
+  AyVerileri ay;
+  ay.Sabit.Sb_AsgariUcretBrutTutar = P("26005.50");
+  ay.Sabit.Sb_Damga_Vergisi_Orani = 7.59f;
+  const HesapAyarlari ayarlar;
+  // 40.000,00 x 7,59 per mille = 303,60; 30.000,70 x 7,59 per mille = 227,705313 -> 227,71.
+  for (const auto& [tutar, vergi] : {std::pair{"40000", "106.22"}, std::pair{"30000.70", "30.33"}}) {
+    KisiHesabi h;
+    h.Sonuc.Per_Tutar = P(tutar);
+    EXPECT_EQ(DamgaVergisiHesapla(h, {d, ay, ayarlar}), P(vergi)) << tutar;
+    EXPECT_EQ(h.Sonuc.Per_AsgariDamgaIstisnasi_DV, P("197.38")) << tutar;
+    EXPECT_EQ(h.Sonuc.Per_AsgariDamgaIstisnasi, P("26005.50")) << tutar;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, DamgaVergisiTest,
     ::testing::Values(
@@ -85,7 +105,8 @@ TEST(DamgaVergisi, FamilyAndChildAllowancesAndTheItemsOfTheStep) {
   DamgaVergisiHesapla(h, {d, ay, ayarlar});
   EXPECT_EQ(h.Sonuc.Per_DamgaVergisiMatrahi, Para(32000));
   ay.Sabit.Sb_AileCocukYardimiDamgaKes = true;
-  EXPECT_EQ(DamgaVergisiHesapla(h, {d, ay, ayarlar}), P("56.88"));  // 33500 - 26005.50 = 7494.50
+  // 33500 x 7.59 per mille = 254.265 -> 254.27, less the month's exemption 197.38.
+  EXPECT_EQ(DamgaVergisiHesapla(h, {d, ay, ayarlar}), P("56.89"));
   EXPECT_EQ(h.Sonuc.Per_DamgaVergisiMatrahi, Para(33500));
 }
 

@@ -27,10 +27,13 @@ TEST_P(IcraOraniTest, TheFractionOfTheGarnishablePay) {
 }
 INSTANTIATE_TEST_SUITE_P(Oranlar, IcraOraniTest,
                          ::testing::Values(OranDurumu{"1/4", true, "1900"}, OranDurumu{"", true, "1900"},
-                                           OranDurumu{" 1 / 3 ", true, "2533.33"}, OranDurumu{"1/", true, "7600"},
-                                           OranDurumu{"2/3", true, "5066.67"}, OranDurumu{"1", false, ""},
+                                           OranDurumu{" 1 / 3 ", true, "2533.33"}, OranDurumu{"2/3", true, "5066.67"},
+                                           OranDurumu{"1/1", true, "7600"}, OranDurumu{"1/", false, ""},
+                                           OranDurumu{"3/2", false, ""}, OranDurumu{"2/1", false, ""},
+                                           OranDurumu{"-1/4", false, ""}, OranDurumu{"0/4", false, ""},
+                                           OranDurumu{"1/2/3", false, ""}, OranDurumu{"1", false, ""},
                                            OranDurumu{"1/0", false, ""}, OranDurumu{"a/4", false, ""},
-                                           OranDurumu{"1/x", false, ""}));
+                                           OranDurumu{"1/x", false, ""}, OranDurumu{"1/0,5", false, ""}));
 
 TEST(IcraSiniri, ANegativeGarnishablePayAllowsNothing) {
   EXPECT_EQ(IcraSiniri(Para(-400), IcraOrani{}), Para());
@@ -147,6 +150,21 @@ TEST_F(IcraTest, ALimitThatIsNoFractionStopsTheCalculationAndTheRun) {
   }
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Orani = NULL WHERE Sb_Ay = 3"));
   EXPECT_NO_THROW(HesabaHazirla(durum().donem, 3));
+}
+
+TEST_F(IcraTest, AStoredLimitAboveTheWholeOrOfNothingIsRefusedNamingIt) {
+  // Such limits took the whole garnishable pay ("1/", "3/2", "2/1") or nothing ("-1/4").
+  for (const char* oran : {"1/", "3/2", "2/1", "-1/4", "0/4"}) {
+    dosya(3, 1, "100000");
+    KisiHesabi h = kisi(1, 3);
+    try {
+      icra(h, {}, oran);
+      ADD_FAILURE() << oran << " garnished";
+    } catch (const IsHatasi& e) {
+      EXPECT_TRUE(e.mesaj().contains(QStringLiteral("(\"%1\")").arg(QLatin1String(oran)))) << qPrintable(e.mesaj());
+    }
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Icra"));
+  }
 }
 
 }  // namespace

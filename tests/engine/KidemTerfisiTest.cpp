@@ -52,16 +52,21 @@ class SahteHesaplayici : public TerfiHesaplayici {
  public:
   int cagri = 0;
   bool hataVer = false;
-  Sonuc TerfiFarkiHesapla(const Donem& donem, qint32 kisiNo, const QString& ad, int ay) override {
+  Sonuc TerfiFarkiHesapla(const Donem& donem, const Istek& istek) override {
     ++cagri;
-    sonAd = ad;
+    sonAd = istek.AdSoyad;
+    sonIstek = istek;
     donem.BordroDb.execute(
-        QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_Artis_100_1) VALUES (?, ?, 50)"),
-        {kisiNo, ay});
+        QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Yil, Per_Ay, Per_Artis_100_1) VALUES (?, ?, ?, 50)"),
+        {istek.KisiNo, donem.CalismaYili, istek.Ay});
     if (hataVer) throw IsHatasi(QStringLiteral("terfi farkı hesaplanamadı"), QStringLiteral("Test"));
-    return {50, Para(20)};
+    Sonuc s;
+    s.TerfiArtisTutari = 50;
+    s.TerfiArtisKesintisi = Para(20);
+    return s;
   }
   QString sonAd;
+  Istek sonIstek;
 };
 
 class KidemTerfisiTest : public mvx::test::KazancVeritabani {
@@ -105,6 +110,10 @@ TEST_F(KidemTerfisiTest, ASeniorityPromotionFallsDueIsPaidAndIsDone) {
   EXPECT_TRUE(h.TerfiMaastaUygulandi);
   EXPECT_EQ(hesaplayici.cagri, 1);
   EXPECT_EQ(hesaplayici.sonAd, QStringLiteral("Ayşe Kaya"));
+  // The salary's promotion is computed for the person and month with the first-month increase.
+  EXPECT_EQ(hesaplayici.sonIstek.KisiNo, 1);
+  EXPECT_EQ(hesaplayici.sonIstek.Ay, 3);
+  EXPECT_TRUE(hesaplayici.sonIstek.IlkAyArtisVar);
   // The month is paid with 11 years: 20 x 1.012556 x 11 = 222.76.
   EXPECT_EQ(sonuc("Per_KidemYili").toInt(), 11);
   EXPECT_EQ(mvx::test::tl("222.76"), MGenel::NullToCurrency(sonuc("Per_KidemAylik")));

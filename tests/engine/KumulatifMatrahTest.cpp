@@ -2,6 +2,7 @@
 // exempt bases beside it, the result being calculated left out, the month's other bases of the
 // earlier rules, and the form other parts of the program call with the period.
 
+#include "platform/db/Schema.h"
 #include <gtest/gtest.h>
 
 #include "common/Durum.h"
@@ -17,7 +18,8 @@ class KumulatifMatrahTest : public KesintiTesti {
  protected:
   void SetUp() override {
     KesintiTesti::SetUp();
-    bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_TerfiiKodu TEXT(1)"));
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu")))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_TerfiiKodu TEXT(1)"));
     for (int ay = 1; ay <= 4; ++ay) {
       satir(QStringLiteral("Personel_Aylik_Hesap"),
             {{"Per_Sira_No", 1}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 1000 * ay}, {"Per_AsgariGecimIndirimi", 100}});
@@ -46,49 +48,61 @@ class KumulatifMatrahTest : public KesintiTesti {
     // Another person's rows.
     satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_AylikGVmatrahi", 77777}});
   }
+  // The first person's base; the bases read for every person at once must be the same, for both.
+  KumulatifMatrah bul(int ay, bool dahil, const MatrahSecenekleri& s = {}) const {
+    const auto herkes = KisilerinKumulatifMatrahlari(bordro(), ay, dahil, s);
+    for (qint32 no : {1, 2}) {
+      const KumulatifMatrah tek = KumulatifMatrahBul(bordro(), no, ay, dahil, s);
+      EXPECT_EQ(herkes.value(no).Matrah, tek.Matrah) << no;
+      EXPECT_EQ(herkes.value(no).AsgariVergiIstisnasi_Yillik, tek.AsgariVergiIstisnasi_Yillik) << no;
+    }
+    return KumulatifMatrahBul(bordro(), 1, ay, dahil, s);
+  }
 };
 
 TEST_F(KumulatifMatrahTest, TheEightSourcesUpToTheMonth) {
   // Up to and including March: normal months 1000 + 2000 + 3000, extra lessons 60, promotions 250,
   // partial month 500, difference period of February 300, overtime 1234.56, corrections 80 - 30 - 1.
-  KumulatifMatrah k = KumulatifMatrahBul(bordro(), 1, 3, true);
+  KumulatifMatrah k = bul(3, true);
   EXPECT_EQ(k.Matrah, P("8393.56"));
   EXPECT_EQ(k.AsgariVergiIstisnasi_Yillik, Para(300 + 3 + 50 + 30 + 5));
   // Without March: its normal month and extra lessons go, the corrections of March stay.
-  k = KumulatifMatrahBul(bordro(), 1, 3, false);
+  k = bul(3, false);
   EXPECT_EQ(k.Matrah, P("8393.56") - Para(3000 + 30));
 }
 
 TEST_F(KumulatifMatrahTest, JanuaryWithoutTheMonthCountsOnlyItsCorrections) {
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 1, false).Matrah, Para(80));
+  EXPECT_EQ(bul(1, false).Matrah, Para(80));
 }
 
 TEST_F(KumulatifMatrahTest, TheResultBeingCalculatedIsNotCounted) {
   MatrahSecenekleri s;
   s.Haric.AylikAy = 3;
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 3, true, s).Matrah, P("8393.56") - Para(3000));
+  EXPECT_EQ(bul(3, true, s).Matrah, P("8393.56") - Para(3000));
   s.Haric = {13, -1};  // a difference period of February
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 3, true, s).Matrah, P("8393.56") - Para(300));
+  EXPECT_EQ(bul(3, true, s).Matrah, P("8393.56") - Para(300));
   s.Haric = {-1, 2};  // the partial month of February
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 3, true, s).Matrah, P("8393.56") - Para(500));
+  EXPECT_EQ(bul(3, true, s).Matrah, P("8393.56") - Para(500));
+  s.Haric = {-1, -1, 1};  // the overtime of January
+  EXPECT_EQ(bul(3, true, s).Matrah, P("8393.56") - P("1234.56"));
 }
 
 TEST_F(KumulatifMatrahTest, ExtraLessonsOfTheMonthAndTheirJulyPart) {
   MatrahSecenekleri s;
   s.Tur = QStringLiteral("EKDERS");
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 3, true, s).Matrah, P("8393.56") - Para(30));
+  EXPECT_EQ(bul(3, true, s).Matrah, P("8393.56") - Para(30));
   s.Tur.clear();
   s.Sgk15_14 = true;
   // From July the extra lessons' separately calculated July part counts, with the months after.
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 7, true, s).Matrah, P("8393.56") + Para(4000 + 40 + 400 + 7));
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 6, true, s).Matrah, P("8393.56") + Para(4000 + 40 + 400));
+  EXPECT_EQ(bul(7, true, s).Matrah, P("8393.56") + Para(4000 + 40 + 400 + 7));
+  EXPECT_EQ(bul(6, true, s).Matrah, P("8393.56") + Para(4000 + 40 + 400));
 }
 
 TEST_F(KumulatifMatrahTest, PromotionsOfTheFourKindsOrEveryOneWithoutTheKindColumn) {
   // The database keeps no kind: every promotion row counts, and nothing else changes.
   MatrahSecenekleri s;
   s.TerfiKoduVar = false;
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 3, true, s).Matrah, P("8393.56") + Para(99));
+  EXPECT_EQ(bul(3, true, s).Matrah, P("8393.56") + Para(99));
   EXPECT_EQ(AyIciMatrahlariBul(bordro(), 1, 2, 2, s), Para(2000 + 300 + 250 + 99 + 20 + 500));
 }
 
@@ -100,7 +114,7 @@ TEST_F(KumulatifMatrahTest, ThePeriodsFormTakesTheJulyPartByThePeriodsMonth) {
 
 TEST_F(KumulatifMatrahTest, ANegativeSumOfPromotionsCountsNothing) {
   satir(QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_GV_Matrahi", -400}, {"Per_TerfiiKodu", "H"}});
-  EXPECT_EQ(KumulatifMatrahBul(bordro(), 1, 3, true).Matrah, P("8393.56") - Para(250));
+  EXPECT_EQ(bul(3, true).Matrah, P("8393.56") - Para(250));
 }
 
 TEST_F(KumulatifMatrahTest, TheMonthsOtherBasesOfTheEarlierRules) {

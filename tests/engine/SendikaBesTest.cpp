@@ -128,11 +128,24 @@ class DigerKesintilerTest : public KesintiTesti {
     // Another person's results count for nobody else.
     satir(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_Icra1", 5}});
   }
+  // The first person's amounts; those read for every person at once must be the same, for both.
+  DigerKesintiler bul(int ay, int esasAy, int yil, bool sgk15_14, const KendiSonucu& haric = {}) const {
+    const auto herkes = KisilerinDigerKesintileri(bordro(), ay, esasAy, yil, sgk15_14, haric);
+    for (qint32 no : {1, 2}) {
+      const DigerKesintiler tek = DigerHesapKesintileriniBul(bordro(), no, ay, esasAy, yil, sgk15_14, haric);
+      const DigerKesintiler toplu = herkes.value(no);
+      EXPECT_EQ(toplu.Icra, tek.Icra) << no;
+      EXPECT_EQ(toplu.Sakatlik, tek.Sakatlik) << no;
+      EXPECT_EQ(toplu.AsgariIstisna, tek.AsgariIstisna) << no;
+      EXPECT_EQ(toplu.DamgaIstisna, tek.DamgaIstisna) << no;
+    }
+    return DigerHesapKesintileriniBul(bordro(), 1, ay, esasAy, yil, sgk15_14, haric);
+  }
 };
 
 TEST_F(DigerKesintilerTest, TheOtherResultsOfTheMonthButTheOneBeingReplaced) {
   const DigerKesintiler d =
-      DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2025, false, KendiSonucu{3, -1});
+      bul(3, 3, 2025, false, KendiSonucu{3, -1});
   EXPECT_EQ(d.Icra[0], Para(500));
   EXPECT_EQ(d.Icra[1], Para(50));
   EXPECT_EQ(d.Icra[2], Para());
@@ -142,18 +155,18 @@ TEST_F(DigerKesintilerTest, TheOtherResultsOfTheMonthButTheOneBeingReplaced) {
 }
 
 TEST_F(DigerKesintilerTest, BeforeTwentyTwentyTwoTheTaxRefundsCount) {
-  const DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2021, false, KendiSonucu{3, -1});
+  const DigerKesintiler d = bul(3, 3, 2021, false, KendiSonucu{3, -1});
   EXPECT_EQ(d.AsgariIstisna, Para(70));  // Per_VergiIadesi 30 + AsgariGecimIndirimi 40 (+ 0)
 }
 
 TEST_F(DigerKesintilerTest, APartialMonthCountsTheNormalResultAndNotItsOwnRow) {
-  const DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2025, false, KendiSonucu{-1, 3});
+  const DigerKesintiler d = bul(3, 3, 2025, false, KendiSonucu{-1, 3});
   EXPECT_EQ(d.Icra[0], Para(999 + 300));
   EXPECT_EQ(d.DamgaIstisna, Para(999 + 500));
 }
 
 TEST_F(DigerKesintilerTest, ADifferencePeriodCountsTheNormalResultOfItsBaseMonth) {
-  const DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 13, 3, 2025, false, KendiSonucu{13, -1});
+  const DigerKesintiler d = bul(13, 3, 2025, false, KendiSonucu{13, -1});
   EXPECT_EQ(d.Icra[0], Para(999 + 300));
   EXPECT_EQ(d.Icra[1], Para());  // its own old row is not counted
   EXPECT_EQ(d.Sakatlik, Para(999 + 100));
@@ -166,15 +179,15 @@ TEST_F(DigerKesintilerTest, TheExtraLessonsJanuaryAndJulyPartsFromTheFifteenth) 
   satir(QStringLiteral("Ekders_Hesaplari"),
         {{"Per_Sira_No", 1}, {"Per_Ay", 98}, {"IcraKesintisi1", 21}, {"SakatlikIndirimi", 22},
          {"AsgariDamgaIstisnasi", 23}, {"AsgariVergiIstisnasi", 24}});
-  DigerKesintiler d = DigerHesapKesintileriniBul(bordro(), 1, 1, 1, 2025, true);
+  DigerKesintiler d = bul(1, 1, 2025, true);
   EXPECT_EQ(d.Icra[0], Para(11));
   EXPECT_EQ(d.Sakatlik, Para(12));
   EXPECT_EQ(d.DamgaIstisna, Para());  // January's part adds garnishment and disability only
-  d = DigerHesapKesintileriniBul(bordro(), 1, 7, 7, 2025, true);
+  d = bul(7, 7, 2025, true);
   EXPECT_EQ(d.Icra[0], Para(21));
   EXPECT_EQ(d.DamgaIstisna, Para(23));
   EXPECT_EQ(d.AsgariIstisna, Para(24));
-  d = DigerHesapKesintileriniBul(bordro(), 1, 7, 7, 2025, false);
+  d = bul(7, 7, 2025, false);
   EXPECT_EQ(d.Icra[0], Para());
 }
 

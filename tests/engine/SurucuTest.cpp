@@ -129,8 +129,9 @@ TEST_P(RaporGunTest, ReportDaysBeyondTheLimitAreMissingDays) {
   const RaporDurumu& d = GetParam();
   // A year whose kind-11 pay is known (the days do not depend on it).
   durum().CalismaYili = QStringLiteral("2025");
+  // A contract amount of 657-4/B staff, without which kind 10 is refused.
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_RaporSiniriSozlesmeliGecici = ?, "
-                                  "Sb_RaporSiniriSozlesmeli4B = ? WHERE Sb_Ay = 3"),
+                                  "Sb_RaporSiniriSozlesmeli4B = ?, Sb_SozlesmeTutari4B = 40000 WHERE Sb_Ay = 3"),
                    {d.sinir, d.sinir});
   kisi(1, d.tur, {{"Per_Toplam_Rapor_Gun", d.onceki}, {"Per_Bu_Ay_Rapor_Gun", d.buAy}, {"Per_Heyet_Rapor_Gun", d.heyet}});
   HesapAyarlari ayarlar;

@@ -9,7 +9,6 @@
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"
-#include "common/DonemKancalari.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ class EkDersTanimlariTest : public mvx::test::SablonluProgram {
   }
 };
 
-TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodCreatesItOnceWithDefaults) {
+TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodReadsTheDefaultsAndWritesNothing) {
   sabitYaz(1, false);
   yukle(1);
   EXPECT_TRUE(EkDersKaydi.SSK15_14Aktif);
@@ -62,11 +61,9 @@ TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodCreatesItOnceWithD
   EXPECT_EQ(EkDersKaydi.AyBasiGunu, 18);
   EXPECT_EQ(EkDersKaydi.EgitimeDestekGoreviSaat, 5);
   EXPECT_EQ(EkDersKaydi.HesaplamaAyriAyri, 0);
-  EXPECT_EQ(donemSatirlari(), QStringList{"1|2025-12-15|2026-01-14|0|0|5|0"});
-
-  yukle(1);
-  EXPECT_EQ(donemSatirlari().size(), 1) << "the row is created once";
-  EXPECT_EQ(EkDersKaydi.GunSayisi, 31);
+  EXPECT_EQ(EkDersKaydi.EkDersAyriAyriYuvarla, 0);
+  EXPECT_EQ(EkDersKaydi.EgitimeDestekGoreviHesapTuru, 0);
+  EXPECT_TRUE(donemSatirlari().isEmpty()) << "loading a month writes no period row";
 }
 
 TEST_F(EkDersTanimlariTest, LaterMonthOfA15To14InstitutionRunsFromThePreviousMonth) {
@@ -254,29 +251,6 @@ TEST_F(EkDersTanimlariTest, ADatabaseErrorNamesTheRoutineAndKeepsWhatWasLoaded) 
     EXPECT_EQ(e.rutin(), "EKDERS_TANIMLARI_DOLDUR");
   }
   EXPECT_EQ(EkDersKaydi.MaasKatsayisi, 0.09) << "what was loaded before the failing step stays";
-}
-
-class EkDersKancalariTest : public EkDersTanimlariTest {
- protected:
-  void SetUp() override {
-    EkDersTanimlariTest::SetUp();
-    Kabuk::DonemKancasiEkle(&Module_EkDers::DonemNesneleriniYukle);
-  }
-};
-
-TEST_F(EkDersKancalariTest, InstitutionChoiceLoadsTheActiveMonthOthersDoNot) {
-  durum().AktifAy = 5;
-  sabitYaz(5, true);
-  Kabuk::DonemNesneleriniYukle(DonemOlayi::AnaPencere);
-  Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
-  EXPECT_TRUE(donemSatirlari().isEmpty());
-  Kabuk::DonemNesneleriniYukle(DonemOlayi::KurumSecildi);
-  ASSERT_TRUE(durum().donem.EkDers);
-  const Module_EkDers::EkDersDonemBilgisi& k = *durum().donem.EkDers;
-  EXPECT_EQ(k.Ay, 5);
-  EXPECT_EQ(k.DonemBaslangici, QDate(2026, 5, 1));
-  EXPECT_EQ(k.GunSayisi, 31);
-  EXPECT_EQ(donemSatirlari().size(), 1);
 }
 
 }  // namespace

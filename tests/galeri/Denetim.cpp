@@ -432,7 +432,8 @@ QStringList Yazilar(QWidget* pencere) {
 }
 
 QStringList IngilizceYazilar(QWidget* pencere) {
-  // "No" heading a grid column is the Turkish short form of "numara", not Qt's button text.
+  // "No" heading a grid column is the Turkish short form of "numara", not Qt's button text; so is
+  // an option that sorts by that column (" No").
   QSet<QString> basliklar;
   for (QHeaderView* h : pencere->findChildren<QHeaderView*>())
     if (h->window() == pencere && h->model())
@@ -440,7 +441,7 @@ QStringList IngilizceYazilar(QWidget* pencere) {
   QStringList bulgular;
   for (const QString& y : Yazilar(pencere)) {
     QString metin = y.trimmed();
-    if (metin == u"No" && basliklar.contains(y)) continue;
+    if (metin == u"No" && basliklar.contains(metin)) continue;
     if (metin.endsWith(QLatin1String("...")) && !ingilizce().contains(metin)) metin.chop(3);
     if (ingilizce().contains(metin)) bulgular << QStringLiteral("İngilizce yazı: '%1'").arg(y);
   }
@@ -448,8 +449,28 @@ QStringList IngilizceYazilar(QWidget* pencere) {
   return bulgular;
 }
 
+QStringList EkranaSigmayanlar(QWidget* pencere) {
+  if (!pencere->isWindow() || (pencere->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return {};
+  const QSize oda(kEnGenisPencere, kEnYuksekPencere);
+  const QSize boy = pencere->size(), enAz = pencere->minimumSize().expandedTo(pencere->minimumSizeHint());
+  QStringList bulgular;
+  if (boy.width() > oda.width() || boy.height() > oda.height())
+    bulgular << QStringLiteral("Ekrana sığmıyor: pencere %1x%2, ekranda yer %3x%4")
+                    .arg(boy.width())
+                    .arg(boy.height())
+                    .arg(oda.width())
+                    .arg(oda.height());
+  else if (enAz.width() > oda.width() || enAz.height() > oda.height())
+    bulgular << QStringLiteral("Ekrana sığmıyor: en küçük boyu %1x%2, ekranda yer %3x%4")
+                    .arg(enAz.width())
+                    .arg(enAz.height())
+                    .arg(oda.width())
+                    .arg(oda.height());
+  return bulgular;
+}
+
 QStringList Denetle(QWidget* pencere) {
-  return KirpikYazilar(pencere) + Cakismalar(pencere) + IngilizceYazilar(pencere);
+  return KirpikYazilar(pencere) + Cakismalar(pencere) + IngilizceYazilar(pencere) + EkranaSigmayanlar(pencere);
 }
 
 }  // namespace Galeri

@@ -7,6 +7,9 @@
 //  * Çakışma: two visible controls of one container that overlap, or a control that reaches out
 //    of its container.
 //  * İngilizce yazı: a text of Qt's own that was not translated ("OK", "Cancel", "Look in:" ...).
+//  * Ekrana sığmıyor: a window (not maximised) that, with its title bar, does not fit the smallest
+//    office screen, 1366x768 less a task bar of 40 pixels, or cannot be made to fit (its least
+//    size is larger).
 //
 // Each finding names the control (its object name, else its class and text) and what was
 // measured.
@@ -21,8 +24,14 @@ namespace Galeri {
 QStringList KirpikYazilar(QWidget* pencere);
 QStringList Cakismalar(QWidget* pencere);
 QStringList IngilizceYazilar(QWidget* pencere);
+QStringList EkranaSigmayanlar(QWidget* pencere);
 
-// All three.
+// The room a window has on the smallest screen: 1366x768 less a task bar of 40 pixels and the
+// window system's frame (16 across, 40 down).
+inline constexpr int kEnGenisPencere = 1366 - 16;
+inline constexpr int kEnYuksekPencere = 768 - 40 - 40;
+
+// All four.
 QStringList Denetle(QWidget* pencere);
 
 // Every text the window shows (titles, captions, headers, menus, tooltips), for the language check.

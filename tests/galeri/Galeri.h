@@ -37,6 +37,9 @@ struct Ekran {
   QString ad;       // the form name ("Form_Sabit"); also the name of its pictures
   Uretici uret;
   QList<Panel> paneller;
+  // Opened on a new officer's first day (GaleriVerisi.h, IlkGunVerisiniHazirla) instead of the
+  // fixture institution.
+  bool ilkGun = false;
 };
 
 void Ekle(Ekran ekran);
@@ -47,7 +50,9 @@ const QList<Ekran>& Ekranlar();
 // A panel opened by a click on the button of that object name.
 Panel Dugme(const QString& panelAdi, const QString& dugmeAdi);
 
-// Fills the list: the screens registered by the subsystems and the others (GaleriEkranlari.cpp).
+// Fills the list: the screens registered by the subsystems and the others, and the day-one set:
+// the screens a new officer meets on the first day, again, on the shipped data only, named
+// "IlkGun-" and the screen's name (GaleriEkranlari.cpp).
 void EkranlariTopla();
 
 }  // namespace Galeri

@@ -1,9 +1,17 @@
 // The screens of the gallery. A screen registered by its subsystem comes in with the subsystem's
 // registration function below; every other screen is one line of digerEkranlar(), every panel
 // one line of paneller().
+#include "platform/ui/WindowPlacement.h"
+#include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "payments/ekran/Frm_4CFazlaMesaiHesaplama.h"
+#include "payments/ekran/Frm_4CTazminatHesaplama.h"
+#include "payments/ekran/Frm_SGK_OdenekIslemleri.h"
+#include "promotions/ekran/frmTerfi.h"
+#include "platform/grid/view/GridView.h"
 #include "galeri/Galeri.h"
 #include "galeri/DizaynEkranlari.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -11,9 +19,13 @@
 #include <QAction>
 #include <QTabWidget>
 #include <QMenu>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/kurulum/ProgramKurulumu.h"
+#include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
+#include "bulk/ekran/Frm_Per_Kayit_Iptal.h"
+#include "bulk/ekran/frmKrmPersonelAktarimi.h"
 #include "bank/DisketOnBilgileri.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
 #include "bank/ekran/Form_Disket_Kayit_Deseni_Hazirlama.h"
@@ -23,7 +35,6 @@
 #include "common/ekran/FrmKlasorSec.h"
 #include "constants/tanimlar/frmGorevDefault.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
-#include "payrolls/ekran/Form_AGI.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/ekran/Form_Personel_Matrahlar.h"
 #include "personnel/ekran/Form_Yakin_Bilgi.h"
@@ -151,6 +162,27 @@ void kayitliEkranlar() {
 }
 
 void digerEkranlar() {
+  // The travel allowance in its permanent-duty mode, as its menu item opens it.
+  Ekle({QStringLiteral("Form_Yolluk (SÜREKLİ GÖREV)"), []() -> QWidget* {
+          return ::Ekranlar::Uret({QStringLiteral("Form_Yolluk"), {{QStringLiteral("GECICI_GOREV_YOLLUGU"), false}},
+                                   tumHaklar(QStringLiteral("Form_Yolluk")), nullptr});
+        }});
+  // The promotion plan of the gallery's teacher, as the personnel entry form opens it.
+  Ekle({QStringLiteral("frmTerfiPersonel (AYŞE ÖZTÜRK)"), [] {
+          return ::Ekranlar::Uret({QStringLiteral("frmTerfiPersonel"),
+                                   {{QStringLiteral("PerNo"), 1}, {QStringLiteral("PerAdiSoyadi"), QStringLiteral("AYŞE ÖZTÜRK")}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
+  // The persons due a seniority promotion, as the personnel entry form hands them over.
+  Ekle({QStringLiteral("Form_Otomatik_Kidem_Yili_Liste (2 kişi)"), []() -> QWidget* {
+          const QVariantList satirlar{
+              QVariantList{1, QStringLiteral("AYŞE ÖZTÜRK"), QStringLiteral("05.01.2026"), QStringLiteral("__.__.____"),
+                           QStringLiteral("K (Kıdem Terfisi)"), 13},
+              QVariantList{4, QStringLiteral("İLKNUR DOĞAN O'NEIL"), QStringLiteral("20.12.2025"),
+                           QStringLiteral("20.12.2025"), QStringLiteral("H (Derece/Kademe, Kıdem Terfisi)"), 8}};
+          return ::Ekranlar::Uret({QStringLiteral("Form_Otomatik_Kidem_Yili_Liste"), {{QStringLiteral("Satirlar"), satirlar}},
+                                   tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
+        }});
   dizaynEkranlari();
   // The difference run as the menu opens it: in the difference period FARK 1 of January.
   Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
@@ -160,6 +192,13 @@ void digerEkranlar() {
           durum().AktifAy = ay;
           return ekran;
         }});
+  // The bulk rename as each of its two menu items opens it.
+  for (const char* islem : {"Görev", "Sendika"})
+    Ekle({QStringLiteral("frmTopluBilgiDegistirme") + (QString::fromUtf8(islem) == QLatin1String("Sendika") ? QStringLiteral("-Sendika") : QString()),
+          [islem]() -> QWidget* {
+            return ::Ekranlar::Uret({QStringLiteral("frmTopluBilgiDegistirme"), {{QStringLiteral("IslemKodu"), QString::fromUtf8(islem)}},
+                                     tumHaklar(QStringLiteral("frmTopluBilgiDegistirme")), nullptr});
+          }});
   Ekle({QStringLiteral("frmSplash"), [] { return new frmSplash([](bool) {}); }});
   Ekle({QStringLiteral("frmLogin"), [] { return new frmLogin; }});
   Ekle({QStringLiteral("Form_Kurum_Secim"), [] { return new Form_Kurum_Secim; }});
@@ -206,7 +245,6 @@ void digerEkranlar() {
                                              {{1, QStringLiteral("ATATÜRK ANADOLU LİSESİ")},
                                               {2, QStringLiteral("CUMHURİYET İLKOKULU")}});
         }});
-  Ekle({QStringLiteral("Form_AGI"), [] { return new Form_AGI(tumHaklar(QStringLiteral("Form_AGI")), false); }});
   // The cash voucher's pickers and detail lists.
   Ekle({QStringLiteral("frmGenelNakitFisiSecim"), [] { return new frmGenelNakitFisiSecim(0, durum().donem, true); }});
   Ekle({QStringLiteral("frmGenelNakitFisiSecim (Standart)"),
@@ -271,6 +309,69 @@ Panel Menu(const QString& panelAdi, const QString& eylemAdi) {
 }
 
 void paneller() {
+  // The permanent-duty rates frame.
+  PanelEkle(QStringLiteral("Form_Yolluk (SÜREKLİ GÖREV)"),
+            Dugme(QStringLiteral("Hesaplama Oranları"), QStringLiteral("cmdOranlar")));
+  // The severance screen's voucher frame with its lines.
+  PanelEkle(QStringLiteral("Frm_4CTazminatHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              mvx::ui::showPanel(static_cast<Frm_4CTazminatHesaplama&>(ekran).nakitPaneli(), nullptr);
+            }});
+  // The overtime screen's and the education allowance screen's "Listeler" and "Nakit Fişi" frames.
+  PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"),
+            Dugme(QStringLiteral("Fazla Mesai Listeleri"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_4CFazlaMesaiHesaplama"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              static_cast<Frm_4CFazlaMesaiHesaplama&>(ekran).cmdNakit_Click();
+            }});
+  PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), Dugme(QStringLiteral("Listeler"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_SGK_OdenekIslemleri"), {QStringLiteral("Nakit Fişi"), [](QWidget& ekran) {
+              static_cast<Frm_SGK_OdenekIslemleri&>(ekran).cmdNakit_Click();
+            }});
+  // The promotion screen's detail panel and allowance detail.
+  PanelEkle(QStringLiteral("frmTerfi"), {QStringLiteral("Terfi Detayı"), [](QWidget& ekran) {
+              mvx::ui::showPanel(static_cast<frmTerfi&>(ekran).detayPaneli(), nullptr);
+            }});
+  PanelEkle(QStringLiteral("frmTerfi"), {QStringLiteral("Tazminat Detayı"), [](QWidget& ekran) {
+              auto& f = static_cast<frmTerfi&>(ekran);
+              f.sonuclar()->gelirler()->setActiveCell(1, TerfiSonucIzgaralari::gTazminat);
+              f.sonuclar()->TazminatDetayiniGoster();
+            }});
+  // The extra-lesson screens' panels.
+  PanelEkle(QStringLiteral("Frm_EkdersGirisi"), Dugme(QStringLiteral("EK DERS LİSTELERİ"), QStringLiteral("CMD_LISTELER")));
+  PanelEkle(QStringLiteral("Frm_EkdersGirisi"),
+            Dugme(QStringLiteral("GÜN BAZINDA EK DERS SAATLERİ"), QStringLiteral("CMD_EKDERS_DETAY_GOSTER")));
+  PanelEkle(QStringLiteral("Frm_Ekders_Tanimlari"),
+            Dugme(QStringLiteral("YENİ EK DERS EKLEME"), QStringLiteral("CMD_YENI_EKDERS_BILGISI")));
+  PanelEkle(QStringLiteral("Frm_Ekders_Tanimlari"),
+            Dugme(QStringLiteral("STANDART EK DERS TANIMLARI YÜKLEME"), QStringLiteral("CMD_VARSAYILANLAR")));
+  PanelEkle(QStringLiteral("Frm_Excel_Ekders_Aktarimi"),
+            Dugme(QStringLiteral("EXCEL DOSYASI KOLON NUMARALARI"), QStringLiteral("CMD_KOLON_AYARLARI")));
+  PanelEkle(QStringLiteral("frm_EkdersOzelAktarim"), Dugme(QStringLiteral("UYARI"), QStringLiteral("Cmd_Hesap")));
+  // The check frames of the cancellation and the move, with the first person ticked and another
+  // institution chosen.
+  PanelEkle(QStringLiteral("Frm_Per_Kayit_Iptal"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
+              auto& f = static_cast<Frm_Per_Kayit_Iptal&>(ekran);
+              f.personel().setText(1, 3, QStringLiteral("1"));
+              f.cmdHesapSil_Click();
+            }});
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Personelin Diğer Bilgileri"), QStringLiteral("Command1")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Nakil Bildirimi Dip Notu"), QStringLiteral("cmdDipNot")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), Dugme(QStringLiteral("Kurum Seçimi"), QStringLiteral("chkKurumSec")));
+  PanelEkle(QStringLiteral("Form_Per_Nakil_Bildirimi"), {QStringLiteral("Personelin Diğer Kuruma Aktarılma İşlemi"), [](QWidget& ekran) {
+              auto& f = static_cast<Form_Per_Nakil_Bildirimi&>(ekran);
+              f.kutu(QStringLiteral("txtPersonelSiraNo"))->setText(QStringLiteral("1"));
+              f.Personel_Getir();
+              f.findChild<QCheckBox*>(QStringLiteral("chkYeniKurumaAktar"))->setChecked(true);
+              f.kutu(QStringLiteral("txtKurumNo"))->setText(QStringLiteral("2"));
+              f.CMD_YAZDIR_Click();
+            }});
+  PanelEkle(QStringLiteral("frmKrmPersonelAktarimi"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
+              auto& f = static_cast<frmKrmPersonelAktarimi&>(ekran);
+              f.hedefKutusu()->setCurrentIndex(1);
+              f.Cmd_Hesap_Click();
+            }});
+  // The notice screen's workplace frame.
+  PanelEkle(QStringLiteral("Frm_IseGirisCikisXML"),
+            Dugme(QStringLiteral("İşyeri SGK Bilgileri"), QStringLiteral("CMD_ISYERI_SGK_BILGILERI")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Emekli Kesinti Oranları"), QStringLiteral("cmdEmekliKesintiOranlari")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Diğer"), QStringLiteral("cmdDigerKatsayilar")));
   PanelEkle(QStringLiteral("Form_Sabit"), Dugme(QStringLiteral("Kefalet Matrahı Hesabı"), QStringLiteral("cmdKefalet")));
@@ -302,11 +403,26 @@ void paneller() {
               {QStringLiteral("İş Bankası %1").arg(sekme), [sekme](QWidget& ekran) {
                  static_cast<Form_Disket_Kayit_Deseni_Hazirlama&>(ekran).sekmeler().setCurrentIndex(sekme);
                }});
+  PanelEkle(QStringLiteral("frmSGKAylikPrimXmlHazirlama"), Dugme(QStringLiteral("Kurum Seçimi"), QStringLiteral("CMD_KURUM_SECIMI")));
+  PanelEkle(QStringLiteral("frmSGKAylikPrimXmlHazirlama"), Dugme(QStringLiteral("E-Bildirge"), QStringLiteral("CMD_SGK")));
+  PanelEkle(QStringLiteral("frmSGKAylikPrimXmlHazirlama"), {QStringLiteral("E-Beyanname"), [](QWidget& ekran) {
+              mvx::ui::test::FormDriver d(&ekran, false);
+              d.click(QStringLiteral("OPT_EBEYANNAME"));
+              d.click(QStringLiteral("CMD_SGK"));
+            }});
+  PanelEkle(QStringLiteral("Frm_EBeyanname_Bordro_3308"), {QStringLiteral("Detay"), [](QWidget& ekran) {
+              mvx::ui::test::FormDriver d(&ekran, false);
+              d.click(QStringLiteral("CHK_BORDRO"));
+              d.click(QStringLiteral("CMD_GOSTER"));
+            }});
   PanelEkle(QStringLiteral("Form_Personel_Giris"), Dugme(QStringLiteral("Ad Soyad Değiştir"), QStringLiteral("Cmd_Ad_Soy_Degistir")));
   PanelEkle(QStringLiteral("Frm_IcraDairesi_Tanimlama"),
             Dugme(QStringLiteral("İcra Dairesi Adı Değiştirme"), QStringLiteral("CMD_KOD_DEGISTIR")));
   PanelEkle(QStringLiteral("frmSendikaBilgileriTanimlama"), Dugme(QStringLiteral("Sendika Bilgileri"), QStringLiteral("Cmd_load_sendika")));
   PanelEkle(QStringLiteral("frmPersonelKayit"), Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
+  PanelEkle(QStringLiteral("Frm_PersonelBilgileriSGK"),
+            Dugme(QStringLiteral("Personel Arama"), QStringLiteral("CMD_PERSONELARAMA")));
+  PanelEkle(QStringLiteral("Frm_PersonelBilgileriSGK"), Dugme(QStringLiteral("Yeni Kayıt"), QStringLiteral("CMD_YENI_KAYIT")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Diğer Bilgiler"), QStringLiteral("Command3")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("Süreler"), QStringLiteral("Command12")));
   PanelEkle(QStringLiteral("Form_Hizmet_Cetveli"), Dugme(QStringLiteral("İmzalar"), QStringLiteral("Command4")));
@@ -353,12 +469,33 @@ void paneller() {
                                         }});
 }
 
+// The screens of a new officer's first month, from the login to the lists, with their panels.
+void ilkGunEkranlari() {
+  const char* const adlar[] = {
+      "anaform",          "Form_Sabit",        "frmGorevTanimlari",  "frmSendikaBilgileriTanimlama",
+      "Form_Personel_Giris", "frmPersonelKayit", "Form_Maas_Hesabi",   "frmGenelMaasBordrosu",
+      "frmKisiselBordro", "Form_BankaTanimlamalari", "frmBankaSubeleri", "frmKurumBankalari",
+      "Form_Disket_Kayit_Deseni_Hazirlama", "frmBankaListesi", "frmGenelNakitFisi", "frmIcraNafakaListesi",
+      "frmSendikaListesi"};
+  const QList<Ekran> hepsi = Ekranlar();
+  for (const char* a : adlar) {
+    const QString ad = QString::fromLatin1(a);
+    const auto e = std::find_if(hepsi.begin(), hepsi.end(), [&ad](const Ekran& x) { return x.ad == ad; });
+    if (e == hepsi.end()) throw std::runtime_error("no screen " + ad.toStdString() + " for the day-one set");
+    Ekran ilkGun = *e;
+    ilkGun.ad = QStringLiteral("IlkGun-") + ad;
+    ilkGun.ilkGun = true;
+    Ekle(std::move(ilkGun));
+  }
+}
+
 }  // namespace
 
 void EkranlariTopla() {
   kayitliEkranlar();
   digerEkranlar();
   paneller();
+  ilkGunEkranlari();
 }
 
 }  // namespace Galeri

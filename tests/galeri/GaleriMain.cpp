@@ -7,7 +7,7 @@
 //
 // Every screen is opened offscreen on a screen of 1366x768 pixels (the smallest office screen the
 // program is laid out for), in the program's own look, on a fixture institution with realistic
-// data (GaleriVerisi.h).
+// data (GaleriVerisi.h); the day-one set ("IlkGun-...") on a new officer's first day instead.
 #include <QAction>
 #include <QApplication>
 #include <QHash>
@@ -124,11 +124,16 @@ class GaleriTesti : public mvx::test::SablonluProgram {
   explicit GaleriTesti(Galeri::Ekran ekran) : ekran_(std::move(ekran)) {}
 
   void TestBody() override {
-    sablonAylariniBosalt();  // the gallery's institution brings its own month
     // Every test starts from a fresh program: the program's wiring and screens as at its start.
     ProgramKurulumu::KancalariKur();
     ProgramKurulumu::EkranlariKaydet();
-    Galeri::KurumVerisiniDoldur();
+    if (ekran_.ilkGun) {
+      ASSERT_NO_FATAL_FAILURE(Galeri::IlkGunVerisiniHazirla());
+      ASSERT_TRUE(answers().messages().empty()) << "the first login asks and warns nothing";
+    } else {
+      sablonAylariniBosalt();  // the gallery's institution brings its own month
+      Galeri::KurumVerisiniDoldur();
+    }
     QStringList bulgular;
     // A dialog a screen opens modally is pictured as a panel of its own and closed.
     QString acilanPanel;

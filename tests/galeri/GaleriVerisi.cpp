@@ -1,9 +1,25 @@
 #include "galeri/GaleriVerisi.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <tuple>
 
 #include "common/Durum.h"
+#include "common/VeritabaniAc.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/AnaPencereBaglantilari.h"
+#include "shell/anaform/Anaform.h"
+#include "shell/giris/Form_Kurum_Secim.h"
+#include "shell/giris/GirisAkisi.h"
 #include "engine/AyAdlari.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
@@ -420,6 +436,26 @@ void KurumVerisiniDoldur() {
                  {QStringLiteral("TÜRK EĞİTİM-SEN"), QStringLiteral("T-5501"), 2, ay});
   bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ilksan_Sicil_No = ? WHERE Per_Sira_No = 1 AND Per_Ay = ?"),
                  {QStringLiteral("884512"), ay});
+  // Promotions of January: the teacher's grade, step and seniority (marked promoted, her step due
+  // this month), the head's retirement step due from December, the other teacher's seniority.
+  const QStringList planSutunlari{QStringLiteral("Per_Sira_No"), QStringLiteral("Per_Ad_Soyad"),
+                                  QStringLiteral("Per_Terfi_Kodu"), QStringLiteral("Per_Fiili_Bas_Tar"),
+                                  QStringLiteral("Per_Emekli_Bas_Tar"), QStringLiteral("Per_Terfi_Tar_Fiili"),
+                                  QStringLiteral("Per_Terfi_Tar_Emekli"), QStringLiteral("Per_Terfi_Tar_Kidem"),
+                                  QStringLiteral("Per_YDerece"), QStringLiteral("Per_YKademe"),
+                                  QStringLiteral("Per_YEmekli_Derece"), QStringLiteral("Per_YEmekli_Kademe"),
+                                  QStringLiteral("Per_YKidemYili")};
+  ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
+       {1, QStringLiteral("AYŞE ÖZTÜRK"), QStringLiteral("H"), QDate(2024, 1, 10), QDate(2024, 1, 10),
+        QStringLiteral("10.01.2025"), QStringLiteral("10.01.2025"), QStringLiteral("10.01.2025"), 1, 5, 1, 5, 12});
+  ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
+       {2, QStringLiteral("MEHMET ALİ ÇELİKKAYA"), QStringLiteral("E"), QVariant(), QDate(2023, 12, 20), QString(),
+        QStringLiteral("20.12.2024"), QString(), 1, 1, 1, 2, 0});
+  ekle(bordro, QStringLiteral("Personel_Terfi_Bilgileri"), planSutunlari,
+       {40000, QStringLiteral("GÜLŞEN ÜNAL"), QStringLiteral("K"), QVariant(), QVariant(), QString(), QString(),
+        QStringLiteral("05.01.2025"), 0, 0, 0, 0, 11});
+  bordro.execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1 WHERE Per_Sira_No IN (1, 40000) AND Per_Ay = ?"),
+                 {ay});
   sabitIsi.commit();
   bordroIsi.commit();
 
@@ -456,6 +492,87 @@ void KurumVerisiniDoldur() {
                                   "AND IFNULL(Per_Ilksan, 0) = 0"),
                    {ilksan, no});
   }
+}
+
+namespace {
+
+// Copies the files of folder `kaynak` into `hedef`, subfolders included.
+bool klasorKopyala(const QString& kaynak, const QString& hedef) {
+  QDirIterator it(kaynak, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString dosya = it.next();
+    const QString yeni = QDir(hedef).filePath(QDir(kaynak).relativeFilePath(dosya));
+    if (!QDir().mkpath(QFileInfo(yeni).path())) return false;
+    QFile::remove(yeni);
+    if (!QFile::copy(dosya, yeni) || !QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner)) return false;
+  }
+  return true;
+}
+
+// The login of January 2025 through the login screens, the administrator's default password, the
+// menu style left as it is, institution 1 (typed into the first row when the folder has none).
+void ilkGiris() {
+  AnaPencereBaglantilari b;
+  b.giris = Kabuk::GirisGoster;
+  b.kurumSecimi = Kabuk::KurumSecimiGoster;
+  b.menuSecimi = Kabuk::MenuSecimiGoster;
+  anaform pencere(b);
+  mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
+    mvx::ui::test::FormDriver f(&d);
+    if (d.objectName() == QLatin1String("frmLogin")) {
+      f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(0);
+      f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QStringLiteral("2025"));
+      f.typeInto(QStringLiteral("txtUserName"), QStringLiteral("nuvex"));
+      f.typeInto(QStringLiteral("txtPassword"), QStringLiteral("zomef"));
+      f.click(QStringLiteral("cmdOK"));
+    } else if (d.objectName() == QLatin1String("Frm_MenuSecimi")) {
+      f.click(QStringLiteral("CMD_CIKIS"));
+    } else if (auto* secim = qobject_cast<Form_Kurum_Secim*>(&d)) {
+      if (secim->spOkul().sheet().text(1, 1).trimmed().isEmpty())
+        secim->spOkul().sheet().setText(1, 1, QStringLiteral("CUMHURİYET ANADOLU LİSESİ"));
+      secim->spOkul().setActiveCell(1, 1);
+      secim->CmdTamam_Click();
+    } else {
+      ADD_FAILURE() << "the login showed " << d.objectName().toStdString();
+      d.reject();
+    }
+    return d.result();
+  });
+  pencere.Yukle();
+}
+
+}  // namespace
+
+void IlkGunVerisiniHazirla() {
+  static QTemporaryDir ilkGun;  // what the first login made, its databases closed
+  static bool hazir = false;
+  Durum& d = durum();
+  const auto bastan = [&d] {
+    INFRA::CloseAllDatabases();
+    d.AktifKurumNo = 0;
+    d.AktifKurumAdi.clear();
+    d.AktifKullanici.clear();
+    d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  };
+  qunsetenv("MAVROLIX_YONETICI_SIFRESI");
+  bastan();
+  // The test's program folder holds what the set-up ships: no shared database, no institution.
+  QFile::remove(d.ProgramYolu + QStringLiteral("/SABIT.MDB"));
+  QDir(d.ProgramYolu + QStringLiteral("/1")).removeRecursively();
+  if (!hazir) {
+    ilkGiris();
+    ASSERT_EQ(d.AktifKurumNo, 1);
+    bastan();
+    ASSERT_TRUE(ilkGun.isValid());
+    ASSERT_TRUE(klasorKopyala(d.ProgramYolu, ilkGun.path()));
+    hazir = true;
+  } else {
+    ASSERT_TRUE(klasorKopyala(ilkGun.path(), d.ProgramYolu));
+  }
+  ilkGiris();
+  ASSERT_EQ(d.AktifKurumNo, 1);
+  ASSERT_TRUE(d.BordroDb.isOpen());
+  ASSERT_EQ(d.CalismaYili, QStringLiteral("2025"));
 }
 
 }  // namespace Galeri

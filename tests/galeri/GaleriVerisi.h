@@ -9,4 +9,10 @@ namespace Galeri {
 
 void KurumVerisiniDoldur();
 
+// The program folder of a new officer's first day instead: only what the set-up and the build
+// ship (the templates), the first login of January 2025 through the login screens and the
+// institution it made, nothing entered. The first call logs in on the empty folder and keeps what
+// the login made; every later call starts from a copy of that and logs in again.
+void IlkGunVerisiniHazirla();
+
 }  // namespace Galeri

@@ -315,18 +315,37 @@ class BordroBelgesi : public bordrotest::BordroTesti, public ::testing::WithPara
  protected:
   void kucukAy() {
   auto p = [](const char* c) { return QVariant::fromValue(tl(c)); };
-  auto maas = [&](const char* brut, const char* gv, const char* dv, const char* emekli, const char* kesinti,
-                  const char* net) {
-    return QVariantMap{{"Per_TabanAylik", p("9845.66")}, {"Per_Tutar", p("16542.37")},
-                       {"Per_EkTutar", p("3625.00")},    {"Per_KidemAylik", p("498.75")},
-                       {"Per_EmekliKesenekDevlet", p("5254.12")}, {"Per_IsGuclugu", p("2891.40")},
-                       {"Per_EgitimTazminati", p("7450.00")},     {"Per_AileYardimi", p("1468.93")},
-                       {"Per_CocukYardimi", p("612.50")},         {"Per_GELIRLERTOPLAMI", p(brut)},
-                       {"Per_AylikGVmatrahi", p("31250.40")},     {"Per_GelirVergisi", p(gv)},
-                       {"Per_DamgaVergisi", p(dv)},               {"Per_EmekliKesenekPersonel", p(emekli)},
-                       {"Per_SendikaAidati", p("312.60")},        {"Per_KESINTILERTOPLAMI", p(kesinti)},
-                       {"Per_Net", p(net)},                       {"Per_SaglikPrimiDevlet", p("1250.00")},
-                       {"Per_AsgariDamgaIstisnasi_DV", p("197.38")}, {"Per_AsgariVergiIstisnasi_GV", p("3315.70")}};
+  // A full month's earnings and state shares, each scaled to the row's gross with the child
+  // benefit taking what the rounding leaves, so that the components add up to the gross and the
+  // deductions (the taxes, the shares and the dues) to the deductions total as the engine's do.
+  auto maas = [&](const char* brut, const char* gv, const char* dv, const char* emekli, const char*, const char*) {
+    const std::pair<const char*, const char*> kazanclar[] = {
+        {"Per_TabanAylik", "9845.66"},          {"Per_Tutar", "16542.37"},      {"Per_EkTutar", "3625.00"},
+        {"Per_KidemAylik", "498.75"},           {"Per_EmekliKesenekDevlet", "5254.12"}, {"Per_IsGuclugu", "2891.40"},
+        {"Per_EgitimTazminati", "7450.00"},     {"Per_AileYardimi", "1468.93"}, {"Per_SaglikPrimiDevlet", "1250.00"}};
+    const Para b = tl(brut);
+    const double oran = b.toDouble() / 49438.73;
+    QVariantMap v;
+    Para toplam;
+    for (const auto& [sutun, tam] : kazanclar) {
+      const Para x = Para::fromDoubleBankers(tl(tam).toDouble() * oran).roundHalfAwayFromZero(2);
+      v.insert(QString::fromLatin1(sutun), QVariant::fromValue(x));
+      toplam += x;
+    }
+    v.insert(QStringLiteral("Per_CocukYardimi"), QVariant::fromValue(b - toplam));
+    const Para kesinti = tl(gv) + tl(dv) + tl(emekli) + tl("312.60") + v.value("Per_EmekliKesenekDevlet").value<Para>() +
+                         v.value("Per_SaglikPrimiDevlet").value<Para>();
+    v.insert(QStringLiteral("Per_GELIRLERTOPLAMI"), QVariant::fromValue(b));
+    v.insert(QStringLiteral("Per_AylikGVmatrahi"), p("31250.40"));
+    v.insert(QStringLiteral("Per_GelirVergisi"), p(gv));
+    v.insert(QStringLiteral("Per_DamgaVergisi"), p(dv));
+    v.insert(QStringLiteral("Per_EmekliKesenekPersonel"), p(emekli));
+    v.insert(QStringLiteral("Per_SendikaAidati"), p("312.60"));
+    v.insert(QStringLiteral("Per_KESINTILERTOPLAMI"), QVariant::fromValue(kesinti));
+    v.insert(QStringLiteral("Per_Net"), QVariant::fromValue(b - kesinti));
+    v.insert(QStringLiteral("Per_AsgariDamgaIstisnasi_DV"), p("197.38"));
+    v.insert(QStringLiteral("Per_AsgariVergiIstisnasi_GV"), p("3315.70"));
+    return v;
   };
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"), {{"Per_Bu_Ay_Rapor_Gun", 2}});
   sonucEkle(1, 3, maas("48689.61", "4687.56", "369.55", "3940.59", "9310.30", "39379.31"), QStringLiteral("Personel_Aylik_Hesap"));

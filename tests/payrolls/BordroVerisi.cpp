@@ -29,12 +29,15 @@ void BordroTesti::terfiSutunlariEkle(const mvx::db::Database& db) {
       "Per_Terfii_Tazminat7", "Per_Terfii_Tazminat8", "Per_Terfii_Tazminat9", "Per_Terfii_Tazminat10", "Per_Toplam",
       "Per_Tasarruf_2", "Per_KesintiToplami", "Per_Net", "Per_Fiili_Gost_Farki", "Per_Fiili_EkGost_Farki",
       "Per_Emekli_Gost_Farki", "Per_Emekli_EkGost_Farki"};
-  for (const QString& s : paralar) db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
+  for (const QString& s : paralar)
+    if (!mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), s))
+      db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
   for (const char* s : {"Per_TerfiSira", "Per_Hesaplanan_Ay", "Per_Hesaplanan_Yil", "Per_Eski_Derecesi",
                         "Per_Eski_Kademesi", "Per_Yeni_Derecesi", "Per_Yeni_Kademesi", "Per_Eski_Emekli_Derecesi",
                         "Per_Eski_Emekli_Kademesi", "Per_Yeni_Emekli_Derecesi", "Per_Yeni_Emekli_Kademesi",
                         "Per_Kidem_Yili_Farki"})
-    db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 SHORT").arg(QLatin1String(s)));
+    if (!mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QLatin1String(s)))
+      db.execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 SHORT").arg(QLatin1String(s)));
 }
 
 mvx::db::Database BordroTesti::kurumBordrosu(int kurumNo) {

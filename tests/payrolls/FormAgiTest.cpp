@@ -24,8 +24,6 @@ class FormAgiTest : public mvx::test::SonucVerisi {
     kisiEkle(1, 1, QStringLiteral("ZEKİ"), QStringLiteral("AKIN"), {{"Per_TcKimlikNo", "222"}});
     kisiEkle(2, 1, QStringLiteral("ALİ"), QStringLiteral("ŞEN"), {{"Per_TcKimlikNo", "111"}});
     farkEkle(2, 1, QStringLiteral("Şubat farkı"));
-    durum().donem.EkDers = std::make_shared<Module_EkDers::EkDersDonemBilgisi>();
-    durum().donem.EkDers->Ay = 1;
   }
   // The month's insurance month runs from the 15th and its extra lessons are worked in two parts.
   void ikiParcali(int ay) {
@@ -53,8 +51,6 @@ TEST_F(FormAgiTest, JanuaryInTwoPartsOffersDecemberAndJanuary) {
     EXPECT_EQ(f.liste().secenekler().ekDers.Ay, 99);
     EXPECT_EQ(f.liste().secenekler().ekDers.DonemBaslangici, QDate(2025, 12, 15));
   }
-  // The period's own record is never changed by the list.
-  EXPECT_EQ(durum().donem.EkDers->Ay, 1);
 }
 
 TEST_F(FormAgiTest, TheMonthPartAppearsOnlyInJanuaryAndJulyOfASplitPeriod) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "SonucVerisi.h"
 #include "payrolls/ekran/frmMaasDefteri.h"
 #include "platform/grid/view/GridView.h"
@@ -32,6 +33,7 @@ TEST_F(FrmMaasDefteriTest, OptionsAndTicksDecideWhatIsPrinted) {
   QStringList basilan;
   f.setOnizleyici([&](rpt::Report& rapor, QWidget*) {
     rapor.run();
+    mvx::test::BelgeyiDenetle(rapor, rpt::Custom);
     for (int i = 0; i < rapor.document().count(); ++i) basilan << rapor.document().page(i).text(QStringLiteral("fldGenelAdSoyad"));
   });
   FormDriver d(&f);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "SonucVerisi.h"
 #include "common/Hata.h"
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
@@ -89,6 +90,7 @@ TEST_F(GenelIcmalTest, AddsTheChosenRowsIntoTheLines) {
   mvx::liste::KayitliIlerleme ilerleme;
   ArGenelMaasIcmalBordrosu icmal(durum().donem, hepsi(), onaylar(), &ilerleme);
   icmal.run();
+  mvx::test::BelgeyiDenetle(icmal);
   const rpt::Page& s = icmal.document().page(0);
   struct Satir {
     const char* alan;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "SonucVerisi.h"
 #include "common/Hata.h"
 #include "payrolls/ArKisiselBordro.h"
@@ -36,27 +37,31 @@ class KisiselBordroTest : public mvx::test::SonucVerisi {
               {"Per_EkGosterge", 3600}, {"Per_Muktesep_Derece", 1}, {"Per_Muktesep_Kademe", 4}, {"Per_Muktesep_Gos", 1500},
               {"Per_Muktesep_EkGos", 3600}, {"Per_KidemYili", 10}, {"Per_EkMatrah_Plus", 100}});
     kisiEkle(1, 13, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+    // Totals as the engine makes them: the gross holds the earnings and the state's premium shares,
+    // the deductions the state's shares and the deductions.
     satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
               {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Tutar", 10000}, {"Per_EmekliKesenekDevlet", 2000},
-               {"Per_YaslilikPrimiDevlet", 300}, {"Per_SaglikPrimiDevlet", 500}, {"Per_Diger_Kes1", 10},
-               {"Per_Diger_Kes10", 5}, {"Per_GelirlerToplami", 15000}, {"Per_KesintilerToplami", 3000}, {"Per_Net", 12000},
+               {"Per_SaglikPrimiDevlet", 500}, {"Per_Diger_Kes1", 10}, {"Per_Diger_Kes10", 5},
+               {"Per_GelirlerToplami", 12750}, {"Per_KesintilerToplami", 2515}, {"Per_Net", 10235},
                {"Per_AylikGVmatrahi", 9000}, {"Per_Tazminat6", 250}, {"Per_Emekli_Matrah", 12000}});
     for (auto [fark, tutar, diger] : {std::tuple{1, 100, 1}, {2, 200, 3}})
       satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
                 {{"Per_Sira_No", 1}, {"Per_Ay", 12 + fark}, {"Per_Tutar", tutar}, {"Per_Diger_Kes2", diger},
-                 {"Per_GelirlerToplami", tutar}, {"Per_Net", tutar * 9 / 10}, {"Per_EmekliKesenekDevlet", tutar / 5}});
+                 {"Per_GelirlerToplami", tutar + tutar / 5}, {"Per_KesintilerToplami", tutar / 5 + diger},
+                 {"Per_Net", tutar - diger}, {"Per_EmekliKesenekDevlet", tutar / 5}});
     satirEkle(QStringLiteral("Personel_Terfii"),
-              {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Tutar", 50}, {"Per_Emeklilik_20", 40}, {"Per_YaslilikPrimiDevlet", 7},
-               {"Per_SaglikPrimiDevlet", 3}, {"Per_Toplam", 50}, {"Per_Net", 45}, {"Per_KesintiToplami", 5}});
+              {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Tutar", 50}, {"Per_Emeklilik_20", 40},
+               {"Per_SaglikPrimiDevlet", 3}, {"Per_Toplam", 93}, {"Per_Net", 50}, {"Per_KesintiToplami", 43}});
 
     // 2: after 2008, a promotion and special deductions of kinds 3 and 12.
     kisiEkle(2, 1, QStringLiteral("AYŞE"), QStringLiteral("O'NEIL"), {{"Per_Ucretli", 0}, {"Per_15102008Sonrasi", true}});
     satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
-              {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_EmekliKesenekDevlet", 1000}, {"Per_YaslilikPrimiDevlet", 300},
-               {"Per_SaglikPrimiDevlet", 500}, {"Per_GelirlerToplami", 4500}, {"Per_KesintilerToplami", 500},
-               {"Per_Net", 4000}});
+              {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_Tutar", 2700}, {"Per_EmekliKesenekDevlet", 1000},
+               {"Per_YaslilikPrimiDevlet", 300}, {"Per_SaglikPrimiDevlet", 500}, {"Per_GelirlerToplami", 4500},
+               {"Per_KesintilerToplami", 1800}, {"Per_Net", 2700}});
     satirEkle(QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_Emeklilik_20", 40},
-                                                  {"Per_YaslilikPrimiDevlet", 7}, {"Per_SaglikPrimiDevlet", 3}});
+                                                  {"Per_YaslilikPrimiDevlet", 7}, {"Per_SaglikPrimiDevlet", 3},
+                                                  {"Per_Toplam", 50}, {"Per_KesintiToplami", 50}});
     for (auto [no, tutar] : {std::pair{3, 150}, {12, 70}})
       satirEkle(QStringLiteral("Personel_OzelKesinti"),
                 {{"Per_Ay", 1}, {"Per_Sira_No", 2}, {"Per_Ozel_Kes_No", no}, {"Per_OzelKesinti_Tutari", tutar}});
@@ -137,9 +142,10 @@ TEST_F(KisiselBordroTest, TheBoxesAddTheRowsOfTheChosenKinds) {
       {&ali, "TxtYillikVergiMatrahi", "9.100,00"},  // January: its correction 100 and the month's 9 000
       {&ali, "TxtVergiMatrahiDilim1", "9.000,00"},
       {&ali, "TxtEmekliKesMatrahi", "12.200,00"},   // 12 000 + the promotion's 40 x 100 / 20
-      {&ali, "TxtGelirlerTop", "15.350,00"},
-      {&ali, "TxtGiderlerTop", "3.005,00"},
-      {&ali, "TxtNetElegecen", "12.315,00"},
+      {&ali, "TxtGelirlerTop", "13.203,00"},         // 12 750 + 120 + 240 + 93
+      {&ali, "TxtGiderlerTop", "2.622,00"},          // 2 515 + 21 + 43 + 43
+      {&ali, "TxtNetElegecen", "10.581,00"},
+      {&ali, "TxtDigerOdemeler", ""},                // every earning of these rows has its line
       {&ali, "TxtTabanAylik", ""},
       {&ali, "txtDipNot", "Ödemeler 15 Ocak'ta yapılır."},
       {&ali, "Label146", "DÜZENLEYEN"},
@@ -151,8 +157,9 @@ TEST_F(KisiselBordroTest, TheBoxesAddTheRowsOfTheChosenKinds) {
       {&ayse, "TxtSaglikPrimiKisi", ""},
       {&ayse, "txtOzelKesinti3", "150,00"},
       {&ayse, "txtOzelKesinti11", "70,00"},
-      {&ayse, "TxtGiderlerTop", "720,00"},
-      {&ayse, "TxtNetElegecen", "3.780,00"},
+      {&ayse, "txtDigerKesintiler", "10,00"},  // the promotion's premiums the right side's line leaves out
+      {&ayse, "TxtGiderlerTop", "2.070,00"},   // 1 800 + 50 + the special deductions 220
+      {&ayse, "TxtNetElegecen", "2.480,00"},
   };
   for (const Kutu& k : kutular) EXPECT_EQ(k.sayfa->text(QString::fromUtf8(k.alan)), QString::fromUtf8(k.metin)) << k.alan;
   EXPECT_TRUE(ali.text(QStringLiteral("lblTazminat6")).startsWith(QStringLiteral("TAZMİNAT (6) ...")));
@@ -171,7 +178,7 @@ TEST_F(KisiselBordroTest, SpecialDeductionsShowOnlyWhenChosen) {
   const rpt::Page& ayse = r->document().page(1);
   EXPECT_FALSE(ayse.has(QStringLiteral("lblOzelKesinti3")));
   EXPECT_FALSE(ayse.has(QStringLiteral("txtOzelKesinti3")));
-  EXPECT_EQ(ayse.text(QStringLiteral("TxtNetElegecen")), "4.000,00");
+  EXPECT_EQ(ayse.text(QStringLiteral("TxtNetElegecen")), "2.700,00");
 }
 
 TEST_F(KisiselBordroTest, TitlesNamesAndDates) {
@@ -236,6 +243,7 @@ TEST_F(KisiselBordroTest, ADifferencePeriodIsDatedByItsName) {
   std::vector<Kisi> kisiler(1);
   ArKisiselBordro r(durum().donem, kisiler, Secenekler{}, AyBilgisi{}, {});
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   EXPECT_EQ(r.document().page(0).text(QStringLiteral("txtBordroTarihi")), "FARK 2/2024");
 }
 

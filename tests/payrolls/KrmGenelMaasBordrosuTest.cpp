@@ -2,6 +2,7 @@
 // database reported, each payroll signed by its own institution, the chosen institution back,
 // the summary line with the negative promotion's stamp duty moved, the summary layouts' blocks,
 // the copies box, and the screen's tick buttons.
+#include "support/BelgeDenetimi.h"
 #include "BordroVerisi.h"
 
 #include "common/Okuyucular.h"
@@ -15,10 +16,13 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "support/AyDegisimiSurucusu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace MaasBordrosu;
@@ -98,6 +102,7 @@ TEST_F(KurumSecimli, EachInstitutionsPayrollComesCopiesTimesInGridOrderAndTheSki
 
   // The collected pages are what its preview shows.
   sonuc.rapor->run();
+  mvx::test::BelgeyiDenetle(*sonuc.rapor, rpt::A3);
   EXPECT_EQ(sonuc.rapor->document().count(), 6);
 }
 
@@ -360,4 +365,22 @@ TEST_F(KurumSecimli, AnInstitutionWhosePrintFailsIsSkippedAndNamedAndTheOthersPr
   EXPECT_TRUE(sonuc.atlananlar[0].startsWith(QLatin1String("3 - B OKULU: "))) << sonuc.atlananlar[0].toStdString();
   EXPECT_EQ(sonuc.atlananlar[1], "4 - D OKULU: bordro dosyası bulunamadı");
   EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
+// The screen opened from the menu on March, then the main window's month menu to April: it is
+// opened anew on April (its difference periods and caption are the month's).
+TEST_F(KurumSecimli, AMonthChangeOpensTheScreenAnewOnTheNewMonth) {
+  BordroEkranlari::Kaydet();
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(KrmGenelMaasBordrosu::kListeAdi, {}, {true, true, KrmGenelMaasBordrosu::kListeAdi}, false,
+                           &anaPencere),
+            Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmKrmGenelMaasBordrosu> mart = anaPencere.findChild<frmKrmGenelMaasBordrosu*>();
+  ASSERT_TRUE(mart);
+  ASSERT_TRUE(mvx::test::anaPencereAyi(4));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(mart.isNull()) << "the March screen is gone";
+  auto* nisan = anaPencere.findChild<frmKrmGenelMaasBordrosu*>();
+  ASSERT_TRUE(nisan);
+  EXPECT_EQ(nisan->windowTitle(), "NUVEX GENEL MAAŞ BORDROSU (KURUM SEÇİMLİ) - NİSAN/2026");
 }

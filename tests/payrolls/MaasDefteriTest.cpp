@@ -29,25 +29,27 @@ class MaasDefteriTest : public mvx::test::SonucVerisi {
     satirEkle(QStringLiteral("Personel_Terfi_Bilgileri"), {{"Per_Sira_No", 40000}, {"Per_Terfi_Tar_Fiili", "01.09.2026"}});
     satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
               {{"Per_Sira_No", 40000}, {"Per_Ay", 1}, {"Per_TabanAylik", 10000}, {"Per_Tutar", 20000},
-               {"Per_SendikaYardimi", 500}, {"Per_GelirlerToplami", 40000}, {"Per_KesintilerToplami", 8000},
-               {"Per_Net", 32000}, {"Per_VergiIadesi", 1000}, {"Per_VergiIadesi_DamgaVergisi", 7.59},
+               {"Per_SendikaYardimi", 500}, {"Per_GelirlerToplami", 32150.25}, {"Per_KesintilerToplami", 1375},
+               {"Per_Net", 30775.25}, {"Per_VergiIadesi", 1000}, {"Per_VergiIadesi_DamgaVergisi", 7.59},
                {"Per_SaglikPrimiDevlet", 1200}, {"Per_AileYardimi", 300}, {"Per_CocukYardimi", 150.25},
                {"Per_Nafaka", 100}, {"Per_LojmanKesintisi", 50}, {"Per_AskerlikBorcu", 25}});
-    satirEkle(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 40000}, {"Per_Ay", 1}, {"Per_Tutar", 5000}});
+    satirEkle(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 40000}, {"Per_Ay", 1}, {"Per_Tutar", 5000}, {"Per_GelirlerToplami", 5000}, {"Per_Net", 5000}});
     farkEkle(3, 2, QStringLiteral("Mart farkı"));
     farkEkle(3, 3, QStringLiteral("İkinci fark"));
     satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
-              {{"Per_Sira_No", 40000}, {"Per_Ay", 14}, {"Per_Tutar", 700}, {"Per_GelirlerToplami", 700}, {"Per_Net", 650}});
-    satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 40000}, {"Per_Ay", 15}, {"Per_Tutar", 999}});
+              {{"Per_Sira_No", 40000}, {"Per_Ay", 14}, {"Per_Tutar", 700}, {"Per_GelirlerToplami", 700},
+               {"Per_GelirVergisi", 50}, {"Per_KesintilerToplami", 50}, {"Per_Net", 650}});
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 40000}, {"Per_Ay", 15}, {"Per_Tutar", 999},
+                                                       {"Per_GelirlerToplami", 999}, {"Per_Net", 999}});
     satirEkle(QStringLiteral("Personel_Terfii"),
-              {{"Per_Sira_No", 40000}, {"Per_Ay", 3}, {"Per_Tutar", 400}, {"Per_Emeklilik_20", 80}, {"Per_Toplam", 400},
-               {"Per_Net", 300}, {"Per_SaglikPrimiDevlet", 60}});
+              {{"Per_Sira_No", 40000}, {"Per_Ay", 3}, {"Per_Tutar", 400}, {"Per_Emeklilik_20", 80}, {"Per_Toplam", 540},
+               {"Per_KesintiToplami", 80}, {"Per_Net", 460}, {"Per_SaglikPrimiDevlet", 60}});
     satirEkle(QStringLiteral("Ekders_Hesaplari"),
               {{"Per_Sira_No", 40000}, {"Per_Ay", 2}, {"TahakkukToplami", 3000}, {"UcretToplami", 2800},
                {"GelirVergisi", 450}, {"DamgaVergisi", 22.77}, {"IcraKesintisi", 100}, {"KesintiToplami", 572.77},
                {"NetTutar", 2427.23}, {"AsgariGecimIndirimi", 200}});
     satirEkle(QStringLiteral("Ekders_Hesaplari"), {{"Per_Sira_No", 40000}, {"Per_Ay", 99}, {"TahakkukToplami", 55}});
-    satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_Tutar", 111}});
+    satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_Tutar", 111}, {"Per_GelirlerToplami", 111}, {"Per_Net", 111}});
   }
 
   std::unique_ptr<rpt::Report> yazdir(MaasDefteriListesi& liste) {
@@ -100,9 +102,9 @@ TEST_F(MaasDefteriTest, TheOptionsChooseTheRowsOfAMonth) {
       {"kistel", kistel, "5.000,00", "", ""},
       {"ikisi", ikisi, "25.000,00", "", ""},
       // Period 2 belongs to March: its row goes to the March line; the promotion is added there.
-      {"hepsi", hepsi(), "20.000,00", "1.100,00", "1.100,00"},
-      {"fark 3", fark3, "20.000,00", "1.399,00", "400,00"},
-      {"fark yok", farkSeciliDegil, "20.000,00", "400,00", "400,00"},
+      {"hepsi", hepsi(), "20.000,00", "1.100,00", "1.240,00"},
+      {"fark 3", fark3, "20.000,00", "1.399,00", "1.539,00"},
+      {"fark yok", farkSeciliDegil, "20.000,00", "400,00", "540,00"},
   };
   for (const Durum& d : durumlar) {
     const MaasDefteri::Kisi k = KisiOku(durum().donem, 40000, d.secenekler, {{2, 3}, {3, 3}});
@@ -137,7 +139,7 @@ TEST_F(MaasDefteriTest, PrintsTwelveMonthsPerPerson) {
       {"fldGelirAy1", "OCAK"}, {"fldGelirTabanAylik1", "10.000,00"}, {"fldGelirAylikTutar1", "20.000,00"},
       {"fldGelirIkinciGorevAyligi1", "500,00"}, {"fldGelirAileCocukYardimi1", "450,25"},
       {"fldGelirDevletTasarrufKatkisi1", "1.200,00"}, {"SPD1", "1.200,00"}, {"fldKesintiDiger1", "175,00"},
-      {"fldKesintiOdenmesiGereken1", "32.000,00"}, {"fldVergiIadesiTutari1", "1.000,00"},
+      {"fldKesintiOdenmesiGereken1", "30.775,25"}, {"fldVergiIadesiTutari1", "1.000,00"},
       {"fldVergiIadesiDamgaVer1", "7,59"}, {"fldVergiIadesiNetOdenen1", "992,41"},
       // February: extra lessons, wage − deductions = net; their allowance is a refund without stamp duty.
       {"fldEkDersAy2", "ŞUBAT"}, {"fldEkDersTopUcr2", "3.000,00"}, {"fldEkDersKesToplam2", "572,77"},
@@ -147,7 +149,7 @@ TEST_F(MaasDefteriTest, PrintsTwelveMonthsPerPerson) {
       // premiums of the deduction table.
       {"fldGelirAylikTutar3", "1.100,00"}, {"fldGelirTabanAylik3", ""}, {"fldGelirDevletceVerilen3", "80,00"},
       {"fldGelirDevletTasarrufKatkisi3", "60,00"}, {"SPD3", ""}, {"fldKesintiYuzde20Devlet3", "80,00"},
-      {"fldKesintiOdenmesiGereken3", "950,00"},
+      {"fldKesintiOdenmesiGereken3", "1.110,00"},
       {"fldGelirAy12", "ARALIK"}, {"fldGelirAy13", ""}, {"fldKesintiAy16", ""},
   };
   for (const Hucre& h : hucreler) EXPECT_EQ(ali.text(QString::fromUtf8(h.alan)), QString::fromUtf8(h.metin)) << h.alan;
@@ -157,6 +159,14 @@ TEST_F(MaasDefteriTest, PrintsTwelveMonthsPerPerson) {
   EXPECT_EQ(ayse.text(QStringLiteral("fldGelirAylikTutar1")), "111,00");
   for (const char* alan : {"fldGelirTabanAylik1", "fldEkDersTopUcr2", "fldGenelTerfiTarihi", "fldVergiIadesiTutari1"})
     EXPECT_EQ(ayse.text(QString::fromUtf8(alan)), "") << alan;
+  // Every amount of the fixture's rows has its column and each total is what its row's amounts
+  // sum, so nothing is left for "DİĞER ÖDEMELER" and "BAŞKA KESİNTİLER" in any month.
+  for (int sayfa : {0, 1})
+    for (int ay = 1; ay <= 16; ++ay)
+      for (const char* kalan : {"fldGelirDigerOdemeler", "fldKesintiBaskaKesintiler"}) {
+        const QString alan = QString::fromUtf8(kalan) + QString::number(ay);
+        EXPECT_EQ(belge.page(sayfa).text(alan), "") << alan.toStdString() << " on page " << sayfa;
+      }
   EXPECT_EQ(rpt::numbersNotFitting(belge), QStringList());
   mvx::test::belgeyiBirak(belge, QStringLiteral("ArMaasDefteri"));
   const rpt::GoldenResult g =

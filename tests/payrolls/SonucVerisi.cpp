@@ -1,3 +1,4 @@
+#include "platform/db/Schema.h"
 #include "SonucVerisi.h"
 
 #include <QStringList>
@@ -32,7 +33,8 @@ void SonucVerisi::SetUp() {
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sablonAylariniBosalt();
   for (const QString& s : TerfiSutunlari())
-    bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), s))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
   durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
 }
 

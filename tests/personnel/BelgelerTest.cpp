@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "support/BelgeDenetimi.h"
 #include "PersonelFixture.h"
 #include "personnel/AileBildirimleri.h"
 #include "personnel/BilgiFormu1.h"
@@ -80,18 +81,18 @@ class BelgelerTest : public PersonelFixture {
   }
 };
 
-TEST(EsIsDurumu, OneRuleForTheSpousesWork) {
+TEST(EsIsDurumu, OneRuleForTheSpousesWorkWithARetiredSpouseAsTheDocumentReadsIt) {
   struct Durum {
     const char* medeni;
     int es;
+    EsIsDurumu emekliEs;
     EsIsDurumu beklenen;
   };
-  for (const Durum& d : {Durum{"Evli", 0, EsIsDurumu::Yok}, Durum{"Evli", 1, EsIsDurumu::Calismiyor},
-                         Durum{"Evli", 2, EsIsDurumu::Calisiyor}, Durum{"Evli", 3, EsIsDurumu::Calisiyor},
-                         Durum{"Evli", 4, EsIsDurumu::Calismiyor}, Durum{"Bekar", 2, EsIsDurumu::Yok},
-                         Durum{"Dul", 1, EsIsDurumu::Yok}, Durum{"İndirimsiz", 2, EsIsDurumu::Calisiyor},
-                         Durum{"", 1, EsIsDurumu::Calismiyor}})
-    EXPECT_EQ(EsIsDurumuBul(s(d.medeni), d.es), d.beklenen) << d.medeni << " " << d.es;
+  constexpr EsIsDurumu C = EsIsDurumu::Calisiyor, N = EsIsDurumu::Calismiyor, Y = EsIsDurumu::Yok;
+  for (const Durum& d : {Durum{"Evli", 0, C, Y}, Durum{"Evli", 1, C, N}, Durum{"Evli", 2, N, C}, Durum{"Evli", 3, N, C},
+                         Durum{"Evli", 4, C, C}, Durum{"Evli", 4, N, N}, Durum{"Bekar", 2, C, Y}, Durum{"Dul", 1, C, Y},
+                         Durum{"Bekar", 4, C, Y}, Durum{"İndirimsiz", 2, C, C}, Durum{"", 1, C, N}})
+    EXPECT_EQ(EsIsDurumuBul(s(d.medeni), d.es, d.emekliEs), d.beklenen) << d.medeni << " " << d.es;
 }
 
 TEST_F(BelgelerTest, TheFamilyStatusNoticePrintsTheStoredChildrenNumbered) {
@@ -100,6 +101,7 @@ TEST_F(BelgelerTest, TheFamilyStatusNoticePrintsTheStoredChildrenNumbered) {
   const AileBildirimi v = AileBildirimiHazirla(durum().donem, 12, QStringLiteral("Form_Personel_Giris"), QDate(2026, 3, 9));
   arAileDurumuBildirimi r(v, 3);
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   resimYaz(r, QStringLiteral("arAileDurumuBildirimi"));
   ASSERT_EQ(r.document().count(), 1);
   const rpt::Page& sayfa = r.document().page(0);
@@ -109,8 +111,8 @@ TEST_F(BelgelerTest, TheFamilyStatusNoticePrintsTheStoredChildrenNumbered) {
   EXPECT_EQ(metin(r, QStringLiteral("fldSicilNo")), s("S1 / D2 / K3"));
   EXPECT_EQ(metin(r, QStringLiteral("fldEvli")), s("X"));
   EXPECT_EQ(metin(r, QStringLiteral("fldBekar")), QString());
-  EXPECT_EQ(metin(r, QStringLiteral("fldCalismiyor")), s("X"));  // status 4: retired, not working
-  EXPECT_EQ(metin(r, QStringLiteral("fldCalisiyor")), QString());
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalisiyor")), s("X"));  // status 4: retired or self-employed
+  EXPECT_EQ(metin(r, QStringLiteral("fldCalismiyor")), QString());
   EXPECT_EQ(metin(r, QStringLiteral("fldEsinAdiSoyadi")), s("Mehmet Kaya"));
   EXPECT_EQ(metin(r, QStringLiteral("fldGeliriYok")), s("X"));
   EXPECT_EQ(metin(r, QStringLiteral("fldTarih")), s("09.03.2026"));
@@ -133,6 +135,7 @@ TEST_F(BelgelerTest, TheFamilyAllowanceNoticeMarksTheRetiredSpouseAndTheSexLette
   const AileBildirimi v = AileBildirimiHazirla(durum().donem, 12, QStringLiteral("Form_Personel_Giris"), QDate(2026, 3, 9));
   arAileYardimBildirimi r(v, 3);
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   resimYaz(r, QStringLiteral("arAileYardimBildirimi"));
   const rpt::Page& sayfa = r.document().page(0);
   EXPECT_EQ(metin(r, QStringLiteral("fldEmekli")), s("X"));
@@ -191,6 +194,7 @@ TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
   ekle(b);
   ArBilgiFormu1yeni r(durum().donem, {12, 99, 20});  // 99 has no row: left out
   r.run();
+  mvx::test::BelgeyiDenetle(r, rpt::Letter);
   resimYaz(r, QStringLiteral("ArBilgiFormu1yeni"));
   ASSERT_EQ(r.document().count(), 2);
   const rpt::Page& s1 = r.document().page(0);
@@ -257,6 +261,7 @@ TEST_F(BelgelerTest, TheServiceCertificatePrintsWholePagesOf35Rows) {
   satirlar[1].tutar = s("12,5");
   AR_S_HIZMET2 r(b, satirlar);
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   resimYaz(r, QStringLiteral("AR_S_HIZMET2"));
   ASSERT_EQ(r.document().count(), 2);
   const rpt::Page& s1 = r.document().page(0);

@@ -120,7 +120,9 @@ TEST_F(YanKayitlarTest, TheMonthsBasesComeFromEverySourceOfThatMonth) {
        "(5, 2, 1000, 200), (5, 14, 50, 5), (5, 15, 70, 7)");
   exec("INSERT INTO Personel_Kistel (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi, Per_AsgariGecimIndirimi) VALUES "
        "(5, 2, 10, 1)");
-  exec("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_GV_Matrahi) VALUES (5, 2, 40), (5, 3, -20)");
+  // Promotion rows carry their kind; a row of another kind (a hand row "X") adds nothing.
+  exec("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay, Per_GV_Matrahi, Per_TerfiiKodu) VALUES (5, 2, 40, 'K'), "
+       "(5, 2, 500, 'X'), (5, 3, -20, 'E')");
   exec("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci) VALUES (2, 2, 1), (2, 3, 2)");
   const MatrahTablosu t = MatrahlariOku(durum().donem, 5);
   EXPECT_EQ(t.sonAy, 4);

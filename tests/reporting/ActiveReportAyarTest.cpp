@@ -185,7 +185,7 @@ TEST_F(OnizlemeServisi, PaperSettingsOpensThePageSettingsOfTheLayoutButNotOfTheC
   AR_SetupViewer(liste);
   EXPECT_EQ(acilanSayfaAyariFormu(liste), QStringLiteral("ArBankaListesi"));
 
-  ArDigerListelerBos toplu;
+  ArDigerListelerBos toplu(QStringLiteral("BANKA LİSTESİ"));
   EXPECT_EQ(acilanSayfaAyariFormu(toplu), QStringLiteral("<açılmadı>"));
 }
 

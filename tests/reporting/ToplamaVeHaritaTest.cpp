@@ -27,7 +27,7 @@ QStringList siralar(const rpt::Document& belge) {
 }
 
 TEST_F(ToplamaRaporu, IsReadyToCloseFromTheStartAndHasItsOwnMargins) {
-  ArDigerListelerBos toplu;
+  ArDigerListelerBos toplu(QStringLiteral("BANKA LİSTESİ"));
   EXPECT_EQ(toplu.name(), QStringLiteral("ArDigerListelerBos"));
   EXPECT_EQ(toplu.toolbar().count(), 27);
   EXPECT_EQ(toplu.toolbar().at(21).caption, QStringLiteral("&Kapat"));
@@ -40,7 +40,7 @@ TEST_F(ToplamaRaporu, TwoCopiesOfAThreePageListShowSixPagesInOrder) {
   liste.run();
   ASSERT_EQ(liste.document().count(), 3);
 
-  ArDigerListelerBos toplu;
+  ArDigerListelerBos toplu(QStringLiteral("BANKA LİSTESİ"));
   for (int kopya = 0; kopya < 2; ++kopya)
     for (int i = 0; i < liste.document().count(); ++i) toplu.document().append(liste.document().page(i));
   toplu.document().commit();
@@ -55,7 +55,7 @@ TEST_F(ToplamaRaporu, TwoCopiesOfAThreePageListShowSixPagesInOrder) {
 }
 
 TEST_F(ToplamaRaporu, EscClosesIt) {
-  ArDigerListelerBos toplu;
+  ArDigerListelerBos toplu(QStringLiteral("BANKA LİSTESİ"));
   int kapatma = 0;
   QObject::connect(&toplu, &rpt::Report::closeRequested, [&] { ++kapatma; });
   toplu.keyDown(Qt::Key_A, Qt::NoModifier);

@@ -6,7 +6,7 @@
 
 #include "HesapVerisi.h"
 #include "common/Hata.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 
 using namespace runstest;
 
@@ -16,17 +16,17 @@ class ArkaPlanTesti : public HesapTesti {};
 
 TEST_F(ArkaPlanTesti, TheRunWorksOnItsOwnConnectionsAndTheWindowSeesItsRows) {
   for (int no = 1; no <= 3; ++no) memur(no);
-  MaasHesabi::ArkaPlanIsi is;
-  MaasHesabi::EsZamanliIlerleme ilerleme;
+  mvx::arkaplan::ArkaPlanIsi is;
+  mvx::arkaplan::EsZamanliIlerleme ilerleme;
   MaasHesabi::HesapRaporu rapor;
   const Donem donem = durum().donem;
   QString baglanti;
   QThread* pencere = QThread::currentThread();
   bool pencerede = false;
   bool bitti = false;
-  QObject::connect(&is, &MaasHesabi::ArkaPlanIsi::bitti, [&] { bitti = true; });
+  QObject::connect(&is, &mvx::arkaplan::ArkaPlanIsi::bitti, [&] { bitti = true; });
   ASSERT_TRUE(is.baslat([&] {
-    MaasHesabi::KendiBaglantilari b(donem);
+    mvx::arkaplan::KendiBaglantilari b(donem);
     baglanti = b.donem().BordroDb.connectionName();
     is.arayuzdeCalistir([&] { pencerede = QThread::currentThread() == pencere; });
     rapor = MaasHesabi::Hesapla(b.donem(), istek(Hesaplama::HesapTuru::Normal, kAy, {1, 2, 3}), ilerleme);
@@ -44,7 +44,7 @@ TEST_F(ArkaPlanTesti, TheRunWorksOnItsOwnConnectionsAndTheWindowSeesItsRows) {
 }
 
 TEST_F(ArkaPlanTesti, AnErrorOfTheWorkIsHandedBack) {
-  MaasHesabi::ArkaPlanIsi is;
+  mvx::arkaplan::ArkaPlanIsi is;
   is.baslat([] { throw IsHatasi(QStringLiteral("olmadı")); });
   is.bekle();
   ASSERT_TRUE(is.hata());
@@ -57,7 +57,7 @@ TEST_F(ArkaPlanTesti, AnErrorOfTheWorkIsHandedBack) {
 }
 
 TEST(EsZamanliIlerleme, TheStopIsClearedWithTheBars) {
-  MaasHesabi::EsZamanliIlerleme i;
+  mvx::arkaplan::EsZamanliIlerleme i;
   i.kurum(QStringLiteral("3/1 (2-A)"), 0.3);
   i.durdur();
   EXPECT_TRUE(i.iptalIstendi());

@@ -93,14 +93,15 @@ class HesapTesti : public mvx::test::SablonluProgram {
     return i;
   }
 
-  // The payroll database of another institution of the working year, made from the template and
-  // opened under a connection of its own; the institution is listed in the shared database.
+  // The payroll database of another institution of the working year, made as the fixture's own
+  // (the template priced with the 2025 figures) and opened under a connection of its own; the
+  // institution is listed in the shared database.
   mvx::db::Database kurumBordrosu(int no, const QString& ad) const {
     satir(sabit(), QStringLiteral("Okullar"), {{"OkulNo", no}, {"OkulAdi", ad}, {"GorevGrubu", 1}});
     const QString klasor = yol(QStringLiteral("%1/%2").arg(no).arg(kYil));
     QDir().mkpath(klasor);
     const QString dosya = klasor + QStringLiteral("/BORDRO.MDB");
-    EXPECT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), dosya));
+    EXPECT_TRUE(bordroKopyala(dosya));
     return mvx::db::Database::open(QStringLiteral("Kurum%1").arg(no), dosya);
   }
 };

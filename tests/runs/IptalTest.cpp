@@ -2,6 +2,7 @@
 // deleted in one unit of work, with the promotion marks cleared where both are set, promotion
 // rows of the working year only, and nothing deleted when one statement fails.
 
+#include "platform/db/Schema.h"
 #include <gtest/gtest.h>
 
 #include "HesapVerisi.h"
@@ -26,7 +27,8 @@ class IptalTesti : public HesapTesti {
     bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 1, "
                                     "Per_SonTerfiTuru = 'K', Per_SonFiiliDerece = 2, Per_SonKidemYili = 5 WHERE Per_Sira_No = 1"));
     bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1, Per_TerfiMaastaYapildi = 0 WHERE Per_Sira_No = 2"));
-    bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Yil SHORT"));
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QStringLiteral("Per_Yil")))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Yil SHORT"));
     for (int yil : {2025, 2026}) satir(bordro(), QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 1}, {"Per_Ay", kAy}, {"Per_Yil", yil}});
     satir(bordro(), QStringLiteral("Ekders_Hesaplari"), {{"Per_Sira_No", 1}, {"Per_Ay", kAy}});
     satir(bordro(), QStringLiteral("Ekders_Hesaplari"), {{"Per_Sira_No", 1}, {"Per_Ay", 99}});

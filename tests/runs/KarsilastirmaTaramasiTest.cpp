@@ -2,6 +2,7 @@
 // the scan over three institutions of which one has no database, and the finance change list with
 // each institution's own sick-leave limit and its pages.
 
+#include "platform/db/Schema.h"
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -112,8 +113,9 @@ TEST_F(TaramaTest, ThePersonsRowsAndTheDistinctPromotionCodesOfTheMonthBefore) {
   EXPECT_TRUE(k.RT.has_value());
   EXPECT_TRUE(k.terfiKodlari.isEmpty());
   EXPECT_TRUE(k.hatalar.isEmpty());
-  bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_TerfiiKodu TEXT(1)"));
-  bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN Per_Yil SHORT"));
+  for (const char* s : {"Per_TerfiiKodu TEXT(1)", "Per_Yil SHORT"})
+    if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), QString::fromLatin1(s).section(u' ', 0, 0)))
+      bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1").arg(QLatin1String(s)));
   for (const auto& [ay, yil, kod] : {std::tuple{2, 2026, "K"}, {2, 2026, "K"}, {2, 2026, "T"}, {2, 2025, "H"}, {3, 2026, "E"}})
     satir(bordro(), QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 1}, {"Per_Ay", ay}, {"Per_Yil", yil}, {"Per_TerfiiKodu", kod}});
   k = KisiKayitlariniOku(durum().donem, 1, 3);

@@ -8,7 +8,7 @@
 #include "HesapVerisi.h"
 #include "common/Hata.h"
 #include "engine/DonemNesneleri.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/HesapSonuclari.h"
 
@@ -61,7 +61,7 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
   EXPECT_EQ(r.yazilan, 2);
   EXPECT_FALSE(r.durduruldu);
   ASSERT_EQ(nolar(r.hatalar), QList<int>{4});
-  EXPECT_TRUE(r.hatalar[0].metin.contains(QStringLiteral("paydası sıfır olamaz"))) << r.hatalar[0].metin.toStdString();
+  EXPECT_TRUE(r.hatalar[0].metin.contains(QStringLiteral("maaş oranı esası (1/0) geçersiz"))) << r.hatalar[0].metin.toStdString();
   EXPECT_EQ(r.hatalar[0].eskiHesap, MaasHesabi::EskiHesap::Korundu);
   ASSERT_EQ(nolar(r.hesaplanmayanlar), (QList<int>{2, 3, 5, 7, 8, 9}));
   using MaasHesabi::EskiHesap;
@@ -88,6 +88,9 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
   EXPECT_DOUBLE_EQ(ilerleme.kisiOrani, 1.0);
 
   const QString metin = MaasHesabi::RaporMetni(r);
+  EXPECT_TRUE(metin.startsWith(QStringLiteral(
+      "Hesap tamamlandı: 2 personelin hesabı yapıldı, 6 personel hesaplanmadı, 1 personelin hesabında hata oluştu.")))
+      << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral("  4 - AD4 SOYAD4: "))) << metin.toStdString();
   EXPECT_TRUE(metin.contains(QStringLiteral(
       "Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silindi:\n"
@@ -99,6 +102,29 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
       "  7 - AD7 SOYAD7: Personel türüne bu hesapta ödeme yapılmaz.")))
       << metin.toStdString();
   EXPECT_FALSE(metin.contains(QStringLiteral("AD5"))) << "person 5 had no row";
+}
+
+TEST_F(NormalHesap, AStoredSalaryBasisThatIsNoShareOfAWholeRefusesThatPersonNamingIt) {
+  // Such texts paid one and a half salaries ("3/2"), a negative or no salary, or billions.
+  const char* const esaslar[] = {"3/2", "-1/2", "0/5", "1/2/3", "1/0,0000001"};
+  QList<int> nolar_;
+  for (int i = 0; i < 5; ++i) {
+    memur(i + 1, {{"Per_Maas_Orani_Esas", esaslar[i]}});
+    eskiSonuc(i + 1, kAy, "500");
+    nolar_ << i + 1;
+  }
+  memur(6, {{"Per_Maas_Orani_Esas", "1"}});  // no "/": no ratio, the whole salary
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r =
+      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4, 5, 6}), ilerleme);
+  ASSERT_EQ(nolar(r.hatalar), nolar_);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(r.hatalar[i].metin.contains(QStringLiteral("maaş oranı esası (%1) geçersiz").arg(QLatin1String(esaslar[i]))))
+        << r.hatalar[i].metin.toStdString();
+    EXPECT_EQ(r.hatalar[i].eskiHesap, MaasHesabi::EskiHesap::Korundu);
+    EXPECT_EQ(net(i + 1, kAy), tl("500")) << esaslar[i];
+  }
+  EXPECT_EQ(r.yazilan, 1);
 }
 
 TEST_F(NormalHesap, CalculatingTheMonthAgainGivesTheSameRows) {
@@ -128,7 +154,8 @@ TEST_F(NormalHesap, AStopTakesEffectBetweenPersonsAndTheRestKeepTheirRows) {
   EXPECT_EQ(net(3, kAy), tl("7"));
   EXPECT_EQ(net(4, kAy), tl("7"));
   EXPECT_TRUE(MaasHesabi::RaporMetni(r).startsWith(
-      QStringLiteral("Hesaplama durduruldu: 4 personelden 2 personelin hesabı yapıldı.")));
+      QStringLiteral("Hesaplama durduruldu: 4 personelden 2 personelin hesabı yapıldı.\n2 personelin hesabı yapıldı, 0 "
+                     "personel hesaplanmadı, 0 personelin hesabında hata oluştu.")));
 }
 
 TEST_F(NormalHesap, AMonthWithoutConstantsIsRefusedBeforeAnyRowIsTouched) {
@@ -158,7 +185,9 @@ TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) 
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
   EXPECT_TRUE(r.kidemTerfisiAcik);
-  EXPECT_EQ(MaasHesabi::RaporMetni(r), "0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
+  EXPECT_EQ(MaasHesabi::RaporMetni(r),
+            "Hesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
+            "oluştu.\n0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
 }
 
 // ---- the partial month ----

@@ -54,7 +54,7 @@ TEST_P(MaasOrani, TwoWholeNumbersWithASlash) {
   EXPECT_EQ(MaasOraniGecerli(QString::fromLatin1(GetParam().metin)), GetParam().gecerli);
 }
 INSTANTIATE_TEST_SUITE_P(Metinler, MaasOrani,
-                         ::testing::Values(OranDurumu{"1/4", true}, OranDurumu{" 1 / 3 ", true}, OranDurumu{"0/1", true},
+                         ::testing::Values(OranDurumu{"1/4", true}, OranDurumu{" 1 / 3 ", true}, OranDurumu{"0/1", false},
                                            OranDurumu{"1/1", true}, OranDurumu{"", false}, OranDurumu{"14", false},
                                            OranDurumu{"1/0", false}, OranDurumu{"5/4", false}, OranDurumu{"1/4/2", false},
                                            OranDurumu{"a/b", false}));

@@ -6,13 +6,23 @@
 #include <gtest/gtest.h>
 
 #include "SonucVeritabani.h"
+#include "personnel/PersonelGenel.h"
 #include "runs/SonucPersonelAlanlari.h"
+#include "support/BaskaKullanici.h"
 
 namespace {
 
 using namespace HesapSonuclari;
 
 using runstest::kayit;
+
+// A save that must ask nothing.
+Cakisma::Soru sorulmaz() {
+  return [] {
+    ADD_FAILURE() << "asked about another user's change";
+    return false;
+  };
+}
 
 const PersonelAlani& alan(const char* kontrol) {
   const PersonelAlani* a = AlanBul(QString::fromLatin1(kontrol));
@@ -119,14 +129,17 @@ class PersonelKayitTest : public mvx::test::SonucVeritabani {
 };
 
 TEST_F(PersonelKayitTest, ASaveWritesItsColumnsOnly) {
-  ASSERT_TRUE(PersonelAlanlariniKaydet(durum().donem, 1, 3,
-                                       {{"Per_Disiplin_Cezasi1", 12.5},
-                                        {"Per_Disiplin_Cezasi2", 3.0},
-                                        {"Per_Oyak_Kodu", 0},
-                                        {"Per_Oyak_Varmi", false},
-                                        {"Per_CocukSayisi_0_6", 2},
-                                        {"Per_CocukSayisi_7_18", 1},
-                                        {"Per_Gorev", "Şef"}}));
+  const Personel::PersonelGenel yuklenen = *Personel::PersonelOku(bordro(), 1, 3);
+  ASSERT_EQ(PersonelAlanlariniKaydet(durum().donem, 1, 3,
+                                     {{"Per_Disiplin_Cezasi1", 12.5},
+                                      {"Per_Disiplin_Cezasi2", 3.0},
+                                      {"Per_Oyak_Kodu", 0},
+                                      {"Per_Oyak_Varmi", false},
+                                      {"Per_CocukSayisi_0_6", 2},
+                                      {"Per_CocukSayisi_7_18", 1},
+                                      {"Per_Gorev", "Şef"}},
+                                     yuklenen, sorulmaz()),
+            AlanKaydi::Kaydedildi);
   EXPECT_EQ(personel("Per_Disiplin_Cezasi1").toDouble(), 12.5);
   EXPECT_EQ(personel("Per_Disiplin_Cezasi2").toDouble(), 3);
   EXPECT_EQ(personel("Per_Disiplin_Cezasi").toInt(), 7);  // the disciplinary deduction is left alone
@@ -140,14 +153,61 @@ TEST_F(PersonelKayitTest, ASaveWritesItsColumnsOnly) {
 }
 
 TEST_F(PersonelKayitTest, AMissingRowIsNotMade) {
-  EXPECT_FALSE(PersonelAlanlariniKaydet(durum().donem, 1, 4, {{"Per_Derece", 3.0}}));
+  Personel::PersonelGenel yuklenen = *Personel::PersonelOku(bordro(), 1, 3);
+  yuklenen.Per_Ay = 4;
+  EXPECT_EQ(PersonelAlanlariniKaydet(durum().donem, 1, 4, {{"Per_Derece", 3.0}}, yuklenen, sorulmaz()),
+            AlanKaydi::SatirYok);
   EXPECT_EQ(deger("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Ay = 4").toInt(), 0);
 }
 
 TEST_F(PersonelKayitTest, AnUnknownColumnIsRefusedAndNothingIsWritten) {
-  EXPECT_THROW(PersonelAlanlariniKaydet(durum().donem, 1, 3, {{"Per_Derece", 9.0}, {"Per_Yok", 1}}),
+  const Personel::PersonelGenel yuklenen = *Personel::PersonelOku(bordro(), 1, 3);
+  EXPECT_THROW(PersonelAlanlariniKaydet(durum().donem, 1, 3, {{"Per_Derece", 9.0}, {"Per_Yok", 1}}, yuklenen, sorulmaz()),
                std::invalid_argument);
   EXPECT_EQ(personel("Per_Derece").toInt(), 0);
+}
+
+// Another user (a second connection) saved grade and seniority while the results screen held the
+// row: a save that changed only the spouse status keeps them and asks nothing; a save that changed
+// the grade too asks, and the answer decides.
+TEST_F(PersonelKayitTest, AnotherUsersChangeIsNeverRevertedSilently) {
+  struct Durum {
+    const char* ad;
+    bool dereceyiDegistirir;
+    std::optional<bool> cevap;  // the answer to the question; none: no question
+    AlanKaydi sonuc;
+    int derece, esDurumu;
+  } durumlar[] = {
+      {"only the spouse status", false, std::nullopt, AlanKaydi::Kaydedildi, 7, 1},
+      {"the grade too, Yes", true, true, AlanKaydi::Kaydedildi, 4, 1},
+      {"the grade too, No", true, false, AlanKaydi::Vazgecildi, 7, 3},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_KidemYili = 10, Per_Es_Durumu = 3 "
+                                    "WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+    const Personel::PersonelGenel yuklenen = *Personel::PersonelOku(bordro(), 1, 3);
+    {
+      mvx::test::BaskaKullanici baska(bordro());
+      baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 7, Per_KidemYili = 25 WHERE "
+                                        "Per_Sira_No = 1 AND Per_Ay = 3"));
+    }
+    // The screen shows every field as loaded; the user changed the spouse status (and the grade).
+    QList<std::pair<QString, QVariant>> ekran{{"Per_Derece", d.dereceyiDegistirir ? 4.0 : 3.0},
+                                              {"Per_KidemYili", 10},
+                                              {"Per_Es_Durumu", 1},
+                                              {"Per_Gorev", "Şef"}};
+    int soruldu = 0;
+    const AlanKaydi sonuc = PersonelAlanlariniKaydet(durum().donem, 1, 3, ekran, yuklenen, [&] {
+      ++soruldu;
+      return d.cevap.value_or(false);
+    });
+    EXPECT_EQ(sonuc, d.sonuc);
+    EXPECT_EQ(soruldu, d.cevap ? 1 : 0);
+    EXPECT_EQ(personel("Per_Derece").toInt(), d.derece);
+    EXPECT_EQ(personel("Per_KidemYili").toInt(), 25) << "not changed on the screen: the other user's value stays";
+    EXPECT_EQ(personel("Per_Es_Durumu").toInt(), d.esDurumu);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/DbDump.h"
 #include "support/ProgramFixture.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <gtest/gtest.h>
 #include "BordroDbTest.h"
@@ -232,34 +233,27 @@ TEST_F(EkdersTest, FailedConversionLeavesNothingAndIsRetried) {
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")).toInt(), 2);
 }
 
-TEST_F(EkdersTest, SpecialTransferAsksKeepsMonthsWithDataAndBacksUp) {
+TEST_F(EkdersTest, SpecialTransferKeepsMonthsWithDataBacksUpAndReportsEachInstitution) {
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   // Work entered since: January gets a new result; April's converted rows are dropped by hand.
   db.execute(QStringLiteral("UPDATE Ekders_Hesaplari SET NetTutar = 999 WHERE Per_Ay = 1"));
   db.execute(QStringLiteral("DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 4"));
-  const QString once = Dokum(db, kYeniTablolar);
 
-  // The question goes to the caller, who answers it; without anyone to ask it is declined.
-  QList<Sema::KontrolSorusu> sorular;
-  bool cevap = false;
-  const Sema::SoruCevaplayici sor = [&](const Sema::KontrolSorusu& soru) {
-    sorular << soru;
-    return cevap;
-  };
-  QStringList rapor;
-  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, {}, &rapor));
-  EXPECT_FALSE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo}, sor, &rapor));
-  ASSERT_EQ(sorular.size(), 1);
-  EXPECT_EQ(sorular[0].baslik, QStringLiteral("Ek Ders Özel Aktarım"));
-  EXPECT_FALSE(sorular[0].varsayilan);
-  EXPECT_EQ(Dokum(db, kYeniTablolar), once);
-
-  cevap = true;
-  EXPECT_TRUE(Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, sor, &rapor));
+  // The screen confirms; the transfer itself asks nothing.
+  QList<int> duyurulan;
+  const Sema::OzelAktarimSonucu r =
+      Sema::EkDersOzelAktarim(klasor(), sabit, kYil, {kKurumNo, 99}, [&](int kurumNo) { duyurulan << kurumNo; });
+  EXPECT_TRUE(r.yedeklendi);
+  EXPECT_EQ(duyurulan, QList<int>({kKurumNo})) << "an institution without a database is passed over";
   EXPECT_EQ(Bir(QStringLiteral("SELECT NetTutar FROM Ekders_Hesaplari WHERE Per_Ay = 1")).toDouble(), 999);
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Ay = 4")).toInt(), 1);
-  ASSERT_EQ(rapor.size(), 1);
-  EXPECT_TRUE(rapor.at(0).contains(QStringLiteral("1. ay"))) << rapor.at(0).toStdString();
+  ASSERT_EQ(r.kurumlar.size(), 2u);
+  EXPECT_EQ(r.kurumlar[0].kurumNo, kKurumNo);
+  EXPECT_TRUE(r.kurumlar[0].veritabaniVar);
+  EXPECT_TRUE(r.kurumlar[0].sorunlar.isEmpty()) << r.kurumlar[0].sorunlar.join(u'\n').toStdString();
+  ASSERT_EQ(r.kurumlar[0].notlar.size(), 1);
+  EXPECT_TRUE(r.kurumlar[0].notlar.at(0).contains(QStringLiteral("1. ay"))) << r.kurumlar[0].notlar.at(0).toStdString();
+  EXPECT_FALSE(r.kurumlar[1].veritabaniVar);
   EXPECT_FALSE(QDir(yol(QStringLiteral("VERSIYON_YEDEK"))).isEmpty());
   EXPECT_TRUE(answers().messages().empty()) << "the schema shows no box of its own";
 }
@@ -268,22 +262,20 @@ TEST_F(EkdersTest, StandardSetReplacesTheMonthAndListsItsCodes) {
   Sema::YENI_EKDERS_ALANLARI_BORDRO(k);
   sabit.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG)"));
   sabit.execute(QStringLiteral("INSERT INTO Okullar VALUES (1)"));
-  const QVariant donemBasi = Bir(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = 1"));
-  db.execute(QStringLiteral("DELETE FROM Ekders_Donemleri WHERE Ay = 2"));
+  const QString donemler = Dokum(db, {QStringLiteral("Ekders_Donemleri")});
 
   for (const bool detayli : {true, false})
     for (const int ay : {1, 2})
-      Sema::StandartEkDersYukle(klasor(), sabit, db, kYil, ay, detayli, false);
+      Sema::StandartEkDersYukle(klasor(), sabit, kYil, ay, detayli);
   EXPECT_EQ(sabit.lookup(QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Yil = ? AND Ay = 1"), {kYil}).toInt(), 6);
   EXPECT_EQ(sabit.lookup(QStringLiteral("SELECT KisaTanimi FROM Ekders_Tanimlari WHERE Yil = ? AND Ay = 2 AND Kodu = 6"),
                          {kYil})
                 .toString(),
             QStringLiteral("Program Dışı H.Sonu"));
   EXPECT_EQ(Bir(QStringLiteral("SELECT COUNT(*) FROM Ekders_Kodlari WHERE Ay = 1")).toInt(), 6);
-  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBaslangicTarihi FROM Ekders_Donemleri WHERE Ay = 1")), donemBasi);
-  EXPECT_EQ(Bir(QStringLiteral("SELECT DonemBitisTarihi FROM Ekders_Donemleri WHERE Ay = 2")).toDate(), QDate(kYil, 2, 28));
+  EXPECT_EQ(Dokum(db, {QStringLiteral("Ekders_Donemleri")}), donemler) << "the period rows are not the schema's";
 
-  Sema::StandartEkDersYukle(klasor(), sabit, db, kYil, 3, true, false);
+  Sema::StandartEkDersYukle(klasor(), sabit, kYil, 3, true);
   EXPECT_DOUBLE_EQ(sabit.lookup(QStringLiteral("SELECT Degeri FROM Ekders_Tanimlari WHERE Ay = 3 AND Kodu = 4")).toDouble(),
                    187.5);
 }
@@ -298,9 +290,27 @@ TEST_F(EkdersTest, SharedTableIndexWritesTheGridSettings) {
   Sema::EkdersTanimTablosuOlustur(s);
   EXPECT_TRUE(s.rapor.isEmpty()) << s.rapor.join(u'\n').toStdString();
   EXPECT_TRUE(mvx::db::indexExists(yeni, QStringLiteral("Ekders_Tanimlari"), QStringLiteral("INX")));
+  EXPECT_FALSE(QFileInfo::exists(yol(QStringLiteral("EKDRSOGI.INI"))))
+      << "a missing options file is made by its readers, with every default";
+}
+
+TEST_F(EkdersTest, SharedTableIndexTurnsOnThePensionOptionsOfAnExistingFile) {
+  Database::close(QStringLiteral("SabitDb"));
+  {
+    mvx::io::IniFile ini(yol(QStringLiteral("EKDRSOGI.INI")));
+    for (int k = 1; k <= 12; ++k) ini.setValue(u"*", QString::number(k), QStringLiteral("0"));
+    ASSERT_TRUE(ini.save());
+  }
+  auto yeni = Database::open(QStringLiteral("yeniSabit"), yol(QStringLiteral("YENI.MDB")), mvx::db::OpenMode::Create);
+  Sema::KontrolBaglami s;
+  s.db = s.sabitDb = yeni;
+  s.programYolu = klasor();
+  s.dosya = yeni.filePath();
+  Sema::EkdersTanimTablosuOlustur(s);
   mvx::io::IniFile ini(yol(QStringLiteral("EKDRSOGI.INI")));
   EXPECT_EQ(ini.value(u"*", u"10"), QStringLiteral("1"));
   EXPECT_EQ(ini.value(u"*", u"11"), QStringLiteral("1"));
+  EXPECT_EQ(ini.value(u"*", u"1"), QStringLiteral("0"));
 }
 
 }  // namespace

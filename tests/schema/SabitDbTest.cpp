@@ -521,44 +521,45 @@ TEST_F(SabitDbTest, BesVarsayilanlariIkiKezYuklenirseOnAltiSatirKalir) {
   EXPECT_FALSE(Deger(db(), QStringLiteral("SELECT 1 FROM BES_Sirketleri WHERE Kodu = 99")).isValid());
 }
 
-// A code table whose probe code is missing is reloaded from the template only when the template
-// holds that code; a table that holds it keeps its rows.
-TEST_F(SabitDbTest, SondaKoduYoksaTabloSablondanYenidenYuklenir) {
-  struct Sonda {
+// The SGK code tables and the personnel kinds: an empty table receives the template's rows at the
+// data check; a table with rows is the officer's and keeps them, whatever codes it holds (also
+// without the codes an older check probed for: 37, 7, "2321.56").
+TEST_F(SabitDbTest, BosKodTablosuSablondanDolarDoluOlanaDokunulmaz) {
+  struct Tablo {
     const char* tablo;
-    QVariant sondaKodu;
-    QVariant baskaKod;
+    QVariant sablonKodu;
+    QVariant kullaniciKodu;
   };
-  const Sonda sondalar[] = {{"SGK_SigortaKollari", 37, 1}, {"SGK_GorevKodlari", 7, 1},
-                            {"ISKUR_MeslekKodlari", QStringLiteral("2321.56"), QStringLiteral("1111.01")}};
+  const Tablo tablolar[] = {{"SGK_SigortaKollari", 37, 1},
+                            {"SGK_GorevKodlari", 7, 1},
+                            {"ISKUR_MeslekKodlari", QStringLiteral("2321.56"), QStringLiteral("1111.01")},
+                            {"SGK_BelgeTurleri", 13, 99},
+                            {"PersonelTurleri", 2, 12}};
   ASSERT_TRUE(kontrol().isEmpty());
-  for (const Sonda& s : sondalar) {
-    SCOPED_TRACE(s.tablo);
-    const QString tablo = QString::fromLatin1(s.tablo);
+  for (const Tablo& t : tablolar) {
+    SCOPED_TRACE(t.tablo);
+    const QString tablo = QString::fromLatin1(t.tablo);
     const QString ekle = QStringLiteral("INSERT INTO %1 (Kodu, Tanimi) VALUES (?, ?)").arg(tablo);
     const QString say = QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo);
-    db().execute(ekle, {s.baskaKod, QStringLiteral("kullanıcının")});
-
-    // The shipped template has no rows here: the user's row stays.
-    ASSERT_TRUE(kontrol().isEmpty());
-    EXPECT_EQ(Deger(db(), say).toInt(), 1);
-
-    // A template that holds the probe code replaces the rows.
     {
       const Database s2 = Database::open(QStringLiteral("s2_sablon_yaz"), yol(QStringLiteral("SABIT.MDX")));
-      s2.execute(ekle, {s.sondaKodu, QStringLiteral("sonda")});
-      s2.execute(ekle, {s.baskaKod == QVariant(1) ? QVariant(2) : QVariant(QStringLiteral("2222.02")),
-                        QStringLiteral("ikinci")});
+      s2.execute(QStringLiteral("DELETE FROM %1").arg(tablo));
+      s2.execute(ekle, {t.sablonKodu, QStringLiteral("şablonun")});
       Database::close(QStringLiteral("s2_sablon_yaz"));
     }
-    ASSERT_TRUE(kontrol().isEmpty());
-    EXPECT_EQ(Deger(db(), say).toInt(), 2);
-    EXPECT_FALSE(Deger(db(), QStringLiteral("SELECT 1 FROM %1 WHERE Tanimi = 'kullanıcının'").arg(tablo)).isValid());
 
-    // Now the probe finds its code: the rows the user adds stay.
-    db().execute(ekle, {s.baskaKod, QStringLiteral("kullanıcının")});
+    // A table with the officer's rows (and none of the template's codes) is left alone.
+    db().execute(QStringLiteral("DELETE FROM %1").arg(tablo));
+    db().execute(ekle, {t.kullaniciKodu, QStringLiteral("kullanıcının")});
     ASSERT_TRUE(kontrol().isEmpty());
-    EXPECT_EQ(Deger(db(), say).toInt(), 3);
+    EXPECT_EQ(Deger(db(), say).toInt(), 1);
+    EXPECT_TRUE(Deger(db(), QStringLiteral("SELECT 1 FROM %1 WHERE Tanimi = 'kullanıcının'").arg(tablo)).isValid());
+
+    // An empty table receives the template's rows.
+    db().execute(QStringLiteral("DELETE FROM %1").arg(tablo));
+    ASSERT_TRUE(kontrol().isEmpty());
+    EXPECT_EQ(Deger(db(), say).toInt(), 1);
+    EXPECT_TRUE(Deger(db(), QStringLiteral("SELECT 1 FROM %1 WHERE Tanimi = 'şablonun'").arg(tablo)).isValid());
   }
 }
 

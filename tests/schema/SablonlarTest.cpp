@@ -8,6 +8,7 @@
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
+#include "schema/YillikSabitler.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ using mvx::test::s;
 QString yerlesim(const Database& db) {
   QStringList satirlar;
   for (const QString& t : mvx::db::tableNames(db)) {
+    // The marks of the year's constants come with the first constants written (a new database's).
+    if (t == QLatin1String("MVX_YILLIK_SABIT")) continue;
     const auto info = mvx::db::readTable(db, t);
     QStringList parca{t};
     for (const auto& c : info->columns) parca << c.name + u':' + c.declaredType;
@@ -54,10 +57,12 @@ class Sablonlar : public mvx::test::ProgramFixture {
   }
   static QString sablon(const char* ad) { return klasor_->path() + u'/' + s(ad); }
   // Institution 1's payroll database of 2024, a copy of the payroll template, open.
-  Database sablondan2024() {
+  Database sablondan2024() { return sablondan(2024); }
+  Database sablondan(int yil) {
     Database::closeAll();
-    const QString bordroYolu = yol(s("1/2024/BORDRO.MDB"));
-    QDir().mkpath(yol(s("1/2024")));
+    const QString bordroYolu = yol(s("1/%1/BORDRO.MDB").arg(yil));
+    QDir().mkpath(yol(s("1/%1").arg(yil)));
+    QFile::remove(bordroYolu);
     EXPECT_TRUE(QFile::copy(sablon(Sema::kBordroSablonu), bordroYolu));
     QFile::setPermissions(bordroYolu, QFile::ReadOwner | QFile::WriteOwner);
     return Database::open(s("BordroDb"), bordroYolu);
@@ -177,7 +182,7 @@ struct SablonDegeri {
 
 class BordroSablonuDegeri : public BordroSablonu, public ::testing::WithParamInterface<SablonDegeri> {};
 
-TEST_P(BordroSablonuDegeri, MonthsCarryThe2025Values) {
+TEST_P(BordroSablonuDegeri, MonthsCarryTheStandingValuesOnly) {
   const SablonDegeri& p = GetParam();
   const QVariant v = deger(s("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(QLatin1String(p.alan)), {p.ay});
   if (p.beklenen.typeId() == QMetaType::QString)
@@ -188,41 +193,30 @@ TEST_P(BordroSablonuDegeri, MonthsCarryThe2025Values) {
 
 INSTANTIATE_TEST_SUITE_P(
     Degerler, BordroSablonuDegeri,
-    ::testing::Values(SablonDegeri{1, "Sb_Maas_Katsayisi", 1.012556}, SablonDegeri{6, "Sb_Maas_Katsayisi", 1.012556},
-                      SablonDegeri{7, "Sb_Maas_Katsayisi", 1.170211}, SablonDegeri{12, "Sb_Gucluk_Katsayisi", 0.371113},
-                      SablonDegeri{3, "Sb_Taban_Aylik_Katsayi", 15.848415},
-                      SablonDegeri{12, "Sb_Taban_Aylik_Katsayi", 18.316014},
-                      SablonDegeri{9, "Sb_AsgariUcretBrutTutar", 26005.50}, SablonDegeri{2, "Sb_SGKAsgariUcret", 22104.67},
-                      SablonDegeri{8, "Sb_SSK_Tavan_BirGun", 6501.38}, SablonDegeri{4, "Sb_Aile_Yardimi", 2273},
-                      SablonDegeri{5, "Sb_Emekli_Kesenek_Personel", 16}, SablonDegeri{10, "Sb_SendikaYardimi", 707},
-                      // the yearly constants of 2025 beside the defaults
-                      SablonDegeri{11, "Sb_IlaveOdeme_Gostergesi", 15965},
+    ::testing::Values(SablonDegeri{4, "Sb_Aile_Yardimi", 2273}, SablonDegeri{9, "Sb_Cocuk_Yardimi", 250},
+                      SablonDegeri{5, "Sb_Emekli_Kesenek_Personel", 16}, SablonDegeri{10, "Sb_Damga_Vergisi_Orani", 7.59},
+                      SablonDegeri{2, "Sb_Taban_Aylik_Gosterge", 1000}, SablonDegeri{8, "Sb_SGKYaslilikPrimiKisi", 9},
                       // no sourced value: 0
                       SablonDegeri{7, "Sb_Max_Cocuk_Yardimi_Sayisi", 0}, SablonDegeri{1, "Sb_Kefalet", 0},
-                      SablonDegeri{12, "Sb_SozlesmeliGeciciGosterge3", 0},
                       SablonDegeri{3, "Sb_Ekders_Tipleri", s("PPPTTT")}, SablonDegeri{3, "Sb_Maas_Orani", s("1/4")},
                       SablonDegeri{9, "Sb_Kefalet_Hesabi", s("EEEE")}));
+
+// The yearly values are no year's in the template: a database made from it gets its own year's.
+TEST_F(BordroSablonu, LeavesEveryYearlyValueEmptyAndHasNoBrackets) {
+  for (const char* alan : {"Sb_Maas_Katsayisi", "Sb_Gucluk_Katsayisi", "Sb_Taban_Aylik_Katsayi", "Sb_IlaveOdeme_Gostergesi",
+                           "Sb_AsgariUcretBrutTutar", "Sb_SGKAsgariUcret", "Sb_SSK_Tavan_BirGun", "Sb_SendikaYardimi",
+                           "Sb_YabanciDil_Gostergesi1", "Sb_SGKKisaVadeliDevlet", "Sb_SGKYaslilikPrimiDevlet",
+                           "Sb_Sakatlik_Indirimi1"})
+    EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE COALESCE(%1, 0) <> 0").arg(QLatin1String(alan))).toInt(), 0)
+        << alan;
+  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri")).toInt(), 0);
+}
 
 TEST_F(BordroSablonu, CarriesTheMonthsOneToTwelveWithTheirTables) {
   EXPECT_EQ(deger(s("SELECT group_concat(Sb_Ay) FROM (SELECT Sb_Ay FROM Sabit_Bilgiler ORDER BY Sb_Ay)")).toString(),
             s("1,2,3,4,5,6,7,8,9,10,11,12"));
   // The approvals start off, as in a month the constants screen makes.
   EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Bilgiler WHERE Sb_Ay_Onay <> 0 OR Sb_Fark_Onay <> 0")).toInt(), 0);
-
-  // The 2025 income-tax brackets in every month, numbered.
-  EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri")).toInt(), 60);
-  auto c = db_.query(s("SELECT Sb_Key, Sb_Baslangic, Sb_Bitis, Sb_Yuzde FROM Sabit_Gelir_Vergisi_Dilimleri "
-                       "WHERE Sb_Ay = 7 ORDER BY Sb_Baslangic"));
-  const double dilimler[5][3] = {{0, 158000, 15},
-                                 {158000.01, 330000, 20},
-                                 {330000.01, 1200000, 27},
-                                 {1200000.01, 4300000, 35},
-                                 {4300000.01, 999999999.99, 40}};
-  for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(c.next());
-    EXPECT_EQ(c.value(0).toInt(), i + 1);
-    for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(c.value(j + 1).toDouble(), dilimler[i][j]);
-  }
 
   // The seven retirement-allowance bands.
   EXPECT_EQ(deger(s("SELECT COUNT(*) FROM Sabit_Emekli_Tazminat_Oranlari")).toInt(), 84);
@@ -312,6 +306,103 @@ TEST_F(Sablonlar, ADatabaseMadeFromTheTemplateTakesItsYearsConstantsWhenOpened) 
   r = Sema::BordroDbAcilisKontrolu(db, 2024, 1, klasor(), {});
   EXPECT_TRUE(r.basarili());
   EXPECT_DOUBLE_EQ(db.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 9")).toDouble(), 0.9);
+}
+
+// A database of a year takes the yearly values of that year only: where the year's figures give
+// none (the additional payment of early 2023, the July 2026 coefficients, any value of a year the
+// program has no figures of), the value stays empty; the standing values are the template's.
+struct YilDegeri {
+  int yil, ay;
+  const char* alan;
+  double beklenen;  // 0: empty (Null or 0)
+};
+
+class YilVeritabani : public Sablonlar, public ::testing::WithParamInterface<YilDegeri> {};
+
+TEST_P(YilVeritabani, TakesItsOwnYearsValuesOnly) {
+  ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+  const YilDegeri& d = GetParam();
+  const Database db = sablondan(d.yil);
+  const auto r = Sema::BordroDbAcilisKontrolu(db, d.yil, 1, klasor(), {});
+  ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
+  EXPECT_DOUBLE_EQ(
+      db.lookup(s("SELECT COALESCE(%1, 0) FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(QLatin1String(d.alan)), {d.ay}).toDouble(),
+      d.beklenen)
+      << d.yil << " / " << d.ay << " / " << d.alan;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yillar, YilVeritabani,
+    ::testing::Values(YilDegeri{2023, 1, "Sb_IlaveOdeme_Gostergesi", 0}, YilDegeri{2023, 6, "Sb_IlaveOdeme_Gostergesi", 0},
+                      YilDegeri{2023, 7, "Sb_IlaveOdeme_Gostergesi", 15965}, YilDegeri{2023, 2, "Sb_Maas_Katsayisi", 0.433684},
+                      YilDegeri{2023, 3, "Sb_YabanciDil_Gostergesi1", 0}, YilDegeri{2023, 4, "Sb_SGKKisaVadeliDevlet", 0},
+                      YilDegeri{2023, 5, "Sb_Aile_Yardimi", 2273},
+                      YilDegeri{2025, 3, "Sb_SGKKisaVadeliDevlet", 2.25}, YilDegeri{2025, 9, "Sb_SGKKisaVadeliDevletEmekli", 2.25},
+                      YilDegeri{2025, 11, "Sb_IlaveOdeme_Gostergesi", 15965}, YilDegeri{2025, 7, "Sb_Maas_Katsayisi", 1.170211},
+                      YilDegeri{2025, 1, "Sb_YabanciDil_Gostergesi1", 1200},
+                      YilDegeri{2026, 1, "Sb_Maas_Katsayisi", 1.387871}, YilDegeri{2026, 6, "Sb_Gucluk_Katsayisi", 0.440141},
+                      YilDegeri{2026, 6, "Sb_Taban_Aylik_Katsayi", 22.722793}, YilDegeri{2026, 7, "Sb_Maas_Katsayisi", 0},
+                      YilDegeri{2026, 12, "Sb_Gucluk_Katsayisi", 0}, YilDegeri{2026, 9, "Sb_Taban_Aylik_Katsayi", 0},
+                      YilDegeri{2026, 3, "Sb_AsgariUcretBrutTutar", 33030}, YilDegeri{2026, 9, "Sb_SGKAsgariUcret", 28075.50},
+                      YilDegeri{2026, 2, "Sb_SSK_Taban_BirGun", 1101}, YilDegeri{2026, 8, "Sb_SSK_Tavan_BirGun", 9909},
+                      YilDegeri{2026, 4, "Sb_SGKYaslilikPrimiDevlet", 12}, YilDegeri{2026, 5, "Sb_Sakatlik_Indirimi1", 12000},
+                      YilDegeri{2026, 10, "Sb_YabanciDil_GostergesiDC", 350}, YilDegeri{2026, 10, "Sb_IlaveOdeme_Gostergesi", 15965},
+                      YilDegeri{2026, 11, "Sb_Aile_Yardimi", 2273},
+                      YilDegeri{2027, 1, "Sb_Maas_Katsayisi", 0}, YilDegeri{2027, 8, "Sb_AsgariUcretBrutTutar", 0},
+                      YilDegeri{2027, 8, "Sb_IlaveOdeme_Gostergesi", 0}, YilDegeri{2027, 2, "Sb_Aile_Yardimi", 2273}));
+
+// Each year's income-tax brackets in its months 1..12; a year without them has none.
+TEST_F(Sablonlar, ADatabaseTakesItsOwnYearsBracketsOnly) {
+  ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+  for (const auto& [yil, ilkDilim] : {std::pair{2023, 70000.0}, {2025, 158000.0}, {2026, 190000.0}, {2027, 0.0}}) {
+    const Database db = sablondan(yil);
+    ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, yil, 1, klasor(), {}).basarili());
+    EXPECT_EQ(db.lookup(s("SELECT COUNT(*) FROM Sabit_Gelir_Vergisi_Dilimleri")).toInt(), ilkDilim > 0 ? 60 : 0) << yil;
+    EXPECT_DOUBLE_EQ(
+        db.lookup(s("SELECT COALESCE(MIN(Sb_Bitis), 0) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 12")).toDouble(),
+        ilkDilim)
+        << yil;
+  }
+  const Database db = sablondan(2026);
+  ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, 2026, 1, klasor(), {}).basarili());
+  auto c = db.query(s("SELECT Sb_Baslangic, Sb_Bitis, Sb_Yuzde FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 7 "
+                      "ORDER BY Sb_Baslangic"));
+  const double dilimler[5][3] = {{0, 190000, 15},
+                                 {190000.01, 400000, 20},
+                                 {400000.01, 1500000, 27},
+                                 {1500000.01, 5300000, 35},
+                                 {5300000.01, 999999999.99, 40}};
+  for (const auto& d : dilimler) {
+    ASSERT_TRUE(c.next());
+    for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(c.value(j).toDouble(), d[j]);
+  }
+}
+
+// A database of another year made with an earlier template, which carried the 2025 figures in
+// every month: its own year's figures replace them where they exist, and the 2025 coefficients
+// left where the year has none are emptied, so that the run refuses the half instead of paying it
+// with 2025's.
+TEST_F(Sablonlar, CoefficientsAnEarlierTemplateLeftInAnotherYearAreEmptied) {
+  ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+  const Database db = sablondan(2026);
+  QList<int> aylar;
+  for (int ay = 1; ay <= 12; ++ay) aylar << ay;
+  Sema::YillikSabitleriIsaretsizYaz(db, 2025, aylar);
+  db.execute(s("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 45000 WHERE Sb_Ay = 8"));  // typed by the user
+  ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, 2026, 1, klasor(), {}).basarili());
+  const auto sabit = [&](const char* alan, int ay) {
+    return db.lookup(s("SELECT COALESCE(%1, 0) FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(QLatin1String(alan)), {ay}).toDouble();
+  };
+  EXPECT_DOUBLE_EQ(sabit("Sb_Maas_Katsayisi", 3), 1.387871);
+  for (const char* alan : {"Sb_Maas_Katsayisi", "Sb_Gucluk_Katsayisi", "Sb_Taban_Aylik_Katsayi"})
+    EXPECT_DOUBLE_EQ(sabit(alan, 8), 0) << alan;
+  EXPECT_DOUBLE_EQ(sabit("Sb_AsgariUcretBrutTutar", 8), 33030);
+  EXPECT_DOUBLE_EQ(sabit("Sb_SozlesmeTutari4B", 8), 45000);
+  // The same leftovers in a 2025 database are that year's own figures.
+  const Database db25 = sablondan(2025);
+  Sema::YillikSabitleriIsaretsizYaz(db25, 2025, aylar);
+  ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db25, 2025, 1, klasor(), {}).basarili());
+  EXPECT_DOUBLE_EQ(db25.lookup(s("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 8")).toDouble(), 1.170211);
 }
 
 // A worker asks, without a check, whether the opening check would find anything to do: it is

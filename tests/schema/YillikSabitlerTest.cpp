@@ -1,5 +1,5 @@
 // Year steps of a payroll database: later columns, base-salary voucher lines, the yearly
-// constants of 2006..2025 and the January 2022 minimum-wage exemptions.
+// constants of 2006..2026 and the January 2022 minimum-wage exemptions.
 
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
@@ -128,7 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SabitDurumu{2025, "SB_sakatlik_indirimi2", 12, 5700},
                       SabitDurumu{2025, "SB_maas_katsayisi", 13, 1.170211},
                       SabitDurumu{2005, "SB_maas_katsayisi", 1, 0.5},
-                      SabitDurumu{2026, "Sb_AsgariUcretBrutTutar", 1, QVariant()}));
+                      SabitDurumu{2026, "Sb_AsgariUcretBrutTutar", 1, 33030},
+                      SabitDurumu{2026, "SB_maas_katsayisi", 3, 1.387871},
+                      // no July 2026 coefficient: the database's own stays
+                      SabitDurumu{2026, "SB_maas_katsayisi", 9, 0.5},
+                      SabitDurumu{2027, "Sb_AsgariUcretBrutTutar", 1, QVariant()}));
 
 TEST_F(YillikSabitTest, BracketsOfMonthsOneToTwelveAreRewrittenDifferencePeriodsKept) {
   Sema::YENI_ALANLARI_BORDRO(k);
@@ -213,17 +217,34 @@ TEST_F(YillikSabitTest, MarksOutliveARebuildOfTheConstantsTable) {
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 2).toDouble(), 0.760871);
 }
 
-// A database the earlier whole-database mark recorded as done keeps what its rows hold.
+// A database the earlier whole-database mark recorded as done with the data set of now keeps what
+// its rows hold; one recorded with an earlier data set receives the corrected one.
 TEST_F(YillikSabitTest, TheEarlierDatabaseMarkCountsForTheRowsOfItsTime) {
-  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.1"));
+  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.2"));
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.5);
   EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024).size(), 22);
 }
 
-TEST_F(YillikSabitTest, FailingDataSetWritesNothingAndIsRetried) {
-  // A database that lacks one of the year's columns: none of the year's values are written.
+TEST_F(YillikSabitTest, TheEarlierDatabaseMarkOfAnOlderDataSetCountsNot) {
+  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.1"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.760871);
+  EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024).size(), 22);
+}
+
+// A column of the year's figures the database lacks cannot hold its value: the others are written.
+TEST_F(YillikSabitTest, AColumnTheDatabaseLacksIsPassedOver) {
   mvx::db::dropColumn(db, QStringLiteral("Sabit_Bilgiler"), QStringLiteral("Sb_SSK_Tavan_BirGun"));
+  Sema::YENI_ALANLARI_BORDRO(k);
+  EXPECT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.760871);
+  EXPECT_DOUBLE_EQ(Sabit("Sb_SSK_Taban_BirGun", 1).toDouble(), 666.75);
+}
+
+TEST_F(YillikSabitTest, FailingDataSetWritesNothingAndIsRetried) {
+  // Brackets that cannot be written: none of the year's values are written.
+  mvx::db::dropColumn(db, QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), QStringLiteral("Sb_Yuzde"));
   Sema::YENI_ALANLARI_BORDRO(k);
   ASSERT_EQ(k.rapor.size(), 1);
   EXPECT_TRUE(k.rapor.at(0).startsWith(QStringLiteral("YENI_ALANLARI_BORDRO / KATSAYILARI_YUKLE")));
@@ -232,7 +253,7 @@ TEST_F(YillikSabitTest, FailingDataSetWritesNothingAndIsRetried) {
   // The steps before it went through.
   EXPECT_EQ(Sabit("SB_CSGB_IsKolu", 1).toInt(), 10);
 
-  mvx::db::addColumn(db, QStringLiteral("Sabit_Bilgiler"), Sut(QStringLiteral("Sb_SSK_Tavan_BirGun"), ColumnType::Currency));
+  mvx::db::addColumn(db, QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), Sut(QStringLiteral("Sb_Yuzde"), ColumnType::Single));
   k.rapor.clear();
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_TRUE(k.rapor.isEmpty());

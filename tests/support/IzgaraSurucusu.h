@@ -3,6 +3,7 @@
 // toggled with the space bar; both reach the grid's change events.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,24 @@ inline void hucreyeYaz(mvx::grid::GridView& izgara, int satir, int sutun, const 
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(editor, nullptr) << "no editor opened on " << satir << "," << sutun;
   editor->setText(metin);
+  izgara.setEditMode(false);
+  mvx::ui::test::processEvents();
+}
+
+// Pastes `metin` into cell (satir, sutun) with Ctrl+V in its editor and ends the edit, as Enter
+// would; the clipboard holds the text afterwards.
+inline void hucreyeYapistir(mvx::grid::GridView& izgara, int satir, int sutun, const QString& metin) {
+  mvx::ui::test::showActive(izgara.window());
+  izgara.setFocus();
+  mvx::ui::test::processEvents();
+  ASSERT_TRUE(izgara.setActiveCell(satir, sutun));
+  izgara.setEditMode(true);
+  mvx::ui::test::processEvents();
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "no editor opened on " << satir << "," << sutun;
+  editor->selectAll();
+  QApplication::clipboard()->setText(metin);
+  mvx::ui::test::sendKey(editor, Qt::Key_V, Qt::ControlModifier);
   izgara.setEditMode(false);
   mvx::ui::test::processEvents();
 }

@@ -8,6 +8,7 @@
 #include "common/VeritabaniAc.h"
 #include "schema/Sablonlar.h"
 #include "schema/VeriYukle.h"
+#include "schema/YillikSabitler.h"
 
 namespace mvx::test {
 
@@ -15,10 +16,30 @@ namespace {
 
 struct Sablonlar {
   QTemporaryDir klasor;
+  QTemporaryDir fiyatli;  // the payroll database of the tests: BORDRO.MDX with the 2025 figures
   QStringList hatalar;
   Sablonlar() {
     Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_KAYNAK_VERI_KLASORU));
     hatalar = Sema::SablonlariOlustur(klasor.path());
+    if (!hatalar.isEmpty()) return;
+    const QString hedef = fiyatli.filePath(QStringLiteral("BORDRO.MDB"));
+    if (!QFile::copy(QDir(klasor.path()).filePath(QStringLiteral("BORDRO.MDX")), hedef) ||
+        !QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner)) {
+      hatalar << QStringLiteral("%1 yazılamadı").arg(hedef);
+      return;
+    }
+    try {
+      const QString baglanti = QStringLiteral("mvx_test_fiyatli_bordro");
+      {
+        const db::Database d = db::Database::open(baglanti, hedef);
+        QList<int> aylar;
+        for (int ay = 1; ay <= 12; ++ay) aylar << ay;
+        Sema::YillikSabitleriIsaretsizYaz(d, 2025, aylar);
+      }
+      db::Database::close(baglanti);
+    } catch (const std::exception& e) {
+      hatalar << QString::fromUtf8(e.what());
+    }
   }
 };
 
@@ -36,7 +57,7 @@ void SablonluProgram::SetUp() {
   INFRA::CloseAllDatabases();
   const QString sabitYolu = yol(QStringLiteral("SABIT.MDB"));
   ASSERT_TRUE(kopyala(QStringLiteral("SABIT.MDX"), sabitYolu));
-  ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
+  ASSERT_TRUE(bordroKopyala(bordroYolu()));
   durum().SabitDb = db::Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), sabitYolu);
   durum().BordroDb = db::Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu());
   genelmodule::SablonKlasorleriniAyarla(QStringList{sablonKlasoru()});
@@ -54,6 +75,12 @@ QString SablonluProgram::sablonYolu(const QString& ad) { return QDir(sablonKlaso
 bool SablonluProgram::kopyala(const QString& sablon, const QString& hedef) {
   QFile::remove(hedef);
   if (!QFile::copy(sablonYolu(sablon), hedef)) return false;
+  return QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool SablonluProgram::bordroKopyala(const QString& hedef) {
+  QFile::remove(hedef);
+  if (!QFile::copy(sablonlar().fiyatli.filePath(QStringLiteral("BORDRO.MDB")), hedef)) return false;
   return QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -1,8 +1,10 @@
 // The other-expenses voucher: the computation of the invoice's taxes and the reflection lines, the
 // totals' line roles, the allowance mode, its state file and the printed payment order.
 
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "common/Hata.h"
 #include "platform/report/Golden.h"
@@ -193,6 +195,34 @@ TEST_F(DigerMasraflarDosyasiTest, ADoubleQuoteIsRefusedAndTheFileKept) {
   EXPECT_EQ(mvx::test::readBytes(yol(QStringLiteral("DNO1.dat"))), once);
 }
 
+TEST_F(DigerMasraflarDosyasiTest, AControlCharacterInAFieldIsRefusedNamingItAndTheFileKept) {
+  Fis f = varsayilanFis();
+  Text_Kayit(klasor(), 1, f);
+  const QByteArray once = mvx::test::readBytes(yol(QStringLiteral("DNO1.dat")));
+  // A pasted line break in the creditor shifted every later record of the file.
+  const struct Vaka {
+    std::function<void(Fis&)> boz;
+    const char* alan;
+  } vakalar[] = {
+      {[](Fis& x) { x.alacakliAdi = QStringLiteral("AYŞE\r\nÖZ"); }, "Alacaklının adı"},
+      {[](Fis& x) { x.ekler[2] = QStringLiteral("fatura\tsurεti"); }, "3. ek"},
+      {[](Fis& x) { x.satir(4)[18] = QStringLiteral("Hesap\nadı"); }, "Fişin 4. satırının 18. sütunu"},
+  };
+  for (const Vaka& v : vakalar) {
+    Fis bozuk = f;
+    v.boz(bozuk);
+    try {
+      Text_Kayit(klasor(), 1, bozuk);
+      ADD_FAILURE() << v.alan << " written";
+    } catch (const IsHatasi& h) {
+      EXPECT_TRUE(h.mesaj().contains(QStringLiteral("DNO1.dat")) &&
+                  h.mesaj().contains(QString::fromUtf8(v.alan) + QStringLiteral(" alanında satır sonu")))
+          << h.mesaj().toStdString();
+    }
+    EXPECT_EQ(mvx::test::readBytes(yol(QStringLiteral("DNO1.dat"))), once) << v.alan;
+  }
+}
+
 TEST_F(DigerMasraflarDosyasiTest, AFolderThatCannotBeWrittenIsNamed) {
   mvx::test::LockedFolder kilit(klasor());
   if (!kilit.active()) GTEST_SKIP() << "the folder cannot be locked here";
@@ -238,6 +268,7 @@ TEST_F(DigerMasraflarBaskisiTest, ThePaymentOrderOfTheWorkedCase) {
   const Toplamlar t = Hesapla(f);
   OdemeEmri::ArNakitFisi2004 r(Belgesi(durum().donem, f, t, QStringLiteral("TL"), QStringLiteral("Krş")));
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_EQ(d.count(), 1);
   const rpt::Page& p = d.page(0);

@@ -170,6 +170,7 @@ TEST_F(GenelNakitFisiTest, TheCalculationFillsTheGridAndAFailureLeavesNoHalfVouc
   EXPECT_EQ(f.toplamlar.borc, once + tl("5"));
 
   // A failing calculation (a promotion table without its year, holding a row) clears the amounts.
+  bordro().execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
   bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
   bordro().execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (1, ?)"), {kAy});
   f.hesaplar().setText(GenelNakitFisi::kTerfi, 1, QStringLiteral("1"));

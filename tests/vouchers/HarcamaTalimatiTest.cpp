@@ -6,8 +6,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "common/Okuyucular.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
@@ -336,19 +338,36 @@ TEST_F(HarcamaTalimatiTest, DifferencePeriodsAndPromotionsOfTheWorkingYear) {
 }
 
 TEST_F(HarcamaTalimatiTest, ExtraLessonsOfThePeriodsSeparatePart) {
-  ekDers(1, kAy, {{"TahakkukToplami", 100.0}});
+  // July of a 15th-to-14th year: its June part (98) counts only when the period asks for two parts.
+  durum().AktifAy = 7;
+  durum().CalismaTarihi = QDate(kYil, 7, 31);
+  kisi(1, QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK"), {{"Per_Ucretli", 2}}, 7);
+  sabitAyarla({{"Sb_SSKAylikHesapla", 0}}, 7);
+  ekDers(1, 7, {{"TahakkukToplami", 100.0}});
   ekDers(1, 98, {{"TahakkukToplami", 40.0}});
-  auto kayit = std::make_shared<Module_EkDers::EkDersDonemBilgisi>();
-  durum().donem.EkDers = kayit;
+  Module_EkDers::DonemSatiri d = Module_EkDers::VarsayilanDonem(kYil, 7, true);
+  Module_EkDers::DonemSatiriYaz(bordro(), 7, d, true);
   {
     auto h = talimat();
     h->CMD_HESAPLA_Click();
     EXPECT_EQ(h->toplamlar().TAHAKKUK_TOPLAMI, tl("100"));
   }
-  kayit->HesaplamaAyriAyri = 1;
+  d.HesaplamaAyriAyri = 1;
+  Module_EkDers::DonemSatiriYaz(bordro(), 7, d, true);
+  {
+    auto h = talimat();
+    h->CMD_HESAPLA_Click();
+    EXPECT_EQ(h->toplamlar().TAHAKKUK_TOPLAMI, tl("140"));
+  }
+  // June is never a split month: its 98 row is not read as its own.
+  durum().AktifAy = kAy;
+  durum().CalismaTarihi = QDate(kYil, kAy, 30);
+  sabitAyarla({{"Sb_SSKAylikHesapla", 0}}, kAy);
+  Module_EkDers::DonemSatiriYaz(bordro(), kAy, d, true);
+  ekDers(1, kAy, {{"TahakkukToplami", 100.0}});
   auto h = talimat();
   h->CMD_HESAPLA_Click();
-  EXPECT_EQ(h->toplamlar().TAHAKKUK_TOPLAMI, tl("140"));
+  EXPECT_EQ(h->toplamlar().TAHAKKUK_TOPLAMI, tl("100"));
 }
 
 TEST_F(HarcamaTalimatiTest, CallersAmountsForAllowancesAndTravel) {
@@ -519,6 +538,7 @@ TEST_F(HarcamaTalimatiTest, ThePrintedOrderOfExtraLessons) {
   h->BILGI_HAZIRLA();
   AR_Harcama_Talimati r(h->BaskiBilgileri());
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_GE(d.count(), 1);
   const rpt::Page& p = d.page(0);

@@ -73,7 +73,9 @@ class KrmNakitFisi : public fistest::FisTesti {
   }
   static QStringList sayfaKurumlari(const rpt::Document& d) {
     QStringList s;
-    for (int p = 0; p < d.count(); ++p) s << d.page(p).text(QStringLiteral("Field8"));
+    // The institution's name: under "Kurum Adı" when the month names no institution it belongs to.
+    for (int p = 0; p < d.count(); ++p)
+      s << d.page(p).text(d.page(p).has(QStringLiteral("Field8")) ? QStringLiteral("Field8") : QStringLiteral("fldKurumAdi"));
     return s;
   }
 
@@ -210,6 +212,7 @@ TEST_F(KrmNakitFisi, TheScreensTicksReachEveryInstitutionOvertimeIncluded) {
 
 TEST_F(KrmNakitFisi, AFailingInstitutionIsNamedWithItsErrorAndTheOthersPrint) {
   mvx::db::Database b = mvx::db::Database::open(QStringLiteral("B"), QStringLiteral("%1/3/%2/BORDRO.MDB").arg(klasor()).arg(kYil));
+  b.execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
   b.execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
   b.execute(QStringLiteral("INSERT INTO Personel_Terfii (Per_Sira_No, Per_Ay) VALUES (30, ?)"), {kAy});
   mvx::db::Database::close(QStringLiteral("B"));

@@ -16,6 +16,8 @@
 
 namespace {
 
+using fistest::tl;
+
 class NakitFisiDengesi : public fistest::FisTesti {
  protected:
   void SetUp() override {
@@ -159,6 +161,71 @@ TEST_F(NakitFisiDengesi, BothAdvancePassesOfInsuredStaffBalance) {
     f.cmdHesapla_Click(durum().donem);  // the credit pass
     EXPECT_FALSE(f.toplamlar.borc.isZero());
     EXPECT_EQ(f.toplamlar.borc, f.toplamlar.alacak);
+  }
+}
+
+// The unemployment lines sum what the results hold: the 4/B contract person (a kind declared under
+// document kind 13) pays none and the institution none for him, the İŞKUR temporary person (kind
+// 11) pays the month's 1 % and 2 %. On a voucher of insured staff that recomputes the premiums from
+// the base, the unemployment lines take the base of those who pay it: 30.000,00 × 2 % = 600,00 and
+// × 1 % = 300,00, not the 4/B person's 42.000,00 with it.
+TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
+  sabitAyarla({{"Sb_Issizlik_Dev", 2}, {"Sb_Issizlik_Per", 1}, {"Sb_SGKMatrahtanHesapla", true},
+               {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKYaslilikPrimiDevlet", 11}, {"Sb_SGKKisaVadeliDevlet", 2}});
+  {
+    mvx::db::UnitOfWork is(bordro());
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 3"));
+    const Hesaplama::AyVerileri ay = Hesaplama::HesabaHazirla(durum().donem, kAy);
+    ASSERT_TRUE(Hesaplama::NormalMaasHesaplaVeKaydet({durum().donem, ay, {}}, kAy, 3, nullptr).Hesaplandi);
+    is.commit();
+  }
+  const auto sonuc = [this](int no, const char* sutun) {
+    return MGenel::NullToCurrency(bordro().lookup(
+        QStringLiteral("SELECT %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = ?").arg(QLatin1String(sutun)),
+        {no, kAy}));
+  };
+  ASSERT_EQ(sonuc(3, "Per_Emekli_Matrah"), tl("42000"));
+  ASSERT_EQ(sonuc(3, "Per_TazminatDevlet"), Para());
+  ASSERT_EQ(sonuc(3, "Per_TazminatPersonel"), Para());
+  kisiEkle(7, QStringLiteral("SELİM"), QStringLiteral("AKIN"), {{"Per_Ucretli", 11}});
+  sonucEkle(7, kAy, {{"Per_Tutar", 30000.00}, {"Per_GELIRLERTOPLAMI", 30000.00}, {"Per_Emekli_Matrah", 30000.00},
+                     {"Per_YaslilikPrimiKisi", 2700.00}, {"Per_YaslilikPrimiDevlet", 3300.00},
+                     {"Per_TazminatDevlet", 600.00}, {"Per_TazminatPersonel", 300.00}});
+
+  const NakitFisi::Tanim t = tanim({45, 51, 63, 64});
+  for (int bytSSK : {0, 3}) {
+    SCOPED_TRACE(bytSSK);
+    NakitFisi::Girdi g = girdi(t, {3, 7});
+    g.bytSSK = bytSSK;
+    const NakitFisi::Sonuc s = NakitFisi::Hesapla(durum().donem, g);
+    EXPECT_EQ(alacak(s, t, 45), tl("900")) << "both shares";
+    EXPECT_EQ(borc(s, t, 51), tl("600")) << "the state's share";
+    EXPECT_EQ(alacak(s, t, 63), tl("600")) << "the state's share";
+    EXPECT_EQ(alacak(s, t, 64), tl("300")) << "the person's share";
+    for (int kalem : {45, 51, 63, 64}) {
+      const std::optional<Para> asil = s.satirlar[size_t(satir(t, kalem) - 1)].asil;
+      if (asil) EXPECT_EQ(*asil, kalem == 45 ? tl("900") : kalem == 64 ? tl("300") : tl("600")) << kalem;
+    }
+  }
+
+  // The insured extra-lesson voucher the same: the hourly teacher (kind 2, a part-time temporary
+  // teacher under 4/C) pays none on 4.000,00, the insured contract person (kind 5) pays on
+  // 2.000,00: 40,00 and 20,00.
+  bordro().execute(QStringLiteral("DELETE FROM Ekders_Hesaplari"));
+  kisiEkle(8, QStringLiteral("CANAN"), QStringLiteral("ERDEM"), {{"Per_Ucretli", 5}});
+  ekDersEkle(5, kAy, {{"Per_Ucretli", 2}, {"UcretToplami", 4000.0}, {"SGK_Matrahi", 4000.0}, {"NetTutar", 4000.0}});
+  ekDersEkle(8, kAy, {{"Per_Ucretli", 5}, {"UcretToplami", 2000.0}, {"SGK_Matrahi", 2000.0},
+                      {"SGK_IssizlikDevlet", 40.0}, {"SGK_IssizlikKisi", 20.0}, {"NetTutar", 1980.0}});
+  for (int bytSSK : {0, 1}) {
+    SCOPED_TRACE("extra lessons " + std::to_string(bytSSK));
+    NakitFisi::Girdi g = girdi(t, {5, 8});
+    g.bytSSK = bytSSK;
+    g.hesaplar.maas = false;
+    g.hesaplar.ekDers[0] = true;
+    const NakitFisi::Sonuc s = NakitFisi::Hesapla(durum().donem, g);
+    EXPECT_EQ(alacak(s, t, 45), tl("60"));
+    EXPECT_EQ(alacak(s, t, 63), tl("40"));
+    EXPECT_EQ(alacak(s, t, 64), tl("20"));
   }
 }
 

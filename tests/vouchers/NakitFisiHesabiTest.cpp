@@ -196,7 +196,7 @@ TEST_F(NakitFisiHesabi, APromotionOnlyVoucherPaysBackTheStampDutyOfANegativeNet)
 TEST_F(NakitFisiHesabi, InsuredLinesAreRecomputedFromThePremiumBase) {
   sabitAyarla({{"Sb_SGKMatrahtanHesapla", true}, {"Sb_SGKYaslilikPrimiKisi", 9}, {"Sb_SGKYaslilikPrimiDevlet", 11},
                {"Sb_SGKKisaVadeliDevlet", 2}, {"Sb_Issizlik_Dev", 2}, {"Sb_Issizlik_Per", 1}});
-  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_Ucretli", 7}});
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_Ucretli", 11}});
   sonucEkle(1, kAy, {{"Per_Tutar", 10000.00}, {"Per_GELIRLERTOPLAMI", 10000.00}, {"Per_Emekli_Matrah", 10000.00},
                      {"Per_YaslilikPrimiKisi", 899.99}, {"Per_YaslilikPrimiDevlet", 1100.02},
                      {"Per_TazminatPersonel", 100.00}, {"Per_TazminatDevlet", 200.00}});
@@ -299,6 +299,7 @@ TEST_F(NakitFisiHesabi, EmptySelectionsAndAMonthWithoutConstantsAreRefused) {
 // A result table of an older layout: a promotion table without the year refuses a voucher only
 // when it holds rows of the persons.
 TEST_F(NakitFisiHesabi, AMissingColumnRefusesOnlyWhenTheTableHasRowsOfThePersons) {
+  bordro().execute(QStringLiteral("DROP INDEX IF EXISTS \"Personel_Terfii.Per_No_Ay_Yil\""));
   bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii DROP COLUMN Per_Yil"));
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
   const Tanim t = tanim({kMaasVeKarsiliklar});

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/BelgeDenetimi.h"
 #include "FisVerisi.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
@@ -187,6 +188,7 @@ class OdemeEmri : public fistest::FisTesti {
 TEST_F(OdemeEmri, OnePageOfThreeLinesWithItsHeadFootAndAmountsInWords) {
   actGenelNakitFisi rapor(baski(3));
   rapor.run();
+  mvx::test::BelgeyiDenetle(rapor);
   ASSERT_EQ(rapor.document().count(), 1);
   const rpt::Page& p = rapor.document().page(0);
   EXPECT_EQ(p.text(QStringLiteral("lblBaslik")), QStringLiteral("ÖDEME EMRİ BELGESİ"));
@@ -219,6 +221,20 @@ TEST_F(OdemeEmri, TheWholeInstitutionalCodeAndTheSummedVoucherChangeTheHead) {
   EXPECT_EQ(icmal.bankaAdi, QString());
   EXPECT_EQ(icmal.kurumsalKod, QString());
   EXPECT_EQ(icmal.kurumAdi, QStringLiteral("MİLLİ EĞİTİM BAKANLIĞI"));
+}
+
+TEST_F(OdemeEmri, WithoutTheInstitutionItBelongsToKurumAdiNamesTheInstitutionOnce) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_BagliOlduguKurum = '' WHERE Sb_Ay = ?"), {durum().AktifAy});
+  FisBilgileri f;
+  f.bankaMetni = QStringLiteral("1 - BANKA");
+  const NakitFisiBaskisi b = BaskiHazirla(durum().donem, f, false, QStringLiteral("TL"), QStringLiteral("Krş"));
+  EXPECT_EQ(b.kurumAdi, durum().donem.KurumAdi);
+  EXPECT_EQ(b.aktifKurumAdi, QString());
+  actGenelNakitFisi rapor(b);
+  rapor.run();
+  const rpt::Page& p = rapor.document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("fldKurumAdi")), durum().donem.KurumAdi);
+  EXPECT_FALSE(p.has(QStringLiteral("Field8")));
 }
 
 TEST_F(OdemeEmri, APersonGivenFillsThePayeeBlock) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "common/Hata.h"
 #include "platform/grid/Sheet.h"
@@ -143,6 +144,7 @@ TEST_F(SaymanlikFisiTest, ThePrintedVoucher) {
   AvansTutariniYaz(f, tl("13333.33"));
   ArSaymanlikIslemFisi r(Belgesi(durum().donem, f, QStringLiteral("TL"), QStringLiteral("Krş")));
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_EQ(d.count(), 1);
   const rpt::Page& p = d.page(0);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "vouchers/TahakkukBildirimi.h"
@@ -138,9 +140,9 @@ TEST_F(TahakkukBildirimiTest, TheSeparatePartOfTheExtraLessons) {
   ekDers(1, 6, {{"TahakkukToplami", 10.0}});
   ekDers(1, 7, {{"TahakkukToplami", 20.0}});
   ekDers(1, 98, {{"TahakkukToplami", 5.0}});
-  auto kayit = std::make_shared<Module_EkDers::EkDersDonemBilgisi>();
-  kayit->HesaplamaAyriAyri = 1;
-  durum().donem.EkDers = kayit;
+  Module_EkDers::DonemSatiri d = Module_EkDers::VarsayilanDonem(kYil, 7, true);
+  d.HesaplamaAyriAyri = 1;
+  Module_EkDers::DonemSatiriYaz(bordro(), 7, d, true);
   TahakkukBildirimi::Secenekler s;
   s.maas = false;
   s.ekDers = true;
@@ -205,6 +207,7 @@ TEST_F(TahakkukBildirimiTest, TheLayoutsAndTheirSickLeaveLines) {
   b.sonuc.raporlular[0].tcKimlikNo = QStringLiteral("12345678901");
   Act_Per_Tahakkuk r(Tasarim::Standart, b);
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Page& p = r.document().page(0);
   EXPECT_EQ(p.text(QStringLiteral("txtTahakkuk1")), "45.678,90");
   EXPECT_EQ(p.text(QStringLiteral("txtSayi4")), "13");
@@ -217,6 +220,7 @@ TEST_F(TahakkukBildirimiTest, TheLayoutsAndTheirSickLeaveLines) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
   Act_Per_Tahakkuk y(Tasarim::Yonetmelik, b);
   y.run();
+  mvx::test::BelgeyiDenetle(y);
   EXPECT_EQ(y.document().page(0).text(QStringLiteral("lblBaslik")), "PERSONEL BİLDİRİMİ");
   EXPECT_FALSE(y.document().page(0).has(QStringLiteral("txtSayi5")));
   belgetest::disaAktar(y.document(), QStringLiteral("Act_Per_TahakkukY"));

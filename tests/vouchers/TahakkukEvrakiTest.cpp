@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "platform/grid/Sheet.h"
 #include "platform/report/Golden.h"
@@ -125,6 +126,7 @@ TEST_F(TahakkukEvrakiTest, ThePrintedListNumbersItsLines) {
   Act_Tahakkuk_Ev_Tes r(TeslimListesi(durum().donem, personel_, s), QStringLiteral("12345"), QStringLiteral("Ali KAYA"),
                         QStringLiteral("12.06.2026"));
   r.run();
+  mvx::test::BelgeyiDenetle(r);
   ASSERT_EQ(r.document().count(), 1);
   const rpt::Page& p = r.document().page(0);
   QStringList siralar, turler;

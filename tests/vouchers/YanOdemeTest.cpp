@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BelgeDenetimi.h"
 #include "BelgeVerisi.h"
 #include "platform/grid/Sheet.h"
 #include "platform/report/Golden.h"
@@ -43,9 +44,10 @@ TEST_F(YanOdemeTest, TheCompensationVoucherOfTheWorkedCase) {
   auto r = YanOdeme::Rapor(durum().donem, g, YanOdeme::Tur::Tazminat, bugun);
   EXPECT_EQ(r->name(), "ArTzmNakitFisi");
   r->run();
+  mvx::test::BelgeyiDenetle(*r);
   ASSERT_EQ(r->document().count(), 1);
   const rpt::Page& p = r->document().page(0);
-  EXPECT_EQ(p.paperSize, rpt::Letter);
+  EXPECT_EQ(p.paperSize, rpt::A4);
   EXPECT_EQ(p.text(QStringLiteral("fldKesintiToplami")), "157,59");
   EXPECT_EQ(p.text(QStringLiteral("fldOdenmesiGereken")), "842,41");
   EXPECT_EQ(p.text(QStringLiteral("fldYaziIleBrut")), "#BİN#TL");

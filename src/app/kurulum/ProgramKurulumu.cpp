@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bank/ekran/BankaListeEkranlari.h"
+#include "bulk/ekran/TopluEkranlari.h"
 #include "bank/ekran/BankaTanimEkranlari.h"
 #include "closing/SabitAktar.h"
 #include "common/DonemKancalari.h"
@@ -13,15 +14,23 @@
 #include "constants/katsayi/KatsayiEkranlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
+#include "declarations/ekran/BildirgeEkranlari.h"
 #include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "engine/AyAdlari.h"
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "extralessons/ekran/EkDersEkranOrtak.h"
+#include "lists/ekran/ListeEkranlari.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
+#include "personnel/ResimTasima.h"
 #include "personnel/ekran/PersonelEkranlari.h"
+#include "promotions/TerfiHesabi.h"
+#include "payments/ekran/OdemeEkranlari.h"
+#include "promotions/ekran/TerfiEkranlari.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
+#include "runs/MaasHesabi.h"
 #include "runs/ekran/HesapEkranlari.h"
 #include "runs/ekran/SonucEkranlari.h"
 #include "schema/VeriKontrolu.h"
@@ -48,14 +57,15 @@ void KancalariKur() {
   // ... and January's constants in every month up to the working one.
   k.sabitAktar = [](const Donem& d, int kaynakAy, int hedefAy) { Kapanis::SabitAktar(d, kaynakAy, hedefAy); };
 
-  // The month-bound objects of a period: the engine's ...
+  // The promotion calculator the salary runs apply a pending promotion with.
+  MaasHesabi::TerfiHesaplayiciKaydet([] { return std::make_shared<Terfi::TerfiHesaplayicisi>(); });
+
+  // The month-bound objects of a period: the engine's (the extra lessons load their month where
+  // they work on it).
   Kabuk::DonemKancasiEkle(&Motor::DonemNesneleriniYukle);
-  // ... and the extra-lesson period, whose failure the user may pass over (OK goes on with the
-  // record as it was loaded up to the failing step).
-  Kabuk::DonemKancasiEkle([](Donem& d, DonemOlayi olay) {
-    Komut::Calistir(QStringLiteral("EKDERS_TANIMLARI_DOLDUR"), [&] { Module_EkDers::DonemNesneleriniYukle(d, olay); },
-                    Komut::HataDavranisi::DevamEdilebilir);
-  });
+
+  // Photo moves of a bulk run that a killed program left halfway are finished or undone.
+  Kabuk::DonemKancasiEkle(&Personel::TasimaKancasi);
 
   // A save of the allowance names refreshes the names of the period in force at once.
   SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
@@ -86,6 +96,12 @@ void EkranlariKaydet() {
   IcraSendikaEkranlari::Kaydet();
   NakitFisiEkranlari::Kaydet();
   BesEmekliListeEkranlari::Kaydet();
+  TerfiEkranlari::Kaydet();
+  BildirgeEkranlari::Kaydet();
+  EkDersEkrani::Kaydet();
+  ListeEkranlari::Kaydet();
+  TopluEkranlari::Kaydet();
+  OdemeEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -19,9 +19,22 @@ namespace {
 
 const QString kUyari = QStringLiteral("Uyarı");
 
-void uyar(const QString& metin, QWidget* sahip) { mvx::ui::warning(metin, kUyari, sahip); }
+void uyar(const QString& metin, QWidget* sahip) { mvx::ui::warning(DisketRetMesaji(metin), kUyari, sahip); }
 
 }  // namespace
+
+QString DisketRetMesaji(const QString& ret) {
+  if (ret == kDesenYok)
+    return ret + QStringLiteral("\nDosya formatı \"Banka Dosya Formatı Hazırlama\" ekranında tanımlanır: "
+                                "Banka Seç → kayıtlar → Kayıt.");
+  if (ret == kDosyaAdiYok)
+    return ret + QStringLiteral("\nDosya adı \"Banka İsimleri\" (Banka Tanımları) ekranında "
+                                "\"Banka Dosya Adı (E_Mail/Disket)\" sütununa girilir.");
+  if (ret == kKlasorYok)
+    return ret + QStringLiteral("\nDosyanın yeri bu ekranda \"Dosyanın Yerini Seç\" kutusuna yazılır ya da \"...\" "
+                                "ile seçilir.");
+  return ret;
+}
 
 QString DisketToplamSorusu(const Para& toplam) {
   return QStringLiteral("Banka disketindeki TOPLAM NET ELEGEÇEN : ") +
@@ -69,7 +82,12 @@ std::optional<QString> DisketIslemiYap(const Donem& donem, const DisketIslemi& i
       mvx::ui::BusyCursor bekle;
       sonuc = DisketHazirla(istek, is.geciciKlasor.isEmpty() ? Kabuk::GeciciKlasor() : is.geciciKlasor, donem.KurumNo);
       if (!sonuc) return std::nullopt;
-      kopya = DisketKopyala(sonuc->dosya, is.klasor, donem.KurumNo, is.banka.dosyaAdi, donem.ProgramYolu);
+      try {
+        kopya = DisketKopyala(sonuc->dosya, is.klasor, donem.KurumNo, is.banka.dosyaAdi, donem.ProgramYolu);
+      } catch (...) {
+        QFile::remove(sonuc->dosya);  // no copy of names, accounts and amounts is left behind
+        throw;
+      }
     }
 
     const mvx::ui::MessageRequest soru{DisketToplamSorusu(sonuc->toplam), QStringLiteral("Nuvex"),
@@ -84,7 +102,7 @@ std::optional<QString> DisketIslemiYap(const Donem& donem, const DisketIslemi& i
     }
     return kopya;
   } catch (const IsHatasi& e) {
-    uyar(e.mesaj(), sahip);
+    uyar(e.mesaj(), sahip);  // the writer's refusals name their mend too
   } catch (const mvx::ui::ProgramEndRequested&) {
     throw;
   } catch (const std::exception& e) {

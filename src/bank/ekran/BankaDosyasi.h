@@ -43,4 +43,9 @@ std::optional<QString> DisketIslemiYap(const Donem& donem, const DisketIslemi& i
 // The question after the copy: the file's total and whether to see the control sheet.
 QString DisketToplamSorusu(const Para& toplam);
 
+// A refusal of the bank file as the user is told it: a refusal that set-up mends (no layout for
+// the bank, no file name, no folder) gets a line naming the screen and the field where it is
+// mended; any other text comes back as it is.
+QString DisketRetMesaji(const QString& ret);
+
 }  // namespace Banka

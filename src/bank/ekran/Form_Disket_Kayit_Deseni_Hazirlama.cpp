@@ -421,7 +421,12 @@ void Form_Disket_Kayit_Deseni_Hazirlama::StandartlariGoster() {
     QList<QStringList> l;
     {
       ui::BusyCursor bekle;
-      for (const BankaKaydi& b : SablonBankalari()) l.append({QString::number(b.kodu), b.adi});
+      for (const BankaKaydi& b : StandartDesenliBankalar()) l.append({QString::number(b.kodu), b.adi});
+    }
+    // Nothing to offer is said once, before any bank is picked or anything is asked.
+    if (l.isEmpty()) {
+      ui::info(kStandartDesenYok, kDesenBasligi, this);
+      return;
     }
     panel_->doldur(l, 10);
   } catch (const IsHatasi& e) {

@@ -28,6 +28,7 @@
 #include "bank/ekran/BankaKancalari.h"
 #include "common/Durum.h"
 #include "common/Dosyalar.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/ekran/FrmKlasorSec.h"
@@ -108,6 +109,8 @@ QList<OzelKesintiSecimi> seciliKesintiler(const QListWidget& l) {
 
 frmBankaListesi::frmBankaListesi(const EkranHaklari& haklar, QWidget* parent) : QDialog(parent), haklar_(haklar) {
   setObjectName(kFormAdi);
+  // The persons, pay sources and caption of the working month: a month change opens it anew.
+  Kabuk::AyaBagli(this);
   durum().AcilanFormAdi = kFormAdi;
   kontrolleriKur();
   komutlar_.calistir(QStringLiteral("Form_Load"), [this] { yukle(); });
@@ -575,7 +578,8 @@ void frmBankaListesi::Cmd_Print_Click() { komutlar_.calistir(QStringLiteral("Cmd
 
 void frmBankaListesi::baslat() {
   const Donem& donem = durum().donem;
-  if (!hazirSatirlar_) {
+  const bool hazir = hazirSatirlar_;
+  if (!hazir) {
     onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(donem.SabitDb, donem.BordroDb, kFormAdi, donem.Ay);
     if (!BilgiHazirla()) return;
   }
@@ -597,8 +601,9 @@ void frmBankaListesi::baslat() {
     }
   }
 
-  const BankaListesiBaskisi baski = BaslikTasi();
-  ArDigerListelerBos toplu;
+  BankaListesiBaskisi baski = BaslikTasi();
+  if (hazir) baski.basliklar = hazirBasliklar_;  // the caller's headings for the rows it gave
+  ArDigerListelerBos toplu(baski.listeBasligi());
   if (liste) {
     ArBankaListesi rapor(liste_.bilgi(), baski);
     rapor.run();
@@ -654,7 +659,7 @@ bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
   try {
     const std::optional<DisketDeseni> desen = DisketDeseniOku(donem.SabitDb, liste_.banka().bankaKodu);
     if (!desen) {
-      mvx::ui::warning(kDesenYok, QStringLiteral("Uyarı"), this);
+      mvx::ui::warning(DisketRetMesaji(kDesenYok), QStringLiteral("Uyarı"), this);
       return false;
     }
     const OnBilgiBaglami b{liste_.banka(), donem.Ay, donem.CalismaYili, donem.KurumAdi,
@@ -664,7 +669,7 @@ bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
     if (sonuc) yollar_.bankaDosyasi = sonuc->dosya;
     return true;
   } catch (const IsHatasi& e) {
-    mvx::ui::warning(e.mesaj(), QStringLiteral("Uyarı"), this);
+    mvx::ui::warning(DisketRetMesaji(e.mesaj()), QStringLiteral("Uyarı"), this);
     return false;
   }
 }

@@ -14,6 +14,7 @@
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/GridGorunumu.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
@@ -65,6 +66,7 @@ KrmBankaFormu::KrmBankaFormu(const EkranHaklari& haklar, const QString& listeAdi
                              QWidget* parent)
     : QDialog(parent), haklar_(haklar), listeAdi_(listeAdi) {
   setObjectName(listeAdi);
+  Kabuk::AyaBagli(this);  // the working month's list: a month change opens it anew
   setWindowTitle(genelmodule::FormCaption(baslik));
   durum().AcilanFormAdi = listeAdi;
   durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it

@@ -2,6 +2,7 @@
 
 #include "common/Durum.h"
 #include "common/Hata.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/FormProcedures.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ListeMotoru.h"
@@ -172,8 +173,14 @@ void ListeIlerlemeCercevesi::sifirla() {
 // ---- ListeFormu ----
 
 ListeFormu::ListeFormu(ListeMotoru& motor, const QString& baslik, QWidget* parent)
-    : QDialog(parent), motor_(&motor) {
+    : ListeFormu(motor, baslik, ListeFormuAyarlari{}, parent) {}
+
+ListeFormu::ListeFormu(ListeMotoru& motor, const QString& baslik, const ListeFormuAyarlari& ayarlar, QWidget* parent)
+    : QDialog(parent), motor_(&motor), buyut_(ayarlar.buyut) {
   setObjectName(motor.listeAdi());
+  // The persons, choices and caption are those of the working month: a month change opens the
+  // list anew.
+  Kabuk::AyaBagli(this);
   durum().AcilanFormAdi = motor.listeAdi();
   setWindowTitle(genelmodule::FormCaption(baslik));
 
@@ -185,13 +192,14 @@ ListeFormu::ListeFormu(ListeMotoru& motor, const QString& baslik, QWidget* paren
   siralama_->setObjectName(QStringLiteral("fraSiralama"));
   siralamaDuzeni_ = new QVBoxLayout(siralama_);
   secenekDuzeni->addWidget(siralama_);
+  siralama_->setVisible(ayarlar.siralama);
   ana->addWidget(secenekler_);
 
   auto* personel = new QGroupBox(QStringLiteral("Personel Seçimi"), this);
   personel->setObjectName(QStringLiteral("fraPersonelSecimi"));
   auto* personelDuzeni = new QVBoxLayout(personel);
   tablo_ = new GridView(personel);
-  tablo_->setObjectName(QStringLiteral("vspPersonel"));
+  tablo_->setObjectName(ayarlar.izgaraAdi);
   personelDuzeni->addWidget(tablo_);
   ana->addWidget(personel, 1);
 
@@ -206,12 +214,13 @@ ListeFormu::ListeFormu(ListeMotoru& motor, const QString& baslik, QWidget* paren
     dugmeler->addWidget(d);
     return d;
   };
-  QPushButton* isaretsiz = dugme(QStringLiteral("Cmd_Isaretsiz"), QStringLiteral("Tümü İşaretsiz"));
-  QPushButton* isaretli = dugme(QStringLiteral("Cmd_Isaretli"), QStringLiteral("Tümü İşaretli"));
+  QPushButton* isaretsiz = dugme(ayarlar.isaretsizAdi, QStringLiteral("Tümü İşaretsiz"));
+  QPushButton* isaretli = dugme(ayarlar.isaretliAdi, QStringLiteral("Tümü İşaretli"));
   dugmeler->addStretch(1);
   QPushButton* onay = dugme(QStringLiteral("cmdOnay"), QStringLiteral("Onay Seçimi"));
-  yazdir_ = dugme(QStringLiteral("Yazdir"), QStringLiteral("&Liste Al"));
-  QPushButton* cikis = dugme(QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
+  onay->setVisible(ayarlar.onayDugmesi);
+  yazdir_ = dugme(ayarlar.yazdirAdi, ayarlar.yazdirYazisi);
+  QPushButton* cikis = dugme(ayarlar.cikisAdi, QStringLiteral("Çı&kış (Esc)"));
   ana->addLayout(dugmeler);
 
   motor.personelYukle();
@@ -227,7 +236,7 @@ ListeFormu::ListeFormu(ListeMotoru& motor, const QString& baslik, QWidget* paren
 
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->bindCaptionKeys();                     // Esc
-  davranis_->bindKey(QKeyCombination(Qt::Key_F7), yazdir_);
+  if (ayarlar.f7) davranis_->bindKey(QKeyCombination(Qt::Key_F7), yazdir_);
 }
 
 ListeFormu::~ListeFormu() = default;
@@ -270,9 +279,19 @@ void ListeFormu::setOnizleyici(Onizleyici onizleyici) { onizleyici_ = std::move(
 
 void ListeFormu::listeAl() {
   if (ilerleme_->calisiyor() || !yazdir_->isEnabled()) return;
+  listeAlinacak();
+  if (const QString ret = motor_->denetle(); !ret.isEmpty()) {
+    mvx::ui::warning(ret, {}, this);
+    return;
+  }
   ilerleme_->calistir(yazdir_, [&] {
     try {
       std::unique_ptr<rpt::Report> rapor = motor_->hazirla(*ilerleme_);
+      if (!rapor && ilerleme_->iptalIstendi()) return true;
+      if (const QStringList uyarilar = motor_->uyarilar(); !uyarilar.isEmpty())
+        mvx::ui::warning(QStringLiteral("Liste hazırlanırken aşağıdakiler bulundu; liste bunlar olmadan hazırlandı:\n") +
+                             uyarilar.join(u'\n'),
+                         {}, this);
       if (!rapor) return true;
       if (onizleyici_)
         onizleyici_(*rapor, this);
@@ -292,7 +311,7 @@ void ListeFormu::listeAl() {
 
 void ListeFormu::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  setWindowState(windowState() | Qt::WindowMaximized);
+  if (buyut_) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void ListeFormu::closeEvent(QCloseEvent* event) {

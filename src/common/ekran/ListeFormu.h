@@ -11,7 +11,9 @@
 //   ListeFormu           the list form: the grid vspPersonel over a ListeMotoru, the frames
 //                        "Sıralama" and "Liste Bilgileri", the buttons Cmd_Isaretsiz,
 //                        Cmd_Isaretli, cmdOnay, Yazdir (F7), Cmd_Cikis (Esc) and the progress
-//                        frame; "&Liste Al" runs the engine and previews its layout.
+//                        frame; "&Liste Al" runs the engine and previews its layout. It
+//                        follows the working month (common/ekran/AyaBagli.h): a month change
+//                        opens it anew.
 //
 //   auto* form = new ListeFormu(motor, "ASKERLİK KESİNTİ LİSTESİ", parent);
 //   form->siralamaSecenegiEkle("op1", "Personel No", 1);
@@ -117,6 +119,22 @@ class ListeIlerlemeCercevesi : public QFrame, public ListeIlerleme {
   bool calisiyor_ = false;
 };
 
+// The names, captions and keys of a list form where they differ from the pattern's (as the
+// contract payroll forms have them: vaSpread1, CmdSign, CmdUnsign, CmdPrint "&Liste Al" without
+// F7, CmdExit).
+struct ListeFormuAyarlari {
+  QString izgaraAdi = QStringLiteral("vspPersonel");
+  QString isaretliAdi = QStringLiteral("Cmd_Isaretli");
+  QString isaretsizAdi = QStringLiteral("Cmd_Isaretsiz");
+  QString yazdirAdi = QStringLiteral("Yazdir");
+  QString yazdirYazisi = QStringLiteral("&Liste Al");
+  bool f7 = true;         // F7 presses the list button
+  QString cikisAdi = QStringLiteral("Cmd_Cikis");
+  bool onayDugmesi = true;   // "Onay Seçimi"
+  bool siralama = true;      // the frame "Sıralama"
+  bool buyut = true;         // the form keeps itself maximised
+};
+
 class ListeFormu : public QDialog {
   Q_OBJECT
  public:
@@ -126,6 +144,8 @@ class ListeFormu : public QDialog {
   // (personelYukle) and sets the caption (the title with the working month and year). The engine
   // must outlive the form.
   ListeFormu(ListeMotoru& motor, const QString& baslik, QWidget* parent = nullptr);
+  ListeFormu(ListeMotoru& motor, const QString& baslik, const ListeFormuAyarlari& ayarlar,
+             QWidget* parent = nullptr);
   ~ListeFormu() override;
 
   ListeMotoru& motor() const { return *motor_; }
@@ -135,6 +155,7 @@ class ListeFormu : public QDialog {
   mvx::ui::FormBehavior* davranis() const { return davranis_; }
   // The frame "Liste Bilgileri", where a form adds its own choices.
   QGroupBox* secenekCercevesi() const { return secenekler_; }
+  QPushButton* yazdirDugmesi() const { return yazdir_; }
 
   // An option button of the frame "Sıralama".
   QRadioButton* siralamaSecenegiEkle(const QString& ad, const QString& yazi, int anahtar,
@@ -149,10 +170,13 @@ class ListeFormu : public QDialog {
   void setOnizleyici(Onizleyici onizleyici);
 
  public slots:
-  // "&Liste Al": the engine's print run with the progress frame shown, then the preview.
+  // "&Liste Al": the engine's refusal said, or its print run with the progress frame shown, what
+  // it could not read said, then the preview.
   void listeAl();
 
  protected:
+  // Just before a run of "&Liste Al" (also one the engine refuses): the form's own step.
+  virtual void listeAlinacak() {}
   void showEvent(QShowEvent* event) override;
   // While a run is going on, closing the form asks the run to stop instead.
   void closeEvent(QCloseEvent* event) override;
@@ -167,6 +191,7 @@ class ListeFormu : public QDialog {
   QVBoxLayout* siralamaDuzeni_;
   QGroupBox* secenekler_;
   QPushButton* yazdir_;
+  bool buyut_ = true;
   std::function<void(QWidget*)> onaySecimi_;
   Onizleyici onizleyici_;
 };

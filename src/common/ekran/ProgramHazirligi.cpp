@@ -22,6 +22,7 @@ bool programiHazirla(const QString& uygulamaAdi) {
     return false;
   }
   durum().ProgramYolu = klasor;
+  yarimKalanlariTemizle(klasor);
   return true;
 }
 

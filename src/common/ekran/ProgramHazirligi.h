@@ -7,7 +7,8 @@ namespace mvx::common {
 
 // The start shared by both programs, after the QApplication exists: the application's name,
 // the regional conventions, the program folder from the arguments, made and checked, into
-// Durum::ProgramYolu. False (after a Turkish message) when the folder cannot be used.
+// Durum::ProgramYolu, and what a killed program left removed (yarimKalanlariTemizle). False
+// (after a Turkish message) when the folder cannot be used.
 bool programiHazirla(const QString& uygulamaAdi);
 
 }  // namespace mvx::common

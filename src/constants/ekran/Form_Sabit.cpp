@@ -22,13 +22,16 @@
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/SabitKurumAktar.h"
+#include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "constants/YillikDegerler.h"
 #include "constants/ekran/RakamKutusu.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
 #include "constants/izgara/AylikIzgaralar.h"
@@ -51,6 +54,7 @@
 #include "platform/ui/NumberEdit.h"
 #include "common/DonemKancalari.h"
 #include "platform/ui/WindowPlacement.h"
+#include "shell/AyDegisimi.h"
 #include "shell/EkranKaydi.h"
 
 using mvx::ui::Answer;
@@ -62,6 +66,8 @@ using SabitEkran::Kip;
 namespace {
 
 constexpr int kAySayisi = 22;
+// The colour of a yearly field the month has no value for.
+const QColor kBosYillikRengi(255, 240, 160);
 
 const QString kEmekliPanelleri[] = {
     QStringLiteral("Emekli Kesenekleri 5434 Sayılı Kanun Hükmünde Olan Personeller İçin"),
@@ -127,6 +133,7 @@ Form_Sabit::Form_Sabit(const EkranHaklari& haklar, QWidget* parent) : QDialog(pa
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->setFocusColourEnabled(true);
+  Kabuk::AyaBagli(this);
   olustur();
 
   davranis_->bindKey(QKeyCombination(Qt::Key_F2), cmdKayit_);
@@ -274,6 +281,13 @@ void Form_Sabit::olustur() {
   aciklamaPaneliKur();
   aylarPaneliKur();
   kurumlarPaneliKur();
+
+  // The note on the month's empty yearly values, above the bottom row.
+  lblBosYillik_ = new QLabel(this);
+  lblBosYillik_->setObjectName(QStringLiteral("lblBosYillikDegerler"));
+  lblBosYillik_->setWordWrap(true);
+  lblBosYillik_->hide();
+  ana->addWidget(lblBosYillik_);
 
   // Bottom row.
   auto* alt = new QHBoxLayout;
@@ -930,8 +944,9 @@ void Form_Sabit::ayiOku(int ay) {
   ay_ = ay;
   tazminat_->yukle(ay);
   gosterge_->yukle(ay);
-  const auto kayit = Sabitler::SabitBilgileriOku(bordro, ay);
-  yuklenen_ = kayit;
+  // What a save could write, as stored now: the save compares the parts it writes with it.
+  yuklenen_ = Sabitler::AyGorunumuOku(bordro, durum().SabitDb, durum().AktifKurumNo, ay);
+  const std::optional<Sabitler::SabitBilgileri>& kayit = yuklenen_->satir;
   if (kayit) {
     for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
       if (a.sutun) metinYaz(QString::fromUtf8(a.kontrol), SabitEkran::GosterilenMetin(*kayit, a));
@@ -974,8 +989,60 @@ void Form_Sabit::ayiOku(int ay) {
                QStringLiteral("SELECT OkulMebsisNo FROM Okullar WHERE OkulNo = ?"), {durum().AktifKurumNo})));
   for (SabitIzgara::SabitIzgarasi* iz : izgaralar_) iz->degisiklikSifirla();
   onay_->degisiklikSifirla();
+  bosYillikDegerleriGoster();
   mesgul_ = false;
   KayitPasif();
+}
+
+QWidget* Form_Sabit::sutunAlani(const char* sutun) const {
+  for (const SabitEkran::Alan& a : SabitEkran::Alanlar())
+    if (a.sutun && QString::fromUtf8(a.sutun).compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0)
+      return alanlar_.value(QString::fromUtf8(a.kontrol));
+  return nullptr;
+}
+
+void Form_Sabit::bosYillikDegerleriGoster() {
+  QList<const Sabitler::YillikSutun*> bos;
+  QStringList engelleyen, diger;
+  if (yuklenen_ && yuklenen_->satir) {
+    const Sabitler::SabitBilgileri& satir = *yuklenen_->satir;
+    bool dilimVar = true;
+    try {
+      dilimVar = !Sabitler::GelirVergisiDilimleriOku(durum().BordroDb, ay_).empty();
+    } catch (const mvx::db::DbError&) {
+      // Unreadable brackets are the grid's to report.
+    }
+    engelleyen = Sabitler::HesabiEngelleyenBoslar(satir, ay_, dilimVar);
+    bos = Sabitler::BosYillikSutunlar(satir);
+    for (const Sabitler::YillikSutun* y : bos)
+      if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
+  }
+  // Each yearly field shows whether it is empty.
+  bool renkli = false;
+  for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar()) {
+    QWidget* w = sutunAlani(y.sutun);
+    if (!w) continue;
+    const bool bosAlan = bos.contains(&y);
+    renkli = renkli || bosAlan;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, bosAlan ? kBosYillikRengi : QPalette().color(QPalette::Base));
+    w->setPalette(p);
+  }
+  QStringList satirlar;
+  if (!engelleyen.isEmpty())
+    satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
+  if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
+  if (satirlar.isEmpty()) {
+    lblBosYillik_->clear();
+    lblBosYillik_->hide();
+    return;
+  }
+  if (renkli) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
+  lblBosYillik_->setText(satirlar.join(u' '));
+  QPalette p = lblBosYillik_->palette();
+  p.setColor(QPalette::WindowText, engelleyen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));
+  lblBosYillik_->setPalette(p);
+  lblBosYillik_->show();
 }
 
 // ---- saving ------------------------------------------------------------------------------------
@@ -1029,6 +1096,23 @@ Sabitler::AySabitleri Form_Sabit::ekranVerisi() const {
   return d;
 }
 
+void Form_Sabit::degisenleriAyir(Sabitler::AySabitleri& d) const {
+  // The row's columns whose values differ from the row as loaded (every one for a month that had
+  // no row), the grids the user edited and a changed ministry code: nothing else is written, so
+  // that another user's change of the rest stays. The title grid's cells are stored as they are
+  // typed and are not written again here.
+  if (yuklenen_ && yuklenen_->satir)
+    d.sutunlar = d.sutunlar.isEmpty() ? QStringList()
+                                      : Sabitler::SabitBaglantisi().differences(*yuklenen_->satir, d.kayit, d.sutunlar);
+  if (!SpGelirVergisi->degisti()) d.vergiDilimleri.reset();
+  if (!SpLojmanTazminati->degisti()) d.lojmanTazminatlari.reset();
+  if (!vaEmekliTazminatOran->degisti()) d.emekliTazminatOranlari.reset();
+  if (!Sp_Ozel_Kesintiler->degisti()) d.ozelKesintiler.reset();
+  if (!Sp_Diger_Kesintiler->degisti()) d.digerKesintiAdlari.reset();
+  if (!vspSozlesmeliYil->degisti()) d.sozlesmeYilOranlari.reset();
+  if (d.mebsisNo && yuklenen_ && d.mebsisNo->trimmed() == yuklenen_->mebsisNo) d.mebsisNo.reset();
+}
+
 void Form_Sabit::KurumAdiGuncelle() {
   const QString ad = metin(QStringLiteral("W_OKUL_ADI")).trimmed();
   try {
@@ -1060,28 +1144,31 @@ bool Form_Sabit::KAYITET() {
     const QString eskiAd = durum().AktifKurumAdi;
     try {
       Sabitler::AySabitleri d = ekranVerisi();
-      // What another user saved in this month since it was loaded is not overwritten silently.
-      const std::optional<Sabitler::SabitBilgileri> gorulen = Sabitler::SabitBilgileriOku(bordro, ay_);
-      if (!Sabitler::BaskasininDegistirdikleri(bordro, ay_, yuklenen_, d.sutunlar).isEmpty()) {
-        mvx::ui::MessageRequest soru{Sabitler::kBaskaKullaniciDegistirdi, QStringLiteral("Uyarı"), Icon::Question,
-                                     Buttons::YesNo, Answer::No};
-        if (mvx::ui::showMessage(soru, this) != Answer::Yes) return false;
-      }
-      // One unit across both databases: the shared database's part (the institution's name and
-      // codes, the contract bands) commits only after the payroll part (the month's row, its
-      // tables and the title grid) has; a failure anywhere leaves both as they were.
-      mvx::db::UnitOfWork sabitIs(sabit);
-      mvx::db::UnitOfWork bordroIs(bordro);
-      // Changed again between the question and this unit of work: nothing is written.
-      if (!Sabitler::BaskasininDegistirdikleri(bordro, ay_, gorulen, d.sutunlar).isEmpty())
-        throw IsHatasi(QStringLiteral("Kayıt bu arada yeniden değiştirildi; lütfen tekrar kaydediniz."));
-      kurumAdiDegisti_ = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
-      if (kurumAdiDegisti_) KurumAdiGuncelle();
-      Sabitler::AySabitleriniKaydet(bordro, sabit, durum().AktifKurumNo, ay_, d);
-      tazminat_->kaydet(ay_);
-      bordroIs.commit();
-      sabitIs.commit();
-      yuklenen_ = Sabitler::SabitBilgileriOku(bordro, ay_);
+      degisenleriAyir(d);
+      const bool adDegisti = metin(QStringLiteral("W_OKUL_ADI")).trimmed() != eskiAd.trimmed();
+      const Sabitler::AyGorunumu yuklenen = yuklenen_.value_or(Sabitler::AyGorunumu{});
+      // What another user saved since the month was loaded is not overwritten silently: the parts
+      // this save writes are compared with what is stored now. One unit across both databases: the
+      // shared database's part (the institution's name and codes, the contract bands) commits only
+      // after the payroll part (the month's row and its tables) has; a failure anywhere leaves
+      // both as they were.
+      const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
+          {&sabit, &bordro}, yuklenen,
+          [&] { return Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_); },
+          [&](const Sabitler::AyGorunumu& simdi, const Sabitler::AyGorunumu& once) {
+            return !Sabitler::YazilanFarklari(simdi, once, d).isEmpty() || (adDegisti && simdi.kurumAdi != once.kurumAdi);
+          },
+          Cakisma::EkranSorusu(this),
+          [&](const Sabitler::AyGorunumu&) {
+            kurumAdiDegisti_ = adDegisti;
+            if (kurumAdiDegisti_) KurumAdiGuncelle();
+            Sabitler::AySabitleriniKaydet(bordro, sabit, durum().AktifKurumNo, ay_, d);
+            return true;
+          },
+          QStringLiteral("Form_Sabit:KAYITET"));
+      if (sonuc != Cakisma::Sonuc::Kaydedildi) return false;  // the other user's values stay
+      yuklenen_ = Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_);
+      bosYillikDegerleriGoster();
     } catch (const std::exception& e) {
       durum().AktifKurumAdi = eskiAd;
       kurumAdiDegisti_ = false;
@@ -1113,13 +1200,30 @@ void Form_Sabit::donemNesneleriniYenile() {
 
 void Form_Sabit::AyDegistir(int ay) {
   if (!Sabitler::GecerliAy(ay)) return;
-  ButonPasif();
-  SabitBilgileriOku(ay);
-  CalismaDonemi::AyiAyarla(durum().donem, ay);
-  ButonAktif();
+  // The month is the program's: the open screens of the month (this one too) are asked about
+  // their unsaved changes first and show the new month afterwards.
+  if (!Kabuk::AyiDegistir([this, ay] {
+        ButonPasif();
+        SabitBilgileriOku(ay);
+        CalismaDonemi::AyiAyarla(durum().donem, ay);
+        ButonAktif();
+        KayitPasif();
+        donemNesneleriniYenile();
+      }, this)) {
+    ayMenusunuIsaretle(ay_);
+    return;
+  }
   ayMenusunuIsaretle(ay);
+  baslikYaz();
+}
+
+void Form_Sabit::AyDegisti() {
+  // Another window changed the month: this one shows it (its edits were asked about first).
+  ButonPasif();
+  SabitBilgileriOku(durum().AktifAy);
+  ButonAktif();
+  ayMenusunuIsaretle(durum().AktifAy);
   KayitPasif();
-  donemNesneleriniYenile();
   baslikYaz();
 }
 

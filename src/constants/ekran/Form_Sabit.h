@@ -76,6 +76,8 @@ class Form_Sabit : public QDialog {
   bool KAYITET();
   // "Ay Değiştir": reads `ay` (1..22) and makes it the program's working month.
   void AyDegistir(int ay);
+  // The month was changed by another window: the form shows the new month.
+  Q_INVOKABLE void AyDegisti();
   // "&Sabit Bilgileri İptal Et": asks, then deletes the month's Sabit_Bilgiler row.
   bool SabitBilgileriIptalEt();
   // "Varsayılanları Yükle": the default loader of the tab in front.
@@ -133,10 +135,15 @@ class Form_Sabit : public QDialog {
   bool yazmaHakkiVar();
   bool alanlariDenetle();
   Sabitler::AySabitleri ekranVerisi() const;
+  void degisenleriAyir(Sabitler::AySabitleri& d) const;  // a save writes what the user changed
   void KurumAdiGuncelle();
   void baslikYaz();
   void ayMenusunuIsaretle(int ay);
   void kismiZamanliUcretHesapla();
+  // The note and the colours that show which yearly values of the month (as stored) are empty.
+  void bosYillikDegerleriGoster();
+  // The entry field of a Sabit_Bilgiler column; nullptr when the screen shows none.
+  QWidget* sutunAlani(const char* sutun) const;
 
   QString metin(const QString& kontrol) const;
   void metinYaz(const QString& kontrol, const QString& deger);
@@ -149,6 +156,7 @@ class Form_Sabit : public QDialog {
   QLabel* lblSgkIpucu_ = nullptr;
   QLabel* lblAsgariUcret_ = nullptr;
   QLabel* lblNetAsgari_ = nullptr;
+  QLabel* lblBosYillik_ = nullptr;  // "lblBosYillikDegerler": the month's empty yearly values
 
   QPushButton* cmdVarsayilanlariAktar = nullptr;
   QPushButton* cmdIptal = nullptr;
@@ -187,9 +195,9 @@ class Form_Sabit : public QDialog {
   QList<SabitIzgara::SabitIzgarasi*> izgaralar_;  // the grids whose edits mark the screen changed
 
   int ay_ = 0;                       // the month shown
-  // The month's Sabit_Bilgiler row as it was loaded (std::nullopt: none), to see at the save
-  // whether another user changed it meanwhile.
-  std::optional<Sabitler::SabitBilgileri> yuklenen_;
+  // What a save could write, as stored when the month was loaded, to see at the save whether
+  // another user changed what it writes meanwhile.
+  std::optional<Sabitler::AyGorunumu> yuklenen_;
   bool mesgul_ = false;              // a load or a save runs: its own writes are no edits
   bool henuzEtkinlesmedi_ = true;    // until the first activation
   bool kurumAdiDegisti_ = false;

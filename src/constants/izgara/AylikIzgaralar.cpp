@@ -21,7 +21,7 @@ const SayiBicimi kBosSifirliTutar{2, 0, kEnBuyukTutar, true, true};
 const SayiBicimi kEkGosterge{0, 0, 999999999, false, false};
 // The pension-allowance rate of a band is a percentage of the indicator, not of a whole: the
 // default bands reach 240, so rates up to 999 are taken.
-const SayiBicimi kEmekliOrani{2, 0, 999, false, false};
+const SayiBicimi kEmekliOrani{2, 0, 999, false, false, kOranOndaligi};
 
 void basliklar(mvx::grid::Sheet& s, const QStringList& adlar) {
   for (int c = 1; c <= adlar.size(); ++c) s.setText(0, c, adlar[c - 1]);
@@ -40,7 +40,7 @@ GelirVergisiIzgarasi::GelirVergisiIzgarasi(const EkranHaklari& haklar, QWidget* 
   basliklar(tablo(), {QStringLiteral("Başlangıç"), QStringLiteral("Bitiş"), QStringLiteral("Oran (%)")});
   sayiSutunu(1, kBosSifirliTutar);
   sayiSutunu(2, kBosSifirliTutar);
-  sayiSutunu(3, SayiBicimi{2, 0, 100, true, true});
+  sayiSutunu(3, SayiBicimi{2, 0, 100, true, true, kOranOndaligi});
 }
 
 void GelirVergisiIzgarasi::yukle(int ay) { goster(Sabitler::GelirVergisiDilimleriOku(durum().BordroDb, ay)); }
@@ -204,7 +204,7 @@ SozlesmeYilIzgarasi::SozlesmeYilIzgarasi(const EkranHaklari& haklar, QWidget* pa
   basliklar(tablo(), {QStringLiteral("Başlangıç Yıl"), QStringLiteral("Bitiş Yıl"), QStringLiteral("Oran (%)")});
   sayiSutunu(1, SayiBicimi{0, 0, 999, false, false});
   sayiSutunu(2, SayiBicimi{0, 0, 999, false, false});
-  sayiSutunu(3, SayiBicimi{2, 0, 999.99, false, false});
+  sayiSutunu(3, SayiBicimi{2, 0, 999.99, false, false, kOranOndaligi});
 }
 
 void SozlesmeYilIzgarasi::yukle(int) {

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "engine/ListeOnaylari.h"
+#include "platform/text/Turkish.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitKodlamalari.h"
@@ -52,9 +54,18 @@ std::array<QString, kOnayKutuSayisi> OnaylariOlustur(const Yetkililer& y, const 
           QStringLiteral("Saymanlık"),      s.kurumSaymanlikAdi.trimmed(),            QString()};
 }
 
+namespace {
+// The name with the word appended, unless it already ends with it ("... MÜDÜRLÜĞÜ").
+QString sonunaEkle(const QString& ad, const QString& kelime) {
+  const QString a = ad.trimmed();
+  if (mvx::text::upperTr(a).endsWith(kelime)) return a;
+  return a + u' ' + kelime;
+}
+}  // namespace
+
 std::array<QString, kBaslikSatirSayisi> ResmiBaslikOlustur(const QString& il, const QString& kurumAdi) {
-  return {QStringLiteral("T.C."), il.trimmed() + QStringLiteral(" VALİLİĞİ"),
-          kurumAdi.trimmed() + QStringLiteral(" MÜDÜRLÜĞÜ"), QString()};
+  return {QStringLiteral("T.C."), sonunaEkle(il, QStringLiteral("VALİLİĞİ")),
+          sonunaEkle(kurumAdi, QStringLiteral("MÜDÜRLÜĞÜ")), QString()};
 }
 
 std::array<QString, kOnayKutuSayisi> OnaySatirlariCoz(const std::array<QString, 5>& sutunlar) {
@@ -89,6 +100,7 @@ QString BaslikSutunuYaz(const std::array<QString, kBaslikSatirSayisi>& satirlar)
 
 int ListeOnaylariniVarsayilanYap(const db::Database& sabitDb) {
   db::UnitOfWork is(sabitDb);
+  genelmodule::ListeBilgileriVarsayilan(sabitDb);
   const qint64 n = sabitDb.execute(
       QStringLiteral("UPDATE ListeBilgileri SET ListeOnaySayisi = 5, ListeOnayOrtala = 0, ListeOnay1 = ?, "
                      "ListeOnay2 = ?, ListeOnay3 = ?, ListeOnay4 = ?, ListeOnay5 = ?"),

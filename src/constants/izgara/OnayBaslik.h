@@ -51,7 +51,8 @@ SaymanlikBilgileri SaymanlikBilgileriOku(const mvx::db::Database& bordroDb, int 
 // The fifteen approval lines "&Onayları Oluştur" fills (texts trimmed, name and surname joined
 // with one space): Düzenleyen, Tahakkuk Amiri, İta Amiri, Sayman, Saymanlık.
 std::array<QString, kOnayKutuSayisi> OnaylariOlustur(const Yetkililer& y, const SaymanlikBilgileri& s);
-// "&Resmi Başlık Oluştur": "T.C.", "<il> VALİLİĞİ", "<kurum> MÜDÜRLÜĞÜ", "".
+// "&Resmi Başlık Oluştur": "T.C.", "<il> VALİLİĞİ", "<kurum> MÜDÜRLÜĞÜ", "" (a province or an
+// institution whose name already ends so is not named twice).
 std::array<QString, kBaslikSatirSayisi> ResmiBaslikOlustur(const QString& il, const QString& kurumAdi);
 
 // Reading back: the five columns joined, a blank appended, padded to 450 characters; line i is
@@ -63,9 +64,11 @@ std::array<QString, 5> OnaySutunlariYaz(const std::array<QString, kOnayKutuSayis
 std::array<QString, kBaslikSatirSayisi> BaslikSatirlariCoz(const QString& sutun);
 QString BaslikSutunuYaz(const std::array<QString, kBaslikSatirSayisi>& satirlar);
 
-// "Onayları Listelere Aktar": every printed list's row of ListeBilgileri (shared database) gets
-// its approval choices reset to all five approvals (ListeOnaySayisi 5, ListeOnayOrtala 0,
-// ListeOnay1..5 true), in one unit of work. Returns the number of rows reset. Throws DbError.
+// "Onayları Listelere Aktar": every standard printed list gets its row of ListeBilgileri (shared
+// database), made when missing, so that a fresh installation's lists print their approvals; then
+// every list's row gets its approval choices reset to all five approvals (ListeOnaySayisi 5,
+// ListeOnayOrtala 0, ListeOnay1..5 true), in one unit of work. Returns the number of rows reset.
+// Throws DbError or IsHatasi.
 int ListeOnaylariniVarsayilanYap(const mvx::db::Database& sabitDb);
 
 // ---- the panel ------------------------------------------------------------------------------

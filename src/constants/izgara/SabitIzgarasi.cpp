@@ -13,8 +13,18 @@ using mvx::grid::CellRange;
 using mvx::ui::NumberEdit;
 
 QString SayiMetni(const Para& deger, const SayiBicimi& bicim) {
-  if (bicim.sifirBos && deger.roundHalfAwayFromZero(bicim.ondalik).isZero()) return {};
-  return deger.toRegionalText(bicim.ondalik, bicim.binlik);
+  const int enFazla = bicim.kaydedilenOndalik();
+  if (bicim.sifirBos && deger.roundHalfAwayFromZero(enFazla).isZero()) return {};
+  QString metin = deger.toRegionalText(enFazla, bicim.binlik);
+  // Places beyond the shown ones are dropped while they are 0 (and the "," with them).
+  if (enFazla > bicim.ondalik) {
+    const qsizetype virgul = metin.lastIndexOf(u',');
+    qsizetype son = metin.size();
+    while (son > virgul + 1 + bicim.ondalik && metin.at(son - 1) == u'0') --son;
+    if (son == virgul + 1) son = virgul;
+    metin.truncate(son);
+  }
+  return metin;
 }
 
 SabitIzgarasi::SabitIzgarasi(const EkranHaklari& haklar, const QString& ad, int satir, int sutun, QWidget* parent)
@@ -109,8 +119,10 @@ void SabitIzgarasi::hucreDegisti(int sutun, int satir) {
   if (const SayiBicimi* b = bicim(sutun)) {
     const QString yazilan = tablo().text(satir, sutun);
     // Whole-number columns still take "1500,7" (shown and stored rounded), so they read with two
-    // places; the "." rule is the same for all.
-    const NumberEdit::Result okunan = NumberEdit::read(yazilan, std::max(b->ondalik, 2), b->enAz, b->enCok);
+    // places; a rate column takes the places its stored column holds; the "." rule is the same
+    // for all.
+    const NumberEdit::Result okunan =
+        NumberEdit::read(yazilan, std::max(b->kaydedilenOndalik(), 2), b->enAz, b->enCok);
     switch (okunan.reading) {
       case NumberEdit::Reading::Empty:
         tablo().setText(satir, sutun, QString());

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <QWidget>
 #include <vector>
 
@@ -31,12 +32,20 @@ inline const QString kYetkiBasligi = QStringLiteral("Nuvex Kestrov");
 
 // How a number column reads and shows its cells.
 struct SayiBicimi {
-  int ondalik = 2;                    // places after ","
+  int ondalik = 2;                    // places after "," always shown
   double enAz = 0;                    // accepted range
   double enCok = 999999999999.99;
   bool binlik = true;                 // shown with "." thousands marks
   bool sifirBos = false;              // 0 is shown as an empty cell
+  // The places a typed value keeps; -1: `ondalik`. A rate column takes the four places its
+  // stored column holds and shows those beyond `ondalik` only when they are not 0 ("95", "47,5").
+  int enFazlaOndalik = -1;
+  int kaydedilenOndalik() const { return enFazlaOndalik < 0 ? ondalik : std::max(ondalik, enFazlaOndalik); }
 };
+
+// A rate or point column: whole numbers shown as such, up to the four places the stored column
+// holds (Double and Currency columns are read as four-decimal amounts).
+inline constexpr int kOranOndaligi = 4;
 
 // The display text of a value in a column of this form ("1.234,50"; "" for 0 with sifirBos).
 QString SayiMetni(const Para& deger, const SayiBicimi& bicim);

@@ -34,7 +34,8 @@ QString DegerSutunuAdi(DegerSutunu sutun) {
 
 SayiBicimi DegerSutunuBicimi(DegerSutunu sutun) {
   if (sutun == DegerSutunu::Tutar) return SayiBicimi{2, 0, 99999999999.99, true, false};
-  return SayiBicimi{0, 0, 999999, false, false};
+  // Points and rates are Double columns: "47,5" stays 47,5.
+  return SayiBicimi{0, 0, 999999, false, false, kOranOndaligi};
 }
 
 QString TazminatSutunu::baslik() const { return ad + QStringLiteral(" (") + harf + u')'; }

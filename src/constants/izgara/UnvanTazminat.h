@@ -35,7 +35,8 @@ enum class DegerSutunu { Puan, Oran, Tutar };
 // "P", "E", "G", "C" -> Sb_Puan; "O", "A", "B" -> Sb_Oran; any other (also none) -> Sb_Tutar.
 DegerSutunu HarfinDegerSutunu(const QString& harf);
 QString DegerSutunuAdi(DegerSutunu sutun);  // "Sb_Puan", "Sb_Oran", "Sb_Tutar"
-// Whole numbers up to 999999 for points and rates; two decimals up to 99999999999,99 for amounts.
+// Points and rates up to 999999 with the four places their columns hold (a whole number shown
+// without places); two decimals up to 99999999999,99 for amounts.
 SayiBicimi DegerSutunuBicimi(DegerSutunu sutun);
 
 // One allowance column: its name and letter (both trimmed).

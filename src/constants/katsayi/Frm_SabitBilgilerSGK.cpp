@@ -33,6 +33,7 @@
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "shell/AyDegisimi.h"
 #include "shell/EkranKaydi.h"
 
 using Katsayi::Gosterim;
@@ -72,6 +73,7 @@ Frm_SabitBilgilerSGK::Frm_SabitBilgilerSGK(const EkranHaklari& haklar, QWidget* 
   setObjectName(QStringLiteral("Frm_SabitBilgilerSGK"));
   olustur();
   davranis_ = new ui::FormBehavior(this);
+  Kabuk::AyaBagli(this);  // it shows and saves the working month
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->setFocusColourEnabled(true);
   // The heading and approval lines only select their text on entry.

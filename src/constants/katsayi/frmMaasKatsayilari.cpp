@@ -23,6 +23,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "shell/AyDegisimi.h"
 
 using Katsayi::Gosterim;
 using Katsayi::Yazim;
@@ -43,6 +44,7 @@ frmMaasKatsayilari::frmMaasKatsayilari(const EkranHaklari& haklar, QWidget* pare
   olustur();
 
   davranis_ = new ui::FormBehavior(this);
+  Kabuk::AyaBagli(this);  // it shows and saves the working month
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->setFocusColourEnabled(true);
   davranis_->trackAllChanges();

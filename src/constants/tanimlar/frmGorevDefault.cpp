@@ -59,8 +59,8 @@ frmGorevDefault::frmGorevDefault(const Donem& donem, bool yazmaHakki, QWidget* p
   cikis->setObjectName(QStringLiteral("CmdCikis"));
   for (QPushButton* b : {tamam, cikis}) b->setAutoDefault(false);
   connect(tamam, &QPushButton::clicked, this, [this] {
-    Unvan_Tanimlamalari_Aktar();
-    accept();
+    // A refusal (nothing ticked, nothing to load) leaves the screen open to mend it.
+    if (Unvan_Tanimlamalari_Aktar()) accept();
   });
   connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -90,37 +90,48 @@ QSet<int> frmGorevDefault::secilenTurler() const {
 
 bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
   if (!davranis_->requireWriteRight()) return false;
-  if (!ui::askYesNo(QStringLiteral("Yüklemek istediğinizden emin misiniz?"), QStringLiteral("Varsayılan Yükle"),
-                    ui::Answer::Yes, this))
+  const QString baslik = QStringLiteral("Varsayılan Yükle");
+  // What there is to load is known before anything is asked: nothing to load is said once.
+  if (secilenTurler().isEmpty()) {
+    ui::info(QStringLiteral("Yüklenecek görevlerin kurum türünü bu ekranın \"Seç\" sütununda işaretleyiniz."), baslik, this);
     return false;
-  const QString grupMetni = donem_.GorevGrubu.trimmed();
-  const int grup = SabitTanimlar::GorevGrubuNo(grupMetni);
-  // The duty titles are not the institution's own: every institution of the group shares them.
-  if (!ui::askYesNo(QStringLiteral("Görev tanımları, %1 numaralı görev grubundaki bütün kurumlarca ortak "
-                                   "kullanılır; yükleme bu gruptaki bütün kurumların görev tanımlarını "
-                                   "değiştirecektir. Devam etmek istiyor musunuz?")
-                        .arg(grup),
-                    QStringLiteral("Varsayılan Yükle"), ui::Answer::No, this))
-    return false;
-
-  ui::BusyCursor bekle;
+  }
   // The file is read and checked before anything changes.
   SabitTanimlar::UnvanDosyasi dosya;
   try {
+    ui::BusyCursor bekle;
     // The program folder's file, else the one delivered with the program (like the templates).
     const QString ad = QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi);
     const QString yol = genelmodule::SablonBul(ad).value_or(QDir(donem_.ProgramYolu).filePath(ad));
     dosya = SabitTanimlar::UnvanDosyasiniOku(yol, secilenTurler());
   } catch (const std::exception& e) {
-    ui::setDefaultArrow();
-    ui::warning(SabitTanimlar::SablonHatasiMetni(e), QStringLiteral("Varsayılan Yükle"), this);
+    ui::warning(SabitTanimlar::SablonHatasiMetni(e), baslik, this);
     return false;
   }
+  if (dosya.satirlar.isEmpty()) {
+    QString metin = QStringLiteral("%1 dosyasında işaretlenen kurum türlerinin görevi yok; yüklenecek bir şey bulunamadı.")
+                        .arg(QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi));
+    if (!dosya.uyarilar.isEmpty()) metin += QStringLiteral("\nOkunamayan satırlar:\n") + dosya.uyarilar.join(u'\n');
+    ui::info(metin, baslik, this);
+    return false;
+  }
+  const QString grupMetni = donem_.GorevGrubu.trimmed();
+  const int grup = SabitTanimlar::GorevGrubuNo(grupMetni);
+  // One question: the duty titles are not the institution's own, every institution of the group
+  // shares them.
+  if (!ui::askYesNo(QStringLiteral("Yüklemek istediğinizden emin misiniz?\n\nGörev tanımları, %1 numaralı görev "
+                                   "grubundaki bütün kurumlarca ortak kullanılır; yükleme bu gruptaki bütün kurumların "
+                                   "görev tanımlarını değiştirecektir.")
+                        .arg(grup),
+                    baslik, ui::Answer::No, this))
+    return false;
+
+  ui::BusyCursor bekle;
   if (!dosya.uyarilar.isEmpty()) {
     ui::setDefaultArrow();
     ui::warning(QStringLiteral("%1 dosyasında okunamayan satırlar atlandı:\n%2")
                     .arg(QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi), dosya.uyarilar.join(u'\n')),
-                QStringLiteral("Varsayılan Yükle"), this);
+                baslik, this);
   }
   try {
     SabitTanimlar::UnvanTanimlamalariniYaz(donem_.BordroDb, donem_.SabitDb, donem_.Ay, grup, dosya,

@@ -66,7 +66,13 @@ void frmGorevTanimlari::olustur() {
   s.setFormat(CellRange::column(1), CellFormat::edit(30));
   s.setFormat(CellRange::column(2), CellFormat::edit(30));
   s.setFormat(CellRange::column(3), CellFormat::edit(7));
-  for (int c = 4; c <= kGorevSutunSayisi; ++c) s.setFormat(CellRange::column(c), CellFormat::number(2, 0, 0, false));
+  // Rates and points keep the four places their columns hold (two always shown); the contract
+  // amount and the indicators of the law 666 take two.
+  for (int c = 4; c <= kGorevSutunSayisi; ++c) {
+    const bool oranVeyaPuan = c <= 9 || c == kEkOdemeSutunu;
+    s.setFormat(CellRange::column(c), oranVeyaPuan ? CellFormat::number(4, 0, 0, false).showing(2)
+                                                   : CellFormat::number(2, 0, 0, false));
+  }
   s.setColHidden(1, true);
   s.setMaxRows(kEnAzSatir);
   grid_->setEnterAction(GridView::EnterAction::NextColThenRow);

@@ -14,6 +14,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/MessageService.h"
+#include "shell/AyDegisimi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -37,6 +38,7 @@ constexpr int kUst = 1005 / 15;
 frmSabit_Tazminat_Isimleri::frmSabit_Tazminat_Isimleri(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
   setObjectName(QStringLiteral("frmSabit_Tazminat_Isimleri"));
+  Kabuk::AyaBagli(this);  // the items of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("TAZMİNAT İSİMLERİ TANIMLAMA")));
   olustur();
   davranis_ = new ui::FormBehavior(this);
@@ -75,7 +77,8 @@ void frmSabit_Tazminat_Isimleri::olustur() {
   s.setFormat(CellRange::column(kTip), CellFormat::combo(SabitTanimlar::kTazminatTipleri, true));
   for (int c : {kGv, kDv, kEmekli, kRapor, kHeyet, kEmKesYok}) s.setFormat(CellRange::column(c), CellFormat::check());
   s.setFormat(CellRange::column(kIzinSinir), CellFormat::integer(0, 99));
-  s.setFormat(CellRange::column(kIzinOran), CellFormat::number(2, 0, 0, false));
+  // The leave deduction rate keeps the four places its column holds (two always shown).
+  s.setFormat(CellRange::column(kIzinOran), CellFormat::number(4, 0, 0, false).showing(2));
   s.setFormat(CellRange::column(kSira), CellFormat::integer());
   s.setColHidden(kSira, true);
   s.setLockedColors(QColor(255, 255, 128));
@@ -203,6 +206,8 @@ void frmSabit_Tazminat_Isimleri::Tazminat_Bilgi_Oku() {
   cmdSave_->setEnabled(false);
   davranis_->setChanged(false);
 }
+
+void frmSabit_Tazminat_Isimleri::AyDegisti() { Tazminat_Bilgi_Oku(); }
 
 bool frmSabit_Tazminat_Isimleri::Tazminat_Bilgi_Yaz() {
   SabitTanimlar::TazminatKalemleri kalemler = gridiOku();

@@ -2,7 +2,8 @@
 // The screen "TAZMİNAT İSİMLERİ TANIMLAMA": the allowance items of the active month in the grid
 // vaTazminat, row n = item n. Items 1 and 2 are fixed (their cells are locked, tinted yellow).
 // Moving a row's whole content (the hidden column 11 included) to another row and saving renumbers
-// the item and its per-title values.
+// the item and its per-title values. The screen follows the working month: a month change asks
+// about its edits first and then shows the new month's items.
 
 #include <QDialog>
 
@@ -32,6 +33,8 @@ class frmSabit_Tazminat_Isimleri : public QDialog {
   bool Kaydet();
   // "Varsayılan Yükle".
   void VarsayilanYukle();
+  // The working month changed (the edits were asked about first): the new month's items.
+  Q_INVOKABLE void AyDegisti();
 
   mvx::grid::GridView& grid() const { return *grid_; }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NamedButton.h"
+#include "shell/AyDegisimi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -293,6 +294,12 @@ frmEmekliKesintileriBagimsiz::frmEmekliKesintileriBagimsiz(const EkranHaklari& h
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+frmEmekliKesintileriBagimsiz::~frmEmekliKesintileriBagimsiz() {
+  // The grids outlive this part of the form: the focus leaving them as the window goes must not
+  // reach a save on a half-gone form (the close already asked about unsaved changes).
+  for (GridView* g : {Sp_Personel_, vspEmekli_, vspAySecimi_}) disconnect(g, nullptr, this, nullptr);
+}
+
 void frmEmekliKesintileriBagimsiz::KesintileriGoster() {
   const int r = Sp_Personel_->activeRow();
   aktifKisi_ = r >= 1 ? qint32(MGenel::NullToCurrency(personel_.text(r, pNo)).wholePart()) : 0;
@@ -550,6 +557,7 @@ void frmEmekliKesintileriPersonel::git(bool ileri) {
 frmTopluEmekliKesintileri::frmTopluEmekliKesintileri(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
   setObjectName(QStringLiteral("frmTopluEmekliKesintileri"));
+  Kabuk::AyaBagli(this);  // the persons of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("PERSONEL EMEKLİ KESENEKLERİ")));
 
   vspPersonel_ = new GridView(this);

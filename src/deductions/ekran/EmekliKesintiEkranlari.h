@@ -40,6 +40,7 @@ class frmEmekliKesintileriBagimsiz : public QDialog {
   static constexpr int kToplamSutunu = 6;
 
   explicit frmEmekliKesintileriBagimsiz(const EkranHaklari& haklar, QWidget* parent = nullptr);
+  ~frmEmekliKesintileriBagimsiz() override;
 
   // Shows the stored year of the person of the active row.
   void KesintileriGoster();

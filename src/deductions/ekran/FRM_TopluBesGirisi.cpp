@@ -22,6 +22,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FormBehavior.h"
+#include "shell/AyDegisimi.h"
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
@@ -36,6 +37,7 @@ const QString kRutin = QStringLiteral("FRM_TopluBesGirisi");
 FRM_TopluBesGirisi::FRM_TopluBesGirisi(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar), secim_(personel_, sSec) {
   setObjectName(kRutin);
+  Kabuk::AyaBagli(this);  // the persons of the working month
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("TOPLU BİREYSEL EMEKLİLİK İŞLEME")));
 
   auto* filtreler = new QGroupBox(QStringLiteral("Personel Seçimi"), this);

@@ -12,6 +12,7 @@
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "deductions/ArIcraNafakaListeleri.h"
 #include "personnel/KisiGezgini.h"
@@ -474,6 +475,7 @@ void FrmIcraGirisi::Personel_Bilgileri_Getir() {
   Komut::Calistir(QStringLiteral("frmIcraGirisi:Personel_Bilgileri_Getir"),
                   [&] { b = Icra::KisiBilgileriniOku(durum().BordroDb, personelNo_, ay_); },
                   Komut::HataDavranisi::DevamEdilebilir, this);
+  saklanan_ = b.saklanan;
   vaIcra_->doldur(b.icra, b.buAy);
   vaNafaka_->doldur(b.nafaka, b.buAy);
   adSoyad_ = b.adSoyad;
@@ -507,11 +509,18 @@ bool FrmIcraGirisi::Kaydet() {
   }
   Icra::NafakaBilgisi n{txtNafakaDaireKodu_->text(), txtNafakaDairesi_->text(), txtNafakaDosyaNo_->text(),
                         txtNafakaKarsiSaymanlikNo_->text(), {}};
-  Icra::Toplamlar t;
+  Icra::KayitSonucu sonuc;
   if (!Komut::Calistir(QStringLiteral("frmIcraGirisi:CmdSave_Click"), [&] {
-        t = Icra::Kaydet(durum().BordroDb, personelNo_, ay_, vaIcra_->dosyalar(), vaNafaka_->dosyalar(), n);
+        sonuc = Icra::Kaydet(durum().BordroDb, personelNo_, ay_, vaIcra_->dosyalar(), vaNafaka_->dosyalar(), n, saklanan_,
+                             Cakisma::EkranSorusu(this));
       }, Komut::HataDavranisi::DevamEdilebilir, this))
     return false;
+  if (!sonuc.kaydedildi) {
+    // The other user's files stand: they are shown as stored now.
+    Personel_Bilgileri_Getir();
+    return true;
+  }
+  const Icra::Toplamlar& t = sonuc.toplamlar;
   // The opener shows the new sums.
   if (acan_ && acan_->metaObject()->indexOfMethod("IcraDegerleriniAl(double,double,double,double)") >= 0)
     QMetaObject::invokeMethod(acan_, "IcraDegerleriniAl", Q_ARG(double, t.nafaka.toDouble()),
@@ -539,6 +548,8 @@ void FrmIcraGirisi::SeciliDosyalariSil(bool icra) {
       !Komut::Calistir(QStringLiteral("frmIcraGirisi:Sil"), [&] { Icra::Sil(durum().BordroDb, personelNo_, ay_, nolar); },
                        Komut::HataDavranisi::DevamEdilebilir, this))
     return;
+  // The files this screen deleted are no other user's change.
+  saklanan_.dosyalar.removeIf([&](const Icra::Dosya& d) { return nolar.contains(d.no); });
   const bool degisikti = davranis_->isChanged();
   {
     ui::FormBehavior::LoadingGuard siliniyor(*davranis_);

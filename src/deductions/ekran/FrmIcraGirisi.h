@@ -121,6 +121,7 @@ class FrmIcraGirisi : public QDialog {
   QPointer<QObject> acan_;
   QPointer<Personel::KisiGezgini> gezgin_;
   QString adSoyad_, tcKimlikNo_;
+  Icra::Saklanan saklanan_;  // what the save writes, as loaded
   IcraIzgarasi* vaIcra_ = nullptr;
   IcraIzgarasi* vaNafaka_ = nullptr;
   QTabWidget* sekmeler_ = nullptr;

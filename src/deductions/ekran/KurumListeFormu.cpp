@@ -11,6 +11,7 @@
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
@@ -36,6 +37,7 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
                                  QWidget* parent)
     : QDialog(parent), haklar_(haklar), listeAdi_(listeAdi), kurumlar_(&kurumlar), secim_(&secim) {
   setObjectName(listeAdi);
+  Kabuk::AyaBagli(this);  // the working month's list: a month change opens it anew
   setWindowTitle(genelmodule::FormCaption(baslik));
   durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it
 
@@ -52,8 +54,10 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
   secenekler_ = new QGroupBox(QStringLiteral("Liste Bilgileri"), this);
   secenekler_->setObjectName(QStringLiteral("fraListeBilgileri"));
   secenekDuzeni_ = new QVBoxLayout(secenekler_);
+  nushaVar_ = tasarlananNusha > 0;
   auto* nusha = new QHBoxLayout;
-  nusha->addWidget(new QLabel(QStringLiteral(" Çekilecek Nüsha Sayısı"), secenekler_));
+  auto* nushaEtiketi = new QLabel(QStringLiteral(" Çekilecek Nüsha Sayısı"), secenekler_);
+  nusha->addWidget(nushaEtiketi);
   txtNushaSayisi_ = new QLineEdit(secenekler_);
   txtNushaSayisi_->setObjectName(QStringLiteral("txtNushaSayisi"));
   txtNushaSayisi_->setAlignment(Qt::AlignRight);
@@ -61,6 +65,8 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
   nusha->addWidget(txtNushaSayisi_);
   nusha->addStretch(1);
   secenekDuzeni_->addLayout(nusha);
+  nushaEtiketi->setVisible(nushaVar_);
+  txtNushaSayisi_->setVisible(nushaVar_);
   ust->addWidget(secenekler_);
 
   ilerleme_ = new mvx::liste::ListeIlerlemeCercevesi(true, this);
@@ -76,10 +82,11 @@ KurumListeFormu::KurumListeFormu(const EkranHaklari& haklar, const QString& list
   secim_->setSiralanabilirSonSutun(std::max(kurumlar_->maxCols(), secim_->isaretSutunu()));  // any column sorts
   kurum_->yenile();
 
-  int n = tasarlananNusha;
-  Komut::Calistir(listeAdi_ + QStringLiteral(":NushaSayisiOku"),
-                  [&] { n = IcraListeleri::NushaSayisiOku(durum().SabitDb, listeAdi_, tasarlananNusha); },
-                  Komut::HataDavranisi::Uyari, this);
+  int n = std::max(1, tasarlananNusha);
+  if (nushaVar_)
+    Komut::Calistir(listeAdi_ + QStringLiteral(":NushaSayisiOku"),
+                    [&] { n = IcraListeleri::NushaSayisiOku(durum().SabitDb, listeAdi_, tasarlananNusha); },
+                    Komut::HataDavranisi::Uyari, this);
   txtNushaSayisi_->setText(QString::number(n));
 
   cmdOnay_->setEnabled(false);  // until the approval dialog is given
@@ -104,9 +111,13 @@ void KurumListeFormu::setOnaySecimi(std::function<void(QWidget*)> onaySecimi) {
 
 void KurumListeFormu::Yazdir_Click() {
   if (ilerleme_->calisiyor()) return;
+  if (const QString ret = denetle(); !ret.isEmpty()) {
+    mvx::ui::warning(ret, {}, this);
+    return;
+  }
   const int nusha = IcraListeleri::NushaSayisi(txtNushaSayisi_->text());
   // The copies are kept for the next print only with the write right.
-  if (haklar_.yazma &&
+  if (nushaVar_ && haklar_.yazma &&
       !Komut::Calistir(listeAdi_ + QStringLiteral(":NushaSayisiKaydet"), [&] {
         mvx::liste::ListeBilgisi::nushaSayisiKaydet(durum().SabitDb, listeAdi_, txtNushaSayisi_->text());
       }, Komut::HataDavranisi::DevamEdilebilir, this))

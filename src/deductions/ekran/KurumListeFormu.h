@@ -40,7 +40,8 @@ class KurumListeFormu : public QDialog {
  public:
   using Onizleyici = std::function<void(std::unique_ptr<rpt::Report> rapor, QWidget* sahip)>;
 
-  // `kurumlar` is the list's institution grid (filled here), `isaretSutunu` its tick column.
+  // `kurumlar` is the list's institution grid (filled here), `isaretSutunu` its tick column. A
+  // list without copies gives `tasarlananNusha` 0: the copies box is not shown and one copy runs.
   KurumListeFormu(const EkranHaklari& haklar, const QString& listeAdi, const QString& baslik,
                   mvx::grid::Sheet& kurumlar, mvx::liste::ListeSecimi& secim, int tasarlananNusha,
                   QWidget* parent = nullptr);
@@ -57,6 +58,8 @@ class KurumListeFormu : public QDialog {
   void Yazdir_Click();
 
  protected:
+  // A refusal before the run (an impossible date typed in a box): the message, empty to run.
+  virtual QString denetle() const { return {}; }
   // The run of the list: the collected pages, the skipped institutions.
   virtual IcraListeleri::KrmSonuc calistir(int nusha, mvx::liste::ListeIlerleme& ilerleme) = 0;
   // Where a list adds its frames (under the copies box).
@@ -80,6 +83,7 @@ class KurumListeFormu : public QDialog {
   mvx::liste::KurumSecimCercevesi* kurum_;
   mvx::grid::GridView* vspKurumlar_;
   QLineEdit* txtNushaSayisi_;
+  bool nushaVar_ = true;
   QGroupBox* secenekler_;
   QVBoxLayout* secenekDuzeni_;
   QPushButton *Yazdir_, *cmdOnay_;

@@ -103,9 +103,9 @@ RaporCalismasi::RaporCalismasi(const RaporIstegi& istek, const QString& baglanti
                                nullptr, nullptr);
     sqlite3_create_function_v2(db_.handle(), "SAYI", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sayi, nullptr,
                                nullptr, nullptr);
-    mvx::db::attach(db_, QStringLiteral("rapor"), *rapor);
-    mvx::db::attach(db_, QStringLiteral("sabit"), *sabit);
-    mvx::db::attach(db_, QStringLiteral("bordro"), *bordro);
+    db_.attach(QStringLiteral("rapor"), *rapor, mvx::db::AttachMode::ReadOnly);
+    db_.attach(QStringLiteral("sabit"), *sabit, mvx::db::AttachMode::ReadOnly);
+    db_.attach(QStringLiteral("bordro"), *bordro, mvx::db::AttachMode::ReadOnly);
   } catch (const DbError& e) {
     if (db_.isOpen()) db_.close();
     throw CalismaHatasi(QStringLiteral("CalismaVeritabaniOlustur"), e.sqliteCode(), turkceHata(e));

@@ -4,6 +4,7 @@
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
@@ -48,6 +49,7 @@ QPushButton* dugme(QWidget* sahip, QBoxLayout* duzen, const QString& ad, const Q
 frmKrmGenelMaasBordrosu::frmKrmGenelMaasBordrosu(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar) {
   setObjectName(KrmGenelMaasBordrosu::kListeAdi);
+  Kabuk::AyaBagli(this);  // the working month's payrolls: a month change opens it anew
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it
 

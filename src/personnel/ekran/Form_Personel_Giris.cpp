@@ -25,12 +25,15 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
 #include "common/Veritabani.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeKutulari.h"
 #include "engine/ClsGenelParametreler.h"
 #include "personnel/KidemTerfiListesi.h"
 #include "personnel/MotorServisleri.h"
+#include "personnel/PersonelBildirimi.h"
 #include "personnel/PersonelKaydi.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "personnel/PersonelListesi.h"
@@ -50,6 +53,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "shell/AyDegisimi.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 #include "shell/tanimlar/Tanimlar.h"
@@ -104,48 +108,6 @@ QList<Bag>& baglar() {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-// A combo box: the item whose trimmed text equals the trimmed value, else a kept item showing the
-// stored value; an empty value selects the first (empty) item.
-void metinSec(QComboBox* c, const QString& deger) {
-  for (int i = c->count() - 1; i >= 0; --i)
-    if (c->itemData(i, Qt::UserRole + 1).toBool()) c->removeItem(i);
-  const QString t = deger.trimmed();
-  if (t.isEmpty()) {
-    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    return;
-  }
-  for (int i = 1; i < c->count(); ++i)
-    if (c->itemText(i).trimmed() == t) {
-      c->setCurrentIndex(i);
-      return;
-    }
-  c->addItem(deger);
-  c->setItemData(c->count() - 1, true, Qt::UserRole + 1);
-  c->setItemData(c->count() - 1, QStringLiteral("Listede olmayan kayıtlı değer"), Qt::ToolTipRole);
-  c->setCurrentIndex(c->count() - 1);
-}
-
-// A combo box of positions: the position, else a kept item that stands for the stored number.
-void konumSec(QComboBox* c, int deger) {
-  for (int i = c->count() - 1; i >= 0; --i)
-    if (c->itemData(i, Qt::UserRole + 1).toBool()) c->removeItem(i);
-  if (deger >= 0 && deger < c->count()) {
-    c->setCurrentIndex(deger);
-    return;
-  }
-  c->addItem(QStringLiteral("(Kayıtlı değer: %1)").arg(deger), deger);
-  c->setItemData(c->count() - 1, true, Qt::UserRole + 1);
-  c->setCurrentIndex(c->count() - 1);
-}
-
-// The position to store: a kept item gives its stored number back; nothing chosen is 0.
-int konum(const QComboBox* c) {
-  const int i = c->currentIndex();
-  if (i < 0) return 0;
-  if (c->itemData(i, Qt::UserRole + 1).toBool()) return c->itemData(i).toInt();
-  return i;
-}
-
 QString sayiMetni(double d) { return d == 0 ? QString() : mvx::common::degerMetni(d); }
 
 }  // namespace
@@ -177,6 +139,9 @@ Form_Personel_Giris::Form_Personel_Giris(const EkranHaklari& haklar, QWidget* pa
   setObjectName(QStringLiteral("Form_Personel_Giris"));
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   gezgin_ = new Gezgin(this);
+  // It shows the working month and saves into it: a month change asks it first and then shows the
+  // new month (AyDegisti).
+  Kabuk::AyaBagli(this);
   baglar().clear();
   olustur();
   kurallariBagla();
@@ -195,12 +160,44 @@ Form_Personel_Giris::Form_Personel_Giris(const EkranHaklari& haklar, QWidget* pa
   w<QWidget>("W_Per_Gorev2")->setVisible(!ikinci);
   PersonelListesiDoldur();
   davranis_->setChanged(false);
+  // Another screen (the results screen) saved the shown person's row: he is read again, so that
+  // the next save does not take that write for another user's change. Unsaved edits are kept; the
+  // next save then asks, rightly.
+  connect(&Personel::personelBildirimi(), &Personel::PersonelBildirimi::kaydedildi, this, [this](int siraNo, int ay) {
+    if (siraNo != aktifNo_ || ay != durum().AktifAy || davranis_->isChanged()) return;
+    gosterilenSatir_ = -1;
+    PERSONEL_GOSTER();
+  });
   setWindowState(Qt::WindowMaximized);
   if (d.Ay <= 12 && Personel::Motor::OtomatikKidemTerfisi(d) && Personel::Motor::TerfiPersonelGosterAl(d))
     kidemTerfiListesi();
 }
 
 Form_Personel_Giris::~Form_Personel_Giris() = default;
+
+void Form_Personel_Giris::AyDegisti() {
+  // The month changed (its unsaved edits were asked about first): the list of the new month, on
+  // the same person when that month has him.
+  const int kisi = aktifNo_;
+  {
+    ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
+    const Donem& d = durum().donem;
+    Komut::Calistir(kRutin + QStringLiteral(":AyDegisti"),
+                    [&] { emEkGosFiilDerAl_ = Personel::Motor::EmekliEkGostergeFiiliDereceden(d); },
+                    Komut::HataDavranisi::Uyari, this);
+    const bool ikinci = d.GenelParametreler && d.GenelParametreler->blnIkinciGorevOtomatik;
+    fraIkinciGorevOtomatik_->setVisible(ikinci);
+    w<QWidget>("W_Per_Gorev2")->setVisible(!ikinci);
+  }
+  PersonelListesiDoldur();
+  const auto& s = vspPersonel_->sheet();
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (int(s.number(r, 1)) == kisi) {
+      if (r != vspPersonel_->activeRow()) satiraGit(r);
+      break;
+    }
+  davranis_->setChanged(false);
+}
 
 bool Form_Personel_Giris::DegisimVar() const { return davranis_->isChanged(); }
 
@@ -366,6 +363,11 @@ void Form_Personel_Giris::olustur() {
   SSTab2_->addTab(ui::scrollablePage(sekme5()), QStringLiteral("Nüfus Bilgileri"));
   SSTab2_->addTab(ui::scrollablePage(sekme6()), QStringLiteral("Adres ve İletişim"));
   sag->addWidget(SSTab2_, 1);
+  // The education level is never squeezed below its widest item: a chosen level shows whole.
+  {
+    auto* ogrenim = w<QComboBox>("cboOgrenimDurumu");
+    ogrenim->setSizePolicy(QSizePolicy::Minimum, ogrenim->sizePolicy().verticalPolicy());
+  }
 
   auto dugme = [this](const QString& ad, const QString& metin) {
     auto* d = new QPushButton(metin, this);
@@ -447,6 +449,8 @@ void Form_Personel_Giris::olustur() {
     connect(vazgec, &QPushButton::clicked, Frm_Ad_Soy_, &QWidget::hide);
   }
   ui::makePanel(Frm_Ad_Soy_, QStringLiteral("Personel Ad Soyad Değiştirme"), false);
+  // However the panel closes (Tamam, Vazgeç, Esc), the form is given back.
+  Frm_Ad_Soy_->installEventFilter(this);
 
   davranis_ = new ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
@@ -462,6 +466,13 @@ void Form_Personel_Giris::olustur() {
                      static_cast<QWidget*>(txt_Y_Per_Soyad_)})
     disconnect(k, nullptr, davranis_, nullptr);
   connect(Sp_Diger_Kesintiler_, &GridView::cellChanged, davranis_, &ui::FormBehavior::markChanged);
+  // These lists, options and the policy tick box move on with the arrows as well as with Enter;
+  // the other lists, options and tick boxes keep the arrows for choosing.
+  for (const char* ad : {"W_Per_Nufus_Ilce", "W_Per_Nufus_Ili", "W_Per_Nufus_Uyrugu", "W_per_nufus_cinsiyet_erkek",
+                         "W_per_nufus_cinsiyet_kiz", "W_Per_Nufus_Medeni", "W_Per_Nufus_Kan_Grubu", "W_Per_Nufus_Dini",
+                         "CMB_OzurluHukumlu", "W_Per_Sicil_Bransi", "W_Per_Sinifi", "OptHizTasra", "OptHizMerkez",
+                         "Chk_OzelSigortaPolice"})
+    if (auto* k = findChild<QWidget*>(QLatin1String(ad))) davranis_->setKeyMoves(k, ui::KeyMoves::All);
 
   connect(Command6_, &QPushButton::clicked, this, [this] { Command6_Click(); });
   connect(Command7_, &QPushButton::clicked, this, [this] { Command7_Click(); });
@@ -1066,7 +1077,7 @@ void Form_Personel_Giris::FormuTemizle() {
     if (auto* n = qobject_cast<ui::NumberEdit*>(k)) n->clearValue();
     else if (auto* t = qobject_cast<ui::MaskedDateEdit*>(k)) t->clearDate();
     else if (auto* e = qobject_cast<QLineEdit*>(k)) e->clear();
-    else if (auto* c = qobject_cast<QComboBox*>(k)) metinSec(c, QString());
+    else if (auto* c = qobject_cast<QComboBox*>(k)) KayitliListe::MetinSec(c, QString());
     else if (auto* b = qobject_cast<QCheckBox*>(k)) b->setChecked(false);
   }
   w<ui::NumberEdit>("W_Yab_Dil_Miktari")->setValue(0);
@@ -1147,10 +1158,10 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
         static_cast<ui::MaskedDateEdit*>(kontrol)->setValue(v);
         break;
       case Tur::ListeMetin:
-        metinSec(static_cast<QComboBox*>(kontrol), v.toString());
+        KayitliListe::MetinSec(static_cast<QComboBox*>(kontrol), v.toString());
         break;
       case Tur::ListeKonum:
-        konumSec(static_cast<QComboBox*>(kontrol), v.toInt());
+        KayitliListe::KonumSec(static_cast<QComboBox*>(kontrol), v.toInt());
         break;
       case Tur::Onay:
         static_cast<QCheckBox*>(kontrol)->setChecked(v.toBool() || v.toInt() != 0);
@@ -1172,10 +1183,10 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
     auto* kadro = w<QComboBox>("W_Per_KadroDurumu");
     const int i = Personel::Motor::KadroDurumuIndexBul(k.Per_Kadro_Durumu);
     if (i > 0) {
-      metinSec(kadro, QString());
+      KayitliListe::MetinSec(kadro, QString());
       kadro->setCurrentIndex(i);
     } else {
-      metinSec(kadro, k.Per_Kadro_Durumu);
+      KayitliListe::MetinSec(kadro, k.Per_Kadro_Durumu);
     }
   }
   islemKoduKurali();
@@ -1183,15 +1194,15 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
   w<QCheckBox>("chk_EkdersAGI")->setChecked(Personel::AyarEkdersAgi(k.Per_AYAR));
   // The spouse status as stored; a family-allowance mark that disagrees with it is pointed out.
   auto* es = w<QComboBox>("W_Per_Es_Durumu");
-  konumSec(es, k.Per_Es_Durumu);
+  KayitliListe::KonumSec(es, k.Per_Es_Durumu);
   es->setToolTip(k.Per_AileYardim != (k.Per_Es_Durumu == 1)
                      ? QStringLiteral("Kayıtlı aile yardımı işareti eş durumuyla uyuşmuyor; kayıt eş durumuna göre "
                                       "düzeltilecek.")
                      : QString());
   es->setEnabled(w<QComboBox>("W_Per_Medeni")->currentText() == QLatin1String("Evli"));
   // The identity tab's marital status mirrors the payroll's (Per_MedeniHal); the save writes both.
-  metinSec(w<QComboBox>("W_Per_Nufus_Medeni"), w<QComboBox>("W_Per_Medeni")->currentText());
-  konumSec(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"), k.Per_Oyak_Kodu);
+  KayitliListe::MetinSec(w<QComboBox>("W_Per_Nufus_Medeni"), w<QComboBox>("W_Per_Medeni")->currentText());
+  KayitliListe::KonumSec(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"), k.Per_Oyak_Kodu);
   const QString* diller[] = {&k.Per_YabanciDil_Gosterge,  &k.Per_YabanciDil_Gosterge2, &k.Per_YabanciDil_Gosterge3,
                              &k.Per_YabanciDil_Gosterge4, &k.Per_YabanciDil_Gosterge5, &k.Per_YabanciDil_Gosterge6};
   const char* dilAdlari[] = {"W_Per_Yabanci_Dil_Goster",  "W_Per_Yabanci_Dil_Goster2", "W_Per_Yabanci_Dil_Goster3",
@@ -1200,10 +1211,10 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
     auto* c = w<QComboBox>(dilAdlari[i]);
     const int sira = Personel::DilSeviyesiSirasi(*diller[i]);
     if (sira > 0 || diller[i]->trimmed().isEmpty()) {
-      metinSec(c, QString());
+      KayitliListe::MetinSec(c, QString());
       c->setCurrentIndex(sira);
     } else {
-      metinSec(c, *diller[i]);
+      KayitliListe::MetinSec(c, *diller[i]);
     }
   }
   if (auto* t = optUcretli_->button(k.Per_Ucretli)) t->setChecked(true);
@@ -1226,7 +1237,7 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
   for (int i = 0; i < 10; ++i)
     dk.setText(i + 1, 2, kesintiler[i].isZero() ? QString() : kesintiler[i].toRegionalText(2, false));
   ilceleriDoldur();
-  metinSec(w<QComboBox>("W_Per_Nufus_Ilce"), k.Per_Ilce);
+  KayitliListe::MetinSec(w<QComboBox>("W_Per_Nufus_Ilce"), k.Per_Ilce);
   gostergeleriHesapla();
   lblPersonelBilgisi_->setText(QStringLiteral("%1-%2 %3(%4) (%5)")
                                    .arg(aktifNo_)
@@ -1268,7 +1279,7 @@ PersonelGenel Form_Personel_Giris::kaydaYaz() const {
         break;
       }
       case Tur::ListeKonum:
-        v = konum(static_cast<QComboBox*>(kontrol));
+        v = KayitliListe::Konum(static_cast<QComboBox*>(kontrol));
         break;
       case Tur::Onay:
         v = static_cast<QCheckBox*>(kontrol)->isChecked() ? 1 : 0;
@@ -1292,8 +1303,8 @@ PersonelGenel Form_Personel_Giris::kaydaYaz() const {
   k.Per_Islem_Tarihi = islem.value_or(QDate());
   if (Personel::IslemKodu(k.Per_Kadro_Durumu) == 2) k.Per_Emeklilik_Tarihi = k.Per_Islem_Tarihi;
   k.Per_AYAR = Personel::AyarEkdersAgiYaz(k.Per_AYAR, w<QCheckBox>("chk_EkdersAGI")->isChecked());
-  k.Per_Es_Durumu = konum(w<QComboBox>("W_Per_Es_Durumu"));
-  k.Per_Oyak_Kodu = konum(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"));
+  k.Per_Es_Durumu = KayitliListe::Konum(w<QComboBox>("W_Per_Es_Durumu"));
+  k.Per_Oyak_Kodu = KayitliListe::Konum(w<QComboBox>("W_Per_Oyak_Kesinti_Kodu"));
   QString* diller[] = {&k.Per_YabanciDil_Gosterge,  &k.Per_YabanciDil_Gosterge2, &k.Per_YabanciDil_Gosterge3,
                        &k.Per_YabanciDil_Gosterge4, &k.Per_YabanciDil_Gosterge5, &k.Per_YabanciDil_Gosterge6};
   const char* dilAdlari[] = {"W_Per_Yabanci_Dil_Goster",  "W_Per_Yabanci_Dil_Goster2", "W_Per_Yabanci_Dil_Goster3",
@@ -1358,15 +1369,19 @@ bool Form_Personel_Giris::PersonelKayit() {
       w<QLineEdit>(derece)->setFocus();
       return false;
     }
+  if (auto* oran = w<QLineEdit>("W_Per_Maas_Orani"); !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
+    for (int i = 0; i < SSTab2_->count(); ++i)
+      if (SSTab2_->widget(i)->isAncestorOf(oran)) SSTab2_->setCurrentIndex(i);
+    ui::showMessage({mvx::common::kMaasOraniEsasiHatasi, QStringLiteral("Uyarı"), ui::Icon::Warning}, this);
+    oran->setFocus();
+    return false;
+  }
   const PersonelGenel yeni = kaydaYaz();
   Personel::KayitSonucu sonuc = Personel::KayitSonucu::SatirYok;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":PersonelKayit"), [&] {
     ui::BusyCursor bekle;
-    sonuc = Personel::PersonelKaydet(durum().donem, yeni, *yuklenen_, w<QCheckBox>("check_sendika")->isChecked(), [this] {
-      return ui::showMessage({Personel::kCakismaMetni, QStringLiteral("Uyarı"), ui::Icon::Warning, ui::Buttons::YesNo,
-                              ui::Answer::No},
-                             this) == ui::Answer::Yes;
-    });
+    sonuc = Personel::PersonelKaydet(durum().donem, yeni, *yuklenen_, w<QCheckBox>("check_sendika")->isChecked(),
+                                     Cakisma::EkranSorusu(this));
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   if (!tamam) return false;
   switch (sonuc) {
@@ -1486,7 +1501,7 @@ void Form_Personel_Giris::ilceleriDoldur() {
            {il});
        c.next();)
     ilce->addItem(MGenel::NullToTrimmedString(c.value(0)));
-  metinSec(ilce, onceki);
+  KayitliListe::MetinSec(ilce, onceki);
 }
 
 void Form_Personel_Giris::turRengi() {
@@ -1554,12 +1569,40 @@ void Form_Personel_Giris::detayAc(const QString& formAdi, bool soru) {
 void Form_Personel_Giris::adSoyadPaneliniAc() {
   if (!gecmeyeIzin() || aktifNo_ <= 0) return;
   if (!davranis_->requireWriteRight()) return;
-  txt_E_Per_ad_->setText(aktifAd_);
-  txt_E_Per_Soyad_->setText(aktifSoyad_);
-  txt_Y_Per_Ad_->clear();
-  txt_Y_Per_Soyad_->clear();
+  {
+    // The panel's boxes are no edit of the person.
+    ui::FormBehavior::LoadingGuard doldurma(*davranis_);
+    txt_E_Per_ad_->setText(aktifAd_);
+    txt_E_Per_Soyad_->setText(aktifSoyad_);
+    txt_Y_Per_Ad_->clear();
+    txt_Y_Per_Soyad_->clear();
+  }
+  formuKilitle(true);
   ui::showPanel(Frm_Ad_Soy_, findChild<QPushButton*>(QStringLiteral("Cmd_Ad_Soy_Degistir")));
   txt_Y_Per_Ad_->setFocus();
+}
+
+void Form_Personel_Giris::formuKilitle(bool kilitli) {
+  // While the name-change panel is open it is the only thing in use: the person it renames cannot
+  // be changed under it (list, letters, leavers tick, previous and next), nor anything else done.
+  QList<QWidget*> kontroller{vspPersonel_, TabStrip1_, CHK_ISTEN_AYRILANLAR_GOZUKMESIN_, SSTab2_, Command6_, Command7_};
+  for (QPushButton* d : detaylar_) kontroller << d;
+  for (const char* ad : {"CmdNewRecord", "Cmd_Save", "Cmd_Ad_Soy_Degistir", "Command3"})
+    kontroller << findChild<QPushButton*>(QString::fromLatin1(ad));
+  for (QWidget* k : kontroller) {
+    if (!k) continue;
+    if (kilitli) {
+      k->setProperty("adSoyadOncesi", k->isEnabled());
+      k->setEnabled(false);
+    } else if (k->property("adSoyadOncesi").isValid()) {
+      k->setEnabled(k->property("adSoyadOncesi").toBool());
+      k->setProperty("adSoyadOncesi", QVariant());
+    }
+  }
+  w_per_resim_->setEnabled(!kilitli);
+  // Esc cancels the panel while it is open, as "Vazgeç" does, and leaves the form otherwise.
+  auto* esc = findChild<QPushButton*>(QString::fromLatin1(kilitli ? "Cmd_Vazgec" : "Command3"));
+  if (esc) davranis_->bindKey(QKeyCombination(Qt::Key_Escape), esc);
 }
 
 bool Form_Personel_Giris::AdSoyadDegistir(const QString& yeniAd, const QString& yeniSoyad) {
@@ -1662,7 +1705,7 @@ void Form_Personel_Giris::kurallariBagla() {
   auto* medeni = w<QComboBox>("W_Per_Medeni");
   auto* nufusMedeni = w<QComboBox>("W_Per_Nufus_Medeni");
   auto ayna = [this](QComboBox* kaynak, QComboBox* hedef) {
-    if (hedef->currentText() != kaynak->currentText()) metinSec(hedef, kaynak->currentText());
+    if (hedef->currentText() != kaynak->currentText()) KayitliListe::MetinSec(hedef, kaynak->currentText());
     auto* es = w<QComboBox>("W_Per_Es_Durumu");
     const bool evli = kaynak->currentText() == QLatin1String("Evli");
     if (!evli && !davranis_->isLoading()) es->setCurrentIndex(0);
@@ -1701,7 +1744,9 @@ void Form_Personel_Giris::kurallariBagla() {
 }
 
 bool Form_Personel_Giris::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == Frm_Ad_Soy_ && olay->type() == QEvent::Hide) formuKilitle(false);
   if (nesne == w_per_resim_ && olay->type() == QEvent::MouseButtonPress) {
+    if (!w_per_resim_->isEnabled()) return true;
     if (aktifNo_ > 0 && davranis_->requireWriteRight()) {
       ui::FileDialogRequest istek;
       istek.title = QStringLiteral("Resim Seçimi");

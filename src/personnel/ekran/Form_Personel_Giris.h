@@ -73,6 +73,9 @@ class Form_Personel_Giris : public QDialog {
   // Copies the picture file to the shown person's photo (write right; failures reported).
   bool ResimKaydet(const QString& dosya);
 
+  // The working month changed: the form shows the new month's list, on the same person.
+  Q_INVOKABLE void AyDegisti();
+
   // The garnishment screen hands its totals back into the boxes of the shown person.
   Q_INVOKABLE void IcraDegerleriniAl(double nafaka, double icra, double toplam, double odenen);
 
@@ -107,6 +110,7 @@ class Form_Personel_Giris : public QDialog {
   void resimGoster();
   void detayAc(const QString& formAdi, bool soru);
   void adSoyadPaneliniAc();
+  void formuKilitle(bool kilitli);  // the name-change panel's hold on the form
   void kidemTerfiListesi();
 
   template <class T>

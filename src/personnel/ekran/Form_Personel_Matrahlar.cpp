@@ -54,18 +54,16 @@ Form_Personel_Matrahlar::Form_Personel_Matrahlar(const EkranHaklari& haklar, int
 
   auto* vergi = new QGroupBox(QStringLiteral("VERGİ MATRAHLARI"), this);
   Sp_Matrahlar_ = izgara(QStringLiteral("Sp_Matrahlar"), vergi);
-  (new QVBoxLayout(vergi))->addWidget(Sp_Matrahlar_);
+  auto* vergiDuzen = new QVBoxLayout(vergi);
+  vergiDuzen->setContentsMargins(4, 4, 4, 4);
+  vergiDuzen->addWidget(Sp_Matrahlar_);
   auto* asgari = new QGroupBox(QStringLiteral("ASGARİ VERGİ İSTİSNA MATRAHLARI"), this);
   Sp_Matrahlar_A_ = izgara(QStringLiteral("Sp_Matrahlar_A"), asgari);
   Sp_Matrahlar_A_->sheet().setColHidden(3, true);
   Sp_Matrahlar_A_->sheet().setColHidden(6, true);
-  (new QVBoxLayout(asgari))->addWidget(Sp_Matrahlar_A_);
-
-  auto* aciklama = new QHBoxLayout;
-  aciklama->addWidget(new QLabel(QStringLiteral("Ek Matrah ( + )"), this));
-  aciklama->addSpacing(24);
-  aciklama->addWidget(new QLabel(QStringLiteral("Ek Matrah ( - )"), this));
-  aciklama->addStretch();
+  auto* asgariDuzen = new QVBoxLayout(asgari);
+  asgariDuzen->setContentsMargins(4, 4, 4, 4);
+  asgariDuzen->addWidget(Sp_Matrahlar_A_);
 
   auto dugme = [this](const QString& ad, const QString& metin) {
     auto* d = new QPushButton(metin, this);
@@ -77,19 +75,21 @@ Form_Personel_Matrahlar::Form_Personel_Matrahlar(const EkranHaklari& haklar, int
   auto* cmdExit = dugme(QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
   auto* cmdNext = dugme(QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
   auto* cmdPrevious = dugme(QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addWidget(cmdPrevious);
-  dugmeler->addWidget(cmdNext);
-  dugmeler->addStretch();
-  dugmeler->addWidget(cmdSave);
-  dugmeler->addWidget(cmdExit);
+  // The legend and the buttons stand beside the narrower second grid, so both grids show whole
+  // on a 1366x768 screen with its task bar.
+  auto* yan = new QVBoxLayout;
+  yan->addWidget(new QLabel(QStringLiteral("Ek Matrah ( + )"), this));
+  yan->addWidget(new QLabel(QStringLiteral("Ek Matrah ( - )"), this));
+  yan->addStretch();
+  for (QPushButton* d : {cmdPrevious, cmdNext, cmdSave, cmdExit}) yan->addWidget(d);
+  auto* alt = new QHBoxLayout;
+  alt->addWidget(asgari, 1);
+  alt->addLayout(yan);
 
   auto* ana = new QVBoxLayout(this);
   ana->addWidget(vergi, 1);
-  ana->addWidget(asgari, 1);
-  ana->addLayout(aciklama);
-  ana->addLayout(dugmeler);
-  resize(1180, 760);
+  ana->addLayout(alt, 1);
+  resize(1180, 684);
 
   davranis_ = new ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);

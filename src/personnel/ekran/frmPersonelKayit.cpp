@@ -163,6 +163,8 @@ void frmPersonelKayit::olustur() {
   // Right: registry numbers, dates, pension company.
   auto* sag = new QGroupBox(QStringLiteral("Sicil ve Tarih Bilgileri"), this);
   auto* gd = new QGridLayout(sag);
+  // Its twenty-two rows sit close, so the screen fits a 1366x768 screen with its task bar.
+  gd->setVerticalSpacing(3);
   r = 0;
   W_Per_Nufus_Mernis_No_ = metin(QStringLiteral("W_Per_Nufus_Mernis_No"), sag, 15);
   W_Per_Nufus_Vergi_Kimlik_No_ = metin(QStringLiteral("W_Per_Nufus_Vergi_Kimlik_No"), sag, 15);
@@ -315,6 +317,10 @@ void frmPersonelKayit::olustur() {
   disconnect(TXT_ARANAN_TCKIMLIK_NO_, nullptr, davranis_, nullptr);
   disconnect(SPR_ARAMA_, nullptr, davranis_, nullptr);
   davranis_->setKeyMoves(TXT_ARANAN_TCKIMLIK_NO_, ui::KeyMoves::None);
+  // The disability list and the two sex options move on with the arrows as well as with Enter.
+  for (QWidget* k : std::initializer_list<QWidget*>{CMB_OzurluHukumlu_, W_per_nufus_cinsiyet_erkek_,
+                                                   W_per_nufus_cinsiyet_kiz_})
+    davranis_->setKeyMoves(k, ui::KeyMoves::All);
 
   // Field rules.
   connect(W_Per_Medeni_, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -3,11 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/UnitOfWork.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
-#include <cstring>
 
 namespace mvx::db {
 
@@ -17,19 +13,6 @@ void checkSchemaName(const Database& db, const QString& schema) {
   static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   if (!name.match(schema).hasMatch())
     throw DbError(DbError::Kind::Usage, db.filePath(), {}, QStringLiteral("bad schema name: %1").arg(schema));
-}
-
-void checkDatabaseFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such file"));
-  if (!info.isFile() || info.size() == 0)
-    throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("not a database file"));
-  static constexpr char kHeader[] = "SQLite format 3";
-  QFile file(path);
-  char head[sizeof kHeader];
-  if (!file.open(QIODevice::ReadOnly) || file.read(head, sizeof head) != qint64(sizeof head) ||
-      std::memcmp(head, kHeader, sizeof kHeader) != 0)
-    throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("no SQLite header"));
 }
 
 // The column as the platform declares it; a COUNTER keeps its numbers as a LONG.
@@ -45,55 +28,6 @@ QString columnDefinition(const ColumnInfo& c) {
 }
 
 }  // namespace
-
-void attach(const Database& db, const QString& schema, const QString& filePath, AttachMode mode) {
-  checkSchemaName(db, schema);
-  if (db.inTransaction())
-    throw DbError(DbError::Kind::Usage, db.filePath(), {}, QStringLiteral("cannot attach inside a unit of work"));
-  const QString path = QFileInfo(filePath).absoluteFilePath();
-  checkDatabaseFile(path);
-  QString name = path;
-  if (mode == AttachMode::ReadOnly)
-    name = QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/:")) +
-           QStringLiteral("?mode=ro");
-  db.execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdentifier(schema), {name});
-  try {
-    // The schema read is the first touch of the file's content: a damaged file fails here.
-    db.lookup(QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(schema) + QStringLiteral(".sqlite_master"));
-  } catch (const DbError& e) {
-    try {
-      detach(db, schema);
-    } catch (const DbError&) {
-    }
-    if (e.kind() == DbError::Kind::NotADatabase || e.kind() == DbError::Kind::Sql)
-      throw DbError(DbError::Kind::NotADatabase, path, {}, e.sqliteMessage(), e.sqliteCode());
-    throw;
-  }
-}
-
-void detach(const Database& db, const QString& schema) {
-  checkSchemaName(db, schema);
-  db.execute(QStringLiteral("DETACH DATABASE ") + quoteIdentifier(schema));
-}
-
-bool isAttached(const Database& db, const QString& schema) {
-  for (Cursor c = db.query(QStringLiteral("SELECT name FROM pragma_database_list")); c.next();)
-    if (c.value(0).toString().compare(schema, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
-AttachedDatabase::AttachedDatabase(const Database& db, const QString& schema, const QString& filePath,
-                                   AttachMode mode)
-    : db_(db), schema_(schema) {
-  attach(db, schema, filePath, mode);
-}
-
-AttachedDatabase::~AttachedDatabase() {
-  try {
-    if (db_.isOpen()) detach(db_, schema_);
-  } catch (const DbError&) {
-  }
-}
 
 QString qualifiedName(const QString& schema, const QString& table) {
   return quoteIdentifier(schema) + QLatin1Char('.') + quoteIdentifier(table);

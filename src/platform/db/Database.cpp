@@ -11,7 +11,9 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 namespace mvx::db {
@@ -665,6 +667,7 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
     if (!readOnly) db.lookup(QStringLiteral("PRAGMA journal_mode=DELETE"));
     db.execute(QStringLiteral("PRAGMA synchronous=FULL"));
     db.execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    db.execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
     if (readOnly) db.execute(QStringLiteral("PRAGMA query_only=ON"));
     // Writes the header now, so the new file is a database even before its first table.
     if (fresh && !readOnly) db.execute(QStringLiteral("PRAGMA user_version=0"));
@@ -764,6 +767,85 @@ void Database::executeScript(const QString& sql) const {
     const QString message = QString::fromUtf8(error);
     sqlite3_free(error);
     throw DbError(kindOf(rc), c.file(), sql, message, rc);
+  }
+}
+
+namespace {
+
+// A schema name goes into the statement as it is: only plain names are taken.
+void checkSchemaName(const detail::Connection& c, const QString& schema) {
+  const auto letter = [](QChar ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch == u'_'; };
+  const bool plain = !schema.isEmpty() && letter(schema.front()) &&
+                     std::all_of(schema.begin(), schema.end(), [&](QChar ch) { return letter(ch) || (ch >= u'0' && ch <= u'9'); });
+  if (!plain || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
+      schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
+    c.failUsage(QStringLiteral("ATTACH"), QStringLiteral("Geçersiz veritabanı adı: \"%1\"").arg(schema));
+}
+
+}  // namespace
+
+void Database::attach(const QString& schema, const QString& filePath, AttachMode mode) const {
+  Connection& c = conn();
+  checkSchemaName(c, schema);
+  if (inTransaction())
+    c.failUsage(QStringLiteral("ATTACH"), QStringLiteral("Açık bir iş birimi varken veritabanı eklenemez."));
+  const QString path = QFileInfo(filePath).absoluteFilePath();
+  // The same test as an opening: a file that is not a database is never touched.
+  {
+    QFile file(path);
+    if (!file.exists())
+      throw DbError(DbError::Kind::FileNotFound, filePath, QStringLiteral("ATTACH"),
+                    QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(filePath));
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !file.read(16).startsWith("SQLite format 3"))
+      throw DbError(DbError::Kind::NotADatabase, filePath, QStringLiteral("ATTACH"),
+                    QStringLiteral("%1 bir veritabanı dosyası değil.").arg(filePath));
+  }
+  const QString name = mode == AttachMode::ReadOnly
+                           ? QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/:")) +
+                                 QStringLiteral("?mode=ro")
+                           : path;
+  execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {name});
+  try {
+    // A damaged file shows itself at its first read.
+    query(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema)).next();
+    if (mode == AttachMode::ReadWrite)
+      executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL").arg(schema));
+  } catch (const DbError& e) {
+    c.clearCache();
+    sqlite3_exec(c.db(), QStringLiteral("DETACH DATABASE %1").arg(schema).toUtf8().constData(), nullptr, nullptr,
+                 nullptr);
+    if (e.kind() == DbError::Kind::Sql)
+      throw DbError(DbError::Kind::NotADatabase, filePath, QStringLiteral("ATTACH"), e.sqliteMessage(), e.sqliteCode());
+    throw;
+  }
+}
+
+void Database::detach(const QString& schema) const {
+  Connection& c = conn();
+  checkSchemaName(c, schema);
+  // Cached statements may name the schema's tables: they go first.
+  c.clearCache();
+  execute(QStringLiteral("DETACH DATABASE %1").arg(schema));
+  c.clearCache();
+}
+
+bool Database::isAttached(const QString& schema) const {
+  for (Cursor c = query(QStringLiteral("SELECT name FROM pragma_database_list")); c.next();)
+    if (c.value(0).toString().compare(schema, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+AttachedDatabase::AttachedDatabase(const Database& db, const QString& schema, const QString& filePath,
+                                   AttachMode mode)
+    : db_(db), schema_(schema) {
+  db_.attach(schema, filePath, mode);
+}
+
+AttachedDatabase::~AttachedDatabase() {
+  try {
+    if (db_.isOpen()) db_.detach(schema_);
+  } catch (...) {
+    // A detach refused (a unit still open) is undone with the connection: nothing to add here.
   }
 }
 

@@ -132,6 +132,12 @@ enum class OpenMode {
   ReadOnly,   // an existing database that this program must never write
 };
 
+// How a file is attached to a connection (Database::attach).
+enum class AttachMode {
+  ReadWrite,  // the file joins the connection's units of work
+  ReadOnly,   // nothing done on the connection can write the file
+};
+
 class Statement;
 
 // A cheap, copyable handle to a named connection. A default-constructed handle is not open.
@@ -171,6 +177,23 @@ class Database {
   // Several statements separated by ";" without parameters: DDL of templates and upgrades.
   void executeScript(const QString& sql) const;
 
+  // Attaches the database file `filePath` (an existing SQLite file; bound, never pasted) to this
+  // connection under the schema name `schema` (letters, digits and '_', not starting with a digit;
+  // never "main" or "temp"): its tables are then named "<schema>.<table>" in statements of this
+  // connection. A file attached for writing joins the connection's units of work, committed
+  // together with the main file or not at all (SQLite's multi-file commit), with the main file's
+  // journal DELETE and synchronous=FULL. A file attached read-only is opened through a "file:" URI
+  // with mode=ro (its path percent-encoded), so nothing done on the connection can write it,
+  // whatever the statement. A missing file (FileNotFound) or one that is no database
+  // (NotADatabase) is refused before anything is attached, and left as it was; so is an attach
+  // while a unit of work is open.
+  void attach(const QString& schema, const QString& filePath, AttachMode mode = AttachMode::ReadWrite) const;
+  // Detaches it again. SQLite refuses while a unit of work is open on the connection: detach
+  // after the unit has ended (AttachedDatabase does).
+  void detach(const QString& schema) const;
+  // True while a file is attached under `schema` (letter case ignored).
+  bool isAttached(const QString& schema) const;
+
   // Row id of the last row inserted on this connection.
   qint64 lastInsertId() const;
   // True while a unit of work is open on this connection.
@@ -188,6 +211,29 @@ class Database {
   detail::Connection& conn() const;
 
   std::shared_ptr<detail::Connection> c_;
+};
+
+// A database file attached to a connection for the lifetime of a scope (see Database::attach);
+// detached on every way out. Declare it before the unit of work that uses it, so that the unit
+// has ended when it detaches.
+//
+//   AttachedDatabase hedef(kaynak, "hedef", hedefYolu);
+//   UnitOfWork is(kaynak);
+//   kaynak.execute("INSERT INTO hedef.Personel_Genel SELECT ...");
+//   is.commit();
+class AttachedDatabase {
+ public:
+  AttachedDatabase(const Database& db, const QString& schema, const QString& filePath,
+                   AttachMode mode = AttachMode::ReadWrite);
+  ~AttachedDatabase();
+  AttachedDatabase(const AttachedDatabase&) = delete;
+  AttachedDatabase& operator=(const AttachedDatabase&) = delete;
+
+  const QString& schema() const { return schema_; }
+
+ private:
+  Database db_;
+  QString schema_;
 };
 
 // A connection open for the lifetime of a scope: a file read for a while (a template, a design

@@ -192,7 +192,10 @@ bool saveGridFile(const Sheet& sheet, const QString& path, GridFileContent conte
         out += '\t';
         out += kKindNames[size_t(f.kind)].second;
         for (const QByteArray& field :
-             {QByteArray::number(f.maxLength), QByteArray::number(f.decimals), numberField(f.min),
+             {QByteArray::number(f.maxLength),
+              f.shownDecimals < 0 ? QByteArray::number(f.decimals)
+                                  : QByteArray::number(f.decimals) + ':' + QByteArray::number(f.shownDecimals),
+              numberField(f.min),
               numberField(f.max), QByteArray::number(int(f.thousands)),
               QByteArray::number(int(f.comboEditable))})
           out += '\t' + field;
@@ -292,7 +295,14 @@ GridFileStatus loadGridFile(const QString& path, Sheet& into) {
                                [&](const auto& n) { return f[3] == n.second; });
       bool ok[6] = {};
       k.maxLength = f[4].toInt(&ok[0]);
-      k.decimals = f[5].toInt(&ok[1]);
+      {
+        // "decimals" or "decimals:shown" (a column that shows fewer places than it keeps).
+        const qsizetype colon = f[5].indexOf(':');
+        k.decimals = (colon < 0 ? f[5] : f[5].first(colon)).toInt(&ok[1]);
+        bool shownOk = true;
+        if (colon >= 0) k.shownDecimals = f[5].sliced(colon + 1).toInt(&shownOk);
+        if (!shownOk) ok[1] = false;
+      }
       k.min = f[6].toDouble(&ok[2]);
       k.max = f[7].toDouble(&ok[3]);
       k.thousands = f[8].toInt(&ok[4]) != 0;

@@ -17,7 +17,8 @@
 //   l<TAB>row<TAB>col              locked cell
 //   k<TAB>row<TAB>col<TAB>kind<TAB>maxLength<TAB>decimals<TAB>min<TAB>max<TAB>thousands
 //    <TAB>comboEditable<TAB>caption<TAB>item<TAB>item...   cell format (kind: edit check button
-//                                  combo number integer date static; numbers in C form)
+//                                  combo number integer date static; numbers in C form;
+//                                  decimals "4:2" for a column showing fewer places than it keeps)
 //
 // In texts "\\", "\t", "\n" and "\r" stand for a backslash, tab, line feed and carriage return;
 // nothing else is escaped ("=" needs none: only the four shape lines are key=value).

@@ -21,11 +21,24 @@ enum CellFlag : quint8 {
   kHasFore = 8,
 };
 
-QString numberText(double value, int decimals) {
+// The decimals of a number mask: `shown` places always ("0"), the rest of `decimals` only when
+// they are not 0 ("#"); shown < 0 shows them all.
+QString decimalMask(int decimals, int shown) {
+  if (decimals <= 0) return {};
+  const int fixed = shown < 0 ? decimals : std::min(shown, decimals);
+  return u'.' + QString(fixed, u'0') + QString(decimals - fixed, u'#');
+}
+
+// A number formatted with `mask`; a decimal mark left without places is dropped ("5," -> "5").
+QString formatted(double value, const QString& mask) {
+  QString t = text::formatNumber(value, mask);
+  if (t.endsWith(u',')) t.chop(1);
+  return t;
+}
+
+QString numberText(double value, int decimals, int shown = -1) {
   // "0" followed by the decimals: no grouping, "," decimal mark, rounded half away from zero.
-  QString mask = QStringLiteral("0");
-  if (decimals > 0) mask += u'.' + QString(decimals, u'0');
-  return text::formatNumber(value, mask);
+  return formatted(value, QStringLiteral("0") + decimalMask(decimals, shown));
 }
 
 // A whole number as QString::number writes it: digits without a leading zero, a minus before
@@ -242,7 +255,7 @@ QString Sheet::normalised(int row, int col, const QString& text) const {
   const std::optional<double> v = mvx::text::parseRegionalDouble(text);
   if (!v) return text;
   if (f.kind == CellKind::Integer) return QString::number(qint64(std::nearbyint(*v)));
-  return numberText(*v, f.decimals);
+  return numberText(*v, f.decimals, f.shownDecimals);
 }
 
 void Sheet::storeText(int row, int col, QString text) {
@@ -310,7 +323,7 @@ bool Sheet::setNumber(int row, int col, double value) {
   const CellFormat& f = format(row, col);
   QString t;
   if (row > 0 && col > 0 && f.kind == CellKind::Number)
-    t = numberText(value, f.decimals);
+    t = numberText(value, f.decimals, f.shownDecimals);
   else if (row > 0 && col > 0 && f.kind == CellKind::Integer)
     t = QString::number(qint64(std::nearbyint(value)));  // half to even
   else
@@ -496,6 +509,19 @@ QColor Sheet::backColor(int row, int col) const {
   if (c.flags & kHasBack) return QColor(c.back);
   const Column& k = cols_[size_t(col)];
   return (k.flags & kHasBack) ? QColor(k.back) : QColor();
+}
+
+void Sheet::setHeaderBackColor(int col, const QColor& color) {
+  if (col < 1 || col > maxCols()) return;
+  Column& c = cols_[size_t(col)];
+  c.hasHeaderBack = color.isValid();
+  c.headerBack = color.isValid() ? color.rgb() : 0;
+  emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+}
+
+QColor Sheet::headerBackColor(int col) const {
+  if (col < 1 || col > maxCols() || !cols_[size_t(col)].hasHeaderBack) return {};
+  return QColor(cols_[size_t(col)].headerBack);
 }
 
 QColor Sheet::foreColor(int row, int col) const {
@@ -769,9 +795,7 @@ QString Sheet::displayText(int row, int col) const {
     case CellKind::Number:
       if (f.thousands && !t.isEmpty()) {
         if (const std::optional<double> v = mvx::text::parseRegionalDouble(t)) {
-          QString mask = QStringLiteral("#,##0");
-          if (f.decimals > 0) mask += u'.' + QString(f.decimals, u'0');
-          return text::formatNumber(*v, mask);
+          return formatted(*v, QStringLiteral("#,##0") + decimalMask(f.decimals, f.shownDecimals));
         }
       }
       return t;
@@ -838,8 +862,12 @@ Qt::ItemFlags Sheet::flags(const QModelIndex& ix) const {
 }
 
 QVariant Sheet::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   const int n = section + 1;
+  if (role == Qt::BackgroundRole && orientation == Qt::Horizontal) {
+    const QColor c = headerBackColor(n);
+    return c.isValid() ? QVariant(c) : QVariant();
+  }
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Horizontal) {
     const QString t = text(0, n);
     return t.isEmpty() ? columnLetters(n) : t;

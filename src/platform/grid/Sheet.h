@@ -26,6 +26,7 @@
 // column c+1; row 0 and column 0 are the header data.
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -42,7 +43,8 @@ enum class CellKind { Edit, Check, Button, Combo, Number, Integer, Date, Static 
 struct CellFormat {
   CellKind kind = CellKind::Edit;
   int maxLength = 0;          // Edit: longest text a user may type; 0 = no limit
-  int decimals = 2;           // Number
+  int decimals = 2;           // Number: places kept
+  int shownDecimals = -1;     // Number: places always shown, those beyond only when not 0; -1: all
   double min = 0, max = 0;    // Number, Integer: accepted range of typed values; min == max: any
   bool thousands = true;      // Number: shown with "." thousands marks
   QString caption;            // Check, Button
@@ -60,6 +62,13 @@ struct CellFormat {
   static CellFormat integer(double min = 0, double max = 0);
   static CellFormat date();
   static CellFormat staticText();
+  // The same Number format showing at least `places` places and those beyond only when they are
+  // not 0 (a rate column that keeps four places: "95", "47,5", "12,125").
+  CellFormat showing(int places) const {
+    CellFormat f = *this;
+    f.shownDecimals = std::clamp(places, 0, f.decimals);
+    return f;
+  }
   // The same format with the text placed at `a` (Qt::AlignRight for a column of numbers).
   CellFormat aligned(Qt::Alignment a) const {
     CellFormat f = *this;
@@ -153,6 +162,10 @@ class Sheet : public QAbstractTableModel {
   void setBackColor(const CellRange& range, const QColor& color);
   void setForeColor(const CellRange& range, const QColor& color);
   QColor backColor(int row, int col) const;  // own or column colour; invalid = default
+  // The background of a column's header cell (row 0); an invalid colour returns it to the view's
+  // header colour. The model gives it as the header's background role.
+  void setHeaderBackColor(int col, const QColor& color);
+  QColor headerBackColor(int col) const;
   QColor foreColor(int row, int col) const;
   // Colours of locked cells for this grid; a cell's own colour wins over them.
   void setLockedColors(const QColor& back, const QColor& fore = {});
@@ -251,6 +264,8 @@ class Sheet : public QAbstractTableModel {
     quint32 fmt = 0;
     quint8 flags = 0;
     QRgb back = 0, fore = 0;
+    QRgb headerBack = 0;
+    bool hasHeaderBack = false;
     bool hidden = false;
     double width = -1;
     bool userWidth = false;

@@ -6,7 +6,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace mvx::io {
 
@@ -112,17 +118,88 @@ std::vector<DeleteFailure> deleteFolderContent(const QString& folder) {
   return failures;
 }
 
+namespace {
+WriteObserver& writeObserver() {
+  static WriteObserver observer;
+  return observer;
+}
+}  // namespace
+
+void setWriteObserver(WriteObserver observer) { writeObserver() = std::move(observer); }
+
+void tellWriteObserver(WriteStage stage, const QString& path) {
+  if (const WriteObserver& o = writeObserver()) o(stage, path);
+}
+
+bool isSaveLeftover(const QString& fileName) {
+  static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{1,8}\\.[A-Za-z]{6}$"));
+  return pattern.match(fileName).hasMatch();
+}
+
+QStringList removeSaveLeftovers(const QString& folder, const QDateTime& changedBefore) {
+  QStringList removed;
+  const QFileInfoList entries =
+      QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& entry : entries) {
+    if (isLink(entry)) continue;
+    if (entry.isDir()) {
+      removed += removeSaveLeftovers(entry.filePath(), changedBefore);
+    } else if (entry.isFile() && isSaveLeftover(entry.fileName()) && entry.lastModified() < changedBefore &&
+               QFileInfo(entry.filePath().chopped(7)).isFile() && QFile::remove(entry.filePath())) {
+      removed << entry.filePath();
+    }
+  }
+  return removed;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     setError(errorText, writeFailure(path, file.errorString()));
     return false;
   }
-  if (file.write(data) != data.size() || !file.commit()) {
+  const bool written = file.write(data) == data.size() && file.flush();
+  if (written) tellWriteObserver(WriteStage::Complete, path);
+  if (!written || !file.commit()) {
     setError(errorText, writeFailure(path, file.errorString()));
     return false;  // QSaveFile removes its temporary file; the old file is untouched
   }
   return true;
+}
+
+bool moveFile(const QString& from, const QString& to, QString* errorText) {
+  const QFileInfo source(from);
+  if (!source.isFile()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası bulunamadı.").arg(from));
+    return false;
+  }
+  const QFileInfo target(to);
+  if (target.exists() || target.isSymLink()) {
+    setError(errorText, QStringLiteral("\"%1\" dosyası zaten var.").arg(to));
+    return false;
+  }
+  // QFile::rename never replaces an existing file and falls back to a copy itself; the copy is
+  // done here instead, so that it is on the disk before the original goes.
+  if (QDir().rename(from, to)) return true;
+  if (!copyFile(from, to, Overwrite::No, errorText)) return false;
+  if (!forceDeleteFile(from, errorText)) {
+    QFile::remove(to);
+    return false;
+  }
+  return true;
+}
+
+bool syncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+#else
+  Q_UNUSED(folder);
+  return true;
+#endif
 }
 
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QString* errorText) {
@@ -163,6 +240,7 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     if (n == 0) break;
     if (out.write(chunk.constData(), n) != n) break;  // commit() reports the failure
   }
+  if (out.error() == QFileDevice::NoError && out.flush()) tellWriteObserver(WriteStage::Complete, to);
   if (!out.commit()) {
     setError(errorText, writeFailure(to, out.errorString()));
     return false;

@@ -4,7 +4,10 @@
 // from input to the folder they belong to.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,12 +41,41 @@ std::vector<DeleteFailure> deleteFolderContent(const QString& folder);
 // a failure leaves an existing file as it was. errorText names the file in Turkish.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);
 
+// The points of a file's replacement an observer is told of (tests stop the process there, as a
+// crash would):
+//   Partial   part of the new content is written, under a temporary name;
+//   Complete  the new content is whole under its temporary name, the old file still in place.
+enum class WriteStage { Partial, Complete };
+using WriteObserver = std::function<void(WriteStage stage, const QString& path)>;
+// One observer for the process; an empty function for none.
+void setWriteObserver(WriteObserver observer);
+// Called by the writers at each point.
+void tellWriteObserver(WriteStage stage, const QString& path);
+
+// What a killed save leaves next to its file: "<name>.<ext>.XXXXXX", X being six letters, as the
+// atomic writers name their temporary files where the file system cannot keep them unnamed.
+bool isSaveLeftover(const QString& fileName);
+// Deletes such leftovers of files that are there ("NKFS5.INI.AbCdEf" beside "NKFS5.INI") in the
+// folder and its subfolders (links are not followed), when last changed before `changedBefore`:
+// a newer one may be another user's save under way. Returns the paths deleted.
+QStringList removeSaveLeftovers(const QString& folder, const QDateTime& changedBefore);
+
 enum class Overwrite { No, Yes };
 
 // Copies a file. An existing target is replaced (atomically) only with Overwrite::Yes; otherwise
 // the copy fails. errorText names the file in Turkish.
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,
               QString* errorText = nullptr);
+
+// Moves a file: a rename when both paths lie on one file system, else a copy (written to the disk
+// before it counts), then the original deleted. An existing target is never replaced: the move
+// fails. A failure leaves the original in place (a copy already made is removed again).
+// errorText names the file in Turkish.
+bool moveFile(const QString& from, const QString& to, QString* errorText = nullptr);
+
+// Writes what the file system holds of the folder (its entries: files renamed or made in it) to
+// the disk. False when the folder cannot be synchronised (a platform without it counts as done).
+bool syncFolder(const QString& folder);
 
 // The path of the entry of the folder named `name` without regard to letter case ("SABIT.MDB"
 // finds "Sabit.mdb" on a case-sensitive file system). An exact match is preferred; std::nullopt

@@ -115,9 +115,15 @@ bool IniFile::contains(QStringView section, QStringView key) const {
 IniFile::Eol IniFile::newLineEnd() const { return lineEnd_ == LineEnd::CrLf ? Eol::CrLf : Eol::Lf; }
 
 void IniFile::setValue(QStringView section, QStringView key, const QString& value) {
-  QString oneLine = value;
-  oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
   const QStringView sectionName = trimBlanks(section), keyName = trimBlanks(key);
+  if (mvx::text::firstControlCharacter(value) >= 0) {
+    if (refused_.isEmpty())
+      refused_ = QStringLiteral("\"%1\" ayar dosyası yazılmadı: [%2] bölümünün %3 değerinde satır sonu ya da başka bir "
+                                "denetim karakteri var.")
+                     .arg(path_, sectionName.toString(), keyName.toString());
+    return;
+  }
+  const QString& oneLine = value;
   const QString foldedSection = detail::foldName(sectionName), foldedKey = detail::foldName(keyName);
 
   if (const int i = findKey(foldedSection, foldedKey); i >= 0) {
@@ -159,6 +165,10 @@ void IniFile::setValue(QStringView section, QStringView key, const QString& valu
 bool IniFile::save() {
   if (!readable_) {
     error_ = QStringLiteral("\"%1\" ayar dosyası okunamadığı için değiştirilmedi.").arg(path_);
+    return false;
+  }
+  if (!refused_.isEmpty()) {
+    error_ = refused_;
     return false;
   }
   if (existed_ && !dirty_) return true;

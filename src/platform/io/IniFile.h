@@ -42,8 +42,9 @@ class IniFile {
 
   // Sets the value (written as given; callers trim when they need to). Section and key names
   // are written as given when they are new; an existing key keeps its name as it stands.
-  // Line breaks in the value are replaced by blanks: a value is one line. Setting the value a
-  // key already has changes nothing.
+  // A value is one line: one holding a line break or another control character is refused, and
+  // save() then writes nothing and names the section and key. Setting the value a key already has
+  // changes nothing.
   void setValue(QStringView section, QStringView key, const QString& value);
 
   // Writes the file when something changed (or when it does not exist yet). False on failure,
@@ -73,6 +74,7 @@ class IniFile {
 
   QString path_;
   QString error_;
+  QString refused_;  // why save() must not write (a value that was refused)
   std::vector<Line> lines_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   LineEnd lineEnd_ = LineEnd::CrLf;

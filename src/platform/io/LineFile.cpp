@@ -21,13 +21,16 @@ void LineFileWriter::append(QStringView text) {
 }
 
 void LineFileWriter::print(QStringView line) {
+  if (refusedLine_ == 0 && (line.contains(u'\r') || line.contains(u'\n'))) refusedLine_ = lines_ + 1;
   append(line);
   data_ += lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n";
+  ++lines_;
 }
 
 void LineFileWriter::write(std::initializer_list<WriteField> fields) {
   QString line;
   for (const WriteField& field : fields) {
+    if (refusedLine_ == 0 && mvx::text::firstControlCharacter(field.text()) >= 0) refusedLine_ = lines_ + 1;
     if (&field != fields.begin()) line += u',';
     if (field.kind() == WriteField::Kind::Text) line += u'"' + field.text() + u'"';
     else line += field.text();
@@ -35,7 +38,16 @@ void LineFileWriter::write(std::initializer_list<WriteField> fields) {
   print(line);
 }
 
-bool LineFileWriter::save() { return writeFileAtomically(path_, data_, &error_); }
+bool LineFileWriter::save() {
+  if (refusedLine_ > 0) {
+    error_ = QStringLiteral("\"%1\" dosyası yazılmadı: %2. satırın değerinde satır sonu ya da başka bir denetim "
+                            "karakteri var.")
+                 .arg(path_)
+                 .arg(refusedLine_);
+    return false;
+  }
+  return writeFileAtomically(path_, data_, &error_);
+}
 
 std::optional<QStringList> readLines(const QString& path, QString* errorText) {
   QFile file(path);

@@ -64,6 +64,8 @@ class LineFileWriter {
   const QByteArray& data() const { return data_; }
 
   // Writes the file atomically. False on failure, with errorString() naming the file in Turkish.
+  // A field holding a control character, or a line holding a line break, would split its record:
+  // the file is then not written at all (callers that can name the field refuse it before).
   bool save();
   const QString& errorString() const { return error_; }
 
@@ -73,6 +75,8 @@ class LineFileWriter {
   QString path_;
   QString error_;
   QByteArray data_;
+  int lines_ = 0;
+  int refusedLine_ = 0;  // the first line that cannot be written, from 1; 0 for none
   TextEncoding encoding_;
   LineEnd lineEnd_;
 };

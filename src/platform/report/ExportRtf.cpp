@@ -12,7 +12,8 @@
 #include "platform/report/Export.h"
 #include "platform/report/Painter.h"
 
-#include <QSaveFile>
+#include "platform/io/FileSystem.h"
+
 #include <array>
 #include <cmath>
 #include <set>
@@ -141,12 +142,17 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
       if (const TextItem* given = item.asText()) {
         TextItem fitted = *given;
         fitNumber(fitted);  // items made outside a run
+        fitText(fitted);
         const TextItem* t = &fitted;
         const QRect box = t->rect;
         const QRect area = textArea(*t);
-        const int left = t->hAlign == HAlign::Left ? area.left() : box.left();
-        const int right = t->hAlign == HAlign::Right ? area.left() + area.width() : box.left() + box.width();
         const QString shown = shownText(*t);
+        // A number never wraps (it has been fitted); other texts wrap as their item says.
+        const bool wrap = t->wrap && t->fit != Fit::Hashes && !isNumberText(shown);
+        // A wrapping text's frame is as wide as the lines printed, so its lines break where they
+        // break on paper.
+        const int left = t->hAlign == HAlign::Left || wrap ? area.left() : box.left();
+        const int right = t->hAlign == HAlign::Right || wrap ? area.left() + area.width() : box.left() + box.width();
         if (!shown.isEmpty()) {
           QByteArray text = "\\pard\\plain";
           text += t->hAlign == HAlign::Right ? "\\qr" : t->hAlign == HAlign::Center ? "\\qc" : "\\ql";
@@ -159,8 +165,6 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
           text += ' ';
           appendEscaped(text, shown);
           text += "\\par";
-          // A number never wraps (it has been fitted); other texts wrap as their item says.
-          const bool wrap = t->wrap && t->fit == Fit::Whole && !isNumberText(shown);
           // Word processors differ in aligning a text box's text up and down: the box is placed
           // where the text stands, as tall as its lines.
           const Twips need = std::min(box.height(), textHeight(t->font, shown, box.width(), wrap));
@@ -192,12 +196,7 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
   }
   out += "}\n";
 
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
-    if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, f.errorString());
-    return false;
-  }
-  return true;
+  return mvx::io::writeFileAtomically(path, out, error);
 }
 
 }  // namespace rpt

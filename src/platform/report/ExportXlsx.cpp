@@ -3,18 +3,26 @@
 // Columns are the columns of the list: the left edges of the detail band's boxes and of the page
 // header's column headings (edges closer than kColumnSnap to the previous column's edge fall into
 // that column). Every other text (titles, totals, signature captions, the page number) goes into
-// the column its left edge falls in, so it never splits a column. A document without such bands
+// the column its left edge falls in, so it never splits a column (or the next one when the text
+// before it on its line reaches into that column as printed). A document without such bands
 // takes the left edges of all its texts. A column is as wide as it is printed, and wider when a number in it needs
 // more room, so no number shows as "###". Rows come from the texts' top edges within each page, in
 // the same way; the pages follow each other with one empty row between them. Texts in the regional
-// number form become numbers; a text holding a line break wraps in its cell, and its row is as tall
-// as its lines. The sheet prints on the paper and in the orientation of the first page.
+// number form become numbers. Every cell takes its text's printed type and alignment; a centred,
+// right-aligned or wrapping text takes the free cells its box spans; a text holding a line break or
+// wrapping in print wraps in its cell, and its row is as tall as its lines or its box. The sheet
+// prints on the paper and in the orientation of the first page (a paper of no common size on the
+// smallest common one that holds it), as wide as the paper.
 
 #include "platform/report/Export.h"
 
+#include "platform/io/WorkFolder.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <xlsxwriter.h>
@@ -69,29 +77,36 @@ std::map<Twips, int> gridOf(const std::set<Twips>& positions, Twips snap, std::v
 bool hasText(const TextItem* t) { return t && !t->text.trimmed().isEmpty(); }
 
 // The spreadsheet's paper code of a page: the printer codes of the common papers are the
-// spreadsheet's codes; a size given in twips is matched to them; 0 leaves the printer's default.
+// spreadsheet's codes; a size given in twips is matched to them, and a size of no common paper
+// takes the smallest of A4 and A3 that holds it; 0 leaves the printer's default.
 uint8_t paperCode(const Page& page) {
+  const QSize portrait = page.orientation == Orientation::Landscape ? page.size.transposed() : page.size;
   for (const int code : {int(A4), int(A3), int(A5), int(Letter)}) {
     if (page.paperSize == code) return uint8_t(code);
-    const QSize portrait = page.orientation == Orientation::Landscape ? page.size.transposed() : page.size;
     const QSize known = paperSizeTwips(code);
     if (std::abs(portrait.width() - known.width()) <= 30 && std::abs(portrait.height() - known.height()) <= 30)
       return uint8_t(code);
   }
+  const int shortSide = std::min(portrait.width(), portrait.height());
+  const int longSide = std::max(portrait.width(), portrait.height());
+  for (const int code : {int(A4), int(A3)}) {
+    const QSize known = paperSizeTwips(code);
+    if (shortSide <= known.width() + 30 && longSide <= known.height() + 30) return uint8_t(code);
+  }
   return 0;
 }
 
-}  // namespace
+// A page wider than tall prints across the paper, whatever its paper is called.
+bool landscape(const Page& page) {
+  return page.orientation == Orientation::Landscape || page.size.width() > page.size.height();
+}
 
-bool exportSpreadsheet(const Document& document, const QString& path, QString* error) {
+// Writes the sheet into `file` (the work file of the export to `path`).
+bool writeSpreadsheet(const Document& document, const QString& file, const QString& path, QString* error) {
   const auto fail = [&](const QString& why) {
     if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(path, why);
     return false;
   };
-  if (document.count() == 0) {
-    if (error) *error = QStringLiteral("Raporda aktarılacak sayfa yok.");
-    return false;
-  }
 
   // The columns: the detail's boxes (also empty ones: a column may be empty on every line), the
   // page header's texts that do not start inside a detail box (headings of columns the detail
@@ -129,21 +144,31 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
 
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
-  lxw_workbook* book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+  const QByteArray scratch = QFile::encodeName(QFileInfo(file).absolutePath());
+  options.tmpdir = const_cast<char*>(scratch.constData());
+  lxw_workbook* book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
   if (!book) return fail(QStringLiteral("dosya açılamadı"));
   lxw_worksheet* sheet = workbook_add_worksheet(book, "Rapor");
   if (const uint8_t paper = paperCode(document.page(0))) worksheet_set_paper(sheet, paper);
-  if (document.page(0).orientation == Orientation::Landscape) worksheet_set_landscape(sheet);
+  if (landscape(document.page(0))) worksheet_set_landscape(sheet);
   else worksheet_set_portrait(sheet);
+  worksheet_fit_to_pages(sheet, 1, 0);  // as wide as the paper, as many pages down as needed
 
-  // Formats by (bold, decimals, grouped, wrapped); created as first needed.
-  std::map<std::tuple<bool, int, bool, bool>, lxw_format*> formats;
-  const auto formatFor = [&](bool bold, int decimals, bool grouped, bool wrapped) -> lxw_format* {
-    if (!bold && decimals < 0 && !wrapped) return nullptr;
-    auto& f = formats[{bold, decimals, grouped, wrapped}];
+  // Formats by (bold, decimals, grouped, wrapped, size in tenths of a point, alignment, family);
+  // created as first needed. A cell takes the printed type of its text: the columns are as wide as
+  // printed, so a text fits its column as it fits its box on paper.
+  std::map<std::tuple<bool, int, bool, bool, int, int, QString>, lxw_format*> formats;
+  const auto formatFor = [&](const TextItem& t, int decimals, bool grouped, bool wrapped) -> lxw_format* {
+    const int size = int(std::lround(t.font.size * 10));
+    const int align = int(t.hAlign);
+    auto& f = formats[{t.font.bold, decimals, grouped, wrapped, size, align, t.font.family}];
     if (!f) {
       f = workbook_add_format(book);
-      if (bold) format_set_bold(f);
+      if (!t.font.family.isEmpty()) format_set_font_name(f, t.font.family.toUtf8().constData());
+      if (t.font.bold) format_set_bold(f);
+      if (size > 0) format_set_font_size(f, size / 10.0);
+      if (t.hAlign == HAlign::Center) format_set_align(f, LXW_ALIGN_CENTER);
+      else if (t.hAlign == HAlign::Right) format_set_align(f, LXW_ALIGN_RIGHT);
       if (wrapped) {
         format_set_text_wrap(f);
         format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
@@ -156,7 +181,11 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
     }
     return f;
   };
-
+  // A text wraps in its cell when it holds a line break, or when it wraps in print: its box is
+  // taller than one line of its type.
+  const auto wrapsIn = [](const TextItem& t, const QString& text) {
+    return text.contains(u'\n') || (t.wrap && t.rect.height() > t.font.size * 20 * 1.6);
+  };
   // Widths in the spreadsheet's unit, the width of a digit of its default font: about 105 twips
   // per character as printed; a number needs one character more than its text for the cell's
   // padding.
@@ -176,39 +205,72 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
     for (const Item& item : page.items)
       if (hasText(item.asText())) tops.insert(item.asText()->rect.top());
     const std::map<Twips, int> rows = gridOf(tops, kRowSnap, nullptr);
+    // The column of each text: the one its left edge falls in. A text starting inside a column
+    // that its left neighbour's box reaches into (a caption and its value over a column of the
+    // list) takes the next column when that still starts inside its own box, so the caption
+    // shows whole.
+    std::map<int, std::vector<const TextItem*>> rowTexts;
+    for (const Item& item : page.items)
+      if (const TextItem* t = item.asText(); hasText(t)) rowTexts[rows.at(t->rect.top())].push_back(t);
+    std::map<const TextItem*, int> columnOfText;
+    for (auto& [row, texts] : rowTexts) {
+      std::stable_sort(texts.begin(), texts.end(),
+                       [](const TextItem* a, const TextItem* b) { return a->rect.left() < b->rect.left(); });
+      const TextItem* previous = nullptr;
+      for (const TextItem* t : texts) {
+        int c = columnOf(t->rect.left());
+        const auto next = size_t(c + 1);
+        if (previous && columnOfText[previous] < c && t->rect.left() > columnStarts[size_t(c)] + kColumnSnap &&
+            previous->rect.left() + previous->rect.width() > columnStarts[size_t(c)] + kColumnSnap &&
+            next < columnStarts.size() && columnStarts[next] < t->rect.left() + t->rect.width())
+          ++c;
+        columnOfText[t] = c;
+        previous = t;
+      }
+    }
     // Cells of one page; two texts falling into one cell are joined with a blank.
     std::map<std::pair<int, int>, const TextItem*> first;
     std::map<std::pair<int, int>, QString> joined;
     for (const Item& item : page.items) {
       const TextItem* t = item.asText();
       if (!hasText(t)) continue;
-      const std::pair<int, int> cell{rows.at(t->rect.top()), columnOf(t->rect.left())};
+      const std::pair<int, int> cell{rows.at(t->rect.top()), columnOfText.at(t)};
       auto [it, inserted] = first.emplace(cell, t);
       if (inserted) joined[cell] = t->text.trimmed();
       else joined[cell] += u' ' + t->text.trimmed();
     }
-    // A row holding wrapped cells is as tall as its most lines: spreadsheets do not always work
-    // that out when they open a file.
-    std::map<int, int> lines;
-    for (const auto& [cell, text] : joined)
-      if (text.contains(u'\n')) lines[cell.first] = std::max(lines[cell.first], int(text.count(u'\n')) + 1);
-    for (const auto& [row, n] : lines) worksheet_set_row(sheet, rowBase + lxw_row_t(row), LXW_DEF_ROW_HEIGHT * n, nullptr);
+    // A row holding wrapped cells is as tall as its most lines or its tallest such box as printed:
+    // spreadsheets do not always work that out when they open a file.
+    std::map<int, double> heights;
+    for (const auto& [cell, text] : joined) {
+      const TextItem& t = *first.at(cell);
+      if (!wrapsIn(t, text)) continue;
+      const double lines = (int(text.count(u'\n')) + 1) * std::max(t.font.size * 1.25, 1.0);
+      heights[cell.first] = std::max({heights[cell.first], lines, t.rect.height() / 20.0});
+    }
+    for (const auto& [row, h] : heights) worksheet_set_row(sheet, rowBase + lxw_row_t(row), h, nullptr);
     for (const auto& [cell, text] : joined) {
       const lxw_row_t row = rowBase + lxw_row_t(cell.first);
       const lxw_col_t col = lxw_col_t(cell.second);
-      const bool bold = first.at(cell)->font.bold;
+      const TextItem& t = *first.at(cell);
       lxw_error rc;
       if (const auto number = numberOf(text)) {
         widths[size_t(col)] = std::max(widths[size_t(col)], double(text.size() + 1));
-        rc = worksheet_write_number(sheet, row, col, number->value,
-                                    formatFor(bold, number->decimals, number->grouped, false));
+        rc = worksheet_write_number(sheet, row, col, number->value, formatFor(t, number->decimals, number->grouped, false));
       } else {
-        rc = worksheet_write_string(sheet, row, col, text.left(32767).toUtf8().constData(),
-                                    formatFor(bold, -1, false, text.contains(u'\n')));
+        lxw_format* format = formatFor(t, -1, false, wrapsIn(t, text));
+        // A centred, right-aligned or wrapping text whose box spans free cells of its row takes
+        // them all, so it stands and wraps where it is printed.
+        int last = cell.second;
+        if (t.hAlign != HAlign::Left || wrapsIn(t, text))
+          while (last + 1 <= columnOf(t.rect.right() - kColumnSnap) && !joined.count({cell.first, last + 1})) ++last;
+        const QByteArray utf8 = text.left(32767).toUtf8();
+        rc = last > cell.second
+                 ? worksheet_merge_range(sheet, row, col, row, lxw_col_t(last), utf8.constData(), format)
+                 : worksheet_write_string(sheet, row, col, utf8.constData(), format);
       }
       if (rc != LXW_NO_ERROR) {
         workbook_close(book);
-        QFile::remove(path);
         return fail(QString::fromUtf8(lxw_strerror(rc)));
       }
     }
@@ -219,6 +281,19 @@ bool exportSpreadsheet(const Document& document, const QString& path, QString* e
   const lxw_error rc = workbook_close(book);
   if (rc != LXW_NO_ERROR) return fail(QString::fromUtf8(lxw_strerror(rc)));
   return true;
+}
+
+}  // namespace
+
+bool exportSpreadsheet(const Document& document, const QString& path, QString* error) {
+  if (document.count() == 0) {
+    if (error) *error = QStringLiteral("Raporda aktarılacak sayfa yok.");
+    return false;
+  }
+  // The library writes a file of the program's work folder, which then replaces the target whole.
+  return mvx::io::writeFileThroughWorkFile(
+      path, [&](const QString& file, QString* reason) { return writeSpreadsheet(document, file, path, reason); },
+      error);
 }
 
 }  // namespace rpt

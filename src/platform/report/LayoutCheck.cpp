@@ -26,4 +26,20 @@ QStringList numbersNotFitting(const Document& document) {
   return out;
 }
 
+QStringList textsNotFitting(const Document& document) {
+  QStringList out;
+  for (int i = 0; i < document.count(); ++i)
+    for (const Item& item : document.page(i).items) {
+      const TextItem* text = item.asText();
+      if (!text || isNumberText(text->text)) continue;
+      TextItem t = *text;
+      fitText(t);  // also items made outside a run
+      if (t.fit != Fit::Over) continue;
+      out << QStringLiteral("page %1 %2 %3 \"%4\" %5 pt over")
+                 .arg(i + 1)
+                 .arg(item.section, item.name, t.text, points(t.font.size));
+    }
+  return out;
+}
+
 }  // namespace rpt

@@ -1,8 +1,11 @@
 #pragma once
 // Checks of laid-out pages for layout tests: a layout whose boxes are too narrow for its numbers
-// shows them smaller or as "#" (see fitNumber in Painter.h); its test should fail instead.
+// shows them smaller or as "#" (see fitNumber in Painter.h), and one whose boxes are too small for
+// its texts at any readable size prints them past their boxes (fitText); its test should fail
+// instead.
 //
 //   EXPECT_EQ(rpt::numbersNotFitting(report.document()), QStringList());
+//   EXPECT_EQ(rpt::textsNotFitting(report.document()), QStringList());
 
 #include "platform/report/PageModel.h"
 
@@ -14,5 +17,9 @@ namespace rpt {
 // page, section, control, text and how it prints: "page 2 Detail fldNet \"12.345,67\" 4,5 pt" (set
 // smaller) or "page 2 Detail fldNet \"1.234.567,89\" ###".
 QStringList numbersNotFitting(const Document& document);
+
+// Every other text of the document that fits its box at no readable size (printed past it), one
+// line each: "page 1 PageHeader TxtAdres \"...\" 5 pt over".
+QStringList textsNotFitting(const Document& document);
 
 }  // namespace rpt

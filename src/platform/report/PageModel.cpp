@@ -90,6 +90,13 @@ namespace {
 constexpr char kMagic[] = "MVXRPTDOC";
 constexpr quint32 kVersion = 2;
 constexpr quint32 kMaxCount = 50'000'000;  // guards allocation against a damaged file
+// Every position, size and pen weight read from a file lies within this many twips (over 17
+// metres): a page is far smaller, and sums of two such values stay well inside an int.
+constexpr qint32 kMaxTwips = 1'000'000;
+constexpr double kMaxFontPoints = 1000;
+// The fewest bytes a page, an item and a table-of-contents entry take in a file: a count that
+// needs more than the bytes left is a damaged one.
+constexpr qint64 kPageBytes = 5 * 4, kItemBytes = 1 + 4 + 4, kTocBytes = 4 + 4;
 
 enum : quint8 { kText = 0, kLine = 1, kBox = 2 };
 
@@ -97,10 +104,15 @@ void writeRect(QDataStream& s, const QRect& r) {
   s << qint32(r.x()) << qint32(r.y()) << qint32(r.width()) << qint32(r.height());
 }
 
-QRect readRect(QDataStream& s) {
-  qint32 x, y, w, h;
+bool withinTwips(qint32 v) { return v >= -kMaxTwips && v <= kMaxTwips; }
+
+// False (and r untouched) when a value lies outside the bounds a page can have.
+bool readRect(QDataStream& s, QRect& r) {
+  qint32 x = 0, y = 0, w = 0, h = 0;
   s >> x >> y >> w >> h;
-  return {x, y, w, h};
+  if (!withinTwips(x) || !withinTwips(y) || !withinTwips(w) || !withinTwips(h)) return false;
+  r = QRect(x, y, w, h);
+  return true;
 }
 
 }  // namespace
@@ -166,33 +178,38 @@ bool Document::load(const QString& path, QString* error) {
     return bad();
   quint32 version = 0, pageCount = 0;
   s >> version >> pageCount;
-  if (version < 1 || version > kVersion || pageCount > kMaxCount) return bad();
+  if (version < 1 || version > kVersion || pageCount > kMaxCount || pageCount > f.bytesAvailable() / kPageBytes)
+    return bad();
 
   std::vector<Page> pages;
   pages.reserve(std::min<quint32>(pageCount, 10'000));
   for (quint32 i = 0; i < pageCount && s.status() == QDataStream::Ok; ++i) {
     Page p;
-    qint32 w, h, paper, orient;
-    quint32 itemCount;
+    qint32 w = 0, h = 0, paper = 0, orient = 0;
+    quint32 itemCount = 0;
     s >> w >> h >> paper >> orient >> itemCount;
-    if (itemCount > kMaxCount || (orient != 1 && orient != 2) || w <= 0 || h <= 0) return bad();
+    if (itemCount > kMaxCount || itemCount > f.bytesAvailable() / kItemBytes || (orient != 1 && orient != 2) ||
+        w <= 0 || h <= 0 || w > kMaxTwips || h > kMaxTwips)
+      return bad();
     p.size = {w, h};
     p.paperSize = paper;
     p.orientation = Orientation(orient);
     p.items.reserve(std::min<quint32>(itemCount, 100'000));
     for (quint32 k = 0; k < itemCount && s.status() == QDataStream::Ok; ++k) {
-      quint8 kind;
+      quint8 kind = 0xff;
       Item item;
       s >> kind >> item.section >> item.name;
       if (kind == kText) {
         TextItem t;
-        t.rect = readRect(s);
-        quint8 style, ha, va, wrap, borders;
-        qint32 weight;
+        if (!readRect(s, t.rect)) return bad();
+        quint8 style = 0, ha = 0, va = 0, wrap = 0, borders = 0;
+        qint32 weight = 0;
         s >> t.text >> t.font.family >> t.font.size >> style >> ha >> va >> wrap >> borders >> weight;
         quint8 fit = 0;
         if (version >= 2) s >> fit;
-        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom) || fit > quint8(Fit::Hashes)) return bad();
+        if (ha > quint8(HAlign::Center) || va > quint8(VAlign::Bottom) || fit > quint8(Fit::Over) ||
+            !withinTwips(weight) || !(t.font.size >= 0 && t.font.size <= kMaxFontPoints))
+          return bad();
         t.fit = Fit(fit);
         t.font.bold = style & 1;
         t.font.italic = style & 2;
@@ -203,14 +220,17 @@ bool Document::load(const QString& path, QString* error) {
         t.border = {bool(borders & 1), bool(borders & 2), bool(borders & 4), bool(borders & 8), weight};
         item.v = std::move(t);
       } else if (kind == kLine) {
-        qint32 x1, y1, x2, y2, weight;
+        qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0, weight = 0;
         s >> x1 >> y1 >> x2 >> y2 >> weight;
+        for (const qint32 v : {x1, y1, x2, y2, weight})
+          if (!withinTwips(v)) return bad();
         item.v = LineItem{{x1, y1}, {x2, y2}, weight};
       } else if (kind == kBox) {
         BoxItem b;
-        b.rect = readRect(s);
-        qint32 weight;
+        if (!readRect(s, b.rect)) return bad();
+        qint32 weight = 0;
         s >> weight;
+        if (!withinTwips(weight)) return bad();
         b.weight = weight;
         item.v = b;
       } else {
@@ -222,12 +242,14 @@ bool Document::load(const QString& path, QString* error) {
   }
   quint32 tocCount = 0;
   s >> tocCount;
-  if (s.status() != QDataStream::Ok || tocCount > kMaxCount) return bad();
+  if (s.status() != QDataStream::Ok || tocCount > kMaxCount || tocCount > f.bytesAvailable() / kTocBytes) return bad();
   std::vector<TocEntry> toc;
-  for (quint32 i = 0; i < tocCount; ++i) {
+  toc.reserve(tocCount);
+  for (quint32 i = 0; i < tocCount && s.status() == QDataStream::Ok; ++i) {
     TocEntry e;
-    qint32 page;
+    qint32 page = -1;
     s >> e.text >> page;
+    if (page < 0 || page >= qint32(pages.size())) return bad();
     e.page = page;
     toc.push_back(std::move(e));
   }
@@ -284,6 +306,7 @@ QString Document::dump(int index) const {
                  .arg(quoted(t->text));
       if (t->fit == Fit::Smaller) out += QStringLiteral(" fit=smaller %1").arg(t->font.size);
       else if (t->fit == Fit::Hashes) out += QStringLiteral(" fit=hashes");
+      else if (t->fit == Fit::Over) out += QStringLiteral(" fit=over %1").arg(t->font.size);
       out += u'\n';
     } else if (const LineItem* l = item.asLine()) {
       out += QStringLiteral("  L %1 %2,%3 %4,%5\n").arg(head).arg(l->a.x()).arg(l->a.y()).arg(l->b.x()).arg(l->b.y());

@@ -13,10 +13,13 @@
 //       text: qint32 x, y, w, h; QString text; QString family; double size; quint8 style bits
 //             (1 bold, 2 italic, 4 underline); quint8 hAlign; quint8 vAlign; quint8 wrap;
 //             quint8 border bits (1 left, 2 top, 4 right, 8 bottom); qint32 border weight;
-//             quint8 fit (0 whole, 1 smaller, 2 hashes; not in version 1)
+//             quint8 fit (0 whole, 1 smaller, 2 hashes, 3 over; not in version 1)
 //       line: qint32 x1, y1, x2, y2, weight
 //       box:  qint32 x, y, w, h, weight
 //   quint32 table-of-contents count, per entry: QString text, qint32 page index (0-based).
+// A file is refused whole when a value lies outside what a page can hold: a page size up to
+// 1,000,000 twips, positions, sizes and weights within ±1,000,000, a font size of 0–1000 points,
+// a table-of-contents entry on one of the document's pages.
 
 #include "platform/report/Units.h"
 
@@ -28,11 +31,14 @@
 
 namespace rpt {
 
-// How a number text ("1.234,56") is shown. A number is never wrapped, cut or drawn past its box:
-// one wider than its box is set smaller (the item's font then holds the smaller size) or, when
-// even the smallest readable size is too wide, printed as "#" filling the box, as a spreadsheet
-// does. The run decides (fitNumber in Painter.h) and every output follows the item.
-enum class Fit : quint8 { Whole = 0, Smaller = 1, Hashes = 2 };
+// How a text is shown when it does not fit its box whole; nothing is ever cut. A number
+// ("1.234,56") is never wrapped or drawn past its box: one wider than its box is set smaller (the
+// item's font then holds the smaller size) or, when even the smallest readable size is too wide,
+// printed as "#" filling the box, as a spreadsheet does. Any other text is set smaller, wrapped
+// onto the lines its box holds, or both (Smaller; the item's font and wrap then say how), and one
+// that fits at no readable size is printed in the smallest size past its box (Over). The run
+// decides (fitNumber and fitText in Painter.h) and every output follows the item.
+enum class Fit : quint8 { Whole = 0, Smaller = 1, Hashes = 2, Over = 3 };
 
 struct TextItem {
   QRect rect;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -70,6 +71,27 @@ struct CachedFont {
     }
     return w;
   }
+
+  // The width of a text as the sum of its characters' advances, for a first look: kerning makes
+  // the laid-out width a little smaller, rarely larger.
+  qreal advanceSum(const QString& text) const {
+    qreal w = 0;
+    for (const QChar c : text) {
+      const char16_t u = c.unicode();
+      auto it = advances.constFind(u);
+      if (it == advances.constEnd()) it = advances.insert(u, metrics.horizontalAdvance(c));
+      w += *it;
+    }
+    return w;
+  }
+  // Whether the text laid out on one line is at most `room` wide.
+  bool lineFits(const QString& text, qreal room) const {
+    const qreal estimate = advanceSum(text);
+    if (estimate <= room * 0.97) return true;
+    if (estimate > room * 1.1) return false;
+    return metrics.horizontalAdvance(text) <= room;
+  }
+  mutable QHash<char16_t, qreal> advances;
 
   GlyphInk inkOf(QChar c) const {
     const auto it = ink.constFind(c.unicode());
@@ -164,11 +186,12 @@ class PagePainter {
   }
 
   void text(const TextItem& item) {
-    // Items made outside a run, or read from older files, may hold a number not fitted yet.
-    if (item.fit == Fit::Whole && isNumberText(item.text)) {
+    // Items made outside a run, or read from older files, may hold a text not fitted yet.
+    if (item.fit == Fit::Whole) {
       TextItem fitted = item;
       fitNumber(fitted);
-      if (fitted.fit != Fit::Whole) return draw(fitted);
+      fitText(fitted);
+      if (fitted.fit != Fit::Whole || fitted.text != item.text) return draw(fitted);
     }
     draw(item);
   }
@@ -184,7 +207,12 @@ class PagePainter {
     const QRectF r(textArea(t));
     const QString text = shownText(t);
     // A number is one line: it has been fitted to its box, or turned into "#".
-    const bool wrap = t.wrap && t.fit == Fit::Whole && !isNumberText(text);
+    const bool wrap = t.wrap && t.fit != Fit::Hashes && !isNumberText(text);
+    if (t.fit == Fit::Over) {
+      // Fits at no readable size: printed whole past its box rather than cut.
+      p_.drawText(r, int(alignmentOf(t)) | Qt::TextDontClip | (wrap ? int(Qt::TextWordWrap) : 0), text);
+      return;
+    }
     if (!wrap && !text.contains(u'\t')) {
       // Qt clips such a text to the box itself, and only when it does not fit.
       p_.drawText(r, int(alignmentOf(t)), text);
@@ -350,6 +378,68 @@ void fitNumber(TextItem& item) {
     }
   }
   item.fit = Fit::Hashes;
+}
+
+QString joinLines(const QStringList& lines) {
+  QString out;
+  for (const QString& line : lines) {
+    const QString t = line.trimmed();
+    if (t.isEmpty()) continue;
+    if (!out.isEmpty()) out += QStringView(u".,;:/-").contains(out.back()) ? QStringLiteral(" ") : QStringLiteral(", ");
+    out += t;
+  }
+  return out;
+}
+
+void fitText(TextItem& item) {
+  if (item.fit != Fit::Whole || item.text.isEmpty() || item.text.contains(u'\t') || isNumberText(item.text)) return;
+  const qreal room = innerWidth(item.rect.width()) - 1;
+  const bool severalLines = item.text.contains(u'\n');
+  // Most texts fit on one line: one look at their width.
+  if (!severalLines && cachedFont(item.font).lineFits(item.text, room)) return;
+  const Twips height = item.rect.height();
+  // The lines a box holds in a font: one at least (a line a little taller than its box loses no
+  // ink), more as its height allows.
+  const auto linesHeld = [&](const CachedFont& cf) {
+    return std::max(1, int((height + cf.lineSpacing * 0.15) / cf.lineSpacing));
+  };
+  QStringList own = item.text.split(u'\n');
+  for (QString& line : own)
+    if (line.endsWith(u'\r')) line.chop(1);
+  // A stored text of several lines in a box that does not hold them: its lines keep a separator.
+  if (!item.wrap && own.size() > 1 && linesHeld(cachedFont(item.font)) < own.size()) {
+    item.text = joinLines(own);
+    own = QStringList{item.text};
+    if (item.text.isEmpty() || isNumberText(item.text)) return;
+  }
+  const auto fits = [&](const Font& f, bool wrap) {
+    const CachedFont& cf = cachedFont(f);
+    const QStringList lines = wrap ? wrapLines(f, item.text, item.rect.width()) : own;
+    if (lines.size() > 1 && lines.size() > linesHeld(cf)) return false;
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return cf.lineFits(l, room); });
+  };
+  if (fits(item.font, item.wrap)) return;
+  // Wrapped at its own size, when its box holds more lines.
+  if (!item.wrap && own.size() == 1 && linesHeld(cachedFont(item.font)) > 1 && fits(item.font, true)) {
+    item.wrap = true;
+    item.fit = Fit::Smaller;
+    return;
+  }
+  Font smaller = item.font;
+  smaller.size = std::floor(item.font.size * 2) / 2;
+  if (smaller.size == item.font.size) smaller.size -= 0.5;
+  for (; smaller.size >= kSmallestTextSize; smaller.size -= 0.5) {
+    const bool wraps = !item.wrap && own.size() == 1 && linesHeld(cachedFont(smaller)) > 1;
+    if (fits(smaller, item.wrap) || (wraps && fits(smaller, true))) {
+      if (!fits(smaller, item.wrap)) item.wrap = true;
+      item.font = smaller;
+      item.fit = Fit::Smaller;
+      return;
+    }
+  }
+  item.font.size = std::min(item.font.size, kSmallestTextSize);
+  if (!item.wrap && own.size() == 1 && linesHeld(cachedFont(item.font)) > 1) item.wrap = true;
+  item.fit = Fit::Over;
 }
 
 QString shownText(const TextItem& item) {

@@ -12,7 +12,8 @@ namespace rpt {
 
 // Paints a page with its top-left paper corner at the painter's current origin, scaled by
 // pxPerTwip device pixels per twip. Rules are snapped to whole device pixels so that they look
-// crisp on screen; texts are aligned, wrapped and clipped to their boxes as their items say.
+// crisp on screen; texts are aligned and wrapped as their items say and kept inside their boxes
+// (only a text marked Fit::Over is printed past its box).
 void paintPage(QPainter& painter, const Page& page, double pxPerTwip);
 
 // Family actually used for a family named by a layout: "Arial Tur" -> "Arial", "MS Sans Serif"
@@ -42,6 +43,25 @@ inline constexpr double kSmallestNumberSize = 4.0;
 // none fits it is marked Fit::Hashes. Other texts and numbers that fit are left as they are, and
 // applying it again changes nothing. The run applies it to every text it places.
 void fitNumber(TextItem& item);
+
+// The lines of a stored text of several lines (an address in two fields, a memo) on one line: the
+// lines trimmed, empty ones left out, each after the first set off by ", ", or by a space where the
+// line before ends with a mark of its own (".", ",", ";", ":", "/", "-").
+QString joinLines(const QStringList& lines);
+
+// The smallest size a text that is no number is set in to fit its box.
+inline constexpr double kSmallestTextSize = 5.0;
+
+// Fits a text that is no number into its box, never cutting it. A stored text of several lines in
+// a box that does not hold them keeps a separator between its lines: its line breaks become ", ".
+// A text wider than its box (wrapped: one whose lines do not fit its box) is set, from its own
+// size down to kSmallestTextSize in half points, in the first size at which it fits on one line or
+// wrapped onto the lines its box holds, and marked Fit::Smaller (wrap set when it wraps; a text
+// that only needed wrapping keeps its size). One that fits at no size is set in the smallest size
+// and marked Fit::Over: every output prints it whole past its box. Numbers (fitNumber), texts with
+// tab stops and texts that fit are left as they are; applying it again changes nothing. The run
+// applies it to every text it places.
+void fitText(TextItem& item);
 
 // The text an output shows for an item: its own text, or for Fit::Hashes as many "#" as fill
 // the text area (at least one).

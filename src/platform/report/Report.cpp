@@ -270,7 +270,10 @@ void Report::Runner::render(Section& s, Twips top, Twips h) {
         t.vAlign = c.vAlign;
         t.wrap = rich || c.wordWrap;
         t.border = c.border;
-        if (!rich) fitNumber(t);
+        if (!rich) {
+          fitNumber(t);
+          fitText(t);
+        }
         page_.items.push_back({s.name(), c.name(), std::move(t)});
       }
     }

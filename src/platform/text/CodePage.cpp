@@ -137,4 +137,17 @@ QString decodeTextFile(const QByteArray& bytes) {
   return QString::fromUtf8(bytes.constData() + (bom ? 3 : 0), bytes.size() - (bom ? 3 : 0));
 }
 
+qsizetype firstControlCharacter(QStringView s) {
+  for (qsizetype i = 0; i < s.size(); ++i)
+    if (s[i].category() == QChar::Other_Control) return i;
+  return -1;
+}
+
+QString controlCharactersAsBlanks(QStringView s) {
+  QString out = s.toString();
+  for (QChar& c : out)
+    if (c.category() == QChar::Other_Control) c = u' ';
+  return out;
+}
+
 }  // namespace mvx::text

@@ -22,4 +22,11 @@ bool isValidUtf8(const QByteArray& bytes);
 // Decodes a settings or text file: UTF-8 (BOM dropped) when valid, else Windows-1254.
 QString decodeTextFile(const QByteArray& bytes);
 
+// Where the first control character of `s` stands (a line break, a tab, any character below the
+// blank, DEL, or one of the C1 range), -1 when there is none. A field of a file written record by
+// record or line by line cannot hold one: a line break would split its record.
+qsizetype firstControlCharacter(QStringView s);
+// The text with every control character shown as a blank, to quote a value in a message.
+QString controlCharactersAsBlanks(QStringView s);
+
 }  // namespace mvx::text

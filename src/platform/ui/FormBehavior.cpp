@@ -1,11 +1,13 @@
 #include "platform/ui/FormBehavior.h"
 
+#include "platform/ui/OneLineText.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -14,6 +16,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
@@ -71,6 +74,7 @@ class FormEventFilter : public QObject {
     static FormEventFilter* filter = [] {
       auto* f = new FormEventFilter(qApp);
       qApp->installEventFilter(f);
+      keepAllBoxesOnOneLine();
       QObject::connect(qApp, &QApplication::focusChanged, f, &FormEventFilter::focusChanged);
       return f;
     }();
@@ -138,7 +142,11 @@ KeyMoves FormBehavior::keyMoves(const QWidget* control) const {
   if (qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QTextEdit*>(control) ||
       qobject_cast<const QPlainTextEdit*>(control))
     return KeyMoves::None;
-  if (qobject_cast<const QAbstractSpinBox*>(control)) return KeyMoves::EnterOnly;
+  // Spin boxes step with the arrows; drop-down lists, option buttons and tick boxes choose with
+  // them. Only Enter moves on from these.
+  if (qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QComboBox*>(control) ||
+      qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control))
+    return KeyMoves::EnterOnly;
   return KeyMoves::All;
 }
 

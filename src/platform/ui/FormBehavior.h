@@ -12,12 +12,13 @@
 //   };
 //
 // Keys (seen before the focused control, like a key preview):
-//  * Enter and the down arrow move the focus to the next control in tab order, the up arrow to the
-//    previous one, and the key is consumed. Controls where the keys have a meaning of their own
-//    keep it: multi-line texts and item views (lists, trees, grids) get every key, spin boxes keep
-//    the arrows, an open drop-down list gets its keys. The down arrow in a closed drop-down list
-//    moves on without changing its value. Enter on a push button clicks it. setKeyMoves() changes
-//    the rule per control. Enter in a field therefore never presses a dialog's default button.
+//  * In text boxes Enter and the down arrow move the focus to the next control in tab order, the up
+//    arrow to the previous one, and the key is consumed. Controls where the keys have a meaning of
+//    their own keep it: multi-line texts and item views (lists, trees, grids) get every key; spin
+//    boxes, drop-down lists, option buttons and tick boxes keep the arrows (they step or choose),
+//    and only Enter moves on from them. Enter on a push button clicks it. setKeyMoves() changes
+//    the rule per control (KeyMoves::All where a screen lets the arrows move on from a list too).
+//    Enter in a field therefore never presses a dialog's default button.
 //  * A key bound with bindKey() (F2, F7, Esc ...) moves the focus to its button first, so that the
 //    field being left runs its focus-out work, and then clicks it; only while the button is
 //    enabled and visible.

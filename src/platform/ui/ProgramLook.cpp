@@ -1,5 +1,7 @@
 #include "platform/ui/ProgramLook.h"
 
+#include "platform/ui/OneLineText.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -94,6 +96,7 @@ LookReport applyProgramLook(QApplication& app) {
   g_report.fontFamily = font.family();
   g_report.translationFile = loadQtTranslation(app);
   g_report.iconTheme = chooseIconTheme();
+  keepAllBoxesOnOneLine();
   return g_report;
 }
 

@@ -8,7 +8,8 @@
 //  * Qt's own Turkish texts (standard buttons, file dialogs, context menus): qtbase_tr.qm from
 //    Qt's translations folder or a "translations" folder beside the program;
 //  * an icon theme with the standard freedesktop names (document-print, edit-copy, zoom-in ...):
-//    the desktop's theme, else Adwaita.
+//    the desktop's theme, else Adwaita;
+//  * one-line boxes that hold one line (OneLineText.h).
 //
 // Everything that is missing on the machine is skipped; the report says what was found.
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,6 +10,7 @@
 #include <xlsxwriter.h>
 
 #include "platform/io/FileSystem.h"
+#include "platform/io/WorkFolder.h"
 
 namespace mvx::xlsx {
 
@@ -180,17 +181,21 @@ Worksheet& Workbook::addSheet(const QString& name) {
 }
 
 bool Workbook::save(const QString& path, QString* error) const {
+  // The library writes a file of the program's work folder (its own scratch files go there too),
+  // which then replaces the target whole.
+  return mvx::io::writeFileThroughWorkFile(path, [&](const QString& ara, QString* neden) {
+    return yaz(ara, path, neden);
+  }, error);
+}
+
+bool Workbook::yaz(const QString& ara, const QString& path, QString* error) const {
   const auto fail = [&](const QString& why) {
     if (error) *error = QStringLiteral("%1 dosyası yazılamadı: %2").arg(QDir::toNativeSeparators(path), why);
     return false;
   };
-  QTemporaryDir gecici;
-  if (!gecici.isValid()) return fail(QStringLiteral("geçici klasör açılamadı"));
-  const QString ara = gecici.filePath(QStringLiteral("kitap.xlsx"));
-
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
-  const QByteArray tmp = QFile::encodeName(gecici.path());
+  const QByteArray tmp = QFile::encodeName(QFileInfo(ara).absolutePath());
   options.tmpdir = const_cast<char*>(tmp.constData());
   lxw_workbook* book = workbook_new_opt(QFile::encodeName(ara).constData(), &options);
   if (!book) return fail(QStringLiteral("dosya açılamadı"));
@@ -248,14 +253,6 @@ bool Workbook::save(const QString& path, QString* error) const {
   }
   const lxw_error rc = workbook_close(book);
   if (rc != LXW_NO_ERROR) return fail(QString::fromUtf8(lxw_strerror(rc)));
-
-  QFile f(ara);
-  if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("ara dosya okunamadı"));
-  QString neden;
-  if (!mvx::io::writeFileAtomically(path, f.readAll(), &neden)) {
-    if (error) *error = neden;
-    return false;
-  }
   return true;
 }
 

@@ -109,6 +109,9 @@ class Workbook {
   bool save(const QString& path, QString* error = nullptr) const;
 
  private:
+  // Writes the workbook into the file `ara` (the work file of a save of `path`).
+  bool yaz(const QString& ara, const QString& path, QString* error) const;
+
   QList<Worksheet> sheets_;
 };
 

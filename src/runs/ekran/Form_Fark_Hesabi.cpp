@@ -21,6 +21,7 @@
 #include "platform/ui/ProgressPicture.h"
 #include "runs/FarkDonemleri.h"
 #include "runs/ekran/HesapDugmeleri.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 using mvx::grid::CellFormat;
@@ -45,6 +46,7 @@ QStringList aylar() {
 
 Form_Fark_Hesabi::Form_Fark_Hesabi(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, farkAdlari(), false, parent), spFark_(10, 2) {
+  Kabuk::AyaBagli(this, Kabuk::AyTuru::FarkDonemi);  // the persons of the working difference period
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);

@@ -15,6 +15,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
 #include "runs/ekran/HesapDugmeleri.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 
@@ -29,6 +30,7 @@ KisiSecimiAdlari kistelAdlari() {
 
 Form_Kistel_Hesabi::Form_Kistel_Hesabi(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Kistel, kistelAdlari(), false, parent) {
+  Kabuk::AyaBagli(this, Kabuk::AyTuru::TakvimAyi);  // the persons of the working month, calendar months only
   auto* sag = new QVBoxLayout;
   QGroupBox* gunler = kutuGrubu(this, QStringLiteral("fraGunler"), QString(),
                                 {{QStringLiteral("Txt_FarkGun"), QStringLiteral(" Kaç Günlük"), &Txt_FarkGun_, 3},

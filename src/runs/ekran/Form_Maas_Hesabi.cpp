@@ -15,11 +15,13 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/WindowPlacement.h"
 #include "runs/ekran/HesapDugmeleri.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 
 Form_Maas_Hesabi::Form_Maas_Hesabi(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Normal, KisiSecimiAdlari{}, false, parent) {
+  Kabuk::AyaBagli(this, Kabuk::AyTuru::TakvimAyi);  // the persons of the working month, calendar months only
   auto* sag = new QVBoxLayout;
   QPushButton* hesap = nullptr;
   QPushButton* sil = nullptr;

@@ -20,9 +20,12 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/Oran.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "engine/KodListeleri.h"
 #include "personnel/MotorServisleri.h"
+#include "personnel/PersonelBildirimi.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/FieldWidth.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/WindowPlacement.h"
+#include "runs/MaasHesabi.h"
 #include "runs/SonucPersonelAlanlari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
@@ -897,7 +901,9 @@ void Form_Per_Maas_Ayrinti::PersonelBilgileriniGoster(int ay) {
   personel_.reset();
   oncekiPersonel_.reset();
   personelTuru_ = 0;
+  yuklenenPersonel_.reset();
   personel_ = KisiSatiri(donem.BordroDb, QStringLiteral("Personel_Genel"), perNo_, ay);
+  yuklenenPersonel_ = Personel::PersonelOku(donem.BordroDb, perNo_, ay);
   if (ay == hesapAyi_ && ay >= 2 && !KistelEkrani(formAdi_) && !FarkEkrani(formAdi_))
     oncekiPersonel_ = KisiSatiri(donem.BordroDb, QStringLiteral("Personel_Genel"), perNo_, ay - 1);
   if (!personel_) return;
@@ -1056,13 +1062,36 @@ bool Form_Per_Maas_Ayrinti::tarihlerGecerli() {
 
 bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
   if (!tarihlerGecerli()) return false;
-  bool tamam = false;
-  Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
-    PersonelAlanlariniKaydet(durum().donem, perNo_, gosterilenAy_, alanDegerleri());
-    tamam = true;
+  if (auto* oran = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("W_Per_Maas_Orani")));
+      oran && !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
+    mvx::ui::showMessage({mvx::common::kMaasOraniEsasiHatasi, QStringLiteral("Uyarı"), mvx::ui::Icon::Warning}, this);
+    oran->setFocus();
+    return false;
+  }
+  if (!yuklenenPersonel_) return true;  // no row shown: nothing to write into
+  AlanKaydi sonuc = AlanKaydi::SatirYok;
+  const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
+    sonuc = PersonelAlanlariniKaydet(durum().donem, perNo_, gosterilenAy_, alanDegerleri(), *yuklenenPersonel_,
+                                     Cakisma::EkranSorusu(this));
   }, Komut::HataDavranisi::DevamEdilebilir, this);
-  if (tamam) alanDegisti_ = false;
-  return tamam;
+  if (!tamam) return false;
+  alanDegisti_ = false;
+  switch (sonuc) {
+    case AlanKaydi::Kaydedildi:
+      Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
+        yuklenenPersonel_ = Personel::PersonelOku(durum().BordroDb, perNo_, gosterilenAy_);
+      }, Komut::HataDavranisi::Uyari, this);
+      // An open personnel entry form showing him reads him again.
+      Personel::personelBildirimi().kaydedildi(perNo_, gosterilenAy_);
+      return true;
+    case AlanKaydi::Vazgecildi:
+      // The other user's values stand: the month is shown as stored now.
+      AyiGoster(gosterilenAy_);
+      return false;
+    case AlanKaydi::SatirYok:
+      return true;
+  }
+  return true;
 }
 
 bool Form_Per_Maas_Ayrinti::Cmd_Save_Gelir_Click() {
@@ -1082,6 +1111,17 @@ void Form_Per_Maas_Ayrinti::IcraDegerleriniAl(double nafaka, double icra, double
   static_cast<NumberEdit*>(alanlar_.value(QStringLiteral("W_Per_Icra")))->setValue(icra);
   static_cast<NumberEdit*>(alanlar_.value(QStringLiteral("W_Per_Icra_Top")))->setValue(toplam);
   degisti(false);
+  // The garnishment entry has stored these sums: the row as loaded takes them, so that the next
+  // save neither writes them again nor takes that write for another user's change.
+  if (!yuklenenPersonel_) return;
+  Komut::Calistir(kRutin + QStringLiteral(":IcraDegerleriniAl"), [&] {
+    const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(durum().BordroDb, perNo_, gosterilenAy_);
+    if (!saklanan) return;
+    yuklenenPersonel_->Per_Icra = saklanan->Per_Icra;
+    yuklenenPersonel_->Per_Icra_Top = saklanan->Per_Icra_Top;
+    yuklenenPersonel_->Per_Icra_Odenen = saklanan->Per_Icra_Odenen;
+    yuklenenPersonel_->Per_Nafaka = saklanan->Per_Nafaka;
+  }, Komut::HataDavranisi::Uyari, this);
 }
 
 // ---- editing amounts ------------------------------------------------------------------------------
@@ -1201,6 +1241,9 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   istek.ayGun = ayGun_;
   istek.farkGun = farkGun_;
   istek.agiGvKontroluYapma = agiGvKontroluYapma_;
+  // A pending promotion is applied as a run applies it: with the program's promotion calculator.
+  const std::shared_ptr<Hesaplama::TerfiHesaplayici> terfi = MaasHesabi::TerfiHesaplayiciYap();
+  istek.terfiHesaplayici = terfi.get();
   HesapDurumu sonuc = HesapDurumu::Yazildi;
   bool hesaplandi = false;
   {

@@ -20,6 +20,7 @@
 #include "constants/SabitBilgileri.h"
 #include "engine/AyAdlari.h"
 #include "personnel/KisiGezgini.h"
+#include "personnel/PersonelGenel.h"
 #include "runs/HesapSonuclari.h"
 #include "runs/SonucPersonelAlanlari.h"
 #include "shell/Haklar.h"
@@ -149,6 +150,8 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   HesapSonuclari::Satirlar satirlar_;
   std::optional<HesapSonuclari::Kayit> onceki_;  // the result row the marks compare with
   std::optional<HesapSonuclari::Kayit> personel_, oncekiPersonel_;
+  // The person's row as shown: what the save of the fields compares and builds on.
+  std::optional<Personel::PersonelGenel> yuklenenPersonel_;
   QHash<QString, int> ekOge_;  // list control -> position of the item holding a stored text no item has
 
   std::array<mvx::ui::NumberEdit*, HesapSonuclari::kKazancSayisi> Text1_{};

@@ -1,6 +1,7 @@
 #include "runs/ekran/Frm_Hesaplama_Prmtr.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,20 +14,27 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/FieldWidth.h"
 #include "platform/ui/FormBehavior.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapParametreleri;
 
 Frm_Hesaplama_Prmtr::Frm_Hesaplama_Prmtr(const EkranIstegi& istek, QWidget* parent)
     : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), komutlar_(this) {
   setObjectName(kAd);
+  Kabuk::AyaBagli(this);  // it shows and saves the working month
   setWindowTitle(kBaslik);
   auto* ana = new QVBoxLayout(this);
   davranis_ = new mvx::ui::FormBehavior(this);
+  // The switches in two columns, down the first and then the second (their tab order), so the
+  // screen fits a 1366x768 screen with its task bar.
+  auto* anahtarlar = new QGridLayout;
+  ana->addLayout(anahtarlar);
+  const int satirSayisi = int((Anahtarlar().size() + 1) / 2);
   int i = 0;
   for (const Anahtar& a : Anahtarlar()) {
     auto* k = new QCheckBox(QString::fromUtf8(a.yazi), this);
     k->setObjectName(QString::fromLatin1(a.kontrol));
-    ana->addWidget(k, 0, Qt::AlignLeft);
+    anahtarlar->addWidget(k, i % satirSayisi, i / satirSayisi, Qt::AlignLeft);
     kutular_.insert(QString::fromLatin1(a.sutun), k);
     // The boxes from chkEkOdemeRaporKes4B on move on with Enter and the arrows and show the focus
     // colour; the ones before them keep the arrows.

@@ -2,7 +2,8 @@
 // "Maaş Hesabı Parametreleri": the calculation switches of the active month and the largest share
 // of net pay garnishments may take. Saved with "Ka&yıt (F2)" (or when leaving with changes, after
 // the save question) with the write right the opener had; only what was changed is written. After
-// a save the month's general parameters are made anew.
+// a save the month's general parameters are made anew. The screen follows the working month: a
+// month change asks about its edits first and then shows the new month's switches.
 
 #include <QDialog>
 #include <QHash>
@@ -32,6 +33,8 @@ class Frm_Hesaplama_Prmtr : public QDialog {
   // F2: writes the changes; false when nothing could be written (no right, an invalid limit, no
   // row of the month, a database error).
   bool Kaydet();
+  // The working month changed (the edits were asked about first): the new month's switches.
+  void AyDegisti() { oku(); }
 
  private:
   void oku();

@@ -296,7 +296,7 @@ IlerlemeCercevesi::IlerlemeCercevesi(bool kurumCubugu, QWidget* parent)
   hide();
 }
 
-void IlerlemeCercevesi::baslat(const MaasHesabi::EsZamanliIlerleme* kaynak) {
+void IlerlemeCercevesi::baslat(const mvx::arkaplan::EsZamanliIlerleme* kaynak) {
   kaynak_ = kaynak;
   kisiEtiketi_->setText(QString());
   Genel_Module_1::DrawProgress(kisiCubugu_, 0, true);
@@ -310,7 +310,7 @@ void IlerlemeCercevesi::baslat(const MaasHesabi::EsZamanliIlerleme* kaynak) {
 
 void IlerlemeCercevesi::yenile() {
   if (!kaynak_) return;
-  const MaasHesabi::EsZamanliIlerleme::Durum d = kaynak_->anlik();
+  const mvx::arkaplan::EsZamanliIlerleme::Durum d = kaynak_->anlik();
   kisiEtiketi_->setText(d.kisiMetni);
   Genel_Module_1::DrawProgress(kisiCubugu_, d.kisiOrani, d.kisiOrani <= 0);
   if (kurumCubugu_) {
@@ -357,7 +357,7 @@ void HesapCalistirici::baslat(const QString& rutin, std::function<void()> is, st
   }
   if (cerceve_) cerceve_->baslat(&kaynak_);
   auto baglanti = std::make_shared<QMetaObject::Connection>();
-  *baglanti = connect(&is_, &MaasHesabi::ArkaPlanIsi::bitti, this, [this, rutin, bitince, baglanti] {
+  *baglanti = connect(&is_, &mvx::arkaplan::ArkaPlanIsi::bitti, this, [this, rutin, bitince, baglanti] {
     QObject::disconnect(*baglanti);
     if (cerceve_) {
       cerceve_->yenile();

@@ -24,7 +24,7 @@
 #include "common/ListeSecimi.h"
 #include "engine/HesapAyarlari.h"
 #include "platform/grid/Sheet.h"
-#include "runs/ArkaPlanIsi.h"
+#include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/MaasHesabi.h"
 #include "shell/Haklar.h"
@@ -151,7 +151,7 @@ class IlerlemeCercevesi : public QGroupBox {
   explicit IlerlemeCercevesi(bool kurumCubugu, QWidget* parent = nullptr);
 
   // Shows the frame with both bars at 0 and follows `kaynak` until bitir().
-  void baslat(const MaasHesabi::EsZamanliIlerleme* kaynak);
+  void baslat(const mvx::arkaplan::EsZamanliIlerleme* kaynak);
   void bitir();
   // Draws what the run told last.
   void yenile();
@@ -166,7 +166,7 @@ class IlerlemeCercevesi : public QGroupBox {
   mvx::ui::ProgressPicture* kisiCubugu_;
   QLabel* kurumEtiketi_ = nullptr;
   mvx::ui::ProgressPicture* kurumCubugu_ = nullptr;
-  const MaasHesabi::EsZamanliIlerleme* kaynak_ = nullptr;
+  const mvx::arkaplan::EsZamanliIlerleme* kaynak_ = nullptr;
   QTimer saat_;
 };
 
@@ -181,8 +181,8 @@ class HesapCalistirici : public QObject {
 
   void setKilitlenecekler(QList<QWidget*> w) { kilitlenecekler_ = std::move(w); }
   bool calisiyor() const { return is_.calisiyor(); }
-  MaasHesabi::EsZamanliIlerleme& ilerleme() { return kaynak_; }
-  MaasHesabi::ArkaPlanIsi& is() { return is_; }
+  mvx::arkaplan::EsZamanliIlerleme& ilerleme() { return kaynak_; }
+  mvx::arkaplan::ArkaPlanIsi& is() { return is_; }
 
   // Starts `is` (on its thread); `bitince` runs on the window's thread when it has ended (its
   // error, if any, in the command wrapper of the window under `rutin`).
@@ -202,8 +202,8 @@ class HesapCalistirici : public QObject {
   QString cikisYazisi_;
   QList<QPointer<QWidget>> kilitli_;
   QList<QWidget*> kilitlenecekler_;
-  MaasHesabi::EsZamanliIlerleme kaynak_;
-  MaasHesabi::ArkaPlanIsi is_;
+  mvx::arkaplan::EsZamanliIlerleme kaynak_;
+  mvx::arkaplan::ArkaPlanIsi is_;
   bool kapatilacak_ = false;
 };
 

@@ -123,11 +123,11 @@ void HesapFormu::hesapBaslat(MaasHesabi::HesapIstegi istek, std::function<void(c
   istek.ayYuklendi = std::move(hazirlandi);
   auto rapor = std::make_shared<MaasHesabi::HesapRaporu>();
   const Donem donem = durum().donem;
-  MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       QStringLiteral("Cmd_Hesap_Click"),
       [donem, istek, rapor, ilerleme, once] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         if (once) once(b.donem());
         *rapor = MaasHesabi::Hesapla(b.donem(), istek, *ilerleme);
       },
@@ -163,11 +163,11 @@ void HesapFormu::iptalBaslat(const HesapIptali::Secim& secim, const QString& sor
   if (mvx::ui::showMessage(r, this) != mvx::ui::Answer::Yes) return;
   auto silinen = std::make_shared<HesapIptali::Sayilar>();
   const Donem donem = durum().donem;
-  MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       QStringLiteral("cmdHesapSil_Click"),
       [donem, secim, nolar, adlar, silinen, ilerleme] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         *silinen = HesapIptali::IptalEt(b.donem(), secim, nolar, *ilerleme, adlar);
       },
       [this, silinen, bitis] { mvx::ui::info(SilmeBitti(silinen->hesap(), bitis), QStringLiteral("Bilgi"), this); });

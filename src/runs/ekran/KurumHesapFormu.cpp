@@ -100,12 +100,12 @@ void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::Kurum
   MaasHesabi::HazirMi hazirMi = kancalar.guncel;
   if (!kancalar.acilisKontrolu) hazirMi = [](const mvx::db::Database&, int) { return true; };
   auto rapor = std::make_shared<MaasHesabi::TopluRapor>();
-  MaasHesabi::ArkaPlanIsi* is = &calistirici_->is();
-  MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  mvx::arkaplan::ArkaPlanIsi* is = &calistirici_->is();
+  mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       rutin,
       [secili, kurumlar, adim, rapor, is, ilerleme, sayac, hazirMi] {
-        MaasHesabi::KendiBaglantilari b(secili);
+        mvx::arkaplan::KendiBaglantilari b(secili);
         // An institution's database is checked (and brought to the current layout) on the
         // window's thread, as every opening of a payroll database is. When every database goes
         // through it, the next institution's is made ready there while the run works on this one.

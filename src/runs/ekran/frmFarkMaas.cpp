@@ -15,6 +15,7 @@
 #include "runs/FarkKurulumu.h"
 #include "runs/ekran/FarkBilesenleri.h"
 #include "runs/ekran/HesapDugmeleri.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 
@@ -33,6 +34,7 @@ KisiSecimiAdlari farkMaasAdlari() {
 
 frmFarkMaas::frmFarkMaas(const EkranIstegi& istek, QWidget* parent)
     : HesapFormu(istek, kAd, kBaslik, Hesaplama::HesapTuru::Fark, farkMaasAdlari(), false, parent) {
+  Kabuk::AyaBagli(this, Kabuk::AyTuru::TakvimAyi);  // the persons of the working month, calendar months only
   // fraParametre: the period, the overview, and the buttons of the calculation and the lists.
   auto* fraParametre = new QGroupBox(this);
   fraParametre->setObjectName(QStringLiteral("fraParametre"));

@@ -20,6 +20,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "runs/ekran/HesapFormu.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 using mvx::grid::CellFormat;
@@ -29,6 +30,7 @@ frmHesapIptali::frmHesapIptali(const EkranIstegi& istek, QWidget* parent)
     : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), komutlar_(this), tablo_(0, kGorevYeri),
       secim_(tablo_, kSec) {
   setObjectName(kAd);
+  Kabuk::AyaBagli(this);  // the persons and results of the working month
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
@@ -204,11 +206,11 @@ void frmHesapIptali::cmdIptal_Click() {
   if (mvx::ui::showMessage(r, this) != mvx::ui::Answer::Yes) return;
   auto silinen = std::make_shared<HesapIptali::Sayilar>();
   const Donem donem = durum().donem;
-  MaasHesabi::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       QStringLiteral("cmdIptal_Click"),
       [donem, s, nolar, adlar, silinen, ilerleme] {
-        MaasHesabi::KendiBaglantilari b(donem);
+        mvx::arkaplan::KendiBaglantilari b(donem);
         *silinen = HesapIptali::IptalEt(b.donem(), s, nolar, *ilerleme, adlar);
       },
       [this, silinen] {

@@ -15,11 +15,13 @@
 #include "runs/ekran/FarkBilesenleri.h"
 #include "runs/ekran/HesapDugmeleri.h"
 #include "runs/ekran/HesapFormu.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 
 frmKrmFarkMaas::frmKrmFarkMaas(const EkranIstegi& istek, QWidget* parent)
     : KurumHesapFormu(istek, kAd, kBaslik, parent) {
+  Kabuk::AyaBagli(this, Kabuk::AyTuru::TakvimAyi);  // the working month's periods, calendar months only
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);

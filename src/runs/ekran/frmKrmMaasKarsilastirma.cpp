@@ -25,7 +25,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
-#include "runs/ArKrmMaliyeDegisiklikListesi.h"
+#include "lists/ArKrmMaliyeDegisiklikListesi.h"
 #include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "runs/ekran/IzgaraKisiGezgini.h"
 #include "platform/ui/NamedButton.h"

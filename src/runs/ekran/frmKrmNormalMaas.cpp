@@ -11,11 +11,13 @@
 #include "platform/ui/FormBehavior.h"
 #include "runs/ekran/HesapDugmeleri.h"
 #include "runs/ekran/HesapFormu.h"
+#include "shell/AyDegisimi.h"
 
 using namespace HesapEkrani;
 
 frmKrmNormalMaas::frmKrmNormalMaas(const EkranIstegi& istek, QWidget* parent)
     : KurumHesapFormu(istek, kAd, kBaslik, parent) {
+  Kabuk::AyaBagli(this);  // the working month's items and run
   auto* ana = new QVBoxLayout(this);
   auto* ust = new QHBoxLayout;
   ana->addLayout(ust, 1);

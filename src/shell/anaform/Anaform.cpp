@@ -37,6 +37,7 @@
 #include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "shell/Araclar.h"
+#include "shell/AyDegisimi.h"
 #include "shell/EkranAcici.h"
 #include "shell/GeciciKlasor.h"
 #include "shell/anaform/MenuKomutlari.h"
@@ -385,17 +386,20 @@ void anaform::HakBul() {
 
 void anaform::AyDegistir(int ay) {
   if (ay < 1 || ay > kAySayisi) return;
-  CalismaDonemi::AyiAyarla(durum().donem, ay);
+  // The open screens of the month are asked first and show the new month afterwards.
+  const bool degisti = Kabuk::AyiDegistir([ay] {
+    CalismaDonemi::AyiAyarla(durum().donem, ay);
+    try {
+      Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
+    } catch (const mvx::ui::ProgramEndRequested&) {
+      throw;
+    } catch (const std::exception& hata) {
+      // Going on would calculate with the objects of another month.
+      Module_Ortak::GenelHata(hata, QStringLiteral("anaform::Mun_Ay_Click"));
+    }
+  });
   ayIsaretle();
-  try {
-    Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
-  } catch (const mvx::ui::ProgramEndRequested&) {
-    throw;
-  } catch (const std::exception& hata) {
-    // Going on would calculate with the objects of another month.
-    Module_Ortak::GenelHata(hata, QStringLiteral("anaform::Mun_Ay_Click"));
-  }
-  Aktiflestir();
+  if (degisti) Aktiflestir();
 }
 
 // ---- titles -------------------------------------------------------------------------------------

@@ -198,6 +198,7 @@ std::vector<MenuKomutu> komutlariKur() {
   k.push_back(kosullu(u"Yeni Aya Aktarım İşlemi", agac(6), u"frmKrmAySonuIslemi", K::AralikOncesi));
   k.push_back(kosullu(u"Yeni Yıla Aktarım İşlemi", agac(6), u"frmKrmYilSonuIslemi", K::Aralik));
   k.push_back(ekran(u"Personel Ek Ödeme Farkı Girişi", agac(6), u"Form_Hizli_Bilgi_Girisi_EkOdeme"));
+  k.push_back(ekran(u"Toplu Sabit Ek Ödeme Girişi", agac(6), u"Frm_Hizli_SabitEkOdeme_Girisi"));
   k.push_back(ekran(u"Nuvex web Bordro'dan Ek Ders Bilgilerini Al", agac(6), u"frmwebBordroEkDersImport"));
   k.push_back(ekran(u"Nuvex web Bordro'dan Personel Bilgilerini Al", agac(6), u"frmNuvexInternetBilgiAl"));
 

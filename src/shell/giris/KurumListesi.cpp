@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Durum.h"
+#include "common/KurumDosyalari.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
@@ -182,16 +183,6 @@ bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
 
 // ---- cancelling -------------------------------------------------------------------------------
 
-QStringList AyarDosyalari(int no) {
-  static const char* const kOnEkler[][2] = {{"Sevk", ".ini"},   {"SskKurum", ".ini"}, {"Ssklst", ".ini"},
-                                            {"SGKLST", ".ini"}, {"Sskbform", ".ini"}, {"dno", ".dat"},
-                                            {"Sif", ".dat"}};
-  QStringList adlar;
-  for (const auto& [onEk, uzanti] : kOnEkler)
-    adlar << QLatin1String(onEk) + QString::number(no) + QLatin1String(uzanti);
-  return adlar;
-}
-
 QString EskiKlasorAdi(int no, const QDateTime& zaman) {
   return QStringLiteral("%1ESKI_%2").arg(no).arg(zaman.toString(QStringLiteral("yyyyMMddHHmmss")));
 }
@@ -287,12 +278,11 @@ class IptalPlani {
   void ekle(const QString& kaynak, const QString& hedef, int adim) { plan_.push_back({kaynak, hedef, adim}); }
   const std::vector<Tasima>& tasimalar() const { return plan_; }
 
-  // The setting files of the cancelled institution go into its kept folder `eski` (made here
-  // when the institution has no folder to become it).
+  // The files of the cancelled institution go into its kept folder `eski` (made here when the
+  // institution has no folder to become it).
   void KurumDosyalariniSil(int no, const QString& eski, bool klasorTasinir, int adim) {
     bool klasorGerekli = !klasorTasinir;
-    for (const QString& ad : AyarDosyalari(no)) {
-      if (!mvx::io::fileExists(yol(ad))) continue;
+    for (const QString& ad : KurumDosyalari::Dosyalar(kok_, no)) {
       if (klasorGerekli) {
         ekle({}, eski, adim);
         klasorGerekli = false;
@@ -300,11 +290,9 @@ class IptalPlani {
       ekle(ad, eski + u'/' + ad, adim);
     }
   }
-  // The setting files of institution `no` take the number no - 1.
+  // The files of institution `no` take the number no - 1.
   void KurumDosyalariniKaydir(int no) {
-    const QStringList eskiAdlar = AyarDosyalari(no), yeniAdlar = AyarDosyalari(no - 1);
-    for (int i = 0; i < eskiAdlar.size(); ++i)
-      if (mvx::io::fileExists(yol(eskiAdlar.at(i)))) ekle(eskiAdlar.at(i), yeniAdlar.at(i), 2);
+    for (const QString& ad : KurumDosyalari::Dosyalar(kok_, no)) ekle(ad, KurumDosyalari::YeniAd(ad, no - 1), 2);
   }
 
   // Runs the plan; on the first failure undoes what was done and returns that step.
@@ -428,15 +416,15 @@ IptalSonucu KurumuIptalEt(const Database& sabitDb, const QString& programYolu, i
     const int enBuyuk = enBuyukNo(sabitDb);
 
     IptalPlani plan(programYolu, tasi);
-    const QString klasor = QString::number(no);
+    const QString klasor = KurumDosyalari::KlasorAdi(no);
     const QString eski = EskiKlasorAdi(no, zaman);
     const bool klasorVar = QFileInfo(plan.yol(klasor)).isDir();
     const int kendiAdimi = klasorVar ? 1 : 0;
     if (klasorVar) plan.ekle(klasor, eski, 1);
     plan.KurumDosyalariniSil(no, eski, klasorVar, kendiAdimi);
     for (int i = no + 1; i <= enBuyuk; ++i) {
-      const QString sonraki = QString::number(i);
-      if (QFileInfo(plan.yol(sonraki)).isDir()) plan.ekle(sonraki, QString::number(i - 1), 2);
+      const QString sonraki = KurumDosyalari::KlasorAdi(i);
+      if (QFileInfo(plan.yol(sonraki)).isDir()) plan.ekle(sonraki, KurumDosyalari::KlasorAdi(i - 1), 2);
       plan.KurumDosyalariniKaydir(i);
     }
 

@@ -4,9 +4,10 @@
 // institution together with its folder and setting files.
 //
 // An institution's number is its place in the list: institution n owns the folder
-// <program folder>/n (its year folders and payroll databases) and the setting files whose names
-// carry n ("Sevk3.ini", "dno3.dat"). Numbers have no gaps: cancelling one moves every later
-// institution down by one, rows, folders and files alike.
+// <program folder>/n (its year folders and payroll databases) and the files whose names carry n
+// ("Sevk3.ini", "DNO3.dat", "NKFS3.INI"; the one list of them is common/KurumDosyalari.h).
+// Numbers have no gaps: cancelling one moves every later institution down by one, rows, folders
+// and files alike.
 //
 // Renaming institutions and cancelling one need the administrator; any user may choose an
 // institution and type a new one into an empty row.
@@ -74,9 +75,6 @@ bool KurumuSec(int no, const QStringList& adlar, bool yonetici);
 
 // ---- cancelling an institution ----------------------------------------------------------------
 
-// The per-institution setting files of institution `no` ("Sevk<no>.ini" ... "Sif<no>.dat").
-QStringList AyarDosyalari(int no);
-
 // The folder that keeps a cancelled institution's data: "<no>ESKI_yyyyMMddHHmmss".
 QString EskiKlasorAdi(int no, const QDateTime& zaman);
 
@@ -116,9 +114,9 @@ struct GunlukSonucu {
 GunlukSonucu YarimKalanIptaliTamamla(const mvx::db::Database& sabitDb, const QString& programYolu);
 
 // Cancels institution `no`:
-//   * its folder becomes EskiKlasorAdi(no, zaman) and its setting files move into that folder
-//     (older cancelled folders are never touched);
-//   * every later institution i moves down to i - 1: folder, setting files and Okullar row;
+//   * its folder becomes EskiKlasorAdi(no, zaman) and its files (KurumDosyalari, in whatever
+//     letter case they are) move into that folder (older cancelled folders are never touched);
+//   * every later institution i moves down to i - 1: folder, files and Okullar row;
 //   * its Okullar row is deleted.
 // Every move is planned first and the rows' change is tried (and rolled back); the plan is written
 // to a journal in the program folder (kurum_iptal.gunluk) before the first move; the rows are

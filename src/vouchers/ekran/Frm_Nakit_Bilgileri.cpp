@@ -14,6 +14,7 @@
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
 #include "vouchers/ekran/EkranOrtak.h"
+#include "shell/AyDegisimi.h"
 
 using namespace EkranOrtak;
 
@@ -46,6 +47,7 @@ Frm_Nakit_Bilgileri::Frm_Nakit_Bilgileri(const EkranHaklari& haklar, QWidget* pa
   ana->addLayout(dugmeler);
 
   davranis_ = new mvx::ui::FormBehavior(this);
+  Kabuk::AyaBagli(this);  // it shows and saves the working month
   davranis_->bindKey(QKeyCombination(Qt::Key_F2), kaydet);
   davranis_->bindKey(QKeyCombination(Qt::Key_Escape), cikis);
   davranis_->setFocusColourEnabled(true);

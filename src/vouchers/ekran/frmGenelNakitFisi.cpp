@@ -22,6 +22,7 @@
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ekran/Komut.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -144,6 +145,9 @@ class TirnakSuzgeci : public QObject {
 frmGenelNakitFisi::frmGenelNakitFisi(int bytSSK, const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), fis_(bytSSK), haklar_(haklar) {
   setObjectName(QStringLiteral("frmGenelNakitFisi"));
+  // The persons, difference periods and caption of the working month: a month change opens the
+  // voucher anew (closing it keeps its options, as ever).
+  Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(fis_.Baslik()));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   kur();
@@ -258,7 +262,8 @@ QWidget* frmGenelNakitFisi::genelKur() {
   vspPersonel_ = new GridView(personel);
   vspPersonel_->setObjectName(QStringLiteral("vspPersonel"));
   vspPersonel_->setSheet(&fis_.personel());
-  vspPersonel_->setVisibleRowsHint(12);
+  // Room for five persons however few are loaded when the window takes its size.
+  tumSatirlar(vspPersonel_, 5);
   vspPersonel_->setHeaderColors(QColor(0xFF, 0xFF, 0xC8), GridView::headerHighlightColor());
   p->addWidget(vspPersonel_, 1);
   auto* isaret = new QHBoxLayout;
@@ -282,7 +287,11 @@ QWidget* frmGenelNakitFisi::genelKur() {
     ++i;
   }
   p->addWidget(sira);
-  duzen->addWidget(personel, 1, 1, 2, 1);
+  // The persons over the reasons: the options take the right column alone, so the screen fits a
+  // 1366x768 screen with its task bar.
+  auto* orta = new QVBoxLayout;
+  orta->addWidget(personel, 1);
+  duzen->addLayout(orta, 1, 1, 2, 1);
 
   // The options.
   QGroupBox* param = cerceve(sayfa, QStringLiteral("fraParametreler"), QStringLiteral("Parametreler"));
@@ -308,7 +317,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
     pr->addWidget(*hedef);
   }
   pr->addStretch(1);
-  duzen->addWidget(param, 1, 2);
+  duzen->addWidget(param, 1, 2, 2, 1);
 
   // The payee and the reasons.
   QGroupBox* ilgili = cerceve(sayfa, QStringLiteral("fraIlgilinin"), QStringLiteral("İlgilinin"));
@@ -340,7 +349,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
   tumSatirlar(vspIlgiliNeden_, 8);
   ne->addWidget(vspIlgiliNeden_);
   sol->addWidget(ilgili);
-  duzen->addWidget(neden, 2, 2);
+  orta->addWidget(neden);
   duzen->setColumnStretch(1, 1);
   duzen->setRowStretch(2, 1);
   return sayfa;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/ekran/AyaBagli.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
 #include "common/ekran/Komut.h"
@@ -66,6 +67,7 @@ QLineEdit* sayiKutusu(QWidget* sahip, const QString& ad, int hane) {
 frmKrmGenelNakitFisi::frmKrmGenelNakitFisi(int bytSSK, const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), motor_(bytSSK), haklar_(haklar) {
   setObjectName(KrmGenelNakitFisi::kListeAdi);
+  Kabuk::AyaBagli(this);  // the working month's vouchers: a month change opens it anew
   setWindowTitle(genelmodule::FormCaption(motor_.Baslik()));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   durum().TopluKurumModu = true;  // a run over institutions; the menu dispatcher clears it

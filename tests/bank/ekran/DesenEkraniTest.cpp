@@ -202,22 +202,14 @@ TEST_F(DesenEkraniTest, AStandardLayoutIsTakenFromTheTemplate) {
   bankaSec(f, 64);
   d.click(QStringLiteral("CmdLoadStandarts"));
   ASSERT_TRUE(f.bankaPaneli().acik());
+  // Only the banks whose standard layout the template holds are offered.
   const auto& s = f.bankaPaneli().grid().sheet();
-  int vakif = 0, halk = 0;
-  for (int r = 1; r <= s.maxRows(); ++r) {
-    if (s.text(r, 1) == u"15") vakif = r;
-    if (s.text(r, 1) == u"12") halk = r;
-  }
-  ASSERT_GT(vakif, 0);
-  // The template has no layout of bank 12: nothing changes.
-  answers().answer(Answer::Yes).answer(Answer::Ok);
-  emit f.bankaPaneli().grid().cellDoubleClicked(1, halk);
-  ASSERT_EQ(answers().messages().size(), 3u);
-  EXPECT_EQ(answers().messages()[1].request.text,
-            u"İŞ BANKASI'nın Standart Disket Kayıt Deseni Yüklenecektir. Devam etmek İstediğinizden Emin misiniz?");
-  EXPECT_EQ(answers().messages()[2].request.text, kSablondaDesenYok);
+  QStringList kodlar;
+  for (int r = 1; r <= s.maxRows(); ++r)
+    if (!s.text(r, 1).trimmed().isEmpty()) kodlar << s.text(r, 1).trimmed();
+  EXPECT_EQ(kodlar, QStringList{"15"});
+  const int vakif = 1;
   EXPECT_EQ(DisketDeseniOku(sabit(), 64)->personelFormati, u"P4 0125 0P6 0215 1");
-  EXPECT_EQ(f.kayitGridi(PersonelKaydi).sheet().maxRows(), 2);
 
   // No keeps the layout; Yes takes bank 15's layout under bank 64 and shows it.
   d.click(QStringLiteral("CmdLoadStandarts"));
@@ -231,6 +223,20 @@ TEST_F(DesenEkraniTest, AStandardLayoutIsTakenFromTheTemplate) {
   EXPECT_EQ(satirlar(f, PersonelKaydi), QStringList{"P9 1 VERGİ KİMLİK NO 11 [ ] 0"});
   EXPECT_EQ(d.get<QComboBox>(QStringLiteral("cmbKurus")).currentIndex(), KurusVirgul);
   EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtBankaKodu")).text(), u"64");
+}
+
+TEST_F(DesenEkraniTest, WithoutAnyStandardLayoutTheScreenSaysSoOnceAndWhereALayoutIsMade) {
+  ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("SABIT.MDX")), klasor() + QStringLiteral("/SABIT.MDX")));
+  Form_Disket_Kayit_Deseni_Hazirlama f(kYazabilir);
+  FormDriver d(&f);
+  bankaSec(f, 64);
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CmdLoadStandarts"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, kStandartDesenYok);
+  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Information);
+  EXPECT_FALSE(f.bankaPaneli().acik()) << "no bank is offered, nothing is asked";
+  EXPECT_EQ(DisketDeseniOku(sabit(), 64)->personelFormati, u"P4 0125 0P6 0215 1");
 }
 
 TEST_F(DesenEkraniTest, EscClosesTheBankListFirst) {

@@ -131,15 +131,19 @@ TEST_F(DisketIslemiTest, WhatTheRunNeedsIsCheckedBeforeTheDialogOpens) {
     const char* ad;
     std::function<void(DisketIslemi&)> boz;
     QString mesaj;
+    QString nerede;  // the screen and field that mend it
   };
   const Durum durumlar[] = {
-      {"no layout", [](DisketIslemi& is) { is.banka.bankaKodu = 65; }, kDesenYok},
-      {"no file name", [](DisketIslemi& is) { is.banka.dosyaAdi.clear(); }, kDosyaAdiYok},
-      {"no folder", [](DisketIslemi& is) { is.klasor = QStringLiteral("  "); }, kKlasorYok},
+      {"no layout", [](DisketIslemi& is) { is.banka.bankaKodu = 65; }, kDesenYok,
+       QStringLiteral("\"Banka Dosya Formatı Hazırlama\" ekranında")},
+      {"no file name", [](DisketIslemi& is) { is.banka.dosyaAdi.clear(); }, kDosyaAdiYok,
+       QStringLiteral("\"Banka İsimleri\" (Banka Tanımları) ekranında \"Banka Dosya Adı (E_Mail/Disket)\" sütununa")},
+      {"no folder", [](DisketIslemi& is) { is.klasor = QStringLiteral("  "); }, kKlasorYok,
+       QStringLiteral("\"Dosyanın Yerini Seç\" kutusuna")},
       {"a folder that is not there", [](DisketIslemi& is) { is.klasor = QStringLiteral("/yok/klasor"); },
-       u"Seçilen klasör bulunamadı: "_qs + QDir::toNativeSeparators(QStringLiteral("/yok/klasor"))},
+       u"Seçilen klasör bulunamadı: "_qs + QDir::toNativeSeparators(QStringLiteral("/yok/klasor")), {}},
       {"Halk Bankası", [](DisketIslemi& is) { is.banka.bankaKodu = 12; },
-       QStringLiteral("Halk Bankası için banka dosyası oluşturulmaz")},
+       QStringLiteral("Halk Bankası için banka dosyası oluşturulmaz"), {}},
   };
   desenEkle(64);
   for (const Durum& d : durumlar) {
@@ -152,9 +156,27 @@ TEST_F(DisketIslemiTest, WhatTheRunNeedsIsCheckedBeforeTheDialogOpens) {
     ASSERT_EQ(answers().messages().size(), 1u);
     EXPECT_TRUE(answers().messages()[0].request.text.startsWith(d.mesaj))
         << answers().messages()[0].request.text.toStdString();
+    EXPECT_TRUE(answers().messages()[0].request.text.contains(d.nerede))
+        << answers().messages()[0].request.text.toStdString();
     answers().clear();
     EXPECT_FALSE(QFileInfo::exists(kopya()));
   }
+}
+
+TEST_F(DisketIslemiTest, ACopyThatFailsIsToldAndTakesItsWorkFileAway) {
+  desenEkle(64);
+  ASSERT_TRUE(QDir().mkpath(kopya()));  // a folder where the copy would go
+  ScopedModalHandler h([](QDialog& dialog) {
+    FormDriver f(&dialog);
+    f.click(QStringLiteral("Cmd_Tamam"));
+    return dialog.result();
+  });
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(DisketIslemiYap(durum().donem, is_, nullptr).has_value());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("1001.txt")))
+      << answers().messages()[0].request.text.toStdString();
+  EXPECT_TRUE(QDir(gecici_.path() + QStringLiteral("/4")).isEmpty()) << "the work file is gone";
 }
 
 TEST_F(DisketIslemiTest, AValueThatDoesNotFitIsToldAndNoFileIsLeft) {

@@ -1,6 +1,6 @@
 // The bank list form, offscreen: what it opens with, the ticks that stand, what the start button
 // prints for each choice, the checks made before a file or an e-mail, the bank that decides the
-// caption and the work files.
+// caption and the work files, and the list opened anew on a month change.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,18 +8,23 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "bank/ekran/BankaDosyasi.h"
 #include "BankaVerisi.h"
 #include "bank/DisketFormati.h"
 #include "bank/ekran/BankaKancalari.h"
+#include "bank/ekran/BankaListeEkranlari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "support/FileTestSupport.h"
 #include "bank/ArBankaOzelListeleri.h"
 
@@ -204,13 +209,14 @@ TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheC
   kontrol<QLineEdit>(*f, QStringLiteral("txtOdemeTuru")).setText(QStringLiteral("OCAK MAAŞI"));
   answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(0).request.text, "Bu banka için dosya formatı tanımlanmamış.");
+  EXPECT_EQ(answers().messages().at(0).request.text, DisketRetMesaji(kDesenYok));
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(u"\"Banka Dosya Formatı Hazırlama\" ekranında"));
 
   desenEkle();
   kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(QStringLiteral("  "));
   answers().answer(Answer::Ok);
   f->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(1).request.text, "Lütfen Dosyanın Oluşacağı Yeri Giriniz.");
+  EXPECT_EQ(answers().messages().at(1).request.text, DisketRetMesaji(kKlasorYok));
   const QString yok = klasor() + QStringLiteral("/yok");
   kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(yok);
   answers().answer(Answer::Ok);
@@ -255,7 +261,7 @@ TEST_F(frmBankaListesiTest, AnEMailIsCheckedBeforeAnythingIsProducedThenCarriesT
   kontrol<QCheckBox>(*g, QStringLiteral("chk_Format")).setChecked(true);
   answers().answer(Answer::Ok);
   g->Cmd_Print_Click();
-  EXPECT_EQ(answers().messages().at(1).request.text, "Bu banka için dosya formatı tanımlanmamış.");
+  EXPECT_EQ(answers().messages().at(1).request.text, DisketRetMesaji(kDesenYok));
   EXPECT_TRUE(gonderilen.empty());
 
   desenEkle();
@@ -420,6 +426,35 @@ TEST_F(frmBankaListesiTest, TheZiraatListsExcelToolSavesItsWorkbookWhereTheUserC
   EXPECT_EQ(dosyalar.calls()[1].request.title, "Ziraat Bankası Excel Kaydı");
   EXPECT_EQ(acilan, QStringList{yol});
   EXPECT_TRUE(QFileInfo(yol).size() > 0);
+}
+
+// The list opened from the menu on January, then the main window's month menu to February, where
+// a fourth person is paid: the list shows February, its persons and caption, so that the fourth
+// person is paid too (the January screen would have left him out unseen).
+TEST_F(frmBankaListesiTest, AMonthChangeOpensTheListAnewOnTheNewMonth) {
+  for (qint32 no : {1, 2, 3, 4}) {
+    kisiEkle({.no = no, .ad = QStringLiteral("AD%1").arg(no), .soyad = QStringLiteral("SOYAD%1").arg(no),
+              .hesap1 = QStringLiteral("Z%1").arg(no), .hesap2 = QStringLiteral("H%1").arg(no)},
+             2);
+    sonucEkle(no, 2, tl(1000 * no));
+  }
+  BankaListeEkranlari::Kaydet();
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(frmBankaListesi::kListeAdi, {}, EkranHaklari{true, true, frmBankaListesi::kListeAdi}, false,
+                           &anaPencere),
+            Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmBankaListesi> ocak = anaPencere.findChild<frmBankaListesi*>();
+  ASSERT_TRUE(ocak);
+  ASSERT_EQ(ocak->liste().secimTablosu().maxRows(), 3);
+
+  ASSERT_TRUE(mvx::test::anaPencereAyi(2));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(ocak.isNull()) << "the January screen is gone";
+  auto* subat = anaPencere.findChild<frmBankaListesi*>();
+  ASSERT_TRUE(subat);
+  EXPECT_EQ(subat->windowTitle(), "BANKA LİSTESİ (ZİRAAT BANKASI KIZILAY) - ŞUBAT/2026");
+  EXPECT_EQ(subat->liste().secimTablosu().maxRows(), 4);
+  EXPECT_EQ(subat->liste().secim().isaretliSayisi(), 4);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // The constants editor's save is one unit across the shared and the payroll database.
 
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "common/CakismaDenetimi.h"
 #include "constants/SabitBilgileri.h"
+#include "constants/SabitTablolari.h"
 #include "constants/ekran/Form_Sabit.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
+#include "support/BaskaKullanici.h"
+#include "support/IzgaraSurucusu.h"
 #include "support/SablonluProgram.h"
 
 namespace {
@@ -72,7 +79,7 @@ TEST_F(FormSabitKayitTest, ASaveAsksBeforeOverwritingWhatAnotherUserSavedMeanwhi
   // No: the other user's value stays.
   answers().answer(Answer::Ok).answer(Answer::No);
   EXPECT_FALSE(form.KAYITET());
-  EXPECT_EQ(answers().messages().back().request.text, Sabitler::kBaskaKullaniciDegistirdi);
+  EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
   EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Maas_Katsayisi, 0.77);
 
   // Yes: this screen's value is saved.
@@ -94,6 +101,62 @@ TEST_F(FormSabitKayitTest, AColumnThisScreenDoesNotWriteChangedByAnotherUserAsks
   answers().answer(Answer::Ok);
   EXPECT_TRUE(form.KAYITET());
   EXPECT_EQ(Sabitler::SabitBilgileriOku(bordro(), durum().AktifAy)->Sb_Ekp, Para(9)) << "left as the other user saved it";
+}
+
+}  // namespace
+
+namespace {
+
+// Brings the tab of a grid to the front and types into its cell.
+void gridYaz(Form_Sabit& form, const char* izgara, int satir, int sutun, const QString& metin) {
+  auto* g = form.findChild<mvx::grid::GridView*>(QString::fromLatin1(izgara));
+  ASSERT_TRUE(g);
+  auto* sekmeler = form.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+  for (int i = 0; i < sekmeler->count(); ++i)
+    if (sekmeler->widget(i)->isAncestorOf(g)) sekmeler->setCurrentIndex(i);
+  mvx::test::hucreyeYaz(*g, satir, sutun, metin);
+}
+
+// Another user (a second connection) changed the month's tax brackets while this screen had the
+// month open. A save that changed only a coefficient keeps his brackets and asks nothing; a save
+// that edited the brackets too asks, and the answer decides.
+TEST_F(FormSabitKayitTest, AnotherUsersBracketsAreNeverRevertedSilently) {
+  const int ay = durum().AktifAy;
+  const auto ustSinir = [&] { return Sabitler::GelirVergisiDilimleriOku(bordro(), ay).front().Sb_Bitis; };
+  const auto baskasiDegistirir = [&] {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute(QStringLiteral("UPDATE Sabit_Gelir_Vergisi_Dilimleri SET Sb_Bitis = 123456 WHERE Sb_Ay = ? AND "
+                                      "Sb_Bitis = (SELECT MIN(Sb_Bitis) FROM Sabit_Gelir_Vergisi_Dilimleri WHERE "
+                                      "Sb_Ay = ? AND Sb_Bitis > 0)"),
+                       {ay, ay});
+  };
+  {
+    Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+    FormDriver f(&form);
+    f.typeInto(QStringLiteral("w_maas_katsayisi"), QStringLiteral("0,5"));
+    f.key(Qt::Key_Tab);
+    baskasiDegistirir();
+    answers().answer(Answer::Ok);  // the recalculation note, and no question
+    EXPECT_TRUE(form.KAYITET());
+    EXPECT_EQ(ustSinir(), Para(123456)) << "not edited here: the other user's bracket stays";
+    EXPECT_DOUBLE_EQ(Sabitler::SabitBilgileriOku(bordro(), ay)->Sb_Maas_Katsayisi, 0.5);
+  }
+  for (const Answer cevap : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    bordro().execute(QStringLiteral("UPDATE Sabit_Gelir_Vergisi_Dilimleri SET Sb_Bitis = 110000 WHERE Sb_Ay = ? AND "
+                                    "Sb_Bitis = 123456"),
+                     {ay});
+    Form_Sabit form({true, true, QStringLiteral("Form_Sabit")});
+    FormDriver f(&form);
+    gridYaz(form, "SpGelirVergisi", 1, 2, QStringLiteral("111.000"));
+    baskasiDegistirir();
+    answers().answer(Answer::Ok).answer(cevap);
+    EXPECT_EQ(form.KAYITET(), cevap == Answer::Yes);
+    EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
+    EXPECT_EQ(ustSinir(), cevap == Answer::Yes ? Para(111000) : Para(123456));
+    answers().clear();
+    form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The constants editor driven offscreen: reading and saving a month through the field table,
 // the write right, the delete, the copies to months and institutions with their reports, the
-// "." rule of amounts, the exit question and the month menu.
+// "." rule of amounts, the exit question, the month menu and the approvals through a month change
+// made in the main window.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "constants/SabitTablolari.h"
 #include "constants/ekran/Form_Sabit.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
+#include "constants/ekran/SabitEkranlari.h"
+#include "constants/izgara/OnayBaslik.h"
 #include "constants/izgara/AylikIzgaralar.h"
 #include "platform/db/Schema.h"
 #include "platform/grid/view/GridView.h"
@@ -25,6 +28,8 @@
 #include "platform/ui/TestDriver.h"
 #include "common/DonemKancalari.h"
 #include "support/DbDump.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "support/SablonluProgram.h"
 
 namespace {
@@ -350,16 +355,17 @@ TEST_F(FormSabitTest, AGridEditWithTheWriteRightMarksTheScreenChanged) {
   EXPECT_TRUE(form.degisti());
 }
 
-TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
-  // A payroll template in the program folder with January defaults.
+TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplateAndTheYearsFigures) {
+  // A payroll template in the program folder with January defaults, one of them a coefficient
+  // (no year's: never taken).
   ASSERT_TRUE(kopyala(sablonYolu(QStringLiteral("BORDRO.MDX")), yol(QStringLiteral("BORDRO.MDX"))));
   {
     const db::Database sablon = db::Database::open(QStringLiteral("sablon"), yol(QStringLiteral("BORDRO.MDX")));
     Sabitler::SabitBilgileri v;
     v.Sb_Ay = 1;
     v.Sb_Maas_Katsayisi = 0.354507;
-    Sabitler::SabitBilgileriYaz(sablon, v, {QStringLiteral("Sb_Maas_Katsayisi")});
-    Sabitler::GelirVergisiDilimleriYaz(sablon, 1, {{Para(0), Para(110000), Para(15)}});
+    v.Sb_Aile_Yardimi = Para(3000);
+    Sabitler::SabitBilgileriYaz(sablon, v, {QStringLiteral("Sb_Maas_Katsayisi"), QStringLiteral("Sb_Aile_Yardimi")});
   }
   db::Database::close(QStringLiteral("sablon"));
   Sabitler::SabitBilgileri k = satir(1);
@@ -374,13 +380,56 @@ TEST_F(FormSabitTest, TheDefaultsOfTheCoefficientTabsComeFromTheTemplate) {
   EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 9.5);
   answers().answer(Answer::Yes).answer(Answer::Ok);
   f.click(QStringLiteral("cmdVarsayilanlariAktar"));
-  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 0.354507);
-  // The installed shared template has no contract-year rates: they stay, and a note says so once,
-  // as information, not as a failure.
+  // The standing value is the template's, the coefficient the working year's (January 2026).
+  EXPECT_EQ(satir(1).Sb_Aile_Yardimi, Para(3000));
+  EXPECT_DOUBLE_EQ(satir(1).Sb_Maas_Katsayisi, 1.387871);
+  // The yearly values no figure gives are named, and the installed shared template has no
+  // contract-year rates: they stay. One note, as information, not as a failure.
   ASSERT_EQ(answers().messages().size(), 3u);
   EXPECT_EQ(answers().messages()[2].request.icon, mvx::ui::Icon::Information);
+  EXPECT_TRUE(answers().messages()[2].request.text.contains(QStringLiteral("657-4/B Sözleşme Tutarı")));
   EXPECT_TRUE(answers().messages()[2].request.text.contains(QStringLiteral("sözleşme yıl oranları yok")));
-  EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 0.354507);
+  EXPECT_EQ(f.get<mvx::ui::NumberEdit>(QStringLiteral("w_maas_katsayisi")).value().value_or(-1), 1.387871);
+}
+
+// The month's yearly values that are empty are named under the tabs and their fields coloured;
+// what a run cannot do without (coefficients, brackets) is named first, as what stops the run.
+TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
+  const QColor renk(255, 240, 160);
+  const auto zemin = [](const QWidget& w) { return w.palette().color(QPalette::Base); };
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  // March of the fixture: the 2025 figures, without the values no year gives.
+  const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
+  EXPECT_TRUE(not_.isVisibleTo(&form));
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Boş yıllık değerler: Engelli Çocuk Yardım Oranı, "))) << not_.text().toStdString();
+  EXPECT_TRUE(not_.text().contains(QStringLiteral("657-4/B Sözleşme Tutarı")));
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("Maaş Katsayısı")));
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_aile_yardimi"))), renk);  // a standing value
+
+  // July without its coefficient and brackets.
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = NULL WHERE Sb_Ay = 7"));
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = 7"));
+  f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Maaş Katsayısı, "
+                                                    "Gelir Vergisi Dilimleri. Boş yıllık değerler: ")))
+      << not_.text().toStdString();
+  EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
+
+  // Typed and saved: no longer empty.
+  yaz(f, "w_maas_katsayisi", QStringLiteral("1,2"));
+  yaz(f, "txtSozlesmeliTutari4B", QStringLiteral("40.000,00"));
+  answers().answer(Answer::Ok);  // the recalculation note of the save
+  f.key(Qt::Key_F2);
+  EXPECT_DOUBLE_EQ(satir(7).Sb_Maas_Katsayisi, 1.2);
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: Gelir Vergisi "
+                                                    "Dilimleri.")))
+      << not_.text().toStdString();
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("657-4/B")));
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("w_maas_katsayisi"))), renk);
+  EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
 }
 
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {
@@ -423,6 +472,61 @@ TEST_F(FormSabitTest, TheMonthMenuChangesTheWorkingPeriod) {
   EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("MART")));
   // The month-bound objects are renewed after each change.
   EXPECT_EQ(olaylar, (QList<DonemOlayi>{DonemOlayi::AyDegisti, DonemOlayi::AyDegisti}));
+}
+
+// The approvals typed on month 3 in the editor opened from the menu, then the main window's month
+// menu to 4: the editor is asked first (Cancel keeps the month, Yes saves into month 3, No drops
+// the edit), then shows month 4's approvals and accounting office, and its save writes month 4.
+TEST_F(FormSabitTest, TheApprovalsFollowAMonthChangeOfTheMainWindow) {
+  const auto onayYaz = [&](int ay, const QString& duzenleyen, const QString& sayman) {
+    Sabitler::SabitBilgileri k = satir(ay);
+    k.SB_ONAY1 = QStringLiteral("Düzenleyen").leftJustified(30) + duzenleyen.leftJustified(30) + QString(30, u' ');
+    k.Sb_Saymanlik_Adi = sayman;
+    Sabitler::SabitBilgileriYaz(bordro(), k, {QStringLiteral("SB_ONAY1"), QStringLiteral("Sb_Saymanlik_Adi")});
+  };
+  const auto duzenleyen = [&](int ay) { return satir(ay).SB_ONAY1.mid(30, 30).trimmed(); };
+  SabitEkranlari::Kaydet();
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    onayYaz(3, QStringLiteral("MART MEMURU"), QStringLiteral("MART SAYMANI"));
+    onayYaz(4, QStringLiteral("NİSAN MEMURU"), QStringLiteral("NİSAN SAYMANI"));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("Form_Sabit"), {}, haklar(true), false, &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    auto* form = anaPencere.findChild<Form_Sabit*>();
+    ASSERT_TRUE(form);
+    FormDriver f(form);
+    form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(
+        form->findChild<SabitIzgara::OnayBaslikPaneli*>()->parentWidget());
+    ASSERT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_1")).text(), "MART MEMURU");
+    yaz(f, "wonay1_1", QStringLiteral("YENİ MEMUR"));
+
+    answers().answer(cevap);
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the recalculation note of the save
+    const bool degisti = mvx::test::anaPencereAyi(4);
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(duzenleyen(3), cevap == Answer::Yes ? "YENİ MEMUR" : "MART MEMURU") << "saved into the month shown";
+    EXPECT_EQ(duzenleyen(4), "NİSAN MEMURU") << "never into the new month";
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_1")).text(), "YENİ MEMUR");
+      form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+    } else {
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_EQ(form->gosterilenAy(), 4);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_1")).text(), "NİSAN MEMURU");
+      // The fill button reads the accounting office of the month shown.
+      f.click(QStringLiteral("cmdOnaylariOlustur"));
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("wonay1_10")).text(), "NİSAN SAYMANI");
+      yaz(f, "wonay1_1", QStringLiteral("NİSANIN MEMURU"));
+      answers().answer(Answer::Ok);
+      f.click(QStringLiteral("Command2"));
+      EXPECT_EQ(duzenleyen(4), "NİSANIN MEMURU");
+      EXPECT_EQ(duzenleyen(3), cevap == Answer::Yes ? "YENİ MEMUR" : "MART MEMURU");
+    }
+    answers().clear();
+  }
 }
 
 }  // namespace

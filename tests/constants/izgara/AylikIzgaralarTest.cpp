@@ -77,7 +77,8 @@ TEST_F(AylikIzgaralarTest, EmptyPensionBandsAreNotStoredAsZeros) {
   EXPECT_EQ(izgara.tablo().text(2, 1), "");
   AySabitleri d;
   izgara.kayitVerisi(d);
-  EXPECT_EQ(d.emekliTazminatOranlari.size(), 7u);
+  ASSERT_TRUE(d.emekliTazminatOranlari.has_value());
+  EXPECT_EQ(d.emekliTazminatOranlari->size(), 7u);
   kaydet(d);
   EXPECT_EQ(Sabitler::EmekliTazminatOranlariOku(bordro(), 3), bantlar);
 }
@@ -214,3 +215,48 @@ TEST_F(AylikIzgaralarTest, APensionRateAboveAHundredIsTakenUpToNineHundredNinety
   EXPECT_EQ(okunan[0].Sb_Emekli_Taz_Oran, tl("240"));
   EXPECT_EQ(okunan[1].Sb_Emekli_Taz_Oran, tl("999"));
 }
+
+namespace {
+
+// The rate columns of the monthly grids take the four places their stored columns hold: typed into
+// the grid, shown, given to the save and stored.
+TEST_F(AylikIzgaralarTest, RateColumnsKeepTheDecimalsTyped) {
+  {
+    GelirVergisiIzgarasi izgara(izgara_test::yazabilir());
+    izgara.yukle(3);
+    hucreyeYaz(izgara.izgara(), 1, 2, QStringLiteral("110.000"));
+    hucreyeYaz(izgara.izgara(), 1, 3, QStringLiteral("15,125"));
+    EXPECT_EQ(izgara.tablo().text(1, 3), "15,125");
+    AySabitleri d;
+    izgara.kayitVerisi(d);
+    kaydet(d);
+    EXPECT_EQ(Sabitler::GelirVergisiDilimleriOku(bordro(), 3).front().Sb_Yuzde, tl("15,125"));
+  }
+  {
+    Sabitler::EmekliTazminatOranlariYaz(bordro(), 3, {});
+    EmekliTazminatIzgarasi izgara(izgara_test::yazabilir());
+    izgara.yukle(3);
+    hucreyeYaz(izgara.izgara(), 1, 2, QStringLiteral("1100"));
+    hucreyeYaz(izgara.izgara(), 1, 3, QStringLiteral("47,5"));
+    EXPECT_EQ(izgara.tablo().text(1, 3), "47,50") << "two places shown, as before";
+    hucreyeYaz(izgara.izgara(), 1, 3, QStringLiteral("47,5125"));
+    EXPECT_EQ(izgara.tablo().text(1, 3), "47,5125");
+    AySabitleri d;
+    izgara.kayitVerisi(d);
+    kaydet(d);
+    EXPECT_EQ(Sabitler::EmekliTazminatOranlariOku(bordro(), 3).front().Sb_Emekli_Taz_Oran, tl("47,5125"));
+  }
+  {
+    SozlesmeYilIzgarasi izgara(izgara_test::yazabilir());
+    izgara.yukle();
+    hucreyeYaz(izgara.izgara(), 1, 2, QStringLiteral("5"));
+    hucreyeYaz(izgara.izgara(), 1, 3, QStringLiteral("12,375"));
+    AySabitleri d;
+    izgara.kayitVerisi(d);
+    ASSERT_TRUE(d.sozlesmeYilOranlari.has_value());
+    EXPECT_DOUBLE_EQ(d.sozlesmeYilOranlari->front().Oran, 12.375);
+  }
+  EXPECT_TRUE(answers().messages().empty());
+}
+
+}  // namespace

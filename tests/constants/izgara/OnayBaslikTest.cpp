@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "IzgaraTestDestegi.h"
+#include "common/ListeBilgileri.h"
 #include "platform/ui/FormBehavior.h"
 #include "constants/SabitBilgileri.h"
 #include "constants/izgara/OnayBaslik.h"
@@ -51,6 +52,12 @@ TEST(ResmiBaslik, BuildsFourLinesAndFitsAFiftyCharacterName) {
   const auto b = ResmiBaslikOlustur(QStringLiteral(" ANKARA "), QStringLiteral("ATATÜRK LİSESİ "));
   EXPECT_EQ(b, (std::array<QString, 4>{"T.C.", "ANKARA VALİLİĞİ", "ATATÜRK LİSESİ MÜDÜRLÜĞÜ", ""}));
   EXPECT_EQ(ResmiBaslikOlustur({}, QString(50, u'A'))[2].size(), kBaslikSatirGenisligi);
+}
+
+TEST(ResmiBaslik, ANameThatAlreadyEndsSoIsNotNamedTwice) {
+  const auto b = ResmiBaslikOlustur(QStringLiteral("Ankara Valiliği"), QStringLiteral("ÇANKAYA İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜ"));
+  EXPECT_EQ(b[1], "Ankara Valiliği");
+  EXPECT_EQ(b[2], "ÇANKAYA İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜ");
 }
 
 TEST(OnaySatirlari, ReadBackByFixedPositionsOfTheJoinedColumns) {
@@ -128,9 +135,27 @@ TEST_F(OnayBaslikTest, ListApprovalsAreResetOnlyWithTheWriteRight) {
 
   OnayBaslikPaneli yazan(izgara_test::yazabilir());
   yazan.onaylariListelereAktar();
-  EXPECT_EQ(sayi(sabit(), sorgu), 2);
+  // The two rows and a row of every standard list that had none (52 distinct names, one of them
+  // the bank list's).
+  EXPECT_EQ(sayi(sabit(), sorgu), 53);
   EXPECT_EQ(durum().AcilanFormAdi, "Form_Sabit");
   EXPECT_EQ(answers().messages().size(), 1u) << "it asks nothing";
+}
+
+TEST_F(OnayBaslikTest, AfterTheResetAFreshInstallationsPayrollPrintsItsApprovals) {
+  sabit().execute(QStringLiteral("DELETE FROM ListeBilgileri"));
+  const std::array<QString, 5> sutunlar = OnaySutunlariYaz(
+      {QStringLiteral("DÜZENLEYEN"), QStringLiteral("Ali Veli"), QStringLiteral("Şef"), QStringLiteral("TAHAKKUK MEMURU"),
+       QStringLiteral("Ayşe Kaya"), QStringLiteral("Memur")});
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_ONAY1 = ?, SB_ONAY2 = ? WHERE Sb_Ay = 3"),
+                   {sutunlar[0], sutunlar[1]});
+  OnayBaslikPaneli yazan(izgara_test::yazabilir());
+  yazan.onaylariListelereAktar();
+  const mvx::liste::OnayMetinleri o =
+      mvx::liste::ListeBilgisi::onaylariYukle(sabit(), bordro(), QStringLiteral("frmGenelMaasBordrosu"), 3);
+  EXPECT_EQ(o.satir(1, 1), "DÜZENLEYEN");
+  EXPECT_EQ(o.satir(1, 2), "Ali Veli");
+  EXPECT_EQ(o.satir(2, 1), "TAHAKKUK MEMURU");
 }
 
 }  // namespace

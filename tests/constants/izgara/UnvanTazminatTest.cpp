@@ -194,3 +194,51 @@ TEST_F(UnvanTazminatTest, ArrowsAndEnterInTheGridFollowTheGradeRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rate or point typed with decimals keeps them: the grid shows them and the cell edit and the
+// save store them; a whole number shows without places.
+TEST_F(UnvanTazminatTest, RatesAndPointsKeepTheDecimalsTyped) {
+  struct Durum {
+    int sutun;  // 1 points (P), 2 rate (O), 4 rate (B)
+    QString yazilan;
+    QString gosterilen;
+    const char* deger;
+    double saklanan;
+  } durumlar[] = {
+      {2, QStringLiteral("47,5"), QStringLiteral("47,5"), "Sb_Oran", 47.5},
+      {4, QStringLiteral("12,25"), QStringLiteral("12,25"), "Sb_Oran", 12.25},
+      {2, QStringLiteral("0,7590"), QStringLiteral("0,759"), "Sb_Oran", 0.759},
+      {1, QStringLiteral("1.250,125"), QStringLiteral("1250,125"), "Sb_Puan", 1250.125},
+      {2, QStringLiteral("95"), QStringLiteral("95"), "Sb_Oran", 95},
+  };
+  for (const Durum& d : durumlar) {
+    UnvanTazminatPaneli panel(izgara_test::yazabilir());
+    panel.yukle(3);
+    hucreyeYaz(panel.izgara(), 7, d.sutun, d.yazilan);
+    EXPECT_EQ(panel.tablo().text(7, d.sutun), d.gosterilen) << d.yazilan.toStdString();
+    EXPECT_DOUBLE_EQ(oku(d.deger, QStringLiteral("ÖĞRETMEN"), d.sutun, 7).toDouble(), d.saklanan)
+        << "the cell edit stores " << d.yazilan.toStdString();
+    panel.kaydet(4);
+    EXPECT_DOUBLE_EQ(oku(d.deger, QStringLiteral("ÖĞRETMEN"), d.sutun, 7, 4).toDouble(), d.saklanan)
+        << "the save stores " << d.yazilan.toStdString();
+
+    UnvanTazminatPaneli yeniden(izgara_test::yazabilir());
+    yeniden.yukle(3);
+    EXPECT_EQ(yeniden.tablo().text(7, d.sutun), d.gosterilen) << "read back " << d.yazilan.toStdString();
+  }
+  EXPECT_TRUE(answers().messages().empty());
+}
+
+TEST_F(UnvanTazminatTest, ARateWithMorePlacesThanItsColumnHoldsIsRefused) {
+  answers().answer(mvx::ui::Answer::Ok);
+  UnvanTazminatPaneli panel(izgara_test::yazabilir());
+  panel.yukle(3);
+  hucreyeYaz(panel.izgara(), 7, 2, QStringLiteral("12,34567"));
+  EXPECT_EQ(panel.tablo().text(7, 2), "");
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::NumberEdit::kInvalidText);
+}
+
+}  // namespace

@@ -476,9 +476,10 @@ TEST_F(KatsayiEkranlariTest, DefaultsOfTheTabbedWindowLeaveTheSgkMinimumWageAlon
   EXPECT_EQ(answers().messages()[0].request.title, s("Varsayılan Yükle"));
   EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Information);
   const auto sonra = Sabitler::SabitBilgileriOku(bordro(), 1);
-  EXPECT_EQ(sonra->Sb_SGKAsgariUcret, Para(777));
-  EXPECT_DOUBLE_EQ(sonra->Sb_Maas_Katsayisi, 0.25);
-  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("0,250000"));
+  EXPECT_EQ(sonra->Sb_SGKAsgariUcret, Para(777));  // also the year's (28075.50) is not written
+  // A coefficient is never the template's: the working year's (January 2026).
+  EXPECT_DOUBLE_EQ(sonra->Sb_Maas_Katsayisi, 1.387871);
+  EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MAAS_KATSAYISI")->text(), s("1,387871"));
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_ASGARI_UCRET")->text(), s("777,00"));
 }
 

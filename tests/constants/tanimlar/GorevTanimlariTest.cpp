@@ -12,6 +12,7 @@
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
+#include "support/IzgaraSurucusu.h"
 
 namespace {
 
@@ -165,6 +166,33 @@ TEST_F(GorevTanimlariTest, TheHealthStaffListLocksStoredTitlesAndCopiesTheTicked
   EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Seçilen bilgileriniz kaydedilmiştir."));
   EXPECT_EQ(grup(1), (QStringList{"HEMŞİRE:4", "EBE:5"}));
   EXPECT_FALSE(s.isTicked(1, 4));  // locked and unticked again
+}
+
+}  // namespace
+
+namespace {
+
+// Rates and points typed with decimals into the duty grid keep the places their columns hold: a
+// stored 12,125 is shown so and saved back unchanged, and so is a typed 47,375. The contract
+// amount keeps two places.
+TEST_F(GorevTanimlariTest, RatesAndPointsKeepTheirDecimalsThroughTheGrid) {
+  gorevEkle(1, 1, QStringLiteral("G1"));
+  sabitDb().execute(QStringLiteral("UPDATE GorevTanimlari SET OyakKesintiOrani = 12.125 WHERE GorevKodu = 'G1'"));
+  frmGorevTanimlari form(haklar(true));
+  mvx::grid::GridView& g = form.grid();
+  EXPECT_EQ(g.sheet().displayText(1, 4), "12,125");
+  mvx::test::hucreyeYaz(g, 1, 5, QStringLiteral("47,375"));
+  mvx::test::hucreyeYaz(g, 1, 11, QStringLiteral("0,5"));
+  EXPECT_EQ(g.sheet().displayText(1, 5), "47,375");
+  EXPECT_EQ(g.sheet().displayText(1, 11), "0,50");
+  EXPECT_TRUE(form.Kaydet());
+  const auto deger = [&](const char* sutun) {
+    return sabitDb().lookup(QStringLiteral("SELECT %1 FROM GorevTanimlari WHERE GorevKodu = 'G1'").arg(QLatin1String(sutun)))
+        .toDouble();
+  };
+  EXPECT_DOUBLE_EQ(deger("OyakKesintiOrani"), 12.125) << "saved back unchanged";
+  EXPECT_DOUBLE_EQ(deger("IsGucluguZammiPuani"), 47.375);
+  EXPECT_FLOAT_EQ(float(deger("EkOdemeGostergesi")), 0.5f);
 }
 
 }  // namespace

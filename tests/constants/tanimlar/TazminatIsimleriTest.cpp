@@ -1,15 +1,20 @@
 // Allowance items of a month: the standard items of an empty month, the fixed items 1 and 2, the
 // type letters, deleting an item, moving items with their per-title values (trading places
-// included), the template's January items, and the screen's rights and refresh of the engine.
+// included), the template's January items, the screen's rights and refresh of the engine, and the
+// screen following a month change.
 
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "TanimlarFixture.h"
+#include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/TazminatIsimleri.h"
 #include "constants/tanimlar/frmSabit_Tazminat_Isimleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
+#include "support/IzgaraSurucusu.h"
 
 namespace {
 
@@ -312,6 +317,95 @@ TEST_F(TazminatIsimleriTest, WithoutTheWriteRightAnEmptyMonthShowsTheStandardIte
   EXPECT_EQ(kalemSayisi(), 0);
   EXPECT_TRUE(form.close());  // nothing to ask: nothing could be stored
   EXPECT_TRUE(answers().messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The leave deduction rate keeps the places its column holds: a stored 12,125 is shown so and
+// saved back unchanged, and a rate typed with three places is stored with them.
+TEST_F(TazminatIsimleriTest, TheLeaveDeductionRateKeepsItsDecimalsThroughTheGrid) {
+  kalemEkle(3, QStringLiteral("Özel Hizmet"), QStringLiteral("O"));
+  kalemEkle(4, QStringLiteral("Makam"), QStringLiteral("T"));
+  bordroDb().execute(QStringLiteral("UPDATE Sabit_Tazminat_Isimleri SET Sb_Taz_Izin_Kes_Oran = 12.125 WHERE Sb_Taz_Sira = 3"));
+  frmSabit_Tazminat_Isimleri form(haklar(true));
+  mvx::grid::GridView& g = form.grid();
+  EXPECT_EQ(g.sheet().displayText(3, 10), "12,125");
+  mvx::test::hucreyeYaz(g, 4, 10, QStringLiteral("0,375"));
+  EXPECT_EQ(g.sheet().displayText(4, 10), "0,375");
+  EXPECT_TRUE(form.Kaydet());
+  const auto oran = [&](int sira) {
+    return bordroDb()
+        .lookup(QStringLiteral("SELECT Sb_Taz_Izin_Kes_Oran FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ? AND Sb_Taz_Sira = ?"),
+                {kAy, sira})
+        .toDouble();
+  };
+  EXPECT_DOUBLE_EQ(oran(3), 12.125) << "saved back unchanged";
+  EXPECT_DOUBLE_EQ(oran(4), 0.375);
+}
+
+}  // namespace
+
+// ---- the month change while the screen is open --------------------------------------------------
+
+namespace {
+
+// The screen opened from the menu on month 3 with an edit, then the month menu to 4: the edit is
+// asked about first (Cancel keeps the month, Yes saves it into month 3, No drops it), and after
+// the change the screen shows month 4's items, so that a save writes month 4's own items and
+// never month 3's into month 4.
+TEST_F(TazminatIsimleriTest, AMonthChangeAsksFirstAndTheScreenShowsTheNewMonth) {
+  const auto ekle = [&](int ay, int sira, const QString& ad) {
+    bordroDb().execute(QStringLiteral("INSERT INTO Sabit_Tazminat_Isimleri (Sb_Ay, Sb_Taz_Sira, Sb_Tazminat_Adi, Sb_Taz_Tip) "
+                                      "VALUES (?, ?, ?, 'T')"),
+                       {ay, sira, ad});
+  };
+  const auto adi = [&](int ay, int sira) {
+    return bordroDb()
+        .lookup(QStringLiteral("SELECT Sb_Tazminat_Adi FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = ? AND Sb_Taz_Sira = ?"),
+                {ay, sira})
+        .toString();
+  };
+  SabitTanimlar::EkranlariKaydet();
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    bordroDb().execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri"));
+    ekle(3, 6, QStringLiteral("MART KALEMİ"));
+    ekle(4, 6, QStringLiteral("NİSAN KALEMİ"));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("frmSabit_Tazminat_Isimleri"), {}, haklar(true), false, &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    auto* form = anaPencere.findChild<frmSabit_Tazminat_Isimleri*>();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->grid().sheet().text(6, 2), QStringLiteral("MART KALEMİ"));
+    mvx::test::hucreyeYaz(form->grid(), 7, 2, QStringLiteral("YENİ KALEM"));
+
+    answers().answer(cevap);
+    const bool degisti = mvx::test::anaPencereAyi(4);
+    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its edit";
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(adi(3, 7), cevap == Answer::Yes ? QStringLiteral("YENİ KALEM") : QString()) << "saved into the month shown";
+    EXPECT_EQ(adi(4, 7), QString()) << "never into the new month";
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_EQ(form->grid().sheet().text(7, 2), QStringLiteral("YENİ KALEM"));
+      form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+    } else {
+      // The new month's items; a save now writes them into it.
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_EQ(form->grid().sheet().text(6, 2), QStringLiteral("NİSAN KALEMİ"));
+      EXPECT_EQ(form->grid().sheet().text(7, 2), QString());
+      mvx::test::hucreyeYaz(form->grid(), 8, 2, QStringLiteral("NİSANIN YENİSİ"));
+      ASSERT_TRUE(form->Kaydet());
+      EXPECT_EQ(adi(4, 6), QStringLiteral("NİSAN KALEMİ")) << "month 3's items never reach month 4";
+      EXPECT_EQ(adi(4, 8), QStringLiteral("NİSANIN YENİSİ"));
+      EXPECT_EQ(adi(3, 6), QStringLiteral("MART KALEMİ"));
+      EXPECT_EQ(adi(3, 8), QString());
+    }
+    answers().clear();
+  }
 }
 
 }  // namespace

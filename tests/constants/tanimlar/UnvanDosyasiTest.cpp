@@ -197,7 +197,7 @@ TEST_F(GorevVarsayilanTest, AFailureHalfwayLeavesBothDatabasesAsTheyWere) {
 
 // ---- the screen ---------------------------------------------------------------------------------
 
-TEST_F(GorevVarsayilanTest, TheScreenAsksTwiceAndLoadsTheTickedKinds) {
+TEST_F(GorevVarsayilanTest, TheScreenAsksOnceAndLoadsTheTickedKinds) {
   gorevEkle(1, 3, QStringLiteral("Eski"));
   dosyaYaz({satir(QStringLiteral("01"), QStringLiteral("Öğretmen"), {{1, 1, "10"}}),
             satir(QStringLiteral("02"), QStringLiteral("Lise Öğretmeni")),
@@ -209,32 +209,53 @@ TEST_F(GorevVarsayilanTest, TheScreenAsksTwiceAndLoadsTheTickedKinds) {
   EXPECT_TRUE(form.secilenTurler().isEmpty());
   form.kurumTurleri().sheet().setTicked(1, 1, true);
 
-  answers().answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   EXPECT_TRUE(form.Unvan_Tanimlamalari_Aktar());
-  ASSERT_EQ(answers().messages().size(), 3u);
-  EXPECT_EQ(answers().messages()[0].request.text, QStringLiteral("Yüklemek istediğinizden emin misiniz?"));
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(QStringLiteral("Yüklemek istediğinizden emin misiniz?")));
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("bütün kurumlarca ortak")));
   EXPECT_EQ(answers().messages()[0].request.title, QStringLiteral("Varsayılan Yükle"));
-  EXPECT_TRUE(answers().messages()[1].request.text.contains(QStringLiteral("bütün kurumlarca ortak")));
-  EXPECT_EQ(answers().messages()[2].request.icon, mvx::ui::Icon::Warning);
-  EXPECT_TRUE(answers().messages()[2].request.text.contains(QStringLiteral("3. satır")));
+  EXPECT_EQ(answers().messages()[1].request.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(answers().messages()[1].request.text.contains(QStringLiteral("3. satır")));
   EXPECT_EQ(grup(1), (QStringList{"Eski:3:M", "Öğretmen:4:"}));
   EXPECT_EQ(answers().unexpectedCount(), 0);
 }
 
-TEST_F(GorevVarsayilanTest, NoAnswerOrAMissingFileChangesNothing) {
+TEST_F(GorevVarsayilanTest, NothingToLoadIsSaidOnceWithoutAQuestion) {
   gorevEkle(1, 1, QStringLiteral("Eski"));
+  dosyaYaz({satir(QStringLiteral("02"), QStringLiteral("Lise Öğretmeni"), {{1, 1, "10"}})});
   frmGorevDefault form(true);
   form.chkSil().setChecked(true);
+  // No kind ticked: where to tick, once.
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.contains(QStringLiteral("\"Seç\" sütununda")));
+  // A kind the file has no duty of: nothing to load, once.
+  form.kurumTurleri().sheet().setTicked(1, 1, true);
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages()[1].request.text.contains(QStringLiteral("yüklenecek bir şey bulunamadı")));
+  EXPECT_EQ(answers().messages()[1].request.buttons, mvx::ui::Buttons::Ok);
+  // Something to load, the answer No: nothing changes.
+  form.kurumTurleri().sheet().setTicked(2, 1, true);
   answers().answer(Answer::No);
   EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());
-  answers().answer(Answer::Yes).answer(Answer::No);
-  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());
-  answers().answer(Answer::Yes).answer(Answer::Yes).answer(Answer::Ok);
-  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());  // no Unvan.Nvx in the program folder
-  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("Unvan.Nvx")));
   EXPECT_EQ(grup(1), QStringList{"Eski:1:M"});
   EXPECT_EQ(sayi(bordroDb(), QStringLiteral("SELECT COUNT(*) FROM Sabit_Tazminat_Isimleri")), 0);
   EXPECT_EQ(answers().unexpectedCount(), 0);
+}
+
+TEST_F(GorevVarsayilanTest, AMissingFileIsSaidOnceWithoutAQuestion) {
+  gorevEkle(1, 1, QStringLiteral("Eski"));
+  frmGorevDefault form(true);
+  form.kurumTurleri().sheet().setTicked(1, 1, true);
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());  // no Unvan.Nvx in the program folder
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("Unvan.Nvx")));
+  EXPECT_EQ(grup(1), QStringList{"Eski:1:M"});
 }
 
 TEST_F(GorevVarsayilanTest, WithoutTheWriteRightTheLoadIsRefused) {

@@ -1,7 +1,8 @@
 // The private-pension screens as a user drives them: the companies (a stored code stays, a changed
 // company asks before another row is shown, rights, the standard list's question), the bulk
 // assignment (copy, save, the question before a filter drops assignments), the deduction list's
-// choices and the list over institutions with its copies and reported institutions.
+// choices and the list over institutions with its copies and reported institutions, and the bulk
+// screen through a month change.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +10,14 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "ListeVerisi.h"
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
 #include "deductions/BesSirketleri.h"
+#include "deductions/ekran/BesEmekliListeEkranlari.h"
 #include "deductions/ekran/BesListeFormlari.h"
 #include "deductions/ekran/FRM_TopluBesGirisi.h"
 #include "deductions/ekran/Frm_BES_Sirketleri.h"
@@ -23,6 +26,8 @@
 #include "platform/report/Report.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 
 using mvx::grid::GridView;
 using mvx::ui::Answer;
@@ -234,4 +239,69 @@ TEST_F(BesEkranTesti, TheListOverInstitutionsStoresItsCopiesAndNamesTheInstituti
   EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtNushaSayisi")).text(), "1");
   EXPECT_EQ(mvx::liste::ListeBilgisi::nushaSayisiOku(durum().SabitDb, QStringLiteral("frmKrmBESListesi")), 1);
   EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
+// The bulk screen opened from the menu on month 3 with an assignment not saved, then the month
+// menu to 4: the screen is asked first (Cancel keeps the month, Yes saves into month 3, No drops
+// the assignment), then shows month 4's persons, so that its save writes month 4's own rows.
+TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMonth) {
+  BesEmekliListeEkranlari::Kaydet();
+  const auto kodu = [](int no, int ay) {
+    return durum().BordroDb.lookup(QStringLiteral("SELECT Per_BES_Sirketi FROM Personel_Genel WHERE Per_Sira_No = ? AND "
+                                                  "Per_Ay = ?"),
+                                   {no, ay})
+        .toString();
+  };
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    durum().BordroDb.execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    for (int ay : {3, 4}) kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}}, ay);
+    kisiEkle(2, QStringLiteral("AYŞE"), QStringLiteral("CAN"), {}, 4);
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("FRM_TopluBesGirisi"), {}, kYazma, false, &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    QPointer<FRM_TopluBesGirisi> f = anaPencere.findChild<FRM_TopluBesGirisi*>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->personel().maxRows(), 1);
+    {
+      FormDriver d(f.data());
+      auto& combo = d.get<QComboBox>(QStringLiteral("CMB_BES"));
+      combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
+      f->secim().isaretDegistir(1);
+      d.click(QStringLiteral("CMD_AKTAR"));
+    }
+    ASSERT_TRUE(f->davranis().isChanged());
+
+    answers().answer(cevap);
+    const bool degisti = mvx::test::anaPencereAyi(4);
+    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its assignment";
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(kodu(1, 3), cevap == Answer::Yes ? "16" : "2") << "saved into the month shown";
+    EXPECT_EQ(kodu(1, 4), "2") << "never into the new month";
+    mvx::ui::test::processEvents();
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      ASSERT_TRUE(f);
+      EXPECT_EQ(f->personel().text(1, FRM_TopluBesGirisi::sKodu), "16") << "the assignment is still there";
+      f->davranis().setChanged(false);
+    } else {
+      // Opened anew on month 4: its persons, and a save goes into it.
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_TRUE(f.isNull()) << "the screen of month 3 is gone";
+      auto* yeni = anaPencere.findChild<FRM_TopluBesGirisi*>();
+      ASSERT_TRUE(yeni);
+      ASSERT_EQ(yeni->personel().maxRows(), 2);
+      FormDriver d(yeni);
+      auto& combo = d.get<QComboBox>(QStringLiteral("CMB_BES"));
+      combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
+      yeni->secim().isaretDegistir(2);
+      d.click(QStringLiteral("CMD_AKTAR"));
+      d.click(QStringLiteral("CmdSave"));
+      EXPECT_EQ(kodu(2, 4), "16");
+      EXPECT_EQ(kodu(1, 4), "2");
+      EXPECT_EQ(kodu(1, 3), cevap == Answer::Yes ? "16" : "2");
+    }
+    answers().clear();
+  }
 }

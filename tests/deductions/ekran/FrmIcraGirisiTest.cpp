@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Durum.h"
 #include "deductions/ekran/FrmIcraGirisi.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
 #include "shell/EkranKaydi.h"
+#include "support/BaskaKullanici.h"
 
 using kesinti_test::hucreyeYaz;
 using kesinti_test::isaretiDegistir;
@@ -193,3 +195,39 @@ TEST_F(IcraGirisi, TheRegisteredScreenOpensForThePersonAndMonthItIsGiven) {
 }  // namespace
 
 #include "FrmIcraGirisiTest.moc"
+
+namespace {
+
+// User A (a second connection) added a 55.000 TL file while this entry showed the person's files;
+// the user here corrects a file and saves. He is asked: No keeps A's file and shows the files as
+// stored, Yes writes the entry's files.
+TEST_F(IcraGirisi, AFileAnotherUserAddedMeanwhileIsNeverLostWithoutAQuestion) {
+  for (const Answer cevap : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Icra WHERE Per_Sira_No = 1 AND Per_Icra_No > 3"));
+    FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+    mvx::ui::test::FormDriver surucu(&f);
+    {
+      mvx::test::BaskaKullanici a(bordro());
+      a.db().execute(QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, "
+                                    "Per_secili, Per_Icra_Dairesi, Per_Toplam_Tutar) VALUES (1, 1, 4, ?, '1', "
+                                    "'İZMİR 3. İCRA', 55000)"),
+                     {Icra::kIcra});
+    }
+    hucreyeYaz(icra(f), 2, 3, QStringLiteral("ANKARA 9. İCRA"));
+    answers().answer(cevap);
+    surucu.click("CmdSave");
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
+    if (cevap == Answer::No) {
+      EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE,4:İZMİR 3. İCRA") << "A's file stays";
+      EXPECT_EQ(icra(f).sheet().maxRows(), 3) << "the stored files are shown";
+    } else {
+      EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 9. İCRA,3:AİLE");
+    }
+    EXPECT_FALSE(f.findChild<mvx::ui::FormBehavior*>()->isChanged());
+    answers().clear();
+  }
+}
+
+}  // namespace

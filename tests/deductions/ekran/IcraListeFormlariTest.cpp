@@ -1,19 +1,24 @@
 // The garnishment list screens: the options reach the list, the tick buttons move the range boxes,
 // F7 previews the list of the ticked persons; over institutions the copies are kept (0 as 1) only
-// with the write right, the skipped institutions are named before the collected pages are shown.
+// with the write right, the skipped institutions are named before the collected pages are shown;
+// a month change opens the list anew on the new month.
 #include "EkranSurucusu.h"
 #include "KesintiVerisi.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "common/Durum.h"
 #include "deductions/ekran/IcraListeFormlari.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
 #include <QGroupBox>
+#include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "platform/report/Report.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
 
 using mvx::test::tlv;
 using mvx::ui::Answer;
@@ -102,6 +107,51 @@ TEST_F(IcraListeEkrani, WithoutTheWriteRightTheCopiesServeThisPrintOnly) {
   gosterilen->run();
   EXPECT_EQ(gosterilen->document().count(), 2);
   EXPECT_FALSE(sabit().lookup(QStringLiteral("SELECT 1 FROM ListeBilgileri WHERE ListeAdi = ?"), {liste}).isValid());
+}
+
+// The list opened from the menu on January, then the main window's month menu to February, where
+// a fourth person has a garnishment: the list shows February, its persons and caption, and
+// prints the fourth person too (the January screen would have left him out unseen); the list
+// over institutions shows February too.
+TEST_F(IcraListeEkrani, AMonthChangeOpensTheListAnewOnTheNewMonth) {
+  for (int no = 1; no <= 4; ++no) {
+    kisiEkle(no, QStringLiteral("KİŞİ%1").arg(no), QStringLiteral("SOYAD"), {}, 2);
+    icraEkle(no, 2, 1, Icra::kIcra, true, {{"Per_Toplam_Tutar", tlv("1.000")}});
+    sonucEkle(no, 2, {{"Per_Icra1", QVariant::fromValue(Para(no * 10))}, {"Per_GELIRLERTOPLAMI", tlv("100")}});
+  }
+  IcraSendikaEkranlari::Kaydet();
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("frmIcraNafakaListesi"), {},
+                           kesinti_test::yazabilir(QStringLiteral("frmIcraNafakaListesi")), false, &anaPencere),
+            Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmIcraNafakaListesi> ocak = anaPencere.findChild<frmIcraNafakaListesi*>();
+  ASSERT_TRUE(ocak);
+  ASSERT_EQ(ocak->liste().secim().isaretliSayisi(), 3);
+  // The list over institutions too.
+  const QString krm = IcraListeleri::KrmIcraNafakaListesi::kListeAdi;
+  ASSERT_EQ(Kabuk::EkranAc(krm, {}, kesinti_test::yazabilir(krm), false, &anaPencere), Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmKrmIcraNafakaListesi> krmOcak = anaPencere.findChild<frmKrmIcraNafakaListesi*>();
+  ASSERT_TRUE(krmOcak);
+  EXPECT_TRUE(krmOcak->windowTitle().endsWith(QStringLiteral("OCAK/2026")));
+
+  ASSERT_TRUE(mvx::test::anaPencereAyi(2));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(ocak.isNull()) << "the January screen is gone";
+  EXPECT_TRUE(krmOcak.isNull());
+  auto* krmSubat = anaPencere.findChild<frmKrmIcraNafakaListesi*>();
+  ASSERT_TRUE(krmSubat);
+  EXPECT_TRUE(krmSubat->windowTitle().endsWith(QStringLiteral("ŞUBAT/2026"))) << krmSubat->windowTitle().toStdString();
+  auto* subat = anaPencere.findChild<frmIcraNafakaListesi*>();
+  ASSERT_TRUE(subat);
+  EXPECT_EQ(subat->windowTitle(), "İCRA VE NAFAKA KESİNTİ LİSTESİ - ŞUBAT/2026");
+  EXPECT_EQ(subat->liste().secim().isaretliSayisi(), 4);
+  QStringList basilan;
+  subat->setOnizleyici([&](rpt::Report& r, QWidget*) {
+    r.run();
+    for (int i = 0; i < 4; ++i) basilan << r.document().page(0).text(QStringLiteral("fldPersonelAdi"), i);
+  });
+  mvx::ui::test::FormDriver(subat).key(Qt::Key_F7);
+  EXPECT_EQ(basilan, (QStringList{"KİŞİ1 SOYAD", "KİŞİ2 SOYAD", "KİŞİ3 SOYAD", "KİŞİ4 SOYAD"}));
 }
 
 }  // namespace

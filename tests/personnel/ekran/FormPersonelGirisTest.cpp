@@ -11,8 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
+#include "common/CalismaDonemi.h"
+#include "common/Oran.h"
 #include "personnel/KisiGezgini.h"
 #include "personnel/PersonelFixture.h"
 #include "personnel/PersonelKaydi.h"
@@ -20,6 +24,7 @@
 #include "personnel/PersonelResmi.h"
 #include "personnel/YanTablolar.h"
 #include "personnel/ekran/Form_Personel_Giris.h"
+#include "personnel/ekran/PersonelEkranlari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/LetterTabBar.h"
@@ -27,6 +32,8 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ScriptedFileDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/AyDegisimi.h"
+#include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 
 namespace {
@@ -223,6 +230,48 @@ TEST_F(FormPersonelGirisTest, EveryEditableControlMarksThePersonChanged) {
   }
 }
 
+TEST_F(FormPersonelGirisTest, ArrowsChooseInItsListsButMoveOnFromTheListsSetToMoveOn) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  struct Durum {
+    const char* ad;
+    bool ilerler;  // the arrows move on (else they choose an item)
+  };
+  for (const Durum& d : {Durum{"W_Per_Medeni", false}, Durum{"W_Per_Nufus_Kan_Grubu", true},
+                         Durum{"W_Per_Nufus_Dini", true}}) {
+    SCOPED_TRACE(d.ad);
+    const QString ad = QString::fromLatin1(d.ad);
+    auto& liste = f.get<QComboBox>(ad);
+    ASSERT_GT(liste.count(), 1);
+    liste.setCurrentIndex(0);
+    f.focus(ad);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.focusedName() != ad, d.ilerler);
+    EXPECT_EQ(liste.currentIndex(), d.ilerler ? 0 : 1);
+  }
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// The education level shows each of its items whole once chosen: "Yüksek Okul (4 yıllık)" was cut
+// to "Yüksek Ok" on the salary page.
+TEST_F(FormPersonelGirisTest, TheEducationLevelIsWideEnoughForEachOfItsItems) {
+  Form_Personel_Giris form(haklar());
+  form.resize(1366, 728);
+  FormDriver f(&form);
+  auto& sekmeler = f.get<QTabWidget>(QStringLiteral("SSTab2"));
+  sekmeler.setCurrentIndex(1);  // "Maaş ve Sosyal Yardımlar"
+  mvx::ui::test::processEvents();
+  auto& c = f.get<QComboBox>(QStringLiteral("cboOgrenimDurumu"));
+  QStyleOptionComboBox opt;
+  opt.initFrom(&c);
+  const int alan = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width();
+  QStringList kirpiklar;
+  for (int i = 0; i < c.count(); ++i)
+    if (c.fontMetrics().horizontalAdvance(c.itemText(i)) > alan) kirpiklar << c.itemText(i);
+  EXPECT_EQ(kirpiklar, QStringList());
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
 TEST_F(FormPersonelGirisTest, ASaveIsRefusedWithAMessageForBadInput) {
   struct Durum {
     const char* ad;
@@ -244,6 +293,12 @@ TEST_F(FormPersonelGirisTest, ASaveIsRefusedWithAMessageForBadInput) {
          }
        },
        kCinsiyetZorunlu},
+      {"oran birden büyük", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Maas_Orani"), QStringLiteral("3/2")); },
+       mvx::common::kMaasOraniEsasiHatasi},
+      {"oran sıfır", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Maas_Orani"), QStringLiteral("0/5")); },
+       mvx::common::kMaasOraniEsasiHatasi},
+      {"iki bölü", [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Maas_Orani"), QStringLiteral("1/2/3")); },
+       mvx::common::kMaasOraniEsasiHatasi},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -290,6 +345,50 @@ TEST_F(FormPersonelGirisTest, TheNameChangeRenamesEveryMonthAndTheListRow) {
   EXPECT_EQ(form.AktifPersonelSoyadi(), QStringLiteral("O'NEİL"));
   EXPECT_EQ(f.get<mvx::grid::GridView>(QStringLiteral("vspPersonel")).sheet().text(1, 2), QStringLiteral("AYŞE O'NEİL"));
   EXPECT_FALSE(f.get<QWidget>(QStringLiteral("Frm_Ad_Soy")).isVisible());
+}
+
+// While the name-change panel is open nothing on the form can change the person it renames, nor
+// do anything else; closing the panel (Vazgeç, Esc, Tamam) gives the form back.
+TEST_F(FormPersonelGirisTest, TheNameChangePanelHoldsTheFormUntilItCloses) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  auto& liste = f.get<mvx::grid::GridView>(QStringLiteral("vspPersonel"));
+  const char* const tutulanlar[] = {"vspPersonel", "TabStrip1", "CHK_ISTEN_AYRILANLAR_GOZUKMESIN", "SSTab2",
+                                    "Command6",    "Command7",  "CmdNewRecord", "Cmd_Save", "Cmd_Ad_Soy_Degistir",
+                                    "Command3",    "Cmd_Yakinlari", "Cmd_Matrahlar"};
+  const std::function<void()> kapatmalar[] = {
+      [&] { f.click(QStringLiteral("Cmd_Vazgec")); },
+      [&] {
+        f.focus(QStringLiteral("txt_Y_Per_Ad"));
+        f.key(Qt::Key_Escape);
+      },
+  };
+  for (const auto& kapat : kapatmalar) {
+    f.click(QStringLiteral("Cmd_Ad_Soy_Degistir"));
+    ASSERT_TRUE(f.get<QWidget>(QStringLiteral("Frm_Ad_Soy")).isVisible());
+    for (const char* ad : tutulanlar) EXPECT_FALSE(f.get<QWidget>(QString::fromLatin1(ad)).isEnabled()) << ad;
+    // Trying another person: the next button, a click and the arrow key in the list.
+    f.click(QStringLiteral("Command6"));
+    mvx::ui::test::mouseClick(liste.viewport(), Qt::LeftButton, liste.visualRect(liste.sheet().index(2, 1)).center());
+    f.focus(QStringLiteral("vspPersonel"));
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(form.AktifPersonelNo(), 1);
+    kapat();
+    EXPECT_FALSE(f.get<QWidget>(QStringLiteral("Frm_Ad_Soy")).isVisible());
+    EXPECT_TRUE(form.isVisible()) << "Esc closes the panel, not the form";
+    for (const char* ad : tutulanlar) EXPECT_TRUE(f.get<QWidget>(QString::fromLatin1(ad)).isEnabled()) << ad;
+  }
+
+  f.click(QStringLiteral("Cmd_Ad_Soy_Degistir"));
+  f.typeInto(QStringLiteral("txt_Y_Per_Ad"), QStringLiteral("AYŞE"));
+  f.typeInto(QStringLiteral("txt_Y_Per_Soyad"), QStringLiteral("KAYA"));
+  f.click(QStringLiteral("Command6"));
+  f.click(QStringLiteral("Cmd_Tamam"));
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Soyad FROM Personel_Genel WHERE Per_Sira_No = 1")).toString(),
+            QStringLiteral("KAYA"));
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Soyad FROM Personel_Genel WHERE Per_Sira_No = 2")).toString(),
+            s("ÇELİK")) << "the person shown when the panel opened is renamed, no other";
+  EXPECT_TRUE(f.get<QWidget>(QStringLiteral("vspPersonel")).isEnabled());
 }
 
 TEST_F(FormPersonelGirisTest, ANewPersonTakesTheNextNumberOfEveryMonthAndIsShown) {
@@ -388,7 +487,7 @@ TEST_F(FormPersonelGirisTest, TheSumsTheGarnishmentEntryStoredAreNoChangeOfAnoth
   answers().answer(Answer::No);  // keep the other user's values
   ASSERT_TRUE(form.PersonelKayit());
   ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_EQ(answers().messages().front().request.text, Personel::kCakismaMetni);
+  EXPECT_EQ(answers().messages().front().request.text, Cakisma::kSoru);
   EXPECT_EQ(baba(1), QStringLiteral("KEMAL"));
 }
 
@@ -421,6 +520,64 @@ TEST_F(FormPersonelGirisTest, APictureChosenForThePersonBecomesItsOwnerOnlyPhoto
   EXPECT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(ResimDosyasiBul(durum().donem, 1), foto);
   EXPECT_FALSE(QImage(*foto).isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The form shows the working month and saves into it. A month change while it is open asks it
+// first: Yes saves into the month it shows, No drops the edits, Cancel keeps the month; then it
+// shows the new month on the same person, and its next save goes there. What was typed for one
+// month never lands in another.
+TEST_F(FormPersonelGirisTest, AMonthChangeAsksFirstAndNeverSavesIntoAnotherMonth) {
+  const char* const adlar[][2] = {{"AYŞE", "ÖZTÜRK"}, {"MEHMET", "ÇELİK"}};
+  for (int ay : {3, 4})
+    for (int i = 0; i < 2; ++i) {
+      PersonelGenel k = kisi(i + 1, ay, s(adlar[i][0]), s(adlar[i][1]));
+      k.Per_Nufus_Cinsiyet = kErkek;
+      ekle(k);
+    }
+  PersonelEkranlari::Kaydet();
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("Form_Personel_Giris"), {}, haklar(), false, &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    auto* form = anaPencere.findChild<Form_Personel_Giris*>();
+    ASSERT_TRUE(form);
+    FormDriver f(form);
+    ASSERT_TRUE(form->Command6_Click());
+    ASSERT_EQ(form->AktifPersonelNo(), 2);
+    f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+
+    // The main window's month menu.
+    answers().answer(cevap);
+    const bool degisti = Kabuk::AyiDegistir([] { CalismaDonemi::AyDegistir(durum().donem, 4); });
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"));
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(baba(2, 3), cevap == Answer::Yes ? QStringLiteral("HASAN") : QString()) << "saved into the month shown";
+    EXPECT_EQ(baba(2, 4), QString()) << "never into the new month";
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Per_Nufus_Baba_Adi")).text(), QStringLiteral("HASAN"));
+      form->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+    } else {
+      // The new month, on the same person; a save now goes into it.
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_EQ(form->AktifPersonelNo(), 2);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Per_Nufus_Baba_Adi")).text(), QString());
+      EXPECT_FALSE(form->DegisimVar());
+      f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("KEMAL"));
+      ASSERT_TRUE(form->PersonelKayit());
+      EXPECT_EQ(baba(2, 4), QStringLiteral("KEMAL"));
+      EXPECT_EQ(baba(2, 3), cevap == Answer::Yes ? QStringLiteral("HASAN") : QString());
+    }
+    answers().clear();
+  }
 }
 
 }  // namespace

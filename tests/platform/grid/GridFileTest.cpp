@@ -89,6 +89,7 @@ TEST_F(GridFileTest, LayoutFilesCarryHeadersFormatsLocksAndSizes) {
   out.setText(0, 2, "Tutar");
   out.setText(1, 0, "Maaş");
   out.setFormat(CellRange::column(2), CellFormat::number(2, 0, 999999999999.99));
+  out.setFormat(CellRange::column(1), CellFormat::number(4, 0, 100, false).showing(2));
   out.setFormat(CellRange::cell(2, 3), CellFormat::combo({"A\tB", "C"}, true));
   out.setFormat(CellRange::cell(3, 3), CellFormat::button("Detay"));
   out.setLocked(CellRange::cell(1, 1), true);
@@ -103,6 +104,7 @@ TEST_F(GridFileTest, LayoutFilesCarryHeadersFormatsLocksAndSizes) {
   EXPECT_EQ(in.text(0, 2), "Tutar");
   EXPECT_EQ(in.text(1, 0), "Maaş");
   EXPECT_EQ(in.format(1, 2), CellFormat::number(2, 0, 999999999999.99));
+  EXPECT_EQ(in.format(2, 1), CellFormat::number(4, 0, 100, false).showing(2));
   EXPECT_EQ(in.format(2, 3), CellFormat::combo({"A\tB", "C"}, true));
   EXPECT_EQ(in.format(3, 3), CellFormat::button("Detay"));
   EXPECT_TRUE(in.isLocked(1, 1));

@@ -145,6 +145,27 @@ TEST(SheetCells, NumberAndIntegerCellsKeepTheirNormalForm) {
   EXPECT_EQ(s.text(1, 2), "7");
 }
 
+// A rate column keeps four places and shows those beyond its usual ones only when they are not 0.
+TEST(SheetCells, ANumberColumnCanShowFewerPlacesThanItKeeps) {
+  Sheet s(1, 2);
+  s.setFormat(CellRange::column(1), CellFormat::number(4, 0, 0, false).showing(2));
+  s.setFormat(CellRange::column(2), CellFormat::number(4, 0, 0, true).showing(0));
+  struct Case {
+    int col;
+    QString written, stored, shown;
+  } cases[] = {
+      {1, "12,5", "12,50", "12,50"},     {1, "12,125", "12,125", "12,125"}, {1, "0,7590", "0,759", "0,759"},
+      {1, "12,12345", "12,1235", "12,1235"}, {2, "95", "95", "95"},       {2, "1234,5", "1234,5", "1.234,5"},
+  };
+  for (const Case& c : cases) {
+    s.setText(1, c.col, c.written);
+    EXPECT_EQ(s.text(1, c.col), c.stored) << c.written.toStdString();
+    EXPECT_EQ(s.displayText(1, c.col), c.shown) << c.written.toStdString();
+  }
+  s.setNumber(1, 2, 47.5);
+  EXPECT_EQ(s.text(1, 2), "47,5");
+}
+
 TEST(SheetCells, ARowWrittenAtOnceKeepsTheNormalFormsAndStopsAtTheLastColumn) {
   Sheet s(2, 4);
   s.setFormat(CellRange::column(2), CellFormat::number(2));

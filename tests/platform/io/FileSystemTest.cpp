@@ -219,3 +219,28 @@ TEST_F(FileSystemTest, PathsFromInputStayInsideTheirRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+class MoveFileTest : public FileSystemTest {};
+
+TEST_F(MoveFileTest, MovesAFileAndNeverReplacesOne) {
+  const QString a = makeFile(QStringLiteral("Resim/00000005.jpg"), "resim 5");
+  makeFolder(QStringLiteral("Resim/.tasima"));
+  QString hata;
+  ASSERT_TRUE(moveFile(a, path(QStringLiteral("Resim/.tasima/00000001.jpg")), &hata)) << hata.toStdString();
+  EXPECT_FALSE(QFile::exists(a));
+  EXPECT_EQ(readBytes(path(QStringLiteral("Resim/.tasima/00000001.jpg"))), QByteArray("resim 5"));
+
+  const QString b = makeFile(QStringLiteral("Resim/00000002.jpg"), "resim 2");
+  EXPECT_FALSE(moveFile(b, path(QStringLiteral("Resim/.tasima/00000001.jpg")), &hata));
+  EXPECT_TRUE(hata.contains(QStringLiteral("zaten var")));
+  EXPECT_EQ(readBytes(b), QByteArray("resim 2"));
+  EXPECT_EQ(readBytes(path(QStringLiteral("Resim/.tasima/00000001.jpg"))), QByteArray("resim 5"));
+
+  EXPECT_FALSE(moveFile(path(QStringLiteral("yok.jpg")), path(QStringLiteral("var.jpg")), &hata));
+  EXPECT_TRUE(hata.contains(QStringLiteral("bulunamadı")));
+  EXPECT_TRUE(syncFolder(path(QStringLiteral("Resim"))));
+}
+
+}  // namespace

@@ -104,8 +104,6 @@ TEST_F(IniFileTest, WritingOneKeyChangesOnlyWhatItMust) {
       {"a last line without line end stays so", "[A]\r\nx=1", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2"},
       {"mixed line ends are kept line by line", "[A]\nx=1\r\n[B]\nz=3\n", "A", "x", "9",
        "[A]\nx=9\r\n[B]\nz=3\n"},
-      {"a line break in the value becomes a blank", "[A]\r\n", "A", "k", "iki\r\nsatır",
-       "[A]\r\nk=iki  satır\r\n"},
   };
   for (const Write& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,6 +164,21 @@ TEST_F(IniFileTest, FailedWriteNamesTheFileAndKeepsTheOldOne) {
   EXPECT_TRUE(error.contains(path)) << error.toStdString();
   EXPECT_EQ(readBytes(path), kSample);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ayar.ini")});
+}
+
+TEST_F(IniFileTest, AValueWithAControlCharacterIsRefusedAndNothingWritten) {
+  const QString path = file(kSample);
+  for (const char* value : {"/veri\r\n[Baska]", "a\nb", "a\tb"}) {
+    QString error;
+    EXPECT_FALSE(writeIniValue(path, u"Genel", u"Yol", QString::fromLatin1(value), &error)) << value;
+    EXPECT_TRUE(error.contains(QStringLiteral("[Genel] bölümünün Yol değerinde"))) << error.toStdString();
+    EXPECT_EQ(readBytes(path), kSample) << "the file stays as it was";
+  }
+  IniFile ini(path);
+  ini.setValue(u"Genel", u"Yol", QStringLiteral("/yeni\nsatir"));
+  ini.setValue(u"Genel", u"Bos", QStringLiteral("dolu"));
+  EXPECT_FALSE(ini.save()) << "one refused value keeps the whole save back";
+  EXPECT_EQ(readBytes(path), kSample);
 }
 
 TEST_F(IniFileTest, WriteIntoMissingFolderFails) {

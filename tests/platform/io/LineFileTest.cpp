@@ -68,6 +68,28 @@ TEST(LineFileWriter, FailedSaveKeepsNothingHalfWritten) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST(LineFileWriter, AFieldWithAControlCharacterKeepsTheOldFileAndNamesTheLine) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("DNO1.dat"));
+  writeBytes(path, "eski");
+  const struct Case {
+    const char* name;
+    std::function<void(LineFileWriter&)> fill;
+  } cases[] = {
+      {"line feed in a field", [](LineFileWriter& w) { w.write({u"AYŞE"}); w.write({QStringLiteral("A\nB")}); }},
+      {"CR LF in a field", [](LineFileWriter& w) { w.write({u"1"}); w.write({QStringLiteral("ÖZ\r\n")}); }},
+      {"tab in a field", [](LineFileWriter& w) { w.write({u"x"}); w.write({QStringLiteral("a\tb"), 1}); }},
+      {"line break in a printed line", [](LineFileWriter& w) { w.print(u"a"); w.print(QStringLiteral("b\rc")); }},
+  };
+  for (const Case& c : cases) {
+    LineFileWriter writer(path, TextEncoding::Utf8);
+    c.fill(writer);
+    EXPECT_FALSE(writer.save()) << c.name;
+    EXPECT_TRUE(writer.errorString().contains(QStringLiteral("2. satır"))) << writer.errorString().toStdString();
+    EXPECT_EQ(readBytes(path), "eski") << c.name;
+  }
+}
+
 struct ReadCase {
   const char* name;
   QByteArray bytes;

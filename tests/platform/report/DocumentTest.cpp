@@ -110,6 +110,54 @@ TEST(Document, SpreadsheetHoldsTextsAndNumbersInTheirColumns) {
   EXPECT_EQ(columnsOfNumber(sheet, QStringLiteral("28")), QStringList{QStringLiteral("A")});
 }
 
+// A wide declaration on a paper of its own: a centred title over three columns, a heading that
+// wraps in its small box, a sentence that wraps across the page.
+TEST(Document, SpreadsheetCellsTakeThePrintedTypeAndTheSheetFitsItsPaper) {
+  Document d;
+  Page p;
+  p.paperSize = Custom;
+  p.size = QSize(20242, 15989);  // wider than tall, between A4 and A3
+  const auto text = [&](const char* section, QRect r, const QString& t, double size, HAlign a, bool wrap) {
+    TextItem ti;
+    ti.rect = r;
+    ti.text = t;
+    ti.font.size = size;
+    ti.hAlign = a;
+    ti.wrap = wrap;
+    p.items.push_back(Item{QString::fromLatin1(section), QString(), ti});
+  };
+  text("PageHeader", QRect(1000, 300, 6000, 300), QStringLiteral("YOLLUK BİLDİRİMİ"), 12, HAlign::Center, false);
+  text("PageHeader", QRect(1000, 1000, 2000, 400), QStringLiteral("Kısa Vadeli Sigorta Kolları"), 7, HAlign::Center, true);
+  text("PageHeader", QRect(3000, 1000, 2000, 400), QStringLiteral("Tutar"), 7, HAlign::Center, true);
+  text("PageHeader", QRect(5000, 1000, 2000, 400), QStringLiteral("Net"), 7, HAlign::Center, true);
+  for (int x : {1000, 3000, 5000}) text("Detail", QRect(x, 1500, 2000, 250), QStringLiteral("1.234,56"), 8, HAlign::Right, false);
+  text("PageFooter", QRect(1000, 2000, 6000, 500),
+       QStringLiteral("Görev sırasında yolculuk ve oturma gündeliklerimle yolculuk giderleri olarak tahakkuk eden tutarı "
+                      "gösterir bildirimdir."),
+       8, HAlign::Left, true);
+  d.append(p);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("yolluk.xlsx"));
+  QString error;
+  ASSERT_TRUE(exportSpreadsheet(d, path, &error)) << error.toStdString();
+  const QString sheet = QString::fromUtf8(readZipEntry(path, "xl/worksheets/sheet1.xml"));
+  const QString styles = QString::fromUtf8(readZipEntry(path, "xl/styles.xml"));
+
+  // Across an A3 paper, one page wide.
+  EXPECT_TRUE(sheet.contains(QStringLiteral("paperSize=\"8\""))) << sheet.toStdString();
+  EXPECT_TRUE(sheet.contains(QStringLiteral("orientation=\"landscape\"")));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("fitToPage=\"1\"")));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("fitToHeight=\"0\"")));
+  // The printed sizes, and the title and the sentence over the three columns their boxes span.
+  EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"7\"/>")));
+  EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"12\"/>")));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A1:C1\"/>")));
+  EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A4:C4\"/>")));
+  // The heading wraps, its row as tall as its box (400 twips, 20 points).
+  EXPECT_TRUE(styles.contains(QStringLiteral("wrapText=\"1\"")));
+  EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("<row r=\"2\"[^>]*ht=\"20\""))));
+}
+
 TEST(Document, RtfHasPositionedShapesAndEscapedTurkishLetters) {
   SamplePayroll r(2);
   r.run();
@@ -129,6 +177,29 @@ TEST(Document, RtfHasPositionedShapesAndEscapedTurkishLetters) {
   EXPECT_TRUE(rtf.contains("\\u304\\'ddL"));
   EXPECT_TRUE(rtf.contains("{\\sn shapeType}{\\sv 20}"));  // the page footer's rule
   EXPECT_FALSE(rtf.contains(QStringLiteral("Ş").toUtf8()));  // pure 7-bit file
+}
+
+// A centred heading that wraps in its box on paper ("Saymanlık" over "Kişi No") keeps its frame
+// to the width its lines were broken at, so the word processor breaks them at the same place.
+TEST(Document, RtfFrameOfAWrappingTextIsAsWideAsItsPrintedLines) {
+  Document d;
+  Page p = Page::blank(PageSettings{});
+  TextItem t;
+  t.rect = QRect(1000, 1000, 1000, 500);
+  t.text = QStringLiteral("Saymanlık Kişi No");
+  t.font.size = 8;
+  t.font.bold = true;
+  t.hAlign = HAlign::Center;
+  t.wrap = true;
+  p.items.push_back(Item{QStringLiteral("PageHeader"), QStringLiteral("lblSayman"), t});
+  d.append(p);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("baslik.rtf"));
+  ASSERT_TRUE(exportRtf(d, path));
+  const QByteArray rtf = readFile(path);
+  // The box less its insets of 60 twips, half on each side.
+  EXPECT_TRUE(rtf.contains("\\shpleft1030\\shptop")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("\\shpright1970\\shpbottom"));
 }
 
 TEST(Document, ExportsOfAnEmptyDocumentFailWithAMessage) {
@@ -289,4 +360,34 @@ TEST(Document, FittedNumbersKeepTheirMarkInTheFileAndOlderFilesLoad) {
   ASSERT_TRUE(older.load(old, &error)) << error.toStdString();
   EXPECT_EQ(older.page(0).text(QStringLiteral("fldTutar")), QStringLiteral("12.345,67"));
   EXPECT_EQ(older.page(0).texts(QStringLiteral("fldTutar")).front()->fit, Fit::Whole);  // fitted when painted
+}
+
+TEST(Document, TheContentsBecomeThePdfsBookmarks) {
+  Document doc;
+  for (int i = 0; i < 3; ++i) doc.addBlank(PageSettings{});
+  doc.addTocEntry(QStringLiteral("Ayşe Öz"), 0);
+  doc.addTocEntry(QStringLiteral("Çağrı Işık"), 2);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("icerik.pdf"));
+  QString error;
+  ASSERT_TRUE(exportPdf(doc, path, &error)) << error.toStdString();
+  const QByteArray pdf = readFile(path);
+  EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_TRUE(pdf.contains("/Type /Outlines\n"));
+  EXPECT_TRUE(pdf.contains("/Count 2\n"));
+  EXPECT_TRUE(pdf.contains("/PageMode /UseOutlines"));
+  // The titles in UTF-16: "Ç" is 00C7, "ğ" 011F.
+  EXPECT_TRUE(pdf.contains("<FEFF00C70061011F"));
+  // The second entry points at the third page object of the page tree.
+  static const QRegularExpression kids(QStringLiteral("/Kids\\s*\\[\\s*(\\d+) 0 R\\s*(\\d+) 0 R\\s*(\\d+) 0 R"));
+  const auto m = kids.match(QString::fromLatin1(pdf));
+  ASSERT_TRUE(m.hasMatch());
+  EXPECT_TRUE(pdf.contains("/Dest [" + m.captured(3).toLatin1() + " 0 R /Fit]"));
+  // The update's cross-reference points back to Qt's own.
+  EXPECT_TRUE(pdf.contains("/Prev "));
+  // Without contents nothing is added.
+  Document bos;
+  bos.addBlank(PageSettings{});
+  ASSERT_TRUE(exportPdf(bos, path, &error));
+  EXPECT_FALSE(readFile(path).contains("/Outlines"));
 }

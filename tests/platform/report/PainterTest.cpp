@@ -65,7 +65,8 @@ const InkCase kInkCases[] = {
      true},
     {"tabs past the box", {1500, 300}, QStringLiteral("Ad\tSoyad\tTutar\tToplam"), kArial7, HAlign::Left, VAlign::Top,
      false},
-    {"box narrower than the insets", {100, 300}, QStringLiteral("WİŞ"), kArial7, HAlign::Center, VAlign::Top, true},
+    {"a word set smaller to fit a narrow box", {300, 300}, QStringLiteral("WİŞ"), kArial7, HAlign::Center, VAlign::Top,
+     true},
     {"several lines of a fitting text", {3000, 700}, QStringLiteral("Satır bir\nSatır iki\nSatır üç"), kArial7,
      HAlign::Center, VAlign::Middle, true},
 };
@@ -152,12 +153,14 @@ TEST(Painter, PdfListOfFittingTextsHasNoClipPaths) {
   EXPECT_EQ(clipPaths(items), 0);
 }
 
-TEST(Painter, PdfClipsTextsThatDoNotFit) {
+// A text wrapped onto the lines of its box is drawn within a clip; one that fits at no readable
+// size is printed whole past its box, never cut.
+TEST(Painter, PdfClipsWrappedTextsAndCutsNone) {
   const QList<Item> wide = {textItem({450, 1300, 480, 240}, QStringLiteral("ÇokUzunTekKelimeŞğİ"), kArial7, HAlign::Right,
                                      VAlign::Top, true)};
   const QList<Item> tall = {textItem({450, 1300, 1000, 240}, QStringLiteral("Bir iki üç dört beş altı yedi sekiz"),
                                      kArial7, HAlign::Left, VAlign::Top, true)};
-  EXPECT_GT(clipPaths(wide), 0);
+  EXPECT_EQ(clipPaths(wide), 0);
   EXPECT_GT(clipPaths(tall), 0);
 }
 

@@ -5,12 +5,14 @@
 #include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
@@ -40,6 +42,10 @@ class SampleForm : public QDialog {
     aciklama = add(new QPlainTextEdit, "txtAciklama");
     liste = add(new QListWidget, "lstSecim");
     liste->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    erkek = add(new QRadioButton(QStringLiteral("Erkek")), "optErkek");
+    kadin = add(new QRadioButton(QStringLiteral("Kadın")), "optKadin");
+    erkek->setChecked(true);
+    emekli = add(new QCheckBox(QStringLiteral("Emekli")), "chkEmekli");
     kaydet = add(new QPushButton(QStringLiteral("Ka&yıt (F2)")), "cmdKaydet");
     hesapla = add(new QPushButton(QStringLiteral("Maaş Hesapla (F4)")), "cmdHesapla");
     setTabOrder(ad, soyad);
@@ -47,7 +53,10 @@ class SampleForm : public QDialog {
     setTabOrder(tur, adet);
     setTabOrder(adet, aciklama);
     setTabOrder(aciklama, liste);
-    setTabOrder(liste, kaydet);
+    setTabOrder(liste, erkek);
+    setTabOrder(erkek, kadin);
+    setTabOrder(kadin, emekli);
+    setTabOrder(emekli, kaydet);
     setTabOrder(kaydet, hesapla);
     behavior = new FormBehavior(this);
     resize(300, 400);
@@ -59,6 +68,9 @@ class SampleForm : public QDialog {
   QSpinBox* adet;
   QPlainTextEdit* aciklama;
   QListWidget* liste;
+  QRadioButton* erkek;
+  QRadioButton* kadin;
+  QCheckBox* emekli;
   QPushButton* kaydet;
   QPushButton* hesapla;
   FormBehavior* behavior;
@@ -107,15 +119,35 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"txtAd", Qt::Key_Enter, "txtSoyad"},
                       MoveCase{"txtAd", Qt::Key_Down, "txtSoyad"},
                       MoveCase{"txtSoyad", Qt::Key_Up, "txtAd"},
-                      MoveCase{"cmbTur", Qt::Key_Down, "spnAdet"},
-                      MoveCase{"cmbTur", Qt::Key_Up, "txtSoyad"},
+                      MoveCase{"cmbTur", Qt::Key_Return, "spnAdet"},
+                      MoveCase{"cmbTur", Qt::Key_Down, "cmbTur"},         // the next item
+                      MoveCase{"cmbTur", Qt::Key_Up, "cmbTur"},
+                      MoveCase{"optErkek", Qt::Key_Return, "chkEmekli"},  // the group's other option is chosen by the arrows
+                      MoveCase{"chkEmekli", Qt::Key_Return, "cmdKaydet"},
                       MoveCase{"spnAdet", Qt::Key_Return, "txtAciklama"},
                       MoveCase{"spnAdet", Qt::Key_Down, "spnAdet"},       // steps the value
                       MoveCase{"txtAciklama", Qt::Key_Return, "txtAciklama"},  // a new line
                       MoveCase{"lstSecim", Qt::Key_Down, "lstSecim"},     // the next item
                       MoveCase{"txtAd", Qt::Key_Left, "txtAd"}));
 
-TEST_F(FormBehaviorTest, DownArrowInAClosedDropDownMovesOnWithoutChangingItsValue) {
+TEST_F(FormBehaviorTest, ArrowsChooseInDropDownListsAndOptionButtons) {
+  form.tur->setCurrentIndex(1);
+  FormDriver driver(&form);
+  driver.focus("cmbTur");
+  driver.key(Qt::Key_Down);
+  EXPECT_EQ(form.tur->currentIndex(), 2);
+  driver.key(Qt::Key_Up);
+  driver.key(Qt::Key_Up);
+  EXPECT_EQ(form.tur->currentIndex(), 0);
+  EXPECT_EQ(driver.focusedName(), "cmbTur");
+  driver.focus("optErkek");
+  driver.key(Qt::Key_Down);
+  EXPECT_TRUE(form.kadin->isChecked());
+  EXPECT_EQ(driver.focusedName(), "optKadin");
+}
+
+TEST_F(FormBehaviorTest, AListWhoseArrowsAreSetToMoveOnMovesOn) {
+  form.behavior->setKeyMoves(form.tur, KeyMoves::All);
   form.tur->setCurrentIndex(1);
   FormDriver driver(&form);
   driver.focus("cmbTur");

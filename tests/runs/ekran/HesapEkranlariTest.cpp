@@ -1,7 +1,8 @@
 // The run screens driven as a user does: the run on its thread with "Durdur" on the exit button,
 // the refusals and their messages, the cancellations asking with the number of rows and telling
 // what went, the switches saved only when changed and with the right, the difference set-up, the
-// runs over institutions, and the results screen opened with the month it shows.
+// runs over institutions, the results screen opened with the month it shows, and the switches
+// through a month change.
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,7 +39,9 @@
 #include "runs/ekran/frmKrmFarkMaas.h"
 #include "runs/ekran/frmKrmNormalMaas.h"
 #include "runs/HesapVerisi.h"
+#include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "support/AyDegisimiSurucusu.h"
 
 using namespace runstest;
 using mvx::ui::Answer;
@@ -106,8 +109,10 @@ TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   answers().answer(Answer::Yes).answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
-  EXPECT_EQ(sonMesaj(), "Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:\n"
-                        "  2 - AD2 SOYAD2");
+  EXPECT_EQ(sonMesaj(),
+            "Hesap tamamlandı: 2 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
+            "oluştu.\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:\n"
+            "  2 - AD2 SOYAD2");
   EXPECT_NE(net(2, kAy), tl("123"));
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
 }
@@ -213,14 +218,18 @@ TEST_F(EkranTesti, ThePartialRunChecksItsDaysAndWritesThePartialMonth) {
   f.click(QStringLiteral("Cmd_Hesap"));
   EXPECT_EQ(sonMesaj(), "Aydaki gün sayısı 28 ile 31 arasında olmalıdır.");
   f.typeInto(QStringLiteral("Txt_AyGun"), QStringLiteral("31"));
+  // Every run says what it did.
+  answers().answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
+  EXPECT_EQ(sonMesaj(), "Hesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında "
+                        "hata oluştu.");
   EXPECT_TRUE(net(1, kAy, QStringLiteral("Personel_Kistel")));
   EXPECT_FALSE(net(1, kAy));
   answers().answer(Answer::Yes).answer(Answer::Ok);
   form.cmdHesapSil_Click();
   form.bekle();
-  EXPECT_EQ(answers().messages()[1].request.text,
+  EXPECT_EQ(answers().messages()[2].request.text,
             "İşaretli Personellerin MART hesaplarını silmek istediğinizden emin misiniz ? \nSilinecek hesap sayısı: 1");
   EXPECT_FALSE(net(1, kAy, QStringLiteral("Personel_Kistel")));
 }
@@ -256,6 +265,48 @@ TEST_F(EkranTesti, TheSwitchesAreSavedOnlyWhenChangedAndWithTheRight) {
     form.close();  // without the right nothing could be saved: no question
   }
   EXPECT_EQ(say(QStringLiteral("SELECT Sb_VergiEkOdemeEkle FROM Sabit_Bilgiler WHERE Sb_Ay = 3")), 1);
+}
+
+// The switches opened on month 3 with an edited limit, then the month menu to 4: the screen is
+// asked first (Cancel keeps the month, Yes saves into month 3, No drops the edit), then shows
+// month 4's switches, and a save writes month 4's own values into month 4.
+TEST_F(EkranTesti, TheSwitchesAreAskedBeforeAMonthChangeAndThenShowTheNewMonth) {
+  const auto oran = [&](int ay) {
+    return bordro().lookup(QStringLiteral("SELECT Sb_Maas_Orani FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay}).toString();
+  };
+  for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(int(cevap));
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Orani = CASE Sb_Ay WHEN 4 THEN '1/3' ELSE '1/4' END"));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, kAy));
+    QWidget anaPencere;
+    ASSERT_EQ(Kabuk::EkranAc(Frm_Hesaplama_Prmtr::kAd, {}, EkranHaklari{true, true, Frm_Hesaplama_Prmtr::kAd}, false,
+                             &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+    auto* form = anaPencere.findChild<Frm_Hesaplama_Prmtr*>();
+    ASSERT_TRUE(form);
+    FormDriver f(form);
+    f.typeInto(QStringLiteral("txtMaksimumKesintiOrani"), QStringLiteral("1/2"));
+
+    answers().answer(cevap);
+    const bool degisti = mvx::test::anaPencereAyi(4);
+    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its edit";
+    EXPECT_EQ(degisti, cevap != Answer::Cancel);
+    EXPECT_EQ(oran(3), cevap == Answer::Yes ? "1/2" : "1/4") << "saved into the month shown";
+    EXPECT_EQ(oran(4), "1/3") << "never into the new month";
+    if (cevap == Answer::Cancel) {
+      EXPECT_EQ(durum().AktifAy, 3);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("txtMaksimumKesintiOrani")).text(), "1/2");
+      form->davranis()->setChanged(false);
+    } else {
+      EXPECT_EQ(durum().AktifAy, 4);
+      EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("txtMaksimumKesintiOrani")).text(), "1/3") << "month 4's limit";
+      f.typeInto(QStringLiteral("txtMaksimumKesintiOrani"), QStringLiteral("1/5"));
+      f.key(Qt::Key_F2);
+      EXPECT_EQ(oran(4), "1/5");
+      EXPECT_EQ(oran(3), cevap == Answer::Yes ? "1/2" : "1/4");
+    }
+    answers().clear();
+  }
 }
 
 TEST_F(EkranTesti, TheCancellationScreenDeletesTheKindsChosenAfterCounting) {
@@ -324,8 +375,8 @@ TEST_F(EkranTesti, TheDifferenceSetUpCopiesTheBaseMonthAndCalculatesTheTickedPer
   EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("TxtKacGunlukFark")).text(), "14");
   f.get<QLineEdit>(QStringLiteral("txtFarkAciklama")).setText(QStringLiteral("Toplu sözleşme"));
   form.kisiler()->tablo().setText(2, 4, QStringLiteral("0"));  // person 2 not this time
-  // Person 2's earlier result of the period: asked, and kept; a run without failures says nothing more.
-  answers().answer(Answer::No);
+  // Person 2's earlier result of the period: asked, and kept; then the run says what it did.
+  answers().answer(Answer::No).answer(Answer::Ok);
   form.Cmd_Hesap_Click();
   form.bekle();
   EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
@@ -442,7 +493,9 @@ TEST_F(KurumEkranTesti, TheNormalRunOverInstitutionsReportsTheMissingDatabase) {
   form.bekle();
   EXPECT_TRUE(net(a_, 1, kAy));
   EXPECT_TRUE(net(1, kAy));
-  EXPECT_EQ(sonMesaj(), "Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU");
+  EXPECT_TRUE(sonMesaj().endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU")));
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("2 - A OKULU:\nHesap tamamlandı: 1 personelin hesabı yapıldı")))
+      << sonMesaj().toStdString();
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_TRUE(durum().BordroDb == secilen);
 }
@@ -508,7 +561,9 @@ TEST_F(KurumEkranTesti, OnlyADatabaseThatIsNotCurrentIsCheckedOnTheWindowsThread
   EXPECT_EQ(denetlenen, QStringList{"2"});
   EXPECT_TRUE(net(a_, 1, kAy));
   EXPECT_TRUE(net(1, kAy));
-  EXPECT_EQ(sonMesaj(), "Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU");
+  EXPECT_TRUE(sonMesaj().endsWith(QStringLiteral("Bordro dosyası bulunamayan kurumlar:\n3 - B OKULU")));
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("2 - A OKULU:\nHesap tamamlandı: 1 personelin hesabı yapıldı")))
+      << sonMesaj().toStdString();
 }
 
 // Over institutions the run asks once, before anything is written, when it would replace a row
@@ -551,8 +606,9 @@ TEST_F(KurumEkranTesti, TheRunsOverInstitutionsAskOnceBeforeReplacingCorrectedRe
     EXPECT_NE(net(a_, 1, d.ay), tl("123"));
     EXPECT_TRUE(net(1, d.ay));
     EXPECT_TRUE(sonMesaj().startsWith(
-        QStringLiteral("2 - A OKULU:\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; "
-                       "düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1\n")))
+        QStringLiteral("2 - A OKULU:\nHesap tamamlandı: 1 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 "
+                       "personelin hesabında hata oluştu.\nAşağıdaki personelin elle düzeltilmiş hesapları yeniden "
+                       "hesaplandı; düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1\n")))
         << sonMesaj().toStdString();
     QFile::remove(yol(QStringLiteral("2/2026/Fark.SS3")));
   }

@@ -10,14 +10,19 @@
 
 #include "../SonucVeritabani.h"
 #include "common/Durum.h"
+#include "common/CakismaDenetimi.h"
+#include "common/Oran.h"
 #include "engine/HesapAyarlari.h"
+#include "personnel/ekran/Form_Personel_Giris.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/TestDriver.h"
 #include "runs/HesapSonuclari.h"
 #include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "runs/ekran/IzgaraKisiGezgini.h"
 #include "shell/EkranKaydi.h"
+#include "support/BaskaKullanici.h"
 
 namespace {
 
@@ -272,6 +277,32 @@ TEST_F(SonucEkraniTest, TheFieldsOfThePersonAndTheGradeLimit) {
   EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
 }
 
+TEST_F(SonucEkraniTest, ASalaryBasisThatIsNoShareOfAWholeIsRefusedWithAMessage) {
+  for (const char* oran : {"3/2", "0/5", "1/2/3"}) {
+    SCOPED_TRACE(oran);
+    auto f = ac();
+    FormDriver d(f.get());
+    f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+    d.typeInto("W_Per_Maas_Orani", QString::fromLatin1(oran));
+    answers().answer(Answer::Ok);
+    d.click("Cmd_Save_Gelir_0");
+    ASSERT_FALSE(answers().messages().empty());
+    EXPECT_EQ(answers().messages().back().request.text, mvx::common::kMaasOraniEsasiHatasi);
+    EXPECT_EQ(d.focusedName(), "W_Per_Maas_Orani");
+    EXPECT_EQ(deger("SELECT Per_Maas_Orani_Esas FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toString(),
+              QString())
+        << "nothing written";
+    answers().clear();
+    f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
+  auto f = ac();
+  FormDriver d(f.get());
+  f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+  d.typeInto("W_Per_Maas_Orani", QStringLiteral("1/2"));
+  d.click("Cmd_Save_Gelir_0");
+  EXPECT_EQ(deger("SELECT Per_Maas_Orani_Esas FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toString(), "1/2");
+}
+
 TEST_F(SonucEkraniTest, TheScreensOfOtherPartsByTheirNamesWithTheShownMonth) {
   QVariantMap bordro, icra;
   Ekranlar::Kaydet(QStringLiteral("frmKisiselBordro"), [&](const EkranIstegi& istek) -> QWidget* {
@@ -320,6 +351,81 @@ TEST_F(SonucEkraniTest, EscClosesTheOpenDetailBeforeTheScreenAndTheKeysChooseThe
   EXPECT_EQ(f->GosterilenAy(), 2);
   d.key(Qt::Key_Escape);
   EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+QVariant personelDegeri(const mvx::db::Database& db, const char* sutun) {
+  return db.lookup(QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").arg(QLatin1String(sutun)));
+}
+
+// Another user saved grade and seniority on the personnel entry while the results screen showed the
+// person. A save of the spouse status alone keeps them without a question; a save that changed the
+// grade too asks, and the answer decides.
+TEST_F(SonucEkraniTest, TheFieldsSaveNeverRevertsAnotherUsersChangeSilently) {
+  struct Durum {
+    const char* ad;
+    bool dereceDe;
+    std::optional<Answer> cevap;
+    int derece, esDurumu;
+  } durumlar[] = {
+      {"only the spouse status", false, std::nullopt, 7, 2},
+      {"the grade too, Yes", true, Answer::Yes, 4, 2},
+      {"the grade too, No", true, Answer::No, 7, 3},
+  };
+  for (const Durum& dd : durumlar) {
+    SCOPED_TRACE(dd.ad);
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_KidemYili = 11, Per_Es_Durumu = 3, "
+                                    "Per_AileYardim = -1 WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+    auto f = ac();
+    FormDriver d(f.get());
+    {
+      mvx::test::BaskaKullanici baska(bordro());
+      baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 7, Per_KidemYili = 25 WHERE "
+                                        "Per_Sira_No = 1 AND Per_Ay = 3"));
+    }
+    f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+    f->findChild<QComboBox*>("W_Per_Es_Durumu")->setCurrentIndex(2);
+    if (dd.dereceDe) d.typeInto("W_Per_Derece", "4");
+    if (dd.cevap) answers().answer(*dd.cevap);
+    d.click("Cmd_Save_Gelir_0");
+    if (dd.cevap) {
+      ASSERT_EQ(answers().messages().size(), 1u);
+      EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
+    }
+    EXPECT_EQ(personelDegeri(bordro(), "Per_Derece").toInt(), dd.derece);
+    EXPECT_EQ(personelDegeri(bordro(), "Per_KidemYili").toInt(), 25) << "not changed here: the other user's value stays";
+    EXPECT_EQ(personelDegeri(bordro(), "Per_Es_Durumu").toInt(), dd.esDurumu);
+    if (dd.cevap == Answer::No)
+      EXPECT_EQ(f->findChild<QLineEdit*>("W_Per_Derece")->text(), "7") << "the stored values are shown again";
+    answers().clear();
+    f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+  }
+}
+
+// The personnel entry form open on the person the results screen saves reads him again: its next
+// save asks no "another user" question and keeps what the results screen wrote.
+TEST_F(SonucEkraniTest, AnOpenPersonnelFormFollowsTheFieldsTheResultsScreenSaved) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Nufus_Cinsiyet = 'Kadın' WHERE Per_Sira_No = 1"));
+  Form_Personel_Giris personel({true, true, QStringLiteral("Form_Personel_Giris")});
+  FormDriver p(&personel);
+  ASSERT_EQ(personel.AktifPersonelNo(), 1);
+  {
+    auto f = ac();
+    FormDriver d(f.get());
+    f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+    d.typeInto("W_Per_Derece", "5");
+    d.click("Cmd_Save_Gelir_0");
+    ASSERT_EQ(personelDegeri(bordro(), "Per_Derece").toInt(), 5);
+  }
+  EXPECT_EQ(p.get<QLineEdit>(QStringLiteral("W_Per_Derece")).text(), "5") << "the form shows the saved grade";
+  p.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  EXPECT_TRUE(personel.PersonelKayit());
+  EXPECT_TRUE(answers().messages().empty()) << "no question about another user";
+  EXPECT_EQ(personelDegeri(bordro(), "Per_Derece").toInt(), 5);
+  EXPECT_EQ(personelDegeri(bordro(), "Per_Baba_Adi").toString(), "HASAN");
 }
 
 }  // namespace

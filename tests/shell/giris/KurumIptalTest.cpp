@@ -59,6 +59,31 @@ TEST_F(KurumIptalTest, CancellingTheSecondOfFourRenumbersTheLaterOnesAndKeepsThe
                         }));
 }
 
+TEST_F(KurumIptalTest, TheVoucherSignatoryAndBankFolderFilesGoWithTheirInstitutionInAnyLetterCase) {
+  // As the writers name them, and in the letter case of older installations.
+  dosyaYaz(QStringLiteral("DNO2.dat"), "fis B");
+  dosyaYaz(QStringLiteral("SIF2.dat"), "sayman B");
+  dosyaYaz(QStringLiteral("NKFS2.INI"), "imza B");
+  dosyaYaz(QStringLiteral("nkfs3.ini"), "imza C");
+  dosyaYaz(QStringLiteral("SIF3.dat"), "sayman C");
+  dosyaYaz(QStringLiteral("BANKADOSYA4.INI"), "klasor D");
+  dosyaYaz(QStringLiteral("NKFS.INI"), "ortak");
+  ASSERT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
+
+  EXPECT_EQ(mvx::test::readBytes(yol(kEski2 + "/DNO2.dat")), "fis B");
+  EXPECT_EQ(mvx::test::readBytes(yol(kEski2 + "/SIF2.dat")), "sayman B");
+  EXPECT_EQ(mvx::test::readBytes(yol(kEski2 + "/NKFS2.INI")), "imza B");
+  EXPECT_EQ(mvx::test::readBytes(yol("nkfs2.ini")), "imza C") << "the next institution reads its own signatories";
+  EXPECT_EQ(mvx::test::readBytes(yol("SIF2.dat")), "sayman C");
+  EXPECT_EQ(mvx::test::readBytes(yol("dno2.dat")), "C");
+  EXPECT_EQ(mvx::test::readBytes(yol("BANKADOSYA3.INI")), "klasor D");
+  EXPECT_EQ(mvx::test::readBytes(yol("NKFS.INI")), "ortak") << "the file of no institution stays";
+  EXPECT_FALSE(QFile::exists(yol("DNO2.dat")));
+  EXPECT_FALSE(QFile::exists(yol("NKFS2.INI")));
+  EXPECT_FALSE(QFile::exists(yol("nkfs3.ini")));
+  EXPECT_FALSE(QFile::exists(yol("BANKADOSYA4.INI")));
+}
+
 TEST_F(KurumIptalTest, CancellingTheLastInstitutionRenumbersNothing) {
   ASSERT_EQ(iptal(4).durum, IptalDurumu::Yapildi);
   EXPECT_EQ(okullar(), (QStringList{"1:A", "2:B", "3:C"}));

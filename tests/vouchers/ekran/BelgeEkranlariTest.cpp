@@ -1,7 +1,9 @@
 // The accounting-document screens as a user drives them: what each button and box does, what is
 // asked, what is saved and what is printed.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 #include "support/FileTestSupport.h"
+#include "support/IzgaraSurucusu.h"
 #include "support/SablonluProgram.h"
 #include "vouchers/DigerMasraflarFisi.h"
 #include "vouchers/SaymanlikIslemFisi.h"
@@ -164,6 +167,29 @@ TEST_F(BelgeEkranlariTest, TheOtherExpensesVoucherFromItsFirstUseToItsPrint) {
   EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("Txt_Alacaklinin_Adi")).text(), "AYŞE ÖZ TÜRK");
   EXPECT_EQ(d.get<mvx::ui::NumberEdit>(QStringLiteral("Txt_Damga_Vergisi_Orani")).amount(), *Para::fromCText(u"7.59"));
   EXPECT_EQ(d.get<mvx::grid::GridView>(QStringLiteral("vaSpread1")).sheet().text(1, 16), "");
+  d.key(Qt::Key_Escape);
+}
+
+TEST_F(BelgeEkranlariTest, APastedLineBreakStaysOutOfTheBoxesAndCellsAndTheFileKeepsItsRecords) {
+  answers().answer(Answer::Ok);  // the defaults, as there is no state file
+  frmDigerMasraflarNakitFisi f(kYazabilir);
+  Basilan basilan;
+  f.setOnizleyici(std::ref(basilan));
+  FormDriver d(&f);
+  // A name copied from a spreadsheet cell ends with a line break; one copied from two cells holds one.
+  d.focus(QStringLiteral("Txt_Alacaklinin_Adi"));
+  QApplication::clipboard()->setText(QStringLiteral("AYŞE ÖZ\r\nTÜRK\r\n"));
+  d.key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("Txt_Alacaklinin_Adi")).text(), "AYŞE ÖZTÜRK");
+  auto& izgara = d.get<mvx::grid::GridView>(QStringLiteral("vaSpread1"));
+  mvx::test::hucreyeYapistir(izgara, 1, 18, QStringLiteral("Personel\nİlaç Gideri\r\n"));
+  EXPECT_EQ(izgara.sheet().text(1, 18), "Personelİlaç Gideri");
+  d.typeInto(QStringLiteral("txtFaturaTutarı"), QStringLiteral("1180"));
+  d.click(QStringLiteral("cmdHesapla"));
+  d.key(Qt::Key_F7);  // the print writes the file first
+  const QByteArray dosya = mvx::test::readBytes(yol(QStringLiteral("DNO1.dat")));
+  EXPECT_EQ(dosya.count("\r\n"), DigerMasraflar::kKayitSayisi) << "one line per record";
+  EXPECT_TRUE(dosya.startsWith("\"AYŞE ÖZTÜRK\"\r\n"));
   d.key(Qt::Key_Escape);
 }
 

@@ -1,11 +1,13 @@
 // The cash voucher's screens driven as a user does: the openers' presets, calculating into the
 // lines view, printing with the ticked person as payee, the messages of an empty voucher, the
-// examiner frame and Esc, what closing saves, deleting, and the run over institutions.
+// examiner frame and Esc, what closing saves, deleting, the run over institutions, and the
+// vouchers opened anew on a month change.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "FisVerisi.h"
@@ -14,7 +16,9 @@
 #include "support/IzgaraSurucusu.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "support/AyDegisimiSurucusu.h"
 #include "vouchers/NakitFisiTanimi.h"
 #include "vouchers/NakitFisiYazdirma.h"
 #include "vouchers/actGenelNakitFisi.h"
@@ -214,6 +218,35 @@ TEST_F(NakitFisiEkrani, TheRunOverInstitutionsAsksOnceAndReportsEveryInstitution
   EXPECT_EQ(sayfa, 2);
   ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(answers().messages()[1].request.text, QStringLiteral("1 - ATATÜRK ANADOLU LİSESİ: nakit fişi yazdırıldı"));
+}
+
+// The voucher and the voucher over institutions opened from the menu on June, then the main
+// window's month menu to May, where a third person is paid: both are opened anew on May, the
+// voucher with May's persons, so that May's voucher is never made from June's persons.
+TEST_F(NakitFisiEkrani, AMonthChangeOpensTheVouchersAnewOnTheNewMonth) {
+  for (int no : {1, 2, 3}) {
+    kisiEkle(no, QStringLiteral("KİŞİ%1").arg(no), QStringLiteral("SOYAD"), {}, 5);
+    sonucEkle(no, 5, {{"Per_Tutar", 1000.00}, {"Per_GELIRLERTOPLAMI", 1000.00}, {"Per_Net", 1000.00}});
+  }
+  QWidget anaPencere;
+  for (const char* ad : {"frmGenelNakitFisi", "frmKrmGenelNakitFisi"})
+    ASSERT_EQ(Kabuk::EkranAc(QString::fromUtf8(ad), {{QStringLiteral("bytSSK"), 0}}, {true, true, QString::fromUtf8(ad)},
+                             false, &anaPencere),
+              Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmGenelNakitFisi> haziran = anaPencere.findChild<frmGenelNakitFisi*>();
+  QPointer<frmKrmGenelNakitFisi> krmHaziran = anaPencere.findChild<frmKrmGenelNakitFisi*>();
+  ASSERT_TRUE(haziran && krmHaziran);
+  ASSERT_EQ(haziran->fis().personel().maxRows(), 2);
+
+  ASSERT_TRUE(mvx::test::anaPencereAyi(5));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(haziran.isNull() && krmHaziran.isNull()) << "June's screens are gone";
+  auto* mayis = anaPencere.findChild<frmGenelNakitFisi*>();
+  auto* krmMayis = anaPencere.findChild<frmKrmGenelNakitFisi*>();
+  ASSERT_TRUE(mayis && krmMayis);
+  EXPECT_TRUE(mayis->windowTitle().endsWith(QStringLiteral("MAYIS/2026"))) << mayis->windowTitle().toStdString();
+  EXPECT_TRUE(krmMayis->windowTitle().endsWith(QStringLiteral("MAYIS/2026"))) << krmMayis->windowTitle().toStdString();
+  EXPECT_EQ(mayis->fis().personel().maxRows(), 3);
 }
 
 }  // namespace

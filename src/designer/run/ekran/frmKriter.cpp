@@ -104,7 +104,9 @@ frmKriter::frmKriter(qint32 dizaynNo, QWidget* parent) : QDialog(parent), dizayn
   isaretDuzen->addWidget(cmdHepsiniSec);
   isaretDuzen->addStretch(1);
   personelDuzen->addWidget(fraIsaret);
-  genelDuzen->addWidget(fraPersonel, 3);
+  auto* sol = new QVBoxLayout;
+  sol->addWidget(fraPersonel, 1);
+  genelDuzen->addLayout(sol, 3);
 
   auto* sag = new QVBoxLayout;
   QGroupBox* frame2 = cerceve(QStringLiteral("Frame2"), QStringLiteral("Liste Bilgileri"), genel);
@@ -139,7 +141,6 @@ frmKriter::frmKriter(qint32 dizaynNo, QWidget* parent) : QDialog(parent), dizayn
   hesapDuzen->addWidget(vspHesaplar_);
   sag->addWidget(frame3, 1);
 
-  auto* altSatir = new QHBoxLayout;
   QGroupBox* frame5 = cerceve(QStringLiteral("Frame5"), QStringLiteral("Sıralama"), genel);
   auto* siraDuzen = new QGridLayout(frame5);
   txtBaslangicSira_ = kutu(QStringLiteral("txtBaslangicSira"), 40, frame5);
@@ -165,7 +166,7 @@ frmKriter::frmKriter(qint32 dizaynNo, QWidget* parent) : QDialog(parent), dizayn
   kriterDuzen->addStretch(1);
   siraDuzen->addWidget(fraSiralama, 2, 0, 1, 2);
   siraDuzen->setRowStretch(3, 1);
-  altSatir->addWidget(frame5);
+  sol->addWidget(frame5);
 
   QGroupBox* frame4 = cerceve(QStringLiteral("Frame4"), QStringLiteral("Liste Detayı"), genel);
   auto* detayDuzen = new QVBoxLayout(frame4);
@@ -175,6 +176,9 @@ frmKriter::frmKriter(qint32 dizaynNo, QWidget* parent) : QDialog(parent), dizayn
   chkHesaplariAyir_->setObjectName(QStringLiteral("chkHesaplariAyir"));
   detayDuzen->addWidget(chkToplam_);
   detayDuzen->addWidget(chkHesaplariAyir_);
+  // The three kinds side by side, so that the form fits a small screen.
+  auto* gruplar = new QHBoxLayout;
+  detayDuzen->addLayout(gruplar);
   auto grup = [&](const QString& ad, const QString& baslik, const QString& ayri, const QString& toplam, QRadioButton*& ayriSecenek,
                   QRadioButton*& toplamSecenek) {
     QGroupBox* g = cerceve(ad, baslik, frame4);
@@ -183,7 +187,7 @@ frmKriter::frmKriter(qint32 dizaynNo, QWidget* parent) : QDialog(parent), dizayn
     toplamSecenek = secenek(toplam, QStringLiteral("Toplayarak tek satırda listele"), g);
     d->addWidget(ayriSecenek);
     d->addWidget(toplamSecenek);
-    detayDuzen->addWidget(g);
+    gruplar->addWidget(g);
     return g;
   };
   fraTerfi_ = grup(QStringLiteral("fraTerfi"), QStringLiteral("Terfi"), QStringLiteral("optTerfiAyriAyri"),
@@ -193,8 +197,7 @@ frmKriter::frmKriter(qint32 dizaynNo, QWidget* parent) : QDialog(parent), dizayn
   fraFark_ = grup(QStringLiteral("fraFark"), QStringLiteral("Fark"), QStringLiteral("optFarkAyriAyri"),
                   QStringLiteral("optFarkToplam"), optFarkAyriAyri_, optFarkToplam_);
   detayDuzen->addStretch(1);
-  altSatir->addWidget(frame4);
-  sag->addLayout(altSatir);
+  sag->addWidget(frame4);
   genelDuzen->addLayout(sag, 2);
   sstKriter_->addTab(genel, QStringLiteral("Genel Kriterler"));
 

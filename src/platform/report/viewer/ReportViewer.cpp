@@ -66,6 +66,8 @@ ReportViewer::ReportViewer(Report& report, QWidget* owner) : QMainWindow(owner),
   setWindowTitle(report.title.isEmpty() ? report.name() : report.title);
   connect(&report, &Report::runStarted, this, [this] { syncToolbar(); });
   connect(&report, &Report::runFinished, this, [this] {
+    // A layout that names its document when its run starts is titled so.
+    if (!report_->title.isEmpty()) setWindowTitle(report_->title);
     syncToolbar();
     onPagesChanged();
     refreshToc();

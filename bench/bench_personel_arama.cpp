@@ -1,0 +1,126 @@
+// The search of an identity number over the payroll databases of 100 institutions and 20 years
+// (2 000 databases, 2007 to 2026, each with 100 persons in twelve months), as the insured-staff
+// and personnel registry screens run it; against a raw open of each database with the SQLite C API
+// and one indexed query. The databases hold only the columns the search reads (a copy of the full
+// payroll template per institution and year would take gigabytes). The figures and their ratio
+// are printed at the end.
+
+#include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
+#include "common/Durum.h"
+#include "personnel/PersonelArama.h"
+#include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
+
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+using mvx::db::Database;
+
+constexpr int kKurumlar = 100;
+constexpr int kIlkYil = 2007;
+constexpr int kSonYil = 2026;
+constexpr int kKisiler = 100;
+const QString kAranan = QStringLiteral("10000000146");
+
+struct Ortam : mvx::bench::ProgramKlasoru {
+  QStringList yollar;  // every database the search visits
+  Ortam() {
+    donem = donemAc(1, {.kurumAdi = QStringLiteral("KURUM 1"), .calismaTarihi = QDate(2026, 1, 31)});
+    // One small database, copied into every institution and year.
+    const QString ornek = klasor.filePath(QStringLiteral("ornek.db"));
+    {
+      sqlite3* db = nullptr;
+      sqlite3_open(ornek.toUtf8().constData(), &db);
+      QByteArray sql =
+          "CREATE TABLE Personel_Genel (Per_Sira_No INTEGER, Per_Ay INTEGER, Per_Ad TEXT, Per_Soyad TEXT, "
+          "Per_TcKimlikNo TEXT); CREATE INDEX Per_TcKimlikNo ON Personel_Genel (Per_TcKimlikNo); BEGIN;";
+      for (int no = 1; no <= kKisiler; ++no)
+        for (int ay = 1; ay <= 12; ++ay)
+          sql += QStringLiteral("INSERT INTO Personel_Genel VALUES (%1, %2, 'AD %1', 'SOYAD %1', '%3');")
+                     .arg(no)
+                     .arg(ay)
+                     .arg(no == 7 ? kAranan : QString::number(20000000000LL + no))
+                     .toUtf8();
+      sql += "COMMIT;";
+      sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    mvx::db::UnitOfWork is(donem.SabitDb);
+    for (int k = 1; k <= kKurumlar; ++k) {
+      donem.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
+                            {k, QStringLiteral("KURUM %1").arg(k)});
+      for (int yil = kIlkYil; yil <= kSonYil; ++yil) {
+        if (k == 1 && yil == kSonYil) continue;  // the working database is not searched
+        const QString klasorYolu = programYolu() + QStringLiteral("/%1/%2").arg(k).arg(yil);
+        QDir().mkpath(klasorYolu);
+        QFile::copy(ornek, klasorYolu + QStringLiteral("/BORDRO.MDB"));
+        yollar << klasorYolu + QStringLiteral("/BORDRO.MDB");
+      }
+    }
+    is.commit();
+    durum().donem = donem;
+  }
+};
+
+Ortam& ortam() {
+  static Ortam o;
+  return o;
+}
+
+mvx::bench::EnIyiSure arama, ham;
+qsizetype bulunan = 0;
+
+void BM_TcKimlikNoAra(benchmark::State& state) {
+  Ortam& o = ortam();
+  for (auto _ : state) {
+    arama.olc([&] {
+      const Personel::AramaSonucu r = Personel::TcKimlikNoAra(o.donem, kAranan);
+      bulunan = r.satirlar.size();
+      benchmark::DoNotOptimize(r.satirlar.size());
+    });
+  }
+}
+BENCHMARK(BM_TcKimlikNoAra)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The raw cost: each database opened read-only, one query on the indexed column, closed.
+void BM_HamAcmaVeSorgu(benchmark::State& state) {
+  Ortam& o = ortam();
+  for (auto _ : state) {
+    ham.olc([&] {
+      qint64 satir = 0;
+      const QByteArray tc = kAranan.toUtf8();
+      for (const QString& yol : o.yollar) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_TcKimlikNo = ? "
+                           "GROUP BY Per_Sira_No, Per_Ad, Per_Soyad",
+                           -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, tc.constData(), int(tc.size()), SQLITE_STATIC);
+        while (sqlite3_step(st) == SQLITE_ROW) ++satir;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+      }
+      benchmark::DoNotOptimize(satir);
+    });
+  }
+}
+BENCHMARK(BM_HamAcmaVeSorgu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return mvx::bench::runBenchmarks(argc, argv, [] {
+    std::printf("\nArama (%d veritabanı, %lld satır bulundu): %.1f ms, ham açma ve sorgu %.1f ms, oran %.2f (hedef <= 1.5)\n",
+                int(ortam().yollar.size()), static_cast<long long>(bulunan), arama.duvar, ham.duvar,
+                arama.duvar / ham.duvar);
+  });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The quick entry grids without a window: one field of the month's personnel rows typed for the
+// whole staff.
+//
+//   Sicil         "TOPLU SİCİL NUMARALARI İŞLEME": one of ten registry and account numbers, a text
+//                 of at most the field's length;
+//   EkOdeme       "TOPLU EK ÖDEME GİRİŞİ": Per_EkOdemeTutari, an amount;
+//   SabitEkOdeme  "TOPLU SABİT EK ÖDEME GİRİŞİ": Per_SabitEkOdeme, an amount.
+//
+// The two amount grids list only the persons whose duty title has no extra-payment indicator in the
+// institution's duty group (a title the group does not define has none). A save writes only the
+// values that changed, checked first and written in one unit of work: a bad value is told and
+// nothing is written. Other months are never touched.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <array>
+
+#include "common/Donem.h"
+
+namespace HizliGiris {
+
+enum class Tur { Sicil, EkOdeme, SabitEkOdeme };
+
+struct Alan {
+  QString baslik;  // the option's caption, the column's header
+  QString alan;    // the field of Personel_Genel
+  int uzunluk = 0; // the longest text the field takes (0: an amount)
+};
+// The ten fields of the registry-number grid, by option index.
+const std::array<Alan, 10>& SicilAlanlari();
+// The amount field of an extra-payment grid.
+Alan TutarAlani(Tur tur);
+
+struct Satir {
+  qint32 no = 0;
+  QString adSoyad, gorev;
+  QString deger;          // the field's text; an amount as "1.234,50", empty when 0
+  bool ayrilmis = false;  // left before the month's cut-off (the leavers rule)
+};
+// The persons the grid lists, in number order.
+QList<Satir> Listele(const Donem& donem, Tur tur, const Alan& alan);
+
+struct Degisiklik {
+  qint32 no = 0;
+  QVariant deger;  // the text, or the amount (read by the screen in the regional form)
+};
+// Writes the changed values into the month's rows of the persons (a person without a row of the
+// month is passed over), in one unit of work. Throws IsHatasi naming the person and the value when
+// a text is longer than the field; nothing is written then. Returns the rows written.
+int Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisiklikler);
+
+}  // namespace HizliGiris

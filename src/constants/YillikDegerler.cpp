@@ -1,0 +1,88 @@
+#include "constants/YillikDegerler.h"
+
+#include "common/Metinler.h"
+
+namespace Sabitler {
+
+namespace {
+
+// clang-format off
+const YillikSutun kYillikSutunlar[] = {
+    {"Sb_Maas_Katsayisi", "Maaş Katsayısı", true},
+    {"Sb_Gucluk_Katsayisi", "İş Güçlüğü Katsayısı", true},
+    {"Sb_Taban_Aylik_Katsayi", "Taban Aylık Katsayı", true},
+    {"Sb_Engelli_Cocuk_Yardim_orani", "Engelli Çocuk Yardım Oranı"},
+    {"Sb_SendikaYardimi", "Sendika Yardımı Göstergesi"},
+    {"Sb_Sakatlik_Indirimi1", "Sakatlık İndirimi 1. Derece"},
+    {"Sb_Sakatlik_Indirimi2", "Sakatlık İndirimi 2. Derece"},
+    {"Sb_Sakatlik_Indirimi3", "Sakatlık İndirimi 3. Derece"},
+    {"Sb_YabanciDil_Gostergesi1", "Yabancı Dil Göstergesi A1"},
+    {"Sb_YabanciDil_Gostergesi2", "Yabancı Dil Göstergesi B"},
+    {"Sb_YabanciDil_Gostergesi3", "Yabancı Dil Göstergesi C"},
+    {"Sb_YabanciDil_Gostergesi4", "Yabancı Dil Göstergesi DA"},
+    {"Sb_Tayin", "Tayın Bedeli 01 - Normal"},
+    {"Sb_TayinKuvvetli", "Tayın Bedeli 02 - Kuvvetli"},
+    {"Sb_TayinHemsire", "Tayın Bedeli 03 - Hemşire"},
+    {"Sb_TayinZayif", "Tayın Bedeli 04 - Zayıf"},
+    {"Sb_YabanciDil_GostergesiA2", "Yabancı Dil Göstergesi A2"},
+    {"Sb_YabanciDil_GostergesiDB", "Yabancı Dil Göstergesi DB"},
+    {"Sb_YabanciDil_GostergesiDC", "Yabancı Dil Göstergesi DC"},
+    {"Sb_SSK_Tavan_BirGun", "Bir Günlük SSK Tavanı"},
+    {"Sb_SSK_Taban_BirGun", "Bir Günlük SSK Tabanı"},
+    {"Sb_SozlesmeTutari4B", "657-4/B Sözleşme Tutarı"},
+    {"Sb_AdliyeTavani", "Kıstas Aylık Tutarı"},
+    {"Sb_AdliyeVergiTavani", "Vergi Kıstas Tutarı"},
+    {"Sb_SozlesmeliGeciciGosterge1", "Sözleşmeli (Geçici) Gösterge İlköğretim"},
+    {"Sb_SozlesmeliGeciciGosterge2", "Sözleşmeli (Geçici) Gösterge Lise"},
+    {"Sb_SozlesmeliGeciciGosterge3", "Sözleşmeli (Geçici) Gösterge Yükseköğrenim"},
+    {"Sb_AsgariUcretBrutTutar", "Brüt Asgari Ücret"},
+    {"Sb_SGKYaslilikPrimiDevlet", "SGK Yaşlılık Primi Oranı (Devlet)"},
+    {"Sb_SGKKisaVadeliDevlet", "SGK Kısa Vadeli Prim Oranı"},
+    {"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
+    {"Sb_SGKAsgariUcret", "Net Asgari Ücret"},
+    {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi"},
+};
+// clang-format on
+
+bool bos(const SabitBilgileri& kayit, const YillikSutun& y) {
+  const SabitAlani* alan = SabitAlaniBul(QString::fromLatin1(y.sutun));
+  if (!alan) return true;
+  const QVariant v = AlanDegeri(kayit, *alan);
+  if (v.userType() == qMetaTypeId<Para>()) return v.value<Para>().isZero();
+  return v.toDouble() == 0;
+}
+
+}  // namespace
+
+std::span<const YillikSutun> YillikSutunlar() { return kYillikSutunlar; }
+
+const YillikSutun* YillikSutunBul(QStringView sutun) {
+  for (const YillikSutun& y : kYillikSutunlar)
+    if (sutun.compare(QLatin1String(y.sutun), Qt::CaseInsensitive) == 0) return &y;
+  return nullptr;
+}
+
+QList<const YillikSutun*> BosYillikSutunlar(const SabitBilgileri& kayit) {
+  QList<const YillikSutun*> l;
+  for (const YillikSutun& y : kYillikSutunlar)
+    if (bos(kayit, y)) l << &y;
+  return l;
+}
+
+QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int ay, bool dilimVar) {
+  QStringList l;
+  if (ay >= 1 && ay <= 12)
+    for (const YillikSutun* y : BosYillikSutunlar(kayit))
+      if (y->hesapIcinGerekli) l << QString::fromUtf8(y->ad);
+  if (!dilimVar) l << kGelirVergisiDilimleriAdi;
+  return l;
+}
+
+QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler) {
+  return Module_Ortak::AyAdiGetir(ay) +
+         QStringLiteral(" ayının sabit bilgilerinde şu değerler boş: %1. Bu değerler girilmeden maaş hesabı "
+                        "yapılamaz; Sabit Bilgiler ekranından giriniz.")
+             .arg(eksikler.join(QStringLiteral(", ")));
+}
+
+}  // namespace Sabitler

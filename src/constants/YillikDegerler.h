@@ -1,0 +1,50 @@
+#pragma once
+// The yearly columns of a month's constants: the values that a year's official figures fix
+// (coefficients, amounts, indicators), as opposed to the standing ones (rates and settings that
+// hold across years). The templates leave the yearly columns of their months empty; a database of
+// a year receives them only from that year's own figures (Sema::YillikSabitleriUygula), and the
+// default loader never takes them from the template. data/README.md lists both kinds; the data
+// file of the templates' months (data/bordro/Sabit_Bilgiler.csv) marks each column the same way.
+//
+// An empty yearly value (Null or 0) is shown on the constants screen; a month whose coefficients
+// or income-tax brackets are empty is refused by the salary run before anyone is calculated.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <span>
+
+#include "constants/SabitBilgileri.h"
+#include "platform/db/Database.h"
+
+namespace Sabitler {
+
+struct YillikSutun {
+  const char* sutun;  // Sabit_Bilgiler column, as the record spells it
+  const char* ad;     // Turkish name, as the constants screen captions it
+  bool hesapIcinGerekli = false;  // a month without it cannot be calculated (the coefficients)
+};
+
+// Every yearly column, in the order of the default columns (the additional-payment indicator,
+// which the default loader does not set, last).
+std::span<const YillikSutun> YillikSutunlar();
+// The yearly column of that name (letter case ignored); nullptr for a standing column.
+const YillikSutun* YillikSutunBul(QStringView sutun);
+
+// The yearly columns of `kayit` that are empty (Null reads as 0), in list order.
+QList<const YillikSutun*> BosYillikSutunlar(const SabitBilgileri& kayit);
+
+// The name a message gives the month's income-tax brackets.
+inline const QString kGelirVergisiDilimleriAdi = QStringLiteral("Gelir Vergisi Dilimleri");
+
+// What a salary run of month `ay` cannot do without and the month lacks: the names of the empty
+// coefficients of a calendar month (a difference period's coefficients are those its set-up was
+// given, where 0 may stand for an unchanged one), followed by kGelirVergisiDilimleriAdi when the
+// month has no bracket. Empty when the month can be calculated.
+QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int ay, bool dilimVar);
+
+// The refusal of a run of month `ay` that lacks `eksikler` (HesabiEngelleyenBoslar), naming them.
+QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler);
+
+}  // namespace Sabitler

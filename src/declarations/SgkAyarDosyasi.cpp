@@ -1,0 +1,92 @@
+#include "declarations/SgkAyarDosyasi.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include "common/Hata.h"
+#include "common/Okuyucular.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/LineFile.h"
+#include "platform/text/CodePage.h"
+
+namespace SgkAyarDosyasi {
+
+namespace {
+
+int sayi(const QString& satir) { return int(MGenel::NullToCurrency(satir.trimmed()).toLongBankers()); }
+
+// One value a line: a line break typed into a box becomes a blank.
+QString tekSatir(const QString& metin) {
+  QString s = metin;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  s.replace(u'\r', u' ');
+  s.replace(u'\n', u' ');
+  return s.trimmed();
+}
+
+}  // namespace
+
+QString DosyaYolu(const QString& programYolu, int kurumNo) {
+  return QDir(programYolu).filePath(QStringLiteral("SGK_XML_BILGILERI_%1.INI").arg(kurumNo));
+}
+
+Ayarlar Varsayilanlar(const QString& programYolu) {
+  Ayarlar a;
+  a.dosyaDizini = QDir::toNativeSeparators(programYolu);
+  return a;
+}
+
+Ayarlar Oku(const QString& yol, const QString& programYolu, const Ayarlar& mevcut) {
+  const std::optional<QStringList> satirlar = mvx::io::readLines(yol);
+  if (!satirlar) return Varsayilanlar(programYolu);
+  Ayarlar a = mevcut;
+  const QStringList& l = *satirlar;
+  const auto var = [&](int n) { return l.size() >= n; };
+  // Lines 1 to 19: the reading ends at the first missing line.
+  [&] {
+    if (!var(1)) return;
+    a.dosyaDizini = l[0].trimmed();
+    if (!var(2)) return;
+    a.dosyaAdi = l[1].trimmed();
+    if (!var(3)) return;
+    a.ilkSayfaKisi = sayi(l[2]);
+    if (!var(4)) return;
+    a.sonrakiSayfaKisi = sayi(l[3]);
+    if (!var(5)) return;
+    a.oncekiAy = sayi(l[4]) != 0;
+    for (int n = 3; n <= 16; ++n) {
+      if (!var(n + 3)) return;
+      a.kutu(n) = l[n + 2].trimmed();
+    }
+  }();
+  // Lines 20 to 22, each on its own.
+  if (var(21)) a.primiOlmayanlar = sayi(l[20]) != 0;
+  if (var(22)) a.eksikGunNedeni = sayi(l[21]);
+  // The screen always opens with the accrual reason "A" (declared on time).
+  a.tahakkukNedeni = QStringLiteral("A");
+  return a;
+}
+
+void Yaz(const QString& yol, const Ayarlar& a) {
+  QStringList satirlar{tekSatir(a.dosyaDizini), tekSatir(a.dosyaAdi), QString::number(a.ilkSayfaKisi),
+                       QString::number(a.sonrakiSayfaKisi), a.oncekiAy ? QStringLiteral("1") : QStringLiteral("0")};
+  for (const QString& k : a.isveren) satirlar << tekSatir(k);
+  satirlar << tekSatir(a.tahakkukNedeni) << (a.primiOlmayanlar ? QStringLiteral("1") : QStringLiteral("0"))
+           << QString::number(a.eksikGunNedeni);
+  const QString metin = satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  const std::optional<QByteArray> cp = mvx::text::encodeCp1254Exact(metin);
+  QString hata;
+  if (!mvx::io::writeFileAtomically(yol, cp ? *cp : metin.toUtf8(), &hata))
+    throw IsHatasi(hata.isEmpty() ? QStringLiteral("%1 dosyası yazılamadı.").arg(QDir::toNativeSeparators(yol)) : hata,
+                   QStringLiteral("frmSGKAylikPrimXmlHazirlama:AyarlariKaydet"));
+}
+
+int EksikGunNedeniSirasi(const QString& programYolu, int kurumNo) {
+  const std::optional<QStringList> satirlar = mvx::io::readLines(DosyaYolu(programYolu, kurumNo));
+  if (!satirlar || satirlar->size() < 22) return kVarsayilanEksikGunNedeni;
+  bool tamam = false;
+  const int n = satirlar->at(21).trimmed().toInt(&tamam);
+  return tamam ? n : kVarsayilanEksikGunNedeni;
+}
+
+}  // namespace SgkAyarDosyasi

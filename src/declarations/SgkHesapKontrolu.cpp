@@ -1,0 +1,346 @@
+#include "declarations/SgkHesapKontrolu.h"
+
+#include <cmath>
+
+#include "common/Hata.h"
+#include "common/ListeKurumDongusu.h"
+#include "common/Okuyucular.h"
+#include "declarations/Hucreler.h"
+#include "declarations/SgkListesi.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace Bildirge {
+
+namespace {
+
+QString oranMetni(double oran) { return MGenel::FormatAmount2(oran); }
+double yuvarlaOran(float oran) { return std::round(double(oran) * 100.0) / 100.0; }
+// A share of a base at a rate (per cent), rounded to two decimals as it is shown.
+Para pay(const Para& matrah, double oran) {
+  return Para::fromDoubleBankers(matrah.toDouble() * oran / 100.0).roundHalfAwayFromZero(2);
+}
+
+void etiketle(SonucIzgarasi& s) {
+  static const char16_t* const etiketler[] = {
+      u" Kısa Vadeli Sigorta Kolları Primi", u" Malüllük, Yaşlılık ve Ölüm Sigortası Primi",
+      u" Genel Sağlık Sigortası Primi",       u" Sosyal Güvenlik Destek Primi",
+      u" NET PRİM TUTARI",                    u" İşsizlik Sigortası Primi",
+      u" ÖDENECEK NET TUTAR",                 u" Gün Sayısı",
+      u" Kişi Sayısı",                        u" İşe Giren Kişi Sayısı",
+      u" İşten Çıkan Kişi Sayısı"};
+  for (int r = 1; r <= s.satirSayisi; ++r) s.hucre[size_t(r)][1] = QString::fromUtf16(etiketler[r - 1]);
+}
+
+// The result tables of a run and their share columns in the panel's column order.
+struct SonucTablosu {
+  const char* tablo;
+  std::array<const char*, kPanelSutunu + 1> sutun;  // by panel column; nullptr for the sums
+};
+const SonucTablosu& sonucTablosu(Kaynak k) {
+  static const SonucTablosu maas{"Personel_Aylik_Hesap",
+                                 {nullptr, nullptr, "Per_KisaVadeliDevlet", "Per_YaslilikPrimiDevlet",
+                                  "Per_YaslilikPrimiKisi", nullptr, "Per_SaglikPrimiDevlet", "Per_SaglikPrimiKisi",
+                                  nullptr, nullptr, "Per_TazminatDevlet", "Per_TazminatPersonel", nullptr, nullptr,
+                                  "Per_GELIRLERTOPLAMI", "Per_KESINTILERTOPLAMI", "Per_Net"}};
+  static const SonucTablosu kistel{"Personel_Kistel", maas.sutun};
+  static const SonucTablosu ekDers{"Ekders_Hesaplari",
+                                   {nullptr, nullptr, "SGK_KisaVadeliDevlet", "SGK_YaslilikPrimiDevlet",
+                                    "SGK_YaslilikPrimiKisi", nullptr, "SGK_SaglikPrimiDevlet", "SGK_SaglikPrimiKisi",
+                                    nullptr, nullptr, "SGK_IssizlikDevlet", "SGK_IssizlikKisi", nullptr, nullptr,
+                                    "TahakkukToplami", "KesintiToplami", "NetTutar"}};
+  return k == Kaynak::EkDers ? ekDers : k == Kaynak::Kistel ? kistel : maas;
+}
+constexpr std::array<Kaynak, 3> kPanelKaynaklari{Kaynak::Maas, Kaynak::EkDers, Kaynak::Kistel};
+
+void toplamlariHesapla(PanelSatiri& s) {
+  s[5] = s[3] + s[4];
+  s[8] = s[6] + s[7];
+  s[9] = s[2] + s[3] + s[4] + s[6] + s[7];
+  s[12] = s[10] + s[11];
+  s[13] = s[9] + s[12];
+}
+
+// Runs `adim` on the institutions of the given numbers, each with a period of its own and in one
+// unit of work.
+QStringList kurumlardaCalistir(const QList<int>& kurumNolari, const std::function<void(const Donem&)>& adim,
+                               mvx::liste::ListeIlerleme& ilerleme) {
+  QList<mvx::liste::KurumDongusu::Kurum> kurumlar;
+  for (int no : kurumNolari) kurumlar.append({no, QString()});
+  const mvx::liste::KurumDongusu dongu;
+  return dongu.calistir(kurumlar, adim, ilerleme).hatalar;
+}
+
+}  // namespace
+
+SgkOranlari SgkBilgileriniOku(const Donem& donem) {
+  SgkOranlari o;
+  mvx::db::Cursor c = donem.BordroDb.query(
+      QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No, Sb_SGKYaslilikPrimiDevlet, Sb_SGKSaglikPrimiDevlet, "
+                     "Sb_SGKYaslilikPrimiKisi, Sb_SGKSaglikPrimiKisi, Sb_SGKKisaVadeliDevlet, "
+                     "Sb_SGKKisaVadeliDevletEmekli, Sb_Emekli_SSK_Dev, Sb_Emekli_SSK_Per, Sb_Issizlik_Dev, "
+                     "Sb_Issizlik_Per FROM Sabit_Bilgiler WHERE Sb_Ay = ? LIMIT 1"),
+      {donem.Ay});
+  if (!c.next()) {
+    o.isyeriSicilNo = QString(23, u' ');
+    return o;
+  }
+  o.isyeriSicilNo = MGenel::NullToTrimmedString(c.value(0)).leftJustified(23, u' ', true);
+  const auto oran = [&](int i) { return float(MGenel::NullToCurrency(c, i).toDouble()); };
+  o.yaslilikDevlet = oran(1);
+  o.saglikDevlet = oran(2);
+  o.yaslilikKisi = oran(3);
+  o.saglikKisi = oran(4);
+  o.kisaVadeli = oran(5);
+  o.kisaVadeliEmekli = oran(6);
+  o.emekliDevlet = oran(7);
+  o.emekliKisi = oran(8);
+  o.issizlikDevlet = oran(9);
+  o.issizlikKisi = oran(10);
+  return o;
+}
+
+HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
+  HesapKontrolu h;
+  Para normal, emekli, kisaVadeli, yaslilik, destek, saglik, issizlik;
+  qint64 gun = 0;
+  int giren = 0, cikan = 0;
+  for (int r = 1; r <= g.maxRows(); ++r) {
+    gun += hucreTutari(g, r, Sutun::SgkGun).toLongBankers();
+    if (!g.text(r, Sutun::Giris).trimmed().isEmpty()) ++giren;
+    if (!g.text(r, Sutun::Cikis).trimmed().isEmpty()) ++cikan;
+    normal += hucreTutari(g, r, Sutun::PekNormal);
+    const Para emekliPek = hucreTutari(g, r, Sutun::PekEmekli);
+    emekli += emekliPek;
+    kisaVadeli += hucreTutari(g, r, Sutun::KisaVadeli);
+    (emekliPek.isZero() ? yaslilik : destek) += hucreTutari(g, r, Sutun::Yaslilik);
+    saglik += hucreTutari(g, r, Sutun::Saglik);
+    issizlik += hucreTutari(g, r, Sutun::Issizlik);
+  }
+
+  // SGK's side: each share rounded as shown, then added; the rates rounded to two decimals first
+  // (the short-term rate as it is).
+  const Para sgkKisa = pay(normal + emekli, double(o.kisaVadeli));
+  const Para sgkYaslilik = pay(normal, yuvarlaOran(o.yaslilikDevlet)) + pay(normal, yuvarlaOran(o.yaslilikKisi));
+  const Para sgkSaglik = pay(normal, yuvarlaOran(o.saglikDevlet)) + pay(normal, yuvarlaOran(o.saglikKisi));
+  const Para sgkDestek = pay(emekli, yuvarlaOran(o.emekliDevlet)) + pay(emekli, yuvarlaOran(o.emekliKisi));
+  const Para sgkIssizlik = pay(normal, yuvarlaOran(o.issizlikDevlet)) + pay(normal, yuvarlaOran(o.issizlikKisi));
+
+  struct Satir {
+    Para matrah;
+    double oran;
+    Para sgk, bordro;
+  };
+  const std::array<Satir, 5> satirlar{{
+      {normal + emekli, double(o.kisaVadeli), sgkKisa, kisaVadeli},
+      {normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi), sgkYaslilik, yaslilik},
+      {normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi), sgkSaglik, saglik},
+      {emekli, yuvarlaOran(o.emekliDevlet) + yuvarlaOran(o.emekliKisi), sgkDestek, destek},
+      {normal, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), sgkIssizlik, issizlik},
+  }};
+  h.bordro.satirSayisi = 11;
+  h.sgk.satirSayisi = 7;
+  etiketle(h.bordro);
+  etiketle(h.sgk);
+  Para t, p;
+  const auto yaz = [&](int r, const Satir& s) {
+    for (SonucIzgarasi* iz : {&h.sgk, &h.bordro}) {
+      iz->hucre[size_t(r)][2] = tutarMetni(s.matrah);
+      if (s.matrah > Para()) iz->hucre[size_t(r)][3] = oranMetni(s.oran);
+    }
+    h.sgk.hucre[size_t(r)][4] = tutarMetni(s.sgk);
+    h.bordro.hucre[size_t(r)][4] = tutarMetni(s.bordro);
+    h.bordro.kirmizi[size_t(r)] = s.bordro != s.sgk;
+    t += s.sgk;
+    p += s.bordro;
+  };
+  const auto toplamSatiri = [&](int r) {
+    h.sgk.hucre[size_t(r)][2] = h.bordro.hucre[size_t(r)][2] = tutarMetni(normal + emekli);
+    h.sgk.hucre[size_t(r)][4] = tutarMetni(t);
+    h.bordro.hucre[size_t(r)][4] = tutarMetni(p);
+  };
+  for (int r = 1; r <= 4; ++r) yaz(r, satirlar[size_t(r - 1)]);
+  toplamSatiri(5);
+  yaz(6, satirlar[4]);
+  toplamSatiri(7);
+  h.bordro.hucre[8][2] = QString::number(gun);
+  h.bordro.hucre[9][2] = QString::number(g.maxRows());
+  h.bordro.hucre[10][2] = QString::number(giren);
+  h.bordro.hucre[11][2] = QString::number(cikan);
+
+  h.sgkToplami = t;
+  h.bordroToplami = p;
+  h.tutuyor = p == t;
+  h.aciklama = h.tutuyor ? kTutuyor : kTutmuyor;
+  h.farklar = {sgkKisa - kisaVadeli, sgkYaslilik - yaslilik, sgkSaglik - saglik, sgkIssizlik - issizlik,
+               sgkDestek - destek};
+  return h;
+}
+
+PersonelHesaplari PERSONEL_HESAPLARI_GOSTER(const Donem& secili, const mvx::grid::Sheet& g, int satir,
+                                            const KaynakSecimi& secim, const SgkFarklari& farklar,
+                                            mvx::liste::ListeIlerleme& ilerleme) {
+  PersonelHesaplari p;
+  if (satir < 1 || satir > g.maxRows()) return p;
+  p.satir = satir;
+  p.kisiNo = qint32(hucreTutari(g, satir, Sutun::No).toLongBankers());
+  p.kurumNo = int(hucreTutari(g, satir, Sutun::KurumNo).toLongBankers());
+  p.adSoyad = g.text(satir, Sutun::Adi) + u' ' + g.text(satir, Sutun::Soyadi);
+  p.emekli = !hucreTutari(g, satir, Sutun::PekEmekli).isZero();
+  p.kaynak = {false, secim.maas, secim.ekDers, secim.kistel};
+
+  const QStringList hatalar = kurumlardaCalistir(
+      {p.kurumNo},
+      [&](const Donem& donem) {
+        for (int r = 1; r <= 3; ++r) {
+          if (!p.kaynak[size_t(r)]) continue;
+          const SonucTablosu& t = sonucTablosu(kPanelKaynaklari[size_t(r - 1)]);
+          const QString tablo = QString::fromLatin1(t.tablo);
+          mvx::db::Cursor c = donem.BordroDb.query(
+              QStringLiteral("SELECT * FROM %1 WHERE Per_Ay = ? AND Per_Sira_No = ?").arg(tablo),
+              {donem.Ay, p.kisiNo});
+          if (!c.next()) continue;
+          PanelSatiri& s = p.kayitli[size_t(r)];
+          for (int k = 2; k <= kPanelSutunu; ++k) {
+            if (!t.sutun[size_t(k)]) continue;
+            const int i = c.columnIndex(QString::fromLatin1(t.sutun[size_t(k)]));
+            if (i >= 0) s[size_t(k)] = MGenel::NullToCurrency(c, i);
+          }
+          toplamlariHesapla(s);
+        }
+      },
+      ilerleme);
+  if (!hatalar.isEmpty()) throw IsHatasi(hatalar.join(u'\n'), QStringLiteral("PERSONEL_HESAPLARI_GOSTER"));
+
+  for (int k = 2; k <= kPanelSutunu; ++k)
+    p.kayitli[4][size_t(k)] = p.kayitli[1][size_t(k)] + p.kayitli[2][size_t(k)] + p.kayitli[3][size_t(k)];
+  p.kayitli[5][2] = farklar.kisaVadeli;
+  p.kayitli[5][3] = p.emekli ? farklar.destek : farklar.yaslilik;
+  p.kayitli[5][6] = farklar.saglik;
+  p.kayitli[5][10] = farklar.issizlik;
+  for (int r = 1; r <= 4; ++r) p.yeni[size_t(r)] = p.kayitli[size_t(r)];
+
+  // Each difference onto the first ticked run whose share is not zero and not less than it.
+  static const char16_t* const adlar[] = {u"", u"", u"Kısa Vadeli Sigorta Kolları Primi",
+                                          u"Malüllük, Yaşlılık Primi (Kurum)", u"", u"", u"Sağlık Sigorta Primi (Kurum)",
+                                          u"", u"", u"", u"İşsizlik Sigorta Primi (Kurum)"};
+  for (int k : {2, 3, 6, 10}) {
+    const Para fark = p.kayitli[5][size_t(k)];
+    if (fark.isZero()) continue;
+    bool uygulandi = false;
+    for (int r = 1; r <= 3 && !uygulandi; ++r) {
+      Para& hucre = p.yeni[size_t(r)][size_t(k)];
+      if (p.kaynak[size_t(r)] && !hucre.isZero() && hucre >= fark) {
+        hucre += fark;
+        uygulandi = true;
+      }
+    }
+    if (!uygulandi)
+      p.uygulanamayan << QStringLiteral("%1: %2").arg(QString::fromUtf16(adlar[k]), tutarMetni(fark));
+  }
+  YeniToplamlariHesapla(p);
+  return p;
+}
+
+void YeniToplamlariHesapla(PersonelHesaplari& p) {
+  for (int r = 1; r <= 3; ++r) toplamlariHesapla(p.yeni[size_t(r)]);
+  for (int k = 2; k <= kPanelSutunu; ++k)
+    p.yeni[4][size_t(k)] = p.yeni[1][size_t(k)] + p.yeni[2][size_t(k)] + p.yeni[3][size_t(k)];
+}
+
+void DegisiklikleriYansit(PersonelHesaplari& p) {
+  for (int r = 1; r <= 3; ++r) {
+    const PanelSatiri& eski = p.kayitli[size_t(r)];
+    PanelSatiri& yeni = p.yeni[size_t(r)];
+    const auto d = [&](int k) { return yeni[size_t(k)] - eski[size_t(k)]; };
+    const Para isveren = d(2) + d(3) + d(6) + d(10);
+    yeni[14] = eski[14] + isveren;
+    yeni[15] = eski[15] + isveren + d(4) + d(7) + d(11);
+    yeni[16] = yeni[14] - yeni[15];
+  }
+  YeniToplamlariHesapla(p);
+}
+
+KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki, mvx::grid::Sheet& g,
+                            const KaynakSecimi& secim, PersonelHesaplari* panel,
+                            mvx::liste::ListeIlerleme& ilerleme) {
+  KayitSonucu sonuc;
+  if (!yazmaHakki) {
+    sonuc.hakYok = true;
+    return sonuc;
+  }
+  QList<std::pair<Kaynak, int>> kaynaklar;  // run and month index
+  if (secim.maas) kaynaklar.append({Kaynak::Maas, secili.Ay});
+  if (secim.ekDers) kaynaklar.append({Kaynak::EkDers, secili.Ay});
+  if (secim.kistel) kaynaklar.append({Kaynak::Kistel, secili.Ay});
+
+  if (tur == KayitTuru::Hesap) {
+    if (!panel || panel->satir < 1) return sonuc;
+    DegisiklikleriYansit(*panel);
+    sonuc.hatalar = kurumlardaCalistir(
+        {panel->kurumNo},
+        [&](const Donem& donem) {
+          mvx::db::UnitOfWork is(donem.BordroDb);
+          for (const auto& [kaynak, ay] : kaynaklar) {
+            const SonucTablosu& t = sonucTablosu(kaynak);
+            const int r = kaynak == Kaynak::Maas ? 1 : kaynak == Kaynak::EkDers ? 2 : 3;
+            QStringList atamalar;
+            mvx::db::Params p;
+            for (int k = 2; k <= kPanelSutunu; ++k) {
+              if (!t.sutun[size_t(k)]) continue;
+              atamalar << QStringLiteral("%1 = ?").arg(QString::fromLatin1(t.sutun[size_t(k)]));
+              p.add(QVariant::fromValue(panel->yeni[size_t(r)][size_t(k)]));
+            }
+            p.add(ay).add(panel->kisiNo);
+            sonuc.yazilan += int(donem.BordroDb.execute(QStringLiteral("UPDATE %1 SET %2 WHERE Per_Ay = ? AND Per_Sira_No = ?")
+                                                            .arg(QString::fromLatin1(t.tablo), atamalar.join(u", ")),
+                                                        p));
+          }
+          is.commit();
+        },
+        ilerleme);
+    if (sonuc.hatalar.isEmpty()) {
+      const PanelSatiri& toplam = panel->yeni[4];
+      g.setText(panel->satir, Sutun::KisaVadeli, tutarMetni(toplam[2]));
+      g.setText(panel->satir, Sutun::Yaslilik, tutarMetni(toplam[5]));
+      g.setText(panel->satir, Sutun::Saglik, tutarMetni(toplam[8]));
+      g.setText(panel->satir, Sutun::Issizlik, tutarMetni(toplam[12]));
+    }
+    return sonuc;
+  }
+
+  // "Bilgi": the reasons of every row into its own institution's rows.
+  if (secim.fark)
+    for (int f : secim.farkNolari) kaynaklar.append({Kaynak::Fark, f + 12});
+  QList<int> kurumNolari;
+  for (int r = 1; r <= g.maxRows(); ++r) {
+    const int no = int(hucreTutari(g, r, Sutun::KurumNo).toLongBankers());
+    if (!kurumNolari.contains(no)) kurumNolari.append(no);
+  }
+  sonuc.hatalar = kurumlardaCalistir(
+      kurumNolari,
+      [&](const Donem& donem) {
+        mvx::db::UnitOfWork is(donem.BordroDb);
+        for (int r = 1; r <= g.maxRows(); ++r) {
+          if (int(hucreTutari(g, r, Sutun::KurumNo).toLongBankers()) != donem.KurumNo) continue;
+          const qint32 kisi = qint32(hucreTutari(g, r, Sutun::No).toLongBankers());
+          const QString eksik = g.text(r, Sutun::EksikGunNedeni).left(2);
+          const QString cikis = g.text(r, Sutun::IstenCikisNedeni).left(2);
+          const QString istirahat = g.text(r, Sutun::Istirahat).left(1);
+          for (const auto& [kaynak, ay] : kaynaklar) {
+            const bool ekDers = kaynak == Kaynak::EkDers;
+            const QString sql =
+                ekDers ? QStringLiteral("UPDATE Ekders_Hesaplari SET SGK_EksikGunNedeni = ?, SGK_IstenCikisNedeni = ?, "
+                                        "SGK_IstirahatSuresindeCalismadi = ? WHERE Per_Ay = ? AND Per_Sira_No = ?")
+                       : QStringLiteral("UPDATE %1 SET Per_EksikGunNedeni = ?, Per_IstenCikisNedeni = ?, "
+                                        "Per_IstirahatSuresindeCalismadi = ? WHERE Per_Ay = ? AND Per_Sira_No = ?")
+                             .arg(QString::fromLatin1(sonucTablosu(kaynak).tablo));
+            sonuc.yazilan += int(donem.BordroDb.execute(sql, {eksik, cikis, istirahat, ay, kisi}));
+          }
+        }
+        is.commit();
+      },
+      ilerleme);
+  return sonuc;
+}
+
+}  // namespace Bildirge

@@ -1,0 +1,118 @@
+#pragma once
+// The check of the listed premiums against SGK's computation, and the correction of one person's
+// shares written back into the month's result rows.
+//
+// HESAP_KONTROL sums the person grid (SgkListesi.h) and computes SGK's premiums from the summed
+// premium bases at the month's rates: both sides, the verdict and the five differences (SGK's
+// total less the payroll's). PERSONEL_HESAPLARI_GOSTER shows one person's stored shares per pay
+// run and moves each difference onto the first ticked run whose share can take it; the user may
+// change the shares; Personel_Kaydet writes them ("Hesap") or the grid's reasons ("Bilgi") into
+// the result rows of each row's own institution, one unit of work per institution, values bound.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "common/Donem.h"
+#include "declarations/OdemeKaynaklari.h"
+#include "platform/grid/Sheet.h"
+#include "platform/money/Para.h"
+
+namespace mvx::liste {
+class ListeIlerleme;
+}
+
+namespace Bildirge {
+
+// The month's ten SGK rates (per cent, as stored) and the registration number.
+struct SgkOranlari {
+  float yaslilikDevlet = 0, saglikDevlet = 0, yaslilikKisi = 0, saglikKisi = 0, kisaVadeli = 0,
+        kisaVadeliEmekli = 0, emekliDevlet = 0, emekliKisi = 0, issizlikDevlet = 0, issizlikKisi = 0;
+  QString isyeriSicilNo;  // Sb_SSK_Isyeri_Sicil_No, cut or filled with blanks to 23 characters
+};
+// SGKBilgileriniOku: the active month's constants row of the period; all zero without a row.
+// Database errors throw.
+SgkOranlari SgkBilgileriniOku(const Donem& donem);
+
+// A result grid of the check: rows 1..11 (the SGK side has 7), columns 1..4 ("Açıklama",
+// "Prime Esas Kazanç Tutarı", "Prim Oranı %", "Prim Tutarı"), as texts; the premium cells that
+// differ from SGK's are red.
+struct SonucIzgarasi {
+  std::array<std::array<QString, 5>, 12> hucre{};  // [row][column], from 1
+  std::array<bool, 12> kirmizi{};                   // column 4 of the row in red
+  int satirSayisi = 7;
+};
+
+struct SgkFarklari {
+  Para kisaVadeli, yaslilik, saglik, issizlik, destek;  // SGK's less the payroll's
+  bool operator==(const SgkFarklari&) const = default;
+};
+
+struct HesapKontrolu {
+  SonucIzgarasi bordro;  // SPR_BORDRO_SONUC "BORDRO HESAPLAMASI SONUCU ÇIKAN TUTARLAR"
+  SonucIzgarasi sgk;     // SPR_SGK_SONUC "SGK HESAPLAMASI SONUCU ÇIKACAK TUTARLAR"
+  bool tutuyor = true;
+  QString aciklama;      // the verdict (blue when the totals agree, red when not)
+  SgkFarklari farklar;
+  Para bordroToplami, sgkToplami;
+};
+inline const QString kTutuyor = QStringLiteral(
+    "BORDRODAKİ TUTARLAR İLE SGK'DAKİ TUTARLAR TUTUYOR. XML DOSYASINI HAZIRLAYABİLİR, LİSTENİZİ ÇEKEBİLİRSİNİZ.");
+inline const QString kTutmuyor = QStringLiteral(
+    "BORDRODAKİ TUTARLAR İLE SGK'DAKİ TUTARLAR TUTMUYOR. HERHANGİ BİR KİŞİNİN ÜZERİNDE ÇİFT TIKLAYARAK "
+    "TUTARLARI DÜZENLEYEBİLİRSİNİZ.");
+
+HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& izgara, const SgkOranlari& oranlar);
+
+// ---- one person's shares ------------------------------------------------------------------------
+
+// Columns of the panel's grids: 2 short-term, 3 and 4 old-age (employer, employee), 5 their sum,
+// 6 and 7 health, 8 their sum, 9 net premium, 10 and 11 unemployment, 12 their sum, 13 payable,
+// 14 accrual total, 15 deduction total, 16 net pay. Rows: 1 salary, 2 extra lessons, 3 partial
+// month, 4 their total; the stored grid has row 5, the difference to distribute.
+inline constexpr int kPanelSutunu = 16;
+using PanelSatiri = std::array<Para, kPanelSutunu + 1>;  // index = column
+
+struct PersonelHesaplari {
+  int satir = 0;                          // the person's row of the person grid
+  int kurumNo = 0;                        // the row's institution
+  qint32 kisiNo = 0;
+  QString adSoyad;                        // LBL_ADI_SOYADI
+  bool emekli = false;                    // EmekliMi: a retired premium base (column 18)
+  std::array<bool, 4> kaynak{};           // rows 1..3: the run is ticked
+  std::array<PanelSatiri, 6> kayitli{};   // rows 1..5
+  std::array<PanelSatiri, 5> yeni{};      // rows 1..4
+  QStringList uygulanamayan;              // the differences no run could take, named
+};
+
+// Fills the panel for grid row `satir` (row 1 when the screen works without a window): the stored
+// shares of the ticked runs (salary, extra lessons, partial month) of the active month read from
+// the row's institution, the differences of the check moved onto the first ticked run whose share
+// is not zero and not less than the difference. Database errors throw.
+PersonelHesaplari PERSONEL_HESAPLARI_GOSTER(const Donem& secili, const mvx::grid::Sheet& izgara, int satir,
+                                            const KaynakSecimi& secim, const SgkFarklari& farklar,
+                                            mvx::liste::ListeIlerleme& ilerleme);
+// The sums of the edited grid: columns 5, 8, 9, 12 and 13 of rows 1..3, then row 4.
+void YeniToplamlariHesapla(PersonelHesaplari& p);
+// The accrual, deduction and net pay of rows 1..3 after the share changes: an employer share
+// moves accrual and deduction alike, an employee share moves net pay.
+void DegisiklikleriYansit(PersonelHesaplari& p);
+
+enum class KayitTuru { Bilgi, Hesap };
+struct KayitSonucu {
+  bool hakYok = false;        // without the write right nothing is written
+  int yazilan = 0;            // result rows changed
+  QStringList hatalar;        // "<institution>: <message>" of an institution rolled back
+};
+// Writes the grid back (Personel_Kaydet): "Bilgi" the reasons of every row (the first two
+// characters of columns 11 and 12, the first character of 13) into the ticked runs' rows of the
+// active month, and with "Fark" of each selected difference period; "Hesap" the panel's edited
+// shares, totals and net pay of its person into the ticked runs' rows, and the person grid's row
+// takes the new totals (columns 19 to 22). Each institution is one unit of work: a failure rolls
+// that institution back and is named.
+KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki, mvx::grid::Sheet& izgara,
+                            const KaynakSecimi& secim, PersonelHesaplari* panel,
+                            mvx::liste::ListeIlerleme& ilerleme);
+
+}  // namespace Bildirge

@@ -1,0 +1,313 @@
+#include "extralessons/EkDersExcelAktarimi.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "extralessons/EkDersKisi.h"
+#include "extralessons/EkDersOrtak.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "platform/xlsx/WorkbookReader.h"
+
+using mvx::db::Cursor;
+using mvx::db::Database;
+
+namespace Module_EkDers {
+
+namespace {
+
+constexpr int kEnFazlaSaat = 32767;  // what an hours column holds
+
+// A settings box: empty reads 0, digits their number, anything else nothing.
+std::optional<int> kolonSayisi(const QString& metin) {
+  const QString t = metin.trimmed();
+  if (t.isEmpty()) return 0;
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  if (!ok || n < 0) return std::nullopt;
+  return n;
+}
+
+// A cell as hours: a number as it is, a text holding a number (either decimal mark) as that
+// number, anything else 0.
+double saatDegeri(const QVariant& v) {
+  if (!v.isValid()) return 0;
+  if (v.typeId() == QMetaType::Double) return v.toDouble();
+  QString t = v.toString().trimmed();
+  t.replace(u',', u'.');
+  bool ok = false;
+  const double d = t.toDouble(&ok);
+  return ok ? d : 0;
+}
+
+QString hucreMetni(const QVariant& v) {
+  if (!v.isValid()) return {};
+  if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+  return v.toString().trimmed();
+}
+
+bool tamSaat(double d) { return d >= 0 && d <= kEnFazlaSaat && d == std::floor(d); }
+
+QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
+
+}  // namespace
+
+QStringList VarsayilanKolonDegerleri() {
+  return {QStringLiteral("Worksheet1"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("7")};
+}
+
+std::optional<QString> KolonAyarlariniOku(const QStringList& degerler, ExcelKolonAyarlari& a) {
+  static const char* const adlar[] = {"Alınacak Çalışma Sayfası No", "Başlangıç Satırı Numarası", "Adı", "Soyadı",
+                                      "Puantaj Başlangıç"};
+  ExcelKolonAyarlari y;
+  const QString sayfa = degerler.value(0).trimmed();
+  y.Sayfa = sayfa.isEmpty() ? QStringLiteral("1") : sayfa;
+  int* const hedef[] = {&y.BaslangicSatiri, &y.AdKolonu, &y.SoyadKolonu, &y.PuantajBaslangic};
+  for (int i = 1; i <= 4; ++i) {
+    const std::optional<int> n = kolonSayisi(degerler.value(i));
+    if (!n) return QStringLiteral("\"%1\" için bir sayı giriniz.").arg(QString::fromUtf8(adlar[i]));
+    *hedef[i - 1] = *n;
+  }
+  if (y.BaslangicSatiri == 0) y.BaslangicSatiri = 1;
+  a = y;
+  return std::nullopt;
+}
+
+std::vector<ExcelGrubu> VarsayilanGruplar() {
+  return {{QStringLiteral(" Gündüz"), QStringLiteral("GN"), true, 4, 0},
+          {QStringLiteral(" Gece"), QStringLiteral("GC"), true, 5, 0},
+          {QStringLiteral(" Hafta Sonu"), QStringLiteral("HS"), true, 6, 0}};
+}
+
+QString TurSecenegi(const EkDersTuru& t) {
+  return QStringLiteral("%1-%2").arg(int(t.Kodu), 2, 10, QLatin1Char('0')).arg(t.Tanimi);
+}
+
+int TurSecenegiKodu(const QString& hucre) {
+  bool ok = false;
+  const int n = hucre.left(2).trimmed().toInt(&ok);
+  return ok && n > 0 ? n : 0;
+}
+
+std::vector<ExcelGirisi> ExcelGirisleri(const EkDersDonemBilgisi& k, const std::vector<ExcelGrubu>& gruplar) {
+  std::vector<ExcelGirisi> l;
+  for (std::size_t i = 0; i < gruplar.size() && i < 3; ++i) {
+    const ExcelGrubu& g = gruplar[i];
+    if (!g.Var) continue;
+    l.push_back({int(i), g.TurKodu > 0 ? k.turSirasi(g.TurKodu) : -1, g.Kodu.trimmed(), g.ToplamKolonu, 5 + int(i)});
+  }
+  return l;
+}
+
+QStringList EslesmeyenGruplar(const std::vector<ExcelGrubu>& gruplar, const std::vector<ExcelGirisi>& girisler) {
+  QStringList l;
+  for (const ExcelGirisi& g : girisler)
+    if (g.Tur < 0) l << gruplar[std::size_t(g.Grup)].Adi.trimmed();
+  return l;
+}
+
+bool HarfMi(QChar c) {
+  const char16_t u = c.unicode();
+  if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
+  static const QString turkce = QStringLiteral("ÇçĞğİıÖöŞşÜü");
+  return turkce.contains(c);
+}
+
+std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici, bool son) {
+  int sonHarf = -1;
+  for (int i = int(metin.size()) - 1; i >= 0 && sonHarf < 0; --i)
+    if (HarfMi(metin[i])) sonHarf = i;
+  if (sonHarf < 0) return {};
+  const QString t = metin.left(sonHarf + 1);
+  int konum = t.lastIndexOf(ayirici);
+  if (!son && konum > 0) konum = t.lastIndexOf(ayirici, konum - 1);
+  if (konum < 0) return {};
+  return {t.left(konum).trimmed(), t.mid(konum + 1).trimmed()};
+}
+
+PersonelEslestirici::PersonelEslestirici(const Database& db, int ay) {
+  for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? "
+                                          "ORDER BY Per_Sira_No"),
+                           {ay});
+       c.next();)
+    kisiler_.push_back({qint32(c.value(0).toLongLong()), c.value(1).toString(), c.value(2).toString()});
+}
+
+qint32 PersonelEslestirici::bul(const QString& ad, const QString& soyad) const {
+  const std::function<QString(const QString&)> adimlar[] = {
+      [](const QString& s) { return s; }, [](const QString& s) { return s.toUpper(); },
+      [](const QString& s) { return INFRA::UpperTr(s); }};
+  for (const auto& f : adimlar) {
+    const QString a = f(ad), s = f(soyad);
+    for (const Kisi& k : kisiler_)
+      if (f(k.Ad) == a && f(k.Soyad) == s) return k.No;
+  }
+  return 0;
+}
+
+QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa) {
+  const QString ad = QFileInfo(yol).fileName();
+  switch (d) {
+    case ExcelOkumaSonucu::Durum::Tamam: return {};
+    case ExcelOkumaSonucu::Durum::DosyaYok: return QStringLiteral("EXCEL DOSYASINI SEÇİNİZ.");
+    case ExcelOkumaSonucu::Durum::Okunamadi:
+      return QStringLiteral("\"%1\" okunamadı: bir Excel dosyası değil ya da açılamıyor.").arg(ad);
+    case ExcelOkumaSonucu::Durum::CokBuyuk: return QStringLiteral("\"%1\" okunamayacak kadar büyük.").arg(ad);
+    case ExcelOkumaSonucu::Durum::Bozuk: return QStringLiteral("\"%1\" bozuk: okunamadı.").arg(ad);
+    case ExcelOkumaSonucu::Durum::SayfaYok:
+      return QStringLiteral("\"%1\" dosyasında \"%2\" çalışma sayfası yok.").arg(ad, sayfa);
+  }
+  return {};
+}
+
+ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonemBilgisi& k, const ExcelKolonAyarlari& a,
+                                   const std::vector<ExcelGirisi>& girisler, bool puantaj, const QString& yol,
+                                   const std::function<void(int)>& ilerleme) {
+  ExcelOkumaSonucu sonuc;
+  if (yol.trimmed().isEmpty() || !QFileInfo(yol).isFile()) {
+    sonuc.durum = ExcelOkumaSonucu::Durum::DosyaYok;
+    return sonuc;
+  }
+  const mvx::xlsx::SheetReadResult kitap = mvx::xlsx::readSheet(yol, a.Sayfa);
+  switch (kitap.status) {
+    case mvx::xlsx::SheetReadStatus::Ok: break;
+    case mvx::xlsx::SheetReadStatus::Unreadable: sonuc.durum = ExcelOkumaSonucu::Durum::Okunamadi; return sonuc;
+    case mvx::xlsx::SheetReadStatus::TooLarge: sonuc.durum = ExcelOkumaSonucu::Durum::CokBuyuk; return sonuc;
+    case mvx::xlsx::SheetReadStatus::Damaged: sonuc.durum = ExcelOkumaSonucu::Durum::Bozuk; return sonuc;
+    case mvx::xlsx::SheetReadStatus::NoSheet: sonuc.durum = ExcelOkumaSonucu::Durum::SayfaYok; return sonuc;
+  }
+  const mvx::xlsx::SheetCells& h = kitap.cells;
+  const PersonelEslestirici eslestirici(db, ay);
+  const int gunSayisi = std::min(k.GunSayisi, kEnFazlaGunSayisi);
+  int bosSatir = 0;
+  for (int r = std::max(1, a.BaslangicSatiri);; ++r) {
+    if (ilerleme) ilerleme(r);
+    const QString adHucresi = a.AdKolonu > 0 ? hucreMetni(h.value(r, a.AdKolonu)) : QString();
+    if (adHucresi.isEmpty()) {
+      if (++bosSatir >= 3 || r > h.lastRow()) break;
+      continue;
+    }
+    bosSatir = 0;
+    ExcelSatiri s;
+    s.ExcelSatirNo = r;
+    if (a.TekHucreAd()) {
+      std::tie(s.Adi, s.Soyadi) = AdSoyadAyir(adHucresi, u' ', true);
+      s.No = eslestirici.bul(s.Adi, s.Soyadi);
+      if (s.No == 0) {
+        const auto [ad2, soyad2] = AdSoyadAyir(adHucresi, u' ', false);
+        if (const qint32 no = eslestirici.bul(ad2, soyad2); no != 0) {
+          s.Adi = ad2;
+          s.Soyadi = soyad2;
+          s.No = no;
+        }
+      }
+    } else {
+      s.Adi = adHucresi;
+      s.Soyadi = a.SoyadKolonu > 0 ? hucreMetni(h.value(r, a.SoyadKolonu)) : QString();
+      s.No = eslestirici.bul(s.Adi, s.Soyadi);
+    }
+    QStringList bozuk;
+    for (const ExcelGirisi& g : girisler) {
+      if (g.ToplamKolonu <= 0) continue;
+      const double d = saatDegeri(h.value(r, g.ToplamKolonu));
+      s.Toplamlar[std::size_t(g.Grup)] = d;
+      s.Toplam += d;
+      if (g.Tur >= 0 && !tamSaat(d)) bozuk << QStringLiteral("%1 toplamı %2").arg(g.GrupKodu, saatYazisi(d));
+    }
+    if (puantaj && a.PuantajBaslangic > 0) {
+      int kolon = a.PuantajBaslangic;
+      s.Gunler.reserve(std::size_t(gunSayisi) * girisler.size());
+      for (int gun = 0; gun < gunSayisi; ++gun)
+        for (const ExcelGirisi& g : girisler) {
+          const double d = saatDegeri(h.value(r, kolon++));
+          s.Gunler.push_back(d);
+          if (g.Tur >= 0 && !tamSaat(d))
+            bozuk << QStringLiteral("%1 %2 %3").arg(k.Gunler[std::size_t(gun)].toString(QStringLiteral("dd.MM")), g.GrupKodu,
+                                                    saatYazisi(d));
+        }
+    }
+    if (!bozuk.isEmpty()) {
+      s.Hata = QStringLiteral("Excel satır %1 (%2 %3): saatler 0 ile %4 arasında tam sayı olmalıdır (%5).")
+                   .arg(r)
+                   .arg(s.Adi, s.Soyadi)
+                   .arg(kEnFazlaSaat)
+                   .arg(bozuk.join(QStringLiteral(", ")));
+      s.Secili = false;
+    }
+    sonuc.satirlar.push_back(std::move(s));
+  }
+  return sonuc;
+}
+
+void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
+                         const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir, bool puantaj) {
+  const QString rutin = QStringLiteral("SatiriKaydet");
+  if (donem.Ay < 1 || donem.Ay > 12)
+    throw IsHatasi(QStringLiteral("Fark dönemlerinde ek ders saatleri aktarılmaz."), rutin);
+  if (!satir.Hata.isEmpty()) throw IsHatasi(satir.Hata, rutin);
+  if (satir.No == 0) throw IsHatasi(QStringLiteral("%1 %2: personel bulunamadı.").arg(satir.Adi, satir.Soyadi), rutin);
+  const int ay = donem.Ay;
+  const bool ayri = AyriHesaplanir(donem);
+  const int ilkKisim = ay == 1 ? kAralikKismi : kHaziranKismi;
+  const QString ogrenim = OgrenimKodu(MGenel::NullToTrimmedString(
+      db.lookup(QStringLiteral("SELECT Per_OgrenimDurumu FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No = ?"),
+                {ay, satir.No})));
+
+  // The month's record (and the earlier part's), with the hours of this row.
+  EkDersDonemBilgisi k = kurulum;
+  k.Ay = ay;
+  for (EkDersTuru& t : k.Turler) {
+    t.SaatToplami = 0;
+    t.GunSaatleri.assign(std::size_t(k.GunSayisi), 0);
+  }
+  SaatUcretleriniHesapla(k, ogrenim);
+  EkDersDonemBilgisi once = k;
+  once.Ay = ilkKisim;
+  const int ilkGun = ayri ? std::max(0, k.AyBasiGunu - 1) : 0;  // days before it belong to the earlier part
+  if (puantaj) {
+    const std::size_t grupSayisi = girisler.size();
+    for (int gun = 0; gun < k.GunSayisi; ++gun)
+      for (std::size_t i = 0; i < grupSayisi; ++i) {
+        const ExcelGirisi& g = girisler[i];
+        const std::size_t j = std::size_t(gun) * grupSayisi + i;
+        if (g.Tur < 0 || j >= satir.Gunler.size()) continue;
+        const int saat = int(satir.Gunler[j]);
+        EkDersDonemBilgisi& hedef = gun < ilkGun ? once : k;
+        hedef.Turler[std::size_t(g.Tur)].GunSaatleri[std::size_t(gun)] += saat;
+        hedef.Turler[std::size_t(g.Tur)].SaatToplami += saat;
+      }
+  } else {
+    for (const ExcelGirisi& g : girisler)
+      if (g.Tur >= 0) k.Turler[std::size_t(g.Tur)].SaatToplami += int(satir.Toplamlar[std::size_t(g.Grup)]);
+  }
+  for (EkDersDonemBilgisi* r : {&k, &once})
+    for (EkDersTuru& t : r->Turler) {
+      if (t.SaatToplami > kEnFazlaSaat)
+        throw IsHatasi(QStringLiteral("%1 %2: %3 saatleri toplamı %4 saati geçiyor.")
+                           .arg(satir.Adi, satir.Soyadi, t.Tanimi)
+                           .arg(kEnFazlaSaat),
+                       rutin);
+      t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
+    }
+
+  mvx::db::UnitOfWork is(db);
+  QList<int> aylar{ay};
+  if (ayri) aylar << ilkKisim;
+  for (int a : aylar) {
+    EkdersSaatleriSil(db, a, satir.No);
+    EkdersDetaylariSil(db, a, satir.No);
+    EkdersHesabiSil(db, a, satir.No);
+  }
+  EkdersDetaylariYaz(db, k, satir.No);
+  if (puantaj) EkdersSaatleriYaz(db, k, satir.No);
+  if (ayri && puantaj) {
+    EkdersDetaylariYaz(db, once, satir.No);
+    EkdersSaatleriYaz(db, once, satir.No);
+  }
+  is.commit();
+}
+
+}  // namespace Module_EkDers

@@ -1,0 +1,130 @@
+#pragma once
+// The import of extra-lesson hours from the workbook of the public spending system, without a
+// window: the column settings and the mapping of the workbook's lesson groups (day, night,
+// weekend) to the month's kinds, the name split and the person match, reading the rows of a
+// worksheet and storing one row (the person's hours of the month replace what he had, and his
+// result goes until the month is calculated again).
+//
+// The workbook's day block holds, for every day of the period, one column per group present
+// ("Var" 1), in the mapping rows' order; a present group without a kind of the month is read over
+// and not stored. Hours are whole numbers that fit their columns: a row holding any other count
+// is refused with its reason.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/Donem.h"
+#include "extralessons/EkDersKaydi.h"
+#include "platform/db/Database.h"
+
+namespace Module_EkDers {
+
+inline const QString kExcelKolonlariDosyasi = QStringLiteral("EkdersExcelKolonlari.SS3");
+inline const QString kExcelKarsiliklariDosyasi = QStringLiteral("EkdersExcelKarsiliklari.SS3");
+
+// The column settings (the five values of "EXCEL DOSYASI KOLON NUMARALARI").
+struct ExcelKolonAyarlari {
+  QString Sayfa = QStringLiteral("Worksheet1");
+  int BaslangicSatiri = 4;
+  int AdKolonu = 1;
+  int SoyadKolonu = 1;
+  int PuantajBaslangic = 7;
+  // The whole name stands in the name cell.
+  bool TekHucreAd() const { return SoyadKolonu == 0 || SoyadKolonu == AdKolonu; }
+};
+// The defaults as the settings grid shows them, row by row.
+QStringList VarsayilanKolonDegerleri();
+// The five texts of the settings grid into `a`: an empty sheet name reads "1", an empty or 0 start
+// row 1, other empty numbers 0. A number box holding anything but digits gives the message naming
+// it (and `a` is left as it was).
+std::optional<QString> KolonAyarlariniOku(const QStringList& degerler, ExcelKolonAyarlari& a);
+
+// A mapping row: the group's code in the day captions, present in the workbook, the workbook
+// column of its total hours (0 none), the kind it feeds (0 none).
+struct ExcelGrubu {
+  QString Adi;
+  QString Kodu;
+  bool Var = true;
+  int ToplamKolonu = 0;
+  int TurKodu = 0;
+};
+// " Gündüz" GN 1 4, " Gece" GC 1 5, " Hafta Sonu" HS 1 6, no kinds.
+std::vector<ExcelGrubu> VarsayilanGruplar();
+// The kind cell of a mapping row: the kind's code as two digits, "-" and its name.
+QString TurSecenegi(const EkDersTuru& t);
+// The kind code at the head of a kind cell ("02-Gece" -> 2); 0 when there is none.
+int TurSecenegiKodu(const QString& hucre);
+
+// A group present in the workbook, in mapping-row order.
+struct ExcelGirisi {
+  int Grup = 0;          // 0-based mapping row
+  int Tur = -1;          // 0-based kind of the set-up; -1: the month has no such kind
+  QString GrupKodu;
+  int ToplamKolonu = 0;
+  int DetayKolonu = 5;   // the detail column of its total: 5, 6, 7 by mapping row
+};
+std::vector<ExcelGirisi> ExcelGirisleri(const EkDersDonemBilgisi& k, const std::vector<ExcelGrubu>& gruplar);
+// The names of the groups present without a kind of the month (read over, not stored).
+QStringList EslesmeyenGruplar(const std::vector<ExcelGrubu>& gruplar, const std::vector<ExcelGirisi>& girisler);
+
+// A-Z, a-z, the Turkish letters Ç ç Ğ ğ İ ı Ö ö Ş ş Ü ü.
+bool HarfMi(QChar c);
+// AdSoyadAyir: the text up to its last letter, split at the last separator (`son`) or at the one
+// before it; {first name, surname}, both empty when there is nothing to split.
+std::pair<QString, QString> AdSoyadAyir(const QString& metin, QChar ayirici, bool son);
+
+// The persons of a month by name: exactly, then upper-cased, then upper-cased the Turkish way;
+// the lowest number of the first step that finds anyone, 0 when none does.
+class PersonelEslestirici {
+ public:
+  PersonelEslestirici(const mvx::db::Database& db, int ay);
+  qint32 bul(const QString& ad, const QString& soyad) const;
+
+ private:
+  struct Kisi {
+    qint32 No;
+    QString Ad, Soyad;
+  };
+  std::vector<Kisi> kisiler_;
+};
+
+// A row read from the workbook.
+struct ExcelSatiri {
+  int ExcelSatirNo = 0;
+  bool Secili = true;
+  QString Adi, Soyadi;
+  qint32 No = 0;                     // 0: nobody of the month matches
+  std::array<double, 3> Toplamlar{};  // by mapping row
+  double Toplam = 0;
+  std::vector<double> Gunler;        // day by day, the present groups in order within a day
+  QString Hata;                      // why the row cannot be stored ("" when it can)
+};
+
+struct ExcelOkumaSonucu {
+  enum class Durum { Tamam, DosyaYok, Okunamadi, CokBuyuk, Bozuk, SayfaYok };
+  Durum durum = Durum::Tamam;
+  std::vector<ExcelSatiri> satirlar;
+};
+// The message of a failed reading, naming the file (and the sheet).
+QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa);
+
+// ExcelDosyasiniOku: the rows from the start row on until the third empty name cell in a row;
+// `puantaj` also reads the day block. `ilerleme` hears of each workbook row.
+ExcelOkumaSonucu ExcelDosyasiniOku(const mvx::db::Database& db, int ay, const EkDersDonemBilgisi& k,
+                                   const ExcelKolonAyarlari& a, const std::vector<ExcelGirisi>& girisler,
+                                   bool puantaj, const QString& yol,
+                                   const std::function<void(int excelSatiri)>& ilerleme = {});
+
+// SatiriKaydet: the person's rows of working month `ay` (and of the earlier part of a split
+// January or July) go, and the present groups' hours are written as each kind's hours: with
+// `puantaj` day by day (the days before the 1st under the earlier part), else the totals. One unit
+// of work. A row that cannot be stored (no person, a reason, a difference period) throws
+// IsHatasi with its message.
+void ExcelSatiriniKaydet(const mvx::db::Database& db, const Donem& donem, const EkDersDonemBilgisi& k,
+                         const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir, bool puantaj);
+
+}  // namespace Module_EkDers

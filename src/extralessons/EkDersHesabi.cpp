@@ -1,0 +1,327 @@
+#include "extralessons/EkDersHesabi.h"
+
+#include <algorithm>
+
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "extralessons/EkDersOrtak.h"
+#include "engine/AsgariGecim.h"
+#include "engine/Icra.h"
+#include "engine/KumulatifMatrah.h"
+#include "engine/SendikaBes.h"
+#include "extralessons/EkDersKisi.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "extralessons/EkDersVergisi.h"
+#include "platform/db/Schema.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace Module_EkDers {
+
+namespace {
+
+using mvx::db::Database;
+
+const QString kRutin = QStringLiteral("EkdersHesapla");
+
+bool memurTuru(int tur) { return tur == 0 || tur == 1 || tur == 4 || tur == 8; }
+bool sgkTuru(int tur) { return tur == 2 || tur == 3 || tur == 5 || tur == 6 || tur == 7 || (tur >= 9 && tur <= 11); }
+bool icraUygulanir(const Module_Ortak::EkdersSecenekleri& s, int tur) {
+  if (tur == 12) return false;
+  return memurTuru(tur) ? s.IcraKesintisiMemur : s.IcraKesintisiSsk;
+}
+
+QString ayAdi(int ay, int yil, bool yilIle) {
+  const QString ad = Module_Ortak::AyAdiGetir(ay);
+  return yilIle ? QStringLiteral("%1 yılı %2").arg(yil).arg(ad) : ad;
+}
+
+// The facts of the person's row of the working month that the calculation reads.
+struct KisiSatiri {
+  int VazifeHarpMalulu = 0;
+  int SakatlikDerecesi = 0;
+  int BesSirketi = 0;
+  Para BesOrani;
+  QString Ogrenim;
+  Para OzelSigorta;
+  QString MedeniHal;
+  int EsDurumu = 0;
+  int Cocuk = 0;
+};
+
+std::optional<KisiSatiri> kisiSatiriOku(const Database& db, int ay, qint32 no) {
+  mvx::db::Cursor c = db.query(
+      QStringLiteral("SELECT Per_VazifeHarpMalulu, Per_Sakatlik_Derece, Per_BES_Sirketi, Per_BireyselEmeklilikOrani, "
+                     "Per_OgrenimDurumu, Per_Ozel_Sigorta, Per_MedeniHal, Per_Es_Durumu, Per_CocukSayisi_18_Ustu "
+                     "FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+      {no, ay});
+  if (!c.next()) return std::nullopt;
+  const auto tam = [&](int i) { return int(MGenel::NullToCurrency(c.value(i)).toLongBankers()); };
+  KisiSatiri k;
+  k.VazifeHarpMalulu = tam(0);
+  const QString derece = MGenel::NullToTrimmedString(c.value(1));
+  k.SakatlikDerecesi = derece.isEmpty() ? 0 : derece.left(1).toInt();
+  k.BesSirketi = tam(2);
+  k.BesOrani = MGenel::NullToCurrency(c.value(3));
+  k.Ogrenim = OgrenimKodu(MGenel::NullToTrimmedString(c.value(4)));
+  k.OzelSigorta = MGenel::NullToCurrency(c.value(5));
+  k.MedeniHal = MGenel::NullToTrimmedString(c.value(6));
+  k.EsDurumu = tam(7);
+  k.Cocuk = tam(8);
+  return k;
+}
+
+bool besUygulanir(const Module_Ortak::EkdersSecenekleri& s, int tur) {
+  if (tur == 2 || tur == 5) return s.BesSadeceEkDersUcretliler;
+  if (tur == 7 || tur == 9 || tur == 10 || tur == 11) return s.BesSozlesmeUcretliler;
+  return false;
+}
+
+}  // namespace
+
+EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIstegi& istek) {
+  EkDersHesapHazirligi h;
+  h.Yil = donem.yil();
+  h.AktifAy = donem.Ay;
+  if (donem.Ay < 1 || donem.Ay > 12)
+    throw IsHatasi(QStringLiteral("Fark dönemlerinde ek ders hesabı yapılmaz."), kRutin);
+  const int sonucAyi = istek.SonucAyi > 0 ? istek.SonucAyi : donem.Ay;
+  try {
+    h.Kurulum = EkDersAyiniYukle(donem, sonucAyi, istek.GecenYilDb);
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kRutin);
+  }
+  if (istek.GecenYilDb && istek.GecenYilDb->isOpen()) h.GecenYilDb = *istek.GecenYilDb;
+  const auto terfiKodu = [](const Database& db) {
+    return mvx::db::columnExists(db, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu"));
+  };
+  h.TerfiKoduVar = terfiKodu(donem.BordroDb);
+  if (h.GecenYilDb) h.GecenYilTerfiKoduVar = terfiKodu(*h.GecenYilDb);
+  const bool aralik = sonucAyi == kAralikKismi;
+  const Database& sabitDb = aralik ? *istek.GecenYilDb : donem.BordroDb;
+  const int sabitAyi = aralik ? 12 : sonucAyi == kHaziranKismi ? 6 : sonucAyi;
+  const QString ad = ayAdi(sabitAyi, h.Yil - 1, aralik);
+  try {
+    const auto sabit = Sabitler::SabitBilgileriOku(sabitDb, sabitAyi);
+    if (!sabit) throw IsHatasi(ad + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), kRutin);
+    h.Sabit = *sabit;
+    h.Dilimler = Hesaplama::GelirVergisiDilimleriniYukle(sabitDb, sabitAyi);
+    if (h.Dilimler.VergiDilimleriYok || h.Dilimler.Dilimler.empty())
+      throw IsHatasi(ad + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"), kRutin);
+    if (const auto aktif = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay)) {
+      h.AktifBesOrani = aktif->Sb_BireyselEmeklilikOrani;
+      h.AktifMaasOrani = aktif->Sb_Maas_Orani;
+    }
+  } catch (const IsHatasi&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kRutin);
+  }
+  h.Secenekler = Module_Ortak::EkdersParametreleriniOku(donem.ProgramYolu);
+  h.EksikGunNedeni = istek.EksikGunNedeni.left(2);
+  h.GecenYilMatrahi = istek.GecenYilMatrahi;
+  h.Sgk = SgkDoneminiBelirle(h.Yil, h.AktifAy, sonucAyi, h.Kurulum.SSK15_14Aktif, h.Kurulum.HesaplamaAyriAyri == 1);
+
+  // Divisors the persons to be calculated need.
+  const Sabitler::SabitBilgileri& s = h.Sabit;
+  const auto sifir = [&](const QString& ne) {
+    throw IsHatasi(QStringLiteral("%1 ayının sabit bilgilerinde %2 0 (sıfır): ek ders hesabı yapılamaz.").arg(ad, ne),
+                   kRutin);
+  };
+  bool icra = false;
+  for (int tur : istek.PersonelTurleri) {
+    icra = icra || icraUygulanir(h.Secenekler, tur);
+    if (!sgkTuru(tur)) continue;
+    if (tur == 9) {
+      if (s.Sb_KismiZamanliSaatSiniri <= Para()) sifir(QStringLiteral("kısmi zamanlı saat sınırı"));
+    } else if (s.Sb_SSKEskiHesaplama == 1) {
+      if ((tur == 5 || tur == 6) && s.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri <= Para())
+        sifir(QStringLiteral("sözleşmeli personelin SSK gün saat sınırı"));
+      if (tur != 5 && tur != 6 && s.Sb_SSK_Gun_Saat_Siniri <= Para()) sifir(QStringLiteral("SSK gün saat sınırı"));
+    } else if (s.Sb_SSK_Taban_BirGun <= Para()) {
+      sifir(QStringLiteral("SSK bir gün taban tutarı"));
+    }
+  }
+  if (icra && !Hesaplama::IcraOraniCoz(h.AktifMaasOrani))
+    throw IsHatasi(Hesaplama::IcraOraniHataMesaji(h.AktifMaasOrani), kRutin);
+  return h;
+}
+
+void UcretHesapla(const Sabitler::SabitBilgileri& sb, int personelTuru, EkDersDonemBilgisi& k, EkDersSonucu& r) {
+  const bool ayri = k.EkDersAyriAyriYuvarla == 1;
+  Para toplam, dyk;
+  for (EkDersTuru& t : k.Turler) {
+    const Para tutar = t.SaatUcreti * std::max(t.SaatToplami, 0);
+    t.UcretToplami = Yuvarla(tutar);
+    toplam += ayri ? t.UcretToplami : tutar;
+    if (t.DYK == 1) dyk += ayri ? t.UcretToplami : tutar;
+  }
+  r.SaatToplami = k.saatToplami();
+  r.UcretToplami = toplam;
+  r.UcretToplami_DYK = dyk;
+  if (personelTuru == 9) {
+    // Whole blocks of the part-time hour limit, the hours left over at the hourly amount.
+    const qint64 sinir = sb.Sb_KismiZamanliSaatSiniri.tenThousandths();
+    if (sinir > 0) {
+      const qint64 saat = qint64(r.SaatToplami) * Para::kScale;
+      const int blok = int(saat / sinir);
+      const Para kalanSaat = Para::fromTenThousandths(saat - qint64(blok) * sinir);
+      r.UcretToplami = sb.Sb_KismiZamanliTutari * blok;
+      if (kalanSaat > Para()) r.UcretToplami += kalanSaat * sb.Sb_KismiZamanliSaatUcreti;
+    }
+  }
+  r.UcretToplami = Yuvarla(r.UcretToplami);
+  r.UcretToplami_DYK = Yuvarla(r.UcretToplami_DYK);
+}
+
+EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const EkDersKisisi& kisiGirdisi,
+                           EkDersDonemBilgisi& k) {
+  const Database& db = donem.BordroDb;
+  EkDersKisisi kisi = kisiGirdisi;
+  const int sonucAyi = k.Ay;
+  const int tur = kisi.PersonelTuru;
+  const bool ayriAy = k.SSK15_14Aktif && k.HesaplamaAyriAyri == 1;
+  try {
+    mvx::db::UnitOfWork is(db);
+    if (k.HesaplamaAyriAyri == 1 && h.AktifAy == 1)
+      kisi.GecenYilPersonelNo =
+          GecenYilPersonelNoBul(db, h.AktifAy, kisi.PersonelNo, h.GecenYilDb ? &*h.GecenYilDb : nullptr);
+    const std::optional<KisiSatiri> p = kisiSatiriOku(db, h.AktifAy, kisi.PersonelNo);
+    if (!p)
+      throw IsHatasi(QStringLiteral("%1 numaralı personelin %2 ayına ait personel kaydı yok.")
+                         .arg(kisi.PersonelNo)
+                         .arg(Module_Ortak::AyAdiGetir(h.AktifAy)),
+                     kRutin);
+    // The person's old result of the month is not one of his other results.
+    EkdersHesabiSil(db, sonucAyi, kisi.PersonelNo);
+
+    SaatUcretleriniHesapla(k, p->Ogrenim);
+    EkDersSonucu r;
+    r.PersonelTuru = tur;
+    UcretHesapla(h.Sabit, tur, k, r);
+    r.SGK_IstenCikisNedeni = kisi.CikisTarihi.trimmed().size() == 8 ? QStringLiteral("05") : QString();
+
+    if (h.Secenekler.NafakaKesintisiYapilsin && tur != 12)
+      r.NafakaKesintisi = Hesaplama::NafakaKesintisiHesapla(db, kisi.PersonelNo, h.AktifAy);
+
+    if (sgkTuru(tur)) {
+      SgkGirdisi g;
+      g.PersonelTuru = tur;
+      g.Saat = r.SaatToplami;
+      g.Ucret = r.UcretToplami;
+      g.GirisTarihi = kisi.GirisTarihi;
+      g.CikisTarihi = kisi.CikisTarihi;
+      g.VazifeHarpMalulu = p->VazifeHarpMalulu == 1;
+      g.IssizlikKesilsin = h.Secenekler.IssizlikSigortasiKesilsin;
+      g.EksikGunNedeni = h.EksikGunNedeni;
+      g.AktifAy = h.AktifAy;
+      g.Yil = h.Yil;
+      g.SonucAyi = sonucAyi;
+      g.HesaplamaAyriAyri = k.HesaplamaAyriAyri == 1;
+      g.Donem = h.Sgk;
+      SgkPrimleriniHesapla(h.Sabit, g, r);
+    }
+
+    if (p->BesSirketi != 0 && tur != 3 && tur != 6 && sgkTuru(tur) && !r.SGK_Matrahi.isZero() &&
+        besUygulanir(h.Secenekler, tur)) {
+      const Para oran = p->BesOrani > Para() ? p->BesOrani : h.AktifBesOrani;
+      r.BireyselEmeklilikKesintisi = Hesaplama::BireyselEmeklilikKesintisiHesapla(r.SGK_Matrahi, oran);
+    }
+
+    VergiGirdisi v;
+    v.Yil = h.Yil;
+    v.AktifAy = h.AktifAy;
+    v.SonucAyi = sonucAyi;
+    v.PersonelTuru = tur;
+    v.SakatlikDerecesi = p->SakatlikDerecesi;
+    v.AgiYok = kisi.AgiYok;
+    v.BaskaKurumdaCalisiyor = kisi.BaskaKurumdaCalisiyor == 1;
+    v.OzelSigorta = p->OzelSigorta;
+    v.AsgariUcretBrut = k.AsgariUcretBrut;
+    v.AsgariVergiMatrahi = k.AsgariUcretVergiMatrahi;
+    v.DamgaVergisiOrani = h.Sabit.Sb_Damga_Vergisi_Orani;
+    v.Sakatlik = {h.Sabit.Sb_Sakatlik_Indirimi1, h.Sabit.Sb_Sakatlik_Indirimi2, h.Sabit.Sb_Sakatlik_Indirimi3};
+    v.Secenekler = h.Secenekler;
+    v.Diger = Hesaplama::DigerHesapKesintileriniBul(db, kisi.PersonelNo, h.AktifAy, h.AktifAy, h.Yil,
+                                                     k.SSK15_14Aktif);
+    DamgaVergisiHesapla(v, r);
+
+    if (tur != 12) {
+      Hesaplama::MatrahSecenekleri ms;
+      ms.Tur = QStringLiteral("EKDERS");
+      ms.Sgk15_14 = k.SSK15_14Aktif;
+      if (sonucAyi == kAralikKismi && k.HesaplamaAyriAyri == 1 && h.GecenYilMatrahi) {
+        ms.TerfiKoduVar = h.GecenYilTerfiKoduVar;
+        if (h.GecenYilDb && kisi.GecenYilPersonelNo > 0)
+          v.Kumulatif = Hesaplama::KumulatifMatrahBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, true, ms);
+      } else {
+        ms.TerfiKoduVar = h.TerfiKoduVar;
+        v.Kumulatif = Hesaplama::KumulatifMatrahBul(db, kisi.PersonelNo, h.AktifAy, true, ms);
+      }
+      if (!h.Dilimler.Dilimler.empty())
+        v.AgiTutari = Hesaplama::AsgariGecimIndirimiTutari(
+            h.Sabit.Sb_AsgariUcretBrutTutar, Hesaplama::AgiYuzdesi(p->MedeniHal, p->EsDurumu, p->Cocuk),
+            int(h.Dilimler.Dilimler.front().Oran.toLongBankers()));
+      GelirVergisiHesapla(h.Dilimler, v, r);
+    }
+
+    r.TahakkukToplami = r.UcretToplami + r.SGK_IssizlikDevlet + r.SGK_YaslilikPrimiDevlet + r.SGK_SaglikPrimiDevlet +
+                        r.SGK_KisaVadeliDevlet;
+    r.KesintiToplami = r.SGK_IssizlikDevlet + r.SGK_IssizlikKisi + r.SGK_YaslilikPrimiDevlet +
+                       r.SGK_YaslilikPrimiKisi + r.SGK_SaglikPrimiDevlet + r.SGK_SaglikPrimiKisi +
+                       r.SGK_KisaVadeliDevlet + r.DamgaVergisi + r.BireyselEmeklilikKesintisi + r.NafakaKesintisi +
+                       r.GelirVergisi[0];
+    r.NetTutar = r.TahakkukToplami - r.KesintiToplami;
+
+    if (icraUygulanir(h.Secenekler, tur)) {
+      const auto oran = Hesaplama::IcraOraniCoz(h.AktifMaasOrani);
+      if (!oran) throw IsHatasi(Hesaplama::IcraOraniHataMesaji(h.AktifMaasOrani), kRutin);
+      std::array<Para, 6> kullanilan = v.Diger.Icra, kesintiler{};
+      const Para toplam = Hesaplama::IcraDosyalariniKes(db, kisi.PersonelNo, h.AktifAy,
+                                                        Hesaplama::IcraSiniri(r.NetTutar, *oran), r.NetTutar,
+                                                        kullanilan, kesintiler);
+      r.IcraKesintisi[0] = toplam;
+      for (std::size_t i = 0; i < 6; ++i) r.IcraKesintisi[i + 1] = kesintiler[i];
+      r.KesintiToplami += toplam;
+      r.NetTutar -= toplam;
+    }
+
+    EkdersDetaylariYaz(db, k, kisi.PersonelNo);
+    if (r.SaatToplami > 0 || (ayriAy && (h.AktifAy == 1 || h.AktifAy == 7)))
+      EkdersHesabiYaz(db, sonucAyi, kisi.PersonelNo, r);
+    is.commit();
+    return r;
+  } catch (const IsHatasi&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw IsHatasinaCevir(e, kRutin);
+  }
+}
+
+CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h,
+                               const std::vector<HesapKisisi>& kisiler,
+                               const std::function<void(int, int, const QString&)>& ilerleme) {
+  CalistirmaSonucu s;
+  mvx::db::UnitOfWork is(donem.BordroDb);
+  EkDersDonemBilgisi k = h.Kurulum;
+  int sira = 0;
+  for (const HesapKisisi& kisi : kisiler) {
+    ++sira;
+    if (ilerleme) ilerleme(sira, int(kisiler.size()), kisi.AdSoyad);
+    for (std::size_t i = 0; i < k.Turler.size(); ++i) {
+      k.Turler[i].SaatToplami = i < kisi.Saatler.size() ? kisi.Saatler[i] : 0;
+      k.Turler[i].UcretToplami = Para();
+    }
+    try {
+      EkdersHesapla(donem, h, kisi.Kisi, k);
+      ++s.Hesaplanan;
+    } catch (const std::exception& e) {
+      s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));
+    }
+  }
+  is.commit();
+  return s;
+}
+
+}  // namespace Module_EkDers

@@ -1,0 +1,142 @@
+#include "extralessons/EkDersKisi.h"
+
+#include "common/Okuyucular.h"
+#include "extralessons/EkDersOrtak.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace Module_EkDers {
+
+namespace {
+
+using mvx::db::Cursor;
+using mvx::db::Database;
+
+// The increase percent of kind `t` for education `ogrenim`; 0 without one.
+Para artisYuzdesi(const EkDersTuru& t, const QString& ogrenim) {
+  if (ogrenim == QLatin1String("M") && t.Master_Orani > Para()) return t.Master_Orani;
+  if (ogrenim == QLatin1String("D") && t.Doktora_Orani > Para()) return t.Doktora_Orani;
+  return Para();
+}
+
+}  // namespace
+
+QString OgrenimKodu(const QString& ogrenimDurumu) {
+  const QString u = ogrenimDurumu.toUpper();
+  if (u.contains(QLatin1String("MASTER"))) return QStringLiteral("M");
+  if (u.contains(QLatin1String("DOKTORA"))) return QStringLiteral("D");
+  return {};
+}
+
+Para SaatUcreti(const EkDersTuru& t, double katsayi, const QString& ogrenim) {
+  const Para yuzde = artisYuzdesi(t, ogrenim);
+  if (t.DYK == 1 && t.Tipi != QLatin1String("T")) {
+    const Para artis = yuzde.isZero() ? Para() : t.Degeri.mulRate(yuzde.toDouble() / 100.0);
+    return (t.Degeri * 2 + artis).mulRate(katsayi);
+  }
+  Para ucret = t.Tipi == QLatin1String("T") ? t.Degeri : t.Degeri.mulRate(katsayi);
+  if (!yuzde.isZero()) ucret = ucret.mulRate(1.0 + yuzde.toDouble() / 100.0);
+  return ucret;
+}
+
+void SaatUcretleriniHesapla(EkDersDonemBilgisi& k, const QString& ogrenim) {
+  for (EkDersTuru& t : k.Turler) t.SaatUcreti = SaatUcreti(t, k.MaasKatsayisi, ogrenim);
+}
+
+int HaftalikProgramiOku(const Database& db, int aktifAy, qint32 no, EkDersDonemBilgisi& k, int tur) {
+  int toplam = 0;
+  for (std::size_t i = 0; i < k.Turler.size(); ++i) {
+    if (tur >= 0 && int(i) != tur) continue;
+    k.Turler[i].HaftalikSaatler.fill(0);
+  }
+  for (Cursor c = db.query(QStringLiteral("SELECT Kodu, Gun_Sira, SaatToplami FROM Ekders_Haftalik "
+                                          "WHERE Per_Sira_No = ? AND Per_Ay = ? ORDER BY Kodu, Gun_Sira"),
+                           {no, aktifAy});
+       c.next();) {
+    const int i = k.turSirasi(TamSayi(c.value(0)));
+    if (i < 0 || (tur >= 0 && i != tur)) continue;
+    const int gun = TamSayi(c.value(1));
+    const int saat = TamSayi(c.value(2));
+    if (gun >= 1 && gun <= 7) k.Turler[std::size_t(i)].HaftalikSaatler[std::size_t(gun - 1)] = saat;
+    toplam += saat;
+  }
+  return toplam;
+}
+
+QDate GunMetniTarih(const QString& m) {
+  const QString t = m.trimmed();
+  if (t.size() != 8) return {};
+  return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+}
+
+void HaftalikProgramdanGunleriDoldur(EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
+  const QDate giris = GunMetniTarih(kisi.GirisTarihi), cikis = GunMetniTarih(kisi.CikisTarihi);
+  for (EkDersTuru& t : k.Turler) {
+    t.GunSaatleri.assign(k.Gunler.size(), 0);
+    t.SaatToplami = 0;
+    for (std::size_t g = 0; g < k.Gunler.size(); ++g) {
+      const QDate gun = k.Gunler[g];
+      if (giris.isValid() && gun < giris) continue;
+      if (cikis.isValid() && gun > cikis) continue;
+      const int hg = g < k.HaftaGunleri.size() ? k.HaftaGunleri[g] : gun.dayOfWeek();
+      const int saat = t.HaftalikSaatler[std::size_t(hg - 1)];
+      t.GunSaatleri[g] = saat;
+      t.SaatToplami += saat;
+    }
+  }
+}
+
+void HaftalikProgramdanSaatleriOlustur(const Database& db, EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
+  HaftalikProgramdanGunleriDoldur(k, kisi);
+  mvx::db::UnitOfWork is(db);
+  EkdersHesabiSil(db, k.Ay, kisi.PersonelNo);
+  EkdersSaatleriYaz(db, k, kisi.PersonelNo);
+  EkdersDetaylariYaz(db, k, kisi.PersonelNo);
+  is.commit();
+}
+
+bool GunlukSaatVarMi(const Database& db, int sonucAyi, qint32 no) {
+  return db.lookup(QStringLiteral("SELECT 1 FROM Ekders_Saatleri WHERE Per_Ay = ? AND Per_Sira_No = ? LIMIT 1"),
+                   {sonucAyi, no})
+      .isValid();
+}
+
+int HesaplananSaatToplami(const Database& db, int sonucAyi, qint32 no) {
+  return TamSayi(db.lookup(QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = ? AND Per_Sira_No = ?"),
+                        {sonucAyi, no}));
+}
+
+qint64 EkdersSaatToplamiBul(const Database& db, int sonucAyi, qint32 no, int kodu) {
+  QString sql = QStringLiteral("SELECT SUM(SaatToplami) FROM Ekders_Detaylari WHERE Per_Ay = ?");
+  mvx::db::Params p{sonucAyi};
+  if (no > 0) {
+    sql += QStringLiteral(" AND Per_Sira_No = ?");
+    p.add(no);
+  }
+  if (kodu > 0) {
+    sql += QStringLiteral(" AND Kodu = ?");
+    p.add(kodu);
+  }
+  return MGenel::NullToCurrency(db.lookup(sql, p)).toLongBankers();
+}
+
+int EkdersTuruIndexBul(const EkDersDonemBilgisi& k, const QString& webAdi) {
+  for (std::size_t i = 0; i < k.Turler.size(); ++i)
+    if (k.Turler[i].WebTuruAdi == webAdi) return int(i);
+  return -1;
+}
+
+qint32 GecenYilPersonelNoBul(const Database& bordroDb, int aktifAy, qint32 no, const Database* gecenYilDb) {
+  if (!gecenYilDb || !gecenYilDb->isOpen()) return 0;
+  const QString tc = MGenel::NullToTrimmedString(
+      bordroDb.lookup(QStringLiteral("SELECT Per_TckimlikNo FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
+                      {no, aktifAy}));
+  if (tc.isEmpty()) return 0;
+  return qint32(MGenel::NullToCurrency(
+                    gecenYilDb->lookup(QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = 12 AND "
+                                                      "Per_TckimlikNo = ? ORDER BY Per_Sira_No LIMIT 1"),
+                                       {tc}))
+                    .toLongBankers());
+}
+
+}  // namespace Module_EkDers

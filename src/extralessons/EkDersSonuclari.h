@@ -1,0 +1,37 @@
+#pragma once
+// A person's stored extra lessons of a result month (1..12, 98, 99) in the payroll database: the
+// result row (Ekders_Hesaplari), the hours, rate and pay per kind (Ekders_Detaylari) and the
+// hours per kind and day (Ekders_Saatleri). The writers and deleters act on one person and run in
+// the caller's unit of work when there is one; database errors throw.
+
+#include <QtGlobal>
+#include <optional>
+
+#include "extralessons/EkDersKaydi.h"
+#include "platform/db/Database.h"
+
+namespace Module_EkDers {
+
+void EkdersHesabiSil(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
+void EkdersDetaylariSil(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
+void EkdersSaatleriSil(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
+
+// Replaces the person's detail rows of result month kayit.Ay: one row per kind with hours, with
+// the kind's hours, hourly rate and pay as the record holds them.
+void EkdersDetaylariYaz(const mvx::db::Database& db, const EkDersDonemBilgisi& kayit, qint32 personelNo);
+// Replaces the person's day rows of result month kayit.Ay: one row per kind and day with hours.
+void EkdersSaatleriYaz(const mvx::db::Database& db, const EkDersDonemBilgisi& kayit, qint32 personelNo);
+
+// Adds the person's result row of `sonucAyi` (the caller deleted the old one).
+void EkdersHesabiYaz(const mvx::db::Database& db, int sonucAyi, qint32 personelNo, const EkDersSonucu& sonuc);
+// The person's result row of `sonucAyi`; std::nullopt when there is none. Texts are trimmed.
+std::optional<EkDersSonucu> EkdersHesabiOku(const mvx::db::Database& db, int sonucAyi, qint32 personelNo);
+
+// Loads the person's stored extra lessons of result month kayit.Ay into the record: for every
+// kind (or only the kind at 0-based position `tur`) its hours, hourly rate and pay (0 without a
+// detail row) and its day hours (0 for a day without a row; one query per table). With every kind
+// asked, also returns the stored result (std::nullopt without a row); with one kind, nothing.
+std::optional<EkDersSonucu> EKDERS_HESAPLARI_DOLDUR(const mvx::db::Database& db, EkDersDonemBilgisi& kayit,
+                                                    qint32 personelNo, int tur = -1);
+
+}  // namespace Module_EkDers

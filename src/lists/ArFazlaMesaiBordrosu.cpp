@@ -1,0 +1,221 @@
+#include "lists/ArFazlaMesaiBordrosu.h"
+
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "engine/MotorOkuyuculari.h"
+#include "lists/ListeKaynaklari.h"
+#include "payrolls/SonucSatiri.h"
+#include "platform/text/Regional.h"
+#include "reporting/Active_Report_Ayar.h"
+#include "reporting/SayfaAyarlari.h"
+
+using Listeler::BordroAlani;
+using Listeler::BordroKolonu;
+
+namespace {
+
+// The printed lines: the grid's columns kept, the group in column 24.
+constexpr int kMesaiGrup = 24;
+
+BordroAlani mesaiAlani(const char* ad, const char* baslik, int kaynak, BordroAlani::Tur tur, const char* toplam) {
+  BordroAlani a;
+  a.ad = QLatin1String(ad);
+  a.baslik = QString::fromUtf8(baslik);
+  a.kaynak = kaynak;
+  a.tur = tur;
+  a.toplam = !toplam                         ? BordroAlani::Toplam::Yok
+             : tur == BordroAlani::Tur::Tutar ? BordroAlani::Toplam::Tutar
+                                               : BordroAlani::Toplam::Sayi;
+  a.toplamAdi = toplam ? QLatin1String(toplam) : QString();
+  return a;
+}
+
+Para mesaiPayi(const Para& ucret, float oran) {
+  return genelmodule::RoundByCoefficient(Para::fromDoubleBankers(ucret.toDouble() * double(oran) / 100.0), 1);
+}
+
+}  // namespace
+
+namespace FazlaMesaiBordrosu {
+
+Oranlar OranlariOku(const Donem& donem) {
+  Oranlar o;
+  const std::optional<SonucSatiri> s =
+      SonucSatiriBul(donem.BordroDb, QStringLiteral("SELECT * FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay});
+  if (!s) return o;
+  auto oran = [&](const char* sutun) { return MGenel::NullToSingle(s->deger(QLatin1String(sutun))); };
+  o.SGKMatrahtanHesapla = MGenel::NullToBoolean(s->deger(QStringLiteral("Sb_SGKMatrahtanHesapla")));
+  o.SskDevOrani = oran("Sb_Normal_SSK_Dev");
+  o.SskKisiOrani = oran("Sb_Normal_SSK_Per");
+  o.SGK_YaslilikPrimiDevlet_Oran = oran("Sb_SGKYaslilikPrimiDevlet");
+  o.SGK_SaglikPrimiDevlet_Oran = oran("Sb_SGKSaglikPrimiDevlet");
+  o.SGK_KisaVadeliDevlet_Oran = oran("Sb_SGKKisaVadeliDevlet");
+  o.SGK_YaslilikPrimiKisi_Oran = oran("Sb_SGKYaslilikPrimiKisi");
+  o.SGK_SaglikPrimiKisi_Oran = oran("Sb_SGKSaglikPrimiKisi");
+  return o;
+}
+
+std::unique_ptr<rpt::Report> RaporYap(const Donem& donem, const mvx::grid::Sheet& vspPersonel, const Oranlar& oranlar,
+                                      const mvx::liste::OnayMetinleri& onaylar, const QDate& tarih) {
+  return std::make_unique<ArFazlaMesaiBordrosu>(donem, vspPersonel, oranlar, onaylar, tarih);
+}
+
+}  // namespace FazlaMesaiBordrosu
+
+ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::Sheet& g,
+                                           const FazlaMesaiBordrosu::Oranlar& oranlar,
+                                           const mvx::liste::OnayMetinleri& onaylar, const QDate& tarih)
+    : CokSatirliBordro(QStringLiteral("ArFazlaMesaiBordrosu"), Tablo::satirlar),
+      oranlar_(oranlar),
+      onaylar_(onaylar),
+      kurumAdi_(donem.KurumAdi),
+      yil_(donem.CalismaYili),
+      ay_(QStringLiteral("%1").arg(donem.Ay, 2, 10, QLatin1Char('0'))),
+      ayAdi_(Module_Ortak::AyAdiGetir(donem.Ay)),
+      tarih_(tarih.toString(QStringLiteral("dd.MM.yyyy"))) {
+  using T = BordroAlani::Tur;
+  title = QStringLiteral("Fazla Mesai Bordrosu");
+  page().paperSize = printer().paperSize = rpt::A4;
+  page().orientation = printer().orientation = rpt::Orientation::Landscape;
+  page().margins = {450, 0, 500, 0};
+  // The ticked rows with a wage, in grid order: 14 persons to the first group, 15 to the others.
+  mvx::grid::Sheet& t = Tablo::satirlar;
+  t.setMaxCols(kMesaiGrup);
+  int basilan = 0;
+  for (int r = 1; r <= g.maxRows(); ++r) {
+    if (!g.isTicked(r, 3) || MGenel::NullToCurrency(g.text(r, 6)).isZero()) continue;
+    const int yeni = t.appendRow();
+    for (int c = 1; c <= 23; ++c) t.setText(yeni, c, g.text(r, c));
+    t.setText(yeni, 1, QString::number(++basilan));
+    t.setText(yeni, kMesaiGrup, QString::number(basilan / 15));
+  }
+  setGrupSutunu(kMesaiGrup);
+
+  rpt::Section& ph = pageHeader();
+  ph.height = 1500;
+  etiket(ph, QStringLiteral("LblBaslik"), {3500, 0, 9000, 350}, QStringLiteral("4/C SÖZLEŞMELİ FAZLA MESAİ BORDROSU"), 12,
+         true, rpt::HAlign::Center);
+  const struct {
+    const char *etiketAdi, *etiket, *alan;
+    int x, y;
+  } ust[] = {{"lblOkulAdi", "Kurum Adı", "TxtOkulAdi", 0, 400},
+             {"lblDonem", "Bütçe Yılı", "fldDonem", 11500, 200},
+             {"lblAy", "Ait Olduğu Ay", "fldAy", 11500, 420}};
+  for (const auto& u : ust) {
+    etiket(ph, QLatin1String(u.etiketAdi), {u.x, u.y, 1500, 210}, QString::fromUtf8(u.etiket), 8);
+    kutu(ph, QLatin1String(u.alan), {u.x + 1500, u.y, 3000, 210}, 8, true);
+  }
+  const QString sigortali = QStringLiteral("S İ G O R T A L I N I N");
+  const QString hakedis = QStringLiteral("H A K E D İ Ş L E R");
+  const QString kesinti = QStringLiteral("K E S İ N T İ L E R");
+  const int a = 780;  // an amount column
+  const QList<BordroKolonu> kolonlar = {
+      {400, {mesaiAlani("fldSiraNo", "Sıra No", 1, T::Metin, nullptr)}, sigortali},
+      {1700, {mesaiAlani("fldAdiSoyadi", "Adı Soyadı", 2, T::Metin, nullptr)}, sigortali},
+      {1100, {mesaiAlani("fldGorevi", "Görevİ", 23, T::Metin, nullptr)}, sigortali},
+      {1050, {mesaiAlani("fldTCKimlikNo", "T.C. Kimlik No", 22, T::Metin, nullptr)}, sigortali},
+      {450, {mesaiAlani("fldSaat", "Top. Saat", 5, T::SayiBos, "fldSaatToplami")}, hakedis},
+      {650, {mesaiAlani("fldSaatUcreti", "Saat Ücreti", 4, T::Tutar, nullptr)}, hakedis},
+      {a, {mesaiAlani("fldUcret", "Toplam Ücret", 6, T::Tutar, "fldUcretToplami")}, hakedis},
+      {650, {mesaiAlani("fldSSKDevlet", "Yaşlılık Krm", 7, T::Tutar, "fldSSKDevletToplami")}, hakedis},
+      {650, {mesaiAlani("fldSaglikDevlet", "Sağlık Krm", 8, T::Tutar, "fldSaglikDevletToplami")}, hakedis},
+      {650, {mesaiAlani("fldKisaVadeliDevlet", "Kısa Vadeli Krm", 9, T::Tutar, "fldKisaVadeliDevletToplami")}, hakedis},
+      {a, {mesaiAlani("fldTahakkuk", "Tahakkuk Toplamı", 10, T::Tutar, "fldTahakkukToplami")}, hakedis},
+      {a, {mesaiAlani("FldVergiMatrahi", "Vergi Matrahı", 13, T::Tutar, "FldVergiMatrahiToplami")}, kesinti},
+      {650, {mesaiAlani("fldGelirVergisi", "Gelir Vergisi", 14, T::Tutar, "fldGelirVergisiToplami")}, kesinti},
+      {600, {mesaiAlani("fldDamgaVergisi", "Damga Vergisi", 15, T::Tutar, "fldDamgaVergisiToplami")}, kesinti},
+      {650, {mesaiAlani("fldSSKDevBorc", "Yaşlılık Krm", 16, T::Tutar, "fldSSKDevBorcToplami")}, kesinti},
+      {650, {mesaiAlani("fldSaglikDevBorc", "Sağlık Krm", 17, T::Tutar, "fldSaglikDevBorcToplami")}, kesinti},
+      {650, {mesaiAlani("fldKisaVadeliDevBorc", "Kısa Vadeli Krm", 18, T::Tutar, "fldKisaVadeliDevBorcToplami")}, kesinti},
+      {650, {mesaiAlani("fldSSKKisiBorc", "Yaşlılık Kişi", 19, T::Tutar, "fldSSKKisiBorcToplami")}, kesinti},
+      {650, {mesaiAlani("fldSaglikKisiBorc", "Sağlık Kişi", 20, T::Tutar, "fldSaglikKisiBorcToplami")}, kesinti},
+      {a, {mesaiAlani("fldKesinti", "Kesinti Toplamı", 11, T::Tutar, "fldKesintiToplami")}, kesinti},
+      {a, {mesaiAlani("fldNetTutar", "Ödenecek Net Tutar", 12, T::Tutar, "fldNetTutarToplami")}},
+      {700, {mesaiAlani("FldImza", "İmza", 21, T::Metin, nullptr)}},
+  };
+  Listeler::BordroGeometrisi geo;
+  geo.baslikUst = 750;
+  geo.grupYuksekligi = 230;
+  geo.baslikYuksekligi = 1500 - 750 - 20;
+  geo.satirYuksekligi = 480;
+  geo.toplamSatirYuksekligi = 300;
+  geo.yazi = 6.5;
+  kolonlariKur(kolonlar, geo, QStringLiteral("txtGrup"), QStringLiteral("txtGrupKutusu"));
+
+  rpt::Section& gf = groupFooter(0);
+  const int y = 330;
+  etiket(gf, QStringLiteral("lblSgkPrimToplami"), {kolonX(3), y, kolonX(7) - kolonX(3), 240},
+         QStringLiteral("S.G.K. Prim Toplamı "), 7, true, rpt::HAlign::Right);
+  kutu(gf, QStringLiteral("fldSGKDevletToplami"), {kolonX(7), y, kolonX(10) - kolonX(7), 240}, 7, true, rpt::HAlign::Center);
+  kutu(gf, QStringLiteral("fldSGKDevBorcToplami"), {kolonX(14), y, kolonX(17) - kolonX(14), 240}, 7, true,
+       rpt::HAlign::Center);
+  kutu(gf, QStringLiteral("fldSGKKisiBorcToplami"), {kolonX(17), y, kolonX(19) - kolonX(17), 240}, 7, true,
+       rpt::HAlign::Center);
+  gf.height = y + 300;
+
+  rpt::Section& rf = reportFooter();
+  rf.height = 1300;
+  kutu(rf, QStringLiteral("fldRaporSonuAciklama"), {0, 100, tabloSagi(), 400}, 8).wordWrap = true;
+  kutu(rf, QStringLiteral("fldTarih"), {0, 550, 2000, 220}, 8, true);
+  onayBloklariKur(rf, 550, tabloSagi(), 220,
+                  {{{nullptr, nullptr, nullptr},
+                    {nullptr, nullptr, nullptr},
+                    {"fldOnay31", "fldOnay32", "fldOnay33"},
+                    {"fldOnay41", "fldOnay42", "fldOnay43"}}},
+                  {"", "", "", ""});
+  rf.onFormat = [this] { ctl(QStringLiteral("fldRaporSonuAciklama")).text = kapanisCumlesi(); };
+}
+
+void ArFazlaMesaiBordrosu::bordroBasladi() {
+  SayfaAyarlariniUygula(*this);
+  ctl(QStringLiteral("TxtOkulAdi")).text = kurumAdi_;
+  ctl(QStringLiteral("fldDonem")).text = yil_;
+  ctl(QStringLiteral("fldAy")).text = ay_;
+  ctl(QStringLiteral("fldTarih")).text = tarih_;
+  // The first approval block stands in the third place, the second in the fourth.
+  for (int i = 0; i < 3; ++i) {
+    ctl(QStringLiteral("fldOnay3%1").arg(i + 1)).text = onaylar_.satir(1, i + 1);
+    ctl(QStringLiteral("fldOnay4%1").arg(i + 1)).text = onaylar_.satir(2, i + 1);
+  }
+}
+
+void ArFazlaMesaiBordrosu::satirBasildi() {
+  if (oranlar_.SGKMatrahtanHesapla) {
+    // The premium totals worked out again from the wage total.
+    const Para w = toplam(QStringLiteral("fldUcret"));
+    const FazlaMesaiBordrosu::Oranlar& o = oranlar_;
+    if (yil_.toInt() < 2015) {
+      toplamAyarla(QStringLiteral("fldSSKDevlet"), mesaiPayi(w, o.SskDevOrani));
+      toplamAyarla(QStringLiteral("fldSSKKisiBorc"), mesaiPayi(w, o.SskKisiOrani));
+    } else {
+      toplamAyarla(QStringLiteral("fldSSKDevlet"), mesaiPayi(w, o.SGK_YaslilikPrimiDevlet_Oran));
+      toplamAyarla(QStringLiteral("fldSaglikDevlet"), mesaiPayi(w, o.SGK_SaglikPrimiDevlet_Oran));
+      toplamAyarla(QStringLiteral("fldKisaVadeliDevlet"), mesaiPayi(w, o.SGK_KisaVadeliDevlet_Oran));
+      toplamAyarla(QStringLiteral("fldSSKKisiBorc"), mesaiPayi(w, o.SGK_YaslilikPrimiKisi_Oran));
+      toplamAyarla(QStringLiteral("fldSaglikKisiBorc"), mesaiPayi(w, o.SGK_SaglikPrimiKisi_Oran));
+    }
+  }
+  // The premiums owed are the employer's premiums.
+  toplamAyarla(QStringLiteral("fldSSKDevBorc"), toplam(QStringLiteral("fldSSKDevlet")));
+  toplamAyarla(QStringLiteral("fldSaglikDevBorc"), toplam(QStringLiteral("fldSaglikDevlet")));
+  toplamAyarla(QStringLiteral("fldKisaVadeliDevBorc"), toplam(QStringLiteral("fldKisaVadeliDevlet")));
+}
+
+void ArFazlaMesaiBordrosu::toplamlarYazildi() {
+  const Para devlet = toplam(QStringLiteral("fldSSKDevlet")) + toplam(QStringLiteral("fldSaglikDevlet")) +
+                      toplam(QStringLiteral("fldKisaVadeliDevlet"));
+  const Para kisi = toplam(QStringLiteral("fldSSKKisiBorc")) + toplam(QStringLiteral("fldSaglikKisiBorc"));
+  ctl(QStringLiteral("fldSGKDevletToplami")).text = Listeler::TutarMetni(devlet);
+  ctl(QStringLiteral("fldSGKDevBorcToplami")).text = Listeler::TutarMetni(devlet);
+  ctl(QStringLiteral("fldSGKKisiBorcToplami")).text = Listeler::TutarMetni(kisi);
+}
+
+QString ArFazlaMesaiBordrosu::kapanisCumlesi() const {
+  const Para t = toplam(QStringLiteral("fldTahakkuk"));
+  return kurumAdi_ + QStringLiteral(" için ") + Genel_Module_1::TutarYaziyla(t, false, true) +
+         Genel_Module_1::TutarYaziyla(t, true, true) + QStringLiteral(" tahakkuk ettirilmiştir.");
+}
+
+void ArFazlaMesaiBordrosu::toolbarClick(rpt::Tool& tool) {
+  Active_Report_Ayar::AR_ToolbarClick(*this, tool, ayAdi_ + QStringLiteral("FazlaMesaiBordrosu"));
+}

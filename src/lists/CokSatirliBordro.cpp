@@ -1,0 +1,302 @@
+#include "lists/CokSatirliBordro.h"
+
+#include "common/Okuyucular.h"
+#include "lists/ListeKaynaklari.h"
+#include "payrolls/BordroRaporu.h"
+#include "platform/text/Regional.h"
+#include "reporting/Active_Report_Ayar.h"
+
+namespace Listeler {
+
+namespace {
+
+constexpr int kCizgi = 10;  // weight of the table's rules
+
+
+}  // namespace
+
+CokSatirliBordro::CokSatirliBordro(const QString& ad, const mvx::grid::Sheet& bilgi, QObject* parent)
+    : ListeRaporu(ad, parent) {
+  tabloyuOku(&bilgi, 0);
+  Active_Report_Ayar::AR_SetupViewer(*this);
+}
+
+rpt::Control& CokSatirliBordro::etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin,
+                                       double boy, bool kalin, rpt::HAlign hiza) {
+  return s.addLabel(ad, r, metin, {.size = boy, .bold = kalin, .hAlign = hiza});
+}
+
+rpt::Control& CokSatirliBordro::kutu(rpt::Section& s, const QString& ad, const QRect& r, double boy, bool kalin,
+                                     rpt::HAlign hiza) {
+  return s.addText(ad, r, {.size = boy, .bold = kalin, .hAlign = hiza});
+}
+
+rpt::Control& CokSatirliBordro::cizgi(rpt::Section& s, int x1, int y1, int x2, int y2) {
+  rpt::Control& c = s.addLine(QStringLiteral("cizgi%1").arg(++cizgiNo_), {x1, y1}, {x2, y2});
+  c.lineWeight = kCizgi;
+  return c;
+}
+
+void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const BordroGeometrisi& g,
+                                    const QString& grupAlani, const QString& grupKutusu) {
+  rpt::Section& ust = pageHeader();
+  auto [grupBasi, grupSonu] = sayfaGrubuEkle(grupAlani);
+  grupBasi.height = 0;
+  rpt::Control& kutuGrup = grupBasi.addText(grupKutusu, {0, 0, 0, 0}, grupAlani);
+  kutuGrup.visible = false;
+
+  const int n = std::max(1, g.satirSayisi);
+  const int sh = g.satirYuksekligi;
+  const int th = g.toplamSatirYuksekligi > 0 ? g.toplamSatirYuksekligi : sh;
+  detail().height = n * sh;
+
+  x_.clear();
+  genislikler_.clear();
+  int sag = g.sol;
+  for (const BordroKolonu& k : kolonlar) {
+    x_.push_back(sag);
+    genislikler_.push_back(k.genislik);
+    sag += k.genislik;
+  }
+  sag_ = sag;
+  const int baslikAlti = g.baslikUst + g.baslikYuksekligi;
+
+  // Group headings over neighbouring columns.
+  for (int i = 0; i < kolonlar.size();) {
+    if (kolonlar[i].grup.isEmpty()) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j + 1 < kolonlar.size() && kolonlar[j + 1].grup == kolonlar[i].grup) ++j;
+    const int genislik = x_[size_t(j)] + genislikler_[size_t(j)] - x_[size_t(i)];
+    rpt::Control& l = ust.addLabel(QStringLiteral("lblGrup%1").arg(i + 1), {x_[size_t(i)], g.baslikUst, genislik, g.grupYuksekligi},
+                                   kolonlar[i].grup,
+                                   {.size = g.baslikYazisi, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true});
+    MaasBordrosu::BordroRaporu::baslikSigdir(l);
+    cizgi(ust, x_[size_t(i)], g.baslikUst + g.grupYuksekligi, x_[size_t(i)] + genislik, g.baslikUst + g.grupYuksekligi);
+    i = j + 1;
+  }
+
+  int ilkToplam = -1;
+  for (int i = 0; i < kolonlar.size(); ++i) {
+    const BordroKolonu& k = kolonlar[i];
+    const int x = x_[size_t(i)], w = k.genislik;
+    const int ustY = k.grup.isEmpty() ? g.baslikUst : g.baslikUst + g.grupYuksekligi;
+    const int kn = k.satirSayisi > 0 ? k.satirSayisi : n;  // the column's own lines
+    const int ksh = n * sh / kn;
+    const int bh = (baslikAlti - ustY) / kn;
+    // A cell of one field stands over the whole height; others take their line.
+    const bool tek = k.alanlar.size() == 1 && k.alanlar.front().satir == 0 && k.alanlar.front().parcalar == 1;
+    for (const BordroAlani& a : k.alanlar) {
+      const int pw = w / std::max(1, a.parcalar);
+      const int px = x + a.parca * pw;
+      const QRect baslikKutusu = tek ? QRect(x, ustY, w, baslikAlti - ustY) : QRect(px, ustY + a.satir * bh, pw, bh);
+      const QString baslikAdi =
+          !a.baslikAdi.isEmpty()
+              ? a.baslikAdi
+              : QStringLiteral("lbl") + a.ad.mid(a.ad.startsWith(QLatin1String("fld"), Qt::CaseInsensitive) ? 3 : 0);
+      if (!a.baslik.isEmpty())
+        MaasBordrosu::BordroRaporu::baslikSigdir(
+            ust.addLabel(baslikAdi, baslikKutusu, a.baslik,
+                         {.size = a.baslikYazisi > 0 ? a.baslikYazisi : g.baslikYazisi,
+                          .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
+      AlanDurumu d;
+      d.alan = a;
+      const QRect detayKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * ksh, pw, ksh);
+      const rpt::HAlign hiza = a.tur == BordroAlani::Tur::Metin                                   ? rpt::HAlign::Left
+                               : a.tur == BordroAlani::Tur::Tutar || a.tur == BordroAlani::Tur::Duz ? rpt::HAlign::Right
+                                                                                                   : rpt::HAlign::Center;
+      d.detay = &detail().addText(a.ad, detayKutusu, {.size = g.yazi, .hAlign = hiza});
+      if (a.toplam != BordroAlani::Toplam::Yok) {
+        const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
+        const int kth = n * th / kn;
+        const QRect toplamKutusu = tek ? QRect(x, 0, w, n * th) : QRect(px, a.satir * kth, pw, kth);
+        d.toplam = &grupSonu.addText(toplamAdi, toplamKutusu,
+                                     {.size = g.yazi, .bold = true,
+                                      .hAlign = a.toplam == BordroAlani::Toplam::Tutar || a.toplam == BordroAlani::Toplam::Duz
+                                                    ? rpt::HAlign::Right
+                                                    : rpt::HAlign::Center});
+        if (ilkToplam < 0) ilkToplam = i;
+      }
+      alanlar_.push_back(std::move(d));
+    }
+    // The rules of the headings between the lines of a cell, and the column's left edge.
+    if (!tek)
+      for (int s = 1; s < kn; ++s) cizgi(ust, x, ustY + s * bh, x + w, ustY + s * bh);
+    const bool grupIci = i > 0 && !k.grup.isEmpty() && kolonlar[i - 1].grup == k.grup;
+    cizgi(ust, x, grupIci ? ustY : g.baslikUst, x, baslikAlti);
+    cizgi(detail(), x, 0, x, n * sh);
+  }
+  cizgi(ust, g.sol, g.baslikUst, sag, g.baslikUst);
+  cizgi(ust, g.sol, baslikAlti, sag, baslikAlti);
+  cizgi(ust, sag, g.baslikUst, sag, baslikAlti);
+  cizgi(detail(), sag, 0, sag, n * sh);
+  cizgi(detail(), g.sol, n * sh, sag, n * sh);
+
+  // "TOPLAM" over the columns without a total, then the ruled cells of the totals.
+  const int etiketSagi = ilkToplam < 0 ? sag : x_[size_t(ilkToplam)];
+  grupSonu.addLabel(QStringLiteral("lblToplam"), {g.sol, 0, etiketSagi - g.sol, n * th}, QStringLiteral("TOPLAM"),
+                    {.size = g.yazi + 1, .bold = true, .hAlign = rpt::HAlign::Center});
+  cizgi(grupSonu, g.sol, 0, g.sol, n * th);
+  for (int i = std::max(0, ilkToplam); i < kolonlar.size() && ilkToplam >= 0; ++i)
+    cizgi(grupSonu, x_[size_t(i)], 0, x_[size_t(i)], n * th);
+  cizgi(grupSonu, sag, 0, sag, n * th);
+  cizgi(grupSonu, g.sol, n * th, sag, n * th);
+  grupSonu.height = n * th;
+
+  detail().onAfterPrint = [this] {
+    satirToplamlari();
+    satirBasildi();
+    if (!icindekilerAlani_.isEmpty()) addTocEntry(ctl(icindekilerAlani_).text);
+  };
+  grupSonu.onFormat = [this] {
+    toplamlariYaz();
+    toplamlarYazildi();
+  };
+}
+
+namespace {
+const char* const kOnayAlanlari[4][3] = {{"Label48", "TxtMutemetAdi", "TxtMutemetUnvani"},
+                                         {"Label49", "TxtTahakkukAdi", "TxtTahakkukUnvani"},
+                                         {"fldOnay31", "fldOnay32", "fldOnay33"},
+                                         {"fldOnay41", "fldOnay42", "fldOnay43"}};
+}  // namespace
+
+void CokSatirliBordro::onayBloklariKur(rpt::Section& s, int y, int genislik, int h) {
+  OnayAdlari adlar;
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i) adlar[size_t(b)][size_t(i)] = kOnayAlanlari[b][i];
+  onayBloklariKur(s, y, genislik, h, adlar, {"DÜZENLEYEN", "TAHAKKUK AMİRİ", "", ""});
+}
+
+void CokSatirliBordro::onayBloklariKur(rpt::Section& s, int y, int genislik, int h, const OnayAdlari& adlar,
+                                       const std::array<const char*, 4>& tasarim) {
+  onayAdlari_ = adlar;
+  const int blok = genislik / 4;
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i) {
+      const QRect r{b * blok, y + i * h, blok, h};
+      if (!adlar[size_t(b)][size_t(i)]) continue;  // a place left empty
+      const QString ad = QLatin1String(adlar[size_t(b)][size_t(i)]);
+      if (i == 0)
+        etiket(s, ad, r, QString::fromUtf8(tasarim[size_t(b)]), 8, true, rpt::HAlign::Center);
+      else
+        kutu(s, ad, r, 8, false, rpt::HAlign::Center);
+    }
+}
+
+void CokSatirliBordro::onaylariYaz(const mvx::liste::OnayMetinleri& onaylar) {
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i)
+      if (const char* ad = onayAdlari_[size_t(b)][size_t(i)]) ctl(QLatin1String(ad)).text = onaylar.satir(b + 1, i + 1);
+}
+
+CokSatirliBordro::AlanDurumu* CokSatirliBordro::bul(const QString& alan) {
+  for (AlanDurumu& a : alanlar_)
+    if (a.alan.ad.compare(alan, Qt::CaseInsensitive) == 0) return &a;
+  return nullptr;
+}
+
+const CokSatirliBordro::AlanDurumu* CokSatirliBordro::bul(const QString& alan) const {
+  return const_cast<CokSatirliBordro*>(this)->bul(alan);
+}
+
+Para CokSatirliBordro::toplam(const QString& alan) const {
+  const AlanDurumu* a = bul(alan);
+  return a ? a->toplamDeger : Para();
+}
+
+void CokSatirliBordro::toplamAyarla(const QString& alan, const Para& deger) {
+  if (AlanDurumu* a = bul(alan)) a->toplamDeger = deger;
+}
+
+void CokSatirliBordro::listeBasladi() {
+  for (AlanDurumu& a : alanlar_) {
+    a.deger = a.toplamDeger = Para();
+    if (a.toplam) a.toplam->text.clear();
+  }
+  bordroBasladi();
+}
+
+bool CokSatirliBordro::satirDoldur(int satir) {
+  const mvx::grid::Sheet& t = bilgi();
+  for (AlanDurumu& a : alanlar_) {
+    const QString metin = t.text(satir, a.alan.kaynak);
+    switch (a.alan.tur) {
+      case BordroAlani::Tur::SiraNo:
+        a.deger = Para();
+        a.detay->text = QString::number(basilanSayisi() + 1);
+        break;
+      case BordroAlani::Tur::Metin: {
+        QStringList parcalar{metin.trimmed()};
+        for (int e : a.alan.ekler) parcalar << t.text(satir, e).trimmed();
+        a.deger = Para();
+        a.detay->text = parcalar.join(u'-');
+        break;
+      }
+      case BordroAlani::Tur::Sayi:
+      case BordroAlani::Tur::SayiBos:
+        a.deger = MGenel::NullToCurrency(metin);
+        for (int e : a.alan.ekler) a.deger += MGenel::NullToCurrency(t.text(satir, e));
+        a.detay->text = a.deger.isZero() && a.alan.tur == BordroAlani::Tur::SayiBos
+                            ? QString()
+                            : mvx::text::formatGeneral(a.deger);
+        break;
+      case BordroAlani::Tur::Duz:
+        a.deger = MGenel::NullToCurrency(metin);
+        for (int e : a.alan.ekler) a.deger += MGenel::NullToCurrency(t.text(satir, e));
+        a.deger = a.deger.roundHalfAwayFromZero(2);
+        a.detay->text = Listeler::DuzTutar(a.deger);
+        if (a.detay->text.isEmpty()) a.deger = Para();
+        break;
+      case BordroAlani::Tur::Tutar:
+        // The amount as printed: what the total adds.
+        a.deger = MGenel::NullToCurrency(metin);
+        for (int e : a.alan.ekler) a.deger += MGenel::NullToCurrency(t.text(satir, e));
+        a.deger = a.deger.roundHalfAwayFromZero(2);
+        a.detay->text = Listeler::TutarMetni(a.deger);
+        break;
+    }
+  }
+  return true;
+}
+
+void CokSatirliBordro::satirToplamlari() {
+  for (AlanDurumu& a : alanlar_)
+    if (a.alan.toplam == BordroAlani::Toplam::Tutar || a.alan.toplam == BordroAlani::Toplam::Sayi ||
+        a.alan.toplam == BordroAlani::Toplam::Duz)
+      a.toplamDeger += a.deger;
+}
+
+void CokSatirliBordro::toplamlariYaz() {
+  for (AlanDurumu& a : alanlar_) {
+    if (!a.toplam) continue;
+    switch (a.alan.toplam) {
+      case BordroAlani::Toplam::Tutar:
+        a.toplam->text = Listeler::TutarMetni(a.toplamDeger);
+        break;
+      case BordroAlani::Toplam::Duz:
+        a.toplam->text = Listeler::DuzTutar(a.toplamDeger);
+        break;
+      case BordroAlani::Toplam::Sayi:
+        // A count that prints empty for 0 totals the same way.
+        a.toplam->text = a.toplamDeger.isZero() && a.alan.tur == BordroAlani::Tur::SayiBos
+                             ? QString()
+                             : mvx::text::formatGeneral(a.toplamDeger);
+        break;
+      default:
+        a.toplam->text.clear();
+    }
+  }
+}
+
+void CokSatirliBordro::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this); }
+
+void CokSatirliBordro::keyDown(int key, Qt::KeyboardModifiers) {
+  if (key == Qt::Key_Escape) close();
+}
+
+void CokSatirliBordro::viewerResized() { requestMaximized(); }
+
+}  // namespace Listeler

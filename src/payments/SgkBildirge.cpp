@@ -1,0 +1,226 @@
+#include "payments/SgkBildirge.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+
+#include "common/Dosyalar.h"
+#include "common/Hata.h"
+#include "common/KurumDosyalari.h"
+#include "common/Okuyucular.h"
+
+namespace Odeme {
+
+namespace {
+
+const QString kRutin = QStringLiteral("SgkXmlHazirla");
+
+// The ISO-8859-9 byte of a character, or -1: Latin-1 but for the six places of the Turkish
+// letters; no control characters.
+int iso88599(QChar c) {
+  switch (c.unicode()) {
+    case 0x011E: return 0xD0;  // Ğ
+    case 0x0130: return 0xDD;  // İ
+    case 0x015E: return 0xDE;  // Ş
+    case 0x011F: return 0xF0;  // ğ
+    case 0x0131: return 0xFD;  // ı
+    case 0x015F: return 0xFE;  // ş
+    default: break;
+  }
+  const ushort u = c.unicode();
+  if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF) return -1;
+  if (u == 0xD0 || u == 0xDD || u == 0xDE || u == 0xF0 || u == 0xFD || u == 0xFE) return -1;
+  return u;
+}
+
+// What a character of a value becomes: its byte (0..255), an escape, or refused; every character
+// from U+0160 on is refused.
+enum : short { kRed = -1, kAmp = -2, kLt = -3, kQuot = -4 };
+constexpr char16_t kTabloSonu = 0x160;
+const std::array<short, kTabloSonu>& karakterTablosu() {
+  static const std::array<short, kTabloSonu> t = [] {
+    std::array<short, kTabloSonu> a{};
+    for (char16_t u = 0; u < kTabloSonu; ++u) a[u] = short(iso88599(QChar(u)));
+    a[u'&'] = kAmp;
+    a[u'<'] = kLt;
+    a[u'"'] = kQuot;
+    return a;
+  }();
+  return t;
+}
+
+// The file's bytes built in one reserved buffer: markup as it is, values escaped and encoded as
+// they are appended. `kimin` names the owner of the value being written (the workplace when
+// null), told when a character cannot be written.
+class Yazici {
+ public:
+  explicit Yazici(qsizetype tahmin) : veri_(tahmin, Qt::Uninitialized), p_(veri_.data()) {}
+
+  Yazici& satir(int sekme, QLatin1StringView isaret) {
+    yer(sekme + isaret.size());
+    p_ = std::fill_n(p_, sekme, '\t');
+    return ham(isaret);
+  }
+  Yazici& ham(QLatin1StringView isaret) {
+    yer(isaret.size());
+    p_ = std::copy(isaret.begin(), isaret.end(), p_);
+    return *this;
+  }
+  // ` ad="değer"`, the value escaped (an escape takes at most six bytes for a character).
+  Yazici& nitelik(QLatin1StringView ad, QStringView deger, const SgkSigortali* kimin) {
+    yer(ad.size() + 4 + deger.size() * 6);
+    char* p = p_;
+    *p++ = ' ';
+    p = std::copy(ad.begin(), ad.end(), p);
+    *p++ = '=';
+    *p++ = '"';
+    const std::array<short, kTabloSonu>& tablo = karakterTablosu();
+    for (QChar c : deger) {
+      const short k = c.unicode() < kTabloSonu ? tablo[c.unicode()] : short(kRed);
+      if (k >= 0) [[likely]] {
+        *p++ = char(k);
+      } else if (k == kAmp) {
+        p = std::copy_n("&amp;", 5, p);
+      } else if (k == kLt) {
+        p = std::copy_n("&lt;", 4, p);
+      } else if (k == kQuot) {
+        p = std::copy_n("&quot;", 6, p);
+      } else {
+        reddet(c, kimin);
+      }
+    }
+    *p++ = '"';
+    p_ = p;
+    return *this;
+  }
+  // ` ad="sayı"`
+  Yazici& nitelik(QLatin1StringView ad, int sayi) {
+    char rakamlar[12];
+    char* r = std::end(rakamlar);
+    for (unsigned n = unsigned(sayi); r == std::end(rakamlar) || n > 0; n /= 10) *--r = char('0' + n % 10);
+    yer(ad.size() + 4 + (std::end(rakamlar) - r));
+    *p_++ = ' ';
+    p_ = std::copy(ad.begin(), ad.end(), p_);
+    *p_++ = '=';
+    *p_++ = '"';
+    p_ = std::copy(r, std::end(rakamlar), p_);
+    *p_++ = '"';
+    return *this;
+  }
+  void son() { ham(QLatin1StringView("\r\n")); }
+  QByteArray veri() {
+    veri_.truncate(p_ - veri_.constData());
+    return std::move(veri_);
+  }
+
+ private:
+  [[noreturn]] static void reddet(QChar c, const SgkSigortali* kimin) {
+    const QString kim = kimin ? QStringLiteral("%1 %2 %3").arg(kimin->perNo).arg(kimin->ad, kimin->soyad)
+                              : QStringLiteral("İşyeri bilgileri");
+    throw IsHatasi(QStringLiteral("%1: \"%2\" karakteri bildirge dosyasına yazılamaz (ISO-8859-9 dışında).")
+                       .arg(kim, QString(c)),
+                   kRutin);
+  }
+  // Room for `n` more bytes after the write position.
+  void yer(qsizetype n) {
+    const qsizetype yazilan = p_ - veri_.constData();
+    if (veri_.size() - yazilan >= n) return;
+    veri_.resize(std::max(veri_.size() * 2, yazilan + n));
+    p_ = veri_.data() + yazilan;
+  }
+
+  QByteArray veri_;
+  char* p_;
+};
+
+}  // namespace
+
+QList<SgkSigortali> SgkSigortalilari(const mvx::grid::Sheet& g, const SgkSutunlari& s) {
+  QList<SgkSigortali> l;
+  for (int r = 1; r <= g.maxRows(); ++r) {
+    const Para pek = MGenel::NullToCurrency(g.text(r, s.pek));
+    if (!(pek > Para())) continue;
+    l << SgkSigortali{g.text(r, 1).trimmed().toInt(), g.text(r, s.tcKimlikNo).trimmed(), g.text(r, s.ad).trimmed(),
+                      g.text(r, s.soyad).trimmed(), g.text(r, s.ilkSoyad).trimmed(), pek};
+  }
+  return l;
+}
+
+SgkIsyeri SgkIsyeriOku(const Donem& donem) {
+  SgkIsyeri i;
+  i.sicilNo = MGenel::NullToTrimmedString(
+      donem.BordroDb.lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
+  const QString ad = KurumDosyalari::Ad(KurumDosyalari::kSgkLst, donem.KurumNo);
+  i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(QStringLiteral("SGKLST%1.INI").arg(donem.KurumNo));
+  for (const QString& f : QDir(donem.ProgramYolu).entryList(QDir::Files))
+    if (f.compare(ad, Qt::CaseInsensitive) == 0) i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(f);
+  const auto oku = [&](const char* anahtar) {
+    return INFRA::ReadIni(i.ayarDosyasi, QStringLiteral("*"), QString::fromLatin1(anahtar));
+  };
+  i.unvan = oku("7");
+  i.adres1 = oku("8");
+  i.adres2 = oku("9");
+  i.vergiNo = oku("17");
+  if (i.unvan.trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Unvanı");
+  if ((i.adres1 + i.adres2).trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Adresi");
+  if (i.vergiNo.trimmed().isEmpty()) i.bosBilgiler << QStringLiteral("İşyeri Vergi No");
+  return i;
+}
+
+QByteArray SgkXmlIcerigi(const Donem& donem, const SgkIsyeri& is, const SgkBildirgeBilgisi& b,
+                         const QList<SgkSigortali>& sigortalilar) {
+  if (donem.Ay >= 13)
+    throw IsHatasi(QStringLiteral("Fark dönemlerinde SGK bildirge dosyası hazırlanamaz."), kRutin);
+  if (is.sicilNo.size() != 23)
+    throw IsHatasi(QStringLiteral("Bu ayın işyeri sicil numarası 23 karakter olmalıdır; kayıtlı olan %1 karakter.")
+                       .arg(is.sicilNo.size()),
+                   kRutin);
+  using L = QLatin1StringView;
+  Yazici y(1024 + sigortalilar.size() * 200);
+  y.satir(0, L("<?xml version=\"1.0\" encoding=\"iSO-8859-9\"?>")).son();
+  y.satir(0, L("<AYLIKBILDIRGELER>")).son();
+  const QString adres = (is.adres1 + u' ' + is.adres2).trimmed().left(50).trimmed();
+  y.satir(1, L("<ISYERI"))
+      .nitelik(L("ISYERISICIL"), QStringView(is.sicilNo).left(21), nullptr)
+      .nitelik(L("KONTROLNO"), QStringView(is.sicilNo).right(2), nullptr)
+      .nitelik(L("ISYERIARACINO"), u"000", nullptr)
+      .nitelik(L("ISYERIUNVAN"), is.unvan.left(50).trimmed(), nullptr)
+      .nitelik(L("ISYERIADRES"), adres, nullptr)
+      .nitelik(L("ISYERIVERGINO"), is.vergiNo, nullptr)
+      .ham(L("/>"))
+      .son();
+  y.satir(1, L("<BORDRO"))
+      .nitelik(L("DONEMAY"), QStringLiteral("%1").arg(donem.Ay, 2, 10, QLatin1Char('0')), nullptr)
+      .nitelik(L("DONEMYIL"), donem.CalismaYili.trimmed(), nullptr)
+      .nitelik(L("BELGEMAHIYET"), u"E", nullptr)
+      .ham(L(" />"))
+      .son();
+  y.satir(1, L("<BILDIRGELER"))
+      .nitelik(L("BELGETURU"), b.belgeTuru.trimmed().right(2), nullptr)
+      .nitelik(L("KANUN"), b.kanunNo.trimmed().right(5), nullptr)
+      .ham(L(">"))
+      .son();
+  y.satir(2, L("<SIGORTALILAR>")).son();
+  int sira = 0;
+  for (const SgkSigortali& s : sigortalilar) {
+    y.satir(3, L("<SIGORTALI"))
+        .nitelik(L("SIRA"), ++sira)
+        .nitelik(L("TCKNO"), QStringView(s.tcKimlikNo).trimmed().left(11), &s)
+        .nitelik(L("AD"), QStringView(s.ad).trimmed().left(18), &s)
+        .nitelik(L("SOYAD"), QStringView(s.soyad).trimmed().left(18), &s);
+    if (const QStringView ilk = QStringView(s.ilkSoyad).trimmed(); !ilk.isEmpty())
+      y.nitelik(L("ILKSOYAD"), ilk.left(18), &s);
+    y.nitelik(L("PEK"), s.pek.toCText(2), &s).nitelik(L("GUN"), u"0", &s).ham(L(" />")).son();
+  }
+  y.satir(2, L("</SIGORTALILAR>")).son();
+  y.satir(1, L("</BILDIRGELER>")).son();
+  y.satir(0, L("</AYLIKBILDIRGELER>")).son();
+  return y.veri();
+}
+
+QString SgkXmlYolu(const QString& dizin, const QString& ad) {
+  return QDir(dizin.trimmed()).filePath(ad.trimmed() + QStringLiteral(".XML"));
+}
+
+}  // namespace Odeme

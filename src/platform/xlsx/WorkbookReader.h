@@ -1,0 +1,54 @@
+#pragma once
+// Reading a worksheet's cell values out of a workbook, by sheet name, row and column: Office Open
+// XML workbooks (.xlsx, through libzip and QXmlStreamReader) and the older binary workbooks (.xls,
+// through libfreexl). Which kind a file is comes from its first bytes, not from its name.
+//
+//   const mvx::xlsx::SheetReadResult r = mvx::xlsx::readSheet(yol, QStringLiteral("Worksheet1"));
+//   if (r.status != mvx::xlsx::SheetReadStatus::Ok) ... r.status names what failed ...
+//   const QVariant v = r.cells.value(4, 1);   // row 4, column A; invalid when empty
+//
+// Texts come as QString, numbers (dates too, as the spreadsheet keeps them) as double, booleans as
+// 0/1. Rows and columns count from 1. The sheet is found by its name; a name that no sheet has but
+// that is a whole number n names the n-th sheet. A file larger than the limit is refused before
+// any of it is inflated.
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace mvx::xlsx {
+
+class SheetCells {
+ public:
+  QVariant value(int row, int col) const { return cells_.value(key(row, col)); }
+  void set(int row, int col, const QVariant& v);
+  int lastRow() const { return lastRow_; }
+  int lastColumn() const { return lastCol_; }
+  bool isEmpty() const { return cells_.isEmpty(); }
+
+ private:
+  static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+  QHash<quint64, QVariant> cells_;
+  int lastRow_ = 0, lastCol_ = 0;
+};
+
+enum class SheetReadStatus {
+  Ok,
+  Unreadable,  // missing, unreadable, or not a workbook of either kind
+  TooLarge,    // the file, or a part of it once inflated, exceeds the limit
+  Damaged,     // a workbook whose parts cannot be read
+  NoSheet      // no sheet of that name (or number)
+};
+
+struct SheetReadResult {
+  SheetReadStatus status = SheetReadStatus::Unreadable;
+  SheetCells cells;
+  QStringList sheetNames;  // the workbook's sheets in order, when it could be opened
+};
+
+// 256 MB: a workbook, or an inflated part of one, beyond this is refused.
+inline constexpr qint64 kMaxWorkbookBytes = qint64(256) * 1024 * 1024;
+
+SheetReadResult readSheet(const QString& path, const QString& sheetName, qint64 maxBytes = kMaxWorkbookBytes);
+
+}  // namespace mvx::xlsx

@@ -1,0 +1,272 @@
+#include "promotions/TerfiHesabi.h"
+
+#include <algorithm>
+
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "engine/KumulatifMatrah.h"
+#include "platform/db/UnitOfWork.h"
+#include "promotions/TerfiAylari.h"
+#include "promotions/TerfiFarki.h"
+#include "promotions/TerfiKatsayilari.h"
+
+namespace Terfi {
+
+namespace {
+
+const QString kHesapRutini = QStringLiteral("frmTerfi:CmdHesaplat_Click");
+
+QString ayMetni(int yilAy) { return QStringLiteral("%1 %2").arg(Module_Ortak::AyAdiGetir(yilAy % 100)).arg(yilAy / 100); }
+
+QStringList katsayisizUyarisi(const QSet<int>& aylar) {
+  if (aylar.isEmpty()) return {};
+  QList<int> l(aylar.begin(), aylar.end());
+  std::sort(l.begin(), l.end());
+  QStringList adlar;
+  for (int a : l) adlar << ayMetni(a);
+  return {QStringLiteral("Terfi katsayısı girilmemiş aylar: %1. Bu ayların maaş katsayısına bağlı farkları sıfır "
+                         "hesaplandı; katsayıları \"Terfi Katsayıları\" ekranından girip yeniden hesaplayınız.")
+              .arg(adlar.join(QStringLiteral(", ")))};
+}
+
+}  // namespace
+
+TerfiAyi HesabaHazirla(const Donem& donem) {
+  TerfiAyi ay = TerfiAyi::yukle(donem);
+  const QString adi = Module_Ortak::AyAdiGetir(donem.Ay);
+  if (!ay.SabitVar)
+    throw IsHatasi(QStringLiteral("%1 ayının sabit bilgileri oluşturulmamış ! Terfi hesabı yapılamaz.").arg(adi), kHesapRutini);
+  if (ay.Vergi.VergiDilimleriYok)
+    throw IsHatasi(
+        QStringLiteral("%1 ayının gelir vergisi dilimleri tanımlanmamış ! Terfi hesabı yapılamaz.").arg(adi), kHesapRutini);
+  if (ay.Vergi.Dilimler.size() > 5)
+    throw IsHatasi(QStringLiteral("%1 ayında %2 gelir vergisi dilimi tanımlı; terfi farkları en çok beş dilim "
+                                  "tutabilir. Terfi hesabı yapılamaz.")
+                       .arg(adi)
+                       .arg(ay.Vergi.Dilimler.size()),
+                   kHesapRutini);
+  return ay;
+}
+
+int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, int satir,
+                      const QList<TerfiSonucu>& sonuclar, const QList<YilAy>& aylar, int& sira, SonucYazici& yazici,
+                      KisiSonucu& kisi) {
+  const qsizetype n = sonuclar.size() - (d.MaastaHesapla ? 1 : 0);
+  const QString& tur = d.Tur;
+  const bool th = tur == QLatin1String("T") || tur == QLatin1String("H");
+  const bool emekli = th || tur == QLatin1String("E");
+  const bool kidem = tur == QLatin1String("K") || tur == QLatin1String("H");
+  const Degerler& e = d.Eski;
+  const Degerler& y = d.Yeni;
+  int yazilan = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    TerfiSonucu r = sonuclar[i];
+    r.Per_TerfiSira = ++sira;
+    r.Per_Sira_No = d.PerNo;
+    r.Per_Ay = ay.Ay;
+    r.Per_Yil = donem.CalismaYili.trimmed();
+    r.Per_TerfiiKodu = tur;
+    r.per_eski_unvan = e.Unvan;
+    r.per_yeni_unvan = y.Unvan;
+    if (th) {
+      r.Per_Eski_Derecesi = e.Derece;
+      r.Per_Eski_Kademesi = e.Kademe;
+      r.Per_Yeni_Derecesi = y.Derece;
+      r.Per_Yeni_Kademesi = y.Kademe;
+      r.Per_Eski_Gostergesi = e.Gosterge;
+      r.Per_Eski_EkGostergesi = e.EkGosterge;
+      r.Per_Yeni_Gostergesi = y.Gosterge;
+      r.Per_Yeni_EkGostergesi = y.EkGosterge;
+      r.Per_Fiili_Gost_Farki = y.Gosterge - e.Gosterge;
+      r.Per_Fiili_EkGost_Farki = y.EkGosterge - e.EkGosterge;
+    }
+    if (emekli) {
+      r.Per_Eski_Emekli_Derecesi = e.EmekliDerece;
+      r.Per_Eski_Emekli_Kademesi = e.EmekliKademe;
+      r.Per_Yeni_Emekli_Derecesi = y.EmekliDerece;
+      r.Per_Yeni_Emekli_Kademesi = y.EmekliKademe;
+      r.Per_EskiEmekliGosterge = e.EmekliGosterge;
+      r.Per_EskiEmekliEkGosterge = e.EmekliEkGosterge;
+      r.Per_YeniEmekliGosterge = y.EmekliGosterge;
+      r.Per_YeniEmekliEkGosterge = y.EmekliEkGosterge;
+      r.Per_Emekli_Gost_Farki = y.EmekliGosterge - e.EmekliGosterge;
+      r.Per_Emekli_EkGost_Farki = y.EmekliEkGosterge - e.EmekliEkGosterge;
+    }
+    if (kidem) {
+      r.Per_Eski_Kidem_Yili = e.KidemYili;
+      r.Per_Yeni_Kidem_Yili = y.KidemYili;
+      r.Per_Kidem_Yili_Farki = y.KidemYili - e.KidemYili;
+    }
+    const YilAy m = aylar[i];
+    r.Per_Terfii_Tarihi = QDate(m.Yil, m.Ay, 15);
+    r.per_eski_makam_gosterge = e.Makam;
+    r.per_yeni_makam_gosterge = y.Makam;
+    r.Per_Hesaplanan_Ay = m.Ay;
+    r.Per_Hesaplanan_AyAdi = Module_Ortak::AyAdiGetir(m.Ay);
+    r.Per_Hesaplanan_Yil = m.Yil;
+    r.Per_Bordro_Tarihi = QDate(m.Yil, m.Ay, 15);
+    r.Per_KacinciTerfi = satir;
+    yazici.ekle(r);
+    ++yazilan;
+  }
+  if (d.MaastaHesapla && !sonuclar.isEmpty()) {
+    kisi.artis1 = sonuclar.last().Per_Artis_100_1.toDouble();
+    kisi.artis2 = sonuclar.last().Per_Artis_100_2;
+  }
+  TerfiIsaretleri isaret;
+  isaret.TerfiOldu = true;
+  isaret.MaastaYapildi = d.MaastaHesapla;
+  isaret.SonTerfiTuru = d.Son.Tur;
+  isaret.SonFiiliDerece = d.Son.FiiliDerece;
+  isaret.SonFiiliKademe = d.Son.FiiliKademe;
+  isaret.SonEmekliDerece = d.Son.EmekliDerece;
+  isaret.SonEmekliKademe = d.Son.EmekliKademe;
+  isaret.SonKidemYili = d.Son.KidemYili;
+  IsaretleriYaz(donem.BordroDb, d.PerNo, ay.Ay, isaret);
+  return yazilan;
+}
+
+KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const Hesaplama::TerfiHesaplayici::Istek& istek,
+                                SonucYazici& yazici) {
+  KisiSonucu k;
+  const mvx::db::Database& db = donem.BordroDb;
+  std::optional<TerfiDurumu> d = PersonelTerfiYukle(ay, db, istek.KisiNo, istek.AdSoyad);
+  if (!d) return k;
+  k.personelVar = true;
+  TerfiSonuclariniSil(db, istek.KisiNo, donem.CalismaYili.trimmed(), ay.Ay);
+  // The lines as the plan panel shows them once the person is loaded.
+  std::array<TerfiSatiri, kSonSatir + 1> satirlar;
+  for (int n = 0; n <= kSonSatir; ++n) satirlar[size_t(n)] = SatirDegerleri(*d, n);
+  FarkSecenekleri s;
+  s.IlkAyArtisVar = istek.IlkAyArtisVar;
+  s.BesSirketi = istek.BesSirketi;
+  s.BesOrani = istek.BesOrani > Para() ? istek.BesOrani : ay.Sabit.Sb_BireyselEmeklilikOrani;
+  // The person's income-tax base of the year before the month; the month's constants are loaded
+  // and the result table carries the kind (its rows are written with it).
+  Hesaplama::MatrahSecenekleri matrah;
+  matrah.Sgk15_14 = !ay.Sabit.Sb_SSKAylikHesapla;
+  matrah.TerfiKoduVar = true;
+  Para kumulatif = Hesaplama::KumulatifMatrahBul(db, istek.KisiNo, ay.Ay, false, matrah).Matrah;
+  QList<int> hatlar;
+  if (d->FarkliTerfiVar)
+    for (int n = 1; n <= kSonSatir; ++n) hatlar << n;
+  else
+    hatlar << 0;
+  int sira = 0;
+  for (int n : hatlar) {
+    const TerfiSatiri& satir = satirlar[size_t(n)];
+    if (!TerfiSatiriOku(ay, *d, satir)) continue;
+    std::optional<TerfiSatiri> sonraki;
+    if (n >= 1 && n < kSonSatir) sonraki = satirlar[size_t(n + 1)];
+    const std::optional<TerfiAylari> aylar = TerfiAylariniBelirle(ay, *d, satir, sonraki, d->BitisVar);
+    if (!aylar) continue;
+    ++k.uygulananSatir;
+    const QList<TerfiSonucu> sonuclar = TerfiFarkiHesapla(ay, *d, *aylar, s, kumulatif);
+    QList<YilAy> donemler;
+    for (const OdenecekAy& o : aylar->Aylar) {
+      donemler << o.Donem;
+      if (!o.KatsayiVar) k.katsayisizAylar.insert(o.Donem.sayi());
+    }
+    k.yazilanSatir += TerfiHesabiKaydet(ay, donem, *d, n, sonuclar, donemler, sira, yazici, k);
+    YeniDegerleriEskiyeAktar(*d);
+  }
+  k.son = d->Son;
+  return k;
+}
+
+QString HesapRaporu::metin() const {
+  QStringList l;
+  if (durduruldu) l << QStringLiteral("Terfi hesabı durduruldu; %1 personelin hesabı kaydedildi.").arg(hesaplanan);
+  l << uyarilar;
+  if (!hatalar.isEmpty())
+    l << QStringLiteral("Aşağıdaki personelin terfi hesabı yapılamadı; kayıtları olduğu gibi bırakıldı:\n%1")
+             .arg(hatalar.join(u'\n'));
+  return l.join(QStringLiteral("\n\n"));
+}
+
+HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
+  HesapRaporu rapor;
+  KatsayilariYenile(donem);
+  const TerfiAyi ay = HesabaHazirla(donem);
+  const mvx::db::Database& db = donem.BordroDb;
+  SonucYazici yazici(db);
+  QSet<int> katsayisiz;
+  const int toplam = int(istek.kisiler.size());
+  int sira = 0;
+  mvx::db::UnitOfWork is(db);
+  for (const HesapKisisi& kisi : istek.kisiler) {
+    if (ilerleme.iptalIstendi()) {
+      rapor.durduruldu = true;
+      break;
+    }
+    ++sira;
+    ilerleme.kisi(mvx::liste::ListeIlerleme::metin(toplam, sira, QString::number(kisi.no), kisi.ad),
+                  double(sira) / toplam);
+    Hesaplama::TerfiHesaplayici::Istek k;
+    k.KisiNo = kisi.no;
+    k.AdSoyad = kisi.ad;
+    k.Ay = donem.Ay;
+    k.BesSirketi = kisi.besSirketi;
+    k.BesOrani = kisi.besOrani;
+    k.IlkAyArtisVar = istek.ilkAyArtisVar;
+    try {
+      mvx::db::UnitOfWork kisiIs(db);
+      const KisiSonucu s = KisiTerfisiniHesapla(ay, donem, k, yazici);
+      kisiIs.commit();
+      if (!s.personelVar) {
+        rapor.hatalar << QStringLiteral("%1 - %2: bu ay için personel kaydı yok; hesaplanmadı.").arg(kisi.no).arg(kisi.ad);
+        continue;
+      }
+      ++rapor.hesaplanan;
+      if (s.uygulananSatir > 0) ++rapor.terfiEden;
+      katsayisiz.unite(s.katsayisizAylar);
+    } catch (const std::exception& e) {
+      rapor.hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.no).arg(kisi.ad, HataMetni(e));
+    }
+  }
+  is.commit();
+  ilerleme.kisi(QString(), 0);
+  rapor.uyarilar = katsayisizUyarisi(katsayisiz);
+  return rapor;
+}
+
+// ---- the salary engine's calculator ----
+
+struct TerfiHesaplayicisi::Ayi {
+  QString anahtar;
+  std::optional<TerfiAyi> ay;
+  std::unique_ptr<SonucYazici> yazici;
+};
+
+TerfiHesaplayicisi::TerfiHesaplayicisi() : ayi_(std::make_unique<Ayi>()) {}
+TerfiHesaplayicisi::~TerfiHesaplayicisi() = default;
+
+Hesaplama::TerfiHesaplayici::Sonuc TerfiHesaplayicisi::TerfiFarkiHesapla(const Donem& donem, const Istek& istek) {
+  const QString anahtar = QStringLiteral("%1|%2|%3|%4")
+                              .arg(donem.BordroDb.connectionName(), donem.BordroDb.filePath())
+                              .arg(donem.Ay)
+                              .arg(donem.CalismaYili);
+  if (ayi_->anahtar != anahtar || !ayi_->ay) {
+    ayi_->ay.reset();
+    ayi_->yazici.reset();
+    KatsayilariYenile(donem);
+    ayi_->ay = HesabaHazirla(donem);
+    ayi_->yazici = std::make_unique<SonucYazici>(donem.BordroDb);
+    ayi_->anahtar = anahtar;
+  }
+  mvx::db::UnitOfWork is(donem.BordroDb);
+  const KisiSonucu k = KisiTerfisiniHesapla(*ayi_->ay, donem, istek, *ayi_->yazici);
+  is.commit();
+  Sonuc s;
+  s.TerfiArtisTutari = k.artis1;
+  s.TerfiArtisKesintisi = k.artis2;
+  s.YazilanSatir = k.yazilanSatir;
+  s.Son = k.son;
+  s.Uyarilar = katsayisizUyarisi(k.katsayisizAylar);
+  if (!k.personelVar)
+    s.Uyarilar << QStringLiteral("%1 numaralı personelin bu ay için personel kaydı yok; terfi hesabı yapılmadı.")
+                      .arg(istek.KisiNo);
+  return s;
+}
+
+}  // namespace Terfi

@@ -1,0 +1,100 @@
+#pragma once
+// The promotion run (frmTerfi::CmdHesaplat_Click) and its parts: one person's promotion lines
+// computed and stored (TerfiHesapla, TerfiHesabiKaydet), the run over the ticked persons, and the
+// promotion calculator the salary engine is given (TerfiHesaplayicisi).
+//
+// A run loads the working month once and refuses, before anyone is touched, a month without
+// constants, without income-tax brackets or with more than five (the result rows hold five). It
+// first refreshes the working year's promotion coefficients from the constants. Each person is
+// one unit of work inside the run's: the person's rows of the month and year are deleted and the
+// marks cleared, the plan's lines are computed one on top of the other and their rows and the
+// marks written; a person that fails is put back as stored and named in the report. A person
+// without a personnel row of the month is not calculated and is named.
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "common/Donem.h"
+#include "common/ListeIlerleme.h"
+#include "engine/KidemTerfisi.h"
+#include "promotions/TerfiAyi.h"
+#include "promotions/TerfiAylari.h"
+#include "promotions/TerfiDurumu.h"
+#include "promotions/TerfiSonuclari.h"
+
+namespace Terfi {
+
+// The working month of a run, checked: throws IsHatasi (routine "frmTerfi:CmdHesaplat_Click") for
+// a month without constants, without brackets or with more than five brackets.
+TerfiAyi HesabaHazirla(const Donem& donem);
+
+// What one person's calculation gives.
+struct KisiSonucu {
+  bool personelVar = false;  // the person has a personnel row of the month
+  int yazilanSatir = 0;
+  int uygulananSatir = 0;    // promotion lines applied (written or paid in the salary)
+  double artis1 = 0;         // TerfiArtis100_1
+  Para artis2;               // TerfiArtis100_2
+  SonTerfi son;
+  QSet<int> katsayisizAylar;  // yyyymm of months computed without coefficients
+};
+
+// One person as the run computes it, inside the caller's unit of work: the person's rows of the
+// month and year deleted and the marks cleared, then each line (the main line, or lines 1..8 with
+// different promotions) read, checked, computed and written, the new values becoming the old ones
+// after each applied line; the cumulative income-tax base carries over the lines. Nothing is
+// touched when the person has no personnel row of the month.
+KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const Hesaplama::TerfiHesaplayici::Istek& istek,
+                                SonucYazici& yazici);
+
+// frmTerfi::TerfiHesabiKaydet for one line: rows for the months of `sonuclar` (the last one left
+// out when the plan pays the promotion in the salary) numbered from `sira` + 1, the marks of the
+// personnel row. Returns the rows written; sets the salary's first-month values when the plan pays
+// the promotion in the salary.
+int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, int satir,
+                      const QList<TerfiSonucu>& sonuclar, const QList<YilAy>& aylar, int& sira, SonucYazici& yazici,
+                      KisiSonucu& kisi);
+
+// ---- the run ----
+struct HesapKisisi {
+  qint32 no = 0;
+  QString ad;
+  int besSirketi = 0;
+  Para besOrani;  // the person's own rate (0: the month's)
+};
+struct HesapIstegi {
+  QList<HesapKisisi> kisiler;  // the ticked persons in grid order
+  bool ilkAyArtisVar = true;
+};
+struct HesapRaporu {
+  int hesaplanan = 0;      // persons calculated
+  int terfiEden = 0;       // of whom at least one line applied
+  QStringList hatalar;     // "<number> - <name>: <why>", persons left as stored
+  QStringList uyarilar;    // months without coefficients
+  bool durduruldu = false;
+  QString metin() const;   // the run's closing message; empty when there is nothing to say
+};
+
+// frmTerfi::CmdHesaplat_Click as a service: the refresh of the coefficients, the month checked,
+// the persons one after another (progress, a stop between persons). The run is one unit of work
+// committed at its end (or at a stop, with the persons done); each person is a savepoint of it.
+HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme);
+
+// The calculator the salary engine is given: one person of one month, the month loaded once for
+// every run that uses the object (again when the period's database or month changes).
+class TerfiHesaplayicisi : public Hesaplama::TerfiHesaplayici {
+ public:
+  TerfiHesaplayicisi();
+  ~TerfiHesaplayicisi() override;
+  Sonuc TerfiFarkiHesapla(const Donem& donem, const Istek& istek) override;
+
+ private:
+  struct Ayi;
+  std::unique_ptr<Ayi> ayi_;
+};
+
+}  // namespace Terfi

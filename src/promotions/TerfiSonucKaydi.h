@@ -1,0 +1,37 @@
+#pragma once
+// The promotion screen's result rows: the totals of a row after a hand edit, the save of the rows
+// of the person's month, and the delete of ticked persons' results.
+//
+// The save checks every row before anything is written: a row with any amount needs a valid date,
+// and the promotion line it belongs to must still be a promotion of the plan. Then the month's rows
+// of the person are replaced in one unit of work, numbered 1, 2, ... over the rows with an amount;
+// each row's grade data are those its line gives (the lines applied one on top of the other, as a
+// run applies them) and its differences the row's own new values less its old ones. A row added
+// by hand takes its paid month, its name and its payroll date from its date. The personnel row is
+// not touched.
+
+#include <QList>
+
+#include "common/Donem.h"
+#include "promotions/TerfiAyi.h"
+#include "promotions/TerfiDurumu.h"
+#include "promotions/TerfiSonuclari.h"
+
+namespace Terfi {
+
+// The totals of a row after a hand edit, made as the calculation makes them: the income total
+// (the income grid's amounts and the row's contract pay and state premiums, which the grids do
+// not show) and net; the deduction total (the deduction grid's amounts and the row's premiums and
+// private-pension deduction) and net. An edit of one cell so never drops the amounts not shown.
+void GelirToplaminiYenile(TerfiSonucu& s);
+void KesintiToplaminiYenile(TerfiSonucu& s);
+
+// frmTerfi::CmdKaydet_Click. `d` is the person as just loaded. Returns the rows written; a row that
+// fails its checks throws IsHatasi naming it, and nothing is changed.
+int SonuclariKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, const QList<TerfiSonucu>& satirlar);
+
+// "Terfi &Sil": the results of the month and year and every promotion mark of the persons, in one
+// unit of work. Returns the rows deleted.
+qint64 TerfileriSil(const Donem& donem, const QList<qint32>& kisiler);
+
+}  // namespace Terfi

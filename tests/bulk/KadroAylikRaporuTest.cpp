@@ -1,0 +1,129 @@
+// The cadre and monthly report: the month cells of the included pay runs, the difference periods
+// in their calendar month, the totals per page, the refused difference period, the printed page.
+
+#include <QListWidget>
+
+#include "TopluOrtami.h"
+#include "bulk/KadroAylikRaporu.h"
+#include "bulk/ekran/TopluListeFormlari.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/report/Golden.h"
+#include "support/BelgeDenetimi.h"
+#include "support/HataMesaji.h"
+#include "deductions/ekran/MaasSecenekKutulari.h"
+
+namespace mvx::test {
+namespace {
+
+namespace KR = KadroAylikRaporu;
+
+class KadroAylikRaporuTest : public TopluOrtami {
+ protected:
+  void SetUp() override {
+    TopluOrtami::SetUp();
+    for (int no : {1, 2})
+      for (int ay = 1; ay <= 3; ++ay) {
+        tabloyaSatirEkle(bordro(), "Personel_Genel",
+                         {{"Per_Sira_No", no}, {"Per_Ay", ay}, {"Per_Ad", QString("AD%1").arg(no)}, {"Per_Soyad", "SOYAD"},
+                          {"Per_Gorev", "ÖĞRETMEN"}, {"Per_Derece", 3}, {"Per_Kademe", ay}, {"Per_Gosterge", 1000 + ay},
+                          {"Per_EkGosterge", 0}, {"Per_MedeniHal", "Evli"}, {"Per_CocukSayisi", 2},
+                          {"Per_Sakatlik_Derece", no == 1 ? "2" : "0"}, {"Per_Mebsis_No", no == 1 ? "M-1" : ""},
+                          {"Per_Kurulus_Sicil_No", "K-9"}, {"Per_Kadro_Durumu", no == 2 ? "02-Emeklilik" : "01-Atama"},
+                          {"Per_Islem_Tarihi", QDate(kYil, 3, 20)}});
+        tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap",
+                         {{"Per_Sira_No", no}, {"Per_Ay", ay}, {"Per_Tutar", 10000.0 * no}, {"Per_Sozlesme_Tutari", 500.0},
+                          {"Per_EmekliKesenekDevlet", 2000.0}, {"Per_SaglikPrimiDevlet", 500.0}, {"Per_Net", 9000.0}});
+      }
+    bordro().execute("UPDATE Sabit_Bilgiler SET Sb_Sakatlik_Indirimi2 = 3000, Sb_Taban_Aylik_Gosterge = 1000, Sb_Taban_Aylik_Katsayi = 0.5");
+    tabloyaSatirEkle(bordro(), "Personel_Kistel", {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_Tutar", 100.0}});
+    tabloyaSatirEkle(bordro(), "Sabit_Fark_Bilgileri", {{"Sb_Fark_Ay", 2}, {"Sb_Ay", 2}});
+    tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", 1}, {"Per_Ay", 14}, {"Per_Tutar", 50.25}});
+    tabloyaSatirEkle(bordro(), "Personel_Terfii", {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_GelirVergisi", 20.0}});
+    tabloyaSatirEkle(bordro(), "Ekders_Hesaplari", {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"UcretToplami", 700.0}, {"NetTutar", 600.0}});
+  }
+  KR::Sayfa sayfa(const KR::Secenekler& s, qint32 kisi = 1) { return KR::SayfalariHazirla(durum().donem, {kisi}, s).value(0); }
+};
+
+TEST_F(KadroAylikRaporuTest, TheNormalMonthAloneFillsTheMonthsUpToTheActiveOne) {
+  const KR::Sayfa p = sayfa({});
+  EXPECT_EQ(p["fldMaasTutari1"], "10.500,00");
+  EXPECT_EQ(p["fldMaasTutari3"], "10.500,00");
+  EXPECT_EQ(p.value("fldMaasTutari4"), "");
+  EXPECT_EQ(p["fldMaasTutariToplami"], "31.500,00");
+  // The employer's share shows among the earnings too.
+  EXPECT_EQ(p["fldEmekliKesenegiDevlet2"], "2.500,00");
+  EXPECT_EQ(p["fldEmekliKatkisiDevlet2"], "2.500,00");
+  EXPECT_EQ(p["fldEmekliKatkisiDevletToplami"], "7.500,00");
+  EXPECT_EQ(p["fldDereceKademeGosterge2"], "3/2 - 1002");
+  EXPECT_EQ(p["fldEkGosterge1"], "0");
+  EXPECT_EQ(p["fldMedeniDurumuCocukSayisi1"], "Evli-2");
+  EXPECT_EQ(p["fldSakatlikIndirimi3"], "2-3.000,00");
+  EXPECT_EQ(p["fldKurumSicilNo"], "M-1");
+  EXPECT_EQ(p["fldAyrilisTarihi"], "");
+  const KR::Sayfa ikinci = sayfa({}, 2);
+  EXPECT_EQ(ikinci["fldKurumSicilNo"], "K-9");
+  EXPECT_EQ(ikinci["fldAyrilisTarihi"], "20.03.2026");
+  EXPECT_EQ(ikinci.value("fldSakatlikIndirimi3"), "");
+  EXPECT_EQ(ikinci["fldMaasTutariToplami"], "61.500,00");  // each page its own totals
+}
+
+TEST_F(KadroAylikRaporuTest, EveryIncludedRunAddsIntoItsMonthAndADifferencePeriodIntoItsCalendarMonth) {
+  KR::Secenekler s;
+  s.kistel = true;
+  s.fark = true;
+  s.farkNolari = {2};
+  s.terfi = true;
+  s.ekders = true;
+  const KR::Sayfa p = sayfa(s);
+  EXPECT_EQ(p["fldMaasTutari2"], "10.650,25");  // 10500 + partial month 100 + period 2 of February 50,25
+  EXPECT_EQ(p["fldMaasTutari3"], "11.200,00");  // 10500 + extra lessons 700
+  EXPECT_EQ(p["fldGelirVergisi3"], "20,00");    // the promotion's tax
+  EXPECT_EQ(p["fldNetOdenenTutar3"], "9.600,00");
+  EXPECT_EQ(p["fldMaasTutariToplami"], "32.350,25");
+  s.farkNolari.clear();
+  EXPECT_EQ(sayfa(s)["fldMaasTutari2"], "10.600,00");
+}
+
+TEST_F(KadroAylikRaporuTest, ADifferencePeriodIsRefused) {
+  durum().AktifAy = 14;
+  EXPECT_EQ(hatasi([&] { KR::SayfalariHazirla(durum().donem, {1}, {}); }), KR::kFarkDonemi);
+}
+
+TEST_F(KadroAylikRaporuTest, EachTickedPersonPrintsOnePage) {
+  KR::KadroListesi l(durum().donem);
+  l.personelYukle();
+  mvx::liste::KayitliIlerleme ilerleme;
+  auto r = l.calistir(ilerleme);
+  ASSERT_TRUE(r);
+  BelgeyiDenetle(*r);
+  ASSERT_EQ(r->document().count(), 2);
+  const rpt::GoldenResult g = rpt::compareGolden(r->document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArKadroAylikRaporu.txt"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+  l.personel().setText(1, KR::KadroListesi::sSec, "0");
+  l.personel().setText(2, KR::KadroListesi::sSec, "0");
+  EXPECT_FALSE(l.calistir(ilerleme));
+}
+
+
+TEST_F(KadroAylikRaporuTest, TheScreenListsEveryDifferencePeriodAndRefusesADifferencePeriodMonth) {
+  EkranIstegi istek{KR::kListeAdi, {}, {true, true, KR::kListeAdi}, nullptr};
+  {
+    frmKadroAylikRaporu f(istek);
+    ui::test::FormDriver d(&f);
+    ASSERT_EQ(f.kaynak->Cmb_Fark->count(), 1);
+    EXPECT_EQ(f.kaynak->Cmb_Fark->item(0)->text(), "Fark2  (ŞUBAT-) ");
+    EXPECT_EQ(f.liste().secenekler().farkNolari, QList<int>{2});
+    EXPECT_TRUE(f.liste().secenekler().maas);
+  }
+  durum().AktifAy = 14;
+  tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", 14}, {"Per_Ad", "AD1"}});
+  frmKadroAylikRaporu f(istek);
+  ui::test::FormDriver d(&f);
+  answers().answer(ui::Answer::Ok);
+  d.key(Qt::Key_F7);
+  ASSERT_FALSE(answers().messages().empty());
+  EXPECT_TRUE(answers().messages().back().request.text.contains(KR::kFarkDonemi)) << answers().messages().back().request.text.toStdString();
+}
+
+}  // namespace
+}  // namespace mvx::test

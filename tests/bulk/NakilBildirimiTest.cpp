@@ -1,0 +1,361 @@
+// The transfer notice: a person's load, the year's tax base, the three layouts and the move into the
+// receiving institution.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "TopluOrtami.h"
+#include "bulk/NakilBildirimi.h"
+#include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
+#include "platform/report/Golden.h"
+#include "platform/ui/FormBehavior.h"
+#include "platform/ui/TestDriver.h"
+#include "support/BelgeDenetimi.h"
+#include "support/HataMesaji.h"
+
+namespace mvx::test {
+namespace {
+
+using namespace NakilBildirimi;
+
+class NakilBildirimiTest : public TopluOrtami {
+ protected:
+  void SetUp() override {
+    TopluOrtami::SetUp();
+    bordro().execute("UPDATE Sabit_Bilgiler SET Sb_Kurum_Il = 'ANKARA', Sb_Kurum_Ilce = 'ÇANKAYA', Sb_Kidem_Aylik_Puani = 20, "
+                     "Sb_CocukSayisiOtomatik = 0 WHERE Sb_Ay = 3");
+    tabloyaSatirEkle(bordro(), "Personel_Genel",
+                     {{"Per_Sira_No", 7}, {"Per_Ay", 3}, {"Per_Ad", "ZEYNEP"}, {"Per_Soyad", "YILDIZ"}, {"Per_Gorev", "ÖĞRETMEN"},
+                      {"Per_Derece", 3}, {"Per_Kademe", 2}, {"Per_Muktesep_Derece", 2}, {"Per_Muktesep_Kademe", 1},
+                      {"Per_KidemYili", 30}, {"Per_Kurulus_Sicil_No", "K-77"}, {"Per_Mebsis_No", ""},
+                      {"Per_TcKimlikNo", "12345678950"}, {"Per_Vergi_No", "1234567890"}, {"Per_Med_Hal", "Evli"},
+                      {"Per_AileYardim", true}, {"Per_Es_Durumu", 1}, {"Per_CocukSayisi", 2}, {"Per_CocukSayisi_0_6", 1},
+                      {"Per_CocukSayisi_7_18", 1}, {"Per_Toplam_Rapor_Gun", 6}, {"Per_Bu_Ay_Rapor_Gun", 4},
+                      {"Per_Sendika_Adi", "EĞİTİM-İŞ"}, {"Per_Sendika_No", "S-1"}, {"Per_EkMatrah_Plus", 500.0},
+                      {"Per_Nafaka", 750.0},
+                      {"Per_YabanciDil_Gosterge", "A"}, {"Per_YabanciDil_Gosterge3", "B"}});
+    for (int ay = 1; ay <= 4; ++ay)
+      tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", 7}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 10000.0},
+                                                           {"Per_SendikaAidati", ay == 2 ? 150.0 : 0.0}});
+    tabloyaSatirEkle(bordro(), "Ekders_Hesaplari", {{"Per_Sira_No", 7}, {"Per_Ay", 99}, {"GelirVergisiMatrahi", 900.0}});
+  }
+  KurumBilgisi kurum() { return KurumBilgisiOku(durum().donem); }
+  Kutular yukle(qint32 no = 7) { return *KisiYukle(durum().donem, no, kurum()); }
+};
+
+TEST_F(NakilBildirimiTest, APersonIsLoadedWholeWithTheYearsBaseAndTheLastDues) {
+  const Kutular k = yukle();
+  EXPECT_EQ(k["txt_Adi_Soyadi"], "ZEYNEP YILDIZ");
+  EXPECT_EQ(k["Txt_DereceKademe_Eski"], "03/2");
+  EXPECT_EQ(k["Txt_EDereceKademe_Eski"], "02/1");
+  EXPECT_EQ(k["Txt_Kidem_Gosterge"], "500");
+  EXPECT_EQ(k["Txt_Hizmet_Suresi"], "30");
+  // Months 1..3 and the personnel row's extra base; April and the December part of the extra
+  // lessons do not count.
+  EXPECT_EQ(k["Txt_Vergi_Toplami"], "30500");
+  EXPECT_EQ(k["txtSendikaTutari"], "150,00");
+  EXPECT_EQ(k["Txt_Aile_Durumu"], "Evli,  Aile Yardımı Alıyor, 1 Çocuk(0-6), 1 Çocuk(7-18), Çocuk Yardımı Alıyor.");
+  EXPECT_EQ(k["Txt_Yabanci_Dil"], "(İngilizce/A Seviyesi)(Fransızca/B Seviyesi) ");  // the last keeps its blank
+  EXPECT_EQ(k["Txt_Saglik_Raporu"], "10");
+  EXPECT_EQ(k["Txt_Lojman_Tazminati"], "Yararlanmıyor");
+  EXPECT_EQ(k["txtKesilecekTutar_3"], "750");
+  EXPECT_EQ(k["Txt_Atama_Tarihi"], "__.__.____");
+  EXPECT_FALSE(KisiYukle(durum().donem, 99, kurum()));
+}
+
+TEST_F(NakilBildirimiTest, TheFamilyLanguageAndSeniorityTexts) {
+  EXPECT_EQ(AileDurumu("Evli", true, 2, 3, 1, 2), "Evli,  Aile Yardımı Alıyor,  Çocuk Yardımı Almıyor.");
+  EXPECT_EQ(AileDurumu("Bekar", false, 0, 0, 0, 0), "Bekar,  Aile Yardımı Almıyor, Çocuk Yardımı Almıyor.");
+  EXPECT_EQ(YabanciDil({}, Para()), "Yararlanmıyor");
+  EXPECT_EQ(KidemGostergesi(20, 10), "200");
+  EXPECT_EQ(KidemGostergesi(20, 30), "500");
+}
+
+TEST_F(NakilBildirimiTest, WithoutDuesTheBoxKeepsZero) {
+  bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_SendikaAidati = 0");
+  EXPECT_EQ(yukle()["txtSendikaTutari"], "0");
+}
+
+struct KuralDurumu {
+  const char* kutu;
+  const char* gun;
+  const char* rapor;
+};
+TEST_F(NakilBildirimiTest, TheDaysAndSickLeaveRules) {
+  for (const KuralDurumu& d : {KuralDurumu{"10", "10 Gün", "10 Gün (7 Günü aşan kısmı kesilmiştir)"}, KuralDurumu{"7", "7 Gün", "7 Gün"},
+                               KuralDurumu{"0", "", "0"}, KuralDurumu{"", "", ""}}) {
+    EXPECT_EQ(GunKurali(d.kutu), d.gun) << d.kutu;
+    EXPECT_EQ(RaporKurali(d.kutu), d.rapor) << d.kutu;
+  }
+  Kutular k;
+  k["txtKesilecekOran1_1"] = "1";
+  EXPECT_EQ(IcraKurali(k), "Yok");  // one ratio part only
+  k["txtKesilecekOran2_1"] = "4";
+  EXPECT_EQ(IcraKurali(k), "Var (Bilgisi Ekte)");
+  EXPECT_EQ(NafakaKurali(k), "Yok");
+}
+
+TEST_F(NakilBildirimiTest, TheThreeLayoutsPrintTheBoxesOnOnePage) {
+  Belge b;
+  b.kutular = yukle();
+  b.kutular["txtKurumAdi"] = "ANKARA VALİLİĞİ İL MİLLİ EĞİTİM MÜDÜRLÜĞÜ";
+  b.kutular["txtYeniGorevYeri"] = "İKİNCİ OKUL ANKARA/KEÇİÖREN";
+  b.kutular["Txt_Yillik_Izin"] = "12";
+  b.kutular["txtDipNot"] = "Personelin maaşı Mart ayı sonuna kadar ödenmiştir.";
+  b.kurumAdi = "BİRİNCİ OKUL";
+  b.kurum = kurum();
+  for (ListeTipi tip : {ListeTipi::NakilBildirimi, ListeTipi::NakilBildirimi2, ListeTipi::MuhasebeYonetmeligi}) {
+    auto r = NakilLayout(tip, b);
+    r->run();
+    SCOPED_TRACE(r->name().toStdString());
+    BelgeyiDenetle(*r);
+    ASSERT_EQ(r->document().count(), 1);
+    const rpt::GoldenResult g =
+        rpt::compareGolden(r->document().dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(r->name()));
+    EXPECT_TRUE(g.ok) << g.message.toStdString();
+    EXPECT_EQ(r->ctl("TxtKurumSicilNo").text, "K-77");
+    EXPECT_EQ(r->ctl("txtBaslikSicilNo").text, "Kurum Sicil No :");
+  }
+  b.kutular["txt_Mebsis"] = "987654";
+  auto r = NakilLayout(ListeTipi::NakilBildirimi, b);
+  r->run();
+  EXPECT_EQ(r->ctl("txtBaslikSicilNo").text, "Mebsis No :");
+  EXPECT_EQ(r->ctl("TxtKurumSicilNo").text, "987654");
+  EXPECT_EQ(r->ctl("txtKidemYili").text, "Muhasebe KBS sisteminde kayıtlı");
+  b.say2000i = false;
+  r = NakilLayout(ListeTipi::NakilBildirimi2, b);
+  r->run();
+  EXPECT_EQ(r->ctl("txtSendikaAdi").text, "EĞİTİM-İŞ (150,00)");
+}
+
+// ---- the move ------------------------------------------------------------------------------------
+
+class NakilAktarimTest : public NakilBildirimiTest {
+ protected:
+  void SetUp() override {
+    NakilBildirimiTest::SetUp();
+    hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+    tabloyaSatirEkle(hedef, "Personel_Genel", {{"Per_Sira_No", 57}, {"Per_Ay", 1}, {"Per_Ad", "ESKİ"}});
+    hedef.close();
+    // Files: a paid-off one first, then two active ones, an alimony.
+    icra(1, "İcra", 500, 500, 100);
+    icra(2, "İcra", 1000, 900, 100);
+    icra(3, "İcra", 1000, 700, 300);
+    icra(4, "Nafaka", 0, 0, 750);
+    tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", 7}, {"Per_Ay", 13}});
+    bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_Icra1 = 150, Per_Icra2 = 100 WHERE Per_Sira_No = 7 AND Per_Ay = 3");
+    tabloyaSatirEkle(bordro(), "Personel_Terfi_Bilgileri", {{"Per_Sira_No", 7}, {"Per_Ad_Soyad", "ZEYNEP YILDIZ"}, {"Per_YDerece", 2}});
+    for (int y = 1; y <= 2; ++y)
+      tabloyaSatirEkle(bordro(), "Akrabalar", {{"Per_Sira", 7}, {"Per_Yak_Sira", y}, {"Per_Hasta_Adi", QString("ÇOCUK%1").arg(y)},
+                                               {"OkulAdi", "LİSE"}});
+  }
+  void icra(int no, const char* tip, double toplam, double kesilen, double taahhut) {
+    tabloyaSatirEkle(bordro(), "Personel_Icra", {{"Per_Sira_No", 7}, {"Per_Ay", 3}, {"Per_Icra_No", no}, {"Per_icraTipi", tip},
+                                                 {"Per_secili", "1"}, {"Per_Toplam_Tutar", toplam}, {"Per_Toplam_Kesilen", kesilen},
+                                                 {"Per_Taahhut_Tutari", taahhut}, {"Per_Taksit_Sayisi", 5},
+                                                 {"Per_KesilecekOran1", 1}, {"Per_KesilecekOran2", 4},
+                                                 {"Per_Bu_Ay_Kesilen", 99.0}, {"Per_Icra_Dairesi", " ANKARA 1. İCRA "}});
+  }
+  QString icraSatiri(const db::Database& db, qint32 kisi, int no) {
+    auto c = db.query("SELECT Per_Toplam_Tutar, Per_Toplam_Kesilen, Per_Taahhut_Tutari, Per_Taksit_Sayisi, Per_KesilecekOran1, "
+                      "Per_Bu_Ay_Kesilen, Per_Icra_Dairesi FROM Personel_Icra WHERE Per_Sira_No = ? AND Per_Icra_No = ?",
+                      {kisi, no});
+    if (!c.next()) return "yok";
+    QStringList l;
+    for (int i = 0; i < 7; ++i) l << c.value(i).toString();
+    return l.join(u'|');
+  }
+  db::Database hedef;
+};
+
+TEST_F(NakilAktarimTest, ThePersonTakesTheNextNumberThereWithFilesBroughtUpToDate) {
+  const QString kaynakOnce = veritabaniDokumu(bordro());
+  const Hedef h = YeniKurumHazirla(durum().donem, 2);
+  EXPECT_EQ(h.yeniNo, 58);
+  EXPECT_EQ(h.kurumAdi, "İKİNCİ OKUL");
+  const Kutular k = yukle();
+  const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, 2, 7, k, false);
+  EXPECT_EQ(s.yeniNo, 58);
+  EXPECT_EQ(s.icraSatiri, 4);
+  EXPECT_EQ(s.akrabaSatiri, 2);
+  EXPECT_EQ(veritabaniDokumu(bordro()), kaynakOnce);  // the sending database keeps the person
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  EXPECT_EQ(hedef.lookup("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 58").toInt(), 1);  // the month only
+  EXPECT_EQ(hedef.lookup("SELECT Per_Geldigi_Kurum_Adi FROM Personel_Genel WHERE Per_Sira_No = 58").toString(), "BİRİNCİ OKUL");
+  EXPECT_DOUBLE_EQ(hedef.lookup("SELECT Per_EkMatrah_Plus FROM Personel_Genel WHERE Per_Sira_No = 58").toDouble(), 30500);
+  EXPECT_TRUE(hedef.lookup("SELECT Per_NakilAtamaTarihi FROM Personel_Genel WHERE Per_Sira_No = 58").isNull());
+  // The paid-off file takes no slot: the first active one takes slot 1 (150), the second slot 2 (100).
+  EXPECT_EQ(icraSatiri(hedef, 58, 1), "0|0|0|0|0|0|ANKARA 1. İCRA");
+  EXPECT_EQ(icraSatiri(hedef, 58, 2), "0|0|0|0|0|0|ANKARA 1. İCRA");
+  EXPECT_EQ(icraSatiri(hedef, 58, 3), "1000|800|200|5|1|0|ANKARA 1. İCRA");
+  EXPECT_EQ(icraSatiri(hedef, 58, 4), "0|0|750|5|1|0|ANKARA 1. İCRA");
+  EXPECT_EQ(hedef.lookup("SELECT Per_YUnvan FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = 58").toString(), "ÖĞRETMEN");
+  EXPECT_TRUE(hedef.lookup("SELECT Per_Fiili_Bas_Tar FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = 58").isNull());
+  EXPECT_EQ(hedef.lookup("SELECT COUNT(*) FROM Akrabalar WHERE Per_Sira = 58 AND OkulAdi = 'LİSE'").toInt(), 2);
+  hedef.close();
+}
+
+TEST_F(NakilAktarimTest, RelativesAreCopiedByNameWhateverTheColumnOrder) {
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  mvx::db::moveColumn(hedef, "Akrabalar", "OkulAdi", 1);
+  hedef.close();
+  PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false);
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  EXPECT_EQ(hedef.lookup("SELECT COUNT(*) FROM Akrabalar WHERE Per_Sira = 58 AND OkulAdi = 'LİSE' AND Per_Hasta_Adi LIKE 'ÇOCUK%'").toInt(), 2);
+  hedef.close();
+}
+
+TEST_F(NakilAktarimTest, AColumnTheReceivingTableLacksStopsTheMoveAndNothingIsWritten) {
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  mvx::db::dropColumn(hedef, "Akrabalar", "GelirAciklama");
+  const QString once = veritabaniDokumu(hedef);
+  hedef.close();
+  const QString mesaj = hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false); });
+  EXPECT_TRUE(mesaj.contains("Akrabalar") && mesaj.contains("GelirAciklama")) << mesaj.toStdString();
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  EXPECT_EQ(veritabaniDokumu(hedef), once);
+  hedef.close();
+}
+
+TEST_F(NakilAktarimTest, AKnownIdentityNumberOrNoDatabaseRefuses) {
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  hedef.execute("UPDATE Personel_Genel SET Per_TcKimlikNo = '12345678950' WHERE Per_Sira_No = 57");
+  hedef.close();
+  EXPECT_TRUE(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), false); }).contains("zaten kayıtlı"));
+  EXPECT_EQ(PersoneliYeniKurumaAktar(durum().donem, 2, 7, yukle(), true).yeniNo, 58);
+  EXPECT_EQ(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 3, 7, yukle(), false); }),
+            "Personelin Aktarılacağı Kurum Kayıtlı Değil. Personelin Aktarılacağı Kurumu Tekrar Seçiniz...");
+  EXPECT_EQ(hatasi([&] { PersoneliYeniKurumaAktar(durum().donem, 0, 7, yukle(), false); }),
+            "Personelin Aktarılacağı Yeni Kurumu Seçiniz...");
+}
+
+TEST_F(NakilAktarimTest, APersonWithoutAMonthRowStillMovesTheRecordAndRelatives) {
+  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
+  const AktarimSonucu s = PersoneliYeniKurumaAktar(durum().donem, 2, 7, {}, false);
+  EXPECT_FALSE(s.personelSatiri);
+  EXPECT_TRUE(s.terfiSatiri);
+  EXPECT_EQ(s.akrabaSatiri, 2);
+}
+
+TEST_F(NakilBildirimiTest, TheAssignmentSaveMarksTheMonthRowAsLeftByTransfer) {
+  Kutular k = yukle();
+  k["txtYeniGorevYeri"] = "İKİNCİ OKUL";
+  k["Txt_Atama_Tarihi"] = "01.03.2026";
+  k["Txt_Memuriyet_Ayrilis_Tarihi"] = "15.03.2026";
+  EXPECT_TRUE(AtamaKaydet(durum().donem, 7, k));
+  auto c = bordro().query("SELECT Per_Kadro_Durumu, Per_Tayin_Tarihi, Per_Islem_Tarihi, Per_NakilTebligTarihi, Per_NakilGittigiYer "
+                          "FROM Personel_Genel WHERE Per_Sira_No = 7 AND Per_Ay = 3");
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toString(), "03-Naklen Başka Bir Kuruma Geçme");
+  EXPECT_EQ(c.value(1).toDate(), QDate(2026, 3, 15));
+  EXPECT_EQ(c.value(2).toDate(), QDate(2026, 3, 15));
+  EXPECT_TRUE(c.value(3).isNull());
+  EXPECT_EQ(c.value(4).toString(), "İKİNCİ OKUL");
+  EXPECT_FALSE(AtamaKaydet(durum().donem, 99, k));
+}
+
+TEST_F(NakilBildirimiTest, NakilIniKeepsTheStoredValueWhenABoxIsEmptied) {
+  EXPECT_EQ(NakilIniOku(klasor()).kurumAdi, "");
+  EXPECT_EQ(NakilIniYaz(klasor(), "KURUMADI", "ANKARA VALİLİĞİ"), "ANKARA VALİLİĞİ");
+  EXPECT_EQ(NakilIniYaz(klasor(), "PROMASYONDURUMU", "Promosyon alındı"), "Promosyon alındı");
+  EXPECT_EQ(NakilIniYaz(klasor(), "KURUMADI", ""), "ANKARA VALİLİĞİ");
+  EXPECT_EQ(NakilIniOku(klasor()).kurumAdi, "ANKARA VALİLİĞİ");
+  QFile f(klasor() + "/Nakil.ini");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const rpt::GoldenResult g = rpt::compareGolden(QString::fromUtf8(f.readAll()), QStringLiteral(MVX_TEST_DATA_DIR "/golden/Nakil.ini"));
+  EXPECT_TRUE(g.ok) << g.message.toStdString();
+}
+
+
+// ---- the screen ----------------------------------------------------------------------------------
+
+class NakilEkraniTest : public NakilAktarimTest {
+ protected:
+  static EkranIstegi istek(bool yazma = true) {
+    return {Form_Per_Nakil_Bildirimi::kAd, {}, {true, yazma, Form_Per_Nakil_Bildirimi::kAd}, nullptr};
+  }
+  QString sonMesaj() { return answers().messages().empty() ? QString() : answers().messages().back().request.text; }
+  // Types a number into the number box and presses Enter.
+  static void numaraGir(ui::test::FormDriver& d, const QString& no) {
+    d.typeInto("txtPersonelSiraNo", no);
+    d.key(Qt::Key_Return);
+  }
+  QString kadroDurumu() {
+    return bordro().lookup("SELECT Per_Kadro_Durumu FROM Personel_Genel WHERE Per_Sira_No = 7 AND Per_Ay = 3").toString();
+  }
+};
+
+TEST_F(NakilEkraniTest, AnUnknownNumberIsToldAndTheBoxesKeepThePersonShown) {
+  Form_Per_Nakil_Bildirimi f(istek());
+  ui::test::FormDriver d(&f);
+  numaraGir(d, "7");
+  EXPECT_EQ(f.kutu("txt_Adi_Soyadi")->text(), "ZEYNEP YILDIZ");
+  // Leaving the box again with the same number does not load over what the officer typed.
+  f.kutu("txtYeniGorevi")->setText("MÜDÜR YARDIMCISI");
+  numaraGir(d, "7");
+  EXPECT_EQ(f.kutu("txtYeniGorevi")->text(), "MÜDÜR YARDIMCISI");
+  answers().answer(ui::Answer::Ok);
+  numaraGir(d, "99");
+  EXPECT_EQ(sonMesaj(), kKisiYok);
+  EXPECT_EQ(f.kutu("txt_Adi_Soyadi")->text(), "ZEYNEP YILDIZ");
+}
+
+TEST_F(NakilEkraniTest, PrintingSavesTheAssignmentOnlyWithTheRightAndAddsTheGarnishmentList) {
+  std::unique_ptr<rpt::Report> onizleme;
+  {
+    Form_Per_Nakil_Bildirimi f(istek(false));
+    ui::test::FormDriver d(&f);
+    f.onizleyici = [&](std::unique_ptr<rpt::Report> r) { onizleme = std::move(r); };
+    numaraGir(d, "7");
+    answers().answer(ui::Answer::Ok);
+    f.CMD_YAZDIR_Click();
+    EXPECT_EQ(sonMesaj(), ui::kWriteRefusalText);
+    ASSERT_TRUE(onizleme);  // the notice still prints
+    EXPECT_EQ(kadroDurumu(), "");
+  }
+  Form_Per_Nakil_Bildirimi f(istek());
+  ui::test::FormDriver d(&f);
+  f.onizleyici = [&](std::unique_ptr<rpt::Report> r) { onizleme = std::move(r); };
+  numaraGir(d, "7");
+  f.CMD_YAZDIR_Click();
+  EXPECT_EQ(kadroDurumu(), "03-Naklen Başka Bir Kuruma Geçme");
+  ASSERT_TRUE(onizleme);
+  // The notice, then the garnishment and alimony list of the person.
+  EXPECT_EQ(onizleme->document().count(), 2);
+  onizleme.reset();
+  f.findChild<QCheckBox*>("chkIcraNafaka")->setChecked(false);
+  f.CMD_YAZDIR_Click();
+  ASSERT_TRUE(onizleme);
+  EXPECT_EQ(onizleme->document().count(), 1);
+}
+
+TEST_F(NakilEkraniTest, TheMoveToAnInstitutionWithoutADatabaseIsRefusedAndNothingPrints) {
+  std::unique_ptr<rpt::Report> onizleme;
+  Form_Per_Nakil_Bildirimi f(istek());
+  ui::test::FormDriver d(&f);
+  f.onizleyici = [&](std::unique_ptr<rpt::Report> r) { onizleme = std::move(r); };
+  numaraGir(d, "7");
+  f.findChild<QCheckBox*>("chkYeniKurumaAktar")->setChecked(true);
+  f.kutu("txtKurumNo")->setText("3");
+  f.CMD_YAZDIR_Click();
+  EXPECT_TRUE(f.panel("fraAktarim")->isVisible());
+  answers().answer(ui::Answer::Ok);
+  f.Command4_Click();
+  EXPECT_EQ(sonMesaj(), "Personelin Aktarılacağı Kurum Kayıtlı Değil. Personelin Aktarılacağı Kurumu Tekrar Seçiniz...");
+  EXPECT_FALSE(onizleme);
+  // To the second institution the person moves and the notice prints.
+  f.kutu("txtKurumNo")->setText("2");
+  emit f.kutu("txtKurumNo")->editingFinished();
+  EXPECT_EQ(f.kutu("txtYeniNo")->text(), "58");
+  f.Command4_Click();
+  ASSERT_TRUE(onizleme);
+  EXPECT_FALSE(f.panel("fraAktarim")->isVisible());
+  hedef = db::Database::open("Hedef", kurumKlasoru(2) + "/BORDRO.MDB");
+  EXPECT_EQ(hedef.lookup("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 58").toString(), "ZEYNEP");
+  hedef.close();
+}
+
+}  // namespace
+}  // namespace mvx::test

@@ -1,0 +1,252 @@
+// The check of the listed premiums against SGK's computation, the correction panel of one person
+// and the write-back into the result rows.
+
+#include <gtest/gtest.h>
+
+#include "BildirgeVerisi.h"
+#include "common/Okuyucular.h"
+#include "declarations/SgkHesapKontrolu.h"
+#include "declarations/SgkListesi.h"
+
+namespace {
+
+using namespace Bildirge;
+using mvx::test::kEkDers;
+using mvx::test::kMaas;
+using mvx::test::tl;
+using mvx::test::tlv;
+
+// A grid row by its amounts: normal or retired premium base and the four premiums.
+void izgaraSatiri(mvx::grid::Sheet& g, int no, int kurum, const char* pekNormal, const char* pekEmekli,
+               const char* kisa, const char* yaslilik, const char* saglik, const char* issizlik) {
+  const int r = g.appendRow();
+  g.setText(r, Sutun::No, QString::number(no));
+  g.setText(r, Sutun::KurumNo, QString::number(kurum));
+  g.setText(r, Sutun::Adi, QStringLiteral("Ad%1").arg(no));
+  g.setText(r, Sutun::Soyadi, QStringLiteral("Soyad"));
+  g.setText(r, Sutun::SgkGun, QStringLiteral("30"));
+  g.setText(r, Sutun::PekNormal, QString::fromUtf8(pekNormal));
+  g.setText(r, Sutun::PekEmekli, QString::fromUtf8(pekEmekli));
+  g.setText(r, Sutun::KisaVadeli, QString::fromUtf8(kisa));
+  g.setText(r, Sutun::Yaslilik, QString::fromUtf8(yaslilik));
+  g.setText(r, Sutun::Saglik, QString::fromUtf8(saglik));
+  g.setText(r, Sutun::Issizlik, QString::fromUtf8(issizlik));
+}
+
+SgkOranlari oranlar() {
+  SgkOranlari o;
+  o.kisaVadeli = 2.25f;
+  o.yaslilikDevlet = 20.5f;
+  o.yaslilikKisi = 9;
+  o.saglikDevlet = 7.5f;
+  o.saglikKisi = 5;
+  o.emekliDevlet = 24.75f;
+  o.emekliKisi = 7.5f;
+  o.issizlikDevlet = 2;
+  o.issizlikKisi = 1;
+  return o;
+}
+
+class SgkHesapKontroluTest : public mvx::test::BildirgeVerisi {
+ protected:
+  void SetUp() override {
+    BildirgeVerisi::SetUp();
+    SgkIzgarasiniHazirla(izgara);
+  }
+  mvx::grid::Sheet izgara;
+};
+
+// 1.000,00 of normal base: short-term 2,25 % = 22,50; old-age 20,5 % + 9 % = 205,00 + 90,00 =
+// 295,00; health 7,5 % + 5 % = 75,00 + 50,00 = 125,00; unemployment 2 % + 1 % = 30,00.
+TEST_F(SgkHesapKontroluTest, TutanHesap) {
+  izgaraSatiri(izgara, 1, 1, "1.000,00", "", "22,50", "295,00", "125,00", "30,00");
+  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_EQ(h.sgk.hucre[2][2], u"1.000,00");
+  EXPECT_EQ(h.sgk.hucre[2][3], u"29,50");
+  EXPECT_EQ(h.sgk.hucre[2][4], u"295,00");
+  EXPECT_EQ(h.sgk.hucre[5][4], u"442,50");  // 22,50 + 295,00 + 125,00
+  EXPECT_EQ(h.sgk.hucre[7][4], u"472,50");  // + 30,00
+  EXPECT_EQ(h.sgk.hucre[4][3], u"") << "no retired base, no rate";
+  EXPECT_TRUE(h.tutuyor);
+  EXPECT_EQ(h.aciklama, kTutuyor);
+  EXPECT_EQ(h.farklar, SgkFarklari{});
+  EXPECT_EQ(h.bordro.hucre[8][2], u"30");
+  EXPECT_EQ(h.bordro.hucre[9][2], u"1");
+  EXPECT_EQ(h.bordro.hucre[9][1], u" Kişi Sayısı");
+}
+
+// Retired persons only: the support premium on their base, 24,75 % + 7,5 % of 2.000,00 =
+// 495,00 + 150,00 = 645,00; old-age, health and unemployment rows without rates or premiums.
+TEST_F(SgkHesapKontroluTest, SadeceEmekliler) {
+  izgaraSatiri(izgara, 1, 1, "", "2.000,00", "45,00", "645,00", "", "");
+  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_EQ(h.sgk.hucre[4][2], u"2.000,00");
+  EXPECT_EQ(h.sgk.hucre[4][4], u"645,00");
+  for (int r : {2, 3, 6}) {
+    EXPECT_EQ(h.sgk.hucre[size_t(r)][3], u"") << r;
+    EXPECT_EQ(h.sgk.hucre[size_t(r)][4], u"") << r;
+  }
+  EXPECT_EQ(h.bordro.hucre[4][4], u"645,00") << "column 20 of a retired row is the support premium";
+  EXPECT_EQ(h.bordro.hucre[2][4], u"");
+  EXPECT_TRUE(h.tutuyor);
+}
+
+// One person's short-term premium 0,01 above SGK's, another's old-age premium 0,01 below: both
+// premium rows red, the totals agree and the verdict agrees.
+TEST_F(SgkHesapKontroluTest, ZitFarklarKirmiziAmaTutar) {
+  izgaraSatiri(izgara, 1, 1, "1.000,00", "", "22,51", "295,00", "125,00", "30,00");
+  izgaraSatiri(izgara, 2, 1, "1.000,00", "", "22,50", "294,99", "125,00", "30,00");
+  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_TRUE(h.bordro.kirmizi[1]);
+  EXPECT_TRUE(h.bordro.kirmizi[2]);
+  EXPECT_FALSE(h.bordro.kirmizi[3]);
+  EXPECT_TRUE(h.tutuyor);
+  EXPECT_EQ(h.farklar.kisaVadeli, tl("-0,01"));
+  EXPECT_EQ(h.farklar.yaslilik, tl("0,01"));
+}
+
+TEST_F(SgkHesapKontroluTest, BosIzgaraTutar) {
+  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_TRUE(h.tutuyor);
+  EXPECT_EQ(h.bordro.hucre[9][2], u"0");
+}
+
+// ---- the panel ------------------------------------------------------------------------------------
+
+class SgkPanelTest : public SgkHesapKontroluTest {
+ protected:
+  void SetUp() override {
+    SgkHesapKontroluTest::SetUp();
+    kisiEkle(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), 2);
+    sonucEkle(kMaas, 1, 1,
+              {{"Per_KisaVadeliDevlet", tlv("12,34")}, {"Per_YaslilikPrimiDevlet", tlv("100,00")},
+               {"Per_YaslilikPrimiKisi", tlv("50,00")}, {"Per_SaglikPrimiDevlet", tlv("40,00")},
+               {"Per_SaglikPrimiKisi", tlv("30,00")}, {"Per_GELIRLERTOPLAMI", tlv("1.152,34")},
+               {"Per_KESINTILERTOPLAMI", tlv("400,00")}, {"Per_Net", tlv("752,34")}});
+    sonucEkle(kEkDers, 1, 1, {{"SGK_KisaVadeliDevlet", tlv("5,00")}, {"SGK_YaslilikPrimiDevlet", tlv("20,00")}});
+    izgaraSatiri(izgara, 1, 1, "1.000,00", "", "17,34", "170,00", "70,00", "");
+    secim.ekDers = true;
+  }
+  KaynakSecimi secim;
+};
+
+TEST_F(SgkPanelTest, EksiBirKurusMaasSatirina) {
+  SgkFarklari f;
+  f.kisaVadeli = tl("-0,01");
+  const PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, f, ilerleme);
+  EXPECT_EQ(p.adSoyad, u"Ad1 Soyad");
+  EXPECT_EQ(p.kayitli[5][2], tl("-0,01"));
+  EXPECT_EQ(p.yeni[1][2], tl("12,33"));
+  EXPECT_EQ(p.yeni[2][2], tl("5,00")) << "the extra-lesson row is untouched";
+  EXPECT_EQ(p.yeni[4][2], tl("17,33"));
+  EXPECT_EQ(p.kayitli[1][9], tl("232,34"));  // 12,34 + 100 + 50 + 40 + 30
+  EXPECT_TRUE(p.uygulanamayan.isEmpty());
+}
+
+TEST_F(SgkPanelTest, HicbirSatirinAlamadigiFarkAdlandirilir) {
+  SgkFarklari f;
+  f.saglik = tl("45,00");  // above the salary's 40,00 and the extra lessons' 0
+  const PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, f, ilerleme);
+  EXPECT_EQ(p.yeni[1][6], tl("40,00"));
+  ASSERT_EQ(p.uygulanamayan.size(), 1);
+  EXPECT_EQ(p.uygulanamayan[0], u"Sağlık Sigorta Primi (Kurum): 45,00");
+}
+
+TEST_F(SgkPanelTest, EmekliyeDestekFarki) {
+  izgara.setText(1, Sutun::PekNormal, QString());
+  izgara.setText(1, Sutun::PekEmekli, QStringLiteral("1.000,00"));
+  SgkFarklari f;
+  f.yaslilik = tl("1,00");
+  f.destek = tl("-2,00");
+  const PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, f, ilerleme);
+  EXPECT_TRUE(p.emekli);
+  EXPECT_EQ(p.kayitli[5][3], tl("-2,00"));
+  EXPECT_EQ(p.yeni[1][3], tl("98,00"));
+}
+
+// An employer share +0,05 raises accrual and deductions alike; an employee share +0,05 lowers net
+// pay by 0,05.
+TEST_F(SgkPanelTest, IsverenPayiNetiDegistirmezKisiPayiDusurur) {
+  PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, {}, ilerleme);
+  p.yeni[1][6] += tl("0,05");
+  DegisiklikleriYansit(p);
+  EXPECT_EQ(p.yeni[1][14], tl("1.152,39"));
+  EXPECT_EQ(p.yeni[1][15], tl("400,05"));
+  EXPECT_EQ(p.yeni[1][16], tl("752,34"));
+  p.yeni[1][7] += tl("0,05");
+  DegisiklikleriYansit(p);
+  EXPECT_EQ(p.yeni[1][16], tl("752,29"));
+  EXPECT_EQ(p.yeni[4][8], tl("70,10"));
+}
+
+TEST_F(SgkPanelTest, HesapKaydiPaylariYazarSatiriGunceller) {
+  SgkFarklari f;
+  f.kisaVadeli = tl("-0,01");
+  PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, f, ilerleme);
+  const KayitSonucu s = Personel_Kaydet(durum().donem, KayitTuru::Hesap, true, izgara, secim, &p, ilerleme);
+  EXPECT_TRUE(s.hatalar.isEmpty());
+  EXPECT_EQ(s.yazilan, 2);
+  EXPECT_EQ(MGenel::NullToCurrency(bordro().lookup(QStringLiteral(
+                "SELECT Per_KisaVadeliDevlet FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1 AND Per_Ay = 1"))),
+            tl("12,33"));
+  EXPECT_EQ(MGenel::NullToCurrency(bordro().lookup(QStringLiteral(
+                "SELECT Per_GELIRLERTOPLAMI FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1"))),
+            tl("1.152,33"));
+  EXPECT_EQ(MGenel::NullToCurrency(bordro().lookup(QStringLiteral("SELECT Per_Net FROM Personel_Aylik_Hesap"))),
+            tl("752,34"));
+  EXPECT_EQ(izgara.text(1, Sutun::KisaVadeli), u"17,33");
+}
+
+TEST_F(SgkPanelTest, YazmaHakkiYoksaHicbirSeyYazilmaz) {
+  SgkFarklari f;
+  f.kisaVadeli = tl("-0,01");
+  PersonelHesaplari p = PERSONEL_HESAPLARI_GOSTER(durum().donem, izgara, 1, secim, f, ilerleme);
+  izgara.setText(1, Sutun::EksikGunNedeni, QStringLiteral("06-Kısmi istihdam"));
+  for (KayitTuru tur : {KayitTuru::Hesap, KayitTuru::Bilgi}) {
+    const KayitSonucu s = Personel_Kaydet(durum().donem, tur, false, izgara, secim, &p, ilerleme);
+    EXPECT_TRUE(s.hakYok);
+    EXPECT_EQ(s.yazilan, 0);
+  }
+  EXPECT_EQ(MGenel::NullToCurrency(bordro().lookup(QStringLiteral("SELECT Per_KisaVadeliDevlet FROM Personel_Aylik_Hesap"))),
+            tl("12,34"));
+  EXPECT_TRUE(MGenel::NullToTrimmedString(bordro().lookup(QStringLiteral("SELECT Per_EksikGunNedeni FROM Personel_Aylik_Hesap")))
+                  .isEmpty());
+}
+
+// "Bilgi" stores the codes of the reason cells in each row's own institution; an institution whose
+// write fails is rolled back and named, the other is written.
+TEST_F(SgkPanelTest, BilgiKodlariKendiKurumunaYazar) {
+  izgara.setText(1, Sutun::EksikGunNedeni, QStringLiteral("06-Kısmi istihdam"));
+  izgara.setText(1, Sutun::IstenCikisNedeni, QStringLiteral("05-Belirli iş süresinin sona ermesi"));
+  izgara.setText(1, Sutun::Istirahat, QStringLiteral("E-Evet"));
+  okulEkle(2, QStringLiteral("İKİNCİ"));
+  {
+    const mvx::db::Database b2 = kurumBordrosu(2);
+    for (int no : {1, 2}) {
+      kisiEkle(b2, no, QStringLiteral("K"), QStringLiteral("S"), 2);
+      sonucEkle(b2, kMaas, no, 1, {{"Per_SskGun", 30}});
+    }
+    b2.execute(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON Personel_Aylik_Hesap WHEN NEW.Per_Sira_No = 2 "
+                              "BEGIN SELECT RAISE(ABORT, 'kilitli kayıt'); END"));
+    mvx::db::Database::close(b2.connectionName());
+  }
+  izgaraSatiri(izgara, 1, 2, "", "", "", "", "", "");
+  izgaraSatiri(izgara, 2, 2, "", "", "", "", "", "");
+  izgara.setText(2, Sutun::EksikGunNedeni, QStringLiteral("01-İstirahat"));
+  const KayitSonucu s = Personel_Kaydet(durum().donem, KayitTuru::Bilgi, true, izgara, secim, nullptr, ilerleme);
+  ASSERT_EQ(s.hatalar.size(), 1);
+  EXPECT_TRUE(s.hatalar[0].startsWith(u"2:")) << s.hatalar[0].toStdString();
+  const auto kayit = [&](const QString& sql) { return MGenel::NullToTrimmedString(bordro().lookup(sql)); };
+  EXPECT_EQ(kayit(QStringLiteral("SELECT Per_EksikGunNedeni || Per_IstenCikisNedeni || Per_IstirahatSuresindeCalismadi "
+                                 "FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1")),
+            u"0605E");
+  EXPECT_EQ(kayit(QStringLiteral("SELECT SGK_EksikGunNedeni FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), u"06");
+  const mvx::db::Database b2 = mvx::db::Database::open(QStringLiteral("KurumBordrosu2b"),
+                                                        klasor() + QStringLiteral("/2/2026/BORDRO.MDB"));
+  EXPECT_TRUE(MGenel::NullToTrimmedString(
+                  b2.lookup(QStringLiteral("SELECT Per_EksikGunNedeni FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1")))
+                  .isEmpty())
+      << "the failing institution is rolled back whole";
+}
+
+}  // namespace

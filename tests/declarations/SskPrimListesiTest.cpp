@@ -1,0 +1,184 @@
+// The SSK premium list: the sums over the ticked pay runs per person, the kinds, and the printed
+// list (groups of 32, running totals, totals recomputed from the base with the month's rates).
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "BildirgeVerisi.h"
+#include "declarations/SskPrimListesi.h"
+#include "platform/report/Export.h"
+#include "platform/report/Golden.h"
+#include "platform/report/LayoutCheck.h"
+#include "platform/report/Painter.h"
+
+namespace {
+
+using namespace SskPrim;
+using mvx::test::kEkDers;
+using mvx::test::kFazlaMesai;
+using mvx::test::kMaas;
+using mvx::test::tlv;
+
+class SskPrimListesiTest : public mvx::test::BildirgeVerisi {
+ protected:
+  QString hucre(int no, int sutun) const {
+    for (int r = 1; r <= izgara.maxRows(); ++r)
+      if (izgara.text(r, 1) == QString::number(no)) return izgara.text(r, sutun);
+    return QStringLiteral("<yok>");
+  }
+  void listele(const Secim& s, int ay = 3) {
+    durum().donem.Ay = ay;
+    PersonelListele(durum().donem, s, izgara);
+  }
+  mvx::grid::Sheet izgara;
+};
+
+TEST_F(SskPrimListesiTest, KaynaklarToplanirGunKurali) {
+  kisiEkle(1, "Ali", "Kaya", 2, {}, 3);
+  sonucEkle(kMaas, 1, 3,
+            {{"Per_SskGun", 30}, {"Per_Emekli_Matrah", 1000}, {"Per_YaslilikPrimiDevlet", tlv("205,004")},
+             {"Per_SaglikPrimiDevlet", 75}, {"Per_KisaVadeliDevlet", tlv("22,50")}, {"Per_YaslilikPrimiKisi", 90},
+             {"Per_SaglikPrimiKisi", 50}, {"Per_TazminatDevlet", 20}, {"Per_TazminatPersonel", 10}});
+  sonucEkle(kEkDers, 1, 3, {{"SGK_Gunu", 4}, {"SGK_Matrahi", 200}, {"SGK_YaslilikPrimiDevlet", 10}, {"SGK_IssizlikKisi", 2}});
+  // Overtime: base and premiums, no days and no unemployment.
+  satirEkle(bordro(), kFazlaMesai, {{"Per_No", 1}, {"Per_Ay", 3}, {"toplamUcret", 100}, {"YaslilikPrimiDevlet", 5}});
+  Secim s;
+  s.ekDers = s.fazlaMesai = true;
+  listele(s);
+  ASSERT_EQ(izgara.maxRows(), 1);
+  EXPECT_EQ(hucre(1, 5), u"30") << "the extra lessons add no days to a person with days";
+  EXPECT_EQ(hucre(1, 6), u"1.300,00");
+  EXPECT_EQ(hucre(1, 7), u"220,00");  // 205,00 (rounded first) + 10 + 5
+  EXPECT_EQ(hucre(1, 10), u"317,50");  // 220 + 75 + 22,50
+  EXPECT_EQ(hucre(1, 13), u"140,00");
+  EXPECT_EQ(hucre(1, 14), u"457,50");
+  EXPECT_EQ(hucre(1, 17), u"32,00");
+}
+
+TEST_F(SskPrimListesiTest, OcakIkiParcaMaassizGunlerToplanir) {
+  ekDersIkiParca(bordro(), 1);
+  kisiEkle(1, "Ali", "Kaya", 2, {}, 1);
+  sonucEkle(kEkDers, 1, 1, {{"SGK_Gunu", 10}, {"SGK_Matrahi", 500}});
+  sonucEkle(kEkDers, 1, 99, {{"SGK_Gunu", 6}, {"SGK_Matrahi", 300}});
+  Secim s;
+  s.maas = false;
+  s.ekDers = true;
+  listele(s, 1);
+  EXPECT_EQ(hucre(1, 5), u"16");
+  EXPECT_EQ(hucre(1, 6), u"800,00");
+}
+
+TEST_F(SskPrimListesiTest, FarkYalnizKisiVeTurSecimi) {
+  kisiEkle(1, "Ali", "Kaya", 7, {}, 3);
+  sonucEkle(kMaas, 1, 14, {{"Per_Emekli_Matrah", 50}});
+  kisiEkle(2, "Veli", "Can", 3, {}, 3);
+  sonucEkle(kMaas, 2, 3, {{"Per_Emekli_Matrah", 70}, {"Per_SskGun", 30}});
+  kisiEkle(3, "Ayşe", "Ak", 0, {}, 3);  // a civil servant: never listed
+  sonucEkle(kMaas, 3, 3, {{"Per_Emekli_Matrah", 70}});
+  Secim s;
+  listele(s);
+  EXPECT_EQ(izgara.maxRows(), 1);
+  s.fark = true;
+  s.farkNolari = {2};
+  listele(s);
+  EXPECT_EQ(izgara.maxRows(), 2);
+  EXPECT_EQ(hucre(1, 5), u"") << "no days show empty";
+  s.tur = 2;  // retired insured
+  listele(s);
+  ASSERT_EQ(izgara.maxRows(), 1);
+  EXPECT_EQ(izgara.text(1, 1), u"2");
+  EXPECT_EQ(TurKodlari(0), (QList<int>{2, 3, 5, 6, 7, 9, 10, 11}));
+}
+
+TEST(SskPrimDonemi, OncekiAyOcaktaAralik) {
+  EXPECT_EQ(DonemMetni(1, 2015, true), u"ARALIK/2014");
+  EXPECT_EQ(DonemMetni(1, 2015, false), u"OCAK/2015");
+}
+
+void resimYaz(const rpt::Report& r, const QString& ad) {
+  const QByteArray klasor = qgetenv("MVX_RESIM_KLASORU");
+  if (klasor.isEmpty()) return;
+  for (int p = 0; p < r.document().count(); ++p) {
+    const rpt::Page& sayfa = r.document().page(p);
+    const double olcek = 0.1;
+    QImage resim(int(sayfa.size.width() * olcek), int(sayfa.size.height() * olcek), QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    QPainter boya(&resim);
+    rpt::paintPage(boya, sayfa, olcek);
+    boya.end();
+    resim.save(QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral("_%1.png").arg(p + 1));
+  }
+  rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral(".pdf"));
+}
+
+// 33 ticked persons of 30 days, base 1.000,00 and old-age employer 100,00 each, one unticked.
+void otuzUcKisi(mvx::grid::Sheet& g) {
+  IzgarayiHazirla(g);
+  for (int i = 1; i <= 34; ++i)
+    g.setTexts(g.appendRow(), 1,
+               {QString::number(i), QStringLiteral("Kişi %1").arg(i), QStringLiteral("1000000000%1").arg(i % 10),
+                i == 5 ? QStringLiteral("0") : QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("1.000,00"),
+                QStringLiteral("100,00"), QString(), QString(), QStringLiteral("100,00"), QStringLiteral("50,00"), QString(),
+                QStringLiteral("50,00"), QStringLiteral("150,00"), QStringLiteral("20,00"), QStringLiteral("10,00"),
+                QStringLiteral("30,00")});
+}
+
+class ArSskPrimListesiTest : public mvx::test::BildirgeVerisi {};
+
+TEST_F(ArSskPrimListesiTest, OtuzUcuncuKisiIkinciGrupBaslatirToplamlarBirikir) {
+  mvx::grid::Sheet g;
+  otuzUcKisi(g);
+  durum().donem.Ay = 3;
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = 0, Sb_SSK_Isyeri_Sicil_No = "
+                                  "'21234010101234567812345' WHERE Sb_Ay = 3"));
+  ListeBilgisi b{QStringLiteral("ATATÜRK ANADOLU LİSESİ"), DonemMetni(3, 2026, false), QDate(2026, 3, 31), {}};
+  ArSskPrimListesi r(g, durum().donem, b);
+  r.run();
+  resimYaz(r, QStringLiteral("ArSskPrimListesi"));
+  EXPECT_EQ(r.page().paperSize, rpt::A4);
+  EXPECT_EQ(r.page().orientation, rpt::Orientation::Landscape);
+  ASSERT_EQ(r.document().count(), 2);
+  const rpt::Page& p1 = r.document().page(0);
+  const rpt::Page& p2 = r.document().page(1);
+  EXPECT_EQ(p1.texts(QStringLiteral("TxtSira")).size(), 32u);
+  EXPECT_EQ(p2.text(QStringLiteral("TxtSira")), u"33");
+  // Page 1: 32 x 1.000,00; page 2 the grand totals of 33.
+  EXPECT_EQ(p1.text(QStringLiteral("txtTEmekliMatrah")), u"32.000,00");
+  EXPECT_EQ(p1.text(QStringLiteral("txtTSSKGunu")), u"960");
+  EXPECT_EQ(p1.text(QStringLiteral("txtSGKToplamiT")), u"4.800,00");
+  EXPECT_EQ(p2.text(QStringLiteral("txtTEmekliMatrah")), u"33.000,00");
+  EXPECT_EQ(p2.text(QStringLiteral("txtIssizlikToplamiT")), u"990,00");
+  EXPECT_EQ(p1.text(QStringLiteral("TxtTarih")), u"MART/2026");
+  EXPECT_EQ(p1.text(QStringLiteral("TxtKurumSskNo")), u"21234010101234567812345");
+  EXPECT_EQ(rpt::numbersNotFitting(r.document()), QStringList());
+  // A contents entry per printed person, on his page.
+  ASSERT_EQ(r.document().toc().size(), 33u);
+  EXPECT_EQ(r.document().toc()[31].page, 0);
+  EXPECT_EQ(r.document().toc()[32].text, u"Kişi 34");
+  EXPECT_EQ(r.document().toc()[32].page, 1);
+  const rpt::GoldenResult altin =
+      rpt::compareGolden(r.document().dump(), QStringLiteral(MVX_BILDIRGE_TEST_KLASORU "/golden/ArSskPrimListesi.txt"));
+  EXPECT_TRUE(altin.ok) << altin.message.toStdString();
+}
+
+TEST_F(ArSskPrimListesiTest, YenidenHesaplaToplamlariOranlardanVerir) {
+  mvx::grid::Sheet g;
+  otuzUcKisi(g);
+  durum().donem.Ay = 3;
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1, Sb_SGKYaslilikPrimiDevlet = 11, "
+                                  "Sb_SGKSaglikPrimiDevlet = 7.5, Sb_SGKKisaVadeliDevlet = 2.25, Sb_SGKYaslilikPrimiKisi = 9, "
+                                  "Sb_SGKSaglikPrimiKisi = 5, Sb_Issizlik_Dev = 2, Sb_Issizlik_Per = 1, "
+                                  "Sb_Sifirlama_Katsayisi = 0 WHERE Sb_Ay = 3"));
+  ArSskPrimListesi r(g, durum().donem, {QStringLiteral("K"), QStringLiteral("MART/2026"), QDate(2026, 3, 31), {}});
+  r.run();
+  const rpt::Page& p2 = r.document().page(1);
+  // 33.000,00 x 11 % = 3.630,00; x 7,5 % = 2.475,00; x 2,25 % = 742,50: employer 6.847,50.
+  EXPECT_EQ(p2.text(QStringLiteral("txtYaslilikKurumT")), u"3.630,00");
+  EXPECT_EQ(p2.text(QStringLiteral("txtKurumToplamiT")), u"6.847,50");
+  EXPECT_EQ(p2.text(QStringLiteral("txtIssizlikKisiT")), u"330,00");
+  // The lines stay as computed.
+  EXPECT_EQ(p2.text(QStringLiteral("txtYaslilikKurum")), u"100,00");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The extra-lesson payroll: who is listed, the four layouts' groups, running totals, captions of
+// the period and of the tax rules, the sentence in words, and the pages as reviewed.
+
+#include <gtest/gtest.h>
+
+#include "extralessons/EkDersBordrosu.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "platform/report/Export.h"
+#include "platform/report/Golden.h"
+#include "platform/report/LayoutCheck.h"
+#include "EkDersOrtami.h"
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+using mvx::test::tl;
+
+class EkDersBordrosuTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    sabitYaz(1);
+    for (int kod = 1; kod <= 3; ++kod) {
+      tanimYaz(2025, 1, kod, QStringLiteral("Tür %1").arg(kod));
+      koduKullan(1, kod);
+    }
+  }
+  // Person `no` of kind `tur` with `saat` hours of kind 1 and a result of 100 pay per hour.
+  void sonucYaz(int no, int tur, int saat, const QVariantMap& kisi = {}) {
+    kisiYaz(no, tur, kisi);
+    if (saat <= 0) return;
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
+                                    "UcretToplami) VALUES (1, ?, 1, ?, 141.7578, ?)"),
+                     {no, saat, saat * 141.76});
+    EkDersSonucu r;
+    r.PersonelTuru = tur;
+    r.SaatToplami = saat;
+    r.UcretToplami = Para(100) * saat;
+    r.TahakkukToplami = Para(120) * saat;
+    r.KesintiToplami = Para(30) * saat;
+    r.NetTutar = Para(90) * saat;
+    r.SGK_Gunu = 30;
+    r.SGK_YaslilikPrimiDevlet = Para(11) * saat;
+    EkdersHesabiYaz(bordro(), 1, no, r);
+  }
+  EkDersBordroSecimi secim(const std::set<int>& turler = {2, 12}) const {
+    EkDersBordroSecimi s;
+    s.Kurulum = EkDersAyiniYukle(durum().donem, 1);
+    s.Kisiler = BordroKisileri(bordro(), 1, 1, turler);
+    s.Db = bordro();
+    s.Yil = 2025;
+    s.AktifAy = 1;
+    s.KurumAdi = s_("ATATÜRK İLKOKULU");
+    s.ListeTarihi = QDate(2025, 1, 31);
+    return s;
+  }
+  static QString s_(const char* t) { return QString::fromUtf8(t); }
+  static std::vector<int> sayfaSiralari(const rpt::Document& d) {
+    std::vector<int> v;
+    for (int p = 0; p < d.count(); ++p) v.push_back(int(d.page(p).texts(QStringLiteral("FLD_SIRA")).size()));
+    return v;
+  }
+};
+
+TEST_F(EkDersBordrosuTest, ListedAreTheChosenKindsWithHoursAndKindTwelveAlways) {
+  sonucYaz(1, 2, 10);
+  sonucYaz(2, 0, 4);
+  sonucYaz(3, 12, 2);
+  sonucYaz(4, 2, 0);   // no result
+  sonucYaz(5, 4, 6);   // kind 4 is never listed
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (1, 4, 0)"));
+  const auto ad = [](const std::vector<BordroKisisi>& l) {
+    QList<qint32> n;
+    for (const auto& k : l) n << k.No;
+    return n;
+  };
+  EXPECT_EQ(ad(BordroKisileri(bordro(), 1, 1, BordroTurleri(false, true, false, false))), (QList<qint32>{1, 3}));
+  EXPECT_EQ(ad(BordroKisileri(bordro(), 1, 1, BordroTurleri(true, true, true, true))), (QList<qint32>{1, 2, 3}));
+  EXPECT_TRUE(BordroTurleri(false, false, false, false).empty());
+  EXPECT_TRUE(ad(BordroKisileri(bordro(), 1, 99, BordroTurleri(true, true, true, true))).isEmpty());
+}
+
+TEST_F(EkDersBordrosuTest, GroupsOfThirtyPersonsInEachLayout) {
+  for (int no = 1; no <= 30; ++no) sonucYaz(no, 2, 10);
+  struct Durum {
+    BordroDuzeni duzen;
+    std::vector<int> sayfalar;
+  } const durumlar[] = {{BordroDuzeni::OnSekizEkDers, {12, 13, 5}},
+                        {BordroDuzeni::OtuzIkiEkDers, {6, 7, 7, 7, 3}},
+                        {BordroDuzeni::AltiEkDers, {20, 10}},
+                        {BordroDuzeni::AltiEkDersUcretli, {20, 10}}};
+  for (const Durum& d : durumlar) {
+    auto r = BordroRaporu(d.duzen, secim());
+    r->run();
+    std::vector<int> v = sayfaSiralari(r->document());
+    while (!v.empty() && v.back() == 0) v.pop_back();  // a page of the report footer alone
+    EXPECT_EQ(v, d.sayfalar) << r->name().toStdString();
+  }
+}
+
+TEST_F(EkDersBordrosuTest, RunningTotalsAreNotResetPerGroupAndTheSentenceGivesTheAccrual) {
+  for (int no = 1; no <= 14; ++no) sonucYaz(no, 2, 10);
+  auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, secim());
+  r->run();
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(d.page(0).text(QStringLiteral("FLD_UCRETIT")), "12.000,00") << "12 persons x 1,000";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("FLD_UCRETIT")), "14.000,00") << "all 14, not the group alone";
+  EXPECT_EQ(d.page(1).text(QStringLiteral("lblTopSaatT")), "140");
+  EXPECT_EQ(d.page(1).text(QStringLiteral("EKD_T_1")), "140");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("FLD_SGK_GUNU")), "30,00");
+  EXPECT_EQ(d.page(0).text(QStringLiteral("FLD_SGK_MATRAHIT")), "") << "no total for the SGK base";
+  const QString yazi = d.page(d.count() - 1).text(QStringLiteral("FLD_YAZI"));
+  EXPECT_TRUE(yazi.startsWith(s("Okulumuzda ücretle ders okutan öğretmenlerin 01.01.2025-31.01.2025 döneminde"))) << yazi.toStdString();
+  EXPECT_TRUE(yazi.endsWith(s("ders ücretleri #ONALTIBİNSEKİZYÜZ#TL tahakkuk ettirilmiştir.")))
+      << "14 x 1,200 = 16,800: " << yazi.toStdString();
+  EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("FLD_TOPLAM_TAHAKKUK")), "16.800,00");
+}
+
+TEST_F(EkDersBordrosuTest, KindsBeyondTheLayoutsColumnsStillCountInTheHours) {
+  for (int kod = 4; kod <= 19; ++kod) {
+    tanimYaz(2025, 1, kod, QStringLiteral("Tür %1").arg(kod));
+    koduKullan(1, kod);
+  }
+  sonucYaz(1, 2, 10);
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti) "
+                                  "VALUES (1, 1, 19, 5, 100)"));
+  bordro().execute(QStringLiteral("UPDATE Ekders_Hesaplari SET SaatToplami = 15"));
+  auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, secim());
+  r->run();
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("EKD_B_18")), s("Tür 18"));
+  EXPECT_FALSE(p.has(QStringLiteral("EKD_B_19")));
+  EXPECT_EQ(p.text(QStringLiteral("lblTopSaat")), "15");
+  EXPECT_EQ(p.text(QStringLiteral("EKD_S_1")), "10");
+  EXPECT_EQ(p.text(QStringLiteral("EKD_U_1")), "141,76");
+}
+
+TEST_F(EkDersBordrosuTest, CaptionsOfThePeriodAndTheTaxRules) {
+  sonucYaz(1, 2, 10);
+  struct Durum {
+    int yil, ay, sonuc;
+    const char *donem, *vergi, *damga;
+  } const durumlar[] = {
+      {2022, 1, 99, "15.12.2021-31.12.2021", "AGİ+ G.Vergi", "AGİ"},
+      {2023, 1, 99, "15.12.2022-31.12.2022", "Asg.Ver.İnd", "Asg.Dam.İnd"},
+      {2023, 1, 1, "01.01.2023-14.01.2023", "Asg.Ver.İnd", "Asg.Dam.İnd"},
+      {2021, 6, 6, "01.06.2021-30.06.2021", "AGİ+ G.Vergi", "AGİ"},
+  };
+  for (const Durum& x : durumlar) {
+    EkDersBordroSecimi b = secim();
+    b.Yil = x.yil;
+    b.AktifAy = x.ay;
+    b.Kurulum.Ay = x.sonuc;
+    b.Kurulum.HesaplamaAyriAyri = x.sonuc == 99 || x.ay == 1;
+    b.Kurulum.DonemBaslangici = x.ay == 1 ? QDate(x.yil - 1, 12, 15) : QDate(x.yil, x.ay, 1);
+    b.Kurulum.DonemBitisi = x.ay == 1 ? QDate(x.yil, 1, 14) : QDate(x.yil, x.ay, 30);
+    b.Kisiler.clear();
+    auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, b);
+    r->run();
+    const rpt::Page& p = r->document().page(0);
+    EXPECT_EQ(p.text(QStringLiteral("fldDonem")), QString::fromLatin1(x.donem)) << x.yil << " " << x.sonuc;
+    EXPECT_EQ(p.text(QStringLiteral("LBL_ASGARI_VERGI")), s(x.vergi)) << x.yil << " " << x.sonuc;
+    EXPECT_EQ(p.text(QStringLiteral("LBL_ASGARI_DAMGA")), s(x.damga)) << x.yil << " " << x.sonuc;
+  }
+}
+
+TEST_F(EkDersBordrosuTest, SixKindRateTableIsCaptionedByTheKindsAndLeavesThePersonsRatesAlone) {
+  sonucYaz(1, 2, 10, {{"Per_OgrenimDurumu", "Doktora"}});
+  EkDersBordroSecimi b = secim();
+  auto r = BordroRaporu(BordroDuzeni::AltiEkDers, b);
+  r->run();
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("LblUcretSatiri1")), s("Tür 1"));
+  EXPECT_EQ(p.text(QStringLiteral("fldEkdersUcreti1N")), "141,7578");
+  EXPECT_EQ(p.text(QStringLiteral("fldEkdersUcreti1M")), "148,8457");
+  EXPECT_EQ(p.text(QStringLiteral("fldEkdersUcreti1D")), "163,0215");
+  EXPECT_EQ(p.text(QStringLiteral("Fld_SaatUcreti1")), "141,7578") << "the stored rate of the person";
+  EXPECT_EQ(p.text(QStringLiteral("FLD_MASTER_DOKTORA")), "D");
+  EXPECT_FALSE(p.has(QStringLiteral("LblSayfaToplam"))) << "no page footer";
+}
+
+TEST_F(EkDersBordrosuTest, PagesAsReviewed) {
+  sonucYaz(1, 2, 10, {{"Per_Ad", s("AYŞE")}, {"Per_Soyad", s("ÖZTÜRK")}, {"Per_Brans", s("Matematik")}});
+  sonucYaz(2, 12, 4, {{"Per_Ad", s("ŞÜKRÜ")}, {"Per_Soyad", s("GÜNEŞ")}});
+  for (const BordroDuzeni d : {BordroDuzeni::OnSekizEkDers, BordroDuzeni::OtuzIkiEkDers, BordroDuzeni::AltiEkDers,
+                               BordroDuzeni::AltiEkDersUcretli}) {
+    auto r = BordroRaporu(d, secim());
+    r->run();
+    EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList()) << r->name().toStdString();
+    // With MVX_BELGE_CIKTI set to a folder, the pages are written there for a look.
+    if (const QString klasor = qEnvironmentVariable("MVX_BELGE_CIKTI"); !klasor.isEmpty()) {
+      rpt::exportPdf(r->document(), klasor + u'/' + r->name() + QStringLiteral(".pdf"));
+      rpt::exportSpreadsheet(r->document(), klasor + u'/' + r->name() + QStringLiteral(".xlsx"));
+      rpt::exportRtf(r->document(), klasor + u'/' + r->name() + QStringLiteral(".rtf"));
+    }
+    const rpt::GoldenResult g = rpt::compareGolden(r->document().dump(),
+                                                   QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(r->name()));
+    EXPECT_TRUE(g.ok) << g.message.toStdString();
+  }
+}
+
+}  // namespace

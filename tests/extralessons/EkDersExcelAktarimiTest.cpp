@@ -1,0 +1,264 @@
+// The workbook import without its screen: the name split and the person match, the rows read from
+// a real .xlsx written in the test, and a row stored in place of the person's hours of the month.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "EkDersOrtami.h"
+#include "common/Hata.h"
+#include "extralessons/EkDersExcelAktarimi.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/WorkbookReader.h"
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+
+TEST(EkDersExcelAdlari, TheNameSplitsAtTheLastOrTheSecondLastBlankAfterTheLastLetter) {
+  struct Durum {
+    const char* metin;
+    bool son;
+    const char* ad;
+    const char* soyad;
+  } const durumlar[] = {
+      {"AHMET CAN YILMAZ", true, "AHMET CAN", "YILMAZ"},
+      {"AHMET CAN YILMAZ", false, "AHMET", "CAN YILMAZ"},
+      {"AYŞE DOĞ", true, "AYŞE", "DOĞ"},  // Ğ is a letter: the surname keeps it
+      {"ŞÜKRÜ GÜNEŞ 12", true, "ŞÜKRÜ", "GÜNEŞ"},
+      {"ALİ  VELİ ", true, "ALİ", "VELİ"},
+      {"YILMAZ", true, "", ""},
+      {"YILMAZ", false, "", ""},
+      {"AHMET YILMAZ", false, "", ""},
+      {"123 456", true, "", ""},
+      {"", true, "", ""},
+  };
+  for (const Durum& d : durumlar) {
+    const auto [ad, soyad] = AdSoyadAyir(s(d.metin), u' ', d.son);
+    EXPECT_EQ(ad, s(d.ad)) << d.metin << " " << d.son;
+    EXPECT_EQ(soyad, s(d.soyad)) << d.metin << " " << d.son;
+  }
+  for (QChar c : s("ÇçĞğİıÖöŞşÜüAz")) EXPECT_TRUE(HarfMi(c)) << QString(c).toStdString();
+  for (QChar c : s("1 .-'Ää")) EXPECT_FALSE(HarfMi(c)) << QString(c).toStdString();
+}
+
+TEST(EkDersExcelAyarlari, EmptyBoxesTakeTheirDefaultsAndTextIsRefused) {
+  ExcelKolonAyarlari a;
+  EXPECT_FALSE(KolonAyarlariniOku({"", "0", "2", "", "9"}, a));
+  EXPECT_EQ(a.Sayfa, "1");
+  EXPECT_EQ(a.BaslangicSatiri, 1);
+  EXPECT_EQ(a.AdKolonu, 2);
+  EXPECT_TRUE(a.TekHucreAd()) << "surname column 0";
+  EXPECT_EQ(a.PuantajBaslangic, 9);
+  const std::optional<QString> hata = KolonAyarlariniOku({"Worksheet1", "4", "x", "1", "7"}, a);
+  ASSERT_TRUE(hata);
+  EXPECT_EQ(*hata, s("\"Adı\" için bir sayı giriniz."));
+  EXPECT_EQ(a.AdKolonu, 2) << "nothing changes";
+  EXPECT_EQ(TurSecenegiKodu(QStringLiteral("02-Gece")), 2);
+  EXPECT_EQ(TurSecenegiKodu(QStringLiteral("-")), 0);
+}
+
+// Kinds 1 "Gündüz" and 2 "Gece" of January 2025 (calendar period, 31 days); persons 1 AHMET /
+// CAN YILMAZ, 2 AYŞE / DOĞ, 3 MEHMET / O'NEİL, 4 zeynep / çelik (kind 2).
+class EkDersExcelTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    sabitYaz(1);
+    tanimYaz(2025, 1, 1, s("Gündüz"));
+    tanimYaz(2025, 1, 2, s("Gece"), QStringLiteral("P"), 150);
+    koduKullan(1, 1);
+    koduKullan(1, 2);
+    kisiYaz(1, 2, {{"Per_Ad", s("AHMET")}, {"Per_Soyad", s("CAN YILMAZ")}});
+    kisiYaz(2, 2, {{"Per_Ad", s("AYŞE")}, {"Per_Soyad", s("DOĞ")}});
+    kisiYaz(3, 2, {{"Per_Ad", s("MEHMET")}, {"Per_Soyad", s("O'NEİL")}});
+    kisiYaz(4, 2, {{"Per_Ad", s("zeynep")}, {"Per_Soyad", s("çelik")}});
+  }
+  EkDersDonemBilgisi kurulum() const { return EkDersAyiniYukle(durum().donem, durum().AktifAy); }
+  QString kitapYolu() const { return yol(QStringLiteral("ekders.xlsx")); }
+
+  // The workbook: names in column 1 from row 4, totals GN, GC, HS in 4, 5, 6, the day block from
+  // column 7 with three groups a day.
+  struct Kisi {
+    const char* ad;
+    double gn, gc, hs;
+    std::vector<std::array<double, 3>> gunler;  // from the first day
+  };
+  void kitapYaz(const std::vector<Kisi>& kisiler, const QString& sayfa = QStringLiteral("Worksheet1")) const {
+    mvx::xlsx::Workbook kitap;
+    mvx::xlsx::Worksheet& w = kitap.sheet();
+    w = mvx::xlsx::Worksheet(sayfa);
+    w.setText(1, 1, QStringLiteral("EK DERS PUANTAJI"));
+    int r = 4;
+    for (const Kisi& k : kisiler) {
+      if (*k.ad) w.setText(r, 1, s(k.ad));
+      w.setNumber(r, 4, k.gn);
+      w.setNumber(r, 5, k.gc);
+      w.setNumber(r, 6, k.hs);
+      int c = 7;
+      for (const auto& g : k.gunler)
+        for (double h : g) w.setNumber(r, c++, h);
+      ++r;
+    }
+    QString hata;
+    ASSERT_TRUE(kitap.save(kitapYolu(), &hata)) << hata.toStdString();
+  }
+  // GN into kind 2, GC into kind 1, HS present but without a kind.
+  std::vector<ExcelGrubu> gruplar() const {
+    std::vector<ExcelGrubu> g = VarsayilanGruplar();
+    g[0].TurKodu = 2;
+    g[1].TurKodu = 1;
+    return g;
+  }
+};
+
+TEST_F(EkDersExcelTest, RowsAreReadAndMatchedUntilThreeEmptyNames) {
+  kitapYaz({{"AHMET CAN YILMAZ", 10, 2, 1, {}},
+            {"AYŞE DOĞ", 4, 0, 0, {}},
+            {"", 0, 0, 0, {}},
+            {"MEHMET O'NEİL", 3, 0, 0, {}},
+            {"ZEYNEP ÇELİK", 7.5, 0, 0, {}},
+            {"", 0, 0, 0, {}},
+            {"", 0, 0, 0, {}},
+            {"", 0, 0, 0, {}},
+            {"SONRAKİ KİŞİ", 1, 0, 0, {}}});
+  const EkDersDonemBilgisi k = kurulum();
+  const std::vector<ExcelGrubu> g = gruplar();
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(k, g);
+  ASSERT_EQ(girisler.size(), 3u);
+  EXPECT_EQ(EslesmeyenGruplar(g, girisler), QStringList{s("Hafta Sonu")});
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, k, ExcelKolonAyarlari(), girisler, false, kitapYolu());
+  ASSERT_EQ(r.durum, ExcelOkumaSonucu::Durum::Tamam);
+  ASSERT_EQ(r.satirlar.size(), 4u) << "one empty name is passed over, the third in a row ends the reading";
+  EXPECT_EQ(r.satirlar[0].Adi, s("AHMET"));
+  EXPECT_EQ(r.satirlar[0].Soyadi, s("CAN YILMAZ"));
+  EXPECT_EQ(r.satirlar[0].No, 1) << "found at the second-last blank";
+  EXPECT_EQ(r.satirlar[0].Toplam, 13);
+  EXPECT_EQ(r.satirlar[1].No, 2) << "a surname ending in Ğ";
+  EXPECT_EQ(r.satirlar[2].No, 3) << "an apostrophe is a letter of the name, not of the query";
+  EXPECT_EQ(r.satirlar[3].No, 4) << "upper-cased the Turkish way";
+  EXPECT_FALSE(r.satirlar[3].Secili);
+  EXPECT_EQ(r.satirlar[3].Hata,
+            s("Excel satır 8 (ZEYNEP ÇELİK): saatler 0 ile 32767 arasında tam sayı olmalıdır (GN toplamı 7,5)."));
+  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[3], false), IsHatasi);
+
+  // Another sheet name, a missing file, a file that is no workbook.
+  ExcelKolonAyarlari a;
+  a.Sayfa = QStringLiteral("Sayfa9");
+  EXPECT_EQ(ExcelDosyasiniOku(bordro(), 1, k, a, girisler, false, kitapYolu()).durum, ExcelOkumaSonucu::Durum::SayfaYok);
+  EXPECT_EQ(ExcelDosyasiniOku(bordro(), 1, k, {}, girisler, false, yol("yok.xlsx")).durum,
+            ExcelOkumaSonucu::Durum::DosyaYok);
+  QFile sahte(yol("sahte.xlsx"));
+  ASSERT_TRUE(sahte.open(QIODevice::WriteOnly));
+  sahte.write("bu bir kitap degil");
+  sahte.close();
+  EXPECT_EQ(ExcelDosyasiniOku(bordro(), 1, k, {}, girisler, false, sahte.fileName()).durum,
+            ExcelOkumaSonucu::Durum::Okunamadi);
+  EXPECT_EQ(OkumaHatasi(ExcelOkumaSonucu::Durum::SayfaYok, kitapYolu(), a.Sayfa),
+            s("\"ekders.xlsx\" dosyasında \"Sayfa9\" çalışma sayfası yok."));
+}
+
+TEST_F(EkDersExcelTest, AnXlsWorkbookIsReadTheSameWay) {
+  // Row 4 "AHMET YILMAZ" (6 in D, 2,5 in E), row 5 "AYŞE DOĞ" (4 in D); the day group only.
+  std::vector<ExcelGrubu> g = gruplar();
+  g[1].Var = false;
+  g[2].Var = false;
+  const EkDersDonemBilgisi k = kurulum();
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(k, g);
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, k, ExcelKolonAyarlari(), girisler, false,
+                                               QStringLiteral(EKDERS_XLS));
+  ASSERT_EQ(r.durum, ExcelOkumaSonucu::Durum::Tamam);
+  ASSERT_EQ(r.satirlar.size(), 2u);
+  EXPECT_EQ(r.satirlar[0].No, 0) << "nobody is AHMET / YILMAZ";
+  EXPECT_EQ(r.satirlar[0].Toplam, 6);
+  EXPECT_TRUE(r.satirlar[0].Hata.isEmpty()) << "the night total is not read";
+  EXPECT_EQ(r.satirlar[1].No, 2);
+  EXPECT_EQ(r.satirlar[1].Toplamlar[0], 4);
+}
+
+TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
+  // The earlier hours of person 1: day rows and a result.
+  EkDersDonemBilgisi k = kurulum();
+  k.Turler[0].GunSaatleri.assign(31, 0);
+  k.Turler[0].GunSaatleri[1] = 5;
+  k.Turler[0].SaatToplami = 5;
+  EkdersSaatleriYaz(bordro(), k, 1);
+  EkdersDetaylariYaz(bordro(), k, 1);
+  EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
+
+  // Day by day: on 1 January GN 2, GC 1, HS 4; on 2 January GN 3. GN feeds kind 2, GC kind 1, HS
+  // nothing, whatever the kinds' order.
+  std::vector<std::array<double, 3>> gunler(31, {0, 0, 0});
+  gunler[0] = {2, 1, 4};
+  gunler[1] = {3, 0, 0};
+  kitapYaz({{"AHMET CAN YILMAZ", 5, 1, 4, gunler}});
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), gruplar());
+  ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, true, kitapYolu());
+  ASSERT_EQ(r.satirlar.size(), 1u);
+  ASSERT_EQ(r.satirlar[0].Gunler.size(), 93u);
+  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0], true);
+  auto saat = [&](int kodu) {
+    return sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Per_Sira_No = 1 "
+                                         "AND Kodu = ?"),
+                {kodu});
+  };
+  EXPECT_EQ(saat(2), 5);
+  EXPECT_EQ(saat(1), 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Sira_No = 1 AND Kodu = 2 "
+                                          "AND Tarih = '2025-01-02'")),
+            3);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 1")), 3)
+      << "the earlier day row of kind 1 on 2 January is gone";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), 0);
+  // The rate of kind 2 for this person: 150 points x 1.012556.
+  EXPECT_NEAR(bordro().lookup(QStringLiteral("SELECT SaatUcreti FROM Ekders_Detaylari WHERE Per_Sira_No = 1 AND Kodu = 2"))
+                  .toDouble(),
+              151.8834, 1e-4);
+
+  // Totals only: the day rows go, the totals stay.
+  r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, false, kitapYolu());
+  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0], false);
+  EXPECT_EQ(saat(2), 5);
+  EXPECT_EQ(saat(1), 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 1")), 0);
+
+  // A difference period has no extra lessons: nothing is written or deleted.
+  Donem fark = durum().donem;
+  fark.Ay = 13;
+  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), fark, kurulum(), girisler, r.satirlar[0], false), IsHatasi);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 13")), 0);
+  EXPECT_EQ(saat(2), 5);
+}
+
+TEST_F(EkDersExcelTest, InASplitJanuaryTheDecemberDaysGoUnderTheDecemberPart) {
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler"));
+  sabitYaz(1, false);
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, HesaplamaAyriAyri) VALUES (1, 1)"));
+  const EkDersDonemBilgisi k = kurulum();
+  ASSERT_EQ(k.GunSayisi, 31);
+  ASSERT_EQ(k.AyBasiGunu, 18);
+  // GN hours 2 on 15 December (day 1) and 4 on 1 January (day 18).
+  std::vector<std::array<double, 3>> gunler(31, {0, 0, 0});
+  gunler[0] = {2, 0, 0};
+  gunler[17] = {4, 0, 0};
+  kitapYaz({{"AYŞE DOĞ", 6, 0, 0, gunler}});
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(k, gruplar());
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, k, ExcelKolonAyarlari(), girisler, true, kitapYolu());
+  ASSERT_EQ(r.satirlar.size(), 1u);
+  ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[0], true);
+  auto saat = [&](int ay) {
+    return sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ? AND Per_Sira_No = 2 "
+                                         "AND Kodu = 2"),
+                {ay});
+  };
+  EXPECT_EQ(saat(99), 2);
+  EXPECT_EQ(saat(1), 4);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 99 AND Tarih = "
+                                          "'2024-12-15'")),
+            1);
+}
+
+}  // namespace

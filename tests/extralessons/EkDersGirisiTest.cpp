@@ -1,0 +1,302 @@
+// The rules of the hours entry screen and of the weekly programme screen: the person list and its
+// leavers, filters and hours; the day columns; the education-support hours; the results panel and
+// the corrections stored; the cancellations; the weekly rows.
+
+#include <gtest/gtest.h>
+
+#include "extralessons/EkDersGirisi.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "EkDersOrtami.h"
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+using mvx::test::tl;
+
+class EkDersGirisiTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    yilAy(2025, 3);
+    sabitYaz(3);
+    tanimYaz(2025, 3, 1, s("Gündüz"));
+    tanimYaz(2025, 3, 2, s("Gece"));
+    tanimYaz(2025, 3, 3, s("Eğitime Destek"), QStringLiteral("P"), 140, {{"EgitimeDestekGorevi", 1}, {"YuzYuzeEgitim", 0}});
+    for (int kod : {1, 2, 3}) koduKullan(3, kod);
+  }
+  EkDersDonemBilgisi kurulum() const { return EkDersAyiniYukle(durum().donem, durum().AktifAy); }
+  SgkDonemi sgk() const {
+    const EkDersDonemBilgisi k = kurulum();
+    return SgkDoneminiBelirle(2025, durum().AktifAy, k.Ay, k.SSK15_14Aktif, k.HesaplamaAyriAyri == 1);
+  }
+  std::vector<PersonelSatiri> liste(const PersonelFiltresi& f = {}, ListeTuru tur = ListeTuru::Giris) const {
+    return PersonelleriListele(durum().donem, kurulum(), sgk(), f, tur);
+  }
+  static QList<qint32> nolar(const std::vector<PersonelSatiri>& l) {
+    QList<qint32> n;
+    for (const auto& p : l) n << p.No;
+    return n;
+  }
+};
+
+TEST_F(EkDersGirisiTest, LeaversAreListedByTheirKindsThreshold) {
+  // March 2025, calendar month: the period is 1-31 March; civil servants from 14 February.
+  struct Kisi {
+    int no, tur;
+    const char* kod;
+    QDate tarih;
+    bool listede;
+    const char* cikis;
+  } const kisiler[] = {
+      {1, 0, "02", QDate(2025, 2, 20), true, ""},           // civil servant, left on 20 February
+      {2, 0, "03", QDate(2025, 2, 10), false, ""},          // ... on 10 February
+      {3, 2, "04", QDate(2025, 2, 28), false, ""},          // insured, before the period
+      {4, 2, "05", QDate(2025, 4, 2), true, ""},            // after the period: listed without a date
+      {5, 2, "02", QDate(2025, 3, 10), true, "20250310"},   // in the period
+      {6, 2, "01", QDate(2025, 3, 5), true, ""},            // an entry, not a leaving
+      {7, 2, "02", QDate(), true, ""},                      // a leaving process without a date
+  };
+  for (const Kisi& k : kisiler)
+    kisiYaz(k.no, k.tur, {{"Per_Kadro_Durumu", QString::fromLatin1(k.kod) + QStringLiteral("-x")},
+                          {"Per_Islem_Tarihi", k.tarih.isValid() ? QVariant(k.tarih) : QVariant()}});
+  const auto l = liste();
+  QList<qint32> beklenen;
+  for (const Kisi& k : kisiler)
+    if (k.listede) beklenen << k.no;
+  EXPECT_EQ(nolar(l), beklenen);
+  for (const PersonelSatiri& p : l) {
+    for (const Kisi& k : kisiler)
+      if (k.no == p.No) EXPECT_EQ(p.CikisTarihi, QString::fromLatin1(k.cikis)) << p.No;
+  }
+  EXPECT_EQ(l[3].GirisTarihi, "20250305") << "the entry process's date in the period";
+}
+
+TEST_F(EkDersGirisiTest, JanuaryCivilServantsLeavingAfterTheFourteenthOfDecemberAreListed) {
+  yilAy(2025, 1);
+  sabitYaz(1);
+  EXPECT_EQ(MemurAyrilisSiniri(2025, 1), "20241214");
+  kisiYaz(1, 0, {{"Per_Kadro_Durumu", "02"}, {"Per_Islem_Tarihi", QDate(2024, 12, 20)}});
+  kisiYaz(2, 1, {{"Per_Kadro_Durumu", "02"}, {"Per_Islem_Tarihi", QDate(2024, 12, 10)}});
+  EXPECT_EQ(nolar(liste()), QList<qint32>{1});
+}
+
+TEST_F(EkDersGirisiTest, FiltersAndOrder) {
+  kisiYaz(3, 2, {{"Per_Ad", s("ÇAĞLA")}, {"Per_Soyad", QStringLiteral("O'NEIL")}, {"Per_Gorev_Yeri_Okul", "A"}});
+  kisiYaz(1, 0, {{"Per_Ad", s("CEM")}, {"Per_Soyad", s("YILDIZ")}, {"Per_Gorev_Yeri_Okul", "B"}});
+  kisiYaz(2, 7, {{"Per_Ad", s("CAN")}, {"Per_Soyad", s("ŞEN")}, {"Per_Gorev_Yeri_Okul", "A"}});
+  EXPECT_EQ(nolar(liste()), (QList<qint32>{1, 2, 3}));
+  PersonelFiltresi f;
+  f.Harf = QStringLiteral("C");
+  EXPECT_EQ(nolar(liste(f)), (QList<qint32>{2, 1})) << "by name";
+  f = {};
+  f.AdSoyad = s("çağlao'n");
+  EXPECT_EQ(nolar(liste(f)), QList<qint32>{3}) << "a literal prefix of name and surname together";
+  f.AdSoyad = s("ÇAĞLA O");
+  EXPECT_TRUE(liste(f).empty()) << "never with a blank between them";
+  f = {};
+  f.AdSoyad = QStringLiteral("%");
+  EXPECT_TRUE(liste(f).empty());
+  f = {};
+  f.GorevYeri = QStringLiteral("A");
+  f.PersonelTuruSecimi = 3;
+  EXPECT_EQ(nolar(liste(f)), QList<qint32>{3});
+  f.PersonelTuruSecimi = 4;
+  EXPECT_EQ(nolar(liste(f)), QList<qint32>{2});
+  f = {};
+  f.No = QStringLiteral("2");
+  EXPECT_EQ(nolar(liste(f)), QList<qint32>{2});
+}
+
+TEST_F(EkDersGirisiTest, KindHoursStoredHoursAndDayRows) {
+  kisiYaz(1, 2, {{"Per_AYAR", "1x"}, {"Per_BaskaKurumdaCalisiyor", 1}, {"Per_OgrenimDurumu", "Master"}});
+  kisiYaz(2, 2);
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
+                                  "(3, 1, 2, 6), (3, 1, 9, 4), (4, 1, 1, 7)"));
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 1, 5)"));
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                  "VALUES (3, 2, 1, '2025-03-03', 1)"));
+  const auto l = liste();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].Saatler, (std::vector<int>{0, 6, 0}));
+  EXPECT_EQ(l[0].ToplamSaat, 6);
+  EXPECT_EQ(l[0].HesaplananSaat, 5);
+  EXPECT_EQ(l[0].AgiBayraklari, "110");
+  EXPECT_EQ(l[0].Ogrenim, "M");
+  EXPECT_FALSE(l[0].GunlukSaatVar);
+  EXPECT_TRUE(l[1].GunlukSaatVar);
+  const EkDersKisisi k = l[0].kisi();
+  EXPECT_EQ(k.AgiYok, "1");
+  EXPECT_EQ(k.BaskaKurumdaCalisiyor, 1);
+  EXPECT_EQ(k.ResmiGoreviVar, 0);
+}
+
+TEST_F(EkDersGirisiTest, DayColumnsOfASplitJanuary) {
+  yilAy(2025, 1);
+  sabitYaz(1, false);
+  DonemSatiriYaz(bordro(), 1, {QDate(2024, 12, 15), QDate(2025, 1, 14), 1, 0, 5, 0}, true);
+  const EkDersDonemBilgisi k = kurulum();
+  EkDersKisisi kisi;
+  kisi.CikisTarihi = QStringLiteral("20250110");
+  const auto ocak = GunSutunlari(k, kisi, 1);
+  ASSERT_EQ(ocak.size(), 31u);
+  EXPECT_EQ(ocak[0].Baslik, "15 12 pz");
+  EXPECT_TRUE(ocak[0].HaftaSonu);
+  EXPECT_TRUE(ocak[16].Kilitli) << "31 December lies before the January part";
+  EXPECT_FALSE(ocak[17].Kilitli);
+  EXPECT_TRUE(ocak[27].Kilitli) << "11 January is after the leaving";
+  const auto aralik = GunSutunlari(k, {}, 0);
+  EXPECT_FALSE(aralik[16].Kilitli);
+  EXPECT_TRUE(aralik[17].Kilitli);
+}
+
+TEST_F(EkDersGirisiTest, EducationSupportHours) {
+  EkDersDonemBilgisi k = kurulum();
+  ASSERT_EQ(k.EgitimeDestekTuru, 3);
+  EXPECT_TRUE(EgitimeDestegiUygulanir(k, 2, 0));
+  EXPECT_FALSE(EgitimeDestegiUygulanir(k, 2, 1));
+  EXPECT_FALSE(EgitimeDestegiUygulanir(k, 7, 0));
+  std::vector<int> saatler{7, 5, 4};
+  EgitimeDestekToplamHesapla(k, saatler);
+  EXPECT_EQ(saatler, (std::vector<int>{7, 5, 2})) << "12 face-to-face hours over 5";
+  saatler = {4, 0, 9};
+  EgitimeDestekToplamHesapla(k, saatler);
+  EXPECT_EQ(saatler[2], 0);
+
+  // Week by week: 3-9 March has 12 hours (last teaching day Friday 7th), 10-16 March 4 hours.
+  for (auto& t : k.Turler) t.GunSaatleri.assign(k.Gunler.size(), 0);
+  k.Turler[0].GunSaatleri[2] = 4;   // 3 March
+  k.Turler[1].GunSaatleri[6] = 8;   // 7 March
+  k.Turler[0].GunSaatleri[10] = 4;  // 11 March
+  k.Turler[2].GunSaatleri[20] = 9;  // overwritten
+  EgitimeDestekSaatleriniDagit(k);
+  std::vector<int> beklenen(31, 0);
+  beklenen[6] = 2;
+  EXPECT_EQ(k.Turler[2].GunSaatleri, beklenen);
+
+  // Over the period, 120 hours with a divisor of 1: 99 on the last teaching day, 21 the day before.
+  k.EgitimeDestekGoreviHesapTuru = 1;
+  k.EgitimeDestekGoreviSaat = 1;
+  for (auto& t : k.Turler) t.GunSaatleri.assign(k.Gunler.size(), 0);
+  k.Turler[0].GunSaatleri[4] = 60;
+  k.Turler[1].GunSaatleri[12] = 60;  // 13 March, the last face-to-face kind's last day
+  EgitimeDestekSaatleriniDagit(k);
+  beklenen.assign(31, 0);
+  beklenen[12] = 99;
+  beklenen[11] = 21;
+  EXPECT_EQ(k.Turler[2].GunSaatleri, beklenen);
+}
+
+TEST_F(EkDersGirisiTest, StoringHoursFromTheListAndTheDayGrid) {
+  kisiYaz(1, 2);
+  PersonelSatiri p = liste()[0];
+  p.Saatler = {10, 2, 0};
+  SatirSaatleriniKaydet(bordro(), kurulum(), p);
+  // The support kind: 12 face-to-face hours over 5.
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Kodu = 3")), 2);
+  // 10 x 141.7578 = 1,417.578.
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT UcretToplami FROM Ekders_Detaylari WHERE Kodu = 1")).toDouble(),
+            1417.58);
+
+  EkDersDonemBilgisi k = kurulum();
+  for (auto& t : k.Turler) t.GunSaatleri.assign(k.Gunler.size(), 0);
+  k.Turler[0].GunSaatleri[3] = 5;
+  k.Turler[0].GunSaatleri[4] = 2;
+  GunlukSaatleriKaydet(bordro(), k, p);
+  EXPECT_EQ(k.Turler[0].SaatToplami, 7);
+  EXPECT_EQ(k.Turler[2].SaatToplami, 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 3);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 2);
+}
+
+TEST_F(EkDersGirisiTest, PanelTotalsAndCorrectionsStoredRecomputed) {
+  QHash<QString, Para> d = PanelDegerleri(EkDersSonucu());
+  d[QStringLiteral("TXT_UCRET_TOPLAMI_1")] = tl("1000");
+  d[QStringLiteral("TXT_UCRET_TOPLAMI_2")] = tl("500");
+  d[QStringLiteral("TXT_YASLILIK_KURUM")] = tl("165");
+  d[QStringLiteral("TXT_YASLILIK_KISI")] = tl("135");
+  d[QStringLiteral("TXT_DAMGA_VERGISI")] = tl("11.39");
+  d[QStringLiteral("TXT_DAMGA_VERGISI1")] = tl("1");
+  d[QStringLiteral("TXT_ICRA_KESINTISI2")] = tl("20");
+  d[QStringLiteral("TXT_NET_ELE_GECEN")] = tl("999999");  // typed: recomputed
+  PanelToplamlariniGuncelle(d);
+  EXPECT_EQ(d.value("TXT_UCRET_TOPLAMI"), tl("1500"));
+  EXPECT_EQ(d.value("TXT_DAMGA_VERGISI2"), tl("12.39"));
+  EXPECT_EQ(d.value("TXT_ICRA_KESINTISI"), tl("20"));
+  EXPECT_EQ(d.value("TXT_GELIR_TOPLAMI"), tl("1665"));
+  EXPECT_EQ(d.value("TXT_KESINTI_TOPLAMI"), tl("331.39"));  // 20 + 165 + 135 + 11.39
+  EXPECT_EQ(d.value("TXT_NET_ELE_GECEN"), tl("1333.61"));
+
+  const EkDersDonemBilgisi k = kurulum();
+  EXPECT_FALSE(DuzeltmeleriKaydet(bordro(), k, 1, d, {})) << "no result row: nothing written";
+  EkDersSonucu r;
+  r.SaatToplami = 10;
+  r.SakatlikIndirimi = tl("7");
+  EkdersHesabiYaz(bordro(), 3, 1, r);
+  d[QStringLiteral("TXT_NET_ELE_GECEN")] = tl("1");
+  d[QStringLiteral("TXT_SAKATLIK_INDIRIMI")] = tl("99");  // not a stored box
+  EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), k, 1, d, {}));
+  const auto s2 = EkdersHesabiOku(bordro(), 3, 1);
+  ASSERT_TRUE(s2);
+  EXPECT_EQ(s2->UcretToplami, tl("1500"));
+  EXPECT_EQ(s2->UcretToplami_DYK, tl("500"));
+  EXPECT_EQ(s2->NetTutar, tl("1333.61"));
+  EXPECT_EQ(s2->IcraKesintisi[0], tl("20"));
+  EXPECT_EQ(s2->SakatlikIndirimi, tl("7"));
+  EXPECT_EQ(s2->SaatToplami, 10);
+}
+
+TEST_F(EkDersGirisiTest, CorrectionsWithSeparateRoundingTakeThePayGrid) {
+  DonemSatiriYaz(bordro(), 3, {QDate(2025, 3, 1), QDate(2025, 3, 31), 0, 1, 5, 0}, false);
+  bordro().execute(QStringLiteral("UPDATE Ekders_Donemleri SET EkDersAyriAyriYuvarla = 1"));
+  sabit().execute(QStringLiteral("UPDATE Ekders_Tanimlari SET DYK = 1 WHERE Kodu = 2"));
+  const EkDersDonemBilgisi k = kurulum();
+  EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, UcretToplami) "
+                                  "VALUES (3, 1, 1, 5, 700), (3, 1, 2, 1, 300)"));
+  QHash<QString, Para> d = PanelDegerleri(EkDersSonucu());
+  d[QStringLiteral("TXT_UCRET_TOPLAMI_1")] = tl("5");  // the boxes are locked: the grid decides
+  EXPECT_TRUE(DuzeltmeleriKaydet(bordro(), k, 1, d, {tl("650"), tl("350"), Para()}));
+  const auto r = EkdersHesabiOku(bordro(), 3, 1);
+  EXPECT_EQ(r->UcretToplami, tl("1000"));
+  EXPECT_EQ(r->UcretToplami_DYK, tl("350"));
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT UcretToplami FROM Ekders_Detaylari WHERE Kodu = 1")).toDouble(), 650.0);
+}
+
+TEST_F(EkDersGirisiTest, CancellationsCountTheRowsTheyDeleted) {
+  for (int no : {1, 2}) EkdersHesabiYaz(bordro(), 3, no, EkDersSonucu());
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES "
+                                  "(3, 1, 1, 4), (3, 3, 1, 2)"));
+  EXPECT_EQ(SonuclariIptalEt(bordro(), 3, {1, 3}, false), 1) << "person 3 had no result";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 2);
+  EXPECT_EQ(SonuclariIptalEt(bordro(), 3, {2, 3}, true), 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 1);
+
+  // Bulk cancel of 3 and 4 March of kind 1: 6 hours off a kind holding 4 leaves 0.
+  const EkDersDonemBilgisi k = kurulum();
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES "
+                                  "(3, 1, 1, '2025-03-03', 3), (3, 1, 1, '2025-03-04', 3), (3, 1, 1, '2025-03-05', 2)"));
+  EkdersHesabiYaz(bordro(), 3, 1, EkDersSonucu());
+  std::vector<std::vector<bool>> desen(3, std::vector<bool>(31, false));
+  EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), k, {1, 5}, desen), 0) << "nothing ticked: nothing changes";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 1);
+  desen[0][2] = desen[0][3] = true;
+  EXPECT_EQ(GunlukSaatleriTopluIptal(bordro(), k, {1, 5}, desen), 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Sira_No = 1")), 0);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 0);
+}
+
+TEST_F(EkDersGirisiTest, WeeklyRowsAndTheirList) {
+  kisiYaz(1, 2);
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 1, {0, 0, 0, 0, 0, 0, 4}), 4);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT Gun_Sira FROM Ekders_Haftalik")), 7) << "Sunday";
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 2, {2, 0, 0, 0, 0, 0, 0}), 6);
+  EXPECT_EQ(liste({}, ListeTuru::Haftalik)[0].HaftalikSaat, 6);
+  EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 1, {}), 2) << "a cleared row has no rows";
+  EXPECT_EQ(HaftalikSaatleriSil(bordro(), 3, 1), 1);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Haftalik")), 0);
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// One person's extra-lesson pay: the gross pay by kind, the premiums, the taxes, the totals, the
+// rows stored in one unit of work, and a run's refusals before the first person. Every figure is
+// worked by hand from the official 2025 figures of the fixture (EkDersOrtami.h).
+
+#include <gtest/gtest.h>
+
+#include "common/Hata.h"
+#include "extralessons/EkDersHesabi.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "EkDersOrtami.h"
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::test::s;
+using mvx::test::tl;
+
+class EkDersHesabiTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    sabitYaz(1);  // January 2025, calendar month
+    tanimYaz(2025, 1, 1, s("Gündüz"));                   // 140 points
+    tanimYaz(2025, 1, 2, s("Gece"), QStringLiteral("P"), 150);
+    koduKullan(1, 1);
+    koduKullan(1, 2);
+    secenekler({});
+  }
+
+  EkDersKisisi kisi(int no, int tur) const {
+    EkDersKisisi k;
+    k.PersonelNo = no;
+    k.PersonelTuru = tur;
+    return k;
+  }
+  // Prepares the run for the person's kind and calculates him with `saatler` hours by kind code.
+  EkDersSonucu hesapla(const EkDersKisisi& k, const std::map<int, int>& saatler, int sonucAyi = 0,
+                       const mvx::db::Database* gecenYil = nullptr) {
+    HazirlikIstegi istek;
+    istek.SonucAyi = sonucAyi;
+    istek.GecenYilDb = gecenYil;
+    istek.PersonelTurleri = {k.PersonelTuru};
+    const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
+    EkDersDonemBilgisi kayit = h.Kurulum;
+    for (EkDersTuru& t : kayit.Turler) t.SaatToplami = saatler.count(t.Kodu) ? saatler.at(t.Kodu) : 0;
+    return EkdersHesapla(durum().donem, h, k, kayit);
+  }
+  std::optional<EkDersSonucu> kayitli(int no, int ay = 1) const { return EkdersHesabiOku(bordro(), ay, no); }
+};
+
+TEST_F(EkDersHesabiTest, HourlyTeacherJanuary2025ThirtyDayHours) {
+  kisiYaz(1, 2);
+  const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}});
+  // 30 x 141.7578 = 4,252.734.
+  EXPECT_EQ(r.UcretToplami, tl("4252.73"));
+  EXPECT_EQ(r.SaatToplami, 30);
+  // 30 hours / 7.5 = 4 days of the 31 days of January.
+  EXPECT_EQ(r.SGK_Gunu, 4);
+  EXPECT_EQ(r.SGK_EksikGun, 27);
+  EXPECT_EQ(r.SGK_Matrahi, tl("4252.73"));
+  // The state's shares as one figure: 20.75 % = 882.44; health 7.5 % 318.95, short-term 2.25 %
+  // 95.69, old-age the rest 467.80. The person's: 14 % = 595.38; health 5 % 212.64, old-age 382.74.
+  EXPECT_EQ(r.SGK_YaslilikPrimiDevlet, tl("467.80"));
+  EXPECT_EQ(r.SGK_SaglikPrimiDevlet, tl("318.95"));
+  EXPECT_EQ(r.SGK_KisaVadeliDevlet, tl("95.69"));
+  EXPECT_EQ(r.SGK_YaslilikPrimiKisi, tl("382.74"));
+  EXPECT_EQ(r.SGK_SaglikPrimiKisi, tl("212.64"));
+  EXPECT_EQ(r.SGK_IssizlikDevlet, Para());
+  EXPECT_EQ(r.SGK_IssizlikKisi, Para());
+  // Stamp: the whole pay lies under the gross minimum wage: 0 paid, 4,252.73 x 7.59 / 1000 waived.
+  EXPECT_EQ(r.AsgariDamgaIstisnasi, tl("4252.73"));
+  EXPECT_EQ(r.DamgaVergisi, Para());
+  EXPECT_EQ(r.AsgariDamgaIstisnasi_DV, tl("32.28"));
+  // Income tax: base 4,252.73 - 382.74 - 212.64 = 3,657.35, 15 % = 548.60, all waived.
+  EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("3657.35"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi, tl("3657.35"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi_Yillik, tl("3657.35"));
+  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("3657.35"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi_GV, tl("548.60"));
+  EXPECT_EQ(r.GelirVergisi[0], Para());
+  EXPECT_EQ(r.GelirVergisiDilimleri, "1");
+  EXPECT_EQ(r.TahakkukToplami, tl("5135.17"));
+  EXPECT_EQ(r.KesintiToplami, tl("1477.82"));
+  EXPECT_EQ(r.NetTutar, tl("3657.35"));
+  EXPECT_EQ(kayitli(1), r) << "the result is stored as calculated";
+}
+
+TEST_F(EkDersHesabiTest, UnemploymentOptionTakesItOnlyFromKindsInsideUnemploymentInsurance) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSK_Sozlesmeli_Gun_Saat_Siniri = 7.5"));
+  secenekler({8});
+  kisiYaz(1, 2);
+  kisiYaz(2, 5);
+  // Kind 2 (document kind 13) pays none whatever the option says.
+  const EkDersSonucu ucretli = hesapla(kisi(1, 2), {{1, 30}});
+  EXPECT_EQ(ucretli.SGK_IssizlikDevlet, Para());
+  EXPECT_EQ(ucretli.NetTutar, tl("3657.35"));
+  // Kind 5: 2 % 85.05 and 1 % 42.53 more; base 3,657.35 - 42.53 = 3,614.82, its tax waived.
+  const EkDersSonucu r = hesapla(kisi(2, 5), {{1, 30}});
+  EXPECT_EQ(r.SGK_IssizlikDevlet, tl("85.05"));
+  EXPECT_EQ(r.SGK_IssizlikKisi, tl("42.53"));
+  EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("3614.82"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi_GV, tl("542.22"));
+  EXPECT_EQ(r.TahakkukToplami, tl("5220.22"));
+  EXPECT_EQ(r.KesintiToplami, tl("1605.40"));
+  EXPECT_EQ(r.NetTutar, tl("3614.82"));
+}
+
+TEST_F(EkDersHesabiTest, KindTwelvePaysStampDutyOnly) {
+  secenekler({6, 9, 12});  // garnishment, alimony and no exemptions asked
+  kisiYaz(1, 12);
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Icra"),
+                              {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_icraTipi", "Nafaka"}, {"Per_secili", "1"},
+                               {"Per_Taahhut_Tutari", 500}});
+  const EkDersSonucu r = hesapla(kisi(1, 12), {{1, 30}});
+  EXPECT_EQ(r.UcretToplami, tl("4252.73"));
+  EXPECT_EQ(r.SGK_Gunu, 0);
+  EXPECT_EQ(r.SGK_YaslilikPrimiKisi, Para());
+  EXPECT_EQ(r.NafakaKesintisi, Para());
+  EXPECT_EQ(r.GelirVergisi[0], Para());
+  EXPECT_EQ(r.GelirVergisiMatrahi[0], Para());
+  EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
+  EXPECT_EQ(r.NetTutar, tl("4220.45"));
+}
+
+TEST_F(EkDersHesabiTest, CivilServantKindsPayNoPremiums) {
+  secenekler({11, 10});
+  for (int tur : {0, 1, 4, 8}) {
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    kisiYaz(1, tur, {{"Per_BES_Sirketi", 3}, {"Per_BireyselEmeklilikOrani", 3}});
+    const EkDersSonucu r = hesapla(kisi(1, tur), {{1, 30}});
+    EXPECT_EQ(r.SGK_Gunu, 0) << tur;
+    EXPECT_EQ(r.SGK_Matrahi, Para()) << tur;
+    EXPECT_EQ(r.BireyselEmeklilikKesintisi, Para()) << tur;
+    // The whole pay is the base; its 15 % (637.9095) is waived.
+    EXPECT_EQ(r.GelirVergisiMatrahi[0], tl("4252.73")) << tur;
+    EXPECT_EQ(r.AsgariVergiIstisnasi_GV, tl("637.91")) << tur;
+    EXPECT_EQ(r.NetTutar, tl("4252.73")) << tur;
+  }
+}
+
+TEST_F(EkDersHesabiTest, SeparateRoundingRoundsEachKindBeforeTheSum) {
+  // Three amount kinds of 0.334 an hour, one hour each.
+  sabit().execute(QStringLiteral("DELETE FROM Ekders_Tanimlari"));
+  for (int kod = 1; kod <= 3; ++kod) {
+    tanimYaz(2025, 1, kod, QStringLiteral("T%1").arg(kod), QStringLiteral("T"), 0.334);
+    if (kod == 3) koduKullan(1, 3);
+  }
+  kisiYaz(1, 0);
+  for (int ayri : {0, 1}) {
+    DonemSatiriYaz(bordro(), 1, {QDate(2025, 1, 1), QDate(2025, 1, 31), 0, quint8(ayri), 5, 0}, false);
+    const EkDersSonucu r = hesapla(kisi(1, 0), {{1, 1}, {2, 1}, {3, 1}});
+    EXPECT_EQ(r.UcretToplami, tl(ayri ? "0.99" : "1.00")) << ayri;
+    // Each detail row carries this calculation's pay of its kind, rounded.
+    EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 1 AND "
+                                            "Per_Sira_No = 1 AND UcretToplami = 0.33")),
+              3)
+        << ayri;
+  }
+}
+
+TEST(EkDersUcreti, PartTimeTemporaryTeacherIsPaidWholeBlocksAndTheHoursLeftOver) {
+  // Blocks of 10 hours at 1,000.00, the hours left over at 97.1660.
+  Sabitler::SabitBilgileri sb;
+  sb.Sb_KismiZamanliSaatSiniri = tl("10");
+  sb.Sb_KismiZamanliTutari = tl("1000");
+  sb.Sb_KismiZamanliSaatUcreti = tl("97.1660");
+  struct Durum {
+    int saat;
+    const char* ucret;
+  } const durumlar[] = {{25, "2485.83"}, {35, "3485.83"}, {16, "1583.00"}, {40, "4000.00"}, {9, "874.49"}};
+  for (const Durum& d : durumlar) {
+    EkDersDonemBilgisi k;
+    EkDersTuru t;
+    t.SaatUcreti = tl("50");
+    t.SaatToplami = d.saat;
+    k.Turler.push_back(t);
+    EkDersSonucu r;
+    UcretHesapla(sb, 9, k, r);
+    EXPECT_EQ(r.UcretToplami, tl(d.ucret)) << d.saat;
+  }
+}
+
+TEST_F(EkDersHesabiTest, ExemptionUsedByTheSalaryLeavesTheFullTax) {
+  kisiYaz(1, 2);
+  // January's salary used the whole exempt base and the whole gross minimum wage; its base 30,000.
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
+                              {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 30000},
+                               {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+  const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}});
+  EXPECT_EQ(r.AsgariVergiIstisnasi, Para());
+  EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
+  EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
+  // 3,657.35 on top of 30,000: all in the first bracket, 548.60.
+  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("33657.35"));
+  EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
+  EXPECT_EQ(r.AsgariVergiIstisnasi_GV, Para());
+  EXPECT_EQ(r.NetTutar, tl("3076.47"));
+}
+
+TEST_F(EkDersHesabiTest, PersonWorkingForAnotherEmployerHasNoExemptions) {
+  kisiYaz(1, 2);
+  EkDersKisisi k = kisi(1, 2);
+  k.BaskaKurumdaCalisiyor = 1;
+  const EkDersSonucu r = hesapla(k, {{1, 30}});
+  EXPECT_EQ(r.AsgariVergiIstisnasi, Para());
+  EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
+  EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
+  EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
+  EXPECT_EQ(r.NetTutar, tl("3076.47"));
+}
+
+TEST_F(EkDersHesabiTest, PrivatePensionIsCutToWholeLiras) {
+  sabit().execute(QStringLiteral("DELETE FROM Ekders_Tanimlari"));
+  tanimYaz(2025, 1, 1, QStringLiteral("Tutar"), QStringLiteral("T"), 1266.33);
+  kisiYaz(1, 2, {{"Per_BES_Sirketi", 3}, {"Per_BireyselEmeklilikOrani", 3}});
+  kisiYaz(2, 7, {{"Per_BES_Sirketi", 3}});
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_BireyselEmeklilikOrani = 3"));
+  secenekler({});
+  EXPECT_EQ(hesapla(kisi(1, 2), {{1, 1}}).BireyselEmeklilikKesintisi, Para()) << "option 11 off";
+  secenekler({11});
+  // 1,266.33 x 3 % = 37.9899.
+  EXPECT_EQ(hesapla(kisi(1, 2), {{1, 1}}).BireyselEmeklilikKesintisi, tl("37"));
+  EXPECT_EQ(hesapla(kisi(2, 7), {{1, 1}}).BireyselEmeklilikKesintisi, Para()) << "kind 7 needs option 10";
+  secenekler({10});
+  EXPECT_EQ(hesapla(kisi(2, 7), {{1, 1}}).BireyselEmeklilikKesintisi, tl("37")) << "the month's rate";
+}
+
+TEST_F(EkDersHesabiTest, AFailureLeavesTheStoredRows) {
+  kisiYaz(1, 2);
+  hesapla(kisi(1, 2), {{1, 30}});
+  const auto once = kayitli(1);
+  ASSERT_TRUE(once);
+  secenekler({9});
+  bordro().execute(QStringLiteral("DROP TABLE Personel_Icra"));
+  EXPECT_THROW(hesapla(kisi(1, 2), {{1, 10}, {2, 4}}), IsHatasi);
+  EXPECT_EQ(kayitli(1), once);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Kodu = 1")),
+            30);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 1);
+}
+
+TEST_F(EkDersHesabiTest, PersonWithoutARowOfTheMonthIsRefusedAndTheRunGoesOn) {
+  kisiYaz(2, 2);
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
+  std::vector<HesapKisisi> kisiler(2);
+  kisiler[0].Kisi = kisi(1, 2);
+  kisiler[0].AdSoyad = s("YOK KİŞİ");
+  kisiler[0].Saatler = {30, 0};
+  kisiler[1].Kisi = kisi(2, 2);
+  kisiler[1].AdSoyad = QStringLiteral("AD2 SOYAD2");
+  kisiler[1].Saatler = {30, 0};
+  const CalistirmaSonucu r = TumunuHesapla(durum().donem, h, kisiler);
+  EXPECT_EQ(r.Hesaplanan, 1);
+  ASSERT_EQ(r.Hatalar.size(), 1);
+  EXPECT_EQ(r.Hatalar[0], s("1 - YOK KİŞİ: 1 numaralı personelin OCAK ayına ait personel kaydı yok."));
+  EXPECT_FALSE(kayitli(1));
+  ASSERT_TRUE(kayitli(2));
+  EXPECT_EQ(kayitli(2)->NetTutar, tl("3657.35"));
+}
+
+TEST_F(EkDersHesabiTest, WithoutHoursTheRowGoesButInJanuaryAndJulyOfASplitYear) {
+  kisiYaz(1, 2);
+  hesapla(kisi(1, 2), {{1, 30}});
+  ASSERT_TRUE(kayitli(1));
+  hesapla(kisi(1, 2), {});
+  EXPECT_FALSE(kayitli(1)) << "no hours: no row";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari")), 0);
+
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSKAylikHesapla = 0"));
+  DonemSatiriYaz(bordro(), 1, {QDate(2024, 12, 15), QDate(2025, 1, 14), 1, 0, 5, 0}, true);
+  const EkDersSonucu r = hesapla(kisi(1, 2), {});
+  ASSERT_TRUE(kayitli(1)) << "split January keeps a row without hours";
+  EXPECT_EQ(kayitli(1)->SaatToplami, 0);
+  EXPECT_EQ(r.UcretToplami, Para());
+  EXPECT_EQ(r.AsgariVergiIstisnasi, Para()) << "a row without pay uses none of the exemption";
+}
+
+TEST_F(EkDersHesabiTest, RunIsRefusedBeforeTheFirstPersonForAMonthItCannotCalculate) {
+  struct Durum {
+    const char* sql;
+    int tur;
+    const char* mesaj;
+  } const durumlar[] = {
+      {"DELETE FROM Sabit_Gelir_Vergisi_Dilimleri", 2, "OCAK ayının gelir vergisi dilimleri tanımlanmamış !"},
+      {"UPDATE Sabit_Bilgiler SET Sb_SSK_Gun_Saat_Siniri = 0", 2,
+       "OCAK ayının sabit bilgilerinde SSK gün saat sınırı 0 (sıfır): ek ders hesabı yapılamaz."},
+      {"UPDATE Sabit_Bilgiler SET Sb_SSK_Sozlesmeli_Gun_Saat_Siniri = 0", 5,
+       "OCAK ayının sabit bilgilerinde sözleşmeli personelin SSK gün saat sınırı 0 (sıfır): ek ders hesabı yapılamaz."},
+      {"UPDATE Sabit_Bilgiler SET Sb_KismiZamanliSaatSiniri = 0", 9,
+       "OCAK ayının sabit bilgilerinde kısmi zamanlı saat sınırı 0 (sıfır): ek ders hesabı yapılamaz."},
+      {"UPDATE Sabit_Bilgiler SET Sb_SSKEskiHesaplama = 0, Sb_SSK_Taban_BirGun = 0", 3,
+       "OCAK ayının sabit bilgilerinde SSK bir gün taban tutarı 0 (sıfır): ek ders hesabı yapılamaz."},
+      {"DELETE FROM Sabit_Bilgiler", 2, "OCAK ayının sabit bilgileri oluşturulmamış !"},
+  };
+  for (const Durum& d : durumlar) {
+    bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler"));
+    bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri"));
+    sabitYaz(1);
+    bordro().execute(QString::fromLatin1(d.sql));
+    HazirlikIstegi istek;
+    istek.PersonelTurleri = {0, d.tur};
+    try {
+      EkDersHesabinaHazirla(durum().donem, istek);
+      ADD_FAILURE() << d.sql;
+    } catch (const IsHatasi& e) {
+      EXPECT_EQ(HataMetni(e), s(d.mesaj)) << d.sql;
+    }
+  }
+  // A civil servant needs none of the SGK divisors.
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri"));
+  sabitYaz(1);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSK_Gun_Saat_Siniri = 0"));
+  HazirlikIstegi memur;
+  memur.PersonelTurleri = {0, 1};
+  EXPECT_NO_THROW(EkDersHesabinaHazirla(durum().donem, memur));
+}
+
+TEST_F(EkDersHesabiTest, GarnishmentIsTakenOnTheNetUnderTheMonthsFraction) {
+  secenekler({6});
+  kisiYaz(1, 2);
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Icra"),
+                              {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_icraTipi", s("İcra")}, {"Per_secili", "1"},
+                               {"Per_Icra_No", 1}, {"Per_Toplam_Tutar", 100000}, {"Per_KesilecekOran1", 1},
+                               {"Per_KesilecekOran2", 4}});
+  const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}});
+  // A quarter of the net 3,657.35: 914.3375 -> 914.34.
+  EXPECT_EQ(r.IcraKesintisi[0], tl("914.34"));
+  EXPECT_EQ(r.IcraKesintisi[1], tl("914.34"));
+  EXPECT_EQ(r.NetTutar, tl("2743.01"));
+  EXPECT_EQ(r.KesintiToplami, tl("2392.16"));
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Orani = '1-4'"));
+  HazirlikIstegi istek;
+  istek.PersonelTurleri = {2};
+  EXPECT_THROW(EkDersHesabinaHazirla(durum().donem, istek), IsHatasi) << "no fraction";
+}
+
+}  // namespace

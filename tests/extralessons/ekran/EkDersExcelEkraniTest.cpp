@@ -1,0 +1,184 @@
+// The workbook import as a user drives it: the settings and their files, the detail grid read from
+// a real .xlsx, storing the ticked rows under the write right with a note of the rows not stored,
+// and leaving with rows read but not stored.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "EkDersOrtami.h"
+#include "extralessons/EkDersExcelAktarimi.h"
+#include "extralessons/ekran/Frm_Excel_Ekders_Aktarimi.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/xlsx/Workbook.h"
+
+namespace {
+
+using mvx::test::s;
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+EkranIstegi excelIstegi(bool yazma = true) {
+  EkranIstegi i;
+  i.formAdi = Frm_Excel_Ekders_Aktarimi::kAd;
+  i.haklar = {true, yazma, Frm_Excel_Ekders_Aktarimi::kAd};
+  return i;
+}
+
+// Kinds 1 "Gündüz" and 2 "Gece" of January 2025; person 1 AHMET / YILMAZ with 9 stored hours of
+// kind 1 and a result.
+class EkDersExcelEkraniTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    sabitYaz(1);
+    tanimYaz(2025, 1, 1, s("Gündüz"));
+    tanimYaz(2025, 1, 2, s("Gece"), QStringLiteral("P"), 150);
+    koduKullan(1, 1);
+    koduKullan(1, 2);
+    kisiYaz(1, 2, {{"Per_Ad", s("AHMET")}, {"Per_Soyad", s("YILMAZ")}});
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (1, 1, 1, 9)"));
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (1, 1, 9)"));
+    // Row 4 AHMET YILMAZ: GN 3 GC 2 in total; on 1 January GN 1, on 2 January GN 2 and GC 2 (two
+  // groups a day).
+    // Row 5 nobody of the month.
+    mvx::xlsx::Workbook kitap;
+    mvx::xlsx::Worksheet& w = kitap.sheet();
+    w = mvx::xlsx::Worksheet(QStringLiteral("Worksheet1"));
+    w.setText(4, 1, s("AHMET YILMAZ"));
+    w.setNumber(4, 4, 3);
+    w.setNumber(4, 5, 2);
+    w.setNumber(4, 7, 1);
+    w.setNumber(4, 9, 2);
+    w.setNumber(4, 10, 2);
+    w.setText(5, 1, s("VELİ KAYA"));
+    w.setNumber(5, 4, 6);
+    ASSERT_TRUE(kitap.save(kitapYolu()));
+  }
+  QString kitapYolu() const { return yol(QStringLiteral("kbs.xlsx")); }
+  static void karsilik(Frm_Excel_Ekders_Aktarimi& f, int satir, const QString& tur) {
+    f.karsilikIzgarasi()->sheet().setText(satir, 5, tur);
+  }
+  qint64 saat(int kodu) const {
+    return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 AND "
+                                         "Per_Sira_No = 1 AND Kodu = ?"),
+                {kodu});
+  }
+};
+
+TEST_F(EkDersExcelEkraniTest, TheSettingsShowTheirDefaultsAndSurviveKapat) {
+  {
+    Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+    FormDriver d(&f);
+    EXPECT_EQ(f.windowTitle(),
+              s("KBS SİSTEMİNDEN ALINAN EXCEL DOSYASINDAN BORDRO PROGRAMINA EK DERS SAATLERİ AKTARIMI - OCAK/2025"));
+    const mvx::grid::Sheet& k = f.kolonIzgarasi()->sheet();
+    EXPECT_EQ(k.text(1, 1), s(" Alınacak Çalışma Sayfası No"));
+    EXPECT_EQ(k.text(1, 2), "Worksheet1");
+    EXPECT_EQ(k.text(2, 2), "4");
+    EXPECT_EQ(k.text(5, 2), "7");
+    const mvx::grid::Sheet& m = f.karsilikIzgarasi()->sheet();
+    EXPECT_EQ(m.text(0, 1), s("Ek Dets Adı"));
+    EXPECT_EQ(m.text(3, 1), s(" Hafta Sonu"));
+    EXPECT_EQ(m.text(2, 2), "GC");
+    EXPECT_EQ(m.text(1, 4), "4");
+    EXPECT_EQ(m.format(1, 5).items, QStringList({s("01-Gündüz"), s("02-Gece")}));
+    // No kind chosen: no day columns.
+    EXPECT_EQ(f.detayIzgarasi()->sheet().maxCols(), Frm_Excel_Ekders_Aktarimi::kIlkGun);
+
+    d.click(QStringLiteral("CMD_KOLON_AYARLARI"));
+    EXPECT_TRUE(d.find(QStringLiteral("FRA_EXCEL_DOSYASI"))->isVisible());
+    f.kolonIzgarasi()->sheet().setText(2, 2, QStringLiteral("5"));
+    karsilik(f, 1, s("02-Gece"));
+    d.click(QStringLiteral("CMD_EXCEL_DOSYASI_KAPAT"));
+    EXPECT_FALSE(d.find(QStringLiteral("FRA_EXCEL_DOSYASI"))->isVisible());
+  }
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  EXPECT_EQ(f.kolonIzgarasi()->sheet().text(2, 2), "5");
+  EXPECT_EQ(f.karsilikIzgarasi()->sheet().text(1, 5), s("02-Gece"));
+  // The day columns of the one mapped group: the day, the month and its code, days tinted by turns.
+  const mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
+  EXPECT_EQ(g.maxCols(), Frm_Excel_Ekders_Aktarimi::kIlkGun + 31);
+  EXPECT_EQ(g.text(0, 9), "01 01 GN");
+  EXPECT_EQ(g.text(0, 10), "02 01 GN");
+
+  // A file that is not ours reads as missing: the defaults.
+  QFile yabanci(yol(Module_EkDers::kExcelKolonlariDosyasi));
+  ASSERT_TRUE(yabanci.open(QIODevice::WriteOnly));
+  yabanci.write("\xD0\xCF\x11\xE0 binary grid");
+  yabanci.close();
+  Frm_Excel_Ekders_Aktarimi f2(excelIstegi());
+  EXPECT_EQ(f2.kolonIzgarasi()->sheet().text(2, 2), "4");
+}
+
+TEST_F(EkDersExcelEkraniTest, TheTickedMatchedRowsAreStoredAndTheOthersNamed) {
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  karsilik(f, 2, s("02-Gece"));
+  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));  // no weekend group in this workbook
+  // No file chosen.
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  EXPECT_EQ(answers().messages().back().request.text, s("EXCEL DOSYASINI SEÇİNİZ."));
+
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  const mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
+  ASSERT_EQ(g.maxRows(), 2);
+  EXPECT_EQ(g.text(1, 2), s("AHMET"));
+  EXPECT_EQ(g.text(1, 3), s("YILMAZ"));
+  EXPECT_EQ(g.text(1, 4), "1");
+  EXPECT_EQ(g.text(1, 8), "5");
+  EXPECT_EQ(g.text(0, 11), "02 01 GN");
+  EXPECT_EQ(g.text(1, 11), "2");
+  EXPECT_EQ(g.text(1, 12), "2");
+  EXPECT_EQ(g.backColor(1, 9), QColor(226, 248, 254)) << "the first day";
+  EXPECT_EQ(g.backColor(1, 10), QColor(226, 248, 254));
+  EXPECT_EQ(g.backColor(1, 11), QColor(222, 254, 201));
+  EXPECT_EQ(g.text(2, 4), "0");
+  EXPECT_EQ(saat(1), 9) << "nothing stored before Kaydet";
+
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("1 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 5 (VELİ KAYA): personel "
+              "bulunamadı."));
+  EXPECT_EQ(saat(1), 3);
+  EXPECT_EQ(saat(2), 2);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 1")), 3);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), 0)
+      << "the result goes until the month is calculated again";
+}
+
+TEST_F(EkDersExcelEkraniTest, WithoutTheWriteRightNothingIsStoredAndLeavingUnstoredRowsAsks) {
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi(false));
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  answers().answer(Answer::Ok);  // the groups without a kind are named first
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("Gece, Hafta Sonu için ek ders bordro karşılığı seçilmemiş; bu saatler aktarılmayacak."));
+  ASSERT_EQ(f.detayIzgarasi()->sheet().maxRows(), 2);
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text, s("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+  EXPECT_EQ(saat(1), 9);
+
+  answers().answer(Answer::No);
+  d.click(QStringLiteral("CMD_CIKIS"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("Excel dosyasından alınan bilgiler kaydedilmedi. Çıkmak istiyor musunuz?"));
+  EXPECT_TRUE(f.isVisible()) << "No keeps the screen open";
+  answers().answer(Answer::Yes);
+  d.click(QStringLiteral("CMD_CIKIS"));
+  EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The weekly programme screen and the definitions screen as a user drives them.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "EkDersOrtami.h"
+#include "extralessons/EkDersTanimlari.h"
+#include "extralessons/ekran/Frm_EkdersHaftalikProgram.h"
+#include "extralessons/ekran/Frm_Ekders_Tanimlari.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/TestDriver.h"
+#include "support/IzgaraSurucusu.h"
+
+namespace {
+
+using namespace Module_EkDers;
+using mvx::grid::GridView;
+using mvx::test::s;
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+EkranIstegi istek(const QString& ad, bool yazma = true) {
+  EkranIstegi i;
+  i.formAdi = ad;
+  i.haklar = {true, yazma, ad};
+  return i;
+}
+
+class EkDersTanimEkraniTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    yilAy(2025, 3);
+    sabitYaz(3);
+    tanimYaz(2025, 3, 1, s("Gündüz"));
+    tanimYaz(2025, 3, 2, s("Gece"), QStringLiteral("P"), 150);
+    koduKullan(3, 1);
+    koduKullan(3, 2);
+    kisiYaz(1, 2, {{"Per_Ad", s("AYŞE")}, {"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2025, 3, 12)}});
+    kisiYaz(2, 2, {{"Per_Ad", s("BORA")}});
+    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')"));
+  }
+};
+
+TEST_F(EkDersTanimEkraniTest, WeeklyRowsAreStoredAsTheyAreLeftAndTransferredToTheTickedPersons) {
+  Frm_EkdersHaftalikProgram f(istek(Frm_EkdersHaftalikProgram::kAd));
+  FormDriver d(&f);
+  GridView& dersler = *f.dersIzgarasi();
+  EXPECT_EQ(dersler.sheet().text(1, 2), s("Gündüz"));
+  mvx::test::hucreyeYaz(dersler, 1, 4, QStringLiteral("3"));   // Monday
+  mvx::test::hucreyeYaz(dersler, 1, 10, QStringLiteral("2"));  // Sunday
+  dersler.setActiveCell(2, 4);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Haftalik WHERE Per_Sira_No = 1")), 2);
+  EXPECT_EQ(f.personelIzgarasi()->sheet().text(1, 6), "5");
+  EXPECT_EQ(f.personelIzgarasi()->sheet().text(1, 8), "12.03.2025");
+  f.personelIzgarasi()->sheet().setTicked(1, 1, true);
+  answers().answer(Answer::Yes);
+  d.click(QStringLiteral("CMD_AYLIK_PROGRAMA_AKTAR"));
+  EXPECT_TRUE(answers().messages().back().request.text.contains(s("MART DÖNENEMİNDE Kİ GÜNLERE AKTARILACAKTIR.")));
+  // From Wednesday 12 March: Mondays 17, 24, 31 and Sundays 16, 23, 30.
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Sira_No = 1 AND Kodu = 1")),
+            15);
+  answers().answer(Answer::Yes);
+  d.click(QStringLiteral("CMD_EKDERS_IPTAL_ET"));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Haftalik")), 0);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 6) << "the month's days stay";
+}
+
+TEST_F(EkDersTanimEkraniTest, WeeklyGridIsReadOnlyWithoutTheWriteRight) {
+  Frm_EkdersHaftalikProgram f(istek(Frm_EkdersHaftalikProgram::kAd, false));
+  FormDriver d(&f);
+  EXPECT_EQ(f.dersIzgarasi()->operationMode(), GridView::OperationMode::ReadOnly);
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_AYLIK_PROGRAMA_AKTAR"));
+  EXPECT_EQ(answers().messages().back().request.text, s("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+}
+
+TEST_F(EkDersTanimEkraniTest, UntickingAKindInUseIsRefusedNamingTheInstitution) {
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (3, 1, 2, 4)"));
+  Frm_Ekders_Tanimlari f(istek(Frm_Ekders_Tanimlari::kAd));
+  FormDriver d(&f);
+  GridView& g = *f.izgara();
+  ASSERT_EQ(g.sheet().maxRows(), 2);
+  EXPECT_TRUE(g.sheet().isTicked(2, 11));
+  answers().answer(Answer::Ok);
+  mvx::test::isaretiDegistir(g, 2, 11);
+  EXPECT_TRUE(g.sheet().isTicked(2, 11)) << "the tick comes back";
+  EXPECT_TRUE(answers().messages().back().request.text.startsWith(s("Gece TANIMLI EK DERS\r\n\r\n1 NO'LU KURUMLARDA")));
+  mvx::test::isaretiDegistir(g, 1, 11);
+  EXPECT_FALSE(g.sheet().isTicked(1, 11));
+  d.click(QStringLiteral("CMD_EKDERSLERI_KAYDET"));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Kodlari WHERE Ay = 3")), 1);
+  EXPECT_EQ(DonemSatiriOku(bordro(), 3, {}), (DonemSatiri{QDate(2025, 3, 1), QDate(2025, 3, 31), 0, 0, 5, 0}));
+}
+
+TEST_F(EkDersTanimEkraniTest, PanelSavesANewKindAndRefusesANonNumber) {
+  Frm_Ekders_Tanimlari f(istek(Frm_Ekders_Tanimlari::kAd));
+  FormDriver d(&f);
+  d.click(QStringLiteral("CMD_YENI_EKDERS_BILGISI"));
+  d.typeInto(QStringLiteral("TXT_TANIMI"), s("Kurs Gündüz"));
+  d.typeInto(QStringLiteral("TXT_DEGERI"), QStringLiteral("1.40"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYDET"));
+  EXPECT_EQ(answers().messages().back().request.text, s("Puanı için \"1.40\" geçerli bir sayı değil."));
+  EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Ay = 3")), 2);
+  d.get<QLineEdit>(QStringLiteral("TXT_DEGERI")).clear();
+  d.typeInto(QStringLiteral("TXT_DEGERI"), QStringLiteral("140"));
+  d.click(QStringLiteral("CMD_KAYDET"));
+  EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT Kodu FROM Ekders_Tanimlari WHERE Tanimi = 'Kurs Gündüz'")), 3);
+  EXPECT_EQ(f.izgara()->sheet().maxRows(), 3);
+  // Moving it up and saving the list stores the order.
+  f.izgara()->setActiveCell(3, 3);
+  d.click(QStringLiteral("UpDown1_Yukari"));
+  d.click(QStringLiteral("CMD_EKDERSLERI_KAYDET"));
+  EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT Sira FROM Ekders_Tanimlari WHERE Kodu = 3")), 2);
+  EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT Sira FROM Ekders_Tanimlari WHERE Kodu = 2")), 3);
+}
+
+TEST_F(EkDersTanimEkraniTest, ListSaveRefusesAPeriodThatEndsBeforeItStarts) {
+  Frm_Ekders_Tanimlari f(istek(Frm_Ekders_Tanimlari::kAd));
+  FormDriver d(&f);
+  f.findChild<QDateEdit*>(QStringLiteral("TXT_BITIS_TARIHI"))->setDate(QDate(2025, 2, 1));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_EKDERSLERI_KAYDET"));
+  EXPECT_EQ(answers().messages().back().request.text, s("Dönem bitiş tarihi başlangıç tarihinden önce olamaz."));
+  EXPECT_EQ(DonemSatiriOku(bordro(), 3, {})->DonemBitisTarihi, QDate(2025, 3, 31));
+  f.findChild<QDateEdit*>(QStringLiteral("TXT_BITIS_TARIHI"))->setDate(QDate(2025, 3, 31));
+}
+
+}  // namespace

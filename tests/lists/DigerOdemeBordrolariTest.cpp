@@ -1,0 +1,134 @@
+// The overtime and severance payrolls printed from their screens' rows: page groups of 14 then 15
+// and of 17 persons, rows left out or unnumbered, premium totals worked out again, the tax-base
+// total, the approval blocks of the severance list's stored choice.
+#include "ListelerVerisi.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Durum.h"
+#include "common/ListeBilgileri.h"
+#include "lists/ArFazlaMesaiBordrosu.h"
+#include "lists/ArTazminatBordrosuA4.h"
+#include "lists/ListeKaynaklari.h"
+#include "platform/report/Report.h"
+
+using namespace listelertest;
+
+namespace {
+
+class DigerOdemeTesti : public ListelerTesti {};
+
+// An overtime grid row: person n, ticked, wage w, the other columns worked from it.
+void mesaiSatiri(mvx::grid::Sheet& g, int n, const Para& ucret) {
+  const int r = g.appendRow();
+  g.setText(r, 2, QStringLiteral("KİŞİ%1").arg(n));
+  g.setText(r, 3, QStringLiteral("1"));
+  g.setText(r, 5, QStringLiteral("10"));
+  const Para vergi = ucret.mulRate(0.15).roundHalfAwayFromZero(2);
+  const Para degerler[] = {ucret,                                   // 6 wage
+                           ucret.mulRate(0.11).roundHalfAwayFromZero(2),  // 7 employer old-age
+                           ucret.mulRate(0.075).roundHalfAwayFromZero(2), // 8 employer health
+                           Para(),                                  // 9
+                           ucret,                                   // 10 income total
+                           vergi,                                   // 11 deductions
+                           ucret - vergi,                           // 12 net
+                           ucret,                                   // 13 tax base
+                           vergi};                                  // 14 income tax
+  for (int i = 0; i < 9; ++i) g.setText(r, 6 + i, Listeler::TutarMetni(degerler[i]));
+  g.setText(r, 22, QStringLiteral("1000000%1").arg(n, 4, 10, QLatin1Char('0')));
+  g.setText(r, 23, QStringLiteral("Hizmetli"));
+}
+
+TEST_F(DigerOdemeTesti, OvertimePayrollGroupsTotalsAndRecomputedPremiums) {
+  mvx::grid::Sheet g;
+  g.setMaxCols(23);
+  for (int n = 1; n <= 16; ++n) mesaiSatiri(g, n, tl("1000.00"));
+  // A ticked row without a wage and an unticked row are left out.
+  mesaiSatiri(g, 17, Para());
+  mesaiSatiri(g, 18, tl("5.00"));
+  g.setText(18, 3, QStringLiteral("0"));
+  FazlaMesaiBordrosu::Oranlar o;
+  auto rapor = FazlaMesaiBordrosu::RaporYap(durum().donem, g, o, {}, QDate(2026, 3, 20));
+  rapor->run();
+  const rpt::Document& d = rapor->document();
+  ASSERT_EQ(d.count(), 2);
+  EXPECT_EQ(metinler(d.page(0), QStringLiteral("fldSiraNo")).size(), 14);
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fldSiraNo")), (QStringList{"15", "16"}));
+  // 16 x 1.000: the wage, the tax base; 16 x 110 the employer's old-age share.
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldUcretToplami")), QStringLiteral("16.000,00"));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("FldVergiMatrahiToplami")), QStringLiteral("16.000,00"));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSSKDevletToplami")), QStringLiteral("1.760,00"));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSSKDevBorcToplami")), QStringLiteral("1.760,00"));
+  // 1.760 + 1.200: the employer's premiums.
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSGKDevletToplami")), QStringLiteral("2.960,00"));
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldRaporSonuAciklama")),
+            QStringLiteral("ÖRNEK ORTAOKULU için #ONALTIBİN#TL tahakkuk ettirilmiştir."));
+  EXPECT_TRUE(altinDosya(d, QStringLiteral("ArFazlaMesaiBordrosu")).ok)
+      << altinDosya(d, QStringLiteral("ArFazlaMesaiBordrosu")).message.toStdString();
+
+  // From 2015 with the switch on, the employer's health total is the wage total at its rate:
+  // 16.000,00 x 7,55 % = 1.208,00, whatever the lines add up to.
+  o.SGKMatrahtanHesapla = true;
+  o.SGK_SaglikPrimiDevlet_Oran = 7.55f;
+  o.SGK_YaslilikPrimiDevlet_Oran = 11;
+  rapor = FazlaMesaiBordrosu::RaporYap(durum().donem, g, o, {}, QDate(2026, 3, 20));
+  rapor->run();
+  EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldSaglikDevletToplami")), QStringLiteral("1.208,00"));
+  EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldSaglikDevBorcToplami")), QStringLiteral("1.208,00"));
+}
+
+TEST_F(DigerOdemeTesti, AnOvertimePayrollWithoutAccrualNamesNoAmount) {
+  mvx::grid::Sheet g;
+  g.setMaxCols(23);
+  mesaiSatiri(g, 1, tl("100.00"));
+  g.setText(1, 10, QString());
+  auto rapor = FazlaMesaiBordrosu::RaporYap(durum().donem, g, {}, {}, QDate(2026, 3, 20));
+  rapor->run();
+  EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("fldRaporSonuAciklama")),
+            QStringLiteral("ÖRNEK ORTAOKULU için  tahakkuk ettirilmiştir."));
+}
+
+// A severance grid row: person n (no name: an empty row), a year of service unless told.
+void tazminatSatiri(mvx::grid::Sheet& g, const QString& ad, int yil, const char* net) {
+  const int r = g.appendRow();
+  g.setText(r, 2, ad);
+  g.setText(r, 8, QString::number(yil));
+  g.setText(r, 9, QStringLiteral("3"));
+  g.setText(r, 11, Listeler::TutarMetni(tl(net) + tl("10.00")));
+  g.setText(r, 13, Listeler::TutarMetni(tl("10.00")));
+  g.setText(r, 14, Listeler::TutarMetni(tl("10.00")));
+  g.setText(r, 15, Listeler::TutarMetni(tl(net)));
+}
+
+TEST_F(DigerOdemeTesti, SeverancePayrollGroupsOfSeventeenAndTheChosenApprovals) {
+  onayYaz(TazminatBordrosu::kListeAdi);
+  // The list has two blocks ticked.
+  sabit().execute(QStringLiteral("UPDATE ListeBilgileri SET ListeOnay3 = 0, ListeOnay4 = 0 WHERE ListeAdi = ?"),
+                  {TazminatBordrosu::kListeAdi});
+  mvx::grid::Sheet g;
+  g.setMaxCols(16);
+  tazminatSatiri(g, QStringLiteral("KİŞİ1"), 0, "100.00");
+  // A row without a name takes no number and opens no group.
+  tazminatSatiri(g, QString(), 0, "1.00");
+  for (int n = 2; n <= 35; ++n) tazminatSatiri(g, QStringLiteral("KİŞİ%1").arg(n), 2, "100.00");
+  const int onay = TazminatBordrosu::OnaySayisi(sabit());
+  EXPECT_EQ(onay, 2);
+  auto rapor = TazminatBordrosu::RaporYap(durum().donem, g, onay);
+  rapor->run();
+  const rpt::Document& d = rapor->document();
+  ASSERT_EQ(d.count(), 3);
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fldSiraNo")).first(), QStringLiteral("18"));
+  EXPECT_EQ(metinler(d.page(2), QStringLiteral("fldSiraNo")), QStringList{"35"});
+  // Less than a year: the years print empty.
+  EXPECT_TRUE(satirdaki(d.page(0), QStringLiteral("fldAdiSoyadi"), 0, QStringLiteral("fldYili")).isEmpty());
+  // The second group's footer: rows 1 to 34 (and the row without a name): 34 x 100 + 1.
+  EXPECT_EQ(d.page(1).text(QStringLiteral("fldToplamNetTutar")), QStringLiteral("3.401,00"));
+  EXPECT_EQ(d.page(2).text(QStringLiteral("TxtMutemetAdi")), QStringLiteral("AYŞE YILMAZ"));
+  EXPECT_EQ(d.page(2).text(QStringLiteral("TxtTahakkukAdi")), QStringLiteral("ÇETİN ŞAHİN"));
+  EXPECT_TRUE(d.page(2).text(QStringLiteral("TxtItaAmiriAdi")).isEmpty());
+  EXPECT_TRUE(d.page(2).text(QStringLiteral("fldOnay42")).isEmpty());
+  EXPECT_TRUE(altinDosya(d, QStringLiteral("ArTazminatBordrosuA4")).ok)
+      << altinDosya(d, QStringLiteral("ArTazminatBordrosuA4")).message.toStdString();
+}
+
+}  // namespace

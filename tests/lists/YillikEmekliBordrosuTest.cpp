@@ -1,0 +1,212 @@
+// The yearly pension payroll: who is listed, the four rows by month from every source (each in its
+// own calendar month), page groups of five or six, running totals carried to the next page, the
+// month of a difference period, persons handed over without a row, sources that cannot be read.
+#include "ListelerVerisi.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Durum.h"
+#include "lists/ArYillikEmeklilikBordrosu.h"
+#include "lists/YillikEmekliBordrosu.h"
+#include "platform/report/Export.h"
+#include "platform/report/Report.h"
+
+using namespace listelertest;
+using namespace YillikEmekli;
+
+namespace {
+
+class YillikEmekliTesti : public ListelerTesti {
+ protected:
+  void maas(int no, int ay, QVariantMap v, const QString& tablo = QStringLiteral("Personel_Aylik_Hesap")) {
+    v.insert(QStringLiteral("Per_GELIRLERTOPLAMI"), para("1000.00"));
+    sonucEkle(no, ay, v, tablo);
+  }
+  // Person 1 with every source of January to March; person 2 with an entry increase in January.
+  void ornekKisiler() {
+    farkTanimi(2, 1, QStringLiteral("Şubat farkı"));
+    kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 0,
+             {{"Per_Emekli_Sicil_No", QStringLiteral("12345")}, {"Per_KidemYili", 12}, {"Per_Muktesep_Derece", 3},
+              {"Per_Muktesep_Kademe", 2}, {"Per_Muktesep_EkGos", 1600}, {"Per_OgrenimDurumu", QStringLiteral("Lisans")}});
+    kisiEkle(2, QStringLiteral("MEHMET"), QStringLiteral("ÇELİK"));
+    maas(1, 1, {{"Per_EmekliKesenekDevlet", para("100.00")}, {"Per_EmekliKesenekPersonel", para("80.00")},
+                {"Per_GirisArtisi", para("10.00")}, {"Per_AskerlikBorcu", para("5.00")}});
+    maas(1, 2, {{"Per_EmekliKesenekDevlet", para("100.00")}, {"Per_EmekliKesenekPersonel", para("80.00")}});
+    maas(1, 2, {{"Per_EmekliKesenekDevlet", para("50.00")}, {"Per_EmekliKesenekPersonel", para("40.00")}},
+         QStringLiteral("Personel_Kistel"));
+    maas(1, 13, {{"Per_EmekliKesenekDevlet", para("12.00")}, {"Per_EmekliKesenekPersonel", para("9.60")}});
+    maas(1, 3, {{"Per_EmekliKesenekDevlet", para("100.00")}, {"Per_EmekliKesenekPersonel", para("80.00")},
+                {"Per_SilahKesintisi", para("3.00")}, {"Per_Tutar", para("3000.00")},
+                {"Per_TazminatMatrahi_Devlet", para("500.00")}, {"Per_EkTutar", para("250.00")},
+                {"Per_KidemAylik", para("100.00")}});
+    terfiEkle(1, {{"Per_Emeklilik_15", para("10.00")}, {"Per_Emeklilik_20", para("20.00")}, {"Per_Artis_100_1", para("5.00")}});
+    maas(2, 1, {{"Per_GirisArtisi", para("7.50")}});
+  }
+  std::unique_ptr<rpt::Report> calistir(YillikEmekliListesi& l) { return l.calistir(ilerleme); }
+  static QStringList nolar(const YillikEmekliListesi& l) {
+    QStringList n;
+    for (int r = 1; r <= l.bilgi().maxRows(); ++r) n << l.bilgi().text(r, YillikEmekliListesi::bNo);
+    return n;
+  }
+  static QStringList gruplar(const YillikEmekliListesi& l) {
+    QStringList n;
+    for (int r = 1; r <= l.bilgi().maxRows(); ++r) n << l.bilgi().text(r, YillikEmekliListesi::bGrup);
+    return n;
+  }
+};
+
+TEST_F(YillikEmekliTesti, EveryMonthShowsItsSourcesAndTheTotalsAddUp) {
+  ornekKisiler();
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  liste.secenekler().kaynak.farkNolari = {1};
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  const rpt::Page& s = rapor->document().page(0);
+  // January: the state's 100 + 10 entry increase, the person's 80 + 10, the military debt 5.
+  // February: 100 + 50 (partial) + 12 (period 1 of February); 80 + 40 + 9,60.
+  // March: 100 + 20 (promotion, state) + 5 (increase); 80 + 10 (promotion, person) + 5; penalty 3.
+  EXPECT_EQ(metinler(s, QStringLiteral("TxtKarsiliklar1")), (QStringList{"110,00", "7,50"}));
+  EXPECT_EQ(metinler(s, QStringLiteral("TxtGirisArtis1")), (QStringList{"90,00", "7,50"}));
+  EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar2")), QStringLiteral("162,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGirisArtis2")), QStringLiteral("129,60"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar3")), QStringLiteral("125,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGirisArtis3")), QStringLiteral("95,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtHizmetBorcu1")), QStringLiteral("5,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtCezaBorcu3")), QStringLiteral("3,00"));
+  EXPECT_TRUE(metinler(s, QStringLiteral("TxtKarsiliklar4")).isEmpty()) << "months after March print empty";
+  EXPECT_EQ(metinler(s, QStringLiteral("TxtGirisArtis13")), (QStringList{"314,60", "7,50"}));
+  EXPECT_EQ(metinler(s, QStringLiteral("TxtKarsiliklar13")), (QStringList{"397,00", "7,50"}));
+  EXPECT_EQ(s.text(QStringLiteral("Field5")), QStringLiteral("Emek.Kes.Esas Aylık Tutar: 3.850,00"));
+  EXPECT_EQ(s.text(QStringLiteral("Field2")), QStringLiteral("Emekli Sicil No: 12345"));
+  EXPECT_EQ(s.text(QStringLiteral("Field4")), QStringLiteral("Görev Ünvanı: Öğretmen     Hizmet Yılı: 12"));
+  EXPECT_EQ(s.text(QStringLiteral("Field8")), QStringLiteral("Derece: 3  Kademe: 2  Ek Gösterge: 1600"));
+  // The footer: January 90 + 110 + 5 + 7,50 + 7,50 = 220; February 291,60; March 223; the year 734,60.
+  EXPECT_EQ(s.text(QStringLiteral("TxtGenelTop1")), QStringLiteral("220,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGenelTop2")), QStringLiteral("291,60"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGenelTop3")), QStringLiteral("223,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGenelTop13")), QStringLiteral("734,60"));
+  // The printed cells add up to the printed totals.
+  for (int m = 1; m <= 13; ++m) {
+    Para t;
+    for (const char* satir : {"TxtGirisArtis", "TxtKarsiliklar", "TxtHizmetBorcu", "TxtCezaBorcu"})
+      t += toplami(s, QLatin1String(satir) + QString::number(m));
+    EXPECT_EQ(tutarOku(s.text(QStringLiteral("TxtGenelTop%1").arg(m))), t) << m;
+  }
+  EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArYillikEmeklilikBordrosuA4")).ok)
+      << altinDosya(rapor->document(), QStringLiteral("ArYillikEmeklilikBordrosuA4")).message.toStdString();
+}
+
+TEST_F(YillikEmekliTesti, WhoIsListed) {
+  ornekKisiler();
+  // 3: an amount only after the active month. 4: the first promotion row of the year is all zero.
+  // 5: a promotion of the year before. 6: a difference period not chosen.
+  for (int n = 3; n <= 6; ++n) kisiEkle(n, QStringLiteral("KİŞİ%1").arg(n), QStringLiteral("SOYAD"));
+  maas(3, 4, {{"Per_EmekliKesenekDevlet", para("100.00")}});
+  terfiEkle(4, {{"Per_Emeklilik_15", para("0")}});
+  terfiEkle(4, {{"Per_Emeklilik_15", para("10.00")}}, 2);
+  terfiEkle(5, {{"Per_Emeklilik_15", para("10.00")}, {"Per_Yil", QStringLiteral("2025")}});
+  farkTanimi(1, 2, QStringLiteral("Ocak farkı"));
+  maas(6, 14, {{"Per_EmekliKesenekDevlet", para("1.00")}});
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  liste.secenekler().kaynak.farkNolari = {1};
+  calistir(liste);
+  EXPECT_EQ(nolar(liste), (QStringList{"1", "2"}));
+  liste.secenekler().kaynak.farkNolari = {1, 2};
+  calistir(liste);
+  EXPECT_EQ(nolar(liste), (QStringList{"1", "2", "6"}));
+  EXPECT_TRUE(liste.uyarilar().isEmpty()) << liste.uyarilar().join(u'\n').toStdString();
+}
+
+TEST_F(YillikEmekliTesti, IndependentContributionsAlone) {
+  ornekKisiler();
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_EmekliKesintileri"),
+                              {{"Per_Sira_No", 2}, {"Per_Devlet1", para("40.00")}, {"Per_Personel1", para("30.00")},
+                               {"Per_Askerlik2", para("2.00")}, {"Per_Ceza3", para("1.50")}, {"Per_Matrah3", para("2500.00")}});
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  liste.secenekler().bagimsiz = true;
+  auto rapor = calistir(liste);
+  // Person 1 has pay results but no independent row: not listed.
+  EXPECT_EQ(nolar(liste), QStringList{"2"});
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar1")), QStringLiteral("40,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGirisArtis1")), QStringLiteral("30,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtHizmetBorcu2")), QStringLiteral("2,00"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtCezaBorcu3")), QStringLiteral("1,50"));
+  EXPECT_EQ(s.text(QStringLiteral("Field5")), QStringLiteral("Emek.Kes.Esas Aylık Tutar: 2.500,00"));
+}
+
+TEST_F(YillikEmekliTesti, GroupsOfFiveOnA4AndSixOnTheWideForm) {
+  for (int n = 1; n <= 11; ++n) {
+    kisiEkle(n, QStringLiteral("KİŞİ%1").arg(n), QStringLiteral("SOYAD"));
+    maas(n, 1, {{"Per_EmekliKesenekDevlet", QVariant::fromValue(tl("10.00") * n)}});
+  }
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  auto a4 = calistir(liste);
+  EXPECT_EQ(gruplar(liste), (QStringList{"1", "1", "1", "1", "1", "2", "2", "2", "2", "2", "3"}));
+  ASSERT_EQ(a4->document().count(), 3);
+  // Page 1 carries nothing; page 2 carries the first group's totals: 10 x (1 + ... + 5) = 150.
+  EXPECT_TRUE(metinler(a4->document().page(0), QStringLiteral("TxtNakliYekun1")).isEmpty());
+  EXPECT_EQ(a4->document().page(1).text(QStringLiteral("TxtNakliYekun1")),
+            a4->document().page(0).text(QStringLiteral("TxtGenelTop1")));
+  EXPECT_EQ(a4->document().page(1).text(QStringLiteral("TxtNakliYekun1")), QStringLiteral("150,00"));
+  EXPECT_EQ(a4->document().page(2).text(QStringLiteral("TxtGenelTop13")), QStringLiteral("660,00"));
+  EXPECT_EQ(a4->document().page(0).paperSize, rpt::A4);
+  EXPECT_EQ(a4->document().page(0).orientation, rpt::Orientation::Landscape);
+
+  liste.secenekler().a4 = false;
+  auto genis = calistir(liste);
+  EXPECT_EQ(gruplar(liste), (QStringList{"1", "1", "1", "1", "1", "1", "2", "2", "2", "2", "2"}));
+  ASSERT_EQ(genis->document().count(), 2);
+  EXPECT_EQ(genis->name(), QStringLiteral("ArYillikEmeklilikBordrosu"));
+  EXPECT_EQ(genis->document().page(0).size, QSize(20242, 15989));
+  // The PDF keeps the wide form: 20242 x 15989 twips are 1012 x 799 points.
+  const QString pdf = yol(QStringLiteral("genis.pdf"));
+  ASSERT_TRUE(rpt::exportPdf(genis->document(), pdf));
+  EXPECT_TRUE(popplerCiktisi(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("1012 x 799 pts")));
+  EXPECT_TRUE(altinDosya(genis->document(), QStringLiteral("ArYillikEmeklilikBordrosu")).ok)
+      << altinDosya(genis->document(), QStringLiteral("ArYillikEmeklilikBordrosu")).message.toStdString();
+}
+
+TEST_F(YillikEmekliTesti, ADifferencePeriodListsUpToItsCalendarMonth) {
+  ornekKisiler();
+  durum().AktifAy = 13;  // period 1 belongs to February
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 0, {}, 13);
+  // The details come from the person's row of February.
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 0, {}, 2);
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  EXPECT_EQ(liste.bordroAyi(), 2);
+  liste.secenekler().kaynak.farkNolari = {1};
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar2")), QStringLiteral("162,00"));
+  EXPECT_TRUE(metinler(s, QStringLiteral("TxtKarsiliklar3")).isEmpty());
+
+  durum().AktifAy = 15;  // period 3 has no definition
+  YillikEmekliListesi tanimsiz(durum().donem);
+  EXPECT_EQ(tanimsiz.denetle(), kAyMesaji);
+}
+
+TEST_F(YillikEmekliTesti, HandedOverPersonsWithoutARowAndUnreadableSourcesAreNamed) {
+  ornekKisiler();
+  // Person 9 has no personnel row of March.
+  maas(9, 1, {{"Per_EmekliKesenekDevlet", para("1.00")}});
+  // The partial-month table cannot be read.
+  bordro().execute(QStringLiteral("ALTER TABLE Personel_Kistel RENAME TO Personel_Kistel_Eski"));
+  bordro().execute(QStringLiteral("CREATE TABLE Personel_Kistel (Per_Sira_No LONG)"));
+  YillikEmekliListesi liste(durum().donem);
+  liste.kisileriAl({{"1", "AYŞE DEMİR", ""}, {"9", "YOK KİŞİ", ""}, {"2", "MEHMET ÇELİK", ""}});
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  EXPECT_EQ(nolar(liste), (QStringList{"1", "2"}));
+  ASSERT_EQ(liste.uyarilar().size(), 2);
+  EXPECT_TRUE(liste.uyarilar()[0].startsWith(QStringLiteral("Personel_Kistel: ")));
+  EXPECT_EQ(liste.uyarilar()[1], QStringLiteral("9 - YOK KİŞİ: MART ayında personel kaydı yok, listeye alınmadı."));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The payroll database of the side-payment tests: the template's databases with their months
+// emptied, a working year of 2024 and month 3; helpers add a month's constants and persons.
+
+#include <QVariantMap>
+
+#include "common/Durum.h"
+#include "support/SablonluProgram.h"
+#include "support/SatirEkle.h"
+
+namespace mvx::test {
+
+class OdemeVeritabani : public SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sablonAylariniBosalt();
+    durum().CalismaYili = QStringLiteral("2024");
+    durum().AktifAy = 3;
+    durum().CalismaTarihi = QDate(2024, 3, 31);
+  }
+  const Donem& donem() const { return durum().donem; }
+  void satir(const QString& tablo, const QVariantMap& sutunlar) const { tabloyaSatirEkle(bordro(), tablo, sutunlar); }
+  // The month's constants row with the columns given.
+  void ay(int ay, QVariantMap sutunlar) const {
+    sutunlar.insert(QStringLiteral("Sb_Ay"), ay);
+    satir(QStringLiteral("Sabit_Bilgiler"), sutunlar);
+  }
+  // A person of the working month: kind 10 unless given.
+  void kisi(int no, const QString& ad, const QString& soyad, QVariantMap sutunlar = {}) const {
+    sutunlar.insert(QStringLiteral("Per_Sira_No"), no);
+    sutunlar.insert(QStringLiteral("Per_Ay"), durum().AktifAy);
+    sutunlar.insert(QStringLiteral("Per_Ad"), ad);
+    sutunlar.insert(QStringLiteral("Per_Soyad"), soyad);
+    if (!sutunlar.contains(QStringLiteral("Per_Ucretli"))) sutunlar.insert(QStringLiteral("Per_Ucretli"), 10);
+    satir(QStringLiteral("Personel_Genel"), sutunlar);
+  }
+  QVariant deger(const QString& sql, const db::Params& p = {}) const { return bordro().lookup(sql, p); }
+};
+
+}  // namespace mvx::test

@@ -1,0 +1,92 @@
+// The personnel allowance screen offscreen: the class list and its default, the amounts that
+// follow the boxes, a typed stamp moving the net, and the selection's totals.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include "../OdemeVeritabani.h"
+#include "../Tutar.h"
+#include "payments/ekran/frmOdenek.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/report/Report.h"
+#include "platform/ui/TestDriver.h"
+#include "support/IzgaraSurucusu.h"
+
+namespace {
+
+using mvx::ui::test::FormDriver;
+using namespace Odeme;
+
+class PersonelOdenegiEkrani : public mvx::test::OdemeVeritabani {
+ protected:
+  void SetUp() override {
+    OdemeVeritabani::SetUp();
+    sabit().execute(QStringLiteral("DELETE FROM Tanimlamalar WHERE T_Tanim_Grup = 'Sınıflar'"));
+    for (int kod = 1; kod <= 6; ++kod)
+      mvx::test::tabloyaSatirEkle(sabit(), QStringLiteral("Tanimlamalar"),
+                       {{"T_Tanim_Grup", QStringLiteral("Sınıflar")}, {"T_Tanim_Kod", kod},
+                        {"T_Tanim_Aciklama", QStringLiteral("Sınıf %1").arg(kod)}});
+    kisi(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), {{"Per_Sinifi", 5}});
+    kisi(2, QStringLiteral("Can"), QStringLiteral("Öz"), {{"Per_Sinifi", 5}});
+    kisi(3, QStringLiteral("Ece"), QStringLiteral("Ak"), {{"Per_Sinifi", 5}});
+    kisi(4, QStringLiteral("Nur"), QStringLiteral("Su"), {{"Per_Sinifi", 2}});
+  }
+  static EkranIstegi istek() {
+    EkranIstegi i;
+    i.formAdi = frmOdenek::kAd;
+    i.haklar = EkranHaklari{true, true, frmOdenek::kAd};
+    return i;
+  }
+};
+
+TEST_F(PersonelOdenegiEkrani, OpensOnTheFifthClassAndTheTotalsFollowTheBoxes) {
+  frmOdenek f(istek());
+  FormDriver d(&f);
+  EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("PERSONEL ÖDENEK İŞLEMLERİ - MART/2024")));
+  EXPECT_EQ(d.get<QComboBox>(QStringLiteral("cmbHizmetSinifi")).currentText(), QStringLiteral("Sınıf 5"));
+  ASSERT_EQ(f.personel().maxRows(), 3);
+  d.typeInto(QStringLiteral("txtBrutTutar"), QStringLiteral("1000"));
+  d.typeInto(QStringLiteral("txtDamgaOrani"), QStringLiteral("7,59"));
+  EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("TxtDamgaVergisi")).text(), QStringLiteral("7,59"));
+  EXPECT_EQ(f.tutar().net, P("992.41"));
+  f.BilgiHazirla();
+  EXPECT_EQ(f.dblBrut(), P("3000"));
+  EXPECT_EQ(f.dblDamga(), P("22.77"));
+  EXPECT_EQ(f.dblNet(), P("2977.23"));
+
+  // A typed stamp moves the net with it.
+  d.typeInto(QStringLiteral("TxtDamgaVergisi"), QStringLiteral("10"));
+  EXPECT_EQ(f.tutar().net, P("990"));
+  f.BilgiHazirla();
+  EXPECT_EQ(f.dblNet(), P("2970"));
+
+  // An unticked person leaves the selection.
+  mvx::test::isaretiDegistir(*f.findChild<mvx::grid::GridView*>(QStringLiteral("vspPersonel")), 2, pSecim);
+  f.BilgiHazirla();
+  EXPECT_EQ(f.bilgi().maxRows(), 2);
+  EXPECT_EQ(f.dblBrut(), P("2000"));
+}
+
+TEST_F(PersonelOdenegiEkrani, TheBankListTakesTheSelectionWithItsNet) {
+  frmOdenek f(istek());
+  FormDriver d(&f);
+  d.typeInto(QStringLiteral("txtBrutTutar"), QStringLiteral("1000"));
+  d.typeInto(QStringLiteral("txtDamgaOrani"), QStringLiteral("7,59"));
+  d.get<QCheckBox>(QStringLiteral("chk_Liste")).setChecked(true);
+  QStringList metinler;
+  int belge = 0;
+  f.setBankaOnizleyici([&](rpt::Report& r, QWidget*) {
+    ++belge;
+    for (int i = 0; i < r.document().count(); ++i)
+      for (const rpt::Item& it : r.document().page(i).items)
+        if (const rpt::TextItem* t = it.asText()) metinler << t->text;
+  });
+  d.click(QStringLiteral("cmdBanka"));
+  EXPECT_EQ(belge, 1);
+  EXPECT_EQ(metinler.count(QStringLiteral("992,41")), 6);  // one line a person: the amount and the net
+  EXPECT_TRUE(metinler.contains(QStringLiteral("2.977,23")));
+  EXPECT_TRUE(metinler.contains(QStringLiteral("Tutar1"))) << metinler.join(u'|').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The person's promotion plan screen offscreen: the old and new values, the main promotion written
+// when a field is left, the seniority fallback, the calculation and the delete for the one person,
+// the next person of the opener's list.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "TerfiEkranVerisi.h"
+#include "personnel/KisiGezgini.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/MaskedDateEdit.h"
+#include "platform/ui/TestDriver.h"
+#include "promotions/TerfiPlani.h"
+#include "promotions/TerfiSonuclari.h"
+#include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "promotions/ekran/frmTerfiPersonel.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+// The opener's list of persons 1 and 2.
+class IkiKisi : public Personel::KisiGezgini {
+ public:
+  bool sonraki() override { return gec(1); }
+  bool onceki() override { return gec(0); }
+  int siraNo() const override { return i_ + 1; }
+  QString ad() const override { return i_ == 0 ? QStringLiteral("Ayşe") : QStringLiteral("Can"); }
+  QString soyad() const override { return i_ == 0 ? QStringLiteral("Kaya") : QStringLiteral("Bey"); }
+
+ private:
+  bool gec(int i) {
+    if (i == i_) return false;
+    i_ = i;
+    return true;
+  }
+  int i_ = 0;
+};
+
+class FrmTerfiPersonelTest : public mvx::test::TerfiEkranVerisi {
+ protected:
+  std::unique_ptr<frmTerfiPersonel> ac(bool yazma = true) {
+    return std::make_unique<frmTerfiPersonel>(
+        istek(frmTerfiPersonel::kAd, yazma,
+              {{"PerNo", 1}, {"PerAdiSoyadi", "Ayşe Kaya"}, {"KisiGezgini", QVariant::fromValue<QObject*>(&gezgin)}}));
+  }
+  static void birak(FormDriver& d) {
+    d.focus(QStringLiteral("W_Per_Terfi_Durumu"));
+    mvx::ui::test::processEvents();
+  }
+  IkiKisi gezgin;
+};
+
+TEST_F(FrmTerfiPersonelTest, TheMainPromotionIsWrittenWhenAFieldIsLeftAndTheSetsStayAlone) {
+  plan(1, {{"Per_FarkliTerfiVar", 1}, {"Per_Terfi_Kodu2", "T"}, {"Per_YDerece2", 3}});
+  auto f = ac();
+  FormDriver d(f.get());
+  EXPECT_EQ(d.get<QLineEdit>("txtEskiFiiliDereceKademe").text(), QStringLiteral("5/3"));
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece").text(), QStringLiteral("5"));
+  auto& tur = d.get<QComboBox>("W_Per_Terfi_Durumu");
+  tur.setCurrentIndex(1);
+  emit tur.activated(1);
+  d.typeInto("txtYeniFiiliDerece", "4");
+  birak(d);
+  const Terfi::TerfiPlani p = *Terfi::PlanOku(bordro(), 1);
+  EXPECT_EQ(p.Set[0].Kod, QStringLiteral("T"));
+  EXPECT_EQ(p.Set[0].YDerece, 4);
+  EXPECT_EQ(p.Set[0].YGosterge, 1100);
+  EXPECT_EQ(p.Per_YUnvan, QStringLiteral("Öğretmen"));
+  EXPECT_TRUE(p.Per_FarkliTerfiVar);
+  EXPECT_EQ(p.Set[2].YDerece, 3);
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliGostergeEkGosterge").text(), QStringLiteral("1100/"));
+}
+
+TEST_F(FrmTerfiPersonelTest, SeniorityYearsAbove25StoreTheOldYearsAndAStartDateGivesItsAnniversary) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.typeInto("txtYeniKidemYili", "30");
+  birak(d);
+  EXPECT_EQ(Terfi::PlanOku(bordro(), 1)->Set[0].YKidemYili, 10);
+  d.typeInto("W_Per_KidemTerfi_Tarihi", "07031999");
+  birak(d);
+  EXPECT_EQ(d.get<mvx::ui::MaskedDateEdit>("w_terfi_tar_kidem").maskedText(), QStringLiteral("07.03.2024"));
+  const Terfi::TerfiPlani p = *Terfi::PlanOku(bordro(), 1);
+  EXPECT_EQ(p.KidemBasTar, QDate(1999, 3, 7));
+  EXPECT_EQ(p.Set[0].TarKidem, QStringLiteral("07.03.2024"));
+}
+
+TEST_F(FrmTerfiPersonelTest, TheCalculationAndTheDeleteOfThisPerson) {
+  plan(1, {{"Per_Terfi_Kodu", "T"}, {"Per_YDerece", 4}, {"Per_YEmekli_Derece", 4},
+           {"Per_Terfi_Tar_Fiili", "10.01.2024"}, {"Per_Terfi_Tar_Emekli", "10.01.2024"}});
+  auto f = ac();
+  FormDriver d(f.get());
+  d.click("CmdHesaplat");
+  EXPECT_EQ(Terfi::SonuclariOku(bordro(), 1, QStringLiteral("2024"), 3).size(), 3);
+  const mvx::grid::Sheet& g = f->sonuclar()->gelirler()->sheet();
+  EXPECT_EQ(g.maxRows(), 6);
+  EXPECT_EQ(g.text(3, TerfiSonucIzgaralari::gTutar), QStringLiteral("50,00"));
+  EXPECT_EQ(f->sonuclar()->gelirler()->operationMode(), mvx::grid::GridView::OperationMode::ReadOnly);
+  answers().answer(Answer::Yes);
+  d.click("cmdTerfiSil");
+  EXPECT_TRUE(Terfi::SonuclariOku(bordro(), 1, QStringLiteral("2024"), 3).isEmpty());
+  EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT Per_TerfiOldu FROM Personel_Genel WHERE Per_Sira_No = 1")).toInt(), 0);
+}
+
+TEST_F(FrmTerfiPersonelTest, TheNextPersonOfTheOpenersListAndNoWritesWithoutTheRight) {
+  ogretmen(2, "Can", "Bey", {{"Per_Derece", 7}, {"Per_Kademe", 2}});
+  auto f = ac(false);
+  FormDriver d(f.get());
+  EXPECT_FALSE(d.get<QComboBox>("W_Per_Terfi_Durumu").isEnabled());
+  d.click("Command6");
+  EXPECT_EQ(f->perNo(), 2);
+  EXPECT_EQ(d.get<QLineEdit>("txtEskiFiiliDereceKademe").text(), QStringLiteral("7/2"));
+  EXPECT_FALSE(Terfi::PlanOku(bordro(), 2));
+}
+
+}  // namespace

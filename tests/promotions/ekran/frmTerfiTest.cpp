@@ -1,0 +1,251 @@
+// The promotion screen offscreen: its person list, the plan panel written when a field is left,
+// the date rules, the run of the ticked persons, hand corrections saved, the delete and the
+// questions before edits are lost, and the screen opened anew on a month change.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "TerfiEkranVerisi.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/MaskedDateEdit.h"
+#include "platform/ui/TestDriver.h"
+#include "promotions/TerfiPlani.h"
+#include "promotions/TerfiSecenegi.h"
+#include "promotions/TerfiSonuclari.h"
+#include "promotions/ekran/TerfiSonucIzgaralari.h"
+#include "promotions/ekran/TerfiEkranlari.h"
+#include "promotions/ekran/frmTerfi.h"
+#include "shell/EkranAcici.h"
+#include "support/AyDegisimiSurucusu.h"
+#include "support/IzgaraSurucusu.h"
+
+namespace {
+
+using mvx::ui::Answer;
+using mvx::ui::test::FormDriver;
+
+class FrmTerfiTest : public mvx::test::TerfiEkranVerisi {
+ protected:
+  void SetUp() override {
+    TerfiEkranVerisi::SetUp();
+    kisi(2, {{"Per_Ad", "Ali"}, {"Per_Soyad", "Can"}, {"Per_Ucretli", 2}});  // not a civil servant
+    ogretmen(3, "Veli", "Ak", {{"Per_Kadro_Durumu", "02-Emeklilik"}, {"Per_Islem_Tarihi", QDate(2024, 3, 14)}});
+    ogretmen(4, "Zeynep", "Er", {{"Per_Kadro_Durumu", "02-Emeklilik"}, {"Per_Islem_Tarihi", QDate(2024, 3, 15)}});
+  }
+  std::unique_ptr<frmTerfi> ac(bool yazma = true) {
+    return std::make_unique<frmTerfi>(istek(frmTerfi::kAd, yazma));
+  }
+  void dereceTerfisi(int no) const {
+    plan(no, {{"Per_Terfi_Kodu", "T"}, {"Per_YDerece", 4}, {"Per_YEmekli_Derece", 4},
+              {"Per_Terfi_Tar_Fiili", "10.01.2024"}, {"Per_Terfi_Tar_Emekli", "10.01.2024"}});
+  }
+  QList<Terfi::TerfiSonucu> satirlar(qint32 no = 1) const {
+    return Terfi::SonuclariOku(bordro(), no, QStringLiteral("2024"), 3);
+  }
+  // Leaves the focused box by moving the focus to the person list.
+  static void birak(FormDriver& d) {
+    d.focus(QStringLiteral("vspPersonel"));
+    mvx::ui::test::processEvents();
+  }
+};
+
+TEST_F(FrmTerfiTest, TheCivilServantsOfTheMonthAndThePlanOfTheFirst) {
+  auto f = ac();
+  FormDriver d(f.get());
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Terfi İşlemleri - MART/2024"));
+  const mvx::grid::Sheet& s = f->kisiler()->sheet();
+  ASSERT_EQ(s.maxRows(), 2);  // kind 2 and a leaver before the 15th are not listed
+  EXPECT_EQ(s.text(1, frmTerfi::kAdi), QStringLiteral("Ayşe Kaya"));
+  EXPECT_EQ(s.text(2, frmTerfi::kNo), QStringLiteral("4"));
+  EXPECT_EQ(s.text(1, frmTerfi::kSec), QStringLiteral("0"));
+  EXPECT_EQ(f->perNo(), 1);
+  EXPECT_EQ(d.get<QLineEdit>("txtEskiFiiliDereceKademe_0").text(), QStringLiteral("5/3"));
+  EXPECT_EQ(d.get<QLineEdit>("txtEskiFiiliGostergeEkGosterge_0").text(), QStringLiteral("1000/"));
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece_0").text(), QStringLiteral("5"));
+  EXPECT_EQ(d.get<mvx::ui::MaskedDateEdit>("w_terfi_tar_fiili_0").maskedText(), QStringLiteral("__.__.____"));
+  EXPECT_TRUE(Terfi::IlkAyArtisVar());
+  // "Sadece Terfi Türü Dolu Olanlar Çıksın": the persons with a planned kind, whatever their kind.
+  plan(2, {{"Per_Terfi_Kodu", "K"}});
+  d.click("chkTerfisiOlanlar");
+  ASSERT_EQ(s.maxRows(), 1);
+  EXPECT_EQ(f->perNo(), 2);
+}
+
+TEST_F(FrmTerfiTest, AKindChosenAndAGradeLeftAreWrittenAtOnce) {
+  auto f = ac();
+  FormDriver d(f.get());
+  auto& tur = d.get<QComboBox>("W_Per_Terfi_Durumu_0");
+  tur.setCurrentIndex(1);
+  emit tur.activated(1);
+  std::optional<Terfi::TerfiPlani> p = Terfi::PlanOku(bordro(), 1);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->Set[0].Kod, QStringLiteral("T"));
+  EXPECT_EQ(p->Per_Ad_Soyad, QStringLiteral("Ayşe Kaya"));
+  d.typeInto("txtYeniFiiliDerece_0", "4");
+  birak(d);
+  p = Terfi::PlanOku(bordro(), 1);
+  EXPECT_EQ(p->Set[0].YDerece, 4);
+  EXPECT_EQ(p->Set[0].YGosterge, 1100);
+  // Reloaded: line 1 shows the main line, the indicators follow.
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece_1").text(), QStringLiteral("4"));
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliGostergeEkGosterge_0").text(), QStringLiteral("1100/"));
+  // A grade and step without an indicator is refused and the stored value comes back.
+  answers().answer(Answer::Ok);
+  d.typeInto("txtYeniFiiliDerece_0", "2");
+  birak(d);
+  EXPECT_EQ(Terfi::PlanOku(bordro(), 1)->Set[0].YDerece, 4);
+  EXPECT_EQ(d.get<QLineEdit>("txtYeniFiiliDerece_0").text(), QStringLiteral("4"));
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QStringLiteral("gösterge tablosunda")));
+}
+
+TEST_F(FrmTerfiTest, AStartDateGivesTheEmptyPromotionDatesOfLines0And1ItsAnniversary) {
+  auto f = ac();
+  FormDriver d(f.get());
+  d.typeInto("W_Per_KidemTerfi_Tarihi", "23041998");
+  birak(d);
+  EXPECT_EQ(d.get<mvx::ui::MaskedDateEdit>("w_terfi_tar_kidem_0").maskedText(), QStringLiteral("23.04.2024"));
+  EXPECT_EQ(d.get<mvx::ui::MaskedDateEdit>("w_terfi_tar_kidem_1").maskedText(), QStringLiteral("23.04.2024"));
+  const Terfi::TerfiPlani p = *Terfi::PlanOku(bordro(), 1);
+  EXPECT_EQ(p.KidemBasTar, QDate(1998, 4, 23));
+  EXPECT_EQ(p.Set[0].TarKidem, QStringLiteral("23.04.2024"));
+}
+
+TEST_F(FrmTerfiTest, AStartDateThatIsNoDateIsRefusedAndNothingStored) {
+  auto f = ac();
+  FormDriver d(f.get());
+  answers().answer(Answer::Ok);
+  d.typeInto("W_Per_FiiliTerfi_Tarihi", "31022024");
+  birak(d);
+  EXPECT_EQ(answers().messages().at(0).request.text, QStringLiteral("Lütfen Tarihi Doğru Giriniz.."));
+  EXPECT_FALSE(Terfi::PlanOku(bordro(), 1));
+}
+
+TEST_F(FrmTerfiTest, TheRunCalculatesTheTickedPersonsAndShowsTheirRows) {
+  dereceTerfisi(1);
+  ogretmen(5, "Can", "Bey");
+  dereceTerfisi(5);
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiler()->sheet().setTicked(1, frmTerfi::kSec, true);
+  d.click("CmdHesaplat");
+  EXPECT_EQ(satirlar(1).size(), 3);
+  EXPECT_TRUE(satirlar(5).isEmpty());  // not ticked
+  const mvx::grid::Sheet& g = f->sonuclar()->gelirler()->sheet();
+  EXPECT_EQ(g.maxRows(), 8);
+  EXPECT_EQ(g.text(2, TerfiSonucIzgaralari::gTutar), QStringLiteral("50,00"));
+  EXPECT_EQ(g.text(1, TerfiSonucIzgaralari::gTarih), QStringLiteral("15.01.2024"));
+  EXPECT_EQ(d.get<QLineEdit>("txtGelirToplam_2").text(), QStringLiteral("150,00"));
+  EXPECT_EQ(f->sonRapor().hesaplanan, 1);
+}
+
+TEST_F(FrmTerfiTest, AHandCorrectionIsSavedAndLeavingWithoutSavingAsks) {
+  dereceTerfisi(1);
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiler()->sheet().setTicked(1, frmTerfi::kSec, true);
+  d.click("CmdHesaplat");
+  mvx::test::hucreyeYaz(*f->sonuclar()->gelirler(), 2, TerfiSonucIzgaralari::gTutar, "40");
+  // Moving to another person asks; Cancel stays with the edits.
+  answers().answer(Answer::Cancel);
+  f->kisiyiSec(2);
+  EXPECT_EQ(f->perNo(), 1);
+  d.click("cmdKaydet");
+  EXPECT_EQ(satirlar()[1].Per_Tutar, Para(40));
+  EXPECT_EQ(answers().messages().at(0).request.title, QStringLiteral("Dikkat !"));
+}
+
+TEST_F(FrmTerfiTest, TheDeleteAsksWithTheNumberOfTickedPersons) {
+  dereceTerfisi(1);
+  auto f = ac();
+  FormDriver d(f.get());
+  d.click("Cmd_Isaretli");
+  EXPECT_EQ(d.get<QPushButton>("Cmd_Isaretli").text(), QStringLiteral("Tümü İşaretsiz"));
+  d.click("CmdHesaplat");
+  ASSERT_EQ(satirlar().size(), 3) << f->sonRapor().metin().toStdString() << f->sonRapor().hesaplanan;
+  answers().answer(Answer::No);
+  d.click("cmdTerfiSil");
+  EXPECT_EQ(satirlar().size(), 3);
+  answers().answer(Answer::Yes);
+  d.click("cmdTerfiSil");
+  EXPECT_TRUE(satirlar().isEmpty());
+  EXPECT_TRUE(answers().messages().at(0).request.text.startsWith(QStringLiteral("İşaretli 2 personelin")));
+  EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT Per_TerfiOldu FROM Personel_Genel WHERE Per_Sira_No = 1")).toInt(), 0);
+}
+
+TEST_F(FrmTerfiTest, DeletingAResultRowAsksAndKeepsEightRows) {
+  dereceTerfisi(1);
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiler()->sheet().setTicked(1, frmTerfi::kSec, true);
+  d.click("CmdHesaplat");
+  auto* g = f->sonuclar()->gelirler();
+  g->setActiveCell(3, 2);
+  answers().answer(Answer::No);
+  d.click("cmdSatirSil");
+  EXPECT_EQ(g->sheet().text(3, TerfiSonucIzgaralari::gTarih), QStringLiteral("15.03.2024"));
+  g->setActiveCell(1, 2);
+  answers().answer(Answer::Yes);
+  d.click("cmdSatirSil");
+  EXPECT_EQ(g->sheet().maxRows(), 8);
+  EXPECT_EQ(g->sheet().text(1, TerfiSonucIzgaralari::gTarih), QStringLiteral("15.02.2024"));
+  EXPECT_EQ(answers().messages().at(0).request.text,
+            QStringLiteral("3.satırdaki bilgileri silmek istediğizden emin misiniz ? "));
+  // The screen is left with the deletion unsaved: it asks, No drops it.
+  answers().answer(Answer::No);
+  f->close();
+  EXPECT_EQ(satirlar().size(), 3);
+}
+
+TEST_F(FrmTerfiTest, WithoutTheWriteRightThePanelsAreReadOnlyAndTheRunRefused) {
+  dereceTerfisi(1);
+  auto f = ac(false);
+  FormDriver d(f.get());
+  EXPECT_FALSE(d.get<QComboBox>("W_Per_Terfi_Durumu_0").isEnabled());
+  EXPECT_FALSE(d.get<QLineEdit>("txtYeniFiiliDerece_0").isEnabled());
+  answers().answer(Answer::Ok);
+  d.click("CmdHesaplat");
+  EXPECT_TRUE(satirlar().isEmpty());
+}
+
+TEST_F(FrmTerfiTest, LeavingSetsTheFirstMonthOptionOnAgain) {
+  Terfi::setIlkAyArtisVar(false);
+  auto f = ac();
+  EXPECT_TRUE(Terfi::IlkAyArtisVar());
+  FormDriver d(f.get());
+  Terfi::setIlkAyArtisVar(false);
+  d.click("cmdCikis");
+  EXPECT_TRUE(Terfi::IlkAyArtisVar());
+}
+
+// The screen opened from the menu on March, then the main window's month menu to February, whose
+// civil servants differ: the screen shows February's persons and caption, so that a run or a
+// correction never takes March's list into February.
+TEST_F(FrmTerfiTest, AMonthChangeOpensTheScreenAnewOnTheNewMonth) {
+  for (const auto& [no, ad] : {std::pair{1, "Ayşe"}, std::pair{5, "Deniz"}})
+    kisi(no, {{"Per_Ad", QString::fromUtf8(ad)}, {"Per_Soyad", "Kaya"}, {"Per_Gorev", "Öğretmen"}, {"Per_Derece", 5},
+              {"Per_Kademe", 3}, {"Per_Muktesep_Derece", 5}, {"Per_Muktesep_Kademe", 3}, {"Per_KidemYili", 10}},
+         2);
+  TerfiEkranlari::Kaydet();
+  QWidget anaPencere;
+  ASSERT_EQ(Kabuk::EkranAc(frmTerfi::kAd, {}, EkranHaklari{true, true, frmTerfi::kAd}, false, &anaPencere),
+            Kabuk::AcilisSonucu::Acildi);
+  QPointer<frmTerfi> mart = anaPencere.findChild<frmTerfi*>();
+  ASSERT_TRUE(mart);
+  ASSERT_EQ(mart->kisiler()->sheet().maxRows(), 2);
+
+  ASSERT_TRUE(mvx::test::anaPencereAyi(2));
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(mart.isNull()) << "the March screen is gone";
+  auto* subat = anaPencere.findChild<frmTerfi*>();
+  ASSERT_TRUE(subat);
+  EXPECT_EQ(subat->windowTitle(), QStringLiteral("Terfi İşlemleri - ŞUBAT/2024"));
+  const mvx::grid::Sheet& s = subat->kisiler()->sheet();
+  ASSERT_EQ(s.maxRows(), 2);
+  EXPECT_EQ(s.text(2, frmTerfi::kNo), QStringLiteral("5"));
+}
+
+}  // namespace
