@@ -65,13 +65,6 @@ void raporHazirla() {
   db.execute(QStringLiteral("INSERT INTO TBLGRUP (lngNo, txtKey, txtAd) VALUES (1, '0000000001', 'Maaş Listeleri'), "
                             "(2, '0000000001-0000000002', 'Fark Listeleri'), (3, '0000000003', 'İstatistikler')"));
   db.execute(QStringLiteral("UPDATE TBLDIZAYN SET lngGrupNo = 1 WHERE lngDizaynNo = 1"));
-  // The branches of the per-person fields, over the rows the data check leaves.
-  db.execute(QStringLiteral("INSERT INTO TBLSAHATANIM (txtKey, txtAciklama, lngSahaNo) VALUES ('002', 'Personel Bilgileri', -1), "
-                            "('002-001', 'Kişi Bilgileri', -1), ('002-001-002', 'Aile Bilgileri', -1), ('002-002', 'Tutarlar', -1), "
-                            "('002-002-001', 'Kazançlar', -1), ('002-002-002', 'Kesintiler', -1), ('002-002-004', 'Terfi', -1), "
-                            "('003', 'Rapor Sonu Toplamları', -1), ('003-001', 'Kişi Sayıları', -1), "
-                            "('003-001-008', 'Çocuk Sayıları', -1), ('003-002', 'Tutarlar', -1), ('003-002-002', 'Kazançlar', -1), "
-                            "('003-002-003', 'Kesintiler', -1)"));
   db.execute(QStringLiteral("INSERT INTO TBLSUZGEC (lngDizaynNo, lngSiraNo, lngSahaNo) VALUES (1, 1, 2163), (1, 2, 1334)"));
 }
 

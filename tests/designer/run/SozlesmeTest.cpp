@@ -7,6 +7,8 @@
 #include "CalismaOrtami.h"
 #include "designer/run/CalismaTablolari.h"
 
+#include <QSet>
+
 namespace {
 
 using namespace Dizayn::Calisma;
@@ -30,6 +32,29 @@ TEST_F(SozlesmeTesti, ARunOfEveryPayKindReadsOnlyTablesAndColumnsTheDataCheckMak
     FAIL() << e.asama().toStdString() << ": " << e.aciklama().toStdString();
   }
   EXPECT_GE(deger(QStringLiteral("SELECT count(*) FROM TBLCIKTIDETAY")).toInt(), 1);
+}
+
+TEST_F(SozlesmeTesti, EveryCatalogueEntryOfTheTemplateNamesARunColumnOfItsRangeAndTypeUnderItsBranch) {
+  QSet<QString> anahtarlar;
+  int sahalar = 0;
+  for (auto c = rapor().query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo, bytTip FROM TBLSAHATANIM ORDER BY txtKey"));
+       c.next();) {
+    const QString key = c.value(0).toString();
+    const std::string ad = (key + QStringLiteral(" ") + c.value(1).toString()).toStdString();
+    EXPECT_FALSE(c.value(1).toString().trimmed().isEmpty()) << ad;
+    EXPECT_TRUE(key.size() == 3 || anahtarlar.contains(key.chopped(4))) << ad << ": no parent";
+    anahtarlar.insert(key);
+    const qint32 no = c.value(2).toInt();
+    if (no == -1) continue;
+    ++sahalar;
+    const Sutun* sutun = SahaSutunu(no);
+    ASSERT_NE(sutun, nullptr) << ad << ": no column fld" << no;
+    const int tip = c.value(3).toInt();
+    EXPECT_TRUE(tip == 0 || tip == 1 || tip == 2) << ad;
+    EXPECT_EQ(tip == 0, sutun->tur != SutunTuru::Metin) << ad << ": type " << tip;
+  }
+  // The template carries more than the rows the data check adds.
+  EXPECT_GT(sahalar, 26);
 }
 
 }  // namespace
