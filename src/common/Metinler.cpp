@@ -168,6 +168,10 @@ QString FormCaption(const QString& baslik, int ay) {
 namespace Genel_Module_1 {
 
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez) {
+  return TutarYaziyla(tutar, kurus, diyez, durum().ParaBirimiAdi, durum().KurusBirimiAdi);
+}
+
+QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& paraBirimi, const QString& kurusBirimi) {
   const QString metin = tutar.toRegionalText(2, false);  // the mask "0.00"
   const qsizetype virgul = metin.indexOf(u',');
   qint64 deger = 0;
@@ -180,7 +184,7 @@ QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez) {
   if (deger <= 0) return {};  // amounts here are never negative; a minus is never written
   QString sonuc = sayiYaziyla(deger);
   if (diyez) sonuc = u'#' + sonuc + u'#';
-  if (!sonuc.isEmpty()) sonuc += kurus ? durum().KurusBirimiAdi : durum().ParaBirimiAdi;
+  if (!sonuc.isEmpty()) sonuc += kurus ? kurusBirimi : paraBirimi;
   return sonuc;
 }
 

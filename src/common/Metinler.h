@@ -42,6 +42,8 @@ namespace Genel_Module_1 {
 // currency unit name of the working year; with `diyez` enclosed in "#". Empty for a zero part.
 // 1234,56 -> "#BİNİKİYÜZOTUZDÖRT#TL" and "#ELLİALTI#Krş".
 QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez);
+// The same with the unit names given (the report designer writes "YTL" and "YKR" whatever the year).
+QString TutarYaziyla(const Para& tutar, bool kurus, bool diyez, const QString& paraBirimi, const QString& kurusBirimi);
 }  // namespace Genel_Module_1
 
 namespace INFRA {

@@ -216,7 +216,8 @@ const std::vector<PersonelAlani> kGenelAlanlar = {
     MVX_ALAN(Per_Banka_Hesap_Kontrol_Sayisi),
     MVX_ALAN(Per_Sendika_Orani),
     MVX_ALAN(Per_SendikaAidati),
-    MVX_ALAN(Per_SendikaAidati_Aliyor)};
+    MVX_ALAN(Per_SendikaAidati_Aliyor),
+    MVX_ALAN(Per_Max_Ekders_Saat)};
 
 #undef MVX_ALAN
 
@@ -243,7 +244,7 @@ const QStringList& DigerAltSistemSutunlari() {
       QStringLiteral("Per_SonFiiliKademe"),     QStringLiteral("Per_SonEmekliDerece"),
       QStringLiteral("Per_SonEmekliKademe"),    QStringLiteral("Per_Banka_Hesap_Kontrol_Sayisi"),
       QStringLiteral("Per_Sendika_Orani"),      QStringLiteral("Per_SendikaAidati"),
-      QStringLiteral("Per_SendikaAidati_Aliyor")};
+      QStringLiteral("Per_SendikaAidati_Aliyor"), QStringLiteral("Per_Max_Ekders_Saat")};
   return s;
 }
 

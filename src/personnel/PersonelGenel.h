@@ -148,6 +148,7 @@ struct PersonelGenel {
   int Per_SonEmekliDerece = 0, Per_SonEmekliKademe = 0;
   double Per_Banka_Hesap_Kontrol_Sayisi = 0, Per_Sendika_Orani = 0;
   Para Per_SendikaAidati;
+  float Per_Max_Ekders_Saat = 0;  // the greatest extra-lesson hours, read by the report designer
   bool Per_SendikaAidati_Aliyor = false;
 
   bool operator==(const PersonelGenel&) const = default;

@@ -62,6 +62,34 @@ void AR_SetupViewer(rpt::Report& report) {
   report.viewerOptions().maximized = true;
 }
 
+void AR_SetupDesignerViewer(rpt::Report& report) {
+  rpt::ToolBar& araclar = report.toolbar();
+  if (araclar.count() > rpt::ToolBar::kStandardCount) return;
+
+  araclar.font = QFont(QStringLiteral("Arial"), 8);
+  araclar.at(2).caption = kYazdir;
+  for (int i : {3, 5, 7, 8, 10, 14, 18, 19, 20}) araclar.at(i).visible = false;
+
+  araclar.add(kDurdur).icon = aracResmi({"process-stop"});
+  araclar.add(kWord).icon = aracResmi({"x-office-document"});
+  araclar.add(kExcel).icon = aracResmi({"x-office-spreadsheet"});
+  araclar.add(kNormal).icon = aracResmi({"document-properties", "printer"});
+
+  static const std::pair<int, const char*> kIpuclari[] = {
+      {2, "Yazıcı'ya Gönder"}, {4, "Kopyala"},        {6, "Bul"},
+      {8, "Tek Sayfa"},        {9, "Çoklu Sayfa"},    {11, "Uzaklaştır"},
+      {12, "Yakınlaştır"},     {13, "Yakınlaştırma"}, {15, "Sayfa Geri"},
+      {16, "Sayfa İleri"},     {17, "Sayfa No"},      {21, "İşlemi Durdur"},
+      {22, "Word'e aktar"},    {23, "Excel'e aktar"}, {24, "YAZICI KALİTESİ: Normal"},
+  };
+  for (const auto& [konum, ipucu] : kIpuclari) araclar.at(konum).tooltip = QString::fromUtf8(ipucu);
+
+  report.printer().printQuality = -2;
+  report.printer().renderMode = 1;
+  report.viewerOptions().zoom = -1;
+  report.viewerOptions().maximized = true;
+}
+
 void AR_MarkFinished(rpt::Report& report) {
   rpt::ToolBar& araclar = report.toolbar();
   if (araclar.count() <= kDurdurAraci) return;

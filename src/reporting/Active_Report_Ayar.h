@@ -50,6 +50,11 @@ inline constexpr int kKaliteAraci = 25;
 // again keeps one set of tools.
 void AR_SetupViewer(rpt::Report& report);
 
+// The report designer's preview: the same face with the designer's four added tools, "&Durdur"
+// (21), "&Word" (22), "&Excel" (23) and the print quality "NORMAL" (24); it has no PDF and no
+// paper-settings tool.
+void AR_SetupDesignerViewer(rpt::Report& report);
+
 // A click on a tool of a preview. `exportName` becomes the proposed file name of an export, with
 // its underscores removed ("Banka_Listesi" proposes "BankaListesi"). The viewer carries out its
 // own tools (print, copy, find, zoom, paging) after this returns.

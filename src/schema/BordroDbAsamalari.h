@@ -70,6 +70,13 @@ void EngelliCocukAlanlari(KontrolBaglami& k, Yapi& y);
 // index and a note naming how many keys repeat.
 void KesintiTablolariAnahtarlari(KontrolBaglami& k, Yapi& y);
 
+// What the report designer's run reads and no other step makes. First, so that the steps that
+// extend them find them: the two extra-lesson tables of the older layout (Personel_EkDers,
+// Personel_EkDers_AylikProgram) with the columns the run reads, empty, where missing. Last (after
+// the rebuild of Personel_Genel): Per_Max_Ekders_Saat of Personel_Genel.
+void EskiEkDersTablolari(KontrolBaglami& k, Yapi& y);
+void RaporTasarimcisiAlanlari(KontrolBaglami& k, Yapi& y);
+
 // 15: the voucher signature file NKFS<institution>.INI of the program folder, made from the
 // constants of the active month when the database is of 2006 or later and the file is missing.
 void NakitFisiImzaDosyasiOlustur(KontrolBaglami& k, Yapi& y);

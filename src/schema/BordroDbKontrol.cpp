@@ -76,6 +76,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
 #define MVX_DIS_ADIM(fonksiyon) disAdim(QStringLiteral(#fonksiyon), [&] { fonksiyon(k); })
 
   adim(QStringLiteral("BordroTemelTablolar"), [&] { BordroTemelTablolar(k.db); y.hepsiniUnut(); });
+  MVX_ADIM(EskiEkDersTablolari);
   MVX_DIS_ADIM(UnvanTazminatAlanTipleri);                           // 1
   MVX_ADIM(PersonelGenelEskiAlanlariSil);                           // 2
   MVX_ADIM(AyarVeIcraAlanlari);                                     // 3
@@ -138,6 +139,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_ADIM(KesintiTablolariAnahtarlari);
   MVX_ADIM(SonucAyIndeksleri);
   MVX_ADIM(TerfiTablolariniTamamla);
+  MVX_ADIM(RaporTasarimcisiAlanlari);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

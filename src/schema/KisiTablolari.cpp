@@ -28,6 +28,9 @@ const QList<KisiTablosu>& KisiTablolari() {
         t(u"Personel_Egitim_Odenegi", u"Personel_Egitim_Odenegi", no),
         t(u"Personel_FazlaMesai", u"Personel_FazlaMesai", QStringLiteral("Per_No")),
         t(u"Akrabalar", u"Akrabalar", QStringLiteral("Per_Sira")),
+        // The older extra-lesson tables, which the data check makes where missing.
+        t(u"Personel_EkDers", u"Personel_EkDers", no),
+        t(u"Personel_EkDers_AylikProgram", u"Personel_EkDers_AylikProgram", no),
         // The salary results' correction marks (made on first use by the results screen).
         t(u"MVX_SONUC_DUZELTME", u"MVX_SONUC_DUZELTME", no),
     };

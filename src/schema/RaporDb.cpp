@@ -6,6 +6,8 @@
 #include "platform/db/UnitOfWork.h"
 #include "schema/SabitDb.h"
 #include "schema/SabitDbYardimci.h"
+#include "schema/Sablonlar.h"
+#include "schema/VeriYukle.h"
 
 namespace Sema {
 
@@ -161,6 +163,8 @@ void basligiDegistir(const mvx::db::Database& db, const QString& eski, const QSt
 
 void RaporTemelTablolar(const mvx::db::Database& db) { sabit::EksikTablolariOlustur(db, raporTablolari()); }
 
+const QList<TableDef>& RaporTabloTanimlari() { return raporTablolari(); }
+
 void SahaTanimlariEkle(const mvx::db::Database& db) {
   mvx::db::UnitOfWork is(db);
   for (const KatalogSatiri& s : kKatalogSatirlari) {
@@ -173,6 +177,10 @@ void SahaTanimlariEkle(const mvx::db::Database& db) {
   basligiDegistir(db, QStringLiteral("Lojman Taz."), QStringLiteral("Kısa Vadeli Sigorta"));
   basligiDegistir(db, QStringLiteral("Tedavi Katılım Payı"), QStringLiteral("Bireysel Emeklilik Kesintisi"));
   is.commit();
+}
+
+void RaporSablonVerileri(const mvx::db::Database& hedef) {
+  CsvYukle(hedef, QStringLiteral("TBLSAHATANIM"), QStringLiteral("rapor/TBLSAHATANIM.csv"));
 }
 
 void RaporKatalogKontrol(KontrolBaglami& k) {

@@ -70,7 +70,7 @@ QStringList SablonlariOlustur(const QString& klasor) {
       klasor, {kSabitSablonu, &SabitDbTemelTablolar, &SabitDbKontrol}, {}, true, sorunlar, icraYeni);
   olustur(klasor, {kBordroSablonu, &BordroTemelTablolar, &BordroDbKontrol, &BordroSablonAylari, &BordroSablonVerileri},
           sabit, false, sorunlar, icraYeni);
-  olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol}, {}, false, sorunlar, icraYeni);
+  olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol, &RaporSablonVerileri}, {}, false, sorunlar, icraYeni);
   olustur(klasor, {kQozSablonu, &QozTemelTablolar, &QozKontrol}, {}, false, sorunlar, icraYeni);
   if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
   return sorunlar;

@@ -27,6 +27,11 @@ inline constexpr const char* kQozSablonu = "Qoz.mdx";  // the service-record dat
 void BordroSablonAylari(const mvx::db::Database& hedef);
 void BordroSablonVerileri(const mvx::db::Database& hedef);
 
+// Rapor.mdx carries the field catalogue of data/rapor/TBLSAHATANIM.csv, loaded before the check's
+// steps so that the rows the check adds find their branches and keep their keys. Throws
+// (VeriYukleHatasi, mvx::db::DbError) when the file or a value is wrong.
+void RaporSablonVerileri(const mvx::db::Database& hedef);
+
 // Builds the four templates in `klasor` (which must exist). Each is written under a temporary
 // name and replaces an older one only when it is complete. Returns what could not be done, one
 // line each ("<template>: <reason>"); empty when all four were built.

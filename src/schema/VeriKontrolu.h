@@ -14,6 +14,7 @@
 // retried the next time.
 
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 
 #include <QList>
 #include <QString>
@@ -91,6 +92,8 @@ void BordroDbKontrol(KontrolBaglami& k);      // one payroll database BORDRO.MDB
 // the checks above then bring them to the current layout.
 void SabitDbTemelTablolar(const mvx::db::Database& db);
 void RaporTemelTablolar(const mvx::db::Database& db);
+// The fourteen tables of a design database, in the order they are created.
+const QList<mvx::db::TableDef>& RaporTabloTanimlari();
 void BordroTemelTablolar(const mvx::db::Database& db);
 // The service-record database Qoz.mdb (Qoz.mdx): teacher cards and service lines; its check only
 // makes the missing tables.

@@ -9,6 +9,7 @@
 #include "promotions/ekran/frmTerfi.h"
 #include "platform/grid/view/GridView.h"
 #include "galeri/Galeri.h"
+#include "galeri/DizaynEkranlari.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -188,6 +189,7 @@ void digerEkranlar() {
           return ::Ekranlar::Uret({QStringLiteral("Form_Otomatik_Kidem_Yili_Liste"), {{QStringLiteral("Satirlar"), satirlar}},
                                    tumHaklar(QStringLiteral("Form_Personel_Giris")), nullptr});
         }});
+  dizaynEkranlari();
   // The difference run as the menu opens it: in the difference period FARK 1 of January.
   Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
           const int ay = durum().AktifAy;

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
@@ -630,7 +631,8 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
       failure = QStringLiteral("Qt SQLite driver (QSQLITE) not available");
     } else {
       qdb.setDatabaseName(path);
-      QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+      // URI file names are allowed, so that a file can be attached read-only ("file:...?mode=ro").
+      QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kBusyTimeoutMs);
       if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
       qdb.setConnectOptions(options);
       if (!qdb.open()) {
@@ -652,6 +654,11 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
   auto c = std::make_shared<Connection>(connectionName, path, readOnly, raw);
   try {
     detail::registerFunctions(raw);
+    // SQLite 3.38 to 3.41 filter join probes through a Bloom filter that hashes a text by its
+    // length in bytes, so two texts that the collation TR holds equal ("EĞİTİM-SEN",
+    // "Eğitim-Sen") but whose lengths differ never meet in a join. The filter is switched off
+    // (the optimisation mask of the library's own test interface: BloomFilter, BloomPulldown).
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, raw, 0x00080000 | 0x00100000);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     Database db(c);
     // Reading the schema is the first thing that touches the file's content: a damaged file
@@ -767,9 +774,9 @@ namespace {
 
 // A schema name goes into the statement as it is: only plain names are taken.
 void checkSchemaName(const detail::Connection& c, const QString& schema) {
-  const bool plain = !schema.isEmpty() && std::all_of(schema.begin(), schema.end(), [](QChar ch) {
-    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'_';
-  });
+  const auto letter = [](QChar ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch == u'_'; };
+  const bool plain = !schema.isEmpty() && letter(schema.front()) &&
+                     std::all_of(schema.begin(), schema.end(), [&](QChar ch) { return letter(ch) || (ch >= u'0' && ch <= u'9'); });
   if (!plain || schema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
       schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
     c.failUsage(QStringLiteral("ATTACH"), QStringLiteral("Geçersiz veritabanı adı: \"%1\"").arg(schema));
@@ -777,28 +784,38 @@ void checkSchemaName(const detail::Connection& c, const QString& schema) {
 
 }  // namespace
 
-void Database::attach(const QString& schema, const QString& filePath) const {
+void Database::attach(const QString& schema, const QString& filePath, AttachMode mode) const {
   Connection& c = conn();
   checkSchemaName(c, schema);
+  if (inTransaction())
+    c.failUsage(QStringLiteral("ATTACH"), QStringLiteral("Açık bir iş birimi varken veritabanı eklenemez."));
+  const QString path = QFileInfo(filePath).absoluteFilePath();
   // The same test as an opening: a file that is not a database is never touched.
   {
-    QFile file(filePath);
+    QFile file(path);
     if (!file.exists())
       throw DbError(DbError::Kind::FileNotFound, filePath, QStringLiteral("ATTACH"),
                     QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(filePath));
-    if (!file.open(QIODevice::ReadOnly) || !file.read(16).startsWith("SQLite format 3"))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !file.read(16).startsWith("SQLite format 3"))
       throw DbError(DbError::Kind::NotADatabase, filePath, QStringLiteral("ATTACH"),
                     QStringLiteral("%1 bir veritabanı dosyası değil.").arg(filePath));
   }
-  execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {filePath});
+  const QString name = mode == AttachMode::ReadOnly
+                           ? QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/:")) +
+                                 QStringLiteral("?mode=ro")
+                           : path;
+  execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {name});
   try {
     // A damaged file shows itself at its first read.
     query(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema)).next();
-    executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL").arg(schema));
-  } catch (...) {
+    if (mode == AttachMode::ReadWrite)
+      executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL").arg(schema));
+  } catch (const DbError& e) {
     c.clearCache();
     sqlite3_exec(c.db(), QStringLiteral("DETACH DATABASE %1").arg(schema).toUtf8().constData(), nullptr, nullptr,
                  nullptr);
+    if (e.kind() == DbError::Kind::Sql)
+      throw DbError(DbError::Kind::NotADatabase, filePath, QStringLiteral("ATTACH"), e.sqliteMessage(), e.sqliteCode());
     throw;
   }
 }
@@ -812,9 +829,16 @@ void Database::detach(const QString& schema) const {
   c.clearCache();
 }
 
-AttachedDatabase::AttachedDatabase(const Database& db, const QString& schema, const QString& filePath)
+bool Database::isAttached(const QString& schema) const {
+  for (Cursor c = query(QStringLiteral("SELECT name FROM pragma_database_list")); c.next();)
+    if (c.value(0).toString().compare(schema, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+AttachedDatabase::AttachedDatabase(const Database& db, const QString& schema, const QString& filePath,
+                                   AttachMode mode)
     : db_(db), schema_(schema) {
-  db_.attach(schema, filePath);
+  db_.attach(schema, filePath, mode);
 }
 
 AttachedDatabase::~AttachedDatabase() {

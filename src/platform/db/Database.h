@@ -132,6 +132,12 @@ enum class OpenMode {
   ReadOnly,   // an existing database that this program must never write
 };
 
+// How a file is attached to a connection (Database::attach).
+enum class AttachMode {
+  ReadWrite,  // the file joins the connection's units of work
+  ReadOnly,   // nothing done on the connection can write the file
+};
+
 class Statement;
 
 // A cheap, copyable handle to a named connection. A default-constructed handle is not open.
@@ -172,15 +178,21 @@ class Database {
   void executeScript(const QString& sql) const;
 
   // Attaches the database file `filePath` (an existing SQLite file; bound, never pasted) to this
-  // connection under the schema name `schema` (letters, digits and '_'): its tables are then
-  // named "<schema>.<table>" in statements of this connection, and a unit of work on the
-  // connection covers both files, committed together or not at all (SQLite's multi-file commit).
-  // It gets the main file's journal DELETE and synchronous=FULL. A file that is not a database is
-  // refused with DbError (NotADatabase) before anything is attached.
-  void attach(const QString& schema, const QString& filePath) const;
+  // connection under the schema name `schema` (letters, digits and '_', not starting with a digit;
+  // never "main" or "temp"): its tables are then named "<schema>.<table>" in statements of this
+  // connection. A file attached for writing joins the connection's units of work, committed
+  // together with the main file or not at all (SQLite's multi-file commit), with the main file's
+  // journal DELETE and synchronous=FULL. A file attached read-only is opened through a "file:" URI
+  // with mode=ro (its path percent-encoded), so nothing done on the connection can write it,
+  // whatever the statement. A missing file (FileNotFound) or one that is no database
+  // (NotADatabase) is refused before anything is attached, and left as it was; so is an attach
+  // while a unit of work is open.
+  void attach(const QString& schema, const QString& filePath, AttachMode mode = AttachMode::ReadWrite) const;
   // Detaches it again. SQLite refuses while a unit of work is open on the connection: detach
   // after the unit has ended (AttachedDatabase does).
   void detach(const QString& schema) const;
+  // True while a file is attached under `schema` (letter case ignored).
+  bool isAttached(const QString& schema) const;
 
   // Row id of the last row inserted on this connection.
   qint64 lastInsertId() const;
@@ -211,7 +223,8 @@ class Database {
 //   is.commit();
 class AttachedDatabase {
  public:
-  AttachedDatabase(const Database& db, const QString& schema, const QString& filePath);
+  AttachedDatabase(const Database& db, const QString& schema, const QString& filePath,
+                   AttachMode mode = AttachMode::ReadWrite);
   ~AttachedDatabase();
   AttachedDatabase(const AttachedDatabase&) = delete;
   AttachedDatabase& operator=(const AttachedDatabase&) = delete;

@@ -84,3 +84,24 @@ TEST_F(Collation, ACollationThatIsNotRegisteredIsAnErrorNotAByteCompare) {
 
 }  // namespace
 }  // namespace mvx::db::testing
+
+namespace mvx::db::testing {
+namespace {
+
+// Texts the collation holds equal meet in a join, whatever their lengths in bytes and whatever
+// plan the join takes (an automatic index, a real one).
+TEST(CollationJoins, TextsEqualUnderTrJoinWhateverTheirLengthInBytes) {
+  QTemporaryDir dir;
+  Database db = Database::open(QStringLiteral("joins"), dir.filePath(QStringLiteral("j.db")), OpenMode::Create);
+  db.executeScript(QStringLiteral("CREATE TABLE a (n LONG, x TEXT(40) COLLATE TR); CREATE TABLE s (k LONG, y TEXT(50) COLLATE TR);"
+                                  "INSERT INTO a VALUES (1, 'EĞİTİM-SEN'), (2, 'EĞİTİM-SEN'), (3, ''), (4, 'IŞIK');"
+                                  "INSERT INTO s VALUES (4, 'Eğitim-Sen'), (2, 'Eğitim-Sen'), (5, 'ışık');"));
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT count(*) FROM a, s WHERE a.x = s.y")).toInt(), 5);
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT count(*) FROM a INNER JOIN s ON s.y = a.x")).toInt(), 5);
+  db.execute(QStringLiteral("CREATE INDEX sy ON s (y)"));
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT count(*) FROM a, s WHERE a.x = s.y")).toInt(), 5);
+  Database::close(QStringLiteral("joins"));
+}
+
+}  // namespace
+}  // namespace mvx::db::testing

@@ -1,0 +1,130 @@
+#include "designer/DizaynKopyalama.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "designer/DizaynHatasi.h"
+#include "designer/DizaynVeritabani.h"
+#include "platform/db/Attach.h"
+#include "platform/db/Schema.h"
+#include "platform/db/UnitOfWork.h"
+#include "schema/VeriKontrolu.h"
+
+namespace Dizayn {
+
+namespace {
+
+const QString kDiger = QStringLiteral("diger");
+
+const mvx::db::TableDef& tanim(const QString& tablo) {
+  for (const mvx::db::TableDef& t : Sema::RaporTabloTanimlari())
+    if (t.name == tablo) return t;
+  throw std::logic_error("no design table");
+}
+
+}  // namespace
+
+const QStringList& DizaynTablolari() {
+  static const QStringList t{QStringLiteral("TBLDIZAYN"), QStringLiteral("TBLSAHADEFAULT"), QStringLiteral("TBLCIZGI"),
+                             QStringLiteral("TBLKUTU"),   QStringLiteral("TBLMETIN"),       QStringLiteral("TBLSAHA"),
+                             QStringLiteral("TBLTOPLAM"), QStringLiteral("TBLYANSITMA"),    QStringLiteral("TBLSUZGEC")};
+  return t;
+}
+
+void DizaynDosyasiDenetle(const QString& yol) {
+  if (!QFileInfo(yol).isFile())
+    throw DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bulunamadı. Lütfen kontrol edip tekrar deneyiniz."),
+                       QStringLiteral("Dosya bulunamadı"));
+  bool uygun = false;
+  try {
+    mvx::db::ScopedDatabase db(QStringLiteral("DizaynDosyasiDenetle"), yol, mvx::db::OpenMode::ReadOnly);
+    uygun = DizaynVeritabaniMi(db.db());
+  } catch (const mvx::db::DbError&) {
+    uygun = false;
+  }
+  if (!uygun)
+    throw DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bir rapor dizayn dosyası değildir."),
+                       QStringLiteral("Geçersiz Dosya"));
+}
+
+qint32 DizaynKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef, qint32 d,
+                     const QDate& bugun) {
+  const QVariant enBuyuk =
+      db.lookup(QStringLiteral("SELECT MAX(lngDizaynNo) FROM %1").arg(mvx::db::qualifiedName(hedef, QStringLiteral("TBLDIZAYN"))));
+  const qint32 n = enBuyuk.isValid() && !enBuyuk.isNull() ? enBuyuk.toInt() + 1 : 1;
+  const QString damga = bugun.toString(QStringLiteral("yyyyMMdd"));
+  for (const QString& tablo : DizaynTablolari()) {
+    const auto kaynakTablo = mvx::db::readTableColumns(db, kaynak, tablo);
+    if (!kaynakTablo) continue;
+    QStringList hedefSutunlar, secilenler;
+    mvx::db::Params p;
+    for (const mvx::db::ColumnDef& c : tanim(tablo).columns) {
+      hedefSutunlar << c.name;
+      if (c.name == QLatin1String("lngDizaynNo")) {
+        secilenler << QStringLiteral("?");
+        p.add(n);
+      } else if (c.name == QLatin1String("txtSilinmeTarihi")) {
+        secilenler << QStringLiteral("?");
+        p.add(damga);
+      } else if (kaynakTablo->column(c.name)) {
+        secilenler << mvx::db::quoteIdentifier(c.name);
+      } else {
+        secilenler << (c.name == QLatin1String("bytEksiGosterme") ? QStringLiteral("0") : QStringLiteral("NULL"));
+      }
+    }
+    p.add(d);
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE lngDizaynNo = ?")
+                   .arg(mvx::db::qualifiedName(hedef, tablo), hedefSutunlar.join(u", "), secilenler.join(u", "),
+                        mvx::db::qualifiedName(kaynak, tablo)),
+               p);
+  }
+  return n;
+}
+
+void DizaynSatirlariniSil(const mvx::db::Database& db, const QString& sema, qint32 d, bool butun) {
+  QStringList tablolar{QStringLiteral("TBLSAHA"), QStringLiteral("TBLMETIN"), QStringLiteral("TBLCIZGI"),
+                       QStringLiteral("TBLKUTU"), QStringLiteral("TBLTOPLAM"), QStringLiteral("TBLYANSITMA")};
+  if (butun) tablolar << QStringLiteral("TBLDIZAYN") << QStringLiteral("TBLSUZGEC") << QStringLiteral("TBLSAHADEFAULT");
+  for (const QString& t : tablolar)
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE lngDizaynNo = ?").arg(mvx::db::qualifiedName(sema, t)), {d});
+}
+
+qint32 DizaynDisariKopyala(const mvx::db::Database& rapor, qint32 d, const QString& hedefYol, const QDate& bugun) {
+  DizaynDosyasiDenetle(hedefYol);
+  mvx::db::AttachedDatabase diger(rapor, kDiger, hedefYol, mvx::db::AttachMode::ReadWrite);
+  mvx::db::UnitOfWork is(rapor);
+  const qint32 n = DizaynKopyala(rapor, QStringLiteral("main"), kDiger, d, bugun);
+  is.commit();
+  return n;
+}
+
+qint32 DizaynIceriKopyala(const mvx::db::Database& rapor, qint32 d, const QString& kaynakYol, const QDate& bugun) {
+  DizaynDosyasiDenetle(kaynakYol);
+  mvx::db::AttachedDatabase diger(rapor, kDiger, kaynakYol, mvx::db::AttachMode::ReadOnly);
+  mvx::db::UnitOfWork is(rapor);
+  const qint32 n = DizaynKopyala(rapor, kDiger, QStringLiteral("main"), d, bugun);
+  is.commit();
+  return n;
+}
+
+qint32 DizaynSil(const mvx::db::Database& rapor, qint32 d, const QString& silinenlerYolu, const QDate& bugun) {
+  DizaynDosyasiDenetle(silinenlerYolu);
+  mvx::db::AttachedDatabase diger(rapor, kDiger, silinenlerYolu, mvx::db::AttachMode::ReadWrite);
+  mvx::db::UnitOfWork is(rapor);
+  const qint32 n = DizaynKopyala(rapor, QStringLiteral("main"), kDiger, d, bugun);
+  DizaynSatirlariniSil(rapor, QStringLiteral("main"), d, true);
+  is.commit();
+  return n;
+}
+
+qint32 DizaynGeriYukle(const mvx::db::Database& rapor, qint32 d, const QString& silinenlerYolu, const QDate& bugun) {
+  DizaynDosyasiDenetle(silinenlerYolu);
+  mvx::db::AttachedDatabase diger(rapor, kDiger, silinenlerYolu, mvx::db::AttachMode::ReadWrite);
+  mvx::db::UnitOfWork is(rapor);
+  const qint32 n = DizaynKopyala(rapor, kDiger, QStringLiteral("main"), d, bugun);
+  DizaynSatirlariniSil(rapor, kDiger, d, true);
+  is.commit();
+  return n;
+}
+
+}  // namespace Dizayn

@@ -1,0 +1,144 @@
+#include "designer/FormulDerleyici.h"
+
+#include "platform/text/Regional.h"
+
+namespace Dizayn {
+
+FormulDerleyici::FormulDerleyici(OgeOkuyucu ogeler, SahaDegeri sahaDegeri, GirisDegeri girisDegeri,
+                                 SutunTablosu sutunTablosu)
+    : ogeler_(std::move(ogeler)),
+      sahaDegeri_(std::move(sahaDegeri)),
+      girisDegeri_(std::move(girisDegeri)),
+      sutunTablosu_(std::move(sutunTablosu)) {}
+
+std::optional<double> FormulDerleyici::Sayi(const QVariant& deger) {
+  if (!deger.isValid() || deger.isNull()) return 0.0;
+  switch (deger.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: return deger.toDouble();
+    default: break;
+  }
+  const QString s = deger.toString().trimmed();
+  if (s.isEmpty()) return 0.0;
+  if (const auto v = mvx::text::parseRegionalDouble(s)) return *v;
+  bool tamam = false;
+  const double v = s.toDouble(&tamam);
+  if (tamam) return v;
+  return std::nullopt;
+}
+
+bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& ifade, QVariantList& degerler) const {
+  if (yol.contains(no)) return false;
+  const auto ogeler = ogeler_(no);
+  if (!ogeler) return false;
+  yol.insert(no);
+  struct Cik {
+    QSet<qint32>& y;
+    qint32 n;
+    ~Cik() { y.remove(n); }
+  } cik{yol, no};
+  if (ogeler->isEmpty()) {
+    ifade += QStringLiteral("0");
+    return true;
+  }
+  auto deger = [&](double d) {
+    ifade += QStringLiteral("(?)");
+    degerler << d;
+  };
+  for (const clsFormulDetay& o : *ogeler) {
+    switch (o.bytTip) {
+      case Arti: ifade += u'+'; break;
+      case Eksi: ifade += u'-'; break;
+      case Carpi: ifade += u'*'; break;
+      case Bolu: ifade += u'/'; break;
+      case AcParantez: ifade += u'('; break;
+      case KapaParantez: ifade += u')'; break;
+      case SabitOgesi: deger(o.dblSahaNo); break;
+      case EkranGirisiOgesi: {
+        const std::optional<QString> g = girisDegeri_ ? girisDegeri_(qint32(o.dblSahaNo)) : std::nullopt;
+        const std::optional<double> v = Sayi(g.value_or(QString()));
+        if (!v && !detay) return false;
+        deger(v.value_or(0));
+        break;
+      }
+      case SahaOgesi: {
+        const qint32 c = qint32(o.dblSahaNo);
+        if (!detay || c < 1000 || (c >= 3001 && c <= 5000)) {
+          // One value for the whole run (in the sections every field: per-person and amount
+          // fields resolve to 0 or an empty text there).
+          const std::optional<double> v = Sayi(sahaDegeri_ ? sahaDegeri_(c) : QVariant());
+          if (!v && !detay) return false;
+          deger(v.value_or(0));
+        } else if ((c >= 1001 && c <= 1500) || (c >= 2001 && c <= 2250)) {
+          const QString tablo = sutunTablosu_ ? sutunTablosu_(c) : QString();
+          if (tablo.isEmpty()) return false;
+          ifade += QStringLiteral(" CAST(%1.fld%2 AS REAL)").arg(tablo).arg(c);
+        }
+        // In the detail, a field of another range is left out.
+        break;
+      }
+      case FormulOgesiTipi: {
+        if (detay) {
+          ifade += u'(';
+          if (!derle(qint32(o.dblSahaNo), true, yol, ifade, degerler)) return false;
+          ifade += u')';
+        } else {
+          QString ic;
+          QVariantList icDegerler;
+          if (!derle(qint32(o.dblSahaNo), false, yol, ic, icDegerler)) return false;
+          ifade += QStringLiteral("((") + ic + QStringLiteral("))");
+          degerler += icDegerler;
+        }
+        break;
+      }
+      default: return false;
+    }
+  }
+  return true;
+}
+
+FormulDerleyici::Sonuc FormulDerleyici::DetayIfadesi(qint32 no, bool toplanmis) const {
+  Sonuc s;
+  QSet<qint32> yol;
+  QString govde;
+  s.gecerli = derle(no, true, yol, govde, s.degerler);
+  s.ifade = toplanmis ? QStringLiteral("SUM((") + govde + QStringLiteral("))") : QStringLiteral("(") + govde + u')';
+  if (!s.gecerli) s.degerler.clear();
+  return s;
+}
+
+FormulDerleyici::Sonuc FormulDerleyici::BolumIfadesi(qint32 no) const {
+  Sonuc s;
+  QSet<qint32> yol;
+  QString govde;
+  s.gecerli = derle(no, false, yol, govde, s.degerler);
+  s.ifade = QStringLiteral("(") + govde + u')';
+  if (!s.gecerli) s.degerler.clear();
+  return s;
+}
+
+bool FormulDerleyici::tekrarli(qint32 no, const QList<clsFormulDetay>& ogeler, QSet<qint32>& yol) const {
+  if (yol.contains(no)) return true;
+  yol.insert(no);
+  for (const clsFormulDetay& o : ogeler) {
+    if (o.bytTip != FormulOgesiTipi) continue;
+    const qint32 m = qint32(o.dblSahaNo);
+    if (yol.contains(m)) return true;
+    const auto alt = ogeler_(m);
+    if (alt && tekrarli(m, *alt, yol)) return true;
+  }
+  yol.remove(no);
+  return false;
+}
+
+bool FormulDerleyici::IcIceMi(qint32 no, const QList<clsFormulDetay>& ogeler) const {
+  QSet<qint32> yol;
+  return tekrarli(no, ogeler, yol);
+}
+
+}  // namespace Dizayn

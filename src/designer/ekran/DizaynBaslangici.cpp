@@ -1,0 +1,102 @@
+#include "designer/ekran/DizaynBaslangici.h"
+
+#include <QApplication>
+
+#include "common/Durum.h"
+#include "common/Hata.h"
+#include "designer/DizaynDurumu.h"
+#include "designer/DizaynKilidi.h"
+#include "designer/DizaynVeritabani.h"
+#include "designer/ekran/DizaynDiyaloglari.h"
+#include "designer/ekran/YeniDizaynDiyaloglari.h"
+#include "designer/ekran/frmDizayn.h"
+#include "designer/run/ekran/frmKriter.h"
+#include "reporting/ekran/OnizlemeAraclari.h"
+#include "platform/db/DbError.h"
+#include "platform/message/MessageService.h"
+#include "shell/rapor/DizaynDosyasi.h"
+
+namespace Dizayn {
+
+BaslangicSonucu BaslangicHazirla(const QString& programYolu) {
+  BaslangicSonucu sonuc;
+  QString hata;
+  const std::optional<DizaynDosyasi::Istek> istek = DizaynDosyasi::Oku(programYolu, &hata);
+  if (!istek) {
+    sonuc.hata = hata;
+    sonuc.hataBasligi = QStringLiteral("Dizayn");
+    return sonuc;
+  }
+  DurumaYaz(istek->kurumNo, istek->yil, istek->ay, istek->islem, istek->dizaynNo);
+  try {
+    RaporDbAc(programYolu);
+  } catch (const IsHatasi& e) {
+    sonuc.hata = e.mesaj();
+    sonuc.hataBasligi = QStringLiteral("Dosya bulunamadı");
+    return sonuc;
+  } catch (const mvx::db::DbError& e) {
+    sonuc.hata = e.userMessage();
+    sonuc.hataBasligi = QStringLiteral("Dizayn");
+    return sonuc;
+  }
+  sonuc.plan = Planla(istek->islem);
+  return sonuc;
+}
+
+bool PencereIsleminiYap(frmDizayn& pencere, const BaslangicPlani& plan) {
+  if (plan.eylem == BaslangicEylemi::YeniDizayn) {
+    // "&Yeni" over the design window; cancelling leaves the window open with no design.
+    pencere.mnuYeni_Click();
+  } else if (plan.eylem == BaslangicEylemi::RaporSecim) {
+    // "&Aç" over the design window in the plan's mode: the program ends with the dialog unless a
+    // design was opened.
+    frmRaporSecim& secim = pencere.raporSecim();
+    secim.bytIslem = plan.bytIslem;
+    secim.bytAnaMenuden = 1;
+    pencere.mnuAc_Click();
+    if (secim.bytAnaMenuden == 1) return false;
+  } else if (plan.eylem == BaslangicEylemi::DizaynAktarim) {
+    // Dialogs that are the purpose of the run: the program ends when they close.
+    if (plan.bytIslem == 2) pencere.mnuStandartDizaynAl_Click(1);
+    else if (plan.bytIslem == 0) pencere.mnuDizaynAktar_Click(1);
+    else pencere.mnuDizaynAl_Click(1);
+    return false;
+  } else if (plan.eylem == BaslangicEylemi::Grup) {
+    pencere.mnuRaporGrupAta_Click(1);
+    return false;
+  }
+  return true;
+}
+
+int DizaynBaslat() {
+  const QString klasor = durum().ProgramYolu;
+  const BaslangicSonucu baslangic = BaslangicHazirla(klasor);
+  if (!baslangic.plan) {
+    mvx::ui::error(baslangic.hata, baslangic.hataBasligi);
+    return 1;
+  }
+  const BaslangicPlani& plan = *baslangic.plan;
+  DizaynKilidi kilit(klasor);
+  if (plan.kilitGerekli && !kilit.al()) {
+    mvx::ui::warning(KilitMesaji(), QStringLiteral("Dizayn"));
+    return 1;
+  }
+
+  if (plan.eylem == BaslangicEylemi::Kriter) {
+    // A report run: the criteria form alone; the program ends when it closes.
+    Active_Report_Ayar::OnizlemeAraclariniKur();
+    Calisma::frmKriter kriter(dizaynDurumu().AktifDizaynNo);
+    kriter.bytAnaMenuden = 1;
+    kriter.setWindowState(Qt::WindowMaximized);
+    kriter.yukle();
+    kriter.exec();
+    return 0;
+  }
+
+  frmDizayn pencere;
+  pencere.show();
+  if (!PencereIsleminiYap(pencere, plan)) return 0;
+  return qApp->exec();
+}
+
+}  // namespace Dizayn

@@ -1,0 +1,138 @@
+// The designer's start: the hand-over file into the designer's state, Rapor.mdb opened, the
+// operation chosen; the design lock of the program folder.
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <gtest/gtest.h>
+
+#include "DizaynOrtami.h"
+#include "designer/Baslangic.h"
+#include "designer/DizaynKilidi.h"
+#include "designer/ekran/DizaynBaslangici.h"
+
+namespace {
+
+using Dizayn::BaslangicEylemi;
+using Dizayn::dizaynDurumu;
+
+class BaslangicTesti : public mvx::test::DizaynOrtami {
+ protected:
+  void devirYaz(const QString& metin, const QString& ad = QStringLiteral("Dizayn.txt")) {
+    QFile f(yol(ad));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(metin.toUtf8());
+  }
+};
+
+struct IslemDurumu {
+  const char* satir4;
+  const char* satir5;
+  BaslangicEylemi eylem;
+  int bytIslem;
+  bool anaMenuden;
+  bool pencere;
+  int dizaynNo;
+};
+
+TEST_F(BaslangicTesti, TheOperationCodeChoosesWhatOpensAndTheDesignNumberCountsForARunOnly) {
+  const IslemDurumu durumlar[] = {
+      {"5", "0", BaslangicEylemi::Kriter, 0, true, false, 0},
+      {"5", "abc", BaslangicEylemi::Kriter, 0, true, false, 0},
+      {"5", "42", BaslangicEylemi::Kriter, 0, true, false, 42},
+      {"1", "123", BaslangicEylemi::YeniDizayn, 0, false, true, 0},
+      {"2", "0", BaslangicEylemi::RaporSecim, 0, true, true, 0},
+      {"3", "0", BaslangicEylemi::RaporSecim, 1, true, true, 0},
+      {"4", "0", BaslangicEylemi::RaporSecim, 2, true, true, 0},
+      {"6", "0", BaslangicEylemi::DizaynAktarim, 2, true, true, 0},
+      {"7", "0", BaslangicEylemi::DizaynAktarim, 0, true, true, 0},
+      {"8", "0", BaslangicEylemi::DizaynAktarim, 1, true, true, 0},
+      {"9", "0", BaslangicEylemi::Grup, 0, true, true, 0},
+      {"0", "0", BaslangicEylemi::BosPencere, 0, false, true, 0},
+      {"10", "0", BaslangicEylemi::BosPencere, 0, false, true, 0},
+      {"abc", "0", BaslangicEylemi::BosPencere, 0, false, true, 0},
+  };
+  for (const IslemDurumu& d : durumlar) {
+    SCOPED_TRACE(std::string(d.satir4) + " / " + d.satir5);
+    dizaynDurumu().AktifDizaynNo = -1;
+    devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n%1\r\n%2\r\n").arg(QLatin1String(d.satir4), QLatin1String(d.satir5)));
+    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+    ASSERT_TRUE(s.plan) << s.hata.toStdString();
+    EXPECT_EQ(s.plan->eylem, d.eylem);
+    EXPECT_EQ(s.plan->bytIslem, d.bytIslem);
+    EXPECT_EQ(s.plan->anaMenuden, d.anaMenuden);
+    EXPECT_EQ(s.plan->pencereGoster, d.pencere);
+    EXPECT_EQ(s.plan->kilitGerekli, d.pencere);
+    EXPECT_EQ(dizaynDurumu().AktifDizaynNo, d.dizaynNo);
+  }
+}
+
+TEST_F(BaslangicTesti, ThePeriodIsStoredAsHandedOverAndRaporMdbIsOpened) {
+  Dizayn::dizaynDurumu().RaporDb.close();
+  devirYaz(QStringLiteral("7\r\n2025\r\n17\r\n2\r\n0\r\n"), QStringLiteral("DIZAYN.TXT"));
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+  ASSERT_TRUE(s.plan) << s.hata.toStdString();
+  EXPECT_EQ(dizaynDurumu().intKurumNo, 7);
+  EXPECT_EQ(dizaynDurumu().intYil, 2025);
+  EXPECT_EQ(dizaynDurumu().intAy, 17);
+  ASSERT_TRUE(rapor().isOpen());
+  EXPECT_EQ(QFileInfo(rapor().filePath()).fileName(), QStringLiteral("Rapor.mdb"));
+}
+
+TEST_F(BaslangicTesti, ABadHandOverFileIsNamedAndNothingIsOpened) {
+  Dizayn::dizaynDurumu().RaporDb.close();
+  const struct {
+    const char* metin;  // nullptr: no file
+    const char* beklenen;
+  } durumlar[] = {
+      {nullptr, "Dizayn.txt"},
+      {"1\r\n2026\r\n3\r\n", "3 satır var"},
+      {"x\r\n2026\r\n3\r\n5\r\n1\r\n", "1. satır"},
+  };
+  for (const auto& d : durumlar) {
+    QFile::remove(yol(QStringLiteral("Dizayn.txt")));
+    if (d.metin) devirYaz(QString::fromLatin1(d.metin));
+    const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+    EXPECT_FALSE(s.plan);
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("Dizayn.txt"), Qt::CaseInsensitive)) << s.hata.toStdString();
+    EXPECT_TRUE(s.hata.contains(QString::fromUtf8(d.beklenen))) << s.hata.toStdString();
+    EXPECT_FALSE(rapor().isOpen());
+  }
+}
+
+TEST_F(BaslangicTesti, AMissingRaporMdbIsNamedAndNotCreated) {
+  Dizayn::dizaynDurumu().RaporDb.close();
+  ASSERT_TRUE(QFile::remove(raporYolu()));
+  devirYaz(QStringLiteral("1\r\n2026\r\n3\r\n1\r\n0\r\n"));
+  const Dizayn::BaslangicSonucu s = Dizayn::BaslangicHazirla(klasor());
+  EXPECT_FALSE(s.plan);
+  EXPECT_EQ(s.hataBasligi, QStringLiteral("Dosya bulunamadı"));
+  EXPECT_TRUE(s.hata.endsWith(QStringLiteral("Rapor.mdb dosyası bulunamadı!"))) << s.hata.toStdString();
+  EXPECT_FALSE(QFile::exists(raporYolu()));
+}
+
+TEST_F(BaslangicTesti, OneDesignEditorPerFolderAndALeftOverLockIsTakenOver) {
+  {
+    Dizayn::DizaynKilidi birinci(klasor());
+    ASSERT_TRUE(birinci.al());
+    Dizayn::DizaynKilidi ikinci(klasor());
+    EXPECT_FALSE(ikinci.al());
+  }
+
+  // A lock whose designer process is gone.
+  QProcess bitmis;
+  bitmis.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(bitmis.waitForFinished());
+  const qint64 olu = bitmis.processId() ? bitmis.processId() : 999999;
+  {
+    QFile f(yol(QStringLiteral("Rapor.lock")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::number(olu) + "\nDizayn\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  Dizayn::DizaynKilidi ucuncu(klasor());
+  EXPECT_TRUE(ucuncu.al());
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Designs exported to an exchange file and imported from one, with the formulas and screen inputs
+// they use.
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "DizaynOrnekleri.h"
+#include "DizaynOrtami.h"
+#include "designer/DizaynAktarimi.h"
+#include "designer/DizaynHatasi.h"
+#include "designer/DizaynKayitlari.h"
+
+namespace {
+
+using namespace Dizayn;
+namespace ornek = mvx::test::dizayn;
+using ornek::sayi;
+
+class DizaynAktarimiTesti : public mvx::test::DizaynOrtami {
+ protected:
+  void SetUp() override {
+    DizaynOrtami::SetUp();
+    QDir(klasor()).mkdir(QStringLiteral("disket"));
+    disket = yol(QStringLiteral("disket"));
+    // Design 12: a formula that nests another, which names a screen input; design 30: an input.
+    ornek::ekranGirisi(rapor(), 1000004, QStringLiteral("Katsayı"), 0, QStringLiteral("2"));
+    ornek::ekranGirisi(rapor(), 1000005, QStringLiteral("Onaylayan"), 1);
+    ornek::formul(rapor(), 1000002, QStringLiteral("İç"), {{EkranGirisiOgesi, 1000004}, {Carpi, -1}, {SahaOgesi, 2001}});
+    ornek::formul(rapor(), 1000003, QStringLiteral("Dış'ı"), {{FormulOgesiTipi, 1000002}, {Arti, -1}, {SabitOgesi, 1}});
+    ornek::formul(rapor(), 1000009, QStringLiteral("Kullanılmayan"), {});
+    ornek::baslik(rapor(), 12, QStringLiteral("Maaş"));
+    ornek::saha(rapor(), 12, 1, Detay, Formul, 1000003);
+    ornek::baslik(rapor(), 30, QStringLiteral("İmza"));
+    ornek::saha(rapor(), 30, 1, RaporSonu, EkranGirisi, 1000005);
+  }
+  QString aktarYolu() const { return QDir(disket).filePath(QStringLiteral("Aktar.mdb")); }
+  QString disket;
+};
+
+TEST_F(DizaynAktarimiTesti, AnExportNumbersTheDesignsAndCarriesWhatTheirFormulasName) {
+  const QList<AktarilanDizayn> a =
+      DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket, QDate(2026, 2, 1));
+  ASSERT_EQ(a.size(), 2);
+  EXPECT_EQ((std::pair(a[0].ad, a[0].yeniNo)), std::pair(QStringLiteral("Maaş"), 1));
+  EXPECT_EQ((std::pair(a[1].ad, a[1].yeniNo)), std::pair(QStringLiteral("İmza"), 2));
+  mvx::db::ScopedDatabase db(QStringLiteral("aktar"), aktarYolu());
+  EXPECT_EQ(db.db().lookup(QStringLiteral("SELECT group_concat(lngFormulNo) FROM (SELECT lngFormulNo FROM TBLFORMULBASLIK ORDER BY 1)")).toString(),
+            QStringLiteral("1000002,1000003"));
+  EXPECT_EQ(db.db().lookup(QStringLiteral("SELECT group_concat(lngSiraNo) FROM (SELECT lngSiraNo FROM TBLEKRANGIRIS ORDER BY 1)")).toString(),
+            QStringLiteral("1000004,1000005"));
+  EXPECT_EQ(sayi(db.db(), QStringLiteral("SELECT count(*) FROM TBLGRUP")) + sayi(db.db(), QStringLiteral("SELECT count(*) FROM TBLSAHATANIM")), 0);
+  EXPECT_FALSE(QFile::exists(aktarYolu() + QStringLiteral(".yeni")));
+}
+
+TEST_F(DizaynAktarimiTesti, AnExportThatFailsLeavesTheOldExchangeFile) {
+  DizaynlariAktar(rapor(), {{30, QStringLiteral("İmza")}}, disket);
+  QFile f(aktarYolu());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray eski = f.readAll();
+  f.close();
+  rapor().execute(QStringLiteral("DROP TABLE TBLFORMULDETAY"));
+  EXPECT_THROW(DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}}, disket), mvx::db::DbError);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), eski);
+  EXPECT_FALSE(QFile::exists(aktarYolu() + QStringLiteral(".yeni")));
+}
+
+TEST_F(DizaynAktarimiTesti, AnImportMapsFormulasInputsAndTheTokensThatNameThem) {
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
+  // Another installation: its own formula 1000001, no inputs.
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULBASLIK"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULDETAY"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLEKRANGIRIS"));
+  ornek::formul(rapor(), 1000001, QStringLiteral("Yerel"), {{SabitOgesi, 5}});
+  const QList<AktarilanDizayn> a =
+      DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(),
+                      [](bool, const QString& ad) -> QString { ADD_FAILURE() << "asked for " << ad.toStdString(); return ad; });
+  ASSERT_EQ(a.size(), 2);
+  const qint32 maas = a[0].yeniNo, imza = a[1].yeniNo;
+  // The formulas got 1000002 (İç) and 1000003 (Dış'ı), the inputs 1000001 and 1000002.
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT txtAd FROM TBLFORMULBASLIK WHERE lngFormulNo = 1000002")).toString(), QStringLiteral("İç"));
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT lngSahaNo FROM TBLSAHA WHERE lngDizaynNo = ?"), {maas}), 1000003);
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = 1000003 AND bytTip = 8")), 1000002);
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = 1000002 AND bytTip = 9")), 1000001);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT txtAd FROM TBLEKRANGIRIS WHERE lngSiraNo = 1000001")).toString(), QStringLiteral("Katsayı"));
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT lngSahaNo FROM TBLSAHA WHERE lngDizaynNo = ?"), {imza}), 1000002);
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = 1000001")), 5);  // untouched
+}
+
+TEST_F(DizaynAktarimiTesti, ClashesAreAskedFirstAndAKeptNameOverwritesTheExistingOne) {
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}}, disket);
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULBASLIK"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULDETAY"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLEKRANGIRIS"));
+  ornek::formul(rapor(), 1000007, QStringLiteral("Dış'ı"), {{SabitOgesi, 9}});
+  ornek::formul(rapor(), 1000008, QStringLiteral("İç"), {{SabitOgesi, 8}});
+  QStringList sorulanlar;
+  const QList<AktarilanDizayn> a = DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}}, aktarYolu(),
+                                                   [&](bool formul, const QString& ad) {
+                                                     EXPECT_TRUE(formul);
+                                                     sorulanlar << ad;
+                                                     return ad == QStringLiteral("İç") ? QStringLiteral("İç Yeni") : ad;
+                                                   });
+  EXPECT_EQ(sorulanlar, (QStringList{QStringLiteral("İç"), QStringLiteral("Dış'ı")}));
+  // "Dış'ı" kept its name: the existing 1000007 took the imported tokens; "İç" came as a new one.
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT lngSahaNo FROM TBLSAHA WHERE lngDizaynNo = ?"), {a[0].yeniNo}), 1000007);
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLFORMULDETAY WHERE lngFormulNo = 1000007")), 3);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT txtAd FROM TBLFORMULBASLIK WHERE lngFormulNo = 1000009")).toString(), QStringLiteral("İç Yeni"));
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = 1000007 AND bytTip = 8")), 1000009);
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = 1000008")), 8);  // untouched
+}
+
+TEST_F(DizaynAktarimiTesti, AStandardFormulIsRenamedAndRewrittenWithoutAQuestionAndAddedWhenMissing) {
+  ornek::formul(rapor(), 7, QStringLiteral("Standart Eski"), {{SabitOgesi, 1}});
+  ornek::formul(rapor(), 8, QStringLiteral("Standart İki"), {{SabitOgesi, 2}});
+  ornek::baslik(rapor(), 40, QStringLiteral("Std"));
+  ornek::saha(rapor(), 40, 1, Detay, Formul, 7);
+  ornek::saha(rapor(), 40, 2, Detay, Formul, 8);
+  DizaynlariAktar(rapor(), {{40, QStringLiteral("Std")}}, disket);
+  rapor().execute(QStringLiteral("UPDATE TBLFORMULBASLIK SET txtAd = 'Yerel Ad' WHERE lngFormulNo = 7"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULBASLIK WHERE lngFormulNo = 8"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULDETAY"));
+  DizaynlariYukle(rapor(), {{1, QStringLiteral("Std")}}, aktarYolu(), {});
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT txtAd FROM TBLFORMULBASLIK WHERE lngFormulNo = 7")).toString(), QStringLiteral("Standart Eski"));
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT txtAd FROM TBLFORMULBASLIK WHERE lngFormulNo = 8")).toString(), QStringLiteral("Standart İki"));
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLFORMULDETAY WHERE lngFormulNo IN (7, 8)")), 2);
+}
+
+TEST_F(DizaynAktarimiTesti, TheRenameDialogsCheck) {
+  const QString tekrar = QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("  "), QStringLiteral("İç")), QStringLiteral("İsim boş geçilemez!"));
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral(" İç "), QStringLiteral("İç")), QString());
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("Dış'ı"), QStringLiteral("İç")), tekrar);
+  EXPECT_EQ(IsimKontrol(rapor(), false, QStringLiteral("Katsayı"), QStringLiteral("x")), tekrar);
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("Katsayı"), QStringLiteral("x")), QString());
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("yeni"), QStringLiteral("x"), {QStringLiteral("YENİ")}), tekrar);
+}
+
+TEST_F(DizaynAktarimiTesti, AFileThatIsNoDesignDatabaseIsNamedAndLeftAlone) {
+  QFile f(aktarYolu());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("başka bir dosya");
+  f.close();
+  EXPECT_THROW(DizaynlariYukle(rapor(), {{1, QStringLiteral("x")}}, aktarYolu(), {}), DizaynHatasi);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("başka bir dosya"));
+}
+
+}  // namespace

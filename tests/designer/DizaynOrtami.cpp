@@ -1,0 +1,18 @@
+#include "DizaynOrtami.h"
+
+#include "designer/DizaynVeritabani.h"
+
+namespace mvx::test {
+
+void DizaynOrtami::SetUp() {
+  SablonluProgram::SetUp();
+  ASSERT_TRUE(kopyala(QStringLiteral("Rapor.mdx"), raporYolu()));
+  ASSERT_TRUE(kopyala(QStringLiteral("Rapor.mdx"), silinenlerYolu()));
+  Dizayn::DizaynDurumu& d = Dizayn::dizaynDurumu();
+  d.intKurumNo = kKurumNo;
+  d.intYil = kYil;
+  d.intAy = 1;
+  Dizayn::RaporDbAc(klasor());
+}
+
+}  // namespace mvx::test

@@ -1,0 +1,126 @@
+// The run-time layout: paper, bands, blocks of rows per page, totals and page numbers.
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "CalismaOrtami.h"
+#include "designer/DizaynKayitlari.h"
+#include "designer/DizaynOrnekleri.h"
+#include "designer/run/ActiveReport5.h"
+#include "platform/report/Golden.h"
+
+namespace {
+
+using namespace Dizayn;
+using namespace Dizayn::Calisma;
+namespace ornek = mvx::test::dizayn;
+
+class YerlesimTesti : public mvx::test::CalismaOrtami {
+ protected:
+  // The worked example: A4 portrait, margins 15/15/10/5 mm, sections 1500/750/500/1500/1000.
+  void ornekDizayn() {
+    ornek::baslik(rapor(), 1, QStringLiteral("Maaş Listesi"), 0, {1500, 750, 500, 1500, 1000});
+    rapor().execute(QStringLiteral("UPDATE TBLDIZAYN SET intMarginUst = 15, intMarginAlt = 15, intMarginSol = 10, "
+                                   "intMarginSag = 5 WHERE lngDizaynNo = 1"));
+    ornek::saha(rapor(), 1, 1, SayfaBaslik, Metin, -1, 100, 100, 6000, 300);
+    ornek::metin(rapor(), 1, 1, QStringLiteral("PERSONEL MAAŞ LİSTESİ"));
+    ornek::saha(rapor(), 1, 2, Detay, KatalogSahasi, 1002, 100, 0, 4000, 300);
+    ornek::saha(rapor(), 1, 3, Detay, KatalogSahasi, 2101, 4200, 0, 2000, 300);
+    ornek::saha(rapor(), 1, 4, NakliYekun, Toplam, -1, 4200, 100, 2000, 300);
+    ornek::toplam(rapor(), 1, 4, NakliYekunToplami, 3);
+    ornek::saha(rapor(), 1, 5, SayfaSonu, Toplam, -1, 4200, 100, 2000, 300);
+    ornek::toplam(rapor(), 1, 5, NakliYekunToplami, 3);
+    ornek::saha(rapor(), 1, 6, SayfaSonu, KatalogSahasi, 5002, 8000, 100, 1000, 300);
+    ornek::saha(rapor(), 1, 7, RaporSonu, Toplam, -1, 4200, 100, 2000, 300);
+    ornek::toplam(rapor(), 1, 7, GenelToplam, 3);
+    ornek::saha(rapor(), 1, 8, RaporSonu, Cizgi, -1, 100, 50, 6000, 15);
+    rapor().execute(QStringLiteral("UPDATE TBLSAHA SET txtOutputFormat = '#,##0.00' WHERE lngDizaynNo = 1 "
+                                   "AND lngDizaynSahaNo IN (3, 4, 5, 7)"));
+  }
+  // The texts of one control on a page, in order.
+  static QStringList metinler(const rpt::Page& p, const QString& ad) {
+    QStringList l;
+    for (const rpt::TextItem* t : p.texts(ad)) l << t->text;
+    return l;
+  }
+};
+
+TEST_F(YerlesimTesti, FortyFivePersonsOnThreePagesWithCarriedForwardAndGrandTotals) {
+  QList<qint32> nolar;
+  for (int i = 1; i <= 45; ++i) {
+    kisi(i, QStringLiteral("Kişi%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Soyadı"));
+    sonuc(i, {{QStringLiteral("Per_Net"), 100.0 * i}});
+    nolar << i;
+  }
+  ornekDizayn();
+  calistir(istek(1, nolar));
+  ActiveReport5 r(calisma(), 1);
+  EXPECT_EQ(r.sayfaSatiri(), 21);
+  EXPECT_EQ(r.sayfaSayisi(), 3);
+  r.run();
+  const rpt::Document& d = r.document();
+  ASSERT_EQ(d.count(), 3);
+  EXPECT_EQ(metinler(d.page(0), QStringLiteral("fld3")).size(), 20);
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fld3")).size(), 21);
+  EXPECT_EQ(metinler(d.page(2), QStringLiteral("fld3")).size(), 4);
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fld3")).first(), QStringLiteral("2.100,00"));
+  EXPECT_EQ(metinler(d.page(2), QStringLiteral("fld3")).first(), QStringLiteral("4.200,00"));
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fld4")), QStringList{QStringLiteral("21.000,00")});
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fld5")), QStringList{QStringLiteral("86.100,00")});
+  EXPECT_EQ(metinler(d.page(2), QStringLiteral("fld7")), QStringList{QStringLiteral("103.500,00")});
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_EQ(metinler(d.page(s), QStringLiteral("fld6")), QStringList{QString::number(s + 1)});
+    EXPECT_EQ(metinler(d.page(s), QStringLiteral("fld1")), QStringList{QStringLiteral("PERSONEL MAAŞ LİSTESİ")});
+    EXPECT_FALSE(d.page(s).has(QStringLiteral("fld8")));  // lines do not print
+    EXPECT_FALSE(d.page(s).has(QStringLiteral("txtSayi")));
+  }
+  const auto sonuc = rpt::compareGolden(d.dump(), QStringLiteral(MVX_TEST_KAYNAGI "/golden/ornek_45_kisi.txt"));
+  EXPECT_TRUE(sonuc.ok) << sonuc.message.toStdString();
+}
+
+TEST_F(YerlesimTesti, SeparatedKindsFollowOnThePageWithoutTheHeader) {
+  for (int no : {1, 2}) {
+    kisi(no, QStringLiteral("A%1").arg(no), QStringLiteral("B"));
+    sonuc(no, {{QStringLiteral("Per_Net"), 10.0}});
+    sonuc(no, {{QStringLiteral("Per_Net"), 20.0}}, 1, QStringLiteral("Personel_Kistel"));
+  }
+  ornekDizayn();
+  RaporIstegi i = istek(1, {1, 2}, {{1, 0}, {2, 0}});
+  i.secenekler.hepsiniTopla = false;
+  i.secenekler.hesaplariAyir = true;
+  calistir(i);
+  ActiveReport5 r(calisma(), 1);
+  r.bytHesaplariAyir = true;
+  r.run();
+  ASSERT_EQ(r.document().count(), 1);
+  const rpt::Page& p = r.document().page(0);
+  EXPECT_EQ(metinler(p, QStringLiteral("fld1")).size(), 1);  // one header
+  EXPECT_EQ(metinler(p, QStringLiteral("fld5")), (QStringList{QStringLiteral("20,00"), QStringLiteral("60,00")}));
+  // The first block's footer stands between the second and the third row.
+  const auto satirlar = p.texts(QStringLiteral("fld3"));
+  const auto altlar = p.texts(QStringLiteral("fld5"));
+  ASSERT_EQ(satirlar.size(), 4u);
+  EXPECT_GT(altlar[0]->rect.top(), satirlar[1]->rect.top());
+  EXPECT_LT(altlar[0]->rect.top(), satirlar[2]->rect.top());
+}
+
+TEST_F(YerlesimTesti, PaperMarginsAndADesignWithoutDetailValues) {
+  ornek::baslik(rapor(), 2, QStringLiteral("Özel"), 0, {500, 0, 0, 0, 500});
+  rapor().execute(QStringLiteral("UPDATE TBLDIZAYN SET bytSayfaTuru = 4, bytDikeyYatay = 1, intSayfaGenisligi = 300, "
+                                 "intSayfaYuksekligi = 200 WHERE lngDizaynNo = 2"));
+  ornek::saha(rapor(), 2, 1, SayfaBaslik, Metin, -1, 100, 0, 3000, 300);
+  ornek::metin(rapor(), 2, 1, QStringLiteral("Başlık"));
+  ornek::saha(rapor(), 2, 2, Detay, Cizgi, -1);
+  calistir(istek(2, {}));
+  ActiveReport5 r(calisma(), 2);
+  EXPECT_EQ(r.page().pageTwips(), QSize(17010, 11340));  // 300 x 200 mm as printed
+  EXPECT_EQ(r.tag.toString(), QStringLiteral("2 - Özel"));
+  r.run();
+  ASSERT_EQ(r.document().count(), 1);
+  EXPECT_EQ(r.document().page(0).text(QStringLiteral("fld1")), QStringLiteral("Başlık"));
+  // A text placed at the top of the detail stands at one twip.
+  const auto* t = r.document().page(0).texts(QStringLiteral("fld1")).front();
+  EXPECT_EQ(t->rect.top(), 567 + 1);
+}
+
+}  // namespace

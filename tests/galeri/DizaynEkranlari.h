@@ -1,0 +1,6 @@
+#pragma once
+// The report designer's screens of the gallery.
+
+namespace Galeri {
+void dizaynEkranlari();
+}
