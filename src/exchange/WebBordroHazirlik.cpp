@@ -1,0 +1,261 @@
+#include "exchange/WebBordroHazirlik.h"
+
+#include "common/ArkaPlanIsi.h"
+#include "platform/db/DbError.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/io/FileSystem.h"
+#include "schema/Sablonlar.h"
+#include "schema/WebBordroDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace WebBordro {
+
+QString TolvekKlasoru(const QString& programYolu) { return programYolu + QStringLiteral("/TolvekNet"); }
+QString XmlKlasoru(const QString& programYolu) { return TolvekKlasoru(programYolu) + QStringLiteral("/Xml"); }
+QString StagingYolu(const QString& programYolu) {
+  return TolvekKlasoru(programYolu) + u'/' + QString::fromLatin1(kStagingAdi);
+}
+
+bool KlasorleriHazirla(const QString& programYolu) {
+  for (const QString& k : {TolvekKlasoru(programYolu), XmlKlasoru(programYolu)}) {
+    if (QFileInfo(k).isDir()) continue;
+    if (!QDir().mkpath(k)) return false;
+    QFile::setPermissions(k, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  return true;
+}
+
+MebKodlari MebKodlari::oku(const mvx::db::Database& sabitDb) {
+  MebKodlari m;
+  for (auto c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi, OkulMebsisNo FROM Okullar ORDER BY OkulNo"));
+       c.next();) {
+    const QString kod = c.value(2).toString().trimmed();
+    if (kod.isEmpty() || m.kodlar_.contains(kod)) continue;
+    m.kodlar_.insert(kod, OkulBilgisi{c.value(0).toInt(), c.value(1).toString().trimmed()});
+  }
+  return m;
+}
+
+std::optional<OkulBilgisi> MebKodlari::bul(const QString& mebKodu) const {
+  const auto i = kodlar_.constFind(mebKodu.trimmed());
+  if (i == kodlar_.cend()) return std::nullopt;
+  return *i;
+}
+
+std::optional<OkulBilgisi> MebKodundanKurumBul(const MebKodlari& kodlar, const QString& mebKodu) {
+  return kodlar.bul(mebKodu);
+}
+
+QList<StagingKurumu> StagingKurumlari(const QString& programYolu, const MebKodlari& kodlar) {
+  QList<StagingKurumu> l;
+  const QString yol = StagingYolu(programYolu);
+  if (!QFileInfo(yol).isFile()) return l;
+  mvx::db::ScopedDatabase db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_liste")), yol);
+  for (auto c = db.db().query(QStringLiteral("SELECT KURUMID, MEBKodu FROM Kurumlar ORDER BY MEBKodu")); c.next();) {
+    const QString kod = c.value(1).toString().trimmed();
+    if (const auto okul = kodlar.bul(kod))
+      l << StagingKurumu{okul->no, okul->ad, c.value(0).toLongLong(), kod};
+  }
+  return l;
+}
+
+std::optional<QString> WebBordroSablonu(const QString& programYolu) {
+  return Sema::SablonBul(programYolu, QString::fromLatin1(Sema::kWebBordroSablonu));
+}
+
+namespace {
+
+// The INSERT of a data set's stored columns, in table order.
+template <class Kayit>
+QString ekleSql(const QString& tablo, const QList<Alan<Kayit>>& alanlar, const QStringList& ekSutunlar = {}) {
+  QStringList sutunlar = ekSutunlar;
+  for (const auto& a : alanlar)
+    if (a.sutun) sutunlar << QString::fromLatin1(a.sutun);
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(tablo, sutunlar.join(u','), QStringList(sutunlar.size(), QStringLiteral("?")).join(u','));
+}
+
+// A field's stored value by its rule; std::nullopt for an amount that is no number.
+std::optional<QVariant> deger(const QString& metin, Donusum d) {
+  switch (d) {
+    case Donusum::Metin: return QVariant(metin);
+    case Donusum::Sayi: return QVariant(XmlSayiCevir(metin));
+    case Donusum::Tarih: return QVariant(XmlTarihCevir(metin));
+    case Donusum::Tutar:
+      if (const auto p = XmlTutarCevir(metin)) return QVariant::fromValue(*p);
+      return std::nullopt;
+  }
+  return QVariant(metin);
+}
+
+QString kisiAdi(const clsPersonel& p) {
+  const QString ad = (p.Adi + u' ' + p.Soyadi).trimmed();
+  return ad.isEmpty() ? QStringLiteral("(adsız)") : ad;
+}
+
+// The identity number as the numeric key: digits only, exact in a DOUBLE.
+std::optional<double> kimlikAnahtari(const QString& tc) {
+  if (tc.isEmpty() || tc.size() > 15) return std::nullopt;
+  for (const QChar c : tc)
+    if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
+  return tc.toDouble();
+}
+
+// Removes the new staging file on every way out that did not put it in place.
+struct YarimDosyaSilici {
+  QString yol;
+  ~YarimDosyaSilici() {
+    if (!yol.isEmpty()) QFile::remove(yol);
+  }
+};
+
+bool yeniDosyayiYerlestir(const QString& yeni, const QString& hedef) {
+  return std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(hedef).constData()) == 0;
+}
+
+}  // namespace
+
+HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
+                                          mvx::liste::ListeIlerleme* ilerleme) {
+  using Sonuc = HazirlikRaporu::Sonuc;
+  HazirlikRaporu r;
+  mvx::liste::ListeIlerleme bos;
+  mvx::liste::ListeIlerleme& il = ilerleme ? *ilerleme : bos;
+
+  // The data sets and the template are checked before anything is touched.
+  const QString xml = XmlKlasoru(programYolu);
+  const auto kurumlar = mvx::io::findNoCase(xml, QStringLiteral("Kurumlar.Xml"));
+  const auto personeller = mvx::io::findNoCase(xml, QStringLiteral("Personeller.Xml"));
+  if (!kurumlar || !personeller) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.baslik = QStringLiteral("HATALI DOSYA!");
+    r.mesaj = QStringLiteral("Dosya Formatı geçerli değil!");
+    return r;
+  }
+  if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = QStringLiteral("Kontrol dosyasının şablonu %1 bulunamadı.\nProgram kurulumunu kontrol ediniz.")
+                  .arg(QString::fromLatin1(Sema::kWebBordroSablonu));
+    return r;
+  }
+
+  const QString hedef = StagingYolu(programYolu);
+  const QString yeni = hedef + QStringLiteral(".yeni");
+  QFile::remove(yeni);
+  QString hata;
+  if (!KlasorleriHazirla(programYolu) || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
+    return r;
+  }
+  QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner);
+
+  YarimDosyaSilici silici{yeni};
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_hazirlik"));
+  try {
+    mvx::db::ScopedDatabase staging(baglanti, yeni, mvx::db::OpenMode::ReadWrite);
+    const mvx::db::Database& db = staging.db();
+
+    // Institutions.
+    {
+      mvx::db::UnitOfWork is(db);
+      const auto& alanlar = KurumAlanlari();
+      const QString sql = ekleSql(QStringLiteral("Kurumlar"), alanlar);
+      const OkumaSonucu s = KurumlarXmlOku(*kurumlar, [&](const clsKurumlar& k) {
+        mvx::db::Params p;
+        for (const auto& a : alanlar) {
+          if (!a.sutun) continue;
+          if (a.uye == &clsKurumlar::KurumTurID) p.add(1);              // the service's type is not kept
+          else if (a.uye == &clsKurumlar::Sifre) p.add(QString());      // nor a password in clear
+          else p.add(*deger(k.*(a.uye), a.donusum));
+        }
+        db.execute(sql, p);
+        ++r.kurumSayisi;
+        il.kurum(QStringLiteral("Kayıt Sayısı = %1").arg(r.kurumSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (s.bozuk) {
+        r.sonuc = Sonuc::Bozuk;
+        r.mesaj = s.mesaj(QFileInfo(*kurumlar).fileName());
+        return r;
+      }
+      if (s.durduruldu) {
+        r.sonuc = Sonuc::Durduruldu;
+        return r;
+      }
+      is.commit();
+    }
+
+    // Persons.
+    {
+      mvx::db::UnitOfWork is(db);
+      const auto& alanlar = PersonelAlanlari();
+      const QString sql = ekleSql(QStringLiteral("Personeller"), alanlar, {QStringLiteral("PERSONELID")});
+      const OkumaSonucu s = PersonellerXmlOku(*personeller, [&](const clsPersonel& k) {
+        const auto anahtar = kimlikAnahtari(k.TCKimlikNo);
+        if (!anahtar) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok ya da geçersiz").arg(kisiAdi(k));
+          return !il.iptalIstendi();
+        }
+        mvx::db::Params p;
+        p.add(*anahtar);
+        for (const auto& a : alanlar) {
+          if (!a.sutun) continue;
+          const QString& metin = k.*(a.uye);
+          if (a.uye == &clsPersonel::OzelGiderAlinan) {
+            p.add(QVariant::fromValue(Para()));
+            continue;
+          }
+          if (a.uye == &clsPersonel::HizmetSinifID || a.uye == &clsPersonel::OgrenimDurumID) {
+            const double v = XmlSayiCevir(metin);
+            p.add(v > 0 ? v : (a.uye == &clsPersonel::HizmetSinifID ? 1.0 : 2.0));
+            continue;
+          }
+          const auto v = deger(metin, a.donusum);
+          if (!v) {
+            r.atlananlar << QStringLiteral("%1: %2 sayı değil (%3)").arg(kisiAdi(k), QString::fromLatin1(a.eleman), metin);
+            return !il.iptalIstendi();
+          }
+          p.add(*v);
+        }
+        db.execute(sql, p);
+        ++r.personelSayisi;
+        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(r.personelSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (s.bozuk) {
+        r.sonuc = Sonuc::Bozuk;
+        r.mesaj = s.mesaj(QFileInfo(*personeller).fileName());
+        return r;
+      }
+      if (s.durduruldu) {
+        r.sonuc = Sonuc::Durduruldu;
+        return r;
+      }
+      is.commit();
+    }
+  } catch (const mvx::db::DbError& e) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyasına yazılamadı.\n%1").arg(QString::fromUtf8(e.what()));
+    return r;
+  }
+
+  if (!yeniDosyayiYerlestir(yeni, hedef)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası %1 yazılamadı.").arg(hedef);
+    return r;
+  }
+  silici.yol.clear();
+  mvx::io::syncFolder(TolvekKlasoru(programYolu));
+  QFile::remove(*kurumlar);
+  QFile::remove(*personeller);
+  if (!r.atlananlar.isEmpty())
+    r.mesaj = QStringLiteral("Aktarılamayan kayıtlar (%1):\n%2").arg(r.atlananlar.size()).arg(r.atlananlar.join(u'\n'));
+  return r;
+}
+
+}  // namespace WebBordro

@@ -1,0 +1,211 @@
+// Reading a personnel export into the staging database: what is stored, what is skipped, and that
+// a refused, faulty, stopped or killed reading leaves the last staging as it was.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "common/Durum.h"
+#include "exchange/WebBordroHazirlik.h"
+#include "platform/db/Database.h"
+#include "schema/WebBordroDb.h"
+#include "support/CocukSurec.h"
+#include "exchange/TestVerisi.h"
+#include "support/FileTestSupport.h"
+#include "support/SablonluProgram.h"
+
+using namespace WebBordro;
+
+namespace {
+
+class Staging : public mvx::test::SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    for (const auto& [no, ad, kod] : {std::tuple{1, "ATATÜRK İLKOKULU", "700100"}, std::tuple{2, "ALİ VELİ ORTAOKULU", "700200"},
+                                      std::tuple{3, "İKİZ KOD OKULU", "700200"}, std::tuple{4, "KODSUZ", ""}})
+      sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (?, ?, ?)"),
+                      {no, QString::fromUtf8(ad), QString::fromLatin1(kod)});
+    sablon = sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu));
+    ASSERT_TRUE(QFileInfo(sablon).isFile());
+  }
+
+  void veriKoy(const QString& kurumlar = QStringLiteral("Kurumlar.xml"),
+               const QString& personeller = QStringLiteral("Personeller.xml")) {
+    ASSERT_TRUE(KlasorleriHazirla(klasor()));
+    const QString xml = XmlKlasoru(klasor());
+    QFile::remove(xml + QStringLiteral("/Kurumlar.Xml"));
+    QFile::remove(xml + QStringLiteral("/Personeller.Xml"));
+    ASSERT_TRUE(QFile::copy(mvx::test::exchangeVerisi(kurumlar), xml + QStringLiteral("/Kurumlar.Xml")));
+    ASSERT_TRUE(QFile::copy(mvx::test::exchangeVerisi(personeller), xml + QStringLiteral("/Personeller.Xml")));
+  }
+
+  HazirlikRaporu hazirla(mvx::liste::ListeIlerleme* il = nullptr) {
+    return PersonelBilgileriniHazirla(klasor(), sablon, il);
+  }
+
+  // The staging database opened for the test's reads.
+  mvx::db::Database staging() {
+    return mvx::db::Database::open(QStringLiteral("test_staging"), StagingYolu(klasor()), mvx::db::OpenMode::ReadOnly);
+  }
+
+  QString sablon;
+};
+
+TEST_F(Staging, KurumlarVeKisilerKurallarlaSaklanir) {
+  veriKoy();
+  const HazirlikRaporu r = hazirla();
+  ASSERT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Tamam) << r.mesaj.toStdString();
+  EXPECT_EQ(r.kurumSayisi, 3);   // the unknown MEB code is staged too
+  EXPECT_EQ(r.personelSayisi, 2);
+  // The short identity number and the amount that is no number are skipped and named.
+  ASSERT_EQ(r.atlananlar.size(), 2);
+  EXPECT_TRUE(r.atlananlar[0].startsWith(QStringLiteral("Kısa Kimlik:")));
+  EXPECT_TRUE(r.atlananlar[1].startsWith(QStringLiteral("Bozuk Tutar: VergiMatrahi")));
+  EXPECT_TRUE(r.mesaj.contains(QStringLiteral("Kısa Kimlik")));
+
+  const auto db = staging();
+  // KURUMTURID is always 1, the password is never kept.
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT KURUMTURID FROM Kurumlar WHERE KURUMID = 501")).toInt(), 1);
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT Sifre FROM Kurumlar WHERE KURUMID = 501")).toString(), u"");
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT BankaSaymanlikSubeKodu FROM Kurumlar WHERE KURUMID = 501")).toString(), u"0042");
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT KurumAdi FROM Kurumlar WHERE KURUMID = 502")).toString(),
+            u"Ali & Veli <Ortaokulu>");
+
+  auto c = db.query(QStringLiteral(
+      "SELECT PERSONELID, TCKimlikNo, Soyadi, HIZMETSINIFID, OGRENIMDURUMID, OzellestirmeTutari, BireyselEmeklillik, "
+      "OzelGiderAlinan, Kefalet, MemuriyeteGirisTarihi, KurumaGirisTarihi, AyrilmaTarihi, SaglikKarnesiBitisTarihi, "
+      "PostaKodu, VergiNo FROM Personeller ORDER BY PERSONELID"));
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toDouble(), 12345678901.0);
+  EXPECT_EQ(c.value(1).toString(), u"12345678901");
+  EXPECT_EQ(c.value(2).toString(), u"O'Brien");
+  EXPECT_EQ(c.value(3).toInt(), 1);   // class 0 stored as 1
+  EXPECT_EQ(c.value(4).toInt(), 2);   // education missing stored as 2
+  EXPECT_DOUBLE_EQ(c.value(5).toDouble(), 0.56);
+  EXPECT_DOUBLE_EQ(c.value(6).toDouble(), 1234.5);
+  EXPECT_DOUBLE_EQ(c.value(7).toDouble(), 0.0);   // never the file's value
+  EXPECT_DOUBLE_EQ(c.value(8).toDouble(), 0.0);
+  EXPECT_EQ(c.value(9).toDate(), QDate(1899, 12, 30));   // month 13
+  EXPECT_EQ(c.value(10).toDate(), QDate(2010, 9, 15));
+  EXPECT_EQ(c.value(11).toDate(), QDate(1899, 12, 30));  // 31 February
+  EXPECT_EQ(c.value(12).toDate(), QDate(2027, 5, 31));
+  EXPECT_EQ(c.value(13).toString(), u"06100");
+  EXPECT_EQ(c.value(14).toString(), u"");
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(2).toString(), u"Çelik");
+  EXPECT_FALSE(c.next());
+  mvx::db::Database::close(QStringLiteral("test_staging"));
+
+  // The data sets are read once: gone after the reading, the new file in place.
+  EXPECT_FALSE(QFileInfo::exists(XmlKlasoru(klasor()) + QStringLiteral("/Kurumlar.Xml")));
+  EXPECT_FALSE(QFileInfo::exists(XmlKlasoru(klasor()) + QStringLiteral("/Personeller.Xml")));
+  EXPECT_FALSE(QFileInfo::exists(StagingYolu(klasor()) + QStringLiteral(".yeni")));
+}
+
+TEST_F(Staging, KurumListesiMebKoduSirasindaBilinenKurumlar) {
+  veriKoy();
+  ASSERT_EQ(hazirla().sonuc, HazirlikRaporu::Sonuc::Tamam);
+  const auto kurumlar = StagingKurumlari(klasor(), MebKodlari::oku(sabit()));
+  ASSERT_EQ(kurumlar.size(), 2);   // 999999 is known in no Okullar row
+  EXPECT_EQ(kurumlar[0].kurumNo, 1);
+  EXPECT_EQ(kurumlar[0].kurumAdi, u"ATATÜRK İLKOKULU");
+  EXPECT_EQ(kurumlar[0].kurumId, 501);
+  EXPECT_EQ(kurumlar[1].kurumNo, 2);   // the lowest number of a shared code
+  EXPECT_EQ(kurumlar[1].kurumId, 502);
+}
+
+TEST_F(Staging, StagingYokkenKurumListesiBos) {
+  EXPECT_TRUE(StagingKurumlari(klasor(), MebKodlari::oku(sabit())).isEmpty());
+}
+
+TEST_F(Staging, MebKoduAramasi) {
+  const MebKodlari m = MebKodlari::oku(sabit());
+  EXPECT_EQ(MebKodundanKurumBul(m, QStringLiteral(" 700100 "))->no, 1);
+  EXPECT_EQ(MebKodundanKurumBul(m, QStringLiteral("700200"))->no, 2);
+  EXPECT_FALSE(MebKodundanKurumBul(m, QStringLiteral("")).has_value());
+  EXPECT_FALSE(MebKodundanKurumBul(m, QStringLiteral("x' OR '1'='1")).has_value());
+}
+
+// A first reading that stands as "the last staging" of the cases below.
+class OncekiStaging : public Staging {
+ protected:
+  void SetUp() override {
+    Staging::SetUp();
+    veriKoy();
+    ASSERT_EQ(hazirla().sonuc, HazirlikRaporu::Sonuc::Tamam);
+    onceki = mvx::test::readBytes(StagingYolu(klasor()));
+  }
+  void ayniKaldi() {
+    EXPECT_EQ(mvx::test::readBytes(StagingYolu(klasor())), onceki);
+    EXPECT_FALSE(QFileInfo::exists(StagingYolu(klasor()) + QStringLiteral(".yeni")));
+  }
+  QByteArray onceki;
+};
+
+TEST_F(OncekiStaging, VeriSetiEksikseHicbirSeyDegismez) {
+  // Nothing unpacked: both data sets missing.
+  const HazirlikRaporu r = hazirla();
+  EXPECT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Reddedildi);
+  EXPECT_EQ(r.mesaj, u"Dosya Formatı geçerli değil!");
+  EXPECT_EQ(r.baslik, u"HATALI DOSYA!");
+  ayniKaldi();
+}
+
+TEST_F(OncekiStaging, SablonYoksaAdiylaReddedilir) {
+  veriKoy();
+  sablon = klasor() + QStringLiteral("/yok/WebBordro.mdx");
+  const HazirlikRaporu r = hazirla();
+  EXPECT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Reddedildi);
+  EXPECT_TRUE(r.mesaj.contains(QStringLiteral("WebBordro.mdx")));
+  ayniKaldi();
+}
+
+TEST_F(OncekiStaging, BozukDosyaDosyaVeSatirlaBildirilirOncekiKalir) {
+  ASSERT_TRUE(KlasorleriHazirla(klasor()));
+  veriKoy();
+  mvx::test::writeBytes(XmlKlasoru(klasor()) + QStringLiteral("/Personeller.Xml"),
+                        "<NewDataSet>\n<Personeller>\n<Adi>Ali</Personeller>\n");
+  const HazirlikRaporu r = hazirla();
+  EXPECT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Bozuk);
+  EXPECT_TRUE(r.mesaj.contains(QStringLiteral("Personeller.Xml, satır 3"))) << r.mesaj.toStdString();
+  ayniKaldi();
+}
+
+TEST_F(OncekiStaging, DurdurulanOkumaOncekiniBirakir) {
+  veriKoy();
+  mvx::liste::KayitliIlerleme il;
+  il.iptalEt();
+  EXPECT_EQ(hazirla(&il).sonuc, HazirlikRaporu::Sonuc::Durduruldu);
+  ayniKaldi();
+  // The data sets stay for another try.
+  EXPECT_TRUE(QFileInfo::exists(XmlKlasoru(klasor()) + QStringLiteral("/Personeller.Xml")));
+}
+
+// A sink that stops the child in the middle of the person file, its unit of work open.
+class DuranIlerleme : public mvx::liste::ListeIlerleme {
+ public:
+  void kisi(const QString& metin, double) override { mvx::test::cocukDurdu(metin); }
+};
+
+TEST(StagingCocuk, KisiDosyasininOrtasindaDurur) {
+  if (!mvx::test::cocukMu()) GTEST_SKIP() << "the child part of OncekiStaging.OldurulenOkumaOncekiniBirakir";
+  DuranIlerleme il;
+  PersonelBilgileriniHazirla(mvx::test::cocukDegeri("KLASOR"), mvx::test::cocukDegeri("SABLON"), &il);
+}
+
+TEST_F(OncekiStaging, OldurulenOkumaOncekiniBirakir) {
+  veriKoy();
+  const auto c = mvx::test::cocukCalistir(QStringLiteral("StagingCocuk.KisiDosyasininOrtasindaDurur"),
+                                          {{"KLASOR", klasor()}, {"SABLON", sablon}});
+  ASSERT_TRUE(c.durdu) << c.cikti.toStdString();
+  EXPECT_EQ(c.bilgi, u"Kayıt Sayısı = 1");
+  EXPECT_EQ(mvx::test::readBytes(StagingYolu(klasor())), onceki);
+  // The next reading clears what the killed one left and replaces the staging.
+  ASSERT_EQ(hazirla().sonuc, HazirlikRaporu::Sonuc::Tamam);
+  EXPECT_FALSE(QFileInfo::exists(StagingYolu(klasor()) + QStringLiteral(".yeni")));
+}
+
+}  // namespace
