@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Durum.h"
+#include "exchange/WebBordroAktarim.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "platform/db/Database.h"
 #include "schema/WebBordroDb.h"
@@ -206,6 +207,139 @@ TEST_F(OncekiStaging, OldurulenOkumaOncekiniBirakir) {
   // The next reading clears what the killed one left and replaces the staging.
   ASSERT_EQ(hazirla().sonuc, HazirlikRaporu::Sonuc::Tamam);
   EXPECT_FALSE(QFileInfo::exists(StagingYolu(klasor()) + QStringLiteral(".yeni")));
+}
+
+// ---- applying the staged institutions ------------------------------------------------------
+
+class Aktarim : public Staging {
+ protected:
+  void SetUp() override {
+    Staging::SetUp();
+    veriKoy();
+    ASSERT_EQ(hazirla().sonuc, HazirlikRaporu::Sonuc::Tamam);
+    ay = durum().donem.Ay;
+  }
+  AktarimRaporu aktar(const QList<AktarimKurumu>& kurumlar) {
+    return BilgileriSistemeAktar(durum().donem, kurumlar, &AktarimVeritabaniHazirla, il);
+  }
+  QVariant sabitDegeri(const mvx::db::Database& db, const QString& sutun) {
+    return db.lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = ?").arg(sutun), {ay});
+  }
+  QString eposta(int no) {
+    return sabit().lookup(QStringLiteral("SELECT OkulEmailAdresi FROM Okullar WHERE OkulNo = ?"), {no}).toString();
+  }
+  // Changes a staged institution before the apply.
+  void stagingDegistir(const QString& sql, const mvx::db::Params& p) {
+    {
+      const auto db = mvx::db::Database::open(QStringLiteral("test_staging_yaz"), StagingYolu(klasor()));
+      db.execute(sql, p);
+    }
+    mvx::db::Database::close(QStringLiteral("test_staging_yaz"));
+  }
+  int ay = 0;
+  mvx::liste::KayitliIlerleme il;
+};
+
+TEST_F(Aktarim, KurumBilgileriAyinSabitSatirinaBankaSatirinaVeOkullaraYazilir) {
+  const qint64 kisiler = sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel"));
+  ASSERT_FALSE(genelmodule::BordroDbBul(klasor(), 2, durum().donem.yil()).has_value());
+  const AktarimRaporu r = aktar({{1, QStringLiteral("ATATÜRK İLKOKULU"), 501}, {2, QStringLiteral("ALİ VELİ ORTAOKULU"), 502}});
+  ASSERT_EQ(r.kurumlar.size(), 2);
+  EXPECT_EQ(r.kurumlar[0].durum, AktarimSonucu::Durum::Aktarildi) << r.kurumlar[0].neden.toStdString();
+  EXPECT_EQ(r.kurumlar[0].personelSayisi, 1);
+  EXPECT_EQ(r.kurumlar[1].durum, AktarimSonucu::Durum::Aktarildi) << r.kurumlar[1].neden.toStdString();
+  EXPECT_EQ(r.mesaj(), u"Aktarım tamamlanmıştır !");
+
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")).toString(), u"Cumhuriyet Cad. No 5");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Tel_Alan_Kodu")).toString(), u"031");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Telefon")).toString(), u"2 555 11 22");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_VergiSicilNo")).toString(), u"1234567890");
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT BankaKurumHesapNo FROM Sabit_BankaBilgileri WHERE BankaSiraNo = 1")).toString(),
+            u"987654");
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT BankaFirmaKodu FROM Sabit_BankaBilgileri WHERE BankaSiraNo = 1")).toString(),
+            u"F-1");
+  EXPECT_EQ(eposta(1), u"ataturk@meb.k12.tr");
+  EXPECT_EQ(eposta(2), u"");   // the staged address is empty: it clears
+  // No person row is written.
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel")), kisiler);
+  // The second institution's database was made for the writes.
+  EXPECT_TRUE(genelmodule::BordroDbBul(klasor(), 2, durum().donem.yil()).has_value());
+  // The bar reads the total before the running number.
+  ASSERT_FALSE(il.kurumMetinleri.isEmpty());
+  EXPECT_EQ(il.kurumMetinleri.first(), u"2/1 (1-ATATÜRK İLKOKULU)");
+  // The period in force is the one chosen before.
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
+TEST_F(Aktarim, KesmeKurallari) {
+  struct {
+    const char* adres;
+    const char* telefon;
+    const char* faks;
+    const char* adres1;
+    const char* adres2;
+    const char* alan;
+    const char* tel;
+    const char* fax;
+  } const durumlar[] = {
+      {"12345678901234567890123456789012345678901234567890", "031", "", "12345678901234567890123456789012345678901234567890",
+       "", "031", "", ""},
+      {"123456789012345678901234567890123456789012345678901", " 0312 555 ", "0312 444", "12345678901234567890123456789012345678901234567890",
+       "1", "031", "2 555", "2 444"},
+      {"", "12", "1", "", "", "12", "", ""},
+  };
+  for (const auto& d : durumlar) {
+    clsKurumlar k;
+    k.Adres = QString::fromLatin1(d.adres);
+    k.Telefon = QString::fromLatin1(d.telefon);
+    k.Faks = QString::fromLatin1(d.faks);
+    const SabitDegerleri s = SabitDegerleriniHazirla(k);
+    EXPECT_EQ(s.Sb_Adres, QString::fromLatin1(d.adres1)) << d.adres;
+    EXPECT_EQ(s.Sb_Adres2, QString::fromLatin1(d.adres2)) << d.adres;
+    EXPECT_EQ(s.Sb_Tel_Alan_Kodu, QString::fromLatin1(d.alan)) << d.telefon;
+    EXPECT_EQ(s.Sb_Telefon, QString::fromLatin1(d.tel)) << d.telefon;
+    EXPECT_EQ(s.Sb_Fax, QString::fromLatin1(d.fax)) << d.faks;
+  }
+}
+
+TEST_F(Aktarim, KesmeIsaretliAdresVeYeniAySatiri) {
+  stagingDegistir(QStringLiteral("UPDATE Kurumlar SET ePosta = ? WHERE KURUMID = 501"), {QStringLiteral("o'brien@meb.k12.tr")});
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay});
+  const AktarimRaporu r = aktar({{1, QStringLiteral("ATATÜRK İLKOKULU"), 501}});
+  EXPECT_EQ(r.mesaj(), u"Aktarım tamamlanmıştır !");
+  EXPECT_EQ(eposta(1), u"o'brien@meb.k12.tr");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")).toString(), u"Cumhuriyet Cad. No 5");
+  EXPECT_FALSE(sabitDegeri(bordro(), QStringLiteral("Sb_Ay_Onay")).toBool());
+}
+
+TEST_F(Aktarim, IsaretYoksaHicbirSeyYapilmaz) {
+  const AktarimRaporu r = aktar({});
+  EXPECT_TRUE(r.kurumlar.isEmpty());
+  EXPECT_EQ(r.mesaj(), u"Aktarım tamamlanmıştır !");
+}
+
+TEST_F(Aktarim, PersonelsizKurumAtlanirVeAdiGecer) {
+  stagingDegistir(QStringLiteral("DELETE FROM Personeller WHERE KURUMID = 501"), {});
+  const QVariant onceki = sabitDegeri(bordro(), QStringLiteral("Sb_Adres"));
+  const AktarimRaporu r = aktar({{1, QStringLiteral("ATATÜRK İLKOKULU"), 501}});
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_EQ(r.kurumlar[0].durum, AktarimSonucu::Durum::Atlandi);
+  EXPECT_EQ(r.mesaj(), u"Aktarım tamamlanmıştır !\n\nAktarılmayan kurumlar:\n1-ATATÜRK İLKOKULU: kontrol dosyasında personeli yok");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")), onceki);
+  EXPECT_EQ(eposta(1), u"");
+}
+
+TEST_F(Aktarim, HataVerenKurumGeriAlinirSonrakiAktarilir) {
+  // The first institution's bank table is gone: its writes fail after the constants row.
+  bordro().execute(QStringLiteral("DROP TABLE Sabit_BankaBilgileri"));
+  const QVariant onceki = sabitDegeri(bordro(), QStringLiteral("Sb_Adres"));
+  const AktarimRaporu r = aktar({{1, QStringLiteral("ATATÜRK İLKOKULU"), 501}, {2, QStringLiteral("ALİ VELİ ORTAOKULU"), 502}});
+  ASSERT_EQ(r.kurumlar.size(), 2);
+  EXPECT_EQ(r.kurumlar[0].durum, AktarimSonucu::Durum::Basarisiz);
+  EXPECT_EQ(r.kurumlar[1].durum, AktarimSonucu::Durum::Aktarildi);
+  EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1-ATATÜRK İLKOKULU: HATA, "))) << r.mesaj().toStdString();
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")), onceki);
+  EXPECT_EQ(eposta(1), u"");
 }
 
 }  // namespace
