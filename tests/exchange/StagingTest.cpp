@@ -9,6 +9,7 @@
 #include "common/Durum.h"
 #include "exchange/WebBordroAktarim.h"
 #include "exchange/WebBordroHazirlik.h"
+#include "exchange/WebKarsilastirma.h"
 #include "platform/db/Database.h"
 #include "schema/WebBordroDb.h"
 #include "support/CocukSurec.h"
@@ -340,6 +341,32 @@ TEST_F(Aktarim, HataVerenKurumGeriAlinirSonrakiAktarilir) {
   EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1-ATATÜRK İLKOKULU: HATA, "))) << r.mesaj().toStdString();
   EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")), onceki);
   EXPECT_EQ(eposta(1), u"");
+}
+
+// ---- the listing check of an institution --------------------------------------------------
+
+TEST_F(Aktarim, KurumListelemeKontrolu) {
+  mvx::db::ScopedDatabase st(QStringLiteral("test_staging_oku"), StagingYolu(klasor()));
+  const KodTablolari kodlar = KodTablolari::oku(st.db());
+  const auto kisiEkle = [&](int no, const char* tc) {
+    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad) "
+                                     "VALUES (?, ?, ?, 'Ayşe', 'O''Brien')"),
+                     {no, ay, QString::fromLatin1(tc)});
+  };
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  // Counts differ: one staged person, none in the month.
+  EXPECT_TRUE(KurumFarkliMi(st.db(), 501, bordro(), ay, kodlar));
+  // Equal counts, but the staged identity number has no row in the month.
+  kisiEkle(1, "99999999999");
+  EXPECT_TRUE(KurumFarkliMi(st.db(), 501, bordro(), ay, kodlar));
+  // The row found: its items are compared.
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  kisiEkle(1, "12345678901");
+  const auto bd = BordroSatiriTcIle(bordro(), ay, QStringLiteral("12345678901"));
+  ASSERT_TRUE(bd.has_value());
+  EXPECT_EQ((*bd)[QStringLiteral("Per_Sira_No")].toInt(), 1);
+  EXPECT_TRUE(KurumFarkliMi(st.db(), 501, bordro(), ay, kodlar));
+  EXPECT_FALSE(BordroSatiri(bordro(), ay, 2).has_value());
 }
 
 }  // namespace
