@@ -1,6 +1,7 @@
 #include "exchange/WebBordroHazirlik.h"
 
 #include "common/ArkaPlanIsi.h"
+#include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/io/FileSystem.h"
@@ -255,6 +256,176 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
   QFile::remove(*personeller);
   if (!r.atlananlar.isEmpty())
     r.mesaj = QStringLiteral("Aktarılamayan kayıtlar (%1):\n%2").arg(r.atlananlar.size()).arg(r.atlananlar.join(u'\n'));
+  return r;
+}
+
+// ---- the extra-lesson export ---------------------------------------------------------------------
+
+QList<KurumListesiGirdisi> KurumListesiOlustur(const QString& programYolu, const mvx::db::Database& sabitDb, int yil) {
+  QList<KurumListesiGirdisi> l;
+  for (auto c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();) {
+    const int no = c.value(0).toInt();
+    if (const auto yol = genelmodule::BordroDbBul(programYolu, no, yil))
+      l << KurumListesiGirdisi{no, c.value(1).toString().trimmed(), *yol};
+  }
+  return l;
+}
+
+KimlikHaritasi KimlikHaritasi::oku(const QList<KurumListesiGirdisi>& kurumlar, int ay) {
+  KimlikHaritasi h;
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webkimlik"));
+  for (const KurumListesiGirdisi& k : kurumlar) {
+    mvx::db::ScopedDatabase db(baglanti, k.bordroYolu, mvx::db::OpenMode::ReadOnly);
+    for (auto c = db.db().query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? "
+                                               "ORDER BY Per_Sira_No"),
+                                {ay});
+         c.next();) {
+      const QString tc = c.value(0).toString().trimmed();
+      if (!tc.isEmpty() && !h.yerler_.contains(tc)) h.yerler_.insert(tc, Yer{k.no, c.value(1).toInt()});
+    }
+  }
+  return h;
+}
+
+KimlikHaritasi::Yer KimlikHaritasi::PersonelKurumBul(const QString& tc) const { return yerler_.value(tc.trimmed()); }
+
+HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu, const KimlikHaritasi& kimlikler,
+                                        mvx::liste::ListeIlerleme* ilerleme) {
+  using Sonuc = HazirlikRaporu::Sonuc;
+  HazirlikRaporu r;
+  mvx::liste::ListeIlerleme bos;
+  mvx::liste::ListeIlerleme& il = ilerleme ? *ilerleme : bos;
+
+  const QString xml = XmlKlasoru(programYolu);
+  const auto bul = [&](const char* ad) { return mvx::io::findNoCase(xml, QString::fromLatin1(ad)); };
+  const auto kurumlar = bul("Kurumlar.Xml");
+  const std::optional<QString> toplamlar[] = {bul("Toplam_1.Xml"), bul("Toplam_2.Xml")};
+  const std::optional<QString> puantajlar[] = {bul("Puantaj_1.Xml"), bul("Puantaj_2.Xml")};
+  const bool digeriVar = toplamlar[0] || toplamlar[1] || puantajlar[0] || puantajlar[1];
+  if (!kurumlar || !digeriVar) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.baslik = QStringLiteral("HATALI DOSYA!");
+    r.mesaj = QStringLiteral("Dosya Formatı geçerli değil!");
+    return r;
+  }
+  if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = QStringLiteral("Kontrol dosyasının şablonu %1 bulunamadı.\nProgram kurulumunu kontrol ediniz.")
+                  .arg(QString::fromLatin1(Sema::kWebBordroSablonu));
+    return r;
+  }
+  QStringList eksikler;
+  for (const char* ad : {"Toplam_1.Xml", "Toplam_2.Xml", "Puantaj_1.Xml", "Puantaj_2.Xml"})
+    if (!bul(ad)) eksikler << QString::fromLatin1(ad);
+
+  const QString hedef = StagingYolu(programYolu);
+  const QString yeni = hedef + QStringLiteral(".yeni");
+  QFile::remove(yeni);
+  QString hata;
+  if (!KlasorleriHazirla(programYolu) || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
+    return r;
+  }
+  QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner);
+  YarimDosyaSilici silici{yeni};
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_ekders"));
+  int kayitSayisi = 0;
+  // The end of one file's reading: false stops the run (the last staging stays).
+  const auto bitti = [&](const OkumaSonucu& s, const QString& yol) {
+    if (s.bozuk) {
+      r.sonuc = Sonuc::Bozuk;
+      r.mesaj = s.mesaj(QFileInfo(yol).fileName());
+      return false;
+    }
+    if (s.durduruldu) {
+      r.sonuc = Sonuc::Durduruldu;
+      return false;
+    }
+    return true;
+  };
+  try {
+    mvx::db::ScopedDatabase staging(baglanti, yeni, mvx::db::OpenMode::ReadWrite);
+    const mvx::db::Database& db = staging.db();
+    {
+      mvx::db::UnitOfWork is(db);
+      const OkumaSonucu s = KurumlarXmlOku(*kurumlar, [&](const clsKurumlar& k) {
+        db.execute(QStringLiteral("INSERT INTO Kurumlar (KURUMID, ILCEID, KURUMTURID, KurumAdi, MEBKodu, Sifre) "
+                                  "VALUES (?, ?, 1, ?, ?, '')"),
+                   {XmlSayiCevir(k.KurumID), XmlSayiCevir(k.IlceID), k.KurumAdi, k.MebKodu});
+        ++r.kurumSayisi;
+        il.kurum(QStringLiteral("Kayıt Sayısı = %1").arg(r.kurumSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (!bitti(s, *kurumlar)) return r;
+      is.commit();
+    }
+    for (const auto& yol : toplamlar) {
+      if (!yol) continue;
+      mvx::db::UnitOfWork is(db);
+      const OkumaSonucu s = ToplamOku(*yol, [&](const clsToplam& t) {
+        if (t.TCKimlikNo.isEmpty()) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(*yol).fileName(), t.VergiNo);
+          return !il.iptalIstendi();
+        }
+        const auto yer = kimlikler.PersonelKurumBul(t.TCKimlikNo);
+        db.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, "
+                                  "VergiNo, Yil, Ay, Gunduz, Gece, HSonu, PDisi, Diger, Kurum_No, Per_Sira_No) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {XmlSayiCevir(t.TCKimlikNo), XmlSayiCevir(t.PersonelEkdersID), XmlSayiCevir(t.KurumID), t.MebKodu,
+                    t.TCKimlikNo, t.VergiNo.left(15), XmlSayiCevir(t.Yil), XmlSayiCevir(t.Ay), XmlSayiCevir(t.Gunduz),
+                    XmlSayiCevir(t.Gece), XmlSayiCevir(t.HaftaSonu), XmlSayiCevir(t.ProgramDisi), XmlSayiCevir(t.Diger),
+                    yer.kurumNo, yer.perSiraNo});
+        ++kayitSayisi;
+        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (!bitti(s, *yol)) return r;
+      is.commit();
+    }
+    for (const auto& yol : puantajlar) {
+      if (!yol) continue;
+      mvx::db::UnitOfWork is(db);
+      const OkumaSonucu s = PuantajOku(*yol, [&](const clsPuantaj& p) {
+        if (p.TCKimlikNo.isEmpty()) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(*yol).fileName(), p.VergiNo);
+          return !il.iptalIstendi();
+        }
+        const auto yer = kimlikler.PersonelKurumBul(p.TCKimlikNo);
+        db.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, VergiNo, "
+                                  "Yil, Ay, EkDersKodu, Gun, Saat, Kurum_No, Per_Sira_No) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {p.TCKimlikNo, XmlSayiCevir(p.PersonelEkdersID), XmlSayiCevir(p.KurumID), p.MebKodu, p.TCKimlikNo,
+                    p.VergiNo.left(15), XmlSayiCevir(p.Yil), XmlSayiCevir(p.Ay), XmlSayiCevir(p.EkdersKodu),
+                    XmlSayiCevir(p.Gun), XmlSayiCevir(p.Saat), yer.kurumNo, yer.perSiraNo});
+        ++kayitSayisi;
+        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (!bitti(s, *yol)) return r;
+      is.commit();
+    }
+  } catch (const mvx::db::DbError& e) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyasına yazılamadı.\n%1").arg(QString::fromUtf8(e.what()));
+    return r;
+  }
+  if (!yeniDosyayiYerlestir(yeni, hedef)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası %1 yazılamadı.").arg(hedef);
+    return r;
+  }
+  silici.yol.clear();
+  r.personelSayisi = kayitSayisi;
+  mvx::io::syncFolder(TolvekKlasoru(programYolu));
+  const QDir d(xml);
+  for (const QString& ad : d.entryList(QDir::Files))
+    if (ad.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) QFile::remove(d.filePath(ad));
+  QStringList satirlar;
+  for (const QString& e : eksikler) satirlar << QStringLiteral("Dosya Formatı geçerli değil! (%1 yok)").arg(e);
+  if (!r.atlananlar.isEmpty())
+    satirlar << QStringLiteral("Aktarılamayan kayıtlar (%1):\n%2").arg(r.atlananlar.size()).arg(r.atlananlar.join(u'\n'));
+  r.mesaj = satirlar.join(u'\n');
   return r;
 }
 

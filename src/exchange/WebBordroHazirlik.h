@@ -84,4 +84,42 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
 // The template to read with: WebBordro.mdx of the program folder or of the template folders.
 std::optional<QString> WebBordroSablonu(const QString& programYolu);
 
+// ---- the extra-lesson export ---------------------------------------------------------------------
+
+// An institution of Okullar whose payroll database of the working year exists, in OkulNo order.
+struct KurumListesiGirdisi {
+  int no = 0;
+  QString ad;          // trimmed
+  QString bordroYolu;
+  bool operator==(const KurumListesiGirdisi&) const = default;
+};
+QList<KurumListesiGirdisi> KurumListesiOlustur(const QString& programYolu, const mvx::db::Database& sabitDb, int yil);
+
+// Where each identity number stands in month `ay`: the first institution of the list (OkulNo
+// order) whose payroll database has a row of that month with that number, and the row's person
+// number. Read once per staging run, each database opened read-only once.
+class KimlikHaritasi {
+ public:
+  static KimlikHaritasi oku(const QList<KurumListesiGirdisi>& kurumlar, int ay);
+  struct Yer {
+    int kurumNo = 0;
+    int perSiraNo = 0;
+  };
+  // {0, 0} for an empty or unknown number.
+  Yer PersonelKurumBul(const QString& tcKimlikNo) const;
+
+ private:
+  QHash<QString, Yer> yerler_;
+};
+
+// Reads TolvekNet/Xml/Kurumlar.Xml, Toplam_1.Xml, Toplam_2.Xml, Puantaj_1.Xml and Puantaj_2.Xml
+// into a new staging database (as PersonelBilgileriniHazirla does: checked first, built beside the
+// last one, one unit of work per file, renamed when whole), each total and day row with the
+// institution and person its identity number finds in `kimlikler`; then deletes every .Xml file
+// of the folder. The institutions file and at least one of the four others must be there; a
+// missing one of those is named in the closing message. A record without an identity number is
+// skipped and named. Progress: institutions on the institution bar, records on the person bar.
+HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
+                                        const KimlikHaritasi& kimlikler, mvx::liste::ListeIlerleme* ilerleme = nullptr);
+
 }  // namespace WebBordro

@@ -21,6 +21,8 @@ KodTablolari KodTablolari::oku(const mvx::db::Database& staging) {
   doldur(k.unvanlar, "SELECT UNVANID, UnvanKodu FROM Unvanlar");
   doldur(k.branslar, "SELECT PERSONELBRANSID, PersonelBransAciklama FROM PersonelBranslari");
   doldur(k.sendikalar, "SELECT SENDIKAID, SendikaAciklama FROM Sendikalar");
+  doldur(k.iller, "SELECT ILID, IlAdi FROM Iller");
+  doldur(k.ilceler, "SELECT ILCEID, IlceAdi FROM Ilceler");
   return k;
 }
 
@@ -370,6 +372,245 @@ bool KurumFarkliMi(const mvx::db::Database& staging, qint64 kurumId, const mvx::
     if (!bd || KisiFarkliMi(st, *bd, kodlar)) return true;
   }
   return false;
+}
+
+// ---- related records ---------------------------------------------------------------------------
+
+QString DinMetni(int kod) {
+  static const char* const m[] = {"İslam", "Hristiyan", "Musevi"};
+  return kod >= 1 && kod <= 3 ? QString::fromUtf8(m[kod - 1]) : QStringLiteral("Diğer");
+}
+
+QString KanGrubuMetni(int kod) {
+  static const char* const m[] = {"A(Rh+)", "A(Rh-)", "B(Rh+)", "B(Rh-)", "AB(Rh+)", "AB(Rh-)", "0(Rh+)", "0(Rh-)"};
+  return kod >= 1 && kod <= 8 ? QString::fromLatin1(m[kod - 1]) : QString();
+}
+
+int CinsiyetKodu(const QString& staged) { return staged.trimmed() == u"E" ? 0 : 1; }
+
+QString YakinlikMetni(int kod) {
+  static const char* const m[] = {"1-Çocuğu", "2-Eşi", "3-Annesi", "4-Babası"};
+  return kod >= 1 && kod <= 4 ? QString::fromUtf8(m[kod - 1]) : QString();
+}
+
+int YararlanmaNedeniKodu(int kod) {
+  static const int m[] = {21, 22, 24, 25, 26, 27, 28, 29, 43, 44};
+  return kod >= 1 && kod <= 10 ? m[kod - 1] : 0;
+}
+
+namespace {
+
+QList<Satir> satirlar(const mvx::db::Database& db, const QString& sql, const mvx::db::Params& p) {
+  QList<Satir> l;
+  for (auto c = db.query(sql, p); c.next();) l << Satir::oku(c);
+  return l;
+}
+
+// Reports one item: its text to the list and, with a sink, a change row.
+struct Bildirici {
+  QStringList& liste;
+  const DegisiklikAlici& alici;
+  void operator()(const QString& metin, const QString& eski = {}, const QString& yeni = {}) const {
+    liste << metin;
+    if (alici) alici({metin, eski, yeni});
+  }
+  void operator()(const QString& m, const Sonuc& r) const {
+    if (r.farkli) (*this)(m, r.eski, r.yeni);
+  }
+};
+
+}  // namespace
+
+StagedIliskiler StagedIliskileriOku(const mvx::db::Database& st, double id) {
+  StagedIliskiler r;
+  const auto nufus = satirlar(st, QStringLiteral("SELECT * FROM PersonelNufusBiligileri WHERE PERSONELID = ? ORDER BY PERSONELID"), {id});
+  if (!nufus.isEmpty()) r.nufus = nufus.first();
+  r.icraNafaka = satirlar(st, QStringLiteral("SELECT * FROM PersonelIcraNafaka WHERE PERSONELID = ? ORDER BY PERSONELICRANAFAKID"), {id});
+  r.yabanciDiller = satirlar(st, QStringLiteral("SELECT * FROM PersonelYabanciDilleri WHERE PERSONELID = ? ORDER BY YabanciDilKodu"), {id});
+  r.emekliKesenekleri = satirlar(st, QStringLiteral("SELECT * FROM PersonelEmekliKesenekleri WHERE PERSONELID = ? ORDER BY Ay"), {id});
+  r.yakinlar = satirlar(st, QStringLiteral("SELECT * FROM PersonelYakinlari WHERE PERSONELID = ? ORDER BY PERSONELYAKINID"), {id});
+  return r;
+}
+
+BordroIliskiler BordroIliskileriOku(const mvx::db::Database& db, int no, int ay) {
+  BordroIliskiler r;
+  auto t = satirlar(db, QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ?"), {no});
+  if (!t.isEmpty()) r.terfi = t.first();
+  auto e = satirlar(db, QStringLiteral("SELECT * FROM Personel_EmekliKesintileri WHERE Per_Sira_No = ?"), {no});
+  if (!e.isEmpty()) r.emekliKesinti = e.first();
+  for (const Satir& s : satirlar(db, QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Sira_No = ? AND Per_Ay = ?"), {no, ay}))
+    r.icralar.insert(int(sayi(s[QStringLiteral("Per_Icra_No")])), s);
+  for (const Satir& s : satirlar(db, QStringLiteral("SELECT * FROM Akrabalar WHERE Per_Sira = ?"), {no}))
+    r.akrabalar.insert(int(sayi(s[QStringLiteral("Per_Yak_Sira")])), s);
+  return r;
+}
+
+void IliskiliFarklar(const Satir& staged, const Satir& bordro, const StagedIliskiler& st, const BordroIliskiler& bd,
+                     const KodTablolari& kodlar, QStringList& liste, const DegisiklikAlici& alici) {
+  const Bildirici bildir{liste, alici};
+  const auto S = [](const char* a) { return QString::fromLatin1(a); };
+
+  // Promotion start dates.
+  {
+    const char* const staged3[] = {"MaasaEsasTerfiTarihi", "EmekliEsasTerfiTarihi", "KidemBaslamaTarihi"};
+    const char* const bordro3[] = {"Per_Fiili_Bas_Tar", "Per_Emekli_Bas_Tar", "Per_Kidem_Bas_Tar"};
+    bool farkli = false;
+    for (int i = 0; i < 3; ++i) {
+      const auto s = tarih(staged[S(staged3[i])]);
+      farkli = farkli || (bd.terfi ? tarih((*bd.terfi)[S(bordro3[i])]) != s : s.has_value());
+    }
+    if (farkli) bildir(QStringLiteral("Terfi başlama tarihleri değişmiş"));
+  }
+
+  // Civil registry.
+  if (st.nufus) {
+    const Satir& n = *st.nufus;
+    const struct {
+      const char* metin;
+      const char* bd;
+      const char* st;
+    } metinler[] = {{"Nüfus cüzdan seri no değişmiş", "Per_Nufus_Seri_No", "CuzdanSeriNo"},
+                    {"Baba adı değişmiş", "Per_Baba_Adi", "BabaAdi"},
+                    {"Ana adı değişmiş", "Per_Ana_Adi", "AnaAdi"},
+                    {"Doğum yeri değişmiş", "Per_Dogum_Yeri", "DogumYeri"}};
+    for (const auto& m : metinler) bildir(QString::fromUtf8(m.metin), metinKarsilastir(bordro[S(m.bd)], n[S(m.st)]));
+    bildir(QStringLiteral("Cinsiyeti değişmiş"),
+           metinKarsilastir(metin(bordro[S("Per_Nufus_Cinsiyet")]).left(1), n[S("Cinsiyeti")]));
+    bildir(QStringLiteral("Önceki soyadı değişmiş"), metinKarsilastir(bordro[S("Per_Kizlik_Soyadi")], n[S("OncekiSoyadi")]));
+    bildir(QStringLiteral("Dini değişmiş"), metinKarsilastir(bordro[S("Per_Din")], DinMetni(int(sayi(n[S("Dini")])))));
+    bildir(QStringLiteral("Kan Grubu değişmiş"),
+           metinKarsilastir(bordro[S("Per_Kan_Grup")], KanGrubuMetni(int(sayi(n[S("KanGrubu")])))));
+    bildir(QStringLiteral("Nüfus kayıt ili değişmiş"),
+           metinKarsilastir(bordro[S("Per_Il")], kodlar.iller.value(sayi(n[S("Ili")]))));
+    bildir(QStringLiteral("Nüfus kayıt ilçesi değişmiş"),
+           metinKarsilastir(bordro[S("Per_Ilce")], kodlar.ilceler.value(sayi(n[S("Ilcesi")]))));
+    const struct {
+      const char* metin;
+      const char* bd;
+      const char* st;
+    } sonrakiler[] = {{"Nüfus mahalle/köy değişmiş", "Per_Mahalle_Koy", "MahalleKoy"},
+                      {"Nüfus cilt no değişmiş", "Per_Nufus_Cilt", "CiltNo"},
+                      {"Nüfus aile sıra no değişmiş", "Per_Aile_Sira_No", "AileSiraNo"},
+                      {"Nüfus sıra no değişmiş", "Per_Nufus_Sira_No", "SiraNo"}};
+    for (const auto& m : sonrakiler) bildir(QString::fromUtf8(m.metin), metinKarsilastir(bordro[S(m.bd)], n[S(m.st)]));
+    bildir(QStringLiteral("Nüfus veriliş tarihi değişmiş"),
+           tarihKarsilastir(bordro[S("Per_Nufus_Verilis_Tarih")], n[S("CuzdanVerilisTarihi")]));
+    bildir(QStringLiteral("Nüfus veriliş nedeni değişmiş"),
+           metinKarsilastir(bordro[S("Per_Nufus_Verilis_Nedeni")], n[S("VerilisNedeni")]));
+    bildir(QStringLiteral("Nüfus verildiği yer değişmiş"), metinKarsilastir(bordro[S("Per_Verildigi_Nufus")], n[S("VerildigiYer")]));
+    bildir(QStringLiteral("Nüfus kayıt no değişmiş"), metinKarsilastir(bordro[S("Per_Nufus_Kayit_No")], n[S("KayitNo")]));
+  }
+
+  // Alimony: the first row of kind 2.
+  for (const Satir& r : st.icraNafaka) {
+    if (sayi(r[S("Turu")]) != 2) continue;
+    bildir(QStringLiteral("Nafaka icra dairesi değişmiş"),
+           metinKarsilastir(bordro[S("Per_NafakaDairesi")], metin(r[S("IcraDairesi")]).left(15)));
+    bildir(QStringLiteral("Nafaka dosya no değişmiş"), metinKarsilastir(bordro[S("Per_NafakaDosyaNo")], r[S("DosyaNo")]));
+    bildir(QStringLiteral("Nafaka icra daire kodu değişmiş"),
+           metinKarsilastir(bordro[S("Per_NafakaDaireKodu")], r[S("IcraDaireKodu")]));
+    bildir(QStringLiteral("Nafaka karşı saymanlık no değişmiş"),
+           metinKarsilastir(bordro[S("Per_NafakaKarsiSaymanlikNo")], r[S("KarsiSaymanlikKodu")]));
+    bildir(QStringLiteral("Nafaka taksiti değişmiş"), tutarKarsilastir(bordro[S("Per_Nafaka")], r[S("AylikOdemeMiktari")]));
+    break;
+  }
+
+  // Foreign languages; a code outside 1..7 names no payroll column and is passed over.
+  for (const Satir& r : st.yabanciDiller) {
+    const int kod = int(sayi(r[S("YabanciDilKodu")]));
+    const int seviye = int(sayi(r[S("YabanciDilSeviyesi")]));
+    if (seviye <= 0 || kod < 1 || kod > 7) continue;
+    if (kod == 7) {
+      bildir(QStringLiteral("Bulgarca değişmiş"), tutarKarsilastir(bordro[S("Per_Yab_Dil_Miktari")], r[S("YabanciDilTutari")]));
+      bildir(QStringLiteral("Bulgarca başlama tarihi değişmiş"),
+             tarihKarsilastir(bordro[S("Per_YDilBaslamaTarihi")], r[S("YabanciDilBaslamaTarihi")]));
+      bildir(QStringLiteral("Bulgarca bitiş tarihi değişmiş"),
+             tarihKarsilastir(bordro[S("Per_YDilBitisTarihi")], r[S("YabanciDilBitisTarihi")]));
+      continue;
+    }
+    static const char* const adlar[] = {"İngilizce ", "Almanca ", "Fransızca ", "İtalyanca ", "İspanyolca ", "Y.Dil(Diğer) "};
+    const QString ad = QString::fromUtf8(adlar[kod - 1]);
+    const QString ek = kod == 1 ? QString() : QString::number(kod);
+    bildir(ad + QStringLiteral("seviyesi değişmiş"),
+           metinKarsilastir(bordro[QStringLiteral("Per_YabanciDil_Gosterge") + ek], KodHarfKarsiligi(seviye)));
+    bildir(ad + QStringLiteral("başlama tarihi değişmiş"),
+           tarihKarsilastir(bordro[QStringLiteral("Per_YDilBaslamaTarihi%1").arg(kod)], r[S("YabanciDilBaslamaTarihi")]));
+    bildir(ad + QStringLiteral("bitiş tarihi değişmiş"),
+           tarihKarsilastir(bordro[QStringLiteral("Per_YDilBitisTarihi%1").arg(kod)], r[S("YabanciDilBitisTarihi")]));
+  }
+
+  // Retirement deductions: one item; a month outside 1..12 names no column and counts as changed.
+  if (!st.emekliKesenekleri.isEmpty()) {
+    bool farkli = !bd.emekliKesinti;
+    for (const Satir& r : st.emekliKesenekleri) {
+      if (farkli) break;
+      const qint64 ay = sayi(r[S("Ay")]);
+      farkli = ay < 1 || ay > 12 ||
+               tutar((*bd.emekliKesinti)[QStringLiteral("Per_Devlet%1").arg(ay)]) != tutar(r[S("DevletKesentisi")]) ||
+               tutar((*bd.emekliKesinti)[QStringLiteral("Per_Personel%1").arg(ay)]) != tutar(r[S("KisiKesintisi")]);
+    }
+    if (farkli) bildir(QStringLiteral("Emekli kesenekleri değişmiş"));
+  }
+
+  // Garnishments: the rows of kind 1 by rank.
+  int sira = 0;
+  for (const Satir& r : st.icraNafaka) {
+    if (sayi(r[S("Turu")]) != 1) continue;
+    ++sira;
+    const auto i = bd.icralar.constFind(sira);
+    if (i == bd.icralar.cend()) {
+      liste << QStringLiteral("İcra değişmiş");
+      if (alici) alici({QStringLiteral("%1.İcra yeni").arg(sira), {}, {}});
+      continue;
+    }
+    const Satir& b = *i;
+    const QString k = QString::number(sira);
+    bildir(k + QStringLiteral(".İcra dairesi değişmiş"), metinKarsilastir(b[S("Per_Icra_Dairesi")], r[S("IcraDairesi")]));
+    bildir(k + QStringLiteral(".İcra dosya no değişmiş"), metinKarsilastir(b[S("Per_Icra_Dosya_No")], r[S("DosyaNo")]));
+    bildir(k + QStringLiteral(".İcra daire kodu değişmiş"), metinKarsilastir(b[S("Per_Icra_DaiKod")], r[S("IcraDaireKodu")]));
+    bildir(k + QStringLiteral(".İcra karşı saymanlık kodu değişmiş"),
+           metinKarsilastir(b[S("Per_Karsi_Saymanlik_Kodu")], r[S("KarsiSaymanlikKodu")]));
+    bildir(k + QStringLiteral(".İcra toplamı tutarı değişmiş"), tutarKarsilastir(b[S("Per_Toplam_Tutar")], r[S("ToplamBorc")]));
+    bildir(k + QStringLiteral(".İcra toplam ödenen değişmiş"), tutarKarsilastir(b[S("Per_Toplam_Kesilen")], r[S("ToplamOdenen")]));
+    bildir(k + QStringLiteral(".İcra taksiti değişmiş"), tutarKarsilastir(b[S("Per_Taahhut_Tutari")], r[S("AylikOdemeMiktari")]));
+    bildir(k + QStringLiteral(".İcra oranı değişmiş"),
+           metinKarsilastir(sayiMetni(b[S("Per_KesilecekOran1")]) + u'/' + sayiMetni(b[S("Per_KesilecekOran2")]),
+                            sayiMetni(r[S("KesintiOrani1")]) + u'/' + sayiMetni(r[S("KesintiOrani2")])));
+  }
+
+  // Relatives: one item.
+  if (!st.yakinlar.isEmpty()) {
+    bool farkli = false;
+    int k = 0;
+    for (const Satir& r : st.yakinlar) {
+      ++k;
+      const auto i = bd.akrabalar.constFind(k);
+      if (i == bd.akrabalar.cend()) {
+        farkli = true;
+        break;
+      }
+      const Satir& b = *i;
+      farkli = metin(b[S("Per_Hasta_Adi")]) != metin(r[S("Adi")]) || metin(b[S("Per_HastaSAdi")]) != metin(r[S("Soyadi")]) ||
+               metin(b[S("Per_TCKimlikNo")]) != metin(r[S("TCKimlikNo")]) ||
+               tarih(b[S("Per_Dogum_Tar")]) != tarih(r[S("DogumTarihi")]) ||
+               metin(b[S("Per_KarneSeri")]) != metin(r[S("SaglikKarneSeriNo")]) ||
+               metin(b[S("Per_Karne_No")]) != metin(r[S("SaglikKarneNo")]) ||
+               tarih(b[S("Per_Karne_Gecerlilik_Suresi")]) != tarih(r[S("SaglikKarneBitisTarihi")]) ||
+               sayi(b[S("Cinsiyeti")]) != CinsiyetKodu(metin(r[S("Cinsiyeti")])) ||
+               metin(b[S("Per_Yakinligi")]) != YakinlikMetni(int(sayi(r[S("Yakinligi")]))) ||
+               (sayi(b[S("Yararlanma_Nedeni")]) & 0xFF) != YararlanmaNedeniKodu(int(sayi(r[S("YararlanmaNedeni")])));
+      if (farkli) break;
+    }
+    if (farkli) bildir(QStringLiteral("Personel yakınları değişmiş"));
+  }
+}
+
+QStringList FarklariGoster(const Satir& staged, const std::optional<Satir>& bordro, const KodTablolari& kodlar,
+                           const StagedIliskiler& st, const BordroIliskiler& bd, const DegisiklikAlici& alici) {
+  QStringList liste = FarklariGoster(staged, bordro, kodlar, alici);
+  if (!bordro || metin((*bordro)[QStringLiteral("Per_Ad")]).isEmpty()) return liste;
+  IliskiliFarklar(staged, *bordro, st, bd, kodlar, liste, alici);
+  return liste;
 }
 
 }  // namespace WebBordro

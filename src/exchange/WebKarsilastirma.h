@@ -32,7 +32,7 @@ class Satir {
 // The service's code tables of the staging database, read once. An id a table does not hold
 // leaves its item uncompared.
 struct KodTablolari {
-  QHash<qint64, QString> unvanlar, branslar, sendikalar;
+  QHash<qint64, QString> unvanlar, branslar, sendikalar, iller, ilceler;
   static KodTablolari oku(const mvx::db::Database& staging);
 };
 
@@ -57,11 +57,46 @@ int HizmetSinifi(int hizmetSinifId);
 QString OgrenimDurumu(int ogrenimDurumId);
 QString MedeniHal(int medeniHali);
 
+// The records that hang on a staged person, as the staging holds them (the personnel import
+// leaves these tables empty; whatever rows they hold are compared).
+struct StagedIliskiler {
+  std::optional<Satir> nufus;      // the first PersonelNufusBiligileri row
+  QList<Satir> icraNafaka;         // PersonelIcraNafaka, by PERSONELICRANAFAKID
+  QList<Satir> yabanciDiller;      // PersonelYabanciDilleri, by YabanciDilKodu
+  QList<Satir> emekliKesenekleri;  // PersonelEmekliKesenekleri, by Ay
+  QList<Satir> yakinlar;           // PersonelYakinlari, by PERSONELYAKINID
+};
+StagedIliskiler StagedIliskileriOku(const mvx::db::Database& staging, double personelId);
+
+// The payroll's records of the person: promotion start dates, retirement deductions, the active
+// month's garnishments by rank and the relatives by rank.
+struct BordroIliskiler {
+  std::optional<Satir> terfi;
+  std::optional<Satir> emekliKesinti;
+  QHash<int, Satir> icralar;   // Per_Icra_No -> row of the active month
+  QHash<int, Satir> akrabalar; // Per_Yak_Sira -> row
+};
+BordroIliskiler BordroIliskileriOku(const mvx::db::Database& bordroDb, int perSiraNo, int ay);
+
+// The code maps of the related records.
+QString DinMetni(int kod);
+QString KanGrubuMetni(int kod);
+int CinsiyetKodu(const QString& staged);       // "E" gives 0, any other text 1
+QString YakinlikMetni(int kod);
+int YararlanmaNedeniKodu(int kod);
+
+// The related records' items, after the master record's, in block order.
+void IliskiliFarklar(const Satir& staged, const Satir& bordro, const StagedIliskiler& st, const BordroIliskiler& bd,
+                     const KodTablolari& kodlar, QStringList& liste, const DegisiklikAlici& alici = {});
+
 // The detail: the changed items of a staged person against the payroll row of the active month
 // (std::nullopt when the person has none), in the item order; each also goes to `alici` when
 // given. No payroll row, or one whose Per_Ad is empty, gives "Yeni Atama" alone.
 QStringList FarklariGoster(const Satir& staged, const std::optional<Satir>& bordro, const KodTablolari& kodlar,
                            const DegisiklikAlici& alici = {});
+// The same, going on with the related records.
+QStringList FarklariGoster(const Satir& staged, const std::optional<Satir>& bordro, const KodTablolari& kodlar,
+                           const StagedIliskiler& st, const BordroIliskiler& bd, const DegisiklikAlici& alici = {});
 
 // The listing check of one person: true at the first listed item that differs (the postal code
 // and the home address included).

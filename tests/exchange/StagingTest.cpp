@@ -10,6 +10,7 @@
 #include "exchange/WebBordroAktarim.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "exchange/WebKarsilastirma.h"
+#include "exchange/WebKontrol.h"
 #include "platform/db/Database.h"
 #include "schema/WebBordroDb.h"
 #include "support/CocukSurec.h"
@@ -367,6 +368,94 @@ TEST_F(Aktarim, KurumListelemeKontrolu) {
   EXPECT_EQ((*bd)[QStringLiteral("Per_Sira_No")].toInt(), 1);
   EXPECT_TRUE(KurumFarkliMi(st.db(), 501, bordro(), ay, kodlar));
   EXPECT_FALSE(BordroSatiri(bordro(), ay, 2).has_value());
+}
+
+// ---- the comparison's lists ---------------------------------------------------------------------
+
+TEST_F(Aktarim, FarkliKurumlarKisilerVeDegisiklikListesi) {
+  const qint64 bordroKisi = sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  const KontrolDonemi d{klasor(), durum().donem.yil(), ay, sabit()};
+  mvx::liste::KayitliIlerleme il;
+  const QList<FarkliKurum> kurumlar = KurumListesiniDoldur(d, il);
+  // Institution 2 has no payroll database of the year: not compared, not listed.
+  ASSERT_EQ(kurumlar.size(), 1);
+  EXPECT_EQ(kurumlar[0], (FarkliKurum{1, QStringLiteral("ATATÜRK İLKOKULU"), 1 - bordroKisi, QStringLiteral("700100"), 501}));
+  EXPECT_EQ(il.kurumMetinleri.first(), u"2/0 (1-ATATÜRK İLKOKULU)");
+
+  mvx::db::ScopedDatabase st(QStringLiteral("test_staging_oku"), StagingYolu(klasor()));
+  const KodTablolari kodlar = KodTablolari::oku(st.db());
+  // The staged person has no row in the month: listed without a payroll number, "Yeni Atama".
+  const QList<FarkliKisi> kisiler = PersonelListesiniDoldur(st.db(), 501, bordro(), ay, kodlar);
+  ASSERT_EQ(kisiler.size(), 1);
+  EXPECT_EQ(kisiler[0], (FarkliKisi{0, QStringLiteral("Ayşe O'Brien"), 12345678901.0}));
+  EXPECT_EQ(KisiFarklari(st.db(), bordro(), ay, kisiler[0], 501, kodlar), QStringList{"Yeni Atama"});
+
+  const auto liste = DegisiklikListesiHazirla(d, kurumlar, il);
+  ASSERT_EQ(liste.size(), 1);
+  EXPECT_EQ(liste[0], (DegisiklikListesiSatiri{QStringLiteral("ATATÜRK İLKOKULU"), QString(), QStringLiteral("12345678901"),
+                                               QStringLiteral("Ayşe O'Brien"), QStringLiteral("Yeni Atama"), QString(), QString()}));
+  // The period in force was never switched.
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  EXPECT_TRUE(bordro().isOpen());
+}
+
+TEST_F(Staging, StagingYoksaListelerBos) {
+  mvx::liste::KayitliIlerleme il;
+  const KontrolDonemi d{klasor(), durum().donem.yil(), durum().donem.Ay, sabit()};
+  EXPECT_TRUE(KurumListesiniDoldur(d, il).isEmpty());
+  EXPECT_TRUE(DegisiklikListesiHazirla(d, {{1, QStringLiteral("X"), 0, QStringLiteral("1"), 1}}, il).isEmpty());
+}
+
+// ---- the extra-lesson export -------------------------------------------------------------------
+
+TEST_F(Aktarim, EkDersToplamVePuantajKimlikHaritasiyla) {
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad) "
+                                   "VALUES (7, ?, '12345678901', 'Ayşe')"),
+                   {ay});
+  const QList<KurumListesiGirdisi> liste = KurumListesiOlustur(klasor(), sabit(), durum().donem.yil());
+  ASSERT_EQ(liste.size(), 1);   // only institution 1 has a payroll database of the year
+  EXPECT_EQ(liste[0].no, 1);
+  const KimlikHaritasi kimlikler = KimlikHaritasi::oku(liste, ay);
+  EXPECT_EQ(kimlikler.PersonelKurumBul(QStringLiteral("12345678901")).perSiraNo, 7);
+  EXPECT_EQ(kimlikler.PersonelKurumBul(QString()).kurumNo, 0);
+
+  const QString xml = XmlKlasoru(klasor());
+  for (const char* ad : {"Kurumlar", "Toplam_1", "Puantaj_1"})
+    ASSERT_TRUE(QFile::copy(mvx::test::exchangeVerisi(QString::fromLatin1(ad) + QStringLiteral(".xml")),
+                            xml + u'/' + QString::fromLatin1(ad) + QStringLiteral(".Xml")));
+  mvx::test::writeBytes(xml + QStringLiteral("/EkDersTurleri.Xml"), "<NewDataSet/>");
+  const HazirlikRaporu r = EkDersBilgileriniHazirla(klasor(), sablon, kimlikler);
+  ASSERT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Tamam) << r.mesaj.toStdString();
+  EXPECT_TRUE(r.mesaj.contains(QStringLiteral("Toplam_2.Xml yok")));
+  ASSERT_EQ(r.atlananlar.size(), 1);   // the total without an identity number
+  EXPECT_TRUE(QDir(xml).entryList(QDir::Files).isEmpty());
+
+  const auto db = staging();
+  auto c = db.query(QStringLiteral("SELECT PERSONELID, Kurum_No, Per_Sira_No, VergiNo, Gunduz, HSonu FROM PuantajToplam "
+                                   "ORDER BY PERSONELID"));
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toDouble(), 12345678901.0);
+  EXPECT_EQ(c.value(1).toInt(), 1);
+  EXPECT_EQ(c.value(2).toInt(), 7);
+  EXPECT_EQ(c.value(3).toString(), u"123456789012345");   // cut to 15
+  EXPECT_EQ(c.value(4).toDouble(), 12.0);
+  EXPECT_EQ(c.value(5).toDouble(), 4.0);
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(1).toInt(), 0);   // in no institution's month
+  EXPECT_EQ(c.value(2).toInt(), 0);
+  EXPECT_FALSE(c.next());
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT PERSONELID || '/' || EkDersKodu || '/' || Gun || '/' || Saat || '/' || Per_Sira_No "
+                                     "FROM Puantaj")).toString(),
+            u"12345678901/99.0/5.0/3.0/7");
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT COUNT(*) FROM Kurumlar WHERE KURUMTURID = 1")).toInt(), 3);
+  mvx::db::Database::close(QStringLiteral("test_staging"));
+}
+
+TEST_F(Aktarim, EkDersVeriSetiYoksaReddedilir) {
+  const HazirlikRaporu r = EkDersBilgileriniHazirla(klasor(), sablon, KimlikHaritasi());
+  EXPECT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Reddedildi);
+  EXPECT_EQ(r.mesaj, u"Dosya Formatı geçerli değil!");
 }
 
 }  // namespace

@@ -465,6 +465,9 @@ void paneller() {
                                           static_cast<anaform&>(ekran).renkbelirle(3);
                                           mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Label1_3")));
                                         }});
+  // The import screen's apply panel.
+  PanelEkle(QStringLiteral("frmNuvexInternetBilgiAl"),
+            Dugme(QStringLiteral("Kontrol Edilen Bilgilerin Sisteme Aktarılması"), QStringLiteral("cmdAktar")));
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

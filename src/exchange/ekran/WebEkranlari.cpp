@@ -1,0 +1,16 @@
+#include "exchange/ekran/WebEkranlari.h"
+
+#include "exchange/ekran/frmInternetPersonelKontrol.h"
+#include "exchange/ekran/frmNuvexInternetBilgiAl.h"
+#include "shell/EkranKaydi.h"
+
+namespace WebEkranlari {
+
+void Kaydet() {
+  Ekranlar::Kaydet(frmNuvexInternetBilgiAl::kAd,
+                   [](const EkranIstegi& istek) -> QWidget* { return new frmNuvexInternetBilgiAl(istek); });
+  Ekranlar::Kaydet(frmInternetPersonelKontrol::kAd,
+                   [](const EkranIstegi& istek) -> QWidget* { return new frmInternetPersonelKontrol(istek); });
+}
+
+}  // namespace WebEkranlari

@@ -1,0 +1,148 @@
+// The import screen driven as the user drives it: an archive picked and unpacked, read into the
+// staging database after the question, the institutions listed, the apply panel and its run.
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "exchange/TestVerisi.h"
+#include "exchange/WebBordroHazirlik.h"
+#include "exchange/ekran/frmInternetPersonelKontrol.h"
+#include "exchange/ekran/frmNuvexInternetBilgiAl.h"
+#include "platform/grid/view/GridView.h"
+#include <QLabel>
+#include <QListWidget>
+#include "platform/archive/ZipFixture.h"
+#include "schema/WebBordroDb.h"
+#include "support/SablonluProgram.h"
+
+using mvx::ui::Answer;
+
+namespace {
+
+class ImportEkrani : public mvx::test::SablonluProgram {
+ protected:
+  void SetUp() override {
+    SablonluProgram::SetUp();
+    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ATATÜRK İLKOKULU', '700100')"));
+    // The template is found in the program folder.
+    ASSERT_TRUE(kopyala(QString::fromLatin1(Sema::kWebBordroSablonu), yol(QStringLiteral("WebBordro.mdx"))));
+    arsiv = arsivKlasoru.filePath(QStringLiteral("Okul123.zip"));
+    ASSERT_TRUE(mvx::test::makeZip(arsiv, {{"Okul123_0.Xml", mvx::test::fileBytes(mvx::test::exchangeVerisi(QStringLiteral("Kurumlar.xml")))},
+                                           {"Okul123_2.Xml", mvx::test::fileBytes(mvx::test::exchangeVerisi(QStringLiteral("Personeller.xml")))}}));
+  }
+  std::unique_ptr<frmNuvexInternetBilgiAl> ac(bool yazma = true) {
+    return std::make_unique<frmNuvexInternetBilgiAl>(EkranIstegi{frmNuvexInternetBilgiAl::kAd, {}, {true, yazma, {}}, nullptr});
+  }
+  QTemporaryDir arsivKlasoru;
+  QString arsiv;
+};
+
+TEST_F(ImportEkrani, ArsivOkunurKurumlarListelenirUygulanir) {
+  auto f = ac();
+  EXPECT_EQ(f->kurumlar().maxRows(), 0);   // no staging yet
+  f->arsiviAc(arsiv);
+  EXPECT_EQ(f->dosyalar().text(1, 2), u"Kurumlar");
+  EXPECT_EQ(f->dosyalar().text(2, 2), u"Personeller");
+
+  answers().answer(Answer::Ok);   // "Aktarım İşlemi Başlatılsın mı?"
+  answers().answer(Answer::Ok);   // the skipped persons
+  f->cmdBilgileriAl_Click();
+  f->bekle();
+  ASSERT_GE(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            u"Aktarım İşlemi Başlatılsın mı?\nDevam etmek istediğinizden eminmisiniz ?");
+  EXPECT_EQ(answers().messages()[0].request.buttons, mvx::ui::Buttons::OkCancel);
+  EXPECT_TRUE(answers().messages()[1].request.text.startsWith(QStringLiteral("Aktarılamayan kayıtlar (2):")));
+  ASSERT_EQ(f->kurumlar().maxRows(), 1);
+  EXPECT_EQ(f->kurumlar().text(1, frmNuvexInternetBilgiAl::kAdi), u"ATATÜRK İLKOKULU");
+  EXPECT_EQ(f->kurumlar().text(1, frmNuvexInternetBilgiAl::kKurumId), u"501");
+
+  // The apply panel hides the exit button; its run writes the ticked institution.
+  f->findChild<QPushButton*>(QStringLiteral("cmdAktar"))->click();
+  EXPECT_FALSE(f->aktarimPaneli()->isHidden());
+  EXPECT_TRUE(f->cikisDugmesi()->isHidden());
+  answers().answer(Answer::Ok);
+  f->Command2_Click();
+  f->bekle();
+  EXPECT_EQ(answers().messages().back().request.text, u"Aktarım tamamlanmıştır !");
+  EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT OkulEmailAdresi FROM Okullar WHERE OkulNo = 1")).toString(),
+            u"ataturk@meb.k12.tr");
+  f->Command1_Click();
+  EXPECT_TRUE(f->aktarimPaneli()->isHidden());
+  EXPECT_FALSE(f->cikisDugmesi()->isHidden());
+
+  // Opened again, the grid comes from the staging left on disk.
+  auto g = ac();
+  EXPECT_EQ(g->kurumlar().maxRows(), 1);
+}
+
+TEST_F(ImportEkrani, YazmaHakkiYoksaOkumaVeUygulamaReddedilir) {
+  auto f = ac(false);
+  f->arsiviAc(arsiv);
+  answers().answer(Answer::Ok);
+  f->cmdBilgileriAl_Click();
+  answers().answer(Answer::Ok);
+  f->Command2_Click();
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Warning);
+  EXPECT_FALSE(QFileInfo::exists(WebBordro::StagingYolu(klasor())));
+}
+
+TEST_F(ImportEkrani, BozukArsivUnzipUnsuccesful) {
+  mvx::test::writeFileBytes(arsiv, "bozuk");
+  auto f = ac();
+  answers().answer(Answer::Ok);
+  f->arsiviAc(arsiv);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(QStringLiteral("Unzip Unsuccesful")));
+  EXPECT_EQ(f->dosyalar().text(1, 2), u"");
+  // Reading then finds no data set, and says so.
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f->cmdBilgileriAl_Click();
+  f->bekle();
+  EXPECT_EQ(answers().messages().back().request.text, u"Dosya Formatı geçerli değil!");
+  EXPECT_EQ(answers().messages().back().request.title, u"HATALI DOSYA!");
+}
+
+TEST_F(ImportEkrani, KarsilastirmaKurumKisiVeFarklar) {
+  {
+    auto f = ac();
+    f->arsiviAc(arsiv);
+    answers().answer(Answer::Ok).answer(Answer::Ok);
+    f->cmdBilgileriAl_Click();
+    f->bekle();
+  }
+  const int ay = durum().AktifAy;
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
+                                   "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
+                   {ay});
+  frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
+  EXPECT_TRUE(durum().TopluKurumModu);
+  k.KurumListesiniDoldur();
+  k.bekle();
+  const auto& kurumlar = k.vspKurumlar()->sheet();
+  ASSERT_EQ(kurumlar.maxRows(), 1);
+  EXPECT_EQ(kurumlar.text(1, frmInternetPersonelKontrol::kFark), u"0");
+  EXPECT_EQ(kurumlar.text(1, frmInternetPersonelKontrol::kKurumId), u"501");
+  const auto& kisiler = k.vspPersonel()->sheet();
+  ASSERT_EQ(kisiler.maxRows(), 1);
+  EXPECT_EQ(kisiler.text(1, frmInternetPersonelKontrol::kPerNo), u"7");
+  ASSERT_GE(k.lstFarklar()->count(), 1);
+  EXPECT_EQ(k.lstFarklar()->item(0)->text(), u"Soyadı değişmiş");
+  // While an institution is browsed its period is in force; the working one again afterwards.
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
+TEST_F(ImportEkrani, KarsilastirmaKontrolDosyasiYoksaBosVeNedeniYazar) {
+  frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
+  k.KurumListesiniDoldur();
+  EXPECT_EQ(k.vspKurumlar()->sheet().maxRows(), 0);
+  EXPECT_TRUE(k.lblDurum()->text().startsWith(QStringLiteral("Kontrol dosyası bulunamadı.")));
+}
+
+}  // namespace
