@@ -117,6 +117,8 @@ frmNuvexInternetBilgiAl::frmNuvexInternetBilgiAl(const EkranIstegi& istek, QWidg
   dosyaTablosu_.setText(1, 1, QStringLiteral("Kurum Bilgileri"));
   dosyaTablosu_.setText(2, 1, QStringLiteral("Personel Sicil Bilgileri"));
   dosyaTablosu_.setLocked(CellRange::columns(1, 2), true);
+  // The two rows stay whole when the apply panel takes its place below.
+  vspDosyalar_->setMinimumHeight(vspDosyalar_->sizeHint().height());
   f31->addWidget(vspDosyalar_);
   f2->addWidget(Frame31);
   f2->addStretch(1);
