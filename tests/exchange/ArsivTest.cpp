@@ -99,6 +99,25 @@ TEST_P(KotuArsivler, UnzipUnsuccesfulVeYariYazilmisDosyaYok) {
   EXPECT_TRUE(QDir(XmlKlasoru(program())).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// An archive whose second member has the traditional PKWARE encryption; false when this libzip
+// cannot write it.
+bool gelenekselSifreli(const QString& yol) {
+  QFile::remove(yol);
+  int kod = 0;
+  zip_t* z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
+  if (!z) return false;
+  static const char acik[] = "<NewDataSet/>";
+  static const char gizli[] = "<NewDataSet><Personeller/></NewDataSet>";
+  zip_file_add(z, "Okul123_0.Xml", zip_source_buffer(z, acik, sizeof acik - 1, 0), ZIP_FL_ENC_UTF_8);
+  const zip_int64_t i =
+      zip_file_add(z, "Okul123_2.Xml", zip_source_buffer(z, gizli, sizeof gizli - 1, 0), ZIP_FL_ENC_UTF_8);
+  if (i < 0 || zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_TRAD_PKWARE, "gizli") != 0) {
+    zip_discard(z);
+    return false;
+  }
+  return zip_close(z) == 0;
+}
+
 bool normal(const QString& yol, std::vector<ZipMember> ek) {
   std::vector<ZipMember> m = {{"Okul123_0.Xml", "<NewDataSet/>"}};
   m.insert(m.end(), ek.begin(), ek.end());
@@ -115,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         KotuArsiv{"Baglanti", [](const QString& y) { return normal(y, {{"Okul123_2.Xml", "/etc/passwd", 0120777}}); }},
         KotuArsiv{"AesSifreli",
                   [](const QString& y) { return normal(y, {{"Okul123_2.Xml", "gizli", 0, true}}); }},
+        KotuArsiv{"GelenekselSifreli", [](const QString& y) { return gelenekselSifreli(y); }},
         KotuArsiv{"Bomba",   // twice the injected entry limit, well packed
                   [](const QString& y) { return normal(y, {{"Okul123_2.Xml", QByteArray(8 * 1024 * 1024, 'a')}}); }},
         KotuArsiv{"FazlaUye",
