@@ -26,6 +26,10 @@ KodTablolari KodTablolari::oku(const mvx::db::Database& staging) {
   return k;
 }
 
+IlIlce IlIlceAdiBul(const KodTablolari& kodlar, qint64 ilId, qint64 ilceId) {
+  return {kodlar.iller.value(ilId), kodlar.ilceler.value(ilceId)};
+}
+
 PersonelDurumu PersonelDurumuBeklenen(int durum, int ayrilmaKodu) {
   PersonelDurumu b;
   static const int turler[] = {0, 0, 0, 1, 9, 7, 5, 6, 2, 3};   // statuses 3..9
@@ -480,10 +484,9 @@ void IliskiliFarklar(const Satir& staged, const Satir& bordro, const StagedIlisk
     bildir(QStringLiteral("Dini değişmiş"), metinKarsilastir(bordro[S("Per_Din")], DinMetni(int(sayi(n[S("Dini")])))));
     bildir(QStringLiteral("Kan Grubu değişmiş"),
            metinKarsilastir(bordro[S("Per_Kan_Grup")], KanGrubuMetni(int(sayi(n[S("KanGrubu")])))));
-    bildir(QStringLiteral("Nüfus kayıt ili değişmiş"),
-           metinKarsilastir(bordro[S("Per_Il")], kodlar.iller.value(sayi(n[S("Ili")]))));
-    bildir(QStringLiteral("Nüfus kayıt ilçesi değişmiş"),
-           metinKarsilastir(bordro[S("Per_Ilce")], kodlar.ilceler.value(sayi(n[S("Ilcesi")]))));
+    const IlIlce yer = IlIlceAdiBul(kodlar, sayi(n[S("Ili")]), sayi(n[S("Ilcesi")]));
+    bildir(QStringLiteral("Nüfus kayıt ili değişmiş"), metinKarsilastir(bordro[S("Per_Il")], yer.ilAdi));
+    bildir(QStringLiteral("Nüfus kayıt ilçesi değişmiş"), metinKarsilastir(bordro[S("Per_Ilce")], yer.ilceAdi));
     const struct {
       const char* metin;
       const char* bd;

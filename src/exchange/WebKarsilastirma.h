@@ -36,6 +36,12 @@ struct KodTablolari {
   static KodTablolari oku(const mvx::db::Database& staging);
 };
 
+// The province and district names of the staged ids (empty when the code tables lack them).
+struct IlIlce {
+  QString ilAdi, ilceAdi;
+};
+IlIlce IlIlceAdiBul(const KodTablolari& kodlar, qint64 ilId, qint64 ilceId);
+
 // One row of the change list: the item's text, the payroll (old) and the staged (new) value.
 struct DegisiklikSatiri {
   QString degisiklik, eski, yeni;
