@@ -1,0 +1,143 @@
+// The transfer of staged extra-lesson hours: the day rows written and summed, the days skipped,
+// the person calculated, and the refusals and the failure that leave the month as it was.
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "exchange/WebEkDersAktarim.h"
+#include "extralessons/EkDersOrtami.h"
+#include "schema/WebBordroDb.h"
+
+using namespace WebBordro;
+
+namespace {
+
+class EkDersAktarim : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    yilAy(2025, 3);
+    sabitYaz(3);
+    tanimYaz(2025, 3, 1, QStringLiteral("Gündüz"));
+    koduKullan(3, 1);
+    kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
+    // What the month held before: another person's hours and result.
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                     "VALUES (3, 8, 1, '2025-03-05', 6)"));
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 8, 6)"));
+    // The staging: one person of institution 1 in March.
+    ASSERT_TRUE(KlasorleriHazirla(klasor()));
+    ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
+    {
+      const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                                "VALUES (12345678901, '12345678901', 2025, ?, 1, 5)"),
+                 {stagedAy});
+      const struct {
+        int gun, ay, kod, saat;
+        const char* tc;
+      } gunler[] = {{2, 3, 99, 3, "12345678901"}, {2, 3, 99, 2, "12345678901"},   // one day twice: summed
+                    {3, 3, 99, 4, "12345678901"},
+                    {31, 2, 99, 1, "12345678901"},                                  // a day February lacks
+                    {4, 3, 50, 7, "12345678901"},                                   // a code not matched
+                    {5, 3, 99, 0, "12345678901"},                                   // no hours
+                    {6, 3, 99, 2, "1234567890"}};                                   // a short identity number
+      for (const auto& g : gunler)
+        st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                  "Per_Sira_No) VALUES (?, ?, 2025, ?, ?, ?, ?, 1, 5)"),
+                   {QString::fromLatin1(g.tc), QString::fromLatin1(g.tc), g.ay, g.gun, g.kod, g.saat});
+    }
+    mvx::db::Database::close(QStringLiteral("test_st"));
+  }
+  EkDersAktarimRaporu aktar(const QList<EslestirmeSatiri>& eslestirme) {
+    return EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il);
+  }
+  qint64 oncekiSatirlar() {
+    return sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 8")) +
+           sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 8"));
+  }
+  int stagedAy = 3;
+  mvx::liste::KayitliIlerleme il;
+  const QList<EslestirmeSatiri> eslestirme{{"Gündüz", "Gündüz", 1, "99"}, {"Gece", "", 0, "50"}};
+};
+
+TEST_F(EkDersAktarim, GunSaatleriYazilirToplanirVeHesaplanir) {
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  EXPECT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_EQ(r.kurumlar[0].hata, u"");
+  EXPECT_EQ(r.kurumlar[0].kisi, 1);
+  EXPECT_EQ(r.kurumlar[0].hesaplanan, 1);
+  EXPECT_EQ(r.kurumlar[0].atlananGun, 1);
+  EXPECT_TRUE(r.mesaj().startsWith(QStringLiteral("Aktarım tamamlanmıştır !")));
+  EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1 günlük kayıt aktarılmadı")));
+  // 3 + 2 hours on the 2nd, 4 on the 3rd; the month's other rows are replaced.
+  auto c = bordro().query(QStringLiteral("SELECT Per_Sira_No, Kodu, Tarih, SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 "
+                                         "ORDER BY Tarih"));
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toInt(), 5);
+  EXPECT_EQ(c.value(1).toInt(), 1);
+  EXPECT_EQ(c.value(2).toDate(), QDate(2025, 3, 2));
+  EXPECT_EQ(c.value(3).toInt(), 5);
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(2).toDate(), QDate(2025, 3, 3));
+  EXPECT_EQ(c.value(3).toInt(), 4);
+  EXPECT_FALSE(c.next());
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 9);
+  EXPECT_EQ(oncekiSatirlar(), 0);
+  EXPECT_EQ(il.kisiMetni, u"");
+  EXPECT_EQ(il.kurumMetinleri.first(), u"1/1 (1-KURUM)");
+}
+
+TEST_F(EkDersAktarim, BosEslestirmeHicbirSeyeDokunmadanReddedilir) {
+  EXPECT_TRUE(aktar({{"Gündüz", "", 0, "99"}}).red.startsWith(QStringLiteral("Ek ders kodları eşleştirilmemiş.")));
+  EXPECT_EQ(aktar({{"Gece", "Gündüz", 1, "77"}}).red, u"Kontrol dosyasındaki ek ders kodlarından hiçbiri eşleştirilmemiş.");
+  EXPECT_EQ(oncekiSatirlar(), 2);
+}
+
+class EkDersBaskaAy : public EkDersAktarim {
+ protected:
+  void SetUp() override {
+    stagedAy = 2;
+    EkDersAktarim::SetUp();
+  }
+};
+
+TEST_F(EkDersBaskaAy, PencereDisiAyReddedilir) {
+  EXPECT_EQ(aktar(eslestirme).red, u"İndirdiğiniz Ekdersler ŞUBAT ayına ait. Sizin çalıştığınız ay ise MART");
+  EXPECT_EQ(oncekiSatirlar(), 2);
+}
+
+TEST_F(EkDersAktarim, KurumOrtasindaHataAyiBozmaz) {
+  // The day rows' table is gone: the deletes before it and everything after are undone.
+  bordro().execute(QStringLiteral("DROP TABLE Ekders_Detaylari"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_NE(r.kurumlar[0].hata, u"");
+  EXPECT_EQ(oncekiSatirlar(), 2);
+  EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1-KURUM: HATA, ")));
+}
+
+TEST(SigortaPenceresi, Metinler) {
+  const struct {
+    int ay;
+    bool onbes;
+    const char* bas;
+    const char* bit;
+  } durumlar[] = {{1, true, "20251215", "20260114"}, {3, true, "20260215", "20260314"},
+                  {2, false, "20260201", "20260228"}, {12, false, "20261201", "20261231"}};
+  for (const auto& d : durumlar) {
+    const auto p = SigortaPenceresiBul(2026, d.ay, d.onbes);
+    EXPECT_EQ(p.baslangic, QString::fromLatin1(d.bas)) << d.ay;
+    EXPECT_EQ(p.bitis, QString::fromLatin1(d.bit)) << d.ay;
+  }
+  // January in the 15th-to-14th window: December and January both pass.
+  const auto ocak = SigortaPenceresiBul(2026, 1, true);
+  EXPECT_TRUE(ocak.ayUygun(12));
+  EXPECT_TRUE(ocak.ayUygun(1));
+  EXPECT_FALSE(ocak.ayUygun(2));
+  // A difference period takes its base month's window.
+  EXPECT_EQ(SigortaPenceresiBul(2026, 13, true, 4).bitis, u"20260414");
+}
+
+}  // namespace
