@@ -15,6 +15,7 @@
 #include "common/Metinler.h"
 #include "common/ekran/ListeFormu.h"
 #include "exchange/WebArsiv.h"
+#include "exchange/ekran/WebEkranParcalari.h"
 #include "exchange/WebBordroAktarim.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "platform/grid/view/GridView.h"
@@ -30,24 +31,9 @@ using mvx::grid::CellRange;
 
 namespace {
 
-QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* ebeveyn) {
-  auto* d = new QPushButton(yazi, ebeveyn);
-  d->setObjectName(ad);
-  d->setAutoDefault(false);
-  return d;
-}
-
-QGroupBox* cerceve(const QString& ad, const QString& baslik, QWidget* ebeveyn) {
-  auto* c = new QGroupBox(baslik, ebeveyn);
-  c->setObjectName(ad);
-  return c;
-}
-
-QLabel* etiket(const QString& ad, const QString& yazi, QWidget* ebeveyn) {
-  auto* e = new QLabel(yazi, ebeveyn);
-  e->setObjectName(ad);
-  return e;
-}
+using WebEkrani::cerceve;
+using WebEkrani::dugme;
+using WebEkrani::etiket;
 
 }  // namespace
 
