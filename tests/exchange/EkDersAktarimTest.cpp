@@ -140,4 +140,71 @@ TEST(SigortaPenceresi, Metinler) {
   EXPECT_EQ(SigortaPenceresiBul(2026, 13, true, 4).bitis, u"20260414");
 }
 
+// A January of the 15th-to-14th window calculated in two parts, and a July without the window.
+class EkDersParcali : public mvx::test::EkDersOrtami {
+ protected:
+  void kur(int ay, bool takvim, int ayri) {
+    yilAy(2026, ay);
+    sabitYaz(ay, takvim);
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, HesaplamaAyriAyri) VALUES (?, ?)"), {ay, ayri});
+    tanimYaz(2026, ay, 1, QStringLiteral("Gündüz"));
+    tanimYaz(2026, ay, 2, QStringLiteral("Gece"));
+    koduKullan(ay, 1);
+    koduKullan(ay, 2);
+    kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
+    ASSERT_TRUE(KlasorleriHazirla(klasor()));
+    ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
+  }
+  void gunEkle(int yil, int ay, int gun, int saat, int stagedAy) {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    if (st.lookup(QStringLiteral("SELECT COUNT(*) FROM PuantajToplam")).toInt() == 0)
+      st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                                "VALUES (12345678901, '12345678901', 2026, ?, 1, 5)"),
+                 {stagedAy});
+    st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                              "Per_Sira_No) VALUES ('12345678901', '12345678901', ?, ?, ?, 99, ?, 1, 5)"),
+               {yil, ay, gun, saat});
+    mvx::db::Database::close(QStringLiteral("test_st"));
+  }
+  EkDersAktarimRaporu aktar() {
+    mvx::liste::KayitliIlerleme il;
+    return EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, {{"Gündüz", "Gündüz", 1, "99"}}, il);
+  }
+  QString satirlar(const char* tablo, int ay) {
+    QStringList l;
+    for (auto c = bordro().query(QStringLiteral("SELECT Kodu, SaatToplami FROM %1 WHERE Per_Ay = ? AND Per_Sira_No = 5 "
+                                                "ORDER BY Kodu").arg(QString::fromLatin1(tablo)),
+                                 {ay});
+         c.next();)
+      l << c.value(0).toString() + u':' + c.value(1).toString();
+    return l.join(u' ');
+  }
+};
+
+TEST_F(EkDersParcali, OcakAralikParcasi99VeOcak1SifirSaatliDetaylarla) {
+  kur(1, false, 1);
+  gunEkle(2025, 12, 20, 3, 12);   // the December part: from the 15th
+  gunEkle(2026, 1, 10, 4, 12);
+  const EkDersAktarimRaporu r = aktar();
+  ASSERT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar[0].hata, u"");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 99), u"1:3");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 1), u"1:4");
+  // One detail row per kind in the December part, the kind without hours included.
+  EXPECT_EQ(satirlar("Ekders_Detaylari", 99), u"1:3 2:0");
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = 5")), 4);
+}
+
+TEST_F(EkDersParcali, TemmuzPencereYokken98SilinirHepsi7) {
+  kur(7, true, 1);
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                   "VALUES (98, 5, 1, '2026-06-20', 9)"));
+  gunEkle(2026, 7, 20, 3, 7);
+  gunEkle(2026, 7, 10, 2, 7);
+  const EkDersAktarimRaporu r = aktar();
+  ASSERT_EQ(r.red, u"");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 98), u"");
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SUM(SaatToplami) FROM Ekders_Saatleri WHERE Per_Ay = 7")), 5);
+}
+
 }  // namespace
