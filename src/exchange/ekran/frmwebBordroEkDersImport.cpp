@@ -158,6 +158,7 @@ frmwebBordroEkDersImport::frmwebBordroEkDersImport(const EkranIstegi& istek, QWi
   auto* f1 = new QVBoxLayout(Frame1_);
   ProgressBar1_ = new QProgressBar(Frame1_);
   ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1_->setRange(0, 0);   // busy while the transfer runs; its counts are on the bars below
   f1->addWidget(ProgressBar1_);
   Frame1_->hide();
   ana->addWidget(Frame1_);
