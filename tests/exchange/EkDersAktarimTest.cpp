@@ -6,6 +6,7 @@
 
 #include "exchange/WebEkDersAktarim.h"
 #include "extralessons/EkDersOrtami.h"
+#include "extralessons/EkDersSonuclari.h"
 #include "schema/WebBordroDb.h"
 
 using namespace WebBordro;
@@ -20,7 +21,7 @@ class EkDersAktarim : public mvx::test::EkDersOrtami {
     sabitYaz(3);
     tanimYaz(2025, 3, 1, QStringLiteral("Gündüz"));
     koduKullan(3, 1);
-    kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
+    kisiYaz(5, kisiTuru, {{"Per_TckimlikNo", "12345678901"}});
     // What the month held before: another person's hours and result.
     bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
                                      "VALUES (3, 8, 1, '2025-03-05', 6)"));
@@ -57,6 +58,7 @@ class EkDersAktarim : public mvx::test::EkDersOrtami {
            sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 8"));
   }
   int stagedAy = 3;
+  int kisiTuru = 1;
   mvx::liste::KayitliIlerleme il;
   const QList<EslestirmeSatiri> eslestirme{{"Gündüz", "Gündüz", 1, "99"}, {"Gece", "", 0, "50"}};
 };
@@ -116,6 +118,57 @@ TEST_F(EkDersAktarim, KurumOrtasindaHataAyiBozmaz) {
   EXPECT_NE(r.kurumlar[0].hata, u"");
   EXPECT_EQ(oncekiSatirlar(), 2);
   EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1-KURUM: HATA, ")));
+}
+
+// An hourly teacher (kind 2) with 30 hours of March 2025 (140 points): the pay the transfer has
+// calculated and stored, every figure worked by hand from the official 2025 first-half figures.
+class EkDersUcretliTutar : public EkDersAktarim {
+ protected:
+  void SetUp() override {
+    kisiTuru = 2;
+    EkDersAktarim::SetUp();
+    // 9 hours of the common staging and 3 x 7 more: 30 hours.
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    for (int gun : {10, 11, 12})
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, ?, 99, 7, 1, 5)"),
+                 {gun});
+    mvx::db::Database::close(QStringLiteral("test_st"));
+  }
+};
+
+TEST_F(EkDersUcretliTutar, HesaplananUcretElleBulunanTutarlar) {
+  using mvx::test::tl;
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  ASSERT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar[0].hata, u"");
+  const auto k = Module_EkDers::EkdersHesabiOku(bordro(), 3, 5);
+  ASSERT_TRUE(k.has_value());
+  EXPECT_EQ(k->SaatToplami, 30);
+  // Hourly fee 140 x 1.012556 = 141.75784; 30 hours = 4,252.7352.
+  EXPECT_EQ(k->UcretToplami, tl("4252.73"));
+  // 30 / 7.5 = 4 insured days of March's 31.
+  EXPECT_EQ(k->SGK_Gunu, 4);
+  EXPECT_EQ(k->SGK_EksikGun, 27);
+  EXPECT_EQ(k->SGK_Matrahi, tl("4252.73"));
+  // The state: 20.75 % = 882.44 (health 7.5 % 318.95, short-term 2.25 % 95.69, old-age the rest
+  // 467.80); the person: 14 % = 595.38 (health 5 % 212.64, old-age 382.74).
+  EXPECT_EQ(k->SGK_YaslilikPrimiDevlet, tl("467.80"));
+  EXPECT_EQ(k->SGK_SaglikPrimiDevlet, tl("318.95"));
+  EXPECT_EQ(k->SGK_KisaVadeliDevlet, tl("95.69"));
+  EXPECT_EQ(k->SGK_YaslilikPrimiKisi, tl("382.74"));
+  EXPECT_EQ(k->SGK_SaglikPrimiKisi, tl("212.64"));
+  // Stamp 4,252.73 x 7.59 / 1000 = 32.28, waived under the gross minimum wage.
+  EXPECT_EQ(k->DamgaVergisi, Para());
+  EXPECT_EQ(k->AsgariDamgaIstisnasi_DV, tl("32.28"));
+  // Income tax base 4,252.73 - 382.74 - 212.64 = 3,657.35; 15 % = 548.60, waived.
+  EXPECT_EQ(k->GelirVergisiMatrahi[0], tl("3657.35"));
+  EXPECT_EQ(k->AsgariVergiIstisnasi_GV, tl("548.60"));
+  EXPECT_EQ(k->GelirVergisi[0], Para());
+  // Accrued 4,252.73 + 882.44; deducted 595.38 + 882.44; net 4,252.73 - 595.38.
+  EXPECT_EQ(k->TahakkukToplami, tl("5135.17"));
+  EXPECT_EQ(k->KesintiToplami, tl("1477.82"));
+  EXPECT_EQ(k->NetTutar, tl("3657.35"));
 }
 
 TEST(SigortaPenceresi, Metinler) {
