@@ -16,7 +16,10 @@
 #include <QListWidget>
 #include "platform/archive/ZipFixture.h"
 #include "schema/WebBordroDb.h"
+#include "support/IzgaraSurucusu.h"
 #include "support/SablonluProgram.h"
+#include "platform/ui/TestDriver.h"
+#include <QHeaderView>
 
 using mvx::ui::Answer;
 
@@ -143,6 +146,64 @@ TEST_F(ImportEkrani, KarsilastirmaKontrolDosyasiYoksaBosVeNedeniYazar) {
   k.KurumListesiniDoldur();
   EXPECT_EQ(k.vspKurumlar()->sheet().maxRows(), 0);
   EXPECT_TRUE(k.lblDurum()->text().startsWith(QStringLiteral("Kontrol dosyası bulunamadı.")));
+}
+
+// Two institutions of an earlier staging: the grid lists them by MEB code, all ticked; the space
+// bar walks down the ticks, the header of the number or the name sorts, the others do not.
+TEST_F(ImportEkrani, KurumIzgarasiBoslukVeBaslikSiralamasi) {
+  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (2, 'ZAFER ORTAOKULU', '700050')"));
+  ASSERT_TRUE(WebBordro::KlasorleriHazirla(klasor()));
+  ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), WebBordro::StagingYolu(klasor())));
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), WebBordro::StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO Kurumlar (KURUMID, MEBKodu) VALUES (501, '700100')"));
+    st.execute(QStringLiteral("INSERT INTO Kurumlar (KURUMID, MEBKodu) VALUES (499, '700050')"));
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  auto f = ac();
+  auto& s = f->kurumlar();
+  auto* izgara = f->findChild<mvx::grid::GridView*>(QStringLiteral("vspKurumlar"));
+  ASSERT_NE(izgara, nullptr);
+  ASSERT_EQ(s.maxRows(), 2);
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kAdi), u"ZAFER ORTAOKULU");
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kSec), u"1");
+  EXPECT_EQ(s.text(2, frmNuvexInternetBilgiAl::kSec), u"1");
+
+  // Space flips the active row's tick and moves to the first column of the next row.
+  mvx::test::isaretiDegistir(*izgara, 1, frmNuvexInternetBilgiAl::kAdi);
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kSec), u"0");
+  EXPECT_EQ(izgara->activeRow(), 2);
+  EXPECT_EQ(izgara->activeCol(), 1);
+  mvx::ui::test::sendKey(izgara, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(s.text(2, frmNuvexInternetBilgiAl::kSec), u"0");
+  mvx::test::isaretiDegistir(*izgara, 2, frmNuvexInternetBilgiAl::kSec);
+  EXPECT_EQ(s.text(2, frmNuvexInternetBilgiAl::kSec), u"1");
+
+  // The header: the name sorts (the ticks go with their rows), the number sorts back; the tick
+  // and id columns do not sort.
+  QHeaderView* baslik = izgara->horizontalHeader();
+  const auto tikla = [&](int sutun) {
+    mvx::ui::test::mouseClick(baslik->viewport(), Qt::LeftButton,
+                              QPoint(baslik->sectionViewportPosition(sutun - 1) + 5, baslik->height() / 2));
+  };
+  tikla(frmNuvexInternetBilgiAl::kAdi);
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kAdi), u"ATATÜRK İLKOKULU");
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kSec), u"1");
+  EXPECT_EQ(s.text(2, frmNuvexInternetBilgiAl::kSec), u"0");
+  tikla(frmNuvexInternetBilgiAl::kKurumId);
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kKurumId), u"501");
+  tikla(frmNuvexInternetBilgiAl::kNo);
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kNo), u"1");
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kSec), u"1");
+  tikla(frmNuvexInternetBilgiAl::kSec);
+  EXPECT_EQ(s.text(1, frmNuvexInternetBilgiAl::kNo), u"1");
+
+  // "Tümü İşaretsiz" and "Tümü İşaretli".
+  f->findChild<QPushButton*>(QStringLiteral("Cmd_Isaretsiz"))->click();
+  EXPECT_EQ(s.countTicked(frmNuvexInternetBilgiAl::kSec), 0);
+  f->findChild<QPushButton*>(QStringLiteral("Cmd_Isaretli"))->click();
+  EXPECT_EQ(s.countTicked(frmNuvexInternetBilgiAl::kSec), 2);
 }
 
 }  // namespace
