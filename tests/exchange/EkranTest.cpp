@@ -1,6 +1,7 @@
 // The import screen driven as the user drives it: an archive picked and unpacked, read into the
 // staging database after the question, the institutions listed, the apply panel and its run.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -204,6 +205,78 @@ TEST_F(ImportEkrani, KurumIzgarasiBoslukVeBaslikSiralamasi) {
   EXPECT_EQ(s.countTicked(frmNuvexInternetBilgiAl::kSec), 0);
   f->findChild<QPushButton*>(QStringLiteral("Cmd_Isaretli"))->click();
   EXPECT_EQ(s.countTicked(frmNuvexInternetBilgiAl::kSec), 2);
+}
+
+// Two differing institutions: a header click sorts the institution grid and leaves the persons
+// and their items as they were; a person picked afterwards is still compared within the
+// institution whose persons are listed; Enter on the institution grid moves to the persons.
+TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
+  {
+    auto f = ac();
+    f->arsiviAc(arsiv);
+    answers().answer(Answer::Ok).answer(Answer::Ok);
+    f->cmdBilgileriAl_Click();
+    f->bekle();
+  }
+  const int ay = durum().AktifAy;
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
+                                   "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
+                   {ay});
+  // The archive's second institution becomes known, later in the service's order but first by
+  // name, with one new person.
+  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (2, 'AKASYA ORTAOKULU', '700200')"));
+  const QString ikinci = klasor() + QStringLiteral("/2/") + durum().CalismaYili;
+  ASSERT_TRUE(QDir().mkpath(ikinci));
+  ASSERT_TRUE(bordroKopyala(ikinci + QStringLiteral("/BORDRO.MDB")));
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), WebBordro::StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO Personeller (PERSONELID, KURUMID, Adi, Soyadi, TCKimlikNo) "
+                              "VALUES (22222222222, 502, 'Ali', 'Kaya', '22222222222')"));
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+
+  frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
+  // The first showing lists the institutions.
+  mvx::ui::test::showActive(&k);
+  mvx::ui::test::processEvents();
+  k.bekle();
+  const auto& kurumlar = k.vspKurumlar()->sheet();
+  ASSERT_EQ(kurumlar.maxRows(), 2);
+  EXPECT_EQ(kurumlar.text(1, frmInternetPersonelKontrol::kAdi), u"ATATÜRK İLKOKULU");
+  const auto& kisiler = k.vspPersonel()->sheet();
+  ASSERT_EQ(kisiler.maxRows(), 1);
+  EXPECT_EQ(kisiler.text(1, frmInternetPersonelKontrol::kPerAd), u"Ayşe O'Brien");
+  ASSERT_GE(k.lstFarklar()->count(), 1);
+  const QString ilkFark = k.lstFarklar()->item(0)->text();
+
+  QHeaderView* baslik = k.vspKurumlar()->horizontalHeader();
+  mvx::ui::test::mouseClick(baslik->viewport(), Qt::LeftButton,
+                            QPoint(baslik->sectionViewportPosition(frmInternetPersonelKontrol::kAdi - 1) + 5,
+                                   baslik->height() / 2));
+  EXPECT_EQ(kurumlar.text(1, frmInternetPersonelKontrol::kAdi), u"AKASYA ORTAOKULU");
+  ASSERT_EQ(kisiler.maxRows(), 1);
+  EXPECT_EQ(kisiler.text(1, frmInternetPersonelKontrol::kPerAd), u"Ayşe O'Brien");
+  ASSERT_GE(k.lstFarklar()->count(), 1);
+  EXPECT_EQ(k.lstFarklar()->item(0)->text(), ilkFark);
+  // The person picked again: still compared within the institution whose persons are listed.
+  k.FarklariGoster(1);
+  ASSERT_GE(k.lstFarklar()->count(), 1);
+  EXPECT_EQ(k.lstFarklar()->item(0)->text(), ilkFark);
+
+  // Enter on the institution grid: the persons' grid takes the focus.
+  k.vspKurumlar()->setFocus();
+  mvx::ui::test::processEvents();
+  mvx::ui::test::sendKey(k.vspKurumlar(), Qt::Key_Return);
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(k.vspPersonel()->hasFocus());
+  // Selecting the new institution lists its new person.
+  k.PersonelListesiniDoldur(1);
+  int ali = 0;
+  for (int r = 1; r <= kisiler.maxRows(); ++r)
+    if (kisiler.text(r, frmInternetPersonelKontrol::kPerAd) == u"Ali Kaya") ali = r;
+  ASSERT_NE(ali, 0);
+  EXPECT_EQ(kisiler.text(ali, frmInternetPersonelKontrol::kPerNo), u"");
 }
 
 }  // namespace

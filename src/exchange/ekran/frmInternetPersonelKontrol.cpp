@@ -189,7 +189,14 @@ void frmInternetPersonelKontrol::bekle() { calistirici_->bekle(); }
 void frmInternetPersonelKontrol::secileniGeriYukle() {
   durum().donem = secili_;
   mvx::db::Database::close(kBordroBaglantisi);
-  yukluKurum_ = 0;
+  yukluKurumId_ = 0;
+}
+
+int frmInternetPersonelKontrol::yukluSatir() const {
+  const Sheet& k = vspKurumlar_->sheet();
+  for (int r = 1; yukluKurumId_ && r <= k.maxRows(); ++r)
+    if (k.text(r, kKurumId).trimmed().toLongLong() == yukluKurumId_) return r;
+  return 0;
 }
 
 void frmInternetPersonelKontrol::showEvent(QShowEvent* event) {
@@ -262,7 +269,7 @@ void frmInternetPersonelKontrol::PersonelListesiniDoldur(int satir) {
     std::optional<Donem> d = gezintiDonemi(secili_, no, k.text(satir, kAdi).trimmed());
     if (!d) return;
     durum().donem = *d;
-    yukluKurum_ = satir;
+    yukluKurumId_ = kurumId;
     kisiler = WebBordro::PersonelListesiniDoldur(staging_, kurumId, d->BordroDb, d->Ay, kodlar_);
   }, Komut::HataDavranisi::Uyari, this);
   if (!tamam) {
@@ -285,9 +292,9 @@ void frmInternetPersonelKontrol::PersonelListesiniDoldur(int satir) {
 
 void frmInternetPersonelKontrol::FarklariGoster(int satir) {
   const Sheet& p = vspPersonel_->sheet();
-  if (calistirici_->calisiyor() || !yukluKurum_ || satir < 1 || satir > p.maxRows()) return;
+  if (calistirici_->calisiyor() || !yukluKurumId_ || satir < 1 || satir > p.maxRows()) return;
   lstFarklar_->clear();
-  const qint64 kurumId = vspKurumlar_->sheet().text(yukluKurum_, kKurumId).trimmed().toLongLong();
+  const qint64 kurumId = yukluKurumId_;
   const WebBordro::FarkliKisi kisi{int(MGenel::NullToCurrency(p.text(satir, kPerNo)).wholePart()),
                                    p.text(satir, kPerAd).trimmed(), p.text(satir, kPerId).trimmed().toDouble()};
   Komut::Calistir(kAd + QStringLiteral(":FarklariGoster"), [&] {
@@ -297,7 +304,7 @@ void frmInternetPersonelKontrol::FarklariGoster(int satir) {
 
 void frmInternetPersonelKontrol::SonucEkraniAc(int satir) {
   const Sheet& p = vspPersonel_->sheet();
-  if (calistirici_->calisiyor() || !yukluKurum_ || satir < 1 || satir > p.maxRows()) return;
+  if (calistirici_->calisiyor() || !yukluKurumId_ || satir < 1 || satir > p.maxRows()) return;
   const qint32 no = qint32(MGenel::NullToCurrency(p.text(satir, kPerNo)).wholePart());
   if (no <= 0) return;   // a new appointment has no results in this institution
   Form_Per_Maas_Ayrinti::Istek istek;
@@ -311,7 +318,7 @@ void frmInternetPersonelKontrol::SonucEkraniAc(int satir) {
     Form_Per_Maas_Ayrinti f(haklar_, istek, this);
     mvx::ui::execModal(f);
   }, Komut::HataDavranisi::Uyari, this);
-  PersonelListesiniDoldur(yukluKurum_);
+  PersonelListesiniDoldur(yukluSatir());
 }
 
 void frmInternetPersonelKontrol::Command1_Click() {
@@ -321,7 +328,7 @@ void frmInternetPersonelKontrol::Command1_Click() {
   for (int r = 1; r <= k.maxRows(); ++r)
     kurumlar << WebBordro::FarkliKurum{int(MGenel::NullToCurrency(k.text(r, kNo)).wholePart()), k.text(r, kAdi).trimmed(), 0,
                                        k.text(r, kMeb).trimmed(), k.text(r, kKurumId).trimmed().toLongLong()};
-  const int secilen = yukluKurum_;
+  const int secilen = yukluSatir();
   secileniGeriYukle();
   const Donem donem = secili_;
   auto satirlar = std::make_shared<QList<WebBordro::DegisiklikListesiSatiri>>();

@@ -61,12 +61,16 @@ class frmInternetPersonelKontrol : public QDialog {
 
  private:
   void secileniGeriYukle();
+  // The row of the institution whose persons are listed, 0 when none.
+  int yukluSatir() const;
 
   EkranHaklari haklar_;
   Donem secili_;
   bool eskiTopluKurumModu_;
   bool ilkGosterim_ = true;
-  int yukluKurum_ = 0;
+  // The staged id of the institution whose persons are listed; its row moves when the grid is
+  // sorted.
+  qint64 yukluKurumId_ = 0;
   mvx::db::Database staging_;
   WebBordro::KodTablolari kodlar_;
   mvx::grid::Sheet bilgi_;
