@@ -1,7 +1,9 @@
 // The import screen driven as the user drives it: an archive picked and unpacked, read into the
 // staging database after the question, the institutions listed, the apply panel and its run.
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -17,7 +19,10 @@
 #include <QListWidget>
 #include "platform/archive/ZipFixture.h"
 #include "schema/WebBordroDb.h"
+#include "support/BelgeDenetimi.h"
 #include "support/IzgaraSurucusu.h"
+#include "platform/report/viewer/ReportViewer.h"
+#include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "support/SablonluProgram.h"
 #include "platform/ui/TestDriver.h"
 #include <QHeaderView>
@@ -277,6 +282,73 @@ TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
     if (kisiler.text(r, frmInternetPersonelKontrol::kPerAd) == u"Ali Kaya") ali = r;
   ASSERT_NE(ali, 0);
   EXPECT_EQ(kisiler.text(ali, frmInternetPersonelKontrol::kPerNo), u"");
+}
+
+// "Değişen Bilgiler Listesi": the change rows of every listed person gathered on the worker and
+// shown in the change list's preview.
+TEST_F(ImportEkrani, DegisenBilgilerListesiYazdirilir) {
+  {
+    auto f = ac();
+    f->arsiviAc(arsiv);
+    answers().answer(Answer::Ok).answer(Answer::Ok);
+    f->cmdBilgileriAl_Click();
+    f->bekle();
+  }
+  const int ay = durum().AktifAy;
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
+                                   "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
+                   {ay});
+  frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
+  mvx::ui::test::showActive(&k);
+  mvx::ui::test::processEvents();
+  k.bekle();
+  ASSERT_EQ(k.vspKurumlar()->sheet().maxRows(), 1);
+
+  int sayfa = 0;
+  QTimer kapatici;
+  kapatici.setInterval(5);
+  QObject::connect(&kapatici, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<rpt::ReportViewer*>(w); v && v->isVisible() && !v->report()->isRunning()) {
+        kapatici.stop();
+        sayfa = v->report()->document().count();
+        mvx::test::BelgeyiDenetle(*v->report(), rpt::Letter);   // the list is laid out on Letter
+        v->close();
+      }
+  });
+  kapatici.start();
+  k.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  k.bekle();
+  mvx::ui::test::processEvents();
+  EXPECT_GE(sayfa, 1);
+  const auto& b = k.vspBilgi();
+  ASSERT_GE(b.maxRows(), 1);
+  EXPECT_EQ(b.text(1, 1), u"ATATÜRK İLKOKULU");
+  EXPECT_EQ(b.text(1, 4), u"Ayşe O'Brien");
+  EXPECT_EQ(b.text(1, 5), u"Soyadı değişmiş");
+  EXPECT_EQ(b.text(1, 6), u"Öztürk");
+  EXPECT_EQ(b.text(1, 7), u"O'Brien");
+  // The listed institution's persons are shown again afterwards.
+  EXPECT_EQ(k.vspPersonel()->sheet().maxRows(), 1);
+
+  // Enter on the persons' grid opens the person's results over the screen.
+  QString acilan;
+  QTimer sonucKapatici;
+  sonucKapatici.setInterval(5);
+  QObject::connect(&sonucKapatici, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != &k) {
+      sonucKapatici.stop();
+      acilan = d->objectName();
+      d->reject();
+    }
+  });
+  sonucKapatici.start();
+  k.vspPersonel()->setFocus();
+  mvx::ui::test::processEvents();
+  mvx::ui::test::sendKey(k.vspPersonel(), Qt::Key_Return);
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(acilan, u"Form_Per_Maas_Ayrinti");
 }
 
 }  // namespace
