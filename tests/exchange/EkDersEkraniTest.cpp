@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "extralessons/EkDersOrtami.h"
 #include "platform/archive/ZipFixture.h"
 #include "platform/io/IniFile.h"
+#include "platform/ui/TestDriver.h"
 #include "schema/WebBordroDb.h"
 
 using mvx::ui::Answer;
@@ -78,6 +80,44 @@ TEST_F(EkDersEkrani, EslestirAktarHesapla) {
       << answers().messages().back().request.text.toStdString();
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);
+}
+
+// The buttons follow the steps: choosing an archive enables the staging, a staging the transfer;
+// a screen opened later lists the last staging's institutions ticked, with the transfer off until
+// a new staging; Esc leaves it.
+TEST_F(EkDersEkrani, DugmelerAdimlariIzlerSonStagingListelenirEscCikar) {
+  {
+    frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+    EXPECT_TRUE(f.windowTitle().startsWith(frmwebBordroEkDersImport::kBaslik + QStringLiteral(" - ")));
+    EXPECT_EQ(f.kurumlar().maxRows(), 0);   // no staging on disk
+    auto* al = f.findChild<QPushButton*>(QStringLiteral("cmdBilgileriAl"));
+    auto* aktar = f.findChild<QPushButton*>(QStringLiteral("cmdAktar"));
+    EXPECT_FALSE(al->isEnabled());
+    EXPECT_FALSE(aktar->isEnabled());
+    f.arsiviAc(arsiv);
+    EXPECT_TRUE(al->isEnabled());
+    EXPECT_FALSE(aktar->isEnabled());
+    answers().answer(Answer::Ok).answer(Answer::Ok);
+    f.cmdBilgileriAl_Click();
+    f.bekle();
+    EXPECT_TRUE(aktar->isEnabled());
+    ASSERT_EQ(f.kurumlar().maxRows(), 1);
+    EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"0");
+    f.findChild<QPushButton*>(QStringLiteral("Cmd_Isaretli"))->click();
+    EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"1");
+    f.findChild<QPushButton*>(QStringLiteral("Cmd_Isaretsiz"))->click();
+    EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"0");
+  }
+  frmwebBordroEkDersImport g(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+  ASSERT_EQ(g.kurumlar().maxRows(), 1);
+  EXPECT_EQ(g.kurumlar().text(1, frmwebBordroEkDersImport::kNo), u"1");
+  EXPECT_EQ(g.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"1");
+  EXPECT_EQ(g.kurumlar().text(1, frmwebBordroEkDersImport::kKurumId), u"501");
+  EXPECT_FALSE(g.findChild<QPushButton*>(QStringLiteral("cmdAktar"))->isEnabled());
+  mvx::ui::test::showActive(&g);
+  mvx::ui::test::sendKey(&g, Qt::Key_Escape);
+  mvx::ui::test::processEvents();
+  EXPECT_FALSE(g.isVisible());
 }
 
 }  // namespace
