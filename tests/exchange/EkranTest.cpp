@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -228,10 +229,14 @@ TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
   bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
                                    "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
                    {ay});
-  // The archive's second institution becomes known, later in the service's order but first by
-  // name, with one new person.
-  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (2, 'AKASYA ORTAOKULU', '700200')"));
-  const QString ikinci = klasor() + QStringLiteral("/2/") + durum().CalismaYili;
+  // The first institution as number 9; the archive's second becomes known as number 10, later
+  // in the service's order but first by name, with one new person.
+  const QString dokuz = klasor() + QStringLiteral("/9/") + durum().CalismaYili;
+  ASSERT_TRUE(QDir().mkpath(dokuz));
+  ASSERT_TRUE(QFile::copy(bordroYolu(), dokuz + QStringLiteral("/BORDRO.MDB")));
+  sabit().execute(QStringLiteral("UPDATE Okullar SET OkulNo = 9 WHERE OkulNo = 1"));
+  sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (10, 'AKASYA ORTAOKULU', '700200')"));
+  const QString ikinci = klasor() + QStringLiteral("/10/") + durum().CalismaYili;
   ASSERT_TRUE(QDir().mkpath(ikinci));
   ASSERT_TRUE(bordroKopyala(ikinci + QStringLiteral("/BORDRO.MDB")));
   {
@@ -268,6 +273,14 @@ TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
   k.FarklariGoster(1);
   ASSERT_GE(k.lstFarklar()->count(), 1);
   EXPECT_EQ(k.lstFarklar()->item(0)->text(), ilkFark);
+  // The number's header sorts by value: 9 before 10.
+  mvx::ui::test::mouseClick(baslik->viewport(), Qt::LeftButton,
+                            QPoint(baslik->sectionViewportPosition(frmInternetPersonelKontrol::kNo - 1) + 5,
+                                   baslik->height() / 2));
+  EXPECT_EQ(kurumlar.text(1, frmInternetPersonelKontrol::kNo), u"9");
+  mvx::ui::test::mouseClick(baslik->viewport(), Qt::LeftButton,
+                            QPoint(baslik->sectionViewportPosition(frmInternetPersonelKontrol::kAdi - 1) + 5,
+                                   baslik->height() / 2));
 
   // Enter on the institution grid: the persons' grid takes the focus.
   k.vspKurumlar()->setFocus();

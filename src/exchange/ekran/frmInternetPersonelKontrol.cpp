@@ -88,9 +88,11 @@ frmInternetPersonelKontrol::frmInternetPersonelKontrol(const EkranIstegi& istek,
   k.setMaxCols(kKurumId);
   k.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Kişi Sayı Farkı"),
                     QStringLiteral("Mebsis No"), QStringLiteral("Kurum Id")});
-  k.setFormat(CellRange::column(kNo), CellFormat::staticText().aligned(Qt::AlignRight));
+  // The numbers sort by value (9 before 10) and are not typed into.
   k.setFormat(CellRange::columns(kAdi, kKurumId), CellFormat::staticText());
-  k.setFormat(CellRange::column(kFark), CellFormat::staticText().aligned(Qt::AlignRight));
+  k.setFormat(CellRange::column(kNo), CellFormat::integer().aligned(Qt::AlignRight | Qt::AlignVCenter));
+  k.setFormat(CellRange::column(kFark), CellFormat::integer().aligned(Qt::AlignRight | Qt::AlignVCenter));
+  k.setLocked(CellRange::columns(kNo, kKurumId), true);
   vspKurumlar_->setAutoHeaderHighlight(true);
   ust->addWidget(cerceve(this, QStringLiteral("fraKurumlar"), QStringLiteral("Kurumlar"), vspKurumlar_), 3);
 
@@ -99,8 +101,9 @@ frmInternetPersonelKontrol::frmInternetPersonelKontrol(const EkranIstegi& istek,
   Sheet& p = vspPersonel_->sheet();
   p.setMaxCols(kPerId);
   p.setTexts(0, 1, {QStringLiteral("No"), QStringLiteral("Personel Adı Soyadı"), QStringLiteral("Personel Id")});
-  p.setFormat(CellRange::column(kPerNo), CellFormat::staticText().aligned(Qt::AlignRight));
   p.setFormat(CellRange::columns(kPerAd, kPerId), CellFormat::staticText());
+  p.setFormat(CellRange::column(kPerNo), CellFormat::integer().aligned(Qt::AlignRight | Qt::AlignVCenter));
+  p.setLocked(CellRange::columns(kPerNo, kPerId), true);
   vspPersonel_->setAutoHeaderHighlight(true);
   ust->addWidget(cerceve(this, QStringLiteral("fraPersonel"), QStringLiteral("Personel"), vspPersonel_), 2);
 
