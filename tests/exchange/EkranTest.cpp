@@ -362,6 +362,11 @@ TEST_F(ImportEkrani, DegisenBilgilerListesiYazdirilir) {
   mvx::ui::test::sendKey(k.vspPersonel(), Qt::Key_Return);
   mvx::ui::test::processEvents();
   EXPECT_EQ(acilan, u"Form_Per_Maas_Ayrinti");
+
+  // Esc leaves the screen as its exit button does.
+  mvx::ui::test::sendKey(k.vspPersonel(), Qt::Key_Escape);
+  mvx::ui::test::processEvents();
+  EXPECT_FALSE(k.isVisible());
 }
 
 }  // namespace
