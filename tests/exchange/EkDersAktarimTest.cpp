@@ -91,6 +91,32 @@ TEST_F(EkDersAktarim, GunSaatleriYazilirToplanirVeHesaplanir) {
   EXPECT_EQ(il.kurumMetinleri.first(), u"1/1 (1-KURUM)");
 }
 
+// Every person caption the transfer shows, in order.
+class KisiMetinleri : public mvx::liste::KayitliIlerleme {
+ public:
+  void kisi(const QString& metin, double oran) override {
+    KayitliIlerleme::kisi(metin, oran);
+    if (!metin.isEmpty()) metinler << metin;
+  }
+  QStringList metinler;
+};
+
+TEST_F(EkDersAktarim, KisiBasligiSayiVeSira) {
+  // A second staged person of the institution, not in the payroll: counted, nothing written.
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                              "VALUES (22222222222, '22222222222', 2025, 3, 1, 6)"));
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  KisiMetinleri m;
+  const EkDersAktarimRaporu r = EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, m);
+  ASSERT_EQ(r.red, u"");
+  EXPECT_EQ(m.metinler, (QStringList{QStringLiteral("2/1 (Personel Puantaj Toplamlari Aktariliyor.)"),
+                                     QStringLiteral("2/2 (Personel Puantaj Toplamlari Aktariliyor.)")}));
+  EXPECT_EQ(r.kurumlar[0].hesaplanan, 1);
+}
+
 TEST_F(EkDersAktarim, BosEslestirmeHicbirSeyeDokunmadanReddedilir) {
   EXPECT_TRUE(aktar({{"Gündüz", "", 0, "99"}}).red.startsWith(QStringLiteral("Ek ders kodları eşleştirilmemiş.")));
   EXPECT_EQ(aktar({{"Gece", "Gündüz", 1, "77"}}).red, u"Kontrol dosyasındaki ek ders kodlarından hiçbiri eşleştirilmemiş.");
