@@ -5,6 +5,7 @@
 #include "platform/io/FileSystem.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
+#include "schema/WebBordroDb.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +73,8 @@ QStringList SablonlariOlustur(const QString& klasor) {
           sabit, false, sorunlar, icraYeni);
   olustur(klasor, {kRaporSablonu, &RaporTemelTablolar, &RaporKatalogKontrol, &RaporSablonVerileri}, {}, false, sorunlar, icraYeni);
   olustur(klasor, {kQozSablonu, &QozTemelTablolar, &QozKontrol}, {}, false, sorunlar, icraYeni);
+  olustur(klasor, {kWebBordroSablonu, &WebBordroTemelTablolar, &WebBordroKontrol, nullptr, &WebBordroKodTablolari}, {},
+          false, sorunlar, icraYeni);
   if (sabit.isOpen()) mvx::db::Database::close(sabit.connectionName());
   return sorunlar;
 }

@@ -523,6 +523,12 @@ void paneller() {
                 mvx::ui::showPanel(f.disketCercevesi(), &f);
               }});
   }
+  // The import screen's apply panel.
+  PanelEkle(QStringLiteral("frmNuvexInternetBilgiAl"),
+            Dugme(QStringLiteral("Kontrol Edilen Bilgilerin Sisteme Aktarılması"), QStringLiteral("cmdAktar")));
+  // The extra-lesson import screen's matching frame.
+  PanelEkle(QStringLiteral("frmwebBordroEkDersImport"),
+            Dugme(QStringLiteral("EK DERS KODLARI EŞLEŞTİRME"), QStringLiteral("CMD_KOD_ESLESTIR")));
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

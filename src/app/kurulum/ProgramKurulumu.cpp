@@ -45,6 +45,7 @@
 #include "closing/ekran/KapanisEkranlari.h"
 #include "closing/ekran/frmYedekAlAc.h"
 #include "freelists/ekran/SerbestEkranlari.h"
+#include "exchange/ekran/WebEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -118,6 +119,7 @@ void EkranlariKaydet() {
   KapanisEkranlari::Kaydet();
   YedekEkrani::Kaydet();
   SerbestEkranlari::Kaydet();
+  WebEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

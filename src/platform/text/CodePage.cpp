@@ -150,4 +150,14 @@ QString controlCharactersAsBlanks(QStringView s) {
   return out;
 }
 
+QString decodeIso88599(const QByteArray& bytes) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar* dst = out.data();
+  for (const char b : bytes) {
+    const auto c = (unsigned char)b;
+    *dst++ = c >= 0x80 && c <= 0x9F ? QChar(c) : QChar(kDecode[c]);
+  }
+  return out;
+}
+
 }  // namespace mvx::text

@@ -29,4 +29,7 @@ qsizetype firstControlCharacter(QStringView s);
 // The text with every control character shown as a blank, to quote a value in a message.
 QString controlCharactersAsBlanks(QStringView s);
 
+// ISO-8859-9 (Latin-5): Windows-1254 but for bytes 0x80..0x9F, which are the C1 controls.
+QString decodeIso88599(const QByteArray& bytes);
+
 }  // namespace mvx::text

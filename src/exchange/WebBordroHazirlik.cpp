@@ -1,0 +1,432 @@
+#include "exchange/WebBordroHazirlik.h"
+
+#include "common/ArkaPlanIsi.h"
+#include "common/VeritabaniAc.h"
+#include "platform/db/DbError.h"
+#include "platform/db/UnitOfWork.h"
+#include "platform/io/FileSystem.h"
+#include "schema/Sablonlar.h"
+#include "schema/WebBordroDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace WebBordro {
+
+QString TolvekKlasoru(const QString& programYolu) { return programYolu + QStringLiteral("/TolvekNet"); }
+QString XmlKlasoru(const QString& programYolu) { return TolvekKlasoru(programYolu) + QStringLiteral("/Xml"); }
+QString StagingYolu(const QString& programYolu) {
+  return TolvekKlasoru(programYolu) + u'/' + QString::fromLatin1(kStagingAdi);
+}
+
+bool KlasorleriHazirla(const QString& programYolu) {
+  for (const QString& k : {TolvekKlasoru(programYolu), XmlKlasoru(programYolu)}) {
+    if (QFileInfo(k).isDir()) continue;
+    if (!QDir().mkpath(k)) return false;
+    QFile::setPermissions(k, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  return true;
+}
+
+MebKodlari MebKodlari::oku(const mvx::db::Database& sabitDb) {
+  MebKodlari m;
+  for (auto c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi, OkulMebsisNo FROM Okullar ORDER BY OkulNo"));
+       c.next();) {
+    const QString kod = c.value(2).toString().trimmed();
+    if (kod.isEmpty() || m.kodlar_.contains(kod)) continue;
+    m.kodlar_.insert(kod, OkulBilgisi{c.value(0).toInt(), c.value(1).toString().trimmed()});
+  }
+  return m;
+}
+
+std::optional<OkulBilgisi> MebKodlari::bul(const QString& mebKodu) const {
+  const auto i = kodlar_.constFind(mebKodu.trimmed());
+  if (i == kodlar_.cend()) return std::nullopt;
+  return *i;
+}
+
+std::optional<OkulBilgisi> MebKodundanKurumBul(const MebKodlari& kodlar, const QString& mebKodu) {
+  return kodlar.bul(mebKodu);
+}
+
+QList<StagingKurumu> StagingKurumlari(const QString& programYolu, const MebKodlari& kodlar) {
+  QList<StagingKurumu> l;
+  const QString yol = StagingYolu(programYolu);
+  if (!QFileInfo(yol).isFile()) return l;
+  mvx::db::ScopedDatabase db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_liste")), yol);
+  for (auto c = db.db().query(QStringLiteral("SELECT KURUMID, MEBKodu FROM Kurumlar ORDER BY MEBKodu")); c.next();) {
+    const QString kod = c.value(1).toString().trimmed();
+    if (const auto okul = kodlar.bul(kod))
+      l << StagingKurumu{okul->no, okul->ad, c.value(0).toLongLong(), kod};
+  }
+  return l;
+}
+
+std::optional<QString> WebBordroSablonu(const QString& programYolu) {
+  return Sema::SablonBul(programYolu, QString::fromLatin1(Sema::kWebBordroSablonu));
+}
+
+namespace {
+
+// The INSERT of a data set's stored columns, in table order.
+template <class Kayit>
+QString ekleSql(const QString& tablo, const QList<Alan<Kayit>>& alanlar, const QStringList& ekSutunlar = {}) {
+  QStringList sutunlar = ekSutunlar;
+  for (const auto& a : alanlar)
+    if (a.sutun) sutunlar << QString::fromLatin1(a.sutun);
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(tablo, sutunlar.join(u','), QStringList(sutunlar.size(), QStringLiteral("?")).join(u','));
+}
+
+// A field's stored value by its rule; std::nullopt for an amount that is no number.
+std::optional<QVariant> deger(const QString& metin, Donusum d) {
+  switch (d) {
+    case Donusum::Metin: return QVariant(metin);
+    case Donusum::Sayi: return QVariant(XmlSayiCevir(metin));
+    case Donusum::Tarih: return QVariant(XmlTarihCevir(metin));
+    case Donusum::Tutar:
+      if (const auto p = XmlTutarCevir(metin)) return QVariant::fromValue(*p);
+      return std::nullopt;
+  }
+  return QVariant(metin);
+}
+
+QString kisiAdi(const clsPersonel& p) {
+  const QString ad = (p.Adi + u' ' + p.Soyadi).trimmed();
+  return ad.isEmpty() ? QStringLiteral("(adsız)") : ad;
+}
+
+// The identity number as the numeric key: digits only, exact in a DOUBLE.
+std::optional<double> kimlikAnahtari(const QString& tc) {
+  if (tc.isEmpty() || tc.size() > 15) return std::nullopt;
+  for (const QChar c : tc)
+    if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
+  return tc.toDouble();
+}
+
+// Removes the new staging file on every way out that did not put it in place.
+struct YarimDosyaSilici {
+  QString yol;
+  ~YarimDosyaSilici() {
+    if (!yol.isEmpty()) QFile::remove(yol);
+  }
+};
+
+bool yeniDosyayiYerlestir(const QString& yeni, const QString& hedef) {
+  return std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(hedef).constData()) == 0;
+}
+
+}  // namespace
+
+HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
+                                          mvx::liste::ListeIlerleme* ilerleme) {
+  using Sonuc = HazirlikRaporu::Sonuc;
+  HazirlikRaporu r;
+  mvx::liste::ListeIlerleme bos;
+  mvx::liste::ListeIlerleme& il = ilerleme ? *ilerleme : bos;
+
+  // The data sets and the template are checked before anything is touched.
+  const QString xml = XmlKlasoru(programYolu);
+  const auto kurumlar = mvx::io::findNoCase(xml, QStringLiteral("Kurumlar.Xml"));
+  const auto personeller = mvx::io::findNoCase(xml, QStringLiteral("Personeller.Xml"));
+  if (!kurumlar || !personeller) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.baslik = QStringLiteral("HATALI DOSYA!");
+    r.mesaj = QStringLiteral("Dosya Formatı geçerli değil!");
+    return r;
+  }
+  if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = QStringLiteral("Kontrol dosyasının şablonu %1 bulunamadı.\nProgram kurulumunu kontrol ediniz.")
+                  .arg(QString::fromLatin1(Sema::kWebBordroSablonu));
+    return r;
+  }
+
+  const QString hedef = StagingYolu(programYolu);
+  const QString yeni = hedef + QStringLiteral(".yeni");
+  QFile::remove(yeni);
+  QString hata;
+  if (!KlasorleriHazirla(programYolu) || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
+    return r;
+  }
+  QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner);
+
+  YarimDosyaSilici silici{yeni};
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_hazirlik"));
+  try {
+    mvx::db::ScopedDatabase staging(baglanti, yeni, mvx::db::OpenMode::ReadWrite);
+    const mvx::db::Database& db = staging.db();
+
+    // Institutions.
+    {
+      mvx::db::UnitOfWork is(db);
+      const auto& alanlar = KurumAlanlari();
+      const QString sql = ekleSql(QStringLiteral("Kurumlar"), alanlar);
+      const OkumaSonucu s = KurumlarXmlOku(*kurumlar, [&](const clsKurumlar& k) {
+        mvx::db::Params p;
+        for (const auto& a : alanlar) {
+          if (!a.sutun) continue;
+          if (a.uye == &clsKurumlar::KurumTurID) p.add(1);              // the service's type is not kept
+          else if (a.uye == &clsKurumlar::Sifre) p.add(QString());      // nor a password in clear
+          else p.add(*deger(k.*(a.uye), a.donusum));
+        }
+        db.execute(sql, p);
+        ++r.kurumSayisi;
+        il.kurum(QStringLiteral("Kayıt Sayısı = %1").arg(r.kurumSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (s.bozuk) {
+        r.sonuc = Sonuc::Bozuk;
+        r.mesaj = s.mesaj(QFileInfo(*kurumlar).fileName());
+        return r;
+      }
+      if (s.durduruldu) {
+        r.sonuc = Sonuc::Durduruldu;
+        return r;
+      }
+      is.commit();
+    }
+
+    // Persons.
+    {
+      mvx::db::UnitOfWork is(db);
+      const auto& alanlar = PersonelAlanlari();
+      const QString sql = ekleSql(QStringLiteral("Personeller"), alanlar, {QStringLiteral("PERSONELID")});
+      const OkumaSonucu s = PersonellerXmlOku(*personeller, [&](const clsPersonel& k) {
+        const auto anahtar = kimlikAnahtari(k.TCKimlikNo);
+        if (!anahtar) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok ya da geçersiz").arg(kisiAdi(k));
+          return !il.iptalIstendi();
+        }
+        mvx::db::Params p;
+        p.add(*anahtar);
+        for (const auto& a : alanlar) {
+          if (!a.sutun) continue;
+          const QString& metin = k.*(a.uye);
+          if (a.uye == &clsPersonel::OzelGiderAlinan) {
+            p.add(QVariant::fromValue(Para()));
+            continue;
+          }
+          if (a.uye == &clsPersonel::HizmetSinifID || a.uye == &clsPersonel::OgrenimDurumID) {
+            const double v = XmlSayiCevir(metin);
+            p.add(v > 0 ? v : (a.uye == &clsPersonel::HizmetSinifID ? 1.0 : 2.0));
+            continue;
+          }
+          const auto v = deger(metin, a.donusum);
+          if (!v) {
+            r.atlananlar << QStringLiteral("%1: %2 sayı değil (%3)").arg(kisiAdi(k), QString::fromLatin1(a.eleman), metin);
+            return !il.iptalIstendi();
+          }
+          p.add(*v);
+        }
+        db.execute(sql, p);
+        ++r.personelSayisi;
+        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(r.personelSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (s.bozuk) {
+        r.sonuc = Sonuc::Bozuk;
+        r.mesaj = s.mesaj(QFileInfo(*personeller).fileName());
+        return r;
+      }
+      if (s.durduruldu) {
+        r.sonuc = Sonuc::Durduruldu;
+        return r;
+      }
+      is.commit();
+    }
+  } catch (const mvx::db::DbError& e) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyasına yazılamadı.\n%1").arg(QString::fromUtf8(e.what()));
+    return r;
+  }
+
+  if (!yeniDosyayiYerlestir(yeni, hedef)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası %1 yazılamadı.").arg(hedef);
+    return r;
+  }
+  silici.yol.clear();
+  mvx::io::syncFolder(TolvekKlasoru(programYolu));
+  QFile::remove(*kurumlar);
+  QFile::remove(*personeller);
+  if (!r.atlananlar.isEmpty())
+    r.mesaj = QStringLiteral("Aktarılamayan kayıtlar (%1):\n%2").arg(r.atlananlar.size()).arg(r.atlananlar.join(u'\n'));
+  return r;
+}
+
+// ---- the extra-lesson export ---------------------------------------------------------------------
+
+QList<KurumListesiGirdisi> KurumListesiOlustur(const QString& programYolu, const mvx::db::Database& sabitDb, int yil) {
+  QList<KurumListesiGirdisi> l;
+  for (auto c = sabitDb.query(QStringLiteral("SELECT OkulNo, OkulAdi FROM Okullar ORDER BY OkulNo")); c.next();) {
+    const int no = c.value(0).toInt();
+    if (const auto yol = genelmodule::BordroDbBul(programYolu, no, yil))
+      l << KurumListesiGirdisi{no, c.value(1).toString().trimmed(), *yol};
+  }
+  return l;
+}
+
+KimlikHaritasi KimlikHaritasi::oku(const QList<KurumListesiGirdisi>& kurumlar, int ay) {
+  KimlikHaritasi h;
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webkimlik"));
+  for (const KurumListesiGirdisi& k : kurumlar) {
+    mvx::db::ScopedDatabase db(baglanti, k.bordroYolu, mvx::db::OpenMode::ReadOnly);
+    for (auto c = db.db().query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? "
+                                               "ORDER BY Per_Sira_No"),
+                                {ay});
+         c.next();) {
+      const QString tc = c.value(0).toString().trimmed();
+      if (!tc.isEmpty() && !h.yerler_.contains(tc)) h.yerler_.insert(tc, Yer{k.no, c.value(1).toInt()});
+    }
+  }
+  return h;
+}
+
+KimlikHaritasi::Yer KimlikHaritasi::PersonelKurumBul(const QString& tc) const { return yerler_.value(tc.trimmed()); }
+
+HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu, const KimlikHaritasi& kimlikler,
+                                        mvx::liste::ListeIlerleme* ilerleme) {
+  using Sonuc = HazirlikRaporu::Sonuc;
+  HazirlikRaporu r;
+  mvx::liste::ListeIlerleme bos;
+  mvx::liste::ListeIlerleme& il = ilerleme ? *ilerleme : bos;
+
+  const QString xml = XmlKlasoru(programYolu);
+  const auto bul = [&](const char* ad) { return mvx::io::findNoCase(xml, QString::fromLatin1(ad)); };
+  const auto kurumlar = bul("Kurumlar.Xml");
+  const std::optional<QString> toplamlar[] = {bul("Toplam_1.Xml"), bul("Toplam_2.Xml")};
+  const std::optional<QString> puantajlar[] = {bul("Puantaj_1.Xml"), bul("Puantaj_2.Xml")};
+  const bool digeriVar = toplamlar[0] || toplamlar[1] || puantajlar[0] || puantajlar[1];
+  if (!kurumlar || !digeriVar) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.baslik = QStringLiteral("HATALI DOSYA!");
+    r.mesaj = QStringLiteral("Dosya Formatı geçerli değil!");
+    return r;
+  }
+  if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = QStringLiteral("Kontrol dosyasının şablonu %1 bulunamadı.\nProgram kurulumunu kontrol ediniz.")
+                  .arg(QString::fromLatin1(Sema::kWebBordroSablonu));
+    return r;
+  }
+  QStringList eksikler;
+  for (const char* ad : {"Toplam_1.Xml", "Toplam_2.Xml", "Puantaj_1.Xml", "Puantaj_2.Xml"})
+    if (!bul(ad)) eksikler << QString::fromLatin1(ad);
+
+  const QString hedef = StagingYolu(programYolu);
+  const QString yeni = hedef + QStringLiteral(".yeni");
+  QFile::remove(yeni);
+  QString hata;
+  if (!KlasorleriHazirla(programYolu) || !mvx::io::copyFile(sablonYolu, yeni, mvx::io::Overwrite::Yes, &hata)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
+    return r;
+  }
+  QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner);
+  YarimDosyaSilici silici{yeni};
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_ekders"));
+  int kayitSayisi = 0;
+  // The end of one file's reading: false stops the run (the last staging stays).
+  const auto bitti = [&](const OkumaSonucu& s, const QString& yol) {
+    if (s.bozuk) {
+      r.sonuc = Sonuc::Bozuk;
+      r.mesaj = s.mesaj(QFileInfo(yol).fileName());
+      return false;
+    }
+    if (s.durduruldu) {
+      r.sonuc = Sonuc::Durduruldu;
+      return false;
+    }
+    return true;
+  };
+  try {
+    mvx::db::ScopedDatabase staging(baglanti, yeni, mvx::db::OpenMode::ReadWrite);
+    const mvx::db::Database& db = staging.db();
+    {
+      mvx::db::UnitOfWork is(db);
+      const OkumaSonucu s = KurumlarXmlOku(*kurumlar, [&](const clsKurumlar& k) {
+        db.execute(QStringLiteral("INSERT INTO Kurumlar (KURUMID, ILCEID, KURUMTURID, KurumAdi, MEBKodu, Sifre) "
+                                  "VALUES (?, ?, 1, ?, ?, '')"),
+                   {XmlSayiCevir(k.KurumID), XmlSayiCevir(k.IlceID), k.KurumAdi, k.MebKodu});
+        ++r.kurumSayisi;
+        il.kurum(QStringLiteral("Kayıt Sayısı = %1").arg(r.kurumSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (!bitti(s, *kurumlar)) return r;
+      is.commit();
+    }
+    for (const auto& yol : toplamlar) {
+      if (!yol) continue;
+      mvx::db::UnitOfWork is(db);
+      const OkumaSonucu s = ToplamOku(*yol, [&](const clsToplam& t) {
+        if (t.TCKimlikNo.isEmpty()) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(*yol).fileName(), t.VergiNo);
+          return !il.iptalIstendi();
+        }
+        const auto yer = kimlikler.PersonelKurumBul(t.TCKimlikNo);
+        db.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, "
+                                  "VergiNo, Yil, Ay, Gunduz, Gece, HSonu, PDisi, Diger, Kurum_No, Per_Sira_No) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {XmlSayiCevir(t.TCKimlikNo), XmlSayiCevir(t.PersonelEkdersID), XmlSayiCevir(t.KurumID), t.MebKodu,
+                    t.TCKimlikNo, t.VergiNo.left(15), XmlSayiCevir(t.Yil), XmlSayiCevir(t.Ay), XmlSayiCevir(t.Gunduz),
+                    XmlSayiCevir(t.Gece), XmlSayiCevir(t.HaftaSonu), XmlSayiCevir(t.ProgramDisi), XmlSayiCevir(t.Diger),
+                    yer.kurumNo, yer.perSiraNo});
+        ++kayitSayisi;
+        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (!bitti(s, *yol)) return r;
+      is.commit();
+    }
+    for (const auto& yol : puantajlar) {
+      if (!yol) continue;
+      mvx::db::UnitOfWork is(db);
+      const OkumaSonucu s = PuantajOku(*yol, [&](const clsPuantaj& p) {
+        if (p.TCKimlikNo.isEmpty()) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(*yol).fileName(), p.VergiNo);
+          return !il.iptalIstendi();
+        }
+        const auto yer = kimlikler.PersonelKurumBul(p.TCKimlikNo);
+        db.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, VergiNo, "
+                                  "Yil, Ay, EkDersKodu, Gun, Saat, Kurum_No, Per_Sira_No) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {p.TCKimlikNo, XmlSayiCevir(p.PersonelEkdersID), XmlSayiCevir(p.KurumID), p.MebKodu, p.TCKimlikNo,
+                    p.VergiNo.left(15), XmlSayiCevir(p.Yil), XmlSayiCevir(p.Ay), XmlSayiCevir(p.EkdersKodu),
+                    XmlSayiCevir(p.Gun), XmlSayiCevir(p.Saat), yer.kurumNo, yer.perSiraNo});
+        ++kayitSayisi;
+        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
+        return !il.iptalIstendi();
+      });
+      if (!bitti(s, *yol)) return r;
+      is.commit();
+    }
+  } catch (const mvx::db::DbError& e) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyasına yazılamadı.\n%1").arg(QString::fromUtf8(e.what()));
+    return r;
+  }
+  if (!yeniDosyayiYerlestir(yeni, hedef)) {
+    r.sonuc = Sonuc::Hata;
+    r.mesaj = QStringLiteral("Kontrol dosyası %1 yazılamadı.").arg(hedef);
+    return r;
+  }
+  silici.yol.clear();
+  r.personelSayisi = kayitSayisi;
+  mvx::io::syncFolder(TolvekKlasoru(programYolu));
+  const QDir d(xml);
+  for (const QString& ad : d.entryList(QDir::Files))
+    if (ad.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) QFile::remove(d.filePath(ad));
+  QStringList satirlar;
+  for (const QString& e : eksikler) satirlar << QStringLiteral("Dosya Formatı geçerli değil! (%1 yok)").arg(e);
+  if (!r.atlananlar.isEmpty())
+    satirlar << QStringLiteral("Aktarılamayan kayıtlar (%1):\n%2").arg(r.atlananlar.size()).arg(r.atlananlar.join(u'\n'));
+  r.mesaj = satirlar.join(u'\n');
+  return r;
+}
+
+}  // namespace WebBordro

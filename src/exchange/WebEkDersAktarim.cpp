@@ -1,0 +1,264 @@
+#include "exchange/WebEkDersAktarim.h"
+
+#include "common/ArkaPlanIsi.h"
+#include "common/DonemKancalari.h"
+#include "common/Hata.h"
+#include "common/Metinler.h"
+#include "common/Okuyucular.h"
+#include "common/VeritabaniAc.h"
+#include "engine/AyarOkuyuculari.h"
+#include "engine/Hesaplama.h"
+#include "extralessons/EkDersHesabi.h"
+#include "platform/db/UnitOfWork.h"
+#include "runs/FarkDonemleri.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <set>
+
+namespace WebBordro {
+
+bool SigortaPenceresi::ayUygun(int ay) const {
+  return baslangic.mid(4, 2).toInt() == ay || bitis.mid(4, 2).toInt() == ay;
+}
+
+SigortaPenceresi SigortaPenceresiBul(int yil, int ay, bool onbesOndort, int esasAy) {
+  SigortaPenceresi p;
+  p.onbesOndort = onbesOndort;
+  const auto iki = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  const QString y = QString::number(yil);
+  if (onbesOndort) {
+    const int m = ay > 12 ? esasAy : ay;
+    p.baslangic = m <= 1 ? QString::number(yil - 1) + QStringLiteral("1215") : y + iki(m - 1) + QStringLiteral("15");
+    p.bitis = y + iki(std::max(m, 1)) + QStringLiteral("14");
+  } else {
+    p.baslangic = y + iki(ay) + QStringLiteral("01");
+    p.bitis = y + iki(ay) + iki(ay > 12 ? 30 : MGenel::AyinGunSayisi(ay, yil));
+  }
+  return p;
+}
+
+QString EkDersAktarimRaporu::mesaj() const {
+  if (!red.isEmpty()) return red;
+  QStringList satirlar;
+  for (const Kurum& k : kurumlar) {
+    if (!k.hata.isEmpty()) satirlar << QStringLiteral("%1-%2: HATA, %3").arg(k.no).arg(k.ad, k.hata);
+    else if (k.stagedYok) satirlar << QStringLiteral("%1-%2: kontrol dosyasında ek dersi yok").arg(k.no).arg(k.ad);
+    if (k.atlananGun > 0)
+      satirlar << QStringLiteral("%1-%2: tarihi geçersiz %3 günlük kayıt aktarılmadı").arg(k.no).arg(k.ad).arg(k.atlananGun);
+  }
+  QString m = durduruldu ? QStringLiteral("Aktarım durduruldu !") : QStringLiteral("Aktarım tamamlanmıştır !");
+  if (!satirlar.isEmpty()) m += QStringLiteral("\n\n") + satirlar.join(u'\n');
+  return m;
+}
+
+namespace {
+
+// An institution's period on a connection of the calling thread.
+struct KurumBaglantisi {
+  Donem d;
+  mvx::db::ScopedDatabase db;
+  KurumBaglantisi(const Donem& secili, const KurumListesiGirdisi& k, mvx::db::OpenMode kip)
+      : db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_kurum")), k.bordroYolu, kip) {
+    d = secili;
+    d.KurumNo = k.no;
+    d.KurumAdi = k.ad;
+    d.BordroDb = db.db();
+    d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, k.no));
+    Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+  }
+};
+
+struct Gun {
+  int gun, ay, yil, webKodu, saat;
+  QString tc;
+};
+
+}  // namespace
+
+EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGirdisi>& kurumlar,
+                                const QList<EslestirmeSatiri>& eslestirme, mvx::liste::ListeIlerleme& il) {
+  EkDersAktarimRaporu r;
+  const int aktifAy = secili.Ay;
+  // The web codes the matching maps, the upper row first.
+  QHash<int, int> yerelKod;
+  for (const EslestirmeSatiri& s : eslestirme) {
+    bool sayi = false;
+    const int web = s.webId.trimmed().toInt(&sayi);
+    if (sayi && s.programKodu > 0 && !yerelKod.contains(web)) yerelKod.insert(web, s.programKodu);
+  }
+  if (yerelKod.isEmpty()) {
+    r.red = QStringLiteral("Ek ders kodları eşleştirilmemiş.\nÖnce \"Ekders Kodu Eşleştir\" ile ek ders kodlarını eşleştiriniz.");
+    return r;
+  }
+  const QString stagingYolu = StagingYolu(secili.ProgramYolu);
+  if (!QFileInfo(stagingYolu).isFile()) {
+    r.red = QStringLiteral("Kontrol dosyası bulunamadı. Önce ek dersleri kontrol dosyasına aktarınız.");
+    return r;
+  }
+  mvx::db::ScopedDatabase staging(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_staging")),
+                                  stagingYolu);
+  bool eslesenVar = false;
+  for (auto c = staging.db().query(QStringLiteral("SELECT DISTINCT EkDersKodu FROM Puantaj")); c.next();)
+    eslesenVar = eslesenVar || yerelKod.contains(c.value(0).toInt());
+  if (!eslesenVar) {
+    r.red = QStringLiteral("Kontrol dosyasındaki ek ders kodlarından hiçbiri eşleştirilmemiş.");
+    return r;
+  }
+
+  // Every staged month against every ticked institution's window, before anything is written.
+  for (const KurumListesiGirdisi& k : kurumlar) {
+    QList<int> aylar;
+    for (auto c = staging.db().query(QStringLiteral("SELECT DISTINCT Ay FROM PuantajToplam WHERE Kurum_No = ?"), {k.no});
+         c.next();)
+      aylar << c.value(0).toInt();
+    if (aylar.isEmpty()) continue;
+    KurumBaglantisi b(secili, k, mvx::db::OpenMode::ReadOnly);
+    const int esasAy = aktifAy > 12 ? MGenel::Fark_Esas_Ayi_Bul(b.d.BordroDb, aktifAy - 12).esasAy : 0;
+    const SigortaPenceresi p = SigortaPenceresiBul(secili.yil(), aktifAy, genelmodule::SSK15_14Donemi(b.d), esasAy);
+    for (int ay : aylar)
+      if (p.onbesOndort ? !p.ayUygun(ay) : ay != aktifAy) {
+        r.red = QStringLiteral("İndirdiğiniz Ekdersler ") + Module_Ortak::AyAdiGetir(ay) +
+                QStringLiteral(" ayına ait. Sizin çalıştığınız ay ise ") + Module_Ortak::AyAdiGetir(aktifAy);
+        return r;
+      }
+  }
+
+  const int toplam = int(kurumlar.size());
+  int sira = 0;
+  for (const KurumListesiGirdisi& k : kurumlar) {
+    if (il.iptalIstendi()) {
+      r.durduruldu = true;
+      break;
+    }
+    ++sira;
+    il.kurum(mvx::liste::ListeIlerleme::metin(toplam, sira, QString::number(k.no), k.ad), double(sira) / toplam);
+    EkDersAktarimRaporu::Kurum sonuc{k.no, k.ad};
+    struct Kisi {
+      int no;
+      QString tc;
+    };
+    QList<Kisi> kisiler;
+    std::set<int> gorulen;
+    for (auto c = staging.db().query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo FROM PuantajToplam WHERE Kurum_No = ? "
+                                                    "ORDER BY Per_Sira_No"),
+                                     {k.no});
+         c.next();)
+      if (gorulen.insert(c.value(0).toInt()).second) kisiler << Kisi{c.value(0).toInt(), c.value(1).toString().trimmed()};
+    if (kisiler.isEmpty()) {
+      sonuc.stagedYok = true;
+      r.kurumlar << sonuc;
+      continue;
+    }
+    try {
+      KurumBaglantisi b(secili, k, mvx::db::OpenMode::ReadWrite);
+      const mvx::db::Database& db = b.d.BordroDb;
+      // The previous year's database of this institution, read only, when there is one.
+      std::optional<mvx::db::ScopedDatabase> gecenYil;
+      if (const auto yol = genelmodule::BordroDbBul(secili.ProgramYolu, k.no, secili.yil() - 1))
+        gecenYil.emplace(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_gecenyil")), *yol,
+                         mvx::db::OpenMode::ReadOnly);
+      Module_EkDers::HazirlikIstegi istek;
+      istek.SonucAyi = aktifAy;
+      istek.GecenYilDb = gecenYil ? &gecenYil->db() : nullptr;
+      for (auto c = db.query(QStringLiteral("SELECT DISTINCT Per_Ucretli FROM Personel_Genel WHERE Per_Ay = ?"), {aktifAy});
+           c.next();)
+        istek.PersonelTurleri.insert(c.value(0).toInt());
+      const Module_EkDers::EkDersHesapHazirligi h = Module_EkDers::EkDersHesabinaHazirla(b.d, istek);
+      const bool ayri = (aktifAy == 1 || aktifAy == 7) && h.Kurulum.SSK15_14Aktif && h.Kurulum.HesaplamaAyriAyri == 1;
+      const int ilkParca = aktifAy == 1 ? 99 : 98;
+
+      mvx::db::UnitOfWork is(db);
+      QList<int> silinecek{aktifAy};
+      if (aktifAy == 1) silinecek << 99;
+      if (aktifAy == 7) silinecek << 98;
+      for (int ay : silinecek)
+        for (const char* tablo : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"})
+          db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {ay});
+
+      const int n = int(kisiler.size());
+      int i = 0;
+      for (const Kisi& kisi : kisiler) {
+        ++i;
+        il.kisi(QStringLiteral("%1/%2 (Personel Puantaj Toplamlari Aktariliyor.)").arg(n).arg(i), double(i) / n);
+        auto p = db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_AYAR FROM Personel_Genel "
+                                         "WHERE Per_Ay = ? AND Per_TcKimlikNo = ?"),
+                          {aktifAy, kisi.tc});
+        if (!p.next()) continue;
+        const int perNo = p.value(0).toInt();
+        Module_EkDers::EkDersKisisi ek;
+        ek.PersonelNo = perNo;
+        ek.PersonelTuru = p.value(1).toInt();
+        ek.AgiYok = QString::number(MGenel::NullToCurrency(QVariant(p.value(2).toString().left(1))).wholePart());
+        Module_EkDers::EkDersDonemBilgisi kayit = h.Kurulum;
+        std::vector<int> saatler(kayit.Turler.size(), 0);
+        int toplamSaat = 0;
+        QList<Gun> gunler;
+        for (auto g = staging.db().query(QStringLiteral("SELECT Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo FROM Puantaj "
+                                                        "WHERE Per_Sira_No = ? AND Kurum_No = ?"),
+                                         {kisi.no, k.no});
+             g.next();)
+          gunler << Gun{g.value(0).toInt(), g.value(1).toInt(), g.value(2).toInt(), g.value(3).toInt(), g.value(4).toInt(),
+                        g.value(5).toString().trimmed()};
+        for (const Gun& g : gunler) {
+          const int kod = yerelKod.value(g.webKodu, 0);
+          if (kod <= 0) continue;
+          int tur = -1;
+          for (std::size_t t = 0; t < kayit.Turler.size(); ++t)
+            if (kayit.Turler[t].Kodu == kod) {
+              tur = int(t);
+              break;
+            }
+          if (tur < 0 || g.tc.size() != 11 || g.saat <= 0) continue;
+          const QDate tarih(g.yil, g.ay, g.gun);
+          if (!tarih.isValid()) {
+            ++sonuc.atlananGun;
+            continue;
+          }
+          const int ay = (g.gun > 14 && ayri) ? ilkParca : aktifAy;
+          const mvx::db::Params anahtar{ay, perNo, kod, tarih};
+          if (db.execute(QStringLiteral("UPDATE Ekders_Saatleri SET SaatToplami = SaatToplami + ? WHERE Per_Ay = ? AND "
+                                        "Per_Sira_No = ? AND Kodu = ? AND Tarih = ?"),
+                         {g.saat, ay, perNo, kod, tarih}) == 0)
+            db.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {ay, perNo, kod, tarih, g.saat});
+          saatler[std::size_t(tur)] += g.saat;
+          toplamSaat += g.saat;
+        }
+        if (ayri) {
+          for (int parca : {ilkParca, aktifAy})
+            for (std::size_t t = 0; t < kayit.Turler.size(); ++t) {
+              const int kod = kayit.Turler[t].Kodu;
+              const int saat = db.lookup(QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Saatleri "
+                                                        "WHERE Per_Ay = ? AND Kodu = ? AND Per_Sira_No = ?"),
+                                         {parca, kod, perNo})
+                                   .toInt();
+              if (db.execute(QStringLiteral("UPDATE Ekders_Detaylari SET SaatToplami = ? WHERE Per_Ay = ? AND "
+                                            "Per_Sira_No = ? AND Kodu = ?"),
+                             {saat, parca, perNo, kod}) == 0)
+                db.execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           {parca, perNo, kod, saat});
+              if (parca == aktifAy) saatler[t] = saat;
+            }
+        }
+        ++sonuc.kisi;
+        if (toplamSaat <= 0) continue;
+        for (std::size_t t = 0; t < kayit.Turler.size(); ++t) kayit.Turler[t].SaatToplami = saatler[t];
+        Module_EkDers::EkdersHesapla(b.d, h, ek, kayit);
+        ++sonuc.hesaplanan;
+      }
+      il.kisi(QString(), 0);
+      is.commit();
+    } catch (const std::exception& e) {
+      sonuc.hata = HataMetni(e);
+      sonuc.kisi = sonuc.hesaplanan = 0;
+    }
+    r.kurumlar << sonuc;
+  }
+  il.kurum(QString(), 0);
+  return r;
+}
+
+}  // namespace WebBordro

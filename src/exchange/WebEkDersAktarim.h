@@ -1,0 +1,55 @@
+#pragma once
+// The transfer of staged extra-lesson hours into the ticked institutions' payroll databases and
+// the calculation of the persons' pay. Everything is checked before anything is touched: a
+// matching that maps no code, or a staged month outside an institution's insurance window, refuses
+// the run. Each institution is one unit of work (its month's extra-lesson rows deleted, the day
+// rows, the parts of a split period and the calculations written): a failure leaves its month as
+// it was. Each person is taken once; a day its month lacks is skipped and counted.
+
+#include "common/Donem.h"
+#include "common/ListeIlerleme.h"
+#include "exchange/WebBordroHazirlik.h"
+#include "exchange/WebEkDersTurleri.h"
+
+#include <QList>
+#include <QString>
+
+namespace WebBordro {
+
+// The insurance window of working month `ay` of year `yil` as two yyyymmdd texts: with the
+// 15th-to-14th month from the 15th of the previous month to the 14th (January: from 15 December
+// of the year before; a difference period: of its base month `esasAy`), else the calendar month.
+struct SigortaPenceresi {
+  QString baslangic, bitis;
+  bool onbesOndort = false;
+  // The staged month passes when it is the window's first or last month (the working month
+  // without the 15th-to-14th window).
+  bool ayUygun(int ay) const;
+};
+SigortaPenceresi SigortaPenceresiBul(int yil, int ay, bool onbesOndort, int esasAy = 0);
+
+struct EkDersAktarimRaporu {
+  QString red;   // the run was refused before anything was touched: why
+  struct Kurum {
+    int no = 0;
+    QString ad;
+    int kisi = 0;         // persons whose hours were written
+    int hesaplanan = 0;   // persons calculated
+    int atlananGun = 0;   // day rows with a day their month lacks
+    QString hata;         // the institution failed and was left as it was
+    bool stagedYok = false;
+  };
+  QList<Kurum> kurumlar;
+  bool durduruldu = false;
+  // "Aktarım tamamlanmıştır !" with what was skipped or failed, or the refusal.
+  QString mesaj() const;
+};
+
+// Transfers the staged hours of `kurumlar` (the ticked entries of the institution list, in list
+// order) with the matching grid's rows. `secili` is the working period (its SabitDb a connection
+// of the calling thread); each institution's payroll database and its previous year's (read-only,
+// when present; never made) are opened under connections of the calling thread.
+EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGirdisi>& kurumlar,
+                                const QList<EslestirmeSatiri>& eslestirme, mvx::liste::ListeIlerleme& ilerleme);
+
+}  // namespace WebBordro

@@ -1,0 +1,289 @@
+// The transfer of staged extra-lesson hours: the day rows written and summed, the days skipped,
+// the person calculated, and the refusals and the failure that leave the month as it was.
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "exchange/WebEkDersAktarim.h"
+#include "extralessons/EkDersOrtami.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "schema/WebBordroDb.h"
+
+using namespace WebBordro;
+
+namespace {
+
+class EkDersAktarim : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    yilAy(2025, 3);
+    sabitYaz(3);
+    tanimYaz(2025, 3, 1, QStringLiteral("Gündüz"));
+    koduKullan(3, 1);
+    kisiYaz(5, kisiTuru, {{"Per_TckimlikNo", "12345678901"}});
+    // What the month held before: another person's hours and result.
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                     "VALUES (3, 8, 1, '2025-03-05', 6)"));
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Hesaplari (Per_Ay, Per_Sira_No, SaatToplami) VALUES (3, 8, 6)"));
+    // The staging: one person of institution 1 in March.
+    ASSERT_TRUE(KlasorleriHazirla(klasor()));
+    ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
+    {
+      const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                                "VALUES (12345678901, '12345678901', 2025, ?, 1, 5)"),
+                 {stagedAy});
+      const struct {
+        int gun, ay, kod, saat;
+        const char* tc;
+      } gunler[] = {{2, 3, 99, 3, "12345678901"}, {2, 3, 99, 2, "12345678901"},   // one day twice: summed
+                    {3, 3, 99, 4, "12345678901"},
+                    {31, 2, 99, 1, "12345678901"},                                  // a day February lacks
+                    {4, 3, 50, 7, "12345678901"},                                   // a code not matched
+                    {5, 3, 99, 0, "12345678901"},                                   // no hours
+                    {6, 3, 99, 2, "1234567890"}};                                   // a short identity number
+      for (const auto& g : gunler)
+        st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                  "Per_Sira_No) VALUES (?, ?, 2025, ?, ?, ?, ?, 1, 5)"),
+                   {QString::fromLatin1(g.tc), QString::fromLatin1(g.tc), g.ay, g.gun, g.kod, g.saat});
+    }
+    mvx::db::Database::close(QStringLiteral("test_st"));
+  }
+  EkDersAktarimRaporu aktar(const QList<EslestirmeSatiri>& eslestirme) {
+    return EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, il);
+  }
+  qint64 oncekiSatirlar() {
+    return sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 8")) +
+           sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 8"));
+  }
+  int stagedAy = 3;
+  int kisiTuru = 1;
+  mvx::liste::KayitliIlerleme il;
+  const QList<EslestirmeSatiri> eslestirme{{"Gündüz", "Gündüz", 1, "99"}, {"Gece", "", 0, "50"}};
+};
+
+TEST_F(EkDersAktarim, GunSaatleriYazilirToplanirVeHesaplanir) {
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  EXPECT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_EQ(r.kurumlar[0].hata, u"");
+  EXPECT_EQ(r.kurumlar[0].kisi, 1);
+  EXPECT_EQ(r.kurumlar[0].hesaplanan, 1);
+  EXPECT_EQ(r.kurumlar[0].atlananGun, 1);
+  EXPECT_TRUE(r.mesaj().startsWith(QStringLiteral("Aktarım tamamlanmıştır !")));
+  EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1 günlük kayıt aktarılmadı")));
+  // 3 + 2 hours on the 2nd, 4 on the 3rd; the month's other rows are replaced.
+  auto c = bordro().query(QStringLiteral("SELECT Per_Sira_No, Kodu, Tarih, SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 "
+                                         "ORDER BY Tarih"));
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toInt(), 5);
+  EXPECT_EQ(c.value(1).toInt(), 1);
+  EXPECT_EQ(c.value(2).toDate(), QDate(2025, 3, 2));
+  EXPECT_EQ(c.value(3).toInt(), 5);
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(2).toDate(), QDate(2025, 3, 3));
+  EXPECT_EQ(c.value(3).toInt(), 4);
+  EXPECT_FALSE(c.next());
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 9);
+  EXPECT_EQ(oncekiSatirlar(), 0);
+  EXPECT_EQ(il.kisiMetni, u"");
+  EXPECT_EQ(il.kurumMetinleri.first(), u"1/1 (1-KURUM)");
+}
+
+// Every person caption the transfer shows, in order.
+class KisiMetinleri : public mvx::liste::KayitliIlerleme {
+ public:
+  void kisi(const QString& metin, double oran) override {
+    KayitliIlerleme::kisi(metin, oran);
+    if (!metin.isEmpty()) metinler << metin;
+  }
+  QStringList metinler;
+};
+
+TEST_F(EkDersAktarim, KisiBasligiSayiVeSira) {
+  // A second staged person of the institution, not in the payroll: counted, nothing written.
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                              "VALUES (22222222222, '22222222222', 2025, 3, 1, 6)"));
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  KisiMetinleri m;
+  const EkDersAktarimRaporu r = EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, eslestirme, m);
+  ASSERT_EQ(r.red, u"");
+  EXPECT_EQ(m.metinler, (QStringList{QStringLiteral("2/1 (Personel Puantaj Toplamlari Aktariliyor.)"),
+                                     QStringLiteral("2/2 (Personel Puantaj Toplamlari Aktariliyor.)")}));
+  EXPECT_EQ(r.kurumlar[0].hesaplanan, 1);
+}
+
+TEST_F(EkDersAktarim, BosEslestirmeHicbirSeyeDokunmadanReddedilir) {
+  EXPECT_TRUE(aktar({{"Gündüz", "", 0, "99"}}).red.startsWith(QStringLiteral("Ek ders kodları eşleştirilmemiş.")));
+  EXPECT_EQ(aktar({{"Gece", "Gündüz", 1, "77"}}).red, u"Kontrol dosyasındaki ek ders kodlarından hiçbiri eşleştirilmemiş.");
+  EXPECT_EQ(oncekiSatirlar(), 2);
+}
+
+class EkDersBaskaAy : public EkDersAktarim {
+ protected:
+  void SetUp() override {
+    stagedAy = 2;
+    EkDersAktarim::SetUp();
+  }
+};
+
+TEST_F(EkDersBaskaAy, PencereDisiAyReddedilir) {
+  EXPECT_EQ(aktar(eslestirme).red, u"İndirdiğiniz Ekdersler ŞUBAT ayına ait. Sizin çalıştığınız ay ise MART");
+  EXPECT_EQ(oncekiSatirlar(), 2);
+}
+
+TEST_F(EkDersAktarim, KurumOrtasindaHataAyiBozmaz) {
+  // The day rows' table is gone: the deletes before it and everything after are undone.
+  bordro().execute(QStringLiteral("DROP TABLE Ekders_Detaylari"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_NE(r.kurumlar[0].hata, u"");
+  EXPECT_EQ(oncekiSatirlar(), 2);
+  EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1-KURUM: HATA, ")));
+}
+
+// An hourly teacher (kind 2) with 30 hours of March 2025 (140 points): the pay the transfer has
+// calculated and stored, every figure worked by hand from the official 2025 first-half figures.
+class EkDersUcretliTutar : public EkDersAktarim {
+ protected:
+  void SetUp() override {
+    kisiTuru = 2;
+    EkDersAktarim::SetUp();
+    // 9 hours of the common staging and 3 x 7 more: 30 hours.
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    for (int gun : {10, 11, 12})
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, ?, 99, 7, 1, 5)"),
+                 {gun});
+    mvx::db::Database::close(QStringLiteral("test_st"));
+  }
+};
+
+TEST_F(EkDersUcretliTutar, HesaplananUcretElleBulunanTutarlar) {
+  using mvx::test::tl;
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  ASSERT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar[0].hata, u"");
+  const auto k = Module_EkDers::EkdersHesabiOku(bordro(), 3, 5);
+  ASSERT_TRUE(k.has_value());
+  EXPECT_EQ(k->SaatToplami, 30);
+  // Hourly fee 140 x 1.012556 = 141.75784; 30 hours = 4,252.7352.
+  EXPECT_EQ(k->UcretToplami, tl("4252.73"));
+  // 30 / 7.5 = 4 insured days of March's 31.
+  EXPECT_EQ(k->SGK_Gunu, 4);
+  EXPECT_EQ(k->SGK_EksikGun, 27);
+  EXPECT_EQ(k->SGK_Matrahi, tl("4252.73"));
+  // The state: 20.75 % = 882.44 (health 7.5 % 318.95, short-term 2.25 % 95.69, old-age the rest
+  // 467.80); the person: 14 % = 595.38 (health 5 % 212.64, old-age 382.74).
+  EXPECT_EQ(k->SGK_YaslilikPrimiDevlet, tl("467.80"));
+  EXPECT_EQ(k->SGK_SaglikPrimiDevlet, tl("318.95"));
+  EXPECT_EQ(k->SGK_KisaVadeliDevlet, tl("95.69"));
+  EXPECT_EQ(k->SGK_YaslilikPrimiKisi, tl("382.74"));
+  EXPECT_EQ(k->SGK_SaglikPrimiKisi, tl("212.64"));
+  // Stamp 4,252.73 x 7.59 / 1000 = 32.28, waived under the gross minimum wage.
+  EXPECT_EQ(k->DamgaVergisi, Para());
+  EXPECT_EQ(k->AsgariDamgaIstisnasi_DV, tl("32.28"));
+  // Income tax base 4,252.73 - 382.74 - 212.64 = 3,657.35; 15 % = 548.60, waived.
+  EXPECT_EQ(k->GelirVergisiMatrahi[0], tl("3657.35"));
+  EXPECT_EQ(k->AsgariVergiIstisnasi_GV, tl("548.60"));
+  EXPECT_EQ(k->GelirVergisi[0], Para());
+  // Accrued 4,252.73 + 882.44; deducted 595.38 + 882.44; net 4,252.73 - 595.38.
+  EXPECT_EQ(k->TahakkukToplami, tl("5135.17"));
+  EXPECT_EQ(k->KesintiToplami, tl("1477.82"));
+  EXPECT_EQ(k->NetTutar, tl("3657.35"));
+}
+
+TEST(SigortaPenceresi, Metinler) {
+  const struct {
+    int ay;
+    bool onbes;
+    const char* bas;
+    const char* bit;
+  } durumlar[] = {{1, true, "20251215", "20260114"}, {3, true, "20260215", "20260314"},
+                  {2, false, "20260201", "20260228"}, {12, false, "20261201", "20261231"}};
+  for (const auto& d : durumlar) {
+    const auto p = SigortaPenceresiBul(2026, d.ay, d.onbes);
+    EXPECT_EQ(p.baslangic, QString::fromLatin1(d.bas)) << d.ay;
+    EXPECT_EQ(p.bitis, QString::fromLatin1(d.bit)) << d.ay;
+  }
+  // January in the 15th-to-14th window: December and January both pass.
+  const auto ocak = SigortaPenceresiBul(2026, 1, true);
+  EXPECT_TRUE(ocak.ayUygun(12));
+  EXPECT_TRUE(ocak.ayUygun(1));
+  EXPECT_FALSE(ocak.ayUygun(2));
+  // A difference period takes its base month's window.
+  EXPECT_EQ(SigortaPenceresiBul(2026, 13, true, 4).bitis, u"20260414");
+}
+
+// A January of the 15th-to-14th window calculated in two parts, and a July without the window.
+class EkDersParcali : public mvx::test::EkDersOrtami {
+ protected:
+  void kur(int ay, bool takvim, int ayri) {
+    yilAy(2026, ay);
+    sabitYaz(ay, takvim);
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, HesaplamaAyriAyri) VALUES (?, ?)"), {ay, ayri});
+    tanimYaz(2026, ay, 1, QStringLiteral("Gündüz"));
+    tanimYaz(2026, ay, 2, QStringLiteral("Gece"));
+    koduKullan(ay, 1);
+    koduKullan(ay, 2);
+    kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
+    ASSERT_TRUE(KlasorleriHazirla(klasor()));
+    ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), StagingYolu(klasor())));
+  }
+  void gunEkle(int yil, int ay, int gun, int saat, int stagedAy) {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    if (st.lookup(QStringLiteral("SELECT COUNT(*) FROM PuantajToplam")).toInt() == 0)
+      st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                                "VALUES (12345678901, '12345678901', 2026, ?, 1, 5)"),
+                 {stagedAy});
+    st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                              "Per_Sira_No) VALUES ('12345678901', '12345678901', ?, ?, ?, 99, ?, 1, 5)"),
+               {yil, ay, gun, saat});
+    mvx::db::Database::close(QStringLiteral("test_st"));
+  }
+  EkDersAktarimRaporu aktar() {
+    mvx::liste::KayitliIlerleme il;
+    return EkDersAktar(durum().donem, {{1, QStringLiteral("KURUM"), bordroYolu()}}, {{"Gündüz", "Gündüz", 1, "99"}}, il);
+  }
+  QString satirlar(const char* tablo, int ay) {
+    QStringList l;
+    for (auto c = bordro().query(QStringLiteral("SELECT Kodu, SaatToplami FROM %1 WHERE Per_Ay = ? AND Per_Sira_No = 5 "
+                                                "ORDER BY Kodu").arg(QString::fromLatin1(tablo)),
+                                 {ay});
+         c.next();)
+      l << c.value(0).toString() + u':' + c.value(1).toString();
+    return l.join(u' ');
+  }
+};
+
+TEST_F(EkDersParcali, OcakAralikParcasi99VeOcak1SifirSaatliDetaylarla) {
+  kur(1, false, 1);
+  gunEkle(2025, 12, 20, 3, 12);   // the December part: from the 15th
+  gunEkle(2026, 1, 10, 4, 12);
+  const EkDersAktarimRaporu r = aktar();
+  ASSERT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar[0].hata, u"");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 99), u"1:3");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 1), u"1:4");
+  // One detail row per kind in the December part, the kind without hours included.
+  EXPECT_EQ(satirlar("Ekders_Detaylari", 99), u"1:3 2:0");
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = 5")), 4);
+}
+
+TEST_F(EkDersParcali, TemmuzPencereYokken98SilinirHepsi7) {
+  kur(7, true, 1);
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                   "VALUES (98, 5, 1, '2026-06-20', 9)"));
+  gunEkle(2026, 7, 20, 3, 7);
+  gunEkle(2026, 7, 10, 2, 7);
+  const EkDersAktarimRaporu r = aktar();
+  ASSERT_EQ(r.red, u"");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 98), u"");
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SUM(SaatToplami) FROM Ekders_Saatleri WHERE Per_Ay = 7")), 5);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The extra-lesson import screen driven as the user drives it: the archive unpacked and its types
+// matched, the matching saved, the staging run, an institution ticked and its hours transferred.
+
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "exchange/WebBordroHazirlik.h"
+#include "exchange/ekran/frmwebBordroEkDersImport.h"
+#include "extralessons/EkDersOrtami.h"
+#include "platform/archive/ZipFixture.h"
+#include "platform/io/IniFile.h"
+#include "platform/ui/TestDriver.h"
+#include "schema/WebBordroDb.h"
+
+using mvx::ui::Answer;
+
+namespace {
+
+class EkDersEkrani : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    yilAy(2026, 3);
+    sabitYaz(3);
+    tanimYaz(2026, 3, 1, QStringLiteral("Gündüz"));
+    koduKullan(3, 1);
+    kisiYaz(5, 1, {{"Per_TckimlikNo", "12345678901"}});
+    sabit().execute(QStringLiteral("DELETE FROM Okullar"));
+    sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'KURUM', '700100')"));
+    ASSERT_TRUE(kopyala(sablonYolu(QString::fromLatin1(Sema::kWebBordroSablonu)), yol(QStringLiteral("WebBordro.mdx"))));
+    arsiv = dizin.filePath(QStringLiteral("E1.zip"));
+    ASSERT_TRUE(mvx::test::makeZip(
+        arsiv,
+        {{"E1_0.Xml", "<NewDataSet><Kurumlar><KURUMID>501</KURUMID><MEBKodu>700100</MEBKodu><KurumAdi>A</KurumAdi>"
+                      "</Kurumlar></NewDataSet>"},
+         {"E1_2.Xml", "<NewDataSet><EKDERSTURLERI><EKDERSTANIMIKISA>Gündüz</EKDERSTANIMIKISA><EKDERSID>99</EKDERSID>"
+                      "</EKDERSTURLERI></NewDataSet>"},
+         {"E1_3_1.Xml", "<NewDataSet><PersonelEkDersleri><KURUMID>501</KURUMID><TCKimlikNo>12345678901</TCKimlikNo>"
+                        "<Yil>2026</Yil><Ay>3</Ay><Gunduz>7</Gunduz></PersonelEkDersleri></NewDataSet>"},
+         {"E1_4_1.Xml", "<NewDataSet><PersonelEkDersPuantajlari><KURUMID>501</KURUMID><TCKimlikNo>12345678901</TCKimlikNo>"
+                        "<Yil>2026</Yil><Ay>3</Ay><EkDers>99</EkDers><Gun>2</Gun><Saat>7</Saat>"
+                        "</PersonelEkDersPuantajlari></NewDataSet>"}}));
+  }
+  QTemporaryDir dizin;
+  QString arsiv;
+};
+
+TEST_F(EkDersEkrani, EslestirAktarHesapla) {
+  frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+  f.arsiviAc(arsiv);
+  EXPECT_EQ(f.dosyalar().text(2, 2), u"Toplam (Çalışma Dönemi 1-30 Arası)");
+  EXPECT_EQ(f.dosyalar().text(4, 2), u"");
+  ASSERT_EQ(f.eslestirme().maxRows(), 1);
+  EXPECT_EQ(f.eslestirme().text(1, frmwebBordroEkDersImport::kWebKodu), u"99");
+  EXPECT_EQ(f.eslestirme().text(1, frmwebBordroEkDersImport::kProgramAdi), u"");
+
+  f.CMD_KOD_ESLESTIR_Click();
+  EXPECT_FALSE(f.eslestirmePaneli()->isHidden());
+  f.eslestirme().setText(1, frmwebBordroEkDersImport::kProgramAdi, QStringLiteral("Gündüz"));
+  f.CMD_KOD_ESLESTIR_KAPAT_Click();
+  EXPECT_TRUE(f.eslestirmePaneli()->isHidden());
+  const mvx::io::IniFile ini(yol(QStringLiteral("EkDersTurleri.INI")));
+  EXPECT_EQ(ini.value(u"EkDersTurleriID", u"Gündüz"), u"99");
+  EXPECT_EQ(f.eslestirme().text(1, frmwebBordroEkDersImport::kProgramKodu), u"1");
+
+  answers().answer(Answer::Ok).answer(Answer::Ok);   // the question; the missing files named
+  f.cmdBilgileriAl_Click();
+  f.bekle();
+  ASSERT_EQ(f.kurumlar().maxRows(), 1);
+  EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"0");
+  f.kurumlar().setText(1, frmwebBordroEkDersImport::kSec, QStringLiteral("1"));
+
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.cmdAktar_Click();
+  f.bekle();
+  EXPECT_TRUE(answers().messages().back().request.text.startsWith(QStringLiteral("Aktarım tamamlanmıştır !")))
+      << answers().messages().back().request.text.toStdString();
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);
+}
+
+// The buttons follow the steps: choosing an archive enables the staging, a staging the transfer;
+// a screen opened later lists the last staging's institutions ticked, with the transfer off until
+// a new staging; Esc leaves it.
+TEST_F(EkDersEkrani, DugmelerAdimlariIzlerSonStagingListelenirEscCikar) {
+  {
+    frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+    EXPECT_TRUE(f.windowTitle().startsWith(frmwebBordroEkDersImport::kBaslik + QStringLiteral(" - ")));
+    EXPECT_EQ(f.kurumlar().maxRows(), 0);   // no staging on disk
+    auto* al = f.findChild<QPushButton*>(QStringLiteral("cmdBilgileriAl"));
+    auto* aktar = f.findChild<QPushButton*>(QStringLiteral("cmdAktar"));
+    EXPECT_FALSE(al->isEnabled());
+    EXPECT_FALSE(aktar->isEnabled());
+    f.arsiviAc(arsiv);
+    EXPECT_TRUE(al->isEnabled());
+    EXPECT_FALSE(aktar->isEnabled());
+    answers().answer(Answer::Ok).answer(Answer::Ok);
+    f.cmdBilgileriAl_Click();
+    f.bekle();
+    EXPECT_TRUE(aktar->isEnabled());
+    ASSERT_EQ(f.kurumlar().maxRows(), 1);
+    EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"0");
+    f.findChild<QPushButton*>(QStringLiteral("Cmd_Isaretli"))->click();
+    EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"1");
+    f.findChild<QPushButton*>(QStringLiteral("Cmd_Isaretsiz"))->click();
+    EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"0");
+  }
+  frmwebBordroEkDersImport g(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+  ASSERT_EQ(g.kurumlar().maxRows(), 1);
+  EXPECT_EQ(g.kurumlar().text(1, frmwebBordroEkDersImport::kNo), u"1");
+  EXPECT_EQ(g.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"1");
+  EXPECT_EQ(g.kurumlar().text(1, frmwebBordroEkDersImport::kKurumId), u"501");
+  EXPECT_FALSE(g.findChild<QPushButton*>(QStringLiteral("cmdAktar"))->isEnabled());
+  mvx::ui::test::showActive(&g);
+  mvx::ui::test::sendKey(&g, Qt::Key_Escape);
+  mvx::ui::test::processEvents();
+  EXPECT_FALSE(g.isVisible());
+}
+
+}  // namespace
