@@ -3,45 +3,16 @@
 
 #include "exchange/EpostaAyarlari.h"
 
+#include "SahteAnahtarlik.h"
 #include "support/FileTestSupport.h"
 
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using mvx::secret::Answer;
-using mvx::secret::Reply;
+using mvx::test::SahteAnahtarlik;
 
 namespace {
-
-// A keyring in memory, or none at all.
-struct SahteAnahtarlik {
-  QHash<QString, QString> kayitlar;
-  bool var = true;
-
-  SahteAnahtarlik() {
-    Eposta::BellektekiSifreleriUnut();
-    Eposta::SifreDeposu d;
-    d.sakla = [this](const QString& a, const QString& s) {
-      if (!var) return Reply{Answer::NoKeyring, {}, QStringLiteral("no service")};
-      kayitlar.insert(a, s);
-      return Reply{Answer::Stored, {}, {}};
-    };
-    d.bul = [this](const QString& a) {
-      if (!var) return Reply{Answer::NoKeyring, {}, {}};
-      return kayitlar.contains(a) ? Reply{Answer::Found, kayitlar.value(a), {}} : Reply{Answer::NotFound, {}, {}};
-    };
-    d.sil = [this](const QString& a) {
-      kayitlar.remove(a);
-      return Reply{Answer::Removed, {}, {}};
-    };
-    Eposta::SifreDeposuKur(d);
-  }
-  ~SahteAnahtarlik() {
-    Eposta::SifreDeposuKur(Eposta::kullaniciAnahtarligi());
-    Eposta::BellektekiSifreleriUnut();
-  }
-};
 
 Eposta::Ayarlar ornek() {
   Eposta::Ayarlar a;

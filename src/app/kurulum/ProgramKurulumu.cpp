@@ -38,6 +38,7 @@
 #include "shell/tanimlar/Tanimlar.h"
 #include "vouchers/ekran/HarcamaEkranlari.h"
 #include "vouchers/ekran/NakitFisiEkranlari.h"
+#include "exchange/ekran/EpostaEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -102,6 +103,7 @@ void EkranlariKaydet() {
   ListeEkranlari::Kaydet();
   TopluEkranlari::Kaydet();
   OdemeEkranlari::Kaydet();
+  EpostaEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

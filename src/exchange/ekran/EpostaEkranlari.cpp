@@ -1,0 +1,43 @@
+#include "exchange/ekran/EpostaEkranlari.h"
+
+#include "bank/ekran/BankaKancalari.h"
+#include "common/Durum.h"
+#include "exchange/ekran/Frm_EMailProperties.h"
+#include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/frmKrmTopluEmailGirisi.h"
+#include "shell/EkranKaydi.h"
+
+namespace EpostaEkranlari {
+
+namespace {
+
+// The rights of the screen that opens a mail window: those of the menu item last dispatched, which
+// opened it.
+EkranHaklari acaninHaklari() {
+  EkranHaklari h;
+  h.giris = durum().AktifGirisHakki;
+  h.yazma = durum().AktifYazmaHakki;
+  h.acilanFormAdi = durum().AcilanFormAdi;
+  return h;
+}
+
+}  // namespace
+
+void Kaydet() {
+  Ekranlar::Kaydet(Frm_EMailProperties::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return new Frm_EMailProperties(istek.haklar, istek.sahip);
+  });
+  Ekranlar::Kaydet(Frm_TopluEMail::kAd,
+                   [](const EkranIstegi& istek) -> QWidget* { return new Frm_TopluEMail(istek.haklar, istek.sahip); });
+  Ekranlar::Kaydet(frmKrmTopluEmailGirisi::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    return new frmKrmTopluEmailGirisi(istek.ozellikler.value(QStringLiteral("bytIslemTipi")).toInt(), istek.haklar,
+                                      istek.sahip);
+  });
+  Banka::BankaKancalari& k = Banka::Kancalar();
+  k.epostaOzellikleri = [](QWidget* sahip) { Frm_EMailProperties::Goster(acaninHaklari(), sahip); };
+  k.epostaGonderici = [](const QList<Banka::EPostaAlicisi>& alicilar, QWidget* sahip) {
+    Frm_TopluEMail::Goster(alicilar, acaninHaklari(), sahip);
+  };
+}
+
+}  // namespace EpostaEkranlari
