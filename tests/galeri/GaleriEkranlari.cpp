@@ -63,6 +63,10 @@
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiSendika.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
+#include "exchange/ekran/Frm_TopluEMail.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 
 namespace Galeri {
 
@@ -465,6 +469,30 @@ void paneller() {
                                           static_cast<anaform&>(ekran).renkbelirle(3);
                                           mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Label1_3")));
                                         }});
+  // The bulk mail window after a send: a row being sent, one failed, one sent, and the reasons.
+  PanelEkle(QStringLiteral("Frm_TopluEMail"), {QStringLiteral("Gönderim"), [](QWidget& ekran) {
+                                                 auto& f = static_cast<Frm_TopluEMail&>(ekran);
+                                                 const QString yol = durum().ProgramYolu + QStringLiteral("/TEMP/");
+                                                 f.SatirEkle(QStringLiteral("ATATÜRK ANADOLU LİSESİ"), QStringLiteral("ataturk@meb.k12.tr"),
+                                                             yol + QStringLiteral("Bordro1.PDF"), QStringLiteral("Maaş Bordrosu"));
+                                                 f.SatirEkle(QStringLiteral("CUMHURİYET İLKOKULU"), QStringLiteral("cumhuriyet@meb.k12.tr"),
+                                                             yol + QStringLiteral("Bordro2.PDF"), QStringLiteral("Maaş Bordrosu"));
+                                                 f.SatirEkle(QStringLiteral("ŞEHİT ÖĞRETMEN ÜMİT ÇAĞLAR ORTAOKULU"), QStringLiteral("umit@meb.k12.tr"),
+                                                             yol + QStringLiteral("Bordro4.PDF"), QStringLiteral("Maaş Bordrosu"));
+                                                 for (int r = 1; r <= 3; ++r) f.vaSpread1().setText(r, Frm_TopluEMail::kResim, QString::number(4 - r));
+                                                 f.Frm_Aciklama->show();
+                                                 f.Label2->setText(QStringLiteral("1"));
+                                                 f.Label3->setText(QStringLiteral("3"));
+                                                 f.ProgressBar1->setValue(100);
+                                                 f.Lst_Status->addItem(QStringLiteral("Gönderme Tamamlandı..."));
+                                                 f.Lst_Status->addItem(QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nEksik veya Geçersiz E-mail Adresi"));
+                                               }});
+  // The address list of the bank branches and of the school codes, as their menu items open it.
+  for (const auto& [tur, ad] : {std::pair{1, "Banka"}, {2, "MebKodu"}})
+    Ekle({QStringLiteral("frmKrmTopluEmailGirisi-") + QString::fromLatin1(ad), [tur]() -> QWidget* {
+            return ::Ekranlar::Uret({QStringLiteral("frmKrmTopluEmailGirisi"), {{QStringLiteral("bytIslemTipi"), tur}},
+                                     tumHaklar(QStringLiteral("frmKrmTopluEmailGirisi")), nullptr});
+          }});
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

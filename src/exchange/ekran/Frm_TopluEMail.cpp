@@ -91,7 +91,7 @@ Frm_TopluEMail::Frm_TopluEMail(const EkranHaklari& haklar, QWidget* sahip, const
     s.setMaxCols(kKonu);
     s.setMaxRows(0);
     s.setTexts(0, kResim,
-               {QString(), QStringLiteral("Seç"), QStringLiteral("Kurum Adı"), QStringLiteral("EMail"),
+               {QStringLiteral(" "), QStringLiteral("Seç"), QStringLiteral("Kurum Adı"), QStringLiteral("EMail"),
                 QStringLiteral("EMail Dosyası"), QStringLiteral("Konu")});
     s.setFormat(CellRange::column(kResim), CellFormat::staticText());
     s.setFormat(CellRange::column(kSec), CellFormat::check());
