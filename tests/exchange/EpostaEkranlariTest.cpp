@@ -9,6 +9,7 @@
 #include "exchange/EpostaAyarlari.h"
 #include "exchange/EpostaGonderici.h"
 #include "platform/grid/Sheet.h"
+#include "platform/grid/view/GridView.h"
 #include "platform/mail/SmtpSink.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
@@ -259,4 +260,62 @@ TEST(EpostaEkranlariMetin, FailuresAreShownInTurkish) {
                 QStringLiteral("Timeout occurred: The SMTP Host did not respond to the request (x)\r\n")),
             QStringLiteral("Zaman Aşımı. SMTP Yanıt Vermedi"));
   EXPECT_EQ(Frm_TopluEMail::HataAciklamasi(QStringLiteral("Login denied\r\n")), QStringLiteral("Login denied\r\n"));
+}
+
+// Closing the window while a mail goes out: that mail finishes, the rows after it are not sent,
+// and the window closes.
+TEST_F(EpostaEkranlari, BulkMailClosedWhileSendingStopsAfterTheMailInHand) {
+  SmtpSink sink({});
+  ASSERT_TRUE(sink.started());
+  Eposta::Ayarlar a;
+  a.Smtp = QStringLiteral("127.0.0.1");
+  a.AdSoyad = QStringLiteral("Maaş Bürosu");
+  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  a.SMTPPort = QString::number(sink.port());
+  ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+  QTemporaryDir d;
+  const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
+  mvx::test::writeBytes(bir, "%PDF-1");
+  Frm_TopluEMail f(haklar(), nullptr);
+  f.setKapanmaBeklemesi(0);
+  for (int i = 1; i <= 3; ++i)
+    f.SatirEkle(QStringLiteral("Okul %1").arg(i), QStringLiteral("okul%1@meb.gov.tr").arg(i), bir, QStringLiteral("Bordro"));
+  int gonderilen = 0;
+  f.poSendMail().setTasiyici([&](const mvx::mail::Settings& s, const mvx::mail::Message& m) {
+    // The user closes the window while the first mail is on its way.
+    if (gonderilen++ == 0) QMetaObject::invokeMethod(&f, "close", Qt::BlockingQueuedConnection);
+    return mvx::mail::send(s, m);
+  });
+  mvx::ui::test::showActive(&f);
+  f.Command2_Click();
+  EXPECT_EQ(gonderilen, 1);
+  EXPECT_EQ(sink.messageFiles().size(), 1);
+  EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QStringLiteral("3"));
+  EXPECT_EQ(f.vaSpread1().text(2, Frm_TopluEMail::kResim), QString());
+  mvx::ui::test::processEvents();
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A double click or Enter on a row opens its file when it exists; a missing file opens nothing.
+TEST_F(EpostaEkranlari, BulkMailOpensARowsFile) {
+  mvx::ui::test::ScopedModalHandler modal([](QDialog&) { return int(QDialog::Rejected); });
+  Frm_TopluEMail f(haklar(), nullptr);
+  QStringList acilanlar;
+  f.setDosyaAcici([&](const QString& yol) {
+    acilanlar << yol;
+    return true;
+  });
+  QTemporaryDir d;
+  const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
+  mvx::test::writeBytes(bir, "%PDF-1");
+  f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), bir, QStringLiteral("Bordro"));
+  f.SatirEkle(QStringLiteral("Yok"), QStringLiteral("yok@meb.gov.tr"), d.filePath(QStringLiteral("yok.pdf")),
+              QStringLiteral("Bordro"));
+  mvx::ui::test::showActive(&f);
+  emit f.grid()->cellDoubleClicked(3, 1);
+  emit f.grid()->cellDoubleClicked(3, 2);
+  f.grid()->setActiveCell(1, 3);
+  f.grid()->setFocus();
+  mvx::ui::test::sendKey(f.grid(), Qt::Key_Return);
+  EXPECT_EQ(acilanlar, (QStringList{bir, bir}));
 }
