@@ -6,6 +6,8 @@
 
 #include "KesintiVerisi.h"
 #include "deductions/SendikaListeleri.h"
+#include "exchange/ekran/frmKrmSendikaEmail.h"
+#include "platform/grid/Sheet.h"
 #include "support/FileTestSupport.h"
 
 #include <QDir>
@@ -112,4 +114,37 @@ TEST_F(EpostaSendika, AStoppedRunLeavesNoFileAndNoRow) {
   EXPECT_TRUE(s.iptalEdildi);
   EXPECT_TRUE(s.alicilar.isEmpty());
   EXPECT_TRUE(QDir(klasor.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The form: its union grid of at least five rows, the run over the ticked unions, the unions left
+// without a mail named before the rows are handed over, the file column empty again afterwards.
+TEST_F(EpostaSendika, TheFormHandsOverOneRowPerUnionWithAFileAndAnAddress) {
+  sabit().execute(QStringLiteral("UPDATE Sendika_Bilgileri SET SendikaEmailAdresi = ? WHERE Sendika_Kodu = 1"),
+                  {QStringLiteral(" genel@egitimsen.org.tr ")});
+  frmKrmSendikaEmail f(EkranHaklari{true, true, QString()});
+  f.setKlasor(klasor.path());
+  QList<Banka::EPostaAlicisi> verilen;
+  QStringList dosyaSutunu;
+  f.setPostaGosterici([&](const QList<Banka::EPostaAlicisi>& alicilar, QWidget*) {
+    verilen = alicilar;
+    for (int r = 1; r <= f.vspSecim().maxRows(); ++r) dosyaSutunu << f.vspSecim().text(r, frmKrmSendikaEmail::kDosya);
+  });
+  mvx::grid::Sheet& s = f.vspSecim();
+  ASSERT_EQ(s.maxRows(), 5);
+  EXPECT_EQ(s.text(1, frmKrmSendikaEmail::kEmail), QStringLiteral("genel@egitimsen.org.tr"));
+  EXPECT_EQ(s.text(4, frmKrmSendikaEmail::kSec), QStringLiteral("0"));
+  s.setText(3, frmKrmSendikaEmail::kSec, QStringLiteral("0"));  // TÜRK EĞİTİM-SEN not chosen
+  answers().answer(mvx::ui::Answer::Ok);
+  f.Yazdir_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QStringLiteral("2 - EĞİTİM-BİR-SEN: e-posta adresi yok.")));
+  const QString bir = Eposta::sendikaDosyasi(klasor.path(), 1);
+  ASSERT_EQ(verilen.size(), 1);
+  EXPECT_EQ(verilen.at(0), (Banka::EPostaAlicisi{QStringLiteral("EĞİTİM-SEN"), QStringLiteral("genel@egitimsen.org.tr"),
+                                                 bir, QStringLiteral("Sendika Listesi")}));
+  EXPECT_EQ(dosyaSutunu.value(0), bir);
+  EXPECT_EQ(dosyaSutunu.value(1), Eposta::sendikaDosyasi(klasor.path(), 2));
+  EXPECT_EQ(dosyaSutunu.value(2), QString());
+  for (int r = 1; r <= s.maxRows(); ++r) EXPECT_TRUE(s.text(r, frmKrmSendikaEmail::kDosya).isEmpty()) << r;
+  EXPECT_FALSE(QFileInfo::exists(Eposta::sendikaDosyasi(klasor.path(), 3)));
 }

@@ -4,7 +4,9 @@
 #include "common/Durum.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/frmKrmSendikaEmail.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
+#include "payrolls/ekran/Form_Onay.h"
 #include "shell/EkranKaydi.h"
 
 namespace EpostaEkranlari {
@@ -32,6 +34,11 @@ void Kaydet() {
   Ekranlar::Kaydet(frmKrmTopluEmailGirisi::kAd, [](const EkranIstegi& istek) -> QWidget* {
     return new frmKrmTopluEmailGirisi(istek.ozellikler.value(QStringLiteral("bytIslemTipi")).toInt(), istek.haklar,
                                       istek.sahip);
+  });
+  Ekranlar::Kaydet(frmKrmSendikaEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmSendikaEmail(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(frmKrmSendikaEmail::kAd, istek.haklar));
+    return form;
   });
   Banka::BankaKancalari& k = Banka::Kancalar();
   k.epostaOzellikleri = [](QWidget* sahip) { Frm_EMailProperties::Goster(acaninHaklari(), sahip); };
