@@ -132,7 +132,7 @@ TEST_F(EpostaSendika, TheFormHandsOverOneRowPerUnionWithAFileAndAnAddress) {
   mvx::grid::Sheet& s = f.vspSecim();
   ASSERT_EQ(s.maxRows(), 5);
   EXPECT_EQ(s.text(1, frmKrmSendikaEmail::kEmail), QStringLiteral("genel@egitimsen.org.tr"));
-  EXPECT_EQ(s.text(4, frmKrmSendikaEmail::kSec), QStringLiteral("0"));
+  EXPECT_EQ(s.text(4, frmKrmSendikaEmail::kSec), QString()) << "a filler row takes no tick";
   s.setText(3, frmKrmSendikaEmail::kSec, QStringLiteral("0"));  // TÜRK EĞİTİM-SEN not chosen
   answers().answer(mvx::ui::Answer::Ok);
   f.Yazdir_Click();

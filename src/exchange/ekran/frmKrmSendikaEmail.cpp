@@ -151,6 +151,7 @@ void frmKrmSendikaEmail::SendikaYukle() {
     while (s.maxRows() < 5) {
       const int r = sendikaSecimi_->satirEkle(false);
       s.setFormat(CellRange::cell(r, kSec), CellFormat::staticText());
+      s.setText(r, kSec, QString());
       s.setLocked(CellRange::cell(r, kSec), true);
     }
   });
