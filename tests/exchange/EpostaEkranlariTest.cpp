@@ -319,3 +319,49 @@ TEST_F(EpostaEkranlari, BulkMailOpensARowsFile) {
   mvx::ui::test::sendKey(f.grid(), Qt::Key_Return);
   EXPECT_EQ(acilanlar, (QStringList{bir, bir}));
 }
+
+// No ticked row: the frame shows 0 of 0 and the window closes by itself. A ticked row without a
+// file counts among those to send but is passed over without a picture.
+TEST_F(EpostaEkranlari, BulkMailWithoutTickedRowsShowsNoneAndCloses) {
+  Eposta::Ayarlar a;
+  a.Smtp = QStringLiteral("127.0.0.1");
+  a.AdSoyad = QStringLiteral("Maaş Bürosu");
+  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+  Frm_TopluEMail f(haklar(), nullptr);
+  f.setKapanmaBeklemesi(0);
+  f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), QStringLiteral("/yok.pdf"), QStringLiteral("B"));
+  f.SatirEkle(QStringLiteral("Dosyasız"), QStringLiteral("okul@meb.gov.tr"), QString(), QStringLiteral("B"));
+  f.Command3_Click(1);
+  EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kSec), QStringLiteral("0"));
+  f.vaSpread1().setText(2, Frm_TopluEMail::kSec, QStringLiteral("1"));
+  mvx::ui::test::showActive(&f);
+  f.Command2_Click();
+  EXPECT_EQ(f.Label3->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.Label2->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.vaSpread1().text(2, Frm_TopluEMail::kResim), QString());
+  EXPECT_EQ(f.Lst_Status->count(), 0);
+  for (int i = 0; i < 100 && f.isVisible(); ++i) mvx::ui::test::processEvents();
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A file deleted after the rows were made: its row fails with the missing-file reason.
+TEST_F(EpostaEkranlari, BulkMailRowWhoseFileWasDeletedFails) {
+  Eposta::Ayarlar a;
+  a.Smtp = QStringLiteral("127.0.0.1");
+  a.AdSoyad = QStringLiteral("Maaş Bürosu");
+  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+  QTemporaryDir d;
+  const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
+  mvx::test::writeBytes(bir, "%PDF-1");
+  Frm_TopluEMail f(haklar(), nullptr);
+  f.setKapanmaBeklemesi(0);
+  f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), bir, QStringLiteral("Bordro"));
+  QFile::remove(bir);
+  f.Command2_Click();
+  EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QStringLiteral("2"));
+  ASSERT_EQ(f.Lst_Status->count(), 1);
+  EXPECT_EQ(f.Lst_Status->item(0)->text(), QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\n"
+                                                          "EPosta'ya eklenecek dosya bulunamadı.\r\n"));
+}

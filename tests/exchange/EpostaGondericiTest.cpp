@@ -301,3 +301,19 @@ TEST(EpostaGondericiSunucu, FailuresCarryTheFormsPhrases) {
   }
   EXPECT_TRUE(sink.messageFiles().isEmpty());
 }
+
+// An echo of the local address: its reply comes from that address with the 32 bytes sent. Where
+// neither a ping socket nor a raw one may be opened, Ping says false and the test has nothing to see.
+TEST(EpostaGonderici, PingOfTheLocalAddress) {
+  QString adres = QStringLiteral("127.0.0.1"), sure, boyut;
+  bool esit = false;
+  if (!clsSendMAilTLS::Ping(adres, sure, boyut, esit)) GTEST_SKIP() << "no right to send an echo here";
+  EXPECT_EQ(adres, QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(boyut, QStringLiteral("32 bytes"));
+  EXPECT_TRUE(esit);
+  bool ok = false;
+  EXPECT_GE(sure.toInt(&ok), 0);
+  EXPECT_TRUE(ok);
+  QString yok = QStringLiteral("sunucu.invalid");
+  EXPECT_FALSE(clsSendMAilTLS::Ping(yok, sure, boyut, esit));
+}
