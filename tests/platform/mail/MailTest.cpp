@@ -7,6 +7,7 @@
 #include "platform/mail/SmtpSink.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -216,4 +217,40 @@ TEST(MailFailures, EachFailureIsReportedWithItsCode) {
     s.host = QStringLiteral("sunucu.invalid");
     EXPECT_EQ(send(s, simpleMessage()).curlCode, kCouldNotResolveHost);
   }
+}
+
+// A received message byte for byte against a reviewed golden file, with what changes from send
+// to send masked: the date, the message identifier and the MIME boundary. MVX_UPDATE_GOLDEN=1
+// writes the file.
+TEST(MailDelivery, TheReceivedMessageMatchesItsGoldenFile) {
+  SmtpSink sink({});
+  ASSERT_TRUE(sink.started());
+  QTemporaryDir files;
+  const QString pdf = files.filePath(QStringLiteral("Bordro12.PDF"));
+  mvx::test::writeBytes(pdf, QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n%%EOF\n"));
+  Message m = simpleMessage();
+  m.body = QStringLiteral("Sayın yetkili,\n.\nEkte Ocak ayı bordrosu vardır.\n");
+  m.attachments = {{pdf, QStringLiteral("Maaş Bordrosu.pdf"), QStringLiteral("application/pdf")},
+                   {pdf, {}, {}}};
+  ASSERT_TRUE(send(settingsFor(sink, Security::Plain), m).ok);
+  QByteArray bytes = mvx::test::readBytes(sink.messageFiles().value(0));
+  // The boundary as curl chose it, masked wherever it stands.
+  const QRegularExpression sinir(QStringLiteral("boundary=([-0-9A-Za-z]+)"));
+  const QRegularExpressionMatch eslesme = sinir.match(QString::fromLatin1(bytes));
+  ASSERT_TRUE(eslesme.hasMatch());
+  bytes.replace(eslesme.captured(1).toLatin1(), "BOUNDARY");
+  QList<QByteArray> lines = bytes.split('\n');
+  for (QByteArray& line : lines) {
+    if (line.startsWith("Date: ")) line = "Date: (masked)\r";
+    if (line.startsWith("Message-ID: ")) line = "Message-ID: (masked)\r";
+    if (line.startsWith("X-Peer: ") || line.startsWith("X-MailFrom: ") || line.startsWith("X-RcptTo: ")) line.clear();
+  }
+  lines.removeAll(QByteArray());
+  bytes = lines.join('\n');
+  const QString golden = QStringLiteral(MVX_TEST_DATA_DIR "/golden/bordro.eml");
+  if (qEnvironmentVariableIntValue("MVX_UPDATE_GOLDEN") == 1) {
+    mvx::test::writeBytes(golden, bytes);
+    return;
+  }
+  EXPECT_EQ(mvx::test::readBytes(golden), bytes);
 }
