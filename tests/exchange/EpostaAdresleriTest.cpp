@@ -7,6 +7,8 @@
 #include "common/GridProcedures.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Sheet.h"
+#include "platform/grid/view/GridView.h"
+#include "platform/ui/TestDriver.h"
 #include "platform/ui/FormBehavior.h"
 #include "support/SablonluProgram.h"
 
@@ -114,4 +116,18 @@ TEST_F(EpostaAdresleri, AReadOnlyUserSavesNothing) {
   EXPECT_EQ(answers().messages().at(0).request.text, mvx::ui::kWriteRefusalText);
   EXPECT_EQ(durum().SabitDb.lookup(QStringLiteral("SELECT BankaEmailAdresi FROM BankaSubeleri WHERE BankaSiraNo = 2")).toString(),
             QString());
+}
+
+// Enter or the down arrow moves to the value of the next row; on the last row it stays.
+TEST_F(EpostaAdresleri, EnterMovesToTheNextRowsValue) {
+  frmKrmTopluEmailGirisi f(0, haklar());
+  mvx::ui::test::showActive(&f);
+  f.grid()->setActiveCell(1, 2);
+  f.grid()->setFocus();
+  mvx::ui::test::sendKey(f.grid(), Qt::Key_Return);
+  EXPECT_EQ(f.grid()->activeRow(), 2);
+  EXPECT_EQ(f.grid()->activeCol(), 3);
+  mvx::ui::test::sendKey(f.grid(), Qt::Key_Down);
+  EXPECT_EQ(f.grid()->activeRow(), 3);
+  EXPECT_EQ(f.grid()->activeCol(), 3);
 }
