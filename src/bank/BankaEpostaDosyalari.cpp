@@ -58,7 +58,7 @@ EpostaDosyaSonucu EpostaDosyalariniYaz(const Donem& donem, const BankaListesi& l
       const OnBilgiBaglami b{liste.banka(), donem.Ay, donem.CalismaYili, donem.KurumAdi, secim.odemeTuru,
                              QDate::currentDate()};
       const DisketIstegi istek{desen, OnerilenDegerler(*desen, b), DisketKisileri(liste.bilgi()), liste.banka(),
-                               donem.Ay, donem.KurumAdi, {}};
+                               donem.Ay, donem.KurumAdi, secim.bordroNo};
       const std::optional<DisketSonucu> yazilan = DisketHazirla(istek, geciciKlasor, donem.KurumNo);
       if (yazilan) yollar.bankaDosyasi = yazilan->dosya;
     } catch (const IsHatasi& e) {

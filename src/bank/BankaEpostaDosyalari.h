@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "bank/BankaListesiIslemleri.h"
 #include "bank/BankaRaporu.h"
@@ -20,6 +21,8 @@ struct EpostaDosyaSecimi {
   bool icmal = false;         // chkIcmal: the institution summary
   bool bankaDosyasi = false;  // chkFormat: the bank file (Halk Bankası: its spreadsheet)
   QString odemeTuru;          // the payment kind typed in the form
+  // The Ziraat file's payroll number (the sender of all branches numbers the files it sends).
+  std::optional<qint64> bordroNo;
 };
 
 struct EpostaDosyaSonucu {

@@ -493,6 +493,10 @@ void paneller() {
             return ::Ekranlar::Uret({QStringLiteral("frmKrmTopluEmailGirisi"), {{QStringLiteral("bytIslemTipi"), tur}},
                                      tumHaklar(QStringLiteral("frmKrmTopluEmailGirisi")), nullptr});
           }});
+  // The bank branch mailer with its branches shown over the institutions.
+  PanelEkle(QStringLiteral("frmKrmBankaEmail"), {QStringLiteral("Banka Seçimi"), [](QWidget& ekran) {
+                                                   mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Command1")));
+                                                 }});
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

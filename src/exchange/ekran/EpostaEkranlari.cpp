@@ -4,6 +4,7 @@
 #include "common/Durum.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/frmKrmBankaEmail.h"
 #include "exchange/ekran/frmKrmSendikaEmail.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "payrolls/ekran/Form_Onay.h"
@@ -38,6 +39,11 @@ void Kaydet() {
   Ekranlar::Kaydet(frmKrmSendikaEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = new frmKrmSendikaEmail(istek.haklar, istek.sahip);
     form->setOnaySecimi(OnaySecimiAc(frmKrmSendikaEmail::kAd, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(frmKrmBankaEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmBankaEmail(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(frmKrmBankaEmail::kAd, istek.haklar));
     return form;
   });
   Banka::BankaKancalari& k = Banka::Kancalar();
