@@ -8,7 +8,9 @@
 #include "BankaVerisi.h"
 #include "exchange/ekran/frmKrmBankaEmail.h"
 #include "platform/grid/Sheet.h"
+#include "bank/DisketFormati.h"
 #include "platform/report/Report.h"
+#include "support/FileTestSupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -167,4 +169,45 @@ TEST_F(EpostaBanka, HalkBankGathersTheRowsOfAllInstitutionsWithTheirOwnFirmCodes
   f.cmdHalkBank_Click();  // no institution is visited: nothing to name
   EXPECT_FALSE(gosterilen);
   EXPECT_EQ(f.vspBilgi().maxRows(), 0);
+}
+
+// "Bordro no'yu otomatik arttır.": each Ziraat file of a run takes the next payroll number, and
+// showing the form again starts the numbers at 1.
+TEST_F(EpostaBanka, TheZiraatFilesOfARunAreNumberedFromOneAfterEachActivation) {
+  const auto oge = [](const char* kod, int sira, int genislik, char dolgu, bool saga) {
+    return Banka::OgeYaz(QString::fromLatin1(kod), QString::number(sira), genislik, QString(QLatin1Char(dolgu)), saga, 9);
+  };
+  sabit().execute(QStringLiteral("INSERT INTO DisketKayitDesenleri (Dsc_BankaNo, Dsc_Kurum_Kaydi, Dsc_KurumFormati, "
+                                 "Dsc_PersonelFormati, Dsc_Sonuc_Kaydi, Dsc_KurusIsareti) VALUES (1, 1, ?, ?, 0, 3)"),
+                  {oge("K2", 1, 20, '0', true) + oge("K13", 2, 95, ' ', false), oge("P4", 1, 30, ' ', false)});
+  frmKrmBankaEmail f(EkranHaklari{true, true, QString()});
+  f.setKlasor(klasor.path());
+  QList<Banka::EPostaAlicisi> verilen;
+  f.setPostaGosterici([&](const QList<Banka::EPostaAlicisi>& alicilar, QWidget*) { verilen = alicilar; });
+  f.vspBankalar().setText(2, frmKrmBankaEmail::bSec, QStringLiteral("0"));  // Ziraat alone
+  f.chk_Format->setChecked(true);
+  f.chk_Liste->setChecked(false);
+  f.Check1->setChecked(true);
+  const auto numaralar = [&] {
+    QStringList l;
+    for (const auto& a : std::as_const(verilen))
+      if (a.aciklama == QStringLiteral("Maaş Bilgi Dosyası"))
+        l << QString::fromLatin1(mvx::test::readBytes(a.dosya).left(25).mid(15));
+    return l;
+  };
+  answers().answer(mvx::ui::Answer::Ok);  // İş Bankası has no address
+  f.Yazdir_Click();
+  EXPECT_EQ(numaralar(), (QStringList{"0000000001", "0000000002"}));
+  answers().answer(mvx::ui::Answer::Ok);
+  f.Yazdir_Click();
+  EXPECT_EQ(numaralar(), (QStringList{"0000000003", "0000000004"})) << "the count goes on within the activation";
+  f.show();
+  answers().answer(mvx::ui::Answer::Ok);
+  f.Yazdir_Click();
+  EXPECT_EQ(numaralar(), (QStringList{"0000000001", "0000000002"}));
+  f.Check1->setChecked(false);
+  answers().answer(mvx::ui::Answer::Ok);
+  f.Yazdir_Click();
+  ASSERT_EQ(numaralar().size(), 2);
+  EXPECT_NE(numaralar().at(0), QStringLiteral("0000000003")) << "unticked: the record keeps what was rendered";
 }
