@@ -14,9 +14,6 @@ QString sendikaDosyasi(const QString& klasor, int kod) {
   return QDir(klasor).filePath(QStringLiteral("Sendika%1.PDF").arg(kod));
 }
 
-namespace {
-
-// The document written to a temporary name beside the file and put in its place when whole.
 bool pdfYaz(const rpt::Report& rapor, const QString& yol, QString* hata) {
   const QString gecici = yol + QStringLiteral(".yeni");
   QFile::remove(gecici);
@@ -30,8 +27,6 @@ bool pdfYaz(const rpt::Report& rapor, const QString& yol, QString* hata) {
   }
   return true;
 }
-
-}  // namespace
 
 PostaHazirligi SendikaListeleriniHazirla(SendikaListeleri::KrmSendikaListesi& liste,
                                          const QList<SendikaPostasi>& sendikalar, int nusha, const QString& klasor,

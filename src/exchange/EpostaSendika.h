@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <functional>
 
+namespace rpt {
+class Report;
+}
 namespace SendikaListeleri {
 class KrmSendikaListesi;
 }
@@ -31,6 +34,10 @@ struct PostaHazirligi {
 };
 
 inline const QString kSendikaKonusu = QStringLiteral("Sendika Listesi");
+
+// A document exported to `yol` whole: written under a temporary name beside it and put in its
+// place (only that file is replaced). False with the reason in `hata`.
+bool pdfYaz(const rpt::Report& rapor, const QString& yol, QString* hata);
 
 // The union's file in `klasor`: "Sendika<code>.PDF".
 QString sendikaDosyasi(const QString& klasor, int kod);

@@ -5,6 +5,7 @@
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
 #include "exchange/ekran/frmKrmBankaEmail.h"
+#include "exchange/ekran/frmKrmBordroEmail.h"
 #include "exchange/ekran/frmKrmSendikaEmail.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "payrolls/ekran/Form_Onay.h"
@@ -44,6 +45,11 @@ void Kaydet() {
   Ekranlar::Kaydet(frmKrmBankaEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = new frmKrmBankaEmail(istek.haklar, istek.sahip);
     form->setOnaySecimi(OnaySecimiAc(frmKrmBankaEmail::kAd, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(frmKrmBordroEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmBordroEmail(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(frmKrmBordroEmail::kAd, istek.haklar));
     return form;
   });
   Banka::BankaKancalari& k = Banka::Kancalar();

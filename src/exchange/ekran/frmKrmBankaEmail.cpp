@@ -24,6 +24,7 @@
 #include "common/ekran/ListeFormu.h"
 #include "engine/SecimListeleri.h"
 #include "engine/ekran/MotorListeKutulari.h"
+#include "exchange/ekran/EpostaKutulari.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
@@ -42,24 +43,8 @@ using mvx::grid::CellRange;
 using mvx::grid::GridView;
 using mvx::grid::Sheet;
 
-namespace {
-
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  new QVBoxLayout(c);
-  return c;
-}
-
-QCheckBox* kutu(QGroupBox* c, const QString& ad, const QString& yazi, bool acik = false) {
-  auto* k = new QCheckBox(yazi, c);
-  k->setObjectName(ad);
-  k->setChecked(acik);
-  static_cast<QVBoxLayout*>(c->layout())->addWidget(k, 0, Qt::AlignLeft);
-  return k;
-}
-
-}  // namespace
+using EpostaKutulari::cerceve;
+using EpostaKutulari::kutu;
 
 frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip)
     : QDialog(sahip),
