@@ -46,6 +46,7 @@ frmKrmBordroEmail::frmKrmBordroEmail(const EkranHaklari& haklar, QWidget* sahip)
     s.setText(0, kDosya, QStringLiteral("Dosya"));
     s.setFormat(CellRange::column(kDosya), CellFormat::staticText());
     s.setColHidden(kDosya, true);
+    s.setColHidden(kEmail, false);  // the addresses the mails go to
     s.setColWidth(kEmail, 28);
   }
   kurum_ = new mvx::liste::KurumSecimCercevesi(panel_.secim(), {}, this);
