@@ -18,9 +18,9 @@ namespace {
 bool halkSubesi(const BankaSubePostasi& s) { return s.bankaAdi.toUpper().contains(QStringLiteral("HALK")); }
 bool gonderilebilir(const BankaSubePostasi& s) { return !s.dosyaAdi.trimmed().isEmpty() && !s.adres.trimmed().isEmpty(); }
 
-// Runs `adim` over the ticked institutions for every branch, the branch bar first; `sec` tells
-// which branches take part (the others only advance the bar). False when stopped.
-bool subelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDongusu::Kurum>& kurumlar,
+}  // namespace
+
+bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDongusu::Kurum>& kurumlar,
                      ListeIlerleme& ilerleme, const SubeBari& subeBari, const KurumDongusu::DonemKurucu& kurucu,
                      const std::function<bool(const BankaSubePostasi&)>& sec,
                      const std::function<void(const BankaSubePostasi&, const Donem&)>& adim,
@@ -41,8 +41,6 @@ bool subelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<KurumDo
   }
   return true;
 }
-
-}  // namespace
 
 PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
                                       const QList<KurumDongusu::Kurum>& kurumlar,
@@ -96,7 +94,7 @@ PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
     if (secim.bordroNo && !yollar.bankaDosyasi.isEmpty() && QFile::exists(yollar.bankaDosyasi)) ++bordroNoSayaci;
     sonuc.alicilar.append(dosyalar.alicilar);
   };
-  if (!subelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
+  if (!SubelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
     for (const QString& d : std::as_const(sonuc.dosyalar)) QFile::remove(d);
     sonuc.dosyalar.clear();
     sonuc.alicilar.clear();
@@ -132,7 +130,7 @@ HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,
       bilgi.setText(y, 20, ilk.kurumHesapNo);
     }
   };
-  if (!subelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
+  if (!SubelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.atlananKurumlar)) {
     bilgi.setMaxRows(0);
     sonuc.iptalEdildi = true;
   }

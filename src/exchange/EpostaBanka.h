@@ -20,6 +20,7 @@ struct BankaSubePostasi {
   QString subesi;    // BankaSubesi
   QString dosyaAdi;  // the bank's file name (Bankalar)
   QString adres;     // BankaEmailAdresi
+  QString subeKodu;  // BankaSubeKodu
 };
 
 struct BankaPostaSecenekleri {
@@ -36,6 +37,15 @@ inline const QString kBankaListeAdi = QStringLiteral("frmKrmBankaEmail");
 
 // The branch bar: "M/k (bank and branch)" and the part done.
 using SubeBari = std::function<void(const QString& metin, double oran)>;
+
+// Runs `adim` over the ticked institutions for every branch `sec` takes (the others only advance
+// the branch bar), the institutions skipped gathered into `atlananKurumlar`. False when stopped.
+bool SubelerUzerinde(const QList<BankaSubePostasi>& subeler, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
+                     mvx::liste::ListeIlerleme& ilerleme, const SubeBari& subeBari,
+                     const mvx::liste::KurumDongusu::DonemKurucu& kurucu,
+                     const std::function<bool(const BankaSubePostasi&)>& sec,
+                     const std::function<void(const BankaSubePostasi&, const Donem&)>& adim,
+                     QStringList& atlananKurumlar);
 
 // The mail run. Each branch's files are written by the bank list's own e-mail step into the
 // branch's folder under `geciciKlasor`; a ticked branch without a file name or an address makes

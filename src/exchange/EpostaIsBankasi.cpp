@@ -172,3 +172,139 @@ bool IsBankasiDosyasiYaz(const QString& yol, const QStringList& kayitlar, QStrin
 }
 
 }  // namespace Eposta
+
+#include "bank/ArBankaOdemeListesi.h"
+#include "bank/DisketOnBilgileri.h"
+#include "common/Durum.h"
+#include "engine/SecimListeleri.h"
+#include "platform/io/IniFile.h"
+#include "reporting/ArDigerListelerBos.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace Eposta {
+
+int IsBankasiKodu(const mvx::db::Database& sabitDb) {
+  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT BankaKodu, BankaAdi FROM Bankalar ORDER BY BankaKodu"));
+       c.next();) {
+    const QString bas = MGenel::NullToTrimmedString(c.value(1)).left(7).toUpper();
+    if (bas == QStringLiteral("İŞ BANK") || bas == QStringLiteral("IS BANK") || bas == QStringLiteral("IŞ BANK"))
+      return int(NullToCurrency(c.value(0)).toLongBankers());
+  }
+  return 0;
+}
+
+namespace {
+QString iniYolu(const QString& programYolu) { return QDir(programYolu).filePath(QStringLiteral("BankaEMail.INI")); }
+const QString kBolum = QStringLiteral("EMAIL");
+}  // namespace
+
+IsBankasiKutulari IsBankasiKutulariOku(const QString& programYolu) {
+  const mvx::io::IniFile ini(iniYolu(programYolu));
+  const auto oku = [&](std::size_t i) { return ini.value(kBolum, QString::fromLatin1(kIsBankasiKutulari[i].anahtar)); };
+  return {oku(0), oku(1), oku(2), oku(3), oku(4)};
+}
+
+bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k, QString* hata) {
+  mvx::io::IniFile ini(iniYolu(programYolu));
+  const std::array<const QString*, 5> degerler{&k.kurumAdi, &k.subeKodu, &k.firmaKodu, &k.odemeTuru, &k.eposta};
+  for (std::size_t i = 0; i < degerler.size(); ++i)
+    ini.setValue(kBolum, QString::fromLatin1(kIsBankasiKutulari[i].anahtar), *degerler[i]);
+  if (ini.save()) return true;
+  if (hata) *hata = ini.errorString();
+  return false;
+}
+
+IsBankasiSonucu IsBankasiPostasiniHazirla(const QList<BankaSubePostasi>& subeler,
+                                          const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
+                                          const IsBankasiSecenekleri& s, const IsBankasiKutulari& kutular,
+                                          const QString& geciciKlasor, Sheet& kurumBilgi,
+                                          mvx::liste::ListeIlerleme& ilerleme, const SubeBari& subeBari,
+                                          const mvx::liste::KurumDongusu::DonemKurucu& kurucu) {
+  IsBankasiSonucu sonuc;
+  // Everything the files need is checked first.
+  sonuc.hata = KutulariDenetle(kutular);
+  if (!sonuc.hata.isEmpty()) return sonuc;
+  const Donem secili = ::durum().donem;
+  const genelmodule::SeciliBanka ilk = genelmodule::BankaBilgileriniOku(secili, 1);
+  if (s.bankaDosyasi && ilk.subeEmailAdresi.trimmed().isEmpty()) {
+    sonuc.hata = QStringLiteral("Lütfen bankanın E_Mail adresini giriniz...");
+    return sonuc;
+  }
+  if (ilk.dosyaAdi.trimmed().isEmpty() && (s.liste || s.bankaDosyasi)) {
+    sonuc.hata = QStringLiteral("Lütfen bankanın oluşacak dosya adını giriniz...");
+    return sonuc;
+  }
+  std::optional<Banka::DisketDeseni> desen;
+  if (s.bankaDosyasi) {
+    desen = Banka::DisketDeseniOku(secili.SabitDb, IsBankasiKodu(secili.SabitDb));
+    if (!desen) {
+      sonuc.hata = Banka::kDesenYok;
+      return sonuc;
+    }
+  }
+
+  kurumBilgi.setMaxRows(0);
+  kurumBilgi.setMaxCols(kIsBankasiSutunSayisi);
+  const auto sec = [&](const BankaSubePostasi& sube) {
+    if (!sube.dosyaAdi.trimmed().isEmpty() && !sube.adres.trimmed().isEmpty()) return true;
+    sonuc.posta.gonderilmeyenler << sube.adSube.trimmed() + QStringLiteral(": e-posta adresi ya da dosya adı yok.");
+    return false;
+  };
+  const auto adim = [&](const BankaSubePostasi& sube, const Donem& donem) {
+    IsBankasiKurumTopla(donem, sube, sube.subeKodu, s.maas, kurumBilgi);
+  };
+  if (!SubelerUzerinde(subeler, kurumlar, ilerleme, subeBari, kurucu, sec, adim, sonuc.posta.atlananKurumlar)) {
+    kurumBilgi.setMaxRows(0);
+    sonuc.posta.iptalEdildi = true;
+    return sonuc;
+  }
+  if (kurumBilgi.maxRows() == 0) return sonuc;
+
+  // Both files are named after the chosen institution's first bank.
+  const QDir klasor(QDir(geciciKlasor).filePath(QString::number(ilk.subeSiraNo)));
+  QDir().mkpath(klasor.path());
+  const QString dosya = klasor.filePath(QString::number(secili.KurumNo) + ilk.dosyaAdi.trimmed());
+  const QString pdf = klasor.filePath(QString::number(secili.KurumNo) + QStringLiteral("MaasListesi.PDF"));
+  QFile::remove(dosya);
+  QFile::remove(pdf);
+  if (s.liste) {
+    ArDigerListelerBos toplu(QStringLiteral("BANKA ÖDEME LİSTESİ"));
+    Banka::ArIsBankasiOdemeListesi rapor(kurumBilgi, Banka::OdemeListesiBaskisi::donemden(secili));
+    rapor.run();
+    toplu.document().appendDocument(rapor.document());
+    toplu.document().commit();
+    QString hata;
+    if (!pdfYaz(toplu, pdf, &hata)) sonuc.hata = QStringLiteral("Banka listesi yazılamadı: ") + hata;
+  }
+  if (s.bankaDosyasi && sonuc.hata.isEmpty()) {
+    try {
+      const Banka::OnBilgiBaglami b{ilk, secili.Ay, secili.CalismaYili, secili.KurumAdi, kutular.odemeTuru.trimmed(),
+                                    QDate::currentDate()};
+      const QStringList kayitlar = IsBankasiKayitlari(*desen, Banka::OnerilenDegerler(*desen, b), kutular, kurumBilgi,
+                                                      secili.Ay, ilk.subeKodu);
+      QString hata;
+      if (!IsBankasiDosyasiYaz(dosya, kayitlar, &hata)) sonuc.hata = QStringLiteral("Banka dosyası yazılamadı: ") + hata;
+    } catch (const IsHatasi& e) {
+      sonuc.hata = e.mesaj();
+    }
+  }
+  if (!sonuc.hata.isEmpty()) {
+    QFile::remove(dosya);
+    QFile::remove(pdf);
+    return sonuc;
+  }
+  if (QFile::exists(dosya)) {
+    sonuc.posta.alicilar.append({kutular.kurumAdi, kutular.eposta, dosya, kIsBankasiDosyaKonusu});
+    sonuc.posta.dosyalar << dosya;
+  }
+  if (QFile::exists(pdf)) {
+    sonuc.posta.alicilar.append({kutular.kurumAdi, kutular.eposta, pdf, kIsBankasiListeKonusu});
+    sonuc.posta.dosyalar << pdf;
+  }
+  return sonuc;
+}
+
+}  // namespace Eposta

@@ -58,3 +58,41 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
 bool IsBankasiDosyasiYaz(const QString& yol, const QStringList& kayitlar, QString* hata);
 
 }  // namespace Eposta
+
+namespace Eposta {
+
+inline const QString kIsBankasiDosyaKonusu = QStringLiteral("Banka Dosyası (İş Bankası)");
+inline const QString kIsBankasiListeKonusu = QStringLiteral("Banka Listesi");
+inline const QString kIsBankasiListeAdi = QStringLiteral("frmKrmIsBankasiEmail");
+
+// İş Bankası's code: the first bank whose name begins with "İŞ BANK" or "IS BANK"; 0 when none.
+int IsBankasiKodu(const mvx::db::Database& sabitDb);
+
+// BankaEMail.INI (section "EMAIL") of the program folder: read, and written in one save.
+IsBankasiKutulari IsBankasiKutulariOku(const QString& programYolu);
+bool IsBankasiKutulariYaz(const QString& programYolu, const IsBankasiKutulari& k, QString* hata);
+
+struct IsBankasiSecenekleri {
+  Banka::KrmMaasSecenekleri maas;
+  bool liste = true;         // "Banka Listesi"
+  bool bankaDosyasi = false; // "Banka Dosyası (Banka Formatı)"
+};
+
+// The run: the ticked İş Bankası branches with a file name and an address over the ticked
+// institutions collected into `kurumBilgi`, then one payment list (PDF) and one bank file named
+// after the chosen institution's first bank, in its branch's folder under `geciciKlasor`, and the
+// two mail rows addressed with the boxes. The boxes and the chosen institution's bank are checked
+// before anything is made (a refusal in `hata`).
+struct IsBankasiSonucu {
+  PostaHazirligi posta;
+  QString hata;
+};
+IsBankasiSonucu IsBankasiPostasiniHazirla(const QList<BankaSubePostasi>& subeler,
+                                          const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
+                                          const IsBankasiSecenekleri& secenekler, const IsBankasiKutulari& kutular,
+                                          const QString& geciciKlasor, mvx::grid::Sheet& kurumBilgi,
+                                          mvx::liste::ListeIlerleme& ilerleme, const SubeBari& subeBari = {},
+                                          const mvx::liste::KurumDongusu::DonemKurucu& kurucu =
+                                              &mvx::liste::KurumDongusu::kurumDonemi);
+
+}  // namespace Eposta

@@ -497,6 +497,13 @@ void paneller() {
   PanelEkle(QStringLiteral("frmKrmBankaEmail"), {QStringLiteral("Banka Seçimi"), [](QWidget& ekran) {
                                                    mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Command1")));
                                                  }});
+  // The İş Bankası mailer with its bank mail frame and with its branches.
+  PanelEkle(QStringLiteral("frmKrmIsBankasiEmail"), {QStringLiteral("Banka Bilgileri"), [](QWidget& ekran) {
+                                                       mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Yazdir")));
+                                                     }});
+  PanelEkle(QStringLiteral("frmKrmIsBankasiEmail"), {QStringLiteral("Banka Seçimi"), [](QWidget& ekran) {
+                                                       mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Command1")));
+                                                     }});
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

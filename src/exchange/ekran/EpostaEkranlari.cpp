@@ -6,6 +6,7 @@
 #include "exchange/ekran/Frm_TopluEMail.h"
 #include "exchange/ekran/frmKrmBankaEmail.h"
 #include "exchange/ekran/frmKrmBordroEmail.h"
+#include "exchange/ekran/frmKrmIsBankasiEmail.h"
 #include "exchange/ekran/frmKrmSendikaEmail.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "payrolls/ekran/Form_Onay.h"
@@ -50,6 +51,11 @@ void Kaydet() {
   Ekranlar::Kaydet(frmKrmBordroEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
     auto* form = new frmKrmBordroEmail(istek.haklar, istek.sahip);
     form->setOnaySecimi(OnaySecimiAc(frmKrmBordroEmail::kAd, istek.haklar));
+    return form;
+  });
+  Ekranlar::Kaydet(frmKrmIsBankasiEmail::kAd, [](const EkranIstegi& istek) -> QWidget* {
+    auto* form = new frmKrmIsBankasiEmail(istek.haklar, istek.sahip);
+    form->setOnaySecimi(OnaySecimiAc(frmKrmIsBankasiEmail::kAd, istek.haklar));
     return form;
   });
   Banka::BankaKancalari& k = Banka::Kancalar();

@@ -47,13 +47,18 @@ using EpostaKutulari::cerceve;
 using EpostaKutulari::kutu;
 
 frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip)
+    : frmKrmBankaEmail(haklar, sahip, kAd, kBaslik, -1) {}
+
+frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, const QString& ad,
+                                   const QString& baslik, int bankaKodu)
     : QDialog(sahip),
       haklar_(haklar),
+      bankaKodu_(bankaKodu),
       bankalar_(std::make_unique<Sheet>()),
       email_(std::make_unique<Sheet>()),
       bilgi_(std::make_unique<Sheet>()) {
-  setObjectName(kAd);
-  setWindowTitle(genelmodule::FormCaption(kBaslik));
+  setObjectName(ad);
+  setWindowTitle(genelmodule::FormCaption(baslik));
   durum().TopluKurumModu = true;  // a form over all institutions; the menu dispatcher clears it
 
   // Left: the institutions, and the branches shown over them.
@@ -73,11 +78,15 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip)
   {
     Sheet& s = *bankalar_;
     Sheet::UpdateBatch toplu(s);
-    s.setMaxCols(bEmail);
+    s.setMaxCols(bankaKodu_ >= 0 ? bSubeKodu : bEmail);
     s.setTexts(0, 1,
                {QStringLiteral("Sıra No"), QStringLiteral("Banka Adı ve Şubesi"), QStringLiteral("Seç"),
                 QStringLiteral("Banka Adı"), QStringLiteral("Banka Şubesi"), QStringLiteral("Dosya Adı"),
                 QStringLiteral("email")});
+    if (bankaKodu_ >= 0) {
+      s.setText(0, bSubeKodu, QStringLiteral("Saymanlık Şube Kodu"));
+      s.setFormat(CellRange::column(bSubeKodu), CellFormat::staticText());
+    }
     s.setFormat(CellRange::column(bNo), CellFormat::staticText().aligned(Qt::AlignRight));
     for (int c : {int(bAdSube), int(bBankaAdi), int(bSubesi), int(bDosyaAdi), int(bEmail)})
       s.setFormat(CellRange::column(c), CellFormat::staticText());
@@ -122,7 +131,7 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip)
   maas->layout()->addWidget(Cmb_Fark);
   Komut::Calistir(QStringLiteral("frmKrmBankaEmail:FarkAylariniDoldur"),
                   [this] { genelmodule::FarkAylariniDoldur(*Cmb_Fark, durum().donem); });
-  QGroupBox* genel = cerceve(this, QStringLiteral("fraGenel"), QString());
+  QGroupBox* genel = fraGenel = cerceve(this, QStringLiteral("fraGenel"), QString());
   auto* tarihSatiri = new QHBoxLayout;
   tarihSatiri->addWidget(new QLabel(QStringLiteral(" İşlem Tarihi"), genel));
   txtTarih = new mvx::ui::MaskedDateEdit(genel);
@@ -219,10 +228,11 @@ void frmKrmBankaEmail::BankalariYukle() {
     Sheet& s = *bankalar_;
     Sheet::UpdateBatch toplu(s);
     s.setMaxRows(0);
-    for (mvx::db::Cursor c = durum().SabitDb.query(QStringLiteral(
-             "SELECT s.BankaSiraNo, s.BankaAdi, s.BankaSubesi, b.BankaDisketDosyaAdi, s.BankaEmailAdresi "
-             "FROM BankaSubeleri s LEFT JOIN Bankalar b ON b.BankaKodu = s.BankaKodu "
-             "ORDER BY s.BankaKodu, s.BankaSiraNo"));
+    for (mvx::db::Cursor c = durum().SabitDb.query(
+             QStringLiteral("SELECT s.BankaSiraNo, s.BankaAdi, s.BankaSubesi, b.BankaDisketDosyaAdi, s.BankaEmailAdresi, "
+                            "s.BankaSubeKodu FROM BankaSubeleri s LEFT JOIN Bankalar b ON b.BankaKodu = s.BankaKodu "
+                            "WHERE ? < 0 OR s.BankaKodu = ? ORDER BY s.BankaKodu, s.BankaSiraNo"),
+             {bankaKodu_, bankaKodu_});
          c.next();) {
       const int r = bankaSecimi_->satirEkle(true);
       const QString banka = MGenel::NullToTrimmedString(c.value(1)), sube = MGenel::NullToTrimmedString(c.value(2));
@@ -232,6 +242,7 @@ void frmKrmBankaEmail::BankalariYukle() {
       s.setText(r, bSubesi, sube);
       s.setText(r, bDosyaAdi, MGenel::NullToTrimmedString(c.value(3)));
       s.setText(r, bEmail, MGenel::NullToTrimmedString(c.value(4)));
+      if (bankaKodu_ >= 0) s.setText(r, bSubeKodu, MGenel::NullToTrimmedString(c.value(5)));
     }
     subeSayisi_ = s.maxRows();
     // Filler rows: no branch and no tick box.
@@ -269,7 +280,8 @@ QList<Eposta::BankaSubePostasi> frmKrmBankaEmail::isaretliSubeler() const {
   for (int r = 1; r <= std::min(subeSayisi_, s.maxRows()); ++r) {
     if (s.text(r, bSec).trimmed() != QStringLiteral("1")) continue;
     l.append({qint32(MGenel::NullToCurrency(s.text(r, bNo)).toLongBankers()), s.text(r, bAdSube), s.text(r, bBankaAdi),
-              s.text(r, bSubesi), s.text(r, bDosyaAdi), s.text(r, bEmail)});
+              s.text(r, bSubesi), s.text(r, bDosyaAdi), s.text(r, bEmail),
+              s.maxCols() >= bSubeKodu ? s.text(r, bSubeKodu) : QString()});
   }
   return l;
 }

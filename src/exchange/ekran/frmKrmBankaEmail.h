@@ -44,7 +44,7 @@ class frmKrmBankaEmail : public QDialog {
   static inline const QString kAd = QStringLiteral("frmKrmBankaEmail");
   static inline const QString kBaslik = QStringLiteral("BANKA ŞUBELERİNE GÖRE BANKA E-MAİL GÖNDERME");
   // Columns of vspBankalar.
-  enum { bNo = 1, bAdSube, bSec, bBankaAdi, bSubesi, bDosyaAdi, bEmail };
+  enum { bNo = 1, bAdSube, bSec, bBankaAdi, bSubesi, bDosyaAdi, bEmail, bSubeKodu };
   static constexpr int kEnAzSatir = 17;
   // Columns of vspEmail.
   enum { eAd = 3, eAdres, eDosya, eKonu };
@@ -85,15 +85,25 @@ class frmKrmBankaEmail : public QDialog {
   mvx::liste::ListeIlerlemeCercevesi* fraIslemEkrani = nullptr;
 
  protected:
+  // A form of one bank's branches (`bankaKodu`; -1: every bank), whose grid also shows the branch
+  // code.
+  frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, const QString& ad, const QString& baslik, int bankaKodu);
+  const EkranHaklari& haklar() const { return haklar_; }
+  Eposta::BankaPostaSecenekleri secenekler() const;
+  QList<Eposta::BankaSubePostasi> isaretliSubeler() const;
+  QGroupBox* fraGenel = nullptr;
+  const QString& klasorAyari() const { return klasor_; }
+  void postaGoster(const QList<Banka::EPostaAlicisi>& alicilar) {
+    if (postaGosterici_) postaGosterici_(alicilar, this);
+  }
+
   void closeEvent(QCloseEvent* olay) override;
   void changeEvent(QEvent* olay) override;
   void showEvent(QShowEvent* olay) override;
 
  private:
-  Eposta::BankaPostaSecenekleri secenekler() const;
-  QList<Eposta::BankaSubePostasi> isaretliSubeler() const;
-
   EkranHaklari haklar_;
+  int bankaKodu_ = -1;
   Banka::KurumSecimi panel_;
   std::unique_ptr<mvx::grid::Sheet> bankalar_, email_, bilgi_;
   std::unique_ptr<mvx::liste::ListeSecimi> bankaSecimi_;
