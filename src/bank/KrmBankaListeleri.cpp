@@ -192,6 +192,39 @@ KrmSonuc KrmBankaOdemeListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& iler
 
 // ---- the bank lists by branch ----
 
+QStringList KrmAtlananlar(const KurumDongusu::Sonuc& dongu, const QList<KurumDongusu::Kurum>& kurumlar) {
+  return atlananlar(dongu, kurumlar);
+}
+
+BilgiSonucu SubeListesiHazirla(const Donem& donem, const KrmMaasSecenekleri& secenekler, int bankaSiraNo,
+                               BankaListesi& liste) {
+  BankaListesiSecenekleri& s = liste.secenekler();
+  s = BankaListesiSecenekleri::varsayilan(donem);
+  s.siralama = Siralama::SoyadiAdi;
+  s.normalMaas = secenekler.maas;
+  s.kistel = secenekler.kistel;
+  s.terfi = secenekler.terfi;
+  s.fark = secenekler.fark;
+  s.farkNumaralari = secenekler.farkNumaralari;
+  s.ekDers = secenekler.ekDers;
+  s.agi = secenekler.agi;
+  s.bankaSiraNo = bankaSiraNo;
+  liste.donemiYukle(donem);
+  liste.personelDoldur(donem);
+  liste.kurumBilgisiniSifirla();
+  return liste.bilgiHazirla(donem);
+}
+
+int SubeBankasi(const Donem& donem, qint32 subeNo) {
+  for (mvx::db::Cursor c = donem.BordroDb.query(QStringLiteral(
+           "SELECT BankaSiraNo FROM Sabit_BankaBilgileri WHERE BankaSubeSiraNo = ? AND BankaSiraNo > 0 "
+           "ORDER BY BankaSiraNo"),
+           {subeNo});
+       c.next();)
+    return tamSayi(c.value(0));
+  return 0;
+}
+
 KrmBankaListesi::KrmBankaListesi() : subeSecimi_(subeler_, bSec) {
   subeler_.setMaxCols(bSubeKodu);
   subeler_.setTexts(0, 1, {QStringLiteral("Sıra No"), QStringLiteral("Banka Adı ve Şubesi"), QStringLiteral("Seç"),
@@ -266,23 +299,8 @@ KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
           if (banka == bankalar.cend()) continue;
           ilerleme.kisi(mvx::liste::ListeIlerleme::metin(toplam, i + 1, QString::number(sube.no), sube.ad),
                         double(i + 1) / toplam);
-          // The list as the bank list form builds it for that bank, sorted "Soyadı Adı".
           BankaListesi liste;
-          BankaListesiSecenekleri& s = liste.secenekler();
-          s = BankaListesiSecenekleri::varsayilan(donem);
-          s.siralama = Siralama::SoyadiAdi;
-          s.normalMaas = secenekler_.maas;
-          s.kistel = secenekler_.kistel;
-          s.terfi = secenekler_.terfi;
-          s.fark = secenekler_.fark;
-          s.farkNumaralari = secenekler_.farkNumaralari;
-          s.ekDers = secenekler_.ekDers;
-          s.agi = secenekler_.agi;
-          s.bankaSiraNo = banka->first;
-          liste.donemiYukle(donem);
-          liste.personelDoldur(donem);
-          liste.kurumBilgisiniSifirla();
-          const BilgiSonucu b = liste.bilgiHazirla(donem);
+          const BilgiSonucu b = SubeListesiHazirla(donem, secenekler_, banka->first, liste);
           if (const QString m = listeDisiMesaji(b.listeDisi); !m.isEmpty())
             sonuc.uyarilar << QStringLiteral("%1 - %2 (%3): %4").arg(donem.KurumNo).arg(donem.KurumAdi, sube.ad, m);
           if (liste.bilgi().maxRows() == 0) continue;

@@ -84,6 +84,10 @@ struct KrmSonuc {
   bool iptalEdildi = false;
 };
 
+// "<number> - <name>: <why>" of every institution a loop over institutions left out.
+QStringList KrmAtlananlar(const mvx::liste::KurumDongusu::Sonuc& dongu,
+                          const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar);
+
 // ---- the payment list ----
 
 // Columns of its print grid (vspBilgi), one row per listed institution.
@@ -133,6 +137,16 @@ class KrmBankaOdemeListesi {
 };
 
 // ---- the bank lists by branch ----
+
+class BankaListesi;
+struct BilgiSonucu;
+// The institution's list for its bank `bankaSiraNo` (1 or 2) as the bank list form builds it,
+// sorted "Soyadı Adı", with the pay kinds of `secenekler`: the rows are in liste.bilgi().
+BilgiSonucu SubeListesiHazirla(const Donem& donem, const KrmMaasSecenekleri& secenekler, int bankaSiraNo,
+                               BankaListesi& liste);
+// The first of the institution's banks (1 or 2) that is kept at the branch numbered `subeNo` of
+// the shared branch list; 0 when none is.
+int SubeBankasi(const Donem& donem, qint32 subeNo);
 
 class KrmBankaListesi {
  public:

@@ -70,6 +70,10 @@
 #include "declarations/web/Frm_IseGirisCikisTekTek.h"
 #include "platform/web/FakeBrowser.h"
 #include "closing/ekran/frmKrmYilSonuIslemi.h"
+#include "exchange/ekran/Frm_TopluEMail.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 
 namespace Galeri {
 
@@ -529,6 +533,41 @@ void paneller() {
   // The extra-lesson import screen's matching frame.
   PanelEkle(QStringLiteral("frmwebBordroEkDersImport"),
             Dugme(QStringLiteral("EK DERS KODLARI EŞLEŞTİRME"), QStringLiteral("CMD_KOD_ESLESTIR")));
+  // The bulk mail window after a send: a row being sent, one failed, one sent, and the reasons.
+  PanelEkle(QStringLiteral("Frm_TopluEMail"), {QStringLiteral("Gönderim"), [](QWidget& ekran) {
+                                                 auto& f = static_cast<Frm_TopluEMail&>(ekran);
+                                                 const QString yol = durum().ProgramYolu + QStringLiteral("/TEMP/");
+                                                 f.SatirEkle(QStringLiteral("ATATÜRK ANADOLU LİSESİ"), QStringLiteral("ataturk@meb.k12.tr"),
+                                                             yol + QStringLiteral("Bordro1.PDF"), QStringLiteral("Maaş Bordrosu"));
+                                                 f.SatirEkle(QStringLiteral("CUMHURİYET İLKOKULU"), QStringLiteral("cumhuriyet@meb.k12.tr"),
+                                                             yol + QStringLiteral("Bordro2.PDF"), QStringLiteral("Maaş Bordrosu"));
+                                                 f.SatirEkle(QStringLiteral("ŞEHİT ÖĞRETMEN ÜMİT ÇAĞLAR ORTAOKULU"), QStringLiteral("umit@meb.k12.tr"),
+                                                             yol + QStringLiteral("Bordro4.PDF"), QStringLiteral("Maaş Bordrosu"));
+                                                 for (int r = 1; r <= 3; ++r) f.vaSpread1().setText(r, Frm_TopluEMail::kResim, QString::number(4 - r));
+                                                 f.Frm_Aciklama->show();
+                                                 f.Label2->setText(QStringLiteral("1"));
+                                                 f.Label3->setText(QStringLiteral("3"));
+                                                 f.ProgressBar1->setValue(100);
+                                                 f.Lst_Status->addItem(QStringLiteral("Gönderme Tamamlandı..."));
+                                                 f.Lst_Status->addItem(QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nEksik veya Geçersiz E-mail Adresi"));
+                                               }});
+  // The address list of the bank branches and of the school codes, as their menu items open it.
+  for (const auto& [tur, ad] : {std::pair{1, "Banka"}, {2, "MebKodu"}})
+    Ekle({QStringLiteral("frmKrmTopluEmailGirisi-") + QString::fromLatin1(ad), [tur]() -> QWidget* {
+            return ::Ekranlar::Uret({QStringLiteral("frmKrmTopluEmailGirisi"), {{QStringLiteral("bytIslemTipi"), tur}},
+                                     tumHaklar(QStringLiteral("frmKrmTopluEmailGirisi")), nullptr});
+          }});
+  // The bank branch mailer with its branches shown over the institutions.
+  PanelEkle(QStringLiteral("frmKrmBankaEmail"), {QStringLiteral("Banka Seçimi"), [](QWidget& ekran) {
+                                                   mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Command1")));
+                                                 }});
+  // The İş Bankası mailer with its bank mail frame and with its branches.
+  PanelEkle(QStringLiteral("frmKrmIsBankasiEmail"), {QStringLiteral("Banka Bilgileri"), [](QWidget& ekran) {
+                                                       mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Yazdir")));
+                                                     }});
+  PanelEkle(QStringLiteral("frmKrmIsBankasiEmail"), {QStringLiteral("Banka Seçimi"), [](QWidget& ekran) {
+                                                       mvx::ui::test::mouseClick(ekran.findChild<QWidget*>(QStringLiteral("Command1")));
+                                                     }});
 }
 
 // The screens of a new officer's first month, from the login to the lists, with their panels.

@@ -46,6 +46,7 @@
 #include "closing/ekran/frmYedekAlAc.h"
 #include "freelists/ekran/SerbestEkranlari.h"
 #include "exchange/ekran/WebEkranlari.h"
+#include "exchange/ekran/EpostaEkranlari.h"
 
 namespace ProgramKurulumu {
 
@@ -120,6 +121,7 @@ void EkranlariKaydet() {
   YedekEkrani::Kaydet();
   SerbestEkranlari::Kaydet();
   WebEkranlari::Kaydet();
+  EpostaEkranlari::Kaydet();
 }
 
 }  // namespace ProgramKurulumu

@@ -21,6 +21,7 @@
 #include "bank/ArBankListDetay.h"
 #include "bank/ArBankaListesi.h"
 #include "bank/ArBankaOzelListeleri.h"
+#include "bank/BankaEpostaDosyalari.h"
 #include "bank/BankaTablolari.h"
 #include "bank/DisketOnBilgileri.h"
 #include "bank/DisketYazici.h"
@@ -587,7 +588,7 @@ void frmBankaListesi::baslat() {
   if (liste_.bilgi().maxRows() == 0) return;
 
   if (optDisket_->isChecked()) {
-    dosyaYaz(true);
+    dosyaYaz();
     return;
   }
   const bool eposta = optEMail_->isChecked();
@@ -622,56 +623,30 @@ void frmBankaListesi::baslat() {
   }
   if (!eposta) return;
 
-  if (liste || icmal) {
-    QString hata;
-    // Halk Bankası takes its list as a spreadsheet.
-    if (HalkMi(liste_.banka())) {
-      ArBankaListesiHalkBankasi halk(liste_.bilgi(), baski);
-      halk.run();
-      mvx::io::forceDeleteFile(yollar_.halkExcel);
-      if (!rpt::exportSpreadsheet(halk.document(), yollar_.halkExcel, &hata)) {
-        mvx::ui::warning(hata, QString(), this);
-        return;
-      }
-    }
-    if (!rpt::exportPdf(toplu.document(), yollar_.pdf, &hata)) {
-      mvx::ui::warning(hata, QString(), this);
-      return;
-    }
+  const EpostaDosyaSonucu dosyalar =
+      EpostaDosyalariniYaz(durum().donem, liste_, baski,
+                           {liste, icmal, chkFormat_->isChecked(), txtOdemeTuru_->text().trimmed()}, yollar_,
+                           Kabuk::GeciciKlasor());
+  if (!dosyalar.hata.isEmpty()) {
+    mvx::ui::warning(dosyalar.hata, QString(), this);
+    return;
   }
-  if (chkFormat_->isChecked() && !HalkMi(liste_.banka()) && !dosyaYaz(false)) return;
+  if (!dosyalar.bankaDosyasiReddi.isEmpty()) {
+    mvx::ui::warning(DisketRetMesaji(dosyalar.bankaDosyasiReddi), QStringLiteral("Uyarı"), this);
+    return;
+  }
   if (durum().TopluKurumModu) return;  // the sender of all institutions attaches the files itself
-  const QList<EPostaAlicisi> alicilar = epostaAlicilari(liste_.banka(), yollar_);
-  if (Kancalar().epostaGonderici) Kancalar().epostaGonderici(alicilar, this);
+  if (Kancalar().epostaGonderici) Kancalar().epostaGonderici(dosyalar.alicilar, this);
 }
 
-bool frmBankaListesi::dosyaYaz(bool dosyaEylemi) {
+bool frmBankaListesi::dosyaYaz() {
   const Donem& donem = durum().donem;
-  const QList<DisketKisisi> kisiler = DisketKisileri(liste_.bilgi());
-  if (dosyaEylemi) {
-    // The layout, the file name and the folder are checked before the pre-information dialog.
-    const DisketIslemi is{liste_.banka(), kisiler, txtOdemeTuru_->text().trimmed(), txtDosyaDizini_->text(), {}, {}};
-    const std::optional<QString> kopya = DisketIslemiYap(donem, is, this, onizleyici_);
-    if (kopya) yollar_.bankaDosyasi = *kopya;
-    return kopya.has_value();
-  }
-  // The file of an e-mail: the work file alone, with the layout's proposed values.
-  try {
-    const std::optional<DisketDeseni> desen = DisketDeseniOku(donem.SabitDb, liste_.banka().bankaKodu);
-    if (!desen) {
-      mvx::ui::warning(DisketRetMesaji(kDesenYok), QStringLiteral("Uyarı"), this);
-      return false;
-    }
-    const OnBilgiBaglami b{liste_.banka(), donem.Ay, donem.CalismaYili, donem.KurumAdi,
-                           txtOdemeTuru_->text().trimmed(), QDate::currentDate()};
-    const DisketIstegi istek{desen, OnerilenDegerler(*desen, b), kisiler, liste_.banka(), donem.Ay, donem.KurumAdi, {}};
-    const std::optional<DisketSonucu> sonuc = DisketHazirla(istek, Kabuk::GeciciKlasor(), donem.KurumNo);
-    if (sonuc) yollar_.bankaDosyasi = sonuc->dosya;
-    return true;
-  } catch (const IsHatasi& e) {
-    mvx::ui::warning(DisketRetMesaji(e.mesaj()), QStringLiteral("Uyarı"), this);
-    return false;
-  }
+  // The layout, the file name and the folder are checked before the pre-information dialog.
+  const DisketIslemi is{liste_.banka(), DisketKisileri(liste_.bilgi()), txtOdemeTuru_->text().trimmed(),
+                        txtDosyaDizini_->text(), {}, {}};
+  const std::optional<QString> kopya = DisketIslemiYap(donem, is, this, onizleyici_);
+  if (kopya) yollar_.bankaDosyasi = *kopya;
+  return kopya.has_value();
 }
 
 void frmBankaListesi::ozelListe(int bankaKodu, const OzelListeYapici& yap) {

@@ -93,9 +93,9 @@ class frmBankaListesi : public QDialog {
   void turDegisti();
   void klasorSec();
   void baslat();
-  // The transfer file: the file action (dialog, copy, control sheet) or the work file of an
-  // e-mail. False when nothing was written (the user has been told why).
-  bool dosyaYaz(bool dosyaEylemi);
+  // The transfer file of the file action (dialog, copy, control sheet); an e-mail's work file is
+  // written by EpostaDosyalariniYaz. False when nothing was written (the user has been told why).
+  bool dosyaYaz();
   void onizle(rpt::Report& rapor);
   // The TEB (teb) or Akbank sheet.
   void bankaTablosu(bool teb);

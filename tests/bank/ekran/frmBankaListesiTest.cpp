@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -282,6 +283,25 @@ TEST_F(frmBankaListesiTest, AnEMailIsCheckedBeforeAnythingIsProducedThenCarriesT
   EXPECT_EQ(a[1].aciklama, "Maaş Listesi");
   EXPECT_TRUE(QFileInfo(a[1].dosya).size() > 0) << "the list as PDF";
   EXPECT_TRUE(gosterilenler.empty()) << "the e-mail path shows no preview of the list";
+}
+
+// The institution summary chosen alone is what the mailed PDF holds (not an empty document).
+TEST_F(frmBankaListesiTest, AnEMailOfTheSummaryAloneCarriesTheSummary) {
+  std::vector<QList<EPostaAlicisi>> gonderilen;
+  Kancalar().epostaGonderici = [&](const QList<EPostaAlicisi>& a, QWidget*) { gonderilen.push_back(a); };
+  auto f = ac();
+  kontrol<QRadioButton>(*f, QStringLiteral("optEMail")).setChecked(true);
+  kontrol<QCheckBox>(*f, QStringLiteral("chk_Liste")).setChecked(false);
+  kontrol<QCheckBox>(*f, QStringLiteral("chk_Icmal")).setChecked(true);
+  kontrol<QCheckBox>(*f, QStringLiteral("chk_Format")).setChecked(false);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(gonderilen.size(), 1u);
+  ASSERT_EQ(gonderilen[0].size(), 1);
+  EXPECT_EQ(gonderilen[0][0].aciklama, "Maaş Listesi");
+  QProcess metin;
+  metin.start(QStringLiteral("pdftotext"), {gonderilen[0][0].dosya, QStringLiteral("-")});
+  metin.waitForFinished(-1);
+  EXPECT_TRUE(QString::fromUtf8(metin.readAllStandardOutput()).contains(QStringLiteral("BANKA KURUM İCMALİ")));
 }
 
 TEST_F(frmBankaListesiTest, ASplitJulyOffersTheTwoPartsAndTheDetailedListRefusesElevenKinds) {

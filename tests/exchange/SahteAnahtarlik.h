@@ -1,0 +1,42 @@
+#pragma once
+// A keyring in memory (or none at all) in place of the user's, for the mail account's tests.
+
+#include "exchange/EpostaAyarlari.h"
+
+#include <QHash>
+
+namespace mvx::test {
+
+struct SahteAnahtarlik {
+  QHash<QString, QString> kayitlar;
+  bool var = true;
+
+  SahteAnahtarlik() {
+    using mvx::secret::Answer;
+    using mvx::secret::Reply;
+    Eposta::BellektekiSifreleriUnut();
+    Eposta::SifreDeposu d;
+    d.sakla = [this](const QString& a, const QString& s) {
+      if (!var) return Reply{Answer::NoKeyring, {}, QStringLiteral("no service")};
+      kayitlar.insert(a, s);
+      return Reply{Answer::Stored, {}, {}};
+    };
+    d.bul = [this](const QString& a) {
+      if (!var) return Reply{Answer::NoKeyring, {}, {}};
+      return kayitlar.contains(a) ? Reply{Answer::Found, kayitlar.value(a), {}} : Reply{Answer::NotFound, {}, {}};
+    };
+    d.sil = [this](const QString& a) {
+      kayitlar.remove(a);
+      return Reply{Answer::Removed, {}, {}};
+    };
+    Eposta::SifreDeposuKur(d);
+  }
+  ~SahteAnahtarlik() {
+    Eposta::SifreDeposuKur(Eposta::kullaniciAnahtarligi());
+    Eposta::BellektekiSifreleriUnut();
+  }
+  SahteAnahtarlik(const SahteAnahtarlik&) = delete;
+  SahteAnahtarlik& operator=(const SahteAnahtarlik&) = delete;
+};
+
+}  // namespace mvx::test
