@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Icra;
-using mvx::test::tl;
+using mvx::test::tlTr;
 using mvx::test::tlv;
 
 namespace {
@@ -41,9 +41,9 @@ Dosya dosya(const QString& tip, bool secili, const char* toplam, const char* kes
   Dosya d;
   d.tip = tip;
   d.secili = secili;
-  d.toplamTutar = tl(toplam);
-  d.toplamKesilen = tl(kesilen);
-  d.taahhut = tl(taahhut);
+  d.toplamTutar = tlTr(toplam);
+  d.toplamKesilen = tlTr(kesilen);
+  d.taahhut = tlTr(taahhut);
   return d;
 }
 
@@ -68,7 +68,7 @@ TEST(NafakaPaylari, TheDeductedAlimonyIsSplitByTheMonthlyAmountsAndTheLastTakesT
     QList<Dosya> d;
     for (const char* a : aylik) d << dosya(kNafaka, true, "0", "0", a);
     QStringList s;
-    for (const Para& p : NafakaPaylari(tl(nafaka), d)) s << p.toRegionalText(2, false);
+    for (const Para& p : NafakaPaylari(tlTr(nafaka), d)) s << p.toRegionalText(2, false);
     return s;
   };
   EXPECT_EQ(paylar("500", {"300", "200"}), (QStringList{"300,00", "200,00"}));
@@ -79,12 +79,12 @@ TEST(NafakaPaylari, TheDeductedAlimonyIsSplitByTheMonthlyAmountsAndTheLastTakesT
 }
 
 TEST(IcraHesaplayici, InstalmentsAndTheMonthlyAmountFollowEachOther) {
-  EXPECT_EQ(TaksitSayisi(tl("1000"), tl("300")), 3);
-  EXPECT_EQ(TaksitSayisi(tl("1000"), tl("400")), 2) << "2,5 rounds half to even";
-  EXPECT_EQ(TaksitSayisi(tl("1000"), tl("0")), 0);
-  EXPECT_EQ(AylikTutar(tl("1000"), 3), tl("333,33"));
-  EXPECT_EQ(AylikTutar(tl("1000"), 0), Para());
-  EXPECT_EQ(AylikTutar(tl("0"), 5), Para());
+  EXPECT_EQ(TaksitSayisi(tlTr("1000"), tlTr("300")), 3);
+  EXPECT_EQ(TaksitSayisi(tlTr("1000"), tlTr("400")), 2) << "2,5 rounds half to even";
+  EXPECT_EQ(TaksitSayisi(tlTr("1000"), tlTr("0")), 0);
+  EXPECT_EQ(AylikTutar(tlTr("1000"), 3), tlTr("333,33"));
+  EXPECT_EQ(AylikTutar(tlTr("1000"), 0), Para());
+  EXPECT_EQ(AylikTutar(tlTr("0"), 5), Para());
 }
 
 class IcraKaydi : public mvx::test::KesintiVerisi {
@@ -121,9 +121,9 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   EXPECT_EQ(b.tcKimlikNo, "12345678901");
 
   b.icra[0].oran = *OranCoz(QStringLiteral("1/3"));
-  b.icra[0].toplamTutar = tl("6.000");
-  b.icra[0].toplamKesilen = tl("1.000");
-  b.icra[0].taahhut = tl("500");
+  b.icra[0].toplamTutar = tlTr("6.000");
+  b.icra[0].toplamKesilen = tlTr("1.000");
+  b.icra[0].taahhut = tlTr("500");
   b.icra[0].iban = QStringLiteral("TR12 0006 4000");
   b.icra[1].oran = *OranCoz(QStringLiteral("1/10"));
   b.icra[1].vergiNo = QStringLiteral("  ");
@@ -139,10 +139,10 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   EXPECT_EQ(dosyaDokumu(), "1|İcra|1|ANKARA 1. İCRA|1|3|1200064000|NULL|500\n"
                            "2|İcra|0|İSTANBUL 2. İCRA|1|10|NULL|NULL|0\n"
                            "3|Nafaka|1|ANKARA AİLE|||NULL|NULL|400");
-  EXPECT_EQ(t.icraToplam, tl("6.000"));
-  EXPECT_EQ(t.icraOdenen, tl("1.000"));
-  EXPECT_EQ(t.icraTaahhut, tl("500"));
-  EXPECT_EQ(t.nafaka, tl("400"));
+  EXPECT_EQ(t.icraToplam, tlTr("6.000"));
+  EXPECT_EQ(t.icraOdenen, tlTr("1.000"));
+  EXPECT_EQ(t.icraTaahhut, tlTr("500"));
+  EXPECT_EQ(t.nafaka, tlTr("400"));
   // The person's row carries the sums (every file counts, active or not).
   mvx::db::Cursor c = bordro().query(QStringLiteral(
       "SELECT Per_Icra_Top, Per_Icra_Odenen, Per_Icra, Per_Nafaka FROM Personel_Genel WHERE Per_Sira_No = 7 AND Per_Ay = 1"));
@@ -188,7 +188,7 @@ TEST_F(IcraKaydi, AnotherUsersFileIsNeverLostWithoutAQuestion) {
                                     "'İZMİR 3. İCRA', 55000)"),
                      {kIcra});
     }
-    b.icra[0].toplamTutar = tl("950");
+    b.icra[0].toplamTutar = tlTr("950");
     int soruldu = 0;
     const KayitSonucu sonuc = Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, [&] {
       ++soruldu;
@@ -199,11 +199,11 @@ TEST_F(IcraKaydi, AnotherUsersFileIsNeverLostWithoutAQuestion) {
     const QList<Dosya> saklanan = DosyalariOku(bordro(), 7, 1);
     if (evet) {
       ASSERT_EQ(saklanan.size(), 1);
-      EXPECT_EQ(saklanan[0].toplamTutar, tl("950"));
+      EXPECT_EQ(saklanan[0].toplamTutar, tlTr("950"));
     } else {
       ASSERT_EQ(saklanan.size(), 2) << "A's file stays";
-      EXPECT_EQ(saklanan[0].toplamTutar, tl("900"));
-      EXPECT_EQ(saklanan[1].toplamTutar, tl("55.000"));
+      EXPECT_EQ(saklanan[0].toplamTutar, tlTr("900"));
+      EXPECT_EQ(saklanan[1].toplamTutar, tlTr("55.000"));
     }
   }
 
@@ -213,9 +213,9 @@ TEST_F(IcraKaydi, AnotherUsersFileIsNeverLostWithoutAQuestion) {
     mvx::test::BaskaKullanici a(bordro());
     a.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = 'ALİ' WHERE Per_Sira_No = 7"));
   }
-  b.icra[0].toplamTutar = tl("990");
+  b.icra[0].toplamTutar = tlTr("990");
   EXPECT_TRUE(Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {}).kaydedildi);
-  EXPECT_EQ(DosyalariOku(bordro(), 7, 1)[0].toplamTutar, tl("990"));
+  EXPECT_EQ(DosyalariOku(bordro(), 7, 1)[0].toplamTutar, tlTr("990"));
 }
 
 TEST_F(IcraKaydi, TheLoadShowsTheMonthsDeductionBySlotAndAFinishedFileTakesNone) {
@@ -235,29 +235,29 @@ TEST_F(IcraKaydi, TheLoadShowsTheMonthsDeductionBySlotAndAFinishedFileTakesNone)
   const KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
   ASSERT_EQ(b.icra.size(), 4);
   EXPECT_EQ(b.slotlar, (QList<int>{0, 1, 0, 2}));
-  EXPECT_EQ(b.buAy[0], tl("327"));
-  EXPECT_EQ(b.buAy[1], tl("105"));
-  EXPECT_EQ(b.buAy[6], tl("250"));
+  EXPECT_EQ(b.buAy[0], tlTr("327"));
+  EXPECT_EQ(b.buAy[1], tlTr("105"));
+  EXPECT_EQ(b.buAy[6], tlTr("250"));
   EXPECT_EQ(b.buAyKesilen(0), std::nullopt);
-  EXPECT_EQ(b.buAyKesilen(1), tl("327"));
-  EXPECT_EQ(b.kalan(1), tl("1.173"));
-  EXPECT_EQ(b.kalan(2), tl("700")) << "an inactive file: total less what was paid before";
-  EXPECT_EQ(b.buAyKesilen(3), tl("105"));
+  EXPECT_EQ(b.buAyKesilen(1), tlTr("327"));
+  EXPECT_EQ(b.kalan(1), tlTr("1.173"));
+  EXPECT_EQ(b.kalan(2), tlTr("700")) << "an inactive file: total less what was paid before";
+  EXPECT_EQ(b.buAyKesilen(3), tlTr("105"));
 
   QList<std::optional<Para>> buAy;
   for (int i = 0; i < b.icra.size(); ++i) buAy << b.buAyKesilen(i);
   const SonDurum s = SonDurumBul(b.icra, buAy, b.nafaka);
-  EXPECT_EQ(s.dahaOnce, tl("1.500")) << "ticked files only";
-  EXPECT_EQ(s.buAy, tl("432"));
-  EXPECT_EQ(s.toplam, tl("1.932"));
-  EXPECT_EQ(s.nafaka, tl("250"));
+  EXPECT_EQ(s.dahaOnce, tlTr("1.500")) << "ticked files only";
+  EXPECT_EQ(s.buAy, tlTr("432"));
+  EXPECT_EQ(s.toplam, tlTr("1.932"));
+  EXPECT_EQ(s.nafaka, tlTr("250"));
 }
 
 TEST_F(IcraKaydi, ADifferencePeriodShowsItsOwnResult) {
   icraEkle(7, 13, 1, kIcra, true, {{"Per_Toplam_Tutar", tlv("2.000")}});
   sonucEkle(7, 1, {{"Per_Icra1", tlv("300")}});
   sonucEkle(7, 13, {{"Per_Icra1", tlv("40")}});
-  EXPECT_EQ(KisiBilgileriniOku(bordro(), 7, 13).buAy[0], tl("40"));
+  EXPECT_EQ(KisiBilgileriniOku(bordro(), 7, 13).buAy[0], tlTr("40"));
 }
 
 TEST_F(IcraKaydi, DeletesRemoveTheFilesByTheirNumberOnly) {
@@ -286,7 +286,7 @@ TEST_F(IcraKaydi, TheMonthsFilesAreFoundByPersonInFileNumberOrder) {
   EXPECT_EQ(tam.dosyaSayisi(), 4u);
   EXPECT_EQ(daireler(tam.kisi(7)), (QStringList{"BİRİNCİ", "İKİNCİ"}));
   EXPECT_EQ(tam.kisi(7)[1].daireKodu, "06012");
-  EXPECT_EQ(tam.kisi(7)[0].toplamTutar, tl("900"));
+  EXPECT_EQ(tam.kisi(7)[0].toplamTutar, tlTr("900"));
   EXPECT_EQ(daireler(tam.kisi(3)), (QStringList{"PASİF", "ALİ'NİN"}));
   EXPECT_TRUE(tam.kisi(5).empty());
   const DosyaTablosu secili = AyinDosyalari(bordro(), 1, Okuma::SeciliSatirlar);
@@ -302,9 +302,9 @@ TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   icra[0].iban = QStringLiteral("TR 12 34");
   icra[0].daire = QStringLiteral("ANKARA 1. İCRA");
   QList<Dosya> nafaka{dosya(kNafaka, true, "0", "0", "300"), dosya(kNafaka, true, "0", "0", "0")};
-  nafaka[0].buAyKesilen = tl("300");
+  nafaka[0].buAyKesilen = tlTr("300");
   mvx::grid::Sheet s;
-  KisiselListeHazirla(icra, {tl("250"), std::nullopt}, nafaka, s);
+  KisiselListeHazirla(icra, {tlTr("250"), std::nullopt}, nafaka, s);
   ASSERT_EQ(s.maxRows(), 2) << "a garnishment file without a total and an alimony file without an amount are left out";
   EXPECT_EQ(s.text(1, 3), "ANKARA 1. İCRA");
   EXPECT_EQ(s.text(1, 7), "1/4");

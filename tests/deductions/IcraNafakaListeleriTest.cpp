@@ -20,7 +20,7 @@
 using namespace IcraListeleri;
 using Icra::kIcra;
 using Icra::kNafaka;
-using mvx::test::tl;
+using mvx::test::tlTr;
 using mvx::test::tlv;
 
 namespace {
@@ -405,23 +405,23 @@ TEST_F(IcraListesi, ThePersonalListAsReviewed) {
   icra[0].daire = QStringLiteral("ANKARA 12. İCRA DAİRESİ");
   icra[0].dosyaNo = QStringLiteral("2025/1234");
   icra[0].karsiSaymanlik = QStringLiteral("06.01");
-  icra[0].toplamTutar = tl("12.500");
+  icra[0].toplamTutar = tlTr("12.500");
   icra[0].oran = {1, 4};
-  icra[0].toplamKesilen = tl("2.500");
+  icra[0].toplamKesilen = tlTr("2.500");
   icra[0].iban = QStringLiteral("120006400000112230648184");
   icra[0].vergiNo = QStringLiteral("1234567890");
   icra[1] = icra[0];
   icra[1].secili = false;
   icra[1].oran = {};
-  icra[1].taahhut = tl("750");
+  icra[1].taahhut = tlTr("750");
   icra[1].iban.clear();
   nafaka[0].tip = kNafaka;
   nafaka[0].secili = true;
   nafaka[0].daire = QStringLiteral("ANKARA 3. AİLE MAHKEMESİ");
-  nafaka[0].taahhut = tl("1.500");
-  nafaka[0].buAyKesilen = tl("1.500");
+  nafaka[0].taahhut = tlTr("1.500");
+  nafaka[0].buAyKesilen = tlTr("1.500");
   mvx::grid::Sheet bilgi;
-  Icra::KisiselListeHazirla(icra, {tl("1.000"), std::nullopt}, nafaka, bilgi);
+  Icra::KisiselListeHazirla(icra, {tlTr("1.000"), std::nullopt}, nafaka, bilgi);
   const mvx::liste::OnayMetinleri onaylar =
       mvx::liste::ListeBilgisi::onaylariYukle(sabit(), bordro(), IcraNafakaListesi::kListeAdi, 1);
   ArIcraNafakaListesiKisisel r(durum().donem, bilgi, onaylar, QStringLiteral("AYŞE YILMAZ"), QStringLiteral("12345678901"));

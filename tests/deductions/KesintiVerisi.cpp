@@ -8,8 +8,8 @@
 
 namespace mvx::test {
 
-Para tl(const char* metin) { return Para::fromRegionalText(QString::fromUtf8(metin)).value_or(Para()); }
-QVariant tlv(const char* metin) { return QVariant::fromValue(tl(metin)); }
+Para tlTr(const char* metin) { return Para::fromRegionalText(QString::fromUtf8(metin)).value_or(Para()); }
+QVariant tlv(const char* metin) { return QVariant::fromValue(tlTr(metin)); }
 
 void belgeyiBirak(const rpt::Document& belge, const QString& ad) {
   const QString klasor = qEnvironmentVariable("MVX_PDF_KLASORU");

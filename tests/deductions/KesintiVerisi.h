@@ -14,7 +14,7 @@
 namespace mvx::test {
 
 // An amount in the regional form ("1.234,56").
-Para tl(const char* metin);
+Para tlTr(const char* metin);
 QVariant tlv(const char* metin);
 
 class KesintiVerisi : public SablonluProgram {

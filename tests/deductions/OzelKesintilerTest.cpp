@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace OzelKesinti;
-using mvx::test::tl;
+using mvx::test::tlTr;
 using mvx::test::tlv;
 
 namespace {
@@ -48,7 +48,7 @@ class OzelKesintiTest : public mvx::test::KesintiVerisi {
 
 TEST_F(OzelKesintiTest, TheMonthsNamedKindsInNumberOrder) {
   EXPECT_EQ(KesintiTurleriniYukle(bordro(), 1),
-            (QList<Tur>{{1, "Lojman Kirası", tl("1.250")}, {3, "kreş ücreti", tl("300")}, {5, "Kooperatif", Para()}}));
+            (QList<Tur>{{1, "Lojman Kirası", tlTr("1.250")}, {3, "kreş ücreti", tlTr("300")}, {5, "Kooperatif", Para()}}));
   EXPECT_TRUE(KesintiTurleriniYukle(bordro(), 2).isEmpty());
 }
 
@@ -58,7 +58,7 @@ TEST_F(OzelKesintiTest, ASaveReplacesTheShownKindsAndKeepsTheRowsOfKindsNoLonger
   ozelSatir(7, 5, "Kooperatif", "10");
   const QList<Tur> turler = KesintiTurleriniYukle(bordro(), 1);
   // Kind 3 renamed since: the save writes the name shown.
-  Kaydet(bordro(), 7, 1, turler, {{3, "kreş ücreti", tl("300")}, {5, "Kooperatif", Para()}});
+  Kaydet(bordro(), 7, 1, turler, {{3, "kreş ücreti", tlTr("300")}, {5, "Kooperatif", Para()}});
   EXPECT_EQ(satirlar(), "3:kreş ücreti:300,4:Eski Kesinti:50,5:Kooperatif:0");
 }
 
@@ -81,7 +81,7 @@ TEST_F(OzelKesintiTest, NoPersonOrANameTwiceIsRefusedAndNothingChanges) {
   EXPECT_EQ(satirlar(), once);
   // A failing write keeps the rows too.
   bordro().execute(QStringLiteral("CREATE TRIGGER kilit BEFORE INSERT ON Personel_OzelKesinti BEGIN SELECT RAISE(ABORT, 'x'); END"));
-  EXPECT_THROW(Kaydet(bordro(), 7, 1, turler, {{1, "Lojman Kirası", tl("1")}}), IsHatasi);
+  EXPECT_THROW(Kaydet(bordro(), 7, 1, turler, {{1, "Lojman Kirası", tlTr("1")}}), IsHatasi);
   EXPECT_EQ(satirlar(), once);
 }
 

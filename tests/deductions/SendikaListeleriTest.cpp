@@ -19,7 +19,7 @@
 
 using namespace SendikaListeleri;
 using IcraListeleri::KrmSonuc;
-using mvx::test::tl;
+using mvx::test::tlTr;
 using mvx::test::tlv;
 
 namespace {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace Sendika;
-using mvx::test::tl;
+using mvx::test::tlTr;
 
 namespace {
 
@@ -30,7 +30,7 @@ class SendikaTest : public mvx::test::KesintiVerisi {
     t.emailAdresi = QStringLiteral("egitimsen@example.org");
     t.kesintiTipi = QStringLiteral("O");
     t.orani = 7.5;
-    t.yardimi = tl("12,50");
+    t.yardimi = tlTr("12,50");
     return t;
   }
   QString uyeAdlari() const {
@@ -70,12 +70,12 @@ TEST_F(SendikaTest, ASaveStoresTrimmedTextsAndTheRateAsANumber) {
   // Changed to an amount: the amount is written, the rate stays as it was.
   Tanim t = *okunan;
   t.kesintiTipi = QStringLiteral("T");
-  t.tutari = tl("45");
+  t.tutari = tlTr("45");
   t.orani = 0;
   EXPECT_FALSE(Kaydet(sabit(), bordro(), t).yeni);
   const Tanim sonra = *KodOku(sabit(), 3);
   EXPECT_EQ(sonra.kesintiTipi, "T");
-  EXPECT_EQ(sonra.tutari, tl("45"));
+  EXPECT_EQ(sonra.tutari, tlTr("45"));
   EXPECT_EQ(sonra.orani, 7.5);
   EXPECT_EQ(Oku(sabit()).size(), 1);
 }
@@ -149,7 +149,7 @@ TEST_F(SendikaTest, SeedingMakesOneUnionPerNameAndNamesTheMembersDisagreements) 
   ASSERT_EQ(l.size(), 3);
   EXPECT_EQ(l[1].adi, "EĞİTİM-SEN");
   EXPECT_EQ(l[1].orani, 7.5) << "the rate most members carry";
-  EXPECT_EQ(l[2].tutari, tl("40"));
+  EXPECT_EQ(l[2].tutari, tlTr("40"));
   EXPECT_TRUE(Tohumla(durum().donem).isEmpty()) << "the table is no longer empty";
 }
 

@@ -21,7 +21,7 @@
 
 using kesinti_test::hucreyeYaz;
 using kesinti_test::isaretiDegistir;
-using mvx::test::tl;
+using mvx::test::tlTr;
 using mvx::test::tlv;
 using mvx::ui::Answer;
 
