@@ -27,6 +27,7 @@
 #include "exchange/ekran/EpostaKutulari.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -313,12 +314,8 @@ void frmKrmBankaEmail::Yazdir_Click() {
     email_->setText(r, eDosya, a.dosya);
     email_->setText(r, eKonu, a.aciklama);
   }
-  QStringList notlar;
-  if (!sonuc.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdakiler için e-posta gönderilmeyecek:\n") + sonuc.gonderilmeyenler.join(u'\n');
-  if (!sonuc.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdakiler için e-posta gönderilmeyecek:\n"), sonuc.gonderilmeyenler,
+                          QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n"), sonuc.atlananKurumlar);
   if (sonuc.alicilar.isEmpty()) return;
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
 }

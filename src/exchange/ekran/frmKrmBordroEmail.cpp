@@ -20,6 +20,7 @@
 #include "exchange/ekran/EpostaKutulari.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/view/GridView.h"
@@ -153,12 +154,8 @@ void frmKrmBordroEmail::Yazdir_Click() {
     const QString dosya = Eposta::bordroDosyasi(klasor, g.text(r, kNo).trimmed().toInt());
     g.setText(r, kDosya, sonuc.dosyalar.contains(dosya) ? dosya : QString());
   }
-  QStringList notlar;
-  if (!sonuc.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlara e-posta gönderilmeyecek:\n") + sonuc.gonderilmeyenler.join(u'\n');
-  if (!sonuc.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdaki kurumlara e-posta gönderilmeyecek:\n"), sonuc.gonderilmeyenler,
+                          QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n"), sonuc.atlananKurumlar);
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
   for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kDosya, QString());
 }

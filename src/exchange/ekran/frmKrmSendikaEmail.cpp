@@ -18,6 +18,7 @@
 #include "exchange/EpostaSendika.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
@@ -182,12 +183,8 @@ void frmKrmSendikaEmail::Yazdir_Click() {
     const QString dosya = Eposta::sendikaDosyasi(klasor, kod);
     s.setText(r, kDosya, s.text(r, kKodu).isEmpty() || !sonuc.dosyalar.contains(dosya) ? QString() : dosya);
   }
-  QStringList notlar;
-  if (!sonuc.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki sendikalara e-posta gönderilmeyecek:\n") + sonuc.gonderilmeyenler.join(u'\n');
-  if (!sonuc.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n") + sonuc.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdaki sendikalara e-posta gönderilmeyecek:\n"), sonuc.gonderilmeyenler,
+                          QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n"), sonuc.atlananKurumlar);
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
   for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, kDosya, QString());
 }
