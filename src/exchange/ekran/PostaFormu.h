@@ -1,9 +1,11 @@
 #pragma once
 // What the mailer windows share: the one warning that lists who gets no mail and which institutions were passed
-// over.
+// over, and the window that stays maximized.
 
+#include <QEvent>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/message/MessageService.h"
@@ -18,5 +20,16 @@ inline void notlariUyar(QWidget* sahip, const QString& gonderilmeyenBasligi, con
   if (!atlananKurumlar.isEmpty()) notlar << atlananBasligi + atlananKurumlar.join(u'\n');
   if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), sahip);
 }
+
+// Called from the window's changeEvent: a visible window taken out of the maximized state goes back to it.
+inline void buyukKalsin(QWidget* pencere, const QEvent* olay) {
+  if (olay->type() == QEvent::WindowStateChange && pencere->isVisible() &&
+      !(pencere->windowState() & Qt::WindowMaximized))
+    QTimer::singleShot(0, pencere,
+                       [pencere] { pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized); });
+}
+
+// Called from the window's showEvent.
+inline void buyut(QWidget* pencere) { pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized); }
 
 }  // namespace PostaFormu

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "bank/ArBankaOzelListeleri.h"
@@ -364,12 +363,11 @@ void frmKrmBankaEmail::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
   // Each activation numbers the Ziraat files of the next run from 1 again.
   if (olay->type() == QEvent::ActivationChange && isActiveWindow()) bordroNoSayaci_ = 0;
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmBankaEmail::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
   bordroNoSayaci_ = 0;
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }

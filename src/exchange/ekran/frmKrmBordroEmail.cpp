@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
@@ -167,11 +166,10 @@ void frmKrmBordroEmail::closeEvent(QCloseEvent* olay) {
 
 void frmKrmBordroEmail::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmBordroEmail::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }
