@@ -1,14 +1,17 @@
 #pragma once
 // What the mailer windows share: the one warning that lists who gets no mail and which institutions were passed
-// over, and the window that stays maximized.
+// over, the window that stays maximized, and the caption and bar above the progress frame.
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/message/MessageService.h"
+#include "platform/ui/ProgressPicture.h"
 
 namespace PostaFormu {
 
@@ -31,5 +34,18 @@ inline void buyukKalsin(QWidget* pencere, const QEvent* olay) {
 
 // Called from the window's showEvent.
 inline void buyut(QWidget* pencere) { pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized); }
+
+// Puts a caption and a bar of their own (the bank or union in hand) above the bars of a progress frame.
+inline void ustIlerlemeEkle(QWidget* cerceve, QLabel*& etiket, const QString& etiketAdi, const QString& yazi,
+                            mvx::ui::ProgressPicture*& cubuk, const QString& cubukAdi) {
+  etiket = new QLabel(yazi, cerceve);
+  etiket->setObjectName(etiketAdi);
+  cubuk = new mvx::ui::ProgressPicture(cerceve);
+  cubuk->setObjectName(cubukAdi);
+  if (auto* d = qobject_cast<QBoxLayout*>(cerceve->layout())) {
+    d->insertWidget(0, etiket);
+    d->insertWidget(1, cubuk);
+  }
+}
 
 }  // namespace PostaFormu

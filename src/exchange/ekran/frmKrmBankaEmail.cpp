@@ -159,14 +159,8 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, c
   // Progress: the bank bar over the institution and document bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
   fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
-  lblBankaIsmi = new QLabel(QStringLiteral("Banka Bilgisi"), fraIslemEkrani);
-  lblBankaIsmi->setObjectName(QStringLiteral("lblBankaIsmi"));
-  PicBankaStatus = new mvx::ui::ProgressPicture(fraIslemEkrani);
-  PicBankaStatus->setObjectName(QStringLiteral("PicBankaStatus"));
-  if (auto* d = qobject_cast<QBoxLayout*>(fraIslemEkrani->layout())) {
-    d->insertWidget(0, lblBankaIsmi);
-    d->insertWidget(1, PicBankaStatus);
-  }
+  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblBankaIsmi, QStringLiteral("lblBankaIsmi"), QStringLiteral("Banka Bilgisi"), PicBankaStatus,
+                              QStringLiteral("PicBankaStatus"));
 
   auto* sag = new QVBoxLayout;
   sag->addWidget(Command1);

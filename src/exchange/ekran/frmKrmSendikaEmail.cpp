@@ -87,14 +87,8 @@ frmKrmSendikaEmail::frmKrmSendikaEmail(const EkranHaklari& haklar, QWidget* sahi
   // Progress: the union bar over the list's institution and person bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
   fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
-  lblSendikaIsmi = new QLabel(QStringLiteral("Sendika Bilgisi"), fraIslemEkrani);
-  lblSendikaIsmi->setObjectName(QStringLiteral("lblSendikaIsmi"));
-  PicSendikaStatus = new mvx::ui::ProgressPicture(fraIslemEkrani);
-  PicSendikaStatus->setObjectName(QStringLiteral("PicSendikaStatus"));
-  if (auto* d = qobject_cast<QBoxLayout*>(fraIslemEkrani->layout())) {
-    d->insertWidget(0, lblSendikaIsmi);
-    d->insertWidget(1, PicSendikaStatus);
-  }
+  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblSendikaIsmi, QStringLiteral("lblSendikaIsmi"), QStringLiteral("Sendika Bilgisi"), PicSendikaStatus,
+                              QStringLiteral("PicSendikaStatus"));
 
   auto* sag = new QVBoxLayout;
   for (QWidget* c : kaynak->cerceveler()) sag->addWidget(c);
