@@ -159,8 +159,8 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, c
   // Progress: the bank bar over the institution and document bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
   fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
-  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblBankaIsmi, QStringLiteral("lblBankaIsmi"), QStringLiteral("Banka Bilgisi"), PicBankaStatus,
-                              QStringLiteral("PicBankaStatus"));
+  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblBankaIsmi, QStringLiteral("lblBankaIsmi"),
+                              QStringLiteral("Banka Bilgisi"), PicBankaStatus, QStringLiteral("PicBankaStatus"));
 
   auto* sag = new QVBoxLayout;
   sag->addWidget(Command1);

@@ -87,8 +87,8 @@ frmKrmSendikaEmail::frmKrmSendikaEmail(const EkranHaklari& haklar, QWidget* sahi
   // Progress: the union bar over the list's institution and person bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
   fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
-  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblSendikaIsmi, QStringLiteral("lblSendikaIsmi"), QStringLiteral("Sendika Bilgisi"), PicSendikaStatus,
-                              QStringLiteral("PicSendikaStatus"));
+  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblSendikaIsmi, QStringLiteral("lblSendikaIsmi"),
+                              QStringLiteral("Sendika Bilgisi"), PicSendikaStatus, QStringLiteral("PicSendikaStatus"));
 
   auto* sag = new QVBoxLayout;
   for (QWidget* c : kaynak->cerceveler()) sag->addWidget(c);
