@@ -249,6 +249,18 @@ void frmKrmBankaEmail::BankalariYukle() {
   });
 }
 
+Eposta::SubeBari frmKrmBankaEmail::bankaBari() {
+  return [this](const QString& metin, double oran) {
+    lblBankaIsmi->setText(metin);
+    PicBankaStatus->drawProgress(oran);
+  };
+}
+
+void frmKrmBankaEmail::bankaBariniSifirla() {
+  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
+  PicBankaStatus->drawProgress(0);
+}
+
 Eposta::BankaPostaSecenekleri frmKrmBankaEmail::secenekler() const {
   Eposta::BankaPostaSecenekleri s;
   s.maas.maas = Chk_Maas->isChecked();
@@ -290,14 +302,10 @@ void frmKrmBankaEmail::Yazdir_Click() {
   Eposta::PostaHazirligi sonuc;
   fraIslemEkrani->calistir(Yazdir, [&] {
     sonuc = Eposta::BankaSubeleriniHazirla(subeler, kurumlar, s, klasor, bordroNoSayaci_, *fraIslemEkrani,
-                                           [this](const QString& metin, double oran) {
-                                             lblBankaIsmi->setText(metin);
-                                             PicBankaStatus->drawProgress(oran);
-                                           });
+                                           bankaBari());
     return true;
   });
-  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
-  PicBankaStatus->drawProgress(0);
+  bankaBariniSifirla();
   if (sonuc.iptalEdildi) return;
   for (const Banka::EPostaAlicisi& a : std::as_const(sonuc.alicilar)) {
     const int r = email_->maxRows() + 1;
@@ -321,14 +329,10 @@ void frmKrmBankaEmail::cmdHalkBank_Click() {
   Eposta::HalkToplamaSonucu sonuc;
   fraIslemEkrani->calistir(cmdHalkBank, [&] {
     sonuc = Eposta::HalkBankasiSatirlari(subeler, kurumlar, s.maas, *bilgi_, *fraIslemEkrani,
-                                         [this](const QString& metin, double oran) {
-                                           lblBankaIsmi->setText(metin);
-                                           PicBankaStatus->drawProgress(oran);
-                                         });
+                                         bankaBari());
     return true;
   });
-  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
-  PicBankaStatus->drawProgress(0);
+  bankaBariniSifirla();
   if (sonuc.iptalEdildi) return;
   if (!sonuc.atlananKurumlar.isEmpty())
     mvx::ui::warning(QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n'), QString(),

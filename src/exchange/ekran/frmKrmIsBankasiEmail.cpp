@@ -88,14 +88,10 @@ void frmKrmIsBankasiEmail::CmdSave_Click() {
   fraIslemEkrani->calistir(CmdSave, [&] {
     sonuc = Eposta::IsBankasiPostasiniHazirla(subeler, kurumlar, s, k,
                                               klasorAyari().isEmpty() ? Kabuk::GeciciKlasor() : klasorAyari(), *kurumBilgi_,
-                                              *fraIslemEkrani, [this](const QString& metin, double oran) {
-                                                lblBankaIsmi->setText(metin);
-                                                PicBankaStatus->drawProgress(oran);
-                                              });
+                                              *fraIslemEkrani, bankaBari());
     return true;
   });
-  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
-  PicBankaStatus->drawProgress(0);
+  bankaBariniSifirla();
   if (sonuc.posta.iptalEdildi) return;
   if (!sonuc.hata.isEmpty()) {
     mvx::ui::warning(sonuc.hata, QString(), this);
