@@ -360,50 +360,49 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
       if (!bitti(s, *kurumlar)) return r;
       is.commit();
     }
-    for (const auto& yol : toplamlar) {
-      if (!yol) continue;
+    // One file of persons' lesson records: a record without a T.C. number is passed over and named, the others
+    // are written with the person's institution and person numbers in the program.
+    const auto kisiDosyasiniYaz = [&](const QString& yol, const auto& oku, const auto& yaz) {
       mvx::db::UnitOfWork is(db);
-      const OkumaSonucu s = ToplamOku(*yol, [&](const clsToplam& t) {
-        if (t.TCKimlikNo.isEmpty()) {
-          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(*yol).fileName(), t.VergiNo);
+      const OkumaSonucu s = oku(yol, [&](const auto& k) {
+        if (k.TCKimlikNo.isEmpty()) {
+          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(yol).fileName(), k.VergiNo);
           return !il.iptalIstendi();
         }
-        const auto yer = kimlikler.PersonelKurumBul(t.TCKimlikNo);
-        db.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, "
-                                  "VergiNo, Yil, Ay, Gunduz, Gece, HSonu, PDisi, Diger, Kurum_No, Per_Sira_No) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {XmlSayiCevir(t.TCKimlikNo), XmlSayiCevir(t.PersonelEkdersID), XmlSayiCevir(t.KurumID), t.MebKodu,
-                    t.TCKimlikNo, t.VergiNo.left(15), XmlSayiCevir(t.Yil), XmlSayiCevir(t.Ay), XmlSayiCevir(t.Gunduz),
-                    XmlSayiCevir(t.Gece), XmlSayiCevir(t.HaftaSonu), XmlSayiCevir(t.ProgramDisi), XmlSayiCevir(t.Diger),
-                    yer.kurumNo, yer.perSiraNo});
+        yaz(k, kimlikler.PersonelKurumBul(k.TCKimlikNo));
         ++kayitSayisi;
         il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
         return !il.iptalIstendi();
       });
-      if (!bitti(s, *yol)) return r;
+      if (!bitti(s, yol)) return false;
       is.commit();
+      return true;
+    };
+    for (const auto& yol : toplamlar) {
+      if (!yol) continue;
+      if (!kisiDosyasiniYaz(*yol, ToplamOku, [&](const clsToplam& t, const auto& yer) {
+            db.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, "
+                                      "TCKimlikNo, VergiNo, Yil, Ay, Gunduz, Gece, HSonu, PDisi, Diger, Kurum_No, "
+                                      "Per_Sira_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {XmlSayiCevir(t.TCKimlikNo), XmlSayiCevir(t.PersonelEkdersID), XmlSayiCevir(t.KurumID),
+                        t.MebKodu, t.TCKimlikNo, t.VergiNo.left(15), XmlSayiCevir(t.Yil), XmlSayiCevir(t.Ay),
+                        XmlSayiCevir(t.Gunduz), XmlSayiCevir(t.Gece), XmlSayiCevir(t.HaftaSonu),
+                        XmlSayiCevir(t.ProgramDisi), XmlSayiCevir(t.Diger), yer.kurumNo, yer.perSiraNo});
+          }))
+        return r;
     }
     for (const auto& yol : puantajlar) {
       if (!yol) continue;
-      mvx::db::UnitOfWork is(db);
-      const OkumaSonucu s = PuantajOku(*yol, [&](const clsPuantaj& p) {
-        if (p.TCKimlikNo.isEmpty()) {
-          r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(*yol).fileName(), p.VergiNo);
-          return !il.iptalIstendi();
-        }
-        const auto yer = kimlikler.PersonelKurumBul(p.TCKimlikNo);
-        db.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, VergiNo, "
-                                  "Yil, Ay, EkDersKodu, Gun, Saat, Kurum_No, Per_Sira_No) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {p.TCKimlikNo, XmlSayiCevir(p.PersonelEkdersID), XmlSayiCevir(p.KurumID), p.MebKodu, p.TCKimlikNo,
-                    p.VergiNo.left(15), XmlSayiCevir(p.Yil), XmlSayiCevir(p.Ay), XmlSayiCevir(p.EkdersKodu),
-                    XmlSayiCevir(p.Gun), XmlSayiCevir(p.Saat), yer.kurumNo, yer.perSiraNo});
-        ++kayitSayisi;
-        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
-        return !il.iptalIstendi();
-      });
-      if (!bitti(s, *yol)) return r;
-      is.commit();
+      if (!kisiDosyasiniYaz(*yol, PuantajOku, [&](const clsPuantaj& p, const auto& yer) {
+            db.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, "
+                                      "VergiNo, Yil, Ay, EkDersKodu, Gun, Saat, Kurum_No, Per_Sira_No) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {p.TCKimlikNo, XmlSayiCevir(p.PersonelEkdersID), XmlSayiCevir(p.KurumID), p.MebKodu,
+                        p.TCKimlikNo, p.VergiNo.left(15), XmlSayiCevir(p.Yil), XmlSayiCevir(p.Ay),
+                        XmlSayiCevir(p.EkdersKodu), XmlSayiCevir(p.Gun), XmlSayiCevir(p.Saat), yer.kurumNo,
+                        yer.perSiraNo});
+          }))
+        return r;
     }
   } catch (const mvx::db::DbError& e) {
     r.sonuc = Sonuc::Hata;

@@ -47,6 +47,21 @@ class ImportEkrani : public mvx::test::SablonluProgram {
   std::unique_ptr<frmNuvexInternetBilgiAl> ac(bool yazma = true) {
     return std::make_unique<frmNuvexInternetBilgiAl>(EkranIstegi{frmNuvexInternetBilgiAl::kAd, {}, {true, yazma, {}}, nullptr});
   }
+  // The archive read into the staging database; this month's payroll holds one person, Ayşe Öztürk (7).
+  void arsiviOkuBordrodaTekKisiBirak() {
+    {
+      auto f = ac();
+      f->arsiviAc(arsiv);
+      answers().answer(Answer::Ok).answer(Answer::Ok);
+      f->cmdBilgileriAl_Click();
+      f->bekle();
+    }
+    const int ay = durum().AktifAy;
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
+    bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, "
+                                     "Per_Soyad, Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
+                     {ay});
+  }
   QTemporaryDir arsivKlasoru;
   QString arsiv;
 };
@@ -119,18 +134,7 @@ TEST_F(ImportEkrani, BozukArsivUnzipUnsuccesful) {
 }
 
 TEST_F(ImportEkrani, KarsilastirmaKurumKisiVeFarklar) {
-  {
-    auto f = ac();
-    f->arsiviAc(arsiv);
-    answers().answer(Answer::Ok).answer(Answer::Ok);
-    f->cmdBilgileriAl_Click();
-    f->bekle();
-  }
-  const int ay = durum().AktifAy;
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
-                                   "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
-                   {ay});
+  arsiviOkuBordrodaTekKisiBirak();
   frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
   EXPECT_TRUE(durum().TopluKurumModu);
   k.KurumListesiniDoldur();
@@ -217,18 +221,7 @@ TEST_F(ImportEkrani, KurumIzgarasiBoslukVeBaslikSiralamasi) {
 // and their items as they were; a person picked afterwards is still compared within the
 // institution whose persons are listed; Enter on the institution grid moves to the persons.
 TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
-  {
-    auto f = ac();
-    f->arsiviAc(arsiv);
-    answers().answer(Answer::Ok).answer(Answer::Ok);
-    f->cmdBilgileriAl_Click();
-    f->bekle();
-  }
-  const int ay = durum().AktifAy;
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
-                                   "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
-                   {ay});
+  arsiviOkuBordrodaTekKisiBirak();
   // The first institution as number 9; the archive's second becomes known as number 10, later
   // in the service's order but first by name, with one new person.
   const QString dokuz = klasor() + QStringLiteral("/9/") + durum().CalismaYili;
@@ -300,18 +293,7 @@ TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
 // "Değişen Bilgiler Listesi": the change rows of every listed person gathered on the worker and
 // shown in the change list's preview.
 TEST_F(ImportEkrani, DegisenBilgilerListesiYazdirilir) {
-  {
-    auto f = ac();
-    f->arsiviAc(arsiv);
-    answers().answer(Answer::Ok).answer(Answer::Ok);
-    f->cmdBilgileriAl_Click();
-    f->bekle();
-  }
-  const int ay = durum().AktifAy;
-  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Ay = ?"), {ay});
-  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TcKimlikNo, Per_Ad, Per_Soyad, "
-                                   "Per_Sinifi) VALUES (7, ?, '12345678901', 'Ayşe', 'Öztürk', 5)"),
-                   {ay});
+  arsiviOkuBordrodaTekKisiBirak();
   frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
   mvx::ui::test::showActive(&k);
   mvx::ui::test::processEvents();

@@ -36,6 +36,14 @@ EkranHaklari haklar(bool yazma = true) { return {true, yazma, QString()}; }
 class EpostaEkranlari : public mvx::test::ProgramFixture {
  protected:
   QString ayarDosyasi() const { return Eposta::ayarDosyasi(klasor()); }
+  // The mail account of the bulk mail tests: the local server, the office's name and address.
+  static Eposta::Ayarlar yerelHesap() {
+    Eposta::Ayarlar a;
+    a.Smtp = QStringLiteral("127.0.0.1");
+    a.AdSoyad = QStringLiteral("Maaş Bürosu");
+    a.EMail = QStringLiteral("maas@kurum.gov.tr");
+    return a;
+  }
   SahteAnahtarlik anahtarlik;
 };
 
@@ -163,10 +171,7 @@ TEST_F(EpostaEkranlari, BulkMailSendsTheTickedRowsAndMarksEach) {
   o.refuse = {QStringLiteral("red@meb.gov.tr")};
   SmtpSink sink(o);
   ASSERT_TRUE(sink.started());
-  Eposta::Ayarlar a;
-  a.Smtp = QStringLiteral("127.0.0.1");
-  a.AdSoyad = QStringLiteral("Maaş Bürosu");
-  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  Eposta::Ayarlar a = yerelHesap();
   a.SMTPAuth = QStringLiteral("0");
   a.SSLkullan = QStringLiteral("0");
   a.SMTPPort = QString::number(sink.port());
@@ -215,10 +220,7 @@ TEST_F(EpostaEkranlari, BulkMailSendsTheTickedRowsAndMarksEach) {
 TEST_F(EpostaEkranlari, BulkMailClosesByItselfWhenEveryRowWent) {
   SmtpSink sink({});
   ASSERT_TRUE(sink.started());
-  Eposta::Ayarlar a;
-  a.Smtp = QStringLiteral("127.0.0.1");
-  a.AdSoyad = QStringLiteral("Maaş Bürosu");
-  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  Eposta::Ayarlar a = yerelHesap();
   a.SMTPPort = QString::number(sink.port());
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
   QTemporaryDir d;
@@ -236,10 +238,7 @@ TEST_F(EpostaEkranlari, BulkMailClosesByItselfWhenEveryRowWent) {
 
 // A port that is no number is assigned as 0: the first send names the port.
 TEST_F(EpostaEkranlari, BulkMailReportsAPortThatIsNoNumberAtTheFirstSend) {
-  Eposta::Ayarlar a;
-  a.Smtp = QStringLiteral("127.0.0.1");
-  a.AdSoyad = QStringLiteral("Maaş Bürosu");
-  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  Eposta::Ayarlar a = yerelHesap();
   a.SMTPPort = QStringLiteral("yirmibeş");
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
   QTemporaryDir d;
@@ -267,10 +266,7 @@ TEST(EpostaEkranlariMetin, FailuresAreShownInTurkish) {
 TEST_F(EpostaEkranlari, BulkMailClosedWhileSendingStopsAfterTheMailInHand) {
   SmtpSink sink({});
   ASSERT_TRUE(sink.started());
-  Eposta::Ayarlar a;
-  a.Smtp = QStringLiteral("127.0.0.1");
-  a.AdSoyad = QStringLiteral("Maaş Bürosu");
-  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  Eposta::Ayarlar a = yerelHesap();
   a.SMTPPort = QString::number(sink.port());
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
   QTemporaryDir d;
@@ -323,10 +319,7 @@ TEST_F(EpostaEkranlari, BulkMailOpensARowsFile) {
 // No ticked row: the frame shows 0 of 0 and the window closes by itself. A ticked row without a
 // file counts among those to send but is passed over without a picture.
 TEST_F(EpostaEkranlari, BulkMailWithoutTickedRowsShowsNoneAndCloses) {
-  Eposta::Ayarlar a;
-  a.Smtp = QStringLiteral("127.0.0.1");
-  a.AdSoyad = QStringLiteral("Maaş Bürosu");
-  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  Eposta::Ayarlar a = yerelHesap();
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
   Frm_TopluEMail f(haklar(), nullptr);
   f.setKapanmaBeklemesi(0);
@@ -347,10 +340,7 @@ TEST_F(EpostaEkranlari, BulkMailWithoutTickedRowsShowsNoneAndCloses) {
 
 // A file deleted after the rows were made: its row fails with the missing-file reason.
 TEST_F(EpostaEkranlari, BulkMailRowWhoseFileWasDeletedFails) {
-  Eposta::Ayarlar a;
-  a.Smtp = QStringLiteral("127.0.0.1");
-  a.AdSoyad = QStringLiteral("Maaş Bürosu");
-  a.EMail = QStringLiteral("maas@kurum.gov.tr");
+  Eposta::Ayarlar a = yerelHesap();
   ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
   QTemporaryDir d;
   const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));

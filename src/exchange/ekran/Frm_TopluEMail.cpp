@@ -23,6 +23,7 @@
 #include "exchange/EpostaAyarlari.h"
 #include "exchange/EpostaGonderici.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/io/Process.h"
 #include "platform/ui/BusyCursor.h"
@@ -399,11 +400,10 @@ void Frm_TopluEMail::reject() {
 
 void Frm_TopluEMail::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void Frm_TopluEMail::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }

@@ -29,7 +29,10 @@
 #include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "runs/ekran/HesapBilesenleri.h"
 #include "runs/ekran/IzgaraKisiGezgini.h"
+#include "runs/ekran/KarsilastirmaParcalari.h"
 
+using KarsilastirmaParcalari::basliklaSirala;
+using KarsilastirmaParcalari::cerceve;
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 using mvx::grid::GridView;
@@ -50,20 +53,6 @@ std::optional<Donem> gezintiDonemi(const Donem& secili, int no, const QString& a
   genelmodule::BordroDbAc(d, kBordroBaglantisi, /*olustur=*/false);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
   return d;
-}
-
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik, QWidget* icerik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  auto* d = new QVBoxLayout(c);
-  d->addWidget(icerik);
-  return c;
-}
-
-void basliklaSirala(GridView* izgara) {
-  QObject::connect(izgara, &GridView::cellClicked, izgara, [izgara](int sutun, int satir) {
-    if (satir == 0 && sutun >= 1) izgara->sheet().sortRows({{sutun}});
-  });
 }
 
 }  // namespace

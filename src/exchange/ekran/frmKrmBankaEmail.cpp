@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "bank/ArBankaOzelListeleri.h"
@@ -27,6 +26,7 @@
 #include "exchange/ekran/EpostaKutulari.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -159,14 +159,8 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, c
   // Progress: the bank bar over the institution and document bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
   fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
-  lblBankaIsmi = new QLabel(QStringLiteral("Banka Bilgisi"), fraIslemEkrani);
-  lblBankaIsmi->setObjectName(QStringLiteral("lblBankaIsmi"));
-  PicBankaStatus = new mvx::ui::ProgressPicture(fraIslemEkrani);
-  PicBankaStatus->setObjectName(QStringLiteral("PicBankaStatus"));
-  if (auto* d = qobject_cast<QBoxLayout*>(fraIslemEkrani->layout())) {
-    d->insertWidget(0, lblBankaIsmi);
-    d->insertWidget(1, PicBankaStatus);
-  }
+  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblBankaIsmi, QStringLiteral("lblBankaIsmi"),
+                              QStringLiteral("Banka Bilgisi"), PicBankaStatus, QStringLiteral("PicBankaStatus"));
 
   auto* sag = new QVBoxLayout;
   sag->addWidget(Command1);
@@ -255,6 +249,18 @@ void frmKrmBankaEmail::BankalariYukle() {
   });
 }
 
+Eposta::SubeBari frmKrmBankaEmail::bankaBari() {
+  return [this](const QString& metin, double oran) {
+    lblBankaIsmi->setText(metin);
+    PicBankaStatus->drawProgress(oran);
+  };
+}
+
+void frmKrmBankaEmail::bankaBariniSifirla() {
+  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
+  PicBankaStatus->drawProgress(0);
+}
+
 Eposta::BankaPostaSecenekleri frmKrmBankaEmail::secenekler() const {
   Eposta::BankaPostaSecenekleri s;
   s.maas.maas = Chk_Maas->isChecked();
@@ -296,14 +302,10 @@ void frmKrmBankaEmail::Yazdir_Click() {
   Eposta::PostaHazirligi sonuc;
   fraIslemEkrani->calistir(Yazdir, [&] {
     sonuc = Eposta::BankaSubeleriniHazirla(subeler, kurumlar, s, klasor, bordroNoSayaci_, *fraIslemEkrani,
-                                           [this](const QString& metin, double oran) {
-                                             lblBankaIsmi->setText(metin);
-                                             PicBankaStatus->drawProgress(oran);
-                                           });
+                                           bankaBari());
     return true;
   });
-  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
-  PicBankaStatus->drawProgress(0);
+  bankaBariniSifirla();
   if (sonuc.iptalEdildi) return;
   for (const Banka::EPostaAlicisi& a : std::as_const(sonuc.alicilar)) {
     const int r = email_->maxRows() + 1;
@@ -313,12 +315,8 @@ void frmKrmBankaEmail::Yazdir_Click() {
     email_->setText(r, eDosya, a.dosya);
     email_->setText(r, eKonu, a.aciklama);
   }
-  QStringList notlar;
-  if (!sonuc.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdakiler için e-posta gönderilmeyecek:\n") + sonuc.gonderilmeyenler.join(u'\n');
-  if (!sonuc.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdakiler için e-posta gönderilmeyecek:\n"), sonuc.gonderilmeyenler,
+                          QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n"), sonuc.atlananKurumlar);
   if (sonuc.alicilar.isEmpty()) return;
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
 }
@@ -331,14 +329,10 @@ void frmKrmBankaEmail::cmdHalkBank_Click() {
   Eposta::HalkToplamaSonucu sonuc;
   fraIslemEkrani->calistir(cmdHalkBank, [&] {
     sonuc = Eposta::HalkBankasiSatirlari(subeler, kurumlar, s.maas, *bilgi_, *fraIslemEkrani,
-                                         [this](const QString& metin, double oran) {
-                                           lblBankaIsmi->setText(metin);
-                                           PicBankaStatus->drawProgress(oran);
-                                         });
+                                         bankaBari());
     return true;
   });
-  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
-  PicBankaStatus->drawProgress(0);
+  bankaBariniSifirla();
   if (sonuc.iptalEdildi) return;
   if (!sonuc.atlananKurumlar.isEmpty())
     mvx::ui::warning(QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n'), QString(),
@@ -367,12 +361,11 @@ void frmKrmBankaEmail::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
   // Each activation numbers the Ziraat files of the next run from 1 again.
   if (olay->type() == QEvent::ActivationChange && isActiveWindow()) bordroNoSayaci_ = 0;
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmBankaEmail::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
   bordroNoSayaci_ = 0;
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }

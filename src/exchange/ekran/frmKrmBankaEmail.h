@@ -93,6 +93,9 @@ class frmKrmBankaEmail : public QDialog {
   QList<Eposta::BankaSubePostasi> isaretliSubeler() const;
   QGroupBox* fraGenel = nullptr;
   const QString& klasorAyari() const { return klasor_; }
+  // The bank bar during a run (the bank in hand and how far it is), and the bar at rest after it.
+  Eposta::SubeBari bankaBari();
+  void bankaBariniSifirla();
   void postaGoster(const QList<Banka::EPostaAlicisi>& alicilar) {
     if (postaGosterici_) postaGosterici_(alicilar, this);
   }

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
@@ -20,6 +19,7 @@
 #include "exchange/ekran/EpostaKutulari.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "exchange/ekran/frmKrmTopluEmailGirisi.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/view/GridView.h"
@@ -153,12 +153,8 @@ void frmKrmBordroEmail::Yazdir_Click() {
     const QString dosya = Eposta::bordroDosyasi(klasor, g.text(r, kNo).trimmed().toInt());
     g.setText(r, kDosya, sonuc.dosyalar.contains(dosya) ? dosya : QString());
   }
-  QStringList notlar;
-  if (!sonuc.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlara e-posta gönderilmeyecek:\n") + sonuc.gonderilmeyenler.join(u'\n');
-  if (!sonuc.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdaki kurumlara e-posta gönderilmeyecek:\n"), sonuc.gonderilmeyenler,
+                          QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n"), sonuc.atlananKurumlar);
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
   for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kDosya, QString());
 }
@@ -170,11 +166,10 @@ void frmKrmBordroEmail::closeEvent(QCloseEvent* olay) {
 
 void frmKrmBordroEmail::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmBordroEmail::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }

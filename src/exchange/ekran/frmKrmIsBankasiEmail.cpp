@@ -11,6 +11,7 @@
 
 #include "common/Durum.h"
 #include "common/ekran/ListeFormu.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "platform/grid/Sheet.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/NamedButton.h"
@@ -87,25 +88,18 @@ void frmKrmIsBankasiEmail::CmdSave_Click() {
   fraIslemEkrani->calistir(CmdSave, [&] {
     sonuc = Eposta::IsBankasiPostasiniHazirla(subeler, kurumlar, s, k,
                                               klasorAyari().isEmpty() ? Kabuk::GeciciKlasor() : klasorAyari(), *kurumBilgi_,
-                                              *fraIslemEkrani, [this](const QString& metin, double oran) {
-                                                lblBankaIsmi->setText(metin);
-                                                PicBankaStatus->drawProgress(oran);
-                                              });
+                                              *fraIslemEkrani, bankaBari());
     return true;
   });
-  lblBankaIsmi->setText(QStringLiteral("Banka Bilgisi"));
-  PicBankaStatus->drawProgress(0);
+  bankaBariniSifirla();
   if (sonuc.posta.iptalEdildi) return;
   if (!sonuc.hata.isEmpty()) {
     mvx::ui::warning(sonuc.hata, QString(), this);
     return;
   }
-  QStringList notlar;
-  if (!sonuc.posta.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdakiler için e-posta gönderilmeyecek:\n") + sonuc.posta.gonderilmeyenler.join(u'\n');
-  if (!sonuc.posta.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.posta.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdakiler için e-posta gönderilmeyecek:\n"),
+                          sonuc.posta.gonderilmeyenler, QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n"),
+                          sonuc.posta.atlananKurumlar);
   if (sonuc.posta.alicilar.isEmpty()) return;
   postaGoster(sonuc.posta.alicilar);
 }

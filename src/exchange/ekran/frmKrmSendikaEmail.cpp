@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
@@ -18,6 +17,7 @@
 #include "exchange/EpostaSendika.h"
 #include "exchange/ekran/Frm_EMailProperties.h"
 #include "exchange/ekran/Frm_TopluEMail.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
@@ -87,14 +87,8 @@ frmKrmSendikaEmail::frmKrmSendikaEmail(const EkranHaklari& haklar, QWidget* sahi
   // Progress: the union bar over the list's institution and person bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
   fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
-  lblSendikaIsmi = new QLabel(QStringLiteral("Sendika Bilgisi"), fraIslemEkrani);
-  lblSendikaIsmi->setObjectName(QStringLiteral("lblSendikaIsmi"));
-  PicSendikaStatus = new mvx::ui::ProgressPicture(fraIslemEkrani);
-  PicSendikaStatus->setObjectName(QStringLiteral("PicSendikaStatus"));
-  if (auto* d = qobject_cast<QBoxLayout*>(fraIslemEkrani->layout())) {
-    d->insertWidget(0, lblSendikaIsmi);
-    d->insertWidget(1, PicSendikaStatus);
-  }
+  PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblSendikaIsmi, QStringLiteral("lblSendikaIsmi"),
+                              QStringLiteral("Sendika Bilgisi"), PicSendikaStatus, QStringLiteral("PicSendikaStatus"));
 
   auto* sag = new QVBoxLayout;
   for (QWidget* c : kaynak->cerceveler()) sag->addWidget(c);
@@ -182,12 +176,8 @@ void frmKrmSendikaEmail::Yazdir_Click() {
     const QString dosya = Eposta::sendikaDosyasi(klasor, kod);
     s.setText(r, kDosya, s.text(r, kKodu).isEmpty() || !sonuc.dosyalar.contains(dosya) ? QString() : dosya);
   }
-  QStringList notlar;
-  if (!sonuc.gonderilmeyenler.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki sendikalara e-posta gönderilmeyecek:\n") + sonuc.gonderilmeyenler.join(u'\n');
-  if (!sonuc.atlananKurumlar.isEmpty())
-    notlar << QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n") + sonuc.atlananKurumlar.join(u'\n');
-  if (!notlar.isEmpty()) mvx::ui::warning(notlar.join(QStringLiteral("\n\n")), QString(), this);
+  PostaFormu::notlariUyar(this, QStringLiteral("Aşağıdaki sendikalara e-posta gönderilmeyecek:\n"), sonuc.gonderilmeyenler,
+                          QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n"), sonuc.atlananKurumlar);
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
   for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, kDosya, QString());
 }
@@ -199,11 +189,10 @@ void frmKrmSendikaEmail::closeEvent(QCloseEvent* olay) {
 
 void frmKrmSendikaEmail::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmSendikaEmail::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }

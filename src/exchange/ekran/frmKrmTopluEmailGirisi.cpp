@@ -5,12 +5,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
+#include "exchange/ekran/PostaFormu.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -141,11 +141,10 @@ bool frmKrmTopluEmailGirisi::Yazdir_Click() {
 
 void frmKrmTopluEmailGirisi::changeEvent(QEvent* olay) {
   QDialog::changeEvent(olay);
-  if (olay->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
+  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmTopluEmailGirisi::showEvent(QShowEvent* olay) {
   QDialog::showEvent(olay);
-  setWindowState(windowState() | Qt::WindowMaximized);
+  PostaFormu::buyut(this);
 }

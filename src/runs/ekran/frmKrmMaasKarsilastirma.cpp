@@ -28,8 +28,11 @@
 #include "lists/ArKrmMaliyeDegisiklikListesi.h"
 #include "runs/ekran/Form_Per_Maas_Ayrinti.h"
 #include "runs/ekran/IzgaraKisiGezgini.h"
+#include "runs/ekran/KarsilastirmaParcalari.h"
 #include "platform/ui/NamedButton.h"
 
+using KarsilastirmaParcalari::basliklaSirala;
+using KarsilastirmaParcalari::cerceve;
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 using mvx::grid::GridView;
@@ -59,21 +62,6 @@ std::optional<Donem> gezintiDonemi(const Donem& secili, const KurumDongusu::Kuru
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
   Kabuk::DonemNesneleriniYukle(d, DonemOlayi::AnaPencere);
   return d;
-}
-
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik, QWidget* icerik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  auto* d = new QVBoxLayout(c);
-  d->addWidget(icerik);
-  return c;
-}
-
-// A header click sorts the rows by its column, ascending.
-void basliklaSirala(GridView* izgara) {
-  QObject::connect(izgara, &GridView::cellClicked, izgara, [izgara](int sutun, int satir) {
-    if (satir == 0 && sutun >= 1) izgara->sheet().sortRows({{sutun}});
-  });
 }
 
 void hataListesi(const QString& baslik, const QStringList& hatalar, QWidget* sahip) {
