@@ -144,6 +144,35 @@ QString HedefDoluSorusu(const QList<DoluKurum>& dolu, int hedefAy) {
   return DoluSorusu(dolu, Module_Ortak::AyAdiGetir(hedefAy).trimmed() + QStringLiteral(" Ayında"));
 }
 
+void KurumlariDolas(const Donem& calisma, const QList<KurumSecimi>& kurumlar, int yil,
+                    mvx::liste::ListeIlerleme& ilerleme, KapanisRaporu& rapor,
+                    const std::function<void(const KurumSecimi& k, const QString& bordroYolu)>& aktar) {
+  const int toplam = int(kurumlar.size());
+  int sira = 0;
+  for (const KurumSecimi& k : kurumlar) {
+    if (ilerleme.iptalIstendi()) {
+      rapor.durduruldu = true;
+      break;
+    }
+    const std::optional<QString> yol = genelmodule::BordroDbBul(calisma.ProgramYolu, k.no, yil);
+    if (!yol) {
+      rapor.veritabaniYok << k;
+      continue;
+    }
+    ++sira;
+    ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, sira, QString::number(k.no), k.ad), double(sira) / toplam);
+    try {
+      aktar(k, *yol);
+      rapor.aktarilan << k;
+    } catch (const IslemDurduruldu&) {
+      rapor.durduruldu = true;
+      break;
+    } catch (const std::exception& e) {
+      rapor.basarisiz << KurumHatasi{k, HataMetni(e)};
+    }
+  }
+}
+
 KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
   const int ay = istek.kaynakAy;
   if (ay < 1 || ay > 11)
@@ -160,49 +189,28 @@ KapanisRaporu AySonuAktar(const Donem& calisma, const AySonuIstegi& istek, mvx::
     return rapor;
   }
 
-  const int toplam = int(istek.kurumlar.size());
-  int sira = 0;
-  for (const KurumSecimi& k : istek.kurumlar) {
-    if (ilerleme.iptalIstendi()) {
-      rapor.durduruldu = true;
-      break;
+  KurumlariDolas(calisma, istek.kurumlar, yil, ilerleme, rapor, [&](const KurumSecimi& k, const QString& yol) {
+    KendiBaglantisi b(yol, QStringLiteral("AySonuBordro"), mvx::db::OpenMode::ReadWrite);
+    const Donem d = kurumDonemi(calisma, k, b.db(), ay);
+    {
+      mvx::db::UnitOfWork is(b.db());
+      ilerleme.kisi(QStringLiteral("Sabit Bilgileri Aktarılıyor"), 0);
+      AyiKopyala(b.db(), ay, hedef, [&](const QString&, int aktarilan, int tum) {
+        ilerleme.kisi(QStringLiteral("Sabit Bilgileri Aktarılıyor"), tum > 0 ? double(aktarilan) / tum : 1);
+      });
+      SabitAktarOzel_04_2006(b.db(), yil, hedef);
+      EkdersKodVeDonemleriAktar(d, hedef);
+      PersonelBilgileriAktar(d, hedef, istek.haftaliktanSaat, ilerleme);
+      is.commit();
     }
-    const std::optional<QString> yol = genelmodule::BordroDbBul(calisma.ProgramYolu, k.no, yil);
-    if (!yol) {
-      rapor.veritabaniYok << k;
-      continue;
-    }
-    ++sira;
-    ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, sira, QString::number(k.no), k.ad),
-                   toplam > 0 ? double(sira) / toplam : 0);
+    // The month is kept from here on: the promotion coefficients are a note when they fail.
     try {
-      KendiBaglantisi b(*yol, QStringLiteral("AySonuBordro"), mvx::db::OpenMode::ReadWrite);
-      const Donem d = kurumDonemi(calisma, k, b.db(), ay);
-      {
-        mvx::db::UnitOfWork is(b.db());
-        ilerleme.kisi(QStringLiteral("Sabit Bilgileri Aktarılıyor"), 0);
-        AyiKopyala(b.db(), ay, hedef, [&](const QString&, int aktarilan, int tum) {
-          ilerleme.kisi(QStringLiteral("Sabit Bilgileri Aktarılıyor"), tum > 0 ? double(aktarilan) / tum : 1);
-        });
-        SabitAktarOzel_04_2006(b.db(), yil, hedef);
-        EkdersKodVeDonemleriAktar(d, hedef);
-        PersonelBilgileriAktar(d, hedef, istek.haftaliktanSaat, ilerleme);
-        is.commit();
-      }
-      rapor.aktarilan << k;
-      try {
-        TerfiKatsayilariniGuncelle(b.db(), calisma.SabitDb, yil, hedef);
-      } catch (const std::exception& e) {
-        rapor.notlar << QStringLiteral("%1: %2 ayı aktarıldı, terfi katsayıları yazılamadı: %3")
-                            .arg(KurumMetni(k), Module_Ortak::AyAdiGetir(hedef).trimmed(), HataMetni(e));
-      }
-    } catch (const IslemDurduruldu&) {
-      rapor.durduruldu = true;
-      break;
+      TerfiKatsayilariniGuncelle(b.db(), calisma.SabitDb, yil, hedef);
     } catch (const std::exception& e) {
-      rapor.basarisiz << KurumHatasi{k, HataMetni(e)};
+      rapor.notlar << QStringLiteral("%1: %2 ayı aktarıldı, terfi katsayıları yazılamadı: %3")
+                          .arg(KurumMetni(k), Module_Ortak::AyAdiGetir(hedef).trimmed(), HataMetni(e));
     }
-  }
+  });
 
   if (!rapor.aktarilan.isEmpty()) {
     try {

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
@@ -82,6 +83,15 @@ QList<DoluKurum> HedefteKisiOlanKurumlar(const Donem& calisma, const QList<Kurum
 QString HedefDoluSorusu(const QList<DoluKurum>& dolu, int hedefAy);
 // The same with the period named by `donem` ("ŞUBAT Ayında", "2027 Yılında").
 QString DoluSorusu(const QList<DoluKurum>& dolu, const QString& donem);
+
+// The loop of a closing run over the chosen institutions: a stop request ends it before the next
+// institution; an institution without a payroll database of year `yil` is listed and passed over;
+// the institution bar shows "<total>/<n> (<no>-<name>)"; then `aktar` runs on the database's path.
+// An institution whose `aktar` returns is transferred; a stop inside it ends the loop; any other
+// exception lists the institution as failed and the loop goes on.
+void KurumlariDolas(const Donem& calisma, const QList<KurumSecimi>& kurumlar, int yil,
+                    mvx::liste::ListeIlerleme& ilerleme, KapanisRaporu& rapor,
+                    const std::function<void(const KurumSecimi& k, const QString& bordroYolu)>& aktar);
 
 // The run. `calisma` is the working period (program folder, year, shared database on the
 // caller's thread's connection). Progress: the institution bar "<total>/<n> (<no>-<name>)", the

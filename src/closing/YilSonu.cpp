@@ -190,30 +190,9 @@ KapanisRaporu YilSonuAktar(const Donem& calisma, const YilSonuIstegi& istek, mvx
     rapor.ortakHata = HataMetni(e);
     return rapor;
   }
-  const int toplam = int(istek.kurumlar.size());
-  int sira = 0;
-  for (const KurumSecimi& k : istek.kurumlar) {
-    if (ilerleme.iptalIstendi()) {
-      rapor.durduruldu = true;
-      break;
-    }
-    const std::optional<QString> yol = genelmodule::BordroDbBul(calisma.ProgramYolu, k.no, yil);
-    if (!yol) {
-      rapor.veritabaniYok << k;
-      continue;
-    }
-    ++sira;
-    ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, sira, QString::number(k.no), k.ad), double(sira) / toplam);
-    try {
-      kurumuAktar(calisma, k, *yol, yeniYil, ilerleme, nokta);
-      rapor.aktarilan << k;
-    } catch (const IslemDurduruldu&) {
-      rapor.durduruldu = true;
-      break;
-    } catch (const std::exception& e) {
-      rapor.basarisiz << KurumHatasi{k, HataMetni(e)};
-    }
-  }
+  KurumlariDolas(calisma, istek.kurumlar, yil, ilerleme, rapor, [&](const KurumSecimi& k, const QString& yol) {
+    kurumuAktar(calisma, k, yol, yeniYil, ilerleme, nokta);
+  });
   ilerleme.kurum(QString(), 0);
   ilerleme.kisi(QString(), 0);
   return rapor;

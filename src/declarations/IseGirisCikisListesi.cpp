@@ -41,6 +41,15 @@ QString AR_IseGirisCikisXML::Baslik(bool giris) {
                : QStringLiteral("SGK'DA İŞTEN ÇIKIŞI YAPILAN PERSONELLER LİSTESİ");
 }
 
+void AR_IseGirisCikisXML::SatirlariDoldur(mvx::grid::Sheet& liste, const mvx::grid::Sheet& kaynak) {
+  liste.setMaxRows(0);
+  liste.setMaxCols(24);
+  for (int r = 1; r <= kaynak.maxRows(); ++r) {
+    const int y = liste.appendRow();
+    for (int c = 1; c <= 24; ++c) liste.setText(y, c, kaynak.text(r, c).trimmed());
+  }
+}
+
 AR_IseGirisCikisXML::AR_IseGirisCikisXML(const mvx::grid::Sheet& satirlar, const QString& isyeriUnvani, bool giris,
                                          const QDate& tarih, QObject* parent)
     : rpt::Report(QStringLiteral("AR_IseGirisCikisXML"), parent),

@@ -20,6 +20,9 @@ class AR_IseGirisCikisXML : public rpt::Report {
                       const QDate& tarih = QDate::currentDate(), QObject* parent = nullptr);
 
   static QString Baslik(bool giris);
+  // The print grid made from a notice grid: every row, ticked or not, with the trimmed text of its
+  // first 24 columns (what `liste` held before is dropped).
+  static void SatirlariDoldur(mvx::grid::Sheet& liste, const mvx::grid::Sheet& kaynak);
 
  protected:
   void reportStart() override;

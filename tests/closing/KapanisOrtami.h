@@ -23,9 +23,7 @@ class KapanisOrtami : public SablonluProgram {
     durum().AktifAy = 1;
     durum().CalismaTarihi = QDate(kYil, 1, 31);
     durum().donem.KurumAdi = QStringLiteral("BİRİNCİ OKUL");
-    tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 1}, {"OkulAdi", "BİRİNCİ OKUL"}, {"GorevGrubu", 1}});
-    tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 2}, {"OkulAdi", "İKİNCİ OKUL"}, {"GorevGrubu", 1}});
-    tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 3}, {"OkulAdi", "ÜÇÜNCÜ OKUL"}, {"GorevGrubu", 1}});
+    ucOkulEkle(sabit());
     ASSERT_TRUE(QDir().mkpath(kurumKlasoru(2)));
     ASSERT_TRUE(bordroKopyala(kurumKlasoru(2) + QStringLiteral("/BORDRO.MDB")));
   }

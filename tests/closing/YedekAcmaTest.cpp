@@ -7,12 +7,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "YedekOrtami.h"
 #include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
 #include "platform/archive/ZipFixture.h"
 #include "support/CocukSurec.h"
 #include "support/DbDump.h"
-#include "support/SablonluProgram.h"
 
 // A namespace of the file's own: its helpers and using-declarations stay out of the other
 // test files compiled in the same batch.
@@ -22,25 +22,12 @@ using mvx::db::Database;
 using mvx::test::fileBytes;
 using namespace Yedek;
 
-class YedekAcmaTest : public mvx::test::SablonluProgram {
+class YedekAcmaTest : public mvx::test::YedekOrtami {
  protected:
   void SetUp() override {
-    SablonluProgram::SetUp();
-    ASSERT_TRUE(kopyala(sablonYolu("Rapor.mdx"), yol("RAPOR.MDB")));
-    bordro().execute("CREATE TABLE Kanit (A LONG)");
-    bordro().execute("INSERT INTO Kanit VALUES (42)");
+    YedekOrtami::SetUp();
     sabit().execute("CREATE TABLE Kanit (A LONG)");
     sabit().execute("INSERT INTO Kanit VALUES (1)");
-  }
-  YedekIstegi yedekIstegi(Tur tur, int slot = 0) const {
-    YedekIstegi i;
-    i.programYolu = klasor();
-    i.kurumNo = 1;
-    i.calismaYili = 2026;
-    i.tur = tur;
-    i.slot = slot;
-    i.simdi = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
-    return i;
   }
   AcmaIstegi acmaIstegi(Tur tur, const QString& arsiv) const {
     return {klasor(), 1, 2026, tur, arsiv};

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "YedekOrtami.h"
 #include "closing/YedekAlma.h"
 #include "platform/archive/ArchiveReader.h"
 #include "support/CocukSurec.h"
 #include "support/DbDump.h"
-#include "support/SablonluProgram.h"
 
 // A namespace of the file's own: its helpers and using-declarations stay out of the other
 // test files compiled in the same batch.
@@ -34,24 +34,8 @@ void yaz(const QString& yol, const QByteArray& veri) {
   f.write(veri);
 }
 
-class YedekAlmaTest : public mvx::test::SablonluProgram {
+class YedekAlmaTest : public mvx::test::YedekOrtami {
  protected:
-  void SetUp() override {
-    SablonluProgram::SetUp();
-    ASSERT_TRUE(kopyala(sablonYolu("Rapor.mdx"), yol("RAPOR.MDB")));
-    bordro().execute("CREATE TABLE Kanit (A LONG)");
-    bordro().execute("INSERT INTO Kanit VALUES (42)");
-  }
-  YedekIstegi istek(Tur tur, int slot = 0) const {
-    YedekIstegi i;
-    i.programYolu = klasor();
-    i.kurumNo = 1;
-    i.calismaYili = 2026;
-    i.tur = tur;
-    i.slot = slot;
-    i.simdi = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
-    return i;
-  }
   QString arsivYolu(const QString& ad) const { return yol("YEDEK/" + ad); }
   QStringList arsivUyeleri(const QString& ad) const {
     mvx::archive::Reader r(ArsivSinirlari());
@@ -78,7 +62,7 @@ TEST_F(YedekAlmaTest, RecordBackupHoldsTheTopFilesOfTheInstitutionYearFolder) {
   yaz(yol("1/2026/notlar.txt"), "not");
   yaz(yol("1/2026/BORDRO.MDB-journal"), "");
   yaz(yol("1/2026/alt/gizli.txt"), "alt klasör");
-  const YedekSonucu s = YedekAl(istek(Tur::Kayit, 0));
+  const YedekSonucu s = YedekAl(yedekIstegi(Tur::Kayit, 0));
   ASSERT_TRUE(s.alindi);
   EXPECT_EQ(s.arsiv, arsivYolu("781GPTSI.ZIP"));
   EXPECT_EQ(arsivUyeleri("781GPTSI.ZIP"), (QStringList{"BORDRO.MDB", "notlar.txt"}));
@@ -104,9 +88,9 @@ TEST_F(YedekAlmaTest, RecordBackupHoldsTheTopFilesOfTheInstitutionYearFolder) {
 TEST_F(YedekAlmaTest, EachKindHoldsItsMembers) {
   yaz(yol("1/2026/EK.MDB"), icerik(bordroYolu()));
   yaz(yol("1/2026/notlar.txt"), "not");
-  ASSERT_TRUE(YedekAl(istek(Tur::Sabit, 7)).alindi);
-  ASSERT_TRUE(YedekAl(istek(Tur::Form, 7)).alindi);
-  ASSERT_TRUE(YedekAl(istek(Tur::Tumu, 1)).alindi);
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Sabit, 7)).alindi);
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Form, 7)).alindi);
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Tumu, 1)).alindi);
   EXPECT_EQ(arsivUyeleri("78SARALK.ZIP"), QStringList{"SABIT.MDB"});
   EXPECT_EQ(arsivUyeleri("78FARALK.ZIP"), QStringList{"RAPOR.MDB"});
   EXPECT_EQ(arsivUyeleri("78T1GSALI.ZIP"), (QStringList{"BORDRO.MDB", "EK.MDB", "SABIT.MDB", "RAPOR.MDB"}));
@@ -122,7 +106,7 @@ TEST_F(YedekAlmaTest, AllInstitutionsHoldEachPayrollDatabaseUnderItsNumberAndYea
   QDir().mkpath(yol("100/2026"));
   ASSERT_TRUE(bordroKopyala(yol("100/2026/BORDRO.MDB")));
   yaz(yol("TempKur/eski.txt"), "önceki");
-  ASSERT_TRUE(YedekAl(istek(Tur::Kurumlar, 8)).alindi);
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Kurumlar, 8)).alindi);
   // Institution 2 has no database this year and is passed over.
   EXPECT_EQ(arsivUyeleri("78KY2026.ZIP"), (QStringList{"SABIT.MDB", "RAPOR.MDB", "012026BO.MDB", "1002026BO.MDB"}));
   EXPECT_TRUE(QDir(yol("TempKur")).isEmpty());
@@ -132,7 +116,7 @@ TEST_F(YedekAlmaTest, AllInstitutionsHoldEachPayrollDatabaseUnderItsNumberAndYea
 TEST_F(YedekAlmaTest, ASnapshotHoldsWhatWasCommittedWhileAnotherConnectionWrites) {
   bordro().execute("BEGIN");
   bordro().execute("INSERT INTO Kanit VALUES (7)");
-  const YedekSonucu s = YedekAl(istek(Tur::Kayit, 2));
+  const YedekSonucu s = YedekAl(yedekIstegi(Tur::Kayit, 2));
   bordro().execute("COMMIT");
   ASSERT_TRUE(s.alindi);
   EXPECT_EQ(uyeDokumu("781GCARS.ZIP", "BORDRO.MDB", {"Kanit"}).count("42"), 1);
@@ -140,7 +124,7 @@ TEST_F(YedekAlmaTest, ASnapshotHoldsWhatWasCommittedWhileAnotherConnectionWrites
 }
 
 TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
-  ASSERT_TRUE(YedekAl(istek(Tur::Kayit, 0)).alindi);
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
   const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
   {
     // Cancelled at each point the work asks.
@@ -149,7 +133,7 @@ TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
       YedekGeriBildirimi g;
       g.iptal = [&] { return ++soruldu >= kacinci; };
       try {
-        YedekAl(istek(Tur::Kayit, 0), g);
+        YedekAl(yedekIstegi(Tur::Kayit, 0), g);
         ADD_FAILURE() << "a cancelled backup reported success, asked " << soruldu;
       } catch (const YedekHatasi& e) {
         EXPECT_TRUE(e.mesaj().startsWith("Yedek alınamadı: ")) << e.mesaj().toStdString();
@@ -163,7 +147,7 @@ TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
     // A damaged database stops the backup and is named.
     yaz(yol("1/2026/BOZUK.MDB"), QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
     try {
-      YedekAl(istek(Tur::Kayit, 0));
+      YedekAl(yedekIstegi(Tur::Kayit, 0));
       ADD_FAILURE() << "a damaged database went into the backup";
     } catch (const YedekHatasi& e) {
       EXPECT_TRUE(e.mesaj().contains("BOZUK.MDB")) << e.mesaj().toStdString();
@@ -174,12 +158,12 @@ TEST_F(YedekAlmaTest, FailureOrCancelKeepsTheSlotsPreviousArchive) {
 }
 
 TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
-  YedekIstegi bu = istek(Tur::Kayit, 0), sonraki = istek(Tur::Kayit, 0);
+  YedekIstegi bu = yedekIstegi(Tur::Kayit, 0), sonraki = yedekIstegi(Tur::Kayit, 0);
   sonraki.simdi = bu.simdi.addDays(7);
   ASSERT_TRUE(YedekAl(bu).alindi);
   bordro().execute("INSERT INTO Kanit VALUES (8)");
   ASSERT_TRUE(YedekAl(sonraki).alindi);
-  YedekIstegi mart = istek(Tur::Sabit, 7), gelecekMart = istek(Tur::Sabit, 7);
+  YedekIstegi mart = yedekIstegi(Tur::Sabit, 7), gelecekMart = yedekIstegi(Tur::Sabit, 7);
   mart.simdi = QDateTime(QDate(2026, 3, 31), QTime(17, 0));
   gelecekMart.simdi = QDateTime(QDate(2027, 3, 2), QTime(8, 0));
   ASSERT_TRUE(YedekAl(mart).alindi);
@@ -196,7 +180,7 @@ TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
 TEST_F(YedekAlmaTest, AFileNoRestoreCouldTakeBackStopsTheBackupByName) {
   yaz(yol("1/2026/ders:notu.txt"), "iki nokta");
   try {
-    YedekAl(istek(Tur::Kayit, 0));
+    YedekAl(yedekIstegi(Tur::Kayit, 0));
     ADD_FAILURE() << "an archive the restore refuses was kept";
   } catch (const YedekHatasi& e) {
     EXPECT_TRUE(e.mesaj().contains("ders:notu.txt")) << e.mesaj().toStdString();
@@ -207,7 +191,7 @@ TEST_F(YedekAlmaTest, AFileNoRestoreCouldTakeBackStopsTheBackupByName) {
 TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {
   QDir().mkpath(yol("11/2026"));
   ASSERT_TRUE(bordroKopyala(yol("11/2026/BORDRO.MDB")));
-  YedekIstegi baska = istek(Tur::Kayit, 0);
+  YedekIstegi baska = yedekIstegi(Tur::Kayit, 0);
   baska.kurumNo = 11;
   ASSERT_TRUE(YedekAl(baska).alindi);
   const QByteArray onbir = icerik(arsivYolu("781GPTSI.ZIP"));
@@ -217,21 +201,21 @@ TEST_F(YedekAlmaTest, ReplacingAnotherInstitutionsArchiveOfTheSlotIsAsked) {
     soru = s;
     return false;
   };
-  EXPECT_FALSE(YedekAl(istek(Tur::Kayit, 0), hayir).alindi);
+  EXPECT_FALSE(YedekAl(yedekIstegi(Tur::Kayit, 0), hayir).alindi);
   EXPECT_TRUE(soru.contains("11 numaralı kurumun")) << soru.toStdString();
   EXPECT_EQ(icerik(arsivYolu("781GPTSI.ZIP")), onbir);
   YedekGeriBildirimi evet;
   evet.sor = [](const QString&) { return true; };
-  EXPECT_TRUE(YedekAl(istek(Tur::Kayit, 0), evet).alindi);
+  EXPECT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0), evet).alindi);
   EXPECT_NE(icerik(arsivYolu("781GPTSI.ZIP")), onbir);
   // The same institution's archive is replaced without a question.
-  EXPECT_TRUE(YedekAl(istek(Tur::Kayit, 0)).alindi);
+  EXPECT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
 }
 
 // The child's part: a backup stopped when its new archive is whole under the temporary name.
 TEST_F(YedekAlmaTest, ChildStopsAfterWritingTheArchive) {
   if (!mvx::test::cocukMu()) GTEST_SKIP() << "the child part of KillAfterWritingKeepsTheOldArchive";
-  YedekIstegi i = istek(Tur::Kayit, 0);
+  YedekIstegi i = yedekIstegi(Tur::Kayit, 0);
   i.programYolu = mvx::test::cocukDegeri("MVX_PROGRAM");
   NoktaGozlemcisiKoy([](const char* nokta) {
     if (QByteArray(nokta) == "arsiv-yazildi") mvx::test::cocukDurdu(nokta);
@@ -241,7 +225,7 @@ TEST_F(YedekAlmaTest, ChildStopsAfterWritingTheArchive) {
 
 TEST_F(YedekAlmaTest, KillAfterWritingKeepsTheOldArchive) {
   if (mvx::test::cocukMu()) GTEST_SKIP();
-  ASSERT_TRUE(YedekAl(istek(Tur::Kayit, 0)).alindi);
+  ASSERT_TRUE(YedekAl(yedekIstegi(Tur::Kayit, 0)).alindi);
   const QByteArray onceki = icerik(arsivYolu("781GPTSI.ZIP"));
   bordro().execute("INSERT INTO Kanit VALUES (8)");
   const auto c = mvx::test::cocukCalistir("YedekAlmaTest.ChildStopsAfterWritingTheArchive", {{"MVX_PROGRAM", klasor()}});

@@ -66,6 +66,17 @@ class YilSonuTest : public KapanisOrtami {
     return Kapanis::YilSonuAktar(durum().donem, {kurumlar}, ilerleme, nokta);
   }
   static double tutar(const db::Database& db, const QString& sql) { return MGenel::NullToCurrency(db.lookup(sql)).toDouble(); }
+  // The first institution carried into the new year once, a name changed there afterwards: the
+  // new year's database as it then is, dumped into `once`.
+  void oncekiYil(QString& once) {
+    ASSERT_TRUE(calistir({{1, "BİRİNCİ OKUL"}}).tamam());
+    db::Database::open("Once", yeniYolu(1)).execute("UPDATE Personel_Genel SET Per_Ad = 'ÖNCEKİ' WHERE Per_Sira_No = 1");
+    db::Database::close("Once");
+    {
+      db::ScopedDatabase y("Once2", yeniYolu(1));
+      once = veritabaniDokumu(y.db());
+    }
+  }
 };
 
 TEST_F(YilSonuTest, JanuaryOfTheNewYearIsBuiltFromDecemberWithPersonsNumberedAnew) {
@@ -118,14 +129,8 @@ TEST_F(YilSonuTest, JanuaryOfTheNewYearIsBuiltFromDecemberWithPersonsNumberedAne
 }
 
 TEST_F(YilSonuTest, AFailureInTheMiddleLeavesTheNewYearsDatabaseAsItWas) {
-  ASSERT_TRUE(calistir({{1, "BİRİNCİ OKUL"}}).tamam());
-  db::Database::open("Once", yeniYolu(1)).execute("UPDATE Personel_Genel SET Per_Ad = 'ÖNCEKİ' WHERE Per_Sira_No = 1");
-  db::Database::close("Once");
   QString once;
-  {
-    db::ScopedDatabase y("Once2", yeniYolu(1));
-    once = veritabaniDokumu(y.db());
-  }
+  ASSERT_NO_FATAL_FAILURE(oncekiYil(once));
   for (const char* yer : {"sablon", "ocak"}) {
     const KapanisRaporu r = calistir({{1, "BİRİNCİ OKUL"}}, [yer](const QString& nokta) {
       if (nokta == QLatin1String(yer)) throw IsHatasi("yarıda kesildi");
@@ -154,14 +159,8 @@ TEST_F(YilSonuTest, CocukOcakBirimindeOlduruluyor) {
 }
 
 TEST_F(YilSonuTest, AKillInTheMiddleLeavesTheNewYearsDatabaseAsItWasAndTheNextRunCompletes) {
-  ASSERT_TRUE(calistir({{1, "BİRİNCİ OKUL"}}).tamam());
-  db::Database::open("Once", yeniYolu(1)).execute("UPDATE Personel_Genel SET Per_Ad = 'ÖNCEKİ' WHERE Per_Sira_No = 1");
-  db::Database::close("Once");
   QString once;
-  {
-    db::ScopedDatabase y("Once2", yeniYolu(1));
-    once = veritabaniDokumu(y.db());
-  }
+  ASSERT_NO_FATAL_FAILURE(oncekiYil(once));
   for (const char* yer : {"sablon", "ocak"}) {
     const CocukSonucu c = cocukCalistir("YilSonuTest.CocukOcakBirimindeOlduruluyor",
                                         {{"MVX_PROGRAM", klasor()}, {"MVX_NOKTA", QString::fromLatin1(yer)}});

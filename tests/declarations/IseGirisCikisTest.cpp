@@ -545,4 +545,25 @@ TEST(IseGirisCikisListesi, HerSatirBasilirBaslikVeTarihKipeGore) {
   EXPECT_EQ(r.document().page(0).text(QStringLiteral("Fld_IsyeriUnvani")), u"");
 }
 
+// The print grid of both screens: every row of the notice grid, its first 24 columns trimmed,
+// nothing kept of what the print grid held before.
+TEST(IseGirisCikisListesi, BaskiIzgarasiHerSatirinIlk24SutunuKirpilmis) {
+  mvx::grid::Sheet kaynak(2, 25);
+  kaynak.setText(1, 1, QStringLiteral(" 1 "));
+  kaynak.setText(1, 24, QStringLiteral(" son "));
+  kaynak.setText(1, 25, QStringLiteral("fazla"));
+  kaynak.setText(2, 4, QStringLiteral("  Ali Işık  "));
+  mvx::grid::Sheet liste(5, 30);
+  liste.setText(5, 30, QStringLiteral("eski"));
+  AR_IseGirisCikisXML::SatirlariDoldur(liste, kaynak);
+  EXPECT_EQ(liste.maxRows(), 2);
+  EXPECT_EQ(liste.maxCols(), 24);
+  EXPECT_EQ(liste.text(1, 1), u"1");
+  EXPECT_EQ(liste.text(1, 24), u"son");
+  EXPECT_EQ(liste.text(2, 1), u"");
+  EXPECT_EQ(liste.text(2, 4), u"Ali Işık");
+  AR_IseGirisCikisXML::SatirlariDoldur(liste, mvx::grid::Sheet(0, 25));
+  EXPECT_EQ(liste.maxRows(), 0);
+}
+
 }  // namespace

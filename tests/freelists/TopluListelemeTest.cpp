@@ -38,9 +38,9 @@ class TopluListelemeTest : public YukTablosuOrtami {
   void SetUp() override {
     YukTablosuOrtami::SetUp();
     TopluListeleme::ListeleriTemizle();
-    kaydet(7, "A");
-    kaydet(12, "B");
-    kaydet(8, "HATA", true);
+    sahteListeKaydet(7, "A");
+    sahteListeKaydet(12, "B");
+    sahteListeKaydet(8, "HATA", true);
     TopluListeleme::Liste sifir;
     sifir.motor = [](const Donem& d, const Kesintiler::KaynakSecimi&) { return std::make_unique<SahteListe>(d, "SIFIR"); };
     sifir.sayfalarEklenir = [](const liste::ListeMotoru&, const rpt::Report&) { return false; };  // its total is 0
@@ -49,23 +49,6 @@ class TopluListelemeTest : public YukTablosuOrtami {
   void TearDown() override {
     TopluListeleme::ListeleriTemizle();
     YukTablosuOrtami::TearDown();
-  }
-  static void kaydet(int satir, const char* ad, bool hata = false) {
-    TopluListeleme::Liste l;
-    l.motor = [ad, hata](const Donem& d, const Kesintiler::KaynakSecimi&) {
-      return std::make_unique<SahteListe>(d, QString::fromLatin1(ad), hata);
-    };
-    TopluListeleme::ListeKaydet(satir, l);
-  }
-  // Each page as "<list>: <persons>".
-  static QStringList sayfalar(const rpt::Report& r) {
-    QStringList l;
-    for (int i = 0; i < r.document().count(); ++i) {
-      QStringList k;
-      for (const auto* t : r.document().page(i).texts("fldKisi")) k << t->text;
-      l << r.document().page(i).text("lblAd") + ": " + k.join(u',');
-    }
-    return l;
   }
   static Katalog secili(std::initializer_list<std::pair<int, int>> satirlar) {
     Katalog k;
@@ -126,7 +109,8 @@ TEST_F(TopluListelemeTest, TickedListsPrintInCatalogueOrderWithTheirCopiesAndFai
   // Row 3 has no list, row 8 fails, row 14's total is 0, row 15 has 0 copies.
   const TopluListeleme::Sonuc s = TopluListeleme::TopluCalistir(m, secili({{12, 1}, {3, 1}, {7, 3}, {8, 1}, {14, 1}, {15, 0}}), ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
-  EXPECT_EQ(sayfalar(*s.rapor), (QStringList{"1 A: 1,2,4,5,6,7", "1 A: 1,2,4,5,6,7", "1 A: 1,2,4,5,6,7", "1 B: 1,2,4,5,6,7"}));
+  EXPECT_EQ(sahteSayfalar(*s.rapor),
+            (QStringList{"1 A: 1,2,4,5,6,7", "1 A: 1,2,4,5,6,7", "1 A: 1,2,4,5,6,7", "1 B: 1,2,4,5,6,7"}));
   ASSERT_EQ(s.hatalar.size(), 1);
   EXPECT_EQ(s.hatalar.first(), "8-İcra ve Nafaka Listesi: okunamadı");
   EXPECT_EQ(ilerleme.listeler.value(1), "6/2 (7-İlksan Listesi)");
@@ -142,7 +126,7 @@ TEST_F(TopluListelemeTest, OnlyTickedPersonsAreHandedOverInTheGridsOrder) {
   KayitliTopluIlerleme ilerleme;
   const TopluListeleme::Sonuc s = TopluListeleme::TekCalistir(m, 7, ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
-  EXPECT_EQ(sayfalar(*s.rapor), (QStringList{"1 A: 4,5,6,7,1"}));
+  EXPECT_EQ(sahteSayfalar(*s.rapor), (QStringList{"1 A: 4,5,6,7,1"}));
   EXPECT_EQ(ilerleme.listeler, (QStringList{"İlksan Listesi"}));
   // Nobody ticked: the list adds nothing.
   m.secim().tumunuIsaretle(false);
@@ -157,7 +141,7 @@ TEST_F(TopluListelemeTest, AListPrintingItsOwnSetsPrintsOnceForAnyCopies) {
   Motor m(durum().donem);
   m.PersonelYukle();
   KayitliTopluIlerleme ilerleme;
-  EXPECT_EQ(sayfalar(*TopluListeleme::TopluCalistir(m, secili({{6, 3}}), ilerleme, ilerleme.cubuk()).rapor),
+  EXPECT_EQ(sahteSayfalar(*TopluListeleme::TopluCalistir(m, secili({{6, 3}}), ilerleme, ilerleme.cubuk()).rapor),
             (QStringList{"1 SENDIKA: 1,2,4,5,6,7"}));
   EXPECT_EQ(TopluListeleme::TopluCalistir(m, secili({{6, 0}}), ilerleme, ilerleme.cubuk()).rapor->document().count(), 0);
 }
@@ -181,7 +165,7 @@ TEST_F(TopluListelemeTest, OverInstitutionsEachInstitutionPrintsItsListsWithThei
   TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{7, 2}, {12, 2}}, ilerleme, ilerleme.cubuk());
   ASSERT_TRUE(s.rapor);
   EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
-  EXPECT_EQ(sayfalar(*s.rapor), (QStringList{"1 A: 1,2,4,5,6,7,9", "1 A: 1,2,4,5,6,7,9", "1 B: 1,2,4,5,6,7,9",
+  EXPECT_EQ(sahteSayfalar(*s.rapor), (QStringList{"1 A: 1,2,4,5,6,7,9", "1 A: 1,2,4,5,6,7,9", "1 B: 1,2,4,5,6,7,9",
                                              "1 B: 1,2,4,5,6,7,9", "2 A: 1,2,4,5,6,7", "2 A: 1,2,4,5,6,7",
                                              "2 B: 1,2,4,5,6,7", "2 B: 1,2,4,5,6,7"}));
   EXPECT_EQ(durum().AktifKurumNo, 1);

@@ -33,9 +33,7 @@ class YukTablosuOrtami : public SablonluProgram {
     durum().CalismaTarihi = QDate(kYil, 3, 31);
     durum().donem.KurumAdi = QStringLiteral("BİRİNCİ OKUL");
     durum().donem.GorevGrubu = QStringLiteral("1");
-    tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 1}, {"OkulAdi", "BİRİNCİ OKUL"}, {"GorevGrubu", 1}});
-    tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 2}, {"OkulAdi", "İKİNCİ OKUL"}, {"GorevGrubu", 1}});
-    tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"), {{"OkulNo", 3}, {"OkulAdi", "ÜÇÜNCÜ OKUL"}, {"GorevGrubu", 1}});
+    ucOkulEkle(sabit());
 
     const db::Database& b = bordro();
     b.execute(QStringLiteral("DELETE FROM Personel_Genel"));

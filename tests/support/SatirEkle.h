@@ -20,4 +20,12 @@ inline void tabloyaSatirEkle(const mvx::db::Database& db, const QString& tablo, 
              p);
 }
 
+// The three institutions of the all-institution fixtures in Okullar, all of duty group 1:
+// 1 "BİRİNCİ OKUL", 2 "İKİNCİ OKUL", 3 "ÜÇÜNCÜ OKUL".
+inline void ucOkulEkle(const mvx::db::Database& sabit) {
+  tabloyaSatirEkle(sabit, QStringLiteral("Okullar"), {{"OkulNo", 1}, {"OkulAdi", "BİRİNCİ OKUL"}, {"GorevGrubu", 1}});
+  tabloyaSatirEkle(sabit, QStringLiteral("Okullar"), {{"OkulNo", 2}, {"OkulAdi", "İKİNCİ OKUL"}, {"GorevGrubu", 1}});
+  tabloyaSatirEkle(sabit, QStringLiteral("Okullar"), {{"OkulNo", 3}, {"OkulAdi", "ÜÇÜNCÜ OKUL"}, {"GorevGrubu", 1}});
+}
+
 }  // namespace mvx::test

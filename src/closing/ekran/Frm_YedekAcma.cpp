@@ -57,12 +57,7 @@ Frm_YedekAcma::Frm_YedekAcma(const EkranIstegi& istek, QWidget* parent) : YedekF
   ana->addWidget(Frame1_, 1);
   ana->addWidget(Frame2_);
 
-  ortamSec(Ortam::Disk);
-  turSec(Tur::Kayit);
-  QDir().mkpath(yedekKlasoru());
-  QDir().mkpath(geciciKlasor());
-  Yedek::GeciciDosyalariTemizle(programYolu());
-  FindPrevBackups();
+  acilistaHazirla();
   resize(720, 460);
   davranis_->centerOverMainWindow();
   cmdYedekAc_->setFocus();

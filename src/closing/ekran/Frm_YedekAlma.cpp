@@ -46,13 +46,7 @@ Frm_YedekAlma::Frm_YedekAlma(const EkranIstegi& istek, QWidget* parent) : YedekF
   ana->addLayout(sol, 1);
   ana->addWidget(Frame2_);
 
-  // Loading: disk and records chosen, YEDEK made, TEMPYED's leftovers removed.
-  ortamSec(Ortam::Disk);
-  turSec(Tur::Kayit);
-  QDir().mkpath(yedekKlasoru());
-  QDir().mkpath(geciciKlasor());
-  Yedek::GeciciDosyalariTemizle(programYolu());
-  FindPrevBackups();
+  acilistaHazirla();
   resize(760, 440);
   davranis_->centerOverMainWindow();
   cmdYedekAl_[0]->setFocus();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "closing/YedekAlma.h"
 #include "common/ArkaPlanIsi.h"
 #include "common/Durum.h"
 #include "common/Metinler.h"
@@ -232,6 +233,15 @@ QRadioButton* YedekFormu::ortamSecenegi(Ortam o) const { return o == Ortam::Disk
 QString YedekFormu::programYolu() const { return durum().ProgramYolu; }
 QString YedekFormu::yedekKlasoru() const { return programYolu() + u'/' + Yedek::kYedekKlasoru; }
 QString YedekFormu::geciciKlasor() const { return programYolu() + u'/' + Yedek::kGeciciKlasor; }
+
+void YedekFormu::acilistaHazirla() {
+  ortamSec(Ortam::Disk);
+  turSec(Yedek::Tur::Kayit);
+  QDir().mkpath(yedekKlasoru());
+  QDir().mkpath(geciciKlasor());
+  Yedek::GeciciDosyalariTemizle(programYolu());
+  FindPrevBackups();
+}
 
 QString YedekFormu::listeKlasoru() const {
   return ortam_ == Ortam::Disket ? OrtamKlasoru(durum().AktifKullanici) : yedekKlasoru();

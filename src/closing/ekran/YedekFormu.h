@@ -99,6 +99,9 @@ class YedekFormu : public QDialog {
   QString programYolu() const;
   QString yedekKlasoru() const;
   QString geciciKlasor() const;
+  // The loading of both forms: disk and records chosen, YEDEK and TEMPYED made, TEMPYED's
+  // leftovers removed, the list filled.
+  void acilistaHazirla();
 
   EkranHaklari haklar_;
   bool acma_;

@@ -524,15 +524,8 @@ void Frm_IseGirisCikisXML::CMD_XML_HAZIRLA_Click() {
 }
 
 void Frm_IseGirisCikisXML::CMD_YAZDIR_Click() {
-  // Every row, ticked or not, with the trimmed text of its first 24 columns.
   mvx::grid::Sheet& l = SPR_LISTE_->sheet();
-  const mvx::grid::Sheet& d = SPR_DETAY_->sheet();
-  l.setMaxRows(0);
-  l.setMaxCols(24);
-  for (int r = 1; r <= d.maxRows(); ++r) {
-    const int y = l.appendRow();
-    for (int c = 1; c <= 24; ++c) l.setText(y, c, d.text(r, c).trimmed());
-  }
+  AR_IseGirisCikisXML::SatirlariDoldur(l, SPR_DETAY_->sheet());
   if (l.maxRows() == 0) return;
   AR_IseGirisCikisXML liste(l, TXT_ISYERI_UNVANI_->text(), OPT_GIRIS_->isChecked());
   rpt::ReportViewer::exec(liste, this);

@@ -551,14 +551,8 @@ void Frm_IseGirisCikisTekTek::CMD_LISTE_Click() {
 
 void Frm_IseGirisCikisTekTek::CMD_YAZDIR_Click() {
   mvx::grid::Sheet& l = SPR_LISTE_->sheet();
-  const mvx::grid::Sheet& p = SPR_PERSONEL_->sheet();
-  l.setMaxRows(0);
-  l.setMaxCols(24);
-  for (int r = 1; r <= p.maxRows(); ++r) {
-    const int y = l.appendRow();
-    for (int c = 1; c <= 24; ++c) l.setText(y, c, p.text(r, c).trimmed());
-  }
-  if (p.maxRows() == 0) return;
+  AR_IseGirisCikisXML::SatirlariDoldur(l, SPR_PERSONEL_->sheet());
+  if (l.maxRows() == 0) return;
   // This screen has no workplace box: the list's title box stays as designed.
   AR_IseGirisCikisXML liste(l, QString(), girdi_.giris);
   rpt::ReportViewer::exec(liste, this);

@@ -1,7 +1,13 @@
 #include "designer/ekran/EkranParcalari.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+
+#include "platform/ui/NamedButton.h"
 
 namespace Dizayn {
 
@@ -22,6 +28,24 @@ QPixmap sayfaResmi(bool dikey) {
   r.setPen(QPen(Qt::darkGray, 1));
   for (int y = 6; y < boyut.height() - 4; y += 5) r.drawLine(5, y, boyut.width() - 6, y);
   return p;
+}
+
+void tamamIptal(QDialog* d, QGridLayout* ana, int satir, int sutunlar, std::function<void()> tamam,
+                std::function<void()> iptal) {
+  auto* dugmeler = new QHBoxLayout;
+  QPushButton* t = mvx::ui::namedButton(d, QStringLiteral("cmdTamam"), QStringLiteral("&Tamam"));
+  QPushButton* i = mvx::ui::namedButton(d, QStringLiteral("cmdIptal"), QStringLiteral("&İptal"));
+  t->setDefault(true);
+  i->setAutoDefault(false);
+  dugmeler->addStretch(1);
+  dugmeler->addWidget(t);
+  dugmeler->addWidget(i);
+  ana->addLayout(dugmeler, satir, 0, 1, sutunlar);
+  QObject::connect(t, &QPushButton::clicked, d, std::move(tamam));
+  if (iptal)
+    QObject::connect(i, &QPushButton::clicked, d, std::move(iptal));
+  else
+    QObject::connect(i, &QPushButton::clicked, d, &QDialog::reject);
 }
 
 }  // namespace Dizayn

@@ -14,27 +14,13 @@
 #include <QVBoxLayout>
 
 #include "designer/DizaynDeposu.h"
+#include "designer/ekran/EkranParcalari.h"
 #include "designer/ekran/SayiKutusu.h"
 #include "platform/ui/NamedButton.h"
 
 namespace Dizayn {
 
 namespace {
-
-// "&Tamam" and "&İptal" (also Esc) under a dialog's controls.
-void tamamIptal(QDialog* d, QGridLayout* ana, int satir, int sutunlar, std::function<void()> tamam) {
-  auto* dugmeler = new QHBoxLayout;
-  QPushButton* t = mvx::ui::namedButton(d, QStringLiteral("cmdTamam"), QStringLiteral("&Tamam"));
-  QPushButton* i = mvx::ui::namedButton(d, QStringLiteral("cmdIptal"), QStringLiteral("&İptal"));
-  t->setDefault(true);
-  i->setAutoDefault(false);
-  dugmeler->addStretch(1);
-  dugmeler->addWidget(t);
-  dugmeler->addWidget(i);
-  ana->addLayout(dugmeler, satir, 0, 1, sutunlar);
-  QObject::connect(t, &QPushButton::clicked, d, std::move(tamam));
-  QObject::connect(i, &QPushButton::clicked, d, &QDialog::reject);
-}
 
 QCheckBox* isaret(const QString& ad, const QString& baslik, QWidget* sahip) {
   auto* c = new QCheckBox(baslik, sahip);

@@ -16,6 +16,7 @@
 #include "designer/DizaynDurumu.h"
 #include "designer/FormulDerleyici.h"
 #include "designer/OrtakRutinler.h"
+#include "designer/ekran/EkranParcalari.h"
 #include "designer/ekran/Kutular.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/Sheet.h"
@@ -471,15 +472,6 @@ frmSabitDeger::frmSabitDeger(frmFormulEkle& editor, QWidget* parent) : QDialog(p
   txtdblSabit_->setAlignment(Qt::AlignRight);
   ana->addWidget(new QLabel(QStringLiteral("Sabit Değer"), this), 0, 0);
   ana->addWidget(txtdblSabit_, 0, 1);
-  auto* dugmeler = new QHBoxLayout;
-  QPushButton* tamam = mvx::ui::namedButton(this, QStringLiteral("cmdTamam"), QStringLiteral("&Tamam"));
-  QPushButton* iptal = mvx::ui::namedButton(this, QStringLiteral("cmdIptal"), QStringLiteral("&İptal"));
-  tamam->setDefault(true);
-  iptal->setAutoDefault(false);
-  dugmeler->addStretch(1);
-  dugmeler->addWidget(tamam);
-  dugmeler->addWidget(iptal);
-  ana->addLayout(dugmeler, 1, 0, 1, 2);
   // A lone minus starts a negative number; anything else must read as a number.
   auto son = std::make_shared<QString>();
   connect(txtdblSabit_, &QLineEdit::textChanged, this, [this, son](const QString& metin) {
@@ -489,8 +481,7 @@ frmSabitDeger::frmSabitDeger(frmFormulEkle& editor, QWidget* parent) : QDialog(p
     }
     txtdblSabit_->setText(*son);
   });
-  connect(tamam, &QPushButton::clicked, this, [this] { Tamam(); });
-  connect(iptal, &QPushButton::clicked, this, [this] {
+  tamamIptal(this, ana, 1, 2, [this] { Tamam(); }, [this] {
     editor_.blnSabitDeger = false;
     reject();
   });
@@ -520,17 +511,7 @@ frmFormulAdi::frmFormulAdi(frmFormulEkle& editor, QWidget* parent) : QDialog(par
   txtAd_->setMaxLength(50);
   ana->addWidget(new QLabel(QStringLiteral("Formül Adı"), this), 1, 0);
   ana->addWidget(txtAd_, 1, 1);
-  auto* dugmeler = new QHBoxLayout;
-  QPushButton* tamam = mvx::ui::namedButton(this, QStringLiteral("cmdTamam"), QStringLiteral("&Tamam"));
-  QPushButton* iptal = mvx::ui::namedButton(this, QStringLiteral("cmdIptal"), QStringLiteral("&İptal"));
-  tamam->setDefault(true);
-  iptal->setAutoDefault(false);
-  dugmeler->addStretch(1);
-  dugmeler->addWidget(tamam);
-  dugmeler->addWidget(iptal);
-  ana->addLayout(dugmeler, 2, 0, 1, 2);
-  connect(tamam, &QPushButton::clicked, this, [this] { Tamam(); });
-  connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+  tamamIptal(this, ana, 2, 2, [this] { Tamam(); });
 }
 
 void frmFormulAdi::Tamam() {

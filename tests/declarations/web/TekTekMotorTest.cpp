@@ -2,54 +2,25 @@
 // from a temporary folder under a scheme of the test's own.
 #ifdef MVX_WEBENGINE
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 #include <gtest/gtest.h>
 
 #include "declarations/IseGirisCikis.h"
 #include "declarations/web/Frm_IseGirisCikisTekTek.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/web/engine/WebEngineBrowser.h"
+#include "support/KlasorSunucusu.h"
 
 namespace {
 
-const bool kSemaKayitli = [] {
-  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QWebEngineUrlScheme sema("mvxsgk");
-  sema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  sema.setFlags(QWebEngineUrlScheme::SecureScheme);
-  QWebEngineUrlScheme::registerScheme(sema);
-  return true;
-}();
+using mvx::test::KlasorSunucusu;
 
-class KlasorSunucusu : public QWebEngineUrlSchemeHandler {
- public:
-  explicit KlasorSunucusu(const QString& klasor) : klasor_(klasor) {}
-  void requestStarted(QWebEngineUrlRequestJob* is) override {
-    QFile f(klasor_ + is->requestUrl().path());
-    if (!f.open(QIODevice::ReadOnly)) {
-      is->fail(QWebEngineUrlRequestJob::UrlNotFound);
-      return;
-    }
-    auto* veri = new QBuffer(is);
-    veri->setData(f.readAll());
-    veri->open(QIODevice::ReadOnly);
-    is->reply(QByteArrayLiteral("text/html"), veri);
-  }
-
- private:
-  QString klasor_;
-};
+// The scheme is registered before the application is made.
+const bool kSemaKayitli = mvx::test::webSemasiKaydet("mvxsgk");
 
 void yaz(const QString& klasor, const QString& yol, const QByteArray& govde) {
   const QString tam = klasor + yol;

@@ -4,53 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 #include <QWidget>
 
 #include "platform/web/PageScript.h"
 #include "platform/web/engine/WebEngineBrowser.h"
+#include "support/KlasorSunucusu.h"
 
 namespace {
 
-// The scheme is registered before the application is made, as the engine requires.
-const bool kSemaKayitli = [] {
-  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QWebEngineUrlScheme sema("mvxtest");
-  sema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  sema.setFlags(QWebEngineUrlScheme::SecureScheme);
-  QWebEngineUrlScheme::registerScheme(sema);
-  return true;
-}();
+using mvx::test::KlasorSunucusu;
 
-class KlasorSunucusu : public QWebEngineUrlSchemeHandler {
- public:
-  explicit KlasorSunucusu(const QString& klasor) : klasor_(klasor) {}
-  void requestStarted(QWebEngineUrlRequestJob* is) override {
-    istekler.append(is->requestUrl().path());
-    QFile f(klasor_ + is->requestUrl().path());
-    if (!f.open(QIODevice::ReadOnly)) {
-      is->fail(QWebEngineUrlRequestJob::UrlNotFound);
-      return;
-    }
-    auto* veri = new QBuffer(is);
-    veri->setData(f.readAll());
-    veri->open(QIODevice::ReadOnly);
-    is->reply(QByteArrayLiteral("text/html"), veri);
-  }
-  QStringList istekler;
-
- private:
-  QString klasor_;
-};
+// The scheme is registered before the application is made.
+const bool kSemaKayitli = mvx::test::webSemasiKaydet("mvxtest");
 
 const char kYerelSayfa[] = R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
 <p>Kişi 12345678901 bulundu</p>
