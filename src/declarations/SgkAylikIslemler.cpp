@@ -5,7 +5,6 @@
 #include "common/Okuyucular.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkTanimlari.h"
-#include "platform/io/FileSystem.h"
 
 namespace Bildirge {
 
@@ -132,11 +131,7 @@ QString EskiXmlYaz(const Donem& donem, const AylikBildirge& b, int turSatiri, bo
   if (const auto red = SgkXmlDenetle(x)) throw IsHatasi(red->mesaj, QStringLiteral("XMLDosyaHazirla"));
   // The reasons of the grid go into the result rows first, as the screen's button does.
   kaydet(donem, KayitTuru::Bilgi, yazmaHakki, izgara, secim, nullptr, ilerleme);
-  const QString yol = SgkXmlYolu(x);
-  QString hata;
-  if (!mvx::io::writeFileAtomically(yol, SgkXmlOlustur(izgara, x, false), &hata))
-    throw IsHatasi(hata, QStringLiteral("XMLDosyaHazirla"));
-  return yol;
+  return SgkXmlYaz(izgara, x, false);
 }
 
 }  // namespace Bildirge
