@@ -64,10 +64,11 @@ class SihirbazHesapTest : public EkDersOrtami {
   // Runs the wizard over `satirlar`; the texts of the gathered pages, one string a page.
   // `mesaj`: the run ends with its report (the SGK totals, a failure).
   QStringList calistir(const QMap<int, int>& satirlar, bool yazma = true, QStringList* hatalar = nullptr,
-                       bool mesaj = true) {
+                       bool mesaj = true, bool oncekiAy = false) {
     F f(istek(yazma));
     FormDriver d(&f);
     sec(f, satirlar);
+    d.get<QCheckBox>("CHK_ONCEKI_DONEM").setChecked(oncekiAy);
     f.onizleyici = [](rpt::Report&, QWidget*) {};
     if (mesaj) answers().answer(Answer::Ok);
     f.CMD_CALISTIR_Click();
@@ -164,6 +165,15 @@ TEST_F(SihirbazHesapTest, TheGatheredPreviewHoldsEachListOncePerCopy) {
   const QStringList sayfalar = calistir(hepsi);
   ASSERT_EQ(sayfalar.size(), beklenen.size());
   EXPECT_EQ(sayfalar, beklenen);
+}
+
+TEST_F(SihirbazHesapTest, ThePremiumListNamesThePreviousMonthWhenAsked) {
+  calistir({{1, 0}});
+  for (const auto& [oncekiAy, donem] : {std::pair{false, "OCAK/2025"}, std::pair{true, "ARALIK/2024"}}) {
+    const QStringList sayfalar = calistir({{3, 1}}, true, nullptr, false, oncekiAy);
+    ASSERT_EQ(sayfalar.size(), 1);
+    EXPECT_TRUE(sayfalar.first().contains(donem)) << sayfalar.first().toStdString();
+  }
 }
 
 TEST_F(SihirbazHesapTest, AFailingRowIsNamedInRedAndTheRunGoesOn) {
