@@ -176,6 +176,15 @@ TEST_F(SihirbazHesapTest, ThePremiumListNamesThePreviousMonthWhenAsked) {
   }
 }
 
+TEST_F(SihirbazHesapTest, ListsWithNothingToPrintAppendNothing) {
+  // Nothing calculated yet: no insured pay, no payroll rows, no voucher lines.
+  QStringList hatalar;
+  const QStringList sayfalar = calistir({{3, 2}, {4, 2}, {5, 2}, {6, 2}}, true, &hatalar, false);
+  EXPECT_EQ(hatalar, QStringList());
+  EXPECT_EQ(sayfalar, QStringList());
+  for (int r : {3, 4, 5, 6}) EXPECT_EQ(yapildi_[r], "1") << r;
+}
+
 TEST_F(SihirbazHesapTest, AFailingRowIsNamedInRedAndTheRunGoesOn) {
   // A month without its constants cannot be calculated.
   bordro().execute("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 1");
