@@ -1,7 +1,5 @@
 #include "extralessons/ekran/Frm_EkdersGirisi.h"
 
-#include "extralessons/EkDersAyHesabi.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +18,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
