@@ -37,7 +37,8 @@ TEST_F(SozlesmeTesti, ARunOfEveryPayKindReadsOnlyTablesAndColumnsTheDataCheckMak
 TEST_F(SozlesmeTesti, EveryCatalogueEntryOfTheTemplateNamesARunColumnOfItsRangeAndTypeUnderItsBranch) {
   QSet<QString> anahtarlar;
   int sahalar = 0;
-  for (auto c = rapor().query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo, bytTip FROM TBLSAHATANIM ORDER BY txtKey"));
+  for (auto c = rapor().query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo, bytTip, bytToplanabilir, bytSifirla "
+                                            "FROM TBLSAHATANIM ORDER BY txtKey"));
        c.next();) {
     const QString key = c.value(0).toString();
     const std::string ad = (key + QStringLiteral(" ") + c.value(1).toString()).toStdString();
@@ -53,6 +54,10 @@ TEST_F(SozlesmeTesti, EveryCatalogueEntryOfTheTemplateNamesARunColumnOfItsRangeA
     EXPECT_TRUE(tip == 0 || tip == 1 || tip == 2) << ad;
     EXPECT_EQ(tip == 0, sutun->tur != SutunTuru::Metin) << ad << ": type " << tip;
     if (tip == 2) EXPECT_GE(sutun->boyut, 8) << ad << ": a date text is eight digits";
+    // Only numbers add up; an amount (scaled with the run's amounts) is one that adds up.
+    const int toplanabilir = c.value(4).toInt(), sifirla = c.value(5).toInt();
+    if (tip != 0) EXPECT_EQ(toplanabilir + sifirla, 0) << ad;
+    if (sifirla == 1) EXPECT_EQ(toplanabilir, 1) << ad;
   }
   // The template carries more than the rows the data check adds.
   EXPECT_GT(sahalar, 26);
