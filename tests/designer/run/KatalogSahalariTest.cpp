@@ -7,11 +7,12 @@
 //                 3.600,00 deducted in all) and 2 (500,00 in all); languages B and A1; lodging of
 //                 90 m² with a deduction of 180,00 (2,00 a m²); 3 sick days this month, 10 in all;
 //                 union "Eğitim-Sen" (code 1) no. A-77; promotion T on 05.04.2026; additional
-//                 indicator 1600 (housing band 1). Salary row: language allowances 300,00 (B) and
+//                 indicator 1600 (housing band 1); extra lessons of the older layout: 80,00 of
+//                 kind 2, at most 15 hours. Salary row: language allowances 300,00 (B) and
 //                 150,00 (A1), housing 250,00, union dues 45,10, garnishment 1.200,00.
 //   2 Veli Öz     special deductions 3: 74,50 and 20: 40,00; language A1; no lodging, no sick day;
 //                 union "Türk Eğitim-Sen" (code 2) no. T-5; no promotion; additional indicator 3000
-//                 (housing band 2). Salary row: language allowance 200,00 (A1), housing 400,00,
+//                 (housing band 2); no extra-lesson row, at most 10 hours. Salary row: language allowance 200,00 (A1), housing 400,00,
 //                 union dues 30,00.
 
 #include <QDir>
@@ -55,7 +56,8 @@ const DetaySutunu kDetay[] = {
 
 // The report-end totals printed in the report footer, in two columns of label and value.
 const qint32 kRaporSonu[] = {3213, 3274, 3230, 3291, 3210, 4143, 3175, 3177, 4073, 4075, 3157, 3158,
-                             4055, 4056, 3191, 3293, 3294, 3192, 3193, 4132, 4133, 3296, 3297, 3001};
+                             4055, 4056, 3191, 3293, 3294, 3192, 3193, 4132, 4133, 3296, 3297, 3306,
+                             3309, 3001};
 
 class KatalogSahalariTesti : public mvx::test::CalismaOrtami {
  protected:
@@ -77,11 +79,11 @@ class KatalogSahalariTesti : public mvx::test::CalismaOrtami {
           {QStringLiteral("Per_Lojman_Kes"), 180.0}, {QStringLiteral("Per_Bu_Ay_Rapor_Gun"), 3},
           {QStringLiteral("Per_Toplam_Rapor_Gun"), 10}, {QStringLiteral("Per_Heyet_Rapor_Gun"), 0},
           {QStringLiteral("Per_Sendika_Adi"), QStringLiteral("Eğitim-Sen")}, {QStringLiteral("Per_Sendika_No"), QStringLiteral("A-77")},
-          {QStringLiteral("Per_EkGosterge"), 1600}});
+          {QStringLiteral("Per_EkGosterge"), 1600}, {QStringLiteral("Per_Max_Ekders_Saat"), 15}});
     kisi(2, QStringLiteral("Veli"), QStringLiteral("Öz"),
          {{QStringLiteral("Per_YabanciDil_Gosterge"), QStringLiteral("A1")}, {QStringLiteral("Per_Lojman_Tazminati_Var"), false},
           {QStringLiteral("Per_Sendika_Adi"), QStringLiteral("Türk Eğitim-Sen")}, {QStringLiteral("Per_Sendika_No"), QStringLiteral("T-5")},
-          {QStringLiteral("Per_EkGosterge"), 3000}});
+          {QStringLiteral("Per_EkGosterge"), 3000}, {QStringLiteral("Per_Max_Ekders_Saat"), 10}});
     sonuc(1, {{QStringLiteral("Per_DilTazminati1"), 300.0}, {QStringLiteral("Per_DilTazminati2"), 150.0},
               {QStringLiteral("Per_KisaVadeliDevlet"), 250.0}, {QStringLiteral("Per_SendikaAidati"), 45.1},
               {QStringLiteral("Per_Icra"), 1200.0}});
@@ -103,6 +105,8 @@ class KatalogSahalariTesti : public mvx::test::CalismaOrtami {
                      {{QStringLiteral("Per_Sira_No"), 1}, {QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Icra_No"), 2},
                       {QStringLiteral("Per_Icra_Dairesi"), QStringLiteral("İzmir 1. İcra")},
                       {QStringLiteral("Per_Toplam_Kesilen"), 500.0}});
+    tabloyaSatirEkle(bordro(), QStringLiteral("Personel_EkDers"),
+                     {{QStringLiteral("Per_Sira_No"), 1}, {QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_EkdersUcreti2"), 80.0}});
     tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Terfi_Bilgileri"),
                      {{QStringLiteral("Per_Sira_No"), 1}, {QStringLiteral("Per_Terfi_Kodu"), QStringLiteral("T")},
                       {QStringLiteral("Per_Terfi_Tar_Fiili"), QStringLiteral("05.04.2026")}});
@@ -145,7 +149,7 @@ class KatalogSahalariTesti : public mvx::test::CalismaOrtami {
 
   // A4 landscape: a title and the column headings, one row per person, the totals at the end.
   void dizayn() {
-    ornek::baslik(rapor(), 1, QStringLiteral("Kesinti, Dil, Lojman ve Sendika Listesi"), 0, {700, 0, 260, 0, 3700});
+    ornek::baslik(rapor(), 1, QStringLiteral("Kesinti, Dil, Lojman ve Sendika Listesi"), 0, {700, 0, 260, 0, 4000});
     rapor().execute(QStringLiteral("UPDATE TBLDIZAYN SET bytDikeyYatay = 1 WHERE lngDizaynNo = 1"));
     qint32 e = 0;
     yazi(++e, SayfaBaslik, QStringLiteral("KESİNTİ, İCRA, DİL, LOJMAN, RAPOR VE SENDİKA LİSTESİ (OCAK 2026)"), 100, 0, 9000);
@@ -157,12 +161,12 @@ class KatalogSahalariTesti : public mvx::test::CalismaOrtami {
     }
     int i = 0;
     for (qint32 no : kRaporSonu) {
-      const int sutun = i / 12, satir = i % 12;
+      const int sutun = i / 13, satir = i % 13;
       ++i;
       const QString ad = rapor().lookup(QStringLiteral("SELECT txtAciklama FROM TBLSAHATANIM WHERE lngSahaNo = ?"), {no}).toString();
       const int x = 100 + sutun * 7000;
       yazi(++e, RaporSonu, ad, x, 100 + satir * 290, 5000);
-      const bool tutar = no >= 4002 || (no >= 3272 && no <= 3291);
+      const bool tutar = no >= 4002 || (no >= 3272 && no <= 3291) || (no >= 3305 && no <= 3308);
       katalogSahasi(++e, RaporSonu, no, x + 5100, 100 + satir * 290, 1400, tutar ? kTutar : kSayi);
     }
   }
@@ -265,6 +269,10 @@ TEST_F(KatalogSahalariTesti, UnionOfEachPersonAndTheMembersAndDuesPerUnion) {
 
 TEST_F(KatalogSahalariTesti, PromotionOfEachPersonAndThePersonsPerKind) {
   denetle({{1252, L({"Derece ve Kademe", ""})}, {1256, L({"05.04.2026", ""})}, {3296, L({"1"})}, {3297, L({"1"})}, {3001, L({"2"})}});
+}
+
+TEST_F(KatalogSahalariTesti, OlderExtraLessonDataAddUpAtTheReportEnd) {
+  denetle({{3306, L({"80,00"})}, {3309, L({"25"})}});
 }
 
 TEST_F(KatalogSahalariTesti, TheListPrintsOnOneCleanLandscapePage) {
