@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "schema/SabitDb.h"
+#include "schema/Sablonlar.h"
 #include "schema/VeriKontrolu.h"
 
 #include <QTemporaryDir>
@@ -97,6 +98,29 @@ TEST_F(RaporDbTest, IlkKontrolEksikSatirlariEklerIkincisiDegistirmez) {
   const QString once = VeritabaniDokumu(db_);
   EXPECT_TRUE(kontrol().isEmpty());
   EXPECT_EQ(VeritabaniDokumu(db_), once);
+}
+
+TEST_F(RaporDbTest, SablonKataloguKontrolunAnahtarlariniVeDegistirdigiBasliklariKullanmaz) {
+  Sema::RaporTemelTablolar(db_);
+  Sema::RaporSablonVerileri(db_);
+  const int sablon = db_.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLSAHATANIM")).toInt();
+  EXPECT_GT(sablon, 26);
+  EXPECT_EQ(db_.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLSAHATANIM WHERE txtAciklama IN (?, ?)"),
+                       {QStringLiteral("Lojman Taz."), QStringLiteral("Tedavi Katılım Payı")})
+                .toInt(),
+            0);
+  EXPECT_EQ(db_.lookup(QStringLiteral("SELECT COUNT(*) FROM (SELECT lngSahaNo FROM TBLSAHATANIM WHERE lngSahaNo <> -1 "
+                                      "GROUP BY lngSahaNo HAVING COUNT(*) > 1)"))
+                .toInt(),
+            0);
+  ASSERT_TRUE(kontrol().isEmpty());
+  // Every row of the check found its key free, and no caption of the template was renamed.
+  EXPECT_EQ(db_.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLSAHATANIM")).toInt(), sablon + 26);
+  EXPECT_EQ(aciklama("002-002-002-065"), u"Bireysel Emeklilik Kesintisi");
+  EXPECT_EQ(db_.lookup(QStringLiteral("SELECT COUNT(*) FROM TBLSAHATANIM WHERE txtAciklama IN (?, ?)"),
+                       {QStringLiteral("Kısa Vadeli Sigorta"), QStringLiteral("Bireysel Emeklilik Kesintisi")})
+                .toInt(),
+            2);
 }
 
 TEST_F(RaporDbTest, VarOlanAnahtarlarKorunurBasliklarYenidenAdlandirilir) {

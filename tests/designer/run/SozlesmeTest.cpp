@@ -37,7 +37,8 @@ TEST_F(SozlesmeTesti, ARunOfEveryPayKindReadsOnlyTablesAndColumnsTheDataCheckMak
 TEST_F(SozlesmeTesti, EveryCatalogueEntryOfTheTemplateNamesARunColumnOfItsRangeAndTypeUnderItsBranch) {
   QSet<QString> anahtarlar;
   int sahalar = 0;
-  for (auto c = rapor().query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo, bytTip FROM TBLSAHATANIM ORDER BY txtKey"));
+  for (auto c = rapor().query(QStringLiteral("SELECT txtKey, txtAciklama, lngSahaNo, bytTip, bytToplanabilir, bytSifirla "
+                                            "FROM TBLSAHATANIM ORDER BY txtKey"));
        c.next();) {
     const QString key = c.value(0).toString();
     const std::string ad = (key + QStringLiteral(" ") + c.value(1).toString()).toStdString();
@@ -52,9 +53,59 @@ TEST_F(SozlesmeTesti, EveryCatalogueEntryOfTheTemplateNamesARunColumnOfItsRangeA
     const int tip = c.value(3).toInt();
     EXPECT_TRUE(tip == 0 || tip == 1 || tip == 2) << ad;
     EXPECT_EQ(tip == 0, sutun->tur != SutunTuru::Metin) << ad << ": type " << tip;
+    if (tip == 2) EXPECT_GE(sutun->boyut, 8) << ad << ": a date text is eight digits";
+    // Only numbers add up; an amount (scaled with the run's amounts) is one that adds up.
+    const int toplanabilir = c.value(4).toInt(), sifirla = c.value(5).toInt();
+    if (tip != 0) EXPECT_EQ(toplanabilir + sifirla, 0) << ad;
+    if (sifirla == 1) EXPECT_EQ(toplanabilir, 1) << ad;
   }
   // The template carries more than the rows the data check adds.
   EXPECT_GT(sahalar, 26);
+}
+
+// Columns a run always leaves 0, empty text or Null: the catalogue offers nothing to print of them.
+struct BosSutunlar {
+  qint32 ilk, son;
+  const char* neden;
+};
+constexpr BosSutunlar kBosSutunlar[] = {
+    {32, 32, "a constant the run fixes at 0"},
+    {38, 40, "the appointment allowances, constants the run fixes at 0"},
+    {180, 181, "constants the run fixes at 0"},
+    {197, 199, "constants the run fixes at 0"},
+    {207, 209, "constants the run fixes at 0 or leaves Null"},
+    {291, 297, "fixed empty texts and 0"},
+    {298, 360, "left Null"},
+    {407, 410, "fixed empty texts"},
+    {1054, 1054, "the appointment allowance of the person, from constants fixed at 0"},
+    {1077, 1077, "always 0"},
+    {1155, 1156, "left Null, always empty"},
+    {1250, 1250, "always 0"},
+    {1275, 1284, "always 0"},
+    {1500, 1500, "always 0"},
+    {2250, 2250, "always 0"},
+    {3292, 3292, "the total of a column that is always 0"},
+    {3301, 3304, "always 0"},
+    {4251, 4251, "always 0"},
+    {4500, 4500, "always 0"},
+};
+
+TEST_F(SozlesmeTesti, EveryRunColumnThatCanHoldAValueHasItsCatalogueEntry) {
+  QSet<qint32> katalogda;
+  for (auto c = rapor().query(QStringLiteral("SELECT lngSahaNo FROM TBLSAHATANIM")); c.next();) katalogda.insert(c.value(0).toInt());
+  const auto bos = [](qint32 no) {
+    for (const BosSutunlar& b : kBosSutunlar)
+      if (no >= b.ilk && no <= b.son) return true;
+    return false;
+  };
+  for (Tablo t : {Tablo::Sabit1, Tablo::Sabit2, Tablo::Toplanamaz1, Tablo::Toplanamaz2, Tablo::Toplanabilir1,
+                  Tablo::RapSonPer1, Tablo::RapSonPer2, Tablo::RapSonMaas1, Tablo::RapSonMaas2, Tablo::Diger})
+    for (const Sutun& s : Sutunlar(t)) {
+      if (bos(s.no))
+        EXPECT_FALSE(katalogda.contains(s.no)) << TabloAdi(t).toStdString() << ".fld" << s.no << " is never filled";
+      else
+        EXPECT_TRUE(katalogda.contains(s.no)) << TabloAdi(t).toStdString() << ".fld" << s.no << " has no catalogue entry";
+    }
 }
 
 }  // namespace
