@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
-#include <QPointer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -222,15 +221,22 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     return b;
   }
 
-  // Runs the menu item of the main window and gives the screen it opened.
+  // Runs the menu item of the main window and gives the screen it opened, guarded: a screen
+  // that closes itself is deleted, and the guard then reads null.
   template <class T>
-  T* ac(int agac, const QString& metin) {
+  QPointer<T> ac(int agac, const QString& metin) {
     pencere_->KomutCalistir(agac, metin);
     mvx::ui::test::processEvents();
     for (T* e : pencere_->findChildren<T*>())
       if (e->isVisible()) return e;
     ADD_FAILURE() << "\"" << metin.toStdString() << "\" opened no screen";
     return nullptr;
+  }
+
+  // A screen is closed when it is hidden or already deleted.
+  template <class T>
+  static bool kapandi(const QPointer<T>& ekran) {
+    return !ekran || !ekran->isVisible();
   }
 
   // Chooses an item of a drop-down list as a user does: the arrow keys from where it stands.
@@ -309,7 +315,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
   // list, the official heading.
   void kurumBilgileri() {
     // The form deletes itself when it closes: held through a guarded pointer.
-    QPointer<Form_Sabit> sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
+    QPointer sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
     ASSERT_TRUE(sabitler);
     FormDriver f(sabitler);
     const std::pair<const char*, const char*> kutular[] = {
@@ -328,26 +334,26 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     f.key(Qt::Key_F2);
     f.click(QStringLiteral("cmdOnaylariListelereAktar"));
     f.click(QStringLiteral("Command1"));
-    EXPECT_TRUE(!sabitler || !sabitler->isVisible());
+    EXPECT_TRUE(kapandi(sabitler));
     ASSERT_EQ(mesajlar().size(), 1);
     EXPECT_TRUE(mesajlar()[0].startsWith(QStringLiteral("OCAK ayı için yapılan hesaplamaları")));
   }
 
   // The duty the three persons hold.
   void gorevTanimla() {
-    auto* gorevler = ac<frmGorevTanimlari>(0, QStringLiteral("Görev Tanımları"));
+    QPointer gorevler = ac<frmGorevTanimlari>(0, QStringLiteral("Görev Tanımları"));
     ASSERT_TRUE(gorevler);
     mvx::test::hucreyeYaz(gorevler->grid(), 1, 2, QStringLiteral("Öğretmen"));
     mvx::test::hucreyeYaz(gorevler->grid(), 1, 3, QStringLiteral("31219"));
     FormDriver f(gorevler);
     f.click(QStringLiteral("CmdSave"));
     f.click(QStringLiteral("CmdExit"));
-    EXPECT_FALSE(gorevler->isVisible());
+    EXPECT_TRUE(kapandi(gorevler));
   }
 
   // The union of the third person: its dues a fixed amount.
   void sendikaTanimla() {
-    auto* sendika = ac<frmSendikaBilgileriTanimlama>(0, QStringLiteral("Sendika Bilgileri"));
+    QPointer sendika = ac<frmSendikaBilgileriTanimlama>(0, QStringLiteral("Sendika Bilgileri"));
     ASSERT_TRUE(sendika);
     FormDriver f(sendika);
     f.typeInto(QStringLiteral("Text_0"), QStringLiteral("1"));
@@ -360,13 +366,13 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     f.typeInto(QStringLiteral("Text_9"), QStringLiteral("150,00"));
     f.click(QStringLiteral("CmdSave"));
     f.click(QStringLiteral("CmdExit"));
-    EXPECT_FALSE(sendika->isVisible());
+    EXPECT_TRUE(kapandi(sendika));
   }
 
   // The three persons through the new-personnel entry of the personnel screen, then the third
   // person's garnishment through the screen's garnishment details.
   void kisileriGir() {
-    auto* personel = ac<Form_Personel_Giris>(1, QStringLiteral("Personel Bilgi Girişi"));
+    QPointer personel = ac<Form_Personel_Giris>(1, QStringLiteral("Personel Bilgi Girişi"));
     ASSERT_TRUE(personel);
     FormDriver pf(personel);
     {
@@ -443,12 +449,12 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     }
     EXPECT_FALSE(personel->DegisimVar()) << "the garnishment's sums are no edit of the person";
     pf.click(QStringLiteral("Command3"));
-    EXPECT_FALSE(personel->isVisible());
+    EXPECT_TRUE(kapandi(personel));
   }
 
   // The January run; the text of its closing report.
   QString maasHesapla() {
-    auto* hesap = ac<Form_Maas_Hesabi>(2, QStringLiteral("Normal Maaş"));
+    QPointer hesap = ac<Form_Maas_Hesabi>(2, QStringLiteral("Normal Maaş"));
     if (!hesap) return {};
     FormDriver f(hesap);
     answers().answer(Answer::Ok);  // the run's report
@@ -463,7 +469,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
   // The month's contract amount of 657-4/B staff, where the refusal says it is entered.
   void sozlesmeTutariniGir() {
     // The form deletes itself when it closes: held through a guarded pointer.
-    QPointer<Form_Sabit> sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
+    QPointer sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
     ASSERT_TRUE(sabitler);
     FormDriver f(sabitler);
     auto& sekmeler = f.get<QTabWidget>(QStringLiteral("SSTab1"));
@@ -475,12 +481,12 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     answers().answer(Answer::Ok);  // the note on recalculating the month
     f.key(Qt::Key_F2);
     f.click(QStringLiteral("Command1"));
-    EXPECT_TRUE(!sabitler || !sabitler->isVisible());
+    EXPECT_TRUE(kapandi(sabitler));
   }
 
   // The general payroll on A3 and on A4.
   void bordrolar() {
-    auto* bordro = ac<frmGenelMaasBordrosu>(3, QStringLiteral("Maaş Bordrosu"));
+    QPointer bordro = ac<frmGenelMaasBordrosu>(3, QStringLiteral("Maaş Bordrosu"));
     ASSERT_TRUE(bordro);
     FormDriver f(bordro);
     bordro->setOnizleyici(onizleyici(rpt::A3));
@@ -496,17 +502,17 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
   // no layout): the Ziraat bank's file name, a branch, the institution's bank, the file's layout.
   void bankayiTanimla() {
     {
-      auto* bankalar = ac<Form_BankaTanimlamalari>(0, QStringLiteral("Banka İsimleri"));
+      QPointer bankalar = ac<Form_BankaTanimlamalari>(0, QStringLiteral("Banka İsimleri"));
       ASSERT_TRUE(bankalar);
       ASSERT_EQ(bankalar->grid().sheet().text(1, 2), QStringLiteral("ZİRAAT BANKASI"));
       mvx::test::hucreyeYaz(bankalar->grid(), 1, 3, QStringLiteral("MAAS.TXT"));
       FormDriver f(bankalar);
       f.click(QStringLiteral("Command2"));
       f.click(QStringLiteral("Command1"));
-      EXPECT_FALSE(bankalar->isVisible());
+      EXPECT_TRUE(kapandi(bankalar));
     }
     {
-      auto* subeler = ac<frmBankaSubeleri>(0, QStringLiteral("Banka Şubeleri"));
+      QPointer subeler = ac<frmBankaSubeleri>(0, QStringLiteral("Banka Şubeleri"));
       ASSERT_TRUE(subeler);
       FormDriver f(subeler);
       f.typeInto(QStringLiteral("text_0"), QStringLiteral("1"));
@@ -518,10 +524,10 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       f.typeInto(QStringLiteral("text_3"), QStringLiteral("0123"));
       f.click(QStringLiteral("CmdSave"));
       f.click(QStringLiteral("CmdExit"));
-      EXPECT_FALSE(subeler->isVisible());
+      EXPECT_TRUE(kapandi(subeler));
     }
     {
-      auto* sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
+      QPointer sabitler = ac<Form_Sabit>(0, QStringLiteral("Sabit Bilgi Girişi"));
       ASSERT_TRUE(sabitler);
       FormDriver f(sabitler);
       mvx::ui::test::ScopedModalHandler kurumBankasi([](QDialog& d) {
@@ -538,10 +544,10 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       f.click(QStringLiteral("cmd_frmKurumBankalari"));
       EXPECT_EQ(kurumBankasi.shown(), QStringList{QStringLiteral("frmKurumBankalari")});
       f.click(QStringLiteral("Command1"));
-      EXPECT_TRUE(!sabitler || !sabitler->isVisible());
+      EXPECT_TRUE(kapandi(sabitler));
     }
     {
-      auto* desen = ac<Form_Disket_Kayit_Deseni_Hazirlama>(6, QStringLiteral("Banka Dosya Formatı Hazırlama"));
+      QPointer desen = ac<Form_Disket_Kayit_Deseni_Hazirlama>(6, QStringLiteral("Banka Dosya Formatı Hazırlama"));
       ASSERT_TRUE(desen);
       FormDriver f(desen);
       f.click(QStringLiteral("cmdBankaSecimi"));
@@ -554,13 +560,13 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       mvx::test::hucreyeYaz(desen->kayitGridi(Banka::PersonelKaydi), 1, 4, QStringLiteral("26"));
       f.key(Qt::Key_F2);
       f.key(Qt::Key_Escape);
-      EXPECT_FALSE(desen->isVisible());
+      EXPECT_TRUE(kapandi(desen));
     }
   }
 
   // The bank list, then the bank's file into the program folder.
   void bankaListesiVeDosyasi() {
-    auto* banka = ac<frmBankaListesi>(3, QStringLiteral("Banka Listesi/Disketi Hazırlama"));
+    QPointer banka = ac<frmBankaListesi>(3, QStringLiteral("Banka Listesi/Disketi Hazırlama"));
     ASSERT_TRUE(banka);
     FormDriver f(banka);
     banka->setOnizleyici(onizleyici());
@@ -582,7 +588,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
 
   // The cash voucher of the month's three persons, calculated and printed as its payment order.
   void nakitFisi() {
-    auto* fis = ac<frmGenelNakitFisi>(3, QStringLiteral("Nakit Fişi"));
+    QPointer fis = ac<frmGenelNakitFisi>(3, QStringLiteral("Nakit Fişi"));
     ASSERT_TRUE(fis);
     FormDriver f(fis);
     fis->setOnizleyici(onizleyici());
@@ -598,7 +604,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
   // A list screen previewed with F7.
   template <class T>
   void listeAl(int agac, const QString& metin) {
-    auto* liste = ac<T>(agac, metin);
+    QPointer liste = ac<T>(agac, metin);
     ASSERT_TRUE(liste);
     liste->setOnizleyici(onizleyici());
     FormDriver f(liste);
