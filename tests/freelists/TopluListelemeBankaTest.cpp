@@ -127,5 +127,26 @@ TEST_F(TopluListelemeBankaTest, TheRunsSalaryKindsReachTheBankList) {
   EXPECT_EQ(s.rapor->document().page(0).text(QStringLiteral("fldSonTutar")), "140,00");
 }
 
+// Over institutions each institution's bank list comes from its own database, bank and persons.
+TEST_F(TopluListelemeBankaTest, OverInstitutionsEachPrintsItsOwnBankList) {
+  const mvx::db::Database ikinci = kurumEkle(2, QStringLiteral("İKİNCİ OKUL"));
+  hedefAl(ikinci);
+  kurumBankasi(1, 1, QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("ULUS"), QStringLiteral("0777"),
+               QStringLiteral("TR770001000777000000000077"));
+  kisiEkle({.no = 7, .ad = QStringLiteral("AD7"), .soyad = QStringLiteral("SOYAD7"), .hesap1 = QStringLiteral("Z7")});
+  sonucEkle(7, 1, tl(500));
+  hedefBirak();
+  const QList<mvx::liste::KurumDongusu::Kurum> kurumlar{{1, QStringLiteral("ÇAĞLAYAN İLKOKULU")},
+                                                       {2, QStringLiteral("İKİNCİ OKUL")}};
+  const TopluListeleme::Sonuc s = TopluListeleme::KurumlardaCalistir(kurumlar, {}, {{2, 1}, {9, 1}}, ilerleme);
+  EXPECT_TRUE(s.hatalar.isEmpty()) << s.hatalar.join(u'\n').toStdString();
+  ASSERT_TRUE(s.rapor);
+  const rpt::Document& d = s.rapor->document();
+  ASSERT_EQ(d.count(), 2) << "no insured person paid: no notice";
+  EXPECT_EQ(metinler(d, "fldSonTutar"), (QStringList{"5.970,00", "500,00"}));
+  EXPECT_EQ(metinler(d, "fldBankaAdi"), (QStringList{"0123 / ZİRAAT BANKASI KIZILAY", "0777 / ZİRAAT BANKASI ULUS"}));
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
 }  // namespace
 }  // namespace toplubanka
