@@ -174,6 +174,22 @@ TEST_F(SihirbazBankaTest, NothingIsAppendedWhenNobodyIsPaidAndTheOrderHasNoLine)
   for (int r : {11, 13}) EXPECT_EQ(w.listeler().text(r, W::sYapildi), "1") << r;
 }
 
+// A person the bank list leaves out is named during the run, as the bank list form names him; the
+// run goes on and the others are listed.
+TEST_F(SihirbazBankaTest, APersonLeftOutOfTheBankListIsNamed) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = NULL WHERE Per_Sira_No = 3"));
+  W w(istek());
+  yalniz(w, {{11, 1}});
+  w.onizleyici = [](rpt::Report&, QWidget*) {};
+  answers().answer(mvx::ui::Answer::Ok);
+  w.CMD_CALISTIR_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(QStringLiteral("AD3 SOYAD3")))
+      << answers().messages().at(0).request.text.toStdString();
+  ASSERT_EQ(w.toplanan()->document().count(), 1);
+  EXPECT_EQ(w.toplanan()->document().page(0).text(QStringLiteral("fldSonTutar")), "3.000,00");
+}
+
 // The e-mail carries the list as a PDF and the very bank file the bank screen's own e-mail makes,
 // to the bank's address, through the program's mail window and the real sender.
 TEST_F(SihirbazBankaTest, TheBankEmailIsReceivedWithTheListAndTheBankScreensFile) {

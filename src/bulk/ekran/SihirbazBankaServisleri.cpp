@@ -25,12 +25,16 @@ void BankaServisleriniKaydet() {
     motor.personelYukle();
     Sonuc s;
     s.rapor = motor.calistir(*i.ilerleme);
+    // The persons the list leaves out are named, as the bank list form names them.
+    if (const QStringList u = motor.uyarilar(); !u.isEmpty()) mvx::ui::warning(u.join(u'\n'), QString());
     return s;
   });
   // The spending order as its form opens (group 2, extra lessons), calculated and printed when its
   // print grid has lines.
   ServisKaydet(13, [](const Istek& i) {
     Harcama::HarcamaTalimati talimat(i.donem, QDate::currentDate());
+    // A stored layout that could not be read is said, as the form says it; the standard one stands in.
+    if (!talimat.uyarilar().isEmpty()) mvx::ui::warning(talimat.uyarilar().join(u'\n'), QStringLiteral("Uyarı"));
     talimat.oncekiAyAdiCiksin = i.oncekiDonem;
     talimat.CMD_HESAPLA_Click();
     Sonuc s;
