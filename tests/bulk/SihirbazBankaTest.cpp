@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QProcess>
@@ -15,6 +16,8 @@
 
 #include "BankaVerisi.h"
 #include "bank/DisketFormati.h"
+#include "bank/DisketYazici.h"
+#include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/BankaKancalari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "bulk/ekran/Frm_TopluIslemlerSihirbazi.h"
@@ -25,6 +28,7 @@
 #include "platform/mail/SmtpSink.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/GeciciKlasor.h"
 #include "support/BelgeDenetimi.h"
 #include "support/FileTestSupport.h"
 #include "SahteAnahtarlik.h"
@@ -269,24 +273,34 @@ TEST_F(SihirbazBankaTest, AMailFailureIsSaidInTurkishAndNothingIsClaimedSent) {
   EXPECT_EQ(durum().AcilanFormAdi, S::kAd);
 }
 
-// Without the branch's address nothing is made and the user is told; without a sender service
-// the button is greyed.
-TEST_F(SihirbazBankaTest, TheEmailNeedsTheBanksAddressAndASender) {
-  desenEkle();
+// Without the branch's address, or without the bank's file layout, nothing is made or mailed and the
+// user is told why; without a sender service the button is greyed.
+TEST_F(SihirbazBankaTest, TheEmailNeedsTheBanksAddressItsFileLayoutAndASender) {
   EpostaEkranlari::Kaydet();
+  mvx::ui::test::ScopedModalHandler pencere([](QDialog&) -> int {
+    ADD_FAILURE() << "no mail window";
+    return QDialog::Rejected;
+  });
+  const QString pdf = Kabuk::GeciciKlasor() + QStringLiteral("/5/1MaasListesi.pdf");
+  QFile::remove(pdf);  // a file of an earlier test of the program
   sabit().execute(QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = ''"));
   {
     W w(istek());
-    mvx::ui::test::ScopedModalHandler pencere([](QDialog&) -> int {
-      ADD_FAILURE() << "no mail window without an address";
-      return QDialog::Rejected;
-    });
     answers().answer(mvx::ui::Answer::Ok);
     w.CMD_BANKA_EPOSTA_Click();
     ASSERT_EQ(answers().messages().size(), 1u);
     EXPECT_EQ(answers().messages().at(0).request.text, "Lütfen bankanın E_Mail adresini giriniz...");
     EXPECT_EQ(durum().AcilanFormAdi, S::kAd);
   }
+  sabit().execute(QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = ?"), {kBankaAdresi});
+  {
+    W w(istek());
+    answers().answer(mvx::ui::Answer::Ok);
+    w.CMD_BANKA_EPOSTA_Click();
+    ASSERT_EQ(answers().messages().size(), 2u);
+    EXPECT_EQ(answers().messages().at(1).request.text, Banka::DisketRetMesaji(Banka::kDesenYok));
+  }
+  EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing made";
   S::BankaEpostasiKaydet({});
   {
     W w(istek());
