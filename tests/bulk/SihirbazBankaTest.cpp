@@ -194,8 +194,9 @@ TEST_F(SihirbazBankaTest, APersonLeftOutOfTheBankListIsNamed) {
   EXPECT_EQ(w.toplanan()->document().page(0).text(QStringLiteral("fldSonTutar")), "3.000,00");
 }
 
-// The e-mail carries the list as a PDF and the very bank file the bank screen's own e-mail makes,
-// to the bank's address, through the program's mail window and the real sender.
+// The e-mail carries the list as a PDF (its period by the wizard's previous-month choice) and the
+// very bank file the bank screen's own e-mail makes, to the bank's address, through the program's
+// mail window and the real sender.
 TEST_F(SihirbazBankaTest, TheBankEmailIsReceivedWithTheListAndTheBankScreensFile) {
   desenEkle();
   QByteArray ekranDosyasi;
@@ -222,6 +223,7 @@ TEST_F(SihirbazBankaTest, TheBankEmailIsReceivedWithTheListAndTheBankScreensFile
   auto& dugme = mvx::ui::test::FormDriver(&w).get<QPushButton>("CMD_BANKA_EPOSTA");
   EXPECT_TRUE(dugme.isEnabled());
   EXPECT_EQ(dugme.text(), "BANKAYA E-POSTA GÖNDER");
+  mvx::ui::test::FormDriver(&w).get<QCheckBox>("CHK_ONCEKI_DONEM").setChecked(true);
   PencereDurumu p;
   mvx::ui::test::ScopedModalHandler pencere([&p](QDialog& d) { return gonderVeNotEt(d, p); });
   w.CMD_BANKA_EPOSTA_Click();
@@ -244,7 +246,7 @@ TEST_F(SihirbazBankaTest, TheBankEmailIsReceivedWithTheListAndTheBankScreensFile
   EXPECT_EQ(ekler.value("00000123456001.txt"), ekranDosyasi);
   EXPECT_EQ(ekler.value("00000123456001.txt"), QByteArray("000000100000\r\n000000200000\r\n000000300000\r\n"));
   const QString liste = pdfMetni(ekler.value("1MaasListesi.pdf"));
-  for (const char* metin : {"BANKA LİSTESİ", "AD1 SOYAD1", "AD3 SOYAD3", "6.000,00", "MUTEMET", "AYŞE YILMAZ"})
+  for (const char* metin : {"BANKA LİSTESİ", "ARALIK/2025", "AD1 SOYAD1", "AD3 SOYAD3", "6.000,00", "MUTEMET", "AYŞE YILMAZ"})
     EXPECT_TRUE(liste.contains(QString::fromUtf8(metin))) << metin;
   EXPECT_TRUE(answers().messages().empty()) << "nothing asked or claimed";
   EXPECT_EQ(durum().AcilanFormAdi, S::kAd);
