@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "declarations/Hucreler.h"
 #include "declarations/SatirYazici.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
+#include "platform/io/FileSystem.h"
 
 namespace Bildirge {
 
@@ -189,6 +191,15 @@ QByteArray SgkXmlOlustur(const mvx::grid::Sheet& g, const SgkXmlBilgileri& b, bo
 QString SgkXmlTamamMesaji(const QString& yol) {
   return QStringLiteral("E-BİLDİRGE İÇİN XML UZANTILI\r\nDOSYANIZ HAZIRLANMIŞTIR\r\n\r\n(%1)\r\n\r\n")
       .arg(QDir::toNativeSeparators(yol));
+}
+
+QString SgkXmlYaz(const mvx::grid::Sheet& izgara, const SgkXmlBilgileri& b, bool surum2) {
+  const QString yol = SgkXmlYolu(b);
+  const QByteArray bytes = SgkXmlOlustur(izgara, b, surum2);
+  QString hata;
+  if (!mvx::io::writeFileAtomically(yol, bytes, &hata))
+    throw IsHatasi(hata, QStringLiteral("XMLDosyaHazirla"));
+  return yol;
 }
 
 }  // namespace Bildirge

@@ -51,6 +51,9 @@ QString SgkXmlYolu(const SgkXmlBilgileri& b);
 QStringList SgkXmlSupheliSatirlar(const mvx::grid::Sheet& izgara);
 // The file's bytes; a character the file cannot hold throws IsHatasi naming person and column.
 QByteArray SgkXmlOlustur(const mvx::grid::Sheet& izgara, const SgkXmlBilgileri& b, bool surum2);
+// Writes the file of the grid atomically at SgkXmlYolu(b) and returns the path; a failure throws
+// IsHatasi of routine XMLDosyaHazirla naming the file.
+QString SgkXmlYaz(const mvx::grid::Sheet& izgara, const SgkXmlBilgileri& b, bool surum2);
 // The closing message ("E-BİLDİRGE İÇİN XML UZANTILI ... (path)"), title "SGK E-BİLDİRGE".
 QString SgkXmlTamamMesaji(const QString& yol);
 

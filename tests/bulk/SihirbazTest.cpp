@@ -32,10 +32,11 @@ class SihirbazTest : public TopluOrtami {
     S::ServisKaydet(3, [this](const S::Istek& i) {
       oncekiDonem_ = i.oncekiDonem;
       durum().AcilanFormAdi = "frmSskPrimListesi";  // a service may set it: the wizard gives it back
-      return S::Sonuc{sayfalar(3, 2), {}, {}};
+      return S::Sonuc{sayfalar(3, 2), {}, {}, {}};
     });
-    S::ServisKaydet(11, [](const S::Istek&) { return S::Sonuc{sayfalar(11, 1), {}, {}}; });
-    S::ServisKaydet(2, [](const S::Istek&) { return S::Sonuc{nullptr, "C:/X_Normal.XML", "C:/X_Emekli.XML"}; });
+    S::ServisKaydet(11, [](const S::Istek&) { return S::Sonuc{sayfalar(11, 1), {}, {}, {}}; });
+    S::ServisKaydet(1, [](const S::Istek&) { return S::Sonuc{}; });
+    S::ServisKaydet(2, [](const S::Istek&) { return S::Sonuc{nullptr, "C:/X_Normal.XML", "C:/X_Emekli.XML", {}}; });
     S::ServisKaydet(13, [](const S::Istek&) -> S::Sonuc { throw IsHatasi("talimat yazılamadı"); });
   }
   static EkranIstegi istek() { return {S::kAd, {}, {true, true, S::kAd}, nullptr}; }

@@ -298,6 +298,8 @@ void Frm_TopluIslemlerSihirbazi::CMD_CALISTIR_Click() {
   istek.donem = durum().donem;
   istek.oncekiDonem = CHK_ONCEKI_DONEM_->isChecked();
   istek.ilerleme = &ilerleme_;
+  istek.yazmaHakki = haklar_.yazma;
+  QStringList notlar;
   const QString acilan = durum().AcilanFormAdi;
   bool listeCalisti = false;
   {
@@ -316,6 +318,7 @@ void Frm_TopluIslemlerSihirbazi::CMD_CALISTIR_Click() {
           Sonuc sonuc = servisler().value(r)(istek);
           if (!sonuc.xmlNormal.isEmpty()) TXT_XML_NORMAL_->setText(sonuc.xmlNormal);
           if (!sonuc.xmlEmekli.isEmpty()) TXT_XML_EMEKLI_->setText(sonuc.xmlEmekli);
+          notlar << sonuc.notlar;
           if (sonuc.rapor)
             for (int k = 0; k < nusha; ++k)
               for (int i = 0; i < sonuc.rapor->document().count(); ++i)
@@ -341,10 +344,12 @@ void Frm_TopluIslemlerSihirbazi::CMD_CALISTIR_Click() {
   const bool durduruldu = ilerleme_.iptalIstendi();
   calisiyor_ = false;
   if (!hatalar_.isEmpty() || durduruldu) {
-    QStringList m;
+    QStringList m = notlar;
     if (durduruldu) m << QStringLiteral("İşlem durduruldu.");
     if (!hatalar_.isEmpty()) m << QStringLiteral("Yapılamayan işlemler:") << hatalar_;
     mvx::ui::warning(m.join(u'\n'), QStringLiteral("UYARI"), this);
+  } else if (!notlar.isEmpty()) {
+    mvx::ui::info(notlar.join(u'\n'), QStringLiteral("BİLGİ"), this);
   }
   if (listeCalisti) {
     toplanan_->document().commit();
@@ -361,6 +366,7 @@ void Frm_TopluIslemlerSihirbazi::CMD_BANKA_EPOSTA_Click() {
   istek.donem = durum().donem;
   istek.oncekiDonem = CHK_ONCEKI_DONEM_->isChecked();
   istek.ilerleme = &ilerleme;
+  istek.yazmaHakki = haklar_.yazma;
   {
     mvx::ui::BusyCursor kum;
     Komut::Calistir(kAd + QStringLiteral(":CMD_BANKA_EPOSTA_Click"), [&] { bankaEpostasi()(istek, this); },

@@ -47,12 +47,14 @@ struct Istek {
   Donem donem;                       // the working period
   bool oncekiDonem = false;          // "Ait Olduğu Döneme Bir Önceki Ayı Yaz"
   mvx::liste::ListeIlerleme* ilerleme = nullptr;
+  bool yazmaHakki = false;           // the write right of the wizard's menu entry
 };
 // What it gives back: the layout run whose pages are gathered (null: nothing to print) and lines
 // for the wizard's boxes (the XML files written: "normal" and "emekli").
 struct Sonuc {
   std::unique_ptr<rpt::Report> rapor;
   QString xmlNormal, xmlEmekli;
+  QStringList notlar;  // lines of the closing report (the SGK totals before and after)
 };
 using Servis = std::function<Sonuc(const Istek&)>;
 
@@ -69,6 +71,11 @@ void AyarlariYaz(const mvx::db::Database& sabitDb, const QList<Satir>& satirlar)
 // Registers the rows whose lists run without a window (the garnishment and alimony list, the
 // two minimum-living-allowance lists, the private-pension list).
 void ListeServisleriniKaydet();
+
+// Registers the rows of the extra-lesson chain: the calculation with the SGK adjustment, the two
+// XML files, the SSK premium list, the extra-lesson payroll and chart, the SGK extra-lesson
+// payment order.
+void HesapServisleriniKaydet();
 
 // "BANKAYA E-POSTA GÖNDER": sends the bank list and the bank's transfer file to the bank's address
 // through the mail sender, for the request's period and previous-month choice, and says itself

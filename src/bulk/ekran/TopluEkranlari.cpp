@@ -42,6 +42,7 @@ void Kaydet() {
   kaydet<frmKadroAylikRaporu>(KadroAylikRaporu::kListeAdi);
   kaydet<Frm_TopluIslemlerSihirbazi>(Frm_TopluIslemlerSihirbazi::kAd);
   TopluIslemlerSihirbazi::ListeServisleriniKaydet();
+  TopluIslemlerSihirbazi::HesapServisleriniKaydet();
   TopluIslemlerSihirbazi::BankaServisleriniKaydet();
 }
 

@@ -917,12 +917,9 @@ bool frmSGKAylikPrimXmlHazirlama::sgkXml(bool surum2) {
                              this) != Answer::Yes)
       return false;
   }
-  const QString yol = SgkXmlYolu(b);
-  if (!BildirgeKomutu::Calistir(surum2 ? QStringLiteral("XMLDosyaHazirla_V2") : QStringLiteral("XMLDosyaHazirla"), [&] {
-        const QByteArray bytes = SgkXmlOlustur(g, b, surum2);
-        QString hata;
-        if (!mvx::io::writeFileAtomically(yol, bytes, &hata)) throw IsHatasi(hata, QStringLiteral("XMLDosyaHazirla"));
-      }, this))
+  QString yol;
+  if (!BildirgeKomutu::Calistir(surum2 ? QStringLiteral("XMLDosyaHazirla_V2") : QStringLiteral("XMLDosyaHazirla"),
+                                [&] { yol = SgkXmlYaz(g, b, surum2); }, this))
     return false;
   if (!EKRAN_GOSTERME)
     mvx::ui::showMessage({SgkXmlTamamMesaji(yol), QStringLiteral("SGK E-BİLDİRGE"), Icon::Information, Buttons::Ok, Answer::Ok},

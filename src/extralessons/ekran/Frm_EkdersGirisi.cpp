@@ -18,6 +18,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -978,16 +979,15 @@ void Frm_EkdersGirisi::CMD_HESAPLA_Click() {
 
 void Frm_EkdersGirisi::CMD_TUMU_HESAPLA_Click() {
   Sheet& s = SPR_PERSONEL->sheet();
-  std::vector<HesapKisisi> kisiler;
+  std::vector<PersonelSatiri> isaretli;
   std::vector<int> satirlar;
-  std::set<int> turler;
   for (int r = 1; r <= s.maxRows(); ++r) {
     if (!s.isTicked(r, kSec)) continue;
-    const PersonelSatiri p = satirOku(r);
-    kisiler.push_back({p.kisi(), p.AdSoyad, p.Saatler});
+    isaretli.push_back(satirOku(r));
     satirlar.push_back(r);
-    turler.insert(p.PersonelTuru);
   }
+  std::set<int> turler;
+  const std::vector<HesapKisisi> kisiler = HesapKisileri(isaretli, turler);
   std::optional<EkDersHesapHazirligi> h;
   if (!hesabaHazirla(h, turler)) return;
   mvx::ui::BusyCursor bekle;
