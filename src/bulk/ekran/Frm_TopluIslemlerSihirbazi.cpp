@@ -367,11 +367,8 @@ void Frm_TopluIslemlerSihirbazi::CMD_BANKA_EPOSTA_Click() {
   istek.oncekiDonem = CHK_ONCEKI_DONEM_->isChecked();
   istek.ilerleme = &ilerleme;
   istek.yazmaHakki = haklar_.yazma;
-  {
-    mvx::ui::BusyCursor kum;
-    Komut::Calistir(kAd + QStringLiteral(":CMD_BANKA_EPOSTA_Click"), [&] { bankaEpostasi()(istek, this); },
-                    Komut::HataDavranisi::Uyari, this);
-  }
+  Komut::Calistir(kAd + QStringLiteral(":CMD_BANKA_EPOSTA_Click"), [&] { bankaEpostasi()(istek, this); },
+                  Komut::HataDavranisi::Uyari, this);
   durum().AcilanFormAdi = acilan;
   calisiyor_ = false;
 }

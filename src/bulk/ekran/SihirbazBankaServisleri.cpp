@@ -11,6 +11,7 @@
 #include "bank/ekran/BankaKancalari.h"
 #include "common/Hata.h"
 #include "platform/message/MessageService.h"
+#include "platform/ui/BusyCursor.h"
 #include "shell/GeciciKlasor.h"
 #include "vouchers/AR_Harcama_Talimati.h"
 
@@ -46,7 +47,11 @@ void BankaServisleriniKaydet() {
   BankaEpostasiKaydet([](const Istek& i, QWidget* sahip) {
     const Banka::EPostaGonderici& gonder = Banka::Kancalar().epostaGonderici;
     if (!gonder) throw IsHatasi(QStringLiteral("E-posta gönderme ekranı bu programda yok; e-posta gönderilemez."));
-    const Banka::BankaEpostasi e = Banka::BankaEpostasiHazirla(i.donem, i.oncekiDonem, Kabuk::GeciciKlasor());
+    Banka::BankaEpostasi e;
+    {
+      mvx::ui::BusyCursor kum;  // while the files are made; the mail window has the normal pointer
+      e = Banka::BankaEpostasiHazirla(i.donem, i.oncekiDonem, Kabuk::GeciciKlasor());
+    }
     if (!e.bankaDosyasiReddi.isEmpty()) {
       mvx::ui::warning(Banka::DisketRetMesaji(e.bankaDosyasiReddi), QStringLiteral("Uyarı"), sahip);
       return;
