@@ -8,7 +8,9 @@
 #include "BankaVerisi.h"
 #include "app/kurulum/TopluListelemeBaglantilari.h"
 #include "freelists/TopluListeleme.h"
+#include "freelists/ekran/TopluListelemeEkranlari.h"
 #include "platform/report/Report.h"
+#include "platform/ui/TestDriver.h"
 #include "support/BelgeDenetimi.h"
 
 namespace toplubanka {
@@ -125,6 +127,21 @@ TEST_F(TopluListelemeBankaTest, TheRunsSalaryKindsReachTheBankList) {
   ASSERT_EQ(s.rapor->document().count(), 1);
   // 150 of extra lessons less the 10 of union dues.
   EXPECT_EQ(s.rapor->document().page(0).text(QStringLiteral("fldSonTutar")), "140,00");
+}
+
+// On the screen: the three buttons are no longer greyed and each prints its list once.
+TEST_F(TopluListelemeBankaTest, TheScreensButtonsPrintTheBankListsAndTheNotice) {
+  sigortaliOdenen();
+  durum().TopluKurumModu = false;
+  frmTopluListeleme f(EkranIstegi{TopluListeleme::kListeAdi, {}, {true, true, QStringLiteral("test")}, nullptr});
+  mvx::ui::test::FormDriver d(&f);
+  for (int satir : {2, 3, 9}) EXPECT_TRUE(f.Cmd_Liste[satir]->isEnabled()) << satir;
+  for (int satir : {1, 4, 5}) EXPECT_FALSE(f.Cmd_Liste[satir]->isEnabled()) << satir;
+  QList<QStringList> gosterilen;
+  f.setOnizleyici([&](std::unique_ptr<rpt::Report> r, QWidget*) { gosterilen << metinler(r->document(), "lblListName"); });
+  f.SSTab1->setCurrentIndex(1);
+  for (const char* dugme : {"Cmd_Liste2", "Cmd_Liste3", "Cmd_Liste9"}) d.click(QString::fromLatin1(dugme));
+  EXPECT_EQ(gosterilen, (QList<QStringList>{{"BANKA LİSTESİ"}, {"MALİYE LİSTESİ"}, {""}}));
 }
 
 // Over institutions each institution's bank list comes from its own database, bank and persons.
