@@ -24,6 +24,18 @@ BankaListesiBaskisi BankaListesiBaskisi::listeden(const Donem& donem, const Bank
   return b;
 }
 
+BankaListesiBaskisi BankaListesiBaskisi::listeden(const Donem& donem, const BankaListesi& liste,
+                                                  const BaskiSecimi& secim, const mvx::liste::OnayMetinleri& onaylar) {
+  BankaListesiBaskisi b = listeden(donem, liste);
+  b.odemeTuru = secim.odemeTuru.trimmed();
+  b.tarih = secim.tarih;
+  b.oncekiDonem = secim.oncekiDonem;
+  b.gizli = secim.gizli;
+  b.maliye = secim.maliye;
+  b.onaylar = onaylar;
+  return b;
+}
+
 QString BankaListesiBaskisi::listeBasligi() const {
   return maliye ? QStringLiteral("MALİYE LİSTESİ") : QStringLiteral("BANKA LİSTESİ");
 }

@@ -21,6 +21,15 @@ namespace Banka {
 
 class BankaListesi;
 
+// What the bank list form's boxes add to a print beside the list's options.
+struct BaskiSecimi {
+  QString odemeTuru;         // the payment-kind box, trimmed
+  QString tarih;             // the date box's text ("dd.MM.yyyy")
+  bool oncekiDonem = false;  // "Ait Olduğu Döneme Bir Önceki Ayı Yaz"
+  bool gizli = false;        // "Gizli"
+  bool maliye = false;       // "Liste Maliyeye Verilecek (Sadece başlık değişir)"
+};
+
 // The bank list form's values a printed bank list shows.
 struct BankaListesiBaskisi {
   QString kurumAdi;                  // AktifKurumAdi
@@ -43,6 +52,10 @@ struct BankaListesiBaskisi {
 
   // The values a build of `liste` decides: the period, the options, the captions, the bank.
   static BankaListesiBaskisi listeden(const Donem& donem, const BankaListesi& liste);
+  // The same with the boxes' values and the approvals loaded for the print: what the form and the
+  // list engine print.
+  static BankaListesiBaskisi listeden(const Donem& donem, const BankaListesi& liste, const BaskiSecimi& secim,
+                                      const mvx::liste::OnayMetinleri& onaylar);
   // "MALİYE LİSTESİ" or "BANKA LİSTESİ".
   QString listeBasligi() const;
 };

@@ -377,3 +377,13 @@ void AR_Harcama_Talimati::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*thi
 void AR_Harcama_Talimati::toolbarClick(rpt::Tool& tool) {
   Active_Report_Ayar::AR_ToolbarClick(*this, tool, tag.toString());
 }
+
+namespace Harcama {
+
+std::unique_ptr<AR_Harcama_Talimati> TalimatRaporu(HarcamaTalimati& talimat) {
+  talimat.BILGI_HAZIRLA();
+  if (talimat.detay(0).maxRows() == 0) return nullptr;
+  return std::make_unique<AR_Harcama_Talimati>(talimat.BaskiBilgileri());
+}
+
+}  // namespace Harcama

@@ -4,6 +4,8 @@
 // spread over the companies and unions), and a footer with the order's totals twice and the two
 // approving officers. It prints what it is given (Harcama::Baski).
 
+#include <memory>
+
 #include "platform/report/Report.h"
 #include "vouchers/HarcamaTalimati.h"
 
@@ -22,3 +24,10 @@ class AR_Harcama_Talimati : public rpt::Report {
   Harcama::Baski baski_;
   int sayac_ = 0;
 };
+
+namespace Harcama {
+// The printed order of the tab in view: its print grid prepared (BILGI_HAZIRLA), then the layout
+// of it, not yet run; nullptr when the print grid has no line. The form's print and the
+// bulk-operations wizard both print it so.
+std::unique_ptr<AR_Harcama_Talimati> TalimatRaporu(HarcamaTalimati& talimat);
+}  // namespace Harcama

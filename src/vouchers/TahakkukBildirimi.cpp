@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "common/Dosyalar.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -439,6 +440,29 @@ void Act_Per_Tahakkuk::reportEnd() { Active_Report_Ayar::AR_MarkFinished(*this);
 
 void Act_Per_Tahakkuk::toolbarClick(rpt::Tool& tool) {
   Active_Report_Ayar::AR_ToolbarClick(*this, tool, QStringLiteral("PersonelTahakkuk"));
+}
+
+// ---- the notice as a list --------------------------------------------------------------------
+
+TahakkukListesi::TahakkukListesi(const Donem& donem) : ListeMotoru(kListeAdi, 1), donem_(donem) {
+  // As the form opens: the insured staff, the month's first extra-lesson part; with the plain menu
+  // extra lessons instead of the normal month.
+  if (genelmodule::SadeMenuOku()) {
+    secenekler_.maas = false;
+    secenekler_.ekDers = true;
+  }
+  secenekler_.ekDersAyi = EkDersAyBolumu(donem).ekDersAyi;
+}
+
+void TahakkukListesi::satirlariHazirla(mvx::liste::ListeIlerleme&) { sonuc_ = TahakkukHesapla(donem_, secenekler_); }
+
+std::unique_ptr<rpt::Report> TahakkukListesi::raporOlustur(mvx::liste::ListeIlerleme&) {
+  Baski b;
+  b.sonuc = sonuc_;
+  b.kurumAdi = donem_.KurumAdi;
+  std::tie(b.ay, b.yil) = AitOlduguAy(donem_, oncekiDonem);
+  b.onaylar = onaylar();
+  return std::make_unique<Act_Per_Tahakkuk>(Tasarim::Standart, std::move(b));
 }
 
 }  // namespace TahakkukBildirimi

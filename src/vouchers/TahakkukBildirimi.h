@@ -15,6 +15,7 @@
 
 #include "common/Donem.h"
 #include "common/ListeBilgileri.h"
+#include "common/ListeMotoru.h"
 #include "platform/money/Para.h"
 #include "platform/report/Report.h"
 
@@ -102,6 +103,32 @@ class Act_Per_Tahakkuk : public rpt::Report {
   Tasarim tasarim_;
   Baski baski_;
   int sayac_ = 0;
+};
+
+// The notice without a window, as a list of the pattern (the bulk listings, the bulk-operations
+// wizard): the group and options the form opens with (the callers change them), the standard
+// layout with the list's own approvals. It lists no persons, so a caller's ticks do not change
+// it; nothing is printed when the fourth row (the persons paid this month) accrued nothing above 0.
+class TahakkukListesi : public mvx::liste::ListeMotoru {
+ public:
+  explicit TahakkukListesi(const Donem& donem);
+
+  Secenekler& secenekler() { return secenekler_; }
+  bool oncekiDonem = false;  // "Ait Olduğu Döneme Bir Önceki Ayı Yaz"
+
+  void personelYukle() override {}
+  // The notice of the last run.
+  const Sonuc& sonuc() const { return sonuc_; }
+
+ protected:
+  void satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) override;
+  bool raporGerekli() const override { return sonuc_.satirlar[3].tahakkuk > Para(); }
+  std::unique_ptr<rpt::Report> raporOlustur(mvx::liste::ListeIlerleme& ilerleme) override;
+
+ private:
+  Donem donem_;
+  Secenekler secenekler_;
+  Sonuc sonuc_;
 };
 
 }  // namespace TahakkukBildirimi

@@ -24,9 +24,9 @@ class TopluListelemeBaglantilariTest : public YukTablosuOrtami {
   }
 };
 
-TEST_F(TopluListelemeBaglantilariTest, TheRowsWithoutAListEngineStayGreyed) {
+TEST_F(TopluListelemeBaglantilariTest, OnlyTheRowsWithoutAListStayGreyed) {
   for (int satir = 1; satir <= TopluListeleme::kSatirSayisi; ++satir) {
-    const bool yok = satir == 1 || satir == 2 || satir == 3 || satir == 4 || satir == 5 || satir == 9;
+    const bool yok = satir == 1 || satir == 4 || satir == 5;
     EXPECT_EQ(TopluListeleme::ListeBul(satir) == nullptr, yok) << satir;
   }
 }

@@ -1,9 +1,9 @@
 // The lists the bulk listings print, by catalogue row: each made from its own subsystem's engine
-// with the run's salary-kind options. Rows 1, 4 and 5 have no list; the bank lists and the accrual
-// notice (rows 2, 3 and 9) are not yet list engines and stay greyed.
+// with the run's salary-kind options. Rows 1, 4 and 5 have no list (nothing is printed for them).
 
 #include "app/kurulum/TopluListelemeBaglantilari.h"
 
+#include "bank/BankaListesiMotoru.h"
 #include "bulk/GelirVergisiMatrahi.h"
 #include "bulk/YabanciDilListesi.h"
 #include "deductions/DigerKesintiListeleri.h"
@@ -16,6 +16,7 @@
 #include "promotions/ArKidemAylikList.h"
 #include "promotions/KidemListesi.h"
 #include "vouchers/GenelIcmal.h"
+#include "vouchers/TahakkukBildirimi.h"
 
 namespace ProgramKurulumu {
 
@@ -135,6 +136,40 @@ void TopluListelemeListeleriniKaydet() {
                      s = {k.maas, k.fark, k.ekders, k.terfi, k.kistel};
                      return m;
                    }});
+  // The bank list with special deductions, handed to the bank (row 2) or titled for the finance
+  // office (row 3).
+  for (const bool maliye : {false, true})
+    ListeKaydet(maliye ? 3 : 2, {[maliye](const Donem& d, const Secim& k) {
+                  auto m = std::make_unique<Banka::BankaListesiMotoru>(d);
+                  Banka::BankaListesiSecenekleri& s = m->secenekler();
+                  s.normalMaas = k.maas;
+                  s.kistel = k.kistel;
+                  s.terfi = k.terfi;
+                  s.fark = k.fark;
+                  s.farkNumaralari = k.farkNolari;
+                  s.ekDers = k.ekders;
+                  s.ozelKesinti = true;
+                  m->baskiSecimi().maliye = maliye;
+                  return m;
+                }});
+  {
+    // The accrual notice of the group its form opens with, whatever persons are ticked; printed
+    // when the persons paid this month accrued more than 0.
+    Liste l;
+    l.motor = [](const Donem& d, const Secim& k) {
+      auto m = std::make_unique<TahakkukBildirimi::TahakkukListesi>(d);
+      TahakkukBildirimi::Secenekler& s = m->secenekler();
+      s.maas = k.maas;
+      s.kistel = k.kistel;
+      s.fark = k.fark;
+      s.terfi = k.terfi;
+      s.farkNolari = k.farkNolari;
+      s.ekDers = k.ekders;
+      return m;
+    };
+    l.kisilereGore = false;
+    ListeKaydet(9, l);
+  }
 }
 
 }  // namespace ProgramKurulumu

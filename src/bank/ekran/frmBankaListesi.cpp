@@ -534,14 +534,12 @@ void frmBankaListesi::changeEvent(QEvent* event) {
 }
 
 Banka::BankaListesiBaskisi frmBankaListesi::BaslikTasi() const {
-  BankaListesiBaskisi b = BankaListesiBaskisi::listeden(durum().donem, liste_);
+  BankaListesiBaskisi b = BankaListesiBaskisi::listeden(
+      durum().donem, liste_,
+      {txtOdemeTuru_->text(), txtTarih_->maskedText(), chkOncekiDonem_->isChecked(), chkGizli_->isChecked(),
+       chkMaliye_->isChecked()},
+      onaylar_);
   if (hazirSatirlar_) b.basliklar = hazirBasliklar_;
-  b.odemeTuru = txtOdemeTuru_->text().trimmed();
-  b.tarih = txtTarih_->maskedText();
-  b.oncekiDonem = chkOncekiDonem_->isChecked();
-  b.gizli = chkGizli_->isChecked();
-  b.maliye = chkMaliye_->isChecked();
-  b.onaylar = onaylar_;
   return b;
 }
 

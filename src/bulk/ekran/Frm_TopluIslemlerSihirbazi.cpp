@@ -62,6 +62,16 @@ QMap<int, Servis>& servisler() {
 void ServisKaydet(int satir, Servis servis) { servisler().insert(satir, std::move(servis)); }
 bool ServisVar(int satir) { return servisler().contains(satir); }
 
+namespace {
+EpostaServisi& bankaEpostasi() {
+  static EpostaServisi e;
+  return e;
+}
+}  // namespace
+
+void BankaEpostasiKaydet(EpostaServisi servis) { bankaEpostasi() = std::move(servis); }
+bool BankaEpostasiVar() { return bool(bankaEpostasi()); }
+
 QList<Satir> AyarlariOku(const mvx::db::Database& sabitDb) {
   QList<Satir> l = Satirlar();
   try {
@@ -176,7 +186,7 @@ Frm_TopluIslemlerSihirbazi::Frm_TopluIslemlerSihirbazi(const EkranIstegi& istek,
   CMD_CALISTIR_->setObjectName(QStringLiteral("CMD_CALISTIR"));
   CMD_BANKA_EPOSTA_ = new QPushButton(QStringLiteral("BANKAYA E-POSTA GÖNDER"), this);
   CMD_BANKA_EPOSTA_->setObjectName(QStringLiteral("CMD_BANKA_EPOSTA"));
-  CMD_BANKA_EPOSTA_->setEnabled(false);  // the bank list's e-mail is not wired into the wizard
+  CMD_BANKA_EPOSTA_->setEnabled(BankaEpostasiVar());
   Cmd_Cikis_ = new QPushButton(QStringLiteral("ÇIKIŞ"), this);
   Cmd_Cikis_->setObjectName(QStringLiteral("Cmd_Cikis"));
   for (QPushButton* b : {CMD_CALISTIR_, CMD_BANKA_EPOSTA_, Cmd_Cikis_}) b->setAutoDefault(false);
@@ -202,6 +212,7 @@ Frm_TopluIslemlerSihirbazi::Frm_TopluIslemlerSihirbazi(const EkranIstegi& istek,
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
   connect(CMD_CALISTIR_, &QPushButton::clicked, this, &Frm_TopluIslemlerSihirbazi::CMD_CALISTIR_Click);
+  connect(CMD_BANKA_EPOSTA_, &QPushButton::clicked, this, &Frm_TopluIslemlerSihirbazi::CMD_BANKA_EPOSTA_Click);
   connect(Cmd_Cikis_, &QPushButton::clicked, this, [this] {
     if (calisiyor_)
       ilerleme_.iptalEt();  // "Durdur": after the row in hand
@@ -346,6 +357,22 @@ void Frm_TopluIslemlerSihirbazi::CMD_CALISTIR_Click() {
   }
 }
 
+void Frm_TopluIslemlerSihirbazi::CMD_BANKA_EPOSTA_Click() {
+  if (calisiyor_ || !BankaEpostasiVar()) return;
+  calisiyor_ = true;
+  const QString acilan = durum().AcilanFormAdi;
+  mvx::liste::KayitliIlerleme ilerleme;
+  Istek istek;
+  istek.donem = durum().donem;
+  istek.oncekiDonem = CHK_ONCEKI_DONEM_->isChecked();
+  istek.ilerleme = &ilerleme;
+  istek.yazmaHakki = haklar_.yazma;
+  Komut::Calistir(kAd + QStringLiteral(":CMD_BANKA_EPOSTA_Click"), [&] { bankaEpostasi()(istek, this); },
+                  Komut::HataDavranisi::Uyari, this);
+  durum().AcilanFormAdi = acilan;
+  calisiyor_ = false;
+}
+
 namespace TopluIslemlerSihirbazi {
 
 // The rows whose lists run without a window.
@@ -360,19 +387,10 @@ void ListeServisleriniKaydet() {
   ServisKaydet(12, [](const Istek& i) { return listeCalistir<BesListeleri::BesKesintiListesi>(i); });
   // The accrual notice of the insured staff, printed when its fourth accrual amount is above 0.
   ServisKaydet(10, [](const Istek& i) {
-    using namespace TahakkukBildirimi;
-    Secenekler secenekler;
-    secenekler.ekDersAyi = EkDersAyBolumu(i.donem).ekDersAyi;
-    Baski b;
-    b.sonuc = TahakkukHesapla(i.donem, secenekler);
+    TahakkukBildirimi::TahakkukListesi motor(i.donem);
+    motor.oncekiDonem = i.oncekiDonem;
     Sonuc s;
-    if (b.sonuc.satirlar[3].tahakkuk <= Para()) return s;
-    b.kurumAdi = i.donem.KurumAdi;
-    std::tie(b.ay, b.yil) = AitOlduguAy(i.donem, i.oncekiDonem);
-    b.onaylar = mvx::liste::ListeBilgisi::onaylariYukle(i.donem.SabitDb, i.donem.BordroDb, kListeAdi, i.donem.Ay);
-    auto rapor = std::make_unique<Act_Per_Tahakkuk>(Tasarim::Standart, std::move(b));
-    rapor->run();
-    s.rapor = std::move(rapor);
+    s.rapor = motor.calistir(*i.ilerleme);
     return s;
   });
 }

@@ -77,6 +77,16 @@ void ListeServisleriniKaydet();
 // payment order.
 void HesapServisleriniKaydet();
 
+// "BANKAYA E-POSTA GÖNDER": sends the bank list and the bank's transfer file to the bank's address
+// through the mail sender, for the request's period and previous-month choice, and says itself
+// what stopped it. The button is greyed while none is registered.
+using EpostaServisi = std::function<void(const Istek&, QWidget* sahip)>;
+void BankaEpostasiKaydet(EpostaServisi servis);
+bool BankaEpostasiVar();
+
+// Registers the bank list's and the spending order's rows (11, 13) and the bank e-mail.
+void BankaServisleriniKaydet();
+
 }  // namespace TopluIslemlerSihirbazi
 
 class Frm_TopluIslemlerSihirbazi : public QDialog {
@@ -90,6 +100,8 @@ class Frm_TopluIslemlerSihirbazi : public QDialog {
 
   // "ÇALIŞTIR": the ticked rows in order, then the preview when a printing row ran.
   void CMD_CALISTIR_Click();
+  // "BANKAYA E-POSTA GÖNDER": the bank e-mail; nothing of the program's state changes.
+  void CMD_BANKA_EPOSTA_Click();
   mvx::grid::Sheet& listeler() { return listeler_; }
   // The pages gathered by the last run (tests), and the rows that failed with their reasons.
   const rpt::Report* toplanan() const { return toplanan_.get(); }

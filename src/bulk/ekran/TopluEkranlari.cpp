@@ -43,6 +43,7 @@ void Kaydet() {
   kaydet<Frm_TopluIslemlerSihirbazi>(Frm_TopluIslemlerSihirbazi::kAd);
   TopluIslemlerSihirbazi::ListeServisleriniKaydet();
   TopluIslemlerSihirbazi::HesapServisleriniKaydet();
+  TopluIslemlerSihirbazi::BankaServisleriniKaydet();
 }
 
 }  // namespace TopluEkranlari

@@ -482,11 +482,9 @@ void Frm_Harcama_Talimati::CMD_HESAPLA_Click() {
 void Frm_Harcama_Talimati::CMD_YAZDIR_Click() {
   belgeKutulariniAl();
   Komut::Calistir(QStringLiteral("Frm_Harcama_Talimati:CMD_YAZDIR_Click"), [this] {
-    t_->BILGI_HAZIRLA();
+    const std::unique_ptr<AR_Harcama_Talimati> rapor = Harcama::TalimatRaporu(*t_);
     toplamlariGoster(0);
-    if (t_->detay(0).maxRows() == 0) return;
-    AR_Harcama_Talimati rapor(t_->BaskiBilgileri());
-    Onizle(onizleyici_, rapor, this);
+    if (rapor) Onizle(onizleyici_, *rapor, this);
   }, Komut::HataDavranisi::Uyari, this);
 }
 
