@@ -143,3 +143,14 @@ function(mvx_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;MVX_TEST=1"
       TIMEOUT 600)
 endfunction()
+
+# A test that runs the real browser engine: sandbox and GPU off (tests run as root, without a
+# display). Under the address sanitizer the engine's own allocator frees some objects with a size
+# that differs from the one they were made with; that check is turned off for these tests only.
+function(mvx_webengine_test name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu")
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                 "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+  endif()
+endfunction()

@@ -225,7 +225,8 @@ TEST_F(TekTekEkrani, APersonTheApplicationDoesNotShowStaysWaitingSilently) {
 }
 
 TEST_F(TekTekEkrani, APageThatDoesNotAnswerNamesThePerson) {
-  ayarlar.sayfaSuresiMs = 50;
+  // Long enough for every answering page on a slow (sanitized, loaded) machine.
+  ayarlar.sayfaSuresiMs = 1500;
   auto g = ac(girdi(true));
   FakeBrowser& b = *uretilenler.last();
   b.setHanging(kKisi);

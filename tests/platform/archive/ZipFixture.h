@@ -29,10 +29,14 @@ inline bool makeZip(const QString& path, const std::vector<ZipMember>& members,
   zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &code);
   if (!z) throw std::runtime_error("cannot create test archive");
   for (const ZipMember& m : members) {
-    // libzip keeps the buffer until zip_close: copy it into memory it frees.
-    void* copy = malloc(std::size_t(std::max<qsizetype>(m.bytes.size(), 1)));
-    memcpy(copy, m.bytes.constData(), std::size_t(m.bytes.size()));
-    zip_source_t* s = zip_source_buffer(z, copy, zip_uint64_t(m.bytes.size()), 1);
+    // libzip keeps the buffer until zip_close: copy it into memory it frees. An empty member has
+    // no buffer (libzip would not free one of length 0).
+    void* copy = nullptr;
+    if (!m.bytes.isEmpty()) {
+      copy = malloc(std::size_t(m.bytes.size()));
+      memcpy(copy, m.bytes.constData(), std::size_t(m.bytes.size()));
+    }
+    zip_source_t* s = zip_source_buffer(z, copy, zip_uint64_t(m.bytes.size()), copy ? 1 : 0);
     const zip_int64_t i = zip_file_add(z, m.name.constData(), s, ZIP_FL_ENC_UTF_8);
     if (i < 0) throw std::runtime_error(zip_strerror(z));
     zip_set_file_compression(z, zip_uint64_t(i), m.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);

@@ -262,14 +262,16 @@ GridView::GridView(QWidget* parent)
     syncing_ = false;
     emit colWidthChanged(section + 1);
   });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
   attach(own_);
   setHeaderColors(QColor(), headerHighlightColor());
 }
 
 GridView::~GridView() {
-  // The own sheet is a child and goes with the view; no signal of it may reach a half-gone view.
+  // The own sheet is a child and goes with the view; no signal of it may reach a half-gone view,
+  // nor the focus change that the base widget's destructor announces when the view holds the focus.
   for (const auto& c : sheetConnections_) disconnect(c);
+  disconnect(focusConnection_);
 }
 
 void GridView::setSheet(Sheet* sheet) { attach(sheet ? sheet : own_); }

@@ -166,6 +166,7 @@ class GridView : public QTableView {
   Sheet* sheet_;
   CellDelegate* delegate_;
   QList<QMetaObject::Connection> sheetConnections_;
+  QMetaObject::Connection focusConnection_;
   OperationMode mode_ = OperationMode::Normal;
   EnterAction enterAction_ = EnterAction::LeaveGrid;
   QHash<int, EnterAction> colEnterAction_;
