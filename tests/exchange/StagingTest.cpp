@@ -188,9 +188,12 @@ TEST_F(OncekiStaging, DurdurulanOkumaOncekiniBirakir) {
 }
 
 // A sink that stops the child in the middle of the person file, its unit of work open.
+// Stops the child at the first person counted (the persons count on the selection bar).
 class DuranIlerleme : public mvx::liste::ListeIlerleme {
  public:
-  void kisi(const QString& metin, double) override { mvx::test::cocukDurdu(metin); }
+  void sayim(Cubuk cubuk, const QString&, int sayi) override {
+    if (cubuk == Cubuk::Secim && sayi > 0) mvx::test::cocukDurdu(QStringLiteral("Kayıt Sayısı = %1").arg(sayi));
+  }
 };
 
 TEST(StagingCocuk, KisiDosyasininOrtasindaDurur) {
