@@ -334,6 +334,20 @@ TEST_F(Aktarim, PersonelsizKurumAtlanirVeAdiGecer) {
   EXPECT_EQ(eposta(1), u"");
 }
 
+// The institution bar counts every ticked row: one passed over for want of staged persons keeps
+// its place, so the next reads "2/2", and the same number ticked twice is applied once and named.
+TEST_F(Aktarim, KurumCubuguAtlananlarlaBirlikteSayar) {
+  stagingDegistir(QStringLiteral("DELETE FROM Personeller WHERE KURUMID = 501"), {});
+  const AktarimRaporu r = aktar({{1, QStringLiteral("ATATÜRK İLKOKULU"), 501},
+                                 {2, QStringLiteral("ALİ VELİ ORTAOKULU"), 502},
+                                 {2, QStringLiteral("ALİ VELİ ORTAOKULU"), 502}});
+  ASSERT_EQ(r.kurumlar.size(), 3);
+  EXPECT_EQ(r.kurumlar[1].durum, AktarimSonucu::Durum::Aktarildi);
+  EXPECT_EQ(r.kurumlar[2].durum, AktarimSonucu::Durum::Atlandi);
+  EXPECT_EQ(r.kurumlar[2].neden, u"aynı kurum listede ikinci kez işaretli");
+  EXPECT_EQ(il.kurumMetinleri, QStringList{QStringLiteral("3/2 (2-ALİ VELİ ORTAOKULU)")});
+}
+
 TEST_F(Aktarim, HataVerenKurumGeriAlinirSonrakiAktarilir) {
   // The first institution's bank table is gone: its writes fail after the constants row.
   bordro().execute(QStringLiteral("DROP TABLE Sabit_BankaBilgileri"));
