@@ -14,7 +14,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace WebBordro {
 
@@ -208,6 +210,7 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         Module_EkDers::EkDersDonemBilgisi kayit = h.Kurulum;
         std::vector<int> saatler(kayit.Turler.size(), 0);
         int toplamSaat = 0;
+        std::map<std::tuple<int, int, qint64>, int> gunSaatleri;   // (month part, kind, day) -> hours
         QList<Gun> gunler;
         for (auto g = staging.db().query(QStringLiteral("SELECT Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo FROM Puantaj "
                                                         "WHERE Per_Sira_No = ? AND Kurum_No = ?"),
@@ -231,16 +234,16 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
             continue;
           }
           const int ay = (g.gun > 14 && ayri) ? ilkParca : aktifAy;
-          const mvx::db::Params anahtar{ay, perNo, kod, tarih};
-          if (db.execute(QStringLiteral("UPDATE Ekders_Saatleri SET SaatToplami = SaatToplami + ? WHERE Per_Ay = ? AND "
-                                        "Per_Sira_No = ? AND Kodu = ? AND Tarih = ?"),
-                         {g.saat, ay, perNo, kod, tarih}) == 0)
-            db.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {ay, perNo, kod, tarih, g.saat});
+          gunSaatleri[{ay, kod, tarih.toJulianDay()}] += g.saat;
           saatler[std::size_t(tur)] += g.saat;
           toplamSaat += g.saat;
         }
+        // The month's rows were deleted and each person comes once: the rows of a day and kind are
+        // summed here and written once.
+        for (const auto& [anahtar, saat] : gunSaatleri)
+          db.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {std::get<0>(anahtar), perNo, std::get<1>(anahtar), QDate::fromJulianDay(std::get<2>(anahtar)), saat});
         if (ayri) {
           for (int parca : {ilkParca, aktifAy})
             for (std::size_t t = 0; t < kayit.Turler.size(); ++t) {
