@@ -682,6 +682,11 @@ qsizetype isBankasiDosyasi() {
   return l.size();
 }
 
+qsizetype isBankasiKayitlari() {
+  const DosyaVerisi& v = dosyaVerisi();
+  return Eposta::IsBankasiKayitlari(v.desen, {}, v.kutular, v.kurumBilgi, 3, QStringLiteral("0999")).size();
+}
+
 // One buffered write of the same bytes; `esitle`: flushed to the disk as the program's whole
 // write is.
 qsizetype hamDosya(bool esitle) {
@@ -856,15 +861,17 @@ void oranlariYaz() {
 
   // The İş Bankası file.
   std::printf("\nfile: %lld records, %lld bytes\n", qint64(isBankasiDosyasi()), qint64(hamDosya(false)));
-  mvx::bench::EnIyiSure hamD, hamDs, dosya;
+  mvx::bench::EnIyiSure hamD, hamDs, dosya, kayitlar;
   for (int i = 0; i < 9; ++i) {
     hamD.olc([] { benchmark::DoNotOptimize(hamDosya(false)); });
     hamDs.olc([] { benchmark::DoNotOptimize(hamDosya(true)); });
     dosya.olc([] { benchmark::DoNotOptimize(isBankasiDosyasi()); });
+    kayitlar.olc([] { benchmark::DoNotOptimize(isBankasiKayitlari()); });
   }
   std::printf("best of 9 (goal: the file of 1 000 institutions <= 2x one buffered write)\n");
   std::printf("  %-34s %9.3f ms wall\n", "one buffered write", hamD.duvar);
   std::printf("  %-34s %9.3f ms wall\n", "one buffered write, synced", hamDs.duvar);
+  std::printf("  %-34s %9.3f ms wall\n", "the records alone, formatted", kayitlar.duvar);
   std::printf("  %-34s %9.3f ms wall   %.2fx the write, %.2fx the synced write\n", "records and whole file", dosya.duvar,
               dosya.duvar / hamD.duvar, dosya.duvar / hamDs.duvar);
 
