@@ -20,6 +20,9 @@
 //   * The İş Bankası file of 1 000 institutions (its records formatted through the checked item
 //     formatter, the file written whole in Windows-1254), against one buffered write of the same
 //     bytes. Goal: no more than 2x.
+//   * The payroll mailer over 100 institutions of 10 persons (each institution's payroll, union
+//     dues list and payslips gathered into its own PDF, written whole), against the same printouts
+//     and PDF exports run alone over the same institutions. Goal: no more than 1.2x.
 //   * 200 mails of 100 KB each to the local SMTP sink through the sender class, against the same
 //     mails built and sent through libcurl directly. Goal: no more than 1.2x.
 
@@ -27,6 +30,7 @@
 #include "BenchProgramKlasoru.h"
 #include "bank/DisketFormati.h"
 #include "common/Durum.h"
+#include "exchange/EpostaBordro.h"
 #include "exchange/EpostaGonderici.h"
 #include "exchange/EpostaIsBankasi.h"
 #include "exchange/WebArsiv.h"
@@ -39,6 +43,12 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
 #include "platform/text/CodePage.h"
+#include "common/ListeKurumDongusu.h"
+#include "deductions/SendikaListeleri.h"
+#include "payrolls/GenelMaasBordrosu.h"
+#include "payrolls/KisiselBordro.h"
+#include "platform/report/Export.h"
+#include "reporting/ArDigerListelerBos.h"
 #include "schema/WebBordroDb.h"
 #include "platform/mail/SmtpSink.h"
 
@@ -699,6 +709,113 @@ qsizetype hamDosya(bool esitle) {
   return b.size();
 }
 
+// ---- the payroll mailer ----------------------------------------------------------------------------
+
+constexpr int kPostaKurumlari = 100;
+constexpr int kPostaKisileri = 10;
+
+// A program folder of its own: 100 institutions of 10 persons each with their results of March
+// 2026 and union dues.
+struct BordroPostasi {
+  Donem donem;
+  QString kok = QStringLiteral("posta");
+  QList<Eposta::KurumPostasi> kurumlar;
+  QTemporaryDir cikti;
+  BordroPostasi() {
+    mvx::bench::DonemAyari ayar{QStringLiteral("KURUM 1"), QDate(2026, 3, 31)};
+    ayar.kok = kok;
+    ayar.sabitBaglantisi = QStringLiteral("PostaSabit");
+    ayar.bordroBaglantisi = QStringLiteral("PostaBordro");
+    donem = klasor().donemAc(3, ayar);
+    const mvx::db::Database& s = donem.SabitDb;
+    mvx::db::UnitOfWork is(s);
+    s.execute(QStringLiteral("DELETE FROM Okullar"));
+    s.execute(QStringLiteral("DELETE FROM Sendika_Bilgileri"));
+    s.execute(QStringLiteral("INSERT INTO Sendika_Bilgileri (Sendika_Kodu, Sendika_Adi, Kesinti_Tipi) VALUES (1, 'EĞİTİM-SEN', 'T')"));
+    for (int k = 1; k <= kPostaKurumlari; ++k) {
+      s.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu, OkulEmailAdresi) VALUES (?, ?, 1, ?)"),
+                {k, QStringLiteral("KURUM %1").arg(k), QStringLiteral("okul%1@meb.k12.tr").arg(k)});
+      kurumlar << Eposta::KurumPostasi{k, QStringLiteral("KURUM %1").arg(k), QStringLiteral("okul%1@meb.k12.tr").arg(k)};
+      const QString yol = k == 1 ? klasor().bordroYolu(1, kok) : klasor().bordroKopyasi(k, kok);
+      sqlite3* db = hamAc(yol);
+      sqlite3_exec(db, "BEGIN; DELETE FROM Personel_Genel WHERE Per_Ay = 3; DELETE FROM Personel_Aylik_Hesap WHERE Per_Ay = 3;",
+                   nullptr, nullptr, nullptr);
+      sqlite3_stmt* g = nullptr;
+      sqlite3_prepare_v2(db, "INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Gorev, "
+                             "Per_Sendika_Adi, Per_TcKimlikNo) VALUES (?, 3, ?, ?, 'Öğretmen', 'EĞİTİM-SEN', ?)", -1, &g, nullptr);
+      sqlite3_stmt* h = nullptr;
+      sqlite3_prepare_v2(db, "INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net, Per_GELIRLERTOPLAMI, "
+                             "Per_SendikaAidati) VALUES (?, 3, ?, ?, 10)", -1, &h, nullptr);
+      for (int n = 1; n <= kPostaKisileri; ++n) {
+        const QByteArray ad = QStringLiteral("AD%1").arg(n).toUtf8(), soyad = QStringLiteral("SOYAD%1").arg(k).toUtf8(),
+                         t = tc(k, n).toUtf8();
+        sqlite3_bind_int(g, 1, n);
+        sqlite3_bind_text(g, 2, ad.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(g, 3, soyad.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(g, 4, t.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(g);
+        sqlite3_reset(g);
+        sqlite3_bind_int(h, 1, n);
+        sqlite3_bind_int(h, 2, 1500 + n);
+        sqlite3_bind_int(h, 3, 2000 + n);
+        sqlite3_step(h);
+        sqlite3_reset(h);
+      }
+      sqlite3_finalize(g);
+      sqlite3_finalize(h);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    is.commit();
+  }
+};
+BordroPostasi& bordroPostasi() {
+  static BordroPostasi b;
+  return b;
+}
+
+int bordroPostasiHazirla() {
+  BordroPostasi& b = bordroPostasi();
+  durum().donem = b.donem;
+  mvx::liste::ListeIlerleme bos;
+  const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(b.kurumlar, {}, b.cikti.path(), bos);
+  if (!p.gonderilmeyenler.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(p.gonderilmeyenler.join(u'\n')));
+  return int(p.alicilar.size());
+}
+
+// The same printouts and exports alone: each institution opened, its payroll, union dues list and
+// payslips run and exported to one PDF.
+int bordrolarTek() {
+  BordroPostasi& b = bordroPostasi();
+  durum().donem = b.donem;
+  mvx::liste::ListeIlerleme bos;
+  int dosyalar = 0;
+  for (const Eposta::KurumPostasi& k : b.kurumlar) {
+    std::optional<Donem> d = mvx::liste::KurumDongusu::kurumDonemi(b.donem, {k.no, k.ad});
+    if (!d) continue;
+    ArDigerListelerBos toplu(QStringLiteral("KURUM BORDROLARI"));
+    MaasBordrosu::BordroSecenekleri s;
+    s.farkTopla = s.terfiTopla = s.hepsiniTopla = true;
+    s.a3 = false;
+    mvx::grid::Sheet personel, bilgi;
+    MaasBordrosu::Personel(*d, personel);
+    MaasBordrosu::BilgiHazirla(*d, personel, s, bilgi, bos);
+    auto rapor = MaasBordrosu::BordroRaporuOlustur(*d, bilgi, s, {}, &bos);
+    rapor->run();
+    toplu.document().appendDocument(rapor->document());
+    SendikaListeleri::SendikaAidatListesi sendika(*d);
+    sendika.SendikaDoldur();
+    sendika.personelYukle();
+    sendika.ListeyeYazdir(toplu.document(), bos);
+    if (auto r = KisiselBordro::TumKisilerBordrosu(*d, {}, bos)) toplu.document().appendDocument(r->document());
+    toplu.document().commit();
+    QString hata;
+    if (rpt::exportPdf(toplu.document(), b.cikti.filePath(QStringLiteral("Tek%1.PDF").arg(k.no)), &hata)) ++dosyalar;
+    mvx::db::Database::close(d->BordroDb.connectionName());
+  }
+  return dosyalar;
+}
+
 // ---- mails ----------------------------------------------------------------------------------------------
 
 constexpr int kPostalar = 200;
@@ -874,6 +991,18 @@ void oranlariYaz() {
   std::printf("  %-34s %9.3f ms wall\n", "the records alone, formatted", kayitlar.duvar);
   std::printf("  %-34s %9.3f ms wall   %.2fx the write, %.2fx the synced write\n", "records and whole file", dosya.duvar,
               dosya.duvar / hamD.duvar, dosya.duvar / hamDs.duvar);
+
+  // The payroll mailer.
+  std::printf("\nmailer: %d institutions with a file and a row (alone: %d files)\n", bordroPostasiHazirla(), bordrolarTek());
+  mvx::bench::EnIyiSure hamB, postaci;
+  for (int i = 0; i < 3; ++i) {
+    hamB.olc([] { benchmark::DoNotOptimize(bordrolarTek()); });
+    postaci.olc([] { benchmark::DoNotOptimize(bordroPostasiHazirla()); });
+  }
+  std::printf("best of 3 (goal: the payroll mailer over %d institutions <= 1.2x the printouts and exports alone)\n",
+              kPostaKurumlari);
+  satir("printouts and PDF exports alone", hamB);
+  satir("payroll mailer", postaci, &hamB);
 
   // Mails.
   curl_global_init(CURL_GLOBAL_DEFAULT);
