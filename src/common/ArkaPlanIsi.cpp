@@ -38,12 +38,30 @@ void EsZamanliIlerleme::kisi(const QString& metin, double oran) {
   QMutexLocker k(&kilit_);
   durum_.kisiMetni = metin;
   durum_.kisiOrani = oran;
+  durum_.kisiSayisi = -1;
 }
 
 void EsZamanliIlerleme::kurum(const QString& metin, double oran) {
   QMutexLocker k(&kilit_);
   durum_.kurumMetni = metin;
   durum_.kurumOrani = oran;
+  durum_.kurumSayisi = -1;
+}
+
+void EsZamanliIlerleme::secim(const QString& metin, double oran) {
+  QMutexLocker k(&kilit_);
+  durum_.secimMetni = metin;
+  durum_.secimOrani = oran;
+  durum_.secimSayisi = -1;
+}
+
+void EsZamanliIlerleme::sayim(Cubuk cubuk, const QString& metin, int sayi) {
+  QMutexLocker k(&kilit_);
+  switch (cubuk) {
+    case Cubuk::Kurum: durum_.kurumMetni = metin, durum_.kurumOrani = 0, durum_.kurumSayisi = sayi; break;
+    case Cubuk::Secim: durum_.secimMetni = metin, durum_.secimOrani = 0, durum_.secimSayisi = sayi; break;
+    case Cubuk::Kisi: durum_.kisiMetni = metin, durum_.kisiOrani = 0, durum_.kisiSayisi = sayi; break;
+  }
 }
 
 void EsZamanliIlerleme::sifirla() {

@@ -52,11 +52,15 @@ class KendiBaglantilari {
 class EsZamanliIlerleme : public mvx::liste::ListeIlerleme {
  public:
   struct Durum {
-    QString kisiMetni, kurumMetni;
-    double kisiOrani = 0, kurumOrani = 0;
+    QString kisiMetni, kurumMetni, secimMetni;
+    double kisiOrani = 0, kurumOrani = 0, secimOrani = 0;
+    // The count a bar in count mode shows (-1: the bar shows the share).
+    int kisiSayisi = -1, kurumSayisi = -1, secimSayisi = -1;
   };
   void kisi(const QString& metin, double oran) override;
   void kurum(const QString& metin, double oran) override;
+  void secim(const QString& metin, double oran) override;
+  void sayim(Cubuk cubuk, const QString& metin, int sayi) override;
   bool iptalIstendi() const override { return durdur_.load(); }
   void durdur() { durdur_.store(true); }
   // Clears both bars and the stop request.

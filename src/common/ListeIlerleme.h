@@ -22,6 +22,14 @@ class ListeIlerleme {
   // True once the user has asked to stop; the run stops at its next step.
   virtual bool iptalIstendi() const { return false; }
 
+  // The three-bar frames of the web imports: the selection bar between the institution and the
+  // person bars.
+  virtual void secim(const QString& metin, double oran) {}
+  // A bar counting records instead of showing a share: its label reads `metin`, its picture
+  // "Kayıt Sayısı = " and `sayi`.
+  enum class Cubuk { Kurum, Secim, Kisi };
+  virtual void sayim(Cubuk cubuk, const QString& metin, int sayi) {}
+
   // The progress text of the lists: the total, "/", the running number, " (", the number, "-",
   // the name and ")": metin(12, 3, "45", "ALİ VELİ") is "12/3 (45-ALİ VELİ)".
   static QString metin(int toplam, int sira, const QString& no, const QString& ad);
@@ -33,11 +41,15 @@ class KayitliIlerleme : public ListeIlerleme {
  public:
   void kisi(const QString& metin, double oran) override;
   void kurum(const QString& metin, double oran) override;
+  void secim(const QString& metin, double oran) override;
+  void sayim(Cubuk cubuk, const QString& metin, int sayi) override;
   bool iptalIstendi() const override { return iptal_; }
   void iptalEt() { iptal_ = true; }
 
-  QString kisiMetni, kurumMetni;
-  double kisiOrani = 0, kurumOrani = 0;
+  QString kisiMetni, kurumMetni, secimMetni;
+  double kisiOrani = 0, kurumOrani = 0, secimOrani = 0;
+  // The last count of each bar in count mode (-1: the bar shows a share).
+  int kurumSayisi = -1, secimSayisi = -1, kisiSayisi = -1;
   QStringList kurumMetinleri;  // every institution text shown, in order
 
  private:

@@ -106,18 +106,25 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
   Para toplam;
   for (int r = 1; r <= kurumBilgi.maxRows(); ++r) toplam = toplam + hucre(kurumBilgi, r, iOdenecek);
 
+  // Where a record stands, for the refusal: the institution row, or the result record.
+  const auto yeri = [&](int r) {
+    return r > 0 ? QStringLiteral("%1. kurum (%2)").arg(r).arg(kurumBilgi.text(r, iAdi)) : QStringLiteral("Sonuç kaydı");
+  };
   // A value fitted to its item; amounts and counts (sigmali) are never cut.
-  const auto yaz = [](const Banka::Oge& o, const QString& deger, bool sigmali, const QString& yer) {
+  const auto yaz = [&](const Banka::Oge& o, const QString& deger, bool sigmali, int r) {
     if (sigmali && o.genislik > 0 && deger.size() > o.genislik)
       throw IsHatasi(QStringLiteral("%1: %2 alanının değeri (%3) %4 karakterlik alana sığmıyor. Dosya oluşturulmadı.")
-                         .arg(yer, o.kod(), deger)
+                         .arg(yeri(r), o.kod(), deger)
                          .arg(o.genislik),
                      kRutin);
     return Banka::Sigdir(deger, o);
   };
-  const auto kayit = [&](const QString& format, int r, const QString& yer) {
+  // Each layout's items, read once.
+  const QList<Banka::Oge> kisiOgeleri = Banka::OgeleriAyir(desen.personelFormati, Banka::kOgeBoyu);
+  const QList<Banka::Oge> sonucOgeleri = Banka::OgeleriAyir(desen.sonucFormati, Banka::kOgeBoyu);
+  const auto kayit = [&](const QList<Banka::Oge>& ogeler, int r) {
     QString s;
-    for (const Banka::Oge& o : Banka::OgeleriAyir(format, Banka::kOgeBoyu)) {
+    for (const Banka::Oge& o : ogeler) {
       const QString kod = o.kod().toUpper();
       const QChar tur = kod.isEmpty() ? QChar() : kod.at(0);
       const int no = kod.mid(1).toInt();
@@ -145,7 +152,7 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
         else if (no == 3) deger = Banka::TutarYaz(toplam, desen.kurusIsareti), sigmali = true;
         else if (no >= 1 && no <= 16) deger = degerler.sonuc[std::size_t(no - 1)];
       }
-      s += yaz(o, deger, sigmali, yer);
+      s += yaz(o, deger, sigmali, r);
     }
     return s;
   };
@@ -154,9 +161,8 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
   if (desen.kurumKaydi)
     l << QStringLiteral("106") + k.subeKodu.trimmed().rightJustified(4, u'0') + k.firmaKodu.leftJustified(12, u' ') +
              k.kurumAdi.leftJustified(25, u' ') + QStringLiteral("TRY") + k.odemeTuru.leftJustified(1, u' ');
-  for (int r = 1; r <= kurumBilgi.maxRows(); ++r)
-    l << kayit(desen.personelFormati, r, QStringLiteral("%1. kurum (%2)").arg(r).arg(kurumBilgi.text(r, iAdi)));
-  if (desen.sonucKaydi) l << kayit(desen.sonucFormati, 0, QStringLiteral("Sonuç kaydı"));
+  for (int r = 1; r <= kurumBilgi.maxRows(); ++r) l << kayit(kisiOgeleri, r);
+  if (desen.sonucKaydi) l << kayit(sonucOgeleri, 0);
   for (const QString& s : std::as_const(l))
     if (mvx::text::firstControlCharacter(s) >= 0)
       throw IsHatasi(QStringLiteral("Banka dosyasının bir kaydında satır sonu ya da başka bir denetim karakteri var. "

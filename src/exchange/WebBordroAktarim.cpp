@@ -140,6 +140,23 @@ void kurumuYaz(const Donem& donem, const QString& sabitYolu, const StagedKurum& 
   is.commit();
 }
 
+// The sink the run over institutions is given: its institution texts are dropped, for the apply
+// numbers the institutions itself; everything else reaches the screen's sink.
+class KurumMetniSiz : public mvx::liste::ListeIlerleme {
+ public:
+  explicit KurumMetniSiz(mvx::liste::ListeIlerleme& hedef) : hedef_(hedef) {}
+  void kisi(const QString& metin, double oran) override { hedef_.kisi(metin, oran); }
+  void kurum(const QString& metin, double oran) override {
+    if (metin.isEmpty()) hedef_.kurum(metin, oran);
+  }
+  void secim(const QString& metin, double oran) override { hedef_.secim(metin, oran); }
+  void sayim(Cubuk cubuk, const QString& metin, int sayi) override { hedef_.sayim(cubuk, metin, sayi); }
+  bool iptalIstendi() const override { return hedef_.iptalIstendi(); }
+
+ private:
+  mvx::liste::ListeIlerleme& hedef_;
+};
+
 }  // namespace
 
 AktarimRaporu BilgileriSistemeAktar(const Donem& secili, const QList<AktarimKurumu>& kurumlar,
@@ -152,6 +169,11 @@ AktarimRaporu BilgileriSistemeAktar(const Donem& secili, const QList<AktarimKuru
   QHash<int, StagedKurum> staged;
   QList<MaasHesabi::Kurum> calisacak;
   QHash<int, int> sira;   // institution number -> its result
+  // The institution bar counts every ticked row: the total is the number ticked, the running
+  // number the row's place among those with a number, the rows passed over included.
+  const int isaretli = int(kurumlar.size());
+  QHash<int, int> cubukSirasi;
+  int numarali = 0;
   {
     const QString yol = StagingYolu(secili.ProgramYolu);
     if (!QFileInfo(yol).isFile()) {
@@ -161,9 +183,12 @@ AktarimRaporu BilgileriSistemeAktar(const Donem& secili, const QList<AktarimKuru
     mvx::db::ScopedDatabase staging(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webaktarim_staging")), yol);
     for (const auto& k : kurumlar) {
       AktarimSonucu s{k, Durum::Atlandi, QString(), 0};
-      const auto st = k.no > 0 ? stagedKurumOku(staging.db(), k.kurumId) : std::nullopt;
-      if (k.no <= 0 || sira.contains(k.no)) {
+      if (k.no > 0) ++numarali;
+      const auto st = k.no > 0 && !sira.contains(k.no) ? stagedKurumOku(staging.db(), k.kurumId) : std::nullopt;
+      if (k.no <= 0) {
         s.neden = QStringLiteral("kurum numarası geçersiz");
+      } else if (sira.contains(k.no)) {
+        s.neden = QStringLiteral("aynı kurum listede ikinci kez işaretli");
       } else if (!st) {
         s.neden = QStringLiteral("kontrol dosyasında kurum bilgisi yok");
       } else if (st->kisiler.isEmpty()) {
@@ -172,6 +197,7 @@ AktarimRaporu BilgileriSistemeAktar(const Donem& secili, const QList<AktarimKuru
         s.durum = Durum::Aktarildi;
         s.personelSayisi = int(st->kisiler.size());
         staged.insert(k.no, *st);
+        cubukSirasi.insert(k.no, numarali);
         calisacak << MaasHesabi::Kurum{k.no, k.ad};
       }
       if (!sira.contains(k.no)) sira.insert(k.no, int(r.kurumlar.size()));
@@ -181,13 +207,17 @@ AktarimRaporu BilgileriSistemeAktar(const Donem& secili, const QList<AktarimKuru
   if (calisacak.isEmpty()) return r;
 
   const QString sabitYolu = secili.SabitDb.filePath();
+  KurumMetniSiz kurumMetniSiz(ilerleme);
   const MaasHesabi::TopluRapor t = MaasHesabi::KurumlarIcin(
       secili, calisacak, hazirla,
       [&](const Donem& donem, mvx::liste::ListeIlerleme& il) {
+        const int l = cubukSirasi.value(donem.KurumNo);
+        ilerleme.kurum(mvx::liste::ListeIlerleme::metin(isaretli, l, QString::number(donem.KurumNo), donem.KurumAdi),
+                       double(l) / isaretli);
         kurumuYaz(donem, sabitYolu, staged.value(donem.KurumNo), il);
         return MaasHesabi::HesapRaporu();
       },
-      ilerleme, MaasHesabi::KurumSayaci::BununlaBirlikte);
+      kurumMetniSiz, MaasHesabi::KurumSayaci::BununlaBirlikte);
   r.durduruldu = t.durduruldu;
   QSet<int> bakilan;
   for (const MaasHesabi::KurumSonucu& ks : t.kurumlar) {

@@ -15,6 +15,12 @@
 
 namespace WebBordro {
 
+namespace {
+using Cubuk = mvx::liste::ListeIlerleme::Cubuk;
+// The institution bar's caption while a data set of institutions is read.
+const QString kKurumlarAktariliyor = QStringLiteral("Kurum Bilgileri Aktarılıyor");
+}  // namespace
+
 QString TolvekKlasoru(const QString& programYolu) { return programYolu + QStringLiteral("/TolvekNet"); }
 QString XmlKlasoru(const QString& programYolu) { return TolvekKlasoru(programYolu) + QStringLiteral("/Xml"); }
 QString StagingYolu(const QString& programYolu) {
@@ -164,6 +170,7 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
     // Institutions.
     {
       mvx::db::UnitOfWork is(db);
+      il.sayim(Cubuk::Kurum, kKurumlarAktariliyor, 0);
       const auto& alanlar = KurumAlanlari();
       const QString sql = ekleSql(QStringLiteral("Kurumlar"), alanlar);
       const OkumaSonucu s = KurumlarXmlOku(*kurumlar, [&](const clsKurumlar& k) {
@@ -176,7 +183,7 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
         }
         db.execute(sql, p);
         ++r.kurumSayisi;
-        il.kurum(QStringLiteral("Kayıt Sayısı = %1").arg(r.kurumSayisi), 0);
+        il.sayim(Cubuk::Kurum, kKurumlarAktariliyor, r.kurumSayisi);
         return !il.iptalIstendi();
       });
       if (s.bozuk) {
@@ -194,6 +201,8 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
     // Persons.
     {
       mvx::db::UnitOfWork is(db);
+      const QString personelAktariliyor = QStringLiteral("Personel Bilgileri Aktarılıyor");
+      il.sayim(Cubuk::Secim, personelAktariliyor, 0);
       const auto& alanlar = PersonelAlanlari();
       const QString sql = ekleSql(QStringLiteral("Personeller"), alanlar, {QStringLiteral("PERSONELID")});
       const OkumaSonucu s = PersonellerXmlOku(*personeller, [&](const clsPersonel& k) {
@@ -225,7 +234,7 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
         }
         db.execute(sql, p);
         ++r.personelSayisi;
-        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(r.personelSayisi), 0);
+        il.sayim(Cubuk::Secim, personelAktariliyor, r.personelSayisi);
         return !il.iptalIstendi();
       });
       if (s.bozuk) {
@@ -349,12 +358,13 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     const mvx::db::Database& db = staging.db();
     {
       mvx::db::UnitOfWork is(db);
+      il.sayim(Cubuk::Kurum, kKurumlarAktariliyor, 0);
       const OkumaSonucu s = KurumlarXmlOku(*kurumlar, [&](const clsKurumlar& k) {
         db.execute(QStringLiteral("INSERT INTO Kurumlar (KURUMID, ILCEID, KURUMTURID, KurumAdi, MEBKodu, Sifre) "
                                   "VALUES (?, ?, 1, ?, ?, '')"),
                    {XmlSayiCevir(k.KurumID), XmlSayiCevir(k.IlceID), k.KurumAdi, k.MebKodu});
         ++r.kurumSayisi;
-        il.kurum(QStringLiteral("Kayıt Sayısı = %1").arg(r.kurumSayisi), 0);
+        il.sayim(Cubuk::Kurum, kKurumlarAktariliyor, r.kurumSayisi);
         return !il.iptalIstendi();
       });
       if (!bitti(s, *kurumlar)) return r;
@@ -362,8 +372,13 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     }
     // One file of persons' lesson records: a record without a T.C. number is passed over and named, the others
     // are written with the person's institution and person numbers in the program.
-    const auto kisiDosyasiniYaz = [&](const QString& yol, const auto& oku, const auto& yaz) {
+    // Each file counts its own records on its bar: the totals on the selection bar, the days on the
+    // person bar.
+    const auto kisiDosyasiniYaz = [&](const QString& yol, const auto& oku, Cubuk cubuk, const QString& baslik,
+                                      const auto& yaz) {
       mvx::db::UnitOfWork is(db);
+      int dosyadakiler = 0;
+      il.sayim(cubuk, baslik, 0);
       const OkumaSonucu s = oku(yol, [&](const auto& k) {
         if (k.TCKimlikNo.isEmpty()) {
           r.atlananlar << QStringLiteral("%1: T.C. kimlik numarası yok (%2)").arg(QFileInfo(yol).fileName(), k.VergiNo);
@@ -371,7 +386,7 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
         }
         yaz(k, kimlikler.PersonelKurumBul(k.TCKimlikNo));
         ++kayitSayisi;
-        il.kisi(QStringLiteral("Kayıt Sayısı = %1").arg(kayitSayisi), 0);
+        il.sayim(cubuk, baslik, ++dosyadakiler);
         return !il.iptalIstendi();
       });
       if (!bitti(s, yol)) return false;
@@ -380,7 +395,7 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     };
     for (const auto& yol : toplamlar) {
       if (!yol) continue;
-      if (!kisiDosyasiniYaz(*yol, ToplamOku, [&](const clsToplam& t, const auto& yer) {
+      if (!kisiDosyasiniYaz(*yol, ToplamOku, Cubuk::Secim, QStringLiteral("Puantaj Toplamları Aktarılıyor"), [&](const clsToplam& t, const auto& yer) {
             db.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, "
                                       "TCKimlikNo, VergiNo, Yil, Ay, Gunduz, Gece, HSonu, PDisi, Diger, Kurum_No, "
                                       "Per_Sira_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -393,7 +408,7 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     }
     for (const auto& yol : puantajlar) {
       if (!yol) continue;
-      if (!kisiDosyasiniYaz(*yol, PuantajOku, [&](const clsPuantaj& p, const auto& yer) {
+      if (!kisiDosyasiniYaz(*yol, PuantajOku, Cubuk::Kisi, QStringLiteral("Puantaj Bilgileri Aktarılıyor"), [&](const clsPuantaj& p, const auto& yer) {
             db.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, "
                                       "VergiNo, Yil, Ay, EkDersKodu, Gun, Saat, Kurum_No, Per_Sira_No) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

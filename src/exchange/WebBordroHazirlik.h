@@ -76,8 +76,9 @@ struct HazirlikRaporu {
 };
 
 // Reads TolvekNet/Xml/Kurumlar.Xml and Personeller.Xml into a new staging database made from the
-// template `sablonYolu` and deletes the two files when it is in place. Progress: the institution bar counts institutions, the person bar
-// persons; a stop request is honoured between records.
+// template `sablonYolu` and deletes the two files when it is in place. Progress: the institution bar
+// counts institutions ("Kurum Bilgileri Aktarılıyor"), the selection bar persons ("Personel
+// Bilgileri Aktarılıyor"); a stop request is honoured between records.
 HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
                                           mvx::liste::ListeIlerleme* ilerleme = nullptr);
 
@@ -118,7 +119,8 @@ class KimlikHaritasi {
 // institution and person its identity number finds in `kimlikler`; then deletes every .Xml file
 // of the folder. The institutions file and at least one of the four others must be there; a
 // missing one of those is named in the closing message. A record without an identity number is
-// skipped and named. Progress: institutions on the institution bar, records on the person bar.
+// skipped and named. Progress, each file counted from 0: institutions on the institution bar, totals
+// on the selection bar, day rows on the person bar, each under its caption.
 HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
                                         const KimlikHaritasi& kimlikler, mvx::liste::ListeIlerleme* ilerleme = nullptr);
 

@@ -14,7 +14,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace WebBordro {
 
@@ -176,23 +178,39 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         for (const char* tablo : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"})
           db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {ay});
 
+      // The month's payroll rows by identity number, read once (the first row of a number found
+      // twice, as a lookup by number would find it).
+      struct BordroKisisi {
+        int no = 0;
+        int tur = 0;
+        QString ayar;
+      };
+      QHash<QString, BordroKisisi> bordroKisileri;
+      for (auto c = db.query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Sira_No, Per_Ucretli, Per_AYAR FROM Personel_Genel "
+                                            "WHERE Per_Ay = ?"),
+                             {aktifAy});
+           c.next();) {
+        const QString tc = c.value(0).toString();
+        if (!bordroKisileri.contains(tc))
+          bordroKisileri.insert(tc, BordroKisisi{c.value(1).toInt(), c.value(2).toInt(), c.value(3).toString()});
+      }
+
       const int n = int(kisiler.size());
       int i = 0;
       for (const Kisi& kisi : kisiler) {
         ++i;
         il.kisi(QStringLiteral("%1/%2 (Personel Puantaj Toplamlari Aktariliyor.)").arg(n).arg(i), double(i) / n);
-        auto p = db.query(QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_AYAR FROM Personel_Genel "
-                                         "WHERE Per_Ay = ? AND Per_TcKimlikNo = ?"),
-                          {aktifAy, kisi.tc});
-        if (!p.next()) continue;
-        const int perNo = p.value(0).toInt();
+        const auto p = bordroKisileri.constFind(kisi.tc);
+        if (p == bordroKisileri.cend()) continue;
+        const int perNo = p->no;
         Module_EkDers::EkDersKisisi ek;
         ek.PersonelNo = perNo;
-        ek.PersonelTuru = p.value(1).toInt();
-        ek.AgiYok = QString::number(MGenel::NullToCurrency(QVariant(p.value(2).toString().left(1))).wholePart());
+        ek.PersonelTuru = p->tur;
+        ek.AgiYok = QString::number(MGenel::NullToCurrency(QVariant(p->ayar.left(1))).wholePart());
         Module_EkDers::EkDersDonemBilgisi kayit = h.Kurulum;
         std::vector<int> saatler(kayit.Turler.size(), 0);
         int toplamSaat = 0;
+        std::map<std::tuple<int, int, qint64>, int> gunSaatleri;   // (month part, kind, day) -> hours
         QList<Gun> gunler;
         for (auto g = staging.db().query(QStringLiteral("SELECT Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo FROM Puantaj "
                                                         "WHERE Per_Sira_No = ? AND Kurum_No = ?"),
@@ -216,16 +234,16 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
             continue;
           }
           const int ay = (g.gun > 14 && ayri) ? ilkParca : aktifAy;
-          const mvx::db::Params anahtar{ay, perNo, kod, tarih};
-          if (db.execute(QStringLiteral("UPDATE Ekders_Saatleri SET SaatToplami = SaatToplami + ? WHERE Per_Ay = ? AND "
-                                        "Per_Sira_No = ? AND Kodu = ? AND Tarih = ?"),
-                         {g.saat, ay, perNo, kod, tarih}) == 0)
-            db.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {ay, perNo, kod, tarih, g.saat});
+          gunSaatleri[{ay, kod, tarih.toJulianDay()}] += g.saat;
           saatler[std::size_t(tur)] += g.saat;
           toplamSaat += g.saat;
         }
+        // The month's rows were deleted and each person comes once: the rows of a day and kind are
+        // summed here and written once.
+        for (const auto& [anahtar, saat] : gunSaatleri)
+          db.execute(QStringLiteral("INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {std::get<0>(anahtar), perNo, std::get<1>(anahtar), QDate::fromJulianDay(std::get<2>(anahtar)), saat});
         if (ayri) {
           for (int parca : {ilkParca, aktifAy})
             for (std::size_t t = 0; t < kayit.Turler.size(); ++t) {

@@ -1,12 +1,15 @@
 // The extra-lesson import screen driven as the user drives it: the archive unpacked and its types
 // matched, the matching saved, the staging run, an institution ticked and its hours transferred.
 
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "exchange/IlerlemeGozlemi.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "exchange/ekran/frmwebBordroEkDersImport.h"
 #include "extralessons/EkDersOrtami.h"
@@ -80,6 +83,77 @@ TEST_F(EkDersEkrani, EslestirAktarHesapla) {
       << answers().messages().back().request.text.toStdString();
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);
+}
+
+// Staging counts each kind of file on its own bar under its caption: institutions, totals on the
+// selection bar, day rows on the person bar.
+TEST_F(EkDersEkrani, StagingHerDosyaTurunuKendiCubugundaSayar) {
+  frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+  using Cubuk = mvx::test::IlerlemeGozlemi::Cubuk;
+  mvx::test::IlerlemeGozlemi gozlem(&f);
+  ASSERT_TRUE(gozlem.var());
+  f.arsiviAc(arsiv);
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.cmdBilgileriAl_Click();
+  f.bekle();
+  ASSERT_FALSE(gozlem.cizimler.isEmpty());
+  const mvx::test::IlerlemeGozlemi::Cizim beklenen{
+      {QStringLiteral("Kurum Bilgileri Aktarılıyor"), QStringLiteral("Kayıt Sayısı = 1")},
+      {QStringLiteral("Puantaj Toplamları Aktarılıyor"), QStringLiteral("Kayıt Sayısı = 1")},
+      {QStringLiteral("Puantaj Bilgileri Aktarılıyor"), QStringLiteral("Kayıt Sayısı = 1")}};
+  EXPECT_EQ(gozlem.cizimler.back(), beklenen);
+  // The frame is hidden again with its bars emptied.
+  EXPECT_TRUE(f.findChild<QGroupBox*>(QStringLiteral("fraIslemEkranı"))->isHidden());
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lblSecimIsmi"))->text(), u"");
+}
+
+// The controls carry their captions; "TC No eşleşmesiyle aktarma yap." is shown but greyed, for
+// no transfer of the screen reads it.
+TEST_F(EkDersEkrani, KontrollerBasliklariylaCheck1Gri) {
+  frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+  const struct {
+    const char* ad;
+    const char* baslik;
+  } dugmeler[] = {
+      {"CmdSec", "..."},
+      {"cmdBilgileriAl", "Tolvek.Net'ten Alınan Ekdersleri Kontrol Dosyasına Aktar"},
+      {"Cmd_Isaretli", "Tümü İşaretli"},
+      {"Cmd_Isaretsiz", "Tümü İşaretsiz"},
+      {"CMD_KOD_ESLESTIR", "Ekders Kodu Eşleştir"},
+      {"CMD_KOD_ESLESTIR_KAPAT", "KAPAT"},
+      {"cmdAktar", "Kontrol Edilen Ekdersleri Hesaplayarak Sisteme Aktar"},
+      {"Cmd_Cikis", "Çı&kış (Esc)"},
+  };
+  for (const auto& d : dugmeler) {
+    auto* b = f.findChild<QPushButton*>(QLatin1String(d.ad));
+    ASSERT_NE(b, nullptr) << d.ad;
+    EXPECT_EQ(b->text(), QString::fromUtf8(d.baslik)) << d.ad;
+  }
+  const struct {
+    const char* ad;
+    const char* baslik;
+  } cerceveler[] = {
+      {"Frame2", "Tolvek.Net'ten Bilgi Alma Parametreleri"},
+      {"Frame31", "Tolvek.Net'ten Gelen Dosyalar"},
+      {"fraKurum", "Kurum Seçimi"},
+      {"FRA_KOD_ESLESTIR", "EK DERS KODLARI EŞLEŞTİRME"},
+      {"Frame1", "Aktarılıyor..."},
+  };
+  for (const auto& c : cerceveler) {
+    auto* g = f.findChild<QGroupBox*>(QLatin1String(c.ad));
+    ASSERT_NE(g, nullptr) << c.ad;
+    EXPECT_EQ(g->title(), QString::fromUtf8(c.baslik)) << c.ad;
+  }
+  EXPECT_NE(f.findChild<QGroupBox*>(QStringLiteral("Frame1"))->findChild<QWidget*>(QStringLiteral("ProgressBar1")), nullptr);
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+            u"Nuvex Web Bordro ve Kestrov altındaki kurumlara ait MEB kodları tanımlanmış olmalıdır.");
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label7"))->text(), u"İlkönce mutlaka YEDEK alınız.");
+  auto* check1 = f.findChild<QCheckBox*>(QStringLiteral("Check1"));
+  ASSERT_NE(check1, nullptr);
+  EXPECT_EQ(check1->text(), u"TC No eşleşmesiyle aktarma yap.");
+  EXPECT_FALSE(check1->isHidden());
+  EXPECT_FALSE(check1->isEnabled());
+  EXPECT_FALSE(check1->isChecked());
 }
 
 // The buttons follow the steps: choosing an archive enables the staging, a staging the transfer;

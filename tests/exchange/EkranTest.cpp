@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "exchange/IlerlemeGozlemi.h"
 #include "exchange/TestVerisi.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "exchange/ekran/frmInternetPersonelKontrol.h"
@@ -103,6 +104,33 @@ TEST_F(ImportEkrani, ArsivOkunurKurumlarListelenirUygulanir) {
   // Opened again, the grid comes from the staging left on disk.
   auto g = ac();
   EXPECT_EQ(g->kurumlar().maxRows(), 1);
+}
+
+// The busy frame has three bars under their design captions; while reading, the institution bar
+// counts the institutions under "Kurum Bilgileri Aktarılıyor" and the selection bar the persons
+// under "Personel Bilgileri Aktarılıyor".
+TEST_F(ImportEkrani, OkumaKurumlariVePersonelleriKendiCubuklarindaSayar) {
+  auto f = ac();
+  using Cubuk = mvx::test::IlerlemeGozlemi::Cubuk;
+  mvx::test::IlerlemeGozlemi gozlem(f.get());
+  ASSERT_TRUE(gozlem.var());
+  for (const auto& [ad, tasarim] : {std::pair{"lblKurumIsmi", u"Kurum Bilgisi"}, std::pair{"lblSecimIsmi", u"Seçim Bilgisi"},
+                                    std::pair{"lblPersonelIsmi", u"Personel Bilgisi"}}) {
+    auto* e = f->findChild<QLabel*>(QLatin1String(ad));
+    ASSERT_NE(e, nullptr) << ad;
+    EXPECT_EQ(e->text(), tasarim);
+  }
+  f->arsiviAc(arsiv);
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f->cmdBilgileriAl_Click();
+  f->bekle();
+  ASSERT_FALSE(gozlem.cizimler.isEmpty());
+  const auto son = gozlem.cizimler.back();
+  ASSERT_EQ(son.size(), 3);
+  EXPECT_EQ(son[0], (Cubuk{QStringLiteral("Kurum Bilgileri Aktarılıyor"), QStringLiteral("Kayıt Sayısı = 3")}));
+  // Two of the four persons have no valid identity number: the two stored are counted.
+  EXPECT_EQ(son[1], (Cubuk{QStringLiteral("Personel Bilgileri Aktarılıyor"), QStringLiteral("Kayıt Sayısı = 2")}));
+  EXPECT_EQ(son[2].etiket, u"");
 }
 
 TEST_F(ImportEkrani, YazmaHakkiYoksaOkumaVeUygulamaReddedilir) {

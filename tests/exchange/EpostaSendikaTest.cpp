@@ -7,6 +7,9 @@
 #include "KesintiVerisi.h"
 #include "deductions/SendikaListeleri.h"
 #include "exchange/ekran/frmKrmSendikaEmail.h"
+#include "common/ekran/ListeFormu.h"
+#include "platform/ui/ProgressPicture.h"
+#include <QLabel>
 #include "platform/grid/Sheet.h"
 #include "support/FileTestSupport.h"
 
@@ -147,4 +150,21 @@ TEST_F(EpostaSendika, TheFormHandsOverOneRowPerUnionWithAFileAndAnAddress) {
   EXPECT_EQ(dosyaSutunu.value(2), QString());
   for (int r = 1; r <= s.maxRows(); ++r) EXPECT_TRUE(s.text(r, frmKrmSendikaEmail::kDosya).isEmpty()) << r;
   EXPECT_FALSE(QFileInfo::exists(Eposta::sendikaDosyasi(klasor.path(), 3)));
+}
+
+// The progress frame and its bars carry the names the union list writes into: the union bar and
+// the institution bar, each under its design caption.
+TEST_F(EpostaSendika, TheProgressFrameHasTheUnionAndInstitutionBarsByName) {
+  frmKrmSendikaEmail f(EkranHaklari{true, true, QString()});
+  QWidget* cerceve = f.findChild<QWidget*>(QStringLiteral("fraIslemEkranı"));
+  ASSERT_NE(cerceve, nullptr);
+  EXPECT_EQ(cerceve, static_cast<QWidget*>(f.fraIslemEkrani));
+  for (const auto& [etiket, resim, yazi] :
+       {std::tuple{"lblSendikaIsmi", "PicSendikaStatus", "Sendika Bilgisi"},
+        std::tuple{"lblKurumIsmi", "PicKurumStatus", "Kurum Bilgisi"}}) {
+    auto* e = cerceve->findChild<QLabel*>(QLatin1String(etiket));
+    ASSERT_NE(e, nullptr) << etiket;
+    EXPECT_EQ(e->text(), QString::fromUtf8(yazi));
+    EXPECT_NE(cerceve->findChild<mvx::ui::ProgressPicture*>(QLatin1String(resim)), nullptr) << resim;
+  }
 }

@@ -188,9 +188,12 @@ TEST_F(OncekiStaging, DurdurulanOkumaOncekiniBirakir) {
 }
 
 // A sink that stops the child in the middle of the person file, its unit of work open.
+// Stops the child at the first person counted (the persons count on the selection bar).
 class DuranIlerleme : public mvx::liste::ListeIlerleme {
  public:
-  void kisi(const QString& metin, double) override { mvx::test::cocukDurdu(metin); }
+  void sayim(Cubuk cubuk, const QString&, int sayi) override {
+    if (cubuk == Cubuk::Secim && sayi > 0) mvx::test::cocukDurdu(QStringLiteral("Kayıt Sayısı = %1").arg(sayi));
+  }
 };
 
 TEST(StagingCocuk, KisiDosyasininOrtasindaDurur) {
@@ -329,6 +332,20 @@ TEST_F(Aktarim, PersonelsizKurumAtlanirVeAdiGecer) {
   EXPECT_EQ(r.mesaj(), u"Aktarım tamamlanmıştır !\n\nAktarılmayan kurumlar:\n1-ATATÜRK İLKOKULU: kontrol dosyasında personeli yok");
   EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")), onceki);
   EXPECT_EQ(eposta(1), u"");
+}
+
+// The institution bar counts every ticked row: one passed over for want of staged persons keeps
+// its place, so the next reads "2/2", and the same number ticked twice is applied once and named.
+TEST_F(Aktarim, KurumCubuguAtlananlarlaBirlikteSayar) {
+  stagingDegistir(QStringLiteral("DELETE FROM Personeller WHERE KURUMID = 501"), {});
+  const AktarimRaporu r = aktar({{1, QStringLiteral("ATATÜRK İLKOKULU"), 501},
+                                 {2, QStringLiteral("ALİ VELİ ORTAOKULU"), 502},
+                                 {2, QStringLiteral("ALİ VELİ ORTAOKULU"), 502}});
+  ASSERT_EQ(r.kurumlar.size(), 3);
+  EXPECT_EQ(r.kurumlar[1].durum, AktarimSonucu::Durum::Aktarildi);
+  EXPECT_EQ(r.kurumlar[2].durum, AktarimSonucu::Durum::Atlandi);
+  EXPECT_EQ(r.kurumlar[2].neden, u"aynı kurum listede ikinci kez işaretli");
+  EXPECT_EQ(il.kurumMetinleri, QStringList{QStringLiteral("3/2 (2-ALİ VELİ ORTAOKULU)")});
 }
 
 TEST_F(Aktarim, HataVerenKurumGeriAlinirSonrakiAktarilir) {

@@ -158,7 +158,7 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, c
 
   // Progress: the bank bar over the institution and document bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
-  fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
+  fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkranı"));
   PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblBankaIsmi, QStringLiteral("lblBankaIsmi"),
                               QStringLiteral("Banka Bilgisi"), PicBankaStatus, QStringLiteral("PicBankaStatus"));
 

@@ -80,7 +80,7 @@ frmKrmBordroEmail::frmKrmBordroEmail(const EkranHaklari& haklar, QWidget* sahip)
   Cmd_Cikis = mvx::ui::namedButton(this, QStringLiteral("Cmd_Cikis"), QStringLiteral("Çı&kış (Esc)"));
 
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
-  fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
+  fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkranı"));
 
   auto* sag = new QVBoxLayout;
   sag->addWidget(maas);

@@ -86,7 +86,7 @@ frmKrmSendikaEmail::frmKrmSendikaEmail(const EkranHaklari& haklar, QWidget* sahi
 
   // Progress: the union bar over the list's institution and person bars.
   fraIslemEkrani = new mvx::liste::ListeIlerlemeCercevesi(true, this);
-  fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkrani"));
+  fraIslemEkrani->setObjectName(QStringLiteral("fraIslemEkranı"));
   PostaFormu::ustIlerlemeEkle(fraIslemEkrani, lblSendikaIsmi, QStringLiteral("lblSendikaIsmi"),
                               QStringLiteral("Sendika Bilgisi"), PicSendikaStatus, QStringLiteral("PicSendikaStatus"));
 

@@ -153,7 +153,7 @@ frmNuvexInternetBilgiAl::frmNuvexInternetBilgiAl(const EkranIstegi& istek, QWidg
   ana->addWidget(fraBilgiAktar_);
   fraBilgiAktar_->hide();
 
-  ilerleme_ = new IlerlemeCercevesi(true, this);
+  ilerleme_ = new IlerlemeCercevesi(true, this, true);
   ana->addWidget(ilerleme_);
 
   baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, secim_);

@@ -162,7 +162,7 @@ frmwebBordroEkDersImport::frmwebBordroEkDersImport(const EkranIstegi& istek, QWi
   f1->addWidget(ProgressBar1_);
   Frame1_->hide();
   ana->addWidget(Frame1_);
-  ilerleme_ = new IlerlemeCercevesi(true, this);
+  ilerleme_ = new IlerlemeCercevesi(true, this, true);
   ana->addWidget(ilerleme_);
 
   baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, secim_);

@@ -276,21 +276,39 @@ void KalemPaneli::kapat() {
 
 // ---- IlerlemeCercevesi ----
 
-IlerlemeCercevesi::IlerlemeCercevesi(bool kurumCubugu, QWidget* parent)
+namespace {
+
+// One bar from the run's state: a share, or a record count when `sayi` is not negative.
+void cubuguCiz(QLabel* etiket, mvx::ui::ProgressPicture* resim, const QString& metin, double oran, int sayi) {
+  if (!etiket) return;
+  etiket->setText(metin);
+  if (sayi >= 0) Genel_Module_1::DrawProgress(resim, sayi, {}, true);
+  else Genel_Module_1::DrawProgress(resim, oran, oran <= 0);
+}
+
+}  // namespace
+
+IlerlemeCercevesi::IlerlemeCercevesi(bool kurumCubugu, QWidget* parent, bool secimCubugu)
     : QGroupBox(QStringLiteral(" İşlem Yapılıyor"), parent) {
   setObjectName(QStringLiteral("fraIslemEkranı"));
   auto* d = new QVBoxLayout(this);
-  auto cubuk = [&](const QString& etiketAdi, const QString& cubukAdi, QLabel*& etiket,
+  auto cubuk = [&](const QString& etiketAdi, const QString& cubukAdi, const QString& tasarim, QLabel*& etiket,
                    mvx::ui::ProgressPicture*& resim) {
-    etiket = new QLabel(QStringLiteral("..."), this);
+    etiket = new QLabel(secimCubugu ? tasarim : QStringLiteral("..."), this);
     etiket->setObjectName(etiketAdi);
     resim = new mvx::ui::ProgressPicture(this);
     resim->setObjectName(cubukAdi);
     d->addWidget(etiket);
     d->addWidget(resim);
   };
-  if (kurumCubugu) cubuk(QStringLiteral("lblKurumIsmi"), QStringLiteral("PicKurumStatus"), kurumEtiketi_, kurumCubugu_);
-  cubuk(QStringLiteral("lblPersonelIsmi"), QStringLiteral("PicPersonelStatus"), kisiEtiketi_, kisiCubugu_);
+  if (kurumCubugu)
+    cubuk(QStringLiteral("lblKurumIsmi"), QStringLiteral("PicKurumStatus"), QStringLiteral("Kurum Bilgisi"), kurumEtiketi_,
+          kurumCubugu_);
+  if (secimCubugu)
+    cubuk(QStringLiteral("lblSecimIsmi"), QStringLiteral("PicSecimStatus"), QStringLiteral("Seçim Bilgisi"), secimEtiketi_,
+          secimCubugu_);
+  cubuk(QStringLiteral("lblPersonelIsmi"), QStringLiteral("PicPersonelStatus"), QStringLiteral("Personel Bilgisi"),
+        kisiEtiketi_, kisiCubugu_);
   saat_.setInterval(100);
   connect(&saat_, &QTimer::timeout, this, &IlerlemeCercevesi::yenile);
   hide();
@@ -298,12 +316,9 @@ IlerlemeCercevesi::IlerlemeCercevesi(bool kurumCubugu, QWidget* parent)
 
 void IlerlemeCercevesi::baslat(const mvx::arkaplan::EsZamanliIlerleme* kaynak) {
   kaynak_ = kaynak;
-  kisiEtiketi_->setText(QString());
-  Genel_Module_1::DrawProgress(kisiCubugu_, 0, true);
-  if (kurumCubugu_) {
-    kurumEtiketi_->setText(QString());
-    Genel_Module_1::DrawProgress(kurumCubugu_, 0, true);
-  }
+  cubuguCiz(kisiEtiketi_, kisiCubugu_, QString(), 0, -1);
+  cubuguCiz(kurumEtiketi_, kurumCubugu_, QString(), 0, -1);
+  cubuguCiz(secimEtiketi_, secimCubugu_, QString(), 0, -1);
   show();
   saat_.start();
 }
@@ -311,23 +326,18 @@ void IlerlemeCercevesi::baslat(const mvx::arkaplan::EsZamanliIlerleme* kaynak) {
 void IlerlemeCercevesi::yenile() {
   if (!kaynak_) return;
   const mvx::arkaplan::EsZamanliIlerleme::Durum d = kaynak_->anlik();
-  kisiEtiketi_->setText(d.kisiMetni);
-  Genel_Module_1::DrawProgress(kisiCubugu_, d.kisiOrani, d.kisiOrani <= 0);
-  if (kurumCubugu_) {
-    kurumEtiketi_->setText(d.kurumMetni);
-    Genel_Module_1::DrawProgress(kurumCubugu_, d.kurumOrani, d.kurumOrani <= 0);
-  }
+  cubuguCiz(kisiEtiketi_, kisiCubugu_, d.kisiMetni, d.kisiOrani, d.kisiSayisi);
+  cubuguCiz(kurumEtiketi_, kurumCubugu_, d.kurumMetni, d.kurumOrani, d.kurumSayisi);
+  cubuguCiz(secimEtiketi_, secimCubugu_, d.secimMetni, d.secimOrani, d.secimSayisi);
+  emit cizildi();
 }
 
 void IlerlemeCercevesi::bitir() {
   saat_.stop();
   kaynak_ = nullptr;
-  kisiEtiketi_->setText(QString());
-  Genel_Module_1::DrawProgress(kisiCubugu_, 0, true);
-  if (kurumCubugu_) {
-    kurumEtiketi_->setText(QString());
-    Genel_Module_1::DrawProgress(kurumCubugu_, 0, true);
-  }
+  cubuguCiz(kisiEtiketi_, kisiCubugu_, QString(), 0, -1);
+  cubuguCiz(kurumEtiketi_, kurumCubugu_, QString(), 0, -1);
+  cubuguCiz(secimEtiketi_, secimCubugu_, QString(), 0, -1);
   hide();
 }
 

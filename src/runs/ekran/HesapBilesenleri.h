@@ -148,7 +148,9 @@ class KalemPaneli : public QFrame {
 class IlerlemeCercevesi : public QGroupBox {
   Q_OBJECT
  public:
-  explicit IlerlemeCercevesi(bool kurumCubugu, QWidget* parent = nullptr);
+  // With `secimCubugu` a third bar, "Seçim Bilgisi", sits between the institution and the person
+  // bars, and the labels start with their design texts.
+  explicit IlerlemeCercevesi(bool kurumCubugu, QWidget* parent = nullptr, bool secimCubugu = false);
 
   // Shows the frame with both bars at 0 and follows `kaynak` until bitir().
   void baslat(const mvx::arkaplan::EsZamanliIlerleme* kaynak);
@@ -160,12 +162,20 @@ class IlerlemeCercevesi : public QGroupBox {
   mvx::ui::ProgressPicture* kisiCubugu() const { return kisiCubugu_; }
   QLabel* kurumEtiketi() const { return kurumEtiketi_; }
   mvx::ui::ProgressPicture* kurumCubugu() const { return kurumCubugu_; }
+  QLabel* secimEtiketi() const { return secimEtiketi_; }
+  mvx::ui::ProgressPicture* secimCubugu() const { return secimCubugu_; }
+
+ signals:
+  // The bars were drawn from the run's state (also once more when the run has ended).
+  void cizildi();
 
  private:
   QLabel* kisiEtiketi_;
   mvx::ui::ProgressPicture* kisiCubugu_;
   QLabel* kurumEtiketi_ = nullptr;
   mvx::ui::ProgressPicture* kurumCubugu_ = nullptr;
+  QLabel* secimEtiketi_ = nullptr;
+  mvx::ui::ProgressPicture* secimCubugu_ = nullptr;
   const mvx::arkaplan::EsZamanliIlerleme* kaynak_ = nullptr;
   QTimer saat_;
 };
