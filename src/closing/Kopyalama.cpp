@@ -1,6 +1,8 @@
 #include "closing/Kopyalama.h"
 
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
 #include "common/ArkaPlanIsi.h"
 #include "platform/db/Schema.h"
@@ -52,23 +54,44 @@ qint64 SatirlariKopyala(const Database& db, const QString& ad, const QString& ko
                     p);
 }
 
-void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) {
+void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) { SatirYazici(db, ad).ekle(satir); }
+
+SatirYazici::SatirYazici(const Database& db, const QString& ad) : db_(db) {
   const mvx::db::TableInfo t = tablo(db, ad);
-  QHash<QString, QVariant> kucuk;
-  for (auto it = satir.begin(); it != satir.end(); ++it) kucuk.insert(it.key().toLower(), it.value());
-  QStringList sutunlar, yerler;
-  mvx::db::Params p;
+  ad_ = mvx::db::quoteIdentifier(t.name);
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter) continue;
-    const auto v = kucuk.constFind(s.name.toLower());
-    if (v == kucuk.constEnd()) continue;
-    sutunlar << mvx::db::quoteIdentifier(s.name);
-    yerler << QStringLiteral("?");
-    p.add(*v);
+    kucukAdlar_.insert(s.name.toLower(), int(sutunlar_.size()));
+    sutunlar_ << mvx::db::quoteIdentifier(s.name);
   }
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u',')),
-             p);
+}
+
+void SatirYazici::ekle(const QVariantMap& satir) {
+  std::vector<const QVariant*> degerler(size_t(sutunlar_.size()), nullptr);
+  for (auto it = satir.begin(); it != satir.end(); ++it) {
+    auto yer = yerler_.constFind(it.key());
+    if (yer == yerler_.constEnd()) yer = yerler_.insert(it.key(), kucukAdlar_.value(it.key().toLower(), -1));
+    if (*yer >= 0) degerler[size_t(*yer)] = &it.value();
+  }
+  QByteArray verilen(qsizetype(degerler.size()), '0');
+  mvx::db::Params p;
+  for (size_t i = 0; i < degerler.size(); ++i)
+    if (degerler[i]) {
+      verilen[qsizetype(i)] = '1';
+      p.add(*degerler[i]);
+    }
+  auto cumle = cumleler_.constFind(verilen);
+  if (cumle == cumleler_.constEnd()) {
+    QStringList sutunlar, yerler;
+    for (size_t i = 0; i < degerler.size(); ++i)
+      if (degerler[i]) {
+        sutunlar << sutunlar_.at(qsizetype(i));
+        yerler << QStringLiteral("?");
+      }
+    cumle = cumleler_.insert(verilen, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(ad_, sutunlar.join(u','), yerler.join(u',')));
+  }
+  db_.execute(*cumle, p);
 }
 
 qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
@@ -118,6 +141,17 @@ qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, 
 QVariantMap SatirOku(const mvx::db::Cursor& c) {
   QVariantMap m;
   for (int i = 0; i < c.columnCount(); ++i) m.insert(c.columnName(i), c.value(i));
+  return m;
+}
+
+QVariantMap SatirOkuyucu::oku() {
+  if (!hazir_) {
+    for (int i = 0; i < c_.columnCount(); ++i) sirali_.append({c_.columnName(i), i});
+    std::stable_sort(sirali_.begin(), sirali_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    hazir_ = true;
+  }
+  QVariantMap m;
+  for (const auto& [ad, yer] : sirali_) m.insert(m.cend(), ad, c_.value(yer));
   return m;
 }
 

@@ -4,8 +4,12 @@
 // columns given new values take them (bound); a counter numbers the new rows itself; every other
 // column keeps the source's value.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
+#include <utility>
 
 #include "platform/db/Database.h"
 
@@ -23,8 +27,36 @@ qint64 SatirlariKopyala(const mvx::db::Database& db, const QString& tablo, const
 // left to number the row. Throws mvx::db::DbError.
 void SatirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& satir);
 
+// SatirEkle for many rows of one table: the table's columns are read once, when it is made.
+class SatirYazici {
+ public:
+  SatirYazici(const mvx::db::Database& db, const QString& tablo);
+  void ekle(const QVariantMap& satir);
+
+ private:
+  mvx::db::Database db_;
+  QString ad_;                      // the table's name, quoted
+  QStringList sutunlar_;            // its columns but a counter, quoted, in table order
+  QHash<QString, int> kucukAdlar_;  // a column's name in lower case -> its place in sutunlar_
+  QHash<QString, int> yerler_;      // a row's key -> its place (-1: the table lacks it), learnt
+  QHash<QByteArray, QString> cumleler_;  // the statement for each set of columns given
+};
+
 // The current row of `c` as column name -> value.
 QVariantMap SatirOku(const mvx::db::Cursor& c);
+
+// SatirOku for every row of one cursor: the columns are put in the map's order once, so that each
+// row's map is built from its end without searching.
+class SatirOkuyucu {
+ public:
+  explicit SatirOkuyucu(const mvx::db::Cursor& c) : c_(c) {}
+  QVariantMap oku();
+
+ private:
+  const mvx::db::Cursor& c_;
+  QList<std::pair<QString, int>> sirali_;  // name and place of each column, by name
+  bool hazir_ = false;
+};
 
 // A database on a connection of the calling thread's own ("<ad>-<thread>"), closed when it goes
 // (or at kapat()).

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <limits>
 
 #include "closing/Kopyalama.h"
 #include "common/Okuyucular.h"
@@ -243,11 +244,9 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
   SatirlariKopyala(db, QStringLiteral("Personel_OzelKesinti"), QStringLiteral("Per_Ay = ?"), {ay},
                    {{QStringLiteral("Per_Ay"), t}});
 
-  QList<QVariantMap> kisiler;
-  for (Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"), {ay});
-       c.next();)
-    kisiler << SatirOku(c);
-  if (kisiler.isEmpty()) return;
+  const qint64 kisiSayisi =
+      db.lookup(QStringLiteral("SELECT count(*) FROM Personel_Genel WHERE Per_Ay = ?"), {ay}).toLongLong();
+  if (kisiSayisi == 0) return;
 
   for (const char* tablo : {"Personel_Genel", "Ekders_Hesaplari", "Ekders_Haftalik", "Ekders_Detaylari", "Ekders_Saatleri"})
     db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {t});
@@ -294,19 +293,34 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
   b.emekliEkGostergeFiiliDereceden =
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
-  for (int i = 0; i < kisiler.size(); ++i) {
-    durduMu(ilerleme);
-    ilerleme.kisi(adim, double(i + 1) / kisiler.size());
-    const QVariantMap& k = kisiler.at(i);
-    const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
-    b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
-    QVariantMap y = PersonelSatiriniDevret(k, b);
-    const Module_Ortak::IcraToplamlari icra = Module_Ortak::IcraKesintiToplamlariBul(
-        db, no, ay, t, db, kesilenler.value(no).Icra);
-    y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
-    y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
-    y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
-    SatirEkle(db, QStringLiteral("Personel_Genel"), y);
+  SatirYazici genel(db, QStringLiteral("Personel_Genel"));
+  // The persons are read a batch at a time, in number order, each batch read whole before its rows
+  // are written: few rows are held at once however large the institution.
+  constexpr int kParti = 500;
+  qint64 sonNo = std::numeric_limits<qint64>::min();
+  qint64 sira = 0;
+  for (QList<QVariantMap> parti;; parti.clear()) {
+    {
+      Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No > ? "
+                                         "ORDER BY Per_Sira_No LIMIT ?"),
+                          {ay, sonNo, kParti});
+      for (SatirOkuyucu okuyucu(c); c.next();) parti << okuyucu.oku();
+    }
+    if (parti.isEmpty()) break;
+    sonNo = parti.last().value(QStringLiteral("Per_Sira_No")).toLongLong();
+    for (const QVariantMap& k : std::as_const(parti)) {
+      durduMu(ilerleme);
+      ilerleme.kisi(adim, double(++sira) / double(kisiSayisi));
+      const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
+      b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
+      QVariantMap y = PersonelSatiriniDevret(k, b);
+      const Module_Ortak::IcraToplamlari icra = Module_Ortak::IcraKesintiToplamlariBul(
+          db, no, ay, t, db, kesilenler.value(no).Icra);
+      y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
+      y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
+      y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
+      genel.ekle(y);
+    }
   }
 }
 
@@ -325,7 +339,8 @@ const char* const kTerfiTarihleri[] = {"Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Eme
 
 QList<QVariantMap> satirlar(const Database& db, const QString& sql, const mvx::db::Params& p) {
   QList<QVariantMap> l;
-  for (Cursor c = db.query(sql, p); c.next();) l << SatirOku(c);
+  Cursor c = db.query(sql, p);
+  for (SatirOkuyucu okuyucu(c); c.next();) l << okuyucu.oku();
   return l;
 }
 
