@@ -97,42 +97,57 @@ void SatirYazici::ekle(const QVariantMap& satir) {
 qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
                                  const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur,
                                  bool cakisaniAtla) {
+  return TabloKopyalayici(kaynak, hedef, ad, kosul, yeniDegerler.keys(), sayaclarKorunur, cakisaniAtla)
+      .kopyala(parametreler, yeniDegerler);
+}
+
+TabloKopyalayici::TabloKopyalayici(const Database& kaynak, const Database& hedef, const QString& ad,
+                                   const QString& kosul, const QStringList& yeniSutunlar, bool sayaclarKorunur,
+                                   bool cakisaniAtla)
+    : kaynak_(kaynak), hedef_(hedef), cakisaniAtla_(cakisaniAtla) {
   const mvx::db::TableInfo t = tablo(hedef, ad);
   const mvx::db::TableInfo k = tablo(kaynak, ad);
   QStringList sutunlar, yerler, okunan;
-  QList<int> kaynaktan;  // per target column: position in the select list, or -1 for a new value
-  QVariantList sabitler;
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
-    if (const std::optional<QVariant> v = degerBul(yeniDegerler, s.name)) {
+    const auto yeni = std::find_if(yeniSutunlar.begin(), yeniSutunlar.end(),
+                                   [&](const QString& y) { return y.compare(s.name, Qt::CaseInsensitive) == 0; });
+    if (yeni != yeniSutunlar.end()) {
       sutunlar << mvx::db::quoteIdentifier(s.name);
-      kaynaktan << -1;
-      sabitler << *v;
+      kaynaktan_ << -1;
+      yeniAdlar_ << *yeni;
       continue;
     }
     if (!k.column(s.name)) continue;
     sutunlar << mvx::db::quoteIdentifier(s.name);
-    kaynaktan << int(okunan.size());
+    kaynaktan_ << int(okunan.size());
+    yeniAdlar_ << QString();
     okunan << mvx::db::quoteIdentifier(k.column(s.name)->name);
-    sabitler << QVariant();
   }
-  if (sutunlar.isEmpty()) return 0;
+  if (sutunlar.isEmpty()) return;
   for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
-  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
-  const QString oku = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
-                          .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','),
-                               mvx::db::quoteIdentifier(k.name), kosul);
+  ekle_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
+  oku_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+             .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','), mvx::db::quoteIdentifier(k.name), kosul);
+}
+
+qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {
+  if (kaynaktan_.isEmpty()) return 0;
+  QVariantList sabitler;
+  for (int i = 0; i < kaynaktan_.size(); ++i)
+    sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
   qint64 n = 0;
-  for (mvx::db::Cursor c = kaynak.query(oku, mvx::db::Params::fromList(parametreler)); c.next();) {
+  for (mvx::db::Cursor c = kaynak_.query(oku_, mvx::db::Params::fromList(parametreler)); c.next();) {
     mvx::db::Params p;
-    for (int i = 0; i < kaynaktan.size(); ++i) p.add(kaynaktan.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan.at(i)));
+    for (int i = 0; i < kaynaktan_.size(); ++i)
+      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan_.at(i)));
     try {
-      hedef.execute(ekle, p);
+      hedef_.execute(ekle_, p);
       ++n;
     } catch (const DbError& e) {
       // A refused statement leaves the unit of work as it was before the statement.
-      if (!cakisaniAtla || e.kind() != DbError::Kind::Constraint) throw;
+      if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
     }
   }
   return n;

@@ -89,4 +89,22 @@ qint64 VeritabanlariArasiKopyala(const mvx::db::Database& kaynak, const mvx::db:
                                  const QVariantMap& yeniDegerler = {}, bool sayaclarKorunur = false,
                                  bool cakisaniAtla = false);
 
+// VeritabanlariArasiKopyala for many calls on one table with the same condition and the same
+// columns given new values (`yeniSutunlar`): the statements are made once, when it is made; each
+// call gives the condition's parameters and the new values.
+class TabloKopyalayici {
+ public:
+  TabloKopyalayici(const mvx::db::Database& kaynak, const mvx::db::Database& hedef, const QString& tablo,
+                   const QString& kosul, const QStringList& yeniSutunlar, bool sayaclarKorunur = false,
+                   bool cakisaniAtla = false);
+  qint64 kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const;
+
+ private:
+  mvx::db::Database kaynak_, hedef_;
+  QString ekle_, oku_;
+  QList<int> kaynaktan_;  // per target column: its place in the select list, or -1 for a new value
+  QStringList yeniAdlar_;  // per target column: the name of its new value (for -1)
+  bool cakisaniAtla_ = false;
+};
+
 }  // namespace Kapanis
