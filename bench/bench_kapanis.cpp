@@ -343,6 +343,14 @@ void BM_YilSonu(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kKisiler);
 }
 BENCHMARK(BM_YilSonu)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_AySonuKurumlar(benchmark::State& state) {
+  for (auto _ : state) aySonu(ortam().cok);
+}
+BENCHMARK(BM_AySonuKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_YilSonuKurumlar(benchmark::State& state) {
+  for (auto _ : state) yilSonu(ortam().cok);
+}
+BENCHMARK(BM_YilSonuKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void yaz(const char* ad, const std::pair<Sure, Sure>& s, const char* hedef) {
   const auto& [a, b] = s;
