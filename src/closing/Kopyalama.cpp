@@ -68,10 +68,23 @@ SatirYazici::SatirYazici(const Database& db, const QString& ad) : db_(db) {
 
 void SatirYazici::ekle(const QVariantMap& satir) {
   std::vector<const QVariant*> degerler(size_t(sutunlar_.size()), nullptr);
-  for (auto it = satir.begin(); it != satir.end(); ++it) {
-    auto yer = yerler_.constFind(it.key());
-    if (yer == yerler_.constEnd()) yer = yerler_.insert(it.key(), kucukAdlar_.value(it.key().toLower(), -1));
-    if (*yer >= 0) degerler[size_t(*yer)] = &it.value();
+  size_t j = 0;
+  for (auto it = satir.begin(); it != satir.end(); ++it, ++j) {
+    int yer;
+    if (j < sonAnahtarlar_.size() && sonAnahtarlar_[j].first.constData() == it.key().constData() &&
+        sonAnahtarlar_[j].first.size() == it.key().size() && !it.key().isEmpty()) {
+      yer = sonAnahtarlar_[j].second;
+    } else {
+      auto bulunan = yerler_.constFind(it.key());
+      if (bulunan == yerler_.constEnd())
+        bulunan = yerler_.insert(it.key(), kucukAdlar_.value(it.key().toLower(), -1));
+      yer = *bulunan;
+      if (j < sonAnahtarlar_.size())
+        sonAnahtarlar_[j] = {it.key(), yer};
+      else
+        sonAnahtarlar_.push_back({it.key(), yer});
+    }
+    if (yer >= 0) degerler[size_t(yer)] = &it.value();
   }
   QByteArray verilen(qsizetype(degerler.size()), '0');
   mvx::db::Params p;

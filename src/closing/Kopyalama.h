@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -39,6 +40,10 @@ class SatirYazici {
   QStringList sutunlar_;            // its columns but a counter, quoted, in table order
   QHash<QString, int> kucukAdlar_;  // a column's name in lower case -> its place in sutunlar_
   QHash<QString, int> yerler_;      // a row's key -> its place (-1: the table lacks it), learnt
+  // The keys of the last row in map order with their places. Rows read from one cursor share
+  // their key strings, so a key is mostly found by its address without hashing it; the strings
+  // are held here, so that an address seen cannot be taken by another text meanwhile.
+  std::vector<std::pair<QString, int>> sonAnahtarlar_;
   QHash<QByteArray, QString> cumleler_;  // the statement for each set of columns given
 };
 
