@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/io/Memory.h"
@@ -27,6 +28,29 @@ struct EnIyiSure {
     is();
     duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
     islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+  }
+};
+
+// The median wall and processor time, in milliseconds, of the runs measured so far: steadier than
+// the best where the disk's commit time swings from run to run.
+struct OrtancaSure {
+  double duvar = 0, islemci = 0;
+  std::vector<double> duvarlar, islemciler;
+  template <class F>
+  void olc(F&& is) {
+    QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
+    t.start();
+    is();
+    duvarlar.push_back(t.nsecsElapsed() / 1e6);
+    islemciler.push_back(double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+    duvar = ortanca(duvarlar);
+    islemci = ortanca(islemciler);
+  }
+  static double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
   }
 };
 

@@ -2,9 +2,10 @@
 // the same work measured in the same run:
 //   - renumbering 5 000 persons (12 months of personnel, results and extra lessons, relatives,
 //     1 000 photos) against the same map and statements through the SQLite C API in one
-//     transaction plus the photos' renames (goal: at most 2x), and against two passes per person
-//     and table, each statement its own commit (goal: at least 100x faster; timed over the first
-//     50 persons and scaled, as the whole would take far too long);
+//     transaction plus the photos' renames (goal: at most 2x), and against the screen's own way on
+//     a copy: table by table two passes over the persons, each row changed on its own with its own
+//     commit (goal: at least 100x faster; timed over 50 persons who renumber among themselves and
+//     scaled, as the whole would take far too long);
 //   - cancelling 50 persons and moving 200 into a target of 5 000, each against its raw statements
 //     with the target attached and the photos' renames (goal: at most 2x);
 //   - bulk entry of the spouse status over 5 000 persons and 12 months against its raw updates in
@@ -15,7 +16,8 @@
 //   - the income-tax base grid of 5 000 persons against its raw grouped sums (goal: at most 2x);
 //   - the cadre report's pages of 1 000 persons against one raw query per table (goal: at most 2x).
 // Every run that changes data works on fresh copies of a database built once; the copying is not
-// timed. The figures are printed at the end.
+// timed. Each way runs five times by turns and the medians are compared (the disk's commit time
+// swings from run to run). The figures are printed at the end.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -44,12 +46,13 @@
 namespace {
 
 using mvx::db::Database;
-using Sure = mvx::bench::EnIyiSure;
+using Sure = mvx::bench::OrtancaSure;
 
 constexpr int kKisiler = 5'000;
 constexpr int kResimler = 1'000;
 constexpr int kAy = 12;
 constexpr int kOrnek = 50;  // persons of the one-commit-per-statement ways, scaled to the whole
+constexpr int kTekrar = 5;  // runs of each way; their median is compared
 constexpr int kKurumlar = 100;
 constexpr int kKurumKisileri = 500;
 constexpr int kKadroKisileri = 1'000;
@@ -337,20 +340,70 @@ void siraNoHam() {
   hamResimler(klasor, [&](int n) { return klasor + u'/' + sekizHane(kKisiler + 1 - n) + QStringLiteral(".jpg"); });
 }
 
-// Two passes per person and table, each statement its own commit: the first kOrnek persons.
+// The sample of the one-commit-per-row way: the first and the last kOrnek / 2 places of the
+// reversed order. Their old and new numbers are the same set (place k takes number k, the person
+// there had 5001 - k), so the sample renumbers among itself without meeting a number another
+// person still holds, as the whole run does.
+QList<std::pair<int, int>> ornekHaritasi() {
+  QList<std::pair<int, int>> h;
+  const QList<qint32> sira = tersSira();
+  for (int k = 1; k <= kKisiler; ++k)
+    if (k <= kOrnek / 2 || k > kKisiler - kOrnek / 2) h.append({sira[k - 1], k});
+  return h;
+}
+
+// The renumbering as the screen's description runs it, on the sample: table by table, a first
+// pass over the persons (old number to old + 20000) and then a second (to the new number); in each
+// pass the person's rows are selected and changed one row at a time, each change its own commit
+// (no transaction); the photo follows with the first table; the relatives follow the list with one
+// UPDATE statement per person and pass. A statement that fails is counted and reported: the
+// sample must do all of its work.
 void siraNoTekTek() {
   const Ortam& o = ortam();
   Ham h(o.kaynakYolu);
-  const QList<qint32> sira = tersSira();
-  for (int gecis = 0; gecis < 2; ++gecis)
-    for (int i = 0; i < kOrnek; ++i)
-      for (const Sema::KisiTablosu& t : o.tablolar) {
-        sqlite3_stmt* s = h.hazirla(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%2\" = ?").arg(t.tablo, t.anahtar));
-        sqlite3_bind_int(s, 1, gecis == 0 ? sira[i] + 20'000 : i + 1);
-        sqlite3_bind_int(s, 2, gecis == 0 ? sira[i] : sira[i] + 20'000);
-        Ham::bitir(s);
-        sqlite3_finalize(s);
+  const QList<std::pair<int, int>> harita = ornekHaritasi();
+  const QString resimler = o.resimKlasoru(o.kaynakYolu);
+  int hatalar = 0;
+  auto adim = [&](sqlite3_stmt* st) {
+    int r;
+    while ((r = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (r != SQLITE_DONE) ++hatalar;
+    sqlite3_reset(st);
+  };
+  auto resim = [&](int eski, int yeni) {
+    const QByteArray a = QFile::encodeName(resimler + u'/' + sekizHane(eski) + QStringLiteral(".jpg"));
+    if (QFile::exists(QString::fromLocal8Bit(a)))
+      std::rename(a.constData(), QFile::encodeName(resimler + u'/' + sekizHane(yeni) + QStringLiteral(".jpg")).constData());
+  };
+  for (const Sema::KisiTablosu& t : o.tablolar) {
+    const bool akraba = t.tablo == QLatin1String("Akrabalar");
+    sqlite3_stmt* sec = h.hazirla(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ?").arg(t.tablo, t.anahtar));
+    sqlite3_stmt* satir = h.hazirla(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(t.tablo, t.anahtar));
+    sqlite3_stmt* kisi = h.hazirla(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%2\" = ?").arg(t.tablo, t.anahtar));
+    for (int gecis = 0; gecis < 2; ++gecis)
+      for (const auto& [eski, yeni] : harita) {
+        const int once = gecis == 0 ? eski : eski + 20'000, sonra = gecis == 0 ? eski + 20'000 : yeni;
+        if (t.tablo == QLatin1String("Personel_Genel")) resim(once, sonra);
+        if (akraba) {
+          sqlite3_bind_int(kisi, 1, sonra);
+          sqlite3_bind_int(kisi, 2, once);
+          adim(kisi);
+          continue;
+        }
+        QList<sqlite3_int64> satirlar;
+        sqlite3_bind_int(sec, 1, once);
+        while (sqlite3_step(sec) == SQLITE_ROW) satirlar << sqlite3_column_int64(sec, 0);
+        sqlite3_reset(sec);
+        for (sqlite3_int64 r : satirlar) {
+          sqlite3_bind_int(satir, 1, sonra);
+          sqlite3_bind_int64(satir, 2, r);
+          adim(satir);
+        }
       }
+    for (sqlite3_stmt* st : {sec, satir, kisi}) sqlite3_finalize(st);
+  }
+  if (hatalar) std::fprintf(stderr, "one-commit-per-row sample: %d statements failed\n", hatalar);
 }
 
 // The new numbers left after removing `cikan` from 1..kKisiler.
@@ -649,8 +702,8 @@ void cocukSayilariHam() {
 // ---- the runs -------------------------------------------------------------------------------------------
 
 // Measures ours and the raw way by turns (the machine's load falls on both alike), each on fresh
-// copies when `taze`: the best of `kez` runs of each.
-std::pair<Sure, Sure> sirayla(const std::function<void()>& bizim, const std::function<void()>& ham, int kez = 5,
+// copies when `taze`: the median of `kez` runs of each.
+std::pair<Sure, Sure> sirayla(const std::function<void()>& bizim, const std::function<void()>& ham, int kez = kTekrar,
                               bool taze = true) {
   Sure a, b;
   for (int i = 0; i < kez; ++i) {
@@ -710,15 +763,18 @@ bool calissin(const char* parca) {
 }
 
 void oranlariYaz() {
-  std::printf("\nbest of 5 taken by turns, wall and processor ms; ratio = ours / raw (wall)\n");
+  std::printf("\nmedian of 5 taken by turns, wall and processor ms; ratio = ours / raw (wall)\n");
   std::printf("                                                  wall ms    cpu ms    ratio\n");
   if (calissin("sira")) {
     const auto s = sirayla(siraNo, siraNoHam);
     yaz("renumbering 5 000 persons, 1 000 photos", s, "goal <= 2x");
-    ortam().taze();
     Sure tekTek;
-    tekTek.olc(siraNoTekTek);
-    yazKat("  one commit per statement (scaled)", s.first, tekTek.duvar * kKisiler / kOrnek, "goal >= 100x slower");
+    for (int i = 0; i < 3; ++i) {
+      ortam().taze();
+      tekTek.olc(siraNoTekTek);
+    }
+    yazKat("  table by table, one commit per row (scaled)", s.first, tekTek.duvar * kKisiler / kOrnek,
+           "goal >= 100x slower");
   }
   if (calissin("iptal")) yaz("cancelling 50 of 5 000 persons", sirayla(iptal, iptalHam), "goal <= 2x");
   if (calissin("aktar")) yaz("moving 200 into a target of 5 000", sirayla(aktar, aktarHam), "goal <= 2x");

@@ -133,8 +133,9 @@ void BM_Yedek(benchmark::State& s) {
 BENCHMARK(BM_Yedek)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void oranlariYaz() {
-  mvx::bench::EnIyiSure yedek, hamY, acma, hamA, parca, hamP;
-  for (int i = 0; i < 5; ++i) {
+  // Short runs on a shared machine: the median of nine taken by turns.
+  mvx::bench::OrtancaSure yedek, hamY, acma, hamA, parca, hamP;
+  for (int i = 0; i < 9; ++i) {
     yedek.olc(yedekAl);
     hamY.olc(hamYedek);
     acma.olc(geriYukle);
@@ -142,7 +143,7 @@ void oranlariYaz() {
     parca.olc(parcala);
     hamP.olc(hamKopya);
   }
-  std::printf("\nBest of 5, wall ms (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x)\n");
+  std::printf("\nMedian of 9, wall ms (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x)\n");
   std::printf("  backup of %d persons   %8.1f   raw %8.1f   %5.2fx\n", kKisiler, yedek.duvar, hamY.duvar,
               yedek.duvar / hamY.duvar);
   std::printf("  its restore              %8.1f   raw %8.1f   %5.2fx\n", acma.duvar, hamA.duvar, acma.duvar / hamA.duvar);

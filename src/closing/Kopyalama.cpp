@@ -1,6 +1,8 @@
 #include "closing/Kopyalama.h"
 
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
 #include "common/ArkaPlanIsi.h"
 #include "platform/db/Schema.h"
@@ -52,64 +54,113 @@ qint64 SatirlariKopyala(const Database& db, const QString& ad, const QString& ko
                     p);
 }
 
-void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) {
+void SatirEkle(const Database& db, const QString& ad, const QVariantMap& satir) { SatirYazici(db, ad).ekle(satir); }
+
+SatirYazici::SatirYazici(const Database& db, const QString& ad) : db_(db) {
   const mvx::db::TableInfo t = tablo(db, ad);
-  QHash<QString, QVariant> kucuk;
-  for (auto it = satir.begin(); it != satir.end(); ++it) kucuk.insert(it.key().toLower(), it.value());
-  QStringList sutunlar, yerler;
-  mvx::db::Params p;
+  ad_ = mvx::db::quoteIdentifier(t.name);
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter) continue;
-    const auto v = kucuk.constFind(s.name.toLower());
-    if (v == kucuk.constEnd()) continue;
-    sutunlar << mvx::db::quoteIdentifier(s.name);
-    yerler << QStringLiteral("?");
-    p.add(*v);
+    kucukAdlar_.insert(s.name.toLower(), int(sutunlar_.size()));
+    sutunlar_ << mvx::db::quoteIdentifier(s.name);
   }
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u',')),
-             p);
+}
+
+void SatirYazici::ekle(const QVariantMap& satir) {
+  std::vector<const QVariant*> degerler(size_t(sutunlar_.size()), nullptr);
+  size_t j = 0;
+  for (auto it = satir.begin(); it != satir.end(); ++it, ++j) {
+    int yer;
+    if (j < sonAnahtarlar_.size() && sonAnahtarlar_[j].first.constData() == it.key().constData() &&
+        sonAnahtarlar_[j].first.size() == it.key().size() && !it.key().isEmpty()) {
+      yer = sonAnahtarlar_[j].second;
+    } else {
+      auto bulunan = yerler_.constFind(it.key());
+      if (bulunan == yerler_.constEnd())
+        bulunan = yerler_.insert(it.key(), kucukAdlar_.value(it.key().toLower(), -1));
+      yer = *bulunan;
+      if (j < sonAnahtarlar_.size())
+        sonAnahtarlar_[j] = {it.key(), yer};
+      else
+        sonAnahtarlar_.push_back({it.key(), yer});
+    }
+    if (yer >= 0) degerler[size_t(yer)] = &it.value();
+  }
+  QByteArray verilen(qsizetype(degerler.size()), '0');
+  mvx::db::Params p;
+  for (size_t i = 0; i < degerler.size(); ++i)
+    if (degerler[i]) {
+      verilen[qsizetype(i)] = '1';
+      p.add(*degerler[i]);
+    }
+  auto cumle = cumleler_.constFind(verilen);
+  if (cumle == cumleler_.constEnd()) {
+    QStringList sutunlar, yerler;
+    for (size_t i = 0; i < degerler.size(); ++i)
+      if (degerler[i]) {
+        sutunlar << sutunlar_.at(qsizetype(i));
+        yerler << QStringLiteral("?");
+      }
+    cumle = cumleler_.insert(verilen, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(ad_, sutunlar.join(u','), yerler.join(u',')));
+  }
+  db_.execute(*cumle, p);
 }
 
 qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
                                  const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur,
                                  bool cakisaniAtla) {
+  return TabloKopyalayici(kaynak, hedef, ad, kosul, yeniDegerler.keys(), sayaclarKorunur, cakisaniAtla)
+      .kopyala(parametreler, yeniDegerler);
+}
+
+TabloKopyalayici::TabloKopyalayici(const Database& kaynak, const Database& hedef, const QString& ad,
+                                   const QString& kosul, const QStringList& yeniSutunlar, bool sayaclarKorunur,
+                                   bool cakisaniAtla)
+    : kaynak_(kaynak), hedef_(hedef), cakisaniAtla_(cakisaniAtla) {
   const mvx::db::TableInfo t = tablo(hedef, ad);
   const mvx::db::TableInfo k = tablo(kaynak, ad);
   QStringList sutunlar, yerler, okunan;
-  QList<int> kaynaktan;  // per target column: position in the select list, or -1 for a new value
-  QVariantList sabitler;
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
-    if (const std::optional<QVariant> v = degerBul(yeniDegerler, s.name)) {
+    const auto yeni = std::find_if(yeniSutunlar.begin(), yeniSutunlar.end(),
+                                   [&](const QString& y) { return y.compare(s.name, Qt::CaseInsensitive) == 0; });
+    if (yeni != yeniSutunlar.end()) {
       sutunlar << mvx::db::quoteIdentifier(s.name);
-      kaynaktan << -1;
-      sabitler << *v;
+      kaynaktan_ << -1;
+      yeniAdlar_ << *yeni;
       continue;
     }
     if (!k.column(s.name)) continue;
     sutunlar << mvx::db::quoteIdentifier(s.name);
-    kaynaktan << int(okunan.size());
+    kaynaktan_ << int(okunan.size());
+    yeniAdlar_ << QString();
     okunan << mvx::db::quoteIdentifier(k.column(s.name)->name);
-    sabitler << QVariant();
   }
-  if (sutunlar.isEmpty()) return 0;
+  if (sutunlar.isEmpty()) return;
   for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
-  const QString ekle = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
-  const QString oku = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
-                          .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','),
-                               mvx::db::quoteIdentifier(k.name), kosul);
+  ekle_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
+  oku_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+             .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','), mvx::db::quoteIdentifier(k.name), kosul);
+}
+
+qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {
+  if (kaynaktan_.isEmpty()) return 0;
+  QVariantList sabitler;
+  for (int i = 0; i < kaynaktan_.size(); ++i)
+    sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
   qint64 n = 0;
-  for (mvx::db::Cursor c = kaynak.query(oku, mvx::db::Params::fromList(parametreler)); c.next();) {
+  for (mvx::db::Cursor c = kaynak_.query(oku_, mvx::db::Params::fromList(parametreler)); c.next();) {
     mvx::db::Params p;
-    for (int i = 0; i < kaynaktan.size(); ++i) p.add(kaynaktan.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan.at(i)));
+    for (int i = 0; i < kaynaktan_.size(); ++i)
+      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan_.at(i)));
     try {
-      hedef.execute(ekle, p);
+      hedef_.execute(ekle_, p);
       ++n;
     } catch (const DbError& e) {
       // A refused statement leaves the unit of work as it was before the statement.
-      if (!cakisaniAtla || e.kind() != DbError::Kind::Constraint) throw;
+      if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
     }
   }
   return n;
@@ -118,6 +169,17 @@ qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, 
 QVariantMap SatirOku(const mvx::db::Cursor& c) {
   QVariantMap m;
   for (int i = 0; i < c.columnCount(); ++i) m.insert(c.columnName(i), c.value(i));
+  return m;
+}
+
+QVariantMap SatirOkuyucu::oku() {
+  if (!hazir_) {
+    for (int i = 0; i < c_.columnCount(); ++i) sirali_.append({c_.columnName(i), i});
+    std::stable_sort(sirali_.begin(), sirali_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    hazir_ = true;
+  }
+  QVariantMap m;
+  for (const auto& [ad, yer] : sirali_) m.insert(m.cend(), ad, c_.value(yer));
   return m;
 }
 

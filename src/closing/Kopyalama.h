@@ -4,8 +4,13 @@
 // columns given new values take them (bound); a counter numbers the new rows itself; every other
 // column keeps the source's value.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -23,8 +28,40 @@ qint64 SatirlariKopyala(const mvx::db::Database& db, const QString& tablo, const
 // left to number the row. Throws mvx::db::DbError.
 void SatirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& satir);
 
+// SatirEkle for many rows of one table: the table's columns are read once, when it is made.
+class SatirYazici {
+ public:
+  SatirYazici(const mvx::db::Database& db, const QString& tablo);
+  void ekle(const QVariantMap& satir);
+
+ private:
+  mvx::db::Database db_;
+  QString ad_;                      // the table's name, quoted
+  QStringList sutunlar_;            // its columns but a counter, quoted, in table order
+  QHash<QString, int> kucukAdlar_;  // a column's name in lower case -> its place in sutunlar_
+  QHash<QString, int> yerler_;      // a row's key -> its place (-1: the table lacks it), learnt
+  // The keys of the last row in map order with their places. Rows read from one cursor share
+  // their key strings, so a key is mostly found by its address without hashing it; the strings
+  // are held here, so that an address seen cannot be taken by another text meanwhile.
+  std::vector<std::pair<QString, int>> sonAnahtarlar_;
+  QHash<QByteArray, QString> cumleler_;  // the statement for each set of columns given
+};
+
 // The current row of `c` as column name -> value.
 QVariantMap SatirOku(const mvx::db::Cursor& c);
+
+// SatirOku for every row of one cursor: the columns are put in the map's order once, so that each
+// row's map is built from its end without searching.
+class SatirOkuyucu {
+ public:
+  explicit SatirOkuyucu(const mvx::db::Cursor& c) : c_(c) {}
+  QVariantMap oku();
+
+ private:
+  const mvx::db::Cursor& c_;
+  QList<std::pair<QString, int>> sirali_;  // name and place of each column, by name
+  bool hazir_ = false;
+};
 
 // A database on a connection of the calling thread's own ("<ad>-<thread>"), closed when it goes
 // (or at kapat()).
@@ -56,5 +93,23 @@ qint64 VeritabanlariArasiKopyala(const mvx::db::Database& kaynak, const mvx::db:
                                  const QString& kosul, const QVariantList& parametreler,
                                  const QVariantMap& yeniDegerler = {}, bool sayaclarKorunur = false,
                                  bool cakisaniAtla = false);
+
+// VeritabanlariArasiKopyala for many calls on one table with the same condition and the same
+// columns given new values (`yeniSutunlar`): the statements are made once, when it is made; each
+// call gives the condition's parameters and the new values.
+class TabloKopyalayici {
+ public:
+  TabloKopyalayici(const mvx::db::Database& kaynak, const mvx::db::Database& hedef, const QString& tablo,
+                   const QString& kosul, const QStringList& yeniSutunlar, bool sayaclarKorunur = false,
+                   bool cakisaniAtla = false);
+  qint64 kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const;
+
+ private:
+  mvx::db::Database kaynak_, hedef_;
+  QString ekle_, oku_;
+  QList<int> kaynaktan_;  // per target column: its place in the select list, or -1 for a new value
+  QStringList yeniAdlar_;  // per target column: the name of its new value (for -1)
+  bool cakisaniAtla_ = false;
+};
 
 }  // namespace Kapanis

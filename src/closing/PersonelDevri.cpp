@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "closing/Kopyalama.h"
 #include "common/Okuyucular.h"
@@ -230,6 +232,30 @@ void durduMu(const mvx::liste::ListeIlerleme& ilerleme) {
   if (ilerleme.iptalIstendi()) throw IslemDurduruldu();
 }
 
+qint64 kisiSayisi(const Database& db, int ay) {
+  return db.lookup(QStringLiteral("SELECT count(*) FROM Personel_Genel WHERE Per_Ay = ?"), {ay}).toLongLong();
+}
+
+// Hands each person of month `ay` to `is`, in number order, with their place (1, 2, ...). The
+// persons are read a batch at a time, each batch read whole before `is` sees its rows: few rows
+// are held at once however large the institution, and `is` may write into the same table.
+void kisileriDolas(const Database& db, int ay, const std::function<void(const QVariantMap& kisi, qint64 sira)>& is) {
+  constexpr int kParti = 500;
+  qint64 sonNo = std::numeric_limits<qint64>::min();
+  qint64 sira = 0;
+  for (QList<QVariantMap> parti;; parti.clear()) {
+    {
+      Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No > ? "
+                                         "ORDER BY Per_Sira_No LIMIT ?"),
+                          {ay, sonNo, kParti});
+      for (SatirOkuyucu okuyucu(c); c.next();) parti << okuyucu.oku();
+    }
+    if (parti.isEmpty()) return;
+    sonNo = parti.last().value(QStringLiteral("Per_Sira_No")).toLongLong();
+    for (const QVariantMap& k : std::as_const(parti)) is(k, ++sira);
+  }
+}
+
 }  // namespace
 
 void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::liste::ListeIlerleme& ilerleme) {
@@ -243,11 +269,8 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
   SatirlariKopyala(db, QStringLiteral("Personel_OzelKesinti"), QStringLiteral("Per_Ay = ?"), {ay},
                    {{QStringLiteral("Per_Ay"), t}});
 
-  QList<QVariantMap> kisiler;
-  for (Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"), {ay});
-       c.next();)
-    kisiler << SatirOku(c);
-  if (kisiler.isEmpty()) return;
+  const qint64 kisiler = kisiSayisi(db, ay);
+  if (kisiler == 0) return;
 
   for (const char* tablo : {"Personel_Genel", "Ekders_Hesaplari", "Ekders_Haftalik", "Ekders_Detaylari", "Ekders_Saatleri"})
     db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {t});
@@ -294,10 +317,10 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
   b.emekliEkGostergeFiiliDereceden =
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
-  for (int i = 0; i < kisiler.size(); ++i) {
+  SatirYazici genel(db, QStringLiteral("Personel_Genel"));
+  kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
     durduMu(ilerleme);
-    ilerleme.kisi(adim, double(i + 1) / kisiler.size());
-    const QVariantMap& k = kisiler.at(i);
+    ilerleme.kisi(adim, double(sira) / double(kisiler));
     const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
     b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
     QVariantMap y = PersonelSatiriniDevret(k, b);
@@ -306,8 +329,8 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
-    SatirEkle(db, QStringLiteral("Personel_Genel"), y);
-  }
+    genel.ekle(y);
+  });
 }
 
 }  // namespace Kapanis
@@ -325,18 +348,36 @@ const char* const kTerfiTarihleri[] = {"Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Eme
 
 QList<QVariantMap> satirlar(const Database& db, const QString& sql, const mvx::db::Params& p) {
   QList<QVariantMap> l;
-  for (Cursor c = db.query(sql, p); c.next();) l << SatirOku(c);
+  Cursor c = db.query(sql, p);
+  for (SatirOkuyucu okuyucu(c); c.next();) l << okuyucu.oku();
   return l;
 }
 
 }  // namespace
 
-IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database& yeni, int ay, qint32 eskiNo,
-                                           qint32 yeniNo, const std::array<Para, 6>& kesilen) {
+namespace {
+
+// The statements of the per-person tables of one institution's year-end, made once.
+struct DigerBilgiler {
+  DigerBilgiler(const Database& eski, const Database& yeni)
+      : haftalik(eski, yeni, QStringLiteral("Ekders_Haftalik"), kAyVeKisi, kAyVeNo),
+        ozelKesinti(eski, yeni, QStringLiteral("Personel_OzelKesinti"), kAyVeKisi, kAyVeNo),
+        akrabalar(eski, yeni, QStringLiteral("Akrabalar"), QStringLiteral("Per_Sira = ?"), {QStringLiteral("Per_Sira")}),
+        sendika(eski, yeni, QStringLiteral("Personel_Sendika_Aidat"), QStringLiteral("Per_Sira_No = ?"),
+                {QStringLiteral("Per_Sira_No")}),
+        terfi(yeni, QStringLiteral("Personel_Terfi_Bilgileri")),
+        icra(yeni, QStringLiteral("Personel_Icra")) {}
+  static inline const QString kAyVeKisi = QStringLiteral("Per_Ay = ? AND Per_Sira_No = ?");
+  static inline const QStringList kAyVeNo{QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No")};
+  TabloKopyalayici haftalik, ozelKesinti, akrabalar, sendika;
+  SatirYazici terfi, icra;
+};
+
+IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int ay, qint32 eskiNo, qint32 yeniNo,
+                                   const std::array<Para, 6>& kesilen) {
   IcraToplamlari toplam;
-  for (const char* t : {"Ekders_Haftalik", "Personel_OzelKesinti"})
-    VeritabanlariArasiKopyala(eski, yeni, QString::fromLatin1(t), QStringLiteral("Per_Ay = ? AND Per_Sira_No = ?"),
-                              {ay, eskiNo}, {{QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Sira_No"), yeniNo}});
+  const QVariantMap ocak{{QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Sira_No"), yeniNo}};
+  for (const TabloKopyalayici* t : {&yaz.haftalik, &yaz.ozelKesinti}) t->kopyala({ay, eskiNo}, ocak);
 
   for (const QVariantMap& k :
        satirlar(eski, QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ?"), {eskiNo})) {
@@ -350,7 +391,7 @@ IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database&
       const std::optional<QDate> t = mvx::common::degerTarih(k.value(QString::fromLatin1(ad)));
       if (t && t->isValid()) y.insert(QString::fromLatin1(ad), *t);
     }
-    SatirEkle(yeni, QStringLiteral("Personel_Terfi_Bilgileri"), y);
+    yaz.terfi.ekle(y);
   }
 
   // Garnishment and alimony files: every column carried, then the roll of the active
@@ -386,14 +427,20 @@ IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database&
       toplam.taahhutToplami += para(d, QStringLiteral("Per_Taahhut_Tutari"));
       toplam.kesilenToplami += para(d, QStringLiteral("Per_Toplam_Kesilen"));
     }
-    SatirEkle(yeni, QStringLiteral("Personel_Icra"), d);
+    yaz.icra.ekle(d);
   }
 
-  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Akrabalar"), QStringLiteral("Per_Sira = ?"), {eskiNo},
-                            {{QStringLiteral("Per_Sira"), yeniNo}});
-  VeritabanlariArasiKopyala(eski, yeni, QStringLiteral("Personel_Sendika_Aidat"), QStringLiteral("Per_Sira_No = ?"),
-                            {eskiNo}, {{QStringLiteral("Per_Sira_No"), yeniNo}});
+  yaz.akrabalar.kopyala({eskiNo}, {{QStringLiteral("Per_Sira"), yeniNo}});
+  yaz.sendika.kopyala({eskiNo}, {{QStringLiteral("Per_Sira_No"), yeniNo}});
   return toplam;
+}
+
+}  // namespace
+
+IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database& yeni, int ay, qint32 eskiNo,
+                                           qint32 yeniNo, const std::array<Para, 6>& kesilen) {
+  DigerBilgiler yaz(eski, yeni);
+  return digerBilgileriAktar(yaz, eski, ay, eskiNo, yeniNo, kesilen);
 }
 
 void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, mvx::liste::ListeIlerleme& ilerleme) {
@@ -401,9 +448,8 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
   const int ay = d.Ay;
   const QString adim = QStringLiteral("Personel Bilgileri Aktarılıyor");
   ilerleme.kisi(adim, 0);
-  const QList<QVariantMap> kisiler =
-      satirlar(db, QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"), {ay});
-  if (kisiler.isEmpty()) return;
+  const qint64 kisiler = kisiSayisi(db, ay);
+  if (kisiler == 0) return;
 
   // Who is left out: leavers before the 14th of the month before (kinds 0, 1, 4) or before the
   // start of the institution's own insurance month (every other kind).
@@ -423,22 +469,22 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
   b.emekliEkGostergeFiiliDereceden =
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
+  DigerBilgiler yaz(db, yeni);
+  SatirYazici genel(yeni, QStringLiteral("Personel_Genel"));
   qint32 yeniNo = 0;
-  for (int i = 0; i < kisiler.size(); ++i) {
+  kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
     durduMu(ilerleme);
-    ilerleme.kisi(adim, double(i + 1) / kisiler.size());
-    const QVariantMap& k = kisiler.at(i);
-    if (!YeniYilaTasinir(k, memurEsigi, sgkBaslangici)) continue;
+    ilerleme.kisi(adim, double(sira) / double(kisiler));
+    if (!YeniYilaTasinir(k, memurEsigi, sgkBaslangici)) return;
     const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
     QVariantMap y = PersonelSatiriniDevret(k, b);
     y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
-    const IcraToplamlari icra =
-        PersonelDigerBilgileriAktar(db, yeni, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
+    const IcraToplamlari icra = digerBilgileriAktar(yaz, db, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilenToplami);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhutToplami);
-    SatirEkle(yeni, QStringLiteral("Personel_Genel"), y);
-  }
+    genel.ekle(y);
+  });
 }
 
 }  // namespace Kapanis

@@ -142,6 +142,9 @@ void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kayn
       const Sema::VeritabaniRaporu rapor =
           Sema::BordroDbAcilisKontrolu(yeni.db(), yeniYil, k.no, calisma.ProgramYolu, calisma.SabitDb);
       if (!rapor.basarili()) throw IsHatasi(rapor.sorunlar.join(u'\n'));
+      // December is read inside one read transaction: one state of it throughout, and no lock
+      // taken and dropped again by every statement.
+      mvx::db::UnitOfWork okuma(eski.db());
       Donem d = calisma;
       d.KurumNo = k.no;
       d.KurumAdi = k.ad;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QTemporaryDir>
 
 #include "KapanisOrtami.h"
 #include "closing/AySonu.h"
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
+#include "platform/db/UnitOfWork.h"
 #include "common/Okuyucular.h"
 #include "support/HataMesaji.h"
 
@@ -116,6 +119,30 @@ TEST_F(AySonuTest, ChosenInstitutionsGetTheirNextMonthAndOneWithoutADatabaseIsPa
   EXPECT_DOUBLE_EQ(sabit().lookup("SELECT MaasKatsayisi FROM TerfiKatsayilari WHERE Yil = '2026' AND Ay = 2").toDouble(), 1.5);
   EXPECT_EQ(sabit().lookup("SELECT count(*) FROM Ekders_Tanimlari WHERE Yil = '2026' AND Ay = 2").toInt(),
             sabit().lookup("SELECT count(*) FROM Ekders_Tanimlari WHERE Yil = '2026' AND Ay = 1").toInt());
+}
+
+TEST_F(AySonuTest, ALargeInstitutionCarriesEveryPersonOnceInNumberOrder) {
+  // More persons than the run holds at once, numbered with gaps, one of them number 0.
+  {
+    db::UnitOfWork is(bordro());
+    for (int n = 0; n < 1203; ++n)
+      tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", n * 3}, {"Per_Ay", 1}, {"Per_KidemAy", 2}});
+    is.commit();
+  }
+  mvx::liste::KayitliIlerleme ilerleme;
+  const KapanisRaporu r = calistir(1, {kUcKurum.first()}, ilerleme);
+  ASSERT_TRUE(r.tamam()) << r.metin().toStdString();
+  QList<qint64> numaralar;
+  for (auto c = bordro().query("SELECT Per_Sira_No, Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2 ORDER BY rowid");
+       c.next();) {
+    numaralar << c.value(0).toLongLong();
+    if (c.value(0).toLongLong() % 3 == 0) EXPECT_EQ(c.value(1).toInt(), 3);
+  }
+  QList<qint64> beklenen;
+  for (int n = 0; n < 1203; ++n) beklenen << n * 3;
+  beklenen << 1 << 4;  // the fixture's two persons
+  std::sort(beklenen.begin(), beklenen.end());
+  EXPECT_EQ(numaralar, beklenen);
 }
 
 TEST_F(AySonuTest, ARepeatedRunReplacesTheNextMonthInsteadOfAddingToIt) {

@@ -4,9 +4,17 @@
 
 #include "SerbestListeVerisi.h"
 #include "common/Durum.h"
+#include "freelists/ekran/SerbestEkranlari.h"
 #include "platform/db/Database.h"
+#include "platform/ui/TestDriver.h"
+#include "shell/EkranAcici.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace mvx::serbest;
@@ -136,6 +144,43 @@ TEST_F(SerbestListeEkraniTest, SilmeSorusuVeKaydedilmemisDegisiklikSorusu) {
   form->Cmd_Sil_Click();
   EXPECT_EQ(form->vaSpread1().maxRows(), 0);
   EXPECT_TRUE(SerbestListeDeposu(form->Db_Listeler, true).listeAdlari().isEmpty());
+}
+
+TEST_F(SerbestListeEkraniTest, HerEtkinlesmedeFormOdagiAlir) {
+  // Opened from the main window as the menu opens it, the form takes the focus; each time the user
+  // comes back to it from the main window the focus is in the form again, on the control that
+  // last had it.
+  QWidget ana;
+  auto* alan = new QLineEdit(&ana);
+  (new QVBoxLayout(&ana))->addWidget(alan);
+  mvx::ui::test::showActive(&ana);
+  alan->setFocus();
+  SerbestEkranlari::Kaydet();
+  const QString ad = Form_Serbest_Personel_Listeleme::kAd;
+  ASSERT_EQ(Kabuk::EkranAc(ad, {}, {true, true, ad}, false, &ana), Kabuk::AcilisSonucu::Acildi);
+  mvx::ui::test::processEvents();
+  QPointer<Form_Serbest_Personel_Listeleme> acilan = ana.findChild<Form_Serbest_Personel_Listeleme*>();
+  ASSERT_TRUE(acilan);
+  auto odakFormda = [&] {
+    QWidget* odak = QApplication::focusWidget();
+    return odak && (odak == acilan || acilan->isAncestorOf(odak));
+  };
+  EXPECT_EQ(QApplication::activeWindow(), acilan.data());
+  EXPECT_TRUE(odakFormda());
+
+  QPushButton* yeni = acilan->findChild<QPushButton*>(QStringLiteral("Cmd_Yeni"));
+  ASSERT_TRUE(yeni);
+  for (int tur = 0; tur < 2; ++tur) {
+    SCOPED_TRACE(tur);
+    yeni->setFocus();
+    mvx::ui::test::showActive(&ana);
+    EXPECT_EQ(QApplication::focusWidget(), alan);
+    mvx::ui::test::showActive(acilan);
+    EXPECT_TRUE(odakFormda());
+    EXPECT_EQ(QApplication::focusWidget(), yeni);
+  }
+  acilan->close();
+  mvx::ui::test::processEvents();
 }
 
 }  // namespace

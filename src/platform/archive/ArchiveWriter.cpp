@@ -68,6 +68,48 @@ bool readInBlocks(int fd, std::int64_t limit, const std::function<bool(const cha
   return true;
 }
 
+// Copies up to `limit` bytes (all when negative) from the current position of `in` to `out`
+// inside the kernel, without passing them through a buffer of ours; where the file system
+// cannot, through readInBlocks. Same results as readInBlocks.
+bool copyBetween(int in, int out, std::int64_t limit, const Cancel& cancel, ErrorKind* kind, int* code) {
+  static constexpr std::int64_t kChunk = 1024 * 1024;
+  std::int64_t left = limit;
+  bool any = false;
+  while (limit < 0 || left > 0) {
+    const std::int64_t want = limit < 0 ? kChunk : std::min(kChunk, left);
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(want), 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (!any && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+                   errno == EPERM || errno == ETXTBSY))
+        return readInBlocks(in, limit, [out](const char* d, std::int64_t m) {
+          while (m > 0) {
+            const ssize_t w = ::write(out, d, std::size_t(m));
+            if (w < 0) {
+              if (errno == EINTR) continue;
+              return false;
+            }
+            d += w;
+            m -= w;
+          }
+          return true;
+        }, cancel, kind, code);
+      *kind = ErrorKind::Write;
+      *code = errno;
+      return false;
+    }
+    if (n == 0) break;
+    any = true;
+    left -= n;
+    if (cancel && cancel()) {
+      *kind = ErrorKind::Cancelled;
+      *code = 0;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool isMemberName(const QString& name) {
@@ -178,8 +220,7 @@ QStringList splitFile(const QString& path, std::int64_t pieceSize,
     if (!out.open(piece)) return undo(ErrorKind::Write, piece, errno);
     ErrorKind kind = ErrorKind::None;
     int code = 0;
-    if (!readInBlocks(in, pieceSize, [&](const char* d, std::int64_t n) { return out.write(d, n); },
-                      cancel, &kind, &code))
+    if (!copyBetween(in, out.fd(), pieceSize, cancel, &kind, &code))
       return undo(kind, kind == ErrorKind::Open ? path : piece, code);
     if (!out.commit(durability == Durability::Synced)) return undo(ErrorKind::Write, piece, errno);
     made << piece;
@@ -196,8 +237,7 @@ bool joinFiles(const QStringList& pieces, const QString& target, Error* error, c
     if (in < 0) return fail(error, ErrorKind::Open, piece, {}, systemReason(errno));
     ErrorKind kind = ErrorKind::None;
     int code = 0;
-    const bool ok = readInBlocks(in, -1, [&](const char* d, std::int64_t n) { return out.write(d, n); },
-                                 cancel, &kind, &code);
+    const bool ok = copyBetween(in, out.fd(), -1, cancel, &kind, &code);
     ::close(in);
     if (!ok) return fail(error, kind, kind == ErrorKind::Open ? piece : target, {},
                          code ? systemReason(code) : QString());

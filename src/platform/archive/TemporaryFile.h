@@ -44,6 +44,7 @@ class TemporaryFile {
     }
     return true;
   }
+  int fd() const { return fd_; }
   // Syncs, closes and renames over the target.
   // Without `sync` the content is renamed into place but not forced to the disk: for work files
   // that a crash may lose (they are made again).

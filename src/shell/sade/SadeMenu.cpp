@@ -72,7 +72,7 @@ const QList<Oge>& Ogeler() {
       oge(47, 10, "Yedekleme İşlemleri", "frmYedekAlAc"),
       oge(48, 10, "Banka Dosya Formatı Hazırlama", "Form_Disket_Kayit_Deseni_Hazirlama"),
       oge(49, 10, "Yeni Yıla Aktarım İşlemi", "frmKrmYilSonuIslemi", nullptr, AyKosulu::Aralik),
-      oge(50, 10, "Yeni Aya Aktarım İşlemi", "frmKrmAySonuIslemi", nullptr, AyKosulu::AralikDisi),
+      oge(50, 10, "Yeni Aya Aktarım İşlemi", "frmKrmAySonuIslemi", nullptr, AyKosulu::AralikOncesi),
   };
   return o;
 }
@@ -86,7 +86,7 @@ const Oge* OgeBul(int indeks) {
 bool AyKosuluSagliyor(AyKosulu kosul, int aktifAy) {
   switch (kosul) {
     case AyKosulu::Aralik: return aktifAy == 12;
-    case AyKosulu::AralikDisi: return aktifAy != 12;
+    case AyKosulu::AralikOncesi: return aktifAy >= 1 && aktifAy < 12;
     case AyKosulu::Her: break;
   }
   return true;

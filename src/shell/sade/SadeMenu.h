@@ -16,7 +16,8 @@ namespace SadeMenu {
 enum class AyKosulu {
   Her,        // always
   Aralik,     // only in December (the year-end transfer)
-  AralikDisi  // in any month but December (the month-end transfer)
+  AralikOncesi  // in the months before December only (the month-end transfer: never in December
+                // nor in a difference period, which has no next month to carry into)
 };
 
 struct Sekme {

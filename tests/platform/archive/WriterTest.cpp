@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace mvx::archive;
 using mvx::test::fileBytes;
 using mvx::test::makeZip;
@@ -148,6 +151,33 @@ TEST_F(WriterTest, ACancelledSplitOrJoinLeavesNothing) {
   EXPECT_EQ(e.kind, ErrorKind::Open);
   EXPECT_EQ(fileBytes(path("joined")), "old");
   EXPECT_EQ(folderContent(), (QStringList{"joined", "whole"}));
+}
+
+TEST_F(WriterTest, AWriteErrorInASplitOrJoinLeavesNothing) {
+  // The medium's file-size limit is hit in the second piece, and in the joined file.
+  file("whole", noise(3 * 300000, 6));
+  const QStringList pieces = splitFile(path("whole"), 300000, [&](int k) { return path(QStringLiteral("p%1").arg(k)); });
+  ASSERT_EQ(pieces.size(), 3);
+  file("joined", "old");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 400000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Error splitError, joinError;
+  const QStringList made =
+      splitFile(path("whole"), 500000, [&](int k) { return path(QStringLiteral("q%1").arg(k)); }, &splitError);
+  const bool joined = joinFiles(pieces, path("joined"), &joinError);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(made.isEmpty());
+  EXPECT_EQ(splitError.kind, ErrorKind::Write);
+  EXPECT_FALSE(joined);
+  EXPECT_EQ(joinError.kind, ErrorKind::Write);
+  EXPECT_EQ(fileBytes(path("joined")), "old");
+  EXPECT_EQ(folderContent(), (QStringList{"joined", "p1", "p2", "p3", "whole"}));
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(AnaFormTest, TransferItemsRunOnlyInTheirMonths) {
     bool acilir;
   };
   const Durumu durumlar[] = {{49, 12, true}, {49, 11, false}, {49, 1, false},  {49, 13, false},
-                             {50, 12, false}, {50, 11, true}, {50, 1, true}, {50, 14, true}};
+                             {50, 12, false}, {50, 11, true}, {50, 1, true}, {50, 13, false},
+                            {50, 22, false}};
   tumEkranlariKaydet();
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   for (const Durumu& d : durumlar) {
@@ -205,6 +206,29 @@ TEST_F(AnaFormTest, TransferItemsRunOnlyInTheirMonths) {
     EXPECT_EQ(durum().AcilanFormAdi == "önceki", !d.acilir);
     durum().AktifKullanici = QStringLiteral("nuvex");
     EXPECT_EQ(modalIle([&] { pencere.KomutCalistir(d.oge); }).size(), d.acilir ? 1 : 0);
+  }
+}
+
+TEST_F(AnaFormTest, MonthEndItemDoesNothingInADifferencePeriod) {
+  // A difference period has no next month: the item's caption and picture open nothing there, as
+  // in December, while the same clicks in November open the month-end screen.
+  tumEkranlariKaydet();
+  durum().AktifKullanici = QStringLiteral("nuvex");
+  ANA_FORM pencere{AnaPencereBaglantilari{}};
+  pencere.SekmeSec(SadeMenu::OgeBul(50)->sekme);
+  mvx::ui::test::showActive(&pencere);
+  for (int ay : {11, 12, 13, 17, 22}) {
+    SCOPED_TRACE(testing::Message() << "month " << ay);
+    durum().AktifAy = ay;
+    pencere.Etkinlestir();
+    for (const char* parca : {"lblOge_50", "imgOge_50"}) {
+      answers().clear();
+      const QStringList gosterilen = modalIle([&] {
+        mvx::ui::test::mouseClick(pencere.findChild<QWidget*>(QString::fromLatin1(parca)));
+      });
+      EXPECT_EQ(gosterilen, ay == 11 ? QStringList{QStringLiteral("frmKrmAySonuIslemi")} : QStringList{}) << parca;
+      EXPECT_EQ(answers().messages().size(), 0u);
+    }
   }
 }
 

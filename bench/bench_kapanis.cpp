@@ -1,0 +1,407 @@
+// The period closings at the size of a large institution, each against the raw cost of the same
+// work measured in the same run:
+//   - the month-end of 10 000 persons (a special deduction and two weekly-programme rows each, a
+//     garnishment file for every tenth) against reading the closing month's rows and writing them
+//     into the next month through the SQLite C API in one transaction (goal: at most 2x), and
+//     against the same writes statement by statement without one (goal: at least 100x faster;
+//     timed over 200 persons and scaled, as the whole would take far too long);
+//   - the year-end of the same institution against a raw copy of the template plus the same reads
+//     of December and inserts into the new January (goal: at most 2x);
+//   - both closings over 100 institutions of 100 persons against the single-institution figure
+//     plus a raw open of each database (goal: at most 1.5x).
+// Each way runs three times by turns and the medians are compared. The figures are printed at the
+// end.
+
+#include "BenchMain.h"
+#include "BenchProgramKlasoru.h"
+#include "closing/AySonu.h"
+#include "closing/YilSonu.h"
+#include "common/Durum.h"
+#include "common/ListeIlerleme.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using mvx::db::Database;
+using Sure = mvx::bench::OrtancaSure;
+
+constexpr int kKisiler = 10'000;
+constexpr int kKurumlar = 100;
+constexpr int kKurumKisileri = 100;
+constexpr int kOrnek = 200;  // persons of the statement-by-statement way, scaled to the whole
+constexpr int kTekrar = 3;
+constexpr int kAySonuAyi = 1, kYilSonuAyi = 12;
+
+// ---- the SQLite C API -----------------------------------------------------------------------------
+
+struct Ham {
+  sqlite3* db = nullptr;
+  explicit Ham(const QString& yol, int bayrak = SQLITE_OPEN_READWRITE) {
+    if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, bayrak, nullptr) != SQLITE_OK) std::abort();
+    mvx::db::detail::registerFunctions(db);  // the collation TR of the text columns
+    calistir("PRAGMA journal_mode=DELETE");
+    calistir("PRAGMA synchronous=FULL");
+  }
+  ~Ham() { sqlite3_close(db); }
+  Ham(const Ham&) = delete;
+  Ham& operator=(const Ham&) = delete;
+
+  void calistir(const QString& sql) const {
+    char* hata = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(sql), hata);
+      sqlite3_free(hata);
+    }
+  }
+  sqlite3_stmt* hazirla(const QString& sql) const {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+      std::fprintf(stderr, "%s: %s\n", qPrintable(sql), sqlite3_errmsg(db));
+    return s;
+  }
+};
+
+// The rows of `tablo` that `kosul` selects (bound to `ay`, unless negative) read from `kaynak` and
+// inserted into `hedef` with `ayAlani` set to `hedefAy` (when named) and `siraAlani` taken from
+// `yeniSira` (when given): every column read, every column written. `sinir` stops after so many
+// rows (negative: all); `tekTek` commits each insert on its own.
+int satirlariYaz(const Ham& kaynak, const Ham& hedef, const QString& tablo, const QString& kosul, int ay,
+                 const QString& ayAlani, int hedefAy, const std::function<int(int)>& yeniSira = {},
+                 const QString& siraAlani = {}, int sinir = -1) {
+  sqlite3_stmt* oku = kaynak.hazirla(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(tablo, kosul));
+  if (ay >= 0) sqlite3_bind_int(oku, 1, ay);
+  const int n = sqlite3_column_count(oku);
+  QStringList adlar, yerler;
+  int ayYeri = -1, siraYeri = -1;
+  for (int i = 0; i < n; ++i) {
+    const QString ad = QString::fromUtf8(sqlite3_column_name(oku, i));
+    if (ad == ayAlani) ayYeri = i;
+    if (ad == siraAlani) siraYeri = i;
+    adlar << u'"' + ad + u'"';
+    yerler << QStringLiteral("?");
+  }
+  sqlite3_stmt* yaz = hedef.hazirla(
+      QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(tablo, adlar.join(u','), yerler.join(u',')));
+  int yazilan = 0;
+  while ((sinir < 0 || yazilan < sinir) && sqlite3_step(oku) == SQLITE_ROW) {
+    for (int i = 0; i < n; ++i) {
+      if (i == ayYeri)
+        sqlite3_bind_int(yaz, i + 1, hedefAy);
+      else if (i == siraYeri && yeniSira)
+        sqlite3_bind_int(yaz, i + 1, yeniSira(sqlite3_column_int(oku, i)));
+      else
+        sqlite3_bind_value(yaz, i + 1, sqlite3_column_value(oku, i));
+    }
+    if (sqlite3_step(yaz) != SQLITE_DONE) std::fprintf(stderr, "%s: %s\n", qPrintable(tablo), sqlite3_errmsg(hedef.db));
+    sqlite3_reset(yaz);
+    ++yazilan;
+  }
+  sqlite3_finalize(oku);
+  sqlite3_finalize(yaz);
+  return yazilan;
+}
+
+// ---- the program folders ----------------------------------------------------------------------------
+
+// Persons 1..`kisiler` of month `ay`: a teacher, every fifth of kind 4, with a special deduction,
+// two weekly-programme rows and a results row each; every tenth with a garnishment file that the
+// month took 150 of; every fifth with two relatives (added once, with the first month).
+void kisileriDoldur(const QString& yol, int kisiler, int ay, bool akrabalar) {
+  Ham h(yol);
+  h.calistir("BEGIN");
+  auto ekle = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& bagla) {
+    sqlite3_stmt* s = h.hazirla(sql);
+    bagla(s);
+    if (sqlite3_step(s) != SQLITE_DONE) std::fprintf(stderr, "%s: %s\n", qPrintable(sql), sqlite3_errmsg(h.db));
+    sqlite3_finalize(s);
+  };
+  sqlite3_stmt* genel = h.hazirla(QStringLiteral(
+      "INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Gorev, Per_Derece, Per_Kademe, "
+      "Per_KidemAy, Per_KidemYili, Per_Ucretli, Per_Askerlik_Borcu, Per_Askerlik_Borcu_Top, Per_Askerlik_Odenen, "
+      "Per_Toplam_Rapor_Gun, Per_Bu_Ay_Rapor_Gun, Per_Kadro_Durumu) "
+      "VALUES (?1, ?2, 'AD' || ?1, 'SOYADIOĞLU' || ?1, 'ÖĞRETMEN', 1, 4, ?1 % 13, 3, ?3, 100, 1000, ?1 % 900, 2, 1, ?4)"));
+  sqlite3_stmt* ozel = h.hazirla(QStringLiteral(
+      "INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ay, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
+      "Per_OzelKesinti_Tutari) VALUES (?1, ?2, 1, 'KOOP', 75)"));
+  sqlite3_stmt* haftalik = h.hazirla(QStringLiteral(
+      "INSERT INTO Ekders_Haftalik (Per_Sira_No, Per_Ay, Kodu, Gun_Sira, SaatToplami) VALUES (?1, ?2, 1, ?3, 3)"));
+  sqlite3_stmt* hesap = h.hazirla(QStringLiteral(
+      "INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_Net, Per_Icra1) VALUES (?1, ?2, 30000, ?3)"));
+  sqlite3_stmt* icra = h.hazirla(QStringLiteral(
+      "INSERT INTO Personel_Icra (Per_Sira_No, Per_Ay, Per_Icra_No, Per_icraTipi, Per_secili, Per_Toplam_Tutar, "
+      "Per_Toplam_Kesilen, Per_Taahhut_Tutari) VALUES (?1, ?2, 1, 'İcra', '1', 5000, 200, 150)"));
+  sqlite3_stmt* akraba = h.hazirla(QStringLiteral(
+      "INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Hasta_Adi, Per_Yakinligi) "
+      "VALUES (?1, ?2, 'YAKIN' || ?1, '1-Çocuğu')"));
+  auto adim = [&](sqlite3_stmt* s) {
+    if (sqlite3_step(s) != SQLITE_DONE) std::fprintf(stderr, "%s\n", sqlite3_errmsg(h.db));
+    sqlite3_reset(s);
+  };
+  for (int n = 1; n <= kisiler; ++n) {
+    for (sqlite3_stmt* s : {genel, ozel, haftalik, hesap, icra}) {
+      sqlite3_bind_int(s, 1, n);
+      sqlite3_bind_int(s, 2, ay);
+    }
+    sqlite3_bind_int(genel, 3, n % 5 == 0 ? 4 : 0);
+    sqlite3_bind_text(genel, 4, n % 50 == 0 ? "07-Terfi" : "", -1, SQLITE_STATIC);
+    adim(genel);
+    adim(ozel);
+    for (int g = 1; g <= 2; ++g) {
+      sqlite3_bind_int(haftalik, 3, g);
+      adim(haftalik);
+    }
+    sqlite3_bind_int(hesap, 3, n % 10 == 0 ? 150 : 0);
+    adim(hesap);
+    if (n % 10 == 0) adim(icra);
+    if (akrabalar && n % 5 == 0)
+      for (int y = 1; y <= 2; ++y) {
+        sqlite3_bind_int(akraba, 1, n);
+        sqlite3_bind_int(akraba, 2, y);
+        adim(akraba);
+      }
+  }
+  for (sqlite3_stmt* s : {genel, ozel, haftalik, hesap, icra, akraba}) sqlite3_finalize(s);
+  ekle(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Ay_Onay = 1 WHERE Sb_Ay = ?"),
+       [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, ay); });
+  h.calistir("COMMIT");
+}
+
+struct Kok {
+  QString yol;           // the program folder
+  QString baglanti;      // the connection of its SABIT.MDB
+  QList<Kapanis::KurumSecimi> kurumlar;
+  Donem calisma(int ay) const {
+    Donem d;
+    d.ProgramYolu = yol;
+    d.KurumNo = 1;
+    d.CalismaYili = QStringLiteral("2026");
+    d.Ay = ay;
+    d.CalismaTarihi = QDate(2026, ay, 1).addMonths(1).addDays(-1);
+    d.SabitDb = Database::open(baglanti, yol + QStringLiteral("/SABIT.MDB"));
+    return d;
+  }
+  QString bordro(int kurum, int yil = 2026) const { return QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(yol).arg(kurum).arg(yil); }
+};
+
+struct Ortam : mvx::bench::ProgramKlasoru {
+  Kok tek, cok;  // one institution of 10 000 persons; 100 institutions of 100
+
+  Ortam() {
+    tek = kokKur(QStringLiteral("tek"), QStringLiteral("KapanisSabitTek"), 1);
+    cok = kokKur(QStringLiteral("cok"), QStringLiteral("KapanisSabitCok"), kKurumlar);
+    const QString ilk = bordroKopyasi(1, QStringLiteral("tek"));
+    for (int ay : {kAySonuAyi, kYilSonuAyi}) kisileriDoldur(ilk, kKisiler, ay, ay == kAySonuAyi);
+    const QString kucuk = bordroKopyasi(1, QStringLiteral("cok"));
+    for (int ay : {kAySonuAyi, kYilSonuAyi}) kisileriDoldur(kucuk, kKurumKisileri, ay, ay == kAySonuAyi);
+    for (int k = 2; k <= kKurumlar; ++k) {
+      QDir().mkpath(QFileInfo(cok.bordro(k)).absolutePath());
+      QFile::copy(kucuk, cok.bordro(k));
+      QFile::setPermissions(cok.bordro(k), QFile::ReadOwner | QFile::WriteOwner);
+    }
+  }
+
+  Kok kokKur(const QString& ad, const QString& baglanti, int kurumlar) const {
+    Kok k{programYolu(ad), baglanti, {}};
+    sabitKopyasi(ad);
+    // The year-end finds the template in the program folder.
+    QFile::copy(sablonlar + QStringLiteral("/BORDRO.MDX"), k.yol + QStringLiteral("/BORDRO.MDX"));
+    for (int n = 1; n <= kurumlar; ++n) k.kurumlar << Kapanis::KurumSecimi{n, QStringLiteral("OKUL %1").arg(n)};
+    return k;
+  }
+};
+
+Ortam& ortam() {
+  static Ortam o;
+  return o;
+}
+
+// ---- our way ---------------------------------------------------------------------------------------
+
+void raporuDenetle(const Kapanis::KapanisRaporu& r, const Kok& k) {
+  if (!r.tamam() || r.aktarilan.size() != k.kurumlar.size()) std::fprintf(stderr, "closing: %s\n", qPrintable(r.metin()));
+}
+
+void aySonu(const Kok& k) {
+  durum().ProgramYolu = k.yol;
+  mvx::liste::ListeIlerleme ilerleme;
+  raporuDenetle(Kapanis::AySonuAktar(k.calisma(kAySonuAyi), {kAySonuAyi, k.kurumlar, false}, ilerleme), k);
+}
+
+void yilSonu(const Kok& k) {
+  durum().ProgramYolu = k.yol;
+  mvx::liste::ListeIlerleme ilerleme;
+  raporuDenetle(Kapanis::YilSonuAktar(k.calisma(kYilSonuAyi), {k.kurumlar}, ilerleme), k);
+}
+
+// ---- the raw way -----------------------------------------------------------------------------------
+
+const QStringList kAyTablolari{QStringLiteral("Personel_Genel"), QStringLiteral("Personel_OzelKesinti"),
+                               QStringLiteral("Ekders_Haftalik")};
+
+// The month-end's reads (the month's persons, special deductions, weekly rows, garnishment files
+// and results) and writes (the next month's persons, special deductions and weekly rows, emptied
+// first), in one transaction; or, without `sil`, each insert its own commit over the first
+// `sinir` persons.
+void aySonuHam(const QString& yol, bool birIslem = true, int sinir = -1, bool sil = true) {
+  Ham h(yol);
+  const int t = kAySonuAyi + 1;
+  if (birIslem) h.calistir("BEGIN");
+  if (sil)
+    for (const QString& tablo : kAyTablolari)
+      h.calistir(QStringLiteral("DELETE FROM \"%1\" WHERE Per_Ay = %2").arg(tablo).arg(t));
+  for (const char* tablo : {"Personel_Icra", "Personel_Aylik_Hesap"}) {
+    sqlite3_stmt* s = h.hazirla(QStringLiteral("SELECT * FROM %1 WHERE Per_Ay = ?").arg(QLatin1String(tablo)));
+    sqlite3_bind_int(s, 1, kAySonuAyi);
+    while (sqlite3_step(s) == SQLITE_ROW)
+      for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(sqlite3_column_value(s, i));
+    sqlite3_finalize(s);
+  }
+  for (const QString& tablo : kAyTablolari) {
+    const int satirSiniri = sinir < 0 ? -1 : sinir * (tablo == QLatin1String("Ekders_Haftalik") ? 2 : 1);
+    satirlariYaz(h, h, tablo, QStringLiteral("Per_Ay = ?1 ORDER BY Per_Sira_No"), kAySonuAyi, QStringLiteral("Per_Ay"),
+                 t, {}, {}, satirSiniri);
+  }
+  if (birIslem) h.calistir("COMMIT");
+}
+
+void aySonuHamHepsi(const Kok& k) {
+  for (const Kapanis::KurumSecimi& kurum : k.kurumlar) aySonuHam(k.bordro(kurum.no));
+}
+
+// The year-end's template copy, December's reads and the new January's inserts (persons numbered
+// anew in order), in one transaction of the new database.
+void yilSonuHam(const Kok& k, int kurum) {
+  const QString yeni = k.bordro(kurum, 2027);
+  QDir().mkpath(QFileInfo(yeni).absolutePath());
+  QFile::remove(yeni);
+  QFile::copy(k.yol + QStringLiteral("/BORDRO.MDX"), yeni);
+  Ham eski(k.bordro(kurum), SQLITE_OPEN_READONLY);
+  Ham h(yeni);
+  h.calistir("BEGIN");
+  QHash<int, int> numara;
+  {
+    sqlite3_stmt* s = eski.hazirla(QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"));
+    sqlite3_bind_int(s, 1, kYilSonuAyi);
+    while (sqlite3_step(s) == SQLITE_ROW) numara.insert(sqlite3_column_int(s, 0), int(numara.size()) + 1);
+    sqlite3_finalize(s);
+  }
+  const auto yeniNo = [&](int eskiNo) { return numara.value(eskiNo); };
+  for (const char* tablo : {"Personel_Aylik_Hesap"}) {
+    sqlite3_stmt* s = eski.hazirla(QStringLiteral("SELECT * FROM %1 WHERE Per_Ay = ?").arg(QLatin1String(tablo)));
+    sqlite3_bind_int(s, 1, kYilSonuAyi);
+    while (sqlite3_step(s) == SQLITE_ROW)
+      for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(sqlite3_column_value(s, i));
+    sqlite3_finalize(s);
+  }
+  for (const QString& tablo : kAyTablolari + QStringList{QStringLiteral("Personel_Icra")})
+    satirlariYaz(eski, h, tablo, QStringLiteral("Per_Ay = ?1 ORDER BY Per_Sira_No"), kYilSonuAyi,
+                 QStringLiteral("Per_Ay"), 1, yeniNo, QStringLiteral("Per_Sira_No"));
+  satirlariYaz(eski, h, QStringLiteral("Akrabalar"), QStringLiteral("1 ORDER BY Per_Sira"), -1, {}, 0, yeniNo,
+               QStringLiteral("Per_Sira"));
+  h.calistir("COMMIT");
+}
+
+void yilSonuHamHepsi(const Kok& k) {
+  for (const Kapanis::KurumSecimi& kurum : k.kurumlar) yilSonuHam(k, kurum.no);
+}
+
+// A raw open of each institution's database, its schema read.
+void acilislar(const Kok& k) {
+  for (const Kapanis::KurumSecimi& kurum : k.kurumlar) {
+    Ham h(k.bordro(kurum.no));
+    h.calistir("SELECT count(*) FROM sqlite_master");
+  }
+}
+
+// ---- the runs -------------------------------------------------------------------------------------------
+
+std::pair<Sure, Sure> sirayla(const std::function<void()>& bizim, const std::function<void()>& ham) {
+  Sure a, b;
+  for (int i = 0; i < kTekrar; ++i) {
+    a.olc(bizim);
+    b.olc(ham);
+  }
+  return {a, b};
+}
+
+void BM_AySonu(benchmark::State& state) {
+  for (auto _ : state) aySonu(ortam().tek);
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+BENCHMARK(BM_AySonu)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_YilSonu(benchmark::State& state) {
+  for (auto _ : state) yilSonu(ortam().tek);
+  state.SetItemsProcessed(state.iterations() * kKisiler);
+}
+BENCHMARK(BM_YilSonu)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_AySonuKurumlar(benchmark::State& state) {
+  for (auto _ : state) aySonu(ortam().cok);
+}
+BENCHMARK(BM_AySonuKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_YilSonuKurumlar(benchmark::State& state) {
+  for (auto _ : state) yilSonu(ortam().cok);
+}
+BENCHMARK(BM_YilSonuKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void yaz(const char* ad, const std::pair<Sure, Sure>& s, const char* hedef) {
+  const auto& [a, b] = s;
+  std::printf("  %-46s %9.0f %9.0f\n  %-46s %9.0f %9.0f   %6.2f   (%s)\n", ad, a.duvar, a.islemci, "  raw baseline",
+              b.duvar, b.islemci, a.duvar / b.duvar, hedef);
+}
+
+// The parts to run: the environment's MVX_KAPANIS_BENCH ("ay,yil,cok"), all when unset; "yok"
+// runs none (for profiling one benchmark).
+bool calissin(const char* parca) {
+  const QString secim = qEnvironmentVariable("MVX_KAPANIS_BENCH");
+  return secim.isEmpty() || secim.split(u',').contains(QLatin1String(parca));
+}
+
+void oranlariYaz() {
+  Ortam& o = ortam();
+  std::printf("\nmedian of %d taken by turns, wall and processor ms; ratio = ours / raw (wall)\n", kTekrar);
+  std::printf("                                                    wall ms    cpu ms    ratio\n");
+  std::pair<Sure, Sure> ay, yil;
+  if (calissin("ay") || calissin("cok")) {
+    ay = sirayla([&] { aySonu(o.tek); }, [&] { aySonuHam(o.tek.bordro(1)); });
+    yaz("month-end of 10 000 persons", ay, "goal <= 2x");
+  }
+  if (calissin("ay")) {
+    Sure tekTek;
+    for (int i = 0; i < kTekrar; ++i) {
+      aySonuHam(o.tek.bordro(1), true, 0);  // the next month emptied, not timed
+      tekTek.olc([&] { aySonuHam(o.tek.bordro(1), false, kOrnek, false); });
+    }
+    const double tekTekHepsi = tekTek.duvar * kKisiler / kOrnek;
+    std::printf("  %-46s %9.0f %9s   %6.0fx  (goal >= 100x slower)\n", "  writes without a transaction (scaled)",
+                tekTekHepsi, "", tekTekHepsi / ay.first.duvar);
+  }
+  if (calissin("yil") || calissin("cok")) {
+    yil = sirayla([&] { yilSonu(o.tek); }, [&] { yilSonuHam(o.tek, 1); });
+    yaz("year-end of 10 000 persons", yil, "goal <= 2x");
+  }
+  if (!calissin("cok")) return;
+  Sure acilis;
+  for (int i = 0; i < kTekrar; ++i) acilis.olc([&] { acilislar(o.cok); });
+  const auto ayCok = sirayla([&] { aySonu(o.cok); }, [&] { aySonuHamHepsi(o.cok); });
+  yaz("month-end over 100 institutions of 100", ayCok, "for reference");
+  std::printf("  %-46s %9.0f   single + opens %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
+              ayCok.first.duvar, ay.first.duvar + acilis.duvar, ayCok.first.duvar / (ay.first.duvar + acilis.duvar));
+  const auto yilCok = sirayla([&] { yilSonu(o.cok); }, [&] { yilSonuHamHepsi(o.cok); });
+  yaz("year-end over 100 institutions of 100", yilCok, "for reference");
+  std::printf("  %-46s %9.0f   single + opens %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
+              yilCok.first.duvar, yil.first.duvar + acilis.duvar, yilCok.first.duvar / (yil.first.duvar + acilis.duvar));
+  std::printf("  %-46s %9.0f\n", "  raw opens of 100 databases", acilis.duvar);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv, oranlariYaz); }
