@@ -117,7 +117,9 @@ TEST_F(YedekEkraniTest, ARestoreAsksPutsBackAndEndsTheProgram) {
   f.izgara()->setActiveCell(1, 1);
   EXPECT_EQ(f.SelectedBackupName(), "781GPTSI");
   answers().answer(Answer::Yes);
-  EXPECT_THROW(f.yedekAcDugmesi()->click(), mvx::ui::ProgramEndRequested);
+  // The program's end is thrown by the test's message service: called directly, so that it never
+  // unwinds through the toolkit's signal code, which is not built for exceptions.
+  EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
   EXPECT_TRUE(answers().messages().front().request.text.startsWith("Yedek açma işlemi tamamlandığında,"));
   const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
   EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
@@ -158,7 +160,9 @@ TEST_F(YedekEkraniTest, ARestoreFromTheMediumTakesThePiecesInAnyOrder) {
   ASSERT_EQ(satirlar(f), QStringList{"Pazartesi, 1"});
   f.izgara()->setActiveCell(1, 1);
   answers().answer(Answer::Yes).answer(Answer::Ok, tak(1)).answer(Answer::Ok, tak(2)).answer(Answer::Ok, tak(3));
-  EXPECT_THROW(f.yedekAcDugmesi()->click(), mvx::ui::ProgramEndRequested);
+  // The program's end is thrown by the test's message service: called directly, so that it never
+  // unwinds through the toolkit's signal code, which is not built for exceptions.
+  EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
   ASSERT_EQ(answers().messages().size(), 4u);
   EXPECT_EQ(answers().messages()[1].request.text,
             "Lütfen 1 nolu disketi veya,\n781GPTSI.13 isimli dosyanın bulunduğu  \ndisketi takıp Enter tuşuna basınız.");
