@@ -267,7 +267,6 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         Module_EkDers::EkdersHesapla(b.d, h, ek, kayit);
         ++sonuc.hesaplanan;
       }
-      il.kisi(QString(), 0);
       is.commit();
     } catch (const std::exception& e) {
       sonuc.hata = HataMetni(e);

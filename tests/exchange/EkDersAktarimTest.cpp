@@ -87,7 +87,8 @@ TEST_F(EkDersAktarim, GunSaatleriYazilirToplanirVeHesaplanir) {
   EXPECT_FALSE(c.next());
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 9);
   EXPECT_EQ(oncekiSatirlar(), 0);
-  EXPECT_EQ(il.kisiMetni, u"");
+  // The person caption stays at the institution's last person until the next institution.
+  EXPECT_EQ(il.kisiMetni, u"1/1 (Personel Puantaj Toplamlari Aktariliyor.)");
   EXPECT_EQ(il.kurumMetinleri.first(), u"1/1 (1-KURUM)");
 }
 

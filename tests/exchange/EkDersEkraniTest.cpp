@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,9 +77,22 @@ TEST_F(EkDersEkrani, EslestirAktarHesapla) {
   EXPECT_EQ(f.kurumlar().text(1, frmwebBordroEkDersImport::kSec), u"0");
   f.kurumlar().setText(1, frmwebBordroEkDersImport::kSec, QStringLiteral("1"));
 
+  // "Aktarılıyor..." shows while the transfer runs, its bar following the institution's persons.
+  QList<int> cubuk;
+  auto* frame1 = f.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+  auto* progressBar1 = f.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+  ASSERT_TRUE(frame1 && progressBar1);
+  QObject::connect(f.findChild<HesapEkrani::IlerlemeCercevesi*>(QStringLiteral("fraIslemEkranı")),
+                   &HesapEkrani::IlerlemeCercevesi::cizildi, &f, [&] {
+                     if (!frame1->isHidden()) cubuk << progressBar1->value();
+                   });
   answers().answer(Answer::Ok).answer(Answer::Ok);
   f.cmdAktar_Click();
   f.bekle();
+  ASSERT_FALSE(cubuk.isEmpty());
+  EXPECT_EQ(progressBar1->maximum(), 100);
+  EXPECT_EQ(cubuk.back(), 100);   // the one person of the institution
+  EXPECT_TRUE(frame1->isHidden());
   EXPECT_TRUE(answers().messages().back().request.text.startsWith(QStringLiteral("Aktarım tamamlanmıştır !")))
       << answers().messages().back().request.text.toStdString();
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 7);

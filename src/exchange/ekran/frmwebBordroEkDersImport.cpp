@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 #include "common/ArkaPlanIsi.h"
@@ -158,12 +159,19 @@ frmwebBordroEkDersImport::frmwebBordroEkDersImport(const EkranIstegi& istek, QWi
   auto* f1 = new QVBoxLayout(Frame1_);
   ProgressBar1_ = new QProgressBar(Frame1_);
   ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1_->setRange(0, 0);   // busy while the transfer runs; its counts are on the bars below
+  ProgressBar1_->setRange(0, 100);  // the share of the institution's persons transferred
+  ProgressBar1_->setValue(0);
   f1->addWidget(ProgressBar1_);
   Frame1_->hide();
   ana->addWidget(Frame1_);
   ilerleme_ = new IlerlemeCercevesi(true, this, true);
   ana->addWidget(ilerleme_);
+  // While a transfer runs, the bar follows the persons of the institution in hand (the person bar
+  // emptied between institutions leaves it where it stood).
+  connect(ilerleme_, &IlerlemeCercevesi::cizildi, this, [this] {
+    const double oran = ilerleme_->kisiCubugu()->fraction();
+    if (!Frame1_->isHidden() && oran > 0) ProgressBar1_->setValue(int(std::lround(oran * 100)));
+  });
 
   baglayici_ = new mvx::liste::ListeSecimBaglayici(vspKurumlar_, secim_);
   secim_.setSiralanabilirSonSutun(kAdi);
@@ -347,6 +355,7 @@ void frmwebBordroEkDersImport::cmdAktar_Click() {
   const auto eslestirme = eslestirmeSatirlari();
   auto rapor = std::make_shared<WebBordro::EkDersAktarimRaporu>();
   mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
+  ProgressBar1_->setValue(0);
   Frame1_->show();
   calistirici_->baslat(
       QStringLiteral("cmdAktar_Click"),
