@@ -1,11 +1,16 @@
 // The standard designs of the template: loaded from the design list into a Rapor.mdb without
 // designs and run for a month, their printed lines add up to their printed totals.
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
 #include "designer/DizaynKayitlari.h"
+#include "designer/DizaynKopyalama.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "designer/run/ActiveReport5.h"
 #include "platform/grid/Sheet.h"
@@ -88,6 +93,25 @@ class StandartDizaynTesti : public mvx::test::CalismaOrtami {
   }
   QList<qint32> nolar;
 };
+
+TEST(StandartDizaynDosyalari, AreTheRowsTheDesignersStoreWritesForThem) {
+  QTemporaryDir veri;
+  ASSERT_TRUE(QDir(veri.path()).mkdir(QStringLiteral("rapor")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(MVX_VERI_KLASORU "/rapor/TBLSAHATANIM.csv"), veri.filePath(QStringLiteral("rapor/TBLSAHATANIM.csv"))));
+  QProcess arac;
+  arac.start(QStringLiteral(MVX_STANDART_DIZAYNLAR), {veri.path()});
+  ASSERT_TRUE(arac.waitForFinished(120000));
+  ASSERT_EQ(arac.exitCode(), 0) << arac.readAllStandardError().toStdString();
+  for (const QString& tablo : Dizayn::DizaynTablolari()) {
+    auto oku = [](const QString& yol) {
+      QFile f(yol);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray yeni = oku(veri.filePath(QStringLiteral("rapor/%1.csv").arg(tablo)));
+    EXPECT_FALSE(yeni.isEmpty()) << tablo.toStdString();
+    EXPECT_EQ(yeni, oku(QStringLiteral(MVX_VERI_KLASORU "/rapor/%1.csv").arg(tablo))) << tablo.toStdString();
+  }
+}
 
 TEST_F(StandartDizaynTesti, ThePersonnelListCarriesForwardAndTotalsWhatItPrints) {
   kisiler();
