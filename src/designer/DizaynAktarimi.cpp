@@ -86,10 +86,9 @@ QList<AktarilanDizayn> DizaynlariAktar(const mvx::db::Database& rapor, const QLi
     mvx::db::AttachedDatabase diger(rapor, kAktarimSemasi, gecici, mvx::db::AttachMode::ReadWrite);
     mvx::db::UnitOfWork is(rapor);
     QList<qint32> nolar;
-    for (const SecilenDizayn& s : dizaynlar) {
-      sonuc << AktarilanDizayn{s.ad, DizaynKopyala(rapor, QStringLiteral("main"), kAktarimSemasi, s.no, bugun)};
-      nolar << s.no;
-    }
+    for (const SecilenDizayn& s : dizaynlar) nolar << s.no;
+    const QList<qint32> yeniNolar = DizaynlariKopyala(rapor, QStringLiteral("main"), kAktarimSemasi, nolar, bugun);
+    for (qsizetype i = 0; i < dizaynlar.size(); ++i) sonuc << AktarilanDizayn{dizaynlar[i].ad, yeniNolar[i]};
     QList<qint32> formuller, girisler;
     kullanilanlar(rapor, QStringLiteral("main"), nolar, formuller, girisler);
     for (qint32 f : std::as_const(formuller)) {
@@ -235,8 +234,10 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
                     {p.hedef, c.value(0).toInt(), tip, deger});
     }
   }
-  for (const SecilenDizayn& s : dizaynlar) {
-    const qint32 n = DizaynKopyala(rapor, kAktarimSemasi, QStringLiteral("main"), s.no, bugun);
+  const QList<qint32> yeniNolar = DizaynlariKopyala(rapor, kAktarimSemasi, QStringLiteral("main"), kaynakNolari, bugun);
+  for (qsizetype i = 0; i < dizaynlar.size(); ++i) {
+    const SecilenDizayn& s = dizaynlar[i];
+    const qint32 n = yeniNolar[i];
     // The formula and input elements name their numbers in Rapor.mdb, each element once.
     for (Cursor c = rapor.query(QStringLiteral("SELECT lngDizaynSahaNo, bytTip, lngSahaNo FROM TBLSAHA WHERE lngDizaynNo = ? "
                                                "AND bytTip IN (5, 7)"),

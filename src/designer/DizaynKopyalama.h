@@ -23,6 +23,10 @@ const QStringList& DizaynTablolari();
 // lacks are left empty, but `bytEksiGosterme`, which reads 0.
 qint32 DizaynKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef, qint32 d,
                      const QDate& bugun);
+// The same for several designs, numbered one after another in the order given (the source's
+// columns read once); their new numbers.
+QList<qint32> DizaynlariKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef,
+                                const QList<qint32>& dizaynlar, const QDate& bugun);
 // Within the caller's unit of work: deletes design d's element rows (TBLSAHA, TBLMETIN, TBLCIZGI,
 // TBLKUTU, TBLTOPLAM, TBLYANSITMA) of `sema`; `butun` also its header, filter and defaults.
 void DizaynSatirlariniSil(const mvx::db::Database& db, const QString& sema, qint32 d, bool butun = false);
