@@ -5,6 +5,7 @@
 #include <QHash>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "designer/DizaynHatasi.h"
 #include "designer/DizaynKayitlari.h"
@@ -31,10 +32,17 @@ void kullanilanlar(const mvx::db::Database& db, const QString& sema, const QList
                    QList<qint32>& girisler) {
   QSet<qint32> f, g;
   QList<qint32> bekleyen;
-  for (qint32 d : dizaynlar)
-    for (Cursor c = db.query(QStringLiteral("SELECT bytTip, lngSahaNo FROM %1 WHERE lngDizaynNo = ? AND bytTip IN (5, 7)")
-                                 .arg(nitelikli(sema, "TBLSAHA")),
-                             {d});
+  QStringList yerler;
+  mvx::db::Params nolar;
+  for (qint32 d : dizaynlar) {
+    yerler << QStringLiteral("?");
+    nolar.add(d);
+  }
+  if (!dizaynlar.isEmpty())
+    for (Cursor c = db.query(QStringLiteral("SELECT bytTip, lngSahaNo FROM %1 WHERE lngDizaynNo IN (%2) AND bytTip IN (5, 7) "
+                                            "ORDER BY lngDizaynNo, lngDizaynSahaNo")
+                                 .arg(nitelikli(sema, "TBLSAHA"), yerler.join(u',')),
+                             nolar);
          c.next();) {
       const qint32 no = c.value(1).toInt();
       if (c.value(0).toInt() == Formul) {
@@ -139,8 +147,16 @@ QString IsimKontrol(const mvx::db::Database& rapor, bool formul, const QString& 
 
 QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QList<SecilenDizayn>& dizaynlar,
                                        const QString& kaynakYol, const AdSorusu& sor, const QDate& bugun) {
-  DizaynDosyasiDenetle(kaynakYol);
-  mvx::db::AttachedDatabase diger(rapor, kAktarimSemasi, kaynakYol, mvx::db::AttachMode::ReadOnly);
+  // The source is checked through its attachment, read once.
+  DizaynDosyasiVarMi(kaynakYol);
+  std::optional<mvx::db::AttachedDatabase> diger;
+  try {
+    diger.emplace(rapor, kAktarimSemasi, kaynakYol, mvx::db::AttachMode::ReadOnly);
+  } catch (const mvx::db::DbError&) {
+    DizaynDosyasiDenetle(kaynakYol);  // names a file that is no database
+    throw;
+  }
+  DizaynSemasiDenetle(rapor, kAktarimSemasi, kaynakYol);
   QList<qint32> kaynakNolari;
   for (const SecilenDizayn& s : dizaynlar) kaynakNolari << s.no;
   QList<qint32> formuller, girisler;

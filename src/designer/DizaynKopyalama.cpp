@@ -31,10 +31,23 @@ const QStringList& DizaynTablolari() {
   return t;
 }
 
-void DizaynDosyasiDenetle(const QString& yol) {
+namespace {
+
+DizaynHatasi dizaynDosyasiDegil(const QString& yol) {
+  return DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bir rapor dizayn dosyası değildir."),
+                      QStringLiteral("Geçersiz Dosya"));
+}
+
+}  // namespace
+
+void DizaynDosyasiVarMi(const QString& yol) {
   if (!QFileInfo(yol).isFile())
     throw DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bulunamadı. Lütfen kontrol edip tekrar deneyiniz."),
                        QStringLiteral("Dosya bulunamadı"));
+}
+
+void DizaynDosyasiDenetle(const QString& yol) {
+  DizaynDosyasiVarMi(yol);
   bool uygun = false;
   try {
     mvx::db::ScopedDatabase db(QStringLiteral("DizaynDosyasiDenetle"), yol, mvx::db::OpenMode::ReadOnly);
@@ -42,9 +55,17 @@ void DizaynDosyasiDenetle(const QString& yol) {
   } catch (const mvx::db::DbError&) {
     uygun = false;
   }
-  if (!uygun)
-    throw DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bir rapor dizayn dosyası değildir."),
-                       QStringLiteral("Geçersiz Dosya"));
+  if (!uygun) throw dizaynDosyasiDegil(yol);
+}
+
+void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol) {
+  bool uygun = false;
+  try {
+    uygun = DizaynVeritabaniMi(db, sema);
+  } catch (const mvx::db::DbError&) {
+    uygun = false;
+  }
+  if (!uygun) throw dizaynDosyasiDegil(yol);
 }
 
 qint32 DizaynKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef, qint32 d,

@@ -50,5 +50,9 @@ qint32 DizaynGeriYukle(const mvx::db::Database& rapor, qint32 d, const QString& 
 
 // Checks that `yol` names a design database: DizaynHatasi otherwise (see above).
 void DizaynDosyasiDenetle(const QString& yol);
+// The same for the file `yol` attached to `db` as `sema`, read through the attachment.
+void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol);
+// Checks that the file `yol` exists: DizaynHatasi "... bulunamadı ..." otherwise.
+void DizaynDosyasiVarMi(const QString& yol);
 
 }  // namespace Dizayn
