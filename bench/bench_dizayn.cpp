@@ -546,6 +546,9 @@ void oranlariYaz() {
     hamCalisma.olc(hamRapor);
     yer.olc(yerlesim);
     elle.olc(elleYerlesim);
+  }
+  // The short ones more often, the machine being shared.
+  for (int i = 0; i < 10; ++i) {
     kayit.olc(kaydet);
     hamKayit.olc([] { hamKaydet(true); });
     raporuYenile();
@@ -556,7 +559,7 @@ void oranlariYaz() {
   }
   buyukDepo().DizaynYukle(kBuyukDizayn);
   tekTek.olc([] { hamKaydet(false); });
-  std::printf("\nBest of 3, wall ms (goals: run <= 2x, layout <= 1.5x, save <= 2x and >= 100x faster one by one, "
+  std::printf("\nBest of 3 (save and exchange: of 10), wall ms (goals: run <= 2x, layout <= 1.5x, save <= 2x and >= 100x faster one by one, "
               "exchange <= 2x)\n");
   std::printf("  run of %d persons to the output tables %8.1f   raw %8.1f   %5.2fx  (%lld statements)\n", kKisiler,
               calisma.duvar, hamCalisma.duvar, calisma.duvar / hamCalisma.duvar, static_cast<long long>(o.calismaDeyimleri.size()));
