@@ -5,6 +5,7 @@
 #include <QHash>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "designer/DizaynHatasi.h"
 #include "designer/DizaynKayitlari.h"
@@ -31,10 +32,17 @@ void kullanilanlar(const mvx::db::Database& db, const QString& sema, const QList
                    QList<qint32>& girisler) {
   QSet<qint32> f, g;
   QList<qint32> bekleyen;
-  for (qint32 d : dizaynlar)
-    for (Cursor c = db.query(QStringLiteral("SELECT bytTip, lngSahaNo FROM %1 WHERE lngDizaynNo = ? AND bytTip IN (5, 7)")
-                                 .arg(nitelikli(sema, "TBLSAHA")),
-                             {d});
+  QStringList yerler;
+  mvx::db::Params nolar;
+  for (qint32 d : dizaynlar) {
+    yerler << QStringLiteral("?");
+    nolar.add(d);
+  }
+  if (!dizaynlar.isEmpty())
+    for (Cursor c = db.query(QStringLiteral("SELECT bytTip, lngSahaNo FROM %1 WHERE lngDizaynNo IN (%2) AND bytTip IN (5, 7) "
+                                            "ORDER BY lngDizaynNo, lngDizaynSahaNo")
+                                 .arg(nitelikli(sema, "TBLSAHA"), yerler.join(u',')),
+                             nolar);
          c.next();) {
       const qint32 no = c.value(1).toInt();
       if (c.value(0).toInt() == Formul) {
@@ -86,10 +94,9 @@ QList<AktarilanDizayn> DizaynlariAktar(const mvx::db::Database& rapor, const QLi
     mvx::db::AttachedDatabase diger(rapor, kAktarimSemasi, gecici, mvx::db::AttachMode::ReadWrite);
     mvx::db::UnitOfWork is(rapor);
     QList<qint32> nolar;
-    for (const SecilenDizayn& s : dizaynlar) {
-      sonuc << AktarilanDizayn{s.ad, DizaynKopyala(rapor, QStringLiteral("main"), kAktarimSemasi, s.no, bugun)};
-      nolar << s.no;
-    }
+    for (const SecilenDizayn& s : dizaynlar) nolar << s.no;
+    const QList<qint32> yeniNolar = DizaynlariKopyala(rapor, QStringLiteral("main"), kAktarimSemasi, nolar, bugun);
+    for (qsizetype i = 0; i < dizaynlar.size(); ++i) sonuc << AktarilanDizayn{dizaynlar[i].ad, yeniNolar[i]};
     QList<qint32> formuller, girisler;
     kullanilanlar(rapor, QStringLiteral("main"), nolar, formuller, girisler);
     for (qint32 f : std::as_const(formuller)) {
@@ -140,8 +147,16 @@ QString IsimKontrol(const mvx::db::Database& rapor, bool formul, const QString& 
 
 QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QList<SecilenDizayn>& dizaynlar,
                                        const QString& kaynakYol, const AdSorusu& sor, const QDate& bugun) {
-  DizaynDosyasiDenetle(kaynakYol);
-  mvx::db::AttachedDatabase diger(rapor, kAktarimSemasi, kaynakYol, mvx::db::AttachMode::ReadOnly);
+  // The source is checked through its attachment, read once.
+  DizaynDosyasiVarMi(kaynakYol);
+  std::optional<mvx::db::AttachedDatabase> diger;
+  try {
+    diger.emplace(rapor, kAktarimSemasi, kaynakYol, mvx::db::AttachMode::ReadOnly);
+  } catch (const mvx::db::DbError&) {
+    DizaynDosyasiDenetle(kaynakYol);  // names a file that is no database
+    throw;
+  }
+  DizaynSemasiDenetle(rapor, kAktarimSemasi, kaynakYol);
   QList<qint32> kaynakNolari;
   for (const SecilenDizayn& s : dizaynlar) kaynakNolari << s.no;
   QList<qint32> formuller, girisler;
@@ -235,8 +250,10 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
                     {p.hedef, c.value(0).toInt(), tip, deger});
     }
   }
-  for (const SecilenDizayn& s : dizaynlar) {
-    const qint32 n = DizaynKopyala(rapor, kAktarimSemasi, QStringLiteral("main"), s.no, bugun);
+  const QList<qint32> yeniNolar = DizaynlariKopyala(rapor, kAktarimSemasi, QStringLiteral("main"), kaynakNolari, bugun);
+  for (qsizetype i = 0; i < dizaynlar.size(); ++i) {
+    const SecilenDizayn& s = dizaynlar[i];
+    const qint32 n = yeniNolar[i];
     // The formula and input elements name their numbers in Rapor.mdb, each element once.
     for (Cursor c = rapor.query(QStringLiteral("SELECT lngDizaynSahaNo, bytTip, lngSahaNo FROM TBLSAHA WHERE lngDizaynNo = ? "
                                                "AND bytTip IN (5, 7)"),

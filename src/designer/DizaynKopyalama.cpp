@@ -31,10 +31,23 @@ const QStringList& DizaynTablolari() {
   return t;
 }
 
-void DizaynDosyasiDenetle(const QString& yol) {
+namespace {
+
+DizaynHatasi dizaynDosyasiDegil(const QString& yol) {
+  return DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bir rapor dizayn dosyası değildir."),
+                      QStringLiteral("Geçersiz Dosya"));
+}
+
+}  // namespace
+
+void DizaynDosyasiVarMi(const QString& yol) {
   if (!QFileInfo(yol).isFile())
     throw DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bulunamadı. Lütfen kontrol edip tekrar deneyiniz."),
                        QStringLiteral("Dosya bulunamadı"));
+}
+
+void DizaynDosyasiDenetle(const QString& yol) {
+  DizaynDosyasiVarMi(yol);
   bool uygun = false;
   try {
     mvx::db::ScopedDatabase db(QStringLiteral("DizaynDosyasiDenetle"), yol, mvx::db::OpenMode::ReadOnly);
@@ -42,43 +55,61 @@ void DizaynDosyasiDenetle(const QString& yol) {
   } catch (const mvx::db::DbError&) {
     uygun = false;
   }
-  if (!uygun)
-    throw DizaynHatasi(QDir::toNativeSeparators(yol) + QStringLiteral(" dosyası bir rapor dizayn dosyası değildir."),
-                       QStringLiteral("Geçersiz Dosya"));
+  if (!uygun) throw dizaynDosyasiDegil(yol);
+}
+
+void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol) {
+  bool uygun = false;
+  try {
+    uygun = DizaynVeritabaniMi(db, sema);
+  } catch (const mvx::db::DbError&) {
+    uygun = false;
+  }
+  if (!uygun) throw dizaynDosyasiDegil(yol);
 }
 
 qint32 DizaynKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef, qint32 d,
                      const QDate& bugun) {
+  return DizaynlariKopyala(db, kaynak, hedef, {d}, bugun).front();
+}
+
+QList<qint32> DizaynlariKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef,
+                                const QList<qint32>& dizaynlar, const QDate& bugun) {
   const QVariant enBuyuk =
       db.lookup(QStringLiteral("SELECT MAX(lngDizaynNo) FROM %1").arg(mvx::db::qualifiedName(hedef, QStringLiteral("TBLDIZAYN"))));
-  const qint32 n = enBuyuk.isValid() && !enBuyuk.isNull() ? enBuyuk.toInt() + 1 : 1;
+  const qint32 ilk = enBuyuk.isValid() && !enBuyuk.isNull() ? enBuyuk.toInt() + 1 : 1;
+  QList<qint32> yeniNolar;
+  for (qsizetype i = 0; i < dizaynlar.size(); ++i) yeniNolar << ilk + qint32(i);
   const QString damga = bugun.toString(QStringLiteral("yyyyMMdd"));
   for (const QString& tablo : DizaynTablolari()) {
     const auto kaynakTablo = mvx::db::readTableColumns(db, kaynak, tablo);
     if (!kaynakTablo) continue;
+    // One statement per table, run for each design with its numbers.
     QStringList hedefSutunlar, secilenler;
-    mvx::db::Params p;
+    bool damgali = false;
     for (const mvx::db::ColumnDef& c : tanim(tablo).columns) {
       hedefSutunlar << c.name;
       if (c.name == QLatin1String("lngDizaynNo")) {
-        secilenler << QStringLiteral("?");
-        p.add(n);
+        secilenler << QStringLiteral("?1");
       } else if (c.name == QLatin1String("txtSilinmeTarihi")) {
-        secilenler << QStringLiteral("?");
-        p.add(damga);
+        secilenler << QStringLiteral("?3");
+        damgali = true;
       } else if (kaynakTablo->column(c.name)) {
         secilenler << mvx::db::quoteIdentifier(c.name);
       } else {
         secilenler << (c.name == QLatin1String("bytEksiGosterme") ? QStringLiteral("0") : QStringLiteral("NULL"));
       }
     }
-    p.add(d);
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE lngDizaynNo = ?")
-                   .arg(mvx::db::qualifiedName(hedef, tablo), hedefSutunlar.join(u", "), secilenler.join(u", "),
-                        mvx::db::qualifiedName(kaynak, tablo)),
-               p);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE lngDizaynNo = ?2")
+                            .arg(mvx::db::qualifiedName(hedef, tablo), hedefSutunlar.join(u", "), secilenler.join(u", "),
+                                 mvx::db::qualifiedName(kaynak, tablo));
+    for (qsizetype i = 0; i < dizaynlar.size(); ++i) {
+      mvx::db::Params p{yeniNolar[i], dizaynlar[i]};
+      if (damgali) p.add(damga);
+      db.execute(sql, p);
+    }
   }
-  return n;
+  return yeniNolar;
 }
 
 void DizaynSatirlariniSil(const mvx::db::Database& db, const QString& sema, qint32 d, bool butun) {

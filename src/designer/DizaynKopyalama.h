@@ -23,6 +23,10 @@ const QStringList& DizaynTablolari();
 // lacks are left empty, but `bytEksiGosterme`, which reads 0.
 qint32 DizaynKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef, qint32 d,
                      const QDate& bugun);
+// The same for several designs, numbered one after another in the order given (the source's
+// columns read once); their new numbers.
+QList<qint32> DizaynlariKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef,
+                                const QList<qint32>& dizaynlar, const QDate& bugun);
 // Within the caller's unit of work: deletes design d's element rows (TBLSAHA, TBLMETIN, TBLCIZGI,
 // TBLKUTU, TBLTOPLAM, TBLYANSITMA) of `sema`; `butun` also its header, filter and defaults.
 void DizaynSatirlariniSil(const mvx::db::Database& db, const QString& sema, qint32 d, bool butun = false);
@@ -46,5 +50,9 @@ qint32 DizaynGeriYukle(const mvx::db::Database& rapor, qint32 d, const QString& 
 
 // Checks that `yol` names a design database: DizaynHatasi otherwise (see above).
 void DizaynDosyasiDenetle(const QString& yol);
+// The same for the file `yol` attached to `db` as `sema`, read through the attachment.
+void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol);
+// Checks that the file `yol` exists: DizaynHatasi "... bulunamadı ..." otherwise.
+void DizaynDosyasiVarMi(const QString& yol);
 
 }  // namespace Dizayn

@@ -5,6 +5,7 @@
 
 #include "common/Hata.h"
 #include "designer/DizaynDurumu.h"
+#include "platform/db/Attach.h"
 #include "platform/db/Schema.h"
 #include "platform/io/FileSystem.h"
 #include "schema/VeriKontrolu.h"
@@ -22,9 +23,9 @@ void DizaynVeritabaniOlustur(const QString& yol) {
   }
 }
 
-bool DizaynVeritabaniMi(const mvx::db::Database& db) {
+bool DizaynVeritabaniMi(const mvx::db::Database& db, const QString& sema) {
   for (const mvx::db::TableDef& tanim : Sema::RaporTabloTanimlari()) {
-    const auto tablo = mvx::db::readTable(db, tanim.name);
+    const auto tablo = mvx::db::readTableColumns(db, sema, tanim.name);
     if (!tablo) return false;
     for (const mvx::db::ColumnDef& sutun : tanim.columns) {
       if (tablo->column(sutun.name)) continue;

@@ -15,9 +15,9 @@ namespace Dizayn {
 // existing file is refused (IsHatasi) and the file left alone.
 void DizaynVeritabaniOlustur(const QString& yol);
 
-// True when the database holds the fourteen tables of a design database with their columns (the
-// element table of an older file may lack `bytEksiGosterme`).
-bool DizaynVeritabaniMi(const mvx::db::Database& db);
+// True when the database (or the attached schema `sema`) holds the fourteen tables of a design
+// database with their columns (the element table of an older file may lack `bytEksiGosterme`).
+bool DizaynVeritabaniMi(const mvx::db::Database& db, const QString& sema = QStringLiteral("main"));
 
 // The file `ad` of `klasor`, its name matched without regard to letter case; nullopt when missing.
 std::optional<QString> DizaynDosyasiBul(const QString& klasor, const QString& ad);

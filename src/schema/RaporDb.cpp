@@ -181,6 +181,10 @@ void SahaTanimlariEkle(const mvx::db::Database& db) {
 
 void RaporSablonVerileri(const mvx::db::Database& hedef) {
   CsvYukle(hedef, QStringLiteral("TBLSAHATANIM"), QStringLiteral("rapor/TBLSAHATANIM.csv"));
+  // The standard designs: the rows of the nine tables of a design, made with the designer.
+  for (const char* tablo : {"TBLDIZAYN", "TBLSAHADEFAULT", "TBLCIZGI", "TBLKUTU", "TBLMETIN", "TBLSAHA", "TBLTOPLAM",
+                            "TBLYANSITMA", "TBLSUZGEC"})
+    CsvYukle(hedef, QLatin1String(tablo), QStringLiteral("rapor/%1.csv").arg(QLatin1String(tablo)));
 }
 
 void RaporKatalogKontrol(KontrolBaglami& k) {

@@ -28,7 +28,8 @@ void BordroSablonAylari(const mvx::db::Database& hedef);
 void BordroSablonVerileri(const mvx::db::Database& hedef);
 
 // Rapor.mdx carries the field catalogue of data/rapor/TBLSAHATANIM.csv, loaded before the check's
-// steps so that the rows the check adds find their branches and keep their keys. Throws
+// steps so that the rows the check adds find their branches and keep their keys, and the standard
+// designs (data/rapor/TBLDIZAYN.csv and the other eight tables of a design). Throws
 // (VeriYukleHatasi, mvx::db::DbError) when the file or a value is wrong.
 void RaporSablonVerileri(const mvx::db::Database& hedef);
 

@@ -138,13 +138,28 @@ TEST_F(DizaynAktarimiTesti, TheRenameDialogsCheck) {
 }
 
 TEST_F(DizaynAktarimiTesti, AFileThatIsNoDesignDatabaseIsNamedAndLeftAlone) {
-  QFile f(aktarYolu());
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("başka bir dosya");
-  f.close();
-  EXPECT_THROW(DizaynlariYukle(rapor(), {{1, QStringLiteral("x")}}, aktarYolu(), {}), DizaynHatasi);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("başka bir dosya"));
+  // A text file, and a database of another kind.
+  QByteArray sabit;
+  {
+    QFile f(yol(QStringLiteral("SABIT.MDB")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    sabit = f.readAll();
+  }
+  for (const QByteArray& icerik : {QByteArray("başka bir dosya"), sabit}) {
+    QFile f(aktarYolu());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(icerik);
+    f.close();
+    try {
+      DizaynlariYukle(rapor(), {{1, QStringLiteral("x")}}, aktarYolu(), {});
+      ADD_FAILURE() << "loaded";
+    } catch (const DizaynHatasi& e) {
+      EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(aktarYolu()) + QStringLiteral(" dosyası bir rapor dizayn dosyası değildir."));
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), icerik);
+    f.close();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The design store: loading a design into memory and saving it back, renumbered.
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -219,22 +220,39 @@ QString satirBekle(QProcess& p) {
 TEST_F(DizaynDeposuTesti, ASaveKilledHalfwayLeavesTheDesignAsLastSaved) {
   ornek::baslik(rapor(), 1, QStringLiteral("Uzun"));
   for (int no = 1; no <= 400; ++no) ornek::saha(rapor(), 1, no, Detay, KatalogSahasi, 2001, no * 10);
-  ornek::formul(rapor(), 1000001, QStringLiteral("F"), {{SahaOgesi, 2001}});
+  for (qint32 f = 1000001; f <= 1000060; ++f) ornek::formul(rapor(), f, QStringLiteral("F%1").arg(f), {{SahaOgesi, 2001}, {Arti, -1}, {SabitOgesi, 2}});
   const auto onceki = dizaynSatirlari(1);
+  const auto oncekiFormuller = satirlar(QStringLiteral("SELECT * FROM TBLFORMULBASLIK ORDER BY 1"));
+  const QString yedek = yol(QStringLiteral("Rapor.yedek"));
   Dizayn::dizaynDurumu().RaporDb.close();
+  ASSERT_TRUE(QFile::copy(raporYolu(), yedek));
 
-  QProcess cocuk;
-  cocuk.setProgram(QStringLiteral(MVX_KAYIT_COCUGU));
-  cocuk.setArguments({raporYolu(), QStringLiteral("1"), QStringLiteral("300")});
-  cocuk.start();
-  ASSERT_TRUE(cocuk.waitForStarted());
-  ASSERT_EQ(satirBekle(cocuk), QStringLiteral("bekliyor"));
-  cocuk.kill();
-  ASSERT_TRUE(cocuk.waitForFinished());
-  EXPECT_EQ(cocuk.exitStatus(), QProcess::CrashExit);
+  // Killed among the element rows, and after every formula was deleted while they are written again.
+  struct Durum {
+    const char* deyim;
+    int sira;
+  };
+  for (const Durum& d : {Durum{"INSERT INTO TBLSAHA", 300}, Durum{"INSERT INTO TBLFORMULDETAY", 50}}) {
+    SCOPED_TRACE(d.deyim);
+    QFile::remove(raporYolu());
+    ASSERT_TRUE(QFile::copy(yedek, raporYolu()));
+    QProcess cocuk;
+    cocuk.setProgram(QStringLiteral(MVX_KAYIT_COCUGU));
+    cocuk.setArguments({raporYolu(), QStringLiteral("1"), QString::number(d.sira), QString::fromLatin1(d.deyim)});
+    cocuk.start();
+    ASSERT_TRUE(cocuk.waitForStarted());
+    ASSERT_EQ(satirBekle(cocuk), QStringLiteral("bekliyor"));
+    cocuk.kill();  // SIGKILL
+    ASSERT_TRUE(cocuk.waitForFinished());
+    EXPECT_EQ(cocuk.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(QFile::exists(raporYolu() + QStringLiteral("-journal")));  // the save had written into the file
 
+    Dizayn::RaporDbAc(klasor());
+    EXPECT_EQ(dizaynSatirlari(1), onceki);
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT * FROM TBLFORMULBASLIK ORDER BY 1")), oncekiFormuller);
+    Dizayn::dizaynDurumu().RaporDb.close();
+  }
   Dizayn::RaporDbAc(klasor());
-  EXPECT_EQ(dizaynSatirlari(1), onceki);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "DizaynOrnekleri.h"
 
+#include "designer/DizaynKopyalama.h"
+
 namespace mvx::test::dizayn {
+
+void standartDizaynlariSil(const QString& yol) {
+  db::ScopedDatabase dosya(QStringLiteral("standartDizaynlariSil"), yol, db::OpenMode::ReadWrite);
+  for (const QString& tablo : Dizayn::DizaynTablolari()) dosya.db().execute(QStringLiteral("DELETE FROM ") + tablo);
+}
 
 void baslik(const db::Database& db, qint32 d, const QString& ad, qint32 grup, std::array<int, 5> y) {
   db.execute(QStringLiteral(

@@ -9,6 +9,9 @@
 
 namespace mvx::test::dizayn {
 
+// Removes the standard designs a copy of the template brings (the rows of the nine design
+// tables), so that a fixture starts with a design file without designs.
+void standartDizaynlariSil(const QString& yol);
 // A header row of TBLDIZAYN (A4 portrait, 10 mm margins, 210 mm wide, the given section heights).
 void baslik(const db::Database& db, qint32 d, const QString& ad, qint32 grup = 0,
             std::array<int, 5> yukseklikler = {1500, 750, 300, 750, 1500});

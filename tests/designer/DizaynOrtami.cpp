@@ -1,6 +1,7 @@
 #include "DizaynOrtami.h"
 
 #include "designer/DizaynVeritabani.h"
+#include "DizaynOrnekleri.h"
 
 namespace mvx::test {
 
@@ -8,6 +9,8 @@ void DizaynOrtami::SetUp() {
   SablonluProgram::SetUp();
   ASSERT_TRUE(kopyala(QStringLiteral("Rapor.mdx"), raporYolu()));
   ASSERT_TRUE(kopyala(QStringLiteral("Rapor.mdx"), silinenlerYolu()));
+  dizayn::standartDizaynlariSil(raporYolu());
+  dizayn::standartDizaynlariSil(silinenlerYolu());
   Dizayn::DizaynDurumu& d = Dizayn::dizaynDurumu();
   d.intKurumNo = kKurumNo;
   d.intYil = kYil;

@@ -22,6 +22,7 @@
 #include "designer/ekran/frmSuzgec.h"
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/DizaynDeposu.h"
+#include "designer/DizaynKopyalama.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "galeri/Galeri.h"
 #include "platform/ui/CheckTree.h"
@@ -42,6 +43,9 @@ void raporHazirla() {
     const auto sablon = genelmodule::SablonBul(QStringLiteral("Rapor.mdx"));
     if (!sablon || !QFile::copy(*sablon, yol)) return;
     QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+    // The gallery's own designs take the numbers of the template's standard designs.
+    mvx::db::ScopedDatabase kopya(QStringLiteral("GaleriRaporDb"), yol, mvx::db::OpenMode::ReadWrite);
+    for (const QString& tablo : Dizayn::DizaynTablolari()) kopya.db().execute(QStringLiteral("DELETE FROM ") + tablo);
   }
   const QString mds = QDir(durum().ProgramYolu).filePath(QStringLiteral("Rapor.mds"));
   if (!QFile::exists(mds) && QFile::copy(yol, mds)) QFile::setPermissions(mds, QFile::ReadOwner | QFile::WriteOwner);

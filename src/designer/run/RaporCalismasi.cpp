@@ -277,6 +277,10 @@ void RaporCalismasi::ReferansTablolariniKopyala() {
   if (HesapSecili(9, 255))
     mvx::db::copyTable(db_, b, QStringLiteral("Personel_Aylik_Hesap"), m, QStringLiteral("TBLFARK"),
                        {kisiler + QStringLiteral(" AND Per_Ay IN (SELECT bytFarkAyi FROM main.TBLTMPSECILENFARKLAR)"), {}});
+  // The person tables that the person rows look into once per person find a person's rows by index.
+  for (const char* t : {"Personel_EkDers", "Personel_Fiili_Itibari", "Personel_Terfi_Bilgileri"})
+    if (mvx::db::tableExists(db_, QLatin1String(t)))
+      db_.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_Kisi ON %1 (Per_Sira_No)").arg(QLatin1String(t)));
 }
 
 void RaporCalismasi::TerfiBilgileriniUygula() {

@@ -16,10 +16,11 @@ QString sayiyaGore(const QString& sutun, const QString& deger) {
 }
 // Persons with at least one amount row meeting the condition (names of the person's own row may
 // appear in it), and the condition `ek` on the person's row.
+// With no amount condition, the persons with any amount row: the list is built once, not per person.
 QString alanlar(const QString& kosul, const QString& ek = {}) {
   return QStringLiteral("(SELECT COUNT(a.lngPerNo) FROM TBLTOPLANAMAZ1 AS a WHERE a.lngPerNo IN "
-                        "(SELECT DISTINCT b.lngPerNo FROM TBLTOPLANABILIR1 AS b WHERE %1)%2)")
-      .arg(kosul, ek);
+                        "(SELECT DISTINCT b.lngPerNo FROM TBLTOPLANABILIR1 AS b%1)%2)")
+      .arg(kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul, ek);
 }
 QString dil(const QString& duzey) {
   QStringList k;
@@ -85,10 +86,11 @@ const QList<Sutun>& RapSonPer1Sutunlari() {
       e(3211 + c - 1078, QStringLiteral("(SELECT COUNT(a.lngPerNo) FROM TBLTOPLANAMAZ1 AS a WHERE a.fld%1 > 0)").arg(c));
     for (int c = 2075; c <= 2084; ++c) e(3231 + c - 2075, alanlar(QStringLiteral("fld%1 > 0").arg(c)));
     e(3241, alanlar(QStringLiteral("fld2086 > 0 OR fld2087 > 0")));
-    e(3310, alanlar(QStringLiteral("a.fld1334 > 0"), QStringLiteral(" AND a.fld1334 = 1")));
-    e(3311, alanlar(QStringLiteral("a.fld1334 > 0"), QStringLiteral(" AND a.fld1334 = 2")));
-    e(3312, alanlar(QStringLiteral("a.fld1335 > 0"), QStringLiteral(" AND a.fld1335 = 1")));
-    e(3313, alanlar(QStringLiteral("a.fld1335 > 0"), QStringLiteral(" AND a.fld1335 = 2")));
+    // The children's condition is on the person's own row.
+    e(3310, alanlar(QString(), QStringLiteral(" AND a.fld1334 > 0 AND a.fld1334 = 1")));
+    e(3311, alanlar(QString(), QStringLiteral(" AND a.fld1334 > 0 AND a.fld1334 = 2")));
+    e(3312, alanlar(QString(), QStringLiteral(" AND a.fld1335 > 0 AND a.fld1335 = 1")));
+    e(3313, alanlar(QString(), QStringLiteral(" AND a.fld1335 > 0 AND a.fld1335 = 2")));
     return l;
   }();
   return s;

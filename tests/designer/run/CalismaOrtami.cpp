@@ -13,6 +13,7 @@ namespace mvx::test {
 void CalismaOrtami::SetUp() {
   SablonluProgram::SetUp();
   ASSERT_TRUE(kopyala(QStringLiteral("Rapor.mdx"), yol(QStringLiteral("Rapor.mdb"))));
+  dizayn::standartDizaynlariSil(yol(QStringLiteral("Rapor.mdb")));
   Dizayn::DizaynDurumu& d = Dizayn::dizaynDurumu();
   d.intKurumNo = kKurumNo;
   d.intYil = kYil;

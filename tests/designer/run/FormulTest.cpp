@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
+#include "designer/DizaynDeposu.h"
 #include "designer/DizaynKayitlari.h"
+#include "designer/DizaynKopyalama.h"
 #include "designer/DizaynOrnekleri.h"
+#include "designer/run/ActiveReport5.h"
 #include "support/SatirEkle.h"
 
 namespace {
@@ -76,6 +79,40 @@ TEST_F(FormulTesti, AFormulaThatMeetsItselfOrNoLongerExistsPrintsEmptyAndOneWith
   EXPECT_EQ(satirlar(QStringLiteral("SELECT fld1, fld3, fld4 FROM TBLCIKTIDETAY")), (QList<QVariantList>{{QVariant(), 0, QVariant()}}));
   EXPECT_EQ(sonu(), QVariant(QStringLiteral("0")));
   EXPECT_TRUE(deger(QStringLiteral("SELECT fld5 FROM TBLCIKTIRAPORSONU")).isNull());
+}
+
+TEST_F(FormulTesti, ARestoredDesignWhoseFormulaWasDeletedMeanwhilePrintsEmpty) {
+  const QString mds = yol(QStringLiteral("Rapor.mds"));
+  ASSERT_TRUE(kopyala(QStringLiteral("Rapor.mdx"), mds));
+  ornek::standartDizaynlariSil(mds);
+  ornek::formul(rapor(), 1000001, QStringLiteral("Taban"), {{SahaOgesi, 2002}});
+  yerlestir(1000001);
+  ornek::baslik(rapor(), 2, QStringLiteral("Diğer"));
+  const qint32 silinen = DizaynSil(rapor(), 1, mds);
+  // Meanwhile the formula, which no design of Rapor.mdb uses, is deleted in the editor of
+  // another design and that design saved.
+  {
+    DizaynDeposu depo(rapor());
+    depo.DizaynYukle(2);
+    depo.colFormulBasliklari.removeIf([](const clsFormulBaslik& f) { return f.lngFormulNo == 1000001; });
+    depo.colFormulDetaylari.removeIf([](const clsFormulDetay& f) { return f.lngFormulNo == 1000001; });
+    depo.DizaynKaydet(2);
+  }
+  ASSERT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLFORMULBASLIK WHERE lngFormulNo = 1000001")), 0);
+  const qint32 d = DizaynGeriYukle(rapor(), silinen, mds);
+  DizaynDeposu depo(rapor());
+  depo.DizaynYukle(d);
+  EXPECT_EQ(depo.SahaGoster(*depo.saha(1)).baslik, QString());
+  calistir(istek(d, {1, 2}));
+  EXPECT_EQ(detay(), (QList<QVariantList>{{QVariant()}, {QVariant()}}));
+  EXPECT_TRUE(sonu().isNull());
+  ActiveReport5 r(calisma(), d);
+  r.run();
+  ASSERT_EQ(r.document().count(), 1);
+  const rpt::Page& p = r.document().page(0);
+  ASSERT_EQ(p.texts(QStringLiteral("fld1")).size(), 2u);
+  for (const QString& ad : {QStringLiteral("fld1"), QStringLiteral("fld2")})
+    for (const rpt::TextItem* t : p.texts(ad)) EXPECT_EQ(t->text, QString()) << ad.toStdString();
 }
 
 TEST_F(FormulTesti, SummedRowsAddTheWholeExpressionPerPerson) {

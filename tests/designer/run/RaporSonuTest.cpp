@@ -45,6 +45,19 @@ TEST_F(RaporSonuTesti, CountsAndSumsOfTheRun) {
   EXPECT_EQ((QVariantList{m1(4133), m1(4135)}), (QVariantList{20.0, 20.0}));  // dues under each matching code
 }
 
+TEST_F(RaporSonuTesti, PersonsAreCountedByTheNumberOfTheirChildrenOfEachAge) {
+  // Children aged 0-6 and 7-18 of persons 1..5.
+  const int cocuklar[][2] = {{1, 2}, {1, 1}, {2, 0}, {0, 1}, {1, 1}};
+  for (int no = 1; no <= 5; ++no) {
+    kisi(no, QStringLiteral("A"), QStringLiteral("B"),
+         {{QStringLiteral("Per_CocukSayisi_0_6"), cocuklar[no - 1][0]}, {QStringLiteral("Per_CocukSayisi_7_18"), cocuklar[no - 1][1]}});
+    sonuc(no, {{QStringLiteral("Per_Net"), 10.0}});
+  }
+  dizaynDetay(1, {1001});
+  calistir(istek(1, {1, 2, 3, 4, 5}));
+  EXPECT_EQ((QVariantList{p1(3310), p1(3311), p1(3312), p1(3313)}), (QVariantList{3.0, 1.0, 3.0, 1.0}));
+}
+
 TEST_F(RaporSonuTesti, TheFilterLeavesItsPersonsOutOfTheTotals) {
   for (int no : {1, 2}) {
     kisi(no, QStringLiteral("A"), QStringLiteral("B"));

@@ -1,13 +1,16 @@
 // The run-time layout: paper, bands, blocks of rows per page, totals and page numbers.
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/DizaynOrnekleri.h"
 #include "designer/run/ActiveReport5.h"
+#include "platform/report/Export.h"
 #include "platform/report/Golden.h"
+#include "support/XlsxOkuma.h"
 
 namespace {
 
@@ -37,6 +40,86 @@ class YerlesimTesti : public mvx::test::CalismaOrtami {
     rapor().execute(QStringLiteral("UPDATE TBLSAHA SET txtOutputFormat = '#,##0.00' WHERE lngDizaynNo = 1 "
                                    "AND lngDizaynSahaNo IN (3, 4, 5, 7)"));
   }
+  // The example's 45 persons, net 100·i.
+  QList<qint32> kirkBesKisi() {
+    QList<qint32> nolar;
+    for (int i = 1; i <= 45; ++i) {
+      kisi(i, QStringLiteral("Kişi%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Soyadı"));
+      sonuc(i, {{QStringLiteral("Per_Net"), 100.0 * i}});
+      nolar << i;
+    }
+    return nolar;
+  }
+  // The texts of a rich-text file in order: groups and control words dropped, "\uN?" and "\'hh"
+  // decoded, a paragraph or cell end closing a text.
+  static QStringList rtfMetinleri(const QString& yol) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.readAll();
+    QStringList l;
+    QString metin;
+    auto bitir = [&] {
+      if (!metin.trimmed().isEmpty()) l << metin.trimmed();
+      metin.clear();
+    };
+    for (qsizetype i = 0; i < b.size();) {
+      const char c = b[i];
+      if (c == '{') {
+        // Groups that hold no printed text: the font table and the shape properties.
+        const QByteArray bas = b.mid(i + 1, 9);
+        if (bas.startsWith("\\fonttbl") || bas.startsWith("\\sn ") || bas.startsWith("\\sv ")) {
+          int derinlik = 0;
+          do {
+            if (b[i] == '\\') ++i;
+            else if (b[i] == '{') ++derinlik;
+            else if (b[i] == '}') --derinlik;
+            ++i;
+          } while (i < b.size() && derinlik > 0);
+          continue;
+        }
+      }
+      if (c == '{' || c == '}' || c == '\r' || c == '\n') {
+        ++i;
+        continue;
+      }
+      if (c != '\\') {
+        metin += QChar::fromLatin1(c);
+        ++i;
+        continue;
+      }
+      const char s = i + 1 < b.size() ? b[i + 1] : 0;
+      if (s == '\\' || s == '{' || s == '}') {
+        metin += QChar::fromLatin1(s);
+        i += 2;
+      } else if (s == '\'') {
+        metin += QString::fromLatin1(QByteArray::fromHex(b.mid(i + 2, 2)).constData(), 1);
+        i += 4;
+      } else {
+        qsizetype j = i + 1;
+        while (j < b.size() && std::isalpha(static_cast<unsigned char>(b[j]))) ++j;
+        const QByteArray kelime = b.mid(i + 1, j - i - 1);
+        if (kelime.isEmpty()) {  // a control symbol ("\\*")
+          i += 2;
+          continue;
+        }
+        qsizetype k = j;
+        if (k < b.size() && (b[k] == '-' || std::isdigit(static_cast<unsigned char>(b[k])))) ++k;
+        while (k < b.size() && std::isdigit(static_cast<unsigned char>(b[k]))) ++k;
+        const int sayi = b.mid(j, k - j).toInt();
+        if (k < b.size() && b[k] == ' ') ++k;
+        if (kelime == "u") {
+          metin += QChar(char16_t(sayi < 0 ? sayi + 65536 : sayi));
+          if (k < b.size() && b[k] == '?') ++k;  // the one fallback character of \\uc1
+          else if (k + 3 < b.size() && b[k] == '\\' && b[k + 1] == '\'') k += 4;
+        } else if (kelime == "par" || kelime == "cell" || kelime == "row" || kelime == "page") {
+          bitir();
+        }
+        i = k;
+      }
+    }
+    bitir();
+    return l;
+  }
   // The texts of one control on a page, in order.
   static QStringList metinler(const rpt::Page& p, const QString& ad) {
     QStringList l;
@@ -46,12 +129,7 @@ class YerlesimTesti : public mvx::test::CalismaOrtami {
 };
 
 TEST_F(YerlesimTesti, FortyFivePersonsOnThreePagesWithCarriedForwardAndGrandTotals) {
-  QList<qint32> nolar;
-  for (int i = 1; i <= 45; ++i) {
-    kisi(i, QStringLiteral("Kişi%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Soyadı"));
-    sonuc(i, {{QStringLiteral("Per_Net"), 100.0 * i}});
-    nolar << i;
-  }
+  const QList<qint32> nolar = kirkBesKisi();
   ornekDizayn();
   calistir(istek(1, nolar));
   ActiveReport5 r(calisma(), 1);
@@ -78,14 +156,61 @@ TEST_F(YerlesimTesti, FortyFivePersonsOnThreePagesWithCarriedForwardAndGrandTota
   EXPECT_TRUE(sonuc.ok) << sonuc.message.toStdString();
 }
 
+TEST_F(YerlesimTesti, TheWorkedExampleIsWrittenAsRichTextAndAsASpreadsheet) {
+  const QList<qint32> nolar = kirkBesKisi();
+  ornekDizayn();
+  calistir(istek(1, nolar));
+  ActiveReport5 r(calisma(), 1);
+  r.run();
+  const QString doc = yol(QStringLiteral("Liste.doc")), xlsx = yol(QStringLiteral("Liste.xlsx"));
+  QString hata;
+  ASSERT_TRUE(rpt::exportRtf(r.document(), doc, &hata)) << hata.toStdString();
+  ASSERT_TRUE(rpt::exportSpreadsheet(r.document(), xlsx, &hata)) << hata.toStdString();
+
+  // The rich text holds every page's texts in the order printed.
+  const QStringList metinler = rtfMetinleri(doc);
+  EXPECT_EQ(metinler.count(QStringLiteral("PERSONEL MAAŞ LİSTESİ")), 3);
+  for (int i = 1; i <= 45; ++i)
+    EXPECT_TRUE(metinler.contains(QStringLiteral("Kişi%1 Soyadı").arg(i, 2, 10, QLatin1Char('0')))) << i;
+  const qsizetype nakli = metinler.indexOf(QStringLiteral("21.000,00"));
+  const qsizetype sayfaSonu = metinler.indexOf(QStringLiteral("86.100,00"));
+  const qsizetype genel = metinler.indexOf(QStringLiteral("103.500,00"));
+  ASSERT_GE(nakli, 0);
+  EXPECT_LT(nakli, metinler.indexOf(QStringLiteral("2.100,00")));  // carried forward above page 2's first row
+  EXPECT_LT(metinler.indexOf(QStringLiteral("4.100,00")), sayfaSonu);
+  EXPECT_LT(sayfaSonu, genel);
+
+  // The spreadsheet holds the same texts and amounts in its cells.
+  const mvx::test::XlsxSayfa s = mvx::test::xlsxOku(xlsx);
+  ASSERT_TRUE(s.okundu);
+  QStringList hucreler;
+  for (const mvx::test::XlsxHucre& h : s.hucreler) hucreler << h.deger;
+  EXPECT_EQ(hucreler.count(QStringLiteral("PERSONEL MAAŞ LİSTESİ")), 3);
+  EXPECT_TRUE(hucreler.contains(QStringLiteral("Kişi45 Soyadı")));
+  // Amounts alone in their cell are numbers: the carried-forward totals of pages 2 and 3 and the
+  // grand total. A page-footer total shares its cell with the page number printed right of it,
+  // in the last column of the list.
+  QList<double> sayilar;
+  QStringList metinHucreleri;
+  for (const mvx::test::XlsxHucre& h : s.hucreler) {
+    if (h.sayi) sayilar << h.deger.toDouble();
+    else metinHucreleri << h.deger;
+  }
+  for (double tutar : {21000.0, 86100.0, 103500.0}) EXPECT_TRUE(sayilar.contains(tutar)) << tutar;
+  for (int i = 1; i <= 45; ++i) EXPECT_TRUE(sayilar.contains(100.0 * i)) << i;
+  EXPECT_TRUE(metinHucreleri.contains(QStringLiteral("86.100,00 2")));
+}
+
 TEST_F(YerlesimTesti, SeparatedKindsFollowOnThePageWithoutTheHeader) {
   for (int no : {1, 2}) {
     kisi(no, QStringLiteral("A%1").arg(no), QStringLiteral("B"));
     sonuc(no, {{QStringLiteral("Per_Net"), 10.0}});
-    sonuc(no, {{QStringLiteral("Per_Net"), 20.0}}, 1, QStringLiteral("Personel_Kistel"));
+    sonuc(no, {{QStringLiteral("Per_Net"), 20.0}, {QStringLiteral("Per_Yil"), 2026}, {QStringLiteral("Per_TerfiSira"), 1}}, 1,
+          QStringLiteral("Personel_Terfii"));
   }
   ornekDizayn();
-  RaporIstegi i = istek(1, {1, 2}, {{1, 0}, {2, 0}});
+  // Rows of the kinds 1, 1, 3, 3: salary, then promotion.
+  RaporIstegi i = istek(1, {1, 2}, {{1, 0}, {3, 0}});
   i.secenekler.hepsiniTopla = false;
   i.secenekler.hesaplariAyir = true;
   calistir(i);
