@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -17,17 +18,27 @@
 
 namespace mvx::bench {
 
+// One run of `is`: its wall and processor time, in milliseconds.
+struct TekSure {
+  double duvar = 0, islemci = 0;
+  template <class F>
+  static TekSure olc(F&& is) {
+    QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
+    t.start();
+    is();
+    return {t.nsecsElapsed() / 1e6, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC};
+  }
+};
+
 // The best (shortest) wall and processor time, in milliseconds, of the runs measured so far.
 struct EnIyiSure {
   double duvar = std::numeric_limits<double>::max(), islemci = std::numeric_limits<double>::max();
   template <class F>
   void olc(F&& is) {
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvar = std::min(duvar, t.nsecsElapsed() / 1e6);
-    islemci = std::min(islemci, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+    const TekSure s = TekSure::olc(std::forward<F>(is));
+    duvar = std::min(duvar, s.duvar);
+    islemci = std::min(islemci, s.islemci);
   }
 };
 
@@ -38,12 +49,9 @@ struct OrtancaSure {
   std::vector<double> duvarlar, islemciler;
   template <class F>
   void olc(F&& is) {
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    is();
-    duvarlar.push_back(t.nsecsElapsed() / 1e6);
-    islemciler.push_back(double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+    const TekSure s = TekSure::olc(std::forward<F>(is));
+    duvarlar.push_back(s.duvar);
+    islemciler.push_back(s.islemci);
     duvar = ortanca(duvarlar);
     islemci = ortanca(islemciler);
   }

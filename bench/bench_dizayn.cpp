@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,21 @@ void calistir(sqlite3* db, const QByteArray& sql) {
     std::fprintf(stderr, "%s\n  %.300s\n", hata ? hata : "?", sql.constData());
     std::abort();
   }
+}
+
+// The column list of a design table and the same list read from a source whose design number is
+// moved by `ilkSutun` (an expression of lngDizaynNo, the table's first column).
+std::pair<QByteArray, QByteArray> tasarimSutunlari(sqlite3* db, const QByteArray& tablo, const QByteArray& ilkSutun) {
+  QByteArray sutunlar, kaynak;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, ("SELECT name FROM pragma_table_info('" + tablo + "') ORDER BY cid").constData(), -1, &st, nullptr);
+  for (bool ilk = true; sqlite3_step(st) == SQLITE_ROW; ilk = false) {
+    const QByteArray ad = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sutunlar += (ilk ? "" : ",") + ad;
+    kaynak += (ilk ? ilkSutun : "," + ad);
+  }
+  sqlite3_finalize(st);
+  return {sutunlar, kaynak};
 }
 
 // The statements a connection runs, with their bound values (sub-statements of triggers left out).
@@ -491,17 +507,9 @@ void hamAktar() {
   }
   const QByteArray liste = "(SELECT lngDizaynNo FROM main.TBLDIZAYN WHERE lngDizaynNo BETWEEN 101 AND 150)";
   for (const QString& t : DizaynTablolari()) {
-    const QByteArray tb = t.toLatin1();
-    QByteArray sutunlar, kaynak;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT name FROM pragma_table_info('" + tb + "') ORDER BY cid").constData(), -1, &st, nullptr);
-    for (bool ilk = true; sqlite3_step(st) == SQLITE_ROW; ilk = false) {
-      const QByteArray ad = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      sutunlar += (ilk ? "" : ",") + ad;
-      kaynak += (ilk ? QByteArray("lngDizaynNo - 100") : "," + ad);
-    }
-    sqlite3_finalize(st);
-    calistir(db, "INSERT INTO a." + tb + " (" + sutunlar + ") SELECT " + kaynak + " FROM main." + tb + " WHERE lngDizaynNo IN " + liste);
+    const auto [sutunlar, kaynak] = tasarimSutunlari(db, t.toLatin1(), "lngDizaynNo - 100");
+    calistir(db, "INSERT INTO a." + t.toLatin1() + " (" + sutunlar + ") SELECT " + kaynak + " FROM main." + t.toLatin1() +
+                     " WHERE lngDizaynNo IN " + liste);
   }
   calistir(db, "INSERT INTO a.TBLFORMULBASLIK SELECT * FROM main.TBLFORMULBASLIK WHERE lngFormulNo IN (SELECT lngSahaNo FROM "
                "main.TBLSAHA WHERE bytTip = 5 AND lngDizaynNo IN " + liste + ")");
@@ -512,17 +520,8 @@ void hamAktar() {
   // The import: the designs under new numbers, formulas and inputs written over their own.
   calistir(db, "BEGIN");
   for (const QString& t : DizaynTablolari()) {
-    const QByteArray tb = t.toLatin1();
-    QByteArray sutunlar, kaynak;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT name FROM pragma_table_info('" + tb + "') ORDER BY cid").constData(), -1, &st, nullptr);
-    for (bool ilk = true; sqlite3_step(st) == SQLITE_ROW; ilk = false) {
-      const QByteArray ad = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      sutunlar += (ilk ? "" : ",") + ad;
-      kaynak += (ilk ? QByteArray("lngDizaynNo + 1000") : "," + ad);
-    }
-    sqlite3_finalize(st);
-    calistir(db, "INSERT INTO main." + tb + " (" + sutunlar + ") SELECT " + kaynak + " FROM a." + tb);
+    const auto [sutunlar, kaynak] = tasarimSutunlari(db, t.toLatin1(), "lngDizaynNo + 1000");
+    calistir(db, "INSERT INTO main." + t.toLatin1() + " (" + sutunlar + ") SELECT " + kaynak + " FROM a." + t.toLatin1());
   }
   calistir(db, "DELETE FROM main.TBLFORMULDETAY WHERE lngFormulNo IN (SELECT lngFormulNo FROM a.TBLFORMULBASLIK)");
   calistir(db, "INSERT OR REPLACE INTO main.TBLFORMULBASLIK SELECT * FROM a.TBLFORMULBASLIK");

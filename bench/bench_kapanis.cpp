@@ -12,6 +12,7 @@
 // Each way runs three times by turns and the medians are compared. The figures are printed at the
 // end.
 
+#include "BenchHamSqlite.h"
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "closing/AySonu.h"
@@ -43,32 +44,7 @@ constexpr int kAySonuAyi = 1, kYilSonuAyi = 12;
 
 // ---- the SQLite C API -----------------------------------------------------------------------------
 
-struct Ham {
-  sqlite3* db = nullptr;
-  explicit Ham(const QString& yol, int bayrak = SQLITE_OPEN_READWRITE) {
-    if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, bayrak, nullptr) != SQLITE_OK) std::abort();
-    mvx::db::detail::registerFunctions(db);  // the collation TR of the text columns
-    calistir("PRAGMA journal_mode=DELETE");
-    calistir("PRAGMA synchronous=FULL");
-  }
-  ~Ham() { sqlite3_close(db); }
-  Ham(const Ham&) = delete;
-  Ham& operator=(const Ham&) = delete;
-
-  void calistir(const QString& sql) const {
-    char* hata = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(sql), hata);
-      sqlite3_free(hata);
-    }
-  }
-  sqlite3_stmt* hazirla(const QString& sql) const {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
-      std::fprintf(stderr, "%s: %s\n", qPrintable(sql), sqlite3_errmsg(db));
-    return s;
-  }
-};
+using Ham = mvx::bench::HamSqlite;
 
 // The rows of `tablo` that `kosul` selects (bound to `ay`, unless negative) read from `kaynak` and
 // inserted into `hedef` with `ayAlani` set to `hedefAy` (when named) and `siraAlani` taken from

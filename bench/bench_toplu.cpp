@@ -19,6 +19,7 @@
 // timed. Each way runs five times by turns and the medians are compared (the disk's commit time
 // swings from run to run). The figures are printed at the end.
 
+#include "BenchHamSqlite.h"
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
 #include "bulk/CocukSayilari.h"
@@ -59,49 +60,7 @@ constexpr int kKadroKisileri = 1'000;
 
 // ---- the SQLite C API -----------------------------------------------------------------------------
 
-struct Ham {
-  sqlite3* db = nullptr;
-  explicit Ham(const QString& yol) {
-    sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    mvx::db::detail::registerFunctions(db);  // the collation TR of the text columns
-    calistir("PRAGMA journal_mode=DELETE");
-    calistir("PRAGMA synchronous=FULL");
-  }
-  ~Ham() { sqlite3_close(db); }
-  Ham(const Ham&) = delete;
-  Ham& operator=(const Ham&) = delete;
-
-  void calistir(const QString& sql) const {
-    char* hata = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(sql), hata);
-      sqlite3_free(hata);
-    }
-  }
-  sqlite3_stmt* hazirla(const QString& sql) const {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
-      std::fprintf(stderr, "%s: %s\n", qPrintable(sql), sqlite3_errmsg(db));
-    return s;
-  }
-  // Steps a prepared statement to its end and resets it.
-  static void bitir(sqlite3_stmt* s) {
-    while (sqlite3_step(s) == SQLITE_ROW) {
-    }
-    sqlite3_reset(s);
-  }
-  // Reads every row of `sql`, touching every column.
-  qint64 oku(const QString& sql, int bag = -1) const {
-    sqlite3_stmt* s = hazirla(sql);
-    if (bag >= 0) sqlite3_bind_int(s, 1, bag);
-    qint64 okunan = 0;
-    while (sqlite3_step(s) == SQLITE_ROW)
-      for (int i = 0; i < sqlite3_column_count(s); ++i)
-        okunan += sqlite3_column_type(s, i) == SQLITE_TEXT ? sqlite3_column_bytes(s, i) : qint64(sqlite3_column_double(s, i));
-    sqlite3_finalize(s);
-    return okunan;
-  }
-};
+using Ham = mvx::bench::HamSqlite;
 
 QString sekizHane(int no) { return QStringLiteral("%1").arg(no, 8, 10, QLatin1Char('0')); }
 
