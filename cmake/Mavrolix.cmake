@@ -146,11 +146,13 @@ endfunction()
 
 # A test that runs the real browser engine: sandbox and GPU off (tests run as root, without a
 # display). Under the address sanitizer the engine's own allocator frees some objects with a size
-# that differs from the one they were made with; that check is turned off for these tests only.
+# that differs from the one they were made with, and the engine leaves objects of its own alive at
+# exit: that check is turned off and those leaks are suppressed, for these tests only.
 function(mvx_webengine_test name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu")
   if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
-                 "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+                 "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0"
+                 "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tests/support/webengine.lsan.supp")
   endif()
 endfunction()
