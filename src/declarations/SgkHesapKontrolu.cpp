@@ -6,7 +6,9 @@
 #include "common/ListeKurumDongusu.h"
 #include "common/Okuyucular.h"
 #include "declarations/Hucreler.h"
+#include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
+#include "engine/PersonelTurleri.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Bildirge {
@@ -101,14 +103,18 @@ SgkOranlari SgkBilgileriniOku(const Donem& donem) {
 
 HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
   HesapKontrolu h;
-  Para normal, emekli, kisaVadeli, yaslilik, destek, saglik, issizlik;
+  // The unemployment premium is computed on the normal base of the persons whose document kind
+  // takes it: SGK computes none for document kinds 13 and 2, whatever the month's rates.
+  Para normal, issizlikMatrahi, emekli, kisaVadeli, yaslilik, destek, saglik, issizlik;
   qint64 gun = 0;
   int giren = 0, cikan = 0;
   for (int r = 1; r <= g.maxRows(); ++r) {
     gun += hucreTutari(g, r, Sutun::SgkGun).toLongBankers();
     if (!g.text(r, Sutun::Giris).trimmed().isEmpty()) ++giren;
     if (!g.text(r, Sutun::Cikis).trimmed().isEmpty()) ++cikan;
-    normal += hucreTutari(g, r, Sutun::PekNormal);
+    const Para normalPek = hucreTutari(g, r, Sutun::PekNormal);
+    normal += normalPek;
+    if (!Hesaplama::IssizlikPrimsizBelge(BastakiSayi(g.text(r, Sutun::BelgeTuru)))) issizlikMatrahi += normalPek;
     const Para emekliPek = hucreTutari(g, r, Sutun::PekEmekli);
     emekli += emekliPek;
     kisaVadeli += hucreTutari(g, r, Sutun::KisaVadeli);
@@ -123,7 +129,8 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
   const Para sgkYaslilik = pay(normal, yuvarlaOran(o.yaslilikDevlet)) + pay(normal, yuvarlaOran(o.yaslilikKisi));
   const Para sgkSaglik = pay(normal, yuvarlaOran(o.saglikDevlet)) + pay(normal, yuvarlaOran(o.saglikKisi));
   const Para sgkDestek = pay(emekli, yuvarlaOran(o.emekliDevlet)) + pay(emekli, yuvarlaOran(o.emekliKisi));
-  const Para sgkIssizlik = pay(normal, yuvarlaOran(o.issizlikDevlet)) + pay(normal, yuvarlaOran(o.issizlikKisi));
+  const Para sgkIssizlik =
+      pay(issizlikMatrahi, yuvarlaOran(o.issizlikDevlet)) + pay(issizlikMatrahi, yuvarlaOran(o.issizlikKisi));
 
   struct Satir {
     Para matrah;
@@ -135,7 +142,7 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
       {normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi), sgkYaslilik, yaslilik},
       {normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi), sgkSaglik, saglik},
       {emekli, yuvarlaOran(o.emekliDevlet) + yuvarlaOran(o.emekliKisi), sgkDestek, destek},
-      {normal, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), sgkIssizlik, issizlik},
+      {issizlikMatrahi, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), sgkIssizlik, issizlik},
   }};
   h.bordro.satirSayisi = 11;
   h.sgk.satirSayisi = 7;

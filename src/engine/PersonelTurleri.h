@@ -29,11 +29,13 @@ constexpr int SgkBelgeTuru(int tur) {
   return tur >= 0 && tur < kPersonelTuruSayisi ? belgeTurleri[size_t(tur)] : 0;
 }
 
+// True when SGK computes no unemployment premium for a person declared under document kind
+// `belge`: 13 ("... İşsizlik Sigortası Primi Kesilmeyenler") and 2 (social-security support
+// premium).
+constexpr bool IssizlikPrimsizBelge(int belge) { return belge == 13 || belge == 2; }
+
 // True when neither a person of kind `tur` nor the institution for him pays the unemployment
 // premium, whatever the month's rates: the kinds declared under document kind 13 or 2.
-constexpr bool IssizlikPrimsizTur(int tur) {
-  const int belge = SgkBelgeTuru(tur);
-  return belge == 13 || belge == 2;
-}
+constexpr bool IssizlikPrimsizTur(int tur) { return IssizlikPrimsizBelge(SgkBelgeTuru(tur)); }
 
 }  // namespace Hesaplama

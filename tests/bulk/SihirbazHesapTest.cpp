@@ -106,13 +106,12 @@ TEST_F(SihirbazHesapTest, TheCalculationPaysEveryListedPersonAndTheSgkDifference
   // The three normal-insured persons: each pays short-term 95.69, old-age 467.80 + 382.74 and
   // health 318.95 + 212.64, 1,477.82; the payroll 4,433.46. SGK on the summed base 12,758.19:
   // short-term 2.25 % 287.06, old-age 11 % 1,403.40 + 9 % 1,148.24, health 7.5 % 956.86 + 5 % 637.91,
-  // and unemployment at the month's rates 2 % 255.16 + 1 % 127.58 that these kinds never pay:
-  // 4,816.21. The kuruş goes to the first person; the unemployment finds no share to take it.
+  // and no unemployment premium (document kind 13): 4,433.47. The kuruş goes to the first person.
   const QString m = mesaj();
-  EXPECT_TRUE(m.contains("Ücretli Personel(Normal SSK): bordro 4.433,46, SGK 4.816,21; SGK tutarları yazıldı: "
-                         "bordro 4.433,47, SGK 4.816,21\n"
-                         "Hiçbir satırın alamadığı için uygulanmayan fark: İşsizlik Sigorta Primi (Kurum): 382,74"))
+  EXPECT_TRUE(m.contains("Ücretli Personel(Normal SSK): bordro 4.433,46, SGK 4.433,47; SGK tutarları yazıldı: "
+                         "bordro 4.433,47, SGK 4.433,47"))
       << m.toStdString();
+  EXPECT_FALSE(m.contains("uygulanmayan fark")) << m.toStdString();
   // The retired one: support premium 22.5 % 956.86 and 7.5 % 318.95, short-term 95.69: both 1,371.50.
   EXPECT_TRUE(m.contains("Ücretli Personel(Emekli SSK): bordro 1.371,50, SGK 1.371,50; tutarlar tutuyor.")) << m.toStdString();
   const char* primler =

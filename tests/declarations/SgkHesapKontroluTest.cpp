@@ -91,6 +91,32 @@ TEST_F(SgkHesapKontroluTest, SadeceEmekliler) {
   EXPECT_TRUE(h.tutuyor);
 }
 
+// Hourly staff are declared under document kind 13, for which SGK computes no unemployment
+// premium whatever the month's rates: the check takes the unemployment base from the other
+// persons only. A person of kind 13 (1.000,00, no unemployment premium) beside one of kind 1
+// (1.000,00, 30,00 of it): SGK's unemployment 2 % + 1 % of 1.000,00 = 30,00, and the two agree.
+TEST_F(SgkHesapKontroluTest, IssizlikPrimsizBelgeTuruIssizlikMatrahinaGirmez) {
+  izgaraSatiri(izgara, 1, 1, "1.000,00", "", "22,50", "295,00", "125,00", "");
+  izgara.setText(1, Sutun::BelgeTuru, QStringLiteral("13"));
+  izgaraSatiri(izgara, 2, 1, "1.000,00", "", "22,50", "295,00", "125,00", "30,00");
+  izgara.setText(2, Sutun::BelgeTuru, QStringLiteral("01"));
+  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_EQ(h.sgk.hucre[6][2], u"1.000,00");
+  EXPECT_EQ(h.sgk.hucre[6][4], u"30,00");
+  EXPECT_EQ(h.sgk.hucre[7][4], u"915,00");  // 2 × 442,50 + 30,00
+  EXPECT_TRUE(h.tutuyor) << h.aciklama.toStdString();
+  EXPECT_EQ(h.farklar, SgkFarklari{});
+
+  // Hourly staff alone: no unemployment base, no rate, no premium.
+  mvx::grid::Sheet yalniz;
+  SgkIzgarasiniHazirla(yalniz);
+  izgaraSatiri(yalniz, 1, 1, "1.000,00", "", "22,50", "295,00", "125,00", "");
+  yalniz.setText(1, Sutun::BelgeTuru, QStringLiteral("13"));
+  const HesapKontrolu y = HESAP_KONTROL(yalniz, oranlar());
+  EXPECT_EQ(y.sgk.hucre[6][3], u"");
+  EXPECT_TRUE(y.tutuyor) << y.aciklama.toStdString();
+}
+
 // One person's short-term premium 0,01 above SGK's, another's old-age premium 0,01 below: both
 // premium rows red, the totals agree and the verdict agrees.
 TEST_F(SgkHesapKontroluTest, ZitFarklarKirmiziAmaTutar) {
