@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <tuple>
+#include <utility>
 
 namespace WebBordro {
 
@@ -43,16 +45,21 @@ std::optional<QString> AktarimVeritabaniHazirla(const Donem& secili, const MaasH
   return dosya;
 }
 
+std::pair<QString, QString> TelefonAyir(const QString& telefon) {
+  const QString t = telefon.trimmed();
+  const auto rakam = [&](int i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
+  if (t.startsWith(u'0') && rakam(1) && rakam(2) && rakam(3)) return {t.mid(1, 3), t.mid(4).trimmed()};
+  return {t.left(3), t.mid(3)};
+}
+
 SabitDegerleri SabitDegerleriniHazirla(const clsKurumlar& k) {
   SabitDegerleri s;
   const QString adres = k.Adres.trimmed();
   s.Sb_Adres = adres.left(50);
   s.Sb_Adres2 = adres.mid(50);
   s.Sb_PostaKodu = k.PostaKodu.trimmed();
-  const QString tel = k.Telefon.trimmed();
-  s.Sb_Tel_Alan_Kodu = tel.left(3);
-  s.Sb_Telefon = tel.mid(3);
-  s.Sb_Fax = k.Faks.trimmed().mid(3);
+  std::tie(s.Sb_Tel_Alan_Kodu, s.Sb_Telefon) = TelefonAyir(k.Telefon);
+  s.Sb_Fax = TelefonAyir(k.Faks).second;
   s.Sb_Saymanlik_Kurum_No = k.SaymanlikKurumNo.trimmed();
   s.Sb_SaymanlikKodu = k.SaymanlikKodu.trimmed();
   s.Sb_DaireKodu = k.DaireKodu.trimmed();

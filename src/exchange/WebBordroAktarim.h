@@ -56,6 +56,9 @@ struct SabitDegerleri {
   bool operator==(const SabitDegerleri&) const = default;
 };
 SabitDegerleri SabitDegerleriniHazirla(const clsKurumlar& k);
+// A telephone number as {area code, number}: "0312 444 55 66" gives "312" and "444 55 66" (a
+// leading 0 and three digits); any other text its first three characters and the rest.
+std::pair<QString, QString> TelefonAyir(const QString& telefon);
 
 // Applies the staged institutions of `kurumlar` from the staging database of the program folder
 // of `secili` (whose SabitDb is a connection of the calling thread). Progress: the institution

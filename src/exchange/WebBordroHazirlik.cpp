@@ -70,6 +70,35 @@ QList<StagingKurumu> StagingKurumlari(const QString& programYolu, const MebKodla
   return l;
 }
 
+QList<StagingKurumu> EslesmeyenKurumlar(const QString& programYolu, const MebKodlari& kodlar) {
+  QList<StagingKurumu> l;
+  const QString yol = StagingYolu(programYolu);
+  if (!QFileInfo(yol).isFile()) return l;
+  mvx::db::ScopedDatabase db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_liste")), yol);
+  for (auto c = db.db().query(QStringLiteral("SELECT KURUMID, MEBKodu, KurumAdi FROM Kurumlar ORDER BY MEBKodu")); c.next();) {
+    const QString kod = c.value(1).toString().trimmed();
+    if (!kodlar.bul(kod)) l << StagingKurumu{0, c.value(2).toString().trimmed(), c.value(0).toLongLong(), kod};
+  }
+  return l;
+}
+
+QString EslesmeyenKurumlarMetni(const QList<StagingKurumu>& kurumlar) {
+  if (kurumlar.isEmpty()) return {};
+  QStringList adlar;
+  for (const StagingKurumu& k : kurumlar)
+    adlar << QStringLiteral("%1 (MEB kodu %2)").arg(k.kurumAdi.isEmpty() ? QStringLiteral("(adsız)") : k.kurumAdi,
+                                                     k.mebKodu.isEmpty() ? QStringLiteral("yok") : k.mebKodu);
+  return QStringLiteral("Kurumlar MEB kodlarıyla eşleştirilir. Şu kurumların MEB kodu sistemdeki hiçbir kurumun "
+                        "MEB okul koduyla eşleşmedi; kodları \"Kurum Meb Okul Kodu İşleme\" ekranında girilene kadar "
+                        "listelenmez ve karşılaştırılmaz:\n") +
+         adlar.join(u'\n');
+}
+
+bool PersonelVeriSetleriVar(const QString& programYolu) {
+  const QString xml = XmlKlasoru(programYolu);
+  return mvx::io::findNoCase(xml, QStringLiteral("Kurumlar.Xml")) && mvx::io::findNoCase(xml, QStringLiteral("Personeller.Xml"));
+}
+
 std::optional<QString> WebBordroSablonu(const QString& programYolu) {
   return Sema::SablonBul(programYolu, QString::fromLatin1(Sema::kWebBordroSablonu));
 }

@@ -57,6 +57,13 @@ struct StagingKurumu {
 // The staged institutions whose MEB code is known, in MEB-code order; empty when there is no
 // staging database. Throws mvx::db::DbError when the staging database cannot be read.
 QList<StagingKurumu> StagingKurumlari(const QString& programYolu, const MebKodlari& kodlar);
+// The staged institutions whose MEB code is not any institution's MEB school code (kurumNo 0, the
+// staged name): matched by that code only, they are neither listed nor compared until it is typed.
+QList<StagingKurumu> EslesmeyenKurumlar(const QString& programYolu, const MebKodlari& kodlar);
+// The text naming them, with where their codes are typed; empty when every code is known.
+QString EslesmeyenKurumlarMetni(const QList<StagingKurumu>& kurumlar);
+// Whether TolvekNet/Xml holds the two data sets of a reading (a reading deletes them).
+bool PersonelVeriSetleriVar(const QString& programYolu);
 
 // What a reading did.
 struct HazirlikRaporu {

@@ -8,12 +8,15 @@
 #include "common/VeritabaniAc.h"
 #include "engine/AyarOkuyuculari.h"
 #include "engine/Hesaplama.h"
+#include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersHesabi.h"
+#include "extralessons/KurumVeritabani.h"
 #include "platform/db/UnitOfWork.h"
 #include "runs/FarkDonemleri.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -48,6 +51,7 @@ QString EkDersAktarimRaporu::mesaj() const {
     else if (k.stagedYok) satirlar << QStringLiteral("%1-%2: kontrol dosyasında ek dersi yok").arg(k.no).arg(k.ad);
     if (k.atlananGun > 0)
       satirlar << QStringLiteral("%1-%2: tarihi geçersiz %3 günlük kayıt aktarılmadı").arg(k.no).arg(k.ad).arg(k.atlananGun);
+    for (const QString& h : k.hesaplanamayanlar) satirlar << QStringLiteral("%1-%2: hesaplanamadı, %3").arg(k.no).arg(k.ad, h);
   }
   QString m = durduruldu ? QStringLiteral("Aktarım durduruldu !") : QStringLiteral("Aktarım tamamlanmıştır !");
   if (!satirlar.isEmpty()) m += QStringLiteral("\n\n") + satirlar.join(u'\n');
@@ -72,9 +76,54 @@ struct KurumBaglantisi {
 };
 
 struct Gun {
-  int gun, ay, yil, webKodu, saat;
+  int gun, ay, yil, webKodu;
+  qint64 saat;
   QString tc;
 };
+
+QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
+
+// A staged hours value that a day can hold: a whole number from 0 to the day grid's limit.
+bool gunSaatiGecerli(double d) {
+  return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kEnFazlaGunSaati && d == std::floor(d);
+}
+
+// The staged day rows of the ticked institutions whose hours a day cannot hold: each row's value,
+// and the sum of a person's rows of one kind on one day (as they are written, one row), named by
+// institution, identity number and day. Empty when every row can be written.
+QStringList gecersizSaatler(const mvx::db::Database& staging, const QList<KurumListesiGirdisi>& kurumlar,
+                            const QHash<int, int>& yerelKod) {
+  QStringList l;
+  for (const KurumListesiGirdisi& k : kurumlar) {
+    std::map<std::tuple<int, QString, int, qint64>, qint64> gunToplami;  // (person, identity, kind, day) -> hours
+    std::map<std::tuple<int, QString, int, qint64>, QString> gunMetni;
+    for (auto c = staging.query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo, Gun, Ay, Yil, EkDersKodu, Saat FROM Puantaj "
+                                               "WHERE Kurum_No = ? ORDER BY Per_Sira_No, Yil, Ay, Gun"),
+                                {k.no});
+         c.next();) {
+      const QString tc = c.value(1).toString().trimmed();
+      const int gun = c.value(2).toInt(), ay = c.value(3).toInt(), yil = c.value(4).toInt();
+      const QString gunYazisi =
+          QStringLiteral("%1.%2.%3").arg(gun, 2, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0')).arg(yil);
+      const QString kim = QStringLiteral("%1-%2, T.C. Kimlik No %3, %4").arg(k.no).arg(k.ad, tc, gunYazisi);
+      const double saat = c.value(6).isNull() ? 0 : c.value(6).toDouble();
+      if (!gunSaatiGecerli(saat)) {
+        l << QStringLiteral("%1: %2 saat").arg(kim, saatYazisi(saat));
+        continue;
+      }
+      const int kod = yerelKod.value(c.value(5).toInt(), 0);
+      const QDate tarih(yil, ay, gun);
+      if (kod <= 0 || saat <= 0 || !tarih.isValid()) continue;
+      const auto anahtar = std::make_tuple(c.value(0).toInt(), tc, kod, tarih.toJulianDay());
+      gunToplami[anahtar] += qint64(saat);
+      gunMetni[anahtar] = kim;
+    }
+    for (const auto& [anahtar, saat] : gunToplami)
+      if (saat > Module_EkDers::kEnFazlaGunSaati)
+        l << QStringLiteral("%1: günün toplamı %2 saat").arg(gunMetni[anahtar]).arg(saat);
+  }
+  return l;
+}
 
 }  // namespace
 
@@ -126,6 +175,18 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
       }
   }
 
+  // The hours of every ticked institution, before anything is written.
+  if (const QStringList gecersiz = gecersizSaatler(staging.db(), kurumlar, yerelKod); !gecersiz.isEmpty()) {
+    constexpr int kGosterilen = 20;
+    QStringList satirlar = gecersiz.mid(0, kGosterilen);
+    if (gecersiz.size() > kGosterilen) satirlar << QStringLiteral("... ve %1 kayıt daha").arg(gecersiz.size() - kGosterilen);
+    r.red = QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile %1 arasında tam sayı olmalıdır. "
+                           "Hiçbir kuruma aktarım yapılmadı.\n\n")
+                .arg(Module_EkDers::kEnFazlaGunSaati) +
+            satirlar.join(u'\n');
+    return r;
+  }
+
   const int toplam = int(kurumlar.size());
   int sira = 0;
   for (const KurumListesiGirdisi& k : kurumlar) {
@@ -155,19 +216,15 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
     try {
       KurumBaglantisi b(secili, k, mvx::db::OpenMode::ReadWrite);
       const mvx::db::Database& db = b.d.BordroDb;
-      // The previous year's database of this institution, read only, when there is one.
-      std::optional<mvx::db::ScopedDatabase> gecenYil;
-      if (const auto yol = genelmodule::BordroDbBul(secili.ProgramYolu, k.no, secili.yil() - 1))
-        gecenYil.emplace(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_gecenyil")), *yol,
-                         mvx::db::OpenMode::ReadOnly);
-      Module_EkDers::HazirlikIstegi istek;
-      istek.SonucAyi = aktifAy;
-      istek.GecenYilDb = gecenYil ? &gecenYil->db() : nullptr;
-      for (auto c = db.query(QStringLiteral("SELECT DISTINCT Per_Ucretli FROM Personel_Genel WHERE Per_Ay = ?"), {aktifAy});
-           c.next();)
-        istek.PersonelTurleri.insert(c.value(0).toInt());
-      const Module_EkDers::EkDersHesapHazirligi h = Module_EkDers::EkDersHesabinaHazirla(b.d, istek);
-      const bool ayri = (aktifAy == 1 || aktifAy == 7) && h.Kurulum.SSK15_14Aktif && h.Kurulum.HesaplamaAyriAyri == 1;
+      // The month is calculated as the extra-lesson screens calculate it: the persons as the
+      // entry screen lists them, the missing-day reason the month's run takes.
+      const Module_EkDers::GecenYilVeritabani gecenYil(b.d);
+      const Module_EkDers::AyHazirligi ayHazirligi =
+          Module_EkDers::AyinHesabinaHazirla(b.d, secili.ProgramYolu, aktifAy, gecenYil.db());
+      QHash<qint32, const Module_EkDers::PersonelSatiri*> listelenen;
+      for (const Module_EkDers::PersonelSatiri& p : ayHazirligi.Satirlar) listelenen.insert(p.No, &p);
+      const Module_EkDers::EkDersHesapHazirligi* h = ayHazirligi.Hazirlik ? &*ayHazirligi.Hazirlik : nullptr;
+      const bool ayri = h && (aktifAy == 1 || aktifAy == 7) && h->Kurulum.SSK15_14Aktif && h->Kurulum.HesaplamaAyriAyri == 1;
       const int ilkParca = aktifAy == 1 ? 99 : 98;
 
       mvx::db::UnitOfWork is(db);
@@ -178,55 +235,43 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         for (const char* tablo : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"})
           db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {ay});
 
-      // The month's payroll rows by identity number, read once (the first row of a number found
-      // twice, as a lookup by number would find it).
-      struct BordroKisisi {
-        int no = 0;
-        int tur = 0;
-        QString ayar;
-      };
-      QHash<QString, BordroKisisi> bordroKisileri;
-      for (auto c = db.query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Sira_No, Per_Ucretli, Per_AYAR FROM Personel_Genel "
-                                            "WHERE Per_Ay = ?"),
+      // The month's payroll numbers by identity number, read once (the first row of a number
+      // found twice, as a lookup by number would find it).
+      QHash<QString, qint32> bordroNolari;
+      for (auto c = db.query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ?"),
                              {aktifAy});
            c.next();) {
         const QString tc = c.value(0).toString();
-        if (!bordroKisileri.contains(tc))
-          bordroKisileri.insert(tc, BordroKisisi{c.value(1).toInt(), c.value(2).toInt(), c.value(3).toString()});
+        if (!bordroNolari.contains(tc)) bordroNolari.insert(tc, qint32(c.value(1).toLongLong()));
       }
 
+      std::vector<Module_EkDers::HesapKisisi> hesaplanacak;
       const int n = int(kisiler.size());
       int i = 0;
       for (const Kisi& kisi : kisiler) {
         ++i;
         il.kisi(QStringLiteral("%1/%2 (Personel Puantaj Toplamlari Aktariliyor.)").arg(n).arg(i), double(i) / n);
-        const auto p = bordroKisileri.constFind(kisi.tc);
-        if (p == bordroKisileri.cend()) continue;
-        const int perNo = p->no;
-        Module_EkDers::EkDersKisisi ek;
-        ek.PersonelNo = perNo;
-        ek.PersonelTuru = p->tur;
-        ek.AgiYok = QString::number(MGenel::NullToCurrency(QVariant(p->ayar.left(1))).wholePart());
-        Module_EkDers::EkDersDonemBilgisi kayit = h.Kurulum;
-        std::vector<int> saatler(kayit.Turler.size(), 0);
-        int toplamSaat = 0;
-        std::map<std::tuple<int, int, qint64>, int> gunSaatleri;   // (month part, kind, day) -> hours
+        const auto no = bordroNolari.constFind(kisi.tc);
+        if (no == bordroNolari.cend() || !h) continue;
+        // A person the entry screen does not list (one who left before the month) gets nothing.
+        const Module_EkDers::PersonelSatiri* satir = listelenen.value(*no, nullptr);
+        if (!satir) continue;
+        const qint32 perNo = satir->No;
+        const Module_EkDers::EkDersDonemBilgisi& kayit = h->Kurulum;
+        std::vector<qint64> saatler(kayit.Turler.size(), 0);
+        qint64 toplamSaat = 0;
+        std::map<std::tuple<int, int, qint64>, qint64> gunSaatleri;   // (month part, kind, day) -> hours
         QList<Gun> gunler;
         for (auto g = staging.db().query(QStringLiteral("SELECT Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo FROM Puantaj "
                                                         "WHERE Per_Sira_No = ? AND Kurum_No = ?"),
                                          {kisi.no, k.no});
              g.next();)
-          gunler << Gun{g.value(0).toInt(), g.value(1).toInt(), g.value(2).toInt(), g.value(3).toInt(), g.value(4).toInt(),
-                        g.value(5).toString().trimmed()};
+          gunler << Gun{g.value(0).toInt(), g.value(1).toInt(), g.value(2).toInt(), g.value(3).toInt(),
+                        qint64(g.value(4).toDouble()), g.value(5).toString().trimmed()};
         for (const Gun& g : gunler) {
           const int kod = yerelKod.value(g.webKodu, 0);
           if (kod <= 0) continue;
-          int tur = -1;
-          for (std::size_t t = 0; t < kayit.Turler.size(); ++t)
-            if (kayit.Turler[t].Kodu == kod) {
-              tur = int(t);
-              break;
-            }
+          const int tur = kayit.turSirasi(kod);
           if (tur < 0 || g.tc.size() != 11 || g.saat <= 0) continue;
           const QDate tarih(g.yil, g.ay, g.gun);
           if (!tarih.isValid()) {
@@ -248,10 +293,10 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
           for (int parca : {ilkParca, aktifAy})
             for (std::size_t t = 0; t < kayit.Turler.size(); ++t) {
               const int kod = kayit.Turler[t].Kodu;
-              const int saat = db.lookup(QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Saatleri "
-                                                        "WHERE Per_Ay = ? AND Kodu = ? AND Per_Sira_No = ?"),
-                                         {parca, kod, perNo})
-                                   .toInt();
+              const qint64 saat = db.lookup(QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Saatleri "
+                                                           "WHERE Per_Ay = ? AND Kodu = ? AND Per_Sira_No = ?"),
+                                            {parca, kod, perNo})
+                                      .toLongLong();
               if (db.execute(QStringLiteral("UPDATE Ekders_Detaylari SET SaatToplami = ? WHERE Per_Ay = ? AND "
                                             "Per_Sira_No = ? AND Kodu = ?"),
                              {saat, parca, perNo, kod}) == 0)
@@ -263,14 +308,22 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         }
         ++sonuc.kisi;
         if (toplamSaat <= 0) continue;
-        for (std::size_t t = 0; t < kayit.Turler.size(); ++t) kayit.Turler[t].SaatToplami = saatler[t];
-        Module_EkDers::EkdersHesapla(b.d, h, ek, kayit);
-        ++sonuc.hesaplanan;
+        // A day holds at most kEnFazlaGunSaati hours of a kind (checked before the run), so a
+        // kind's hours of the month fit the record.
+        std::vector<int> turSaatleri(saatler.size(), 0);
+        for (std::size_t t = 0; t < saatler.size(); ++t) turSaatleri[t] = int(saatler[t]);
+        hesaplanacak.push_back({satir->kisi(), satir->AdSoyad, std::move(turSaatleri)});
+      }
+      if (h && !hesaplanacak.empty()) {
+        const Module_EkDers::CalistirmaSonucu c = Module_EkDers::TumunuHesapla(b.d, *h, hesaplanacak);
+        sonuc.hesaplanan = c.Hesaplanan;
+        sonuc.hesaplanamayanlar = c.Hatalar;
       }
       is.commit();
     } catch (const std::exception& e) {
       sonuc.hata = HataMetni(e);
       sonuc.kisi = sonuc.hesaplanan = 0;
+      sonuc.hesaplanamayanlar.clear();
     }
     r.kurumlar << sonuc;
   }

@@ -12,6 +12,7 @@
 #include "exchange/WebEkDersTurleri.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace WebBordro {
@@ -36,6 +37,7 @@ struct EkDersAktarimRaporu {
     int kisi = 0;         // persons whose hours were written
     int hesaplanan = 0;   // persons calculated
     int atlananGun = 0;   // day rows with a day their month lacks
+    QStringList hesaplanamayanlar;  // "<no> - <name>: <why>" per person whose calculation failed
     QString hata;         // the institution failed and was left as it was
     bool stagedYok = false;
   };
@@ -46,7 +48,11 @@ struct EkDersAktarimRaporu {
 };
 
 // Transfers the staged hours of `kurumlar` (the ticked entries of the institution list, in list
-// order) with the matching grid's rows. `secili` is the working period (its SabitDb a connection
+// order) with the matching grid's rows. Staged hours that a day cannot hold (a whole number from
+// 0 to the entry screen's day limit, also summed over a person's rows of one kind and day) refuse
+// the run, naming the rows. Each institution's month is calculated as the extra-lesson screens
+// calculate it (Module_EkDers::AyinHesabinaHazirla): a staged person the entry screen does not
+// list is passed over; one whose calculation fails keeps his hours and is named. `secili` is the working period (its SabitDb a connection
 // of the calling thread); each institution's payroll database and its previous year's (read-only,
 // when present; never made) are opened under connections of the calling thread.
 EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGirdisi>& kurumlar,

@@ -22,24 +22,32 @@ std::vector<HesapKisisi> HesapKisileri(const std::vector<PersonelSatiri>& satirl
   return l;
 }
 
+AyHazirligi AyinHesabinaHazirla(const Donem& donem, const QString& programYolu, int sonucAyi,
+                                const mvx::db::Database* gecenYilDb) {
+  AyHazirligi a;
+  const EkDersDonemBilgisi kurulum = EkDersAyiniYukle(donem, sonucAyi, gecenYilDb);
+  const SgkDonemi sgk =
+      SgkDoneminiBelirle(donem.yil(), donem.Ay, kurulum.Ay, kurulum.SSK15_14Aktif, kurulum.HesaplamaAyriAyri == 1);
+  a.Satirlar = PersonelleriListele(donem, kurulum, sgk, PersonelFiltresi{}, ListeTuru::Giris);
+  if (a.Satirlar.empty()) return a;
+  HazirlikIstegi istek;
+  istek.SonucAyi = sonucAyi;
+  istek.GecenYilDb = gecenYilDb;
+  for (const PersonelSatiri& p : a.Satirlar) istek.PersonelTurleri.insert(p.PersonelTuru);
+  istek.EksikGunNedeni = EksikGunNedenleri().value(EksikGunNedeniOku(programYolu)).left(2);
+  a.Hazirlik = EkDersHesabinaHazirla(donem, istek);
+  return a;
+}
+
 AyHesabi AyinTumunuHesapla(const Donem& donem, const QString& programYolu) {
   AyHesabi a;
   const GecenYilVeritabani gecenYil(donem);
   a.SonucAyi = AcilistakiSonucAyi(donem, gecenYil.db() != nullptr);
-  const EkDersDonemBilgisi kurulum = EkDersAyiniYukle(donem, a.SonucAyi, gecenYil.db());
-  const SgkDonemi sgk =
-      SgkDoneminiBelirle(donem.yil(), donem.Ay, kurulum.Ay, kurulum.SSK15_14Aktif, kurulum.HesaplamaAyriAyri == 1);
-  const std::vector<PersonelSatiri> satirlar =
-      PersonelleriListele(donem, kurulum, sgk, PersonelFiltresi{}, ListeTuru::Giris);
-  a.Listelenen = int(satirlar.size());
-  if (satirlar.empty()) return a;
-  HazirlikIstegi istek;
-  istek.SonucAyi = a.SonucAyi;
-  istek.GecenYilDb = gecenYil.db();
-  const std::vector<HesapKisisi> kisiler = HesapKisileri(satirlar, istek.PersonelTurleri);
-  istek.EksikGunNedeni = EksikGunNedenleri().value(EksikGunNedeniOku(programYolu)).left(2);
-  const EkDersHesapHazirligi h = EkDersHesabinaHazirla(donem, istek);
-  a.Sonuc = TumunuHesapla(donem, h, kisiler);
+  const AyHazirligi hazirlik = AyinHesabinaHazirla(donem, programYolu, a.SonucAyi, gecenYil.db());
+  a.Listelenen = int(hazirlik.Satirlar.size());
+  if (!hazirlik.Hazirlik) return a;
+  std::set<int> turler;
+  a.Sonuc = TumunuHesapla(donem, *hazirlik.Hazirlik, HesapKisileri(hazirlik.Satirlar, turler));
   return a;
 }
 

@@ -4,6 +4,7 @@
 // the entry screen lists, and the payroll and chart selections of every listed person.
 
 #include <QString>
+#include <optional>
 
 #include "common/Donem.h"
 #include "extralessons/EkDersBordrosu.h"
@@ -19,6 +20,18 @@ int AcilistakiSonucAyi(const Donem& donem, bool gecenYilVar);
 
 // The ticked rows of the entry screen as the run takes them; `turler` gets their kinds.
 std::vector<HesapKisisi> HesapKisileri(const std::vector<PersonelSatiri>& satirlar, std::set<int>& turler);
+
+// The calculation of result month `sonucAyi` as the entry screen's run sets it up, whoever runs
+// it: the persons the entry screen lists at its opening (no filter), each taken as the list takes
+// him (PersonelSatiri::kisi()), and what they share (EkDersHesabinaHazirla over their kinds), with
+// the missing-day reason kept in EKDERS_EKSIKGUN.INI of `programYolu`. `Hazirlik` is empty when
+// nobody is listed; a month that cannot be calculated is refused (IsHatasi).
+struct AyHazirligi {
+  std::vector<PersonelSatiri> Satirlar;
+  std::optional<EkDersHesapHazirligi> Hazirlik;
+};
+AyHazirligi AyinHesabinaHazirla(const Donem& donem, const QString& programYolu, int sonucAyi,
+                                const mvx::db::Database* gecenYilDb);
 
 // "İŞARETLİ PERSONELLERİ HESAPLA" over every person the entry screen lists at its opening (no
 // filter), with the missing-day reason kept in EKDERS_EKSIKGUN.INI. A month that cannot be

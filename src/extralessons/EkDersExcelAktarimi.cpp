@@ -53,6 +53,31 @@ bool tamSaat(double d) { return d >= 0 && d <= kEnFazlaSaat && d == std::floor(d
 
 QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
 
+// The groups of a row read day by day whose days do not add up to their total ("GN: günler 5,
+// toplam 6"); a group without a total column has nothing to disagree with.
+QStringList tutmayanGunToplamlari(const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& s) {
+  QStringList l;
+  const std::size_t n = girisler.size();
+  if (!s.GunBazinda || n == 0) return l;
+  for (std::size_t i = 0; i < n; ++i) {
+    const ExcelGirisi& g = girisler[i];
+    if (g.Tur < 0 || g.ToplamKolonu <= 0) continue;
+    double gunler = 0;
+    for (std::size_t j = i; j < s.Gunler.size(); j += n) gunler += s.Gunler[j];
+    const double toplam = s.Toplamlar[std::size_t(g.Grup)];
+    if (gunler != toplam)
+      l << QStringLiteral("%1: günler %2, toplam %3").arg(g.GrupKodu, saatYazisi(gunler), saatYazisi(toplam));
+  }
+  return l;
+}
+
+QString gunToplamiHatasi(const ExcelSatiri& s, const QStringList& tutmayan) {
+  return QStringLiteral("Excel satır %1 (%2 %3): gün saatlerinin toplamı toplam saatlerle tutmuyor (%4).")
+      .arg(s.ExcelSatirNo)
+      .arg(s.Adi, s.Soyadi)
+      .arg(tutmayan.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QStringList VarsayilanKolonDegerleri() {
@@ -159,6 +184,9 @@ QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString
     case ExcelOkumaSonucu::Durum::Bozuk: return QStringLiteral("\"%1\" bozuk: okunamadı.").arg(ad);
     case ExcelOkumaSonucu::Durum::SayfaYok:
       return QStringLiteral("\"%1\" dosyasında \"%2\" çalışma sayfası yok.").arg(ad, sayfa);
+    case ExcelOkumaSonucu::Durum::GunBloguYok:
+      return QStringLiteral("Gün bazında aktarım için \"Puantaj Başlangıç\" kolon numarasını giriniz ya da "
+                            "\"Toplam Saatler Aktarılsın\" seçeneğini seçiniz.");
   }
   return {};
 }
@@ -169,6 +197,10 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
   ExcelOkumaSonucu sonuc;
   if (yol.trimmed().isEmpty() || !QFileInfo(yol).isFile()) {
     sonuc.durum = ExcelOkumaSonucu::Durum::DosyaYok;
+    return sonuc;
+  }
+  if (puantaj && a.PuantajBaslangic <= 0) {
+    sonuc.durum = ExcelOkumaSonucu::Durum::GunBloguYok;
     return sonuc;
   }
   const mvx::xlsx::SheetReadResult kitap = mvx::xlsx::readSheet(yol, a.Sayfa);
@@ -217,7 +249,8 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
       s.Toplam += d;
       if (g.Tur >= 0 && !tamSaat(d)) bozuk << QStringLiteral("%1 toplamı %2").arg(g.GrupKodu, saatYazisi(d));
     }
-    if (puantaj && a.PuantajBaslangic > 0) {
+    if (puantaj) {
+      s.GunBazinda = true;
       int kolon = a.PuantajBaslangic;
       s.Gunler.reserve(std::size_t(gunSayisi) * girisler.size());
       for (int gun = 0; gun < gunSayisi; ++gun)
@@ -243,12 +276,15 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
 }
 
 void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
-                         const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir, bool puantaj) {
+                         const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir) {
   const QString rutin = QStringLiteral("SatiriKaydet");
   if (donem.Ay < 1 || donem.Ay > 12)
     throw IsHatasi(QStringLiteral("Fark dönemlerinde ek ders saatleri aktarılmaz."), rutin);
   if (!satir.Hata.isEmpty()) throw IsHatasi(satir.Hata, rutin);
   if (satir.No == 0) throw IsHatasi(QStringLiteral("%1 %2: personel bulunamadı.").arg(satir.Adi, satir.Soyadi), rutin);
+  const bool puantaj = satir.GunBazinda;
+  if (const QStringList tutmayan = tutmayanGunToplamlari(girisler, satir); !tutmayan.isEmpty())
+    throw IsHatasi(gunToplamiHatasi(satir, tutmayan), rutin);
   const int ay = donem.Ay;
   const bool ayri = AyriHesaplanir(donem);
   const int ilkKisim = ay == 1 ? kAralikKismi : kHaziranKismi;

@@ -8,7 +8,9 @@
 // The workbook's day block holds, for every day of the period, one column per group present
 // ("Var" 1), in the mapping rows' order; a present group without a kind of the month is read over
 // and not stored. Hours are whole numbers that fit their columns: a row holding any other count
-// is refused with its reason.
+// is refused with its reason. Read day by day, a row whose days do not add up to a group's total
+// is refused when it is stored, naming the group: the totals are what is stored, the days beside
+// them.
 
 #include <QString>
 #include <QStringList>
@@ -101,11 +103,12 @@ struct ExcelSatiri {
   std::array<double, 3> Toplamlar{};  // by mapping row
   double Toplam = 0;
   std::vector<double> Gunler;        // day by day, the present groups in order within a day
+  bool GunBazinda = false;           // read day by day: stored day by day
   QString Hata;                      // why the row cannot be stored ("" when it can)
 };
 
 struct ExcelOkumaSonucu {
-  enum class Durum { Tamam, DosyaYok, Okunamadi, CokBuyuk, Bozuk, SayfaYok };
+  enum class Durum { Tamam, DosyaYok, Okunamadi, CokBuyuk, Bozuk, SayfaYok, GunBloguYok };
   Durum durum = Durum::Tamam;
   std::vector<ExcelSatiri> satirlar;
 };
@@ -113,18 +116,21 @@ struct ExcelOkumaSonucu {
 QString OkumaHatasi(ExcelOkumaSonucu::Durum d, const QString& yol, const QString& sayfa);
 
 // ExcelDosyasiniOku: the rows from the start row on until the third empty name cell in a row;
-// `puantaj` also reads the day block. `ilerleme` hears of each workbook row.
+// `puantaj` also reads the day block (refused, GunBloguYok, when the settings give it no column).
+// `ilerleme` hears of each workbook row.
 ExcelOkumaSonucu ExcelDosyasiniOku(const mvx::db::Database& db, int ay, const EkDersDonemBilgisi& k,
                                    const ExcelKolonAyarlari& a, const std::vector<ExcelGirisi>& girisler,
                                    bool puantaj, const QString& yol,
                                    const std::function<void(int excelSatiri)>& ilerleme = {});
 
 // SatiriKaydet: the person's rows of working month `ay` (and of the earlier part of a split
-// January or July) go, and the present groups' hours are written as each kind's hours: with
-// `puantaj` day by day (the days before the 1st under the earlier part), else the totals. One unit
-// of work. A row that cannot be stored (no person, a reason, a difference period) throws
-// IsHatasi with its message.
+// January or July) go, and the present groups' totals are written as each kind's hours; a row read
+// day by day also gets its day rows (the days before the 1st, with their hours, under the earlier
+// part). The row is stored in the way it was read, whatever the screen's choice is now. One unit
+// of work. A row that cannot be stored (no person, a reason, days that do not add up to the
+// totals, a difference period) throws IsHatasi with its message and leaves the person's hours as
+// they were.
 void ExcelSatiriniKaydet(const mvx::db::Database& db, const Donem& donem, const EkDersDonemBilgisi& k,
-                         const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir, bool puantaj);
+                         const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir);
 
 }  // namespace Module_EkDers

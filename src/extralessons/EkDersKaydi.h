@@ -21,6 +21,7 @@ namespace Module_EkDers {
 
 inline constexpr int kEnFazlaTurSayisi = 30;  // kinds used in a month
 inline constexpr int kEnFazlaGunSayisi = 42;  // days of a period
+inline constexpr int kEnFazlaGunSaati = 99;   // hours of one kind on one day (the day grid's cells)
 // Result months of the parts of a split period: the December part of January and the June part
 // of July.
 inline constexpr int kAralikKismi = 99;

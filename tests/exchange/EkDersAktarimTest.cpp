@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/WebEkDersAktarim.h"
+#include "extralessons/EkDersGirisi.h"
 #include "extralessons/EkDersOrtami.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "schema/WebBordroDb.h"
@@ -196,6 +197,103 @@ TEST_F(EkDersUcretliTutar, HesaplananUcretElleBulunanTutarlar) {
   EXPECT_EQ(k->TahakkukToplami, tl("5135.17"));
   EXPECT_EQ(k->KesintiToplami, tl("1477.82"));
   EXPECT_EQ(k->NetTutar, tl("3657.35"));
+}
+
+// The same teacher as the month's run of the extra-lesson screens takes him: working at another
+// institution (no minimum-wage exemptions here), leaving on 10 March, with the missing-day reason
+// last chosen on the entry screen ("15-Devamsızlık").
+TEST_F(EkDersUcretliTutar, KisiVeEksikGunNedeniAyHesabindakiGibi) {
+  using mvx::test::tl;
+  Module_EkDers::EksikGunNedeniYaz(klasor(), 13);
+  ASSERT_EQ(Module_EkDers::EksikGunNedenleri().value(13), QStringLiteral("15-Devamsızlık"));
+  const struct {
+    const char* durum;
+    QVariantMap alanlar;
+    int eksikGun;
+    const char* cikisNedeni;
+    const char* gelirVergisi;
+    const char* damgaVergisi;
+    const char* net;
+  } durumlar[] = {
+      // 30 hours = 4 insured days of March's 31: 27 missing. Net as worked out above: 3,657.35.
+      {"insured", {}, 27, "", "0", "0", "3657.35"},
+      // No exemption: income tax 15 % of 3,657.35 = 548.60; stamp 4,252.73 x 7.59 / 1000 = 32.28;
+      // net 4,252.73 - 595.38 - 548.60 - 32.28 = 3,076.47.
+      {"another institution", {{"Per_BaskaKurumdaCalisiyor", 1}}, 27, "", "548.60", "32.28", "3076.47"},
+      // In service 1 to 10 March: 10 days, 4 insured, 6 missing; leaving reason 05.
+      {"leaver", {{"Per_Kadro_Durumu", QStringLiteral("05")}, {"Per_Islem_Tarihi", QStringLiteral("2025-03-10")}}, 6, "05",
+       "0", "0", "3657.35"},
+  };
+  for (const auto& d : durumlar) {
+    bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_BaskaKurumdaCalisiyor = 0, Per_Kadro_Durumu = NULL, "
+                                     "Per_Islem_Tarihi = NULL WHERE Per_Sira_No = 5"));
+    for (auto it = d.alanlar.begin(); it != d.alanlar.end(); ++it)
+      bordro().execute(QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE Per_Sira_No = 5").arg(it.key()), {it.value()});
+    const EkDersAktarimRaporu r = aktar(eslestirme);
+    ASSERT_EQ(r.red, u"") << d.durum;
+    ASSERT_EQ(r.kurumlar[0].hata, u"") << d.durum;
+    EXPECT_EQ(r.kurumlar[0].hesaplanan, 1) << d.durum;
+    const auto k = Module_EkDers::EkdersHesabiOku(bordro(), 3, 5);
+    ASSERT_TRUE(k.has_value()) << d.durum;
+    EXPECT_EQ(k->UcretToplami, tl("4252.73")) << d.durum;
+    EXPECT_EQ(k->SGK_Gunu, 4) << d.durum;
+    EXPECT_EQ(k->SGK_EksikGun, d.eksikGun) << d.durum;
+    EXPECT_EQ(k->SGK_EksikGunNedeni, u"15") << d.durum;
+    EXPECT_EQ(k->SGK_IstenCikisNedeni, QString::fromLatin1(d.cikisNedeni)) << d.durum;
+    EXPECT_EQ(k->GelirVergisi[0], tl(d.gelirVergisi)) << d.durum;
+    EXPECT_EQ(k->DamgaVergisi, tl(d.damgaVergisi)) << d.durum;
+    EXPECT_EQ(k->NetTutar, tl(d.net)) << d.durum;
+  }
+}
+
+// Staged hours a day cannot hold refuse the whole run before anything is written, naming the
+// person, the day and the value.
+TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
+  const QString bas =
+      QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 99 arasında tam sayı olmalıdır. "
+                     "Hiçbir kuruma aktarım yapılmadı.\n\n");
+  const struct {
+    const char* durum;
+    std::vector<double> saatler;  // rows of 7 March
+    const char* satirlar;         // the rows named; "" the run goes on
+  } durumlar[] = {
+      {"negative", {-5}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: -5 saat"},
+      {"not whole", {2.5}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2,5 saat"},
+      {"above a day", {1000}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 1000 saat"},
+      {"beyond an int", {2147483647, 2147483647},
+       "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2147483647 saat\n"
+       "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2147483647 saat"},
+      {"a day's rows together", {60, 60}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 120 saat"},
+      {"a full day", {99}, ""},
+  };
+  for (const auto& d : durumlar) {
+    {
+      const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      st.execute(QStringLiteral("DELETE FROM Puantaj WHERE Gun = 7"));
+      for (double saat : d.saatler)
+        st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                  "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, 7, 99, ?, 1, 5)"),
+                   {saat});
+    }
+    mvx::db::Database::close(QStringLiteral("test_st"));
+    const EkDersAktarimRaporu r = aktar(eslestirme);
+    if (*d.satirlar) {
+      EXPECT_EQ(r.red, bas + QString::fromUtf8(d.satirlar)) << d.durum;
+      EXPECT_EQ(r.mesaj(), r.red) << d.durum;
+      EXPECT_TRUE(r.kurumlar.isEmpty()) << d.durum;
+      EXPECT_EQ(oncekiSatirlar(), 2) << d.durum << ": the month stays as it was";
+    } else {
+      EXPECT_EQ(r.red, u"") << d.durum;
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND "
+                                               "Tarih = '2025-03-07'")),
+                99)
+          << d.durum;
+      // 5 + 4 + 99 hours.
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")),
+                108)
+          << d.durum;
+    }
+  }
 }
 
 TEST(SigortaPenceresi, Metinler) {

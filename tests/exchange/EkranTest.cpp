@@ -15,6 +15,7 @@
 #include "exchange/TestVerisi.h"
 #include "exchange/WebBordroHazirlik.h"
 #include "exchange/ekran/frmInternetPersonelKontrol.h"
+#include "exchange/ekran/EpostaEkranlari.h"
 #include "exchange/ekran/frmNuvexInternetBilgiAl.h"
 #include "platform/grid/view/GridView.h"
 #include <QLabel>
@@ -53,7 +54,7 @@ class ImportEkrani : public mvx::test::SablonluProgram {
     {
       auto f = ac();
       f->arsiviAc(arsiv);
-      answers().answer(Answer::Ok).answer(Answer::Ok);
+      answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
       f->cmdBilgileriAl_Click();
       f->bekle();
     }
@@ -67,6 +68,40 @@ class ImportEkrani : public mvx::test::SablonluProgram {
   QString arsiv;
 };
 
+// The two staged institutions of the archive whose MEB codes no institution has.
+const QString kMebNotu = QStringLiteral(
+    "Kurumlar MEB kodlarıyla eşleştirilir. Şu kurumların MEB kodu sistemdeki hiçbir kurumun MEB okul koduyla "
+    "eşleşmedi; kodları \"Kurum Meb Okul Kodu İşleme\" ekranında girilene kadar listelenmez ve karşılaştırılmaz:\n"
+    "Ali & Veli <Ortaokulu> (MEB kodu 700200)\nBilinmeyen Okul (MEB kodu 999999)");
+
+// A reading uses the unpacked data sets up; pressing the step again unpacks the chosen archive
+// again and reads it.
+TEST_F(ImportEkrani, OkumaIkinciKezDeCalisir) {
+  auto f = ac();
+  f->arsiviAc(arsiv);
+  for (int kez = 1; kez <= 2; ++kez) {
+    answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+    f->cmdBilgileriAl_Click();
+    f->bekle();
+    EXPECT_TRUE(answers().messages().back().request.title.isEmpty()) << kez;
+    EXPECT_EQ(answers().messages().back().request.text, kMebNotu) << kez;
+    EXPECT_EQ(f->kurumlar().maxRows(), 1) << kez;
+  }
+}
+
+// With the screen where the codes are typed registered, the note offers it.
+TEST_F(ImportEkrani, MebKoduEslesmeyenKurumlarIcinEkranSunulur) {
+  EpostaEkranlari::Kaydet();
+  auto f = ac();
+  f->arsiviAc(arsiv);
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::No);
+  f->cmdBilgileriAl_Click();
+  f->bekle();
+  const auto& soru = answers().messages().back().request;
+  EXPECT_EQ(soru.text, kMebNotu + QStringLiteral("\n\n\"Kurum Meb Okul Kodu İşleme\" ekranı açılsın mı?"));
+  EXPECT_EQ(soru.buttons, mvx::ui::Buttons::YesNo);
+}
+
 TEST_F(ImportEkrani, ArsivOkunurKurumlarListelenirUygulanir) {
   auto f = ac();
   EXPECT_EQ(f->kurumlar().maxRows(), 0);   // no staging yet
@@ -76,13 +111,15 @@ TEST_F(ImportEkrani, ArsivOkunurKurumlarListelenirUygulanir) {
 
   answers().answer(Answer::Ok);   // "Aktarım İşlemi Başlatılsın mı?"
   answers().answer(Answer::Ok);   // the skipped persons
+  answers().answer(Answer::Ok);   // the institutions whose MEB code matches none
   f->cmdBilgileriAl_Click();
   f->bekle();
-  ASSERT_GE(answers().messages().size(), 2u);
+  ASSERT_GE(answers().messages().size(), 3u);
   EXPECT_EQ(answers().messages()[0].request.text,
             u"Aktarım İşlemi Başlatılsın mı?\nDevam etmek istediğinizden eminmisiniz ?");
   EXPECT_EQ(answers().messages()[0].request.buttons, mvx::ui::Buttons::OkCancel);
   EXPECT_TRUE(answers().messages()[1].request.text.startsWith(QStringLiteral("Aktarılamayan kayıtlar (2):")));
+  EXPECT_EQ(answers().messages()[2].request.text, kMebNotu);
   ASSERT_EQ(f->kurumlar().maxRows(), 1);
   EXPECT_EQ(f->kurumlar().text(1, frmNuvexInternetBilgiAl::kAdi), u"ATATÜRK İLKOKULU");
   EXPECT_EQ(f->kurumlar().text(1, frmNuvexInternetBilgiAl::kKurumId), u"501");
@@ -121,7 +158,7 @@ TEST_F(ImportEkrani, OkumaKurumlariVePersonelleriKendiCubuklarindaSayar) {
     EXPECT_EQ(e->text(), tasarim);
   }
   f->arsiviAc(arsiv);
-  answers().answer(Answer::Ok).answer(Answer::Ok);
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
   f->cmdBilgileriAl_Click();
   f->bekle();
   ASSERT_FALSE(gozlem.cizimler.isEmpty());
@@ -178,6 +215,23 @@ TEST_F(ImportEkrani, KarsilastirmaKurumKisiVeFarklar) {
   EXPECT_EQ(k.lstFarklar()->item(0)->text(), u"Soyadı değişmiş");
   // While an institution is browsed its period is in force; the working one again afterwards.
   EXPECT_EQ(durum().AktifKurumNo, 1);
+}
+
+// The comparison says which institutions its MEB-code matching leaves out, and that a person
+// without a payroll row is entered on the personnel form.
+TEST_F(ImportEkrani, KarsilastirmaEslesmeyenKurumlariVeYeniAtamayiSoyler) {
+  arsiviOkuBordrodaTekKisiBirak();
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '99999999999'"));
+  frmInternetPersonelKontrol k(EkranIstegi{frmInternetPersonelKontrol::kAd, {}, {true, false, {}}, nullptr});
+  k.KurumListesiniDoldur();
+  k.bekle();
+  ASSERT_EQ(k.vspKurumlar()->sheet().maxRows(), 1);
+  ASSERT_EQ(k.vspPersonel()->sheet().maxRows(), 1);
+  EXPECT_EQ(k.vspPersonel()->sheet().text(1, frmInternetPersonelKontrol::kPerNo), u"");
+  EXPECT_EQ(k.lblDurum()->text(),
+            kMebNotu + QStringLiteral("\n\nBordro numarası olmayan kişiler yeni atamadır: Tolvek.Net'ten alınan bilgiler "
+                                      "personel kaydı oluşturmaz; bu kişileri \"PERSONEL BİLGİLERİ GİRİŞİ\" ekranından "
+                                      "giriniz."));
 }
 
 TEST_F(ImportEkrani, KarsilastirmaKontrolDosyasiYoksaBosVeNedeniYazar) {

@@ -256,8 +256,8 @@ TEST_F(Aktarim, KurumBilgileriAyinSabitSatirinaBankaSatirinaVeOkullaraYazilir) {
   EXPECT_EQ(r.mesaj(), u"Aktarım tamamlanmıştır !");
 
   EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Adres")).toString(), u"Cumhuriyet Cad. No 5");
-  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Tel_Alan_Kodu")).toString(), u"031");
-  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Telefon")).toString(), u"2 555 11 22");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Tel_Alan_Kodu")).toString(), u"312");
+  EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_Telefon")).toString(), u"555 11 22");
   EXPECT_EQ(sabitDegeri(bordro(), QStringLiteral("Sb_VergiSicilNo")).toString(), u"1234567890");
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT BankaKurumHesapNo FROM Sabit_BankaBilgileri WHERE BankaSiraNo = 1")).toString(),
             u"987654");
@@ -289,8 +289,13 @@ TEST_F(Aktarim, KesmeKurallari) {
   } const durumlar[] = {
       {"12345678901234567890123456789012345678901234567890", "031", "", "12345678901234567890123456789012345678901234567890",
        "", "031", "", ""},
+      // A leading 0 and three digits: the area code is the three digits.
       {"123456789012345678901234567890123456789012345678901", " 0312 555 ", "0312 444", "12345678901234567890123456789012345678901234567890",
-       "1", "031", "2 555", "2 444"},
+       "1", "312", "555", "444"},
+      {"", "03124445566", "", "", "", "312", "4445566", ""},
+      {"", "0312 444 55 66", "0312 444 55 67", "", "", "312", "444 55 66", "444 55 67"},
+      // Otherwise the first three characters.
+      {"", "312 444 55 66", "", "", "", "312", " 444 55 66", ""},
       {"", "12", "1", "", "", "12", "", ""},
   };
   for (const auto& d : durumlar) {

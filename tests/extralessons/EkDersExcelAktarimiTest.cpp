@@ -143,7 +143,7 @@ TEST_F(EkDersExcelTest, RowsAreReadAndMatchedUntilThreeEmptyNames) {
   EXPECT_FALSE(r.satirlar[3].Secili);
   EXPECT_EQ(r.satirlar[3].Hata,
             s("Excel satır 8 (ZEYNEP ÇELİK): saatler 0 ile 32767 arasında tam sayı olmalıdır (GN toplamı 7,5)."));
-  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[3], false), IsHatasi);
+  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[3]), IsHatasi);
 
   // Another sheet name, a missing file, a file that is no workbook.
   ExcelKolonAyarlari a;
@@ -199,7 +199,7 @@ TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
   ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, true, kitapYolu());
   ASSERT_EQ(r.satirlar.size(), 1u);
   ASSERT_EQ(r.satirlar[0].Gunler.size(), 93u);
-  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0], true);
+  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0]);
   auto saat = [&](int kodu) {
     return sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Per_Sira_No = 1 "
                                          "AND Kodu = ?"),
@@ -220,7 +220,7 @@ TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
 
   // Totals only: the day rows go, the totals stay.
   r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, false, kitapYolu());
-  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0], false);
+  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0]);
   EXPECT_EQ(saat(2), 5);
   EXPECT_EQ(saat(1), 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 1")), 0);
@@ -228,9 +228,80 @@ TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
   // A difference period has no extra lessons: nothing is written or deleted.
   Donem fark = durum().donem;
   fark.Ay = 13;
-  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), fark, kurulum(), girisler, r.satirlar[0], false), IsHatasi);
+  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), fark, kurulum(), girisler, r.satirlar[0]), IsHatasi);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Ay = 13")), 0);
   EXPECT_EQ(saat(2), 5);
+}
+
+TEST_F(EkDersExcelTest, ReadDayByDayTheDaysMustAddUpToTheTotals) {
+  // Person 1 had 9 hours of kind 1 (GC) before. GN feeds kind 2, GC kind 1.
+  EkDersDonemBilgisi once = kurulum();
+  once.Turler[0].SaatToplami = 9;
+  EkdersDetaylariYaz(bordro(), once, 1);
+  const struct {
+    const char* durum;
+    double gn, gc;                       // the totals
+    std::array<double, 3> gun1, gun2;    // GN, GC, HS of 1 and 2 January
+    const char* hata;                    // "" stored
+  } durumlar[] = {
+      {"days as the totals", 5, 1, {2, 1, 0}, {3, 0, 0}, ""},
+      {"GN days 2 against 5", 5, 1, {2, 1, 0}, {0, 0, 0},
+       "Excel satır 4 (AHMET CAN YILMAZ): gün saatlerinin toplamı toplam saatlerle tutmuyor (GN: günler 2, toplam 5)."},
+      {"no day block at all", 5, 1, {0, 0, 0}, {0, 0, 0},
+       "Excel satır 4 (AHMET CAN YILMAZ): gün saatlerinin toplamı toplam saatlerle tutmuyor (GN: günler 0, toplam 5, "
+       "GC: günler 0, toplam 1)."},
+  };
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), gruplar());
+  for (const auto& d : durumlar) {
+    std::vector<std::array<double, 3>> gunler(31, {0, 0, 0});
+    gunler[0] = d.gun1;
+    gunler[1] = d.gun2;
+    kitapYaz({{"AHMET CAN YILMAZ", d.gn, d.gc, 0, gunler}});
+    const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, true, kitapYolu());
+    ASSERT_EQ(r.satirlar.size(), 1u) << d.durum;
+    EXPECT_TRUE(r.satirlar[0].GunBazinda) << d.durum;
+    if (*d.hata) {
+      try {
+        ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0]);
+        ADD_FAILURE() << d.durum << ": stored";
+      } catch (const IsHatasi& e) {
+        EXPECT_EQ(e.mesaj(), s(d.hata)) << d.durum;
+      }
+      // The earlier hours stay.
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 "
+                                              "AND Per_Sira_No = 1 AND Kodu = 1")),
+                9)
+          << d.durum;
+    } else {
+      ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[0]);
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Per_Sira_No = 1 "
+                                              "AND Kodu = 2")),
+                5)
+          << d.durum;
+      // Back to the earlier hours for the next case.
+      EkdersDetaylariSil(bordro(), 1, 1);
+      EkdersSaatleriSil(bordro(), 1, 1);
+      EkdersDetaylariYaz(bordro(), once, 1);
+    }
+  }
+
+  // Day by day without a column for the day block: refused before reading.
+  ExcelKolonAyarlari a;
+  a.PuantajBaslangic = 0;
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), a, girisler, true, kitapYolu());
+  EXPECT_EQ(r.durum, ExcelOkumaSonucu::Durum::GunBloguYok);
+  EXPECT_TRUE(r.satirlar.empty());
+  EXPECT_EQ(OkumaHatasi(r.durum, kitapYolu(), a.Sayfa),
+            s("Gün bazında aktarım için \"Puantaj Başlangıç\" kolon numarasını giriniz ya da \"Toplam Saatler "
+              "Aktarılsın\" seçeneğini seçiniz."));
+  // Read as totals, the row is stored as totals.
+  const ExcelOkumaSonucu t = ExcelDosyasiniOku(bordro(), 1, kurulum(), a, girisler, false, kitapYolu());
+  ASSERT_EQ(t.satirlar.size(), 1u);
+  EXPECT_FALSE(t.satirlar[0].GunBazinda);
+  ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, t.satirlar[0]);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Per_Sira_No = 1 "
+                                          "AND Kodu = 2")),
+            5);
 }
 
 TEST_F(EkDersExcelTest, InASplitJanuaryTheDecemberDaysGoUnderTheDecemberPart) {
@@ -248,7 +319,7 @@ TEST_F(EkDersExcelTest, InASplitJanuaryTheDecemberDaysGoUnderTheDecemberPart) {
   const std::vector<ExcelGirisi> girisler = ExcelGirisleri(k, gruplar());
   const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, k, ExcelKolonAyarlari(), girisler, true, kitapYolu());
   ASSERT_EQ(r.satirlar.size(), 1u);
-  ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[0], true);
+  ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[0]);
   auto saat = [&](int ay) {
     return sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ? AND Per_Sira_No = 2 "
                                          "AND Kodu = 2"),

@@ -19,6 +19,7 @@
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Komut.h"
+#include "exchange/WebBordroHazirlik.h"
 #include "lists/ArKrmMaliyeDegisiklikListesi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -191,6 +192,15 @@ int frmInternetPersonelKontrol::yukluSatir() const {
   return 0;
 }
 
+void frmInternetPersonelKontrol::durumuYaz(bool yeniAtamaVar) {
+  QStringList l;
+  if (!mebNotu_.isEmpty()) l << mebNotu_;
+  if (yeniAtamaVar)
+    l << QStringLiteral("Bordro numarası olmayan kişiler yeni atamadır: Tolvek.Net'ten alınan bilgiler personel kaydı "
+                        "oluşturmaz; bu kişileri \"PERSONEL BİLGİLERİ GİRİŞİ\" ekranından giriniz.");
+  lblDurum_->setText(l.join(QStringLiteral("\n\n")));
+}
+
 void frmInternetPersonelKontrol::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -221,6 +231,11 @@ void frmInternetPersonelKontrol::KurumListesiniDoldur() {
     return;
   }
   secileniGeriYukle();
+  Komut::Calistir(kAd + QStringLiteral(":KurumListesiniDoldur"), [&] {
+    mebNotu_ = WebBordro::EslesmeyenKurumlarMetni(
+        WebBordro::EslesmeyenKurumlar(secili_.ProgramYolu, WebBordro::MebKodlari::oku(secili_.SabitDb)));
+  }, Komut::HataDavranisi::Uyari, this);
+  durumuYaz(false);
   const Donem donem = secili_;
   auto sonuc = std::make_shared<QList<WebBordro::FarkliKurum>>();
   mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
@@ -268,14 +283,17 @@ void frmInternetPersonelKontrol::PersonelListesiniDoldur(int satir) {
     secileniGeriYukle();
     return;
   }
+  bool yeniAtamaVar = false;
   {
     Sheet::UpdateBatch toplu(p);
     for (const WebBordro::FarkliKisi& s : kisiler) {
       const int r = p.appendRow();
       p.setTexts(r, 1, {s.perSiraNo > 0 ? QString::number(s.perSiraNo) : QString(), s.adSoyad,
                         QString::number(s.personelId, 'f', 0)});
+      yeniAtamaVar = yeniAtamaVar || s.perSiraNo <= 0;
     }
   }
+  durumuYaz(yeniAtamaVar);
   if (p.maxRows() >= 1) {
     vspPersonel_->setActiveCell(1, 1);
     FarklariGoster(1);

@@ -63,6 +63,9 @@ class frmInternetPersonelKontrol : public QDialog {
   void secileniGeriYukle();
   // The row of the institution whose persons are listed, 0 when none.
   int yukluSatir() const;
+  // The status line: the institutions left out for their MEB code, and the persons listed without
+  // a payroll row, who are entered on the personnel form (the import writes no person).
+  void durumuYaz(bool yeniAtamaVar);
 
   EkranHaklari haklar_;
   Donem secili_;
@@ -73,6 +76,7 @@ class frmInternetPersonelKontrol : public QDialog {
   qint64 yukluKurumId_ = 0;
   mvx::db::Database staging_;
   WebBordro::KodTablolari kodlar_;
+  QString mebNotu_;
   mvx::grid::Sheet bilgi_;
   mvx::grid::GridView *vspKurumlar_, *vspPersonel_;
   QListWidget* lstFarklar_;

@@ -1,6 +1,7 @@
 #include "exchange/ekran/frmNuvexInternetBilgiAl.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -229,6 +230,13 @@ void frmNuvexInternetBilgiAl::cmdBilgileriAl_Click() {
   soru.buttons = mvx::ui::Buttons::OkCancel;
   if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Ok) return;
   const QString program = durum().ProgramYolu;
+  // A reading uses up the data sets it read: the chosen archive is unpacked again for the next.
+  const QString arsiv = txtDosyaDizini_->text().trimmed();
+  if (!arsiv.isEmpty() && QFileInfo(arsiv).isFile() && !WebBordro::PersonelVeriSetleriVar(program) &&
+      !komutlar_.calistir(QStringLiteral("cmdBilgileriAl_Click"), [&] {
+        WebBordro::ArsivDosyalariniCikar(arsiv, program, WebBordro::PersonelArsivUyeleri());
+      }))
+    return;
   const QString sablon = WebBordro::WebBordroSablonu(program).value_or(QString());
   auto rapor = std::make_shared<WebBordro::HazirlikRaporu>();
   mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
@@ -238,13 +246,40 @@ void frmNuvexInternetBilgiAl::cmdBilgileriAl_Click() {
       [this, rapor] {
         using Sonuc = WebBordro::HazirlikRaporu::Sonuc;
         if (rapor->sonuc == Sonuc::Tamam) kurumlariYukle();
-        if (rapor->mesaj.isEmpty()) return;
-        mvx::ui::MessageRequest m;
-        m.text = rapor->mesaj;
-        m.title = rapor->baslik;
-        m.icon = rapor->sonuc == Sonuc::Tamam ? mvx::ui::Icon::Information : mvx::ui::Icon::Critical;
-        mvx::ui::showMessage(m, this);
+        if (!rapor->mesaj.isEmpty()) {
+          mvx::ui::MessageRequest m;
+          m.text = rapor->mesaj;
+          m.title = rapor->baslik;
+          m.icon = rapor->sonuc == Sonuc::Tamam ? mvx::ui::Icon::Information : mvx::ui::Icon::Critical;
+          mvx::ui::showMessage(m, this);
+        }
+        if (rapor->sonuc == Sonuc::Tamam) mebKodlariniSoyle();
       });
+}
+
+void frmNuvexInternetBilgiAl::mebKodlariniSoyle() {
+  QString metin;
+  if (!komutlar_.calistir(QStringLiteral("cmdBilgileriAl_Click"), [&] {
+        metin = WebBordro::EslesmeyenKurumlarMetni(
+            WebBordro::EslesmeyenKurumlar(durum().ProgramYolu, WebBordro::MebKodlari::oku(durum().SabitDb)));
+      }) ||
+      metin.isEmpty())
+    return;
+  const QString ekran = QStringLiteral("frmKrmTopluEmailGirisi");
+  if (!Ekranlar::Kayitli(ekran)) {
+    mvx::ui::info(metin, QString(), this);
+    return;
+  }
+  mvx::ui::MessageRequest soru;
+  soru.text = metin + QStringLiteral("\n\n\"Kurum Meb Okul Kodu İşleme\" ekranı açılsın mı?");
+  soru.icon = mvx::ui::Icon::Question;
+  soru.buttons = mvx::ui::Buttons::YesNo;
+  soru.defaultAnswer = mvx::ui::Answer::Yes;
+  if (mvx::ui::showMessage(soru, this) != mvx::ui::Answer::Yes) return;
+  komutlar_.calistir(QStringLiteral("cmdBilgileriAl_Click"), [&] {
+    Kabuk::EkranAc(ekran, {{QStringLiteral("bytIslemTipi"), 2}}, haklar_, true, this);
+    kurumlariYukle();
+  });
 }
 
 void frmNuvexInternetBilgiAl::cmdBilgileriKarsilastir_Click() {

@@ -70,6 +70,9 @@ class frmNuvexInternetBilgiAl : public QDialog {
 
  private:
   void kurumlariYukle();
+  // After a reading: names the staged institutions whose MEB code matches none, and offers the
+  // screen where the codes are typed.
+  void mebKodlariniSoyle();
 
   EkranHaklari haklar_;
   Komutlar komutlar_;

@@ -586,7 +586,7 @@ void Frm_EkdersGirisi::GridBasliklariniHazirla() {
     g.setLocked(CellRange::columns(1, kGunToplam), true);
     for (int c = kIlkGun; c <= kGunSutunu; ++c) {
       const int gun = c - kIlkGun;
-      g.setFormat(CellRange::column(c), gun < kurulum_.GunSayisi ? CellFormat::integer(0, 99) : CellFormat::staticText());
+      g.setFormat(CellRange::column(c), gun < kurulum_.GunSayisi ? CellFormat::integer(0, kEnFazlaGunSaati) : CellFormat::staticText());
       g.setColHidden(c, gun >= kurulum_.GunSayisi);
       if (gun < kurulum_.GunSayisi) {
         const QDate t = kurulum_.Gunler[std::size_t(gun)];

@@ -332,7 +332,6 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
   if (!davranis_->requireWriteRight()) return;
   const Sheet& d = SPR_DETAY->sheet();
   const int toplam = d.maxRows();
-  const bool puantaj = OPT_PUANTAJ->isChecked();
   int kaydedilen = 0;
   QStringList notlar;
   {
@@ -349,7 +348,7 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
       }
       TXT_ACIKLAMA->setText(QStringLiteral("%1/%2").arg(toplam).arg(r));
       try {
-        ExcelSatiriniKaydet(durum().BordroDb, durum().donem, kurulum_, girisler_, s, puantaj);
+        ExcelSatiriniKaydet(durum().BordroDb, durum().donem, kurulum_, girisler_, s);
         ++kaydedilen;
       } catch (const IsHatasi& e) {
         notlar << e.mesaj();

@@ -155,6 +155,64 @@ TEST_F(EkDersExcelEkraniTest, TheTickedMatchedRowsAreStoredAndTheOthersNamed) {
       << "the result goes until the month is calculated again";
 }
 
+TEST_F(EkDersExcelEkraniTest, RowsAreStoredTheWayTheyWereRead) {
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  karsilik(f, 2, s("02-Gece"));
+  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  // Read as totals, then the day-by-day choice: the totals are stored, no day rows.
+  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  d.get<QRadioButton>(QStringLiteral("OPT_PUANTAJ")).setChecked(true);
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("1 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 5 (VELİ KAYA): personel "
+              "bulunamadı."));
+  EXPECT_EQ(saat(1), 3);
+  EXPECT_EQ(saat(2), 2);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 1")), 0);
+}
+
+TEST_F(EkDersExcelEkraniTest, DaysThatDoNotAddUpToTheTotalsAreNamedAndKeepTheEarlierHours) {
+  // AHMET YILMAZ: GN 4 in total, but 1 + 2 on the days.
+  {
+    mvx::xlsx::Workbook kitap;
+    mvx::xlsx::Worksheet& w = kitap.sheet();
+    w = mvx::xlsx::Worksheet(QStringLiteral("Worksheet1"));
+    w.setText(4, 1, s("AHMET YILMAZ"));
+    w.setNumber(4, 4, 4);
+    w.setNumber(4, 7, 1);
+    w.setNumber(4, 9, 2);
+    ASSERT_TRUE(kitap.save(kitapYolu()));
+  }
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  karsilik(f, 2, s("02-Gece"));
+  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  ASSERT_EQ(f.detayIzgarasi()->sheet().maxRows(), 1);
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("0 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 4 (AHMET YILMAZ): gün saatlerinin "
+              "toplamı toplam saatlerle tutmuyor (GN: günler 3, toplam 4)."));
+  EXPECT_EQ(saat(1), 9);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari WHERE Per_Sira_No = 1")), 1);
+
+  // Day by day without a column for the day block: nothing is read.
+  f.kolonIzgarasi()->sheet().setText(5, 2, QStringLiteral("0"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("Gün bazında aktarım için \"Puantaj Başlangıç\" kolon numarasını giriniz ya da \"Toplam Saatler "
+              "Aktarılsın\" seçeneğini seçiniz."));
+}
+
 TEST_F(EkDersExcelEkraniTest, WithoutTheWriteRightNothingIsStoredAndLeavingUnstoredRowsAsks) {
   Frm_Excel_Ekders_Aktarimi f(excelIstegi(false));
   FormDriver d(&f);
