@@ -135,6 +135,8 @@ TEST_F(DizaynAktarimiTesti, TheRenameDialogsCheck) {
   EXPECT_EQ(IsimKontrol(rapor(), false, QStringLiteral("Katsayı"), QStringLiteral("x")), tekrar);
   EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("Katsayı"), QStringLiteral("x")), QString());
   EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("yeni"), QStringLiteral("x"), {QStringLiteral("YENİ")}), tekrar);
+  // The clashing name itself, once this import gave it to another formula, is taken too.
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("İç"), QStringLiteral("İç"), {QStringLiteral("iç")}), tekrar);
 }
 
 TEST_F(DizaynAktarimiTesti, AFileThatIsNoDesignDatabaseIsNamedAndLeftAlone) {
