@@ -475,7 +475,7 @@ void aktar() {
   QList<SecilenDizayn> geri;
   for (qint32 d = 1; d <= kAktarilan; ++d) geri << SecilenDizayn{d, QStringLiteral("Hız Listesi")};
   // The formula and input names are kept: they overwrite their own.
-  if (DizaynlariYukle(o.raporDb, geri, klasor + QStringLiteral("/Aktar.mdb"), [](bool, const QString& ad) { return ad; }).size() !=
+  if (DizaynlariYukle(o.raporDb, geri, klasor + QStringLiteral("/Aktar.mdb"), [](bool, const QString& ad, const QSet<QString>&) { return ad; }).size() !=
       kAktarilan)
     std::abort();
 }

@@ -133,15 +133,16 @@ QString IsimKontrol(const mvx::db::Database& rapor, bool formul, const QString& 
                     const QSet<QString>& secilenler) {
   const QString ad = yeni.trimmed();
   if (ad.isEmpty()) return QStringLiteral("İsim boş geçilemez!");
+  const QString tekrar = QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
+  // A name this import already gave to another formula (input) is taken, whatever it clashed with.
+  for (const QString& s : secilenler)
+    if (mvx::text::compareTr(s.trimmed(), ad) == 0) return tekrar;
   if (ad == mevcut.trimmed()) return {};
   const bool var = rapor.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE txtAd = ?")
                                     .arg(formul ? QStringLiteral("TBLFORMULBASLIK") : QStringLiteral("TBLEKRANGIRIS")),
                                 {ad})
                        .isValid();
-  bool secildi = false;
-  for (const QString& s : secilenler)
-    if (mvx::text::compareTr(s, ad) == 0) secildi = true;
-  if (var || secildi) return QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
+  if (var) return tekrar;
   return {};
 }
 
@@ -191,13 +192,18 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
         const bool var = rapor.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tablo, noSutunu), {s}).isValid();
         p.ekle = !var;
         p.adDegistir = var;
+        secilenler.insert(p.ad);
       } else {
         const QVariant mevcut = rapor.lookup(QStringLiteral("SELECT %1 FROM %2 WHERE txtAd = ?").arg(noSutunu, tablo), {p.ad});
         bool secildi = false;
         for (const QString& a : std::as_const(secilenler))
           if (mvx::text::compareTr(a, p.ad) == 0) secildi = true;
         if (mevcut.isValid() || secildi) {
-          const QString cevap = sor ? sor(formul, p.ad).trimmed() : p.ad;
+          const QString cevap = sor ? sor(formul, p.ad, secilenler).trimmed() : p.ad;
+          // The answer is checked as the rename dialog checks it: two formulas (inputs) of one
+          // name are never written.
+          if (const QString hata = IsimKontrol(rapor, formul, cevap, p.ad, secilenler); !hata.isEmpty())
+            throw DizaynHatasi(p.ad + QStringLiteral(": ") + hata, QStringLiteral("Tekrarlı Bilgi"));
           if (cevap == p.ad.trimmed() && mevcut.isValid()) {
             p.hedef = mevcut.toInt();  // the existing one is overwritten
           } else {

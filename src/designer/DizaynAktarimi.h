@@ -37,9 +37,11 @@ QList<AktarilanDizayn> DizaynlariAktar(const mvx::db::Database& rapor, const QLi
                                        const QString& klasor, const QDate& bugun = QDate::currentDate());
 
 // Asked for a user formula (`formul`) or screen input of the source whose name Rapor.mdb already
-// has: the name to store it under. The same name overwrites the existing one. `IsimKontrol` says
-// whether a name may be used.
-using AdSorusu = std::function<QString(bool formul, const QString& ad)>;
+// has, or that another formula (input) of this import already takes: the name to store it under.
+// `secilenler` are the names this import has already given to other formulas (inputs). The same
+// name overwrites the existing one of Rapor.mdb. `IsimKontrol` says whether a name may be used;
+// a name it refuses ends the import before anything is written (DizaynHatasi).
+using AdSorusu = std::function<QString(bool formul, const QString& ad, const QSet<QString>& secilenler)>;
 
 // Loads the designs of the design file `kaynakYol` (an exchange file, or the template Rapor.mdx
 // for the standard designs) into Rapor.mdb with the formulas and screen inputs they use. Every
@@ -50,8 +52,9 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
                                        const QDate& bugun = QDate::currentDate());
 
 // The rename dialog's check of a typed name: an empty text when `yeni` may be used, else the
-// message. `mevcut` is the clashing name (keeping it overwrites), `secilenler` the names already
-// chosen in this import for other formulas (inputs).
+// message. `mevcut` is the clashing name (keeping it overwrites the stored one), `secilenler` the
+// names already chosen in this import for other formulas (inputs): none of them may be taken
+// again, the clashing name included.
 QString IsimKontrol(const mvx::db::Database& rapor, bool formul, const QString& yeni, const QString& mevcut,
                     const QSet<QString>& secilenler = {});
 

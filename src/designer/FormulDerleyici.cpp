@@ -32,7 +32,8 @@ std::optional<double> FormulDerleyici::Sayi(const QVariant& deger) {
   return std::nullopt;
 }
 
-bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& ifade, QVariantList& degerler) const {
+bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& ifade, QVariantList& degerler,
+                            const IcFormulDegeri* icFormul) const {
   if (yol.contains(no)) return false;
   const auto ogeler = ogeler_(no);
   if (!ogeler) return false;
@@ -88,11 +89,8 @@ bool FormulDerleyici::derle(qint32 no, bool detay, QSet<qint32>& yol, QString& i
           if (!derle(qint32(o.dblSahaNo), true, yol, ifade, degerler)) return false;
           ifade += u')';
         } else {
-          QString ic;
-          QVariantList icDegerler;
-          if (!derle(qint32(o.dblSahaNo), false, yol, ic, icDegerler)) return false;
-          ifade += QStringLiteral("((") + ic + QStringLiteral("))");
-          degerler += icDegerler;
+          // A section's nested formula: its own value, worked out alone.
+          deger(icFormul && *icFormul ? (*icFormul)(qint32(o.dblSahaNo)) : 0.0);
         }
         break;
       }
@@ -112,11 +110,11 @@ FormulDerleyici::Sonuc FormulDerleyici::DetayIfadesi(qint32 no, bool toplanmis) 
   return s;
 }
 
-FormulDerleyici::Sonuc FormulDerleyici::BolumIfadesi(qint32 no) const {
+FormulDerleyici::Sonuc FormulDerleyici::BolumIfadesi(qint32 no, const IcFormulDegeri& icFormul) const {
   Sonuc s;
   QSet<qint32> yol;
   QString govde;
-  s.gecerli = derle(no, false, yol, govde, s.degerler);
+  s.gecerli = derle(no, false, yol, govde, s.degerler, &icFormul);
   s.ifade = QStringLiteral("(") + govde + u')';
   if (!s.gecerli) s.degerler.clear();
   return s;

@@ -8,7 +8,8 @@
 // run, a nested formula's value) is a bound "?" parameter; a field column is "fld" + a catalogue
 // number checked against the run's own definitions. A formula met twice on one path of nested
 // formulas makes the result invalid (the editor refuses such a formula; a run prints it empty in
-// the detail and 0 elsewhere).
+// the detail and 0 elsewhere). In the sections a nested formula is computed on its own and enters
+// the expression as its value, so one that fails counts 0 and the rest of the expression stands.
 
 #include <QList>
 #include <QSet>
@@ -32,6 +33,8 @@ class FormulDerleyici {
   // The table of a per-person or amount field's column ("TBLTOPLANAMAZ1" ...), empty when the
   // number has no such column.
   using SutunTablosu = std::function<QString(qint32 sahaNo)>;
+  // The value of a nested formula in a section, computed on its own (0 when it cannot be).
+  using IcFormulDegeri = std::function<double(qint32 formulNo)>;
 
   struct Sonuc {
     bool gecerli = true;
@@ -46,10 +49,10 @@ class FormulDerleyici {
   // formula that does not exist, that nests itself, or that names a field of the per-person or
   // amount ranges without a column.
   Sonuc DetayIfadesi(qint32 no, bool toplanmis) const;
-  // The expression of formula `no` with every operand bound, for "SELECT (expr) FROM ...". Invalid
-  // for a formula that does not exist, that nests itself, or whose operand is a text that is no
-  // number (an empty one counts 0).
-  Sonuc BolumIfadesi(qint32 no) const;
+  // The expression of formula `no` with every operand bound, for "SELECT (expr) FROM ...": a
+  // nested formula is the value `icFormul` gives for it. Invalid for a formula that does not exist
+  // or whose operand is a text that is no number (an empty one counts 0).
+  Sonuc BolumIfadesi(qint32 no, const IcFormulDegeri& icFormul) const;
 
   // True when formula `no`, with the tokens `ogeler` in place of its stored ones, reaches itself
   // or another formula twice on one path through kind-8 tokens.
@@ -60,7 +63,8 @@ class FormulDerleyici {
   static std::optional<double> Sayi(const QVariant& deger);
 
  private:
-  bool derle(qint32 no, bool detay, QSet<qint32>& yol, QString& ifade, QVariantList& degerler) const;
+  bool derle(qint32 no, bool detay, QSet<qint32>& yol, QString& ifade, QVariantList& degerler,
+             const IcFormulDegeri* icFormul = nullptr) const;
   bool tekrarli(qint32 no, const QList<clsFormulDetay>& ogeler, QSet<qint32>& yol) const;
 
   OgeOkuyucu ogeler_;

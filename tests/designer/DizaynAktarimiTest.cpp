@@ -75,7 +75,7 @@ TEST_F(DizaynAktarimiTesti, AnImportMapsFormulasInputsAndTheTokensThatNameThem) 
   ornek::formul(rapor(), 1000001, QStringLiteral("Yerel"), {{SabitOgesi, 5}});
   const QList<AktarilanDizayn> a =
       DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(),
-                      [](bool, const QString& ad) -> QString { ADD_FAILURE() << "asked for " << ad.toStdString(); return ad; });
+                      [](bool, const QString& ad, const QSet<QString>&) -> QString { ADD_FAILURE() << "asked for " << ad.toStdString(); return ad; });
   ASSERT_EQ(a.size(), 2);
   const qint32 maas = a[0].yeniNo, imza = a[1].yeniNo;
   // The formulas got 1000002 (İç) and 1000003 (Dış'ı), the inputs 1000001 and 1000002.
@@ -97,7 +97,7 @@ TEST_F(DizaynAktarimiTesti, ClashesAreAskedFirstAndAKeptNameOverwritesTheExistin
   ornek::formul(rapor(), 1000008, QStringLiteral("İç"), {{SabitOgesi, 8}});
   QStringList sorulanlar;
   const QList<AktarilanDizayn> a = DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}}, aktarYolu(),
-                                                   [&](bool formul, const QString& ad) {
+                                                   [&](bool formul, const QString& ad, const QSet<QString>&) {
                                                      EXPECT_TRUE(formul);
                                                      sorulanlar << ad;
                                                      return ad == QStringLiteral("İç") ? QStringLiteral("İç Yeni") : ad;
@@ -135,6 +135,8 @@ TEST_F(DizaynAktarimiTesti, TheRenameDialogsCheck) {
   EXPECT_EQ(IsimKontrol(rapor(), false, QStringLiteral("Katsayı"), QStringLiteral("x")), tekrar);
   EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("Katsayı"), QStringLiteral("x")), QString());
   EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("yeni"), QStringLiteral("x"), {QStringLiteral("YENİ")}), tekrar);
+  // The clashing name itself, once this import gave it to another formula, is taken too.
+  EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("İç"), QStringLiteral("İç"), {QStringLiteral("iç")}), tekrar);
 }
 
 TEST_F(DizaynAktarimiTesti, AFileThatIsNoDesignDatabaseIsNamedAndLeftAlone) {

@@ -2,15 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "DizaynOrnekleri.h"
 #include "DizaynOrtami.h"
+#include "designer/DizaynAktarimi.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/ekran/DizaynDiyaloglari.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 
 namespace {
@@ -96,6 +99,62 @@ TEST_F(DizaynDiyaloglariTesti, AnExportWithNothingTickedIsRefusedAndAnOldFileIsA
   answers().answer(Answer::No);
   f.Tamam();
   EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Dikkat"));
+}
+
+TEST_F(DizaynDiyaloglariTesti, AnImportNeverGivesTwoFormulasOneName) {
+  // The exchange file: four formulas of design 12, numbered in this order.
+  const QStringList adlar{QStringLiteral("Sıfırıncı"), QStringLiteral("Birinci"), QStringLiteral("İkinci"), QStringLiteral("Üçüncü")};
+  ornek::baslik(rapor(), 12, QStringLiteral("Maaş"));
+  for (int i = 0; i < adlar.size(); ++i) {
+    ornek::formul(rapor(), 1000001 + i, adlar[i], {{SabitOgesi, double(i)}});
+    ornek::saha(rapor(), 12, i + 1, Detay, Formul, 1000001 + i, 100 + 1600 * i);
+  }
+  QDir(klasor()).mkdir(QStringLiteral("disket"));
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}}, yol(QStringLiteral("disket")));
+  // This installation has "Birinci" and "Üçüncü" of its own.
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULDETAY"));
+  rapor().execute(QStringLiteral("DELETE FROM TBLFORMULBASLIK"));
+  ornek::formul(rapor(), 1000007, QStringLiteral("Birinci"), {{SabitOgesi, 7}});
+  ornek::formul(rapor(), 1000008, QStringLiteral("Üçüncü"), {{SabitOgesi, 8}});
+
+  // Each clash is answered with the names typed in turn until the dialog takes one.
+  const QList<QStringList> yazilanlar{
+      {QStringLiteral("İkinci")},                              // "Birinci": a name no formula has yet
+      {QStringLiteral("İkinci"), QStringLiteral("Dördüncü")},  // "İkinci": its own name, now taken by "Birinci"
+      {QStringLiteral("sıfırıncı"), QStringLiteral("Üçüncü")},  // "Üçüncü": a name taken without a question; then kept
+  };
+  QStringList sorulanlar;
+  int soru = 0;
+  mvx::ui::test::ScopedModalHandler h([&](QDialog& d) {
+    mvx::ui::test::FormDriver f(&d);
+    sorulanlar << d.findChild<QLabel*>(QStringLiteral("lblSahaAdi"))->text();
+    for (const QString& ad : yazilanlar.value(soru)) {
+      d.findChild<QLineEdit*>(QStringLiteral("txtAd"))->setText(ad);
+      f.click(QStringLiteral("cmdTamam"));
+      if (d.result() == QDialog::Accepted) break;
+    }
+    ++soru;
+    return d.result();
+  });
+  frmDizaynAktarim a;
+  a.bytIslem = 1;
+  a.yukle();
+  a.txtDosyaYolu()->setText(yol(QStringLiteral("disket")));
+  ASSERT_EQ(a.vspDizaynlar()->sheet().maxRows(), 1);
+  a.vspDizaynlar()->sheet().setText(1, 1, QStringLiteral("1"));
+  answers().answer(Answer::Yes).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);
+  a.Tamam();
+  EXPECT_EQ(sorulanlar, (QStringList{QStringLiteral("Birinci"), QStringLiteral("İkinci"), QStringLiteral("Üçüncü")}));
+  const QString tekrar = QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
+  QStringList uyarilar;
+  for (const auto& m : answers().messages())
+    if (m.request.title == QStringLiteral("Tekrarlı Bilgi")) uyarilar << m.request.text;
+  EXPECT_EQ(uyarilar, (QStringList{tekrar, tekrar}));
+  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Yükleme işlemi tamamlandı."));
+  // Every name once; the kept "Üçüncü" took the imported token.
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT group_concat(txtAd, '|') FROM (SELECT txtAd FROM TBLFORMULBASLIK ORDER BY lngFormulNo)")).toString(),
+            QStringLiteral("Birinci|Üçüncü|Sıfırıncı|İkinci|Dördüncü"));
+  EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = 1000008")), 3);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "designer/ekran/frmDizayn.h"
 #include "designer/ekran/frmProperties.h"
 #include "designer/ekran/frmSahaEkle.h"
+#include "designer/run/ekran/frmKriter.h"
+#include "platform/grid/Sheet.h"
+#include "platform/grid/view/GridView.h"
 #include <QTreeWidget>
 
 namespace {
@@ -594,6 +597,36 @@ TEST_F(DizaynPenceresiTesti, StartUpOperationsOfOneDialogOpenItOverTheWindowAndE
     EXPECT_FALSE(PencereIsleminiYap(w, Planla(d.islem)));
     EXPECT_TRUE(acildi);
   }
+}
+
+TEST_F(DizaynPenceresiTesti, ScreenInputValuesTypedForAPreviewAreKeptByTheWindowsNextSave) {
+  ornek::ekranGirisi(rapor(), 1000001, QStringLiteral("Onaylayan"), 1, QStringLiteral("Eski Müdür"));
+  ornek::saha(rapor(), 1, 4, RaporSonu, EkranGirisi, 1000001);
+  auto deger = [&] { return rapor().lookup(QStringLiteral("SELECT txtDeger FROM TBLEKRANGIRIS WHERE lngSiraNo = 1000001")).toString(); };
+  frmDizayn w;
+  w.show();
+  w.Ac(1);
+  bool calisti = false;
+  acilincaYap<Calisma::frmKriter>([&](Calisma::frmKriter& k) {
+    k.onizleyici = [](rpt::Report&, QWidget*) {};
+    mvx::grid::Sheet& girisler = k.vspEkrandanGirilecekBilgiler()->sheet();
+    if (girisler.maxRows() == 1) {
+      girisler.setText(1, 2, QStringLiteral("Yeni Müdür"));
+      calisti = k.ListeAl();
+    }
+    k.reject();
+  });
+  w.eylem(QStringLiteral("mnuOnIzleme"))->trigger();
+  ASSERT_TRUE(calisti);
+  EXPECT_EQ(deger(), QStringLiteral("Yeni Müdür"));
+  // The window's own list follows: saving the design (as reopening the criteria form does) keeps it.
+  w.Kaydet();
+  EXPECT_EQ(deger(), QStringLiteral("Yeni Müdür"));
+  acilincaYap<Calisma::frmKriter>([](Calisma::frmKriter& k) {
+    EXPECT_EQ(k.vspEkrandanGirilecekBilgiler()->sheet().text(1, 2), QStringLiteral("Yeni Müdür"));
+    k.reject();
+  });
+  w.eylem(QStringLiteral("mnuOnIzleme"))->trigger();
 }
 
 }  // namespace

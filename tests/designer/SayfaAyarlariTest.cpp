@@ -182,6 +182,50 @@ TEST_F(SayfaAyarlariTesti, TheOpenDesignShowsTheCanvasSizesAndIsStoredInOneGo) {
   EXPECT_EQ(depo.bolumler.yukseklik[Detay], 930);  // the canvas laid out again: 941 twips rounded down to 15
 }
 
+TEST_F(SayfaAyarlariTesti, ACustomSizeOfTheOpenDesignNeedsBothSizes) {
+  ornek::baslik(rapor(), 6, QStringLiteral("Maaş"));
+  dizaynDurumu().AktifDizaynNo = 6;
+  DizaynDeposu depo(rapor());
+  depo.DizaynYukle(6);
+  const int genislik = depo.bolumler.genislik;
+  frmSayfaAyarlari f(&depo);
+  f.bytIslem = 2;
+  f.yukle();
+  mvx::ui::test::FormDriver d(&f);
+  f.findChild<QListWidget*>(QStringLiteral("lstSayfaTuru"))->setCurrentRow(OzelBoyut);
+  struct Durum {
+    QString genislik, yukseklik, odak;
+  };
+  const Durum durumlar[] = {
+      {QString(), QString(), QStringLiteral("txtintGenislik")},
+      {QStringLiteral("120"), QString(), QStringLiteral("txtintYukseklik")},
+      {QString(), QStringLiteral("180"), QStringLiteral("txtintGenislik")},
+  };
+  for (const Durum& c : durumlar) {
+    SCOPED_TRACE((c.genislik + u'x' + c.yukseklik).toStdString());
+    kutu(f, QStringLiteral("txtintGenislik"))->setText(c.genislik);
+    kutu(f, QStringLiteral("txtintYukseklik2"))->setText(c.yukseklik);
+    f.sstParametreler()->setCurrentIndex(4);
+    answers().answer(Answer::Ok);
+    f.Tamam();
+    EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("'Genişlik' ve 'Yükseklik' boş geçilemez."));
+    EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Eksik Bilgi"));
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.sstParametreler()->currentIndex(), 1);
+    EXPECT_EQ(d.focusedName(), c.odak);
+    // Nothing stored, the canvas as it was.
+    EXPECT_EQ(sutun("TBLDIZAYN", "bytSayfaTuru", 6), A4);
+    EXPECT_EQ(depo.bolumler.genislik, genislik);
+  }
+  kutu(f, QStringLiteral("txtintGenislik"))->setText(QStringLiteral("120"));
+  kutu(f, QStringLiteral("txtintYukseklik"))->setText(QStringLiteral("180"));
+  f.Tamam();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(sutun("TBLDIZAYN", "bytSayfaTuru", 6), OzelBoyut);
+  EXPECT_EQ(sutun("TBLDIZAYN", "intSayfaGenisligi", 6), 120);
+  EXPECT_EQ(sutun("TBLDIZAYN", "intSayfaYuksekligi", 6), 180);
+}
+
 TEST_F(SayfaAyarlariTesti, TheAdvancedSettingsOfANewDesignComeBackToItAndAreStoredWithIt) {
   gruplar();
   frmYeniDizayn yeni;

@@ -488,14 +488,12 @@ void frmDizaynAktarim::Tamam() {
       const QString kaynak = bytIslem == 1 ? *DizaynDosyasiBul(yol(), QString::fromLatin1(kAktarimDb))
                                            : *genelmodule::SablonBul(QString::fromLatin1(kRaporSablonu));
       if (!soru(QStringLiteral("Seçilen raporlar yüklenecektir, onaylıyor musunuz?"), QStringLiteral("Rapor Yükleme İşlemi"), this)) return;
-      QSet<QString> formulAdlari, girisAdlari;
-      const QList<AktarilanDizayn> sonuc = DizaynlariYukle(rapor, secilenler, kaynak, [&](bool formul, const QString& ad) {
-        QSet<QString>& secilen = formul ? formulAdlari : girisAdlari;
-        frmAktarimSahaAdi f(formul ? 1 : 0, ad, secilen, this);
-        mvx::ui::execModal(f);
-        secilen.insert(f.strYeniAd);
-        return f.strYeniAd;
-      });
+      const QList<AktarilanDizayn> sonuc =
+          DizaynlariYukle(rapor, secilenler, kaynak, [&](bool formul, const QString& ad, const QSet<QString>& secilen) {
+            frmAktarimSahaAdi f(formul ? 1 : 0, ad, secilen, this);
+            mvx::ui::execModal(f);
+            return f.strYeniAd;
+          });
       for (const AktarilanDizayn& a : sonuc)
         kutu(QStringLiteral("%1 isimli rapor %2 numaralı rapor olarak yüklenmiştir.").arg(a.ad).arg(a.yeniNo),
              QStringLiteral("Rapor Yüklenmiştir."), Icon::Information, this);

@@ -512,6 +512,11 @@ frmDizayn::frmDizayn(QWidget* parent)
   ekle(dosya, QStringLiteral("mnuOnIzleme"), QStringLiteral("&Ön İzleme"), [this] {
     Calisma::frmKriter k(dizaynDurumu().AktifDizaynNo, this);
     k.dizayniKaydet = [this] { Kaydet(); };
+    // The values typed for a run are the window's too: its next save writes them, not the old ones.
+    k.ekranGirisiDegisti = [this](qint32 no, const QString& deger) {
+      for (clsEkranGirisi& g : depo_.colEkranGirisleri)
+        if (g.lngSiraNo == no) g.txtDeger = deger;
+    };
     k.yukle();
     k.exec();
   });

@@ -769,6 +769,14 @@ void frmSayfaAyarlari::Tamam() {
     kutu(QStringLiteral("txttxtTabloAdi"))->e[0]->setFocus();
     return;
   }
+  // A page of no size cannot be laid out: "Özel Boyut" needs both sizes, as for a new design.
+  const bool genislikBos = kutuMetni("txtintGenislik").isEmpty();
+  if (genislikBos || kutuMetni("txtintYukseklik").isEmpty()) {
+    Dizayn::kutu(QStringLiteral("'Genişlik' ve 'Yükseklik' boş geçilemez."), QStringLiteral("Eksik Bilgi"), Icon::Warning, this);
+    sekmeler_->setCurrentIndex(1);
+    kutu(genislikBos ? QStringLiteral("txtintGenislik") : QStringLiteral("txtintYukseklik"))->e[0]->setFocus();
+    return;
+  }
   YeniDizaynBilgileri b = bilgiler();
   b.no = dizaynDurumu().AktifDizaynNo;
   try {

@@ -296,19 +296,22 @@ void RaporCalismasi::MetinleriDoldur(qint32 d) {
 
 namespace {
 
+// The tokens of formula `no` in their order; nullopt when there is no such formula.
+std::optional<QList<clsFormulDetay>> formulOgeleri(const mvx::db::Database& db, qint32 no) {
+  if (!db.lookup(QStringLiteral("SELECT 1 FROM TBLFORMULBASLIK WHERE lngFormulNo = ?"), {no}).isValid()) return std::nullopt;
+  QList<clsFormulDetay> l;
+  for (Cursor c = db.query(QStringLiteral("SELECT lngSiraNo, bytTip, dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = ? "
+                                          "ORDER BY lngSiraNo"),
+                           {no});
+       c.next();)
+    l << clsFormulDetay{no, c.value(0).toInt(), c.value(1).toInt(), c.value(2).toDouble()};
+  return l;
+}
+
 FormulDerleyici derleyici(const RaporCalismasi& r) {
   const mvx::db::Database& db = r.db();
   return FormulDerleyici(
-      [&db](qint32 no) -> std::optional<QList<clsFormulDetay>> {
-        if (!db.lookup(QStringLiteral("SELECT 1 FROM TBLFORMULBASLIK WHERE lngFormulNo = ?"), {no}).isValid()) return std::nullopt;
-        QList<clsFormulDetay> l;
-        for (Cursor c = db.query(QStringLiteral("SELECT lngSiraNo, bytTip, dblSahaNo FROM TBLFORMULDETAY WHERE lngFormulNo = ? "
-                                                "ORDER BY lngSiraNo"),
-                                 {no});
-             c.next();)
-          l << clsFormulDetay{no, c.value(0).toInt(), c.value(1).toInt(), c.value(2).toDouble()};
-        return l;
-      },
+      [&db](qint32 no) { return formulOgeleri(db, no); },
       [&r](qint32 sahaNo) { return r.SahaDegeriGetir(sahaNo); },
       [&db](qint32 no) -> std::optional<QString> {
         Cursor c = db.query(QStringLiteral("SELECT txtDeger FROM TBLEKRANGIRIS WHERE lngSiraNo = ?"), {no});
@@ -361,18 +364,33 @@ void RaporCalismasi::DetayFormulleriHesapla(qint32 d) {
   }
 }
 
-QVariant RaporCalismasi::FormulHesapla(qint32 no) const {
-  if (!db_.lookup(QStringLiteral("SELECT 1 FROM TBLFORMULBASLIK WHERE lngFormulNo = ?"), {no}).isValid()) return {};
-  const FormulDerleyici::Sonuc s = derleyici(*this).BolumIfadesi(no);
+namespace {
+
+// The value of a section's formula: every nested formula computed on its own first; any failure
+// (a formula that is gone, a text that is no number, a division by zero, an error of the
+// statement) gives 0.
+double bolumFormulu(const mvx::db::Database& db, const FormulDerleyici& fd, qint32 no) {
+  const FormulDerleyici::Sonuc s = fd.BolumIfadesi(no, [&](qint32 ic) { return bolumFormulu(db, fd, ic); });
   if (!s.gecerli) return 0.0;
   try {
-    const QVariant v = db_.lookup(QStringLiteral("SELECT %1 FROM TBLRAPSONMAAS1").arg(s.ifade), mvx::db::Params::fromList(s.degerler));
+    const QVariant v = db.lookup(QStringLiteral("SELECT %1 FROM TBLRAPSONMAAS1").arg(s.ifade), mvx::db::Params::fromList(s.degerler));
     if (!v.isValid() || v.isNull()) return 0.0;
     return FormulDerleyici::Sayi(v).value_or(0);
   } catch (const mvx::db::DbError& hata) {
     if ((hata.sqliteCode() & 0xff) == 9) throw;
     return 0.0;
   }
+}
+
+}  // namespace
+
+QVariant RaporCalismasi::FormulHesapla(qint32 no) const {
+  const auto ogeler = formulOgeleri(db_, no);
+  if (!ogeler) return {};
+  const FormulDerleyici fd = derleyici(*this);
+  // A formula that reaches itself through its nested ones has no value (the editor refuses it).
+  if (fd.IcIceMi(no, *ogeler)) return 0.0;
+  return bolumFormulu(db_, fd, no);
 }
 
 // ---- stages 9 and 10: the order and the output ---------------------------------------------------

@@ -6,6 +6,9 @@
 #include "common/VeritabaniAc.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/OrtakRutinler.h"
+#include "designer/run/RaporCalismasi.h"
+#include "platform/db/Attach.h"
+#include "platform/io/FileSystem.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Dizayn::Calisma {
@@ -30,6 +33,14 @@ KriterBilgileri KriterBilgileriniOku(const mvx::db::Database& rapor, const Rapor
                              {donem.ay});
     const bool var = sb.next();
     for (int i = 0; i < 5; ++i) k.hesapAdlari[3 + i] = var && !sb.isNull(i) ? sb.value(i).toString() : QString();
+    // A month of the extra-lesson calculation: the names of the kinds behind pay kinds 4..8.
+    const auto sabit = mvx::io::findNoCase(donem.programYolu, QStringLiteral("SABIT.MDB"));
+    if (sabit && !EskiEkDersAyi(b.db(), QStringLiteral("main"), donem.ay)) {
+      mvx::db::AttachedDatabase s(b.db(), QStringLiteral("sabit"), *sabit, mvx::db::AttachMode::ReadOnly);
+      const QList<EkDersHesapTuru> turler = EkDersTurleriniOku(b.db(), QStringLiteral("sabit"), QStringLiteral("main"), donem.yil, donem.ay);
+      if (!turler.isEmpty())
+        for (int i = 0; i < 5; ++i) k.hesapAdlari[3 + i] = turler.value(i).adi;
+    }
     k.farklar = FarkDonemleriOku(b.db(), donem.ay);
     for (Cursor c = b.db().query(QStringLiteral("SELECT Per_Ad, Per_Soyad, Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? "
                                                 "ORDER BY Per_Sira_No"),

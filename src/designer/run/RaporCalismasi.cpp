@@ -69,6 +69,32 @@ QString turkceHata(const DbError& e) {
 
 }  // namespace
 
+QList<EkDersHesapTuru> EkDersTurleriniOku(const mvx::db::Database& db, const QString& sabitSemasi, const QString& bordroSemasi,
+                                     int yil, int ay) {
+  QList<EkDersHesapTuru> l;
+  if (!mvx::db::findTable(db, sabitSemasi, QStringLiteral("Ekders_Tanimlari")) ||
+      !mvx::db::findTable(db, bordroSemasi, QStringLiteral("Ekders_Kodlari")))
+    return l;
+  for (Cursor c = db.query(QStringLiteral("SELECT t.Kodu, t.Tanimi FROM %1 AS t WHERE t.Yil = ? AND t.Ay = ? "
+                                          "AND EXISTS (SELECT 1 FROM %2 AS k WHERE k.Ay = t.Ay AND k.Kodu = t.Kodu) "
+                                          "ORDER BY t.Sira, t.rowid LIMIT 5")
+                               .arg(mvx::db::qualifiedName(sabitSemasi, QStringLiteral("Ekders_Tanimlari")),
+                                    mvx::db::qualifiedName(bordroSemasi, QStringLiteral("Ekders_Kodlari"))),
+                           {yil, ay});
+       c.next();)
+    l << EkDersHesapTuru{c.value(0).toInt(), c.isNull(1) ? QString() : c.value(1).toString().trimmed()};
+  return l;
+}
+
+bool EskiEkDersAyi(const mvx::db::Database& db, const QString& bordroSemasi, int ay) {
+  auto var = [&](const QString& tablo) {
+    return mvx::db::findTable(db, bordroSemasi, tablo) &&
+           db.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE Per_Ay = ? LIMIT 1").arg(mvx::db::qualifiedName(bordroSemasi, tablo)), {ay})
+               .isValid();
+  };
+  return var(QStringLiteral("Personel_EkDers")) && !var(QStringLiteral("Ekders_Hesaplari"));
+}
+
 QList<FarkDonemi> FarkDonemleriOku(const mvx::db::Database& db, int ay, const QString& tablo) {
   QList<FarkDonemi> donemler;
   if (!mvx::db::tableExists(db, tablo)) return donemler;
@@ -274,11 +300,20 @@ void RaporCalismasi::ReferansTablolariniKopyala() {
   if (HesapSecili(3))
     kopyala(b, QStringLiteral("Personel_Terfii"), {QStringLiteral("Per_Yil = ? AND Per_Ay = ? AND ") + kisiler, {d.yil, d.ay}});
   kopyala(b, QStringLiteral("Personel_EkDers"), ayinKisileri);
+  // The results of the extra-lesson calculation; the older table above serves only a month that
+  // they do not hold.
+  eskiEkDers_ = EskiEkDersAyi(db_, b, d.ay);
+  ekDersTurleri_ = EkDersTurleriniOku(db_, s, b, d.yil, d.ay);
+  for (const char* t : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"}) {
+    tabloSil(QLatin1String(t));
+    if (mvx::db::findTable(db_, b, QLatin1String(t))) kopyala(b, QLatin1String(t), ayinKisileri);
+  }
   if (HesapSecili(9, 255))
     mvx::db::copyTable(db_, b, QStringLiteral("Personel_Aylik_Hesap"), m, QStringLiteral("TBLFARK"),
                        {kisiler + QStringLiteral(" AND Per_Ay IN (SELECT bytFarkAyi FROM main.TBLTMPSECILENFARKLAR)"), {}});
   // The person tables that the person rows look into once per person find a person's rows by index.
-  for (const char* t : {"Personel_EkDers", "Personel_Fiili_Itibari", "Personel_Terfi_Bilgileri"})
+  for (const char* t : {"Personel_EkDers", "Personel_Fiili_Itibari", "Personel_Terfi_Bilgileri", "Ekders_Hesaplari",
+                        "Ekders_Detaylari", "Ekders_Saatleri"})
     if (mvx::db::tableExists(db_, QLatin1String(t)))
       db_.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_Kisi ON %1 (Per_Sira_No)").arg(QLatin1String(t)));
 }

@@ -37,6 +37,21 @@ struct FarkDonemi {
 QList<FarkDonemi> FarkDonemleriOku(const mvx::db::Database& db, int ay,
                                    const QString& tablo = QStringLiteral("Sabit_Fark_Bilgileri"));
 
+// The extra-lesson pay kinds 4 to 8 ("Ek Ders(1)" .. "Ek Ders(5)") of a month the extra-lesson
+// calculation works on: the month's kinds of the year in their order (Ekders_Tanimlari of
+// `sabitSemasi`, by Sira) that the institution uses (Ekders_Kodlari of `bordroSemasi`), the first
+// five. Empty when the tables are missing.
+struct EkDersHesapTuru {
+  int kodu = 0;
+  QString adi;  // Tanimi
+};
+QList<EkDersHesapTuru> EkDersTurleriniOku(const mvx::db::Database& db, const QString& sabitSemasi, const QString& bordroSemasi,
+                                     int yil, int ay);
+// True when the month's extra lessons are those of the older tables: Personel_EkDers of
+// `bordroSemasi` holds rows of the month and the results of the extra-lesson calculation
+// (Ekders_Hesaplari) hold none.
+bool EskiEkDersAyi(const mvx::db::Database& db, const QString& bordroSemasi, int ay);
+
 // The output table of a section (0..4): TBLCIKTISAYFABASLIK, TBLCIKTINAKLIYEKUN, TBLCIKTIDETAY,
 // TBLCIKTISAYFASONU, TBLCIKTIRAPORSONU.
 QString CiktiTablosu(int bolum);
@@ -173,6 +188,8 @@ class RaporCalismasi {
 
   RaporIstegi istek_;
   mvx::db::Database db_;
+  bool eskiEkDers_ = false;             // the month's extra lessons are in the older tables
+  QList<EkDersHesapTuru> ekDersTurleri_;     // the kinds behind pay kinds 4..8 otherwise
   std::atomic<bool> iptal_{false};
   std::atomic<void*> tutamak_{nullptr};
 };

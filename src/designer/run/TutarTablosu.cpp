@@ -4,6 +4,7 @@
 #include "designer/run/CalismaYardimci.h"
 #include "designer/run/RaporCalismasi.h"
 #include "platform/db/Attach.h"
+#include "platform/db/Schema.h"
 
 namespace Dizayn::Calisma {
 
@@ -242,6 +243,76 @@ QList<Sutun> kaynakSutunlari(Kaynak kaynak, int ekDers, bool enDusuk, bool fark)
   return l;
 }
 
+// The extra-lesson calculation's results of one kind (`kodu`, 0 for a pay kind without a kind):
+// T1 is the person's row of Ekders_Hesaplari. The kind's own figures are its hours, its pay (hours
+// times the hourly rate, rounded as the calculation rounds a kind) and its hours per day of the
+// month; every figure of the person (earnings, deductions, net, taxes and their brackets, SGK)
+// goes into the rows of the lowest chosen kind, so that a sum over the kinds holds it once. The
+// map's other columns are 0, empty or "00000000" as for the older tables.
+QList<Sutun> ekDersSonucSutunlari(const mvx::db::Database& db, int kodu, bool enDusuk) {
+  // A column of the result row; one an older database lacks counts 0.
+  auto sonuc = [&](const QString& ad) {
+    return enDusuk && mvx::db::columnExists(db, QStringLiteral("Ekders_Hesaplari"), ad) ? sayiSutunu(ad) : QStringLiteral("0");
+  };
+  const QString dilimler = QStringLiteral("TRIM(IFNULL(T1.GelirVergisiDilimleri, ''))");
+  // The part of the tax (base) in bracket n: the first bracket used holds slot 1, the last one
+  // slot 2 (both named in GelirVergisiDilimleri, "2" or "23").
+  auto dilim = [&](int n, const QString& birinci, const QString& ikinci) {
+    if (!enDusuk) return QStringLiteral("0");
+    return QStringLiteral("(CASE WHEN SUBSTR(%1, 1, 1) = '%2' THEN %3 ELSE 0 END + CASE WHEN SUBSTR(%1, 2, 1) = '%2' THEN %4 ELSE 0 END)")
+        .arg(dilimler)
+        .arg(n)
+        .arg(sonuc(birinci), sonuc(ikinci));
+  };
+  const QString tur = QStringLiteral("FROM Ekders_Detaylari AS d WHERE d.Per_Sira_No = P.lngPerNo AND d.Kodu = %1").arg(kodu);
+  QHash<int, QString> ifadeler{
+      {2009, sonuc(QStringLiteral("SGK_KisaVadeliDevlet"))},
+      {2028, sonuc(QStringLiteral("SGK_YaslilikPrimiDevlet"))},
+      {2036, sonuc(QStringLiteral("SGK_IssizlikDevlet"))},
+      {2037, sonuc(QStringLiteral("DamgaVergisi"))},
+      {2038, sonuc(QStringLiteral("GelirVergisi"))},
+      {2039, enDusuk ? QStringLiteral("IFNULL(CAST(SUBSTR(%1, -1, 1) AS INTEGER), 0)").arg(dilimler) : QStringLiteral("0")},
+      {2045, sonuc(QStringLiteral("YillikGelirVergisiMatrahi"))},
+      {2050, sonuc(QStringLiteral("GelirVergisiMatrahi"))},
+      {2058, sonuc(QStringLiteral("IcraKesintisi"))},
+      {2059, sonuc(QStringLiteral("IcraKesintisi1"))},
+      {2060, sonuc(QStringLiteral("IcraKesintisi2"))},
+      {2061, sonuc(QStringLiteral("IcraKesintisi3"))},
+      {2072, sonuc(QStringLiteral("AsgariGecimIndirimi"))},
+      {2073, sonuc(QStringLiteral("SakatlikIndirimi"))},
+      {2085, sonuc(QStringLiteral("SGK_Matrahi"))},
+      {2086, sonuc(QStringLiteral("SGK_YaslilikPrimiDevlet"))},
+      {2087, sonuc(QStringLiteral("SGK_YaslilikPrimiKisi"))},
+      {2097, sonuc(QStringLiteral("SGK_IssizlikDevlet"))},
+      {2098, sonuc(QStringLiteral("SGK_IssizlikKisi"))},
+      {2099, sonuc(QStringLiteral("TahakkukToplami"))},
+      {2100, sonuc(QStringLiteral("KesintiToplami"))},
+      {2101, sonuc(QStringLiteral("NetTutar"))},
+      {2114, QStringLiteral("IFNULL((SELECT SUM(SAYI(d.SaatToplami)) %1), 0)").arg(tur)},
+      {2115, QStringLiteral("IFNULL((SELECT SUM(ROUND(SAYI(d.SaatToplami) * SAYI(d.SaatUcreti), 2)) %1), 0)").arg(tur)},
+      {2166, sonuc(QStringLiteral("SGK_Gunu"))},
+  };
+  for (int n = 1; n <= 4; ++n) {
+    ifadeler.insert(2040 + n, dilim(n, QStringLiteral("GelirVergisiDilim1"), QStringLiteral("GelirVergisiDilim2")));
+    const QString matrah = dilim(n, QStringLiteral("GelirVergisiMatrahiDilim1"), QStringLiteral("GelirVergisiMatrahiDilim2"));
+    ifadeler.insert(2045 + n, matrah);
+    ifadeler.insert(2050 + n, matrah);
+  }
+  QList<Sutun> l = Toplanabilir1Sutunlari();
+  for (Sutun& c : l) {
+    if (c.no >= 2116 && c.no <= 2146)
+      c.ifade = QStringLiteral("(SELECT SUM(SAYI(s.SaatToplami)) FROM Ekders_Saatleri AS s WHERE s.Per_Sira_No = P.lngPerNo "
+                               "AND s.Kodu = %1 AND CAST(STRFTIME('%d', s.Tarih) AS INTEGER) = %2)")
+                    .arg(kodu)
+                    .arg(c.no - 2115);
+    else if (c.tur == T::Metin)
+      c.ifade = c.no == 2106 ? QStringLiteral("'00000000'") : QStringLiteral("''");
+    else
+      c.ifade = ifadeler.value(c.no, QStringLiteral("0"));
+  }
+  return l;
+}
+
 void tutarEkle(const mvx::db::Database& db, int bytMaasTip, const QString& kaynakTablo, const QList<Sutun>& sutunlar,
                const QHash<qint32, QVariant>& baglar = {}, const QString& sira = {}) {
   SatirlariEkle(db, QStringLiteral("TBLTOPLANABILIR1"), {QStringLiteral("lngPerNo"), QStringLiteral("bytMaasTip")},
@@ -273,9 +344,14 @@ void RaporCalismasi::Toplanabilir1Doldur() {
   // Extra lessons: the lowest chosen kind carries the values the kinds share.
   if (HesapSecili(4, 8)) {
     const int enDusuk = db_.lookup(QStringLiteral("SELECT MIN(bytMaasTip) FROM TBLTMPSECILENHESAPLAR WHERE bytMaasTip BETWEEN 4 AND 8")).toInt();
-    for (int k = 4; k <= 8; ++k)
-      if (HesapSecili(k))
+    for (int k = 4; k <= 8; ++k) {
+      if (!HesapSecili(k)) continue;
+      if (eskiEkDers_ || !mvx::db::tableExists(db_, QStringLiteral("Ekders_Hesaplari")))
         tutarEkle(db_, k, QStringLiteral("Personel_EkDers"), kaynakSutunlari(Kaynak::EkDers, k - 3, k == enDusuk, false));
+      else
+        tutarEkle(db_, k, QStringLiteral("Ekders_Hesaplari"),
+                  ekDersSonucSutunlari(db_, ekDersTurleri_.value(k - 4).kodu, k == enDusuk));
+    }
   }
   // Difference periods: numbered as the criteria form numbers them.
   if (HesapSecili(9, 255)) {

@@ -144,6 +144,8 @@ void AgaciDoldur(QTreeWidget* agac, const Icerik& icerik) {
   QTreeWidgetItem* diger = dugumYap(kDigerAnahtari, QString::fromUtf8(kDigerRaporlar));
   agac->addTopLevelItem(diger);
   for (const Dizayn* z : digerleri) diger->addChild(dizaynDugumu(*z));
+  // Open like every group: the menu tree does not let the user open a group himself.
+  diger->setExpanded(true);
 }
 
 void Yukle(QTreeWidget* agac) {

@@ -67,6 +67,35 @@ TEST_F(FormulTesti, NestedFormulasScreenInputsAndReportEndTotals) {
   EXPECT_EQ(sonu(), QVariant(QStringLiteral("3")));
 }
 
+TEST_F(FormulTesti, InASectionANestedFormulaThatFailsCountsZeroAndTheRestOfTheExpressionStands) {
+  ornek::ekranGirisi(rapor(), 1000001, QStringLiteral("Yazı"), 1, QStringLiteral("on iki"));
+  ornek::formul(rapor(), 1000001, QStringLiteral("Sıfıra"), {{SabitOgesi, 1}, {Bolu, -1}, {SabitOgesi, 0}});
+  ornek::formul(rapor(), 1000002, QStringLiteral("Metin"), {{EkranGirisiOgesi, 1000001}, {Arti, -1}, {SabitOgesi, 1}});
+  ornek::formul(rapor(), 1000003, QStringLiteral("İç İçe"), {{FormulOgesiTipi, 1000001}, {Arti, -1}, {SabitOgesi, 4}});
+  // Each outer formula: its nested one plus a constant; the nested value counts 0, the constant stays.
+  struct Durum {
+    qint32 ic;
+    double sabit;
+    QString beklenen;
+  };
+  const Durum durumlar[] = {
+      {1000001, 5, QStringLiteral("5")},    // a division by zero
+      {1000002, 2, QStringLiteral("2")},    // a screen input that is no number
+      {1000099, 3, QStringLiteral("3")},    // a formula that no longer exists
+      {1000003, 0.5, QStringLiteral("4,5")},  // 0 + 4 nested one level deeper, plus one half
+  };
+  qint32 no = 1000010, e = 1;
+  for (const Durum& d : durumlar) {
+    ornek::formul(rapor(), no, QStringLiteral("Dış %1").arg(e), {{FormulOgesiTipi, double(d.ic)}, {Arti, -1}, {SabitOgesi, d.sabit}});
+    ornek::saha(rapor(), 1, e, RaporSonu, Formul, no);
+    ++no;
+    ++e;
+  }
+  calistir(istek(1, {1}));
+  for (int i = 0; i < int(std::size(durumlar)); ++i)
+    EXPECT_EQ(deger(QStringLiteral("SELECT fld%1 FROM TBLCIKTIRAPORSONU").arg(i + 1)), QVariant(durumlar[i].beklenen)) << i;
+}
+
 TEST_F(FormulTesti, AFormulaThatMeetsItselfOrNoLongerExistsPrintsEmptyAndOneWithoutTokensZero) {
   ornek::formul(rapor(), 1000001, QStringLiteral("A"), {{FormulOgesiTipi, 1000002}});
   ornek::formul(rapor(), 1000002, QStringLiteral("B"), {{FormulOgesiTipi, 1000001}});

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "CalismaOrtami.h"
+#include "designer/run/ActiveReport5.h"
+#include "designer/run/KriterBilgileri.h"
+#include "extralessons/EkDersSonuclari.h"
+#include "platform/report/Report.h"
 #include "support/SatirEkle.h"
+#include "support/TestDegerleri.h"
 
 namespace {
 
@@ -66,6 +71,82 @@ TEST_F(TutarTablosuTesti, DifferencePeriodsAreNumberedAsTheFormNumbersThem) {
   calistir(istek(1, {1}, {{10, 14}, {11, 17}}));
   EXPECT_EQ(satirlar(QStringLiteral("SELECT bytMaasTip, fld2001, fld2104, fld2105 FROM TBLTOPLANABILIR1 ORDER BY lngPK")),
             (QList<QVariantList>{{10, 14.0, 2.0, QStringLiteral("Katsayı")}, {11, 17.0, 5.0, QStringLiteral("O'nun farkı")}}));
+}
+
+TEST_F(TutarTablosuTesti, AMonthOfTheExtraLessonCalculationPrintsItsKindsAmounts) {
+  // The month's kinds of 2026: "Gündüz" (code 7) and "Gece" (code 3) in use, "Kurs" (code 9) not.
+  sabit().execute(QStringLiteral("DELETE FROM Ekders_Tanimlari WHERE Yil = 2026 AND Ay = 1"));
+  bordro().execute(QStringLiteral("DELETE FROM Ekders_Kodlari WHERE Ay = 1"));
+  for (const auto& [kodu, sira, tanimi] : {std::tuple(7, 1, "Gündüz"), std::tuple(3, 2, "Gece"), std::tuple(9, 3, "Kurs")})
+    mvx::test::tabloyaSatirEkle(sabit(), QStringLiteral("Ekders_Tanimlari"),
+                                {{QStringLiteral("Yil"), 2026}, {QStringLiteral("Ay"), 1}, {QStringLiteral("Kodu"), kodu},
+                                 {QStringLiteral("Sira"), sira}, {QStringLiteral("Aktif"), 1},
+                                 {QStringLiteral("Tanimi"), QString::fromUtf8(tanimi)}, {QStringLiteral("Tipi"), QStringLiteral("P")}});
+  for (int kodu : {7, 3}) bordro().execute(QStringLiteral("INSERT INTO Ekders_Kodlari (Ay, Kodu) VALUES (1, ?)"), {kodu});
+  EXPECT_EQ(KriterBilgileriniOku(rapor(), Dizayn::dizaynDurumu().donem(), 1).hesapAdlari.mid(3),
+            (QStringList{QStringLiteral("Gündüz"), QStringLiteral("Gece"), QString(), QString(), QString()}));
+
+  // Person 1's January as the extra-lesson calculation stores it: 30 hours of "Gündüz" at
+  // 141.7578 = 4,252.73 (6 of them on the 5th), 4 hours of "Gece" at 151.8834 = 607.53 (on the 5th).
+  using namespace Module_EkDers;
+  using mvx::test::tl;
+  EkDersDonemBilgisi k;
+  k.Ay = 1;
+  for (int g = 1; g <= 31; ++g) k.Gunler.push_back(QDate(2026, 1, g));
+  Module_EkDers::EkDersTuru gunduz, gece;
+  gunduz.Kodu = 7;
+  gunduz.SaatToplami = 30;
+  gunduz.SaatUcreti = tl("141.7578");
+  gunduz.UcretToplami = tl("4252.73");
+  gunduz.GunSaatleri.assign(31, 0);
+  gunduz.GunSaatleri[4] = 6;
+  gunduz.GunSaatleri[5] = 24;
+  gece.Kodu = 3;
+  gece.SaatToplami = 4;
+  gece.SaatUcreti = tl("151.8834");
+  gece.UcretToplami = tl("607.53");
+  gece.GunSaatleri.assign(31, 0);
+  gece.GunSaatleri[4] = 4;
+  k.Turler = {gunduz, gece};
+  EkDersSonucu r;
+  r.SaatToplami = 34;
+  r.UcretToplami = tl("4860.26");  // 4,252.73 + 607.53
+  r.TahakkukToplami = tl("5000.00");
+  r.KesintiToplami = tl("1000.00");
+  r.NetTutar = tl("4000.00");  // 5,000.00 - 1,000.00
+  r.DamgaVergisi = tl("12.34");
+  r.GelirVergisiDilimleri = QStringLiteral("12");
+  r.GelirVergisi = {tl("100.00"), tl("60.00"), tl("40.00")};
+  r.GelirVergisiMatrahi = {tl("500.00"), tl("300.00"), tl("200.00")};
+  r.SGK_Gunu = 4;
+  EkdersHesabiYaz(bordro(), 1, 1, r);
+  EkdersDetaylariYaz(bordro(), k, 1);
+  EkdersSaatleriYaz(bordro(), k, 1);
+  // An older row of the month is not read: the calculation's results hold it.
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_EkDers"),
+                              {{QStringLiteral("Per_Sira_No"), 1}, {QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_EkdersEleGecen1"), 999.0}});
+
+  // "Ek Ders(1)" and "Ek Ders(2)" each on its own row: the kind's hours, pay and day hours in each,
+  // the person's figures once, in the row of the lower kind.
+  RaporIstegi i = istek(1, {1}, {{4, 0}, {5, 0}});
+  i.secenekler.hepsiniTopla = false;
+  i.secenekler.ekDersToplam = false;
+  calistir(i);
+  EXPECT_EQ(satirlar(QStringLiteral("SELECT bytMaasTip, fld2114, fld2115, fld2120, fld2121, fld2099, fld2100, fld2101, fld2037, "
+                                    "fld2038, fld2039, fld2041, fld2042, fld2051, fld2052, fld2166 FROM TBLTOPLANABILIR1 ORDER BY lngPK")),
+            (QList<QVariantList>{{4, 30.0, 4252.73, 6.0, 24.0, 5000.0, 1000.0, 4000.0, 12.34, 100.0, 2, 60.0, 40.0, 300.0, 200.0, 4.0},
+                                 {5, 4.0, 607.53, 4.0, QVariant(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+
+  // Summed into one line, as a design prints it: 34 hours, 4,860.26 pay, 4,000.00 net.
+  dizaynDetay(2, {1001, 2114, 2115, 2101});
+  calistir(istek(2, {1}, {{4, 0}, {5, 0}}));
+  Dizayn::Calisma::ActiveReport5 rapor(calisma(), 2);
+  rapor.run();
+  ASSERT_EQ(rapor.document().count(), 1);
+  QStringList yazilar;
+  for (const QString& ad : {QStringLiteral("fld2"), QStringLiteral("fld3"), QStringLiteral("fld4")})
+    for (const rpt::TextItem* t : rapor.document().page(0).texts(ad)) yazilar << t->text;
+  EXPECT_EQ(yazilar, (QStringList{QStringLiteral("34"), QStringLiteral("4860,26"), QStringLiteral("4000")}));
 }
 
 }  // namespace

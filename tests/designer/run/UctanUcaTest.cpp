@@ -77,7 +77,7 @@ TEST_F(UctanUcaTesti, TheExchangeFileAndTheRunOutputOfAReviewedDesign) {
   const auto sablon = genelmodule::SablonBul(QStringLiteral("Rapor.mdx"));
   ASSERT_TRUE(sablon);
   const QList<AktarilanDizayn> yuklenen =
-      DizaynlariYukle(rapor(), {{1, QStringLiteral("Personel Maaş Listesi")}}, *sablon, [](bool, const QString& ad) { return ad; });
+      DizaynlariYukle(rapor(), {{1, QStringLiteral("Personel Maaş Listesi")}}, *sablon, [](bool, const QString& ad, const QSet<QString>&) { return ad; });
   ASSERT_EQ(yuklenen.size(), 1);
   const qint32 d = yuklenen.front().yeniNo;
 

@@ -9,6 +9,10 @@
 #include "platform/ui/MenuTree.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "schema/Sablonlar.h"
+#include "schema/VeriKontrolu.h"
+#include "schema/VeriYukle.h"
+#include "shell/rapor/RaporAgaci.h"
 
 namespace mvx::test {
 namespace {
@@ -259,6 +263,48 @@ TEST_F(KomutTest, ReportNodesRunWithTheReportTreeTitlesRight) {
   p.KomutCalistir(8, QStringLiteral("12 - Personel Listesi"));
   EXPECT_EQ(calisanlar, std::vector<QString>{QStringLiteral("12")});
   EXPECT_EQ(answers().messages().size(), 1u);
+}
+
+TEST_F(KomutTest, TheShippedDesignsUnderOtherReportsAreShownAndRunFromTheReportTree) {
+  // The program folder's design template as shipped: its standard designs belong to no group.
+  Sema::VarsayilanVeriKlasorunuAyarla(QStringLiteral(MVX_VERI_KLASORU));
+  {
+    const mvx::db::ScopedDatabase sablon(QStringLiteral("RaporSablonu"), yol(QStringLiteral("Rapor.mdx")), mvx::db::OpenMode::Create);
+    Sema::RaporTemelTablolar(sablon.db());
+    Sema::RaporSablonVerileri(sablon.db());
+  }
+  genelmodule::SablonKlasorleriniAyarla(QStringList{});  // templates only from the program folder
+  std::vector<QString> calisanlar;
+  AnaPencereBaglantilari b;
+  b.raporAgaciYukle = RaporAgaci::Yukle;
+  b.raporCalistir = [&](QTreeWidgetItem* d, QWidget*) { calisanlar.push_back(mvx::ui::MenuTree::tagOf(d)); };
+  hakYaz(kAli, QStringLiteral("Serbest Listeler"), true, false);
+  durum().AktifKullanici = kAli;
+  anaform& p = pencereAc(b);
+  p.Aktiflestir();
+  ui::test::showActive(&p);
+  p.renkbelirle(Haklar::kRaporAgaci);
+  mvx::ui::MenuTree* agac = p.agac(Haklar::kRaporAgaci);
+  ASSERT_TRUE(agac->isVisible());
+  QTreeWidgetItem* diger = agac->findKey(QStringLiteral("MGD"));
+  genelmodule::SablonKlasorleriniAyarla(std::nullopt);
+  ASSERT_NE(diger, nullptr);
+  EXPECT_EQ(diger->text(0), QStringLiteral("Diğer Raporlar"));
+  EXPECT_TRUE(diger->isExpanded());
+  ASSERT_EQ(diger->childCount(), 2);
+  // Each design is there to be seen and a double-click runs it.
+  std::vector<QString> beklenen;
+  for (int i = 0; i < diger->childCount(); ++i) {
+    QTreeWidgetItem* z = diger->child(i);
+    const QRect yer = agac->visualItemRect(z);
+    ASSERT_FALSE(yer.isEmpty()) << z->text(0).toStdString();
+    EXPECT_FALSE(z->isDisabled());
+    ui::test::mouseDoubleClick(agac->viewport(), Qt::LeftButton, yer.center());
+    beklenen.push_back(mvx::ui::MenuTree::tagOf(z));
+  }
+  EXPECT_EQ(calisanlar, beklenen);
+  EXPECT_EQ(beklenen.size(), 2u);
+  EXPECT_TRUE(answers().messages().empty());
 }
 
 TEST_F(KomutTest, DesignerOperationsGetTheirCaption) {

@@ -103,7 +103,7 @@ TEST_F(RaporAgaciTest, TreeShowsGroupsWithTheirDesignsAndOrphansUnderOtherReport
                            "    Ziraat [MG0000000001 0000000002 0000000004|] +",
                            "      12 - Şube [MR12|12]",
                            "Ek Ders [MG0000000003|] +",
-                           "Diğer Raporlar [MGD|]",
+                           "Diğer Raporlar [MGD|] +",
                            "  7 - Grupsuz [MR7|7]",
                            "  20 - Silinmiş Gruptan [MR20|20]",
                        }));
