@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/AsgariUcretIstisnasi.h"
 #include "engine/Icra.h"
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
@@ -93,6 +94,7 @@ AyVerileri AySabitleriniYukle(const Donem& donem, int ay) {
   v.Sabit = std::move(*satir);
   v.YuvarlamaKatsayisi = 1;
   v.Vergi = GelirVergisiDilimleriniYukle(donem.BordroDb, ay);
+  v.AsgariUcretMatrahlari = AsgariUcretMatrahlariOku(donem.BordroDb);
   v.SendikaKodlari = SendikaKodlariniOku(donem.SabitDb);
   Sabitler::EmekliTazOranKontrol(donem.BordroDb, ay);
   v.GostergeAyi = donem.Ay;

@@ -73,6 +73,9 @@ struct AyVerileri {
   bool SabitVar = false;  // the month has a constants row; nothing else is loaded without one
   Sabitler::SabitBilgileri Sabit;  // the month's Sabit_Bilgiler row
   VergiDilimleri Vergi;
+  // The exempt minimum-wage base of calendar months 1..12 of the year (0: not known; the month's
+  // own figure then stands for it): the minimum wage's position for the month's exemption.
+  std::array<Para, 12> AsgariUcretMatrahlari{};
   std::array<qint32, 2> SendikaKodlari{};
   long YuvarlamaKatsayisi = 1;  // every rounding of the engine is to two decimals
 

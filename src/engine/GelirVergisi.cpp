@@ -1,5 +1,6 @@
 #include "engine/GelirVergisi.h"
 
+#include "engine/AsgariUcretIstisnasi.h"
 #include "engine/KesintiSabitleri.h"
 #include "engine/TazminatKalemleri.h"
 #include "engine/Toplamlar.h"
@@ -220,7 +221,6 @@ Para IstisnaliGelirVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   dilimSutunlariniSifirla(s);
   if (!b.ayarlar.Kalemler.dahil(KesintiSatiri::GelirVergisi)) return Para();
   const Para asgari = b.ay.Sabit.Sb_SGKAsgariUcret;
-  Para istisna = enBuyuk(asgari - h.AsgariIstisnaKullanilan, Para());
 
   const VergiParcalari p = ortakParcalar(h, b, true);
   Para m = p.Brut - p.Indirimler;
@@ -229,24 +229,22 @@ Para IstisnaliGelirVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (h.TerfiMaastaUygulandi) m -= Para::fromDoubleBankers(h.TerfiArtisTutari);
   m = enBuyuk(m, Para());
 
+  const int takvimAyi = EsasTakvimAyi(h);
   const KumulatifMatrah km =
-      KumulatifMatrahBul(b.donem.BordroDb, h.HesapPersonelNo, EsasTakvimAyi(h), true, matrahSecenekleri(h, b));
+      KumulatifMatrahBul(b.donem.BordroDb, h.HesapPersonelNo, takvimAyi, true, matrahSecenekleri(h, b));
   const Para k = km.Matrah;
-  Para yillikIstisna = km.AsgariVergiIstisnasi_Yillik;
-  // The whole minimum wage stays exempt, also above the month's base, unless part of it was used
-  // in another result of the month or the year's base stays in the first bracket.
-  const std::vector<VergiDilimi>& dilimler = b.ay.Vergi.Dilimler;
-  const bool ilkDilimde = dilimler.empty() || dilimler.front().acikUst() || k + m < dilimler.front().Sinir;
-  if (istisna != asgari || ilkDilimde) istisna = enKucuk(istisna, m);
-
-  s.Per_AsgariGecimIndirimi = istisna;
-  yillikIstisna += istisna;
-  s.Per_AsgariVergiIstisnasi_Yillik = yillikIstisna;
   s.Per_aylikgvmatrahi = m;
   s.Per_yillikgvmatrahi = k + m;
-  // The tax the exempt base bears at its own cumulative position.
-  s.Per_AsgariVergiIstisnasi_GV = DilimVergisiHesapla(h, b.ay.Vergi, yillikIstisna, istisna);
-  return enBuyuk(DilimVergisiHesapla(h, b.ay.Vergi, k + m, m) - s.Per_AsgariVergiIstisnasi_GV, Para());
+  const Para vergi = DilimVergisiHesapla(h, b.ay.Vergi, k + m, m);
+  // The month's exemption from the minimum wage's own position in the year, shared with the
+  // month's other results.
+  const AsgariIstisnaPayi pay =
+      AsgariIstisnaPayiBul(b.ay.Vergi, asgari, AsgariUcretOncekiMatrahi(b.ay.AsgariUcretMatrahlari, takvimAyi, asgari),
+                           h.AsgariIstisnaKullanilan, k, m, vergi);
+  s.Per_AsgariGecimIndirimi = pay.Matrah;
+  s.Per_AsgariVergiIstisnasi_Yillik = km.AsgariVergiIstisnasi_Yillik + pay.Matrah;
+  s.Per_AsgariVergiIstisnasi_GV = pay.Vergi;
+  return enBuyuk(vergi - pay.Vergi, Para());
 }
 
 Para GelirVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {

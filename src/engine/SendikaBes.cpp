@@ -4,6 +4,7 @@
 #include "engine/KesintiOrtak.h"
 #include "engine/KazancSabitleri.h"
 #include "engine/KesintiSabitleri.h"
+#include "platform/db/Schema.h"
 
 namespace Hesaplama {
 
@@ -52,8 +53,9 @@ namespace {
 // stamp exemption and the exempt base (before 2022 the tax refund). The parameters: ?1 person,
 // ?2 the month of the normal result, ?3 the month, ?4 and ?5 the calculation's own
 // Personel_Aylik_Hesap and Personel_Kistel rows, ?6 the extra lessons' separate part (1 or 7, 0:
-// none). For every person at once (`herkes`) each row starts with the person.
-QString digerSorgu(bool herkes, bool agiOncesi) {
+// none), ?7 the calculation's own Personel_FazlaMesai rows. For every person at once (`herkes`)
+// each row starts with the person.
+QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
   const QString aylik = agiOncesi ? QStringLiteral("Per_VergiIadesi") : QStringLiteral("Per_AsgariGecimIndirimi");
   const QString ekders = agiOncesi ? QStringLiteral("AsgariGecimIndirimi") : QStringLiteral("AsgariVergiIstisnasi");
   const QString sonuc = QStringLiteral("Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, Per_Sakatlik, "
@@ -73,6 +75,13 @@ QString digerSorgu(bool herkes, bool agiOncesi) {
       kaynak("Ekders_Hesaplari", icra + QStringLiteral("AsgariDamgaIstisnasi, ") + ekders,
              QStringLiteral("?6 = 7 AND Per_Ay = 98"), false),
       kaynak("Personel_Kistel", sonuc, QStringLiteral("Per_Ay = ?3 AND Per_Ay <> ?5"), false),
+      // The overtime of 4/C staff takes minimum-wage exemptions only (from 2022; a database
+      // whose overtime has no exemption columns yet has none).
+      KaynakSorgusu(herkes, "Per_No",
+                    QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL, NULL, ") +
+                        (agiOncesi || !fazlaMesai ? QStringLiteral("NULL, NULL")
+                                                  : QStringLiteral("AsgariDamgaIstisnasi, AsgariVergiIstisnasi")),
+                    "Personel_FazlaMesai", QStringLiteral("Per_Ay = ?3 AND Per_Ay <> ?7"), false),
       kaynak("Personel_Aylik_Hesap",
              QStringLiteral("SUM(Per_Icra1), SUM(Per_Icra2), SUM(Per_Icra3), SUM(Per_Icra4), SUM(Per_Icra5), "
                             "SUM(Per_Icra6), SUM(Per_Sakatlik), SUM(Per_AsgariDamgaIstisnasi), SUM(") +
@@ -82,16 +91,21 @@ QString digerSorgu(bool herkes, bool agiOncesi) {
       .join(QStringLiteral(" UNION ALL "));
 }
 
-const QString& digerSorgusu(bool herkes, int yil) {
-  static const std::array<QString, 4> sorgular{digerSorgu(false, false), digerSorgu(false, true), digerSorgu(true, false),
-                                              digerSorgu(true, true)};
-  return sorgular[size_t((herkes ? 2 : 0) + (yil < kAgiKalkisYili ? 1 : 0))];
+const QString& digerSorgusu(const mvx::db::Database& db, bool herkes, int yil) {
+  static const std::array<QString, 8> sorgular = [] {
+    std::array<QString, 8> a;
+    for (size_t i = 0; i < a.size(); ++i) a[i] = digerSorgu((i & 4) != 0, (i & 2) != 0, (i & 1) != 0);
+    return a;
+  }();
+  const bool fazlaMesai =
+      mvx::db::columnExists(db, QStringLiteral("Personel_FazlaMesai"), QStringLiteral("AsgariVergiIstisnasi"));
+  return sorgular[size_t((herkes ? 4 : 0) + (yil < kAgiKalkisYili ? 2 : 0) + (fazlaMesai ? 1 : 0))];
 }
 
 mvx::db::Params digerParametreleri(qint32 kisiNo, int ay, int esasAy, bool sgk15_14, const KendiSonucu& haric) {
   const int mPrime = ay > 12 ? esasAy : ay;
   const int ozelSatir = sgk15_14 && (mPrime == 1 || mPrime == 7) ? mPrime : 0;
-  return {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir};
+  return {kisiNo, mPrime, ay, haric.AylikAy, haric.KistelAy, ozelSatir, haric.FazlaMesaiAy};
 }
 
 void ekle(DigerKesintiler& d, const mvx::db::Cursor& c, int ilk) {
@@ -106,7 +120,7 @@ void ekle(DigerKesintiler& d, const mvx::db::Cursor& c, int ilk) {
 DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
                                            bool sgk15_14, const KendiSonucu& haric) {
   DigerKesintiler d;
-  for (mvx::db::Cursor c = db.query(digerSorgusu(false, yil), digerParametreleri(kisiNo, ay, esasAy, sgk15_14, haric));
+  for (mvx::db::Cursor c = db.query(digerSorgusu(db, false, yil), digerParametreleri(kisiNo, ay, esasAy, sgk15_14, haric));
        c.next();)
     ekle(d, c, 0);
   return d;
@@ -115,7 +129,7 @@ DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 k
 QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
                                                          bool sgk15_14, const KendiSonucu& haric) {
   QHash<qint32, DigerKesintiler> h;
-  for (mvx::db::Cursor c = db.query(digerSorgusu(true, yil), digerParametreleri(0, ay, esasAy, sgk15_14, haric));
+  for (mvx::db::Cursor c = db.query(digerSorgusu(db, true, yil), digerParametreleri(0, ay, esasAy, sgk15_14, haric));
        c.next();)
     if (!c.isNull(0)) ekle(h[KisiNumarasi(c)], c, 1);
   return h;

@@ -7,6 +7,7 @@
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersOrtak.h"
 #include "engine/AsgariGecim.h"
+#include "engine/AsgariUcretIstisnasi.h"
 #include "engine/Icra.h"
 #include "engine/KumulatifMatrah.h"
 #include "engine/SendikaBes.h"
@@ -107,6 +108,10 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
     if (!sabit) throw IsHatasi(ad + QStringLiteral(" ayının sabit bilgileri oluşturulmamış !"), kRutin);
     h.Sabit = *sabit;
     h.Dilimler = Hesaplama::GelirVergisiDilimleriniYukle(sabitDb, sabitAyi);
+    // The month the exemption belongs to: the working month (also for the June part, counted in
+    // July), December of last year for the December part.
+    h.AsgariUcretOncekiMatrahi = Hesaplama::AsgariUcretOncekiMatrahi(
+        Hesaplama::AsgariUcretMatrahlariOku(sabitDb), aralik ? 12 : h.AktifAy, h.Kurulum.AsgariUcretVergiMatrahi);
     if (h.Dilimler.VergiDilimleriYok || h.Dilimler.Dilimler.empty())
       throw IsHatasi(ad + QStringLiteral(" ayının gelir vergisi dilimleri tanımlanmamış !"), kRutin);
     if (const auto aktif = Sabitler::SabitBilgileriOku(donem.BordroDb, donem.Ay)) {
@@ -243,8 +248,19 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     v.DamgaVergisiOrani = h.Sabit.Sb_Damga_Vergisi_Orani;
     v.Sakatlik = {h.Sabit.Sb_Sakatlik_Indirimi1, h.Sabit.Sb_Sakatlik_Indirimi2, h.Sabit.Sb_Sakatlik_Indirimi3};
     v.Secenekler = h.Secenekler;
+    v.AsgariUcretOncekiMatrahi = h.AsgariUcretOncekiMatrahi;
     v.Diger = Hesaplama::DigerHesapKesintileriniBul(db, kisi.PersonelNo, h.AktifAy, h.AktifAy, h.Yil,
                                                      k.SSK15_14Aktif);
+    if (sonucAyi == kAralikKismi) {
+      // The December part belongs to December of last year: it shares the minimum-wage exemptions
+      // with that month's results (last year's database), never with January's, which do not
+      // count it either.
+      Hesaplama::DigerKesintiler aralik;
+      if (h.GecenYilDb && kisi.GecenYilPersonelNo > 0)
+        aralik = Hesaplama::DigerHesapKesintileriniBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, 12, h.Yil - 1, false);
+      v.Diger.AsgariIstisna = aralik.AsgariIstisna;
+      v.Diger.DamgaIstisna = aralik.DamgaIstisna;
+    }
     DamgaVergisiHesapla(v, r);
 
     if (tur != 12) {
@@ -252,9 +268,13 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
       ms.Tur = QStringLiteral("EKDERS");
       ms.Sgk15_14 = k.SSK15_14Aktif;
       if (sonucAyi == kAralikKismi && k.HesaplamaAyriAyri == 1 && h.GecenYilMatrahi) {
-        ms.TerfiKoduVar = h.GecenYilTerfiKoduVar;
+        // Last year's whole base: every month of it, December's extra lessons and the June parts
+        // included (nothing of last year is being written here).
+        Hesaplama::MatrahSecenekleri gecen;
+        gecen.Sgk15_14 = true;
+        gecen.TerfiKoduVar = h.GecenYilTerfiKoduVar;
         if (h.GecenYilDb && kisi.GecenYilPersonelNo > 0)
-          v.Kumulatif = Hesaplama::KumulatifMatrahBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, true, ms);
+          v.Kumulatif = Hesaplama::KumulatifMatrahBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, true, gecen);
       } else {
         ms.TerfiKoduVar = h.TerfiKoduVar;
         v.Kumulatif = Hesaplama::KumulatifMatrahBul(db, kisi.PersonelNo, h.AktifAy, true, ms);

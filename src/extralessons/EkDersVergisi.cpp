@@ -4,6 +4,7 @@
 
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersOrtak.h"
+#include "engine/AsgariUcretIstisnasi.h"
 #include "engine/GelirVergisi.h"
 
 namespace Module_EkDers {
@@ -93,21 +94,21 @@ void agiIle(const Hesaplama::VergiDilimleri& d, const VergiGirdisi& g, EkDersSon
 void istisnaIle(const Hesaplama::VergiDilimleri& d, const VergiGirdisi& g, EkDersSonucu& s, const Para& B) {
   const Para C = g.Kumulatif.Matrah;
   s.GelirVergisiMatrahi[0] = B;
-  Para X = kalanIstisna(g);
-  const Para ilkSinir = d.Dilimler.empty() ? Para() : d.Dilimler.front().Sinir;
-  if (X != g.AsgariVergiMatrahi || C + B < ilkSinir) X = std::min(X, B);
   // A payment without a tax base uses none of the month's exemption.
-  if (B <= Para()) X = Para();
-  s.AsgariVergiIstisnasi = X;
+  s.AsgariVergiIstisnasi = Para();
   if (B <= Para()) return;
-  const Para CE = g.Kumulatif.AsgariVergiIstisnasi_Yillik + X;
-  s.AsgariVergiIstisnasi_Yillik = CE;
   s.YillikGelirVergisiMatrahi = C + B;
-  Para muaf = DilimVergisi(d, CE, X, s);
   s.GelirVergisi[0] = DilimVergisi(d, C + B, B, s);
-  muaf = std::min(muaf, s.GelirVergisi[0]);
-  s.AsgariVergiIstisnasi_GV = muaf;
-  s.GelirVergisi[0] = std::max(s.GelirVergisi[0] - muaf, Para());
+  // The month's exemption at the minimum wage's own position, what the month's other results
+  // left of it, at most this payment's tax.
+  Hesaplama::AsgariIstisnaPayi pay;
+  if (!g.BaskaKurumdaCalisiyor && !g.Secenekler.AsgariIstisnaYapilmasin)
+    pay = Hesaplama::AsgariIstisnaPayiBul(d, g.AsgariVergiMatrahi, g.AsgariUcretOncekiMatrahi, g.Diger.AsgariIstisna,
+                                          C, B, s.GelirVergisi[0]);
+  s.AsgariVergiIstisnasi = pay.Matrah;
+  s.AsgariVergiIstisnasi_Yillik = g.Kumulatif.AsgariVergiIstisnasi_Yillik + pay.Matrah;
+  s.AsgariVergiIstisnasi_GV = pay.Vergi;
+  s.GelirVergisi[0] = std::max(s.GelirVergisi[0] - pay.Vergi, Para());
   s.AsgariGecimIndirimi = Para();
 }
 

@@ -27,6 +27,7 @@ struct VergiGirdisi {
   Para OzelSigorta;                 // Per_Ozel_Sigorta
   Para AsgariUcretBrut;             // the set-up month's gross minimum wage (stamp exemption)
   Para AsgariVergiMatrahi;          // the set-up month's exempt minimum-wage base
+  Para AsgariUcretOncekiMatrahi;    // the minimum wage's exempt base of the year before the month
   float DamgaVergisiOrani = 0;      // per mille
   std::array<Para, 3> Sakatlik{};   // the monthly disability allowance of degrees 1..3
   Module_Ortak::EkdersSecenekleri Secenekler;

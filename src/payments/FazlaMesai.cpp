@@ -1,10 +1,12 @@
 #include "payments/FazlaMesai.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/AsgariUcretIstisnasi.h"
 #include "engine/AyarOkuyuculari.h"
 #include "engine/GelirVergisi.h"
 #include "engine/KumulatifMatrah.h"
@@ -24,8 +26,8 @@ FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem) {
   auto c = donem.BordroDb.query(
       QStringLiteral("SELECT Sb_Sakatlik_Indirimi1, Sb_Sakatlik_Indirimi2, Sb_Sakatlik_Indirimi3, "
                      "Sb_SGKMatrahtanHesapla, Sb_Normal_SSK_Dev, Sb_Normal_SSK_Per, Sb_SGKYaslilikPrimiDevlet, "
-                     "Sb_SGKSaglikPrimiDevlet, Sb_SGKYaslilikPrimiKisi, Sb_SGKSaglikPrimiKisi, Sb_SGKKisaVadeliDevlet "
-                     "FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
+                     "Sb_SGKSaglikPrimiDevlet, Sb_SGKYaslilikPrimiKisi, Sb_SGKSaglikPrimiKisi, Sb_SGKKisaVadeliDevlet, "
+                     "Sb_SGKAsgariUcret, Sb_AsgariUcretBrutTutar FROM Sabit_Bilgiler WHERE Sb_Ay = ?"),
       {donem.Ay});
   if (c.next()) {
     k.sakatlik1 = MGenel::NullToCurrency(c, 0);
@@ -39,8 +41,14 @@ FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem) {
     k.yaslilikKisi = MGenel::NullToSingle(c.value(8));
     k.saglikKisi = MGenel::NullToSingle(c.value(9));
     k.kisaVadeliDevlet = MGenel::NullToSingle(c.value(10));
+    k.asgariMatrah = MGenel::NullToCurrency(c, 11);
+    k.asgariBrut = MGenel::NullToCurrency(c, 12);
   }
   k.dilimler = Hesaplama::GelirVergisiDilimleriniYukle(donem.BordroDb, donem.Ay);
+  k.istisna = donem.Ay >= 1 && donem.Ay <= 12 && k.yil * 100 + donem.Ay > 202201;
+  if (k.istisna)
+    k.asgariOnceki = Hesaplama::AsgariUcretOncekiMatrahi(Hesaplama::AsgariUcretMatrahlariOku(donem.BordroDb), donem.Ay,
+                                                         k.asgariMatrah);
   return k;
 }
 
@@ -66,8 +74,15 @@ Para FazlaMesaiGelirVergisi(FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, c
   Para acik = indirim - d.kullanilanSakatlik;
   if (acik.isNegative()) acik = Para();
   s.matrah = s.matrah < acik ? Para() : s.matrah - acik;
+  s.istisnaMatrahi = s.istisnaVergisi = Para();
   if (s.matrah.isZero() || s.matrah.isNegative()) return Para();
-  return Hesaplama::DilimVergisiBol(k.dilimler, d.oncekiKumulatif + s.matrah, s.matrah).toplamVergi();
+  const Para vergi = Hesaplama::DilimVergisiBol(k.dilimler, d.oncekiKumulatif + s.matrah, s.matrah).toplamVergi();
+  if (!k.istisna) return vergi;
+  const Hesaplama::AsgariIstisnaPayi pay = Hesaplama::AsgariIstisnaPayiBul(
+      k.dilimler, k.asgariMatrah, k.asgariOnceki, d.kullanilanIstisna, d.oncekiKumulatif, s.matrah, vergi);
+  s.istisnaMatrahi = pay.Matrah;
+  s.istisnaVergisi = pay.Vergi;
+  return vergi - pay.Vergi;
 }
 
 void FazlaMesaiToplamlar(FazlaMesaiSatiri& s) {
@@ -93,7 +108,9 @@ void FazlaMesaiPrimVergi(FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, cons
     s.saglikKisi = Pay(G, k.saglikKisi);
   }
   if (s.vazifeHarpMalulu == 1) s.saglikDevlet = s.saglikKisi = Para();
-  s.damga = BindePay(G, damgaOrani);
+  s.damgaIstisnasi = Para();
+  if (k.istisna) s.damgaIstisnasi = std::clamp(k.asgariBrut - d.kullanilanDamgaIstisnasi, Para(), std::max(G, Para()));
+  s.damga = BindePay(G - s.damgaIstisnasi, damgaOrani);
   FazlaMesaiPayDuzenlendi(s, k, d);
 }
 
@@ -137,12 +154,13 @@ QList<FazlaMesaiSatiri> FazlaMesaiPersonelYukle(const Donem& donem) {
     satirlar << s;
   }
   // Each person's first stored row of the month, the month's rows read at once.
-  constexpr int kAlan = 16;
+  constexpr int kAlan = 19;
   QHash<qint32, std::array<Para, kAlan>> kayitli;
   auto r = donem.BordroDb.query(
       QStringLiteral("SELECT Per_No, saatUcreti, toplamSaat, toplamUcret, SSKDevlet, YaslilikPrimiDevlet, "
                      "SaglikPrimiDevlet, KisaVadeliDevlet, tahToplami, toplamKesinti, eleGecen, vergiMatrahi, "
-                     "gelirVergisi, damgaVergisi, SSKKisi, YaslilikPrimiKisi, SaglikPrimiKisi FROM Personel_FazlaMesai "
+                     "gelirVergisi, damgaVergisi, SSKKisi, YaslilikPrimiKisi, SaglikPrimiKisi, AsgariVergiIstisnasi, "
+                     "AsgariVergiIstisnasi_GV, AsgariDamgaIstisnasi FROM Personel_FazlaMesai "
                      "WHERE Per_Ay = ? ORDER BY rowid"),
       {donem.Ay});
   while (r.next()) {
@@ -159,7 +177,7 @@ QList<FazlaMesaiSatiri> FazlaMesaiPersonelYukle(const Donem& donem) {
     s.saat = (*i)[1].toLongBankers();
     Para* alanlar[] = {&s.brut, &s.sskDevlet, &s.yaslilikDevlet, &s.saglikDevlet, &s.kisaVadeliDevlet, &s.tahakkuk,
                        &s.kesinti, &s.net, &s.matrah, &s.gelirVergisi, &s.damga, &s.sskKisi, &s.yaslilikKisi,
-                       &s.saglikKisi};
+                       &s.saglikKisi, &s.istisnaMatrahi, &s.istisnaVergisi, &s.damgaIstisnasi};
     for (size_t k = 0; k < kAlan - 2; ++k) *alanlar[k] = (*i)[k + 2];
   }
   return satirlar;
@@ -180,8 +198,11 @@ Hesaplama::MatrahSecenekleri matrahSecenekleri(const Donem& donem) {
 FazlaMesaiKisiDurumu FazlaMesaiKisiDurumuOku(const Donem& donem, qint32 perNo) {
   const Hesaplama::MatrahSecenekleri s = matrahSecenekleri(donem);
   FazlaMesaiKisiDurumu d;
-  d.kullanilanSakatlik =
-      Hesaplama::DigerHesapKesintileriniBul(donem.BordroDb, perNo, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14).Sakatlik;
+  const Hesaplama::DigerKesintiler diger =
+      Hesaplama::DigerHesapKesintileriniBul(donem.BordroDb, perNo, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14, s.Haric);
+  d.kullanilanSakatlik = diger.Sakatlik;
+  d.kullanilanIstisna = diger.AsgariIstisna;
+  d.kullanilanDamgaIstisnasi = diger.DamgaIstisna;
   d.oncekiKumulatif = Hesaplama::KumulatifMatrahBul(donem.BordroDb, perNo, donem.Ay, true, s).Matrah;
   return d;
 }
@@ -190,8 +211,13 @@ FazlaMesaiAyDurumu FazlaMesaiAyDurumuOku(const Donem& donem) {
   const Hesaplama::MatrahSecenekleri s = matrahSecenekleri(donem);
   FazlaMesaiAyDurumu a;
   const auto diger =
-      Hesaplama::KisilerinDigerKesintileri(donem.BordroDb, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14);
-  for (auto i = diger.cbegin(); i != diger.cend(); ++i) a.kisiler[i.key()].kullanilanSakatlik = i->Sakatlik;
+      Hesaplama::KisilerinDigerKesintileri(donem.BordroDb, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14, s.Haric);
+  for (auto i = diger.cbegin(); i != diger.cend(); ++i) {
+    FazlaMesaiKisiDurumu& k = a.kisiler[i.key()];
+    k.kullanilanSakatlik = i->Sakatlik;
+    k.kullanilanIstisna = i->AsgariIstisna;
+    k.kullanilanDamgaIstisnasi = i->DamgaIstisna;
+  }
   const auto kumulatif = Hesaplama::KisilerinKumulatifMatrahlari(donem.BordroDb, donem.Ay, true, s);
   for (auto i = kumulatif.cbegin(); i != kumulatif.cend(); ++i) a.kisiler[i.key()].oncekiKumulatif = i->Matrah;
   return a;
@@ -220,17 +246,20 @@ void ekle(const Donem& donem, const FazlaMesaiSatiri& s, const Para& damgaOrani,
       QStringLiteral("INSERT INTO Personel_FazlaMesai (Per_No, Per_Ay, toplamSaat, saatUcreti, toplamUcret, SSKDevlet, "
                      "tahToplami, vergiMatrahi, gelirVergisi, damgaVergisi, SSKKisi, toplamKesinti, eleGecen, "
                      "YaslilikPrimiDevlet, SaglikPrimiDevlet, KisaVadeliDevlet, YaslilikPrimiKisi, SaglikPrimiKisi, "
-                     "DamgaVergisiOrani) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "DamgaVergisiOrani, AsgariVergiIstisnasi, AsgariVergiIstisnasi_GV, AsgariDamgaIstisnasi) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       {s.perNo, donem.Ay, s.saat > 0 ? QVariant(s.saat) : QVariant(), m(s.saatUcreti), m(s.brut),
        eski ? m(s.devletYaslilik()) : QVariant(), m(s.tahakkuk), m(s.matrah), m(s.gelirVergisi), m(s.damga),
        eski ? m(s.kisiYaslilik()) : QVariant(), m(s.kesinti), m(s.net), eski ? QVariant() : para(s.devletYaslilik()),
        para(s.saglikDevlet), para(s.kisaVadeliDevlet), eski ? QVariant() : para(s.kisiYaslilik()),
-       para(s.saglikKisi), QVariant::fromValue(damgaOrani)});
+       para(s.saglikKisi), QVariant::fromValue(damgaOrani), para(s.istisnaMatrahi), para(s.istisnaVergisi),
+       para(s.damgaIstisnasi)});
 }
 
 void sonuclariSifirla(FazlaMesaiSatiri& s) {
   s.brut = s.sskDevlet = s.yaslilikDevlet = s.saglikDevlet = s.kisaVadeliDevlet = s.tahakkuk = s.kesinti = s.net =
-      s.matrah = s.gelirVergisi = s.damga = s.sskKisi = s.yaslilikKisi = s.saglikKisi = Para();
+      s.matrah = s.gelirVergisi = s.damga = s.sskKisi = s.yaslilikKisi = s.saglikKisi = s.istisnaMatrahi =
+          s.istisnaVergisi = s.damgaIstisnasi = Para();
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ struct FazlaMesaiSabitleri {
   double normalSskDevlet = 0, normalSskKisi = 0;
   float yaslilikDevlet = 0, saglikDevlet = 0, yaslilikKisi = 0, saglikKisi = 0, kisaVadeliDevlet = 0;
   Hesaplama::VergiDilimleri dilimler;
+  // The month's minimum-wage exemptions (from February 2022, calendar months): the exempt base
+  // (Sb_SGKAsgariUcret), the minimum wage's exempt base of the year before the month and the gross
+  // minimum wage (Sb_AsgariUcretBrutTutar) of the stamp exemption. No exemption when `istisna` is off.
+  bool istisna = false;
+  Para asgariMatrah, asgariOnceki, asgariBrut;
 };
 FazlaMesaiSabitleri FazlaMesaiSabitOku(const Donem& donem);
 
@@ -46,6 +51,8 @@ struct FazlaMesaiSatiri {
   qint64 saat = 0;
   Para brut, sskDevlet, yaslilikDevlet, saglikDevlet, kisaVadeliDevlet, tahakkuk, kesinti, net, matrah,
       gelirVergisi, damga, sskKisi, yaslilikKisi, saglikKisi;
+  // The minimum-wage exemptions taken: the exempt base, the income tax it saved, the stamp base.
+  Para istisnaMatrahi, istisnaVergisi, damgaIstisnasi;
   QString sakatlik, tcKimlikNo, gorev, bankaHesapNo, ad, soyad, ilkSoyad;
   int vazifeHarpMalulu = 0;
 
@@ -63,13 +70,18 @@ qint64 SaatSiniriUygula(qint64 saat, const QString& sinir);
 struct FazlaMesaiKisiDurumu {
   Para kullanilanSakatlik;  // disability allowance used by the month's other results
   Para oncekiKumulatif;     // the cumulative base of the year, this month's overtime left out
+  Para kullanilanIstisna;   // minimum-wage exempt income-tax base used by the month's other results
+  Para kullanilanDamgaIstisnasi;  // minimum-wage stamp-tax exemption used by them
 };
 
 // The income tax of the row's base; the base is lowered by the open disability allowance first.
+// Overtime is wage income of the month: it takes what the month's other results left of the
+// minimum-wage income-tax exemption (the rule of every wage payment, AsgariUcretIstisnasi.h).
 Para FazlaMesaiGelirVergisi(FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, const FazlaMesaiKisiDurumu& d);
 // Accrual, deductions and net.
 void FazlaMesaiToplamlar(FazlaMesaiSatiri& s);
-// Premiums, stamp duty, tax base, income tax and totals of the row's gross.
+// Premiums, stamp duty (on the gross less what the month's other results left of the gross minimum
+// wage), tax base, income tax and totals of the row's gross.
 void FazlaMesaiPrimVergi(FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, const Para& damgaOrani,
                          const FazlaMesaiKisiDurumu& d);
 // The whole row from its wage and hours.

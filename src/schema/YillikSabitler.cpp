@@ -84,6 +84,9 @@ void YeniAlanlar(KontrolBaglami& k) {
   ParaAlani(db, kTerfi, QStringLiteral("Per_EmekliMatrahi"), false);
   for (const QString& t : {kAylik, kKistel, kTerfi}) ParaAlani(db, t, QStringLiteral("Per_SGK_Tazminat_Tutari"));
   ParaAlani(db, QStringLiteral("Personel_FazlaMesai"), QStringLiteral("DamgaVergisiOrani"));
+  // The minimum-wage exemptions the overtime took: the base, the income tax saved, the stamp base.
+  for (const char* a : {"AsgariVergiIstisnasi", "AsgariVergiIstisnasi_GV", "AsgariDamgaIstisnasi"})
+    ParaAlani(db, QStringLiteral("Personel_FazlaMesai"), QString::fromLatin1(a));
   ParaAlani(db, QStringLiteral("Personel_Egitim_Odenegi"), QStringLiteral("Per_BES_Kesintisi"));
   BoyutuDegilseTipDegistir(db, kGenel, QStringLiteral("Per_Gorev_Yeri_Okul"), 50, ColumnType::Text, 50);
   for (const QString& t : {kAylik, kKistel, kTerfi}) ParaAlani(db, t, QStringLiteral("Per_AsgariDamgaIstisnasi"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AsgariUcretIstisnasi.h"
 #include "engine/GelirVergisi.h"
 #include "engine/SendikaBes.h"
 #include "KesintiTestOrtami.h"
@@ -78,6 +79,60 @@ TEST(DilimliGelirVergisi, APromotionSliceOnTopOfTheBaseBefore) {
   EXPECT_EQ(b.Vergi[1], Para(500));
   EXPECT_EQ(DilimliGelirVergisiHesapla(dilimler2021(), Para(20000), Para()).toplamVergi(), Para());
 }
+
+// ---- the month's minimum-wage exemption -------------------------------------------------------
+
+struct AyIstisnasi {
+  const char* ad;
+  VergiDilimleri (*dilimler)();
+  std::array<const char*, 2> yarilar;  // the exempt base of January-June and of July-December ("0": unknown)
+  const char* ayinMatrahi;             // the month's own base (stands for an unknown month)
+  int ay;
+  const char* istisna;
+};
+class AyIstisnasiTest : public ::testing::TestWithParam<AyIstisnasi> {};
+
+inline VergiDilimleri dilimler2026() {
+  return dilimler({{"190000", 15}, {"400000", 20}, {"1500000", 27}, {"5300000", 35}, {"0", 40}});
+}
+
+TEST_P(AyIstisnasiTest, TheTaxOfTheMonthsMinimumWageAtItsOwnPositionInTheYear) {
+  const AyIstisnasi& c = GetParam();
+  std::array<Para, 12> aylar{};
+  for (int i = 0; i < 12; ++i) aylar[size_t(i)] = P(c.yarilar[i < 6 ? 0 : 1]);
+  const Para asgari = P(c.ayinMatrahi);
+  const Para once = AsgariUcretOncekiMatrahi(aylar, c.ay, asgari);
+  // A person far above the minimum wage: the whole figure, whatever his own year.
+  const AsgariIstisnaPayi p = AsgariIstisnaPayiBul(c.dilimler(), asgari, once, Para(), Para(500000), Para(90000),
+                                                   Para(30000));
+  EXPECT_EQ(p.Matrah, asgari);
+  EXPECT_EQ(p.Vergi, P(c.istisna));
+}
+
+// Worked by hand over the year's brackets. 2025: 22.104,67 a month; seven months make 154.732,69,
+// so January-July lie at 15 % (3.315,70); August spans 158.000: 3.267,31 x 15 % = 490,10 and
+// 18.837,36 x 20 % = 3.767,47, together 4.257,57; from September the whole month is at 20 %
+// (4.420,93). 2026: 28.075,50 a month, six months 168.453,00 at 15 % (4.211,33); July spans
+// 190.000: 21.547,00 x 15 % = 3.232,05 and 6.528,50 x 20 % = 1.305,70 (4.537,75); from August
+// 20 % (5.615,10). A raise in July counts each month's own base: 6 x 20.000 = 120.000 and July's
+// 25.000 at 15 % (3.750,00); August from 145.000: 13.000 x 15 % + 12.000 x 20 % = 4.350,00 (not
+// 8 x 25.000 at 20 %). Months without a figure count the month's own.
+INSTANTIATE_TEST_SUITE_P(
+    Yillar, AyIstisnasiTest,
+    ::testing::Values(AyIstisnasi{"Ocak2025", dilimler2025, {"22104.67", "22104.67"}, "22104.67", 1, "3315.70"},
+                      AyIstisnasi{"Temmuz2025", dilimler2025, {"22104.67", "22104.67"}, "22104.67", 7, "3315.70"},
+                      AyIstisnasi{"Agustos2025", dilimler2025, {"22104.67", "22104.67"}, "22104.67", 8, "4257.57"},
+                      AyIstisnasi{"Eylul2025", dilimler2025, {"22104.67", "22104.67"}, "22104.67", 9, "4420.93"},
+                      AyIstisnasi{"Kasim2025", dilimler2025, {"22104.67", "22104.67"}, "22104.67", 11, "4420.93"},
+                      AyIstisnasi{"Kasim2025AylarBilinmiyor", dilimler2025, {"0", "0"}, "22104.67", 11, "4420.93"},
+                      AyIstisnasi{"Ocak2026", dilimler2026, {"28075.50", "28075.50"}, "28075.50", 1, "4211.33"},
+                      AyIstisnasi{"Haziran2026", dilimler2026, {"28075.50", "28075.50"}, "28075.50", 6, "4211.33"},
+                      AyIstisnasi{"Temmuz2026", dilimler2026, {"28075.50", "28075.50"}, "28075.50", 7, "4537.75"},
+                      AyIstisnasi{"Agustos2026", dilimler2026, {"28075.50", "28075.50"}, "28075.50", 8, "5615.10"},
+                      AyIstisnasi{"Aralik2026", dilimler2026, {"28075.50", "28075.50"}, "28075.50", 12, "5615.10"},
+                      AyIstisnasi{"TemmuzdaArtis", dilimler2025, {"20000", "25000"}, "25000", 7, "3750.00"},
+                      AyIstisnasi{"TemmuzdaArtisAgustos", dilimler2025, {"20000", "25000"}, "25000", 8, "4350.00"}),
+    [](const auto& i) { return std::string(i.param.ad); });
 
 // ---- the month's tax ----------------------------------------------------------------------------
 
@@ -278,6 +333,38 @@ TEST_F(GelirVergisiTest, BenchmarkStaffAreTaxedOnTheCeiling) {
   h.ATipiVergiTavanTutari = Para(30000);
   vergi(h, 2025, ay2025());
   EXPECT_EQ(h.Sonuc.Per_aylikgvmatrahi, Para(24000));
+}
+
+TEST_F(GelirVergisiTest, Rules2022NovembersExemptionIsTheSameForANewcomerAndAPersonPaidAllYear) {
+  // November 2025 from the month's own constants (the shipped 2025 figures).
+  const Donem d = donem(2025, 11);
+  const AyVerileri ay = AySabitleriniYukle(d, 11);
+  ASSERT_TRUE(ay.SabitVar);
+  ASSERT_EQ(ay.Sabit.Sb_SGKAsgariUcret, P("22104.67"));
+  // Person 2 was paid all year (a base of 34.000 and the whole exempt base each month); person 1's
+  // first month here is November.
+  for (int m = 1; m <= 10; ++m)
+    satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", m}, {"Per_AylikGVmatrahi", 34000},
+                                                   {"Per_AsgariGecimIndirimi", P("22104.67").toDouble()}});
+  const HesapAyarlari ayarlar;
+  struct Durum {
+    int no;
+    int brut;
+    const char *vergi, *istisna;
+  };
+  // Base 34.000 (gross 40.000 less 6.000 of shares). The newcomer: 34.000 at 15 % = 5.100,00 less
+  // November's 4.420,93 = 679,07. Paid all year: 340.000 before, so 34.000 at 27 % = 9.180,00 less
+  // 4.420,93 = 4.759,07. A newcomer with a base of 15.000 (gross 21.000) owes 2.250,00 at 15 %: the
+  // exemption (15.000 at the minimum wage's 20 %, 3.000,00) is capped by it.
+  for (const Durum& c : {Durum{1, 40000, "679.07", "4420.93"}, Durum{2, 40000, "4759.07", "4420.93"},
+                         Durum{1, 21000, "0", "2250.00"}}) {
+    SCOPED_TRACE(c.no);
+    KisiHesabi h = memur(11);
+    h.HesapPersonelNo = c.no;
+    h.Sonuc.Per_Tutar = Para(c.brut);
+    EXPECT_EQ(GelirVergisiHesapla(h, {d, ay, ayarlar}), P(c.vergi));
+    EXPECT_EQ(h.Sonuc.Per_AsgariVergiIstisnasi_GV, P(c.istisna));
+  }
 }
 
 TEST_F(GelirVergisiTest, TheIncomeTaxSwitchLeavesTheTaxAndItsColumnsAt0) {

@@ -36,10 +36,11 @@ class EkDersHesabiTest : public mvx::test::EkDersOrtami {
   }
   // Prepares the run for the person's kind and calculates him with `saatler` hours by kind code.
   EkDersSonucu hesapla(const EkDersKisisi& k, const std::map<int, int>& saatler, int sonucAyi = 0,
-                       const mvx::db::Database* gecenYil = nullptr) {
+                       const mvx::db::Database* gecenYil = nullptr, bool gecenYilMatrahi = false) {
     HazirlikIstegi istek;
     istek.SonucAyi = sonucAyi;
     istek.GecenYilDb = gecenYil;
+    istek.GecenYilMatrahi = gecenYilMatrahi;
     istek.PersonelTurleri = {k.PersonelTuru};
     const EkDersHesapHazirligi h = EkDersHesabinaHazirla(durum().donem, istek);
     EkDersDonemBilgisi kayit = h.Kurulum;
@@ -47,6 +48,23 @@ class EkDersHesabiTest : public mvx::test::EkDersOrtami {
     return EkdersHesapla(durum().donem, h, k, kayit);
   }
   std::optional<EkDersSonucu> kayitli(int no, int ay = 1) const { return EkdersHesabiOku(bordro(), ay, no); }
+
+  // A split January (insurance month from the 15th) and the database of 2024 with December's
+  // constants, person `no` of kind `tur` in both years; `ekle` adds to last year's database.
+  mvx::db::Database bolunmusOcak(int no, int tur, const std::function<void(const mvx::db::Database&)>& ekle = {}) {
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSKAylikHesapla = 0"));
+    DonemSatiriYaz(bordro(), 1, {QDate(2024, 12, 15), QDate(2025, 1, 14), 1, 0, 5, 0}, true);
+    kisiYaz(no, tur);
+    gecenYilKur([&](const mvx::db::Database& gy) {
+      kisiYaz(gy, 12, no, tur);
+      if (ekle) ekle(gy);
+    });
+    return mvx::db::Database::open(QStringLiteral("gy"), klasor() + QStringLiteral("/1/2024/BORDRO.MDB"));
+  }
+  void TearDown() override {
+    mvx::db::Database::close(QStringLiteral("gy"));
+    EkDersOrtami::TearDown();
+  }
 };
 
 TEST_F(EkDersHesabiTest, HourlyTeacherJanuary2025ThirtyDayHours) {
@@ -196,6 +214,70 @@ TEST_F(EkDersHesabiTest, ExemptionUsedByTheSalaryLeavesTheFullTax) {
   EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
   EXPECT_EQ(r.AsgariVergiIstisnasi_GV, Para());
   EXPECT_EQ(r.NetTutar, tl("3076.47"));
+}
+
+TEST_F(EkDersHesabiTest, DecemberPartSharesTheExemptionsWithLastDecemberWhateverIsCalculatedFirst) {
+  const mvx::db::Database gy = bolunmusOcak(1, 2);
+  // 30 hours of the December part: 4,252.73, base 3,657.35, its 548.60 of tax and 32.28 of stamp
+  // waived (nothing of last December used the exemptions): net 3,657.35.
+  const EkDersSonucu ilk = hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy);
+  EXPECT_EQ(ilk.AsgariVergiIstisnasi_GV, tl("548.60"));
+  EXPECT_EQ(ilk.NetTutar, tl("3657.35"));
+  // January's own results (the January part, then a January salary that used the whole month's
+  // exemptions) belong to January: the December part stays the same.
+  const auto ayni = [&](const EkDersSonucu& r) {
+    EXPECT_EQ(r.AsgariVergiIstisnasi, ilk.AsgariVergiIstisnasi);
+    EXPECT_EQ(r.AsgariVergiIstisnasi_GV, ilk.AsgariVergiIstisnasi_GV);
+    EXPECT_EQ(r.AsgariDamgaIstisnasi, ilk.AsgariDamgaIstisnasi);
+    EXPECT_EQ(r.GelirVergisi[0], Para());
+    EXPECT_EQ(r.DamgaVergisi, Para());
+    EXPECT_EQ(r.NetTutar, ilk.NetTutar);
+  };
+  hesapla(kisi(1, 2), {{1, 30}});
+  {
+    SCOPED_TRACE("after the January part");
+    ayni(hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy));
+  }
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
+                              {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 30000},
+                               {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+  {
+    SCOPED_TRACE("after a January salary");
+    ayni(hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy));
+  }
+}
+
+TEST_F(EkDersHesabiTest, DecemberPartAfterLastDecembersSalaryHasNoExemptionLeft) {
+  // Last December's salary used the whole exempt base and the whole gross minimum wage.
+  const mvx::db::Database gy = bolunmusOcak(1, 2, [](const mvx::db::Database& g) {
+    mvx::test::tabloyaSatirEkle(g, QStringLiteral("Personel_Aylik_Hesap"),
+                                {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 30000},
+                                 {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+  });
+  const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy);
+  // The whole tax (3,657.35 x 15 % = 548.60) and stamp (4,252.73 x 7.59 per mille = 32.28).
+  EXPECT_EQ(r.AsgariVergiIstisnasi, Para());
+  EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
+  EXPECT_EQ(r.GelirVergisi[0], tl("548.60"));
+  EXPECT_EQ(r.DamgaVergisi, tl("32.28"));
+  EXPECT_EQ(r.NetTutar, tl("3076.47"));
+}
+
+TEST_F(EkDersHesabiTest, DecemberPartOnLastYearsBaseCountsLastDecembersExtraLessons) {
+  // A civil servant: last year's salaries 320,000 (December's used the exemptions) and December's
+  // extra lessons 15,000.
+  const mvx::db::Database gy = bolunmusOcak(1, 0, [](const mvx::db::Database& g) {
+    mvx::test::tabloyaSatirEkle(g, QStringLiteral("Personel_Aylik_Hesap"),
+                                {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 320000},
+                                 {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+    mvx::test::tabloyaSatirEkle(g, QStringLiteral("Ekders_Hesaplari"),
+                                {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"GelirVergisiMatrahi", 15000}});
+  });
+  const EkDersSonucu r = hesapla(kisi(1, 0), {{1, 30}}, kAralikKismi, &gy, true);
+  // 4,252.73 (no premiums) on top of 335,000: all above 330,000, 27 % = 1,148.24.
+  EXPECT_EQ(r.YillikGelirVergisiMatrahi, tl("339252.73"));
+  EXPECT_EQ(r.GelirVergisiDilimleri, "3");
+  EXPECT_EQ(r.GelirVergisi[0], tl("1148.24"));
 }
 
 TEST_F(EkDersHesabiTest, PersonWorkingForAnotherEmployerHasNoExemptions) {

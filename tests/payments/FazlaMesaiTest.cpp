@@ -7,6 +7,7 @@
 #include "OdemeVeritabani.h"
 #include "Tutar.h"
 #include "common/Hata.h"
+#include "engine/SendikaBes.h"
 #include "payments/EgitimOdenegi.h"
 #include "payments/FazlaMesai.h"
 
@@ -229,6 +230,53 @@ TEST_F(FazlaMesaiKaydi, EachPersonIsTaxedOnHisOwnBaseAndAllowanceOfTheYear) {
   }
   EXPECT_EQ(alan(1, "gelirVergisi"), QVariant(QStringLiteral("157,00")));
   EXPECT_EQ(alan(2, "gelirVergisi"), QVariant(QStringLiteral("54,00")));
+}
+
+TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExemptions) {
+  // March 2025: exempt base 22,104.67, gross minimum wage 26,005.50 (stamp 7.59 per mille). Ali's
+  // salary lies below the minimum wage: it took 15,000 of the exempt base and 17,500 of the gross;
+  // Can's lies above it and took both whole.
+  durum().CalismaYili = QStringLiteral("2025");
+  bordro().execute(
+      QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKAsgariUcret = 22104.67, Sb_AsgariUcretBrutTutar = 26005.50"));
+  satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 15000},
+                                                 {"Per_AsgariGecimIndirimi", 15000}, {"Per_AsgariDamgaIstisnasi", 17500}});
+  satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 40000},
+                                                 {"Per_AsgariGecimIndirimi", 22104.67},
+                                                 {"Per_AsgariDamgaIstisnasi", 26005.50}});
+  auto satirlar = FazlaMesaiPersonelYukle(donem());
+  ASSERT_EQ(satirlar.size(), 2);
+  for (auto& r : satirlar) {
+    r.saatUcreti = P("100");
+    r.saat = 100;
+  }
+  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  // Both: gross 10,000, employee shares 14 % = 1,400, base 8,600 at 15 % = 1,290.00 before the
+  // exemption; employer 20.5 % = 2,050.
+  // Ali: 7,104.67 of the exempt base is left; it lies after the salary's 15,000 on top of January
+  // and February's 44,209.34, all at 15 %: 1,065.70 saved, 224.30 paid. Stamp: 8,505.50 of the gross
+  // is left, 1,494.50 x 7.59 per mille = 11.34. Net 12,050 - (224.30 + 11.34 + 2,050 + 1,400).
+  EXPECT_EQ(satirlar[0].istisnaMatrahi, P("7104.67"));
+  EXPECT_EQ(satirlar[0].istisnaVergisi, P("1065.70"));
+  EXPECT_EQ(satirlar[0].gelirVergisi, P("224.30"));
+  EXPECT_EQ(satirlar[0].damgaIstisnasi, P("8505.50"));
+  EXPECT_EQ(satirlar[0].damga, P("11.34"));
+  EXPECT_EQ(satirlar[0].net, P("8364.36"));
+  // Can: nothing left, the whole 1,290.00 and 75.90 of stamp.
+  EXPECT_EQ(satirlar[1].istisnaVergisi, Para());
+  EXPECT_EQ(satirlar[1].gelirVergisi, P("1290"));
+  EXPECT_EQ(satirlar[1].damga, P("75.90"));
+  // Stored, and counted by the month's later results as used: the salary's and the overtime's
+  // parts together make the whole month.
+  EXPECT_EQ(MGenel::NullToCurrency(alan(1, "AsgariVergiIstisnasi_GV")), P("1065.70"));
+  const Hesaplama::DigerKesintiler d = Hesaplama::DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2025, false);
+  EXPECT_EQ(d.AsgariIstisna, P("22104.67"));
+  EXPECT_EQ(d.DamgaIstisna, P("26005.50"));
+  // A recalculation does not count the overtime's own stored exemptions against it.
+  EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());
+  EXPECT_EQ(satirlar[0].gelirVergisi, P("224.30"));
+  FazlaMesaiKisiHesapla(donem(), satirlar[0], FazlaMesaiSabitOku(donem()), P("7.59"));
+  EXPECT_EQ(satirlar[0].damga, P("11.34"));
 }
 
 TEST_F(FazlaMesaiKaydi, TheYearBefore2015StoresTheSingleShares) {

@@ -287,10 +287,12 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
   // The first login: January 2025, the administrator's default password, the menu style left as
   // it is, the new institution typed into the first row of the selection.
   void ilkGiris() {
-    mvx::ui::test::ScopedModalHandler modal([](QDialog& d) {
+    mvx::ui::test::ScopedModalHandler modal([this](QDialog& d) {
       FormDriver f(&d);
-      if (d.objectName() == QLatin1String("frmLogin")) {
-        f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(0);  // OCAK
+      if (d.objectName() == QLatin1String("frmGorevDefault") && ilkAy_ > 1) {
+        d.reject();  // a database made after January offers the duty defaults: left alone
+      } else if (d.objectName() == QLatin1String("frmLogin")) {
+        f.get<QComboBox>(QStringLiteral("cmbCalismaAyi")).setCurrentIndex(ilkAy_ - 1);  // OCAK unless set
         f.get<QComboBox>(QStringLiteral("cmbCalismaYili")).setCurrentText(QStringLiteral("2025"));
         f.typeInto(QStringLiteral("txtUserName"), QStringLiteral("nuvex"));
         f.typeInto(QStringLiteral("txtPassword"), QStringLiteral("zomef"));
@@ -308,7 +310,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       return d.result();
     });
     pencere_->Yukle();
-    EXPECT_EQ(modal.shown(), (QStringList{"frmLogin", "Frm_MenuSecimi", "Form_Kurum_Secim"}));
+    if (ilkAy_ == 1) EXPECT_EQ(modal.shown(), (QStringList{"frmLogin", "Frm_MenuSecimi", "Form_Kurum_Secim"}));
   }
 
   // The institution's authorities and address, the approvals made from them and handed to every
@@ -421,7 +423,9 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       pf.click(QStringLiteral("CmdNewRecord"));
       EXPECT_EQ(yeni.shown(), QStringList{QStringLiteral("frmPersonelKayit")});
     }
-    EXPECT_EQ(durum().BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Ay = 1")).toInt(), 3);
+    EXPECT_EQ(durum().BordroDb.lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Ay = ?"), {durum().AktifAy})
+                  .toInt(),
+              3);
 
     // The third person's garnishment: a file of 60.000,00 taking a quarter of the pay.
     pf.click(QStringLiteral("Command6"));
@@ -620,6 +624,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
 
   std::unique_ptr<anaform> pencere_;
   std::vector<Belge> belgeler_;
+  int ilkAy_ = 1;  // the month of the first login
 };
 
 TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
@@ -776,6 +781,39 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
   EXPECT_EQ(sendikaListesi->tutarlar(QStringLiteral("Field9")), std::vector<Para>{tl("150.00")});
   EXPECT_EQ(sendikaListesi->tutar(QStringLiteral("Field18")), tl("150.00"));
   EXPECT_EQ(pusula->tutar(QStringLiteral("TxtSendikaKes"), 2), tl("150.00"));
+}
+
+// An officer whose first month is November 2025: the minimum-wage income-tax exemption comes from
+// the month and the year's brackets of the shipped figures, not from months he never ran. From
+// September 2025 the month's 22.104,67 lies wholly at 20 %: 4.420,93, as for anyone paid all year,
+// never more than the person's own tax of the month (the brackets' taxes before the exemption).
+TEST_F(IlkGunAkisi, AFirstMonthInNovemberTakesNovembersExemption) {
+  ilkAy_ = 11;
+  ASSERT_NO_FATAL_FAILURE(ilkGiris());
+  ASSERT_EQ(durum().AktifAy, 11);
+  adimBitti();
+  ASSERT_NO_FATAL_FAILURE(gorevTanimla());
+  ASSERT_NO_FATAL_FAILURE(sendikaTanimla());
+  ASSERT_NO_FATAL_FAILURE(kisileriGir());
+  adimBitti();
+  maasHesapla();  // the contract person waits for the contract amount
+  adimBitti();
+  ASSERT_NO_FATAL_FAILURE(sozlesmeTutariniGir());
+  adimBitti();
+  EXPECT_EQ(maasHesapla(), QStringLiteral("Hesap tamamlandı: 3 personelin hesabı yapıldı, 0 personel hesaplanmadı, "
+                                          "0 personelin hesabında hata oluştu."));
+  adimBitti();
+  for (int kisi = 1; kisi <= 3; ++kisi) {
+    const auto oku = [kisi](const char* ifade) {
+      return MGenel::NullToCurrency(durum().BordroDb.lookup(
+          QStringLiteral("SELECT %1 FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ? AND Per_Ay = 11").arg(QLatin1String(ifade)),
+          {kisi}));
+    };
+    const Para vergi = oku("Per_GelirVergisi1 + Per_GelirVergisi2 + Per_GelirVergisi3 + Per_GelirVergisi4 + Per_GelirVergisi5");
+    const Para istisna = oku("Per_AsgariVergiIstisnasi_GV");
+    EXPECT_EQ(istisna, std::min(tl("4420.93"), vergi)) << kisi;
+    if (kisi == 2) EXPECT_EQ(istisna, tl("4420.93")) << "the contract person owes more than the exemption";
+  }
 }
 
 }  // namespace
