@@ -12,13 +12,13 @@ qint64 KurumCocukSayilariniYaz(const mvx::db::Database& db, int yil, int ay) {
   const QDate referans = genelmodule::CocukReferansTarihi(yil, ay);
   // The children of every person of the month, read once.
   QHash<qint32, genelmodule::CocukSayilari> sayilar;
-  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_Sira, Per_Dogum_Tar, OkulAdi FROM Akrabalar "
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_Sira, Per_Dogum_Tar, OkulAdi, Yararlanma_Nedeni FROM Akrabalar "
                                                    "WHERE Per_Yakinligi = ? AND Per_Sira IN "
                                                    "(SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ?)"),
                                     {QStringLiteral("1-Çocuğu"), ay});
        c.next();)
     genelmodule::CocuguSay(sayilar[c.value(0).toInt()], c.value(1), !MGenel::NullToTrimmedString(c.value(2)).isEmpty(),
-                           referans);
+                           genelmodule::EngelliCocuk(c.value(3)), referans);
   QList<qint32> kisiler;
   for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ?"), {ay}); c.next();)
     kisiler << c.value(0).toInt();

@@ -3,7 +3,8 @@
 // (frmCocukSayilariGuncelle) without a window: every person of the working month, in every ticked
 // institution, gets the children counted from the relatives by the engine's rule
 // (genelmodule::CocuguSay, the 14th of the month): Per_CocukSayisi_0_6 = the children under six,
-// Per_CocukSayisi_7_18 = every other child, Per_CocukSayisi = both, Per_CocukSayisi_18_Ustu = the
+// Per_CocukSayisi_7_18 = every other child (one over eighteen only while at school up to 25, or
+// disabled), Per_CocukSayisi = both, Per_CocukSayisi_18_Ustu = the
 // child count of the minimum living allowance. A difference period has no month to count by and is
 // refused.
 

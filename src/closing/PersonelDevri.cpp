@@ -272,7 +272,10 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
   const qint64 kisiler = kisiSayisi(db, ay);
   if (kisiler == 0) return;
 
-  for (const char* tablo : {"Personel_Genel", "Ekders_Hesaplari", "Ekders_Haftalik", "Ekders_Detaylari", "Ekders_Saatleri"})
+  // The new month is made anew; garnishment files of a person the closing month no longer has
+  // would be left there without their person.
+  for (const char* tablo : {"Personel_Genel", "Personel_Icra", "Ekders_Hesaplari", "Ekders_Haftalik", "Ekders_Detaylari",
+                            "Ekders_Saatleri"})
     db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {t});
 
   // Weekly programmes, and the new month's hours rebuilt from them once per person.

@@ -202,13 +202,11 @@ const char* const kNafakaSutunlari[] = {"Per_NafakaDaireKodu", "Per_NafakaDaires
 namespace {
 
 // The columns of the person's month row a save writes: the four sums, then the alimony frame's
-// columns the table has.
-QStringList satirSutunlari(const mvx::db::Database& db) {
+// columns (every payroll database has them: the data check adds them).
+QStringList satirSutunlari() {
   QStringList s{QStringLiteral("Per_Icra_Top"), QStringLiteral("Per_Icra_Odenen"), QStringLiteral("Per_Icra"),
                 QStringLiteral("Per_Nafaka")};
-  const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));
-  for (const char* n : kNafakaSutunlari)
-    if (tanim && tanim->column(QString::fromLatin1(n))) s << QString::fromLatin1(n);
+  for (const char* n : kNafakaSutunlari) s << QString::fromLatin1(n);
   return s;
 }
 
@@ -217,7 +215,7 @@ QStringList satirSutunlari(const mvx::db::Database& db) {
 Saklanan SaklananiOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
   Saklanan s;
   s.dosyalar = DosyalariOku(db, kisiNo, ay);
-  const QStringList sutunlar = satirSutunlari(db);
+  const QStringList sutunlar = satirSutunlari();
   const QList<QVariantList> satir =
       Cakisma::Satirlar(db, QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?")
                                 .arg(sutunlar.join(QStringLiteral(", "))),
@@ -244,11 +242,9 @@ KisiBilgileri KisiBilgileriniOku(const mvx::db::Database& db, qint32 kisiNo, int
   const std::span<const Para> v = t.kisi(kisiNo);
   for (size_t i = 0; i < b.buAy.size(); ++i) b.buAy[i] = v[i];
 
-  const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));
   QStringList sutunlar{QStringLiteral("Per_Ad"), QStringLiteral("Per_Soyad"), QStringLiteral("Per_TcKimlikNo"),
                        QStringLiteral("Per_Nafaka")};
-  for (const char* s : kNafakaSutunlari)
-    sutunlar << (tanim && tanim->column(QString::fromLatin1(s)) ? QString::fromLatin1(s) : QStringLiteral("NULL"));
+  for (const char* s : kNafakaSutunlari) sutunlar << QString::fromLatin1(s);
   mvx::db::Cursor c = db.query(QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?")
                                    .arg(sutunlar.join(QStringLiteral(", "))),
                                {kisiNo, ay});
@@ -311,13 +307,10 @@ void dosyalariYaz(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLis
                        QStringLiteral("Per_Icra = ?"), QStringLiteral("Per_Nafaka = ?")};
   mvx::db::Params p{QVariant::fromValue(t.icraToplam), QVariant::fromValue(t.icraOdenen),
                     QVariant::fromValue(t.icraTaahhut), QVariant::fromValue(t.nafaka)};
-  const std::optional<mvx::db::TableInfo> tanim = mvx::db::readTable(db, QStringLiteral("Personel_Genel"));
   const QString nafakaMetinleri[] = {nafakaBilgisi.daireKodu, nafakaBilgisi.daire, nafakaBilgisi.dosyaNo,
                                      nafakaBilgisi.karsiSaymanlik};
   for (size_t i = 0; i < std::size(kNafakaSutunlari); ++i) {
-    const QString s = QString::fromLatin1(kNafakaSutunlari[i]);
-    if (!tanim || !tanim->column(s)) continue;
-    atamalar << s + QStringLiteral(" = ?");
+    atamalar << QString::fromLatin1(kNafakaSutunlari[i]) + QStringLiteral(" = ?");
     p.add(nafakaMetinleri[i].trimmed());
   }
   p.add(kisiNo).add(ay);

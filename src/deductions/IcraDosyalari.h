@@ -124,8 +124,8 @@ DosyaTablosu AyinDosyalari(const mvx::db::Database& bordroDb, int ay, Okuma okum
 using Tutarlar = std::array<Para, kSlotSayisi + 1>;
 
 // The alimony frame kept on the person's month row (Per_NafakaDaireKodu, Per_NafakaDairesi,
-// Per_NafakaDosyaNo, Per_NafakaKarsiSaymanlikNo; written only where the database has them) and
-// the alimony amount Per_Nafaka.
+// Per_NafakaDosyaNo, Per_NafakaKarsiSaymanlikNo: the data check adds them to every payroll
+// database) and the alimony amount Per_Nafaka.
 struct NafakaBilgisi {
   QString daireKodu, daire, dosyaNo, karsiSaymanlik;
   Para tutar;

@@ -11,18 +11,26 @@ namespace genelmodule {
 
 QDate CocukReferansTarihi(int yil, int ay) { return QDate(yil, ay, Hesaplama::kCocukReferansGunu); }
 
-void CocuguSay(CocukSayilari& n, const QVariant& dogum, bool okulda, const QDate& referans) {
+bool EngelliCocuk(const QVariant& yararlanmaNedeni) {
+  bool sayi = false;
+  const int kod = yararlanmaNedeni.toInt(&sayi);
+  if (!sayi) return false;
+  return kod == Hesaplama::kMalulCocukKodu || kod == Hesaplama::kOzurluCocukKodu;
+}
+
+void CocuguSay(CocukSayilari& n, const QVariant& dogum, bool okulda, bool engelli, const QDate& referans) {
   const QDate kucukSinir = referans.addMonths(-Hesaplama::kKucukCocukAySiniri);
   const QDate buyukSinir = referans.addMonths(-Hesaplama::kBuyukCocukAySiniri);
+  const QDate okulSiniri = referans.addMonths(-Hesaplama::kOkuyanCocukAySiniri);
   const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
   if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
     ++n.yediOnSekiz, ++n.onSekizUstu;
   } else if (*tarih > kucukSinir) {
     ++n.alti, ++n.onSekizUstu;
   } else if (*tarih < buyukSinir) {
-    // Over eighteen: counted among the older children, and for the minimum living allowance
-    // only while at school.
-    ++n.yediOnSekiz;
+    // Over eighteen: the child allowance counts it only while at school up to 25, or when
+    // disabled at any age; the minimum living allowance only while at school.
+    if ((okulda && *tarih >= okulSiniri) || engelli) ++n.yediOnSekiz;
     if (okulda) ++n.onSekizUstu;
   } else {
     ++n.yediOnSekiz, ++n.onSekizUstu;
@@ -38,7 +46,7 @@ CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool
        c.next();) {
     const int okulSutunu = c.columnIndex(u"OkulAdi");
     const bool okulda = okulSutunu >= 0 && !MGenel::NullToTrimmedString(c.value(okulSutunu)).isEmpty();
-    CocuguSay(n, c.value(u"Per_Dogum_Tar"), okulda, referans);
+    CocuguSay(n, c.value(u"Per_Dogum_Tar"), okulda, EngelliCocuk(c.value(u"Yararlanma_Nedeni")), referans);
   }
   if (sinirla) {
     n.yediOnSekiz = std::min(n.yediOnSekiz, Hesaplama::kOtomatikCocukSiniri);

@@ -26,8 +26,9 @@ namespace genelmodule {
 
 // The children of a person counted on the 14th of month `ay` of the period's year from the
 // relatives (Akrabalar, "1-Çocuğu"): under six (not yet 72 months old), six to eighteen (and those
-// without a birth date, and those older, as the child-count update counts them), and the count of
-// the minimum living allowance (every child but those over eighteen without a school).
+// without a birth date; one over eighteen only while at school up to 25, or disabled at any age),
+// and the count of the minimum living allowance (every child but those over eighteen without a
+// school).
 struct CocukSayilari {
   int alti = 0;        // 0-6
   int yediOnSekiz = 0;  // 7-18
@@ -40,8 +41,10 @@ struct CocukSayilari {
 CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla);
 // The rule for one child, for callers that read many persons' relatives at once: `referans` is
 // CocukReferansTarihi of the month, `dogumTarihi` the stored Per_Dogum_Tar, `okulda` whether its
-// OkulAdi holds a text.
+// OkulAdi holds a text, `engelli` whether it is a disabled child (EngelliCocuk of its
+// Yararlanma_Nedeni).
 QDate CocukReferansTarihi(int yil, int ay);
-void CocuguSay(CocukSayilari& n, const QVariant& dogumTarihi, bool okulda, const QDate& referans);
+bool EngelliCocuk(const QVariant& yararlanmaNedeni);
+void CocuguSay(CocukSayilari& n, const QVariant& dogumTarihi, bool okulda, bool engelli, const QDate& referans);
 
 }  // namespace genelmodule

@@ -6,6 +6,7 @@
 #include "common/Okuyucular.h"
 #include "engine/Icra.h"
 #include "engine/MotorOkuyuculari.h"
+#include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace genelmodule {
@@ -55,64 +56,102 @@ IcraToplamlari IcraKesintiToplamlariBul(const mvx::db::Database& kaynakDb, qint3
                                         const mvx::db::Database& hedefDb, const std::array<Para, 6>& icraKullanilan) {
   using MGenel::NullToCurrency;
   using MGenel::NullToTrimmedString;
+  const QString tablo = QStringLiteral("Personel_Icra");
   IcraToplamlari toplam;
   try {
-    // Read the source files before the target month is touched: source and target may be one
-    // database and one month.
-    struct Dosya {
-      QVariant sira, secili, tip, no;
-      QString daire, dosyaNo, karsiSaymanlik, daiKod;
-      Para taksit, oran1, oran2, tutar, kesilen, taahhut;
+    // Every column of a file is carried (the creditor's IBAN and tax number, the kind, what later
+    // versions add), by name over the columns both tables have; only the month and the rolled
+    // amounts are replaced. The source files are read before the target month is touched: source
+    // and target may be one database and one month.
+    const std::optional<mvx::db::TableInfo> hedefTablo = mvx::db::readTable(hedefDb, tablo);
+    if (!hedefTablo) throw IsHatasi(QStringLiteral("Personel_Icra tablosu bulunamadı."),
+                                     QStringLiteral("Form_Personel:IcraKesintiToplamlariBul"));
+    QStringList sutunlar;  // the source's columns the target has, as the target names them
+    QList<int> yerler;     // their places in the source row
+    std::vector<QVariantList> dosyalar;
+    {
+      mvx::db::Cursor c = kaynakDb.query(
+          QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? ORDER BY Per_Icra_No"),
+          {kaynakAy, kisiNo});
+      for (int i = 0; i < c.columnCount(); ++i) {
+        const mvx::db::ColumnInfo* s = hedefTablo->column(c.columnName(i));
+        if (!s || s->type == mvx::db::ColumnType::Counter) continue;
+        sutunlar << s->name;
+        yerler << i;
+      }
+      while (c.next()) {
+        QVariantList satir;
+        for (int i : yerler) satir << c.value(i);
+        dosyalar.push_back(std::move(satir));
+      }
+    }
+    const auto yer = [&](const char* ad) {
+      for (int i = 0; i < sutunlar.size(); ++i)
+        if (sutunlar.at(i).compare(QLatin1String(ad), Qt::CaseInsensitive) == 0) return i;
+      return -1;
     };
-    std::vector<Dosya> dosyalar;
-    for (mvx::db::Cursor c = kaynakDb.query(
-             QStringLiteral("SELECT Per_Sira_No, Per_secili, Per_icraTipi, Per_Icra_No, Per_Icra_Dairesi, "
-                            "Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, Per_Icra_DaiKod, Per_Taksit_Sayisi, "
-                            "Per_KesilecekOran1, Per_KesilecekOran2, Per_Toplam_Tutar, Per_Toplam_Kesilen, "
-                            "Per_Taahhut_Tutari FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
-                            "ORDER BY Per_Icra_No"),
-             {kaynakAy, kisiNo});
-         c.next();)
-      dosyalar.push_back({c.value(0), c.value(1), c.value(2), c.value(3), NullToTrimmedString(c.value(4)),
-                          NullToTrimmedString(c.value(5)), NullToTrimmedString(c.value(6)),
-                          NullToTrimmedString(c.value(7)), NullToCurrency(c.value(8)), NullToCurrency(c.value(9)),
-                          NullToCurrency(c.value(10)), NullToCurrency(c.value(11)), NullToCurrency(c.value(12)),
-                          NullToCurrency(c.value(13))});
+    const int ayYeri = yer("Per_Ay"), tipYeri = yer("Per_icraTipi"), seciliYeri = yer("Per_secili");
+    const int taksitYeri = yer("Per_Taksit_Sayisi"), oran1Yeri = yer("Per_KesilecekOran1");
+    const int oran2Yeri = yer("Per_KesilecekOran2"), tutarYeri = yer("Per_Toplam_Tutar");
+    const int kesilenYeri = yer("Per_Toplam_Kesilen"), taahhutYeri = yer("Per_Taahhut_Tutari");
+    const int buAyYeri = yer("Per_Bu_Ay_Kesilen");
+    const auto oku = [](const QVariantList& satir, int i) { return i < 0 ? QVariant() : satir.at(i); };
+    const auto ata = [](QVariantList& satir, int i, const QVariant& v) {
+      if (i >= 0) satir[i] = v;
+    };
+    QStringList yerTutucular;
+    QStringList adlar;
+    for (const QString& s : sutunlar) {
+      adlar << mvx::db::quoteIdentifier(s);
+      yerTutucular << QStringLiteral("?");
+    }
+    const QString ekle = QStringLiteral("INSERT INTO Personel_Icra (%1) VALUES (%2)")
+                             .arg(adlar.join(QStringLiteral(", ")), yerTutucular.join(QStringLiteral(", ")));
 
     mvx::db::UnitOfWork is(hedefDb);
     hedefDb.execute(QStringLiteral("DELETE FROM Personel_Icra WHERE Per_Sira_No = ? AND Per_Ay = ?"),
                     {kisiNo, hedefAy});
     int etkin = 0;
-    for (const Dosya& d : dosyalar) {
-      Para taksit = d.taksit, oran1 = d.oran1, oran2 = d.oran2;
-      Para tutar = d.tutar, kesilen = d.kesilen, taahhut = d.taahhut;
-      const bool icra = NullToTrimmedString(d.tip) == QStringLiteral("İcra");
+    for (QVariantList& d : dosyalar) {
+      const Para dTutar = NullToCurrency(oku(d, tutarYeri)), dKesilen = NullToCurrency(oku(d, kesilenYeri));
+      const Para dTaahhut = NullToCurrency(oku(d, taahhutYeri));
+      Para taksit = NullToCurrency(oku(d, taksitYeri)), oran1 = NullToCurrency(oku(d, oran1Yeri)),
+           oran2 = NullToCurrency(oku(d, oran2Yeri));
+      Para tutar = dTutar, kesilen = dKesilen, taahhut = dTaahhut;
+      const bool icra = NullToTrimmedString(oku(d, tipYeri)) == QStringLiteral("İcra");
       if (icra) {
-        if (Hesaplama::IcraSlotuAlir(icra, NullToTrimmedString(d.secili) == QLatin1String("1"), d.tutar, d.kesilen)) {
+        if (Hesaplama::IcraSlotuAlir(icra, NullToTrimmedString(oku(d, seciliYeri)) == QLatin1String("1"), dTutar,
+                                     dKesilen)) {
           ++etkin;
-          if (etkin <= 6) kesilen = d.kesilen + icraKullanilan[size_t(etkin - 1)];
-          if (kesilen >= d.tutar) {
+          if (etkin <= 6) kesilen = dKesilen + icraKullanilan[size_t(etkin - 1)];
+          if (kesilen >= dTutar) {
             taahhut = tutar = kesilen = taksit = oran1 = oran2 = Para();
           } else {
             const Para kalan = tutar - kesilen;
-            if (d.taahhut > kalan) taahhut = kalan;
+            if (dTaahhut > kalan) taahhut = kalan;
           }
         }
         toplam.taahhut += taahhut;
         toplam.toplam += tutar;
         toplam.kesilen += kesilen;
       }
-      hedefDb.execute(
-          QStringLiteral("INSERT INTO Personel_Icra (Per_Sira_No, Per_secili, Per_icraTipi, Per_Icra_No, Per_Ay, "
-                         "Per_Icra_Dairesi, Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, Per_Icra_DaiKod, "
-                         "Per_Taksit_Sayisi, Per_KesilecekOran1, Per_KesilecekOran2, Per_Toplam_Tutar, "
-                         "Per_Toplam_Kesilen, Per_Taahhut_Tutari, Per_Bu_Ay_Kesilen) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-          {d.sira, d.secili, d.tip, d.no, hedefAy, d.daire, d.dosyaNo, d.karsiSaymanlik, d.daiKod,
-           QVariant::fromValue(taksit), QVariant::fromValue(oran1), QVariant::fromValue(oran2),
-           QVariant::fromValue(tutar), QVariant::fromValue(kesilen), QVariant::fromValue(taahhut)});
+      for (const char* ad : {"Per_Icra_Dairesi", "Per_Icra_Dosya_No", "Per_Karsi_Saymanlik_Kodu", "Per_Icra_DaiKod"})
+        if (const int i = yer(ad); i >= 0 && !d.at(i).isNull()) d[i] = NullToTrimmedString(d.at(i));
+      ata(d, ayYeri, hedefAy);
+      ata(d, taksitYeri, QVariant::fromValue(taksit));
+      ata(d, oran1Yeri, QVariant::fromValue(oran1));
+      ata(d, oran2Yeri, QVariant::fromValue(oran2));
+      ata(d, tutarYeri, QVariant::fromValue(tutar));
+      ata(d, kesilenYeri, QVariant::fromValue(kesilen));
+      ata(d, taahhutYeri, QVariant::fromValue(taahhut));
+      ata(d, buAyYeri, QVariant::fromValue(Para()));
+      mvx::db::Params p;
+      for (const QVariant& v : d) p.add(v);
+      hedefDb.execute(ekle, p);
     }
     is.commit();
+  } catch (const IsHatasi&) {
+    throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("Form_Personel:IcraKesintiToplamlariBul"));
   }

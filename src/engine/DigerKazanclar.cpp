@@ -39,6 +39,14 @@ Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b) {
   return h.Personel.Per_EkOdemeAlmiyor ? Para() : v;
 }
 
+bool EkOdemeOraniEksik(const KisiHesabi& h, const HesapBaglami& b) {
+  if (h.PersonelTuru != 0 || h.Personel.Per_EkOdemeAlmiyor || !b.ayarlar.dahil(KazancSatiri::EkOdeme) ||
+      h.Personel.Per_Gorev.trimmed().isEmpty())
+    return false;
+  const GorevTanimi* gorev = b.ay.Kazanc.Gorev(h.Personel.Per_Gorev);
+  return !gorev || gorev->EkOdemeGostergesi == 0;
+}
+
 bool SendikaYardimiOdenirMi(const HesapBaglami& b, qint32 kisiNo) {
   mvx::db::Cursor c = b.donem.BordroDb.query(
       QStringLiteral("SELECT Sendika_Dr FROM Personel_Sendika_Aidat WHERE Per_Sira_No = ?"), {kisiNo});

@@ -10,6 +10,11 @@
 namespace Hesaplama {
 
 Para EkOdemeHesapla(const KisiHesabi& h, const HesapBaglami& b);         // Per_EkOdemeTutari
+// Whether the extra payment of a civil servant (kind 0) came to nothing only because the duty has
+// no "Ek Ödeme Oranı" (or is not defined): every civil servant is entitled to it, so the run names
+// such a person. False when the row is left out of the run, the person is marked as not paid it or
+// has no duty at all.
+bool EkOdemeOraniEksik(const KisiHesabi& h, const HesapBaglami& b);
 Para SendikaYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b);  // Per_SendikaYardimi
 Para TayinBedeliHesapla(KisiHesabi& h, const HesapBaglami& b);           // Per_TayinBedeli
 Para LojmanTazminatiHesapla(const KisiHesabi& h, const HesapBaglami& b); // Per_LojmanTazminati

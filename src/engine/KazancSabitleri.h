@@ -29,6 +29,10 @@ inline constexpr double kKistasPuan1 = 500, kKistasPuan2 = 15000, kKistasPuan3 =
 inline constexpr int kCocukReferansGunu = 14;
 inline constexpr int kKucukCocukAySiniri = 72;
 inline constexpr int kBuyukCocukAySiniri = 216;
+// A child over eighteen is counted while at school up to this age (months), or when disabled at
+// any age (its entitlement reason among the relatives "Malul Çocuk" or "Özürlü çocuk").
+inline constexpr int kOkuyanCocukAySiniri = 300;
+inline constexpr int kMalulCocukKodu = 26, kOzurluCocukKodu = 29;
 inline constexpr int kOtomatikCocukSiniri = 2;
 // The difference period of January 2005 paid 250 points per child, whatever the age.
 inline constexpr int kFark2005Yili = 2005;

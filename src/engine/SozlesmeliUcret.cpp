@@ -68,6 +68,17 @@ double hamTutar(const KisiHesabi& h, const HesapBaglami& b) {
       const int gosterge = i == 0   ? s.Sb_SozlesmeliGeciciGosterge1
                            : i == 1 ? s.Sb_SozlesmeliGeciciGosterge2
                                     : s.Sb_SozlesmeliGeciciGosterge3;
+      // An empty indicator would pay 0,00 without a word.
+      if (gosterge <= 0)
+        throw IsHatasi(QStringLiteral("%1 numaralı 657-4/C sözleşmeli (geçici) personelin ücreti hesaplanamaz: ayın "
+                                      "sabit bilgilerinde Sözleşmeli (Geçici) Gösterge (%2) boş. Sabit Bilgiler "
+                                      "ekranının Diğer Katsayılar sayfasından, Sözleşmeli Personel (Geçici) "
+                                      "bölümüne giriniz.")
+                           .arg(h.HesapPersonelNo)
+                           .arg(i == 0   ? QStringLiteral("İlköğretim Mezunları")
+                                : i == 1 ? QStringLiteral("Lise ve Dengi Okullar")
+                                         : QStringLiteral("Yükseköğrenim")),
+                       kRutin);
       return gosterge * s.Sb_Maas_Katsayisi;
     }
     case 8:

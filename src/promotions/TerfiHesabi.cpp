@@ -48,10 +48,20 @@ TerfiAyi HesabaHazirla(const Donem& donem) {
   return ay;
 }
 
+YilAy MaasinOdedigiAy(const TerfiAyi& ay, const Donem& donem) {
+  return YilAy{donem.yil(), ay.Ay <= 12 ? ay.Ay : 12};
+}
+
+bool MaasinUyguladigiSatir(const TerfiDurumu& d, int satir) { return satir == (d.FarkliTerfiVar ? 1 : 0); }
+
 int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, int satir,
                       const QList<TerfiSonucu>& sonuclar, const QList<YilAy>& aylar, int& sira, SonucYazici& yazici,
                       KisiSonucu& kisi) {
-  const qsizetype n = sonuclar.size() - (d.MaastaHesapla ? 1 : 0);
+  // The salary pays its own month at the values of the plan's main promotion: only that month of
+  // that line is left to it; every other month of every line is a difference to store.
+  const bool maasSatiri = d.MaastaHesapla && MaasinUyguladigiSatir(d, satir);
+  const YilAy maasAyi = MaasinOdedigiAy(ay, donem);
+  const qsizetype n = std::min(sonuclar.size(), aylar.size());
   const QString& tur = d.Tur;
   const bool th = tur == QLatin1String("T") || tur == QLatin1String("H");
   const bool emekli = th || tur == QLatin1String("E");
@@ -60,6 +70,7 @@ int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu&
   const Degerler& y = d.Yeni;
   int yazilan = 0;
   for (qsizetype i = 0; i < n; ++i) {
+    if (maasSatiri && aylar[i] == maasAyi) continue;
     TerfiSonucu r = sonuclar[i];
     r.Per_TerfiSira = ++sira;
     r.Per_Sira_No = d.PerNo;

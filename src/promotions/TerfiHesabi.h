@@ -51,10 +51,15 @@ struct KisiSonucu {
 KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const Hesaplama::TerfiHesaplayici::Istek& istek,
                                 SonucYazici& yazici);
 
-// frmTerfi::TerfiHesabiKaydet for one line: rows for the months of `sonuclar` (the last one left
-// out when the plan pays the promotion in the salary) numbered from `sira` + 1, the marks of the
-// personnel row. Returns the rows written; sets the salary's first-month values when the plan pays
+// frmTerfi::TerfiHesabiKaydet for one line: rows for the months of `sonuclar` numbered from
+// `sira` + 1, the marks of the personnel row. When the plan pays the promotion in the salary, the
+// salary pays its own month (MaasinOdedigiAy) at the main promotion's values: that month is left
+// out of the line whose values the salary applies (MaasinUyguladigiSatir: the main line, or line 1
+// of different promotions), and only of it; a line that ends earlier, or a later line, stores every
+// month. Returns the rows written; sets the salary's first-month values when the plan pays
 // the promotion in the salary.
+YilAy MaasinOdedigiAy(const TerfiAyi& ay, const Donem& donem);  // December of the year in a difference period
+bool MaasinUyguladigiSatir(const TerfiDurumu& d, int satir);
 int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, int satir,
                       const QList<TerfiSonucu>& sonuclar, const QList<YilAy>& aylar, int& sira, SonucYazici& yazici,
                       KisiSonucu& kisi);

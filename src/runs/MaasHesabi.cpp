@@ -9,6 +9,7 @@
 #include "common/VeritabaniAc.h"
 #include "engine/AySabitleri.h"
 #include "engine/ClsGenelParametreler.h"
+#include "engine/DigerKazanclar.h"
 #include "engine/DonemNesneleri.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
@@ -148,14 +149,16 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       if (terfiOlabilir) kisiIs.emplace(bordro);
       TerfiUygulamasi terfi;
       if (terfiOlabilir) terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
-      std::optional<KisiNotu> not_;
+      std::optional<KisiNotu> not_, ekOdemeNotu;
       if (uygunluk == Uygunluk::Uygun) {
         const KisiHesabi h = normal ? NormalMaasHesapla(b, istek.ay, kisi.no, terfi)
                                     : KistelFarkMaasHesapla(b, istek.ay, kisi.no, istek.odenecekGun, istek.ayinGunu,
                                                             istek.tur, istek.esasAy);
-        if (h.Hesaplandi)
+        if (h.Hesaplandi) {
           yazici.kaydet(h);
-        else
+          if (Hesaplama::EkOdemeOraniEksik(h, b))
+            ekOdemeNotu = KisiNotu{kisi.no, kisi.ad, h.Personel.Per_Gorev.trimmed()};
+        } else
           not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur)};
       } else {
         not_ = KisiNotu{kisi.no, kisi.ad, UygunlukMetni(uygunluk)};
@@ -168,6 +171,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       } else {
         ++rapor.yazilan;
         if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad};
+        if (ekOdemeNotu) rapor.ekOdemeOranisizlar << *ekOdemeNotu;
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
@@ -228,6 +232,13 @@ QString RaporMetni(const HesapRaporu& r) {
     satirlar << QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler "
                                "kaldırıldı:");
     for (const KisiNotu& n : r.duzeltmesiDegisenler) satirlar << QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad);
+  }
+  if (!r.ekOdemeOranisizlar.isEmpty()) {
+    satirlar << QStringLiteral("Aşağıdaki personelin görevinde Ek Ödeme Oranı girilmemiş; ek ödemeleri 0,00 "
+                               "hesaplandı. Oranı Görev Tanımları ekranında göreve giriniz, sonra hesabı "
+                               "tekrarlayınız:");
+    for (const KisiNotu& n : r.ekOdemeOranisizlar)
+      satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
   if (r.kidemTerfisiAcik)
     satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);

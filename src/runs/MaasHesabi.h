@@ -97,6 +97,9 @@ struct HesapRaporu {
   QList<KisiNotu> hatalar;           // failed: nothing of the person changed
   QList<KisiNotu> hesaplanmayanlar;  // not paid or not calculated by this run
   QList<KisiNotu> duzeltmesiDegisenler;  // their corrected rows were replaced by this run
+  // Civil servants calculated with an extra payment of 0,00 because their duty has no "Ek Ödeme
+  // Oranı" (metin: the duty).
+  QList<KisiNotu> ekOdemeOranisizlar;
   bool durduruldu = false;
   bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
   int kidemTerfisiSayisi = 0;        // seniority promotions done in this run
@@ -116,8 +119,9 @@ QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 // calculated, left out and failed ("Hesap tamamlandı: 5 personelin hesabı yapıldı, 1 personel
 // hesaplanmadı, 0 personelin hesabında hata oluştu."), the failures with the person and the reason,
 // the persons not calculated whose earlier result was removed, stays, or stays with its
-// corrections, and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month
-// promotes automatically. Empty only when nobody was ticked.
+// corrections, the civil servants whose duty has no extra-payment rate (with the duty and the
+// screen where the rate is typed), and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir."
+// when the month promotes automatically. Empty only when nobody was ticked.
 QString RaporMetni(const HesapRaporu& rapor);
 
 // ---- the promotion calculator ----------------------------------------------------------------

@@ -77,6 +77,10 @@ void KesintiTablolariAnahtarlari(KontrolBaglami& k, Yapi& y);
 void EskiEkDersTablolari(KontrolBaglami& k, Yapi& y);
 void RaporTasarimcisiAlanlari(KontrolBaglami& k, Yapi& y);
 
+// The alimony frame of the garnishment entry (office code, office, file number, the other
+// accounting office's number) on the person's month row, after the rebuild of Personel_Genel.
+void NafakaCercevesiAlanlari(KontrolBaglami& k, Yapi& y);
+
 // 15: the voucher signature file NKFS<institution>.INI of the program folder, made from the
 // constants of the active month when the database is of 2006 or later and the file is missing.
 void NakitFisiImzaDosyasiOlustur(KontrolBaglami& k, Yapi& y);

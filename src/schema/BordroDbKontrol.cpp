@@ -140,6 +140,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_ADIM(SonucAyIndeksleri);
   MVX_ADIM(TerfiTablolariniTamamla);
   MVX_ADIM(RaporTasarimcisiAlanlari);
+  MVX_ADIM(NafakaCercevesiAlanlari);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

@@ -370,6 +370,13 @@ void SendikaAidatVeEkOdemeAlmiyor(KontrolBaglami& k, Yapi& y) {
   is.commit();
 }
 
+void NafakaCercevesiAlanlari(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
+  y.alanlarEkle(kPersonelGenel, {metin("Per_NafakaDaireKodu", 10), metin("Per_NafakaDairesi", 35),
+                                 metin("Per_NafakaDosyaNo", 30), metin("Per_NafakaKarsiSaymanlikNo", 20)});
+  is.commit();
+}
+
 void DevamsizlikAlani(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   if (y.alanEkle(kPersonelGenel, metin("Per_Devamsizlik", 31)))

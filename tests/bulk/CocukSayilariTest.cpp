@@ -17,7 +17,7 @@ class CocukSayilariTest : public TopluOrtami {
     cocuk(1, QDate(2020, 3, 14));  // 72 months on the 14th: 7-18
     cocuk(1, QDate(2020, 3, 15));  // not yet: 0-6
     cocuk(2, QDate(2008, 3, 14));  // exactly 216 months: 7-18 and the allowance
-    cocuk(2, QDate(2008, 3, 13));  // over eighteen without a school: 7-18 only
+    cocuk(2, QDate(2008, 3, 13));  // over eighteen without a school: not counted
     cocuk(2, QDate(2008, 3, 13), "ANADOLU LİSESİ");
     cocuk(2, {});                  // no birth date: 7-18 and the allowance
     tabloyaSatirEkle(bordro(), "Akrabalar", {{"Per_Sira", 3}, {"Per_Yak_Sira", 1}, {"Per_Yakinligi", "2-Eşi"}});
@@ -41,7 +41,7 @@ TEST_F(CocukSayilariTest, ChildrenAreCountedOnTheFourteenthOfTheMonth) {
   const Toplu::KurumRaporu r = Toplu::CocukSayilariniAktar(durum().donem, {{1, "BİRİNCİ OKUL"}}, ilerleme);
   EXPECT_TRUE(r.hepsiTamam());
   EXPECT_EQ(sayilar(bordro(), 1), "1/1/2/2");
-  EXPECT_EQ(sayilar(bordro(), 2), "0/4/4/3");
+  EXPECT_EQ(sayilar(bordro(), 2), "0/3/3/3");
   EXPECT_EQ(sayilar(bordro(), 3), "0/0/0/0");
   EXPECT_EQ(r.metin("personel güncellendi"), "1-BİRİNCİ OKUL: 3 personel güncellendi");
 }

@@ -34,7 +34,8 @@ class NakilBildirimiTest : public TopluOrtami {
                       {"Per_AileYardim", true}, {"Per_Es_Durumu", 1}, {"Per_CocukSayisi", 2}, {"Per_CocukSayisi_0_6", 1},
                       {"Per_CocukSayisi_7_18", 1}, {"Per_Toplam_Rapor_Gun", 6}, {"Per_Bu_Ay_Rapor_Gun", 4},
                       {"Per_Sendika_Adi", "EĞİTİM-İŞ"}, {"Per_Sendika_No", "S-1"}, {"Per_EkMatrah_Plus", 500.0},
-                      {"Per_Nafaka", 750.0},
+                      {"Per_Nafaka", 750.0}, {"Per_NafakaDaireKodu", "123456"}, {"Per_NafakaDairesi", "ANKARA 3. AİLE"},
+                      {"Per_NafakaDosyaNo", "2024/77"}, {"Per_NafakaKarsiSaymanlikNo", "06.01"},
                       {"Per_YabanciDil_Gosterge", "A"}, {"Per_YabanciDil_Gosterge3", "B"}});
     for (int ay = 1; ay <= 4; ++ay)
       tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", 7}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 10000.0},
@@ -61,6 +62,10 @@ TEST_F(NakilBildirimiTest, APersonIsLoadedWholeWithTheYearsBaseAndTheLastDues) {
   EXPECT_EQ(k["Txt_Saglik_Raporu"], "10");
   EXPECT_EQ(k["Txt_Lojman_Tazminati"], "Yararlanmıyor");
   EXPECT_EQ(k["txtKesilecekTutar_3"], "750");
+  // The alimony frame the garnishment entry stored on the row.
+  EXPECT_EQ(k["txtDaireKodu_3"], "123456");
+  EXPECT_EQ(k["txtIcraDairesi_3"], "ANKARA 3. AİLE");
+  EXPECT_EQ(k["txtDosyaNo_3"], "2024/77");
   EXPECT_EQ(k["Txt_Atama_Tarihi"], "__.__.____");
   EXPECT_FALSE(KisiYukle(durum().donem, 99, kurum()));
 }

@@ -156,6 +156,24 @@ TEST_F(AySonuTest, ARepeatedRunReplacesTheNextMonthInsteadOfAddingToIt) {
   EXPECT_EQ(sabit().lookup("SELECT count(*) FROM TerfiKatsayilari WHERE Yil = '2026' AND Ay = 2").toInt(), 1);
 }
 
+TEST_F(AySonuTest, TheNextMonthsFilesKeepTheCreditorsIbanAndNoneStaysForAPersonGoneFromTheMonth) {
+  bordro().execute("UPDATE Personel_Icra SET Per_icraibanno = 'TR330006100519786457841326', Per_icravergino = '1234567890' "
+                   "WHERE Per_Ay = 1");
+  // Person 9 is in February (an earlier run, or typed there) but no longer in January.
+  tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 9}, {"Per_Ay", 2}, {"Per_Ad", "ESKİ"}});
+  tabloyaSatirEkle(bordro(), "Personel_Icra",
+                   {{"Per_Sira_No", 9}, {"Per_Ay", 2}, {"Per_Icra_No", 1}, {"Per_icraTipi", "İcra"}, {"Per_secili", "1"},
+                    {"Per_Toplam_Tutar", 500}});
+  mvx::liste::KayitliIlerleme ilerleme;
+  ASSERT_TRUE(calistir(1, {kUcKurum.first()}, ilerleme).tamam());
+  EXPECT_EQ(bordro().lookup("SELECT Per_icraibanno FROM Personel_Icra WHERE Per_Ay = 2 AND Per_Sira_No = 1").toString(),
+            "TR330006100519786457841326");
+  EXPECT_EQ(bordro().lookup("SELECT Per_icravergino FROM Personel_Icra WHERE Per_Ay = 2 AND Per_Sira_No = 1").toString(),
+            "1234567890");
+  EXPECT_EQ(bordro().lookup("SELECT count(*) FROM Personel_Genel WHERE Per_Ay = 2 AND Per_Sira_No = 9").toInt(), 0);
+  EXPECT_EQ(bordro().lookup("SELECT count(*) FROM Personel_Icra WHERE Per_Ay = 2 AND Per_Sira_No = 9").toInt(), 0);
+}
+
 TEST_F(AySonuTest, AFailingInstitutionIsRolledBackAndNamedWhileTheNextGoesOn) {
   tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 9}, {"Per_Ay", 2}, {"Per_Ad", "ESKİ"}});
   const QString once = ayHali(bordro(), 2);

@@ -157,6 +157,21 @@ TEST_F(IcraKaydi, ASaveRenumbersGarnishmentFirstStoresRatiosAndIbansAndLeavesEmp
   EXPECT_EQ(geri.icra.at(0).iban, "1200064000");
 }
 
+TEST_F(IcraKaydi, TheAlimonyFrameIsStoredOnTheMonthRowAndLoadedBack) {
+  // The standard payroll database as the templates make it: no column added by hand.
+  icraEkle(7, 1, 1, kNafaka, true, {{"Per_Icra_Dairesi", "ANKARA AİLE"}, {"Per_Taahhut_Tutari", tlv("400")}});
+  KisiBilgileri b = KisiBilgileriniOku(bordro(), 7, 1);
+  b.nafakaBilgisi = {QStringLiteral(" 123456 "), QStringLiteral("ANKARA 3. AİLE"), QStringLiteral("2024/77"),
+                     QStringLiteral("06.01"), Para()};
+  ASSERT_TRUE(Kaydet(bordro(), 7, 1, b.icra, b.nafaka, b.nafakaBilgisi, b.saklanan, {}).kaydedildi);
+  const KisiBilgileri geri = KisiBilgileriniOku(bordro(), 7, 1);
+  EXPECT_EQ(geri.nafakaBilgisi.daireKodu, "123456");
+  EXPECT_EQ(geri.nafakaBilgisi.daire, "ANKARA 3. AİLE");
+  EXPECT_EQ(geri.nafakaBilgisi.dosyaNo, "2024/77");
+  EXPECT_EQ(geri.nafakaBilgisi.karsiSaymanlik, "06.01");
+  EXPECT_EQ(geri.nafakaBilgisi.tutar, tlTr("400"));  // the sum of the alimony files
+}
+
 TEST_F(IcraKaydi, AFailedSaveLeavesTheStoredFilesAndTheRowAsTheyWere) {
   icraEkle(7, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "ANKARA 1. İCRA"}, {"Per_Toplam_Tutar", tlv("900")}});
   const QString once = dosyaDokumu();

@@ -121,10 +121,10 @@ TEST(CocukYardimi, TheDifferencePeriodOfJanuary2005PaysEveryChild250Points) {
 // Children counted from the relatives.
 class CocukSayilariTest : public mvx::test::SablonluProgram {
  protected:
-  void cocuk(int sira, const QVariant& dogum, const QString& okul = {}, qint32 kisi = 1) {
+  void cocuk(int sira, const QVariant& dogum, const QString& okul = {}, qint32 kisi = 1, int yararlanma = 0) {
     bordro().execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Yakinligi, Per_Dogum_Tar, "
-                                    "OkulAdi) VALUES (?, ?, ?, ?, ?)"),
-                     {kisi, sira, QStringLiteral("1-Çocuğu"), dogum, okul});
+                                    "OkulAdi, Yararlanma_Nedeni) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {kisi, sira, QStringLiteral("1-Çocuğu"), dogum, okul, yararlanma});
   }
   genelmodule::CocukSayilari say(bool sinirla, int ay = 3) {
     return genelmodule::CocukSayilariniBul(durum().donem, 1, ay, sinirla);
@@ -137,12 +137,45 @@ TEST_F(CocukSayilariTest, AgesOnThe14thOfThePayMonth) {
   cocuk(2, QDate(2014, 3, 15));  // under six
   cocuk(3, QVariant());          // no birth date: six to eighteen
   cocuk(4, QDate(2001, 1, 1), QStringLiteral("Ankara Üniversitesi"));  // over eighteen, at school
-  cocuk(5, QDate(2001, 1, 1));                                         // over eighteen
+  cocuk(5, QDate(2001, 1, 1));                                         // over eighteen, out of school
   bordro().execute(QStringLiteral("INSERT INTO Akrabalar (Per_Sira, Per_Yak_Sira, Per_Yakinligi, Per_Dogum_Tar) "
                                   "VALUES (1, 6, '2-Eşi', '1990-01-01')"));
   cocuk(7, QDate(2015, 1, 1), {}, 2);  // another person's child
-  EXPECT_EQ(say(false), (genelmodule::CocukSayilari{1, 4, 4}));
+  EXPECT_EQ(say(false), (genelmodule::CocukSayilari{1, 3, 4}));
 }
+
+// A child over eighteen counts for the child allowance only while at school up to 25, or when
+// disabled at any age; ages on 14.03.2025.
+struct BuyukCocuk {
+  const char* ad;
+  QDate dogum;
+  const char* okul;
+  int yararlanma;  // Yararlanma_Nedeni: 26 "Malul Çocuk", 29 "Özürlü çocuk"
+  int yediOnSekiz, onSekizUstu;
+};
+class BuyukCocukTest : public CocukSayilariTest, public ::testing::WithParamInterface<BuyukCocuk> {};
+
+TEST_P(BuyukCocukTest, OverEighteenOnlyAtSchoolToTwentyFiveOrDisabled) {
+  durum().CalismaYili = QStringLiteral("2025");
+  const BuyukCocuk& c = GetParam();
+  cocuk(1, c.dogum, QString::fromUtf8(c.okul), 1, c.yararlanma);
+  EXPECT_EQ(say(false), (genelmodule::CocukSayilari{0, c.yediOnSekiz, c.onSekizUstu}));
+  EXPECT_EQ(say(true).yediOnSekiz, c.yediOnSekiz);  // the salary's own count too
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, BuyukCocukTest,
+    ::testing::Values(BuyukCocuk{"OnDokuzYasindaOkulsuz", QDate(2006, 1, 1), "", 0, 0, 0},
+                      BuyukCocuk{"YirmiIkiYasindaOgrenci", QDate(2003, 1, 1), "Ankara Üniversitesi", 0, 1, 1},
+                      BuyukCocuk{"OtuzYasindaMalul", QDate(1995, 1, 1), "", 26, 1, 0},
+                      BuyukCocuk{"OtuzYasindaOzurlu", QDate(1995, 1, 1), "", 29, 1, 0},
+                      // The bound as for eighteen: exactly 300 months on the 14th still counts, a day
+                      // older no longer does.
+                      BuyukCocuk{"TamYirmiBesYasindaOgrenci", QDate(2000, 3, 14), "Ankara Üniversitesi", 0, 1, 1},
+                      BuyukCocuk{"YirmiBesiGecenOgrenci", QDate(2000, 3, 13), "Ankara Üniversitesi", 0, 0, 1},
+                      // Another entitlement (a needy child) is no disability.
+                      BuyukCocuk{"MuhtacOkulsuz", QDate(1995, 1, 1), "", 25, 0, 0}),
+    [](const auto& i) { return std::string(i.param.ad); });
 
 TEST_F(CocukSayilariTest, TheSalaryCountsTwoChildrenYoungerFirst) {
   durum().CalismaYili = QStringLiteral("2025");

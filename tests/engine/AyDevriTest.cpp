@@ -187,6 +187,35 @@ TEST_F(IcraDevriTest, TheTargetMonthsFilesAreReplacedWholeOrNotAtAll) {
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT count(*) FROM Personel_Icra WHERE Per_Ay = 4")), 1);
 }
 
+// The creditor's IBAN and tax number, the kind and every other column go with the file; only the
+// month and the rolled amounts change (1000 paid of 10000 and 400 taken this month: 1400).
+TEST_F(IcraDevriTest, EveryColumnOfAFileIsCarriedWithOnlyTheMonthAndTheRolledAmountsReplaced) {
+  dosyaEkle(3, {1, "İcra", "1", 10000, 1000, 400});
+  bordro().execute(QStringLiteral("UPDATE Personel_Icra SET Per_icraibanno = 'TR330006100519786457841326', "
+                                  "Per_icravergino = '1234567890', Per_Tip = 'icra', Per_Icra_DaiKod = '06.03', "
+                                  "Per_Icra_Dairesi = 'ANKARA 3. İCRA', "
+                                  "Per_Icra_Dosya_No = '2025/118', Per_Karsi_Saymanlik_Kodu = '06001'"));
+  const QStringList sabitler{"Per_Sira_No", "Per_Icra_No", "Per_icraTipi", "Per_secili", "Per_Icra_Dairesi",
+                             "Per_Icra_DaiKod", "Per_Icra_Dosya_No", "Per_Karsi_Saymanlik_Kodu", "Per_icraibanno",
+                             "Per_icravergino", "Per_Tip", "Per_Taksit_Sayisi", "Per_KesilecekOran1",
+                             "Per_KesilecekOran2", "Per_Toplam_Tutar"};
+  const auto satir = [&](int ay) {
+    auto c = bordro().query(QStringLiteral("SELECT %1 FROM Personel_Icra WHERE Per_Sira_No = 9 AND Per_Ay = ?")
+                                .arg(sabitler.join(QStringLiteral(", "))),
+                            {ay});
+    QStringList l;
+    if (c.next())
+      for (int i = 0; i < sabitler.size(); ++i) l << c.value(i).toString();
+    return l;
+  };
+  Module_Ortak::IcraKesintiToplamlariBul(bordro(), 9, 3, 4, bordro(), slotlar({400}));
+  ASSERT_FALSE(satir(4).isEmpty());
+  EXPECT_EQ(satir(4), satir(3));
+  const Okunan o = oku(4, 1);
+  EXPECT_EQ(o.kesilen, 1400);
+  EXPECT_EQ(o.buAy, 0);
+}
+
 // ---- seniority -----------------------------------------------------------------------------------
 
 struct KidemDurumu {

@@ -99,6 +99,24 @@ TEST(SozlesmeliUcret, Kind7PaysTheIndicatorOfTheEducation) {
   }
 }
 
+TEST(SozlesmeliUcret, Kind7IsRefusedByNameWhenTheIndicatorOfItsEducationIsEmpty) {
+  KazancOrtami o;
+  o.ay.Sabit.Sb_SozlesmeliGeciciGosterge1 = 1000;  // only the primary-school indicator entered
+  KisiHesabi h = Kisi(7);
+  h.Sonuc.Per_SskGun = 30;
+  h.Personel.Per_OgrenimDurumu = QStringLiteral("Lise");
+  try {
+    SozlesmeliUcretHesapla(h, o.b());
+    FAIL() << "a wage of 0,00 was paid";
+  } catch (const IsHatasi& e) {
+    const QString m = HataMetni(e);
+    EXPECT_TRUE(m.contains(QStringLiteral("Sözleşmeli (Geçici) Gösterge (Lise ve Dengi Okullar) boş"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("Sabit Bilgiler ekranının Diğer Katsayılar sayfası"))) << m.toStdString();
+  }
+  h.Personel.Per_OgrenimDurumu = QStringLiteral("İlköğrenim");
+  EXPECT_EQ(SozlesmeliUcretHesapla(h, o.b()), tl("1012.56"));  // 1000 x 1,012556
+}
+
 TEST(SozlesmeliUcret, EducationIndex) {
   const char* adlar[] = {"İlköğrenim", "Lise", "Yüksek Okul (2 yıllık)", "Yüksek Okul (3 yıllık)",
                          "Yüksek Okul (4 yıllık)", "Yüksek Okul (5 yıllık)", "Yüksek Okul (6 yıllık)",

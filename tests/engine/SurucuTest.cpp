@@ -55,6 +55,9 @@ class SurucuTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     durum().AktifAy = 3;
+    // The template ships no 4/C indicators; a 4/C person is refused without them.
+    bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeliGeciciGosterge1 = 1000, "
+                                    "Sb_SozlesmeliGeciciGosterge2 = 1100, Sb_SozlesmeliGeciciGosterge3 = 1200"));
     takvimAyi(true);
   }
   void takvimAyi(bool aylik, int ay = 3) {
@@ -249,7 +252,8 @@ TEST_F(SurucuTest, PartialMonthRatiosAndDays) {
 }
 
 TEST_F(SurucuTest, ADifferencePeriodTakesTheWindowOfItsBaseMonth) {
-  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla) VALUES (13, -1)"));
+  bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_SSKAylikHesapla, Sb_SozlesmeliGeciciGosterge1) "
+                                  "VALUES (13, -1, 1000)"));
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Gelir_Vergisi_Dilimleri (Sb_Ay, Sb_Key, Sb_Baslangic, Sb_Bitis, "
                                   "Sb_Yuzde) VALUES (13, 1, 0, 0, 15)"));
   kisi(1, 7, {{"Per_Kadro_Durumu", "02-İşten Ayrılma"}, {"Per_Islem_Tarihi", "2026-03-10"}}, 13);

@@ -302,4 +302,46 @@ TEST_F(TerfiHesabiTest, TheCumulativeBaseCarriesFromOneLineToTheNext) {
   EXPECT_EQ(l[1].Per_GelirVergisi, tl("8.40"));
 }
 
+// April 2024, paid in the salary: line 1 5/3 -> 4/3 from 10.01, line 2 4/3 -> 3/3 from 10.03. The
+// salary pays April at the main promotion's values (4/3), so only April of line 1 is left to it;
+// every other month of both lines is stored, each 100 indicator points x 0,5 = 50,00.
+struct FarkliTerfiAylari {
+  const char* ad;
+  bool bitisVar;                        // "Terfiyi Bir Sonraki Terfi Tarihine Kadar Yap"
+  QList<std::pair<int, int>> satirAy;  // (line, month) of the stored rows, in order
+};
+class MaastaFarkliTerfiTest : public TerfiHesabiTest, public ::testing::WithParamInterface<FarkliTerfiAylari> {};
+
+TEST_P(MaastaFarkliTerfiTest, EveryMonthOfEveryLineIsStoredButTheOneTheSalaryPays) {
+  const FarkliTerfiAylari& c = GetParam();
+  aktifAy(4);
+  ay(4);
+  gosterge(4, 5, 3, 1000);
+  gosterge(4, 4, 3, 1100);
+  gosterge(4, 3, 3, 1200);
+  ogretmen(1, "Ayşe", "Kaya");
+  dereceTerfisi(1, "10.01.2024",
+                {{"Per_MaastaHesapla", true}, {"Per_FarkliTerfiVar", 1}, {"Per_TerfiBitisVar", c.bitisVar ? 1 : 0},
+                 {"Per_Terfi_Kodu2", "T"}, {"Per_YDerece2", 3}, {"Per_YKademe2", 3}, {"Per_YEmekli_Derece2", 3},
+                 {"Per_YEmekli_Kademe2", 3}, {"Per_Terfi_Tar_Fiili2", "10.03.2024"},
+                 {"Per_Terfi_Tar_Emekli2", "10.03.2024"}});
+  const HesapRaporu r = calistir();
+  EXPECT_TRUE(r.hatalar.isEmpty()) << r.metin().toStdString();
+  QList<std::pair<int, int>> satirAy;
+  for (const TerfiSonucu& s : SonuclariOku(bordro(), 1, QStringLiteral("2024"), 4)) {
+    satirAy << std::pair{s.Per_KacinciTerfi, s.Per_Hesaplanan_Ay};
+    EXPECT_EQ(s.Per_Tutar, tl("50.00")) << s.Per_KacinciTerfi << "/" << s.Per_Hesaplanan_Ay;
+  }
+  EXPECT_EQ(satirAy, c.satirAy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Satirlar, MaastaFarkliTerfiTest,
+    ::testing::Values(
+        // Line 1 ends before line 2's month: January and February are its own; line 2 keeps April.
+        FarkliTerfiAylari{"SonrakiTerfiyeKadar", true, {{1, 1}, {1, 2}, {2, 3}, {2, 4}}},
+        // Line 1 runs to April, which the salary pays; line 2 keeps April.
+        FarkliTerfiAylari{"AktifAyaKadar", false, {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 4}}}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
 }  // namespace

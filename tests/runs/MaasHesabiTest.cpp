@@ -190,6 +190,30 @@ TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) 
             "oluştu.\n0 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.");
 }
 
+// Every civil servant is entitled to the extra payment: a duty without its rate pays 0,00, so the
+// report names each such person with the duty and the screen where the rate is typed.
+TEST_F(NormalHesap, TheReportNamesEachCivilServantWhoseDutyHasNoExtraPaymentRate) {
+  durum().donem.GorevGrubu = QStringLiteral("1");
+  satir(sabit(), QStringLiteral("GorevTanimlari"), {{"GorevGrubu", 1}, {"GorevKodu", "Öğretmen"}});
+  satir(sabit(), QStringLiteral("GorevTanimlari"), {{"GorevGrubu", 1}, {"GorevKodu", "Müdür"}, {"EkOdemeGostergesi", 40}});
+  memur(1, {{"Per_Gorev", "Öğretmen"}});
+  memur(2, {{"Per_Gorev", "Müdür"}});                                   // the rate is there
+  memur(3, {{"Per_Gorev", "Öğretmen"}, {"Per_EkOdemeAlmiyor", true}});  // marked as not paid it
+  memur(4, {{"Per_Gorev", "Şef"}});                                     // a duty not defined at all
+  mvx::liste::KayitliIlerleme ilerleme;
+  const MaasHesabi::HesapRaporu r =
+      MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4}), ilerleme);
+  EXPECT_EQ(MaasHesabi::RaporMetni(r),
+            "Hesap tamamlandı: 4 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 personelin hesabında hata "
+            "oluştu.\nAşağıdaki personelin görevinde Ek Ödeme Oranı girilmemiş; ek ödemeleri 0,00 hesaplandı. Oranı "
+            "Görev Tanımları ekranında göreve giriniz, sonra hesabı tekrarlayınız:\n"
+            "  1 - AD1 SOYAD1: Öğretmen\n"
+            "  4 - AD4 SOYAD4: Şef");
+  EXPECT_GT(bordro().lookup(QStringLiteral("SELECT Per_EkOdemeTutari FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 2"))
+                .toDouble(),
+            0);
+}
+
 // ---- the partial month ----
 
 struct AyrilmaDurumu {
@@ -230,6 +254,7 @@ TEST_F(HesapTesti, APartialMonthPaysTheDaysGivenOfTheDaysOfTheMonth) {
   kisi(1, 7);
   kisi(2, 7);
   durum().CalismaYili = QStringLiteral("2025");
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeliGeciciGosterge1 = 1000"));
   MaasHesabi::HesapIstegi i = istek(HesapTuru::Kistel, kAy, {1});
   i.odenecekGun = 14;
   i.ayinGunu = 31;

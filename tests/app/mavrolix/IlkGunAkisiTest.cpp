@@ -456,6 +456,34 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     EXPECT_TRUE(kapandi(personel));
   }
 
+  // A 657-4/C temporary worker (no education entered: paid by the first indicator), through the
+  // new-personnel entry.
+  void geciciPersoneliGir() {
+    QPointer personel = ac<Form_Personel_Giris>(1, QStringLiteral("Personel Bilgi Girişi"));
+    ASSERT_TRUE(personel);
+    FormDriver pf(personel);
+    {
+      mvx::ui::test::ScopedModalHandler yeni([](QDialog& d) {
+        FormDriver k(&d);
+        k.typeInto(QStringLiteral("txtPersonelAdi"), QStringLiteral("EMRE"));
+        k.typeInto(QStringLiteral("txtPersonelSoyadi"), QStringLiteral("ŞAHİN"));
+        listedenSec(k, QStringLiteral("W_Per_Gorevi"), QStringLiteral("Öğretmen"));
+        listedenSec(k, QStringLiteral("W_Ucretli_Personel"), QStringLiteral("7-Sözleşmeli Personel(Geçici-SSK)"));
+        k.click(QStringLiteral("W_per_nufus_cinsiyet_erkek"));
+        k.typeInto(QStringLiteral("W_Per_Nufus_Mernis_No"), QStringLiteral("45678912316"));
+        k.typeInto(QStringLiteral("W_Per_Nufus_Vergi_Kimlik_No"), QStringLiteral("4567891231"));
+        k.typeInto(QStringLiteral("W_Per_Sicil_Banka_Hesap_No"), QStringLiteral("TR020001000000423456789012"));
+        k.click(QStringLiteral("Cmd_Save"));
+        k.click(QStringLiteral("CMD_CIKIS"));
+        return d.result();
+      });
+      pf.click(QStringLiteral("CmdNewRecord"));
+      EXPECT_EQ(yeni.shown(), QStringList{QStringLiteral("frmPersonelKayit")});
+    }
+    pf.click(QStringLiteral("Command3"));
+    EXPECT_TRUE(kapandi(personel));
+  }
+
   // The January run; the text of its closing report.
   QString maasHesapla() {
     QPointer hesap = ac<Form_Maas_Hesabi>(2, QStringLiteral("Normal Maaş"));
@@ -662,9 +690,16 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
   ASSERT_NO_FATAL_FAILURE(sozlesmeTutariniGir());
   adimBitti();
   {
+    // No duty ships with its extra-payment rate: the report names each civil servant paid none, with
+    // the duty and the screen where the rate is typed.
     const QString rapor = maasHesapla();
     EXPECT_EQ(rapor, QStringLiteral("Hesap tamamlandı: 3 personelin hesabı yapıldı, 0 personel hesaplanmadı, 0 "
-                                    "personelin hesabında hata oluştu."));
+                                    "personelin hesabında hata oluştu.\n"
+                                    "Aşağıdaki personelin görevinde Ek Ödeme Oranı girilmemiş; ek ödemeleri 0,00 "
+                                    "hesaplandı. Oranı Görev Tanımları ekranında göreve giriniz, sonra hesabı "
+                                    "tekrarlayınız:\n"
+                                    "  1 - MEHMET YILMAZ: Öğretmen\n"
+                                    "  3 - ALİ DEMİR: Öğretmen"));
     adimBitti();
   }
   // The child allowance of 2025's first half: 500 × 1,012556 = 506,28 for the child under 6 and
@@ -781,6 +816,22 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
   EXPECT_EQ(sendikaListesi->tutarlar(QStringLiteral("Field9")), std::vector<Para>{tl("150.00")});
   EXPECT_EQ(sendikaListesi->tutar(QStringLiteral("Field18")), tl("150.00"));
   EXPECT_EQ(pusula->tutar(QStringLiteral("TxtSendikaKes"), 2), tl("150.00"));
+
+  // A 657-4/C temporary worker: no indicator of the kind ships, so the run refuses him by name, as
+  // it refused the 4/B person, instead of paying 0,00.
+  ASSERT_NO_FATAL_FAILURE(geciciPersoneliGir());
+  adimBitti();
+  {
+    const QString rapor = maasHesapla();
+    EXPECT_TRUE(rapor.startsWith(QStringLiteral("Hesap tamamlandı: 3 personelin hesabı yapıldı, 0 personel "
+                                                "hesaplanmadı, 1 personelin hesabında hata oluştu.")))
+        << rapor.toStdString();
+    EXPECT_TRUE(rapor.contains(QStringLiteral("4 - EMRE ŞAHİN: ")));
+    EXPECT_TRUE(rapor.contains(QStringLiteral("Sözleşmeli (Geçici) Gösterge (İlköğretim Mezunları) boş")));
+    EXPECT_TRUE(rapor.contains(QStringLiteral("Sabit Bilgiler ekranının Diğer Katsayılar sayfasından")));
+    EXPECT_EQ(sonuc("Per_Net", 4), Para()) << "nothing is written for the refused person";
+    adimBitti();
+  }
 }
 
 // An officer whose first month is November 2025: the minimum-wage income-tax exemption comes from
