@@ -2,11 +2,17 @@
 // The main() of every benchmark program: the programs' memory setting, a QApplication on the
 // offscreen platform (Qt SQL loads its driver as a plugin, the report and grid benchmarks paint),
 // then Google Benchmark, then an optional summary printed after the runs.
+//
+// Every program has a small size for the test suite: with MVX_BENCH_KUCUK set (any value but
+// empty or 0) its data is a few dozen rows instead of thousands, so a run only shows that every
+// measure still works through and gives its figures. A measure that stops with an error, or a run
+// that measured nothing, ends the program with exit code 1; the times themselves never do.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -17,6 +23,28 @@
 #include "platform/io/Memory.h"
 
 namespace mvx::bench {
+
+// True when the program runs at its small size (the test suite's run).
+inline bool kucukBoyut() {
+  static const bool kucuk = [] {
+    const QByteArray v = qgetenv("MVX_BENCH_KUCUK");
+    return !v.isEmpty() && v != "0";
+  }();
+  return kucuk;
+}
+
+// `tam` at the full size, `kucuk` at the small one.
+inline int boyut(int tam, int kucuk) { return kucukBoyut() ? kucuk : tam; }
+
+// The console's report, counting the measures that gave figures and those that stopped with an error.
+class SayanRapor : public benchmark::ConsoleReporter {
+ public:
+  int olculen = 0, hatali = 0;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) ++(r.error_occurred ? hatali : olculen);
+    benchmark::ConsoleReporter::ReportRuns(runs);
+  }
+};
 
 // One run of `is`: its wall and processor time, in milliseconds.
 struct TekSure {
@@ -68,10 +96,15 @@ inline int runBenchmarks(int argc, char** argv, const std::function<void()>& aft
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  SayanRapor rapor;
+  benchmark::RunSpecifiedBenchmarks(&rapor);
   if (afterRuns) afterRuns();
   benchmark::Shutdown();
   mvx::db::Database::closeAll();
+  if (rapor.hatali > 0 || rapor.olculen == 0) {
+    std::fprintf(stderr, "%d ölçüm hatayla durdu, %d ölçüm sonuç verdi.\n", rapor.hatali, rapor.olculen);
+    return 1;
+  }
   return 0;
 }
 

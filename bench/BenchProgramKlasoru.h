@@ -2,17 +2,21 @@
 // The program folder of a benchmark: a temporary directory with the templates made into "sablon"
 // (their errors printed), the constants database SABIT.MDB and the payroll databases
 // <kurum>/2026/BORDRO.MDB copied from them with owner-only permissions, as the program's set-up
-// lays them out, and the period the benchmark works on.
+// lays them out, and the period the benchmark works on. A payroll database is opened once through
+// the program's opening check, as a user's is: the template carries no year's figures, the check
+// writes 2026's (January to June ship; the benchmarks work on those months).
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <stdexcept>
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
 #include "schema/Sablonlar.h"
+#include "schema/VeriKontrolu.h"
 #include "schema/VeriYukle.h"
 
 namespace mvx::bench {
@@ -55,10 +59,22 @@ struct ProgramKlasoru {
     return kopya(QStringLiteral("SABIT.MDX"), programYolu(kok) + QStringLiteral("/SABIT.MDB"));
   }
 
-  // A fresh copy of the payroll template as institution `kurum`'s database; its path.
+  // A fresh copy of the payroll template as institution `kurum`'s database, opened once through
+  // the program's opening check (the year's figures written); its path.
   QString bordroKopyasi(int kurum, const QString& kok = {}) const {
     QDir().mkpath(programYolu(kok) + QStringLiteral("/%1/2026").arg(kurum));
-    return kopya(QStringLiteral("BORDRO.MDX"), bordroYolu(kurum, kok));
+    const QString yol = kopya(QStringLiteral("BORDRO.MDX"), bordroYolu(kurum, kok));
+    acilisKontrolu(yol, kurum, kok);
+    return yol;
+  }
+
+  // The program's opening check of the payroll database at `yol` (institution `kurum`, 2026).
+  // A database it refuses stops the benchmark: its figures would measure nothing.
+  void acilisKontrolu(const QString& yol, int kurum, const QString& kok = {}) const {
+    const mvx::db::ScopedDatabase db(QStringLiteral("BenchAcilisKontrolu"), yol, mvx::db::OpenMode::ReadWrite);
+    const Sema::VeritabaniRaporu r = Sema::BordroDbAcilisKontrolu(db.db(), 2026, kurum, programYolu(kok), {});
+    if (!r.basarili())
+      throw std::runtime_error(qPrintable(yol + QStringLiteral(": ") + r.sorunlar.join(u'\n')));
   }
 
   // The period of institution 1 in month `ay` of 2026, its databases fresh copies of the templates

@@ -68,9 +68,9 @@
 
 namespace {
 
-constexpr int kKurumlar = 100;
-constexpr int kKisiBasina = 100;   // the personnel archive: 10 000 persons
-constexpr int kEkDersKisiBasina = 20;   // the extra-lesson archive: 2 000 persons ...
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKisiBasina = mvx::bench::boyut(100, 5);   // the personnel archive: 10 000 persons
+const int kEkDersKisiBasina = mvx::bench::boyut(20, 3);   // the extra-lesson archive: 2 000 persons ...
 constexpr int kGunBasina = 10;          // ... of 10 day rows each: 20 000 rows
 
 mvx::bench::ProgramKlasoru& klasor() {
@@ -483,7 +483,7 @@ qsizetype hamEkDersStaging(bool ayristir) {
 
 // ---- the extra-lesson transfer --------------------------------------------------------------------
 
-constexpr int kAktarimKisileri = 2'000;
+const int kAktarimKisileri = mvx::bench::boyut(2'000, 20);
 constexpr int kAktarimTurleri = 6;
 constexpr int kAktarimGunleri = 20;
 constexpr int kAktarimAyi = 3;
@@ -711,8 +711,8 @@ qsizetype hamDosya(bool esitle) {
 
 // ---- the payroll mailer ----------------------------------------------------------------------------
 
-constexpr int kPostaKurumlari = 100;
-constexpr int kPostaKisileri = 10;
+const int kPostaKurumlari = mvx::bench::boyut(100, 3);
+const int kPostaKisileri = mvx::bench::boyut(10, 3);
 
 // A program folder of its own: 100 institutions of 10 persons each with their results of March
 // 2026 and union dues.
@@ -818,7 +818,7 @@ int bordrolarTek() {
 
 // ---- mails ----------------------------------------------------------------------------------------------
 
-constexpr int kPostalar = 200;
+const int kPostalar = mvx::bench::boyut(200, 3);
 
 struct PostaOrtami {
   mvx::test::SmtpSink sink{{}};
@@ -924,8 +924,8 @@ void oranlariYaz() {
     ham.olc([] { benchmark::DoNotOptimize(hamArsivOku()); });
     bizim.olc([] { benchmark::DoNotOptimize(arsivOku()); });
   }
-  constexpr int kTekTek = 200;
-  for (int i = 0; i < 2; ++i) tek.olc([] { benchmark::DoNotOptimize(tekTekEkle(kTekTek)); });
+  const int kTekTek = mvx::bench::boyut(200, 5);
+  for (int i = 0; i < 2; ++i) tek.olc([&] { benchmark::DoNotOptimize(tekTekEkle(kTekTek)); });
   // The inserts one by one of all 10 000 persons: the 200 rows' time scaled, with the inflate,
   // parse and institution rows of the raw reading.
   const double tekTekDuvar = ham.duvar + tek.duvar * (double(kKurumlar * kKisiBasina) / kTekTek);

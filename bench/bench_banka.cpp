@@ -32,9 +32,9 @@ namespace {
 
 using mvx::db::Database;
 
-constexpr int kKisiler = 10'000;
-constexpr int kKurumlar = 100;
-constexpr int kKurumKisileri = 100;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumKisileri = mvx::bench::boyut(100, 10);
 constexpr int kAy = 3;
 
 QVariant tl(double d) { return QVariant::fromValue(Para::fromDoubleBankers(d)); }

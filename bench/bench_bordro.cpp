@@ -31,7 +31,7 @@ namespace {
 using mvx::db::Database;
 using namespace MaasBordrosu;
 
-constexpr int kKisiler = 10'000;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
 constexpr int kAy = 3;
 
 QVariant tl(double d) { return QVariant::fromValue(Para::fromDoubleBankers(d)); }

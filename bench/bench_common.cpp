@@ -1,6 +1,8 @@
 // The Null-safe readers against a plain QString::toDouble of the same text.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <QVariant>
 
 #include "common/Okuyucular.h"
@@ -47,4 +49,4 @@ BENCHMARK(BM_NullToTrimmedString_Double);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv); }

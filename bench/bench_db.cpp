@@ -30,7 +30,7 @@ namespace {
 
 using namespace mvx::db;
 
-constexpr int kRows = 100'000;
+const int kRows = mvx::bench::boyut(100'000, 200);
 
 struct Data {
   std::vector<QString> names, codes, notes;

@@ -38,10 +38,10 @@ using namespace Dizayn;
 using namespace Dizayn::Calisma;
 using mvx::db::Database;
 
-constexpr int kKisiler = 2'000;
+const int kKisiler = mvx::bench::boyut(2'000, 30);
 constexpr qint32 kDizayn = 10;      // the run's design
 constexpr qint32 kBuyukDizayn = 11; // the design of 400 elements
-constexpr int kAktarilan = 50;
+const int kAktarilan = mvx::bench::boyut(50, 5);
 
 void tamam(int rc, sqlite3* db, const char* ne) {
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {

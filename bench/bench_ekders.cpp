@@ -49,7 +49,7 @@
 
 namespace {
 
-constexpr int kSatirlar = 2'000;
+const int kSatirlar = mvx::bench::boyut(2'000, 30);
 constexpr int kGunler = 42;
 constexpr int kGruplar = 3;
 
@@ -118,7 +118,7 @@ void BM_HamOkuma(benchmark::State& state) {
 
 // ---- The calculation ----
 
-constexpr int kKisiler = 2'000;
+const int kKisiler = mvx::bench::boyut(2'000, 30);
 constexpr int kTurler = 6;
 constexpr int kAy = 3;
 
@@ -175,7 +175,7 @@ Hesap& hesap() {
 
 // ---- The person list and one person's record ----
 
-constexpr int kListeTurleri = 30;
+const int kListeTurleri = mvx::bench::boyut(30, 3);
 constexpr int kListeAyi = 4;  // its period: 20 March to 30 April, 42 days
 
 struct Liste {
@@ -282,7 +282,7 @@ qint64 hamListe() {
 
 // ---- The usage test over institutions ----
 
-constexpr int kKurumlar = 100;
+const int kKurumlar = mvx::bench::boyut(100, 3);
 
 struct Kullanim {
   Donem donem;

@@ -32,8 +32,8 @@ namespace {
 using mvx::db::Database;
 namespace ek = EmekliKesintileri;
 
-constexpr int kKisiler = 10'000;
-constexpr int kTekTekKisi = 500;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
+const int kTekTekKisi = mvx::bench::boyut(500, 5);
 
 struct Ortam : mvx::bench::ProgramKlasoru {
   QList<qint32> kisiler;

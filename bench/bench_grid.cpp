@@ -14,7 +14,7 @@ using namespace mvx::grid;
 
 namespace {
 
-constexpr int kRows = 5000;
+const int kRows = mvx::bench::boyut(5000, 200);
 constexpr int kCols = 60;
 
 const QStringList& names() {

@@ -35,11 +35,11 @@ namespace {
 using mvx::db::Database;
 using Sure = mvx::bench::OrtancaSure;
 
-constexpr int kKisiler = 10'000;
-constexpr int kKurumlar = 100;
-constexpr int kKurumKisileri = 100;
-constexpr int kOrnek = 200;  // persons of the statement-by-statement way, scaled to the whole
-constexpr int kTekrar = 3;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumKisileri = mvx::bench::boyut(100, 10);
+const int kOrnek = mvx::bench::boyut(200, 5);  // persons of the statement-by-statement way, scaled to the whole
+const int kTekrar = mvx::bench::boyut(3, 1);
 constexpr int kAySonuAyi = 1, kYilSonuAyi = 12;
 
 // ---- the SQLite C API -----------------------------------------------------------------------------

@@ -15,7 +15,7 @@ using mvx::grid::Sheet;
 
 namespace {
 
-constexpr int kKisi = 5000;
+const int kKisi = mvx::bench::boyut(5000, 30);
 
 void secimDoldur(ListeSecimi& secim) {
   Sheet& s = secim.tablo();

@@ -44,7 +44,7 @@ namespace {
 
 using mvx::db::Database;
 
-constexpr int kKisiler = 10'000;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
 constexpr int kAy = 3;
 
 QVariant tl(double d) { return QVariant::fromValue(Para::fromDoubleBankers(d)); }
@@ -325,8 +325,8 @@ qint64 indirimHam() {
 
 // ---- over institutions ----------------------------------------------------------------------------
 
-constexpr int kKurumlar = 100;
-constexpr int kKurumKisileri = 100;
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumKisileri = mvx::bench::boyut(100, 10);
 
 // Institution 1 is the one chosen at login (no persons, not ticked); 2..101 have their databases.
 struct Kurumlar : mvx::bench::ProgramKlasoru {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 namespace {
 
 const QString kTexts[] = {QStringLiteral("1.234,56"), QStringLiteral("12,345678"),
@@ -112,4 +114,4 @@ BENCHMARK(QStringCompareCaseInsensitive);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return mvx::bench::runBenchmarks(argc, argv); }

@@ -45,9 +45,9 @@ namespace {
 using namespace Hesaplama;
 using mvx::db::Database;
 
-constexpr int kKisiler = 10'000;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
 constexpr int kAy = 3;
-constexpr int kEskiYolKisi = 300;
+const int kEskiYolKisi = mvx::bench::boyut(300, 5);
 
 struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {

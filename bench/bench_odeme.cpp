@@ -28,10 +28,10 @@ namespace {
 using mvx::db::Database;
 using namespace Odeme;
 
-constexpr int kKisiler = 2'000;
-constexpr int kSigortali = 10'000;
+const int kKisiler = mvx::bench::boyut(2'000, 30);
+const int kSigortali = mvx::bench::boyut(10'000, 30);
 constexpr int kAy = 3;
-constexpr int kTeker = 200;
+const int kTeker = mvx::bench::boyut(200, 5);
 
 Para P(const char* t) { return *Para::fromCText(QString::fromLatin1(t)); }
 

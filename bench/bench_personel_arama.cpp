@@ -23,10 +23,10 @@ namespace {
 
 using mvx::db::Database;
 
-constexpr int kKurumlar = 100;
+const int kKurumlar = mvx::bench::boyut(100, 3);
 constexpr int kIlkYil = 2007;
 constexpr int kSonYil = 2026;
-constexpr int kKisiler = 100;
+const int kKisiler = mvx::bench::boyut(100, 30);
 const QString kAranan = QStringLiteral("10000000146");
 
 struct Ortam : mvx::bench::ProgramKlasoru {

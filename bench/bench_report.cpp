@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kLines = 1000;
+const int kLines = mvx::bench::boyut(1000, 30);
 constexpr int kColumns = 45;
 constexpr int kPerGroup = 27;
 constexpr int kColumnWidth = 480;

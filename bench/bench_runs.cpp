@@ -40,9 +40,9 @@ namespace {
 using namespace Hesaplama;
 using mvx::db::Database;
 
-constexpr int kKisiler = 10'000;
-constexpr int kKurumlar = 100;
-constexpr int kKurumKisileri = 100;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumKisileri = mvx::bench::boyut(100, 10);
 constexpr int kAy = 3;
 
 // Every box is answered at once: nothing waits for a person.
@@ -205,7 +205,7 @@ void oranlariYaz() {
     kurumMotor.olc(kurumlarMotorla);
     kurumlar.olc([&] { toplu.calistir(); });
   }
-  constexpr int kTopluKisi = kKurumlar * kKurumKisileri;
+  const int kTopluKisi = kKurumlar * kKurumKisileri;
   std::printf("\nbest of 9 (goal: each screen <= 1.2x its engine loop per person)\n");
   std::printf("                                        wall ms   cpu ms  us/person (wall)  screen/engine wall  cpu\n");
   const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor) {

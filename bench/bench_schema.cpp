@@ -31,8 +31,8 @@ namespace {
 using mvx::db::Database;
 using mvx::db::OpenMode;
 
-constexpr int kKurumlar = 100;
-constexpr int kYillar = 20;
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kYillar = mvx::bench::boyut(20, 2);
 constexpr int kSonYil = 2026;
 
 // Problems of the schema code are shown once per kind of work, not at every iteration.

@@ -23,7 +23,7 @@ namespace db = mvx::db;
 
 namespace {
 
-constexpr int kKisi = 10000;
+const int kKisi = mvx::bench::boyut(10000, 30);
 constexpr int kAlan = 30;
 
 struct Veri {

@@ -31,11 +31,11 @@ namespace {
 
 using mvx::db::Database;
 
-constexpr int kKisiler = 10'000;
-constexpr int kKurumlar = 100;
-constexpr int kKurumKisileri = 100;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumKisileri = mvx::bench::boyut(100, 10);
 constexpr int kAy = 5;
-constexpr int kTeker = 500;  // rows inserted one statement at a time, counted for all
+const int kTeker = mvx::bench::boyut(500, 5);  // rows inserted one statement at a time, counted for all
 
 // `kisiler` teachers of the month at 5/3 with 10 years, each with an "H" promotion on 10 January
 // to 4/3 and 11 years (marked promoted, for the list).

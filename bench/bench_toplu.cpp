@@ -49,14 +49,14 @@ namespace {
 using mvx::db::Database;
 using Sure = mvx::bench::OrtancaSure;
 
-constexpr int kKisiler = 5'000;
-constexpr int kResimler = 1'000;
+const int kKisiler = mvx::bench::boyut(5'000, 30);
+const int kResimler = mvx::bench::boyut(1'000, 5);
 constexpr int kAy = 12;
-constexpr int kOrnek = 50;  // persons of the one-commit-per-statement ways, scaled to the whole
-constexpr int kTekrar = 5;  // runs of each way; their median is compared
-constexpr int kKurumlar = 100;
-constexpr int kKurumKisileri = 500;
-constexpr int kKadroKisileri = 1'000;
+const int kOrnek = mvx::bench::boyut(50, 5);  // persons of the one-commit-per-statement ways, scaled to the whole
+const int kTekrar = mvx::bench::boyut(5, 1);  // runs of each way; their median is compared
+const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumKisileri = mvx::bench::boyut(500, 10);
+const int kKadroKisileri = mvx::bench::boyut(1'000, 10);
 
 // ---- the SQLite C API -----------------------------------------------------------------------------
 

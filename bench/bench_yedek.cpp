@@ -26,7 +26,7 @@ namespace {
 
 using mvx::db::Database;
 
-constexpr int kKisiler = 10'000;
+const int kKisiler = mvx::bench::boyut(10'000, 30);
 
 struct Ortam : mvx::bench::ProgramKlasoru {
   QString program, bordro, calisma;

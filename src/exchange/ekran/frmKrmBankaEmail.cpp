@@ -51,7 +51,7 @@ frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip)
 
 frmKrmBankaEmail::frmKrmBankaEmail(const EkranHaklari& haklar, QWidget* sahip, const QString& ad,
                                    const QString& baslik, int bankaKodu)
-    : QDialog(sahip),
+    : KurumPostaPenceresi(sahip),
       haklar_(haklar),
       bankaKodu_(bankaKodu),
       bankalar_(std::make_unique<Sheet>()),
@@ -352,20 +352,13 @@ void frmKrmBankaEmail::cmdHalkBank_Click() {
   if (onizleyici_) onizleyici_(std::move(rapor), this);
 }
 
-void frmKrmBankaEmail::closeEvent(QCloseEvent* olay) {
-  if (fraIslemEkrani->kapanisiDurdur(olay)) return;
-  QDialog::closeEvent(olay);
-}
-
 void frmKrmBankaEmail::changeEvent(QEvent* olay) {
-  QDialog::changeEvent(olay);
+  KurumPostaPenceresi::changeEvent(olay);
   // Each activation numbers the Ziraat files of the next run from 1 again.
   if (olay->type() == QEvent::ActivationChange && isActiveWindow()) bordroNoSayaci_ = 0;
-  PostaFormu::buyukKalsin(this, olay);
 }
 
 void frmKrmBankaEmail::showEvent(QShowEvent* olay) {
-  QDialog::showEvent(olay);
   bordroNoSayaci_ = 0;
-  PostaFormu::buyut(this);
+  KurumPostaPenceresi::showEvent(olay);
 }

@@ -5,12 +5,12 @@
 // institutions into one list. The branches and institutions left without a mail are named before
 // the mail window opens; a stopped run deletes what it made and opens none.
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 #include "bank/KrmBankaListeleri.h"
 #include "exchange/EpostaBanka.h"
+#include "exchange/ekran/KurumPostaPenceresi.h"
 #include "shell/Haklar.h"
 
 class QCheckBox;
@@ -38,7 +38,7 @@ namespace rpt {
 class Report;
 }
 
-class frmKrmBankaEmail : public QDialog {
+class frmKrmBankaEmail : public KurumPostaPenceresi {
   Q_OBJECT
  public:
   static inline const QString kAd = QStringLiteral("frmKrmBankaEmail");
@@ -82,7 +82,6 @@ class frmKrmBankaEmail : public QDialog {
   QGroupBox* fraBanka = nullptr;
   QLabel* lblBankaIsmi = nullptr;
   mvx::ui::ProgressPicture* PicBankaStatus = nullptr;
-  mvx::liste::ListeIlerlemeCercevesi* fraIslemEkrani = nullptr;
 
  protected:
   // A form of one bank's branches (`bankaKodu`; -1: every bank), whose grid also shows the branch
@@ -100,7 +99,6 @@ class frmKrmBankaEmail : public QDialog {
     if (postaGosterici_) postaGosterici_(alicilar, this);
   }
 
-  void closeEvent(QCloseEvent* olay) override;
   void changeEvent(QEvent* olay) override;
   void showEvent(QShowEvent* olay) override;
 

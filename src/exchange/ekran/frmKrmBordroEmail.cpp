@@ -34,7 +34,7 @@ using mvx::grid::Sheet;
 
 using EpostaKutulari::kutu;
 
-frmKrmBordroEmail::frmKrmBordroEmail(const EkranHaklari& haklar, QWidget* sahip) : QDialog(sahip), haklar_(haklar) {
+frmKrmBordroEmail::frmKrmBordroEmail(const EkranHaklari& haklar, QWidget* sahip) : KurumPostaPenceresi(sahip), haklar_(haklar) {
   setObjectName(kAd);
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   durum().TopluKurumModu = true;  // a form over all institutions; the menu dispatcher clears it
@@ -157,19 +157,4 @@ void frmKrmBordroEmail::Yazdir_Click() {
                           QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n"), sonuc.atlananKurumlar);
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
   for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kDosya, QString());
-}
-
-void frmKrmBordroEmail::closeEvent(QCloseEvent* olay) {
-  if (fraIslemEkrani->kapanisiDurdur(olay)) return;
-  QDialog::closeEvent(olay);
-}
-
-void frmKrmBordroEmail::changeEvent(QEvent* olay) {
-  QDialog::changeEvent(olay);
-  PostaFormu::buyukKalsin(this, olay);
-}
-
-void frmKrmBordroEmail::showEvent(QShowEvent* olay) {
-  QDialog::showEvent(olay);
-  PostaFormu::buyut(this);
 }

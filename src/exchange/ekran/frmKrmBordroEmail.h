@@ -4,12 +4,12 @@
 // per institution to the bulk mail window. The institutions left without a file or an address are
 // named before the mail window opens; a stopped run deletes what it made and opens none.
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 #include "bank/KrmBankaListeleri.h"
 #include "exchange/EpostaBordro.h"
+#include "exchange/ekran/KurumPostaPenceresi.h"
 #include "shell/Haklar.h"
 
 class QCheckBox;
@@ -24,7 +24,7 @@ namespace mvx::ui {
 class FormBehavior;
 }  // namespace mvx::ui
 
-class frmKrmBordroEmail : public QDialog {
+class frmKrmBordroEmail : public KurumPostaPenceresi {
   Q_OBJECT
  public:
   static inline const QString kAd = QStringLiteral("frmKrmBordroEmail");
@@ -52,12 +52,8 @@ class frmKrmBordroEmail : public QDialog {
   QListWidget* Cmb_Fark = nullptr;
   QPushButton *Yazdir = nullptr, *cmdOnay = nullptr, *Command1 = nullptr, *cmdEmailOzellikleri = nullptr,
               *Cmd_Cikis = nullptr;
-  mvx::liste::ListeIlerlemeCercevesi* fraIslemEkrani = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* olay) override;
-  void changeEvent(QEvent* olay) override;
-  void showEvent(QShowEvent* olay) override;
 
  private:
   EkranHaklari haklar_;

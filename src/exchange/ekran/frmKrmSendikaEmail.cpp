@@ -31,7 +31,7 @@ using mvx::grid::GridView;
 using mvx::grid::Sheet;
 
 frmKrmSendikaEmail::frmKrmSendikaEmail(const EkranHaklari& haklar, QWidget* sahip)
-    : QDialog(sahip), haklar_(haklar), sendikalar_(std::make_unique<Sheet>()) {
+    : KurumPostaPenceresi(sahip), haklar_(haklar), sendikalar_(std::make_unique<Sheet>()) {
   setObjectName(kAd);
   setWindowTitle(genelmodule::FormCaption(kBaslik));
   durum().TopluKurumModu = true;  // a form over all institutions; the menu dispatcher clears it
@@ -180,19 +180,4 @@ void frmKrmSendikaEmail::Yazdir_Click() {
                           QStringLiteral("Aşağıdaki kurumlar listeye alınamadı:\n"), sonuc.atlananKurumlar);
   if (postaGosterici_) postaGosterici_(sonuc.alicilar, this);
   for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, kDosya, QString());
-}
-
-void frmKrmSendikaEmail::closeEvent(QCloseEvent* olay) {
-  if (fraIslemEkrani->kapanisiDurdur(olay)) return;
-  QDialog::closeEvent(olay);
-}
-
-void frmKrmSendikaEmail::changeEvent(QEvent* olay) {
-  QDialog::changeEvent(olay);
-  PostaFormu::buyukKalsin(this, olay);
-}
-
-void frmKrmSendikaEmail::showEvent(QShowEvent* olay) {
-  QDialog::showEvent(olay);
-  PostaFormu::buyut(this);
 }

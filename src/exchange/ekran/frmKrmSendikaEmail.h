@@ -4,11 +4,11 @@
 // left without a file or an address, and the institutions the lists skipped, are named before the
 // mail window opens; a stopped run deletes what it made and opens none.
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 #include "deductions/SendikaListeleri.h"
+#include "exchange/ekran/KurumPostaPenceresi.h"
 #include "shell/Haklar.h"
 
 class MaasSecenekKutulari;
@@ -29,7 +29,7 @@ class FormBehavior;
 class ProgressPicture;
 }  // namespace mvx::ui
 
-class frmKrmSendikaEmail : public QDialog {
+class frmKrmSendikaEmail : public KurumPostaPenceresi {
   Q_OBJECT
  public:
   static inline const QString kAd = QStringLiteral("frmKrmSendikaEmail");
@@ -60,12 +60,8 @@ class frmKrmSendikaEmail : public QDialog {
   QPushButton* Cmd_Cikis = nullptr;
   QLabel* lblSendikaIsmi = nullptr;
   mvx::ui::ProgressPicture* PicSendikaStatus = nullptr;
-  mvx::liste::ListeIlerlemeCercevesi* fraIslemEkrani = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* olay) override;
-  void changeEvent(QEvent* olay) override;
-  void showEvent(QShowEvent* olay) override;
 
  private:
   EkranHaklari haklar_;

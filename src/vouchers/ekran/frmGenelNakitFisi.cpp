@@ -50,18 +50,6 @@ using namespace NakitFisi;
 
 namespace {
 
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  return c;
-}
-
-QCheckBox* kutu(QWidget* sahip, const QString& ad, const QString& yazi) {
-  auto* k = new QCheckBox(yazi, sahip);
-  k->setObjectName(ad);
-  return k;
-}
-
 QLineEdit* metinKutusu(QWidget* sahip, const QString& ad, int uzunluk = 0) {
   auto* k = new QLineEdit(sahip);
   k->setObjectName(ad);
@@ -77,12 +65,6 @@ QLineEdit* toplamKutusu(QWidget* sahip, const QString& ad) {
   k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   mvx::ui::fitWidthToCharacters(k, 16);
   return k;
-}
-
-// A grid as high as its rows: no scroll bar takes the room of its columns.
-void tumSatirlar(GridView* g, int satir) {
-  g->setVisibleRowsHint(satir);
-  g->setMinimumHeight(g->verticalHeader()->defaultSectionSize() * satir + g->horizontalHeader()->sizeHint().height() + 4);
 }
 
 // The captions above the lines grid, each over its group of columns, following the columns' widths.
@@ -207,7 +189,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
   auto* duzen = new QGridLayout(sayfa);
 
   // The definition.
-  QGroupBox* nakit = cerceve(sayfa, QStringLiteral("fraNakitFisi"), QStringLiteral("Nakit Fişi"));
+  QGroupBox* nakit = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("fraNakitFisi"), QStringLiteral("Nakit Fişi"));
   auto* n = new QHBoxLayout(nakit);
   n->addWidget(new QLabel(QStringLiteral(" Kod"), nakit));
   txtNakitKodu_ = metinKutusu(nakit, QStringLiteral("txtNakitKodu"));
@@ -230,7 +212,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
 
   // The runs, the personnel kind and the extra-lesson part.
   auto* sol = new QVBoxLayout;
-  QGroupBox* hesap = cerceve(sayfa, QStringLiteral("fraHesapSecimi"), QStringLiteral("Hesap Seçimi"));
+  QGroupBox* hesap = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("fraHesapSecimi"), QStringLiteral("Hesap Seçimi"));
   auto* h = new QVBoxLayout(hesap);
   vspHesaplar_ = new GridView(hesap);
   vspHesaplar_->setObjectName(QStringLiteral("vspHesaplar"));
@@ -246,7 +228,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
   tur->addWidget(lblPersonelTuru_);
   tur->addWidget(cmb_PersonelTuru_, 1);
   sol->addLayout(tur);
-  FRA_AY_SECIMI_ = cerceve(sayfa, QStringLiteral("FRA_AY_SECIMI"), QString());
+  FRA_AY_SECIMI_ = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("FRA_AY_SECIMI"), QString());
   auto* a = new QHBoxLayout(FRA_AY_SECIMI_);
   for (int i = 0; i < 2; ++i) {
     OPT_ISLEM_AYI_[i] = new QRadioButton(FRA_AY_SECIMI_);
@@ -257,13 +239,13 @@ QWidget* frmGenelNakitFisi::genelKur() {
   duzen->addLayout(sol, 1, 0, 2, 1);
 
   // The persons, the tick buttons and the sort options.
-  QGroupBox* personel = cerceve(sayfa, QStringLiteral("fraPersonelSecimi"), QStringLiteral("Personel Seçimi"));
+  QGroupBox* personel = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("fraPersonelSecimi"), QStringLiteral("Personel Seçimi"));
   auto* p = new QVBoxLayout(personel);
   vspPersonel_ = new GridView(personel);
   vspPersonel_->setObjectName(QStringLiteral("vspPersonel"));
   vspPersonel_->setSheet(&fis_.personel());
   // Room for five persons however few are loaded when the window takes its size.
-  tumSatirlar(vspPersonel_, 5);
+  NakitFisiEkrani::TumSatirlar(vspPersonel_, 5);
   vspPersonel_->setHeaderColors(QColor(0xFF, 0xFF, 0xC8), GridView::headerHighlightColor());
   p->addWidget(vspPersonel_, 1);
   auto* isaret = new QHBoxLayout;
@@ -273,7 +255,7 @@ QWidget* frmGenelNakitFisi::genelKur() {
   isaret->addWidget(cmdIsaretsiz_);
   isaret->addStretch(1);
   p->addLayout(isaret);
-  QGroupBox* sira = cerceve(personel, QStringLiteral("fraSiralama"), QStringLiteral("Sıralama"));
+  QGroupBox* sira = NakitFisiEkrani::Cerceve(personel, QStringLiteral("fraSiralama"), QStringLiteral("Sıralama"));
   auto* s = new QGridLayout(sira);
   const std::pair<QRadioButton**, std::pair<const char*, const char*>> secenekler[] = {
       {&optAdSoyad_, {"optAdSoyad", "Adı Soyadı "}},   {&optSoyadAd_, {"optSoyadAd", "Soyadı Adı"}},
@@ -294,9 +276,9 @@ QWidget* frmGenelNakitFisi::genelKur() {
   duzen->addLayout(orta, 1, 1, 2, 1);
 
   // The options.
-  QGroupBox* param = cerceve(sayfa, QStringLiteral("fraParametreler"), QStringLiteral("Parametreler"));
+  QGroupBox* param = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("fraParametreler"), QStringLiteral("Parametreler"));
   auto* pr = new QVBoxLayout(param);
-  const std::pair<QCheckBox**, std::pair<const char*, const char*>> kutular[] = {
+  NakitFisiEkrani::SecenekKutulariKur(param, pr, {
       {&chkKisaVadeliYasliliktaCiksin_, {"chkKisaVadeliYasliliktaCiksin", "SGK Kısa Vadeli(Borç) Yaşlılıkta Çıksın"}},
       {&chkSosyalYardimUcretteCiksin_, {"chkSosyalYardimUcretteCiksin", "Sosyal Yardım Ücrette Çıksın"}},
       {&chkEmekliTazminati160HesaptaCiksin_,
@@ -311,16 +293,12 @@ QWidget* frmGenelNakitFisi::genelKur() {
       {&chkNormalPersonel_, {"chkNormalPersonel", "Normal Personeller Çıksın"}},
       {&chkButceGideriToplami_, {"chkButceGideriToplami", "Bütçe Gideri Toplamları Çıksın"}},
       {&chkKurumsalKodBasliktatamCiksin_, {"chkKurumsalKodBasliktatamCiksin", "Kurumsal Kod Başlıkta Tam Çıksın"}},
-      {&chkBaslikTekSatir_, {"chkBaslikTekSatir", "AGİ GELİR VERGİSİNE İLAVE EDİLSİN"}}};
-  for (const auto& [hedef, yazi] : kutular) {
-    *hedef = kutu(param, QString::fromLatin1(yazi.first), QString::fromUtf8(yazi.second));
-    pr->addWidget(*hedef);
-  }
+      {&chkBaslikTekSatir_, {"chkBaslikTekSatir", "AGİ GELİR VERGİSİNE İLAVE EDİLSİN"}}});
   pr->addStretch(1);
   duzen->addWidget(param, 1, 2, 2, 1);
 
   // The payee and the reasons.
-  QGroupBox* ilgili = cerceve(sayfa, QStringLiteral("fraIlgilinin"), QStringLiteral("İlgilinin"));
+  QGroupBox* ilgili = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("fraIlgilinin"), QStringLiteral("İlgilinin"));
   auto* il = new QGridLayout(ilgili);
   txtAdiSoyadi_ = metinKutusu(ilgili, QStringLiteral("txtAdiSoyadi"), 50);
   txtKimlikNo_ = metinKutusu(ilgili, QStringLiteral("txtKimlikNo"), 30);
@@ -340,13 +318,13 @@ QWidget* frmGenelNakitFisi::genelKur() {
     ++r;
   }
   il->setColumnStretch(1, 1);
-  QGroupBox* neden = cerceve(sayfa, QStringLiteral("fraDuzenlemeNedeni"), QStringLiteral("Düzenleme Nedeni / Ekler"));
+  QGroupBox* neden = NakitFisiEkrani::Cerceve(sayfa, QStringLiteral("fraDuzenlemeNedeni"), QStringLiteral("Düzenleme Nedeni / Ekler"));
   auto* ne = new QVBoxLayout(neden);
   vspIlgiliNeden_ = new GridView(neden);
   vspIlgiliNeden_->setObjectName(QStringLiteral("vspIlgiliNeden"));
   vspIlgiliNeden_->setSheet(&fis_.ilgiliNeden());
   fis_.ilgiliNeden().setColWidth(1, 34);
-  tumSatirlar(vspIlgiliNeden_, 8);
+  NakitFisiEkrani::TumSatirlar(vspIlgiliNeden_, 8);
   ne->addWidget(vspIlgiliNeden_);
   sol->addWidget(ilgili);
   orta->addWidget(neden);
@@ -416,7 +394,7 @@ void frmGenelNakitFisi::panelleriKur() {
   vspTetkikEden_->setObjectName(QStringLiteral("vspTetkikEden"));
   vspTetkikEden_->setSheet(&fis_.tetkikEden());
   fis_.tetkikEden().setColWidth(1, 30);
-  tumSatirlar(vspTetkikEden_, 9);
+  NakitFisiEkrani::TumSatirlar(vspTetkikEden_, 9);
   t->addWidget(vspTetkikEden_);
   auto* kapat = mvx::ui::namedButton(fraTetkikEden_, QStringLiteral("cmdTetkikEdenKapat"), QStringLiteral("Kapat"));
   t->addWidget(kapat, 0, Qt::AlignRight);
@@ -430,7 +408,7 @@ void frmGenelNakitFisi::panelleriKur() {
   auto* bloklar = new QHBoxLayout;
   auto* suzgec = new TirnakSuzgeci(this);
   for (int b = 0; b < 4; ++b) {
-    QGroupBox* blok = cerceve(Frm_Onay_, QStringLiteral("fraOnay%1").arg(b + 1), QStringLiteral("Onay-%1 ").arg(b + 1));
+    QGroupBox* blok = NakitFisiEkrani::Cerceve(Frm_Onay_, QStringLiteral("fraOnay%1").arg(b + 1), QStringLiteral("Onay-%1 ").arg(b + 1));
     auto* bd = new QVBoxLayout(blok);
     for (int s = 0; s < 3; ++s) {
       QLineEdit* k = metinKutusu(blok, QStringLiteral("wonay%1_%2").arg(b + 1).arg(s + 1), 60);
@@ -474,20 +452,7 @@ void frmGenelNakitFisi::baglantilariKur() {
     fis_.detay().setColHidden(GenelNakitFisi::dKalem, false);
     gorunum_->setCurrentWidget(fraDetay_);
   });
-  const bool kayitli = Ekranlar::Kayitli(QStringLiteral("Frm_Nakit_Bilgileri"));
-  CmdNakitBilgileri_->setEnabled(kayitli);  // a screen of the header constants not in this program
-  connect(CmdNakitBilgileri_, &QPushButton::clicked, this, [this] {
-    if (ekranAcici_) {
-      ekranAcici_(QStringLiteral("Frm_Nakit_Bilgileri"), this);
-      return;
-    }
-    if (!Ekranlar::Kayitli(QStringLiteral("Frm_Nakit_Bilgileri"))) return;
-    QWidget* ekran = Ekranlar::Uret({QStringLiteral("Frm_Nakit_Bilgileri"), {}, haklar_, this});
-    if (auto* dlg = qobject_cast<QDialog*>(ekran)) {
-      mvx::ui::execModal(*dlg);
-      delete dlg;
-    }
-  });
+  NakitFisiEkrani::NakitBilgileriBagla(CmdNakitBilgileri_, this, &ekranAcici_, haklar_);
 
   // The code box: entering saves the definition shown, leaving loads the number typed.
   txtNakitKodu_->installEventFilter(this);
@@ -769,10 +734,9 @@ void frmGenelNakitFisi::cmdYazdir_Click() {
 
 void frmGenelNakitFisi::cmdNakitSec_Click() {
   tanimKaydet();
-  frmGenelNakitFisiSecim secim(0, durum().donem, haklar_.yazma, this);
-  mvx::ui::execModal(secim);
-  if (secim.lngSecilenNakitFisiKod() == 0) return;
-  txtNakitKodu_->setText(QString::number(secim.lngSecilenNakitFisiKod()));
+  const int secilen = NakitFisiEkrani::TanimSec(this, haklar_.yazma);
+  if (secilen == 0) return;
+  txtNakitKodu_->setText(QString::number(secilen));
   txtNakitKodu_LostFocus();
   txtNakitAciklama_->setFocus();
 }
@@ -785,11 +749,10 @@ void frmGenelNakitFisi::cmdKopyala_Click() {
 
 void frmGenelNakitFisi::cmdStandartTanimYukle_Click() {
   tanimKaydet();
-  if (!davranis_->requireWriteRight()) return;
-  fis_.EkraniTemizle();
-  ekraniYenile();
-  frmGenelNakitFisiSecim secim(1, durum().donem, haklar_.yazma, this);
-  mvx::ui::execModal(secim);
+  NakitFisiEkrani::StandartTanimYukle(this, *davranis_, haklar_.yazma, [this] {
+    fis_.EkraniTemizle();
+    ekraniYenile();
+  });
 }
 
 void frmGenelNakitFisi::cmdSil_Click() {

@@ -41,18 +41,6 @@ using namespace NakitFisi;
 
 namespace {
 
-QGroupBox* cerceve(QWidget* sahip, const QString& ad, const QString& baslik) {
-  auto* c = new QGroupBox(baslik, sahip);
-  c->setObjectName(ad);
-  return c;
-}
-
-// A grid as high as its rows: no scroll bar takes the room of its columns.
-void tumSatirlar(GridView* g, int satir) {
-  g->setVisibleRowsHint(satir);
-  g->setMinimumHeight(g->verticalHeader()->defaultSectionSize() * satir + g->horizontalHeader()->sizeHint().height() + 4);
-}
-
 QLineEdit* sayiKutusu(QWidget* sahip, const QString& ad, int hane) {
   auto* k = new QLineEdit(sahip);
   k->setObjectName(ad);
@@ -102,7 +90,7 @@ void frmKrmGenelNakitFisi::kur() {
   ust->addWidget(kurum_, 0, 0, 3, 1);
 
   // The definition.
-  QGroupBox* nakit = cerceve(this, QStringLiteral("fraNakitFisi"), QStringLiteral("Nakit Fişi"));
+  QGroupBox* nakit = NakitFisiEkrani::Cerceve(this, QStringLiteral("fraNakitFisi"), QStringLiteral("Nakit Fişi"));
   auto* n = new QHBoxLayout(nakit);
   n->addWidget(new QLabel(QStringLiteral(" Kod"), nakit));
   txtNakitKodu_ = sayiKutusu(nakit, QStringLiteral("txtNakitKodu"), 9);
@@ -119,7 +107,7 @@ void frmKrmGenelNakitFisi::kur() {
   ust->addWidget(nakit, 0, 1, 1, 2);
 
   // Runs.
-  QGroupBox* hesap = cerceve(this, QStringLiteral("fraHesapSecimi"), QStringLiteral("Hesap Seçimi"));
+  QGroupBox* hesap = NakitFisiEkrani::Cerceve(this, QStringLiteral("fraHesapSecimi"), QStringLiteral("Hesap Seçimi"));
   auto* h = new QVBoxLayout(hesap);
   vspHesaplar_ = new GridView(hesap);
   vspHesaplar_->setObjectName(QStringLiteral("vspHesaplar"));
@@ -129,9 +117,9 @@ void frmKrmGenelNakitFisi::kur() {
   ust->addWidget(hesap, 1, 1);
 
   // Options.
-  QGroupBox* param = cerceve(this, QStringLiteral("fraParametreler"), QStringLiteral("Parametreler"));
+  QGroupBox* param = NakitFisiEkrani::Cerceve(this, QStringLiteral("fraParametreler"), QStringLiteral("Parametreler"));
   auto* p = new QVBoxLayout(param);
-  const std::pair<QCheckBox**, std::pair<const char*, const char*>> kutular[] = {
+  NakitFisiEkrani::SecenekKutulariKur(param, p, {
       {&chkButceGideriToplami_, {"chkButceGideriToplami", "Bütçe Gideri Toplamları Çıksın"}},
       {&chkKurumsalKodBasliktatamCiksin_, {"chkKurumsalKodBasliktatamCiksin", "Kurumsal Kod Başlıkta Tam Çıksın"}},
       {&chkNormalPersonel_, {"chkNormalPersonel", "Normal Personeller Çıksın"}},
@@ -145,28 +133,23 @@ void frmKrmGenelNakitFisi::kur() {
       {&chkYansitmaOncesiToplam_, {"chkYansitmaOncesiToplam", "Yansıtma öncesi toplamı yazdır."}},
       {&chkBaslikTekSatir_, {"chkBaslikTekSatir", "AGİ GELİR VERGİSİNE İLAVE EDİLSİN"}},
       {&chkSayistayVizesi_, {"chkSayistayVizesi", "Sayıştay Vizesi kısmını yazdır."}},
-      {&chkTutarSagda_, {"chkTutarSagda", "Tutar kısmını sağ tarafta yazdır."}}};
-  for (const auto& [hedef, yazi] : kutular) {
-    *hedef = new QCheckBox(QString::fromUtf8(yazi.second), param);
-    (*hedef)->setObjectName(QString::fromLatin1(yazi.first));
-    p->addWidget(*hedef);
-  }
+      {&chkTutarSagda_, {"chkTutarSagda", "Tutar kısmını sağ tarafta yazdır."}}});
   p->addStretch(1);
   ust->addWidget(param, 1, 2, 2, 1);
 
   // Reasons and attachments.
-  QGroupBox* neden = cerceve(this, QStringLiteral("fraDuzenlemeNedeni"), QStringLiteral("Düzenleme Nedeni / Ekler"));
+  QGroupBox* neden = NakitFisiEkrani::Cerceve(this, QStringLiteral("fraDuzenlemeNedeni"), QStringLiteral("Düzenleme Nedeni / Ekler"));
   auto* ne = new QVBoxLayout(neden);
   vspIlgiliNeden_ = new GridView(neden);
   vspIlgiliNeden_->setObjectName(QStringLiteral("vspIlgiliNeden"));
   vspIlgiliNeden_->setSheet(&motor_.ilgiliNeden());
   motor_.ilgiliNeden().setColWidth(1, 40);
-  tumSatirlar(vspIlgiliNeden_, 8);
+  NakitFisiEkrani::TumSatirlar(vspIlgiliNeden_, 8);
   ne->addWidget(vspIlgiliNeden_);
   ust->addWidget(neden, 2, 1);
 
   // Run settings.
-  QGroupBox* calistirma = cerceve(this, QStringLiteral("fraIcmal"), QString());
+  QGroupBox* calistirma = NakitFisiEkrani::Cerceve(this, QStringLiteral("fraIcmal"), QString());
   auto* c = new QHBoxLayout(calistirma);
   Chk_Icmal_ = new QCheckBox(QStringLiteral("Tüm Kurumlar Tek Nakit Fişinde Toplansın"), calistirma);
   Chk_Icmal_->setObjectName(QStringLiteral("Chk_Icmal"));
@@ -233,7 +216,7 @@ void frmKrmGenelNakitFisi::kur() {
   vspTetkikEden_->setObjectName(QStringLiteral("vspTetkikEden"));
   vspTetkikEden_->setSheet(&motor_.tetkikEden());
   motor_.tetkikEden().setColWidth(1, 30);
-  tumSatirlar(vspTetkikEden_, 9);
+  NakitFisiEkrani::TumSatirlar(vspTetkikEden_, 9);
   t->addWidget(vspTetkikEden_);
   auto* tetkikKapat = mvx::ui::namedButton(fraTetkikEden_, QStringLiteral("cmdTetkikEdenKapat"), QStringLiteral("Kapat"));
   t->addWidget(tetkikKapat, 0, Qt::AlignRight);
@@ -262,19 +245,7 @@ void frmKrmGenelNakitFisi::kur() {
     fraDetay_->raise();
   });
   connect(cmdTetkikEden_, &QPushButton::clicked, this, [this] { mvx::ui::showPanel(fraTetkikEden_, cmdTetkikEden_); });
-  CmdNakitBilgileri_->setEnabled(Ekranlar::Kayitli(QStringLiteral("Frm_Nakit_Bilgileri")));
-  connect(CmdNakitBilgileri_, &QPushButton::clicked, this, [this] {
-    if (ekranAcici_) {
-      ekranAcici_(QStringLiteral("Frm_Nakit_Bilgileri"), this);
-      return;
-    }
-    if (!Ekranlar::Kayitli(QStringLiteral("Frm_Nakit_Bilgileri"))) return;
-    QWidget* ekran = Ekranlar::Uret({QStringLiteral("Frm_Nakit_Bilgileri"), {}, haklar_, this});
-    if (auto* dlg = qobject_cast<QDialog*>(ekran)) {
-      mvx::ui::execModal(*dlg);
-      delete dlg;
-    }
-  });
+  NakitFisiEkrani::NakitBilgileriBagla(CmdNakitBilgileri_, this, &ekranAcici_, haklar_);
   txtNakitKodu_->installEventFilter(this);
   connect(txtNakitAciklama_, &QLineEdit::textEdited, this, [this](const QString& t) { motor_.baslik.txtAd = t; });
   connect(mskIslemTarihi_, &QLineEdit::textChanged, this, [this] { motor_.islemTarihi = mskIslemTarihi_->maskedText(); });
@@ -352,10 +323,9 @@ void frmKrmGenelNakitFisi::kodBirakildi() {
 void frmKrmGenelNakitFisi::cmdNakitSec_Click() {
   if (fraDetay_->isVisible()) return;  // F10 works only while the lines are not shown
   tanimKaydet();
-  frmGenelNakitFisiSecim secim(0, durum().donem, haklar_.yazma, this);
-  mvx::ui::execModal(secim);
-  if (secim.lngSecilenNakitFisiKod() == 0) return;
-  txtNakitKodu_->setText(QString::number(secim.lngSecilenNakitFisiKod()));
+  const int secilen = NakitFisiEkrani::TanimSec(this, haklar_.yazma);
+  if (secilen == 0) return;
+  txtNakitKodu_->setText(QString::number(secilen));
   kodBirakildi();
   mskIslemTarihi_->setFocus();
 }
@@ -368,11 +338,10 @@ void frmKrmGenelNakitFisi::cmdKopyala_Click() {
 
 void frmKrmGenelNakitFisi::cmdStandartTanimYukle_Click() {
   tanimKaydet();
-  if (!davranis_->requireWriteRight()) return;
-  motor_.EkraniTemizle();
-  ekraniYenile();
-  frmGenelNakitFisiSecim secim(1, durum().donem, haklar_.yazma, this);
-  mvx::ui::execModal(secim);
+  NakitFisiEkrani::StandartTanimYukle(this, *davranis_, haklar_.yazma, [this] {
+    motor_.EkraniTemizle();
+    ekraniYenile();
+  });
 }
 
 void frmKrmGenelNakitFisi::cmdSil_Click() {
