@@ -633,12 +633,14 @@ void cocukSayilariHam() {
     Ham h(k.bordroYolu(kurum.no, QStringLiteral("krm")));
     h.calistir("BEGIN");
     QHash<qint32, genelmodule::CocukSayilari> sayilar;
-    sqlite3_stmt* c = h.hazirla(QStringLiteral("SELECT Per_Sira, Per_Dogum_Tar, OkulAdi FROM Akrabalar WHERE Per_Yakinligi = "
+    sqlite3_stmt* c = h.hazirla(QStringLiteral("SELECT Per_Sira, Per_Dogum_Tar, OkulAdi, Yararlanma_Nedeni FROM Akrabalar WHERE Per_Yakinligi = "
                                                "'1-Çocuğu' AND Per_Sira IN (SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ?)"));
     sqlite3_bind_int(c, 1, ay);
     while (sqlite3_step(c) == SQLITE_ROW) {
       const QDate dogum = QDate::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 1))), Qt::ISODate);
-      genelmodule::CocuguSay(sayilar[sqlite3_column_int(c, 0)], dogum, sqlite3_column_bytes(c, 2) > 0, referans);
+      genelmodule::CocuguSay(sayilar[sqlite3_column_int(c, 0)], dogum, sqlite3_column_bytes(c, 2) > 0,
+                             genelmodule::EngelliCocuk(sqlite3_column_type(c, 3) == SQLITE_NULL ? QVariant() : QVariant(sqlite3_column_int(c, 3))),
+                             referans);
     }
     sqlite3_finalize(c);
     sqlite3_stmt* u = h.hazirla(QStringLiteral("UPDATE Personel_Genel SET Per_CocukSayisi_0_6 = ?, Per_CocukSayisi_7_18 = ?, "
