@@ -35,7 +35,37 @@ std::pair<int, int> kurumUyesi(const QString& ad) {
 QString hedefYolu(const QString& klasor, const QString& ad) { return mvx::io::resolveNoCase(klasor, ad); }
 
 QString gunlukYolu(const QString& programYolu) {
-  return programYolu + u'/' + kAcmaKlasoru + u'/' + kAcmaGunlugu;
+  return programYolu + u'/' + kAcmaGunlukKlasoru + u'/' + kAcmaGunlugu;
+}
+
+// SQLite's files beside a database: the rollback journal, the write-ahead log and its index.
+const char* const kYanDosyalar[] = {"-journal", "-wal", "-shm"};
+
+bool sqliteYanDosyasi(const QString& ad) {
+  for (const char* ek : kYanDosyalar)
+    if (ad.endsWith(QLatin1String(ek), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// A target a journal may name: SABIT.MDB or RAPOR.MDB of the program folder, or a file of one of
+// its institution-year folders ("<number>/<yyyy>/<name>").
+bool gecerliHedef(const QString& programYolu, const QString& hedef) {
+  static const QRegularExpression desen(QStringLiteral("^(SABIT\\.MDB|RAPOR\\.MDB|[0-9]{1,9}/[0-9]{4}/[^/\\\\]+)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const QString kok = QDir::cleanPath(programYolu) + u'/';
+  const QString temiz = QDir::cleanPath(hedef);
+  if (!temiz.startsWith(kok)) return false;
+  const QString goreli = temiz.mid(kok.size());
+  return desen.match(goreli).hasMatch() && !sqliteYanDosyasi(goreli);
+}
+
+// A member a journal may name: a bare name in TEMPYED/YDK.
+bool gecerliUye(const QString& programYolu, const QString& uye) {
+  const QString ydk = QDir::cleanPath(programYolu + u'/' + kAcmaKlasoru) + u'/';
+  const QString temiz = QDir::cleanPath(uye);
+  if (!temiz.startsWith(ydk)) return false;
+  const QString ad = temiz.mid(ydk.size());
+  return !ad.isEmpty() && !ad.contains(u'/') && ad.compare(kAcmaGunlugu, Qt::CaseInsensitive) != 0;
 }
 
 QByteArray gunlukMetni(const std::vector<AcmaHedefi>& hedefler) {
@@ -61,6 +91,15 @@ std::vector<AcmaHedefi> gunluguOku(const QString& yol) {
 void yerineKoy(const AcmaHedefi& h) {
   if (!QFileInfo::exists(h.uye)) return;
   QDir().mkpath(QFileInfo(h.hedef).absolutePath());
+  if (h.veritabani && !QFileInfo::exists(h.hedef)) {
+    // A journal left beside a missing database would be rolled into the member at its first open.
+    for (const char* ek : kYanDosyalar) {
+      const QString yan = mvx::io::resolveNoCase(QFileInfo(h.hedef).absolutePath(),
+                                                 QFileInfo(h.hedef).fileName() + QLatin1String(ek));
+      if (QFileInfo::exists(yan) && !QFile::remove(yan))
+        throw YedekHatasi(QStringLiteral("%1 silinemedi.").arg(YerelYol(yan)));
+    }
+  }
   if (h.veritabani && QFileInfo::exists(h.hedef)) {
     VeritabaniniUzerineYaz(h.uye, h.hedef);
     return;
@@ -97,7 +136,7 @@ void gunlukHedefleriniKoy(const std::vector<AcmaHedefi>& hedefler, const AcmaGer
 void gunluguKapat(const QString& programYolu) {
   const QString ydk = programYolu + u'/' + kAcmaKlasoru;
   QFile::remove(gunlukYolu(programYolu));
-  mvx::io::syncFolder(ydk);
+  mvx::io::syncFolder(programYolu + u'/' + kAcmaGunlukKlasoru);
   mvx::io::deleteFolderContent(ydk);
 }
 
@@ -121,6 +160,10 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   // 2. The members of the kind.
   QStringList uyeler;
   for (const QString& ad : okuyucu.names()) {
+    if (sqliteYanDosyasi(ad))
+      reddet(QStringLiteral("Arşivdeki %1 bir veritabanının günlük dosyası; böyle bir dosya geri yüklenemez.").arg(ad));
+    if (ad.compare(kAcmaGunlugu, Qt::CaseInsensitive) == 0)
+      reddet(QStringLiteral("Arşivdeki %1 dosyası bir yedek dosyası değil.").arg(ad));
     if (istek.tur == Tur::Sabit && !adEsit(ad, "SABIT.MDB")) continue;
     if (istek.tur == Tur::Form && !adEsit(ad, "RAPOR.MDB")) continue;
     uyeler << ad;
@@ -213,6 +256,8 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
 
   // 8. The journal, then the targets.
   QString gunlukHatasi;
+  if (!QDir().mkpath(istek.programYolu + u'/' + kAcmaGunlukKlasoru))
+    reddetVeBosalt(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(istek.programYolu + u'/' + kAcmaGunlukKlasoru)));
   if (!mvx::io::writeFileAtomically(gunlukYolu(istek.programYolu), gunlukMetni(hedefler), &gunlukHatasi))
     reddetVeBosalt(gunlukHatasi);
   NoktayaGelindi("gunluk-yazildi");
@@ -230,7 +275,17 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
 bool YarimKalanAcmayiTamamla(const QString& programYolu) {
   const QString gunluk = gunlukYolu(programYolu);
   if (!QFileInfo::exists(gunluk)) return false;
-  gunlukHedefleriniKoy(gunluguOku(gunluk), nullptr);
+  const std::vector<AcmaHedefi> hedefler = gunluguOku(gunluk);
+  for (const AcmaHedefi& h : hedefler) {
+    if (gecerliUye(programYolu, h.uye) && gecerliHedef(programYolu, h.hedef)) continue;
+    // Not a journal this program wrote: nothing of it is trusted.
+    QFile::remove(gunluk);
+    mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
+    throw YedekHatasi(QStringLiteral("Yedek açma günlüğü program klasörü dışında bir dosyayı gösteriyor (%1); "
+                                     "hiçbir dosya değiştirilmedi, günlük silindi.")
+                          .arg(YerelYol(gecerliUye(programYolu, h.uye) ? h.hedef : h.uye)));
+  }
+  gunlukHedefleriniKoy(hedefler, nullptr);
   gunluguKapat(programYolu);
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Restoring a backup archive: its members unpacked into an emptied TEMPYED/YDK (bare names only,
-// the archive layer's checks and limits), every database member validated, the questions asked
+// the archive layer's checks and limits; SQLite journals, WAL and SHM files and a member named
+// like the restore's journal refused), every database member validated, the questions asked
 // before anything changes, then the targets put back under a journal, so that a restore killed
 // half-way is completed at the next start.
 //
@@ -12,7 +13,8 @@
 // Putting back: existing databases are first probed for exclusive access (a busy one is named
 // and nothing changes); the journal of member and target is written and synced; each database
 // receives its member through SQLite's backup API (other connections see whole states), a
-// missing target is the member renamed into place, other files are replaced atomically.
+// missing target is the member renamed into place (a stray
+// journal, WAL or SHM file beside it removed first, so that SQLite never applies it to the member), other files are replaced atomically.
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,9 @@
 
 namespace Yedek {
 
-// The restore journal in TEMPYED/YDK.
+// The restore journal, in a folder of its own where no member is ever unpacked (a member of that
+// name is refused all the same).
+inline const QString kAcmaGunlukKlasoru = QStringLiteral("TEMPYED/YDKJRN");
 inline const QString kAcmaGunlugu = QStringLiteral("YEDEK_ACMA.JRN");
 
 struct AcmaIstegi {
@@ -64,7 +68,10 @@ enum class AcmaSonucu {
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri = {});
 
 // Completes a restore a kill stopped: the journal's targets not yet put back are put back, the
-// journal and the unpacked members removed. True when there was one (the caller says so:
+// journal and the unpacked members removed. Every line of the journal is checked first: a member
+// must be a bare name in TEMPYED/YDK, a target SABIT.MDB or RAPOR.MDB of the program folder or a
+// file of one of its institution-year folders; a journal with any other line is removed with the
+// unpacked members, nothing put back, and YedekHatasi thrown. True when there was one (the caller says so:
 // "Yarıda kalan yedek açma işlemi tamamlandı."). Throws YedekHatasi when a target cannot be put
 // back; the journal then stays.
 bool YarimKalanAcmayiTamamla(const QString& programYolu);

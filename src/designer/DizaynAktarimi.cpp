@@ -146,6 +146,23 @@ QString IsimKontrol(const mvx::db::Database& rapor, bool formul, const QString& 
   return {};
 }
 
+namespace {
+
+QList<AktarilanDizayn> yukle(const mvx::db::Database& rapor, const QList<SecilenDizayn>& dizaynlar, const AdSorusu& sor,
+                             const QDate& bugun);
+
+// The attached exchange file fails SQLite's own check.
+bool aktarimDosyasiBozuk(const mvx::db::Database& rapor) {
+  try {
+    return rapor.lookup(QStringLiteral("PRAGMA %1.quick_check(1)").arg(mvx::db::quoteIdentifier(kAktarimSemasi))).toString() !=
+           QLatin1String("ok");
+  } catch (const mvx::db::DbError&) {
+    return true;
+  }
+}
+
+}  // namespace
+
 QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QList<SecilenDizayn>& dizaynlar,
                                        const QString& kaynakYol, const AdSorusu& sor, const QDate& bugun) {
   // The source is checked through its attachment, read once.
@@ -158,6 +175,23 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
     throw;
   }
   DizaynSemasiDenetle(rapor, kAktarimSemasi, kaynakYol);
+  try {
+    return yukle(rapor, dizaynlar, sor, bugun);
+  } catch (const mvx::db::DbError&) {
+    // A damaged exchange file fails on the connection of Rapor.mdb: the file is named, not the
+    // user's own design database (which the rolled-back unit of work left as it was).
+    if (aktarimDosyasiBozuk(rapor))
+      throw DizaynHatasi(QDir::toNativeSeparators(kaynakYol) +
+                             QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi."),
+                         QStringLiteral("Bozuk Dosya"));
+    throw;
+  }
+}
+
+namespace {
+
+QList<AktarilanDizayn> yukle(const mvx::db::Database& rapor, const QList<SecilenDizayn>& dizaynlar, const AdSorusu& sor,
+                             const QDate& bugun) {
   QList<qint32> kaynakNolari;
   for (const SecilenDizayn& s : dizaynlar) kaynakNolari << s.no;
   QList<qint32> formuller, girisler;
@@ -276,5 +310,7 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
   is.commit();
   return sonuc;
 }
+
+}  // namespace
 
 }  // namespace Dizayn

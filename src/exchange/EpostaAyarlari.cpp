@@ -56,7 +56,7 @@ void BellektekiSifreleriUnut() {
 }
 
 Ayarlar AyarlariOku(const QString& dosya) {
-  const mvx::io::IniFile ini(dosya);
+  mvx::io::IniFile ini(dosya);
   Ayarlar a;
   a.Smtp = oku(ini, QStringLiteral("SMTP"));
   a.AdSoyad = oku(ini, QStringLiteral("AdSoyad"));
@@ -66,9 +66,22 @@ Ayarlar AyarlariOku(const QString& dosya) {
   a.SMTPAuth = oku(ini, QStringLiteral("SMTPAuth"));
   a.SMTPPort = oku(ini, QStringLiteral("SMTPPort"));
   a.SSLkullan = oku(ini, QStringLiteral("SSLkullan"));
-  if (!a.UserPass.isEmpty()) return a;  // a clear password of an older version
   const QString k = anahtar(dosya);
   SifreDeposu depo;
+  if (!a.UserPass.isEmpty()) {
+    // A clear password of an older version: moved into the keyring and blanked in the file. Without
+    // a keyring it stays where it is (still used) rather than be lost when the program ends.
+    {
+      QMutexLocker kilit(&durum().kilit);
+      depo = durum().depo;
+    }
+    const mvx::secret::Reply r = depo.sakla ? depo.sakla(k, a.UserPass) : mvx::secret::Reply{};
+    if (r.answer == Answer::Stored) {
+      ini.setValue(kAyarBolumu, QStringLiteral("UserPass"), QStringLiteral(" "));
+      if (!ini.save()) qWarning("mvx: %s: the clear password could not be removed", qPrintable(dosya));
+    }
+    return a;
+  }
   {
     QMutexLocker kilit(&durum().kilit);
     if (durum().bellek.contains(k)) {

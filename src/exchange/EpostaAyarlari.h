@@ -2,8 +2,8 @@
 // The program's one SMTP account: the file emailsmtp.ini in the program folder, section
 // "E-Mail Properties", eight keys in the order the settings form writes them. The password is not
 // kept in the file: it goes to the user's keyring and "UserPass" is written as one blank. A clear
-// password left in the file by an older version is still used, and moved to the keyring at the
-// next save. Without a keyring the password is kept in memory until the program ends.
+// password left in the file by an older version is moved to the keyring when the file is first
+// read (and blanked in the file); without a keyring it stays and is used until the next save. Without a keyring the password is kept in memory until the program ends.
 
 #include "platform/secret/SecretStore.h"
 

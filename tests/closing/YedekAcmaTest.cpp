@@ -140,6 +140,15 @@ TEST_F(YedekAcmaTest, ARefusedArchiveChangesNothing) {
            KotuArsiv{"damaged", {{"SABIT.MDB", sabitOnce}, {"BORDRO.MDB", bozuk}}, "BORDRO.MDB"},
            KotuArsiv{"not a payroll", {{"BORDRO.MDB", rapor}}, "Personel_Genel"},
            KotuArsiv{"not a database", {{"BORDRO.MDB", "metin"}}, "veritabanı değil"},
+           // SQLite would roll a journal beside the live database into it at its next open.
+           KotuArsiv{"journal", {{"BORDRO.MDB-journal", "x"}}, "BORDRO.MDB-journal"},
+           KotuArsiv{"journal of another", {{"BORDRO.MDB", fileBytes(bordroYolu())}, {"SABIT.MDB-JOURNAL", "x"}},
+                     "SABIT.MDB-JOURNAL"},
+           KotuArsiv{"wal", {{"BORDRO.MDB-wal", "x"}}, "BORDRO.MDB-wal"},
+           KotuArsiv{"shm", {{"BORDRO.MDB", fileBytes(bordroYolu())}, {"bordro.mdb-shm", "x"}}, "bordro.mdb-shm"},
+           // Named like the restore's own journal.
+           KotuArsiv{"restore journal", {{"BORDRO.MDB", fileBytes(bordroYolu())}, {"yedek_acma.jrn", "x"}},
+                     "yedek_acma.jrn"},
        }) {
     SCOPED_TRACE(k.ad);
     ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/kotu.zip"), k.uyeler));
@@ -159,6 +168,68 @@ TEST_F(YedekAcmaTest, ARefusedArchiveChangesNothing) {
   EXPECT_THROW(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/metin.zip"))), YedekHatasi);
 }
 
+TEST_F(YedekAcmaTest, AStrayJournalBesideAMissingDatabaseIsRemovedBeforeItIsPutInPlace) {
+  sabit().execute("DELETE FROM Okullar");
+  for (int no : {1, 100}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  QDir().mkpath(yol("100/2026"));
+  ASSERT_TRUE(bordroKopyala(yol("100/2026/BORDRO.MDB")));
+  const QString arsiv = YedekAl(yedekIstegi(Tur::Kurumlar, 8)).arsiv;
+  QFile::remove(yol("100/2026/BORDRO.MDB"));
+  for (const char* yan : {"100/2026/BORDRO.MDB-journal", "100/2026/bordro.mdb-wal", "100/2026/BORDRO.MDB-shm"})
+    mvx::test::writeFileBytes(yol(yan), "eski");
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Kurumlar, arsiv)), AcmaSonucu::Tamamlandi);
+  EXPECT_TRUE(QFileInfo(yol("100/2026/BORDRO.MDB")).isFile());
+  EXPECT_EQ(QDir(yol("100/2026")).entryList(QDir::Files, QDir::Name), QStringList{"BORDRO.MDB"});
+}
+
+// A journal that is not the program's own: left in the unpack folder by a killed unpacking, or
+// naming a member or a target outside the program folder's own places.
+TEST_F(YedekAcmaTest, AJournalNotTheProgramsOwnPutsNothingBack) {
+  const QString disari = QDir(klasor()).absoluteFilePath("../disarida.mdb");
+  QFile::remove(disari);
+  ASSERT_TRUE(QFile::copy(yol("RAPOR.MDB"), disari));
+  const QString uye = yol("TEMPYED/YDK/BORDRO.MDB");
+  struct Durum {
+    const char* ad;
+    const char* klasor;  // where the journal is found
+    QString satir;
+  };
+  for (const Durum& d : {
+           Durum{"in the unpack folder", "TEMPYED/YDK", "V\t" + disari + "\t" + bordroYolu() + "\n"},
+           Durum{"member outside", "TEMPYED/YDKJRN", "V\t" + disari + "\t" + bordroYolu() + "\n"},
+           Durum{"member climbing out", "TEMPYED/YDKJRN",
+                 "V\t" + yol("TEMPYED/YDK/../../../disarida.mdb") + "\t" + bordroYolu() + "\n"},
+           Durum{"target outside", "TEMPYED/YDKJRN", "D\t" + uye + "\t" + klasor() + "/../hedef.mdb\n"},
+           Durum{"target in the program folder", "TEMPYED/YDKJRN", "D\t" + uye + "\t" + yol("Mavrolix.ini") + "\n"},
+           Durum{"target a journal", "TEMPYED/YDKJRN", "D\t" + uye + "\t" + bordroYolu() + "-journal\n"},
+       }) {
+    SCOPED_TRACE(d.ad);
+    QDir().mkpath(yol(d.klasor));
+    QDir().mkpath(yol("TEMPYED/YDK"));
+    mvx::test::writeFileBytes(uye, fileBytes(yol("RAPOR.MDB")));
+    const QByteArray once = fileBytes(bordroYolu());
+    mvx::test::writeFileBytes(yol(QString(d.klasor) + "/YEDEK_ACMA.JRN"), d.satir.toUtf8());
+    if (QString(d.klasor) == "TEMPYED/YDK") {
+      EXPECT_FALSE(YarimKalanAcmayiTamamla(klasor()));
+      QFile::remove(yol("TEMPYED/YDK/YEDEK_ACMA.JRN"));
+    } else {
+      try {
+        YarimKalanAcmayiTamamla(klasor());
+        ADD_FAILURE() << "completed";
+      } catch (const YedekHatasi& e) {
+        EXPECT_TRUE(e.mesaj().contains("hiçbir dosya değiştirilmedi")) << e.mesaj().toStdString();
+      }
+      EXPECT_FALSE(QFileInfo::exists(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")));
+      EXPECT_TRUE(ydk().isEmpty());
+    }
+    EXPECT_EQ(fileBytes(bordroYolu()), once);
+    EXPECT_TRUE(QFileInfo(disari).isFile());
+    EXPECT_FALSE(QFileInfo::exists(QDir(klasor()).absoluteFilePath("../hedef.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(yol("Mavrolix.ini")));
+  }
+  QFile::remove(disari);
+}
+
 TEST_F(YedekAcmaTest, ABusyDatabaseIsNamedAndNothingChanges) {
   const QString arsiv = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
   sabit().execute("INSERT INTO Kanit VALUES (99)");
@@ -174,7 +245,7 @@ TEST_F(YedekAcmaTest, ABusyDatabaseIsNamedAndNothingChanges) {
   }
   bordro().execute("ROLLBACK");
   EXPECT_EQ(fileBytes(yol("SABIT.MDB")), sabitOnce);
-  EXPECT_FALSE(QFileInfo::exists(yol("TEMPYED/YDK/YEDEK_ACMA.JRN")));
+  EXPECT_FALSE(QFileInfo::exists(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")));
 }
 
 TEST_F(YedekAcmaTest, CancelBeforePuttingBackChangesNothing) {
@@ -207,7 +278,7 @@ TEST_F(YedekAcmaTest, AKilledRestoreIsCompletedAtTheNextStart) {
   const auto c = mvx::test::cocukCalistir("YedekAcmaTest.ChildStopsBetweenTwoTargets",
                                           {{"MVX_PROGRAM", klasor()}, {"MVX_ARSIV", arsiv}});
   ASSERT_TRUE(c.durdu) << c.cikti.toStdString();
-  ASSERT_TRUE(QFileInfo::exists(yol("TEMPYED/YDK/YEDEK_ACMA.JRN")));
+  ASSERT_TRUE(QFileInfo::exists(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")));
   // Half done: BORDRO.MDB is back, SABIT.MDB not yet.
   EXPECT_EQ(kanit(bordro()), bordroOnce);
   EXPECT_NE(kanit(sabit()), sabitOnce);

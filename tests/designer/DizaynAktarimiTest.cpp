@@ -164,4 +164,36 @@ TEST_F(DizaynAktarimiTesti, AFileThatIsNoDesignDatabaseIsNamedAndLeftAlone) {
   }
 }
 
+// An exchange file whose design fields' page is damaged (its list of tables whole): the exchange
+// file is named as damaged, not the user's own design database, and nothing is loaded.
+TEST_F(DizaynAktarimiTesti, ADamagedExchangeFileIsNamedAndNothingIsLoaded) {
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
+  qint64 sayfa = 0, kok = 0;
+  {
+    mvx::db::ScopedDatabase db(QStringLiteral("aktar"), aktarYolu());
+    sayfa = db.db().lookup(QStringLiteral("PRAGMA page_size")).toLongLong();
+    kok = db.db().lookup(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'TBLSAHA'")).toLongLong();
+  }
+  ASSERT_GT(kok, 1);
+  {
+    QFile f(aktarYolu());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((kok - 1) * sayfa));
+    f.write(QByteArray(int(sayfa), '\xA5'));
+  }
+  const qint64 dizayn = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
+  const qint64 saha = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLSAHA"));
+  try {
+    DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(), {});
+    ADD_FAILURE() << "loaded";
+  } catch (const DizaynHatasi& e) {
+    EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(aktarYolu()) +
+                             QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi."));
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "another error: " << e.what();
+  }
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizayn);
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLSAHA")), saha);
+}
+
 }  // namespace

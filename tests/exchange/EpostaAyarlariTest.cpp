@@ -61,8 +61,8 @@ TEST(EpostaAyarlari, ANewFileHoldsTheKeysInOrderAndNoPassword) {
   EXPECT_TRUE(anahtarlik.kayitlar.isEmpty());
 }
 
-// An older file with the password in clear: used as it is, moved to the keyring at the next save.
-TEST(EpostaAyarlari, AClearPasswordIsUsedAndMovedAtTheNextSave) {
+// An older file with the password in clear: used, and moved to the keyring as soon as it is read.
+TEST(EpostaAyarlari, AClearPasswordIsMovedToTheKeyringAtTheFirstRead) {
   SahteAnahtarlik anahtarlik;
   QTemporaryDir klasor;
   const QString dosya = Eposta::ayarDosyasi(klasor.path());
@@ -71,6 +71,10 @@ TEST(EpostaAyarlari, AClearPasswordIsUsedAndMovedAtTheNextSave) {
   EXPECT_EQ(a.Smtp, QStringLiteral("posta.kurum.gov.tr"));
   EXPECT_EQ(a.UserPass, QStringLiteral("eski"));
   EXPECT_EQ(a.SMTPPort, QStringLiteral("25"));
+  EXPECT_FALSE(mvx::test::readBytes(dosya).contains("eski")) << "still in the file after the first read";
+  EXPECT_EQ(anahtarlik.kayitlar.values(), QStringList{QStringLiteral("eski")});
+  EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("eski"));
+  EXPECT_EQ(Eposta::AyarlariOku(dosya).Smtp, QStringLiteral("posta.kurum.gov.tr"));
   ASSERT_TRUE(Eposta::AyarlariYaz(dosya, a).tamam);
   EXPECT_FALSE(mvx::test::readBytes(dosya).contains("eski"));
   EXPECT_EQ(Eposta::AyarlariOku(dosya).UserPass, QStringLiteral("eski"));

@@ -1,7 +1,9 @@
 // A run is one unit of work: killed at any moment before its commit, or refused its commit by a
 // program still reading the database, it leaves the whole old month; a run that ends leaves the
 // whole new one. The kills are done on a run in a process of its own (cocuk/HesapCocugu.cpp),
-// stopped at a chosen person.
+// stopped at a chosen person. The kills just before the commit stop a run of many persons, one
+// that lasts well over two seconds before it is killed: a run that committed in slices of time
+// would have written a part of the month by then.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -21,23 +23,27 @@ namespace {
 
 constexpr int kMemurSayisi = 40;
 constexpr int kKisiSayisi = kMemurSayisi + 1;  // and one hourly person
+// A run of this many civil servants lasts well over two seconds (each person some milliseconds).
+constexpr int kUzunMemurSayisi = 20000;
 
 class HesapBirligi : public HesapTesti {
  protected:
   void SetUp() override {
     HesapTesti::SetUp();
     mvx::db::UnitOfWork is(bordro());
-    for (int no = 1; no <= kMemurSayisi; ++no) {
+    for (int no = 1; no <= memurSayisi(); ++no) {
       memur(no);
       eskiSonuc(no, kAy, "7");
     }
-    kisi(kKisiSayisi, 1);  // the month no longer pays him: the run removes his row
-    eskiSonuc(kKisiSayisi, kAy, "7");
+    kisi(kisiSayisi(), 1);  // the month no longer pays him: the run removes his row
+    eskiSonuc(kisiSayisi(), kAy, "7");
     is.commit();
   }
+  virtual int memurSayisi() const { return kMemurSayisi; }
+  int kisiSayisi() const { return memurSayisi() + 1; }
   QList<int> kisiler() const {
     QList<int> s;
-    for (int no = 1; no <= kKisiSayisi; ++no) s << no;
+    for (int no = 1; no <= kisiSayisi(); ++no) s << no;
     return s;
   }
   QString dokum() const { return mvx::test::veritabaniDokumu(bordro()); }
@@ -48,24 +54,31 @@ class HesapBirligi : public HesapTesti {
   }
   // Every person of the run has his new row (or, not paid, none).
   void yeniAy() const {
-    for (int no = 1; no <= kMemurSayisi; ++no) {
+    for (int no = 1; no <= memurSayisi(); ++no) {
       const std::optional<Para> n = net(no, kAy);
       ASSERT_TRUE(n) << no;
       EXPECT_NE(*n, tl("7")) << no;
     }
-    EXPECT_EQ(net(kKisiSayisi, kAy), std::nullopt);
+    EXPECT_EQ(net(kisiSayisi(), kAy), std::nullopt);
   }
 };
 
 // ---- killed in a process of its own ----
 
+constexpr int kSonKisi = -1;  // the run stops at its last person, just before the commit
+
 struct KesmeAni {
   const char* ad;
-  int bekle;           // the person the run stops at (0: it runs to its end)
+  int bekle;           // the person the run stops at (0: it runs to its end; kSonKisi: the last)
   bool kucukOnbellek;  // the run's changes go into the file before the commit
+  int memurSayisi = kMemurSayisi;
 };
 void PrintTo(const KesmeAni& k, std::ostream* os) { *os << k.ad; }
-class HesapKesilir : public HesapBirligi, public ::testing::WithParamInterface<KesmeAni> {};
+class HesapKesilir : public HesapBirligi, public ::testing::WithParamInterface<KesmeAni> {
+ protected:
+  int memurSayisi() const override { return GetParam().memurSayisi; }
+  int bekle() const { return GetParam().bekle == kSonKisi ? kisiSayisi() : GetParam().bekle; }
+};
 
 // Reads the child's lines until one starting with `beklenen` (or an error, or its end).
 QString satirBekle(QProcess& p, const QString& beklenen) {
@@ -87,13 +100,13 @@ TEST_P(HesapKesilir, AKilledRunLeavesTheWholeOldMonthAndAFinishedOneTheWholeNewO
 
   QProcess cocuk;
   cocuk.setProgram(QStringLiteral(MVX_HESAP_COCUGU));
-  cocuk.setArguments({klasor(), bordroYolu(), QString::number(kAy), nolar.join(u','), QString::number(k.bekle),
+  cocuk.setArguments({klasor(), bordroYolu(), QString::number(kAy), nolar.join(u','), QString::number(bekle()),
                       k.kucukOnbellek ? QStringLiteral("1") : QStringLiteral("0")});
   cocuk.start();
   ASSERT_TRUE(cocuk.waitForStarted());
 
   if (k.bekle == 0) {
-    EXPECT_EQ(satirBekle(cocuk, QStringLiteral("bitti")), QStringLiteral("bitti %1").arg(kMemurSayisi));
+    EXPECT_EQ(satirBekle(cocuk, QStringLiteral("bitti")), QStringLiteral("bitti %1").arg(memurSayisi()));
     ASSERT_TRUE(cocuk.waitForFinished());
     EXPECT_EQ(cocuk.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cocuk.exitCode(), 0);
@@ -101,7 +114,7 @@ TEST_P(HesapKesilir, AKilledRunLeavesTheWholeOldMonthAndAFinishedOneTheWholeNewO
     return;
   }
 
-  ASSERT_EQ(satirBekle(cocuk, QStringLiteral("bekliyor")), QStringLiteral("bekliyor %1").arg(k.bekle));
+  ASSERT_EQ(satirBekle(cocuk, QStringLiteral("bekliyor")), QStringLiteral("bekliyor %1").arg(bekle()));
   // The run is at person k: other users see the old month and cannot write meanwhile.
   bordro().executeScript(QStringLiteral("PRAGMA busy_timeout = 0"));
   if (k.kucukOnbellek) {
@@ -128,8 +141,8 @@ TEST_P(HesapKesilir, AKilledRunLeavesTheWholeOldMonthAndAFinishedOneTheWholeNewO
 INSTANTIATE_TEST_SUITE_P(
     Anlar, HesapKesilir,
     ::testing::Values(KesmeAni{"AfterTheFirstPerson", 1, false}, KesmeAni{"Midway", kKisiSayisi / 2, false},
-                      KesmeAni{"BeforeTheCommit", kKisiSayisi, false},
-                      KesmeAni{"BeforeTheCommitWithTheChangesInTheFile", kKisiSayisi, true},
+                      KesmeAni{"BeforeTheCommit", kSonKisi, false},
+                      KesmeAni{"BeforeTheCommitOfALongRunWithTheChangesInTheFile", kSonKisi, true, kUzunMemurSayisi},
                       KesmeAni{"RunToItsEnd", 0, false}, KesmeAni{"RunToItsEndWithASmallCache", 0, true}),
     [](const auto& i) { return std::string(i.param.ad); });
 

@@ -6,7 +6,12 @@
 
 #include "platform/xlsx/Workbook.h"
 
-#include <freexl.h>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QProcess>
+
+#include "platform/xlsx/xlsreader/XlsReaderProtocol.h"
+
 #include <zip.h>
 
 #include <memory>
@@ -174,68 +179,66 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
 
 // ---- .xls ----
 
+// The reader program: beside the program, else where the build made it.
+QString xlsReaderPath() {
+  const QString beside =
+      QCoreApplication::applicationDirPath() + u'/' + QLatin1StringView(xlsreader::kProgramName);
+  if (QFileInfo(beside).isExecutable()) return beside;
+#ifdef MVX_XLS_READER_BUILD_PATH
+  const QString built = QStringLiteral(MVX_XLS_READER_BUILD_PATH);
+  if (QFileInfo(built).isExecutable()) return built;
+#endif
+  return QString();
+}
+
+// libfreexl reads the file in the reader's process; its answer is decoded here. A crash, a hang,
+// an error exit or a stream that is not whole is a damaged file.
 SheetReadResult readXls(const QString& path, const QString& sheetName) {
   SheetReadResult r;
-  const void* h = nullptr;
-  if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
-    if (h) freexl_close(h);
-    r.status = SheetReadStatus::Damaged;
+  r.status = SheetReadStatus::Damaged;
+  const QString reader = xlsReaderPath();
+  if (reader.isEmpty()) {
+    qWarning("mvx: the .xls reader %s is missing", xlsreader::kProgramName);
+    r.status = SheetReadStatus::Unreadable;
     return r;
   }
-  struct Closer {
-    const void* h;
-    ~Closer() { freexl_close(h); }
-  } closer{h};
-  unsigned int count = 0;
-  if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-    r.status = SheetReadStatus::Damaged;
+  QProcess p;
+  p.setProcessChannelMode(QProcess::SeparateChannels);
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.setStandardErrorFile(QProcess::nullDevice());
+  p.start(reader, {QFileInfo(path).absoluteFilePath(), sheetName});
+  if (!p.waitForStarted(kXlsReaderLimitMs)) {
+    r.status = SheetReadStatus::Unreadable;
     return r;
   }
-  int chosen = -1;
-  for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
-    const char* name = nullptr;
-    const QString n = freexl_get_worksheet_name(h, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
-                          ? QString::fromUtf8(name)
-                          : QString();
-    r.sheetNames << n;
-    if (chosen < 0 && n.compare(sheetName.trimmed(), Qt::CaseInsensitive) == 0) chosen = int(i);
-  }
-  if (chosen < 0) {
-    bool ok = false;
-    const int n = sheetName.trimmed().toInt(&ok);
-    if (ok && n >= 1 && n <= int(count)) chosen = n - 1;
-  }
-  if (chosen < 0) {
-    r.status = SheetReadStatus::NoSheet;
+  if (!p.waitForFinished(kXlsReaderLimitMs)) {
+    p.kill();
+    p.waitForFinished(-1);
     return r;
   }
-  unsigned int rows = 0;
-  unsigned short cols = 0;
-  if (freexl_select_active_worksheet(h, static_cast<unsigned short>(chosen)) != FREEXL_OK ||
-      freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK) {
-    r.status = SheetReadStatus::Damaged;
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return r;
+  const QByteArray out = p.readAllStandardOutput();
+  QDataStream s(out);
+  s.setVersion(xlsreader::kStreamVersion);
+  quint32 magic = 0, end = 0;
+  qint32 status = -1, count = -1;
+  QStringList names;
+  s >> magic >> status >> names >> count;
+  if (s.status() != QDataStream::Ok || magic != xlsreader::kXlsReaderMagic || status < 0 ||
+      status > qint32(SheetReadStatus::NoSheet) || count < 0)
     return r;
+  SheetCells cells;
+  for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+    qint32 row = 0, col = 0;
+    QVariant v;
+    s >> row >> col >> v;
+    cells.set(row, col, v);
   }
-  for (unsigned int row = 0; row < rows; ++row)
-    for (unsigned short col = 0; col < cols; ++col) {
-      FreeXL_CellValue c;
-      if (freexl_get_cell_value(h, row, col, &c) != FREEXL_OK) continue;
-      QVariant v;
-      switch (c.type) {
-        case FREEXL_CELL_INT: v = double(c.value.int_value); break;
-        case FREEXL_CELL_DOUBLE: v = c.value.double_value; break;
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME:
-          if (c.value.text_value) v = QString::fromUtf8(c.value.text_value);
-          break;
-        default: break;
-      }
-      r.cells.set(int(row) + 1, int(col) + 1, v);
-    }
-  r.status = SheetReadStatus::Ok;
+  s >> end;
+  if (s.status() != QDataStream::Ok || end != xlsreader::kXlsReaderMagic || !s.atEnd()) return r;
+  r.status = SheetReadStatus(status);
+  r.sheetNames = names;
+  if (r.status == SheetReadStatus::Ok) r.cells = std::move(cells);
   return r;
 }
 

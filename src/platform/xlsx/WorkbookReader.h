@@ -1,7 +1,9 @@
 #pragma once
 // Reading a worksheet's cell values out of a workbook, by sheet name, row and column: Office Open
 // XML workbooks (.xlsx, through libzip and QXmlStreamReader) and the older binary workbooks (.xls,
-// through libfreexl). Which kind a file is comes from its first bytes, not from its name.
+// through libfreexl in a reader program of its own, `mvx_xls_reader`, found beside the program:
+// a file that crashes or hangs it is a damaged file, the program untouched). Which kind a file is
+// comes from its first bytes, not from its name.
 //
 //   const mvx::xlsx::SheetReadResult r = mvx::xlsx::readSheet(yol, QStringLiteral("Worksheet1"));
 //   if (r.status != mvx::xlsx::SheetReadStatus::Ok) ... r.status names what failed ...
@@ -45,6 +47,9 @@ struct SheetReadResult {
   SheetCells cells;
   QStringList sheetNames;  // the workbook's sheets in order, when it could be opened
 };
+
+// The longest the .xls reader may take before its file is held damaged.
+inline constexpr int kXlsReaderLimitMs = 120'000;
 
 // 256 MB: a workbook, or an inflated part of one, beyond this is refused.
 inline constexpr qint64 kMaxWorkbookBytes = qint64(256) * 1024 * 1024;

@@ -111,6 +111,37 @@ TEST(MailDelivery, EachModeDeliversAWholeMessage) {
   }
 }
 
+// Without SSL ticked the dialogue is still upgraded when the server offers STARTTLS; a server that
+// does not offer it gets the password only when the officer allowed a clear log-in.
+TEST(MailSecurity, WithoutSslStartTlsIsUsedWhenOfferedAndAPasswordNeverGoesInClearUnlessAllowed) {
+  struct Case {
+    const char* mode;
+    bool allowClear;
+    bool delivered;
+  };
+  const Case cases[] = {{"starttls", false, true},  // the sink refuses a dialogue that is not upgraded
+                        {"plain", false, false},
+                        {"plain", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.allowClear ? " clear allowed" : ""));
+    SmtpSink::Options o;
+    o.mode = QString::fromLatin1(c.mode);
+    o.user = QStringLiteral("kurum");
+    o.password = QStringLiteral("şifre'1");
+    SmtpSink sink(o);
+    ASSERT_TRUE(sink.started()) << sink.errorOutput().toStdString();
+    Settings s = settingsFor(sink, securityFor(false, sink.port()));
+    s.logIn = true;
+    s.userName = o.user;
+    s.password = o.password;
+    s.allowClearPassword = c.allowClear;
+    const Result r = send(s, simpleMessage());
+    EXPECT_EQ(r.ok, c.delivered) << r.curlCode << ' ' << r.text.toStdString();
+    EXPECT_EQ(sink.messageFiles().size(), c.delivered ? 1 : 0);
+    if (!c.delivered) EXPECT_EQ(r.curlCode, kTlsRequired) << r.text.toStdString();
+  }
+}
+
 // Lines that start with a dot reach the reader as written (the transport stuffs and the server
 // unstuffs them); a lone dot does not end the message early.
 TEST(MailDelivery, DotLinesArriveAsWritten) {

@@ -67,6 +67,20 @@ TEST_F(XlsxOkuyucuTest, AnXlsSheetIsReadLikeAnXlsx) {
   EXPECT_EQ(readSheet(xls, QStringLiteral("Sayfa9")).status, SheetReadStatus::NoSheet);
 }
 
+// The .xls library runs in a reader process of its own: a file that crashes it is a damaged file,
+// and this program goes on (and reads the next file).
+TEST_F(XlsxOkuyucuTest, AnXlsThatCrashesTheReaderIsADamagedFile) {
+  const QString xls = QStringLiteral(XLSX_TEST_VERISI "/ekders.xls");
+  qputenv("MVX_XLS_READER_TEST_CRASH", "1");
+  const SheetReadResult r = readSheet(xls, QStringLiteral("Worksheet1"));
+  qunsetenv("MVX_XLS_READER_TEST_CRASH");
+  EXPECT_EQ(r.status, SheetReadStatus::Damaged);
+  EXPECT_TRUE(r.cells.isEmpty());
+  const SheetReadResult sonra = readSheet(xls, QStringLiteral("Worksheet1"));
+  ASSERT_EQ(sonra.status, SheetReadStatus::Ok);
+  EXPECT_EQ(sonra.cells.value(4, 1).toString(), QStringLiteral("AHMET YILMAZ"));
+}
+
 TEST_F(XlsxOkuyucuTest, ForeignDamagedAndOverLargeFilesAreRefused) {
   auto yaz = [&](const QString& ad, const QByteArray& icerik) {
     QFile f(yol(ad));

@@ -1,0 +1,113 @@
+// The .xls reader: libfreexl reads a binary workbook here, in a process of its own, so that a
+// damaged or crafted file can never touch the program's memory. It writes the chosen sheet's cells
+// to its output as XlsReaderProtocol.h describes; the program reports a crash or a hang here as a
+// damaged file.
+//
+//   mvx_xls_reader <file> <sheet name>
+//
+// The sheet is found by its name (letter case ignored); a name that no sheet has but that is a
+// whole number n names the n-th sheet.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QVariant>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include <freexl.h>
+
+#include "platform/xlsx/xlsreader/XlsReaderProtocol.h"
+
+namespace {
+
+// The values of SheetReadStatus.
+enum Status : qint32 { Ok = 0, Unreadable = 1, TooLarge = 2, Damaged = 3, NoSheet = 4 };
+
+struct Cell {
+  qint32 row, col;
+  QVariant value;
+};
+
+struct Result {
+  Status status = Damaged;
+  QStringList names;
+  std::vector<Cell> cells;
+};
+
+Result read(const QString& path, const QString& sheetName) {
+  Result r;
+  const void* h = nullptr;
+  if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) return r;
+  struct Closer {
+    const void* h;
+    ~Closer() { freexl_close(h); }
+  } closer{h};
+  // A test forces a crash here, as a damaged file might, to see it reported as one.
+  if (qEnvironmentVariableIsSet("MVX_XLS_READER_TEST_CRASH")) std::abort();
+  unsigned int count = 0;
+  if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) return r;
+  int chosen = -1;
+  for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
+    const char* name = nullptr;
+    const QString n = freexl_get_worksheet_name(h, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
+                          ? QString::fromUtf8(name)
+                          : QString();
+    r.names << n;
+    if (chosen < 0 && n.compare(sheetName.trimmed(), Qt::CaseInsensitive) == 0) chosen = int(i);
+  }
+  if (chosen < 0) {
+    bool ok = false;
+    const int n = sheetName.trimmed().toInt(&ok);
+    if (ok && n >= 1 && n <= int(count)) chosen = n - 1;
+  }
+  if (chosen < 0) {
+    r.status = NoSheet;
+    return r;
+  }
+  unsigned int rows = 0;
+  unsigned short cols = 0;
+  if (freexl_select_active_worksheet(h, static_cast<unsigned short>(chosen)) != FREEXL_OK ||
+      freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
+    return r;
+  for (unsigned int row = 0; row < rows; ++row)
+    for (unsigned short col = 0; col < cols; ++col) {
+      FreeXL_CellValue c;
+      if (freexl_get_cell_value(h, row, col, &c) != FREEXL_OK) continue;
+      QVariant v;
+      switch (c.type) {
+        case FREEXL_CELL_INT: v = double(c.value.int_value); break;
+        case FREEXL_CELL_DOUBLE: v = c.value.double_value; break;
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+        case FREEXL_CELL_DATE:
+        case FREEXL_CELL_DATETIME:
+        case FREEXL_CELL_TIME:
+          if (c.value.text_value) v = QString::fromUtf8(c.value.text_value);
+          break;
+        default: break;
+      }
+      if (v.isValid()) r.cells.push_back({qint32(row) + 1, qint32(col) + 1, std::move(v)});
+    }
+  r.status = Ok;
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() != 3) return 2;
+  const Result r = read(args.at(1), args.at(2));
+  QFile out;
+  if (!out.open(stdout, QIODevice::WriteOnly)) return 3;
+  QDataStream s(&out);
+  s.setVersion(mvx::xlsx::xlsreader::kStreamVersion);
+  s << mvx::xlsx::xlsreader::kXlsReaderMagic << qint32(r.status) << r.names << qint32(r.cells.size());
+  for (const Cell& c : r.cells) s << c.row << c.col << c.value;
+  s << mvx::xlsx::xlsreader::kXlsReaderMagic;
+  out.flush();
+  return s.status() == QDataStream::Ok ? 0 : 3;
+}
