@@ -362,22 +362,30 @@ QString clsSendMAilTLS::htmlBody() const {
 
 namespace {
 
-// The sender's own words for the transport's failures the bulk mail form translates; any other
-// failure keeps the transport's text.
-QString hataMetni(const mvx::mail::Result& r) {
+// A failure of the transport in Turkish, naming the server and its port, with the mail library's
+// own text on the line below.
+QString hataMetni(const mvx::mail::Result& r, const QString& sunucu, int port) {
   using namespace mvx::mail;
-  QString ifade;
+  QString neden;
   if (r.curlCode == kCouldNotResolveHost)
-    ifade = QStringLiteral("Invalid Host Name");
+    neden = QStringLiteral("Geçersiz Sunucu Adı");
+  else if (r.curlCode == kCouldNotConnect)
+    neden = QStringLiteral("E-posta sunucusuna bağlanılamadı");
   else if (r.curlCode == kTimedOut)
-    ifade = QStringLiteral("Timeout occurred: The SMTP Host did not respond to the request");
+    neden = QStringLiteral("Zaman Aşımı. SMTP Yanıt Vermedi");
   else if (r.curlCode == kReadError)
-    ifade = QStringLiteral("The file you tried to attach does not exist");
+    neden = QStringLiteral("Eklemeye Çalıştığınız Dosya Bulunamadı");
+  else if (r.curlCode == kPeerFailedVerification)
+    neden = QStringLiteral("E-posta sunucusunun sertifikası doğrulanamadı");
+  else if (r.curlCode == kLoginDenied)
+    neden = QStringLiteral("E-posta sunucusu kullanıcı adını veya şifreyi kabul etmedi");
   else if (r.smtpReply >= 500 && r.smtpReply < 600 && r.text.contains(QStringLiteral("RCPT")))
-    ifade = QStringLiteral("Missing or Invalid Recipient E-mail Address");
+    neden = QStringLiteral("Eksik veya Geçersiz E-mail Adresi");
   else if (r.smtpReply >= 500 && r.smtpReply < 600 && r.text.contains(QStringLiteral("MAIL")))
-    ifade = QStringLiteral("Missing or Invalid Sender E-mail Address");
-  return ifade.isEmpty() ? r.text : ifade + QStringLiteral(" (") + r.text + u')';
+    neden = QStringLiteral("Eksik veya Geçersiz Gönderen E-mail Adresi");
+  else
+    neden = QStringLiteral("E-posta gönderilirken hata oluştu");
+  return QStringLiteral("%1 (sunucu: %2, port: %3)\n%4").arg(neden, sunucu).arg(port).arg(r.text.trimmed());
 }
 
 }  // namespace
@@ -411,7 +419,7 @@ void clsSendMAilTLS::Send() {
     ileti.toAddress = alici;
     const mvx::mail::Result r = tasiyici_(ayar, ileti);
     if (!r.ok) {
-      queue(hataMetni(r));
+      queue(hataMetni(r, smtpHost_, port_));
       report();
       return;
     }

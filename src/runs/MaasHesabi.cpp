@@ -222,6 +222,7 @@ QString RaporMetni(const HesapRaporu& r) {
       if (n.eskiHesap == eski) kisiler << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
     if (!kisiler.isEmpty()) satirlar << baslik << kisiler;
   };
+  hesaplanmayanlar(EskiHesap::Yok, QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı:"));
   hesaplanmayanlar(EskiHesap::Silindi,
                    QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silindi:"));
   hesaplanmayanlar(EskiHesap::Korundu,

@@ -118,10 +118,11 @@ QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 // What the closing box says, after every run of ticked persons: the stop, how many persons were
 // calculated, left out and failed ("Hesap tamamlandı: 5 personelin hesabı yapıldı, 1 personel
 // hesaplanmadı, 0 personelin hesabında hata oluştu."), the failures with the person and the reason,
-// the persons not calculated whose earlier result was removed, stays, or stays with its
-// corrections, the civil servants whose duty has no extra-payment rate (with the duty and the
-// screen where the rate is typed), and "<n> Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir."
-// when the month promotes automatically. Empty only when nobody was ticked.
+// every person not calculated with the reason, grouped by what became of his earlier result (he
+// had none, it was removed, it stays, it stays with its corrections), the civil servants whose duty
+// has no extra-payment rate (with the duty and the screen where the rate is typed), and "<n> Adet
+// Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month promotes automatically. Empty only
+// when nobody was ticked.
 QString RaporMetni(const HesapRaporu& rapor);
 
 // ---- the promotion calculator ----------------------------------------------------------------

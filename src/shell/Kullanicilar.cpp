@@ -171,6 +171,21 @@ bool YoneticiyiHazirla(const Database& sabitDb) {
   return true;
 }
 
+QString IlkGirisIpucu(const Database& sabitDb) {
+  const QString varsayilan = YoneticiVarsayilanSifresi();
+  bool ilk = false;
+  for (const KullaniciSatiri& s : satirlar(sabitDb, QString::fromLatin1(kYonetici)))
+    if (YoneticiMi(s.ad) && sifreUyar(s, varsayilan)) ilk = true;
+  if (!ilk) return {};
+  // A password given by the installation is never shown: only where it comes from.
+  const QString sifre = qEnvironmentVariable("MAVROLIX_YONETICI_SIFRESI").trimmed().isEmpty()
+                            ? QStringLiteral("\"%1\"").arg(varsayilan)
+                            : QStringLiteral("MAVROLIX_YONETICI_SIFRESI ortam değişkeninde verilen şifre");
+  return QStringLiteral("İlk giriş: kullanıcı adı \"%1\", şifre %2.\nGirişten sonra şifreyi \"Kullanıcı Hakları\" "
+                        "ekranından değiştiriniz.")
+      .arg(QString::fromLatin1(kYonetici), sifre);
+}
+
 Islem KullaniciEkle(const Database& sabitDb, const QString& aktifKullanici, bool aktifYazmaHakki,
                     const QString& adYazilan, const QString& yeniSifre1, const QString& yeniSifre2) {
   if (!YoneticiMi(aktifKullanici) && !aktifYazmaHakki) {

@@ -77,6 +77,11 @@ Giris GirisYap(const mvx::db::Database& sabitDb, const QString& ad, const QStrin
 // case-insensitive key).
 bool YoneticiyiHazirla(const mvx::db::Database& sabitDb);
 
+// The login screen's hint while the administrator still has the default password: the first
+// user's name and the password (or, when the installation set it, where it is given) and where
+// to change it. Empty once the password was changed.
+QString IlkGirisIpucu(const mvx::db::Database& sabitDb);
+
 // ---- keeping users ------------------------------------------------------------------------------
 
 enum class Islem { Yapildi, Vazgecildi, Reddedildi, Hatali };

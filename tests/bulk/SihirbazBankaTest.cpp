@@ -269,7 +269,9 @@ TEST_F(SihirbazBankaTest, AMailFailureIsSaidInTurkishAndNothingIsClaimedSent) {
   EXPECT_EQ(p.resimler, (QStringList{"2", "2"})) << "both rows failed";
   ASSERT_EQ(p.durumlar.size(), 2);
   for (const QString& d : p.durumlar)
-    EXPECT_EQ(d, "E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nEksik veya Geçersiz E-mail Adresi");
+    EXPECT_TRUE(d.startsWith(QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nEksik veya Geçersiz "
+                                            "E-mail Adresi (sunucu: ")))
+        << d.toStdString();
   EXPECT_TRUE(sink.messageFiles().isEmpty());
   EXPECT_TRUE(answers().messages().empty());
   EXPECT_EQ(durum().AcilanFormAdi, S::kAd);

@@ -38,7 +38,7 @@ class AySonuEkraniTest : public KapanisOrtami {
   int subatKisileri() { return bordro().lookup("SELECT count(*) FROM Personel_Genel WHERE Per_Ay = 2").toInt(); }
 };
 
-TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunEndsSilently) {
+TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunSaysWhatItCarried) {
   durum().TopluKurumModu = false;
   {
     frmKrmAySonuIslemi f(istek());
@@ -62,9 +62,14 @@ TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunEnds
     f.kurumlar().setText(1, 3, "1");
     f.Cmd_Hesap_Click();
     EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "1 Tane Okulun ŞUBAT Ayına Aktarımı Yapılacaktır.");
+    answers().answer(Answer::Ok);
     f.Cmd_AyAktar_Click();
     f.bekle();
-    EXPECT_TRUE(answers().messages().empty()) << sonMesaj().toStdString();
+    ASSERT_EQ(answers().messages().size(), 1u);
+    EXPECT_EQ(sonMesaj(),
+              "OCAK ayının sabit bilgileri, ek ders kodları ve personel bilgileri ŞUBAT ayına aktarıldı.\n"
+              "Aktarılan kurumlar:\n  1-BİRİNCİ OKUL");
+    EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
     EXPECT_EQ(subatKisileri(), 1);
     EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 5);
     EXPECT_TRUE(d.get<QPushButton>("Cmd_Hesap").isVisible());
@@ -82,6 +87,7 @@ TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunEnds
     EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 9);
     f.Cmd_Hesap_Click();
     answers().answer(Answer::Yes);
+    answers().answer(Answer::Ok);
     f.Cmd_AyAktar_Click();
     f.bekle();
     EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 5);
@@ -144,8 +150,10 @@ TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
   answers().answer(Answer::Ok);
   f.Cmd_AyAktar_Click();
   f.bekle();
-  EXPECT_EQ(sonMesaj(), "Aktarım İşlemi Tamamlanmıştır!...");
+  EXPECT_TRUE(sonMesaj().startsWith("Aktarım İşlemi Tamamlanmıştır!...\nAktarılan kurumlar:\n  1-BİRİNCİ OKUL"))
+      << sonMesaj().toStdString();
   EXPECT_EQ(answers().messages().back().request.title, "Nuvex Kestrov");
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);  // a success, not a warning
   db::ScopedDatabase y("YeniYil", klasor() + "/1/2027/BORDRO.MDB");
   EXPECT_EQ(y.db().lookup("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 1 AND Per_Sira_No = 1").toString(), "ALİ");
   EXPECT_EQ(durum().AktifAy, 12);

@@ -107,7 +107,7 @@ TEST_F(YedekEkraniTest, NoMediumGivesAnEmptyListAndCancelAtThePromptWritesNothin
   EXPECT_EQ(QDir(yol("TEMPYED")).entryList(QDir::Files), QStringList{"781GSALI.11"});
 }
 
-TEST_F(YedekEkraniTest, ARestoreAsksPutsBackAndEndsTheProgram) {
+TEST_F(YedekEkraniTest, ARestoreAsksPutsBackSaysItIsDoneAndStartsTheProgramAnew) {
   const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
   Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()});
   bordro().execute("INSERT INTO Kanit VALUES (99)");
@@ -116,11 +116,18 @@ TEST_F(YedekEkraniTest, ARestoreAsksPutsBackAndEndsTheProgram) {
   EXPECT_TRUE(f.digerKurumlar()->isVisibleTo(&f));
   f.izgara()->setActiveCell(1, 1);
   EXPECT_EQ(f.SelectedBackupName(), "781GPTSI");
-  answers().answer(Answer::Yes);
+  int yenidenBaslatma = 0;
+  YedekEkrani::YenidenBaslaticiKaydet([&] { ++yenidenBaslatma; });
+  answers().answer(Answer::Yes).answer(Answer::Ok);
   // The program's end is thrown by the test's message service: called directly, so that it never
   // unwinds through the toolkit's signal code, which is not built for exceptions.
   EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
+  ASSERT_EQ(answers().messages().size(), 2u);
   EXPECT_TRUE(answers().messages().front().request.text.startsWith("Yedek açma işlemi tamamlandığında,"));
+  // Done, said before the program goes, and a new copy started.
+  EXPECT_EQ(sonMesaj(), "Yedek açma işlemi tamamlandı.\nProgram yeniden başlatılacak.");
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
+  EXPECT_EQ(yenidenBaslatma, 1);
   const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
   EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
   Database::close("geri");
@@ -160,10 +167,13 @@ TEST_F(YedekEkraniTest, ARestoreFromTheMediumTakesThePiecesInAnyOrder) {
   ASSERT_EQ(satirlar(f), QStringList{"Pazartesi, 1"});
   f.izgara()->setActiveCell(1, 1);
   answers().answer(Answer::Yes).answer(Answer::Ok, tak(1)).answer(Answer::Ok, tak(2)).answer(Answer::Ok, tak(3));
+  answers().answer(Answer::Ok);
   // The program's end is thrown by the test's message service: called directly, so that it never
   // unwinds through the toolkit's signal code, which is not built for exceptions.
   EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
-  ASSERT_EQ(answers().messages().size(), 4u);
+  ASSERT_EQ(answers().messages().size(), 5u);
+  // No way to start anew registered: the user is asked to start the program again.
+  EXPECT_EQ(sonMesaj(), "Yedek açma işlemi tamamlandı.\nProgram kapatılacak; lütfen programı yeniden başlatınız.");
   EXPECT_EQ(answers().messages()[1].request.text,
             "Lütfen 1 nolu disketi veya,\n781GPTSI.13 isimli dosyanın bulunduğu  \ndisketi takıp Enter tuşuna basınız.");
   EXPECT_TRUE(answers().programEnds().size() == 1u);

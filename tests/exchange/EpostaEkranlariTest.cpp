@@ -201,8 +201,11 @@ TEST_F(EpostaEkranlari, BulkMailSendsTheTickedRowsAndMarksEach) {
   EXPECT_EQ(f.Label2->text(), QStringLiteral("1"));
   ASSERT_EQ(f.Lst_Status->count(), 2);
   EXPECT_EQ(f.Lst_Status->item(0)->text(), QStringLiteral("Gönderme Tamamlandı..."));
-  EXPECT_EQ(f.Lst_Status->item(1)->text(),
-            QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nEksik veya Geçersiz E-mail Adresi"));
+  EXPECT_TRUE(f.Lst_Status->item(1)->text().startsWith(
+      QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nEksik veya Geçersiz E-mail Adresi "
+                     "(sunucu: 127.0.0.1, port: %1)\n")
+          .arg(sink.port())))
+      << f.Lst_Status->item(1)->text().toStdString();
   // Two messages for the row of two addresses, each with its file.
   ASSERT_EQ(sink.messageFiles().size(), 2);
   EXPECT_TRUE(sink.envelope(1).contains(QStringLiteral("RCPT TO mudur@meb.gov.tr")));

@@ -209,8 +209,11 @@ TEST(EpostaGondericiSunucu, SecondRecipientRefusedAfterTheFirstWasSent) {
   ASSERT_EQ(sink.messageFiles().size(), 1);
   EXPECT_TRUE(sink.envelope(0).contains(QStringLiteral("RCPT TO okul@meb.gov.tr")));
   ASSERT_EQ(t.olaylar.size(), 1);
-  EXPECT_TRUE(t.olaylar.at(0).startsWith(QStringLiteral("SendFailed:Missing or Invalid Recipient E-mail Address")))
+  // In Turkish, naming the server and its port, the mail library's text on the next line.
+  EXPECT_TRUE(t.olaylar.at(0).startsWith(
+      QStringLiteral("SendFailed:Eksik veya Geçersiz E-mail Adresi (sunucu: 127.0.0.1, port: %1)\n").arg(sink.port())))
       << t.olaylar.at(0).toStdString();
+  EXPECT_GT(t.olaylar.at(0).section(u'\n', 1).trimmed().size(), 0) << "the library's own text";
   EXPECT_TRUE(t.olaylar.at(0).endsWith(QStringLiteral("\r\n")));
   EXPECT_EQ(t.olaylar.at(0).count(QStringLiteral("\r\n")), 1);
 }
@@ -276,16 +279,16 @@ TEST(EpostaGondericiSunucu, FailuresCarryTheFormsPhrases) {
            return mvx::mail::send(s, m);
          });
        },
-       QStringLiteral("Timeout occurred: The SMTP Host did not respond to the request")},
+       QStringLiteral("Zaman Aşımı. SMTP Yanıt Vermedi (sunucu: 127.0.0.1, port: ")},
       {"resolve",
        [](Gonderici& t) {
          t.g.setSMTPHostValidation(0);
          t.g.setSMTPHost(QStringLiteral("sunucu.invalid"));
        },
-       QStringLiteral("Invalid Host Name")},
+       QStringLiteral("Geçersiz Sunucu Adı (sunucu: sunucu.invalid, port: ")},
       {"sender", [](Gonderici& t) { t.g.setfrom(QStringLiteral("yasak@kurum.gov.tr")); },
-       QStringLiteral("Missing or Invalid Sender E-mail Address")},
-      {"file", [&](Gonderici& t) { QFile::remove(ek); }, QStringLiteral("The file you tried to attach does not exist")},
+       QStringLiteral("Eksik veya Geçersiz Gönderen E-mail Adresi (sunucu: 127.0.0.1, port: ")},
+      {"file", [&](Gonderici& t) { QFile::remove(ek); }, QStringLiteral("Eklemeye Çalıştığınız Dosya Bulunamadı (sunucu: 127.0.0.1, port: ")},
   };
   for (const Vaka& v : vakalar) {
     SCOPED_TRACE(v.ad);

@@ -101,7 +101,9 @@ TEST_F(NormalHesap, WritesThePaidPersonsAndRemovesTheRowsOfThoseTheMonthNoLonger
       "Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:\n"
       "  7 - AD7 SOYAD7: Personel türüne bu hesapta ödeme yapılmaz.")))
       << metin.toStdString();
-  EXPECT_FALSE(metin.contains(QStringLiteral("AD5"))) << "person 5 had no row";
+  // Person 5 had no row: he is named with his reason all the same.
+  EXPECT_TRUE(metin.contains(QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı:\n  5 - AD5 SOYAD5: ")))
+      << metin.toStdString();
 }
 
 TEST_F(NormalHesap, AStoredSalaryBasisThatIsNoShareOfAWholeRefusesThatPersonNamingIt) {

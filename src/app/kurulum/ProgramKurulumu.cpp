@@ -5,7 +5,10 @@
 #include "bank/ekran/BankaListeEkranlari.h"
 #include "bulk/ekran/TopluEkranlari.h"
 #include "bank/ekran/BankaTanimEkranlari.h"
+#include "bulk/GelirVergisiMatrahi.h"
 #include "closing/SabitAktar.h"
+#include "common/Hata.h"
+#include "common/Okuyucular.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
 #include "common/VeritabaniAc.h"
@@ -22,6 +25,7 @@
 #include "engine/DonemNesneleri.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/ekran/EkDersEkranOrtak.h"
+#include "lists/GelirVergisiListesi.h"
 #include "lists/ekran/ListeEkranlari.h"
 #include "payrolls/ekran/BordroEkranlari.h"
 #include "payrolls/ekran/OnayVeDefterEkranlari.h"
@@ -49,6 +53,28 @@
 #include "exchange/ekran/EpostaEkranlari.h"
 
 namespace ProgramKurulumu {
+
+namespace {
+
+// The income-tax list of the base list's ticked rows over the salary kinds ticked on it.
+std::unique_ptr<rpt::Report> vergiListesi(const GelirVergisiMatrahi::MatrahListesi& liste) {
+  using L = GelirVergisiMatrahi::MatrahListesi;
+  const mvx::grid::Sheet& t = liste.personel();
+  QList<GelirVergisiListesi::Kisi> kisiler;
+  for (int r = 1; r <= t.maxRows(); ++r)
+    kisiler.append({t.text(r, L::sNo).trimmed().toInt(), t.text(r, L::sAdSoyad),
+                    MGenel::NullToCurrency(t.text(r, L::sMatrah)), t.isTicked(r, L::sIsaret)});
+  const GelirVergisiMatrahi::Kaynaklar& k = liste.kaynaklar();
+  const GelirVergisiListesi::Sonuc sonuc =
+      GelirVergisiListesi::Topla(liste.donem(), kisiler, {k.normal, k.fark, k.ekders, k.terfi, k.kistel});
+  // A list that left out what a source holds would print wrong totals: it is not printed.
+  if (!sonuc.uyarilar.isEmpty())
+    throw IsHatasi(QStringLiteral("Vergi listesi hazırlanamadı:\n") + sonuc.uyarilar.join(u'\n'),
+                   QStringLiteral("ArGelirVergisiListesi:General"));
+  return GelirVergisiListesi::RaporYap(liste.donem(), sonuc, QDate::currentDate());
+}
+
+}  // namespace
 
 void KancalariKur() {
   // The preview tools that open a window (exports, page settings).
@@ -89,6 +115,9 @@ void KancalariKur() {
 
   // The lists the bulk listings print, by catalogue row.
   TopluListelemeListeleriniKaydet();
+
+  // "&Vergi Listesi (F8)" of the income-tax base list and of the child-count list.
+  GelirVergisiMatrahi::VergiListesiKaydet(&vergiListesi);
 }
 
 void EkranlariKaydet() {

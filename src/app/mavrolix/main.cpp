@@ -1,5 +1,6 @@
 // The payroll program: start-up, the subsystems' registrations, the start form and the main window.
 #include <QApplication>
+#include <QProcess>
 
 #include "app/kurulum/ProgramKurulumu.h"
 #include "closing/ekran/frmYedekAlAc.h"
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
   ProgramKurulumu::EkranlariKaydet();
   // A restore a kill stopped is completed before anyone logs in.
   YedekEkrani::YarimKalanAcmayiTamamla();
+  // A completed restore starts the program anew on the databases it put back: this copy gives up
+  // its single-copy lock first, so that the new one is not refused.
+  YedekEkrani::YenidenBaslaticiKaydet([] {
+    Kabuk::TekKopyaKilidiniBirak();
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+  });
 
   auto* acilis = new frmSplash([](bool sade) {
     if (sade) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
@@ -260,11 +261,20 @@ void frmasgarigecimcocuksayisi::ListeyiYenile() {
 }
 
 void frmasgarigecimcocuksayisi::VergiListesi_Click() {
-  // Over the base list's defaults: every source, every person of the month.
+  // Over the base list's defaults (every source, the cumulative bases it works out), for the
+  // persons ticked on this list.
   std::unique_ptr<rpt::Report> r;
   if (!Komut::Calistir(objectName() + QStringLiteral(":VergiListesi"), [&] {
-        GelirVergisiMatrahi::MatrahListesi matrah(durum().donem);
+        using C = AgiCocukSayisi::CocukSayisiListesi;
+        using M = GelirVergisiMatrahi::MatrahListesi;
+        QSet<QString> isaretliler;
+        for (int satir : liste().secim().isaretliSatirlar())
+          isaretliler.insert(liste().personel().text(satir, C::sNo).trimmed());
+        M matrah(durum().donem);
         matrah.personelYukle();
+        for (int satir = 1; satir <= matrah.personel().maxRows(); ++satir)
+          if (matrah.secim().isaretli(satir) != isaretliler.contains(matrah.personel().text(satir, M::sNo).trimmed()))
+            matrah.secim().isaretDegistir(satir);
         r = GelirVergisiMatrahi::VergiListesi(matrah);
         if (r) r->run();
       }, Komut::HataDavranisi::Uyari, this) || !r)

@@ -1,5 +1,7 @@
 #include "closing/ekran/Frm_YedekAcma.h"
 
+#include "closing/ekran/frmYedekAlAc.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -165,6 +167,16 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
     bosta();
     return;
   }
-  if (sonuc == Yedek::AcmaSonucu::Tamamlandi) mvx::ui::endProgramNow(0);
+  if (sonuc == Yedek::AcmaSonucu::Tamamlandi) {
+    // The databases were put back under the program: it starts anew on them.
+    const YedekEkrani::YenidenBaslatici& baslat = YedekEkrani::Baslatici();
+    mvx::ui::showMessage({baslat ? QStringLiteral("Yedek açma işlemi tamamlandı.\nProgram yeniden başlatılacak.")
+                                 : QStringLiteral("Yedek açma işlemi tamamlandı.\nProgram kapatılacak; lütfen "
+                                                  "programı yeniden başlatınız."),
+                          QStringLiteral("Nuvex Kestrov"), Icon::Information, Buttons::Ok, Answer::Ok},
+                         this);
+    if (baslat) baslat();
+    mvx::ui::endProgramNow(0);
+  }
   bosta();
 }

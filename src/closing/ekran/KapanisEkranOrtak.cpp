@@ -86,4 +86,19 @@ void YetkiYok(QWidget* sahip) {
                        sahip);
 }
 
+QString AktarilanKurumlar(const Kapanis::KapanisRaporu& rapor) {
+  QStringList satirlar;
+  if (rapor.aktarilan.isEmpty()) {
+    satirlar << QStringLiteral("Aktarılan kurum yok.");
+  } else {
+    satirlar << QStringLiteral("Aktarılan kurumlar:");
+    for (const Kapanis::KurumSecimi& k : rapor.aktarilan) satirlar << QStringLiteral("  ") + Kapanis::KurumMetni(k);
+  }
+  if (!rapor.veritabaniYok.isEmpty()) {
+    satirlar << QStringLiteral("Çalışma yılının bordro veritabanı olmadığı için aktarılmayan kurumlar:");
+    for (const Kapanis::KurumSecimi& k : rapor.veritabaniYok) satirlar << QStringLiteral("  ") + Kapanis::KurumMetni(k);
+  }
+  return satirlar.join(u'\n');
+}
+
 }  // namespace KapanisEkrani

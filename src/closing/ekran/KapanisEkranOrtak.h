@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "closing/AySonu.h"
 #include "platform/grid/Sheet.h"
 
 class QGroupBox;
@@ -37,6 +38,10 @@ struct UyariCercevesi {
 
 // "İptal" added under the bars of a progress frame.
 QPushButton* IptalDugmesi(QGroupBox* ilerlemeCercevesi);
+
+// The institutions a completed run carried, one a line under "Aktarılan kurumlar:" ("Aktarılan
+// kurum yok." when none), and those passed over for want of a payroll database of the year.
+QString AktarilanKurumlar(const Kapanis::KapanisRaporu& rapor);
 
 // "Değişiklik yapma yetkiniz yok. ..." with the warning icon.
 void YetkiYok(QWidget* sahip);

@@ -160,9 +160,9 @@ void KapanisFormu::Cmd_AyAktar_Click() {
         rapor_ = *rapor;
         if (!rapor_.tamam())
           mvx::ui::warning(rapor_.metin(), QStringLiteral("UYARI"), this);
-        else if (const QString m = tamamMesaji(); !m.isEmpty())
-          mvx::ui::showMessage({m, QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Warning, mvx::ui::Buttons::Ok,
-                                mvx::ui::Answer::Ok},
+        else
+          mvx::ui::showMessage({tamamMesaji(rapor_), QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Information,
+                                mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
                                this);
       });
 }

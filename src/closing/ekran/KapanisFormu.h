@@ -74,8 +74,8 @@ class KapanisFormu : public QDialog {
   virtual std::function<Kapanis::KapanisRaporu(const Donem&, const QList<Kapanis::KurumSecimi>&,
                                                mvx::liste::ListeIlerleme&)>
   calistirici() const = 0;
-  // What is shown after a run that did everything (nothing by default).
-  virtual QString tamamMesaji() const { return {}; }
+  // What is shown (information icon) after a run that did everything: what was carried.
+  virtual QString tamamMesaji(const Kapanis::KapanisRaporu& rapor) const = 0;
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;

@@ -71,3 +71,9 @@ frmKrmAySonuIslemi::calistirici() const {
     return Kapanis::AySonuAktar(d, i, ilerleme);
   };
 }
+
+QString frmKrmAySonuIslemi::tamamMesaji(const Kapanis::KapanisRaporu& rapor) const {
+  return QStringLiteral("%1 ayının sabit bilgileri, ek ders kodları ve personel bilgileri %2 ayına aktarıldı.\n")
+             .arg(txtAktifAy_->text().trimmed(), txtSonrakiAy_->text().trimmed()) +
+         KapanisEkrani::AktarilanKurumlar(rapor);
+}

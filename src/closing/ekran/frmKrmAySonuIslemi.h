@@ -1,7 +1,8 @@
 #pragma once
 // "AY SONU İŞLEMİ": the month-end transfer of the ticked institutions from the working month into
-// the next one (closing/AySonu.h). Offered for the months OCAK .. KASIM only; it ends silently
-// when everything was done and names what was not.
+// the next one (closing/AySonu.h). Offered for the months OCAK .. KASIM only; when everything was
+// done it says which month was carried into which and for which institutions, else names what
+// was not.
 
 #include "closing/ekran/KapanisFormu.h"
 
@@ -21,6 +22,7 @@ class frmKrmAySonuIslemi : public KapanisFormu {
   QString doluSorusu(const QList<Kapanis::KurumSecimi>& kurumlar) const override;
   std::function<Kapanis::KapanisRaporu(const Donem&, const QList<Kapanis::KurumSecimi>&, mvx::liste::ListeIlerleme&)>
   calistirici() const override;
+  QString tamamMesaji(const Kapanis::KapanisRaporu& rapor) const override;
 
  private:
   QLineEdit *txtAktifAy_, *txtSonrakiAy_;

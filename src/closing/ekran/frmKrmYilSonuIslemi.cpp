@@ -52,3 +52,7 @@ frmKrmYilSonuIslemi::calistirici() const {
     return Kapanis::YilSonuAktar(d, {kurumlar}, ilerleme);
   };
 }
+
+QString frmKrmYilSonuIslemi::tamamMesaji(const Kapanis::KapanisRaporu& rapor) const {
+  return QStringLiteral("Aktarım İşlemi Tamamlanmıştır!...\n") + KapanisEkrani::AktarilanKurumlar(rapor);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // "YIL SONU İŞLEMİ": the year-end transfer of the ticked institutions into the next year
 // (closing/YilSonu.h). Offered in December only; the year boxes are read-only. It says
-// "Aktarım İşlemi Tamamlanmıştır!..." when everything was done and names what was not.
+// "Aktarım İşlemi Tamamlanmıştır!..." with the institutions carried when everything was done and
+// names what was not.
 
 #include "closing/ekran/KapanisFormu.h"
 
@@ -20,7 +21,7 @@ class frmKrmYilSonuIslemi : public KapanisFormu {
   QString doluSorusu(const QList<Kapanis::KurumSecimi>& kurumlar) const override;
   std::function<Kapanis::KapanisRaporu(const Donem&, const QList<Kapanis::KurumSecimi>&, mvx::liste::ListeIlerleme&)>
   calistirici() const override;
-  QString tamamMesaji() const override { return QStringLiteral("Aktarım İşlemi Tamamlanmıştır!..."); }
+  QString tamamMesaji(const Kapanis::KapanisRaporu& rapor) const override;
 
  private:
   QLineEdit *txtAktifYil_, *txtYeniYil_;

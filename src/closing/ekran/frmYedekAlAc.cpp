@@ -12,6 +12,7 @@
 #include "closing/ekran/Frm_YedekAcma.h"
 #include "closing/ekran/Frm_YedekAlma.h"
 #include "common/Durum.h"
+#include "common/Program.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/message/MessageService.h"
@@ -113,5 +114,16 @@ void YarimKalanAcmayiTamamla(QWidget* sahip) {
                          sahip);
   }
 }
+
+namespace {
+struct YenidenBaslatmaKaydi {
+  YenidenBaslatici baslatici;
+};
+}  // namespace
+
+void YenidenBaslaticiKaydet(YenidenBaslatici baslatici) {
+  program().nesne<YenidenBaslatmaKaydi>().baslatici = std::move(baslatici);
+}
+const YenidenBaslatici& Baslatici() { return program().nesne<YenidenBaslatmaKaydi>().baslatici; }
 
 }  // namespace YedekEkrani

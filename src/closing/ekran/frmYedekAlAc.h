@@ -4,6 +4,7 @@
 // it is open; the warning that nobody else may use the program meanwhile blinks.
 
 #include <QDialog>
+#include <functional>
 
 #include "shell/EkranKaydi.h"
 
@@ -35,4 +36,11 @@ void Kaydet();
 // Completes a restore a kill stopped (before the login); says so when there was one, and shows
 // the reason when it cannot be completed.
 void YarimKalanAcmayiTamamla(QWidget* sahip = nullptr);
+
+// How the program starts a new copy of itself after a completed restore, which then ends this one
+// (the program registers it). While none is registered, a completed restore ends the program and
+// asks the user to start it again.
+using YenidenBaslatici = std::function<void()>;
+void YenidenBaslaticiKaydet(YenidenBaslatici baslatici);
+const YenidenBaslatici& Baslatici();
 }  // namespace YedekEkrani

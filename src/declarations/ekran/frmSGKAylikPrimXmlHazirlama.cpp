@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -300,14 +301,24 @@ void frmSGKAylikPrimXmlHazirlama::kur() {
     auto* unite = new QLabel(QStringLiteral("Ünite Kodu"), vspIsyeriSicil_);
     unite->setAlignment(Qt::AlignCenter);
     g->addWidget(unite, 0, 5, 1, 4);
+    // The number is shown, not typed here: the boxes look read-only and take no focus.
     for (int i = 0; i < 23; ++i) {
       auto* k = kutu(vspIsyeriSicil_, QStringLiteral("vspIsyeriSicil_%1").arg(i + 1), 1);
       k->setReadOnly(true);
+      k->setFocusPolicy(Qt::NoFocus);
+      QPalette renkler = k->palette();
+      renkler.setColor(QPalette::Base, renkler.color(QPalette::Window));
+      k->setPalette(renkler);
       k->setAlignment(Qt::AlignCenter);
       k->setFixedWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
       sicilKutulari_[size_t(i)] = k;
       g->addWidget(k, 2, i);
     }
+    auto* ipucu = new QLabel(kIsyeriSicilIpucu, vspIsyeriSicil_);
+    ipucu->setObjectName(QStringLiteral("lblIsyeriSicilIpucu"));
+    ipucu->setWordWrap(true);
+    g->addWidget(ipucu, 3, 0, 1, 23);
+    vspIsyeriSicil_->setToolTip(kIsyeriSicilIpucu);
   }
 
   // ---- the person grid and the employer boxes ----

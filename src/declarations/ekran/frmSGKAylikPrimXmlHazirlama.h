@@ -39,6 +39,9 @@ class FormBehavior;
 class frmSGKAylikPrimXmlHazirlama : public QDialog {
   Q_OBJECT
  public:
+  // Where the workplace registry number shown in the boxes is entered.
+  static inline const QString kIsyeriSicilIpucu = QStringLiteral(
+      "İşyeri sicil numarası burada değiştirilemez; Sabit Bilgiler ekranındaki \"İşyeri Sicil No\" alanına girilir.");
   static inline const QString kFormAdi = QStringLiteral("frmSGKAylikPrimXmlHazirlama");
   static inline const QString kBaslik =
       QStringLiteral("SOSYAL GÜVENLİK KURUMU AYLIK PRİM VE HİZMET BELGESİ İLE XML DOSYASI HAZIRLAMA (SGK)");

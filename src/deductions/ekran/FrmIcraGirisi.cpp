@@ -16,6 +16,8 @@
 #include "common/ekran/Komut.h"
 #include "deductions/ArIcraNafakaListeleri.h"
 #include "personnel/KisiGezgini.h"
+#include "shell/EkranAcici.h"
+#include "shell/EkranKaydi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/viewer/ReportViewer.h"
@@ -261,10 +263,14 @@ FrmIcraGirisi::FrmIcraGirisi(const EkranHaklari& haklar, int personelNo, int ay,
   auto* yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("&Liste Al"));
   Cmd_Previous_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
   Cmd_Next_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Next"), QStringLiteral("S&onraki  Personel"));
+  // The enforcement offices' list, kept beside the files that name them.
+  auto* daireler =
+      mvx::ui::namedButton(this, QStringLiteral("cmdIcraDaireleri"), QStringLiteral("İcra &Daireleri"));
+  daireler->setEnabled(Ekranlar::Kayitli(kIcraDaireleri));
   auto* kaydet = mvx::ui::namedButton(this, QStringLiteral("CmdSave"), QStringLiteral("Ka&yıt"));
   auto* cikis = mvx::ui::namedButton(this, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış"));
   auto* dugmeler = new QHBoxLayout;
-  for (QPushButton* b : {yazdir, Cmd_Previous_, Cmd_Next_}) dugmeler->addWidget(b);
+  for (QPushButton* b : {yazdir, Cmd_Previous_, Cmd_Next_, daireler}) dugmeler->addWidget(b);
   dugmeler->addStretch(1);
   for (QPushButton* b : {kaydet, cikis}) dugmeler->addWidget(b);
 
@@ -292,6 +298,7 @@ FrmIcraGirisi::FrmIcraGirisi(const EkranHaklari& haklar, int personelNo, int ay,
   connect(vaNafaka_, &SabitIzgara::SabitIzgarasi::changed, this, &FrmIcraGirisi::toplamlariYaz);
 
   connect(yazdir, &QPushButton::clicked, this, &FrmIcraGirisi::ListeAl);
+  connect(daireler, &QPushButton::clicked, this, &FrmIcraGirisi::IcraDaireleri);
   connect(Cmd_Previous_, &QPushButton::clicked, this, &FrmIcraGirisi::Onceki);
   connect(Cmd_Next_, &QPushButton::clicked, this, &FrmIcraGirisi::Sonraki);
   connect(kaydet, &QPushButton::clicked, this, [this] { Kaydet(); });
@@ -586,4 +593,18 @@ void FrmIcraGirisi::Sonraki() {
   if (!gezgin_->sonraki()) return;
   personelNo_ = gezgin_->siraNo();
   Personel_Bilgileri_Getir();
+}
+
+void FrmIcraGirisi::IcraDaireleri() {
+  EkranHaklari h = haklar_;
+  h.acilanFormAdi = kIcraDaireleri;
+  // The list opens over this screen with its rights; what it sets program-wide is put back after.
+  Durum& d = durum();
+  const QString acilan = d.AcilanFormAdi;
+  const bool giris = d.AktifGirisHakki, yazma = d.AktifYazmaHakki;
+  Komut::Calistir(objectName() + QStringLiteral(":IcraDaireleri"),
+                  [&] { Kabuk::EkranAc(kIcraDaireleri, {}, h, true, this); }, Komut::HataDavranisi::Uyari, this);
+  d.AcilanFormAdi = acilan;
+  d.AktifGirisHakki = giris;
+  d.AktifYazmaHakki = yazma;
 }

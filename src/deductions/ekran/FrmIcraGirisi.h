@@ -77,6 +77,7 @@ class FrmIcraGirisi : public QDialog {
   Q_OBJECT
  public:
   static inline const QString kBaslik = QStringLiteral("PERSONEL İCRA BİLGİLERİ DETAYI");
+  static inline const QString kIcraDaireleri = QStringLiteral("Frm_IcraDairesi_Tanimlama");
   static inline const QString kAciklama = QStringLiteral(
       "\"Kesilecek Oranı\" veya \"Kesilecek Aylık Tutarı\" giriniz. Maaş hesabında önce Maaştan Kesilecek Orana "
       "bakılır ve bu oran uygulanır. Burada değer yoksa Kesilecek Aylık Tutar maaşta icra kesintisi olarak alınır.");
@@ -101,6 +102,8 @@ class FrmIcraGirisi : public QDialog {
   void ListeAl();
   void Onceki();
   void Sonraki();
+  // "İcra &Daireleri": the enforcement offices' list (greyed while no screen is registered).
+  void IcraDaireleri();
   // The totals boxes from the grids.
   void toplamlariYaz();
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "bank/BankaListesi.h"
+#include "bank/ekran/BankaKancalari.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "common/Durum.h"
 #include "common/GridProcedures.h"
@@ -194,7 +195,8 @@ void frmOdenek::olustur() {
     il->addWidget(o, i / 2, i % 2);
   }
   islem->findChild<QRadioButton*>(QStringLiteral("optListe"))->setChecked(true);
-  islem->findChild<QRadioButton*>(QStringLiteral("optEMail"))->setEnabled(false);
+  // The mail goes out through the bank list, under its condition: a bulk mail sender registered.
+  islem->findChild<QRadioButton*>(QStringLiteral("optEMail"))->setEnabled(bool(Banka::Kancalar().epostaGonderici));
   bg->addWidget(islem, 1, 0, 1, 2);
   const struct {
     const char* ad;

@@ -59,6 +59,7 @@ std::vector<MenuKomutu> komutlariKur() {
   k.push_back(ekran(u"Görev Tanımları", agac(0), u"frmGorevTanimlari"));
   k.push_back(ekran(u"Tazminat İsimleri", agac(0), u"frmSabit_Tazminat_Isimleri"));
   k.push_back(ekran(u"Sendika Bilgileri", agac(0), u"frmSendikaBilgileriTanimlama"));
+  k.push_back(ekran(u"İcra Dairesi Tanımlama", agac(0), u"Frm_IcraDairesi_Tanimlama"));
   k.push_back(ekran(u"Banka İsimleri", agac(0), u"Form_BankaTanimlamalari"));
   k.push_back(ekran(u"Banka Şubeleri", agac(0), u"frmBankaSubeleri"));
   // A group of tree 0 (reached with Enter) and an item of tree 1.

@@ -91,7 +91,12 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   dugmeler->addStretch();
   dugmeler->addWidget(cmdOK_);
   dugmeler->addWidget(cmdCancel_);
+  // How the first login works, while the administrator's default password stands.
+  lblIlkGiris_ = etiket({}, QStringLiteral("lblIlkGiris"));
+  lblIlkGiris_->setWordWrap(true);
+  lblIlkGiris_->hide();
   auto* duzen = new QVBoxLayout(this);
+  duzen->addWidget(lblIlkGiris_);
   duzen->addLayout(alanlar);
   duzen->addWidget(chkVersiyonGuncelle_);
   duzen->addLayout(dugmeler);
@@ -139,6 +144,9 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   if (!genelmodule::OpenSabitDb()) mvx::ui::endProgramNow(1);  // the message named the file
   try {
     Kullanicilar::YoneticiyiHazirla(durum().SabitDb);
+    const QString ipucu = Kullanicilar::IlkGirisIpucu(durum().SabitDb);
+    lblIlkGiris_->setText(ipucu);
+    lblIlkGiris_->setVisible(!ipucu.isEmpty());
   } catch (const std::exception& e) {
     Module_Ortak::GenelHata(e, QStringLiteral("frmLogin::Form_Load"));
   }

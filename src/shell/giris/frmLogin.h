@@ -48,6 +48,7 @@ class frmLogin : public QDialog {
   QComboBox* cmbCalismaAyi_;
   QComboBox* cmbCalismaYili_;
   QLabel* lblCalismaTarihi_;
+  QLabel* lblIlkGiris_ = nullptr;  // the first login's hint
   QCheckBox* chkVersiyonGuncelle_;
   QPushButton* cmdOK_;
   QPushButton* cmdCancel_;

@@ -10,7 +10,14 @@ Oge oge(int indeks, int sekme, const char* baslik, const char* formAdi, const ch
         AyKosulu kosul = AyKosulu::Her) {
   const QString form = QString::fromUtf8(formAdi);
   return {indeks, sekme, QString::fromUtf8(baslik), form, acilanFormAdi ? QString::fromUtf8(acilanFormAdi) : form,
-          kosul};
+          kosul, {}};
+}
+
+// An item that sets fixed values on its form before it loads.
+Oge ozellikli(int indeks, int sekme, const char* baslik, const char* formAdi, QVariantMap ozellikler) {
+  Oge o = oge(indeks, sekme, baslik, formAdi);
+  o.ozellikler = std::move(ozellikler);
+  return o;
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ const QList<Oge>& Ogeler() {
       oge(10, 1, "Personel Bilgi Girişi", "Frm_PersonelBilgileriSGK"),
       oge(11, 1, "Personel Sıra Numarası Düzenleme", "Form_PerNo_Duzenleme"),
       oge(12, 1, "Personel Kayıt İptali", "Frm_Per_Kayit_Iptal"),
+      oge(13, 1, "İşkur Personel Devamsızlık İşleme", "frmDevamsizlikGirisi"),
       oge(19, 1, "İşe Giriş Çıkış İçin XML Hazırlama", "Frm_IseGirisCikisXML"),
       oge(60, 1, "Personel Bildirim Formu", "Form_MaliyeListeleri"),
       oge(62, 1, "Personel Toplu Bilgi İşleme", "Form_TopluGirisler"),
@@ -66,6 +74,15 @@ const QList<Oge>& Ogeler() {
       oge(61, 3, "Bireysel Emeklilik Kesinti Listesi", "Frm_BireyselEmeklilikListesi"),
       oge(68, 3, "Harcama Talimatı", "Frm_Harcama_Talimati"),
       oge(70, 3, "E_Beyanname XML (Bordro ve 3308)", "Frm_EBeyanname_Bordro_3308"),
+      ozellikli(15, 3, "Yurt İçi Geçici Görev Yolluğu", "Form_Yolluk", {{QStringLiteral("GECICI_GOREV_YOLLUGU"), true}}),
+      ozellikli(16, 3, "Yurt İçi Sürekli Görev Yolluğu", "Form_Yolluk", {{QStringLiteral("GECICI_GOREV_YOLLUGU"), false}}),
+      oge(17, 3, "4/C Tazminat Hesabı", "Frm_4CTazminatHesaplama"),
+      oge(18, 3, "4/C Fazla Mesai Hesabı", "Frm_4CFazlaMesaiHesaplama"),
+      ozellikli(25, 3, "Maaş Bordrosu (Geçici Sözleşmeli)", "frmSozlesmeliMaasBordrosu", {{QStringLiteral("PersonelTuru"), 7}}),
+      ozellikli(27, 3, "Maaş Bordrosu (Sözleşmeli 657-4/B)", "frmSozlesmeliMaasBordrosu",
+                {{QStringLiteral("PersonelTuru"), 10}}),
+      ozellikli(29, 3, "Maaş Bordrosu (İşkur Geçici Personel)", "frmSozlesmeliMaasBordrosu",
+                {{QStringLiteral("PersonelTuru"), 11}}),
 
       oge(45, 10, "Ek Ders Saatlerinin Gün Bazında İptali", "frmEkDersSaatleriTopluIptali"),
       oge(46, 10, "Ek Ders Özel Aktarım", "frm_EkdersOzelAktarim"),
@@ -98,6 +115,7 @@ std::optional<EkranIstegi> OgeIstegi(int indeks, const Durum& d) {
   EkranIstegi istek;
   istek.formAdi = o->formAdi;
   istek.haklar.acilanFormAdi = o->acilanFormAdi;
+  istek.ozellikler = o->ozellikler;
   if (indeks == 44) {
     istek.ozellikler.insert(QStringLiteral("bytSSK"), 1);
   } else if (indeks == 70) {

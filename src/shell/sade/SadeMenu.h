@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 #include "shell/EkranKaydi.h"
@@ -32,6 +33,7 @@ struct Oge {
   QString formAdi;        // the screen it opens (Ekranlar registry)
   QString acilanFormAdi;  // AcilanFormAdi set for it; the form's name unless the item says otherwise
   AyKosulu kosul = AyKosulu::Her;
+  QVariantMap ozellikler;  // fixed values the item sets on the form (the travel allowance's mode, ...)
 };
 
 // The four tabs in their order: 0 "Sabit Bilgiler", 1 "Personel Bilgileri", 3 "Ek Ders

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -74,6 +75,23 @@ TEST_F(SgkEkraniTest, AcilistaKurumIsaretliAyarlarVarsayilanCikistaYazilir) {
   EXPECT_EQ(durum().SGKDonemBaslangici, u"20260101");
   d.click(QStringLiteral("CmdExit"));
   EXPECT_TRUE(QFile::exists(SgkAyarDosyasi::DosyaYolu(klasor(), 1)));
+}
+
+// The workplace number is shown, not entered here: its boxes look read-only, take no focus, and
+// say where the number is entered.
+TEST_F(SgkEkraniTest, TheWorkplaceNumberBoxesLookReadOnlyAndSayWhereTheNumberIsEntered) {
+  frmSGKAylikPrimXmlHazirlama f(kYazma);
+  FormDriver d(&f);
+  for (int i = 1; i <= 23; ++i) {
+    const QLineEdit& k = d.get<QLineEdit>(QStringLiteral("vspIsyeriSicil_%1").arg(i));
+    EXPECT_EQ(k.text(), kSicil.mid(i - 1, 1)) << i;
+    EXPECT_TRUE(k.isReadOnly()) << i;
+    EXPECT_EQ(k.focusPolicy(), Qt::NoFocus) << i;
+    EXPECT_EQ(k.palette().color(QPalette::Base), k.palette().color(QPalette::Window)) << i;
+  }
+  const QLabel& ipucu = d.get<QLabel>(QStringLiteral("lblIsyeriSicilIpucu"));
+  EXPECT_TRUE(ipucu.isVisibleTo(&f));
+  EXPECT_TRUE(ipucu.text().contains(QStringLiteral("Sabit Bilgiler"))) << ipucu.text().toStdString();
 }
 
 // The wizard's way: row 1 without a window, the check, the correction, the write without the

@@ -6,6 +6,7 @@
 #include "EkranSurucusu.h"
 #include "KesintiVerisi.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,6 +16,7 @@
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "personnel/KisiGezgini.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/NumberEdit.h"
 #include "shell/EkranKaydi.h"
 #include "support/BaskaKullanici.h"
@@ -190,6 +192,29 @@ TEST_F(IcraGirisi, TheRegisteredScreenOpensForThePersonAndMonthItIsGiven) {
   EXPECT_EQ(f->Personel_No(), 1);
   EXPECT_EQ(f->windowTitle(), "PERSONEL İCRA BİLGİLERİ DETAYI - OCAK/2026");
   EXPECT_EQ(f->vaNafaka()->izgara().sheet().maxRows(), 1);
+}
+
+// The enforcement offices' list is a button away from the files that name them: greyed while its
+// screen is not registered, opened over the entry once the program registers it.
+TEST_F(IcraGirisi, TheOfficesListOpensFromTheEntry) {
+  {
+    FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+    EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("cmdIcraDaireleri"))->isEnabled());
+  }
+  IcraSendikaEkranlari::Kaydet();
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+  QPushButton* dugme = f.findChild<QPushButton*>(QStringLiteral("cmdIcraDaireleri"));
+  ASSERT_TRUE(dugme->isEnabled());
+  durum().AcilanFormAdi = QStringLiteral("FrmIcraGirisi");
+  QList<QWidget*> sahipler;
+  mvx::ui::test::ScopedModalHandler modal([&](QDialog& d) {
+    sahipler << d.parentWidget();
+    return int(QDialog::Rejected);
+  });
+  dugme->click();
+  EXPECT_EQ(modal.shown(), QStringList{"Frm_IcraDairesi_Tanimlama"});
+  EXPECT_EQ(sahipler.value(0), &f);
+  EXPECT_EQ(durum().AcilanFormAdi, "FrmIcraGirisi");  // the entry's own, back after the list
 }
 
 }  // namespace

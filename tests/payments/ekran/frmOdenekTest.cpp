@@ -1,12 +1,16 @@
 // The personnel allowance screen offscreen: the class list and its default, the amounts that
-// follow the boxes, a typed stamp moving the net, and the selection's totals.
+// follow the boxes, a typed stamp moving the net, the selection's totals, and the bank list's
+// mail offered as the bank list screen offers it.
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "../OdemeVeritabani.h"
 #include "../Tutar.h"
+#include "bank/ekran/BankaKancalari.h"
 #include "payments/ekran/frmOdenek.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/report/Report.h"
@@ -87,6 +91,35 @@ TEST_F(PersonelOdenegiEkrani, TheBankListTakesTheSelectionWithItsNet) {
   EXPECT_EQ(metinler.count(QStringLiteral("992,41")), 6);  // one line a person: the amount and the net
   EXPECT_TRUE(metinler.contains(QStringLiteral("2.977,23")));
   EXPECT_TRUE(metinler.contains(QStringLiteral("Tutar1"))) << metinler.join(u'|').toStdString();
+}
+
+// "E_Mail Gönder" is offered while the program has a bulk mail sender (the bank list screen's own
+// condition); chosen, it hands the selection's list to that sender.
+TEST_F(PersonelOdenegiEkrani, TheBankMailIsOfferedWithTheMailSenderAndSendsTheList) {
+  {
+    frmOdenek f(istek());
+    EXPECT_FALSE(FormDriver(&f).get<QRadioButton>(QStringLiteral("optEMail")).isEnabled());
+  }
+  int gonderim = 0;
+  QList<Banka::EPostaAlicisi> alicilar;
+  Banka::Kancalar().epostaGonderici = [&](const QList<Banka::EPostaAlicisi>& a, QWidget*) {
+    ++gonderim;
+    alicilar = a;
+  };
+  frmOdenek f(istek());
+  FormDriver d(&f);
+  ASSERT_TRUE(d.get<QRadioButton>(QStringLiteral("optEMail")).isEnabled());
+  d.typeInto(QStringLiteral("txtBrutTutar"), QStringLiteral("1000"));
+  d.get<QCheckBox>(QStringLiteral("chk_Liste")).setChecked(true);
+  d.get<QRadioButton>(QStringLiteral("optEMail")).setChecked(true);
+  int onizleme = 0;
+  f.setBankaOnizleyici([&](rpt::Report&, QWidget*) { ++onizleme; });
+  d.click(QStringLiteral("cmdBanka"));
+  EXPECT_EQ(onizleme, 0);  // mailed, not previewed
+  EXPECT_EQ(gonderim, 1);
+  ASSERT_EQ(alicilar.size(), 1);
+  EXPECT_EQ(alicilar[0].aciklama, QStringLiteral("Maaş Listesi"));
+  EXPECT_TRUE(QFileInfo(alicilar[0].dosya).isFile()) << alicilar[0].dosya.toStdString();
 }
 
 }  // namespace

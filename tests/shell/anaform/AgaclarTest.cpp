@@ -28,7 +28,8 @@ TEST_F(AgaclarTest, TitlesAndTreesComeFromTheStringTable) {
   EXPECT_EQ(MenuTree::keyOf(t0->topLevelItem(0)), "");
   EXPECT_EQ(t0->topLevelItem(1)->text(0), "Genel Tanımlamalar");
   EXPECT_EQ(MenuTree::keyOf(t0->topLevelItem(1)), "LL1");
-  EXPECT_EQ(t0->topLevelItem(1)->childCount(), 6);
+  EXPECT_EQ(t0->topLevelItem(1)->childCount(), 7);
+  EXPECT_EQ(t0->topLevelItem(1)->child(6)->text(0), "İcra Dairesi Tanımlama");
   EXPECT_TRUE(t0->topLevelItem(1)->isExpanded());
   EXPECT_EQ(t0->topLevelItem(1)->child(0)->text(0), "İl ve İlçeler");
   EXPECT_EQ(MenuTree::keyOf(t0->topLevelItem(3)), "LL3");

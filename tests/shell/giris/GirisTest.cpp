@@ -12,6 +12,7 @@
 #include "GirisFixture.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
+#include "shell/Kullanicilar.h"
 #include "shell/giris/frmLogin.h"
 
 namespace {
@@ -77,6 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
         Kimlik{"ALİ", "gizli12", "Geçersiz Şifre, Tekrar Deneyiniz.", "txtPassword", ""},
         Kimlik{"  ", "parola1", "Lütfen Kullanıcı Adını Giriniz !", "txtUserName", ""},
         Kimlik{"ALİ", "   ", "Lütfen Kullanıcı Şifresini Giriniz !", "txtPassword", ""}));
+
+// How the first login works is said on the login while the administrator keeps the default
+// password, never the password an installation set, and no more once it was changed.
+TEST_F(GirisTest, TheFirstLoginIsExplainedUntilTheAdministratorsPasswordChanges) {
+  {
+    frmLogin giris;
+    const QLabel& ipucu = FormDriver(&giris).get<QLabel>(QStringLiteral("lblIlkGiris"));
+    EXPECT_TRUE(ipucu.isVisibleTo(&giris));
+    EXPECT_EQ(ipucu.text(), "İlk giriş: kullanıcı adı \"nuvex\", şifre \"zomef\".\nGirişten sonra şifreyi "
+                            "\"Kullanıcı Hakları\" ekranından değiştiriniz.");
+  }
+  {
+    qputenv("MAVROLIX_YONETICI_SIFRESI", "kurumun-sifresi");
+    sabit().execute(QStringLiteral("DELETE FROM Kullanici"));
+    Kullanicilar::YoneticiyiHazirla(sabit());
+    frmLogin giris;
+    qunsetenv("MAVROLIX_YONETICI_SIFRESI");
+    const QString ipucu = FormDriver(&giris).get<QLabel>(QStringLiteral("lblIlkGiris")).text();
+    EXPECT_TRUE(ipucu.contains("MAVROLIX_YONETICI_SIFRESI")) << ipucu.toStdString();
+    EXPECT_FALSE(ipucu.contains("kurumun-sifresi")) << ipucu.toStdString();
+  }
+  const Kullanicilar::SifreKaydi yeni = Kullanicilar::SifreOzetle(QStringLiteral("yenisifre"));
+  sabit().execute(QStringLiteral("UPDATE Kullanici SET SifreOzeti = ?, SifreTuzu = ? WHERE kullanici_adi = 'nuvex'"),
+                  {yeni.ozet, yeni.tuz});
+  frmLogin giris;
+  EXPECT_FALSE(FormDriver(&giris).get<QLabel>(QStringLiteral("lblIlkGiris")).isVisibleTo(&giris));
+}
 
 TEST_F(GirisTest, KeysOfTheTwoTextBoxes) {
   frmLogin giris;

@@ -142,8 +142,8 @@ TEST(SadeMenuTablosu, TabsHoldTheirItemsAndEveryItemIsUnique) {
     ++sekmeBasina[o.sekme];
   }
   EXPECT_EQ(sekmeBasina.value(0), 9);
-  EXPECT_EQ(sekmeBasina.value(1), 11);
-  EXPECT_EQ(sekmeBasina.value(3), 18);
+  EXPECT_EQ(sekmeBasina.value(1), 12);
+  EXPECT_EQ(sekmeBasina.value(3), 25);
   EXPECT_EQ(sekmeBasina.value(10), 6);
 }
 
@@ -161,6 +161,19 @@ TEST_F(AnaFormTest, ItemValuesAreTakenFromTheWorkingPeriod) {
   EXPECT_EQ(nakit->ozellikler.value("bytSSK"), QVariant(1));
   EXPECT_EQ(nakit->haklar.acilanFormAdi, "EkDersSSK");
   EXPECT_FALSE(SadeMenu::OgeIstegi(4, durum()));  // no such item
+  // The travel allowances' mode and the contract payrolls' personnel kind are the items' own.
+  const struct {
+    int oge;
+    const char* ozellik;
+    QVariant deger;
+  } sabitler[] = {{15, "GECICI_GOREV_YOLLUGU", true}, {16, "GECICI_GOREV_YOLLUGU", false},
+                  {25, "PersonelTuru", 7},            {27, "PersonelTuru", 10},
+                  {29, "PersonelTuru", 11}};
+  for (const auto& s : sabitler) {
+    const std::optional<EkranIstegi> i = SadeMenu::OgeIstegi(s.oge, durum());
+    ASSERT_TRUE(i) << s.oge;
+    EXPECT_EQ(i->ozellikler.value(QString::fromLatin1(s.ozellik)), s.deger) << s.oge;
+  }
 }
 
 // ---- greyed items, month conditions, rights -----------------------------------------------------
