@@ -217,7 +217,11 @@ const std::vector<PersonelAlani> kGenelAlanlar = {
     MVX_ALAN(Per_Sendika_Orani),
     MVX_ALAN(Per_SendikaAidati),
     MVX_ALAN(Per_SendikaAidati_Aliyor),
-    MVX_ALAN(Per_Max_Ekders_Saat)};
+    MVX_ALAN(Per_Max_Ekders_Saat),
+    MVX_ALAN(Per_NafakaDaireKodu),
+    MVX_ALAN(Per_NafakaDairesi),
+    MVX_ALAN(Per_NafakaDosyaNo),
+    MVX_ALAN(Per_NafakaKarsiSaymanlikNo)};
 
 #undef MVX_ALAN
 
@@ -244,7 +248,9 @@ const QStringList& DigerAltSistemSutunlari() {
       QStringLiteral("Per_SonFiiliKademe"),     QStringLiteral("Per_SonEmekliDerece"),
       QStringLiteral("Per_SonEmekliKademe"),    QStringLiteral("Per_Banka_Hesap_Kontrol_Sayisi"),
       QStringLiteral("Per_Sendika_Orani"),      QStringLiteral("Per_SendikaAidati"),
-      QStringLiteral("Per_SendikaAidati_Aliyor"), QStringLiteral("Per_Max_Ekders_Saat")};
+      QStringLiteral("Per_SendikaAidati_Aliyor"), QStringLiteral("Per_Max_Ekders_Saat"),
+      QStringLiteral("Per_NafakaDaireKodu"),    QStringLiteral("Per_NafakaDairesi"),
+      QStringLiteral("Per_NafakaDosyaNo"),      QStringLiteral("Per_NafakaKarsiSaymanlikNo")};
   return s;
 }
 

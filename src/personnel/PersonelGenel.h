@@ -150,6 +150,8 @@ struct PersonelGenel {
   Para Per_SendikaAidati;
   float Per_Max_Ekders_Saat = 0;  // the greatest extra-lesson hours, read by the report designer
   bool Per_SendikaAidati_Aliyor = false;
+  // The alimony frame of the garnishment entry.
+  QString Per_NafakaDaireKodu, Per_NafakaDairesi, Per_NafakaDosyaNo, Per_NafakaKarsiSaymanlikNo;
 
   bool operator==(const PersonelGenel&) const = default;
 };

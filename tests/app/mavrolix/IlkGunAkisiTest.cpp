@@ -851,8 +851,9 @@ TEST_F(IlkGunAkisi, AFirstMonthInNovemberTakesNovembersExemption) {
   adimBitti();
   ASSERT_NO_FATAL_FAILURE(sozlesmeTutariniGir());
   adimBitti();
-  EXPECT_EQ(maasHesapla(), QStringLiteral("Hesap tamamlandı: 3 personelin hesabı yapıldı, 0 personel hesaplanmadı, "
-                                          "0 personelin hesabında hata oluştu."));
+  // The duties still wait for their extra-payment rate: the report says so after its first line.
+  EXPECT_TRUE(maasHesapla().startsWith(QStringLiteral("Hesap tamamlandı: 3 personelin hesabı yapıldı, 0 personel "
+                                                      "hesaplanmadı, 0 personelin hesabında hata oluştu.\n")));
   adimBitti();
   for (int kisi = 1; kisi <= 3; ++kisi) {
     const auto oku = [kisi](const char* ifade) {
