@@ -269,7 +269,7 @@ std::vector<KendiAdi> kendiAdlari(const QString& dosya, const QString& metin) {
   static const QRegularExpression yuzdeBir(
       QStringLiteral(R"re("/?([A-Za-z_]+)%1(\.[A-Za-z]{2,4})"\)?\s*\.arg\(([^;]*))re"));
   static const QRegularExpression sayiIle(QStringLiteral(
-      R"re("/?([A-Za-z_]+)"\)?\s*\+\s*QString::number\(([^)]*)\)\s*\+\s*(?:QStringLiteral\(|QLatin1String\()?"(\.[A-Za-z]{2,4})")re"));
+      R"re("/?([A-Za-z_]+)"\)?\s*\+\s*QString::number\(((?:[^()]|\([^()]*\))*)\)\s*\+\s*(?:QStringLiteral\(|QLatin1String\()?"(\.[A-Za-z]{2,4})")re"));
   static const QRegularExpression kurum(QStringLiteral("kurum"), QRegularExpression::CaseInsensitiveOption);
   std::vector<KendiAdi> bulunan;
   int satir = 1;  // where the statement starts
@@ -342,6 +342,9 @@ TEST_F(KurumIptalTest, EveryFileKeptPerInstitutionIsKeptOrRenumbered) {
     ADD_FAILURE() << k.yer.toStdString() << " builds the name " << k.onEk << "<no>" << k.uzanti
                   << " itself: take it from KurumDosyalari";
 
+  // Only the files written here: the set-up's own are moved by the tests above.
+  for (const QString& ad : QDir(klasor()).entryList(QDir::Files))
+    if (KurumDosyalari::Coz(ad)) ASSERT_TRUE(QFile::remove(yol(ad))) << ad.toStdString();
   std::vector<KurumDosyalari::Tur> turler = KurumDosyalari::Turler();
   for (const KendiAdi& k : kendi) turler.push_back({k.onEk.c_str(), k.uzanti.c_str()});
   for (const KurumDosyalari::Tur& t : turler) {
