@@ -8,14 +8,17 @@ namespace KurumDosyalari {
 
 const std::vector<Tur>& Turler() {
   static const std::vector<Tur> turler = {kSevk,           kSskKurum,           kSsklst,
-                                          kSgkLst,         kSskbform,           kDigerMasraflar,
-                                          kSaymanlikIslemFisi, kNakitFisiImzalari, kBankaDosyaKlasoru};
+                                          kSgkLst,         kSskbform,           kSgkXmlBilgileri,
+                                          kEmekliDosya,    kDigerMasraflar,     kSaymanlikIslemFisi,
+                                          kNakitFisiImzalari, kBankaDosyaKlasoru};
   return turler;
 }
 
 QString Ad(const Tur& tur, int no) {
   return QLatin1String(tur.onEk) + QString::number(no) + QLatin1String(tur.uzanti);
 }
+
+QString Yol(const QString& programYolu, const Tur& tur, int no) { return QDir(programYolu).filePath(Ad(tur, no)); }
 
 QString KlasorAdi(int no) { return QString::number(no); }
 

@@ -24,8 +24,14 @@ struct Tur {
 inline constexpr Tur kSevk{"Sevk", ".ini"};
 inline constexpr Tur kSskKurum{"SskKurum", ".ini"};
 inline constexpr Tur kSsklst{"Ssklst", ".ini"};
-inline constexpr Tur kSgkLst{"SGKLST", ".ini"};
-inline constexpr Tur kSskbform{"Sskbform", ".ini"};
+// The SGK premium list's employer data.
+inline constexpr Tur kSgkLst{"SGKLST", ".INI"};
+// The missing-day form's reason for notifying.
+inline constexpr Tur kSskbform{"Sskbform", ".INI"};
+// The SGK declaration screen's settings and employer data.
+inline constexpr Tur kSgkXmlBilgileri{"SGK_XML_BILGILERI_", ".INI"};
+// The civil servants' retirement-contribution file's settings.
+inline constexpr Tur kEmekliDosya{"EMEKLIDOSYA", ".INI"};
 // The other-expenses voucher's kept values.
 inline constexpr Tur kDigerMasraflar{"DNO", ".dat"};
 // The accounting-office voucher's kept values.
@@ -40,6 +46,8 @@ const std::vector<Tur>& Turler();
 
 // The name a writer gives the file of institution `no` ("DNO3.dat").
 QString Ad(const Tur& tur, int no);
+// Its path in the program folder.
+QString Yol(const QString& programYolu, const Tur& tur, int no);
 
 // The institution's folder name ("3") and path in the program folder.
 QString KlasorAdi(int no);

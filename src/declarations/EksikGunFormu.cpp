@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Dosyalar.h"
+#include "common/KurumDosyalari.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "declarations/Hucreler.h"
@@ -22,7 +23,7 @@ using mvx::grid::CellRange;
 }  // namespace
 
 QString AyarYolu(const QString& programYolu, int kurumNo) {
-  return QDir(programYolu).filePath(QStringLiteral("Sskbform%1.INI").arg(kurumNo));
+  return KurumDosyalari::Yol(programYolu, KurumDosyalari::kSskbform, kurumNo);
 }
 
 QString BildirmeNedeniOku(const QString& programYolu, int kurumNo) {

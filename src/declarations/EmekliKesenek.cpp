@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "declarations/SatirYazici.h"
 #include "engine/Gostergeler.h"
@@ -67,7 +68,7 @@ bool guvenliAd(const QString& ad) {
 }  // namespace
 
 QString AyarYolu(const QString& programYolu, int kurumNo) {
-  return QDir(programYolu).filePath(QStringLiteral("EMEKLIDOSYA%1.INI").arg(kurumNo));
+  return KurumDosyalari::Yol(programYolu, KurumDosyalari::kEmekliDosya, kurumNo);
 }
 
 Ayarlar AyarlariOku(const QString& programYolu, int kurumNo) {

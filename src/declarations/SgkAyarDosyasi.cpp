@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/Hata.h"
+#include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
@@ -27,7 +28,35 @@ QString tekSatir(const QString& metin) {
 }  // namespace
 
 QString DosyaYolu(const QString& programYolu, int kurumNo) {
-  return QDir(programYolu).filePath(QStringLiteral("SGK_XML_BILGILERI_%1.INI").arg(kurumNo));
+  return KurumDosyalari::Yol(programYolu, KurumDosyalari::kSgkXmlBilgileri, kurumNo);
+}
+
+QList<int> IsverenBilgileriniDoldur(const Donem& donem, Ayarlar& a) {
+  QList<int> doldurulan;
+  const auto doldur = [&](int kutu, const QString& deger, int uzunluk) {
+    const QString d = deger.trimmed().left(uzunluk).trimmed();
+    if (!a.kutu(kutu).trimmed().isEmpty() || d.isEmpty()) return;
+    a.kutu(kutu) = d;
+    doldurulan << kutu;
+  };
+  doldur(6, donem.KurumAdi, 50);
+  mvx::db::Cursor c = donem.BordroDb.query(
+      QStringLiteral("SELECT Sb_Adres, Sb_Adres2, Sb_Kurum_Ilce, Sb_Kurum_Il, Sb_PostaKodu, Sb_Tel_Alan_Kodu, Sb_Telefon, "
+                     "Sb_VergiSicilNo FROM Sabit_Bilgiler WHERE Sb_Ay = ? LIMIT 1"),
+      {donem.Ay});
+  if (!c.next()) return doldurulan;
+  const auto metin = [&](int i) { return MGenel::NullToTrimmedString(c.value(i)); };
+  // The address as one: two lines of another address would mix with what the officer typed.
+  if (a.kutu(7).trimmed().isEmpty() && a.kutu(8).trimmed().isEmpty()) {
+    doldur(7, metin(0), 50);
+    doldur(8, metin(1), 50);
+  }
+  doldur(10, metin(2), 20);
+  doldur(11, metin(3), 20);
+  doldur(12, metin(4), 10);
+  doldur(13, (metin(5) + u' ' + metin(6)).trimmed(), 20);
+  doldur(16, metin(7), 20);
+  return doldurulan;
 }
 
 Ayarlar Varsayilanlar(const QString& programYolu) {

@@ -12,8 +12,11 @@
 // lacks, so nothing is lost; the reader takes either). A line break typed into a box is written
 // as a blank, so the lines never shift.
 
+#include <QList>
 #include <QString>
 #include <array>
+
+#include "common/Donem.h"
 
 namespace SgkAyarDosyasi {
 
@@ -49,6 +52,13 @@ Ayarlar Varsayilanlar(const QString& programYolu);
 Ayarlar Oku(const QString& yol, const QString& programYolu, const Ayarlar& mevcut);
 // Writes the 22 lines atomically; a failure throws IsHatasi naming the file.
 void Yaz(const QString& yol, const Ayarlar& ayarlar);
+// Fills the employer boxes that are empty with what the program knows of the institution of
+// `donem`: its name as the title (6), the address lines (7, 8, both only when both are empty), the
+// district (10), city (11), postal code (12), telephone (13) and tax number (16) of the month's
+// constants row; each cut to its box. A box the officer filled keeps its text. Returns the boxes
+// filled. Database errors throw.
+QList<int> IsverenBilgileriniDoldur(const Donem& donem, Ayarlar& ayarlar);
+
 // Line 22 alone (the job notices read it): the position of the missing-day reason, 6 when the
 // file or the line is missing or is no number.
 int EksikGunNedeniSirasi(const QString& programYolu, int kurumNo);

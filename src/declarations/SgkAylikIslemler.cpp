@@ -66,6 +66,7 @@ AylikBildirge AcilistakiBildirge(const Donem& donem, const QString& programYolu,
   SgkAyarDosyasi::Ayarlar mevcut;
   mevcut.eksikGunNedeni = 5;
   b.ayarlar = SgkAyarDosyasi::Oku(SgkAyarDosyasi::DosyaYolu(programYolu, donem.KurumNo), programYolu, mevcut);
+  SgkAyarDosyasi::IsverenBilgileriniDoldur(donem, b.ayarlar);
   s.oncekiAy = b.ayarlar.oncekiAy;
   s.primiOlmayanlar = b.ayarlar.primiOlmayanlar;
   s.eksikGunNedeni = b.ayarlar.eksikGunNedeni > 0 ? EksikGunNedenleri().value(b.ayarlar.eksikGunNedeni - 1) : QString();

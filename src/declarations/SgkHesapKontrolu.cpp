@@ -9,6 +9,7 @@
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
 #include "engine/PersonelTurleri.h"
+#include "engine/SgkPrimleri.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Bildirge {
@@ -123,11 +124,19 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
     issizlik += hucreTutari(g, r, Sutun::Issizlik);
   }
 
-  // SGK's side: each share rounded as shown, then added; the rates rounded to two decimals first
-  // (the short-term rate as it is).
-  const Para sgkKisa = pay(normal + emekli, double(o.kisaVadeli));
-  const Para sgkYaslilik = pay(normal, yuvarlaOran(o.yaslilikDevlet)) + pay(normal, yuvarlaOran(o.yaslilikKisi));
-  const Para sgkSaglik = pay(normal, yuvarlaOran(o.saglikDevlet)) + pay(normal, yuvarlaOran(o.saglikKisi));
+  // SGK's side by the payroll's own rule (Hesaplama::SgkPaylariniBol): the shares declared together
+  // as one figure, the state's old-age, health and short-term and the person's old-age and health,
+  // are that figure rounded once, health and short-term at their own rates and old-age the rest;
+  // so a month paid right never differs by the half-kuruş of a share. The rates rounded to two
+  // decimals first (the short-term rate as it is); the retired base's short-term and support
+  // premiums, and the unemployment premium, each rounded on its own.
+  Para devletYaslilik, devletSaglik, devletKisa, kisiYaslilik, kisiSaglik;
+  Hesaplama::SgkPaylariniBol(normal, {devletYaslilik, yuvarlaOran(o.yaslilikDevlet)},
+                             {{devletSaglik, yuvarlaOran(o.saglikDevlet)}, {devletKisa, double(o.kisaVadeli)}});
+  Hesaplama::SgkPaylariniBol(normal, {kisiYaslilik, yuvarlaOran(o.yaslilikKisi)}, {{kisiSaglik, yuvarlaOran(o.saglikKisi)}});
+  const Para sgkKisa = devletKisa + pay(emekli, double(o.kisaVadeli));
+  const Para sgkYaslilik = devletYaslilik + kisiYaslilik;
+  const Para sgkSaglik = devletSaglik + kisiSaglik;
   const Para sgkDestek = pay(emekli, yuvarlaOran(o.emekliDevlet)) + pay(emekli, yuvarlaOran(o.emekliKisi));
   const Para sgkIssizlik =
       pay(issizlikMatrahi, yuvarlaOran(o.issizlikDevlet)) + pay(issizlikMatrahi, yuvarlaOran(o.issizlikKisi));
@@ -267,6 +276,14 @@ void DegisiklikleriYansit(PersonelHesaplari& p) {
   YeniToplamlariHesapla(p);
 }
 
+int KisiSatiri(const mvx::grid::Sheet& g, int kurumNo, qint32 kisiNo) {
+  for (int r = 1; r <= g.maxRows(); ++r)
+    if (hucreTutari(g, r, Sutun::No).toLongBankers() == kisiNo &&
+        hucreTutari(g, r, Sutun::KurumNo).toLongBankers() == kurumNo)
+      return r;
+  return 0;
+}
+
 KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki, mvx::grid::Sheet& g,
                             const KaynakSecimi& secim, PersonelHesaplari* panel,
                             mvx::liste::ListeIlerleme& ilerleme) {
@@ -305,12 +322,14 @@ KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki,
           is.commit();
         },
         ilerleme);
-    if (sonuc.hatalar.isEmpty()) {
+    const int satir = KisiSatiri(g, panel->kurumNo, panel->kisiNo);
+    if (sonuc.hatalar.isEmpty() && satir > 0) {
       const PanelSatiri& toplam = panel->yeni[4];
-      g.setText(panel->satir, Sutun::KisaVadeli, tutarMetni(toplam[2]));
-      g.setText(panel->satir, Sutun::Yaslilik, tutarMetni(toplam[5]));
-      g.setText(panel->satir, Sutun::Saglik, tutarMetni(toplam[8]));
-      g.setText(panel->satir, Sutun::Issizlik, tutarMetni(toplam[12]));
+      g.setText(satir, Sutun::KisaVadeli, tutarMetni(toplam[2]));
+      g.setText(satir, Sutun::Yaslilik, tutarMetni(toplam[5]));
+      g.setText(satir, Sutun::Saglik, tutarMetni(toplam[8]));
+      g.setText(satir, Sutun::Issizlik, tutarMetni(toplam[12]));
+      panel->satir = satir;
     }
     return sonuc;
   }

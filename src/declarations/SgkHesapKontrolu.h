@@ -75,7 +75,7 @@ inline constexpr int kPanelSutunu = 16;
 using PanelSatiri = std::array<Para, kPanelSutunu + 1>;  // index = column
 
 struct PersonelHesaplari {
-  int satir = 0;                          // the person's row of the person grid
+  int satir = 0;                          // the person's row of the person grid when the panel was filled
   int kurumNo = 0;                        // the row's institution
   qint32 kisiNo = 0;
   QString adSoyad;                        // LBL_ADI_SOYADI
@@ -99,6 +99,11 @@ void YeniToplamlariHesapla(PersonelHesaplari& p);
 // moves accrual and deduction alike, an employee share moves net pay.
 void DegisiklikleriYansit(PersonelHesaplari& p);
 
+// The row of the person grid that lists person `kisiNo` of institution `kurumNo`; 0 when none
+// does. The grid may be re-sorted or re-listed while the panel is open: the panel's person is
+// found by who he is, never by the row he had.
+int KisiSatiri(const mvx::grid::Sheet& izgara, int kurumNo, qint32 kisiNo);
+
 enum class KayitTuru { Bilgi, Hesap };
 struct KayitSonucu {
   bool hakYok = false;        // without the write right nothing is written
@@ -108,8 +113,8 @@ struct KayitSonucu {
 // Writes the grid back (Personel_Kaydet): "Bilgi" the reasons of every row (the first two
 // characters of columns 11 and 12, the first character of 13) into the ticked runs' rows of the
 // active month, and with "Fark" of each selected difference period; "Hesap" the panel's edited
-// shares, totals and net pay of its person into the ticked runs' rows, and the person grid's row
-// takes the new totals (columns 19 to 22). Each institution is one unit of work: a failure rolls
+// shares, totals and net pay of its person into the ticked runs' rows, and the person's row of the
+// grid (KisiSatiri, wherever it now is) takes the new totals (columns 19 to 22). Each institution is one unit of work: a failure rolls
 // that institution back and is named.
 KayitSonucu Personel_Kaydet(const Donem& secili, KayitTuru tur, bool yazmaHakki, mvx::grid::Sheet& izgara,
                             const KaynakSecimi& secim, PersonelHesaplari* panel,

@@ -9,6 +9,7 @@
 #include "declarations/Hucreler.h"
 #include "declarations/KisiToplami.h"
 #include "declarations/SgkListeleri.h"
+#include "declarations/SgkTanimlari.h"
 #include "engine/Hesaplama.h"
 
 namespace Bildirge {
@@ -201,8 +202,13 @@ void KurumPersonelleriniEkle(const Donem& donem, const SgkSecimi& secim, const H
   }
 }
 
-SgkListesi PERSONEL_GOSTER(const Donem& secili, const SgkSecimi& secim, mvx::grid::Sheet& izgara,
+SgkListesi PERSONEL_GOSTER(const Donem& secili, const SgkSecimi& secimGirdisi, mvx::grid::Sheet& izgara,
                            mvx::liste::ListeIlerleme& ilerleme) {
+  // A kind without a law number of its own is declared under the law number of its document kind.
+  SgkSecimi secim = secimGirdisi;
+  for (TurSecimi& t : secim.turler)
+    if (t.kanunNo.trimmed().isEmpty())
+      t.kanunNo = PersonelTurleri::VarsayilanKanunNo(secili.SabitDb, t.belgeTuru.trimmed().toInt());
   if (secim.ay < 1 || secim.ay > 12) throw IsHatasi(kFarkDonemiMesaji, kListeRutini);
   SgkListesi liste;
   izgara.setMaxRows(0);

@@ -106,7 +106,8 @@ struct SgkListesi {
 // `secili` is in force again at the end). Refuses in E-BİLDİRGE mode ticked kinds of different
 // document kinds and ticked institutions of different registration numbers (SgkListesi::red, an
 // empty grid); refuses a difference month with IsHatasi. Rows sorted by document kind, first name
-// and surname. Totals: group 1 the persons of kind 11, group 2 the others, group 0 their sum.
+// and surname. Totals: group 1 the persons of kind 11, group 2 the others, group 0 their sum. A
+// kind whose law number is empty takes its document kind's (PersonelTurleri::VarsayilanKanunNo).
 SgkListesi PERSONEL_GOSTER(const Donem& secili, const SgkSecimi& secim, mvx::grid::Sheet& izgara,
                            mvx::liste::ListeIlerleme& ilerleme);
 

@@ -133,6 +133,19 @@ std::optional<Kayit> Oku(const mvx::db::Database& sabitDb, int kodu) {
   return okunan(c);
 }
 
+QString VarsayilanKanunNo(const mvx::db::Database& sabitDb, int belgeTuru) {
+  if (belgeTuru <= 0) return {};
+  QString bulunan;
+  for (mvx::db::Cursor c = sabitDb.query(QStringLiteral("SELECT KanunNo FROM PersonelTurleri WHERE BelgeTuru = ?"), {belgeTuru});
+       c.next();) {
+    const QString k = MGenel::NullToTrimmedString(c.value(0));
+    if (k.isEmpty()) continue;
+    if (!bulunan.isEmpty() && bulunan != k) return {};
+    bulunan = k;
+  }
+  return bulunan;
+}
+
 int TurleriKaydet(const mvx::db::Database& sabitDb, const QList<TurSatiri>& satirlar) {
   int yazilan = 0;
   mvx::db::UnitOfWork is(sabitDb);

@@ -67,6 +67,11 @@ struct Kayit {
 };
 // The row of kind `kodu`; std::nullopt when there is none. Database errors throw.
 std::optional<Kayit> Oku(const mvx::db::Database& sabitDb, int kodu);
+// The law number a kind of document kind `belgeTuru` is declared under when its own is empty: the
+// one law number the kinds of that document kind carry in the kind list (the list shipped gives
+// "00000", no law number, to the hourly and retired staff of document kinds 13 and 2); empty when
+// none carries one or they differ. Database errors throw.
+QString VarsayilanKanunNo(const mvx::db::Database& sabitDb, int belgeTuru);
 // The kinds the declaration screens edit: code, name, law number and document kind.
 struct TurSatiri {
   int kodu = 0;

@@ -61,7 +61,40 @@ std::optional<DosyaReddi> SgkXmlDenetle(const SgkXmlBilgileri& b) {
                                      "kontrol numarası): \"%2\". Lütfen sabit bilgilerden düzeltiniz.")
                           .arg(b.kurumAdi.trimmed().isEmpty() ? QString() : b.kurumAdi.trimmed() + QStringLiteral(": "),
                                b.isyeriSicilNo.trimmed())};
+  if (b.belgeTuru.trimmed().isEmpty())
+    return DosyaReddi{QStringLiteral("Seçilen personel türünün SGK belge türü boş; SGK belge türü olmayan bildirgeyi "
+                                     "kabul etmez. Lütfen personel türleri listesinin \"Belge Türü\" sütununu "
+                                     "doldurunuz.")};
+  if (b.kanunNo.trimmed().isEmpty())
+    return DosyaReddi{QStringLiteral("Seçilen personel türünün kanun numarası boş; SGK kanun numarası olmayan "
+                                     "bildirgeyi kabul etmez. Lütfen personel türleri listesinin \"Kanun Maddesi\" "
+                                     "sütununu doldurunuz (kanun numarası yoksa 00000).")};
   return std::nullopt;
+}
+
+QStringList SgkXmlBosAlanlar(const mvx::grid::Sheet& g, const SgkXmlBilgileri& b) {
+  QStringList satirlar;
+  QStringList isveren;
+  const auto bos = [&](int kutu) { return b.isveren[size_t(kutu - 3)].trimmed().isEmpty(); };
+  if (bos(6)) isveren << QStringLiteral("Ünvanı");
+  if (bos(7) && bos(8)) isveren << QStringLiteral("Adresi");
+  if (bos(16)) isveren << QStringLiteral("Vergi No");
+  if (!isveren.isEmpty()) satirlar << QStringLiteral("İşveren bilgileri: ") + isveren.join(QStringLiteral(", "));
+  for (int r = 1; r <= g.maxRows(); ++r) {
+    QStringList alanlar;
+    if (hucreMetni(g, r, Sutun::Adi).isEmpty()) alanlar << QStringLiteral("Adı");
+    if (hucreMetni(g, r, Sutun::Soyadi).isEmpty()) alanlar << QStringLiteral("Soyadı");
+    if (hucreMetni(g, r, Sutun::MeslekKodu).isEmpty()) alanlar << QStringLiteral("İşkur Meslek Kodu");
+    if (hucreTutari(g, r, Sutun::EksikGun) > Para() && hucreMetni(g, r, Sutun::EksikGunNedeni).isEmpty())
+      alanlar << QStringLiteral("Eksik Gün Nedeni");
+    if (!hucreMetni(g, r, Sutun::Cikis).isEmpty() && hucreMetni(g, r, Sutun::IstenCikisNedeni).isEmpty())
+      alanlar << QStringLiteral("İşten Çıkış Nedeni");
+    if (!alanlar.isEmpty())
+      satirlar << QStringLiteral("%1. satır %2 %3: %4")
+                      .arg(r)
+                      .arg(hucreMetni(g, r, Sutun::Adi), hucreMetni(g, r, Sutun::Soyadi), alanlar.join(QStringLiteral(", ")));
+  }
+  return satirlar;
 }
 
 QString SgkXmlYolu(const SgkXmlBilgileri& b) {

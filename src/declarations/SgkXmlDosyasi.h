@@ -42,13 +42,20 @@ struct DosyaReddi {
   QString baslik = QStringLiteral("Uyarı");
 };
 // The checks before anything is written: a difference month; an empty, or unusable, file name or
-// folder; a missing folder; a registration number other than 23 digits.
+// folder; a missing folder; a registration number other than 23 digits; no document kind or no law
+// number of the ticked kinds (SGK rejects a declaration without them).
 std::optional<DosyaReddi> SgkXmlDenetle(const SgkXmlBilgileri& b);
 // The full path of the file: folder, name and ".XML" ("_Normal.XML"/"_Emekli.XML" without a window).
 QString SgkXmlYolu(const SgkXmlBilgileri& b);
 // Rows whose identity number is not 11 digits or whose SGK days exceed 30, one line each
 // ("3. satır Ali Kaya: ..."); empty when none. The screen asks once before writing them.
 QStringList SgkXmlSupheliSatirlar(const mvx::grid::Sheet& izgara);
+// What SGK asks for and the employer boxes or the grid leave empty, one line each: the employer's
+// title, address and tax number ("İşveren bilgileri: Ünvanı, Vergi No"), and per person
+// ("3. satır Ali Kaya: İşkur Meslek Kodu") the name, the occupation code, the reason of missing days
+// and of a leaving. Empty when nothing is missing. The screen names them all in one question and
+// writes only when the officer says so.
+QStringList SgkXmlBosAlanlar(const mvx::grid::Sheet& izgara, const SgkXmlBilgileri& b);
 // The file's bytes; a character the file cannot hold throws IsHatasi naming person and column.
 QByteArray SgkXmlOlustur(const mvx::grid::Sheet& izgara, const SgkXmlBilgileri& b, bool surum2);
 // Writes the file of the grid atomically at SgkXmlYolu(b) and returns the path; a failure throws

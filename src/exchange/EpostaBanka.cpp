@@ -3,6 +3,7 @@
 #include "bank/BankaEpostaDosyalari.h"
 #include "bank/BankaListesi.h"
 #include "bank/BankaRaporu.h"
+#include "bank/DisketYazici.h"
 #include "common/ListeBilgileri.h"
 #include "engine/SecimListeleri.h"
 
@@ -78,7 +79,9 @@ PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
     }
     Banka::EpostaDosyaSecimi secim{secenekler.liste, secenekler.icmal, secenekler.bankaDosyasi,
                                    secenekler.odemeTuru.trimmed(), std::nullopt};
-    if (secenekler.bordroNoArttir && secenekler.bankaDosyasi) secim.bordroNo = bordroNoSayaci + 1;
+    // The payroll number is Ziraat's own: only its files take one and use one up.
+    if (secenekler.bordroNoArttir && secenekler.bankaDosyasi && Banka::ZiraatMi(liste.banka()))
+      secim.bordroNo = bordroNoSayaci + 1;
     const Banka::EpostaDosyaSonucu dosyalar =
         Banka::EpostaDosyalariniYaz(donem, liste, baski, secim, yollar, geciciKlasor);
     for (const QString& d : {yollar.pdf, yollar.halkExcel, yollar.bankaDosyasi})

@@ -152,7 +152,7 @@ SgkIsyeri SgkIsyeriOku(const Donem& donem) {
   i.sicilNo = MGenel::NullToTrimmedString(
       donem.BordroDb.lookup(QStringLiteral("SELECT Sb_SSK_Isyeri_Sicil_No FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {donem.Ay}));
   const QString ad = KurumDosyalari::Ad(KurumDosyalari::kSgkLst, donem.KurumNo);
-  i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(QStringLiteral("SGKLST%1.INI").arg(donem.KurumNo));
+  i.ayarDosyasi = KurumDosyalari::Yol(donem.ProgramYolu, KurumDosyalari::kSgkLst, donem.KurumNo);
   for (const QString& f : QDir(donem.ProgramYolu).entryList(QDir::Files))
     if (f.compare(ad, Qt::CaseInsensitive) == 0) i.ayarDosyasi = QDir(donem.ProgramYolu).filePath(f);
   const auto oku = [&](const char* anahtar) {

@@ -131,6 +131,51 @@ TEST_F(SgkHesapKontroluTest, ZitFarklarKirmiziAmaTutar) {
   EXPECT_EQ(h.farklar.yaslilik, tl("0,01"));
 }
 
+// A 4/C worker (document kind 13, no unemployment premium) paid right: the payroll stores the
+// shares declared together as one figure rounded once (the state's old-age 11 %, health 7,5 % and
+// short-term 2,25 %: 20,75 %; the person's old-age 9 % and health 5 %: 14 %), health and short-term
+// at their own rates and old-age the rest. The check works SGK's side by the same rule and agrees to
+// the kuruş, where rounding each share alone would differ by one.
+struct TekYuvarlama {
+  const char* pek;
+  const char* kisa;      // 2,25 % of the base
+  const char* yaslilik;  // state's rest + person's rest
+  const char* saglik;    // 7,5 % + 5 %
+  const char* toplam;
+};
+class SgkHesapKontroluTekYuvarlama : public SgkHesapKontroluTest, public ::testing::WithParamInterface<TekYuvarlama> {};
+
+TEST_P(SgkHesapKontroluTekYuvarlama, BirlikteBildirilenPaylarBirlikteYuvarlanir) {
+  const TekYuvarlama& v = GetParam();
+  izgaraSatiri(izgara, 1, 1, v.pek, "", v.kisa, v.yaslilik, v.saglik, "");
+  izgara.setText(1, Sutun::BelgeTuru, QStringLiteral("13"));
+  SgkOranlari o = oranlar();
+  o.yaslilikDevlet = 11;
+  const HesapKontrolu h = HESAP_KONTROL(izgara, o);
+  EXPECT_EQ(h.sgk.hucre[1][4], QString::fromUtf8(v.kisa));
+  EXPECT_EQ(h.sgk.hucre[2][4], QString::fromUtf8(v.yaslilik));
+  EXPECT_EQ(h.sgk.hucre[3][4], QString::fromUtf8(v.saglik));
+  EXPECT_EQ(h.sgk.hucre[7][4], QString::fromUtf8(v.toplam));
+  EXPECT_TRUE(h.tutuyor) << h.aciklama.toStdString();
+  EXPECT_EQ(h.farklar, SgkFarklari{});
+  for (int r = 1; r <= 6; ++r) EXPECT_FALSE(h.bordro.kirmizi[size_t(r)]) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kuruslar, SgkHesapKontroluTekYuvarlama,
+    ::testing::Values(
+        // 40.000,03: the state's 20,75 % = 8.300,006225 -> 8.300,01; health 3.000,00225 -> 3.000,00;
+        // short-term 900,000675 -> 900,00; old-age the rest 4.400,01. The person's 14 % =
+        // 5.600,0042 -> 5.600,00; health 2.000,0015 -> 2.000,00; old-age 3.600,00. Old-age
+        // 8.000,01, health 5.000,00, in all 13.900,01 (each share alone: 4.400,00 + 3.600,00).
+        TekYuvarlama{"40.000,03", "900,00", "8.000,01", "5.000,00", "13.900,01"},
+        // 40.000,07: the state's 8.300,014525 -> 8.300,01; health 3.000,00525 -> 3.000,01;
+        // short-term 900,001575 -> 900,00; old-age 4.400,00 (alone 4.400,0077 -> 4.400,01). The
+        // person's 5.600,0098 -> 5.600,01; health 2.000,0035 -> 2.000,00; old-age 3.600,01.
+        // Old-age 8.000,01, health 5.000,01, in all 13.900,02 (each share alone: 13.900,03).
+        TekYuvarlama{"40.000,07", "900,00", "8.000,01", "5.000,01", "13.900,02"}),
+    [](const ::testing::TestParamInfo<TekYuvarlama>& i) { return "Pek" + std::to_string(i.index + 1); });
+
 TEST_F(SgkHesapKontroluTest, BosIzgaraTutar) {
   const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
   EXPECT_TRUE(h.tutuyor);

@@ -218,3 +218,28 @@ TEST_F(SgkListesiTest, IkiKurumSiraliVeToplamli) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kind without a law number of its own (temporary staff, kind 7, document kind 13) is declared
+// under the law number the kind list gives its document kind: the hourly staff of document kind 13
+// carry "00000" (no law number). A kind of a document kind no kind carries one for stays empty,
+// and a law number typed for the kind is kept.
+TEST_F(SgkListesiTest, KanunNumarasiOlmayanTurBelgeTurununkuyleListelenir) {
+  maasli(1, QStringLiteral("Cem"), QStringLiteral("Ak"), 7);
+  SgkSecimi s = secim({7});
+  s.turler[0].kanunNo.clear();
+  const SgkListesi l = listele(s);
+  ASSERT_EQ(izgara.maxRows(), 1);
+  EXPECT_EQ(l.kanunNo, u"00000");
+  EXPECT_EQ(hucre(1, Sutun::KanunNo), u"00000");
+
+  s.turler[0].kanunNo = QStringLiteral("05510");
+  EXPECT_EQ(listele(s).kanunNo, u"05510");
+
+  s.turler[0].kanunNo.clear();
+  s.turler[0].belgeTuru = QStringLiteral("01");  // no kind of document kind 1 has a law number
+  EXPECT_EQ(listele(s).kanunNo, u"");
+}
+
+}  // namespace

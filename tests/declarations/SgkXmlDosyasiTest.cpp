@@ -151,6 +151,9 @@ TEST_F(SgkXmlDosyasiTest, DosyaAdiVeReddedilenSecimler) {
        "hakınızın olup olmadığını kontrol ediniz.\r\n\r\nXML Dosya Hazırla İşlemi Devam Edemiyor."},
       {"kısa sicil", [](SgkXmlBilgileri& x) { x.isyeriSicilNo = QStringLiteral("2123401010123456781"); },
        "ATATÜRK ANADOLU LİSESİ: kurumun SGK işyeri sicil numarası 23 haneli olmalıdır"},
+      {"belge türü yok", [](SgkXmlBilgileri& x) { x.belgeTuru = QStringLiteral(" "); },
+       "Seçilen personel türünün SGK belge türü boş"},
+      {"kanun numarası yok", [](SgkXmlBilgileri& x) { x.kanunNo.clear(); }, "Seçilen personel türünün kanun numarası boş"},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -184,6 +187,29 @@ TEST_F(SgkXmlDosyasiTest, SupheliSatirlarTekSorudaAdlandirilir) {
   EXPECT_EQ(SgkXmlSupheliSatirlar(izgara),
             (QStringList{QStringLiteral("2. satır Çağrı Işık: TC kimlik numarası 11 haneli değil"),
                          QStringLiteral("4. satır Şule Ek: SGK günü 30'dan fazla")}));
+}
+
+// What SGK asks for and is empty, named in one list: the employer's title, address and tax number,
+// and for each person the occupation code, the reason of missing days and of a leaving.
+TEST_F(SgkXmlDosyasiTest, SgkninIstedigiBosBilgilerAdlandirilir) {
+  dortKisi(izgara);
+  SgkXmlBilgileri b = bilgiler(klasor());
+  EXPECT_EQ(SgkXmlBosAlanlar(izgara, b),
+            (QStringList{QStringLiteral("2. satır Çağrı Işık: İşkur Meslek Kodu"),
+                         QStringLiteral("3. satır Ümit \"Can\" Abcdefghijklmnopqr: Eksik Gün Nedeni"),
+                         QStringLiteral("4. satır Şule Ek: İşkur Meslek Kodu")}));
+  izgara.setText(2, Sutun::IstenCikisNedeni, QString());
+  b.isveren[6 - 3] = QStringLiteral("  ");
+  b.isveren[7 - 3].clear();  // the second address line alone is an address
+  b.isveren[16 - 3].clear();
+  EXPECT_EQ(SgkXmlBosAlanlar(izgara, b).mid(0, 2),
+            (QStringList{QStringLiteral("İşveren bilgileri: Ünvanı, Vergi No"),
+                         QStringLiteral("2. satır Çağrı Işık: İşkur Meslek Kodu, İşten Çıkış Nedeni")}));
+  b.isveren[8 - 3].clear();
+  EXPECT_EQ(SgkXmlBosAlanlar(izgara, b).first(), QStringLiteral("İşveren bilgileri: Ünvanı, Adresi, Vergi No"));
+  mvx::grid::Sheet bos;
+  SgkIzgarasiniHazirla(bos);
+  EXPECT_TRUE(SgkXmlBosAlanlar(bos, bilgiler(klasor())).isEmpty());
 }
 
 TEST_F(SgkXmlDosyasiTest, IkinciYazimIlkinYerineGecer) {

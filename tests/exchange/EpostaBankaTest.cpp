@@ -211,3 +211,45 @@ TEST_F(EpostaBanka, TheZiraatFilesOfARunAreNumberedFromOneAfterEachActivation) {
   ASSERT_EQ(numaralar().size(), 2);
   EXPECT_NE(numaralar().at(0), QStringLiteral("0000000003")) << "unticked: the record keeps what was rendered";
 }
+
+// The payroll number is Ziraat's own: another bank's file written in the same run neither takes a
+// number nor uses one up, whatever the order of the branches.
+TEST_F(EpostaBanka, OnlyZiraatFilesTakeAndRaiseThePayrollNumber) {
+  const auto oge = [](const char* kod, int sira, int genislik, char dolgu, bool saga) {
+    return Banka::OgeYaz(QString::fromLatin1(kod), QString::number(sira), genislik, QString(QLatin1Char(dolgu)), saga, 9);
+  };
+  for (int bankaKodu : {1, 64})
+    sabit().execute(QStringLiteral("INSERT INTO DisketKayitDesenleri (Dsc_BankaNo, Dsc_Kurum_Kaydi, Dsc_KurumFormati, "
+                                   "Dsc_PersonelFormati, Dsc_Sonuc_Kaydi, Dsc_KurusIsareti) VALUES (?, 1, ?, ?, 0, 3)"),
+                    {bankaKodu, oge("K2", 1, 20, '0', true) + oge("K13", 2, 95, ' ', false), oge("P4", 1, 30, ' ', false)});
+  // The chosen institution's second bank becomes İş Bankası's branch; institution 2 stays at Ziraat.
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaKodu = 64, BankaAdi = ?, BankaSubesi = ?, "
+                                  "BankaSubeKodu = '0999', BankaSubeSiraNo = 7 WHERE BankaSiraNo = 2"),
+                   {QStringLiteral("İŞ BANKASI"), QStringLiteral("SIHHIYE")});
+  sabit().execute(QStringLiteral("UPDATE BankaSubeleri SET BankaEmailAdresi = 'sihhiye@is.com.tr' WHERE BankaSiraNo = 7"));
+  const Eposta::BankaSubePostasi isBankasi{7, QStringLiteral("İŞ BANKASI SIHHIYE"), QStringLiteral("İŞ BANKASI"),
+                                    QStringLiteral("SIHHIYE"), QStringLiteral("IS.TXT"), QStringLiteral("sihhiye@is.com.tr")};
+  const Eposta::BankaSubePostasi ziraat{5, QStringLiteral("ZİRAAT BANKASI KIZILAY"), QStringLiteral("ZİRAAT BANKASI"),
+                                        QStringLiteral("KIZILAY"), QStringLiteral("ZIRAAT.TXT"),
+                                        QStringLiteral("kizilay@ziraat.com.tr")};
+  Eposta::BankaPostaSecenekleri s;
+  s.liste = false;
+  s.bankaDosyasi = true;
+  s.bordroNoArttir = true;
+  mvx::liste::ListeIlerleme ilerleme;
+  qint64 sayac = 0;
+  // İş Bankası's branch first: its file is written and leaves the counter alone.
+  const Eposta::PostaHazirligi h = Eposta::BankaSubeleriniHazirla(
+      {isBankasi, ziraat}, {{1, QStringLiteral("ÇAĞLAYAN İLKOKULU")}, {2, QStringLiteral("AKŞEHİR LİSESİ")}}, s, klasor.path(),
+      sayac, ilerleme);
+  QStringList dosyalar;
+  for (const auto& a : h.alicilar) dosyalar << QFileInfo(a.dosya).fileName();
+  ASSERT_EQ(dosyalar.size(), 2) << dosyalar.join(u' ').toStdString();
+  EXPECT_EQ(sayac, 1) << "one Ziraat file, one number";
+  const auto numara = [&](const QString& ad) {
+    for (const auto& a : h.alicilar)
+      if (a.ad.startsWith(ad)) return QString::fromLatin1(mvx::test::readBytes(a.dosya).left(25).mid(15));
+    return QString();
+  };
+  EXPECT_EQ(numara(QStringLiteral("ZİRAAT")), QStringLiteral("0000000001"));
+}

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/Dosyalar.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/ListeIlerleme.h"
@@ -145,6 +146,11 @@ frmSGKAylikPrimXmlHazirlama::frmSGKAylikPrimXmlHazirlama(const EkranHaklari& hak
     CmbBildirgeTip_->addItems({QStringLiteral("1- ASIL"), QStringLiteral("2- EK"), QStringLiteral("3- İPTAL")});
     CMB_TAHAKKUK_NEDENI_->addItems({QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")});
     CMB_TAHAKKUK_NEDENI_->setCurrentIndex(1);
+    // The tabbed window serves the extra lessons: their run is the one ticked.
+    if (genelmodule::SadeMenuOku()) {
+      Chk_Maas_->setChecked(false);
+      chk_EkDers_->setChecked(true);
+    }
     ListeleriDoldur();
     PersonelTuruYukle();
     sgkDonemi_ = SgkDonemiOku(durum().donem);
@@ -678,7 +684,10 @@ void frmSGKAylikPrimXmlHazirlama::AyarlariOku() {
   SgkAyarDosyasi::Ayarlar mevcut;
   mevcut.dosyaDizini = txtDosyaDizini_->text();
   mevcut.eksikGunNedeni = CMB_EKSIK_GUN_NEDENI_->currentIndex();
-  const SgkAyarDosyasi::Ayarlar a = SgkAyarDosyasi::Oku(ayarDosyasi_, durum().ProgramYolu, mevcut);
+  SgkAyarDosyasi::Ayarlar a = SgkAyarDosyasi::Oku(ayarDosyasi_, durum().ProgramYolu, mevcut);
+  // What the program knows of the institution fills the employer boxes left empty.
+  BildirgeKomutu::Calistir(QStringLiteral("AyarlariOku"), [&] { SgkAyarDosyasi::IsverenBilgileriniDoldur(durum().donem, a); },
+                           this);
   txtDosyaDizini_->setText(a.dosyaDizini);
   txtDosyaAdi_->setText(a.dosyaAdi);
   txtSayfaSayisi1_->setText(QString::number(a.ilkSayfaKisi));
@@ -747,6 +756,8 @@ SgkSecimi frmSGKAylikPrimXmlHazirlama::Secim() const {
 
 void frmSGKAylikPrimXmlHazirlama::izgarayiBosalt() {
   if (yukleniyor_) return;
+  // A panel filled from rows that are gone proposes nothing.
+  FRA_PERSONEL_HESAPLARI_->hide();
   Sp_Personel_->sheet().setMaxRows(0);
   kontrol_.reset();
 }
@@ -766,6 +777,7 @@ void frmSGKAylikPrimXmlHazirlama::PERSONEL_GOSTER() {
   mvx::ui::BusyCursor kum;
   mvx::liste::ListeIlerleme sessiz;
   kontrol_.reset();
+  FRA_PERSONEL_HESAPLARI_->hide();
   const bool tamam = BildirgeKomutu::Calistir(QStringLiteral("PERSONEL_GOSTER"), [&] {
     liste_ = Bildirge::PERSONEL_GOSTER(durum().donem, Secim(), Sp_Personel_->sheet(), sessiz);
   }, this);
@@ -810,8 +822,9 @@ int frmSGKAylikPrimXmlHazirlama::personelSatiri() const {
   return EKRAN_GOSTERME ? 1 : Sp_Personel_->activeRow();
 }
 
-void frmSGKAylikPrimXmlHazirlama::PERSONEL_HESAPLARI_GOSTER() {
-  const int satir = personelSatiri();
+void frmSGKAylikPrimXmlHazirlama::PERSONEL_HESAPLARI_GOSTER() { kisiHesaplariniGoster(personelSatiri()); }
+
+void frmSGKAylikPrimXmlHazirlama::kisiHesaplariniGoster(int satir) {
   if (satir < 1 || satir > Sp_Personel_->sheet().maxRows()) return;
   mvx::ui::BusyCursor kum;
   mvx::liste::ListeIlerleme sessiz;
@@ -870,7 +883,13 @@ bool frmSGKAylikPrimXmlHazirlama::Personel_Kaydet(KayitTuru tur) {
 void frmSGKAylikPrimXmlHazirlama::CMD_PERSONEL_HESAPLARI_KAYDET_Click() {
   if (!Personel_Kaydet(KayitTuru::Hesap)) return;
   HESAP_KONTROL();
-  PERSONEL_HESAPLARI_GOSTER();
+  // The panel shows its own person again, found where the grid now lists him.
+  const int satir = KisiSatiri(Sp_Personel_->sheet(), panel_.kurumNo, panel_.kisiNo);
+  if (satir < 1) {
+    FRA_PERSONEL_HESAPLARI_->hide();
+    return;
+  }
+  kisiHesaplariniGoster(satir);
 }
 
 int frmSGKAylikPrimXmlHazirlama::AySonGunBul() const {
@@ -919,6 +938,14 @@ bool frmSGKAylikPrimXmlHazirlama::sgkXml(bool surum2) {
     return false;
   }
   const mvx::grid::Sheet& g = Sp_Personel_->sheet();
+  // What SGK asks for and is empty is named, and the file is written only when the officer says so.
+  const QStringList bos = SgkXmlBosAlanlar(g, b);
+  if (!bos.isEmpty() &&
+      mvx::ui::showMessage({QStringLiteral("SGK'nın istediği şu bilgiler boş:\n\n") + bos.join(u'\n') +
+                                QStringLiteral("\n\nSGK boş bilgili bildirgeyi reddedebilir. Dosya yine de hazırlansın mı?"),
+                            QStringLiteral("SGK E-BİLDİRGE"), Icon::Question, Buttons::YesNo, Answer::No},
+                           this) != Answer::Yes)
+    return false;
   if (!EKRAN_GOSTERME) {
     const QStringList supheli = SgkXmlSupheliSatirlar(g);
     if (!supheli.isEmpty() &&

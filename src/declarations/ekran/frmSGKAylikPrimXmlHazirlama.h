@@ -112,6 +112,8 @@ class frmSGKAylikPrimXmlHazirlama : public QDialog {
   void yeniToplamlariGoster();
   void panelOku();
   int personelSatiri() const;
+  // Fills and shows the correction panel for grid row `satir`.
+  void kisiHesaplariniGoster(int satir);
   QList<Bildirge::TurSecimi> turler() const;
   bool cikisOnayi();
   Bildirge::SgkXmlBilgileri xmlBilgileri() const;

@@ -16,8 +16,10 @@
 #include "declarations/SgkAyarDosyasi.h"
 #include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
 #include "platform/grid/view/GridView.h"
+#include "platform/text/CodePage.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
+#include "support/FileTestSupport.h"
 #include "support/IzgaraSurucusu.h"
 
 namespace {
@@ -137,11 +139,12 @@ TEST_F(SgkEkraniTest, HaksizCiktiYineDeYapilirKayitYazilmaz) {
   turIsaretle(f, 1);
   f.PERSONEL_GOSTER();
   f.personelIzgarasi()->sheet().setText(1, Sutun::IstenCikisNedeni, QStringLiteral("05-Belirli iş süresinin sona ermesi"));
-  answers().answer(Answer::Ok).answer(Answer::Ok);
+  answers().answer(Answer::Ok).answer(Answer::Yes).answer(Answer::Ok);
   f.cmdXMLHazirla_Click();
-  ASSERT_EQ(answers().messages().size(), 2u);
+  ASSERT_EQ(answers().messages().size(), 3u);
   EXPECT_EQ(answers().messages()[0].request.text, mvx::ui::kWriteRefusalText);
-  EXPECT_TRUE(answers().messages()[1].request.text.startsWith(u"E-BİLDİRGE İÇİN XML UZANTILI"));
+  EXPECT_TRUE(answers().messages()[1].request.text.startsWith(u"SGK'nın istediği şu bilgiler boş")) << "no occupation code";
+  EXPECT_TRUE(answers().messages()[2].request.text.startsWith(u"E-BİLDİRGE İÇİN XML UZANTILI"));
   EXPECT_TRUE(QFile::exists(klasor() + QStringLiteral("/E_BILDIRGE.XML")));
   EXPECT_TRUE(MGenel::NullToTrimmedString(bordro().lookup(QStringLiteral("SELECT Per_IstenCikisNedeni FROM Personel_Aylik_Hesap")))
                   .isEmpty());
@@ -167,6 +170,118 @@ TEST_F(SgkEkraniTest, FarkliBelgeTurleriReddedilir) {
   EXPECT_EQ(answers().messages()[0].request.title, u"UYARI");
   EXPECT_TRUE(answers().messages()[0].request.text.contains(u"BELGE TÜRLERİ"));
   EXPECT_EQ(f.personelIzgarasi()->sheet().maxRows(), 0);
+}
+
+// With the tabbed window the screen opens on the extra-lesson run ("Maaş" unticked, "Ek Ders"
+// ticked), as the missing-day form does; with the classic menu on the salary.
+TEST_F(SgkEkraniTest, SadeMenudeEkDersIsaretliAcilir) {
+  durum().MenuSecimDosyasi = klasor() + QStringLiteral("/SGK_MENU_SECIMI.INI");
+  const struct {
+    const char* dosya;  // nullptr: no file
+    bool sade;
+  } vakalar[] = {{nullptr, false}, {"0\r\n", false}, {"1\r\n", true}};
+  for (const auto& v : vakalar) {
+    SCOPED_TRACE(v.dosya ? v.dosya : "(yok)");
+    QFile::remove(durum().MenuSecimDosyasi);
+    if (v.dosya) mvx::test::writeBytes(durum().MenuSecimDosyasi, v.dosya);
+    frmSGKAylikPrimXmlHazirlama f(kYazma);
+    FormDriver d(&f);
+    EXPECT_EQ(d.get<QCheckBox>(QStringLiteral("Chk_Maas")).isChecked(), !v.sade);
+    EXPECT_EQ(d.get<QCheckBox>(QStringLiteral("chk_EkDers")).isChecked(), v.sade);
+    EXPECT_EQ(f.Secim().kaynaklar.maas, !v.sade);
+    EXPECT_EQ(f.Secim().kaynaklar.ekDers, v.sade);
+  }
+}
+
+// The correction panel stays with its person. Ali Kaya's short-term premium is 0,01 above SGK's;
+// Bora Acar's 2.000,00 is right (2,25 % = 45,00; 20,5 % + 9 % = 410,00 + 180,00). A header click
+// re-sorts the grid under the open panel (Acar before Kaya); the save writes Ali's new totals into
+// his own row wherever it now is, the check agrees, and the panel shows Ali again. Listing the
+// persons anew closes the panel.
+TEST_F(SgkEkraniTest, SiralananIzgaradaDuzeltmeKendiSatirinaYazilir) {
+  kisiEkle(2, QStringLiteral("Bora"), QStringLiteral("Acar"), 2, {{"Per_TcKimlikNo", "10987654321"}});
+  sonucEkle(kMaas, 2, 1, {{"Per_SskGun", 30}, {"Per_Emekli_Matrah", 2000}, {"Per_KisaVadeliDevlet", 45},
+                          {"Per_YaslilikPrimiDevlet", 410}, {"Per_YaslilikPrimiKisi", 180}});
+  frmSGKAylikPrimXmlHazirlama f(kYazma);
+  FormDriver d(&f);
+  turIsaretle(f, 1);
+  f.PERSONEL_GOSTER();
+  const mvx::grid::Sheet& g = f.personelIzgarasi()->sheet();
+  ASSERT_EQ(g.maxRows(), 2);
+  const auto satiri = [&](const char* ad) {
+    for (int r = 1; r <= g.maxRows(); ++r)
+      if (g.text(r, Sutun::Adi) == QString::fromUtf8(ad)) return r;
+    return 0;
+  };
+  f.CMD_SGK_Click();
+  ASSERT_FALSE(f.sonKontrol()->tutuyor);
+  ASSERT_TRUE(f.personelIzgarasi()->setActiveCell(satiri("Ali"), 1));
+  f.PERSONEL_HESAPLARI_GOSTER();
+  ASSERT_TRUE(f.personelHesaplariPaneli()->isVisible());
+  EXPECT_EQ(f.yeniHesaplar()->sheet().text(1, 2), u"22,50");
+
+  emit f.personelIzgarasi()->cellClicked(Sutun::Soyadi, 0);
+  ASSERT_EQ(satiri("Ali"), 2) << "sorted by surname";
+  f.CMD_PERSONEL_HESAPLARI_KAYDET_Click();
+  const auto kisaVadeli = [&](int no) {
+    return MGenel::NullToCurrency(
+        bordro().lookup(QStringLiteral("SELECT Per_KisaVadeliDevlet FROM Personel_Aylik_Hesap WHERE Per_Sira_No = ?"), {no}));
+  };
+  EXPECT_EQ(kisaVadeli(1), tl("22,50"));
+  EXPECT_EQ(kisaVadeli(2), tl("45,00"));
+  EXPECT_EQ(g.text(satiri("Ali"), Sutun::KisaVadeli), u"22,50");
+  EXPECT_EQ(g.text(satiri("Bora"), Sutun::KisaVadeli), u"45,00");
+  EXPECT_EQ(g.text(satiri("Bora"), Sutun::Yaslilik), u"590,00");
+  ASSERT_TRUE(f.sonKontrol().has_value());
+  EXPECT_TRUE(f.sonKontrol()->tutuyor) << f.sonKontrol()->aciklama.toStdString();
+  EXPECT_EQ(d.get<QLabel>(QStringLiteral("LBL_ADI_SOYADI")).text(), u"Ali Kaya");
+  EXPECT_EQ(f.kayitliHesaplar()->sheet().text(1, 2), u"22,50") << "Ali's stored share, no new proposal";
+  EXPECT_EQ(f.kayitliHesaplar()->sheet().text(5, 2), u"") << "nothing left to move";
+
+  d.click(QStringLiteral("CMD_GOSTER"));
+  EXPECT_FALSE(f.personelHesaplariPaneli()->isVisible()) << "a new list closes the panel of the old one";
+}
+
+// The employer tab is filled with what the program knows of the institution (a box the officer
+// typed keeps his text); what SGK asks for and is still empty is named before the file is
+// written, and nothing is written unless the officer says so.
+TEST_F(SgkEkraniTest, BosBilgilerSorulurKurumBilgileriDoldurulur) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Adres = 'Kızılay Mah. 1. Cad.', Sb_Adres2 = 'No: 5', "
+                                  "Sb_Kurum_Ilce = 'ÇANKAYA', Sb_Kurum_Il = 'ANKARA', Sb_PostaKodu = '06420', "
+                                  "Sb_Tel_Alan_Kodu = '312', Sb_Telefon = '4445566', Sb_VergiSicilNo = NULL WHERE Sb_Ay = 1"));
+  SgkAyarDosyasi::Ayarlar ayar = SgkAyarDosyasi::Varsayilanlar(klasor());
+  ayar.kutu(11) = QStringLiteral("Ankara (Merkez)");
+  SgkAyarDosyasi::Yaz(SgkAyarDosyasi::DosyaYolu(klasor(), 1), ayar);
+
+  frmSGKAylikPrimXmlHazirlama f(kYazma);
+  FormDriver d(&f);
+  const auto kutu = [&](int n) { return d.get<QLineEdit>(QStringLiteral("txtSGKOran_%1").arg(n)).text(); };
+  EXPECT_EQ(kutu(6), u"ATATÜRK ANADOLU LİSESİ");
+  EXPECT_EQ(kutu(7), u"Kızılay Mah. 1. Cad.");
+  EXPECT_EQ(kutu(8), u"No: 5");
+  EXPECT_EQ(kutu(10), u"ÇANKAYA");
+  EXPECT_EQ(kutu(11), u"Ankara (Merkez)") << "typed by the officer";
+  EXPECT_EQ(kutu(12), u"06420");
+  EXPECT_EQ(kutu(13), u"312 4445566");
+  EXPECT_EQ(kutu(16), u"") << "the institution has no tax number";
+
+  turIsaretle(f, 1);
+  f.PERSONEL_GOSTER();
+  const QString dosya = klasor() + QStringLiteral("/E_BILDIRGE.XML");
+  answers().answer(Answer::No);
+  EXPECT_FALSE(f.XMLDosyaHazirla());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            u"SGK'nın istediği şu bilgiler boş:\n\nİşveren bilgileri: Vergi No\n1. satır Ali Kaya: İşkur Meslek Kodu\n\n"
+            u"SGK boş bilgili bildirgeyi reddedebilir. Dosya yine de hazırlansın mı?");
+  EXPECT_FALSE(QFile::exists(dosya));
+
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  EXPECT_TRUE(f.XMLDosyaHazirla());
+  const QByteArray xml = mvx::test::readBytes(dosya);
+  EXPECT_TRUE(mvx::text::decodeCp1254(xml).contains(u"ISYERIUNVAN=\"ATATÜRK ANADOLU LİSESİ\""));
+  EXPECT_TRUE(mvx::text::decodeCp1254(xml).contains(u"ISYERIADRES=\"Kızılay Mah. 1. Cad. No: 5\""));
+  EXPECT_TRUE(xml.contains("KANUN=\"00000\""));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // leaves folders, files and rows exactly as they were.
 
 #include <QLockFile>
+#include <QRegularExpression>
 
 #include "GirisFixture.h"
+#include "common/KurumDosyalari.h"
 #include "shell/giris/KurumListesi.h"
 
 namespace {
@@ -251,6 +253,113 @@ TEST_F(KurumIptalTest, ALockLeftByAProgramThatIsGoneIsTakenOver) {
   }
   EXPECT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
   EXPECT_EQ(okullar(), (QStringList{"1:A", "2:C", "3:D"}));
+}
+
+// ---- every file the program keeps per institution ---------------------------------------------------
+
+// A name of the program folder that a statement of the sources builds from an institution's number
+// itself ("EMEKLIDOSYA%1.INI" with the number, "Sevk" + the number + ".ini"), not through the list
+// of per-institution files.
+struct KendiAdi {
+  QString yer;  // file:line
+  std::string onEk, uzanti;
+};
+
+std::vector<KendiAdi> kendiAdlari(const QString& dosya, const QString& metin) {
+  static const QRegularExpression yuzdeBir(
+      QStringLiteral(R"re("/?([A-Za-z_]+)%1(\.[A-Za-z]{2,4})"\)?\s*\.arg\(([^;]*))re"));
+  static const QRegularExpression sayiIle(QStringLiteral(
+      R"re("/?([A-Za-z_]+)"\)?\s*\+\s*QString::number\(((?:[^()]|\([^()]*\))*)\)\s*\+\s*(?:QStringLiteral\(|QLatin1String\()?"(\.[A-Za-z]{2,4})")re"));
+  static const QRegularExpression kurum(QStringLiteral("kurum"), QRegularExpression::CaseInsensitiveOption);
+  std::vector<KendiAdi> bulunan;
+  int satir = 1;  // where the statement starts
+  for (const QString& cumle : metin.split(u';')) {
+    // Only names of the program folder.
+    if (cumle.contains(QLatin1String("rogramYolu"))) {
+      const auto ekle = [&](const QRegularExpressionMatch& m, int onEk, int uzanti) {
+        const int s = satir + int(cumle.left(m.capturedStart()).count(u'\n'));
+        bulunan.push_back({QStringLiteral("%1:%2").arg(dosya).arg(s), m.captured(onEk).toStdString(),
+                           m.captured(uzanti).toStdString()});
+      };
+      for (auto it = yuzdeBir.globalMatch(cumle); it.hasNext();)
+        if (const auto m = it.next(); m.captured(3).contains(kurum)) ekle(m, 1, 2);
+      for (auto it = sayiIle.globalMatch(cumle); it.hasNext();)
+        if (const auto m = it.next(); m.captured(2).contains(kurum)) ekle(m, 1, 3);
+    }
+    satir += int(cumle.count(u'\n'));
+  }
+  return bulunan;
+}
+
+// Every name of a per-institution file that the program's sources build themselves.
+std::vector<KendiAdi> kaynaklardakiKendiAdlari(int& okunan) {
+  std::vector<KendiAdi> bulunan;
+  okunan = 0;
+  const QDir kok(QStringLiteral(MVX_KAYNAK_KLASORU));
+  for (QDirIterator it(kok.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString yol = it.next();
+    const QString goreli = kok.relativeFilePath(yol);
+    if (goreli.startsWith(QLatin1String("common/KurumDosyalari."))) continue;  // the list itself
+    ++okunan;
+    for (KendiAdi& k : kendiAdlari(goreli, QString::fromUtf8(mvx::test::readBytes(yol)))) bulunan.push_back(std::move(k));
+  }
+  return bulunan;
+}
+
+TEST(KurumDosyalariKaynaklari, TheSearchFindsANameBuiltFromTheInstitutionsNumber) {
+  const auto bir = kendiAdlari(QStringLiteral("a.cpp"),
+                               QStringLiteral("QString AyarYolu(const QString& programYolu, int kurumNo) {\n"
+                                              "  return QDir(programYolu).filePath(QStringLiteral(\"EMEKLIDOSYA%1.INI\")"
+                                              ".arg(kurumNo));\n}"));
+  ASSERT_EQ(bir.size(), 1u);
+  EXPECT_EQ(bir[0].onEk, "EMEKLIDOSYA");
+  EXPECT_EQ(bir[0].uzanti, ".INI");
+  EXPECT_EQ(bir[0].yer, "a.cpp:2");
+  const auto iki = kendiAdlari(QStringLiteral("b.cpp"),
+                               QStringLiteral("yol = durum().ProgramYolu + QStringLiteral(\"/Sevk\") + "
+                                              "QString::number(durum().AktifKurumNo) + \".ini\";"));
+  ASSERT_EQ(iki.size(), 1u);
+  EXPECT_EQ(iki[0].onEk, "Sevk");
+  // Not an institution's file: a month's number, or a file of another folder.
+  EXPECT_TRUE(kendiAdlari(QStringLiteral("c.cpp"), QStringLiteral("QDir(programYolu).filePath(QStringLiteral("
+                                                                  "\"EBYANNAME_EXCEL_%1.TXT\").arg(ikiHane(ay)));"))
+                  .empty());
+  EXPECT_TRUE(kendiAdlari(QStringLiteral("d.cpp"),
+                          QStringLiteral("QDir(klasor).filePath(QStringLiteral(\"Bordro%1.PDF\").arg(kurumNo));"))
+                  .empty());
+}
+
+// Every file the program keeps per institution, the names its writers take from the list and any
+// name a source builds for itself: institution 2's goes into the kept folder, institution 3's
+// becomes institution 2's. And no writer builds such a name itself.
+TEST_F(KurumIptalTest, EveryFileKeptPerInstitutionIsKeptOrRenumbered) {
+  int okunan = 0;
+  const std::vector<KendiAdi> kendi = kaynaklardakiKendiAdlari(okunan);
+  ASSERT_GT(okunan, 100) << "the sources were not found";
+  for (const KendiAdi& k : kendi)
+    ADD_FAILURE() << k.yer.toStdString() << " builds the name " << k.onEk << "<no>" << k.uzanti
+                  << " itself: take it from KurumDosyalari";
+
+  // Only the files written here: the set-up's own are moved by the tests above.
+  for (const QString& ad : QDir(klasor()).entryList(QDir::Files))
+    if (KurumDosyalari::Coz(ad)) ASSERT_TRUE(QFile::remove(yol(ad))) << ad.toStdString();
+  std::vector<KurumDosyalari::Tur> turler = KurumDosyalari::Turler();
+  for (const KendiAdi& k : kendi) turler.push_back({k.onEk.c_str(), k.uzanti.c_str()});
+  for (const KurumDosyalari::Tur& t : turler) {
+    dosyaYaz(KurumDosyalari::Ad(t, 2), QByteArray("B ") + t.onEk);
+    dosyaYaz(KurumDosyalari::Ad(t, 3), QByteArray("C ") + t.onEk);
+  }
+  ASSERT_EQ(iptal(2).durum, IptalDurumu::Yapildi);
+  for (const KurumDosyalari::Tur& t : turler) {
+    const QString ad2 = KurumDosyalari::Ad(t, 2);
+    EXPECT_EQ(mvx::test::readBytes(yol(kEski2 + u'/' + ad2)), QByteArray("B ") + t.onEk)
+        << ad2.toStdString() << " is not kept with its institution";
+    EXPECT_EQ(mvx::test::readBytes(yol(ad2)), QByteArray("C ") + t.onEk)
+        << KurumDosyalari::Ad(t, 3).toStdString() << " is not renumbered";
+    EXPECT_FALSE(QFile::exists(yol(KurumDosyalari::Ad(t, 3)))) << KurumDosyalari::Ad(t, 3).toStdString();
+  }
 }
 
 TEST(KurumIptalMesajlari, EachStepHasItsMessage) {
