@@ -242,6 +242,12 @@ std::span<const SabitAlani> SabitAlanlari() { return SabitBaglantisi().fields();
 
 const SabitAlani* SabitAlaniBul(QStringView sutun) { return SabitBaglantisi().find(sutun); }
 
+const QStringList& TamSayiIsaretleri() {
+  static const QStringList s{QStringLiteral("Sb_CocukSayisiOtomatik"), QStringLiteral("Sb_SSKEskiHesaplama"),
+                             QStringLiteral("Sb_UcretsizIzinGSS5434Al"), QStringLiteral("Sb_TerfiBesKesintisiVar")};
+  return s;
+}
+
 QVariant AlanDegeri(const SabitBilgileri& kayit, const SabitAlani& alan) { return SabitBaglantisi().value(kayit, alan); }
 
 void AlanDegeriAta(SabitBilgileri& kayit, const SabitAlani& alan, const QVariant& deger) {

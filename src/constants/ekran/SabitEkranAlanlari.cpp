@@ -254,7 +254,7 @@ QString GosterilenMetin(const Sabitler::SabitBilgileri& kayit, const Alan& alan)
        ayniSutun(alan, u"SB_Sifirlama_Katsayisi_Liste")) &&
       d < 1)
     d = 1;
-  if (alan.kip == Kip::C) return d != 0 ? QStringLiteral("1") : QStringLiteral("0");
+  if (alan.kip == Kip::C) return MGenel::NullToBoolean(v) ? QStringLiteral("1") : QStringLiteral("0");
   return sadeSayi(d);
 }
 

@@ -145,7 +145,7 @@ void Baglantilar::doldur(const SabitBilgileri& kayit) const {
     if (!b.kutu) continue;
     const QVariant v = Sabitler::AlanDegeri(kayit, *b.alan);
     if (auto* kutu = qobject_cast<QCheckBox*>(b.kutu)) {
-      kutu->setChecked(v.userType() == QMetaType::Bool ? v.toBool() : MGenel::NullToCurrency(v) != Para());
+      kutu->setChecked(MGenel::NullToBoolean(v));
       continue;
     }
     auto* kutu = qobject_cast<QLineEdit*>(b.kutu);
@@ -168,7 +168,7 @@ std::optional<QWidget*> Baglantilar::oku(SabitBilgileri& kayit) const {
       const bool isaretli = kutu->isChecked();
       Sabitler::AlanDegeriAta(kayit, *b.alan,
                               b.alan->kind() == Sabitler::AlanTuru::Bool ? QVariant(isaretli)
-                                                                             : QVariant(isaretli ? 1 : 0));
+                                                                             : QVariant(isaretli ? -1 : 0));
       continue;
     }
     auto* kutu = qobject_cast<QLineEdit*>(b.kutu);

@@ -1164,7 +1164,7 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
         KayitliListe::KonumSec(static_cast<QComboBox*>(kontrol), v.toInt());
         break;
       case Tur::Onay:
-        static_cast<QCheckBox*>(kontrol)->setChecked(v.toBool() || v.toInt() != 0);
+        static_cast<QCheckBox*>(kontrol)->setChecked(MGenel::NullToBoolean(v));
         break;
       case Tur::Kilitli:
         break;
