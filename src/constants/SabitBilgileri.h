@@ -11,7 +11,7 @@
 // coefficients keep all their decimals), Single as float (rates are used as their 32-bit values),
 // texts as QString. A tick kept in a whole-number column (TamSayiIsaretleri()) is a
 // bool too: it is read by the one reader of stored ticks (MGenel::NullToBoolean: -1, 1 and "True"
-// are on) and written as Yes is written (-1). Reading is Null-safe: Null gives 0, an empty text or false. Texts are read as
+// are on) and written as the number 1 (0 when off). Reading is Null-safe: Null gives 0, an empty text or false. Texts are read as
 // stored (untrimmed), so that a packed column decodes exactly (SabitKodlamalari.h).
 
 #include <QString>

@@ -135,7 +135,7 @@ TEST_F(SabitBilgileriTest, NullsReadAsZeroEmptyAndNo) {
 }
 
 // The ticks kept in whole-number columns: the constants screen stores Yes (-1), older data 1 or
-// the text "True"; all are on, 0 and Null are off, and a tick is written back as Yes.
+// the text "True"; all are on, 0 and Null are off, and a tick is written back as the number 1.
 TEST_F(SabitBilgileriTest, TicksInWholeNumberColumnsReadOnInEveryStoredForm) {
   struct Durum {
     QVariant saklanan;
@@ -157,7 +157,7 @@ TEST_F(SabitBilgileriTest, TicksInWholeNumberColumnsReadOnInEveryStoredForm) {
     k.Sb_Ay = 4;
     AlanDegeriAta(k, *alan, true);
     SabitBilgileriYaz(bordro(), k, {sutun});
-    EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = 4").arg(sutun)).toInt(), -1);
+    EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = 4").arg(sutun)).toInt(), 1);
   }
 }
 

@@ -168,7 +168,7 @@ std::optional<QWidget*> Baglantilar::oku(SabitBilgileri& kayit) const {
       const bool isaretli = kutu->isChecked();
       Sabitler::AlanDegeriAta(kayit, *b.alan,
                               b.alan->kind() == Sabitler::AlanTuru::Bool ? QVariant(isaretli)
-                                                                             : QVariant(isaretli ? -1 : 0));
+                                                                             : QVariant(isaretli ? 1 : 0));
       continue;
     }
     auto* kutu = qobject_cast<QLineEdit*>(b.kutu);
