@@ -121,7 +121,7 @@ KurumBilgisi KurumBilgisiOku(const Donem& donem) {
   if (!c.next()) return k;
   k.il = metin(c, "Sb_Kurum_Il");
   k.ilce = metin(c, "Sb_Kurum_Ilce");
-  k.cocukModu = sayi(c, "Sb_CocukSayisiOtomatik");
+  k.cocukOtomatik = MGenel::NullToBoolean(sutun(c, "Sb_CocukSayisiOtomatik"));
   k.kidemPuani = MGenel::NullToCurrency(sutun(c, "Sb_Kidem_Aylik_Puani")).toDouble();
   return k;
 }
@@ -197,7 +197,7 @@ std::optional<Kutular> KisiYukle(const Donem& donem, qint32 kisi, const KurumBil
     k[QStringLiteral("txtSendikaAdi")] = metin(c, "Per_Sendika_Adi");
     const int esDurumu = sayi(c, "Per_Es_Durumu");
     int alti = sayi(c, "Per_CocukSayisi_0_6"), yedi = sayi(c, "Per_CocukSayisi_7_18");
-    if (esDurumu != 2 && kurum.cocukModu == 1) {
+    if (esDurumu != 2 && kurum.cocukOtomatik) {
       // Counted from the relatives as the salary counts them.
       const genelmodule::CocukSayilari n = genelmodule::CocukSayilariniBul(donem, kisi, TakvimAyi(donem), true);
       alti = n.alti;

@@ -43,7 +43,7 @@ using Kutular = QMap<QString, QString>;
 // What the screen keeps of the period for the layouts and the move.
 struct KurumBilgisi {
   QString il, ilce;          // KurumIli, KurumIlce of the active month
-  int cocukModu = 0;         // Sb_CocukSayisiOtomatik
+  bool cocukOtomatik = false;  // Sb_CocukSayisiOtomatik
   double kidemPuani = 0;     // Sb_Kidem_Aylik_Puani
 };
 KurumBilgisi KurumBilgisiOku(const Donem& donem);

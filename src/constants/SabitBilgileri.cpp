@@ -242,6 +242,12 @@ std::span<const SabitAlani> SabitAlanlari() { return SabitBaglantisi().fields();
 
 const SabitAlani* SabitAlaniBul(QStringView sutun) { return SabitBaglantisi().find(sutun); }
 
+const QStringList& TamSayiIsaretleri() {
+  static const QStringList s{QStringLiteral("Sb_CocukSayisiOtomatik"), QStringLiteral("Sb_SSKEskiHesaplama"),
+                             QStringLiteral("Sb_UcretsizIzinGSS5434Al"), QStringLiteral("Sb_TerfiBesKesintisiVar")};
+  return s;
+}
+
 QVariant AlanDegeri(const SabitBilgileri& kayit, const SabitAlani& alan) { return SabitBaglantisi().value(kayit, alan); }
 
 void AlanDegeriAta(SabitBilgileri& kayit, const SabitAlani& alan, const QVariant& deger) {
@@ -261,7 +267,19 @@ std::optional<SabitBilgileri> SabitBilgileriOku(const db::Database& db, int ay) 
 bool SabitBilgileriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar,
                        EksikSutun eksik) {
   if (!GecerliAy(kayit.Sb_Ay)) throw std::invalid_argument("Sabit_Bilgiler: month index outside 1..22");
-  return SabitBaglantisi().write(db, kayit, sutunlar, {{u"Sb_Ay", kayit.Sb_Ay}}, eksik);
+  db::UnitOfWork is(db);
+  const bool yeni = SabitBaglantisi().write(db, kayit, sutunlar, {{u"Sb_Ay", kayit.Sb_Ay}}, eksik);
+  // The ticks kept in whole-number columns hold the number 1 when on, as their other writers
+  // store them (the binding writes a bool as Yes, -1).
+  for (const QString& s : TamSayiIsaretleri()) {
+    if (!sutunlar.contains(s, Qt::CaseInsensitive) || !db::columnExists(db, QStringLiteral("Sabit_Bilgiler"), s))
+      continue;
+    const SabitAlani* alan = SabitAlaniBul(s);
+    db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 = ? WHERE Sb_Ay = ?").arg(s),
+               {MGenel::NullToBoolean(AlanDegeri(kayit, *alan)) ? 1 : 0, kayit.Sb_Ay});
+  }
+  is.commit();
+  return yeni;
 }
 
 bool AySatiriYaz(const db::Database& db, const SabitBilgileri& kayit, const QStringList& sutunlar) {

@@ -9,7 +9,9 @@
 // Members carry the column names. Types are the types the values are stored in: Boolean columns
 // as bool, Integer/Long/Byte as int, Currency as Para (four decimals), Double as double (the
 // coefficients keep all their decimals), Single as float (rates are used as their 32-bit values),
-// texts as QString. Reading is Null-safe: Null gives 0, an empty text or false. Texts are read as
+// texts as QString. A tick kept in a whole-number column (TamSayiIsaretleri()) is a
+// bool too: it is read by the one reader of stored ticks (MGenel::NullToBoolean: -1, 1 and "True"
+// are on) and written as the number 1 (0 when off). Reading is Null-safe: Null gives 0, an empty text or false. Texts are read as
 // stored (untrimmed), so that a packed column decodes exactly (SabitKodlamalari.h).
 
 #include <QString>
@@ -47,7 +49,7 @@ struct SabitBilgileri {
 
   // Family allowance.
   Para Sb_Aile_Yardimi, Sb_Cocuk_Yardimi, Sb_Max_Cocuk_Yardimi_Sayisi, Sb_Engelli_Cocuk_Yardim_orani;
-  int Sb_CocukSayisiOtomatik = 0;
+  bool Sb_CocukSayisiOtomatik = false;
 
   // Deduction rates and limits.
   float Sb_Damga_Vergisi_Orani = 0;  // per mille
@@ -73,9 +75,9 @@ struct SabitBilgileri {
   float Sb_SGKYaslilikPrimiDevlet = 0, Sb_SGKYaslilikPrimiKisi = 0;
   float Sb_SGKSaglikPrimiDevlet = 0, Sb_SGKSaglikPrimiKisi = 0;
   float Sb_SGKKisaVadeliDevlet = 0, Sb_SGKKisaVadeliDevletEmekli = 0;
-  int Sb_SSKEskiHesaplama = 0;
+  bool Sb_SSKEskiHesaplama = false;
   bool Sb_SSKAylikHesapla = false, Sb_SGKMatrahtanHesapla = false;
-  int Sb_UcretsizIzinGSS5434Al = 0;
+  bool Sb_UcretsizIzinGSS5434Al = false;
 
   // Exemptions of the premium and tax bases, disability allowance.
   bool Sb_SGKAileCocukYardimiEkle = false;
@@ -127,7 +129,7 @@ struct SabitBilgileri {
   // Promotion parameters.
   bool Sb_Otomatik_Kidem_Terfisi = false, Sb_EmTazOranFarki = false, Sb_IlkAyTazmOranFark = false;
   bool Sb_TerfideLojmanTazFarki = false;
-  int Sb_TerfiBesKesintisiVar = 0;
+  bool Sb_TerfiBesKesintisiVar = false;
 
   // Officers, institution and documents.
   Para Sb_MutemetPersonelNo;
@@ -160,6 +162,8 @@ using AlanTuru = mvx::db::FieldKind;
 
 // Every column of Sabit_Bilgiler, each once, in a fixed order.
 std::span<const SabitAlani> SabitAlanlari();
+// The ticks that older databases keep in whole-number (Byte) columns; their members are bool.
+const QStringList& TamSayiIsaretleri();
 // The binding of a column, letter case ignored (SB_ay and Sb_Ay are one column); nullptr when none.
 const SabitAlani* SabitAlaniBul(QStringView sutun);
 

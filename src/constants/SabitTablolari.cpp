@@ -200,15 +200,19 @@ std::vector<OzelKesinti> OzelKesintilerOku(const db::Database& db, int ay) {
   return s;
 }
 
-void OzelKesintilerYaz(const db::Database& db, int ay, const std::vector<OzelKesinti>& gridSatirlari) {
+namespace {
+
+// The month's kinds replaced by the grid's and their names passed to the personnel rows of their
+// numbers: everything of the save but the deletion of the personnel rows left without a kind.
+// Inside the caller's unit of work.
+void ozelKesintileriYerlestir(const db::Database& db, int ay, const std::vector<OzelKesinti>& gridSatirlari,
+                              bool personel) {
   ayDenetle(ay);
   std::vector<OzelKesinti> saklanan;
   for (const OzelKesinti& k : gridSatirlari)
     if (!k.Sb_Kesinti_Turu.trimmed().isEmpty()) saklanan.push_back(k);
   anahtarlariDenetle(
       saklanan, [](const OzelKesinti& k) { return k.Sb_Ozel_Kes_No; }, 1, 32767, "Sabit_Ozel_Kesintiler");
-  const bool personel = db::tableExists(db, QStringLiteral("Personel_OzelKesinti"));
-  db::UnitOfWork is(db);
   ayiSil(db, QStringLiteral("Sabit_Ozel_Kesintiler"), ay);
   for (const OzelKesinti& k : saklanan) {
     const Para tutar = k.Sb_Tutar > Para() ? k.Sb_Tutar : Para();
@@ -220,12 +224,36 @@ void OzelKesintilerYaz(const db::Database& db, int ay, const std::vector<OzelKes
                                 "WHERE Per_Ay = ? AND Per_Ozel_Kes_No = ?"),
                  {k.Sb_Kesinti_Turu, ay, k.Sb_Ozel_Kes_No});
   }
-  if (personel)
-    db.execute(QStringLiteral("DELETE FROM Personel_OzelKesinti WHERE Per_Ay = ? AND Per_OzelKesinti_Turu NOT IN "
-                              "(SELECT Sb_Kesinti_Turu FROM Sabit_Ozel_Kesintiler WHERE Sb_Ay = ? "
-                              "AND Sb_Kesinti_Turu IS NOT NULL)"),
-               {ay, ay});
+}
+
+// The personnel rows of the month whose kind is no longer a kind of the month.
+const QString kKindsizKosul = QStringLiteral(
+    "FROM Personel_OzelKesinti WHERE Per_Ay = ? AND Per_OzelKesinti_Turu NOT IN "
+    "(SELECT Sb_Kesinti_Turu FROM Sabit_Ozel_Kesintiler WHERE Sb_Ay = ? AND Sb_Kesinti_Turu IS NOT NULL)");
+
+}  // namespace
+
+void OzelKesintilerYaz(const db::Database& db, int ay, const std::vector<OzelKesinti>& gridSatirlari) {
+  const bool personel = db::tableExists(db, QStringLiteral("Personel_OzelKesinti"));
+  db::UnitOfWork is(db);
+  ozelKesintileriYerlestir(db, ay, gridSatirlari, personel);
+  if (personel) db.execute(QStringLiteral("DELETE ") + kKindsizKosul, {ay, ay});
   is.commit();
+}
+
+std::vector<SilinecekOzelKesinti> OzelKesintiSilinecekleri(const db::Database& db, int ay,
+                                                          const std::vector<OzelKesinti>& gridSatirlari) {
+  std::vector<SilinecekOzelKesinti> sonuc;
+  if (!db::tableExists(db, QStringLiteral("Personel_OzelKesinti"))) return sonuc;
+  // The save is tried and rolled back, so that the count follows its own rules exactly.
+  db::UnitOfWork deneme(db);
+  ozelKesintileriYerlestir(db, ay, gridSatirlari, true);
+  for (db::Cursor c = db.query(QStringLiteral("SELECT TRIM(Per_OzelKesinti_Turu), COUNT(DISTINCT Per_Sira_No) ") +
+                                   kKindsizKosul + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
+                               {ay, ay});
+       c.next();)
+    sonuc.push_back({metin(c.value(0)).trimmed(), int(c.value(1).toLongLong())});
+  return sonuc;
 }
 
 // ---- other-deduction names ----------------------------------------------------------------------

@@ -98,6 +98,18 @@ std::vector<OzelKesinti> OzelKesintilerOku(const mvx::db::Database& db, int ay);
 // among the stored rows, else std::invalid_argument and nothing is written.
 void OzelKesintilerYaz(const mvx::db::Database& db, int ay, const std::vector<OzelKesinti>& gridSatirlari);
 
+// A kind whose personnel deductions OzelKesintilerYaz would delete, with the number of persons
+// that have one in the month.
+struct SilinecekOzelKesinti {
+  QString tur;  // the kind's stored name, trimmed
+  int kisiSayisi = 0;
+  bool operator==(const SilinecekOzelKesinti&) const = default;
+};
+// What OzelKesintilerYaz(db, ay, gridSatirlari) would delete, by kind in name order; nothing is
+// written. Empty when nothing would be deleted (or the table is missing).
+std::vector<SilinecekOzelKesinti> OzelKesintiSilinecekleri(const mvx::db::Database& db, int ay,
+                                                          const std::vector<OzelKesinti>& gridSatirlari);
+
 // ---- Sabit_Diger_Kesinti_Isimleri -------------------------------------------------------------
 
 inline constexpr int kDigerKesintiSayisi = 10;

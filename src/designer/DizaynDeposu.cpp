@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
@@ -101,8 +102,8 @@ void DizaynDeposu::BolumleriYukle(qint32 d) {
   bolumler = {};
   blnYansitmaNakliYekun = blnYansitmaSayfaSonu = false;
   if (!c.next()) return;
-  blnYansitmaNakliYekun = c.value(0).toInt() == 1;
-  blnYansitmaSayfaSonu = c.value(1).toInt() == 1;
+  blnYansitmaNakliYekun = MGenel::NullToBoolean(c.value(0));
+  blnYansitmaSayfaSonu = MGenel::NullToBoolean(c.value(1));
   for (int i = 0; i < kBolumSayisi; ++i) bolumler.yukseklik[size_t(i)] = std::max(0, c.value(2 + i).toInt()) / 15 * 15;
   bolumler.genislik = c.value(7).toInt() * 567.0 / 10.0;
 }

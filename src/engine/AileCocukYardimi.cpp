@@ -76,7 +76,7 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   const MotorPersonelKaydi& p = h.Personel;
   int alti = p.Per_CocukSayisi_0_6, yedi = p.Per_CocukSayisi_7_18;
   int engelliAlti = p.Per_CocukSayisi_0_6_Engelli, engelliYedi = p.Per_CocukSayisi_7_18_Engelli;
-  if (s.Sb_CocukSayisiOtomatik == 1) {
+  if (s.Sb_CocukSayisiOtomatik) {
     const genelmodule::CocukSayilari n = genelmodule::CocukSayilariniBul(b.donem, h.HesapPersonelNo, h.EsasAy, true);
     alti = n.alti, yedi = n.yediOnSekiz;
     engelliAlti = engelliYedi = 0;

@@ -224,7 +224,7 @@ Para EmekliKesenekDevletHesapla(KisiHesabi& h, const HesapBaglami& b) {
     if ((h.PersonelTuru == 0 || h.PersonelTuru == 4) && CalismaYili(b) >= kMemurSaglikPrimiIlkYil)
       r.Per_SaglikPrimiDevlet = pay(h, s.Sb_SaglikPrimiDevletNormalPersonel, B);
   } else {
-    const bool ucretsizIzin = h.SadeceGssPrimi && s.Sb_UcretsizIzinGSS5434Al == 1;
+    const bool ucretsizIzin = h.SadeceGssPrimi && s.Sb_UcretsizIzinGSS5434Al;
     const float saglikOrani = ucretsizIzin ? s.Sb_SaglikPrimiDevletNormalPersonel : s.Sb_SaglikPrimiDevlet;
     r.Per_YaslilikPrimiDevlet = pay(h, s.Sb_YaslilikPrimiDevlet, B);
     r.Per_SaglikPrimiDevlet = pay(h, saglikOrani, B);

@@ -140,7 +140,7 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
     if (!sgkTuru(tur)) continue;
     if (tur == 9) {
       if (s.Sb_KismiZamanliSaatSiniri <= Para()) sifir(QStringLiteral("kısmi zamanlı saat sınırı"));
-    } else if (s.Sb_SSKEskiHesaplama == 1) {
+    } else if (s.Sb_SSKEskiHesaplama) {
       if ((tur == 5 || tur == 6) && s.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri <= Para())
         sifir(QStringLiteral("sözleşmeli personelin SSK gün saat sınırı"));
       if (tur != 5 && tur != 6 && s.Sb_SSK_Gun_Saat_Siniri <= Para()) sifir(QStringLiteral("SSK gün saat sınırı"));

@@ -120,7 +120,7 @@ int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sb, int tur, int saat, const 
   int gun = 0;
   if (tur == 9) {
     gun = yukariGun(saat, sb.Sb_KismiZamanliSaatSiniri);
-  } else if (sb.Sb_SSKEskiHesaplama == 1) {
+  } else if (sb.Sb_SSKEskiHesaplama) {
     gun = yukariGun(saat, tur == 5 || tur == 6 ? sb.Sb_SSK_Sozlesmeli_Gun_Saat_Siniri : sb.Sb_SSK_Gun_Saat_Siniri);
   } else {
     const qint64 taban = sb.Sb_SSK_Taban_BirGun.tenThousandths();

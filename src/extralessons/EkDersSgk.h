@@ -69,7 +69,7 @@ struct SgkGirdisi {
 
 // The premium days before the days in service: hours over the daily hour limit (the contract
 // staff's limit for kinds 5 and 6) rounded up when the month calculates the old way
-// (Sb_SSKEskiHesaplama 1), else the pay over the daily floor cut to whole days; kind 9 always
+// (Sb_SSKEskiHesaplama ticked), else the pay over the daily floor cut to whole days; kind 9 always
 // its hours over the part-time hour limit rounded up; at most 30. The ceilings are exact (no
 // floating point). A limit the rule divides by must not be 0 (EkDersHesabi refuses such a month).
 int SgkPrimGunuBul(const Sabitler::SabitBilgileri& sabit, int personelTuru, int saat, const Para& ucret);

@@ -1,5 +1,6 @@
 #include "freelists/SerbestListeDeposu.h"
 
+#include "common/Okuyucular.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/Turkish.h"
@@ -39,7 +40,7 @@ db::TableDef dokumTablosu() {
           {}};
 }
 
-bool evet(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+bool evet(const QVariant& v) { return MGenel::NullToBoolean(v); }
 
 // A value longer than its column: the message naming it, nullopt when it fits.
 std::optional<QString> uzunlukHatasi(const QString& deger, int enCok, const QString& ne) {

@@ -34,7 +34,7 @@ QString sinirHatasi(const TanimSatiri& s, bool alt, const QString& deger) {
 // The value of a cell as the listing shows it.
 QString hucreMetni(const QVariant& v, int tipKodu) {
   if (common::bosMu(v)) return {};
-  if (tipKodu == kMantiksal) return v.toInt() != 0 || v.toBool() ? QStringLiteral("Var") : QStringLiteral("Yok");
+  if (tipKodu == kMantiksal) return MGenel::NullToBoolean(v) ? QStringLiteral("Var") : QStringLiteral("Yok");
   switch (v.typeId()) {
     case QMetaType::QDate: return text::formatDate(v.toDate());
     case QMetaType::QDateTime: return text::formatDate(v.toDateTime().date());

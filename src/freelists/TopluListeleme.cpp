@@ -100,7 +100,7 @@ Katalog KatalogOku(const mvx::db::Database& sabitDb, const QString& formAdi) {
     const int satir = int(MGenel::NullToCurrency(c.value(0)).wholePart());
     if (satir < 1 || satir > kSatirSayisi) continue;
     const int nusha = int(MGenel::NullToCurrency(c.value(1)).wholePart());
-    k[size_t(satir)] = {nusha <= 0 ? 1 : std::min(nusha, 255), MGenel::NullToTrimmedString(c.value(2)) == QLatin1String("1")};
+    k[size_t(satir)] = {nusha <= 0 ? 1 : std::min(nusha, 255), MGenel::NullToBoolean(c.value(2))};
   }
   return k;
 }

@@ -244,7 +244,7 @@ QList<TerfiSonucu> TerfiFarkiHesapla(const TerfiAyi& ay, TerfiDurumu& d, const T
             yuvarla(tutar(p.toDouble() * double(sb.Sb_SaglikPrimiDevletNormalPersonel) / 100.0));
     }
     // 12: private pension.
-    if (sb.Sb_TerfiBesKesintisiVar != 0 && s.BesSirketi > 0 && ym > 201703)
+    if (sb.Sb_TerfiBesKesintisiVar && s.BesSirketi > 0 && ym > 201703)
       r.Per_BireyselEmeklilikKesintisi = Hesaplama::BireyselEmeklilikKesintisiHesapla(p, s.BesOrani);
     // 13: the first-month increase.
     Para artis;

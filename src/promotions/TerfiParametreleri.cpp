@@ -31,7 +31,7 @@ void ParametreleriKaydet(const Donem& donem, const TerfiParametreleri& p) {
   k.Sb_EmTazOranFarki = p.EmTazmOranFarkiAl;
   k.Sb_IlkAyTazmOranFark = p.EmTazmOranFarkiIlkAy;
   k.Sb_TerfideLojmanTazFarki = p.LojmanTazmFarkiVer;
-  k.Sb_TerfiBesKesintisiVar = p.BesKesintisi ? 1 : 0;
+  k.Sb_TerfiBesKesintisiVar = p.BesKesintisi;
   Sabitler::SabitBilgileriYaz(donem.BordroDb, k,
                               {QStringLiteral("Sb_Otomatik_Kidem_Terfisi"), QStringLiteral("Sb_EmTazOranFarki"),
                                QStringLiteral("Sb_IlkAyTazmOranFark"), QStringLiteral("Sb_TerfideLojmanTazFarki"),

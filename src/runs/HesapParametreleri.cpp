@@ -81,8 +81,7 @@ Degerler Oku(const db::Database& bordroDb, int ay) {
   d.satirVar = true;
   for (int i = 0; i < sutunlar.size(); ++i) {
     const QVariant v = c.value(i);
-    const bool isaret = turler.value(sutunlar.at(i)) ? MGenel::NullToBoolean(v) : MGenel::NullToCurrency(v) == Para(1);
-    d.isaretler.insert(sutunlar.at(i), isaret);
+    d.isaretler.insert(sutunlar.at(i), MGenel::NullToBoolean(v));
   }
   const QVariant oran = c.value(int(sutunlar.size()));
   d.maasOrani = mvx::common::bosMu(oran) ? kVarsayilanOran : MGenel::NullToTrimmedString(oran);

@@ -1,22 +1,32 @@
 #pragma once
-// The month change while screens are open. The program has one working month; a screen that shows
-// the month's data and saves into it follows that month, so that it never saves what it loaded for
-// one month into another:
+// The change of the working period while screens are open. The program has one working period
+// (institution, year, month, and the user it works for); a screen that shows the period's data and
+// saves into it follows that period, so that it never saves what it loaded for one period into
+// another:
 //
 //   * such a screen says so when it is made: Kabuk::AyaBagli(this) (and AyaBagli(this,
 //     AyTuru::TakvimAyi) for a screen that serves only months 1..12, AyTuru::FarkDonemi only the
 //     difference periods; common/ekran/AyaBagli.h). Every list form of the common list pattern
 //     and of the deduction lists over institutions carries the mark;
-//   * a month change (the main window's and the constants editor's month menus) first asks each
-//     such open screen its save question, as leaving it would: Yes saves, No drops the edits,
-//     Cancel keeps the month as it is;
-//   * then the month changes, and each such screen shows the new month: through its own slot
-//     "AyDegisti()" when it has one (it keeps, for instance, the person it shows), else it is
-//     closed and opened anew, through the screen registry, with the request it was opened with. A
-//     screen that does not serve the new month's kind is closed.
+//   * every change of the period goes through DonemiDegistir: the month menus of the main windows
+//     and of the constants editor, "Kurum Değiştir" (the institution selection) and "Kullanıcı
+//     Değiştir" (the login, which also sets the year and month). It first asks each such open
+//     screen its save question, as leaving it would: Yes saves into the period the screen shows,
+//     No drops the edits, Cancel keeps the period as it is (the selection or login is not shown);
+//   * then the change runs, and each such screen shows the period now in force:
+//       - only the month changed: through its own slot "AyDegisti()" when it has one (it keeps,
+//         for instance, the person it shows), else it is closed and opened anew, through the
+//         screen registry, with the request it was opened with;
+//       - the institution or the year changed: it is closed and opened anew (what it showed, a
+//         person of another institution's or year's database, is not the same thing there);
+//       - a screen that does not serve the new month's kind is closed;
+//       - the user changed: every open screen (marked or not) was asked and is closed, since it
+//         holds the rights of the user who opened it;
+//     a change given up (the selection or login left without a change) leaves the screens as
+//     they are.
 //
 // Screens opened modeless by Kabuk::EkranAc are known by their request; a modal screen cannot be
-// open during a month change.
+// open during a period change.
 
 #include <QString>
 #include <QVariantMap>
@@ -29,16 +39,29 @@ class QWidget;
 
 namespace Kabuk {
 
-// Notes a screen opened modeless with its request (Kabuk::EkranAc does), so that a month change
+// Notes a screen opened modeless with its request (Kabuk::EkranAc does), so that a period change
 // can open it anew.
 void AcikEkranEkle(QWidget* ekran, const QString& formAdi, const QVariantMap& ozellikler, const EkranHaklari& haklar,
                    QWidget* sahip);
 
-// The month change of a window with a month menu: asks every open screen that follows the month
-// (Cancel: false, nothing changed), runs `degistir` (which changes the month and makes the
-// month-bound objects), then has every such screen show the new month; `degistiren` (the window
-// whose menu changed the month, showing the new month itself) is asked but not shown anew.
-// True when the month changed.
-bool AyiDegistir(const std::function<void()>& degistir, QWidget* degistiren = nullptr);
+// What a command of a main window changes.
+enum class DonemDegisimi {
+  Ay,         // a month menu
+  Kurum,      // the institution selection ("Kurum Değiştir")
+  Kullanici,  // the login of "Kullanıcı Değiştir" (user, year and month, then the institution)
+};
+
+// The one path of every period change: asks the open screens that the change concerns (those that
+// follow the period; for a user change every open screen; Cancel: false, nothing run), runs
+// `degistir` (which changes the period, showing its own dialogs, and makes the period-bound
+// objects), then has each such screen show the period in force, as described above. `degistiren`
+// (the window whose menu changed the month, showing the new month itself) is asked but not shown
+// anew. True when the period changed.
+bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QWidget* degistiren = nullptr);
+
+// The month menu's form of it.
+inline bool AyiDegistir(const std::function<void()>& degistir, QWidget* degistiren = nullptr) {
+  return DonemiDegistir(DonemDegisimi::Ay, degistir, degistiren);
+}
 
 }  // namespace Kabuk

@@ -53,7 +53,7 @@ QList<NakitFisi::DosyaDegeri> kayitlar(const Fis& f) {
   return k;
 }
 
-bool isaretOku(const QString& v) { return v.trimmed().toInt() != 0; }
+bool isaretOku(const QString& v) { return MGenel::NullToBoolean(v.trimmed()); }
 
 }  // namespace
 

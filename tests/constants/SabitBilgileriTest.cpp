@@ -45,7 +45,9 @@ TEST_F(SabitBilgileriTest, BindingCoversEveryColumnOfTheTemplateWithItsType) {
     bagli << ad;
     const db::ColumnInfo* c = tablo->column(ad);
     ASSERT_NE(c, nullptr) << "not in the template: " << ad.toStdString();
-    EXPECT_EQ(a.kind(), beklenenTur(c->type)) << ad.toStdString();
+    // A tick kept in a whole-number column is read as a tick.
+    const AlanTuru tur = TamSayiIsaretleri().contains(ad) ? AlanTuru::Bool : beklenenTur(c->type);
+    EXPECT_EQ(a.kind(), tur) << ad.toStdString();
   }
   for (const db::ColumnInfo& c : tablo->columns)
     EXPECT_TRUE(bagli.contains(c.name, Qt::CaseInsensitive)) << "not bound: " << c.name.toStdString();
@@ -130,6 +132,33 @@ TEST_F(SabitBilgileriTest, NullsReadAsZeroEmptyAndNo) {
   SabitBilgileri bos;
   bos.Sb_Ay = 5;
   EXPECT_EQ(*k, bos);
+}
+
+// The ticks kept in whole-number columns: the constants screen stores Yes (-1), older data 1 or
+// the text "True"; all are on, 0 and Null are off, and a tick is written back as the number 1.
+TEST_F(SabitBilgileriTest, TicksInWholeNumberColumnsReadOnInEveryStoredForm) {
+  struct Durum {
+    QVariant saklanan;
+    bool acik;
+  };
+  const std::vector<Durum> durumlar = {
+      {-1, true}, {1, true}, {QStringLiteral("True"), true}, {0, false}, {QVariant(), false}};
+  for (const QString& sutun : TamSayiIsaretleri()) {
+    const SabitAlani* alan = SabitAlaniBul(sutun);
+    ASSERT_NE(alan, nullptr) << sutun.toStdString();
+    for (const Durum& d : durumlar) {
+      bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 4"));
+      bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, %1) VALUES (4, ?)").arg(sutun), {d.saklanan});
+      const auto k = SabitBilgileriOku(bordro(), 4);
+      ASSERT_TRUE(k);
+      EXPECT_EQ(AlanDegeri(*k, *alan), QVariant(d.acik)) << sutun.toStdString() << " " << d.saklanan.toString().toStdString();
+    }
+    SabitBilgileri k;
+    k.Sb_Ay = 4;
+    AlanDegeriAta(k, *alan, true);
+    SabitBilgileriYaz(bordro(), k, {sutun});
+    EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT %1 FROM Sabit_Bilgiler WHERE Sb_Ay = 4").arg(sutun)).toInt(), 1);
+  }
 }
 
 TEST_F(SabitBilgileriTest, UnknownAndMissingColumnsAreRefusedOrPassedOver) {

@@ -152,6 +152,31 @@ TEST_F(SabitTablolariTest, SpecialDeductionsKeepThePersonnelRowsInLine) {
   EXPECT_EQ(bordro().lookup(s("SELECT COUNT(*) FROM Personel_OzelKesinti WHERE Per_Ay = 3")).toInt(), 1);
 }
 
+// What a save would delete is counted by kind without writing anything: a kind taken out (by its
+// number) and a personnel row whose kind was already none of the month; a renamed kind deletes
+// nothing.
+TEST_F(SabitTablolariTest, TheSpecialDeductionsASaveWouldDeleteAreCountedWithoutWriting) {
+  OzelKesintilerYaz(bordro(), 2, {{1, s("LOJMAN"), p(10)}, {2, s("KİRA"), p(0)}});
+  const auto personel = [&](int no, int kesNo, const QString& tur, int ay) {
+    bordro().execute(s("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, Per_OzelKesinti_Turu, "
+                       "Per_OzelKesinti_Tutari, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
+                     {no, kesNo, tur, ay});
+  };
+  personel(1, 1, s("LOJMAN"), 2);
+  personel(1, 5, s("ESKİ"), 2);
+  personel(2, 1, s("LOJMAN"), 2);
+  personel(3, 2, s("KİRA"), 2);
+  personel(4, 5, s("ESKİ"), 2);
+  personel(5, 1, s("LOJMAN"), 3);  // another month
+  const std::vector<OzelKesinti> grid{{2, s("AİDAT"), p(0)}};
+  EXPECT_EQ(OzelKesintiSilinecekleri(bordro(), 2, grid),
+            (std::vector<SilinecekOzelKesinti>{{s("ESKİ"), 2}, {s("LOJMAN"), 2}}));
+  EXPECT_EQ(OzelKesintilerOku(bordro(), 2).size(), 2u) << "nothing written";
+  EXPECT_EQ(bordro().lookup(s("SELECT COUNT(*) FROM Personel_OzelKesinti")).toInt(), 6);
+  EXPECT_TRUE(OzelKesintiSilinecekleri(bordro(), 2, {{1, s("LOJMAN"), p(0)}, {2, s("KİRA"), p(0)}, {5, s("ESKİ"), p(0)}})
+                  .empty());
+}
+
 TEST_F(SabitTablolariTest, OtherDeductionNamesNeedCodeAndName) {
   DigerKesintiAdlariYaz(
       bordro(), 1,

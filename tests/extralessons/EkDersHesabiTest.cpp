@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Hata.h"
+#include "extralessons/EkDersSgk.h"
+#include "constants/SabitBilgileri.h"
 #include "extralessons/EkDersHesabi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -417,6 +419,29 @@ TEST_F(EkDersHesabiTest, GarnishmentIsTakenOnTheNetUnderTheMonthsFraction) {
   HazirlikIstegi istek;
   istek.PersonelTurleri = {2};
   EXPECT_THROW(EkDersHesabinaHazirla(durum().donem, istek), IsHatasi) << "no fraction";
+}
+
+
+// "SSK günü saate göre hesaplansın" as the screens store it: the constants screen stores its tick
+// as Yes (-1), older data hold 1 or the text "True"; each is on. 60 hours at 7.5 hours a day are
+// 8 days (60 / 7.5); by the pay, 9,535.35 / 866.85 (the daily floor) would be 11 days.
+class EkDersSgkIsaretiTest : public mvx::test::EkDersOrtami {};
+
+TEST_F(EkDersSgkIsaretiTest, TheHourlyDaysTickReadsOnInEveryStoredForm) {
+  struct Durum {
+    QVariant saklanan;
+    int gun;
+  };
+  const std::vector<Durum> durumlar = {
+      {-1, 8}, {1, 8}, {QStringLiteral("True"), 8}, {0, 11}, {QVariant(), 11},
+  };
+  for (const Durum& d : durumlar) {
+    sabitYaz(1, true, {{QStringLiteral("Sb_SSKEskiHesaplama"), d.saklanan}});
+    const auto sb = Sabitler::SabitBilgileriOku(bordro(), 1);
+    ASSERT_TRUE(sb);
+    EXPECT_EQ(SgkPrimGunuBul(*sb, 1, 60, tl("9535.35")), d.gun) << d.saklanan.toString().toStdString();
+    bordro().execute(QStringLiteral("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 1"));
+  }
 }
 
 }  // namespace

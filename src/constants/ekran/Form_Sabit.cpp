@@ -1124,9 +1124,37 @@ void Form_Sabit::KurumAdiGuncelle() {
   }
 }
 
+bool Form_Sabit::ozelKesintiSilmeOnayi() {
+  if (!Sp_Ozel_Kesintiler->degisti()) return true;
+  std::vector<Sabitler::SilinecekOzelKesinti> silinecek;
+  try {
+    const Sabitler::AySabitleri d = ekranVerisi();
+    if (!d.ozelKesintiler) return true;
+    silinecek = Sabitler::OzelKesintiSilinecekleri(durum().BordroDb, ay_, *d.ozelKesintiler);
+  } catch (const std::exception&) {
+    return true;  // the save itself says what is wrong
+  }
+  if (silinecek.empty()) return true;
+  QStringList satirlar;
+  for (const Sabitler::SilinecekOzelKesinti& s : silinecek)
+    satirlar << QStringLiteral("  %1: %2 personel").arg(s.tur.isEmpty() ? QStringLiteral("(adsız)") : s.tur).arg(s.kisiSayisi);
+  mvx::ui::MessageRequest soru;
+  soru.text = QStringLiteral("Listeden çıkardığınız özel kesinti türleri nedeniyle %1 ayında aşağıdaki personelin "
+                             "bu türlerdeki özel kesintileri silinecek:\n\n%2\n\n"
+                             "Kaydetmek istiyor musunuz? (Hayır: hiçbir şey kaydedilmez; türler ve kesintiler "
+                             "olduğu gibi kalır.)")
+                  .arg(Module_Ortak::AyAdiGetir(ay_), satirlar.join(u'\n'));
+  soru.title = QStringLiteral("UYARI");
+  soru.icon = Icon::Warning;
+  soru.buttons = Buttons::YesNo;
+  soru.defaultAnswer = Answer::No;
+  return mvx::ui::showMessage(soru, this) == Answer::Yes;
+}
+
 bool Form_Sabit::KAYITET() {
   if (!yazmaHakkiVar()) return false;
   if (!alanlariDenetle()) return false;
+  if (!ozelKesintiSilmeOnayi()) return false;
   mvx::ui::FormBehavior::LoadingGuard kaydediliyor(*davranis_);
   mesgul_ = true;
   struct MesgulBitir {

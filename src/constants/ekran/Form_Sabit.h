@@ -136,6 +136,9 @@ class Form_Sabit : public QDialog {
   bool alanlariDenetle();
   Sabitler::AySabitleri ekranVerisi() const;
   void degisenleriAyir(Sabitler::AySabitleri& d) const;  // a save writes what the user changed
+  // When the save would delete persons' special deductions (a kind taken out of the grid), says
+  // how many of which kinds in the month and asks; false: nothing is to be saved.
+  bool ozelKesintiSilmeOnayi();
   void KurumAdiGuncelle();
   void baslikYaz();
   void ayMenusunuIsaretle(int ay);

@@ -254,7 +254,7 @@ QString GosterilenMetin(const Sabitler::SabitBilgileri& kayit, const Alan& alan)
        ayniSutun(alan, u"SB_Sifirlama_Katsayisi_Liste")) &&
       d < 1)
     d = 1;
-  if (alan.kip == Kip::C) return d != 0 ? QStringLiteral("1") : QStringLiteral("0");
+  if (alan.kip == Kip::C) return MGenel::NullToBoolean(v) ? QStringLiteral("1") : QStringLiteral("0");
   return sadeSayi(d);
 }
 
@@ -262,7 +262,7 @@ void MetniAta(Sabitler::SabitBilgileri& kayit, const Alan& alan, const QString& 
   const Sabitler::SabitAlani& b = baglanti(alan);
   if (alan.kip == Kip::C) {
     const bool isaretli = metin == QLatin1String("1");
-    // A tick kept in a whole-number column is stored the way Yes is stored: -1.
+    // A tick kept in a whole-number column is a tick of the record too (SabitBilgileri.h).
     if (b.kind() == Sabitler::AlanTuru::Bool)
       Sabitler::AlanDegeriAta(kayit, b, isaretli);
     else

@@ -145,7 +145,7 @@ void Baglantilar::doldur(const SabitBilgileri& kayit) const {
     if (!b.kutu) continue;
     const QVariant v = Sabitler::AlanDegeri(kayit, *b.alan);
     if (auto* kutu = qobject_cast<QCheckBox*>(b.kutu)) {
-      kutu->setChecked(v.userType() == QMetaType::Bool ? v.toBool() : MGenel::NullToCurrency(v) != Para());
+      kutu->setChecked(MGenel::NullToBoolean(v));
       continue;
     }
     auto* kutu = qobject_cast<QLineEdit*>(b.kutu);

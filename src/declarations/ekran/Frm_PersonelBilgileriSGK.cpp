@@ -731,7 +731,7 @@ void Frm_PersonelBilgileriSGK::PersonelBilgileriGetir() {
           KayitliListe::KonumSec(liste(kontrol), v.toInt());
           break;
         case Tur::Onay:
-          static_cast<QCheckBox*>(kontrol)->setChecked(v.toInt() != 0);
+          static_cast<QCheckBox*>(kontrol)->setChecked(MGenel::NullToBoolean(v));
           break;
       }
     });

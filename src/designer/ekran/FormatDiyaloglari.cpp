@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/Okuyucular.h"
 #include "designer/DizaynDeposu.h"
 #include "designer/ekran/EkranParcalari.h"
 #include "designer/ekran/SayiKutusu.h"
@@ -91,9 +92,9 @@ void frmFormatNumber::yukle() {
   chkYaziIle_->setChecked(false);
   const clsSaha* e = sonSecilen(depo_);
   if (!e) return;
-  chkYaziIle_->setChecked(e->bytYaziIle == 1);
-  chkSifirGosterme_->setChecked(e->bytSifirGosterme == 1);
-  chkEksiGosterme_->setChecked(e->bytEksiGosterme == 1);
+  chkYaziIle_->setChecked(MGenel::NullToBoolean(e->bytYaziIle));
+  chkSifirGosterme_->setChecked(MGenel::NullToBoolean(e->bytSifirGosterme));
+  chkEksiGosterme_->setChecked(MGenel::NullToBoolean(e->bytEksiGosterme));
   if (!e->bytYaziIle) {
     chkAyrac_->setChecked(e->txtOutputFormat.startsWith(u'#'));
     const qsizetype nokta = e->txtOutputFormat.indexOf(u'.');
@@ -233,16 +234,16 @@ void frmFormatFont::yukle() {
   if (!e) return;
   txtFontName_->setText(e->txtFontName);
   txtbytFontSize_->setText(QString::number(e->bytFontSize));
-  chkBold_->setChecked(e->bytFontBold == 1);
-  chkItalik_->setChecked(e->bytFontItalic == 1);
-  chkUnderline_->setChecked(e->bytFontUnderline == 1);
+  chkBold_->setChecked(MGenel::NullToBoolean(e->bytFontBold));
+  chkItalik_->setChecked(MGenel::NullToBoolean(e->bytFontItalic));
+  chkUnderline_->setChecked(MGenel::NullToBoolean(e->bytFontUnderline));
   if (e->bytAlignment == 0) optLeft_->setChecked(true);
   else if (e->bytAlignment == 1) optRight_->setChecked(true);
   else if (e->bytAlignment == 2) optCenter_->setChecked(true);
-  chkUst_->setChecked(e->bytBorderTop == 1);
-  chkAlt_->setChecked(e->bytBorderBottom == 1);
-  chkSol_->setChecked(e->bytBorderLeft == 1);
-  chkSag_->setChecked(e->bytBorderRight == 1);
+  chkUst_->setChecked(MGenel::NullToBoolean(e->bytBorderTop));
+  chkAlt_->setChecked(MGenel::NullToBoolean(e->bytBorderBottom));
+  chkSol_->setChecked(MGenel::NullToBoolean(e->bytBorderLeft));
+  chkSag_->setChecked(MGenel::NullToBoolean(e->bytBorderRight));
 }
 
 void frmFormatFont::Tamam() {

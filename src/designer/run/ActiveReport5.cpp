@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Okuyucular.h"
 #include "designer/DizaynKayitlari.h"
 #include "designer/run/CalismaYardimci.h"
 #include "designer/run/RaporCalismasi.h"
@@ -137,20 +138,20 @@ void ActiveReport5::kur() {
     k.height = c.value(10).toInt();
     k.wordWrap = false;
     k.canGrow = false;
-    k.visible = c.value(14).toInt() == 1;
+    k.visible = MGenel::NullToBoolean(c.value(14));
     const int hiza = c.value(4).toInt();
     k.hAlign = hiza == 1 ? rpt::HAlign::Right : hiza == 2 ? rpt::HAlign::Center : rpt::HAlign::Left;
     const int dikey = c.value(13).toInt();
     k.vAlign = dikey == 1 ? rpt::VAlign::Middle : dikey == 2 ? rpt::VAlign::Bottom : rpt::VAlign::Top;
     if (!c.isNull(5) && !c.value(5).toString().isEmpty()) k.font.family = c.value(5).toString();
     if (c.value(6).toInt() > 0) k.font.size = c.value(6).toInt();
-    k.font.bold = c.value(7).toInt() == 1;
-    k.font.italic = c.value(8).toInt() == 1;
-    k.font.underline = c.value(9).toInt() == 1;
-    k.border.left = c.value(16).toInt() == 1;
-    k.border.right = c.value(17).toInt() == 1;
-    k.border.top = c.value(18).toInt() == 1;
-    k.border.bottom = c.value(19).toInt() == 1;
+    k.font.bold = MGenel::NullToBoolean(c.value(7));
+    k.font.italic = MGenel::NullToBoolean(c.value(8));
+    k.font.underline = MGenel::NullToBoolean(c.value(9));
+    k.border.left = MGenel::NullToBoolean(c.value(16));
+    k.border.right = MGenel::NullToBoolean(c.value(17));
+    k.border.top = MGenel::NullToBoolean(c.value(18));
+    k.border.bottom = MGenel::NullToBoolean(c.value(19));
     const QString bicim = c.isNull(20) ? QString() : c.value(20).toString();
 
     const bool sayfaNo = (tip == KatalogSahasi && sahaNo == 5002) || (tip == DigerBilgi && sahaNo == SayfaNo);

@@ -2,6 +2,7 @@
 // the single row of each other section computed here; every value finished for printing.
 
 #include "designer/DizaynKayitlari.h"
+#include "common/Okuyucular.h"
 #include "designer/run/CalismaYardimci.h"
 #include "designer/run/DegerBicimi.h"
 #include "designer/run/RaporCalismasi.h"
@@ -36,9 +37,9 @@ QList<BolumSahasi> bolumSahalari(const mvx::db::Database& db, qint32 d, int bolu
     s.bicim.tip = c.value(2).toInt();
     s.bicim.dataTip = c.value(3).toInt();
     s.bicim.tarihFormat = c.value(4).toInt();
-    s.bicim.yaziIle = c.value(5).toInt() == 1;
-    s.bicim.sifirGosterme = c.value(6).toInt() == 1;
-    s.bicim.eksiGosterme = !c.isNull(7) && c.value(7).toInt() == 1;
+    s.bicim.yaziIle = MGenel::NullToBoolean(c.value(5));
+    s.bicim.sifirGosterme = MGenel::NullToBoolean(c.value(6));
+    s.bicim.eksiGosterme = MGenel::NullToBoolean(c.value(7));
     s.bicim.cikisBicimi = c.isNull(8) ? QString() : c.value(8).toString();
     l << s;
   }

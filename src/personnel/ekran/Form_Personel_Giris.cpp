@@ -1164,7 +1164,7 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
         KayitliListe::KonumSec(static_cast<QComboBox*>(kontrol), v.toInt());
         break;
       case Tur::Onay:
-        static_cast<QCheckBox*>(kontrol)->setChecked(v.toBool() || v.toInt() != 0);
+        static_cast<QCheckBox*>(kontrol)->setChecked(MGenel::NullToBoolean(v));
         break;
       case Tur::Kilitli:
         break;
@@ -1394,9 +1394,26 @@ bool Form_Personel_Giris::PersonelKayit() {
       gosterilenSatir_ = -1;
       PERSONEL_GOSTER();
       return true;
-    case Personel::KayitSonucu::SatirYok:
-      davranis_->setChanged(false);
-      return true;
+    case Personel::KayitSonucu::SatirYok: {
+      // Nothing was written: the person's row of the month is gone (another user deleted it, or a
+      // transfer moved the person). What was typed stays on the form unless the list is taken
+      // anew.
+      ui::MessageRequest soru;
+      soru.text = QStringLiteral(
+                      "%1 %2 personelinin %3 ayı kaydı artık yok; başka bir kullanıcı silmiş ya da bir nakil "
+                      "işlemi taşımış olabilir.\nYazdığınız bilgiler kaydedilmedi.\n\n"
+                      "Personel listesi yeniden okunsun mu? (Hayır: yazdıklarınız ekranda kalır.)")
+                      .arg(aktifAd_, aktifSoyad_, Module_Ortak::AyAdiGetir(durum().AktifAy));
+      soru.title = QStringLiteral("UYARI");
+      soru.icon = ui::Icon::Warning;
+      soru.buttons = ui::Buttons::YesNo;
+      soru.defaultAnswer = ui::Answer::No;
+      if (ui::showMessage(soru, this) == ui::Answer::Yes) {
+        davranis_->setChanged(false);
+        PersonelListesiDoldur();
+      }
+      return false;
+    }
   }
   return false;
 }

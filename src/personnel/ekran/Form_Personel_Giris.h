@@ -61,7 +61,8 @@ class Form_Personel_Giris : public QDialog {
   // Shows the person of the list's active row.
   void PERSONEL_GOSTER();
   // The save command (write right, checks, the save with its question on another user's change).
-  // True when the person was saved.
+  // True when the person was saved. When the person's row of the month is gone, says so and
+  // offers to read the list anew (No keeps what was typed); false.
   bool PersonelKayit();
   // Next and previous person, asking about unsaved changes first; true when the form moved.
   bool Command6_Click();

@@ -729,16 +729,20 @@ void anaform::kisayolBirakildi(int no, const QString& metin, int agac) {
 // ---- commands of the window --------------------------------------------------------------------
 
 void anaform::kurumDegistir() {
-  durum().KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
-  genelmodule::CloseBordroDb();
-  try {
-    if (baglantilar_.kurumSecimi) baglantilar_.kurumSecimi(this);
-  } catch (const mvx::ui::ProgramEndRequested&) {
-    throw;
-  } catch (const std::exception&) {
-    // Each step of the change goes on whatever the previous one did.
-  }
+  // The open screens of the period are asked first and show the new institution afterwards.
+  const bool degisti = Kabuk::DonemiDegistir(Kabuk::DonemDegisimi::Kurum, [this] {
+    durum().KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
+    genelmodule::CloseBordroDb();
+    try {
+      if (baglantilar_.kurumSecimi) baglantilar_.kurumSecimi(this);
+    } catch (const mvx::ui::ProgramEndRequested&) {
+      throw;
+    } catch (const std::exception&) {
+      // Each step of the change goes on whatever the previous one did.
+    }
+  });
   BaslikYaz();
+  if (degisti) Aktiflestir();
 }
 
 void anaform::yedekIslemi(bool geriYukle) {
@@ -764,7 +768,11 @@ void anaform::yedekIslemi(bool geriYukle) {
 }
 
 void anaform::kullaniciDegistir() {
-  if (baglantilar_.giris) baglantilar_.giris(this);
+  // The login sets the user, the year and the month, then the institution: the open screens are
+  // asked first, and closed when another user logs in.
+  Kabuk::DonemiDegistir(Kabuk::DonemDegisimi::Kullanici, [this] {
+    if (baglantilar_.giris) baglantilar_.giris(this);
+  });
   BaslikYaz();
   // The labels show the shortcuts of the user now working.
   KisayolOku();

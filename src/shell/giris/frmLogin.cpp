@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Durum.h"
 #include "common/ekran/FormProcedures.h"
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr int kIlkYil = 1990;
-constexpr int kSonYil = 2027;
 // Problems (and notes) of the data check listed in its message; the rest are counted.
 constexpr int kGosterilenSorun = 15;
 
@@ -65,7 +65,9 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   for (int ay = 1; ay <= 12; ++ay) cmbCalismaAyi_->addItem(Module_Ortak::AyAdiGetir(ay));
   cmbCalismaYili_ = new QComboBox(this);
   cmbCalismaYili_->setObjectName(QStringLiteral("cmbCalismaYili"));
-  for (int yil = kIlkYil; yil <= kSonYil; ++yil) cmbCalismaYili_->addItem(QString::number(yil));
+  // The years run to the one after the clock's, so that next year's January can be prepared.
+  const int sonYil = std::max(kIlkYil, bugun.year() + 1);
+  for (int yil = kIlkYil; yil <= sonYil; ++yil) cmbCalismaYili_->addItem(QString::number(yil));
   lblCalismaTarihi_ = etiket({}, QStringLiteral("lblCalismaTarihi"));
   lblCalismaTarihi_->setAlignment(Qt::AlignCenter);
 

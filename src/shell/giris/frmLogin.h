@@ -18,7 +18,8 @@ class QPushButton;
 class frmLogin : public QDialog {
   Q_OBJECT
  public:
-  // `bugun` chooses the month and year the lists start at.
+  // `bugun` (the clock) chooses the month and year the lists start at; the years run from 1990 to
+  // the year after it.
   explicit frmLogin(QWidget* sahip = nullptr, const QDate& bugun = QDate::currentDate());
 
   // The last day of month `aykodu` of year `yilkodu`; 0 for a month that is none.

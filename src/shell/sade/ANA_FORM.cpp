@@ -36,6 +36,7 @@
 #include "platform/ui/CommandLink.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "shell/Araclar.h"
+#include "shell/AyDegisimi.h"
 #include "common/DonemKancalari.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
@@ -382,22 +383,27 @@ void ANA_FORM::ekranGoster(const EkranIstegi& istek) {
 void ANA_FORM::AyDegistir(int ay) {
   if (ay < 1 || ay > 12) return;
   // Going on would calculate with the objects of another month: as in the menu-tree window.
-  Komut::Calistir(QStringLiteral("ANA_FORM::AyDegistir"), [ay] { CalismaDonemi::AyDegistir(durum().donem, ay); },
-                  Komut::HataDavranisi::ProgramiBitir, this);
+  // Every change of the period goes through the one path that asks the open screens first.
+  Kabuk::AyiDegistir([this, ay] {
+    Komut::Calistir(QStringLiteral("ANA_FORM::AyDegistir"), [ay] { CalismaDonemi::AyDegistir(durum().donem, ay); },
+                    Komut::HataDavranisi::ProgramiBitir, this);
+  });
   Etkinlestir();
 }
 
 void ANA_FORM::KurumDegistir() {
   Durum& d = durum();
-  d.KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
-  genelmodule::CloseBordroDb();
-  if (baglantilar_.kurumSecimi) {
-    try {
-      baglantilar_.kurumSecimi(this);
-    } catch (const std::exception&) {
-      // the change failed: the institution in force stays
+  Kabuk::DonemiDegistir(Kabuk::DonemDegisimi::Kurum, [this, &d] {
+    d.KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
+    genelmodule::CloseBordroDb();
+    if (baglantilar_.kurumSecimi) {
+      try {
+        baglantilar_.kurumSecimi(this);
+      } catch (const std::exception&) {
+        // the change failed: the institution in force stays
+      }
     }
-  }
+  });
   if (d.ProgramKapaniyor) {
     programiBitir();
     return;

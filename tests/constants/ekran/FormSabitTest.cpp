@@ -30,6 +30,8 @@
 #include "support/DbDump.h"
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
+#include "support/IzgaraSurucusu.h"
+#include "constants/SabitTablolari.h"
 #include "support/SablonluProgram.h"
 
 namespace {
@@ -527,6 +529,48 @@ TEST_F(FormSabitTest, TheApprovalsFollowAMonthChangeOfTheMainWindow) {
     }
     answers().clear();
   }
+}
+
+// A kind taken out of the special deductions grid would delete the persons' deductions of that
+// kind in the month: the save says how many of which kind in which month and asks; No saves
+// nothing (the kind and the deductions stay), Yes saves and deletes them.
+TEST_F(FormSabitTest, TakingOutASpecialDeductionKindAsksBeforeThePersonsDeductionsGo) {
+  Sabitler::OzelKesintilerYaz(bordro(), 1, {{1, QStringLiteral("LOJMAN"), {}}, {2, QStringLiteral("KİRA"), {}}});
+  Sabitler::OzelKesintilerYaz(bordro(), 2, {{1, QStringLiteral("LOJMAN"), {}}});
+  for (auto [no, kesNo, tur, ay] : {std::tuple{1, 1, "LOJMAN", 1}, {2, 1, "LOJMAN", 1}, {3, 2, "KİRA", 1},
+                                    {4, 1, "LOJMAN", 2}})
+    bordro().execute(QStringLiteral("INSERT INTO Personel_OzelKesinti (Per_Sira_No, Per_Ozel_Kes_No, "
+                                    "Per_OzelKesinti_Turu, Per_OzelKesinti_Tutari, Per_Ay) VALUES (?, ?, ?, 5, ?)"),
+                     {no, kesNo, QString::fromUtf8(tur), ay});
+  const auto kesintiSayisi = [&](const char* tur, int ay) {
+    return bordro()
+        .lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_OzelKesinti WHERE Per_OzelKesinti_Turu = ? AND Per_Ay = ?"),
+                {QString::fromUtf8(tur), ay})
+        .toInt();
+  };
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  mvx::test::hucreyeYaz(f.get<mvx::grid::GridView>(QStringLiteral("Sp_Ozel_Kesintiler")), 1, 1, QString());
+  ASSERT_TRUE(form.degisti());
+
+  answers().answer(Answer::No);
+  EXPECT_FALSE(form.KAYITET());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains(QStringLiteral("OCAK ayında"))) << soru.toStdString();
+  EXPECT_TRUE(soru.contains(QStringLiteral("LOJMAN: 2 personel"))) << soru.toStdString();
+  EXPECT_FALSE(soru.contains(QStringLiteral("KİRA")));
+  EXPECT_EQ(Sabitler::OzelKesintilerOku(bordro(), 1).size(), 2u) << "the kind stays";
+  EXPECT_EQ(kesintiSayisi("LOJMAN", 1), 2);
+  EXPECT_TRUE(form.degisti());
+
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // the question, the reminder to calculate again
+  EXPECT_TRUE(form.KAYITET());
+  EXPECT_EQ(answers().messages().size(), 3u);
+  EXPECT_EQ(Sabitler::OzelKesintilerOku(bordro(), 1).size(), 1u);
+  EXPECT_EQ(kesintiSayisi("LOJMAN", 1), 0);
+  EXPECT_EQ(kesintiSayisi("KİRA", 1), 1);
+  EXPECT_EQ(kesintiSayisi("LOJMAN", 2), 1) << "another month";
 }
 
 }  // namespace

@@ -63,9 +63,12 @@ TEST(SabitEkranAlanlari, DisplayAndStoreRulesOfSingleColumns) {
   EXPECT_EQ(k.Sb_Sifirlama_Katsayisi_Liste, Para(1000));
   MetniAta(k, alan("w_mutemet_Unvani"), QStringLiteral("  MÜDÜR  "));
   EXPECT_EQ(k.Sb_Mutemet_Unvani, QStringLiteral("MÜDÜR"));
-  // A tick kept in a whole-number column is stored as Yes is: -1.
+  // A tick kept in a whole-number column is a tick of the record.
   MetniAta(k, alan("chkSSKEskiYontem"), QStringLiteral("1"));
-  EXPECT_EQ(k.Sb_SSKEskiHesaplama, -1);
+  EXPECT_TRUE(k.Sb_SSKEskiHesaplama);
+  EXPECT_EQ(GosterilenMetin(k, alan("chkSSKEskiYontem")), QStringLiteral("1"));
+  MetniAta(k, alan("chkSSKEskiYontem"), QStringLiteral("0"));
+  EXPECT_FALSE(k.Sb_SSKEskiHesaplama);
 }
 
 TEST(SabitEkranAlanlari, APointThatIsNoThousandsMarkIsMisread) {

@@ -143,6 +143,35 @@ TEST_F(FormPersonelGirisTest, TheSideTablesAreWrittenWithTheMonthRowOrNotAtAll) 
   EXPECT_TRUE(form.DegisimVar()) << "the typed values stay for another try";
 }
 
+// The shown person's row of the month was deleted meanwhile (another user, a transfer): the save
+// says so and writes nothing; No keeps what was typed, Yes reads the list anew.
+TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasTyped) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  ASSERT_EQ(form.AktifPersonelNo(), 1);
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  ASSERT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")), 0);
+
+  answers().answer(Answer::No);
+  EXPECT_FALSE(form.PersonelKayit());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString metin = answers().messages().back().request.text;
+  EXPECT_TRUE(metin.contains(QStringLiteral("AYŞE ÖZTÜRK personelinin OCAK ayı kaydı artık yok"))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("Personel listesi yeniden okunsun mu?")));
+  EXPECT_EQ(f.get<QLineEdit>(QStringLiteral("W_Per_Nufus_Baba_Adi")).text(), QStringLiteral("HASAN"));
+  EXPECT_TRUE(form.DegisimVar()) << "the typed values stay";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")), 0)
+      << "nothing written";
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Sendika_Aidat WHERE Per_Sira_No = 1")), 0);
+
+  answers().answer(Answer::Yes);
+  EXPECT_FALSE(form.PersonelKayit());
+  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(form.AktifPersonelNo(), 2) << "the list read anew, without the person";
+  EXPECT_FALSE(form.DegisimVar());
+}
+
 // Every way of leaving a person with unsaved changes asks first: Cancel stays with the changes, No
 // drops them, Yes saves them.
 struct Ayrilis {

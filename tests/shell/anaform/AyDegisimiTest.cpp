@@ -3,6 +3,9 @@
 // AyDegisti() slot, else opened anew with its request; a screen of another kind of month closes.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,20 +23,24 @@ using mvx::ui::Answer;
 // A screen of the month with an entry box; it remembers the month it loaded.
 class AyEkrani : public QDialog {
  public:
-  AyEkrani(Kabuk::AyTuru tur, int& acilis, std::vector<int>& kayitlar) : ay(durum().AktifAy) {
+  AyEkrani(Kabuk::AyTuru tur, int& acilis, std::vector<int>& kayitlar, std::vector<int>* kurumKayitlari = nullptr,
+           bool ayaBagli = true)
+      : ay(durum().AktifAy), kurum(durum().AktifKurumNo) {
     ++acilis;
-    Kabuk::AyaBagli(this, tur);
+    if (ayaBagli) Kabuk::AyaBagli(this, tur);
     kutu = new QLineEdit(this);
     kutu->setObjectName(QStringLiteral("kutu"));
     davranis = new mvx::ui::FormBehavior(this);
     davranis->setWriteRight(true);
-    davranis->setSaveHandler([this, &kayitlar] {
+    davranis->setSaveHandler([this, &kayitlar, kurumKayitlari] {
       kayitlar.push_back(ay);  // the month it saves into
+      if (kurumKayitlari) kurumKayitlari->push_back(kurum);  // and the institution
       return true;
     });
     davranis->trackAllChanges();
   }
   int ay;
+  int kurum;
   QLineEdit* kutu;
   mvx::ui::FormBehavior* davranis;
 };
@@ -44,15 +51,28 @@ class AyDegisimiTest : public mvx::test::AnaformFixture {
     AnaformFixture::SetUp();
     for (auto [ad, tur] : {std::pair{"EkranHepsi", Kabuk::AyTuru::Hepsi}, {"EkranTakvim", Kabuk::AyTuru::TakvimAyi}})
       Ekranlar::Kaydet(QString::fromLatin1(ad), [this, tur](const EkranIstegi& istek) -> QWidget* {
-        auto* e = new AyEkrani(tur, acilis_, kayitlar_);
+        auto* e = new AyEkrani(tur, acilis_, kayitlar_, &kurumKayitlari_);
         e->setObjectName(istek.formAdi);
         return e;
       });
+    // A screen that does not follow the period (a definitions screen).
+    Ekranlar::Kaydet(QStringLiteral("EkranTanim"), [this](const EkranIstegi& istek) -> QWidget* {
+      auto* e = new AyEkrani(Kabuk::AyTuru::Hepsi, acilis_, kayitlar_, &kurumKayitlari_, false);
+      e->setObjectName(istek.formAdi);
+      return e;
+    });
   }
   void ay(int a) { pencere().findChild<QAction*>(QStringLiteral("Mun_Ay_%1").arg(a))->trigger(); }
   AyEkrani* ekran(const char* ad) { return pencere().findChild<AyEkrani*>(QString::fromLatin1(ad)); }
+  void kurumDegistir() {
+    QLabel* etiket = pencere().findChild<QLabel*>(QStringLiteral("Lbl_KurumDegistir"));
+    QMouseEvent cift(QEvent::MouseButtonDblClick, QPointF(2, 2), etiket->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(etiket, &cift);
+  }
   int acilis_ = 0;
   std::vector<int> kayitlar_;
+  std::vector<int> kurumKayitlari_;
 };
 
 TEST_F(AyDegisimiTest, OpenScreensAreAskedFirstAndShowTheNewMonth) {
@@ -98,6 +118,88 @@ TEST_F(AyDegisimiTest, AScreenOfCalendarMonthsClosesOnADifferencePeriod) {
   mvx::ui::test::processEvents();
   EXPECT_FALSE(ekran("EkranTakvim")) << "no screen of a difference period";
   EXPECT_TRUE(answers().messages().empty());
+}
+
+// "Kurum Değiştir": the open screens of the period are asked before the selection is shown;
+// Cancel shows no selection; Yes saves into the institution shown, then the screen is opened anew
+// on the new institution (not kept through its month slot); a selection given up changes nothing.
+TEST_F(AyDegisimiTest, AnInstitutionChangeAsksFirstAndOpensTheScreensAnew) {
+  durum().AktifKurumNo = 1;
+  int secimler = 0;
+  int yeniKurum = 2;
+  AnaPencereBaglantilari b;
+  b.kurumSecimi = [&](QWidget*) {
+    ++secimler;
+    durum().AktifKurumNo = yeniKurum;
+  };
+  pencereAc(std::move(b));
+  Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  mvx::ui::test::FormDriver(ekran("EkranHepsi")).typeInto(QStringLiteral("kutu"), QStringLiteral("1. kurumun değeri"));
+
+  answers().answer(Answer::Cancel);
+  kurumDegistir();
+  EXPECT_EQ(secimler, 0) << "no selection after Cancel";
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  EXPECT_EQ(ekran("EkranHepsi")->kutu->text(), QStringLiteral("1. kurumun değeri"));
+
+  answers().answer(Answer::Yes);
+  QPointer<AyEkrani> eski = ekran("EkranHepsi");
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(secimler, 1);
+  EXPECT_EQ(kurumKayitlari_, std::vector<int>{1}) << "saved into the institution it showed";
+  EXPECT_TRUE(eski.isNull());
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  EXPECT_EQ(ekran("EkranHepsi")->kurum, 2);
+  EXPECT_EQ(acilis_, 2);
+
+  // A selection that changes nothing leaves the screen as it is.
+  yeniKurum = 2;
+  eski = ekran("EkranHepsi");
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(secimler, 2);
+  EXPECT_FALSE(eski.isNull());
+  EXPECT_EQ(acilis_, 2);
+  EXPECT_EQ(answers().messages().size(), 2u);
+}
+
+// "Kullanıcı Değiştir": every open screen is asked (also one that does not follow the period), and
+// after another user's login all are closed: they hold the rights of the user who opened them.
+TEST_F(AyDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
+  durum().AktifKullanici = QStringLiteral("nuvex");
+  int girisler = 0;
+  AnaPencereBaglantilari b;
+  b.giris = [&](QWidget*) {
+    ++girisler;
+    durum().AktifKullanici = QStringLiteral("ayse");
+  };
+  pencereAc(std::move(b));
+  Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
+  Kabuk::EkranAc(QStringLiteral("EkranTanim"), {}, {true, true, {}}, false, &pencere());
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  ASSERT_TRUE(ekran("EkranTanim"));
+  mvx::ui::test::FormDriver(ekran("EkranTanim")).typeInto(QStringLiteral("kutu"), QStringLiteral("tanım"));
+  QAction* degistir = pencere().findChild<QAction*>(QStringLiteral("mnuKullaniciDegistir"));
+  ASSERT_TRUE(degistir);
+
+  answers().answer(Answer::Cancel);
+  degistir->trigger();
+  EXPECT_EQ(girisler, 0) << "no login after Cancel";
+  EXPECT_EQ(durum().AktifKullanici, QStringLiteral("nuvex"));
+
+  answers().answer(Answer::Yes);
+  degistir->trigger();
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(girisler, 1);
+  EXPECT_EQ(kayitlar_.size(), 1u) << "saved before the login";
+  EXPECT_EQ(durum().AktifKullanici, QStringLiteral("ayse"));
+  EXPECT_FALSE(ekran("EkranHepsi") && ekran("EkranHepsi")->isVisible());
+  EXPECT_FALSE(ekran("EkranTanim") && ekran("EkranTanim")->isVisible());
+  EXPECT_EQ(acilis_, 2) << "nothing opened anew";
+  EXPECT_EQ(answers().messages().size(), 2u);
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ struct BaslangicDonemi {
   const char* ay;
   const char* yil;
   const char* etiket;
+  const char* sonYil;  // the last year of the list: the clock's year + 1
 };
 
 class GirisListeTest : public GirisTest, public ::testing::WithParamInterface<BaslangicDonemi> {};
@@ -144,12 +145,17 @@ TEST_P(GirisListeTest, TheListsStartAtToday) {
   EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), GetParam().ay);
   EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), GetParam().yil);
   EXPECT_EQ(f.get<QLabel>("lblCalismaTarihi").text(), GetParam().etiket);
+  const auto& yillar = f.get<QComboBox>("cmbCalismaYili");
+  EXPECT_EQ(yillar.itemText(0), "1990");
+  EXPECT_EQ(yillar.itemText(yillar.count() - 1), GetParam().sonYil);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gunler, GirisListeTest,
-                         ::testing::Values(BaslangicDonemi{QDate(2026, 3, 15), "MART", "2026", "2026/MART"},
-                                           BaslangicDonemi{QDate(1985, 8, 1), "AĞUSTOS", "1990", "1990/AĞUSTOS"},
-                                           BaslangicDonemi{QDate(2031, 12, 31), "ARALIK", "1990", "1990/ARALIK"}));
+                         ::testing::Values(BaslangicDonemi{QDate(2026, 3, 15), "MART", "2026", "2026/MART", "2027"},
+                                           BaslangicDonemi{QDate(2028, 1, 3), "OCAK", "2028", "2028/OCAK", "2029"},
+                                           BaslangicDonemi{QDate(2031, 12, 31), "ARALIK", "2031", "2031/ARALIK", "2032"},
+                                           // a clock before the first year: the list is the first year alone
+                                           BaslangicDonemi{QDate(1985, 8, 1), "AĞUSTOS", "1990", "1990/AĞUSTOS", "1990"}));
 
 struct GirisDonemi {
   int ay;
