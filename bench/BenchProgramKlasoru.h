@@ -75,6 +75,10 @@ struct ProgramKlasoru {
     const Sema::VeritabaniRaporu r = Sema::BordroDbAcilisKontrolu(db.db(), 2026, kurum, programYolu(kok), {});
     if (!r.basarili())
       throw std::runtime_error(qPrintable(yol + QStringLiteral(": ") + r.sorunlar.join(u'\n')));
+    // No official temporary-staff (4/C) indicator ships: the officer types the month's three, as
+    // here, before 4/C staff can be paid.
+    db.db().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeliGeciciGosterge1 = 1000, "
+                                   "Sb_SozlesmeliGeciciGosterge2 = 1100, Sb_SozlesmeliGeciciGosterge3 = 1200"));
   }
 
   // The period of institution 1 in month `ay` of 2026, its databases fresh copies of the templates
