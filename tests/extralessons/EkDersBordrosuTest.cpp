@@ -8,6 +8,7 @@
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
+#include "support/BelgeDenetimi.h"
 #include "platform/report/LayoutCheck.h"
 #include "EkDersOrtami.h"
 
@@ -189,6 +190,7 @@ TEST_F(EkDersBordrosuTest, PagesAsReviewed) {
     auto r = BordroRaporu(d, secim());
     r->run();
     EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList()) << r->name().toStdString();
+    mvx::test::BelgeyiDenetle(*r);  // inside the margins, no heading over another
     // With MVX_BELGE_CIKTI set to a folder, the pages are written there for a look.
     if (const QString klasor = qEnvironmentVariable("MVX_BELGE_CIKTI"); !klasor.isEmpty()) {
       rpt::exportPdf(r->document(), klasor + u'/' + r->name() + QStringLiteral(".pdf"));

@@ -449,6 +449,29 @@ QString shownText(const TextItem& item) {
   return QString(std::max(1, int(room / std::max<qreal>(1, hash))), u'#');
 }
 
+QRect textInk(const TextItem& item) {
+  const QString text = shownText(item);
+  if (text.isEmpty()) return {};
+  const CachedFont& cf = cachedFont(item.font);
+  const bool wrap = item.wrap && item.fit != Fit::Hashes && !isNumberText(text);
+  QStringList lines = wrap ? wrapLines(item.font, text, item.rect.width()) : text.split(u'\n');
+  qreal width = 0;
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    width = std::max(width, cf.metrics.horizontalAdvance(line));
+  }
+  const qreal height = (lines.size() - 1) * cf.lineSpacing + cf.ascent + cf.descent;
+  const QRectF area(textArea(item));
+  qreal x = area.left();
+  if (item.hAlign == HAlign::Right) x = area.right() - width;
+  else if (item.hAlign == HAlign::Center) x = area.center().x() - width / 2;
+  qreal y = area.top();
+  if (item.vAlign == VAlign::Bottom) y = area.bottom() - height;
+  else if (item.vAlign == VAlign::Middle) y = area.center().y() - height / 2;
+  const QRect ink = QRectF(x, y, width, height).toAlignedRect();
+  return item.fit == Fit::Over ? ink : ink & item.rect;
+}
+
 Twips lineHeight(const Font& font) { return Twips(std::ceil(cachedFont(font).lineSpacing)); }
 
 QStringList wrapLines(const Font& font, const QString& text, Twips width) {

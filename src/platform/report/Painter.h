@@ -67,6 +67,11 @@ void fitText(TextItem& item);
 // the text area (at least one).
 QString shownText(const TextItem& item);
 
+// The part of its box a text's letters cover as every output prints it: its lines (wrapped, or
+// on one line) aligned in its text area, within its box (past it only when marked Fit::Over).
+// Empty for an empty text.
+QRect textInk(const TextItem& item);
+
 // Height in twips a text needs in a box of the given width (wrapped when wrap is set).
 Twips textHeight(const Font& font, const QString& text, Twips width, bool wrap);
 // The text broken into the lines it occupies in a box of the given width.
