@@ -369,7 +369,9 @@ void placeItem(Item& item, const AxisMap& x, const AxisMap& y) {
   if (TextItem* t = std::get_if<TextItem>(&item.v)) {
     t->rect = rect(t->rect);
     if (x.scale < 1) {
-      t->font.size = std::round(t->font.size * x.scale * 100) / 100;
+      // Down to a whole twip, the unit fonts are set in, so that a text that filled its box still
+      // fits the smaller box.
+      t->font.size = std::floor(t->font.size * x.scale * kTwipsPerPoint) / kTwipsPerPoint;
       // Fitted again in the smaller box: a number set smaller may fit at a size of its own.
       if (t->fit == Fit::Smaller && isNumberText(t->text)) t->fit = Fit::Whole;
       if (t->fit == Fit::Whole) {

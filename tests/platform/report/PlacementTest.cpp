@@ -8,6 +8,8 @@
 #include "platform/report/Report.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -56,17 +58,17 @@ TEST(Placement, InkIsPutAtLeastFiveMillimetresInsideEveryEdge) {
     Margins margins;
     QPoint inkAt;    // top-left corner of the page's ink as placed
     Twips inkWidth;  // its width
-    double fontSize; // a 10-point font as placed
+    double fontSize; // a 10-point font as placed (down to a whole twip)
   };
   const Case cases[] = {
       // Inside already (ink 1000..13001 x 500..1401): left where the layout put it.
       {"inside", 12000, {1000, 1000, 500, 0}, {1000, 500}, 12001, 10},
       // From 440 to the paper's right edge (the rule at 16838, 16399 of ink) and 260 from the top:
       // scaled by 16238 / 16399 = 0,990 into the room and moved in to 300 on the left and the top.
-      {"to the right edge", 16398, {440, 0, 260, 0}, {300, 300}, 16238, 9.9},
+      {"to the right edge", 16398, {440, 0, 260, 0}, {300, 300}, 16238, 9.9},  // 198,03 twips
       // 18000 wide (18001 of ink, cut at the paper before): scaled by 16238 / 18001 = 0,902 and
       // moved to the left of the room; 500 from the top still.
-      {"wider than the paper", 18000, {500, 0, 500, 0}, {300, 500}, 16238, 9.02},
+      {"wider than the paper", 18000, {500, 0, 500, 0}, {300, 500}, 16238, 9.0},  // 180,4 twips
       // At the top edge, narrow: moved down into the room, not scaled.
       {"at the top", 8000, {1000, 0, 0, 0}, {1000, 300}, 8001, 10},
   };
@@ -126,10 +128,13 @@ TEST(Placement, EveryGoldenPageKeepsItsInkInsideTheMargins) {
   const Twips margin = mmToTwips(5);
   int pages = 0;
   QStringList faults;
-  for (const QString& folder : tests.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QDir golden(tests.filePath(folder + QStringLiteral("/golden")));
-    for (const QString& name : golden.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-      QFile f(golden.filePath(name));
+  for (QDirIterator it(tests.absolutePath(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    if (QFileInfo(path).dir().dirName() != QLatin1String("golden")) continue;
+    const QString name = tests.relativeFilePath(path);
+    {
+      QFile f(path);
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
       const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
       if (lines.isEmpty() || !lines.first().startsWith(QLatin1String("page "))) continue;  // not a page dump
@@ -143,7 +148,7 @@ TEST(Placement, EveryGoldenPageKeepsItsInkInsideTheMargins) {
         if (two && (x2 == x || y2 == y)) return;  // prints nothing
         if (std::min(x, x2) < margin || std::min(y, y2) < margin || std::max(x, x2) > size.width() - margin ||
             std::max(y, y2) > size.height() - margin)
-          faults << folder + u'/' + name + u' ' + page + u' ' + m.captured(2) + u' ' + m.captured(3);
+          faults << name + u' ' + page + u' ' + m.captured(2) + u' ' + m.captured(3);
       };
       for (const QString& line : lines) {
         if (const auto m = pageLine.match(line); m.hasMatch()) {
