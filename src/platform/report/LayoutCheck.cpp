@@ -83,13 +83,20 @@ QStringList textsOverprinting(const Document& document, const QStringList& secti
   };
   QStringList out;
   for (int i = 0; i < document.count(); ++i) {
-    std::vector<std::pair<const Item*, QRect>> inks;
+    // The letters of each text, word by word: a form's mark set in the blanks of a caption prints
+    // over nothing.
+    std::vector<std::pair<const Item*, QList<QRect>>> inks;
     for (const Item& item : document.page(i).items)
       if (const TextItem* t = item.asText(); t && compared(item.section))
-        if (const QRect ink = textInk(*t); !ink.isEmpty()) inks.emplace_back(&item, ink);
+        if (QList<QRect> parts = textInkParts(*t); !parts.isEmpty()) inks.emplace_back(&item, std::move(parts));
+    const auto meet = [](const QList<QRect>& a, const QList<QRect>& b) {
+      return std::any_of(a.begin(), a.end(), [&](const QRect& r) {
+        return std::any_of(b.begin(), b.end(), [&](const QRect& s) { return r.intersects(s); });
+      });
+    };
     for (size_t a = 0; a < inks.size(); ++a)
       for (size_t b = a + 1; b < inks.size(); ++b)
-        if (inks[a].second.intersects(inks[b].second))
+        if (meet(inks[a].second, inks[b].second))
           out << QStringLiteral("page %1 %2 %3 / %4 %5")
                      .arg(i + 1)
                      .arg(inks[a].first->section, inks[a].first->name, inks[b].first->section, inks[b].first->name);

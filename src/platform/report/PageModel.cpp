@@ -390,34 +390,47 @@ void placeItem(Item& item, const AxisMap& x, const AxisMap& y) {
 
 }  // namespace
 
+namespace {
+
+// One placing for pages of one size (see fitIntoPrintableArea).
+bool placeTogether(const std::vector<Page*>& pages) {
+  if (pages.empty()) return false;
+  const QSize size = pages.front()->size;
+  QRect ink;
+  for (const Page* page : pages)
+    for (const Item& item : page->items) {
+      const TextItem* t = item.asText();
+      if (t && t->fit == Fit::Over) continue;  // printed past its box; the layout check names it
+      ink |= inkRect(item);
+    }
+  const QRect room(kLeastMargin, kLeastMargin, size.width() - 2 * kLeastMargin, size.height() - 2 * kLeastMargin);
+  if (ink.isEmpty() || room.isEmpty() || room.contains(ink)) return false;
+  const double scale = std::min({1.0, double(room.width()) / ink.width(), double(room.height()) / ink.height()});
+  const AxisMap x{ink.x(), placedStart(ink.x(), ink.x() + ink.width(), room.x(), room.x() + room.width(), scale), scale};
+  const AxisMap y{ink.y(), placedStart(ink.y(), ink.y() + ink.height(), room.y(), room.y() + room.height(), scale), scale};
+  for (Page* page : pages)
+    for (Item& item : page->items) placeItem(item, x, y);
+  return true;
+}
+
+}  // namespace
+
 bool fitIntoPrintableArea(Document& document, int first) {
   bool changed = false;
   std::vector<bool> done(size_t(std::max(0, document.count())), false);
   for (int i = std::max(0, first); i < document.count(); ++i) {
     if (done[size_t(i)]) continue;
-    const QSize size = document.page(i).size;
-    std::vector<int> same;
-    QRect ink;
-    for (int j = i; j < document.count(); ++j) {
-      if (done[size_t(j)] || document.page(j).size != size) continue;
-      done[size_t(j)] = true;
-      same.push_back(j);
-      for (const Item& item : document.page(j).items) {
-        const TextItem* t = item.asText();
-        if (t && t->fit == Fit::Over) continue;  // printed past its box; the layout check names it
-        ink |= inkRect(item);
+    std::vector<Page*> same;
+    for (int j = i; j < document.count(); ++j)
+      if (!done[size_t(j)] && document.page(j).size == document.page(i).size) {
+        done[size_t(j)] = true;
+        same.push_back(&document.page(j));
       }
-    }
-    const QRect room(kLeastMargin, kLeastMargin, size.width() - 2 * kLeastMargin, size.height() - 2 * kLeastMargin);
-    if (ink.isEmpty() || room.isEmpty() || room.contains(ink)) continue;
-    const double scale = std::min({1.0, double(room.width()) / ink.width(), double(room.height()) / ink.height()});
-    const AxisMap x{ink.x(), placedStart(ink.x(), ink.x() + ink.width(), room.x(), room.x() + room.width(), scale), scale};
-    const AxisMap y{ink.y(), placedStart(ink.y(), ink.y() + ink.height(), room.y(), room.y() + room.height(), scale), scale};
-    for (int j : same)
-      for (Item& item : document.page(j).items) placeItem(item, x, y);
-    changed = true;
+    changed = placeTogether(same) || changed;
   }
   return changed;
 }
+
+bool fitIntoPrintableArea(Page& page) { return placeTogether({&page}); }
 
 }  // namespace rpt

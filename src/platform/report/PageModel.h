@@ -112,6 +112,8 @@ class Document;
 // and fonts alike), never cut. Texts are fitted again in their new boxes. Returns whether a page
 // changed.
 bool fitIntoPrintableArea(Document& document, int first = 0);
+// The same for one page made outside a run (a page engine of its own that prints page by page).
+bool fitIntoPrintableArea(Page& page);
 
 class Document : public QObject {
   Q_OBJECT
