@@ -189,8 +189,10 @@ class EkDersBordroRaporu : public rpt::Report {
       grupBasligi("LblSgkDevKatki", sx(1), 650, "SGK Dev. Katkısı");
       grupBasligi("LblSgkDevKesinti", sx(3), 650, "SGK Dev. Kesintisi");
       grupBasligi("LblSgkKisiKesinti", sx(4), 650, "SGK Kişi Kesintisi");
-      const int vergi = sx(6), gelir = vergi + 700, damga = gelir + 650, diger = damga + 650, toplamX = diger + 600,
-                egitim = toplamX + 700, saat = egitim + 450, turlerX = saat + 400;
+      // The income-tax and the hours columns are wide enough for "Asg.Dam.İnd" and "Toplam" at the
+      // smallest readable size: a caption never prints past its box over its neighbour.
+      const int vergi = sx(6), gelir = vergi + 700, damga = gelir + 700, diger = damga + 650, toplamX = diger + 600,
+                egitim = toplamX + 700, saat = egitim + 450, turlerX = saat + 450;
       grupBasligi("LblEkDersBilgileri", turlerX, 16300 - turlerX, "Ücret Hesabına Giren Ek Ders Bilgileri");
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, P, 0, 3, false);
       kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", P, 1800, 0, 1, false);
@@ -215,9 +217,9 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblOncekiMatrah", "Önceki Ver.Mat", "FLD_YILLIK_VERGI_MATRAHI", vergi, 700, 0, 1, false);
       kutu("LblVergiMatrahi", "Vergi Matrahı", "FLD_VERGI_MATRAHI", vergi, 700, 1, 1);
       kutu("LblVergiIndirimi", "Vergi İndirimi", "FLD_VERGI_INDIRIMI", vergi, 700, 2, 1);
-      kutu("LblGelirVergisi", "Gelir Vergisi", "FLD_GELIR_VERGISI", gelir, 650, 0, 1);
-      kutu("LBL_ASGARI_DAMGA", "Asg.Dam.İnd", "FLD_AGI", gelir, 650, 1, 1);
-      kutu("LBL_ASGARI_VERGI", "Asg.Ver.İnd", "FLD_GELIR_VERGISI_AGI", gelir, 650, 2, 1);
+      kutu("LblGelirVergisi", "Gelir Vergisi", "FLD_GELIR_VERGISI", gelir, 700, 0, 1);
+      kutu("LBL_ASGARI_DAMGA", "Asg.Dam.İnd", "FLD_AGI", gelir, 700, 1, 1);
+      kutu("LBL_ASGARI_VERGI", "Asg.Ver.İnd", "FLD_GELIR_VERGISI_AGI", gelir, 700, 2, 1);
       kutu("LblDamgaMatrahi", "Damga Matrahı", "FLD_DAMGA_MATRAHI", damga, 650, 0, 1);
       kutu("LblDamgaVergisi", "Damga Vergisi", "FLD_DAMGA_VERGISI", damga, 650, 1, 2);
       kutu("LblBes", "BES", "FLD_BES", diger, 600, 0, 1);
@@ -226,7 +228,7 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI_TOPLAMI", toplamX, 700, 0, 1);
       kutu("LblNet", "Net Tutar", "FLD_NET_TUTAR", toplamX, 700, 1, 2);
       kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", egitim, 450, 0, 3, false);
-      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", saat, 400, 0, 3, false);
+      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", saat, 450, 0, 3, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, baslikSatiri);
       // kutuEkle lays the fields out in rows of the caption height: the detail's rows are 200.
       for (const BordroKutusu& k : kutular) {
@@ -242,19 +244,21 @@ class EkDersBordroRaporu : public rpt::Report {
         bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x, 400, turG, 200}, 6);
         bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x, 500, turG, 250}, 6);
       }
-      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {saat, 0, 400, 750}, 6);
+      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {saat, 0, 450, 750}, 6);
       gf.addLabel(QStringLiteral("Field104"), {0, 0, A, 750}, QStringLiteral("TOPLAM    "),
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     } else {
       // The upper band: the person, education, hours and the 32 kinds; the lower band the amounts.
       const int baslikUstu = 1020, satirYuk = 150;
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, 300, 0, 6, false);
-      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", 300, 1700, 0, 1, false);
-      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", 300, 1700, 1, 1, false);
-      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", 300, 1700, 2, 1, false);
-      kutu("Label3", "Branşı", "FLD_GOREVI", 300, 1700, 3, 1, false);
-      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 2000, 400, 0, 4, false);
-      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2400, 400, 0, 4, false);
+      // The person's column gives 200 twips to education and hours, so that "Doktora" and
+      // "Toplam" fit their columns and never print over the next caption.
+      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", 300, 1500, 0, 1, false);
+      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", 300, 1500, 1, 1, false);
+      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", 300, 1500, 2, 1, false);
+      kutu("Label3", "Branşı", "FLD_GOREVI", 300, 1500, 3, 1, false);
+      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 1800, 500, 0, 4, false);
+      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2300, 500, 0, 4, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, satirYuk);
       for (int i = 1; i <= turSayisi_; ++i) {
         const int x = 2800 + (i - 1) * 420;
@@ -306,8 +310,8 @@ class EkDersBordroRaporu : public rpt::Report {
           if (k.toplam) toplamAlanlari_ << k.alan;
         }
       }
-      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {2400, 0, 400, 400}, 6);
-      gf.addLabel(QStringLiteral("Field104"), {0, 0, 2000, 400}, QStringLiteral("TOPLAM    "),
+      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {2300, 0, 500, 400}, 6);
+      gf.addLabel(QStringLiteral("Field104"), {0, 0, 1800, 400}, QStringLiteral("TOPLAM    "),
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     }
 

@@ -223,6 +223,9 @@ rpt::Page SerbestSayfaMotoru::sayfa(int no) const {
 
   if (no == 1 || ayar_.altBaslikHerSayfaya)
     baslik(QStringLiteral("altBaslik"), ayar_.altBaslik, kagit_.yukseklik - ayar_.altBosluk / 2);
+  // The date and page number stand 3 mm from the edge as drawn: the page is placed inside the
+  // margin no printer prints in, as every run's pages are.
+  rpt::fitIntoPrintableArea(p);
   return p;
 }
 

@@ -188,7 +188,7 @@ BordroAlani agiAlani(const QString& ad, const QString& baslik, int kaynak, Bordr
   return a;
 }
 
-constexpr int kAgiGenislik = 14600;  // Letter landscape less the left margin
+constexpr int kAgiGenislik = 14600;  // within A4 landscape less the margins
 
 }  // namespace
 
@@ -196,7 +196,7 @@ ArAgiBordrosu::ArAgiBordrosu(const mvx::grid::Sheet& bilgi, const Ust& ust, QObj
     : CokSatirliBordro(QStringLiteral("ArAgiBordrosu"), bilgi, parent), ust_(ust) {
   using T = BordroAlani::Tur;
   title = QStringLiteral("Asgari Geçim İndirimi Bordrosu");
-  page().paperSize = printer().paperSize = rpt::Letter;
+  page().paperSize = printer().paperSize = rpt::A4;  // unless the list's page settings say otherwise
   page().orientation = printer().orientation = rpt::Orientation::Landscape;
   page().margins = {500, 0, 500, 0};
   printer().printQuality = -2;

@@ -50,7 +50,7 @@ ArGelirVergisiListesi::ArGelirVergisiListesi(const Donem& donem, const GelirVerg
       tarih_(tarih.toString(QStringLiteral("dd.MM.yyyy"))) {
   using T = BordroAlani::Tur;
   title = QStringLiteral("Vergi Listesi");
-  page().paperSize = printer().paperSize = rpt::Letter;
+  page().paperSize = printer().paperSize = rpt::A4;  // unless the list's page settings say otherwise
   page().margins = {500, 10, 730, 0};
   // The lines printed and the totals of every ticked person.
   mvx::grid::Sheet& t = Tablo::satirlar;

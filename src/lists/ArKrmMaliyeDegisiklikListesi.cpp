@@ -36,7 +36,7 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
     : ListeRaporu(QStringLiteral("ArKrmMaliyeDegisiklikListesi"), parent), bilgi_(vspBilgi), donemMetni_(donemMetni) {
   Active_Report_Ayar::AR_SetupViewer(*this);
   title = QStringLiteral("Maliye Değişiklik Listesi");
-  page().paperSize = printer().paperSize = rpt::Letter;
+  page().paperSize = printer().paperSize = rpt::A4;  // unless the list's page settings say otherwise
   page().orientation = printer().orientation = rpt::Orientation::Portrait;
   page().margins = {500, 100, 500, 0};
   tabloyuOku(&bilgi_);

@@ -43,7 +43,7 @@ Tasarim indirimTasarimi(Tur tur) {
   constexpr auto orta = rpt::HAlign::Center;
   constexpr auto sol = rpt::HAlign::Left;
   Tasarim t = TabloluListe::KesintiTasarimi();
-  t.kagit = rpt::Letter;  // paper code 1
+  t.kagit = rpt::A4;  // A4 unless the list's page settings name another paper
   t.sayfaAltligiAlanlari = {QStringLiteral("Field30"), QStringLiteral("Field35")};
   t.icindekilerAlani = QStringLiteral("Field2");
   t.tarihAyirici = QStringLiteral("/");

@@ -90,7 +90,7 @@ Act_Gec_Gor_Yol_Bil::Act_Gec_Gor_Yol_Bil(const YollukBildirimi& b, bool genis)
       p->orientation = rpt::Orientation::Portrait;
       p->margins = {500, 0, 800, 0};
     } else {
-      p->paperSize = rpt::Letter;
+      p->paperSize = rpt::A4;  // unless the page settings name another paper
       p->orientation = rpt::Orientation::Landscape;
       p->margins = {700, 0, 700, 0};
     }

@@ -48,7 +48,7 @@ Act_Sur_Gor_Yol_Bil::Act_Sur_Gor_Yol_Bil(const SurekliYollukBildirimi& b)
   satirlar_.setMaxCols(kSSutun);
   tabloyuOku(&satirlar_);
   for (rpt::PageSettings* p : {&page(), static_cast<rpt::PageSettings*>(&printer())}) {
-    p->paperSize = rpt::Letter;
+    p->paperSize = rpt::A4;  // unless the page settings name another paper
     p->orientation = rpt::Orientation::Landscape;
     p->margins = {500, 0, 500, 0};
   }

@@ -41,7 +41,7 @@ ArOdenekBordrosu::ArOdenekBordrosu(const mvx::grid::Sheet& vspBilgi, const Perso
   tabloyuOku(&vspBilgi);
   setGrupSatirSayisi(kGrupSatiri);
   for (rpt::PageSettings* p : {&page(), static_cast<rpt::PageSettings*>(&printer())}) {
-    p->paperSize = rpt::Letter;
+    p->paperSize = rpt::A4;  // unless the page settings name another paper
     p->orientation = rpt::Orientation::Portrait;
     p->margins = {800, 0, 500, 0};
   }

@@ -390,7 +390,7 @@ TEST_F(ImportEkrani, DegisenBilgilerListesiYazdirilir) {
       if (auto* v = qobject_cast<rpt::ReportViewer*>(w); v && v->isVisible() && !v->report()->isRunning()) {
         kapatici.stop();
         sayfa = v->report()->document().count();
-        mvx::test::BelgeyiDenetle(*v->report(), rpt::Letter);   // the list is laid out on Letter
+        mvx::test::BelgeyiDenetle(*v->report());   // A4 unless the page settings name another paper
         v->close();
       }
   });

@@ -10,6 +10,7 @@
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
+#include "support/BelgeDenetimi.h"
 #include "platform/report/LayoutCheck.h"
 
 namespace {
@@ -161,6 +162,10 @@ TEST_F(EkDersCizelgesiTest, PagesAsReviewed) {
   auto r = CizelgeRaporu(secim());
   r->run();
   EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList());
+  // Inside the margins, no heading over another, every caption whole in its box.
+  EXPECT_EQ(rpt::inkNearEdges(r->document(), rpt::mmToTwips(5)), QStringList());
+  EXPECT_EQ(rpt::textsOverprinting(r->document(), mvx::test::BaslikBolumleri()), QStringList());
+  EXPECT_EQ(rpt::textsNotFitting(r->document()), QStringList());
   // With MVX_BELGE_CIKTI set to a folder, the pages are written there for a look.
   if (const QString klasor = qEnvironmentVariable("MVX_BELGE_CIKTI"); !klasor.isEmpty()) {
     rpt::exportPdf(r->document(), klasor + u'/' + r->name() + QStringLiteral(".pdf"));

@@ -138,7 +138,9 @@ TEST(SerbestSayfa, SiraNumarasizCizelgeIlkAlanlaBaslarOrtalamaSigdirmaOranli) {
   const rpt::Page q = m.sayfa(1);
   const auto* ilk = q.items.front().asLine();
   ASSERT_TRUE(ilk);
-  EXPECT_EQ(ilk->a.x(), rpt::Twips(std::lround(0.5 * (211.0 / 2 - w * 0.5 / 2) * 56.7)));
+  // Centred; the page is placed inside the 5 mm margin (its page number stands 3 mm above the
+  // bottom edge, so the whole page is set 1,6 % smaller), which moves the line by a few twips.
+  EXPECT_NEAR(ilk->a.x(), rpt::Twips(std::lround(0.5 * (211.0 / 2 - w * 0.5 / 2) * 56.7)), 10);
   (void)beklenen;
 }
 

@@ -10,6 +10,7 @@
 #include "lists/ArAgiBordrosu.h"
 #include "payrolls/AgiBordrosu.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 using namespace listelertest;
 
@@ -94,6 +95,7 @@ TEST_F(AgiTesti, TheMonthsOfEverySourceAndWhoIsListed) {
   EXPECT_EQ(p.text(QStringLiteral("fldAsgariEsasTutar")), QStringLiteral("25758"));
   EXPECT_EQ(p.text(QStringLiteral("fldAgiTutar")), QStringLiteral("321,98"));
   EXPECT_EQ(p.text(QStringLiteral("fldYillikAsgariUcret")), QStringLiteral("42930,00TL"));
+  mvx::test::BelgeyiDenetle(*rapor);  // A4 unless the page settings name another paper
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArAgiBordrosu")).ok)
       << altinDosya(rapor->document(), QStringLiteral("ArAgiBordrosu")).message.toStdString();
 

@@ -38,7 +38,7 @@ TEST(MaliyeDegisiklikListesi, FortyTwoLinesAPageGroupInTheGridsOrder) {
   rapor.run();
   const rpt::Document& d = rapor.document();
   ASSERT_EQ(d.count(), 2);
-  EXPECT_EQ(d.page(0).paperSize, int(rpt::Letter));
+  EXPECT_EQ(d.page(0).paperSize, int(rpt::A4)) << "A4 unless the page settings name another paper";
   EXPECT_EQ(d.page(0).orientation, rpt::Orientation::Portrait);
   const QStringList ilk = metinler(d.page(0), QStringLiteral("fldVergiNo"));
   ASSERT_EQ(ilk.size(), L::kGrupSatiri);

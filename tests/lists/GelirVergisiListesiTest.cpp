@@ -8,6 +8,7 @@
 #include "common/Durum.h"
 #include "lists/GelirVergisiListesi.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 using namespace listelertest;
 using namespace GelirVergisiListesi;
@@ -84,6 +85,7 @@ TEST_F(GelirVergisiTesti, BracketsDifferencesExtraLessonsAndPromotions) {
   EXPECT_EQ(p.text(QStringLiteral("Label18")), QStringLiteral("0,35 VERGİ KES."));
   // The taxes 1.515 + 114 + 190.
   EXPECT_EQ(p.text(QStringLiteral("Field14")), QStringLiteral("1.819,00"));
+  mvx::test::BelgeyiDenetle(*rapor);  // A4 unless the page settings name another paper
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArGelirVergisiListesi")).ok)
       << altinDosya(rapor->document(), QStringLiteral("ArGelirVergisiListesi")).message.toStdString();
 }

@@ -11,6 +11,7 @@
 #include "lists/IndirimListeleri.h"
 #include "payrolls/BordroOrtak.h"
 #include "platform/report/Report.h"
+#include "reporting/SayfaAyarlari.h"
 
 using namespace listelertest;
 using IndirimListeleri::IndirimListesi;
@@ -70,7 +71,7 @@ TEST_F(IndirimTesti, TaxReliefsFromEverySourceChosen) {
   EXPECT_EQ(s.text(QStringLiteral("Field18")), QStringLiteral("197,00"));
   EXPECT_EQ(s.text(QStringLiteral("fldTToplam")), QStringLiteral("525,00"));
   EXPECT_EQ(l.genelToplam(), tl("525.00"));
-  EXPECT_EQ(rapor->document().page(0).paperSize, rpt::Letter);
+  EXPECT_EQ(rapor->document().page(0).paperSize, rpt::A4) << "A4 unless the page settings name another paper";
   EXPECT_EQ(rapor->title, QStringLiteral("VERGİ İNDİRİMLERİ LİSTESİ"));  // the preview window's title
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArVergiIndirimleri")).ok)
       << altinDosya(rapor->document(), QStringLiteral("ArVergiIndirimleri")).message.toStdString();
@@ -142,3 +143,25 @@ TEST_F(IndirimTesti, TheInsuranceReliefListGivesItsGrandTotal) {
 }
 
 }  // namespace
+
+// The paper: A4 when the list has no page settings of its own, the paper the officer chose in
+// them otherwise ("Sürekli Form" is paper code 1, A3 code 8).
+TEST_F(IndirimTesti, ThePaperIsA4UnlessThePageSettingsNameAnother) {
+  kisiEkle(3, QStringLiteral("ÜÇ"), QStringLiteral("KİŞİ"));
+  sonucEkle(3, kAy, {{"Per_OzelSigorta", para("100.00")}, {"Per_AylikIndirimToplami", para("400.00")}});
+  const struct {
+    int kagitTipi;  // -1: no settings saved
+    int kagit;
+  } durumlar[] = {{-1, rpt::A4}, {SayfaAyarlari::kagitTipi(rpt::Letter), rpt::Letter}, {SayfaAyarlari::kagitTipi(rpt::A3), rpt::A3}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.kagitTipi);
+    if (d.kagitTipi >= 0)
+      SayfaAyarlari::kaydet(durum().SabitDb, QStringLiteral("ArVergiIndirimleri"), {0, 0, 0, d.kagitTipi});
+    IndirimListesi l(Tur::VergiIndirimleri, durum().donem);
+    l.personelYukle();
+    auto rapor = l.calistir(ilerleme);
+    ASSERT_TRUE(rapor);
+    ASSERT_EQ(rapor->name(), QStringLiteral("ArVergiIndirimleri"));
+    EXPECT_EQ(rapor->document().page(0).paperSize, d.kagit);
+  }
+}

@@ -114,7 +114,7 @@ TEST_F(PersonelOdenegiListesi, FortySixPersonsPrintAsFortyFiveAndOne) {
                                QStringLiteral("15.03.2024"), {}};
   ArOdenekBordrosu r(b, OdenekTutarlariniHesapla(P("1000"), P("7.59")), baski);
   r.run();
-  mvx::test::BelgeyiDenetle(r, rpt::Letter);
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_EQ(d.count(), 2);
   EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldSiraNo"), 0).size(), 45);
@@ -136,7 +136,7 @@ TEST_F(PersonelOdenegiListesi, PageDumpOfThreePersons) {
   baski.onaylar.sayi = 1;
   ArOdenekBordrosu r(b, OdenekTutarlariniHesapla(P("1000"), P("7.59")), baski);
   r.run();
-  mvx::test::BelgeyiDenetle(r, rpt::Letter);
+  mvx::test::BelgeyiDenetle(r);
   mvx::test::altinIleKarsilastir(r.document(), "ArOdenekBordrosu");
 }
 

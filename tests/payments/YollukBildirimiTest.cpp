@@ -56,7 +56,7 @@ class YollukBildirimiBelgesi : public mvx::test::OdemeVeritabani {};
 TEST_F(YollukBildirimiBelgesi, TenLinesTheTotalsAndThePageDump) {
   Act_Gec_Gor_Yol_Bil r(bildirim());
   r.run();
-  mvx::test::BelgeyiDenetle(r, rpt::Letter);
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_EQ(d.count(), 1);
   EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldTarihler")).size(), 10);
@@ -120,7 +120,7 @@ TEST(SurekliGorevCumlesiTest, AMissingPlaceLeavesFifteenBlanks) {
 TEST_F(YollukBildirimiBelgesi, ThePermanentDeclarationAddsUpWithTheFareTotal) {
   Act_Sur_Gor_Yol_Bil r(surekliBildirim());
   r.run();
-  mvx::test::BelgeyiDenetle(r, rpt::Letter);
+  mvx::test::BelgeyiDenetle(r);
   const rpt::Document& d = r.document();
   ASSERT_EQ(d.count(), 1);
   EXPECT_EQ(mvx::test::alanMetinleri(d, QStringLiteral("fldNereden")).size(), 10);

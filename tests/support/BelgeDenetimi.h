@@ -1,8 +1,9 @@
 #pragma once
 // What every printed document is checked for after its run: its preview window carries the
 // document's Turkish name (not the layout's name), every page is on the paper the document names
-// (A4 unless told otherwise), nothing lies off the paper, no amount prints as "#" and every text
-// fits its box at a readable size.
+// (A4 unless told otherwise), all ink lies at least 5 mm inside every edge of the paper, no two
+// texts of a heading print over each other, no amount prints as "#" and every text fits its box
+// at a readable size.
 //
 //   rapor.run();
 //   mvx::test::BelgeyiDenetle(rapor);              // A4
@@ -27,6 +28,12 @@ inline QRect BelgeOgesininYeri(const rpt::Item& item) {
   return std::get<rpt::BoxItem>(item.v).rect;
 }
 
+// The sections of a document's headings: the report's and the page's headers and the group
+// headers (named "GroupHeader..." by the layouts).
+inline QStringList BaslikBolumleri() {
+  return {QStringLiteral("ReportHeader"), QStringLiteral("PageHeader"), QStringLiteral("GroupHeader")};
+}
+
 inline void BelgeyiDenetle(const rpt::Report& rapor, int kagit = rpt::A4) {
   SCOPED_TRACE(rapor.name().toStdString());
   EXPECT_FALSE(rapor.title.trimmed().isEmpty()) << "the preview has no title";
@@ -36,16 +43,11 @@ inline void BelgeyiDenetle(const rpt::Report& rapor, int kagit = rpt::A4) {
   for (int i = 0; i < d.count(); ++i) {
     const rpt::Page& p = d.page(i);
     EXPECT_EQ(p.paperSize, kagit) << "page " << i + 1;
-    const QRect kagitAlani(QPoint(0, 0), p.size);
-    for (const rpt::Item& item : p.items) {
-      const QRect yer = BelgeOgesininYeri(item);
-      if (!yer.isEmpty() || item.asLine()) {
-        EXPECT_TRUE(kagitAlani.adjusted(-1, -1, 1, 1).contains(yer))
-            << "page " << i + 1 << " " << item.section.toStdString() << " " << item.name.toStdString()
-            << " lies off the paper";
-      }
-    }
   }
+  // Ink at least 5 mm inside every edge of the paper, where every printer prints.
+  EXPECT_EQ(rpt::inkNearEdges(d, rpt::mmToTwips(5)), QStringList());
+  // No two texts of a heading print over each other.
+  EXPECT_EQ(rpt::textsOverprinting(d, BaslikBolumleri()), QStringList());
   QStringList diyezler;
   for (const QString& s : rpt::numbersNotFitting(d))
     if (s.endsWith(QLatin1String("###"))) diyezler << s;

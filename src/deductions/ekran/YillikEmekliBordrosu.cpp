@@ -14,15 +14,16 @@ QVariantMap Ozellikler(const Istek& istek) {
   QVariantList kisiler;
   for (const Kisi& k : istek.kisiler)
     kisiler << QVariantMap{{QStringLiteral("No"), k.no}, {QStringLiteral("Adi"), k.adi}, {QStringLiteral("Gorevi"), k.gorevi}};
-  return {{QStringLiteral("Personeller"), kisiler},
-          {QStringLiteral("Chk_Maas"), istek.maas},
-          {QStringLiteral("Chk_Kistel"), istek.kistel},
-          {QStringLiteral("chk_Terfi"), istek.terfi},
-          {QStringLiteral("Chk_Fark"), istek.fark},
-          {QStringLiteral("chkBagimsizEmekli"), istek.bagimsiz},
-          {QStringLiteral("optA4"), istek.a4},
-          {QStringLiteral("TumFarklar"), true},
-          {QStringLiteral("Yazdir"), true}};
+  QVariantMap o{{QStringLiteral("Personeller"), kisiler},
+                {QStringLiteral("Chk_Maas"), istek.maas},
+                {QStringLiteral("Chk_Kistel"), istek.kistel},
+                {QStringLiteral("chk_Terfi"), istek.terfi},
+                {QStringLiteral("Chk_Fark"), istek.fark},
+                {QStringLiteral("chkBagimsizEmekli"), istek.bagimsiz},
+                {QStringLiteral("TumFarklar"), true},
+                {QStringLiteral("Yazdir"), true}};
+  if (istek.a4) o.insert(QStringLiteral("optA4"), *istek.a4);
+  return o;
 }
 
 void Yazdir(const Istek& istek, const EkranHaklari& haklar, QWidget* sahip) {

@@ -6,12 +6,14 @@
 // The screen is opened modally through the registry with these values in EkranIstegi::ozellikler:
 //   "Personeller"        QVariantList of QVariantMap {"No": person number, "Adi": name, "Gorevi": duty}
 //   "Chk_Maas", "Chk_Kistel", "chk_Terfi", "Chk_Fark", "chkBagimsizEmekli"   bool
-//   "optA4"              true: the A4 layout
+//   "optA4"              true: the A4 layout, false: the wide continuous form; absent: the
+//                        screen's own choice as it opens (A4)
 //   "TumFarklar"         true: every difference period of its list selected
 //   "Yazdir"             true: it prints at once ("&Liste Al (F7)") and closes.
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "shell/Haklar.h"
 
@@ -29,7 +31,8 @@ struct Istek {
   QList<Kisi> kisiler;
   bool maas = false, kistel = false, terfi = false, fark = false;
   bool bagimsiz = false;  // "Bağımsız Girilen Emekli Kesenekleri"
-  bool a4 = false;
+  // The layout: A4 or the wide continuous form; unset leaves the screen's own choice (A4).
+  std::optional<bool> a4;
 };
 
 // True when the yearly payroll screen is registered.

@@ -2,6 +2,9 @@
 
 #include "platform/report/Painter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rpt {
 
 namespace {
@@ -39,6 +42,65 @@ QStringList textsNotFitting(const Document& document) {
                  .arg(i + 1)
                  .arg(item.section, item.name, t.text, points(t.font.size));
     }
+  return out;
+}
+
+QStringList inkNearEdges(const Document& document, Twips margin) {
+  QStringList out;
+  for (int i = 0; i < document.count(); ++i) {
+    const Page& page = document.page(i);
+    for (const Item& item : page.items) {
+      QRect ink = inkRect(item);
+      if (const TextItem* t = item.asText()) {
+        if (t->fit == Fit::Over) ink |= textInk(*t);
+        if (t->border.any()) ink.adjust(-t->border.weight / 2, -t->border.weight / 2, t->border.weight / 2, t->border.weight / 2);
+      } else if (const LineItem* l = item.asLine()) {
+        ink.adjust(-l->weight / 2, -l->weight / 2, l->weight / 2, l->weight / 2);
+      } else if (const BoxItem* b = item.asBox(); b && !ink.isEmpty()) {
+        ink.adjust(-b->weight / 2, -b->weight / 2, b->weight / 2, b->weight / 2);
+      }
+      if (ink.isEmpty()) continue;
+      const std::pair<const char*, Twips> sides[] = {{"left", ink.left()},
+                                                     {"right", page.size.width() - (ink.x() + ink.width())},
+                                                     {"top", ink.top()},
+                                                     {"bottom", page.size.height() - (ink.y() + ink.height())}};
+      for (const auto& [side, gap] : sides)
+        if (gap < margin)
+          out << QStringLiteral("page %1 %2 %3 %4 %5 mm")
+                     .arg(i + 1)
+                     .arg(item.section, item.name, QLatin1String(side),
+                          points(std::round(gap * 10 / 56.7) / 10));
+    }
+  }
+  return out;
+}
+
+QStringList textsOverprinting(const Document& document, const QStringList& sections) {
+  const auto compared = [&](const QString& section) {
+    return sections.isEmpty() || std::any_of(sections.begin(), sections.end(), [&](const QString& s) {
+             return section.startsWith(s, Qt::CaseInsensitive);
+           });
+  };
+  QStringList out;
+  for (int i = 0; i < document.count(); ++i) {
+    // The letters of each text, word by word: a form's mark set in the blanks of a caption prints
+    // over nothing.
+    std::vector<std::pair<const Item*, QList<QRect>>> inks;
+    for (const Item& item : document.page(i).items)
+      if (const TextItem* t = item.asText(); t && compared(item.section))
+        if (QList<QRect> parts = textInkParts(*t); !parts.isEmpty()) inks.emplace_back(&item, std::move(parts));
+    const auto meet = [](const QList<QRect>& a, const QList<QRect>& b) {
+      return std::any_of(a.begin(), a.end(), [&](const QRect& r) {
+        return std::any_of(b.begin(), b.end(), [&](const QRect& s) { return r.intersects(s); });
+      });
+    };
+    for (size_t a = 0; a < inks.size(); ++a)
+      for (size_t b = a + 1; b < inks.size(); ++b)
+        if (meet(inks[a].second, inks[b].second))
+          out << QStringLiteral("page %1 %2 %3 / %4 %5")
+                     .arg(i + 1)
+                     .arg(inks[a].first->section, inks[a].first->name, inks[b].first->section, inks[b].first->name);
+  }
   return out;
 }
 

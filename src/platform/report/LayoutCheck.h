@@ -6,6 +6,8 @@
 //
 //   EXPECT_EQ(rpt::numbersNotFitting(report.document()), QStringList());
 //   EXPECT_EQ(rpt::textsNotFitting(report.document()), QStringList());
+//   EXPECT_EQ(rpt::inkNearEdges(report.document(), rpt::mmToTwips(5)), QStringList());
+//   EXPECT_EQ(rpt::textsOverprinting(report.document(), {"PageHeader"}), QStringList());
 
 #include "platform/report/PageModel.h"
 
@@ -21,5 +23,15 @@ QStringList numbersNotFitting(const Document& document);
 // Every other text of the document that fits its box at no readable size (printed past it), one
 // line each: "page 1 PageHeader TxtAdres \"...\" 5 pt over".
 QStringList textsNotFitting(const Document& document);
+
+// Every item of the document whose ink comes nearer than `margin` to an edge of its paper (a rule
+// with half its weight, a text's box, past it for a text printed over its box), one line each:
+// "page 1 PageHeader Line3 right 0 mm".
+QStringList inkNearEdges(const Document& document, Twips margin);
+
+// Every two texts of one page whose letters print over each other, one line per pair:
+// "page 1 PageHeader lblSaat1 / PageHeader lblSaat2". With `sections` given, only texts of the
+// sections whose names begin with one of them ("PageHeader", "GroupHeader" ...) are compared.
+QStringList textsOverprinting(const Document& document, const QStringList& sections = {});
 
 }  // namespace rpt

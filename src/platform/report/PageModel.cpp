@@ -1,8 +1,12 @@
 #include "platform/report/PageModel.h"
 
+#include "platform/report/Painter.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 namespace rpt {
 
@@ -328,5 +332,105 @@ QString Document::dump() const {
   for (const TocEntry& e : toc_) out += QStringLiteral("toc %1 %2\n").arg(e.page + 1).arg(quoted(e.text));
   return out;
 }
+
+// ---- placing on the paper -------------------------------------------------------------------------
+
+QRect inkRect(const Item& item) {
+  if (const TextItem* t = item.asText())
+    return t->text.isEmpty() && !t->border.any() ? QRect() : t->rect;
+  if (const LineItem* l = item.asLine())
+    return QRect(QPoint(std::min(l->a.x(), l->b.x()), std::min(l->a.y(), l->b.y())),
+                 QSize(std::abs(l->a.x() - l->b.x()) + 1, std::abs(l->a.y() - l->b.y()) + 1));
+  const QRect& r = std::get<BoxItem>(item.v).rect;
+  return r.width() > 0 && r.height() > 0 ? r : QRect();
+}
+
+namespace {
+
+// One axis of the placing: x' = to + (x - from) * scale, rounded to whole twips.
+struct AxisMap {
+  Twips from = 0, to = 0;
+  double scale = 1;
+  Twips operator()(Twips v) const { return to + Twips(std::lround((v - from) * scale)); }
+};
+
+// Where the ink [low, high) goes in the room [roomLow, roomHigh) at the given scale: it stays
+// where it is when it fits, else it moves the least that brings it in.
+Twips placedStart(Twips low, Twips high, Twips roomLow, Twips roomHigh, double scale) {
+  const Twips size = Twips(std::ceil((high - low) * scale));
+  return std::clamp(low, roomLow, std::max(roomLow, roomHigh - size));
+}
+
+void placeItem(Item& item, const AxisMap& x, const AxisMap& y) {
+  const auto rect = [&](const QRect& r) {
+    const Twips l = x(r.x()), t = y(r.y());
+    return QRect(l, t, x(r.x() + r.width()) - l, y(r.y() + r.height()) - t);
+  };
+  if (TextItem* t = std::get_if<TextItem>(&item.v)) {
+    t->rect = rect(t->rect);
+    if (x.scale < 1) {
+      // Down to a whole twip, the unit fonts are set in, so that a text that filled its box still
+      // fits the smaller box.
+      t->font.size = std::floor(t->font.size * x.scale * kTwipsPerPoint) / kTwipsPerPoint;
+      // Fitted again in the smaller box: a number set smaller may fit at a size of its own.
+      if (t->fit == Fit::Smaller && isNumberText(t->text)) t->fit = Fit::Whole;
+      if (t->fit == Fit::Whole) {
+        fitNumber(*t);
+        fitText(*t);
+      }
+    }
+  } else if (LineItem* l = std::get_if<LineItem>(&item.v)) {
+    l->a = {x(l->a.x()), y(l->a.y())};
+    l->b = {x(l->b.x()), y(l->b.y())};
+  } else {
+    BoxItem& b = std::get<BoxItem>(item.v);
+    b.rect = rect(b.rect);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One placing for pages of one size (see fitIntoPrintableArea).
+bool placeTogether(const std::vector<Page*>& pages) {
+  if (pages.empty()) return false;
+  const QSize size = pages.front()->size;
+  QRect ink;
+  for (const Page* page : pages)
+    for (const Item& item : page->items) {
+      const TextItem* t = item.asText();
+      if (t && t->fit == Fit::Over) continue;  // printed past its box; the layout check names it
+      ink |= inkRect(item);
+    }
+  const QRect room(kLeastMargin, kLeastMargin, size.width() - 2 * kLeastMargin, size.height() - 2 * kLeastMargin);
+  if (ink.isEmpty() || room.isEmpty() || room.contains(ink)) return false;
+  const double scale = std::min({1.0, double(room.width()) / ink.width(), double(room.height()) / ink.height()});
+  const AxisMap x{ink.x(), placedStart(ink.x(), ink.x() + ink.width(), room.x(), room.x() + room.width(), scale), scale};
+  const AxisMap y{ink.y(), placedStart(ink.y(), ink.y() + ink.height(), room.y(), room.y() + room.height(), scale), scale};
+  for (Page* page : pages)
+    for (Item& item : page->items) placeItem(item, x, y);
+  return true;
+}
+
+}  // namespace
+
+bool fitIntoPrintableArea(Document& document, int first) {
+  bool changed = false;
+  std::vector<bool> done(size_t(std::max(0, document.count())), false);
+  for (int i = std::max(0, first); i < document.count(); ++i) {
+    if (done[size_t(i)]) continue;
+    std::vector<Page*> same;
+    for (int j = i; j < document.count(); ++j)
+      if (!done[size_t(j)] && document.page(j).size == document.page(i).size) {
+        done[size_t(j)] = true;
+        same.push_back(&document.page(j));
+      }
+    changed = placeTogether(same) || changed;
+  }
+  return changed;
+}
+
+bool fitIntoPrintableArea(Page& page) { return placeTogether({&page}); }
 
 }  // namespace rpt

@@ -94,6 +94,27 @@ class Page {
   QStringList allTexts() const;
 };
 
+// The least distance between any ink and the edges of its paper: 5 mm and room for half of a
+// heavy rule drawn on that line. No printer prints to the edge of its sheet.
+inline constexpr Twips kLeastMargin = 300;
+
+// The box an item covers on its page: a text's box (a text prints inside it unless it is marked
+// Fit::Over), a rule from end to end, a box's frame. Empty for an item that prints nothing (a
+// text without text or frame, a box of no size).
+QRect inkRect(const Item& item);
+
+class Document;
+
+// Puts the ink of pages [first, count) of the document inside their paper less kLeastMargin on
+// every side, taking pages of one size together so that all of them get the same placing: ink
+// that lies inside already stays where it is; otherwise it is moved the least that brings it
+// inside and, when it is wider or taller than the room, scaled down as a whole (positions, sizes
+// and fonts alike), never cut. Texts are fitted again in their new boxes. Returns whether a page
+// changed.
+bool fitIntoPrintableArea(Document& document, int first = 0);
+// The same for one page made outside a run (a page engine of its own that prints page by page).
+bool fitIntoPrintableArea(Page& page);
+
 class Document : public QObject {
   Q_OBJECT
  public:

@@ -449,6 +449,64 @@ QString shownText(const TextItem& item) {
   return QString(std::max(1, int(room / std::max<qreal>(1, hash))), u'#');
 }
 
+namespace {
+
+// The letters of a text as printed: the runs of letters of each line, or the lines' whole width.
+QList<QRect> inkOfText(const TextItem& item, bool byWord) {
+  const QString text = shownText(item);
+  if (text.isEmpty()) return {};
+  const CachedFont& cf = cachedFont(item.font);
+  const bool wrap = item.wrap && item.fit != Fit::Hashes && !isNumberText(text);
+  QStringList lines = wrap ? wrapLines(item.font, text, item.rect.width()) : text.split(u'\n');
+  qreal width = 0;
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    width = std::max(width, cf.metrics.horizontalAdvance(line));
+  }
+  const qreal lineHeight = cf.ascent + cf.descent;
+  const qreal height = (lines.size() - 1) * cf.lineSpacing + lineHeight;
+  const QRectF area(textArea(item));
+  qreal y = area.top();
+  if (item.vAlign == VAlign::Bottom) y = area.bottom() - height;
+  else if (item.vAlign == VAlign::Middle) y = area.center().y() - height / 2;
+  QList<QRect> out;
+  const auto add = [&](const QRectF& r) {
+    const QRect ink = r.toAlignedRect();
+    if (const QRect kept = item.fit == Fit::Over ? ink : ink & item.rect; !kept.isEmpty()) out << kept;
+  };
+  for (qsizetype i = 0; i < lines.size(); ++i, y += cf.lineSpacing) {
+    const QString& line = lines[i];
+    const qreal lineWidth = cf.metrics.horizontalAdvance(line);
+    qreal x = area.left();
+    if (item.hAlign == HAlign::Right) x = area.right() - lineWidth;
+    else if (item.hAlign == HAlign::Center) x = area.center().x() - lineWidth / 2;
+    if (!byWord) {
+      if (!line.trimmed().isEmpty()) add(QRectF(x, y, lineWidth, lineHeight));
+      continue;
+    }
+    for (qsizetype start = 0; start < line.size();) {
+      if (line[start].isSpace()) { ++start; continue; }
+      qsizetype end = start;
+      while (end < line.size() && !line[end].isSpace()) ++end;
+      const qreal left = cf.metrics.horizontalAdvance(line.left(start));
+      const qreal right = cf.metrics.horizontalAdvance(line.left(end));
+      add(QRectF(x + left, y, right - left, lineHeight));
+      start = end;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QRect textInk(const TextItem& item) {
+  QRect ink;
+  for (const QRect& r : inkOfText(item, false)) ink |= r;
+  return ink;
+}
+
+QList<QRect> textInkParts(const TextItem& item) { return inkOfText(item, true); }
+
 Twips lineHeight(const Font& font) { return Twips(std::ceil(cachedFont(font).lineSpacing)); }
 
 QStringList wrapLines(const Font& font, const QString& text, Twips width) {

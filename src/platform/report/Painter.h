@@ -5,6 +5,7 @@
 #include "platform/report/PageModel.h"
 
 #include <QFont>
+#include <QList>
 
 class QPainter;
 
@@ -66,6 +67,14 @@ void fitText(TextItem& item);
 // The text an output shows for an item: its own text, or for Fit::Hashes as many "#" as fill
 // the text area (at least one).
 QString shownText(const TextItem& item);
+
+// The part of its box a text's letters cover as every output prints it: its lines (wrapped, or
+// on one line) aligned in its text area, within its box (past it only when marked Fit::Over).
+// Empty for an empty text.
+QRect textInk(const TextItem& item);
+// The same, word by word: one rectangle for each run of letters between blanks on each line, so
+// that blanks and empty lines (where a form puts its marks) count as no ink.
+QList<QRect> textInkParts(const TextItem& item);
 
 // Height in twips a text needs in a box of the given width (wrapped when wrap is set).
 Twips textHeight(const Font& font, const QString& text, Twips width, bool wrap);

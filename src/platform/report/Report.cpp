@@ -474,6 +474,9 @@ bool Report::Runner::execute() {
   }
   if (pageOpen_) closePage();
   if (source_) source_->close();
+  // A layout drawn to the edge of its paper, or wider than the paper, is put inside the margin
+  // no printer can print in; the viewer showed its pages as they came and shows them again.
+  if (fitIntoPrintableArea(doc_)) doc_.commit();
   return stopped;
 }
 

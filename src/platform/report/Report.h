@@ -23,6 +23,9 @@
 //   placed at the reserved bottom unless it has become invisible.
 //   stop() ends the run at the next record: the pages so far stay, no footers are added;
 //   reportEnd() still runs, so a layout can re-enable its tools.
+//   When the last page has closed, before reportEnd(), the pages are placed inside the margin no
+//   printer prints in (fitIntoPrintableArea, PageModel.h): a layout drawn to the edge of its
+//   paper is moved in, one wider or taller than the room is scaled down as a whole.
 //   Before the first record (after dataInitialize and the opening of a bound source) the names
 //   the layout gives are checked: every text box's data field and every group header's field
 //   must name a field or a source column, every summary group a group header. An unknown name

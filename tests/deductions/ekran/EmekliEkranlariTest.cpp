@@ -16,6 +16,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/EkranKaydi.h"
 
 using mvx::grid::GridView;
 using mvx::ui::Answer;
@@ -165,4 +166,41 @@ TEST_F(EmekliEkranTesti, TheListPrintsTheTickedPersonsOverTheChosenRuns) {
   d.click(QStringLiteral("Chk_Kistel"));
   d.click(QStringLiteral("Yazdir"));
   EXPECT_EQ(adlar, (QStringList{"AYŞE ÖZ", "ALİ CAN"}));
+}
+
+// The yearly pension payroll printed from the pension-fund screens' "Yazdır" buttons: the
+// independent and the bulk screen leave the payroll screen's own paper as it opens (A4, its
+// "optA4" not sent), the person's screen asks for A4; none asks for the wide continuous form.
+TEST_F(EmekliEkranTesti, TheYearlyPayrollFromEveryPensionScreenIsOnA4) {
+  QList<QVariantMap> istenen;
+  Ekranlar::Kaydet(QStringLiteral("frmYillikEmekliBordrosu"), [&](const EkranIstegi& istek) -> QWidget* {
+    istenen << istek.ozellikler;
+    return nullptr;  // recorded only, nothing shown
+  });
+  const auto optA4 = [&]() -> std::string {
+    if (istenen.isEmpty()) return "not opened";
+    const QVariantMap o = istenen.takeLast();
+    return !o.contains(QStringLiteral("optA4")) ? "as it opens" : o.value(QStringLiteral("optA4")).toBool() ? "A4" : "wide";
+  };
+  {
+    frmEmekliKesintileriBagimsiz f(kYazma);
+    FormDriver d(&f);
+    f.personel().setText(1, frmEmekliKesintileriBagimsiz::pSec, QStringLiteral("1"));
+    d.click(QStringLiteral("Yazdir"));
+    EXPECT_EQ(optA4(), "as it opens") << "independent contributions";
+  }
+  {
+    frmTopluEmekliKesintileri f(kYazma);
+    FormDriver d(&f);
+    d.click(QStringLiteral("Yazdir"));
+    EXPECT_EQ(optA4(), "as it opens") << "every person's contributions";
+  }
+  {
+    Gezgin gezgin;
+    gezgin.kisiler = {{1, QStringLiteral("AYŞE")}};
+    frmEmekliKesintileriPersonel f(kYazma, 1, QStringLiteral("AYŞE ÖZ"), &gezgin);
+    FormDriver d(&f);
+    d.click(QStringLiteral("Yazdir"));
+    EXPECT_EQ(optA4(), "A4") << "one person's contributions";
+  }
 }

@@ -99,11 +99,14 @@ TEST(ReportRun, PayrollOf28LinesGivesTwoA3PagesWithRunningTotals) {
             QStringLiteral("Bu bordro 28 kişi için düzenlenmiştir. Ödenecek tutar 28.000,00 TL'dir."));
   EXPECT_EQ(doc.page(0).text(QStringLiteral("fldSayfa")), QStringLiteral("1"));
   EXPECT_EQ(doc.page(1).text(QStringLiteral("fldSayfa")), QStringLiteral("2"));
-  // Geometry: left margin + column left; first detail line under the 1500-twip page header.
+  // Geometry: left margin + column left; first detail line under the 1500-twip page header. The
+  // page number at the bottom (16438 to 16688 as laid out, 150 from the paper's edge) and with it
+  // the whole page is moved up 150 twips, to 300 from the edge.
   const TextItem* first = doc.page(0).texts(QStringLiteral("fldAdiSoyadi")).front();
-  EXPECT_EQ(first->rect, QRect(450 + 500, 500 + 1500, 3200, 300));
+  EXPECT_EQ(first->rect, QRect(450 + 500, 500 + 1500 - 150, 3200, 300));
   const TextItem* footer = doc.page(0).texts(QStringLiteral("fldSayfa")).front();
-  EXPECT_EQ(footer->rect.top(), 16838 - 100 - 400 + 100);
+  EXPECT_EQ(footer->rect.top(), 16838 - 100 - 400 + 100 - 150);
+  EXPECT_EQ(footer->rect.bottom() + 1, 16838 - kLeastMargin);
   EXPECT_EQ(doc.page(0).text(QStringLiteral("LblBaslik")), QStringLiteral("MAAŞ BORDROSU"));
 }
 
