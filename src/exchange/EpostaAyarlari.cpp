@@ -66,6 +66,7 @@ Ayarlar AyarlariOku(const QString& dosya) {
   a.SMTPAuth = oku(ini, QStringLiteral("SMTPAuth"));
   a.SMTPPort = oku(ini, QStringLiteral("SMTPPort"));
   a.SSLkullan = oku(ini, QStringLiteral("SSLkullan"));
+  a.AcikSifre = oku(ini, QStringLiteral("AcikSifre"));
   const QString k = anahtar(dosya);
   SifreDeposu depo;
   if (!a.UserPass.isEmpty()) {
@@ -110,6 +111,8 @@ KayitSonucu AyarlariYaz(const QString& dosya, const Ayarlar& a) {
   ini.setValue(kAyarBolumu, QStringLiteral("SMTPAuth"), a.SMTPAuth + bosluk);
   ini.setValue(kAyarBolumu, QStringLiteral("SMTPPort"), port + bosluk);
   ini.setValue(kAyarBolumu, QStringLiteral("SSLkullan"), a.SSLkullan + bosluk);
+  ini.setValue(kAyarBolumu, QStringLiteral("AcikSifre"),
+               (a.AcikSifre.isEmpty() ? QStringLiteral("0") : a.AcikSifre) + bosluk);
 
   // The password first: the file loses its clear copy only once the password is kept elsewhere.
   const QString k = anahtar(dosya);

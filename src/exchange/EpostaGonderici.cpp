@@ -1,5 +1,7 @@
 #include "exchange/EpostaGonderici.h"
 
+#include "exchange/EpostaAyarlari.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -363,8 +365,8 @@ QString clsSendMAilTLS::htmlBody() const {
 namespace {
 
 // A failure of the transport in Turkish, naming the server and its port, with the mail library's
-// own text on the line below.
-QString hataMetni(const mvx::mail::Result& r, const QString& sunucu, int port) {
+// own text on the line below. A server without STARTTLS names the setting that would let the mail go.
+QString hataMetni(const mvx::mail::Result& r, const QString& sunucu, int port, mvx::mail::Security guvenlik) {
   using namespace mvx::mail;
   QString neden;
   if (r.curlCode == kCouldNotResolveHost)
@@ -379,6 +381,13 @@ QString hataMetni(const mvx::mail::Result& r, const QString& sunucu, int port) {
     neden = QStringLiteral("E-posta sunucusunun sertifikası doğrulanamadı");
   else if (r.curlCode == kLoginDenied)
     neden = QStringLiteral("E-posta sunucusu kullanıcı adını veya şifreyi kabul etmedi");
+  else if (r.curlCode == kTlsRequired && guvenlik == Security::Plain)
+    neden = QStringLiteral("E-posta sunucusu şifreli bağlantı (STARTTLS) sunmuyor; şifre açık olarak gönderilmedi. "
+                           "Buna izin vermek için \"E-Mail Bilgileri\" ekranında \"%1\" kutusunu işaretleyiniz")
+                .arg(Eposta::kAcikSifreKutusu);
+  else if (r.curlCode == kTlsRequired)
+    neden = QStringLiteral("E-posta sunucusu şifreli bağlantı (STARTTLS) sunmuyor; \"SSL Kullan\" işaretliyken "
+                           "e-posta şifrelenmeden gönderilmez");
   else if (r.smtpReply >= 500 && r.smtpReply < 600 && r.text.contains(QStringLiteral("RCPT")))
     neden = QStringLiteral("Eksik veya Geçersiz E-mail Adresi");
   else if (r.smtpReply >= 500 && r.smtpReply < 600 && r.text.contains(QStringLiteral("MAIL")))
@@ -408,6 +417,7 @@ void clsSendMAilTLS::Send() {
   ayar.logIn = useAuth_;
   ayar.userName = userName_;
   ayar.password = password_;
+  ayar.allowClearPassword = allowClearPassword_;
   ayar.connectTimeoutSeconds = 60;
   mvx::mail::Message ileti;
   ileti.fromAddress = from_;
@@ -419,7 +429,7 @@ void clsSendMAilTLS::Send() {
     ileti.toAddress = alici;
     const mvx::mail::Result r = tasiyici_(ayar, ileti);
     if (!r.ok) {
-      queue(hataMetni(r, smtpHost_, port_));
+      queue(hataMetni(r, smtpHost_, port_, ayar.security));
       report();
       return;
     }

@@ -100,6 +100,10 @@ class clsSendMAilTLS : public QObject {
   void setSubject(const QString& v) { subject_ = v; }
   bool UseSSL_TLS() const { return useSsl_; }
   void setUseSSL_TLS(bool v) { useSsl_ = v; }
+  // The officer let the log-in go unencrypted to a server that offers no STARTTLS (off: such a
+  // send fails and names the setting).
+  bool AllowClearPassword() const { return allowClearPassword_; }
+  void setAllowClearPassword(bool v) { allowClearPassword_ = v; }
   bool UseAuthentication() const { return useAuth_; }
   void setUseAuthentication(bool v);
   bool UsePopAuthentication() const { return usePopAuth_; }
@@ -153,4 +157,5 @@ class clsSendMAilTLS : public QObject {
   QString contentBase_, delimiter_ = QStringLiteral(";"), from_, fromName_, message_, wireBody_, password_;
   QString replyTo_, pop3Host_, smtpHost_, subject_, userName_;
   bool persistent_ = false, receipt_ = false, useSsl_ = false, useAuth_ = false, usePopAuth_ = false;
+  bool allowClearPassword_ = false;
 };

@@ -1,5 +1,6 @@
 // The mail account's file: the keys in the settings form's order, the trailing blanks, the
-// password kept in the keyring (or in memory without one), never in the file.
+// password kept in the keyring (or in memory without one), never in the file, the officer's leave
+// to send it unencrypted.
 
 #include "exchange/EpostaAyarlari.h"
 
@@ -40,7 +41,7 @@ TEST(EpostaAyarlari, ANewFileHoldsTheKeysInOrderAndNoPassword) {
   EXPECT_EQ(mvx::test::readBytes(dosya),
             QStringLiteral("[E-Mail Properties]\r\nSMTP= smtp.kurum.gov.tr \r\nAdSoyad=Ayşe Öğretmen\r\n"
                            "E-Mail=maas@kurum.gov.tr\r\nUserName=ayse \r\nUserPass= \r\nSMTPAuth=1 \r\n"
-                           "SMTPPort=587 \r\nSSLkullan=0 \r\n")
+                           "SMTPPort=587 \r\nSSLkullan=0 \r\nAcikSifre=0 \r\n")
                 .toUtf8());
   EXPECT_EQ(anahtarlik.kayitlar.size(), 1);
   const Eposta::Ayarlar geri = Eposta::AyarlariOku(dosya);
@@ -102,4 +103,33 @@ TEST(EpostaAyarlari, ValuesAreReadUpTo254Characters) {
   const QString dosya = Eposta::ayarDosyasi(klasor.path());
   mvx::test::writeBytes(dosya, "[E-Mail Properties]\r\nAdSoyad=" + QByteArray(300, 'a') + "\r\n");
   EXPECT_EQ(Eposta::AyarlariOku(dosya).AdSoyad.size(), 254);
+}
+
+// The leave to send the password unencrypted is kept as "1" or "0" and read back; an older file
+// without the key reads it off.
+TEST(EpostaAyarlari, TheLeaveToSendThePasswordUnencryptedIsSavedAndReadBack) {
+  SahteAnahtarlik anahtarlik;
+  struct Vaka {
+    const char* yazilan;   // the value written; nullptr: a file of an older version, without the key
+    const char* dosyada;   // the line in the file
+    const char* okunan;
+  };
+  const Vaka vakalar[] = {{"1", "\r\nAcikSifre=1 \r\n", "1"},
+                          {"0", "\r\nAcikSifre=0 \r\n", "0"},
+                          {"", "\r\nAcikSifre=0 \r\n", "0"},
+                          {nullptr, nullptr, ""}};
+  for (const Vaka& v : vakalar) {
+    SCOPED_TRACE(v.yazilan ? v.yazilan : "eski dosya");
+    QTemporaryDir klasor;
+    const QString dosya = Eposta::ayarDosyasi(klasor.path());
+    if (v.yazilan) {
+      Eposta::Ayarlar a = ornek();
+      a.AcikSifre = QString::fromLatin1(v.yazilan);
+      ASSERT_TRUE(Eposta::AyarlariYaz(dosya, a).tamam);
+      EXPECT_TRUE(mvx::test::readBytes(dosya).contains(v.dosyada)) << mvx::test::readBytes(dosya).toStdString();
+    } else {
+      mvx::test::writeBytes(dosya, "[E-Mail Properties]\r\nSMTP=posta.kurum.gov.tr\r\nSSLkullan=0 \r\n");
+    }
+    EXPECT_EQ(Eposta::AyarlariOku(dosya).AcikSifre, QString::fromLatin1(v.okunan));
+  }
 }

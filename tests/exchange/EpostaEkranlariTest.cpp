@@ -90,29 +90,39 @@ TEST_F(EpostaEkranlari, SettingsFormStartsEmptyAndRefusesWhatIsMissing) {
 }
 
 TEST_F(EpostaEkranlari, SettingsFormSavesOnceAndReadsBack) {
-  {
+  // The leave to send the password unencrypted, ticked and not: saved and shown again.
+  for (const bool acikSifre : {true, false}) {
+    SCOPED_TRACE(acikSifre ? "açık şifreye izin var" : "izin yok");
+    QFile::remove(ayarDosyasi());  // each round saves a new file
+    {
+      Frm_EMailProperties f(haklar(), nullptr);
+      EXPECT_EQ(f.chkAcikSifre->text(), QStringLiteral("Şifre şifrelenmeden gönderilebilir (önerilmez)"));
+      doldur(f);
+      f.Txt_Smtp->setText(QStringLiteral(" smtp.kurum.gov.tr "));
+      f.chkSSL->setChecked(true);
+      f.chkSMTPAuth->setChecked(true);
+      f.chkAcikSifre->setChecked(acikSifre);
+      f.Cmd_Tamam_Click();
+      EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    const QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
+    EXPECT_TRUE(dosya.contains("SMTP= smtp.kurum.gov.tr \r\n"));
+    EXPECT_TRUE(dosya.contains("SMTPPort=587 \r\n"));
+    EXPECT_TRUE(dosya.contains("UserPass= \r\n"));
+    EXPECT_TRUE(dosya.contains(acikSifre ? "\r\nAcikSifre=1 \r\n" : "\r\nAcikSifre=0 \r\n"));
+    EXPECT_FALSE(dosya.contains("gizli"));
     Frm_EMailProperties f(haklar(), nullptr);
-    doldur(f);
-    f.Txt_Smtp->setText(QStringLiteral(" smtp.kurum.gov.tr "));
-    f.chkSSL->setChecked(true);
-    f.chkSMTPAuth->setChecked(true);
-    f.Cmd_Tamam_Click();
-    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Txt_Smtp->text(), QStringLiteral("smtp.kurum.gov.tr"));
+    EXPECT_EQ(f.Txt_User_Pass->text(), QStringLiteral("gizli"));
+    EXPECT_EQ(f.Txt_Smtp_Port->text(), QStringLiteral("587"));
+    EXPECT_TRUE(f.chkSSL->isChecked());
+    EXPECT_TRUE(f.chkSMTPAuth->isChecked());
+    EXPECT_EQ(f.chkAcikSifre->isChecked(), acikSifre);
   }
-  const QByteArray dosya = mvx::test::readBytes(ayarDosyasi());
-  EXPECT_TRUE(dosya.contains("SMTP= smtp.kurum.gov.tr \r\n"));
-  EXPECT_TRUE(dosya.contains("SMTPPort=587 \r\n"));
-  EXPECT_TRUE(dosya.contains("UserPass= \r\n"));
-  EXPECT_FALSE(dosya.contains("gizli"));
-  Frm_EMailProperties f(haklar(), nullptr);
-  EXPECT_EQ(f.Txt_Smtp->text(), QStringLiteral("smtp.kurum.gov.tr"));
-  EXPECT_EQ(f.Txt_User_Pass->text(), QStringLiteral("gizli"));
-  EXPECT_EQ(f.Txt_Smtp_Port->text(), QStringLiteral("587"));
-  EXPECT_TRUE(f.chkSSL->isChecked());
-  EXPECT_TRUE(f.chkSMTPAuth->isChecked());
 }
 
-// A log-in without SSL is saved only when the user confirms it; a read-only user saves nothing.
+// A log-in without SSL that may go unencrypted is saved only when the user confirms it (without
+// that leave the password never goes in clear, and nothing is asked); a read-only user saves nothing.
 TEST_F(EpostaEkranlari, SettingsFormAsksBeforeALogInWithoutSslAndRefusesReadOnlyUsers) {
   {
     Frm_EMailProperties f(haklar(false), nullptr);
@@ -122,9 +132,20 @@ TEST_F(EpostaEkranlari, SettingsFormAsksBeforeALogInWithoutSslAndRefusesReadOnly
     EXPECT_EQ(answers().messages().back().request.text, mvx::ui::kWriteRefusalText);
     EXPECT_FALSE(QFileInfo::exists(ayarDosyasi()));
   }
+  {
+    Frm_EMailProperties f(haklar(), nullptr);
+    doldur(f);
+    f.chkSMTPAuth->setChecked(true);
+    const size_t once = answers().messages().size();
+    f.Cmd_Tamam_Click();
+    EXPECT_EQ(answers().messages().size(), once) << "nothing asked without the leave";
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    ASSERT_TRUE(QFile::remove(ayarDosyasi()));
+  }
   Frm_EMailProperties f(haklar(), nullptr);
   doldur(f);
   f.chkSMTPAuth->setChecked(true);
+  f.chkAcikSifre->setChecked(true);
   answers().answer(Answer::No);
   f.Cmd_Tamam_Click();
   EXPECT_TRUE(answers().messages().back().request.text.contains(QStringLiteral("SSL kullanılmadığında")));
@@ -253,6 +274,57 @@ TEST_F(EpostaEkranlari, BulkMailReportsAPortThatIsNoNumberAtTheFirstSend) {
   f.Command2_Click();
   ASSERT_EQ(f.Lst_Status->count(), 1);
   EXPECT_TRUE(f.Lst_Status->item(0)->text().contains(clsSendMAilTLS::kHataliPort));
+}
+
+// A log-in without SSL to a server that offers no STARTTLS: the bulk mail window sends only when
+// the officer allowed the password to go unencrypted; otherwise the row fails, nothing is received,
+// and the reason names the setting.
+TEST_F(EpostaEkranlari, BulkMailSendsThePasswordUnencryptedOnlyWithTheOfficersLeave) {
+  struct Vaka {
+    const char* acikSifre;
+    bool gider;
+  };
+  const Vaka vakalar[] = {{"0", false}, {"1", true}};
+  for (const Vaka& v : vakalar) {
+    SCOPED_TRACE(v.acikSifre);
+    SmtpSink::Options o;
+    o.mode = QStringLiteral("plain");  // no STARTTLS offered
+    o.user = QStringLiteral("kurum");
+    o.password = QStringLiteral("şifre'1");
+    SmtpSink sink(o);
+    ASSERT_TRUE(sink.started()) << sink.errorOutput().toStdString();
+    Eposta::Ayarlar a = yerelHesap();
+    a.SMTPAuth = QStringLiteral("1");
+    a.SSLkullan = QStringLiteral("0");
+    a.UserName = o.user;
+    a.UserPass = o.password;
+    a.AcikSifre = QString::fromLatin1(v.acikSifre);
+    a.SMTPPort = QString::number(sink.port());
+    ASSERT_TRUE(Eposta::AyarlariYaz(ayarDosyasi(), a).tamam);
+    QTemporaryDir d;
+    const QString bir = d.filePath(QStringLiteral("Bordro1.PDF"));
+    mvx::test::writeBytes(bir, "%PDF-1");
+
+    Frm_TopluEMail f(haklar(), nullptr);
+    f.setKapanmaBeklemesi(0);
+    f.SatirEkle(QStringLiteral("Okul"), QStringLiteral("okul@meb.gov.tr"), bir, QStringLiteral("Bordro"));
+    f.Command2_Click();
+    EXPECT_EQ(sink.messageFiles().size(), v.gider ? 1 : 0);
+    EXPECT_EQ(f.vaSpread1().text(1, Frm_TopluEMail::kResim), QString::fromLatin1(v.gider ? "3" : "2"));
+    ASSERT_EQ(f.Lst_Status->count(), 1);
+    const QString durumSatiri = f.Lst_Status->item(0)->text();
+    if (v.gider) {
+      EXPECT_EQ(durumSatiri, QStringLiteral("Gönderme Tamamlandı..."));
+    } else {
+      EXPECT_TRUE(durumSatiri.startsWith(
+          QStringLiteral("E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\nE-posta sunucusu şifreli bağlantı "
+                         "(STARTTLS) sunmuyor; şifre açık olarak gönderilmedi. Buna izin vermek için \"E-Mail "
+                         "Bilgileri\" ekranında \"Şifre şifrelenmeden gönderilebilir (önerilmez)\" kutusunu "
+                         "işaretleyiniz (sunucu: 127.0.0.1, port: %1)\n")
+              .arg(sink.port())))
+          << durumSatiri.toStdString();
+    }
+  }
 }
 
 TEST(EpostaEkranlariMetin, FailuresAreShownInTurkish) {

@@ -44,6 +44,8 @@ Frm_EMailProperties::Frm_EMailProperties(const EkranHaklari& haklar, QWidget* sa
   chkSMTPAuth->setObjectName(QStringLiteral("chkSMTPAuth"));
   chkSSL = new QCheckBox(QStringLiteral("SSL Kullan"), this);
   chkSSL->setObjectName(QStringLiteral("chkSSL"));
+  chkAcikSifre = new QCheckBox(Eposta::kAcikSifreKutusu, this);
+  chkAcikSifre->setObjectName(QStringLiteral("chkAcikSifre"));
   Cmd_Tamam = mvx::ui::namedButton(this, QStringLiteral("Cmd_Tamam"), QStringLiteral("&TAMAM"));
   Cmd_Iptal = mvx::ui::namedButton(this, QStringLiteral("Cmd_Iptal"), QStringLiteral("İ&PTAL"));
 
@@ -66,6 +68,7 @@ Frm_EMailProperties::Frm_EMailProperties(const EkranHaklari& haklar, QWidget* sa
   izgara->addWidget(portEtiketi, r, 0);
   izgara->addWidget(Txt_Smtp_Port, r, 1);
   izgara->addWidget(chkSSL, r++, 2, 1, 2);
+  izgara->addWidget(chkAcikSifre, r++, 1, 1, 3);
   izgara->setColumnStretch(1, 1);
   izgara->setColumnStretch(3, 1);
   Txt_Smtp->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
@@ -107,6 +110,7 @@ void Frm_EMailProperties::Form_Load() {
   chkSMTPAuth->setChecked(a.SMTPAuth == QStringLiteral("1"));
   Txt_Smtp_Port->setText(a.SMTPPort.isEmpty() ? QStringLiteral("587") : a.SMTPPort);
   chkSSL->setChecked(a.SSLkullan == QStringLiteral("1"));
+  chkAcikSifre->setChecked(a.AcikSifre == QStringLiteral("1"));
 }
 
 void Frm_EMailProperties::Cmd_Tamam_Click() {
@@ -125,9 +129,12 @@ void Frm_EMailProperties::Cmd_Tamam_Click() {
     return bilgi(QStringLiteral("E-Mail'inizin yerine ulaşması için Adınız ve Soyadınızı giriniz."), Txt_AdSoyad);
   if (Txt_EMail->text().trimmed().isEmpty())
     return bilgi(QStringLiteral("E-Mail'inizin yerine ulaşması için E-Mail adresinizi giriniz."), Txt_EMail);
-  if (chkSMTPAuth->isChecked() && !chkSSL->isChecked() &&
-      !mvx::ui::askYesNo(QStringLiteral("SSL kullanılmadığında kullanıcı adı ve şifre sunucuya şifrelenmeden, açık "
-                                        "olarak gönderilir.\nBilgiler yine de kaydedilsin mi?"),
+  // Without SSL the dialogue is encrypted when the server offers it; the password goes in clear
+  // only to a server that does not, and only with the box ticked.
+  if (chkSMTPAuth->isChecked() && !chkSSL->isChecked() && chkAcikSifre->isChecked() &&
+      !mvx::ui::askYesNo(QStringLiteral("SSL kullanılmadığında ve sunucu şifreli bağlantı sunmadığında kullanıcı adı "
+                                        "ve şifre sunucuya şifrelenmeden, açık olarak gönderilir.\nBilgiler yine de "
+                                        "kaydedilsin mi?"),
                          kBaslik, mvx::ui::Answer::No, this))
     return;
   if (Txt_Smtp_Port->text().isEmpty()) Txt_Smtp_Port->setText(QStringLiteral("587"));
@@ -141,6 +148,7 @@ void Frm_EMailProperties::Cmd_Tamam_Click() {
   a.SMTPAuth = chkSMTPAuth->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   a.SMTPPort = Txt_Smtp_Port->text();
   a.SSLkullan = chkSSL->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  a.AcikSifre = chkAcikSifre->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   const Eposta::KayitSonucu k = Eposta::AyarlariYaz(dosya_, a);
   if (!k.tamam) {
     mvx::ui::showMessage({k.hata, kBaslik, mvx::ui::Icon::Critical}, this);

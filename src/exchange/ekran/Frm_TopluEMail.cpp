@@ -268,6 +268,7 @@ void Frm_TopluEMail::EMail_Ayarla() {
   g.setSMTPPort(sayi ? port : 0);
   g.setUseAuthentication(a.SMTPAuth == QStringLiteral("1"));
   g.setUseSSL_TLS(a.SSLkullan == QStringLiteral("1"));
+  g.setAllowClearPassword(a.AcikSifre == QStringLiteral("1"));
 }
 
 void Frm_TopluEMail::Command3_Click(int index) {
