@@ -30,9 +30,7 @@ bool guvenliDeger(const QString& s) {
   return true;
 }
 
-void eleman(SatirYazici& y, const QString& ad, const QString& deger, int girinti) {
-  y.satir(u'<' + ad + u'>' + xmlMetin(deger) + QStringLiteral("</") + ad + u'>', girinti);
-}
+void eleman(SatirYazici& y, QStringView ad, QStringView deger, int girinti) { y.eleman(ad, deger, girinti); }
 
 QString kisiAdi(const mvx::grid::Sheet& g, int r, int adSutunu, int soyadSutunu) {
   return QStringLiteral("%1. satır (%2 %3)").arg(r).arg(hucreMetni(g, r, adSutunu), hucreMetni(g, r, soyadSutunu));
@@ -48,8 +46,10 @@ struct CalisanSutunlari {
 };
 
 // The opening of a worker's block, from the document kind to the sick-leave answer: the same in
-// the declaration of the payroll grid and in the combined declaration.
-void calisaniYaz(SatirYazici& y, const mvx::grid::Sheet& g, int r, const QString& kim, const CalisanSutunlari& s,
+// the declaration of the payroll grid and in the combined declaration. `kim` gives the person's
+// name for a message.
+template <class Kim>
+void calisaniYaz(SatirYazici& y, const mvx::grid::Sheet& g, int r, const Kim& kim, const CalisanSutunlari& s,
                  int mahiyet) {
   static const QString mahiyetler[] = {QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("I")};
   const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
@@ -332,7 +332,7 @@ QByteArray MuhsgkXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Beyan
   const QString ay = m.oncekiAy ? QString::number(d.m) : ikiHane(d.M);
   return beyannameYaz(b, yil, ay, false, [&](SatirYazici& y, const QString& tahakkukNedeni) {
     for (int r = 1; r <= g.maxRows(); ++r) {
-      const QString kim = kisiAdi(g, r, Sutun::Adi, Sutun::Soyadi);
+      const auto kim = [&] { return kisiAdi(g, r, Sutun::Adi, Sutun::Soyadi); };
       const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
       const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
       calisaniYaz(y, g, r, kim, kMuhsgkSutunlari, m.bildirgeTipi);
@@ -359,7 +359,7 @@ QByteArray BirlesikXmlOlustur(const mvx::grid::Sheet& g, const Module_Ortak::Bey
   const QString ay = QString::number(m.beyannameDonemi ? m.baslangic.month() : m.ay);
   return beyannameYaz(b, yil, ay, true, [&](SatirYazici& y, const QString& tahakkukNedeni) {
     for (int r = 1; r <= g.maxRows(); ++r) {
-      const QString kim = kisiAdi(g, r, Detay::Adi, Detay::Soyadi);
+      const auto kim = [&] { return kisiAdi(g, r, Detay::Adi, Detay::Soyadi); };
       const auto metin = [&](int c, const QString& ad) { return y.alan(hucreMetni(g, r, c), kim, ad); };
       const auto tutar = [&](int c) { return noktaliTutar(hucreTutari(g, r, c)); };
       calisaniYaz(y, g, r, kim, kBirlesikSutunlari, m.belgeMahiyeti);

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <concepts>
 
 #include "platform/money/Para.h"
 
@@ -36,9 +37,29 @@ class SatirYazici {
   // The value of field `alanAdi` of `kim` (a person "3. satır (Ali Kaya)", or "İşveren bilgileri"),
   // unchanged when the file can hold it; else IsHatasi naming both and the character.
   QString alan(const QString& deger, const QString& kim, const QString& alanAdi) const;
+  // The same, with the person's name made only when the message needs it (a file of many persons
+  // then builds no name per field).
+  template <class Kim>
+    requires std::invocable<const Kim&>
+  QString alan(const QString& deger, const Kim& kim, const QString& alanAdi) const {
+    if (const qsizetype i = yazilamayan(deger); i >= 0) alanHatasi(deger, i, kim(), alanAdi);
+    return deger;
+  }
   // `girinti` TABs, the text, CR LF. The text is made of checked fields, TABs between them and the
   // program's own texts; a character that cannot be encoded throws IsHatasi all the same.
   void satir(QStringView metin, int girinti = 0);
+  // The line `girinti` TABs, "<ad>", the value with "&" and "<" as entity references, "</ad>",
+  // CR LF: what satir() writes for the element, without building the line first.
+  void eleman(QStringView ad, QStringView deger, int girinti);
+
+  // A line written in pieces, the same bytes as satir() of the pieces joined: satirBaslat() writes
+  // the TABs, yaz() a piece as it stands, yazNitelik() a piece as an attribute value (xmlNitelik),
+  // satirBitir() the CR LF. A character that cannot be encoded throws IsHatasi as satir() does and
+  // takes the unfinished line back out.
+  void satirBaslat(int girinti);
+  void yaz(QStringView metin);
+  void yazNitelik(QStringView metin);
+  void satirBitir();
 
   const QByteArray& bytes() const { return bytes_; }
   // Writes the bytes atomically; a failure throws IsHatasi naming the file.
@@ -48,8 +69,17 @@ class SatirYazici {
   bool yazilabilir(QChar ch) const;
 
  private:
+  enum class Kacis { Yok, Metin, Nitelik };
+  // The index of the first character of `deger` the file cannot hold, -1 when there is none.
+  qsizetype yazilamayan(const QString& deger) const;
+  [[noreturn]] void alanHatasi(const QString& deger, qsizetype i, const QString& kim, const QString& alanAdi) const;
+  void kodla(QStringView metin, Kacis kacis);
+  void ekle(QStringView metin);
+  void ekleAscii(const char* metin, qsizetype n);
+
   Kodlama kodlama_;
   QByteArray bytes_;
+  qsizetype satirBasi_ = 0;
 };
 
 // Attribute values: "&", "<" and the double quote as entity references (">" and "'" stay).

@@ -173,10 +173,17 @@ QByteArray SgkXmlOlustur(const mvx::grid::Sheet& g, const SgkXmlBilgileri& b, bo
   y.satir(QStringLiteral("<SIGORTALILAR>"), 2);
 
   for (int r = 1; r <= g.maxRows(); ++r) {
-    const QString kim = kisiAdi(g, r);
+    const auto kim = [&] { return kisiAdi(g, r); };
     const auto metin = [&](int c, const QString& alanAdi) { return y.alan(hucreMetni(g, r, c), kim, alanAdi); };
-    QString s = QStringLiteral("<SIGORTALI ");
-    const auto ekle = [&](const QString& ad, const QString& deger) { s += nitelik(ad, deger) + u' '; };
+    // The person's line goes straight into the file: `ad="değer" ` for each attribute.
+    y.satirBaslat(3);
+    y.yaz(u"<SIGORTALI ");
+    const auto ekle = [&](QStringView ad, QStringView deger) {
+      y.yaz(ad);
+      y.yaz(u"=\"");
+      y.yazNitelik(deger);
+      y.yaz(u"\" ");
+    };
     ekle(QStringLiteral("SIRA"), QString::number(r));
     ekle(QStringLiteral("TCKNO"), metin(Sutun::TcKimlikNo, QStringLiteral("TC Kimlik No")).left(11));
     ekle(QStringLiteral("AD"), metin(Sutun::Adi, QStringLiteral("Adı")).left(18));
@@ -213,7 +220,8 @@ QByteArray SgkXmlOlustur(const mvx::grid::Sheet& g, const SgkXmlBilgileri& b, bo
       ekle(QStringLiteral("MESLEKKOD"), meslek);
       if (eksik > Para() && !rapor.isEmpty()) ekle(QStringLiteral("RAPCALISTI"), rapor);
     }
-    y.satir(s + QStringLiteral("/>"), 3);
+    y.yaz(u"/>");
+    y.satirBitir();
   }
   y.satir(QStringLiteral("</SIGORTALILAR>"), 2);
   y.satir(QStringLiteral("</BILDIRGELER>"), 1);
