@@ -64,10 +64,15 @@ void EsZamanliIlerleme::sayim(Cubuk cubuk, const QString& metin, int sayi) {
   }
 }
 
+void EsZamanliIlerleme::bekleme(const QString& metin) {
+  QMutexLocker k(&kilit_);
+  durum_.beklemeMetni = metin;
+}
+
 void EsZamanliIlerleme::sifirla() {
   QMutexLocker k(&kilit_);
   durum_ = {};
-  durdur_.store(false);
+  durdur_.store(0);
 }
 
 EsZamanliIlerleme::Durum EsZamanliIlerleme::anlik() const {

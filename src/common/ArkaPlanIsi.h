@@ -56,21 +56,24 @@ class EsZamanliIlerleme : public mvx::liste::ListeIlerleme {
     double kisiOrani = 0, kurumOrani = 0, secimOrani = 0;
     // The count a bar in count mode shows (-1: the bar shows the share).
     int kisiSayisi = -1, kurumSayisi = -1, secimSayisi = -1;
+    QString beklemeMetni;  // what the run waits for, while it waits
   };
   void kisi(const QString& metin, double oran) override;
   void kurum(const QString& metin, double oran) override;
   void secim(const QString& metin, double oran) override;
   void sayim(Cubuk cubuk, const QString& metin, int sayi) override;
-  bool iptalIstendi() const override { return durdur_.load(); }
-  void durdur() { durdur_.store(true); }
-  // Clears both bars and the stop request.
+  void bekleme(const QString& metin) override;
+  bool iptalIstendi() const override { return durdur_.load() > 0; }
+  int iptalSayisi() const override { return durdur_.load(); }
+  void durdur() { ++durdur_; }
+  // Clears both bars, the wait and the stop requests.
   void sifirla();
   Durum anlik() const;
 
  private:
   mutable QMutex kilit_;
   Durum durum_;
-  std::atomic<bool> durdur_{false};
+  std::atomic<int> durdur_{0};
 };
 
 class ArkaPlanIsi : public QObject {

@@ -6,6 +6,8 @@ QString ListeIlerleme::metin(int toplam, int sira, const QString& no, const QStr
   return QStringLiteral("%1/%2 (%3-%4)").arg(toplam).arg(sira).arg(no, ad);
 }
 
+void KayitliIlerleme::bekleme(const QString& metin) { beklemeMetni = metin; }
+
 void KayitliIlerleme::kisi(const QString& metin, double oran) {
   kisiMetni = metin;
   kisiOrani = oran;

@@ -21,6 +21,12 @@ class ListeIlerleme {
   virtual void kurum(const QString& metin, double oran) {}
   // True once the user has asked to stop; the run stops at its next step.
   virtual bool iptalIstendi() const { return false; }
+  // How many times the user has asked to stop: a wait begun after a stop (the commit of the
+  // persons done) is given up only by a stop asked for after it began.
+  virtual int iptalSayisi() const { return iptalIstendi() ? 1 : 0; }
+  // What the run waits for (another program holding the database), shown while it waits; ""
+  // clears it.
+  virtual void bekleme(const QString& metin) {}
 
   // The three-bar frames of the web imports: the selection bar between the institution and the
   // person bars.
@@ -43,17 +49,20 @@ class KayitliIlerleme : public ListeIlerleme {
   void kurum(const QString& metin, double oran) override;
   void secim(const QString& metin, double oran) override;
   void sayim(Cubuk cubuk, const QString& metin, int sayi) override;
-  bool iptalIstendi() const override { return iptal_; }
-  void iptalEt() { iptal_ = true; }
+  void bekleme(const QString& metin) override;
+  bool iptalIstendi() const override { return iptal_ > 0; }
+  int iptalSayisi() const override { return iptal_; }
+  void iptalEt() { ++iptal_; }
 
   QString kisiMetni, kurumMetni, secimMetni;
   double kisiOrani = 0, kurumOrani = 0, secimOrani = 0;
   // The last count of each bar in count mode (-1: the bar shows a share).
   int kurumSayisi = -1, secimSayisi = -1, kisiSayisi = -1;
   QStringList kurumMetinleri;  // every institution text shown, in order
+  QString beklemeMetni;
 
  private:
-  bool iptal_ = false;
+  int iptal_ = 0;
 };
 
 }  // namespace mvx::liste

@@ -14,6 +14,7 @@
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
 #include "engine/SonucYazici.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
 #include "common/ArkaPlanIsi.h"
@@ -62,13 +63,52 @@ EskiHesap eskiHesabiBirak(const db::Database& bordroDb, HesapTuru tur, qint32 no
 const QString kKaydedilemedi = QStringLiteral(
     "Hesap sonuçları kaydedilemedi: bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi duruyor.\n\n");
 
+const QString kBeklemeMetni = QStringLiteral(
+    "Bordro veritabanını başka bir kullanıcı ya da program okuyor; hesap onun bitmesini bekliyor. Beklemeden "
+    "vazgeçmek için Durdur düğmesine basınız: bu hesabın hiçbir sonucu yazılmaz, eski hesaplar olduğu gibi kalır.");
+const QString kBeklemedenVazgecildi = QStringLiteral(
+    "Hesap durduruldu: bordro veritabanını başka bir kullanıcı ya da program okuduğu için bu hesabın hiçbir sonucu "
+    "yazılmadı, eski hesaplar olduğu gibi duruyor.");
+
+// A wait for another program's lock on the payroll database, shown on the run's progress and given
+// up by a stop asked for while it lasts (a stop asked for before it, which ended the loop over the
+// persons, does not give up the commit of the persons done).
+class VeritabaniBeklemesi : public db::LockWaitListener {
+ public:
+  explicit VeritabaniBeklemesi(mvx::liste::ListeIlerleme& ilerleme) : ilerleme_(ilerleme) {}
+  void waitStarted() override { iptalSayisi_ = ilerleme_.iptalSayisi(); }
+  void waitingLong() override {
+    bildirildi_ = true;
+    ilerleme_.bekleme(kBeklemeMetni);
+  }
+  bool cancelWait() override {
+    if (ilerleme_.iptalSayisi() > iptalSayisi_) vazgecildi_ = true;
+    return vazgecildi_;
+  }
+  bool vazgecildi() const { return vazgecildi_; }
+  // The wait is over: its text goes.
+  void bitti() {
+    if (bildirildi_) ilerleme_.bekleme(QString());
+    bildirildi_ = false;
+  }
+
+ private:
+  mvx::liste::ListeIlerleme& ilerleme_;
+  int iptalSayisi_ = 0;
+  bool bildirildi_ = false;
+  bool vazgecildi_ = false;
+};
+
 // Keeps the whole run: until here no one else sees anything of it, and a run killed before this
 // point leaves the month as it was (SQLite's journal puts back what was written meanwhile).
-void calismayiKaydet(db::UnitOfWork& is) {
+void calismayiKaydet(db::UnitOfWork& is, VeritabaniBeklemesi& bekleme) {
   try {
     is.commit();
+    bekleme.bitti();
   } catch (const std::exception& e) {
+    bekleme.bitti();
     is.rollback();
+    if (bekleme.vazgecildi()) throw IsHatasi(kBeklemedenVazgecildi, QStringLiteral("MaasHesabi:Hesapla"));
     throw IsHatasi(kKaydedilemedi + HataMetni(e), QStringLiteral("MaasHesabi:Hesapla"));
   }
 }
@@ -136,8 +176,21 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   const QSet<qint32> duzeltilmis(duzeltmeListesi.begin(), duzeltmeListesi.end());
 
   SonucYazici yazici(b);
+  // Another program holding the database makes the run wait, saying so, until it lets go or the
+  // user gives the wait up.
+  VeritabaniBeklemesi bekleme(ilerleme);
+  db::LockWaitScope beklemeKapsami(bordro, bekleme);
   // The run is one unit of work, committed once at the end; each person is a savepoint in it.
-  db::UnitOfWork is(bordro);
+  std::optional<db::UnitOfWork> isBirimi;
+  try {
+    isBirimi.emplace(bordro);
+    bekleme.bitti();
+  } catch (const std::exception&) {
+    bekleme.bitti();
+    if (bekleme.vazgecildi()) throw IsHatasi(kBeklemedenVazgecildi, QStringLiteral("MaasHesabi:Hesapla"));
+    throw;
+  }
+  db::UnitOfWork& is = *isBirimi;
   for (const HesapKisisi& kisi : istek.kisiler) {
     const KisiDurumu durum = durumlar.value(kisi.no);
     const Uygunluk uygunluk = HesapUygunlugu(istek.tur, durum, yil, takvimAyi);
@@ -187,12 +240,13 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
     }
     ++rapor.islenen;
     ilerleme.kisi(KisiIlerlemeMetni(toplam, rapor.islenen, kisi.ad), double(rapor.islenen) / toplam);
+    bekleme.bitti();  // a wait while writing this person (the cache spilled into the file) is over
     if (ilerleme.iptalIstendi()) {
       rapor.durduruldu = rapor.islenen < toplam;
       break;
     }
   }
-  calismayiKaydet(is);
+  calismayiKaydet(is, bekleme);
   return rapor;
 }
 

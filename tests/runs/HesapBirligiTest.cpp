@@ -8,9 +8,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 #include "HesapVerisi.h"
+#include "common/ArkaPlanIsi.h"
 #include "common/Hata.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
@@ -195,6 +199,103 @@ TEST_F(HesapBirligi, ACommitRefusedByAReaderLeavesTheWholeOldMonthAndSaysSo) {
   EXPECT_EQ(MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, kisiler()), yeniden).yazilan, kMemurSayisi);
   yeniAy();
 }
+
+// ---- a reader the commit waits for ----
+
+// The progress of a run on its thread, as the window sees it, that lets the test know when the
+// run says it waits.
+class BekleyenIlerleme : public mvx::arkaplan::EsZamanliIlerleme {
+ public:
+  void bekleme(const QString& metin) override {
+    EsZamanliIlerleme::bekleme(metin);
+    std::lock_guard k(m_);
+    if (!metin.isEmpty()) beklemeMetinleri << metin;
+    cv_.notify_all();
+  }
+  // The run has ended (whether or not it said anything).
+  void bitti() {
+    std::lock_guard k(m_);
+    bitti_ = true;
+    cv_.notify_all();
+  }
+  // The first wait text, once the run has said it waits; empty when the run ended without saying
+  // so (or after a generous two minutes: the test then fails instead of hanging).
+  QString bekleyisiBekle() {
+    std::unique_lock k(m_);
+    cv_.wait_for(k, std::chrono::minutes(2), [&] { return !beklemeMetinleri.isEmpty() || bitti_; });
+    return beklemeMetinleri.value(0);
+  }
+  QStringList beklemeMetinleri;
+
+ private:
+  bool bitti_ = false;
+  std::mutex m_;
+  std::condition_variable cv_;
+};
+
+struct OkuyucuSonu {
+  const char* ad;
+  bool durdur;  // the user stops the wait; otherwise the reader lets go
+};
+void PrintTo(const OkuyucuSonu& o, std::ostream* os) { *os << o.ad; }
+class OkuyucuBeklenir : public HesapBirligi, public ::testing::WithParamInterface<OkuyucuSonu> {};
+
+TEST_P(OkuyucuBeklenir, TheRunSaysItWaitsForTheReaderAndEndsWithTheWholeOldOrTheWholeNewMonth) {
+  const QString onceki = dokum();
+  // Another program reads the payroll database from before the run to after its last person.
+  mvx::db::Database okuyucu =
+      mvx::db::Database::open(QStringLiteral("Okuyucu"), bordroYolu(), mvx::db::OpenMode::ReadOnly);
+  okuyucu.execute(QStringLiteral("BEGIN"));
+  okuyucu.lookup(QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap"));
+
+  BekleyenIlerleme ilerleme;
+  const Donem donem = durum().donem;
+  const MaasHesabi::HesapIstegi hesap = istek(HesapTuru::Normal, kAy, kisiler());
+  std::optional<MaasHesabi::HesapRaporu> rapor;
+  QString hata;
+  std::thread calisma([&] {
+    try {
+      mvx::arkaplan::KendiBaglantilari b(donem);  // connections of the run's own, as on the screen
+      rapor = MaasHesabi::Hesapla(b.donem(), hesap, ilerleme);
+    } catch (const std::exception& e) {
+      hata = HataMetni(e);
+    }
+    ilerleme.bitti();
+  });
+  const QString metin = ilerleme.bekleyisiBekle();
+  EXPECT_EQ(ilerleme.anlik().kisiMetni, QStringLiteral("%1 / %1 (AD%1 SOYAD%1)").arg(kKisiSayisi))
+      << "every person was done: the commit waits";
+  if (GetParam().durdur)
+    ilerleme.durdur();  // "Durdur" of the run's window
+  else
+    okuyucu.execute(QStringLiteral("ROLLBACK"));
+  calisma.join();
+  if (GetParam().durdur) okuyucu.execute(QStringLiteral("ROLLBACK"));
+  mvx::db::Database::close(QStringLiteral("Okuyucu"));
+
+  EXPECT_EQ(metin, QStringLiteral("Bordro veritabanını başka bir kullanıcı ya da program okuyor; hesap onun bitmesini "
+                                  "bekliyor. Beklemeden vazgeçmek için Durdur düğmesine basınız: bu hesabın hiçbir "
+                                  "sonucu yazılmaz, eski hesaplar olduğu gibi kalır."));
+  EXPECT_EQ(ilerleme.beklemeMetinleri.size(), 1) << "said once";
+  EXPECT_EQ(ilerleme.anlik().beklemeMetni, QString()) << "the wait is over: its text is gone";
+  if (GetParam().durdur) {
+    EXPECT_EQ(rapor, std::nullopt);
+    EXPECT_EQ(hata, QStringLiteral("Hesap durduruldu: bordro veritabanını başka bir kullanıcı ya da program "
+                                   "okuduğu için bu hesabın hiçbir sonucu yazılmadı, eski hesaplar olduğu gibi "
+                                   "duruyor."));
+    EXPECT_EQ(dokum(), onceki);
+  } else {
+    EXPECT_EQ(hata, QString());
+    ASSERT_TRUE(rapor);
+    EXPECT_EQ(rapor->yazilan, kMemurSayisi);
+    yeniAy();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sonlar, OkuyucuBeklenir,
+                         ::testing::Values(OkuyucuSonu{"StoppedKeepsTheWholeOldMonth", true},
+                                           OkuyucuSonu{"ReaderLetsGoTheRunCompletes", false}),
+                         [](const auto& i) { return std::string(i.param.ad); });
 
 // A full disk makes SQLite undo the run's whole transaction itself: the run ends there, rather
 // than write the persons after it one by one outside its unit of work.

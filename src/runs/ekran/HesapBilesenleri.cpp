@@ -309,6 +309,11 @@ IlerlemeCercevesi::IlerlemeCercevesi(bool kurumCubugu, QWidget* parent, bool sec
           secimCubugu_);
   cubuk(QStringLiteral("lblPersonelIsmi"), QStringLiteral("PicPersonelStatus"), QStringLiteral("Personel Bilgisi"),
         kisiEtiketi_, kisiCubugu_);
+  beklemeEtiketi_ = new QLabel(this);
+  beklemeEtiketi_->setObjectName(QStringLiteral("lblBekleme"));
+  beklemeEtiketi_->setWordWrap(true);
+  beklemeEtiketi_->hide();
+  d->addWidget(beklemeEtiketi_);
   saat_.setInterval(100);
   connect(&saat_, &QTimer::timeout, this, &IlerlemeCercevesi::yenile);
   hide();
@@ -329,6 +334,8 @@ void IlerlemeCercevesi::yenile() {
   cubuguCiz(kisiEtiketi_, kisiCubugu_, d.kisiMetni, d.kisiOrani, d.kisiSayisi);
   cubuguCiz(kurumEtiketi_, kurumCubugu_, d.kurumMetni, d.kurumOrani, d.kurumSayisi);
   cubuguCiz(secimEtiketi_, secimCubugu_, d.secimMetni, d.secimOrani, d.secimSayisi);
+  beklemeEtiketi_->setText(d.beklemeMetni);
+  beklemeEtiketi_->setVisible(!d.beklemeMetni.isEmpty());
   emit cizildi();
 }
 
@@ -338,6 +345,8 @@ void IlerlemeCercevesi::bitir() {
   cubuguCiz(kisiEtiketi_, kisiCubugu_, QString(), 0, -1);
   cubuguCiz(kurumEtiketi_, kurumCubugu_, QString(), 0, -1);
   cubuguCiz(secimEtiketi_, secimCubugu_, QString(), 0, -1);
+  beklemeEtiketi_->clear();
+  beklemeEtiketi_->hide();
   hide();
 }
 

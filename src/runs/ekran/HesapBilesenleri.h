@@ -163,6 +163,8 @@ class IlerlemeCercevesi : public QGroupBox {
   QLabel* kurumEtiketi() const { return kurumEtiketi_; }
   mvx::ui::ProgressPicture* kurumCubugu() const { return kurumCubugu_; }
   QLabel* secimEtiketi() const { return secimEtiketi_; }
+  // What the run waits for (another program holding the database): shown only while it waits.
+  QLabel* beklemeEtiketi() const { return beklemeEtiketi_; }
   mvx::ui::ProgressPicture* secimCubugu() const { return secimCubugu_; }
 
  signals:
@@ -176,6 +178,7 @@ class IlerlemeCercevesi : public QGroupBox {
   mvx::ui::ProgressPicture* kurumCubugu_ = nullptr;
   QLabel* secimEtiketi_ = nullptr;
   mvx::ui::ProgressPicture* secimCubugu_ = nullptr;
+  QLabel* beklemeEtiketi_;
   const mvx::arkaplan::EsZamanliIlerleme* kaynak_ = nullptr;
   QTimer saat_;
 };
