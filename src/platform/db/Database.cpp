@@ -359,8 +359,9 @@ void Connection::release(std::unique_ptr<StatementSlot> slot) noexcept {
 void Connection::bind(StatementSlot& slot, const Params& params) {
   const auto& positional = params.positional();
   const int expected = sqlite3_bind_parameter_count(slot.stmt);
-  auto check = [&](int rc, const QString& what) {
-    if (rc == SQLITE_OK) return;
+  // The parameter's name for a message is made only when a value is refused: this runs once per
+  // bound value, and a loop of inserts binds hundreds of thousands.
+  auto refused = [&](int rc, const QString& what) {
     if (rc == SQLITE_MISMATCH)
       failUsage(slot.sql, QStringLiteral("parameter %1: value of a type that cannot be stored").arg(what));
     if (rc == SQLITE_RANGE)
@@ -369,8 +370,10 @@ void Connection::bind(StatementSlot& slot, const Params& params) {
   };
   if (int(positional.size()) > expected)
     failUsage(slot.sql, QStringLiteral("%1 values for %2 parameters").arg(positional.size()).arg(expected));
-  for (size_t i = 0; i < positional.size(); ++i)
-    check(bindValue(slot.stmt, int(i) + 1, positional[i], scratch_), QString::number(i + 1));
+  for (size_t i = 0; i < positional.size(); ++i) {
+    const int rc = bindValue(slot.stmt, int(i) + 1, positional[i], scratch_);
+    if (rc != SQLITE_OK) refused(rc, QString::number(i + 1));
+  }
   for (const auto& [name, value] : params.named()) {
     int index = 0;
     if (!name.isEmpty() && (name[0] == u':' || name[0] == u'@' || name[0] == u'$')) {
@@ -382,7 +385,7 @@ void Connection::bind(StatementSlot& slot, const Params& params) {
       }
     }
     if (index == 0) failUsage(slot.sql, QStringLiteral("no parameter named %1").arg(name));
-    check(bindValue(slot.stmt, index, value, scratch_), name);
+    if (const int rc = bindValue(slot.stmt, index, value, scratch_); rc != SQLITE_OK) refused(rc, name);
   }
 }
 
