@@ -14,7 +14,15 @@ namespace Listeler {
 
 namespace {
 
-qint64 tamSayi(const mvx::db::Cursor& c, int sutun) { return MGenel::NullToCurrency(c, sutun).toLongBankers(); }
+// A person's number or a month: a whole number stored as one is taken as it is (what reading it
+// as an amount and rounding gives back); anything else is read as an amount and rounded.
+qint64 tamSayi(const mvx::db::Cursor& c, int sutun) {
+  static const qint64 enBuyuk = Para::fromTenThousandths(INT64_MAX).wholePart(),
+                      enKucuk = Para::fromTenThousandths(INT64_MIN).wholePart();
+  const mvx::db::Cursor::Number n = c.number(sutun);
+  if (n.kind == mvx::db::Cursor::Number::Kind::Integer && n.integer <= enBuyuk && n.integer >= enKucuk) return n.integer;
+  return MGenel::NullToCurrency(c, sutun).toLongBankers();
+}
 
 }  // namespace
 

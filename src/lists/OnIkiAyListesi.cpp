@@ -164,6 +164,8 @@ void OnIkiAyListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
       });
   }
 
+  // The print grid tells its views once, when every line is written.
+  mvx::grid::Sheet::UpdateBatch toplu(bilgi());
   mvx::liste::YazdirmaTablosu yazdirma(bilgi(), bGrup, 26);
   yazdirma.temizle();
   const mvx::grid::Sheet& p = personel();

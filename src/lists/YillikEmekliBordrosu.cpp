@@ -249,6 +249,8 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     return false;
   };
 
+  // The print grid tells its views once, when every line is written.
+  mvx::grid::Sheet::UpdateBatch toplu(bilgi());
   mvx::liste::YazdirmaTablosu yazdirma(bilgi(), bGrup, s.a4 ? 5 : 6);
   yazdirma.temizle();
   const mvx::grid::Sheet& p = personel();
