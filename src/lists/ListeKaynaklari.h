@@ -51,7 +51,8 @@ class SonucTablosu {
                const QStringList& sutunlar)
       : SonucTablosu(db, tablo, aylar, sutunlar, Ayarlar{}) {}
 
-  // The rows of one person, months ascending; found once, then read month by month.
+  // The rows of one person, months ascending; found once, then read month by month. It reads the
+  // table's own rows: it is good while the table lives and is not assigned anew.
   class Kisi {
    public:
     Kisi() = default;
