@@ -14,7 +14,15 @@ namespace Listeler {
 
 namespace {
 
-qint64 tamSayi(const mvx::db::Cursor& c, int sutun) { return MGenel::NullToCurrency(c, sutun).toLongBankers(); }
+// A person's number or a month: a whole number stored as one is taken as it is (what reading it
+// as an amount and rounding gives back); anything else is read as an amount and rounded.
+qint64 tamSayi(const mvx::db::Cursor& c, int sutun) {
+  static const qint64 enBuyuk = Para::fromTenThousandths(INT64_MAX).wholePart(),
+                      enKucuk = Para::fromTenThousandths(INT64_MIN).wholePart();
+  const mvx::db::Cursor::Number n = c.number(sutun);
+  if (n.kind == mvx::db::Cursor::Number::Kind::Integer && n.integer <= enBuyuk && n.integer >= enKucuk) return n.integer;
+  return MGenel::NullToCurrency(c, sutun).toLongBankers();
+}
 
 }  // namespace
 
@@ -61,25 +69,64 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
     if (!kosullar.isEmpty()) sql += QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
-    const qsizetype n = sutunlar.size();
+    // The rows are taken in stored order, each person's in one place (the last person is looked
+    // up once for all of its rows that come together), then grouped by person and month.
+    const size_t n = size_t(sutunlar.size());
+    struct Okunan {
+      quint32 kisi;  // the person's place
+      int ay;
+    };
+    std::vector<Okunan> okunanlar;
+    qint32 sonKisi = 0;
+    quint32 sonYer = 0;
+    bool sonVar = false;
     for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
       const qint32 kisi = qint32(tamSayi(c, 0));
       const int ay = ayarlar.aylariBirlestir ? 0 : int(tamSayi(c, 1));
-      const quint64 k = anahtar(kisi, ay);
-      auto bulunan = yerler_.constFind(k);
-      if (bulunan != yerler_.constEnd() && ayarlar.birlestir == Birlestir::Ilk) continue;
-      quint32 bas;
-      if (bulunan == yerler_.constEnd()) {
-        bas = quint32(degerler_.size());
-        degerler_.resize(degerler_.size() + size_t(n));
-        yerler_.insert(k, bas);
-        kisiAylari_[kisi] << ay;
-      } else {
-        bas = *bulunan;
+      if (!sonVar || kisi != sonKisi) {
+        const auto bulunan = kisiYerleri_.constFind(kisi);
+        sonYer = bulunan != kisiYerleri_.constEnd() ? *bulunan : quint32(kisiYerleri_.size());
+        if (bulunan == kisiYerleri_.constEnd()) kisiYerleri_.insert(kisi, sonYer);
+        sonKisi = kisi;
+        sonVar = true;
       }
-      for (int i = 0; i < yer.size(); ++i) degerler_[bas + quint32(yer[i])] += MGenel::NullToCurrency(c, 2 + i);
+      okunanlar.push_back({sonYer, ay});
+      const size_t bas = degerler_.size();
+      degerler_.resize(bas + n);
+      for (int i = 0; i < yer.size(); ++i) degerler_[bas + size_t(yer[i])] = MGenel::NullToCurrency(c, 2 + i);
     }
-    for (QList<int>& l : kisiAylari_) std::sort(l.begin(), l.end());
+
+    // Every person's rows together, in stored order (a counting sort keeps it).
+    const size_t kisiSayisi = size_t(kisiYerleri_.size());
+    kisiBas_.assign(kisiSayisi + 1, 0);
+    for (const Okunan& o : okunanlar) ++kisiBas_[o.kisi + 1];
+    for (size_t i = 0; i < kisiSayisi; ++i) kisiBas_[i + 1] += kisiBas_[i];
+    girisler_.resize(okunanlar.size());
+    {
+      std::vector<quint32> dolan(kisiBas_.begin(), kisiBas_.end() - 1);
+      for (size_t r = 0; r < okunanlar.size(); ++r)
+        girisler_[dolan[okunanlar[r].kisi]++] = {okunanlar[r].ay, quint32(r * n)};
+    }
+    // Months ascending; a month's rows after its first are dropped or added to it.
+    auto ayaGore = [](const Kisi::Giris& a, const Kisi::Giris& b) { return a.ay < b.ay; };
+    quint32 yaz = 0;
+    for (size_t k = 0; k < kisiSayisi; ++k) {
+      const quint32 ilk = kisiBas_[k], son = kisiBas_[k + 1];
+      if (!std::is_sorted(girisler_.begin() + ilk, girisler_.begin() + son, ayaGore))
+        std::stable_sort(girisler_.begin() + ilk, girisler_.begin() + son, ayaGore);
+      kisiBas_[k] = yaz;
+      for (quint32 r = ilk; r < son; ++r) {
+        if (yaz > kisiBas_[k] && girisler_[yaz - 1].ay == girisler_[r].ay) {
+          if (ayarlar.birlestir == Birlestir::Topla)
+            for (int i = 0; i < yer.size(); ++i)
+              degerler_[girisler_[yaz - 1].bas + quint32(yer[i])] += degerler_[girisler_[r].bas + quint32(yer[i])];
+          continue;
+        }
+        girisler_[yaz++] = girisler_[r];
+      }
+    }
+    kisiBas_[kisiSayisi] = yaz;
+    girisler_.resize(yaz);
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {
@@ -87,10 +134,17 @@ SonucTablosu::SonucTablosu(const mvx::db::Database& db, const QString& tablo, co
   }
 }
 
-const Para* SonucTablosu::satir(qint32 kisi, int ay) const {
-  auto it = yerler_.constFind(anahtar(kisi, ay));
-  return it == yerler_.constEnd() ? nullptr : &degerler_[*it];
+SonucTablosu::Kisi SonucTablosu::kisi(qint32 no) const {
+  Kisi k;
+  const auto it = kisiYerleri_.constFind(no);
+  if (it == kisiYerleri_.constEnd()) return k;
+  k.girisler_ = girisler_.data() + kisiBas_[*it];
+  k.adet_ = qsizetype(kisiBas_[*it + 1] - kisiBas_[*it]);
+  k.degerler_ = degerler_.data();
+  return k;
 }
+
+const Para* SonucTablosu::satir(qint32 kisi, int ay) const { return this->kisi(kisi).satir(ay); }
 
 Para SonucTablosu::deger(qint32 kisi, int ay, int sutun) const {
   const Para* s = satir(kisi, ay);
@@ -103,7 +157,13 @@ int SonucTablosu::sutunNo(const QString& ad) const {
   return -1;
 }
 
-QList<int> SonucTablosu::aylar(qint32 kisi) const { return kisiAylari_.value(kisi); }
+QList<int> SonucTablosu::aylar(qint32 kisi) const {
+  const Kisi k = this->kisi(kisi);
+  QList<int> l;
+  l.reserve(k.size());
+  for (qsizetype i = 0; i < k.size(); ++i) l << k.ay(i);
+  return l;
+}
 
 std::optional<QString> TarihHatasi(const QString& metin, const QString& kutuAdi) {
   QString rakamlar = metin;

@@ -51,6 +51,36 @@ class SonucTablosu {
                const QStringList& sutunlar)
       : SonucTablosu(db, tablo, aylar, sutunlar, Ayarlar{}) {}
 
+  // The rows of one person, months ascending; found once, then read month by month. It reads the
+  // table's own rows: it is good while the table lives and is not assigned anew.
+  class Kisi {
+   public:
+    Kisi() = default;
+    qsizetype size() const { return adet_; }
+    bool isEmpty() const { return adet_ == 0; }
+    // The i-th row's month and amounts.
+    int ay(qsizetype i) const { return girisler_[i].ay; }
+    const Para* degerler(qsizetype i) const { return degerler_ + girisler_[i].bas; }
+    // The row of month `ay`; nullptr without one.
+    const Para* satir(int ay) const {
+      for (qsizetype i = 0; i < adet_; ++i)
+        if (girisler_[i].ay == ay) return degerler_ + girisler_[i].bas;
+      return nullptr;
+    }
+
+   private:
+    friend class SonucTablosu;
+    struct Giris {
+      int ay;
+      quint32 bas;  // where the row's amounts start
+    };
+    const Giris* girisler_ = nullptr;
+    const Para* degerler_ = nullptr;
+    qsizetype adet_ = 0;
+  };
+  // The person's rows (none when the person has no row).
+  Kisi kisi(qint32 no) const;
+
   // The person's row of month `ay`: its amounts in the order of the columns asked for; nullptr
   // when the person has no row of that month.
   const Para* satir(qint32 kisi, int ay) const;
@@ -64,13 +94,14 @@ class SonucTablosu {
   const QString& tablo() const { return tablo_; }
 
  private:
-  static quint64 anahtar(qint32 kisi, int ay) { return (quint64(quint32(kisi)) << 16) | quint16(ay); }
-
   QString tablo_;
   QStringList sutunlar_;
   bool tabloVar_ = false;
-  QHash<quint64, quint32> yerler_;   // (person, month) -> where the row's amounts start
-  QHash<qint32, QList<int>> kisiAylari_;
+  // A person's rows are girisler_[kisiBas_[i]] .. girisler_[kisiBas_[i + 1] - 1], i the person's
+  // place in kisiYerleri_; months ascending.
+  QHash<qint32, quint32> kisiYerleri_;
+  std::vector<quint32> kisiBas_;
+  std::vector<Kisi::Giris> girisler_;
   std::vector<Para> degerler_;
 };
 

@@ -111,7 +111,11 @@ void OnIkiAyListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
       uyarilar_ << Listeler::OkumaHatasi(ad, e);
     }
   };
-  const QStringList gunVeKolon = {QStringLiteral("Per_SskGun"), kolon(i, kAylik)};
+  // The SGK days are read beside the quantity only where the missing days need them.
+  const bool sgkGunuGerekli = i == EksikGun;
+  const int kGun = 0, kDeger = sgkGunuGerekli ? 1 : 0;
+  const QStringList gunVeKolon = sgkGunuGerekli ? QStringList{QStringLiteral("Per_SskGun"), kolon(i, kAylik)}
+                                                : QStringList{kolon(i, kAylik)};
   QList<int> aylikAylar;
   if (s.maas) aylikAylar << aralik(1, 12);
   if (s.fark) aylikAylar << aralik(13, 22);
@@ -134,7 +138,8 @@ void OnIkiAyListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
   if (s.ekders)
     oku(QStringLiteral("Ekders_Hesaplari"), [&] {
       ekders = Listeler::SonucTablosu(db, QStringLiteral("Ekders_Hesaplari"), aralik(1, 12) << 98 << 99,
-                                      {QStringLiteral("SGK_Gunu"), kolon(i, kEkders)});
+                                      sgkGunuGerekli ? QStringList{QStringLiteral("SGK_Gunu"), kolon(i, kEkders)}
+                                                     : QStringList{kolon(i, kEkders)});
     });
   if (s.fazlaCalisma && !gun && !kolon(i, kMesai).isEmpty())
     oku(QStringLiteral("Personel_FazlaMesai"), [&] {
@@ -159,6 +164,8 @@ void OnIkiAyListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
       });
   }
 
+  // The print grid tells its views once, when every line is written.
+  mvx::grid::Sheet::UpdateBatch toplu(bilgi());
   mvx::liste::YazdirmaTablosu yazdirma(bilgi(), bGrup, 26);
   yazdirma.temizle();
   const mvx::grid::Sheet& p = personel();
@@ -188,9 +195,12 @@ void OnIkiAyListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
       }
     };
     const bool memur = tur == 0 || tur == 1 || tur == 4;
+    auto sgkGunu = [&](const Para* r) { return sgkGunuGerekli ? r[kGun] : Para(); };
     if (!(gun && memur)) {
-      for (int m : aylik.aylar(n)) {
-        const Para* r = aylik.satir(n, m);
+      const Listeler::SonucTablosu::Kisi ayliklar = aylik.kisi(n);
+      for (qsizetype j = 0; j < ayliklar.size(); ++j) {
+        const int m = ayliklar.ay(j);
+        const Para* r = ayliklar.degerler(j);
         int takvim = m;
         if (m > 12) {
           takvim = farkAylari.value(m - 12);
@@ -202,16 +212,23 @@ void OnIkiAyListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) {
             continue;
           }
         }
-        ekle(takvim, r[1], r[0]);
+        ekle(takvim, r[kDeger], sgkGunu(r));
       }
-      for (int m : kistel.aylar(n)) ekle(m, kistel.satir(n, m)[1], kistel.satir(n, m)[0]);
-      if (tur == 0 || tur == 4)
-        for (int m : terfi.aylar(n)) ekle(m, terfi.satir(n, m)[0], Para());
-      for (int m : ekders.aylar(n)) {
-        const Para* r = ekders.satir(n, m);
-        ekle(m == 99 ? 1 : m == 98 ? 7 : m, r[1], r[0]);
+      const Listeler::SonucTablosu::Kisi kisteller = kistel.kisi(n);
+      for (qsizetype j = 0; j < kisteller.size(); ++j)
+        ekle(kisteller.ay(j), kisteller.degerler(j)[kDeger], sgkGunu(kisteller.degerler(j)));
+      if (tur == 0 || tur == 4) {
+        const Listeler::SonucTablosu::Kisi terfiler = terfi.kisi(n);
+        for (qsizetype j = 0; j < terfiler.size(); ++j) ekle(terfiler.ay(j), terfiler.degerler(j)[0], Para());
       }
-      for (int m : mesai.aylar(n)) ekle(m, mesai.satir(n, m)[0], Para());
+      const Listeler::SonucTablosu::Kisi ekdersler = ekders.kisi(n);
+      for (qsizetype j = 0; j < ekdersler.size(); ++j) {
+        const int m = ekdersler.ay(j);
+        const Para* r = ekdersler.degerler(j);
+        ekle(m == 99 ? 1 : m == 98 ? 7 : m, r[kDeger], sgkGunu(r));
+      }
+      const Listeler::SonucTablosu::Kisi mesailer = mesai.kisi(n);
+      for (qsizetype j = 0; j < mesailer.size(); ++j) ekle(mesailer.ay(j), mesailer.degerler(j)[0], Para());
       if (const Para* e = egitim.satir(n, 0)) ekle(egitimAyi, e[0], Para());
     }
     // What is printed: amounts of two decimals, which the totals add.

@@ -210,6 +210,12 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
   }
 
   const Kesintiler::KaynakSecimi& ks = s.kaynak;
+  // The person's rows of each source, found once per person.
+  Listeler::SonucTablosu::Kisi maasK, kistelK, terfiK, terfiIlkK;
+  // The chosen difference periods with their calendar months.
+  std::vector<std::pair<int, int>> farklar;
+  if (ks.fark)
+    for (int f : ks.farkNolari) farklar.emplace_back(f, k.farkAylari.value(f));
   auto kesenegiVar = [&](qint32 n) {
     if (s.bagimsiz) {
       if (!k.bagimsizOkundu) return true;
@@ -223,26 +229,28 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     if (ks.maas) {
       if (!k.maasOkundu) return true;
       for (int m = 1; m <= bAy; ++m)
-        if (kesenekVar(k.maas.satir(n, m))) return true;
+        if (kesenekVar(maasK.satir(m))) return true;
     }
     if (ks.kistel) {
       if (!k.kistelOkundu) return true;
       for (int m = 1; m <= bAy; ++m)
-        if (kesenekVar(k.kistel.satir(n, m))) return true;
+        if (kesenekVar(kistelK.satir(m))) return true;
     }
     if (ks.terfi) {
       if (!k.terfiOkundu) return true;
-      if (const Para* t = k.terfiIlk.satir(n, 0))
+      if (const Para* t = terfiIlkK.satir(0))
         if (!t[tArtis].isZero() || !t[tDevlet].isZero() || !t[tKisi].isZero()) return true;
     }
     if (ks.fark) {
       if (!k.maasOkundu) return true;
       for (int f : ks.farkNolari)
-        if (kesenekVar(k.maas.satir(n, 12 + f))) return true;
+        if (kesenekVar(maasK.satir(12 + f))) return true;
     }
     return false;
   };
 
+  // The print grid tells its views once, when every line is written.
+  mvx::grid::Sheet::UpdateBatch toplu(bilgi());
   mvx::liste::YazdirmaTablosu yazdirma(bilgi(), bGrup, s.a4 ? 5 : 6);
   yazdirma.temizle();
   const mvx::grid::Sheet& p = personel();
@@ -256,6 +264,10 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     ilerleme.kisi(mvx::liste::ListeIlerleme::metin(toplam, sira, noMetni, p.text(satir, sAdSoyad)),
                   double(sira) / toplam);
     const qint32 n = qint32(MGenel::NullToCurrency(noMetni).toLongBankers());
+    maasK = k.maas.kisi(n);
+    kistelK = k.kistel.kisi(n);
+    terfiK = k.terfi.kisi(n);
+    terfiIlkK = k.terfiIlk.kisi(n);
     if (!kesenegiVar(n)) continue;
     auto g = genel.constFind(n);
     if (g == genel.constEnd()) {
@@ -310,14 +322,13 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
       for (int m = 1; m <= bAy; ++m) {
         const size_t i = size_t(m - 1);
         Para farkDevlet, farkKisi;
-        if (ks.fark)
-          for (int f : ks.farkNolari)
-            if (k.farkAylari.value(f) == m)
-              if (const Para* r = k.maas.satir(n, 12 + f)) {
-                farkDevlet += r[mDevlet];
-                farkKisi += r[mPersonel];
-              }
-        const Para* t = ks.terfi ? k.terfi.satir(n, m) : nullptr;
+        for (const auto& [f, farkAyi] : farklar)
+          if (farkAyi == m)
+            if (const Para* r = maasK.satir(12 + f)) {
+              farkDevlet += r[mDevlet];
+              farkKisi += r[mPersonel];
+            }
+        const Para* t = ks.terfi ? terfiK.satir(m) : nullptr;
         const Para terfiKisi = t ? t[tKisi] : Para(), terfiDevlet = t ? t[tDevlet] : Para(), artis = t ? t[tArtis] : Para();
         auto ekle = [&](const Para* r) {
           if (!r) return;
@@ -327,13 +338,13 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
           b.ceza[i] += r[mSilah];
         };
         if (ks.maas)
-          if (const Para* r = k.maas.satir(n, m)) {
+          if (const Para* r = maasK.satir(m)) {
             if (m == bAy)
               b.bilgi[3] = esas + MGenel::FormatAmount(QVariant::fromValue(r[mTutar] + r[mTazminatMatrahi] + r[mEkTutar] +
                                                                            r[mTaban] + r[mKidem]));
             ekle(r);
           }
-        if (ks.kistel) ekle(k.kistel.satir(n, m));
+        if (ks.kistel) ekle(kistelK.satir(m));
         b.devlet[i] += farkDevlet + terfiDevlet + artis;
         b.kisi[i] += farkKisi + terfiKisi + artis;
       }

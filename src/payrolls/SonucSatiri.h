@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 #include "platform/db/Database.h"
@@ -19,9 +20,14 @@
 
 class SonucSatiri {
  public:
+  // The places of a result's columns by name, made once for all rows of a query.
+  class Sutunlar;
+
   SonucSatiri() = default;
   // The current row of the cursor.
   explicit SonucSatiri(const mvx::db::Cursor& c);
+  // The same, with the column places of the cursor's query made before.
+  SonucSatiri(const mvx::db::Cursor& c, std::shared_ptr<const Sutunlar> sutunlar);
 
   // The column's value; an invalid QVariant when the row has no such column.
   QVariant deger(const QString& sutun) const;
@@ -35,8 +41,14 @@ class SonucSatiri {
   QString metin(const QString& sutun) const;
   bool bos() const { return degerler_.isEmpty(); }
 
+  // The column places of the cursor's result.
+  static std::shared_ptr<const Sutunlar> sutunlariOku(const mvx::db::Cursor& c);
+
  private:
-  QHash<QString, QVariant> degerler_;  // column name in lower case -> value
+  const QVariant* bul(const QString& sutun) const;
+
+  std::shared_ptr<const Sutunlar> sutunlar_;
+  QList<QVariant> degerler_;  // by column place
 };
 
 // Every row a SELECT gives. Database errors throw mvx::db::DbError.
