@@ -139,6 +139,9 @@ VeritabaniKancalari& Kancalar() { return program().nesne<VeritabaniKancalari>();
 
 std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil) {
   const QString klasor = QStringLiteral("%1/%2/%3").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+  // The file under its own name is the usual case: one look at it answers (a search over every
+  // institution and year asks for thousands).
+  if (QString tam = QDir(klasor).filePath(QStringLiteral("BORDRO.MDB")); QFileInfo(tam).isFile()) return tam;
   auto yol = mvx::io::findNoCase(klasor, QStringLiteral("BORDRO.MDB"));
   if (yol && !QFileInfo(*yol).isFile()) return std::nullopt;
   return yol;
