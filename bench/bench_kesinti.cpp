@@ -4,7 +4,9 @@
 // with the SQLite C API. Also the union dues list over 100 institutions of 100 persons (two
 // unions, each institution's database opened, its members' dues read, the two lists laid out);
 // against the single-institution dues list of one such institution a hundred times plus opening
-// each database with the SQLite C API. The figures are printed at the end.
+// each database with the SQLite C API and reading its catalogue (the one institution's list runs
+// on a connection that has read it already; any first statement on a database reads it). The
+// figures are printed at the end.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -189,13 +191,19 @@ int tekKurumListesi() {
   return r ? r->document().count() : 0;
 }
 
+// Each database opened and made ready for its first statement: SQLite reads the catalogue (every
+// table's SQL) when the first statement on a connection is prepared, so a statement is prepared
+// and dropped unrun. Counted only when both succeed.
 int hamAcilislar() {
   int acilan = 0;
   for (int k = 2; k <= kKurumlar + 1; ++k) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(ortam().bordroYolu(k)).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK)
-      ++acilan;
+        SQLITE_OK) {
+      sqlite3_stmt* s = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr) == SQLITE_OK) ++acilan;
+      sqlite3_finalize(s);
+    }
     sqlite3_close(db);
   }
   return acilan;
@@ -268,7 +276,7 @@ void oranlariYaz() {
   std::printf("  garnishment list / raw           %10.2f %9.2f\n", icra.duvar / ham.duvar, icra.islemci / ham.islemci);
   std::printf("  union dues, 100 institutions     %10.0f %9.0f\n", krm.duvar, krm.islemci);
   std::printf("  one institution's dues list      %10.1f %9.1f\n", tek.duvar, tek.islemci);
-  std::printf("  raw open of the 100 databases    %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
+  std::printf("  raw open + catalogue, 100 dbs    %10.1f %9.1f\n", acilis.duvar, acilis.islemci);
   std::printf("  100 x one + raw opens            %10.0f %9.0f\n", tekToplam, tekToplamIslemci);
   std::printf("  over institutions / that         %10.2f %9.2f\n", krm.duvar / tekToplam, krm.islemci / tekToplamIslemci);
 }

@@ -1,9 +1,14 @@
 // The search of an identity number over the payroll databases of 100 institutions and 20 years
 // (2 000 databases, 2007 to 2026, each with 100 persons in twelve months), as the insured-staff
 // and personnel registry screens run it; against a raw open of each database with the SQLite C API
-// and one indexed query. The databases hold only the columns the search reads (a copy of the full
+// and the same query. The databases hold only the columns the search reads (a copy of the full
 // payroll template per institution and year would take gigabytes). The figures and their ratio
 // are printed at the end.
+//
+// The search matches an identity number stored with blanks around it as well (as every look-up of
+// a person by identity number in the program does), so it compares the trimmed column: the index
+// of the sample database cannot serve that (the payroll template has none on the column), and a
+// plain equality would skip such rows. The raw query is the same statement.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"
@@ -74,44 +79,45 @@ Ortam& ortam() {
   return o;
 }
 
-mvx::bench::EnIyiSure arama, ham;
 qsizetype bulunan = 0;
+qint64 hamBulunan = 0;
+
+void aramaYap() {
+  const Personel::AramaSonucu r = Personel::TcKimlikNoAra(ortam().donem, kAranan);
+  bulunan = r.satirlar.size();
+  benchmark::DoNotOptimize(r.satirlar.size());
+}
+
+// The raw cost: each database opened read-only, the search's query run on it, closed.
+void hamAramaYap() {
+  qint64 satir = 0;
+  const QByteArray tc = kAranan.toUtf8();
+  for (const QString& yol : ortam().yollar) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE TRIM(Per_TcKimlikNo) = ? "
+                       "GROUP BY Per_Sira_No, Per_Ad, Per_Soyad ORDER BY Per_Sira_No",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tc.constData(), int(tc.size()), SQLITE_STATIC);
+    while (sqlite3_step(st) == SQLITE_ROW) ++satir;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  benchmark::DoNotOptimize(satir);
+  hamBulunan = satir;
+}
 
 void BM_TcKimlikNoAra(benchmark::State& state) {
-  Ortam& o = ortam();
-  for (auto _ : state) {
-    arama.olc([&] {
-      const Personel::AramaSonucu r = Personel::TcKimlikNoAra(o.donem, kAranan);
-      bulunan = r.satirlar.size();
-      benchmark::DoNotOptimize(r.satirlar.size());
-    });
-  }
+  ortam();
+  for (auto _ : state) aramaYap();
 }
 BENCHMARK(BM_TcKimlikNoAra)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The raw cost: each database opened read-only, one query on the indexed column, closed.
 void BM_HamAcmaVeSorgu(benchmark::State& state) {
-  Ortam& o = ortam();
-  for (auto _ : state) {
-    ham.olc([&] {
-      qint64 satir = 0;
-      const QByteArray tc = kAranan.toUtf8();
-      for (const QString& yol : o.yollar) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT Per_Sira_No, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_TcKimlikNo = ? "
-                           "GROUP BY Per_Sira_No, Per_Ad, Per_Soyad",
-                           -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, tc.constData(), int(tc.size()), SQLITE_STATIC);
-        while (sqlite3_step(st) == SQLITE_ROW) ++satir;
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-      }
-      benchmark::DoNotOptimize(satir);
-    });
-  }
+  ortam();
+  for (auto _ : state) hamAramaYap();
 }
 BENCHMARK(BM_HamAcmaVeSorgu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -119,8 +125,17 @@ BENCHMARK(BM_HamAcmaVeSorgu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
   return mvx::bench::runBenchmarks(argc, argv, [] {
-    std::printf("\nArama (%d veritabanı, %lld satır bulundu): %.1f ms, ham açma ve sorgu %.1f ms, oran %.2f (hedef <= 1.5)\n",
-                int(ortam().yollar.size()), static_cast<long long>(bulunan), arama.duvar, ham.duvar,
-                arama.duvar / ham.duvar);
+    // The best of 3, the two ways taking turns so that a busy moment of a shared machine falls on
+    // both (the runs above were the first touch of every file).
+    mvx::bench::EnIyiSure arama, ham;
+    for (int i = 0; i < 3; ++i) {
+      arama.olc(aramaYap);
+      ham.olc(hamAramaYap);
+    }
+    std::printf("\nArama (%d veritabanı, %lld satır bulundu, ham %lld): %.1f ms, ham açma ve sorgu %.1f ms, oran %.2f "
+                "(hedef <= 1.5)\n",
+                int(ortam().yollar.size()), static_cast<long long>(bulunan), static_cast<long long>(hamBulunan),
+                arama.duvar, ham.duvar, arama.duvar / ham.duvar);
+    std::printf("  işlemci: %.1f ms, ham %.1f ms, oran %.2f\n", arama.islemci, ham.islemci, arama.islemci / ham.islemci);
   });
 }

@@ -40,14 +40,13 @@ QString bozukMesaji(const QString& dosya) {
   return QStringLiteral("%1 bir veritabanı değil ya da bozuk. Dosya değiştirilmedi.").arg(yerel(dosya));
 }
 
-// Opens an existing database and reads its catalogue once, so that a file that merely begins
+// Opens an existing database; the opening reads its catalogue, so that a file that merely begins
 // like a database but is damaged is refused here and not by the first screen. The first time a
 // run opens a file its pages are checked as well (quick_check): a file whose data pages are
 // damaged is refused before anything writes to it.
 Database veritabaniAc(const QString& baglanti, const QString& dosya) {
   try {
     Database db = Database::open(baglanti, dosya, mvx::db::OpenMode::ReadWrite);
-    db.lookup(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     QSet<QString>& denetlenen = program().nesne<DenetlenenDosyalar>().dosyalar;
     const QString anahtar = QFileInfo(dosya).canonicalFilePath();
     if (!denetlenen.contains(anahtar)) {
@@ -140,6 +139,9 @@ VeritabaniKancalari& Kancalar() { return program().nesne<VeritabaniKancalari>();
 
 std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil) {
   const QString klasor = QStringLiteral("%1/%2/%3").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+  // The file under its own name is the usual case: one look at it answers (a search over every
+  // institution and year asks for thousands).
+  if (QString tam = QDir(klasor).filePath(QStringLiteral("BORDRO.MDB")); QFileInfo(tam).isFile()) return tam;
   auto yol = mvx::io::findNoCase(klasor, QStringLiteral("BORDRO.MDB"));
   if (yol && !QFileInfo(*yol).isFile()) return std::nullopt;
   return yol;

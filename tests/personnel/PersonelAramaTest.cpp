@@ -100,6 +100,19 @@ TEST_F(PersonelAramaTest, EveryOtherDatabaseIsSearchedReadOnlyNewestYearFirst) {
   EXPECT_EQ(f.readAll(), once) << "the search wrote into another database";
 }
 
+TEST_F(PersonelAramaTest, AnIdentityNumberStoredWithBlanksAroundItIsFound) {
+  {
+    db::Database d = baskaDb(2, 2025);
+    yaz(d, kayitli(4, 12, "Ayşe", "Kaya", QStringLiteral("  ") + kTc + QStringLiteral(" ")));
+    yaz(d, kayitli(5, 12, "Başka", "Kişi", kTc + QStringLiteral("0")));  // a longer number is another one
+    db::Database::close(d.connectionName());
+  }
+  const AramaSonucu r = TcKimlikNoAra(durum().donem, s(" ") + kTc);
+  ASSERT_EQ(r.satirlar.size(), 1);
+  EXPECT_EQ(r.satirlar.first().siraNo, 4);
+  EXPECT_EQ(r.satirlar.first().adSoyad(), s("Ayşe Kaya"));
+}
+
 TEST_F(PersonelAramaTest, ADatabaseThatCannotBeReadIsPassedOverAndNamed) {
   QDir().mkpath(yol(QStringLiteral("3/2025")));
   QFile f(yol(QStringLiteral("3/2025/BORDRO.MDB")));

@@ -66,22 +66,24 @@ bool startsWithKeyword(const QString& sql, QLatin1StringView word) {
          (s.size() == word.size() || !s.at(word.size()).isLetterOrNumber());
 }
 
-// A file SQLite may open: a database header, or (when creating) nothing at all.
-void checkFile(const QString& path, OpenMode mode) {
+// A file SQLite may open: a database header, or (when creating) nothing at all. True when there
+// is nothing yet (no file, or an empty one): the opening makes the database. The file's facts are
+// read from one look at it.
+bool checkFile(const QString& path, OpenMode mode) {
   const QFileInfo info(path);
   const bool create = mode == OpenMode::Create;
   if (!info.exists()) {
     if (!create) throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such file"));
     if (!info.absoluteDir().exists())
       throw DbError(DbError::Kind::FileNotFound, path, {}, QStringLiteral("no such folder"));
-    return;
+    return true;
   }
   if (!info.isFile())
     throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("not a regular file"));
   if (info.size() == 0) {
     if (!create)
       throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("empty file"));
-    return;
+    return true;
   }
   static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its terminating zero
   QFile file(path);
@@ -90,6 +92,7 @@ void checkFile(const QString& path, OpenMode mode) {
   char head[sizeof kHeader];
   if (file.read(head, sizeof head) != qint64(sizeof head) || std::memcmp(head, kHeader, sizeof kHeader) != 0)
     throw DbError(DbError::Kind::NotADatabase, path, {}, QStringLiteral("no SQLite header"));
+  return false;
 }
 
 }  // namespace
@@ -622,8 +625,7 @@ bool Cursor::isNull(int column) const {
 Database Database::open(const QString& connectionName, const QString& filePath, OpenMode mode) {
   const QString path = QFileInfo(filePath).absoluteFilePath();
   close(connectionName);
-  checkFile(path, mode);
-  const bool fresh = !QFileInfo::exists(path) || QFileInfo(path).size() == 0;
+  const bool fresh = checkFile(path, mode);
   const bool readOnly = mode == OpenMode::ReadOnly;
 
   sqlite3* raw = nullptr;
@@ -663,17 +665,30 @@ Database Database::open(const QString& connectionName, const QString& filePath, 
     // (the optimisation mask of the library's own test interface: BloomFilter, BloomPulldown).
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, raw, 0x00080000 | 0x00100000);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    Database db(c);
     // Reading the schema is the first thing that touches the file's content: a damaged file
-    // fails here, before any pragma could write to it.
-    db.lookup(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!readOnly) db.lookup(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    db.execute(QStringLiteral("PRAGMA synchronous=FULL"));
-    db.execute(QStringLiteral("PRAGMA foreign_keys=OFF"));
-    db.execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
-    if (readOnly) db.execute(QStringLiteral("PRAGMA query_only=ON"));
+    // fails here, before any pragma could write to it. Preparing a statement on the catalogue
+    // reads all of it (every row with its table's SQL, as any first statement must); the
+    // statement is not run, which would only take the file's lock a second time to count rows.
+    {
+      static constexpr char kCatalogue[] = "SELECT count(*) FROM sqlite_master";
+      sqlite3_stmt* stmt = nullptr;
+      const int rc = sqlite3_prepare_v2(raw, kCatalogue, int(sizeof kCatalogue), &stmt, nullptr);
+      sqlite3_finalize(stmt);
+      if (rc != SQLITE_OK) c->fail(QString::fromLatin1(kCatalogue), rc);
+    }
+    // The connection's settings, each run once straight through SQLite: none is run again on
+    // this connection, so none takes a place in its statement cache.
+    const auto pragma = [&](const char* sql) {
+      if (const int rc = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        c->fail(QString::fromLatin1(sql), rc);
+    };
+    if (!readOnly) pragma("PRAGMA journal_mode=DELETE");
+    pragma("PRAGMA synchronous=FULL");
+    pragma("PRAGMA foreign_keys=OFF");
+    pragma("PRAGMA temp_store=MEMORY");
+    if (readOnly) pragma("PRAGMA query_only=ON");
     // Writes the header now, so the new file is a database even before its first table.
-    if (fresh && !readOnly) db.execute(QStringLiteral("PRAGMA user_version=0"));
+    if (fresh && !readOnly) pragma("PRAGMA user_version=0");
   } catch (const DbError& e) {
     c->close();
     if (e.kind() == DbError::Kind::NotADatabase)
