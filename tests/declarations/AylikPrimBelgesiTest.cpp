@@ -2,22 +2,19 @@
 // first page's branch totals; the whole document against a reviewed page dump.
 
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
-
 #include "IzgaraVerisi.h"
+#include "SayfaResimleri.h"
 #include "declarations/AylikPrimBelgesi.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
-#include "platform/report/Painter.h"
 #include "support/BelgeDenetimi.h"
 #include "support/ProgramFixture.h"
 #include "support/XlsxOkuma.h"
 
-namespace {
+namespace aylikprimbelgesi_testleri {
 
 using namespace Bildirge;
 
@@ -56,22 +53,7 @@ BelgeGirdisi girdi(const mvx::grid::Sheet& g) {
   return b;
 }
 
-// With MVX_RESIM_KLASORU set, the pages are written there as pictures and the document as PDF.
-void resimYaz(const rpt::Report& r, const QString& ad) {
-  const QByteArray klasor = qgetenv("MVX_RESIM_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (int p = 0; p < r.document().count(); ++p) {
-    const rpt::Page& sayfa = r.document().page(p);
-    const double olcek = 0.1;
-    QImage resim(int(sayfa.size.width() * olcek), int(sayfa.size.height() * olcek), QImage::Format_RGB32);
-    resim.fill(Qt::white);
-    QPainter boya(&resim);
-    rpt::paintPage(boya, sayfa, olcek);
-    boya.end();
-    resim.save(QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral("_%1.png").arg(p + 1));
-  }
-  rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral(".pdf"));
-}
+using mvx::test::resimYaz;
 
 class AylikPrimBelgesiTest : public mvx::test::ProgramFixture {
  protected:
@@ -191,4 +173,4 @@ TEST_F(AylikPrimBelgesiTest, TabloyaAktarilir) {
   EXPECT_TRUE(ad);
 }
 
-}  // namespace
+}  // namespace aylikprimbelgesi_testleri

@@ -6,7 +6,7 @@
 #include "declarations/BeyannameAyarlari.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+namespace beyannameayarlari_testleri {
 
 using BeyannameAyarlari::Ayarlar;
 
@@ -55,4 +55,4 @@ TEST_F(BeyannameAyarlariTest, BoslukluVergiDairesiReddedilir) {
   EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT COUNT(*) FROM BEYANNAME_MUKELLEF")).toInt(), 0);
 }
 
-}  // namespace
+}  // namespace beyannameayarlari_testleri

@@ -4,7 +4,7 @@
 
 #include "declarations/BeyannameMetinleri.h"
 
-namespace {
+namespace beyannamemetinleri_testleri {
 
 using namespace MODULE_BORDRO_3308;
 
@@ -47,4 +47,4 @@ TEST(BeyannameMetinleri, TutarMetni) {
   EXPECT_EQ(TutarMetni(1234567.891), u"1.234.567,89");
 }
 
-}  // namespace
+}  // namespace beyannamemetinleri_testleri

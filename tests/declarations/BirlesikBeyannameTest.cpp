@@ -14,7 +14,7 @@
 #include "platform/grid/GridFile.h"
 #include "platform/text/CodePage.h"
 
-namespace {
+namespace birlesikbeyanname_testleri {
 
 using namespace Bildirge;
 using mvx::test::altinDosyaylaAyni;
@@ -438,4 +438,4 @@ TEST_F(BirlesikBeyannameTest, XmlVeTxtAltinDosyalar) {
   EXPECT_EQ(satirlar[1].split(u'\t')[28], u"Evet");
 }
 
-}  // namespace
+}  // namespace birlesikbeyanname_testleri

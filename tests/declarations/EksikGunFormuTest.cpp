@@ -3,18 +3,15 @@
 // numbers one character a box) against a reviewed page dump.
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
+#include "SayfaResimleri.h"
 #include "declarations/EksikGunFormu.h"
-#include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
-#include "platform/report/Painter.h"
 
-namespace {
+namespace eksikgunformu_testleri {
 
 using namespace EksikGun;
 using mvx::test::kEkDers;
@@ -93,21 +90,7 @@ TEST_F(EksikGunFormuTest, IsverenNumarasiMetinOlarakKalir) {
 
 // ---- the printed form ---------------------------------------------------------------------------
 
-void resimYaz(const rpt::Report& r, const QString& ad) {
-  const QByteArray klasor = qgetenv("MVX_RESIM_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (int p = 0; p < r.document().count(); ++p) {
-    const rpt::Page& sayfa = r.document().page(p);
-    const double olcek = 0.1;
-    QImage resim(int(sayfa.size.width() * olcek), int(sayfa.size.height() * olcek), QImage::Format_RGB32);
-    resim.fill(Qt::white);
-    QPainter boya(&resim);
-    rpt::paintPage(boya, sayfa, olcek);
-    boya.end();
-    resim.save(QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral("_%1.png").arg(p + 1));
-  }
-  rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral(".pdf"));
-}
+using mvx::test::resimYaz;
 
 TEST(ArEksikGunBildirimFormu, OnBesSatirlikGruplarSayfaSayfaBirikenToplamla) {
   mvx::grid::Sheet g;
@@ -160,4 +143,4 @@ TEST(ArEksikGunBildirimFormu, OnBesSatirlikGruplarSayfaSayfaBirikenToplamla) {
   EXPECT_TRUE(altin.ok) << altin.message.toStdString();
 }
 
-}  // namespace
+}  // namespace eksikgunformu_testleri

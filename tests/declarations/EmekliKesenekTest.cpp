@@ -10,7 +10,7 @@
 #include "common/Hata.h"
 #include "declarations/EmekliKesenek.h"
 
-namespace {
+namespace emeklikesenek_testleri {
 
 using namespace EmekliKesenek;
 using mvx::test::kKistel;
@@ -177,4 +177,4 @@ TEST_F(EmekliKesenekTest, RetlerDosyaYazmaz) {
   EXPECT_EQ(AyarlariOku(klasor(), kKurumNo).dosyaDizini, u"C:\\SGK");
 }
 
-}  // namespace
+}  // namespace emeklikesenek_testleri

@@ -4,25 +4,22 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
 #include "IzgaraVerisi.h"
+#include "SayfaResimleri.h"
 #include "common/Hata.h"
 #include "declarations/IseGirisCikis.h"
 #include "declarations/IseGirisCikisListesi.h"
-#include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
-#include "platform/report/Painter.h"
 #include "declarations/SgkListeleri.h"
 #include "engine/Hesaplama.h"
 #include "platform/text/CodePage.h"
 
-namespace {
+namespace isegiriscikis_testleri {
 
 using namespace Bildirge;
 using mvx::test::kEkDers;
@@ -494,27 +491,13 @@ TEST(IseGirisCikisListeleri, HucreListeleriBosOgeyleBaslarResmiKodlardir) {
     EXPECT_TRUE(resmi.contains(QStringLiteral("\n") + o.left(2) + u',')) << o.toStdString();
 }
 
-}  // namespace
+}  // namespace isegiriscikis_testleri
 
 // ---- the printed list ---------------------------------------------------------------------------
 
-namespace {
+namespace isegiriscikis_testleri {
 
-void resimYaz(const rpt::Report& r, const QString& ad) {
-  const QByteArray klasor = qgetenv("MVX_RESIM_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (int p = 0; p < r.document().count(); ++p) {
-    const rpt::Page& sayfa = r.document().page(p);
-    const double olcek = 0.1;
-    QImage resim(int(sayfa.size.width() * olcek), int(sayfa.size.height() * olcek), QImage::Format_RGB32);
-    resim.fill(Qt::white);
-    QPainter boya(&resim);
-    rpt::paintPage(boya, sayfa, olcek);
-    boya.end();
-    resim.save(QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral("_%1.png").arg(p + 1));
-  }
-  rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral(".pdf"));
-}
+using mvx::test::resimYaz;
 
 TEST(IseGirisCikisListesi, HerSatirBasilirBaslikVeTarihKipeGore) {
   mvx::grid::Sheet g;
@@ -566,4 +549,4 @@ TEST(IseGirisCikisListesi, BaskiIzgarasiHerSatirinIlk24SutunuKirpilmis) {
   EXPECT_EQ(liste.maxRows(), 0);
 }
 
-}  // namespace
+}  // namespace isegiriscikis_testleri

@@ -9,7 +9,7 @@
 #include "declarations/SgkListesi.h"
 #include "extralessons/EkDersSgk.h"
 
-namespace {
+namespace kisitoplami_testleri {
 
 using Bildirge::KaynakSecimi;
 using Bildirge::KisiToplami;
@@ -20,7 +20,6 @@ using mvx::test::kEkDers;
 using mvx::test::kKistel;
 using mvx::test::kFazlaMesai;
 using mvx::test::kEgitim;
-
 
 class KisiToplamiTest : public mvx::test::BildirgeVerisi {
  protected:
@@ -239,4 +238,4 @@ TEST(CalismaGunuHesapla, DonemGunleri) {
   }
 }
 
-}  // namespace
+}  // namespace kisitoplami_testleri

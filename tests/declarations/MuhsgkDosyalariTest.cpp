@@ -13,7 +13,7 @@
 #include "platform/text/CodePage.h"
 #include "support/ProgramFixture.h"
 
-namespace {
+namespace muhsgkdosyalari_testleri {
 
 using namespace Bildirge;
 using Module_Ortak::BeyannameBilgileri;
@@ -230,4 +230,4 @@ TEST_F(MuhsgkDosyalariTest, Reddedilenler) {
   EXPECT_TRUE(red->mesaj.startsWith(u"2 numaralı kurumun SGK işyeri sicil numarası 26 haneli olmalıdır")) << red->mesaj.toStdString();
 }
 
-}  // namespace
+}  // namespace muhsgkdosyalari_testleri

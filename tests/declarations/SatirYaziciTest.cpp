@@ -9,7 +9,7 @@
 #include "declarations/SatirYazici.h"
 #include "platform/text/CodePage.h"
 
-namespace {
+namespace satiryazici_testleri {
 
 using Bildirge::Kodlama;
 using Bildirge::SatirYazici;
@@ -154,4 +154,4 @@ TEST(SatirYaziciTest, HerKarakterKodSayfasininBaytiyla) {
   }
 }
 
-}  // namespace
+}  // namespace satiryazici_testleri

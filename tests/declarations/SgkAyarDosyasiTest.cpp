@@ -9,7 +9,7 @@
 #include "declarations/SgkAyarDosyasi.h"
 #include "support/ProgramFixture.h"
 
-namespace {
+namespace sgkayardosyasi_testleri {
 
 using SgkAyarDosyasi::Ayarlar;
 
@@ -116,4 +116,4 @@ TEST_F(SgkAyarDosyasiTest, YazilamayanDosyaAdiylaBildirilir) {
   EXPECT_TRUE(QFileInfo(yol + QStringLiteral("/icinde")).isDir());
 }
 
-}  // namespace
+}  // namespace sgkayardosyasi_testleri

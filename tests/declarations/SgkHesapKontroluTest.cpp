@@ -8,7 +8,7 @@
 #include "declarations/SgkHesapKontrolu.h"
 #include "declarations/SgkListesi.h"
 
-namespace {
+namespace sgkhesapkontrolu_testleri {
 
 using namespace Bildirge;
 using mvx::test::kEkDers;
@@ -320,4 +320,4 @@ TEST_F(SgkPanelTest, BilgiKodlariKendiKurumunaYazar) {
       << "the failing institution is rolled back whole";
 }
 
-}  // namespace
+}  // namespace sgkhesapkontrolu_testleri

@@ -8,7 +8,7 @@
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
 
-namespace {
+namespace sgklistesi_testleri {
 
 using namespace Bildirge;
 using mvx::test::tl;
@@ -18,7 +18,6 @@ using mvx::test::kEkDers;
 using mvx::test::kKistel;
 using mvx::test::kFazlaMesai;
 using mvx::test::kEgitim;
-
 
 class SgkListesiTest : public mvx::test::BildirgeVerisi {
  protected:
@@ -217,9 +216,9 @@ TEST_F(SgkListesiTest, IkiKurumSiraliVeToplamli) {
       << "listing writes nothing";
 }
 
-}  // namespace
+}  // namespace sgklistesi_testleri
 
-namespace {
+namespace sgklistesi_testleri {
 
 // A kind without a law number of its own (temporary staff, kind 7, document kind 13) is declared
 // under the law number the kind list gives its document kind: the hourly staff of document kind 13
@@ -242,4 +241,4 @@ TEST_F(SgkListesiTest, KanunNumarasiOlmayanTurBelgeTurununkuyleListelenir) {
   EXPECT_EQ(listele(s).kanunNo, u"");
 }
 
-}  // namespace
+}  // namespace sgklistesi_testleri

@@ -14,7 +14,7 @@
 #include "platform/db/Database.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+namespace sgktanimlari_testleri {
 
 using SgkTanimlari::Satir;
 
@@ -226,4 +226,4 @@ TEST(SgkListeleri, NedenListeleriResmiListelerleKarsilastirilir) {
                QStringLiteral("37")});
 }
 
-}  // namespace
+}  // namespace sgktanimlari_testleri

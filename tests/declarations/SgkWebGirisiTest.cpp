@@ -23,7 +23,7 @@ void PrintTo(const SorguSonucu& s, std::ostream* os) {
 }
 }  // namespace Bildirge::SgkWeb
 
-namespace {
+namespace sgkwebgirisi_testleri {
 
 using namespace Bildirge;
 using namespace Bildirge::SgkWeb;
@@ -155,7 +155,9 @@ TEST(SgkWebAlanlari, ExitPageFillsTheEntryOfThePeriodItFellIn) {
       EXPECT_EQ(deger(a, QStringLiteral("isegirisay1")), QString::fromLatin1(d.giris).mid(3, 2));
       EXPECT_EQ(deger(a, QStringLiteral("istencikgun1")), u"");
     }
-    if (d.bulunulan) EXPECT_EQ(deger(a, QStringLiteral("isegirisay2")), QString::fromLatin1(d.giris).mid(3, 2));
+    if (d.bulunulan) {
+      EXPECT_EQ(deger(a, QStringLiteral("isegirisay2")), QString::fromLatin1(d.giris).mid(3, 2));
+    }
   }
   mvx::grid::Sheet s(1, 25);
     kisiSatiri(s, QStringLiteral("10.02.2026"), QStringLiteral("20.03.2026"));
@@ -278,4 +280,4 @@ TEST(GirisCikisKontrolListesi, LandscapePageOfBothModes) {
   }
 }
 
-}  // namespace
+}  // namespace sgkwebgirisi_testleri

@@ -13,7 +13,7 @@
 #include "platform/text/CodePage.h"
 #include "support/ProgramFixture.h"
 
-namespace {
+namespace sgkxmldosyasi_testleri {
 
 using namespace Bildirge;
 using mvx::test::altinDosyaylaAyni;
@@ -226,4 +226,4 @@ TEST_F(SgkXmlDosyasiTest, IkinciYazimIlkinYerineGecer) {
   EXPECT_EQ(f.readAll(), QByteArray("ikinci\r\n"));
 }
 
-}  // namespace
+}  // namespace sgkxmldosyasi_testleri

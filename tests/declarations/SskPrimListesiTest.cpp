@@ -1,18 +1,15 @@
 // The SSK premium list: the sums over the ticked pay runs per person, the kinds, and the printed
 // list (groups of 32, running totals, totals recomputed from the base with the month's rates).
 
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
+#include "SayfaResimleri.h"
 #include "declarations/SskPrimListesi.h"
-#include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
-#include "platform/report/Painter.h"
 
-namespace {
+namespace sskprimlistesi_testleri {
 
 using namespace SskPrim;
 using mvx::test::kEkDers;
@@ -96,21 +93,7 @@ TEST(SskPrimDonemi, OncekiAyOcaktaAralik) {
   EXPECT_EQ(DonemMetni(1, 2015, false), u"OCAK/2015");
 }
 
-void resimYaz(const rpt::Report& r, const QString& ad) {
-  const QByteArray klasor = qgetenv("MVX_RESIM_KLASORU");
-  if (klasor.isEmpty()) return;
-  for (int p = 0; p < r.document().count(); ++p) {
-    const rpt::Page& sayfa = r.document().page(p);
-    const double olcek = 0.1;
-    QImage resim(int(sayfa.size.width() * olcek), int(sayfa.size.height() * olcek), QImage::Format_RGB32);
-    resim.fill(Qt::white);
-    QPainter boya(&resim);
-    rpt::paintPage(boya, sayfa, olcek);
-    boya.end();
-    resim.save(QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral("_%1.png").arg(p + 1));
-  }
-  rpt::exportPdf(r.document(), QString::fromLocal8Bit(klasor) + u'/' + ad + QStringLiteral(".pdf"));
-}
+using mvx::test::resimYaz;
 
 // 33 ticked persons of 30 days, base 1.000,00 and old-age employer 100,00 each, one unticked.
 void otuzUcKisi(mvx::grid::Sheet& g) {
@@ -181,4 +164,4 @@ TEST_F(ArSskPrimListesiTest, YenidenHesaplaToplamlariOranlardanVerir) {
   EXPECT_EQ(p2.text(QStringLiteral("txtYaslilikKurum")), u"100,00");
 }
 
-}  // namespace
+}  // namespace sskprimlistesi_testleri

@@ -9,7 +9,7 @@
 #include "common/Okuyucular.h"
 #include "declarations/TopluPersonel.h"
 
-namespace {
+namespace toplupersonel_testleri {
 
 using namespace TopluPersonel;
 
@@ -115,4 +115,4 @@ TEST_F(TopluPersonelTest, MeslekKodlariTekBirimdeYazilirBosKodSiler) {
   EXPECT_EQ(MeslekListesi(durum().donem, true, false)[0].kodu, u"");
 }
 
-}  // namespace
+}  // namespace toplupersonel_testleri

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace BesKisileri;
+namespace beskisileri_testleri {
 
-namespace {
+using namespace BesKisileri;
 
 class BesKisileriTesti : public listetest::ListeTesti {
  protected:
@@ -40,8 +40,6 @@ class BesKisileriTesti : public listetest::ListeTesti {
         .toString();
   }
 };
-
-}  // namespace
 
 TEST_F(BesKisileriTesti, AgeIsTheYearsCompletedByTheMonthBeforeTheActiveMonth) {
   struct Durum {
@@ -140,3 +138,5 @@ TEST_F(BesKisileriTesti, TheBulkSaveWritesTheTickedPersonsOfTheMonthOnlyAndAllOr
   EXPECT_EQ(bes(1), "5");
   EXPECT_EQ(bes(2), "0");
 }
+
+}  // namespace beskisileri_testleri

@@ -14,14 +14,14 @@
 
 #include <gtest/gtest.h>
 
+namespace beslisteleri_testleri {
+
 using namespace BesListeleri;
 using Kesintiler::EkDersSecimi;
 using Kesintiler::KaynakSecimi;
 using listetest::para;
 using listetest::satirEkle;
 using listetest::tl;
-
-namespace {
 
 const QString kBes = QStringLiteral("Per_BireyselEmeklilikKesintisi");
 
@@ -45,8 +45,6 @@ class BesListeTesti : public listetest::ListeTesti {
     return l;
   }
 };
-
-}  // namespace
 
 TEST_F(BesListeTesti, TheDeductionAddsTheRunsChosen) {
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 4}});
@@ -226,8 +224,6 @@ TEST_F(BesListeTesti, TheCheckListPrintsEveryRowInGridOrder) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
-namespace {
-
 class KrmBesTesti : public BesListeTesti {
  protected:
   void SetUp() override {
@@ -253,8 +249,6 @@ class KrmBesTesti : public BesListeTesti {
     mvx::db::Database::close(a.connectionName());
   }
 };
-
-}  // namespace
 
 TEST_F(KrmBesTesti, InstitutionsInNumberOrderWithTheirTotalsOnTheirLastLines) {
   const mvx::db::Database secilen = durum().BordroDb;
@@ -326,3 +320,5 @@ TEST_F(KrmBesTesti, GoldenListOverTwoInstitutions) {
   const rpt::GoldenResult g = listetest::altinDosya(rapor->document(), QStringLiteral("ArKrmBESListesi"));
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
+
+}  // namespace beslisteleri_testleri

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace bessirketleri_testleri {
+
 using namespace BesSirketleri;
 using listetest::satirEkle;
-
-namespace {
 
 class BesSirketleriTesti : public listetest::ListeTesti {
  protected:
@@ -39,8 +39,6 @@ int ibanKalani(const QString& iban) {
   }
   return kalan;
 }
-
-}  // namespace
 
 TEST_F(BesSirketleriTesti, TheStandardListIsTheSixteenCompaniesWithValidIbans) {
   struct Beklenen {
@@ -167,3 +165,5 @@ TEST_F(BesSirketleriTesti, TheDefaultsQuestionCountsThePersonsWhoseCompanyWouldD
   EXPECT_EQ(VarsayilanSorusu(0),
             "VARSAYILANLAR YÜKLENECEKTİR.\n\nGİRDİĞİNİZ FARKLI BİLGİLER VARSA KAYBOLACAKTIR.\n\nDEVAM EDİLSİN Mİ ?\n\n");
 }
+
+}  // namespace bessirketleri_testleri

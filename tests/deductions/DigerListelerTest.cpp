@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
+namespace digerlisteler_testleri {
+
 using namespace DigerListeler;
 using listetest::para;
 using listetest::satirEkle;
 using listetest::tl;
-
-namespace {
 
 class DigerListeTesti : public listetest::ListeTesti {
  protected:
@@ -37,8 +37,6 @@ class DigerListeTesti : public listetest::ListeTesti {
     return r;
   }
 };
-
-}  // namespace
 
 TEST(RaporKesintisiGunleri, DaysBeyondTheLimit) {
   struct Durum {
@@ -272,3 +270,5 @@ TEST_F(DigerListeTesti, GoldenMilitaryList) {
   const rpt::GoldenResult g = listetest::altinDosya(r->document(), QStringLiteral("ArAskerlikList"));
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
+
+}  // namespace digerlisteler_testleri

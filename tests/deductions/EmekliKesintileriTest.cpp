@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
+namespace emeklikesintileri_testleri {
+
 using namespace EmekliKesintileri;
 using listetest::para;
 using listetest::tl;
-
-namespace {
 
 class EmekliTesti : public listetest::ListeTesti {
  protected:
@@ -44,8 +44,6 @@ class EmekliTesti : public listetest::ListeTesti {
     return a;
   }
 };
-
-}  // namespace
 
 TEST_F(EmekliTesti, APersonsYearIsSavedWholeAndDeletedWhole) {
   EXPECT_FALSE(Oku(db(), 7));
@@ -187,8 +185,6 @@ TEST_F(EmekliTesti, EveryPersonsViewSplitsTheSharesBySource) {
   EXPECT_EQ(y.toplam[0], (std::array<Para, 4>{}));
 }
 
-namespace {
-
 class EmekliListeTesti : public EmekliTesti {
  protected:
   void SetUp() override {
@@ -199,8 +195,6 @@ class EmekliListeTesti : public EmekliTesti {
                              {kAy});
   }
 };
-
-}  // namespace
 
 TEST_F(EmekliListeTesti, TheEntryIncreaseGoesUnderTheHundredPercentColumnOnlyWhenThePromotionIsPaidInTheSalary) {
   kisiEkle(1, QStringLiteral("TERFİLİ"), QStringLiteral("KİŞİ"), {{"Per_TerfiOldu", 1}});
@@ -268,3 +262,5 @@ TEST_F(EmekliListeTesti, FortyOneLinesAGroupWithRunningTotalsAndNothingToShowWit
   EXPECT_EQ(d.page(0).text(QStringLiteral("txtTEmekliDevlet")), "41,00");
   EXPECT_EQ(d.page(1).text(QStringLiteral("txtTEmekliDevlet")), "42,00");
 }
+
+}  // namespace emeklikesintileri_testleri

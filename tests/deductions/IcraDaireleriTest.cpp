@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace IcraDaireleri;
+namespace icradaireleri_testleri {
 
-namespace {
+using namespace IcraDaireleri;
 
 class IcraDaireleriTest : public mvx::test::KesintiVerisi {
  protected:
@@ -77,4 +77,4 @@ TEST_F(IcraDaireleriTest, WhenTheFilesCannotBeRenamedTheListKeepsTheOldName) {
   EXPECT_EQ(dosyaDaireleri(), "1:A İCRA");
 }
 
-}  // namespace
+}  // namespace icradaireleri_testleri

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+namespace icradosyalari_testleri {
+
 using namespace Icra;
 using mvx::test::tlTr;
 using mvx::test::tlv;
-
-namespace {
 
 TEST(IcraOrani, TypedRatiosAreWholeNumbersWithTheNumeratorAtMostTheDenominator) {
   const struct {
@@ -333,4 +333,4 @@ TEST_F(IcraKaydi, ThePersonalListHasTheFilesWithAnAmountInTheEntrysOrder) {
   EXPECT_EQ(s.text(2, 13), "Nafaka");
 }
 
-}  // namespace
+}  // namespace icradosyalari_testleri

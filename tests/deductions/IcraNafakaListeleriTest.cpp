@@ -17,13 +17,13 @@
 
 #include <gtest/gtest.h>
 
+namespace icranafakalisteleri_testleri {
+
 using namespace IcraListeleri;
 using Icra::kIcra;
 using Icra::kNafaka;
 using mvx::test::tlTr;
 using mvx::test::tlv;
-
-namespace {
 
 QVariantMap gelirli(QVariantMap m) {
   m.insert(QStringLiteral("Per_GELIRLERTOPLAMI"), tlv("10.000"));
@@ -442,4 +442,4 @@ TEST_F(IcraListesi, ThePersonalListAsReviewed) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
-}  // namespace
+}  // namespace icranafakalisteleri_testleri

@@ -15,10 +15,12 @@
 #include "platform/report/Golden.h"
 #include "platform/report/PageModel.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDegerleri.h"
 
 namespace listetest {
 
-inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+// An amount from its C text ("1234.56"), as every test program writes one.
+using mvx::test::tl;
 inline QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
 
 // Compares the document's dump with the reviewed file golden/<ad>.txt; with MVX_CIKTI_KLASORU set

@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
+namespace ozelkesintiler_testleri {
+
 using namespace OzelKesinti;
 using mvx::test::tlTr;
 using mvx::test::tlv;
-
-namespace {
 
 class OzelKesintiTest : public mvx::test::KesintiVerisi {
  protected:
@@ -182,4 +182,4 @@ TEST_F(OzelKesintiListesiTest, TheListAsReviewed) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
-}  // namespace
+}  // namespace ozelkesintiler_testleri

@@ -17,12 +17,12 @@
 
 #include <gtest/gtest.h>
 
+namespace sendikalisteleri_testleri {
+
 using namespace SendikaListeleri;
 using IcraListeleri::KrmSonuc;
 using mvx::test::tlTr;
 using mvx::test::tlv;
-
-namespace {
 
 QStringList satirlar(const mvx::grid::Sheet& b, QList<int> sutunlar) {
   QStringList s;
@@ -483,4 +483,4 @@ TEST_F(KrmSendikaListesiTest, TheListsOverInstitutionsAsReviewed) {
   }
 }
 
-}  // namespace
+}  // namespace sendikalisteleri_testleri

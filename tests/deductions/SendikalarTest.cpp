@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+namespace sendikalar_testleri {
+
 using namespace Sendika;
 using mvx::test::tlTr;
-
-namespace {
 
 class SendikaTest : public mvx::test::KesintiVerisi {
  protected:
@@ -153,4 +153,4 @@ TEST_F(SendikaTest, SeedingMakesOneUnionPerNameAndNamesTheMembersDisagreements) 
   EXPECT_TRUE(Tohumla(durum().donem).isEmpty()) << "the table is no longer empty";
 }
 
-}  // namespace
+}  // namespace sendikalar_testleri

@@ -12,9 +12,9 @@
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
 
-using namespace listelertest;
+namespace agibordrosu_testleri {
 
-namespace {
+using namespace listelertest;
 
 class AgiTesti : public ListelerTesti {
  protected:
@@ -131,4 +131,4 @@ TEST_F(AgiTesti, PersonsWithoutARowAreNamedAndTheTwentySeventhOpensAGroup) {
   EXPECT_EQ(metinler(rapor->document().page(1), QStringLiteral("fldSiraNo")), QStringList{"27"});
 }
 
-}  // namespace
+}  // namespace agibordrosu_testleri

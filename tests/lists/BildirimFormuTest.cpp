@@ -17,10 +17,10 @@
 #include "shell/EkranKaydi.h"
 #include "support/IzgaraSurucusu.h"
 
+namespace bildirimformu_testleri {
+
 using namespace listelertest;
 using mvx::ui::test::FormDriver;
-
-namespace {
 
 class BildirimFormuTesti : public ListelerTesti {
  protected:
@@ -138,4 +138,4 @@ TEST_F(BildirimFormuTesti, WhatAFormCannotPrintIsSaidBeforeThePreview) {
   EXPECT_EQ(adlar(belge), QStringList{"AYŞE"});
 }
 
-}  // namespace
+}  // namespace bildirimformu_testleri

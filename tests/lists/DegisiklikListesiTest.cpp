@@ -9,10 +9,10 @@
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 
+namespace degisikliklistesi_testleri {
+
 using namespace listelertest;
 using L = ArKrmMaliyeDegisiklikListesi;
-
-namespace {
 
 // `n` change lines as a comparison leaves them: a page number every 36 rows in column 8.
 void degisiklikler(mvx::grid::Sheet& g, int n) {
@@ -85,4 +85,4 @@ TEST(MaliyeDegisiklikListesi, ExactlyFortyTwoLinesMakeOnePageAndNoLinesTheHeader
   }
 }
 
-}  // namespace
+}  // namespace degisikliklistesi_testleri

@@ -12,9 +12,9 @@
 #include "lists/ListeKaynaklari.h"
 #include "platform/report/Report.h"
 
-using namespace listelertest;
+namespace digerodemebordrolari_testleri {
 
-namespace {
+using namespace listelertest;
 
 class DigerOdemeTesti : public ListelerTesti {};
 
@@ -131,4 +131,4 @@ TEST_F(DigerOdemeTesti, SeverancePayrollGroupsOfSeventeenAndTheChosenApprovals) 
       << altinDosya(d, QStringLiteral("ArTazminatBordrosuA4")).message.toStdString();
 }
 
-}  // namespace
+}  // namespace digerodemebordrolari_testleri

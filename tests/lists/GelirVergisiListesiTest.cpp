@@ -10,10 +10,10 @@
 #include "platform/report/Report.h"
 #include "support/BelgeDenetimi.h"
 
+namespace gelirvergisilistesi_testleri {
+
 using namespace listelertest;
 using namespace GelirVergisiListesi;
-
-namespace {
 
 class GelirVergisiTesti : public ListelerTesti {
  protected:
@@ -107,4 +107,4 @@ TEST_F(GelirVergisiTesti, APersonWithoutTaxIsNotPrintedButCounted) {
   EXPECT_EQ(p.text(QStringLiteral("Field14")), QStringLiteral("15,00"));
 }
 
-}  // namespace
+}  // namespace gelirvergisilistesi_testleri

@@ -11,11 +11,11 @@
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 
+namespace indirimformu_testleri {
+
 using namespace listelertest;
 using mvx::ui::test::FormDriver;
 using Tur = frmIndirimListesi::Tur;
-
-namespace {
 
 class IndirimFormTesti : public ListelerTesti {
  protected:
@@ -66,4 +66,4 @@ TEST_F(IndirimFormTesti, EachFormPrintsItsListInTheOrderChosen) {
   }
 }
 
-}  // namespace
+}  // namespace indirimformu_testleri

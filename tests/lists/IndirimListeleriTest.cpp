@@ -13,11 +13,11 @@
 #include "platform/report/Report.h"
 #include "reporting/SayfaAyarlari.h"
 
+namespace indirimlisteleri_testleri {
+
 using namespace listelertest;
 using IndirimListeleri::IndirimListesi;
 using IndirimListeleri::Tur;
-
-namespace {
 
 class IndirimTesti : public ListelerTesti {
  protected:
@@ -142,8 +142,6 @@ TEST_F(IndirimTesti, TheInsuranceReliefListGivesItsGrandTotal) {
   EXPECT_EQ(l.genelToplam(), tl("49.75"));
 }
 
-}  // namespace
-
 // The paper: A4 when the list has no page settings of its own, the paper the officer chose in
 // them otherwise ("Sürekli Form" is paper code 1, A3 code 8).
 TEST_F(IndirimTesti, ThePaperIsA4UnlessThePageSettingsNameAnother) {
@@ -165,3 +163,5 @@ TEST_F(IndirimTesti, ThePaperIsA4UnlessThePageSettingsNameAnother) {
     EXPECT_EQ(rapor->document().page(0).paperSize, d.kagit);
   }
 }
+
+}  // namespace indirimlisteleri_testleri

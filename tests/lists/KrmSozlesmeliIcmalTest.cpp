@@ -10,10 +10,10 @@
 #include "lists/KrmSozlesmeliIcmal.h"
 #include "platform/report/Report.h"
 
+namespace krmsozlesmeliicmal_testleri {
+
 using namespace listelertest;
 using namespace SozlesmeliIcmal;
-
-namespace {
 
 // Stops the run when the second institution is about to start.
 class IkinciKurumdaDur : public mvx::liste::KayitliIlerleme {
@@ -175,4 +175,4 @@ TEST_F(KrmSozlesmeliTesti, GroupsOfTwentyFiveThenTwentySix) {
   EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("Field132")), QStringLiteral("2.000,75"));
 }
 
-}  // namespace
+}  // namespace krmsozlesmeliicmal_testleri

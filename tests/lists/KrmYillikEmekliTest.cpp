@@ -15,10 +15,10 @@
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 
+namespace krmyillikemekli_testleri {
+
 using namespace listelertest;
 using namespace YillikEmekli;
-
-namespace {
 
 class KrmYillikTesti : public ListelerTesti {
  protected:
@@ -102,4 +102,4 @@ TEST_F(KrmYillikTesti, ACopiesBoxOfZeroIsStoredAndShownAsOne) {
   EXPECT_TRUE(f.chkBagimsizEmekli->isChecked());
 }
 
-}  // namespace
+}  // namespace krmyillikemekli_testleri

@@ -18,10 +18,12 @@
 #include "platform/report/PageModel.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDegerleri.h"
 
 namespace listelertest {
 
-inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+// An amount from its C text ("1234.56"), as every test program writes one.
+using mvx::test::tl;
 inline QVariant para(const char* c) { return QVariant::fromValue(tl(c)); }
 
 // Compares the document's dump with the reviewed file golden/<ad>.txt; with MVX_CIKTI_KLASORU set

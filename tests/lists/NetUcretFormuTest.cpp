@@ -20,10 +20,10 @@
 #include "support/FileTestSupport.h"
 #include "support/IzgaraSurucusu.h"
 
+namespace netucretformu_testleri {
+
 using namespace listelertest;
 using mvx::ui::test::FormDriver;
-
-namespace {
 
 class NetUcretFormTesti : public ListelerTesti {
  protected:
@@ -139,4 +139,4 @@ TEST_F(NetUcretFormTesti, AFailedWriteIsSaidOnceAndTheListStillPrints) {
   EXPECT_EQ(NetUcret::DipNotOku(klasor), QStringLiteral("Eski dip not"));
 }
 
-}  // namespace
+}  // namespace netucretformu_testleri

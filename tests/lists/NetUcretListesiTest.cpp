@@ -14,10 +14,10 @@
 #include "platform/text/CodePage.h"
 #include "support/FileTestSupport.h"
 
+namespace netucretlistesi_testleri {
+
 using namespace listelertest;
 using namespace NetUcret;
-
-namespace {
 
 class NetUcretTesti : public ListelerTesti {
  protected:
@@ -240,4 +240,4 @@ TEST_F(DipNotDosyasi, AFolderThatCannotBeWrittenLeavesTheFileWhole) {
   EXPECT_EQ(QDir(klasor).entryList(QDir::Files), QStringList{kDipNotDosyasi});
 }
 
-}  // namespace
+}  // namespace netucretlistesi_testleri

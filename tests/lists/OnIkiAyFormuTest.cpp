@@ -15,10 +15,10 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/ekran/OnizlemeAraclari.h"
 
+namespace onikiayformu_testleri {
+
 using namespace listelertest;
 using mvx::ui::test::FormDriver;
-
-namespace {
 
 class OnIkiAyFormTesti : public ListelerTesti {
  protected:
@@ -75,4 +75,4 @@ TEST_F(OnIkiAyFormTesti, APreviewedRunIsExportedToPdfThroughTheSaveDialog) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
-}  // namespace
+}  // namespace onikiayformu_testleri

@@ -10,10 +10,10 @@
 #include "lists/OnIkiAyListesi.h"
 #include "platform/report/Report.h"
 
+namespace onikiaylistesi_testleri {
+
 using namespace listelertest;
 using namespace OnIkiAy;
-
-namespace {
 
 class OnIkiAyTesti : public ListelerTesti {
  protected:
@@ -128,4 +128,4 @@ TEST_F(OnIkiAyTesti, PersonsTwentySevenAndFiftyThreeOpenTheNextGroups) {
   EXPECT_EQ(d.page(1).text(QStringLiteral("Field64")), QStringLiteral("520,00"));
 }
 
-}  // namespace
+}  // namespace onikiaylistesi_testleri

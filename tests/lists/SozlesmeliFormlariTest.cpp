@@ -15,10 +15,10 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
 
+namespace sozlesmeliformlari_testleri {
+
 using namespace listelertest;
 using mvx::ui::test::FormDriver;
-
-namespace {
 
 class SozlesmeliFormTesti : public ListelerTesti {
  protected:
@@ -61,7 +61,9 @@ TEST_F(SozlesmeliFormTesti, EachKindShowsItsOwnCaptionBoxesAndPersons) {
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8(d.baslik));
     EXPECT_EQ(f.Chk_FazlaMesai->isVisible(), d.mesai);
     EXPECT_EQ(f.chkHesabiOlmayanlarCiksin->isVisible(), d.hesapsiz);
-    if (d.hesapsiz) EXPECT_EQ(f.chkHesabiOlmayanlarCiksin->text(), QString::fromUtf8(d.hesapsizYazi));
+    if (d.hesapsiz) {
+      EXPECT_EQ(f.chkHesabiOlmayanlarCiksin->text(), QString::fromUtf8(d.hesapsizYazi));
+    }
     EXPECT_FALSE(f.FRA_ISKUR->isVisible());
     ASSERT_EQ(f.liste().personel().maxRows(), 1);
     EXPECT_EQ(f.liste().personel().text(1, 1), QString::number(d.tur));
@@ -102,4 +104,4 @@ TEST_F(SozlesmeliFormTesti, AnImpossiblePayrollDateIsSaidAndNothingRuns) {
   EXPECT_EQ(answers().pendingCount(), 0);
 }
 
-}  // namespace
+}  // namespace sozlesmeliformlari_testleri

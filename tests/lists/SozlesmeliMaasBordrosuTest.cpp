@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+namespace sozlesmelimaasbordrosu_testleri {
+
 using namespace listelertest;
 using namespace SozlesmeliBordro;
-
-namespace {
 
 class SozlesmeliBordroTesti : public ListelerTesti {
  protected:
@@ -313,4 +313,4 @@ TEST_F(SozlesmeliBordroTesti, AnImpossiblePayrollDateIsRefusedBeforeTheRun) {
   }
 }
 
-}  // namespace
+}  // namespace sozlesmelimaasbordrosu_testleri

@@ -10,10 +10,10 @@
 #include "lists/SozlesmeliMemurBordrosu.h"
 #include "platform/report/Report.h"
 
+namespace sozlesmelimemur_testleri {
+
 using namespace listelertest;
 using SozlesmeliMemur::SozlesmeliMemurListesi;
-
-namespace {
 
 class SozlesmeliMemurTesti : public ListelerTesti {
  protected:
@@ -88,4 +88,4 @@ TEST_F(SozlesmeliMemurTesti, PersonsWithNothingKeepTheirPlaceInTheGroupsOfTwenty
   EXPECT_EQ(l.personel().text(27, SozlesmeliMemurListesi::sGrup), QStringLiteral("2"));
 }
 
-}  // namespace
+}  // namespace sozlesmelimemur_testleri

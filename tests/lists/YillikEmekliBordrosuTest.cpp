@@ -11,10 +11,10 @@
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 
+namespace yillikemeklibordrosu_testleri {
+
 using namespace listelertest;
 using namespace YillikEmekli;
-
-namespace {
 
 class YillikEmekliTesti : public ListelerTesti {
  protected:
@@ -209,4 +209,4 @@ TEST_F(YillikEmekliTesti, HandedOverPersonsWithoutARowAndUnreadableSourcesAreNam
   EXPECT_EQ(liste.uyarilar()[1], QStringLiteral("9 - YOK KİŞİ: MART ayında personel kaydı yok, listeye alınmadı."));
 }
 
-}  // namespace
+}  // namespace yillikemeklibordrosu_testleri

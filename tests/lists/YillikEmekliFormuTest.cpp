@@ -17,10 +17,10 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 
+namespace yillikemekliformu_testleri {
+
 using namespace listelertest;
 using mvx::ui::test::FormDriver;
-
-namespace {
 
 class YillikFormTesti : public ListelerTesti {
  protected:
@@ -109,4 +109,4 @@ TEST_F(YillikFormTesti, EachPensionFundScreenHandsItsPersonsOver) {
   }
 }
 
-}  // namespace
+}  // namespace yillikemekliformu_testleri

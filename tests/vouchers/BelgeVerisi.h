@@ -13,6 +13,7 @@
 #include "platform/money/Para.h"
 #include "platform/report/PageModel.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDegerleri.h"
 
 namespace belgetest {
 
@@ -20,7 +21,8 @@ namespace belgetest {
 // for a look at the printed page (nothing otherwise).
 void disaAktar(const rpt::Document& belge, const QString& ad);
 
-inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+// An amount from its C text ("1234.56"), as every test program writes one.
+using mvx::test::tl;
 
 void ekle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& degerler);
 

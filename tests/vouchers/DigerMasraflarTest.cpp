@@ -12,7 +12,7 @@
 #include "support/FileTestSupport.h"
 #include "vouchers/DigerMasraflarFisi.h"
 
-namespace {
+namespace digermasraflar_testleri {
 
 using belgetest::tl;
 using namespace DigerMasraflar;
@@ -317,4 +317,4 @@ TEST_F(DigerMasraflarBaskisiTest, OptionsOfThePrint) {
   EXPECT_EQ(p.text(QStringLiteral("fldOnay4")), "Muhasebe Yetkilisi");
 }
 
-}  // namespace
+}  // namespace digermasraflar_testleri

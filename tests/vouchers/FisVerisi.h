@@ -12,11 +12,13 @@
 
 #include "platform/money/Para.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDegerleri.h"
 #include "vouchers/NakitFisiHesabi.h"
 
 namespace fistest {
 
-inline Para tl(const char* c) { return *Para::fromCText(QString::fromLatin1(c)); }
+// An amount from its C text ("1234.56"), as every test program writes one.
+using mvx::test::tl;
 
 void satirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& degerler);
 // The columns the voucher reads that the tables of other subsystems do not have yet.

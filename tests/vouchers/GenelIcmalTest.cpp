@@ -7,7 +7,7 @@
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
 #include "vouchers/GenelIcmal.h"
 
-namespace {
+namespace genelicmal_testleri {
 
 using belgetest::tl;
 using namespace GenelIcmal;
@@ -63,4 +63,4 @@ TEST_F(GenelIcmalSecimiTest, TheSummaryAddsTheTickedPersonsRuns) {
   EXPECT_EQ(dynamic_cast<ArGenelMaasIcmalBordrosu*>(r2.get())->gelirlerToplami(), tl("1300"));
 }
 
-}  // namespace
+}  // namespace genelicmal_testleri

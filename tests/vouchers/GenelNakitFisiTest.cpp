@@ -5,10 +5,10 @@
 #include "FisVerisi.h"
 #include "vouchers/GenelNakitFisi.h"
 
+namespace genelnakitfisi_testleri {
+
 using namespace NakitFisi;
 using fistest::tl;
-
-namespace {
 
 class GenelNakitFisiTest : public fistest::FisTesti {
  protected:
@@ -275,4 +275,4 @@ TEST_F(GenelNakitFisiTest, ThePrintTableCountsTheVoucherLines) {
   EXPECT_EQ(t.satirlar[0].kurumsal[0], QStringLiteral("38"));
 }
 
-}  // namespace
+}  // namespace genelnakitfisi_testleri

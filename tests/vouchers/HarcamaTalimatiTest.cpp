@@ -20,7 +20,7 @@
 #include "vouchers/AR_Harcama_Talimati.h"
 #include "vouchers/HarcamaTalimati.h"
 
-namespace {
+namespace harcamatalimati_testleri {
 
 using belgetest::tl;
 using namespace Harcama;
@@ -572,4 +572,4 @@ TEST_F(HarcamaTalimatiTest, ThePrintedOrderOfExtraLessons) {
   EXPECT_EQ(h->BaskiBilgileri().aciklama, "MEMUR EK DERS");
 }
 
-}  // namespace
+}  // namespace harcamatalimati_testleri

@@ -9,10 +9,10 @@
 #include "common/ListeIlerleme.h"
 #include "vouchers/KrmGenelNakitFisi.h"
 
+namespace krmgenelnakitfisi_testleri {
+
 using namespace NakitFisi;
 using fistest::tl;
-
-namespace {
 
 class KrmNakitFisi : public fistest::FisTesti {
  protected:
@@ -247,4 +247,4 @@ TEST_F(KrmNakitFisi, ARunWithoutADefinitionOrARunRowIsRefused) {
   }
 }
 
-}  // namespace
+}  // namespace krmgenelnakitfisi_testleri

@@ -17,7 +17,7 @@
 #include "vouchers/NakitFisiYazdirma.h"
 #include "vouchers/SaymanlikIslemFisi.h"
 
-namespace {
+namespace kurumdosyalari_testleri {
 
 constexpr int kKurum = 7;
 
@@ -104,4 +104,4 @@ TEST(KurumDosyalari, NamesAreReadWithoutRegardToLetterCaseAndRenumberedInTheirOw
   }
 }
 
-}  // namespace
+}  // namespace kurumdosyalari_testleri

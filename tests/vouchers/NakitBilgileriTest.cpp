@@ -7,7 +7,7 @@
 #include "common/Hata.h"
 #include "vouchers/NakitBilgileri.h"
 
-namespace {
+namespace nakitbilgileri_testleri {
 
 class NakitBilgileriTest : public belgetest::BelgeTesti {};
 
@@ -62,4 +62,4 @@ TEST_F(NakitBilgileriTest, ATextLongerThanItsBoxIsRefusedWhole) {
             "eski");
 }
 
-}  // namespace
+}  // namespace nakitbilgileri_testleri

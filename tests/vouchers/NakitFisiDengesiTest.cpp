@@ -14,7 +14,7 @@
 #include "vouchers/GenelNakitFisi.h"
 #include "vouchers/NakitFisiYazdirma.h"
 
-namespace {
+namespace nakitfisidengesi_testleri {
 
 using fistest::tl;
 
@@ -204,7 +204,9 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
     EXPECT_EQ(alacak(s, t, 64), tl("300")) << "the person's share";
     for (int kalem : {45, 51, 63, 64}) {
       const std::optional<Para> asil = s.satirlar[size_t(satir(t, kalem) - 1)].asil;
-      if (asil) EXPECT_EQ(*asil, kalem == 45 ? tl("900") : kalem == 64 ? tl("300") : tl("600")) << kalem;
+      if (asil) {
+        EXPECT_EQ(*asil, kalem == 45 ? tl("900") : kalem == 64 ? tl("300") : tl("600")) << kalem;
+      }
     }
   }
 
@@ -229,4 +231,4 @@ TEST_F(NakitFisiDengesi, TheUnemploymentLinesSumWhatTheResultsHold) {
   }
 }
 
-}  // namespace
+}  // namespace nakitfisidengesi_testleri

@@ -5,10 +5,10 @@
 #include "FisVerisi.h"
 #include "vouchers/NakitFisiDetaylari.h"
 
+namespace nakitfisidetaylari_testleri {
+
 using namespace NakitFisi;
 using fistest::tl;
-
-namespace {
 
 class NakitFisiDetaylari : public fistest::FisTesti {
  protected:
@@ -132,4 +132,4 @@ TEST(DetayBirlestir, MergesRowsOfTheSameNameAndAppendsNewOnes) {
   EXPECT_EQ(toplam[1].ad, QStringLiteral("TÜRK EĞİTİM-SEN"));
 }
 
-}  // namespace
+}  // namespace nakitfisidetaylari_testleri

@@ -6,7 +6,7 @@
 #include "support/FileTestSupport.h"
 #include "vouchers/NakitFisiDosyalari.h"
 
-namespace {
+namespace nakitfisidosyalari_testleri {
 
 using NakitFisi::SiraliDegerler;
 
@@ -59,4 +59,4 @@ TEST_F(OnayDosyasiTest, AFileInWindows1254IsReadToo) {
   EXPECT_EQ(NakitFisi::OnayDosyasiOku(klasor(), 1)->bloklar[0][0], "DÜZ");
 }
 
-}  // namespace
+}  // namespace nakitfisidosyalari_testleri

@@ -6,10 +6,10 @@
 #include "FisVerisi.h"
 #include "vouchers/NakitFisiKaynaklari.h"
 
+namespace nakitfisihesabi_testleri {
+
 using namespace NakitFisi;
 using fistest::tl;
-
-namespace {
 
 class NakitFisiHesabi : public fistest::FisTesti {
  protected:
@@ -428,4 +428,4 @@ TEST(KalemToplamlari, ThePensionLineAlwaysAndTheUnionLineWithItsListTakeTheLists
   EXPECT_EQ(t.alacak, tl("87.5"));
 }
 
-}  // namespace
+}  // namespace nakitfisihesabi_testleri

@@ -8,9 +8,9 @@
 #include "engine/ClsGenelParametreler.h"
 #include "vouchers/NakitFisiPersoneli.h"
 
-using namespace NakitFisi;
+namespace nakitfisipersoneli_testleri {
 
-namespace {
+using namespace NakitFisi;
 
 class NakitFisiPersoneli : public fistest::FisTesti {
  protected:
@@ -95,4 +95,4 @@ TEST(NakitFisiSecilebilir, EachFamilyTicksItsKindsAndKind12IsTickableEverywhere)
   }
 }
 
-}  // namespace
+}  // namespace nakitfisipersoneli_testleri

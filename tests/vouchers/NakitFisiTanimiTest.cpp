@@ -6,9 +6,9 @@
 #include "common/Hata.h"
 #include "vouchers/NakitFisiTanimi.h"
 
-using namespace NakitFisi;
+namespace nakitfisitanimi_testleri {
 
-namespace {
+using namespace NakitFisi;
 
 class NakitFisiTanimlari : public fistest::FisTesti {
  protected:
@@ -169,4 +169,4 @@ TEST_F(NakitFisiTanimlari, AnEmptyDatabaseIsSeededFromTheTemplateOnce) {
   EXPECT_EQ(EnBuyukKod(bordro()), 9);
 }
 
-}  // namespace
+}  // namespace nakitfisitanimi_testleri

@@ -13,10 +13,10 @@
 #include "vouchers/NakitFisiYazdirma.h"
 #include "vouchers/actGenelNakitFisi.h"
 
+namespace nakitfisiyazdirma_testleri {
+
 using namespace NakitFisi;
 using fistest::tl;
-
-namespace {
 
 // With MVX_PDF_KLASORU set the document is also written there as PDF, XLSX and RTF, to be looked at.
 void birak(const rpt::Document& belge, const QString& ad) {
@@ -254,4 +254,4 @@ TEST_F(OdemeEmri, APersonGivenFillsThePayeeBlock) {
   EXPECT_EQ(b.bankaAdi, QString());
 }
 
-}  // namespace
+}  // namespace nakitfisiyazdirma_testleri

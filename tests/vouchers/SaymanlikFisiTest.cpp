@@ -12,7 +12,7 @@
 #include "support/FileTestSupport.h"
 #include "vouchers/SaymanlikIslemFisi.h"
 
-namespace {
+namespace saymanlikfisi_testleri {
 
 using belgetest::tl;
 using namespace SaymanlikFisi;
@@ -120,7 +120,7 @@ TEST_F(SaymanlikFisiTest, BanksAndTaxDataOfTheInstitution) {
   belgetest::ekle(bordro(), QStringLiteral("Sabit_BankaBilgileri"),
                   {{"BankaSiraNo", 2}, {"BankaAdi", "HALK"}, {"BankaSubesi", "MERKEZ"}, {"BankaSubeSiraNo", 9},
                    {"BankaKurumHesapNo", "TR02"}});
-  const QList<Banka> b = Bankalar(durum().donem);
+  const QList<SaymanlikFisi::Banka> b = Bankalar(durum().donem);
   ASSERT_EQ(b.size(), 2);
   EXPECT_EQ(b[0].metin, "1 - ZİRAAT ÇANKAYA");
   EXPECT_EQ(b[0].saymanlikSubeKodu, "ŞB-77");
@@ -179,4 +179,4 @@ TEST_F(SaymanlikFisiTest, TheDotMatrixOptionIsTheOtherExpensesVouchers) {
   EXPECT_EQ(Belgesi(durum().donem, SaymanlikFisi::Fis{}, {}, {}).kagit, rpt::Letter);
 }
 
-}  // namespace
+}  // namespace saymanlikfisi_testleri

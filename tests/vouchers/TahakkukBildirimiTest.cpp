@@ -13,7 +13,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "vouchers/TahakkukBildirimi.h"
 
-namespace {
+namespace tahakkukbildirimi_testleri {
 
 using belgetest::tl;
 using namespace TahakkukBildirimi;
@@ -226,4 +226,4 @@ TEST_F(TahakkukBildirimiTest, TheLayoutsAndTheirSickLeaveLines) {
   belgetest::disaAktar(y.document(), QStringLiteral("Act_Per_TahakkukY"));
 }
 
-}  // namespace
+}  // namespace tahakkukbildirimi_testleri

@@ -12,7 +12,7 @@
 #include "vouchers/DigerMasraflarFisi.h"
 #include "vouchers/TahakkukEvraki.h"
 
-namespace {
+namespace tahakkukevraki_testleri {
 
 using belgetest::tl;
 using namespace TahakkukEvraki;
@@ -155,4 +155,4 @@ TEST(SerbestTahakkukTest, RowTwentyIsTheTotal) {
   EXPECT_EQ(b.text(20, 6), "-1");
 }
 
-}  // namespace
+}  // namespace tahakkukevraki_testleri

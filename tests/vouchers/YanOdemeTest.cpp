@@ -11,7 +11,7 @@
 #include "vouchers/DigerMasraflarFisi.h"
 #include "vouchers/YanOdemeFisleri.h"
 
-namespace {
+namespace yanodeme_testleri {
 
 using belgetest::tl;
 
@@ -119,4 +119,4 @@ TEST_F(YanOdemeTest, SignatoriesAndHeaderComeFromTheInstitutionsFiles) {
   EXPECT_FALSE(p.has(QStringLiteral("fldAciklama")));
 }
 
-}  // namespace
+}  // namespace yanodeme_testleri

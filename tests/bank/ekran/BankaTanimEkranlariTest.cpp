@@ -9,20 +9,21 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "BankaEkranHaklari.h"
 #include "bank/BankaTanimlari.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+namespace bankatanimekranlari_testleri {
 
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
 using mvx::ui::test::sendKey;
 
-const EkranHaklari kYazabilir{true, true, {}};
-const EkranHaklari kOkur{true, false, {}};
+using bankatest::kOkur;
+using bankatest::kYazabilir;
 
 class BankaTanimEkranlariTest : public mvx::test::SablonluProgram {
  protected:
@@ -355,4 +356,4 @@ TEST_F(BankaTanimEkranlariTest, AnInstitutionBankIsPickedFromTheBranchesAndSaved
   EXPECT_EQ(f.kutu(0).text(), QString());
 }
 
-}  // namespace
+}  // namespace bankatanimekranlari_testleri

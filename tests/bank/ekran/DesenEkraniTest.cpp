@@ -10,19 +10,20 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "BankaEkranHaklari.h"
 #include "bank/ekran/SecimPaneli.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+namespace desenekrani_testleri {
 
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
 using namespace Banka;
 
-const EkranHaklari kYazabilir{true, true, {}};
-const EkranHaklari kOkur{true, false, {}};
+using bankatest::kOkur;
+using bankatest::kYazabilir;
 
 class DesenEkraniTest : public mvx::test::SablonluProgram {
  protected:
@@ -256,4 +257,4 @@ TEST_F(DesenEkraniTest, EscClosesTheBankListFirst) {
   EXPECT_FALSE(f.isVisible());
 }
 
-}  // namespace
+}  // namespace desenekrani_testleri

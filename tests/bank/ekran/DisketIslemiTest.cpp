@@ -16,7 +16,7 @@
 #include "support/FileTestSupport.h"
 #include "support/SablonluProgram.h"
 
-namespace {
+namespace disketislemi_testleri {
 
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
@@ -195,4 +195,4 @@ TEST_F(DisketIslemiTest, AValueThatDoesNotFitIsToldAndNoFileIsLeft) {
   EXPECT_FALSE(QFileInfo::exists(kopya()));
 }
 
-}  // namespace
+}  // namespace disketislemi_testleri

@@ -29,7 +29,7 @@
 #include "support/FileTestSupport.h"
 #include "bank/ArBankaOzelListeleri.h"
 
-namespace {
+namespace frmbankalistesi_testleri {
 
 using namespace bankatest;
 using namespace Banka;
@@ -477,4 +477,4 @@ TEST_F(frmBankaListesiTest, AMonthChangeOpensTheListAnewOnTheNewMonth) {
   EXPECT_EQ(subat->liste().secim().isaretliSayisi(), 4);
 }
 
-}  // namespace
+}  // namespace frmbankalistesi_testleri

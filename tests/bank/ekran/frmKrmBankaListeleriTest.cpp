@@ -12,7 +12,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 
-namespace {
+namespace frmkrmbankalisteleri_testleri {
 
 using namespace bankatest;
 using namespace Banka;
@@ -124,4 +124,4 @@ TEST_F(frmKrmBankaListeleriTest, TheBranchListsShowTheBranchesOverTheInstitution
   EXPECT_EQ(sayfalar.currentWidget()->objectName(), "fraKurumSecimi");
 }
 
-}  // namespace
+}  // namespace frmkrmbankalisteleri_testleri

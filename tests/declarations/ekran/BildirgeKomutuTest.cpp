@@ -8,7 +8,7 @@
 #include "BildirgeVerisi.h"
 #include "declarations/ekran/BildirgeKomutu.h"
 
-namespace {
+namespace bildirgekomutu_testleri {
 
 using mvx::ui::Answer;
 
@@ -36,4 +36,4 @@ TEST_F(BildirgeKomutuTest, HatasizIsSessizBiter) {
   EXPECT_TRUE(answers().messages().empty());
 }
 
-}  // namespace
+}  // namespace bildirgekomutu_testleri

@@ -14,7 +14,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
 
-namespace {
+namespace birlesikekran_testleri {
 
 using mvx::test::kMaas;
 using mvx::ui::Answer;
@@ -71,4 +71,4 @@ TEST_F(BirlesikEkranTest, BordroTarafiHazirlanirXmlKlasoruyleYazilir) {
   EXPECT_TRUE(answers().messages().back().request.text.endsWith(u" İsimli XML Dosya Hazırlama İşlemi Tamamlandı."));
 }
 
-}  // namespace
+}  // namespace birlesikekran_testleri

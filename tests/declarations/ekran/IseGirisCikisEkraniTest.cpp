@@ -17,7 +17,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
 
-namespace {
+namespace isegiriscikisekrani_testleri {
 
 using mvx::test::kMaas;
 using mvx::ui::Answer;
@@ -119,4 +119,4 @@ TEST_F(IseGirisCikisEkraniTest, TopluTarihGecersizTarihleHicKayitYapmaz) {
             QDate(2012, 9, 1));
 }
 
-}  // namespace
+}  // namespace isegiriscikisekrani_testleri

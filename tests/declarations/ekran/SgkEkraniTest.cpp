@@ -22,7 +22,7 @@
 #include "support/FileTestSupport.h"
 #include "support/IzgaraSurucusu.h"
 
-namespace {
+namespace sgkekrani_testleri {
 
 using mvx::test::kMaas;
 using mvx::test::tl;
@@ -284,4 +284,4 @@ TEST_F(SgkEkraniTest, BosBilgilerSorulurKurumBilgileriDoldurulur) {
   EXPECT_TRUE(xml.contains("KANUN=\"00000\""));
 }
 
-}  // namespace
+}  // namespace sgkekrani_testleri

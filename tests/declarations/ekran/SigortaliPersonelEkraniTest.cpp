@@ -22,7 +22,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
 
-namespace {
+namespace sigortalipersonelekrani_testleri {
 
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
@@ -331,4 +331,4 @@ TEST_F(SigortaliPersonelEkraniTest, IlVeIlceKayitliHaliyleGelirKirpilmisYazilir)
   EXPECT_EQ(sutun(1, "Per_Ilce").toString(), "KONAK");
 }
 
-}  // namespace
+}  // namespace sigortalipersonelekrani_testleri

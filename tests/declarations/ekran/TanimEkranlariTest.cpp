@@ -16,7 +16,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/IzgaraSurucusu.h"
 
-namespace {
+namespace tanimekranlari_testleri {
 
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
@@ -104,4 +104,4 @@ TEST_F(TanimEkranlariTest, BeyannameBilgileriHaksizKaydetmez) {
   EXPECT_EQ(sabit().lookup(QStringLiteral("SELECT COUNT(*) FROM BEYANNAME_SABIT")).toInt(), 0);
 }
 
-}  // namespace
+}  // namespace tanimekranlari_testleri

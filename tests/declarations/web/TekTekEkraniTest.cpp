@@ -17,7 +17,7 @@
 #include "platform/web/FakeBrowser.h"
 #include "platform/web/PageScript.h"
 
-namespace {
+namespace tektekekrani_testleri {
 
 using mvx::web::FakeBrowser;
 using mvx::web::FakeElement;
@@ -371,4 +371,4 @@ TEST_F(TekTekEkrani, WithoutPersonsNoBrowserIsMade) {
   f->CMD_BASLAT_Click();
 }
 
-}  // namespace
+}  // namespace tektekekrani_testleri

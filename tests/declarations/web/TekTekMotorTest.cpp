@@ -15,7 +15,7 @@
 #include "platform/web/engine/WebEngineBrowser.h"
 #include "support/KlasorSunucusu.h"
 
-namespace {
+namespace tektekmotor_testleri {
 
 using mvx::test::KlasorSunucusu;
 
@@ -83,5 +83,5 @@ TEST(TekTekMotoru, FillsTheFixtureEntryPagesInTheRealEngine) {
   EXPECT_EQ(deger("document.getElementById('cmb_ogrenimDurum').value"), u"5");
 }
 
-}  // namespace
+}  // namespace tektekmotor_testleri
 #endif

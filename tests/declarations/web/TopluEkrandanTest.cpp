@@ -11,7 +11,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/TestDriver.h"
 
-namespace {
+namespace topluekrandan_testleri {
 
 using mvx::test::kMaas;
 using namespace Bildirge;
@@ -61,4 +61,4 @@ TEST_F(TopluEkrandan, OnlyTheTickedRowsWithTheScreensModeAndMonth) {
   EXPECT_TRUE(SgkWebEkrani::BulkEkrandanGirdi(nullptr).satirlar.isEmpty());
 }
 
-}  // namespace
+}  // namespace topluekrandan_testleri

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "EkranSurucusu.h"
 #include "ListeVerisi.h"
 #include "common/Durum.h"
 #include "common/ListeBilgileri.h"
@@ -29,15 +30,14 @@
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
 
+namespace besekranlari_testleri {
+
 using mvx::grid::GridView;
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
+using kesinti_test::kOkuma;
+using kesinti_test::kYazma;
 using listetest::para;
-
-namespace {
-
-const EkranHaklari kYazma{true, true, QStringLiteral("test")};
-const EkranHaklari kOkuma{true, false, QStringLiteral("test")};
 
 class BesEkranTesti : public listetest::ListeTesti {
  protected:
@@ -52,8 +52,6 @@ class BesEkranTesti : public listetest::ListeTesti {
         .toString();
   }
 };
-
-}  // namespace
 
 TEST_F(BesEkranTesti, AStoredCompanyKeepsItsCodeAndAChangedOneAsksBeforeAnotherIsShown) {
   Frm_BES_Sirketleri f(kYazma);
@@ -305,3 +303,5 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
     answers().clear();
   }
 }
+
+}  // namespace besekranlari_testleri

@@ -10,12 +10,12 @@
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 
+namespace digerlisteformlari_testleri {
+
 using DigerListeler::Tur;
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
 using listetest::para;
-
-namespace {
 
 const EkranHaklari kHaklar{true, false, QStringLiteral("test")};
 
@@ -32,8 +32,6 @@ class DigerFormTesti : public listetest::ListeTesti {
     return l;
   }
 };
-
-}  // namespace
 
 TEST_F(DigerFormTesti, TheSuretyAndSickReportFormsShowNoRunChoicesTheOthersDo) {
   struct Durum {
@@ -71,3 +69,5 @@ TEST_F(DigerFormTesti, AMonthWithoutConstantsIsNamedAndTheLimitIsZero) {
   ASSERT_NE(f.liste().satir(1), nullptr) << "without a month the limit is 0: listed";
   EXPECT_EQ(f.liste().satir(1)->rapor.gun, 2);
 }
+
+}  // namespace digerlisteformlari_testleri

@@ -9,6 +9,10 @@ namespace kesinti_test {
 inline EkranHaklari yazabilir(const QString& ad = QStringLiteral("Form_Personel_Giris")) { return {true, true, ad}; }
 inline EkranHaklari okuyabilir(const QString& ad = QStringLiteral("Form_Personel_Giris")) { return {true, false, ad}; }
 
+// The rights the list screens are tried with, under a form name of no screen.
+inline const EkranHaklari kYazma{true, true, QStringLiteral("test")};
+inline const EkranHaklari kOkuma{true, false, QStringLiteral("test")};
+
 using mvx::test::hucreyeYaz;
 using mvx::test::isaretiDegistir;
 

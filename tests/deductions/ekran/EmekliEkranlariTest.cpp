@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "EkranSurucusu.h"
 #include "ListeVerisi.h"
 #include "common/Durum.h"
 #include "deductions/EmekliKesintileri.h"
@@ -18,17 +19,16 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 
+namespace emekliekranlari_testleri {
+
 using mvx::grid::GridView;
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
+using kesinti_test::kOkuma;
+using kesinti_test::kYazma;
 using listetest::para;
 using listetest::tl;
 namespace ek = EmekliKesintileri;
-
-namespace {
-
-const EkranHaklari kYazma{true, true, QStringLiteral("test")};
-const EkranHaklari kOkuma{true, false, QStringLiteral("test")};
 
 class EmekliEkranTesti : public listetest::ListeTesti {
  protected:
@@ -61,8 +61,6 @@ class Gezgin : public Personel::KisiGezgini {
   QString ad() const override { return kisiler[i].second; }
   QString soyad() const override { return QStringLiteral("X"); }
 };
-
-}  // namespace
 
 TEST_F(EmekliEkranTesti, ATypedMonthIsSavedWhenThePersonChanges) {
   frmEmekliKesintileriBagimsiz f(kYazma);
@@ -204,3 +202,5 @@ TEST_F(EmekliEkranTesti, TheYearlyPayrollFromEveryPensionScreenIsOnA4) {
     EXPECT_EQ(optA4(), "A4") << "one person's contributions";
   }
 }
+
+}  // namespace emekliekranlari_testleri

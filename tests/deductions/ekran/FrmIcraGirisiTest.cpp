@@ -21,13 +21,13 @@
 #include "shell/EkranKaydi.h"
 #include "support/BaskaKullanici.h"
 
+namespace frmicragirisi_testleri {
+
 using kesinti_test::hucreyeYaz;
 using kesinti_test::isaretiDegistir;
 using mvx::test::tlTr;
 using mvx::test::tlv;
 using mvx::ui::Answer;
-
-namespace {
 
 // The opener of the entry, told the sums after a save.
 class Acan : public QObject {
@@ -217,11 +217,11 @@ TEST_F(IcraGirisi, TheOfficesListOpensFromTheEntry) {
   EXPECT_EQ(durum().AcilanFormAdi, "FrmIcraGirisi");  // the entry's own, back after the list
 }
 
-}  // namespace
+}  // namespace frmicragirisi_testleri
 
 #include "FrmIcraGirisiTest.moc"
 
-namespace {
+namespace frmicragirisi_testleri {
 
 // User A (a second connection) added a 55.000 TL file while this entry showed the person's files;
 // the user here corrects a file and saves. He is asked: No keeps A's file and shows the files as
@@ -255,4 +255,4 @@ TEST_F(IcraGirisi, AFileAnotherUserAddedMeanwhileIsNeverLostWithoutAQuestion) {
   }
 }
 
-}  // namespace
+}  // namespace frmicragirisi_testleri

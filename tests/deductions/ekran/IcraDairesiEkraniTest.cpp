@@ -13,9 +13,9 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
 
-using mvx::ui::Answer;
+namespace icradairesiekrani_testleri {
 
-namespace {
+using mvx::ui::Answer;
 
 class IcraDairesiEkrani : public mvx::test::KesintiVerisi {
  protected:
@@ -100,4 +100,4 @@ TEST_F(IcraDairesiEkrani, WithoutTheWriteRightNothingIsSavedDeletedOrRenamed) {
   f.close();
 }
 
-}  // namespace
+}  // namespace icradairesiekrani_testleri

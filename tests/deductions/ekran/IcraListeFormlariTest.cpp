@@ -20,10 +20,10 @@
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
 
+namespace icralisteformlari_testleri {
+
 using mvx::test::tlv;
 using mvx::ui::Answer;
-
-namespace {
 
 class IcraListeEkrani : public mvx::test::KesintiVerisi {
  protected:
@@ -154,4 +154,4 @@ TEST_F(IcraListeEkrani, AMonthChangeOpensTheListAnewOnTheNewMonth) {
   EXPECT_EQ(basilan, (QStringList{"KİŞİ1 SOYAD", "KİŞİ2 SOYAD", "KİŞİ3 SOYAD", "KİŞİ4 SOYAD"}));
 }
 
-}  // namespace
+}  // namespace icralisteformlari_testleri

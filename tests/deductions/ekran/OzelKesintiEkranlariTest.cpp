@@ -9,12 +9,12 @@
 #include "platform/report/Report.h"
 #include "platform/ui/FormBehavior.h"
 
+namespace ozelkesintiekranlari_testleri {
+
 using kesinti_test::hucreyeYaz;
 using kesinti_test::isaretiDegistir;
 using mvx::test::tlv;
 using mvx::ui::Answer;
-
-namespace {
 
 class OzelKesintiEkrani : public mvx::test::KesintiVerisi {
  protected:
@@ -99,4 +99,4 @@ TEST_F(OzelKesintiEkrani, TheListChoosesTheKindOfTheRowClickedAnywhere) {
   EXPECT_EQ(gosterim, 1);
 }
 
-}  // namespace
+}  // namespace ozelkesintiekranlari_testleri

@@ -20,10 +20,10 @@
 #include "platform/report/Report.h"
 #include "platform/ui/FormBehavior.h"
 
+namespace sendikaekranlari_testleri {
+
 using mvx::test::tlv;
 using mvx::ui::Answer;
-
-namespace {
 
 class SendikaEkrani : public mvx::test::KesintiVerisi {
  protected:
@@ -276,4 +276,4 @@ TEST_F(SendikaListeEkrani, OverInstitutionsTheDesignedCopiesAndTheUnionsTicked) 
   }
 }
 
-}  // namespace
+}  // namespace sendikaekranlari_testleri

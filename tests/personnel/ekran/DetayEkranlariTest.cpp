@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PersonelEkranHaklari.h"
 #include "personnel/Akrabalar.h"
 #include "personnel/FiiliItibari.h"
 #include "personnel/PersonelFixture.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 
-namespace {
+namespace detayekranlari_testleri {
 
 using namespace Personel;
 using mvx::grid::GridView;
@@ -25,7 +26,7 @@ using mvx::ui::test::FormDriver;
 using mvx::ui::test::ScopedModalHandler;
 using personel_test::s;
 
-EkranHaklari haklar(bool yazma = true) { return {true, yazma, QStringLiteral("Form_Personel_Giris")}; }
+using personel_test::haklar;
 
 Akraba akraba(int i) {
   Akraba a;
@@ -160,4 +161,4 @@ TEST_F(DetayEkranlariTest, TheServiceIncreaseListsAPersonOnceAndSavesOnlyWithThe
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
-}  // namespace
+}  // namespace detayekranlari_testleri

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "PersonelEkranHaklari.h"
 #include "common/Durum.h"
 #include "common/ListeMotoru.h"
 #include "common/ekran/ListeFormu.h"
@@ -28,7 +29,7 @@
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 
-namespace {
+namespace donemdegisimi_testleri {
 
 using namespace Personel;
 using mvx::ui::Answer;
@@ -66,7 +67,7 @@ class KisiListesiFormu : public mvx::liste::ListeFormu {
   std::unique_ptr<KisiListesi> motor_;
 };
 
-EkranHaklari haklar() { return {true, true, QStringLiteral("Form_Personel_Giris")}; }
+using personel_test::haklar;
 
 class DonemDegisimiTest : public personel_test::PersonelFixture {
  protected:
@@ -200,4 +201,4 @@ TEST_F(DonemDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
   EXPECT_FALSE(liste() && liste()->isVisible());
 }
 
-}  // namespace
+}  // namespace donemdegisimi_testleri

@@ -15,6 +15,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 
+#include "PersonelEkranHaklari.h"
 #include "common/CalismaDonemi.h"
 #include "common/Oran.h"
 #include "personnel/KisiGezgini.h"
@@ -36,7 +37,7 @@
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 
-namespace {
+namespace formpersonelgiris_testleri {
 
 using namespace Personel;
 using mvx::ui::Answer;
@@ -44,7 +45,7 @@ using mvx::ui::test::FormDriver;
 using mvx::ui::test::ScopedModalHandler;
 using personel_test::s;
 
-EkranHaklari haklar(bool yazma = true) { return {true, yazma, QStringLiteral("Form_Personel_Giris")}; }
+using personel_test::haklar;
 
 class FormPersonelGirisTest : public personel_test::PersonelFixture {
  protected:
@@ -551,9 +552,9 @@ TEST_F(FormPersonelGirisTest, APictureChosenForThePersonBecomesItsOwnerOnlyPhoto
   EXPECT_FALSE(QImage(*foto).isNull());
 }
 
-}  // namespace
+}  // namespace formpersonelgiris_testleri
 
-namespace {
+namespace formpersonelgiris_testleri {
 
 // The form shows the working month and saves into it. A month change while it is open asks it
 // first: Yes saves into the month it shows, No drops the edits, Cancel keeps the month; then it
@@ -609,4 +610,4 @@ TEST_F(FormPersonelGirisTest, AMonthChangeAsksFirstAndNeverSavesIntoAnotherMonth
   }
 }
 
-}  // namespace
+}  // namespace formpersonelgiris_testleri

@@ -18,7 +18,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 
-namespace {
+namespace kayitekranlari_testleri {
 
 using namespace Personel;
 using mvx::grid::GridView;
@@ -184,4 +184,4 @@ TEST_F(HizmetCetveliEkraniTest, AnotherTeachersKeyIsNotTakenOverWithoutAskingAnd
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
-}  // namespace
+}  // namespace kayitekranlari_testleri
