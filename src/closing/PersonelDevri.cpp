@@ -321,14 +321,14 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
   SatirYazici genel(db, QStringLiteral("Personel_Genel"));
+  Module_Ortak::IcraDevri icraDevri(db, ay, t, db);
   kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
     durduMu(ilerleme);
     ilerleme.kisi(adim, double(sira) / double(kisiler));
     const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
     b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
     QVariantMap y = PersonelSatiriniDevret(k, b);
-    const Module_Ortak::IcraToplamlari icra = Module_Ortak::IcraKesintiToplamlariBul(
-        db, no, ay, t, db, kesilenler.value(no).Icra);
+    const Module_Ortak::IcraToplamlari icra = icraDevri.aktar(no, kesilenler.value(no).Icra);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
