@@ -107,6 +107,125 @@ void SatirYazici::ekle(const QVariantMap& satir) {
   db_.execute(*cumle, p);
 }
 
+SatirYazici::~SatirYazici() = default;
+
+mvx::db::Statement& SatirYazici::cumle(const QByteArray& verilen) {
+  for (auto& [anahtar, hazir] : hazirlar_)
+    if (anahtar == verilen) return *hazir;
+  QStringList sutunlar, yerler;
+  for (qsizetype i = 0; i < verilen.size(); ++i)
+    if (verilen.at(i) == '1') {
+      sutunlar << sutunlar_.at(i);
+      yerler << QStringLiteral("?");
+    }
+  hazirlar_.emplace_back(verilen, std::make_unique<mvx::db::Statement>(
+                                      db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(ad_, sutunlar.join(u','), yerler.join(u','))));
+  return *hazirlar_.back().second;
+}
+
+void SatirYazici::ekle(const Satir& satir) {
+  if (satir.duzen() != sonDuzen_) {
+    sonDuzen_ = satir.duzen();
+    duzenYerleri_.clear();
+    if (sonDuzen_)
+      for (const QString& ad : sonDuzen_->adlar) duzenYerleri_ << kucukAdlar_.value(ad.toLower(), -1);
+  }
+  degerler_.assign(size_t(sutunlar_.size()), nullptr);
+  for (qsizetype i = 0; i < duzenYerleri_.size(); ++i)
+    if (const int yer = duzenYerleri_.at(i); yer >= 0)
+      if (const QVariant* v = satir.yerdeki(int(i))) degerler_[size_t(yer)] = v;
+  for (const auto& [ad, deger] : satir.ekler())
+    if (const int yer = kucukAdlar_.value(ad.toLower(), -1); yer >= 0) degerler_[size_t(yer)] = &deger;
+  QByteArray verilen(qsizetype(degerler_.size()), '0');
+  for (size_t i = 0; i < degerler_.size(); ++i)
+    if (degerler_[i]) verilen[qsizetype(i)] = '1';
+  if (!sonCumle_ || verilen != sonVerilen_) {
+    sonCumle_ = &cumle(verilen);
+    sonVerilen_ = verilen;
+  }
+  int n = 0;
+  for (const QVariant* v : degerler_)
+    if (v) sonCumle_->bind(++n, *v);
+  sonCumle_->execute();
+}
+
+int SatirDuzeni::yer(const QString& ad) const {
+  const auto it = yerler.constFind(ad);
+  if (it != yerler.constEnd()) return *it;
+  for (qsizetype i = 0; i < adlar.size(); ++i)
+    if (adlar.at(i).compare(ad, Qt::CaseInsensitive) == 0) return int(i);
+  return -1;
+}
+
+Satir::Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler)
+    : duzen_(std::move(duzen)), degerler_(std::move(degerler)) {}
+
+Satir::Satir(const QVariantMap& m) {
+  auto duzen = std::make_shared<SatirDuzeni>();
+  for (auto it = m.begin(); it != m.end(); ++it) {
+    duzen->yerler.insert(it.key(), int(duzen->adlar.size()));
+    duzen->adlar << it.key();
+    degerler_ << it.value();
+  }
+  duzen_ = std::move(duzen);
+}
+
+int Satir::ekYeri(const QString& ad) const {
+  for (qsizetype i = 0; i < ekler_.size(); ++i)
+    if (ekler_.at(i).first.compare(ad, Qt::CaseInsensitive) == 0) return int(i);
+  return -1;
+}
+
+QVariant Satir::value(const QString& ad) const {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) {
+      const QVariant* v = yerdeki(i);
+      return v ? *v : QVariant();
+    }
+  const int e = ekYeri(ad);
+  return e < 0 ? QVariant() : ekler_.at(e).second;
+}
+
+bool Satir::contains(const QString& ad) const {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) return yerdeki(i) != nullptr;
+  return ekYeri(ad) >= 0;
+}
+
+QVariant& Satir::operator[](const QString& ad) {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) {
+      if (!yok_.empty() && yok_[size_t(i)]) {
+        yok_[size_t(i)] = false;
+        degerler_[i] = QVariant();
+      }
+      return degerler_[i];
+    }
+  if (const int e = ekYeri(ad); e >= 0) return ekler_[e].second;
+  ekler_.append({ad, QVariant()});
+  return ekler_.last().second;
+}
+
+void Satir::remove(const QString& ad) {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) {
+      if (yok_.empty()) yok_.assign(size_t(degerler_.size()), false);
+      yok_[size_t(i)] = true;
+      return;
+    }
+  if (const int e = ekYeri(ad); e >= 0) ekler_.removeAt(e);
+}
+
+QVariantMap Satir::toMap() const {
+  QVariantMap m;
+  if (duzen_)
+    for (qsizetype i = 0; i < duzen_->adlar.size(); ++i)
+      if (const QVariant* v = yerdeki(int(i))) m.insert(duzen_->adlar.at(i), *v);
+  for (const auto& [ad, deger] : ekler_) m.insert(ad, deger);
+  return m;
+}
+
 qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
                                  const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur,
                                  bool cakisaniAtla) {
@@ -181,6 +300,21 @@ QVariantMap SatirOkuyucu::oku() {
   QVariantMap m;
   for (const auto& [ad, yer] : sirali_) m.insert(m.cend(), ad, c_.value(yer));
   return m;
+}
+
+Satir SatirOkuyucu::satir() {
+  if (!duzen_) {
+    auto duzen = std::make_shared<SatirDuzeni>();
+    for (int i = 0; i < c_.columnCount(); ++i) {
+      duzen->adlar << c_.columnName(i);
+      duzen->yerler.insert(duzen->adlar.last(), i);
+    }
+    duzen_ = std::move(duzen);
+  }
+  QList<QVariant> degerler;
+  degerler.reserve(duzen_->adlar.size());
+  for (int i = 0; i < duzen_->adlar.size(); ++i) degerler << c_.value(i);
+  return Satir(duzen_, std::move(degerler));
 }
 
 KendiBaglantisi::KendiBaglantisi(const QString& yol, const QString& ad, mvx::db::OpenMode kip)

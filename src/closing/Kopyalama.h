@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 
 namespace Kapanis {
 
@@ -28,13 +30,72 @@ qint64 SatirlariKopyala(const mvx::db::Database& db, const QString& tablo, const
 // left to number the row. Throws mvx::db::DbError.
 void SatirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& satir);
 
+// The columns of the rows read from one cursor: their names in the cursor's order, shared by
+// every row read.
+struct SatirDuzeni {
+  QStringList adlar;
+  QHash<QString, int> yerler;  // a name as given -> its place
+  // The place of `ad` (letter case ignored when the name is not found as given); -1 when absent.
+  int yer(const QString& ad) const;
+};
+
+// One row as column name -> value, for rows that pass through rules on their way from one table
+// into another: the row's values sit in the order of its columns (shared between the rows of one
+// cursor), so that reading, copying and writing a wide row builds no tree of names. Names are
+// found as given, else with letter case ignored, as SQLite finds them. A column set that the row
+// lacks is added after the others; a column removed is left out when the row is written.
+class Satir {
+ public:
+  Satir() = default;
+  Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler);
+  // A row of the map's columns, in its order.
+  explicit Satir(const QVariantMap& m);
+
+  // The value of column `ad`; an invalid QVariant when the row lacks it.
+  QVariant value(const QString& ad) const;
+  bool contains(const QString& ad) const;
+  // Column `ad`, added (as an invalid QVariant) when the row lacks it.
+  QVariant& operator[](const QString& ad);
+  void remove(const QString& ad);
+  QVariantMap toMap() const;
+
+  const std::shared_ptr<const SatirDuzeni>& duzen() const { return duzen_; }
+  // The value at the place of the layout; nullptr when removed.
+  const QVariant* yerdeki(int yer) const {
+    return yok_.empty() || !yok_[size_t(yer)] ? &degerler_.at(yer) : nullptr;
+  }
+  // The columns beyond the layout, in the order they were set.
+  const QList<std::pair<QString, QVariant>>& ekler() const { return ekler_; }
+
+ private:
+  int ekYeri(const QString& ad) const;
+
+  std::shared_ptr<const SatirDuzeni> duzen_;
+  QList<QVariant> degerler_;         // one per column of the layout
+  std::vector<bool> yok_;            // the layout's columns removed (empty: none)
+  QList<std::pair<QString, QVariant>> ekler_;
+};
+
 // SatirEkle for many rows of one table: the table's columns are read once, when it is made.
 class SatirYazici {
  public:
   SatirYazici(const mvx::db::Database& db, const QString& tablo);
+  ~SatirYazici();
   void ekle(const QVariantMap& satir);
+  // The same for a row of the rules: its columns matched to the table's once per layout, and the
+  // statement of a set of columns prepared once.
+  void ekle(const Satir& satir);
 
  private:
+  // The statement of the columns `verilen` ('1' per column given); prepared on first use.
+  mvx::db::Statement& cumle(const QByteArray& verilen);
+
+  std::shared_ptr<const SatirDuzeni> sonDuzen_;  // the layout of the last row
+  QList<int> duzenYerleri_;                       // per column of it: its place in sutunlar_ (-1: none)
+  QByteArray sonVerilen_;
+  mvx::db::Statement* sonCumle_ = nullptr;
+  std::vector<std::pair<QByteArray, std::unique_ptr<mvx::db::Statement>>> hazirlar_;
+  std::vector<const QVariant*> degerler_;  // per column of the table: the value given, or nullptr
   mvx::db::Database db_;
   QString ad_;                      // the table's name, quoted
   QStringList sutunlar_;            // its columns but a counter, quoted, in table order
@@ -56,11 +117,14 @@ class SatirOkuyucu {
  public:
   explicit SatirOkuyucu(const mvx::db::Cursor& c) : c_(c) {}
   QVariantMap oku();
+  // The current row as a Satir; the rows of the cursor share one layout.
+  Satir satir();
 
  private:
   const mvx::db::Cursor& c_;
   QList<std::pair<QString, int>> sirali_;  // name and place of each column, by name
   bool hazir_ = false;
+  std::shared_ptr<const SatirDuzeni> duzen_;
 };
 
 // A database on a connection of the calling thread's own ("<ad>-<thread>"), closed when it goes

@@ -26,17 +26,21 @@ namespace {
 using mvx::db::Cursor;
 using mvx::db::Database;
 
-double sayi(const QVariantMap& m, const QString& ad) {
+template <class R>
+double sayi(const R& m, const QString& ad) {
   return mvx::common::degerSayi(m.value(ad)).value_or(0.0);
 }
-int tamSayi(const QVariantMap& m, const QString& ad) { return int(std::lround(sayi(m, ad))); }
-Para para(const QVariantMap& m, const QString& ad) { return MGenel::NullToCurrency(m.value(ad)); }
-QString metin(const QVariantMap& m, const QString& ad) { return MGenel::NullToTrimmedString(m.value(ad)); }
+template <class R>
+int tamSayi(const R& m, const QString& ad) { return int(std::lround(sayi(m, ad))); }
+template <class R>
+Para para(const R& m, const QString& ad) { return MGenel::NullToCurrency(m.value(ad)); }
+template <class R>
+QString metin(const R& m, const QString& ad) { return MGenel::NullToTrimmedString(m.value(ad)); }
 QVariant paraDegeri(const Para& p) { return QVariant::fromValue(p); }
 
 // Rule 3 and 4: this month's instalment added to what was paid; a debt paid in full cleared,
 // otherwise the instalment capped at what remains.
-void taksitDevri(QVariantMap& y, const QVariantMap& k, const QString& taksit, const QString& toplam,
+void taksitDevri(Satir& y, const Satir& k, const QString& taksit, const QString& toplam,
                  const QString& odenen, bool toplamsizSifirla) {
   const Para top = para(k, toplam);
   if (top.isZero()) {
@@ -65,7 +69,7 @@ bool bitti(const QVariant& bitis, const QDate& referans) {
   return !t || !t->isValid() || *t < referans;
 }
 
-void dilDevri(QVariantMap& y, const QDate& r) {
+void dilDevri(Satir& y, const QDate& r) {
   if (bitti(y.value(QStringLiteral("Per_YDilBitisTarihi")), r)) {
     y[QStringLiteral("Per_YDilBaslamaTarihi")] = QVariant();
     y[QStringLiteral("Per_YDilBitisTarihi")] = QVariant();
@@ -93,7 +97,7 @@ void dilDevri(QVariantMap& y, const QDate& r) {
 }
 
 // Rule 7: the promotion recorded in the closing month, by its kind.
-void terfiDevri(QVariantMap& y, const QVariantMap& k, const QDate& r) {
+void terfiDevri(Satir& y, const Satir& k, const QDate& r) {
   if (tamSayi(k, QStringLiteral("Per_TerfiOldu")) != 1) return;
   const QString tur = metin(k, QStringLiteral("Per_SonTerfiTuru"));
   const bool fiili = tur == QLatin1String("H") || tur == QLatin1String("T");
@@ -123,8 +127,12 @@ void terfiDevri(QVariantMap& y, const QVariantMap& k, const QDate& r) {
 }  // namespace
 
 QVariantMap PersonelSatiriniDevret(const QVariantMap& k, const DevirBaglami& b) {
+  return PersonelSatiriniDevret(Satir(k), b).toMap();
+}
+
+Satir PersonelSatiriniDevret(const Satir& k, const DevirBaglami& b) {
   const bool aySonu = b.tur == DevirTuru::AySonu;
-  QVariantMap y = k;
+  Satir y = k;
   y[QStringLiteral("Per_Ay")] = b.hedefAy;
   if (!aySonu) y.remove(QStringLiteral("Per_EkOdemeTutari"));
 
@@ -196,6 +204,10 @@ QVariantMap PersonelSatiriniDevret(const QVariantMap& k, const DevirBaglami& b) 
 }
 
 bool YeniYilaTasinir(const QVariantMap& k, const QDate& memurEsigi, const QDate& sgkBaslangici) {
+  return YeniYilaTasinir(Satir(k), memurEsigi, sgkBaslangici);
+}
+
+bool YeniYilaTasinir(const Satir& k, const QDate& memurEsigi, const QDate& sgkBaslangici) {
   const QString durum = metin(k, QStringLiteral("Per_Kadro_Durumu")).left(2);
   if (durum != QLatin1String("02") && durum != QLatin1String("03")) return true;
   const std::optional<QDate> tarih = mvx::common::degerTarih(k.value(QStringLiteral("Per_Islem_Tarihi")));
@@ -239,20 +251,20 @@ qint64 kisiSayisi(const Database& db, int ay) {
 // Hands each person of month `ay` to `is`, in number order, with their place (1, 2, ...). The
 // persons are read a batch at a time, each batch read whole before `is` sees its rows: few rows
 // are held at once however large the institution, and `is` may write into the same table.
-void kisileriDolas(const Database& db, int ay, const std::function<void(const QVariantMap& kisi, qint64 sira)>& is) {
+void kisileriDolas(const Database& db, int ay, const std::function<void(const Satir& kisi, qint64 sira)>& is) {
   constexpr int kParti = 500;
   qint64 sonNo = std::numeric_limits<qint64>::min();
   qint64 sira = 0;
-  for (QList<QVariantMap> parti;; parti.clear()) {
+  for (QList<Satir> parti;; parti.clear()) {
     {
       Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No > ? "
                                          "ORDER BY Per_Sira_No LIMIT ?"),
                           {ay, sonNo, kParti});
-      for (SatirOkuyucu okuyucu(c); c.next();) parti << okuyucu.oku();
+      for (SatirOkuyucu okuyucu(c); c.next();) parti << okuyucu.satir();
     }
     if (parti.isEmpty()) return;
     sonNo = parti.last().value(QStringLiteral("Per_Sira_No")).toLongLong();
-    for (const QVariantMap& k : std::as_const(parti)) is(k, ++sira);
+    for (const Satir& k : std::as_const(parti)) is(k, ++sira);
   }
 }
 
@@ -322,12 +334,20 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
   SatirYazici genel(db, QStringLiteral("Personel_Genel"));
   Module_Ortak::IcraDevri icraDevri(db, ay, t, db);
-  kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
+  kisileriDolas(db, ay, [&](const Satir& k, qint64 sira) {
     durduMu(ilerleme);
     ilerleme.kisi(adim, double(sira) / double(kisiler));
     const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
-    b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
-    QVariantMap y = PersonelSatiriniDevret(k, b);
+    b.terfiPlani = [&d, no](Satir& yeni) {
+      // The plan reads only the seniority month and sets columns: it is given that one, and the
+      // columns it sets are taken back.
+      const QString kidemAy = QStringLiteral("Per_KidemAy");
+      QVariantMap plan;
+      if (yeni.contains(kidemAy)) plan.insert(kidemAy, yeni.value(kidemAy));
+      genelmodule::TerfiBilgileriniAktar(d, no, plan);
+      for (auto it = plan.cbegin(); it != plan.cend(); ++it) yeni[it.key()] = it.value();
+    };
+    Satir y = PersonelSatiriniDevret(k, b);
     const Module_Ortak::IcraToplamlari icra = icraDevri.aktar(no, kesilenler.value(no).Icra);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
@@ -475,12 +495,12 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
   DigerBilgiler yaz(db, yeni);
   SatirYazici genel(yeni, QStringLiteral("Personel_Genel"));
   qint32 yeniNo = 0;
-  kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
+  kisileriDolas(db, ay, [&](const Satir& k, qint64 sira) {
     durduMu(ilerleme);
     ilerleme.kisi(adim, double(sira) / double(kisiler));
     if (!YeniYilaTasinir(k, memurEsigi, sgkBaslangici)) return;
     const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
-    QVariantMap y = PersonelSatiriniDevret(k, b);
+    Satir y = PersonelSatiriniDevret(k, b);
     y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
     const IcraToplamlari icra = digerBilgileriAktar(yaz, db, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
