@@ -239,29 +239,87 @@ TabloKopyalayici::TabloKopyalayici(const Database& kaynak, const Database& hedef
     : kaynak_(kaynak), hedef_(hedef), cakisaniAtla_(cakisaniAtla) {
   const mvx::db::TableInfo t = tablo(hedef, ad);
   const mvx::db::TableInfo k = tablo(kaynak, ad);
+  // The source's columns and the new values by name in lower case (letter case ignored, as SQLite
+  // does), the first of a name as a search would find it.
+  QHash<QString, const mvx::db::ColumnInfo*> kaynakSutunlari;
+  for (const mvx::db::ColumnInfo& s : k.columns)
+    if (!kaynakSutunlari.contains(s.name.toLower())) kaynakSutunlari.insert(s.name.toLower(), &s);
+  QHash<QString, const QString*> yeniler;
+  for (const QString& y : yeniSutunlar)
+    if (!yeniler.contains(y.toLower())) yeniler.insert(y.toLower(), &y);
   QStringList sutunlar, yerler, okunan;
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
-    const auto yeni = std::find_if(yeniSutunlar.begin(), yeniSutunlar.end(),
-                                   [&](const QString& y) { return y.compare(s.name, Qt::CaseInsensitive) == 0; });
-    if (yeni != yeniSutunlar.end()) {
+    const QString kucuk = s.name.toLower();
+    if (const QString* yeni = yeniler.value(kucuk)) {
       sutunlar << mvx::db::quoteIdentifier(s.name);
       kaynaktan_ << -1;
       yeniAdlar_ << *yeni;
       continue;
     }
-    if (!k.column(s.name)) continue;
+    const mvx::db::ColumnInfo* kaynakta = kaynakSutunlari.value(kucuk);
+    if (!kaynakta) continue;
     sutunlar << mvx::db::quoteIdentifier(s.name);
     kaynaktan_ << int(okunan.size());
     yeniAdlar_ << QString();
-    okunan << mvx::db::quoteIdentifier(k.column(s.name)->name);
+    okunan << mvx::db::quoteIdentifier(kaynakta->name);
   }
+  kaynakTanimi_ = k;
+  okunanlar_ = okunan;
   if (sutunlar.isEmpty()) return;
   for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
   ekle_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
   oku_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
              .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','), mvx::db::quoteIdentifier(k.name), kosul);
+}
+
+void TabloKopyalayici::kisilereGoreOku(const QString& kosul, const QVariantList& parametreler,
+                                       const QString& kisiSutunu) {
+  kisiler_.clear();
+  if (kaynaktan_.isEmpty()) return;
+  const mvx::db::ColumnInfo* kisi = kaynakTanimi_.column(kisiSutunu);
+  if (!kisi)
+    throw DbError(DbError::Kind::NoSuchObject, kaynak_.filePath(), QString(),
+                  QStringLiteral("no such column: %1.%2").arg(kaynakTanimi_.name, kisiSutunu));
+  const QString kisiAdi = mvx::db::quoteIdentifier(kisi->name);
+  const qsizetype n = okunanlar_.size();
+  for (mvx::db::Cursor c = kaynak_.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid")
+                                             .arg((okunanlar_ + QStringList{kisiAdi}).join(u','),
+                                                  mvx::db::quoteIdentifier(kaynakTanimi_.name), kosul, kisiAdi),
+                                         mvx::db::Params::fromList(parametreler));
+       c.next();) {
+    if (c.isNull(int(n))) continue;  // a row of no person is nobody's to copy
+    QVariantList satir;
+    satir.reserve(n);
+    for (int i = 0; i < n; ++i) satir << c.value(i);
+    kisiler_[c.value(int(n)).toLongLong()].push_back(std::move(satir));
+  }
+}
+
+qint64 TabloKopyalayici::kisininKopyala(qint64 kisi, const QVariantMap& yeniDegerler) const {
+  const auto it = kisiler_.constFind(kisi);
+  return it == kisiler_.constEnd() ? 0 : satirlariYaz(*it, yeniDegerler);
+}
+
+qint64 TabloKopyalayici::satirlariYaz(const std::vector<QVariantList>& satirlar, const QVariantMap& yeniDegerler) const {
+  QVariantList sabitler;
+  for (int i = 0; i < kaynaktan_.size(); ++i)
+    sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
+  qint64 n = 0;
+  for (const QVariantList& satir : satirlar) {
+    mvx::db::Params p;
+    for (int i = 0; i < kaynaktan_.size(); ++i)
+      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : satir.at(kaynaktan_.at(i)));
+    try {
+      hedef_.execute(ekle_, p);
+      ++n;
+    } catch (const DbError& e) {
+      // A refused statement leaves the unit of work as it was before the statement.
+      if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
+    }
+  }
+  return n;
 }
 
 qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 
 namespace Kapanis {
@@ -168,9 +169,20 @@ class TabloKopyalayici {
                    bool cakisaniAtla = false);
   qint64 kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const;
 
+  // For the rows of many persons: the rows that `kosul` (with `parametreler`) chooses are read at
+  // once, by the source's column `kisiSutunu`; kisininKopyala then copies one person's rows in row
+  // order, as kopyala copies the rows of a condition on that person.
+  void kisilereGoreOku(const QString& kosul, const QVariantList& parametreler, const QString& kisiSutunu);
+  qint64 kisininKopyala(qint64 kisi, const QVariantMap& yeniDegerler) const;
+
  private:
+  qint64 satirlariYaz(const std::vector<QVariantList>& satirlar, const QVariantMap& yeniDegerler) const;
+
   mvx::db::Database kaynak_, hedef_;
   QString ekle_, oku_;
+  mvx::db::TableInfo kaynakTanimi_;
+  QStringList okunanlar_;  // the columns read from the source, quoted
+  QHash<qint64, std::vector<QVariantList>> kisiler_;  // kisilereGoreOku's rows
   QList<int> kaynaktan_;  // per target column: its place in the select list, or -1 for a new value
   QStringList yeniAdlar_;  // per target column: the name of its new value (for -1)
   bool cakisaniAtla_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "closing/Kopyalama.h"
 #include "common/Okuyucular.h"
@@ -369,41 +370,64 @@ const char* const kTerfiMetinleri[] = {"Per_YUnvan",        "Per_YDerece",      
 const char* const kTerfiTarihleri[] = {"Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Emekli", "Per_Terfi_Tar_Kidem",
                                        "Per_Fiili_Bas_Tar",   "Per_Emekli_Bas_Tar",   "Per_Kidem_Bas_Tar"};
 
-QList<QVariantMap> satirlar(const Database& db, const QString& sql, const mvx::db::Params& p) {
-  QList<QVariantMap> l;
-  Cursor c = db.query(sql, p);
-  for (SatirOkuyucu okuyucu(c); c.next();) l << okuyucu.oku();
-  return l;
-}
-
-}  // namespace
-
-namespace {
-
-// The statements of the per-person tables of one institution's year-end, made once.
+// The per-person tables of one institution's year-end: the statements made once, and the rows of
+// every person (or of one person, `kisi`) of month `ay` read at once, by person.
 struct DigerBilgiler {
-  DigerBilgiler(const Database& eski, const Database& yeni)
+  DigerBilgiler(const Database& eski, const Database& yeni, int ay, std::optional<qint32> kisi = std::nullopt)
       : haftalik(eski, yeni, QStringLiteral("Ekders_Haftalik"), kAyVeKisi, kAyVeNo),
         ozelKesinti(eski, yeni, QStringLiteral("Personel_OzelKesinti"), kAyVeKisi, kAyVeNo),
         akrabalar(eski, yeni, QStringLiteral("Akrabalar"), QStringLiteral("Per_Sira = ?"), {QStringLiteral("Per_Sira")}),
         sendika(eski, yeni, QStringLiteral("Personel_Sendika_Aidat"), QStringLiteral("Per_Sira_No = ?"),
                 {QStringLiteral("Per_Sira_No")}),
         terfi(yeni, QStringLiteral("Personel_Terfi_Bilgileri")),
-        icra(yeni, QStringLiteral("Personel_Icra")) {}
+        icra(yeni, QStringLiteral("Personel_Icra")) {
+    const QString kisiSart = kisi ? QStringLiteral(" AND Per_Sira_No = ?") : QString();
+    QVariantList ayVeKisi{ay};
+    if (kisi) ayVeKisi << *kisi;
+    const QString aylik = QStringLiteral("Per_Ay = ?") + kisiSart;
+    haftalik.kisilereGoreOku(aylik, ayVeKisi, QStringLiteral("Per_Sira_No"));
+    ozelKesinti.kisilereGoreOku(aylik, ayVeKisi, QStringLiteral("Per_Sira_No"));
+    const QVariantList yalnizKisi = kisi ? QVariantList{*kisi} : QVariantList{};
+    akrabalar.kisilereGoreOku(kisi ? QStringLiteral("Per_Sira = ?") : QStringLiteral("1 = 1"), yalnizKisi,
+                              QStringLiteral("Per_Sira"));
+    sendika.kisilereGoreOku(kisi ? QStringLiteral("Per_Sira_No = ?") : QStringLiteral("1 = 1"), yalnizKisi,
+                            QStringLiteral("Per_Sira_No"));
+    mvx::db::Params p;
+    if (kisi) p.add(*kisi);
+    planlar = kisilereGore(eski,
+                           QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri%1 ORDER BY Per_Sira_No, rowid")
+                               .arg(kisi ? QStringLiteral(" WHERE Per_Sira_No = ?") : QString()),
+                           p);
+    dosyalar = kisilereGore(
+        eski, QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ?%1 ORDER BY Per_Sira_No, Per_Icra_No").arg(kisiSart),
+        mvx::db::Params::fromList(ayVeKisi));
+  }
   static inline const QString kAyVeKisi = QStringLiteral("Per_Ay = ? AND Per_Sira_No = ?");
   static inline const QStringList kAyVeNo{QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No")};
+
+  // The rows of a query by their Per_Sira_No, each person's in the query's order.
+  static QHash<qint32, QList<QVariantMap>> kisilereGore(const Database& db, const QString& sql, const mvx::db::Params& p) {
+    QHash<qint32, QList<QVariantMap>> h;
+    Cursor c = db.query(sql, p);
+    const int kisiYeri = c.columnIndex(u"Per_Sira_No");
+    for (SatirOkuyucu okuyucu(c); c.next();)
+      if (kisiYeri >= 0 && !c.isNull(kisiYeri)) h[qint32(c.value(kisiYeri).toLongLong())] << okuyucu.oku();
+    return h;
+  }
+
   TabloKopyalayici haftalik, ozelKesinti, akrabalar, sendika;
   SatirYazici terfi, icra;
+  QHash<qint32, QList<QVariantMap>> planlar;   // promotion plans
+  QHash<qint32, QList<QVariantMap>> dosyalar;  // garnishment and alimony files of the month
 };
 
-IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int ay, qint32 eskiNo, qint32 yeniNo,
+IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, qint32 eskiNo, qint32 yeniNo,
                                    const std::array<Para, 6>& kesilen) {
   IcraToplamlari toplam;
   const QVariantMap ocak{{QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Sira_No"), yeniNo}};
-  for (const TabloKopyalayici* t : {&yaz.haftalik, &yaz.ozelKesinti}) t->kopyala({ay, eskiNo}, ocak);
+  for (TabloKopyalayici* t : {&yaz.haftalik, &yaz.ozelKesinti}) t->kisininKopyala(eskiNo, ocak);
 
-  for (const QVariantMap& k :
-       satirlar(eski, QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ?"), {eskiNo})) {
+  for (const QVariantMap& k : yaz.planlar.value(eskiNo)) {
     QVariantMap y{{QStringLiteral("Per_Sira_No"), yeniNo},
                   {QStringLiteral("Per_Terfi_Kodu"), QString()},
                   {QStringLiteral("Per_MaastaHesapla"), false},
@@ -421,10 +445,7 @@ IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int
   // garnishments. A file takes the slot the salary engine gave it: the active garnishments still
   // owed, in file-number order, the first six.
   int slot = 0;
-  for (QVariantMap d : satirlar(eski,
-                                QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
-                                               "ORDER BY Per_Icra_No"),
-                                {ay, eskiNo})) {
+  for (QVariantMap d : yaz.dosyalar.value(eskiNo)) {
     d[QStringLiteral("Per_Sira_No")] = yeniNo;
     d[QStringLiteral("Per_Ay")] = 1;
     d[QStringLiteral("Per_Bu_Ay_Kesilen")] = paraDegeri(Para());
@@ -453,8 +474,8 @@ IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int
     yaz.icra.ekle(d);
   }
 
-  yaz.akrabalar.kopyala({eskiNo}, {{QStringLiteral("Per_Sira"), yeniNo}});
-  yaz.sendika.kopyala({eskiNo}, {{QStringLiteral("Per_Sira_No"), yeniNo}});
+  yaz.akrabalar.kisininKopyala(eskiNo, {{QStringLiteral("Per_Sira"), yeniNo}});
+  yaz.sendika.kisininKopyala(eskiNo, {{QStringLiteral("Per_Sira_No"), yeniNo}});
   return toplam;
 }
 
@@ -462,8 +483,8 @@ IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int
 
 IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database& yeni, int ay, qint32 eskiNo,
                                            qint32 yeniNo, const std::array<Para, 6>& kesilen) {
-  DigerBilgiler yaz(eski, yeni);
-  return digerBilgileriAktar(yaz, eski, ay, eskiNo, yeniNo, kesilen);
+  DigerBilgiler yaz(eski, yeni, ay, eskiNo);
+  return digerBilgileriAktar(yaz, eskiNo, yeniNo, kesilen);
 }
 
 void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, mvx::liste::ListeIlerleme& ilerleme) {
@@ -492,7 +513,7 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
   b.emekliEkGostergeFiiliDereceden =
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
-  DigerBilgiler yaz(db, yeni);
+  DigerBilgiler yaz(db, yeni, ay);
   SatirYazici genel(yeni, QStringLiteral("Personel_Genel"));
   qint32 yeniNo = 0;
   kisileriDolas(db, ay, [&](const Satir& k, qint64 sira) {
@@ -502,7 +523,7 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
     const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
     Satir y = PersonelSatiriniDevret(k, b);
     y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
-    const IcraToplamlari icra = digerBilgileriAktar(yaz, db, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
+    const IcraToplamlari icra = digerBilgileriAktar(yaz, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilenToplami);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhutToplami);

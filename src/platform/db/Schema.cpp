@@ -182,17 +182,18 @@ TanimOnbellegi& tanimOnbellegi() {
 std::optional<std::pair<QString, QString>> tanimAnahtari(const Database& db, const QString& table) {
   std::optional<QString> ad;
   QString anahtar;
+  // One pass over the schema: the table's row first ('table' after 'index'), then its indexes.
   for (Cursor c = db.query(QStringLiteral(
-           "SELECT t.name, t.sql, i.name, i.sql FROM sqlite_master AS t "
-           "LEFT JOIN sqlite_master AS i ON i.type = 'index' AND i.tbl_name = t.name COLLATE NOCASE "
-           "WHERE t.type = 'table' AND t.name = ? COLLATE NOCASE ORDER BY i.name"),
+           "SELECT type, name, sql FROM sqlite_master WHERE (type = 'table' AND name = ?1 COLLATE NOCASE) OR "
+           "(type = 'index' AND tbl_name = ?1 COLLATE NOCASE) ORDER BY type DESC, name"),
            {table});
        c.next();) {
-    if (!ad) {
-      ad = c.value(0).toString();
-      anahtar = *ad + u'\x1f' + c.value(1).toString();
+    if (c.value(0).toString() == QLatin1String("table")) {
+      ad = c.value(1).toString();
+      anahtar = *ad + u'\x1f' + c.value(2).toString();
+    } else if (ad) {
+      anahtar += u'\x1e' + c.value(1).toString() + u'\x1f' + c.value(2).toString();
     }
-    if (!c.isNull(2)) anahtar += u'\x1e' + c.value(2).toString() + u'\x1f' + c.value(3).toString();
   }
   if (!ad) return std::nullopt;
   return std::pair{*ad, anahtar};
