@@ -284,42 +284,53 @@ void TabloKopyalayici::kisilereGoreOku(const QString& kosul, const QVariantList&
                   QStringLiteral("no such column: %1.%2").arg(kaynakTanimi_.name, kisiSutunu));
   const QString kisiAdi = mvx::db::quoteIdentifier(kisi->name);
   const qsizetype n = okunanlar_.size();
+  degerler_.clear();
+  qsizetype satir = 0;
+  std::pair<qsizetype, qsizetype>* son = nullptr;
+  qint64 sonKisi = 0;
   for (mvx::db::Cursor c = kaynak_.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid")
                                              .arg((okunanlar_ + QStringList{kisiAdi}).join(u','),
                                                   mvx::db::quoteIdentifier(kaynakTanimi_.name), kosul, kisiAdi),
                                          mvx::db::Params::fromList(parametreler));
        c.next();) {
     if (c.isNull(int(n))) continue;  // a row of no person is nobody's to copy
-    QVariantList satir;
-    satir.reserve(n);
-    for (int i = 0; i < n; ++i) satir << c.value(i);
-    kisiler_[c.value(int(n)).toLongLong()].push_back(std::move(satir));
+    const qint64 kisi = c.value(int(n)).toLongLong();
+    for (int i = 0; i < n; ++i) degerler_ << c.value(i);
+    if (!son || kisi != sonKisi) {  // the rows come by person: a new person starts here
+      QList<std::pair<qsizetype, qsizetype>>& parcalar = kisiler_[kisi];
+      parcalar.append({satir, satir});
+      son = &parcalar.last();
+      sonKisi = kisi;
+    }
+    son->second = ++satir;
   }
 }
 
 qint64 TabloKopyalayici::kisininKopyala(qint64 kisi, const QVariantMap& yeniDegerler) const {
-  const auto it = kisiler_.constFind(kisi);
-  return it == kisiler_.constEnd() ? 0 : satirlariYaz(*it, yeniDegerler);
+  qint64 n = 0;
+  for (const auto& [ilk, son] : kisiler_.value(kisi)) n += satirlariYaz(ilk, son, yeniDegerler);
+  return n;
 }
 
-qint64 TabloKopyalayici::satirlariYaz(const std::vector<QVariantList>& satirlar, const QVariantMap& yeniDegerler) const {
+qint64 TabloKopyalayici::satirlariYaz(qsizetype ilk, qsizetype son, const QVariantMap& yeniDegerler) const {
   QVariantList sabitler;
   for (int i = 0; i < kaynaktan_.size(); ++i)
     sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
-  qint64 n = 0;
-  for (const QVariantList& satir : satirlar) {
+  const qsizetype n = okunanlar_.size();
+  qint64 yazilan = 0;
+  for (qsizetype satir = ilk; satir < son; ++satir) {
     mvx::db::Params p;
     for (int i = 0; i < kaynaktan_.size(); ++i)
-      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : satir.at(kaynaktan_.at(i)));
+      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : degerler_.at(satir * n + kaynaktan_.at(i)));
     try {
       hedef_.execute(ekle_, p);
-      ++n;
+      ++yazilan;
     } catch (const DbError& e) {
       // A refused statement leaves the unit of work as it was before the statement.
       if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
     }
   }
-  return n;
+  return yazilan;
 }
 
 qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {

@@ -176,13 +176,17 @@ class TabloKopyalayici {
   qint64 kisininKopyala(qint64 kisi, const QVariantMap& yeniDegerler) const;
 
  private:
-  qint64 satirlariYaz(const std::vector<QVariantList>& satirlar, const QVariantMap& yeniDegerler) const;
+  qint64 satirlariYaz(qsizetype ilk, qsizetype son, const QVariantMap& yeniDegerler) const;
 
   mvx::db::Database kaynak_, hedef_;
   QString ekle_, oku_;
   mvx::db::TableInfo kaynakTanimi_;
   QStringList okunanlar_;  // the columns read from the source, quoted
-  QHash<qint64, std::vector<QVariantList>> kisiler_;  // kisilereGoreOku's rows
+  // kisilereGoreOku's rows one after another (okunanlar_.size() values each), and each person's
+  // runs of rows (first and past-the-last row; one run unless the person's number is stored in
+  // more than one way).
+  QList<QVariant> degerler_;
+  QHash<qint64, QList<std::pair<qsizetype, qsizetype>>> kisiler_;
   QList<int> kaynaktan_;  // per target column: its place in the select list, or -1 for a new value
   QStringList yeniAdlar_;  // per target column: the name of its new value (for -1)
   bool cakisaniAtla_ = false;
