@@ -323,7 +323,7 @@ qint64 TabloKopyalayici::satirlariYaz(qsizetype ilk, qsizetype son, const QVaria
     for (int i = 0; i < kaynaktan_.size(); ++i)
       p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : degerler_.at(satir * n + kaynaktan_.at(i)));
     try {
-      hedef_.execute(ekle_, p);
+      ekle(p);
       ++yazilan;
     } catch (const DbError& e) {
       // A refused statement leaves the unit of work as it was before the statement.
@@ -331,6 +331,13 @@ qint64 TabloKopyalayici::satirlariYaz(qsizetype ilk, qsizetype son, const QVaria
     }
   }
   return yazilan;
+}
+
+void TabloKopyalayici::ekle(const mvx::db::Params& p) const {
+  if (!ekleCumlesi_) ekleCumlesi_ = std::make_unique<mvx::db::Statement>(hedef_, ekle_);
+  const std::vector<QVariant>& degerler = p.positional();
+  for (size_t i = 0; i < degerler.size(); ++i) ekleCumlesi_->bind(int(i) + 1, degerler[i]);
+  ekleCumlesi_->execute();
 }
 
 qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {
@@ -344,7 +351,7 @@ qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVarian
     for (int i = 0; i < kaynaktan_.size(); ++i)
       p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan_.at(i)));
     try {
-      hedef_.execute(ekle_, p);
+      ekle(p);
       ++n;
     } catch (const DbError& e) {
       // A refused statement leaves the unit of work as it was before the statement.

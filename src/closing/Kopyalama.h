@@ -178,8 +178,12 @@ class TabloKopyalayici {
  private:
   qint64 satirlariYaz(qsizetype ilk, qsizetype son, const QVariantMap& yeniDegerler) const;
 
+  // Runs the insert with `p`, through a statement prepared on first use and kept.
+  void ekle(const mvx::db::Params& p) const;
+
   mvx::db::Database kaynak_, hedef_;
   QString ekle_, oku_;
+  mutable std::unique_ptr<mvx::db::Statement> ekleCumlesi_;
   mvx::db::TableInfo kaynakTanimi_;
   QStringList okunanlar_;  // the columns read from the source, quoted
   // kisilereGoreOku's rows one after another (okunanlar_.size() values each), and each person's
