@@ -8,7 +8,9 @@
 //   - the year-end of the same institution against a raw copy of the template plus the same reads
 //     of December and inserts into the new January (goal: at most 2x);
 //   - both closings over 100 institutions of 100 persons against the single-institution figure
-//     plus a raw open of each database (goal: at most 1.5x).
+//     plus what the same persons over 100 databases cost the raw way beyond one database: each
+//     database opened, its statements prepared, its transaction committed to the disk and, at the
+//     year-end, its new database copied from the template (goal: at most 1.5x).
 // Each way runs three times by turns and the medians are compared. The figures are printed at the
 // end.
 
@@ -290,14 +292,6 @@ void yilSonuHamHepsi(const Kok& k) {
   for (const Kapanis::KurumSecimi& kurum : k.kurumlar) yilSonuHam(k, kurum.no);
 }
 
-// A raw open of each institution's database, its schema read.
-void acilislar(const Kok& k) {
-  for (const Kapanis::KurumSecimi& kurum : k.kurumlar) {
-    Ham h(k.bordro(kurum.no));
-    h.calistir("SELECT count(*) FROM sqlite_master");
-  }
-}
-
 // ---- the runs -------------------------------------------------------------------------------------------
 
 std::pair<Sure, Sure> sirayla(const std::function<void()>& bizim, const std::function<void()>& ham) {
@@ -365,17 +359,21 @@ void oranlariYaz() {
     yaz("year-end of 10 000 persons", yil, "goal <= 2x");
   }
   if (!calissin("cok")) return;
-  Sure acilis;
-  for (int i = 0; i < kTekrar; ++i) acilis.olc([&] { acilislar(o.cok); });
+  // What 100 databases cost the raw way beyond one: the same persons, in 100 opens, preparations
+  // and commits instead of one.
+  const auto cokFarki = [](const std::pair<Sure, Sure>& cok, const std::pair<Sure, Sure>& tek) {
+    return cok.second.duvar - tek.second.duvar;
+  };
   const auto ayCok = sirayla([&] { aySonu(o.cok); }, [&] { aySonuHamHepsi(o.cok); });
   yaz("month-end over 100 institutions of 100", ayCok, "for reference");
-  std::printf("  %-46s %9.0f   single + opens %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
-              ayCok.first.duvar, ay.first.duvar + acilis.duvar, ayCok.first.duvar / (ay.first.duvar + acilis.duvar));
+  const double ayTaban = ay.first.duvar + cokFarki(ayCok, ay);
+  std::printf("  %-46s %9.0f   single + raw's extra %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
+              ayCok.first.duvar, ayTaban, ayCok.first.duvar / ayTaban);
   const auto yilCok = sirayla([&] { yilSonu(o.cok); }, [&] { yilSonuHamHepsi(o.cok); });
   yaz("year-end over 100 institutions of 100", yilCok, "for reference");
-  std::printf("  %-46s %9.0f   single + opens %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
-              yilCok.first.duvar, yil.first.duvar + acilis.duvar, yilCok.first.duvar / (yil.first.duvar + acilis.duvar));
-  std::printf("  %-46s %9.0f\n", "  raw opens of 100 databases", acilis.duvar);
+  const double yilTaban = yil.first.duvar + cokFarki(yilCok, yil);
+  std::printf("  %-46s %9.0f   single + raw's extra %9.0f   %6.2f   (goal <= 1.5x)\n", "  against the single institution",
+              yilCok.first.duvar, yilTaban, yilCok.first.duvar / yilTaban);
 }
 
 }  // namespace

@@ -107,6 +107,125 @@ void SatirYazici::ekle(const QVariantMap& satir) {
   db_.execute(*cumle, p);
 }
 
+SatirYazici::~SatirYazici() = default;
+
+mvx::db::Statement& SatirYazici::cumle(const QByteArray& verilen) {
+  for (auto& [anahtar, hazir] : hazirlar_)
+    if (anahtar == verilen) return *hazir;
+  QStringList sutunlar, yerler;
+  for (qsizetype i = 0; i < verilen.size(); ++i)
+    if (verilen.at(i) == '1') {
+      sutunlar << sutunlar_.at(i);
+      yerler << QStringLiteral("?");
+    }
+  hazirlar_.emplace_back(verilen, std::make_unique<mvx::db::Statement>(
+                                      db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(ad_, sutunlar.join(u','), yerler.join(u','))));
+  return *hazirlar_.back().second;
+}
+
+void SatirYazici::ekle(const Satir& satir) {
+  if (satir.duzen() != sonDuzen_) {
+    sonDuzen_ = satir.duzen();
+    duzenYerleri_.clear();
+    if (sonDuzen_)
+      for (const QString& ad : sonDuzen_->adlar) duzenYerleri_ << kucukAdlar_.value(ad.toLower(), -1);
+  }
+  degerler_.assign(size_t(sutunlar_.size()), nullptr);
+  for (qsizetype i = 0; i < duzenYerleri_.size(); ++i)
+    if (const int yer = duzenYerleri_.at(i); yer >= 0)
+      if (const QVariant* v = satir.yerdeki(int(i))) degerler_[size_t(yer)] = v;
+  for (const auto& [ad, deger] : satir.ekler())
+    if (const int yer = kucukAdlar_.value(ad.toLower(), -1); yer >= 0) degerler_[size_t(yer)] = &deger;
+  QByteArray verilen(qsizetype(degerler_.size()), '0');
+  for (size_t i = 0; i < degerler_.size(); ++i)
+    if (degerler_[i]) verilen[qsizetype(i)] = '1';
+  if (!sonCumle_ || verilen != sonVerilen_) {
+    sonCumle_ = &cumle(verilen);
+    sonVerilen_ = verilen;
+  }
+  int n = 0;
+  for (const QVariant* v : degerler_)
+    if (v) sonCumle_->bind(++n, *v);
+  sonCumle_->execute();
+}
+
+int SatirDuzeni::yer(const QString& ad) const {
+  const auto it = yerler.constFind(ad);
+  if (it != yerler.constEnd()) return *it;
+  for (qsizetype i = 0; i < adlar.size(); ++i)
+    if (adlar.at(i).compare(ad, Qt::CaseInsensitive) == 0) return int(i);
+  return -1;
+}
+
+Satir::Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler)
+    : duzen_(std::move(duzen)), degerler_(std::move(degerler)) {}
+
+Satir::Satir(const QVariantMap& m) {
+  auto duzen = std::make_shared<SatirDuzeni>();
+  for (auto it = m.begin(); it != m.end(); ++it) {
+    duzen->yerler.insert(it.key(), int(duzen->adlar.size()));
+    duzen->adlar << it.key();
+    degerler_ << it.value();
+  }
+  duzen_ = std::move(duzen);
+}
+
+int Satir::ekYeri(const QString& ad) const {
+  for (qsizetype i = 0; i < ekler_.size(); ++i)
+    if (ekler_.at(i).first.compare(ad, Qt::CaseInsensitive) == 0) return int(i);
+  return -1;
+}
+
+QVariant Satir::value(const QString& ad) const {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) {
+      const QVariant* v = yerdeki(i);
+      return v ? *v : QVariant();
+    }
+  const int e = ekYeri(ad);
+  return e < 0 ? QVariant() : ekler_.at(e).second;
+}
+
+bool Satir::contains(const QString& ad) const {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) return yerdeki(i) != nullptr;
+  return ekYeri(ad) >= 0;
+}
+
+QVariant& Satir::operator[](const QString& ad) {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) {
+      if (!yok_.empty() && yok_[size_t(i)]) {
+        yok_[size_t(i)] = false;
+        degerler_[i] = QVariant();
+      }
+      return degerler_[i];
+    }
+  if (const int e = ekYeri(ad); e >= 0) return ekler_[e].second;
+  ekler_.append({ad, QVariant()});
+  return ekler_.last().second;
+}
+
+void Satir::remove(const QString& ad) {
+  if (duzen_)
+    if (const int i = duzen_->yer(ad); i >= 0) {
+      if (yok_.empty()) yok_.assign(size_t(degerler_.size()), false);
+      yok_[size_t(i)] = true;
+      return;
+    }
+  if (const int e = ekYeri(ad); e >= 0) ekler_.removeAt(e);
+}
+
+QVariantMap Satir::toMap() const {
+  QVariantMap m;
+  if (duzen_)
+    for (qsizetype i = 0; i < duzen_->adlar.size(); ++i)
+      if (const QVariant* v = yerdeki(int(i))) m.insert(duzen_->adlar.at(i), *v);
+  for (const auto& [ad, deger] : ekler_) m.insert(ad, deger);
+  return m;
+}
+
 qint64 VeritabanlariArasiKopyala(const Database& kaynak, const Database& hedef, const QString& ad, const QString& kosul,
                                  const QVariantList& parametreler, const QVariantMap& yeniDegerler, bool sayaclarKorunur,
                                  bool cakisaniAtla) {
@@ -120,29 +239,105 @@ TabloKopyalayici::TabloKopyalayici(const Database& kaynak, const Database& hedef
     : kaynak_(kaynak), hedef_(hedef), cakisaniAtla_(cakisaniAtla) {
   const mvx::db::TableInfo t = tablo(hedef, ad);
   const mvx::db::TableInfo k = tablo(kaynak, ad);
+  // The source's columns and the new values by name in lower case (letter case ignored, as SQLite
+  // does), the first of a name as a search would find it.
+  QHash<QString, const mvx::db::ColumnInfo*> kaynakSutunlari;
+  for (const mvx::db::ColumnInfo& s : k.columns)
+    if (!kaynakSutunlari.contains(s.name.toLower())) kaynakSutunlari.insert(s.name.toLower(), &s);
+  QHash<QString, const QString*> yeniler;
+  for (const QString& y : yeniSutunlar)
+    if (!yeniler.contains(y.toLower())) yeniler.insert(y.toLower(), &y);
   QStringList sutunlar, yerler, okunan;
   for (const mvx::db::ColumnInfo& s : t.columns) {
     if (s.type == ColumnType::Counter && !sayaclarKorunur) continue;
-    const auto yeni = std::find_if(yeniSutunlar.begin(), yeniSutunlar.end(),
-                                   [&](const QString& y) { return y.compare(s.name, Qt::CaseInsensitive) == 0; });
-    if (yeni != yeniSutunlar.end()) {
+    const QString kucuk = s.name.toLower();
+    if (const QString* yeni = yeniler.value(kucuk)) {
       sutunlar << mvx::db::quoteIdentifier(s.name);
       kaynaktan_ << -1;
       yeniAdlar_ << *yeni;
       continue;
     }
-    if (!k.column(s.name)) continue;
+    const mvx::db::ColumnInfo* kaynakta = kaynakSutunlari.value(kucuk);
+    if (!kaynakta) continue;
     sutunlar << mvx::db::quoteIdentifier(s.name);
     kaynaktan_ << int(okunan.size());
     yeniAdlar_ << QString();
-    okunan << mvx::db::quoteIdentifier(k.column(s.name)->name);
+    okunan << mvx::db::quoteIdentifier(kaynakta->name);
   }
+  kaynakTanimi_ = k;
+  okunanlar_ = okunan;
   if (sutunlar.isEmpty()) return;
   for (int i = 0; i < sutunlar.size(); ++i) yerler << QStringLiteral("?");
   ekle_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(mvx::db::quoteIdentifier(t.name), sutunlar.join(u','), yerler.join(u','));
   oku_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
              .arg(okunan.isEmpty() ? QStringLiteral("1") : okunan.join(u','), mvx::db::quoteIdentifier(k.name), kosul);
+}
+
+void TabloKopyalayici::kisilereGoreOku(const QString& kosul, const QVariantList& parametreler,
+                                       const QString& kisiSutunu) {
+  kisiler_.clear();
+  if (kaynaktan_.isEmpty()) return;
+  const mvx::db::ColumnInfo* kisi = kaynakTanimi_.column(kisiSutunu);
+  if (!kisi)
+    throw DbError(DbError::Kind::NoSuchObject, kaynak_.filePath(), QString(),
+                  QStringLiteral("no such column: %1.%2").arg(kaynakTanimi_.name, kisiSutunu));
+  const QString kisiAdi = mvx::db::quoteIdentifier(kisi->name);
+  const qsizetype n = okunanlar_.size();
+  degerler_.clear();
+  qsizetype satir = 0;
+  std::pair<qsizetype, qsizetype>* son = nullptr;
+  qint64 sonKisi = 0;
+  for (mvx::db::Cursor c = kaynak_.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid")
+                                             .arg((okunanlar_ + QStringList{kisiAdi}).join(u','),
+                                                  mvx::db::quoteIdentifier(kaynakTanimi_.name), kosul, kisiAdi),
+                                         mvx::db::Params::fromList(parametreler));
+       c.next();) {
+    if (c.isNull(int(n))) continue;  // a row of no person is nobody's to copy
+    const qint64 kisi = c.value(int(n)).toLongLong();
+    for (int i = 0; i < n; ++i) degerler_ << c.value(i);
+    if (!son || kisi != sonKisi) {  // the rows come by person: a new person starts here
+      QList<std::pair<qsizetype, qsizetype>>& parcalar = kisiler_[kisi];
+      parcalar.append({satir, satir});
+      son = &parcalar.last();
+      sonKisi = kisi;
+    }
+    son->second = ++satir;
+  }
+}
+
+qint64 TabloKopyalayici::kisininKopyala(qint64 kisi, const QVariantMap& yeniDegerler) const {
+  qint64 n = 0;
+  for (const auto& [ilk, son] : kisiler_.value(kisi)) n += satirlariYaz(ilk, son, yeniDegerler);
+  return n;
+}
+
+qint64 TabloKopyalayici::satirlariYaz(qsizetype ilk, qsizetype son, const QVariantMap& yeniDegerler) const {
+  QVariantList sabitler;
+  for (int i = 0; i < kaynaktan_.size(); ++i)
+    sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
+  const qsizetype n = okunanlar_.size();
+  qint64 yazilan = 0;
+  for (qsizetype satir = ilk; satir < son; ++satir) {
+    mvx::db::Params p;
+    for (int i = 0; i < kaynaktan_.size(); ++i)
+      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : degerler_.at(satir * n + kaynaktan_.at(i)));
+    try {
+      ekle(p);
+      ++yazilan;
+    } catch (const DbError& e) {
+      // A refused statement leaves the unit of work as it was before the statement.
+      if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
+    }
+  }
+  return yazilan;
+}
+
+void TabloKopyalayici::ekle(const mvx::db::Params& p) const {
+  if (!ekleCumlesi_) ekleCumlesi_ = std::make_unique<mvx::db::Statement>(hedef_, ekle_);
+  const std::vector<QVariant>& degerler = p.positional();
+  for (size_t i = 0; i < degerler.size(); ++i) ekleCumlesi_->bind(int(i) + 1, degerler[i]);
+  ekleCumlesi_->execute();
 }
 
 qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {
@@ -156,7 +351,7 @@ qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVarian
     for (int i = 0; i < kaynaktan_.size(); ++i)
       p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan_.at(i)));
     try {
-      hedef_.execute(ekle_, p);
+      ekle(p);
       ++n;
     } catch (const DbError& e) {
       // A refused statement leaves the unit of work as it was before the statement.
@@ -181,6 +376,21 @@ QVariantMap SatirOkuyucu::oku() {
   QVariantMap m;
   for (const auto& [ad, yer] : sirali_) m.insert(m.cend(), ad, c_.value(yer));
   return m;
+}
+
+Satir SatirOkuyucu::satir() {
+  if (!duzen_) {
+    auto duzen = std::make_shared<SatirDuzeni>();
+    for (int i = 0; i < c_.columnCount(); ++i) {
+      duzen->adlar << c_.columnName(i);
+      duzen->yerler.insert(duzen->adlar.last(), i);
+    }
+    duzen_ = std::move(duzen);
+  }
+  QList<QVariant> degerler;
+  degerler.reserve(duzen_->adlar.size());
+  for (int i = 0; i < duzen_->adlar.size(); ++i) degerler << c_.value(i);
+  return Satir(duzen_, std::move(degerler));
 }
 
 KendiBaglantisi::KendiBaglantisi(const QString& yol, const QString& ad, mvx::db::OpenMode kip)

@@ -9,10 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
 
 namespace Kapanis {
 
@@ -28,13 +31,72 @@ qint64 SatirlariKopyala(const mvx::db::Database& db, const QString& tablo, const
 // left to number the row. Throws mvx::db::DbError.
 void SatirEkle(const mvx::db::Database& db, const QString& tablo, const QVariantMap& satir);
 
+// The columns of the rows read from one cursor: their names in the cursor's order, shared by
+// every row read.
+struct SatirDuzeni {
+  QStringList adlar;
+  QHash<QString, int> yerler;  // a name as given -> its place
+  // The place of `ad` (letter case ignored when the name is not found as given); -1 when absent.
+  int yer(const QString& ad) const;
+};
+
+// One row as column name -> value, for rows that pass through rules on their way from one table
+// into another: the row's values sit in the order of its columns (shared between the rows of one
+// cursor), so that reading, copying and writing a wide row builds no tree of names. Names are
+// found as given, else with letter case ignored, as SQLite finds them. A column set that the row
+// lacks is added after the others; a column removed is left out when the row is written.
+class Satir {
+ public:
+  Satir() = default;
+  Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler);
+  // A row of the map's columns, in its order.
+  explicit Satir(const QVariantMap& m);
+
+  // The value of column `ad`; an invalid QVariant when the row lacks it.
+  QVariant value(const QString& ad) const;
+  bool contains(const QString& ad) const;
+  // Column `ad`, added (as an invalid QVariant) when the row lacks it.
+  QVariant& operator[](const QString& ad);
+  void remove(const QString& ad);
+  QVariantMap toMap() const;
+
+  const std::shared_ptr<const SatirDuzeni>& duzen() const { return duzen_; }
+  // The value at the place of the layout; nullptr when removed.
+  const QVariant* yerdeki(int yer) const {
+    return yok_.empty() || !yok_[size_t(yer)] ? &degerler_.at(yer) : nullptr;
+  }
+  // The columns beyond the layout, in the order they were set.
+  const QList<std::pair<QString, QVariant>>& ekler() const { return ekler_; }
+
+ private:
+  int ekYeri(const QString& ad) const;
+
+  std::shared_ptr<const SatirDuzeni> duzen_;
+  QList<QVariant> degerler_;         // one per column of the layout
+  std::vector<bool> yok_;            // the layout's columns removed (empty: none)
+  QList<std::pair<QString, QVariant>> ekler_;
+};
+
 // SatirEkle for many rows of one table: the table's columns are read once, when it is made.
 class SatirYazici {
  public:
   SatirYazici(const mvx::db::Database& db, const QString& tablo);
+  ~SatirYazici();
   void ekle(const QVariantMap& satir);
+  // The same for a row of the rules: its columns matched to the table's once per layout, and the
+  // statement of a set of columns prepared once.
+  void ekle(const Satir& satir);
 
  private:
+  // The statement of the columns `verilen` ('1' per column given); prepared on first use.
+  mvx::db::Statement& cumle(const QByteArray& verilen);
+
+  std::shared_ptr<const SatirDuzeni> sonDuzen_;  // the layout of the last row
+  QList<int> duzenYerleri_;                       // per column of it: its place in sutunlar_ (-1: none)
+  QByteArray sonVerilen_;
+  mvx::db::Statement* sonCumle_ = nullptr;
+  std::vector<std::pair<QByteArray, std::unique_ptr<mvx::db::Statement>>> hazirlar_;
+  std::vector<const QVariant*> degerler_;  // per column of the table: the value given, or nullptr
   mvx::db::Database db_;
   QString ad_;                      // the table's name, quoted
   QStringList sutunlar_;            // its columns but a counter, quoted, in table order
@@ -56,11 +118,14 @@ class SatirOkuyucu {
  public:
   explicit SatirOkuyucu(const mvx::db::Cursor& c) : c_(c) {}
   QVariantMap oku();
+  // The current row as a Satir; the rows of the cursor share one layout.
+  Satir satir();
 
  private:
   const mvx::db::Cursor& c_;
   QList<std::pair<QString, int>> sirali_;  // name and place of each column, by name
   bool hazir_ = false;
+  std::shared_ptr<const SatirDuzeni> duzen_;
 };
 
 // A database on a connection of the calling thread's own ("<ad>-<thread>"), closed when it goes
@@ -104,9 +169,28 @@ class TabloKopyalayici {
                    bool cakisaniAtla = false);
   qint64 kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const;
 
+  // For the rows of many persons: the rows that `kosul` (with `parametreler`) chooses are read at
+  // once, by the source's column `kisiSutunu`; kisininKopyala then copies one person's rows in row
+  // order, as kopyala copies the rows of a condition on that person.
+  void kisilereGoreOku(const QString& kosul, const QVariantList& parametreler, const QString& kisiSutunu);
+  qint64 kisininKopyala(qint64 kisi, const QVariantMap& yeniDegerler) const;
+
  private:
+  qint64 satirlariYaz(qsizetype ilk, qsizetype son, const QVariantMap& yeniDegerler) const;
+
+  // Runs the insert with `p`, through a statement prepared on first use and kept.
+  void ekle(const mvx::db::Params& p) const;
+
   mvx::db::Database kaynak_, hedef_;
   QString ekle_, oku_;
+  mutable std::unique_ptr<mvx::db::Statement> ekleCumlesi_;
+  mvx::db::TableInfo kaynakTanimi_;
+  QStringList okunanlar_;  // the columns read from the source, quoted
+  // kisilereGoreOku's rows one after another (okunanlar_.size() values each), and each person's
+  // runs of rows (first and past-the-last row; one run unless the person's number is stored in
+  // more than one way).
+  QList<QVariant> degerler_;
+  QHash<qint64, QList<std::pair<qsizetype, qsizetype>>> kisiler_;
   QList<int> kaynaktan_;  // per target column: its place in the select list, or -1 for a new value
   QStringList yeniAdlar_;  // per target column: the name of its new value (for -1)
   bool cakisaniAtla_ = false;

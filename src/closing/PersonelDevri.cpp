@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "closing/Kopyalama.h"
 #include "common/Okuyucular.h"
@@ -26,17 +27,21 @@ namespace {
 using mvx::db::Cursor;
 using mvx::db::Database;
 
-double sayi(const QVariantMap& m, const QString& ad) {
+template <class R>
+double sayi(const R& m, const QString& ad) {
   return mvx::common::degerSayi(m.value(ad)).value_or(0.0);
 }
-int tamSayi(const QVariantMap& m, const QString& ad) { return int(std::lround(sayi(m, ad))); }
-Para para(const QVariantMap& m, const QString& ad) { return MGenel::NullToCurrency(m.value(ad)); }
-QString metin(const QVariantMap& m, const QString& ad) { return MGenel::NullToTrimmedString(m.value(ad)); }
+template <class R>
+int tamSayi(const R& m, const QString& ad) { return int(std::lround(sayi(m, ad))); }
+template <class R>
+Para para(const R& m, const QString& ad) { return MGenel::NullToCurrency(m.value(ad)); }
+template <class R>
+QString metin(const R& m, const QString& ad) { return MGenel::NullToTrimmedString(m.value(ad)); }
 QVariant paraDegeri(const Para& p) { return QVariant::fromValue(p); }
 
 // Rule 3 and 4: this month's instalment added to what was paid; a debt paid in full cleared,
 // otherwise the instalment capped at what remains.
-void taksitDevri(QVariantMap& y, const QVariantMap& k, const QString& taksit, const QString& toplam,
+void taksitDevri(Satir& y, const Satir& k, const QString& taksit, const QString& toplam,
                  const QString& odenen, bool toplamsizSifirla) {
   const Para top = para(k, toplam);
   if (top.isZero()) {
@@ -65,7 +70,7 @@ bool bitti(const QVariant& bitis, const QDate& referans) {
   return !t || !t->isValid() || *t < referans;
 }
 
-void dilDevri(QVariantMap& y, const QDate& r) {
+void dilDevri(Satir& y, const QDate& r) {
   if (bitti(y.value(QStringLiteral("Per_YDilBitisTarihi")), r)) {
     y[QStringLiteral("Per_YDilBaslamaTarihi")] = QVariant();
     y[QStringLiteral("Per_YDilBitisTarihi")] = QVariant();
@@ -93,7 +98,7 @@ void dilDevri(QVariantMap& y, const QDate& r) {
 }
 
 // Rule 7: the promotion recorded in the closing month, by its kind.
-void terfiDevri(QVariantMap& y, const QVariantMap& k, const QDate& r) {
+void terfiDevri(Satir& y, const Satir& k, const QDate& r) {
   if (tamSayi(k, QStringLiteral("Per_TerfiOldu")) != 1) return;
   const QString tur = metin(k, QStringLiteral("Per_SonTerfiTuru"));
   const bool fiili = tur == QLatin1String("H") || tur == QLatin1String("T");
@@ -123,8 +128,12 @@ void terfiDevri(QVariantMap& y, const QVariantMap& k, const QDate& r) {
 }  // namespace
 
 QVariantMap PersonelSatiriniDevret(const QVariantMap& k, const DevirBaglami& b) {
+  return PersonelSatiriniDevret(Satir(k), b).toMap();
+}
+
+Satir PersonelSatiriniDevret(const Satir& k, const DevirBaglami& b) {
   const bool aySonu = b.tur == DevirTuru::AySonu;
-  QVariantMap y = k;
+  Satir y = k;
   y[QStringLiteral("Per_Ay")] = b.hedefAy;
   if (!aySonu) y.remove(QStringLiteral("Per_EkOdemeTutari"));
 
@@ -196,6 +205,10 @@ QVariantMap PersonelSatiriniDevret(const QVariantMap& k, const DevirBaglami& b) 
 }
 
 bool YeniYilaTasinir(const QVariantMap& k, const QDate& memurEsigi, const QDate& sgkBaslangici) {
+  return YeniYilaTasinir(Satir(k), memurEsigi, sgkBaslangici);
+}
+
+bool YeniYilaTasinir(const Satir& k, const QDate& memurEsigi, const QDate& sgkBaslangici) {
   const QString durum = metin(k, QStringLiteral("Per_Kadro_Durumu")).left(2);
   if (durum != QLatin1String("02") && durum != QLatin1String("03")) return true;
   const std::optional<QDate> tarih = mvx::common::degerTarih(k.value(QStringLiteral("Per_Islem_Tarihi")));
@@ -239,20 +252,20 @@ qint64 kisiSayisi(const Database& db, int ay) {
 // Hands each person of month `ay` to `is`, in number order, with their place (1, 2, ...). The
 // persons are read a batch at a time, each batch read whole before `is` sees its rows: few rows
 // are held at once however large the institution, and `is` may write into the same table.
-void kisileriDolas(const Database& db, int ay, const std::function<void(const QVariantMap& kisi, qint64 sira)>& is) {
+void kisileriDolas(const Database& db, int ay, const std::function<void(const Satir& kisi, qint64 sira)>& is) {
   constexpr int kParti = 500;
   qint64 sonNo = std::numeric_limits<qint64>::min();
   qint64 sira = 0;
-  for (QList<QVariantMap> parti;; parti.clear()) {
+  for (QList<Satir> parti;; parti.clear()) {
     {
       Cursor c = db.query(QStringLiteral("SELECT * FROM Personel_Genel WHERE Per_Ay = ? AND Per_Sira_No > ? "
                                          "ORDER BY Per_Sira_No LIMIT ?"),
                           {ay, sonNo, kParti});
-      for (SatirOkuyucu okuyucu(c); c.next();) parti << okuyucu.oku();
+      for (SatirOkuyucu okuyucu(c); c.next();) parti << okuyucu.satir();
     }
     if (parti.isEmpty()) return;
     sonNo = parti.last().value(QStringLiteral("Per_Sira_No")).toLongLong();
-    for (const QVariantMap& k : std::as_const(parti)) is(k, ++sira);
+    for (const Satir& k : std::as_const(parti)) is(k, ++sira);
   }
 }
 
@@ -321,14 +334,22 @@ void PersonelBilgileriAktar(const Donem& d, int t, bool haftaliktanSaat, mvx::li
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
   SatirYazici genel(db, QStringLiteral("Personel_Genel"));
-  kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
+  Module_Ortak::IcraDevri icraDevri(db, ay, t, db);
+  kisileriDolas(db, ay, [&](const Satir& k, qint64 sira) {
     durduMu(ilerleme);
     ilerleme.kisi(adim, double(sira) / double(kisiler));
     const qint32 no = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
-    b.terfiPlani = [&d, no](QVariantMap& yeni) { genelmodule::TerfiBilgileriniAktar(d, no, yeni); };
-    QVariantMap y = PersonelSatiriniDevret(k, b);
-    const Module_Ortak::IcraToplamlari icra = Module_Ortak::IcraKesintiToplamlariBul(
-        db, no, ay, t, db, kesilenler.value(no).Icra);
+    b.terfiPlani = [&d, no](Satir& yeni) {
+      // The plan reads only the seniority month and sets columns: it is given that one, and the
+      // columns it sets are taken back.
+      const QString kidemAy = QStringLiteral("Per_KidemAy");
+      QVariantMap plan;
+      if (yeni.contains(kidemAy)) plan.insert(kidemAy, yeni.value(kidemAy));
+      genelmodule::TerfiBilgileriniAktar(d, no, plan);
+      for (auto it = plan.cbegin(); it != plan.cend(); ++it) yeni[it.key()] = it.value();
+    };
+    Satir y = PersonelSatiriniDevret(k, b);
+    const Module_Ortak::IcraToplamlari icra = icraDevri.aktar(no, kesilenler.value(no).Icra);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilen);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplam);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhut);
@@ -349,41 +370,64 @@ const char* const kTerfiMetinleri[] = {"Per_YUnvan",        "Per_YDerece",      
 const char* const kTerfiTarihleri[] = {"Per_Terfi_Tar_Fiili", "Per_Terfi_Tar_Emekli", "Per_Terfi_Tar_Kidem",
                                        "Per_Fiili_Bas_Tar",   "Per_Emekli_Bas_Tar",   "Per_Kidem_Bas_Tar"};
 
-QList<QVariantMap> satirlar(const Database& db, const QString& sql, const mvx::db::Params& p) {
-  QList<QVariantMap> l;
-  Cursor c = db.query(sql, p);
-  for (SatirOkuyucu okuyucu(c); c.next();) l << okuyucu.oku();
-  return l;
-}
-
-}  // namespace
-
-namespace {
-
-// The statements of the per-person tables of one institution's year-end, made once.
+// The per-person tables of one institution's year-end: the statements made once, and the rows of
+// every person (or of one person, `kisi`) of month `ay` read at once, by person.
 struct DigerBilgiler {
-  DigerBilgiler(const Database& eski, const Database& yeni)
+  DigerBilgiler(const Database& eski, const Database& yeni, int ay, std::optional<qint32> kisi = std::nullopt)
       : haftalik(eski, yeni, QStringLiteral("Ekders_Haftalik"), kAyVeKisi, kAyVeNo),
         ozelKesinti(eski, yeni, QStringLiteral("Personel_OzelKesinti"), kAyVeKisi, kAyVeNo),
         akrabalar(eski, yeni, QStringLiteral("Akrabalar"), QStringLiteral("Per_Sira = ?"), {QStringLiteral("Per_Sira")}),
         sendika(eski, yeni, QStringLiteral("Personel_Sendika_Aidat"), QStringLiteral("Per_Sira_No = ?"),
                 {QStringLiteral("Per_Sira_No")}),
         terfi(yeni, QStringLiteral("Personel_Terfi_Bilgileri")),
-        icra(yeni, QStringLiteral("Personel_Icra")) {}
+        icra(yeni, QStringLiteral("Personel_Icra")) {
+    const QString kisiSart = kisi ? QStringLiteral(" AND Per_Sira_No = ?") : QString();
+    QVariantList ayVeKisi{ay};
+    if (kisi) ayVeKisi << *kisi;
+    const QString aylik = QStringLiteral("Per_Ay = ?") + kisiSart;
+    haftalik.kisilereGoreOku(aylik, ayVeKisi, QStringLiteral("Per_Sira_No"));
+    ozelKesinti.kisilereGoreOku(aylik, ayVeKisi, QStringLiteral("Per_Sira_No"));
+    const QVariantList yalnizKisi = kisi ? QVariantList{*kisi} : QVariantList{};
+    akrabalar.kisilereGoreOku(kisi ? QStringLiteral("Per_Sira = ?") : QStringLiteral("1 = 1"), yalnizKisi,
+                              QStringLiteral("Per_Sira"));
+    sendika.kisilereGoreOku(kisi ? QStringLiteral("Per_Sira_No = ?") : QStringLiteral("1 = 1"), yalnizKisi,
+                            QStringLiteral("Per_Sira_No"));
+    mvx::db::Params p;
+    if (kisi) p.add(*kisi);
+    planlar = kisilereGore(eski,
+                           QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri%1 ORDER BY Per_Sira_No, rowid")
+                               .arg(kisi ? QStringLiteral(" WHERE Per_Sira_No = ?") : QString()),
+                           p);
+    dosyalar = kisilereGore(
+        eski, QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ?%1 ORDER BY Per_Sira_No, Per_Icra_No").arg(kisiSart),
+        mvx::db::Params::fromList(ayVeKisi));
+  }
   static inline const QString kAyVeKisi = QStringLiteral("Per_Ay = ? AND Per_Sira_No = ?");
   static inline const QStringList kAyVeNo{QStringLiteral("Per_Ay"), QStringLiteral("Per_Sira_No")};
+
+  // The rows of a query by their Per_Sira_No, each person's in the query's order.
+  static QHash<qint32, QList<QVariantMap>> kisilereGore(const Database& db, const QString& sql, const mvx::db::Params& p) {
+    QHash<qint32, QList<QVariantMap>> h;
+    Cursor c = db.query(sql, p);
+    const int kisiYeri = c.columnIndex(u"Per_Sira_No");
+    for (SatirOkuyucu okuyucu(c); c.next();)
+      if (kisiYeri >= 0 && !c.isNull(kisiYeri)) h[qint32(c.value(kisiYeri).toLongLong())] << okuyucu.oku();
+    return h;
+  }
+
   TabloKopyalayici haftalik, ozelKesinti, akrabalar, sendika;
   SatirYazici terfi, icra;
+  QHash<qint32, QList<QVariantMap>> planlar;   // promotion plans
+  QHash<qint32, QList<QVariantMap>> dosyalar;  // garnishment and alimony files of the month
 };
 
-IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int ay, qint32 eskiNo, qint32 yeniNo,
+IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, qint32 eskiNo, qint32 yeniNo,
                                    const std::array<Para, 6>& kesilen) {
   IcraToplamlari toplam;
   const QVariantMap ocak{{QStringLiteral("Per_Ay"), 1}, {QStringLiteral("Per_Sira_No"), yeniNo}};
-  for (const TabloKopyalayici* t : {&yaz.haftalik, &yaz.ozelKesinti}) t->kopyala({ay, eskiNo}, ocak);
+  for (TabloKopyalayici* t : {&yaz.haftalik, &yaz.ozelKesinti}) t->kisininKopyala(eskiNo, ocak);
 
-  for (const QVariantMap& k :
-       satirlar(eski, QStringLiteral("SELECT * FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ?"), {eskiNo})) {
+  for (const QVariantMap& k : yaz.planlar.value(eskiNo)) {
     QVariantMap y{{QStringLiteral("Per_Sira_No"), yeniNo},
                   {QStringLiteral("Per_Terfi_Kodu"), QString()},
                   {QStringLiteral("Per_MaastaHesapla"), false},
@@ -401,10 +445,7 @@ IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int
   // garnishments. A file takes the slot the salary engine gave it: the active garnishments still
   // owed, in file-number order, the first six.
   int slot = 0;
-  for (QVariantMap d : satirlar(eski,
-                                QStringLiteral("SELECT * FROM Personel_Icra WHERE Per_Ay = ? AND Per_Sira_No = ? "
-                                               "ORDER BY Per_Icra_No"),
-                                {ay, eskiNo})) {
+  for (QVariantMap d : yaz.dosyalar.value(eskiNo)) {
     d[QStringLiteral("Per_Sira_No")] = yeniNo;
     d[QStringLiteral("Per_Ay")] = 1;
     d[QStringLiteral("Per_Bu_Ay_Kesilen")] = paraDegeri(Para());
@@ -433,8 +474,8 @@ IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int
     yaz.icra.ekle(d);
   }
 
-  yaz.akrabalar.kopyala({eskiNo}, {{QStringLiteral("Per_Sira"), yeniNo}});
-  yaz.sendika.kopyala({eskiNo}, {{QStringLiteral("Per_Sira_No"), yeniNo}});
+  yaz.akrabalar.kisininKopyala(eskiNo, {{QStringLiteral("Per_Sira"), yeniNo}});
+  yaz.sendika.kisininKopyala(eskiNo, {{QStringLiteral("Per_Sira_No"), yeniNo}});
   return toplam;
 }
 
@@ -442,8 +483,8 @@ IcraToplamlari digerBilgileriAktar(DigerBilgiler& yaz, const Database& eski, int
 
 IcraToplamlari PersonelDigerBilgileriAktar(const Database& eski, const Database& yeni, int ay, qint32 eskiNo,
                                            qint32 yeniNo, const std::array<Para, 6>& kesilen) {
-  DigerBilgiler yaz(eski, yeni);
-  return digerBilgileriAktar(yaz, eski, ay, eskiNo, yeniNo, kesilen);
+  DigerBilgiler yaz(eski, yeni, ay, eskiNo);
+  return digerBilgileriAktar(yaz, eskiNo, yeniNo, kesilen);
 }
 
 void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, mvx::liste::ListeIlerleme& ilerleme) {
@@ -472,17 +513,17 @@ void PersonelBilgileriAktar(const Donem& d, const Database& yeni, int yeniYil, m
   b.emekliEkGostergeFiiliDereceden =
       d.GenelParametreler ? d.GenelParametreler->txtEmEkGost_Fiili_Der_Alinsin
                           : ClsGenelParametreler(db, ay).txtEmEkGost_Fiili_Der_Alinsin;
-  DigerBilgiler yaz(db, yeni);
+  DigerBilgiler yaz(db, yeni, ay);
   SatirYazici genel(yeni, QStringLiteral("Personel_Genel"));
   qint32 yeniNo = 0;
-  kisileriDolas(db, ay, [&](const QVariantMap& k, qint64 sira) {
+  kisileriDolas(db, ay, [&](const Satir& k, qint64 sira) {
     durduMu(ilerleme);
     ilerleme.kisi(adim, double(sira) / double(kisiler));
     if (!YeniYilaTasinir(k, memurEsigi, sgkBaslangici)) return;
     const qint32 eskiNo = qint32(k.value(QStringLiteral("Per_Sira_No")).toLongLong());
-    QVariantMap y = PersonelSatiriniDevret(k, b);
+    Satir y = PersonelSatiriniDevret(k, b);
     y[QStringLiteral("Per_Sira_No")] = ++yeniNo;
-    const IcraToplamlari icra = digerBilgileriAktar(yaz, db, ay, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
+    const IcraToplamlari icra = digerBilgileriAktar(yaz, eskiNo, yeniNo, kesilenler.value(eskiNo).Icra);
     y[QStringLiteral("Per_Icra_Top")] = paraDegeri(icra.toplamTutar);
     y[QStringLiteral("Per_Icra_Odenen")] = paraDegeri(icra.kesilenToplami);
     y[QStringLiteral("Per_Icra")] = paraDegeri(icra.taahhutToplami);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "closing/Kopyalama.h"
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
 #include "platform/money/Para.h"
@@ -51,19 +52,21 @@ struct DevirBaglami {
   // The retirement additional indicator follows the actual grade (general parameter).
   bool emekliEkGostergeFiiliDereceden = false;
   // Month-end: the promotion-plan step on the new row (the person's plan applied and marked).
-  std::function<void(QVariantMap& yeni)> terfiPlani;
+  std::function<void(Satir& yeni)> terfiPlani;
 };
 
 // The new period's row of a person from the closing month's row `kaynak` (column name -> value,
 // names as the table declares them): rules 1-4 and 6-8 and the resets. Rule 5's sums are the
 // caller's. The year-end leaves Per_EkOdemeTutari out (the new row keeps its default) and
 // Per_Sira_No to the caller.
+Satir PersonelSatiriniDevret(const Satir& kaynak, const DevirBaglami& b);
 QVariantMap PersonelSatiriniDevret(const QVariantMap& kaynak, const DevirBaglami& b);
 
 // Whether a person of the closing December is carried into the new year: a leaver ("02") or a
 // person moved to another institution ("03") with a process date before the threshold is not.
 // The threshold is `memurEsigi` (14 November) for kinds 0, 1 and 4, else `sgkBaslangici` (the
 // start of the institution's December insurance month).
+bool YeniYilaTasinir(const Satir& kaynak, const QDate& memurEsigi, const QDate& sgkBaslangici);
 bool YeniYilaTasinir(const QVariantMap& kaynak, const QDate& memurEsigi, const QDate& sgkBaslangici);
 
 // The month-end carry of one institution: the special deductions, weekly programmes (with the

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
@@ -57,6 +58,24 @@ struct IcraToplamlari {
 // capped at what remains. Routine "Form_Personel:IcraKesintiToplamlariBul".
 IcraToplamlari IcraKesintiToplamlariBul(const mvx::db::Database& kaynakDb, qint32 kisiNo, int kaynakAy, int hedefAy,
                                         const mvx::db::Database& hedefDb, const std::array<Para, 6>& icraKullanilan);
+
+// IcraKesintiToplamlariBul for every person of one transfer: the target table's columns, the files
+// of month `kaynakAy` and the persons with files in month `hedefAy` are read once, when it is made
+// (before the target month is touched), and the statements are kept. A person with files in
+// neither month is passed over without touching the database. Each person is carried once; only
+// this object writes the target month's files meanwhile. Errors throw IsHatasi as the function does.
+class IcraDevri {
+ public:
+  IcraDevri(const mvx::db::Database& kaynakDb, int kaynakAy, int hedefAy, const mvx::db::Database& hedefDb);
+  ~IcraDevri();
+  IcraDevri(const IcraDevri&) = delete;
+  IcraDevri& operator=(const IcraDevri&) = delete;
+  IcraToplamlari aktar(qint32 kisiNo, const std::array<Para, 6>& icraKullanilan);
+
+ private:
+  struct Veri;
+  std::unique_ptr<Veri> v_;
+};
 
 }  // namespace Module_Ortak
 

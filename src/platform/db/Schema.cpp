@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/UnitOfWork.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -144,9 +146,72 @@ bool indexExists(const Database& db, const QString& table, const QString& index)
   return info && info->index(index);
 }
 
+namespace {
+
+// A table's definition follows from its CREATE statement and those of its indexes alone, which
+// SQLite keeps word for word: the definitions read are kept by those statements, so that a table
+// read again, or the same table of another database made from the same template (every
+// institution's), costs one look at the schema. A changed table has other statements.
+class TanimOnbellegi {
+ public:
+  std::optional<TableInfo> bul(const QString& anahtar) {
+    QMutexLocker kilit(&kilit_);
+    const auto it = tanimlar_.constFind(anahtar);
+    if (it == tanimlar_.constEnd()) return std::nullopt;
+    return *it;
+  }
+  void koy(const QString& anahtar, const TableInfo& info) {
+    QMutexLocker kilit(&kilit_);
+    if (tanimlar_.size() >= kEnCok) tanimlar_.clear();  // a bound on what many schemas would hold
+    tanimlar_.insert(anahtar, info);
+  }
+
+ private:
+  static constexpr qsizetype kEnCok = 4096;
+  QMutex kilit_;
+  QHash<QString, TableInfo> tanimlar_;
+};
+
+TanimOnbellegi& tanimOnbellegi() {
+  static TanimOnbellegi o;
+  return o;
+}
+
+// The stored name of `table` and the key of its definition: the statements of the table and of
+// its indexes (an index SQLite makes for a constraint has none, and is named), in a fixed order.
+std::optional<std::pair<QString, QString>> tanimAnahtari(const Database& db, const QString& table) {
+  std::optional<QString> ad;
+  QString anahtar;
+  // One pass over the schema: the table's row first ('table' after 'index'), then its indexes.
+  for (Cursor c = db.query(QStringLiteral(
+           "SELECT type, name, sql FROM sqlite_master WHERE (type = 'table' AND name = ?1 COLLATE NOCASE) OR "
+           "(type = 'index' AND tbl_name = ?1 COLLATE NOCASE) ORDER BY type DESC, name"),
+           {table});
+       c.next();) {
+    if (c.value(0).toString() == QLatin1String("table")) {
+      ad = c.value(1).toString();
+      anahtar = *ad + u'\x1f' + c.value(2).toString();
+    } else if (ad) {
+      anahtar += u'\x1e' + c.value(1).toString() + u'\x1f' + c.value(2).toString();
+    }
+  }
+  if (!ad) return std::nullopt;
+  return std::pair{*ad, anahtar};
+}
+
+}  // namespace
+
 std::optional<TableInfo> readTable(const Database& db, const QString& table) {
-  const auto name = findTable(db, table);
-  if (!name) return std::nullopt;
+  const auto anahtar = tanimAnahtari(db, table);
+  if (!anahtar) return std::nullopt;
+  // A temporary table of that name is what the reads below find first: its definition is not kept.
+  const bool gecici = db.lookup(QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND "
+                                               "name = ? COLLATE NOCASE"),
+                                {table})
+                          .isValid();
+  if (!gecici)
+    if (std::optional<TableInfo> bilinen = tanimOnbellegi().bul(anahtar->second)) return bilinen;
+  const std::optional<QString> name = anahtar->first;
   TableInfo info;
   info.name = *name;
   const QByteArray tableUtf8 = name->toUtf8();
@@ -205,6 +270,10 @@ std::optional<TableInfo> readTable(const Database& db, const QString& table) {
       index.fields << IndexField{f.value(0).toString(), f.value(1).toBool()};
     info.indexes << index;
   }
+  // Kept only when read from the statements of the key (no change in between).
+  if (!gecici)
+    if (const auto sonra = tanimAnahtari(db, table); sonra && sonra->second == anahtar->second)
+      tanimOnbellegi().koy(anahtar->second, info);
   return info;
 }
 

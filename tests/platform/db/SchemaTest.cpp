@@ -73,6 +73,32 @@ TEST_F(Schema, ReadsBackTypesSizesPositionsAndIndexFlags) {
   EXPECT_TRUE(adSira->fields[1].descending);
 }
 
+// A definition read once is read again from whatever the table has become, in this database or in
+// another one with a table of the same name: a column or an index added, another layout, and a
+// temporary table of that name, which the connection finds first.
+TEST_F(Schema, ADefinitionReadAgainFollowsTheTableAsItIsNow) {
+  ASSERT_EQ(columnNames().size(), 7);
+  db.execute("ALTER TABLE Kisi ADD COLUMN Unvan TEXT(20)");
+  EXPECT_EQ(columnNames().last(), QStringLiteral("Unvan"));
+  createIndex(db, "Kisi", IndexDef{"KodSira", {{"Kod"}}});
+  EXPECT_TRUE(readTable(db, "Kisi")->index(u"KodSira"));
+
+  const Database ikinci = Database::open(QStringLiteral("ikinci"), path(QStringLiteral("ikinci.db")), OpenMode::Create);
+  createTable(ikinci, TableDef{"Kisi", {{"No", ColumnType::Long}, {"Soyad", ColumnType::Text, 40}}, {}});
+  const auto t = readTable(ikinci, "Kisi");
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->columns.size(), 2);
+  EXPECT_EQ(t->columns.at(1).name, QStringLiteral("Soyad"));
+  EXPECT_TRUE(t->indexes.isEmpty());
+  EXPECT_EQ(readTable(db, "Kisi")->columns.size(), 8);
+
+  db.execute("CREATE TEMP TABLE Kisi (Gecici INTEGER)");
+  ASSERT_EQ(readTable(db, "Kisi")->columns.size(), 1);
+  EXPECT_EQ(readTable(db, "Kisi")->columns.at(0).name, QStringLiteral("Gecici"));
+  db.execute("DROP TABLE temp.Kisi");
+  EXPECT_EQ(readTable(db, "Kisi")->columns.size(), 8);
+}
+
 TEST_F(Schema, TheSameIndexNameServesManyTables) {
   createTable(db, TableDef{"Diger", {{"No", ColumnType::Long}}, {{"INX", {{"No"}}, true}}});
   EXPECT_TRUE(indexExists(db, "Diger", "INX"));
