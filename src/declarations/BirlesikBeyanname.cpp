@@ -8,6 +8,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/BeyannameMetinleri.h"
 #include "declarations/Hucreler.h"
 #include "declarations/KisiToplami.h"
@@ -26,7 +27,7 @@ namespace {
 
 const QString kBirlesikRutini = QStringLiteral("Frm_EBeyanname_Bordro_3308");
 
-QString ikiHane(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+using Bildirge::ortak::ikiHane;
 QString sifirliTutar(const Para& p) { return mvx::text::formatNumber(p, u"0.00"); }
 
 // A database of another folder opened for reading while the scope lasts.
@@ -43,11 +44,7 @@ class OkumaBaglantisi {
   mvx::db::Database db_;
 };
 
-QDate tarihOku(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-  return mvx::common::degerTarih(v).value_or(QDate());
-}
+using Bildirge::ortak::tarihOku;
 
 std::optional<QString> bordroDbYolu(const QString& dizin, int kurumNo, int yil) {
   return genelmodule::BordroDbBul(dizin, kurumNo, yil);

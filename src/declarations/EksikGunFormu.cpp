@@ -139,25 +139,25 @@ Isyeri IsyeriBilgileriOku(const Donem& donem) {
 
 namespace {
 
-constexpr rpt::Twips W = 10506;  // A4 portrait inside the margins 700, 700
+constexpr rpt::Twips kFormGenisligi = 10506;  // A4 portrait inside the margins 700, 700
 constexpr rpt::Twips kKutu = 420;
-constexpr rpt::Twips kSatir = 330;
-const QString kGrupAlani = QStringLiteral("GROUP");
+constexpr rpt::Twips kFormSatiri = 330;
+const QString kFormGrupAlani = QStringLiteral("GROUP");
 
-struct Kolon {
+struct FormKolonu {
   const char* alan;
   const char16_t* baslik;
   rpt::Twips x, w;
   rpt::HAlign hizalama;
 };
-const Kolon kKolonlar[] = {
+const FormKolonu kFormKolonlari[] = {
     {"fldSiraNo", u"Sr. No", 0, 600, rpt::HAlign::Center},
     {"fldSigortaSicilNo", u"Sosyal Güv.No (T.C.Kimlik No)", 600, 1700, rpt::HAlign::Left},
     {"fldAdSoyad", u"Adı Soyadı", 2300, 2300, rpt::HAlign::Left},
     {"fldPEsGunKazanci", u"Prime Esas Günlük Kazancı", 4600, 1300, rpt::HAlign::Right},
     {"fldEBilGunS", u"Eksik Bildirilen Gün Sayısı", 5900, 1000, rpt::HAlign::Right},
     {"fldEksikBildirmeNedeni", u"Eksik Bildirilme Nedeni", 6900, 2400, rpt::HAlign::Left},
-    {"fldDegerlendirmeSonucu", u"Değerlendirme Sonucu", 9300, W - 9300, rpt::HAlign::Left},
+    {"fldDegerlendirmeSonucu", u"Değerlendirme Sonucu", 9300, kFormGenisligi - 9300, rpt::HAlign::Left},
 };
 
 }  // namespace
@@ -225,8 +225,8 @@ ArEksikGunBildirimFormu::ArEksikGunBildirimFormu(const mvx::grid::Sheet& izgara,
   // The address.
   const rpt::Twips adresY = 3200;
   ust.addLabel(QStringLiteral("lblAdres"), {0, adresY, 1000, 260}, QStringLiteral("Adresi :"), {.size = 8, .bold = true});
-  ust.addText(QStringLiteral("fldAdres1"), {1000, adresY, W - 1000, 260}, deger);
-  ust.addText(QStringLiteral("fldAdres2"), {1000, adresY + 260, W - 1000, 260}, deger);
+  ust.addText(QStringLiteral("fldAdres1"), {1000, adresY, kFormGenisligi - 1000, 260}, deger);
+  ust.addText(QStringLiteral("fldAdres2"), {1000, adresY + 260, kFormGenisligi - 1000, 260}, deger);
   const struct {
     const char* etiket;
     const char16_t* metin;
@@ -246,47 +246,47 @@ ArEksikGunBildirimFormu::ArEksikGunBildirimFormu(const mvx::grid::Sheet& izgara,
   const rpt::Twips kolonY = 4350;
   ust.addLabel(QStringLiteral("lblSigortalinin"), {0, kolonY - 250, 4600, 250}, QStringLiteral("Sigortalının"),
                {.size = 8, .bold = true, .hAlign = rpt::HAlign::Center, .framed = true});
-  for (const Kolon& k : kKolonlar)
+  for (const FormKolonu& k : kFormKolonlari)
     ust.addLabel(QStringLiteral("lbl_%1").arg(QLatin1String(k.alan)), {k.x, kolonY, k.w, 650}, QString::fromUtf16(k.baslik),
                  {.size = 7.5, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true});
 
   // One group of fifteen rows a page.
-  fields().add(kGrupAlani);
+  fields().add(kFormGrupAlani);
   auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("GroupFooter1"));
-  gh.dataField = kGrupAlani;
+  gh.dataField = kFormGrupAlani;
   gh.height = 0;
   gh.newPage = rpt::NewPage::Before;
-  gf.height = kSatir;
-  gf.addLabel(QStringLiteral("lblToplam"), {2300, 0, 2300, kSatir}, QStringLiteral("SAYFA TOPLAMI"),
+  gf.height = kFormSatiri;
+  gf.addLabel(QStringLiteral("lblToplam"), {2300, 0, 2300, kFormSatiri}, QStringLiteral("SAYFA TOPLAMI"),
               {.size = 8.5, .bold = true, .hAlign = rpt::HAlign::Right, .framed = true});
-  gf.addText(QStringLiteral("fldToplam"), {4600, 0, 1300, kSatir},
+  gf.addText(QStringLiteral("fldToplam"), {4600, 0, 1300, kFormSatiri},
              {.size = 8.5, .bold = true, .hAlign = rpt::HAlign::Right, .framed = true});
 
   rpt::Section& d = detail();
-  d.height = kSatir;
-  for (const Kolon& k : kKolonlar)
-    d.addText(QString::fromLatin1(k.alan), {k.x, 0, k.w, kSatir}, {.size = 8, .hAlign = k.hizalama, .framed = true});
+  d.height = kFormSatiri;
+  for (const FormKolonu& k : kFormKolonlari)
+    d.addText(QString::fromLatin1(k.alan), {k.x, 0, k.w, kFormSatiri}, {.size = 8, .hAlign = k.hizalama, .framed = true});
 
   // The declaration, signatures and the unit's receipt.
   rpt::Section& alt = pageFooter();
   alt.height = 4300;
   alt.addText(QStringLiteral("Field39"), {0, 150, 500, 260}, {.size = 8, .hAlign = rpt::HAlign::Center});
-  alt.addLabel(QStringLiteral("lblBeyan"), {500, 150, W - 500, 260},
+  alt.addLabel(QStringLiteral("lblBeyan"), {500, 150, kFormGenisligi - 500, 260},
                QStringLiteral("sayfadan ibaret bu belgede yazılı bilgilerin işyeri defter ve kayıtlarına uygun olduğunu "
                               "beyan ve kabul ederiz."),
                {.size = 8});
-  alt.addLabel(QStringLiteral("lblBeyanBaslik"), {0, 0, W / 2, 150}, QString(), kucuk);
-  alt.addLabel(QStringLiteral("lblTaahhut"), {0, 450, W / 2 - 100, 260},
+  alt.addLabel(QStringLiteral("lblBeyanBaslik"), {0, 0, kFormGenisligi / 2, 150}, QString(), kucuk);
+  alt.addLabel(QStringLiteral("lblTaahhut"), {0, 450, kFormGenisligi / 2 - 100, 260},
                QStringLiteral("B E Y A N   V E   T A A H H Ü T L E R"), {.size = 8, .bold = true, .hAlign = rpt::HAlign::Center});
-  alt.addText(QStringLiteral("fldTarih"), {0, 750, W / 2 - 100, 260}, {.size = 9, .hAlign = rpt::HAlign::Center});
-  alt.addLabel(QStringLiteral("lblIsverenImza"), {0, 1050, W / 2 - 100, 700},
+  alt.addText(QStringLiteral("fldTarih"), {0, 750, kFormGenisligi / 2 - 100, 260}, {.size = 9, .hAlign = rpt::HAlign::Center});
+  alt.addLabel(QStringLiteral("lblIsverenImza"), {0, 1050, kFormGenisligi / 2 - 100, 700},
                QStringLiteral("İŞVERENİN-ALT İŞVERENİN-GEÇİCİ İŞ İLİŞKİSİ KURULAN İŞVERENİN ADI-SOYADI MÜHÜR veya KAŞESİ"),
                {.size = 7, .hAlign = rpt::HAlign::Center, .wordWrap = true});
-  alt.addLabel(QStringLiteral("lblMusavirImza"), {0, 1850, W / 2 - 100, 500},
+  alt.addLabel(QStringLiteral("lblMusavirImza"), {0, 1850, kFormGenisligi / 2 - 100, 500},
                QStringLiteral("SERBEST MUHASEBECİ MALİ MÜŞAVİR ADI-SOAYADI MÜHÜR veya KAŞESİ"),
                {.size = 7, .hAlign = rpt::HAlign::Center, .wordWrap = true});
-  alt.addBox(QStringLiteral("boxBeyan"), {0, 400, W / 2 - 100, 2600});
-  const rpt::Twips sx = W / 2 + 100, sw = W - sx;
+  alt.addBox(QStringLiteral("boxBeyan"), {0, 400, kFormGenisligi / 2 - 100, 2600});
+  const rpt::Twips sx = kFormGenisligi / 2 + 100, sw = kFormGenisligi - sx;
   alt.addBox(QStringLiteral("boxUnite"), {sx, 400, sw, 3800});
   alt.addLabel(QStringLiteral("lblUnite"), {sx, 450, sw, 260},
                QStringLiteral("B E L G E N İ N   Ü N İ T E   K A Y I T   İ Ş L E M L E R İ"),
@@ -346,7 +346,7 @@ void ArEksikGunBildirimFormu::fetchData(bool& eof) {
   for (;;) {
     ++satir_;
     if (satir_ % kGrupSatiri == 1) ++grup_;
-    fields()[kGrupAlani].value = grup_;
+    fields()[kFormGrupAlani].value = grup_;
     if (satir_ > izgara_.maxRows()) {
       eof = true;
       toplam.text = MGenel::FormatAmount(QVariant::fromValue(toplam_));

@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "common/KurumDosyalari.h"
 #include "common/Okuyucular.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/SatirYazici.h"
 #include "engine/Gostergeler.h"
 #include "engine/Hesaplama.h"
@@ -21,11 +22,7 @@ namespace {
 using MGenel::NullToCurrency;
 using MGenel::NullToTrimmedString;
 
-QDate tarihOku(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-  return mvx::common::degerTarih(v).value_or(QDate());
-}
+using Bildirge::ortak::tarihOku;
 
 int tamSayi(const QVariant& v) { return int(NullToCurrency(v).toLongBankers()); }
 
@@ -59,11 +56,8 @@ std::optional<Para> sonucEkle(const mvx::db::Database& db, const QString& tablo,
 
 QString sayi(int n) { return QString::number(n); }
 QString para(const Para& p) { return Bildirge::noktaliTutar(p); }
-QString ikiHane(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-bool guvenliAd(const QString& ad) {
-  return !ad.contains(u'/') && !ad.contains(u'\\') && !ad.contains(u':') && !ad.contains(QStringLiteral(".."));
-}
+using Bildirge::ortak::ikiHane;
+using Bildirge::ortak::guvenliAd;
 
 }  // namespace
 

@@ -1,19 +1,20 @@
 #include "declarations/GirisCikisKontrolListesi.h"
 
+#include "declarations/BildirgeOrtak.h"
 #include "reporting/Active_Report_Ayar.h"
 
 namespace {
 
-constexpr rpt::Twips kGenislik = 16838 - 700 - 500;  // landscape A4 inside the margins
-constexpr rpt::Twips kSatir = 270;
+constexpr rpt::Twips kKontrolGenisligi = 16838 - 700 - 500;  // landscape A4 inside the margins
+constexpr rpt::Twips kKontrolSatiri = 270;
 
-struct Sutun {
+struct KontrolSutunu {
   const char* baslikAdi;
   const char16_t* baslik;
   const char* alan;
   rpt::Twips x, w;
 };
-const Sutun kSutunlar[] = {
+const KontrolSutunu kKontrolSutunlari[] = {
     {"Field16", u"Öğrenci Numarası", "TXT_OGRNO", 0, 1700},
     {"Field17", u"Adı Soyadı", "TXT_ADI", 1700, 3400},
     {"Field21", u"T.C. Kimlik No", "TXT_TKIMLIK_NO", 5100, 1500},
@@ -21,15 +22,10 @@ const Sutun kSutunlar[] = {
     {"Field24", u"Alanı / Dalı", "TXT_ALAN_DAL", 7500, 3200},
     {"FLD_TARIH_BASLIK", u"İşten Çıkış Tarihi", "TXT_TARIH", 10700, 1600},
     {"Field19", u"Evrak Tarihi", "TXT_EVRAK_TARIHI", 12300, 1400},
-    {"Field20", u"Evrak Sayısı", "TXT_EVRAK_SAYISI", 13700, kGenislik - 13700},
+    {"Field20", u"Evrak Sayısı", "TXT_EVRAK_SAYISI", 13700, kKontrolGenisligi - 13700},
 };
 
-rpt::Font yazi(double boyut, bool kalin = false) {
-  rpt::Font f;
-  f.size = boyut;
-  f.bold = kalin;
-  return f;
-}
+using Bildirge::ortak::yazi;
 
 }  // namespace
 
@@ -53,14 +49,14 @@ Act_GirisCikisKontrolListesi::Act_GirisCikisKontrolListesi(const QList<Bildirge:
   rpt::Section& ust = pageHeader();
   ust.height = 1000;
   rpt::Control& baslik =
-      ust.addLabel(QStringLiteral("LBL_BASLIK"), {0, 0, kGenislik, 400}, QStringLiteral(" ÖĞRENCİ LİSTESİ"));
+      ust.addLabel(QStringLiteral("LBL_BASLIK"), {0, 0, kKontrolGenisligi, 400}, QStringLiteral(" ÖĞRENCİ LİSTESİ"));
   baslik.font = yazi(13, true);
   baslik.hAlign = rpt::HAlign::Center;
-  for (const Sutun& s : kSutunlar) {
-    rpt::Control& b = ust.addLabel(QString::fromLatin1(s.baslikAdi), {s.x, 600, s.w, kSatir}, QString::fromUtf16(s.baslik));
+  for (const KontrolSutunu& s : kKontrolSutunlari) {
+    rpt::Control& b = ust.addLabel(QString::fromLatin1(s.baslikAdi), {s.x, 600, s.w, kKontrolSatiri}, QString::fromUtf16(s.baslik));
     b.font = yazi(9, true);
   }
-  ust.addLine(QStringLiteral("LinBaslik"), {0, 920}, {kGenislik, 920});
+  ust.addLine(QStringLiteral("LinBaslik"), {0, 920}, {kKontrolGenisligi, 920});
 
   // The group header's two boxes are not filled for personnel.
   rpt::Section& grup = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("GroupFooter1")).first;
@@ -69,8 +65,8 @@ Act_GirisCikisKontrolListesi::Act_GirisCikisKontrolListesi(const QList<Bildirge:
   grup.addText(QStringLiteral("FLD_SINIF"), {6000, 0, 3000, 0});
 
   rpt::Section& satir = detail();
-  satir.height = kSatir;
-  for (const Sutun& s : kSutunlar) satir.addText(QString::fromLatin1(s.alan), {s.x, 0, s.w, kSatir}).font = yazi(9);
+  satir.height = kKontrolSatiri;
+  for (const KontrolSutunu& s : kKontrolSutunlari) satir.addText(QString::fromLatin1(s.alan), {s.x, 0, s.w, kKontrolSatiri}).font = yazi(9);
   setDataMode(rpt::DataMode::Unbound);
 }
 

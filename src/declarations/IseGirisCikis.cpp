@@ -7,6 +7,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/Hucreler.h"
 #include "declarations/SatirYazici.h"
 #include "declarations/SgkAyarDosyasi.h"
@@ -25,20 +26,10 @@ namespace {
 using MGenel::NullToCurrency;
 using MGenel::NullToTrimmedString;
 
-QDate tarihOku(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-  const QDate t = mvx::common::degerTarih(v).value_or(QDate());
-  return t.isValid() && t.day() > 0 ? t : QDate();
-}
-
-QString tamTarih(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
-
-bool guvenliAd(const QString& ad) {
-  return !ad.contains(u'/') && !ad.contains(u'\\') && !ad.contains(u':') && !ad.contains(QStringLiteral(".."));
-}
-
-QString ikiHane(int kod) { return QStringLiteral("%1").arg(kod, 2, 10, QLatin1Char('0')); }
+using Bildirge::ortak::tarihOku;
+using Bildirge::ortak::tamTarih;
+using Bildirge::ortak::guvenliAd;
+using Bildirge::ortak::ikiHane;
 
 QStringList ogeler(const mvx::db::Database& sabitDb, const QString& tablo, bool tireli) {
   const std::optional<SgkTanimlari::Grup> g = SgkTanimlari::GrupBul(tablo);
@@ -50,11 +41,7 @@ QStringList ogeler(const mvx::db::Database& sabitDb, const QString& tablo, bool 
   return l;
 }
 
-QString kisiAdi(const mvx::grid::Sheet& g, int r) {
-  return QStringLiteral("%1. satır (%2 %3)")
-      .arg(r)
-      .arg(hucreMetni(g, r, GcSutun::Adi), hucreMetni(g, r, GcSutun::Soyadi));
-}
+using Bildirge::ortak::kisiAdi;
 
 // dd.MM.yyyy rearranged as yyyy-MM-dd.
 QString isoTarih(const QString& t) { return t.mid(6, 4) + u'-' + t.mid(3, 2) + u'-' + t.left(2); }
@@ -376,7 +363,7 @@ QByteArray GirisCikisXmlOlustur(const mvx::grid::Sheet& g, const IsyeriBilgisi& 
     QStringList eksik;
     for (int r = 1; r <= g.maxRows(); ++r)
       if (BastakiSayi(hucreMetni(g, r, GcSutun::Secim)) == 1 && hucreMetni(g, r, GcSutun::IstenCikisNedeni).isEmpty())
-        eksik << kisiAdi(g, r);
+        eksik << kisiAdi(g, r, GcSutun::Adi, GcSutun::Soyadi);
     if (!eksik.isEmpty())
       throw IsHatasi(QStringLiteral("İşten çıkış nedeni seçilmemiş kişiler var; çıkış bildirgesi yazılmadı:\r\n%1")
                          .arg(eksik.join(QStringLiteral("\r\n"))));
@@ -403,7 +390,7 @@ QByteArray GirisCikisXmlOlustur(const mvx::grid::Sheet& g, const IsyeriBilgisi& 
   const QString isKoluKodu = QString::number(BastakiSayi(isKolu.left(2)));
   for (int r = 1; r <= g.maxRows(); ++r) {
     if (BastakiSayi(hucreMetni(g, r, GcSutun::Secim)) != 1) continue;
-    const QString kim = kisiAdi(g, r);
+    const QString kim = kisiAdi(g, r, GcSutun::Adi, GcSutun::Soyadi);
     const QString basliklar[kGcSutunSayisi] = {
         {}, QStringLiteral("No"), QStringLiteral("TC Kimlik No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
         QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("İşten Çıkış Tarihi"), QStringLiteral("Özürlü Kodu"),

@@ -2,37 +2,33 @@
 
 #include <QDate>
 
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/IseGirisCikis.h"
 #include "reporting/Active_Report_Ayar.h"
 
 namespace {
 
-constexpr rpt::Twips kGenislik = 10656;  // A4 portrait inside the margins 750 and 500
-constexpr rpt::Twips kSatir = 270;
+constexpr rpt::Twips kListeGenisligi = 10656;  // A4 portrait inside the margins 750 and 500
+constexpr rpt::Twips kListeSatiri = 270;
 
-struct Sutun {
+struct ListeSutunu {
   const char* baslikAdi;
   const char16_t* baslik;
   const char* alan;
   rpt::Twips x, w;
 };
 // Captions and fields side by side; the personnel number has a column without caption.
-const Sutun kSutunlar[] = {
+const ListeSutunu kListeSutunlari[] = {
     {"Label1", u"Sıra No", "FLD_SIRA", 0, 600},
     {nullptr, nullptr, "FLD_NO", 600, 600},
     {"Label2", u"T.C. KİMLİK NO", "FLD_TCKIMLIK", 1200, 1300},
     {"Label3", u"ADI SOYADI", "FLD_ADSOYAD", 2500, 2600},
     {"LBL_BASLIK1", u"İşe Giriş Tarihi", "FLD_ISLEMTARIHI", 5100, 1150},
     {"Label8", u"Belge Türü", "FLD_BELGETURU", 6250, 700},
-    {"Label20", u"İşten Çıkış Nedeni", "FLD_CIKISNEDENI", 6950, kGenislik - 6950},
+    {"Label20", u"İşten Çıkış Nedeni", "FLD_CIKISNEDENI", 6950, kListeGenisligi - 6950},
 };
 
-rpt::Font yazi(double boyut, bool kalin = false) {
-  rpt::Font f;
-  f.size = boyut;
-  f.bold = kalin;
-  return f;
-}
+using Bildirge::ortak::yazi;
 
 }  // namespace
 
@@ -60,28 +56,28 @@ AR_IseGirisCikisXML::AR_IseGirisCikisXML(const mvx::grid::Sheet& satirlar, const
   title = Baslik(giris);
   rpt::Section& ust = pageHeader();
   ust.height = 1500;
-  rpt::Control& baslik = ust.addLabel(QStringLiteral("LBL_BASLIK"), {0, 0, kGenislik, 360},
+  rpt::Control& baslik = ust.addLabel(QStringLiteral("LBL_BASLIK"), {0, 0, kListeGenisligi, 360},
                                       QStringLiteral("İŞE GİRİŞ ÇIKIŞ YAPILAN PERSONELLER LİSTESİ"));
   baslik.font = yazi(12, true);
   baslik.hAlign = rpt::HAlign::Center;
-  ust.addText(QStringLiteral("Fld_IsyeriUnvani"), {0, 450, kGenislik - 1600, kSatir}).font = yazi(10, true);
-  rpt::Control& tarihAlani = ust.addText(QStringLiteral("Fld_Tarih"), {kGenislik - 1500, 450, 1500, kSatir});
+  ust.addText(QStringLiteral("Fld_IsyeriUnvani"), {0, 450, kListeGenisligi - 1600, kListeSatiri}).font = yazi(10, true);
+  rpt::Control& tarihAlani = ust.addText(QStringLiteral("Fld_Tarih"), {kListeGenisligi - 1500, 450, 1500, kListeSatiri});
   tarihAlani.font = yazi(10);
   tarihAlani.hAlign = rpt::HAlign::Right;
-  for (const Sutun& s : kSutunlar) {
+  for (const ListeSutunu& s : kListeSutunlari) {
     if (!s.baslikAdi) continue;
     rpt::Control& b = ust.addLabel(QString::fromLatin1(s.baslikAdi), {s.x, 900, s.w, 510}, QString::fromUtf16(s.baslik));
     b.font = yazi(9, true);
     b.wordWrap = true;
   }
-  ust.addLine(QStringLiteral("LinBaslik"), {0, 1450}, {kGenislik, 1450});
+  ust.addLine(QStringLiteral("LinBaslik"), {0, 1450}, {kListeGenisligi, 1450});
 
   rpt::Section& satir = detail();
   // Two lines a person: the leaving reasons are long.
-  satir.height = 2 * kSatir;
-  for (const Sutun& s : kSutunlar) {
+  satir.height = 2 * kListeSatiri;
+  for (const ListeSutunu& s : kListeSutunlari) {
     const bool neden = s.x == 6950;
-    rpt::Control& a = satir.addText(QString::fromLatin1(s.alan), {s.x, 0, s.w, neden ? 2 * kSatir : kSatir});
+    rpt::Control& a = satir.addText(QString::fromLatin1(s.alan), {s.x, 0, s.w, neden ? 2 * kListeSatiri : kListeSatiri});
     a.font = yazi(8.5);
     a.wordWrap = neden;
   }

@@ -7,6 +7,7 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/BeyannameMetinleri.h"
 #include "declarations/BirlesikBeyanname.h"
 #include "declarations/Hucreler.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QString kMuhsgkRutini = QStringLiteral("XML Beyanname Hazırla");
 
-QString ikiHane(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+using Bildirge::ortak::ikiHane;
 QString gunAyYil(const QDate& t) { return t.toString(QStringLiteral("ddMMyyyy")); }
 
 bool guvenliDeger(const QString& s) {
@@ -32,9 +33,7 @@ bool guvenliDeger(const QString& s) {
 
 void eleman(SatirYazici& y, QStringView ad, QStringView deger, int girinti) { y.eleman(ad, deger, girinti); }
 
-QString kisiAdi(const mvx::grid::Sheet& g, int r, int adSutunu, int soyadSutunu) {
-  return QStringLiteral("%1. satır (%2 %3)").arg(r).arg(hucreMetni(g, r, adSutunu), hucreMetni(g, r, soyadSutunu));
-}
+using Bildirge::ortak::kisiAdi;
 
 // Where a grid keeps the columns of a worker's block, and what its SGK number and occupation
 // columns are called in a message.

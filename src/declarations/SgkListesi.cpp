@@ -6,6 +6,7 @@
 #include "common/ListeKurumDongusu.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/Hucreler.h"
 #include "declarations/KisiToplami.h"
 #include "declarations/SgkListeleri.h"
@@ -18,14 +19,10 @@ namespace {
 
 const QString kListeRutini = QStringLiteral("PERSONEL_GOSTER");
 
-QDate tarihOku(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-  return mvx::common::degerTarih(v).value_or(QDate());
-}
+using Bildirge::ortak::tarihOku;
 
 QString gunAy(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("dd.MM")) : QString(); }
-QString tamTarih(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+using Bildirge::ortak::tamTarih;
 
 bool emekliTuru(int tur) { return tur == 3 || tur == 6; }
 

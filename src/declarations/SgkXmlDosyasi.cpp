@@ -6,6 +6,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/Hucreler.h"
 #include "declarations/SatirYazici.h"
 #include "declarations/SgkListeleri.h"
@@ -26,13 +27,8 @@ QString kisaSayi(const Para& p) {
 
 QString nitelik(const QString& ad, const QString& deger) { return ad + QStringLiteral("=\"") + xmlNitelik(deger) + u'"'; }
 
-QString kisiAdi(const mvx::grid::Sheet& g, int r) {
-  return QStringLiteral("%1. satır (%2 %3)").arg(r).arg(hucreMetni(g, r, Sutun::Adi), hucreMetni(g, r, Sutun::Soyadi));
-}
-
-bool guvenliAd(const QString& ad) {
-  return !ad.contains(u'/') && !ad.contains(u'\\') && !ad.contains(u':') && !ad.contains(QStringLiteral(".."));
-}
+using Bildirge::ortak::kisiAdi;
+using Bildirge::ortak::guvenliAd;
 
 }  // namespace
 
@@ -173,7 +169,7 @@ QByteArray SgkXmlOlustur(const mvx::grid::Sheet& g, const SgkXmlBilgileri& b, bo
   y.satir(QStringLiteral("<SIGORTALILAR>"), 2);
 
   for (int r = 1; r <= g.maxRows(); ++r) {
-    const auto kim = [&] { return kisiAdi(g, r); };
+    const auto kim = [&] { return kisiAdi(g, r, Sutun::Adi, Sutun::Soyadi); };
     const auto metin = [&](int c, const QString& alanAdi) { return y.alan(hucreMetni(g, r, c), kim, alanAdi); };
     // The person's line goes straight into the file: `ad="değer" ` for each attribute.
     y.satirBaslat(3);

@@ -1,6 +1,7 @@
 #include "declarations/SigortaliPersonel.h"
 
 #include "common/Okuyucular.h"
+#include "declarations/BildirgeOrtak.h"
 #include "declarations/TopluPersonel.h"
 #include "personnel/PersonelKaydi.h"
 #include "personnel/PersonelKodlamalari.h"
@@ -13,11 +14,7 @@ namespace {
 using MGenel::NullToCurrency;
 using MGenel::NullToTrimmedString;
 
-QDate tarihOku(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-  return mvx::common::degerTarih(v).value_or(QDate());
-}
+using Bildirge::ortak::tarihOku;
 
 // What a save may write besides the page's own columns.
 const QStringList& kuralSutunlari() {

@@ -179,17 +179,17 @@ QString DonemMetni(int ay, int yil, bool oncekiAy) {
 
 namespace {
 
-constexpr rpt::Twips W = 16438;  // A4 landscape less the margins 400 and 0
-constexpr rpt::Twips kSatir = 255;
-const QString kGrupAlani = QStringLiteral("GROUP");
+constexpr rpt::Twips kPrimListesiGenisligi = 16438;  // A4 landscape less the margins 400 and 0
+constexpr rpt::Twips kPrimListesiSatiri = 255;
+const QString kPrimListesiGrupAlani = QStringLiteral("GROUP");
 
-struct Kolon {
+struct PrimListesiKolonu {
   const char16_t* baslik;
   const char* alan;
   const char* toplam;  // the group footer's total, nullptr for none
   rpt::Twips x, w;
 };
-const Kolon kKolonlar[] = {
+const PrimListesiKolonu kPrimListesiKolonlari[] = {
     {u"Sıra No", "TxtSira", nullptr, 0, 550},
     {u"TC Kimlik No", "txtVergiNo", nullptr, 550, 1250},
     {u"Üyenin Adı ve Soyadı", "TxtUyeAdiSoyadi", nullptr, 1800, 2500},
@@ -205,7 +205,7 @@ const Kolon kKolonlar[] = {
     {u"SGK Toplam", "txtSGKToplami", "txtSGKToplamiT", 12800, 1050},
     {u"İşsizlik Kurum", "txtIssizlikKurum", "txtIssizlikKurumT", 13850, 850},
     {u"İşsizlik Kişi", "txtIssizlikKisi", "txtIssizlikKisiT", 14700, 850},
-    {u"İşsizlik Toplam", "txtIssizlikToplami", "txtIssizlikToplamiT", 15550, W - 15550},
+    {u"İşsizlik Toplam", "txtIssizlikToplami", "txtIssizlikToplamiT", 15550, kPrimListesiGenisligi - 15550},
 };
 
 QString tutarMetni(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
@@ -218,36 +218,36 @@ ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& 
   title = QStringLiteral("SGK Prim Listesi");
   rpt::Section& ust = pageHeader();
   ust.height = 1500;
-  ust.addLabel(QStringLiteral("lblBaslik"), {0, 0, W, 330}, QStringLiteral("SGK PRİM LİSTESİ"),
+  ust.addLabel(QStringLiteral("lblBaslik"), {0, 0, kPrimListesiGenisligi, 330}, QStringLiteral("SGK PRİM LİSTESİ"),
                {.size = 12, .bold = true, .hAlign = rpt::HAlign::Center});
   const rpt::TextStyle etiket{.size = 9, .bold = true};
   ust.addLabel(QStringLiteral("lblKurum"), {0, 400, 2300, 250}, QStringLiteral("Kurum Adı................. :"), etiket);
   ust.addText(QStringLiteral("TxtDai"), {2300, 400, 7000, 250}, {.size = 9});
   ust.addLabel(QStringLiteral("lblSicil"), {0, 650, 2300, 250}, QStringLiteral("İşyeri Sigorta Sicil No :"), etiket);
   ust.addText(QStringLiteral("TxtKurumSskNo"), {2300, 650, 4000, 250}, {.size = 9});
-  ust.addLabel(QStringLiteral("lblDonem"), {W - 3000, 650, 900, 250}, QStringLiteral("Dönemi :"), etiket);
-  ust.addText(QStringLiteral("TxtTarih"), {W - 2100, 650, 2100, 250}, {.size = 9, .bold = true});
-  for (const Kolon& k : kKolonlar)
+  ust.addLabel(QStringLiteral("lblDonem"), {kPrimListesiGenisligi - 3000, 650, 900, 250}, QStringLiteral("Dönemi :"), etiket);
+  ust.addText(QStringLiteral("TxtTarih"), {kPrimListesiGenisligi - 2100, 650, 2100, 250}, {.size = 9, .bold = true});
+  for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
     ust.addLabel(QStringLiteral("lbl_%1").arg(QLatin1String(k.alan)), {k.x, 960, k.w, 500}, QString::fromUtf16(k.baslik),
                  {.size = 7.5, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true});
 
-  fields().add(kGrupAlani);
+  fields().add(kPrimListesiGrupAlani);
   auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("GroupFooter1"));
-  gh.dataField = kGrupAlani;
+  gh.dataField = kPrimListesiGrupAlani;
   gh.height = 0;
   gh.newPage = rpt::NewPage::Before;
   gf.height = 300;
   gf.addLabel(QStringLiteral("lblToplam"), {0, 0, 4300, 300}, QStringLiteral("T O P L A M  :  "),
               {.size = 8, .bold = true, .hAlign = rpt::HAlign::Right, .framed = true});
-  for (const Kolon& k : kKolonlar)
+  for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
     if (k.toplam)
       gf.addText(QString::fromLatin1(k.toplam), {k.x, 0, k.w, 300},
                  {.size = 7.5, .bold = true, .hAlign = rpt::HAlign::Right, .framed = true});
 
   rpt::Section& d = detail();
-  d.height = kSatir;
-  for (const Kolon& k : kKolonlar)
-    d.addText(QString::fromLatin1(k.alan), {k.x, 0, k.w, kSatir},
+  d.height = kPrimListesiSatiri;
+  for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
+    d.addText(QString::fromLatin1(k.alan), {k.x, 0, k.w, kPrimListesiSatiri},
               {.size = 7.5, .hAlign = k.x >= 4300 || k.x == 0 ? rpt::HAlign::Right : rpt::HAlign::Left, .framed = true});
   // A contents entry per printed person, on the page the person is printed on.
   d.onAfterPrint = [this] { addTocEntry(ctl(QStringLiteral("TxtUyeAdiSoyadi")).text); };
@@ -261,7 +261,7 @@ ArSskPrimListesi::ArSskPrimListesi(const mvx::grid::Sheet& izgara, const Donem& 
                                      {"fldOnay41", "fldOnay42", "fldOnay43"}};
   for (int b = 0; b < 4; ++b)
     for (int s = 0; s < 3; ++s)
-      alt.addText(QString::fromLatin1(bloklar[b][s]), {b * (W / 4), 450 + s * 280, W / 4, 260},
+      alt.addText(QString::fromLatin1(bloklar[b][s]), {b * (kPrimListesiGenisligi / 4), 450 + s * 280, kPrimListesiGenisligi / 4, 260},
                   {.size = 8.5, .bold = s == 0, .hAlign = rpt::HAlign::Center});
   setDataMode(rpt::DataMode::Unbound);
 }
@@ -307,7 +307,7 @@ void ArSskPrimListesi::reportStart() {
   ctl(QStringLiteral("TxtDai")).text = bilgi_.kurumAdi;
   gun_ = 0;
   for (Para& p : toplam_) p = Para();
-  for (const Kolon& k : kKolonlar)
+  for (const PrimListesiKolonu& k : kPrimListesiKolonlari)
     if (k.toplam) ctl(QString::fromLatin1(k.toplam)).text = QStringLiteral("0");
   ReadStables();
   satir_ = listelenen_ = grup_ = 0;
@@ -324,7 +324,7 @@ void ArSskPrimListesi::fetchData(bool& eof) {
   } while (izgara_.text(satir_, 4) != u"1");
   ++listelenen_;
   if (listelenen_ % SskPrim::kGrupSatiri == 1) ++grup_;
-  fields()[kGrupAlani].value = grup_;
+  fields()[kPrimListesiGrupAlani].value = grup_;
   const auto h = [&](int c) { return izgara_.text(satir_, c).trimmed(); };
   ctl(QStringLiteral("TxtSira")).text = QString::number(listelenen_);
   ctl(QStringLiteral("TxtUyeAdiSoyadi")).text = h(2);
@@ -332,7 +332,7 @@ void ArSskPrimListesi::fetchData(bool& eof) {
   const qint64 gun = MGenel::NullToCurrency(h(5)).toLongBankers();
   ctl(QStringLiteral("txtSSKGunu")).text = gun == 0 ? QString() : QString::number(gun);
   for (int c = 6; c <= SskPrim::kSutunSayisi; ++c)
-    ctl(QString::fromLatin1(kKolonlar[c - 2].alan)).text = tutarMetni(MGenel::NullToCurrency(h(c)));
+    ctl(QString::fromLatin1(kPrimListesiKolonlari[c - 2].alan)).text = tutarMetni(MGenel::NullToCurrency(h(c)));
   // The running totals. The footer of a group prints after the next group's first row is
   // fetched: that row is added only after the footer's texts are written.
   const bool yeniGrup = listelenen_ > 1 && listelenen_ % SskPrim::kGrupSatiri == 1;

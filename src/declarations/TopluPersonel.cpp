@@ -2,6 +2,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "declarations/BildirgeOrtak.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace TopluPersonel {
@@ -11,15 +12,11 @@ namespace {
 using MGenel::NullToCurrency;
 using MGenel::NullToTrimmedString;
 
-QDate tarihOku(const QVariant& v) {
-  if (v.typeId() == QMetaType::QDate) return v.toDate();
-  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-  return mvx::common::degerTarih(v).value_or(QDate());
-}
+using Bildirge::ortak::tarihOku;
 
 int islemKodu(const QVariant& kadro) { return int(NullToCurrency(NullToTrimmedString(kadro).left(2)).toLongBankers()); }
 
-QString metin(const QDate& t) { return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+using Bildirge::ortak::tamTarih;
 
 const QString kListeSorgusu = QStringLiteral(
     "SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad, Per_Kadro_Durumu, Per_Islem_Tarihi, %1 "
@@ -56,7 +53,7 @@ QList<TarihSatiri> TarihListesi(const Donem& donem, TarihTuru tur, bool ayrilanl
     s.no = qint32(NullToCurrency(c, 0).toLongBankers());
     s.tcKimlikNo = NullToTrimmedString(c, 1);
     s.adSoyad = NullToTrimmedString(c, 2) + u' ' + NullToTrimmedString(c, 3);
-    if (tur != TarihTuru::IstenCikis || kod == 2) s.tarih = metin(tarihOku(c.value(6)));
+    if (tur != TarihTuru::IstenCikis || kod == 2) s.tarih = tamTarih(tarihOku(c.value(6)));
     l.append(s);
   }
   return l;

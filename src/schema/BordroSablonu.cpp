@@ -10,6 +10,7 @@
 
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
+#include "schema/BordroTabloAdlari.h"
 #include "schema/VeriYukle.h"
 
 namespace Sema {
@@ -18,7 +19,7 @@ namespace {
 
 namespace db = mvx::db;
 
-const QString kSabit = QStringLiteral("Sabit_Bilgiler");
+using tablo::kSabit;  // "Sabit_Bilgiler"
 
 QList<int> takvimAylari() {
   QList<int> aylar;

@@ -54,7 +54,7 @@ db::IndexDef anahtar(const QString& ad, const QStringList& alanAdlari, bool biri
   return def;
 }
 
-QList<db::TableDef> temelTablolar() {
+QList<db::TableDef> bordroTemelTablolari() {
   QList<db::TableDef> t;
 
   // ---- monthly constants: one row per month index 1..22 ----
@@ -342,7 +342,7 @@ QList<db::TableDef> temelTablolar() {
 }  // namespace
 
 void BordroTemelTablolar(const mvx::db::Database& db) {
-  const QList<db::TableDef> tablolar = temelTablolar();
+  const QList<db::TableDef> tablolar = bordroTemelTablolari();
   QStringList mevcut = db::tableNames(db);
   for (QString& ad : mevcut) ad = ad.toLower();
   db::UnitOfWork is(db);

@@ -41,7 +41,7 @@ IndexDef duzIndex(const QString& ad, const QStringList& alanlar) {
 // calendar, the code tables, the pension companies, the declaration tables, the enforcement
 // offices) and the columns they add are not here: the steps below create them, so an empty
 // database and an older one take the same path.
-const QList<TableDef>& temelTablolar() {
+const QList<TableDef>& sabitTemelTablolari() {
   static const QList<TableDef> tablolar = [] {
     QList<TableDef> t;
     // Users. A password is kept only as a salted PBKDF2-SHA256 digest (SifreOzeti) with its salt
@@ -204,7 +204,7 @@ void DisketKurusIsaretiAktar(const mvx::db::Database& db) {
 // table stays without its key).
 void BankaTablolariniTamamla(KontrolBaglami& k) {
   const mvx::db::Database& db = k.db;
-  for (const TableDef& t : temelTablolar()) {
+  for (const TableDef& t : sabitTemelTablolari()) {
     if (t.name != u"Bankalar" && t.name != u"BankaSubeleri" && t.name != u"DisketKayitDesenleri") continue;
     for (const ColumnDef& c : t.columns) AlanEkle(db, t.name, c);
     for (const IndexDef& i : t.indexes) {
@@ -227,7 +227,7 @@ void BankaTablolariniTamamla(KontrolBaglami& k) {
 
 }  // namespace
 
-void SabitDbTemelTablolar(const mvx::db::Database& db) { EksikTablolariOlustur(db, temelTablolar()); }
+void SabitDbTemelTablolar(const mvx::db::Database& db) { EksikTablolariOlustur(db, sabitTemelTablolari()); }
 
 void SendikaTanimAlanlari(const mvx::db::Database& db) {
   const QString tablo = QStringLiteral("Sendika_Bilgileri");

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 namespace Sema::sabit {
 
@@ -17,6 +18,13 @@ using mvx::db::Database;
 
 inline ColumnDef metin(const QString& ad, int boyut) { return {ad, ColumnType::Text, boyut}; }
 inline ColumnDef alan(const QString& ad, ColumnType tur) { return {ad, tur, 0}; }
+// A plain index (neither primary, unique nor required) on the columns, in their order.
+inline mvx::db::IndexDef indeks(const char* ad, std::initializer_list<const char*> alanlar) {
+  mvx::db::IndexDef i;
+  i.name = QString::fromLatin1(ad);
+  for (const char* a : alanlar) i.fields.append({QString::fromLatin1(a), false});
+  return i;
+}
 
 // Adds the column when the table lacks it; creates the table with that column when the table
 // is missing. True when the column was added.

@@ -7,7 +7,7 @@ namespace {
 using mvx::db::ColumnDef;
 using mvx::db::ColumnType;
 
-ColumnDef alan(const QString& ad, ColumnType tip, int boyut = 0) { return {ad, tip, boyut}; }
+ColumnDef terfiAlani(const QString& ad, ColumnType tip, int boyut = 0) { return {ad, tip, boyut}; }
 
 mvx::db::IndexDef duzIndeks(const QString& ad, const QStringList& alanlar) {
   mvx::db::IndexDef d;
@@ -20,32 +20,32 @@ mvx::db::IndexDef duzIndeks(const QString& ad, const QStringList& alanlar) {
 
 QList<ColumnDef> TerfiSetiAlanlari(int n) {
   const QString s = n == 0 ? QString() : QString::number(n);
-  return {alan(QStringLiteral("Per_Terfi_Kodu") + s, ColumnType::Text, 1),
-          alan(QStringLiteral("Per_Terfi_Tar_Fiili") + s, ColumnType::Text, 10),
-          alan(QStringLiteral("Per_Terfi_Tar_Emekli") + s, ColumnType::Text, 10),
-          alan(QStringLiteral("Per_Terfi_Tar_Kidem") + s, ColumnType::Text, 10),
-          alan(QStringLiteral("Per_YDerece") + s, ColumnType::Short),
-          alan(QStringLiteral("Per_YKademe") + s, ColumnType::Short),
-          alan(QStringLiteral("Per_YGosterge") + s, ColumnType::Long),
-          alan(QStringLiteral("Per_YEkgosterge") + s, ColumnType::Long),
-          alan(QStringLiteral("Per_YEmekli_Derece") + s, ColumnType::Short),
-          alan(QStringLiteral("Per_YEmekli_Kademe") + s, ColumnType::Short),
-          alan(QStringLiteral("Per_YEmekli_Gosterge") + s, ColumnType::Long),
-          alan(QStringLiteral("Per_YEmekli_Ekgosterge") + s, ColumnType::Long),
-          alan(QStringLiteral("Per_YKidemYili") + s, ColumnType::Short)};
+  return {terfiAlani(QStringLiteral("Per_Terfi_Kodu") + s, ColumnType::Text, 1),
+          terfiAlani(QStringLiteral("Per_Terfi_Tar_Fiili") + s, ColumnType::Text, 10),
+          terfiAlani(QStringLiteral("Per_Terfi_Tar_Emekli") + s, ColumnType::Text, 10),
+          terfiAlani(QStringLiteral("Per_Terfi_Tar_Kidem") + s, ColumnType::Text, 10),
+          terfiAlani(QStringLiteral("Per_YDerece") + s, ColumnType::Short),
+          terfiAlani(QStringLiteral("Per_YKademe") + s, ColumnType::Short),
+          terfiAlani(QStringLiteral("Per_YGosterge") + s, ColumnType::Long),
+          terfiAlani(QStringLiteral("Per_YEkgosterge") + s, ColumnType::Long),
+          terfiAlani(QStringLiteral("Per_YEmekli_Derece") + s, ColumnType::Short),
+          terfiAlani(QStringLiteral("Per_YEmekli_Kademe") + s, ColumnType::Short),
+          terfiAlani(QStringLiteral("Per_YEmekli_Gosterge") + s, ColumnType::Long),
+          terfiAlani(QStringLiteral("Per_YEmekli_Ekgosterge") + s, ColumnType::Long),
+          terfiAlani(QStringLiteral("Per_YKidemYili") + s, ColumnType::Short)};
 }
 
 QList<ColumnDef> TerfiPlaniAlanlari() {
-  QList<ColumnDef> l{alan(QStringLiteral("Per_Sira_No"), ColumnType::Long),
-                     alan(QStringLiteral("Per_Ad_Soyad"), ColumnType::Text, 60),
-                     alan(QStringLiteral("Per_Fiili_Bas_Tar"), ColumnType::DateTime),
-                     alan(QStringLiteral("Per_Emekli_Bas_Tar"), ColumnType::DateTime),
-                     alan(QStringLiteral("Per_Kidem_Bas_Tar"), ColumnType::DateTime),
-                     alan(QStringLiteral("Per_YUnvan"), ColumnType::Text, 30),
-                     alan(QStringLiteral("Per_YMakam_Puan"), ColumnType::Double),
-                     alan(QStringLiteral("Per_MaastaHesapla"), ColumnType::YesNo),
-                     alan(QStringLiteral("Per_FarkliTerfiVar"), ColumnType::Short),
-                     alan(QStringLiteral("Per_TerfiBitisVar"), ColumnType::Byte)};
+  QList<ColumnDef> l{terfiAlani(QStringLiteral("Per_Sira_No"), ColumnType::Long),
+                     terfiAlani(QStringLiteral("Per_Ad_Soyad"), ColumnType::Text, 60),
+                     terfiAlani(QStringLiteral("Per_Fiili_Bas_Tar"), ColumnType::DateTime),
+                     terfiAlani(QStringLiteral("Per_Emekli_Bas_Tar"), ColumnType::DateTime),
+                     terfiAlani(QStringLiteral("Per_Kidem_Bas_Tar"), ColumnType::DateTime),
+                     terfiAlani(QStringLiteral("Per_YUnvan"), ColumnType::Text, 30),
+                     terfiAlani(QStringLiteral("Per_YMakam_Puan"), ColumnType::Double),
+                     terfiAlani(QStringLiteral("Per_MaastaHesapla"), ColumnType::YesNo),
+                     terfiAlani(QStringLiteral("Per_FarkliTerfiVar"), ColumnType::Short),
+                     terfiAlani(QStringLiteral("Per_TerfiBitisVar"), ColumnType::Byte)};
   for (int n = 0; n <= kTerfiSetiSayisi; ++n) l << TerfiSetiAlanlari(n);
   return l;
 }
@@ -53,7 +53,7 @@ QList<ColumnDef> TerfiPlaniAlanlari() {
 QList<ColumnDef> TerfiSonucAlanlari() {
   QList<ColumnDef> l;
   const auto ekle = [&l](std::initializer_list<const char*> adlar, ColumnType tip, int boyut = 0) {
-    for (const char* ad : adlar) l << alan(QString::fromLatin1(ad), tip, boyut);
+    for (const char* ad : adlar) l << terfiAlani(QString::fromLatin1(ad), tip, boyut);
   };
   ekle({"Per_TerfiSira", "Per_Sira_No"}, ColumnType::Long);
   ekle({"Per_Ay"}, ColumnType::Short);

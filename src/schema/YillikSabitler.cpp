@@ -70,7 +70,7 @@ double Sayi(const QString& metin, const CsvTablo& veri, int satirNo) {
   return d;
 }
 
-int Sutun(const CsvTablo& veri, const char* ad) {
+int CsvSutunu(const CsvTablo& veri, const char* ad) {
   const int i = veri.sutunlar.indexOf(QString::fromLatin1(ad));
   if (i < 0)
     throw VeriYukleHatasi(QStringLiteral("%1: \"%2\" sütunu yok.").arg(veri.dosya, QString::fromLatin1(ad)));
@@ -171,8 +171,8 @@ struct YilVerisi {
 // The yearly values of `yil` in one data file (columns Yil, Alan, IlkYari, IkinciYari), added to
 // `v`; a column that `v` already holds stops the load.
 void yillikDegerleriOku(const CsvTablo& veri, const QString& yilMetni, YilVerisi& v) {
-  const int sYil = Sutun(veri, "Yil"), sAlan = Sutun(veri, "Alan"), sIlk = Sutun(veri, "IlkYari"),
-            sIkinci = Sutun(veri, "IkinciYari");
+  const int sYil = CsvSutunu(veri, "Yil"), sAlan = CsvSutunu(veri, "Alan"), sIlk = CsvSutunu(veri, "IlkYari"),
+            sIkinci = CsvSutunu(veri, "IkinciYari");
   const auto yari = [&](const QString& metin, int satirNo) -> std::optional<double> {
     if (metin.trimmed().isEmpty()) return std::nullopt;  // this half keeps the database's own value
     return Sayi(metin, veri, satirNo);
@@ -197,8 +197,8 @@ YilVerisi yilVerisi(int yil) {
   yillikDegerleriOku(CsvOku(QStringLiteral("bordro/yillik_sabitler.csv")), yilMetni, v);
   yillikDegerleriOku(CsvOku(QStringLiteral("bordro/Sabit_Bilgiler.csv")), yilMetni, v);
   const CsvTablo dilimler = CsvOku(QStringLiteral("bordro/gelir_vergisi_dilimleri.csv"));
-  const int dYil = Sutun(dilimler, "Yil"), dBas = Sutun(dilimler, "Baslangic"),
-            dBit = Sutun(dilimler, "Bitis"), dYuzde = Sutun(dilimler, "Yuzde");
+  const int dYil = CsvSutunu(dilimler, "Yil"), dBas = CsvSutunu(dilimler, "Baslangic"),
+            dBit = CsvSutunu(dilimler, "Bitis"), dYuzde = CsvSutunu(dilimler, "Yuzde");
   for (const auto& s : dilimler.satirlar)
     if (s.alanlar.value(dYil).trimmed() == yilMetni)
       v.dilimler.append({Sayi(s.alanlar.value(dBas), dilimler, s.satirNo),

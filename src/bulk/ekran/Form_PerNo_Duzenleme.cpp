@@ -28,12 +28,12 @@ using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 
 namespace {
-enum Sutun { sNo = 1, sAd, sGorev, sDerece, sKademe, sKadro };
+enum DuzenlemeSutunu { dNo = 1, dAd, dGorev, dDerece, dKademe, dKadro };
 const QColor kTasinanRenk(100, 100, 100);
 }  // namespace
 
 Form_PerNo_Duzenleme::Form_PerNo_Duzenleme(const EkranIstegi& istek, QWidget* parent)
-    : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), tablo_(0, sKadro) {
+    : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), tablo_(0, dKadro) {
   setObjectName(kAd);
   Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("Personel Sıra Numarası Düzenleme")));
@@ -57,7 +57,7 @@ Form_PerNo_Duzenleme::Form_PerNo_Duzenleme(const EkranIstegi& istek, QWidget* pa
   bd->addWidget(Sp_Personel_, 1);
   TopluEkran::Basliklar(tablo_, {QStringLiteral("No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Görevi"),
                                  QStringLiteral("Derece"), QStringLiteral("Kademe"), QStringLiteral("Kadro Durumu")});
-  tablo_.setFormat(CellRange::column(sNo), CellFormat::integer());
+  tablo_.setFormat(CellRange::column(dNo), CellFormat::integer());
   tablo_.setLocked(CellRange::all(), true);
 
   auto* sira = new QGroupBox(QStringLiteral("Sıra"), this);
@@ -145,15 +145,15 @@ void Form_PerNo_Duzenleme::Personel_Yukle() {
            {durum().AktifAy});
        c.next();) {
     const int r = tablo_.appendRow();
-    tablo_.setText(r, sNo, QString::number(c.value(0).toLongLong()));
-    tablo_.setText(r, sAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
-    for (int i = 0; i < 4; ++i) tablo_.setText(r, sGorev + i, MGenel::NullToTrimmedString(c.value(3 + i)));
+    tablo_.setText(r, dNo, QString::number(c.value(0).toLongLong()));
+    tablo_.setText(r, dAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
+    for (int i = 0; i < 4; ++i) tablo_.setText(r, dGorev + i, MGenel::NullToTrimmedString(c.value(3 + i)));
   }
   if (tablo_.maxRows() > 0) Sp_Personel_->setActiveCell(1, 1);
 }
 
 void Form_PerNo_Duzenleme::sirala(int sutun) {
-  tablo_.sortRows({{sutun, Qt::DescendingOrder}, {sGorev, Qt::DescendingOrder}});
+  tablo_.sortRows({{sutun, Qt::DescendingOrder}, {dGorev, Qt::DescendingOrder}});
 }
 
 void Form_PerNo_Duzenleme::boyamayiKaldir() {
@@ -209,7 +209,7 @@ void Form_PerNo_Duzenleme::Cmd_Kaydet_Click() {
     return;
   }
   Toplu::SiraNoIstegi istek;
-  istek.sira = TopluEkran::Numaralar(tablo_, sNo);
+  istek.sira = TopluEkran::Numaralar(tablo_, dNo);
   bool devam = false;
   Komut::Calistir(kAd + QStringLiteral(":Cmd_Kaydet_Click"),
                   [&] { devam = TopluEkran::SahipsizlarOnaylandi(durum().donem, istek.sahipsizler, this); },

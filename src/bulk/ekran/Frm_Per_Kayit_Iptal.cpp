@@ -26,12 +26,12 @@ using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 
 namespace {
-enum Sutun { sNo = 1, sAd, sSec };
+enum IptalSutunu { iNo = 1, iAd, iSec };
 }  // namespace
 
 Frm_Per_Kayit_Iptal::Frm_Per_Kayit_Iptal(const EkranIstegi& istek, QWidget* parent)
-    : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), tablo_(0, sSec), silinenler_(0, sAd),
-      secim_(tablo_, sSec) {
+    : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), tablo_(0, iSec), silinenler_(0, iAd),
+      secim_(tablo_, iSec) {
   setObjectName(kAd);
   Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("Personel Kayıt İptali")));
@@ -68,8 +68,8 @@ Frm_Per_Kayit_Iptal::Frm_Per_Kayit_Iptal(const EkranIstegi& istek, QWidget* pare
   Sp_Personel_->setObjectName(QStringLiteral("Sp_Personel"));
   Sp_Personel_->setVisibleRowsHint(14);
   TopluEkran::Basliklar(tablo_, {QStringLiteral("No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç")});
-  tablo_.setFormat(CellRange::column(sNo), CellFormat::integer());
-  tablo_.setLocked(CellRange::columns(sNo, sAd), true);
+  tablo_.setFormat(CellRange::column(iNo), CellFormat::integer());
+  tablo_.setLocked(CellRange::columns(iNo, iAd), true);
   auto* baglayici = new mvx::liste::ListeSecimBaglayici(Sp_Personel_, secim_);
   f1->addWidget(Sp_Personel_, 1);
   cmdHesapSil_ = new QPushButton(QStringLiteral("İşaretlenen Personelleri İptal Et"), Frame1_);
@@ -86,7 +86,7 @@ Frm_Per_Kayit_Iptal::Frm_Per_Kayit_Iptal(const EkranIstegi& istek, QWidget* pare
   Sp_Silinen_Per_->setVisibleRowsHint(10);
   Sp_Silinen_Per_->setOperationMode(mvx::grid::GridView::OperationMode::ReadOnly);
   TopluEkran::Basliklar(silinenler_, {QStringLiteral("No"), QStringLiteral("Adı Soyadı")});
-  silinenler_.setFormat(CellRange::column(sNo), CellFormat::integer());
+  silinenler_.setFormat(CellRange::column(iNo), CellFormat::integer());
   fk->addWidget(Sp_Silinen_Per_, 1);
   Cmd_Sil_ = new QPushButton(QStringLiteral("Personelleri İptal Et (F3)"), Frm_Kontrol_);
   Cmd_Sil_->setObjectName(QStringLiteral("Cmd_Sil"));
@@ -162,8 +162,8 @@ void Frm_Per_Kayit_Iptal::Personel_Getir() {
            {durum().AktifAy});
        c.next();) {
     const int r = secim_.satirEkle(false);
-    tablo_.setText(r, sNo, QString::number(c.value(0).toLongLong()));
-    tablo_.setText(r, sAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
+    tablo_.setText(r, iNo, QString::number(c.value(0).toLongLong()));
+    tablo_.setText(r, iAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
   }
 }
 
@@ -178,8 +178,8 @@ void Frm_Per_Kayit_Iptal::cmdHesapSil_Click() {
   silinenler_.setMaxRows(0);
   for (int r : secim_.isaretliSatirlar()) {
     const int s = silinenler_.appendRow();
-    silinenler_.setText(s, sNo, tablo_.text(r, sNo));
-    silinenler_.setText(s, sAd, tablo_.text(r, sAd));
+    silinenler_.setText(s, iNo, tablo_.text(r, iNo));
+    silinenler_.setText(s, iAd, tablo_.text(r, iAd));
   }
   if (silinenler_.maxRows() == 0) {
     mvx::ui::showMessage({QStringLiteral(" Silme İşlemi İçin En Az Bir Personel Seçmelisiniz"), QStringLiteral("Uyarı"),
@@ -206,8 +206,8 @@ void Frm_Per_Kayit_Iptal::Cmd_Sil_Click() {
                            this) != mvx::ui::Answer::Yes)
     return;
   Toplu::IptalIstegi istek;
-  istek.iptal = TopluEkran::Numaralar(silinenler_, sNo);
-  istek.sira = TopluEkran::Numaralar(tablo_, sNo);
+  istek.iptal = TopluEkran::Numaralar(silinenler_, iNo);
+  istek.sira = TopluEkran::Numaralar(tablo_, iNo);
   bool devam = false;
   Komut::Calistir(kAd + QStringLiteral(":Cmd_Sil_Click"),
                   [&] { devam = TopluEkran::SahipsizlarOnaylandi(durum().donem, istek.sahipsizler, this); },

@@ -23,33 +23,32 @@
 
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
-using HizliGiris::Tur;
 
 namespace {
 
-QString baslik(Tur tur) {
+QString baslik(HizliGiris::Tur tur) {
   switch (tur) {
-    case Tur::Sicil: return QStringLiteral("TOPLU SİCİL NUMARALARI İŞLEME");
-    case Tur::EkOdeme: return QStringLiteral("TOPLU EK ÖDEME GİRİŞİ");
-    case Tur::SabitEkOdeme: break;
+    case HizliGiris::Tur::Sicil: return QStringLiteral("TOPLU SİCİL NUMARALARI İŞLEME");
+    case HizliGiris::Tur::EkOdeme: return QStringLiteral("TOPLU EK ÖDEME GİRİŞİ");
+    case HizliGiris::Tur::SabitEkOdeme: break;
   }
   return QStringLiteral("TOPLU SABİT EK ÖDEME GİRİŞİ");
 }
 
-QString ad(Tur tur) {
+QString ad(HizliGiris::Tur tur) {
   switch (tur) {
-    case Tur::Sicil: return Form_Hizli_Bilgi_Girisi::kAd;
-    case Tur::EkOdeme: return Form_Hizli_Bilgi_Girisi_EkOdeme::kAd;
-    case Tur::SabitEkOdeme: break;
+    case HizliGiris::Tur::Sicil: return Form_Hizli_Bilgi_Girisi::kAd;
+    case HizliGiris::Tur::EkOdeme: return Form_Hizli_Bilgi_Girisi_EkOdeme::kAd;
+    case HizliGiris::Tur::SabitEkOdeme: break;
   }
   return Frm_Hizli_SabitEkOdeme_Girisi::kAd;
 }
 
 }  // namespace
 
-HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, Tur tur, QWidget* parent)
+HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, HizliGiris::Tur tur, QWidget* parent)
     : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), tur_(tur),
-      alan_(tur == Tur::Sicil ? HizliGiris::SicilAlanlari()[0] : HizliGiris::TutarAlani(tur)), tablo_(0, sIlk) {
+      alan_(tur == HizliGiris::Tur::Sicil ? HizliGiris::SicilAlanlari()[0] : HizliGiris::TutarAlani(tur)), tablo_(0, sIlk) {
   setObjectName(ad(tur));
   Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(baslik(tur)));
@@ -66,7 +65,7 @@ HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, Tur tur, QWidget* p
   tablo_.setFormat(CellRange::column(sNo), CellFormat::integer());
   tablo_.setLocked(CellRange::columns(sNo, sGorev), true);
   tablo_.setColHidden(sIlk, true);  // the value as listed: a save writes only what changed
-  const int degerGenisligi = tur == Tur::Sicil ? 30 : 16;
+  const int degerGenisligi = tur == HizliGiris::Tur::Sicil ? 30 : 16;
   tablo_.setColWidth(sNo, 6);
   tablo_.setColWidth(sAdSoyad, 24);
   tablo_.setColWidth(sGorev, 18);
@@ -74,7 +73,7 @@ HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, Tur tur, QWidget* p
   Sp_Personel_->setMinimumWidth(fontMetrics().averageCharWidth() * (6 + 24 + 18 + degerGenisligi + 6));
 
   auto* sag = new QVBoxLayout;
-  if (tur == Tur::Sicil) {
+  if (tur == HizliGiris::Tur::Sicil) {
     auto* fraBilgi = new QGroupBox(QStringLiteral("Girişi Yapılacak Bilgi Seçimi"), this);
     fraBilgi->setObjectName(QStringLiteral("fraBilgiSecimi"));
     auto* bd = new QVBoxLayout(fraBilgi);
@@ -86,7 +85,7 @@ HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, Tur tur, QWidget* p
     }
     Opt_Info[0]->setChecked(true);
     sag->addWidget(fraBilgi);
-  } else if (tur == Tur::EkOdeme) {
+  } else if (tur == HizliGiris::Tur::EkOdeme) {
     auto* dikkat = new QGroupBox(QStringLiteral("Dikkat"), this);
     dikkat->setObjectName(QStringLiteral("fraDikkat"));
     dikkat->setMaximumWidth(fontMetrics().averageCharWidth() * 48);
@@ -111,7 +110,7 @@ HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, Tur tur, QWidget* p
     connect(chkAyrilanlar, &QCheckBox::clicked, this, &HizliBilgiGirisi::Listele);
   }
   sag->addStretch(1);
-  if (tur != Tur::Sicil) {
+  if (tur != HizliGiris::Tur::Sicil) {
     // A text cell read at the save in the regional form: a "." that is no thousands mark ("12.5")
     // is refused there, never read as 125.
     tablo_.setFormat(CellRange::column(sDeger), CellFormat::edit(20).aligned(Qt::AlignRight | Qt::AlignVCenter));
@@ -146,7 +145,7 @@ HizliBilgiGirisi::HizliBilgiGirisi(const EkranIstegi& istek, Tur tur, QWidget* p
 HizliBilgiGirisi::~HizliBilgiGirisi() = default;
 
 void HizliBilgiGirisi::bilgiSec(int secenek) {
-  if (tur_ != Tur::Sicil || secenek < 0 || secenek > 9) return;
+  if (tur_ != HizliGiris::Tur::Sicil || secenek < 0 || secenek > 9) return;
   Opt_Info[secenek]->setChecked(true);
   alan_ = HizliGiris::SicilAlanlari()[size_t(secenek)];
   tablo_.setText(0, sDeger, alan_.baslik);
@@ -162,7 +161,7 @@ void HizliBilgiGirisi::Listele() {
   const bool ayrilanlarGizli = chkAyrilanlar && chkAyrilanlar->isChecked();
   mvx::grid::Sheet::UpdateBatch toplu(tablo_);
   tablo_.setMaxRows(0);
-  if (tur_ == Tur::Sicil) tablo_.setFormat(CellRange::column(sDeger), CellFormat::edit(alan_.uzunluk));
+  if (tur_ == HizliGiris::Tur::Sicil) tablo_.setFormat(CellRange::column(sDeger), CellFormat::edit(alan_.uzunluk));
   for (const HizliGiris::Satir& s : satirlar) {
     if (ayrilanlarGizli && s.ayrilmis) continue;
     const int r = tablo_.appendRow();
@@ -178,7 +177,7 @@ void HizliBilgiGirisi::CmdSave_Click() {
     if (deger == tablo_.text(r, sIlk)) continue;
     HizliGiris::Degisiklik d;
     d.no = qint32(tablo_.text(r, sNo).toInt());
-    if (tur_ == Tur::Sicil) {
+    if (tur_ == HizliGiris::Tur::Sicil) {
       d.deger = deger;
     } else {
       // An amount in the regional form; anything else is told before anything is written.

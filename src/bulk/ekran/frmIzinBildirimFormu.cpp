@@ -24,7 +24,6 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "shell/AyDegisimi.h"
 
-using IzinFormu::Tur;
 
 namespace {
 enum Tip { kMetin = 0, kSayi = 1, kTarih = 2 };
@@ -243,16 +242,16 @@ IzinFormu::Kutular frmIzinBildirimFormu::kutular() const {
   return k;
 }
 
-Tur frmIzinBildirimFormu::tur() const {
-  if (secenek(QStringLiteral("optMazeret"))->isChecked()) return Tur::Mazeret;
-  if (secenek(QStringLiteral("optHastalik"))->isChecked()) return Tur::Hastalik;
-  if (secenek(QStringLiteral("optUcretsiz"))->isChecked()) return Tur::Ucretsiz;
-  if (secenek(QStringLiteral("optDiger"))->isChecked()) return Tur::Diger;
-  return Tur::Yillik;
+IzinFormu::Tur frmIzinBildirimFormu::tur() const {
+  if (secenek(QStringLiteral("optMazeret"))->isChecked()) return IzinFormu::Tur::Mazeret;
+  if (secenek(QStringLiteral("optHastalik"))->isChecked()) return IzinFormu::Tur::Hastalik;
+  if (secenek(QStringLiteral("optUcretsiz"))->isChecked()) return IzinFormu::Tur::Ucretsiz;
+  if (secenek(QStringLiteral("optDiger"))->isChecked()) return IzinFormu::Tur::Diger;
+  return IzinFormu::Tur::Yillik;
 }
 
 void frmIzinBildirimFormu::turDegisti() {
-  const bool hastalik = tur() == Tur::Hastalik;
+  const bool hastalik = tur() == IzinFormu::Tur::Hastalik;
   lblToplamIzin_->setText(hastalik ? QStringLiteral(" Kullandığı Top. Rapor") : QStringLiteral(" Toplam İzin Hakkı"));
   lblKalanIzin_->setText(hastalik ? QStringLiteral(" Kul.Top.Heyet Rapor") : QStringLiteral(" Kalan İzin"));
 }

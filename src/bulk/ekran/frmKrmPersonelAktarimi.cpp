@@ -31,13 +31,13 @@ using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 
 namespace {
-enum Sutun { sNo = 1, sAd, sSec };
+enum AktarimSutunu { aNo = 1, aAd, aSec };
 const QString kKaynakBaglantisi = QStringLiteral("AktarimKaynagi");
 }  // namespace
 
 frmKrmPersonelAktarimi::frmKrmPersonelAktarimi(const EkranIstegi& istek, QWidget* parent)
-    : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), kurumlar_(0, sSec), personel_(0, sSec),
-      secim_(personel_, sSec) {
+    : QDialog(parent ? parent : istek.sahip), haklar_(istek.haklar), kurumlar_(0, aSec), personel_(0, aSec),
+      secim_(personel_, aSec) {
   setObjectName(kAd);
   Kabuk::AyaBagli(this);
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("KURUMLAR ARASI TOPLU PERSONEL AKTARIMI")));
@@ -57,8 +57,8 @@ frmKrmPersonelAktarimi::frmKrmPersonelAktarimi(const EkranIstegi& istek, QWidget
   vspKurumlar_->setSheet(&kurumlar_);
   vspKurumlar_->setVisibleRowsHint(12);
   TopluEkran::Basliklar(kurumlar_, {QStringLiteral("No"), QStringLiteral("Kurum Adı"), QStringLiteral("Seç")});
-  kurumlar_.setFormat(CellRange::column(sNo), CellFormat::integer());
-  kurumlar_.setFormat(CellRange::column(sSec), CellFormat::check());
+  kurumlar_.setFormat(CellRange::column(aNo), CellFormat::integer());
+  kurumlar_.setFormat(CellRange::column(aSec), CellFormat::check());
   kurumlar_.setLocked(CellRange::all(), true);
   kd->addWidget(vspKurumlar_, 1);
 
@@ -76,8 +76,8 @@ frmKrmPersonelAktarimi::frmKrmPersonelAktarimi(const EkranIstegi& istek, QWidget
   vspPersonel_->setObjectName(QStringLiteral("vspPersonel"));
   vspPersonel_->setVisibleRowsHint(12);
   TopluEkran::Basliklar(personel_, {QStringLiteral("No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Seç")});
-  personel_.setFormat(CellRange::column(sNo), CellFormat::integer());
-  personel_.setLocked(CellRange::columns(sNo, sAd), true);
+  personel_.setFormat(CellRange::column(aNo), CellFormat::integer());
+  personel_.setLocked(CellRange::columns(aNo, aAd), true);
   baglayici_ = new mvx::liste::ListeSecimBaglayici(vspPersonel_, secim_);
   pd->addWidget(vspPersonel_, 1);
   auto* aralik = new QHBoxLayout;
@@ -196,7 +196,7 @@ void frmKrmPersonelAktarimi::closeEvent(QCloseEvent* event) {
 
 int frmKrmPersonelAktarimi::kaynakSatiri() const {
   for (int r = 1; r <= kurumlar_.maxRows(); ++r)
-    if (kurumlar_.isTicked(r, sSec)) return r;
+    if (kurumlar_.isTicked(r, aSec)) return r;
   return 0;
 }
 
@@ -208,9 +208,9 @@ void frmKrmPersonelAktarimi::KurumlariYukle() {
     const int no = int(MGenel::NullToCurrency(c.value(0)).wholePart());
     const QString ad = MGenel::NullToTrimmedString(c.value(1));
     const int r = kurumlar_.appendRow();
-    kurumlar_.setText(r, sNo, QString::number(no));
-    kurumlar_.setText(r, sAd, ad);
-    kurumlar_.setText(r, sSec, QStringLiteral("0"));
+    kurumlar_.setText(r, aNo, QString::number(no));
+    kurumlar_.setText(r, aAd, ad);
+    kurumlar_.setText(r, aSec, QStringLiteral("0"));
     CmbKurum_->addItem(ad, no);
   }
   if (CmbKurum_->count() > 0) CmbKurum_->setCurrentIndex(0);
@@ -219,16 +219,16 @@ void frmKrmPersonelAktarimi::KurumlariYukle() {
 }
 
 void frmKrmPersonelAktarimi::PersonelleriYukle(int satir) {
-  const int no = int(MGenel::NullToCurrency(kurumlar_.text(satir, sNo)).wholePart());
+  const int no = int(MGenel::NullToCurrency(kurumlar_.text(satir, aNo)).wholePart());
   if (no <= 0) return;
-  for (int r = 1; r <= kurumlar_.maxRows(); ++r) kurumlar_.setText(r, sSec, r == satir ? QStringLiteral("1") : QStringLiteral("0"));
+  for (int r = 1; r <= kurumlar_.maxRows(); ++r) kurumlar_.setText(r, aSec, r == satir ? QStringLiteral("1") : QStringLiteral("0"));
   mvx::ui::BusyCursor kum;
   personel_.setMaxRows(0);
   txtKurumBitis_->setText(QStringLiteral("0"));
   mvx::db::Database::close(kKaynakBaglantisi);
   kaynak_ = durum().donem;
   kaynak_.KurumNo = no;
-  kaynak_.KurumAdi = MGenel::NullToTrimmedString(kurumlar_.text(satir, sAd));
+  kaynak_.KurumAdi = MGenel::NullToTrimmedString(kurumlar_.text(satir, aAd));
   kaynak_.BordroDb = {};
   const auto yol = genelmodule::BordroDbBul(kaynak_.ProgramYolu, no, kaynak_.yil());
   if (!yol) {
@@ -243,8 +243,8 @@ void frmKrmPersonelAktarimi::PersonelleriYukle(int satir) {
              {kaynak_.Ay});
          c.next();) {
       const int r = secim_.satirEkle(true);
-      personel_.setText(r, sNo, QString::number(c.value(0).toLongLong()));
-      personel_.setText(r, sAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
+      personel_.setText(r, aNo, QString::number(c.value(0).toLongLong()));
+      personel_.setText(r, aAd, MGenel::NullToTrimmedString(c.value(1)) + u' ' + MGenel::NullToTrimmedString(c.value(2)));
     }
   }, Komut::HataDavranisi::Uyari, this);
   baglayici_->aralikSinirlariniYenile();
@@ -259,7 +259,7 @@ void frmKrmPersonelAktarimi::uyariGoster(bool goster) {
 void frmKrmPersonelAktarimi::Cmd_Hesap_Click() {
   const int kaynak = kaynakSatiri();
   const int hedef = CmbKurum_->currentData().toInt();
-  if (kaynak == 0 || MGenel::NullToCurrency(kurumlar_.text(kaynak, sNo)).wholePart() == hedef) {
+  if (kaynak == 0 || MGenel::NullToCurrency(kurumlar_.text(kaynak, aNo)).wholePart() == hedef) {
     mvx::ui::showMessage({QStringLiteral("Seçilen Personellerin Kurumu ile Aktarımı Yapılacak Kurumun Bilgileri Aynıdır.\n"
                                          "Lütfen Personellerin Aktarılacağı Kurumu Tekrar Seçiniz."),
                           QStringLiteral("Dikkat"), mvx::ui::Icon::Warning, mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
@@ -292,8 +292,8 @@ void frmKrmPersonelAktarimi::Cmd_AyAktar_Click() {
   uyariGoster(false);
   Toplu::AktarimIstegi istek;
   istek.hedefKurumNo = CmbKurum_->currentData().toInt();
-  istek.aktarilacak = TopluEkran::Numaralar(personel_, sNo, secim_.isaretliSatirlar());
-  istek.sira = TopluEkran::Numaralar(personel_, sNo);
+  istek.aktarilacak = TopluEkran::Numaralar(personel_, aNo, secim_.isaretliSatirlar());
+  istek.sira = TopluEkran::Numaralar(personel_, aNo);
   bool devam = false;
   Komut::Calistir(kAd + QStringLiteral(":PersonelleriAktar"), [&] {
     if (!kaynak_.BordroDb.isOpen()) throw IsHatasi(QStringLiteral("Kaynak kurumun bordro veritabanı açılamadı."));

@@ -27,10 +27,6 @@ void basliklar(mvx::grid::Sheet& s, const QStringList& adlar) {
   for (int c = 1; c <= adlar.size(); ++c) s.setText(0, c, adlar[c - 1]);
 }
 
-void sutunEkle(QStringList& sutunlar, const QString& ad) {
-  if (!sutunlar.contains(ad, Qt::CaseInsensitive)) sutunlar << ad;
-}
-
 }  // namespace
 
 // ---- income-tax brackets --------------------------------------------------------------------

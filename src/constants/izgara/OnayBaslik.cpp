@@ -31,10 +31,6 @@ const std::array<QString, 5> kOnaySutunAdlari{QStringLiteral("SB_ONAY1"), QStrin
                                               QStringLiteral("SB_ONAY3"), QStringLiteral("SB_ONAY4"),
                                               QStringLiteral("SB_ONAY5")};
 
-void sutunEkle(QStringList& sutunlar, const QString& ad) {
-  if (!sutunlar.contains(ad, Qt::CaseInsensitive)) sutunlar << ad;
-}
-
 }  // namespace
 
 SaymanlikBilgileri SaymanlikBilgileriOku(const db::Database& bordroDb, int ay) {

@@ -15,6 +15,7 @@
 // for user actions only.
 
 #include <QString>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <QWidget>
@@ -46,6 +47,11 @@ struct SayiBicimi {
 // A rate or point column: whole numbers shown as such, up to the four places the stored column
 // holds (Double and Currency columns are read as four-decimal amounts).
 inline constexpr int kOranOndaligi = 4;
+
+// Adds a column to the Sabit_Bilgiler columns a save writes, once (names compared without case).
+inline void sutunEkle(QStringList& sutunlar, const QString& ad) {
+  if (!sutunlar.contains(ad, Qt::CaseInsensitive)) sutunlar << ad;
+}
 
 // The display text of a value in a column of this form ("1.234,50"; "" for 0 with sifirBos).
 QString SayiMetni(const Para& deger, const SayiBicimi& bicim);

@@ -20,7 +20,7 @@ using mvx::grid::Sheet;
 namespace ui = mvx::ui;
 
 namespace {
-enum Sutun { kKod = 1, kTanim, kTutar, kSec };
+enum SaglikSutunu { kSaglikKod = 1, kSaglikTanim, kSaglikTutar, kSaglikSec };
 }
 
 frmGorevTanimlariSaglikPersoneli::frmGorevTanimlariSaglikPersoneli(const EkranHaklari& haklar, QWidget* parent)
@@ -31,13 +31,13 @@ frmGorevTanimlariSaglikPersoneli::frmGorevTanimlariSaglikPersoneli(const EkranHa
   grid_ = new GridView(this);
   grid_->setObjectName(QStringLiteral("vspGorevler"));
   Sheet& s = grid_->sheet();
-  s.setMaxCols(kSec);
+  s.setMaxCols(kSaglikSec);
   s.setTexts(0, 1, {QStringLiteral("Görev Kodu"), QStringLiteral("Görev Tanımı"), QStringLiteral("Sözleşme Tutarı (Diğer)"),
                     QStringLiteral("Seç")});
-  s.setFormat(CellRange::column(kTanim), CellFormat::edit(30));
-  s.setFormat(CellRange::column(kTutar), CellFormat::number(2, 0, 0, false));
-  s.setFormat(CellRange::column(kSec), CellFormat::check());
-  s.setColHidden(kKod, true);
+  s.setFormat(CellRange::column(kSaglikTanim), CellFormat::edit(30));
+  s.setFormat(CellRange::column(kSaglikTutar), CellFormat::number(2, 0, 0, false));
+  s.setFormat(CellRange::column(kSaglikSec), CellFormat::check());
+  s.setColHidden(kSaglikKod, true);
 
   const auto dugme = [this](QWidget* sahip, const QString& ad, const QString& yazi) {
     auto* b = new QPushButton(yazi, sahip);
@@ -90,8 +90,8 @@ void frmGorevTanimlariSaglikPersoneli::vspGorevleriYaz() {
   s.setMaxRows(0);
   for (const auto& g : SabitTanimlar::KayitliGorevleriOku(durum().SabitDb)) {
     const int r = s.appendRow();
-    s.setText(r, kTanim, g.gorevKodu);
-    s.setNumber(r, kTutar, g.sozlesmeTutari);
+    s.setText(r, kSaglikTanim, g.gorevKodu);
+    s.setNumber(r, kSaglikTutar, g.sozlesmeTutari);
   }
 }
 
@@ -99,17 +99,17 @@ void frmGorevTanimlariSaglikPersoneli::KayitliGorevleriKilitle() {
   Sheet& s = grid_->sheet();
   Sheet::UpdateBatch toplu(s);
   for (int r = 1; r <= s.maxRows(); ++r) {
-    const QString unvan = s.text(r, kTanim).trimmed();
+    const QString unvan = s.text(r, kSaglikTanim).trimmed();
     if (unvan.isEmpty() || !SabitTanimlar::GorevVarMi(durum().SabitDb, unvan)) continue;
-    s.setLocked(CellRange::block(r, 1, r, kSec), true);
-    s.setBackColor(CellRange::block(r, 1, r, kSec), QColor(255, 255, 215));
-    s.setTicked(r, kSec, false);
+    s.setLocked(CellRange::block(r, 1, r, kSaglikSec), true);
+    s.setBackColor(CellRange::block(r, 1, r, kSaglikSec), QColor(255, 255, 215));
+    s.setTicked(r, kSaglikSec, false);
   }
 }
 
 void frmGorevTanimlariSaglikPersoneli::TumunuIsaretle(bool isaretli) {
   Sheet& s = grid_->sheet();
-  for (int r = 1; r <= s.maxRows(); ++r) s.setTicked(r, kSec, isaretli);
+  for (int r = 1; r <= s.maxRows(); ++r) s.setTicked(r, kSaglikSec, isaretli);
 }
 
 bool frmGorevTanimlariSaglikPersoneli::Kaydet() {
@@ -117,7 +117,7 @@ bool frmGorevTanimlariSaglikPersoneli::Kaydet() {
   const Sheet& s = grid_->sheet();
   QList<SabitTanimlar::KayitliGorev> secilenler;
   for (int r = 1; r <= s.maxRows(); ++r)
-    if (s.isTicked(r, kSec)) secilenler.append({s.text(r, kTanim), s.number(r, kTutar)});
+    if (s.isTicked(r, kSaglikSec)) secilenler.append({s.text(r, kSaglikTanim), s.number(r, kSaglikTutar)});
   try {
     SabitTanimlar::SecilenGorevleriKaydet(durum().SabitDb, SabitTanimlar::GorevGrubuNo(durum().AktifGorevGrubu),
                                           secilenler);

@@ -25,7 +25,7 @@ namespace ui = mvx::ui;
 
 namespace {
 
-enum Sutun {
+enum TazminatSutunu {
   kKod = 1, kAd, kTip, kGv, kDv, kEmekli, kRapor, kHeyet, kIzinSinir, kIzinOran, kSira, kEmKesYok, kSutunSayisi = kEmKesYok
 };
 

@@ -15,6 +15,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/Komut.h"
+#include "declarations/ekran/BildirgeEkranOrtak.h"
 #include "declarations/ekran/BildirgeKomutu.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
@@ -26,12 +27,7 @@ using mvx::ui::Icon;
 
 namespace {
 
-QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk) {
-  auto* k = new QLineEdit(sahip);
-  k->setObjectName(ad);
-  k->setMaxLength(uzunluk);
-  return k;
-}
+using BildirgeEkran::kutu;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/Komut.h"
+#include "declarations/ekran/BildirgeEkranOrtak.h"
 #include "declarations/ekran/BildirgeKomutu.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkTanimlari.h"
@@ -40,21 +41,8 @@ using namespace Bildirge;
 
 namespace {
 
-QCheckBox* isaret(QWidget* sahip, const QString& ad, const QString& metin) {
-  auto* c = new QCheckBox(metin, sahip);
-  c->setObjectName(ad);
-  // Only as wide as its caption: a click beside the caption does not tick it, so the box does not
-  // reach under the space it cannot be ticked in.
-  c->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-  return c;
-}
-
-QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk) {
-  auto* k = new QLineEdit(sahip);
-  k->setObjectName(ad);
-  k->setMaxLength(uzunluk);
-  return k;
-}
+using BildirgeEkran::isaret;
+using BildirgeEkran::kutu;
 
 GridView* izgara(QWidget* sahip, const QString& ad, const QStringList& basliklar, int satirIpucu) {
   auto* g = new GridView(sahip);

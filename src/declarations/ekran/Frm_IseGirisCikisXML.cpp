@@ -19,6 +19,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/ListeKutulari.h"
+#include "declarations/ekran/BildirgeEkranOrtak.h"
 #include "declarations/IseGirisCikisListesi.h"
 #include "declarations/SgkAyarDosyasi.h"
 #include "declarations/SgkListeleri.h"
@@ -43,26 +44,9 @@ using namespace Bildirge;
 
 namespace {
 
-QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk = 0) {
-  auto* k = new QLineEdit(sahip);
-  k->setObjectName(ad);
-  if (uzunluk > 0) k->setMaxLength(uzunluk);
-  return k;
-}
-
-QComboBox* acilirListe(QWidget* sahip, const QString& ad) {
-  auto* c = new QComboBox(sahip);
-  c->setObjectName(ad);
-  return c;
-}
-
-QCheckBox* isaret(QWidget* sahip, const QString& ad, const QString& metin, bool isaretli) {
-  auto* c = new QCheckBox(metin, sahip);
-  c->setObjectName(ad);
-  c->setChecked(isaretli);
-  c->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-  return c;
-}
+using BildirgeEkran::kutu;
+using BildirgeEkran::acilirListe;
+using BildirgeEkran::isaret;
 
 QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad) {
   auto* t = new QDateEdit(QDate::currentDate(), sahip);

@@ -125,7 +125,8 @@ void herAlan(F&& f) {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-QString tutarMetni(const Para& p) { return MGenel::FormatAmount2(p.toDouble()); }
+// The amount read as a floating number and written as the grids show it.
+QString sayiTutarMetni(const Para& p) { return MGenel::FormatAmount2(p.toDouble()); }
 
 QComboBox* liste(QWidget* k) { return static_cast<QComboBox*>(k); }
 
@@ -536,7 +537,7 @@ QWidget* Frm_PersonelBilgileriSGK::bilgiSekmesi() {
     if (aktifNo_ <= 0) return;
     auto* kutu = static_cast<QLineEdit*>(kutular_.value(QStringLiteral("TXT_EK_VERGI_MATRAHI")));
     Form_Personel_Matrahlar f(haklar_, aktifNo_, nullptr, [this, kutu](const Para& p) {
-      kutu->setText(tutarMetni(p));
+      kutu->setText(sayiTutarMetni(p));
       gorunumuTazele({QStringLiteral("Per_EkMatrah_Plus")});
     }, this);
     mvx::ui::execModal(f);
@@ -716,7 +717,7 @@ void Frm_PersonelBilgileriSGK::PersonelBilgileriGetir() {
           static_cast<QLineEdit*>(kontrol)->setText(QString::number(MGenel::NullToCurrency(v).toLongBankers()));
           break;
         case Tur::Tutar:
-          static_cast<QLineEdit*>(kontrol)->setText(tutarMetni(MGenel::NullToCurrency(v)));
+          static_cast<QLineEdit*>(kontrol)->setText(sayiTutarMetni(MGenel::NullToCurrency(v)));
           break;
         case Tur::Tarih: {
           auto* t = static_cast<mvx::ui::MaskedDateEdit*>(kontrol);
@@ -999,7 +1000,7 @@ void Frm_PersonelBilgileriSGK::Aktar() {
 
 void Frm_PersonelBilgileriSGK::IcraDegerleriniAl(double nafaka, double icra, double toplam, double odenen) {
   auto yaz = [this](const char* ad, double v) {
-    static_cast<QLineEdit*>(kutular_.value(QString::fromLatin1(ad)))->setText(tutarMetni(Para::fromDoubleBankers(v)));
+    static_cast<QLineEdit*>(kutular_.value(QString::fromLatin1(ad)))->setText(sayiTutarMetni(Para::fromDoubleBankers(v)));
   };
   yaz("TXT_NAFAKA_KESINTISI", nafaka);
   yaz("TXT_ICRA_TOPLAM", toplam);

@@ -25,6 +25,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/FrmKlasorSec.h"
 #include "common/ekran/Komut.h"
+#include "declarations/ekran/BildirgeEkranOrtak.h"
 #include "declarations/ekran/BildirgeKomutu.h"
 #include "common/ekran/ListeKutulari.h"
 #include "declarations/Hucreler.h"
@@ -62,26 +63,9 @@ QLabel* etiket(const QString& metin, QWidget* sahip, QWidget* kutu = nullptr) {
   return e;
 }
 
-QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk) {
-  auto* k = new QLineEdit(sahip);
-  k->setObjectName(ad);
-  if (uzunluk > 0) k->setMaxLength(uzunluk);
-  return k;
-}
-
-QComboBox* acilirListe(QWidget* sahip, const QString& ad) {
-  auto* c = new QComboBox(sahip);
-  c->setObjectName(ad);
-  return c;
-}
-
-QCheckBox* isaret(QWidget* sahip, const QString& ad, const QString& metin) {
-  auto* c = new QCheckBox(metin, sahip);
-  c->setObjectName(ad);
-  // Only as wide as its caption: beside the caption a click does not tick it.
-  c->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-  return c;
-}
+using BildirgeEkran::kutu;
+using BildirgeEkran::acilirListe;
+using BildirgeEkran::isaret;
 
 // The panel's grids: column 1 the row labels, 2..16 the shares.
 void panelIzgarasi(mvx::grid::Sheet& s, int satirlar, bool kayitli) {
@@ -606,7 +590,7 @@ void frmSGKAylikPrimXmlHazirlama::kur() {
     if (row >= 1 && col >= 1 && col <= 10) PERSONEL_HESAPLARI_GOSTER();
   });
   connect(Sp_Personel_, &GridView::cellChanged, this, [this](int col, int row) {
-    if (col == Sutun::Pek && row >= 1) PekDuzeltmesiniYansit(Sp_Personel_->sheet(), row);
+    if (col == Bildirge::Sutun::Pek && row >= 1) PekDuzeltmesiniYansit(Sp_Personel_->sheet(), row);
   });
   connect(SPR_PERSONEL_HESAPLARI_YENI_, &GridView::cellChanged, this, [this](int, int) {
     panelOku();
@@ -1020,8 +1004,8 @@ void frmSGKAylikPrimXmlHazirlama::CMD_XML_GONDER_Click() {
 
 bool frmSGKAylikPrimXmlHazirlama::EBeyannameXMLHazirla() {
   const MuhsgkBilgileri m = muhsgkBilgileri();
-  if (const auto red = MuhsgkDenetle(liste_.beyanname, m.ay, true, false, Sp_Personel_->sheet(), Sutun::KurumSicilNo,
-                                     Sutun::KurumNo)) {
+  if (const auto red = MuhsgkDenetle(liste_.beyanname, m.ay, true, false, Sp_Personel_->sheet(), Bildirge::Sutun::KurumSicilNo,
+                                     Bildirge::Sutun::KurumNo)) {
     uyar(red->mesaj, red->baslik);
     return false;
   }
@@ -1040,8 +1024,8 @@ bool frmSGKAylikPrimXmlHazirlama::EBeyannameXMLHazirla() {
 
 bool frmSGKAylikPrimXmlHazirlama::EBeyannameTXTHazirla() {
   const MuhsgkBilgileri m = muhsgkBilgileri();
-  if (const auto red = MuhsgkDenetle(liste_.beyanname, m.ay, false, false, Sp_Personel_->sheet(), Sutun::KurumSicilNo,
-                                     Sutun::KurumNo)) {
+  if (const auto red = MuhsgkDenetle(liste_.beyanname, m.ay, false, false, Sp_Personel_->sheet(), Bildirge::Sutun::KurumSicilNo,
+                                     Bildirge::Sutun::KurumNo)) {
     uyar(red->mesaj, red->baslik);
     return false;
   }

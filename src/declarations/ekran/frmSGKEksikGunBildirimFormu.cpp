@@ -16,6 +16,7 @@
 #include "common/Metinler.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Formlar.h"
+#include "declarations/ekran/BildirgeEkranOrtak.h"
 #include "declarations/EksikGunFormu.h"
 #include "declarations/ekran/BildirgeKomutu.h"
 #include "platform/grid/view/GridView.h"
@@ -32,13 +33,10 @@ using namespace EksikGun;
 
 namespace {
 
-QLineEdit* kutu(QWidget* sahip, const QString& ad) {
-  auto* k = new QLineEdit(sahip);
-  k->setObjectName(ad);
-  return k;
-}
+using BildirgeEkran::kutu;
 
-QCheckBox* isaret(QWidget* sahip, const QString& ad, const QString& metin, bool isaretli) {
+// A check box that keeps the default width: it stretches with its layout.
+QCheckBox* genisIsaret(QWidget* sahip, const QString& ad, const QString& metin, bool isaretli) {
   auto* c = new QCheckBox(metin, sahip);
   c->setObjectName(ad);
   c->setChecked(isaretli);
@@ -64,12 +62,12 @@ frmSGKEksikGunBildirimFormu::frmSGKEksikGunBildirimFormu(const EkranHaklari& hak
 
   auto* fraMaas = new QGroupBox(this);
   fraMaas->setObjectName(QStringLiteral("fraMaas"));
-  Chk_Maas_ = isaret(fraMaas, QStringLiteral("Chk_Maas"), QStringLiteral("Normal Maaş"), true);
-  Chk_Kistel_ = isaret(fraMaas, QStringLiteral("Chk_Kistel"), QStringLiteral("Kıstel Maaş"), false);
-  chk_EkDers_ = isaret(fraMaas, QStringLiteral("chk_EkDers"), QStringLiteral("Ek Ders"), true);
+  Chk_Maas_ = genisIsaret(fraMaas, QStringLiteral("Chk_Maas"), QStringLiteral("Normal Maaş"), true);
+  Chk_Kistel_ = genisIsaret(fraMaas, QStringLiteral("Chk_Kistel"), QStringLiteral("Kıstel Maaş"), false);
+  chk_EkDers_ = genisIsaret(fraMaas, QStringLiteral("chk_EkDers"), QStringLiteral("Ek Ders"), true);
   auto* maas = new QHBoxLayout(fraMaas);
   for (QCheckBox* c : {Chk_Maas_, Chk_Kistel_, chk_EkDers_}) maas->addWidget(c);
-  chk14_15_ = isaret(this, QStringLiteral("chk14_15"),
+  chk14_15_ = genisIsaret(this, QStringLiteral("chk14_15"),
                      QStringLiteral("İşten giriş/çıkış tarihi önceki ayın 15 ile bu ayın 14'i arası"), false);
   auto* cmdAciklama = mvx::ui::namedButton(this, QStringLiteral("cmdAciklama"), QStringLiteral("Bildirge Açıklaması"));
 
@@ -79,15 +77,15 @@ frmSGKEksikGunBildirimFormu::frmSGKEksikGunBildirimFormu(const EkranHaklari& hak
     const char* ad;
     const char16_t* metin;
     int sutun;
-  } secenekler[] = {{"Opt_Vergi_No", u"SSK No", Sutun::SicilNo},
-                    {"Opt_Adi_Soyadi", u"Adı Soyadı", Sutun::AdSoyad},
-                    {"Opt_Soyadi", u"Soyadı Adı", Sutun::SoyadAd},
-                    {"Opt_Gorev", u"Görev Yeri", Sutun::GorevYeri},
-                    {"Opt_Per_No", u"Personel No", Sutun::No}};
+  } secenekler[] = {{"Opt_Vergi_No", u"SSK No", EksikGun::Sutun::SicilNo},
+                    {"Opt_Adi_Soyadi", u"Adı Soyadı", EksikGun::Sutun::AdSoyad},
+                    {"Opt_Soyadi", u"Soyadı Adı", EksikGun::Sutun::SoyadAd},
+                    {"Opt_Gorev", u"Görev Yeri", EksikGun::Sutun::GorevYeri},
+                    {"Opt_Per_No", u"Personel No", EksikGun::Sutun::No}};
   for (const auto& s : secenekler) {
     auto* o = new QRadioButton(QString::fromUtf16(s.metin), siralama);
     o->setObjectName(QString::fromLatin1(s.ad));
-    o->setChecked(s.sutun == Sutun::No);
+    o->setChecked(s.sutun == EksikGun::Sutun::No);
     sl->addWidget(o);
     const int sutun = s.sutun;
     connect(o, &QRadioButton::clicked, this, [this, sutun] { Sp_Personel_->sheet().sortRows({{sutun}}); });
@@ -97,7 +95,7 @@ frmSGKEksikGunBildirimFormu::frmSGKEksikGunBildirimFormu(const EkranHaklari& hak
   Sp_Personel_->setObjectName(QStringLiteral("Sp_Personel"));
   IzgarayiHazirla(Sp_Personel_->sheet());
   Sp_Personel_->setVisibleRowsHint(14);
-  for (int c = Sutun::VergiNo; c <= Sutun::GorevYeri; ++c) Sp_Personel_->sheet().setColHidden(c, true);
+  for (int c = EksikGun::Sutun::VergiNo; c <= EksikGun::Sutun::GorevYeri; ++c) Sp_Personel_->sheet().setColHidden(c, true);
 
   auto* CmdPrint = mvx::ui::namedButton(this, QStringLiteral("CmdPrint"), QStringLiteral("&Liste Al"));
   auto* CmdExit = mvx::ui::namedButton(this, QStringLiteral("CmdExit"), QStringLiteral("Çı&kış (Esc)"));
@@ -187,7 +185,7 @@ void frmSGKEksikGunBildirimFormu::CmdGoster_Click() {
                             QStringLiteral("Uyarı"), mvx::ui::Icon::Warning, mvx::ui::Buttons::YesNo, mvx::ui::Answer::Yes},
                            this) != mvx::ui::Answer::Yes)
     return;
-  Sp_Personel_->sheet().setText(-1, Sutun::Neden, neden);
+  Sp_Personel_->sheet().setText(-1, EksikGun::Sutun::Neden, neden);
 }
 
 void frmSGKEksikGunBildirimFormu::cmdAciklama_Click() {

@@ -3,6 +3,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "freelists/ekran/Form_Serbest_Liste_Sayfa_Ayarlari.h"
+#include "freelists/ekran/SerbestEkranOrtak.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/io/Process.h"
@@ -25,18 +26,13 @@ using namespace mvx::serbest;
 namespace grid = mvx::grid;
 namespace ui = mvx::ui;
 
+using SerbestEkran::dugme;
+
 namespace {
 
 const QColor kSecili(222, 127, 152);
 const QColor kNormal(8, 0, 0);
 const QString kDikkat = QStringLiteral("Dikkat");
-
-QPushButton* dugme(QWidget* sahip, const char* ad, const QString& yazi) {
-  auto* b = new QPushButton(yazi, sahip);
-  b->setObjectName(QString::fromLatin1(ad));
-  b->setAutoDefault(false);
-  return b;
-}
 
 grid::GridView* izgara(QWidget* sahip, const char* ad, grid::Sheet& s) {
   auto* g = new grid::GridView(sahip);

@@ -3,6 +3,7 @@
 #include "common/Durum.h"
 #include "freelists/SerbestMektup.h"
 #include "freelists/ar_serbest.h"
+#include "freelists/ekran/SerbestEkranOrtak.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -31,16 +32,11 @@ using namespace mvx::serbest;
 namespace ui = mvx::ui;
 namespace grid = mvx::grid;
 
+using SerbestEkran::dugme;
+
 namespace {
 
-QPushButton* dugme(QWidget* sahip, const char* ad, const QString& yazi) {
-  auto* b = new QPushButton(yazi, sahip);
-  b->setObjectName(QString::fromLatin1(ad));
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLineEdit* kutu(QWidget* sahip, const char* ad) {
+QLineEdit* metinKutusu(QWidget* sahip, const char* ad) {
   auto* k = new QLineEdit(sahip);
   k->setObjectName(QString::fromLatin1(ad));
   return k;
@@ -87,9 +83,9 @@ serbest_rapor::serbest_rapor(const EkranIstegi& istek, QWidget* parent)
   CmdGoster_ = dugme(editor_, "CmdGoster", QStringLiteral("Bilgileri Goster"));
   auto* CmdYaz = dugme(editor_, "CmdYaz", QStringLiteral("&Liste Al"));
   CmdCik_ = dugme(editor_, "CmdCik", QStringLiteral("Çı&kış (Esc)"));
-  w_ogr_numarasi_ = kutu(editor_, "w_ogr_numarasi");
-  w_ogr_adi_ = kutu(editor_, "w_ogr_adi");
-  w_ogr_soyadi_ = kutu(editor_, "w_ogr_soyadi");
+  w_ogr_numarasi_ = metinKutusu(editor_, "w_ogr_numarasi");
+  w_ogr_adi_ = metinKutusu(editor_, "w_ogr_adi");
+  w_ogr_soyadi_ = metinKutusu(editor_, "w_ogr_soyadi");
   for (QLineEdit* k : {w_ogr_numarasi_, w_ogr_adi_, w_ogr_soyadi_}) k->installEventFilter(this);
 
   auto* sag = new QVBoxLayout;
@@ -134,8 +130,8 @@ serbest_rapor::serbest_rapor(const EkranIstegi& istek, QWidget* parent)
     connect(secenekler_[i], &QRadioButton::clicked, this, [this, i] { sirala(i); });
   }
   secenekler_[3]->setChecked(true);
-  w_baslangic_ = kutu(FrameAna_, "w_baslangic");
-  w_bitis_ = kutu(FrameAna_, "w_bitis");
+  w_baslangic_ = metinKutusu(FrameAna_, "w_baslangic");
+  w_bitis_ = metinKutusu(FrameAna_, "w_bitis");
   auto* Command3 = dugme(FrameAna_, "Command3", QStringLiteral("&Göster"));
   auto* Command5 = dugme(FrameAna_, "Command5", QStringLiteral("&Liste Al"));
   auto* Command1 = dugme(FrameAna_, "Command1", QStringLiteral("Çı&kış (Esc)"));

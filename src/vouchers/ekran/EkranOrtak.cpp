@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Okuyucular.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/viewer/ReportViewer.h"
+#include "platform/ui/FieldWidth.h"
 #include "vouchers/NakitFisiDosyalari.h"
 
 namespace EkranOrtak {
@@ -47,6 +49,17 @@ QLabel* EtiketliSatir(QGridLayout* izgara, int satir, int sutun, const QString& 
   izgara->addWidget(kutu, satir, sutun + 1);
   return e;
 }
+
+QLineEdit* toplamKutusu(QWidget* sahip, const QString& ad) {
+  QLineEdit* k = Metin(sahip, ad);
+  k->setReadOnly(true);
+  k->setFocusPolicy(Qt::NoFocus);
+  k->setAlignment(Qt::AlignRight);
+  mvx::ui::fitWidthToCharacters(k, 16);
+  return k;
+}
+
+QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
 void TirnakYasakla(QLineEdit* kutu) {
   QObject::connect(kutu, &QLineEdit::textEdited, kutu, [kutu](const QString& metin) {

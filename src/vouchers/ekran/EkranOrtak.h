@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/money/Para.h"
+
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -24,6 +26,13 @@ QGroupBox* Cerceve(QWidget* sahip, const QString& ad, const QString& baslik);
 QLineEdit* Metin(QWidget* sahip, const QString& ad, int uzunluk = 0);
 // A label and its box on one row of a grid layout.
 QLabel* EtiketliSatir(QGridLayout* izgara, int satir, int sutun, const QString& etiket, QWidget* kutu);
+// A box of a total the calculation fills: right-aligned, not typed into, not reached with Tab.
+QLineEdit* toplamKutusu(QWidget* sahip, const QString& ad);
+// An amount as the boxes and grids show it: "1.234,56", empty for 0.
+QString tutar(const Para& p);
+
+// The question before a screen's defaults are loaded over what it shows.
+inline const QString kVarsayilanSorusu = QStringLiteral("Varsayılanları yüklemek istediğinizden emin misiniz?");
 
 // Refuses a double quote in a box whose text is kept in a voucher file: the text comes back
 // without it and the refusal is shown.

@@ -187,8 +187,8 @@ void Form_Per_Tahakkuk_Bildirimi::olustur() {
   connect(cikis, &QPushButton::clicked, this, &QWidget::close);
 }
 
-Secenekler Form_Per_Tahakkuk_Bildirimi::secenekler() const {
-  Secenekler s;
+TahakkukBildirimi::Secenekler Form_Per_Tahakkuk_Bildirimi::secenekler() const {
+  TahakkukBildirimi::Secenekler s;
   s.tur = cmb_PersonelTuru->currentIndex();
   s.maas = Chk_Maas->isChecked();
   s.kistel = Chk_Kistel->isChecked();
@@ -204,7 +204,7 @@ Secenekler Form_Per_Tahakkuk_Bildirimi::secenekler() const {
 void Form_Per_Tahakkuk_Bildirimi::TahakkukHesapla() {
   Komut::Calistir(QStringLiteral("Form_Per_Tahakkuk_Bildirimi:TahakkukHesapla"), [this] {
     ui::BusyCursor mesgul;
-    const Sonuc s = TahakkukBildirimi::TahakkukHesapla(donem_, secenekler());
+    const TahakkukBildirimi::Sonuc s = TahakkukBildirimi::TahakkukHesapla(donem_, secenekler());
     for (int i = 0; i < 5; ++i) {
       sayilar_[size_t(i)]->setIntValue(s.satirlar[size_t(i)].sayi);
       tahakkuklar_[size_t(i)]->setAmount(s.satirlar[size_t(i)].tahakkuk);
@@ -235,7 +235,7 @@ Baski Form_Per_Tahakkuk_Bildirimi::baski() const {
   }
   b.kurumAdi = donem_.KurumAdi;
   std::tie(b.ay, b.yil) = AitOlduguAy(donem_, CHK_ONCEKI_DONEM->isChecked());
-  b.onaylar = mvx::liste::ListeBilgisi::onaylariYukle(donem_.SabitDb, donem_.BordroDb, kListeAdi, donem_.Ay);
+  b.onaylar = mvx::liste::ListeBilgisi::onaylariYukle(donem_.SabitDb, donem_.BordroDb, TahakkukBildirimi::kListeAdi, donem_.Ay);
   return b;
 }
 

@@ -267,8 +267,8 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::yukle() {
   PersonelYukle(donem_, Sp_Personel->sheet());
 }
 
-Secenekler Form_Tahakkuk_Evraki_Teslim_Ayrinti::secenekler() const {
-  Secenekler s;
+TahakkukEvraki::Secenekler Form_Tahakkuk_Evraki_Teslim_Ayrinti::secenekler() const {
+  TahakkukEvraki::Secenekler s;
   s.maas = Chk_Maas->isChecked();
   s.ogi = chk_Ogi->isChecked();
   s.ekDers = chk_EkDers->isChecked();
@@ -282,7 +282,7 @@ Secenekler Form_Tahakkuk_Evraki_Teslim_Ayrinti::secenekler() const {
   return s;
 }
 
-void Form_Tahakkuk_Evraki_Teslim_Ayrinti::yazdir(const QList<Satir>& satirlar) {
+void Form_Tahakkuk_Evraki_Teslim_Ayrinti::yazdir(const QList<TahakkukEvraki::Satir>& satirlar) {
   Act_Tahakkuk_Ev_Tes rapor(satirlar, SaymanlikKurumNo(donem_), TeslimEden(donem_),
                             TxtDateList->isEmptyMask() ? QString() : TxtDateList->maskedText());
   Onizle(onizleyici_, rapor, this);
@@ -290,13 +290,13 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::yazdir(const QList<Satir>& satirlar) {
 
 void Form_Tahakkuk_Evraki_Teslim_Ayrinti::TahakkukEvraki() {
   Komut::Calistir(QStringLiteral("Form_Tahakkuk_Evraki_Teslim_Ayrinti:CmdTahakkukEvraki_Click"), [this] {
-    QList<Satir> satirlar;
+    QList<TahakkukEvraki::Satir> satirlar;
     {
       ui::BusyCursor mesgul;
       satirlar = TeslimListesi(donem_, Sp_Personel->sheet(), secenekler());
       Sheet& b = vaSpread1->sheet();
       b.setMaxRows(0);
-      for (const Satir& s : satirlar)
+      for (const TahakkukEvraki::Satir& s : satirlar)
         b.setTexts(b.appendRow(), 1, {s.verileEmriNo, s.ekiBelgeAdedi, s.giderinTertibi, s.alacakli, s.tutar,
                                       QString::number(s.tur)});
       GiderTerleriYaz(donem_.ProgramYolu, giderler_);
@@ -308,10 +308,10 @@ void Form_Tahakkuk_Evraki_Teslim_Ayrinti::TahakkukEvraki() {
 void Form_Tahakkuk_Evraki_Teslim_Ayrinti::SerbestYazdir() {
   Sheet& b = vaSpread1->sheet();
   SerbestToplam(b);
-  QList<Satir> satirlar;
+  QList<TahakkukEvraki::Satir> satirlar;
   for (int r = 1; r <= b.maxRows(); ++r) {
     const QString tur = b.text(r, 6).trimmed();
-    satirlar << Satir{b.text(r, 1), b.text(r, 2), b.text(r, 3), b.text(r, 4), b.text(r, 5), tur.isEmpty() ? 0 : tur.toInt()};
+    satirlar << TahakkukEvraki::Satir{b.text(r, 1), b.text(r, 2), b.text(r, 3), b.text(r, 4), b.text(r, 5), tur.isEmpty() ? 0 : tur.toInt()};
   }
   yazdir(satirlar);
 }

@@ -35,21 +35,6 @@ using namespace EkranOrtak;
 using Harcama::Tur;
 namespace ui = mvx::ui;
 
-namespace {
-
-QLineEdit* toplamKutusu(QWidget* sahip, const QString& ad) {
-  QLineEdit* k = Metin(sahip, ad);
-  k->setReadOnly(true);
-  k->setFocusPolicy(Qt::NoFocus);
-  k->setAlignment(Qt::AlignRight);
-  ui::fitWidthToCharacters(k, 16);
-  return k;
-}
-
-QString tutar(const Para& p) { return MGenel::FormatAmount2(QVariant::fromValue(p)); }
-
-}  // namespace
-
 Frm_Harcama_Talimati* Frm_Harcama_Talimati::Ac(const EkranHaklari& haklar, std::optional<Harcama::OnAyar> onAyar,
                                                QWidget* parent) {
   std::unique_ptr<Harcama::HarcamaTalimati> t;

@@ -31,8 +31,6 @@ namespace ui = mvx::ui;
 
 namespace {
 
-const QString kVarsayilanSorusu = QStringLiteral("Varsayılanları yüklemek istediğinizden emin misiniz?");
-
 ui::NumberEdit* oranKutusu(QWidget* sahip, const QString& ad) {
   auto* k = new ui::NumberEdit(sahip);
   k->setObjectName(ad);
@@ -48,17 +46,6 @@ ui::NumberEdit* tutarKutusu(QWidget* sahip, const QString& ad) {
   ui::fitWidthToCharacters(k, 16);
   return k;
 }
-
-QLineEdit* toplamKutusu(QWidget* sahip, const QString& ad) {
-  QLineEdit* k = Metin(sahip, ad);
-  k->setReadOnly(true);
-  k->setAlignment(Qt::AlignRight);
-  k->setFocusPolicy(Qt::NoFocus);
-  ui::fitWidthToCharacters(k, 16);
-  return k;
-}
-
-QString tutar(const Para& p) { return MGenel::FormatAmount(QVariant::fromValue(p)); }
 
 }  // namespace
 

@@ -40,6 +40,7 @@
 #include "vouchers/actGenelNakitFisi.h"
 #include "vouchers/ekran/frmGenelNakitFisiSecim.h"
 #include "vouchers/ekran/frmGenelNakitFisiSendika.h"
+#include "vouchers/ekran/EkranOrtak.h"
 #include "vouchers/ekran/TanimKomutlari.h"
 #include "vouchers/ekran/frmGenelNakitFisiYukle.h"
 #include "platform/ui/NamedButton.h"
@@ -47,6 +48,7 @@
 using mvx::grid::GridView;
 using mvx::grid::Sheet;
 using namespace NakitFisi;
+using EkranOrtak::tutar;
 
 namespace {
 
@@ -57,8 +59,8 @@ QLineEdit* metinKutusu(QWidget* sahip, const QString& ad, int uzunluk = 0) {
   return k;
 }
 
-// A box of a figure the calculation fills: right-aligned, not typed into.
-QLineEdit* toplamKutusu(QWidget* sahip, const QString& ad) {
+// A box of a figure the calculation fills: right-aligned, not typed into (Tab still reaches it).
+QLineEdit* hesapKutusu(QWidget* sahip, const QString& ad) {
   auto* k = new QLineEdit(sahip);
   k->setObjectName(ad);
   k->setReadOnly(true);
@@ -106,8 +108,6 @@ class BaslikSeridi : public QWidget {
   QList<Grup> gruplar_;
   QList<QLabel*> etiketler_;
 };
-
-QString tutar(const Para& p) { return MGenel::FormatAmount2(QVariant::fromValue(p)); }
 
 // A text kept in the signatories' file takes no double quote.
 class TirnakSuzgeci : public QObject {
@@ -366,13 +366,13 @@ QWidget* frmGenelNakitFisi::detayKur() {
   d->addLayout(satir, 1);
 
   auto* toplam = new QHBoxLayout;
-  txtBorcToplami_ = toplamKutusu(sayfa, QStringLiteral("txtBorcToplami"));
-  txtAlacakToplami_ = toplamKutusu(sayfa, QStringLiteral("txtAlacakToplami"));
-  txtKesintiToplami_ = toplamKutusu(sayfa, QStringLiteral("txtKesintiToplami"));
-  txtAsilBorcToplami_ = toplamKutusu(sayfa, QStringLiteral("txtAsilBorcToplami"));
-  txtAsilKesintiToplami_ = toplamKutusu(sayfa, QStringLiteral("txtAsilKesintiToplami"));
-  txtAsilBorcToplamit_ = toplamKutusu(sayfa, QStringLiteral("txtAsilBorcToplamit"));
-  txtOgiToplami_ = toplamKutusu(sayfa, QStringLiteral("txtOgiToplami"));
+  txtBorcToplami_ = hesapKutusu(sayfa, QStringLiteral("txtBorcToplami"));
+  txtAlacakToplami_ = hesapKutusu(sayfa, QStringLiteral("txtAlacakToplami"));
+  txtKesintiToplami_ = hesapKutusu(sayfa, QStringLiteral("txtKesintiToplami"));
+  txtAsilBorcToplami_ = hesapKutusu(sayfa, QStringLiteral("txtAsilBorcToplami"));
+  txtAsilKesintiToplami_ = hesapKutusu(sayfa, QStringLiteral("txtAsilKesintiToplami"));
+  txtAsilBorcToplamit_ = hesapKutusu(sayfa, QStringLiteral("txtAsilBorcToplamit"));
+  txtOgiToplami_ = hesapKutusu(sayfa, QStringLiteral("txtOgiToplami"));
   // The same totals again: kept for the print, not shown.
   for (QLineEdit* k : {txtAsilBorcToplami_, txtAsilKesintiToplami_, txtAsilBorcToplamit_, txtOgiToplami_}) k->hide();
   toplam->addWidget(new QLabel(QStringLiteral(" Toplamlar"), sayfa));

@@ -30,10 +30,6 @@ namespace ui = mvx::ui;
 using mvx::grid::CellFormat;
 using mvx::grid::CellRange;
 
-namespace {
-const QString kVarsayilanSorusu = QStringLiteral("Varsayılanları yüklemek istediğinizden emin misiniz?");
-}
-
 frmSaymanlikIslemFisi::frmSaymanlikIslemFisi(const EkranHaklari& haklar, QWidget* parent)
     : QDialog(parent), haklar_(haklar), donem_(durum().donem) {
   setObjectName(QStringLiteral("frmSaymanlikIslemFisi"));
