@@ -39,11 +39,16 @@ const QString& Statement::sql() const {
   return slot_ ? slot_->sql : none;
 }
 
-sqlite3_stmt* Statement::stmt(const char* use) const {
+// This runs once per value bound or read: the checks that fail go out of line.
+inline sqlite3_stmt* Statement::stmt(const char* use) const {
+  if (slot_ && connection_->isOpen()) [[likely]]
+    return slot_->stmt;
+  unusable(use);
+}
+
+void Statement::unusable(const char* use) const {
   if (!slot_) throw DbError(DbError::Kind::Usage, {}, {}, QStringLiteral("statement not prepared (%1)").arg(QLatin1String(use)));
-  if (!connection_->isOpen())
-    connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
-  return slot_->stmt;
+  connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
 }
 
 void Statement::check(int rc, int index) const {
