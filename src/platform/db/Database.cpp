@@ -124,11 +124,7 @@ int digits(const unsigned char* p, int n) {
   return v;
 }
 
-// A stored text as QString::fromUtf8 gives it. Texts of ASCII and two-byte sequences (every
-// Turkish letter) are decoded here straight into the string the QVariant holds; anything else
-// (an empty text, three- or four-byte sequences, a byte order mark, malformed bytes) goes to Qt.
-// This runs for every text value read, so it neither copies the string nor counts its
-// references.
+// A stored text as QString::fromUtf8 gives it (also for a date column's text that is no date).
 QVariant textValue(const unsigned char* p, int n) {
   return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
 }
