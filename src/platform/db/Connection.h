@@ -50,6 +50,9 @@ struct StatementSlot {
   // Values bound by an earlier use may still be there (they are cleared only when the next use
   // does not bind every parameter again).
   bool bound = false;
+  // A value SQLite copied that may be large (a long text, a blob) is bound: it is let go when the
+  // statement goes back to the cache, not kept there until the statement's next use.
+  bool copiedValue = false;
   int parameterCount = 0;
   std::shared_ptr<const StatementMeta> meta;
   // The UTF-8 of each parameter's text (or date), which SQLite reads in place: made once per

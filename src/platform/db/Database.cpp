@@ -289,6 +289,7 @@ int bindText(sqlite3_stmt* s, int index, QStringView text, StatementSlot* slot, 
     const size_t n = toUtf8(text, *kept);
     return sqlite3_bind_text64(s, index, kept->data(), n, SQLITE_STATIC, SQLITE_UTF8);
   }
+  if (slot) slot->copiedValue = true;
   const size_t n = toUtf8(text, scratch);
   return sqlite3_bind_text64(s, index, scratch.data(), n, SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -356,6 +357,7 @@ int bindValue(sqlite3_stmt* s, int index, const QVariant& v, StatementSlot* slot
     }
     case QMetaType::QByteArray: {
       const auto* b = static_cast<const QByteArray*>(v.constData());
+      if (slot) slot->copiedValue = true;
       return sqlite3_bind_blob64(s, index, b->constData(), sqlite3_uint64(b->size()), SQLITE_TRANSIENT);
     }
     default:
@@ -416,8 +418,13 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
 void Connection::release(std::unique_ptr<StatementSlot> slot) noexcept {
   if (!slot || !slot->stmt) return;
   if (!db_) return;  // finalized when the connection closed
-  // The bound values stay: the next use binds every parameter again or clears them first.
+  // The bound values stay (the next use binds every parameter again or clears them first), but
+  // for a copied long text or blob.
   sqlite3_reset(slot->stmt);
+  if (slot->copiedValue) {
+    sqlite3_clear_bindings(slot->stmt);
+    slot->bound = slot->copiedValue = false;
+  }
   if (idle_.size() >= kMaxIdleStatements) clearCache();
   if (last_) {
     const QString sql = last_->sql;
