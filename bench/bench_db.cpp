@@ -288,28 +288,38 @@ BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadRawQt)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadLayer)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Best of a few runs of each path, and the layer's factor over raw.
+// Best of a few runs of each path, and the layer's factor over raw. The paths take turns, so that
+// a busy moment of a shared machine falls on all of them alike.
+struct Best {
+  qint64 ns = std::numeric_limits<qint64>::max();
+  template <class Work>
+  void run(Work&& work) {
+    QElapsedTimer t;
+    t.start();
+    work();
+    ns = std::min(ns, t.nsecsElapsed());
+  }
+  double ms() const { return double(ns) / 1e6; }
+};
+
 void printRatios() {
   Fixture& f = fixture();
-  auto best = [](auto&& work, auto&& before) {
-    qint64 bestNs = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 5; ++run) {
-      before();
-      QElapsedTimer t;
-      t.start();
-      work();
-      bestNs = std::min(bestNs, t.nsecsElapsed());
-    }
-    return double(bestNs) / 1e6;
-  };
-  auto fresh = [&] { f.freshTable(); };
-  const double insertRawMs = best([&] { insertRaw(f.db.handle()); }, fresh);
-  const double insertRawQtMs = best([&] { insertRawQt(f.db.handle()); }, fresh);
-  const double insertLayerMs = best([&] { insertLayer(f.db); }, fresh);
-  auto none = [] {};
-  const double readRawMs = best([&] { benchmark::DoNotOptimize(readRaw(f.db.handle())); }, none);
-  const double readRawQtMs = best([&] { benchmark::DoNotOptimize(readRawQt(f.db.handle())); }, none);
-  const double readLayerMs = best([&] { benchmark::DoNotOptimize(readLayer(f.db)); }, none);
+  Best insertRawB, insertRawQtB, insertLayerB, readRawB, readRawQtB, readLayerB;
+  for (int run = 0; run < 5; ++run) {
+    f.freshTable();
+    insertRawB.run([&] { insertRaw(f.db.handle()); });
+    f.freshTable();
+    insertRawQtB.run([&] { insertRawQt(f.db.handle()); });
+    f.freshTable();
+    insertLayerB.run([&] { insertLayer(f.db); });
+  }
+  for (int run = 0; run < 5; ++run) {
+    readRawB.run([&] { benchmark::DoNotOptimize(readRaw(f.db.handle())); });
+    readRawQtB.run([&] { benchmark::DoNotOptimize(readRawQt(f.db.handle())); });
+    readLayerB.run([&] { benchmark::DoNotOptimize(readLayer(f.db)); });
+  }
+  const double insertRawMs = insertRawB.ms(), insertRawQtMs = insertRawQtB.ms(), insertLayerMs = insertLayerB.ms();
+  const double readRawMs = readRawB.ms(), readRawQtMs = readRawQtB.ms(), readLayerMs = readLayerB.ms();
   std::printf("\n%d rows x 10 columns, best of 5 (limit: layer <= 2x raw)\n", kRows);
   std::printf("          raw C       raw Qt      layer      layer/raw C  layer/raw Qt\n");
   auto line = [](const char* what, double c, double qt, double layer) {

@@ -96,11 +96,11 @@ class Sonuclar {
     if (kisi != sonKisi_ || !sonYil_) {
       auto it = indeks_.constFind(kisi);
       if (it == indeks_.cend()) {
-        it = indeks_.insert(kisi, qsizetype(yillar_.size()));
-        yillar_.push_back(std::make_unique<Yil>());
+        if (adet_ % kBlok == 0) bloklar_.push_back(std::make_unique<Yil[]>(kBlok));
+        it = indeks_.insert(kisi, adet_++);
       }
       sonKisi_ = kisi;
-      sonYil_ = yillar_[size_t(*it)].get();
+      sonYil_ = &yil(*it);
     }
     Yil& y = *sonYil_;
     if (y.var[size_t(ay)]) return;
@@ -111,7 +111,7 @@ class Sonuclar {
     if (ay < 1 || ay > 22) return nullptr;
     const auto it = indeks_.constFind(kisi);
     if (it == indeks_.cend()) return nullptr;
-    const Yil& y = *yillar_[size_t(*it)];
+    const Yil& y = yil(*it);
     return y.var[size_t(ay)] ? &y.ay[size_t(ay)] : nullptr;
   }
 
@@ -120,8 +120,13 @@ class Sonuclar {
     std::array<Sonuc, 23> ay{};
     std::array<bool, 23> var{};
   };
+  // The persons' years are kept in blocks: one allocation of a thousand bytes per person of ten
+  // thousand costs the allocator more than reading their rows.
+  static constexpr qsizetype kBlok = 256;
+  Yil& yil(qsizetype i) const { return bloklar_[size_t(i / kBlok)][size_t(i % kBlok)]; }
   QHash<qint32, qsizetype> indeks_;
-  std::vector<std::unique_ptr<Yil>> yillar_;
+  std::vector<std::unique_ptr<Yil[]>> bloklar_;
+  qsizetype adet_ = 0;
   qint32 sonKisi_ = 0;
   Yil* sonYil_ = nullptr;
 };

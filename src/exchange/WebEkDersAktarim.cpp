@@ -16,7 +16,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -88,39 +90,60 @@ bool gunSaatiGecerli(double d) {
   return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kEnFazlaGunSaati && d == std::floor(d);
 }
 
+// A person's rows of one kind on one day.
+struct GunAnahtari {
+  int kisi;
+  QString tc;
+  int kod;
+  qint64 gun;  // the day's number
+  auto sira() const { return std::tie(kisi, tc, kod, gun); }
+  bool operator==(const GunAnahtari& o) const { return sira() == o.sira(); }
+};
+
 // The staged day rows of the ticked institutions whose hours a day cannot hold: each row's value,
 // and the sum of a person's rows of one kind on one day (as they are written, one row), named by
-// institution, identity number and day. Empty when every row can be written.
+// institution, identity number and day. Empty when every row can be written. Every staged row is
+// checked, so a row's name is made only for a row that is listed.
 QStringList gecersizSaatler(const mvx::db::Database& staging, const QList<KurumListesiGirdisi>& kurumlar,
                             const QHash<int, int>& yerelKod) {
   QStringList l;
   for (const KurumListesiGirdisi& k : kurumlar) {
-    std::map<std::tuple<int, QString, int, qint64>, qint64> gunToplami;  // (person, identity, kind, day) -> hours
-    std::map<std::tuple<int, QString, int, qint64>, QString> gunMetni;
+    const auto kim = [&k](const QString& tc, int gun, int ay, int yil) {
+      const QString gunYazisi =
+          QStringLiteral("%1.%2.%3").arg(gun, 2, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0')).arg(yil);
+      return QStringLiteral("%1-%2, T.C. Kimlik No %3, %4").arg(k.no).arg(k.ad, tc, gunYazisi);
+    };
+    // The rows' hours by key, summed after sorting: a table of tens of thousands of keys costs
+    // more than one sort.
+    std::vector<std::pair<GunAnahtari, qint64>> gunSaatleri;
     for (auto c = staging.query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo, Gun, Ay, Yil, EkDersKodu, Saat FROM Puantaj "
                                                "WHERE Kurum_No = ? ORDER BY Per_Sira_No, Yil, Ay, Gun"),
                                 {k.no});
          c.next();) {
       const QString tc = c.value(1).toString().trimmed();
       const int gun = c.value(2).toInt(), ay = c.value(3).toInt(), yil = c.value(4).toInt();
-      const QString gunYazisi =
-          QStringLiteral("%1.%2.%3").arg(gun, 2, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0')).arg(yil);
-      const QString kim = QStringLiteral("%1-%2, T.C. Kimlik No %3, %4").arg(k.no).arg(k.ad, tc, gunYazisi);
       const double saat = c.value(6).isNull() ? 0 : c.value(6).toDouble();
       if (!gunSaatiGecerli(saat)) {
-        l << QStringLiteral("%1: %2 saat").arg(kim, saatYazisi(saat));
+        l << QStringLiteral("%1: %2 saat").arg(kim(tc, gun, ay, yil), saatYazisi(saat));
         continue;
       }
       const int kod = yerelKod.value(c.value(5).toInt(), 0);
       const QDate tarih(yil, ay, gun);
       if (kod <= 0 || saat <= 0 || !tarih.isValid()) continue;
-      const auto anahtar = std::make_tuple(c.value(0).toInt(), tc, kod, tarih.toJulianDay());
-      gunToplami[anahtar] += qint64(saat);
-      gunMetni[anahtar] = kim;
+      gunSaatleri.push_back({GunAnahtari{c.value(0).toInt(), tc, kod, tarih.toJulianDay()}, qint64(saat)});
     }
-    for (const auto& [anahtar, saat] : gunToplami)
-      if (saat > Module_EkDers::kEnFazlaGunSaati)
-        l << QStringLiteral("%1: günün toplamı %2 saat").arg(gunMetni[anahtar]).arg(saat);
+    // The sums over the limit, in the order of person, identity, kind and day.
+    std::sort(gunSaatleri.begin(), gunSaatleri.end(),
+              [](const auto& a, const auto& b) { return a.first.sira() < b.first.sira(); });
+    for (std::size_t i = 0; i < gunSaatleri.size();) {
+      const GunAnahtari& anahtar = gunSaatleri[i].first;
+      qint64 saat = 0;
+      for (; i < gunSaatleri.size() && gunSaatleri[i].first == anahtar; ++i) saat += gunSaatleri[i].second;
+      if (saat <= Module_EkDers::kEnFazlaGunSaati) continue;
+      int yil = 0, ay = 0, gun = 0;
+      QDate::fromJulianDay(anahtar.gun).getDate(&yil, &ay, &gun);
+      l << QStringLiteral("%1: günün toplamı %2 saat").arg(kim(anahtar.tc, gun, ay, yil)).arg(saat);
+    }
   }
   return l;
 }
@@ -235,6 +258,24 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         for (const char* tablo : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"})
           db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {ay});
 
+      // The institution's staged day rows by person, read once (in the order of the index on
+      // institution and person, as a read of one person's rows gives them).
+      QHash<int, QList<Gun>> gunleri;
+      for (auto g = staging.db().query(QStringLiteral("SELECT Per_Sira_No, Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo "
+                                                      "FROM Puantaj WHERE Kurum_No = ? ORDER BY Kurum_No, Per_Sira_No"),
+                                       {k.no});
+           g.next();) {
+        // A person's rows are those whose number equals the person's (a number kept as a whole number).
+        const mvx::db::Cursor::Number no = g.number(0);
+        const bool tam = no.kind == mvx::db::Cursor::Number::Kind::Integer ||
+                         (no.kind == mvx::db::Cursor::Number::Kind::Real && no.real == std::floor(no.real));
+        if (!tam) continue;
+        const qint64 kisiNo = no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real);
+        if (kisiNo < std::numeric_limits<int>::min() || kisiNo > std::numeric_limits<int>::max()) continue;
+        gunleri[int(kisiNo)] << Gun{g.value(1).toInt(), g.value(2).toInt(), g.value(3).toInt(), g.value(4).toInt(),
+                                           qint64(g.value(5).toDouble()), g.value(6).toString().trimmed()};
+      }
+
       // The month's payroll numbers by identity number, read once (the first row of a number
       // found twice, as a lookup by number would find it).
       QHash<QString, qint32> bordroNolari;
@@ -261,14 +302,7 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         std::vector<qint64> saatler(kayit.Turler.size(), 0);
         qint64 toplamSaat = 0;
         std::map<std::tuple<int, int, qint64>, qint64> gunSaatleri;   // (month part, kind, day) -> hours
-        QList<Gun> gunler;
-        for (auto g = staging.db().query(QStringLiteral("SELECT Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo FROM Puantaj "
-                                                        "WHERE Per_Sira_No = ? AND Kurum_No = ?"),
-                                         {kisi.no, k.no});
-             g.next();)
-          gunler << Gun{g.value(0).toInt(), g.value(1).toInt(), g.value(2).toInt(), g.value(3).toInt(),
-                        qint64(g.value(4).toDouble()), g.value(5).toString().trimmed()};
-        for (const Gun& g : gunler) {
+        for (const Gun& g : gunleri.value(kisi.no)) {
           const int kod = yerelKod.value(g.webKodu, 0);
           if (kod <= 0) continue;
           const int tur = kayit.turSirasi(kod);

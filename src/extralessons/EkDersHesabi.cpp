@@ -18,6 +18,8 @@
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 
+#include <optional>
+
 namespace Module_EkDers {
 
 namespace {
@@ -323,7 +325,12 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
                                const std::vector<HesapKisisi>& kisiler,
                                const std::function<void(int, int, const QString&)>& ilerleme) {
   CalistirmaSonucu s;
-  mvx::db::UnitOfWork is(donem.BordroDb);
+  // Inside the caller's unit no savepoint of the run's own is taken: each person's savepoint then
+  // sits right under the transaction, and releasing it drops only that person's undo records
+  // (under a savepoint spanning the run, every release walks the undo records of all persons
+  // before him).
+  std::optional<mvx::db::UnitOfWork> is;
+  if (!donem.BordroDb.inTransaction()) is.emplace(donem.BordroDb);
   EkDersDonemBilgisi k = h.Kurulum;
   int sira = 0;
   for (const HesapKisisi& kisi : kisiler) {
@@ -340,7 +347,7 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
       s.Hatalar << QStringLiteral("%1 - %2: %3").arg(kisi.Kisi.PersonelNo).arg(kisi.AdSoyad, HataMetni(e));
     }
   }
-  is.commit();
+  if (is) is->commit();
   return s;
 }
 

@@ -90,7 +90,9 @@ struct CalistirmaSonucu {
   QStringList Hatalar;  // "<no> - <name>: <message>" per person that failed
 };
 // CMD_TUMU_HESAPLA_Click: calculates the persons in order, in one unit of work for the run (each
-// person a savepoint of his own); `ilerleme` is told each person before his calculation.
+// person a savepoint of his own); `ilerleme` is told each person before his calculation. Called
+// inside a unit of the caller (a transfer that writes the month and calculates it as one), the run
+// is part of that unit, which keeps or drops it whole.
 CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const std::vector<HesapKisisi>& kisiler,
                                const std::function<void(int, int, const QString&)>& ilerleme = {});
 

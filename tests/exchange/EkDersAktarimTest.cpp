@@ -296,6 +296,63 @@ TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
   }
 }
 
+// Several rows out of bounds: the single rows in the order of person and day, then the day sums
+// over a day's limit in the order of person, identity number, kind and day.
+TEST_F(EkDersAktarim, SinirDisindakiSatirlarSirayla) {
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("DELETE FROM Puantaj"));
+    const struct {
+      int kisi, gun;
+      const char* tc;
+      double saat;
+    } satirlar[] = {{7, 9, "22222222222", 60},  {5, 8, "12345678901", 60}, {6, 10, "33333333333", -1},
+                    {5, 7, "12345678901", 60},  {7, 9, "22222222222", 60}, {5, 8, "12345678901", 50},
+                    {5, 7, "12345678901", 45},  {5, 7, "11111111111", 98}, {5, 4, "12345678901", 2.5},
+                    {5, 7, "11111111111", 1}};
+    for (const auto& r : satirlar)
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES (?, ?, 2025, 3, ?, 99, ?, 1, ?)"),
+                 {QString::fromLatin1(r.tc), QString::fromLatin1(r.tc), r.gun, r.saat, r.kisi});
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 99 arasında tam sayı olmalıdır. "
+                                  "Hiçbir kuruma aktarım yapılmadı.\n\n"
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 04.03.2025: 2,5 saat\n"
+                                  "1-KURUM, T.C. Kimlik No 33333333333, 10.03.2025: -1 saat\n"
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 105 saat\n"
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 08.03.2025: günün toplamı 110 saat\n"
+                                  "1-KURUM, T.C. Kimlik No 22222222222, 09.03.2025: günün toplamı 120 saat"));
+  EXPECT_EQ(oncekiSatirlar(), 2) << "the month stays as it was";
+}
+
+// Two staged persons whose day rows were staged in turn: each gets his own rows only.
+TEST_F(EkDersAktarim, HerKisiKendiGunSatirlariniAlir) {
+  kisiYaz(6, kisiTuru, {{"Per_TckimlikNo", "22222222222"}});
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                              "VALUES (22222222222, '22222222222', 2025, 3, 1, 6)"));
+    for (int gun : {10, 11, 12})
+      for (int kisi : {6, 5})
+        st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                  "Per_Sira_No) VALUES (?, ?, 2025, 3, ?, 99, ?, 1, ?)"),
+                   {kisi == 5 ? "12345678901" : "22222222222", kisi == 5 ? "12345678901" : "22222222222", gun,
+                    kisi == 5 ? 1 : 6, kisi});
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  EXPECT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_EQ(r.kurumlar[0].kisi, 2);
+  EXPECT_EQ(r.kurumlar[0].hesaplanan, 2);
+  // Person 5: 5 + 4 hours as before and 1 on each of three days; person 6: 6 on each.
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 12);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 6")), 18);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 3 AND Per_Sira_No = 6")), 3);
+}
+
 TEST(SigortaPenceresi, Metinler) {
   const struct {
     int ay;

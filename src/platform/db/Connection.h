@@ -19,13 +19,19 @@ enum class ValueKind : unsigned char { Plain, YesNo, Date, Real, Integer, Text }
 ValueKind valueKindOf(const char* declaredType);
 QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind);
 
-// UTF-16 to UTF-8 into `out` (a buffer reused between calls).
-void toUtf8(QStringView s, std::string& out);
+// UTF-16 to UTF-8 into `out` (a buffer reused between calls, never shrunk); the length written.
+size_t toUtf8(QStringView s, std::string& out);
 // "yyyy-MM-dd" (with " HH:mm:ss" when `t` is given) into `out` (at least 20 bytes); the length
 // written, -1 for a year outside 0..9999.
 int formatIso(char* out, QDate d, const QTime* t);
-// Binds a value by the rules of Params (Database.h); an SQLite result code.
-int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratch);
+struct StatementSlot;
+// Binds a value by the rules of Params (Database.h); an SQLite result code. A text or a date is
+// made in the parameter's buffer of `slot` and bound without a copy when there is one (see
+// StatementSlot::textBuffer), else made in `scratch` and copied by SQLite.
+int bindValue(sqlite3_stmt* s, int index, const QVariant& v, StatementSlot* slot, std::string& scratch);
+int bindText(sqlite3_stmt* s, int index, QStringView text, StatementSlot* slot, std::string& scratch);
+// A date (with the time `t` when given) as ISO text; SQLITE_RANGE for a year outside 0..9999.
+int bindIso(sqlite3_stmt* s, int index, QDate d, const QTime* t, StatementSlot* slot);
 
 // Names and value kinds of a statement's result columns, worked out once per prepared statement.
 struct StatementMeta {
@@ -41,7 +47,28 @@ struct StatementSlot {
   QString sql;
   sqlite3_stmt* stmt = nullptr;
   StatementKind kind = StatementKind::Other;
+  // Values bound by an earlier use may still be there (they are cleared only when the next use
+  // does not bind every parameter again).
+  bool bound = false;
+  // A value SQLite copied that may be large (a long text, a blob) is bound: it is let go when the
+  // statement goes back to the cache, not kept there until the statement's next use.
+  bool copiedValue = false;
+  int parameterCount = 0;
   std::shared_ptr<const StatementMeta> meta;
+  // The UTF-8 of each parameter's text (or date), which SQLite reads in place: made once per
+  // parameter and reused, so a loop of inserts neither allocates nor copies a text twice.
+  std::unique_ptr<std::string[]> texts;
+
+  // The buffer of parameter `index` (1-based) for a text of `length` characters, or nullptr when
+  // `index` is out of range or the text too long to keep. SQLite reads it until the parameter is
+  // bound again or the statement is finalized, so it is written only while the statement is not
+  // running (binding refuses a running statement anyway).
+  std::string* textBuffer(int index, qsizetype length) {
+    if (index < 1 || index > parameterCount || length > kMaxKeptText) return nullptr;
+    if (!texts) texts = std::make_unique<std::string[]>(size_t(parameterCount));
+    return &texts[size_t(index - 1)];
+  }
+  static constexpr qsizetype kMaxKeptText = 16 * 1024;
 };
 
 class Connection {
@@ -63,7 +90,8 @@ class Connection {
   void bind(StatementSlot& slot, const Params& params);
   // The buffer the UTF-8 of a bound text is made in (SQLite copies it).
   std::string& scratch() { return scratch_; }
-  const StatementMeta& meta(StatementSlot& slot);
+  // Worked out at the first call, then kept with the statement (this runs once per value read).
+  const StatementMeta& meta(StatementSlot& slot) { return slot.meta ? *slot.meta : makeMeta(slot); }
 
   // Steps the statement to its end; returns the rows changed.
   qint64 run(StatementSlot& slot);
@@ -80,6 +108,8 @@ class Connection {
   int transactionDepth = 0;
 
  private:
+  const StatementMeta& makeMeta(StatementSlot& slot);
+
   QString name_;
   QString file_;
   bool readOnly_;

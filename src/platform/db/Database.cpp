@@ -127,12 +127,30 @@ int digits(const unsigned char* p, int n) {
   return v;
 }
 
+// A stored text as QString::fromUtf8 gives it (also for a date column's text that is no date).
+QVariant textValue(const unsigned char* p, int n) {
+  return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
+}
+
+// The day of a valid date of the years 1 to 9999 straight from its parts (the Gregorian
+// calendar's day count), -1 for a date that does not exist.
+qint64 julianDay(int y, int m, int d) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || m < 1 || m > 12 || d < 1) return -1;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > kDays[m - 1] + (m == 2 && leap)) return -1;
+  const int a = (14 - m) / 12;
+  const qint64 yy = y + 4800 - a;
+  const int mm = m + 12 * a - 3;
+  return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+}
+
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" (also with "T"); anything else stays text.
 QVariant readDate(const unsigned char* p, int n) {
   if (n >= 10 && p[4] == '-' && p[7] == '-') {
-    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
-    const QDate date(y, m, d);
-    if (y >= 0 && m >= 0 && d >= 0 && date.isValid()) {
+    const qint64 day = julianDay(digits(p, 4), digits(p + 5, 2), digits(p + 8, 2));
+    if (day >= 0) {
+      const QDate date = QDate::fromJulianDay(day);
       if (n == 10) return date;
       if (n >= 19 && (p[10] == ' ' || p[10] == 'T') && p[13] == ':' && p[16] == ':') {
         const QTime time(digits(p + 11, 2), digits(p + 14, 2), digits(p + 17, 2));
@@ -140,7 +158,7 @@ QVariant readDate(const unsigned char* p, int n) {
       }
     }
   }
-  return QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+  return textValue(p, n);
 }
 
 QVariant integerValue(sqlite3_int64 v) {
@@ -151,12 +169,15 @@ QVariant integerValue(sqlite3_int64 v) {
 
 }  // namespace
 
+// The column's value is fetched once and read through the value interface: each column call
+// would look the value up and check the statement again. The connection is used by one thread.
 QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
-  switch (sqlite3_column_type(stmt, column)) {
+  sqlite3_value* const value = sqlite3_column_value(stmt, column);
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
       return {};
     case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+      const sqlite3_int64 v = sqlite3_value_int64(value);
       switch (kind) {
         case ValueKind::YesNo: return QVariant(v != 0);
         case ValueKind::Real: return QVariant(double(v));
@@ -165,27 +186,28 @@ QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
       }
     }
     case SQLITE_FLOAT: {
-      const double v = sqlite3_column_double(stmt, column);
+      const double v = sqlite3_value_double(value);
       if (kind == ValueKind::YesNo) return QVariant(v != 0);
       return QVariant(v);
     }
     case SQLITE_TEXT: {
-      const auto* p = sqlite3_column_text(stmt, column);
-      const int n = sqlite3_column_bytes(stmt, column);
+      const auto* p = sqlite3_value_text(value);
+      const int n = sqlite3_value_bytes(value);
       if (kind == ValueKind::Date) return readDate(p, n);
-      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
+      return textValue(p, n);
     }
     default: {
-      const void* p = sqlite3_column_blob(stmt, column);
-      return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt, column)));
+      const void* p = sqlite3_value_blob(value);
+      return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(value)));
     }
   }
 }
 
 // UTF-16 to UTF-8 into `out` (reused between calls, so binding a text allocates nothing once
-// the buffer has grown). Unpaired surrogates become U+FFFD.
-void toUtf8(QStringView s, std::string& out) {
-  out.resize(size_t(s.size()) * 3);
+// the buffer has grown; it only grows, so that its bytes are not cleared again each time); the
+// length written. Unpaired surrogates become U+FFFD.
+size_t toUtf8(QStringView s, std::string& out) {
+  if (out.size() < size_t(s.size()) * 3) out.resize(size_t(s.size()) * 3);
   char* o = out.data();
   const char16_t* p = s.utf16();
   const char16_t* const end = p + s.size();
@@ -213,14 +235,41 @@ void toUtf8(QStringView s, std::string& out) {
     }
     *o++ = char(0x80 | (c & 0x3F));
   }
-  out.resize(size_t(o - out.data()));
+  return size_t(o - out.data());
 }
+
+namespace {
+
+// The days of 0001-01-01 and 9999-12-31.
+constexpr qint64 kFirstJulianDay = 1721426, kLastJulianDay = 5373484;
+
+// Year, month and day of a day of the years 1 to 9999 (the Gregorian calendar counted in eras of
+// 400 years from a March 1st), as QDate::getDate gives them but without going through Qt's
+// calendar machinery: this runs once per bound date.
+void civilDate(qint64 julianDay, int& y, int& m, int& d) {
+  const qint64 z = julianDay - 2440588 + 719468;  // days since 0000-03-01
+  const qint64 era = z / 146097;
+  const qint64 doe = z - era * 146097;
+  const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const qint64 mp = (5 * doy + 2) / 153;
+  d = int(doy - (153 * mp + 2) / 5 + 1);
+  m = int(mp < 10 ? mp + 3 : mp - 9);
+  y = int(yoe + era * 400 + (m <= 2));
+}
+
+}  // namespace
 
 // "yyyy-MM-dd" (and " HH:mm:ss") written straight into a buffer: this runs once per bound date.
 int formatIso(char* out, QDate d, const QTime* t) {
   int y = 0, m = 0, day = 0;
-  d.getDate(&y, &m, &day);
-  if (y < 0 || y > 9999) return -1;
+  const qint64 jd = d.toJulianDay();
+  if (jd >= kFirstJulianDay && jd <= kLastJulianDay) {
+    civilDate(jd, y, m, day);
+  } else {
+    d.getDate(&y, &m, &day);
+    if (y < 0 || y > 9999) return -1;
+  }
   auto two = [](char* p, int v) { p[0] = char('0' + v / 10); p[1] = char('0' + v % 10); };
   two(out, y / 100);
   two(out + 2, y % 100);
@@ -238,11 +287,34 @@ int formatIso(char* out, QDate d, const QTime* t) {
   return 19;
 }
 
-int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratch) {
-  if (v.isNull()) return sqlite3_bind_null(s, index);
+int bindText(sqlite3_stmt* s, int index, QStringView text, StatementSlot* slot, std::string& scratch) {
+  if (std::string* kept = slot ? slot->textBuffer(index, text.size()) : nullptr) {
+    const size_t n = toUtf8(text, *kept);
+    return sqlite3_bind_text64(s, index, kept->data(), n, SQLITE_STATIC, SQLITE_UTF8);
+  }
+  if (slot) slot->copiedValue = true;
+  const size_t n = toUtf8(text, scratch);
+  return sqlite3_bind_text64(s, index, scratch.data(), n, SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int bindIso(sqlite3_stmt* s, int index, QDate d, const QTime* t, StatementSlot* slot) {
+  char iso[20];
+  const int n = formatIso(iso, d, t);
+  if (n < 0) return SQLITE_RANGE;
+  if (std::string* kept = slot ? slot->textBuffer(index, n) : nullptr) {
+    if (kept->size() < sizeof iso) kept->resize(sizeof iso);
+    std::memcpy(kept->data(), iso, size_t(n));
+    return sqlite3_bind_text(s, index, kept->data(), n, SQLITE_STATIC);
+  }
+  return sqlite3_bind_text(s, index, iso, n, SQLITE_TRANSIENT);
+}
+
+int bindValue(sqlite3_stmt* s, int index, const QVariant& v, StatementSlot* slot, std::string& scratch) {
+  // A variant made empty, or of a type but without a value, is NULL (QVariant::isNull, read from
+  // the flag it keeps: this runs once per bound value). A null pointer is seen below.
+  if (v.data_ptr().is_null) return sqlite3_bind_null(s, index);
   static const int paraId = qMetaTypeId<Para>();
   const int type = v.metaType().id();
-  char iso[20];
   switch (type) {
     case QMetaType::Bool:
       return sqlite3_bind_int(s, index, *static_cast<const bool*>(v.constData()) ? -1 : 0);
@@ -264,24 +336,21 @@ int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratc
       return sqlite3_bind_int64(s, index, qint64(u));
     }
     case QMetaType::Double:
+      return sqlite3_bind_double(s, index, *static_cast<const double*>(v.constData()));
     case QMetaType::Float:
       return sqlite3_bind_double(s, index, v.toDouble());
     case QMetaType::QString:
-      toUtf8(*static_cast<const QString*>(v.constData()), scratch);
-      return sqlite3_bind_text64(s, index, scratch.data(), scratch.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      return bindText(s, index, *static_cast<const QString*>(v.constData()), slot, scratch);
     case QMetaType::QDate: {
       const QDate d = *static_cast<const QDate*>(v.constData());
-      const int n = d.isValid() ? formatIso(iso, d, nullptr) : -1;
-      if (n < 0) return d.isValid() ? SQLITE_RANGE : sqlite3_bind_null(s, index);
-      return sqlite3_bind_text(s, index, iso, n, SQLITE_TRANSIENT);
+      if (!d.isValid()) return sqlite3_bind_null(s, index);
+      return bindIso(s, index, d, nullptr, slot);
     }
     case QMetaType::QDateTime: {
       const QDateTime dt = v.toDateTime();
       if (!dt.isValid()) return sqlite3_bind_null(s, index);
       const QTime t = dt.time();
-      const int n = formatIso(iso, dt.date(), &t);
-      if (n < 0) return SQLITE_RANGE;
-      return sqlite3_bind_text(s, index, iso, n, SQLITE_TRANSIENT);
+      return bindIso(s, index, dt.date(), &t, slot);
     }
     case QMetaType::QTime: {
       const QTime t = v.toTime();
@@ -291,9 +360,11 @@ int bindValue(sqlite3_stmt* s, int index, const QVariant& v, std::string& scratc
     }
     case QMetaType::QByteArray: {
       const auto* b = static_cast<const QByteArray*>(v.constData());
+      if (slot) slot->copiedValue = true;
       return sqlite3_bind_blob64(s, index, b->constData(), sqlite3_uint64(b->size()), SQLITE_TRANSIENT);
     }
     default:
+      if (v.isNull()) return sqlite3_bind_null(s, index);
       // Para is stored as a number; see the table in Database.h for the range that round-trips.
       if (type == paraId)
         return sqlite3_bind_double(s, index, static_cast<const Para*>(v.constData())->toDouble());
@@ -343,14 +414,20 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   slot->sql = sql;
   slot->stmt = stmt;
   slot->kind = kindOfStatement(sql);
+  slot->parameterCount = sqlite3_bind_parameter_count(stmt);
   return slot;
 }
 
 void Connection::release(std::unique_ptr<StatementSlot> slot) noexcept {
   if (!slot || !slot->stmt) return;
   if (!db_) return;  // finalized when the connection closed
+  // The bound values stay (the next use binds every parameter again or clears them first), but
+  // for a copied long text or blob.
   sqlite3_reset(slot->stmt);
-  sqlite3_clear_bindings(slot->stmt);
+  if (slot->copiedValue) {
+    sqlite3_clear_bindings(slot->stmt);
+    slot->bound = slot->copiedValue = false;
+  }
   if (idle_.size() >= kMaxIdleStatements) clearCache();
   if (last_) {
     const QString sql = last_->sql;
@@ -361,7 +438,7 @@ void Connection::release(std::unique_ptr<StatementSlot> slot) noexcept {
 
 void Connection::bind(StatementSlot& slot, const Params& params) {
   const auto& positional = params.positional();
-  const int expected = sqlite3_bind_parameter_count(slot.stmt);
+  const int expected = slot.parameterCount;
   // The parameter's name for a message is made only when a value is refused: this runs once per
   // bound value, and a loop of inserts binds hundreds of thousands.
   auto refused = [&](int rc, const QString& what) {
@@ -373,8 +450,12 @@ void Connection::bind(StatementSlot& slot, const Params& params) {
   };
   if (int(positional.size()) > expected)
     failUsage(slot.sql, QStringLiteral("%1 values for %2 parameters").arg(positional.size()).arg(expected));
+  // A parameter this use leaves unbound is NULL, never a value of the statement's last use.
+  if (slot.bound && (int(positional.size()) < expected || !params.named().empty()))
+    sqlite3_clear_bindings(slot.stmt);
+  slot.bound = !params.isEmpty();
   for (size_t i = 0; i < positional.size(); ++i) {
-    const int rc = bindValue(slot.stmt, int(i) + 1, positional[i], scratch_);
+    const int rc = bindValue(slot.stmt, int(i) + 1, positional[i], &slot, scratch_);
     if (rc != SQLITE_OK) refused(rc, QString::number(i + 1));
   }
   for (const auto& [name, value] : params.named()) {
@@ -388,22 +469,20 @@ void Connection::bind(StatementSlot& slot, const Params& params) {
       }
     }
     if (index == 0) failUsage(slot.sql, QStringLiteral("no parameter named %1").arg(name));
-    if (const int rc = bindValue(slot.stmt, index, value, scratch_); rc != SQLITE_OK) refused(rc, name);
+    if (const int rc = bindValue(slot.stmt, index, value, &slot, scratch_); rc != SQLITE_OK) refused(rc, name);
   }
 }
 
-const StatementMeta& Connection::meta(StatementSlot& slot) {
-  if (!slot.meta) {
-    auto m = std::make_shared<StatementMeta>();
-    const int n = sqlite3_column_count(slot.stmt);
-    m->names.reserve(n);
-    m->kinds.reserve(n);
-    for (int i = 0; i < n; ++i) {
-      m->names << QString::fromUtf8(sqlite3_column_name(slot.stmt, i));
-      m->kinds.push_back(valueKindOf(sqlite3_column_decltype(slot.stmt, i)));
-    }
-    slot.meta = std::move(m);
+const StatementMeta& Connection::makeMeta(StatementSlot& slot) {
+  auto m = std::make_shared<StatementMeta>();
+  const int n = sqlite3_column_count(slot.stmt);
+  m->names.reserve(n);
+  m->kinds.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    m->names << QString::fromUtf8(sqlite3_column_name(slot.stmt, i));
+    m->kinds.push_back(valueKindOf(sqlite3_column_decltype(slot.stmt, i)));
   }
+  slot.meta = std::move(m);
   return *slot.meta;
 }
 

@@ -12,6 +12,9 @@ Statement::Statement() = default;
 
 Statement::Statement(const Database& db, const QString& sql) : connection_(db.c_) {
   slot_ = db.conn().acquire(sql);
+  // A statement from the cache may still hold the values of its last use.
+  if (slot_->bound) sqlite3_clear_bindings(slot_->stmt);
+  slot_->bound = true;
 }
 
 Statement::Statement(Statement&& o) noexcept
@@ -36,11 +39,16 @@ const QString& Statement::sql() const {
   return slot_ ? slot_->sql : none;
 }
 
-sqlite3_stmt* Statement::stmt(const char* use) const {
+// This runs once per value bound or read: the checks that fail go out of line.
+inline sqlite3_stmt* Statement::stmt(const char* use) const {
+  if (slot_ && connection_->isOpen()) [[likely]]
+    return slot_->stmt;
+  unusable(use);
+}
+
+void Statement::unusable(const char* use) const {
   if (!slot_) throw DbError(DbError::Kind::Usage, {}, {}, QStringLiteral("statement not prepared (%1)").arg(QLatin1String(use)));
-  if (!connection_->isOpen())
-    connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
-  return slot_->stmt;
+  connection_->failUsage(slot_->sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
 }
 
 void Statement::check(int rc, int index) const {
@@ -66,22 +74,20 @@ void Statement::bind(int index, float value) {
 void Statement::bind(int index, const Para& value) {
   check(sqlite3_bind_double(stmt("bind"), index, value.toDouble()), index);
 }
+// A text is kept in the parameter's own buffer, except while a query is under way: SQLite refuses
+// that binding, and may still be reading the buffer.
 void Statement::bind(int index, QStringView value) {
   sqlite3_stmt* s = stmt("bind");
-  std::string& utf8 = connection_->scratch();
-  detail::toUtf8(value, utf8);
-  check(sqlite3_bind_text64(s, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8), index);
+  check(detail::bindText(s, index, value, stepping_ ? nullptr : slot_.get(), connection_->scratch()), index);
 }
 void Statement::bind(int index, const QDate& value) {
   sqlite3_stmt* s = stmt("bind");
   if (!value.isValid()) return check(sqlite3_bind_null(s, index), index);
-  char iso[20];
-  const int n = detail::formatIso(iso, value, nullptr);
-  check(n < 0 ? SQLITE_RANGE : sqlite3_bind_text(s, index, iso, n, SQLITE_TRANSIENT), index);
+  check(detail::bindIso(s, index, value, nullptr, stepping_ ? nullptr : slot_.get()), index);
 }
 void Statement::bind(int index, const QVariant& value) {
   sqlite3_stmt* s = stmt("bind");
-  check(detail::bindValue(s, index, value, connection_->scratch()), index);
+  check(detail::bindValue(s, index, value, stepping_ ? nullptr : slot_.get(), connection_->scratch()), index);
 }
 void Statement::clearBindings() { sqlite3_clear_bindings(stmt("clearBindings")); }
 

@@ -86,6 +86,7 @@ class Statement {
 
  private:
   sqlite3_stmt* stmt(const char* use) const;
+  [[noreturn]] void unusable(const char* use) const;
   void check(int rc, int index) const;
 
   std::shared_ptr<detail::Connection> connection_;
