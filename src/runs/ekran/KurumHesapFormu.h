@@ -50,6 +50,14 @@ class KurumHesapFormu : public QDialog {
   void kurumlarIcinBaslat(const QString& rutin, MaasHesabi::KurumAdimi adim,
                           std::function<void(const MaasHesabi::TopluRapor&)> bitince,
                           MaasHesabi::KurumSayaci sayac = MaasHesabi::KurumSayaci::Oncekiler);
+  // The same with the loop over the institutions given: `calistir` runs on the run's thread with
+  // the period on the run's own connections, the ticked institutions, the preparation of a
+  // database (on this window's thread) and the test of one being ready.
+  using KurumDongusu = std::function<MaasHesabi::TopluRapor(
+      const Donem& secili, const QList<MaasHesabi::Kurum>& kurumlar, const MaasHesabi::KurumHazirlayici& hazirla,
+      mvx::liste::ListeIlerleme& ilerleme, const MaasHesabi::HazirMi& hazirMi)>;
+  void kurumlarIcinBaslat(const QString& rutin, KurumDongusu calistir,
+                          std::function<void(const MaasHesabi::TopluRapor&)> bitince);
   // The deletion of month index `ay`'s results in every ticked institution (all persons; the
   // result rows only, the personnel rows keep their promotion marks): counted first (on the run's
   // thread), asked with `soru` and the number of rows, deleted one institution at a time in a
