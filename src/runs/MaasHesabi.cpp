@@ -447,6 +447,7 @@ struct EsZamanliKosu {
   bool yeniKurumYok = false;        // a stop: no worker takes another institution
   bool stopIleBirakildi = false;    // an institution was left because of the stop
   std::atomic<int> iptalSayisi{0};  // the real progress's stop requests, copied by the calling thread
+  std::exception_ptr hata;          // what ended a worker outside an institution's own errors
   // The promotions' turn: the promotion calculator keeps the month's coefficients in the shared
   // database and reads them back there; an institution's first promotion waits until every
   // institution before it in the list has had its first promotion or ended, so that they write
@@ -546,17 +547,27 @@ void isciCalistir(EsZamanliKosu& kosu, const Donem& secili, const QList<Kurum>& 
     const Kurum& kurum = kurumlar.at(sira);
     IsciIlerlemesi ilerleme(kosu, sira);
     KurumSonucu ks;
+    std::exception_ptr hata;
     if (!acilmadi.isEmpty()) {
       ks.kurum = kurum;
       ks.hata = acilmadi;
     } else {
-      ks = kurumuCalistir(secili, sabitDb, kurum, hazirla, hazirMi, adim, ilerleme, baglanti, [&] {
-        QMutexLocker k(&kosu.kilit);
-        kosu.kurumlar[sira].basladi = true;
-        kosu.degisti.wakeAll();
-      });
+      try {
+        ks = kurumuCalistir(secili, sabitDb, kurum, hazirla, hazirMi, adim, ilerleme, baglanti, [&] {
+          QMutexLocker k(&kosu.kilit);
+          kosu.kurumlar[sira].basladi = true;
+          kosu.degisti.wakeAll();
+        });
+      } catch (...) {
+        // What the one-thread loop would not have caught either: the whole run ends with it.
+        hata = std::current_exception();
+      }
     }
     QMutexLocker k(&kosu.kilit);
+    if (hata) {
+      if (!kosu.hata) kosu.hata = hata;
+      kosu.yeniKurumYok = true;
+    }
     KurumDurumu& d = kosu.kurumlar[sira];
     d.sonuc = ks;
     d.bitti = true;
@@ -608,53 +619,72 @@ TopluRapor KurumlarNormalHesabi(const Donem& secili, const QList<Kurum>& kurumla
   ilerleme.kurum(QString(), 0);
   std::vector<std::thread> threadler;
   threadler.reserve(size_t(isciler));
-  for (int i = 0; i < isciler; ++i) {
-    const std::shared_ptr<TerfiHesaplayici> terfi =
-        terfiler.at(i) ? std::make_shared<SiraliTerfiHesaplayici>(terfiler.at(i), kosu) : nullptr;
-    threadler.emplace_back([&, terfi] {
-      isciCalistir(kosu, secili, kurumlar, tekTek, hazirMi,
-                   [terfi](const Donem& d, mvx::liste::ListeIlerleme& i) { return KurumNormalHesabi(d, i, terfi); });
-    });
-  }
+  // The workers end their institutions in hand and are waited for, whatever ends the run here;
+  // `durdur` stops those institutions between persons as well.
+  const auto bekle = [&](bool durdur) {
+    {
+      QMutexLocker k(&kosu.kilit);
+      kosu.yeniKurumYok = true;
+      if (durdur) kosu.iptalSayisi = std::max(1, kosu.iptalSayisi.load());
+      kosu.terfiSirasi.wakeAll();
+    }
+    for (std::thread& t : threadler)
+      if (t.joinable()) t.join();
+  };
+  try {
+    for (int i = 0; i < isciler; ++i) {
+      const std::shared_ptr<TerfiHesaplayici> terfi =
+          terfiler.at(i) ? std::make_shared<SiraliTerfiHesaplayici>(terfiler.at(i), kosu) : nullptr;
+      threadler.emplace_back([&, terfi] {
+        isciCalistir(kosu, secili, kurumlar, tekTek, hazirMi,
+                     [terfi](const Donem& d, mvx::liste::ListeIlerleme& i) { return KurumNormalHesabi(d, i, terfi); });
+      });
+    }
 
-  // The institutions collected in the list's order, their bars shown as the one-thread loop shows
-  // them; the user's stop passed on to the workers.
-  int sira = 0, gosterilenSurum = -1;
-  bool gosterildi = false;
-  QString bekleme;
-  QMutexLocker k(&kosu.kilit);
-  while (sira < toplam) {
-    KurumDurumu& d = kosu.kurumlar[sira];
-    if (!gosterildi && d.basladi) {
-      ilerleme.kurum(kurumMetni(toplam, baslanan, kurumlar.at(sira)), double(baslanan + 1) / toplam);
-      ++baslanan;
-      gosterildi = true;
+    // The institutions collected in the list's order, their bars shown as the one-thread loop
+    // shows them; the user's stop passed on to the workers.
+    int sira = 0, gosterilenSurum = -1;
+    bool gosterildi = false;
+    QString bekleme;
+    QMutexLocker k(&kosu.kilit);
+    while (sira < toplam && !kosu.hata) {
+      KurumDurumu& d = kosu.kurumlar[sira];
+      if (!gosterildi && d.basladi) {
+        ilerleme.kurum(kurumMetni(toplam, baslanan, kurumlar.at(sira)), double(baslanan + 1) / toplam);
+        ++baslanan;
+        gosterildi = true;
+      }
+      if (gosterildi && d.surum != gosterilenSurum) {
+        gosterilenSurum = d.surum;
+        if (!d.bitti) ilerleme.kisi(d.kisiMetni, d.kisiOrani);
+        if (d.beklemeMetni != bekleme) ilerleme.bekleme(bekleme = d.beklemeMetni);
+      }
+      if (d.bitti) {
+        // The one-thread loop clears the person bar after every institution with a database.
+        if (!d.sonuc.veritabaniYok) ilerleme.kisi(QString(), 0);
+        if (!bekleme.isEmpty()) ilerleme.bekleme(bekleme = QString());
+        sonuc.kurumlar << d.sonuc;
+        if (d.sonuc.rapor.durduruldu) sonuc.durduruldu = true;
+        ++sira;
+        gosterildi = false;
+        gosterilenSurum = -1;
+        continue;
+      }
+      // Nobody took it: the workers stopped before it.
+      if (kosu.yeniKurumYok && sira >= kosu.siradaki) break;
+      kosu.degisti.wait(&kosu.kilit, 20);
+      const int iptal = ilerleme.iptalSayisi();
+      if (iptal != kosu.iptalSayisi.load()) kosu.iptalSayisi = iptal;
     }
-    if (gosterildi && d.surum != gosterilenSurum) {
-      gosterilenSurum = d.surum;
-      if (!d.bitti) ilerleme.kisi(d.kisiMetni, d.kisiOrani);
-      if (d.beklemeMetni != bekleme) ilerleme.bekleme(bekleme = d.beklemeMetni);
-    }
-    if (d.bitti) {
-      // The one-thread loop clears the person bar after every institution with a database.
-      if (!d.sonuc.veritabaniYok) ilerleme.kisi(QString(), 0);
-      if (!bekleme.isEmpty()) ilerleme.bekleme(bekleme = QString());
-      sonuc.kurumlar << d.sonuc;
-      if (d.sonuc.rapor.durduruldu) sonuc.durduruldu = true;
-      ++sira;
-      gosterildi = false;
-      gosterilenSurum = -1;
-      continue;
-    }
-    // Nobody took it: the workers stopped before it.
-    if (kosu.yeniKurumYok && sira >= kosu.siradaki) break;
-    kosu.degisti.wait(&kosu.kilit, 20);
-    const int iptal = ilerleme.iptalSayisi();
-    if (iptal != kosu.iptalSayisi.load()) kosu.iptalSayisi = iptal;
+    if (kosu.stopIleBirakildi || (kosu.yeniKurumYok && sira < toplam)) sonuc.durduruldu = true;
+  } catch (...) {
+    bekle(true);
+    throw;
   }
-  if (kosu.stopIleBirakildi || (kosu.yeniKurumYok && sira < toplam)) sonuc.durduruldu = true;
-  k.unlock();
-  for (std::thread& t : threadler) t.join();
+  bekle(false);
+  // A worker ended by what the one-thread loop would not have caught: the run ends with it, as
+  // that loop's would.
+  if (kosu.hata) std::rethrow_exception(kosu.hata);
   ilerleme.kurum(QString(), 0);
   return sonuc;
 }

@@ -162,9 +162,40 @@ TEST_F(KurumlarEsZamanliTesti, PromotionsAreCalculatedInTheListsOrder) {
   EXPECT_EQ(dort.terfiler, (QStringList{"3/2", "5/2", "7/2"}));
 }
 
-// A stop reaches every institution in hand; none is begun after it, and the report names what
-// was done.
-TEST_F(KurumlarEsZamanliTesti, AStopEndsEveryInstitutionInHandAndBeginsNoOther) {
+// A stop during the run: every institution begun is in the report with what it wrote, none after
+// them was touched.
+TEST_F(KurumlarEsZamanliTesti, AStopDuringTheRunReportsWhatEveryInstitutionBegunWrote) {
+  basaDon();
+  DurduranIlerleme ilerleme(1);
+  QList<std::shared_ptr<Hesaplama::TerfiHesaplayici>> terfiler;
+  for (int i = 0; i < 3; ++i) terfiler << std::make_shared<KayitliTerfi>(std::make_shared<TerfiKaydi>());
+  const MaasHesabi::TopluRapor r = MaasHesabi::KurumlarNormalHesabi(
+      durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla, terfiler, ilerleme);
+  EXPECT_TRUE(r.durduruldu);
+  ASSERT_LT(r.kurumlar.size(), kurumlar().size());
+  const QString metin = MaasHesabi::TopluRaporMetni(r);
+  EXPECT_TRUE(metin.endsWith(QStringLiteral("İşlem durduruldu."))) << metin.toStdString();
+  QHash<int, MaasHesabi::KurumSonucu> raporlanan;
+  for (int i = 0; i < r.kurumlar.size(); ++i) {
+    EXPECT_EQ(r.kurumlar[i].kurum, kurumlar()[i]) << "in the list's order";
+    raporlanan.insert(r.kurumlar[i].kurum.no, r.kurumlar[i]);
+  }
+  for (const QString& dosya : dosyalar_) {
+    const int no = dosya.section(u'/', -3, -3).toInt();
+    const mvx::db::ScopedDatabase db(QStringLiteral("EsZamanliOkuma"), dosya);
+    const qint64 yeni = sayi(db.db(), QStringLiteral("SELECT count(*) FROM Personel_Aylik_Hesap WHERE Per_Ay = ? AND "
+                                                     "Per_Sira_No <> 8"), {kAy});
+    if (!raporlanan.contains(no)) {
+      EXPECT_EQ(yeni, 0) << no << " was not begun";
+      EXPECT_TRUE(net(db.db(), 8, kAy)) << no << " was not begun";
+    } else if (raporlanan[no].calisti) {
+      EXPECT_EQ(yeni, raporlanan[no].rapor.yazilan) << no;
+    }
+  }
+}
+
+// A stop asked for before the run begins no institution.
+TEST_F(KurumlarEsZamanliTesti, AStopBeforeTheRunBeginsNoInstitution) {
   basaDon();
   DurduranIlerleme ilerleme(1);
   ilerleme.iptalEt();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -82,6 +83,11 @@ KurumHesapFormu::~KurumHesapFormu() {
 void KurumHesapFormu::bekle() { calistirici_->bekle(); }
 
 bool KurumHesapFormu::yazmaHakki() { return davranis_->requireWriteRight(); }
+
+int KurumHesapFormu::isParcacigiSayisi(int kurumSayisi) const {
+  if (isParcaciklari_ <= 0) return MaasHesabi::KurumIsParcacigiSayisi(kurumSayisi);
+  return std::max(1, std::min(isParcaciklari_, kurumSayisi));
+}
 
 QList<MaasHesabi::Kurum> KurumHesapFormu::isaretliKurumlar() const {
   QList<MaasHesabi::Kurum> s;

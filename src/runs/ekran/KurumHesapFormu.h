@@ -39,6 +39,9 @@ class KurumHesapFormu : public QDialog {
   HesapCalistirici* calistirici() const { return calistirici_; }
   void bekle();
   bool calisiyor() const { return calistirici_->calisiyor(); }
+  // How many institutions a run works on at once: 0 (the default) as many as the processor has
+  // cores (MaasHesabi::KurumIsParcacigiSayisi), 1 one at a time.
+  void setIsParcacigiSayisi(int sayi) { isParcaciklari_ = sayi; }
 
  protected:
   KurumHesapFormu(const EkranIstegi& istek, const QString& formAdi, const QString& baslik, QWidget* parent);
@@ -67,6 +70,8 @@ class KurumHesapFormu : public QDialog {
   // corrected by hand, asks once, naming how many in how many institutions. True to go on.
   bool duzeltmeleriSor(Hesaplama::HesapTuru tur, int ay, int esasAy = 0);
   bool yazmaHakki();
+  // The threads of a run over `kurumSayisi` institutions.
+  int isParcacigiSayisi(int kurumSayisi) const;
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -84,6 +89,7 @@ class KurumHesapFormu : public QDialog {
   IlerlemeCercevesi* ilerleme_;
   HesapCalistirici* calistirici_;
   QPushButton* cikis_;
+  int isParcaciklari_ = 0;
 };
 
 }  // namespace HesapEkrani

@@ -78,7 +78,7 @@ void frmKrmNormalMaas::Cmd_Hesap_Click() {
   // The institutions are separate databases: several are calculated at once, each thread with a
   // promotion calculator of its own; the report is the one-thread loop's.
   QList<std::shared_ptr<Hesaplama::TerfiHesaplayici>> terfiler;
-  for (int i = MaasHesabi::KurumIsParcacigiSayisi(int(isaretliKurumlar().size())); i > 0; --i)
+  for (int i = isParcacigiSayisi(int(isaretliKurumlar().size())); i > 0; --i)
     terfiler << MaasHesabi::TerfiHesaplayiciYap();
   kurumlarIcinBaslat(
       QStringLiteral("Cmd_Hesap_Click"),
