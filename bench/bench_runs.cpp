@@ -10,6 +10,9 @@
 //     persons calculated and written in one unit of work), per person. Goal: no more than 1.2x.
 //   * The same at a province's scale: 1 000 institutions of 100 persons, each its own database,
 //     against the engine's loop over them. Goal: no more than 1.2x.
+//   * The province again with the screen working on several institutions at once (one thread a
+//     core, as the screen does by default), against the engine's loop divided by those threads.
+// The screen's runs above the last one work on one institution at a time.
 // Payroll databases are checked when opened, as the program registers the check.
 // The databases are copies of the real templates (the 2025 constants of month 3).
 
@@ -25,6 +28,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/message/MessageService.h"
 #include "runs/ekran/Form_Maas_Hesabi.h"
+#include "runs/MaasHesabi.h"
 #include "runs/ekran/frmKrmNormalMaas.h"
 #include "schema/VeriKontrolu.h"
 
@@ -121,7 +125,9 @@ void motorlaHesapla(const Donem& donem, int kisiler) {
   is.commit();
 }
 
-// The engine's loop over the first `sayi` small institutions, each on its own connection and period.
+// The engine's loop over the first `sayi` small institutions, each on its own connection and period:
+// its duty group and its own month-bound objects (the general parameters of its month), without
+// which its persons would be paid with another institution's parameters.
 void kurumlarMotorla(int sayi) {
   const Donem& secili = durum().donem;
   for (int kurum = 2; kurum <= sayi + 1; ++kurum) {
@@ -131,6 +137,8 @@ void kurumlarMotorla(int sayi) {
     Donem d = secili;
     d.KurumNo = kurum;
     d.BordroDb = db.db();
+    d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(d.SabitDb, kurum));
+    Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
     motorlaHesapla(d, kKurumKisileri);
   }
 }
@@ -149,8 +157,10 @@ struct EkrandanHesap {
 
 struct KurumlarEkrani {
   frmKrmNormalMaas form{istek(frmKrmNormalMaas::kAd)};
-  // The first `sayi` small institutions ticked: not the large one, nor those after them.
-  explicit KurumlarEkrani(int sayi) {
+  // The first `sayi` small institutions ticked: not the large one, nor those after them; the run
+  // on `isParcaciklari` threads (0: the screen's own choice).
+  KurumlarEkrani(int sayi, int isParcaciklari) {
+    form.setIsParcacigiSayisi(isParcaciklari);
     form.show();
     for (int satir = 1; satir <= form.kurumlar().maxRows(); ++satir) {
       const int no = form.kurumlar().text(satir, 1).toInt();
@@ -186,7 +196,7 @@ void BM_KurumlarMotorla(benchmark::State& state) {
 void BM_TumKurumlar(benchmark::State& state) {
   ortam();
   const int sayi = int(state.range(0));
-  KurumlarEkrani e(sayi);
+  KurumlarEkrani e(sayi, int(state.range(1)));
   for (auto _ : state) e.calistir();
   state.SetItemsProcessed(state.iterations() * sayi * kKurumKisileri);
 }
@@ -194,9 +204,10 @@ void BM_TumKurumlar(benchmark::State& state) {
 BENCHMARK(BM_MotorDongusu)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EkrandanNormalHesap)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kKurumlar);
-BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kKurumlar);
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3)->Args({kKurumlar, 1});
 BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kIlKurumlari);
-BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kIlKurumlari);
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Args({kIlKurumlari, 1});
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Args({kIlKurumlari, 0});
 
 // The best wall time and the best processor time (of every thread of the program, so the
 // window's repainting counts) over the calls.
@@ -205,10 +216,10 @@ using Sure = mvx::bench::EnIyiSure;
 void oranlariYaz() {
   ortam();
   EkrandanHesap tek;
-  KurumlarEkrani toplu(kKurumlar), il(kIlKurumlari);
+  KurumlarEkrani toplu(kKurumlar, 1), il(kIlKurumlari, 1), ilEsZamanli(kIlKurumlari, 0);
   // Best of 9 of each path (of 3 at the province's scale), taking turns so that a busy moment of a
   // shared machine falls on all.
-  Sure motor, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari;
+  Sure motor, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari, ilEsZamanliKurumlar;
   for (int i = 0; i < 9; ++i) {
     motor.olc([] { motorlaHesapla(durum().donem, kKisiler); });
     ekran.olc([&] { tek.calistir(); });
@@ -217,6 +228,7 @@ void oranlariYaz() {
     if (i % 3 != 0) continue;
     ilMotor.olc([] { kurumlarMotorla(kIlKurumlari); });
     ilKurumlari.olc([&] { il.calistir(); });
+    ilEsZamanliKurumlar.olc([&] { ilEsZamanli.calistir(); });
   }
   const int kTopluKisi = kKurumlar * kKurumKisileri;
   const int kIlKisi = kIlKurumlari * kKurumKisileri;
@@ -233,6 +245,16 @@ void oranlariYaz() {
   satir("all-institution screen, 100 x 100", kurumlar, kTopluKisi, &kurumMotor);
   satir("engine loop, 1000 x 100 institutions", ilMotor, kIlKisi, nullptr);
   satir("all-institution screen, 1000 x 100", ilKurumlari, kIlKisi, &ilMotor);
+  const int threadler = MaasHesabi::KurumIsParcacigiSayisi(kIlKurumlari);
+  Sure bolunmus = ilMotor;
+  bolunmus.duvar /= threadler;
+  std::printf("  %d threads (the screen's choice on this machine); the engine loop's wall time / %d, its cpu time "
+              "whole (cpu of all threads against it):\n",
+              threadler, threadler);
+  satir("engine loop / threads, 1000 x 100", bolunmus, kIlKisi, nullptr);
+  satir("screen on the threads, 1000 x 100", ilEsZamanliKurumlar, kIlKisi, &bolunmus);
+  std::printf("  speed-up of the screen on %d threads over one: %.2fx\n", threadler,
+              ilKurumlari.duvar / ilEsZamanliKurumlar.duvar);
 }
 
 }  // namespace
