@@ -8,6 +8,11 @@
 //   * 100 institutions of 100 persons through "NORMAL MAAŞ HESABI (TÜM KURUMLAR)", against the
 //     engine's loop over the same institutions (each database opened, its month set up, its
 //     persons calculated and written in one unit of work), per person. Goal: no more than 1.2x.
+//   * The same at a province's scale: 1 000 institutions of 100 persons, each its own database,
+//     against the engine's loop over them. Goal: no more than 1.2x.
+//   * The province again with the screen working on several institutions at once (one thread a
+//     core, as the screen does by default), against the engine's loop divided by those threads.
+// The screen's runs above the last one work on one institution at a time.
 // Payroll databases are checked when opened, as the program registers the check.
 // The databases are copies of the real templates (the 2025 constants of month 3).
 
@@ -23,6 +28,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/message/MessageService.h"
 #include "runs/ekran/Form_Maas_Hesabi.h"
+#include "runs/MaasHesabi.h"
 #include "runs/ekran/frmKrmNormalMaas.h"
 #include "schema/VeriKontrolu.h"
 
@@ -41,7 +47,8 @@ using namespace Hesaplama;
 using mvx::db::Database;
 
 const int kKisiler = mvx::bench::boyut(10'000, 30);
-const int kKurumlar = mvx::bench::boyut(100, 3);
+const int kKurumlar = mvx::bench::boyut(100, 3);      // the first of the small institutions
+const int kIlKurumlari = mvx::bench::boyut(1000, 5);  // all of them: a province
 const int kKurumKisileri = mvx::bench::boyut(100, 10);
 constexpr int kAy = 3;
 
@@ -70,8 +77,8 @@ struct Ortam : mvx::bench::ProgramKlasoru {
   Ortam() {
     genelmodule::SablonKlasorleriniAyarla(QStringList{sablonlar});
     const QString sabit = sabitKopyasi();
-    // Institution 1 with the 10 000 persons; institutions 2..101 with 100 each.
-    for (int kurum = 1; kurum <= kKurumlar + 1; ++kurum) bordroKopyasi(kurum);
+    // Institution 1 with the 10 000 persons; institutions 2..1001 with 100 each.
+    for (int kurum = 1; kurum <= kIlKurumlari + 1; ++kurum) bordroKopyasi(kurum);
     mvx::ui::setMessageBackend(&cevaplayici);
     Durum& d = durum();
     d.ProgramYolu = klasor.path();
@@ -85,9 +92,9 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     Motor::DonemNesneleriniYukle(d.donem, DonemOlayi::AnaPencere);
     kisileriYaz(d.BordroDb, kKisiler);
     mvx::db::UnitOfWork is(d.SabitDb);
-    for (int kurum = 2; kurum <= kKurumlar + 1; ++kurum) {
+    for (int kurum = 2; kurum <= kIlKurumlari + 1; ++kurum) {
       d.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (?, ?, 1)"),
-                        {kurum, QStringLiteral("OKUL %1").arg(kurum, 3, 10, QLatin1Char('0'))});
+                        {kurum, QStringLiteral("OKUL %1").arg(kurum, 4, 10, QLatin1Char('0'))});
       mvx::db::ScopedDatabase db(QStringLiteral("Kurum"), bordroYolu(kurum), mvx::db::OpenMode::ReadWrite);
       kisileriYaz(db.db(), kKurumKisileri);
     }
@@ -118,16 +125,20 @@ void motorlaHesapla(const Donem& donem, int kisiler) {
   is.commit();
 }
 
-// The engine's loop over the small institutions, each on its own connection and period.
-void kurumlarMotorla() {
+// The engine's loop over the first `sayi` small institutions, each on its own connection and period:
+// its duty group and its own month-bound objects (the general parameters of its month), without
+// which its persons would be paid with another institution's parameters.
+void kurumlarMotorla(int sayi) {
   const Donem& secili = durum().donem;
-  for (int kurum = 2; kurum <= kKurumlar + 1; ++kurum) {
+  for (int kurum = 2; kurum <= sayi + 1; ++kurum) {
     mvx::db::ScopedDatabase db(QStringLiteral("MotorKurum"),
                                secili.ProgramYolu + QStringLiteral("/%1/2026/BORDRO.MDB").arg(kurum),
                                mvx::db::OpenMode::ReadWrite);
     Donem d = secili;
     d.KurumNo = kurum;
     d.BordroDb = db.db();
+    d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(d.SabitDb, kurum));
+    Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
     motorlaHesapla(d, kKurumKisileri);
   }
 }
@@ -146,11 +157,15 @@ struct EkrandanHesap {
 
 struct KurumlarEkrani {
   frmKrmNormalMaas form{istek(frmKrmNormalMaas::kAd)};
-  KurumlarEkrani() {
+  // The first `sayi` small institutions ticked: not the large one, nor those after them; the run
+  // on `isParcaciklari` threads (0: the screen's own choice).
+  KurumlarEkrani(int sayi, int isParcaciklari) {
+    form.setIsParcacigiSayisi(isParcaciklari);
     form.show();
-    // Every institution but the large one.
-    for (int satir = 1; satir <= form.kurumlar().maxRows(); ++satir)
-      if (form.kurumlar().text(satir, 1).toInt() == 1) form.kurumlar().setText(satir, 3, QStringLiteral("0"));
+    for (int satir = 1; satir <= form.kurumlar().maxRows(); ++satir) {
+      const int no = form.kurumlar().text(satir, 1).toInt();
+      if (no == 1 || no > sayi + 1) form.kurumlar().setText(satir, 3, QStringLiteral("0"));
+    }
   }
   void calistir() {
     form.Cmd_Hesap_Click();
@@ -173,21 +188,26 @@ void BM_EkrandanNormalHesap(benchmark::State& state) {
 
 void BM_KurumlarMotorla(benchmark::State& state) {
   ortam();
-  for (auto _ : state) kurumlarMotorla();
-  state.SetItemsProcessed(state.iterations() * kKurumlar * kKurumKisileri);
+  const int sayi = int(state.range(0));
+  for (auto _ : state) kurumlarMotorla(sayi);
+  state.SetItemsProcessed(state.iterations() * sayi * kKurumKisileri);
 }
 
 void BM_TumKurumlar(benchmark::State& state) {
   ortam();
-  KurumlarEkrani e;
+  const int sayi = int(state.range(0));
+  KurumlarEkrani e(sayi, int(state.range(1)));
   for (auto _ : state) e.calistir();
-  state.SetItemsProcessed(state.iterations() * kKurumlar * kKurumKisileri);
+  state.SetItemsProcessed(state.iterations() * sayi * kKurumKisileri);
 }
 
 BENCHMARK(BM_MotorDongusu)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EkrandanNormalHesap)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kKurumlar);
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(3)->Args({kKurumlar, 1});
+BENCHMARK(BM_KurumlarMotorla)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kIlKurumlari);
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Args({kIlKurumlari, 1});
+BENCHMARK(BM_TumKurumlar)->Unit(benchmark::kMillisecond)->Iterations(1)->Args({kIlKurumlari, 0});
 
 // The best wall time and the best processor time (of every thread of the program, so the
 // window's repainting counts) over the calls.
@@ -196,17 +216,23 @@ using Sure = mvx::bench::EnIyiSure;
 void oranlariYaz() {
   ortam();
   EkrandanHesap tek;
-  KurumlarEkrani toplu;
-  // Best of 9 of each path, taking turns so that a busy moment of a shared machine falls on all.
-  Sure motor, ekran, kurumMotor, kurumlar;
+  KurumlarEkrani toplu(kKurumlar, 1), il(kIlKurumlari, 1), ilEsZamanli(kIlKurumlari, 0);
+  // Best of 9 of each path (of 3 at the province's scale), taking turns so that a busy moment of a
+  // shared machine falls on all.
+  Sure motor, ekran, kurumMotor, kurumlar, ilMotor, ilKurumlari, ilEsZamanliKurumlar;
   for (int i = 0; i < 9; ++i) {
     motor.olc([] { motorlaHesapla(durum().donem, kKisiler); });
     ekran.olc([&] { tek.calistir(); });
-    kurumMotor.olc(kurumlarMotorla);
+    kurumMotor.olc([] { kurumlarMotorla(kKurumlar); });
     kurumlar.olc([&] { toplu.calistir(); });
+    if (i % 3 != 0) continue;
+    ilMotor.olc([] { kurumlarMotorla(kIlKurumlari); });
+    ilKurumlari.olc([&] { il.calistir(); });
+    ilEsZamanliKurumlar.olc([&] { ilEsZamanli.calistir(); });
   }
   const int kTopluKisi = kKurumlar * kKurumKisileri;
-  std::printf("\nbest of 9 (goal: each screen <= 1.2x its engine loop per person)\n");
+  const int kIlKisi = kIlKurumlari * kKurumKisileri;
+  std::printf("\nbest of 9, of 3 for the province (goal: each screen <= 1.2x its engine loop per person)\n");
   std::printf("                                        wall ms   cpu ms  us/person (wall)  screen/engine wall  cpu\n");
   const auto satir = [](const char* ad, const Sure& s, int kisi, const Sure* motor) {
     std::printf("  %-36s %8.1f %8.1f %10.1f", ad, s.duvar, s.islemci, s.duvar / kisi * 1000);
@@ -217,6 +243,18 @@ void oranlariYaz() {
   satir("normal run screen, 10000 persons", ekran, kKisiler, &motor);
   satir("engine loop, 100 x 100 institutions", kurumMotor, kTopluKisi, nullptr);
   satir("all-institution screen, 100 x 100", kurumlar, kTopluKisi, &kurumMotor);
+  satir("engine loop, 1000 x 100 institutions", ilMotor, kIlKisi, nullptr);
+  satir("all-institution screen, 1000 x 100", ilKurumlari, kIlKisi, &ilMotor);
+  const int threadler = MaasHesabi::KurumIsParcacigiSayisi(kIlKurumlari);
+  Sure bolunmus = ilMotor;
+  bolunmus.duvar /= threadler;
+  std::printf("  %d threads (the screen's choice on this machine); the engine loop's wall time / %d, its cpu time "
+              "whole (cpu of all threads against it):\n",
+              threadler, threadler);
+  satir("engine loop / threads, 1000 x 100", bolunmus, kIlKisi, nullptr);
+  satir("screen on the threads, 1000 x 100", ilEsZamanliKurumlar, kIlKisi, &bolunmus);
+  std::printf("  speed-up of the screen on %d threads over one: %.2fx\n", threadler,
+              ilKurumlari.duvar / ilEsZamanliKurumlar.duvar);
 }
 
 }  // namespace

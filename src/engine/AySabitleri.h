@@ -108,6 +108,9 @@ struct AyVerileri {
   int AktifAyIlkDilimOrani = 0;  // 0 when the month has no bracket
   // The promotion results carry their kind (Per_TerfiiKodu), by which the tax bases count them.
   bool TerfiKoduVar = false;
+  // Whether the 4/C overtime rows carry their minimum-wage exemptions, read once with the month;
+  // unset (a month put together by hand) asks the database for every person.
+  std::optional<bool> FazlaMesaiIstisnalariVar;
   // The union dues and OYAK rate of a person (std::nullopt / 0 when none is defined).
   const SendikaTanimi* Sendika(const QString& ad) const;
   Para OyakOrani(const QString& gorev) const;

@@ -3,6 +3,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/MotorOkuyuculari.h"
+#include "engine/SendikaBes.h"
 #include "platform/db/Schema.h"
 
 namespace Hesaplama {
@@ -64,6 +65,7 @@ void KesintiVerileriniYukle(const Donem& donem, int ay, AyVerileri& v) {
   v.AktifAyIlkDilimOrani = dilimler.empty() ? 0 : int(dilimler.front().Sb_Yuzde.toLongBankers());
 
   v.TerfiKoduVar = mvx::db::columnExists(donem.BordroDb, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu"));
+  v.FazlaMesaiIstisnalariVar = FazlaMesaiIstisnalariVar(donem.BordroDb);
 }
 
 }  // namespace Hesaplama

@@ -1,12 +1,14 @@
 #include "engine/MotorSemasi.h"
 
 #include <QHash>
+#include <QSet>
+#include <optional>
 #include <QStringList>
 
 #include "constants/SabitBilgileri.h"
 #include "engine/HesapSonucu.h"
 #include "engine/MotorPersonelKaydi.h"
-#include "platform/db/Schema.h"
+#include "platform/db/Database.h"
 
 namespace Hesaplama {
 
@@ -92,18 +94,39 @@ QList<MotorTablosu> MotorTablolari() {
   return l;
 }
 
+namespace {
+
+// Every table of the database with its columns, read with one statement; names in folded case,
+// as SQLite matches them.
+QHash<QString, QSet<QString>> sutunlari(const mvx::db::Database& db) {
+  QHash<QString, QSet<QString>> tablolar;
+  for (mvx::db::Cursor c = db.query(QStringLiteral(
+           "SELECT m.name, p.name FROM sqlite_master AS m LEFT JOIN pragma_table_info(m.name) AS p "
+           "WHERE m.type = 'table'"));
+       c.next();) {
+    QSet<QString>& sutunlar = tablolar[c.value(0).toString().toCaseFolded()];
+    if (!c.isNull(1)) sutunlar.insert(c.value(1).toString().toCaseFolded());
+  }
+  return tablolar;
+}
+
+}  // namespace
+
 QList<SemaEksigi> MotorSemasiEksikleri(const Donem& donem) {
   QList<SemaEksigi> eksikler;
+  // Each database's tables and columns are read once, not a table at a time.
+  std::optional<QHash<QString, QSet<QString>>> bordro, sabit;
   for (const MotorTablosu& t : MotorTablolari()) {
-    const mvx::db::Database& db = t.sabitDb ? donem.SabitDb : donem.BordroDb;
+    std::optional<QHash<QString, QSet<QString>>>& okunan = t.sabitDb ? sabit : bordro;
+    if (!okunan) okunan = sutunlari(t.sabitDb ? donem.SabitDb : donem.BordroDb);
     const QString dbAdi = t.sabitDb ? QStringLiteral("SABIT.MDB") : QStringLiteral("BORDRO.MDB");
-    const std::optional<mvx::db::TableInfo> bilgi = mvx::db::readTable(db, t.tablo);
-    if (!bilgi) {
+    const auto bilgi = okunan->constFind(t.tablo.toCaseFolded());
+    if (bilgi == okunan->cend()) {
       eksikler.append({dbAdi, t.tablo, {}});
       continue;
     }
     for (const QString& s : t.sutunlar)
-      if (!bilgi->column(s)) eksikler.append({dbAdi, t.tablo, s});
+      if (!bilgi->contains(s.toCaseFolded())) eksikler.append({dbAdi, t.tablo, s});
   }
   return eksikler;
 }

@@ -91,14 +91,12 @@ QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
       .join(QStringLiteral(" UNION ALL "));
 }
 
-const QString& digerSorgusu(const mvx::db::Database& db, bool herkes, int yil) {
+const QString& digerSorgusu(bool fazlaMesai, bool herkes, int yil) {
   static const std::array<QString, 8> sorgular = [] {
     std::array<QString, 8> a;
     for (size_t i = 0; i < a.size(); ++i) a[i] = digerSorgu((i & 4) != 0, (i & 2) != 0, (i & 1) != 0);
     return a;
   }();
-  const bool fazlaMesai =
-      mvx::db::columnExists(db, QStringLiteral("Personel_FazlaMesai"), QStringLiteral("AsgariVergiIstisnasi"));
   return sorgular[size_t((herkes ? 4 : 0) + (yil < kAgiKalkisYili ? 2 : 0) + (fazlaMesai ? 1 : 0))];
 }
 
@@ -117,19 +115,30 @@ void ekle(DigerKesintiler& d, const mvx::db::Cursor& c, int ilk) {
 
 }  // namespace
 
+bool FazlaMesaiIstisnalariVar(const mvx::db::Database& db) {
+  return mvx::db::columnExists(db, QStringLiteral("Personel_FazlaMesai"), QStringLiteral("AsgariVergiIstisnasi"));
+}
+
 DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
-                                           bool sgk15_14, const KendiSonucu& haric) {
+                                           bool sgk15_14, const KendiSonucu& haric, bool fazlaMesaiIstisnalari) {
   DigerKesintiler d;
-  for (mvx::db::Cursor c = db.query(digerSorgusu(db, false, yil), digerParametreleri(kisiNo, ay, esasAy, sgk15_14, haric));
+  for (mvx::db::Cursor c = db.query(digerSorgusu(fazlaMesaiIstisnalari, false, yil),
+                                    digerParametreleri(kisiNo, ay, esasAy, sgk15_14, haric));
        c.next();)
     ekle(d, c, 0);
   return d;
 }
 
+DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
+                                           bool sgk15_14, const KendiSonucu& haric) {
+  return DigerHesapKesintileriniBul(db, kisiNo, ay, esasAy, yil, sgk15_14, haric, FazlaMesaiIstisnalariVar(db));
+}
+
 QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
                                                          bool sgk15_14, const KendiSonucu& haric) {
   QHash<qint32, DigerKesintiler> h;
-  for (mvx::db::Cursor c = db.query(digerSorgusu(db, true, yil), digerParametreleri(0, ay, esasAy, sgk15_14, haric));
+  for (mvx::db::Cursor c = db.query(digerSorgusu(FazlaMesaiIstisnalariVar(db), true, yil),
+                                    digerParametreleri(0, ay, esasAy, sgk15_14, haric));
        c.next();)
     if (!c.isNull(0)) ekle(h[KisiNumarasi(c)], c, 1);
   return h;
@@ -137,9 +146,11 @@ QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database
 
 void DigerHesapKesintileriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // The window from the 15th belongs to the month (Sb_SSKAylikHesapla off), whoever is calculated.
-  const DigerKesintiler d = DigerHesapKesintileriniBul(b.donem.BordroDb, h.HesapPersonelNo, h.HesapAyi, h.EsasAy,
-                                                       b.donem.yil(), !b.ay.Sabit.Sb_SSKAylikHesapla,
-                                                       KendiSonucuBul(h));
+  // Whether the overtime rows carry exemptions is read once with the month, not for every person.
+  const mvx::db::Database& db = b.donem.BordroDb;
+  const bool fazlaMesai = b.ay.FazlaMesaiIstisnalariVar ? *b.ay.FazlaMesaiIstisnalariVar : FazlaMesaiIstisnalariVar(db);
+  const DigerKesintiler d = DigerHesapKesintileriniBul(db, h.HesapPersonelNo, h.HesapAyi, h.EsasAy, b.donem.yil(),
+                                                       !b.ay.Sabit.Sb_SSKAylikHesapla, KendiSonucuBul(h), fazlaMesai);
   h.IcraKullanilan = d.Icra;
   h.SakatlikKullanilan = d.Sakatlik;
   h.AsgariIstisnaKullanilan = d.AsgariIstisna;

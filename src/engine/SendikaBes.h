@@ -44,6 +44,12 @@ struct DigerKesintiler {
 // the exempt base. Null columns count 0. Database errors throw.
 DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
                                            bool sgk15_14, const KendiSonucu& haric = {});
+// Whether the 4/C overtime table of `db` carries its minimum-wage exemptions (older databases
+// lack them and count none). DigerHesapKesintileriniBul asks it each time unless told, as a run
+// that read it with its month tells it.
+bool FazlaMesaiIstisnalariVar(const mvx::db::Database& db);
+DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 kisiNo, int ay, int esasAy, int yil,
+                                           bool sgk15_14, const KendiSonucu& haric, bool fazlaMesaiIstisnalari);
 // The same amounts of every person with one of those results, read with one query for a run over
 // many persons (a person missing from the table has none).
 QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,

@@ -1,7 +1,14 @@
 #include "runs/MaasHesabi.h"
 
+#include <QMutex>
 #include <QSet>
+#include <QThread>
+#include <QWaitCondition>
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <thread>
+#include <vector>
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
@@ -331,6 +338,61 @@ std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& 
   return dosya;
 }
 
+namespace {
+
+// One institution of a run over institutions, on the calling thread's connections: its database
+// found (and made ready by `hazirla` when it is not), opened under `baglanti`, its period made
+// from `secili` with `sabitDb` as the shared database, and `adim` run on it. `basladi` is called
+// once the institution has a database, before it is opened (the institution bar).
+KurumSonucu kurumuCalistir(const Donem& secili, const mvx::db::Database& sabitDb, const Kurum& kurum,
+                           const KurumHazirlayici& hazirla, const HazirMi& hazirMi, const KurumAdimi& adim,
+                           mvx::liste::ListeIlerleme& ilerleme, const QString& baglanti,
+                           const std::function<void()>& basladi) {
+  KurumSonucu ks;
+  ks.kurum = kurum;
+  try {
+    std::optional<QString> dosya =
+        hazirMi ? genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil()) : hazirla(secili, kurum);
+    if (!dosya) {
+      ks.veritabaniYok = true;
+      return ks;
+    }
+    basladi();
+    std::optional<db::ScopedDatabase> kurumDb;
+    kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
+    if (hazirMi && !hazirMi(kurumDb->db(), secili.yil())) {
+      // Checked and brought to the current layout by `hazirla`, then opened again.
+      kurumDb.reset();
+      dosya = hazirla(secili, kurum);
+      if (!dosya) throw IsHatasi(QStringLiteral("Bordro veritabanı bulunamadı."), QStringLiteral("MaasHesabi:KurumlarIcin"));
+      kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
+    }
+    Donem d;
+    d.ProgramYolu = secili.ProgramYolu;
+    d.KurumNo = kurum.no;
+    d.KurumAdi = kurum.ad;
+    d.CalismaYili = secili.CalismaYili;
+    d.Ay = secili.Ay;
+    d.CalismaTarihi = secili.CalismaTarihi;
+    d.SabitDb = sabitDb;
+    d.BordroDb = kurumDb->db();
+    d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(sabitDb, kurum.no));
+    Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+    ks.rapor = adim(d, ilerleme);
+    ks.calisti = true;
+  } catch (const std::exception& e) {
+    ks.hata = HataMetni(e);
+  }
+  ilerleme.kisi(QString(), 0);
+  return ks;
+}
+
+QString kurumMetni(int toplam, int gosterilen, const Kurum& kurum) {
+  return mvx::liste::ListeIlerleme::metin(toplam, gosterilen, QString::number(kurum.no), kurum.ad);
+}
+
+}  // namespace
+
 TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
                         const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme, KurumSayaci sayac,
                         const HazirMi& hazirMi) {
@@ -344,52 +406,285 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
       sonuc.durduruldu = true;
       break;
     }
-    KurumSonucu ks;
-    ks.kurum = kurum;
-    try {
-      std::optional<QString> dosya =
-          hazirMi ? genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil()) : hazirla(secili, kurum);
-      if (!dosya) {
-        ks.veritabaniYok = true;
-        sonuc.kurumlar << ks;
-        continue;
-      }
+    const KurumSonucu ks = kurumuCalistir(secili, secili.SabitDb, kurum, hazirla, hazirMi, adim, ilerleme, baglanti, [&] {
       const int gosterilen = sayac == KurumSayaci::Oncekiler ? baslanan : baslanan + 1;
-      ilerleme.kurum(mvx::liste::ListeIlerleme::metin(toplam, gosterilen, QString::number(kurum.no), kurum.ad),
-                     double(baslanan + 1) / toplam);
+      ilerleme.kurum(kurumMetni(toplam, gosterilen, kurum), double(baslanan + 1) / toplam);
       ++baslanan;
-      std::optional<db::ScopedDatabase> kurumDb;
-      kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
-      if (hazirMi && !hazirMi(kurumDb->db(), secili.yil())) {
-        // Checked and brought to the current layout by `hazirla`, then opened again.
-        kurumDb.reset();
-        dosya = hazirla(secili, kurum);
-        if (!dosya) throw IsHatasi(QStringLiteral("Bordro veritabanı bulunamadı."), QStringLiteral("MaasHesabi:KurumlarIcin"));
-        kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
-      }
-      Donem d;
-      d.ProgramYolu = secili.ProgramYolu;
-      d.KurumNo = kurum.no;
-      d.KurumAdi = kurum.ad;
-      d.CalismaYili = secili.CalismaYili;
-      d.Ay = secili.Ay;
-      d.CalismaTarihi = secili.CalismaTarihi;
-      d.SabitDb = secili.SabitDb;
-      d.BordroDb = kurumDb->db();
-      d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(secili.SabitDb, kurum.no));
-      Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-      ks.rapor = adim(d, ilerleme);
-      ks.calisti = true;
-    } catch (const std::exception& e) {
-      ks.hata = HataMetni(e);
-    }
-    ilerleme.kisi(QString(), 0);
+    });
     sonuc.kurumlar << ks;
     if (ks.rapor.durduruldu) {
       sonuc.durduruldu = true;
       break;
     }
   }
+  ilerleme.kurum(QString(), 0);
+  return sonuc;
+}
+
+// ---- over all institutions on several threads ----
+
+namespace {
+
+// What one institution's run on a worker thread tells; read and written under the run's lock.
+struct KurumDurumu {
+  bool basladi = false;    // it has a database (the bar shows it when its turn comes)
+  bool bitti = false;
+  KurumSonucu sonuc;
+  QString kisiMetni, beklemeMetni;
+  double kisiOrani = 0;
+  int surum = 0;           // counts the changes of the texts above
+};
+
+// The state of a run over institutions on several threads. Only the calling thread talks to the
+// real progress: the workers leave their institution's texts here, and the calling thread shows
+// those of the first institution not yet collected, in the list's order, as the one-thread loop
+// shows the institution in hand.
+struct EsZamanliKosu {
+  QMutex kilit;
+  QWaitCondition degisti;
+  QList<KurumDurumu> kurumlar;
+  int siradaki = 0;                 // the next institution a worker takes
+  bool yeniKurumYok = false;        // a stop: no worker takes another institution
+  bool stopIleBirakildi = false;    // an institution was left because of the stop
+  std::atomic<int> iptalSayisi{0};  // the real progress's stop requests, copied by the calling thread
+  std::exception_ptr hata;          // what ended a worker outside an institution's own errors
+  // The promotions' turn: the promotion calculator keeps the month's coefficients in the shared
+  // database and reads them back there; an institution's first promotion waits until every
+  // institution before it in the list has had its first promotion or ended, so that they write
+  // and read the shared table in the order the one-thread loop does.
+  QList<bool> terfiSirasiGecti;
+  QWaitCondition terfiSirasi;
+  QHash<int, int> kurumSirasi;      // institution number -> its place in the list
+};
+
+// A worker's progress for the institution in its hands.
+class IsciIlerlemesi : public mvx::liste::ListeIlerleme {
+ public:
+  IsciIlerlemesi(EsZamanliKosu& kosu, int sira) : kosu_(kosu), sira_(sira) {}
+  void kisi(const QString& metin, double oran) override {
+    QMutexLocker k(&kosu_.kilit);
+    KurumDurumu& d = kosu_.kurumlar[sira_];
+    d.kisiMetni = metin;
+    d.kisiOrani = oran;
+    ++d.surum;
+  }
+  void bekleme(const QString& metin) override {
+    QMutexLocker k(&kosu_.kilit);
+    KurumDurumu& d = kosu_.kurumlar[sira_];
+    d.beklemeMetni = metin;
+    ++d.surum;
+    kosu_.degisti.wakeAll();
+  }
+  bool iptalIstendi() const override { return kosu_.iptalSayisi.load() > 0; }
+  int iptalSayisi() const override { return kosu_.iptalSayisi.load(); }
+
+ private:
+  EsZamanliKosu& kosu_;
+  int sira_;
+};
+
+void terfiSirasiniGec(EsZamanliKosu& kosu, int sira) {
+  QMutexLocker k(&kosu.kilit);
+  kosu.terfiSirasiGecti[sira] = true;
+  kosu.terfiSirasi.wakeAll();
+}
+
+// A worker's promotion calculator, waiting for the institution's turn at its first promotion.
+class SiraliTerfiHesaplayici : public TerfiHesaplayici {
+ public:
+  SiraliTerfiHesaplayici(std::shared_ptr<TerfiHesaplayici> ic, EsZamanliKosu& kosu) : ic_(std::move(ic)), kosu_(kosu) {}
+  Sonuc TerfiFarkiHesapla(const Donem& donem, const Istek& istek) override {
+    int sira = -1;
+    {
+      QMutexLocker k(&kosu_.kilit);
+      sira = kosu_.kurumSirasi.value(donem.KurumNo, -1);
+      if (sira >= 0 && !kosu_.terfiSirasiGecti[sira]) {
+        const auto oncekilerGecti = [&] {
+          for (int i = 0; i < sira; ++i)
+            if (!kosu_.terfiSirasiGecti[i]) return false;
+          return true;
+        };
+        while (!oncekilerGecti()) kosu_.terfiSirasi.wait(&kosu_.kilit);
+      } else {
+        sira = -1;  // its turn is over
+      }
+    }
+    const Sonuc s = ic_->TerfiFarkiHesapla(donem, istek);
+    // A failed first promotion keeps the turn: the next one writes the coefficients again.
+    if (sira >= 0) terfiSirasiniGec(kosu_, sira);
+    return s;
+  }
+
+ private:
+  std::shared_ptr<TerfiHesaplayici> ic_;
+  EsZamanliKosu& kosu_;
+};
+
+// Takes institutions until none is left or a stop is asked for, each on the worker's own
+// connections.
+void isciCalistir(EsZamanliKosu& kosu, const Donem& secili, const QList<Kurum>& kurumlar,
+                  const KurumHazirlayici& hazirla, const HazirMi& hazirMi, const KurumAdimi& adim) {
+  const QString sabitAdi = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("SabitDb-Kurum"));
+  const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("BordroDb-Kurum"));
+  db::Database sabitDb;
+  QString acilmadi;
+  try {
+    if (secili.SabitDb.isOpen()) sabitDb = db::Database::open(sabitAdi, secili.SabitDb.filePath());
+  } catch (const std::exception& e) {
+    acilmadi = HataMetni(e);
+  }
+  for (;;) {
+    int sira = 0;
+    {
+      QMutexLocker k(&kosu.kilit);
+      if (kosu.siradaki >= kurumlar.size() || kosu.yeniKurumYok) break;
+      if (kosu.iptalSayisi.load() > 0) {
+        kosu.yeniKurumYok = kosu.stopIleBirakildi = true;
+        break;
+      }
+      sira = kosu.siradaki++;
+    }
+    const Kurum& kurum = kurumlar.at(sira);
+    IsciIlerlemesi ilerleme(kosu, sira);
+    KurumSonucu ks;
+    std::exception_ptr hata;
+    if (!acilmadi.isEmpty()) {
+      ks.kurum = kurum;
+      ks.hata = acilmadi;
+    } else {
+      try {
+        ks = kurumuCalistir(secili, sabitDb, kurum, hazirla, hazirMi, adim, ilerleme, baglanti, [&] {
+          QMutexLocker k(&kosu.kilit);
+          kosu.kurumlar[sira].basladi = true;
+          kosu.degisti.wakeAll();
+        });
+      } catch (...) {
+        // What the one-thread loop would not have caught either: the whole run ends with it.
+        hata = std::current_exception();
+      }
+    }
+    QMutexLocker k(&kosu.kilit);
+    if (hata) {
+      if (!kosu.hata) kosu.hata = hata;
+      kosu.yeniKurumYok = true;
+    }
+    KurumDurumu& d = kosu.kurumlar[sira];
+    d.sonuc = ks;
+    d.bitti = true;
+    // A stopped institution ends the run as in the one-thread loop: no other is begun.
+    if (ks.rapor.durduruldu) kosu.yeniKurumYok = true;
+    kosu.terfiSirasiGecti[sira] = true;
+    kosu.terfiSirasi.wakeAll();
+    kosu.degisti.wakeAll();
+  }
+  if (sabitDb.isOpen()) db::Database::close(sabitAdi);
+}
+
+}  // namespace
+
+int KurumIsParcacigiSayisi(int kurumSayisi) {
+  return std::max(1, std::min({QThread::idealThreadCount(), 8, kurumSayisi}));
+}
+
+TopluRapor KurumlarNormalHesabi(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
+                                const QList<std::shared_ptr<TerfiHesaplayici>>& terfiler,
+                                mvx::liste::ListeIlerleme& ilerleme, const HazirMi& hazirMi) {
+  QSet<int> nolar;
+  for (const Kurum& k : kurumlar) nolar.insert(k.no);
+  const int isciler = int(std::min<qsizetype>(terfiler.size(), kurumlar.size()));
+  // One thread, or an institution listed twice (the promotions' turn goes by the number): the
+  // one-thread loop itself.
+  if (isciler <= 1 || nolar.size() != kurumlar.size()) {
+    const std::shared_ptr<TerfiHesaplayici> terfi = terfiler.isEmpty() ? nullptr : terfiler.first();
+    return KurumlarIcin(secili, kurumlar, hazirla,
+                        [terfi](const Donem& d, mvx::liste::ListeIlerleme& i) { return KurumNormalHesabi(d, i, terfi); },
+                        ilerleme, KurumSayaci::Oncekiler, hazirMi);
+  }
+
+  EsZamanliKosu kosu;
+  kosu.kurumlar.resize(kurumlar.size());
+  kosu.terfiSirasiGecti.fill(false, kurumlar.size());
+  for (int i = 0; i < kurumlar.size(); ++i) kosu.kurumSirasi.insert(kurumlar.at(i).no, i);
+  kosu.iptalSayisi = ilerleme.iptalSayisi();
+  // The preparation of a database that is not ready goes one institution at a time.
+  QMutex hazirlikKilidi;
+  const KurumHazirlayici tekTek = [&](const Donem& d, const Kurum& k) {
+    QMutexLocker kilit(&hazirlikKilidi);
+    return hazirla(d, k);
+  };
+
+  TopluRapor sonuc;
+  const int toplam = int(kurumlar.size());
+  int baslanan = 0;
+  ilerleme.kurum(QString(), 0);
+  std::vector<std::thread> threadler;
+  threadler.reserve(size_t(isciler));
+  // The workers end their institutions in hand and are waited for, whatever ends the run here;
+  // `durdur` stops those institutions between persons as well.
+  const auto bekle = [&](bool durdur) {
+    {
+      QMutexLocker k(&kosu.kilit);
+      kosu.yeniKurumYok = true;
+      if (durdur) kosu.iptalSayisi = std::max(1, kosu.iptalSayisi.load());
+      kosu.terfiSirasi.wakeAll();
+    }
+    for (std::thread& t : threadler)
+      if (t.joinable()) t.join();
+  };
+  try {
+    for (int i = 0; i < isciler; ++i) {
+      const std::shared_ptr<TerfiHesaplayici> terfi =
+          terfiler.at(i) ? std::make_shared<SiraliTerfiHesaplayici>(terfiler.at(i), kosu) : nullptr;
+      threadler.emplace_back([&, terfi] {
+        isciCalistir(kosu, secili, kurumlar, tekTek, hazirMi,
+                     [terfi](const Donem& d, mvx::liste::ListeIlerleme& i) { return KurumNormalHesabi(d, i, terfi); });
+      });
+    }
+
+    // The institutions collected in the list's order, their bars shown as the one-thread loop
+    // shows them; the user's stop passed on to the workers.
+    int sira = 0, gosterilenSurum = -1;
+    bool gosterildi = false;
+    QString bekleme;
+    QMutexLocker k(&kosu.kilit);
+    while (sira < toplam && !kosu.hata) {
+      KurumDurumu& d = kosu.kurumlar[sira];
+      if (!gosterildi && d.basladi) {
+        ilerleme.kurum(kurumMetni(toplam, baslanan, kurumlar.at(sira)), double(baslanan + 1) / toplam);
+        ++baslanan;
+        gosterildi = true;
+      }
+      if (gosterildi && d.surum != gosterilenSurum) {
+        gosterilenSurum = d.surum;
+        if (!d.bitti) ilerleme.kisi(d.kisiMetni, d.kisiOrani);
+        if (d.beklemeMetni != bekleme) ilerleme.bekleme(bekleme = d.beklemeMetni);
+      }
+      if (d.bitti) {
+        // The one-thread loop clears the person bar after every institution with a database.
+        if (!d.sonuc.veritabaniYok) ilerleme.kisi(QString(), 0);
+        if (!bekleme.isEmpty()) ilerleme.bekleme(bekleme = QString());
+        sonuc.kurumlar << d.sonuc;
+        if (d.sonuc.rapor.durduruldu) sonuc.durduruldu = true;
+        ++sira;
+        gosterildi = false;
+        gosterilenSurum = -1;
+        continue;
+      }
+      // Nobody took it: the workers stopped before it.
+      if (kosu.yeniKurumYok && sira >= kosu.siradaki) break;
+      kosu.degisti.wait(&kosu.kilit, 20);
+      const int iptal = ilerleme.iptalSayisi();
+      if (iptal != kosu.iptalSayisi.load()) kosu.iptalSayisi = iptal;
+    }
+    if (kosu.stopIleBirakildi || (kosu.yeniKurumYok && sira < toplam)) sonuc.durduruldu = true;
+  } catch (...) {
+    bekle(true);
+    throw;
+  }
+  bekle(false);
+  // A worker ended by what the one-thread loop would not have caught: the run ends with it, as
+  // that loop's would.
+  if (kosu.hata) std::rethrow_exception(kosu.hata);
   ilerleme.kurum(QString(), 0);
   return sonuc;
 }

@@ -184,6 +184,32 @@ TopluRapor KurumlarIcin(const Donem& secili, const QList<Kurum>& kurumlar, const
                         const KurumAdimi& adim, mvx::liste::ListeIlerleme& ilerleme,
                         KurumSayaci sayac = KurumSayaci::Oncekiler, const HazirMi& hazirMi = {});
 
+// The normal month of every institution (KurumNormalHesabi) as KurumlarIcin runs it, with as
+// many threads at once as there are promotion calculators in `terfiler` (one each, made on the
+// calling thread; a null one refuses promotions as KurumNormalHesabi does). The institutions are
+// separate databases: each thread takes the next institution of the list and works on it on
+// connections of its own (its own to the shared database too). What is written and the collected
+// report are those of the one-thread loop:
+//   * the results come back in the list's order; the institution bar and the person bar show the
+//     first institution not yet collected, as the one-thread loop shows the institution in hand
+//     (`ilerleme` is called on the calling thread only);
+//   * the promotion calculator keeps the month's coefficients in the shared database and reads
+//     them back: an institution's first promotion waits until every institution before it has had
+//     its first promotion or ended, so that the shared table is written and read in the order of
+//     the one-thread loop;
+//   * `hazirla` is called from the threads one institution at a time;
+//   * a stop is passed to every institution in hand (each stops between persons and keeps the
+//     persons done, as the one-thread loop's institution in hand does) and no other is begun;
+//     every institution begun is in the report.
+// One calculator (or an institution listed twice) runs KurumlarIcin itself.
+TopluRapor KurumlarNormalHesabi(const Donem& secili, const QList<Kurum>& kurumlar, const KurumHazirlayici& hazirla,
+                                const QList<std::shared_ptr<Hesaplama::TerfiHesaplayici>>& terfiler,
+                                mvx::liste::ListeIlerleme& ilerleme, const HazirMi& hazirMi = {});
+
+// How many threads a run over `kurumSayisi` institutions uses: the processor's cores, at most
+// eight, at most one an institution, at least one.
+int KurumIsParcacigiSayisi(int kurumSayisi);
+
 // The corrected result rows a run over institutions would replace, counted before it starts: in
 // each institution the marked rows (HesapSonuclari.h) of month `ay` of the run's table whose
 // persons the run takes and pays (a normal run: the persons of the month; a difference run: those

@@ -701,7 +701,24 @@ bool Cursor::isNull(int column) const {
 
 // ---- Database ------------------------------------------------------------------------------
 
+namespace {
+
+// SQLite keeps a count of its memory in use under one lock of the whole process, taken at every
+// allocation: connections working on several threads at once (a run over many institutions) wait
+// on each other there. Nothing here reads that count, so it is switched off before SQLite starts
+// (SQLite refuses the setting once started; the count then stays, which changes nothing else).
+void sqliteStartSettings() {
+  static const bool done = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  Q_UNUSED(done);
+}
+
+}  // namespace
+
 Database Database::open(const QString& connectionName, const QString& filePath, OpenMode mode) {
+  sqliteStartSettings();
   const QString path = QFileInfo(filePath).absoluteFilePath();
   close(connectionName);
   const bool fresh = checkFile(path, mode);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -83,6 +84,11 @@ void KurumHesapFormu::bekle() { calistirici_->bekle(); }
 
 bool KurumHesapFormu::yazmaHakki() { return davranis_->requireWriteRight(); }
 
+int KurumHesapFormu::isParcacigiSayisi(int kurumSayisi) const {
+  if (isParcaciklari_ <= 0) return MaasHesabi::KurumIsParcacigiSayisi(kurumSayisi);
+  return std::max(1, std::min(isParcaciklari_, kurumSayisi));
+}
+
 QList<MaasHesabi::Kurum> KurumHesapFormu::isaretliKurumlar() const {
   QList<MaasHesabi::Kurum> s;
   for (const mvx::liste::KurumDongusu::Kurum& k : kurum_->kural().isaretliKurumlar()) s << MaasHesabi::Kurum{k.no, k.ad};
@@ -92,6 +98,18 @@ QList<MaasHesabi::Kurum> KurumHesapFormu::isaretliKurumlar() const {
 void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::KurumAdimi adim,
                                          std::function<void(const MaasHesabi::TopluRapor&)> bitince,
                                          MaasHesabi::KurumSayaci sayac) {
+  kurumlarIcinBaslat(
+      rutin,
+      [adim, sayac](const Donem& secili, const QList<MaasHesabi::Kurum>& kurumlar,
+                    const MaasHesabi::KurumHazirlayici& hazirla, mvx::liste::ListeIlerleme& ilerleme,
+                    const MaasHesabi::HazirMi& hazirMi) {
+        return MaasHesabi::KurumlarIcin(secili, kurumlar, hazirla, adim, ilerleme, sayac, hazirMi);
+      },
+      std::move(bitince));
+}
+
+void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, KurumDongusu calistir,
+                                         std::function<void(const MaasHesabi::TopluRapor&)> bitince) {
   const Donem secili = durum().donem;
   const QList<MaasHesabi::Kurum> kurumlar = isaretliKurumlar();
   // A database that needs nothing of the opening check is opened by the run alone; the others are
@@ -104,13 +122,15 @@ void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::Kurum
   mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();
   calistirici_->baslat(
       rutin,
-      [secili, kurumlar, adim, rapor, is, ilerleme, sayac, hazirMi] {
+      [secili, kurumlar, calistir, rapor, is, ilerleme, hazirMi] {
         mvx::arkaplan::KendiBaglantilari b(secili);
         // An institution's database is checked (and brought to the current layout) on the
         // window's thread, as every opening of a payroll database is. When every database goes
         // through it, the next institution's is made ready there while the run works on this one.
+        // A loop on several threads asks from each of them, one at a time.
         using Sonuc = std::shared_future<std::optional<QString>>;
         QHash<int, Sonuc> hazirliklar;
+        QMutex hazirlikKilidi;
         const auto iste = [is, secili](const MaasHesabi::Kurum& kurum) {
           auto soz = std::make_shared<std::promise<std::optional<QString>>>();
           Sonuc sonuc = soz->get_future().share();
@@ -124,13 +144,18 @@ void KurumHesapFormu::kurumlarIcinBaslat(const QString& rutin, MaasHesabi::Kurum
           return sonuc;
         };
         const MaasHesabi::KurumHazirlayici hazirla = [&](const Donem&, const MaasHesabi::Kurum& kurum) {
-          if (!hazirliklar.contains(kurum.no)) hazirliklar.insert(kurum.no, iste(kurum));
-          const qsizetype sira = kurumlar.indexOf(kurum);
-          if (!hazirMi && sira >= 0 && sira + 1 < kurumlar.size() && !hazirliklar.contains(kurumlar.at(sira + 1).no))
-            hazirliklar.insert(kurumlar.at(sira + 1).no, iste(kurumlar.at(sira + 1)));
-          return hazirliklar.take(kurum.no).get();
+          Sonuc sonuc;
+          {
+            QMutexLocker k(&hazirlikKilidi);
+            if (!hazirliklar.contains(kurum.no)) hazirliklar.insert(kurum.no, iste(kurum));
+            const qsizetype sira = kurumlar.indexOf(kurum);
+            if (!hazirMi && sira >= 0 && sira + 1 < kurumlar.size() && !hazirliklar.contains(kurumlar.at(sira + 1).no))
+              hazirliklar.insert(kurumlar.at(sira + 1).no, iste(kurumlar.at(sira + 1)));
+            sonuc = hazirliklar.take(kurum.no);
+          }
+          return sonuc.get();
         };
-        *rapor = MaasHesabi::KurumlarIcin(b.donem(), kurumlar, hazirla, adim, *ilerleme, sayac, hazirMi);
+        *rapor = calistir(b.donem(), kurumlar, hazirla, *ilerleme, hazirMi);
       },
       [rapor, bitince] { bitince(*rapor); });
 }

@@ -39,6 +39,9 @@ class KurumHesapFormu : public QDialog {
   HesapCalistirici* calistirici() const { return calistirici_; }
   void bekle();
   bool calisiyor() const { return calistirici_->calisiyor(); }
+  // How many institutions a run works on at once: 0 (the default) as many as the processor has
+  // cores (MaasHesabi::KurumIsParcacigiSayisi), 1 one at a time.
+  void setIsParcacigiSayisi(int sayi) { isParcaciklari_ = sayi; }
 
  protected:
   KurumHesapFormu(const EkranIstegi& istek, const QString& formAdi, const QString& baslik, QWidget* parent);
@@ -50,6 +53,14 @@ class KurumHesapFormu : public QDialog {
   void kurumlarIcinBaslat(const QString& rutin, MaasHesabi::KurumAdimi adim,
                           std::function<void(const MaasHesabi::TopluRapor&)> bitince,
                           MaasHesabi::KurumSayaci sayac = MaasHesabi::KurumSayaci::Oncekiler);
+  // The same with the loop over the institutions given: `calistir` runs on the run's thread with
+  // the period on the run's own connections, the ticked institutions, the preparation of a
+  // database (on this window's thread) and the test of one being ready.
+  using KurumDongusu = std::function<MaasHesabi::TopluRapor(
+      const Donem& secili, const QList<MaasHesabi::Kurum>& kurumlar, const MaasHesabi::KurumHazirlayici& hazirla,
+      mvx::liste::ListeIlerleme& ilerleme, const MaasHesabi::HazirMi& hazirMi)>;
+  void kurumlarIcinBaslat(const QString& rutin, KurumDongusu calistir,
+                          std::function<void(const MaasHesabi::TopluRapor&)> bitince);
   // The deletion of month index `ay`'s results in every ticked institution (all persons; the
   // result rows only, the personnel rows keep their promotion marks): counted first (on the run's
   // thread), asked with `soru` and the number of rows, deleted one institution at a time in a
@@ -59,6 +70,8 @@ class KurumHesapFormu : public QDialog {
   // corrected by hand, asks once, naming how many in how many institutions. True to go on.
   bool duzeltmeleriSor(Hesaplama::HesapTuru tur, int ay, int esasAy = 0);
   bool yazmaHakki();
+  // The threads of a run over `kurumSayisi` institutions.
+  int isParcacigiSayisi(int kurumSayisi) const;
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -76,6 +89,7 @@ class KurumHesapFormu : public QDialog {
   IlerlemeCercevesi* ilerleme_;
   HesapCalistirici* calistirici_;
   QPushButton* cikis_;
+  int isParcaciklari_ = 0;
 };
 
 }  // namespace HesapEkrani

@@ -75,11 +75,17 @@ void frmKrmNormalMaas::Cmd_Hesap_Click() {
     return;
   }
   if (!duzeltmeleriSor(Hesaplama::HesapTuru::Normal, durum().AktifAy)) return;
-  const std::shared_ptr<Hesaplama::TerfiHesaplayici> terfi = MaasHesabi::TerfiHesaplayiciYap();
+  // The institutions are separate databases: several are calculated at once, each thread with a
+  // promotion calculator of its own; the report is the one-thread loop's.
+  QList<std::shared_ptr<Hesaplama::TerfiHesaplayici>> terfiler;
+  for (int i = isParcacigiSayisi(int(isaretliKurumlar().size())); i > 0; --i)
+    terfiler << MaasHesabi::TerfiHesaplayiciYap();
   kurumlarIcinBaslat(
       QStringLiteral("Cmd_Hesap_Click"),
-      [terfi](const Donem& d, mvx::liste::ListeIlerleme& ilerleme) {
-        return MaasHesabi::KurumNormalHesabi(d, ilerleme, terfi);
+      [terfiler](const Donem& secili, const QList<MaasHesabi::Kurum>& kurumlar,
+                 const MaasHesabi::KurumHazirlayici& hazirla, mvx::liste::ListeIlerleme& ilerleme,
+                 const MaasHesabi::HazirMi& hazirMi) {
+        return MaasHesabi::KurumlarNormalHesabi(secili, kurumlar, hazirla, terfiler, ilerleme, hazirMi);
       },
       [this](const MaasHesabi::TopluRapor& rapor) { RaporGoster(MaasHesabi::TopluRaporMetni(rapor), this); });
 }
