@@ -151,30 +151,34 @@ QVariant integerValue(sqlite3_int64 v) {
 
 }  // namespace
 
+// A stored value as a column of kind `kind` reads it (readValue and StoredRow::value).
+QVariant integerOfKind(sqlite3_int64 v, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::YesNo: return QVariant(v != 0);
+    case ValueKind::Real: return QVariant(double(v));
+    case ValueKind::Text: return QVariant(QString::number(v));
+    default: return integerValue(v);
+  }
+}
+QVariant realOfKind(double v, ValueKind kind) {
+  if (kind == ValueKind::YesNo) return QVariant(v != 0);
+  return QVariant(v);
+}
+QVariant textOfKind(const unsigned char* p, int n, ValueKind kind) {
+  if (kind == ValueKind::Date) return readDate(p, n);
+  return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
+}
+
 QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
   switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_NULL:
       return {};
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
-      switch (kind) {
-        case ValueKind::YesNo: return QVariant(v != 0);
-        case ValueKind::Real: return QVariant(double(v));
-        case ValueKind::Text: return QVariant(QString::number(v));
-        default: return integerValue(v);
-      }
-    }
-    case SQLITE_FLOAT: {
-      const double v = sqlite3_column_double(stmt, column);
-      if (kind == ValueKind::YesNo) return QVariant(v != 0);
-      return QVariant(v);
-    }
-    case SQLITE_TEXT: {
-      const auto* p = sqlite3_column_text(stmt, column);
-      const int n = sqlite3_column_bytes(stmt, column);
-      if (kind == ValueKind::Date) return readDate(p, n);
-      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
-    }
+    case SQLITE_INTEGER:
+      return integerOfKind(sqlite3_column_int64(stmt, column), kind);
+    case SQLITE_FLOAT:
+      return realOfKind(sqlite3_column_double(stmt, column), kind);
+    case SQLITE_TEXT:
+      return textOfKind(sqlite3_column_text(stmt, column), sqlite3_column_bytes(stmt, column), kind);
     default: {
       const void* p = sqlite3_column_blob(stmt, column);
       return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt, column)));
