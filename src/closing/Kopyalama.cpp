@@ -171,7 +171,6 @@ Satir::Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler)
 
 Satir::Satir(std::shared_ptr<const SatirDuzeni> duzen, mvx::db::StoredRow kayit)
     : duzen_(std::move(duzen)), kayit_(std::move(kayit)) {
-  degerler_.resize(kayit_.columnCount());
   hal_.assign(size_t(kayit_.columnCount()), Hal::Kayitli);
 }
 
@@ -226,6 +225,7 @@ QVariant& Satir::operator[](const QString& ad) {
     if (const int i = duzen_->yer(ad); i >= 0) {
       // Given from here on: what was stored (nothing, when removed) read into its QVariant.
       if (const Hal h = hal(i); h != Hal::Verilen) {
+        if (degerler_.isEmpty()) degerler_.resize(qsizetype(hal_.size()));  // the first column given
         degerler_[i] = h == Hal::Kayitli ? kayit_.value(i) : QVariant();
         halYap(i, Hal::Verilen);
       }

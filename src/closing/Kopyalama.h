@@ -82,7 +82,7 @@ class Satir {
 
   std::shared_ptr<const SatirDuzeni> duzen_;
   mvx::db::StoredRow kayit_;
-  QList<QVariant> degerler_;  // one per column of the layout (those given)
+  QList<QVariant> degerler_;  // one per column of the layout (those given); empty while none is
   std::vector<Hal> hal_;      // per column of the layout (empty: all given)
   QList<std::pair<QString, QVariant>> ekler_;
 };

@@ -56,6 +56,9 @@ StoredRow Cursor::stored() const {
   d->meta = slot_->meta;
   const int n = int(d->meta->kinds.size());
   d->cells.resize(size_t(n));
+  // The classes and lengths first, so that the texts and blobs are copied into one buffer of the
+  // right size.
+  size_t bytes = 0;
   for (int i = 0; i < n; ++i) {
     StoredRow::Data::Cell& c = d->cells[size_t(i)];
     c.type = sqlite3_column_type(s, i);
@@ -63,16 +66,27 @@ StoredRow Cursor::stored() const {
       case SQLITE_INTEGER: c.integer = sqlite3_column_int64(s, i); break;
       case SQLITE_FLOAT: c.real = sqlite3_column_double(s, i); break;
       case SQLITE_TEXT:
-      case SQLITE_BLOB: {
-        // The pointer first, then its length, as SQLite asks.
-        const void* p = c.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s, i)) : sqlite3_column_blob(s, i);
+        // The text first, then its length, as SQLite asks.
+        sqlite3_column_text(s, i);
         c.bytes = sqlite3_column_bytes(s, i);
-        c.offset = d->bytes.size();
-        if (c.bytes > 0) d->bytes.append(static_cast<const char*>(p), size_t(c.bytes));
+        bytes += size_t(c.bytes);
         break;
-      }
+      case SQLITE_BLOB:
+        sqlite3_column_blob(s, i);
+        c.bytes = sqlite3_column_bytes(s, i);
+        bytes += size_t(c.bytes);
+        break;
       default: c.integer = 0; break;
     }
+  }
+  d->bytes.reserve(bytes);
+  for (int i = 0; i < n; ++i) {
+    StoredRow::Data::Cell& c = d->cells[size_t(i)];
+    if (c.type != SQLITE_TEXT && c.type != SQLITE_BLOB) continue;
+    // The same pointers again (SQLite keeps a column's converted value until the row moves on).
+    const void* p = c.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s, i)) : sqlite3_column_blob(s, i);
+    c.offset = d->bytes.size();
+    if (c.bytes > 0) d->bytes.append(static_cast<const char*>(p), size_t(c.bytes));
   }
   StoredRow r;
   r.d_ = std::move(d);
