@@ -6,7 +6,8 @@
 //     against the same writes statement by statement without one (goal: at least 100x faster;
 //     timed over 200 persons and scaled, as the whole would take far too long);
 //   - the year-end of the same institution against a raw copy of the template plus the same reads
-//     of December and inserts into the new January (goal: at most 2x);
+//     of December and inserts into the new January, December's constants and extra-lesson
+//     definitions among them (goal: at most 2x);
 //   - both closings over 100 institutions of 100 persons against the single-institution figure
 //     plus what the same persons over 100 databases cost the raw way beyond one database: each
 //     database opened, its statements prepared, its transaction committed to the disk and, at the
@@ -51,33 +52,39 @@ using Ham = mvx::bench::HamSqlite;
 // The rows of `tablo` that `kosul` selects (bound to `ay`, unless negative) read from `kaynak` and
 // inserted into `hedef` with `ayAlani` set to `hedefAy` (when named) and `siraAlani` taken from
 // `yeniSira` (when given): every column read, every column written. `sinir` stops after so many
-// rows (negative: all); `tekTek` commits each insert on its own.
+// rows (negative: all). `fiil` is the insert's verb ("INSERT OR IGNORE" leaves out a row whose key
+// the target holds); with `sayacsiz` a counter column is left for the target to number.
 int satirlariYaz(const Ham& kaynak, const Ham& hedef, const QString& tablo, const QString& kosul, int ay,
                  const QString& ayAlani, int hedefAy, const std::function<int(int)>& yeniSira = {},
-                 const QString& siraAlani = {}, int sinir = -1) {
+                 const QString& siraAlani = {}, int sinir = -1, const char* fiil = "INSERT", bool sayacsiz = false) {
   sqlite3_stmt* oku = kaynak.hazirla(QStringLiteral("SELECT * FROM \"%1\" WHERE %2").arg(tablo, kosul));
   if (ay >= 0) sqlite3_bind_int(oku, 1, ay);
   const int n = sqlite3_column_count(oku);
   QStringList adlar, yerler;
+  QList<int> okunanlar;  // the columns written
   int ayYeri = -1, siraYeri = -1;
   for (int i = 0; i < n; ++i) {
+    const char* tur = sqlite3_column_decltype(oku, i);
+    if (sayacsiz && tur && sqlite3_strnicmp(tur, "COUNTER", 7) == 0) continue;
+    okunanlar << i;
     const QString ad = QString::fromUtf8(sqlite3_column_name(oku, i));
     if (ad == ayAlani) ayYeri = i;
     if (ad == siraAlani) siraYeri = i;
     adlar << u'"' + ad + u'"';
     yerler << QStringLiteral("?");
   }
-  sqlite3_stmt* yaz = hedef.hazirla(
-      QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(tablo, adlar.join(u','), yerler.join(u',')));
+  sqlite3_stmt* yaz = hedef.hazirla(QStringLiteral("%1 INTO \"%2\" (%3) VALUES (%4)")
+                                        .arg(QLatin1String(fiil), tablo, adlar.join(u','), yerler.join(u',')));
   int yazilan = 0;
   while ((sinir < 0 || yazilan < sinir) && sqlite3_step(oku) == SQLITE_ROW) {
-    for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < okunanlar.size(); ++j) {
+      const int i = okunanlar.at(j);
       if (i == ayYeri)
-        sqlite3_bind_int(yaz, i + 1, hedefAy);
+        sqlite3_bind_int(yaz, j + 1, hedefAy);
       else if (i == siraYeri && yeniSira)
-        sqlite3_bind_int(yaz, i + 1, yeniSira(sqlite3_column_int(oku, i)));
+        sqlite3_bind_int(yaz, j + 1, yeniSira(sqlite3_column_int(oku, i)));
       else
-        sqlite3_bind_value(yaz, i + 1, sqlite3_column_value(oku, i));
+        sqlite3_bind_value(yaz, j + 1, sqlite3_column_value(oku, i));
     }
     if (sqlite3_step(yaz) != SQLITE_DONE) std::fprintf(stderr, "%s: %s\n", qPrintable(tablo), sqlite3_errmsg(hedef.db));
     sqlite3_reset(yaz);
@@ -255,8 +262,44 @@ void aySonuHamHepsi(const Kok& k) {
   for (const Kapanis::KurumSecimi& kurum : k.kurumlar) aySonuHam(k.bordro(kurum.no));
 }
 
-// The year-end's template copy, December's reads and the new January's inserts (persons numbered
-// anew in order), in one transaction of the new database.
+// December's constants and extra-lesson definitions carried into the new January, as the
+// year-end carries them: the same tables and rows (the month's row of constants; the bank rows and
+// the two deduction-name tables beside the template's, a row whose key the template holds left
+// out; the other tables emptied first; the extra-lesson codes and period of December).
+void sabitleriHam(const Ham& eski, const Ham& h) {
+  const QString ay = QStringLiteral("Sb_Ay");
+  h.calistir("DELETE FROM Sabit_Bilgiler WHERE Sb_Ay = 1");
+  satirlariYaz(eski, h, QStringLiteral("Sabit_Bilgiler"),
+               QStringLiteral("rowid = (SELECT MIN(rowid) FROM Sabit_Bilgiler WHERE Sb_Ay = ?1)"), kYilSonuAyi, ay, 1, {},
+               {}, -1, "INSERT", true);
+  satirlariYaz(eski, h, QStringLiteral("Sabit_BankaBilgileri"), QStringLiteral("1 ORDER BY rowid"), -1, {}, 0, {}, {},
+               -1, "INSERT OR IGNORE", true);
+  const struct {
+    const char* ad;
+    bool ayli, bosalt;
+  } tablolar[] = {{"Sabit_Ozel_Kesintiler", true, false},         {"Sabit_Diger_Kesinti_Isimleri", true, false},
+                  {"Sabit_UnvanTazminat_Bilgileri", true, true},  {"Sabit_Tazminat_Isimleri", true, true},
+                  {"Sabit_Lojman_Tazminatlari", true, true},      {"Sabit_Emekli_Tazminat_Oranlari", true, true},
+                  {"Sabit_Gosterge_EkGosterge", true, true},      {"TBLNAKITFISIBASLIK_2004", false, true},
+                  {"TBLNAKITFISIDETAY_2004", false, true},        {"Sabit_Gelir_Vergisi_Dilimleri", true, true},
+                  {"Sabit_Fark_Katsayilari", false, true}};
+  for (const auto& t : tablolar) {
+    const QString ad = QString::fromLatin1(t.ad);
+    if (t.bosalt) h.calistir(QStringLiteral("DELETE FROM \"%1\"").arg(ad));
+    satirlariYaz(eski, h, ad, t.ayli ? QStringLiteral("Sb_Ay = ?1 ORDER BY rowid") : QStringLiteral("1 ORDER BY rowid"),
+                 t.ayli ? kYilSonuAyi : -1, t.ayli ? ay : QString(), 1, {}, {}, -1,
+                 t.bosalt ? "INSERT" : "INSERT OR IGNORE", !t.bosalt);
+  }
+  for (const char* tablo : {"Ekders_Kodlari", "Ekders_Donemleri"}) {
+    const QString ad = QString::fromLatin1(tablo);
+    h.calistir(QStringLiteral("DELETE FROM %1 WHERE Ay = 1").arg(ad));
+    satirlariYaz(eski, h, ad, QStringLiteral("Ay = ?1 ORDER BY rowid"), kYilSonuAyi, QStringLiteral("Ay"), 1, {}, {},
+                 -1, "INSERT", true);
+  }
+}
+
+// The year-end's template copy, December's constants, reads and the new January's inserts
+// (persons numbered anew in order), in one transaction of the new database.
 void yilSonuHam(const Kok& k, int kurum) {
   const QString yeni = k.bordro(kurum, 2027);
   QDir().mkpath(QFileInfo(yeni).absolutePath());
@@ -265,6 +308,7 @@ void yilSonuHam(const Kok& k, int kurum) {
   Ham eski(k.bordro(kurum), SQLITE_OPEN_READONLY);
   Ham h(yeni);
   h.calistir("BEGIN");
+  sabitleriHam(eski, h);
   QHash<int, int> numara;
   {
     sqlite3_stmt* s = eski.hazirla(QStringLiteral("SELECT Per_Sira_No FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No"));

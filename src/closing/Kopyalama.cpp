@@ -131,22 +131,30 @@ void SatirYazici::ekle(const Satir& satir) {
     if (sonDuzen_)
       for (const QString& ad : sonDuzen_->adlar) duzenYerleri_ << kucukAdlar_.value(ad.toLower(), -1);
   }
-  degerler_.assign(size_t(sutunlar_.size()), nullptr);
+  degerler_.assign(size_t(sutunlar_.size()), Deger{});
   for (qsizetype i = 0; i < duzenYerleri_.size(); ++i)
-    if (const int yer = duzenYerleri_.at(i); yer >= 0)
-      if (const QVariant* v = satir.yerdeki(int(i))) degerler_[size_t(yer)] = v;
+    if (const int yer = duzenYerleri_.at(i); yer >= 0) switch (satir.hal(int(i))) {
+        case Satir::Hal::Kayitli: degerler_[size_t(yer)] = {nullptr, int(i)}; break;
+        case Satir::Hal::Verilen: degerler_[size_t(yer)] = {&satir.verilen(int(i)), -1}; break;
+        case Satir::Hal::Yok: break;
+      }
   for (const auto& [ad, deger] : satir.ekler())
-    if (const int yer = kucukAdlar_.value(ad.toLower(), -1); yer >= 0) degerler_[size_t(yer)] = &deger;
+    if (const int yer = kucukAdlar_.value(ad.toLower(), -1); yer >= 0) degerler_[size_t(yer)] = {&deger, -1};
   QByteArray verilen(qsizetype(degerler_.size()), '0');
   for (size_t i = 0; i < degerler_.size(); ++i)
-    if (degerler_[i]) verilen[qsizetype(i)] = '1';
+    if (degerler_[i].var()) verilen[qsizetype(i)] = '1';
   if (!sonCumle_ || verilen != sonVerilen_) {
     sonCumle_ = &cumle(verilen);
     sonVerilen_ = verilen;
   }
+  // The values the rules left alone go in as they were stored; the others as their QVariant.
   int n = 0;
-  for (const QVariant* v : degerler_)
-    if (v) sonCumle_->bind(++n, *v);
+  for (const Deger& d : degerler_) {
+    if (d.verilen)
+      sonCumle_->bind(++n, *d.verilen);
+    else if (d.kayitli >= 0)
+      sonCumle_->bind(++n, satir.kayit(), d.kayitli);
+  }
   sonCumle_->execute();
 }
 
@@ -160,6 +168,11 @@ int SatirDuzeni::yer(const QString& ad) const {
 
 Satir::Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler)
     : duzen_(std::move(duzen)), degerler_(std::move(degerler)) {}
+
+Satir::Satir(std::shared_ptr<const SatirDuzeni> duzen, mvx::db::StoredRow kayit)
+    : duzen_(std::move(duzen)), kayit_(std::move(kayit)) {
+  hal_.assign(size_t(kayit_.columnCount()), Hal::Kayitli);
+}
 
 Satir::Satir(const QVariantMap& m) {
   auto duzen = std::make_shared<SatirDuzeni>();
@@ -177,28 +190,44 @@ int Satir::ekYeri(const QString& ad) const {
   return -1;
 }
 
+QVariant Satir::yerDegeri(int yer) const {
+  switch (hal(yer)) {
+    case Hal::Kayitli: return kayit_.value(yer);
+    case Hal::Verilen: return degerler_.at(yer);
+    case Hal::Yok: break;
+  }
+  return {};
+}
+
+void Satir::halYap(int yer, Hal h) {
+  if (hal_.empty()) {
+    if (h == Hal::Verilen) return;
+    hal_.assign(size_t(degerler_.size()), Hal::Verilen);
+  }
+  hal_[size_t(yer)] = h;
+}
+
 QVariant Satir::value(const QString& ad) const {
   if (duzen_)
-    if (const int i = duzen_->yer(ad); i >= 0) {
-      const QVariant* v = yerdeki(i);
-      return v ? *v : QVariant();
-    }
+    if (const int i = duzen_->yer(ad); i >= 0) return yerDegeri(i);
   const int e = ekYeri(ad);
   return e < 0 ? QVariant() : ekler_.at(e).second;
 }
 
 bool Satir::contains(const QString& ad) const {
   if (duzen_)
-    if (const int i = duzen_->yer(ad); i >= 0) return yerdeki(i) != nullptr;
+    if (const int i = duzen_->yer(ad); i >= 0) return hal(i) != Hal::Yok;
   return ekYeri(ad) >= 0;
 }
 
 QVariant& Satir::operator[](const QString& ad) {
   if (duzen_)
     if (const int i = duzen_->yer(ad); i >= 0) {
-      if (!yok_.empty() && yok_[size_t(i)]) {
-        yok_[size_t(i)] = false;
-        degerler_[i] = QVariant();
+      // Given from here on: what was stored (nothing, when removed) read into its QVariant.
+      if (const Hal h = hal(i); h != Hal::Verilen) {
+        if (degerler_.isEmpty()) degerler_.resize(qsizetype(hal_.size()));  // the first column given
+        degerler_[i] = h == Hal::Kayitli ? kayit_.value(i) : QVariant();
+        halYap(i, Hal::Verilen);
       }
       return degerler_[i];
     }
@@ -210,8 +239,7 @@ QVariant& Satir::operator[](const QString& ad) {
 void Satir::remove(const QString& ad) {
   if (duzen_)
     if (const int i = duzen_->yer(ad); i >= 0) {
-      if (yok_.empty()) yok_.assign(size_t(degerler_.size()), false);
-      yok_[size_t(i)] = true;
+      halYap(i, Hal::Yok);
       return;
     }
   if (const int e = ekYeri(ad); e >= 0) ekler_.removeAt(e);
@@ -221,7 +249,7 @@ QVariantMap Satir::toMap() const {
   QVariantMap m;
   if (duzen_)
     for (qsizetype i = 0; i < duzen_->adlar.size(); ++i)
-      if (const QVariant* v = yerdeki(int(i))) m.insert(duzen_->adlar.at(i), *v);
+      if (hal(int(i)) != Hal::Yok) m.insert(duzen_->adlar.at(i), yerDegeri(int(i)));
   for (const auto& [ad, deger] : ekler_) m.insert(ad, deger);
   return m;
 }
@@ -284,7 +312,7 @@ void TabloKopyalayici::kisilereGoreOku(const QString& kosul, const QVariantList&
                   QStringLiteral("no such column: %1.%2").arg(kaynakTanimi_.name, kisiSutunu));
   const QString kisiAdi = mvx::db::quoteIdentifier(kisi->name);
   const qsizetype n = okunanlar_.size();
-  degerler_.clear();
+  satirlar_.clear();
   qsizetype satir = 0;
   std::pair<qsizetype, qsizetype>* son = nullptr;
   qint64 sonKisi = 0;
@@ -295,7 +323,7 @@ void TabloKopyalayici::kisilereGoreOku(const QString& kosul, const QVariantList&
        c.next();) {
     if (c.isNull(int(n))) continue;  // a row of no person is nobody's to copy
     const qint64 kisi = c.value(int(n)).toLongLong();
-    for (int i = 0; i < n; ++i) degerler_ << c.value(i);
+    satirlar_ << c.stored();
     if (!son || kisi != sonKisi) {  // the rows come by person: a new person starts here
       QList<std::pair<qsizetype, qsizetype>>& parcalar = kisiler_[kisi];
       parcalar.append({satir, satir});
@@ -316,28 +344,34 @@ qint64 TabloKopyalayici::satirlariYaz(qsizetype ilk, qsizetype son, const QVaria
   QVariantList sabitler;
   for (int i = 0; i < kaynaktan_.size(); ++i)
     sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
-  const qsizetype n = okunanlar_.size();
+  mvx::db::Statement& s = ekleCumlesi();
   qint64 yazilan = 0;
   for (qsizetype satir = ilk; satir < son; ++satir) {
-    mvx::db::Params p;
+    const mvx::db::StoredRow& kayit = satirlar_.at(satir);
+    // The source's values go in as they were stored.
     for (int i = 0; i < kaynaktan_.size(); ++i)
-      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : degerler_.at(satir * n + kaynaktan_.at(i)));
-    try {
-      ekle(p);
-      ++yazilan;
-    } catch (const DbError& e) {
-      // A refused statement leaves the unit of work as it was before the statement.
-      if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
-    }
+      if (kaynaktan_.at(i) >= 0) s.bind(i + 1, kayit, kaynaktan_.at(i));
+    if (ekle(s, sabitler)) ++yazilan;
   }
   return yazilan;
 }
 
-void TabloKopyalayici::ekle(const mvx::db::Params& p) const {
+mvx::db::Statement& TabloKopyalayici::ekleCumlesi() const {
   if (!ekleCumlesi_) ekleCumlesi_ = std::make_unique<mvx::db::Statement>(hedef_, ekle_);
-  const std::vector<QVariant>& degerler = p.positional();
-  for (size_t i = 0; i < degerler.size(); ++i) ekleCumlesi_->bind(int(i) + 1, degerler[i]);
-  ekleCumlesi_->execute();
+  return *ekleCumlesi_;
+}
+
+bool TabloKopyalayici::ekle(mvx::db::Statement& s, const QVariantList& sabitler) const {
+  for (int i = 0; i < kaynaktan_.size(); ++i)
+    if (kaynaktan_.at(i) < 0) s.bind(i + 1, sabitler.at(i));
+  try {
+    s.execute();
+    return true;
+  } catch (const DbError& e) {
+    // A refused statement leaves the unit of work as it was before the statement.
+    if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
+    return false;
+  }
 }
 
 qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVariantMap& yeniDegerler) const {
@@ -345,18 +379,13 @@ qint64 TabloKopyalayici::kopyala(const QVariantList& parametreler, const QVarian
   QVariantList sabitler;
   for (int i = 0; i < kaynaktan_.size(); ++i)
     sabitler << (kaynaktan_.at(i) < 0 ? degerBul(yeniDegerler, yeniAdlar_.at(i)).value_or(QVariant()) : QVariant());
+  mvx::db::Statement& s = ekleCumlesi();
   qint64 n = 0;
   for (mvx::db::Cursor c = kaynak_.query(oku_, mvx::db::Params::fromList(parametreler)); c.next();) {
-    mvx::db::Params p;
+    // The source's values go in as they are stored.
     for (int i = 0; i < kaynaktan_.size(); ++i)
-      p.add(kaynaktan_.at(i) < 0 ? sabitler.at(i) : c.value(kaynaktan_.at(i)));
-    try {
-      ekle(p);
-      ++n;
-    } catch (const DbError& e) {
-      // A refused statement leaves the unit of work as it was before the statement.
-      if (!cakisaniAtla_ || e.kind() != DbError::Kind::Constraint) throw;
-    }
+      if (kaynaktan_.at(i) >= 0) s.bind(i + 1, c, kaynaktan_.at(i));
+    if (ekle(s, sabitler)) ++n;
   }
   return n;
 }
@@ -387,10 +416,7 @@ Satir SatirOkuyucu::satir() {
     }
     duzen_ = std::move(duzen);
   }
-  QList<QVariant> degerler;
-  degerler.reserve(duzen_->adlar.size());
-  for (int i = 0; i < duzen_->adlar.size(); ++i) degerler << c_.value(i);
-  return Satir(duzen_, std::move(degerler));
+  return Satir(duzen_, c_.stored());
 }
 
 KendiBaglantisi::KendiBaglantisi(const QString& yol, const QString& ad, mvx::db::OpenMode kip)

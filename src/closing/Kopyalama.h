@@ -42,13 +42,17 @@ struct SatirDuzeni {
 
 // One row as column name -> value, for rows that pass through rules on their way from one table
 // into another: the row's values sit in the order of its columns (shared between the rows of one
-// cursor), so that reading, copying and writing a wide row builds no tree of names. Names are
-// found as given, else with letter case ignored, as SQLite finds them. A column set that the row
-// lacks is added after the others; a column removed is left out when the row is written.
+// cursor), so that reading, copying and writing a wide row builds no tree of names. A row read
+// from a cursor keeps its values as SQLite stored them: a column is made a QVariant only when the
+// rules read or set it, and a column they leave alone is written as it was read. Names are found
+// as given, else with letter case ignored, as SQLite finds them. A column set that the row lacks
+// is added after the others; a column removed is left out when the row is written.
 class Satir {
  public:
   Satir() = default;
   Satir(std::shared_ptr<const SatirDuzeni> duzen, QList<QVariant> degerler);
+  // The row of a cursor's columns as stored (the layout's places are the stored row's columns).
+  Satir(std::shared_ptr<const SatirDuzeni> duzen, mvx::db::StoredRow kayit);
   // A row of the map's columns, in its order.
   explicit Satir(const QVariantMap& m);
 
@@ -61,19 +65,25 @@ class Satir {
   QVariantMap toMap() const;
 
   const std::shared_ptr<const SatirDuzeni>& duzen() const { return duzen_; }
-  // The value at the place of the layout; nullptr when removed.
-  const QVariant* yerdeki(int yer) const {
-    return yok_.empty() || !yok_[size_t(yer)] ? &degerler_.at(yer) : nullptr;
-  }
+  // What the row holds at a place of the layout.
+  enum class Hal : unsigned char { Kayitli, Verilen, Yok };  // as stored; a QVariant; removed
+  Hal hal(int yer) const { return hal_.empty() ? Hal::Verilen : hal_[size_t(yer)]; }
+  // The QVariant at the place of the layout (for Hal::Verilen).
+  const QVariant& verilen(int yer) const { return degerler_.at(yer); }
+  // The stored values (for Hal::Kayitli, at the same places).
+  const mvx::db::StoredRow& kayit() const { return kayit_; }
   // The columns beyond the layout, in the order they were set.
   const QList<std::pair<QString, QVariant>>& ekler() const { return ekler_; }
 
  private:
   int ekYeri(const QString& ad) const;
+  QVariant yerDegeri(int yer) const;
+  void halYap(int yer, Hal h);
 
   std::shared_ptr<const SatirDuzeni> duzen_;
-  QList<QVariant> degerler_;         // one per column of the layout
-  std::vector<bool> yok_;            // the layout's columns removed (empty: none)
+  mvx::db::StoredRow kayit_;
+  QList<QVariant> degerler_;  // one per column of the layout (those given); empty while none is
+  std::vector<Hal> hal_;      // per column of the layout (empty: all given)
   QList<std::pair<QString, QVariant>> ekler_;
 };
 
@@ -96,7 +106,13 @@ class SatirYazici {
   QByteArray sonVerilen_;
   mvx::db::Statement* sonCumle_ = nullptr;
   std::vector<std::pair<QByteArray, std::unique_ptr<mvx::db::Statement>>> hazirlar_;
-  std::vector<const QVariant*> degerler_;  // per column of the table: the value given, or nullptr
+  // Per column of the table: the value given, or the place of the stored value, or neither.
+  struct Deger {
+    const QVariant* verilen = nullptr;
+    int kayitli = -1;
+    bool var() const { return verilen || kayitli >= 0; }
+  };
+  std::vector<Deger> degerler_;
   mvx::db::Database db_;
   QString ad_;                      // the table's name, quoted
   QStringList sutunlar_;            // its columns but a counter, quoted, in table order
@@ -178,18 +194,20 @@ class TabloKopyalayici {
  private:
   qint64 satirlariYaz(qsizetype ilk, qsizetype son, const QVariantMap& yeniDegerler) const;
 
-  // Runs the insert with `p`, through a statement prepared on first use and kept.
-  void ekle(const mvx::db::Params& p) const;
+  // The insert's statement, prepared on first use and kept.
+  mvx::db::Statement& ekleCumlesi() const;
+  // Binds the new values (the place of each new value in `sabitler`) and runs the insert; a row
+  // refused for its key is skipped with `cakisaniAtla_`. True when the row was written.
+  bool ekle(mvx::db::Statement& s, const QVariantList& sabitler) const;
 
   mvx::db::Database kaynak_, hedef_;
   QString ekle_, oku_;
   mutable std::unique_ptr<mvx::db::Statement> ekleCumlesi_;
   mvx::db::TableInfo kaynakTanimi_;
   QStringList okunanlar_;  // the columns read from the source, quoted
-  // kisilereGoreOku's rows one after another (okunanlar_.size() values each), and each person's
-  // runs of rows (first and past-the-last row; one run unless the person's number is stored in
-  // more than one way).
-  QList<QVariant> degerler_;
+  // kisilereGoreOku's rows as stored, and each person's runs of rows (first and past-the-last
+  // row; one run unless the person's number is stored in more than one way).
+  QList<mvx::db::StoredRow> satirlar_;
   QHash<qint64, QList<std::pair<qsizetype, qsizetype>>> kisiler_;
   QList<int> kaynaktan_;  // per target column: its place in the select list, or -1 for a new value
   QStringList yeniAdlar_;  // per target column: the name of its new value (for -1)

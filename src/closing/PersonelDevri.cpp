@@ -76,11 +76,18 @@ void dilDevri(Satir& y, const QDate& r) {
     y[QStringLiteral("Per_YDilBitisTarihi")] = QVariant();
     y[QStringLiteral("Per_Yab_Dil_Miktari")] = paraDegeri(Para());
   }
-  for (int i = 1; i <= 6; ++i) {
-    const QString seviye = i == 1 ? QStringLiteral("Per_YabanciDil_Gosterge")
-                                  : QStringLiteral("Per_YabanciDil_Gosterge%1").arg(i);
-    const QString bas = QStringLiteral("Per_YDilBaslamaTarihi%1").arg(i);
-    const QString bit = QStringLiteral("Per_YDilBitisTarihi%1").arg(i);
+  // The six slots' column names, made once.
+  struct Yuva {
+    QString seviye, bas, bit;
+  };
+  static const std::array<Yuva, 6> yuvalar = [] {
+    std::array<Yuva, 6> y;
+    for (int i = 1; i <= 6; ++i)
+      y[size_t(i - 1)] = {i == 1 ? QStringLiteral("Per_YabanciDil_Gosterge") : QStringLiteral("Per_YabanciDil_Gosterge%1").arg(i),
+                          QStringLiteral("Per_YDilBaslamaTarihi%1").arg(i), QStringLiteral("Per_YDilBitisTarihi%1").arg(i)};
+    return y;
+  }();
+  for (const auto& [seviye, bas, bit] : yuvalar) {
     const QVariant eskiBitis = y.value(bit);
     if (!bitti(eskiBitis, r)) continue;
     const QString yeni = genelmodule::SonrakiDilSeviyesi(metin(y, seviye));
@@ -197,9 +204,11 @@ Satir PersonelSatiriniDevret(const Satir& k, const DevirBaglami& b) {
   // Attendance and promotion marks start afresh.
   y[QStringLiteral("Per_Devamsizlik")] = QString(31, u' ');
   y[QStringLiteral("Per_SonTerfiTuru")] = QString();
-  for (const char* ad : {"Per_TerfiOldu", "Per_TerfiMaastaYapildi", "Per_SonFiiliDerece", "Per_SonFiiliKademe",
-                         "Per_SonEmekliDerece", "Per_SonEmekliKademe", "Per_SonKidemYili"})
-    y[QString::fromLatin1(ad)] = 0;
+  static const QString sifirlar[] = {QStringLiteral("Per_TerfiOldu"),       QStringLiteral("Per_TerfiMaastaYapildi"),
+                                     QStringLiteral("Per_SonFiiliDerece"),  QStringLiteral("Per_SonFiiliKademe"),
+                                     QStringLiteral("Per_SonEmekliDerece"), QStringLiteral("Per_SonEmekliKademe"),
+                                     QStringLiteral("Per_SonKidemYili")};
+  for (const QString& ad : sifirlar) y[ad] = 0;
   if (!aySonu) y[QStringLiteral("Per_Terfi_Durumu")] = QString();
   return y;
 }

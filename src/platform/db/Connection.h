@@ -18,6 +18,10 @@ enum class ValueKind : unsigned char { Plain, YesNo, Date, Real, Integer, Text }
 
 ValueKind valueKindOf(const char* declaredType);
 QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind);
+// A stored integer, real or text as a column of kind `kind` reads it (readValue's choices).
+QVariant integerOfKind(sqlite3_int64 v, ValueKind kind);
+QVariant realOfKind(double v, ValueKind kind);
+QVariant textOfKind(const unsigned char* p, int n, ValueKind kind);
 
 // UTF-16 to UTF-8 into `out` (a buffer reused between calls, never shrunk); the length written.
 size_t toUtf8(QStringView s, std::string& out);

@@ -169,6 +169,24 @@ QVariant integerValue(sqlite3_int64 v) {
 
 }  // namespace
 
+// A stored value as a column of kind `kind` reads it (readValue and StoredRow::value).
+QVariant integerOfKind(sqlite3_int64 v, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::YesNo: return QVariant(v != 0);
+    case ValueKind::Real: return QVariant(double(v));
+    case ValueKind::Text: return QVariant(QString::number(v));
+    default: return integerValue(v);
+  }
+}
+QVariant realOfKind(double v, ValueKind kind) {
+  if (kind == ValueKind::YesNo) return QVariant(v != 0);
+  return QVariant(v);
+}
+QVariant textOfKind(const unsigned char* p, int n, ValueKind kind) {
+  if (kind == ValueKind::Date) return readDate(p, n);
+  return textValue(p, n);
+}
+
 // The column's value is fetched once and read through the value interface: each column call
 // would look the value up and check the statement again. The connection is used by one thread.
 QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
@@ -176,26 +194,12 @@ QVariant readValue(sqlite3_stmt* stmt, int column, ValueKind kind) {
   switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
       return {};
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_value_int64(value);
-      switch (kind) {
-        case ValueKind::YesNo: return QVariant(v != 0);
-        case ValueKind::Real: return QVariant(double(v));
-        case ValueKind::Text: return QVariant(QString::number(v));
-        default: return integerValue(v);
-      }
-    }
-    case SQLITE_FLOAT: {
-      const double v = sqlite3_value_double(value);
-      if (kind == ValueKind::YesNo) return QVariant(v != 0);
-      return QVariant(v);
-    }
-    case SQLITE_TEXT: {
-      const auto* p = sqlite3_value_text(value);
-      const int n = sqlite3_value_bytes(value);
-      if (kind == ValueKind::Date) return readDate(p, n);
-      return textValue(p, n);
-    }
+    case SQLITE_INTEGER:
+      return integerOfKind(sqlite3_value_int64(value), kind);
+    case SQLITE_FLOAT:
+      return realOfKind(sqlite3_value_double(value), kind);
+    case SQLITE_TEXT:
+      return textOfKind(sqlite3_value_text(value), sqlite3_value_bytes(value), kind);
     default: {
       const void* p = sqlite3_value_blob(value);
       return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(value)));

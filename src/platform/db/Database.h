@@ -25,6 +25,7 @@
 // looking up and closing named connections may happen on several threads at once.
 
 #include "platform/db/DbError.h"
+#include "platform/db/StoredRow.h"
 
 #include <QString>
 #include <QStringView>
@@ -114,9 +115,13 @@ class Cursor {
   // The same, a stored text taken from the pool (for columns whose values repeat).
   std::optional<QString> text(int column, TextPool& pool) const;
   bool isNull(int column) const;
+  // The current row's values as SQLite stored them (StoredRow.h), to be written elsewhere as they
+  // are.
+  StoredRow stored() const;
 
  private:
   friend class Database;
+  friend class Statement;
   Cursor(std::shared_ptr<detail::Connection> connection, std::unique_ptr<detail::StatementSlot> slot);
   void release() noexcept;
   std::optional<QString> text(int column, TextPool* pool) const;

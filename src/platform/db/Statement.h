@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "platform/db/Database.h"
+#include "platform/db/StoredRow.h"
 
 class Para;
 struct sqlite3_stmt;
@@ -61,6 +62,11 @@ class Statement {
   void bind(int index, const QDate& value);
   // Any value by the rules of Params.
   void bind(int index, const QVariant& value);
+  // Column `column` (0-based) of a stored row, or of the current row of `cursor` (which may be on
+  // another connection), exactly as SQLite stored it: its storage class and bytes kept, not
+  // converted by the rules above. A column out of range throws DbError (Usage).
+  void bind(int index, const StoredRow& row, int column);
+  void bind(int index, const Cursor& cursor, int column);
   void clearBindings();
 
   // Runs the statement to its end and makes it ready to run again; returns the rows it inserted,
