@@ -26,6 +26,35 @@ function(mvx_automoc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
 endfunction()
 
+# A library's headers that declare Q_OBJECT or Q_GADGET get their meta-object code made by moc as
+# ordinary sources, added to `sources_var`: the batched build then compiles that code inside a batch
+# of the library's files, instead of in a translation unit of its own per target that reads Qt's
+# headers once more. A library whose .cpp files declare such classes keeps the automatic moc
+# (which handles `#include "x.moc"`): then `<sources_var>_AUTOMOC` is set ON for the caller.
+function(mvx_moc_into_batches target sources_var)
+  set(sources ${${sources_var}})
+  set(in_cpp OFF)
+  set(headers "")
+  foreach(file IN LISTS sources)
+    file(STRINGS "${file}" hit REGEX "Q_OBJECT|Q_GADGET" LIMIT_COUNT 1)
+    if(hit)
+      if(file MATCHES "\\.h$")
+        list(APPEND headers "${file}")
+      else()
+        set(in_cpp ON)
+      endif()
+    endif()
+  endforeach()
+  set(${sources_var}_AUTOMOC ${in_cpp} PARENT_SCOPE)
+  if(in_cpp OR NOT headers)
+    return()
+  endif()
+  # After every .cpp, so that the .cpp files keep the batches they have always had.
+  qt6_wrap_cpp(moc_sources ${headers} TARGET ${target})
+  list(APPEND sources ${moc_sources})
+  set(${sources_var} ${sources} PARENT_SCOPE)
+endfunction()
+
 function(mvx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   # In a batch the files are included into one translation unit, so GCC takes a test fixture of a
@@ -42,8 +71,11 @@ function(mvx_library target)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  mvx_moc_into_batches(${target} sources)
   add_library(${target} STATIC ${sources})
-  mvx_automoc_if_needed(${target} ${sources})
+  if(sources_AUTOMOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   target_compile_definitions(${target} PUBLIC

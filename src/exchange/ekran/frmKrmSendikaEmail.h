@@ -12,6 +12,9 @@
 #include "shell/Haklar.h"
 
 class MaasSecenekKutulari;
+namespace Banka {
+struct EPostaAlicisi;
+}
 class QGroupBox;
 class QLabel;
 class QPushButton;

@@ -13,6 +13,9 @@
 #include "shell/EkranKaydi.h"
 
 class QDateEdit;
+namespace rpt {
+class Report;
+}
 class QLabel;
 class QPushButton;
 namespace mvx::ui {

@@ -3,10 +3,10 @@
 // box accepts any text, a text that is no whole number counts as 0. Without a buddy they only
 // report the steps, for forms that move a line up and down with them.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 namespace mvx::ui {
