@@ -91,12 +91,14 @@ bool gunSaatiGecerli(double d) {
   return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kEnFazlaGunSaati && d == std::floor(d);
 }
 
-// A column read as QVariant::toInt reads it, without a QVariant for a whole number.
+// A column read as QVariant::toInt reads it, without a QVariant for a whole number (also one kept
+// as a floating number).
 int tamSayi(const mvx::db::Cursor& c, int i) {
+  using K = mvx::db::Cursor::Number::Kind;
   const mvx::db::Cursor::Number n = c.number(i);
-  if (n.kind == mvx::db::Cursor::Number::Kind::Integer && n.integer >= std::numeric_limits<int>::min() &&
-      n.integer <= std::numeric_limits<int>::max())
-    return int(n.integer);
+  constexpr int enAz = std::numeric_limits<int>::min(), enFazla = std::numeric_limits<int>::max();
+  if (n.kind == K::Integer && n.integer >= enAz && n.integer <= enFazla) return int(n.integer);
+  if (n.kind == K::Real && n.real >= enAz && n.real <= enFazla && n.real == std::floor(n.real)) return int(n.real);
   return c.value(i).toInt();
 }
 
