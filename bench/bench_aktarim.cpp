@@ -594,23 +594,36 @@ int ekDersAktar() {
   return r.kurumlar.isEmpty() ? 0 : r.kurumlar[0].hesaplanan;
 }
 
-// The floor: the month's rows deleted and the same day and detail rows written raw in one
-// transaction, then the same persons calculated with the same hours by the extra-lesson run.
+// The floor: the month's persons read (their number, name and kind, which the calculation takes
+// from the month's personnel rows), the month's rows deleted and the same day rows written raw in
+// one transaction, then the same persons calculated with the same hours by the extra-lesson run
+// (which writes each person's detail rows itself, as it does in the transfer).
 int hamAktar() {
   Aktarim& a = aktarim();
   sqlite3* db = hamAc(a.kurum.bordroYolu);
+  std::vector<Module_EkDers::HesapKisisi> kisiler;
+  kisiler.reserve(kAktarimKisileri);
+  std::set<int> turler;
+  sqlite3_stmt* p = nullptr;
+  sqlite3_prepare_v2(db, "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Ucretli FROM Personel_Genel WHERE Per_Ay = 3 "
+                         "ORDER BY Per_Sira_No", -1, &p, nullptr);
+  while (sqlite3_step(p) == SQLITE_ROW) {
+    Module_EkDers::EkDersKisisi k;
+    k.PersonelNo = sqlite3_column_int(p, 0);
+    k.PersonelTuru = sqlite3_column_int(p, 3);
+    turler.insert(k.PersonelTuru);
+    const QString ad = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(p, 1))) + u' ' +
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(p, 2)));
+    kisiler.push_back({k, ad, std::vector<int>(kAktarimTurleri, 0)});
+  }
+  sqlite3_finalize(p);
   sqlite3_exec(db, "BEGIN; DELETE FROM Ekders_Hesaplari WHERE Per_Ay = 3; DELETE FROM Ekders_Detaylari WHERE Per_Ay = 3; "
                    "DELETE FROM Ekders_Saatleri WHERE Per_Ay = 3;", nullptr, nullptr, nullptr);
   sqlite3_stmt* g = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO Ekders_Saatleri (Per_Ay, Per_Sira_No, Kodu, Tarih, SaatToplami) VALUES (3, ?, ?, ?, ?)",
                      -1, &g, nullptr);
-  sqlite3_stmt* d = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami) VALUES (3, ?, ?, ?)", -1,
-                     &d, nullptr);
-  std::vector<Module_EkDers::HesapKisisi> kisiler;
-  kisiler.reserve(kAktarimKisileri);
-  for (int n = 1; n <= kAktarimKisileri; ++n) {
-    std::vector<int> saatler(kAktarimTurleri, 0);
+  for (Module_EkDers::HesapKisisi& kisi : kisiler) {
+    const int n = kisi.Kisi.PersonelNo;
     for (int gun = 1; gun <= kAktarimGunleri; ++gun) {
       const QByteArray tarih = QDate(2026, 3, gun + 1).toString(Qt::ISODate).toUtf8();
       sqlite3_bind_int(g, 1, n);
@@ -619,26 +632,14 @@ int hamAktar() {
       sqlite3_bind_int(g, 4, Aktarim::saat(n, gun));
       sqlite3_step(g);
       sqlite3_reset(g);
-      saatler[std::size_t(Aktarim::tur(n, gun) - 1)] += Aktarim::saat(n, gun);
+      kisi.Saatler[std::size_t(Aktarim::tur(n, gun) - 1)] += Aktarim::saat(n, gun);
     }
-    for (int k = 1; k <= kAktarimTurleri; ++k) {
-      sqlite3_bind_int(d, 1, n);
-      sqlite3_bind_int(d, 2, k);
-      sqlite3_bind_int(d, 3, saatler[std::size_t(k - 1)]);
-      sqlite3_step(d);
-      sqlite3_reset(d);
-    }
-    Module_EkDers::EkDersKisisi k;
-    k.PersonelNo = n;
-    k.PersonelTuru = 2;
-    kisiler.push_back({k, QStringLiteral("AD%1 SOYAD%1").arg(n), std::move(saatler)});
   }
   sqlite3_finalize(g);
-  sqlite3_finalize(d);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   Module_EkDers::HazirlikIstegi istek;
-  istek.PersonelTurleri = {2};
+  istek.PersonelTurleri = turler;
   const Module_EkDers::EkDersHesapHazirligi h = Module_EkDers::EkDersHesabinaHazirla(a.donem, istek);
   return Module_EkDers::TumunuHesapla(a.donem, h, kisiler).Hesaplanan;
 }

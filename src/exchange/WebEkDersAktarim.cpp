@@ -11,6 +11,7 @@
 #include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersHesabi.h"
 #include "extralessons/KurumVeritabani.h"
+#include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
 #include "runs/FarkDonemleri.h"
 
@@ -90,62 +91,131 @@ bool gunSaatiGecerli(double d) {
   return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kEnFazlaGunSaati && d == std::floor(d);
 }
 
-// A person's rows of one kind on one day.
-struct GunAnahtari {
-  int kisi;
-  QString tc;
-  int kod;
-  qint64 gun;  // the day's number
-  auto sira() const { return std::tie(kisi, tc, kod, gun); }
-  bool operator==(const GunAnahtari& o) const { return sira() == o.sira(); }
-};
+// A column read as QVariant::toInt reads it, without a QVariant for a whole number (also one kept
+// as a floating number).
+int tamSayi(const mvx::db::Cursor& c, int i) {
+  using K = mvx::db::Cursor::Number::Kind;
+  const mvx::db::Cursor::Number n = c.number(i);
+  constexpr int enAz = std::numeric_limits<int>::min(), enFazla = std::numeric_limits<int>::max();
+  if (n.kind == K::Integer && n.integer >= enAz && n.integer <= enFazla) return int(n.integer);
+  if (n.kind == K::Real && n.real >= enAz && n.real <= enFazla && n.real == std::floor(n.real)) return int(n.real);
+  return c.value(i).toInt();
+}
 
-// The staged day rows of the ticked institutions whose hours a day cannot hold: each row's value,
-// and the sum of a person's rows of one kind on one day (as they are written, one row), named by
-// institution, identity number and day. Empty when every row can be written. Every staged row is
-// checked, so a row's name is made only for a row that is listed.
-QStringList gecersizSaatler(const mvx::db::Database& staging, const QList<KurumListesiGirdisi>& kurumlar,
-                            const QHash<int, int>& yerelKod) {
-  QStringList l;
+// A staged hours value read as QVariant::toDouble reads it (Null is 0).
+double saatDegeri(const mvx::db::Cursor& c, int i) {
+  const mvx::db::Cursor::Number n = c.number(i);
+  switch (n.kind) {
+    case mvx::db::Cursor::Number::Kind::Null: return 0;
+    case mvx::db::Cursor::Number::Kind::Bool:
+    case mvx::db::Cursor::Number::Kind::Integer: return double(n.integer);
+    case mvx::db::Cursor::Number::Kind::Real: return n.real;
+    default: return c.value(i).toDouble();
+  }
+}
+
+// A ticked institution's staged day rows by the person's number (rows whose number is a whole
+// number only, as a read of one person's rows finds them).
+using KisiGunleri = QHash<int, std::vector<Gun>>;
+
+// One read of the staged day rows of the ticked institutions: each institution's rows by person,
+// for the transfer, and the check of their hours: `gecersiz` lists the rows whose value a day
+// cannot hold, and the sums of a person's rows of one kind on one day (as they are written, one
+// row) over the limit, named by institution, identity number and day. `gecersiz` stays empty when
+// every row can be written; the rows are then what the transfer writes.
+std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QList<KurumListesiGirdisi>& kurumlar,
+                                    const QHash<int, int>& yerelKod, QStringList& gecersiz) {
+  std::vector<KisiGunleri> tum;
+  tum.reserve(std::size_t(kurumlar.size()));
+  mvx::db::TextPool tcler;
   for (const KurumListesiGirdisi& k : kurumlar) {
+    KisiGunleri& gunleri = tum.emplace_back();
     const auto kim = [&k](const QString& tc, int gun, int ay, int yil) {
       const QString gunYazisi =
           QStringLiteral("%1.%2.%3").arg(gun, 2, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0')).arg(yil);
       return QStringLiteral("%1-%2, T.C. Kimlik No %3, %4").arg(k.no).arg(k.ad, tc, gunYazisi);
     };
-    // The rows' hours by key, summed after sorting: a table of tens of thousands of keys costs
-    // more than one sort.
-    std::vector<std::pair<GunAnahtari, qint64>> gunSaatleri;
+    // A day's rows summed by key: the identity numbers by a small number (their texts are
+    // compared only when a row's differs from the row before), the keys sorted as plain numbers.
+    struct Anahtar {
+      int kisi, tc, kod;
+      qint64 gun;  // the day's number
+      qint64 saat;
+      auto sira() const { return std::tie(kisi, tc, kod, gun); }
+    };
+    std::vector<Anahtar> saatler;
+    QStringList tcNolari;
+    QHash<QString, int> tcSirasi;
+    int sonTc = -1;
+    std::vector<Gun>* sonKisi = nullptr;
+    qint64 sonKisiNo = std::numeric_limits<qint64>::min();
     for (auto c = staging.query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo, Gun, Ay, Yil, EkDersKodu, Saat FROM Puantaj "
                                                "WHERE Kurum_No = ? ORDER BY Per_Sira_No, Yil, Ay, Gun"),
                                 {k.no});
          c.next();) {
-      const QString tc = c.value(1).toString().trimmed();
-      const int gun = c.value(2).toInt(), ay = c.value(3).toInt(), yil = c.value(4).toInt();
-      const double saat = c.value(6).isNull() ? 0 : c.value(6).toDouble();
+      std::optional<QString> metin = c.text(1, tcler);
+      const QString tc = (metin ? *metin : c.value(1).toString()).trimmed();
+      const int gun = tamSayi(c, 2), ay = tamSayi(c, 3), yil = tamSayi(c, 4);
+      const double saat = saatDegeri(c, 6);
       if (!gunSaatiGecerli(saat)) {
-        l << QStringLiteral("%1: %2 saat").arg(kim(tc, gun, ay, yil), saatYazisi(saat));
+        gecersiz << QStringLiteral("%1: %2 saat").arg(kim(tc, gun, ay, yil), saatYazisi(saat));
         continue;
       }
-      const int kod = yerelKod.value(c.value(5).toInt(), 0);
+      const int webKodu = tamSayi(c, 5);
+      // The transfer's rows of the person: those whose number is a whole number.
+      const mvx::db::Cursor::Number no = c.number(0);
+      const bool tam = no.kind == mvx::db::Cursor::Number::Kind::Integer ||
+                       (no.kind == mvx::db::Cursor::Number::Kind::Real && no.real == std::floor(no.real));
+      if (tam) {
+        const qint64 kisiNo = no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real);
+        if (kisiNo >= std::numeric_limits<int>::min() && kisiNo <= std::numeric_limits<int>::max()) {
+          if (!sonKisi || kisiNo != sonKisiNo) {
+            sonKisi = &gunleri[int(kisiNo)];
+            sonKisiNo = kisiNo;
+          }
+          sonKisi->push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
+        }
+      }
+      const int kod = yerelKod.value(webKodu, 0);
       const QDate tarih(yil, ay, gun);
       if (kod <= 0 || saat <= 0 || !tarih.isValid()) continue;
-      gunSaatleri.push_back({GunAnahtari{c.value(0).toInt(), tc, kod, tarih.toJulianDay()}, qint64(saat)});
+      if (sonTc < 0 || tcNolari[sonTc] != tc) {
+        const auto t = tcSirasi.constFind(tc);
+        if (t != tcSirasi.cend()) {
+          sonTc = *t;
+        } else {
+          sonTc = int(tcNolari.size());
+          tcSirasi.insert(tc, sonTc);
+          tcNolari << tc;
+        }
+      }
+      const int kisi = no.kind == mvx::db::Cursor::Number::Kind::Integer &&
+                               no.integer >= std::numeric_limits<int>::min() &&
+                               no.integer <= std::numeric_limits<int>::max()
+                           ? int(no.integer)
+                           : c.value(0).toInt();
+      saatler.push_back({kisi, sonTc, kod, tarih.toJulianDay(), qint64(saat)});
     }
     // The sums over the limit, in the order of person, identity, kind and day.
-    std::sort(gunSaatleri.begin(), gunSaatleri.end(),
-              [](const auto& a, const auto& b) { return a.first.sira() < b.first.sira(); });
-    for (std::size_t i = 0; i < gunSaatleri.size();) {
-      const GunAnahtari& anahtar = gunSaatleri[i].first;
+    std::sort(saatler.begin(), saatler.end(), [](const Anahtar& a, const Anahtar& b) { return a.sira() < b.sira(); });
+    std::vector<std::pair<Anahtar, qint64>> asan;
+    for (std::size_t i = 0; i < saatler.size();) {
+      const Anahtar& anahtar = saatler[i];
       qint64 saat = 0;
-      for (; i < gunSaatleri.size() && gunSaatleri[i].first == anahtar; ++i) saat += gunSaatleri[i].second;
-      if (saat <= Module_EkDers::kEnFazlaGunSaati) continue;
+      for (; i < saatler.size() && saatler[i].sira() == anahtar.sira(); ++i) saat += saatler[i].saat;
+      if (saat > Module_EkDers::kEnFazlaGunSaati) asan.push_back({anahtar, saat});
+    }
+    std::sort(asan.begin(), asan.end(), [&tcNolari](const auto& a, const auto& b) {
+      return std::tie(a.first.kisi, tcNolari[a.first.tc], a.first.kod, a.first.gun) <
+             std::tie(b.first.kisi, tcNolari[b.first.tc], b.first.kod, b.first.gun);
+    });
+    for (const auto& [anahtar, saat] : asan) {
       int yil = 0, ay = 0, gun = 0;
       QDate::fromJulianDay(anahtar.gun).getDate(&yil, &ay, &gun);
-      l << QStringLiteral("%1: günün toplamı %2 saat").arg(kim(anahtar.tc, gun, ay, yil)).arg(saat);
+      gecersiz << QStringLiteral("%1: günün toplamı %2 saat").arg(kim(tcNolari[anahtar.tc], gun, ay, yil)).arg(saat);
     }
   }
-  return l;
+  return tum;
 }
 
 }  // namespace
@@ -198,8 +268,11 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
       }
   }
 
-  // The hours of every ticked institution, before anything is written.
-  if (const QStringList gecersiz = gecersizSaatler(staging.db(), kurumlar, yerelKod); !gecersiz.isEmpty()) {
+  // The staged day rows of every ticked institution, read once, and their hours checked before
+  // anything is written.
+  QStringList gecersiz;
+  const std::vector<KisiGunleri> tumGunler = gunleriOku(staging.db(), kurumlar, yerelKod, gecersiz);
+  if (!gecersiz.isEmpty()) {
     constexpr int kGosterilen = 20;
     QStringList satirlar = gecersiz.mid(0, kGosterilen);
     if (gecersiz.size() > kGosterilen) satirlar << QStringLiteral("... ve %1 kayıt daha").arg(gecersiz.size() - kGosterilen);
@@ -243,7 +316,7 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
       // entry screen lists them, the missing-day reason the month's run takes.
       const Module_EkDers::GecenYilVeritabani gecenYil(b.d);
       const Module_EkDers::AyHazirligi ayHazirligi =
-          Module_EkDers::AyinHesabinaHazirla(b.d, secili.ProgramYolu, aktifAy, gecenYil.db());
+          Module_EkDers::AyinHesabinaHazirla(b.d, secili.ProgramYolu, aktifAy, gecenYil.db(), false);
       QHash<qint32, const Module_EkDers::PersonelSatiri*> listelenen;
       for (const Module_EkDers::PersonelSatiri& p : ayHazirligi.Satirlar) listelenen.insert(p.No, &p);
       const Module_EkDers::EkDersHesapHazirligi* h = ayHazirligi.Hazirlik ? &*ayHazirligi.Hazirlik : nullptr;
@@ -258,23 +331,7 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         for (const char* tablo : {"Ekders_Hesaplari", "Ekders_Detaylari", "Ekders_Saatleri"})
           db.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Ay = ?").arg(QString::fromLatin1(tablo)), {ay});
 
-      // The institution's staged day rows by person, read once (in the order of the index on
-      // institution and person, as a read of one person's rows gives them).
-      QHash<int, QList<Gun>> gunleri;
-      for (auto g = staging.db().query(QStringLiteral("SELECT Per_Sira_No, Gun, Ay, Yil, EkDersKodu, Saat, TCKimlikNo "
-                                                      "FROM Puantaj WHERE Kurum_No = ? ORDER BY Kurum_No, Per_Sira_No"),
-                                       {k.no});
-           g.next();) {
-        // A person's rows are those whose number equals the person's (a number kept as a whole number).
-        const mvx::db::Cursor::Number no = g.number(0);
-        const bool tam = no.kind == mvx::db::Cursor::Number::Kind::Integer ||
-                         (no.kind == mvx::db::Cursor::Number::Kind::Real && no.real == std::floor(no.real));
-        if (!tam) continue;
-        const qint64 kisiNo = no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real);
-        if (kisiNo < std::numeric_limits<int>::min() || kisiNo > std::numeric_limits<int>::max()) continue;
-        gunleri[int(kisiNo)] << Gun{g.value(1).toInt(), g.value(2).toInt(), g.value(3).toInt(), g.value(4).toInt(),
-                                           qint64(g.value(5).toDouble()), g.value(6).toString().trimmed()};
-      }
+      const KisiGunleri& gunleri = tumGunler[std::size_t(sira - 1)];
 
       // The month's payroll numbers by identity number, read once (the first row of a number
       // found twice, as a lookup by number would find it).
@@ -302,7 +359,9 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         std::vector<qint64> saatler(kayit.Turler.size(), 0);
         qint64 toplamSaat = 0;
         std::map<std::tuple<int, int, qint64>, qint64> gunSaatleri;   // (month part, kind, day) -> hours
-        for (const Gun& g : gunleri.value(kisi.no)) {
+        static const std::vector<Gun> gunYok;
+        const auto kisiGunleri = gunleri.constFind(kisi.no);
+        for (const Gun& g : kisiGunleri == gunleri.cend() ? gunYok : *kisiGunleri) {
           const int kod = yerelKod.value(g.webKodu, 0);
           if (kod <= 0) continue;
           const int tur = kayit.turSirasi(kod);

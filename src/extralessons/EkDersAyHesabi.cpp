@@ -23,12 +23,12 @@ std::vector<HesapKisisi> HesapKisileri(const std::vector<PersonelSatiri>& satirl
 }
 
 AyHazirligi AyinHesabinaHazirla(const Donem& donem, const QString& programYolu, int sonucAyi,
-                                const mvx::db::Database* gecenYilDb) {
+                                const mvx::db::Database* gecenYilDb, bool saatlerle) {
   AyHazirligi a;
   const EkDersDonemBilgisi kurulum = EkDersAyiniYukle(donem, sonucAyi, gecenYilDb);
   const SgkDonemi sgk =
       SgkDoneminiBelirle(donem.yil(), donem.Ay, kurulum.Ay, kurulum.SSK15_14Aktif, kurulum.HesaplamaAyriAyri == 1);
-  a.Satirlar = PersonelleriListele(donem, kurulum, sgk, PersonelFiltresi{}, ListeTuru::Giris);
+  a.Satirlar = PersonelleriListele(donem, kurulum, sgk, PersonelFiltresi{}, ListeTuru::Giris, saatlerle);
   if (a.Satirlar.empty()) return a;
   HazirlikIstegi istek;
   istek.SonucAyi = sonucAyi;

@@ -25,13 +25,14 @@ std::vector<HesapKisisi> HesapKisileri(const std::vector<PersonelSatiri>& satirl
 // it: the persons the entry screen lists at its opening (no filter), each taken as the list takes
 // him (PersonelSatiri::kisi()), and what they share (EkDersHesabinaHazirla over their kinds), with
 // the missing-day reason kept in EKDERS_EKSIKGUN.INI of `programYolu`. `Hazirlik` is empty when
-// nobody is listed; a month that cannot be calculated is refused (IsHatasi).
+// nobody is listed; a month that cannot be calculated is refused (IsHatasi). A caller that brings
+// the hours itself (`saatlerle` false) gets the rows without the screen's hours columns.
 struct AyHazirligi {
   std::vector<PersonelSatiri> Satirlar;
   std::optional<EkDersHesapHazirligi> Hazirlik;
 };
 AyHazirligi AyinHesabinaHazirla(const Donem& donem, const QString& programYolu, int sonucAyi,
-                                const mvx::db::Database* gecenYilDb);
+                                const mvx::db::Database* gecenYilDb, bool saatlerle = true);
 
 // "İŞARETLİ PERSONELLERİ HESAPLA" over every person the entry screen lists at its opening (no
 // filter), with the missing-day reason kept in EKDERS_EKSIKGUN.INI. A month that cannot be

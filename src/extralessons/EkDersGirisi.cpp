@@ -66,7 +66,8 @@ QString MemurAyrilisSiniri(int yil, int ay) {
 }
 
 std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDersDonemBilgisi& k,
-                                                const SgkDonemi& sgk, const PersonelFiltresi& f, ListeTuru tur) {
+                                                const SgkDonemi& sgk, const PersonelFiltresi& f, ListeTuru tur,
+                                                bool saatlerle) {
   const Database& db = donem.BordroDb;
   const int aktifAy = donem.Ay;
   QString sql = QStringLiteral(
@@ -102,7 +103,7 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
   QHash<qint32, int> hesaplanan, haftalik;
   QSet<qint32> gunluk;
   const std::size_t turSayisi = k.Turler.size();
-  if (tur == ListeTuru::Giris) {
+  if (saatlerle && tur == ListeTuru::Giris) {
     for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = ?"),
                              {k.Ay});
          c.next();) {
@@ -119,7 +120,7 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
     for (Cursor c = db.query(QStringLiteral("SELECT DISTINCT Per_Sira_No FROM Ekders_Saatleri WHERE Per_Ay = ?"), {k.Ay});
          c.next();)
       gunluk.insert(qint32(TamSayi(c.value(0))));
-  } else {
+  } else if (saatlerle) {
     QSet<int> kodlar;
     for (const EkDersTuru& t : k.Turler) kodlar.insert(t.Kodu);
     for (Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, Kodu, SaatToplami FROM Ekders_Haftalik WHERE Per_Ay = ?"),
@@ -153,12 +154,14 @@ std::vector<PersonelSatiri> PersonelleriListele(const ::Donem& donem, const EkDe
     s.AgiBayraklari = (ayar.isEmpty() ? QStringLiteral("0") : ayar.left(1)) + QString::number(TamSayi(c.value(6)) != 0) +
                       QString::number(TamSayi(c.value(7)) != 0);
     s.Ogrenim = OgrenimKodu(MGenel::NullToTrimmedString(c.value(11)));
-    s.Saatler = saatler.value(s.No, std::vector<int>(turSayisi, 0));
-    s.Saatler.resize(turSayisi, 0);
-    for (int h : s.Saatler) s.ToplamSaat += h;
-    s.HesaplananSaat = hesaplanan.value(s.No);
-    s.GunlukSaatVar = gunluk.contains(s.No);
-    s.HaftalikSaat = haftalik.value(s.No);
+    if (saatlerle) {
+      s.Saatler = saatler.value(s.No, std::vector<int>(turSayisi, 0));
+      s.Saatler.resize(turSayisi, 0);
+      for (int h : s.Saatler) s.ToplamSaat += h;
+      s.HesaplananSaat = hesaplanan.value(s.No);
+      s.GunlukSaatVar = gunluk.contains(s.No);
+      s.HaftalikSaat = haftalik.value(s.No);
+    }
     l.push_back(std::move(s));
   }
   return l;

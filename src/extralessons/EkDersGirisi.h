@@ -64,9 +64,11 @@ QString MemurAyrilisSiniri(int yil, int ay);
 // (process code 02..05 with a date) before the insurance period is left out (a civil servant of
 // kinds 0, 1, 4 before MemurAyrilisSiniri); dates are shown when they fall in the period. The name
 // filter is bound as a literal prefix, compared without regard to Turkish letter case. One query
-// per table.
+// per table. With `saatlerle` false only the persons are found (their list values): the hours
+// columns stay empty and no hours table is read.
 std::vector<PersonelSatiri> PersonelleriListele(const Donem& donem, const EkDersDonemBilgisi& kurulum,
-                                                const SgkDonemi& sgk, const PersonelFiltresi& filtre, ListeTuru tur);
+                                                const SgkDonemi& sgk, const PersonelFiltresi& filtre, ListeTuru tur,
+                                                bool saatlerle = true);
 
 // The duty places of the month's persons (non-empty, distinct, in order).
 QStringList GorevYerleri(const mvx::db::Database& db, int aktifAy);
