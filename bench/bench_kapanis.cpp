@@ -232,17 +232,63 @@ void yilSonu(const Kok& k) {
 const QStringList kAyTablolari{QStringLiteral("Personel_Genel"), QStringLiteral("Personel_OzelKesinti"),
                                QStringLiteral("Ekders_Haftalik")};
 
+// The rows of month `ay` of `tablo` copied into month `hedef` of the same database by one
+// insert-select (the target month emptied first): every column but a counter, `ayAlani` set to the
+// target month and the columns of `sifirlar` to 0.
+void ayiKopyalaHam(const Ham& h, const char* tablo, const char* ayAlani, int ay, int hedef,
+                   const QStringList& sifirlar = {}) {
+  sqlite3_stmt* s = h.hazirla(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(QLatin1String(tablo)));
+  QStringList adlar, ifadeler;
+  for (int i = 0; i < sqlite3_column_count(s); ++i) {
+    const char* tur = sqlite3_column_decltype(s, i);
+    if (tur && sqlite3_strnicmp(tur, "COUNTER", 7) == 0) continue;
+    const QString ad = QString::fromUtf8(sqlite3_column_name(s, i));
+    adlar << u'"' + ad + u'"';
+    ifadeler << (ad == QLatin1String(ayAlani) ? QStringLiteral("?1")
+                 : sifirlar.contains(ad)      ? QStringLiteral("0")
+                                              : u'"' + ad + u'"');
+  }
+  sqlite3_finalize(s);
+  const QString ad = QLatin1String(tablo), alan = QLatin1String(ayAlani);
+  for (const QString& sql : {QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?1").arg(ad, alan),
+                             QStringLiteral("INSERT INTO \"%1\" (%3) SELECT %4 FROM \"%1\" WHERE \"%2\" = ?2 ORDER BY rowid")
+                                 .arg(ad, alan, adlar.join(u','), ifadeler.join(u','))}) {
+    s = h.hazirla(sql);
+    sqlite3_bind_int(s, 1, hedef);
+    if (sqlite3_bind_parameter_count(s) > 1) sqlite3_bind_int(s, 2, ay);
+    Ham::bitir(s);
+    sqlite3_finalize(s);
+  }
+}
+
+// The month's constants and extra-lesson definitions carried into the next month of the same
+// database, as the month-end carries them: the month's row of constants (its approval flags
+// cleared) and the monthly constant tables, the extra-lesson codes and the period row.
+void aySabitleriHam(const Ham& h, int ay, int hedef) {
+  ayiKopyalaHam(h, "Sabit_Bilgiler", "Sb_Ay", ay, hedef,
+                {QStringLiteral("Sb_Ay_Onay"), QStringLiteral("Sb_EkDers_Onay"), QStringLiteral("Sb_Fark_Onay"),
+                 QStringLiteral("Sb_Terfii_Onay")});
+  for (const char* tablo : {"Sabit_Gelir_Vergisi_Dilimleri", "Sabit_Ozel_Kesintiler", "Sabit_Diger_Kesinti_Isimleri",
+                            "Sabit_UnvanTazminat_Bilgileri", "Sabit_Tazminat_Isimleri", "Sabit_Lojman_Tazminatlari",
+                            "Sabit_Emekli_Tazminat_Oranlari", "Sabit_Gosterge_EkGosterge"})
+    ayiKopyalaHam(h, tablo, "Sb_Ay", ay, hedef);
+  for (const char* tablo : {"Ekders_Kodlari", "Ekders_Donemleri"}) ayiKopyalaHam(h, tablo, "Ay", ay, hedef);
+}
+
 // The month-end's reads (the month's persons, special deductions, weekly rows, garnishment files
-// and results) and writes (the next month's persons, special deductions and weekly rows, emptied
-// first), in one transaction; or, without `sil`, each insert its own commit over the first
-// `sinir` persons.
+// and results) and writes (the next month's constants, extra-lesson definitions, persons, special
+// deductions and weekly rows, emptied first with the rest of the next month's person tables), in
+// one transaction; or, without `sil`, each insert its own commit over the first `sinir` persons.
 void aySonuHam(const QString& yol, bool birIslem = true, int sinir = -1, bool sil = true) {
   Ham h(yol);
   const int t = kAySonuAyi + 1;
   if (birIslem) h.calistir("BEGIN");
-  if (sil)
-    for (const QString& tablo : kAyTablolari)
+  if (sil) {
+    aySabitleriHam(h, kAySonuAyi, t);
+    for (const QString& tablo : kAyTablolari + QStringList{QStringLiteral("Personel_Icra"), QStringLiteral("Ekders_Hesaplari"),
+                                                           QStringLiteral("Ekders_Detaylari"), QStringLiteral("Ekders_Saatleri")})
       h.calistir(QStringLiteral("DELETE FROM \"%1\" WHERE Per_Ay = %2").arg(tablo).arg(t));
+  }
   for (const char* tablo : {"Personel_Icra", "Personel_Aylik_Hesap"}) {
     sqlite3_stmt* s = h.hazirla(QStringLiteral("SELECT * FROM %1 WHERE Per_Ay = ?").arg(QLatin1String(tablo)));
     sqlite3_bind_int(s, 1, kAySonuAyi);
