@@ -320,9 +320,11 @@ std::shared_ptr<TerfiHesaplayici> TerfiHesaplayiciYap() {
 
 // ---- over all institutions ----
 
-std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& kurum) {
-  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
-  if (!yol) return std::nullopt;
+namespace {
+
+// The period of one institution of a run over institutions: `secili`'s folder, year, month and
+// working date, the institution's number and name, `sabitDb` as the shared database.
+Donem kurumDonemi(const Donem& secili, const Kurum& kurum, const db::Database& sabitDb) {
   Donem d;
   d.ProgramYolu = secili.ProgramYolu;
   d.KurumNo = kurum.no;
@@ -330,7 +332,16 @@ std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& 
   d.CalismaYili = secili.CalismaYili;
   d.Ay = secili.Ay;
   d.CalismaTarihi = secili.CalismaTarihi;
-  d.SabitDb = secili.SabitDb;
+  d.SabitDb = sabitDb;
+  return d;
+}
+
+}  // namespace
+
+std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& kurum) {
+  const std::optional<QString> yol = genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil());
+  if (!yol) return std::nullopt;
+  Donem d = kurumDonemi(secili, kurum, secili.SabitDb);
   const QString baglanti = QStringLiteral("MaasHesabi-Hazirlik");
   genelmodule::BordroDbAc(d, baglanti, /*olustur=*/false);
   const QString dosya = d.BordroDb.filePath();
@@ -367,14 +378,7 @@ KurumSonucu kurumuCalistir(const Donem& secili, const mvx::db::Database& sabitDb
       if (!dosya) throw IsHatasi(QStringLiteral("Bordro veritabanı bulunamadı."), QStringLiteral("MaasHesabi:KurumlarIcin"));
       kurumDb.emplace(baglanti, *dosya, db::OpenMode::ReadWrite);
     }
-    Donem d;
-    d.ProgramYolu = secili.ProgramYolu;
-    d.KurumNo = kurum.no;
-    d.KurumAdi = kurum.ad;
-    d.CalismaYili = secili.CalismaYili;
-    d.Ay = secili.Ay;
-    d.CalismaTarihi = secili.CalismaTarihi;
-    d.SabitDb = sabitDb;
+    Donem d = kurumDonemi(secili, kurum, sabitDb);
     d.BordroDb = kurumDb->db();
     d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(sabitDb, kurum.no));
     Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
