@@ -18,8 +18,9 @@
 //     calculated, against the extra-lesson calculation of the same persons and hours run alone
 //     plus the raw SQLite writes of the same day and detail rows. Goal: no more than 1.2x.
 //   * The İş Bankası file of 1 000 institutions (its records formatted through the checked item
-//     formatter, the file written whole in Windows-1254), against one buffered write of the same
-//     bytes. Goal: no more than 2x.
+//     formatter, the file written whole in Windows-1254 and on the disk before it replaces an older
+//     one), against one buffered write of the same bytes made as durable: beside the file, synced,
+//     renamed into place. Goal: no more than 2x.
 //   * The payroll mailer over 100 institutions of 10 persons (each institution's payroll, union
 //     dues list and payslips gathered into its own PDF, written whole), against the same printouts
 //     and PDF exports run alone over the same institutions. Goal: no more than 1.2x.
@@ -698,15 +699,18 @@ qsizetype isBankasiKayitlari() {
   return Eposta::IsBankasiKayitlari(v.desen, {}, v.kutular, v.kurumBilgi, 3, QStringLiteral("0999")).size();
 }
 
-// One buffered write of the same bytes; `esitle`: flushed to the disk as the program's whole
-// write is.
-qsizetype hamDosya(bool esitle) {
+// One buffered write of the same bytes; `kalici`: as the program must hand a bank file over, whole
+// or not at all and on the disk: written beside it, flushed to the disk, then put in its place.
+qsizetype hamDosya(bool kalici) {
   const QByteArray& b = dosyaVerisi().baytlar;
-  std::FILE* f = std::fopen(QFile::encodeName(klasor().klasor.filePath(QStringLiteral("ham.TXT"))).constData(), "wb");
+  const QByteArray yol = QFile::encodeName(klasor().klasor.filePath(QStringLiteral("ham.TXT")));
+  const QByteArray gecici = kalici ? yol + ".yeni" : yol;
+  std::FILE* f = std::fopen(gecici.constData(), "wb");
   std::fwrite(b.constData(), 1, std::size_t(b.size()), f);
   std::fflush(f);
-  if (esitle) ::fsync(fileno(f));
+  if (kalici) ::fdatasync(fileno(f));
   std::fclose(f);
+  if (kalici) std::rename(gecici.constData(), yol.constData());
   return b.size();
 }
 
@@ -986,12 +990,12 @@ void oranlariYaz() {
     dosya.olc([] { benchmark::DoNotOptimize(isBankasiDosyasi()); });
     kayitlar.olc([] { benchmark::DoNotOptimize(isBankasiKayitlari()); });
   }
-  std::printf("best of 9 (goal: the file of 1 000 institutions <= 2x one buffered write)\n");
+  std::printf("best of 9 (goal: the file of 1 000 institutions <= 2x one buffered write made durable as the file is)\n");
   std::printf("  %-34s %9.3f ms wall\n", "one buffered write", hamD.duvar);
-  std::printf("  %-34s %9.3f ms wall\n", "one buffered write, synced", hamDs.duvar);
+  std::printf("  %-34s %9.3f ms wall\n", "the same, synced and put in place", hamDs.duvar);
   std::printf("  %-34s %9.3f ms wall\n", "the records alone, formatted", kayitlar.duvar);
-  std::printf("  %-34s %9.3f ms wall   %.2fx the write, %.2fx the synced write\n", "records and whole file", dosya.duvar,
-              dosya.duvar / hamD.duvar, dosya.duvar / hamDs.duvar);
+  std::printf("  %-34s %9.3f ms wall   %.2fx the durable write (%.2fx the plain one)\n", "records and whole file",
+              dosya.duvar, dosya.duvar / hamDs.duvar, dosya.duvar / hamD.duvar);
 
   // The payroll mailer.
   std::printf("\nmailer: %d institutions with a file and a row (alone: %d files)\n", bordroPostasiHazirla(), bordrolarTek());

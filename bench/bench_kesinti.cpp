@@ -1,11 +1,11 @@
 // The garnishment and alimony list of an institution of 10 000 persons (two garnishment files and
 // an alimony file each, the month's deductions in the results): the personnel grid and the print
 // grid built, in one run; against the raw cost of reading the same personnel, file and result rows
-// with the SQLite C API. Also the union dues list over 100 institutions of 100 persons (two
-// unions, each institution's database opened, its members' dues read, the two lists laid out);
-// against the single-institution dues list of one such institution a hundred times plus opening
-// each database with the SQLite C API and reading its catalogue (the one institution's list runs
-// on a connection that has read it already; any first statement on a database reads it). The
+// with the SQLite C API, in the list's order. Also the union dues list over 100 institutions of 100
+// persons (two unions, each institution's database opened, its members' dues read, the two lists
+// laid out); against the single-institution dues list of one such institution a hundred times plus
+// opening each database with the SQLite C API and reading its catalogue (the one institution's list
+// runs on a connection that has read it already; any first statement on a database reads it). The
 // figures are printed at the end.
 
 #include "BenchMain.h"
@@ -134,18 +134,19 @@ qint64 satirlariOku(sqlite3* db, const char* sql, int ay) {
   return okunan;
 }
 
-// The same personnel, file and result rows, read with the C API.
+// The same personnel, file and result rows, read with the C API: the columns the list reads, the
+// persons and their files in the order the list gives them (by person, a person's files by number).
 qint64 hamIcraListesi() {
   sqlite3* db = ortam().donem.BordroDb.handle();
   qint64 okunan = satirlariOku(db,
                                "SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_Saymanlik_Personel_Karti, "
-                               "Per_TcKimlikNo FROM Personel_Genel WHERE Per_Ay = ?",
+                               "Per_TcKimlikNo FROM Personel_Genel WHERE Per_Ay = ? ORDER BY Per_Sira_No",
                                kAy);
   okunan += satirlariOku(db,
-                         "SELECT Per_Sira_No, Per_Icra_No, Per_icraTipi, Per_secili, Per_Icra_DaiKod, Per_Icra_Dairesi, "
-                         "Per_Icra_Dosya_No, Per_Karsi_Saymanlik_Kodu, Per_Toplam_Tutar, Per_KesilecekOran1, "
-                         "Per_KesilecekOran2, Per_Taahhut_Tutari, Per_Taksit_Sayisi, Per_Toplam_Kesilen, "
-                         "Per_Bu_Ay_Kesilen, Per_icraibanno, Per_icravergino FROM Personel_Icra WHERE Per_Ay = ?",
+                         "SELECT Per_Sira_No, Per_Icra_No, Per_icraTipi, Per_secili, Per_Icra_Dairesi, "
+                         "Per_Icra_Dosya_No, Per_Toplam_Tutar, Per_Taahhut_Tutari, Per_Toplam_Kesilen, "
+                         "Per_icraibanno, Per_icravergino FROM Personel_Icra WHERE Per_Ay = ? "
+                         "ORDER BY Per_Sira_No, Per_Icra_No",
                          kAy);
   okunan += satirlariOku(db,
                          "SELECT Per_Sira_No, Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, "

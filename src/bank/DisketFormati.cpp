@@ -1,5 +1,6 @@
 #include "bank/DisketFormati.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Okuyucular.h"
@@ -185,9 +186,22 @@ QString ZiraatHesapNo(const QString& hesapNo, const QString& subeKodu) {
 }
 
 QString Sigdir(const QString& deger, const Oge& oge) {
-  const int n = oge.genislik;
-  if (deger.size() > n) return oge.sagaYasli ? deger.right(n) : deger.left(n);
-  return oge.sagaYasli ? deger.rightJustified(n, oge.dolgu) : deger.leftJustified(n, oge.dolgu);
+  QString s;
+  SigdirEkle(s, deger, oge);
+  return s;
+}
+
+void SigdirEkle(QString& kayit, QStringView deger, const Oge& o) {
+  const qsizetype n = std::max(0, o.genislik);
+  if (deger.size() > n) {
+    kayit += o.sagaYasli ? deger.right(n) : deger.left(n);
+  } else if (o.sagaYasli) {
+    kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
+    kayit += deger;
+  } else {
+    kayit += deger;
+    kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
+  }
 }
 
 }  // namespace Banka

@@ -137,5 +137,7 @@ QString ZiraatHesapNo(const QString& hesapNo, const QString& subeKodu);
 // A value fitted to an item: cut (right-aligned keeps its last characters, left-aligned its first)
 // or filled with the fill character on the left (right-aligned) or right. Width 0: empty.
 QString Sigdir(const QString& deger, const Oge& oge);
+// The same, appended to `kayit`.
+void SigdirEkle(QString& kayit, QStringView deger, const Oge& oge);
 
 }  // namespace Banka

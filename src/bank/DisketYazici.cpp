@@ -42,20 +42,6 @@ struct Satir {
   int kisi;  // the person of a person record, else -1
 };
 
-// A value fitted to an item (Sigdir), appended to the record.
-void sigdirEkle(QString& kayit, QStringView deger, const Oge& o) {
-  const qsizetype n = o.genislik;
-  if (deger.size() > n) {
-    kayit += o.sagaYasli ? deger.right(n) : deger.left(n);
-  } else if (o.sagaYasli) {
-    kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
-    kayit += deger;
-  } else {
-    kayit += deger;
-    kayit.resize(kayit.size() + n - deger.size(), o.dolgu);
-  }
-}
-
 // An item of the person format, read once for the whole file.
 struct KisiOgesi {
   Oge oge;
@@ -137,7 +123,7 @@ class Isleyici {
                          .arg(o.genislik),
                      kRutin);
     }
-    sigdirEkle(kayit, deger, o);
+    SigdirEkle(kayit, deger, o);
   }
   QString sigmali(const Oge& o, const QString& deger, QChar katalog, int no, bool kisiyeAit) {
     QString s;
@@ -198,24 +184,24 @@ class Isleyici {
     const int no = ko.kisiAlanNo;
     const auto kisiden = [&](const QString& deger) -> const QString& { return denetle(deger, u'P', no, true); };
     switch (no) {
-      case 1: return sigdirEkle(kayit, kisiden(k.adi), o);
-      case 2: return sigdirEkle(kayit, kisiden(k.soyadi), o);
-      case 3: return sigdirEkle(kayit, denetle(is_.banka.subeKodu, u'P', no, false), o);
-      case 4: return sigdirEkle(kayit, kisiden(k.adiSoyadi), o);
+      case 1: return SigdirEkle(kayit, kisiden(k.adi), o);
+      case 2: return SigdirEkle(kayit, kisiden(k.soyadi), o);
+      case 3: return SigdirEkle(kayit, denetle(is_.banka.subeKodu, u'P', no, false), o);
+      case 4: return SigdirEkle(kayit, kisiden(k.adiSoyadi), o);
       case 5:
         if (ziraat_) {
           kayit += ZiraatHesapNo(kisiden(k.hesapNo), denetle(is_.banka.subeKodu, u'P', 3, false));
           return;
         }
-        return sigdirEkle(kayit, kisiden(k.hesapNo), o);
+        return SigdirEkle(kayit, kisiden(k.hesapNo), o);
       case 6: return sigmaliEkle(kayit, o, TutarYaz(k.odenecek, desen_.kurusIsareti), u'P', 6, true);
-      case 7: return sigdirEkle(kayit, kisiden(k.emekliSicilNo), o);
-      case 8: return sigdirEkle(kayit, kisiden(k.kurumSicilNo), o);
-      case 9: return sigdirEkle(kayit, kisiden(k.tcKimlikNo), o);
+      case 7: return SigdirEkle(kayit, kisiden(k.emekliSicilNo), o);
+      case 8: return SigdirEkle(kayit, kisiden(k.kurumSicilNo), o);
+      case 9: return SigdirEkle(kayit, kisiden(k.tcKimlikNo), o);
       case 10: return sigmaliEkle(kayit, o, QString::number(kisi_ + 1), u'P', 10, true);
-      case 11: return sigdirEkle(kayit, ay_, o);
-      case 12: return sigdirEkle(kayit, kisiden(k.hesapNo), o);
-      default: return sigdirEkle(kayit, QStringView(), o);
+      case 11: return SigdirEkle(kayit, ay_, o);
+      case 12: return SigdirEkle(kayit, kisiden(k.hesapNo), o);
+      default: return SigdirEkle(kayit, QStringView(), o);
     }
   }
 

@@ -22,7 +22,7 @@ const QString kSutunlar = QStringLiteral(
     "Per_Sira_No, Per_Icra_No, Per_icraTipi, Per_secili, Per_Icra_DaiKod, Per_Icra_Dairesi, Per_Icra_Dosya_No, "
     "Per_Karsi_Saymanlik_Kodu, Per_Toplam_Tutar, Per_KesilecekOran1, Per_KesilecekOran2, Per_Taahhut_Tutari, "
     "Per_Taksit_Sayisi, Per_Toplam_Kesilen, Per_Bu_Ay_Kesilen, Per_icraibanno, Per_icravergino");
-// The same places with only what the printed lines take; the others read as Null.
+// The same places with only what the printed lines take; the others stay empty in the file read.
 const QString kListeSutunlari = QStringLiteral(
     "Per_Sira_No, Per_Icra_No, Per_icraTipi, Per_secili, NULL, Per_Icra_Dairesi, Per_Icra_Dosya_No, "
     "NULL, Per_Toplam_Tutar, NULL, NULL, Per_Taahhut_Tutari, "
@@ -32,23 +32,26 @@ const QString kListeSutunlari = QStringLiteral(
 // to file (kinds, offices, their accounts and tax numbers) come from `havuz`.
 int tamSayi(const mvx::db::Cursor& c, int i) { return int(MGenel::NullToCurrency(c, i).wholePart()); }
 
-Dosya dosyaOku(const mvx::db::Cursor& c, mvx::db::TextPool& havuz) {
+// `tam`: every column; otherwise only those of kListeSutunlari (the Null places are not read).
+Dosya dosyaOku(const mvx::db::Cursor& c, mvx::db::TextPool& havuz, bool tam) {
   Dosya d;
   d.no = tamSayi(c, 1);
   d.tip = MGenel::NullToTrimmedString(c, 2, havuz);
   d.secili = MGenel::NullToTrimmedString(c, 3, havuz) == QLatin1String("1");
-  d.daireKodu = MGenel::NullToTrimmedString(c, 4, havuz);
   d.daire = MGenel::NullToTrimmedString(c, 5, havuz);
   d.dosyaNo = MGenel::NullToTrimmedString(c, 6);
-  d.karsiSaymanlik = MGenel::NullToTrimmedString(c, 7, havuz);
   d.toplamTutar = MGenel::NullToCurrency(c, 8);
-  d.oran = {tamSayi(c, 9), tamSayi(c, 10)};
   d.taahhut = MGenel::NullToCurrency(c, 11);
-  d.taksit = tamSayi(c, 12);
   d.toplamKesilen = MGenel::NullToCurrency(c, 13);
-  d.buAyKesilen = MGenel::NullToCurrency(c, 14);
   d.iban = MGenel::NullToTrimmedString(c, 15, havuz);
   d.vergiNo = MGenel::NullToTrimmedString(c, 16, havuz);
+  if (tam) {
+    d.daireKodu = MGenel::NullToTrimmedString(c, 4, havuz);
+    d.karsiSaymanlik = MGenel::NullToTrimmedString(c, 7, havuz);
+    d.oran = {tamSayi(c, 9), tamSayi(c, 10)};
+    d.taksit = tamSayi(c, 12);
+    d.buAyKesilen = MGenel::NullToCurrency(c, 14);
+  }
   return d;
 }
 
@@ -150,7 +153,7 @@ DosyaTablosu AyinDosyalari(const mvx::db::Database& db, int ay, Okuma okuma, std
   std::vector<qint32> kisiler;  // the person of each file
   mvx::db::TextPool havuz;
   for (mvx::db::Cursor c = db.query(sql, p); c.next();) {
-    Dosya d = dosyaOku(c, havuz);
+    Dosya d = dosyaOku(c, havuz, !sadeceSecili);
     if (sadeceSecili && !d.secili) continue;
     kisiler.push_back(qint32(MGenel::NullToCurrency(c, 0).wholePart()));
     t.dosyalar_.push_back(std::move(d));

@@ -1,5 +1,7 @@
 #include "exchange/EpostaIsBankasi.h"
 
+#include <algorithm>
+
 #include "bank/BankaListesi.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
@@ -110,24 +112,40 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
   const auto yeri = [&](int r) {
     return r > 0 ? QStringLiteral("%1. kurum (%2)").arg(r).arg(kurumBilgi.text(r, iAdi)) : QStringLiteral("Sonuç kaydı");
   };
-  // A value fitted to its item; amounts and counts (sigmali) are never cut.
-  const auto yaz = [&](const Banka::Oge& o, const QString& deger, bool sigmali, int r) {
-    if (sigmali && o.genislik > 0 && deger.size() > o.genislik)
+  // A value fitted to its item and added to the record; amounts and counts (sigmali) are never cut.
+  const auto yaz = [&](QString& kayit, const Banka::Oge& o, const QString& deger, bool sigmali, int r) {
+    const int n = o.genislik;
+    if (sigmali && n > 0 && deger.size() > n)
       throw IsHatasi(QStringLiteral("%1: %2 alanının değeri (%3) %4 karakterlik alana sığmıyor. Dosya oluşturulmadı.")
                          .arg(yeri(r), o.kod(), deger)
-                         .arg(o.genislik),
+                         .arg(n),
                      kRutin);
-    return Banka::Sigdir(deger, o);
+    Banka::SigdirEkle(kayit, deger, o);
   };
-  // Each layout's items, read once.
-  const QList<Banka::Oge> kisiOgeleri = Banka::OgeleriAyir(desen.personelFormati, Banka::kOgeBoyu);
-  const QList<Banka::Oge> sonucOgeleri = Banka::OgeleriAyir(desen.sonucFormati, Banka::kOgeBoyu);
-  const auto kayit = [&](const QList<Banka::Oge>& ogeler, int r) {
-    QString s;
-    for (const Banka::Oge& o : ogeler) {
+  // Each layout's items, read once with their kind letter and number.
+  struct HazirOge {
+    Banka::Oge oge;
+    QChar tur;
+    int no = 0;
+  };
+  const auto hazirla = [](const QString& format) {
+    QList<HazirOge> l;
+    for (const Banka::Oge& o : Banka::OgeleriAyir(format, Banka::kOgeBoyu)) {
       const QString kod = o.kod().toUpper();
-      const QChar tur = kod.isEmpty() ? QChar() : kod.at(0);
-      const int no = kod.mid(1).toInt();
+      l << HazirOge{o, kod.isEmpty() ? QChar() : kod.at(0), kod.mid(1).toInt()};
+    }
+    return l;
+  };
+  const QList<HazirOge> kisiOgeleri = hazirla(desen.personelFormati);
+  const QList<HazirOge> sonucOgeleri = hazirla(desen.sonucFormati);
+  qsizetype kisiBoyu = 0;
+  for (const HazirOge& h : kisiOgeleri) kisiBoyu += std::max(0, h.oge.genislik);
+  const auto kayit = [&](const QList<HazirOge>& ogeler, int r) {
+    QString s;
+    s.reserve(kisiBoyu);
+    for (const HazirOge& h : ogeler) {
+      const QChar tur = h.tur;
+      const int no = h.no;
       QString deger;
       bool sigmali = false;
       if (tur == u'P' && r > 0) {
@@ -152,7 +170,7 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
         else if (no == 3) deger = Banka::TutarYaz(toplam, desen.kurusIsareti), sigmali = true;
         else if (no >= 1 && no <= 16) deger = degerler.sonuc[std::size_t(no - 1)];
       }
-      s += yaz(o, deger, sigmali, r);
+      yaz(s, h.oge, deger, sigmali, r);
     }
     return s;
   };
@@ -172,9 +190,15 @@ QStringList IsBankasiKayitlari(const Banka::DisketDeseni& desen, const Banka::Di
 }
 
 bool IsBankasiDosyasiYaz(const QString& yol, const QStringList& kayitlar, QString* hata) {
-  QByteArray veri;
-  for (const QString& k : kayitlar) veri += mvx::text::encodeCp1254(k) + "\r\n";
-  return mvx::io::writeFileAtomically(yol, veri, hata);
+  QString metin;
+  qsizetype boy = 0;
+  for (const QString& k : kayitlar) boy += k.size() + 2;
+  metin.reserve(boy);
+  for (const QString& k : kayitlar) {
+    metin += k;
+    metin += QLatin1String("\r\n");
+  }
+  return mvx::io::writeFileAtomically(yol, mvx::text::encodeCp1254(metin), hata);
 }
 
 }  // namespace Eposta
