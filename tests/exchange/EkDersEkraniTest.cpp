@@ -103,7 +103,6 @@ TEST_F(EkDersEkrani, EslestirAktarHesapla) {
 // selection bar, day rows on the person bar.
 TEST_F(EkDersEkrani, StagingHerDosyaTurunuKendiCubugundaSayar) {
   frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
-  using Cubuk = mvx::test::IlerlemeGozlemi::Cubuk;
   mvx::test::IlerlemeGozlemi gozlem(&f);
   ASSERT_TRUE(gozlem.var());
   f.arsiviAc(arsiv);
