@@ -276,7 +276,7 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
       if (s.terfi) ekle(terfi.value(anahtar));
       if (s.ekders) ekle(ekders.value(anahtar));
     }
-    for (size_t i = 0; i < eslesmeler().size(); ++i) {
+    for (qsizetype i = 0; i < eslesmeler().size(); ++i) {
       Para toplam;
       for (int m = 1; m <= donem.Ay; ++m) {
         p[QString::fromLatin1(eslesmeler()[i].alan) + QString::number(m)] = MGenel::FormatAmount(tutar[i][size_t(m)].toDouble());

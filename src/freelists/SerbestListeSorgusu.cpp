@@ -82,7 +82,7 @@ ListelemeSonucu listele(const db::Database& bordro, int ay, const QList<TanimSat
 
   // The live catalogue: a stored source must name a column of one of the two tables.
   QHash<QString, Kaynak> canli;
-  for (const QString tablo : {QStringLiteral("Personel_Genel"), QStringLiteral("Personel_Aylik_Hesap")})
+  for (const QString& tablo : {QStringLiteral("Personel_Genel"), QStringLiteral("Personel_Aylik_Hesap")})
     if (const auto t = db::readTable(bordro, tablo))
       for (const db::ColumnInfo& c : t->columns)
         canli.insert(text::upperTr(tablo + u'.' + c.name), Kaynak{t->name, c.name});

@@ -37,7 +37,7 @@ QString tipBasligi(int kod) {
 
 QList<KatalogAlani> katalogOku(const db::Database& bordro, int ay) {
   QList<KatalogAlani> k;
-  for (const QString tablo : {QStringLiteral("Personel_Genel"), QStringLiteral("Personel_Aylik_Hesap")}) {
+  for (const QString& tablo : {QStringLiteral("Personel_Genel"), QStringLiteral("Personel_Aylik_Hesap")}) {
     const auto t = db::readTable(bordro, tablo);
     if (!t) continue;
     for (const db::ColumnInfo& c : t->columns) {

@@ -98,7 +98,7 @@ void Form_Yolluk::tuslariBagla() {
   Txt_Butce_Yili_->installEventFilter(this);
   Cmb_Ad_Soyad_->installEventFilter(this);
   auto* izgara = findChild<mvx::grid::GridView*>(gecici_ ? QStringLiteral("Sp_Gecici") : QStringLiteral("Sp_Surekli"));
-  const int listeSutunu = gecici_ ? gGuzergah : sYakinlik;
+  const int listeSutunu = gecici_ ? int(gGuzergah) : int(sYakinlik);
   // Rows are typed cell by cell: Enter goes to the next cell, from the last one to the next row.
   izgara->setEnterAction(mvx::grid::GridView::EnterAction::NextColThenRow);
   connect(izgara, &mvx::grid::GridView::keyDown, this, [izgara, listeSutunu](QKeyEvent* e, bool*) {

@@ -398,8 +398,9 @@ TEST_F(SonucEkraniTest, TheFieldsSaveNeverRevertsAnotherUsersChangeSilently) {
     EXPECT_EQ(personelDegeri(bordro(), "Per_Derece").toInt(), dd.derece);
     EXPECT_EQ(personelDegeri(bordro(), "Per_KidemYili").toInt(), 25) << "not changed here: the other user's value stays";
     EXPECT_EQ(personelDegeri(bordro(), "Per_Es_Durumu").toInt(), dd.esDurumu);
-    if (dd.cevap == Answer::No)
+    if (dd.cevap == Answer::No) {
       EXPECT_EQ(f->findChild<QLineEdit*>("W_Per_Derece")->text(), "7") << "the stored values are shown again";
+    }
     answers().clear();
     f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
   }

@@ -344,7 +344,9 @@ TEST_F(KurumIptalTest, EveryFileKeptPerInstitutionIsKeptOrRenumbered) {
 
   // Only the files written here: the set-up's own are moved by the tests above.
   for (const QString& ad : QDir(klasor()).entryList(QDir::Files))
-    if (KurumDosyalari::Coz(ad)) ASSERT_TRUE(QFile::remove(yol(ad))) << ad.toStdString();
+    if (KurumDosyalari::Coz(ad)) {
+      ASSERT_TRUE(QFile::remove(yol(ad))) << ad.toStdString();
+    }
   std::vector<KurumDosyalari::Tur> turler = KurumDosyalari::Turler();
   for (const KendiAdi& k : kendi) turler.push_back({k.onEk.c_str(), k.uzanti.c_str()});
   for (const KurumDosyalari::Tur& t : turler) {
