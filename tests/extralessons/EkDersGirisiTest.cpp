@@ -67,8 +67,11 @@ TEST_F(EkDersGirisiTest, LeaversAreListedByTheirKindsThreshold) {
     if (k.listede) beklenen << k.no;
   EXPECT_EQ(nolar(l), beklenen);
   for (const PersonelSatiri& p : l) {
-    for (const Kisi& k : kisiler)
-      if (k.no == p.No) EXPECT_EQ(p.CikisTarihi, QString::fromLatin1(k.cikis)) << p.No;
+    for (const Kisi& k : kisiler) {
+      if (k.no == p.No) {
+        EXPECT_EQ(p.CikisTarihi, QString::fromLatin1(k.cikis)) << p.No;
+      }
+    }
   }
   EXPECT_EQ(l[3].GirisTarihi, "20250305") << "the entry process's date in the period";
 }

@@ -89,9 +89,20 @@ struct CachedFont {
     const qreal estimate = advanceSum(text);
     if (estimate <= room * 0.97) return true;
     if (estimate > room * 1.1) return false;
-    return metrics.horizontalAdvance(text) <= room;
+    return textWidth(text) <= room;
   }
   mutable QHash<char16_t, qreal> advances;
+
+  // The laid-out width of a text on one line, kept for the texts measured before: a list prints
+  // the same amounts and names over and over, and laying a text out is what costs.
+  qreal textWidth(const QString& text) const {
+    if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+    if (widths.size() >= 4096) widths.clear();
+    const qreal w = metrics.horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
+  }
+  mutable QHash<QString, qreal> widths;
 
   GlyphInk inkOf(QChar c) const {
     const auto it = ink.constFind(c.unicode());
@@ -364,7 +375,7 @@ void fitNumber(TextItem& item) {
     const qreal estimate = cf.numberWidth(item.text);
     if (estimate <= room * 0.98) return true;
     if (estimate > room * 1.02) return false;
-    return cf.metrics.horizontalAdvance(item.text) <= room;
+    return cf.textWidth(item.text) <= room;
   };
   if (fits(cachedFont(item.font))) return;
   Font smaller = item.font;

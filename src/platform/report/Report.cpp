@@ -50,9 +50,15 @@ void Report::registerControl(Control& control) {
   if (key.isEmpty() || controls_.contains(key))
     throw std::invalid_argument("report control name empty or already taken: " + control.name().toStdString());
   controls_.insert(key, &control);
+  byName_.insert(control.name(), &control);
 }
 
-Control* Report::control(const QString& name) const { return controls_.value(name.toCaseFolded()); }
+Control* Report::control(const QString& name) const {
+  // Reports fill their controls row after row by the names they gave them: those are found as
+  // written, without making a folded copy of the name each time.
+  if (Control* c = byName_.value(name)) return c;
+  return controls_.value(name.toCaseFolded());
+}
 
 Control& Report::ctl(const QString& name) const {
   if (Control* c = control(name)) return *c;

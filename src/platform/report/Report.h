@@ -162,6 +162,7 @@ class Report : public QObject {
   std::vector<Section*> groupHeaders_, groupFooters_;
   Section* detail_ = nullptr;
   QHash<QString, Control*> controls_;  // case-folded name -> control
+  QHash<QString, Control*> byName_;    // the name as registered -> control
   Fields fields_;
   DataMode dataMode_ = DataMode::None;
   std::unique_ptr<DataSource> source_;
