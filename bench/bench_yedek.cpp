@@ -3,7 +3,8 @@
 //   * the backup: one sqlite3_backup of the database to a file, a libzip deflate of that file and a
 //     read of the archive back to its end (CRC checked) — what the backup cannot do without;
 //   * the restore: a libzip extract of the member plus one backup-API copy into the live file;
-//   * the pieces: one buffered copy of the 30 MB file.
+//   * the pieces: the 30 MB file copied buffered into pieces of a diskette's size and the pieces
+//     copied back into one file (split and joined, every byte is written twice).
 // The factors are printed at the end (goals: backup <= 1.3x, restore <= 1.5x, pieces <= 1.5x).
 
 #include "BenchMain.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -119,12 +121,32 @@ void parcala() {
   for (const QString& p : parcalar) QFile::remove(p);
 }
 
+// The raw floor of the pieces: the file copied into diskette-sized pieces and the pieces copied
+// back into one file, buffered, 1 MiB at a time (split and joined, every byte is written twice).
 void hamKopya() {
   const Ortam& o = ortam();
-  QFile k(o.calisma + QStringLiteral("/buyuk.zip")), h(o.calisma + QStringLiteral("/kopya.zip"));
-  if (!k.open(QIODevice::ReadOnly) || !h.open(QIODevice::WriteOnly)) std::abort();
   QByteArray b(1 << 20, 0);
-  for (qint64 n; (n = k.read(b.data(), b.size())) > 0;) h.write(b.constData(), n);
+  QStringList parcalar;
+  {
+    QFile k(o.calisma + QStringLiteral("/buyuk.zip"));
+    if (!k.open(QIODevice::ReadOnly)) std::abort();
+    while (!k.atEnd()) {
+      QFile p(o.calisma + QStringLiteral("/H.%1").arg(parcalar.size() + 1));
+      if (!p.open(QIODevice::WriteOnly)) std::abort();
+      parcalar << p.fileName();
+      for (qint64 kalan = Yedek::kParcaBoyutu, n; kalan > 0 && (n = k.read(b.data(), std::min<qint64>(b.size(), kalan))) > 0;
+           kalan -= n)
+        p.write(b.constData(), n);
+    }
+  }
+  QFile h(o.calisma + QStringLiteral("/kopya.zip"));
+  if (!h.open(QIODevice::WriteOnly)) std::abort();
+  for (const QString& ad : parcalar) {
+    QFile p(ad);
+    if (!p.open(QIODevice::ReadOnly)) std::abort();
+    for (qint64 n; (n = p.read(b.data(), b.size())) > 0;) h.write(b.constData(), n);
+  }
+  for (const QString& ad : parcalar) QFile::remove(ad);
 }
 
 void BM_Yedek(benchmark::State& s) {
