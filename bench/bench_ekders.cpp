@@ -21,8 +21,7 @@
 //     selection screen reads it), against its floor: the same rows read raw (the persons, then
 //     each person's result, detail and day rows) plus a report of the same page, bands and
 //     controls run over texts already in memory, both reading in one read transaction. Goal: no
-//     more than 1.5x; measured 1.7x to 2x on the shared machine: not yet met (the layout reads
-//     each person's three tables through the wrapper and fills its lines control by control).
+//     more than 1.5x.
 
 #include "BenchMain.h"
 #include "BenchProgramKlasoru.h"

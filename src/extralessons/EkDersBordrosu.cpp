@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <unordered_map>
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -400,7 +401,7 @@ class EkDersBordroRaporu : public rpt::Report {
     if (sira_ % grupBoyu_ == 0) ++grup_;
     fields()[kGrupAlani].value = grup_ == 0 ? QVariant() : QVariant(grup_);
     satirToplamlari_.clear();
-    const auto yaz = [this](const char* ad, const QString& t) { ctl(QString::fromLatin1(ad)).text = t; };
+    const auto yaz = [this](const char* ad, const QString& t) { adiyla(ad).text = t; };
     const auto tutar = [&](const char* ad, const Para& p) {
       yaz(ad, tutarYazisi(p));
       satirToplamlari_.insert(QString::fromLatin1(ad), p);
@@ -447,8 +448,8 @@ class EkDersBordroRaporu : public rpt::Report {
       const bool var = i <= int(kayit.Turler.size());
       const EkDersTuru* t = var ? &kayit.Turler[std::size_t(i - 1)] : nullptr;
       const bool saatli = t && t->SaatToplami > 0;
-      ctl(QStringLiteral("EKD_U_%1").arg(i)).text = saatli ? t->SaatUcreti.toRegionalText(2, false) : QString();
-      ctl(QStringLiteral("EKD_S_%1").arg(i)).text = saatli ? QString::number(t->SaatToplami) : QString();
+      turKontrolu(ucretKontrolleri_, u"EKD_U_", i).text = saatli ? t->SaatUcreti.toRegionalText(2, false) : QString();
+      turKontrolu(saatKontrolleri_, u"EKD_S_", i).text = saatli ? QString::number(t->SaatToplami) : QString();
       turSaatleri_[std::size_t(i - 1)] = saatli ? t->SaatToplami : 0;
     }
     return true;
@@ -456,17 +457,19 @@ class EkDersBordroRaporu : public rpt::Report {
 
   void satirdanSonra() {
     for (auto it = satirToplamlari_.begin(); it != satirToplamlari_.end(); ++it) toplamlar_[it.key()] += it.value();
-    for (const QString& a : toplamAlanlari_) {
-      const QString ad = a == QLatin1String("FLD_YILLIK_VERGI_MATRAHI") ? QStringLiteral("FLD_YVERGI_MATRAHIT")
-                                                                        : a + QStringLiteral("T");
-      ctl(ad).text = tutarYazisi(toplamlar_.value(a));
-    }
+    if (toplamKontrolleriAlanlari_.empty())
+      for (const QString& a : toplamAlanlari_)
+        toplamKontrolleriAlanlari_.push_back(&ctl(a == QLatin1String("FLD_YILLIK_VERGI_MATRAHI")
+                                                      ? QStringLiteral("FLD_YVERGI_MATRAHIT")
+                                                      : a + QStringLiteral("T")));
+    for (qsizetype i = 0; i < toplamAlanlari_.size(); ++i)
+      toplamKontrolleriAlanlari_[std::size_t(i)]->text = tutarYazisi(toplamlar_.value(toplamAlanlari_[i]));
     toplamSaat_ += satirSaati_;
     ctl(QStringLiteral("lblTopSaatT")).text = saatYazisi(toplamSaat_);
     turToplamlari_.resize(std::size_t(turSayisi_), 0);
     for (int i = 0; i < turSayisi_; ++i) {
       turToplamlari_[std::size_t(i)] += turSaatleri_[std::size_t(i)];
-      ctl(QStringLiteral("EKD_T_%1").arg(i + 1)).text = saatYazisi(turToplamlari_[std::size_t(i)]);
+      turKontrolu(toplamKontrolleri_, u"EKD_T_", i + 1).text = saatYazisi(turToplamlari_[std::size_t(i)]);
     }
     const auto t = [this](const char* a) { return toplamlar_.value(QString::fromLatin1(a)); };
     const Para sgkDevlet = t("FLD_YASLILIK_DEVLET") + t("FLD_SAGLIK_DEVLET") + t("FLD_KISA_VADELI");
@@ -488,6 +491,21 @@ class EkDersBordroRaporu : public rpt::Report {
     ctl(QStringLiteral("FLD_YAZI")).text = yaziCumlesi(donem_, t("FLD_TAHAKKUK_TOPLAMI"), false);
   }
 
+  // The control of kind `i` (from 1) of a column ("EKD_U_" and the number), found by its name
+  // once per report: every person's line fills them all.
+  // A control named by a text that lives as long as the program (a literal), found once.
+  rpt::Control& adiyla(const char* ad) {
+    rpt::Control*& c = adlar_[ad];
+    if (!c) c = &ctl(QString::fromLatin1(ad));
+    return *c;
+  }
+
+  rpt::Control& turKontrolu(std::vector<rpt::Control*>& kontroller, QStringView onEk, int i) {
+    if (kontroller.empty())
+      for (int n = 1; n <= turSayisi_; ++n) kontroller.push_back(&ctl(onEk.toString() + QString::number(n)));
+    return *kontroller[std::size_t(i - 1)];
+  }
+
   EkDersBordroSecimi s_;
   OkumaBirimi okuma_;
   bool otuzIki_;
@@ -495,6 +513,9 @@ class EkDersBordroRaporu : public rpt::Report {
   int sira_ = 0, satir_ = 0, grup_ = 0;
   QString donem_;
   QStringList toplamAlanlari_;
+  std::vector<rpt::Control*> ucretKontrolleri_, saatKontrolleri_, toplamKontrolleri_;
+  std::vector<rpt::Control*> toplamKontrolleriAlanlari_;  // the total of each of toplamAlanlari_
+  std::unordered_map<const char*, rpt::Control*> adlar_;
   QHash<QString, Para> toplamlar_, satirToplamlari_;
   int satirSaati_ = 0, toplamSaat_ = 0;
   std::vector<int> turSaatleri_, turToplamlari_;

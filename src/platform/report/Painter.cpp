@@ -103,6 +103,9 @@ struct CachedFont {
     return w;
   }
   mutable QHash<QString, qreal> widths;
+  // The lines of texts wrapped before, by text and box width (the same headings and captions are
+  // wrapped again on every page).
+  mutable QHash<QPair<QString, Twips>, QStringList> wrapped;
 
   GlyphInk inkOf(QChar c) const {
     const auto it = ink.constFind(c.unicode());
@@ -522,7 +525,10 @@ Twips lineHeight(const Font& font) { return Twips(std::ceil(cachedFont(font).lin
 
 QStringList wrapLines(const Font& font, const QString& text, Twips width) {
   const CachedFont& cf = cachedFont(font);
-  QStringList out;
+  const QPair<QString, Twips> key{text, width};
+  if (const auto it = cf.wrapped.constFind(key); it != cf.wrapped.constEnd()) return *it;
+  if (cf.wrapped.size() >= 1024) cf.wrapped.clear();
+  QStringList& out = cf.wrapped[key];
   QTextOption option;
   option.setWrapMode(QTextOption::WordWrap);
   option.setTabStopDistance(kTabStop);
