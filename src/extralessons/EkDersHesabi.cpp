@@ -101,6 +101,8 @@ EkDersHesapHazirligi EkDersHesabinaHazirla(const Donem& donem, const HazirlikIst
   };
   h.TerfiKoduVar = terfiKodu(donem.BordroDb);
   if (h.GecenYilDb) h.GecenYilTerfiKoduVar = terfiKodu(*h.GecenYilDb);
+  h.FazlaMesaiIstisnalariVar = Hesaplama::FazlaMesaiIstisnalariVar(donem.BordroDb);
+  if (h.GecenYilDb) h.GecenYilFazlaMesaiIstisnalariVar = Hesaplama::FazlaMesaiIstisnalariVar(*h.GecenYilDb);
   const bool aralik = sonucAyi == kAralikKismi;
   const Database& sabitDb = aralik ? *istek.GecenYilDb : donem.BordroDb;
   const int sabitAyi = aralik ? 12 : sonucAyi == kHaziranKismi ? 6 : sonucAyi;
@@ -252,14 +254,15 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
     v.Secenekler = h.Secenekler;
     v.AsgariUcretOncekiMatrahi = h.AsgariUcretOncekiMatrahi;
     v.Diger = Hesaplama::DigerHesapKesintileriniBul(db, kisi.PersonelNo, h.AktifAy, h.AktifAy, h.Yil,
-                                                     k.SSK15_14Aktif);
+                                                     k.SSK15_14Aktif, {}, h.FazlaMesaiIstisnalariVar);
     if (sonucAyi == kAralikKismi) {
       // The December part belongs to December of last year: it shares the minimum-wage exemptions
       // with that month's results (last year's database), never with January's, which do not
       // count it either.
       Hesaplama::DigerKesintiler aralik;
       if (h.GecenYilDb && kisi.GecenYilPersonelNo > 0)
-        aralik = Hesaplama::DigerHesapKesintileriniBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, 12, h.Yil - 1, false);
+        aralik = Hesaplama::DigerHesapKesintileriniBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, 12, h.Yil - 1, false,
+                                                       {}, h.GecenYilFazlaMesaiIstisnalariVar);
       v.Diger.AsgariIstisna = aralik.AsgariIstisna;
       v.Diger.DamgaIstisna = aralik.DamgaIstisna;
     }

@@ -40,6 +40,9 @@ struct EkDersHesapHazirligi {
   // Whether the promotions of the payroll database (and of the previous year's) carry their kind,
   // looked up once for the run's cumulative bases.
   bool TerfiKoduVar = false, GecenYilTerfiKoduVar = false;
+  // Whether the overtime rows of the payroll database (and of the previous year's) carry their
+  // exemptions, looked up once for every person's other deductions.
+  bool FazlaMesaiIstisnalariVar = false, GecenYilFazlaMesaiIstisnalariVar = false;
   // The minimum wage's exempt base of the year before the month the result counts in (the working
   // month; December of last year for the December part): the position of the month's exemption.
   Para AsgariUcretOncekiMatrahi;
