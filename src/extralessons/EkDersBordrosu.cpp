@@ -491,8 +491,6 @@ class EkDersBordroRaporu : public rpt::Report {
     ctl(QStringLiteral("FLD_YAZI")).text = yaziCumlesi(donem_, t("FLD_TAHAKKUK_TOPLAMI"), false);
   }
 
-  // The control of kind `i` (from 1) of a column ("EKD_U_" and the number), found by its name
-  // once per report: every person's line fills them all.
   // A control named by a text that lives as long as the program (a literal), found once.
   rpt::Control& adiyla(const char* ad) {
     rpt::Control*& c = adlar_[ad];
@@ -500,6 +498,8 @@ class EkDersBordroRaporu : public rpt::Report {
     return *c;
   }
 
+  // The control of kind `i` (from 1) of a column ("EKD_U_" and the number), found by its name
+  // once per report: every person's line fills them all.
   rpt::Control& turKontrolu(std::vector<rpt::Control*>& kontroller, QStringView onEk, int i) {
     if (kontroller.empty())
       for (int n = 1; n <= turSayisi_; ++n) kontroller.push_back(&ctl(onEk.toString() + QString::number(n)));
