@@ -17,8 +17,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 
@@ -46,6 +48,10 @@ struct CocukSonucu {
   bool durdu = false;  // the child printed the stop line and was killed there
   QString bilgi;       // the information of its stop line
   QString cikti;       // everything it printed (for a failure message)
+  // The child's own system temporary folder (its TMPDIR): what a killed child leaves there (its
+  // work folder) is seen by this test only, never swept away by another test or program running
+  // on the machine at the same time. Removed with the result.
+  std::shared_ptr<QTemporaryDir> geciciKlasor;
 };
 
 // Runs test `test` ("Suite.Name") of this program in a child with the given environment values;
@@ -53,13 +59,16 @@ struct CocukSonucu {
 // reported with durdu false. The long limit only guards against a child that hangs.
 inline CocukSonucu cocukCalistir(const QString& test, std::initializer_list<std::pair<const char*, QString>> degerler) {
   QProcess p;
+  CocukSonucu s;
+  s.geciciKlasor = std::make_shared<QTemporaryDir>();
   QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
   ortam.insert(QString::fromLatin1(kCocukOrtami), QStringLiteral("1"));
+  // The temporary folder under every name an operating system reads it by.
+  for (const char* ad : {"TMPDIR", "TMP", "TEMP"}) ortam.insert(QString::fromLatin1(ad), s.geciciKlasor->path());
   for (const auto& [ad, deger] : degerler) ortam.insert(QString::fromLatin1(ad), deger);
   p.setProcessEnvironment(ortam);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
-  CocukSonucu s;
   if (!p.waitForStarted(60'000)) {
     s.cikti = p.errorString();
     return s;

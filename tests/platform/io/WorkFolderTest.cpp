@@ -94,8 +94,12 @@ TEST(WorkFolder, AKilledProgramsFolderIsRemovedAtTheNextStart) {
   EXPECT_EQ(QFileInfo(left).permissions() & kOthers, QFile::Permissions()) << "what it left is the user's alone";
   EXPECT_EQ(readBytes(target), "eski");
 
+  // The child worked in a temporary folder of its own, so what it left there is this test's alone:
+  // no other test or program sweeping the system's temporary folder meanwhile changes the outcome.
+  EXPECT_EQ(QFileInfo(QFileInfo(left).absolutePath()).canonicalFilePath(),
+            QFileInfo(c.geciciKlasor->path()).canonicalFilePath());
   const QString own = workFolder();
-  const QStringList removed = removeStaleWorkFolders(QFileInfo(left).absolutePath());
+  const QStringList removed = removeStaleWorkFolders(c.geciciKlasor->path());
   EXPECT_TRUE(removed.contains(left)) << removed.join(u' ').toStdString();
   EXPECT_FALSE(QFileInfo::exists(left));
   EXPECT_TRUE(QFileInfo(own).isDir()) << "the folder of a running program stays";

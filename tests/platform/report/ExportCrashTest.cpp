@@ -68,7 +68,8 @@ TEST(ExportCrash, AnExportKilledMidwayKeepsTheEarlierFile) {
     const QString work = child.bilgi;
     ASSERT_TRUE(QFileInfo(work).isDir()) << work.toStdString();
     EXPECT_EQ(QFileInfo(work).permissions() & kOthers, QFile::Permissions());
-    EXPECT_TRUE(mvx::io::removeStaleWorkFolders(QFileInfo(work).absolutePath()).contains(work));
+    // It lies in the child's own temporary folder, which no one else sweeps.
+    EXPECT_TRUE(mvx::io::removeStaleWorkFolders(child.geciciKlasor->path()).contains(work));
   }
 }
 

@@ -51,7 +51,8 @@ TEST(WorkbookCrash, ASaveKilledMidwayKeepsTheEarlierFile) {
   constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                          QFile::WriteOther | QFile::ExeOther;
   EXPECT_EQ(QFileInfo(work).permissions() & kOthers, QFile::Permissions()) << "only the user may open it";
-  EXPECT_TRUE(mvx::io::removeStaleWorkFolders(QFileInfo(work).absolutePath()).contains(work));
+  // The child's work folder lies in its own temporary folder, which no one else sweeps.
+  EXPECT_TRUE(mvx::io::removeStaleWorkFolders(child.geciciKlasor->path()).contains(work));
   EXPECT_FALSE(QFileInfo::exists(work));
 }
 
