@@ -1398,17 +1398,8 @@ bool Form_Personel_Giris::PersonelKayit() {
       // Nothing was written: the person's row of the month is gone (another user deleted it, or a
       // transfer moved the person). What was typed stays on the form unless the list is taken
       // anew.
-      ui::MessageRequest soru;
-      soru.text = QStringLiteral(
-                      "%1 %2 personelinin %3 ayı kaydı artık yok; başka bir kullanıcı silmiş ya da bir nakil "
-                      "işlemi taşımış olabilir.\nYazdığınız bilgiler kaydedilmedi.\n\n"
-                      "Personel listesi yeniden okunsun mu? (Hayır: yazdıklarınız ekranda kalır.)")
-                      .arg(aktifAd_, aktifSoyad_, Module_Ortak::AyAdiGetir(durum().AktifAy));
-      soru.title = QStringLiteral("UYARI");
-      soru.icon = ui::Icon::Warning;
-      soru.buttons = ui::Buttons::YesNo;
-      soru.defaultAnswer = ui::Answer::No;
-      if (ui::showMessage(soru, this) == ui::Answer::Yes) {
+      if (Cakisma::SatirYokSorusu(this, aktifAd_ + u' ' + aktifSoyad_, durum().AktifAy,
+                                  QStringLiteral("Personel listesi"))) {
         davranis_->setChanged(false);
         PersonelListesiDoldur();
       }
