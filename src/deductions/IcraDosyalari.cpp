@@ -330,15 +330,24 @@ KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLi
   try {
     KayitSonucu sonuc;
     sonuc.toplamlar = ToplamlariBul(icra, nafaka);
+    // The entry loaded a month row that is no longer there: nothing to save the files with.
+    const bool satirliYuklendi = !yuklenen.satir.isEmpty();
+    auto gitti = [&](const Saklanan& s) { return satirliYuklendi && s.satir.isEmpty(); };
+    if (gitti(SaklananiOku(db, kisiNo, ay))) {
+      sonuc.satirYok = true;
+      return sonuc;
+    }
     const Cakisma::Sonuc s = Cakisma::Kaydet(
         {&db}, yuklenen, [&] { return SaklananiOku(db, kisiNo, ay); },
-        [](const Saklanan& a, const Saklanan& b) { return !(a == b); }, soru,
-        [&](const Saklanan&) {
+        [&](const Saklanan& a, const Saklanan& b) { return !gitti(a) && !(a == b); }, soru,
+        [&](const Saklanan& saklanan) {
+          if (gitti(saklanan)) return false;
           dosyalariYaz(db, kisiNo, ay, icra, nafaka, nafakaBilgisi, sonuc.toplamlar);
           return true;
         },
         QStringLiteral("frmIcraGirisi:CmdSave_Click"));
     sonuc.kaydedildi = s == Cakisma::Sonuc::Kaydedildi;
+    sonuc.satirYok = s == Cakisma::Sonuc::Yazilmadi;
     return sonuc;
   } catch (const IsHatasi&) {
     throw;

@@ -179,9 +179,12 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);
 // stored files and the row as they were). Blank IBAN and tax numbers are stored as Null, the IBAN
 // without "TR". `yuklenen` is what was stored when the entry loaded the person: when another user
 // changed the files or the row's sums since, `soru` decides (Yes writes the entry's files, No
-// writes nothing). Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
+// writes nothing). When the person's month row the entry loaded is gone (another user deleted it,
+// a transfer moved him), nothing is written and no question asked: the files of a person who is no
+// longer in the month are never stored. Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
 struct KayitSonucu {
-  bool kaydedildi = false;  // false: another user's change was kept
+  bool kaydedildi = false;  // false: another user's change was kept, or the row is gone
+  bool satirYok = false;    // the person's month row the entry loaded is gone: nothing was written
   Toplamlar toplamlar;      // the sums written
 };
 KayitSonucu Kaydet(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, const QList<Dosya>& icra,
