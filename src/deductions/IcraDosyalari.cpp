@@ -324,6 +324,22 @@ void dosyalariYaz(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLis
 
 }  // namespace
 
+NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka) {
+  auto bos = [](const QString& m) { return m.trimmed().isEmpty(); };
+  if (!bos(girilen.daireKodu) || !bos(girilen.daire) || !bos(girilen.dosyaNo) || !bos(girilen.karsiSaymanlik))
+    return girilen;
+  for (const Dosya& d : nafaka) {
+    if (!d.secili || (bos(d.daireKodu) && bos(d.daire) && bos(d.dosyaNo) && bos(d.karsiSaymanlik))) continue;
+    NafakaBilgisi n = girilen;
+    n.daireKodu = d.daireKodu.trimmed();
+    n.daire = d.daire.trimmed();
+    n.dosyaNo = d.dosyaNo.trimmed();
+    n.karsiSaymanlik = d.karsiSaymanlik.trimmed();
+    return n;
+  }
+  return girilen;
+}
+
 KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
                    const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Saklanan& yuklenen,
                    const Cakisma::Soru& soru) {
@@ -342,7 +358,7 @@ KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLi
         [&](const Saklanan& a, const Saklanan& b) { return !gitti(a) && !(a == b); }, soru,
         [&](const Saklanan& saklanan) {
           if (gitti(saklanan)) return false;
-          dosyalariYaz(db, kisiNo, ay, icra, nafaka, nafakaBilgisi, sonuc.toplamlar);
+          dosyalariYaz(db, kisiNo, ay, icra, nafaka, KaydedilecekNafakaCercevesi(nafakaBilgisi, nafaka), sonuc.toplamlar);
           return true;
         },
         QStringLiteral("frmIcraGirisi:CmdSave_Click"));

@@ -131,6 +131,11 @@ struct NafakaBilgisi {
   Para tutar;
 };
 
+// The alimony frame a save writes: the one typed; when none of its four texts was typed, the
+// office code, office, file number and counter office of the first ticked alimony file that has
+// any (so that the transfer notice prints the file the officer entered). The amount stays.
+NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka);
+
 // What a save writes, as stored: the person's files of the month (file-number order) and the
 // columns of his month row it sets (the sums and the alimony frame; empty without a row). The entry
 // keeps it as it loaded the person; a save compares it with what is stored then

@@ -401,6 +401,11 @@ QWidget* FrmIcraGirisi::nafakaSekmesi() {
   MaskNafakaTutari_ = kutu<ui::AmountEdit>(QStringLiteral("MaskNafakaTutari"), nafakaPaneli_);
   MaskNafakaTutari_->setReadOnly(true);
   MaskNafakaTutari_->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette p = MaskNafakaTutari_->palette();  // shown, not typed into
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    MaskNafakaTutari_->setPalette(p);
+  }
   MaskNafakaTutari_->setToolTip(QStringLiteral("Nafaka dosyalarının aylık kesilecek tutarlarının toplamı"));
   // The lengths of the columns that keep them.
   txtNafakaDaireKodu_->setMaxLength(10);

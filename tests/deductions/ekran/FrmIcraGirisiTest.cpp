@@ -296,6 +296,31 @@ TEST_F(IcraGirisi, TheAlimonyFrameShowsForAnAlimonyFileAndIsSavedWithTheFiles) {
   ikinci.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
+// A frame left empty takes the first ticked alimony file's office and numbers when saved, so the
+// notice prints the file the officer entered; a frame typed is kept as typed.
+TEST_F(IcraGirisi, AnEmptyAlimonyFrameIsSavedWithTheFirstAlimonyFile) {
+  icraEkle(2, 1, 2, Icra::kNafaka, false, {{"Per_Icra_Dairesi", "KAPALI DOSYA"}, {"Per_Taahhut_Tutari", tlv("100")}});
+  icraEkle(2, 1, 3, Icra::kNafaka, true,
+           {{"Per_Icra_DaiKod", "06003"}, {"Per_Icra_Dairesi", "ANKARA 3. AİLE"}, {"Per_Icra_Dosya_No", "2023/412"},
+            {"Per_Karsi_Saymanlik_Kodu", "06.01"}, {"Per_Taahhut_Tutari", tlv("4.500")}});
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 2, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNafakaDairesi").text(), "");
+  surucu.click("CmdSave");
+  auto cerceve = [&] {
+    return bordro()
+        .lookup(QStringLiteral("SELECT Per_NafakaDaireKodu || '|' || Per_NafakaDairesi || '|' || Per_NafakaDosyaNo || '|' "
+                               "|| Per_NafakaKarsiSaymanlikNo FROM Personel_Genel WHERE Per_Sira_No = 2 AND Per_Ay = 1"))
+        .toString();
+  };
+  EXPECT_EQ(cerceve(), "06003|ANKARA 3. AİLE|2023/412|06.01");
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNafakaDairesi").text(), "ANKARA 3. AİLE") << "shown as stored";
+  surucu.typeInto("txtNafakaDosyaNo", "2024/1");
+  surucu.click("CmdSave");
+  EXPECT_EQ(cerceve(), "06003|ANKARA 3. AİLE|2024/1|06.01");
+}
+
 // The person's month row went while the entry was open (another user deleted it, a transfer moved
 // him): the save stores no files of a person who is no longer in the month, and says so; No keeps
 // what was typed.
