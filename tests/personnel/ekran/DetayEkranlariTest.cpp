@@ -159,6 +159,24 @@ TEST_F(DetayEkranlariTest, AnExtraTaxBaseTypedIntoAMonthIsSavedOnThatMonthOnly) 
             0);
 }
 
+// The person's row of the month went while the bases were open: nothing is written, the screen
+// says so and keeps what was typed (No).
+TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseRowIsGoneAreNotSavedAndTheScreenSaysSo) {
+  Form_Personel_Matrahlar form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  answers().answer(Answer::No);
+  EXPECT_FALSE(form.Kaydet());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains(QStringLiteral("1 numaralı personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")), 0);
+  EXPECT_EQ(f.get<GridView>(QStringLiteral("Sp_Matrahlar")).sheet().text(1, 2), QStringLiteral("1250,50"));
+  EXPECT_TRUE(form.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
 TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) {
   frmPersonelSecimi::Kaydet();
   ASSERT_TRUE(Secimler::PersonelSeciciVar());
