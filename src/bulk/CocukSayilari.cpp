@@ -26,8 +26,9 @@ qint64 KurumCocukSayilariniYaz(const mvx::db::Database& db, int yil, int ay) {
   for (qint32 no : kisiler) {
     const genelmodule::CocukSayilari n = sayilar.value(no);
     yazilan += db.execute(QStringLiteral("UPDATE Personel_Genel SET Per_CocukSayisi_0_6 = ?, Per_CocukSayisi_7_18 = ?, "
+                                         "Per_CocukSayisi_0_6_Engelli = ?, Per_CocukSayisi_7_18_Engelli = ?, "
                                          "Per_CocukSayisi = ?, Per_CocukSayisi_18_Ustu = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
-                          {n.alti, n.yediOnSekiz, n.alti + n.yediOnSekiz, n.onSekizUstu, no, ay});
+                          {n.alti, n.yediOnSekiz, n.altiEngelli, n.yediOnSekizEngelli, n.toplam(), n.onSekizUstu, no, ay});
   }
   return yazilan;
 }

@@ -4,9 +4,10 @@
 // institution, gets the children counted from the relatives by the engine's rule
 // (genelmodule::CocuguSay, the 14th of the month): Per_CocukSayisi_0_6 = the children under six,
 // Per_CocukSayisi_7_18 = every other child (one over eighteen only while at school up to 25, or
-// disabled), Per_CocukSayisi = both, Per_CocukSayisi_18_Ustu = the
-// child count of the minimum living allowance. A difference period has no month to count by and is
-// refused.
+// disabled), each without the disabled ones, who count in Per_CocukSayisi_0_6_Engelli and
+// Per_CocukSayisi_7_18_Engelli (any age over six); Per_CocukSayisi = all four,
+// Per_CocukSayisi_18_Ustu = the child count of the minimum living allowance. A difference period
+// has no month to count by and is refused.
 
 #include "bulk/KurumIslemleri.h"
 

@@ -196,12 +196,14 @@ std::optional<Kutular> KisiYukle(const Donem& donem, qint32 kisi, const KurumBil
     k[QStringLiteral("txtSendikaNo")] = metin(c, "Per_Sendika_No");
     k[QStringLiteral("txtSendikaAdi")] = metin(c, "Per_Sendika_Adi");
     const int esDurumu = sayi(c, "Per_Es_Durumu");
-    int alti = sayi(c, "Per_CocukSayisi_0_6"), yedi = sayi(c, "Per_CocukSayisi_7_18");
+    // A disabled child is one of the children of his age group on the notice.
+    int alti = sayi(c, "Per_CocukSayisi_0_6") + sayi(c, "Per_CocukSayisi_0_6_Engelli");
+    int yedi = sayi(c, "Per_CocukSayisi_7_18") + sayi(c, "Per_CocukSayisi_7_18_Engelli");
     if (esDurumu != 2 && kurum.cocukOtomatik) {
       // Counted from the relatives as the salary counts them.
       const genelmodule::CocukSayilari n = genelmodule::CocukSayilariniBul(donem, kisi, TakvimAyi(donem), true);
-      alti = n.alti;
-      yedi = n.yediOnSekiz;
+      alti = n.alti + n.altiEngelli;
+      yedi = n.yediOnSekiz + n.yediOnSekizEngelli;
     }
     k[QStringLiteral("Txt_Aile_Durumu")] = AileDurumu(metin(c, "Per_Med_Hal"), MGenel::NullToBoolean(sutun(c, "Per_AileYardim")),
                                                       esDurumu, sayi(c, "Per_CocukSayisi"), alti, yedi);

@@ -85,15 +85,19 @@ QVariantList Gorunum(const mvx::db::Database& db, int siraNo, int ay) {
   return l.isEmpty() ? QVariantList() : l.first();
 }
 
-int Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& sayfa, const QVariantList& yuklenen,
-           const Cakisma::Soru& soru) {
+KayitSonucu Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& sayfa, const QVariantList& yuklenen,
+                   const Cakisma::Soru& soru) {
   const mvx::db::Database& db = donem.BordroDb;
   int no = siraNo;
+  const bool varOlan = yeni == YeniMi::Hayir;
+  // A row that is gone is no change of another user to ask about: nothing is written to it.
+  if (varOlan && Gorunum(db, siraNo, donem.Ay).isEmpty()) return {Cakisma::Sonuc::Yazilmadi, 0};
   const auto sonuc = Cakisma::Kaydet(
       {&db}, yuklenen,
-      [&] { return yeni == YeniMi::Evet ? QVariantList() : Gorunum(db, siraNo, donem.Ay); },
-      [](const QVariantList& a, const QVariantList& b) { return a != b; }, soru,
-      [&](const QVariantList&) {
+      [&] { return varOlan ? Gorunum(db, siraNo, donem.Ay) : QVariantList(); },
+      [varOlan](const QVariantList& a, const QVariantList& b) { return !(varOlan && a.isEmpty()) && a != b; }, soru,
+      [&](const QVariantList& gorunum) {
+        if (varOlan && gorunum.isEmpty()) return false;  // the row went meanwhile
         if (yeni == YeniMi::Evet) no = Personel::SonrakiPersonelNo(db);
         Personel::PersonelGenel k = sayfa.kayit;
         k.Per_Sira_No = no;
@@ -118,7 +122,7 @@ int Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& sayfa, cons
         return true;
       },
       QStringLiteral("Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet"));
-  return sonuc == Cakisma::Sonuc::Kaydedildi ? no : 0;
+  return {sonuc, sonuc == Cakisma::Sonuc::Kaydedildi ? no : 0};
 }
 
 QStringList AyniKimlikNoluKisiler(const Donem& donem, const QString& tcKimlikNo) {

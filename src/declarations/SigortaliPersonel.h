@@ -51,12 +51,20 @@ struct Sayfa {
 
 enum class YeniMi { Hayir, Evet };
 
-// Writes the page into the month row of person `siraNo` (adding it when missing), or, with
-// YeniMi::Evet, into a new person whose number (the largest of every month plus 1) is given inside
-// the unit of work. `yuklenen` is Gorunum() as the page loaded it. Returns the number written, 0
-// when the other user's change was kept. Errors throw and leave the row as it was.
-int Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& sayfa, const QVariantList& yuklenen,
-           const Cakisma::Soru& soru);
+// What a save did: Kaydedildi with the number written; Vazgecildi when the other user's change was
+// kept; Yazilmadi when the person's row of the month is gone (deleted by another user, moved by a
+// transfer): nothing was written and no question asked.
+struct KayitSonucu {
+  Cakisma::Sonuc durum = Cakisma::Sonuc::Yazilmadi;
+  int no = 0;
+};
+
+// Writes the page into the month row of person `siraNo`, or, with YeniMi::Evet, into a new person
+// whose number (the largest of every month plus 1) is given inside the unit of work. A save of an
+// existing person never makes a month row: when his row is gone nothing is written. `yuklenen` is
+// Gorunum() as the page loaded it. Errors throw and leave the row as it was.
+KayitSonucu Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& sayfa, const QVariantList& yuklenen,
+                   const Cakisma::Soru& soru);
 
 // Persons of the active month (any kind) who carry the identity number, "no - name surname" each.
 QStringList AyniKimlikNoluKisiler(const Donem& donem, const QString& tcKimlikNo);

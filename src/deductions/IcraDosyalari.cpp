@@ -324,21 +324,46 @@ void dosyalariYaz(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLis
 
 }  // namespace
 
+NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka) {
+  auto bos = [](const QString& m) { return m.trimmed().isEmpty(); };
+  if (!bos(girilen.daireKodu) || !bos(girilen.daire) || !bos(girilen.dosyaNo) || !bos(girilen.karsiSaymanlik))
+    return girilen;
+  for (const Dosya& d : nafaka) {
+    if (!d.secili || (bos(d.daireKodu) && bos(d.daire) && bos(d.dosyaNo) && bos(d.karsiSaymanlik))) continue;
+    NafakaBilgisi n = girilen;
+    n.daireKodu = d.daireKodu.trimmed();
+    n.daire = d.daire.trimmed();
+    n.dosyaNo = d.dosyaNo.trimmed();
+    n.karsiSaymanlik = d.karsiSaymanlik.trimmed();
+    return n;
+  }
+  return girilen;
+}
+
 KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
                    const QList<Dosya>& nafaka, const NafakaBilgisi& nafakaBilgisi, const Saklanan& yuklenen,
                    const Cakisma::Soru& soru) {
   try {
     KayitSonucu sonuc;
     sonuc.toplamlar = ToplamlariBul(icra, nafaka);
+    // The entry loaded a month row that is no longer there: nothing to save the files with.
+    const bool satirliYuklendi = !yuklenen.satir.isEmpty();
+    auto gitti = [&](const Saklanan& s) { return satirliYuklendi && s.satir.isEmpty(); };
+    if (gitti(SaklananiOku(db, kisiNo, ay))) {
+      sonuc.satirYok = true;
+      return sonuc;
+    }
     const Cakisma::Sonuc s = Cakisma::Kaydet(
         {&db}, yuklenen, [&] { return SaklananiOku(db, kisiNo, ay); },
-        [](const Saklanan& a, const Saklanan& b) { return !(a == b); }, soru,
-        [&](const Saklanan&) {
-          dosyalariYaz(db, kisiNo, ay, icra, nafaka, nafakaBilgisi, sonuc.toplamlar);
+        [&](const Saklanan& a, const Saklanan& b) { return !gitti(a) && !(a == b); }, soru,
+        [&](const Saklanan& saklanan) {
+          if (gitti(saklanan)) return false;
+          dosyalariYaz(db, kisiNo, ay, icra, nafaka, KaydedilecekNafakaCercevesi(nafakaBilgisi, nafaka), sonuc.toplamlar);
           return true;
         },
         QStringLiteral("frmIcraGirisi:CmdSave_Click"));
     sonuc.kaydedildi = s == Cakisma::Sonuc::Kaydedildi;
+    sonuc.satirYok = s == Cakisma::Sonuc::Yazilmadi;
     return sonuc;
   } catch (const IsHatasi&) {
     throw;

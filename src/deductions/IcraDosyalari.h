@@ -131,6 +131,11 @@ struct NafakaBilgisi {
   Para tutar;
 };
 
+// The alimony frame a save writes: the one typed; when none of its four texts was typed, the
+// office code, office, file number and counter office of the first ticked alimony file that has
+// any (so that the transfer notice prints the file the officer entered). The amount stays.
+NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka);
+
 // What a save writes, as stored: the person's files of the month (file-number order) and the
 // columns of his month row it sets (the sums and the alimony frame; empty without a row). The entry
 // keeps it as it loaded the person; a save compares it with what is stored then
@@ -179,9 +184,12 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);
 // stored files and the row as they were). Blank IBAN and tax numbers are stored as Null, the IBAN
 // without "TR". `yuklenen` is what was stored when the entry loaded the person: when another user
 // changed the files or the row's sums since, `soru` decides (Yes writes the entry's files, No
-// writes nothing). Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
+// writes nothing). When the person's month row the entry loaded is gone (another user deleted it,
+// a transfer moved him), nothing is written and no question asked: the files of a person who is no
+// longer in the month are never stored. Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
 struct KayitSonucu {
-  bool kaydedildi = false;  // false: another user's change was kept
+  bool kaydedildi = false;  // false: another user's change was kept, or the row is gone
+  bool satirYok = false;    // the person's month row the entry loaded is gone: nothing was written
   Toplamlar toplamlar;      // the sums written
 };
 KayitSonucu Kaydet(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, const QList<Dosya>& icra,

@@ -23,17 +23,20 @@ void CocuguSay(CocukSayilari& n, const QVariant& dogum, bool okulda, bool engell
   const QDate buyukSinir = referans.addMonths(-Hesaplama::kBuyukCocukAySiniri);
   const QDate okulSiniri = referans.addMonths(-Hesaplama::kOkuyanCocukAySiniri);
   const std::optional<QDate> tarih = mvx::common::degerTarih(dogum);
+  // A disabled child counts in the disabled count of his group, never in the ordinary one too.
+  int& alti = engelli ? n.altiEngelli : n.alti;
+  int& yediOnSekiz = engelli ? n.yediOnSekizEngelli : n.yediOnSekiz;
   if (MGenel::DateToMaskText(dogum) == QLatin1String("__.__.____") || !tarih || !tarih->isValid()) {
-    ++n.yediOnSekiz, ++n.onSekizUstu;
+    ++yediOnSekiz, ++n.onSekizUstu;
   } else if (*tarih > kucukSinir) {
-    ++n.alti, ++n.onSekizUstu;
+    ++alti, ++n.onSekizUstu;
   } else if (*tarih < buyukSinir) {
     // Over eighteen: the child allowance counts it only while at school up to 25, or when
     // disabled at any age; the minimum living allowance only while at school.
-    if ((okulda && *tarih >= okulSiniri) || engelli) ++n.yediOnSekiz;
+    if ((okulda && *tarih >= okulSiniri) || engelli) ++yediOnSekiz;
     if (okulda) ++n.onSekizUstu;
   } else {
-    ++n.yediOnSekiz, ++n.onSekizUstu;
+    ++yediOnSekiz, ++n.onSekizUstu;
   }
 }
 
@@ -49,9 +52,12 @@ CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool
     CocuguSay(n, c.value(u"Per_Dogum_Tar"), okulda, EngelliCocuk(c.value(u"Yararlanma_Nedeni")), referans);
   }
   if (sinirla) {
-    n.yediOnSekiz = std::min(n.yediOnSekiz, Hesaplama::kOtomatikCocukSiniri);
-    if (n.alti > 1) n.alti = Hesaplama::kOtomatikCocukSiniri, n.yediOnSekiz = 0;
-    if (n.alti + n.yediOnSekiz > Hesaplama::kOtomatikCocukSiniri) n.yediOnSekiz = 1;
+    // The places go to the disabled children first, then to the younger ones.
+    int kalan = Hesaplama::kOtomatikCocukSiniri;
+    for (int* sayi : {&n.altiEngelli, &n.yediOnSekizEngelli, &n.alti, &n.yediOnSekiz}) {
+      *sayi = std::clamp(*sayi, 0, kalan);
+      kalan -= *sayi;
+    }
   }
   return n;
 }
@@ -79,7 +85,7 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   if (s.Sb_CocukSayisiOtomatik) {
     const genelmodule::CocukSayilari n = genelmodule::CocukSayilariniBul(b.donem, h.HesapPersonelNo, h.EsasAy, true);
     alti = n.alti, yedi = n.yediOnSekiz;
-    engelliAlti = engelliYedi = 0;
+    engelliAlti = n.altiEngelli, engelliYedi = n.yediOnSekizEngelli;
   }
 
   const double k = s.Sb_Maas_Katsayisi;

@@ -28,16 +28,21 @@ namespace genelmodule {
 // relatives (Akrabalar, "1-Çocuğu"): under six (not yet 72 months old), six to eighteen (and those
 // without a birth date; one over eighteen only while at school up to 25, or disabled at any age),
 // and the count of the minimum living allowance (every child but those over eighteen without a
-// school).
+// school). A disabled child (benefit reason 26 or 29) counts in the disabled count of his age
+// group instead of the ordinary one: under six, or six to eighteen for any older age.
 struct CocukSayilari {
   int alti = 0;        // 0-6
   int yediOnSekiz = 0;  // 7-18
   int onSekizUstu = 0;  // the child count of the minimum living allowance (Per_CocukSayisi_18_Ustu)
+  int altiEngelli = 0;        // disabled, 0-6 (Per_CocukSayisi_0_6_Engelli)
+  int yediOnSekizEngelli = 0;  // disabled, 7-18 and older (Per_CocukSayisi_7_18_Engelli)
+  // Every child the child allowance counts (Per_CocukSayisi).
+  int toplam() const { return alti + yediOnSekiz + altiEngelli + yediOnSekizEngelli; }
   bool operator==(const CocukSayilari&) const = default;
 };
-// With `sinirla` (the salary's own count) at most two children are counted, the younger ones
-// first: the older group at most 2; two under six when there are more than one, and none older;
-// one older when the two groups come to more than two.
+// With `sinirla` (the salary's own count) at most two children are counted: the disabled ones
+// first (under six before older), then the younger ones: two under six when there are more than
+// one, and none older; one older when the groups come to more than two.
 CocukSayilari CocukSayilariniBul(const Donem& donem, qint32 kisiNo, int ay, bool sinirla);
 // The rule for one child, for callers that read many persons' relatives at once: `referans` is
 // CocukReferansTarihi of the month, `dogumTarihi` the stored Per_Dogum_Tar, `okulda` whether its

@@ -191,6 +191,12 @@ struct TerfiBilgisi {
   QString yEmekliDerece, yEmekliKademe, yEmekliGosterge, yEmekliEkGosterge;
 };
 
+// The indicators a pay result was calculated with (actual and retirement indicator and additional
+// indicator), as the payroll prints them.
+struct Gostergeler {
+  QString gosterge, ekGosterge, emekliGosterge, emekliEkGosterge;
+};
+
 // ---- the print grid's current line --------------------------------------------------------------
 
 // The line being written: texts and amounts of its columns, written into the grid when the next
@@ -249,12 +255,13 @@ class SatirHazirlayici {
     } kapat{this};
 
     sadeceTerfi_ = s_.sadeceTerfi();
-    if (s_.maas) maaslar_ = sonuclariOku(QStringLiteral("Personel_Aylik_Hesap"), d_.Ay);
-    if (s_.kistel) kisteller_ = sonuclariOku(QStringLiteral("Personel_Kistel"), d_.Ay);
+    if (s_.maas) maaslar_ = sonuclariOku(QStringLiteral("Personel_Aylik_Hesap"), d_.Ay, maasGostergeleri_);
+    if (s_.kistel) kisteller_ = sonuclariOku(QStringLiteral("Personel_Kistel"), d_.Ay, kistelGostergeleri_);
     if (s_.fark)
       for (int no : s_.farkNolari)
         if (!farklar_.contains(FarkAyi(no)))
-          farklar_.insert(FarkAyi(no), sonuclariOku(QStringLiteral("Personel_Aylik_Hesap"), FarkAyi(no)));
+          farklar_.insert(FarkAyi(no), sonuclariOku(QStringLiteral("Personel_Aylik_Hesap"), FarkAyi(no),
+                                                    farkGostergeleri_[FarkAyi(no)]));
     if (s_.terfi) terfileriOku();
 
     const int satirlar = per_.maxRows();
@@ -294,18 +301,27 @@ class SatirHazirlayici {
 
  private:
   // The result rows of one table and month, by person: the amounts as the print grid's columns.
-  QHash<qint32, Tutarlar> sonuclariOku(const QString& tablo, int ay) {
+  // The indicators the calculation used go into `gostergeler`: the payroll prints what was paid,
+  // not what the person's record holds now.
+  QHash<qint32, Tutarlar> sonuclariOku(const QString& tablo, int ay, QHash<qint32, Gostergeler>& gostergeler) {
     static const QStringList sutunlar = kaynakSutunlari(maasEslemeleri());
     static const auto indeksler = kaynakIndeksleri(maasEslemeleri(), sutunlar);
     QHash<qint32, Tutarlar> sonuc;
-    const QString sql = QStringLiteral("SELECT Per_Sira_No, %1 FROM %2 WHERE Per_Ay = ?")
-                            .arg(sutunlar.join(QStringLiteral(", ")), tablo);
+    const QString sql =
+        QStringLiteral("SELECT Per_Sira_No, %1, Per_FiiliGosterge, Per_FiiliEkGosterge, Per_EmekliGosterge, "
+                       "Per_EmekliEkGosterge FROM %2 WHERE Per_Ay = ?")
+            .arg(sutunlar.join(QStringLiteral(", ")), tablo);
     std::vector<Para> degerler(size_t(sutunlar.size()));
+    const int g = int(sutunlar.size()) + 1;
     for (mvx::db::Cursor c = d_.BordroDb.query(sql, {ay}); c.next();) {
       const qint32 no = qint32(MGenel::NullToCurrency(c.value(0)).wholePart());
       if (sonuc.contains(no)) continue;  // the index's first row, as a seek finds it
       for (int k = 0; k < sutunlar.size(); ++k) degerler[size_t(k)] = MGenel::NullToCurrency(c.value(k + 1));
       sonuc.insert(no, tutarlariHesapla(maasEslemeleri(), indeksler, degerler));
+      // A row the calculation did not write its indicators into leaves the person's.
+      if (!c.value(g).isNull() || !c.value(g + 1).isNull())
+        gostergeler.insert(no, {sayiMetni(c.value(g)), sayiMetni(c.value(g + 1)), sayiMetni(c.value(g + 2)),
+                                sayiMetni(c.value(g + 3))});
     }
     return sonuc;
   }
@@ -409,6 +425,7 @@ class SatirHazirlayici {
     ++yazilan_;
     acikVar_ = true;
     acik_.temizle();
+    hesapGostergesiYazildi_ = false;
     static constexpr std::pair<int, int> kopyalar[] = {
         {bNo, pNo},           {bAdiSoyadi, pAdiSoyadi}, {bYazdir, pSec},         {bGorevi, pGorev2},
         {bKimlikNo, pKimlikNo}, {bSaymanlikNo, pSaymanlikNo}, {bMedeniHal, pMedeniHal}, {bCocuk0_6, pCocuk0_6},
@@ -449,6 +466,21 @@ class SatirHazirlayici {
       } else {
         satirBaslat(tur, r);
       }
+    }
+    // The line shows the indicators its first result was calculated with.
+    if (acikVar_ && !hesapGostergesiYazildi_) {
+      const QHash<qint32, Gostergeler>& gostergeler = tur == Tur::Kistel ? kistelGostergeleri_
+                                                      : tur == Tur::Fark  ? farkGostergeleri_[ay_]
+                                                                          : maasGostergeleri_;
+      if (auto g = gostergeler.constFind(kisiNo_); g != gostergeler.constEnd()) {
+        acik_.yaz(bGostergeMetni, g->gosterge + u'-' + g->ekGosterge);
+        acik_.yaz(bGosterge, g->gosterge);
+        acik_.yaz(bEkGosterge, g->ekGosterge);
+        acik_.yaz(bEmekliGostergeMetni, g->emekliGosterge + u'-' + g->emekliEkGosterge);
+        acik_.yaz(bEmekliGosterge, g->emekliGosterge);
+        acik_.yaz(bEmekliEkGosterge, g->emekliEkGosterge);
+      }
+      hesapGostergesiYazildi_ = true;
     }
     if (tur == Tur::Maas && acik_.tutar(bTerfiOldu) == Para(1)) terfiKodunuUygula();
     tutarlariEkle(t, maasEslemeleri());
@@ -544,6 +576,8 @@ class SatirHazirlayici {
 
   QHash<qint32, Tutarlar> maaslar_, kisteller_;
   QHash<int, QHash<qint32, Tutarlar>> farklar_;
+  QHash<qint32, Gostergeler> maasGostergeleri_, kistelGostergeleri_;
+  QHash<int, QHash<qint32, Gostergeler>> farkGostergeleri_;
   QHash<qint32, std::vector<TerfiSatiri>> terfiler_;
   QHash<qint32, TerfiBilgisi> terfiBilgileri_;
   bool terfiBilgileriOkundu_ = false;
@@ -553,6 +587,7 @@ class SatirHazirlayici {
   qint32 kisiNo_ = 0;
   int ay_ = 0;
   bool satirBasladi_ = false;
+  bool hesapGostergesiYazildi_ = false;  // the open line shows a result's indicators
   bool sadeceTerfi_ = false;
   bool eksiTerfi_ = false;
   QString terfiKodu_, yeniKidemYili_;

@@ -20,7 +20,9 @@
 // grid as text, amount columns summed from one or more result rows (the text of the amount, read
 // back through MGenel::NullToCurrency before every addition, so an empty cell is 0). Column 3 is
 // the printable flag ("1" on every line written). The column numbers are those the layouts and
-// the institution summary read (see Sutun).
+// the institution summary read (see Sutun). A line of a pay result prints the indicators the
+// calculation used (Per_FiiliGosterge, Per_FiiliEkGosterge, Per_EmekliGosterge,
+// Per_EmekliEkGosterge of its first result row), not those the person's record holds now.
 
 #include <QHash>
 #include <QList>

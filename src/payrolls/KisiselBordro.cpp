@@ -285,11 +285,24 @@ Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& s, const AyBil
     const int m = donem.Ay;
     const std::optional<SonucSatiri> genel = satirBul(donem, QStringLiteral("Personel_Genel"), kisiNo, m);
     if (!genel) return;  // a page with the print list's texts and empty amounts
+    // The indicators the pay was calculated with (the first result printed), else the record's.
+    std::optional<SonucSatiri> hesap;
+    if (s.maas) hesap = satirBul(donem, QStringLiteral("Personel_Aylik_Hesap"), kisiNo, m);
+    if (!hesap && s.kistel) hesap = satirBul(donem, QStringLiteral("Personel_Kistel"), kisiNo, m);
+    if (s.fark)
+      for (int n : s.farkNolari)
+        if (!hesap) hesap = satirBul(donem, QStringLiteral("Personel_Aylik_Hesap"), kisiNo, n + 12);
+    // A row the calculation did not write its indicators into leaves the person's.
+    if (hesap && hesap->deger(QStringLiteral("Per_FiiliGosterge")).isNull() &&
+        hesap->deger(QStringLiteral("Per_FiiliEkGosterge")).isNull())
+      hesap.reset();
+    const SonucSatiri& g = hesap ? *hesap : *genel;
     k.maasDereceKademe = sayi(*genel, "Per_Derece") + u'/' + sayi(*genel, "Per_Kademe") + QStringLiteral(" - ") +
-                         sayi(*genel, "Per_Gosterge") + u'/' + sayi(*genel, "Per_EkGosterge");
+                         sayi(g, hesap ? "Per_FiiliGosterge" : "Per_Gosterge") + u'/' +
+                         sayi(g, hesap ? "Per_FiiliEkGosterge" : "Per_EkGosterge");
     k.emekliDereceKademe = sayi(*genel, "Per_Muktesep_Derece") + u'/' + sayi(*genel, "Per_Muktesep_Kademe") +
-                           QStringLiteral(" - ") + sayi(*genel, "Per_Muktesep_Gos") + u'/' +
-                           sayi(*genel, "Per_Muktesep_EkGos");
+                           QStringLiteral(" - ") + sayi(g, hesap ? "Per_EmekliGosterge" : "Per_Muktesep_Gos") + u'/' +
+                           sayi(g, hesap ? "Per_EmekliEkGosterge" : "Per_Muktesep_EkGos");
     const Para kidem = genel->tutar(QStringLiteral("Per_KidemYili"));
     k.kidemYili = mvx::common::degerMetni(kidem.toDouble()) + QStringLiteral(" - ") +
                   mvx::common::degerMetni((kidem * ay.kidemPuani).toDouble());

@@ -73,7 +73,8 @@ KayitSonucu PersonelKaydet(const Donem& donem, PersonelGenel yeni, const Persone
   if (!PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay)) return KayitSonucu::SatirYok;
   const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
       {&d}, Satir(yuklenen), [&] { return PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay); },
-      [&](const Satir& a, const Satir& b) { return a && b ? farkVar(*a, *b, sutunlar) : a.has_value() != b.has_value(); },
+      // A row gone meanwhile is no change to ask about: the writer finds it gone.
+      [&](const Satir& a, const Satir& b) { return a && (b ? farkVar(*a, *b, sutunlar) : true); },
       cakisma,
       [&](const Satir& saklanan) {
         if (!saklanan) return false;  // the row is gone

@@ -118,11 +118,12 @@ QList<int> SonucuOlanAylar(const Donem& donem, int siraNo, const QList<EkMatrah>
   return aylar;
 }
 
-void MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& degisenler, const MatrahTablosu& tablo) {
+bool MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& degisenler, const MatrahTablosu& tablo) {
   const db::Database& d = donem.BordroDb;
   const bool asgariEk =
       tabloVar(d, QStringLiteral("Personel_Genel"), QStringLiteral("Per_AsgariVergiIstisnasi_EkMatrah"));
   db::UnitOfWork is(d);
+  if (!PersonelVarMi(d, siraNo, donem.Ay)) return false;  // the person is no longer in the month
   for (const EkMatrah& e : degisenler) {
     if (e.ay < 1 || e.ay > 12) continue;
     if (asgariEk)
@@ -142,6 +143,7 @@ void MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& deg
   d.execute(QStringLiteral("UPDATE Personel_Genel SET Per_YillikMatrah = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
             {QVariant::fromValue(once), siraNo, donem.Ay});
   is.commit();
+  return true;
 }
 
 }  // namespace Personel

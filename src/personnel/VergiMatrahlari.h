@@ -52,7 +52,8 @@ QList<int> SonucuOlanAylar(const Donem& donem, int siraNo, const QList<EkMatrah>
 
 // Writes the changed months' extra bases (only months 1..12 with a month row), and the total of the
 // months before the active month into Per_YillikMatrah of the active month's row; one unit of work.
-// `tablo` is the table as loaded, with the changes in it.
-void MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& degisenler, const MatrahTablosu& tablo);
+// `tablo` is the table as loaded, with the changes in it. False, with nothing written, when the
+// person's row of the active month is gone (another user deleted it, a transfer moved him).
+bool MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& degisenler, const MatrahTablosu& tablo);
 
 }  // namespace Personel

@@ -247,8 +247,9 @@ AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
   if (degisen.isEmpty()) return AlanKaydi::Kaydedildi;
   const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
       {&db}, Satir(yuklenen), [&] { return Personel::PersonelOku(db, perNo, ay); },
+      // A row gone meanwhile is no change to ask about: the writer finds it gone.
       [&](const Satir& a, const Satir& b) {
-        return a && b ? !baglanti.differences(*a, *b, degisen).isEmpty() : a.has_value() != b.has_value();
+        return a && (b ? !baglanti.differences(*a, *b, degisen).isEmpty() : true);
       },
       soru,
       [&](const Satir& saklanan) {

@@ -22,10 +22,20 @@ class CocukSayilariTest : public TopluOrtami {
     cocuk(2, {});                  // no birth date: 7-18 and the allowance
     tabloyaSatirEkle(bordro(), "Akrabalar", {{"Per_Sira", 3}, {"Per_Yak_Sira", 1}, {"Per_Yakinligi", "2-Eşi"}});
   }
-  void cocuk(int no, const QDate& dogum, const QString& okul = {}) {
+  void cocuk(int no, const QDate& dogum, const QString& okul = {}, int yararlanma = 0) {
     tabloyaSatirEkle(bordro(), "Akrabalar", {{"Per_Sira", no}, {"Per_Yak_Sira", ++sira_}, {"Per_Yakinligi", "1-Çocuğu"},
                                               {"Per_Dogum_Tar", dogum.isValid() ? QVariant(dogum) : QVariant()},
-                                              {"OkulAdi", okul}});
+                                              {"OkulAdi", okul}, {"Yararlanma_Nedeni", yararlanma}});
+  }
+  // 0-6 / 7-18 / disabled 0-6 / disabled 7-18 / all / minimum living allowance.
+  QString engelliIle(int no) {
+    auto c = bordro().query("SELECT Per_CocukSayisi_0_6, Per_CocukSayisi_7_18, Per_CocukSayisi_0_6_Engelli, "
+                            "Per_CocukSayisi_7_18_Engelli, Per_CocukSayisi, Per_CocukSayisi_18_Ustu "
+                            "FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = 3", {no});
+    c.next();
+    QStringList l;
+    for (int i = 0; i < 6; ++i) l << QString::number(c.value(i).toInt());
+    return l.join('/');
   }
   QString sayilar(const db::Database& db, int no) {
     auto c = db.query("SELECT Per_CocukSayisi_0_6, Per_CocukSayisi_7_18, Per_CocukSayisi, Per_CocukSayisi_18_Ustu "
@@ -44,6 +54,19 @@ TEST_F(CocukSayilariTest, ChildrenAreCountedOnTheFourteenthOfTheMonth) {
   EXPECT_EQ(sayilar(bordro(), 2), "0/3/3/3");
   EXPECT_EQ(sayilar(bordro(), 3), "0/0/0/0");
   EXPECT_EQ(r.metin("personel güncellendi"), "1-BİRİNCİ OKUL: 3 personel güncellendi");
+}
+
+// A disabled child (26 "Malul Çocuk", 29 "Özürlü çocuk") is in the disabled count of his age group,
+// any age over six in the older one, and in no ordinary count.
+TEST_F(CocukSayilariTest, ADisabledChildIsCountedInTheDisabledCountOfHisAgeGroupOnly) {
+  cocuk(3, QDate(1990, 5, 1), {}, 26);  // thirty-five, out of school
+  cocuk(3, QDate(2022, 1, 1), {}, 29);  // four
+  cocuk(3, QDate(2012, 1, 1), {}, 29);  // fourteen
+  cocuk(3, QDate(2012, 1, 1));          // fourteen, not disabled
+  mvx::liste::KayitliIlerleme ilerleme;
+  ASSERT_TRUE(Toplu::CocukSayilariniAktar(durum().donem, {{1, "BİRİNCİ OKUL"}}, ilerleme).hepsiTamam());
+  EXPECT_EQ(engelliIle(3), "0/1/1/2/4/3");
+  EXPECT_EQ(engelliIle(1), "1/1/0/0/2/2") << "no disabled child: the disabled counts are 0";
 }
 
 TEST_F(CocukSayilariTest, EachInstitutionIsWholeAndTheReportNamesMissingAndFailedOnes) {

@@ -145,37 +145,55 @@ TEST_F(CocukSayilariTest, AgesOnThe14thOfThePayMonth) {
 }
 
 // A child over eighteen counts for the child allowance only while at school up to 25, or when
-// disabled at any age; ages on 14.03.2025.
+// disabled at any age; a disabled child counts in the disabled count of his age group (six to
+// eighteen for any age over six), never in the ordinary one as well; ages on 14.03.2025.
 struct BuyukCocuk {
   const char* ad;
-  QDate dogum;
+  QVariant dogum;
   const char* okul;
   int yararlanma;  // Yararlanma_Nedeni: 26 "Malul Çocuk", 29 "Özürlü çocuk"
-  int yediOnSekiz, onSekizUstu;
+  genelmodule::CocukSayilari sayilar;  // 0-6, 7-18, minimum living allowance, disabled 0-6, disabled 7-18
 };
 class BuyukCocukTest : public CocukSayilariTest, public ::testing::WithParamInterface<BuyukCocuk> {};
 
-TEST_P(BuyukCocukTest, OverEighteenOnlyAtSchoolToTwentyFiveOrDisabled) {
+TEST_P(BuyukCocukTest, OverEighteenOnlyAtSchoolToTwentyFiveOrDisabledAndTheDisabledApart) {
   durum().CalismaYili = QStringLiteral("2025");
   const BuyukCocuk& c = GetParam();
   cocuk(1, c.dogum, QString::fromUtf8(c.okul), 1, c.yararlanma);
-  EXPECT_EQ(say(false), (genelmodule::CocukSayilari{0, c.yediOnSekiz, c.onSekizUstu}));
-  EXPECT_EQ(say(true).yediOnSekiz, c.yediOnSekiz);  // the salary's own count too
+  EXPECT_EQ(say(false), c.sayilar);
+  EXPECT_EQ(say(true), c.sayilar);  // the salary's own count too
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, BuyukCocukTest,
-    ::testing::Values(BuyukCocuk{"OnDokuzYasindaOkulsuz", QDate(2006, 1, 1), "", 0, 0, 0},
-                      BuyukCocuk{"YirmiIkiYasindaOgrenci", QDate(2003, 1, 1), "Ankara Üniversitesi", 0, 1, 1},
-                      BuyukCocuk{"OtuzYasindaMalul", QDate(1995, 1, 1), "", 26, 1, 0},
-                      BuyukCocuk{"OtuzYasindaOzurlu", QDate(1995, 1, 1), "", 29, 1, 0},
+    ::testing::Values(BuyukCocuk{"OnDokuzYasindaOkulsuz", QDate(2006, 1, 1), "", 0, {0, 0, 0, 0, 0}},
+                      BuyukCocuk{"YirmiIkiYasindaOgrenci", QDate(2003, 1, 1), "Ankara Üniversitesi", 0, {0, 1, 1, 0, 0}},
+                      BuyukCocuk{"OtuzYasindaMalul", QDate(1995, 1, 1), "", 26, {0, 0, 0, 0, 1}},
+                      BuyukCocuk{"OtuzYasindaOzurlu", QDate(1995, 1, 1), "", 29, {0, 0, 0, 0, 1}},
+                      BuyukCocuk{"YirmiIkiYasindaOzurluOgrenci", QDate(2003, 1, 1), "Ankara Üniversitesi", 29,
+                                 {0, 0, 1, 0, 1}},
+                      BuyukCocuk{"OnYasindaOzurlu", QDate(2015, 1, 1), "", 29, {0, 0, 1, 0, 1}},
+                      BuyukCocuk{"DortYasindaMalul", QDate(2021, 1, 1), "", 26, {0, 0, 1, 1, 0}},
+                      BuyukCocuk{"DogumTarihsizOzurlu", QVariant(), "", 29, {0, 0, 1, 0, 1}},
+                      BuyukCocuk{"OnYasinda", QDate(2015, 1, 1), "", 0, {0, 1, 1, 0, 0}},
                       // The bound as for eighteen: exactly 300 months on the 14th still counts, a day
                       // older no longer does.
-                      BuyukCocuk{"TamYirmiBesYasindaOgrenci", QDate(2000, 3, 14), "Ankara Üniversitesi", 0, 1, 1},
-                      BuyukCocuk{"YirmiBesiGecenOgrenci", QDate(2000, 3, 13), "Ankara Üniversitesi", 0, 0, 1},
+                      BuyukCocuk{"TamYirmiBesYasindaOgrenci", QDate(2000, 3, 14), "Ankara Üniversitesi", 0, {0, 1, 1, 0, 0}},
+                      BuyukCocuk{"YirmiBesiGecenOgrenci", QDate(2000, 3, 13), "Ankara Üniversitesi", 0, {0, 0, 1, 0, 0}},
                       // Another entitlement (a needy child) is no disability.
-                      BuyukCocuk{"MuhtacOkulsuz", QDate(1995, 1, 1), "", 25, 0, 0}),
+                      BuyukCocuk{"MuhtacOkulsuz", QDate(1995, 1, 1), "", 25, {0, 0, 0, 0, 0}}),
     [](const auto& i) { return std::string(i.param.ad); });
+
+// The salary's own count gives its two places to the disabled children first, then to the
+// younger ones.
+TEST_F(CocukSayilariTest, TheSalarysTwoPlacesGoToTheDisabledFirst) {
+  durum().CalismaYili = QStringLiteral("2025");
+  cocuk(1, QDate(2022, 1, 1));
+  cocuk(2, QDate(2023, 1, 1));
+  cocuk(3, QDate(1995, 1, 1), {}, 1, 26);
+  EXPECT_EQ(say(false), (genelmodule::CocukSayilari{2, 0, 2, 0, 1}));
+  EXPECT_EQ(say(true), (genelmodule::CocukSayilari{1, 0, 2, 0, 1}));
+}
 
 TEST_F(CocukSayilariTest, TheSalaryCountsTwoChildrenYoungerFirst) {
   durum().CalismaYili = QStringLiteral("2025");
@@ -222,6 +240,23 @@ TEST_F(CocukSayilariTest, TheAllowanceCountsAutomaticallyWhenTheMonthSaysSo) {
   h.Personel.Per_CocukSayisi_7_18 = 5;               // the record's counts are not used
   h.Personel.Per_CocukSayisi_0_6_Engelli = 1;
   EXPECT_EQ(CocukYardimiHesapla(h, {durum().donem, ay, ayarlar}), tl("759.42"));  // 506.278 + 253.139
+}
+
+// A disabled child of thirty counted from the relatives is paid the disabled child's rate, and
+// only once: 250 points x 1,012556 x 1,5 = 379,7085 beside 500 x 1,012556 = 506,278 for the
+// youngest; 885,9865 in all.
+TEST_F(CocukSayilariTest, TheAutomaticCountPaysADisabledAdultChildTheDisabledRateOnce) {
+  durum().CalismaYili = QStringLiteral("2025");
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_CocukSayisiOtomatik = 1, Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
+                                  "Sb_Engelli_Cocuk_Yardim_orani = 50 WHERE Sb_Ay = 3"));
+  cocuk(1, QDate(2022, 1, 1));
+  cocuk(2, QDate(1995, 1, 1), {}, 1, 26);
+  const AyVerileri ay = AySabitleriniYukle(durum().donem, 3);
+  const HesapAyarlari ayarlar;
+  KisiHesabi h = Kisi(0);
+  EXPECT_EQ(CocukYardimiHesapla(h, {durum().donem, ay, ayarlar}), tl("885.99"));
+  EXPECT_EQ(h.Sonuc.Per_CocukYardimi_0_6, tl("506.28"));
+  EXPECT_EQ(h.Sonuc.Per_CocukYardimi_7_18, tl("379.71"));
 }
 
 }  // namespace

@@ -205,6 +205,34 @@ TEST_F(BordroSatirlari, EveryAmountColumnCollectsItsResultColumns) {
   EXPECT_EQ(metin(1, bSoyadAd), "YILMAZ ALİ");
 }
 
+// A teacher's additional indicator comes from the duty's allowances (2200 here), not from his own
+// stored 0: the payroll prints the indicators the calculation used, for the salary, the partial
+// month and a difference period alike, and a single line of all kinds takes its first result's.
+TEST_F(BordroSatirlari, TheLinePrintsTheIndicatorsTheCalculationUsed) {
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"),
+           {{"Per_Gosterge", 1265}, {"Per_EkGosterge", 0}, {"Per_Muktesep_Gos", 1265}, {"Per_Muktesep_EkGos", 0}});
+  const QVariantMap kullanilan{{"Per_GELIRLERTOPLAMI", para("1000")}, {"Per_KESINTILERTOPLAMI", para("100")},
+                               {"Per_FiiliGosterge", 1265}, {"Per_FiiliEkGosterge", 2200},
+                               {"Per_EmekliGosterge", 1320}, {"Per_EmekliEkGosterge", 2200}};
+  sonucEkle(1, kAy, kullanilan);
+  sonucEkle(1, kAy, kullanilan, QStringLiteral("Personel_Kistel"));
+  sonucEkle(1, 14, kullanilan);
+  BordroSecenekleri s;
+  s.kistel = true;
+  s.fark = true;
+  s.farkNolari = {2};
+  ASSERT_EQ(hazirla(s), 3);
+  for (int satir = 1; satir <= 3; ++satir) {
+    EXPECT_EQ(metin(satir, bGostergeMetni), "1265-2200") << satir;
+    EXPECT_EQ(metin(satir, bEkGosterge), "2200") << satir;
+    EXPECT_EQ(metin(satir, bEmekliGostergeMetni), "1320-2200") << satir;
+  }
+  s.hepsiniTopla = true;
+  ASSERT_EQ(hazirla(s), 1);
+  EXPECT_EQ(metin(1, bGostergeMetni), "1265-2200");
+  EXPECT_EQ(metin(1, bEmekliGostergeMetni), "1320-2200");
+}
+
 TEST_F(BordroSatirlari, ThePartialMonthComesFromItsOwnTable) {
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"));
   basitSonuc(1, kAy, "1000", "100");

@@ -203,6 +203,22 @@ TEST_F(KisiselBordroTest, TitlesNamesAndDates) {
   EXPECT_EQ(AktarmaAdi(durum().donem), "1_2024Kisisel_Bordro");
 }
 
+// The payslip prints the indicators the calculation used (the additional indicator of the duty),
+// not the person's own stored 0; without a result of the chosen kinds, the record's.
+TEST_F(KisiselBordroTest, ThePayslipPrintsTheIndicatorsTheCalculationUsed) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkGosterge = 0, Per_Muktesep_EkGos = 0 "
+                                  "WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliGosterge = 1500, Per_FiiliEkGosterge = 3600, "
+                                  "Per_EmekliGosterge = 1500, Per_EmekliEkGosterge = 3600 WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  const Kisi k = KisiOku(durum().donem, 1, Secenekler{}, AyBilgisi{});
+  EXPECT_EQ(k.maasDereceKademe, "1/4 - 1500/3600");
+  EXPECT_EQ(k.emekliDereceKademe, "1/4 - 1500/3600");
+  Secenekler kistel;
+  kistel.maas = false;
+  kistel.kistel = true;
+  EXPECT_EQ(KisiOku(durum().donem, 1, kistel, AyBilgisi{}).maasDereceKademe, "1/4 - 1500/0") << "no partial result";
+}
+
 TEST_F(KisiselBordroTest, OnePersonFromTheResultsScreenInTheMonthGiven) {
   std::unique_ptr<rpt::Report> fark = TekKisiBordrosu(durum().donem, 1, 13, QStringLiteral("frmFarkMaas"));
   ASSERT_TRUE(fark);

@@ -814,7 +814,7 @@ bool Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet() {
   sayfa.ekdersAgiYok = static_cast<QCheckBox*>(kutular_.value(QStringLiteral("CHK_EKDERS_AGI_YOK")))->isChecked();
 
   const mvx::db::Database& db = durum().BordroDb;
-  int no = 0;
+  SigortaliPersonel::KayitSonucu sonuc;
   const bool tamam = BildirgeKomutu::Calistir(QStringLiteral("Frm_PersonelBilgileriSGK:PersonelBilgileriKaydet"), [&] {
     mvx::ui::BusyCursor kum;
     if (islem == kAdSoyadDegistir) {
@@ -828,10 +828,20 @@ bool Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet() {
         yuklenen_[1] = soyad;
       }
     }
-    no = SigortaliPersonel::Kaydet(durum().donem, aktifNo_,
-                                   islem == kYeniKayit ? SigortaliPersonel::YeniMi::Evet : SigortaliPersonel::YeniMi::Hayir,
-                                   sayfa, islem == kYeniKayit ? QVariantList() : yuklenen_, Cakisma::EkranSorusu(this));
+    sonuc = SigortaliPersonel::Kaydet(durum().donem, aktifNo_,
+                                      islem == kYeniKayit ? SigortaliPersonel::YeniMi::Evet : SigortaliPersonel::YeniMi::Hayir,
+                                      sayfa, islem == kYeniKayit ? QVariantList() : yuklenen_, Cakisma::EkranSorusu(this));
   }, this);
+  if (tamam && sonuc.durum == Cakisma::Sonuc::Yazilmadi) {
+    // The person's row of the month is gone: nothing was written. What was typed stays on the
+    // page unless the list is read anew.
+    if (Cakisma::SatirYokSorusu(this, aktifAd_ + u' ' + aktifSoyad_, durum().AktifAy, QStringLiteral("Personel listesi"))) {
+      davranis_->setChanged(false);
+      PersonelListele();
+    }
+    return false;
+  }
+  const int no = sonuc.no;
   if (!tamam || no == 0) return false;
 
   mvx::grid::Sheet& s = SPR_PERSONEL_->sheet();

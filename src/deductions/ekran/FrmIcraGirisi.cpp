@@ -240,25 +240,6 @@ FrmIcraGirisi::FrmIcraGirisi(const EkranHaklari& haklar, int personelNo, int ay,
   sekmeler_->addTab(icraSekmesi(), QStringLiteral("İcra Bilgileri"));
   sekmeler_->addTab(nafakaSekmesi(), QStringLiteral(" Nafaka Bilgileri"));
 
-  // The alimony frame of the person's month row, kept out of sight below the window as always:
-  // loaded and saved back with the files.
-  auto* nafakaPaneli = new QGroupBox(QStringLiteral("Nafaka Kesinti Bilgileri"), this);
-  nafakaPaneli->setObjectName(QStringLiteral("fraNafakaKesintiBilgileri"));
-  auto* np = new QGridLayout(nafakaPaneli);
-  txtNafakaDaireKodu_ = kutu<QLineEdit>(QStringLiteral("txtNafakaDaireKodu"), nafakaPaneli);
-  txtNafakaDairesi_ = kutu<QLineEdit>(QStringLiteral("txtNafakaDairesi"), nafakaPaneli);
-  txtNafakaDosyaNo_ = kutu<QLineEdit>(QStringLiteral("txtNafakaDosyaNo"), nafakaPaneli);
-  txtNafakaKarsiSaymanlikNo_ = kutu<QLineEdit>(QStringLiteral("txtNafakaKarsiSaymanlikNo"), nafakaPaneli);
-  MaskNafakaTutari_ = kutu<ui::AmountEdit>(QStringLiteral("MaskNafakaTutari"), nafakaPaneli);
-  const std::pair<const char*, QWidget*> nafakaKutulari[] = {
-      {" İcra Daire Kodu", txtNafakaDaireKodu_}, {" İcra Dairesi", txtNafakaDairesi_},
-      {" İcra Dosya No", txtNafakaDosyaNo_}, {" Karşı Saymanlık No", txtNafakaKarsiSaymanlikNo_},
-      {" Kesilecek Aylık Tutar", MaskNafakaTutari_}};
-  for (int i = 0; i < 5; ++i) {
-    np->addWidget(new QLabel(QString::fromUtf8(nafakaKutulari[i].first), nafakaPaneli), i, 0);
-    np->addWidget(nafakaKutulari[i].second, i, 1);
-  }
-  nafakaPaneli->hide();
 
   auto* yazdir = mvx::ui::namedButton(this, QStringLiteral("Yazdir"), QStringLiteral("&Liste Al"));
   Cmd_Previous_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Previous"), QStringLiteral("Ö&nceki Personel"));
@@ -276,7 +257,6 @@ FrmIcraGirisi::FrmIcraGirisi(const EkranHaklari& haklar, int personelNo, int ay,
 
   auto* ana = new QVBoxLayout(this);
   ana->addWidget(sekmeler_, 1);
-  ana->addWidget(nafakaPaneli);
   ana->addLayout(dugmeler);
 
   davranis_ = new ui::FormBehavior(this);
@@ -407,9 +387,46 @@ QWidget* FrmIcraGirisi::nafakaSekmesi() {
   g->addWidget(txtToplamMiktar1_);
   satirDugmeleri->addWidget(durumCercevesi);
   d->addLayout(satirDugmeleri);
+
+  // The alimony frame of the person's month row, which the transfer notice prints: shown while
+  // the person has an alimony file, loaded and saved with the files. Its monthly amount is the
+  // sum of the files' monthly amounts, as the save stores it.
+  nafakaPaneli_ = new QGroupBox(QStringLiteral("Nafaka Kesinti Bilgileri"), sayfa);
+  nafakaPaneli_->setObjectName(QStringLiteral("fraNafakaKesintiBilgileri"));
+  auto* np = new QGridLayout(nafakaPaneli_);
+  txtNafakaDaireKodu_ = kutu<QLineEdit>(QStringLiteral("txtNafakaDaireKodu"), nafakaPaneli_);
+  txtNafakaDairesi_ = kutu<QLineEdit>(QStringLiteral("txtNafakaDairesi"), nafakaPaneli_);
+  txtNafakaDosyaNo_ = kutu<QLineEdit>(QStringLiteral("txtNafakaDosyaNo"), nafakaPaneli_);
+  txtNafakaKarsiSaymanlikNo_ = kutu<QLineEdit>(QStringLiteral("txtNafakaKarsiSaymanlikNo"), nafakaPaneli_);
+  MaskNafakaTutari_ = kutu<ui::AmountEdit>(QStringLiteral("MaskNafakaTutari"), nafakaPaneli_);
+  MaskNafakaTutari_->setReadOnly(true);
+  MaskNafakaTutari_->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette p = MaskNafakaTutari_->palette();  // shown, not typed into
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    MaskNafakaTutari_->setPalette(p);
+  }
+  MaskNafakaTutari_->setToolTip(QStringLiteral("Nafaka dosyalarının aylık kesilecek tutarlarının toplamı"));
+  // The lengths of the columns that keep them.
+  txtNafakaDaireKodu_->setMaxLength(10);
+  txtNafakaDairesi_->setMaxLength(35);
+  txtNafakaDosyaNo_->setMaxLength(30);
+  txtNafakaKarsiSaymanlikNo_->setMaxLength(20);
+  const std::pair<const char*, QWidget*> nafakaKutulari[] = {
+      {" İcra Daire Kodu", txtNafakaDaireKodu_}, {" İcra Dairesi", txtNafakaDairesi_},
+      {" İcra Dosya No", txtNafakaDosyaNo_}, {" Karşı Saymanlık No", txtNafakaKarsiSaymanlikNo_},
+      {" Kesilecek Aylık Tutar", MaskNafakaTutari_}};
+  for (int i = 0; i < 5; ++i) {
+    np->addWidget(new QLabel(QString::fromUtf8(nafakaKutulari[i].first), nafakaPaneli_), i / 3, 2 * (i % 3));
+    np->addWidget(nafakaKutulari[i].second, i / 3, 2 * (i % 3) + 1);
+  }
+  d->addWidget(nafakaPaneli_);
+  nafakaPaneli_->hide();
+
   connect(ekle, &QPushButton::clicked, this, [this] {
     if (!davranis_->requireWriteRight()) return;
     const int r = vaNafaka_->satirEkle();
+    nafakaPaneliniGoster();
     vaNafaka_->izgara().setActiveCell(r, 2);
     vaNafaka_->izgara().setFocus();
   });
@@ -496,7 +513,17 @@ void FrmIcraGirisi::Personel_Bilgileri_Getir() {
   else
     MaskNafakaTutari_->setAmount(b.nafakaBilgisi.tutar);
   toplamlariYaz();
+  nafakaPaneliniGoster();
   davranis_->setChanged(false);
+}
+
+void FrmIcraGirisi::nafakaPaneliniGoster() {
+  // An alimony file shown in the grid, or a frame stored before: the panel is there to type into.
+  const bool nafakaVar = vaNafaka_->izgara().sheet().maxRows() > 0;
+  const bool cerceveDolu = !(txtNafakaDaireKodu_->text().trimmed().isEmpty() && txtNafakaDairesi_->text().trimmed().isEmpty() &&
+                             txtNafakaDosyaNo_->text().trimmed().isEmpty() &&
+                             txtNafakaKarsiSaymanlikNo_->text().trimmed().isEmpty());
+  nafakaPaneli_->setVisible(nafakaVar || cerceveDolu);
 }
 
 void FrmIcraGirisi::toplamlariYaz() {
@@ -506,6 +533,12 @@ void FrmIcraGirisi::toplamlariYaz() {
   txtBuAyKesilenMiktar_->setAmount(s.buAy);
   txtToplamMiktar0_->setAmount(s.toplam);
   txtToplamMiktar1_->setAmount(s.nafaka);
+  // The panel's monthly amount is what the save stores: the sum of the alimony files' amounts.
+  const Para aylik = Icra::ToplamlariBul({}, vaNafaka_->dosyalar()).nafaka;
+  if (aylik.isZero())
+    MaskNafakaTutari_->clearValue();
+  else
+    MaskNafakaTutari_->setAmount(aylik);
 }
 
 bool FrmIcraGirisi::Kaydet() {
@@ -522,6 +555,12 @@ bool FrmIcraGirisi::Kaydet() {
                              Cakisma::EkranSorusu(this));
       }, Komut::HataDavranisi::DevamEdilebilir, this))
     return false;
+  if (sonuc.satirYok) {
+    // Nothing was written: the person's row of the month is gone. What was typed stays unless
+    // the person's files are read anew.
+    if (Cakisma::SatirYokSorusu(this, adSoyad_, ay_, QStringLiteral("İcra bilgileri"))) Personel_Bilgileri_Getir();
+    return false;
+  }
   if (!sonuc.kaydedildi) {
     // The other user's files stand: they are shown as stored now.
     Personel_Bilgileri_Getir();
@@ -564,6 +603,7 @@ void FrmIcraGirisi::SeciliDosyalariSil(bool icra) {
   }
   davranis_->setChanged(degisikti);  // the other rows' edits stay pending
   toplamlariYaz();
+  nafakaPaneliniGoster();
 }
 
 void FrmIcraGirisi::ListeAl() {

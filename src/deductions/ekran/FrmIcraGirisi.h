@@ -24,6 +24,7 @@
 #include "deductions/IcraDosyalari.h"
 #include "shell/Haklar.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -115,6 +116,8 @@ class FrmIcraGirisi : public QDialog {
   QWidget* icraSekmesi();
   QWidget* nafakaSekmesi();
   QWidget* hesapCercevesi();
+  // Shows the alimony frame while the person has an alimony file (or a frame stored).
+  void nafakaPaneliniGoster();
   void hesaplayiciyiBagla();
   bool gec();
 
@@ -135,6 +138,7 @@ class FrmIcraGirisi : public QDialog {
   QLineEdit *txtNafakaDaireKodu_ = nullptr, *txtNafakaDairesi_ = nullptr, *txtNafakaDosyaNo_ = nullptr,
             *txtNafakaKarsiSaymanlikNo_ = nullptr;
   mvx::ui::AmountEdit* MaskNafakaTutari_ = nullptr;
+  QGroupBox* nafakaPaneli_ = nullptr;
   // The calculator.
   mvx::ui::AmountEdit* txtToplamIcraTutari_ = nullptr;
   mvx::ui::IntegerEdit *txtKesilecekOran1_ = nullptr, *txtKesilecekOran2_ = nullptr, *txtTaksitSayisi_ = nullptr;

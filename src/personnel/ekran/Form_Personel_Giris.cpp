@@ -214,9 +214,13 @@ QWidget* kontrolYap(const Alan& a, QWidget* sahip) {
       if (a.uzunluk > 0) e->setMaxLength(a.uzunluk);
       if (a.tur == Tur::Metin && a.uzunluk > 0) ui::fitWidthToCharacters(e, qMin(a.uzunluk, 30));
       if (a.tur == Tur::Kilitli) {
+        // Shown, never typed into: on the button face, so that it does not look like a box to type in.
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         e->setAlignment(Qt::AlignRight);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        e->setPalette(p);
         ui::fitWidthToCharacters(e, a.uzunluk > 0 ? a.uzunluk : 6);
       }
       k = e;
@@ -511,7 +515,8 @@ void Form_Personel_Giris::olustur() {
 QWidget* Form_Personel_Giris::sekme1() {
   auto* sayfa = new QWidget;
   auto* d = new QGridLayout(sayfa);
-  d->addWidget(grupYap(sayfa, QStringLiteral("Temel Bilgiler"),
+  QGroupBox* temel = nullptr;
+  d->addWidget(temel = grupYap(sayfa, QStringLiteral("Temel Bilgiler"),
                        {{"W_Per_Gorevi", "Per_Gorev", Tur::ListeMetin, 0, " Görevi"},
                         {"W_Per_Derece", "Per_Derece", Tur::Rakam, 2, " Fiili Dr/Kd"},
                         {"W_Per_Kademe", "Per_Kademe", Tur::Rakam, 1, nullptr},
@@ -526,6 +531,19 @@ QWidget* Form_Personel_Giris::sekme1() {
                         {"W_Per_KidemAy", "Per_KidemAy", Tur::Rakam, 2, nullptr}},
                        alanlar_),
                0, 0);
+  // The indicator boxes show what the salary run takes; where it takes them from is said here.
+  for (const char* ad : {"W_Per_Gosterge", "W_Per_Ek_G", "W_Per_Muk_Gostergesi", "W_Per_Muk_EkGos"})
+    alanlar_.value(QString::fromLatin1(ad))->setToolTip(kGostergeKaynagi);
+  {
+    auto* not_ = new QLabel(kGostergeKaynagi, temel);
+    not_->setObjectName(QStringLiteral("lblGostergeKaynagi"));
+    not_->setWordWrap(true);
+    auto* g = static_cast<QGridLayout*>(temel->layout());
+    const int satir = g->rowCount();
+    g->setRowStretch(satir - 1, 0);
+    g->addWidget(not_, satir, 0, 1, g->columnCount());
+    g->setRowStretch(satir + 1, 1);
+  }
 
   // The kind of personnel and the process.
   auto* durumGrubu = new QGroupBox(QStringLiteral("Personel Durumu"), sayfa);
@@ -1398,17 +1416,8 @@ bool Form_Personel_Giris::PersonelKayit() {
       // Nothing was written: the person's row of the month is gone (another user deleted it, or a
       // transfer moved the person). What was typed stays on the form unless the list is taken
       // anew.
-      ui::MessageRequest soru;
-      soru.text = QStringLiteral(
-                      "%1 %2 personelinin %3 ayı kaydı artık yok; başka bir kullanıcı silmiş ya da bir nakil "
-                      "işlemi taşımış olabilir.\nYazdığınız bilgiler kaydedilmedi.\n\n"
-                      "Personel listesi yeniden okunsun mu? (Hayır: yazdıklarınız ekranda kalır.)")
-                      .arg(aktifAd_, aktifSoyad_, Module_Ortak::AyAdiGetir(durum().AktifAy));
-      soru.title = QStringLiteral("UYARI");
-      soru.icon = ui::Icon::Warning;
-      soru.buttons = ui::Buttons::YesNo;
-      soru.defaultAnswer = ui::Answer::No;
-      if (ui::showMessage(soru, this) == ui::Answer::Yes) {
+      if (Cakisma::SatirYokSorusu(this, aktifAd_ + u' ' + aktifSoyad_, durum().AktifAy,
+                                  QStringLiteral("Personel listesi"))) {
         davranis_->setChanged(false);
         PersonelListesiDoldur();
       }

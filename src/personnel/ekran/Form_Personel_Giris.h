@@ -47,6 +47,10 @@ class MaskedDateEdit;
 class Form_Personel_Giris : public QDialog {
   Q_OBJECT
  public:
+  // Where the indicator boxes take their values from (they are shown, never typed into).
+  static inline const QString kGostergeKaynagi = QStringLiteral(
+      "Göstergeler derece ve kademeye göre gösterge tablosundan, ek göstergeler görev unvanına göre "
+      "\"Sabit Bilgiler → Tazminat Bilgileri\"nden alınır; bu kutulara yazılmaz.");
   Form_Personel_Giris(const EkranHaklari& haklar, QWidget* parent = nullptr);
   ~Form_Personel_Giris() override;
 

@@ -9,6 +9,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/Komut.h"
 #include "platform/grid/view/GridView.h"
@@ -176,7 +177,7 @@ bool Form_Personel_Matrahlar::Kaydet() {
     yeni.vergi[i].ekEksi = e.eksi;
     yeni.asgari[i].ekArti = e.asgari;
   }
-  bool tamam = false;
+  bool tamam = false, satirYok = false;
   Komut::Calistir(QStringLiteral("Form_Personel_Matrahlar:Cmd_Save_Click"), [&] {
     const QList<int> hesaplanan = Personel::SonucuOlanAylar(durum().donem, perNo_, degisen);
     if (!hesaplanan.isEmpty()) {
@@ -190,9 +191,20 @@ bool Form_Personel_Matrahlar::Kaydet() {
         return;
     }
     ui::BusyCursor bekle;
-    Personel::MatrahlariKaydet(durum().donem, perNo_, degisen, yeni);
-    tamam = true;
+    satirYok = !Personel::MatrahlariKaydet(durum().donem, perNo_, degisen, yeni);
+    tamam = !satirYok;
   }, Komut::HataDavranisi::Uyari, this);
+  if (satirYok) {
+    // Nothing was written: the person's row of the month is gone. What was typed stays unless the
+    // bases are read anew.
+    const QString kisi = gezgin_ && gezgin_->siraNo() == perNo_
+                             ? (gezgin_->ad().trimmed() + u' ' + gezgin_->soyad().trimmed()).trimmed()
+                             : QString();
+    if (Cakisma::SatirYokSorusu(this, kisi.isEmpty() ? QStringLiteral("%1 numaralı").arg(perNo_) : kisi, durum().AktifAy,
+                                QStringLiteral("Matrah bilgileri")))
+      Yukle();
+    return false;
+  }
   if (!tamam) return false;
   tablo_ = yeni;
   davranis_->setChanged(false);

@@ -11,6 +11,7 @@
 #include "payrolls/ekran/Form_Onay.h"
 #include "personnel/AileBildirimleri.h"
 #include "personnel/MotorServisleri.h"
+#include "personnel/PersonelGenel.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/viewer/ReportViewer.h"
@@ -52,10 +53,14 @@ Form_Yakin_Bilgi::Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, P
   setObjectName(QStringLiteral("Form_Yakin_Bilgi"));
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("PERSONEL YAKINLARI KAYIT / DÜZELTME")));
 
-  auto* cerceve = new QGroupBox(QStringLiteral("Bireysel Emeklilik Bilgileri"), this);
-  vaSpread1_ = new GridView(cerceve);
+  // The frame names the person whose relatives it holds (Yukle).
+  cerceve_ = new QGroupBox(kCerceveBasligi, this);
+  cerceve_->setObjectName(QStringLiteral("fraYakinlar"));
+  vaSpread1_ = new GridView(cerceve_);
   vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
-  (new QVBoxLayout(cerceve))->addWidget(vaSpread1_);
+  // A relative is typed along his row: Tab goes on to the next cell, not out of the grid.
+  vaSpread1_->setTabMovesWithin(true);
+  (new QVBoxLayout(cerceve_))->addWidget(vaSpread1_);
 
   auto* cmdSave = mvx::ui::namedButton(this, QStringLiteral("Cmd_Save"), QStringLiteral("Ka&yıt"));
   Cmd_Delete_ = mvx::ui::namedButton(this, QStringLiteral("Cmd_Delete"), QStringLiteral(" &Sil(F3)"));
@@ -70,7 +75,7 @@ Form_Yakin_Bilgi::Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, P
   dugmeler->addStretch();
   for (QPushButton* b : {cmdOnay, yazdir1, yazdir, cmdSave, Cmd_Delete_, cmdExit}) dugmeler->addWidget(b);
   auto* ana = new QVBoxLayout(this);
-  ana->addWidget(cerceve, 1);
+  ana->addWidget(cerceve_, 1);
   ana->addLayout(dugmeler);
   resize(1200, 620);
 
@@ -156,9 +161,15 @@ void Form_Yakin_Bilgi::satirYaz(int satir, const Akraba& a) {
 void Form_Yakin_Bilgi::Yukle() {
   ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
   QList<Akraba> liste;
-  Komut::Calistir(QStringLiteral("Form_Yakin_Bilgi:Grid_Yukle"),
-                  [&] { liste = Personel::AkrabalariOku(durum().BordroDb, personelNo_); },
-                  Komut::HataDavranisi::Uyari, this);
+  QString adSoyad;
+  Komut::Calistir(QStringLiteral("Form_Yakin_Bilgi:Grid_Yukle"), [&] {
+    liste = Personel::AkrabalariOku(durum().BordroDb, personelNo_);
+    if (const auto k = Personel::PersonelOku(durum().BordroDb, personelNo_, durum().AktifAy))
+      adSoyad = (k->Per_Ad.trimmed() + u' ' + k->Per_Soyad.trimmed()).trimmed();
+  }, Komut::HataDavranisi::Uyari, this);
+  if (adSoyad.isEmpty() && gezgin_ && gezgin_->siraNo() == personelNo_)
+    adSoyad = (gezgin_->ad().trimmed() + u' ' + gezgin_->soyad().trimmed()).trimmed();
+  cerceve_->setTitle(CerceveBasligi(personelNo_, adSoyad));
   auto& s = vaSpread1_->sheet();
   mvx::grid::Sheet::UpdateBatch toplu(s);
   s.setMaxRows(0);
@@ -171,6 +182,12 @@ void Form_Yakin_Bilgi::Yukle() {
   davranis_->setChanged(false);
   if (s.maxRows() >= 1) vaSpread1_->setActiveCell(1, 1);
   silmeDurumu();
+}
+
+QString Form_Yakin_Bilgi::CerceveBasligi(int personelNo, const QString& adSoyad) {
+  QString b = kCerceveBasligi + QStringLiteral(": %1").arg(personelNo);
+  if (!adSoyad.isEmpty()) b += QStringLiteral(" - ") + adSoyad;
+  return b;
 }
 
 QList<Akraba> Form_Yakin_Bilgi::Satirlar() const {

@@ -15,6 +15,7 @@
 #include "personnel/KisiGezgini.h"
 #include "shell/Haklar.h"
 
+class QGroupBox;
 class QPushButton;
 namespace mvx::grid {
 class GridView;
@@ -27,6 +28,9 @@ class Form_Yakin_Bilgi : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kEnAzSatir = 40;
+  static inline const QString kCerceveBasligi = QStringLiteral("Personel Yakınları");
+  // The grid frame's title: "Personel Yakınları: 12 - AYŞE ÖZTÜRK" (the number alone without a name).
+  static QString CerceveBasligi(int personelNo, const QString& adSoyad);
 
   // `gezgin`: the person list the previous and next buttons move through (nullptr: none).
   Form_Yakin_Bilgi(const EkranHaklari& haklar, int personelNo, Personel::KisiGezgini* gezgin,
@@ -55,6 +59,7 @@ class Form_Yakin_Bilgi : public QDialog {
   EkranHaklari haklar_;
   int personelNo_;
   QPointer<Personel::KisiGezgini> gezgin_;
+  QGroupBox* cerceve_;
   mvx::grid::GridView* vaSpread1_;
   mvx::ui::FormBehavior* davranis_;
   QList<int> anahtarlar_;  // Per_Yak_Sira of each grid row; 0 for a row not stored

@@ -1075,6 +1075,13 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
                                      Cakisma::EkranSorusu(this));
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   if (!tamam) return false;
+  if (sonuc == AlanKaydi::SatirYok) {
+    // Nothing was written: the person's row of the month is gone (another user deleted it, or a
+    // transfer moved the person). What was typed stays unless the month is read anew.
+    if (Cakisma::SatirYokSorusu(this, perAdiSoyadi_, gosterilenAy_, QStringLiteral("Ekrandaki bilgiler")))
+      AyiGoster(gosterilenAy_);
+    return false;
+  }
   alanDegisti_ = false;
   switch (sonuc) {
     case AlanKaydi::Kaydedildi:
@@ -1089,9 +1096,9 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
       AyiGoster(gosterilenAy_);
       return false;
     case AlanKaydi::SatirYok:
-      return true;
+      break;
   }
-  return true;
+  return false;
 }
 
 bool Form_Per_Maas_Ayrinti::Cmd_Save_Gelir_Click() {

@@ -284,6 +284,40 @@ TEST_F(SigortaliPersonelEkraniTest, IcraToplamlariGeriGelirKayitSorusuzYazar) {
   f.davranis().setChanged(false);
 }
 
+// The person's row of the month went while the page was open (another user deleted it, a transfer
+// moved him): the save writes nothing, makes no row, names the person and the month; No keeps
+// what was typed, Yes reads the list anew.
+TEST_F(SigortaliPersonelEkraniTest, SilinmisKisininKaydiSatirYapmazSoylerYazilaniKorur) {
+  kisiEkle(1, "Ali", "Kaya", 2, {{"Per_Derece", 4}, {"Per_Gorev", "Usta Öğretici"}});
+  kisiEkle(2, "Veli", "Can", 2);
+  Frm_PersonelBilgileriSGK f(kYazma);
+  FormDriver d(&f);
+  ASSERT_EQ(f.AktifPersonelNo(), 1);
+  d.typeInto(QStringLiteral("TXT_CEP_TELEFONU"), QStringLiteral("5551112233"));
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  auto satirSayisi = [&] {
+    return bordro().lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")).toInt();
+  };
+
+  answers().answer(Answer::No);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains(QStringLiteral("Ali Kaya personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
+  EXPECT_TRUE(soru.contains(QStringLiteral("Personel listesi yeniden okunsun mu?"))) << soru.toStdString();
+  EXPECT_EQ(satirSayisi(), 0) << "no partial row of a person who is gone";
+  EXPECT_EQ(kutu(f, "TXT_CEP_TELEFONU")->text(), "5551112233") << "what was typed stays";
+  EXPECT_TRUE(f.davranis().isChanged());
+
+  answers().answer(Answer::Yes);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(satirSayisi(), 0);
+  EXPECT_EQ(nolar(f), (QList<int>{2})) << "the list read anew, without him";
+  EXPECT_EQ(f.AktifPersonelNo(), 2);
+  EXPECT_FALSE(f.davranis().isChanged());
+}
+
 TEST_F(SigortaliPersonelEkraniTest, SayiKutulariYalnizRakamAlirBesAdiKodlaGelir) {
   kisiEkle(1, "Ali", "Kaya", 2);
   satirEkle(sabit(), QStringLiteral("BES_Sirketleri"), {{"Kodu", 912}, {"Adi", QStringLiteral("Dokuz Yüz On İki Emeklilik")}});

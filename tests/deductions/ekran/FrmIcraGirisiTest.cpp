@@ -7,6 +7,8 @@
 #include "KesintiVerisi.h"
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -253,6 +255,92 @@ TEST_F(IcraGirisi, AFileAnotherUserAddedMeanwhileIsNeverLostWithoutAQuestion) {
     EXPECT_FALSE(f.findChild<mvx::ui::FormBehavior*>()->isChanged());
     answers().clear();
   }
+}
+
+// The alimony frame the transfer notice prints: shown for a person with an alimony file, typed
+// and saved with the files into his month row; its monthly amount is the files' sum. A person
+// without an alimony file does not see it until he gets one.
+TEST_F(IcraGirisi, TheAlimonyFrameShowsForAnAlimonyFileAndIsSavedWithTheFiles) {
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  auto* panel = f.findChild<QGroupBox*>("fraNafakaKesintiBilgileri");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible()) << "the person has an alimony file";
+  EXPECT_EQ(panel->title(), "Nafaka Kesinti Bilgileri");
+  EXPECT_EQ(surucu.get<QLineEdit>("MaskNafakaTutari").text(), "400,00");
+  EXPECT_TRUE(surucu.get<QLineEdit>("MaskNafakaTutari").isReadOnly()) << "the sum of the files' amounts";
+  surucu.typeInto("txtNafakaDaireKodu", "123456");
+  surucu.typeInto("txtNafakaDairesi", "ANKARA 3. AİLE");
+  surucu.typeInto("txtNafakaDosyaNo", "2025/77");
+  surucu.typeInto("txtNafakaKarsiSaymanlikNo", "06.01");
+  EXPECT_TRUE(f.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  surucu.click("CmdSave");
+  EXPECT_EQ(bordro()
+                .lookup(QStringLiteral("SELECT Per_NafakaDaireKodu || '|' || Per_NafakaDairesi || '|' || Per_NafakaDosyaNo "
+                                       "|| '|' || Per_NafakaKarsiSaymanlikNo FROM Personel_Genel "
+                                       "WHERE Per_Sira_No = 1 AND Per_Ay = 1"))
+                .toString(),
+            "123456|ANKARA 3. AİLE|2025/77|06.01");
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Nafaka FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1")).toDouble(),
+            400);
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNafakaDairesi").text(), "ANKARA 3. AİLE") << "read back after the save";
+
+  FrmIcraGirisi ikinci(kesinti_test::yazabilir(), 2, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver s2(&ikinci);
+  ikinci.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  auto* bos = ikinci.findChild<QGroupBox*>("fraNafakaKesintiBilgileri");
+  EXPECT_FALSE(bos->isVisible()) << "no alimony file";
+  s2.click("Command2");  // a new alimony row
+  EXPECT_TRUE(bos->isVisible());
+  ikinci.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// A frame left empty takes the first ticked alimony file's office and numbers when saved, so the
+// notice prints the file the officer entered; a frame typed is kept as typed.
+TEST_F(IcraGirisi, AnEmptyAlimonyFrameIsSavedWithTheFirstAlimonyFile) {
+  icraEkle(2, 1, 2, Icra::kNafaka, false, {{"Per_Icra_Dairesi", "KAPALI DOSYA"}, {"Per_Taahhut_Tutari", tlv("100")}});
+  icraEkle(2, 1, 3, Icra::kNafaka, true,
+           {{"Per_Icra_DaiKod", "06003"}, {"Per_Icra_Dairesi", "ANKARA 3. AİLE"}, {"Per_Icra_Dosya_No", "2023/412"},
+            {"Per_Karsi_Saymanlik_Kodu", "06.01"}, {"Per_Taahhut_Tutari", tlv("4.500")}});
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 2, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNafakaDairesi").text(), "");
+  surucu.click("CmdSave");
+  auto cerceve = [&] {
+    return bordro()
+        .lookup(QStringLiteral("SELECT Per_NafakaDaireKodu || '|' || Per_NafakaDairesi || '|' || Per_NafakaDosyaNo || '|' "
+                               "|| Per_NafakaKarsiSaymanlikNo FROM Personel_Genel WHERE Per_Sira_No = 2 AND Per_Ay = 1"))
+        .toString();
+  };
+  EXPECT_EQ(cerceve(), "06003|ANKARA 3. AİLE|2023/412|06.01");
+  EXPECT_EQ(surucu.get<QLineEdit>("txtNafakaDairesi").text(), "ANKARA 3. AİLE") << "shown as stored";
+  surucu.typeInto("txtNafakaDosyaNo", "2024/1");
+  surucu.click("CmdSave");
+  EXPECT_EQ(cerceve(), "06003|ANKARA 3. AİLE|2024/1|06.01");
+}
+
+// The person's month row went while the entry was open (another user deleted it, a transfer moved
+// him): the save stores no files of a person who is no longer in the month, and says so; No keeps
+// what was typed.
+TEST_F(IcraGirisi, ASaveOfAPersonWhoseRowIsGoneStoresNothingAndSaysSo) {
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  hucreyeYaz(icra(f), 2, 3, QStringLiteral("ANKARA 9. İCRA"));
+  {
+    mvx::test::BaskaKullanici a(bordro());
+    a.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  }
+  answers().answer(Answer::No);
+  surucu.click("CmdSave");
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains("AYŞE YILMAZ personelinin OCAK ayı kaydı artık yok")) << soru.toStdString();
+  EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE") << "nothing written";
+  EXPECT_EQ(icra(f).sheet().text(2, 3), "ANKARA 9. İCRA") << "what was typed stays";
+  EXPECT_TRUE(f.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  f.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
 }  // namespace frmicragirisi_testleri

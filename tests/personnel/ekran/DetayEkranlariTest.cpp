@@ -1,6 +1,8 @@
 // The screens the entry form opens for a person, driven offscreen: the relatives beyond one screen
 // of rows, the tax bases typed into the grid, and the personnel picker that returns its choice.
 
+#include <QApplication>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 #include "PersonelEkranHaklari.h"
@@ -82,6 +84,46 @@ TEST_F(DetayEkranlariTest, TheRelativesGridShowsAndSavesEveryRelativeBeyondForty
   EXPECT_EQ(kayitli.at(45).Per_Hasta_Adi, QStringLiteral("YENİ"));
 }
 
+// The relatives' frame is titled as what it holds and names the person; Tab goes from cell to
+// cell along the row (and on to the next row), Shift+Tab back, so a relative is typed in one go.
+TEST_F(DetayEkranlariTest, TheRelativesFrameNamesThePersonAndTabMovesWithinTheGrid) {
+  Form_Yakin_Bilgi form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  auto* cerceve = form.findChild<QGroupBox*>(QStringLiteral("fraYakinlar"));
+  ASSERT_NE(cerceve, nullptr);
+  EXPECT_EQ(cerceve->title(), QStringLiteral("Personel Yakınları: 1 - AYŞE ÖZTÜRK"));
+  for (const QGroupBox* g : form.findChildren<QGroupBox*>())
+    EXPECT_NE(g->title(), QStringLiteral("Bireysel Emeklilik Bilgileri"));
+
+  auto& g = f.get<GridView>(QStringLiteral("vaSpread1"));
+  f.focus(QStringLiteral("vaSpread1"));
+  g.setActiveCell(1, 1);
+  for (const QChar c : QStringLiteral("ALİ")) f.type(QString(c));  // the first key opens the cell's editor
+  f.key(Qt::Key_Tab);
+  EXPECT_EQ(g.activeRow(), 1);
+  EXPECT_EQ(g.activeCol(), 2) << "Tab goes on to the next cell";
+  EXPECT_TRUE(g.hasFocus() || g.isAncestorOf(QApplication::focusWidget())) << "and stays in the grid";
+  for (const QChar c : QStringLiteral("ÖZTÜRK")) f.type(QString(c));
+  f.key(Qt::Key_Tab);
+  EXPECT_EQ(g.activeCol(), 3);
+  f.key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(g.activeCol(), 2) << "Shift+Tab goes back";
+  EXPECT_EQ(g.sheet().text(1, 1), QStringLiteral("ALİ"));
+  EXPECT_EQ(g.sheet().text(1, 2), QStringLiteral("ÖZTÜRK"));
+  // The row's last cell goes on to the next row's first.
+  g.setActiveCell(1, g.sheet().maxCols());
+  f.key(Qt::Key_Tab);
+  EXPECT_EQ(g.activeRow(), 2);
+  EXPECT_EQ(g.activeCol(), 1);
+
+  // The next person's relatives are titled with him.
+  ASSERT_TRUE(form.Kaydet());
+  EXPECT_EQ(AkrabalariOku(bordro(), 1).value(0).Per_HastaSAdi, QStringLiteral("ÖZTÜRK"));
+  Form_Yakin_Bilgi ikinci(haklar(), 2, nullptr);
+  EXPECT_EQ(ikinci.findChild<QGroupBox*>(QStringLiteral("fraYakinlar"))->title(),
+            QStringLiteral("Personel Yakınları: 2 - MEHMET ÇELİK"));
+}
+
 TEST_F(DetayEkranlariTest, DeletingARelativeRemovesOnlyThatOneAndKeepsTheOtherEdits) {
   AkrabalariKaydet(bordro(), 1, {akraba(1), akraba(2), akraba(3)});
   Form_Yakin_Bilgi form(haklar(), 1, nullptr);
@@ -115,6 +157,24 @@ TEST_F(DetayEkranlariTest, AnExtraTaxBaseTypedIntoAMonthIsSavedOnThatMonthOnly) 
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 2 AND "
                                           "IFNULL(Per_EkMatrah_Plus, 0) <> 0")),
             0);
+}
+
+// The person's row of the month went while the bases were open: nothing is written, the screen
+// says so and keeps what was typed (No).
+TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseRowIsGoneAreNotSavedAndTheScreenSaysSo) {
+  Form_Personel_Matrahlar form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  answers().answer(Answer::No);
+  EXPECT_FALSE(form.Kaydet());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains(QStringLiteral("1 numaralı personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")), 0);
+  EXPECT_EQ(f.get<GridView>(QStringLiteral("Sp_Matrahlar")).sheet().text(1, 2), QStringLiteral("1250,50"));
+  EXPECT_TRUE(form.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
 TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) {

@@ -228,6 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
         Ayrilis{"Kapatma", [](Form_Personel_Giris& form, FormDriver&) { form.close(); }}),
     [](const ::testing::TestParamInfo<Ayrilis>& i) { return std::string(i.param.ad); });
 
+// The indicator boxes show what the run takes and take no typing: they look shown, not typed into
+// (the button face), and the form says where their values come from.
+TEST_F(FormPersonelGirisTest, TheIndicatorBoxesAreShownReadOnlyAndSayWhereTheyComeFrom) {
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  for (const char* ad : {"W_Per_Gosterge", "W_Per_Ek_G", "W_Per_Muk_Gostergesi", "W_Per_Muk_EkGos"}) {
+    SCOPED_TRACE(ad);
+    auto& kutu = f.get<QLineEdit>(QString::fromLatin1(ad));
+    EXPECT_TRUE(kutu.isReadOnly());
+    EXPECT_EQ(kutu.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(kutu.palette().color(QPalette::Base), kutu.palette().color(QPalette::Button)) << "not the typing colour";
+    EXPECT_TRUE(kutu.toolTip().contains(QStringLiteral("Sabit Bilgiler → Tazminat Bilgileri")));
+  }
+  auto& not_ = f.get<QLabel>(QStringLiteral("lblGostergeKaynagi"));
+  EXPECT_FALSE(not_.isHidden());
+  EXPECT_EQ(not_.text(), Form_Personel_Giris::kGostergeKaynagi);
+  EXPECT_TRUE(not_.text().contains(QStringLiteral("ek göstergeler görev unvanına göre")));
+}
+
 TEST_F(FormPersonelGirisTest, EveryEditableControlMarksThePersonChanged) {
   const std::function<void(FormDriver&)> degisiklikler[] = {
       [](FormDriver& f) { f.typeInto(QStringLiteral("W_Per_Nufus_Ana_Adi"), QStringLiteral("FATMA")); },

@@ -406,6 +406,38 @@ TEST_F(SonucEkraniTest, TheFieldsSaveNeverRevertsAnotherUsersChangeSilently) {
   }
 }
 
+// The person's row of the month went while the screen was open (another user deleted it, a
+// transfer moved him): the fields' save writes nothing and says so, naming him and the month; No
+// keeps the typed grade, Yes reads the month anew.
+TEST_F(SonucEkraniTest, AFieldsSaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasTyped) {
+  auto f = ac();
+  FormDriver d(f.get());
+  f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+  d.typeInto("W_Per_Derece", "4");
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+  }
+  auto satirlar = [&] { return deger("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(); };
+
+  answers().answer(Answer::No);
+  EXPECT_FALSE(f->Cmd_Save_Gelir_Click());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains("AYŞE KAYA personelinin MART ayı kaydı artık yok")) << soru.toStdString();
+  EXPECT_TRUE(soru.contains("Yazdığınız bilgiler kaydedilmedi.")) << soru.toStdString();
+  EXPECT_EQ(satirlar(), 0) << "no month row is made";
+  EXPECT_EQ(f->findChild<QLineEdit*>("W_Per_Derece")->text(), "4") << "the typed grade stays";
+  EXPECT_TRUE(f->findChild<mvx::ui::FormBehavior*>()->isChanged());
+
+  answers().answer(Answer::Yes);
+  EXPECT_FALSE(f->Cmd_Save_Gelir_Click());
+  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(satirlar(), 0);
+  EXPECT_EQ(f->findChild<QLineEdit*>("W_Per_Derece")->text(), "") << "the month read anew: no row";
+  EXPECT_FALSE(f->findChild<mvx::ui::FormBehavior*>()->isChanged());
+}
+
 // The personnel entry form open on the person the results screen saves reads him again: its next
 // save asks no "another user" question and keeps what the results screen wrote.
 TEST_F(SonucEkraniTest, AnOpenPersonnelFormFollowsTheFieldsTheResultsScreenSaved) {

@@ -536,6 +536,34 @@ void GridView::leaveGrid(bool forward) {
   QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
+bool GridView::tabMove(bool forward) {
+  const QModelIndex cur = currentIndex();
+  if (!cur.isValid()) return false;
+  const int rows = sheet_->maxRows(), cols = sheet_->maxCols();
+  int row = cur.row() + 1, col = cur.column() + 1;
+  for (;;) {
+    col += forward ? 1 : -1;
+    if (col > cols) {
+      col = 1;
+      ++row;
+    } else if (col < 1) {
+      col = cols;
+      --row;
+    }
+    if (row < 1 || row > rows) return false;
+    if (!isColumnHidden(col - 1) && !isRowHidden(row - 1)) {
+      moveTo(row, col);  // a refused move keeps the cell, and the focus stays in the grid
+      return true;
+    }
+  }
+}
+
+bool GridView::focusNextPrevChild(bool next) {
+  // Tab pressed on the grid (not in an editor, whose keys the delegate takes).
+  if (tabMovesWithin_ && hasFocus() && tabMove(next)) return true;
+  return QTableView::focusNextPrevChild(next);
+}
+
 void GridView::runEnter() {
   const QModelIndex cur = currentIndex();
   const EnterAction action = cur.isValid() ? enterAction(cur.column() + 1) : enterAction_;
@@ -590,9 +618,11 @@ void GridView::editorKey(QWidget*, QKeyEvent* event) {
       runEnter();
       break;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      leaveGrid(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    case Qt::Key_Backtab: {
+      const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+      if (!tabMovesWithin_ || !tabMove(forward)) leaveGrid(forward);
       break;
+    }
     default: {
       QKeyEvent arrow(QEvent::KeyPress, key, Qt::NoModifier);
       keyPressEvent(&arrow);

@@ -22,7 +22,8 @@
 // Columns: a column is as wide as its header (wrapped on up to three lines) and its widest value
 // need, and never narrower than the width the program gave it; a width the user chose (Sheet::
 // setUserColWidth, a grid file) is kept as it is. sizeHint() is the width of all columns.
-// Keys: Tab leaves the grid. Enter runs the column's (else the grid's) EnterAction, by default
+// Keys: Tab leaves the grid, unless setTabMovesWithin: then Tab moves to the next cell (the next
+// row's first at a row's end) and Shift+Tab back, and only the last (first) cell leaves. Enter runs the column's (else the grid's) EnterAction, by default
 // leaving the grid like Tab. The down arrow on the last row and the up arrow on the first row
 // leave the grid forward and back; elsewhere they move, also in edit mode (the typed text is
 // kept), and on a combo cell they move on without changing the choice. Alt+Down opens a combo
@@ -72,6 +73,11 @@ class GridView : public QTableView {
   void setEnterAction(EnterAction action) { enterAction_ = action; }
   void setEnterAction(int col, EnterAction action) { colEnterAction_.insert(col, action); }
   EnterAction enterAction(int col) const { return colEnterAction_.value(col, enterAction_); }
+
+  // Tab and Shift+Tab move from cell to cell (row by row) instead of leaving the grid; they leave
+  // it past the last and before the first cell. For an entry grid typed row by row.
+  void setTabMovesWithin(bool on) { tabMovesWithin_ = on; }
+  bool tabMovesWithin() const { return tabMovesWithin_; }
 
   // Flip: "1" -> "0", anything else -> "1". ZeroToOneElseZero: "0" -> "1", anything else -> "0".
   enum class CheckToggle { Flip, ZeroToOneElseZero };
@@ -134,6 +140,7 @@ class GridView : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyboardSearch(const QString& search) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   friend class CellDelegate;
@@ -146,6 +153,8 @@ class GridView : public QTableView {
   void focusMoved(QWidget* now);
   void runEnter();
   void leaveGrid(bool forward);
+  // Tab within the grid: the next (previous) visible cell, row by row; false at the grid's end.
+  bool tabMove(bool forward);
   bool arrowLeaves(int key) const;
   void userToggle(int row, int col);
   void userPress(int row, int col);
@@ -180,6 +189,7 @@ class GridView : public QTableView {
   bool fitPending_ = false;
   int visibleRowsHint_ = 15;
   bool allColumnsInView_ = false;
+  bool tabMovesWithin_ = false;
   QPersistentModelIndex editing_;
   QPointer<QWidget> editor_;
   // Advances of single characters in the font they were measured with (column widths).
