@@ -63,7 +63,12 @@ QList<DevredilenTutar> DegismedenDevredilenler(const SabitBilgileri& kayit, cons
                                                int ay) {
   QList<DevredilenTutar> l;
   if (!YariYilinIlkAyi(ay)) return l;
-  const QList<std::pair<QString, double>> resmi = Sema::YillikSabitDegerleri(yil, ay);
+  QList<std::pair<QString, double>> resmi;
+  try {
+    resmi = Sema::YillikSabitDegerleri(yil, ay);
+  } catch (const std::exception&) {
+    // Unreadable data files give no official figure: every unchanged amount is named.
+  }
   const auto resmiDeger = [&](const char* sutun) -> std::optional<Para> {
     for (const auto& [ad, deger] : resmi)
       if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0) return Para::fromDoubleBankers(deger);

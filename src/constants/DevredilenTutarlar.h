@@ -67,7 +67,8 @@ struct DevirKaynagi {
 // `ay`) against the last month of the half-year before (DegismedenDevredilenler; nothing when
 // that month cannot be found), and, when the month takes the 657-4/B amount from the duties and a
 // duty of the group has one, the duties' contract amounts first: they carry no period of their
-// own, so every half-year begins with them unconfirmed. Empty unless `ay` is 1 or 7.
+// own, so every half-year begins with them unconfirmed. Empty unless `ay` is 1 or 7. Throws
+// nothing: what cannot be read is not compared.
 QList<DevredilenTutar> OnaylanacakTutarlar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit, int ay);
 
 // One sentence naming them with their amounts; empty for none.
