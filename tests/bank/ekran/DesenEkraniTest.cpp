@@ -114,8 +114,9 @@ TEST_F(DesenEkraniTest, APickedFieldGoesIntoTheChosenRecordAndIsSaved) {
   answers().answer(mvx::ui::Answer::Ok);
   d.key(Qt::Key_F2);
   // The save says what it stored.
-  EXPECT_EQ(answers().messages().back().request.text.left(40),
-            QStringLiteral("Banka dosyası kayıt deseni kaydedildi: %1").arg(f.findChild<QLineEdit*>(QStringLiteral("txtBankaAdi"))->text().trimmed()).left(40));
+  const QString banka = d.get<QLineEdit>(QStringLiteral("txtBankaAdi")).text().trimmed();
+  ASSERT_FALSE(banka.isEmpty());
+  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Banka dosyası kayıt deseni kaydedildi: %1.").arg(banka));
   EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
   const std::optional<DisketDeseni> k = DisketDeseniOku(sabit(), 5);
   ASSERT_TRUE(k.has_value());
