@@ -408,7 +408,11 @@ QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo) {
       if (!ilk.isEmpty()) return ilk;
     }
   }
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A fresh machine may have no documents folder yet: the home folder is offered instead, so that
+  // the folder offered always exists. Nothing is made behind the user's back.
+  const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!belgeler.isEmpty() && QFileInfo(belgeler).isDir()) return belgeler;
+  return QDir::homePath();
 }
 
 void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor) {

@@ -104,7 +104,8 @@ QString DisketKopyala(const QString& calismaDosyasi, const QString& klasor, int 
                       const QString& programYolu);
 
 // The folder last used for the institution's bank file: the first line of
-// <program folder>/BANKADOSYA<institution>.INI; without one, the user's documents folder.
+// <program folder>/BANKADOSYA<institution>.INI; without one, the user's documents folder, or his
+// home folder when there is no documents folder (a fresh machine).
 QString BankaDosyaKlasoru(const QString& programYolu, int kurumNo);
 // Writes that file (one line). Throws IsHatasi when it cannot be written.
 void BankaDosyaKlasoruYaz(const QString& programYolu, int kurumNo, const QString& klasor);

@@ -247,4 +247,9 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
   return {};
 }
 
+QString YedekAlindiMetni(const YedekSonucu& sonuc) {
+  if (!sonuc.alindi) return {};
+  return QStringLiteral("Yedek alındı: %1 (%2 dosya).").arg(YerelYol(sonuc.arsiv)).arg(sonuc.uyeler.size());
+}
+
 }  // namespace Yedek

@@ -47,6 +47,10 @@ QString KurumUyeAdi(int kurumNo, int yil);
 // yedek korundu." when it cannot be taken or is cancelled.
 YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri = {});
 
+// What the screen says after a backup taken: the archive and the number of files it holds
+// ("Yedek alındı: /.../YEDEK/... .ZIP (2 dosya)."); empty when none was taken.
+QString YedekAlindiMetni(const YedekSonucu& sonuc);
+
 // What a killed backup or restore left: the hidden temporary archives in YEDEK, the files of
 // TEMPYED (not its restore folder, which a pending restore may still need) and of TempKur.
 void GeciciDosyalariTemizle(const QString& programYolu);

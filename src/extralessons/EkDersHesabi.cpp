@@ -354,4 +354,18 @@ CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h
   return s;
 }
 
+QString KisiHesapMetni(const QString& adSoyad, const EkDersSonucu& s) {
+  return QStringLiteral("%1 için ek ders hesabı yapıldı: %2 saat, net ödenecek %3 TL.")
+      .arg(adSoyad.trimmed())
+      .arg(s.SaatToplami)
+      .arg(s.NetTutar.toRegionalText(2, true));
+}
+
+QString CalistirmaSonucuMetni(const CalistirmaSonucu& s) {
+  QString metin = QStringLiteral("Ek ders hesabı tamamlandı: %1 personelin hesabı yapıldı").arg(s.Hesaplanan);
+  if (s.Hatalar.isEmpty()) return metin + u'.';
+  return metin + QStringLiteral(", %1 personelin hesabı yapılamadı.\n\nHesaplanamayan personel:\n\n").arg(s.Hatalar.size()) +
+         s.Hatalar.join(u'\n');
+}
+
 }  // namespace Module_EkDers

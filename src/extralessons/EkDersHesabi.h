@@ -99,4 +99,10 @@ struct CalistirmaSonucu {
 CalistirmaSonucu TumunuHesapla(const Donem& donem, const EkDersHesapHazirligi& h, const std::vector<HesapKisisi>& kisiler,
                                const std::function<void(int, int, const QString&)>& ilerleme = {});
 
+// What the screen says after a calculation: of one person ("AYŞE ÖZTÜRK için ek ders hesabı
+// yapıldı: 30 saat, net ödenecek 3.657,35 TL."), and of the ticked persons ("Ek ders hesabı
+// tamamlandı: 5 personelin hesabı yapıldı.", followed by those that failed with their reasons).
+QString KisiHesapMetni(const QString& adSoyad, const EkDersSonucu& sonuc);
+QString CalistirmaSonucuMetni(const CalistirmaSonucu& sonuc);
+
 }  // namespace Module_EkDers

@@ -345,9 +345,9 @@ std::vector<KurumSonucu> TanimIptalEt(const ::Donem& donem, int kodu) {
   return sonuclar;
 }
 
-void StandartTanimlariYukle(const ::Donem& donem, bool detayli) {
+int StandartTanimlariYukle(const ::Donem& donem, bool detayli) {
   const int ay = donem.Ay;
-  if (ay < 1 || ay > 12) return;
+  if (ay < 1 || ay > 12) return 0;
   if (KullanimBul(donem, 0).var())
     throw IsHatasi(QStringLiteral("STANDARTLARI YÜKLEYEMEZSİNİZ"), QStringLiteral("STANDART EK DERS YÜKLE"));
   try {
@@ -363,6 +363,9 @@ void StandartTanimlariYukle(const ::Donem& donem, bool detayli) {
       d.DonemBitisTarihi = yeni.DonemBitisTarihi;
       DonemSatiriYaz(donem.BordroDb, ay, d, donem15_14);
     }
+    return donem.SabitDb
+        .lookup(QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Yil = ? AND Ay = ?"), {donem.yil(), ay})
+        .toInt();
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {

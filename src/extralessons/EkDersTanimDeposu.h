@@ -119,7 +119,7 @@ std::vector<KurumSonucu> TanimIptalEt(const Donem& donem, int kodu);
 // The standard kinds of the month (detailed: by the public spending system; else the six plain
 // kinds) in place of the month's definitions, used by every institution, and the working
 // institution's period row when it has none (or no valid start). Refused (IsHatasi) when a kind
-// of the month is in use anywhere.
-void StandartTanimlariYukle(const Donem& donem, bool detayli);
+// of the month is in use anywhere. Returns the number of kinds the month now has.
+int StandartTanimlariYukle(const Donem& donem, bool detayli);
 
 }  // namespace Module_EkDers

@@ -102,4 +102,15 @@ PersonelOdenegiToplami BilgiHazirla(const Sheet& g, const PersonelOdenegiTutari&
   return top;
 }
 
+QString BosSecimNedeni(const Sheet& g, const PersonelOdenegiTutari& t) {
+  if (t.brut.isZero())
+    return QStringLiteral("Ödenek tutarı girilmemiş. Önce \"Brüt Tutarı\" kutusuna bir kişiye ödenecek tutarı "
+                          "giriniz.");
+  if (g.maxRows() < 1)
+    return QStringLiteral("Listede personel yok. \"Personel Türü\" seçerek ödenek verilecek personeli listeleyiniz.");
+  for (int r = 1; r <= g.maxRows(); ++r)
+    if (g.text(r, pSecim).trimmed() == QLatin1String("1")) return {};
+  return QStringLiteral("Listede işaretli personel yok. Ödenek verilecek personeli işaretleyiniz.");
+}
+
 }  // namespace Odeme

@@ -51,4 +51,9 @@ struct PersonelOdenegiToplami {
 PersonelOdenegiToplami BilgiHazirla(const mvx::grid::Sheet& vspPersonel, const PersonelOdenegiTutari& tutar,
                                     mvx::grid::Sheet& vspBilgi);
 
+// Why the selection of BilgiHazirla is empty, as the screen says it when a button finds nothing
+// to print, put on a voucher or pay: no gross amount typed, no person in the list, or none
+// ticked. Empty when the selection has rows.
+QString BosSecimNedeni(const mvx::grid::Sheet& vspPersonel, const PersonelOdenegiTutari& tutar);
+
 }  // namespace Odeme

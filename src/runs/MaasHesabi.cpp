@@ -12,8 +12,10 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/Okuyucular.h"
 #include "common/Program.h"
 #include "common/VeritabaniAc.h"
+#include "constants/DevredilenTutarlar.h"
 #include "engine/AySabitleri.h"
 #include "engine/ClsGenelParametreler.h"
 #include "engine/DigerKazanclar.h"
@@ -166,6 +168,12 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   const HesapBaglami b{donem, ay, ayarlar};
   const bool normal = istek.tur == HesapTuru::Normal;
   rapor.kidemTerfisiAcik = normal && ay.Sabit.Sb_Otomatik_Kidem_Terfisi;
+  if (istek.tur != HesapTuru::Fark && Sabitler::YariYilinIlkAyi(istek.ay))
+    rapor.devredilenTutarlar = Sabitler::DevredilenTutarMesaji(
+        istek.ay, Sabitler::OnaylanacakTutarlar({donem.BordroDb, donem.SabitDb,
+                                                 int(MGenel::NullToCurrency(donem.GorevGrubu.trimmed()).wholePart()),
+                                                 donem.ProgramYolu, donem.KurumNo, donem.yil()},
+                                                ay.Sabit, istek.ay));
 
   if (istek.ayYuklendi) istek.ayYuklendi(donem);
   const db::Database& bordro = donem.BordroDb;
@@ -302,6 +310,7 @@ QString RaporMetni(const HesapRaporu& r) {
     for (const KisiNotu& n : r.ekOdemeOranisizlar)
       satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
+  if (!r.devredilenTutarlar.isEmpty()) satirlar << r.devredilenTutarlar;
   if (r.kidemTerfisiAcik)
     satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);
   return satirlar.join(u'\n');

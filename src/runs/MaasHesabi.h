@@ -100,6 +100,9 @@ struct HesapRaporu {
   // Civil servants calculated with an extra payment of 0,00 because their duty has no "Ek Ödeme
   // Oranı" (metin: the duty).
   QList<KisiNotu> ekOdemeOranisizlar;
+  // The first month of a half-year: the amounts carried unchanged from the half-year before, to
+  // be confirmed (Sabitler::DevredilenTutarMesaji); empty otherwise.
+  QString devredilenTutarlar;
   bool durduruldu = false;
   bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
   int kidemTerfisiSayisi = 0;        // seniority promotions done in this run
@@ -120,7 +123,8 @@ QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 // hesaplanmadı, 0 personelin hesabında hata oluştu."), the failures with the person and the reason,
 // every person not calculated with the reason, grouped by what became of his earlier result (he
 // had none, it was removed, it stays, it stays with its corrections), the civil servants whose duty
-// has no extra-payment rate (with the duty and the screen where the rate is typed), and "<n> Adet
+// has no extra-payment rate (with the duty and the screen where the rate is typed), in January and
+// July the amounts carried unchanged from the half-year before, and "<n> Adet
 // Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month promotes automatically. Empty only
 // when nobody was ticked.
 QString RaporMetni(const HesapRaporu& rapor);

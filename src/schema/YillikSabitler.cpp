@@ -401,6 +401,16 @@ void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QLi
 
 QList<int> YillikSabitAlanAylar(const mvx::db::Database& db, int yil) { return isaretliAylar(db, yil); }
 
+QList<std::pair<QString, double>> YillikSabitDegerleri(int yil, int ay) {
+  QList<std::pair<QString, double>> l;
+  if (yil < kIlkSabitYili || yil > kSonSabitYili) return l;
+  for (const YilVerisi::Deger& d : yilVerisi(yil).degerler) {
+    const std::optional<double>& deger = ay < 7 ? d.ilk : d.ikinci;
+    if (deger) l.append({d.alan, *deger});
+  }
+  return l;
+}
+
 void YENI_ALANLARI_BORDRO(KontrolBaglami& k) {
   const QString yer = QStringLiteral("YENI_ALANLARI_BORDRO");
   // Columns, the renumbered work-branch code and the voucher lines; a failure ends the year

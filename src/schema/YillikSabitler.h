@@ -28,6 +28,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <utility>
 
 namespace Sema {
 
@@ -54,5 +55,10 @@ void YillikSabitleriIsaretsizYaz(const mvx::db::Database& db, int yil, const QLi
 
 // The months whose mark holds this year's data set (for tests and checks).
 QList<int> YillikSabitAlanAylar(const mvx::db::Database& db, int yil);
+
+// The values the year's figures give month `ay` (1..22): each column, as the data files spell it,
+// that has a sourced value for the month's half-year, with that value. Empty for a year without
+// constants. Reads the data files.
+QList<std::pair<QString, double>> YillikSabitDegerleri(int yil, int ay);
 
 }  // namespace Sema

@@ -179,6 +179,19 @@ void Varsayilanlar(Fis& f, const QString& kurumsalKod) {
   kodlar(f.satir(12), QStringLiteral("600"), nullptr, nullptr, {}, e("01", "06", "02", "01"), QStringLiteral("Damga Vergisi"));
 }
 
+void EksikVarsayilanlar(Fis& f, const QString& kurumsalKod) {
+  Fis v = f;
+  Varsayilanlar(v, kurumsalKod);
+  const auto bossa = [](QString& hedef, const QString& deger) {
+    if (hedef.trimmed().isEmpty()) hedef = deger;
+  };
+  bossa(f.damgaOrani, v.damgaOrani);
+  f.butceGideri = f.butceGideri || v.butceGideri;
+  f.yansitma = f.yansitma || v.yansitma;
+  for (int r = 1; r <= kSatirSayisi; ++r)
+    for (int c = 1; c <= kSutunSayisi; ++c) bossa(f.satir(r)[c], v.satir(r)[c]);
+}
+
 Para Oran(const QString& metin) { return Para::fromRegionalText(metin.trimmed()).value_or(Para()); }
 
 namespace {

@@ -91,6 +91,10 @@ std::optional<Para> KayitliButceGideri(const QString& programYolu, int kurumNo);
 // on, the other ticks off, and the twelve standard lines on the institutional code `kurumsalKod`
 // (the month's, "13013162" when it is empty). Amounts, the other rates and the texts stay.
 void Varsayilanlar(Fis& fis, const QString& kurumsalKod);
+// The defaults where the voucher holds nothing, as its first use without a file takes them: the
+// lines' empty cells and the ticks the defaults set on; the stamp-duty rate only when its box is
+// empty (the month's rate stays). Nothing that holds a value is changed.
+void EksikVarsayilanlar(Fis& fis, const QString& kurumsalKod);
 
 // A rate box's value (regional form); 0 for anything that is no number.
 Para Oran(const QString& metin);

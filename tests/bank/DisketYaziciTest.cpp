@@ -4,6 +4,7 @@
 #include "bank/DisketYazici.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -363,8 +364,8 @@ TEST_F(DisketDosyasiTest, TheCopyReplacesOnlyItsTargetAndTheFolderIsRemembered) 
   mvx::test::writeBytes(hedef + u"/13001.txt"_qs, "baska");
   mvx::test::writeBytes(yol(QStringLiteral("is.txt")), "yeni\r\n");
 
-  // No folder remembered yet: the user's documents folder.
-  EXPECT_EQ(BankaDosyaKlasoru(program, 12), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  // No folder remembered yet: a folder of the user's that exists (DefaultFolderExists below).
+  EXPECT_TRUE(QFileInfo(BankaDosyaKlasoru(program, 12)).isDir());
   const QString kopya = DisketKopyala(yol(QStringLiteral("is.txt")), u"  "_qs + hedef + u" "_qs, 12,
                                       QStringLiteral("001.txt"), program);
   EXPECT_EQ(kopya, hedef + u"/12001.txt"_qs);
@@ -383,6 +384,32 @@ TEST_F(DisketDosyasiTest, TheCopyReplacesOnlyItsTargetAndTheFolderIsRemembered) 
   EXPECT_FALSE(hatasi([&] { DisketKopyala(yol(QStringLiteral("eksik.txt")), hedef, 12, u"001.txt"_qs, program); })
                    .isEmpty());
   EXPECT_EQ(mvx::test::readBytes(kopya), "yeni\r\n");
+}
+
+// A fresh machine has no documents folder: the folder offered for the bank file is the home
+// folder, which exists; once the documents folder is there it is offered.
+TEST_F(DisketDosyasiTest, TheDefaultFolderOfTheBankFileExists) {
+  const QString ev = yol(QStringLiteral("ev"));
+  ASSERT_TRUE(QDir().mkpath(ev));
+  const QByteArray eskiEv = qgetenv("HOME"), eskiAyar = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", ev.toUtf8());
+  qputenv("XDG_CONFIG_HOME", (ev + QStringLiteral("/.config")).toUtf8());
+  const QString program = yol(QStringLiteral("program"));
+  ASSERT_TRUE(QDir().mkpath(program));
+
+  const QString ilk = BankaDosyaKlasoru(program, 12);
+  const bool belgelerYok = !QDir(ev + QStringLiteral("/Documents")).exists();
+  ASSERT_TRUE(QDir().mkpath(ev + QStringLiteral("/Documents")));
+  const QString sonra = BankaDosyaKlasoru(program, 12);
+  qputenv("HOME", eskiEv);
+  if (eskiAyar.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", eskiAyar);
+
+  EXPECT_TRUE(belgelerYok) << "nothing is made behind the user's back";
+  EXPECT_EQ(ilk, ev);
+  EXPECT_EQ(sonra, ev + QStringLiteral("/Documents"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "closing/YedekAlma.h"
@@ -58,10 +59,19 @@ TEST_F(YedekEkraniTest, ASlotButtonWritesTheArchiveAndTheListShowsIt) {
   EXPECT_TRUE(f.turSecenegi(Yedek::Tur::Kayit)->font().bold());
   EXPECT_FALSE(f.turSecenegi(Yedek::Tur::Sabit)->font().bold());
   EXPECT_TRUE(satirlar(f).isEmpty());
+  answers().answer(Answer::Ok);
   f.slotDugmesi(0)->click();
   EXPECT_TRUE(QFileInfo(yol("YEDEK/781GPTSI.ZIP")).isFile());
   EXPECT_EQ(satirlar(f), QStringList{"Pazartesi"});
-  EXPECT_TRUE(answers().messages().empty()) << sonMesaj().toStdString();
+  // The backup says what it did, beside the line it adds to the list.
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(QRegularExpression(u"^Yedek alındı: "_qs +
+                                 QRegularExpression::escape(QDir::toNativeSeparators(yol("YEDEK/781GPTSI.ZIP"))) +
+                                 u" \\([1-9][0-9]* dosya\\)\\.$"_qs)
+                  .match(sonMesaj())
+                  .hasMatch())
+      << sonMesaj().toStdString();
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
   EXPECT_FALSE(f.calismaCercevesi()->isVisible());
   f.turSecenegi(Yedek::Tur::Sabit)->click();
   EXPECT_TRUE(f.turSecenegi(Yedek::Tur::Sabit)->font().bold());
@@ -82,9 +92,11 @@ TEST_F(YedekEkraniTest, TheMediumFolderIsPickedAndReceivesThePiece) {
   f.ortamSecenegi(YedekEkrani::YedekFormu::Ortam::Disket)->click();
   EXPECT_EQ(f.listeKlasoru(), yol("ORTAM"));
   QFile::remove(yol("ORTAM/notlar.txt"));
-  answers().answer(Answer::Ok);  // "Lütfen 1 nolu disketi takıp Enter tuşuna basınız."
+  answers().answer(Answer::Ok).answer(Answer::Ok);  // "Lütfen 1 nolu disketi takıp ...", then the end
   f.slotDugmesi(0)->click();
-  EXPECT_EQ(sonMesaj(), "Lütfen 1 nolu disketi takıp Enter tuşuna basınız.");
+  EXPECT_EQ(answers().messages().at(0).request.text, "Lütfen 1 nolu disketi takıp Enter tuşuna basınız.");
+  EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("Yedek alındı: "))) << sonMesaj().toStdString();
+  EXPECT_FALSE(sonMesaj().contains(QStringLiteral("aktarılmadı")));
   EXPECT_EQ(QDir(yol("ORTAM")).entryList(QDir::Files), QStringList{"781GPTSI.11"});
   EXPECT_EQ(satirlar(f), QStringList{"Pazartesi"});
   EXPECT_TRUE(QFileInfo(yol("YEDEK/781GPTSI.ZIP")).isFile());
@@ -100,8 +112,10 @@ TEST_F(YedekEkraniTest, NoMediumGivesAnEmptyListAndCancelAtThePromptWritesNothin
   EXPECT_TRUE(satirlar(f).isEmpty());
   EXPECT_TRUE(answers().messages().empty());
   QDir().mkpath(yol("ORTAM"));
-  answers().answer(Answer::Cancel);
+  answers().answer(Answer::Cancel).answer(Answer::Ok);
   f.slotDugmesi(1)->click();
+  EXPECT_TRUE(sonMesaj().endsWith(QStringLiteral("Yedek ortama aktarılmadı; arşiv bu klasörde kaldı.")))
+      << sonMesaj().toStdString();
   EXPECT_TRUE(QDir(yol("ORTAM")).isEmpty());
   EXPECT_TRUE(QFileInfo(yol("YEDEK/781GSALI.ZIP")).isFile());
   EXPECT_EQ(QDir(yol("TEMPYED")).entryList(QDir::Files), QStringList{"781GSALI.11"});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "HesapVerisi.h"
 #include "common/VeritabaniAc.h"
 #include "schema/VeriKontrolu.h"
@@ -94,6 +96,37 @@ TEST_F(YillikDegerler, AContractPersonWithoutTheMonthsContractAmountIsRefusedByN
   r = hesapla(kAy, {2});
   EXPECT_TRUE(r.hatalar.isEmpty());
   EXPECT_EQ(sonuc("Per_Sozlesme_Tutari", 2, kAy), tl("40000"));
+}
+
+// The first month of a half-year: the run's report names the 657-4/B contract amount that came
+// into January unchanged from December of the year before, while every other figure is the new
+// year's; a month that is no first month, and an amount typed anew, are not named.
+TEST_F(YillikDegerler, TheJanuaryRunNamesTheContractAmountCarriedUnchangedFromDecember) {
+  yeniVeritabani(2026);
+  memur(1, {}, 1);
+  memur(1, {}, 2);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 40000 WHERE Sb_Ay IN (1, 2)"));
+  const QString gecen = klasor() + QStringLiteral("/1/2025/BORDRO.MDB");
+  ASSERT_TRUE(QDir().mkpath(klasor() + QStringLiteral("/1/2025")));
+  ASSERT_TRUE(bordroKopyala(gecen));
+  {
+    const mvx::db::ScopedDatabase db(QStringLiteral("gecenYil"), gecen, mvx::db::OpenMode::ReadWrite);
+    db.db().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 40000 WHERE Sb_Ay = 12"));
+  }
+  const QString not_ = QStringLiteral("OCAK ayı yeni yarıyılın ilk ayıdır; şu tutarlar önceki yarıyıldan değişmeden "
+                                      "gelmiştir, doğruluklarını kontrol ediniz: 657-4/B Sözleşme Tutarı (40.000,00)");
+
+  MaasHesabi::HesapRaporu r = hesapla(1, {1});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  EXPECT_EQ(r.yazilan, 1);
+  EXPECT_TRUE(MaasHesabi::RaporMetni(r).contains(not_)) << MaasHesabi::RaporMetni(r).toStdString();
+
+  r = hesapla(2, {1});
+  EXPECT_TRUE(r.devredilenTutarlar.isEmpty()) << r.devredilenTutarlar.toStdString();
+
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 43000 WHERE Sb_Ay = 1"));
+  r = hesapla(1, {1});
+  EXPECT_FALSE(r.devredilenTutarlar.contains(QStringLiteral("657-4/B"))) << r.devredilenTutarlar.toStdString();
 }
 
 }  // namespace

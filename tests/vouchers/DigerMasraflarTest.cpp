@@ -141,6 +141,26 @@ TEST(DigerMasraflarHesabiTest, TheDefaultsTakeTheInstitutionalCode) {
   EXPECT_EQ(f.satir(10)[1], "705");
 }
 
+// The first use fills only what is empty: a rate or a cell that holds a value keeps it; what
+// is empty becomes the default.
+TEST(DigerMasraflarHesabiTest, TheMissingDefaultsFillOnlyWhatIsEmpty) {
+  Fis bos;
+  EksikVarsayilanlar(bos, QStringLiteral("13013162"));
+  EXPECT_EQ(bos, varsayilanFis());
+
+  Fis f;
+  f.damgaOrani = QStringLiteral("7,59");
+  f.satir(1)[18] = QStringLiteral("Kırtasiye Gideri");
+  f.satir(3)[1] = QStringLiteral("603");
+  EksikVarsayilanlar(f, QStringLiteral("13013162"));
+  EXPECT_EQ(f.damgaOrani, "7,59");
+  EXPECT_EQ(f.satir(1)[18], "Kırtasiye Gideri");
+  EXPECT_EQ(f.satir(1)[1], "702");
+  EXPECT_EQ(f.satir(3)[1], "603");
+  EXPECT_EQ(f.satir(3)[18], "Gelir Vergisi");
+  EXPECT_TRUE(f.butceGideri && f.yansitma);
+}
+
 class DigerMasraflarDosyasiTest : public belgetest::BelgeTesti {};
 
 TEST_F(DigerMasraflarDosyasiTest, TheFileKeepsEverythingButTheAmounts) {

@@ -514,5 +514,9 @@ bool Form_Disket_Kayit_Deseni_Hazirlama::Kaydet() {
     Module_Ortak::GenelHata(e, QStringLiteral("Form_Disket_Kayit_Deseni_Hazirlama:Cmd_Kayit_Click"), true);
     return false;
   }
+  const QString banka = txtBankaAdi_->text().trimmed();
+  ui::info(QStringLiteral("Banka dosyası kayıt deseni kaydedildi: %1.")
+               .arg(banka.isEmpty() ? QStringLiteral("%1 kodlu banka").arg(t.bankaNo) : banka),
+           QStringLiteral("Bilgi"), this);
   return true;
 }

@@ -103,6 +103,7 @@ void Frm_YedekAlma::cmdYedekAl_Click(int indeks) {
     FindPrevBackups();
     return;
   }
+  bool ortamaYazildi = true;
   if (sonuc.alindi && ortam_ == Ortam::Disket) {
     Frame3_->hide();
     frameDisketDurum_->setEnabled(true);
@@ -111,9 +112,13 @@ void Frm_YedekAlma::cmdYedekAl_Click(int indeks) {
     mesgul_ = true;
     YedekEkrani::DisketSorulari sorular(this, lblDisketNo_, pbDisketDurum_);
     const QString ortam = YedekEkrani::OrtamKlasoru(durum().AktifKullanici);
-    Yedek::CopyToDiskettes(sonuc.arsiv, geciciKlasor(), ortam, sorular);
+    ortamaYazildi = Yedek::CopyToDiskettes(sonuc.arsiv, geciciKlasor(), ortam, sorular);
     mesgul_ = false;
   }
   EnableControls(true);
   FindPrevBackups();
+  if (sonuc.alindi)
+    mvx::ui::info(Yedek::YedekAlindiMetni(sonuc) +
+                      (ortamaYazildi ? QString() : QStringLiteral("\nYedek ortama aktarılmadı; arşiv bu klasörde kaldı.")),
+                  QStringLiteral("Bilgi"), this);
 }

@@ -31,6 +31,7 @@
 #include "constants/SabitKurumAktar.h"
 #include "constants/SabitTablolari.h"
 #include "constants/SabitVarsayilan.h"
+#include "constants/DevredilenTutarlar.h"
 #include "constants/YillikDegerler.h"
 #include "constants/ekran/RakamKutusu.h"
 #include "constants/ekran/SabitEkranAlanlari.h"
@@ -40,6 +41,7 @@
 #include "constants/izgara/OnayBaslik.h"
 #include "constants/izgara/UnvanTazminat.h"
 #include "constants/katsayi/KatsayiIslemleri.h"
+#include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/SabitTanimlar.h"
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
 #include "platform/db/DbError.h"
@@ -1004,6 +1006,7 @@ QWidget* Form_Sabit::sutunAlani(const char* sutun) const {
 void Form_Sabit::bosYillikDegerleriGoster() {
   QList<const Sabitler::YillikSutun*> bos;
   QStringList engelleyen, diger;
+  QString devredilen;
   if (yuklenen_ && yuklenen_->satir) {
     const Sabitler::SabitBilgileri& satir = *yuklenen_->satir;
     bool dilimVar = true;
@@ -1016,6 +1019,13 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     bos = Sabitler::BosYillikSutunlar(satir);
     for (const Sabitler::YillikSutun* y : bos)
       if (!engelleyen.contains(QString::fromUtf8(y->ad))) diger << QString::fromUtf8(y->ad);
+    // The first month of a half-year: the amounts no coefficient moved, as the half-year before
+    // left them.
+    const Donem& d = durum().donem;
+    devredilen = Sabitler::DevredilenTutarMesaji(
+        ay_, Sabitler::OnaylanacakTutarlar({d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu),
+                                            d.ProgramYolu, d.KurumNo, d.yil()},
+                                           satir, ay_));
   }
   // Each yearly field shows whether it is empty.
   bool renkli = false;
@@ -1032,6 +1042,7 @@ void Form_Sabit::bosYillikDegerleriGoster() {
   if (!engelleyen.isEmpty())
     satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
   if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
+  if (!devredilen.isEmpty()) satirlar << devredilen;
   if (satirlar.isEmpty()) {
     lblBosYillik_->clear();
     lblBosYillik_->hide();
@@ -1040,7 +1051,8 @@ void Form_Sabit::bosYillikDegerleriGoster() {
   if (renkli) satirlar << QStringLiteral("Boş alanlar renkli gösterilmiştir.");
   lblBosYillik_->setText(satirlar.join(u' '));
   QPalette p = lblBosYillik_->palette();
-  p.setColor(QPalette::WindowText, engelleyen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));
+  p.setColor(QPalette::WindowText,
+             engelleyen.isEmpty() && devredilen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));
   lblBosYillik_->setPalette(p);
   lblBosYillik_->show();
 }

@@ -208,9 +208,10 @@ bool frmGorevTanimlari::Kaydet() {
     for (int i = 0; i < 10; ++i) g.degerler[i] = s.number(r, 4 + i);
     satirlar.append(g);
   }
+  int kaydedilen = 0;
   try {
     ui::BusyCursor bekle;
-    SabitTanimlar::GorevleriKaydet(durum().SabitDb, grup_, satirlar);
+    kaydedilen = SabitTanimlar::GorevleriKaydet(durum().SabitDb, grup_, satirlar);
   } catch (const std::exception& e) {
     Module_Ortak::GenelHata(e, QStringLiteral("General:GorevKaydet"), true);
     return false;
@@ -218,5 +219,6 @@ bool frmGorevTanimlari::Kaydet() {
   // The titles just stored become stored titles: locked, in their new order.
   GorevDoldur();
   grid_->setFocus();
+  ui::info(QStringLiteral("Görev tanımları kaydedildi: %1 görev.").arg(kaydedilen), QStringLiteral("Bilgi"), this);
   return true;
 }

@@ -975,6 +975,7 @@ void Frm_EkdersGirisi::CMD_HESAPLA_Click() {
     gunKisisi_ = yeni;
     gunGridiniDoldur(yeni);
   }
+  mvx::ui::info(KisiHesapMetni(SPR_PERSONEL->sheet().text(r, kAdSoyad), s), QStringLiteral("Bilgi"), this);
 }
 
 void Frm_EkdersGirisi::CMD_TUMU_HESAPLA_Click() {
@@ -1003,9 +1004,10 @@ void Frm_EkdersGirisi::CMD_TUMU_HESAPLA_Click() {
     satirYaz(r, p);
   }
   yukleniyor_ = y;
-  if (!sonuc.Hatalar.isEmpty())
-    mvx::ui::warning(QStringLiteral("Hesaplanamayan personel:\n\n") + sonuc.Hatalar.join(u'\n'), QStringLiteral("UYARI"),
-                     this);
+  if (sonuc.Hatalar.isEmpty())
+    mvx::ui::info(CalistirmaSonucuMetni(sonuc), QStringLiteral("Bilgi"), this);
+  else
+    mvx::ui::warning(CalistirmaSonucuMetni(sonuc), QStringLiteral("UYARI"), this);
 }
 
 void Frm_EkdersGirisi::CMD_SAAT_TOPLAMI_Click() {
@@ -1015,8 +1017,9 @@ void Frm_EkdersGirisi::CMD_SAAT_TOPLAMI_Click() {
   for (int r = 1; r <= s.maxRows(); ++r)
     if (s.isTicked(r, kSec)) turler.insert(s.text(r, kTur).toInt());
   if (turler.empty() || !hesabaHazirla(h, turler)) return;
-  mvx::ui::BusyCursor bekle;
+  std::optional<mvx::ui::BusyCursor> bekle(std::in_place);
   const Database& db = durum().BordroDb;
+  int yapilan = 0;
   for (int r = 1; r <= s.maxRows(); ++r) {
     if (!s.isTicked(r, kSec)) continue;
     SPR_PERSONEL->setActiveCell(r, kAdSoyad);
@@ -1041,7 +1044,12 @@ void Frm_EkdersGirisi::CMD_SAAT_TOPLAMI_Click() {
     yukleniyor_ = true;
     satirYaz(r, p);
     yukleniyor_ = y;
+    ++yapilan;
   }
+  bekle.reset();
+  mvx::ui::info(QStringLiteral("Günlük saatlerinden %1 personelin saat toplamları alındı ve ek ders hesapları yapıldı.")
+                    .arg(yapilan),
+                QStringLiteral("Bilgi"), this);
 }
 
 void Frm_EkdersGirisi::CMD_EKDERS_IPTAL_ET_Click() {

@@ -304,12 +304,20 @@ Frm_Ekders_Tanimlari::Frm_Ekders_Tanimlari(const EkranIstegi& istek, QWidget* pa
                                          "SEÇEBİLİRSİNİZ.\n\n\n\nDEVAM EDİLSİN Mİ ?");
     if (mvx::ui::showMessage(soru(metin), this) != mvx::ui::Answer::Yes) return;
     if (!davranis_->requireWriteRight()) return;
-    mvx::ui::BusyCursor bekle;
-    if (!komutlar_.calistir(QStringLiteral("STANDART EK DERS YÜKLE"),
-                            [this] { Module_EkDers::StandartTanimlariYukle(durum().donem, OPT_DETAY_1->isChecked()); }))
-      return;
-    paneliKapat(FRA_STD);
-    komutlar_.calistir(QStringLiteral("EkdersTanimlariniListele"), [this] { EkdersTanimlariniListele(); });
+    int tur = 0;
+    {
+      mvx::ui::BusyCursor bekle;
+      if (!komutlar_.calistir(QStringLiteral("STANDART EK DERS YÜKLE"), [&] {
+            tur = Module_EkDers::StandartTanimlariYukle(durum().donem, OPT_DETAY_1->isChecked());
+          }))
+        return;
+      paneliKapat(FRA_STD);
+      komutlar_.calistir(QStringLiteral("EkdersTanimlariniListele"), [this] { EkdersTanimlariniListele(); });
+    }
+    mvx::ui::info(QStringLiteral("Standart ek ders tanımları yüklendi: %1 ek ders türü. Tanımlar tüm kurumlar için "
+                                 "geçerlidir.")
+                      .arg(tur),
+                  QStringLiteral("Bilgi"), this);
   });
   connect(stdKapat, &QPushButton::clicked, this, [this] { paneliKapat(FRA_STD); });
   connect(panelKaydet, &QPushButton::clicked, this, &Frm_Ekders_Tanimlari::EkdersBilgisiKaydet);

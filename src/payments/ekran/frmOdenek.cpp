@@ -41,6 +41,7 @@ using namespace Odeme;
 
 namespace {
 const QString kOdenekRutini = QStringLiteral("frmOdenek:");
+const QString kBaslik = QStringLiteral("Personel Ödenek İşlemleri");
 }
 
 frmOdenek::frmOdenek(const EkranIstegi& istek, QWidget* parent)
@@ -266,9 +267,15 @@ void frmOdenek::netiYenile() {
 
 void frmOdenek::BilgiHazirla() { toplam_ = Odeme::BilgiHazirla(vspPersonel_, tutar(), vspBilgi_); }
 
+bool frmOdenek::secimVar(const QString& islem) {
+  if (vspBilgi_.maxRows() >= 1) return true;
+  ui::warning(islem + QStringLiteral("\n\n") + Odeme::BosSecimNedeni(vspPersonel_, tutar()), kBaslik, this);
+  return false;
+}
+
 void frmOdenek::cmdBordro_Click() {
   BilgiHazirla();
-  if (vspBilgi_.maxRows() < 1) return;
+  if (!secimVar(QStringLiteral("Ödenek bordrosu hazırlanmadı."))) return;
   Komut::Calistir(QStringLiteral("ArOdenekBordrosu:General(ReadStables)"), [this] {
     const Donem& d = durum().donem;
     PersonelOdenegiBaskisi b;
@@ -283,14 +290,20 @@ void frmOdenek::cmdBordro_Click() {
 
 void frmOdenek::cmdNakit_Click() {
   BilgiHazirla();
-  if (!(toplam_.dblNet > Para())) return;
+  if (!secimVar(QStringLiteral("Ödenek nakit fişi hazırlanmadı."))) return;
+  if (!(toplam_.dblNet > Para())) {
+    ui::warning(QStringLiteral("Ödenek nakit fişi hazırlanmadı.\n\nNet tutar sıfırdan büyük değil; damga vergisini "
+                               "kontrol ediniz."),
+                kBaslik, this);
+    return;
+  }
   frmDigerMasraflarNakitFisi f(haklar_, ::OdenekTutarlari{toplam_.dblBrut, toplam_.dblDamga, toplam_.dblNet}, this);
   f.exec();
 }
 
 void frmOdenek::cmdBanka_Click() {
   BilgiHazirla();
-  if (vspBilgi_.maxRows() < 1) return;
+  if (!secimVar(QStringLiteral("Banka işlemleri başlatılmadı."))) return;
   frmBankaListesi f(haklar_, this);
   if (bankaOnizleyici_) f.setOnizleyici(bankaOnizleyici_);
   const auto isaret = [&](const char* ad) {
@@ -342,7 +355,13 @@ void frmOdenek::cmdBanka_Click() {
 
 void frmOdenek::CMD_HARCAMA_TALIMATI_Click() {
   BilgiHazirla();
-  if (!(toplam_.dblNet > Para())) return;
+  if (!secimVar(QStringLiteral("Ödenek nakit fişi hazırlanmadı."))) return;
+  if (!(toplam_.dblNet > Para())) {
+    ui::warning(QStringLiteral("Ödenek nakit fişi hazırlanmadı.\n\nNet tutar sıfırdan büyük değil; damga vergisini "
+                               "kontrol ediniz."),
+                kBaslik, this);
+    return;
+  }
   Harcama::OnAyar o;
   o.grup = 1;
   o.tur = Harcama::Tur::EOdenegi;

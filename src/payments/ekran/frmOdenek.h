@@ -60,6 +60,8 @@ class frmOdenek : public QDialog {
  private:
   void olustur();
   void netiYenile();
+  // After BilgiHazirla: true when the selection has rows, else says why `islem` was not done.
+  bool secimVar(const QString& islem);
 
   EkranHaklari haklar_;
   std::function<void(rpt::Report&, QWidget*)> bankaOnizleyici_;

@@ -70,12 +70,14 @@ frmDigerMasraflarNakitFisi::frmDigerMasraflarNakitFisi(const EkranHaklari& hakla
     if (const auto s = Sabitler::SabitBilgileriOku(donem_.BordroDb, donem_.Ay))
       f.damgaOrani = Para::fromDoubleBankers(double(s->Sb_Damga_Vergisi_Orani)).toRegionalText(2, false);
     f.tarih = QDate::currentDate();
+    // The first use (no file): the defaults fill what is empty, so nothing is overwritten and
+    // nothing is asked.
     if (DigerMasraflar::DosyaVar(donem_.ProgramYolu, donem_.KurumNo))
       DigerMasraflar::Text_Oku(donem_.ProgramYolu, donem_.KurumNo, f);
-    else if (ui::showMessage({kVarsayilanSorusu, {}, ui::Icon::Warning, ui::Buttons::OkCancel}, this) == ui::Answer::Ok)
-      DigerMasraflar::Varsayilanlar(f, Sabitler::SabitBilgileriOku(donem_.BordroDb, donem_.Ay)
-                                            .value_or(Sabitler::SabitBilgileri{})
-                                            .Sb_KurumsalKod);
+    else
+      DigerMasraflar::EksikVarsayilanlar(f, Sabitler::SabitBilgileriOku(donem_.BordroDb, donem_.Ay)
+                                                .value_or(Sabitler::SabitBilgileri{})
+                                                .Sb_KurumsalKod);
     if (odenek_) {
       toplamlar_ = DigerMasraflar::OdenekModu(f, odenek_->brut, odenek_->damga, odenek_->net);
       for (QWidget* w : std::initializer_list<QWidget*>{cmdHesapla_, fatura1_, fatura2_, damga_, gelir_, kdv_})

@@ -348,6 +348,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     mvx::test::hucreyeYaz(gorevler->grid(), 1, 2, QStringLiteral("Öğretmen"));
     mvx::test::hucreyeYaz(gorevler->grid(), 1, 3, QStringLiteral("31219"));
     FormDriver f(gorevler);
+    answers().answer(Answer::Ok);  // what the save stored
     f.click(QStringLiteral("CmdSave"));
     f.click(QStringLiteral("CmdExit"));
     EXPECT_TRUE(kapandi(gorevler));
@@ -590,6 +591,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
       // The person's record: the IBAN (26 characters), the name and the amount paid.
       for (int satir : {12, 4, 6}) emit desen->secimListesi().buttonClicked(4, satir);
       mvx::test::hucreyeYaz(desen->kayitGridi(Banka::PersonelKaydi), 1, 4, QStringLiteral("26"));
+      answers().answer(Answer::Ok);  // what the save stored
       f.key(Qt::Key_F2);
       f.key(Qt::Key_Escape);
       EXPECT_TRUE(kapandi(desen));
@@ -670,7 +672,7 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
   ASSERT_NO_FATAL_FAILURE(gorevTanimla());
   ASSERT_NO_FATAL_FAILURE(sendikaTanimla());
   ASSERT_NO_FATAL_FAILURE(kisileriGir());
-  EXPECT_EQ(mesajlar(), QStringList());
+  EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Görev tanımları kaydedildi: 1 görev.")});
   adimBitti();
 
   // The first run pays the two civil servants and refuses the contract person, naming the empty
@@ -724,8 +726,9 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
   ASSERT_NO_FATAL_FAILURE(listeAl<frmSendikaListesi>(3, QStringLiteral("Sendika Aidat Listesi")));
   {
     const QStringList m = mesajlar();
-    ASSERT_EQ(m.size(), 1) << m.join(u'\n').toStdString();
-    EXPECT_TRUE(m[0].startsWith(QStringLiteral("Banka disketindeki TOPLAM NET ELEGEÇEN : ")));
+    ASSERT_EQ(m.size(), 2) << m.join(u'\n').toStdString();
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("Banka dosyası kayıt deseni kaydedildi: "))) << m[0].toStdString();
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("Banka disketindeki TOPLAM NET ELEGEÇEN : ")));
     adimBitti();
   }
 

@@ -111,7 +111,13 @@ TEST_F(DesenEkraniTest, APickedFieldGoesIntoTheChosenRecordAndIsSaved) {
   d.click(QStringLiteral("Chk_Sonuc_Ayri_Kayit"));
   EXPECT_EQ(f.sekmeler().currentIndex(), PersonelKaydi);
   EXPECT_EQ(f.kayitGridi(SonucKaydi).sheet().maxRows(), 2);
+  answers().answer(mvx::ui::Answer::Ok);
   d.key(Qt::Key_F2);
+  // The save says what it stored.
+  const QString banka = d.get<QLineEdit>(QStringLiteral("txtBankaAdi")).text().trimmed();
+  ASSERT_FALSE(banka.isEmpty());
+  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Banka dosyası kayıt deseni kaydedildi: %1.").arg(banka));
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
   const std::optional<DisketDeseni> k = DisketDeseniOku(sabit(), 5);
   ASSERT_TRUE(k.has_value());
   EXPECT_EQ(k->personelFormati, u"P1 0112 0");
@@ -146,6 +152,7 @@ TEST_F(DesenEkraniTest, RowsAreRemovedAndRenumbered) {
   // Removing the middle row keeps the others' ordinals, and so does the save.
   emit g.buttonClicked(7, 2);
   EXPECT_EQ(satirlar(f, PersonelKaydi), (QStringList{"P4 1 ADI SOYADI 25 [] 0", "P1 3 ADI 12 [] 0"}));
+  answers().answer(mvx::ui::Answer::Ok);
   ASSERT_TRUE(f.Kaydet());
   EXPECT_EQ(DisketDeseniOku(sabit(), 5)->personelFormati, u"P4 0125 0P1 0312 0");
 

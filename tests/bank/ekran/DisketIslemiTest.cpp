@@ -3,8 +3,11 @@
 
 #include "bank/ekran/BankaDosyasi.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
+#include "bank/ekran/frmBankaListesi.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -193,6 +196,28 @@ TEST_F(DisketIslemiTest, AValueThatDoesNotFitIsToldAndNoFileIsLeft) {
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_TRUE(answers().messages()[0].request.text.contains(u"MEHMET ÇELİK"));
   EXPECT_FALSE(QFileInfo::exists(kopya()));
+}
+
+// A fresh machine without a documents folder: the bank list screen offers a folder that exists
+// (the home folder) for the bank file, not one the copy would refuse.
+TEST_F(DisketIslemiTest, TheBankListOffersAFolderThatExistsForTheFile) {
+  const QString ev = gecici_.path() + QStringLiteral("/ev");
+  ASSERT_TRUE(QDir().mkpath(ev));
+  const QByteArray eskiEv = qgetenv("HOME"), eskiAyar = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", ev.toUtf8());
+  qputenv("XDG_CONFIG_HOME", (ev + QStringLiteral("/.config")).toUtf8());
+  QString gosterilen;
+  {
+    frmBankaListesi f(EkranHaklari{true, true, frmBankaListesi::kListeAdi});
+    gosterilen = FormDriver(&f).get<QLineEdit>(QStringLiteral("txtDosyaDizini")).text();
+  }
+  qputenv("HOME", eskiEv);
+  if (eskiAyar.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", eskiAyar);
+  EXPECT_EQ(gosterilen, ev);
+  EXPECT_TRUE(QFileInfo(gosterilen).isDir());
 }
 
 }  // namespace disketislemi_testleri

@@ -434,6 +434,33 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   EXPECT_NE(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
 }
 
+// The first month of a half-year names, under the tabs, the amounts no coefficient moves that
+// stand as the half-year before left them, the 657-4/B contract amount first, until one is
+// typed anew; another month names none.
+TEST_F(FormSabitTest, TheFirstMonthOfAHalfYearNamesTheAmountsCarriedUnchanged) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 40000 WHERE Sb_Ay IN (6, 7, 8)"));
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
+  const QString devir = QStringLiteral("TEMMUZ ayı yeni yarıyılın ilk ayıdır; şu tutarlar önceki yarıyıldan değişmeden "
+                                       "gelmiştir, doğruluklarını kontrol ediniz: ");
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyıl"))) << not_.text().toStdString();
+
+  f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
+  EXPECT_TRUE(not_.isVisibleTo(&form));
+  EXPECT_TRUE(not_.text().contains(devir + QStringLiteral("657-4/B Sözleşme Tutarı (40.000,00)")))
+      << not_.text().toStdString();
+
+  yaz(f, "txtSozlesmeliTutari4B", QStringLiteral("45.000,00"));
+  answers().answer(Answer::Ok);  // the recalculation note of the save
+  f.key(Qt::Key_F2);
+  EXPECT_EQ(satir(7).Sb_SozlesmeTutari4B, Para(45000));
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("657-4/B Sözleşme Tutarı ("))) << not_.text().toStdString();
+
+  f.get<QAction>(QStringLiteral("Mnu_Ay_8")).trigger();
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyıl"))) << not_.text().toStdString();
+}
+
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {
   durum().CalismaYili = QStringLiteral("2021");
   Form_Sabit form(haklar(true));

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
+
 #include "TanimlarFixture.h"
 #include "constants/tanimlar/GorevTanimlari.h"
 #include "constants/tanimlar/frmGorevTanimlari.h"
@@ -112,7 +115,9 @@ TEST_F(GorevTanimlariTest, RemovingATitleAndSavingStoresTheRestInOrder) {
   EXPECT_EQ(form.grid().sheet().maxRows(), 22);
   EXPECT_EQ(grup(1).size(), 5);  // only a save changes the database
   form.grid().sheet().setText(5, 2, QStringLiteral("YENİ"));
+  answers().answer(Answer::Ok);
   EXPECT_TRUE(form.Kaydet());
+  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Görev tanımları kaydedildi: 5 görev."));
   EXPECT_EQ(grup(1), (QStringList{"G1:1", "G2:2", "G4:3", "G5:4", "YENİ:5"}));
   EXPECT_TRUE(form.grid().sheet().isLocked(5, 2));
 }
@@ -124,6 +129,7 @@ TEST_F(GorevTanimlariTest, BulkExtraPaymentFillsColumn11OfEveryRow) {
   form.Aktar();
   const mvx::grid::Sheet& s = form.grid().sheet();
   for (int r = 1; r <= s.maxRows(); ++r) EXPECT_DOUBLE_EQ(s.number(r, 11), 1200.5) << r;
+  answers().answer(Answer::Ok);
   EXPECT_TRUE(form.Kaydet());
   EXPECT_FLOAT_EQ(float(sabitDb().lookup(QStringLiteral("SELECT EkOdemeGostergesi FROM GorevTanimlari")).toDouble()),
                   1200.5f);
@@ -185,6 +191,7 @@ TEST_F(GorevTanimlariTest, RatesAndPointsKeepTheirDecimalsThroughTheGrid) {
   mvx::test::hucreyeYaz(g, 1, 11, QStringLiteral("0,5"));
   EXPECT_EQ(g.sheet().displayText(1, 5), "47,375");
   EXPECT_EQ(g.sheet().displayText(1, 11), "0,50");
+  answers().answer(Answer::Ok);
   EXPECT_TRUE(form.Kaydet());
   const auto deger = [&](const char* sutun) {
     return sabitDb().lookup(QStringLiteral("SELECT %1 FROM GorevTanimlari WHERE GorevKodu = 'G1'").arg(QLatin1String(sutun)))
@@ -193,6 +200,31 @@ TEST_F(GorevTanimlariTest, RatesAndPointsKeepTheirDecimalsThroughTheGrid) {
   EXPECT_DOUBLE_EQ(deger("OyakKesintiOrani"), 12.125) << "saved back unchanged";
   EXPECT_DOUBLE_EQ(deger("IsGucluguZammiPuani"), 47.375);
   EXPECT_FLOAT_EQ(float(deger("EkOdemeGostergesi")), 0.5f);
+}
+
+// The columns stay where they are while the officer works: typing a new duty and saving it moves
+// no column, so the next value typed goes into the column under the pointer.
+TEST_F(GorevTanimlariTest, SavingMovesNoColumnOfTheGrid) {
+  gorevEkle(1, 1, QStringLiteral("ÖĞRETMEN"), 0);
+  frmGorevTanimlari form(haklar(true));
+  form.show();
+  QApplication::processEvents();
+  mvx::grid::GridView& g = form.grid();
+  const auto yerler = [&] {
+    QList<int> l;
+    for (int c = 0; c < g.sheet().maxCols(); ++c) l << g.horizontalHeader()->sectionPosition(c) << g.columnWidth(c);
+    return l;
+  };
+  const QList<int> once = yerler();
+  mvx::test::hucreyeYaz(g, 2, 2, QStringLiteral("SÖZLEŞMELİ TEKNİK ÖĞRETMEN (MESLEKİ VE TEKNİK EĞİTİM)"));
+  mvx::test::hucreyeYaz(g, 2, 10, QStringLiteral("1234567,89"));
+  mvx::test::hucreyeYaz(g, 2, 11, QStringLiteral("2200"));
+  QApplication::processEvents();
+  EXPECT_EQ(yerler(), once) << "typing";
+  answers().answer(Answer::Ok);
+  EXPECT_TRUE(form.Kaydet());
+  QApplication::processEvents();
+  EXPECT_EQ(yerler(), once) << "saving";
 }
 
 }  // namespace

@@ -72,10 +72,15 @@ TEST_F(EkDersGirisEkraniTest, HoursTypedIntoTheListAreStoredAndCalculated) {
   EXPECT_EQ(metin(liste, 1, 11), "30");
 
   liste.setActiveCell(1, 3);
+  answers().answer(Answer::Ok);
   d.click(QStringLiteral("CMD_HESAPLA"));
   const auto r = EkdersHesabiOku(bordro(), 1, 1);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->NetTutar, tl("3657.35"));
+  // The calculation says what it did.
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("%1 için ek ders hesabı yapıldı: 30 saat, net ödenecek 3.657,35 TL.").arg(metin(liste, 1, 3).trimmed()));
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
   EXPECT_EQ(metin(liste, 1, 10), "30");
   EXPECT_TRUE(QFileInfo::exists(yol(QStringLiteral("EKDERS_EKSIKGUN.INI")))) << "the reason is written";
 
@@ -130,6 +135,22 @@ TEST_F(EkDersGirisEkraniTest, WithoutTheWriteRightNothingChanges) {
   answers().answer(Answer::Yes).answer(Answer::Ok);
   d.click(QStringLiteral("CMD_EKDERS_IPTAL_ET"));
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Hesaplari")), 1);
+}
+
+// "TÜMÜNÜ HESAPLA" ends with how many persons were calculated.
+TEST_F(EkDersGirisEkraniTest, CalculatingTheTickedPersonsSaysHowManyWereCalculated) {
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  GridView& liste = *f.personelIzgarasi();
+  mvx::test::hucreyeYaz(liste, 1, 12, QStringLiteral("30"));
+  liste.setActiveCell(2, 3);
+  liste.sheet().setTicked(1, 1, true);
+  liste.sheet().setTicked(2, 1, true);
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_TUMU_HESAPLA"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().back().request.text, s("Ek ders hesabı tamamlandı: 2 personelin hesabı yapıldı."));
+  EXPECT_TRUE(EkdersHesabiOku(bordro(), 1, 1));
 }
 
 TEST_F(EkDersGirisEkraniTest, CancellingTheTickedPersonsResultsCountsTheRowsDeleted) {

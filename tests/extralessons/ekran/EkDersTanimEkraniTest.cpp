@@ -120,6 +120,22 @@ TEST_F(EkDersTanimEkraniTest, PanelSavesANewKindAndRefusesANonNumber) {
   EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT Sira FROM Ekders_Tanimlari WHERE Kodu = 2")), 3);
 }
 
+// Loading the standard kinds (the detailed set, chosen by default) asks first and then says what
+// it loaded.
+TEST_F(EkDersTanimEkraniTest, LoadingTheStandardKindsSaysWhatWasLoaded) {
+  Frm_Ekders_Tanimlari f(istek(Frm_Ekders_Tanimlari::kAd));
+  FormDriver d(&f);
+  d.click(QStringLiteral("CMD_VARSAYILANLAR"));
+  ASSERT_TRUE(d.get<QPushButton>(QStringLiteral("CMD_STD_YUKLE")).isEnabled());
+  answers().answer(Answer::Yes).answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_STD_YUKLE"));
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("Standart ek ders tanımları yüklendi: 21 ek ders türü. Tanımlar tüm kurumlar için geçerlidir."));
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
+  EXPECT_EQ(sayi(sabit(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Tanimlari WHERE Yil = 2025 AND Ay = 3")), 21);
+}
+
 TEST_F(EkDersTanimEkraniTest, ListSaveRefusesAPeriodThatEndsBeforeItStarts) {
   Frm_Ekders_Tanimlari f(istek(Frm_Ekders_Tanimlari::kAd));
   FormDriver d(&f);

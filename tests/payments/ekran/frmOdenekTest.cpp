@@ -122,4 +122,42 @@ TEST_F(PersonelOdenegiEkrani, TheBankMailIsOfferedWithTheMailSenderAndSendsTheLi
   EXPECT_TRUE(QFileInfo(alicilar[0].dosya).isFile()) << alicilar[0].dosya.toStdString();
 }
 
+// A button that finds no row to work on says why instead of doing nothing: no gross amount, no
+// person ticked, no person in the list; the bank, the payroll and the voucher alike.
+TEST_F(PersonelOdenegiEkrani, AButtonWithNoRowSaysWhyNothingWasDone) {
+  frmOdenek f(istek());
+  FormDriver d(&f);
+  d.get<QCheckBox>(QStringLiteral("chk_Liste")).setChecked(true);
+  int belge = 0;
+  f.setBankaOnizleyici([&](rpt::Report&, QWidget*) { ++belge; });
+  const auto son = [&] { return answers().messages().back().request; };
+
+  answers().answer(mvx::ui::Answer::Ok);
+  d.click(QStringLiteral("cmdBanka"));
+  EXPECT_EQ(son().icon, mvx::ui::Icon::Warning);
+  EXPECT_EQ(son().text, QStringLiteral("Banka işlemleri başlatılmadı.\n\nÖdenek tutarı girilmemiş. Önce \"Brüt "
+                                       "Tutarı\" kutusuna bir kişiye ödenecek tutarı giriniz."));
+
+  d.typeInto(QStringLiteral("txtBrutTutar"), QStringLiteral("1000"));
+  d.click(QStringLiteral("Cmd_Isaretsiz"));
+  answers().answer(mvx::ui::Answer::Ok);
+  d.click(QStringLiteral("cmdBanka"));
+  EXPECT_EQ(son().text, QStringLiteral("Banka işlemleri başlatılmadı.\n\nListede işaretli personel yok. Ödenek "
+                                       "verilecek personeli işaretleyiniz."));
+  answers().answer(mvx::ui::Answer::Ok);
+  d.click(QStringLiteral("cmdBordro"));
+  EXPECT_TRUE(son().text.startsWith(QStringLiteral("Ödenek bordrosu hazırlanmadı.\n\nListede işaretli personel yok.")));
+  answers().answer(mvx::ui::Answer::Ok);
+  d.click(QStringLiteral("cmdNakit"));
+  EXPECT_TRUE(son().text.startsWith(QStringLiteral("Ödenek nakit fişi hazırlanmadı.\n\nListede işaretli personel yok.")));
+  EXPECT_EQ(belge, 0);
+
+  f.personel().setMaxRows(0);
+  answers().answer(mvx::ui::Answer::Ok);
+  d.click(QStringLiteral("cmdBanka"));
+  EXPECT_EQ(son().text, QStringLiteral("Banka işlemleri başlatılmadı.\n\nListede personel yok. \"Personel Türü\" "
+                                       "seçerek ödenek verilecek personeli listeleyiniz."));
+  EXPECT_EQ(answers().messages().size(), 5u);
+}
+
 }  // namespace

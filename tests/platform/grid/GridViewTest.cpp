@@ -477,6 +477,55 @@ TEST_F(GridViewTest, AWidthTheUserChoseIsKeptAsItIs) {
   EXPECT_EQ(grid->columnWidth(2), 250);
 }
 
+// The columns stay where they are while the user works: on the screen the contents only widen a
+// column; once the user has typed a value, contents written afterwards (a save that reloads the
+// rows) move no column; another sheet is fitted afresh, and a hidden grid fits freely.
+TEST_F(GridViewTest, TheColumnsStayWhereTheyAreWhileTheUserWorks) {
+  const QString uzun = QStringLiteral("AFYONKARAHİSAR GAZİ MESLEKİ VE TEKNİK ANADOLU LİSESİ");
+  const auto genislikler = [this] {
+    QList<int> l;
+    for (int c = 0; c < 4; ++c) l << grid->columnWidth(c);
+    return l;
+  };
+  sheet().setText(1, 2, uzun);
+  QApplication::processEvents();
+  const int genis = grid->columnWidth(1);
+  // A shorter value on the screen: the column keeps its width.
+  sheet().setText(1, 2, QStringLiteral("KISA"));
+  QApplication::processEvents();
+  EXPECT_EQ(grid->columnWidth(1), genis);
+
+  // The user types; the rows are then written again with other values.
+  enterGrid(2, 1);
+  type("12");
+  key(Qt::Key_Return);
+  ASSERT_EQ(sheet().text(2, 1), "12");
+  const QList<int> yazarken = genislikler();
+  sheet().setMaxRows(0);
+  sheet().setMaxRows(4);
+  sheet().setText(1, 1, uzun);
+  sheet().setText(1, 2, QStringLiteral("K"));
+  QApplication::processEvents();
+  EXPECT_EQ(genislikler(), yazarken);
+
+  // Another sheet, and a grid not on the screen, fit their contents.
+  Sheet baska;
+  baska.setMaxCols(4);
+  baska.setMaxRows(2);
+  baska.setText(1, 1, QStringLiteral("K"));
+  grid->setSheet(&baska);
+  QApplication::processEvents();
+  EXPECT_LT(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(uzun));
+  grid->hide();
+  baska.setText(1, 1, uzun);
+  QApplication::processEvents();
+  EXPECT_GT(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(uzun));
+  baska.setText(1, 1, QStringLiteral("K"));
+  QApplication::processEvents();
+  EXPECT_LT(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(uzun));
+  grid->setSheet(nullptr);
+}
+
 TEST_F(GridViewTest, NumbersStandRightAndAColumnOfFiguresCanBeSetRight) {
   sheet().setFormat(CellRange::column(1), CellFormat::number(2));
   sheet().setFormat(CellRange::column(2), CellFormat::edit().aligned(Qt::AlignRight));

@@ -134,13 +134,13 @@ TEST_F(BelgeEkranlariTest, TheHeaderConstantsNeedTheRightAndAMonthWithConstants)
 // ---- other-expenses voucher --------------------------------------------------------------------
 
 TEST_F(BelgeEkranlariTest, TheOtherExpensesVoucherFromItsFirstUseToItsPrint) {
-  answers().answer(Answer::Ok);  // the defaults, as there is no state file
   {
     frmDigerMasraflarNakitFisi f(kYazabilir);
     Basilan basilan;
     f.setOnizleyici(std::ref(basilan));
     FormDriver d(&f);
-    EXPECT_EQ(answers().messages().at(0).request.text, "Varsayılanları yüklemek istediğinizden emin misiniz?");
+    // No state file: the defaults fill the empty voucher without a question.
+    EXPECT_TRUE(answers().messages().empty());
     auto& g = d.get<mvx::grid::GridView>(QStringLiteral("vaSpread1")).sheet();
     EXPECT_EQ(g.text(1, 18), "Personel İlaç Gideri");
     d.typeInto(QStringLiteral("txtFaturaTutarı"), QStringLiteral("1180"));
@@ -170,8 +170,29 @@ TEST_F(BelgeEkranlariTest, TheOtherExpensesVoucherFromItsFirstUseToItsPrint) {
   d.key(Qt::Key_Escape);
 }
 
+// The first use loads only what is missing: the month's stamp-duty rate stays in its box (the
+// defaults' 6 would overwrite it); the button "Varsayılanları Yükle" still asks before it
+// overwrites the voucher.
+TEST_F(BelgeEkranlariTest, TheFirstUseOfTheOtherExpensesVoucherLoadsWhatIsMissingWithoutAQuestion) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Damga_Vergisi_Orani = 7.59"));
+  frmDigerMasraflarNakitFisi f(kYazabilir);
+  FormDriver d(&f);
+  EXPECT_TRUE(answers().messages().empty());
+  const auto& damga = d.get<mvx::ui::NumberEdit>(QStringLiteral("Txt_Damga_Vergisi_Orani"));
+  EXPECT_EQ(damga.amount(), *Para::fromCText(u"7.59"));
+  EXPECT_TRUE(d.get<QCheckBox>(QStringLiteral("chkButceGideriToplami")).isChecked());
+  const auto& g = d.get<mvx::grid::GridView>(QStringLiteral("vaSpread1")).sheet();
+  EXPECT_EQ(g.text(5, 18), "Verile Gönderme Emri Hesabı");
+  EXPECT_EQ(g.text(1, 1), "702");
+
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("cmdVarsayilanlar"));
+  EXPECT_EQ(answers().messages().at(0).request.text, "Varsayılanları yüklemek istediğinizden emin misiniz?");
+  EXPECT_EQ(damga.amount(), Para(6));
+  d.key(Qt::Key_Escape);
+}
+
 TEST_F(BelgeEkranlariTest, APastedLineBreakStaysOutOfTheBoxesAndCellsAndTheFileKeepsItsRecords) {
-  answers().answer(Answer::Ok);  // the defaults, as there is no state file
   frmDigerMasraflarNakitFisi f(kYazabilir);
   Basilan basilan;
   f.setOnizleyici(std::ref(basilan));
@@ -199,7 +220,6 @@ TEST_F(BelgeEkranlariTest, TheAllowanceModeOpensFromItsOpenerAndKeepsNoState) {
                     {{QStringLiteral("dblBrut"), 1000.0}, {QStringLiteral("dblDamga"), 7.59}, {QStringLiteral("dblNet"), 1.0}},
                     kYazabilir,
                     nullptr};
-  answers().answer(Answer::Cancel);  // no defaults
   std::unique_ptr<QWidget> w(Ekranlar::Uret(istek));
   auto* f = dynamic_cast<frmDigerMasraflarNakitFisi*>(w.get());
   ASSERT_TRUE(f);

@@ -282,6 +282,7 @@ void GridView::attach(Sheet* sheet) {
   for (const auto& c : sheetConnections_) disconnect(c);
   sheetConnections_.clear();
   editing_ = QPersistentModelIndex();
+  columnsKept_ = false;  // another sheet: its columns are fitted afresh
   sheet_ = sheet;
   setModel(sheet);
   if (redrawHeld_) sheet_->beginUpdate();
@@ -496,6 +497,7 @@ void GridView::commitText(int row, int col, const QString& typed) {
       break;
   }
   const QString before = sheet_->text(row, col);
+  columnsKept_ = true;
   sheet_->setText(row, col, text);
   if (sheet_->text(row, col) == before) return;
   editChanged_ = true;
@@ -503,6 +505,7 @@ void GridView::commitText(int row, int col, const QString& typed) {
 }
 
 void GridView::comboActivated(int row, int col, const QString& itemText) {
+  columnsKept_ = true;
   const QString before = sheet_->text(row, col);
   sheet_->setText(row, col, itemText);
   if (sheet_->text(row, col) == before) return;
@@ -845,7 +848,7 @@ int GridView::widthPixels(double chars) const {
   return int(std::lround(chars * fontMetrics().horizontalAdvance(u'0'))) + 6;
 }
 
-void GridView::syncColumns(int first, int last) {
+void GridView::syncColumns(int first, int last, bool widenOnly) {
   syncing_ = true;
   for (int c = std::max(first, 0); c <= std::min(last, sheet_->maxCols()); ++c) {
     if (c == 0) {
@@ -853,7 +856,8 @@ void GridView::syncColumns(int first, int last) {
       continue;
     }
     if (isColumnHidden(c - 1) != sheet_->isColHidden(c)) setColumnHidden(c - 1, sheet_->isColHidden(c));
-    const int px = columnPixels(c);
+    int px = columnPixels(c);
+    if (widenOnly && !sheet_->isUserColWidth(c)) px = std::max(px, columnWidth(c - 1));
     if (columnWidth(c - 1) != px) setColumnWidth(c - 1, px);
   }
   syncing_ = false;
@@ -997,7 +1001,11 @@ void GridView::fitColumnsLater() {
 
 void GridView::fitColumns() {
   fitPending_ = false;
-  syncColumns(1, sheet_->maxCols());
+  // The columns stay where they are while the officer works: once he has typed or chosen a value
+  // the contents no longer move them (a save that reloads the rows included), and while the grid
+  // is shown they only ever widen.
+  if (columnsKept_) return;
+  syncColumns(1, sheet_->maxCols(), isVisible());
 }
 
 void GridView::showEvent(QShowEvent* event) {

@@ -22,6 +22,11 @@
 // Columns: a column is as wide as its header (wrapped on up to three lines) and its widest value
 // need, and never narrower than the width the program gave it; a width the user chose (Sheet::
 // setUserColWidth, a grid file) is kept as it is. sizeHint() is the width of all columns.
+// The columns stay where they are while the user works: while the grid is shown a change of its
+// contents only ever widens a column, and once the user has typed or chosen a value in it the
+// contents no longer change any width (a save that reloads the rows moves nothing under the
+// pointer); a text wider than its column is then shown cut. Widths the program or the user set
+// apply as always; another sheet (setSheet) is fitted afresh.
 // Keys: Tab leaves the grid, unless setTabMovesWithin: then Tab moves to the next cell (the next
 // row's first at a row's end) and Shift+Tab back, and only the last (first) cell leaves. Enter runs the column's (else the grid's) EnterAction, by default
 // leaving the grid like Tab. The down arrow on the last row and the up arrow on the first row
@@ -162,7 +167,8 @@ class GridView : public QTableView {
   void comboActivated(int row, int col, const QString& itemText);
   bool canEdit(int row, int col) const;
   void syncRows(int first, int last);
-  void syncColumns(int first, int last);
+  // widenOnly: a column keeps its width when its contents need less (a grid on the screen).
+  void syncColumns(int first, int last, bool widenOnly = false);
   void syncAll() { syncColumns(0, sheet_->maxCols()); syncRows(0, sheet_->maxRows()); }
   int widthPixels(double chars) const;
   int columnPixels(int col) const;
@@ -187,6 +193,7 @@ class GridView : public QTableView {
   bool syncing_ = false;
   bool editChanged_ = false;
   bool fitPending_ = false;
+  bool columnsKept_ = false;  // the user typed or chose a value: contents no longer move the columns
   int visibleRowsHint_ = 15;
   bool allColumnsInView_ = false;
   bool tabMovesWithin_ = false;

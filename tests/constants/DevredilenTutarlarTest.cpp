@@ -1,0 +1,125 @@
+// Amounts carried into a new half-year: in January and July an amount no coefficient moves that
+// stands as the last month of the half-year before left it is named as a value to confirm, the
+// 657-4/B contract amount first; a changed amount, an empty one, the official figure of the
+// half-year and any other month are not. January compares with December of the year before, read
+// from that year's payroll database.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "SabitFixture.h"
+#include "constants/DevredilenTutarlar.h"
+
+namespace {
+
+using namespace Sabitler;
+using sabit_test::p;
+
+SabitBilgileri kayit(double tutar4B, double saatUcreti = 0, double asgari = 0) {
+  SabitBilgileri k;
+  k.Sb_SozlesmeTutari4B = p(tutar4B);
+  k.Sb_KismiZamanliSaatUcreti = p(saatUcreti);
+  k.Sb_AsgariUcretBrutTutar = p(asgari);
+  return k;
+}
+
+QStringList adlar(const QList<DevredilenTutar>& l) {
+  QStringList a;
+  for (const DevredilenTutar& t : l) a << t.ad + (t.tutar ? u'=' + t.tutar->toRegionalText(2, true) : QString());
+  return a;
+}
+
+struct Durum {
+  const char* ne;
+  SabitBilgileri bu, onceki;
+  int yil, ay;
+  QStringList beklenen;
+};
+
+TEST(DevredilenTutarlar, AnUnchangedAmountIsNamedOnlyInTheFirstMonthOfAHalfYear) {
+  SabitBilgileri gorevden = kayit(40000, 150);
+  gorevden.Sb_GorevTutar657 = true;
+  const Durum durumlar[] = {
+      {"January, 4/B and the hourly wage unchanged", kayit(40000, 150), kayit(40000, 150), 2026, 1,
+       {QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00"),
+        QStringLiteral("Kısmi Zamanlı Geçici Öğretici Saat Ücreti=150,00")}},
+      {"July, the same", kayit(40000), kayit(40000), 2025, 7, {QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00")}},
+      {"a raised amount", kayit(45000, 150), kayit(40000, 160), 2026, 1, {}},
+      {"an empty amount is no carried one", kayit(0), kayit(0), 2026, 1, {}},
+      {"another month", kayit(40000), kayit(40000), 2026, 2, {}},
+      {"December", kayit(40000), kayit(40000), 2026, 12, {}},
+      // The 2026 minimum wage is the year's figure: the same in June and July is no stale value.
+      {"the year's official figure", kayit(0, 0, 33030), kayit(0, 0, 33030), 2026, 7, {}},
+      // A year the program has no figures of: the minimum wage of the year before stands.
+      {"a year without figures", kayit(0, 0, 33030), kayit(0, 0, 33030), 2027, 1,
+       {QStringLiteral("Brüt Asgari Ücret=33.030,00")}},
+      // The amount is taken from the duties: the month's own 4/B amount is not used.
+      {"4/B taken from the duties", gorevden, kayit(40000, 150), 2026, 1,
+       {QStringLiteral("Kısmi Zamanlı Geçici Öğretici Saat Ücreti=150,00")}},
+  };
+  for (const Durum& d : durumlar)
+    EXPECT_EQ(adlar(DegismedenDevredilenler(d.bu, d.onceki, d.yil, d.ay)), d.beklenen) << d.ne;
+}
+
+TEST(DevredilenTutarlar, TheMessageNamesTheMonthAndEachAmount) {
+  EXPECT_EQ(DevredilenTutarMesaji(1, {{QStringLiteral("657-4/B Sözleşme Tutarı"), p(40000)},
+                                      {kGorevSozlesmeTutarlariAdi, std::nullopt}}),
+            QStringLiteral("OCAK ayı yeni yarıyılın ilk ayıdır; şu tutarlar önceki yarıyıldan değişmeden gelmiştir, "
+                           "doğruluklarını kontrol ediniz: 657-4/B Sözleşme Tutarı (40.000,00), Görev Tanımlarındaki "
+                           "Sözleşme Tutarı (Diğer) değerleri."));
+  EXPECT_TRUE(DevredilenTutarMesaji(7, {}).isEmpty());
+}
+
+class DevredilenTutarlarVeritabani : public mvx::test::SablonluProgram {
+ protected:
+  void tutar4B(const mvx::db::Database& db, int ay, double tutar) const {
+    db.execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = ? WHERE Sb_Ay = ?"), {tutar, ay});
+  }
+  DevirKaynagi kaynak() const { return {bordro(), sabit(), 1, klasor(), 1, 2026}; }
+  QStringList onaylanacak(int ay) const {
+    return adlar(OnaylanacakTutarlar(kaynak(), SabitBilgileriOku(bordro(), ay).value(), ay));
+  }
+  static bool var(const QStringList& l, const QString& ad) { return l.contains(ad); }
+};
+
+// January reads December of the institution's database of the year before; without that
+// database nothing is compared and nothing is named.
+TEST_F(DevredilenTutarlarVeritabani, JanuaryComparesWithDecemberOfTheYearBefore) {
+  tutar4B(bordro(), 1, 40000);
+  EXPECT_FALSE(var(onaylanacak(1), QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00")));
+
+  const QString gecen = klasor() + QStringLiteral("/1/2025/BORDRO.MDB");
+  ASSERT_TRUE(QDir().mkpath(klasor() + QStringLiteral("/1/2025")));
+  ASSERT_TRUE(bordroKopyala(gecen));
+  {
+    const mvx::db::ScopedDatabase db(QStringLiteral("gecenYil"), gecen, mvx::db::OpenMode::ReadWrite);
+    tutar4B(db.db(), 12, 40000);
+  }
+  EXPECT_EQ(onaylanacak(1).value(0), QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00"));
+
+  // Typed anew for the new half-year: no longer named.
+  tutar4B(bordro(), 1, 42500);
+  EXPECT_FALSE(var(onaylanacak(1), QStringLiteral("657-4/B Sözleşme Tutarı=42.500,00")));
+}
+
+// July reads June of the same database; the duties' contract amounts are named first when the
+// month takes the 4/B amount from them and a duty of the group has one.
+TEST_F(DevredilenTutarlarVeritabani, JulyComparesWithJuneAndNamesTheDutiesAmountsWhenTheyAreUsed) {
+  tutar4B(bordro(), 6, 40000);
+  tutar4B(bordro(), 7, 40000);
+  EXPECT_EQ(onaylanacak(7).value(0), QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00"));
+  EXPECT_TRUE(onaylanacak(8).isEmpty());
+
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_GorevTutar657 = -1 WHERE Sb_Ay = 7"));
+  sabit().execute(QStringLiteral("DELETE FROM GorevTanimlari"));
+  sabit().execute(QStringLiteral("INSERT INTO GorevTanimlari (GorevSiraNo, GorevGrubu, GorevKodu, GorevTanimi, "
+                                 "SozlesmeliPersonelTutari) VALUES (1, 1, '900', 'TEKNİSYEN', 0)"));
+  EXPECT_FALSE(var(onaylanacak(7), kGorevSozlesmeTutarlariAdi));
+  sabit().execute(QStringLiteral("UPDATE GorevTanimlari SET SozlesmeliPersonelTutari = 38000"));
+  const QStringList l = onaylanacak(7);
+  EXPECT_EQ(l.value(0), kGorevSozlesmeTutarlariAdi);
+  EXPECT_FALSE(var(l, QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00")));
+}
+
+}  // namespace
