@@ -5,6 +5,7 @@
 
 #include "extralessons/EkDersBordrosu.h"
 #include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimDeposu.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
@@ -204,6 +205,86 @@ TEST_F(EkDersBordrosuTest, PagesAsReviewed) {
                                                    QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(r->name()));
     EXPECT_TRUE(g.ok) << g.message.toStdString();
   }
+}
+
+// The eighteen kinds' payroll with every shipped standard kind in use (the 21 kinds of the public
+// spending system, the layout's 18 columns full): no heading prints over another, all ink stays
+// 5 mm inside the paper, no text prints under 6 points, and each kind's rate and hours stand under
+// its own heading.
+class EkDersBordrosuStandartTurlerTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    sabitYaz(1);
+    StandartTanimlariYukle(durum().donem, true);
+    for (int kod = 1; kod <= 21; ++kod) koduKullan(1, kod);
+  }
+  // Person `no` with 2 hours of every kind at the kind's stored rate and a result of his hours.
+  void sonucYaz(int no, const QString& ad, const QString& soyad) {
+    kisiYaz(no, 2, {{"Per_Ad", ad}, {"Per_Soyad", soyad}, {"Per_Brans", QStringLiteral("Matematik")}});
+    const EkDersDonemBilgisi k = EkDersAyiniYukle(durum().donem, 1);
+    int saat = 0;
+    for (const EkDersTuru& t : k.Turler) {
+      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, "
+                                      "SaatUcreti, UcretToplami) VALUES (1, ?, ?, 2, ?, ?)"),
+                       {no, t.Kodu, 100 + t.Kodu, 2 * (100 + t.Kodu)});
+      saat += 2;
+    }
+    EkDersSonucu r;
+    r.PersonelTuru = 2;
+    r.SaatToplami = saat;
+    r.UcretToplami = Para(1000);
+    r.TahakkukToplami = Para(1200);
+    r.KesintiToplami = Para(300);
+    r.NetTutar = Para(900);
+    r.SGK_Gunu = 30;
+    EkdersHesabiYaz(bordro(), 1, no, r);
+  }
+};
+
+TEST_F(EkDersBordrosuStandartTurlerTest, EveryShippedKindsHeadingReadableAndApart) {
+  sonucYaz(1, s("AYŞE"), s("ÖZTÜRK"));
+  sonucYaz(2, s("ŞÜKRÜ"), s("GÜNEŞ"));
+  EkDersBordroSecimi b;
+  b.Kurulum = EkDersAyiniYukle(durum().donem, 1);
+  ASSERT_EQ(b.Kurulum.Turler.size(), 21u) << "the shipped standard kinds";
+  b.Kisiler = BordroKisileri(bordro(), 1, 1, {2, 12});
+  b.Db = bordro();
+  b.Yil = 2025;
+  b.AktifAy = 1;
+  b.KurumAdi = s("ATATÜRK İLKOKULU");
+  b.ListeTarihi = QDate(2025, 1, 31);
+  // An officer's own short name run together, in place of the 18th.
+  b.Kurulum.Turler[17].KisaTanimi = s("Sın.Gr.Yrd.Eng.Gözet");
+  auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, b);
+  r->run();
+  mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
+  const rpt::Page& p = r->document().page(0);
+  // Each of the 18 columns carries its kind's short name, whole (a name run together breaks after
+  // one of its dots), and under it that kind's rate and hours: kind k at 100 + k per hour.
+  for (int i = 1; i <= 18; ++i) {
+    const EkDersTuru& t = b.Kurulum.Turler[std::size_t(i - 1)];
+    QString baslik = p.text(QStringLiteral("EKD_B_%1").arg(i));
+    EXPECT_EQ(baslik.remove(u'\n'), t.KisaTanimi) << i;
+    EXPECT_EQ(p.text(QStringLiteral("EKD_U_%1").arg(i)), QStringLiteral("%1,00").arg(100 + t.Kodu)) << i;
+    EXPECT_EQ(p.text(QStringLiteral("EKD_S_%1").arg(i)), QStringLiteral("2")) << i;
+    // The rate and the hours lie under the heading's box.
+    const rpt::Item* bas = nullptr;
+    const rpt::Item* ucret = nullptr;
+    for (const rpt::Item& it : p.items) {
+      if (it.name == QStringLiteral("EKD_B_%1").arg(i)) bas = &it;
+      if (!ucret && it.name == QStringLiteral("EKD_U_%1").arg(i)) ucret = &it;
+    }
+    ASSERT_TRUE(bas && ucret) << i;
+    EXPECT_GE(ucret->asText()->rect.left(), bas->asText()->rect.left()) << i;
+    EXPECT_LE(ucret->asText()->rect.right(), bas->asText()->rect.right()) << i;
+  }
+  EXPECT_EQ(p.text(QStringLiteral("EKD_B_7")).count(u'\n'), 0) << "a name with a blank wraps by itself";
+  EXPECT_TRUE(p.text(QStringLiteral("EKD_B_18")).contains(QStringLiteral(".\n"))) << "broken after a dot";
+  // The footer's hours of each kind add up the persons' hours.
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(d.page(0).text(QStringLiteral("EKD_T_18")), QStringLiteral("4"));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("lblTopSaatT")), QStringLiteral("84"));
 }
 
 }  // namespace
