@@ -168,6 +168,22 @@ TEST_F(EkDersBordrosuTest, CaptionsOfThePeriodAndTheTaxRules) {
   }
 }
 
+// Under the exemption's rules the two columns print the stamp duty and the income tax the exemption
+// took, as the salary payrolls do, not the exempted bases.
+TEST_F(EkDersBordrosuTest, TheExemptionColumnsPrintTheTaxesExempted) {
+  sonucYaz(1, 2, 10);
+  // The exempted bases 1.000,00; the stamp duty 7,59 and the income tax 150,00 they took.
+  bordro().execute(QStringLiteral("UPDATE Ekders_Hesaplari SET AsgariDamgaIstisnasi = 1000, AsgariDamgaIstisnasi_DV = 7.59, "
+                                  "AsgariVergiIstisnasi = 1000, AsgariVergiIstisnasi_GV = 150 WHERE Per_Sira_No = 1"));
+  for (const BordroDuzeni d : {BordroDuzeni::OnSekizEkDers, BordroDuzeni::OtuzIkiEkDers}) {
+    auto rapor = BordroRaporu(d, secim());
+    rapor->run();
+    const rpt::Page& p = rapor->document().page(0);
+    EXPECT_EQ(p.text(QStringLiteral("FLD_AGI")), "7,59") << rapor->name().toStdString();
+    EXPECT_EQ(p.text(QStringLiteral("FLD_GELIR_VERGISI_AGI")), "150,00") << rapor->name().toStdString();
+  }
+}
+
 TEST_F(EkDersBordrosuTest, SixKindRateTableIsCaptionedByTheKindsAndLeavesThePersonsRatesAlone) {
   sonucYaz(1, 2, 10, {{"Per_OgrenimDurumu", "Doktora"}});
   EkDersBordroSecimi b = secim();
