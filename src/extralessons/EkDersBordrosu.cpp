@@ -810,8 +810,12 @@ class AltiEkDersBordrosu : public rpt::Report {
     for (int j = 1; j <= 6; ++j) {
       const bool var = j <= int(kopya.Turler.size());
       const QString ad = var ? kopya.Turler[std::size_t(j - 1)].KisaTanimi : QString();
-      ctl(QStringLiteral("lblEkDersAdi%1").arg(j)).text = ad;
-      if (ucretli_) ctl(QStringLiteral("lblEkDersAdi_%1").arg(j)).text = ad;
+      // A name run together breaks after a dot rather than print past its heading.
+      for (const QString& onEk : {QStringLiteral("lblEkDersAdi%1"), QStringLiteral("lblEkDersAdi_%1")}) {
+        if (onEk.contains(u'_') && !ucretli_) continue;
+        rpt::Control& baslik = ctl(onEk.arg(j));
+        baslik.text = turBasligi(ad, baslik.font, baslik.width);
+      }
       ctl(QStringLiteral("LblUcretSatiri%1").arg(j)).text = ad;
       for (int d = 0; d < 3; ++d)
         ctl(QStringLiteral("fldEkdersUcreti%1%2").arg(j).arg(QLatin1Char(harfler[d]))).text =

@@ -303,4 +303,27 @@ TEST_F(EkDersBordrosuStandartTurlerTest, EveryShippedKindsHeadingReadableAndApar
   EXPECT_EQ(d.page(0).text(QStringLiteral("lblTopSaatT")), QStringLiteral("84"));
 }
 
+// The six-kind layouts with the first six shipped kinds: a name run together breaks after a dot, so
+// no heading prints past its box or over its neighbour.
+TEST_F(EkDersBordrosuStandartTurlerTest, TheSixKindLayoutsHeadingsStayInTheirBoxes) {
+  sonucYaz(1, s("AYŞE"), s("ÖZTÜRK"));
+  EkDersBordroSecimi b;
+  b.Kurulum = EkDersAyiniYukle(durum().donem, 1);
+  b.Kisiler = BordroKisileri(bordro(), 1, 1, {2, 12});
+  b.Db = bordro();
+  b.Yil = 2025;
+  b.AktifAy = 1;
+  b.KurumAdi = s("ATATÜRK İLKOKULU");
+  b.ListeTarihi = QDate(2025, 1, 31);
+  for (const BordroDuzeni d : {BordroDuzeni::AltiEkDers, BordroDuzeni::AltiEkDersUcretli}) {
+    auto r = BordroRaporu(d, b);
+    r->run();
+    mvx::test::BelgeyiDenetle(*r);
+    const rpt::Page& p = r->document().page(0);
+    QString baslik = p.text(QStringLiteral("lblEkDersAdi5"));
+    EXPECT_TRUE(baslik.contains(QStringLiteral(".\n"))) << baslik.toStdString();
+    EXPECT_EQ(baslik.remove(u'\n'), s("Ekders Y.Geç.Gör.Gün"));
+  }
+}
+
 }  // namespace
