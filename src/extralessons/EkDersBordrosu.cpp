@@ -303,12 +303,16 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 1800, 500, 0, 4, false);
       kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2300, 500, 0, 4, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, satirYuk);
+      // The kinds in two rows of sixteen: kind i in row (i - 1) / 16, its heading over its rate and
+      // its hours side by side, wide enough for a shipped kind's name.
+      const int turG = 840, ucretG = 525;
+      turBasligiGenisligi_ = turG;
       for (int i = 1; i <= turSayisi_; ++i) {
-        const int x = 2800 + (i - 1) * 420;
-        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu, 420, 600}, QString(), 5);
-        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, 0, 420, 300}, 5.5);
-        bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x, 300, 420, 300}, 6);
-        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x, 0, 420, 400}, 6);
+        const int x = 2800 + ((i - 1) % 16) * turG, satir = (i - 1) / 16;
+        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu + satir * 300, turG, 300}, QString(), 5);
+        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 300, ucretG, 300}, 5.5);
+        bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x + ucretG, satir * 300, turG - ucretG, 300}, 6);
+        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 200, turG - ucretG, 200}, 6);
       }
       kutular.clear();
       const int alt = 600, g = 1000;
@@ -418,9 +422,8 @@ class EkDersBordroRaporu : public rpt::Report {
     for (int i = 1; i <= turSayisi_; ++i) {
       rpt::Control& b = ctl(QStringLiteral("EKD_B_%1").arg(i));
       const bool var = i <= gosterilen;
-      b.text = !var ? QString()
-               : otuzIki_ ? s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi
-                          : turBasligi(s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi, b.font, turBasligiGenisligi_);
+      b.text = var ? turBasligi(s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi, b.font, turBasligiGenisligi_)
+                   : QString();
       for (const QString& ad : {QStringLiteral("EKD_B_%1"), QStringLiteral("EKD_U_%1"), QStringLiteral("EKD_S_%1"),
                                 QStringLiteral("EKD_T_%1")}) {
         rpt::Control& c = ctl(ad.arg(i));

@@ -303,9 +303,9 @@ TEST_F(EkDersBordrosuStandartTurlerTest, EveryShippedKindsHeadingReadableAndApar
   EXPECT_EQ(d.page(0).text(QStringLiteral("lblTopSaatT")), QStringLiteral("84"));
 }
 
-// The six-kind layouts with the first six shipped kinds: a name run together breaks after a dot, so
-// no heading prints past its box or over its neighbour.
-TEST_F(EkDersBordrosuStandartTurlerTest, TheSixKindLayoutsHeadingsStayInTheirBoxes) {
+// The six- and the 32-kind layouts with the shipped kinds: a name run together breaks after a dot,
+// so no heading prints past its box or over its neighbour.
+TEST_F(EkDersBordrosuStandartTurlerTest, TheOtherLayoutsHeadingsStayInTheirBoxes) {
   sonucYaz(1, s("AYŞE"), s("ÖZTÜRK"));
   EkDersBordroSecimi b;
   b.Kurulum = EkDersAyiniYukle(durum().donem, 1);
@@ -315,6 +315,14 @@ TEST_F(EkDersBordrosuStandartTurlerTest, TheSixKindLayoutsHeadingsStayInTheirBox
   b.AktifAy = 1;
   b.KurumAdi = s("ATATÜRK İLKOKULU");
   b.ListeTarihi = QDate(2025, 1, 31);
+  {
+    auto r = BordroRaporu(BordroDuzeni::OtuzIkiEkDers, b);
+    r->run();
+    mvx::test::BelgeyiDenetle(*r);
+    const rpt::Page& p = r->document().page(0);
+    for (int i = 1; i <= 21; ++i)
+      EXPECT_EQ(p.text(QStringLiteral("EKD_S_%1").arg(i)), QStringLiteral("2")) << "kind " << i << " has its hours";
+  }
   for (const BordroDuzeni d : {BordroDuzeni::AltiEkDers, BordroDuzeni::AltiEkDersUcretli}) {
     auto r = BordroRaporu(d, b);
     r->run();
