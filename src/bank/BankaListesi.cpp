@@ -164,6 +164,20 @@ QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler) {
   return satirlar.join(u'\n');
 }
 
+QString bankaSecimiEksigi(int bankaSiraNo, const genelmodule::SeciliBanka& banka) {
+  // A row without its bank (the web import adds one with the institution's account alone) names
+  // no bank either: its list would carry no bank's name and its file no layout.
+  if (bankaSiraNo > 0 && banka.bankaKodu > 0) return {};
+  const QString neyin = bankaSiraNo > 0 ? QStringLiteral("Kurumun çalıştığı %1. banka seçilmemiş.").arg(bankaSiraNo)
+                                        : QStringLiteral("Kurumun çalıştığı banka seçilmemiş.");
+  return neyin +
+         QStringLiteral(" Personelin hesap numaraları seçilen bankaya göre alınır; banka listesi ve banka dosyası "
+                        "hesap numaraları olmadan hazırlanamaz.\n\n"
+                        "Bankayı \"Sabit Bilgi Girişi\" ekranının \"Kurum Sabit Bilgileri\" sayfasındaki "
+                        "\"Kurumun Çalıştığı Banka\" düğmesiyle seçiniz; sonra banka listesinin \"Kurum Banka Adı\" "
+                        "kutusundan seçiniz.");
+}
+
 // ---- the sources ----
 
 namespace {

@@ -223,6 +223,13 @@ QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler);
 inline const QString kMutemetIsaretsizMesaji =
     QStringLiteral("Mutemet listede işaretli değil; özel kesintiler kimseye ödenmez.");
 
+// Why no list or file for a bank can be made with the chosen bank (`bankaSiraNo` of the options,
+// `banka` as read for it): the institution has no bank of that number (none is chosen in
+// "Kurumun Çalıştığı Banka"), or its row names no bank; the accounts it would print are then
+// unknown. The message names what is not chosen and where it is chosen; empty when the bank is
+// chosen.
+QString bankaSecimiEksigi(int bankaSiraNo, const genelmodule::SeciliBanka& banka);
+
 // The amounts of the ticked sources for the persons of one period, read once per build (one
 // query per source and month) and computed per person. One thread: a look-up remembers where
 // the last one ended.
@@ -268,6 +275,8 @@ class BankaListesi {
   void bankaSec(const Donem& donem, int bankaSiraNo);
   const genelmodule::SeciliBanka& banka() const { return banka_; }
   void setBanka(const genelmodule::SeciliBanka& b) { banka_ = b; }
+  // bankaSecimiEksigi of the chosen bank: empty when a list or file can name its accounts.
+  QString bankaEksigi() const { return bankaSecimiEksigi(secenekler_.bankaSiraNo, banka_); }
   qint32 mutemetPersonelNo() const { return mutemetNo_; }
   void setMutemetPersonelNo(qint32 no) { mutemetNo_ = no; }
 

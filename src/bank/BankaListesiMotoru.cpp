@@ -5,6 +5,7 @@
 #include "bank/DisketFormati.h"
 #include "bank/DisketYazici.h"
 #include "common/Dosyalar.h"
+#include "common/Hata.h"
 #include "engine/SecimListeleri.h"
 
 namespace Banka {
@@ -50,6 +51,8 @@ void BankaListesiMotoru::personelYukle() {
 void BankaListesiMotoru::satirlariHazirla(mvx::liste::ListeIlerleme&) {
   // The selection grid as the caller left it (rows, order, ticks) is what the builder reads.
   tabloyuKopyala(personel(), liste_.secimTablosu());
+  if (const QString eksik = liste_.bankaEksigi(); !eksik.isEmpty())
+    throw IsHatasi(eksik, QStringLiteral("frmBankaListesi:BilgiHazirla"));
   liste_.kurumBilgisiniSifirla();
   sonuc_ = liste_.bilgiHazirla(donem_);
 }
@@ -73,6 +76,8 @@ BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const Q
   BankaListesiMotoru motor(donem, bugun);
   motor.baskiSecimi().oncekiDonem = oncekiDonem;
   // Everything an e-mail needs is checked before anything is produced.
+  e.ret = motor.liste().bankaEksigi();
+  if (!e.ret.isEmpty()) return e;
   e.ret = epostaDenetle(true, motor.liste().banka());
   if (!e.ret.isEmpty()) return e;
   if (!HalkMi(motor.liste().banka()) && !DisketDeseniOku(donem.SabitDb, motor.liste().banka().bankaKodu)) {

@@ -1,5 +1,6 @@
 #include "extralessons/EkDersBordrosu.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "extralessons/EkDersOrtak.h"
 #include "extralessons/EkDersRaporOrtak.h"
 #include "extralessons/EkDersSonuclari.h"
+#include "platform/report/Painter.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
 
@@ -20,6 +22,37 @@ namespace {
 using rpt::HAlign;
 
 constexpr int kIstisnaYili = 2022;
+// The eighteen kinds' layout: its left margin and width on A4 landscape (16838 twips), ink 5 mm
+// and a little more inside both edges; no text of it prints under 6 points.
+constexpr int kOnSekizSol = 340, kOnSekizGenislik = 16158;
+constexpr double kOnSekizYazi = 6;
+
+// A kind's short name as its heading prints it in a box `genislik` wide at `yazi`: the words wrap
+// in the box; a word wider than the box (an abbreviation run together, "Sın.Gr.Yrd.Eng.Gözet") is
+// broken after the dot that fills a line most, so no heading is set smaller or runs over its
+// neighbour.
+QString turBasligi(const QString& ad, const rpt::Font& yazi, int genislik) {
+  const QFontMetricsF m(rpt::twipFont(yazi));
+  const qreal yer = genislik - 62;  // the box's inner width with a twip to spare
+  QStringList kelimeler = ad.simplified().split(u' ', Qt::SkipEmptyParts);
+  for (QString& k : kelimeler) {
+    if (m.horizontalAdvance(k) <= yer) continue;
+    QStringList parcalar;  // the word cut after each dot
+    for (qsizetype bas = 0; bas < k.size();) {
+      qsizetype nokta = k.indexOf(u'.', bas);
+      const qsizetype son = nokta < 0 || nokta == k.size() - 1 ? k.size() : nokta + 1;
+      parcalar << k.mid(bas, son - bas);
+      bas = son;
+    }
+    QStringList satirlar{QString()};
+    for (const QString& p : parcalar) {
+      if (!satirlar.back().isEmpty() && m.horizontalAdvance(satirlar.back() + p) > yer) satirlar << QString();
+      satirlar.back() += p;
+    }
+    k = satirlar.join(u'\n');
+  }
+  return kelimeler.join(u' ');
+}
 const QString kGrupAlani = QStringLiteral("txtGrup");
 
 QString tutarYazisi(const Para& p) { return MGenel::FormatAmount2(QVariant::fromValue(p)); }
@@ -84,9 +117,12 @@ class EkDersBordroRaporu : public rpt::Report {
       : rpt::Report(otuzIki ? QStringLiteral("Ar_EkdersBordrosu_2") : QStringLiteral("Ar_EkdersBordrosu")),
         s_(std::move(secim)), otuzIki_(otuzIki), turSayisi_(otuzIki ? 32 : 18), grupBoyu_(otuzIki ? 7 : 13) {
     Active_Report_Ayar::AR_SetupViewer(*this);
+    title = QStringLiteral("Ek Ders Ücret Bordrosu");
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
-    page().margins = {450, 500, 0, 0};
+    // The eighteen kinds' layout is as wide as A4 landscape allows with 5 mm of paper on both
+    // sides, so its texts keep the sizes they were given.
+    page().margins = {otuzIki ? 450 : kOnSekizSol, 500, 0, 0};
     printer().paperSize = rpt::A4;
     printer().orientation = rpt::Orientation::Landscape;
     fields().add(kGrupAlani);
@@ -127,7 +163,8 @@ class EkDersBordroRaporu : public rpt::Report {
   void kutuEkle(const BordroKutusu& k, int baslikUstu, int alanUstu, int satirYuk) {
     rpt::Section& ph = pageHeader();
     const QRect br(k.x, baslikUstu + k.satir * satirYuk, k.genislik, k.yukseklik * satirYuk);
-    bordroEtiketi(ph, k.baslikAdi.isEmpty() ? k.alan + QStringLiteral("_B") : k.baslikAdi, br, k.baslik, 5);
+    bordroEtiketi(ph, k.baslikAdi.isEmpty() ? k.alan + QStringLiteral("_B") : k.baslikAdi, br, k.baslik,
+                  otuzIki_ ? 5 : kOnSekizYazi);
     const QRect ar(k.x, alanUstu + k.satir * satirYuk, k.genislik, k.yukseklik * satirYuk);
     bordroAlani(detail(), k.alan, ar, 6, k.alan.startsWith(QLatin1String("FLD_ADI")) ||
                                                  k.alan == QLatin1String("FLD_GOREV_YERI") ||
@@ -149,7 +186,7 @@ class EkDersBordroRaporu : public rpt::Report {
 
   void tasarla() {
     rpt::Section& ph = pageHeader();
-    const int W = 16300;
+    const int W = otuzIki_ ? 16300 : kOnSekizGenislik;
     ph.height = otuzIki_ ? 2220 : 1860;
     ph.addLabel(QStringLiteral("LblKurumAdi"), {0, 0, 1300, 250}, QStringLiteral("Kurum Adı"), {.size = 8, .bold = true});
     ph.addText(QStringLiteral("TxtOkulAdi"), {1300, 0, 5500, 250}, {.size = 8});
@@ -181,25 +218,24 @@ class EkDersBordroRaporu : public rpt::Report {
       // Group titles above the three caption rows.
       const auto grupBasligi = [&](const char* ad, int x, int g, const char* yazi) {
         ph.addLabel(QString::fromLatin1(ad), {x, 600, g, 300}, QString::fromUtf8(yazi),
-                    {.size = 5.5, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
+                    {.size = kOnSekizYazi, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
       };
-      // Columns: number 300, person 1900, six amounts of 650, bases 700, taxes and stamp 650,
-      // other deductions 600, totals 700, education 300, hours 350, then the kinds.
-      const int P = 300, A = 2100;
+      // Columns: number 300, person 1700, six amounts of 650, bases 700, taxes 820, stamp 650,
+      // other deductions 600, totals 700, education 520, hours 520, then the kinds. Every caption
+      // fits its box at 6 points, "Asg.Dam.İnd" and "Doktora" on a line of their own.
+      const int P = 300, A = 2000;
       const auto sx = [&](int i) { return A + i * 650; };
       grupBasligi("LblSgkDevKatki", sx(1), 650, "SGK Dev. Katkısı");
       grupBasligi("LblSgkDevKesinti", sx(3), 650, "SGK Dev. Kesintisi");
       grupBasligi("LblSgkKisiKesinti", sx(4), 650, "SGK Kişi Kesintisi");
-      // The income-tax and the hours columns are wide enough for "Asg.Dam.İnd" and "Toplam" at the
-      // smallest readable size: a caption never prints past its box over its neighbour.
-      const int vergi = sx(6), gelir = vergi + 700, damga = gelir + 700, diger = damga + 650, toplamX = diger + 600,
-                egitim = toplamX + 700, saat = egitim + 450, turlerX = saat + 450;
-      grupBasligi("LblEkDersBilgileri", turlerX, 16300 - turlerX, "Ücret Hesabına Giren Ek Ders Bilgileri");
+      const int vergi = sx(6), gelir = vergi + 700, damga = gelir + 820, diger = damga + 650, toplamX = diger + 600,
+                egitim = toplamX + 700, saat = egitim + 520, turlerX = saat + 520;
+      grupBasligi("LblEkDersBilgileri", turlerX, W - turlerX, "Ücret Hesabına Giren Ek Ders Bilgileri");
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, P, 0, 3, false);
-      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", P, 1800, 0, 1, false);
-      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", P, 1800, 1, 1, false);
-      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", P, 900, 2, 1, false);
-      kutu("Label3", "Branşı", "FLD_GOREVI", P + 900, 900, 2, 1, false);
+      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", P, A - P, 0, 1, false);
+      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", P, A - P, 1, 1, false);
+      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", P, (A - P) / 2, 2, 1, false);
+      kutu("Label3", "Branşı", "FLD_GOREVI", P + (A - P) / 2, (A - P) / 2, 2, 1, false);
       kutu("LblUcret", "Ücret Tutarı", "FLD_UCRETI", sx(0), 650, 0, 1);
       kutu("LblSgkMatrahi", "SGK Matrahı", "FLD_SGK_MATRAHI", sx(0), 650, 1, 1, false);
       kutu("LblSgkGunu", "SGK Günü", "FLD_SGK_GUNU", sx(0), 650, 2, 1, false);
@@ -218,9 +254,9 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblOncekiMatrah", "Önceki Ver.Mat", "FLD_YILLIK_VERGI_MATRAHI", vergi, 700, 0, 1, false);
       kutu("LblVergiMatrahi", "Vergi Matrahı", "FLD_VERGI_MATRAHI", vergi, 700, 1, 1);
       kutu("LblVergiIndirimi", "Vergi İndirimi", "FLD_VERGI_INDIRIMI", vergi, 700, 2, 1);
-      kutu("LblGelirVergisi", "Gelir Vergisi", "FLD_GELIR_VERGISI", gelir, 700, 0, 1);
-      kutu("LBL_ASGARI_DAMGA", "Asg.Dam.İnd", "FLD_AGI", gelir, 700, 1, 1);
-      kutu("LBL_ASGARI_VERGI", "Asg.Ver.İnd", "FLD_GELIR_VERGISI_AGI", gelir, 700, 2, 1);
+      kutu("LblGelirVergisi", "Gelir Vergisi", "FLD_GELIR_VERGISI", gelir, 820, 0, 1);
+      kutu("LBL_ASGARI_DAMGA", "Asg.Dam.İnd", "FLD_AGI", gelir, 820, 1, 1);
+      kutu("LBL_ASGARI_VERGI", "Asg.Ver.İnd", "FLD_GELIR_VERGISI_AGI", gelir, 820, 2, 1);
       kutu("LblDamgaMatrahi", "Damga Matrahı", "FLD_DAMGA_MATRAHI", damga, 650, 0, 1);
       kutu("LblDamgaVergisi", "Damga Vergisi", "FLD_DAMGA_VERGISI", damga, 650, 1, 2);
       kutu("LblBes", "BES", "FLD_BES", diger, 600, 0, 1);
@@ -228,8 +264,8 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblIcra", "İcra", "FLD_ICRA", diger, 600, 2, 1);
       kutu("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI_TOPLAMI", toplamX, 700, 0, 1);
       kutu("LblNet", "Net Tutar", "FLD_NET_TUTAR", toplamX, 700, 1, 2);
-      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", egitim, 450, 0, 3, false);
-      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", saat, 450, 0, 3, false);
+      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", egitim, 520, 0, 3, false);
+      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", saat, 520, 0, 3, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, baslikSatiri);
       // kutuEkle lays the fields out in rows of the caption height: the detail's rows are 200.
       for (const BordroKutusu& k : kutular) {
@@ -237,15 +273,21 @@ class EkDersBordroRaporu : public rpt::Report {
         c.top = k.satir * 200;
         c.height = k.yukseklik * 200;
       }
-      const int turG = (16300 - turlerX) / turSayisi_;
+      // The kinds in three rows of six, as the captions and the lines have three rows: kind i in
+      // row (i - 1) / 6, its heading over its rate and its hours side by side; the hours' totals
+      // in the same places of the footer.
+      const int turG = (W - turlerX) / kTurSutunu, ucretG = turG * 5 / 8;
+      turBasligiGenisligi_ = turG;
       for (int i = 1; i <= turSayisi_; ++i) {
-        const int x = turlerX + (i - 1) * turG;
-        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu, turG, 3 * baslikSatiri}, QString(), 5);
-        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, 0, turG, 400}, 4.5);
-        bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x, 400, turG, 200}, 6);
-        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x, 500, turG, 250}, 6);
+        const int x = turlerX + ((i - 1) % kTurSutunu) * turG, satir = (i - 1) / kTurSutunu;
+        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu + satir * baslikSatiri, turG, baslikSatiri},
+                      QString(), kOnSekizYazi);
+        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 200, ucretG, 200}, kOnSekizYazi);
+        bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x + ucretG, satir * 200, turG - ucretG, 200},
+                    kOnSekizYazi);
+        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 250, turG - ucretG, 250}, kOnSekizYazi);
       }
-      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {saat, 0, 450, 750}, 6);
+      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {saat, 0, 520, 750}, 6);
       gf.addLabel(QStringLiteral("Field104"), {0, 0, A, 750}, QStringLiteral("TOPLAM    "),
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     } else {
@@ -261,12 +303,16 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 1800, 500, 0, 4, false);
       kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2300, 500, 0, 4, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, satirYuk);
+      // The kinds in two rows of sixteen: kind i in row (i - 1) / 16, its heading over its rate and
+      // its hours side by side, wide enough for a shipped kind's name.
+      const int turG = 840, ucretG = 525;
+      turBasligiGenisligi_ = turG;
       for (int i = 1; i <= turSayisi_; ++i) {
-        const int x = 2800 + (i - 1) * 420;
-        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu, 420, 600}, QString(), 5);
-        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, 0, 420, 300}, 5.5);
-        bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x, 300, 420, 300}, 6);
-        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x, 0, 420, 400}, 6);
+        const int x = 2800 + ((i - 1) % 16) * turG, satir = (i - 1) / 16;
+        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu + satir * 300, turG, 300}, QString(), 5);
+        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 300, ucretG, 300}, 5.5);
+        bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x + ucretG, satir * 300, turG - ucretG, 300}, 6);
+        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 200, turG - ucretG, 200}, 6);
       }
       kutular.clear();
       const int alt = 600, g = 1000;
@@ -318,7 +364,9 @@ class EkDersBordroRaporu : public rpt::Report {
 
     // The report footer: the summary boxes, the sentence, the signatures.
     rpt::Section& rf = reportFooter();
-    rf.height = 2040;
+    // The captions of the summary boxes take three lines at 6 points.
+    const int ozetBasligi = otuzIki_ ? 360 : 450;
+    rf.height = 2040 + ozetBasligi - 360;
     const QStringList basliklar{QStringLiteral("Ücret Toplamı"),
                                 QStringLiteral("SGK Devlet Katkı Toplamı"),
                                 QStringLiteral("İşsizlik Devlet Katkı Toplamı"),
@@ -332,13 +380,13 @@ class EkDersBordroRaporu : public rpt::Report {
                                 QStringLiteral("Diğer Kesintiler Toplamı"),
                                 QStringLiteral("Kesinti Toplamı"),
                                 QStringLiteral("Net Tutar  Toplamı")};
-    const int g = 16300 / int(basliklar.size());
+    const int g = W / int(basliklar.size()), fark = ozetBasligi - 360;
     for (int i = 0; i < basliklar.size(); ++i) {
-      bordroEtiketi(rf, QStringLiteral("LblToplam%1").arg(i + 1), {i * g, 100, g, 360}, basliklar[i], 6);
-      bordroAlani(rf, ozetAlanlari()[i], {i * g, 460, g, 230}, 6.5);
+      bordroEtiketi(rf, QStringLiteral("LblToplam%1").arg(i + 1), {i * g, 100, g, ozetBasligi}, basliklar[i], 6);
+      bordroAlani(rf, ozetAlanlari()[i], {i * g, 460 + fark, g, 230}, 6.5);
     }
-    rf.addText(QStringLiteral("FLD_YAZI"), {0, 760, 16300, 300}, {.size = 8, .wordWrap = true});
-    imzaBloklari(rf, 1100, 0, 16300);
+    rf.addText(QStringLiteral("FLD_YAZI"), {0, 760 + fark, W, 300}, {.size = 8, .wordWrap = true});
+    imzaBloklari(rf, 1100 + fark, 0, W);
     detail().onAfterPrint = [this] { satirdanSonra(); };
   }
 
@@ -374,7 +422,8 @@ class EkDersBordroRaporu : public rpt::Report {
     for (int i = 1; i <= turSayisi_; ++i) {
       rpt::Control& b = ctl(QStringLiteral("EKD_B_%1").arg(i));
       const bool var = i <= gosterilen;
-      b.text = var ? s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi : QString();
+      b.text = var ? turBasligi(s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi, b.font, turBasligiGenisligi_)
+                   : QString();
       for (const QString& ad : {QStringLiteral("EKD_B_%1"), QStringLiteral("EKD_U_%1"), QStringLiteral("EKD_S_%1"),
                                 QStringLiteral("EKD_T_%1")}) {
         rpt::Control& c = ctl(ad.arg(i));
@@ -432,8 +481,10 @@ class EkDersBordroRaporu : public rpt::Report {
     tutar("FLD_VERGI_INDIRIMI", r->SakatlikIndirimi + r->OzelSigortaIndirimi);
     tutar("FLD_GELIR_VERGISI", r->GelirVergisi[0]);
     const bool eski = EskiDuzenMi(s_.Yil, s_.AktifAy, s_.Kurulum.Ay);
-    tutar("FLD_AGI", eski ? r->AsgariGecimIndirimi : r->AsgariDamgaIstisnasi);
-    tutar("FLD_GELIR_VERGISI_AGI", eski ? r->GelirVergisi[0] + r->AsgariGecimIndirimi : r->AsgariVergiIstisnasi);
+    // Under the exemption's rules the stamp duty and the income tax the exemption took, as every
+    // payroll prints them.
+    tutar("FLD_AGI", eski ? r->AsgariGecimIndirimi : r->AsgariDamgaIstisnasi_DV);
+    tutar("FLD_GELIR_VERGISI_AGI", eski ? r->GelirVergisi[0] + r->AsgariGecimIndirimi : r->AsgariVergiIstisnasi_GV);
     tutar("FLD_DAMGA_MATRAHI", r->DamgaVergisiMatrahi);
     tutar("FLD_DAMGA_VERGISI", r->DamgaVergisi);
     tutar("FLD_BES", r->BireyselEmeklilikKesintisi);
@@ -506,10 +557,13 @@ class EkDersBordroRaporu : public rpt::Report {
     return *kontroller[std::size_t(i - 1)];
   }
 
+  static constexpr int kTurSutunu = 6;  // kinds side by side in a row of the eighteen kinds' layout
+
   EkDersBordroSecimi s_;
   OkumaBirimi okuma_;
   bool otuzIki_;
   int turSayisi_, grupBoyu_;
+  int turBasligiGenisligi_ = 0;  // a kind's heading box in the eighteen kinds' layout
   int sira_ = 0, satir_ = 0, grup_ = 0;
   QString donem_;
   QStringList toplamAlanlari_;
@@ -544,6 +598,7 @@ class AltiEkDersBordrosu : public rpt::Report {
       : rpt::Report(ucretli ? QStringLiteral("Ar_EkdersBordrosu_6Ekders_2") : QStringLiteral("Ar_EkdersBordrosu_6Ekders")),
         s_(std::move(secim)), ucretli_(ucretli) {
     Active_Report_Ayar::AR_SetupViewer(*this);
+    title = QStringLiteral("Ek Ders Ücret Bordrosu");
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
     page().margins = {450, 500, 0, 0};
@@ -758,8 +813,12 @@ class AltiEkDersBordrosu : public rpt::Report {
     for (int j = 1; j <= 6; ++j) {
       const bool var = j <= int(kopya.Turler.size());
       const QString ad = var ? kopya.Turler[std::size_t(j - 1)].KisaTanimi : QString();
-      ctl(QStringLiteral("lblEkDersAdi%1").arg(j)).text = ad;
-      if (ucretli_) ctl(QStringLiteral("lblEkDersAdi_%1").arg(j)).text = ad;
+      // A name run together breaks after a dot rather than print past its heading.
+      for (const QString& onEk : {QStringLiteral("lblEkDersAdi%1"), QStringLiteral("lblEkDersAdi_%1")}) {
+        if (onEk.contains(u'_') && !ucretli_) continue;
+        rpt::Control& baslik = ctl(onEk.arg(j));
+        baslik.text = turBasligi(ad, baslik.font, baslik.width);
+      }
       ctl(QStringLiteral("LblUcretSatiri%1").arg(j)).text = ad;
       for (int d = 0; d < 3; ++d)
         ctl(QStringLiteral("fldEkdersUcreti%1%2").arg(j).arg(QLatin1Char(harfler[d]))).text =

@@ -13,7 +13,14 @@ using Listeler::BordroKolonu;
 
 namespace {
 
-enum VergiSutunu { vSira = 1, vVergiNo, vAd, vKumulatif, vMatrah, vDilimMatrah1, vDilimVergi1 = vDilimMatrah1 + 4, vVergi = vDilimVergi1 + 4 };
+// The print grid: sequence, tax number, name, then the amounts in the order of the columns.
+enum VergiSutunu { vSira = 1, vVergiNo, vAd, vKumulatif };
+
+// Widths: an amount column holds "9.999.999,99" at 6 points; five brackets with the exemption
+// (fourteen amounts) fit A4 landscape.
+constexpr int kSiraGenisligi = 400, kVergiNoGenisligi = 950, kAdGenisligi = 1800, kTutarGenisligi = 900;
+// The ink of the table keeps 5 mm from both edges of the paper, with a little to spare.
+constexpr int kSolKenar = 500, kSagKenar = 350;
 
 BordroAlani vergiAlani(const QString& ad, const QString& baslik, int kaynak, BordroAlani::Tur tur) {
   BordroAlani a;
@@ -50,27 +57,40 @@ ArGelirVergisiListesi::ArGelirVergisiListesi(const Donem& donem, const GelirVerg
       tarih_(tarih.toString(QStringLiteral("dd.MM.yyyy"))) {
   using T = BordroAlani::Tur;
   title = QStringLiteral("Vergi Listesi");
+  // The amount columns: the two bases, a base and a tax per bracket, the exemption, the tax.
+  const int dilimSayisi = std::max(1, int(sonuc.oranlar.size()));
+  const bool istisna = sonuc.istisnali;
+  const int tutarSayisi = 2 + 2 * dilimSayisi + (istisna ? 1 : 0) + 1;
+  const int tabloGenisligi = kSiraGenisligi + kVergiNoGenisligi + kAdGenisligi + tutarSayisi * kTutarGenisligi;
+  const bool yatay = kSolKenar + tabloGenisligi + kSagKenar > rpt::paperSizeTwips(rpt::A4).width();
   page().paperSize = printer().paperSize = rpt::A4;  // unless the list's page settings say otherwise
-  page().margins = {500, 10, 730, 0};
+  page().orientation = printer().orientation = yatay ? rpt::Orientation::Landscape : rpt::Orientation::Portrait;
+  page().margins = {kSolKenar, 10, 730, 0};
+  const int sayfaGenisligi = tabloGenisligi;
   // The lines printed and the totals of every ticked person.
   mvx::grid::Sheet& t = Tablo::satirlar;
-  t.setMaxCols(vVergi);
+  t.setMaxCols(vKumulatif + tutarSayisi - 1);
+  toplamlar_.assign(size_t(tutarSayisi), Para());
   for (const Satir& s : sonuc.satirlar) {
-    const Para degerler[11] = {s.kumulatif,         s.matrah,           s.dilimMatrahi[0], s.dilimMatrahi[1],
-                               s.dilimMatrahi[2],   s.dilimMatrahi[3],  s.dilimVergisi[0], s.dilimVergisi[1],
-                               s.dilimVergisi[2],   s.dilimVergisi[3],  s.vergi};
-    for (int i = 0; i < 11; ++i) toplamlar_[size_t(i)] += degerler[i];
+    std::vector<Para> degerler{s.kumulatif, s.matrah};
+    for (int k = 0; k < dilimSayisi; ++k) degerler.push_back(s.dilimMatrahi[size_t(k)]);
+    for (int k = 0; k < dilimSayisi; ++k) degerler.push_back(s.dilimVergisi[size_t(k)]);
+    if (istisna) degerler.push_back(s.istisna);
+    degerler.push_back(s.vergi);
+    for (int i = 0; i < tutarSayisi; ++i) toplamlar_[size_t(i)] += degerler[size_t(i)];
     if (!s.basilir()) continue;
     const int r = t.appendRow();
     t.setText(r, vSira, QString::number(++basilan_));
     t.setText(r, vVergiNo, s.vergiNo);
     t.setText(r, vAd, s.ad);
-    for (int i = 0; i < 11; ++i) t.setText(r, vKumulatif + i, mvx::text::formatGeneral(degerler[i]));
+    for (int i = 0; i < tutarSayisi; ++i) t.setText(r, vKumulatif + i, mvx::text::formatGeneral(degerler[size_t(i)]));
   }
 
   rpt::Section& ph = pageHeader();
   ph.height = 1500;
-  etiket(ph, QStringLiteral("Label1"), {3000, 0, 5700, 350}, QStringLiteral("VERGİ LİSTESİ"), 12, true, rpt::HAlign::Center);
+  const int orta = sayfaGenisligi / 2;
+  etiket(ph, QStringLiteral("Label1"), {orta - 2850, 0, 5700, 350}, QStringLiteral("VERGİ LİSTESİ"), 12, true,
+         rpt::HAlign::Center);
   kutu(ph, QStringLiteral("LblOkulAdi"), {0, 380, 7000, 220}, 8, true);
   etiket(ph, QStringLiteral("Label22"), {0, 620, 2000, 220}, QStringLiteral("Kurum Saymanlık No :"), 8);
   kutu(ph, QStringLiteral("fld_kurumsaymanlik_no"), {2000, 620, 2500, 220}, 8, true);
@@ -78,33 +98,47 @@ ArGelirVergisiListesi::ArGelirVergisiListesi(const Donem& donem, const GelirVerg
     const char *etiket, *iki, *alan, *yazi;
     int y;
   } sag[] = {{"Label2", "Label4", "TxtSayfa", "Sayfa", 380}, {"Label3", "Label5", "TxtTarih", "Tarih", 620}};
+  const int sagX = sayfaGenisligi - 3150;
   for (const auto& c : sag) {
-    etiket(ph, QLatin1String(c.etiket), {8500, c.y, 900, 220}, QString::fromLatin1(c.yazi), 8);
-    etiket(ph, QLatin1String(c.iki), {9400, c.y, 150, 220}, QStringLiteral(":"), 8);
-    kutu(ph, QLatin1String(c.alan), {9600, c.y, 2100, 220}, 8, true);
+    etiket(ph, QLatin1String(c.etiket), {sagX, c.y, 900, 220}, QString::fromLatin1(c.yazi), 8);
+    etiket(ph, QLatin1String(c.iki), {sagX + 900, c.y, 150, 220}, QStringLiteral(":"), 8);
+    kutu(ph, QLatin1String(c.alan), {sagX + 1100, c.y, 2050, 220}, 8, true);
   }
   ctl(QStringLiteral("TxtSayfa")).summaryType = rpt::SummaryType::PageNumber;
 
   QList<BordroKolonu> kolonlar = {
-      {400, {vergiAlani(QStringLiteral("TxtSiraNo"), QStringLiteral("SR NO"), vSira, T::Metin)}},
-      {900, {vergiAlani(QStringLiteral("TxtsaymanlikNo"), QStringLiteral("VERGİ NO"), vVergiNo, T::Metin)}},
-      {1800, {vergiAlani(QStringLiteral("TxtAdiSoyadi"), QStringLiteral("ADI SOYADI"), vAd, T::Metin)}},
-      {784, {vergiAlani(QStringLiteral("TxtTopMatrah"), QStringLiteral("TOPLAM MATRAH"), vKumulatif, T::Tutar)}},
-      {784, {vergiAlani(QStringLiteral("TxtKesMatrah"), QStringLiteral("KESİNTİ. ESAS MATRAH"), vMatrah, T::Tutar)}},
+      {kSiraGenisligi, {vergiAlani(QStringLiteral("TxtSiraNo"), QStringLiteral("SR NO"), vSira, T::Metin)}},
+      {kVergiNoGenisligi, {vergiAlani(QStringLiteral("TxtsaymanlikNo"), QStringLiteral("VERGİ NO"), vVergiNo, T::Metin)}},
+      {kAdGenisligi, {vergiAlani(QStringLiteral("TxtAdiSoyadi"), QStringLiteral("ADI SOYADI"), vAd, T::Metin)}},
+      {kTutarGenisligi,
+       {vergiAlani(QStringLiteral("TxtTopMatrah"), QStringLiteral("TOPLAM MATRAH"), vKumulatif, T::Tutar)}},
+      {kTutarGenisligi,
+       {vergiAlani(QStringLiteral("TxtKesMatrah"), QStringLiteral("KESİNTİ. ESAS MATRAH"), vKumulatif + 1, T::Tutar)}},
   };
-  for (int k = 1; k <= 4; ++k) {
-    BordroAlani a = vergiAlani(QStringLiteral("TxtDilim%1Matrah").arg(k), oranli(QStringLiteral("%1 VERGİ MATRAHI"), sonuc.oranlar[size_t(k - 1)]),
-                               vDilimMatrah1 + k - 1, T::Tutar);
-    a.baslikAdi = QStringLiteral("Label%1").arg(10 + k);
-    kolonlar << BordroKolonu{784, {a}};
+  const auto oranYazisi = [&](int k) {
+    return k < int(sonuc.oranlar.size()) ? oranli(QStringLiteral("%1"), sonuc.oranlar[size_t(k)]) : QString();
+  };
+  int kaynak = vKumulatif + 2;
+  for (int k = 1; k <= dilimSayisi; ++k) {
+    BordroAlani a = vergiAlani(QStringLiteral("TxtDilim%1Matrah").arg(k),
+                               (oranYazisi(k - 1) + QStringLiteral(" VERGİ MATRAHI")).trimmed(), kaynak++, T::Tutar);
+    a.baslikAdi = QStringLiteral("LblDilim%1Matrah").arg(k);
+    kolonlar << BordroKolonu{kTutarGenisligi, {a}};
   }
-  for (int k = 1; k <= 4; ++k) {
-    BordroAlani a = vergiAlani(QStringLiteral("TxtDilim%1Kes").arg(k), oranli(QStringLiteral("%1 VERGİ KES."), sonuc.oranlar[size_t(k - 1)]),
-                               vDilimVergi1 + k - 1, T::Tutar);
-    a.baslikAdi = QStringLiteral("Label%1").arg(14 + k);
-    kolonlar << BordroKolonu{784, {a}};
+  for (int k = 1; k <= dilimSayisi; ++k) {
+    BordroAlani a = vergiAlani(QStringLiteral("TxtDilim%1Kes").arg(k),
+                               (oranYazisi(k - 1) + QStringLiteral(" VERGİ KES.")).trimmed(), kaynak++, T::Tutar);
+    a.baslikAdi = QStringLiteral("LblDilim%1Kes").arg(k);
+    kolonlar << BordroKolonu{kTutarGenisligi, {a}};
   }
-  kolonlar << BordroKolonu{784, {vergiAlani(QStringLiteral("TxtTopKesGV"), QStringLiteral("TOPLAM KES. GELİR V."), vVergi, T::Tutar)}};
+  if (istisna) {
+    BordroAlani a = vergiAlani(QStringLiteral("TxtAsgariIstisna"), QStringLiteral("ASGARİ ÜCRET İSTİSNASI"), kaynak++,
+                               T::Tutar);
+    a.baslikAdi = QStringLiteral("LblAsgariIstisna");
+    kolonlar << BordroKolonu{kTutarGenisligi, {a}};
+  }
+  kolonlar << BordroKolonu{kTutarGenisligi,
+                           {vergiAlani(QStringLiteral("TxtTopKesGV"), QStringLiteral("TOPLAM KES. GELİR V."), kaynak, T::Tutar)}};
   Listeler::BordroGeometrisi g;
   g.baslikUst = 900;
   g.baslikYuksekligi = 1500 - 900 - 20;
@@ -116,7 +150,7 @@ ArGelirVergisiListesi::ArGelirVergisiListesi(const Donem& donem, const GelirVerg
   rpt::Section& rf = reportFooter();
   rf.height = 650;
   etiket(rf, QStringLiteral("Field3"), {0, 0, kolonX(3), 255}, QStringLiteral("TOPLAM "), 7, true, rpt::HAlign::Right);
-  for (int i = 0; i < 11; ++i)
+  for (int i = 0; i < tutarSayisi; ++i)
     kutu(rf, QStringLiteral("Field%1").arg(4 + i), {kolonX(3 + i), 0, kolonGenisligi(3 + i), 255}, 6, true,
          rpt::HAlign::Right);
   etiket(rf, QStringLiteral("Label20"), {0, 350, 1800, 255}, QStringLiteral("PERSONEL SAYISI"), 8, true);
@@ -131,7 +165,8 @@ void ArGelirVergisiListesi::bordroBasladi() {
   ctl(QStringLiteral("LblOkulAdi")).text = kurumAdi_;
   ctl(QStringLiteral("fld_kurumsaymanlik_no")).text = saymanlikNo_;
   ctl(QStringLiteral("TxtTarih")).text = tarih_;
-  for (int i = 0; i < 11; ++i) ctl(QStringLiteral("Field%1").arg(4 + i)).text = Listeler::TutarMetni(toplamlar_[size_t(i)]);
+  for (size_t i = 0; i < toplamlar_.size(); ++i)
+    ctl(QStringLiteral("Field%1").arg(4 + int(i))).text = Listeler::TutarMetni(toplamlar_[i]);
   ctl(QStringLiteral("TxtPerSay")).text = QString::number(basilan_);
 }
 

@@ -5,6 +5,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/AySabitleri.h"
+#include "engine/KesintiOrtak.h"
 #include "engine/MotorOkuyuculari.h"
 #include "lists/CokSatirliBordro.h"
 #include "lists/ListeKaynaklari.h"
@@ -19,24 +20,27 @@ namespace GelirVergisiListesi {
 
 namespace {
 
-// The columns of the normal, difference, partial and promotion rows: the base, the four bracket
-// bases and taxes, the tax.
+constexpr int D = kEnFazlaDilim;
+
+// The columns of the normal, difference, partial and promotion rows: the base, the bracket bases
+// and taxes, the tax and the exemption of the tax.
 QStringList maasSutunlari(bool terfi) {
   QStringList l{terfi ? QStringLiteral("Per_GV_Matrahi") : QStringLiteral("Per_AylikGVmatrahi")};
-  for (int k = 1; k <= 4; ++k) l << QStringLiteral("Per_Gelir_Vergisi_Dilim_%1").arg(k);
-  for (int k = 1; k <= 4; ++k) l << QStringLiteral("Per_GelirVergisi%1").arg(k);
-  l << QStringLiteral("Per_GelirVergisi");
+  for (int k = 1; k <= D; ++k) l << QStringLiteral("Per_Gelir_Vergisi_Dilim_%1").arg(k);
+  for (int k = 1; k <= D; ++k) l << QStringLiteral("Per_GelirVergisi%1").arg(k);
+  l << QStringLiteral("Per_GelirVergisi") << QStringLiteral("Per_AsgariVergiIstisnasi_GV");
   return l;
 }
 
 void ekle(Satir& s, const Para* r) {
   if (!r) return;
   s.matrah += r[0];
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < D; ++k) {
     s.dilimMatrahi[size_t(k)] += r[1 + k];
-    s.dilimVergisi[size_t(k)] += r[5 + k];
+    s.dilimVergisi[size_t(k)] += r[1 + D + k];
   }
-  s.vergi += r[9];
+  s.vergi += r[1 + 2 * D];
+  s.istisna += r[2 + 2 * D];
 }
 
 }  // namespace
@@ -52,11 +56,15 @@ Sonuc Topla(const Donem& donem, const QList<Kisi>& kisiler, const Turler& t) {
       sonuc.uyarilar << Listeler::OkumaHatasi(ad, e);
     }
   };
-  // The rates: the first four brackets in the engine's order, the open top bracket last.
+  // The rates: the month's brackets in the engine's order, the open top bracket last.
   oku(QStringLiteral("Sabit_Gelir_Vergisi_Dilimleri"), [&] {
     const Hesaplama::VergiDilimleri d = Hesaplama::GelirVergisiDilimleriniYukle(db, m);
-    for (size_t k = 0; k < 4 && k < d.Dilimler.size(); ++k) sonuc.oranlar[k] = float(d.Dilimler[k].Oran.toDouble());
+    for (size_t k = 0; k < size_t(D) && k < d.Dilimler.size(); ++k)
+      sonuc.oranlar.push_back(float(d.Dilimler[k].Oran.toDouble()));
   });
+  sonuc.istisnali = Hesaplama::IstisnaKurallari(donem);
+  // A month without brackets still lists its bases and taxes under one column.
+  const int dilimSayisi = std::max(1, int(sonuc.oranlar.size()));
   Listeler::SonucTablosu maas, kistel, terfi, ekders, ekdersDilim;
   QList<int> farklar;
   if (t.fark) oku(QStringLiteral("Sabit_Fark_Bilgileri"), [&] {
@@ -86,7 +94,8 @@ Sonuc Topla(const Donem& donem, const QList<Kisi>& kisiler, const Turler& t) {
       ekders = Listeler::SonucTablosu(db, QStringLiteral("Ekders_Hesaplari"), {m},
                                       {QStringLiteral("GelirVergisiMatrahi"), QStringLiteral("GelirVergisiMatrahiDilim1"),
                                        QStringLiteral("GelirVergisiMatrahiDilim2"), QStringLiteral("GelirVergisiDilim1"),
-                                       QStringLiteral("GelirVergisiDilim2"), QStringLiteral("GelirVergisi")});
+                                       QStringLiteral("GelirVergisiDilim2"), QStringLiteral("GelirVergisi"),
+                                       QStringLiteral("AsgariVergiIstisnasi_GV")});
       // The first bracket of the tax, a digit in the first character.
       for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_Sira_No, GelirVergisiDilimleri FROM Ekders_Hesaplari "
                                                        "WHERE Per_Ay = ? ORDER BY rowid"),
@@ -118,9 +127,10 @@ Sonuc Topla(const Donem& donem, const QList<Kisi>& kisiler, const Turler& t) {
     if (const Para* e = t.ekders ? ekders.satir(k.no, m) : nullptr) {
       s.matrah += e[0];
       s.vergi += e[5];
-      const int b = std::min(ekdersIlkDilim.value(k.no, 1), 4);
-      // A tax that starts in bracket 4 has no fifth bracket: both parts stay in bracket 4.
-      const int b2 = std::min(b + 1, 4);
+      s.istisna += e[6];
+      const int b = std::min(ekdersIlkDilim.value(k.no, 1), dilimSayisi);
+      // A tax that starts in the top bracket has no bracket above it: both parts stay there.
+      const int b2 = std::min(b + 1, dilimSayisi);
       s.dilimMatrahi[size_t(b - 1)] += e[1];
       s.dilimMatrahi[size_t(b2 - 1)] += e[2];
       s.dilimVergisi[size_t(b - 1)] += e[3];
@@ -129,7 +139,13 @@ Sonuc Topla(const Donem& donem, const QList<Kisi>& kisiler, const Turler& t) {
     if (t.terfi) ekle(s, terfi.satir(k.no, m));
     if (t.kistel) ekle(s, kistel.satir(k.no, m));
     // What is printed: amounts of two decimals, which the totals add.
-    for (Para* p : {&s.kumulatif, &s.matrah, &s.vergi}) *p = p->roundHalfAwayFromZero(2);
+    // Brackets beyond the month's (a row of another month's brackets) count in its top one.
+    for (int i = dilimSayisi; i < D; ++i) {
+      s.dilimMatrahi[size_t(dilimSayisi - 1)] += s.dilimMatrahi[size_t(i)];
+      s.dilimVergisi[size_t(dilimSayisi - 1)] += s.dilimVergisi[size_t(i)];
+      s.dilimMatrahi[size_t(i)] = s.dilimVergisi[size_t(i)] = Para();
+    }
+    for (Para* p : {&s.kumulatif, &s.matrah, &s.vergi, &s.istisna}) *p = p->roundHalfAwayFromZero(2);
     for (Para& p : s.dilimMatrahi) p = p.roundHalfAwayFromZero(2);
     for (Para& p : s.dilimVergisi) p = p.roundHalfAwayFromZero(2);
     sonuc.satirlar.push_back(std::move(s));

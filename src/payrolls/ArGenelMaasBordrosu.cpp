@@ -21,7 +21,19 @@ Kolon tutar(const char* ad, const QString& baslik, QList<int> kaynak, Rol rol = 
   k.ust->rol = rol;
   return k;
 }
-std::vector<Kolon> kolonlar() {
+// The minimum-wage exemptions of the income tax (column 66) over that of the stamp duty (65).
+Kolon asgariIstisnalari() {
+  Kolon k = BordroRaporu::altinda(tutar("fldOgi", QStringLiteral("Asgari Ver İnd"), {66}), "fldAsgariDamgaIstisnasi",
+                                  QStringLiteral("Asgari Dam İnd"), {65});
+  k.ust->baslikAdi = QStringLiteral("LBL_ASGARI_VERGI");
+  k.alt->baslikAdi = QStringLiteral("LBL_ASGARI_DAMGA");
+  return k;
+}
+
+// Under the minimum-wage exemption's rules (from 2022) the column of the minimum living allowance
+// shows, as the A4 payroll does, the income tax and the stamp duty the exemption took: the page
+// keeps its width.
+std::vector<Kolon> kolonlar(bool yeniDuzen) {
   const QString ucretlinin = QStringLiteral("ÜCRETLİNİN"), cocuk = QStringLiteral("Çocuk S."),
                 kesenek = QStringLiteral("EMEKLİ KESENEKLERİ");
   std::vector<Kolon> k = {
@@ -79,7 +91,7 @@ std::vector<Kolon> kolonlar() {
       BordroRaporu::altinda(tutar("fldNafakaKesintisi", QStringLiteral("Nafaka  +Keflt. +Diğer"), {41, 56}), "fldDigerKesintiler",
            QStringLiteral("Diğer Kesintiler"), {43}, BordroRaporu::a3Kesintileri()),
       tutar("fldİlacKefaletDiğer", QStringLiteral("İlaç Kesintisi"), {42}),
-      tutar("fldOgi", QStringLiteral("Asgari Geçim İndirimi"), {45}),
+      yeniDuzen ? asgariIstisnalari() : tutar("fldOgi", QStringLiteral("Asgari Geçim İndirimi"), {45}),
       tutar("fldKesintilerToplami", QStringLiteral("Kesintiler Toplamı"), {43}, Rol::Kesinti),
       tutar("fldNetEleGecen", QStringLiteral("Bordro Net Ele Geçen"), {44}, Rol::Net),
   };
@@ -91,6 +103,7 @@ std::vector<Kolon> kolonlar() {
 
 ArGenelMaasBordrosu::ArGenelMaasBordrosu(const mvx::grid::Sheet& vspBilgiler, BordroUstBilgisi ust, QObject* parent)
     : BordroRaporu(QStringLiteral("ArGenelMaasBordrosu"), vspBilgiler, std::move(ust), parent) {
+  const bool yeniDuzen = ustBilgi().yil.trimmed().toInt() >= 2022;
   page().paperSize = rpt::A3;
   page().orientation = rpt::Orientation::Landscape;
   page().margins = {450, 0, 500, 100};
@@ -108,7 +121,7 @@ ArGenelMaasBordrosu::ArGenelMaasBordrosu(const mvx::grid::Sheet& vspBilgiler, Bo
   g.toplamYuksekligi = 520;  // four rows of totals where two amounts share a column
   g.eksiYuksekligi = 250;
   g.yazi = 5.5;
-  kolonlariKur(kolonlar(), g, true);
+  kolonlariKur(kolonlar(yeniDuzen), g, true);
   onayVeKapanisKur(kGenislik);
 }
 

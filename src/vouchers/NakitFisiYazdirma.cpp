@@ -6,6 +6,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/SabitBilgileri.h"
+#include "engine/KesintiOrtak.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LineFile.h"
 
@@ -165,6 +166,7 @@ NakitFisiBaskisi BaskiHazirla(const Donem& d, const FisBilgileri& f, bool icmal,
   b.toplamAlacak = k.alacak;
   b.butceGideri = k.asilBorc - k.ogi;
   b.ogi = k.ogi;
+  b.agiSatiri = !Hesaplama::IstisnaKurallari(d) || !b.ogi.isZero();
   b.kesinti = k.asilKesinti;
   b.odenecek = t.bytYansitma ? k.asilBorc - k.asilKesinti : k.asilBorc - k.asilKesinti - k.ogi;
   b.yaziIleBrut = YaziIle(b.butceGideri);

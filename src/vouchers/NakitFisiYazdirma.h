@@ -78,6 +78,9 @@ struct NakitFisiBaskisi {
   QString paraBirimi, kurusBirimi;
   // Foot.
   Para toplamBorc, toplamAlacak, butceGideri, ogi, kesinti, odenecek;
+  // The minimum living allowance's total line: printed for months under the earlier rules (and
+  // for any allowance a later month still carries, so the lines add up).
+  bool agiSatiri = true;
   QString yaziIleBrut, yaziIleNet;
   OnayBilgileri onaylar;
   std::array<QString, 9> tetkik;  // examiner rows 1..9

@@ -367,6 +367,15 @@ void actGenelNakitFisi::sonuDoldur() {
   yaz("fldBGideriToplamAlacak", tutar(b.butceGideri));
   yaz("fldTahakkukEden", tutar(b.butceGideri));
   yaz("fldTahakkukOgi", tutar(b.ogi));
+  // Without the allowance's line the lines under it move up into its place.
+  for (const char* ad : {"lblTahakkukOgi", "fldTahakkukOgi", "lblTL4"}) ctl(QString::fromLatin1(ad)).visible = b.agiSatiri;
+  if (!b.agiSatiri && !agiSatiriKaldirildi_) {
+    agiSatiriKaldirildi_ = true;
+    const int yukari = ctl(QStringLiteral("lblKesintiToplami")).top - ctl(QStringLiteral("lblTahakkukOgi")).top;
+    for (const char* ad : {"lblKesintiToplami", "fldKesintiToplami", "lblTL5", "lblOdenmesiGereken", "fldOdenmesiGereken",
+                           "lblTL6", "lblYalniz", "fldYaziIleEleGecen"})
+      ctl(QString::fromLatin1(ad)).top -= yukari;
+  }
   yaz("fldKesintiToplami", tutar(b.kesinti));
   yaz("fldOdenmesiGereken", tutar(b.odenecek));
   yaz("fldYaziIleBrut", b.yaziIleBrut);

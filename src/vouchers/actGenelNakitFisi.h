@@ -35,4 +35,5 @@ class actGenelNakitFisi : public rpt::Report {
 
   NakitFisi::NakitFisiBaskisi baski_;
   int satir_ = 0;
+  bool agiSatiriKaldirildi_ = false;  // the lines under the allowance's line moved up (once)
 };

@@ -8,6 +8,7 @@
 #include "bank/BankaListesiMotoru.h"
 #include "bank/DisketFormati.h"
 #include "bank/DisketYazici.h"
+#include "common/Hata.h"
 #include "common/ListeIlerleme.h"
 #include "support/FileTestSupport.h"
 
@@ -173,6 +174,28 @@ TEST_F(BankaListesiMotoruTest, TheEmailIsCheckedFirstThenCarriesTheBankFileAndTh
   EXPECT_EQ(e.alicilar[1].aciklama, "Maaş Listesi");
   EXPECT_EQ(e.alicilar[1].dosya, gecici + QStringLiteral("/5/1MaasListesi.pdf"));
   EXPECT_TRUE(mvx::test::readBytes(e.alicilar[1].dosya).startsWith("%PDF"));
+}
+
+// Without the institution's bank the list engine (the bulk listings) and the e-mail make nothing
+// and say what is not chosen and where.
+TEST_F(BankaListesiMotoruTest, NothingIsMadeWithoutTheInstitutionsBank) {
+  kisiler(3);
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri"));
+  const QString beklenen = bankaSecimiEksigi(0, {});
+  EXPECT_TRUE(beklenen.contains(QStringLiteral("\"Kurumun Çalıştığı Banka\" düğmesiyle seçiniz"))) << beklenen.toStdString();
+  BankaListesiMotoru m(durum().donem);
+  m.personelYukle();
+  try {
+    m.hazirla(ilerleme);
+    ADD_FAILURE() << "the list was made without the accounts";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(e.mesaj(), beklenen);
+  }
+  EXPECT_EQ(m.liste().bilgi().maxRows(), 0);
+  const QString gecici = klasor() + QStringLiteral("/gecici");
+  const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici);
+  EXPECT_EQ(e.ret, beklenen);
+  EXPECT_TRUE(e.alicilar.isEmpty());
 }
 
 }  // namespace

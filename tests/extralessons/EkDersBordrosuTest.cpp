@@ -5,6 +5,7 @@
 
 #include "extralessons/EkDersBordrosu.h"
 #include "extralessons/EkDersSonuclari.h"
+#include "extralessons/EkDersTanimDeposu.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
@@ -167,6 +168,22 @@ TEST_F(EkDersBordrosuTest, CaptionsOfThePeriodAndTheTaxRules) {
   }
 }
 
+// Under the exemption's rules the two columns print the stamp duty and the income tax the exemption
+// took, as the salary payrolls do, not the exempted bases.
+TEST_F(EkDersBordrosuTest, TheExemptionColumnsPrintTheTaxesExempted) {
+  sonucYaz(1, 2, 10);
+  // The exempted bases 1.000,00; the stamp duty 7,59 and the income tax 150,00 they took.
+  bordro().execute(QStringLiteral("UPDATE Ekders_Hesaplari SET AsgariDamgaIstisnasi = 1000, AsgariDamgaIstisnasi_DV = 7.59, "
+                                  "AsgariVergiIstisnasi = 1000, AsgariVergiIstisnasi_GV = 150 WHERE Per_Sira_No = 1"));
+  for (const BordroDuzeni d : {BordroDuzeni::OnSekizEkDers, BordroDuzeni::OtuzIkiEkDers}) {
+    auto rapor = BordroRaporu(d, secim());
+    rapor->run();
+    const rpt::Page& p = rapor->document().page(0);
+    EXPECT_EQ(p.text(QStringLiteral("FLD_AGI")), "7,59") << rapor->name().toStdString();
+    EXPECT_EQ(p.text(QStringLiteral("FLD_GELIR_VERGISI_AGI")), "150,00") << rapor->name().toStdString();
+  }
+}
+
 TEST_F(EkDersBordrosuTest, SixKindRateTableIsCaptionedByTheKindsAndLeavesThePersonsRatesAlone) {
   sonucYaz(1, 2, 10, {{"Per_OgrenimDurumu", "Doktora"}});
   EkDersBordroSecimi b = secim();
@@ -203,6 +220,117 @@ TEST_F(EkDersBordrosuTest, PagesAsReviewed) {
     const rpt::GoldenResult g = rpt::compareGolden(r->document().dump(),
                                                    QStringLiteral(MVX_TEST_DATA_DIR "/golden/%1.txt").arg(r->name()));
     EXPECT_TRUE(g.ok) << g.message.toStdString();
+  }
+}
+
+// The eighteen kinds' payroll with every shipped standard kind in use (the 21 kinds of the public
+// spending system, the layout's 18 columns full): no heading prints over another, all ink stays
+// 5 mm inside the paper, no text prints under 6 points, and each kind's rate and hours stand under
+// its own heading.
+class EkDersBordrosuStandartTurlerTest : public mvx::test::EkDersOrtami {
+ protected:
+  void SetUp() override {
+    EkDersOrtami::SetUp();
+    sabitYaz(1);
+    StandartTanimlariYukle(durum().donem, true);
+    for (int kod = 1; kod <= 21; ++kod) koduKullan(1, kod);
+  }
+  // Person `no` with 2 hours of every kind at the kind's stored rate and a result of his hours.
+  void sonucYaz(int no, const QString& ad, const QString& soyad) {
+    kisiYaz(no, 2, {{"Per_Ad", ad}, {"Per_Soyad", soyad}, {"Per_Brans", QStringLiteral("Matematik")}});
+    const EkDersDonemBilgisi k = EkDersAyiniYukle(durum().donem, 1);
+    int saat = 0;
+    for (const EkDersTuru& t : k.Turler) {
+      bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, "
+                                      "SaatUcreti, UcretToplami) VALUES (1, ?, ?, 2, ?, ?)"),
+                       {no, t.Kodu, 100 + t.Kodu, 2 * (100 + t.Kodu)});
+      saat += 2;
+    }
+    EkDersSonucu r;
+    r.PersonelTuru = 2;
+    r.SaatToplami = saat;
+    r.UcretToplami = Para(1000);
+    r.TahakkukToplami = Para(1200);
+    r.KesintiToplami = Para(300);
+    r.NetTutar = Para(900);
+    r.SGK_Gunu = 30;
+    EkdersHesabiYaz(bordro(), 1, no, r);
+  }
+};
+
+TEST_F(EkDersBordrosuStandartTurlerTest, EveryShippedKindsHeadingReadableAndApart) {
+  sonucYaz(1, s("AYŞE"), s("ÖZTÜRK"));
+  sonucYaz(2, s("ŞÜKRÜ"), s("GÜNEŞ"));
+  EkDersBordroSecimi b;
+  b.Kurulum = EkDersAyiniYukle(durum().donem, 1);
+  ASSERT_EQ(b.Kurulum.Turler.size(), 21u) << "the shipped standard kinds";
+  b.Kisiler = BordroKisileri(bordro(), 1, 1, {2, 12});
+  b.Db = bordro();
+  b.Yil = 2025;
+  b.AktifAy = 1;
+  b.KurumAdi = s("ATATÜRK İLKOKULU");
+  b.ListeTarihi = QDate(2025, 1, 31);
+  // An officer's own short name run together, in place of the 18th.
+  b.Kurulum.Turler[17].KisaTanimi = s("Sın.Gr.Yrd.Eng.Gözet");
+  auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, b);
+  r->run();
+  mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
+  const rpt::Page& p = r->document().page(0);
+  // Each of the 18 columns carries its kind's short name, whole (a name run together breaks after
+  // one of its dots), and under it that kind's rate and hours: kind k at 100 + k per hour.
+  for (int i = 1; i <= 18; ++i) {
+    const EkDersTuru& t = b.Kurulum.Turler[std::size_t(i - 1)];
+    QString baslik = p.text(QStringLiteral("EKD_B_%1").arg(i));
+    EXPECT_EQ(baslik.remove(u'\n'), t.KisaTanimi) << i;
+    EXPECT_EQ(p.text(QStringLiteral("EKD_U_%1").arg(i)), QStringLiteral("%1,00").arg(100 + t.Kodu)) << i;
+    EXPECT_EQ(p.text(QStringLiteral("EKD_S_%1").arg(i)), QStringLiteral("2")) << i;
+    // The rate and the hours lie under the heading's box.
+    const rpt::Item* bas = nullptr;
+    const rpt::Item* ucret = nullptr;
+    for (const rpt::Item& it : p.items) {
+      if (it.name == QStringLiteral("EKD_B_%1").arg(i)) bas = &it;
+      if (!ucret && it.name == QStringLiteral("EKD_U_%1").arg(i)) ucret = &it;
+    }
+    ASSERT_TRUE(bas && ucret) << i;
+    EXPECT_GE(ucret->asText()->rect.left(), bas->asText()->rect.left()) << i;
+    EXPECT_LE(ucret->asText()->rect.right(), bas->asText()->rect.right()) << i;
+  }
+  EXPECT_EQ(p.text(QStringLiteral("EKD_B_7")).count(u'\n'), 0) << "a name with a blank wraps by itself";
+  EXPECT_TRUE(p.text(QStringLiteral("EKD_B_18")).contains(QStringLiteral(".\n"))) << "broken after a dot";
+  // The footer's hours of each kind add up the persons' hours.
+  const rpt::Document& d = r->document();
+  EXPECT_EQ(d.page(0).text(QStringLiteral("EKD_T_18")), QStringLiteral("4"));
+  EXPECT_EQ(d.page(0).text(QStringLiteral("lblTopSaatT")), QStringLiteral("84"));
+}
+
+// The six- and the 32-kind layouts with the shipped kinds: a name run together breaks after a dot,
+// so no heading prints past its box or over its neighbour.
+TEST_F(EkDersBordrosuStandartTurlerTest, TheOtherLayoutsHeadingsStayInTheirBoxes) {
+  sonucYaz(1, s("AYŞE"), s("ÖZTÜRK"));
+  EkDersBordroSecimi b;
+  b.Kurulum = EkDersAyiniYukle(durum().donem, 1);
+  b.Kisiler = BordroKisileri(bordro(), 1, 1, {2, 12});
+  b.Db = bordro();
+  b.Yil = 2025;
+  b.AktifAy = 1;
+  b.KurumAdi = s("ATATÜRK İLKOKULU");
+  b.ListeTarihi = QDate(2025, 1, 31);
+  {
+    auto r = BordroRaporu(BordroDuzeni::OtuzIkiEkDers, b);
+    r->run();
+    mvx::test::BelgeyiDenetle(*r);
+    const rpt::Page& p = r->document().page(0);
+    for (int i = 1; i <= 21; ++i)
+      EXPECT_EQ(p.text(QStringLiteral("EKD_S_%1").arg(i)), QStringLiteral("2")) << "kind " << i << " has its hours";
+  }
+  for (const BordroDuzeni d : {BordroDuzeni::AltiEkDers, BordroDuzeni::AltiEkDersUcretli}) {
+    auto r = BordroRaporu(d, b);
+    r->run();
+    mvx::test::BelgeyiDenetle(*r);
+    const rpt::Page& p = r->document().page(0);
+    QString baslik = p.text(QStringLiteral("lblEkDersAdi5"));
+    EXPECT_TRUE(baslik.contains(QStringLiteral(".\n"))) << baslik.toStdString();
+    EXPECT_EQ(baslik.remove(u'\n'), s("Ekders Y.Geç.Gör.Gün"));
   }
 }
 

@@ -32,6 +32,10 @@ TEST_F(TopluListelemeBaglantilariTest, OnlyTheRowsWithoutAListStayGreyed) {
 }
 
 TEST_F(TopluListelemeBaglantilariTest, EveryRegisteredListRunsOnTheMonth) {
+  // The institution's bank, without which no bank list is made.
+  durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaAdi, BankaSubesi, "
+                                          "BankaSubeKodu, BankaKurumHesapNo) VALUES (1, 1, 'ZİRAAT BANKASI', 'KIZILAY', "
+                                          "'0123', 'TR120001000123000000123456')"));
   TopluListeleme::Motor m(durum().donem);
   m.PersonelYukle();
   TopluListeleme::Katalog k;

@@ -12,6 +12,7 @@
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/BelgeDenetimi.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -191,6 +192,51 @@ TEST_F(BordroRaporlari, TheLastA4PairIsThePharmacyAndAllowanceBefore2022AndTheEx
   EXPECT_EQ(y.text(QStringLiteral("LBL_ASGARI_VERGI")), "Asgari Ver İnd");
   EXPECT_EQ(y.text(QStringLiteral("fldİlacKefaletDiğer")), "6,00");
   EXPECT_EQ(y.text(QStringLiteral("fldOgi")), "7,00");
+}
+
+// The A3 payroll shows the minimum-wage exemptions as the A4 does from 2022, in the place of the
+// allowance's column (income tax over stamp duty), so the page keeps its width; before 2022 the
+// allowance's column stays.
+TEST_F(BordroRaporlari, TheA3ShowsTheExemptionsFrom2022InTheAllowancesPlace) {
+  tabloYaz(bilgi, {{1, {{31, ""}, {45, "5"}, {65, "180,95"}, {66, "4.211,33"}}},
+                   {2, {{31, "12,40"}, {65, "180,95"}, {66, "4.198,93"}}}});
+  auto eski = rapor(true, bilgi, {}, false, ustBilgi(QStringLiteral("2021")));
+  eski->run();
+  const rpt::Page& e = eski->document().page(0);
+  EXPECT_EQ(e.text(QStringLiteral("lblOgi")), "Asgari Geçim İndirimi");
+  EXPECT_EQ(e.text(QStringLiteral("fldOgi")), "5,00");
+  EXPECT_FALSE(e.has(QStringLiteral("LBL_ASGARI_DAMGA")));
+  auto yeni = rapor(true, bilgi, {}, false, ustBilgi(QStringLiteral("2025")));
+  yeni->run();
+  const rpt::Page& y = yeni->document().page(0);
+  EXPECT_FALSE(y.has(QStringLiteral("lblOgi")));
+  for (const rpt::Item& i : y.items) {
+    if (const rpt::TextItem* t = i.asText()) {
+      EXPECT_NE(t->text, "Asgari Geçim İndirimi") << i.name.toStdString();
+    }
+  }
+  EXPECT_EQ(y.text(QStringLiteral("LBL_ASGARI_VERGI")), "Asgari Ver İnd");
+  EXPECT_EQ(y.text(QStringLiteral("LBL_ASGARI_DAMGA")), "Asgari Dam İnd");
+  // Person 1's tax was covered by the exemption: the tax exempted and the stamp duty exempted show.
+  const auto metinler = [&](const QString& ad) {
+    QStringList l;
+    for (const rpt::TextItem* t : y.texts(ad)) l << t->text;
+    return l;
+  };
+  EXPECT_EQ(metinler(QStringLiteral("fldOgi")), (QStringList{"4.211,33", "4.198,93"}));
+  EXPECT_EQ(metinler(QStringLiteral("fldAsgariDamgaIstisnasi")), (QStringList{"180,95", "180,95"}));
+  EXPECT_EQ(y.text(QStringLiteral("fldOgiToplami")), "8.410,26");
+  EXPECT_EQ(y.text(QStringLiteral("fldAsgariDamgaIstisnasiToplami")), "361,90");
+  // In the allowance's column: the same left edge and width, the page no wider.
+  const auto yer = [](const rpt::Page& p, const QString& ad) {
+    for (const rpt::Item& i : p.items)
+      if (i.name == ad) return i.asText()->rect;
+    return QRect();
+  };
+  EXPECT_EQ(yer(y, QStringLiteral("fldOgi")).left(), yer(e, QStringLiteral("fldOgi")).left());
+  EXPECT_EQ(yer(y, QStringLiteral("fldOgi")).width(), yer(e, QStringLiteral("fldOgi")).width());
+  EXPECT_EQ(yer(y, QStringLiteral("fldNetEleGecen")), yer(e, QStringLiteral("fldNetEleGecen")));
+  mvx::test::BelgeyiDenetle(*yeni, rpt::A3);
 }
 
 TEST_F(BordroRaporlari, Check1AddsCompensationsFiveToTenToTheA4ExtraPayment) {

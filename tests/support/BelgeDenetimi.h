@@ -8,6 +8,7 @@
 //   rapor.run();
 //   mvx::test::BelgeyiDenetle(rapor);              // A4
 //   mvx::test::BelgeyiDenetle(bordro, rpt::A3);
+//   mvx::test::BelgeyiDenetle(liste, rpt::A4, 6);  // and no text under 6 points
 //
 // With MVX_BELGE_PDF set to a folder, every document checked is also written there as a PDF, to
 // be looked at (pdftoppm -png turns its pages into pictures).
@@ -34,7 +35,8 @@ inline QStringList BaslikBolumleri() {
   return {QStringLiteral("ReportHeader"), QStringLiteral("PageHeader"), QStringLiteral("GroupHeader")};
 }
 
-inline void BelgeyiDenetle(const rpt::Report& rapor, int kagit = rpt::A4) {
+// With `enKucukYazi` (points) above 0, no text of the document prints smaller.
+inline void BelgeyiDenetle(const rpt::Report& rapor, int kagit = rpt::A4, double enKucukYazi = 0) {
   SCOPED_TRACE(rapor.name().toStdString());
   EXPECT_FALSE(rapor.title.trimmed().isEmpty()) << "the preview has no title";
   EXPECT_NE(rapor.title, rapor.name()) << "the preview is titled with the layout's name";
@@ -53,6 +55,9 @@ inline void BelgeyiDenetle(const rpt::Report& rapor, int kagit = rpt::A4) {
     if (s.endsWith(QLatin1String("###"))) diyezler << s;
   EXPECT_EQ(diyezler, QStringList());
   EXPECT_EQ(rpt::textsNotFitting(d), QStringList());
+  if (enKucukYazi > 0) {
+    EXPECT_EQ(rpt::textsSmallerThan(d, enKucukYazi), QStringList());
+  }
   if (const QString klasor = qEnvironmentVariable("MVX_BELGE_PDF"); !klasor.isEmpty())
     rpt::exportPdf(d, klasor + u'/' + rapor.name() + QStringLiteral(".pdf"));
 }

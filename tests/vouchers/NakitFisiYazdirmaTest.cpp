@@ -204,6 +204,38 @@ TEST_F(OdemeEmri, OnePageOfThreeLinesWithItsHeadFootAndAmountsInWords) {
   birak(rapor.document(), QStringLiteral("actGenelNakitFisi"));
 }
 
+// The minimum living allowance's total line prints only for a month under the earlier rules (or
+// when an allowance is still carried): without it the lines under it move up, and the printed
+// lines still give the amount to pay.
+TEST_F(OdemeEmri, TheAllowanceLineOnlyForMonthsUnderTheEarlierRules) {
+  const auto ust = [](const rpt::Page& p, const QString& ad) {
+    for (const rpt::Item& i : p.items)
+      if (i.name == ad) return i.asText()->rect.top();
+    return -1;
+  };
+  actGenelNakitFisi yeni(baski(3));
+  yeni.run();
+  const rpt::Page& y = yeni.document().page(0);
+  EXPECT_FALSE(y.has(QStringLiteral("lblTahakkukOgi"))) << "June 2026";
+  EXPECT_FALSE(y.has(QStringLiteral("lblTL4")));
+  mvx::test::BelgeyiDenetle(yeni);
+
+  durum().CalismaYili = QStringLiteral("2021");
+  NakitFisiBaskisi eskiBaski = baski(3);
+  eskiBaski.ogi = tl("25.00");
+  eskiBaski.odenecek -= tl("25.00");
+  actGenelNakitFisi eski(eskiBaski);
+  eski.run();
+  const rpt::Page& e = eski.document().page(0);
+  EXPECT_EQ(e.text(QStringLiteral("lblTahakkukOgi")), QStringLiteral("Asgari Geçim İndirimi Toplamı"));
+  EXPECT_EQ(e.text(QStringLiteral("fldTahakkukOgi")), QStringLiteral("25,00"));
+  // The deductions' line stands where the allowance's stood; the amount to pay keeps its words.
+  EXPECT_EQ(ust(y, QStringLiteral("lblKesintiToplami")), ust(e, QStringLiteral("lblTahakkukOgi")));
+  EXPECT_EQ(ust(y, QStringLiteral("lblOdenmesiGereken")), ust(e, QStringLiteral("lblKesintiToplami")));
+  EXPECT_EQ(y.text(QStringLiteral("fldOdenmesiGereken")), QStringLiteral("287,66"));
+  EXPECT_EQ(y.text(QStringLiteral("fldKesintiToplami")), QStringLiteral("12,34"));
+}
+
 TEST_F(OdemeEmri, TheWholeInstitutionalCodeAndTheSummedVoucherChangeTheHead) {
   NakitFisiBaskisi b = baski(2);
   b.kurumsalKodTam = true;

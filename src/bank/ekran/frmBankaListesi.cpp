@@ -548,8 +548,16 @@ void frmBankaListesi::hazirSatirlarlaBaslat(const std::array<QString, 3>& baslik
   hazirBasliklar_ = basliklar;
 }
 
+bool frmBankaListesi::bankaSecili() {
+  const QString eksik = liste_.bankaEksigi();
+  if (eksik.isEmpty()) return true;
+  mvx::ui::warning(eksik, QString(), this);
+  return false;
+}
+
 bool frmBankaListesi::BilgiHazirla() {
   secenekleriOku();
+  if (!bankaSecili()) return false;
   liste_.kurumBilgisiniSifirla();
   try {
     bilgiMesajlari(liste_.bilgiHazirla(durum().donem));
@@ -578,6 +586,10 @@ void frmBankaListesi::Cmd_Print_Click() { komutlar_.calistir(QStringLiteral("Cmd
 void frmBankaListesi::baslat() {
   const Donem& donem = durum().donem;
   const bool hazir = hazirSatirlar_;
+  if (hazir && !bankaSecili()) {
+    hazirSatirlar_ = false;
+    return;
+  }
   if (!hazir) {
     onaylar_ = mvx::liste::ListeBilgisi::onaylariYukle(donem.SabitDb, donem.BordroDb, kFormAdi, donem.Ay);
     if (!BilgiHazirla()) return;

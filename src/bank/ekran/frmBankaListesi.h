@@ -106,6 +106,9 @@ class frmBankaListesi : public QDialog {
   // list shown when it has rows.
   void ozelListe(int bankaKodu, const OzelListeYapici& yap);
   void bilgiMesajlari(const Banka::BilgiSonucu& sonuc);
+  // False, after saying what is not chosen and where it is chosen, when no institution's bank is
+  // chosen: nothing for a bank is made without its accounts.
+  bool bankaSecili();
 
   EkranHaklari haklar_;
   Banka::BankaListesi liste_;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "engine/KesintiOrtak.h"
 #include "common/GridProcedures.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -551,6 +552,8 @@ void frmGenelNakitFisi::ekraniYenile() {
   chkAraToplamlarCiksin_->setEnabled(!b.bytButceDisiAvansVar);
   chkYansitmaOncesiToplam_->setEnabled(b.bytYansitma);
   chkNormalPersonel_->setVisible(fis_.bytSSK() == 1);
+  // The minimum living allowance is paid only in months under the earlier rules.
+  chkBaslikTekSatir_->setVisible(!Hesaplama::IstisnaKurallari(durum().donem));
   cmdHesapla_->setText(f.hesaplaBasligi);
   txtAdiSoyadi_->setText(b.txtAdiSoyadi);
   txtKimlikNo_->setText(b.txtKimlikNo);

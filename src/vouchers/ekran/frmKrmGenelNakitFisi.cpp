@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "engine/KesintiOrtak.h"
 #include "common/ekran/AyaBagli.h"
 #include "common/ListeBilgileri.h"
 #include "common/Metinler.h"
@@ -285,6 +286,8 @@ void frmKrmGenelNakitFisi::ekraniYenile() {
   for (const auto& [k, v] : kutular) k->setChecked(v);
   chkYansitmaOncesiToplam_->setEnabled(b.bytYansitma);
   chkNormalPersonel_->setVisible(motor_.bytSSK() == 1);
+  // The minimum living allowance is paid only in months under the earlier rules.
+  chkBaslikTekSatir_->setVisible(!Hesaplama::IstisnaKurallari(durum().donem));
   yukleniyor_ = false;
 }
 

@@ -121,12 +121,15 @@ TEST_F(EkranErisimiTest, TheIncomeTaxListPrintsTheTickedPersonsWithTheirBrackets
   for (const rpt::TextItem* t : p.texts(QStringLiteral("TxtAdiSoyadi"))) adlar << t->text;
   EXPECT_EQ(adlar, QStringList{"ALİ KAYA"});
   EXPECT_EQ(p.text(QStringLiteral("TxtsaymanlikNo")), "1111111111");
-  EXPECT_EQ(p.text(QStringLiteral("Label11")), "0,15 VERGİ MATRAHI");
+  EXPECT_EQ(p.text(QStringLiteral("LblDilim1Matrah")), "0,15 VERGİ MATRAHI");
+  EXPECT_EQ(p.text(QStringLiteral("LblDilim5Matrah")), "0,40 VERGİ MATRAHI") << "the year's five brackets";
   EXPECT_EQ(p.text(QStringLiteral("TxtDilim1Matrah")), "10.000,00");
   EXPECT_EQ(p.text(QStringLiteral("TxtDilim1Kes")), "1.500,00");
-  // Totals over the ticked person only: base 10.000,00, tax 1.500,00, one person.
+  // Totals over the ticked person only: base 10.000,00, tax 1.500,00 (the last column, after the
+  // five brackets' bases and taxes and the exemption), one person.
   EXPECT_EQ(p.text(QStringLiteral("Field5")), "10.000,00");
-  EXPECT_EQ(p.text(QStringLiteral("Field14")), "1.500,00");
+  EXPECT_EQ(p.text(QStringLiteral("Field11")), "1.500,00");
+  EXPECT_EQ(p.text(QStringLiteral("Field17")), "1.500,00");
   EXPECT_EQ(p.text(QStringLiteral("TxtPerSay")), "1");
 }
 

@@ -204,6 +204,59 @@ TEST_F(frmBankaListesiTest, APersonWithoutAKindIsNamedBeforeTheListIsShown) {
   EXPECT_EQ(gosterilirkenMesaj, 1u) << "named before the list is produced";
 }
 
+// Without the institution's bank the accounts are unknown: the list, the file and the detailed
+// list are refused with a message that names what is not chosen and where it is chosen, and
+// nothing is shown; once the bank is chosen the list prints the stored accounts.
+TEST_F(frmBankaListesiTest, NoListOrFileWithoutTheInstitutionsBank) {
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri"));
+  auto f = ac();
+  EXPECT_EQ(kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).count(), 0);
+  const auto sorulan = [&](std::size_t n) { return answers().messages().at(n).request.text; };
+  const std::function<void()> islemler[] = {
+      [&] { f->Cmd_Print_Click(); },
+      [&] {
+        kontrol<QRadioButton>(*f, QStringLiteral("optDisket")).setChecked(true);
+        f->Cmd_Print_Click();
+        kontrol<QRadioButton>(*f, QStringLiteral("optListe")).setChecked(true);
+      },
+      [&] {
+        kontrol<QCheckBox>(*f, QStringLiteral("chk_OzelKesinti")).setChecked(true);
+        f->Cmd_DetayListe_Click();
+      },
+  };
+  std::size_t n = 0;
+  for (const auto& islem : islemler) {
+    answers().answer(Answer::Ok);
+    islem();
+    ASSERT_EQ(answers().messages().size(), n + 1) << n;
+    EXPECT_EQ(sorulan(n), bankaSecimiEksigi(0, {})) << n;
+    EXPECT_TRUE(sorulan(n).startsWith(QStringLiteral("Kurumun çalıştığı banka seçilmemiş."))) << n;
+    EXPECT_TRUE(sorulan(n).contains(QStringLiteral("\"Sabit Bilgi Girişi\" ekranının \"Kurum Sabit Bilgileri\" "
+                                                   "sayfasındaki \"Kurumun Çalıştığı Banka\" düğmesiyle")))
+        << n;
+    ++n;
+  }
+  EXPECT_TRUE(gosterilenler.empty()) << "nothing is shown without the accounts";
+  EXPECT_EQ(f->liste().bilgi().maxRows(), 0);
+}
+
+// A bank row the web import left without its bank names no bank either.
+TEST_F(frmBankaListesiTest, ABankRowWithoutItsBankIsNotChosen) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_BankaBilgileri SET BankaKodu = 0, BankaAdi = '', BankaSubesi = '' "
+                                  "WHERE BankaSiraNo = 1"));
+  auto f = ac();
+  answers().answer(Answer::Ok);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(QStringLiteral("Kurumun çalıştığı 1. banka seçilmemiş.")));
+  EXPECT_TRUE(gosterilenler.empty());
+  // The second bank is chosen: its accounts print.
+  kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).setCurrentIndex(1);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(gosterilenler.size(), 1u);
+  EXPECT_EQ(f->liste().bilgi().text(1, bHesapNo), "H1");
+}
+
 TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheControlSheet) {
   auto f = ac();
   kontrol<QRadioButton>(*f, QStringLiteral("optDisket")).setChecked(true);

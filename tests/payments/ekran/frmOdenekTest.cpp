@@ -11,6 +11,7 @@
 #include "../OdemeVeritabani.h"
 #include "../Tutar.h"
 #include "bank/ekran/BankaKancalari.h"
+#include "common/Durum.h"
 #include "payments/ekran/frmOdenek.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/report/Report.h"
@@ -35,6 +36,10 @@ class PersonelOdenegiEkrani : public mvx::test::OdemeVeritabani {
     kisi(2, QStringLiteral("Can"), QStringLiteral("Öz"), {{"Per_Sinifi", 5}});
     kisi(3, QStringLiteral("Ece"), QStringLiteral("Ak"), {{"Per_Sinifi", 5}});
     kisi(4, QStringLiteral("Nur"), QStringLiteral("Su"), {{"Per_Sinifi", 2}});
+    // The institution's bank, without which the bank list is not made.
+    durum().BordroDb.execute(QStringLiteral("INSERT INTO Sabit_BankaBilgileri (BankaSiraNo, BankaKodu, BankaAdi, "
+                                            "BankaSubesi, BankaSubeKodu, BankaKurumHesapNo) VALUES (1, 1, "
+                                            "'ZİRAAT BANKASI', 'KIZILAY', '0123', 'TR120001000123000000123456')"));
   }
   static EkranIstegi istek() {
     EkranIstegi i;

@@ -183,6 +183,20 @@ TEST_F(NakitFisiEkrani, WithoutTheWriteRightNothingIsSavedOrDeleted) {
   EXPECT_EQ(answers().messages()[1].request.text, mvx::ui::kWriteRefusalText);
 }
 
+// "AGİ GELİR VERGİSİNE İLAVE EDİLSİN" is offered only for a month under the earlier rules.
+TEST_F(NakitFisiEkrani, TheAllowancesTickOnlyForMonthsUnderTheEarlierRules) {
+  {
+    auto form = ac(0, QStringLiteral("frmGenelNakitFisi"));
+    FormDriver f(form.get());
+    EXPECT_FALSE(f.get<QCheckBox>(QStringLiteral("chkBaslikTekSatir")).isVisibleTo(form.get())) << "June 2026";
+  }
+  durum().CalismaYili = QStringLiteral("2021");
+  auto form = ac(0, QStringLiteral("frmGenelNakitFisi"));
+  FormDriver f(form.get());
+  EXPECT_TRUE(f.get<QCheckBox>(QStringLiteral("chkBaslikTekSatir")).isVisibleTo(form.get())) << "June 2021";
+  EXPECT_TRUE(f.get<QCheckBox>(QStringLiteral("chkBaslikTekSatir")).isChecked());
+}
+
 TEST_F(NakitFisiEkrani, DeletingAsksAndClearsTheScreen) {
   auto form = ac(0, QStringLiteral("frmGenelNakitFisi"));
   FormDriver f(form.get());
