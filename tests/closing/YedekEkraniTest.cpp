@@ -258,6 +258,22 @@ TEST_F(YedekEkraniTest, APendingRestoreThatCannotBeCompletedIsOfferedToBeDropped
   Database::close("geri");
 }
 
+// At the start, a journal that is a folder is named and set aside: never said to be completed.
+TEST_F(YedekEkraniTest, AtTheStartAJournalThatIsAFolderIsNamedNotCompleted) {
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QDir().mkpath(gunluk);
+  answers().answer(Answer::Ok);
+  YedekEkrani::YarimKalanAcmayiTamamla();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().front().request.icon, mvx::ui::Icon::Critical);
+  EXPECT_TRUE(sonMesaj().startsWith("Yarıda kalan yedek açma işlemi tamamlanamadı:")) << sonMesaj().toStdString();
+  EXPECT_TRUE(sonMesaj().contains(QDir::toNativeSeparators(gunluk) + " bir klasör")) << sonMesaj().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(gunluk));
+  // Nothing is pending at the next start.
+  YedekEkrani::YarimKalanAcmayiTamamla();
+  EXPECT_EQ(answers().messages().size(), 1u);
+}
+
 TEST_F(YedekEkraniTest, TheChooserNamesTheInstitutionAndYearAndGivesTheDatabaseBack) {
   frmYedekAlAc f(istek(frmYedekAlAc::kAd));
   EXPECT_EQ(f.okulNo()->text(), "Okul Numarası : 1   Çalışma Yılı : 2026");
