@@ -49,9 +49,9 @@ bool birSeyVar(const QString& yol) {
 }
 
 // SQLite's files beside a database: the rollback journal, the write-ahead log and its index, a
-// master journal ("<name>-mj<hex>"); any name that goes on after a database's ".MDB-".
+// master journal ("<name>-mj<hex>").
 bool sqliteYanDosyasi(const QString& ad) {
-  static const QRegularExpression desen(QStringLiteral("(-journal|-wal|-shm|-mj[0-9A-F]+)$|\\.MDB-"),
+  static const QRegularExpression desen(QStringLiteral("(-journal|-wal|-shm|-mj[0-9A-F]+)$"),
                                         QRegularExpression::CaseInsensitiveOption);
   return desen.match(ad).hasMatch();
 }

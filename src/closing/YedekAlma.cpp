@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -24,9 +25,10 @@ struct Kaynak {
 // Journal, lock and temporary files of the databases and of the program's own saves never go into
 // an archive.
 bool geciciDosyaMi(const QString& ad) {
+  static const QRegularExpression anaGunluk(QStringLiteral("-mj[0-9A-F]+$"), QRegularExpression::CaseInsensitiveOption);
   const QString k = ad.toLower();
   return k.endsWith(QLatin1String("-journal")) || k.endsWith(QLatin1String("-wal")) ||
-         k.endsWith(QLatin1String("-shm")) || k.endsWith(QLatin1String(".yeni")) ||
+         k.endsWith(QLatin1String("-shm")) || anaGunluk.match(ad).hasMatch() || k.endsWith(QLatin1String(".yeni")) ||
          k.endsWith(QLatin1String(".ldb")) || mvx::io::isSaveLeftover(ad);
 }
 
