@@ -299,6 +299,11 @@ QString uyeTuruSorunu(Tur tur, const QString& ad, bool* al) {
   *al = true;
   const QString bulunmaz = QStringLiteral("Arşivdeki %1 dosyası bir \"%2\" arşivinde bulunmaz; bu arşiv geri yüklenemez.")
                                .arg(ad, YedekAcmaBasligi(tur));
+  // A name holding a line end or a tab could not be written into the journal as one line.
+  for (const QChar c : ad)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+      return QStringLiteral("Arşivde adında denetim karakteri olan bir dosya var (%1); bu arşiv geri yüklenemez.")
+          .arg(QString(ad).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")), QStringLiteral("?")));
   if (sqliteYanDosyasi(ad))
     return QStringLiteral("Arşivdeki %1 bir veritabanının günlük dosyası; böyle bir dosya geri yüklenemez.").arg(ad);
   if (adEsit(ad, kAcmaGunlugu)) return QStringLiteral("Arşivdeki %1 dosyası bir yedek dosyası değil.").arg(ad);

@@ -271,6 +271,7 @@ TEST_F(YedekAcmaTest, WhatABackupOfTheKindNeverHoldsIsRefused) {
                  {{"BORDRO.MDB", bordroDosya}, {"992026BO.MDB", bordroDosya}}, "992026BO.MDB"},
            Durum{"a master journal", Tur::Tumu, {{"BORDRO.MDB", bordroDosya}, {"BORDRO.MDB-mj0A1B2C3D", "x"}},
                  "BORDRO.MDB-mj0A1B2C3D"},
+           Durum{"a tab in the name", Tur::Kayit, {{"BORDRO.MDB", bordroDosya}, {"NOT\tLAR.TXT", "x"}}, "LAR.TXT"},
            Durum{"a database being made", Tur::Kayit, {{"BORDRO.MDB", bordroDosya}, {"BORDRO.MDB.yeni", bordroDosya}},
                  "BORDRO.MDB.yeni"},
            Durum{"an institution member in a record archive", Tur::Kayit,
