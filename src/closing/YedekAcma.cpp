@@ -1,13 +1,16 @@
 #include "closing/YedekAcma.h"
 
 #include "closing/YedekAlma.h"
+#include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/io/FileSystem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdio>
 
 namespace Yedek {
@@ -20,6 +23,7 @@ const QString kGeriAlinamadi = QStringLiteral("YEDEKLER GERİ ALINAMADI.");
   throw YedekHatasi(kGeriAlinamadi + u'\n' + neden);
 }
 
+bool adEsit(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 bool adEsit(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // "<number><yyyy>BO.MDB": the institution and the year, or {0, 0}.
@@ -38,13 +42,26 @@ QString gunlukYolu(const QString& programYolu) {
   return programYolu + u'/' + kAcmaGunlukKlasoru + u'/' + kAcmaGunlugu;
 }
 
-// SQLite's files beside a database: the rollback journal, the write-ahead log and its index.
+// Something lies at the path (a dangling link too).
+bool birSeyVar(const QString& yol) {
+  const QFileInfo fi(yol);
+  return fi.exists() || fi.isSymLink();
+}
+
+// SQLite's files beside a database: the rollback journal, the write-ahead log and its index, a
+// master journal ("<name>-mj<hex>").
+bool sqliteYanDosyasi(const QString& ad) {
+  static const QRegularExpression desen(QStringLiteral("(-journal|-wal|-shm|-mj[0-9A-F]+)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return desen.match(ad).hasMatch();
+}
 const char* const kYanDosyalar[] = {"-journal", "-wal", "-shm"};
 
-bool sqliteYanDosyasi(const QString& ad) {
-  for (const char* ek : kYanDosyalar)
-    if (ad.endsWith(QLatin1String(ek), Qt::CaseInsensitive)) return true;
-  return false;
+// Files a backup leaves out of every archive: SQLite's side files, a database being made
+// (".yeni"), lock files and what a killed save leaves.
+bool yedekteOlmayanDosya(const QString& ad) {
+  return sqliteYanDosyasi(ad) || ad.endsWith(QLatin1String(".yeni"), Qt::CaseInsensitive) ||
+         ad.endsWith(QLatin1String(".ldb"), Qt::CaseInsensitive) || mvx::io::isSaveLeftover(ad);
 }
 
 // A target a journal may name: SABIT.MDB or RAPOR.MDB of the program folder, or a file of one of
@@ -68,35 +85,168 @@ bool gecerliUye(const QString& programYolu, const QString& uye) {
   return !ad.isEmpty() && !ad.contains(u'/') && ad.compare(kAcmaGunlugu, Qt::CaseInsensitive) != 0;
 }
 
-QByteArray gunlukMetni(const std::vector<AcmaHedefi>& hedefler) {
+// Why a path may not be written or read for a restore now, or empty: a link (or a file where a
+// folder should be) on its way inside the program folder.
+QString yolSorunu(const QString& programYolu, const QString& yol) {
+  QString kotu;
+  if (mvx::io::isLinkFreeInside(programYolu, yol, &kotu)) return {};
+  const QFileInfo fi(kotu);
+  if (fi.isSymLink() || fi.isJunction())
+    return QStringLiteral("%1 bir bağlantı; yedek açma bağlantıların gösterdiği yere dosya yazmaz ve oradan dosya "
+                          "okumaz.")
+        .arg(YerelYol(kotu));
+  if (QDir::cleanPath(kotu) != QDir::cleanPath(yol) || fi.exists())
+    return QStringLiteral("%1 bir klasör değil.").arg(YerelYol(kotu));
+  return QStringLiteral("%1 program klasörünün dışında.").arg(YerelYol(yol));
+}
+
+// Why a target cannot receive its member now, or empty.
+QString hedefSorunu(const QString& programYolu, const AcmaHedefi& h) {
+  if (!gecerliHedef(programYolu, h.hedef))
+    return QStringLiteral("%1 yedek açmanın dosya koyabileceği bir yer değil.").arg(YerelYol(h.hedef));
+  if (QString neden = yolSorunu(programYolu, h.hedef); !neden.isEmpty()) return neden;
+  const QFileInfo fi(h.hedef);
+  if (fi.isDir())
+    return QStringLiteral("%1 bir klasör; yedekteki %2 dosyası onun yerine konamaz.")
+        .arg(YerelYol(h.hedef), QFileInfo(h.uye).fileName());
+  if (fi.exists() && !fi.isFile()) return QStringLiteral("%1 bir dosya değil.").arg(YerelYol(h.hedef));
+  const QFileInfo klasor(fi.absolutePath());
+  if (klasor.exists() && !klasor.isWritable())
+    return QStringLiteral("%1 klasörüne yazılamıyor.").arg(YerelYol(klasor.filePath()));
+  return {};
+}
+
+// Why a member cannot be copied from now, or empty.
+QString uyeSorunu(const QString& programYolu, const QString& uye) {
+  if (!gecerliUye(programYolu, uye))
+    return QStringLiteral("%1 yedekten açılmış bir dosya değil.").arg(YerelYol(uye));
+  if (QString neden = yolSorunu(programYolu, uye); !neden.isEmpty()) return neden;
+  if (birSeyVar(uye) && !QFileInfo(uye).isFile()) return QStringLiteral("%1 bir dosya değil.").arg(YerelYol(uye));
+  return {};
+}
+
+// ---- the journal ----------------------------------------------------------------------------------
+//
+// One line per target, "V" (a database) or "D" (another file), the member and the target,
+// separated by tabs; a line "+" and a target's index once that target is in place. The journal is
+// rewritten whole (atomically) for every mark.
+
+struct Gunluk {
+  std::vector<AcmaHedefi> hedefler;
+  std::vector<bool> yerinde;
+};
+
+QByteArray gunlukMetni(const Gunluk& g) {
   QByteArray b;
-  for (const AcmaHedefi& h : hedefler)
+  for (const AcmaHedefi& h : g.hedefler)
     b += (h.veritabani ? "V\t" : "D\t") + h.uye.toUtf8() + '\t' + h.hedef.toUtf8() + '\n';
+  for (size_t i = 0; i < g.yerinde.size(); ++i)
+    if (g.yerinde[i]) b += "+\t" + QByteArray::number(qulonglong(i)) + '\n';
   return b;
 }
 
-std::vector<AcmaHedefi> gunluguOku(const QString& yol) {
-  std::vector<AcmaHedefi> hedefler;
-  QFile f(yol);
-  if (!f.open(QIODevice::ReadOnly)) return hedefler;
-  for (const QByteArray& satir : f.readAll().split('\n')) {
-    const QList<QByteArray> p = satir.split('\t');
-    if (p.size() != 3) continue;
-    hedefler.push_back({QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), p[0] == "V"});
+// The journal, read strictly: any line of another form, a journal not ending with a line end or
+// naming nothing, or a place that is no plain file gives std::nullopt and the reason.
+std::optional<Gunluk> gunluguOku(const QString& programYolu, const QString& yol, QString* neden) {
+  const QFileInfo fi(yol);
+  if (fi.isSymLink() || fi.isJunction()) {
+    *neden = QStringLiteral("bir bağlantı");
+    return std::nullopt;
   }
-  return hedefler;
+  if (fi.isDir()) {
+    *neden = QStringLiteral("bir klasör");
+    return std::nullopt;
+  }
+  if (!fi.isFile()) {
+    *neden = QStringLiteral("bir dosya değil");
+    return std::nullopt;
+  }
+  constexpr qint64 kEnFazla = 1 << 20;
+  QFile f(yol);
+  if (fi.size() > kEnFazla || !f.open(QIODevice::ReadOnly)) {
+    *neden = fi.size() > kEnFazla ? QStringLiteral("bir yedek açma günlüğü için fazla büyük")
+                                  : QStringLiteral("okunamıyor: %1").arg(f.errorString());
+    return std::nullopt;
+  }
+  const QByteArray icerik = f.readAll();
+  *neden = QStringLiteral("programın yazdığı bir yedek açma günlüğü değil");
+  if (icerik.isEmpty() || !icerik.endsWith('\n')) return std::nullopt;
+  Gunluk g;
+  QList<qulonglong> isaretler;
+  const QList<QByteArray> satirlar = icerik.chopped(1).split('\n');
+  for (const QByteArray& satir : satirlar) {
+    const QList<QByteArray> p = satir.split('\t');
+    if (p.size() == 3 && (p[0] == "V" || p[0] == "D")) {
+      const QString uye = QString::fromUtf8(p[1]), hedef = QString::fromUtf8(p[2]);
+      if (uye.toUtf8() != p[1] || hedef.toUtf8() != p[2]) return std::nullopt;  // no text
+      if (!gecerliUye(programYolu, uye) || !gecerliHedef(programYolu, hedef)) {
+        *neden = QStringLiteral("program klasörü dışında ya da yedek açmanın dosya koymadığı bir yeri gösteriyor (%1)")
+                     .arg(YerelYol(gecerliUye(programYolu, uye) ? hedef : uye));
+        return std::nullopt;
+      }
+      g.hedefler.push_back({uye, hedef, p[0] == "V"});
+      continue;
+    }
+    bool sayi = false;
+    const qulonglong n = p.size() == 2 && p[0] == "+" ? p[1].toULongLong(&sayi) : 0;
+    if (!sayi) return std::nullopt;
+    isaretler << n;
+  }
+  if (g.hedefler.empty()) return std::nullopt;
+  g.yerinde.assign(g.hedefler.size(), false);
+  for (const qulonglong n : isaretler) {
+    if (n >= g.hedefler.size()) return std::nullopt;
+    g.yerinde[n] = true;
+  }
+  return g;
 }
 
-// Puts one target back. A member already gone was renamed into place by an earlier attempt.
-void yerineKoy(const AcmaHedefi& h) {
+// Moves the journal (whatever lies there) aside under a name of its own beside it; returns that
+// name.
+QString gunluguKenaraAl(const QString& gunluk, const QString& ek) {
+  const QString tarih = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString yeni = QStringLiteral("%1.%2.%3").arg(gunluk, tarih, ek);
+  for (int i = 2; birSeyVar(yeni); ++i) yeni = QStringLiteral("%1.%2-%3.%4").arg(gunluk, tarih).arg(i).arg(ek);
+  if (::rename(QFile::encodeName(gunluk).constData(), QFile::encodeName(yeni).constData()) != 0)
+    throw YedekHatasi(QStringLiteral("Yedek açma günlüğü %1 kenara alınamadı; lütfen sistem yetkilinize başvurunuz.")
+                          .arg(YerelYol(gunluk)));
+  mvx::io::syncFolder(QFileInfo(gunluk).absolutePath());
+  return yeni;
+}
+
+QString hedeflerMetni(const Gunluk& g) {
+  QStringList satirlar;
+  for (size_t i = 0; i < g.hedefler.size(); ++i)
+    satirlar << QStringLiteral("  %1: %2").arg(YerelYol(g.hedefler[i].hedef),
+                                               g.yerinde[i] ? QStringLiteral("yedekteki hâline getirildi")
+                                                            : QStringLiteral("eski hâlinde"));
+  return satirlar.join(u'\n');
+}
+
+// The reason a pending restore stopped, with its journal and targets.
+QString tamamlanamadi(const QString& gunluk, const Gunluk& g, const QString& neden) {
+  return QStringLiteral("%1\nYedek açma günlüğü: %2\nGünlükteki dosyalar:\n%3\n"
+                        "İşlem program her başladığında yeniden denenir; yedek açma ekranından bırakılabilir.")
+      .arg(neden, YerelYol(gunluk), hedeflerMetni(g));
+}
+
+// ---- putting back -----------------------------------------------------------------------------
+
+// Puts one target back, its paths checked right before. A member already gone was renamed into
+// place by an earlier attempt.
+void yerineKoy(const QString& programYolu, const AcmaHedefi& h) {
+  if (QString neden = uyeSorunu(programYolu, h.uye); !neden.isEmpty()) throw YedekHatasi(neden);
   if (!QFileInfo::exists(h.uye)) return;
-  QDir().mkpath(QFileInfo(h.hedef).absolutePath());
+  if (QString neden = hedefSorunu(programYolu, h); !neden.isEmpty()) throw YedekHatasi(neden);
+  const QString klasor = QFileInfo(h.hedef).absolutePath();
+  if (!QDir().mkpath(klasor)) throw YedekHatasi(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(klasor)));
+  // The folders just made hold no link: checked again before the copy.
+  if (QString neden = hedefSorunu(programYolu, h); !neden.isEmpty()) throw YedekHatasi(neden);
   if (h.veritabani && !QFileInfo::exists(h.hedef)) {
     // A journal left beside a missing database would be rolled into the member at its first open.
     for (const char* ek : kYanDosyalar) {
-      const QString yan = mvx::io::resolveNoCase(QFileInfo(h.hedef).absolutePath(),
-                                                 QFileInfo(h.hedef).fileName() + QLatin1String(ek));
-      if (QFileInfo::exists(yan) && !QFile::remove(yan))
+      const QString yan = mvx::io::resolveNoCase(klasor, QFileInfo(h.hedef).fileName() + QLatin1String(ek));
+      if (birSeyVar(yan) && !QFile::remove(yan))
         throw YedekHatasi(QStringLiteral("%1 silinemedi.").arg(YerelYol(yan)));
     }
   }
@@ -107,7 +257,7 @@ void yerineKoy(const AcmaHedefi& h) {
   if (!QFileInfo::exists(h.hedef)) {
     // A rename: the member becomes the target whole or not at all.
     if (::rename(QFile::encodeName(h.uye).constData(), QFile::encodeName(h.hedef).constData()) == 0) {
-      mvx::io::syncFolder(QFileInfo(h.hedef).absolutePath());
+      mvx::io::syncFolder(klasor);
       return;
     }
   }
@@ -116,28 +266,61 @@ void yerineKoy(const AcmaHedefi& h) {
     throw YedekHatasi(hata);
 }
 
-void gunlukHedefleriniKoy(const std::vector<AcmaHedefi>& hedefler, const AcmaGeriBildirimi* geri) {
-  int sira = 0;
-  for (const AcmaHedefi& h : hedefler) {
+void gunlukHedefleriniKoy(const QString& programYolu, Gunluk& g, const AcmaGeriBildirimi* geri) {
+  const QString gunluk = gunlukYolu(programYolu);
+  for (size_t i = 0; i < g.hedefler.size(); ++i) {
+    if (g.yerinde[i]) continue;
     for (;;) {
       try {
-        yerineKoy(h);
+        yerineKoy(programYolu, g.hedefler[i]);
         break;
       } catch (const YedekHatasi& e) {
         if (!geri || !geri->tekrar || !geri->tekrar(e.mesaj())) throw;
       }
     }
-    ++sira;
+    g.yerinde[i] = true;
+    // A mark that cannot be written only costs putting the target back once more.
+    mvx::io::writeFileAtomically(gunluk, gunlukMetni(g));
     NoktayaGelindi("hedef-yerinde");
-    if (geri && geri->ilerleme) geri->ilerleme(60 + int(40.0 * sira / double(hedefler.size())));
+    if (geri && geri->ilerleme) geri->ilerleme(60 + int(40.0 * double(i + 1) / double(g.hedefler.size())));
   }
 }
 
 void gunluguKapat(const QString& programYolu) {
-  const QString ydk = programYolu + u'/' + kAcmaKlasoru;
-  QFile::remove(gunlukYolu(programYolu));
+  const QString gunluk = gunlukYolu(programYolu);
+  if (!QFile::remove(gunluk) && birSeyVar(gunluk)) gunluguKenaraAl(gunluk, QStringLiteral("TAMAM"));
   mvx::io::syncFolder(programYolu + u'/' + kAcmaGunlukKlasoru);
-  mvx::io::deleteFolderContent(ydk);
+  mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
+}
+
+// Why a backup of the kind never holds a member of that name, or empty; `al` tells whether the
+// kind takes it (a member it passes over is not unpacked).
+QString uyeTuruSorunu(Tur tur, const QString& ad, bool* al) {
+  *al = true;
+  const QString bulunmaz = QStringLiteral("Arşivdeki %1 dosyası bir \"%2\" arşivinde bulunmaz; bu arşiv geri yüklenemez.")
+                               .arg(ad, YedekAcmaBasligi(tur));
+  // A name holding a line end or a tab could not be written into the journal as one line.
+  for (const QChar c : ad)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+      return QStringLiteral("Arşivde adında denetim karakteri olan bir dosya var (%1); bu arşiv geri yüklenemez.")
+          .arg(QString(ad).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")), QStringLiteral("?")));
+  if (sqliteYanDosyasi(ad))
+    return QStringLiteral("Arşivdeki %1 bir veritabanının günlük dosyası; böyle bir dosya geri yüklenemez.").arg(ad);
+  if (adEsit(ad, kAcmaGunlugu)) return QStringLiteral("Arşivdeki %1 dosyası bir yedek dosyası değil.").arg(ad);
+  const bool sabit = adEsit(ad, "SABIT.MDB"), rapor = adEsit(ad, "RAPOR.MDB");
+  const bool kurum = kurumUyesi(ad).first > 0;
+  switch (tur) {
+    case Tur::Sabit: *al = sabit; return {};
+    case Tur::Form: *al = rapor; return {};
+    case Tur::Kurumlar: *al = sabit || rapor || kurum; return {};
+    case Tur::Tumu:
+      if (kurum || !ad.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive)) return bulunmaz;
+      return {};
+    case Tur::Kayit:
+      if (kurum || yedekteOlmayanDosya(ad)) return bulunmaz;
+      return {};
+  }
+  return {};
 }
 
 }  // namespace
@@ -149,24 +332,22 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   const auto iptalMi = [&] { return geri.iptal && geri.iptal(); };
   const QString ydk = istek.programYolu + u'/' + kAcmaKlasoru;
   const QString kurumYil = KurumYilKlasoru(istek.programYolu, istek.kurumNo, istek.calismaYili);
-  if (QFileInfo::exists(gunlukYolu(istek.programYolu)))
-    reddet(QStringLiteral("Yarıda kalmış bir yedek açma işlemi var; program yeniden başlatıldığında tamamlanır."));
+  if (birSeyVar(gunlukYolu(istek.programYolu)))
+    reddet(QStringLiteral("Yarıda kalmış bir yedek açma işlemi var (%1); program yeniden başlatıldığında tamamlanması "
+                          "denenir, yedek açma ekranından da bırakılabilir.")
+               .arg(YerelYol(gunlukYolu(istek.programYolu))));
 
   // 1. The archive, checked as it opens.
   mvx::archive::Reader okuyucu(ArsivSinirlari());
   mvx::archive::Error hata;
   if (!okuyucu.open(istek.arsiv, &hata)) reddet(hata.text());
 
-  // 2. The members of the kind.
+  // 2. The members of the kind, refused by name before anything is unpacked.
   QStringList uyeler;
   for (const QString& ad : okuyucu.names()) {
-    if (sqliteYanDosyasi(ad))
-      reddet(QStringLiteral("Arşivdeki %1 bir veritabanının günlük dosyası; böyle bir dosya geri yüklenemez.").arg(ad));
-    if (ad.compare(kAcmaGunlugu, Qt::CaseInsensitive) == 0)
-      reddet(QStringLiteral("Arşivdeki %1 dosyası bir yedek dosyası değil.").arg(ad));
-    if (istek.tur == Tur::Sabit && !adEsit(ad, "SABIT.MDB")) continue;
-    if (istek.tur == Tur::Form && !adEsit(ad, "RAPOR.MDB")) continue;
-    uyeler << ad;
+    bool al = false;
+    if (const QString neden = uyeTuruSorunu(istek.tur, ad, &al); !neden.isEmpty()) reddet(neden);
+    if (al) uyeler << ad;
   }
   if (uyeler.isEmpty()) reddet(QStringLiteral("Arşivde açılacak dosya yok."));
 
@@ -185,6 +366,7 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
 
   // 4. Unpacked into the emptied restore folder.
   if (!QDir().mkpath(ydk)) reddet(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(ydk)));
+  if (const QString neden = yolSorunu(istek.programYolu, ydk + QStringLiteral("/x")); !neden.isEmpty()) reddet(neden);
   mvx::io::deleteFolderContent(ydk);
   const auto vazgec = [&] {
     mvx::io::deleteFolderContent(ydk);
@@ -200,30 +382,50 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
     ilerle(int(40.0 * (i + 1) / uyeler.size()));
   }
 
-  // 5. Targets, each database validated.
+  // 5. Targets, each database validated. The institutions an all-institutions archive may hold
+  // are those of the shared database in force after it: its own copy, else the program's.
+  QSet<int> kurumlar;
+  if (istek.tur == Tur::Kurumlar) {
+    QString sabit;
+    for (const QString& ad : uyeler)
+      if (adEsit(ad, "SABIT.MDB")) sabit = ydk + u'/' + ad;
+    if (sabit.isEmpty()) sabit = mvx::io::findNoCase(istek.programYolu, genelmodule::kSabitDbAdi).value_or(QString());
+    if (!sabit.isEmpty() && VeritabaniDosyasiMi(sabit))
+      for (const int no : KurumNumaralari(sabit)) kurumlar.insert(no);
+  }
   std::vector<AcmaHedefi> hedefler;
   for (const QString& ad : uyeler) {
     const QString uye = ydk + u'/' + ad;
     const bool mdb = ad.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
     QStringList tablolar;
     QString hedef;
+    const QStringList bordroTablolari{QStringLiteral("Personel_Genel"), QStringLiteral("Sabit_Bilgiler")};
     if (adEsit(ad, "SABIT.MDB")) {
       tablolar = {QStringLiteral("Okullar"), QStringLiteral("Kullanici")};
-      hedef = hedefYolu(istek.programYolu, QStringLiteral("SABIT.MDB"));
+      hedef = hedefYolu(istek.programYolu, genelmodule::kSabitDbAdi);
     } else if (adEsit(ad, "RAPOR.MDB")) {
       tablolar = {QStringLiteral("TBLDIZAYN")};
       hedef = hedefYolu(istek.programYolu, QStringLiteral("RAPOR.MDB"));
     } else if (const auto [no, yil] = kurumUyesi(ad); no > 0) {
-      tablolar = {QStringLiteral("Personel_Genel"), QStringLiteral("Sabit_Bilgiler")};
-      hedef = hedefYolu(KurumYilKlasoru(istek.programYolu, no, yil), QStringLiteral("BORDRO.MDB"));
-    } else if (istek.tur == Tur::Kurumlar) {
-      continue;  // an all-institutions archive has no place for other members
+      if (!kurumlar.contains(no))
+        reddetVeBosalt(QStringLiteral("Arşivdeki %1 dosyası %2 numaralı kurumun; böyle bir kurum tanımlı değil.").arg(ad).arg(no));
+      if (aciklama && yil != aciklama->yil)
+        reddetVeBosalt(QStringLiteral("Arşivdeki %1 dosyası %2 yılının; bu yedek %3 yılının bilgilerinden alınmış.")
+                           .arg(ad)
+                           .arg(yil)
+                           .arg(aciklama->yil));
+      tablolar = bordroTablolari;
+      hedef = genelmodule::BordroDbYolu(istek.programYolu, no, yil);
+    } else if (adEsit(ad, genelmodule::kBordroDbAdi)) {
+      // The payroll database goes where the program opens it.
+      tablolar = bordroTablolari;
+      hedef = genelmodule::BordroDbYolu(istek.programYolu, istek.kurumNo, istek.calismaYili);
     } else {
-      if (adEsit(ad, "BORDRO.MDB")) tablolar = {QStringLiteral("Personel_Genel"), QStringLiteral("Sabit_Bilgiler")};
-      hedef = hedefYolu(istek.tur == Tur::Sabit || istek.tur == Tur::Form ? istek.programYolu : kurumYil, ad);
+      hedef = hedefYolu(kurumYil, ad);
     }
     if (mdb) {
-      const QString neden = VeritabaniniDenetle(uye, tablolar);
+      QString neden = VeritabaniniDenetle(uye, tablolar);
+      if (neden.isEmpty()) neden = YabanciNesneBul(uye);
       if (!neden.isEmpty()) reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(ad, neden));
     }
     hedefler.push_back({uye, hedef, mdb});
@@ -244,9 +446,18 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
     }
     hedefler = std::move(kalan);
   }
-  if (iptalMi()) return vazgec();
+  if (iptalMi() || hedefler.empty()) return vazgec();
 
-  // 7. Busy targets are named before anything changes.
+  // 7. Every target checked, busy databases named, before anything changes.
+  QSet<QString> gorulen;
+  for (const AcmaHedefi& h : hedefler) {
+    QString neden = hedefSorunu(istek.programYolu, h);
+    const QString anahtar = QDir::cleanPath(h.hedef).toCaseFolded();
+    if (neden.isEmpty() && gorulen.contains(anahtar))
+      neden = QStringLiteral("Arşivdeki iki dosya aynı %1 dosyasının yerine konacaktı.").arg(YerelYol(h.hedef));
+    gorulen.insert(anahtar);
+    if (!neden.isEmpty()) reddetVeBosalt(neden + QStringLiteral("\nHiçbir dosya değiştirilmedi."));
+  }
   for (const AcmaHedefi& h : hedefler) {
     if (!h.veritabani || !QFileInfo::exists(h.hedef)) continue;
     const QString neden = MesgulMu(h.hedef);
@@ -255,14 +466,18 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   ilerle(60);
 
   // 8. The journal, then the targets.
+  const QString gunlukKlasoru = istek.programYolu + u'/' + kAcmaGunlukKlasoru;
   QString gunlukHatasi;
-  if (!QDir().mkpath(istek.programYolu + u'/' + kAcmaGunlukKlasoru))
-    reddetVeBosalt(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(istek.programYolu + u'/' + kAcmaGunlukKlasoru)));
-  if (!mvx::io::writeFileAtomically(gunlukYolu(istek.programYolu), gunlukMetni(hedefler), &gunlukHatasi))
+  if (!QDir().mkpath(gunlukKlasoru))
+    reddetVeBosalt(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(gunlukKlasoru)));
+  if (const QString neden = yolSorunu(istek.programYolu, gunlukYolu(istek.programYolu)); !neden.isEmpty())
+    reddetVeBosalt(neden);
+  Gunluk g{hedefler, std::vector<bool>(hedefler.size(), false)};
+  if (!mvx::io::writeFileAtomically(gunlukYolu(istek.programYolu), gunlukMetni(g), &gunlukHatasi))
     reddetVeBosalt(gunlukHatasi);
   NoktayaGelindi("gunluk-yazildi");
   try {
-    gunlukHedefleriniKoy(hedefler, &geri);
+    gunlukHedefleriniKoy(istek.programYolu, g, &geri);
   } catch (const YedekHatasi& e) {
     throw YedekHatasi(kGeriAlinamadi + u'\n' + e.mesaj() +
                       QStringLiteral("\nYedek açma işlemi program yeniden başlatıldığında tamamlanacak."));
@@ -274,20 +489,72 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
 
 bool YarimKalanAcmayiTamamla(const QString& programYolu) {
   const QString gunluk = gunlukYolu(programYolu);
-  if (!QFileInfo::exists(gunluk)) return false;
-  const std::vector<AcmaHedefi> hedefler = gunluguOku(gunluk);
-  for (const AcmaHedefi& h : hedefler) {
-    if (gecerliUye(programYolu, h.uye) && gecerliHedef(programYolu, h.hedef)) continue;
-    // Not a journal this program wrote: nothing of it is trusted.
-    QFile::remove(gunluk);
+  if (!birSeyVar(gunluk)) return false;
+  QString neden;
+  std::optional<Gunluk> g = gunluguOku(programYolu, gunluk, &neden);
+  if (!g) {
+    // Not a journal this program wrote: nothing of it is trusted, nothing is put back.
+    const QString yeni = gunluguKenaraAl(gunluk, QStringLiteral("BOZUK"));
     mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
-    throw YedekHatasi(QStringLiteral("Yedek açma günlüğü program klasörü dışında bir dosyayı gösteriyor (%1); "
-                                     "hiçbir dosya değiştirilmedi, günlük silindi.")
-                          .arg(YerelYol(gecerliUye(programYolu, h.uye) ? h.hedef : h.uye)));
+    throw YedekHatasi(QStringLiteral("Yedek açma günlüğü %1 %2; hiçbir dosya değiştirilmedi, günlük %3 adıyla kenara "
+                                     "alındı.")
+                          .arg(YerelYol(gunluk), neden, YerelYol(yeni)));
   }
-  gunlukHedefleriniKoy(hedefler, nullptr);
+  // Every target still to be put back is checked before the first copy.
+  for (size_t i = 0; i < g->hedefler.size(); ++i) {
+    const AcmaHedefi& h = g->hedefler[i];
+    if (g->yerinde[i]) continue;
+    QString sorun = uyeSorunu(programYolu, h.uye);
+    if (sorun.isEmpty() && QFileInfo::exists(h.uye)) sorun = hedefSorunu(programYolu, h);
+    if (!sorun.isEmpty()) throw YedekHatasi(tamamlanamadi(gunluk, *g, sorun));
+  }
+  try {
+    gunlukHedefleriniKoy(programYolu, *g, nullptr);
+  } catch (const YedekHatasi& e) {
+    throw YedekHatasi(tamamlanamadi(gunluk, *g, e.mesaj()));
+  }
   gunluguKapat(programYolu);
   return true;
+}
+
+std::optional<YarimKalanAcma> YarimKalanAcmaBul(const QString& programYolu) {
+  const QString gunluk = gunlukYolu(programYolu);
+  if (!birSeyVar(gunluk)) return std::nullopt;
+  YarimKalanAcma a;
+  a.gunluk = gunluk;
+  const std::optional<Gunluk> g = gunluguOku(programYolu, gunluk, &a.neden);
+  a.okunabildi = g.has_value();
+  if (g)
+    for (size_t i = 0; i < g->hedefler.size(); ++i) a.hedefler.push_back({g->hedefler[i].hedef, bool(g->yerinde[i])});
+  return a;
+}
+
+QString YarimKalanAcmaMetni(const YarimKalanAcma& a) {
+  if (!a.okunabildi)
+    return QStringLiteral("Yedek açma günlüğü: %1\nBu günlük %2; hangi dosyaları gösterdiği bilinmiyor.")
+        .arg(YerelYol(a.gunluk), a.neden);
+  QStringList satirlar;
+  for (const YarimKalanAcma::Hedef& h : a.hedefler)
+    satirlar << QStringLiteral("  %1: %2").arg(YerelYol(h.yol), h.yerinde ? QStringLiteral("yedekteki hâline getirildi")
+                                                                           : QStringLiteral("eski hâlinde"));
+  return QStringLiteral("Yedek açma günlüğü: %1\nGünlükteki dosyalar:\n%2").arg(YerelYol(a.gunluk), satirlar.join(u'\n'));
+}
+
+QString YarimKalanAcmaBirakmaSorusu(const YarimKalanAcma& a) {
+  return QStringLiteral("Yarıda kalmış bir yedek açma işlemi var; tamamlanamadığı için yeni bir yedek açılamıyor.\n\n%1\n\n"
+                        "Bu işlem bırakılırsa hiçbir dosya geri alınmaz ya da değiştirilmez: yedekteki hâline "
+                        "getirilmiş dosyalar öyle, eski hâlindeki dosyalar da eski hâlleriyle kalır. Günlük kenara "
+                        "alınır, yedekten açılmış geçici dosyalar silinir.\n\n"
+                        "Yarıda kalan yedek açma işlemi bırakılsın mı?")
+      .arg(YarimKalanAcmaMetni(a));
+}
+
+QString YarimKalanAcmayiBirak(const QString& programYolu) {
+  const QString gunluk = gunlukYolu(programYolu);
+  if (!birSeyVar(gunluk)) return {};
+  const QString yeni = gunluguKenaraAl(gunluk, QStringLiteral("BIRAKILDI"));
+  mvx::io::deleteFolderContent(programYolu + u'/' + kAcmaKlasoru);
+  return yeni;
 }
 
 }  // namespace Yedek

@@ -1,24 +1,37 @@
 #pragma once
 // Restoring a backup archive: its members unpacked into an emptied TEMPYED/YDK (bare names only,
-// the archive layer's checks and limits; SQLite journals, WAL and SHM files and a member named
-// like the restore's journal refused), every database member validated, the questions asked
-// before anything changes, then the targets put back under a journal, so that a restore killed
-// half-way is completed at the next start.
+// the archive layer's checks and limits; SQLite journals, WAL, SHM and master-journal files and a
+// member named like the restore's journal refused), every database member validated, every
+// target checked, the questions asked before anything changes, then the targets put back under a
+// journal, so that a restore killed half-way is completed at the next start.
 //
-// Where a member goes: SABIT.MDB and RAPOR.MDB (letter case ignored) into the program folder;
-// "<number><yyyy>BO.MDB" (an all-institutions member) to BORDRO.MDB of that institution and
-// year, its folder made when missing; any other member of a whole-data or record archive into the
-// active institution-year folder; of a constants or designs archive into the program folder.
+// What a kind holds, and where a member goes: SABIT.MDB and RAPOR.MDB (letter case ignored) into
+// the program folder; "<number><yyyy>BO.MDB", only in an all-institutions archive, to the payroll
+// database of that institution (which must be one of Okullar) and year (the archive's); the
+// payroll database member BORDRO.MDB to the payroll database the program opens
+// (genelmodule::BordroDbYolu); any other member of a record archive (any file but the journal,
+// temporary and save-leftover files a backup leaves out) or of a whole-data archive (.MDB files
+// only) into the active institution-year folder. A constants or designs archive gives its one
+// database; an all-institutions archive's other members are passed over. A member a backup of
+// the kind never holds refuses the archive.
+//
+// Before the journal is written every target is checked: it is no folder, no link lies on its way
+// inside the program folder, its place is one a journal may name; every database member holds
+// only what the program's schema makes (no trigger, view or virtual table of its own). So a
+// restore either refuses with nothing changed or puts everything back.
 //
 // Putting back: existing databases are first probed for exclusive access (a busy one is named
-// and nothing changes); the journal of member and target is written and synced; each database
+// and nothing changes); the journal of member and target is written and synced; each target is
+// checked once more right before its copy (no link on the way, no folder); each database
 // receives its member through SQLite's backup API (other connections see whole states), a
-// missing target is the member renamed into place (a stray
-// journal, WAL or SHM file beside it removed first, so that SQLite never applies it to the member), other files are replaced atomically.
+// missing target is the member renamed into place (a stray journal, WAL or SHM file beside it
+// removed first, so that SQLite never applies it to the member), other files are replaced
+// atomically; the journal records each target once it is in place.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "closing/YedekAdlari.h"
@@ -68,13 +81,41 @@ enum class AcmaSonucu {
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri = {});
 
 // Completes a restore a kill stopped: the journal's targets not yet put back are put back, the
-// journal and the unpacked members removed. Every line of the journal is checked first: a member
-// must be a bare name in TEMPYED/YDK, a target SABIT.MDB or RAPOR.MDB of the program folder or a
-// file of one of its institution-year folders; a journal with any other line is removed with the
-// unpacked members, nothing put back, and YedekHatasi thrown. True when there was one (the caller says so:
-// "Yarıda kalan yedek açma işlemi tamamlandı."). Throws YedekHatasi when a target cannot be put
-// back; the journal then stays.
+// journal and the unpacked members removed. The journal is checked first: it must be a file the
+// program wrote, each line a member that is a bare name in TEMPYED/YDK and a target SABIT.MDB or
+// RAPOR.MDB of the program folder or a file of one of its institution-year folders. Any other
+// journal (a folder, a link, bytes of no journal, a line naming another place) is set aside under
+// a name of its own beside it, the unpacked members removed, nothing put back, and YedekHatasi
+// thrown naming it. Then every target still to be put back is checked as before the journal was
+// written; one that fails throws YedekHatasi naming the journal and its targets (nothing more
+// changed, the journal stays). True when there was one and it is complete (the caller says so:
+// "Yarıda kalan yedek açma işlemi tamamlandı."). Throws YedekHatasi, naming the journal and its
+// targets, when a target cannot be put back; the journal then stays.
 bool YarimKalanAcmayiTamamla(const QString& programYolu);
 inline const QString kYarimKalanTamamlandi = QStringLiteral("Yarıda kalan yedek açma işlemi tamamlandı.");
+
+// A restore that stopped half-way: its journal and what it names.
+struct YarimKalanAcma {
+  QString gunluk;  // the journal's path
+  // False when the journal is not one the program wrote (its targets are then unknown).
+  bool okunabildi = false;
+  QString neden;  // why it is not, in Turkish
+  struct Hedef {
+    QString yol;
+    bool yerinde = false;  // already put back
+  };
+  std::vector<Hedef> hedefler;
+};
+// The pending restore, if something lies at the journal's place.
+std::optional<YarimKalanAcma> YarimKalanAcmaBul(const QString& programYolu);
+// The journal and its targets as the officer reads them: each target put back ("yedekteki hâline
+// getirildi") or not ("eski hâlinde").
+QString YarimKalanAcmaMetni(const YarimKalanAcma& acma);
+// The question before a pending restore is dropped: what it is, and what stays as it is.
+QString YarimKalanAcmaBirakmaSorusu(const YarimKalanAcma& acma);
+// Drops the pending restore: the journal is set aside under a name of its own beside it (kept, not
+// deleted), the unpacked members removed; every file stays as it is now. Returns the name the
+// journal was set aside under. Throws YedekHatasi when the journal cannot be moved.
+QString YarimKalanAcmayiBirak(const QString& programYolu);
 
 }  // namespace Yedek

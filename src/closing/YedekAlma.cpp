@@ -1,11 +1,13 @@
 #include "closing/YedekAlma.h"
 
+#include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveWriter.h"
 #include "platform/io/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -23,9 +25,10 @@ struct Kaynak {
 // Journal, lock and temporary files of the databases and of the program's own saves never go into
 // an archive.
 bool geciciDosyaMi(const QString& ad) {
+  static const QRegularExpression anaGunluk(QStringLiteral("-mj[0-9A-F]+$"), QRegularExpression::CaseInsensitiveOption);
   const QString k = ad.toLower();
   return k.endsWith(QLatin1String("-journal")) || k.endsWith(QLatin1String("-wal")) ||
-         k.endsWith(QLatin1String("-shm")) || k.endsWith(QLatin1String(".yeni")) ||
+         k.endsWith(QLatin1String("-shm")) || anaGunluk.match(ad).hasMatch() || k.endsWith(QLatin1String(".yeni")) ||
          k.endsWith(QLatin1String(".ldb")) || mvx::io::isSaveLeftover(ad);
 }
 
@@ -55,22 +58,6 @@ void paylasilaniEkle(std::vector<Kaynak>& kaynaklar, const QString& programYolu,
   kaynaklar.push_back({QFileInfo(*yol).fileName(), *yol, true});
 }
 
-// Institution numbers of Okullar, in table order, read from a snapshot of the shared database.
-QList<int> kurumNumaralari(const QString& sabitKopya) {
-  QList<int> numaralar;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(sabitKopya).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT OkulNo FROM Okullar ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st) == SQLITE_ROW)
-        if (sqlite3_column_type(st, 0) != SQLITE_NULL) numaralar << sqlite3_column_int(st, 0);
-      sqlite3_finalize(st);
-    }
-  }
-  sqlite3_close_v2(db);
-  return numaralar;
-}
-
 void klasoruBosalt(const QString& klasor) {
   QDir().mkpath(klasor);
   mvx::io::deleteFolderContent(klasor);
@@ -87,7 +74,7 @@ bool dosyayiEsitle(const QString& yol) {
 }  // namespace
 
 QString KurumYilKlasoru(const QString& programYolu, int kurumNo, int yil) {
-  return QStringLiteral("%1/%2/%3").arg(programYolu).arg(kurumNo).arg(yil, 4, 10, QLatin1Char('0'));
+  return genelmodule::BordroKlasoru(programYolu, kurumNo, yil);
 }
 
 QString KurumUyeAdi(int kurumNo, int yil) {
@@ -184,11 +171,10 @@ YedekSonucu YedekAl(const YedekIstegi& istek, const YedekGeriBildirimi& geri) {
       uyeler.push_back({k.ad, k.veritabani ? anlikAl(k) : k.yol});
     }
     if (istek.tur == Tur::Kurumlar) {
-      for (const int no : kurumNumaralari(uyeler.front().source)) {
+      for (const int no : KurumNumaralari(uyeler.front().source)) {
         if (iptalMi()) basarisiz(QStringLiteral("İşlem iptal edildi."));
-        const std::optional<QString> bordro =
-            mvx::io::findNoCase(KurumYilKlasoru(istek.programYolu, no, istek.calismaYili), QStringLiteral("BORDRO.MDB"));
-        if (!bordro || !QFileInfo(*bordro).isFile()) continue;  // no payroll database this year
+        const std::optional<QString> bordro = genelmodule::BordroDbBul(istek.programYolu, no, istek.calismaYili);
+        if (!bordro) continue;  // no payroll database this year
         const Kaynak k{KurumUyeAdi(no, istek.calismaYili), *bordro, true};
         uyeler.push_back({k.ad, anlikAl(k)});
       }

@@ -1,5 +1,6 @@
 #include "closing/YedekDosyalari.h"
 
+#include "common/SemaNesneleri.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
@@ -78,6 +79,35 @@ QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar) {
       return QStringLiteral("%1 beklenen bir veritabanı değil (%2 tablosu yok).").arg(YerelYol(yol), tablo);
   }
   return {};
+}
+
+QString YabanciNesneBul(const QString& yol) {
+  Baglanti b;
+  if (!ac(b, yol, SQLITE_OPEN_READONLY)) return QStringLiteral("%1 açılamadı: %2").arg(YerelYol(yol), b.hata());
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(b.db, "SELECT type, name, tbl_name, sql FROM main.sqlite_master", -1, &st, nullptr) != SQLITE_OK)
+    return QStringLiteral("%1 okunamadı: %2").arg(YerelYol(yol), b.hata());
+  const auto metin = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))); };
+  QList<genelmodule::SemaKaydi> kayitlar;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) kayitlar.append({metin(0), metin(1), metin(2), metin(3)});
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return QStringLiteral("%1 okunamadı: %2").arg(YerelYol(yol), b.hata());
+  const QString nesne = genelmodule::YabanciNesne(kayitlar);
+  return nesne.isEmpty() ? QString() : genelmodule::YabanciNesneMesaji(yol, nesne);
+}
+
+QList<int> KurumNumaralari(const QString& sabitYolu) {
+  QList<int> numaralar;
+  Baglanti b;
+  if (!ac(b, sabitYolu, SQLITE_OPEN_READONLY)) return numaralar;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(b.db, "SELECT OkulNo FROM Okullar ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW)
+      if (sqlite3_column_type(st, 0) != SQLITE_NULL) numaralar << sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  return numaralar;
 }
 
 void AnlikKopyaAl(const QString& kaynak, const QString& hedef) {

@@ -4,6 +4,7 @@
 // the work at, as a crash would.
 
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -40,6 +41,14 @@ void AnlikKopyaAl(const QString& kaynak, const QString& hedef);
 // Checks a database file: it opens as SQLite, passes PRAGMA quick_check and holds the tables
 // named. Returns the Turkish reason of a failure, empty when it passed.
 QString VeritabaniniDenetle(const QString& yol, const QStringList& tablolar = {});
+
+// The first object of the database file that the program's schema does not make (a trigger, a
+// view, a virtual table: genelmodule::YabanciNesne), described in Turkish; empty when there is
+// none. A file that cannot be read gives its reason.
+QString YabanciNesneBul(const QString& yol);
+
+// The institution numbers of Okullar in the shared database file, in table order.
+QList<int> KurumNumaralari(const QString& sabitYolu);
 
 // Writes the database file `kaynak` into the existing database `hedef` through the backup API:
 // other connections of `hedef` see the old or the new state, never a mix. Throws YedekHatasi.

@@ -124,10 +124,11 @@ namespace {
 // One institution's new year, built aside and put in place when whole.
 void kurumuAktar(const Donem& calisma, const KurumSecimi& k, const QString& kaynakYolu, int yeniYil,
                  mvx::liste::ListeIlerleme& ilerleme, const KesmeNoktasi& nokta) {
-  const QString klasor = QStringLiteral("%1/%2/%3").arg(calisma.ProgramYolu).arg(k.no).arg(yeniYil);
+  const QString klasor = genelmodule::BordroKlasoru(calisma.ProgramYolu, k.no, yeniYil);
   if (!QDir().mkpath(klasor)) throw IsHatasi(QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(klasor)));
-  const QString hedef = mvx::io::resolveNoCase(klasor, QStringLiteral("BORDRO.MDB"));
-  const QString gecici = klasor + QStringLiteral("/BORDRO.MDB") + kYeniUzanti;
+  // The new year's database goes where the program will look for it.
+  const QString hedef = genelmodule::BordroDbYolu(calisma.ProgramYolu, k.no, yeniYil);
+  const QString gecici = klasor + u'/' + genelmodule::kBordroDbAdi + kYeniUzanti;
   geciciyiSil(gecici);  // what an earlier attempt left
   const std::optional<QString> sablon = genelmodule::SablonBul(QStringLiteral("BORDRO.MDX"));
   if (!sablon) throw IsHatasi(QStringLiteral("BORDRO.MDX şablon dosyası bulunamadı."));

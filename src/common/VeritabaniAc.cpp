@@ -137,19 +137,23 @@ VeritabaniKancalari& Kancalar() { return program().nesne<VeritabaniKancalari>();
 
 // ---- the payroll database's place -----------------------------------------------------------
 
+QString BordroKlasoru(const QString& programYolu, int kurumNo, int yil) {
+  return QStringLiteral("%1/%2/%3").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+}
+
 std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil) {
-  const QString klasor = QStringLiteral("%1/%2/%3").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+  const QString klasor = BordroKlasoru(programYolu, kurumNo, yil);
   // The file under its own name is the usual case: one look at it answers (a search over every
   // institution and year asks for thousands).
-  if (QString tam = QDir(klasor).filePath(QStringLiteral("BORDRO.MDB")); QFileInfo(tam).isFile()) return tam;
-  auto yol = mvx::io::findNoCase(klasor, QStringLiteral("BORDRO.MDB"));
+  if (QString tam = QDir(klasor).filePath(kBordroDbAdi); QFileInfo(tam).isFile()) return tam;
+  auto yol = mvx::io::findNoCase(klasor, kBordroDbAdi);
   if (yol && !QFileInfo(*yol).isFile()) return std::nullopt;
   return yol;
 }
 
 QString BordroDbYolu(const QString& programYolu, int kurumNo, int yil) {
   if (auto mevcut = BordroDbBul(programYolu, kurumNo, yil)) return *mevcut;
-  return QStringLiteral("%1/%2/%3/BORDRO.MDB").arg(klasorSonuSiz(programYolu)).arg(kurumNo).arg(yil);
+  return BordroKlasoru(programYolu, kurumNo, yil) + u'/' + kBordroDbAdi;
 }
 
 int KurumGorevGrubu(const Database& sabitDb, int no) {
@@ -198,8 +202,8 @@ std::optional<QString> SablonBul(const QString& ad) {
 Database SabitDbAc(const QString& programYolu, const QString& baglanti) {
   const QString klasor = klasorSonuSiz(programYolu);
   Database::close(baglanti);
-  const auto mevcut = mvx::io::findNoCase(klasor, QStringLiteral("SABIT.MDB"));
-  const QString dosya = mevcut.value_or(klasor + QStringLiteral("/SABIT.MDB"));
+  const auto mevcut = mvx::io::findNoCase(klasor, kSabitDbAdi);
+  const QString dosya = mevcut.value_or(klasor + u'/' + kSabitDbAdi);
   return mevcut ? veritabaniAc(baglanti, dosya) : sablondanOlustur(klasor, QStringLiteral("SABIT.MDX"), dosya, baglanti);
 }
 
@@ -225,8 +229,8 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
   }
 
   const QString kurumKlasoru = kok + u'/' + QString::number(donem.KurumNo);
-  const QString yilKlasoru = kurumKlasoru + u'/' + QString::number(yil);
-  const QString dosya = yilKlasoru + QStringLiteral("/BORDRO.MDB");
+  const QString yilKlasoru = BordroKlasoru(kok, donem.KurumNo, yil);
+  const QString dosya = yilKlasoru + u'/' + kBordroDbAdi;
   if (!olustur)
     throw VeritabaniAcmaHatasi(QStringLiteral("Bordro veritabanı bulunamadı: %1").arg(yerel(dosya)));
 

@@ -45,8 +45,16 @@ class VeritabaniAcmaHatasi : public std::runtime_error {
 
 // ---- the payroll database's place -----------------------------------------------------------
 
+// The file names of the shared database and of a payroll database.
+inline const QString kSabitDbAdi = QStringLiteral("SABIT.MDB");
+inline const QString kBordroDbAdi = QStringLiteral("BORDRO.MDB");
+
+// The folder of institution `kurumNo` and year `yil`: <programYolu>/<kurumNo>/<yil>.
+QString BordroKlasoru(const QString& programYolu, int kurumNo, int yil);
 // The payroll database of institution `kurumNo` and year `yil`: the existing file whatever the
-// letter case of its name, else <programYolu>/<kurumNo>/<yil>/BORDRO.MDB.
+// letter case of its name (the one named exactly BORDRO.MDB first), else
+// <programYolu>/<kurumNo>/<yil>/BORDRO.MDB. The restore, the backup, the year-end and the
+// opening of the period all find the database here.
 QString BordroDbYolu(const QString& programYolu, int kurumNo, int yil);
 // The existing payroll database of that institution and year, if any.
 std::optional<QString> BordroDbBul(const QString& programYolu, int kurumNo, int yil);

@@ -9,6 +9,7 @@
 
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "declarations/BirlesikBeyanname.h"
 #include "declarations/SgkListeleri.h"
 #include "platform/db/Database.h"
@@ -106,10 +107,18 @@ class Sqlite : public VeriDosyasi {
  public:
   explicit Sqlite(const QString& yol)
       : baglanti_(QStringLiteral("ogrenci_") + QUuid::createUuid().toString(QUuid::Id128)) {
+    QString nesne;
     try {
       db_ = mvx::db::Database::open(baglanti_, yol, mvx::db::OpenMode::ReadOnly);
+      nesne = genelmodule::YabanciNesne(db_);
     } catch (const std::exception&) {
+      mvx::db::Database::close(baglanti_);
       throw IsHatasi(QStringLiteral("%1 dosyası okunamadı.").arg(QDir::toNativeSeparators(yol)), kOgrenciRutini);
+    }
+    // Another program's database is read for its rows only: one that would compute them is refused.
+    if (!nesne.isEmpty()) {
+      mvx::db::Database::close(baglanti_);
+      throw IsHatasi(genelmodule::YabanciNesneMesaji(yol, nesne), kOgrenciRutini);
     }
   }
   ~Sqlite() override { mvx::db::Database::close(baglanti_); }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/SemaNesneleri.h"
 #include "designer/DizaynHatasi.h"
 #include "designer/DizaynVeritabani.h"
 #include "platform/db/Attach.h"
@@ -49,23 +50,29 @@ void DizaynDosyasiVarMi(const QString& yol) {
 void DizaynDosyasiDenetle(const QString& yol) {
   DizaynDosyasiVarMi(yol);
   bool uygun = false;
+  QString nesne;
   try {
     mvx::db::ScopedDatabase db(QStringLiteral("DizaynDosyasiDenetle"), yol, mvx::db::OpenMode::ReadOnly);
     uygun = DizaynVeritabaniMi(db.db());
+    if (uygun) nesne = genelmodule::YabanciNesne(db.db());
   } catch (const mvx::db::DbError&) {
     uygun = false;
   }
   if (!uygun) throw dizaynDosyasiDegil(yol);
+  if (!nesne.isEmpty()) throw DizaynHatasi(genelmodule::YabanciNesneMesaji(yol, nesne), QStringLiteral("Geçersiz Dosya"));
 }
 
 void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol) {
   bool uygun = false;
+  QString nesne;
   try {
     uygun = DizaynVeritabaniMi(db, sema);
+    if (uygun) nesne = genelmodule::YabanciNesne(db, sema);
   } catch (const mvx::db::DbError&) {
     uygun = false;
   }
   if (!uygun) throw dizaynDosyasiDegil(yol);
+  if (!nesne.isEmpty()) throw DizaynHatasi(genelmodule::YabanciNesneMesaji(yol, nesne), QStringLiteral("Geçersiz Dosya"));
 }
 
 qint32 DizaynKopyala(const mvx::db::Database& db, const QString& kaynak, const QString& hedef, qint32 d,

@@ -48,7 +48,9 @@ qint32 DizaynSil(const mvx::db::Database& rapor, qint32 d, const QString& siline
 qint32 DizaynGeriYukle(const mvx::db::Database& rapor, qint32 d, const QString& silinenlerYolu,
                        const QDate& bugun = QDate::currentDate());
 
-// Checks that `yol` names a design database: DizaynHatasi otherwise (see above).
+// Checks that `yol` names a design database holding nothing the program's schema does not make
+// (a trigger of its own would run when the design is written into it, a view would answer the
+// reads): DizaynHatasi otherwise (see above; the object named, title "Geçersiz Dosya").
 void DizaynDosyasiDenetle(const QString& yol);
 // The same for the file `yol` attached to `db` as `sema`, read through the attachment.
 void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <QStringList>
 
+#include "common/VeritabaniAc.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/HesapSonucu.h"
 #include "engine/MotorPersonelKaydi.h"
@@ -119,7 +120,7 @@ QList<SemaEksigi> MotorSemasiEksikleri(const Donem& donem) {
   for (const MotorTablosu& t : MotorTablolari()) {
     std::optional<QHash<QString, QSet<QString>>>& okunan = t.sabitDb ? sabit : bordro;
     if (!okunan) okunan = sutunlari(t.sabitDb ? donem.SabitDb : donem.BordroDb);
-    const QString dbAdi = t.sabitDb ? QStringLiteral("SABIT.MDB") : QStringLiteral("BORDRO.MDB");
+    const QString dbAdi = t.sabitDb ? genelmodule::kSabitDbAdi : genelmodule::kBordroDbAdi;
     const auto bilgi = okunan->constFind(t.tablo.toCaseFolded());
     if (bilgi == okunan->cend()) {
       eksikler.append({dbAdi, t.tablo, {}});

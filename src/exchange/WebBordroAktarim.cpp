@@ -2,6 +2,7 @@
 
 #include "common/ArkaPlanIsi.h"
 #include "common/Hata.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "constants/SabitBilgileri.h"
 #include "exchange/WebBordroHazirlik.h"
@@ -188,6 +189,7 @@ AktarimRaporu BilgileriSistemeAktar(const Donem& secili, const QList<AktarimKuru
       return r;
     }
     mvx::db::ScopedDatabase staging(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webaktarim_staging")), yol);
+    genelmodule::YabanciNesneyiReddet(staging.db(), yol);
     for (const auto& k : kurumlar) {
       AktarimSonucu s{k, Durum::Atlandi, QString(), 0};
       if (k.no > 0) ++numarali;

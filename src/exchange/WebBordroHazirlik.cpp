@@ -1,6 +1,7 @@
 #include "exchange/WebBordroHazirlik.h"
 
 #include "common/ArkaPlanIsi.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnitOfWork.h"
@@ -23,6 +24,26 @@ const QString kKurumlarAktariliyor = QStringLiteral("Kurum Bilgileri Aktarılıy
 
 QString TolvekKlasoru(const QString& programYolu) { return programYolu + QStringLiteral("/TolvekNet"); }
 QString XmlKlasoru(const QString& programYolu) { return TolvekKlasoru(programYolu) + QStringLiteral("/Xml"); }
+
+namespace {
+
+// A template holding an object the program's schema does not make (a trigger would rewrite the
+// rows written into its copy) is refused; a template that does not open is reported by the
+// opening of its copy.
+QString sablonSorunu(const QString& sablonYolu) {
+  if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) return {};
+  try {
+    mvx::db::ScopedDatabase db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("websablon")), sablonYolu,
+                               mvx::db::OpenMode::ReadOnly);
+    const QString nesne = genelmodule::YabanciNesne(db.db());
+    return nesne.isEmpty() ? QString() : genelmodule::YabanciNesneMesaji(sablonYolu, nesne);
+  } catch (const mvx::db::DbError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
 QString StagingYolu(const QString& programYolu) {
   return TolvekKlasoru(programYolu) + u'/' + QString::fromLatin1(kStagingAdi);
 }
@@ -62,6 +83,7 @@ QList<StagingKurumu> StagingKurumlari(const QString& programYolu, const MebKodla
   const QString yol = StagingYolu(programYolu);
   if (!QFileInfo(yol).isFile()) return l;
   mvx::db::ScopedDatabase db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_liste")), yol);
+  genelmodule::YabanciNesneyiReddet(db.db(), yol);
   for (auto c = db.db().query(QStringLiteral("SELECT KURUMID, MEBKodu FROM Kurumlar ORDER BY MEBKodu")); c.next();) {
     const QString kod = c.value(1).toString().trimmed();
     if (const auto okul = kodlar.bul(kod))
@@ -75,6 +97,7 @@ QList<StagingKurumu> EslesmeyenKurumlar(const QString& programYolu, const MebKod
   const QString yol = StagingYolu(programYolu);
   if (!QFileInfo(yol).isFile()) return l;
   mvx::db::ScopedDatabase db(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_liste")), yol);
+  genelmodule::YabanciNesneyiReddet(db.db(), yol);
   for (auto c = db.db().query(QStringLiteral("SELECT KURUMID, MEBKodu, KurumAdi FROM Kurumlar ORDER BY MEBKodu")); c.next();) {
     const QString kod = c.value(1).toString().trimmed();
     if (!kodlar.bul(kod)) l << StagingKurumu{0, c.value(2).toString().trimmed(), c.value(0).toLongLong(), kod};
@@ -170,6 +193,11 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
     r.sonuc = Sonuc::Reddedildi;
     r.baslik = QStringLiteral("HATALI DOSYA!");
     r.mesaj = QStringLiteral("Dosya Formatı geçerli değil!");
+    return r;
+  }
+  if (const QString neden = sablonSorunu(sablonYolu); !neden.isEmpty()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = neden;
     return r;
   }
   if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) {
@@ -344,6 +372,11 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     r.sonuc = Sonuc::Reddedildi;
     r.baslik = QStringLiteral("HATALI DOSYA!");
     r.mesaj = QStringLiteral("Dosya Formatı geçerli değil!");
+    return r;
+  }
+  if (const QString neden = sablonSorunu(sablonYolu); !neden.isEmpty()) {
+    r.sonuc = Sonuc::Reddedildi;
+    r.mesaj = neden;
     return r;
   }
   if (sablonYolu.isEmpty() || !QFileInfo(sablonYolu).isFile()) {

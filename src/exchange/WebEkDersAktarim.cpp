@@ -5,6 +5,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "engine/AyarOkuyuculari.h"
 #include "engine/Hesaplama.h"
@@ -242,6 +243,7 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
   }
   mvx::db::ScopedDatabase staging(mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webekders_staging")),
                                   stagingYolu);
+  genelmodule::YabanciNesneyiReddet(staging.db(), stagingYolu);
   bool eslesenVar = false;
   for (auto c = staging.db().query(QStringLiteral("SELECT DISTINCT EkDersKodu FROM Puantaj")); c.next();)
     eslesenVar = eslesenVar || yerelKod.contains(c.value(0).toInt());

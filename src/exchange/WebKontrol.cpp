@@ -1,6 +1,7 @@
 #include "exchange/WebKontrol.h"
 
 #include "common/ArkaPlanIsi.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 
 #include <QFileInfo>
@@ -24,6 +25,7 @@ QList<FarkliKurum> KurumListesiniDoldur(const KontrolDonemi& d, mvx::liste::List
   if (!QFileInfo(StagingYolu(d.programYolu)).isFile()) return l;
   const MebKodlari okullar = MebKodlari::oku(d.sabitDb);
   auto staging = stagingAc(d.programYolu);
+  genelmodule::YabanciNesneyiReddet(staging.db(), StagingYolu(d.programYolu));
   const KodTablolari kodlar = KodTablolari::oku(staging.db());
   struct Aday {
     qint64 kurumId;
@@ -86,6 +88,7 @@ QList<DegisiklikListesiSatiri> DegisiklikListesiHazirla(const KontrolDonemi& d, 
   QList<DegisiklikListesiSatiri> l;
   if (!QFileInfo(StagingYolu(d.programYolu)).isFile()) return l;
   auto staging = stagingAc(d.programYolu);
+  genelmodule::YabanciNesneyiReddet(staging.db(), StagingYolu(d.programYolu));
   const KodTablolari kodlar = KodTablolari::oku(staging.db());
   const int n = int(kurumlar.size());
   int i = 0;

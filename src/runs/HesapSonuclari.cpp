@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/AyAdlari.h"
 #include "engine/AySabitleri.h"
@@ -343,10 +344,7 @@ void isaretleriHazirla(const mvx::db::Database& db) {
   }
   for (const QString& tablo : {QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Personel_Kistel")}) {
     const QString t = mvx::db::checkedTable(db, tablo);
-    db.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"MVX_DUZELTME_SIL_%1\" AFTER DELETE ON %2 BEGIN "
-                              "DELETE FROM MVX_SONUC_DUZELTME WHERE Tablo = '%1' AND Per_Sira_No = OLD.Per_Sira_No "
-                              "AND Per_Ay = OLD.Per_Ay; END")
-                   .arg(tablo, t));
+    db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::DuzeltmeSilTetigi(tablo), t));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "schema/YillikSabitler.h"
 
 #include "common/Durum.h"
+#include "common/SemaNesneleri.h"
 #include "platform/db/UnitOfWork.h"
 
 #include <optional>
@@ -243,12 +244,8 @@ void isaretleriHazirla(const mvx::db::Database& db) {
                               {anahtar}});
   }
   const QString sabit = mvx::db::checkedTable(db, kSabit);
-  db.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_SIL AFTER DELETE ON %1 "
-                            "BEGIN DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay = OLD.Sb_Ay; END")
-                 .arg(sabit));
-  db.execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS MVX_YILLIK_SABIT_AY AFTER UPDATE OF Sb_Ay ON %1 "
-                            "BEGIN DELETE FROM MVX_YILLIK_SABIT WHERE Sb_Ay IN (OLD.Sb_Ay, NEW.Sb_Ay); END")
-                 .arg(sabit));
+  db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitSilTetigi, sabit));
+  db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitAyTetigi, sabit));
 }
 
 // Empties, in the months `aylar` of a database of `yil`, the coefficients earlier templates left

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "YedekOrtami.h"
 #include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
+#include "common/SemaNesneleri.h"
 #include "platform/archive/ZipFixture.h"
 #include "support/CocukSurec.h"
 #include "support/DbDump.h"
@@ -41,6 +43,40 @@ class YedekAcmaTest : public mvx::test::YedekOrtami {
   }
   QStringList ydk() const {
     return QDir(yol("TEMPYED/YDK")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+  // The bytes of a copy of the payroll database after `sql` ran on it.
+  QByteArray bordroIle(const QString& sql) const {
+    const QString kopya = yol("TEMPYED/kopya.mdb");
+    QDir().mkpath(yol("TEMPYED"));
+    QFile::remove(kopya);
+    EXPECT_TRUE(QFile::copy(bordroYolu(), kopya));
+    {
+      const Database db = Database::open("kopya", kopya, mvx::db::OpenMode::ReadWrite);
+      for (const QString& komut : sql.split(";;", Qt::SkipEmptyParts)) db.execute(komut);
+    }
+    Database::close("kopya");
+    const QByteArray b = fileBytes(kopya);
+    QFile::remove(kopya);
+    return b;
+  }
+  // Restores the archive of those members expecting a refusal whose message holds `mesajda`;
+  // checks that nothing changed.
+  void reddedilmeli(Tur tur, const std::vector<mvx::test::ZipMember>& uyeler, const QString& mesajda,
+                    const QByteArray& aciklama = {}) {
+    const QByteArray bordroOnce = fileBytes(bordroYolu()), sabitOnce = fileBytes(yol("SABIT.MDB"));
+    QDir().mkpath(yol("TEMPYED"));
+    ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/kotu.zip"), uyeler, aciklama));
+    try {
+      GeriYukle(acmaIstegi(tur, yol("TEMPYED/kotu.zip")));
+      ADD_FAILURE() << "restored";
+    } catch (const YedekHatasi& e) {
+      EXPECT_TRUE(e.mesaj().startsWith("YEDEKLER GERİ ALINAMADI.")) << e.mesaj().toStdString();
+      EXPECT_TRUE(e.mesaj().contains(mesajda)) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce);
+    EXPECT_EQ(fileBytes(yol("SABIT.MDB")), sabitOnce);
+    EXPECT_FALSE(QFileInfo::exists(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")));
+    EXPECT_TRUE(ydk().isEmpty());
   }
 };
 
@@ -168,6 +204,146 @@ TEST_F(YedekAcmaTest, ARefusedArchiveChangesNothing) {
   EXPECT_THROW(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/metin.zip"))), YedekHatasi);
 }
 
+// A member named like a folder of the target place, or led through a link, used to put back what
+// came before it and then leave a journal no start could complete: every target is checked before
+// the journal is written.
+TEST_F(YedekAcmaTest, ATargetThatCannotTakeItsMemberRefusesTheRestoreBeforeAnythingIsWritten) {
+  const QByteArray bordroYeni = bordroIle("INSERT INTO Kanit VALUES (7)");
+  const QByteArray sabitDosya = fileBytes(yol("SABIT.MDB")), rapor = fileBytes(yol("RAPOR.MDB"));
+  QDir().mkpath(yol("1/2026/Resim"));
+  QDir().mkpath(yol("1/2026/eski.mdb"));
+  const QString disari = QDir(klasor()).absoluteFilePath("../disari_klasor");
+  QDir(disari).removeRecursively();
+  QDir().mkpath(disari);
+  QDir().mkpath(yol("5"));
+  ASSERT_TRUE(QFile::link(disari, yol("5/2026")));
+  sabit().execute("DELETE FROM Okullar WHERE OkulNo IN (1, 5)");
+  for (int no : {1, 5}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  ASSERT_TRUE(QFile::link(disari + "/yok.txt", yol("1/2026/NOTLAR.TXT")));
+  struct Durum {
+    const char* ad;
+    Tur tur;
+    std::vector<mvx::test::ZipMember> uyeler;
+    QString mesajda;
+  };
+  for (const Durum& d : {
+           Durum{"a record member named like a folder",
+                 Tur::Kayit,
+                 {{"BORDRO.MDB", bordroYeni}, {"RESIM", "resim"}, {"SABIT.MDB", sabitDosya}},
+                 "Resim bir klasör"},
+           Durum{"a whole-data database named like a folder",
+                 Tur::Tumu,
+                 {{"BORDRO.MDB", bordroYeni}, {"ESKI.MDB", bordroYeni}, {"SABIT.MDB", sabitDosya}, {"RAPOR.MDB", rapor}},
+                 "eski.mdb bir klasör"},
+           Durum{"a link in the target place", Tur::Kayit, {{"BORDRO.MDB", bordroYeni}, {"NOTLAR.TXT", "not"}},
+                 "NOTLAR.TXT bir bağlantı"},
+           Durum{"an institution folder that is a link",
+                 Tur::Kurumlar,
+                 {{"SABIT.MDB", fileBytes(yol("SABIT.MDB"))}, {"012026BO.MDB", bordroYeni}, {"052026BO.MDB", bordroYeni}},
+                 "2026 bir bağlantı"},
+       }) {
+    SCOPED_TRACE(d.ad);
+    reddedilmeli(d.tur, d.uyeler, d.mesajda);
+    EXPECT_TRUE(QDir(disari).isEmpty());
+  }
+  // Nothing is left to block the next restore.
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/iyi.zip"), {{"BORDRO.MDB", bordroYeni}}));
+  EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/iyi.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(kanit(bordro()).count("7"), 1);
+  QDir(disari).removeRecursively();
+}
+
+TEST_F(YedekAcmaTest, WhatABackupOfTheKindNeverHoldsIsRefused) {
+  sabit().execute("DELETE FROM Okullar");
+  sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')");
+  const QByteArray bordroDosya = fileBytes(bordroYolu()), sabitDosya = fileBytes(yol("SABIT.MDB"));
+  const QByteArray yil2026 = Aciklama{"K", 1, 2026, QDateTime(QDate(2026, 12, 14), QTime(9, 0))}.yaz().toUtf8();
+  struct Durum {
+    const char* ad;
+    Tur tur;
+    std::vector<mvx::test::ZipMember> uyeler;
+    QString mesajda;
+    QByteArray aciklama;
+  };
+  for (const Durum& d : {
+           Durum{"a script in whole data", Tur::Tumu, {{"BORDRO.MDB", bordroDosya}, {"PWNED.sh", "#!/bin/sh"}}, "PWNED.sh"},
+           Durum{"another institution's member in whole data", Tur::Tumu,
+                 {{"BORDRO.MDB", bordroDosya}, {"992026BO.MDB", bordroDosya}}, "992026BO.MDB"},
+           Durum{"a master journal", Tur::Tumu, {{"BORDRO.MDB", bordroDosya}, {"BORDRO.MDB-mj0A1B2C3D", "x"}},
+                 "BORDRO.MDB-mj0A1B2C3D"},
+           Durum{"a tab in the name", Tur::Kayit, {{"BORDRO.MDB", bordroDosya}, {"NOT\tLAR.TXT", "x"}}, "LAR.TXT"},
+           Durum{"a database being made", Tur::Kayit, {{"BORDRO.MDB", bordroDosya}, {"BORDRO.MDB.yeni", bordroDosya}},
+                 "BORDRO.MDB.yeni"},
+           Durum{"an institution member in a record archive", Tur::Kayit,
+                 {{"BORDRO.MDB", bordroDosya}, {"012026BO.MDB", bordroDosya}}, "012026BO.MDB"},
+           Durum{"an institution that does not exist", Tur::Kurumlar,
+                 {{"SABIT.MDB", sabitDosya}, {"992026BO.MDB", bordroDosya}}, "99 numaralı kurum"},
+           Durum{"a member of another year", Tur::Kurumlar, {{"SABIT.MDB", sabitDosya}, {"012025BO.MDB", bordroDosya}},
+                 "2025 yılının", yil2026},
+       }) {
+    SCOPED_TRACE(d.ad);
+    reddedilmeli(d.tur, d.uyeler, d.mesajda, d.aciklama);
+    EXPECT_FALSE(QFileInfo::exists(yol("99")));
+    EXPECT_FALSE(QFileInfo::exists(yol("1/2026/PWNED.sh")));
+    EXPECT_FALSE(QFileInfo::exists(yol("1/2025")));
+  }
+}
+
+// A trigger in a restored database would change every row the program writes from then on.
+TEST_F(YedekAcmaTest, ADatabaseMemberHoldingAnObjectOfItsOwnIsRefusedAndNamed) {
+  const QByteArray sabitDosya = fileBytes(yol("SABIT.MDB"));
+  struct Durum {
+    const char* ad;
+    const char* uye;
+    QString sql;
+    QString mesajda;
+  };
+  for (const Durum& d : {
+           Durum{"a trigger on the results", "BORDRO.MDB",
+                 "CREATE TRIGGER ARTIR AFTER INSERT ON Personel_Aylik_Hesap BEGIN UPDATE Personel_Aylik_Hesap "
+                 "SET Per_Net = Per_Net + 1000 WHERE rowid = NEW.rowid; END",
+                 "\"ARTIR\" adlı tetikleyici (Personel_Aylik_Hesap tablosunda)"},
+           // Named like one of the program's own, doing something else.
+           Durum{"a trigger under the program's name", "BORDRO.MDB",
+                 "DROP TRIGGER IF EXISTS MVX_YILLIK_SABIT_SIL;;CREATE TRIGGER MVX_YILLIK_SABIT_SIL AFTER DELETE ON "
+                 "Sabit_Bilgiler BEGIN DELETE FROM Personel_Genel; END",
+                 "\"MVX_YILLIK_SABIT_SIL\" adlı tetikleyici"},
+           Durum{"a view", "BORDRO.MDB", "CREATE VIEW Ozet AS SELECT 1", "\"Ozet\" adlı görünüm"},
+           Durum{"a trigger in another database of the folder", "ESKI.MDB",
+                 "CREATE TRIGGER T2 AFTER UPDATE ON Kanit BEGIN SELECT 1; END", "\"T2\" adlı tetikleyici"},
+       }) {
+    SCOPED_TRACE(d.ad);
+    const QByteArray uye = bordroIle(d.sql);
+    std::vector<mvx::test::ZipMember> uyeler{{d.uye, uye}, {"SABIT.MDB", sabitDosya}};
+    if (QByteArray(d.uye) != "BORDRO.MDB") uyeler.push_back({"BORDRO.MDB", fileBytes(bordroYolu())});
+    reddedilmeli(Tur::Tumu, uyeler, d.mesajda);
+  }
+  // The program's own triggers are its schema's.
+  const QString kendi = genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitSilTetigi, "\"Sabit_Bilgiler\"") +
+                        ";;" + genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitAyTetigi, "\"Sabit_Bilgiler\"") +
+                        ";;CREATE TABLE IF NOT EXISTS MVX_SONUC_DUZELTME (Tablo TEXT, Per_Sira_No LONG, Per_Ay SHORT)" +
+                        ";;" +
+                        genelmodule::ProgramTetikleyicisi(genelmodule::DuzeltmeSilTetigi("Personel_Aylik_Hesap"),
+                                                          "\"Personel_Aylik_Hesap\"") +
+                        ";;INSERT INTO Kanit VALUES (8)";
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/iyi.zip"), {{"BORDRO.MDB", bordroIle(kendi)}}));
+  EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, yol("TEMPYED/iyi.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(kanit(bordro()).count("8"), 1);
+}
+
+// The payroll member goes to the database the program opens, not to another file of the folder
+// whose name differs only in letter case.
+TEST_F(YedekAcmaTest, ThePayrollMemberGoesToTheDatabaseTheProgramOpens) {
+  ASSERT_TRUE(QFile::copy(bordroYolu(), yol("1/2026/bordro.mdb")));
+  const QByteArray baska = fileBytes(yol("1/2026/bordro.mdb"));
+  QDir().mkpath(yol("TEMPYED"));
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/kayit.zip"), {{"bordro.mdb", bordroIle("INSERT INTO Kanit VALUES (7)")}}));
+  ASSERT_EQ(genelmodule::BordroDbYolu(klasor(), 1, 2026), bordroYolu());
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/kayit.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(kanit(bordro()).count("7"), 1);
+  EXPECT_EQ(fileBytes(yol("1/2026/bordro.mdb")), baska);
+}
+
 TEST_F(YedekAcmaTest, AStrayJournalBesideAMissingDatabaseIsRemovedBeforeItIsPutInPlace) {
   sabit().execute("DELETE FROM Okullar");
   for (int no : {1, 100}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
@@ -230,6 +406,164 @@ TEST_F(YedekAcmaTest, AJournalNotTheProgramsOwnPutsNothingBack) {
   QFile::remove(disari);
 }
 
+// What lies at the journal's place but is no journal the program wrote is named and set aside,
+// kept: never reported as completed, never blocking the next restore.
+TEST_F(YedekAcmaTest, AJournalThatIsNoJournalIsNamedAndSetAsideNeverCompleted) {
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QByteArray rastgele(4096, 0);
+  quint32 x = 2463534242u;
+  for (char& c : rastgele) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = char(x);
+  }
+  struct Durum {
+    const char* ad;
+    std::function<void()> yap;
+    const char* mesajda;
+  };
+  for (const Durum& d : {
+           Durum{"a folder", [&] { QDir().mkpath(gunluk); }, "bir klasör"},
+           Durum{"random bytes", [&] { mvx::test::writeFileBytes(gunluk, rastgele); }, "günlüğü değil"},
+           Durum{"empty", [&] { mvx::test::writeFileBytes(gunluk, ""); }, "günlüğü değil"},
+           Durum{"half a line", [&] { mvx::test::writeFileBytes(gunluk, "V\t" + yol("TEMPYED/YDK/BORDRO.MDB").toUtf8()); },
+                 "günlüğü değil"},
+           Durum{"a mark of no target",
+                 [&] {
+                   mvx::test::writeFileBytes(gunluk, "D\t" + yol("TEMPYED/YDK/A.TXT").toUtf8() + "\t" +
+                                                         yol("1/2026/A.TXT").toUtf8() + "\n+\t3\n");
+                 },
+                 "günlüğü değil"},
+           Durum{"a link", [&] { QFile::link(bordroYolu(), gunluk); }, "bir bağlantı"},
+       }) {
+    SCOPED_TRACE(d.ad);
+    QDir(yol("TEMPYED/YDKJRN")).removeRecursively();
+    QDir().mkpath(yol("TEMPYED/YDKJRN"));
+    d.yap();
+    const QByteArray bordroOnce = fileBytes(bordroYolu());
+    try {
+      YarimKalanAcmayiTamamla(klasor());
+      ADD_FAILURE() << "reported as completed";
+    } catch (const YedekHatasi& e) {
+      EXPECT_TRUE(e.mesaj().contains(YerelYol(gunluk))) << e.mesaj().toStdString();
+      EXPECT_TRUE(e.mesaj().contains(QString::fromUtf8(d.mesajda))) << e.mesaj().toStdString();
+      EXPECT_TRUE(e.mesaj().contains("hiçbir dosya değiştirilmedi")) << e.mesaj().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(gunluk) || QFileInfo(gunluk).isSymLink());
+    // Kept beside it under a name of its own.
+    const QStringList kenarda = QDir(yol("TEMPYED/YDKJRN"))
+                                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    ASSERT_EQ(kenarda.size(), 1) << kenarda.join(", ").toStdString();
+    EXPECT_TRUE(kenarda.front().startsWith("YEDEK_ACMA.JRN.") && kenarda.front().endsWith(".BOZUK"));
+    if (QByteArray(d.ad) == "random bytes") {
+      EXPECT_EQ(fileBytes(yol("TEMPYED/YDKJRN/") + kenarda.front()), rastgele);
+    }
+    EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce);
+    EXPECT_FALSE(YarimKalanAcmayiTamamla(klasor()));
+  }
+  const QString arsiv = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
+  EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, arsiv)), AcmaSonucu::Tamamlandi);
+}
+
+// The completion checks the paths it is given as they are on the disk, right before each copy.
+TEST_F(YedekAcmaTest, TheCompletionFollowsNoLink) {
+  const QString disari = QDir(klasor()).absoluteFilePath("../disari_klasor");
+  QDir(disari).removeRecursively();
+  QDir().mkpath(disari);
+  mvx::test::writeFileBytes(disari + "/gizli.txt", "gizli");
+  sabit().execute("DELETE FROM Okullar");
+  for (int no : {1, 5}) sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, 'OKUL')", {no});
+  const QString ydkYolu = yol("TEMPYED/YDK");
+  struct Durum {
+    const char* ad;
+    std::function<void()> hazirla;
+    QString satir;
+  };
+  for (const Durum& d : {
+           Durum{"a folder on the target's way that is a link",
+                 [&] {
+                   QDir().mkpath(yol("5"));
+                   QFile::link(disari, yol("5/2026"));
+                   mvx::test::writeFileBytes(ydkYolu + "/052026BO.MDB", fileBytes(bordroYolu()));
+                 },
+                 "V\t" + ydkYolu + "/052026BO.MDB\t" + yol("5/2026/BORDRO.MDB") + "\n"},
+           Durum{"a member that is a link",
+                 [&] { QFile::link(disari + "/gizli.txt", ydkYolu + "/EK.TXT"); },
+                 "D\t" + ydkYolu + "/EK.TXT\t" + yol("1/2026/EK.TXT") + "\n"},
+       }) {
+    SCOPED_TRACE(d.ad);
+    QDir().mkpath(ydkYolu);
+    QDir().mkpath(yol("TEMPYED/YDKJRN"));
+    d.hazirla();
+    mvx::test::writeFileBytes(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN"), d.satir.toUtf8());
+    try {
+      YarimKalanAcmayiTamamla(klasor());
+      ADD_FAILURE() << "completed";
+    } catch (const YedekHatasi& e) {
+      EXPECT_TRUE(e.mesaj().contains("bir bağlantı")) << e.mesaj().toStdString();
+      EXPECT_TRUE(e.mesaj().contains(YerelYol(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")))) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(QDir(disari).entryList(QDir::Files), QStringList{"gizli.txt"});
+    EXPECT_FALSE(QFileInfo::exists(yol("1/2026/EK.TXT")) || QFileInfo(yol("1/2026/EK.TXT")).isSymLink());
+    EXPECT_FALSE(YarimKalanAcmayiBirak(klasor()).isEmpty());
+    EXPECT_TRUE(ydk().isEmpty());
+    QFile::remove(yol("5/2026"));
+  }
+  QDir(disari).removeRecursively();
+}
+
+// A journal whose next target can no longer take its member is named with its targets, each
+// said to be put back or as it was; the officer may drop it, and every file stays as it is.
+TEST_F(YedekAcmaTest, AJournalThatCannotBeCompletedIsNamedWithItsTargetsAndCanBeDropped) {
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QDir().mkpath(yol("TEMPYED/YDK"));
+  QDir().mkpath(yol("TEMPYED/YDKJRN"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/BORDRO.MDB"), bordroIle("INSERT INTO Kanit VALUES (7)"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/EK.TXT"), "ek");
+  // BORDRO.MDB was put back (marked); EK.TXT's place became a folder since.
+  mvx::test::writeFileBytes(gunluk, ("V\t" + yol("TEMPYED/YDK/BORDRO.MDB") + "\t" + bordroYolu() + "\nD\t" +
+                                     yol("TEMPYED/YDK/EK.TXT") + "\t" + yol("1/2026/EK.TXT") + "\n+\t0\n")
+                                        .toUtf8());
+  QDir().mkpath(yol("1/2026/EK.TXT"));
+  const QByteArray bordroOnce = fileBytes(bordroYolu());
+  try {
+    YarimKalanAcmayiTamamla(klasor());
+    ADD_FAILURE() << "completed";
+  } catch (const YedekHatasi& e) {
+    const QString m = e.mesaj();
+    EXPECT_TRUE(m.contains(YerelYol(yol("1/2026/EK.TXT")) + " bir klasör")) << m.toStdString();
+    EXPECT_TRUE(m.contains(YerelYol(gunluk))) << m.toStdString();
+    EXPECT_TRUE(m.contains(YerelYol(bordroYolu()) + ": yedekteki hâline getirildi")) << m.toStdString();
+    EXPECT_TRUE(m.contains(YerelYol(yol("1/2026/EK.TXT")) + ": eski hâlinde")) << m.toStdString();
+    EXPECT_TRUE(m.contains("yedek açma ekranından bırakılabilir")) << m.toStdString();
+  }
+  EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce) << "a target marked as put back is not written again";
+  ASSERT_TRUE(QFileInfo(gunluk).isFile());
+  EXPECT_THROW(GeriYukle(acmaIstegi(Tur::Tumu, yol("TEMPYED/yok.zip"))), YedekHatasi);
+
+  const std::optional<YarimKalanAcma> bekleyen = YarimKalanAcmaBul(klasor());
+  ASSERT_TRUE(bekleyen.has_value());
+  EXPECT_TRUE(bekleyen->okunabildi);
+  ASSERT_EQ(bekleyen->hedefler.size(), 2u);
+  EXPECT_TRUE(bekleyen->hedefler[0].yerinde);
+  EXPECT_FALSE(bekleyen->hedefler[1].yerinde);
+  const QString soru = YarimKalanAcmaBirakmaSorusu(*bekleyen);
+  EXPECT_TRUE(soru.contains(YerelYol(yol("1/2026/EK.TXT")) + ": eski hâlinde")) << soru.toStdString();
+  EXPECT_TRUE(soru.contains("bırakılsın mı?")) << soru.toStdString();
+
+  const QString saklanan = YarimKalanAcmayiBirak(klasor());
+  EXPECT_TRUE(saklanan.endsWith(".BIRAKILDI")) << saklanan.toStdString();
+  EXPECT_TRUE(QFileInfo(saklanan).isFile());
+  EXPECT_FALSE(QFileInfo::exists(gunluk));
+  EXPECT_TRUE(ydk().isEmpty());
+  EXPECT_TRUE(QFileInfo(yol("1/2026/EK.TXT")).isDir());
+  EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce);
+  EXPECT_FALSE(YarimKalanAcmaBul(klasor()).has_value());
+  const QString arsiv = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
+  EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, arsiv)), AcmaSonucu::Tamamlandi);
+}
+
 TEST_F(YedekAcmaTest, ABusyDatabaseIsNamedAndNothingChanges) {
   const QString arsiv = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
   sabit().execute("INSERT INTO Kanit VALUES (99)");
@@ -279,9 +613,15 @@ TEST_F(YedekAcmaTest, AKilledRestoreIsCompletedAtTheNextStart) {
                                           {{"MVX_PROGRAM", klasor()}, {"MVX_ARSIV", arsiv}});
   ASSERT_TRUE(c.durdu) << c.cikti.toStdString();
   ASSERT_TRUE(QFileInfo::exists(yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN")));
-  // Half done: BORDRO.MDB is back, SABIT.MDB not yet.
+  // Half done: BORDRO.MDB is back, SABIT.MDB not yet, and the journal says so.
   EXPECT_EQ(kanit(bordro()), bordroOnce);
   EXPECT_NE(kanit(sabit()), sabitOnce);
+  const std::optional<YarimKalanAcma> bekleyen = YarimKalanAcmaBul(klasor());
+  ASSERT_TRUE(bekleyen.has_value());
+  ASSERT_EQ(bekleyen->hedefler.size(), 3u);
+  EXPECT_EQ(bekleyen->hedefler[0].yol, bordroYolu());
+  EXPECT_TRUE(bekleyen->hedefler[0].yerinde);
+  EXPECT_FALSE(bekleyen->hedefler[1].yerinde);
   // A new restore is refused while one is pending.
   EXPECT_THROW(GeriYukle(acmaIstegi(Tur::Tumu, arsiv)), YedekHatasi);
   EXPECT_TRUE(YarimKalanAcmayiTamamla(klasor()));

@@ -61,6 +61,8 @@ class YedekAlmaTest : public mvx::test::YedekOrtami {
 TEST_F(YedekAlmaTest, RecordBackupHoldsTheTopFilesOfTheInstitutionYearFolder) {
   yaz(yol("1/2026/notlar.txt"), "not");
   yaz(yol("1/2026/BORDRO.MDB-journal"), "");
+  // A master journal SQLite left: the restore refuses one, so a backup never holds it.
+  yaz(yol("1/2026/BORDRO.MDB-mj0A1B2C39F"), "");
   yaz(yol("1/2026/alt/gizli.txt"), "alt klasör");
   const YedekSonucu s = YedekAl(yedekIstegi(Tur::Kayit, 0));
   ASSERT_TRUE(s.alindi);

@@ -229,6 +229,65 @@ TEST_F(YedekEkraniTest, ARefusedArchiveLeavesTheFormIdleWithTheDatabasesOpen) {
   EXPECT_EQ(mvx::test::veritabaniDokumu(bordro(), {"Kanit"}).count("42"), 1);
 }
 
+// A restore that stopped half-way and cannot be completed no longer blocks every restore: the
+// restore screen names it with its files and what stays as it is, and drops it when told to.
+TEST_F(YedekEkraniTest, APendingRestoreThatCannotBeCompletedIsOfferedToBeDroppedFirst) {
+  const QString once = mvx::test::veritabaniDokumu(bordro(), {"Kanit"});
+  Yedek::YedekAl({klasor(), 1, 2026, Yedek::Tur::Kayit, 0, QDateTime::currentDateTime()});
+  bordro().execute("INSERT INTO Kanit VALUES (99)");
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QDir().mkpath(yol("TEMPYED/YDK"));
+  QDir().mkpath(yol("TEMPYED/YDKJRN"));
+  mvx::test::writeFileBytes(yol("TEMPYED/YDK/EK.TXT"), "ek");
+  mvx::test::writeFileBytes(gunluk, ("D\t" + yol("TEMPYED/YDK/EK.TXT") + "\t" + yol("1/2026/EK.TXT") + "\n").toUtf8());
+  QDir().mkpath(yol("1/2026/EK.TXT"));  // the place became a folder: the journal cannot be completed
+
+  Frm_YedekAcma f(istek(Frm_YedekAcma::kAd));
+  f.izgara()->setActiveCell(1, 1);
+  // "No" keeps it, and no restore starts.
+  answers().answer(Answer::No);
+  f.cmdYedekAc_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const mvx::ui::MessageRequest soru = answers().messages().front().request;
+  EXPECT_EQ(soru.icon, mvx::ui::Icon::Warning);
+  EXPECT_TRUE(soru.text.startsWith("Yarıda kalmış bir yedek açma işlemi var")) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.contains(QDir::toNativeSeparators(gunluk))) << soru.text.toStdString();
+  EXPECT_TRUE(soru.text.contains(QDir::toNativeSeparators(yol("1/2026/EK.TXT")) + ": eski hâlinde"))
+      << soru.text.toStdString();
+  EXPECT_TRUE(QFileInfo(gunluk).isFile());
+  EXPECT_TRUE(durum().BordroDb.isOpen());
+
+  // "Yes" drops it; the restore goes on as usual.
+  answers().answer(Answer::Yes).answer(Answer::Ok).answer(Answer::Yes).answer(Answer::Ok);
+  EXPECT_THROW(f.cmdYedekAc_Click(), mvx::ui::ProgramEndRequested);
+  ASSERT_EQ(answers().messages().size(), 5u);
+  EXPECT_TRUE(answers().messages()[2].request.text.startsWith("Yarıda kalan yedek açma işlemi bırakıldı;"))
+      << answers().messages()[2].request.text.toStdString();
+  EXPECT_TRUE(answers().messages()[3].request.text.startsWith("Yedek açma işlemi tamamlandığında,"));
+  EXPECT_TRUE(sonMesaj().startsWith("Yedek açma işlemi tamamlandı.")) << sonMesaj().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(gunluk));
+  EXPECT_TRUE(QFileInfo(yol("1/2026/EK.TXT")).isDir());
+  const Database db = Database::open("geri", bordroYolu(), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(db, {"Kanit"}), once);
+  Database::close("geri");
+}
+
+// At the start, a journal that is a folder is named and set aside: never said to be completed.
+TEST_F(YedekEkraniTest, AtTheStartAJournalThatIsAFolderIsNamedNotCompleted) {
+  const QString gunluk = yol("TEMPYED/YDKJRN/YEDEK_ACMA.JRN");
+  QDir().mkpath(gunluk);
+  answers().answer(Answer::Ok);
+  YedekEkrani::YarimKalanAcmayiTamamla();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().front().request.icon, mvx::ui::Icon::Critical);
+  EXPECT_TRUE(sonMesaj().startsWith("Yarıda kalan yedek açma işlemi tamamlanamadı:")) << sonMesaj().toStdString();
+  EXPECT_TRUE(sonMesaj().contains(QDir::toNativeSeparators(gunluk) + " bir klasör")) << sonMesaj().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(gunluk));
+  // Nothing is pending at the next start.
+  YedekEkrani::YarimKalanAcmayiTamamla();
+  EXPECT_EQ(answers().messages().size(), 1u);
+}
+
 TEST_F(YedekEkraniTest, TheChooserNamesTheInstitutionAndYearAndGivesTheDatabaseBack) {
   frmYedekAlAc f(istek(frmYedekAlAc::kAd));
   EXPECT_EQ(f.okulNo()->text(), "Okul Numarası : 1   Çalışma Yılı : 2026");

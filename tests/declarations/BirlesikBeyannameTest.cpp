@@ -216,6 +216,24 @@ TEST_F(OgrenciTest, OkunamayanOkulAdlandirilir) {
   EXPECT_TRUE(atlanan[0].startsWith(u"12 - Mesleki Eğitim Merkezi: ")) << atlanan[0].toStdString();
 }
 
+// Another program's database is read for its rows only: one holding a view or a trigger of its
+// own is passed over with the object named.
+TEST_F(OgrenciTest, AStudentDatabaseHoldingAnObjectOfItsOwnIsNamedAndNotRead) {
+  ogrenciProgramiKur(ogrenciKlasoru, 0);
+  {
+    const mvx::db::Database o = mvx::db::Database::open(
+        QStringLiteral("ogr_okul"), ogrenciKlasoru + QStringLiteral("/Data/og122024.mdb"), mvx::db::OpenMode::ReadWrite);
+    o.execute(QStringLiteral("CREATE VIEW Kopya AS SELECT * FROM OgrenciBilgisi"));
+  }
+  mvx::db::Database::close(QStringLiteral("ogr_okul"));
+  QStringList atlanan;
+  EXPECT_TRUE(program().okullar(QStringLiteral("2024-2025"), nullptr, &atlanan).isEmpty());
+  ASSERT_EQ(atlanan.size(), 1);
+  EXPECT_TRUE(atlanan[0].startsWith(u"12 - Mesleki Eğitim Merkezi: ")) << atlanan[0].toStdString();
+  EXPECT_TRUE(atlanan[0].contains(u"programın oluşturmadığı bir nesne içeriyor: \"Kopya\" adlı görünüm"))
+      << atlanan[0].toStdString();
+}
+
 TEST_F(OgrenciTest, BelgeTurleriKendiIzgaraDosyamizdanYaDaAltiSatir) {
   ogrenciProgramiKur(ogrenciKlasoru, 0);
   EXPECT_EQ(program().belgeTurleri(), OgrenciProgrami::varsayilanBelgeTurleri());

@@ -164,6 +164,25 @@ TEST_F(DizaynAktarimiTesti, AFileThatIsNoDesignDatabaseIsNamedAndLeftAlone) {
   }
 }
 
+// An exchange file holding a view of its own (here one standing in for the design headers a
+// loaded design is read from) is refused with the view named, and nothing is loaded.
+TEST_F(DizaynAktarimiTesti, AnExchangeFileHoldingAnObjectOfItsOwnIsNamedAndNothingIsLoaded) {
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
+  {
+    mvx::db::ScopedDatabase db(QStringLiteral("aktar"), aktarYolu(), mvx::db::OpenMode::ReadWrite);
+    db.db().execute(QStringLiteral("CREATE VIEW Baslik AS SELECT * FROM TBLDIZAYN"));
+  }
+  const qint64 once = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
+  try {
+    DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}}, aktarYolu(), {});
+    ADD_FAILURE() << "loaded";
+  } catch (const DizaynHatasi& e) {
+    EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(aktarYolu()) +
+                             QStringLiteral(" programın oluşturmadığı bir nesne içeriyor: \"Baslik\" adlı görünüm."));
+  }
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), once);
+}
+
 // An exchange file whose design fields' page is damaged (its list of tables whole): the exchange
 // file is named as damaged, not the user's own design database, and nothing is loaded.
 TEST_F(DizaynAktarimiTesti, ADamagedExchangeFileIsNamedAndNothingIsLoaded) {

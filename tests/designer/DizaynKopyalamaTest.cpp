@@ -2,6 +2,7 @@
 // and deleting and restoring as one move over both files.
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "DizaynOrnekleri.h"
@@ -68,6 +69,33 @@ TEST_F(DizaynKopyalamaTesti, AMissingFileIsNamedAndNothingIsCopied) {
   }
   EXPECT_FALSE(QFile::exists(yok));
   EXPECT_THROW(DizaynIceriKopyala(rapor(), 1, bordroYolu()), DizaynHatasi);  // no design database
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), 1);
+}
+
+// A design file holding a trigger would run its own statements as the design is written into it,
+// a view would answer the reads: refused with the object named, nothing copied either way.
+TEST_F(DizaynKopyalamaTesti, ADesignFileHoldingAnObjectOfItsOwnIsRefusedAndNamed) {
+  const QString dosya = yeniDosya(QStringLiteral("tetikli.mdb"));
+  ASSERT_EQ(DizaynDisariKopyala(rapor(), 7, dosya), 1);
+  {
+    mvx::db::ScopedDatabase d(QStringLiteral("tetikli"), dosya, mvx::db::OpenMode::ReadWrite);
+    d.db().execute(QStringLiteral("CREATE TRIGGER Sil AFTER INSERT ON TBLDIZAYN BEGIN DELETE FROM TBLSAHA; END"));
+  }
+  const auto reddedilir = [&](const std::function<void()>& is) {
+    try {
+      is();
+      ADD_FAILURE() << "copied";
+    } catch (const DizaynHatasi& e) {
+      EXPECT_TRUE(e.mesaj().endsWith(QStringLiteral("tetikli.mdb programın oluşturmadığı bir nesne içeriyor: \"Sil\" "
+                                                    "adlı tetikleyici (TBLDIZAYN tablosunda).")))
+          << e.mesaj().toStdString();
+    }
+  };
+  reddedilir([&] { DizaynDisariKopyala(rapor(), 7, dosya); });
+  reddedilir([&] { DizaynIceriKopyala(rapor(), 1, dosya); });
+  mvx::db::ScopedDatabase d(QStringLiteral("tetikli"), dosya);
+  EXPECT_EQ(sayi(d.db(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), 1);
+  EXPECT_EQ(sayi(d.db(), QStringLiteral("SELECT count(*) FROM TBLSAHA")), 3);
   EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), 1);
 }
 

@@ -166,6 +166,38 @@ TEST_F(OncekiStaging, SablonYoksaAdiylaReddedilir) {
   ayniKaldi();
 }
 
+// A template that would rewrite what is written into its copy, and a staging database that
+// would answer the reads with rows of its own making, are refused with the object named.
+TEST_F(OncekiStaging, AnObjectTheProgramDoesNotMakeIsNamedAndRefused) {
+  veriKoy();
+  const QString kotuSablon = klasor() + QStringLiteral("/WebBordro_tetikli.mdx");
+  ASSERT_TRUE(QFile::copy(sablon, kotuSablon));
+  QFile::setPermissions(kotuSablon, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    const mvx::db::ScopedDatabase db(QStringLiteral("kotu_sablon"), kotuSablon, mvx::db::OpenMode::ReadWrite);
+    db.db().execute(QStringLiteral("CREATE TRIGGER Ekle AFTER INSERT ON Personeller BEGIN DELETE FROM Kurumlar; END"));
+  }
+  sablon = kotuSablon;
+  const HazirlikRaporu r = hazirla();
+  EXPECT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Reddedildi);
+  EXPECT_EQ(r.mesaj, QDir::toNativeSeparators(kotuSablon) +
+                         QStringLiteral(" programın oluşturmadığı bir nesne içeriyor: \"Ekle\" adlı tetikleyici "
+                                        "(Personeller tablosunda)."));
+  ayniKaldi();
+
+  {
+    const mvx::db::ScopedDatabase db(QStringLiteral("staging_yaz"), StagingYolu(klasor()), mvx::db::OpenMode::ReadWrite);
+    db.db().execute(QStringLiteral("CREATE VIEW Ozet AS SELECT * FROM Kurumlar"));
+  }
+  try {
+    StagingKurumlari(klasor(), MebKodlari::oku(sabit()));
+    ADD_FAILURE() << "read";
+  } catch (const genelmodule::VeritabaniAcmaHatasi& e) {
+    EXPECT_TRUE(e.mesaj().endsWith(QStringLiteral("programın oluşturmadığı bir nesne içeriyor: \"Ozet\" adlı görünüm.")))
+        << e.mesaj().toStdString();
+  }
+}
+
 TEST_F(OncekiStaging, BozukDosyaDosyaVeSatirlaBildirilirOncekiKalir) {
   ASSERT_TRUE(KlasorleriHazirla(klasor()));
   veriKoy();

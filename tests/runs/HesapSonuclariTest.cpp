@@ -6,6 +6,7 @@
 
 #include "SonucVeritabani.h"
 #include "common/Hata.h"
+#include "common/SemaNesneleri.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/AyAdlari.h"
 #include "engine/HesapAyarlari.h"
@@ -141,6 +142,10 @@ TEST_F(SonucVeriTest, CorrectionsAreStoredMarkedAndForgottenWhenTheRowIsWrittenA
   EXPECT_TRUE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));
   EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Kistel"), 7, 3));
   EXPECT_EQ(DuzeltilmisKisiler(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 3), QList<qint32>{7});
+  // The triggers that keep the marks are the program's own: a restored backup holding them passes
+  // the check of a database from outside.
+  EXPECT_GE(deger("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'MVX_DUZELTME_SIL_%'").toInt(), 2);
+  EXPECT_EQ(genelmodule::YabanciNesne(bordro()), QString());
   // Any calculation deletes the row first: the mark goes with it.
   bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 7 AND Per_Ay = 3"));
   EXPECT_FALSE(DuzeltilmisMi(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 7, 3));

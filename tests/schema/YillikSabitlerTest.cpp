@@ -1,6 +1,7 @@
 // Year steps of a payroll database: later columns, base-salary voucher lines, the yearly
 // constants of 2006..2026 and the January 2022 minimum-wage exemptions.
 
+#include "common/SemaNesneleri.h"
 #include "schema/BordroAdimlari.h"
 #include "schema/SemaSurumu.h"
 #include "schema/YillikSabitler.h"
@@ -166,6 +167,10 @@ TEST_F(YillikSabitTest, DataSetIsAppliedOncePerMonthRow) {
   EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024), hepsi);
   EXPECT_TRUE(Sema::YillikSabitAlanAylar(db, 2023).isEmpty());
   EXPECT_TRUE(k.rapor.isEmpty());
+  // The triggers that keep the marks are the program's own: a restored backup holding them passes
+  // the check of a database from outside.
+  EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'MVX_YILLIK_SABIT_%'")), 2);
+  EXPECT_EQ(genelmodule::YabanciNesne(db), QString());
 }
 
 // Rows that appear after the first check - none at first, then a new month, then a month

@@ -86,9 +86,30 @@ void Frm_YedekAcma::bosta() {
   FindPrevBackups();
 }
 
+bool Frm_YedekAcma::yarimKalaniBirak() {
+  const std::optional<Yedek::YarimKalanAcma> bekleyen = Yedek::YarimKalanAcmaBul(programYolu());
+  if (!bekleyen) return true;
+  if (mvx::ui::showMessage({Yedek::YarimKalanAcmaBirakmaSorusu(*bekleyen), QStringLiteral("Nuvex Kestrov"),
+                            Icon::Warning, Buttons::YesNo, Answer::No},
+                           this) != Answer::Yes)
+    return false;
+  try {
+    const QString saklanan = Yedek::YarimKalanAcmayiBirak(programYolu());
+    mvx::ui::showMessage({QStringLiteral("Yarıda kalan yedek açma işlemi bırakıldı; günlüğü %1 adıyla saklandı.")
+                              .arg(Yedek::YerelYol(saklanan)),
+                          QStringLiteral("Nuvex Kestrov"), Icon::Information, Buttons::Ok, Answer::Ok},
+                         this);
+  } catch (const Yedek::YedekHatasi& e) {
+    mvx::ui::showMessage({e.mesaj(), QStringLiteral("Nuvex Kestrov"), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
+    return false;
+  }
+  return true;
+}
+
 void Frm_YedekAcma::cmdYedekAc_Click() {
   if (mesgul_ || !tur_) return;
   if (!yazmaHakkiVar()) return;
+  if (!yarimKalaniBirak()) return;
   if (mvx::ui::showMessage({QStringLiteral("Yedek açma işlemi tamamlandığında,\nprogramınızı yeniden başlatmanız "
                                            "gerekmektedir.\n\nDevam etmek istiyor musunuz ?"),
                             QStringLiteral("Uyarı :"), Icon::Question, Buttons::YesNo, Answer::No},

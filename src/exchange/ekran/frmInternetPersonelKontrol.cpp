@@ -17,6 +17,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Komut.h"
 #include "exchange/WebBordroHazirlik.h"
@@ -164,7 +165,14 @@ frmInternetPersonelKontrol::frmInternetPersonelKontrol(const EkranIstegi& istek,
   const QString yol = WebBordro::StagingYolu(secili_.ProgramYolu);
   if (QFileInfo(yol).isFile()) {
     Komut::Calistir(kAd + QStringLiteral(":Form_Load"), [&] {
-      staging_ = mvx::db::Database::open(kStagingBaglantisi, yol, mvx::db::OpenMode::ReadOnly);
+      const mvx::db::Database acilan = mvx::db::Database::open(kStagingBaglantisi, yol, mvx::db::OpenMode::ReadOnly);
+      try {
+        genelmodule::YabanciNesneyiReddet(acilan, yol);
+      } catch (...) {
+        mvx::db::Database::close(kStagingBaglantisi);
+        throw;
+      }
+      staging_ = acilan;
       kodlar_ = WebBordro::KodTablolari::oku(staging_);
     }, Komut::HataDavranisi::Uyari, this);
   }

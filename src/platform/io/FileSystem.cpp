@@ -297,4 +297,26 @@ std::optional<QString> pathInside(const QString& root, const QString& relative) 
   return path;
 }
 
+bool isLinkFreeInside(const QString& root, const QString& path, QString* offending) {
+  const QString cleanRoot = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+  const QString cleanPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const QString prefix = cleanRoot.endsWith(u'/') ? cleanRoot : cleanRoot + u'/';
+  if (!cleanPath.startsWith(prefix, kPathCase) || cleanPath.size() == prefix.size()) {
+    if (offending) *offending = path;
+    return false;
+  }
+  const QStringList steps = cleanPath.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
+  QString step = cleanRoot;
+  for (qsizetype i = 0; i < steps.size(); ++i) {
+    step += (step.endsWith(u'/') ? QString() : QStringLiteral("/")) + steps[i];
+    const QFileInfo info(step);
+    if (isLink(info) || (i + 1 < steps.size() && info.exists() && !info.isDir())) {
+      if (offending) *offending = step;
+      return false;
+    }
+    if (!info.exists()) return true;  // nothing deeper exists, so no link can be there
+  }
+  return true;
+}
+
 }  // namespace mvx::io

@@ -90,4 +90,13 @@ QString resolveNoCase(const QString& folder, const QString& name);
 // count as separators; "." steps are dropped. A path naming root itself is refused.
 std::optional<QString> pathInside(const QString& root, const QString& relative);
 
+// Whether `path` lies inside `root` with no link on the way: every step of it below root that
+// exists is neither a symbolic link nor a junction, and every such step but the last is a folder.
+// The path is taken as written (cleaned of "." and ".." textually), never resolved; root itself
+// may be a link. A path naming root itself does not count as inside. When it does not hold and
+// `offending` is given, it receives the step that failed (the path itself when it is not under
+// root). Checked right before a path is written or read on behalf of input that named it, so
+// that nothing reaches outside root through a link placed on the way.
+bool isLinkFreeInside(const QString& root, const QString& path, QString* offending = nullptr);
+
 }  // namespace mvx::io

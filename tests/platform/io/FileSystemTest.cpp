@@ -218,6 +218,52 @@ TEST_F(FileSystemTest, PathsFromInputStayInsideTheirRoot) {
   }
 }
 
+// Unlike pathInside, a link on the way counts against a path even when it points inside root:
+// the path is checked right before it is written, as written.
+TEST_F(FileSystemTest, ALinkAnywhereOnTheWayIsRefused) {
+  const QString root = makeFolder(QStringLiteral("kok"));
+  makeFolder(QStringLiteral("kok/1/2026"));
+  makeFile(QStringLiteral("kok/1/2026/BORDRO.MDB"));
+  makeFile(QStringLiteral("kok/dosya"));
+  makeFolder(QStringLiteral("dis"));
+  makeFile(QStringLiteral("dis/x.mdb"));
+  QFile::link(path(QStringLiteral("dis")), root + QStringLiteral("/5"));
+  QFile::link(root + QStringLiteral("/1"), root + QStringLiteral("/ic"));
+  QFile::link(path(QStringLiteral("dis/x.mdb")), root + QStringLiteral("/1/2026/ESKI.MDB"));
+  QFile::link(path(QStringLiteral("dis/yok")), root + QStringLiteral("/kirik"));
+  // A root that is itself a link is the user's choice of folder.
+  QFile::link(root, path(QStringLiteral("kok_bag")));
+
+  struct Case {
+    QString path;
+    const char* offending;  // nullptr: link-free inside root
+  } cases[] = {
+      {root + "/1/2026/BORDRO.MDB", nullptr},
+      {root + "/1/2026/YENI.MDB", nullptr},
+      {root + "/7/2026/BORDRO.MDB", nullptr},
+      {root + "/1/./2026/BORDRO.MDB", nullptr},
+      {path("kok_bag") + "/1/2026/BORDRO.MDB", ""},
+      {root + "/5/2026/BORDRO.MDB", "5"},
+      {root + "/5", "5"},
+      {root + "/ic/2026/BORDRO.MDB", "ic"},
+      {root + "/1/2026/ESKI.MDB", "1/2026/ESKI.MDB"},
+      {root + "/kirik", "kirik"},
+      {root + "/kirik/x", "kirik"},
+      {root + "/dosya/x", "dosya"},
+      {root + "/1/../../dis/x.mdb", ""},
+      {path("dis/x.mdb"), ""},
+      {root, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    QString kotu;
+    EXPECT_EQ(isLinkFreeInside(root, c.path, &kotu), c.offending == nullptr);
+    if (c.offending == nullptr) continue;
+    EXPECT_EQ(kotu, *c.offending ? root + u'/' + QString::fromUtf8(c.offending) : c.path);
+  }
+  EXPECT_TRUE(isLinkFreeInside(path("kok_bag"), path("kok_bag") + "/1/2026/BORDRO.MDB"));
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,52 @@
+#pragma once
+// What a database of the program holds besides its tables and indexes: the few triggers the
+// program makes itself, written here once for the code that makes them and for the check of a
+// database that comes from outside (a restored backup, a design exchange file, the staged web
+// export, a student database). Such a database is refused when it holds any other trigger, a view,
+// or a virtual table: a trigger would run its own statements whenever the program writes the
+// table (raising every result row it inserts, say), a view or a virtual table would answer the
+// program's reads with whatever it computes.
+
+#include <QList>
+#include <QString>
+
+#include "platform/db/Database.h"
+
+namespace genelmodule {
+
+// The program's triggers. The yearly-constants marks are dropped when their month's row of
+// Sabit_Bilgiler goes or changes its month; a result row's correction marks go with the row.
+inline const QString kYillikSabitSilTetigi = QStringLiteral("MVX_YILLIK_SABIT_SIL");
+inline const QString kYillikSabitAyTetigi = QStringLiteral("MVX_YILLIK_SABIT_AY");
+// The correction-mark trigger of a result table (Personel_Aylik_Hesap, Personel_Kistel).
+QString DuzeltmeSilTetigi(const QString& sonucTablosu);
+
+// The statement ("CREATE TRIGGER IF NOT EXISTS ...") that makes the program's trigger `ad` on the
+// table `tablo`, given as the schema check returns it (quoted). Empty for a name the program
+// does not use.
+QString ProgramTetikleyicisi(const QString& ad, const QString& tablo);
+
+// One row of a database's catalogue (sqlite_master).
+struct SemaKaydi {
+  QString tur;    // "table", "index", "view", "trigger"
+  QString ad;
+  QString tablo;  // tbl_name
+  QString sql;
+};
+
+// The first row of the catalogue that the program's schema does not make, described in Turkish
+// ("\"X\" adlı tetikleyici (Personel_Aylik_Hesap tablosunda)"); empty when every row is one the
+// program makes: a table (not a virtual one), an index, or one of the program's triggers on its
+// own table with its own statement.
+QString YabanciNesne(const QList<SemaKaydi>& kayitlar);
+// The same for the schema `sema` ("main" or an attachment's name) of the connection. Throws
+// mvx::db::DbError when the catalogue cannot be read.
+QString YabanciNesne(const mvx::db::Database& db, const QString& sema = QStringLiteral("main"));
+// The Turkish sentence a refusal gives: "<file> programın oluşturmadığı bir nesne içeriyor: <object>."
+QString YabanciNesneMesaji(const QString& dosya, const QString& nesne);
+// Refuses the database of `dosya`, opened as the schema `sema` of the connection, when it holds an
+// object the program's schema does not make: throws VeritabaniAcmaHatasi with the sentence above.
+void YabanciNesneyiReddet(const mvx::db::Database& db, const QString& dosya,
+                          const QString& sema = QStringLiteral("main"));
+
+}  // namespace genelmodule

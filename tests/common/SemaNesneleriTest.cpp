@@ -1,0 +1,111 @@
+// The check of a database that comes from outside: tables, indexes and the program's own triggers
+// pass; any other trigger (one named like the program's but doing something else too), a view or
+// a virtual table is named.
+#include <gtest/gtest.h>
+
+#include "common/SemaNesneleri.h"
+#include "common/VeritabaniAc.h"
+#include "platform/db/Schema.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using mvx::db::Database;
+
+class SemaNesneleri : public mvx::test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    dosya = yol(QStringLiteral("yabanci.mdb"));
+    db = Database::open(QStringLiteral("yabanci"), dosya, mvx::db::OpenMode::Create);
+    for (const char* sql :
+         {"CREATE TABLE Sabit_Bilgiler (Sb_Ay SHORT)", "CREATE TABLE MVX_YILLIK_SABIT (Sb_Ay SHORT, Veri TEXT(20))",
+          "CREATE TABLE Personel_Aylik_Hesap (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY)",
+          "CREATE TABLE Personel_Kistel (Per_Sira_No LONG, Per_Ay SHORT)",
+          "CREATE TABLE MVX_SONUC_DUZELTME (Tablo TEXT(30), Per_Sira_No LONG, Per_Ay SHORT, PRIMARY KEY (Tablo, Per_Sira_No))",
+          "CREATE INDEX Sira ON Personel_Aylik_Hesap (Per_Sira_No)"})
+      db.execute(QString::fromLatin1(sql));
+    // The program's own triggers, made as the program makes them.
+    const QString sabit = mvx::db::checkedTable(db, QStringLiteral("Sabit_Bilgiler"));
+    db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitSilTetigi, sabit));
+    db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::kYillikSabitAyTetigi, sabit));
+    for (const QString t : {QStringLiteral("Personel_Aylik_Hesap"), QStringLiteral("Personel_Kistel")})
+      db.execute(genelmodule::ProgramTetikleyicisi(genelmodule::DuzeltmeSilTetigi(t), mvx::db::checkedTable(db, t)));
+  }
+  void TearDown() override {
+    Database::close(QStringLiteral("yabanci"));
+    ProgramFixture::TearDown();
+  }
+  QString dosya;
+  Database db;
+};
+
+TEST_F(SemaNesneleri, TablesIndexesAndTheProgramsOwnTriggersPass) {
+  EXPECT_EQ(genelmodule::YabanciNesne(db), QString());
+  EXPECT_NO_THROW(genelmodule::YabanciNesneyiReddet(db, dosya));
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")).toInt(), 4);
+}
+
+TEST_F(SemaNesneleri, AnyOtherObjectIsNamed) {
+  struct Durum {
+    const char* ad;
+    const char* sql;
+    const char* nesne;
+  } durumlar[] = {
+      {"a trigger raising every result row",
+       "CREATE TRIGGER ARTIR AFTER INSERT ON Personel_Aylik_Hesap BEGIN UPDATE Personel_Aylik_Hesap SET Per_Net = "
+       "Per_Net + 1000 WHERE rowid = NEW.rowid; END",
+       "\"ARTIR\" adlı tetikleyici (Personel_Aylik_Hesap tablosunda)"},
+      {"the program's trigger name with another body",
+       "DROP TRIGGER MVX_YILLIK_SABIT_AY;;CREATE TRIGGER MVX_YILLIK_SABIT_AY AFTER UPDATE OF Sb_Ay ON Sabit_Bilgiler "
+       "BEGIN DELETE FROM MVX_YILLIK_SABIT; END",
+       "\"MVX_YILLIK_SABIT_AY\" adlı tetikleyici (Sabit_Bilgiler tablosunda)"},
+      {"the program's trigger on another table",
+       "DROP TRIGGER \"MVX_DUZELTME_SIL_Personel_Kistel\";;CREATE TRIGGER \"MVX_DUZELTME_SIL_Personel_Kistel\" AFTER "
+       "DELETE ON Personel_Aylik_Hesap BEGIN DELETE FROM MVX_SONUC_DUZELTME WHERE Tablo = 'Personel_Kistel' AND "
+       "Per_Sira_No = OLD.Per_Sira_No AND Per_Ay = OLD.Per_Ay; END",
+       "\"MVX_DUZELTME_SIL_Personel_Kistel\" adlı tetikleyici (Personel_Aylik_Hesap tablosunda)"},
+      {"a correction trigger of a table the program keeps no marks for",
+       "CREATE TABLE Personel_Genel (Per_Sira_No LONG, Per_Ay SHORT);;CREATE TRIGGER \"MVX_DUZELTME_SIL_Personel_Genel\" "
+       "AFTER DELETE ON Personel_Genel BEGIN DELETE FROM MVX_SONUC_DUZELTME WHERE Tablo = 'Personel_Genel' AND "
+       "Per_Sira_No = OLD.Per_Sira_No AND Per_Ay = OLD.Per_Ay; END",
+       "\"MVX_DUZELTME_SIL_Personel_Genel\" adlı tetikleyici"},
+      {"a view", "CREATE VIEW Ozet AS SELECT Per_Sira_No, Per_Net * 2 AS Per_Net FROM Personel_Aylik_Hesap",
+       "\"Ozet\" adlı görünüm"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    db.execute(QStringLiteral("SAVEPOINT deneme"));
+    for (const QString& sql : QString::fromUtf8(d.sql).split(QStringLiteral(";;"))) db.execute(sql);
+    EXPECT_TRUE(genelmodule::YabanciNesne(db).startsWith(QString::fromUtf8(d.nesne))) << genelmodule::YabanciNesne(db).toStdString();
+    try {
+      genelmodule::YabanciNesneyiReddet(db, dosya);
+      ADD_FAILURE() << "passed";
+    } catch (const genelmodule::VeritabaniAcmaHatasi& e) {
+      EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(dosya) + QStringLiteral(" programın oluşturmadığı bir nesne içeriyor: ") +
+                               genelmodule::YabanciNesne(db) + u'.');
+    }
+    db.execute(QStringLiteral("ROLLBACK TO deneme"));
+    db.execute(QStringLiteral("RELEASE deneme"));
+    EXPECT_EQ(genelmodule::YabanciNesne(db), QString());
+  }
+  // A virtual table, as the catalogue lists it.
+  EXPECT_EQ(genelmodule::YabanciNesne({{QStringLiteral("table"), QStringLiteral("Ara"), QStringLiteral("Ara"),
+                                        QStringLiteral("CREATE VIRTUAL TABLE Ara USING fts5(Ad)")}}),
+            QStringLiteral("\"Ara\" adlı sanal tablo"));
+}
+
+// A file attached to another connection is read through its schema name.
+TEST_F(SemaNesneleri, AnAttachedFileIsCheckedThroughItsSchema) {
+  db.execute(QStringLiteral("CREATE VIEW Ozet AS SELECT 1"));
+  Database::close(QStringLiteral("yabanci"));
+  const Database ana = Database::open(QStringLiteral("ana"), yol(QStringLiteral("ana.mdb")), mvx::db::OpenMode::Create);
+  {
+    mvx::db::AttachedDatabase diger(ana, QStringLiteral("diger"), dosya, mvx::db::AttachMode::ReadOnly);
+    EXPECT_EQ(genelmodule::YabanciNesne(ana), QString());
+    EXPECT_EQ(genelmodule::YabanciNesne(ana, QStringLiteral("diger")), QStringLiteral("\"Ozet\" adlı görünüm"));
+  }
+  Database::close(QStringLiteral("ana"));
+}
+
+}  // namespace
