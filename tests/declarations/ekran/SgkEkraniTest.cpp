@@ -214,7 +214,9 @@ TEST_F(SgkEkraniTest, SiralananIzgaradaDuzeltmeKendiSatirinaYazilir) {
     return 0;
   };
   f.CMD_SGK_Click();
-  ASSERT_FALSE(f.sonKontrol()->tutuyor);
+  // Ali's kuruş over two persons could be rounding: the check agrees, the difference is still there
+  // to move.
+  ASSERT_EQ(f.sonKontrol()->farklar.kisaVadeli, tl("-0,01"));
   ASSERT_TRUE(f.personelIzgarasi()->setActiveCell(satiri("Ali"), 1));
   f.PERSONEL_HESAPLARI_GOSTER();
   ASSERT_TRUE(f.personelHesaplariPaneli()->isVisible());
