@@ -119,6 +119,18 @@ std::optional<IsyeriSicilHatasi> IsyeriSicilNoDenetle(const IsyeriSicilNo& no) {
   return std::nullopt;
 }
 
+std::optional<QString> IsyeriSicilNoMetniDenetle(const QString& metin) {
+  const QString s = metin.trimmed();
+  if (s.isEmpty()) return std::nullopt;
+  const bool rakam = std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (s.size() == kIsyeriSicilUzunlugu && rakam) return std::nullopt;
+  const QString girilen = rakam ? QStringLiteral("girilen %1 hane").arg(s.size())
+                                : QStringLiteral("girilen \"%1\" rakamlardan oluşmuyor").arg(s);
+  return QStringLiteral("SGK İşyeri Sicil No %1 haneli olmalıdır; %2. Bilgiler kaydedilmedi.")
+      .arg(kIsyeriSicilUzunlugu)
+      .arg(girilen);
+}
+
 std::array<QChar, kEkdersTuruSayisi> EkdersTipleriCoz(const QVariant& deger) {
   const QString s = mvx::common::bosMu(deger) ? QString(10, u' ') : ham(deger);
   std::array<QChar, kEkdersTuruSayisi> t;

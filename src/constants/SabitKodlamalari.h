@@ -54,6 +54,7 @@ struct IsyeriSicilNo {
   bool operator==(const IsyeriSicilNo&) const = default;
 };
 inline constexpr std::array<int, 7> kIsyeriSicilGenislikleri{1, 4, 2, 9, 3, 2, 2};
+inline constexpr int kIsyeriSicilUzunlugu = 23;
 IsyeriSicilNo IsyeriSicilNoCoz(const QVariant& deger);
 // A part longer than its width is kept whole (it is not cut); IsyeriSicilNoDenetle is the check.
 QString IsyeriSicilNoYaz(const IsyeriSicilNo& no);
@@ -69,6 +70,11 @@ struct IsyeriSicilHatasi {
   QString mesaj;
 };
 std::optional<IsyeriSicilHatasi> IsyeriSicilNoDenetle(const IsyeriSicilNo& no);
+// The same check of the number typed whole in one box: empty, or its 23 digits; else the message.
+std::optional<QString> IsyeriSicilNoMetniDenetle(const QString& metin);
+// What the one box of the whole number says it takes.
+inline const QString kIsyeriSicilNoIpucu = QStringLiteral(
+    "23 hane: M kodu 1, iş kolu 4, eski ve yeni ünite kodu 2 + 2, sıra no 7, il 3, ilçe 2, kontrol kodu 2");
 
 // Sb_Ekders_Tipleri: character k (1..6) is the type letter of extra-lesson kind k; Null reads as
 // ten blanks. A kind without a letter is a blank.
