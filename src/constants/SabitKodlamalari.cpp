@@ -2,6 +2,8 @@
 
 #include "constants/SabitKodlamalari.h"
 
+#include <algorithm>
+
 #include "common/Okuyucular.h"
 #include "common/Oran.h"
 
@@ -92,6 +94,41 @@ QString IsyeriSicilNoYaz(const IsyeriSicilNo& no) {
   QString s;
   for (int i = 0; i < 7; ++i) s += p[i]->leftJustified(kIsyeriSicilGenislikleri[i], u' ', false);
   return s;
+}
+
+std::optional<IsyeriSicilHatasi> IsyeriSicilNoDenetle(const IsyeriSicilNo& no) {
+  const std::array<QString, 7> p{no.MKodu.trimmed(), no.IsKolu.trimmed(), no.SubeKodu.trimmed(), no.SiraNo.trimmed(),
+                                 no.Il.trimmed(),    no.Ilce.trimmed(),   no.KontrolKodu.trimmed()};
+  if (std::all_of(p.begin(), p.end(), [](const QString& s) { return s.isEmpty(); })) return std::nullopt;
+  for (int i = 0; i < 7; ++i) {
+    const QString& s = p[size_t(i)];
+    const int genislik = kIsyeriSicilGenislikleri[size_t(i)];
+    const bool rakam = std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (s.size() == genislik && rakam) continue;
+    const QString ad = QString::fromUtf8(kIsyeriSicilParcaAdlari[size_t(i)]);
+    QString girilen;
+    if (s.isEmpty()) girilen = QStringLiteral("kutu boş");
+    else if (!rakam) girilen = QStringLiteral("girilen \"%1\" rakamlardan oluşmuyor").arg(s);
+    else girilen = QStringLiteral("girilen \"%1\" %2 hane").arg(s).arg(s.size());
+    return IsyeriSicilHatasi{
+        i, QStringLiteral("SSK İşyeri Sicil No'nun \"%1\" kutusu %2 haneli olmalıdır; %3. Bilgiler kaydedilmedi.")
+               .arg(ad)
+               .arg(genislik)
+               .arg(girilen)};
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> IsyeriSicilNoMetniDenetle(const QString& metin) {
+  const QString s = metin.trimmed();
+  if (s.isEmpty()) return std::nullopt;
+  const bool rakam = std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (s.size() == kIsyeriSicilUzunlugu && rakam) return std::nullopt;
+  const QString girilen = rakam ? QStringLiteral("girilen %1 hane").arg(s.size())
+                                : QStringLiteral("girilen \"%1\" rakamlardan oluşmuyor").arg(s);
+  return QStringLiteral("SGK İşyeri Sicil No %1 haneli olmalıdır; %2. Bilgiler kaydedilmedi.")
+      .arg(kIsyeriSicilUzunlugu)
+      .arg(girilen);
 }
 
 std::array<QChar, kEkdersTuruSayisi> EkdersTipleriCoz(const QVariant& deger) {

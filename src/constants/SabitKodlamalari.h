@@ -54,9 +54,27 @@ struct IsyeriSicilNo {
   bool operator==(const IsyeriSicilNo&) const = default;
 };
 inline constexpr std::array<int, 7> kIsyeriSicilGenislikleri{1, 4, 2, 9, 3, 2, 2};
+inline constexpr int kIsyeriSicilUzunlugu = 23;
 IsyeriSicilNo IsyeriSicilNoCoz(const QVariant& deger);
-// A part longer than its width is kept whole (it is not cut); the check is the screen's.
+// A part longer than its width is kept whole (it is not cut); IsyeriSicilNoDenetle is the check.
 QString IsyeriSicilNoYaz(const IsyeriSicilNo& no);
+// The parts' names as the screen's hints give them ("Sıra No").
+inline constexpr std::array<const char*, 7> kIsyeriSicilParcaAdlari{
+    "M Kodu", "İş Kolu", "Şube Kodu", "Sıra No", "İl Kodu", "İlçe Kodu", "Kontrol Kodu"};
+// The first part of a workplace number that is not as SGK gives it, with the message that names
+// the part and its number of digits. A number not entered at all (every part empty) passes; else
+// every part holds exactly its width of digits (the "Sıra No" box its 9: the new unit code's 2 and
+// the sequence number's 7). std::nullopt when the number is right.
+struct IsyeriSicilHatasi {
+  int parca = 0;  // 0..6, in stored order
+  QString mesaj;
+};
+std::optional<IsyeriSicilHatasi> IsyeriSicilNoDenetle(const IsyeriSicilNo& no);
+// The same check of the number typed whole in one box: empty, or its 23 digits; else the message.
+std::optional<QString> IsyeriSicilNoMetniDenetle(const QString& metin);
+// What the one box of the whole number says it takes.
+inline const QString kIsyeriSicilNoIpucu = QStringLiteral(
+    "23 hane: M kodu 1, iş kolu 4, eski ve yeni ünite kodu 2 + 2, sıra no 7, il 3, ilçe 2, kontrol kodu 2");
 
 // Sb_Ekders_Tipleri: character k (1..6) is the type letter of extra-lesson kind k; Null reads as
 // ten blanks. A kind without a letter is a blank.

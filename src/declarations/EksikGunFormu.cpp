@@ -9,6 +9,7 @@
 #include "common/Okuyucular.h"
 #include "declarations/Hucreler.h"
 #include "declarations/OdemeKaynaklari.h"
+#include "extralessons/EkDersSgk.h"
 #include "reporting/Active_Report_Ayar.h"
 
 namespace EksikGun {
@@ -95,6 +96,8 @@ void Personel_Yukle(const Donem& donem, const Kaynaklar& k, mvx::grid::Sheet& g)
       if (topla) eksik += s->eksikGun;
       else if (eksik == 0) eksik = s->eksikGun;
     }
+    // Days worked and missing days of several rows: together at most SGK's 30.
+    Module_EkDers::OtuzGunleSinirla(calisilan, eksik);
     if (eksik <= 0 || eksik >= 30 || calisilan <= 0) continue;
     // The daily premium earnings: the base over the days worked of the same rows.
     const Para gunluk = matrah.divRate(calisilan).roundHalfAwayFromZero(2);

@@ -212,8 +212,7 @@ DonemToplami SgkBilgileriHesapla(DonemVeritabanlari& v, const KaynakSecimi& k, q
       for (int f : v.farklar(cari)) ekle(Kaynak::Fark, f);
   }
   t.var = t.pek > Para();
-  t.eksikGun = std::min(t.eksikGun, 30);
-  t.primGun = std::min(t.primGun, 30);
+  Module_EkDers::OtuzGunleSinirla(t.primGun, t.eksikGun);
   if (t.eksikGun == 0) t.eksikGunNedeni.clear();
   else if (t.eksikGunNedeni == u"13") t.eksikGunNedeni = QStringLiteral("14");
   if (cari && BastakiSayi(islemKodu) == 4 && t.primGun == 0) {

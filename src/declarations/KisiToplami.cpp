@@ -52,10 +52,9 @@ void sgkSatirEkle(KisiToplami& t, const KaynakSatiri* s, bool ikinciParca) {
       kodlariAl(t, *s);
     }
   }
-  if (t.gun == 30) {
-    t.eksikGun = 0;
-    t.eksikGunNedeni.clear();
-  }
+  // Days and missing days of several rows meet here: together never more than SGK's 30.
+  Module_EkDers::OtuzGunleSinirla(t.gun, t.eksikGun);
+  if (t.gun == 30) t.eksikGunNedeni.clear();
 }
 
 }  // namespace
@@ -101,6 +100,7 @@ bool SgkKisiToplami(KaynakOkuyucu& k, const KaynakSecimi& secim, const SgkToplam
     bildirilir = t.gun + t.eksikGun > 0;
     if (b.sgk15_14 && b.ekDersAyriAyri == 1 && t.gun == 0) bildirilir = false;
   }
+  Module_EkDers::OtuzGunleSinirla(t.gun, t.eksikGun);
   if (t.eksikGun == 0) {
     t.eksikGunNedeni.clear();
     t.istirahat.clear();
@@ -136,6 +136,7 @@ bool BeyannameKisiToplami(KaynakOkuyucu& k, const KaynakSecimi& secim, int ay, i
     for (int f : secim.farkNolari) ekle(k.satir(Kaynak::Fark, f + 12, no));
   if (secim.fazlaMesai) ekle(k.satir(Kaynak::FazlaMesai, ay, no));
   if (secim.egitimOdenegi) ekle(k.satir(Kaynak::EgitimOdenegi, ay, no));
+  Module_EkDers::OtuzGunleSinirla(t.gun, t.eksikGun);
   if (t.eksikGun == 0) {
     t.eksikGunNedeni.clear();
     t.istirahat.clear();

@@ -1,7 +1,9 @@
 #pragma once
 // One person's line of a declaration: the amounts of the ticked pay runs summed, the premium days,
 // missing days and codes taken from the first run that has premium days (plus the separately
-// calculated part of the extra lessons), and whether the person is declared at all. Two screens,
+// calculated part of the extra lessons), and whether the person is declared at all. Premium days
+// plus missing days never exceed 30 (Module_EkDers::OtuzGunleSinirla): a salary row of 0 days and
+// 30 missing days with an extra-lesson row of 12 days is 12 days and 18 missing days. Two screens,
 // two rules: the SGK monthly declaration (SgkKisiToplami) and the combined withholding
 // declaration of payroll staff (BeyannameKisiToplami).
 

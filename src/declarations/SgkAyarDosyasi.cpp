@@ -91,6 +91,14 @@ Ayarlar Oku(const QString& yol, const QString& programYolu, const Ayarlar& mevcu
   // Lines 20 to 22, each on its own.
   if (var(21)) a.primiOlmayanlar = sayi(l[20]) != 0;
   if (var(22)) a.eksikGunNedeni = sayi(l[21]);
+  if (var(23)) {
+    a.turler.clear();
+    for (const QString& kod : l[22].split(u',', Qt::SkipEmptyParts)) {
+      bool tamam = false;
+      const int n = kod.trimmed().toInt(&tamam);
+      if (tamam && !a.turler.contains(n)) a.turler << n;
+    }
+  }
   // The screen always opens with the accrual reason "A" (declared on time).
   a.tahakkukNedeni = QStringLiteral("A");
   return a;
@@ -102,6 +110,11 @@ void Yaz(const QString& yol, const Ayarlar& a) {
   for (const QString& k : a.isveren) satirlar << tekSatir(k);
   satirlar << tekSatir(a.tahakkukNedeni) << (a.primiOlmayanlar ? QStringLiteral("1") : QStringLiteral("0"))
            << QString::number(a.eksikGunNedeni);
+  if (!a.turler.isEmpty()) {
+    QStringList kodlar;
+    for (int n : a.turler) kodlar << QString::number(n);
+    satirlar << kodlar.join(u',');
+  }
   const QString metin = satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   const std::optional<QByteArray> cp = mvx::text::encodeCp1254Exact(metin);
   QString hata;

@@ -6,7 +6,9 @@
 // boxes 3 to 16 (workplace, accrual and payment, name, title, two address lines, district of the
 // town, district, city, postal code, telephone, e-mail, identity number, tax number), 20 the
 // accrual reason, 21 the no-premium tick (1/0), 22 the position of the missing-day reason in its
-// list (0 the empty entry, 1 "01-İstirahat" ...).
+// list (0 the empty entry, 1 "01-İstirahat" ...), 23 the personnel kinds ticked in the kinds'
+// grid, their codes separated by commas ("2,7,10"). Line 23 is written only when a kind is
+// ticked, so a file without ticked kinds keeps its 22 lines; a file without it ticks none.
 //
 // Written atomically in Windows-1254 (in UTF-8 when a text holds a character that code page
 // lacks, so nothing is lost; the reader takes either). A line break typed into a box is written
@@ -34,6 +36,7 @@ struct Ayarlar {
   QString tahakkukNedeni = QStringLiteral("A");
   bool primiOlmayanlar = false;
   int eksikGunNedeni = kVarsayilanEksikGunNedeni;
+  QList<int> turler;                          // line 23: the ticked personnel kinds' codes
   bool operator==(const Ayarlar&) const = default;
 
   // Employer box 3..16.
@@ -50,7 +53,7 @@ Ayarlar Varsayilanlar(const QString& programYolu);
 // fewer lines keeps `mevcut`'s values for the lines it lacks. The accrual reason always comes back
 // as "A" (the screen opens on time-declared), whatever line 20 holds.
 Ayarlar Oku(const QString& yol, const QString& programYolu, const Ayarlar& mevcut);
-// Writes the 22 lines atomically; a failure throws IsHatasi naming the file.
+// Writes the 22 lines (23 with ticked kinds) atomically; a failure throws IsHatasi naming the file.
 void Yaz(const QString& yol, const Ayarlar& ayarlar);
 // Fills the employer boxes that are empty with what the program knows of the institution of
 // `donem`: its name as the title (6), the address lines (7, 8, both only when both are empty), the

@@ -9,7 +9,6 @@
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
 #include "engine/PersonelTurleri.h"
-#include "engine/SgkPrimleri.h"
 #include "platform/db/UnitOfWork.h"
 
 namespace Bildirge {
@@ -22,6 +21,8 @@ double yuvarlaOran(float oran) { return std::round(double(oran) * 100.0) / 100.0
 Para pay(const Para& matrah, double oran) {
   return Para::fromDoubleBankers(matrah.toDouble() * oran / 100.0).roundHalfAwayFromZero(2);
 }
+
+Para mutlak(const Para& p) { return p.isNegative() ? -p : p; }
 
 void etiketle(SonucIzgarasi& s) {
   static const char16_t* const etiketler[] = {
@@ -109,55 +110,68 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
   Para normal, issizlikMatrahi, emekli, kisaVadeli, yaslilik, destek, saglik, issizlik;
   qint64 gun = 0;
   int giren = 0, cikan = 0;
+  // Persons with a base in each premium row: each rounds its own shares.
+  int normalKisi = 0, emekliKisi = 0, issizlikKisi = 0, kisaVadeliKisi = 0;
   for (int r = 1; r <= g.maxRows(); ++r) {
     gun += hucreTutari(g, r, Sutun::SgkGun).toLongBankers();
     if (!g.text(r, Sutun::Giris).trimmed().isEmpty()) ++giren;
     if (!g.text(r, Sutun::Cikis).trimmed().isEmpty()) ++cikan;
     const Para normalPek = hucreTutari(g, r, Sutun::PekNormal);
     normal += normalPek;
-    if (!Hesaplama::IssizlikPrimsizBelge(BastakiSayi(g.text(r, Sutun::BelgeTuru)))) issizlikMatrahi += normalPek;
+    const bool issizlikli = !Hesaplama::IssizlikPrimsizBelge(BastakiSayi(g.text(r, Sutun::BelgeTuru)));
+    if (issizlikli) issizlikMatrahi += normalPek;
     const Para emekliPek = hucreTutari(g, r, Sutun::PekEmekli);
     emekli += emekliPek;
+    if (!normalPek.isZero()) ++normalKisi;
+    if (!normalPek.isZero() && issizlikli) ++issizlikKisi;
+    if (!emekliPek.isZero()) ++emekliKisi;
+    if (!normalPek.isZero() || !emekliPek.isZero()) ++kisaVadeliKisi;
     kisaVadeli += hucreTutari(g, r, Sutun::KisaVadeli);
     (emekliPek.isZero() ? yaslilik : destek) += hucreTutari(g, r, Sutun::Yaslilik);
     saglik += hucreTutari(g, r, Sutun::Saglik);
     issizlik += hucreTutari(g, r, Sutun::Issizlik);
   }
 
-  // SGK's side by the payroll's own rule (Hesaplama::SgkPaylariniBol): the shares declared together
-  // as one figure, the state's old-age, health and short-term and the person's old-age and health,
-  // are that figure rounded once, health and short-term at their own rates and old-age the rest;
-  // so a month paid right never differs by the half-kuruş of a share. The rates rounded to two
-  // decimals first (the short-term rate as it is); the retired base's short-term and support
-  // premiums, and the unemployment premium, each rounded on its own.
-  Para devletYaslilik, devletSaglik, devletKisa, kisiYaslilik, kisiSaglik;
-  Hesaplama::SgkPaylariniBol(normal, {devletYaslilik, yuvarlaOran(o.yaslilikDevlet)},
-                             {{devletSaglik, yuvarlaOran(o.saglikDevlet)}, {devletKisa, double(o.kisaVadeli)}});
-  Hesaplama::SgkPaylariniBol(normal, {kisiYaslilik, yuvarlaOran(o.yaslilikKisi)}, {{kisiSaglik, yuvarlaOran(o.saglikKisi)}});
-  const Para sgkKisa = devletKisa + pay(emekli, double(o.kisaVadeli));
-  const Para sgkYaslilik = devletYaslilik + kisiYaslilik;
-  const Para sgkSaglik = devletSaglik + kisiSaglik;
+  // SGK's side: the premiums of the month from the summed bases at the month's rates (rounded to
+  // two decimals first, the short-term rate as it is). A premium of one branch on the normal base
+  // is one figure at the branch's rate (the state's and the person's together), rounded once; the
+  // retired base's support premium and the unemployment premium each share on its own.
+  const Para sgkKisa = pay(normal + emekli, double(o.kisaVadeli));
+  const Para sgkYaslilik = pay(normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi));
+  const Para sgkSaglik = pay(normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi));
   const Para sgkDestek = pay(emekli, yuvarlaOran(o.emekliDevlet)) + pay(emekli, yuvarlaOran(o.emekliKisi));
   const Para sgkIssizlik =
       pay(issizlikMatrahi, yuvarlaOran(o.issizlikDevlet)) + pay(issizlikMatrahi, yuvarlaOran(o.issizlikKisi));
 
+  // The payroll rounds each person's shares apart, SGK the month's figure of a row once: that alone
+  // makes a difference of at most half a kuruş a person and rounded share of the row: the
+  // short-term premium is one share; the state's and the person's health shares two; the old-age
+  // premium the rest of the state's figure less its health and short-term shares and of the
+  // person's less his health share, five; the support and unemployment premiums two. A
+  // difference within that is rounding; beyond it, real.
+  const auto yuvarlamaSiniri = [](int kisi, int pay) { return Para::fromTenThousandths(qint64(kisi) * pay * 50); };
   struct Satir {
     Para matrah;
     double oran;
-    Para sgk, bordro;
+    Para sgk, bordro, sinir;
   };
   const std::array<Satir, 5> satirlar{{
-      {normal + emekli, double(o.kisaVadeli), sgkKisa, kisaVadeli},
-      {normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi), sgkYaslilik, yaslilik},
-      {normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi), sgkSaglik, saglik},
-      {emekli, yuvarlaOran(o.emekliDevlet) + yuvarlaOran(o.emekliKisi), sgkDestek, destek},
-      {issizlikMatrahi, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), sgkIssizlik, issizlik},
+      {normal + emekli, double(o.kisaVadeli), sgkKisa, kisaVadeli, yuvarlamaSiniri(kisaVadeliKisi, 1)},
+      {normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi), sgkYaslilik, yaslilik,
+       yuvarlamaSiniri(normalKisi, 5)},
+      {normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi), sgkSaglik, saglik,
+       yuvarlamaSiniri(normalKisi, 2)},
+      {emekli, yuvarlaOran(o.emekliDevlet) + yuvarlaOran(o.emekliKisi), sgkDestek, destek,
+       yuvarlamaSiniri(emekliKisi, 2)},
+      {issizlikMatrahi, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), sgkIssizlik, issizlik,
+       yuvarlamaSiniri(issizlikKisi, 2)},
   }};
   h.bordro.satirSayisi = 11;
   h.sgk.satirSayisi = 7;
   etiketle(h.bordro);
   etiketle(h.sgk);
   Para t, p;
+  bool yuvarlamaIcinde = true;
   const auto yaz = [&](int r, const Satir& s) {
     for (SonucIzgarasi* iz : {&h.sgk, &h.bordro}) {
       iz->hucre[size_t(r)][2] = tutarMetni(s.matrah);
@@ -165,7 +179,8 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
     }
     h.sgk.hucre[size_t(r)][4] = tutarMetni(s.sgk);
     h.bordro.hucre[size_t(r)][4] = tutarMetni(s.bordro);
-    h.bordro.kirmizi[size_t(r)] = s.bordro != s.sgk;
+    h.bordro.kirmizi[size_t(r)] = mutlak(s.bordro - s.sgk) > s.sinir;
+    if (h.bordro.kirmizi[size_t(r)]) yuvarlamaIcinde = false;
     t += s.sgk;
     p += s.bordro;
   };
@@ -185,8 +200,12 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
 
   h.sgkToplami = t;
   h.bordroToplami = p;
-  h.tutuyor = p == t;
+  // The totals agree when they are equal, or when no row differs by more than its rounding.
+  h.tutuyor = p == t || yuvarlamaIcinde;
   h.aciklama = h.tutuyor ? kTutuyor : kTutmuyor;
+  if (h.tutuyor && p != t)
+    h.aciklama += QStringLiteral("\nAradaki %1 TL, kişilerin paylarının ayrı ayrı yuvarlanmasından doğan kuruş farkıdır.")
+                      .arg(tutarMetni(mutlak(t - p)));
   h.farklar = {sgkKisa - kisaVadeli, sgkYaslilik - yaslilik, sgkSaglik - saglik, sgkIssizlik - issizlik,
                sgkDestek - destek};
   return h;

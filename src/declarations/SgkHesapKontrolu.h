@@ -4,7 +4,8 @@
 //
 // HESAP_KONTROL sums the person grid (SgkListesi.h) and computes SGK's premiums from the summed
 // premium bases at the month's rates: both sides, the verdict and the five differences (SGK's
-// total less the payroll's). PERSONEL_HESAPLARI_GOSTER shows one person's stored shares per pay
+// total less the payroll's); a difference that rounding each person's shares apart can make is
+// told from a real one. PERSONEL_HESAPLARI_GOSTER shows one person's stored shares per pay
 // run and moves each difference onto the first ticked run whose share can take it; the user may
 // change the shares; Personel_Kaydet writes them ("Hesap") or the grid's reasons ("Bilgi") into
 // the result rows of each row's own institution, one unit of work per institution, values bound.
@@ -49,6 +50,11 @@ struct SgkFarklari {
   bool operator==(const SgkFarklari&) const = default;
 };
 
+// The payroll rounds each person's shares apart, SGK the month's figure of each row once: the two
+// can differ by at most half a kuruş a person and rounded share of the row (the short-term premium
+// one share, health two, old-age five as the rest of the state's and the person's figures, support
+// and unemployment two). A row differing by more is red. The totals agree ("TUTUYOR") when they
+// are equal or no row is red; a difference of rounding alone is then named in the verdict.
 struct HesapKontrolu {
   SonucIzgarasi bordro;  // SPR_BORDRO_SONUC "BORDRO HESAPLAMASI SONUCU ÇIKAN TUTARLAR"
   SonucIzgarasi sgk;     // SPR_SGK_SONUC "SGK HESAPLAMASI SONUCU ÇIKACAK TUTARLAR"

@@ -1,5 +1,7 @@
 #include "declarations/SskPrimListesi.h"
 
+#include <algorithm>
+
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -139,6 +141,7 @@ void PersonelListele(const Donem& donem, const Secim& s, mvx::grid::Sheet& g) {
     if (s.fark)
       for (int f : s.farkNolari) KaynakTutarlariniEkle(donem.BordroDb, Kaynak::Maas, 12 + f, no, ekDersGunKurali, t);
     if (t.matrah <= Para()) continue;
+    t.gun = std::min<qint64>(t.gun, 30);  // a month's premium days, over every source: at most SGK's 30
     const Para kurum = t.yaslilikKurum + t.saglikKurum + t.kisaVadeli, kisi = t.yaslilikKisi + t.saglikKisi;
     QString satir[kSutunSayisi] = {QString::number(no),
                                    NullToTrimmedString(c, 1) + u' ' + NullToTrimmedString(c, 2),

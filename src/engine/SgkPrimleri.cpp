@@ -76,14 +76,24 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
     const double kisaVadeli = s.Sb_SGKKisaVadeliDevlet;
     // The person's old-age and health shares, and the state's three.
     birlikte(B, {r.Per_YaslilikPrimiKisi, yaslilikKisi}, {{r.Per_SaglikPrimiKisi, saglikKisi}});
-    birlikte(B, {r.Per_YaslilikPrimiDevlet, yaslilikDev},
-             {{r.Per_SaglikPrimiDevlet, saglikDev}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
-    // A full month below the gross minimum wage: the state pays both sides on the shortfall.
     if (h.Tur == HesapTuru::Normal && r.Per_SskGun > 29 && B < asgari) {
-      birlikte(asgari - B, {r.Per_YaslilikPrimiDevlet, yaslilikKisi + yaslilikDev},
-               {{r.Per_SaglikPrimiDevlet, saglikDev + saglikKisi}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
+      // A full month below the gross minimum wage: the state pays its own shares on the base and
+      // both sides' on the shortfall. Each of its shares is one amount over the two, rounded once
+      // (7,5 % x 23.839,40 + 12,5 % x 2.166,10 = 2.058,72, not 1.787,96 + 270,76 rounded apart).
+      const Para eksik = asgari - B;
+      const auto tutar = [&](double oranMatrah, double oranEksik) {
+        return Yuvarla(h, (oranMatrah * B.toDouble() + oranEksik * eksik.toDouble()) / 100);
+      };
+      const Para toplam = tutar(yaslilikDev + saglikDev + kisaVadeli,
+                                yaslilikDev + yaslilikKisi + saglikDev + saglikKisi + kisaVadeli);
+      r.Per_SaglikPrimiDevlet = tutar(saglikDev, saglikDev + saglikKisi);
+      r.Per_KisaVadeliDevlet = tutar(kisaVadeli, kisaVadeli);
+      r.Per_YaslilikPrimiDevlet = toplam - r.Per_SaglikPrimiDevlet - r.Per_KisaVadeliDevlet;
       B = asgari;
       r.Per_Emekli_Matrah = asgari;
+    } else {
+      birlikte(B, {r.Per_YaslilikPrimiDevlet, yaslilikDev},
+               {{r.Per_SaglikPrimiDevlet, saglikDev}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
     }
   }
   h.EmekliKesenekMatrahi = B;

@@ -5,7 +5,9 @@
 // and the combined (up to 2014) or split premiums with the floor of the gross minimum wage. The
 // split shares that SGK takes as one figure (the person's old-age and health, the state's old-age,
 // health and short-term) are worked out from that figure, rounded once, so they always add up to
-// it: the health and short-term shares at their own rates, the old-age share the rest.
+// it: the health and short-term shares at their own rates, the old-age share the rest. In a full
+// month topped up to the gross minimum wage the state's shares on the pay and on the shortfall are
+// one amount each, rounded once.
 
 #include <initializer_list>
 

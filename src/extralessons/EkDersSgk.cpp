@@ -44,6 +44,11 @@ QString donemdeyse(const QString& tarih, const SgkDonemi& d) {
 
 }  // namespace
 
+void OtuzGunleSinirla(int& primGunu, int& eksikGun) {
+  primGunu = std::clamp(primGunu, 0, kEnFazlaPrimGunu);
+  eksikGun = std::clamp(eksikGun, 0, kEnFazlaPrimGunu - primGunu);
+}
+
 int SgkDonemi::gunSayisi() const {
   const QDate b = metinTarih(Baslangic), s = metinTarih(Bitis);
   return b.isValid() && s.isValid() ? int(b.daysTo(s)) + 1 : 0;
@@ -96,6 +101,8 @@ CalismaGunu CalismaGunuHesapla(const CalismaGunuGirdisi& g) {
     if (cikis > 0) gun = cikis > 14 ? cikis - 15 + 1 : onceki - 14 + cikis;
     if (giris > 0) gun = giris > 14 ? gun - (giris - 15) : gun - onceki + 15 - giris;
   }
+  // The days in service count at most SGK's 30 days of a month, a 31-day window too.
+  gun = std::min(gun, kEnFazlaPrimGunu);
   if (gun < s.PrimGunu) s.PrimGunu = gun;
   if (s.PrimGunu < gun) s.EksikGun = gun - s.PrimGunu;
   // A full February is 30 days.
@@ -111,8 +118,8 @@ CalismaGunu CalismaGunuHesapla(const CalismaGunuGirdisi& g) {
     if (s.PrimGunu == 28) s.EksikGun = 2;
     else if (s.PrimGunu == 29) s.EksikGun = 1;
   }
+  OtuzGunleSinirla(s.PrimGunu, s.EksikGun);
   s.CalismaGunu = s.PrimGunu;
-  if (s.PrimGunu == kEnFazlaPrimGunu) s.EksikGun = 0;
   return s;
 }
 

@@ -47,8 +47,14 @@ struct CalismaGunu {
   int EksikGun = 0;     // days in service without premium days
   int CalismaGunu = 0;  // the premium days as finally settled
 };
+// SGK counts every month as 30 days: a line's or a person's premium days are at most 30, and
+// premium days plus missing days never exceed 30 (a 31-day month with 8 premium days has 22
+// missing days). Negative counts become 0.
+void OtuzGunleSinirla(int& primGunu, int& eksikGun);
+
 // Module_EkDers::CalismaGunuHesapla: the person's days in service in the insurance period
-// between his entry and leaving dates limit the premium days; the rest are missing days. A full
+// between his entry and leaving dates, at most 30 (OtuzGunleSinirla), limit the premium days; the
+// rest are missing days. A full
 // February (no missing days and premium days covering it, the base at least 30 days' floor) is
 // 30 days; in the month holding February's days 28 premium days leave 2 missing days, 29 one.
 CalismaGunu CalismaGunuHesapla(const CalismaGunuGirdisi& g);

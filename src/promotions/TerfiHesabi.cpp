@@ -70,7 +70,14 @@ int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu&
   const Degerler& y = d.Yeni;
   int yazilan = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    if (maasSatiri && aylar[i] == maasAyi) continue;
+    if (maasSatiri && aylar[i] == maasAyi) {
+      // The month the salary pays: its first-month increase and deduction (nonzero only when it is
+      // this line's first month) go to the salary, and only from here; a month of any other line
+      // keeps its own in its stored row.
+      kisi.artis1 = sonuclar[i].Per_Artis_100_1.toDouble();
+      kisi.artis2 = sonuclar[i].Per_Artis_100_2;
+      continue;
+    }
     TerfiSonucu r = sonuclar[i];
     r.Per_TerfiSira = ++sira;
     r.Per_Sira_No = d.PerNo;
@@ -119,10 +126,6 @@ int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu&
     r.Per_KacinciTerfi = satir;
     yazici.ekle(r);
     ++yazilan;
-  }
-  if (d.MaastaHesapla && !sonuclar.isEmpty()) {
-    kisi.artis1 = sonuclar.last().Per_Artis_100_1.toDouble();
-    kisi.artis2 = sonuclar.last().Per_Artis_100_2;
   }
   TerfiIsaretleri isaret;
   isaret.TerfiOldu = true;

@@ -56,8 +56,9 @@ KisiSonucu KisiTerfisiniHesapla(const TerfiAyi& ay, const Donem& donem, const He
 // salary pays its own month (MaasinOdedigiAy) at the main promotion's values: that month is left
 // out of the line whose values the salary applies (MaasinUyguladigiSatir: the main line, or line 1
 // of different promotions), and only of it; a line that ends earlier, or a later line, stores every
-// month. Returns the rows written; sets the salary's first-month values when the plan pays
-// the promotion in the salary.
+// month. Returns the rows written. The salary's first-month increase and deduction (`kisi.artis1`,
+// `artis2`) are taken only from the month left to it, so a first month is charged once: in its
+// stored row, or in the salary when it is the salary's own month of the line it applies.
 YilAy MaasinOdedigiAy(const TerfiAyi& ay, const Donem& donem);  // December of the year in a difference period
 bool MaasinUyguladigiSatir(const TerfiDurumu& d, int satir);
 int TerfiHesabiKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, int satir,

@@ -90,6 +90,44 @@ TEST(IsyeriSicilNo, SevenFixedPartsNullReadsAsEmptyParts) {
   EXPECT_EQ(IsyeriSicilNoCoz(QString(23, u' ')), IsyeriSicilNo{});
 }
 
+// A workplace number not entered at all passes; an entered one needs every part at its width of
+// digits, and the first part that is not is named with its width.
+TEST(IsyeriSicilNo, APartOfTheWrongLengthIsNamedWithItsDigits) {
+  struct Vaka {
+    IsyeriSicilNo no;
+    int parca;                // -1: passes
+    const char* mesajParcasi;
+  };
+  const IsyeriSicilNo dogru{s("2"), s("8532"), s("01"), s("011234567"), s("006"), s("01"), s("42")};
+  IsyeriSicilNo yediHane = dogru;
+  yediHane.SiraNo = s("1234567");
+  IsyeriSicilNo harfli = dogru;
+  harfli.Il = s("0A6");
+  IsyeriSicilNo eksikParca = dogru;
+  eksikParca.Ilce.clear();
+  IsyeriSicilNo uzun = dogru;
+  uzun.MKodu = s("21");
+  const Vaka vakalar[] = {
+      {IsyeriSicilNo{}, -1, ""},
+      {dogru, -1, ""},
+      {yediHane, 3, "\"Sıra No\" kutusu 9 haneli olmalıdır; girilen \"1234567\" 7 hane"},
+      {harfli, 4, "\"İl Kodu\" kutusu 3 haneli olmalıdır; girilen \"0A6\" rakamlardan oluşmuyor"},
+      {eksikParca, 5, "\"İlçe Kodu\" kutusu 2 haneli olmalıdır; kutu boş"},
+      {uzun, 0, "\"M Kodu\" kutusu 1 haneli olmalıdır; girilen \"21\" 2 hane"},
+  };
+  for (const Vaka& v : vakalar) {
+    const std::optional<IsyeriSicilHatasi> h = IsyeriSicilNoDenetle(v.no);
+    if (v.parca < 0) {
+      EXPECT_FALSE(h.has_value()) << IsyeriSicilNoYaz(v.no).toStdString();
+      continue;
+    }
+    ASSERT_TRUE(h.has_value()) << v.mesajParcasi;
+    EXPECT_EQ(h->parca, v.parca);
+    EXPECT_TRUE(h->mesaj.startsWith(s("SSK İşyeri Sicil No'nun "))) << h->mesaj.toStdString();
+    EXPECT_TRUE(h->mesaj.contains(QString::fromUtf8(v.mesajParcasi))) << h->mesaj.toStdString();
+  }
+}
+
 TEST(EkdersTipleri, OneLetterPerKindNullReadsAsBlanks) {
   const std::array<QChar, 6> tipler{u'P', u'P', u'P', u'Z', u'Z', u' '};
   EXPECT_EQ(EkdersTipleriYaz(tipler), s("PPPZZ "));

@@ -71,6 +71,19 @@ TEST_F(EksikGunFormuTest, OcaktaIkiParcaliEkDersMaassizToplanir) {
   EXPECT_EQ(hucre(1, Sutun::EksikGun), u"2");
 }
 
+// Days worked and missing days added over the two parts never exceed SGK's 30 together: 10 days
+// and 18 missing, then 15 days and 10 missing, are 25 days and 5 missing days (not 28).
+TEST_F(EksikGunFormuTest, IkiParcaninGunleriVeEksikGunleriOtuzuGecmez) {
+  ekDersIkiParca(bordro(), 1);
+  kisiEkle(1, "Ali", "Kaya", 2, {}, 1);
+  sonucEkle(kEkDers, 1, 1, {{"SGK_Gunu", 10}, {"SGK_Matrahi", 1000}, {"SGK_EksikGun", 18}});
+  sonucEkle(kEkDers, 1, 99, {{"SGK_Gunu", 15}, {"SGK_Matrahi", 1500}, {"SGK_EksikGun", 10}});
+  yukle({false, false, true}, 1);
+  ASSERT_EQ(izgara.maxRows(), 1);
+  EXPECT_EQ(hucre(1, Sutun::EksikGun), u"5");
+  EXPECT_EQ(hucre(1, Sutun::GunlukKazanc), u"100,00");  // 2500 over 25 days
+}
+
 TEST_F(EksikGunFormuTest, AyarDosyasiVarsayilanNedenleYapilir) {
   QFile::remove(AyarYolu(klasor(), kKurumNo));
   EXPECT_EQ(BildirmeNedeniOku(klasor(), kKurumNo), kVarsayilanNeden);

@@ -166,6 +166,12 @@ TEST_F(IseGirisCikisTest, DonemToplamlariKaynaklardanToplanir) {
          t.sonucEkle(kKistel, 1, 1, {{"Per_Emekli_Matrah", 100}, {"Per_EksikGun", 20}, {"Per_EksikGunNedeni", "15"}});
        },
        "02", true, 0, 30, "07"},
+      {"gün ve eksik gün birlikte 30'u geçmez",
+       [](IseGirisCikisTest& t) {
+         t.sonucEkle(kMaas, 1, 1, {{"Per_Emekli_Matrah", 100}, {"Per_SskGun", 20}, {"Per_EksikGun", 5}, {"Per_EksikGunNedeni", "07"}});
+         t.sonucEkle(kKistel, 1, 1, {{"Per_Emekli_Matrah", 100}, {"Per_SskGun", 8}, {"Per_EksikGun", 3}});
+       },
+       "02", true, 28, 2, "07"},
       {"04 günsüz 19 ve var",
        [](IseGirisCikisTest&) {},
        "04", true, 0, 0, "19"},

@@ -1,6 +1,7 @@
 // One person's declared line: the sums over the ticked pay runs, the days and codes, whether the
 // person is declared; the days in service that the no-premium rule counts; the SGK period.
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
@@ -22,6 +23,9 @@ using mvx::test::kFazlaMesai;
 using mvx::test::kEgitim;
 
 class KisiToplamiTest : public mvx::test::BildirgeVerisi {
+ public:
+  using BildirgeVerisi::sonucEkle;
+
  protected:
   // The SGK screen's sums of person 1 in January 2026, calendar month.
   bool topla(const KaynakSecimi& secim, KisiToplami& t, bool primiOlmayanlar = false, bool sgk15_14 = false,
@@ -58,6 +62,8 @@ TEST_F(KisiToplamiTest, OtuzGunEksikGunuSiler) {
   EXPECT_EQ(t.pek, Para(3000));
 }
 
+// Days from the first source with days, missing days from the first source; together never more
+// than SGK's 30 days of a month.
 TEST_F(KisiToplamiTest, GunlerIlkGunluKaynaktanEksikGunlerIlkKaynaktan) {
   sonucEkle(kMaas, 1, 1, {{"Per_SskGun", 0}, {"Per_EksikGun", 30}, {"Per_EksikGunNedeni", "21"},
                           {"Per_Emekli_Matrah", 0}});
@@ -67,7 +73,7 @@ TEST_F(KisiToplamiTest, GunlerIlkGunluKaynaktanEksikGunlerIlkKaynaktan) {
   KisiToplami t;
   EXPECT_TRUE(topla(sec(true, true), t));
   EXPECT_EQ(t.gun, 12);
-  EXPECT_EQ(t.eksikGun, 30);
+  EXPECT_EQ(t.eksikGun, 18);  // 30 - 12, not the salary row's 30
   EXPECT_EQ(t.eksikGunNedeni, u"21");
   EXPECT_EQ(t.pek, tl("1.234,50"));
   EXPECT_EQ(t.kisaVadeli, tl("24,69"));
@@ -101,7 +107,7 @@ TEST_F(KisiToplamiTest, PrimiOlmayanlarIsaretliyseBildirilir) {
   EXPECT_FALSE(topla(s, t));
   EXPECT_TRUE(topla(s, t, true));
   EXPECT_EQ(t.gun, 0);
-  EXPECT_EQ(t.eksikGun, 31);  // January, no entry or leaving day
+  EXPECT_EQ(t.eksikGun, 30);  // January's 31 days, no entry or leaving day: SGK's 30
   EXPECT_EQ(t.eksikGunNedeni, u"07");
   EXPECT_EQ(t.brut, Para(1000));
   EXPECT_EQ(t.pek, Para(1000));
@@ -160,6 +166,58 @@ TEST_F(KisiToplamiTest, BirlesikBeyannameKurallari) {
   EXPECT_FALSE(Bildirge::BeyannameKisiToplami(k, egitim, 1, 0, 2, t)) << "no days, no missing days";
   EXPECT_EQ(t.brut, Para(500));
 }
+
+// Rows whose days and missing days together exceed 30 (results stored before the days in service
+// were bounded, or days and missing days of different sources): both declarations give at most
+// 30 together, the premium days kept.
+struct OtuzGunDurumu {
+  const char* ad;
+  std::function<void(KisiToplamiTest&)> veri;
+  bool maas;
+  int ayriAyri;
+  int gun, eksikGun;
+};
+
+class OtuzGunTest : public KisiToplamiTest, public ::testing::WithParamInterface<OtuzGunDurumu> {};
+
+TEST_P(OtuzGunTest, PrimGunuVeEksikGunOtuzuGecmez) {
+  const OtuzGunDurumu& d = GetParam();
+  d.veri(*this);
+  KisiToplami t;
+  EXPECT_TRUE(topla(sec(d.maas, true), t, false, false, d.ayriAyri));
+  EXPECT_EQ(t.gun, d.gun);
+  EXPECT_EQ(t.eksikGun, d.eksikGun);
+  Bildirge::KaynakOkuyucu k(bordro());
+  KisiToplami b;
+  EXPECT_TRUE(Bildirge::BeyannameKisiToplami(k, sec(d.maas, true), 1, d.ayriAyri, 1, b));
+  EXPECT_EQ(b.gun, d.gun);
+  EXPECT_EQ(b.eksikGun, d.eksikGun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, OtuzGunTest,
+    ::testing::Values(
+        OtuzGunDurumu{"MaasOtuzEksikEkDersOnIki",
+                      [](KisiToplamiTest& t) {
+                        t.sonucEkle(kMaas, 1, 1, {{"Per_SskGun", 0}, {"Per_EksikGun", 30}, {"Per_EksikGunNedeni", "21"}});
+                        t.sonucEkle(kEkDers, 1, 1, {{"SGK_Gunu", 12}, {"SGK_Matrahi", 1200}});
+                      },
+                      true, 0, 12, 18},
+        // 60 hours in a 31-day period, stored as 8 days and 23 missing days.
+        OtuzGunDurumu{"EkDersSekizYirmiUc",
+                      [](KisiToplamiTest& t) {
+                        t.sonucEkle(kEkDers, 1, 1, {{"SGK_Gunu", 8}, {"SGK_EksikGun", 23}, {"SGK_Matrahi", 800},
+                                                    {"SGK_EksikGunNedeni", "06"}});
+                      },
+                      false, 0, 8, 22},
+        // Two parts: 10 days and 20 missing, then 15 days and 10 missing: 25 days, 5 missing.
+        OtuzGunDurumu{"IkiParca",
+                      [](KisiToplamiTest& t) {
+                        t.sonucEkle(kEkDers, 1, 1, {{"SGK_Gunu", 10}, {"SGK_EksikGun", 20}, {"SGK_Matrahi", 1000}});
+                        t.sonucEkle(kEkDers, 1, 99, {{"SGK_Gunu", 15}, {"SGK_EksikGun", 10}, {"SGK_Matrahi", 1500}});
+                      },
+                      false, 1, 25, 5}),
+    [](const auto& i) { return std::string(i.param.ad); });
 
 // ---- the SGK period --------------------------------------------------------------------------------
 

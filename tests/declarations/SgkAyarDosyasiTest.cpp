@@ -96,6 +96,25 @@ TEST_F(SgkAyarDosyasiTest, IkiKurumIkiDosya) {
   EXPECT_EQ(SgkAyarDosyasi::Oku(dosya(2), klasor(), {}).dosyaAdi, u"IKI");
 }
 
+// The ticked kinds are line 23, written only when a kind is ticked: a file without them keeps its
+// 22 lines, and one without line 23 ticks none.
+TEST_F(SgkAyarDosyasiTest, IsaretliTurler23SatirdaYazilirOkunur) {
+  Ayarlar a = SgkAyarDosyasi::Varsayilanlar(klasor());
+  a.turler = {2, 7, 10};
+  SgkAyarDosyasi::Yaz(dosya(1), a);
+  const QString metin = QString::fromUtf8(icerik(1));
+  EXPECT_TRUE(metin.endsWith(QStringLiteral("A\r\n0\r\n6\r\n2,7,10\r\n"))) << metin.toStdString();
+  EXPECT_EQ(SgkAyarDosyasi::Oku(dosya(1), klasor(), {}).turler, (QList<int>{2, 7, 10}));
+  EXPECT_EQ(SgkAyarDosyasi::EksikGunNedeniSirasi(klasor(), 1), 6) << "line 22 stays where it was";
+
+  a.turler.clear();
+  SgkAyarDosyasi::Yaz(dosya(1), a);
+  EXPECT_EQ(icerik(1).count("\r\n"), 22);
+  Ayarlar mevcut;
+  mevcut.turler = {5};
+  EXPECT_EQ(SgkAyarDosyasi::Oku(dosya(1), klasor(), mevcut).turler, (QList<int>{5})) << "a 22-line file keeps the screen's";
+}
+
 TEST_F(SgkAyarDosyasiTest, KodSayfasindaOlmayanKarakterKaybolmaz) {
   Ayarlar a = SgkAyarDosyasi::Varsayilanlar(klasor());
   a.kutu(5) = QStringLiteral("Ali ✓ Veli");

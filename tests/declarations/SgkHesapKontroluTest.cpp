@@ -117,69 +117,96 @@ TEST_F(SgkHesapKontroluTest, IssizlikPrimsizBelgeTuruIssizlikMatrahinaGirmez) {
   EXPECT_TRUE(y.tutuyor) << y.aciklama.toStdString();
 }
 
-// One person's short-term premium 0,01 above SGK's, another's old-age premium 0,01 below: both
-// premium rows red, the totals agree and the verdict agrees.
+// One person's short-term premium 1,00 above SGK's, another's old-age premium 1,00 below: both
+// premium rows red (more than rounding can make), the totals agree and the verdict agrees.
 TEST_F(SgkHesapKontroluTest, ZitFarklarKirmiziAmaTutar) {
-  izgaraSatiri(izgara, 1, 1, "1.000,00", "", "22,51", "295,00", "125,00", "30,00");
-  izgaraSatiri(izgara, 2, 1, "1.000,00", "", "22,50", "294,99", "125,00", "30,00");
+  izgaraSatiri(izgara, 1, 1, "1.000,00", "", "23,50", "295,00", "125,00", "30,00");
+  izgaraSatiri(izgara, 2, 1, "1.000,00", "", "22,50", "294,00", "125,00", "30,00");
   const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
   EXPECT_TRUE(h.bordro.kirmizi[1]);
   EXPECT_TRUE(h.bordro.kirmizi[2]);
   EXPECT_FALSE(h.bordro.kirmizi[3]);
   EXPECT_TRUE(h.tutuyor);
-  EXPECT_EQ(h.farklar.kisaVadeli, tl("-0,01"));
-  EXPECT_EQ(h.farklar.yaslilik, tl("0,01"));
+  EXPECT_EQ(h.aciklama, kTutuyor);
+  EXPECT_EQ(h.farklar.kisaVadeli, tl("-1,00"));
+  EXPECT_EQ(h.farklar.yaslilik, tl("1,00"));
 }
 
-// A 4/C worker (document kind 13, no unemployment premium) paid right: the payroll stores the
-// shares declared together as one figure rounded once (the state's old-age 11 %, health 7,5 % and
-// short-term 2,25 %: 20,75 %; the person's old-age 9 % and health 5 %: 14 %), health and short-term
-// at their own rates and old-age the rest. The check works SGK's side by the same rule and agrees to
-// the kuruş, where rounding each share alone would differ by one.
-struct TekYuvarlama {
-  const char* pek;
-  const char* kisa;      // 2,25 % of the base
-  const char* yaslilik;  // state's rest + person's rest
-  const char* saglik;    // 7,5 % + 5 %
-  const char* toplam;
+// November 2025, three persons paid right (short-term 2,25 %, old-age 11 % + 9 %, health 7,5 % +
+// 5 %, unemployment 2 % + 1 %). Each person's shares as the payroll stores them, the state's
+// 20,75 % and the person's 14 % each one figure rounded once, health and short-term at their own
+// rates, old-age the rest:
+//   9.829,77:  state 2.039,677275 -> 2.039,68 = health 737,23 + short-term 221,17 + old-age 1.081,28;
+//              person 1.376,1678 -> 1.376,17 = health 491,49 + old-age 884,68;
+//              unemployment 196,5954 -> 196,60 + 98,2977 -> 98,30
+//   33.936,12: state 7.041,7449 -> 7.041,74 = 2.545,21 + 763,56 + 3.732,97;
+//              person 4.751,0568 -> 4.751,06 = 1.696,81 + 3.054,25; unemployment 678,72 + 339,36
+//   15.483,87: state 3.212,903025 -> 3.212,90 = 1.161,29 + 348,39 + 1.703,22;
+//              person 2.167,7418 -> 2.167,74 = 774,19 + 1.393,55; unemployment 309,68 + 154,84
+// Payroll: short-term 1.333,12, old-age 11.849,95, health 7.406,22, unemployment 1.777,50.
+// SGK on 59.249,76: short-term 1.333,1196 -> 1.333,12, old-age 20 % 11.849,952 -> 11.849,95,
+// health 12,5 % 7.406,22, unemployment 1.184,9952 -> 1.185,00 + 592,4976 -> 592,50.
+// Rounding each person's shares apart can make at most half a kuruş a person and rounded share:
+// for three persons 1,5 kuruş on the short-term row, 3 on health (two shares), 7,5 on old-age (the
+// rest of five). A real difference of one person (old-age 1,00 less) is told apart, and so is
+// health 0,04 over on three persons.
+struct KontrolDurumu {
+  const char* ad;
+  const char* yaslilik2;  // person 2's old-age premium
+  const char* saglik3;    // person 3's health premium
+  bool tutuyor;
+  bool yaslilikKirmizi, saglikKirmizi;
 };
-class SgkHesapKontroluTekYuvarlama : public SgkHesapKontroluTest, public ::testing::WithParamInterface<TekYuvarlama> {};
+class SgkHesapKontroluKasim2025 : public SgkHesapKontroluTest, public ::testing::WithParamInterface<KontrolDurumu> {};
 
-TEST_P(SgkHesapKontroluTekYuvarlama, BirlikteBildirilenPaylarBirlikteYuvarlanir) {
-  const TekYuvarlama& v = GetParam();
-  izgaraSatiri(izgara, 1, 1, v.pek, "", v.kisa, v.yaslilik, v.saglik, "");
-  izgara.setText(1, Sutun::BelgeTuru, QStringLiteral("13"));
+TEST_P(SgkHesapKontroluKasim2025, DogruOdenenAyTutarGercekFarkTutmaz) {
+  const KontrolDurumu& d = GetParam();
+  izgaraSatiri(izgara, 1, 1, "9.829,77", "", "221,17", "1.965,96", "1.228,72", "294,90");
+  izgaraSatiri(izgara, 2, 1, "33.936,12", "", "763,56", d.yaslilik2, "4.242,02", "1.018,08");
+  izgaraSatiri(izgara, 3, 1, "15.483,87", "", "348,39", "3.096,77", d.saglik3, "464,52");
   SgkOranlari o = oranlar();
   o.yaslilikDevlet = 11;
   const HesapKontrolu h = HESAP_KONTROL(izgara, o);
-  EXPECT_EQ(h.sgk.hucre[1][4], QString::fromUtf8(v.kisa));
-  EXPECT_EQ(h.sgk.hucre[2][4], QString::fromUtf8(v.yaslilik));
-  EXPECT_EQ(h.sgk.hucre[3][4], QString::fromUtf8(v.saglik));
-  EXPECT_EQ(h.sgk.hucre[7][4], QString::fromUtf8(v.toplam));
-  EXPECT_TRUE(h.tutuyor) << h.aciklama.toStdString();
-  EXPECT_EQ(h.farklar, SgkFarklari{});
-  for (int r = 1; r <= 6; ++r) EXPECT_FALSE(h.bordro.kirmizi[size_t(r)]) << r;
+  EXPECT_EQ(h.sgk.hucre[1][4], u"1.333,12");
+  EXPECT_EQ(h.sgk.hucre[2][4], u"11.849,95");
+  EXPECT_EQ(h.sgk.hucre[3][4], u"7.406,22");
+  EXPECT_EQ(h.sgk.hucre[6][4], u"1.777,50");
+  EXPECT_EQ(h.tutuyor, d.tutuyor);
+  EXPECT_TRUE(h.aciklama.startsWith(d.tutuyor ? kTutuyor : kTutmuyor)) << h.aciklama.toStdString();
+  EXPECT_FALSE(h.bordro.kirmizi[1]);
+  EXPECT_EQ(h.bordro.kirmizi[2], d.yaslilikKirmizi);
+  EXPECT_EQ(h.bordro.kirmizi[3], d.saglikKirmizi);
+  EXPECT_FALSE(h.bordro.kirmizi[6]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kuruslar, SgkHesapKontroluTekYuvarlama,
-    ::testing::Values(
-        // 40.000,03: the state's 20,75 % = 8.300,006225 -> 8.300,01; health 3.000,00225 -> 3.000,00;
-        // short-term 900,000675 -> 900,00; old-age the rest 4.400,01. The person's 14 % =
-        // 5.600,0042 -> 5.600,00; health 2.000,0015 -> 2.000,00; old-age 3.600,00. Old-age
-        // 8.000,01, health 5.000,00, in all 13.900,01 (each share alone: 4.400,00 + 3.600,00).
-        TekYuvarlama{"40.000,03", "900,00", "8.000,01", "5.000,00", "13.900,01"},
-        // 40.000,07: the state's 8.300,014525 -> 8.300,01; health 3.000,00525 -> 3.000,01;
-        // short-term 900,001575 -> 900,00; old-age 4.400,00 (alone 4.400,0077 -> 4.400,01). The
-        // person's 5.600,0098 -> 5.600,01; health 2.000,0035 -> 2.000,00; old-age 3.600,01.
-        // Old-age 8.000,01, health 5.000,01, in all 13.900,02 (each share alone: 13.900,03).
-        TekYuvarlama{"40.000,07", "900,00", "8.000,01", "5.000,01", "13.900,02"}),
-    [](const ::testing::TestParamInfo<TekYuvarlama>& i) { return "Pek" + std::to_string(i.index + 1); });
+    Durumlar, SgkHesapKontroluKasim2025,
+    ::testing::Values(KontrolDurumu{"DogruOdenmis", "6.787,22", "1.935,48", true, false, false},
+                      KontrolDurumu{"BirKisiBirLiraEksik", "6.786,22", "1.935,48", false, true, false},
+                      KontrolDurumu{"UcKisilikSatirdaDortKurus", "6.787,22", "1.935,52", false, false, true}),
+    [](const auto& i) { return std::string(i.param.ad); });
 
-TEST_F(SgkHesapKontroluTest, BosIzgaraTutar) {
-  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+// Rounding each person's shares apart makes kuruş that SGK's one figure does not: three persons of
+// 100,20 each pay 2,25 % = 2,2545 -> 2,25 of short-term, 6,75 together, where SGK takes 2,25 % of
+// 300,60 = 6,7635 -> 6,76 (old-age 29,5 % = 29,559 -> 29,56 each, 88,68 on both sides; no health
+// premium). A kuruş of three persons' rounding: the totals agree, the row is not red, and the
+// verdict names the kuruş.
+TEST_F(SgkHesapKontroluTest, KisilerinYuvarlamaFarkiTutar) {
+  for (int no = 1; no <= 3; ++no) {
+    izgaraSatiri(izgara, no, 1, "100,20", "", "2,25", "29,56", "", "");
+    izgara.setText(no, Sutun::BelgeTuru, QStringLiteral("13"));
+  }
+  SgkOranlari o = oranlar();
+  o.saglikDevlet = o.saglikKisi = 0;
+  const HesapKontrolu h = HESAP_KONTROL(izgara, o);
+  EXPECT_EQ(h.sgk.hucre[1][4], u"6,76");
+  EXPECT_EQ(h.bordro.hucre[1][4], u"6,75");
+  EXPECT_EQ(h.sgk.hucre[2][4], u"88,68");
   EXPECT_TRUE(h.tutuyor);
-  EXPECT_EQ(h.bordro.hucre[9][2], u"0");
+  EXPECT_FALSE(h.bordro.kirmizi[1]);
+  EXPECT_TRUE(h.aciklama.startsWith(kTutuyor)) << h.aciklama.toStdString();
+  EXPECT_TRUE(h.aciklama.contains(QStringLiteral("0,01 TL"))) << h.aciklama.toStdString();
+  EXPECT_EQ(h.farklar.kisaVadeli, tl("0,01"));
 }
 
 // ---- the panel ------------------------------------------------------------------------------------

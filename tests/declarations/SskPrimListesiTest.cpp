@@ -66,6 +66,21 @@ TEST_F(SskPrimListesiTest, OcakIkiParcaMaassizGunlerToplanir) {
   EXPECT_EQ(hucre(1, 6), u"800,00");
 }
 
+// A month's premium days over every ticked run are at most SGK's 30: a salary of 30 days and a
+// difference period of 30 days are 30, not 60; the bases and premiums still add up.
+TEST_F(SskPrimListesiTest, GunlerOtuzuGecmez) {
+  kisiEkle(1, "Ali", "Kaya", 7, {}, 3);
+  sonucEkle(kMaas, 1, 3, {{"Per_SskGun", 30}, {"Per_Emekli_Matrah", 1000}});
+  sonucEkle(kMaas, 1, 14, {{"Per_SskGun", 30}, {"Per_Emekli_Matrah", 50}});
+  Secim s;
+  s.fark = true;
+  s.farkNolari = {2};
+  listele(s);
+  ASSERT_EQ(izgara.maxRows(), 1);
+  EXPECT_EQ(hucre(1, 5), u"30");
+  EXPECT_EQ(hucre(1, 6), u"1.050,00");
+}
+
 TEST_F(SskPrimListesiTest, FarkYalnizKisiVeTurSecimi) {
   kisiEkle(1, "Ali", "Kaya", 7, {}, 3);
   sonucEkle(kMaas, 1, 14, {{"Per_Emekli_Matrah", 50}});

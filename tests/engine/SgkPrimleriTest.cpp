@@ -153,6 +153,28 @@ TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
   EXPECT_EQ(o.h.IlksanMatrahi, Para(20000));
 }
 
+TEST(SgkPrimleri, OnAToppedUpMonthEachOfTheStatesSharesIsOneAmountRoundedOnce) {
+  // November 2025: pay 23839.40, the shortfall to the gross minimum wage 26005.50 is 2166.10;
+  // short-term 2.25 %. The state's shares over the pay at its rates and the shortfall at both
+  // sides', each one amount rounded once:
+  //   health      7.5 % x 23839.40 + 12.5 % x 2166.10 = 1787.955 + 270.7625 = 2058.7175 -> 2058.72
+  //   short-term  2.25 % x 26005.50 = 585.12375 -> 585.12 (apart: 536.39 + 48.74 = 585.13)
+  //   in all      20.75 % x 23839.40 + 34.75 % x 2166.10 = 4946.6755 + 752.71975 = 5699.39525 -> 5699.40
+  //   old-age     the rest, 5699.40 - 2058.72 - 585.12 = 3055.56
+  // The person's on the pay alone: 14 % = 3337.516 -> 3337.52, health 5 % 1191.97, old-age 2145.55.
+  SgkOrtami o;
+  o.ay.Sabit.Sb_SGKKisaVadeliDevlet = 2.25f;
+  o.h.Sonuc.Per_Sozlesme_Tutari = tl("23839.40");
+  SgkPrimleriHesapla(o.h, o.b());
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2058.72"));
+  EXPECT_EQ(r.Per_KisaVadeliDevlet, tl("585.12"));
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3055.56"));
+  EXPECT_EQ(r.Per_SaglikPrimiKisi, tl("1191.97"));
+  EXPECT_EQ(r.Per_YaslilikPrimiKisi, tl("2145.55"));
+  EXPECT_EQ(r.Per_Emekli_Matrah, tl("26005.50"));
+}
+
 TEST(SgkPrimleri, NoFloorInAPartialMonthOrWithFewerDays) {
   for (int durum = 0; durum < 2; ++durum) {
     SgkOrtami o;

@@ -175,9 +175,9 @@ TEST_F(EkDersUcretliTutar, HesaplananUcretElleBulunanTutarlar) {
   EXPECT_EQ(k->SaatToplami, 30);
   // Hourly fee 140 x 1.012556 = 141.75784; 30 hours = 4,252.7352.
   EXPECT_EQ(k->UcretToplami, tl("4252.73"));
-  // 30 / 7.5 = 4 insured days of March's 31.
+  // 30 / 7.5 = 4 insured days of March's 31, which SGK counts as 30: 26 missing.
   EXPECT_EQ(k->SGK_Gunu, 4);
-  EXPECT_EQ(k->SGK_EksikGun, 27);
+  EXPECT_EQ(k->SGK_EksikGun, 26);
   EXPECT_EQ(k->SGK_Matrahi, tl("4252.73"));
   // The state: 20.75 % = 882.44 (health 7.5 % 318.95, short-term 2.25 % 95.69, old-age the rest
   // 467.80); the person: 14 % = 595.38 (health 5 % 212.64, old-age 382.74).
@@ -215,11 +215,12 @@ TEST_F(EkDersUcretliTutar, KisiVeEksikGunNedeniAyHesabindakiGibi) {
     const char* damgaVergisi;
     const char* net;
   } durumlar[] = {
-      // 30 hours = 4 insured days of March's 31: 27 missing. Net as worked out above: 3,657.35.
-      {"insured", {}, 27, "", "0", "0", "3657.35"},
+      // 30 hours = 4 insured days of March's 31, counted as SGK's 30: 26 missing. Net as worked
+      // out above: 3,657.35.
+      {"insured", {}, 26, "", "0", "0", "3657.35"},
       // No exemption: income tax 15 % of 3,657.35 = 548.60; stamp 4,252.73 x 7.59 / 1000 = 32.28;
       // net 4,252.73 - 595.38 - 548.60 - 32.28 = 3,076.47.
-      {"another institution", {{"Per_BaskaKurumdaCalisiyor", 1}}, 27, "", "548.60", "32.28", "3076.47"},
+      {"another institution", {{"Per_BaskaKurumdaCalisiyor", 1}}, 26, "", "548.60", "32.28", "3076.47"},
       // In service 1 to 10 March: 10 days, 4 insured, 6 missing; leaving reason 05.
       {"leaver", {{"Per_Kadro_Durumu", QStringLiteral("05")}, {"Per_Islem_Tarihi", QStringLiteral("2025-03-10")}}, 6, "05",
        "0", "0", "3657.35"},

@@ -75,9 +75,9 @@ TEST_F(EkDersHesabiTest, HourlyTeacherJanuary2025ThirtyDayHours) {
   // 30 x 141.7578 = 4,252.734.
   EXPECT_EQ(r.UcretToplami, tl("4252.73"));
   EXPECT_EQ(r.SaatToplami, 30);
-  // 30 hours / 7.5 = 4 days of the 31 days of January.
+  // 30 hours / 7.5 = 4 days of January's 31, which SGK counts as 30: 26 missing days.
   EXPECT_EQ(r.SGK_Gunu, 4);
-  EXPECT_EQ(r.SGK_EksikGun, 27);
+  EXPECT_EQ(r.SGK_EksikGun, 26);
   EXPECT_EQ(r.SGK_Matrahi, tl("4252.73"));
   // The state's shares as one figure: 20.75 % = 882.44; health 7.5 % 318.95, short-term 2.25 %
   // 95.69, old-age the rest 467.80. The person's: 14 % = 595.38; health 5 % 212.64, old-age 382.74.

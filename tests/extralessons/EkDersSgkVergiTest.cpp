@@ -106,6 +106,33 @@ TEST(EkDersSgkGunu, DaysInServiceLimitThePremiumDays) {
     durumlar.push_back({"15-14, left on 20 February", g, 6, 0});
   }
   {
+    // SGK counts every month as 30 days: premium days plus missing days never exceed 30. 60 hours
+    // at 8 a day are 8 premium days; the 31 days of 15 October - 14 November 2025 leave 30 - 8 =
+    // 22 missing days (not 31 - 8 = 23), and so do the 31 days of a calendar March.
+    SgkGirdisi g = girdi(2, 60, "1000", 11);
+    g.Yil = 2025;
+    g.Donem = SgkDoneminiBelirle(2025, 11, 11, true, false);
+    durumlar.push_back({"15-14, 31 days, 8 premium days", g, 8, 22});
+    // In service from the 15th, the period's first day: still a whole month of 30 days.
+    g.GirisTarihi = QStringLiteral("20251015");
+    durumlar.push_back({"15-14, entered on the first day", g, 8, 22});
+    // Entered on 20 October: 26 days in service, 8 premium days, 18 missing days.
+    g.GirisTarihi = QStringLiteral("20251020");
+    durumlar.push_back({"15-14, entered on 20 October", g, 8, 18});
+    // Left on 14 November, the period's last day: 30 days at most.
+    g.GirisTarihi.clear();
+    g.CikisTarihi = QStringLiteral("20251114");
+    durumlar.push_back({"15-14, left on the last day", g, 8, 22});
+    SgkGirdisi takvim = girdi(2, 60, "1000", 3);
+    durumlar.push_back({"calendar March, 31 days, 8 premium days", takvim, 8, 22});
+    takvim.GirisTarihi = QStringLiteral("20250301");
+    durumlar.push_back({"calendar March, entered on the 1st", takvim, 8, 22});
+    takvim.GirisTarihi = QStringLiteral("20250302");
+    durumlar.push_back({"calendar March, entered on the 2nd", takvim, 8, 22});
+    takvim.GirisTarihi = QStringLiteral("20250310");
+    durumlar.push_back({"calendar March, entered on the 10th", takvim, 8, 14});  // 22 days in service
+  }
+  {
     // February, calendar month: 28 days in service, 224 hours (28 days); below 30 days' floor:
     // 28 days and 2 missing; at 30 days' floor: 30 days.
     SgkGirdisi g = girdi(2, 224, "2999.99", 2);

@@ -344,4 +344,69 @@ INSTANTIATE_TEST_SUITE_P(
         FarkliTerfiAylari{"AktifAyaKadar", false, {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 4}}}),
     [](const auto& i) { return std::string(i.param.ad); });
 
+// April 2024, paid in the salary. A first month's increase is the retirement indicator's rise, 100
+// points x 0,5 = 50,00, deducted twice: 100,00. It is charged once, in the stored row of that month
+// or, for the month the salary pays of the line it applies, in the salary; never in both.
+struct IlkAyArtisi {
+  const char* ad;
+  bool farkli;                  // line 2 4/3 -> 3/3 from 10.04.2024
+  bool bitisVar;                // "Terfiyi Bir Sonraki Terfi Tarihine Kadar Yap"
+  const char* tarih;            // line 1 (the main promotion) 5/3 -> 4/3
+  const char* maasArtisi;       // what the salary is handed: the increase
+  const char* maasKesintisi;    // and its deduction
+  QList<std::pair<int, int>> kesintiliSatirlar;  // (line, month) of the stored rows deducting 100,00
+};
+class IlkAyArtisiTest : public TerfiHesabiTest, public ::testing::WithParamInterface<IlkAyArtisi> {};
+
+TEST_P(IlkAyArtisiTest, AFirstMonthsIncreaseIsDeductedOnceInItsRowOrInTheSalary) {
+  const IlkAyArtisi& c = GetParam();
+  aktifAy(4);
+  ay(4);
+  gosterge(4, 5, 3, 1000);
+  gosterge(4, 4, 3, 1100);
+  gosterge(4, 3, 3, 1200);
+  ogretmen(1, "Ayşe", "Kaya");
+  QVariantMap ek{{"Per_MaastaHesapla", true}};
+  if (c.farkli)
+    ek.insert(QVariantMap{{"Per_FarkliTerfiVar", 1}, {"Per_TerfiBitisVar", c.bitisVar ? 1 : 0}, {"Per_Terfi_Kodu2", "T"},
+               {"Per_YDerece2", 3}, {"Per_YKademe2", 3}, {"Per_YEmekli_Derece2", 3}, {"Per_YEmekli_Kademe2", 3},
+               {"Per_Terfi_Tar_Fiili2", "10.04.2024"}, {"Per_Terfi_Tar_Emekli2", "10.04.2024"}});
+  dereceTerfisi(1, c.tarih, ek);
+  TerfiHesaplayicisi h;
+  Hesaplama::TerfiHesaplayici::Istek istek;
+  istek.KisiNo = 1;
+  istek.Ay = 4;
+  istek.IlkAyArtisVar = true;
+  const auto s = h.TerfiFarkiHesapla(durum().donem, istek);
+  EXPECT_EQ(Para::fromDoubleBankers(s.TerfiArtisTutari), tl(c.maasArtisi));
+  EXPECT_EQ(s.TerfiArtisKesintisi, tl(c.maasKesintisi));
+  QList<std::pair<int, int>> kesintili;
+  Para toplam = s.TerfiArtisKesintisi;
+  for (const TerfiSonucu& r : SonuclariOku(bordro(), 1, QStringLiteral("2024"), 4)) {
+    if (!r.Per_Artis_100_2.isZero()) {
+      kesintili << std::pair{r.Per_KacinciTerfi, r.Per_Hesaplanan_Ay};
+      EXPECT_EQ(r.Per_Artis_100_2, tl("100.00"));
+      EXPECT_EQ(r.Per_Artis_100_1, tl("50.00"));
+    }
+    toplam += r.Per_Artis_100_2;
+  }
+  EXPECT_EQ(kesintili, c.kesintiliSatirlar);
+  // Each line's first month once.
+  EXPECT_EQ(toplam, tl(c.farkli ? "200.00" : "100.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aylar, IlkAyArtisiTest,
+    ::testing::Values(
+        // Line 2 starts in the salary's month: its April row deducts it, the salary (at line 1's
+        // values, not in line 1's first month) nothing.
+        IlkAyArtisi{"SonrakiSatirMaasAyindaBasliyor", true, false, "10.01.2024", "0.00", "0.00", {{1, 1}, {2, 4}}},
+        IlkAyArtisi{"SonrakiSatirMaasAyindaBasliyorIlkSatirBitmis", true, true, "10.01.2024", "0.00", "0.00",
+                    {{1, 1}, {2, 4}}},
+        // The salary's own line starts in April: the salary deducts it, no row is stored.
+        IlkAyArtisi{"MaasinSatiriMaasAyindaBasliyor", false, false, "10.04.2024", "50.00", "100.00", {}},
+        // The salary's line started in January: January's row deducts it, the salary nothing.
+        IlkAyArtisi{"MaasinSatiriDahaOnceBasladi", false, false, "10.01.2024", "0.00", "0.00", {{0, 1}}}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
 }  // namespace

@@ -76,15 +76,20 @@ const QString kEmekliPanelleri[] = {
     QStringLiteral("Emekli Kesenekleri 5510 Sayılı Kanun 4/C-1 Hükmünde Olan Personeller İçin"),
     QStringLiteral("15/01/2010 tarihinden Sonra Normal Personeller İçin")};
 
-// The parts of the workplace number, in stored order, and the hint each shows.
+// The parts of the workplace number, in stored order, and the hint each shows: its name and how
+// many digits it takes.
 struct SicilParcasi {
   const char* kontrol;
   const char* ipucu;
 };
 constexpr SicilParcasi kSicilParcalari[] = {
-    {"TxtMKodu", "M Kodu girin"},   {"TxtIsKolu", "İş Kolu girin"}, {"TxtSubeKodu", "Şube Kodu girin"},
-    {"TxtSiraNo", "Sıra No girin"}, {"TxtIl", "İl Kodu girin"},     {"TxtIlce", "İlçe Kodu girin"},
-    {"TxtKontrolKodu", "Kontrol Kodu girin"}};
+    {"TxtMKodu", "M Kodu girin (1 hane)"},
+    {"TxtIsKolu", "İş Kolu girin (4 hane)"},
+    {"TxtSubeKodu", "Şube Kodu girin (2 hane)"},
+    {"TxtSiraNo", "Sıra No girin (9 hane: yeni ünite kodu 2 + sıra no 7)"},
+    {"TxtIl", "İl Kodu girin (3 hane)"},
+    {"TxtIlce", "İlçe Kodu girin (2 hane)"},
+    {"TxtKontrolKodu", "Kontrol Kodu girin (2 hane)"}};
 
 const char* const kAciklamaMetinleri[] = {
     "Bu ibare işaretlendiğinde, Bordro ve Nakit Fişinde SGK Kesintileri, Bordrodaki personellerin SGK Matrahları "
@@ -407,6 +412,7 @@ void Form_Sabit::alanlariYerlestir(const QString& panel, QGridLayout* duzen) {
         const SabitEkran::Alan* parca = SabitEkran::AlanBul(QString::fromUtf8(p.kontrol));
         QWidget* w = alanKontrolu(*parca);
         w->installEventFilter(this);
+        w->setToolTip(QString::fromUtf8(p.ipucu));
         // Each part as wide as its digits, the longer parts taking the room that is left.
         mvx::ui::fitWidthToCharacters(qobject_cast<QLineEdit*>(w));
         satirKutusu->addWidget(w, parca->uzunluk);
@@ -1075,7 +1081,20 @@ bool Form_Sabit::alanlariDenetle() {
       return false;
     }
   }
+  // The workplace number: a box of the wrong length is refused by name, never stored padded.
+  if (const auto hata = Sabitler::IsyeriSicilNoDenetle(sicilNo())) {
+    mvx::ui::showMessage({hata->mesaj, QStringLiteral("Uyarı"), Icon::Warning}, this);
+    if (QWidget* w = alanlar_.value(QString::fromUtf8(kSicilParcalari[size_t(hata->parca)].kontrol))) w->setFocus();
+    return false;
+  }
   return true;
+}
+
+Sabitler::IsyeriSicilNo Form_Sabit::sicilNo() const {
+  Sabitler::IsyeriSicilNo no;
+  QString* parcalar[] = {&no.MKodu, &no.IsKolu, &no.SubeKodu, &no.SiraNo, &no.Il, &no.Ilce, &no.KontrolKodu};
+  for (size_t i = 0; i < std::size(kSicilParcalari); ++i) *parcalar[i] = metin(QString::fromUtf8(kSicilParcalari[i].kontrol));
+  return no;
 }
 
 Sabitler::AySabitleri Form_Sabit::ekranVerisi() const {
@@ -1090,10 +1109,7 @@ Sabitler::AySabitleri Form_Sabit::ekranVerisi() const {
     SabitEkran::MetniAta(d.kayit, a, t);
   }
   d.sutunlar = SabitEkran::KaydedilenSutunlar();
-  Sabitler::IsyeriSicilNo no;
-  QString* parcalar[] = {&no.MKodu, &no.IsKolu, &no.SubeKodu, &no.SiraNo, &no.Il, &no.Ilce, &no.KontrolKodu};
-  for (size_t i = 0; i < std::size(kSicilParcalari); ++i) *parcalar[i] = metin(QString::fromUtf8(kSicilParcalari[i].kontrol));
-  d.kayit.Sb_SSK_Isyeri_Sicil_No = Sabitler::IsyeriSicilNoYaz(no);
+  d.kayit.Sb_SSK_Isyeri_Sicil_No = Sabitler::IsyeriSicilNoYaz(sicilNo());
   d.kayit.SB_CSGB_IsKolu = SabitEkran::IsKoluKodu(CMB_CSGB_IsKolu->currentText());
   onay_->kayitVerisi(d);
   SPR_SENDIKA_YARDIM_AYLARI->kayitVerisi(d);

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "constants/SabitKaydet.h"
+#include "constants/SabitKodlamalari.h"
 #include "shell/Haklar.h"
 
 class QAction;
@@ -134,6 +135,7 @@ class Form_Sabit : public QDialog {
   void DegisiklikVar();
   bool yazmaHakkiVar();
   bool alanlariDenetle();
+  Sabitler::IsyeriSicilNo sicilNo() const;  // the workplace number's seven boxes as typed
   Sabitler::AySabitleri ekranVerisi() const;
   void degisenleriAyir(Sabitler::AySabitleri& d) const;  // a save writes what the user changed
   // When the save would delete persons' special deductions (a kind taken out of the grid), says

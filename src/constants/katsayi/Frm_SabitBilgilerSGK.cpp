@@ -141,7 +141,8 @@ QWidget* Frm_SabitBilgilerSGK::hesaplamaSekmesi() {
     return std::pair{e, l};
   };
   kutu(sol, sayfa, "TXT_SGK_ISYERI_SICIL_NO", QStringLiteral(" SGK İşyeri Sicil No"), 23, u"Sb_SSK_Isyeri_Sicil_No",
-       Gosterim::Metin, Yazim::Metin);
+       Gosterim::Metin, Yazim::Metin)
+      .first->setToolTip(Sabitler::kIsyeriSicilNoIpucu);
   cmbIsKolu_ = new QComboBox(sayfa);
   cmbIsKolu_->setObjectName(QStringLiteral("CMB_CSGB_ISKOLU"));
   connect(cmbIsKolu_, &QComboBox::currentIndexChanged, this,
@@ -555,6 +556,16 @@ std::optional<Katsayi::KatsayiKaydi> Frm_SabitBilgilerSGK::ekraniOku(int ay) {
       if (sekmeler_->widget(i)->isAncestorOf(kutu)) sekmeler_->setCurrentIndex(i);
     kutu->setFocus();
     return std::nullopt;
+  }
+  // The workplace number: a number of the wrong length is refused, never stored short.
+  if (auto* sicil = findChild<QLineEdit*>(QStringLiteral("TXT_SGK_ISYERI_SICIL_NO"))) {
+    if (const std::optional<QString> mesaj = Sabitler::IsyeriSicilNoMetniDenetle(sicil->text())) {
+      ui::warning(*mesaj, kUyari, this);
+      for (int i = 0; i < sekmeler_->count(); ++i)
+        if (sekmeler_->widget(i)->isAncestorOf(sicil)) sekmeler_->setCurrentIndex(i);
+      sicil->setFocus();
+      return std::nullopt;
+    }
   }
   k.kayit.SB_CSGB_IsKolu = Katsayi::IsKoluKodu(cmbIsKolu_->currentText());
   QStringList baslik;

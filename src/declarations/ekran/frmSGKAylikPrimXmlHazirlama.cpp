@@ -682,6 +682,10 @@ void frmSGKAylikPrimXmlHazirlama::AyarlariOku() {
   CHK_PRIMI_OLMAYANLAR_CIKSIN_->setChecked(a.primiOlmayanlar);
   if (a.eksikGunNedeni >= 0 && a.eksikGunNedeni < CMB_EKSIK_GUN_NEDENI_->count())
     CMB_EKSIK_GUN_NEDENI_->setCurrentIndex(a.eksikGunNedeni);
+  // The kinds this institution ticked last time.
+  mvx::grid::Sheet& s = sprPersonelTuru_->sheet();
+  for (int r = 1; r <= s.maxRows(); ++r)
+    s.setText(r, 1, a.turler.contains(int(s.number(r, 2))) ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool frmSGKAylikPrimXmlHazirlama::AyarlariKaydet() {
@@ -703,6 +707,7 @@ bool frmSGKAylikPrimXmlHazirlama::AyarlariKaydet() {
   a.tahakkukNedeni = CMB_TAHAKKUK_NEDENI_->currentText();
   a.primiOlmayanlar = CHK_PRIMI_OLMAYANLAR_CIKSIN_->isChecked();
   a.eksikGunNedeni = CMB_EKSIK_GUN_NEDENI_->currentIndex();
+  for (const TurSecimi& t : turler()) a.turler << t.kodu;
   return BildirgeKomutu::Calistir(QStringLiteral("AyarlariKaydet"), [&] { SgkAyarDosyasi::Yaz(ayarDosyasi_, a); }, this);
 }
 

@@ -292,6 +292,45 @@ TEST_F(FormSabitTest, APointThatIsNoThousandsMarkIsRefusedAndNothingIsSaved) {
   EXPECT_EQ(satir(1).Sb_KismiZamanliTutari, once);
 }
 
+// The workplace number's seven boxes on "SGK Bilgileri": each says how many digits it takes (its
+// tooltip, and the hint beside the boxes while it has the focus); a box of the wrong length (the
+// 7-digit sequence number in the 9-digit box) is refused by name when saving and gets the focus,
+// and nothing is stored; the right number is stored as its 23 characters.
+TEST_F(FormSabitTest, AWorkplaceNumberBoxOfTheWrongLengthIsRefusedByName) {
+  const QString once = satir(1).Sb_SSK_Isyeri_Sicil_No;
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  const std::pair<const char*, const char*> kutular[] = {
+      {"TxtMKodu", "(1 hane)"}, {"TxtIsKolu", "(4 hane)"}, {"TxtSubeKodu", "(2 hane)"}, {"TxtSiraNo", "(9 hane"},
+      {"TxtIl", "(3 hane)"},    {"TxtIlce", "(2 hane)"},   {"TxtKontrolKodu", "(2 hane)"}};
+  for (const auto& [ad, hane] : kutular)
+    EXPECT_TRUE(f.get<QLineEdit>(QString::fromUtf8(ad)).toolTip().contains(QString::fromUtf8(hane))) << ad;
+  const std::pair<const char*, const char*> degerler[] = {{"TxtMKodu", "2"},          {"TxtIsKolu", "8532"},
+                                                          {"TxtSubeKodu", "01"},      {"TxtSiraNo", "1234567"},
+                                                          {"TxtIl", "006"},           {"TxtIlce", "01"},
+                                                          {"TxtKontrolKodu", "42"}};
+  for (const auto& [ad, deger] : degerler) f.typeInto(QString::fromUtf8(ad), QString::fromUtf8(deger));
+  f.focus(QStringLiteral("TxtSiraNo"));
+  EXPECT_EQ(f.get<QLabel>(QStringLiteral("lblSgkIpucu")).text(),
+            QStringLiteral("Sıra No girin (9 hane: yeni ünite kodu 2 + sıra no 7)"));
+  f.focus(QStringLiteral("TxtKontrolKodu"));
+
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.KAYITET());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("SSK İşyeri Sicil No'nun \"Sıra No\" kutusu 9 haneli olmalıdır; girilen \"1234567\" 7 hane. "
+                           "Bilgiler kaydedilmedi."));
+  EXPECT_EQ(f.focusedName(), QStringLiteral("TxtSiraNo"));
+  EXPECT_EQ(satir(1).Sb_SSK_Isyeri_Sicil_No, once);
+  EXPECT_TRUE(form.degisti());
+
+  f.typeInto(QStringLiteral("TxtSiraNo"), QStringLiteral("011234567"));
+  answers().answer(Answer::Ok);  // the reminder to run the month's calculations again
+  EXPECT_TRUE(form.KAYITET());
+  EXPECT_EQ(satir(1).Sb_SSK_Isyeri_Sicil_No, QStringLiteral("28532010112345670060142"));
+}
+
 TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
   struct Durum {
     Answer cevap;

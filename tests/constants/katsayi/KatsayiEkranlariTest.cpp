@@ -265,6 +265,28 @@ TEST_F(KatsayiEkranlariTest, ANumberTypedWithAPointThatIsNoThousandsMarkIsRefuse
   EXPECT_EQ(dokum(), once);
 }
 
+// The tabbed window's one box of the workplace number says it takes 23 digits; a number of another
+// length is refused when saving and nothing is stored; an empty box or 23 digits are stored.
+TEST_F(KatsayiEkranlariTest, AWorkplaceNumberOfTheWrongLengthIsRefused) {
+  Sabitler::SabitBilgileriYaz(bordro(), tohumluKayit(1, 3), Sabitler::TumSutunlar());
+  Frm_SabitBilgilerSGK form(haklar(true));
+  QLineEdit* kutu = bul<QLineEdit>(&form, "TXT_SGK_ISYERI_SICIL_NO");
+  EXPECT_TRUE(kutu->toolTip().startsWith(s("23 hane"))) << kutu->toolTip().toStdString();
+  kutu->setText(s("212340101123456712345"));  // 21 digits
+  const QString once = dokum();
+  answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.BilgileriKaydet(1));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(sonMesaj().text, s("SGK İşyeri Sicil No 23 haneli olmalıdır; girilen 21 hane. Bilgiler kaydedilmedi."));
+  EXPECT_EQ(dokum(), once);
+
+  kutu->setText(s("21234010112345671234567"));
+  ASSERT_TRUE(form.BilgileriKaydet(1));
+  EXPECT_EQ(Sabitler::SabitBilgileriOku(bordro(), 1)->Sb_SSK_Isyeri_Sicil_No, s("21234010112345671234567"));
+  kutu->clear();
+  ASSERT_TRUE(form.BilgileriKaydet(1));
+}
+
 TEST_F(KatsayiEkranlariTest, ARefusedGridCellGetsItsStoredTextBack) {
   struct Ornek {
     bool yazma;

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "constants/SabitBilgileri.h"
+#include "constants/SabitKodlamalari.h"
 #include "shell/Haklar.h"
 #include "support/SablonluProgram.h"
 
@@ -29,6 +30,8 @@ class KatsayiFixture : public mvx::test::SablonluProgram {
       }
     }
     k.Sb_Kefalet_Hesabi = tohum % 2 ? s("EHEH") : s("HEHE");
+    // A workplace number as SGK gives it: 23 digits.
+    k.Sb_SSK_Isyeri_Sicil_No = QString(Sabitler::kIsyeriSicilUzunlugu, QChar(u'0' + tohum % 10));
     k.Sb_Ay = ay;
     return k;
   }

@@ -79,6 +79,49 @@ TEST_F(SgkEkraniTest, AcilistaKurumIsaretliAyarlarVarsayilanCikistaYazilir) {
   EXPECT_TRUE(QFile::exists(SgkAyarDosyasi::DosyaYolu(klasor(), 1)));
 }
 
+// The kinds ticked in the kinds' grid are remembered per institution: ticked with the space bar
+// and left by "Çıkış", they are ticked again when the screen opens anew; unticking one is
+// remembered too; another institution keeps its own (none here).
+TEST_F(SgkEkraniTest, IsaretliTurlerKurumBasinaHatirlanir) {
+  const auto turlerIsaretli = [](frmSGKAylikPrimXmlHazirlama& f) {
+    QList<int> l;
+    const mvx::grid::Sheet& s = f.turIzgarasi()->sheet();
+    for (int r = 1; r <= s.maxRows(); ++r)
+      if (s.isTicked(r, 1)) l << int(s.number(r, 2));
+    return l;
+  };
+  const auto satiri = [](frmSGKAylikPrimXmlHazirlama& f, int kod) {
+    const mvx::grid::Sheet& s = f.turIzgarasi()->sheet();
+    for (int r = 1; r <= s.maxRows(); ++r)
+      if (int(s.number(r, 2)) == kod) return r;
+    return 0;
+  };
+  {
+    frmSGKAylikPrimXmlHazirlama f(kYazma);
+    FormDriver d(&f);
+    EXPECT_TRUE(turlerIsaretli(f).isEmpty());
+    for (int kod : {2, 7, 10}) mvx::test::isaretiDegistir(*f.turIzgarasi(), satiri(f, kod), 1);
+    EXPECT_EQ(turlerIsaretli(f), (QList<int>{2, 7, 10}));
+    d.click(QStringLiteral("CmdExit"));
+  }
+  {
+    frmSGKAylikPrimXmlHazirlama f(kYazma);
+    FormDriver d(&f);
+    EXPECT_EQ(turlerIsaretli(f), (QList<int>{2, 7, 10}));
+    mvx::test::isaretiDegistir(*f.turIzgarasi(), satiri(f, 7), 1);
+    d.click(QStringLiteral("CmdExit"));
+  }
+  {
+    frmSGKAylikPrimXmlHazirlama f(kYazma);
+    FormDriver d(&f);
+    EXPECT_EQ(turlerIsaretli(f), (QList<int>{2, 10}));
+  }
+  durum().AktifKurumNo = 2;
+  frmSGKAylikPrimXmlHazirlama baska(kYazma);
+  FormDriver d(&baska);
+  EXPECT_TRUE(turlerIsaretli(baska).isEmpty()) << "another institution's file";
+}
+
 // The workplace number is shown, not entered here: its boxes look read-only, take no focus, and
 // say where the number is entered.
 TEST_F(SgkEkraniTest, TheWorkplaceNumberBoxesLookReadOnlyAndSayWhereTheNumberIsEntered) {
@@ -214,7 +257,9 @@ TEST_F(SgkEkraniTest, SiralananIzgaradaDuzeltmeKendiSatirinaYazilir) {
     return 0;
   };
   f.CMD_SGK_Click();
-  ASSERT_FALSE(f.sonKontrol()->tutuyor);
+  // Ali's kuruş over two persons could be rounding: the check agrees, the difference is still there
+  // to move.
+  ASSERT_EQ(f.sonKontrol()->farklar.kisaVadeli, tl("-0,01"));
   ASSERT_TRUE(f.personelIzgarasi()->setActiveCell(satiri("Ali"), 1));
   f.PERSONEL_HESAPLARI_GOSTER();
   ASSERT_TRUE(f.personelHesaplariPaneli()->isVisible());
