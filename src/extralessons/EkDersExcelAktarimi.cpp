@@ -275,6 +275,11 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
   return sonuc;
 }
 
+QString IsaretsizSatirNedeni(const ExcelSatiri& satir) {
+  if (!satir.Hata.isEmpty()) return satir.Hata;
+  return QStringLiteral("Excel satır %1 (%2 %3): işaretli değil.").arg(satir.ExcelSatirNo).arg(satir.Adi, satir.Soyadi);
+}
+
 void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
                          const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir) {
   const QString rutin = QStringLiteral("SatiriKaydet");

@@ -123,6 +123,10 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const mvx::db::Database& db, int ay, const Ek
                                    bool puantaj, const QString& yol,
                                    const std::function<void(int excelSatiri)>& ilerleme = {});
 
+// Why the save passes over a row that is not ticked: the reason the reader unticked it for, else
+// that it was not ticked; named by its workbook row and name.
+QString IsaretsizSatirNedeni(const ExcelSatiri& satir);
+
 // SatiriKaydet: the person's rows of working month `ay` (and of the earlier part of a split
 // January or July) go, and the present groups' totals are written as each kind's hours; a row read
 // day by day also gets its day rows (the days before the 1st, with their hours, under the earlier

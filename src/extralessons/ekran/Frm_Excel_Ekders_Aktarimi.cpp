@@ -337,11 +337,15 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
   {
     mvx::ui::BusyCursor bekle;
     for (int r = 1; r <= toplam; ++r) {
-      if (!d.isTicked(r, kSec)) continue;
       bool ok = false;
       const std::size_t i = std::size_t(d.text(r, indeksSutunu()).toInt(&ok));
       if (!ok || i >= satirlar_.size()) continue;
       const ExcelSatiri& s = satirlar_[i];
+      // A row not ticked is named too, with the reason the reader unticked it for.
+      if (!d.isTicked(r, kSec)) {
+        notlar << IsaretsizSatirNedeni(s);
+        continue;
+      }
       if (s.No == 0) {
         notlar << QStringLiteral("Excel satır %1 (%2 %3): personel bulunamadı.").arg(s.ExcelSatirNo).arg(s.Adi, s.Soyadi);
         continue;
