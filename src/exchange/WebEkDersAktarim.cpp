@@ -185,6 +185,10 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
     std::vector<Anahtar> saatler;
     QStringList kisiAdlari;  // the identity number a person is named by
     QHash<QString, int> kisiSirasi;
+    int sonKisi = -1;
+    qint64 sonKisiNo = 0;
+    std::vector<Gun>* sonGunler = nullptr;
+    qint64 sonGunlerNo = 0;
     for (auto c = staging.query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo, Gun, Ay, Yil, EkDersKodu, Saat FROM Puantaj "
                                                "WHERE Kurum_No = ? ORDER BY Per_Sira_No, Yil, Ay, Gun"),
                                 {k.no});
@@ -209,8 +213,13 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
                        (no.kind == mvx::db::Cursor::Number::Kind::Real && no.real == std::floor(no.real));
       if (tam) {
         const qint64 kisiNo = no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real);
-        if (kisiNo >= std::numeric_limits<int>::min() && kisiNo <= std::numeric_limits<int>::max())
-          gunleri[int(kisiNo)].push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
+        if (kisiNo >= std::numeric_limits<int>::min() && kisiNo <= std::numeric_limits<int>::max()) {
+          if (!sonGunler || kisiNo != sonGunlerNo) {
+            sonGunler = &gunleri[int(kisiNo)];
+            sonGunlerNo = kisiNo;
+          }
+          sonGunler->push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
+        }
       }
       const int kod = yerelKod.value(webKodu, 0);
       const QDate tarih(yil, ay, gun);
@@ -223,18 +232,20 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
       }
       const qint64 kisiNo = tam ? (no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real))
                                 : qint64(c.value(0).toInt());
-      const auto kimlik = kisiKimlikleri.constFind(kisiNo);
-      const QString kisiAdi =
-          kimlik != kisiKimlikleri.cend() ? *kimlik : QStringLiteral("#%1").arg(kisiNo);
-      int kisi = 0;
-      if (const auto s = kisiSirasi.constFind(kisiAdi); s != kisiSirasi.cend()) {
-        kisi = *s;
-      } else {
-        kisi = int(kisiAdlari.size());
-        kisiSirasi.insert(kisiAdi, kisi);
-        kisiAdlari << (kimlik != kisiKimlikleri.cend() ? *kimlik : tc);
+      // The rows come by staged number: the person is looked up only when the number changes.
+      if (sonKisi < 0 || kisiNo != sonKisiNo) {
+        const auto kimlik = kisiKimlikleri.constFind(kisiNo);
+        const QString kisiAdi = kimlik != kisiKimlikleri.cend() ? *kimlik : QStringLiteral("#%1").arg(kisiNo);
+        if (const auto s = kisiSirasi.constFind(kisiAdi); s != kisiSirasi.cend()) {
+          sonKisi = *s;
+        } else {
+          sonKisi = int(kisiAdlari.size());
+          kisiSirasi.insert(kisiAdi, sonKisi);
+          kisiAdlari << (kimlik != kisiKimlikleri.cend() ? *kimlik : tc);
+        }
+        sonKisiNo = kisiNo;
       }
-      saatler.push_back({kisi, tarih.toJulianDay(), qint64(saat)});
+      saatler.push_back({sonKisi, tarih.toJulianDay(), qint64(saat)});
     }
     // The day sums over a day's hours, in the order of the identity number named and the day.
     std::sort(saatler.begin(), saatler.end(), [](const Anahtar& a, const Anahtar& b) { return a.sira() < b.sira(); });
