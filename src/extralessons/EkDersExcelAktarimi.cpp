@@ -275,9 +275,15 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
   return sonuc;
 }
 
-QString IsaretsizSatirNedeni(const ExcelSatiri& satir) {
-  if (!satir.Hata.isEmpty()) return satir.Hata;
-  return QStringLiteral("Excel satır %1 (%2 %3): işaretli değil.").arg(satir.ExcelSatirNo).arg(satir.Adi, satir.Soyadi);
+QStringList IsaretsizSatirNotlari(const std::vector<const ExcelSatiri*>& satirlar) {
+  QStringList notlar, isaretsizler;
+  for (const ExcelSatiri* s : satirlar) {
+    if (!s->Hata.isEmpty()) notlar << s->Hata;
+    else isaretsizler << QString::number(s->ExcelSatirNo);
+  }
+  if (!isaretsizler.isEmpty())
+    notlar << QStringLiteral("Excel satır %1: işaretli değil.").arg(isaretsizler.join(QStringLiteral(", ")));
+  return notlar;
 }
 
 void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
