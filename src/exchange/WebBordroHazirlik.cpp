@@ -172,6 +172,12 @@ struct YarimDosyaSilici {
   }
 };
 
+// A day or month of a record as written, a single digit given its 0 ("5" -> "05").
+QString ikiHane(const QString& metin) {
+  const QString t = metin.trimmed();
+  return t.size() == 1 && t[0].isDigit() ? u'0' + t : t;
+}
+
 bool yeniDosyayiYerlestir(const QString& yeni, const QString& hedef) {
   return std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(hedef).constData()) == 0;
 }
@@ -402,6 +408,20 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
   YarimDosyaSilici silici{yeni};
   const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_ekders"));
   int kayitSayisi = 0;
+  // The hours values refused, each named; any of them refuses the reading.
+  QStringList hataliSaatler;
+  // An hours value as a number to store, or its refusal added to the list (0 is stored in its
+  // place: the reading is refused anyway).
+  const auto saatDegeri = [&hataliSaatler](const QString& yer, const char* alan, const QString& metin) {
+    const XmlSaat s = XmlSaatOku(metin);
+    if (s.saat) return QVariant(double(*s.saat));
+    hataliSaatler << QStringLiteral("%1: %2 \"%3\" %4").arg(yer, QString::fromLatin1(alan), metin.trimmed(), s.red);
+    return QVariant(0.0);
+  };
+  // Where a record stands: the file, the institution's MEB code and the identity number.
+  const auto kayitYeri = [](const QString& yol, const QString& mebKodu, const QString& tc) {
+    return QStringLiteral("%1, MEB kodu %2, T.C. Kimlik No %3").arg(QFileInfo(yol).fileName(), mebKodu.trimmed(), tc);
+  };
   // The end of one file's reading: false stops the run (the last staging stays).
   const auto bitti = [&](const OkumaSonucu& s, const QString& yol) {
     if (s.bozuk) {
@@ -457,26 +477,35 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     };
     for (const auto& yol : toplamlar) {
       if (!yol) continue;
+      const auto toplamYeri = [&](const clsToplam& t) {
+        return kayitYeri(*yol, t.MebKodu, t.TCKimlikNo) + QStringLiteral(", %1.%2").arg(ikiHane(t.Ay), t.Yil.trimmed());
+      };
       if (!kisiDosyasiniYaz(*yol, ToplamOku, Cubuk::Secim, QStringLiteral("Puantaj Toplamları Aktarılıyor"), [&](const clsToplam& t, const auto& yer) {
             db.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, "
                                       "TCKimlikNo, VergiNo, Yil, Ay, Gunduz, Gece, HSonu, PDisi, Diger, Kurum_No, "
                                       "Per_Sira_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {XmlSayiCevir(t.TCKimlikNo), XmlSayiCevir(t.PersonelEkdersID), XmlSayiCevir(t.KurumID),
                         t.MebKodu, t.TCKimlikNo, t.VergiNo.left(15), XmlSayiCevir(t.Yil), XmlSayiCevir(t.Ay),
-                        XmlSayiCevir(t.Gunduz), XmlSayiCevir(t.Gece), XmlSayiCevir(t.HaftaSonu),
-                        XmlSayiCevir(t.ProgramDisi), XmlSayiCevir(t.Diger), yer.kurumNo, yer.perSiraNo});
+                        saatDegeri(toplamYeri(t), "Gunduz", t.Gunduz), saatDegeri(toplamYeri(t), "Gece", t.Gece),
+                        saatDegeri(toplamYeri(t), "HSonu", t.HaftaSonu),
+                        saatDegeri(toplamYeri(t), "PDisi", t.ProgramDisi),
+                        saatDegeri(toplamYeri(t), "Diger", t.Diger), yer.kurumNo, yer.perSiraNo});
           }))
         return r;
     }
     for (const auto& yol : puantajlar) {
       if (!yol) continue;
+      const auto gunYeri = [&](const clsPuantaj& p) {
+        return kayitYeri(*yol, p.MebKodu, p.TCKimlikNo) +
+               QStringLiteral(", %1.%2.%3").arg(ikiHane(p.Gun), ikiHane(p.Ay), p.Yil.trimmed());
+      };
       if (!kisiDosyasiniYaz(*yol, PuantajOku, Cubuk::Kisi, QStringLiteral("Puantaj Bilgileri Aktarılıyor"), [&](const clsPuantaj& p, const auto& yer) {
             db.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, PERSONELEKDERSID, KURUMID, MEBKodu, TCKimlikNo, "
                                       "VergiNo, Yil, Ay, EkDersKodu, Gun, Saat, Kurum_No, Per_Sira_No) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {p.TCKimlikNo, XmlSayiCevir(p.PersonelEkdersID), XmlSayiCevir(p.KurumID), p.MebKodu,
                         p.TCKimlikNo, p.VergiNo.left(15), XmlSayiCevir(p.Yil), XmlSayiCevir(p.Ay),
-                        XmlSayiCevir(p.EkdersKodu), XmlSayiCevir(p.Gun), XmlSayiCevir(p.Saat), yer.kurumNo,
+                        XmlSayiCevir(p.EkdersKodu), XmlSayiCevir(p.Gun), saatDegeri(gunYeri(p), "Saat", p.Saat), yer.kurumNo,
                         yer.perSiraNo});
           }))
         return r;
@@ -484,6 +513,17 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
   } catch (const mvx::db::DbError& e) {
     r.sonuc = Sonuc::Hata;
     r.mesaj = QStringLiteral("Kontrol dosyasına yazılamadı.\n%1").arg(QString::fromUtf8(e.what()));
+    return r;
+  }
+  if (!hataliSaatler.isEmpty()) {
+    constexpr int kGosterilen = 20;
+    QStringList satirlar = hataliSaatler.mid(0, kGosterilen);
+    if (hataliSaatler.size() > kGosterilen)
+      satirlar << QStringLiteral("... ve %1 kayıt daha").arg(hataliSaatler.size() - kGosterilen);
+    r.sonuc = Sonuc::Bozuk;
+    r.mesaj = QStringLiteral("Ek ders saatleri tam sayı olmalıdır. Kontrol dosyası değiştirilmedi; ek dersleri "
+                             "web bordrosunda düzeltip yeniden indiriniz.\n\n") +
+              satirlar.join(u'\n');
     return r;
   }
   if (!yeniDosyayiYerlestir(yeni, hedef)) {

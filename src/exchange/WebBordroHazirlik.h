@@ -126,7 +126,10 @@ class KimlikHaritasi {
 // institution and person its identity number finds in `kimlikler`; then deletes every .Xml file
 // of the folder. The institutions file and at least one of the four others must be there; a
 // missing one of those is named in the closing message. A record without an identity number is
-// skipped and named. Progress, each file counted from 0: institutions on the institution bar, totals
+// skipped and named. Numbers are read by the export's rule (XmlSayiOku); an hours value (a day's
+// hours, a total's five kinds) that is no number or no whole number refuses the reading (Bozuk),
+// naming the file, the institution's MEB code, the identity number, the day and the value as
+// written: the last staging stays. Progress, each file counted from 0: institutions on the institution bar, totals
 // on the selection bar, day rows on the person bar, each under its caption.
 HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QString& sablonYolu,
                                         const KimlikHaritasi& kimlikler, mvx::liste::ListeIlerleme* ilerleme = nullptr);

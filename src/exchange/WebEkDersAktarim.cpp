@@ -11,6 +11,7 @@
 #include "engine/Hesaplama.h"
 #include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersHesabi.h"
+#include "extralessons/EkDersTanimlari.h"
 #include "extralessons/KurumVeritabani.h"
 #include "platform/db/TextPool.h"
 #include "platform/db/UnitOfWork.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -87,9 +89,11 @@ struct Gun {
 
 QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
 
-// A staged hours value that a day can hold: a whole number from 0 to the day grid's limit.
+QString tarihYazisi(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+// A staged hours value that a day can hold: a whole number from 0 to the hours of a day.
 bool gunSaatiGecerli(double d) {
-  return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kEnFazlaGunSaati && d == std::floor(d);
+  return std::isfinite(d) && d >= 0 && d <= Module_EkDers::kBirGununSaati && d == std::floor(d);
 }
 
 // A column read as QVariant::toInt reads it, without a QVariant for a whole number (also one kept
@@ -103,53 +107,89 @@ int tamSayi(const mvx::db::Cursor& c, int i) {
   return c.value(i).toInt();
 }
 
-// A staged hours value read as QVariant::toDouble reads it (Null is 0).
-double saatDegeri(const mvx::db::Cursor& c, int i) {
+// A staged hours value: the number, or why it is none (a Null, a text, a blob), named as stored.
+struct SaatDegeri {
+  std::optional<double> saat;
+  QString red;
+};
+SaatDegeri saatDegeri(const mvx::db::Cursor& c, int i) {
   const mvx::db::Cursor::Number n = c.number(i);
   switch (n.kind) {
-    case mvx::db::Cursor::Number::Kind::Null: return 0;
+    case mvx::db::Cursor::Number::Kind::Null: return {std::nullopt, QStringLiteral("saat boş")};
     case mvx::db::Cursor::Number::Kind::Bool:
-    case mvx::db::Cursor::Number::Kind::Integer: return double(n.integer);
-    case mvx::db::Cursor::Number::Kind::Real: return n.real;
-    default: return c.value(i).toDouble();
+    case mvx::db::Cursor::Number::Kind::Integer: return {double(n.integer), {}};
+    case mvx::db::Cursor::Number::Kind::Real: return {n.real, {}};
+    default: break;
   }
+  if (const std::optional<QString> metin = c.text(i)) {
+    bool sayi = false;
+    const double d = metin->trimmed().toDouble(&sayi);
+    if (sayi) return {d, {}};
+    return {std::nullopt, QStringLiteral("\"%1\" sayı değil").arg(*metin)};
+  }
+  return {std::nullopt, QStringLiteral("saat sayı değil (ikili veri)")};
 }
 
 // A ticked institution's staged day rows by the person's number (rows whose number is a whole
 // number only, as a read of one person's rows finds them).
 using KisiGunleri = QHash<int, std::vector<Gun>>;
 
+// The refusals of the check, each named by institution, identity number and day.
+struct GunDenetimi {
+  QStringList gecersiz;   // hours a day cannot hold
+  QStringList donemDisi;  // days outside the month's extra-lesson period
+  bool bos() const { return gecersiz.isEmpty() && donemDisi.isEmpty(); }
+};
+
 // One read of the staged day rows of the ticked institutions: each institution's rows by person,
-// for the transfer, and the check of their hours: `gecersiz` lists the rows whose value a day
-// cannot hold, and the sums of a person's rows of one kind on one day (as they are written, one
-// row) over the limit, named by institution, identity number and day. `gecersiz` stays empty when
-// every row can be written; the rows are then what the transfer writes.
+// for the transfer, and the check of what the transfer writes. `donemler` is each institution's
+// extra-lesson period (std::nullopt: the month has none, or the institution has no staged totals,
+// and nothing of it is written). Refused are a row whose hours are no number or no whole number
+// from 0 to a day's hours, a row of a matched kind with hours on a day outside the period, and a
+// person's hours of one day over all kinds (as they are written: the rows of the person the
+// transfer writes them under, whatever identity number a row carries) over a day's hours. The
+// check stays empty when every row can be written; the rows are then what the transfer writes.
 std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QList<KurumListesiGirdisi>& kurumlar,
-                                    const QHash<int, int>& yerelKod, QStringList& gecersiz) {
+                                    const std::vector<std::optional<Module_EkDers::DonemSatiri>>& donemler,
+                                    const QHash<int, int>& yerelKod, GunDenetimi& denetim) {
   std::vector<KisiGunleri> tum;
   tum.reserve(std::size_t(kurumlar.size()));
   mvx::db::TextPool tcler;
-  for (const KurumListesiGirdisi& k : kurumlar) {
+  for (qsizetype kurumSirasi = 0; kurumSirasi < kurumlar.size(); ++kurumSirasi) {
+    const KurumListesiGirdisi& k = kurumlar[kurumSirasi];
+    const std::optional<Module_EkDers::DonemSatiri>& donem = donemler[std::size_t(kurumSirasi)];
     KisiGunleri& gunleri = tum.emplace_back();
     const auto kim = [&k](const QString& tc, int gun, int ay, int yil) {
       const QString gunYazisi =
           QStringLiteral("%1.%2.%3").arg(gun, 2, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0')).arg(yil);
       return QStringLiteral("%1-%2, T.C. Kimlik No %3, %4").arg(k.no).arg(k.ad, tc, gunYazisi);
     };
-    // A day's rows summed by key: the identity numbers by a small number (their texts are
-    // compared only when a row's differs from the row before), the keys sorted as plain numbers.
+    // The person each staged number is written as: the identity number of his first total (the
+    // transfer finds the payroll person by it); a number without a total is written as no one,
+    // and is kept apart by its number.
+    QHash<qint64, QString> kisiKimlikleri;
+    for (auto c = staging.query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo FROM PuantajToplam WHERE Kurum_No = ? "
+                                               "ORDER BY Per_Sira_No"),
+                                {k.no});
+         c.next();) {
+      const qint64 no = c.value(0).toInt();
+      if (!kisiKimlikleri.contains(no)) kisiKimlikleri.insert(no, c.value(1).toString().trimmed());
+    }
+    // A day's hours summed by the person and the day; the persons by a small number, the keys
+    // sorted as plain numbers.
     struct Anahtar {
-      int kisi, tc, kod;
+      int kisi;
       qint64 gun;  // the day's number
       qint64 saat;
-      auto sira() const { return std::tie(kisi, tc, kod, gun); }
+      auto sira() const { return std::tie(kisi, gun); }
     };
     std::vector<Anahtar> saatler;
-    QStringList tcNolari;
-    QHash<QString, int> tcSirasi;
-    int sonTc = -1;
-    std::vector<Gun>* sonKisi = nullptr;
-    qint64 sonKisiNo = std::numeric_limits<qint64>::min();
+    QStringList kisiAdlari;  // the identity number a person is named by
+    QHash<QString, int> kisiSirasi;
+    int sonKisi = -1;
+    qint64 sonKisiNo = 0;
+    std::vector<Gun>* sonGunler = nullptr;
+    qint64 sonGunlerNo = 0;
     for (auto c = staging.query(QStringLiteral("SELECT Per_Sira_No, TCKimlikNo, Gun, Ay, Yil, EkDersKodu, Saat FROM Puantaj "
                                                "WHERE Kurum_No = ? ORDER BY Per_Sira_No, Yil, Ay, Gun"),
                                 {k.no});
@@ -157,9 +197,14 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
       std::optional<QString> metin = c.text(1, tcler);
       const QString tc = (metin ? *metin : c.value(1).toString()).trimmed();
       const int gun = tamSayi(c, 2), ay = tamSayi(c, 3), yil = tamSayi(c, 4);
-      const double saat = saatDegeri(c, 6);
+      const SaatDegeri deger = saatDegeri(c, 6);
+      if (!deger.saat) {
+        denetim.gecersiz << QStringLiteral("%1: %2").arg(kim(tc, gun, ay, yil), deger.red);
+        continue;
+      }
+      const double saat = *deger.saat;
       if (!gunSaatiGecerli(saat)) {
-        gecersiz << QStringLiteral("%1: %2 saat").arg(kim(tc, gun, ay, yil), saatYazisi(saat));
+        denetim.gecersiz << QStringLiteral("%1: %2 saat").arg(kim(tc, gun, ay, yil), saatYazisi(saat));
         continue;
       }
       const int webKodu = tamSayi(c, 5);
@@ -170,50 +215,56 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
       if (tam) {
         const qint64 kisiNo = no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real);
         if (kisiNo >= std::numeric_limits<int>::min() && kisiNo <= std::numeric_limits<int>::max()) {
-          if (!sonKisi || kisiNo != sonKisiNo) {
-            sonKisi = &gunleri[int(kisiNo)];
-            sonKisiNo = kisiNo;
+          if (!sonGunler || kisiNo != sonGunlerNo) {
+            sonGunler = &gunleri[int(kisiNo)];
+            sonGunlerNo = kisiNo;
           }
-          sonKisi->push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
+          sonGunler->push_back(Gun{gun, ay, yil, webKodu, qint64(saat), tc});
         }
       }
       const int kod = yerelKod.value(webKodu, 0);
       const QDate tarih(yil, ay, gun);
       if (kod <= 0 || saat <= 0 || !tarih.isValid()) continue;
-      if (sonTc < 0 || tcNolari[sonTc] != tc) {
-        const auto t = tcSirasi.constFind(tc);
-        if (t != tcSirasi.cend()) {
-          sonTc = *t;
-        } else {
-          sonTc = int(tcNolari.size());
-          tcSirasi.insert(tc, sonTc);
-          tcNolari << tc;
-        }
+      if (donem && (tarih < donem->DonemBaslangicTarihi || tarih > donem->DonemBitisTarihi)) {
+        denetim.donemDisi << QStringLiteral("%1: ek ders dönemi %2 - %3 dışında, %4 saat")
+                                 .arg(kim(tc, gun, ay, yil), tarihYazisi(donem->DonemBaslangicTarihi),
+                                      tarihYazisi(donem->DonemBitisTarihi), saatYazisi(saat));
+        continue;
       }
-      const int kisi = no.kind == mvx::db::Cursor::Number::Kind::Integer &&
-                               no.integer >= std::numeric_limits<int>::min() &&
-                               no.integer <= std::numeric_limits<int>::max()
-                           ? int(no.integer)
-                           : c.value(0).toInt();
-      saatler.push_back({kisi, sonTc, kod, tarih.toJulianDay(), qint64(saat)});
+      const qint64 kisiNo = tam ? (no.kind == mvx::db::Cursor::Number::Kind::Integer ? no.integer : qint64(no.real))
+                                : qint64(c.value(0).toInt());
+      // The rows come by staged number: the person is looked up only when the number changes.
+      if (sonKisi < 0 || kisiNo != sonKisiNo) {
+        const auto kimlik = kisiKimlikleri.constFind(kisiNo);
+        const QString kisiAdi = kimlik != kisiKimlikleri.cend() ? *kimlik : QStringLiteral("#%1").arg(kisiNo);
+        if (const auto s = kisiSirasi.constFind(kisiAdi); s != kisiSirasi.cend()) {
+          sonKisi = *s;
+        } else {
+          sonKisi = int(kisiAdlari.size());
+          kisiSirasi.insert(kisiAdi, sonKisi);
+          kisiAdlari << (kimlik != kisiKimlikleri.cend() ? *kimlik : tc);
+        }
+        sonKisiNo = kisiNo;
+      }
+      saatler.push_back({sonKisi, tarih.toJulianDay(), qint64(saat)});
     }
-    // The sums over the limit, in the order of person, identity, kind and day.
+    // The day sums over a day's hours, in the order of the identity number named and the day.
     std::sort(saatler.begin(), saatler.end(), [](const Anahtar& a, const Anahtar& b) { return a.sira() < b.sira(); });
     std::vector<std::pair<Anahtar, qint64>> asan;
     for (std::size_t i = 0; i < saatler.size();) {
       const Anahtar& anahtar = saatler[i];
       qint64 saat = 0;
       for (; i < saatler.size() && saatler[i].sira() == anahtar.sira(); ++i) saat += saatler[i].saat;
-      if (saat > Module_EkDers::kEnFazlaGunSaati) asan.push_back({anahtar, saat});
+      if (saat > Module_EkDers::kBirGununSaati) asan.push_back({anahtar, saat});
     }
-    std::sort(asan.begin(), asan.end(), [&tcNolari](const auto& a, const auto& b) {
-      return std::tie(a.first.kisi, tcNolari[a.first.tc], a.first.kod, a.first.gun) <
-             std::tie(b.first.kisi, tcNolari[b.first.tc], b.first.kod, b.first.gun);
+    std::sort(asan.begin(), asan.end(), [&kisiAdlari](const auto& a, const auto& b) {
+      return std::tie(kisiAdlari[a.first.kisi], a.first.kisi, a.first.gun) <
+             std::tie(kisiAdlari[b.first.kisi], b.first.kisi, b.first.gun);
     });
     for (const auto& [anahtar, saat] : asan) {
       int yil = 0, ay = 0, gun = 0;
       QDate::fromJulianDay(anahtar.gun).getDate(&yil, &ay, &gun);
-      gecersiz << QStringLiteral("%1: günün toplamı %2 saat").arg(kim(tcNolari[anahtar.tc], gun, ay, yil)).arg(saat);
+      denetim.gecersiz << QStringLiteral("%1: günün toplamı %2 saat").arg(kim(kisiAdlari[anahtar.kisi], gun, ay, yil)).arg(saat);
     }
   }
   return tum;
@@ -252,8 +303,13 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
     return r;
   }
 
-  // Every staged month against every ticked institution's window, before anything is written.
+  // Every staged month against every ticked institution's window, before anything is written;
+  // the extra-lesson period of each institution that has staged totals (a month outside 1..12 has
+  // none).
+  std::vector<std::optional<Module_EkDers::DonemSatiri>> donemler;
+  donemler.reserve(std::size_t(kurumlar.size()));
   for (const KurumListesiGirdisi& k : kurumlar) {
+    donemler.emplace_back();
     QList<int> aylar;
     for (auto c = staging.db().query(QStringLiteral("SELECT DISTINCT Ay FROM PuantajToplam WHERE Kurum_No = ?"), {k.no});
          c.next();)
@@ -268,20 +324,31 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
                 QStringLiteral(" ayına ait. Sizin çalıştığınız ay ise ") + Module_Ortak::AyAdiGetir(aktifAy);
         return r;
       }
+    if (aktifAy >= 1 && aktifAy <= 12) donemler.back() = Module_EkDers::AyinDonemi(b.d, b.d.BordroDb, aktifAy);
   }
 
-  // The staged day rows of every ticked institution, read once, and their hours checked before
-  // anything is written.
-  QStringList gecersiz;
-  const std::vector<KisiGunleri> tumGunler = gunleriOku(staging.db(), kurumlar, yerelKod, gecersiz);
-  if (!gecersiz.isEmpty()) {
+  // The staged day rows of every ticked institution, read once, and what they write checked
+  // before anything is written.
+  GunDenetimi denetim;
+  const std::vector<KisiGunleri> tumGunler = gunleriOku(staging.db(), kurumlar, donemler, yerelKod, denetim);
+  if (!denetim.bos()) {
     constexpr int kGosterilen = 20;
-    QStringList satirlar = gecersiz.mid(0, kGosterilen);
-    if (gecersiz.size() > kGosterilen) satirlar << QStringLiteral("... ve %1 kayıt daha").arg(gecersiz.size() - kGosterilen);
-    r.red = QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile %1 arasında tam sayı olmalıdır. "
-                           "Hiçbir kuruma aktarım yapılmadı.\n\n")
-                .arg(Module_EkDers::kEnFazlaGunSaati) +
-            satirlar.join(u'\n');
+    const auto kisalt = [](const QStringList& l) {
+      QStringList satirlar = l.mid(0, kGosterilen);
+      if (l.size() > kGosterilen) satirlar << QStringLiteral("... ve %1 kayıt daha").arg(l.size() - kGosterilen);
+      return satirlar;
+    };
+    QStringList basliklar, satirlar;
+    if (!denetim.gecersiz.isEmpty()) {
+      basliklar << QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile %1 arasında tam sayı olmalıdır.")
+                       .arg(Module_EkDers::kBirGununSaati);
+      satirlar << kisalt(denetim.gecersiz);
+    }
+    if (!denetim.donemDisi.isEmpty()) {
+      basliklar << QStringLiteral("Kontrol dosyasında çalışılan ayın ek ders dönemi dışında kalan günler var.");
+      satirlar << kisalt(denetim.donemDisi);
+    }
+    r.red = basliklar.join(u' ') + QStringLiteral(" Hiçbir kuruma aktarım yapılmadı.\n\n") + satirlar.join(u'\n');
     return r;
   }
 
@@ -345,7 +412,14 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         if (!bordroNolari.contains(tc)) bordroNolari.insert(tc, qint32(c.value(1).toLongLong()));
       }
 
-      std::vector<Module_EkDers::HesapKisisi> hesaplanacak;
+      // The payroll persons the staged persons are written as, in the staged order: staged
+      // numbers that find the same payroll person give him their rows together.
+      struct Yazilacak {
+        const Module_EkDers::PersonelSatiri* satir;
+        std::vector<int> stagedNolar;
+      };
+      std::vector<Yazilacak> yazilacaklar;
+      QHash<qint32, std::size_t> yazilacakSirasi;
       const int n = int(kisiler.size());
       int i = 0;
       for (const Kisi& kisi : kisiler) {
@@ -356,27 +430,44 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         // A person the entry screen does not list (one who left before the month) gets nothing.
         const Module_EkDers::PersonelSatiri* satir = listelenen.value(*no, nullptr);
         if (!satir) continue;
+        const auto yer = yazilacakSirasi.constFind(satir->No);
+        if (yer != yazilacakSirasi.cend()) {
+          yazilacaklar[*yer].stagedNolar.push_back(kisi.no);
+        } else {
+          yazilacakSirasi.insert(satir->No, yazilacaklar.size());
+          yazilacaklar.push_back({satir, {kisi.no}});
+        }
+      }
+      // The first day of the working month: the days before it belong to the earlier part of a
+      // split period.
+      const QDate ayBasi(secili.yil(), std::clamp(aktifAy, 1, 12), 1);
+
+      std::vector<Module_EkDers::HesapKisisi> hesaplanacak;
+      for (const Yazilacak& y : yazilacaklar) {
+        const Module_EkDers::PersonelSatiri* satir = y.satir;
         const qint32 perNo = satir->No;
         const Module_EkDers::EkDersDonemBilgisi& kayit = h->Kurulum;
         std::vector<qint64> saatler(kayit.Turler.size(), 0);
         qint64 toplamSaat = 0;
         std::map<std::tuple<int, int, qint64>, qint64> gunSaatleri;   // (month part, kind, day) -> hours
-        static const std::vector<Gun> gunYok;
-        const auto kisiGunleri = gunleri.constFind(kisi.no);
-        for (const Gun& g : kisiGunleri == gunleri.cend() ? gunYok : *kisiGunleri) {
-          const int kod = yerelKod.value(g.webKodu, 0);
-          if (kod <= 0) continue;
-          const int tur = kayit.turSirasi(kod);
-          if (tur < 0 || g.tc.size() != 11 || g.saat <= 0) continue;
-          const QDate tarih(g.yil, g.ay, g.gun);
-          if (!tarih.isValid()) {
-            ++sonuc.atlananGun;
-            continue;
+        for (const int stagedNo : y.stagedNolar) {
+          const auto kisiGunleri = gunleri.constFind(stagedNo);
+          if (kisiGunleri == gunleri.cend()) continue;
+          for (const Gun& g : *kisiGunleri) {
+            const int kod = yerelKod.value(g.webKodu, 0);
+            if (kod <= 0) continue;
+            const int tur = kayit.turSirasi(kod);
+            if (tur < 0 || g.tc.size() != 11 || g.saat <= 0) continue;
+            const QDate tarih(g.yil, g.ay, g.gun);
+            if (!tarih.isValid()) {
+              ++sonuc.atlananGun;
+              continue;
+            }
+            const int ay = (ayri && tarih < ayBasi) ? ilkParca : aktifAy;
+            gunSaatleri[{ay, kod, tarih.toJulianDay()}] += g.saat;
+            saatler[std::size_t(tur)] += g.saat;
+            toplamSaat += g.saat;
           }
-          const int ay = (g.gun > 14 && ayri) ? ilkParca : aktifAy;
-          gunSaatleri[{ay, kod, tarih.toJulianDay()}] += g.saat;
-          saatler[std::size_t(tur)] += g.saat;
-          toplamSaat += g.saat;
         }
         // The month's rows were deleted and each person comes once: the rows of a day and kind are
         // summed here and written once.
@@ -403,8 +494,8 @@ EkDersAktarimRaporu EkDersAktar(const Donem& secili, const QList<KurumListesiGir
         }
         ++sonuc.kisi;
         if (toplamSaat <= 0) continue;
-        // A day holds at most kEnFazlaGunSaati hours of a kind (checked before the run), so a
-        // kind's hours of the month fit the record.
+        // A day holds at most kBirGununSaati hours (checked before the run), so a kind's hours of
+        // the month fit the record.
         std::vector<int> turSaatleri(saatler.size(), 0);
         for (std::size_t t = 0; t < saatler.size(); ++t) turSaatleri[t] = int(saatler[t]);
         hesaplanacak.push_back({satir->kisi(), satir->AdSoyad, std::move(turSaatleri)});

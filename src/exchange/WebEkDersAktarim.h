@@ -48,9 +48,12 @@ struct EkDersAktarimRaporu {
 };
 
 // Transfers the staged hours of `kurumlar` (the ticked entries of the institution list, in list
-// order) with the matching grid's rows. Staged hours that a day cannot hold (a whole number from
-// 0 to the entry screen's day limit, also summed over a person's rows of one kind and day) refuse
-// the run, naming the rows. Each institution's month is calculated as the extra-lesson screens
+// order) with the matching grid's rows. Staged hours that a day cannot hold (a value that is no
+// number, or no whole number from 0 to a day's hours; a person's rows of one day over all kinds
+// summed as they are written, under the person they are written as) and a day outside the working
+// month's extra-lesson period (the calendar month, the 15th-to-14th window or the split month's
+// parts, as Module_EkDers::AyinDonemi gives it) refuse the run before anything is written, naming
+// the institution, the identity number and the day. Each institution's month is calculated as the extra-lesson screens
 // calculate it (Module_EkDers::AyinHesabinaHazirla): a staged person the entry screen does not
 // list is passed over; one whose calculation fails keeps his hours and is named. `secili` is the working period (its SabitDb a connection
 // of the calling thread); each institution's payroll database and its previous year's (read-only,

@@ -4,6 +4,7 @@
 #include "platform/text/CodePage.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -335,7 +336,33 @@ std::optional<Para> XmlTutarCevir(const QString& metin) {
   return Para::fromRegionalText(virgullu);
 }
 
-double XmlSayiCevir(const QString& metin) { return MGenel::NullToCurrency(QVariant(metin)).toDouble(); }
+std::optional<double> XmlSayiOku(const QString& metin) {
+  if (const auto p = XmlTutarCevir(metin)) return p->toDouble();
+  return std::nullopt;
+}
+
+double XmlSayiCevir(const QString& metin) { return XmlSayiOku(metin).value_or(0.0); }
+
+XmlSaat XmlSaatOku(const QString& metin) {
+  XmlSaat s;
+  const std::optional<Para> p = XmlTutarCevir(metin);
+  if (!p) {
+    s.red = QStringLiteral("sayı değil");
+    return s;
+  }
+  // Digits past the four the amount keeps count as well: "2.00001" is no whole hour.
+  const QString t = metin.trimmed();
+  const qsizetype nokta = std::max(t.lastIndexOf(u'.'), t.lastIndexOf(u','));
+  bool kesirli = p->tenThousandths() % 10000 != 0;
+  for (qsizetype i = nokta + 1; nokta >= 0 && i < t.size(); ++i)
+    if (t[i].isDigit() && t[i] != u'0') kesirli = true;
+  if (kesirli) {
+    s.red = QStringLiteral("tam saat değil");
+    return s;
+  }
+  s.saat = p->wholePart();
+  return s;
+}
 
 QString KodHarfKarsiligi(int kod) {
   static const char* const harfler[] = {"A1", "A2", "B", "C", "DA", "DB", "DC"};

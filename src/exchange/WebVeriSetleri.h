@@ -55,7 +55,7 @@ struct clsPuantaj {
 // How a stored value is made from a field's text.
 enum class Donusum {
   Metin,   // the text
-  Sayi,    // a number; empty or no number gives 0
+  Sayi,    // a number by the amounts' rule; empty or no number gives 0
   Tutar,   // an amount with "." as decimal point; empty gives 0, no number refuses the record
   Tarih,   // yyyy-mm-dd in characters 1-4, 6-7, 9-10; anything else the zero date
 };
@@ -111,8 +111,18 @@ QDate SifirTarih();
 // The amount rule: empty text gives 0; "." is the decimal point ("," is taken as well).
 // std::nullopt when the text is no number.
 std::optional<Para> XmlTutarCevir(const QString& metin);
-// The number rule: empty or no number gives 0.
+// The number rule of the export: its amounts' rule (empty text gives 0, "." is the decimal point,
+// "," is taken as well); std::nullopt when the text is no number.
+std::optional<double> XmlSayiOku(const QString& metin);
+// The same with 0 for a text that is no number.
 double XmlSayiCevir(const QString& metin);
+// An hours value of the extra-lesson export: a whole number by the export's number rule (empty text
+// gives 0); otherwise why it is refused ("sayı değil", "tam saat değil"), and nothing in `saat`.
+struct XmlSaat {
+  std::optional<qint64> saat;
+  QString red;
+};
+XmlSaat XmlSaatOku(const QString& metin);
 // The level text of a language level: 1 "A1" ... 7 "DC", any other code the empty text.
 QString KodHarfKarsiligi(int kod);
 

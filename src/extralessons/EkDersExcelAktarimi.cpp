@@ -275,6 +275,17 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
   return sonuc;
 }
 
+QStringList IsaretsizSatirNotlari(const std::vector<const ExcelSatiri*>& satirlar) {
+  QStringList notlar, isaretsizler;
+  for (const ExcelSatiri* s : satirlar) {
+    if (!s->Hata.isEmpty()) notlar << s->Hata;
+    else isaretsizler << QString::number(s->ExcelSatirNo);
+  }
+  if (!isaretsizler.isEmpty())
+    notlar << QStringLiteral("Excel satır %1: işaretli değil.").arg(isaretsizler.join(QStringLiteral(", ")));
+  return notlar;
+}
+
 void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDonemBilgisi& kurulum,
                          const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& satir) {
   const QString rutin = QStringLiteral("SatiriKaydet");

@@ -123,6 +123,10 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const mvx::db::Database& db, int ay, const Ek
                                    bool puantaj, const QString& yol,
                                    const std::function<void(int excelSatiri)>& ilerleme = {});
 
+// The notes of the rows a save passes over unticked: each row the reader unticked with its reason,
+// then the rows the user left unticked in one line by their workbook rows.
+QStringList IsaretsizSatirNotlari(const std::vector<const ExcelSatiri*>& satirlar);
+
 // SatiriKaydet: the person's rows of working month `ay` (and of the earlier part of a split
 // January or July) go, and the present groups' totals are written as each kind's hours; a row read
 // day by day also gets its day rows (the days before the 1st, with their hours, under the earlier

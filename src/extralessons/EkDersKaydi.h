@@ -22,6 +22,8 @@ namespace Module_EkDers {
 inline constexpr int kEnFazlaTurSayisi = 30;  // kinds used in a month
 inline constexpr int kEnFazlaGunSayisi = 42;  // days of a period
 inline constexpr int kEnFazlaGunSaati = 99;   // hours of one kind on one day (the day grid's cells)
+// The hours a day holds: a person's hours of one day over all kinds, as the web export hands them.
+inline constexpr int kBirGununSaati = 24;
 // Result months of the parts of a split period: the December part of January and the June part
 // of July.
 inline constexpr int kAralikKismi = 99;

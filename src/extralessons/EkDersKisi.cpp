@@ -69,6 +69,16 @@ QDate GunMetniTarih(const QString& m) {
   return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
 }
 
+QString GunMetniGoster(const QString& yyyymmdd) {
+  const QDate t = GunMetniTarih(yyyymmdd);
+  return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString GosterilenGunMetni(const QString& ddMMyyyy) {
+  const QDate t = QDate::fromString(ddMMyyyy.trimmed(), QStringLiteral("dd.MM.yyyy"));
+  return t.isValid() ? t.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
 void HaftalikProgramdanGunleriDoldur(EkDersDonemBilgisi& k, const EkDersKisisi& kisi) {
   const QDate giris = GunMetniTarih(kisi.GirisTarihi), cikis = GunMetniTarih(kisi.CikisTarihi);
   for (EkDersTuru& t : k.Turler) {

@@ -63,5 +63,9 @@ qint32 GecenYilPersonelNoBul(const mvx::db::Database& bordroDb, int aktifAy, qin
 
 // yyyymmdd text as a date; an invalid date for anything else.
 QDate GunMetniTarih(const QString& yyyymmdd);
+// A yyyymmdd text as the grids show a date (dd.MM.yyyy); "" for anything else.
+QString GunMetniGoster(const QString& yyyymmdd);
+// A date as a grid shows it (dd.MM.yyyy) back to its yyyymmdd text; "" for anything else.
+QString GosterilenGunMetni(const QString& ddMMyyyy);
 
 }  // namespace Module_EkDers

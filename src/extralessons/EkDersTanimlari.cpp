@@ -52,9 +52,8 @@ void ayBilgileriniOku(const Database& db, int ay, EkDersDonemBilgisi& k) {
   k.AsgariUcretVergiMatrahi = MGenel::NullToCurrency(c.value(2));
 }
 
-// The month's period into the record: its row, else the defaults (nothing is written).
-void donemiOku(const Database& db, int ay, const DonemSatiri& varsayilan, EkDersDonemBilgisi& k) {
-  const DonemSatiri d = DonemSatiriOku(db, ay, varsayilan).value_or(varsayilan);
+// The month's period into the record.
+void donemiOku(const DonemSatiri& d, EkDersDonemBilgisi& k) {
   k.DonemBaslangici = d.DonemBaslangicTarihi;
   k.DonemBitisi = d.DonemBitisTarihi;
   k.HesaplamaAyriAyri = d.HesaplamaAyriAyri;
@@ -144,7 +143,7 @@ void EKDERS_TANIMLARI_DOLDUR(const ::Donem& donem, const Database& db, int ay, E
       return;
     }
     ayBilgileriniOku(db, ay, k);
-    if (k.Ay < kAyrikSonucAyi) donemiOku(db, ay, VarsayilanDonem(calismaYili(donem), ay, k.SSK15_14Aktif), k);
+    if (k.Ay < kAyrikSonucAyi) donemiOku(AyinDonemi(donem, db, ay), k);
     turleriOku(donem, db, ay, k);
     gunleriOlustur(k);
   } catch (const std::exception& e) {
@@ -162,6 +161,11 @@ DonemSatiri VarsayilanDonem(int yil, int ay, bool donem15_14) {
     d.DonemBitisTarihi = QDate(yil, ay, Module_Ortak::AyinSonGunu(yil, ay));
   }
   return d;
+}
+
+DonemSatiri AyinDonemi(const ::Donem& donem, const Database& db, int ay) {
+  const DonemSatiri varsayilan = VarsayilanDonem(calismaYili(donem), ay, ssk15_14Donemi(donem));
+  return DonemSatiriOku(db, ay, varsayilan).value_or(varsayilan);
 }
 
 std::optional<DonemSatiri> DonemSatiriOku(const Database& db, int ay, const DonemSatiri& varsayilan) {

@@ -33,6 +33,11 @@ DonemSatiri VarsayilanDonem(int yil, int ay, bool donem15_14);
 // std::nullopt when the month has none.
 std::optional<DonemSatiri> DonemSatiriOku(const mvx::db::Database& bordroDb, int ay, const DonemSatiri& varsayilan);
 
+// The extra-lesson period of month `ay` (1..12) of the payroll database `db` as the month's
+// set-up loads it: the month's row, else the defaults of VarsayilanDonem for the working year and
+// the working month's 15th-to-14th flag (`donem`). Nothing is written.
+DonemSatiri AyinDonemi(const Donem& donem, const mvx::db::Database& db, int ay);
+
 // The one writer of a period row: adds or replaces month `ay`'s row with every column. The split
 // option is stored only for months 1 and 7 of a 15th-to-14th year (`donem15_14`), 0 otherwise.
 // Runs in the caller's unit of work when there is one. Database errors throw.

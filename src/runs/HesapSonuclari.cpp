@@ -15,6 +15,7 @@
 #include "engine/KidemTerfisi.h"
 #include "engine/SonucYazici.h"
 #include "personnel/PersonelGenel.h"
+#include "runs/HesapKisileri.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
@@ -28,6 +29,17 @@ bool FarkEkrani(const QString& formAdi) { return formAdi == kFarkEkrani || formA
 
 QString SonucTablosu(const QString& formAdi) {
   return KistelEkrani(formAdi) ? QStringLiteral("Personel_Kistel") : QStringLiteral("Personel_Aylik_Hesap");
+}
+
+QString SonucYokNedeni(const Donem& donem, const QString& formAdi, qint32 perNo, int ay) {
+  using Hesaplama::HesapTuru;
+  const bool kistel = KistelEkrani(formAdi);
+  const HesapTuru tur = kistel ? HesapTuru::Kistel : (FarkEkrani(formAdi) || ay >= 13) ? HesapTuru::Fark : HesapTuru::Normal;
+  const int takvimAyi = tur == HesapTuru::Fark ? TakvimAyi(donem.BordroDb, ay, 0) : ay;
+  const MaasHesabi::KisiDurumu kisi = MaasHesabi::KisiDurumlari(donem.BordroDb, ay).value(perNo);
+  const MaasHesabi::Uygunluk u = MaasHesabi::HesapUygunlugu(tur, kisi, donem.yil(), takvimAyi);
+  if (u != MaasHesabi::Uygunluk::Uygun) return QStringLiteral("Hesaplanmadı: ") + MaasHesabi::UygunlukMetni(u);
+  return QStringLiteral("Bu ay için hesap sonucu yok.");
 }
 
 bool KarsilastirmaAcik(const QString& formAdi, int gosterilenAy, int hesapAyi) {

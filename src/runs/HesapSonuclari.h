@@ -51,6 +51,10 @@ bool KistelEkrani(const QString& formAdi);
 bool FarkEkrani(const QString& formAdi);
 // Personel_Kistel for the partial-month screen, else Personel_Aylik_Hesap.
 QString SonucTablosu(const QString& formAdi);
+// Why person `perNo` has no result of month `ay` on the results screen opened by `formAdi`: the
+// reason the run of that screen gives for a person it does not pay ("Hesaplanmadı: Personel türüne
+// bu hesapta ödeme yapılmaz." for hourly staff), else that the month holds no result of him.
+QString SonucYokNedeni(const Donem& donem, const QString& formAdi, qint32 perNo, int ay);
 // The marks against the month before are shown only in the calculation month, from February on,
 // and never for a partial month or a difference screen.
 bool KarsilastirmaAcik(const QString& formAdi, int gosterilenAy, int hesapAyi);

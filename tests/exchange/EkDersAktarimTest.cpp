@@ -251,7 +251,7 @@ TEST_F(EkDersUcretliTutar, KisiVeEksikGunNedeniAyHesabindakiGibi) {
 // person, the day and the value.
 TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
   const QString bas =
-      QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 99 arasında tam sayı olmalıdır. "
+      QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 24 arasında tam sayı olmalıdır. "
                      "Hiçbir kuruma aktarım yapılmadı.\n\n");
   const struct {
     const char* durum;
@@ -264,8 +264,9 @@ TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
       {"beyond an int", {2147483647, 2147483647},
        "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2147483647 saat\n"
        "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 2147483647 saat"},
-      {"a day's rows together", {60, 60}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 120 saat"},
-      {"a full day", {99}, ""},
+      {"above 24", {25}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: 25 saat"},
+      {"a day's rows together", {20, 10}, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 30 saat"},
+      {"a full day", {24}, ""},
   };
   for (const auto& d : durumlar) {
     {
@@ -287,18 +288,20 @@ TEST_F(EkDersAktarim, GunSaatiSiniriDisindakiSatirReddedilir) {
       EXPECT_EQ(r.red, u"") << d.durum;
       EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND "
                                                "Tarih = '2025-03-07'")),
-                99)
+                24)
           << d.durum;
-      // 5 + 4 + 99 hours.
+      // 5 + 4 + 24 hours.
       EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")),
-                108)
+                33)
           << d.durum;
     }
   }
 }
 
 // Several rows out of bounds: the single rows in the order of person and day, then the day sums
-// over a day's limit in the order of person, identity number, kind and day.
+// over a day's hours in the order of the identity number named and the day. A person's rows are
+// summed as they are written, whatever identity number a row carries (rows of person 5 under
+// 11111111111 count with his own); a staged number without a total is named by its rows' number.
 TEST_F(EkDersAktarim, SinirDisindakiSatirlarSirayla) {
   {
     const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
@@ -307,9 +310,9 @@ TEST_F(EkDersAktarim, SinirDisindakiSatirlarSirayla) {
       int kisi, gun;
       const char* tc;
       double saat;
-    } satirlar[] = {{7, 9, "22222222222", 60},  {5, 8, "12345678901", 60}, {6, 10, "33333333333", -1},
-                    {5, 7, "12345678901", 60},  {7, 9, "22222222222", 60}, {5, 8, "12345678901", 50},
-                    {5, 7, "12345678901", 45},  {5, 7, "11111111111", 98}, {5, 4, "12345678901", 2.5},
+    } satirlar[] = {{7, 9, "22222222222", 20},  {5, 8, "12345678901", 20}, {6, 10, "33333333333", -1},
+                    {5, 7, "12345678901", 20},  {7, 9, "22222222222", 20}, {5, 8, "12345678901", 10},
+                    {5, 7, "12345678901", 15},  {5, 7, "11111111111", 23}, {5, 4, "12345678901", 2.5},
                     {5, 7, "11111111111", 1}};
     for (const auto& r : satirlar)
       st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
@@ -318,14 +321,147 @@ TEST_F(EkDersAktarim, SinirDisindakiSatirlarSirayla) {
   }
   mvx::db::Database::close(QStringLiteral("test_st"));
   const EkDersAktarimRaporu r = aktar(eslestirme);
-  EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 99 arasında tam sayı olmalıdır. "
+  EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 24 arasında tam sayı olmalıdır. "
                                   "Hiçbir kuruma aktarım yapılmadı.\n\n"
                                   "1-KURUM, T.C. Kimlik No 12345678901, 04.03.2025: 2,5 saat\n"
                                   "1-KURUM, T.C. Kimlik No 33333333333, 10.03.2025: -1 saat\n"
-                                  "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 105 saat\n"
-                                  "1-KURUM, T.C. Kimlik No 12345678901, 08.03.2025: günün toplamı 110 saat\n"
-                                  "1-KURUM, T.C. Kimlik No 22222222222, 09.03.2025: günün toplamı 120 saat"));
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 59 saat\n"
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 08.03.2025: günün toplamı 30 saat\n"
+                                  "1-KURUM, T.C. Kimlik No 22222222222, 09.03.2025: günün toplamı 40 saat"));
   EXPECT_EQ(oncekiSatirlar(), 2) << "the month stays as it was";
+}
+
+// Two rows of one person, one day and one kind under two identity numbers are written as one row
+// of their sum: the check takes what is written, by person.
+TEST_F(EkDersAktarim, IkiKimlikNoluSatirlarKisiyeGoreDenetlenir) {
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    for (const char* tc : {"12345678901", "11111111111"})
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES (?, ?, 2025, 3, 7, 99, 15, 1, 5)"),
+                 {QString::fromLatin1(tc), QString::fromLatin1(tc)});
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 24 arasında tam sayı olmalıdır. "
+                                  "Hiçbir kuruma aktarım yapılmadı.\n\n"
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 30 saat"));
+  EXPECT_EQ(oncekiSatirlar(), 2) << "the month stays as it was";
+}
+
+// A day holds 24 hours over all of a person's kinds.
+TEST_F(EkDersAktarim, GununSaatleriTumTurlerdeToplanir) {
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    for (const auto& [kod, saat] : {std::pair{99, 15}, std::pair{50, 10}})
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, 7, ?, ?, 1, 5)"),
+                 {kod, saat});
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  // Code 50 not matched: its hours are not written and the day holds 15.
+  EXPECT_EQ(aktar(eslestirme).red, u"");
+  const EkDersAktarimRaporu r = aktar({{"Gündüz", "Gündüz", 1, "99"}, {"Gece", "Gece", 2, "50"}});
+  EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 24 arasında tam sayı olmalıdır. "
+                                  "Hiçbir kuruma aktarım yapılmadı.\n\n"
+                                  "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: günün toplamı 25 saat"));
+}
+
+// Staged hours that are no number (a Null, a text, a blob) are named, never taken as 0.
+TEST_F(EkDersAktarim, SayiOlmayanSaatAdiylaReddedilir) {
+  const struct {
+    QVariant saat;
+    const char* satir;
+  } durumlar[] = {
+      {QVariant(), "saat boş"},
+      {QStringLiteral("abc"), "\"abc\" sayı değil"},
+      {QStringLiteral("5 saat"), "\"5 saat\" sayı değil"},
+      {QByteArray("\x01\x02", 2), "saat sayı değil (ikili veri)"},
+  };
+  for (const auto& d : durumlar) {
+    {
+      const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      st.execute(QStringLiteral("DELETE FROM Puantaj WHERE Gun = 7"));
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, 7, 99, ?, 1, 5)"),
+                 {d.saat});
+    }
+    mvx::db::Database::close(QStringLiteral("test_st"));
+    const EkDersAktarimRaporu r = aktar(eslestirme);
+    EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 24 arasında tam sayı olmalıdır. "
+                                    "Hiçbir kuruma aktarım yapılmadı.\n\n1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: ") +
+                         QString::fromUtf8(d.satir))
+        << d.satir;
+    EXPECT_EQ(oncekiSatirlar(), 2) << d.satir;
+  }
+}
+
+// Days outside the working month's extra-lesson period (here the calendar month of March 2025)
+// refuse the run before anything is written, naming the institution, the person and the day.
+TEST_F(EkDersAktarim, DonemDisindakiGunReddedilir) {
+  const QString bas = QStringLiteral("Kontrol dosyasında çalışılan ayın ek ders dönemi dışında kalan günler var. "
+                                     "Hiçbir kuruma aktarım yapılmadı.\n\n");
+  const struct {
+    int yil, ay, gun, kod;
+    const char* satir;  // "" the run goes on
+  } durumlar[] = {
+      {2025, 4, 7, 99, "1-KURUM, T.C. Kimlik No 12345678901, 07.04.2025: ek ders dönemi 01.03.2025 - 31.03.2025 dışında, 20 saat"},
+      {2024, 3, 7, 99, "1-KURUM, T.C. Kimlik No 12345678901, 07.03.2024: ek ders dönemi 01.03.2025 - 31.03.2025 dışında, 20 saat"},
+      {2025, 2, 28, 99, "1-KURUM, T.C. Kimlik No 12345678901, 28.02.2025: ek ders dönemi 01.03.2025 - 31.03.2025 dışında, 20 saat"},
+      {2025, 4, 7, 50, ""},   // a kind not matched is not written
+      {2025, 3, 31, 99, ""},
+  };
+  for (const auto& d : durumlar) {
+    {
+      const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      st.execute(QStringLiteral("DELETE FROM Puantaj WHERE Gun IN (7, 28, 31)"));
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', ?, ?, ?, ?, 20, 1, 5)"),
+                 {d.yil, d.ay, d.gun, d.kod});
+    }
+    mvx::db::Database::close(QStringLiteral("test_st"));
+    const EkDersAktarimRaporu r = aktar(eslestirme);
+    if (*d.satir) {
+      EXPECT_EQ(r.red, bas + QString::fromUtf8(d.satir)) << d.satir;
+      EXPECT_EQ(oncekiSatirlar(), 2) << d.satir << ": the month stays as it was";
+    } else {
+      EXPECT_EQ(r.red, u"") << d.gun;
+    }
+  }
+  // A period row of the month narrows the period.
+  bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi) "
+                                   "VALUES (3, '2025-03-01', '2025-03-28')"));
+  EXPECT_EQ(aktar(eslestirme).red,
+            bas + QStringLiteral("1-KURUM, T.C. Kimlik No 12345678901, 31.03.2025: ek ders dönemi 01.03.2025 - 28.03.2025 "
+                                 "dışında, 20 saat"));
+}
+
+// Two staged persons of one identity number are one payroll person: his rows are written once,
+// the rows of one day and kind summed, and he is calculated once with all of them.
+TEST_F(EkDersAktarim, AyniKimlikNoluIkiKisiBirKezYazilir) {
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("INSERT INTO PuantajToplam (PERSONELID, TCKimlikNo, Yil, Ay, Kurum_No, Per_Sira_No) "
+                              "VALUES (12345678901, '12345678901', 2025, 3, 1, 9)"));
+    for (const auto& [gun, saat] : {std::pair{2, 3}, std::pair{10, 4}})
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, ?, 99, ?, 1, 9)"),
+                 {gun, saat});
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const EkDersAktarimRaporu r = aktar(eslestirme);
+  ASSERT_EQ(r.red, u"");
+  ASSERT_EQ(r.kurumlar.size(), 1);
+  EXPECT_EQ(r.kurumlar[0].kisi, 1);
+  EXPECT_EQ(r.kurumlar[0].hesaplanan, 1);
+  // The 2nd: 3 + 2 + 3; the 3rd: 4; the 10th: 4; one row a day.
+  QStringList gunler;
+  for (auto c = bordro().query(QStringLiteral("SELECT Tarih, SaatToplami FROM Ekders_Saatleri WHERE Per_Ay = 3 AND "
+                                              "Per_Sira_No = 5 ORDER BY Tarih"));
+       c.next();)
+    gunler << c.value(0).toDate().toString(QStringLiteral("dd.MM")) + u'=' + c.value(1).toString();
+  EXPECT_EQ(gunler, (QStringList{"02.03=8", "03.03=4", "10.03=4"}));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 16);
 }
 
 // Two staged persons whose day rows were staged in turn: each gets his own rows only.
@@ -429,6 +565,44 @@ TEST_F(EkDersParcali, OcakAralikParcasi99VeOcak1SifirSaatliDetaylarla) {
   // One detail row per kind in the December part, the kind without hours included.
   EXPECT_EQ(satirlar("Ekders_Detaylari", 99), u"1:3 2:0");
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 1 AND Per_Sira_No = 5")), 4);
+}
+
+// The 15th-to-14th period of March 2026 (15 February to 14 March) and the split January's (15
+// December to 14 January): a day outside refuses the run; the December days of the split January
+// go to its December part.
+TEST_F(EkDersParcali, OnbesOndortDonemininDisindakiGunReddedilir) {
+  kur(3, false, 0);
+  gunEkle(2026, 2, 20, 3, 3);
+  gunEkle(2026, 3, 14, 2, 3);
+  ASSERT_EQ(aktar().red, u"");
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 5);
+  gunEkle(2026, 3, 15, 4, 3);
+  gunEkle(2026, 2, 14, 1, 3);
+  EXPECT_EQ(aktar().red, QStringLiteral("Kontrol dosyasında çalışılan ayın ek ders dönemi dışında kalan günler var. "
+                                        "Hiçbir kuruma aktarım yapılmadı.\n\n"
+                                        "1-KURUM, T.C. Kimlik No 12345678901, 14.02.2026: ek ders dönemi 15.02.2026 - "
+                                        "14.03.2026 dışında, 1 saat\n"
+                                        "1-KURUM, T.C. Kimlik No 12345678901, 15.03.2026: ek ders dönemi 15.02.2026 - "
+                                        "14.03.2026 dışında, 4 saat"));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Hesaplari WHERE Per_Ay = 3 AND Per_Sira_No = 5")), 5);
+}
+
+TEST_F(EkDersParcali, BolunmusOcaginDonemiDisindakiGunReddedilir) {
+  kur(1, false, 1);
+  gunEkle(2025, 12, 15, 3, 12);
+  gunEkle(2026, 1, 14, 4, 12);
+  ASSERT_EQ(aktar().red, u"");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 99), u"1:3");
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 1), u"1:4");
+  gunEkle(2025, 12, 14, 5, 12);
+  gunEkle(2026, 1, 20, 6, 12);
+  EXPECT_EQ(aktar().red, QStringLiteral("Kontrol dosyasında çalışılan ayın ek ders dönemi dışında kalan günler var. "
+                                        "Hiçbir kuruma aktarım yapılmadı.\n\n"
+                                        "1-KURUM, T.C. Kimlik No 12345678901, 14.12.2025: ek ders dönemi 15.12.2025 - "
+                                        "14.01.2026 dışında, 5 saat\n"
+                                        "1-KURUM, T.C. Kimlik No 12345678901, 20.01.2026: ek ders dönemi 15.12.2025 - "
+                                        "14.01.2026 dışında, 6 saat"));
+  EXPECT_EQ(satirlar("Ekders_Saatleri", 99), u"1:3");
 }
 
 TEST_F(EkDersParcali, TemmuzPencereYokken98SilinirHepsi7) {

@@ -2,6 +2,7 @@
 // matched, the matching saved, the staging run, an institution ticked and its hours transferred.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -205,6 +206,57 @@ TEST_F(EkDersEkrani, DugmelerAdimlariIzlerSonStagingListelenirEscCikar) {
   mvx::ui::test::sendKey(&g, Qt::Key_Escape);
   mvx::ui::test::processEvents();
   EXPECT_FALSE(g.isVisible());
+}
+
+// Driven from the archive: a day's hours written with a dot are refused by the staging with their
+// value as written; a day of another month is refused by the transfer, naming the person and the
+// day, with nothing written.
+TEST_F(EkDersEkrani, NoktaliSaatVeBaskaAyinGunuReddedilir) {
+  // Each archive under the name the service gives it, in a folder of its own.
+  const auto arsivYap = [&](const QString& klasor, const char* ay, const char* saat) {
+    EXPECT_TRUE(QDir(dizin.path()).mkpath(klasor));
+    const QString yol = dizin.filePath(klasor + QStringLiteral("/E1.zip"));
+    EXPECT_TRUE(mvx::test::makeZip(
+        yol,
+        {{"E1_0.Xml", "<NewDataSet><Kurumlar><KURUMID>501</KURUMID><MEBKodu>700100</MEBKodu><KurumAdi>A</KurumAdi>"
+                      "</Kurumlar></NewDataSet>"},
+         {"E1_2.Xml", "<NewDataSet><EKDERSTURLERI><EKDERSTANIMIKISA>Gündüz</EKDERSTANIMIKISA><EKDERSID>99</EKDERSID>"
+                      "</EKDERSTURLERI></NewDataSet>"},
+         {"E1_3_1.Xml", "<NewDataSet><PersonelEkDersleri><KURUMID>501</KURUMID><TCKimlikNo>12345678901</TCKimlikNo>"
+                        "<Yil>2026</Yil><Ay>3</Ay><Gunduz>7</Gunduz></PersonelEkDersleri></NewDataSet>"},
+         {"E1_4_1.Xml", QByteArray("<NewDataSet><PersonelEkDersPuantajlari><KURUMID>501</KURUMID><MEBKodu>700100</MEBKodu>"
+                                   "<TCKimlikNo>12345678901</TCKimlikNo><Yil>2026</Yil><Ay>") +
+                            ay + "</Ay><EkDers>99</EkDers><Gun>2</Gun><Saat>" + saat +
+                            "</Saat></PersonelEkDersPuantajlari></NewDataSet>"}}));
+    return yol;
+  };
+  frmwebBordroEkDersImport f(EkranIstegi{frmwebBordroEkDersImport::kAd, {}, {true, true, {}}, nullptr});
+  f.arsiviAc(arsivYap(QStringLiteral("noktali"), "3", "2.5"));
+  f.eslestirme().setText(1, frmwebBordroEkDersImport::kProgramAdi, QStringLiteral("Gündüz"));
+  f.CMD_KOD_ESLESTIR_KAPAT_Click();
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.cmdBilgileriAl_Click();
+  f.bekle();
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Critical);
+  EXPECT_TRUE(answers().messages().back().request.text.endsWith(
+      QStringLiteral("MEB kodu 700100, T.C. Kimlik No 12345678901, 02.03.2026: Saat \"2.5\" tam saat değil")))
+      << answers().messages().back().request.text.toStdString();
+
+  f.arsiviAc(arsivYap(QStringLiteral("nisan"), "4", "7"));
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.cmdBilgileriAl_Click();
+  f.bekle();
+  ASSERT_EQ(f.kurumlar().maxRows(), 1);
+  f.kurumlar().setText(1, frmwebBordroEkDersImport::kSec, QStringLiteral("1"));
+  answers().answer(Answer::Ok).answer(Answer::Ok);
+  f.cmdAktar_Click();
+  f.bekle();
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Warning);
+  EXPECT_EQ(answers().messages().back().request.text,
+            QStringLiteral("Kontrol dosyasında çalışılan ayın ek ders dönemi dışında kalan günler var. Hiçbir kuruma "
+                           "aktarım yapılmadı.\n\n1-KURUM, T.C. Kimlik No 12345678901, 02.04.2026: ek ders dönemi "
+                           "01.03.2026 - 31.03.2026 dışında, 7 saat"));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 0);
 }
 
 }  // namespace

@@ -513,3 +513,65 @@ TEST_F(Aktarim, EkDersVeriSetiYoksaReddedilir) {
 }
 
 }  // namespace
+
+// The extra-lesson export read by its own number rule: a day's hours and a total's hours with a
+// decimal point are no longer read ten times larger; hours that are no whole number, and text,
+// refuse the reading with each value named as written, the last staging staying as it was.
+class EkDersSaatleri : public OncekiStaging {
+ protected:
+  // Kurumlar.Xml, a total with `gunduz` and a day row of 5 January 2026 with `saat`.
+  void ekDersKoy(const char* gunduz, const char* saat) {
+    const QString xml = XmlKlasoru(klasor());
+    ASSERT_TRUE(QFile::copy(mvx::test::exchangeVerisi(QStringLiteral("Kurumlar.xml")), xml + QStringLiteral("/Kurumlar.Xml")));
+    mvx::test::writeBytes(xml + QStringLiteral("/Toplam_1.Xml"),
+                          QByteArray("<NewDataSet><PersonelEkDersleri><MEBKodu>700100</MEBKodu>"
+                                     "<TCKimlikNo>12345678901</TCKimlikNo><Yil>2026</Yil><Ay>1</Ay><Gunduz>") +
+                              gunduz + "</Gunduz><Gece>2</Gece></PersonelEkDersleri></NewDataSet>");
+    mvx::test::writeBytes(xml + QStringLiteral("/Puantaj_1.Xml"),
+                          QByteArray("<NewDataSet><PersonelEkDersPuantajlari><MEBKodu>700100</MEBKodu>"
+                                     "<TCKimlikNo>12345678901</TCKimlikNo><Yil>2026</Yil><Ay>1</Ay><EkDers>99</EkDers>"
+                                     "<Gun>5</Gun><Saat>") +
+                              saat + "</Saat></PersonelEkDersPuantajlari></NewDataSet>");
+  }
+  HazirlikRaporu ekDersHazirla() { return EkDersBilgileriniHazirla(klasor(), sablon, KimlikHaritasi()); }
+};
+
+TEST_F(EkDersSaatleri, NoktaliSaatOnKatOkunmaz) {
+  ekDersKoy("12.0", "12.0");
+  const HazirlikRaporu r = ekDersHazirla();
+  ASSERT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Tamam) << r.mesaj.toStdString();
+  const auto db = staging();
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT Saat FROM Puantaj")).toDouble(), 12.0);
+  EXPECT_EQ(db.lookup(QStringLiteral("SELECT Gunduz FROM PuantajToplam")).toDouble(), 12.0);
+  mvx::db::Database::close(QStringLiteral("test_staging"));
+}
+
+TEST_F(EkDersSaatleri, TamOlmayanVeSayiOlmayanSaatAdiylaReddedilir) {
+  const QString bas = QStringLiteral("Ek ders saatleri tam sayı olmalıdır. Kontrol dosyası değiştirilmedi; ek dersleri "
+                                     "web bordrosunda düzeltip yeniden indiriniz.\n\n");
+  const QString gunYeri = QStringLiteral("Puantaj_1.Xml, MEB kodu 700100, T.C. Kimlik No 12345678901, 05.01.2026: ");
+  const QString toplamYeri = QStringLiteral("Toplam_1.Xml, MEB kodu 700100, T.C. Kimlik No 12345678901, 01.2026: ");
+  const struct {
+    const char* gunduz;
+    const char* saat;
+    QString satirlar;
+  } durumlar[] = {
+      {"12", "2.5", gunYeri + QStringLiteral("Saat \"2.5\" tam saat değil")},
+      {"12", "0.5", gunYeri + QStringLiteral("Saat \"0.5\" tam saat değil")},
+      {"12", "abc", gunYeri + QStringLiteral("Saat \"abc\" sayı değil")},
+      {"12", "5 saat", gunYeri + QStringLiteral("Saat \"5 saat\" sayı değil")},
+      {"1.5", "3", toplamYeri + QStringLiteral("Gunduz \"1.5\" tam saat değil")},
+      {"on iki", "2.5", toplamYeri + QStringLiteral("Gunduz \"on iki\" sayı değil\n") + gunYeri +
+                            QStringLiteral("Saat \"2.5\" tam saat değil")},
+  };
+  for (const auto& d : durumlar) {
+    ekDersKoy(d.gunduz, d.saat);
+    const HazirlikRaporu r = ekDersHazirla();
+    EXPECT_EQ(r.sonuc, HazirlikRaporu::Sonuc::Bozuk) << d.saat;
+    EXPECT_EQ(r.mesaj, bas + d.satirlar) << d.saat;
+    ayniKaldi();
+    // The data sets stay for another try.
+    EXPECT_TRUE(QFileInfo::exists(XmlKlasoru(klasor()) + QStringLiteral("/Puantaj_1.Xml"))) << d.saat;
+    for (const char* ad : {"/Kurumlar.Xml", "/Toplam_1.Xml", "/Puantaj_1.Xml"}) QFile::remove(XmlKlasoru(klasor()) + QString::fromLatin1(ad));
+  }
+}

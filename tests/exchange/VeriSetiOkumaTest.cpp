@@ -184,6 +184,39 @@ TEST(DegerKurallari, TutarVeSayi) {
   EXPECT_EQ(XmlSayiCevir(QStringLiteral("1234567890123456789012345")), 0.0);  // no number that fits
 }
 
+// Every number of the export is read as its amounts are: "." is the decimal point, never a
+// thousands mark ("2.5" is two and a half, not 25).
+TEST(DegerKurallari, SayilarTutarlarinBicimiyle) {
+  const struct {
+    const char* metin;
+    std::optional<double> sayi;
+  } durumlar[] = {{"2.5", 2.5},      {"0.5", 0.5}, {"1.5", 1.5}, {"12.0", 12.0}, {"2,5", 2.5},
+                  {"1234.5", 1234.5}, {"", 0.0},   {"42", 42.0}, {"abc", std::nullopt}, {"5 saat", std::nullopt}};
+  for (const auto& d : durumlar) {
+    EXPECT_EQ(XmlSayiOku(QString::fromUtf8(d.metin)), d.sayi) << d.metin;
+    EXPECT_EQ(XmlSayiCevir(QString::fromUtf8(d.metin)), d.sayi.value_or(0.0)) << d.metin;
+  }
+}
+
+// An hours value is a whole number by the same rule; anything else is refused with its reason.
+TEST(DegerKurallari, SaatTamSayiOlmali) {
+  const struct {
+    const char* metin;
+    std::optional<qint64> saat;
+    const char* red;
+  } durumlar[] = {
+      {"3", 3, ""},          {"12.0", 12, ""},        {" 7 ", 7, ""},       {"", 0, ""},
+      {"2.5", std::nullopt, "tam saat değil"},        {"0.5", std::nullopt, "tam saat değil"},
+      {"2,5", std::nullopt, "tam saat değil"},        {"2.00001", std::nullopt, "tam saat değil"},
+      {"abc", std::nullopt, "sayı değil"},            {"5 saat", std::nullopt, "sayı değil"},
+  };
+  for (const auto& d : durumlar) {
+    const XmlSaat s = XmlSaatOku(QString::fromUtf8(d.metin));
+    EXPECT_EQ(s.saat, d.saat) << d.metin;
+    EXPECT_EQ(s.red, QString::fromUtf8(d.red)) << d.metin;
+  }
+}
+
 TEST(DegerKurallari, DilSeviyesiHarfleri) {
   const QStringList beklenen = {"", "A1", "A2", "B", "C", "DA", "DB", "DC", ""};
   for (int kod = 0; kod <= 8; ++kod) EXPECT_EQ(KodHarfKarsiligi(kod), beklenen[kod]) << kod;

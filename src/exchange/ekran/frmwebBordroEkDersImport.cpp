@@ -367,7 +367,7 @@ void frmwebBordroEkDersImport::cmdAktar_Click() {
         Frame1_->hide();
         mvx::ui::MessageRequest m;
         m.text = rapor->mesaj();
-        m.icon = mvx::ui::Icon::Information;
+        m.icon = rapor->red.isEmpty() ? mvx::ui::Icon::Information : mvx::ui::Icon::Warning;
         mvx::ui::showMessage(m, this);
       });
 }

@@ -196,6 +196,12 @@ Frm_EkdersGirisi::Frm_EkdersGirisi(const EkranIstegi& istek, QWidget* parent)
                                FRA_EKDERS_SAATLERI);
   LBL_GUN_BAZINDA->setObjectName(QStringLiteral("LBL_GUN_BAZINDA"));
   LBL_GUN_BAZINDA->setWordWrap(true);
+  {
+    // The hint keeps its room while hidden, so the arrows and "KAPAT" beside it stay where they are.
+    QSizePolicy p = LBL_GUN_BAZINDA->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    LBL_GUN_BAZINDA->setSizePolicy(p);
+  }
   auto* onceki = mvx::ui::namedButton(FRA_EKDERS_SAATLERI, QStringLiteral("UpDown1_Yukari"), QStringLiteral("▲"));
   auto* sonraki = mvx::ui::namedButton(FRA_EKDERS_SAATLERI, QStringLiteral("UpDown1_Asagi"), QStringLiteral("▼"));
   onceki->setToolTip(QStringLiteral("Önceki personel"));
@@ -645,8 +651,8 @@ void Frm_EkdersGirisi::satirYaz(int r, const PersonelSatiri& p) {
   s.setText(r, kGorevi, p.Gorev);
   s.setText(r, kTur, QString::number(p.PersonelTuru));
   s.setText(r, kAgi, p.AgiBayraklari);
-  s.setText(r, kCikis, p.CikisTarihi);
-  s.setText(r, kGiris, p.GirisTarihi);
+  s.setText(r, kCikis, GunMetniGoster(p.CikisTarihi));
+  s.setText(r, kGiris, GunMetniGoster(p.GirisTarihi));
   s.setText(r, kOgrenim, p.Ogrenim);
   s.setText(r, kHesaplanan, bosIse(p.HesaplananSaat));
   s.setText(r, kToplam, bosIse(p.ToplamSaat));
@@ -679,8 +685,8 @@ PersonelSatiri Frm_EkdersGirisi::satirOku(int r) const {
   p.Gorev = s.text(r, kGorevi);
   p.PersonelTuru = s.text(r, kTur).toInt();
   p.AgiBayraklari = s.text(r, kAgi);
-  p.CikisTarihi = s.text(r, kCikis);
-  p.GirisTarihi = s.text(r, kGiris);
+  p.CikisTarihi = GosterilenGunMetni(s.text(r, kCikis));
+  p.GirisTarihi = GosterilenGunMetni(s.text(r, kGiris));
   p.Ogrenim = s.text(r, kOgrenim);
   p.HesaplananSaat = s.text(r, kHesaplanan).toInt();
   for (std::size_t i = 0; i < kurulum_.Turler.size(); ++i) {

@@ -25,14 +25,6 @@ using namespace Module_EkDers;
 
 namespace {
 
-QString tarihGoster(const QString& yyyymmdd) {
-  const QDate t = GunMetniTarih(yyyymmdd);
-  return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-QString tarihOku(const QString& metin) {
-  const QDate t = QDate::fromString(metin.trimmed(), QStringLiteral("dd.MM.yyyy"));
-  return t.isValid() ? t.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
 QString haftalikBos(int n) { return n == 0 ? QString() : QString::number(n); }
 
 }  // namespace
@@ -162,8 +154,8 @@ void Frm_EkdersHaftalikProgram::PERSONELLERI_GOSTER() {
       s.setText(r, kGorevi, p.Gorev);
       s.setText(r, kTurAdi, EkDersEkrani::PersonelTuruAdi(p.PersonelTuru));
       s.setText(r, kHaftalik, haftalikBos(p.HaftalikSaat));
-      s.setText(r, kCikis, tarihGoster(p.CikisTarihi));
-      s.setText(r, kGiris, tarihGoster(p.GirisTarihi));
+      s.setText(r, kCikis, GunMetniGoster(p.CikisTarihi));
+      s.setText(r, kGiris, GunMetniGoster(p.GirisTarihi));
     }
   }
   if (!l.empty()) SPR_PERSONEL->setActiveCell(1, kSec);
@@ -175,8 +167,8 @@ EkDersKisisi Frm_EkdersHaftalikProgram::kisi(int r) const {
   const Sheet& s = SPR_PERSONEL->sheet();
   EkDersKisisi k;
   k.PersonelNo = qint32(s.text(r, kNo).toLongLong());
-  k.CikisTarihi = tarihOku(s.text(r, kCikis));
-  k.GirisTarihi = tarihOku(s.text(r, kGiris));
+  k.CikisTarihi = GosterilenGunMetni(s.text(r, kCikis));
+  k.GirisTarihi = GosterilenGunMetni(s.text(r, kGiris));
   return k;
 }
 

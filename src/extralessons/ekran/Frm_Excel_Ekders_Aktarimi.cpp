@@ -334,14 +334,19 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
   const int toplam = d.maxRows();
   int kaydedilen = 0;
   QStringList notlar;
+  std::vector<const ExcelSatiri*> isaretsizler;
   {
     mvx::ui::BusyCursor bekle;
     for (int r = 1; r <= toplam; ++r) {
-      if (!d.isTicked(r, kSec)) continue;
       bool ok = false;
       const std::size_t i = std::size_t(d.text(r, indeksSutunu()).toInt(&ok));
       if (!ok || i >= satirlar_.size()) continue;
       const ExcelSatiri& s = satirlar_[i];
+      // A row not ticked is named too, with the reason the reader unticked it for.
+      if (!d.isTicked(r, kSec)) {
+        isaretsizler.push_back(&s);
+        continue;
+      }
       if (s.No == 0) {
         notlar << QStringLiteral("Excel satır %1 (%2 %3): personel bulunamadı.").arg(s.ExcelSatirNo).arg(s.Adi, s.Soyadi);
         continue;
@@ -358,6 +363,7 @@ void Frm_Excel_Ekders_Aktarimi::CMD_KAYIT_Click() {
     }
     TXT_ACIKLAMA->clear();
   }
+  notlar << IsaretsizSatirNotlari(isaretsizler);
   kaydedilmedi_ = false;
   QString metin = QStringLiteral("%1 kişinin ek ders saatleri kaydedildi.").arg(kaydedilen);
   if (!notlar.isEmpty()) metin += QStringLiteral("\n\nKaydedilmeyenler:\n") + notlar.join(u'\n');

@@ -696,7 +696,10 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
   lblDuzeltme_->setVisible(duzeltilmis);
   tutarDegisti_ = alanDegisti_ = false;
   davranis_->setChanged(false);
-  Lbl_Aciklama_->setText(kAciklama);
+  // A month without a result of the person says why, as the run said it.
+  QString neden;
+  if (!satir) oku(QStringLiteral("Hesap sonucu"), [&] { neden = u' ' + SonucYokNedeni(donem, formAdi_, perNo_, ay); });
+  Lbl_Aciklama_->setText(kAciklama + neden);
   ayDugmeleriniAyarla();
   tip666_Goruntu_Hazirla();
   if (!hatalar.isEmpty())

@@ -213,6 +213,40 @@ TEST_F(EkDersExcelEkraniTest, DaysThatDoNotAddUpToTheTotalsAreNamedAndKeepTheEar
               "Aktarılsın\" seçeneğini seçiniz."));
 }
 
+// A row the reader unticked (a total of 2,5 hours) and a row the officer unticked: the save names
+// each with its reason instead of storing nothing without a word.
+TEST_F(EkDersExcelEkraniTest, EveryRowNotStoredIsNamedWithItsReason) {
+  {
+    mvx::xlsx::Workbook kitap;
+    mvx::xlsx::Worksheet& w = kitap.sheet();
+    w = mvx::xlsx::Worksheet(QStringLiteral("Worksheet1"));
+    w.setText(4, 1, s("AHMET YILMAZ"));
+    w.setNumber(4, 4, 2.5);
+    w.setText(5, 1, s("VELİ KAYA"));
+    w.setNumber(5, 4, 6);
+    ASSERT_TRUE(kitap.save(kitapYolu()));
+  }
+  Frm_Excel_Ekders_Aktarimi f(excelIstegi());
+  FormDriver d(&f);
+  karsilik(f, 1, s("01-Gündüz"));
+  f.karsilikIzgarasi()->sheet().setText(2, 3, QStringLiteral("0"));
+  f.karsilikIzgarasi()->sheet().setText(3, 3, QStringLiteral("0"));
+  d.get<QLineEdit>(QStringLiteral("TXT_BILGI")).setText(kitapYolu());
+  d.get<QRadioButton>(QStringLiteral("OPT_TOPLAM")).setChecked(true);
+  d.click(QStringLiteral("CMD_BILGILERI_GETIR"));
+  mvx::grid::Sheet& g = f.detayIzgarasi()->sheet();
+  ASSERT_EQ(g.maxRows(), 2);
+  EXPECT_FALSE(g.isTicked(1, 1)) << "the reader unticks the row it cannot store";
+  g.setTicked(2, 1, false);
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_KAYIT"));
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("0 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 4 (AHMET YILMAZ): saatler 0 ile "
+              "32767 arasında tam sayı olmalıdır (GN toplamı 2,5).\nExcel satır 5: işaretli değil."));
+  EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Warning);
+  EXPECT_EQ(saat(1), 9) << "the earlier hours stay";
+}
+
 TEST_F(EkDersExcelEkraniTest, WithoutTheWriteRightNothingIsStoredAndLeavingUnstoredRowsAsks) {
   Frm_Excel_Ekders_Aktarimi f(excelIstegi(false));
   FormDriver d(&f);

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "EkDersOrtami.h"
 #include "common/Durum.h"
 #include "declarations/ekran/BildirgeEkranlari.h"
@@ -101,6 +103,59 @@ TEST_F(EkDersGirisEkraniTest, HoursTypedIntoTheListAreStoredAndCalculated) {
   // 1,500 + 882.44 of the state = 2,382.44; deductions 1,477.82; net 904.62.
   EXPECT_EQ(duzeltilmis->TahakkukToplami, tl("2382.44"));
   EXPECT_EQ(duzeltilmis->NetTutar, tl("904.62")) << "the net is recomputed, not stored as typed";
+  d.click(QStringLiteral("CMD_EKDERS_SAATLERI_KAPAT"));
+}
+
+// The list shows the dates of leaving and starting as dd.MM.yyyy, and a row read back from the list
+// keeps them: the leaving reason of the calculation comes from the date shown.
+TEST_F(EkDersGirisEkraniTest, TheListShowsDatesAsDayMonthYear) {
+  kisiYaz(3, 2,
+          {{"Per_Ad", s("VELİ")}, {"Per_Soyad", s("UÇAR")}, {"Per_Kurulusa_Ilk_Giris_Tarihi", QStringLiteral("2025-01-06")},
+           {"Per_Kadro_Durumu", QStringLiteral("05")}, {"Per_Islem_Tarihi", QStringLiteral("2025-01-20")}});
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  GridView& liste = *f.personelIzgarasi();
+  ASSERT_EQ(liste.sheet().maxRows(), 3);
+  EXPECT_EQ(metin(liste, 0, Frm_EkdersGirisi::kCikis), s("Çıkış Tarihi"));
+  EXPECT_EQ(metin(liste, 3, Frm_EkdersGirisi::kCikis), "20.01.2025");
+  EXPECT_EQ(metin(liste, 3, Frm_EkdersGirisi::kGiris), "06.01.2025");
+  EXPECT_EQ(metin(liste, 1, Frm_EkdersGirisi::kGiris), "");
+  mvx::test::hucreyeYaz(liste, 3, 12, QStringLiteral("10"));
+  liste.setActiveCell(3, 3);
+  d.click(QStringLiteral("CMD_HESAPLA"));
+  const auto r = EkdersHesabiOku(bordro(), 1, 3);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->SGK_IstenCikisNedeni, u"05");
+  EXPECT_EQ(metin(liste, 3, Frm_EkdersGirisi::kCikis), "20.01.2025");
+}
+
+// The day frame's arrows and "KAPAT" stay where they are whether the hint about hours entered as
+// totals shows or not.
+TEST_F(EkDersGirisEkraniTest, TheDayFramesButtonsStayWhenTheHintShows) {
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  f.resize(1200, 680);
+  GridView& liste = *f.personelIzgarasi();
+  mvx::test::hucreyeYaz(liste, 1, 12, QStringLiteral("30"));
+  liste.setActiveCell(2, 3);
+  const auto yerler = [&] {
+    QApplication::processEvents();
+    QList<QRect> l;
+    for (const char* ad : {"UpDown1_Yukari", "UpDown1_Asagi", "CMD_EKDERS_SAATLERI_KAPAT"}) {
+      const QWidget* w = d.find(QString::fromLatin1(ad));
+      l << QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+    }
+    return l;
+  };
+  liste.setActiveCell(1, 3);
+  d.click(QStringLiteral("CMD_EKDERS_DETAY_GOSTER"));
+  ASSERT_TRUE(d.find(QStringLiteral("LBL_GUN_BAZINDA"))->isVisible()) << "hours entered as totals: the hint shows";
+  const QList<QRect> ipucuyla = yerler();
+  d.click(QStringLiteral("CMD_EKDERS_SAATLERI_KAPAT"));
+  liste.setActiveCell(2, 3);
+  d.click(QStringLiteral("CMD_EKDERS_DETAY_GOSTER"));
+  ASSERT_FALSE(d.find(QStringLiteral("LBL_GUN_BAZINDA"))->isVisible());
+  EXPECT_EQ(yerler(), ipucuyla);
   d.click(QStringLiteral("CMD_EKDERS_SAATLERI_KAPAT"));
 }
 

@@ -438,6 +438,29 @@ TEST_F(SonucEkraniTest, AFieldsSaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasT
   EXPECT_FALSE(f->findChild<mvx::ui::FormBehavior*>()->isChanged());
 }
 
+// A person the run did not calculate: the screen says why, as the run's report did.
+TEST_F(SonucEkraniTest, APersonTheRunDidNotCalculateShowsTheRunsReason) {
+  const struct {
+    int no, tur;
+    const char* formAdi;
+    const char* aciklama;
+  } durumlar[] = {
+      {5, 2, "Form_Maas_Hesabi", "Açıklama : Hesaplanmadı: Personel türüne bu hesapta ödeme yapılmaz."},  // hourly teacher
+      {6, 9, "Form_Kistel_Hesabi", "Açıklama : Hesaplanmadı: Personel türüne bu hesapta ödeme yapılmaz."},
+      {7, 0, "Form_Maas_Hesabi", "Açıklama : Bu ay için hesap sonucu yok."},
+  };
+  for (const auto& d : durumlar) {
+    kisi(d.no, 3, d.tur, {{"Per_Ad", "ALİ"}, {"Per_Soyad", "UÇAR"}});
+    auto f = ac(QString::fromLatin1(d.formAdi), 3, true, nullptr, d.no);
+    FormDriver s(f.get());
+    EXPECT_EQ(yazi(*f, "Lbl_Aciklama"), QString::fromUtf8(d.aciklama)) << d.no;
+  }
+  // A person with a result shows no reason.
+  auto f = ac();
+  FormDriver s(f.get());
+  EXPECT_EQ(yazi(*f, "Lbl_Aciklama"), "Açıklama :");
+}
+
 // The personnel entry form open on the person the results screen saves reads him again: its next
 // save asks no "another user" question and keeps what the results screen wrote.
 TEST_F(SonucEkraniTest, AnOpenPersonnelFormFollowsTheFieldsTheResultsScreenSaved) {
