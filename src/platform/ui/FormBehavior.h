@@ -124,6 +124,8 @@ class FormBehavior : public QObject {
   void trackAllChanges();
   // Runs on Yes to the save question; returning false keeps the form open.
   void setSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
+  // True when the form saves its changes (a save handler is set).
+  bool hasSaveHandler() const { return bool(save_); }
   // The question asked before leaving unsaved changes (default: kSaveQuestionText, Yes/No/Cancel,
   // question icon, title "UYARI", Yes the default button).
   void setSaveQuestion(const MessageRequest& question) { saveQuestion_ = question; }
