@@ -240,9 +240,9 @@ void anaform::menuleriKur() {
   ozel->setObjectName(QStringLiteral("mnuOzelIslemler"));
   eylem(ozel, QStringLiteral("mnuYedekGeriYukle"), QStringLiteral("&Yedekleri Geriye Yükle"), [this] { yedekIslemi(true); });
   arac(ozel, QStringLiteral("mnuGuncelleInternet"), QStringLiteral("&Versiyon Güncelle (Internet'ten)"),
-       [this] { Araclar::VersiyonGuncelle(true, this); });
+       [this] { Araclar::VersiyonGuncelle(this); });
   arac(ozel, QStringLiteral("mnuGuncelleCD"), QStringLiteral("Versiyon Güncelle (&CD'den)"),
-       [this] { Araclar::VersiyonGuncelle(false, this); });
+       [this] { Araclar::VersiyonGuncelle(this); });
   eylem(ozel, QStringLiteral("mnuKullaniciDegistir"), QStringLiteral("&Kullanıcı Değiştir"), [this] { kullaniciDegistir(); });
   ozel->addSeparator();
   arac(ozel, QStringLiteral("mnuGezgin"), QStringLiteral("Windows &Gezgini"), [] { Araclar::ProgramKlasorunuAc(); });

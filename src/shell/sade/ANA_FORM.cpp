@@ -446,7 +446,7 @@ void ANA_FORM::MenuDegistir() {
   if (baglantilar_.menuSecimi) baglantilar_.menuSecimi(this);
 }
 
-void ANA_FORM::VersiyonGuncelle() { Araclar::VersiyonGuncelle(true, this); }
+void ANA_FORM::VersiyonGuncelle() { Araclar::VersiyonGuncelle(this); }
 
 void ANA_FORM::Etkinlestir() {
   const Durum& d = durum();
