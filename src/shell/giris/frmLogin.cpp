@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +40,15 @@ constexpr int kGosterilenSorun = 15;
 QString versiyonDosyasi() { return durum().ProgramYolu + QStringLiteral("/versiyon.ini"); }
 
 void pencereyiYenile() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// The version file cannot be used: what is wrong, and what follows from it.
+void versiyonDosyasiUyarisi(const QString& neden, QWidget* sahip = nullptr) {
+  mvx::ui::warning(neden + u'\n' +
+                       QStringLiteral("Programın sürüm bilgisi bu dosyada tutulamıyor; girişte bilgiler her seferinde "
+                                      "kontrol edilecek. Dosyayı düzeltmek için bu öğeyi kaldırın: program dosyayı "
+                                      "yeniden yazar."),
+                   QStringLiteral("UYARI"), sahip);
+}
 
 }  // namespace
 
@@ -177,9 +187,13 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   yil_ = cmbCalismaYili_->currentText().toInt();
   donemGoster();
 
+  // A version file the program cannot use is named, and the login goes on: the data check is then
+  // offered at every login, as for a file of another version.
   const QString dosya = versiyonDosyasi();
-  if (!mvx::io::fileExists(dosya) && !Sema::VersiyonIniYaz(durum().ProgramYolu, Sema::ProgramSurumu{}))
-    Module_Ortak::GenelHata(0, QStringLiteral("%1 yazılamadı.").arg(dosya), QStringLiteral("frmLogin::Form_Load"));
+  if (const QString sorun = Sema::VersiyonIniSorunu(durum().ProgramYolu); !sorun.isEmpty())
+    versiyonDosyasiUyarisi(QStringLiteral("%1 %2.").arg(QDir::toNativeSeparators(dosya), sorun), this);
+  else if (!mvx::io::fileExists(dosya) && !Sema::VersiyonIniYaz(durum().ProgramYolu, Sema::ProgramSurumu{}))
+    versiyonDosyasiUyarisi(QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(dosya)), this);
   if (Sema::VersiyonIniFarkli(durum().ProgramYolu)) {
     chkVersiyonGuncelle_->setChecked(true);
     chkVersiyonGuncelle_->setEnabled(false);
@@ -250,10 +264,10 @@ void frmLogin::cmdOK_Click() {
 
   if (chkVersiyonGuncelle_->isChecked()) {
     mvx::ui::BusyCursor kum;
-    // Written first: a check that stops half way is not forced again at the next start.
-    if (!Sema::VersiyonIniYaz(durum().ProgramYolu))
-      Module_Ortak::GenelHata(0, QStringLiteral("%1 yazılamadı.").arg(versiyonDosyasi()),
-                              QStringLiteral("frmLogin::cmdOK_Click"));
+    // Written first: a check that stops half way is not forced again at the next start. A file the
+    // program cannot use was named when the login opened; the check runs all the same.
+    if (Sema::VersiyonIniSorunu(durum().ProgramYolu).isEmpty() && !Sema::VersiyonIniYaz(durum().ProgramYolu))
+      versiyonDosyasiUyarisi(QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(versiyonDosyasi())), this);
     pencereyiYenile();
     VeriKontrolu();
   }
