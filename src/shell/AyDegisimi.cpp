@@ -46,6 +46,13 @@ struct AcikEkranlar {
 
 AcikEkranlar& acikEkranlar() { return program().nesne<AcikEkranlar>(); }
 
+// The month change of the main window in use.
+struct AyDegistirici {
+  QPointer<QWidget> anaPencere;
+  std::function<void(int)> degistir;
+};
+AyDegistirici& ayDegistirici() { return program().nesne<AyDegistirici>(); }
+
 bool ayiGorur(AyTuru tur, int ay) {
   switch (tur) {
     case AyTuru::TakvimAyi: return ay >= 1 && ay <= 12;
@@ -180,6 +187,22 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
     const KapatilanEkran k = KapatilanEkran::of(e);
     if (e.ekran->close()) yenidenAc(k);
   }
+  return true;
+}
+
+void AyDegistiriciKaydet(QWidget* anaPencere, std::function<void(int ay)> degistirici) {
+  ayDegistirici() = {anaPencere, std::move(degistirici)};
+}
+
+bool AyDegistiriciVar() {
+  const AyDegistirici& d = ayDegistirici();
+  return d.anaPencere && d.degistir;
+}
+
+bool AyaGec(int ay) {
+  if (!AyDegistiriciVar()) return false;
+  const std::function<void(int)> degistir = ayDegistirici().degistir;
+  degistir(ay);
   return true;
 }
 

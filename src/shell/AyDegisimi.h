@@ -66,4 +66,13 @@ inline bool AyiDegistir(const std::function<void()>& degistir, QWidget* degistir
   return DonemiDegistir(DonemDegisimi::Ay, degistir, degistiren);
 }
 
+// A screen that offers the officer another working month (the month-end offers the month it
+// opened) changes it as the main window's month menu does, ticks and captions included: the main
+// window in use registers its month change here while it lives (a later one replaces it).
+void AyDegistiriciKaydet(QWidget* anaPencere, std::function<void(int ay)> degistirici);
+// True while a main window that registered its month change lives.
+bool AyDegistiriciVar();
+// Changes the working month to `ay` through the registered main window; false without one.
+bool AyaGec(int ay);
+
 }  // namespace Kabuk

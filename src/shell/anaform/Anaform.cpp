@@ -92,6 +92,8 @@ anaform::anaform(AnaPencereBaglantilari baglantilar, QWidget* parent)
   arayuzuKur();
   menuleriKur();
   BaslikYaz();
+  // A screen that offers another month changes it through the month menu's path.
+  Kabuk::AyDegistiriciKaydet(this, [this](int ay) { AyDegistir(ay); });
   TreeYukle();
   lblVer_->setText(QStringLiteral("VER: ") + surum());
   for (int i = 0; i < kAgacSayisi; ++i) basliklar_[size_t(i)]->setText(Haklar::AgacBasligi(i));

@@ -319,3 +319,27 @@ TEST_F(AyDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that offers another month (the month-end) changes it through the main window: its month
+// menu's path, the open screens asked and shown anew, the tick on the new month.
+TEST_F(AyDegisimiTest, AMonthOfferedByAScreenChangesAsTheMonthMenuChangesIt) {
+  EXPECT_FALSE(Kabuk::AyDegistiriciVar());
+  EXPECT_FALSE(Kabuk::AyaGec(5)) << "no main window: nothing changes";
+  pencereAc();
+  ay(3);
+  ASSERT_TRUE(Kabuk::AyDegistiriciVar());
+  Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
+  EXPECT_TRUE(Kabuk::AyaGec(5));
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(durum().AktifAy, 5);
+  EXPECT_TRUE(pencere().findChild<QAction*>(QStringLiteral("Mun_Ay_5"))->isChecked());
+  EXPECT_FALSE(pencere().findChild<QAction*>(QStringLiteral("Mun_Ay_3"))->isChecked());
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  EXPECT_EQ(ekran("EkranHepsi")->ay, 5);
+  pencere_.reset();
+  EXPECT_FALSE(Kabuk::AyDegistiriciVar()) << "the window is gone";
+}
+
+}  // namespace
