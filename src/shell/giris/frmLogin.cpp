@@ -21,6 +21,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
+#include "common/ProgramKlasoru.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"
@@ -181,8 +182,16 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
       break;
   }
 
-  cmbCalismaAyi_->setCurrentIndex(bugun.month() - 1);
-  cmbCalismaYili_->setCurrentIndex(Genel_Module_1::FindListIndex(cmbCalismaYili_, QString::number(bugun.year())));
+  // The clock's month and year; after the program started itself anew (a restore), the period it
+  // was in, when its year is in the list.
+  int ay = bugun.month();
+  int yil = bugun.year();
+  if (const auto d = mvx::common::girisDonemi(); d && cmbCalismaYili_->findText(QString::number(d->yil)) >= 0) {
+    yil = d->yil;
+    if (d->ay >= 1 && d->ay <= 12) ay = d->ay;
+  }
+  cmbCalismaAyi_->setCurrentIndex(ay - 1);
+  cmbCalismaYili_->setCurrentIndex(Genel_Module_1::FindListIndex(cmbCalismaYili_, QString::number(yil)));
   ay_ = cmbCalismaAyi_->currentIndex() + 1;
   yil_ = cmbCalismaYili_->currentText().toInt();
   donemGoster();
@@ -272,6 +281,8 @@ void frmLogin::cmdOK_Click() {
     VeriKontrolu();
   }
   pencereyiYenile();
+  // The period handed over by a new start is offered once: a later login offers the clock's.
+  mvx::common::girisDonemiKullanildi();
   accept();
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "GirisFixture.h"
+#include "common/ProgramKlasoru.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "shell/Kullanicilar.h"
@@ -193,6 +194,40 @@ INSTANTIATE_TEST_SUITE_P(Donemler, GirisDonemTest,
                                            GirisDonemi{2, 2023, QDate(2023, 2, 28), "TL", "Krş"},
                                            GirisDonemi{12, 2008, QDate(2008, 12, 31), "YTL", "Ykr"},
                                            GirisDonemi{1, 2009, QDate(2009, 1, 31), "TL", "Krş"}));
+
+// After the program started itself anew (a restore), the login offers the period it was in, once;
+// a year outside the list, or a difference period's year alone, keeps the clock's month.
+struct DevredilenDonem {
+  int yil, ay;
+  const char* ayAdi;
+  const char* yilAdi;
+};
+
+class GirisDevredilenDonemTest : public GirisTest, public ::testing::WithParamInterface<DevredilenDonem> {};
+
+TEST_P(GirisDevredilenDonemTest, TheLoginOffersThePeriodTheProgramWasIn) {
+  const DevredilenDonem& p = GetParam();
+  mvx::common::girisDonemiBirak(mvx::common::GirisDonemi{p.yil, p.ay});
+  {
+    frmLogin giris(nullptr, QDate(2026, 12, 16));
+    FormDriver f(&giris);
+    EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), QString::fromUtf8(p.ayAdi));
+    EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), QString::fromUtf8(p.yilAdi));
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    ASSERT_EQ(giris.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(durum().CalismaYili, QString::fromUtf8(p.yilAdi));
+  frmLogin sonraki(nullptr, QDate(2026, 12, 16));
+  FormDriver f(&sonraki, false);
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), "ARALIK") << "a later login offers the clock's";
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), "2026");
+}
+
+INSTANTIATE_TEST_SUITE_P(Donemler, GirisDevredilenDonemTest,
+                         ::testing::Values(DevredilenDonem{2025, 12, "ARALIK", "2025"},
+                                           DevredilenDonem{2025, 3, "MART", "2025"},
+                                           DevredilenDonem{2024, 0, "ARALIK", "2024"},
+                                           DevredilenDonem{1985, 6, "ARALIK", "2026"}));
 
 // The data check with the real templates, which the shared database's steps copy tables from.
 class GirisVeriKontroluTest : public GirisTest {
