@@ -1,5 +1,7 @@
 #include "common/ProgramKlasoru.h"
 
+#include "common/Program.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,50 @@ QString programKlasoruSec(const QStringList& argumanlar) {
   klasor = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
   return klasor;
 }
+
+std::optional<GirisDonemi> girisDonemiSec(const QStringList& argumanlar) {
+  const qsizetype i = argumanlar.indexOf(QStringLiteral("--donem"));
+  if (i < 0 || i + 1 >= argumanlar.size()) return std::nullopt;
+  const QStringList parcalar = argumanlar.at(i + 1).split(u'-');
+  if (parcalar.isEmpty() || parcalar.size() > 2) return std::nullopt;
+  bool tamam = false;
+  GirisDonemi d;
+  d.yil = parcalar.at(0).toInt(&tamam);
+  if (!tamam || d.yil < 1 || d.yil > 9999) return std::nullopt;
+  if (parcalar.size() == 2) {
+    d.ay = parcalar.at(1).toInt(&tamam);
+    if (!tamam || d.ay < 1 || d.ay > 12) return std::nullopt;
+  }
+  return d;
+}
+
+QStringList yenidenBaslatmaArgumanlari(const QStringList& argumanlar, int yil, int ay) {
+  QStringList sonuc;
+  for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+    if (argumanlar.at(i) == QLatin1String("--donem")) {
+      ++i;  // with its value
+      continue;
+    }
+    sonuc << argumanlar.at(i);
+  }
+  if (yil < 1 || yil > 9999) return sonuc;
+  sonuc << QStringLiteral("--donem")
+        << (ay >= 1 && ay <= 12 ? QStringLiteral("%1-%2").arg(yil, 4, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0'))
+                                : QStringLiteral("%1").arg(yil, 4, 10, QLatin1Char('0')));
+  return sonuc;
+}
+
+namespace {
+struct BirakilanGirisDonemi {
+  std::optional<GirisDonemi> donem;
+};
+}  // namespace
+
+void girisDonemiBirak(std::optional<GirisDonemi> donem) { program().nesne<BirakilanGirisDonemi>().donem = donem; }
+
+std::optional<GirisDonemi> girisDonemi() { return program().nesne<BirakilanGirisDonemi>().donem; }
+
+void girisDonemiKullanildi() { program().nesne<BirakilanGirisDonemi>().donem.reset(); }
 
 std::optional<QString> programKlasoruHazirla(const QString& klasor) {
   const bool yeni = !QFileInfo(klasor).isDir();

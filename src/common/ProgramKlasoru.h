@@ -16,6 +16,24 @@ namespace mvx::common {
 // separator.
 QString programKlasoruSec(const QStringList& argumanlar);
 
+// The period the login offers instead of the clock's month and year, as a program that starts
+// itself anew (after a restore) hands it over: "--donem 2025-12", or "--donem 2025" for the year
+// alone (the program was in a difference period, which the login's month list does not hold).
+struct GirisDonemi {
+  int yil = 0;
+  int ay = 0;  // 1..12; 0: the year alone
+};
+// The "--donem" of the arguments; nullopt without one or when it is no year (1..9999) and month.
+std::optional<GirisDonemi> girisDonemiSec(const QStringList& argumanlar);
+// The arguments (without the program's own path) of a new start of the program that offers year
+// `yil` and month `ay` (1..22) at the login: those given, with "--donem" set to that period.
+QStringList yenidenBaslatmaArgumanlari(const QStringList& argumanlar, int yil, int ay);
+// The period handed over to the next login, kept by the program (set at the start from the
+// arguments); the login takes it once: a later login offers the clock's month again.
+void girisDonemiBirak(std::optional<GirisDonemi> donem);
+std::optional<GirisDonemi> girisDonemi();
+void girisDonemiKullanildi();
+
 // Makes the folder when it is missing and checks that the program can write in it. nullopt when
 // it is usable; otherwise a Turkish message naming the folder.
 std::optional<QString> programKlasoruHazirla(const QString& klasor);

@@ -251,7 +251,22 @@ static QString versiyonIni(const QString& programYolu) {
   return mvx::io::resolveNoCase(programYolu, QStringLiteral("versiyon.ini"));
 }
 
+QString VersiyonIniSorunu(const QString& programYolu) {
+  const QFileInfo dosya(versiyonIni(programYolu));
+  if (dosya.isSymLink()) {
+    const QFileInfo hedef(dosya.symLinkTarget());
+    if (!hedef.exists()) return QStringLiteral("var olmayan bir dosyayı gösteren bir bağlantı");
+    return QStringLiteral("başka bir yerdeki %1 öğesini gösteren bir bağlantı; program bağlantı üzerinden okuyup yazmaz")
+        .arg(QDir::toNativeSeparators(hedef.absoluteFilePath()));
+  }
+  if (!dosya.exists()) return {};
+  if (dosya.isDir()) return QStringLiteral("bir dosya değil, bir klasör");
+  if (!dosya.isFile()) return QStringLiteral("bir dosya değil");
+  return {};
+}
+
 bool VersiyonIniFarkli(const QString& programYolu) {
+  if (!VersiyonIniSorunu(programYolu).isEmpty()) return true;
   const auto satirlar = mvx::io::readLines(versiyonIni(programYolu));
   if (!satirlar || satirlar->size() < 4) return true;
   const ProgramSurumu s = CalisanSurum();
@@ -261,6 +276,7 @@ bool VersiyonIniFarkli(const QString& programYolu) {
 }
 
 bool VersiyonIniYaz(const QString& programYolu, const ProgramSurumu& surum) {
+  if (!VersiyonIniSorunu(programYolu).isEmpty()) return false;
   mvx::io::LineFileWriter out(versiyonIni(programYolu), mvx::io::TextEncoding::Cp1254);
   out.print(u"<Data Kontrolu>");
   out.print(QString::number(surum.major));

@@ -219,10 +219,17 @@ struct ProgramSurumu {
 };
 // The running program's version (from the build).
 ProgramSurumu CalisanSurum();
+// What is wrong with <programYolu>/versiyon.ini, in a sentence for the officer: a folder, a link
+// (one that leads nowhere, or one that leads to another file: the program neither reads nor writes
+// through a link), or something else that is no file. Empty when it is a plain file or missing
+// (a missing one is written).
+QString VersiyonIniSorunu(const QString& programYolu);
 // True when <programYolu>/versiyon.ini records another version than the running program's
-// (lines 2 to 4 compared as text with the program's numbers), or cannot be read.
+// (lines 2 to 4 compared as text with the program's numbers), or cannot be read (also when
+// VersiyonIniSorunu names a fault).
 bool VersiyonIniFarkli(const QString& programYolu);
-// Writes the four lines (CR LF), replacing the file atomically; false when it cannot be written.
+// Writes the four lines (CR LF), replacing the file atomically; false when it cannot be written,
+// and without touching anything when VersiyonIniSorunu names a fault.
 bool VersiyonIniYaz(const QString& programYolu, const ProgramSurumu& surum = CalisanSurum());
 
 }  // namespace Sema

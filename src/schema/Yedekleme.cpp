@@ -66,6 +66,9 @@ bool KlasoruArsivle(const QString& klasor, const QString& arsiv, const QStringLi
   while (it.hasNext()) {
     it.next();
     const QFileInfo fi = it.fileInfo();
+    // A link (also one that leads nowhere, which the listing still gives) is not followed, and
+    // what is neither a file nor a folder (a pipe, a socket) holds nothing to keep.
+    if (fi.isSymLink() || (!fi.isDir() && !fi.isFile())) continue;
     const QString goreli = kok.relativeFilePath(fi.filePath());
     if (disarida(goreli)) continue;
     if (fi.isDir())

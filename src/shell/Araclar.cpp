@@ -74,21 +74,15 @@ void AgIzleyicisi(QWidget* sahip) {
       {QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), {}, mvx::ui::Icon::Warning}, sahip);
 }
 
-void VersiyonGuncelle(bool internet, QWidget* sahip) {
-  mvx::ui::MessageRequest soru;
-  soru.text =
-      QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?") + u'\n' +
-      (internet ? QStringLiteral("(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)")
-                : QStringLiteral("(Bu programı kullanabilmek için bilgisayarın CD sürücüsü olması gereklidir.)"));
-  soru.icon = mvx::ui::Icon::Question;
-  soru.buttons = mvx::ui::Buttons::YesNo;
-  soru.title = QStringLiteral("NUVEX");
-  if (mvx::ui::showMessage(soru, sahip) != mvx::ui::Answer::Yes) return;
-  // No program is fetched or run from here: new versions come through the system's package manager.
-  mvx::ui::showMessage({QStringLiteral("Güncelleme programınız bulunamadı.") + u'\n' +
-                            QStringLiteral("Programın yeni sürümleri sistemin paket yöneticisi ile kurulur."),
-                        QStringLiteral("NUVEX"), mvx::ui::Icon::Critical},
-                       sahip);
+QString VersiyonGuncelleMetni() {
+  return QStringLiteral("Programın güncellenmesi bu sistemde kullanılamıyor.") + u'\n' +
+         QStringLiteral("Programın yeni sürümleri sistemin paket yöneticisi ile kurulur.");
+}
+
+void VersiyonGuncelle(QWidget* sahip) {
+  // No program is fetched or run from here, from the Internet or from a CD: saying so at once
+  // spares the officer a question whose Yes could lead nowhere.
+  mvx::ui::showMessage({VersiyonGuncelleMetni(), QStringLiteral("NUVEX"), mvx::ui::Icon::Information}, sahip);
 }
 
 void MenuListesi(QWidget* sahip) {

@@ -35,9 +35,10 @@ void KomutIstemiAc(QWidget* sahip);
 void SistemdeYok(QWidget* sahip);
 // The network watcher: " Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. ".
 void AgIzleyicisi(QWidget* sahip);
-// The update question (Internet or CD); no program is fetched or run: new versions come through
-// the system's package manager, which the message says.
-void VersiyonGuncelle(bool internet, QWidget* sahip);
+// "Versiyon Güncelle (Internet'ten)" and "(CD'den)": the program does not update itself, and says
+// so at once (no question first): new versions come through the system's package manager.
+QString VersiyonGuncelleMetni();
+void VersiyonGuncelle(QWidget* sahip);
 // The menu list viewer YONETMELIK of the installation folder with USEMAP.RDF of the program
 // folder, waited for; a message when it is not installed.
 void MenuListesi(QWidget* sahip);

@@ -4,12 +4,15 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "common/Durum.h"
 #include "common/Program.h"
+#include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
 #include "shell/EkranAcici.h"
+#include "shell/EkranKaydi.h"
 
 namespace Kabuk {
 
@@ -21,6 +24,11 @@ struct AcikEkran {
   QVariantMap ozellikler;
   EkranHaklari haklar;
   QPointer<QWidget> sahip;
+  // Follows the period: every screen of the registry unless declared period-free there; a screen
+  // that marks itself (its kind of month) always.
+  bool donemeBagli() const {
+    return AyaBagliMi(ekran) || Ekranlar::DonemdenBagimsizNedeni(formAdi).isEmpty();
+  }
 };
 
 struct AcikEkranlar {
@@ -31,21 +39,30 @@ struct AcikEkranlar {
     std::erase_if(liste, [](const AcikEkran& e) { return e.ekran.isNull(); });
     std::vector<AcikEkran> l;
     for (const AcikEkran& e : liste)
-      if ((hepsi || AyaBagliMi(e.ekran)) && e.ekran->isVisible()) l.push_back(e);
+      if ((hepsi || e.donemeBagli()) && e.ekran->isVisible()) l.push_back(e);
     return l;
   }
 };
 
 AcikEkranlar& acikEkranlar() { return program().nesne<AcikEkranlar>(); }
 
-bool ayiGorur(const QWidget* ekran, int ay) {
-  switch (AyaBagliTuru(ekran)) {
+// The month change of the main window in use.
+struct AyDegistirici {
+  QPointer<QWidget> anaPencere;
+  std::function<void(int)> degistir;
+};
+AyDegistirici& ayDegistirici() { return program().nesne<AyDegistirici>(); }
+
+bool ayiGorur(AyTuru tur, int ay) {
+  switch (tur) {
     case AyTuru::TakvimAyi: return ay >= 1 && ay <= 12;
     case AyTuru::FarkDonemi: return ay >= 13;
     case AyTuru::Hepsi: break;
   }
   return true;
 }
+
+bool ayiGorur(const QWidget* ekran, int ay) { return ayiGorur(AyaBagliTuru(ekran), ay); }
 
 // The period in force, as far as a screen's data are concerned.
 struct DonemAnahtari {
@@ -61,13 +78,38 @@ struct DonemAnahtari {
   }
 };
 
-// Closes the screen and opens it anew with its request, where it was.
-void yenidenAc(const AcikEkran& e) {
-  const QRect yer = e.ekran->geometry();
-  e.ekran->close();
+bool ayDegistiSlotuVar(const QWidget* ekran) { return ekran->metaObject()->indexOfMethod("AyDegisti()") >= 0; }
+
+// A screen closed for the change, to be opened anew with its request where it was.
+struct KapatilanEkran {
+  AcikEkran ekran;
+  QRect yer;
+  AyTuru tur = AyTuru::Hepsi;   // the kind of month it serves
+  const QWidget* kimlik = nullptr;  // the closed window (perhaps deleted since), to know its own screens
+  const QWidget* sahip = nullptr;   // its owner when it was closed
+  static KapatilanEkran of(const AcikEkran& e) {
+    return {e, e.ekran->geometry(), AyaBagliTuru(e.ekran), e.ekran.data(), e.sahip.data()};
+  }
+};
+
+// Opens the closed screen anew with its request, where it was.
+void yenidenAc(const KapatilanEkran& k) {
+  const AcikEkran& e = k.ekran;
   EkranAc(e.formAdi, e.ozellikler, e.haklar, false, e.sahip);
   std::vector<AcikEkran>& liste = acikEkranlar().liste;
-  if (!liste.empty() && liste.back().ekran && liste.back().formAdi == e.formAdi) liste.back().ekran->setGeometry(yer);
+  if (!liste.empty() && liste.back().ekran && liste.back().formAdi == e.formAdi) liste.back().ekran->setGeometry(k.yer);
+}
+
+// Opens the closed screens anew, except those whose owner was closed with them (a screen another
+// screen opened belongs to that screen, which opens it again when it needs it).
+void yenidenAc(const std::vector<KapatilanEkran>& kapatilanlar, const std::function<bool(const KapatilanEkran&)>& acilsin) {
+  std::vector<const QWidget*> kapali;
+  for (const KapatilanEkran& k : kapatilanlar) kapali.push_back(k.kimlik);
+  for (const KapatilanEkran& k : kapatilanlar) {
+    const bool sahipGitti = k.sahip && (!k.ekran.sahip || std::find(kapali.begin(), kapali.end(), k.sahip) != kapali.end());
+    if (sahipGitti) continue;
+    if (acilsin(k)) yenidenAc(k);
+  }
 }
 
 }  // namespace
@@ -91,6 +133,28 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
     if (davranis && !davranis->confirmLeave()) return false;
   }
 
+  // The screens that follow the period are closed before the period changes, in the period they
+  // show: whatever a screen does on closing (its own question, a save of the row being typed, its
+  // state file) goes into that period, never into the next. Only a month menu's change leaves a
+  // screen with its own AyDegisti() slot open (it shows the new month itself). A screen that
+  // refuses to close keeps the period: the screens closed before it open again as they were.
+  std::vector<KapatilanEkran> kapatilanlar;
+  for (const AcikEkran& e : ekranlar) {
+    if (!e.ekran || e.ekran == degistiren || !e.donemeBagli()) continue;
+    if (tur == DonemDegisimi::Ay && ayDegistiSlotuVar(e.ekran)) continue;
+    const KapatilanEkran k = KapatilanEkran::of(e);
+    if (!e.ekran->close()) {
+      // Its own question answered Cancel, or a work of it still running: said, not left silent.
+      mvx::ui::showMessage({QStringLiteral("\"%1\" ekranı kapanmadığı için çalışılan dönem değiştirilmedi.")
+                                .arg(e.ekran->windowTitle().trimmed()),
+                            QString(), mvx::ui::Icon::Information},
+                           e.ekran);
+      yenidenAc(kapatilanlar, [](const KapatilanEkran&) { return true; });
+      return false;
+    }
+    kapatilanlar.push_back(k);
+  }
+
   const DonemAnahtari once = DonemAnahtari::simdi();
   degistir();
   const DonemAnahtari sonra = DonemAnahtari::simdi();
@@ -99,23 +163,46 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
                            sonra.bordroDosyasi != once.bordroDosyasi;
   // A month menu shows its month anew even when it was the month in force.
   const bool ayDegisti = tur == DonemDegisimi::Ay || sonra.ay != once.ay;
-  if (!kullaniciDegisti && !veriDegisti && !ayDegisti) return false;
+  const bool degisti = kullaniciDegisti || veriDegisti || ayDegisti;
+
+  // The closed screens show the period in force (the same one when the change was given up);
+  // none opens for another user (the screen held the rights of the one who opened it) or for a
+  // month of a kind it does not serve.
+  yenidenAc(kapatilanlar, [&](const KapatilanEkran& k) { return !kullaniciDegisti && ayiGorur(k.tur, sonra.ay); });
+  if (!degisti) return false;
 
   for (const AcikEkran& e : ekranlar) {
-    if (!e.ekran || e.ekran == degistiren) continue;
+    if (!e.ekran || e.ekran == degistiren || !e.ekran->isVisible()) continue;
     // Another user: the screen holds the rights of the one who opened it.
     if (kullaniciDegisti || !ayiGorur(e.ekran, sonra.ay)) {
       e.ekran->close();
       continue;
     }
-    if (!AyaBagliMi(e.ekran)) continue;
-    if (!veriDegisti && e.ekran->metaObject()->indexOfMethod("AyDegisti()") >= 0) {
+    if (!e.donemeBagli()) continue;
+    // Left open for its own slot: it shows the new month itself.
+    if (!veriDegisti && ayDegistiSlotuVar(e.ekran)) {
       QMetaObject::invokeMethod(e.ekran, "AyDegisti", Qt::DirectConnection);
       continue;
     }
-    // Shown anew: closed (its edits were saved or dropped above) and opened with its request.
-    yenidenAc(e);
+    const KapatilanEkran k = KapatilanEkran::of(e);
+    if (e.ekran->close()) yenidenAc(k);
   }
+  return true;
+}
+
+void AyDegistiriciKaydet(QWidget* anaPencere, std::function<void(int ay)> degistirici) {
+  ayDegistirici() = {anaPencere, std::move(degistirici)};
+}
+
+bool AyDegistiriciVar() {
+  const AyDegistirici& d = ayDegistirici();
+  return d.anaPencere && d.degistir;
+}
+
+bool AyaGec(int ay) {
+  if (!AyDegistiriciVar()) return false;
+  const std::function<void(int)> degistir = ayDegistirici().degistir;
+  degistir(ay);
   return true;
 }
 

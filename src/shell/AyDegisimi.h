@@ -4,10 +4,12 @@
 // saves into it follows that period, so that it never saves what it loaded for one period into
 // another:
 //
-//   * such a screen says so when it is made: Kabuk::AyaBagli(this) (and AyaBagli(this,
-//     AyTuru::TakvimAyi) for a screen that serves only months 1..12, AyTuru::FarkDonemi only the
-//     difference periods; common/ekran/AyaBagli.h). Every list form of the common list pattern
-//     and of the deduction lists over institutions carries the mark;
+//   * every screen opened through the screen registry follows the period, unless it was declared
+//     period-free where it was registered, with its reason (Ekranlar::DonemdenBagimsiz,
+//     shell/EkranKaydi.h). A screen that serves only months 1..12 says so when it is made:
+//     Kabuk::AyaBagli(this, AyTuru::TakvimAyi) (AyTuru::FarkDonemi only the difference periods;
+//     common/ekran/AyaBagli.h); a marked screen follows the period whatever its registration says,
+//     and so does the window whose month menu makes the change when it carries the mark;
 //   * every change of the period goes through DonemiDegistir: the month menus of the main windows
 //     and of the constants editor, "Kurum Değiştir" (the institution selection) and "Kullanıcı
 //     Değiştir" (the login, which also sets the year and month). It first asks each such open
@@ -52,7 +54,7 @@ enum class DonemDegisimi {
 };
 
 // The one path of every period change: asks the open screens that the change concerns (those that
-// follow the period; for a user change every open screen; Cancel: false, nothing run), runs
+// follow the period, i.e. all but the declared period-free ones; for a user change every open screen; Cancel: false, nothing run), runs
 // `degistir` (which changes the period, showing its own dialogs, and makes the period-bound
 // objects), then has each such screen show the period in force, as described above. `degistiren`
 // (the window whose menu changed the month, showing the new month itself) is asked but not shown
@@ -63,5 +65,14 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
 inline bool AyiDegistir(const std::function<void()>& degistir, QWidget* degistiren = nullptr) {
   return DonemiDegistir(DonemDegisimi::Ay, degistir, degistiren);
 }
+
+// A screen that offers the officer another working month (the month-end offers the month it
+// opened) changes it as the main window's month menu does, ticks and captions included: the main
+// window in use registers its month change here while it lives (a later one replaces it).
+void AyDegistiriciKaydet(QWidget* anaPencere, std::function<void(int ay)> degistirici);
+// True while a main window that registered its month change lives.
+bool AyDegistiriciVar();
+// Changes the working month to `ay` through the registered main window; false without one.
+bool AyaGec(int ay);
 
 }  // namespace Kabuk

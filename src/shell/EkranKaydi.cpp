@@ -10,6 +10,7 @@ namespace Ekranlar {
 namespace {
 struct EkranKayitlari {
   QHash<QString, EkranUretici> ureticiler;
+  QHash<QString, QString> donemdenBagimsiz;  // form name -> why it does not follow the period
   Secimler::PersonelSecici personelSecici;
 };
 EkranKayitlari& kayit() { return program().nesne<EkranKayitlari>(); }
@@ -38,6 +39,21 @@ QWidget* Uret(const EkranIstegi& istek) {
 }
 
 void KayitlariTemizle() { kayit() = EkranKayitlari(); }
+
+void DonemdenBagimsiz(const QString& formAdi, const QString& neden) {
+  if (neden.trimmed().isEmpty())
+    kayit().donemdenBagimsiz.remove(formAdi);
+  else
+    kayit().donemdenBagimsiz.insert(formAdi, neden.trimmed());
+}
+
+QString DonemdenBagimsizNedeni(const QString& formAdi) { return kayit().donemdenBagimsiz.value(formAdi); }
+
+QStringList DonemdenBagimsizAdlar() {
+  QStringList adlar = kayit().donemdenBagimsiz.keys();
+  std::sort(adlar.begin(), adlar.end());
+  return adlar;
+}
 
 }  // namespace Ekranlar
 

@@ -6,6 +6,16 @@
 //
 // A screen receives the rights of its menu item when it is made and keeps them while it is open:
 // a later menu command never changes the rights of a screen that is still open.
+//
+// Every registered screen follows the working period (shell/AyDegisimi.h): a change of month,
+// institution, year or user asks it its save question and then closes it or opens it anew on
+// the period in force, so that it never saves what it loaded for one period into another. A
+// screen that reads and writes nothing of a period (program-wide definitions, the users) is
+// declared period-free where it is registered, with the reason in one line:
+//
+//   Ekranlar::Kaydet(QStringLiteral("Form_Kullanici"), ...);
+//   Ekranlar::DonemdenBagimsiz(QStringLiteral("Form_Kullanici"),
+//                              QStringLiteral("the users and their rights, the same for every period"));
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +50,15 @@ QStringList KayitliAdlar();
 QWidget* Uret(const EkranIstegi& istek);
 // Forgets every registration (tests).
 void KayitlariTemizle();
+
+// Declares the screen of `formAdi` period-free: it shows and saves nothing that belongs to an
+// institution, a year or a month, so a period change leaves it open (another user's login still
+// closes it). `neden` says why, in one line; an empty reason declares nothing.
+void DonemdenBagimsiz(const QString& formAdi, const QString& neden);
+// The reason `formAdi` was declared period-free with; empty when it follows the period.
+QString DonemdenBagimsizNedeni(const QString& formAdi);
+// The names declared period-free, sorted.
+QStringList DonemdenBagimsizAdlar();
 
 }  // namespace Ekranlar
 

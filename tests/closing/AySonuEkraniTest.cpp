@@ -14,6 +14,7 @@
 #include "closing/ekran/frmKrmYilSonuIslemi.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "platform/ui/TestDriver.h"
+#include "shell/AyDegisimi.h"
 
 namespace mvx::test {
 namespace {
@@ -93,6 +94,42 @@ TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunSays
     EXPECT_EQ(bordro().lookup("SELECT Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2").toInt(), 5);
   }
   EXPECT_FALSE(durum().TopluKurumModu);  // given back when the form goes
+}
+
+// After a month-end that carried the working institution, the screen offers the month it opened:
+// Yes closes it and changes the month through the main window's month change; No, or a run that
+// did not carry the working institution, leaves the month as it is.
+TEST_F(AySonuEkraniTest, AfterTheTransferItOffersToGoToTheMonthJustOpened) {
+  QWidget anaPencere;
+  std::vector<int> gecilen;
+  Kabuk::AyDegistiriciKaydet(&anaPencere, [&](int ay) { gecilen.push_back(ay); });
+  const auto calistir = [&](bool calisilanIsaretli, Answer cevap) {
+    frmKrmAySonuIslemi f(istek());
+    FormDriver d(&f);
+    f.kurumCercevesi()->tumuIsaretsiz();
+    f.kurumlar().setText(calisilanIsaretli ? 1 : 2, 3, "1");
+    f.Cmd_Hesap_Click();
+    answers().answer(Answer::Ok);
+    if (calisilanIsaretli) answers().answer(cevap);
+    f.Cmd_AyAktar_Click();
+    f.bekle();
+    return f.isVisible();
+  };
+
+  EXPECT_TRUE(calistir(true, Answer::No));
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(sonMesaj(), "Yeni açılan ŞUBAT ayına geçilsin mi?");
+  EXPECT_EQ(answers().messages().back().request.defaultAnswer, Answer::Yes);
+  EXPECT_TRUE(gecilen.empty());
+
+  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Ay = 2");
+  EXPECT_FALSE(calistir(true, Answer::Yes)) << "its work done, the screen closed";
+  EXPECT_EQ(gecilen, std::vector<int>{2});
+
+  // Only another institution carried: nothing offered.
+  EXPECT_TRUE(calistir(false, Answer::Ok));
+  EXPECT_EQ(answers().messages().size(), 5u);
+  EXPECT_EQ(gecilen, std::vector<int>{2});
 }
 
 TEST_F(AySonuEkraniTest, WithoutTheWriteRightNothingIsTransferred) {

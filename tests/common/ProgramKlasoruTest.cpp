@@ -75,3 +75,38 @@ TEST(ProgramKlasoru, TheStartRemovesWhatAKilledProgramLeft) {
 }
 
 }  // namespace
+
+// A program that starts itself anew (after a restore) hands the period it was in to the login of
+// the new copy: the arguments it was given, "--donem" set to that period (a difference period
+// hands over its year alone); the new copy reads it back, and refuses what is no period.
+TEST(ProgramKlasoru, ANewStartHandsOverThePeriodItWasIn) {
+  using mvx::common::girisDonemiSec;
+  using mvx::common::yenidenBaslatmaArgumanlari;
+  const QStringList verilen{QStringLiteral("--klasor"), QStringLiteral("/veri/mavrolix")};
+  EXPECT_EQ(yenidenBaslatmaArgumanlari(verilen, 2025, 12),
+            (QStringList{"--klasor", "/veri/mavrolix", "--donem", "2025-12"}));
+  EXPECT_EQ(yenidenBaslatmaArgumanlari({"--donem", "2024-03", "--klasor", "/k"}, 2025, 7),
+            (QStringList{"--klasor", "/k", "--donem", "2025-07"}))
+      << "an earlier hand-over is replaced";
+  EXPECT_EQ(yenidenBaslatmaArgumanlari({}, 2025, 14), (QStringList{"--donem", "2025"}));
+
+  struct Ornek {
+    QStringList argumanlar;
+    int yil, ay;  // yil 0: none read
+  };
+  const Ornek ornekler[] = {
+      {{"--donem", "2025-12"}, 2025, 12}, {{"--klasor", "/k", "--donem", "2025"}, 2025, 0},
+      {{"--donem", "2025-13"}, 0, 0},     {{"--donem", "ARALIK"}, 0, 0},
+      {{"--donem"}, 0, 0},                {{"--klasor", "/k"}, 0, 0},
+      {{"--donem", "2025-12-01"}, 0, 0},
+  };
+  for (const Ornek& d : ornekler) {
+    SCOPED_TRACE(d.argumanlar.join(u' ').toStdString());
+    const auto donem = girisDonemiSec(d.argumanlar);
+    ASSERT_EQ(donem.has_value(), d.yil != 0);
+    if (donem) {
+      EXPECT_EQ(donem->yil, d.yil);
+      EXPECT_EQ(donem->ay, d.ay);
+    }
+  }
+}

@@ -27,6 +27,7 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "galeri/Denetim.h"
+#include "galeri/DonemBaglantisi.h"
 #include "galeri/Galeri.h"
 #include "galeri/GaleriVerisi.h"
 #include "platform/ui/ModalDialogs.h"
@@ -262,6 +263,7 @@ int main(int argc, char** argv) {
   for (const Galeri::Ekran& e : Galeri::Ekranlar())
     ::testing::RegisterTest("Galeri", e.ad.toUtf8().constData(), nullptr, nullptr, __FILE__, __LINE__,
                             [e]() -> GaleriTesti* { return new GaleriTesti(e); });
+  Galeri::DonemBaglantisiTestleriniKaydet();
   const int sonuc = RUN_ALL_TESTS();
   if (!g_cikti.isEmpty()) {
     indeksYaz();

@@ -4,6 +4,8 @@
 
 #include "app/kurulum/ProgramKurulumu.h"
 #include "closing/ekran/frmYedekAlAc.h"
+#include "common/Durum.h"
+#include "common/ProgramKlasoru.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/ekran/ProgramHazirligi.h"
 #include "platform/io/Memory.h"
@@ -53,7 +55,10 @@ int main(int argc, char** argv) {
   // its single-copy lock first, so that the new one is not refused.
   YedekEkrani::YenidenBaslaticiKaydet([] {
     Kabuk::TekKopyaKilidiniBirak();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    // The login of the new copy offers the period this one was in, not the clock's month.
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                            mvx::common::yenidenBaslatmaArgumanlari(QCoreApplication::arguments().mid(1),
+                                                                    durum().CalismaYili.toInt(), durum().AktifAy));
   });
 
   auto* acilis = new frmSplash([](bool sade) {

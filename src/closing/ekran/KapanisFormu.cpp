@@ -160,9 +160,13 @@ void KapanisFormu::Cmd_AyAktar_Click() {
         rapor_ = *rapor;
         if (!rapor_.tamam())
           mvx::ui::warning(rapor_.metin(), QStringLiteral("UYARI"), this);
-        else
+        else {
           mvx::ui::showMessage({tamamMesaji(rapor_), QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Information,
                                 mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
                                this);
+          tamamlandi(rapor_);
+        }
       });
 }
+
+void KapanisFormu::tamamlandi(const Kapanis::KapanisRaporu&) {}

@@ -76,6 +76,8 @@ class KapanisFormu : public QDialog {
   calistirici() const = 0;
   // What is shown (information icon) after a run that did everything: what was carried.
   virtual QString tamamMesaji(const Kapanis::KapanisRaporu& rapor) const = 0;
+  // After that message: what the closing offers next (nothing by default).
+  virtual void tamamlandi(const Kapanis::KapanisRaporu& rapor);
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;

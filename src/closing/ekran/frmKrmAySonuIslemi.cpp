@@ -10,6 +10,10 @@
 #include "closing/ekran/KapanisEkranOrtak.h"
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "platform/message/MessageService.h"
+#include "shell/AyDegisimi.h"
+
+#include <algorithm>
 
 frmKrmAySonuIslemi::frmKrmAySonuIslemi(const EkranIstegi& istek, QWidget* parent)
     : KapanisFormu(istek, kAd,
@@ -76,4 +80,21 @@ QString frmKrmAySonuIslemi::tamamMesaji(const Kapanis::KapanisRaporu& rapor) con
   return QStringLiteral("%1 ayının sabit bilgileri, ek ders kodları ve personel bilgileri %2 ayına aktarıldı.\n")
              .arg(txtAktifAy_->text().trimmed(), txtSonrakiAy_->text().trimmed()) +
          KapanisEkrani::AktarilanKurumlar(rapor);
+}
+
+void frmKrmAySonuIslemi::tamamlandi(const Kapanis::KapanisRaporu& rapor) {
+  const Durum& d = durum();
+  const int hedef = d.AktifAy + 1;
+  if (d.AktifAy < 1 || d.AktifAy > 11 || !Kabuk::AyDegistiriciVar()) return;
+  const bool calisilanAktarildi = std::any_of(rapor.aktarilan.begin(), rapor.aktarilan.end(),
+                                              [&](const Kapanis::KurumSecimi& k) { return k.no == d.AktifKurumNo; });
+  if (!calisilanAktarildi) return;
+  const QString ay = Module_Ortak::AyAdiGetir(hedef);
+  // The program's name as the title (an empty one).
+  if (!mvx::ui::askYesNo(QStringLiteral("Yeni açılan %1 ayına geçilsin mi?").arg(ay), QString(), mvx::ui::Answer::Yes,
+                         this))
+    return;
+  // The month-end is done: it closes, then the month changes as its menu changes it.
+  close();
+  Kabuk::AyaGec(hedef);
 }

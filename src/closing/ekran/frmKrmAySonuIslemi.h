@@ -2,7 +2,7 @@
 // "AY SONU İŞLEMİ": the month-end transfer of the ticked institutions from the working month into
 // the next one (closing/AySonu.h). Offered for the months OCAK .. KASIM only; when everything was
 // done it says which month was carried into which and for which institutions, else names what
-// was not.
+// was not; then, when the working institution was carried, it offers to go to the new month.
 
 #include "closing/ekran/KapanisFormu.h"
 
@@ -23,6 +23,9 @@ class frmKrmAySonuIslemi : public KapanisFormu {
   std::function<Kapanis::KapanisRaporu(const Donem&, const QList<Kapanis::KurumSecimi>&, mvx::liste::ListeIlerleme&)>
   calistirici() const override;
   QString tamamMesaji(const Kapanis::KapanisRaporu& rapor) const override;
+  // When the working institution was carried: offers to work in the month just opened, changed
+  // as the main window's month menu changes it (this screen, its work done, closes first).
+  void tamamlandi(const Kapanis::KapanisRaporu& rapor) override;
 
  private:
   QLineEdit *txtAktifAy_, *txtSonrakiAy_;

@@ -22,6 +22,7 @@ bool programiHazirla(const QString& uygulamaAdi) {
     return false;
   }
   durum().ProgramYolu = klasor;
+  girisDonemiBirak(girisDonemiSec(QApplication::arguments()));
   yarimKalanlariTemizle(klasor);
   return true;
 }

@@ -498,6 +498,7 @@ QPushButton* Form_Sabit::ekranDugmesi(const QString& baslik, const QString& form
       delete dlg;
     } else if (ekran) {
       ekran->setAttribute(Qt::WA_DeleteOnClose);
+      Kabuk::AcikEkranEkle(ekran, formAdi, istek.ozellikler, istek.haklar, istek.sahip);  // follows the period
       ekran->show();
     }
   });

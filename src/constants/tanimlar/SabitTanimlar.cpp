@@ -24,6 +24,8 @@ void kaydet(const QString& ad) {
 
 void EkranlariKaydet() {
   kaydet<Form_Il_Ilce>(QStringLiteral("Form_Il_Ilce"));
+  Ekranlar::DonemdenBagimsiz(QStringLiteral("Form_Il_Ilce"),
+                             QStringLiteral("the provinces and districts, kept in the shared database for every period"));
   kaydet<frmSabit_Tazminat_Isimleri>(QStringLiteral("frmSabit_Tazminat_Isimleri"));
   kaydet<frmGorevTanimlari>(QStringLiteral("frmGorevTanimlari"));
 }

@@ -188,7 +188,10 @@ frmInternetPersonelKontrol::~frmInternetPersonelKontrol() {
 void frmInternetPersonelKontrol::bekle() { calistirici_->bekle(); }
 
 void frmInternetPersonelKontrol::secileniGeriYukle() {
-  durum().donem = secili_;
+  // Only a period this screen put in force is taken back: closed after a change of the working
+  // period, it must not bring back the period it was opened on.
+  if (baskaKurumda_) durum().donem = secili_;
+  baskaKurumda_ = false;
   mvx::db::Database::close(kBordroBaglantisi);
   yukluKurumId_ = 0;
 }
@@ -284,6 +287,7 @@ void frmInternetPersonelKontrol::PersonelListesiniDoldur(int satir) {
     std::optional<Donem> d = gezintiDonemi(secili_, no, k.text(satir, kAdi).trimmed());
     if (!d) return;
     durum().donem = *d;
+    baskaKurumda_ = true;
     yukluKurumId_ = kurumId;
     kisiler = WebBordro::PersonelListesiniDoldur(staging_, kurumId, d->BordroDb, d->Ay, kodlar_);
   }, Komut::HataDavranisi::Uyari, this);

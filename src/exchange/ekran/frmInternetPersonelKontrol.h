@@ -74,6 +74,7 @@ class frmInternetPersonelKontrol : public QDialog {
   // The staged id of the institution whose persons are listed; its row moves when the grid is
   // sorted.
   qint64 yukluKurumId_ = 0;
+  bool baskaKurumda_ = false;  // an institution of the list is in force instead of the working one
   mvx::db::Database staging_;
   WebBordro::KodTablolari kodlar_;
   QString mebNotu_;

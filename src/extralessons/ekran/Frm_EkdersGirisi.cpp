@@ -1103,6 +1103,7 @@ void Frm_EkdersGirisi::listeAc(const QString& formAdi, const QString& acilanForm
     delete dialog;
   } else {
     ekran->setAttribute(Qt::WA_DeleteOnClose);
+    Kabuk::AcikEkranEkle(ekran, formAdi, ozellikler, istek.haklar, this);  // follows the period
     ekran->show();
   }
 }

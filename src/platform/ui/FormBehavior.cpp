@@ -151,12 +151,7 @@ KeyMoves FormBehavior::keyMoves(const QWidget* control) const {
 }
 
 void FormBehavior::bindKey(QKeyCombination key, QAbstractButton* button) {
-  for (auto& [bound, target] : keys_) {
-    if (bound == key) {
-      target = button;
-      return;
-    }
-  }
+  std::erase_if(keys_, [&](const auto& entry) { return entry.first == key; });
   keys_.emplace_back(key, button);
 }
 
@@ -166,16 +161,24 @@ int FormBehavior::bindCaptionKeys() {
     if (of(button) != this) continue;  // a button of another window
     const QKeyCombination key = captionKey(button->text());
     if (key.key() == Qt::Key_unknown) continue;
-    bindKey(key, button);
+    // Buttons of panels shown in turn may carry the same key ("Çıkış (Esc)" of the form and of a
+    // panel): each keeps it, and the one shown gets it.
+    std::erase_if(keys_, [&](const auto& entry) { return entry.first == key && entry.second == button; });
+    keys_.emplace_back(key, button);
     ++count;
   }
   return count;
 }
 
 QAbstractButton* FormBehavior::boundButton(QKeyCombination key) const {
-  for (const auto& [bound, button] : keys_)
-    if (bound == key) return button;
-  return nullptr;
+  // The last bound button of the key that is shown; else the last bound one.
+  QAbstractButton* last = nullptr;
+  for (auto it = keys_.rbegin(); it != keys_.rend(); ++it) {
+    if (it->first != key || !it->second) continue;
+    if (it->second->isVisibleTo(form_)) return it->second;
+    if (!last) last = it->second;
+  }
+  return last;
 }
 
 void FormBehavior::setEscapeHandler(std::function<void()> handler) { escape_ = std::move(handler); }
@@ -195,8 +198,12 @@ bool FormBehavior::handleKey(QWidget* receiver, QKeyEvent* event) {
   // A cell editor of a grid or list has its own Enter, arrows and Esc.
   if ((enter || arrow || escape) && insideItemView(receiver)) return false;
 
-  if (QAbstractButton* button = boundButton(QKeyCombination(modifiers, Qt::Key(key)))) {
-    if (button->isEnabled() && button->isVisibleTo(form_)) {
+  // A bound button that is shown takes the key (doing nothing while it is disabled); a key whose
+  // buttons are all hidden (the button of a panel not shown) goes on as if it were not bound, so
+  // Esc still leaves the form.
+  if (QAbstractButton* button = boundButton(QKeyCombination(modifiers, Qt::Key(key)));
+      button && button->isVisibleTo(form_)) {
+    if (button->isEnabled()) {
       // The field being left runs its focus-out work before the button's.
       button->setFocus(Qt::ShortcutFocusReason);
       button->click();

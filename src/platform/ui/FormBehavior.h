@@ -21,8 +21,10 @@
 //    Enter in a field therefore never presses a dialog's default button.
 //  * A key bound with bindKey() (F2, F7, Esc ...) moves the focus to its button first, so that the
 //    field being left runs its focus-out work, and then clicks it; only while the button is
-//    enabled and visible.
-//  * Esc with no button bound to it runs the escape handler, by default: close the form.
+//    enabled and visible. Buttons of panels shown in turn may carry the same key (bindCaptionKeys
+//    binds each): the one shown gets it. A key whose buttons are all hidden acts as if unbound.
+//  * Esc with no shown button bound to it runs the escape handler, by default: close the form. A
+//    cell being edited in a grid or list keeps Esc (it ends the edit); the grid itself does not.
 // Focus: entering a one-line text field selects its whole text (a number or date box also when a
 // click enters it, EntrySelection.h); with the focus colour on, the
 // field is painted kFocusColour while it has the focus and gets its own colour back on leaving.
@@ -87,9 +89,11 @@ class FormBehavior : public QObject {
   // Binds a key (with its modifiers) to a button; a later binding of the same key replaces it.
   void bindKey(QKeyCombination key, QAbstractButton* button);
   // Binds every button of the form whose caption ends in "(F1)" .. "(F12)" or "(Esc)", the way
-  // the forms show their keys ("Maaş Hesapla (F4)", "Çı&kış (Esc)"). Returns how many it bound.
+  // the forms show their keys ("Maaş Hesapla (F4)", "Çı&kış (Esc)"); two buttons of one key (the
+  // form's and a panel's) both keep it. Returns how many it bound.
   int bindCaptionKeys();
-  // The button bound to the key, or nullptr.
+  // The button the key goes to now: the last bound one that is shown, else the last bound one;
+  // nullptr when none.
   QAbstractButton* boundButton(QKeyCombination key) const;
   // What Esc does when no button is bound to it; the default closes the form.
   void setEscapeHandler(std::function<void()> handler);
@@ -124,6 +128,8 @@ class FormBehavior : public QObject {
   void trackAllChanges();
   // Runs on Yes to the save question; returning false keeps the form open.
   void setSaveHandler(std::function<bool()> save) { save_ = std::move(save); }
+  // True when the form saves its changes (a save handler is set).
+  bool hasSaveHandler() const { return bool(save_); }
   // The question asked before leaving unsaved changes (default: kSaveQuestionText, Yes/No/Cancel,
   // question icon, title "UYARI", Yes the default button).
   void setSaveQuestion(const MessageRequest& question) { saveQuestion_ = question; }

@@ -176,7 +176,10 @@ frmKrmMaasKarsilastirma::~frmKrmMaasKarsilastirma() {
 void frmKrmMaasKarsilastirma::ertele(const std::function<void()>& is) { QTimer::singleShot(0, this, is); }
 
 void frmKrmMaasKarsilastirma::secileniGeriYukle() {
-  durum().donem = secili_;
+  // Only a period this screen put in force is taken back: closed after a change of the working
+  // period, it must not bring back the period it was opened on.
+  if (baskaKurumda_) durum().donem = secili_;
+  baskaKurumda_ = false;
   mvx::db::Database::close(kBaglanti);
   yukluKurum_ = 0;
 }
@@ -250,6 +253,7 @@ void frmKrmMaasKarsilastirma::KurumPersonelleriniYukle(int satir) {
     std::optional<Donem> d = gezintiDonemi(secili_, kurum);
     if (!d) throw IsHatasi(QStringLiteral("%1 nolu kurumun %2 yılına ait bordro veritabanı bulunamadı.").arg(kurum.no).arg(secili_.CalismaYili));
     durum().donem = *d;
+    baskaKurumda_ = true;
     yukluKurum_ = satir;
     ayBilgisi_ = AyBilgisiOku(*d, d->Ay);
     kisiler = KurumPersonelleri(*d, d->Ay);

@@ -94,6 +94,7 @@ class frmKrmMaasKarsilastirma : public QDialog {
   bool ilkGosterim_ = true;
   bool calisiyor_ = false;
   int yukluKurum_ = 0;  // row of vspKurumlar whose institution is current
+  bool baskaKurumda_ = false;  // an institution of the list is in force instead of the working one
   mvx::liste::KurumDongusu::DonemKurucu kurucu_;
   std::optional<MaasKarsilastirma::AyBilgisi> ayBilgisi_;
   mvx::grid::Sheet bilgi_;

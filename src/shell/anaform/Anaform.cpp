@@ -92,6 +92,8 @@ anaform::anaform(AnaPencereBaglantilari baglantilar, QWidget* parent)
   arayuzuKur();
   menuleriKur();
   BaslikYaz();
+  // A screen that offers another month changes it through the month menu's path.
+  Kabuk::AyDegistiriciKaydet(this, [this](int ay) { AyDegistir(ay); });
   TreeYukle();
   lblVer_->setText(QStringLiteral("VER: ") + surum());
   for (int i = 0; i < kAgacSayisi; ++i) basliklar_[size_t(i)]->setText(Haklar::AgacBasligi(i));
@@ -240,9 +242,9 @@ void anaform::menuleriKur() {
   ozel->setObjectName(QStringLiteral("mnuOzelIslemler"));
   eylem(ozel, QStringLiteral("mnuYedekGeriYukle"), QStringLiteral("&Yedekleri Geriye Yükle"), [this] { yedekIslemi(true); });
   arac(ozel, QStringLiteral("mnuGuncelleInternet"), QStringLiteral("&Versiyon Güncelle (Internet'ten)"),
-       [this] { Araclar::VersiyonGuncelle(true, this); });
+       [this] { Araclar::VersiyonGuncelle(this); });
   arac(ozel, QStringLiteral("mnuGuncelleCD"), QStringLiteral("Versiyon Güncelle (&CD'den)"),
-       [this] { Araclar::VersiyonGuncelle(false, this); });
+       [this] { Araclar::VersiyonGuncelle(this); });
   eylem(ozel, QStringLiteral("mnuKullaniciDegistir"), QStringLiteral("&Kullanıcı Değiştir"), [this] { kullaniciDegistir(); });
   ozel->addSeparator();
   arac(ozel, QStringLiteral("mnuGezgin"), QStringLiteral("Windows &Gezgini"), [] { Araclar::ProgramKlasorunuAc(); });

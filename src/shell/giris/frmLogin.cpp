@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "common/ekran/Formlar.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
+#include "common/ProgramKlasoru.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/io/FileSystem.h"
@@ -39,6 +41,15 @@ constexpr int kGosterilenSorun = 15;
 QString versiyonDosyasi() { return durum().ProgramYolu + QStringLiteral("/versiyon.ini"); }
 
 void pencereyiYenile() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// The version file cannot be used: what is wrong, and what follows from it.
+void versiyonDosyasiUyarisi(const QString& neden, QWidget* sahip = nullptr) {
+  mvx::ui::warning(neden + u'\n' +
+                       QStringLiteral("Programın sürüm bilgisi bu dosyada tutulamıyor; girişte bilgiler her seferinde "
+                                      "kontrol edilecek. Dosyayı düzeltmek için bu öğeyi kaldırın: program dosyayı "
+                                      "yeniden yazar."),
+                   QStringLiteral("UYARI"), sahip);
+}
 
 }  // namespace
 
@@ -171,15 +182,27 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
       break;
   }
 
-  cmbCalismaAyi_->setCurrentIndex(bugun.month() - 1);
-  cmbCalismaYili_->setCurrentIndex(Genel_Module_1::FindListIndex(cmbCalismaYili_, QString::number(bugun.year())));
+  // The clock's month and year; after the program started itself anew (a restore), the period it
+  // was in, when its year is in the list.
+  int ay = bugun.month();
+  int yil = bugun.year();
+  if (const auto d = mvx::common::girisDonemi(); d && cmbCalismaYili_->findText(QString::number(d->yil)) >= 0) {
+    yil = d->yil;
+    if (d->ay >= 1 && d->ay <= 12) ay = d->ay;
+  }
+  cmbCalismaAyi_->setCurrentIndex(ay - 1);
+  cmbCalismaYili_->setCurrentIndex(Genel_Module_1::FindListIndex(cmbCalismaYili_, QString::number(yil)));
   ay_ = cmbCalismaAyi_->currentIndex() + 1;
   yil_ = cmbCalismaYili_->currentText().toInt();
   donemGoster();
 
+  // A version file the program cannot use is named, and the login goes on: the data check is then
+  // offered at every login, as for a file of another version.
   const QString dosya = versiyonDosyasi();
-  if (!mvx::io::fileExists(dosya) && !Sema::VersiyonIniYaz(durum().ProgramYolu, Sema::ProgramSurumu{}))
-    Module_Ortak::GenelHata(0, QStringLiteral("%1 yazılamadı.").arg(dosya), QStringLiteral("frmLogin::Form_Load"));
+  if (const QString sorun = Sema::VersiyonIniSorunu(durum().ProgramYolu); !sorun.isEmpty())
+    versiyonDosyasiUyarisi(QStringLiteral("%1 %2.").arg(QDir::toNativeSeparators(dosya), sorun), this);
+  else if (!mvx::io::fileExists(dosya) && !Sema::VersiyonIniYaz(durum().ProgramYolu, Sema::ProgramSurumu{}))
+    versiyonDosyasiUyarisi(QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(dosya)), this);
   if (Sema::VersiyonIniFarkli(durum().ProgramYolu)) {
     chkVersiyonGuncelle_->setChecked(true);
     chkVersiyonGuncelle_->setEnabled(false);
@@ -250,14 +273,16 @@ void frmLogin::cmdOK_Click() {
 
   if (chkVersiyonGuncelle_->isChecked()) {
     mvx::ui::BusyCursor kum;
-    // Written first: a check that stops half way is not forced again at the next start.
-    if (!Sema::VersiyonIniYaz(durum().ProgramYolu))
-      Module_Ortak::GenelHata(0, QStringLiteral("%1 yazılamadı.").arg(versiyonDosyasi()),
-                              QStringLiteral("frmLogin::cmdOK_Click"));
+    // Written first: a check that stops half way is not forced again at the next start. A file the
+    // program cannot use was named when the login opened; the check runs all the same.
+    if (Sema::VersiyonIniSorunu(durum().ProgramYolu).isEmpty() && !Sema::VersiyonIniYaz(durum().ProgramYolu))
+      versiyonDosyasiUyarisi(QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(versiyonDosyasi())), this);
     pencereyiYenile();
     VeriKontrolu();
   }
   pencereyiYenile();
+  // The period handed over by a new start is offered once: a later login offers the clock's.
+  mvx::common::girisDonemiKullanildi();
   accept();
 }
 

@@ -18,8 +18,9 @@ class QPushButton;
 class frmLogin : public QDialog {
   Q_OBJECT
  public:
-  // `bugun` (the clock) chooses the month and year the lists start at; the years run from 1990 to
-  // the year after it.
+  // `bugun` (the clock) chooses the month and year the lists start at, unless the program started
+  // itself anew and handed over the period it was in (mvx::common::girisDonemi, used by one
+  // login); the years run from 1990 to the year after the clock's.
   explicit frmLogin(QWidget* sahip = nullptr, const QDate& bugun = QDate::currentDate());
 
   // The last day of month `aykodu` of year `yilkodu`; 0 for a month that is none.

@@ -104,6 +104,8 @@ ANA_FORM::ANA_FORM(AnaPencereBaglantilari baglantilar, QWidget* parent)
   setObjectName(QStringLiteral("ANA_FORM"));
   setWindowTitle(QStringLiteral("NUVEX BORDRO PROGRAMI"));
   PencereHazirla();
+  // A screen that offers another month changes it through the month list's path.
+  Kabuk::AyDegistiriciKaydet(this, [this](int ay) { AyDegistir(ay); });
 }
 
 ANA_FORM::~ANA_FORM() = default;
@@ -446,7 +448,7 @@ void ANA_FORM::MenuDegistir() {
   if (baglantilar_.menuSecimi) baglantilar_.menuSecimi(this);
 }
 
-void ANA_FORM::VersiyonGuncelle() { Araclar::VersiyonGuncelle(true, this); }
+void ANA_FORM::VersiyonGuncelle() { Araclar::VersiyonGuncelle(this); }
 
 void ANA_FORM::Etkinlestir() {
   const Durum& d = durum();

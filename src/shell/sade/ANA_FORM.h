@@ -55,7 +55,7 @@ class ANA_FORM : public QMainWindow {
   void YedekleriGeriYukle();
   // "Menü Değiştir": the menu-style choice.
   void MenuDegistir();
-  // "Versiyon Güncelle(INTERNET'ten)": the question, then the updater of the program folder.
+  // "Versiyon Güncelle(INTERNET'ten)": says at once that the program does not update itself.
   void VersiyonGuncelle();
   // Refresh on activation: institution, period and the month tick.
   void Etkinlestir();

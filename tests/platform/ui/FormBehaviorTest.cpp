@@ -220,6 +220,45 @@ TEST_F(FormBehaviorTest, EscRunsTheHandlerOrTheButtonBoundToIt) {
   EXPECT_EQ(handled, 1);
 }
 
+// Esc with the focus in a list (no item being edited) leaves the form even when a hidden panel's
+// button carries "(Esc)": the shown button of the key gets it, a disabled shown one holds it, and
+// hidden ones never do.
+TEST_F(FormBehaviorTest, EscGoesToTheShownButtonOfTheKeyAndLeavesWhenNoneIsShown) {
+  int formExits = 0, panelExits = 0;
+  auto* cikis = new QPushButton(QStringLiteral("Çı&kış (Esc)"), &form);
+  QObject::connect(cikis, &QPushButton::clicked, [&] { ++formExits; });
+  auto* panel = new QWidget(&form);
+  auto* panelCikis = new QPushButton(QStringLiteral("Çı&kış (Esc)"), panel);
+  QObject::connect(panelCikis, &QPushButton::clicked, [&] { ++panelExits; });
+  form.layout()->addWidget(cikis);
+  form.layout()->addWidget(panel);
+  EXPECT_EQ(form.behavior->bindCaptionKeys(), 4);
+  panel->hide();
+  FormDriver driver(&form);
+  driver.focus("lstSecim");
+  driver.key(Qt::Key_Escape);
+  EXPECT_EQ(formExits, 1) << "the form's button, though the hidden panel's was bound after it";
+  EXPECT_EQ(panelExits, 0);
+
+  panel->show();
+  driver.focus("lstSecim");
+  driver.key(Qt::Key_Escape);
+  EXPECT_EQ(panelExits, 1) << "the panel's button while the panel is shown";
+
+  panel->hide();
+  cikis->setEnabled(false);
+  driver.focus("lstSecim");
+  driver.key(Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible()) << "a shown, disabled button holds the key";
+  EXPECT_EQ(formExits, 1);
+
+  cikis->hide();
+  driver.focus("lstSecim");
+  driver.key(Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible()) << "no shown button of the key: Esc leaves the form";
+  EXPECT_EQ(formExits + panelExits, 2);
+}
+
 TEST_F(FormBehaviorTest, FunctionKeyMovesTheFocusToItsButtonThenClicksIt) {
   EXPECT_EQ(form.behavior->bindCaptionKeys(), 2);
   EXPECT_EQ(form.behavior->boundButton(QKeyCombination(Qt::Key_F4)), form.hesapla);

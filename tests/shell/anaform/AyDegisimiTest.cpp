@@ -3,6 +3,7 @@
 // AyDegisti() slot, else opened anew with its request; a screen of another kind of month closes.
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -55,8 +56,15 @@ class AyDegisimiTest : public mvx::test::AnaformFixture {
         e->setObjectName(istek.formAdi);
         return e;
       });
-    // A screen that does not follow the period (a definitions screen).
+    // A screen that does not follow the period (a definitions screen), declared so.
     Ekranlar::Kaydet(QStringLiteral("EkranTanim"), [this](const EkranIstegi& istek) -> QWidget* {
+      auto* e = new AyEkrani(Kabuk::AyTuru::Hepsi, acilis_, kayitlar_, &kurumKayitlari_, false);
+      e->setObjectName(istek.formAdi);
+      return e;
+    });
+    Ekranlar::DonemdenBagimsiz(QStringLiteral("EkranTanim"), QStringLiteral("program-wide definitions"));
+    // A screen of the period that carries no mark and was not declared period-free.
+    Ekranlar::Kaydet(QStringLiteral("EkranIsaretsiz"), [this](const EkranIstegi& istek) -> QWidget* {
       auto* e = new AyEkrani(Kabuk::AyTuru::Hepsi, acilis_, kayitlar_, &kurumKayitlari_, false);
       e->setObjectName(istek.formAdi);
       return e;
@@ -155,15 +163,123 @@ TEST_F(AyDegisimiTest, AnInstitutionChangeAsksFirstAndOpensTheScreensAnew) {
   EXPECT_EQ(ekran("EkranHepsi")->kurum, 2);
   EXPECT_EQ(acilis_, 2);
 
-  // A selection that changes nothing leaves the screen as it is.
+  // A selection that changes nothing: the screen, closed before the selection, shows the same
+  // institution again, and nothing is asked without an edit.
   yeniKurum = 2;
   eski = ekran("EkranHepsi");
   kurumDegistir();
   mvx::ui::test::processEvents();
   EXPECT_EQ(secimler, 2);
-  EXPECT_FALSE(eski.isNull());
-  EXPECT_EQ(acilis_, 2);
+  EXPECT_TRUE(eski.isNull());
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  EXPECT_EQ(ekran("EkranHepsi")->kurum, 2);
+  EXPECT_EQ(acilis_, 3);
   EXPECT_EQ(answers().messages().size(), 2u);
+}
+
+// Every screen of the registry follows the period unless it was declared period-free: one without
+// a mark of its own is asked and opened anew on the new institution; the declared one is neither
+// asked nor closed.
+TEST_F(AyDegisimiTest, AnUnmarkedScreenFollowsThePeriodUnlessDeclaredPeriodFree) {
+  durum().AktifKurumNo = 1;
+  AnaPencereBaglantilari b;
+  b.kurumSecimi = [&](QWidget*) { durum().AktifKurumNo = 2; };
+  pencereAc(std::move(b));
+  Kabuk::EkranAc(QStringLiteral("EkranIsaretsiz"), {}, {true, true, {}}, false, &pencere());
+  Kabuk::EkranAc(QStringLiteral("EkranTanim"), {}, {true, true, {}}, false, &pencere());
+  ASSERT_TRUE(ekran("EkranIsaretsiz"));
+  ASSERT_TRUE(ekran("EkranTanim"));
+  mvx::ui::test::FormDriver(ekran("EkranIsaretsiz")).typeInto(QStringLiteral("kutu"), QStringLiteral("5"));
+  mvx::ui::test::FormDriver(ekran("EkranTanim")).typeInto(QStringLiteral("kutu"), QStringLiteral("tanım"));
+  QPointer<AyEkrani> isaretsiz = ekran("EkranIsaretsiz");
+  QPointer<AyEkrani> tanim = ekran("EkranTanim");
+
+  answers().answer(Answer::No);
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  ASSERT_EQ(answers().messages().size(), 1u) << "only the screen of the period is asked";
+  EXPECT_TRUE(kayitlar_.empty());
+  EXPECT_TRUE(isaretsiz.isNull());
+  ASSERT_TRUE(ekran("EkranIsaretsiz"));
+  EXPECT_EQ(ekran("EkranIsaretsiz")->kurum, 2);
+  EXPECT_EQ(ekran("EkranIsaretsiz")->kutu->text(), QString()) << "what was typed for institution 1 is gone";
+  ASSERT_FALSE(tanim.isNull());
+  EXPECT_TRUE(tanim->isVisible());
+  EXPECT_EQ(tanim->kutu->text(), QStringLiteral("tanım"));
+  EXPECT_EQ(Ekranlar::DonemdenBagimsizNedeni(QStringLiteral("EkranTanim")), QStringLiteral("program-wide definitions"));
+  EXPECT_EQ(Ekranlar::DonemdenBagimsizNedeni(QStringLiteral("EkranIsaretsiz")), QString());
+  tanim->davranis->setChanged(false);
+}
+
+// What a screen does while it closes (a screen that saves the row being typed when it closes) is
+// done in the period it shows: it is closed before the period changes.
+TEST_F(AyDegisimiTest, AScreenClosesInThePeriodItShows) {
+  durum().AktifKurumNo = 1;
+  std::vector<int> kapanislar;
+  Ekranlar::Kaydet(QStringLiteral("EkranKapanirkenYazar"), [&](const EkranIstegi& istek) -> QWidget* {
+    class Ekran : public QDialog {
+     public:
+      explicit Ekran(std::vector<int>& k) : k_(k) {}
+      void closeEvent(QCloseEvent* olay) override {
+        k_.push_back(durum().AktifKurumNo);  // the institution its closing work writes into
+        QDialog::closeEvent(olay);
+      }
+      std::vector<int>& k_;
+    };
+    auto* e = new Ekran(kapanislar);
+    e->setObjectName(istek.formAdi);
+    Kabuk::AyaBagli(e);
+    return e;
+  });
+  AnaPencereBaglantilari b;
+  b.kurumSecimi = [&](QWidget*) { durum().AktifKurumNo = 2; };
+  pencereAc(std::move(b));
+  Kabuk::EkranAc(QStringLiteral("EkranKapanirkenYazar"), {}, {true, true, {}}, false, &pencere());
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(durum().AktifKurumNo, 2);
+  EXPECT_EQ(kapanislar, std::vector<int>{1});
+  EXPECT_TRUE(pencere().findChild<QDialog*>(QStringLiteral("EkranKapanirkenYazar"))) << "opened anew";
+}
+
+// A screen that will not close (its own question answered Cancel) keeps the period: no selection
+// is shown, and a screen closed before it opens again.
+TEST_F(AyDegisimiTest, AScreenThatWillNotCloseKeepsThePeriod) {
+  durum().AktifKurumNo = 1;
+  Ekranlar::Kaydet(QStringLiteral("EkranKapanmaz"), [](const EkranIstegi& istek) -> QWidget* {
+    class Ekran : public QDialog {
+     public:
+      void closeEvent(QCloseEvent* olay) override { olay->ignore(); }
+    };
+    auto* e = new Ekran;
+    e->setObjectName(istek.formAdi);
+    return e;
+  });
+  int secimler = 0;
+  AnaPencereBaglantilari b;
+  b.kurumSecimi = [&](QWidget*) {
+    ++secimler;
+    durum().AktifKurumNo = 2;
+  };
+  pencereAc(std::move(b));
+  Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
+  Kabuk::EkranAc(QStringLiteral("EkranKapanmaz"), {}, {true, true, {}}, false, &pencere());
+  pencere().findChild<QDialog*>(QStringLiteral("EkranKapanmaz"))->setWindowTitle(QStringLiteral("KAPANMAYAN EKRAN"));
+  answers().answer(Answer::Ok);
+  kurumDegistir();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("\"KAPANMAYAN EKRAN\" ekranı kapanmadığı için çalışılan dönem değiştirilmedi."));
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(secimler, 0);
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  EXPECT_TRUE(ekran("EkranHepsi")->isVisible());
+  EXPECT_EQ(ekran("EkranHepsi")->kurum, 1);
+  auto* kapanmaz = pencere().findChild<QDialog*>(QStringLiteral("EkranKapanmaz"));
+  ASSERT_TRUE(kapanmaz);
+  EXPECT_TRUE(kapanmaz->isVisible());
+  delete kapanmaz;
 }
 
 // "Kullanıcı Değiştir": every open screen is asked (also one that does not follow the period), and
@@ -200,6 +316,30 @@ TEST_F(AyDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
   EXPECT_FALSE(ekran("EkranTanim") && ekran("EkranTanim")->isVisible());
   EXPECT_EQ(acilis_, 2) << "nothing opened anew";
   EXPECT_EQ(answers().messages().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen that offers another month (the month-end) changes it through the main window: its month
+// menu's path, the open screens asked and shown anew, the tick on the new month.
+TEST_F(AyDegisimiTest, AMonthOfferedByAScreenChangesAsTheMonthMenuChangesIt) {
+  EXPECT_FALSE(Kabuk::AyDegistiriciVar());
+  EXPECT_FALSE(Kabuk::AyaGec(5)) << "no main window: nothing changes";
+  pencereAc();
+  ay(3);
+  ASSERT_TRUE(Kabuk::AyDegistiriciVar());
+  Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
+  EXPECT_TRUE(Kabuk::AyaGec(5));
+  mvx::ui::test::processEvents();
+  EXPECT_EQ(durum().AktifAy, 5);
+  EXPECT_TRUE(pencere().findChild<QAction*>(QStringLiteral("Mun_Ay_5"))->isChecked());
+  EXPECT_FALSE(pencere().findChild<QAction*>(QStringLiteral("Mun_Ay_3"))->isChecked());
+  ASSERT_TRUE(ekran("EkranHepsi"));
+  EXPECT_EQ(ekran("EkranHepsi")->ay, 5);
+  pencere_.reset();
+  EXPECT_FALSE(Kabuk::AyDegistiriciVar()) << "the window is gone";
 }
 
 }  // namespace

@@ -179,19 +179,23 @@ TEST_F(PencereTest, WindowsOnlyToolsSayTheyAreNotAvailable) {
   EXPECT_EQ(mesajlar(), beklenen);
 }
 
-TEST_F(PencereTest, TheUpdateRunsNothingAfterItsQuestion) {
+// Both update entries say at once that the program does not update itself: no question whose Yes
+// leads nowhere.
+TEST_F(PencereTest, TheUpdateEntriesSayAtOnceThatTheyAreNotAvailable) {
   pencereAc();
-  answers().answer(Answer::No).answer(Answer::Yes).answer(Answer::Ok);
+  answers().answer(Answer::Ok).answer(Answer::Ok);
   eylem("mnuGuncelleInternet");
   eylem("mnuGuncelleCD");
-  ASSERT_EQ(answers().messages().size(), 3u);
-  EXPECT_EQ(answers().messages()[0].request.text,
-            "Programınızı GÜNCELLEMEK istiyor musunuz?\n"
-            "(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)");
-  EXPECT_EQ(answers().messages()[0].request.title, "NUVEX");
-  EXPECT_TRUE(answers().messages()[1].request.text.endsWith("CD sürücüsü olması gereklidir.)"));
-  EXPECT_TRUE(answers().messages()[2].request.text.startsWith("Güncelleme programınız bulunamadı."));
-  EXPECT_EQ(answers().messages()[2].request.icon, Icon::Critical);
+  ASSERT_EQ(answers().messages().size(), 2u);
+  for (const auto& m : answers().messages()) {
+    EXPECT_EQ(m.request.text,
+              "Programın güncellenmesi bu sistemde kullanılamıyor.\n"
+              "Programın yeni sürümleri sistemin paket yöneticisi ile kurulur.");
+    EXPECT_EQ(m.request.title, "NUVEX");
+    EXPECT_EQ(m.request.icon, Icon::Information);
+    EXPECT_EQ(m.request.buttons, mvx::ui::Buttons::Ok);
+  }
+  EXPECT_FALSE(durum().ProgramKapaniyor);
 }
 
 TEST_F(PencereTest, UserChangeShowsTheNewUsersShortcuts) {

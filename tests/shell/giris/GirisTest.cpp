@@ -8,8 +8,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "GirisFixture.h"
+#include "common/ProgramKlasoru.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "shell/Kullanicilar.h"
@@ -192,6 +195,40 @@ INSTANTIATE_TEST_SUITE_P(Donemler, GirisDonemTest,
                                            GirisDonemi{12, 2008, QDate(2008, 12, 31), "YTL", "Ykr"},
                                            GirisDonemi{1, 2009, QDate(2009, 1, 31), "TL", "Krş"}));
 
+// After the program started itself anew (a restore), the login offers the period it was in, once;
+// a year outside the list, or a difference period's year alone, keeps the clock's month.
+struct DevredilenDonem {
+  int yil, ay;
+  const char* ayAdi;
+  const char* yilAdi;
+};
+
+class GirisDevredilenDonemTest : public GirisTest, public ::testing::WithParamInterface<DevredilenDonem> {};
+
+TEST_P(GirisDevredilenDonemTest, TheLoginOffersThePeriodTheProgramWasIn) {
+  const DevredilenDonem& p = GetParam();
+  mvx::common::girisDonemiBirak(mvx::common::GirisDonemi{p.yil, p.ay});
+  {
+    frmLogin giris(nullptr, QDate(2026, 12, 16));
+    FormDriver f(&giris);
+    EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), QString::fromUtf8(p.ayAdi));
+    EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), QString::fromUtf8(p.yilAdi));
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    ASSERT_EQ(giris.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(durum().CalismaYili, QString::fromUtf8(p.yilAdi));
+  frmLogin sonraki(nullptr, QDate(2026, 12, 16));
+  FormDriver f(&sonraki, false);
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), "ARALIK") << "a later login offers the clock's";
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), "2026");
+}
+
+INSTANTIATE_TEST_SUITE_P(Donemler, GirisDevredilenDonemTest,
+                         ::testing::Values(DevredilenDonem{2025, 12, "ARALIK", "2025"},
+                                           DevredilenDonem{2025, 3, "MART", "2025"},
+                                           DevredilenDonem{2024, 0, "ARALIK", "2024"},
+                                           DevredilenDonem{1985, 6, "ARALIK", "2026"}));
+
 // The data check with the real templates, which the shared database's steps copy tables from.
 class GirisVeriKontroluTest : public GirisTest {
  protected:
@@ -249,6 +286,68 @@ TEST_F(GirisVeriKontroluTest, AMissingVersionFileForcesTheDataCheckAtTheFirstLog
 
 // A program folder without its own templates: the check takes the installed ones, as the
 // database opener does, and says nothing.
+// A versiyon.ini the program cannot use (a folder, a link that leads nowhere, a link to a file
+// elsewhere) is named when the login opens; the login goes on, with the data check, and nothing is
+// written through a link or over the folder.
+struct BozukVersiyon {
+  const char* tur;
+  const char* sorun;  // what the warning says after the path
+};
+
+class GirisBozukVersiyonTest : public GirisVeriKontroluTest, public ::testing::WithParamInterface<BozukVersiyon> {};
+
+TEST_P(GirisBozukVersiyonTest, TheLoginNamesTheFaultAndGoesOn) {
+  const BozukVersiyon& b = GetParam();
+  QFile::remove(yol("versiyon.ini"));
+  QTemporaryDir disari;
+  const QString disaridaki = disari.filePath("baska.ini");
+  const QByteArray disIcerik = "dokunulmamalı\r\n";
+  const QString tur = QString::fromLatin1(b.tur);
+  if (tur == QLatin1String("klasor")) {
+    ASSERT_TRUE(QDir().mkpath(yol("versiyon.ini")));
+  } else if (tur == QLatin1String("kopuk")) {
+    ASSERT_TRUE(QFile::link(disari.filePath("yok.ini"), yol("versiyon.ini")));
+  } else {
+    QFile f(disaridaki);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(disIcerik);
+    f.close();
+    ASSERT_TRUE(QFile::link(disaridaki, yol("versiyon.ini")));
+  }
+  answers().answer(Answer::Ok);
+  {
+    frmLogin giris;
+    FormDriver f(&giris);
+    ASSERT_EQ(answers().messages().size(), 1u);
+    const auto& uyari = answers().messages()[0].request;
+    EXPECT_EQ(uyari.icon, mvx::ui::Icon::Warning);
+    QString sorun = QString::fromUtf8(b.sorun);
+    sorun.replace(QStringLiteral("%DIS%"), QDir::toNativeSeparators(QFileInfo(disaridaki).absoluteFilePath()));
+    EXPECT_TRUE(uyari.text.startsWith(QDir::toNativeSeparators(yol("versiyon.ini")) + u' ' + sorun + u'.'))
+        << uyari.text.toStdString();
+    EXPECT_TRUE(f.get<QCheckBox>("chkVersiyonGuncelle").isChecked()) << "the data check is offered";
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    EXPECT_EQ(giris.result(), QDialog::Accepted) << "the login goes on";
+  }
+  EXPECT_EQ(answers().messages().size(), 1u) << "named once, when the login opened";
+  EXPECT_EQ(durum().AktifKullanici, QStringLiteral("nuvex"));
+  const QFileInfo ini(yol("versiyon.ini"));
+  if (tur == QLatin1String("klasor")) {
+    EXPECT_TRUE(ini.isDir());
+  } else if (tur == QLatin1String("kopuk")) {
+    EXPECT_FALSE(QFile::exists(disari.filePath("yok.ini"))) << "nothing made outside";
+  } else {
+    EXPECT_EQ(mvx::test::readBytes(disaridaki), disIcerik) << "nothing written outside";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turler, GirisBozukVersiyonTest,
+    ::testing::Values(BozukVersiyon{"klasor", "bir dosya değil, bir klasör"},
+                      BozukVersiyon{"kopuk", "var olmayan bir dosyayı gösteren bir bağlantı"},
+                      BozukVersiyon{"disari", "başka bir yerdeki %DIS% öğesini gösteren bir bağlantı; program bağlantı "
+                                              "üzerinden okuyup yazmaz"}));
+
 TEST_F(GirisVeriKontroluTest, TheCheckFindsTheInstalledTemplatesAndWarnsOfNothing) {
   ASSERT_TRUE(QFile::remove(yol("SABIT.MDX")));
   QFile::remove(yol("versiyon.ini"));

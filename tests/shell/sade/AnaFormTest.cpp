@@ -475,23 +475,19 @@ QAction* eylem(QWidget& pencere, const QString& metin) {
   return nullptr;
 }
 
-TEST_F(AnaFormTest, UpdateAsksAndReportsAMissingUpdater) {
+TEST_F(AnaFormTest, UpdateSaysAtOnceThatItIsNotAvailable) {
   durum().AktifKullanici = QStringLiteral("nuvex");  // the tools need their entry right
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   QAction* guncelle = eylem(pencere, "Versiyon Güncelle(INTERNET'ten)");
   ASSERT_TRUE(guncelle);
-  answers().answer(Answer::No);
+  answers().answer(Answer::Ok);
   guncelle->trigger();
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            "Programınızı GÜNCELLEMEK istiyor musunuz?\n"
-            "(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)");
+            "Programın güncellenmesi bu sistemde kullanılamıyor.\n"
+            "Programın yeni sürümleri sistemin paket yöneticisi ile kurulur.");
   EXPECT_EQ(answers().messages()[0].request.title, "NUVEX");
-  answers().answer(Answer::Yes).answer(Answer::Ok);
-  guncelle->trigger();
-  ASSERT_EQ(answers().messages().size(), 3u);
-  EXPECT_TRUE(answers().messages()[2].request.text.startsWith("Güncelleme programınız bulunamadı."));
-  EXPECT_EQ(answers().messages()[2].request.icon, mvx::ui::Icon::Critical);
+  EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Information);
   EXPECT_FALSE(durum().ProgramKapaniyor);
 }
 
@@ -504,10 +500,10 @@ TEST_F(AnaFormTest, AnUpdaterInTheSharedProgramFolderIsNeverStarted) {
   betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   mvx::ui::test::showActive(&pencere);
-  answers().answer(Answer::Yes).answer(Answer::Ok);
+  answers().answer(Answer::Ok);
   eylem(pencere, "Versiyon Güncelle(INTERNET'ten)")->trigger();
-  ASSERT_EQ(answers().messages().size(), 2u);
-  EXPECT_TRUE(answers().messages()[1].request.text.startsWith("Güncelleme programınız bulunamadı."));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith("Programın güncellenmesi bu sistemde kullanılamıyor."));
   EXPECT_FALSE(durum().ProgramKapaniyor);
   EXPECT_FALSE(QFile::exists(yol("calisti")));
 }

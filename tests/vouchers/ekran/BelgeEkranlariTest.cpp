@@ -418,3 +418,53 @@ TEST_F(BelgeEkranlariTest, TheHandOverListAndTheFreeDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Çıkış (Esc)": Esc closes the hand-over list also while its grid of persons has the focus (the
+// hidden free-document panel's own "Çıkış (Esc)" does not hold the key); while a cell is being
+// edited, Esc ends that edit only; with the panel shown, Esc closes the panel first.
+TEST_F(BelgeEkranlariTest, EscClosesTheHandOverListUnlessACellIsBeingEdited) {
+  kisi(1, 0, QStringLiteral("ALİ"));
+  maas(1, 1500, 1200);
+  {
+    std::unique_ptr<Form_Tahakkuk_Evraki_Teslim_Ayrinti> f(Form_Tahakkuk_Evraki_Teslim_Ayrinti::Ac(kYazabilir));
+    ASSERT_TRUE(f);
+    FormDriver d(f.get());
+    auto& kisiler = d.get<mvx::grid::GridView>(QStringLiteral("Sp_Personel"));
+    ASSERT_EQ(kisiler.sheet().maxRows(), 1);
+    mvx::ui::test::mouseClick(kisiler.viewport(), Qt::LeftButton, kisiler.visualRect(kisiler.model()->index(0, 1)).center());
+    mvx::ui::test::processEvents();
+    ASSERT_TRUE(kisiler.hasFocus());
+    mvx::ui::test::sendKey(QApplication::focusWidget(), Qt::Key_Escape);
+    mvx::ui::test::processEvents();
+    EXPECT_FALSE(f->isVisible()) << "closed with the grid in focus";
+  }
+  {
+    std::unique_ptr<Form_Tahakkuk_Evraki_Teslim_Ayrinti> f(Form_Tahakkuk_Evraki_Teslim_Ayrinti::Ac(kYazabilir));
+    ASSERT_TRUE(f);
+    FormDriver d(f.get());
+    d.click(QStringLiteral("Cmd_Diger_Tahakkuk"));
+    auto& belge = d.get<mvx::grid::GridView>(QStringLiteral("vaSpread1"));
+    belge.setFocus();
+    ASSERT_TRUE(belge.setActiveCell(1, 3));
+    mvx::ui::test::typeText(&belge, QStringLiteral("K"));
+    mvx::ui::test::processEvents();
+    ASSERT_TRUE(belge.editMode()) << "a cell is being edited";
+    mvx::ui::test::sendKey(QApplication::focusWidget(), Qt::Key_Escape);
+    mvx::ui::test::processEvents();
+    EXPECT_FALSE(belge.editMode());
+    EXPECT_TRUE(belge.isVisible());
+    EXPECT_TRUE(f->isVisible()) << "Esc in a cell ends the edit only";
+    // The panel's own "Çıkış (Esc)" closes the panel, then the screen's closes the screen.
+    mvx::ui::test::sendKey(QApplication::focusWidget(), Qt::Key_Escape);
+    mvx::ui::test::processEvents();
+    EXPECT_FALSE(belge.isVisible());
+    EXPECT_TRUE(f->isVisible());
+    mvx::ui::test::sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : f.get(), Qt::Key_Escape);
+    mvx::ui::test::processEvents();
+    EXPECT_FALSE(f->isVisible());
+  }
+}
+
+}  // namespace
