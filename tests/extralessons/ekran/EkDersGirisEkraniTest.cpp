@@ -122,6 +122,7 @@ TEST_F(EkDersGirisEkraniTest, TheListShowsDatesAsDayMonthYear) {
   EXPECT_EQ(metin(liste, 1, Frm_EkdersGirisi::kGiris), "");
   mvx::test::hucreyeYaz(liste, 3, 12, QStringLiteral("10"));
   liste.setActiveCell(3, 3);
+  answers().answer(Answer::Ok);  // the calculation says what it did
   d.click(QStringLiteral("CMD_HESAPLA"));
   const auto r = EkdersHesabiOku(bordro(), 1, 3);
   ASSERT_TRUE(r);
