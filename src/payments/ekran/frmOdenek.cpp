@@ -273,6 +273,16 @@ bool frmOdenek::secimVar(const QString& islem) {
   return false;
 }
 
+bool frmOdenek::nakitFisiHazirlanabilir() {
+  BilgiHazirla();
+  if (!secimVar(QStringLiteral("Ödenek nakit fişi hazırlanmadı."))) return false;
+  if (toplam_.dblNet > Para()) return true;
+  ui::warning(QStringLiteral("Ödenek nakit fişi hazırlanmadı.\n\nNet tutar sıfırdan büyük değil; damga vergisini "
+                             "kontrol ediniz."),
+              kBaslik, this);
+  return false;
+}
+
 void frmOdenek::cmdBordro_Click() {
   BilgiHazirla();
   if (!secimVar(QStringLiteral("Ödenek bordrosu hazırlanmadı."))) return;
@@ -289,14 +299,7 @@ void frmOdenek::cmdBordro_Click() {
 }
 
 void frmOdenek::cmdNakit_Click() {
-  BilgiHazirla();
-  if (!secimVar(QStringLiteral("Ödenek nakit fişi hazırlanmadı."))) return;
-  if (!(toplam_.dblNet > Para())) {
-    ui::warning(QStringLiteral("Ödenek nakit fişi hazırlanmadı.\n\nNet tutar sıfırdan büyük değil; damga vergisini "
-                               "kontrol ediniz."),
-                kBaslik, this);
-    return;
-  }
+  if (!nakitFisiHazirlanabilir()) return;
   frmDigerMasraflarNakitFisi f(haklar_, ::OdenekTutarlari{toplam_.dblBrut, toplam_.dblDamga, toplam_.dblNet}, this);
   f.exec();
 }
@@ -354,14 +357,7 @@ void frmOdenek::cmdBanka_Click() {
 }
 
 void frmOdenek::CMD_HARCAMA_TALIMATI_Click() {
-  BilgiHazirla();
-  if (!secimVar(QStringLiteral("Ödenek nakit fişi hazırlanmadı."))) return;
-  if (!(toplam_.dblNet > Para())) {
-    ui::warning(QStringLiteral("Ödenek nakit fişi hazırlanmadı.\n\nNet tutar sıfırdan büyük değil; damga vergisini "
-                               "kontrol ediniz."),
-                kBaslik, this);
-    return;
-  }
+  if (!nakitFisiHazirlanabilir()) return;
   Harcama::OnAyar o;
   o.grup = 1;
   o.tur = Harcama::Tur::EOdenegi;

@@ -62,6 +62,9 @@ class frmOdenek : public QDialog {
   void netiYenile();
   // After BilgiHazirla: true when the selection has rows, else says why `islem` was not done.
   bool secimVar(const QString& islem);
+  // The month's rows are prepared; false (the officer told why) when there is no row or the net
+  // is not above zero, so no voucher can be made.
+  bool nakitFisiHazirlanabilir();
 
   EkranHaklari haklar_;
   std::function<void(rpt::Report&, QWidget*)> bankaOnizleyici_;
