@@ -98,7 +98,15 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
             QStringLiteral("F4:Özellikler, F5:Ekrandan Girilecek Bilgi, F6:Dizayna Saha Ekle, F7:Ön İzleme, F8:Süzgeç, F9:Formül"));
   kilitli(false);
 
-  // Closing asks even when nothing changed; Cancel keeps the design, also when leaving the program.
+  // A design as it was opened closes without a question.
+  EXPECT_EQ(w.Kapat(), Answer::Ok);
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 0);
+  kilitli(true);
+  w.Ac(1);
+  // A changed one asks; Cancel keeps the design, also when leaving the program.
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
   answers().answer(Answer::Cancel);
   EXPECT_EQ(w.Kapat(), Answer::Cancel);
   EXPECT_EQ(answers().messages().back().request.text,
@@ -109,8 +117,6 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
   EXPECT_FALSE(w.close());
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 1);
   // Yes stores what was changed, then closes.
-  tikla(w, Detay, {200, 100});
-  tus(w, Qt::Key_Right, Qt::ControlModifier);
   answers().answer(Answer::Yes);
   EXPECT_EQ(w.Kapat(), Answer::Yes);
   EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
@@ -122,11 +128,38 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
   tus(w, Qt::Key_F6);
   ASSERT_NE(w.findChild<frmSahaEkle*>(), nullptr);
   EXPECT_TRUE(w.findChild<frmSahaEkle*>()->isVisible());
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
   answers().answer(Answer::No);
   EXPECT_EQ(w.Kapat(), Answer::No);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 0);
   kilitli(true);
+}
+
+// Closing the designer right after a save asks nothing: the design is as stored. A change after
+// the save asks again.
+TEST_F(DizaynPenceresiTesti, ClosingRightAfterASaveAsksNothing) {
+  {
+    frmDizayn w;
+    w.show();
+    w.Ac(1);
+    tikla(w, Detay, {200, 100});
+    tus(w, Qt::Key_Right, Qt::ControlModifier);
+    w.Kaydet();
+    EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(answers().messages().empty());
+  }
+  frmDizayn w;
+  w.Ac(1);
+  w.Kaydet();
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
+  answers().answer(Answer::No);
+  EXPECT_EQ(w.Kapat(), Answer::No);
+  EXPECT_EQ(answers().messages().size(), 1);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
 }
 
 TEST_F(DizaynPenceresiTesti, SavingRenumbersTheElementsAndEmptiesSelectionAndClipboard) {

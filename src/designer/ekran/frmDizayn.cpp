@@ -726,6 +726,7 @@ void frmDizayn::Ac(qint32 no) {
   ClearScreen();
   depo_.DizaynYukle(no);
   yerlesim_.Yerlestir();
+  depo_.KaydedilmisSay();  // as laid out on the canvas
   secim_.gecerliBolum = SayfaBaslik;
   tuval_->boyutla();
   if (sahaEkle_) sahaEkle_->TreeYukle();
@@ -736,6 +737,11 @@ mvx::ui::Answer frmDizayn::Kapat() {
   using mvx::ui::Answer;
   const qint32 no = dizaynDurumu().AktifDizaynNo;
   if (no == 0) return Answer::Ok;
+  // A design as loaded or last saved closes without a question: nothing would be saved.
+  if (!depo_.Degisti()) {
+    DizaynKapat();
+    return Answer::Ok;
+  }
   const QString ad = depo_.rapor().lookup(QStringLiteral("SELECT txtDizaynAd FROM TBLDIZAYN WHERE lngDizaynNo = ?"), {no}).toString();
   mvx::ui::MessageRequest soru;
   soru.text = QString::number(no) + QStringLiteral(" numaralı ") + ad +

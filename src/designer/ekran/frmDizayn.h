@@ -115,6 +115,8 @@ class frmDizayn : public QMainWindow {
 
   // ---- opening and closing ----
   void Ac(qint32 no);
+  // Closes the open design: one changed since it was opened or saved asks whether to save it
+  // (Yes saves, No drops, Cancel keeps it open); one as stored closes without a question (Ok).
   mvx::ui::Answer Kapat();
   void DizaynKapat();
   void Kaydet();
