@@ -1,4 +1,5 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+// The test programs name the .xls reader their build made (they do not stand beside it).
 //
 // Message boxes are strict: a box shown while no ScriptedAnswerer listens fails the running test,
 // and so does an answerer that ends with a box it had no answer for or with answers left unused.
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message/ScriptedAnswerer.h"
+#include "platform/xlsx/WorkbookReader.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("MavrolixTest"));
   ::testing::InitGoogleTest(&argc, argv);
+  mvx::xlsx::setXlsReaderProgram(QStringLiteral(MVX_XLS_READER_BUILD_PATH));
   static NoBoxExpected noBox;
   mvx::ui::setMessageBackend(&noBox);
   mvx::ui::ScriptedAnswerer::setStrictReporter([](const QStringList& problems) {
