@@ -91,7 +91,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
   if (!yazmaHakkiVar()) return;
   if (mvx::ui::showMessage({QStringLiteral("Yedek açma işlemi tamamlandığında,\nprogramınızı yeniden başlatmanız "
                                            "gerekmektedir.\n\nDevam etmek istiyor musunuz ?"),
-                            QStringLiteral("Uyarı :"), Icon::Question, Buttons::YesNo, Answer::No},
+                            windowTitle(), Icon::Question, Buttons::YesNo, Answer::No},
                            this) != Answer::Yes)
     return;
   const QString ad = SelectedBackupName();
@@ -148,7 +148,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
       g.tekrar = [this](const QString& neden) {
         bool tekrar = false;
         calisan_->arayuzdeCalistir([&] {
-          tekrar = mvx::ui::showMessage({neden, QStringLiteral("Nuvex Kestrov"), Icon::Warning, Buttons::RetryCancel,
+          tekrar = mvx::ui::showMessage({neden, windowTitle(), Icon::Warning, Buttons::RetryCancel,
                                          Answer::Retry},
                                         this) == Answer::Retry;
         });
@@ -163,7 +163,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
   }
   QFile::remove(arsiv);
   if (!hata.isEmpty()) {
-    mvx::ui::showMessage({hata, QStringLiteral("Nuvex Kestrov"), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
+    mvx::ui::showMessage({hata, windowTitle(), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
     bosta();
     return;
   }
@@ -173,7 +173,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
     mvx::ui::showMessage({baslat ? QStringLiteral("Yedek açma işlemi tamamlandı.\nProgram yeniden başlatılacak.")
                                  : QStringLiteral("Yedek açma işlemi tamamlandı.\nProgram kapatılacak; lütfen "
                                                   "programı yeniden başlatınız."),
-                          QStringLiteral("Nuvex Kestrov"), Icon::Information, Buttons::Ok, Answer::Ok},
+                          windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
                          this);
     if (baslat) baslat();
     mvx::ui::endProgramNow(0);

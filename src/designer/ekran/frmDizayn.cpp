@@ -481,7 +481,7 @@ const QString frmDizayn::kDurumMetni = QStringLiteral(
 frmDizayn::frmDizayn(QWidget* parent)
     : QMainWindow(parent), depo_(dizaynDurumu().RaporDb), yerlesim_(depo_), secim_(depo_) {
   setObjectName(QStringLiteral("frmDizayn"));
-  setWindowTitle(QStringLiteral("Formiks"));
+  setWindowTitle(QStringLiteral("Dizayn"));
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
                  ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -763,7 +763,7 @@ void frmDizayn::DizaynKapat() {
   ClearScreen();
   depo_.Temizle();
   LockMyControls(false);
-  setWindowTitle(QStringLiteral("Formiks"));
+  setWindowTitle(QStringLiteral("Dizayn"));
   dizaynDurumu().AktifDizaynNo = 0;
   if (blnOzelliklerAcik()) ozellikler_->UpdateForm();
   OrganizeToolbar();

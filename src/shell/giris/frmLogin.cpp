@@ -44,7 +44,7 @@ void pencereyiYenile() { QCoreApplication::processEvents(QEventLoop::ExcludeUser
 
 frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   setObjectName(QStringLiteral("frmLogin"));
-  setWindowTitle(QStringLiteral("Nuvex Bordro Programına Giriş"));
+  setWindowTitle(QStringLiteral("Mavrolix Bordro Programına Giriş"));
 
   const auto etiket = [this](const QString& metin, const QString& ad) {
     auto* l = new QLabel(metin, this);
