@@ -43,8 +43,8 @@ std::vector<Kolon> kolonlar() {
       {QStringLiteral("LblSiraNo"), QStringLiteral("SR. NO"), QStringLiteral("Field1"), 450},
       {QStringLiteral("LblAdiSoyadi"), QStringLiteral("ADI VE SOYADI"), QStringLiteral("Field2"), 2000},
       {QStringLiteral("LblBankaHesNo"), QStringLiteral("BANKA HESAP NO (IBAN)"), QStringLiteral("Field4"), 2200},
-      {QStringLiteral("LblMaasBordro"), QStringLiteral("MAAŞ BORD. ELEGEÇEN"), QStringLiteral("Field5"), 900, true},
-      {QStringLiteral("LblEkdersUcr"), QStringLiteral("EK DERS ELEGEÇEN"), QStringLiteral("Field6"), 900, true},
+      {QStringLiteral("LblMaasBordro"), QStringLiteral("MAAŞ BORD. ELE GEÇEN"), QStringLiteral("Field5"), 900, true},
+      {QStringLiteral("LblEkdersUcr"), QStringLiteral("EK DERS ELE GEÇEN"), QStringLiteral("Field6"), 900, true},
       {QStringLiteral("LblOzelGider"), QStringLiteral("ÖZEL GİDER İNDİRİMİ"), QStringLiteral("Field7"), 900, true},
       {QStringLiteral("Label4"), QStringLiteral("HAKEDİŞLER TOPLAMI"), QStringLiteral("Field39"), 1050, true},
   };
@@ -56,7 +56,7 @@ std::vector<Kolon> kolonlar() {
   // deducted back before the amount paid.
   k.push_back({QStringLiteral("LblAgiMahsubu"), QStringLiteral("MAAŞA DAHİL A.G.İ."), QStringLiteral("fldAgiMahsubu"),
                900, true});
-  k.push_back({QStringLiteral("LblEleGecen"), QStringLiteral("NET TUTAR ELEGEÇEN"), QStringLiteral("Field9"), 900, true});
+  k.push_back({QStringLiteral("LblEleGecen"), QStringLiteral("NET TUTAR ELE GEÇEN"), QStringLiteral("Field9"), 900, true});
   return k;
 }
 

@@ -19,7 +19,7 @@ ArBankaDisketi::ArBankaDisketi(const QString& dosya, const Para& toplam)
 
   pageHeader().height = 700;
   rpt::Control& baslik = pageHeader().addLabel(QStringLiteral("Label1"), {0, 200, 5200, 300},
-                                               QStringLiteral("Banka Disketindeki NET ELEGEÇEN TUTAR :"));
+                                               QStringLiteral("Banka Disketindeki NET ELE GEÇEN TUTAR :"));
   baslik.font.bold = true;
   rpt::Control& tutar = pageHeader().addText(QStringLiteral("txtToplam"), {5200, 200, 2400, 300});
   tutar.font.bold = true;

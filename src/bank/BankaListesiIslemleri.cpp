@@ -31,7 +31,6 @@ BankaDosyaYollari dosyaYollari(const QString& geciciKlasor, int kurumNo, const g
 
 bool isKlasorunuHazirla(const BankaDosyaYollari& y) {
   if (!QDir().mkpath(y.isKlasoru)) return false;
-  QFile::setPermissions(y.isKlasoru, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   for (const QString& dosya : {y.bankaDosyasi, y.pdf, y.halkExcel})
     if (!dosya.isEmpty()) mvx::io::forceDeleteFile(dosya);
   return true;

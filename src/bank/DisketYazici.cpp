@@ -21,8 +21,6 @@ namespace {
 const QString kRutin = QStringLiteral("frmBankaListesi:DisketHazirla");
 const QString kKopyaRutini = QStringLiteral("frmBankaListesi:DisketKopyala");
 
-constexpr QFile::Permissions kYalnizSahip = QFile::ReadOwner | QFile::WriteOwner;
-
 // Which record a line is, for the messages.
 enum class KayitTuru { Kurum1, Kurum2, Kisi, Sonuc };
 
@@ -363,7 +361,6 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
   const QString klasor = QDir(geciciKlasor).filePath(QString::number(istek.banka.subeSiraNo));
   if (!QDir().mkpath(klasor))
     throw IsHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kRutin);
-  QFile::setPermissions(klasor, kYalnizSahip | QFile::ExeOwner);
 
   QString ad = QString::number(kurumNo) + istek.banka.dosyaAdi.trimmed();
   if (ZiraatMi(istek.banka)) {
@@ -377,7 +374,6 @@ std::optional<DisketSonucu> DisketHazirla(const DisketIstegi& istek, const QStri
   const QString yol = QDir(klasor).filePath(ad);
   QString hata;
   if (!mvx::io::writeFileAtomically(yol, bayt, &hata)) throw IsHatasi(hata, kRutin);
-  QFile::setPermissions(yol, kYalnizSahip);
   return DisketSonucu{yol, DisketToplami(istek), satirSayisi};
 }
 

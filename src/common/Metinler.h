@@ -10,6 +10,10 @@
 
 
 namespace Module_Ortak {
+// The program's name: the title of its boxes that belong to no one screen (a box of a screen
+// carries the screen's caption).
+// (A function: constants of other files are made from it before main.)
+inline QString ProgramAdi() { return QStringLiteral("Mavrolix"); }
 // "OCAK".."ARALIK" for 1..12, "FARK 1".."FARK 10" for 13..22, an empty text otherwise.
 QString AyAdiGetir(int ay);
 // The menu caption of month index `ay`: "Ocak".."Aralık" for 1..12, "Fark 1".."Fark 10" for

@@ -70,11 +70,11 @@ std::optional<GirisDonemi> girisDonemi() { return program().nesne<BirakilanGiris
 void girisDonemiKullanildi() { program().nesne<BirakilanGirisDonemi>().donem.reset(); }
 
 std::optional<QString> programKlasoruHazirla(const QString& klasor) {
-  const bool yeni = !QFileInfo(klasor).isDir();
+  // The one rule of what the program makes: the program folder and everything the process makes
+  // from here on (databases, folders, settings, bank files, work folders) are its user's only.
+  mvx::io::keepNewFilesPrivate();
   if (!QDir().mkpath(klasor))
     return QStringLiteral("Program klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor));
-  // A new program folder holds the payroll data of persons: its owner's only.
-  if (yeni) QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QTemporaryFile deneme(klasor + QStringLiteral("/yazma_denemesi_XXXXXX.Tmp"));
   if (!deneme.open())
     return QStringLiteral("Program klasörüne yazılamıyor: %1\nKlasörün yazma izinlerini kontrol ediniz.")

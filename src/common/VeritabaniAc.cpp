@@ -78,9 +78,8 @@ Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, 
                                    .arg(sablonAdi, yerel(klasorler.join(QStringLiteral(", ")))));
   }
   QString hata;
+  // The copy is a new file of the user's (never as read-only as an installed template may be).
   if (!mvx::io::copyFile(*sablon, hedef, mvx::io::Overwrite::No, &hata)) throw VeritabaniAcmaHatasi(hata);
-  // The copy is the user's data: never as read-only as an installed template may be.
-  QFile::setPermissions(hedef, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   try {
     return veritabaniAc(baglanti, hedef);
   } catch (const VeritabaniAcmaHatasi&) {
@@ -89,11 +88,10 @@ Database sablondanOlustur(const QString& programYolu, const QString& sablonAdi, 
   }
 }
 
-// The folders of an institution and a year hold personal data: readable by their owner only.
+// The folders of an institution and a year (their owner's only, as everything the program makes).
 void klasorYap(const QString& klasor) {
   if (QFileInfo(klasor).isDir()) return;
   if (!QDir().mkdir(klasor)) throw VeritabaniAcmaHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(yerel(klasor)));
-  QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Runs one step of opening a payroll database until it succeeds or the caller gives up.

@@ -171,7 +171,6 @@ QString hedefHazirla(const QString& programYolu, int kurumNo, const QString& yil
   for (const QString& k : {kurumKlasoru, yilKlasoru}) {
     if (QFileInfo(k).isDir()) continue;
     if (!QDir().mkdir(k)) return QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(k));
-    QFile::setPermissions(k, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     yapilan.klasorler << k;
   }
   yapilan.yer = BordroDbYolu(programYolu, kurumNo, yil);
@@ -183,7 +182,6 @@ QString hedefHazirla(const QString& programYolu, int kurumNo, const QString& yil
     return QStringLiteral("Yarım kalmış dosya silinemedi: %1").arg(QDir::toNativeSeparators(gecici));
   QString hata;
   if (!mvx::io::copyFile(*sablon, gecici, mvx::io::Overwrite::No, &hata)) return hata;
-  QFile::setPermissions(gecici, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   yapilan.gecici = gecici;
   return {};
 }

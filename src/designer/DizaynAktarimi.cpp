@@ -22,6 +22,8 @@ using mvx::db::Cursor;
 namespace {
 
 const QString kAktarimSemasi = QStringLiteral("diger");
+const QString kBozukAktarimDosyasi = QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi.");
+const QString kTekrarliAd = QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
 
 QString nitelikli(const QString& sema, const char* tablo) { return mvx::db::qualifiedName(sema, QLatin1String(tablo)); }
 
@@ -133,7 +135,7 @@ QString IsimKontrol(const mvx::db::Database& rapor, bool formul, const QString& 
                     const QSet<QString>& secilenler) {
   const QString ad = yeni.trimmed();
   if (ad.isEmpty()) return QStringLiteral("İsim boş geçilemez!");
-  const QString tekrar = QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
+  const QString& tekrar = kTekrarliAd;
   // A name this import already gave to another formula (input) is taken, whatever it clashed with.
   for (const QString& s : secilenler)
     if (mvx::text::compareTr(s.trimmed(), ad) == 0) return tekrar;
@@ -168,12 +170,7 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
   // The source is checked through its attachment, read once.
   DizaynDosyasiVarMi(kaynakYol);
   std::optional<mvx::db::AttachedDatabase> diger;
-  try {
-    diger.emplace(rapor, kAktarimSemasi, kaynakYol, mvx::db::AttachMode::ReadOnly);
-  } catch (const mvx::db::DbError&) {
-    DizaynDosyasiDenetle(kaynakYol);  // names a file that is no database
-    throw;
-  }
+  DizaynDosyasiBagla(diger, rapor, kAktarimSemasi, kaynakYol, mvx::db::AttachMode::ReadOnly, kBozukAktarimDosyasi);
   DizaynSemasiDenetle(rapor, kAktarimSemasi, kaynakYol);
   try {
     return yukle(rapor, dizaynlar, sor, bugun);
@@ -181,9 +178,7 @@ QList<AktarilanDizayn> DizaynlariYukle(const mvx::db::Database& rapor, const QLi
     // A damaged exchange file fails on the connection of Rapor.mdb: the file is named, not the
     // user's own design database (which the rolled-back unit of work left as it was).
     if (aktarimDosyasiBozuk(rapor))
-      throw DizaynHatasi(QDir::toNativeSeparators(kaynakYol) +
-                             QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi."),
-                         QStringLiteral("Bozuk Dosya"));
+      throw DizaynHatasi(QDir::toNativeSeparators(kaynakYol) + kBozukAktarimDosyasi, QStringLiteral("Bozuk Dosya"));
     throw;
   }
 }
@@ -226,6 +221,16 @@ QList<AktarilanDizayn> yukle(const mvx::db::Database& rapor, const QList<Secilen
         const bool var = rapor.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tablo, noSutunu), {s}).isValid();
         p.ekle = !var;
         p.adDegistir = var;
+        // A standard one keeps its number and takes the source's name, which no other formula
+        // (input) of Rapor.mdb, nor one this import already named, may carry.
+        const QString ad = p.ad.trimmed();
+        bool baskasinda = !ad.isEmpty() && rapor.lookup(QStringLiteral("SELECT 1 FROM %1 WHERE txtAd = ? AND %2 <> ?").arg(tablo, noSutunu),
+                                                        {ad, s})
+                                               .isValid();
+        for (const QString& a : std::as_const(secilenler))
+          if (!ad.isEmpty() && mvx::text::compareTr(a.trimmed(), ad) == 0) baskasinda = true;
+        if (baskasinda)
+          throw DizaynHatasi(p.ad + QStringLiteral(": ") + kTekrarliAd, QStringLiteral("Tekrarlı Bilgi"));
         secilenler.insert(p.ad);
       } else {
         const QVariant mevcut = rapor.lookup(QStringLiteral("SELECT %1 FROM %2 WHERE txtAd = ?").arg(noSutunu, tablo), {p.ad});

@@ -92,6 +92,7 @@ void DizaynDeposu::DizaynYukle(qint32 d) {
   for (Cursor c = rapor_.query(QStringLiteral("SELECT %1 FROM TBLSAHA WHERE lngDizaynNo = ? ORDER BY lngDizaynSahaNo").arg(sutunlar), {d});
        c.next();)
     SahaGuncelle(sahaOku(c, eksiVar));
+  KaydedilmisSay();
 }
 
 void DizaynDeposu::BolumleriYukle(qint32 d) {
@@ -166,7 +167,17 @@ void DizaynDeposu::Temizle() {
   colSecilenler.clear();
   blnYansitmaNakliYekun = blnYansitmaSayfaSonu = false;
   bolumler = {};
+  KaydedilmisSay();
 }
+
+DizaynDeposu::Hal DizaynDeposu::hal() const {
+  return Hal{colSahalar,          colMetinler,           colToplamlar,          colYansitmalar,        colEkranGirisleri,
+             colFormulBasliklari, colFormulDetaylari,    blnYansitmaNakliYekun, blnYansitmaSayfaSonu, bolumler};
+}
+
+void DizaynDeposu::KaydedilmisSay() { kaydedilen_ = hal(); }
+
+bool DizaynDeposu::Degisti() const { return !(hal() == kaydedilen_); }
 
 // ---- elements -----------------------------------------------------------------------------------
 
@@ -479,6 +490,7 @@ void DizaynDeposu::DizaynKaydet(qint32 d) {
   colToplamlar = toplamlar;
   colYansitmalar = yansitmalar;
   colSecilenler.clear();
+  KaydedilmisSay();
 }
 
 }  // namespace Dizayn

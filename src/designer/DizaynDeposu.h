@@ -122,7 +122,29 @@ class DizaynDeposu {
   // The lists then hold the design as saved. A failure leaves the file as it was.
   void DizaynKaydet(qint32 d);
 
+  // Whether the design held differs from the one loaded or last saved (elements, texts, totals,
+  // mirror links, formulas, screen inputs, the mirror switches and the sections; the selection
+  // and the clipboard are no part of it).
+  bool Degisti() const;
+  // The design held counts as the one loaded or saved (a load, a save and Temizle do this).
+  void KaydedilmisSay();
+
  private:
+  struct Hal {
+    std::map<qint32, clsSaha> sahalar;
+    QList<clsMetin> metinler;
+    QList<clsToplam> toplamlar;
+    QList<clsYansitma> yansitmalar;
+    QList<clsEkranGirisi> ekranGirisleri;
+    QList<clsFormulBaslik> formulBasliklari;
+    QList<clsFormulDetay> formulDetaylari;
+    bool yansitmaNakliYekun = false;
+    bool yansitmaSayfaSonu = false;
+    BolumOlculeri bolumler;
+    friend bool operator==(const Hal&, const Hal&) = default;
+  };
+  Hal hal() const;
+  Hal kaydedilen_;
   void katalogOku() const;
   mvx::db::Database rapor_;
   mutable bool katalogOkundu_ = false;

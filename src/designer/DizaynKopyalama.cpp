@@ -1,7 +1,10 @@
 #include "designer/DizaynKopyalama.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
+#include <optional>
 
 #include "common/SemaNesneleri.h"
 #include "designer/DizaynHatasi.h"
@@ -60,6 +63,28 @@ void DizaynDosyasiDenetle(const QString& yol) {
   }
   if (!uygun) throw dizaynDosyasiDegil(yol);
   if (!nesne.isEmpty()) throw DizaynHatasi(genelmodule::YabanciNesneMesaji(yol, nesne), QStringLiteral("Geçersiz Dosya"));
+}
+
+void DizaynDosyasiBagla(std::optional<mvx::db::AttachedDatabase>& ek, const mvx::db::Database& db, const QString& sema,
+                        const QString& yol, mvx::db::AttachMode kip, const QString& bozukMetni) {
+  try {
+    ek.emplace(db, sema, yol, kip);
+  } catch (const mvx::db::DbError&) {
+    // SQLite's own words name neither file ("attached databases must use the same text encoding
+    // as main database"): the file is named, as a damaged one when it is a database whose header
+    // names another text encoding than the UTF-8 every design file is written in, else as a file
+    // of another kind, else as a damaged one.
+    const DizaynHatasi bozuk(QDir::toNativeSeparators(yol) + bozukMetni, QStringLiteral("Bozuk Dosya"));
+    QFile f(yol);
+    if (f.open(QIODevice::ReadOnly)) {
+      const QByteArray bas = f.read(60);
+      if (bas.size() == 60 && bas.startsWith(QByteArrayLiteral("SQLite format 3\0")) &&
+          qFromBigEndian<quint32>(bas.constData() + 56) != 1)
+        throw bozuk;
+    }
+    DizaynDosyasiDenetle(yol);
+    throw bozuk;
+  }
 }
 
 void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol) {
@@ -129,7 +154,8 @@ void DizaynSatirlariniSil(const mvx::db::Database& db, const QString& sema, qint
 
 qint32 DizaynDisariKopyala(const mvx::db::Database& rapor, qint32 d, const QString& hedefYol, const QDate& bugun) {
   DizaynDosyasiDenetle(hedefYol);
-  mvx::db::AttachedDatabase diger(rapor, kDiger, hedefYol, mvx::db::AttachMode::ReadWrite);
+  std::optional<mvx::db::AttachedDatabase> diger;
+  DizaynDosyasiBagla(diger, rapor, kDiger, hedefYol, mvx::db::AttachMode::ReadWrite);
   mvx::db::UnitOfWork is(rapor);
   const qint32 n = DizaynKopyala(rapor, QStringLiteral("main"), kDiger, d, bugun);
   is.commit();
@@ -138,7 +164,8 @@ qint32 DizaynDisariKopyala(const mvx::db::Database& rapor, qint32 d, const QStri
 
 qint32 DizaynIceriKopyala(const mvx::db::Database& rapor, qint32 d, const QString& kaynakYol, const QDate& bugun) {
   DizaynDosyasiDenetle(kaynakYol);
-  mvx::db::AttachedDatabase diger(rapor, kDiger, kaynakYol, mvx::db::AttachMode::ReadOnly);
+  std::optional<mvx::db::AttachedDatabase> diger;
+  DizaynDosyasiBagla(diger, rapor, kDiger, kaynakYol, mvx::db::AttachMode::ReadOnly);
   mvx::db::UnitOfWork is(rapor);
   const qint32 n = DizaynKopyala(rapor, kDiger, QStringLiteral("main"), d, bugun);
   is.commit();
@@ -147,7 +174,8 @@ qint32 DizaynIceriKopyala(const mvx::db::Database& rapor, qint32 d, const QStrin
 
 qint32 DizaynSil(const mvx::db::Database& rapor, qint32 d, const QString& silinenlerYolu, const QDate& bugun) {
   DizaynDosyasiDenetle(silinenlerYolu);
-  mvx::db::AttachedDatabase diger(rapor, kDiger, silinenlerYolu, mvx::db::AttachMode::ReadWrite);
+  std::optional<mvx::db::AttachedDatabase> diger;
+  DizaynDosyasiBagla(diger, rapor, kDiger, silinenlerYolu, mvx::db::AttachMode::ReadWrite);
   mvx::db::UnitOfWork is(rapor);
   const qint32 n = DizaynKopyala(rapor, QStringLiteral("main"), kDiger, d, bugun);
   DizaynSatirlariniSil(rapor, QStringLiteral("main"), d, true);
@@ -157,7 +185,8 @@ qint32 DizaynSil(const mvx::db::Database& rapor, qint32 d, const QString& siline
 
 qint32 DizaynGeriYukle(const mvx::db::Database& rapor, qint32 d, const QString& silinenlerYolu, const QDate& bugun) {
   DizaynDosyasiDenetle(silinenlerYolu);
-  mvx::db::AttachedDatabase diger(rapor, kDiger, silinenlerYolu, mvx::db::AttachMode::ReadWrite);
+  std::optional<mvx::db::AttachedDatabase> diger;
+  DizaynDosyasiBagla(diger, rapor, kDiger, silinenlerYolu, mvx::db::AttachMode::ReadWrite);
   mvx::db::UnitOfWork is(rapor);
   const qint32 n = DizaynKopyala(rapor, kDiger, QStringLiteral("main"), d, bugun);
   DizaynSatirlariniSil(rapor, kDiger, d, true);

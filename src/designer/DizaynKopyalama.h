@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/db/Database.h"
 
@@ -52,6 +53,13 @@ qint32 DizaynGeriYukle(const mvx::db::Database& rapor, qint32 d, const QString& 
 // (a trigger of its own would run when the design is written into it, a view would answer the
 // reads): DizaynHatasi otherwise (see above; the object named, title "Geçersiz Dosya").
 void DizaynDosyasiDenetle(const QString& yol);
+// Attaches the design file `yol` to `db` as `sema` (into `ek`, detached when it ends). A file
+// SQLite will not attach is named: one that is no design database as above, any other (a damaged
+// header, a text encoding other than the connection's) as damaged, the file's name followed by
+// `bozukMetni` (DizaynHatasi, title "Bozuk Dosya").
+void DizaynDosyasiBagla(std::optional<mvx::db::AttachedDatabase>& ek, const mvx::db::Database& db, const QString& sema,
+                        const QString& yol, mvx::db::AttachMode kip,
+                        const QString& bozukMetni = QStringLiteral(" dosyası bozuk; açılamadı. Rapor dizaynlarınız değiştirilmedi."));
 // The same for the file `yol` attached to `db` as `sema`, read through the attachment.
 void DizaynSemasiDenetle(const mvx::db::Database& db, const QString& sema, const QString& yol);
 // Checks that the file `yol` exists: DizaynHatasi "... bulunamadı ..." otherwise.

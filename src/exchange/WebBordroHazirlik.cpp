@@ -52,7 +52,6 @@ bool KlasorleriHazirla(const QString& programYolu) {
   for (const QString& k : {TolvekKlasoru(programYolu), XmlKlasoru(programYolu)}) {
     if (QFileInfo(k).isDir()) continue;
     if (!QDir().mkpath(k)) return false;
-    QFile::setPermissions(k, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   return true;
 }
@@ -222,8 +221,6 @@ HazirlikRaporu PersonelBilgileriniHazirla(const QString& programYolu, const QStr
     r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
     return r;
   }
-  QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner);
-
   YarimDosyaSilici silici{yeni};
   const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_hazirlik"));
   try {
@@ -404,7 +401,6 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
     r.mesaj = QStringLiteral("Kontrol dosyası hazırlanamadı.\n%1").arg(hata);
     return r;
   }
-  QFile::setPermissions(yeni, QFile::ReadOwner | QFile::WriteOwner);
   YarimDosyaSilici silici{yeni};
   const QString baglanti = mvx::arkaplan::KendiBaglantilari::baglantiAdi(QStringLiteral("webbordro_ekders"));
   int kayitSayisi = 0;

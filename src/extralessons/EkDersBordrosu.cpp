@@ -117,7 +117,7 @@ class EkDersBordroRaporu : public rpt::Report {
       : rpt::Report(otuzIki ? QStringLiteral("Ar_EkdersBordrosu_2") : QStringLiteral("Ar_EkdersBordrosu")),
         s_(std::move(secim)), otuzIki_(otuzIki), turSayisi_(otuzIki ? 32 : 18), grupBoyu_(otuzIki ? 7 : 13) {
     Active_Report_Ayar::AR_SetupViewer(*this);
-    title = QStringLiteral("Ek Ders Ücret Bordrosu");
+    title = otuzIki ? QStringLiteral("32 Ek Derslik Bordro") : QStringLiteral("18 Ek Derslik Bordro");
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
     // The eighteen kinds' layout is as wide as A4 landscape allows with 5 mm of paper on both
@@ -598,7 +598,7 @@ class AltiEkDersBordrosu : public rpt::Report {
       : rpt::Report(ucretli ? QStringLiteral("Ar_EkdersBordrosu_6Ekders_2") : QStringLiteral("Ar_EkdersBordrosu_6Ekders")),
         s_(std::move(secim)), ucretli_(ucretli) {
     Active_Report_Ayar::AR_SetupViewer(*this);
-    title = QStringLiteral("Ek Ders Ücret Bordrosu");
+    title = ucretli ? QStringLiteral("6 Ek Derslik Bordro (Ücretler Dahil)") : QStringLiteral("6 Ek Derslik Bordro");
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
     page().margins = {450, 500, 0, 0};

@@ -233,7 +233,8 @@ void ArSozlesmeliMaasBordrosu::toplamlarYazildi() {
 
 QString ArSozlesmeliMaasBordrosu::kapanisCumlesi() const {
   const Para t = toplam(QStringLiteral("fldTahakkuk"));
-  return QStringLiteral("Kurumumuzda geçici personel olarak çalışan     ") + QString::number(basilanSayisi()) +
+  return QStringLiteral("Kurumumuzda ") + SozlesmeliBordro::CalisanTuru(tur_) + QStringLiteral(" olarak çalışan     ") +
+         QString::number(basilanSayisi()) +
          QStringLiteral("     personelin     ") + ust_.yil + QStringLiteral("     ") + ust_.ayAdi +
          QStringLiteral("    ") + QStringLiteral(" ayına ait ücretlerinin toplamı yukarda gösterildiği üzere   ") +
          Genel_Module_1::TutarYaziyla(t, false, true) + Genel_Module_1::TutarYaziyla(t, true, true) +

@@ -158,6 +158,15 @@ QString BelgeBasligi(int tur) {
   }
 }
 
+QString CalisanTuru(int tur) {
+  switch (tur) {
+    case kGecici: return QStringLiteral("geçici personel");
+    case k4B: return QStringLiteral("657 sayılı Kanunun 4/B maddesine göre sözleşmeli personel");
+    case kIskur: return QStringLiteral("İŞKUR aracılığıyla geçici personel");
+    default: return {};
+  }
+}
+
 QString Baslik(int tur, const Secenekler& s) {
   QString kisimlar;
   if (s.kaynak.maas) kisimlar += QStringLiteral("Maaş+");

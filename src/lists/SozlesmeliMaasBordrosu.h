@@ -31,6 +31,10 @@ enum Tur { kGecici = 7, k4B = 10, kIskur = 11 };
 // The form's caption before the month is added, and the document's title, of a kind.
 QString FormBasligi(int tur);
 QString BelgeBasligi(int tur);
+// What the payroll's closing sentence calls the staff of the kind printed ("Kurumumuzda ... olarak
+// çalışan"): "geçici personel", "657 sayılı Kanunun 4/B maddesine göre sözleşmeli personel",
+// "İŞKUR aracılığıyla geçici personel".
+QString CalisanTuru(int tur);
 
 struct Secenekler {
   // "Normal Maaş Dahil", "Kıstel Maaş Dahil", "Fark Dahil" with the periods chosen in Cmb_Fark.

@@ -5,7 +5,7 @@
 
 ArGenelMaasBordrosuBos::ArGenelMaasBordrosuBos(int ay, QObject* parent)
     : rpt::Report(QStringLiteral("ArGenelMaasBordrosuBos"), parent), ay_(ay) {
-  title = QStringLiteral("Nuvex Genel Maaş Bordrosu");
+  title = QStringLiteral("Genel Maaş Bordrosu");
   Active_Report_Ayar::AR_SetupViewer(*this);
   page().paperSize = rpt::A3;
   page().orientation = rpt::Orientation::Landscape;

@@ -84,7 +84,7 @@ QString DisaAktarmaAdi(int ay) { return Module_Ortak::AyAdiGetir(ay) + QStringLi
 
 BordroRaporu::BordroRaporu(const QString& ad, const Sheet& tablo, BordroUstBilgisi ust, QObject* parent)
     : ListeRaporu(ad, parent), ust_(std::move(ust)) {
-  title = QStringLiteral("Nuvex Genel Maaş Bordrosu");
+  title = QStringLiteral("Genel Maaş Bordrosu");
   tabloyuOku(&tablo, 3);  // column 3: the printable flag
   Active_Report_Ayar::AR_SetupViewer(*this);
 }

@@ -83,7 +83,7 @@ KrmGenelMaasBordrosu::Sonuc KrmGenelMaasBordrosu::Yazdir(int nusha, mvx::liste::
     if (secenekler_.a3)
       toplu = std::make_unique<ArGenelMaasBordrosuBos>(ay);
     else
-      toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("Nuvex Genel Maaş Bordrosu"));
+      toplu = std::make_unique<ArDigerListelerBos>(QStringLiteral("Genel Maaş Bordrosu"));
   }
   const QList<mvx::liste::KurumDongusu::Kurum> kurumlar =
       mvx::liste::KurumDongusu::isaretliKurumlar(kurumlar_, kSec, kNo, kAdi);

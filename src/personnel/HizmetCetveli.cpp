@@ -92,7 +92,6 @@ db::Database QozAc(const Donem& donem, const QString& baglanti) {
     if (!sablon) throw IsHatasi(QStringLiteral("Şablon dosyası bulunamadı: %1").arg(kSablon), kAcmaRutin);
     QString hata;
     if (!mvx::io::copyFile(*sablon, yol, mvx::io::Overwrite::No, &hata)) throw IsHatasi(hata, kAcmaRutin);
-    QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
       return db::Database::open(baglanti, yol);
     } catch (const std::exception&) {
@@ -328,7 +327,6 @@ Imzalar OnayDosyasiOku(const QString& programYolu) {
   QFile f(yol);
   if (!f.exists()) {
     mvx::io::writeFileAtomically(yol, QByteArrayLiteral("\r\n"));
-    QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return i;
   }
   if (!f.open(QIODevice::ReadOnly)) return i;
@@ -349,7 +347,6 @@ void OnayDosyasiYaz(const QString& programYolu, const Imzalar& imzalar) {
   QString hata;
   if (!mvx::io::writeFileAtomically(yol, metin.toUtf8(), &hata))
     throw IsHatasi(hata, QStringLiteral("Form_Hizmet_Cetveli:Command5_Click"));
-  QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // ---- the certificate ----------------------------------------------------------------------------------------

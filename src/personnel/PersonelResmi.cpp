@@ -7,6 +7,7 @@
 
 #include "common/Hata.h"
 #include "engine/KisiAramalari.h"
+#include "platform/io/FileSystem.h"
 
 namespace Personel {
 
@@ -14,12 +15,9 @@ namespace {
 
 const QString kResimRutini = QStringLiteral("Form_Personel_Giris:w_per_resim_Click");
 
-QFileDevice::Permissions sahibe() { return QFileDevice::ReadOwner | QFileDevice::WriteOwner; }
-
 void klasorYap(const QString& klasor) {
   if (!QFileInfo(klasor).isDir() && !QDir().mkpath(klasor))
     throw IsHatasi(QStringLiteral("Resim klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kResimRutini);
-  QFile::setPermissions(klasor, sahibe() | QFileDevice::ExeOwner);
 }
 
 }  // namespace
@@ -48,9 +46,9 @@ void ResimKaydet(const Donem& donem, int siraNo, const QString& kaynak) {
   const QString hedef = QDir(klasor).filePath(ad);
   const QString gecici = hedef + QStringLiteral(".yeni");
   QFile::remove(gecici);
-  if (!QFile::copy(kaynak, gecici))
+  // A new file of the program's (QFile::copy would carry the picture's own permissions over).
+  if (!mvx::io::copyFile(kaynak, gecici, mvx::io::Overwrite::Yes))
     throw IsHatasi(QStringLiteral("Resim kopyalanamadı: %1").arg(QDir::toNativeSeparators(hedef)), kResimRutini);
-  QFile::setPermissions(gecici, sahibe());
   // The older photo, whatever its extension, goes only when the new one is in place beside it.
   for (const QString& eski : QDir(klasor).entryList({ad, ad + QStringLiteral(".*")}, QDir::Files))
     if (QDir(klasor).filePath(eski) != gecici) QFile::remove(QDir(klasor).filePath(eski));

@@ -24,12 +24,9 @@ const QString kTasimaBasligi = QStringLiteral("MVX-RESIM-TASIMA 1");
 const QString kTasimaGunlugu = QStringLiteral("gunluk.txt");
 const QString kTasimaAraKlasoru = QStringLiteral(".tasima");
 
-QFileDevice::Permissions tasimaIzni() { return QFileDevice::ReadOwner | QFileDevice::WriteOwner; }
-
 void tasimaKlasoruYap(const QString& klasor) {
   if (!QFileInfo(klasor).isDir() && !QDir().mkpath(klasor))
     throw IsHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)), kTasimaRutini);
-  QFile::setPermissions(klasor, tasimaIzni() | QFileDevice::ExeOwner);
 }
 
 bool tasimaTokeniVar(const mvx::db::Database& db, const QString& anahtar) {
@@ -90,7 +87,6 @@ bool tasimaYerineKoy(const QString& ara, const QString& hedef, QStringList& soru
     sorunlar << hata;
     return false;
   }
-  QFile::setPermissions(hedef, tasimaIzni());
   return true;
 }
 

@@ -29,7 +29,7 @@ AR_KullanimHaritasi::AR_KullanimHaritasi(const mvx::grid::Sheet& haklar, QObject
   rpt::Section& ust = pageHeader();
   ust.height = 960;
   rpt::Control& baslik = ust.addLabel(QStringLiteral("LblBaslik"), {0, 0, kGenislik, 400},
-                                      QStringLiteral("Nuvex Kestrov - Sürüm "));
+                                      Module_Ortak::ProgramAdi() + QStringLiteral(" - Sürüm "));
   baslik.font = yazi(12, true);
   baslik.hAlign = rpt::HAlign::Center;
   baslik.text += QStringLiteral("%1.%2.%3").arg(MVX_VERSION_MAJOR).arg(MVX_VERSION_MINOR).arg(MVX_VERSION_PATCH);

@@ -73,6 +73,7 @@ void AR_SetupDesignerViewer(rpt::Report& report) {
   araclar.add(kDurdur).icon = aracResmi({"process-stop"});
   araclar.add(kWord).icon = aracResmi({"x-office-document"});
   araclar.add(kExcel).icon = aracResmi({"x-office-spreadsheet"});
+  araclar.add(kPdf).icon = aracResmi({"application-pdf", "document-export", "document-save-as"});
   araclar.add(kNormal).icon = aracResmi({"document-properties", "printer"});
 
   static const std::pair<int, const char*> kIpuclari[] = {
@@ -80,7 +81,8 @@ void AR_SetupDesignerViewer(rpt::Report& report) {
       {8, "Tek Sayfa"},        {9, "Çoklu Sayfa"},    {11, "Uzaklaştır"},
       {12, "Yakınlaştır"},     {13, "Yakınlaştırma"}, {15, "Sayfa Geri"},
       {16, "Sayfa İleri"},     {17, "Sayfa No"},      {21, "İşlemi Durdur"},
-      {22, "Word'e aktar"},    {23, "Excel'e aktar"}, {24, "YAZICI KALİTESİ: Normal"},
+      {22, "Word'e aktar"},    {23, "Excel'e aktar"}, {24, "PDF'ye aktar"},
+      {25, "YAZICI KALİTESİ: Normal"},
   };
   for (const auto& [konum, ipucu] : kIpuclari) araclar.at(konum).tooltip = QString::fromUtf8(ipucu);
 

@@ -50,9 +50,9 @@ inline constexpr int kKaliteAraci = 25;
 // again keeps one set of tools.
 void AR_SetupViewer(rpt::Report& report);
 
-// The report designer's preview: the same face with the designer's four added tools, "&Durdur"
-// (21), "&Word" (22), "&Excel" (23) and the print quality "NORMAL" (24); it has no PDF and no
-// paper-settings tool.
+// The report designer's preview: the same face with the designer's added tools, "&Durdur" (21),
+// "&Word" (22), "&Excel" (23), "PDF" (24) and the print quality "NORMAL" (25); it has no
+// paper-settings tool (the design carries its paper).
 void AR_SetupDesignerViewer(rpt::Report& report);
 
 // A click on a tool of a preview. `exportName` becomes the proposed file name of an export, with

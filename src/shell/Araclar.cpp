@@ -8,6 +8,7 @@
 #include "common/Dosyalar.h"
 #include "common/ekran/DosyaIslemleri.h"
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Process.h"
 #include "platform/message/MessageService.h"
@@ -82,7 +83,7 @@ QString VersiyonGuncelleMetni() {
 void VersiyonGuncelle(QWidget* sahip) {
   // No program is fetched or run from here, from the Internet or from a CD: saying so at once
   // spares the officer a question whose Yes could lead nowhere.
-  mvx::ui::showMessage({VersiyonGuncelleMetni(), QStringLiteral("NUVEX"), mvx::ui::Icon::Information}, sahip);
+  mvx::ui::showMessage({VersiyonGuncelleMetni(), Module_Ortak::ProgramAdi(), mvx::ui::Icon::Information}, sahip);
 }
 
 void MenuListesi(QWidget* sahip) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "platform/db/DbError.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ModalDialogs.h"
@@ -44,7 +45,7 @@ QString GirisHakkiYokMetni(const QString& menuMetni) {
 void GirisHakkiYokMesaji(const QString& menuMetni, QWidget* sahip) {
   mvx::ui::MessageRequest istek;
   istek.text = GirisHakkiYokMetni(menuMetni);
-  istek.title = QStringLiteral("Nuvex Kestrov");
+  istek.title = Module_Ortak::ProgramAdi();
   istek.icon = mvx::ui::Icon::Warning;
   mvx::ui::showMessage(istek, sahip);
 }

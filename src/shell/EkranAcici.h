@@ -19,7 +19,7 @@ void HaklariYaz(const EkranHaklari& haklar);
 
 // The menu-tree window's refusal: "--", the menu text, "--", a line break,
 // "Bu programa giriş yetkiniz yok! " and "Lütfen sistem yetkilisi ile görüşün."
-// (warning icon, title "Nuvex Kestrov").
+// (warning icon, title the program's name).
 QString GirisHakkiYokMetni(const QString& menuMetni);
 void GirisHakkiYokMesaji(const QString& menuMetni, QWidget* sahip = nullptr);
 

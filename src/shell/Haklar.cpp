@@ -5,6 +5,7 @@
 
 #include "common/Dosyalar.h"
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/message/MessageService.h"
 #include "shell/Kullanicilar.h"
@@ -93,7 +94,7 @@ bool HaklariKaydet(const Database& sabitDb, const QString& aktifKullanici, const
   if (!Kullanicilar::YoneticiMi(aktifKullanici)) {
     mvx::ui::MessageRequest istek;
     istek.text = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
-    istek.title = QStringLiteral("Nuvex Kestrov");
+    istek.title = Module_Ortak::ProgramAdi();
     istek.icon = mvx::ui::Icon::Warning;
     mvx::ui::showMessage(istek);
     return false;

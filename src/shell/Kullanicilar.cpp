@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/message/MessageService.h"
 #include "common/CalismaDonemi.h"
@@ -17,7 +18,7 @@ namespace {
 using mvx::db::Database;
 namespace ui = mvx::ui;
 
-const QString kYetkiBasligi = QStringLiteral("Nuvex Kestrov");
+const QString kYetkiBasligi = Module_Ortak::ProgramAdi();
 const QString kYetkiYok = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
 constexpr int kOzetUzunlugu = 32;
 

@@ -140,7 +140,7 @@ TEST_F(AySonuEkraniTest, WithoutTheWriteRightNothingIsTransferred) {
   f.Cmd_AyAktar_Click();
   f.bekle();
   EXPECT_EQ(sonMesaj(), "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
-  EXPECT_EQ(answers().messages().back().request.title, "Nuvex Kestrov");
+  EXPECT_EQ(answers().messages().back().request.title, f.windowTitle());  // the screen's own caption
   EXPECT_TRUE(f.uyariCercevesi()->isVisible());
   EXPECT_EQ(subatKisileri(), 0);
 }
@@ -189,7 +189,7 @@ TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
   f.bekle();
   EXPECT_TRUE(sonMesaj().startsWith("Aktarım İşlemi Tamamlanmıştır!...\nAktarılan kurumlar:\n  1-BİRİNCİ OKUL"))
       << sonMesaj().toStdString();
-  EXPECT_EQ(answers().messages().back().request.title, "Nuvex Kestrov");
+  EXPECT_EQ(answers().messages().back().request.title, f.windowTitle());  // the screen's own caption
   EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);  // a success, not a warning
   db::ScopedDatabase y("YeniYil", klasor() + "/1/2027/BORDRO.MDB");
   EXPECT_EQ(y.db().lookup("SELECT Per_Ad FROM Personel_Genel WHERE Per_Ay = 1 AND Per_Sira_No = 1").toString(), "ALİ");

@@ -127,6 +127,47 @@ TEST_F(DizaynAktarimiTesti, AStandardFormulIsRenamedAndRewrittenWithoutAQuestion
   EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLFORMULDETAY WHERE lngFormulNo IN (7, 8)")), 2);
 }
 
+// A standard formula (input) of the exchange file renames the stored one of its number: to a name
+// another formula (input) of Rapor.mdb carries, the import is refused as every other clash, and
+// nothing is written.
+TEST_F(DizaynAktarimiTesti, AStandardOneIsNeverRenamedToANameAnotherOneCarries) {
+  struct Durum {
+    bool formul;
+    const char* baska;  // the other one's name in Rapor.mdb, in another letter case
+  } durumlar[] = {{true, "standart eski"}, {false, "STANDART GİRİŞ"}};
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.formul);
+    rapor().execute(QStringLiteral("DELETE FROM TBLFORMULBASLIK"));
+    rapor().execute(QStringLiteral("DELETE FROM TBLFORMULDETAY"));
+    rapor().execute(QStringLiteral("DELETE FROM TBLEKRANGIRIS"));
+    ornek::formul(rapor(), 7, QStringLiteral("Standart Eski"), {{SabitOgesi, 1}});
+    ornek::ekranGirisi(rapor(), 7, QStringLiteral("Standart Giriş"), 0);
+    const qint32 dizaynNo = d.formul ? 40 : 41;
+    ornek::baslik(rapor(), dizaynNo, QStringLiteral("Std"));
+    ornek::saha(rapor(), dizaynNo, 1, Detay, d.formul ? Formul : EkranGirisi, 7);
+    DizaynlariAktar(rapor(), {{dizaynNo, QStringLiteral("Std")}}, disket);
+    // Here the standard one was renamed, and a user one took its former name.
+    const QString tablo = d.formul ? QStringLiteral("TBLFORMULBASLIK") : QStringLiteral("TBLEKRANGIRIS");
+    const QString no = d.formul ? QStringLiteral("lngFormulNo") : QStringLiteral("lngSiraNo");
+    rapor().execute(QStringLiteral("UPDATE %1 SET txtAd = 'Yerel Ad' WHERE %2 = 7").arg(tablo, no));
+    if (d.formul)
+      ornek::formul(rapor(), 1000001, QString::fromUtf8(d.baska), {{SabitOgesi, 5}});
+    else
+      ornek::ekranGirisi(rapor(), 1000001, QString::fromUtf8(d.baska), 0);
+    const qint64 dizaynlar = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
+    try {
+      DizaynlariYukle(rapor(), {{1, QStringLiteral("Std")}}, aktarYolu(), {});
+      ADD_FAILURE() << "loaded";
+    } catch (const DizaynHatasi& e) {
+      EXPECT_EQ(e.baslik(), QStringLiteral("Tekrarlı Bilgi"));
+      EXPECT_TRUE(e.mesaj().contains(QStringLiteral("aynı isimde iki farklı bilgi tanımlanamaz"))) << e.mesaj().toStdString();
+    }
+    EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT txtAd FROM %1 WHERE %2 = 7").arg(tablo, no)).toString(), QStringLiteral("Yerel Ad"));
+    EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizaynlar);
+    EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLFORMULDETAY WHERE lngFormulNo = 7")), 1);
+  }
+}
+
 TEST_F(DizaynAktarimiTesti, TheRenameDialogsCheck) {
   const QString tekrar = QStringLiteral("Bu isimde başka bir bilgi vardır,aynı isimde iki farklı bilgi tanımlanamaz!");
   EXPECT_EQ(IsimKontrol(rapor(), true, QStringLiteral("  "), QStringLiteral("İç")), QStringLiteral("İsim boş geçilemez!"));
@@ -213,6 +254,34 @@ TEST_F(DizaynAktarimiTesti, ADamagedExchangeFileIsNamedAndNothingIsLoaded) {
   }
   EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizayn);
   EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLSAHA")), saha);
+}
+
+// An exchange file whose header names another text encoding than its own (UTF-16 for a UTF-8
+// file) is refused by SQLite when attached, in words that name neither file: it is named as a
+// damaged exchange file, and nothing is loaded.
+TEST_F(DizaynAktarimiTesti, AnExchangeFileWithADamagedTextEncodingIsNamedAndNothingIsLoaded) {
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
+  const qint64 dizayn = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
+  for (const char kodlama : {'\x02', '\x03'}) {
+    SCOPED_TRACE(int(kodlama));
+    {
+      QFile f(aktarYolu());
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.seek(56));  // the header's text encoding, a big-endian whole number
+      f.write(QByteArray("\0\0\0", 3) + QByteArray(1, kodlama));
+    }
+    try {
+      DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(), {});
+      ADD_FAILURE() << "loaded";
+    } catch (const DizaynHatasi& e) {
+      EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(aktarYolu()) +
+                               QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi."));
+      EXPECT_EQ(e.baslik(), QStringLiteral("Bozuk Dosya"));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "another error: " << e.what();
+    }
+    EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizayn);
+  }
 }
 
 }  // namespace

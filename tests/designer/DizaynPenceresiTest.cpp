@@ -89,16 +89,24 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
     EXPECT_TRUE(w.dugme(1)->isEnabled());
     EXPECT_TRUE(w.dugme(2)->isEnabled());
   };
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn"));
   kilitli(true);
   w.Ac(1);
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks - 1 - Maaş Listesi"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn - 1 - Maaş Listesi"));
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 1);
   EXPECT_EQ(w.durumCubugu()->findChild<QLabel*>()->text(),
             QStringLiteral("F4:Özellikler, F5:Ekrandan Girilecek Bilgi, F6:Dizayna Saha Ekle, F7:Ön İzleme, F8:Süzgeç, F9:Formül"));
   kilitli(false);
 
-  // Closing asks even when nothing changed; Cancel keeps the design, also when leaving the program.
+  // A design as it was opened closes without a question.
+  EXPECT_EQ(w.Kapat(), Answer::Ok);
+  EXPECT_TRUE(answers().messages().empty());
+  EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 0);
+  kilitli(true);
+  w.Ac(1);
+  // A changed one asks; Cancel keeps the design, also when leaving the program.
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
   answers().answer(Answer::Cancel);
   EXPECT_EQ(w.Kapat(), Answer::Cancel);
   EXPECT_EQ(answers().messages().back().request.text,
@@ -109,12 +117,10 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
   EXPECT_FALSE(w.close());
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 1);
   // Yes stores what was changed, then closes.
-  tikla(w, Detay, {200, 100});
-  tus(w, Qt::Key_Right, Qt::ControlModifier);
   answers().answer(Answer::Yes);
   EXPECT_EQ(w.Kapat(), Answer::Yes);
   EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn"));
   // F-keys do nothing while no design is open.
   tus(w, Qt::Key_F6);
   EXPECT_EQ(w.findChild<frmSahaEkle*>(), nullptr);
@@ -122,11 +128,38 @@ TEST_F(DizaynPenceresiTesti, TheEditorIsLockedUntilADesignOpensAndAgainWhenItClo
   tus(w, Qt::Key_F6);
   ASSERT_NE(w.findChild<frmSahaEkle*>(), nullptr);
   EXPECT_TRUE(w.findChild<frmSahaEkle*>()->isVisible());
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
   answers().answer(Answer::No);
   EXPECT_EQ(w.Kapat(), Answer::No);
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn"));
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 0);
   kilitli(true);
+}
+
+// Closing the designer right after a save asks nothing: the design is as stored. A change after
+// the save asks again.
+TEST_F(DizaynPenceresiTesti, ClosingRightAfterASaveAsksNothing) {
+  {
+    frmDizayn w;
+    w.show();
+    w.Ac(1);
+    tikla(w, Detay, {200, 100});
+    tus(w, Qt::Key_Right, Qt::ControlModifier);
+    w.Kaydet();
+    EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(answers().messages().empty());
+  }
+  frmDizayn w;
+  w.Ac(1);
+  w.Kaydet();
+  tikla(w, Detay, {200, 100});
+  tus(w, Qt::Key_Right, Qt::ControlModifier);
+  answers().answer(Answer::No);
+  EXPECT_EQ(w.Kapat(), Answer::No);
+  EXPECT_EQ(answers().messages().size(), 1);
+  EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngLeft FROM TBLSAHA WHERE lngDizaynNo = 1 AND lngDizaynSahaNo = 1")).toInt(), 200);
 }
 
 TEST_F(DizaynPenceresiTesti, SavingRenumbersTheElementsAndEmptiesSelectionAndClipboard) {
@@ -139,7 +172,7 @@ TEST_F(DizaynPenceresiTesti, SavingRenumbersTheElementsAndEmptiesSelectionAndCli
   EXPECT_EQ(w.depo().saha(1)->bytSilindi, 1);
   EXPECT_TRUE(w.depo().colSecilenler.isEmpty());
   w.Kaydet();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks - 1 - Maaş Listesi"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn - 1 - Maaş Listesi"));
   EXPECT_TRUE(w.depo().colKopyalananlar.isEmpty());
   EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT COUNT(*) FROM TBLSAHA WHERE lngDizaynNo = 1")), 2);
   // "Soyadı" was element 2 and is now 1.
@@ -163,7 +196,7 @@ TEST_F(DizaynPenceresiTesti, DeletingTheOpenDesignMovesItToTheDeletedStoreOrChan
     EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Rapor Silme İşlemi"));
     EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT COUNT(*) FROM TBLDIZAYN WHERE lngDizaynNo = 1")), 0);
     EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT COUNT(*) FROM TBLSAHA WHERE lngDizaynNo = 1")), 0);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn"));
     EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 0);
     EXPECT_TRUE(w.durumCubugu()->isHidden());
   }
@@ -521,7 +554,7 @@ TEST_F(DizaynPenceresiTesti, SaveAsShowsTheDesignUnderTheNewNumberAndLaterSavesG
     d.Tamam();
   });
   w.eylem(QStringLiteral("mnuFarkliKaydet"))->trigger();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks - 5 - Kopya 'A'"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn - 5 - Kopya 'A'"));
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 5);
   EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT COUNT(*) FROM TBLSAHA WHERE lngDizaynNo = 5")), 3);
   EXPECT_EQ(rapor().lookup(QStringLiteral("SELECT lngTop FROM TBLSAHA WHERE lngDizaynNo = 5 AND lngDizaynSahaNo = 1")).toInt(), 45);
@@ -545,7 +578,7 @@ TEST_F(DizaynPenceresiTesti, StartUpOperationOneOpensTheNewDesignDialogOverTheWi
   EXPECT_TRUE(PencereIsleminiYap(w, Planla(1)));
   EXPECT_TRUE(acildi);
   // Cancelled: the window stays with no design.
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn"));
 }
 
 TEST_F(DizaynPenceresiTesti, StartUpOperationTwoEndsWithTheSelectionUnlessADesignWasOpened) {
@@ -562,7 +595,7 @@ TEST_F(DizaynPenceresiTesti, StartUpOperationTwoEndsWithTheSelectionUnlessADesig
     d.Tamam();
   });
   EXPECT_TRUE(PencereIsleminiYap(w, Planla(2)));
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Formiks - 1 - Maaş Listesi"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Dizayn - 1 - Maaş Listesi"));
   EXPECT_FALSE(w.durumCubugu()->isHidden());
   // "&Aç" chosen later in the window opens the dialog in its open mode again.
   EXPECT_EQ(w.raporSecim().bytAnaMenuden, 0);

@@ -173,7 +173,7 @@ TEST_F(SayfaAyarlariTesti, TheOpenDesignShowsTheCanvasSizesAndIsStoredInOneGo) {
   f.baslikDegisti = [&](const QString& b) { baslik = b; };
   f.Tamam();
   EXPECT_EQ(f.result(), QDialog::Accepted);
-  EXPECT_EQ(baslik, QStringLiteral("Formiks - 6 - Maaş 'Yeni'"));
+  EXPECT_EQ(baslik, QStringLiteral("Dizayn - 6 - Maaş 'Yeni'"));
   EXPECT_EQ(ornek::sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN WHERE txtDizaynAd = 'Maaş ''Yeni'''")), 1);
   EXPECT_EQ(sutun("TBLDIZAYN", "intSayfaGenisligi", 6), 349);
   EXPECT_EQ(sutun("TBLDIZAYN", "intYukseklikDetay", 6), 940);

@@ -246,7 +246,7 @@ TEST_F(YeniDizaynTesti, SaveAsStoresTheCanvasUnderTheNewNumberAndLeavesTheOldRow
   QString baslik;
   f.kaydedildi = [&](qint32, const QString& b) { baslik = b; };
   f.Tamam();
-  EXPECT_EQ(baslik, QStringLiteral("Formiks - 5 - Maaş (yeni)"));
+  EXPECT_EQ(baslik, QStringLiteral("Dizayn - 5 - Maaş (yeni)"));
   EXPECT_EQ(dizaynDurumu().AktifDizaynNo, 5);
   const QStringList yeni = baslikSatiri(5);
   EXPECT_EQ(deger(yeni, QStringLiteral("intSayfaGenisligi")), QStringLiteral("265"));

@@ -160,7 +160,7 @@ TEST_F(EkDersEkrani, KontrollerBasliklariylaCheck1Gri) {
   }
   EXPECT_NE(f.findChild<QGroupBox*>(QStringLiteral("Frame1"))->findChild<QWidget*>(QStringLiteral("ProgressBar1")), nullptr);
   EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-            u"Nuvex Web Bordro ve Kestrov altındaki kurumlara ait MEB kodları tanımlanmış olmalıdır.");
+            u"Nuvex Web Bordro ve Mavrolix altındaki kurumlara ait MEB kodları tanımlanmış olmalıdır.");
   EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label7"))->text(), u"İlkönce mutlaka YEDEK alınız.");
   auto* check1 = f.findChild<QCheckBox*>(QStringLiteral("Check1"));
   ASSERT_NE(check1, nullptr);

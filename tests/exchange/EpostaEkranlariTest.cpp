@@ -83,7 +83,7 @@ TEST_F(EpostaEkranlari, SettingsFormStartsEmptyAndRefusesWhatIsMissing) {
     ASSERT_FALSE(answers().messages().empty());
     const auto& m = answers().messages().back().request;
     EXPECT_EQ(m.text, QString::fromUtf8(v.mesaj));
-    EXPECT_EQ(m.title, QStringLiteral("Nuvex"));
+    EXPECT_EQ(m.title, QStringLiteral("Mavrolix"));
     EXPECT_EQ(m.icon, mvx::ui::Icon::Information);
   }
   EXPECT_FALSE(QFileInfo::exists(ayarDosyasi()));

@@ -112,7 +112,7 @@ TEST_F(SerbestListeEkraniTest, ListeAlinirSiralanirYetkisizKaydedilmez) {
   answers().answer(Answer::Ok);
   form->Cmd_Kaydet_Click();
   EXPECT_EQ(sonMesaj(), kYetkiYokMesaji);
-  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Nuvex Kestrov"));
+  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Mavrolix"));
   answers().answer(Answer::Ok);
   form->Cmd_Sil_Click();
   EXPECT_EQ(SerbestListeDeposu(form->Db_Listeler, true).listeAdlari(), QStringList{QStringLiteral("Adres")});

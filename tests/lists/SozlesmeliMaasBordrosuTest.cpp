@@ -299,6 +299,21 @@ TEST_F(SozlesmeliBordroTesti, PremiumLinesAndTheClosingSentence) {
       << altinDosya(rapor->document(), QStringLiteral("ArSozlesmeliMaasBordrosu")).message.toStdString();
 }
 
+// The closing sentence names the staff of the kind printed: a 4/B payroll's persons are no
+// temporary staff.
+TEST_F(SozlesmeliBordroTesti, TheClosingSentenceNamesTheKindPrinted) {
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("YILMAZ"), 10);
+  maasSatiri(1, kAy, "1000.00", "100.00", "900.00");
+  SozlesmeliMaasListesi liste(durum().donem, k4B);
+  liste.personelYukle();
+  liste.secenekler().tarih = QStringLiteral("15.03.2026");
+  auto rapor = calistir(liste);
+  EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("Field103")),
+            QStringLiteral("Kurumumuzda 657 sayılı Kanunun 4/B maddesine göre sözleşmeli personel olarak çalışan     1     "
+                           "personelin     2026     MART     ayına ait ücretlerinin toplamı yukarda gösterildiği üzere   "
+                           "#BİN#TL   tahakkuk ettirilmiştir."));
+}
+
 TEST_F(SozlesmeliBordroTesti, AnImpossiblePayrollDateIsRefusedBeforeTheRun) {
   kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 7);
   SozlesmeliMaasListesi liste(durum().donem, kGecici);

@@ -252,7 +252,7 @@ TEST_F(KullanicilarTest, OnlyAdministratorOrWriteRightOpensUsers) {
                                         QStringLiteral("parola1"), QStringLiteral("parola1")),
             Islem::Reddedildi);
   EXPECT_EQ(sonMesaj(), kYetkiYok);
-  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Nuvex Kestrov"));
+  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Mavrolix"));
   answers().answer(Answer::Ok);
   EXPECT_EQ(Kullanicilar::KullaniciEkle(sabit(), QStringLiteral("veli"), true, QStringLiteral("yeni"),
                                         QStringLiteral("parola1"), QStringLiteral("parola1")),

@@ -1,11 +1,15 @@
 // Entry point of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+// The test programs make their files under the programs' file-creation mask and name the .xls
+// reader their build made (they do not stand beside it).
 //
 // Message boxes are strict: a box shown while no ScriptedAnswerer listens fails the running test,
 // and so does an answerer that ends with a box it had no answer for or with answers left unused.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/io/FileSystem.h"
 #include "platform/message/ScriptedAnswerer.h"
+#include "platform/xlsx/WorkbookReader.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("MavrolixTest"));
   ::testing::InitGoogleTest(&argc, argv);
+  mvx::xlsx::setXlsReaderProgram(QStringLiteral(MVX_XLS_READER_BUILD_PATH));
+  // What the tests make is made as the programs make it: their user's only.
+  mvx::io::keepNewFilesPrivate();
   static NoBoxExpected noBox;
   mvx::ui::setMessageBackend(&noBox);
   mvx::ui::ScriptedAnswerer::setStrictReporter([](const QStringList& problems) {

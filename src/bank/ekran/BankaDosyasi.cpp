@@ -7,6 +7,7 @@
 #include "bank/DisketOnBilgileri.h"
 #include "bank/ekran/Form_Disket_Hazirlama_On_Bilgileri.h"
 #include "common/Hata.h"
+#include "common/Metinler.h"
 #include "common/ekran/HataKutusu.h"
 #include "platform/message/MessageService.h"
 #include "platform/report/viewer/ReportViewer.h"
@@ -37,7 +38,7 @@ QString DisketRetMesaji(const QString& ret) {
 }
 
 QString DisketToplamSorusu(const Para& toplam) {
-  return QStringLiteral("Banka disketindeki TOPLAM NET ELEGEÇEN : ") +
+  return QStringLiteral("Banka disketindeki TOPLAM NET ELE GEÇEN : ") +
          (toplam.isZero() ? QString() : toplam.toRegionalText(2, true)) +
          QStringLiteral("\nBanka Disketini Ekranda Görmek İster misiniz?");
 }
@@ -90,7 +91,7 @@ std::optional<QString> DisketIslemiYap(const Donem& donem, const DisketIslemi& i
       }
     }
 
-    const mvx::ui::MessageRequest soru{DisketToplamSorusu(sonuc->toplam), QStringLiteral("Nuvex"),
+    const mvx::ui::MessageRequest soru{DisketToplamSorusu(sonuc->toplam), Module_Ortak::ProgramAdi(),
                                        mvx::ui::Icon::Information, mvx::ui::Buttons::YesNo, mvx::ui::Answer::Yes};
     if (mvx::ui::showMessage(soru, sahip) == mvx::ui::Answer::Yes) {
       if (!QFileInfo::exists(kopya)) uyar(ArBankaDisketi::bulunamadiMesaji(kopya), sahip);

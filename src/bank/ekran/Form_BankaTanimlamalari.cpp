@@ -29,7 +29,7 @@ struct BankaSatirGorunumu {
 namespace {
 
 constexpr int kEnAzSatir = 10;
-const QString kBaslik = QStringLiteral("Nuvex Kestrov");
+const QString kBaslik = Module_Ortak::ProgramAdi();
 
 }  // namespace
 

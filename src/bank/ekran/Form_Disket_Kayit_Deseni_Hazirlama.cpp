@@ -34,7 +34,7 @@ using namespace Banka;
 
 namespace {
 
-const QString kDesenBasligi = QStringLiteral("Nuvex Kestrov");
+const QString kDesenBasligi = Module_Ortak::ProgramAdi();
 const QColor kKilitliRenk(255, 255, 200);
 constexpr double kSatirYuksekligi = 12.5;
 

@@ -25,7 +25,7 @@ namespace ui = mvx::ui;
 
 namespace {
 
-const QString kSubeBasligi = QStringLiteral("Nuvex Kestrov");
+const QString kSubeBasligi = Module_Ortak::ProgramAdi();
 
 }  // namespace
 

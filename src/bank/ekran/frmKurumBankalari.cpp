@@ -26,7 +26,7 @@ namespace ui = mvx::ui;
 
 namespace {
 
-const QString kKurumBankasiBasligi = QStringLiteral("Nuvex Kestrov");
+const QString kKurumBankasiBasligi = Module_Ortak::ProgramAdi();
 const QStringList kSutunlar{QStringLiteral("No"),         QStringLiteral("Banka Adı ve Şubesi"), QStringLiteral("Şube Kodu"),
                             QStringLiteral("Banka Adı"),  QStringLiteral("Banka Şubesi"),        QStringLiteral("Boş"),
                             QStringLiteral("Banka Kodu")};

@@ -1,6 +1,7 @@
 #include "bulk/ekran/TopluEkranOrtak.h"
 
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
@@ -8,7 +9,7 @@
 namespace TopluEkran {
 
 void YetkiYok(QWidget* sahip) {
-  mvx::ui::showMessage({mvx::ui::kWriteRefusalText, QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Warning,
+  mvx::ui::showMessage({mvx::ui::kWriteRefusalText, Module_Ortak::ProgramAdi(), mvx::ui::Icon::Warning,
                         mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
                        sahip);
 }

@@ -19,7 +19,7 @@ class GridView;
 
 namespace TopluEkran {
 
-// "Değişiklik yapma yetkiniz yok. ..." under the title "Nuvex Kestrov", warning icon.
+// "Değişiklik yapma yetkiniz yok. ..." under the program's name, warning icon.
 void YetkiYok(QWidget* sahip);
 // The headers of columns 1.. of a sheet (row 0).
 void Basliklar(mvx::grid::Sheet& tablo, const QStringList& basliklar);

@@ -89,7 +89,7 @@ void Frm_YedekAcma::bosta() {
 bool Frm_YedekAcma::yarimKalaniBirak() {
   const std::optional<Yedek::YarimKalanAcma> bekleyen = Yedek::YarimKalanAcmaBul(programYolu());
   if (!bekleyen) return true;
-  if (mvx::ui::showMessage({Yedek::YarimKalanAcmaBirakmaSorusu(*bekleyen), QStringLiteral("Nuvex Kestrov"),
+  if (mvx::ui::showMessage({Yedek::YarimKalanAcmaBirakmaSorusu(*bekleyen), windowTitle(),
                             Icon::Warning, Buttons::YesNo, Answer::No},
                            this) != Answer::Yes)
     return false;
@@ -97,10 +97,10 @@ bool Frm_YedekAcma::yarimKalaniBirak() {
     const QString saklanan = Yedek::YarimKalanAcmayiBirak(programYolu());
     mvx::ui::showMessage({QStringLiteral("Yarıda kalan yedek açma işlemi bırakıldı; günlüğü %1 adıyla saklandı.")
                               .arg(Yedek::YerelYol(saklanan)),
-                          QStringLiteral("Nuvex Kestrov"), Icon::Information, Buttons::Ok, Answer::Ok},
+                          windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
                          this);
   } catch (const Yedek::YedekHatasi& e) {
-    mvx::ui::showMessage({e.mesaj(), QStringLiteral("Nuvex Kestrov"), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
+    mvx::ui::showMessage({e.mesaj(), windowTitle(), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
     return false;
   }
   return true;
@@ -112,7 +112,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
   if (!yarimKalaniBirak()) return;
   if (mvx::ui::showMessage({QStringLiteral("Yedek açma işlemi tamamlandığında,\nprogramınızı yeniden başlatmanız "
                                            "gerekmektedir.\n\nDevam etmek istiyor musunuz ?"),
-                            QStringLiteral("Uyarı :"), Icon::Question, Buttons::YesNo, Answer::No},
+                            windowTitle(), Icon::Question, Buttons::YesNo, Answer::No},
                            this) != Answer::Yes)
     return;
   const QString ad = SelectedBackupName();
@@ -169,7 +169,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
       g.tekrar = [this](const QString& neden) {
         bool tekrar = false;
         calisan_->arayuzdeCalistir([&] {
-          tekrar = mvx::ui::showMessage({neden, QStringLiteral("Nuvex Kestrov"), Icon::Warning, Buttons::RetryCancel,
+          tekrar = mvx::ui::showMessage({neden, windowTitle(), Icon::Warning, Buttons::RetryCancel,
                                          Answer::Retry},
                                         this) == Answer::Retry;
         });
@@ -184,7 +184,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
   }
   QFile::remove(arsiv);
   if (!hata.isEmpty()) {
-    mvx::ui::showMessage({hata, QStringLiteral("Nuvex Kestrov"), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
+    mvx::ui::showMessage({hata, windowTitle(), Icon::Critical, Buttons::Ok, Answer::Ok}, this);
     bosta();
     return;
   }
@@ -194,7 +194,7 @@ void Frm_YedekAcma::cmdYedekAc_Click() {
     mvx::ui::showMessage({baslat ? QStringLiteral("Yedek açma işlemi tamamlandı.\nProgram yeniden başlatılacak.")
                                  : QStringLiteral("Yedek açma işlemi tamamlandı.\nProgram kapatılacak; lütfen "
                                                   "programı yeniden başlatınız."),
-                          QStringLiteral("Nuvex Kestrov"), Icon::Information, Buttons::Ok, Answer::Ok},
+                          windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
                          this);
     if (baslat) baslat();
     mvx::ui::endProgramNow(0);

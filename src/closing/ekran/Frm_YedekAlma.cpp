@@ -97,7 +97,7 @@ void Frm_YedekAlma::cmdYedekAl_Click(int indeks) {
   }
   if (!hata.isEmpty()) {
     EnableControls(true);
-    mvx::ui::showMessage({hata, QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Critical, mvx::ui::Buttons::Ok,
+    mvx::ui::showMessage({hata, windowTitle(), mvx::ui::Icon::Critical, mvx::ui::Buttons::Ok,
                           mvx::ui::Answer::Ok},
                          this);
     FindPrevBackups();

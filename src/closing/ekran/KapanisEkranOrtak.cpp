@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Metinler.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/WindowPlacement.h"
@@ -81,8 +82,11 @@ QPushButton* IptalDugmesi(QGroupBox* ilerlemeCercevesi) {
 }
 
 void YetkiYok(QWidget* sahip) {
-  mvx::ui::showMessage({mvx::ui::kWriteRefusalText, QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Warning,
-                        mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
+  // Under the caption of the screen refused, else the program's name.
+  const QString baslik = sahip && !sahip->window()->windowTitle().isEmpty() ? sahip->window()->windowTitle()
+                                                                           : Module_Ortak::ProgramAdi();
+  mvx::ui::showMessage({mvx::ui::kWriteRefusalText, baslik, mvx::ui::Icon::Warning, mvx::ui::Buttons::Ok,
+                        mvx::ui::Answer::Ok},
                        sahip);
 }
 

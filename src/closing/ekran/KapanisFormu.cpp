@@ -161,7 +161,7 @@ void KapanisFormu::Cmd_AyAktar_Click() {
         if (!rapor_.tamam())
           mvx::ui::warning(rapor_.metin(), QStringLiteral("UYARI"), this);
         else {
-          mvx::ui::showMessage({tamamMesaji(rapor_), QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Information,
+          mvx::ui::showMessage({tamamMesaji(rapor_), windowTitle(), mvx::ui::Icon::Information,
                                 mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
                                this);
           tamamlandi(rapor_);

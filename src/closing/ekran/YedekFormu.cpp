@@ -51,7 +51,7 @@ void kalin(QRadioButton* r, bool k) {
 
 bool DisketSorulari::sor(Soru soru, const QString& metin) {
   using S = Yedek::DisketEtkilesimi::Soru;
-  mvx::ui::MessageRequest r{metin, QStringLiteral("Nuvex Kestrov"), Icon::Information, Buttons::OkCancel, Answer::Ok};
+  mvx::ui::MessageRequest r{metin, Module_Ortak::ProgramAdi(), Icon::Information, Buttons::OkCancel, Answer::Ok};
   switch (soru) {
     case S::Hazirlanamadi:
     case S::OkumaHatasi:
@@ -298,7 +298,7 @@ void YedekFormu::EnableControls(bool etkin) {
 bool YedekFormu::yazmaHakkiVar() {
   if (haklar_.yazma) return true;
   mvx::ui::showMessage({QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"),
-                        QStringLiteral("Nuvex Kestrov"), Icon::Warning, Buttons::Ok, Answer::Ok},
+                        windowTitle(), Icon::Warning, Buttons::Ok, Answer::Ok},
                        this);
   return false;
 }

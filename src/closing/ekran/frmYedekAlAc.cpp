@@ -12,6 +12,7 @@
 #include "closing/ekran/Frm_YedekAcma.h"
 #include "closing/ekran/Frm_YedekAlma.h"
 #include "common/Durum.h"
+#include "common/Metinler.h"
 #include "common/Program.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/VeritabaniAcma.h"
@@ -104,12 +105,12 @@ void Kaydet() {
 void YarimKalanAcmayiTamamla(QWidget* sahip) {
   try {
     if (Yedek::YarimKalanAcmayiTamamla(durum().ProgramYolu))
-      mvx::ui::showMessage({Yedek::kYarimKalanTamamlandi, QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Information,
+      mvx::ui::showMessage({Yedek::kYarimKalanTamamlandi, Module_Ortak::ProgramAdi(), mvx::ui::Icon::Information,
                             mvx::ui::Buttons::Ok, mvx::ui::Answer::Ok},
                            sahip);
   } catch (const Yedek::YedekHatasi& e) {
     mvx::ui::showMessage({QStringLiteral("Yarıda kalan yedek açma işlemi tamamlanamadı:\n%1").arg(e.mesaj()),
-                          QStringLiteral("Nuvex Kestrov"), mvx::ui::Icon::Critical, mvx::ui::Buttons::Ok,
+                          Module_Ortak::ProgramAdi(), mvx::ui::Icon::Critical, mvx::ui::Buttons::Ok,
                           mvx::ui::Answer::Ok},
                          sahip);
   }

@@ -1194,7 +1194,7 @@ bool Form_Sabit::KAYITET() {
     mvx::ui::BusyCursor kum;
     mvx::ui::showMessage({Module_Ortak::AyAdiGetir(ay_) +
                               QStringLiteral(" ayı için yapılan hesaplamaları ve alınan listeleri\n\ttekrar almanız önerilir."),
-                          QStringLiteral("Uyarı : "), Icon::Information, Buttons::Ok, Answer::Ok},
+                          windowTitle(), Icon::Information, Buttons::Ok, Answer::Ok},
                          this);
     const auto& bordro = durum().BordroDb;
     const auto& sabit = durum().SabitDb;

@@ -15,6 +15,7 @@
 #include <QList>
 #include <array>
 
+#include "common/Metinler.h"
 #include "constants/SabitKaydet.h"
 #include "constants/SabitKodlamalari.h"
 #include "shell/Haklar.h"
@@ -63,7 +64,7 @@ class Form_Sabit : public QDialog {
 
  public:
   static inline const QString kBaslik = QStringLiteral("SABİT BİLGİLER");
-  static inline const QString kYetkiBasligi = QStringLiteral("Nuvex Kestrov");
+  static inline const QString kYetkiBasligi = Module_Ortak::ProgramAdi();
 
   // Builds the screen and reads the active month (durum().AktifAy) into it.
   explicit Form_Sabit(const EkranHaklari& haklar, QWidget* parent = nullptr);

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "common/Metinler.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
@@ -29,7 +30,7 @@
 namespace SabitIzgara {
 
 // The title of the write-right refusal of these grids.
-inline const QString kYetkiBasligi = QStringLiteral("Nuvex Kestrov");
+inline const QString kYetkiBasligi = Module_Ortak::ProgramAdi();
 
 // How a number column reads and shows its cells.
 struct SayiBicimi {

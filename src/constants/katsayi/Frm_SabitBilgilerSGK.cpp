@@ -738,7 +738,7 @@ void Frm_SabitBilgilerSGK::kurumlaraAktar() {
 // ---- defaults, officers, approvals ------------------------------------------------------------
 
 void Frm_SabitBilgilerSGK::varsayilanlariYukle() {
-  if (!yazmaHakkiVar(QStringLiteral("Nuvex Kestrov"))) return;
+  if (!yazmaHakkiVar(Module_Ortak::ProgramAdi())) return;
   if (ui::showMessage({QStringLiteral("Maaş Katsayılarının varsayılan değerlerini yüklemek istediğinizden emin misiniz?"),
                        QStringLiteral("Varsayılan Yükle"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes},
                       this) != ui::Answer::Yes)

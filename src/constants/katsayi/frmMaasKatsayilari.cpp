@@ -31,7 +31,7 @@ namespace ui = mvx::ui;
 
 namespace {
 
-const QString kBaslik = QStringLiteral("Nuvex Kestrov");
+const QString kBaslik = Module_Ortak::ProgramAdi();
 // The most a transfer allowance box takes.
 constexpr double kTayinTavani = 30000;
 

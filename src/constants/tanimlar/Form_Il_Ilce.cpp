@@ -358,7 +358,7 @@ bool Form_Il_Ilce::ilcekaydet() {
 void Form_Il_Ilce::VarsayilanYukle() {
   if (!davranis_->requireWriteRight()) return;
   if (!ui::askYesNo(QStringLiteral("Varsayılan değerler kaydediliyor. Devam etmek istediğinizden emin misiniz?"),
-                    QStringLiteral("Nuvex"), ui::Answer::Yes, this))
+                    Module_Ortak::ProgramAdi(), ui::Answer::Yes, this))
     return;
   std::optional<ui::MessageRequest> sorun;
   try {

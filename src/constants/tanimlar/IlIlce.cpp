@@ -1,5 +1,6 @@
 #include "constants/tanimlar/IlIlce.h"
 
+#include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "constants/tanimlar/SablonOkuma.h"
 #include "platform/db/UnitOfWork.h"
@@ -134,7 +135,7 @@ std::optional<MessageRequest> IlIlceVarsayilanlariYukle(const Database& sabitDb)
          c.next();)
       ilceler.append({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4)});
   } catch (const std::exception& e) {
-    return hata(SablonHatasiMetni(e), QStringLiteral("Nuvex"));
+    return hata(SablonHatasiMetni(e), Module_Ortak::ProgramAdi());
   }
   mvx::db::UnitOfWork is(sabitDb);
   sabitDb.execute(QStringLiteral("DELETE FROM Qoz_Il_Tablo"));

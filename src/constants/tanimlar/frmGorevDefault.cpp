@@ -109,8 +109,7 @@ bool frmGorevDefault::Unvan_Tanimlamalari_Aktar() {
     return false;
   }
   if (dosya.satirlar.isEmpty()) {
-    QString metin = QStringLiteral("%1 dosyasında işaretlenen kurum türlerinin görevi yok; yüklenecek bir şey bulunamadı.")
-                        .arg(QString::fromLatin1(SabitTanimlar::kUnvanDosyaAdi));
+    QString metin = QStringLiteral("Hazır görev listesinde işaretlenen kurum türlerine ait görev bulunamadı; yüklenecek bir şey yok.");
     if (!dosya.uyarilar.isEmpty()) metin += QStringLiteral("\nOkunamayan satırlar:\n") + dosya.uyarilar.join(u'\n');
     ui::info(metin, baslik, this);
     return false;

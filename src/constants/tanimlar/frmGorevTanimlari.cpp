@@ -62,7 +62,7 @@ void frmGorevTanimlari::olustur() {
               QStringLiteral("Eleman Temininde Güçlük Zammı"), QStringLiteral("İş Riski Zammı"),
               QStringLiteral("Mali Sorumluluk Zammı"), QStringLiteral("Sözleşme Puanı (Sağlık Bakanlığı)"),
               QStringLiteral("Sözleşme Tutarı (Diğer)"), QStringLiteral("Ek Ödeme Oranı"),
-              QStringLiteral("Ücret Göstergesi (666.SKT)"), QStringLiteral("Tazminat GÖstergesi (666.SKT)")});
+              QStringLiteral("Ücret Göstergesi (666.SKT)"), QStringLiteral("Tazminat Göstergesi (666.SKT)")});
   s.setFormat(CellRange::column(1), CellFormat::edit(30));
   s.setFormat(CellRange::column(2), CellFormat::edit(30));
   s.setFormat(CellRange::column(3), CellFormat::edit(7));

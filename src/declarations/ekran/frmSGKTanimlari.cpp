@@ -80,7 +80,7 @@ frmSGKTanimlari::frmSGKTanimlari(const EkranHaklari& haklar, QWidget* parent) : 
   davranis_ = new mvx::ui::FormBehavior(this);
   davranis_->setWriteRight(haklar_.yazma);
   davranis_->setSaveQuestionNeedsWriteRight(true);
-  davranis_->setSaveQuestion({QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ ?"), QStringLiteral("Nuvex"),
+  davranis_->setSaveQuestion({QStringLiteral("YAPILAN DEGİŞİKLİKLER KAYIT EDİLSİN Mİ ?"), Module_Ortak::ProgramAdi(),
                               Icon::Question, Buttons::YesNoCancel, Answer::Yes});
   davranis_->setSaveHandler([this] { return TanimlariKaydet(); });
   davranis_->bindKey(QKeyCombination(Qt::Key_Escape), Command2);
@@ -172,7 +172,7 @@ bool frmSGKTanimlari::TanimlariKaydet() {
 void frmSGKTanimlari::CmdDefault_Click() {
   if (!davranis_->requireWriteRight()) return;
   if (mvx::ui::showMessage({QStringLiteral("Varsayılan değerler Yükleniyor. Devam etmek istediğinizden emin misiniz?"),
-                            QStringLiteral("Nuvex"), Icon::Question, Buttons::YesNo, Answer::No},
+                            Module_Ortak::ProgramAdi(), Icon::Question, Buttons::YesNo, Answer::No},
                            this) != Answer::Yes)
     return;
   BildirgeKomutu::Calistir(QStringLiteral("frmSGKTanimlari:CmdDefault_Click"), [&] {

@@ -208,7 +208,7 @@ void FRM_TopluBesGirisi::CMD_AKTAR_Click() {
 
 bool FRM_TopluBesGirisi::CmdSave_Click() {
   if (!haklar_.yazma) {
-    mvx::ui::showMessage({mvx::ui::kWriteRefusalText, QStringLiteral("Nuvex Kestrov"), Icon::Warning, Buttons::Ok,
+    mvx::ui::showMessage({mvx::ui::kWriteRefusalText, Module_Ortak::ProgramAdi(), Icon::Warning, Buttons::Ok,
                           Answer::Ok},
                          this);
     return false;

@@ -45,7 +45,7 @@ QLineEdit* metinKutusu(QWidget* sahip, const QString& ad, int uzunluk = 0) {
 }  // namespace
 
 QString DizaynPenceresiBasligi(qint32 no, const QString& ad) {
-  return QStringLiteral("Formiks - ") + QString::number(no) + QStringLiteral(" - ") + ad.trimmed();
+  return QStringLiteral("Dizayn - ") + QString::number(no) + QStringLiteral(" - ") + ad.trimmed();
 }
 
 // ---- frmYeniDizayn ------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ namespace Dizayn {
 
 class DizaynDeposu;
 
-// "Formiks - " number " - " name: the design window's caption for an open design.
+// "Dizayn - " number " - " name: the design window's caption for an open design.
 QString DizaynPenceresiBasligi(qint32 no, const QString& ad);
 
 // "Yeni Rapor": number, name, description, paper and orientation of an empty design.

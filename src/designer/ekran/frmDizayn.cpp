@@ -481,7 +481,7 @@ const QString frmDizayn::kDurumMetni = QStringLiteral(
 frmDizayn::frmDizayn(QWidget* parent)
     : QMainWindow(parent), depo_(dizaynDurumu().RaporDb), yerlesim_(depo_), secim_(depo_) {
   setObjectName(QStringLiteral("frmDizayn"));
-  setWindowTitle(QStringLiteral("Formiks"));
+  setWindowTitle(QStringLiteral("Dizayn"));
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
                  ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -726,6 +726,7 @@ void frmDizayn::Ac(qint32 no) {
   ClearScreen();
   depo_.DizaynYukle(no);
   yerlesim_.Yerlestir();
+  depo_.KaydedilmisSay();  // as laid out on the canvas
   secim_.gecerliBolum = SayfaBaslik;
   tuval_->boyutla();
   if (sahaEkle_) sahaEkle_->TreeYukle();
@@ -736,6 +737,11 @@ mvx::ui::Answer frmDizayn::Kapat() {
   using mvx::ui::Answer;
   const qint32 no = dizaynDurumu().AktifDizaynNo;
   if (no == 0) return Answer::Ok;
+  // A design as loaded or last saved closes without a question: nothing would be saved.
+  if (!depo_.Degisti()) {
+    DizaynKapat();
+    return Answer::Ok;
+  }
   const QString ad = depo_.rapor().lookup(QStringLiteral("SELECT txtDizaynAd FROM TBLDIZAYN WHERE lngDizaynNo = ?"), {no}).toString();
   mvx::ui::MessageRequest soru;
   soru.text = QString::number(no) + QStringLiteral(" numaralı ") + ad +
@@ -757,7 +763,7 @@ void frmDizayn::DizaynKapat() {
   ClearScreen();
   depo_.Temizle();
   LockMyControls(false);
-  setWindowTitle(QStringLiteral("Formiks"));
+  setWindowTitle(QStringLiteral("Dizayn"));
   dizaynDurumu().AktifDizaynNo = 0;
   if (blnOzelliklerAcik()) ozellikler_->UpdateForm();
   OrganizeToolbar();

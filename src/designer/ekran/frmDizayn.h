@@ -1,5 +1,5 @@
 #pragma once
-// The design window "Formiks": one design at a time on a canvas of five stacked sections drawn at
+// The design window "Dizayn" (the program's name): one design at a time on a canvas of five stacked sections drawn at
 // real size, its menus, its tool bar and its status bar. The canvas widget draws the store's
 // elements over the headless canvas models (TuvalYerlesimi, TuvalSecimi) and turns the mouse,
 // the keys and catalogue drops into their operations.
@@ -115,6 +115,8 @@ class frmDizayn : public QMainWindow {
 
   // ---- opening and closing ----
   void Ac(qint32 no);
+  // Closes the open design: one changed since it was opened or saved asks whether to save it
+  // (Yes saves, No drops, Cancel keeps it open); one as stored closes without a question (Ok).
   mvx::ui::Answer Kapat();
   void DizaynKapat();
   void Kaydet();

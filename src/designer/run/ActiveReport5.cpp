@@ -139,6 +139,7 @@ void ActiveReport5::kur() {
     k.wordWrap = false;
     k.canGrow = false;
     k.visible = MGenel::NullToBoolean(c.value(14));
+    if (bolum == NakliYekun) nakliYekun_.push_back({ad, k.visible});
     const int hiza = c.value(4).toInt();
     k.hAlign = hiza == 1 ? rpt::HAlign::Right : hiza == 2 ? rpt::HAlign::Center : rpt::HAlign::Left;
     const int dikey = c.value(13).toInt();
@@ -242,6 +243,11 @@ void ActiveReport5::fetchData(bool& eof) {
 
 void ActiveReport5::pageStart() {
   groupHeader(0).visible = true;
+  // Nothing is carried onto the first page: its carried-forward section prints nothing (a total
+  // of 0,00 under "Nakli Yekün" there said that a page before it had been printed).
+  const bool ilkSayfa = pageNumber() == 1;
+  for (const auto& [ad, gorunur] : nakliYekun_)
+    if (rpt::Control* k = control(ad)) k->visible = gorunur && !ilkSayfa;
   if (pageNumber() == sayfaSayisi_) groupFooter(0).newPage = rpt::NewPage::None;
 }
 

@@ -10,7 +10,11 @@
 // between the margins, the group header and the group footer; with "Hesapları ayırarak sırala"
 // the rows of the next pay kind start a block of their own that follows on the same page without
 // the group header. Totals: a page total sums its block, a carried-forward total every row printed
-// so far, a grand total every row. Lines and boxes of the design do not print.
+// so far, a grand total every row. Lines and boxes of the design do not print. The first page
+// has nothing carried onto it and prints no carried-forward section.
+
+#include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
@@ -50,6 +54,7 @@ class ActiveReport5 : public rpt::Report {
   int blok_ = 0;
   QVariant maasTipi_;      // pay kind of the rows being printed
   rpt::NewPage altBolumSonu_ = rpt::NewPage::After;
+  std::vector<std::pair<QString, bool>> nakliYekun_;  // the carried-forward section's controls, shown or not
 };
 
 }  // namespace Dizayn::Calisma

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kBaslik = QStringLiteral("Nuvex");
+const QString kBaslik = Module_Ortak::ProgramAdi();
 
 QLineEdit* alan(QWidget* sahip, const QString& ad) {
   auto* e = new QLineEdit(sahip);

@@ -108,7 +108,7 @@ frmwebBordroEkDersImport::frmwebBordroEkDersImport(const EkranIstegi& istek, QWi
   SPR_KOD_ESLESTIR_->setObjectName(QStringLiteral("SPR_KOD_ESLESTIR"));
   SPR_KOD_ESLESTIR_->setSheet(&eslestirmeTablosu_);
   SPR_KOD_ESLESTIR_->setVisibleRowsHint(8);
-  eslestirmeTablosu_.setTexts(0, 1, {QStringLiteral("web Bordro Ek Ders Açıklaması"), QStringLiteral("Kestrov Ek Ders Açıklaması"),
+  eslestirmeTablosu_.setTexts(0, 1, {QStringLiteral("web Bordro Ek Ders Açıklaması"), QStringLiteral("Mavrolix Ek Ders Açıklaması"),
                                      QString(), QStringLiteral("web bordro ek ders kodu")});
   eslestirmeTablosu_.setLocked(CellRange::column(kWebAdi), true);
   eslestirmeTablosu_.setLocked(CellRange::columns(kProgramKodu, kWebKodu), true);
@@ -133,7 +133,7 @@ frmwebBordroEkDersImport::frmwebBordroEkDersImport(const EkranIstegi& istek, QWi
   kurumTablosu_.setLocked(CellRange::columns(kNo, kAdi), true);
   kurumTablosu_.setLocked(CellRange::column(kKurumId), true);
   fk->addWidget(etiket(QStringLiteral("Label2"),
-                       QStringLiteral("Nuvex Web Bordro ve Kestrov altındaki kurumlara ait MEB kodları tanımlanmış olmalıdır."),
+                       QStringLiteral("Nuvex Web Bordro ve Mavrolix altındaki kurumlara ait MEB kodları tanımlanmış olmalıdır."),
                        fraKurum, true));
   auto* fraIsaret = cerceve(QStringLiteral("fraIsaret"), QString(), fraKurum);
   auto* fi = new QHBoxLayout(fraIsaret);

@@ -442,7 +442,7 @@ void Form_Serbest_Personel_Listeleme::Cmd_Goster_Click() {
 void Form_Serbest_Personel_Listeleme::Cmd_Kaydet_Click() {
   if (!depo_) return;
   if (!haklar_.yazma) {
-    ui::showMessage({kYetkiYokMesaji, QStringLiteral("Nuvex Kestrov"), ui::Icon::Warning, ui::Buttons::Ok}, this);
+    ui::showMessage({kYetkiYokMesaji, Module_Ortak::ProgramAdi(), ui::Icon::Warning, ui::Buttons::Ok}, this);
     return;
   }
   const int n = listeler_.maxRows();
@@ -492,7 +492,7 @@ void Form_Serbest_Personel_Listeleme::Cmd_Kaydet_Click() {
 void Form_Serbest_Personel_Listeleme::Cmd_Sil_Click() {
   if (!depo_) return;
   if (!haklar_.yazma) {
-    ui::showMessage({kYetkiYokMesaji, QStringLiteral("Nuvex Kestrov"), ui::Icon::Warning, ui::Buttons::Ok}, this);
+    ui::showMessage({kYetkiYokMesaji, Module_Ortak::ProgramAdi(), ui::Icon::Warning, ui::Buttons::Ok}, this);
     return;
   }
   const int r = seciliListe_;

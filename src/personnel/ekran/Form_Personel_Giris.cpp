@@ -32,6 +32,7 @@
 #include "common/ekran/ListeKutulari.h"
 #include "engine/ClsGenelParametreler.h"
 #include "personnel/KidemTerfiListesi.h"
+#include "personnel/KisiEtiketi.h"
 #include "personnel/MotorServisleri.h"
 #include "personnel/PersonelBildirimi.h"
 #include "personnel/PersonelKaydi.h"
@@ -1257,10 +1258,8 @@ void Form_Personel_Giris::kayittanDoldur(const PersonelGenel& k) {
   ilceleriDoldur();
   KayitliListe::MetinSec(w<QComboBox>("W_Per_Nufus_Ilce"), k.Per_Ilce);
   gostergeleriHesapla();
-  lblPersonelBilgisi_->setText(QStringLiteral("%1-%2 %3(%4) (%5)")
-                                   .arg(aktifNo_)
-                                   .arg(aktifAd_, aktifSoyad_, k.Per_Saymanlik_Personel_Karti.trimmed(),
-                                        w<QComboBox>("W_Per_Gorevi")->currentText().trimmed()));
+  lblPersonelBilgisi_->setText(Personel::KisiEtiketi(aktifNo_, aktifAd_, aktifSoyad_, k.Per_Saymanlik_Personel_Karti,
+                                                     w<QComboBox>("W_Per_Gorevi")->currentText()));
 }
 
 PersonelGenel Form_Personel_Giris::kaydaYaz() const {

@@ -41,7 +41,7 @@ namespace ui = mvx::ui;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Nuvex Kestrov");
+const QString kTitle = Module_Ortak::ProgramAdi();
 
 QLineEdit* metin(const QString& ad, QWidget* sahip, int uzunluk = 0, bool rakam = false) {
   auto* k = new QLineEdit(sahip);

@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -77,6 +78,12 @@ void deleteContent(const QString& folder, std::vector<DeleteFailure>& failures) 
 }
 
 }  // namespace
+
+void keepNewFilesPrivate() {
+#ifdef Q_OS_UNIX
+  ::umask(S_IRWXG | S_IRWXO);
+#endif
+}
 
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
@@ -228,7 +235,8 @@ bool copyFile(const QString& from, const QString& to, Overwrite overwrite, QStri
     setError(errorText, writeFailure(to, out.errorString()));
     return false;
   }
-  if (!targetExists) out.setPermissions(source.permissions());
+  // A new copy is a new file of this process, made under its file-creation mask: the source's
+  // permissions (a read-only template, a file another user may read) are not carried over.
   QByteArray chunk(1 << 20, Qt::Uninitialized);
   for (;;) {
     const qint64 n = in.read(chunk.data(), chunk.size());

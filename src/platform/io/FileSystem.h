@@ -60,10 +60,18 @@ bool isSaveLeftover(const QString& fileName);
 // a newer one may be another user's save under way. Returns the paths deleted.
 QStringList removeSaveLeftovers(const QString& folder, const QDateTime& changedBefore);
 
+// Sets the file-creation mask of this process so that every file and folder it makes from then on
+// is readable and writable by its user only (0600 files, 0700 folders): the programs call it once
+// at start, before they make anything, and no writer sets permissions of its own. Nothing where
+// the system has no such mask.
+void keepNewFilesPrivate();
+
 enum class Overwrite { No, Yes };
 
 // Copies a file. An existing target is replaced (atomically) only with Overwrite::Yes; otherwise
-// the copy fails. errorText names the file in Turkish.
+// the copy fails. errorText names the file in Turkish. A new target is a new file of this process
+// (made under its file-creation mask), not carrying the source's permissions; a replaced one keeps
+// its own.
 bool copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No,
               QString* errorText = nullptr);
 

@@ -25,8 +25,7 @@ struct Folder {
   std::unique_ptr<QLockFile> lock;
 
   explicit Folder(const QString& pattern) : dir(pattern) {
-    if (!dir.isValid()) return;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!dir.isValid()) return;  // made its owner's only (0700)
     lock = std::make_unique<QLockFile>(dir.filePath(kLockName));
     lock->setStaleLockTime(0);  // stale only when the process that took it is gone
     if (!lock->tryLock(0)) lock.reset();

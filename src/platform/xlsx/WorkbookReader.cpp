@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QProcess>
 
 #include "platform/xlsx/xlsreader/XlsReaderProtocol.h"
@@ -179,16 +180,14 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
 
 // ---- .xls ----
 
-// The reader program: beside the program, else where the build made it.
+QString& setReaderProgram() {
+  static QString program;
+  return program;
+}
+
 QString xlsReaderPath() {
-  const QString beside =
-      QCoreApplication::applicationDirPath() + u'/' + QLatin1StringView(xlsreader::kProgramName);
-  if (QFileInfo(beside).isExecutable()) return beside;
-#ifdef MVX_XLS_READER_BUILD_PATH
-  const QString built = QStringLiteral(MVX_XLS_READER_BUILD_PATH);
-  if (QFileInfo(built).isExecutable()) return built;
-#endif
-  return QString();
+  if (!setReaderProgram().isEmpty()) return setReaderProgram();
+  return findXlsReader(QCoreApplication::applicationDirPath());
 }
 
 // libfreexl reads the file in the reader's process; its answer is decoded here. A crash, a hang,
@@ -254,5 +253,20 @@ SheetReadResult readSheet(const QString& path, const QString& sheetName, qint64 
   if (head == QByteArray::fromHex("D0CF11E0A1B11AE1")) return readXls(path, sheetName);
   return {};
 }
+
+QString findXlsReader(const QString& programFolder) {
+  if (programFolder.isEmpty()) return QString();
+  const QDir folder(programFolder);
+  for (const QString& candidate : {folder.filePath(QLatin1StringView(xlsreader::kProgramName)),
+                                   folder.filePath(QStringLiteral("../lib/mavrolix/") + QLatin1StringView(xlsreader::kProgramName))}) {
+    const QFileInfo info(candidate);
+    if (info.isFile() && info.isExecutable()) return QDir::cleanPath(info.absoluteFilePath());
+  }
+  return QString();
+}
+
+void setXlsReaderProgram(const QString& path) { setReaderProgram() = path; }
+
+QString xlsReaderProgram() { return xlsReaderPath(); }
 
 }  // namespace mvx::xlsx

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a worksheet's cell values out of a workbook, by sheet name, row and column: Office Open
 // XML workbooks (.xlsx, through libzip and QXmlStreamReader) and the older binary workbooks (.xls,
-// through libfreexl in a reader program of its own, `mvx_xls_reader`, found beside the program:
+// through libfreexl in a reader program of its own, `mvx_xls_reader`, installed with the program:
 // a file that crashes or hangs it is a damaged file, the program untouched). Which kind a file is
 // comes from its first bytes, not from its name.
 //
@@ -55,5 +55,16 @@ inline constexpr int kXlsReaderLimitMs = 120'000;
 inline constexpr qint64 kMaxWorkbookBytes = qint64(256) * 1024 * 1024;
 
 SheetReadResult readSheet(const QString& path, const QString& sheetName, qint64 maxBytes = kMaxWorkbookBytes);
+
+// The .xls reader program a read starts: the one installed with the program, beside it or in its
+// own library folder (`<program folder>/../lib/mavrolix`), never a path of the machine that built
+// it. `findXlsReader` looks in those two places of `programFolder` (the running program's folder
+// for a read); an empty text when neither holds it.
+QString findXlsReader(const QString& programFolder);
+// Names the reader program for this process instead (the test programs, which do not stand
+// beside it, name the one their build made); an empty text goes back to the installed one.
+void setXlsReaderProgram(const QString& path);
+// The reader program a read would start now; an empty text when there is none.
+QString xlsReaderProgram();
 
 }  // namespace mvx::xlsx

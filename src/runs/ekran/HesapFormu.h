@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "common/Metinler.h"
 #include "common/ekran/Komut.h"
 #include "runs/HesapIptali.h"
 #include "runs/ekran/HesapBilesenleri.h"
@@ -83,7 +84,7 @@ class HesapFormu : public QDialog {
 };
 
 // The texts of the run screens.
-inline const QString kKutuBasligi = QStringLiteral("Nuvex Kestrov");
+inline const QString kKutuBasligi = Module_Ortak::ProgramAdi();
 inline const QString kSoruBasligi = QStringLiteral("Dikkat : ");
 inline const QString kKisiSecilmedi = QStringLiteral("Hesap yapılacak personel seçmediniz.");
 inline const QString kSabitYok = QStringLiteral(" ayının sabit bilgileri oluşturulmamış !");

@@ -33,7 +33,7 @@ Frm_MenuSecimi::Frm_MenuSecimi(QWidget* sahip) : QDialog(sahip) {
       QStringLiteral("Genellikle SGK'lı Personeller İle Çalışıyorsanız, Bu Seçeneği İşaretleyebilirsiniz."),
       QStringLiteral("Hangi Menüde Çalışırsanız Çalışın, HİÇ BİR BİLGİ BOZULMAZ VE KAYBOLMAZ. Herhangi Bir Menüde "
                      "Yaptığınız İşlem Öbür Menüye de  Yansır."),
-      QStringLiteral("Her Şeyin Çalıştığı Büyük Menüye, Ana Menünün Sağ Üst Köşesindeki \"Menü Değiştir\" "
+      QStringLiteral("Her Şeyin Çalıştığı Büyük Menüye, Ana Menünün Sol Alt Köşesindeki \"Menü Değiştir\" "
                      "Düğmesi İle İstediğiniz Zaman Geri Dönebilirsiniz."),
   };
   int sira = 1;

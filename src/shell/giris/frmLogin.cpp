@@ -55,7 +55,7 @@ void versiyonDosyasiUyarisi(const QString& neden, QWidget* sahip = nullptr) {
 
 frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
   setObjectName(QStringLiteral("frmLogin"));
-  setWindowTitle(QStringLiteral("Nuvex Bordro Programına Giriş"));
+  setWindowTitle(QStringLiteral("Mavrolix Bordro Programına Giriş"));
 
   const auto etiket = [this](const QString& metin, const QString& ad) {
     auto* l = new QLabel(metin, this);

@@ -1,5 +1,5 @@
 #pragma once
-// The login "Nuvex Bordro Programına Giriş": opens the shared database, lets the user pick the
+// The login "Mavrolix Bordro Programına Giriş": opens the shared database, lets the user pick the
 // working month and year, checks the name and password (Kullanicilar::GirisYap), runs the data
 // check when the program's version changed or the user asks for it, and closes with Accepted.
 // What follows a login (the menu-style choice, the institution selection) is run by

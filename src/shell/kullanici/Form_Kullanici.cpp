@@ -251,7 +251,7 @@ bool Form_Kullanici::yonetici() const { return Kullanicilar::YoneticiMi(aktifKul
 bool Form_Kullanici::kendisi() const { return secilenKullanici() == aktifKullanici_; }
 
 void Form_Kullanici::yetkiYok() {
-  mesaj(ui::kWriteRefusalText, this, QStringLiteral("Nuvex Kestrov"), ui::Icon::Warning);
+  mesaj(ui::kWriteRefusalText, this, Module_Ortak::ProgramAdi(), ui::Icon::Warning);
 }
 
 // ---- rights grid -------------------------------------------------------------------------------

@@ -427,7 +427,7 @@ void ANA_FORM::yedekleme(const QString& formAdi) {
   if (!haklar.giris) {
     mvx::ui::warning(QStringLiteral("--") + kYedeklemeIslemleri +
                          QStringLiteral("--\nBu programa giriş yetkiniz yok! Lütfen sistem yetkilisi ile görüşün."),
-                     QStringLiteral("Nuvex Kestrov"), this);
+                     Module_Ortak::ProgramAdi(), this);
     return;
   }
   QCoreApplication::processEvents();

@@ -208,7 +208,7 @@ void Bilgi_Tanimlama::varsayilanlariYukle() {
   if (!davranis_->requireWriteRight()) return;
   const mvx::ui::Answer cevap = mvx::ui::showMessage(
       {QStringLiteral("Varsayılan değerler kaydediliyor. Devam etmek istediğinizden emin misiniz?"),
-       QStringLiteral("Nuvex"), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo, mvx::ui::Answer::Yes},
+       Module_Ortak::ProgramAdi(), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo, mvx::ui::Answer::Yes},
       this);
   if (cevap != mvx::ui::Answer::Yes) return;
   try {

@@ -728,13 +728,13 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
     const QStringList m = mesajlar();
     ASSERT_EQ(m.size(), 2) << m.join(u'\n').toStdString();
     EXPECT_TRUE(m[0].startsWith(QStringLiteral("Banka dosyası kayıt deseni kaydedildi: "))) << m[0].toStdString();
-    EXPECT_TRUE(m[1].startsWith(QStringLiteral("Banka disketindeki TOPLAM NET ELEGEÇEN : ")));
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("Banka disketindeki TOPLAM NET ELE GEÇEN : ")));
     adimBitti();
   }
 
   // The payrolls: the two civil servants, every line adding up, the signatures the approvals gave
   // after the closing sentence.
-  const Belge* a3 = belge(QStringLiteral("Nuvex Genel Maaş Bordrosu"));
+  const Belge* a3 = belge(QStringLiteral("Genel Maaş Bordrosu"));
   ASSERT_TRUE(a3);
   const Belge* a4 = a3;
   for (const Belge& b : belgeler_)

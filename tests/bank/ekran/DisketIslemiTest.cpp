@@ -111,8 +111,8 @@ TEST_F(DisketIslemiTest, TheFileIsWrittenCopiedAndShownOnTheControlSheet) {
   EXPECT_EQ(h.shown(), QStringList{QStringLiteral("Form_Disket_Hazirlama_On_Bilgileri")});
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
-            u"Banka disketindeki TOPLAM NET ELEGEÇEN : 3.000,00\nBanka Disketini Ekranda Görmek İster misiniz?"_qs);
-  EXPECT_EQ(answers().messages()[0].request.title, u"Nuvex");
+            u"Banka disketindeki TOPLAM NET ELE GEÇEN : 3.000,00\nBanka Disketini Ekranda Görmek İster misiniz?"_qs);
+  EXPECT_EQ(answers().messages()[0].request.title, u"Mavrolix");
   const QByteArray bayt = mvx::test::readBytes(kopya());
   EXPECT_EQ(bayt.count("\r\n"), 4);
   EXPECT_TRUE(bayt.endsWith("0002MTRL000000300000\r\n"));

@@ -288,7 +288,7 @@ TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheC
   f->Cmd_Print_Click();
   EXPECT_EQ(diyalog.shown(), QStringList{QStringLiteral("Form_Disket_Hazirlama_On_Bilgileri")});
   EXPECT_EQ(answers().messages().at(3).request.text,
-            "Banka disketindeki TOPLAM NET ELEGEÇEN : 6.000,00\nBanka Disketini Ekranda Görmek İster misiniz?");
+            "Banka disketindeki TOPLAM NET ELE GEÇEN : 6.000,00\nBanka Disketini Ekranda Görmek İster misiniz?");
   const QString kopya = hedef + QStringLiteral("/1MAAS.TXT");
   EXPECT_EQ(mvx::test::readBytes(kopya), QByteArray("000000100000\r\n000000200000\r\n000000300000\r\n"));
   EXPECT_EQ(f->yollar().bankaDosyasi, kopya);

@@ -170,7 +170,7 @@ TEST_F(FormSabitTest, WithoutTheWriteRightNothingIsStored) {
   f.key(Qt::Key_F2);
   ASSERT_FALSE(answers().messages().empty());
   EXPECT_EQ(answers().messages().back().request.text, mvx::ui::kWriteRefusalText);
-  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Nuvex Kestrov"));
+  EXPECT_EQ(answers().messages().back().request.title, QStringLiteral("Mavrolix"));
 
   // A grid cell typed over without the right goes back to its stored value.
   auto& grid = f.get<mvx::grid::GridView>(QStringLiteral("SpGelirVergisi"));

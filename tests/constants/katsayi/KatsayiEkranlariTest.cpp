@@ -160,7 +160,7 @@ TEST_F(KatsayiEkranlariTest, SalaryCoefficientsScreenRefusesToSaveWithoutTheWrit
 
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(sonMesaj().text, mvx::ui::kWriteRefusalText);
-  EXPECT_EQ(sonMesaj().title, s("Nuvex Kestrov"));
+  EXPECT_EQ(sonMesaj().title, s("Mavrolix"));
   EXPECT_EQ(dokum(), once);
 }
 
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"Kayit", {"CMD_KAYIT"}, "UYARI"},
                       RefusalCase{"AylaraAktar", {"CMD_SABIT_AKTAR_AY", "CMD_AY_AKTAR"}, "UYARI"},
                       RefusalCase{"KurumlaraAktar", {"CMD_SABIT_AKTAR_KURUM", "Cmd_KAktar"}, "UYARI"},
-                      RefusalCase{"Varsayilanlar", {"CMD_VARSAYILANLAR"}, "Nuvex Kestrov"},
+                      RefusalCase{"Varsayilanlar", {"CMD_VARSAYILANLAR"}, "Mavrolix"},
                       RefusalCase{"OnayListeAktar", {"cmdOnayListeAktar"}, "UYARI"}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.ad); });
 

@@ -236,7 +236,9 @@ TEST_F(GorevVarsayilanTest, NothingToLoadIsSaidOnceWithoutAQuestion) {
   answers().answer(Answer::Ok);
   EXPECT_FALSE(form.Unvan_Tanimlamalari_Aktar());
   ASSERT_EQ(answers().messages().size(), 2u);
-  EXPECT_TRUE(answers().messages()[1].request.text.contains(QStringLiteral("yüklenecek bir şey bulunamadı")));
+  // Said in the officer's words, not by the program's internal file name.
+  EXPECT_EQ(answers().messages()[1].request.text,
+            QStringLiteral("Hazır görev listesinde işaretlenen kurum türlerine ait görev bulunamadı; yüklenecek bir şey yok."));
   EXPECT_EQ(answers().messages()[1].request.buttons, mvx::ui::Buttons::Ok);
   // Something to load, the answer No: nothing changes.
   form.kurumTurleri().sheet().setTicked(2, 1, true);

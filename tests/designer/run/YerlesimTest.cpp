@@ -10,6 +10,7 @@
 #include "designer/run/ActiveReport5.h"
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
+#include "reporting/Active_Report_Ayar.h"
 #include "support/XlsxOkuma.h"
 
 namespace {
@@ -154,6 +155,46 @@ TEST_F(YerlesimTesti, FortyFivePersonsOnThreePagesWithCarriedForwardAndGrandTota
   }
   const auto sonuc = rpt::compareGolden(d.dump(), QStringLiteral(MVX_TEST_KAYNAGI "/golden/ornek_45_kisi.txt"));
   EXPECT_TRUE(sonuc.ok) << sonuc.message.toStdString();
+}
+
+// Nothing is carried onto the first page: its carried-forward section (the caption and the total)
+// prints nothing there, and on every later page the sum of the pages before it.
+TEST_F(YerlesimTesti, TheFirstPageCarriesNothingForward) {
+  const QList<qint32> nolar = kirkBesKisi();
+  ornekDizayn();
+  ornek::saha(rapor(), 1, 9, NakliYekun, Metin, -1, 100, 100, 3000, 300);
+  ornek::metin(rapor(), 1, 9, QStringLiteral("Nakli Yekün"));
+  calistir(istek(1, nolar));
+  ActiveReport5 r(calisma(), 1);
+  r.run();
+  const rpt::Document& d = r.document();
+  ASSERT_EQ(d.count(), 3);
+  EXPECT_EQ(metinler(d.page(0), QStringLiteral("fld9")), QStringList());
+  EXPECT_EQ(metinler(d.page(0), QStringLiteral("fld4")), QStringList());
+  EXPECT_FALSE(d.page(0).allTexts().contains(QStringLiteral("0,00")));
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fld9")), QStringList{QStringLiteral("Nakli Yekün")});
+  EXPECT_EQ(metinler(d.page(1), QStringLiteral("fld4")), QStringList{QStringLiteral("21.000,00")});  // 100 + … + 2.000
+  EXPECT_EQ(metinler(d.page(2), QStringLiteral("fld4")), QStringList{QStringLiteral("86.100,00")});  // 100 + … + 4.100
+  EXPECT_EQ(metinler(d.page(2), QStringLiteral("fld9")), QStringList{QStringLiteral("Nakli Yekün")});
+}
+
+// The preview offers every export: Word, Excel and PDF, and the print quality after them.
+TEST_F(YerlesimTesti, ThePreviewOffersWordExcelAndPdf) {
+  const QList<qint32> nolar = kirkBesKisi();
+  ornekDizayn();
+  calistir(istek(1, nolar));
+  ActiveReport5 r(calisma(), 1);
+  const rpt::ToolBar& t = r.toolbar();
+  const std::pair<int, const char*> araclar[] = {{22, "&Word"}, {23, "&Excel"}, {24, "PDF"}, {25, "NORMAL"}};
+  ASSERT_EQ(t.count(), 26);
+  for (const auto& [konum, baslik] : araclar) {
+    SCOPED_TRACE(konum);
+    EXPECT_EQ(t.at(konum).caption, QString::fromUtf8(baslik));
+    EXPECT_TRUE(t.at(konum).visible);
+  }
+  EXPECT_TRUE(Active_Report_Ayar::AR_IsExportTool(t.at(24).caption));
+  EXPECT_EQ(t.at(24).tooltip, QStringLiteral("PDF'ye aktar"));
+  EXPECT_EQ(t.at(Active_Report_Ayar::kKaliteAraci).tooltip, QStringLiteral("YAZICI KALİTESİ: Normal"));
 }
 
 TEST_F(YerlesimTesti, TheWorkedExampleIsWrittenAsRichTextAndAsASpreadsheet) {

@@ -81,6 +81,46 @@ TEST_F(XlsxOkuyucuTest, AnXlsThatCrashesTheReaderIsADamagedFile) {
   EXPECT_EQ(sonra.cells.value(4, 1).toString(), QStringLiteral("AHMET YILMAZ"));
 }
 
+// An installed program starts only the reader installed with it: beside it, else in its own
+// library folder. Where neither holds one (this test program, whose build made one elsewhere), an
+// .xls is unreadable: no path of the build machine is tried.
+TEST_F(XlsxOkuyucuTest, OnlyTheXlsReaderInstalledWithTheProgramIsStarted) {
+  const QString xls = QStringLiteral(XLSX_TEST_VERISI "/ekders.xls");
+  const QString yapilan = xlsReaderProgram();  // the build's, named by the test program
+  ASSERT_FALSE(yapilan.isEmpty());
+  struct Geri {
+    QString yol;
+    ~Geri() { setXlsReaderProgram(yol); }
+  } geri{yapilan};
+
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("kur/bin")));
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("kur/lib/mavrolix")));
+  const QString bin = yol(QStringLiteral("kur/bin"));
+  EXPECT_EQ(findXlsReader(bin), QString());
+  const QString kitaplik = yol(QStringLiteral("kur/lib/mavrolix/mvx_xls_reader"));
+  ASSERT_TRUE(QFile::copy(yapilan, kitaplik));
+  EXPECT_EQ(findXlsReader(bin), QDir::cleanPath(kitaplik));
+  const QString yaninda = yol(QStringLiteral("kur/bin/mvx_xls_reader"));
+  ASSERT_TRUE(QFile::copy(yapilan, yaninda));
+  EXPECT_EQ(findXlsReader(bin), QDir::cleanPath(yaninda));
+  // A file of that name that is no program is passed over.
+  ASSERT_TRUE(QFile::remove(yaninda));
+  {
+    QFile f(yaninda);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("metin");
+  }
+  EXPECT_EQ(findXlsReader(bin), QDir::cleanPath(kitaplik));
+
+  setXlsReaderProgram(kitaplik);
+  EXPECT_EQ(readSheet(xls, QStringLiteral("Worksheet1")).status, SheetReadStatus::Ok);
+  setXlsReaderProgram(QString());
+  EXPECT_EQ(xlsReaderProgram(), QString());
+  const SheetReadResult r = readSheet(xls, QStringLiteral("Worksheet1"));
+  EXPECT_EQ(r.status, SheetReadStatus::Unreadable);
+  EXPECT_TRUE(r.cells.isEmpty());
+}
+
 TEST_F(XlsxOkuyucuTest, ForeignDamagedAndOverLargeFilesAreRefused) {
   auto yaz = [&](const QString& ad, const QByteArray& icerik) {
     QFile f(yol(ad));

@@ -38,7 +38,7 @@ TEST_F(KomutTest, AUserWithoutRowsIsRefusedEveryItemOfEveryTree) {
       ASSERT_EQ(int(answers().messages().size()), beklenen) << metin.toStdString();
       const auto& m = answers().messages().back().request;
       EXPECT_EQ(m.text, "--" + metin + "--\nBu programa giriş yetkiniz yok! Lütfen sistem yetkilisi ile görüşün.");
-      EXPECT_EQ(m.title, "Nuvex Kestrov");
+      EXPECT_EQ(m.title, "Mavrolix");
       EXPECT_EQ(m.icon, Icon::Warning);
       EXPECT_FALSE(durum().AktifGirisHakki);
     }

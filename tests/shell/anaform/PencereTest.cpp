@@ -191,7 +191,7 @@ TEST_F(PencereTest, TheUpdateEntriesSayAtOnceThatTheyAreNotAvailable) {
     EXPECT_EQ(m.request.text,
               "Programın güncellenmesi bu sistemde kullanılamıyor.\n"
               "Programın yeni sürümleri sistemin paket yöneticisi ile kurulur.");
-    EXPECT_EQ(m.request.title, "NUVEX");
+    EXPECT_EQ(m.request.title, "Mavrolix");
     EXPECT_EQ(m.request.icon, Icon::Information);
     EXPECT_EQ(m.request.buttons, mvx::ui::Buttons::Ok);
   }

@@ -297,7 +297,7 @@ TEST_F(FormKullaniciTest, TickAllGivesAndTakesAColumnButOnlyForOneselfOrByTheAdm
   f().click(QStringLiteral("cmdGirisHaklari"));
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages().at(0).request.text, kYetkiYok);
-  EXPECT_EQ(answers().messages().at(0).request.title, QStringLiteral("Nuvex Kestrov"));
+  EXPECT_EQ(answers().messages().at(0).request.title, QStringLiteral("Mavrolix"));
   EXPECT_EQ(answers().messages().at(0).request.icon, Icon::Warning);
   EXPECT_EQ(dugme("cmdGirisHaklari").text(), QStringLiteral("Giriş Haklarını Ver"));
 }

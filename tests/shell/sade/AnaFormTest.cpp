@@ -411,7 +411,7 @@ TEST_F(AnaFormTest, BackupNeedsTheBackupRightAndClosesThePayrollDatabaseAroundIt
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text,
             "--Yedekleme İşlemleri--\nBu programa giriş yetkiniz yok! Lütfen sistem yetkilisi ile görüşün.");
-  EXPECT_EQ(answers().messages()[0].request.title, "Nuvex Kestrov");
+  EXPECT_EQ(answers().messages()[0].request.title, "Mavrolix");
   EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Warning);
 
   hakYaz(QStringLiteral("Yedekleme İşlemleri"), true, false);
@@ -486,7 +486,7 @@ TEST_F(AnaFormTest, UpdateSaysAtOnceThatItIsNotAvailable) {
   EXPECT_EQ(answers().messages()[0].request.text,
             "Programın güncellenmesi bu sistemde kullanılamıyor.\n"
             "Programın yeni sürümleri sistemin paket yöneticisi ile kurulur.");
-  EXPECT_EQ(answers().messages()[0].request.title, "NUVEX");
+  EXPECT_EQ(answers().messages()[0].request.title, "Mavrolix");
   EXPECT_EQ(answers().messages()[0].request.icon, mvx::ui::Icon::Information);
   EXPECT_FALSE(durum().ProgramKapaniyor);
 }

@@ -217,7 +217,7 @@ TEST_F(BilgiTanimlamaTest, DefaultsAreLoadedAfterTheQuestion) {
   surucu_->click(QStringLiteral("cmdVarsayilan"));
   const auto& soru = answers().messages().back().request;
   EXPECT_EQ(soru.text, QStringLiteral("Varsayılan değerler kaydediliyor. Devam etmek istediğinizden emin misiniz?"));
-  EXPECT_EQ(soru.title, QStringLiteral("Nuvex"));
+  EXPECT_EQ(soru.title, QStringLiteral("Mavrolix"));
   EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Tanimlamalar")), 11 + 22 + 1 + 2);
   EXPECT_EQ(gruplar().sheet().maxRows(), 4);
   EXPECT_EQ(form->aktifGrup(), QStringLiteral("Ayrılma"));

@@ -1,5 +1,7 @@
 #include "platform/report/viewer/ReportViewer.h"
 
+#include <QCoreApplication>
+
 #include "platform/message/MessageService.h"
 
 #include "platform/report/Export.h"
@@ -63,7 +65,9 @@ const double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 ReportViewer::ReportViewer(Report& report, QWidget* owner) : QMainWindow(owner), report_(&report) {
   document_ = &report.document();
   build();
-  setWindowTitle(report.title.isEmpty() ? report.name() : report.title);
+  // A report without a title of its own is shown under the program's name, never under its layout's
+  // internal name.
+  setWindowTitle(report.title.isEmpty() ? QCoreApplication::applicationName() : report.title);
   connect(&report, &Report::runStarted, this, [this] { syncToolbar(); });
   connect(&report, &Report::runFinished, this, [this] {
     // A layout that names its document when its run starts is titled so.
