@@ -2,6 +2,7 @@
 
 #include "common/Okuyucular.h"
 #include "personnel/MotorServisleri.h"
+#include "personnel/PersonelGenel.h"
 #include "personnel/PersonelListesi.h"
 #include "platform/db/Schema.h"
 #include "platform/db/UnitOfWork.h"
