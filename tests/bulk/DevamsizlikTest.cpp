@@ -174,7 +174,9 @@ TEST_F(DevamsizlikTest, TheWeekendDaysArePaintedDownToTheirHeaders) {
   for (const auto& c : durumlar) {
     SCOPED_TRACE(f.personel().text(0, c.sutun).toStdString());
     EXPECT_EQ(f.personel().headerData(c.sutun - 1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), c.renk);
-    if (c.renk.isValid()) EXPECT_EQ(f.personel().backColor(1, c.sutun), c.renk);
+    if (c.renk.isValid()) {
+      EXPECT_EQ(f.personel().backColor(1, c.sutun), c.renk);
+    }
   }
 }
 

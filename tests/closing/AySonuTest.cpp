@@ -136,7 +136,9 @@ TEST_F(AySonuTest, ALargeInstitutionCarriesEveryPersonOnceInNumberOrder) {
   for (auto c = bordro().query("SELECT Per_Sira_No, Per_KidemAy FROM Personel_Genel WHERE Per_Ay = 2 ORDER BY rowid");
        c.next();) {
     numaralar << c.value(0).toLongLong();
-    if (c.value(0).toLongLong() % 3 == 0) EXPECT_EQ(c.value(1).toInt(), 3);
+    if (c.value(0).toLongLong() % 3 == 0) {
+      EXPECT_EQ(c.value(1).toInt(), 3);
+    }
   }
   QList<qint64> beklenen;
   for (int n = 0; n < 1203; ++n) beklenen << n * 3;

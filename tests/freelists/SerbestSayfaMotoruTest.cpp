@@ -180,7 +180,9 @@ TEST(SerbestSayfa, SayfaDokumuVePdf) {
   const auto g = rpt::compareGolden(d.dump(), QStringLiteral(MVX_TEST_DATA_DIR "/golden/serbest_liste.txt"));
   EXPECT_TRUE(g.ok) << g.message.toStdString();
   const QString pdf = qEnvironmentVariable("MVX_SERBEST_PDF");
-  if (!pdf.isEmpty()) EXPECT_TRUE(rpt::exportPdf(d, pdf));
+  if (!pdf.isEmpty()) {
+    EXPECT_TRUE(rpt::exportPdf(d, pdf));
+  }
 }
 
 TEST(SerbestAyarlar, KenarBosluklariKagitAdlariVeSigdirma) {
