@@ -30,6 +30,17 @@ ArFazlaMesaiBankaListesi::Sutunlar ArFazlaMesaiBankaListesi::sutunlar(bool fazla
   return {2, 3, 4, 17, 19, 20, 21};
 }
 
+QList<ListeDisiKisi> ArFazlaMesaiBankaListesi::hesapsizlar(const Sheet& personel, bool fazlaMesai) {
+  const Sutunlar s = sutunlar(fazlaMesai);
+  QList<ListeDisiKisi> k;
+  for (int r = 1; r <= personel.maxRows(); ++r) {
+    if (!personel.isTicked(r, s.isaret) || NullToCurrency(personel.text(r, s.karar)).isZero()) continue;
+    if (NullToTrimmedString(personel.text(r, s.hesapNo)).isEmpty())
+      k.append({r, NullToTrimmedString(personel.text(r, s.adSoyad)), QStringLiteral("hesap numarası boş")});
+  }
+  return k;
+}
+
 namespace {
 
 std::vector<Kolon> fazlaMesaiKolonlari() {

@@ -10,6 +10,7 @@
 //   Banka::ArFazlaMesaiBankaListesi l(vspPersonel, Banka::FazlaMesaiBaskisi::donemden(donem, objectName()));
 //   rpt::ReportViewer::exec(l, this);
 
+#include "bank/BankaListesi.h"
 #include "bank/BankaRaporu.h"
 #include "common/Donem.h"
 
@@ -43,6 +44,9 @@ class ArFazlaMesaiBankaListesi : public BankaRaporu {
     int adSoyad, isaret, karar, net, tcKimlikNo, gorev, hesapNo;
   };
   static Sutunlar sutunlar(bool fazlaMesai);
+  // The persons the list prints (ticked, deciding amount not 0) whose account is empty, numbered
+  // by their row of the screen's grid.
+  static QList<ListeDisiKisi> hesapsizlar(const mvx::grid::Sheet& vspPersonel, bool fazlaMesai);
 
   // After a run: the total of the printed lines.
   const Para& toplam() const { return toplam_; }

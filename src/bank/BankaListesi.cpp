@@ -164,6 +164,18 @@ QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler) {
   return satirlar.join(u'\n');
 }
 
+QString hesapsizMesaji(const QList<ListeDisiKisi>& kisiler, bool soru) {
+  if (kisiler.isEmpty()) return {};
+  QStringList satirlar;
+  satirlar << QStringLiteral("Aşağıdaki personelin banka hesap numarası (IBAN) boş:");
+  for (const ListeDisiKisi& k : kisiler) satirlar << QStringLiteral("%1 - %2").arg(k.no).arg(k.ad);
+  satirlar << QString()
+           << QStringLiteral("Banka, hesap numarası olmayan satırı ödemez ya da geri çevirir. Hesap numarasını "
+                             "\"Personel Bilgi Girişi\" ekranında giriniz veya kişiyi listede işaretsiz bırakınız.");
+  if (soru) satirlar << QString() << QStringLiteral("Liste bu kişilerin hesap numarası boş olarak yine de hazırlansın mı?");
+  return satirlar.join(u'\n');
+}
+
 QString bankaSecimiEksigi(int bankaSiraNo, const genelmodule::SeciliBanka& banka) {
   // A row without its bank (the web import adds one with the institution's account alone) names
   // no bank either: its list would carry no bank's name and its file no layout.
@@ -546,6 +558,9 @@ BilgiSonucu BankaListesi::bilgiHazirla(const Donem& donem) {
     const std::array<Para, 6> tutar = satirYaz(satir.secimSatiri, satir.no, satir.tutarlar);
     for (size_t i = 0; i < tutar.size(); ++i) toplam[i] += tutar[i];
     satirTutarlari_.push_back(std::move(satir.tutarlar));
+    const int yazilan = bilgi_.maxRows();
+    if (bilgi_.text(yazilan, bHesapNo).trimmed().isEmpty())
+      sonuc.hesapsiz.append({satir.no, bilgi_.text(yazilan, bAdSoyad).trimmed(), QStringLiteral("hesap numarası boş")});
   }
   kurumSatiriniYaz(donem, toplam);
   sonuc.satirSayisi = bilgi_.maxRows();

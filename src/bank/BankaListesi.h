@@ -214,10 +214,16 @@ struct BilgiSonucu {
   int satirSayisi = 0;               // rows written to vspBilgi
   QList<ListeDisiKisi> listeDisi;    // named to the user before anything is produced: the persons
                                      // without a kind in person order, then those below zero
+  QList<ListeDisiKisi> hesapsiz;     // listed persons whose account at the bank is empty, in list
+                                     // order: named, and asked about, before anything is produced
 };
 
 // The message naming the persons left out and why; empty when there are none.
 QString listeDisiMesaji(const QList<ListeDisiKisi>& kisiler);
+
+// The persons a list or a bank file would carry without an account, named; empty when there are
+// none. `soru`: the text ends with the question whether to go on all the same.
+QString hesapsizMesaji(const QList<ListeDisiKisi>& kisiler, bool soru);
 
 // The refusal when the deductions collected for the paymaster would reach nobody.
 inline const QString kMutemetIsaretsizMesaji =

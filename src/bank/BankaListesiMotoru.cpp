@@ -58,8 +58,10 @@ void BankaListesiMotoru::satirlariHazirla(mvx::liste::ListeIlerleme&) {
 }
 
 QStringList BankaListesiMotoru::uyarilar() const {
-  const QString m = listeDisiMesaji(sonuc_.listeDisi);
-  return m.isEmpty() ? QStringList() : QStringList{m};
+  QStringList u;
+  if (const QString m = listeDisiMesaji(sonuc_.listeDisi); !m.isEmpty()) u << m;
+  if (const QString m = hesapsizMesaji(sonuc_.hesapsiz, false); !m.isEmpty()) u << m;
+  return u;
 }
 
 BankaListesiBaskisi BankaListesiMotoru::baskisi() const {
@@ -88,6 +90,11 @@ BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const Q
   mvx::liste::KayitliIlerleme ilerleme;
   if (!motor.hazirla(ilerleme)) {
     e.ret = kEpostaKisiYok;
+    return e;
+  }
+  // A bank file with an empty account is not sent: nobody is there to be asked.
+  if (!motor.sonuc().hesapsiz.isEmpty()) {
+    e.ret = hesapsizMesaji(motor.sonuc().hesapsiz, false);
     return e;
   }
   e.uyari = motor.uyarilar().join(u'\n');

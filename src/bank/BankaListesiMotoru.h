@@ -42,8 +42,11 @@ class BankaListesiMotoru : public mvx::liste::ListeMotoru {
 
   // The persons of the month for the options, every one ticked (the form's selection grid).
   void personelYukle() override;
-  // The persons the last build left out and why (the form's warning), one text.
+  // The persons the last build left out and why (the form's warning), and the listed persons
+  // without an account, a text each.
   QStringList uyarilar() const override;
+  // What the last build found.
+  const BilgiSonucu& sonuc() const { return sonuc_; }
   // What the layout prints for the last build (with the approvals it loaded).
   BankaListesiBaskisi baskisi() const;
 
@@ -67,6 +70,7 @@ struct BankaEpostasi {
   QString ret;                    // why nothing can be sent (the form's words); empty when ready
   QString bankaDosyasiReddi;      // the bank file refused (a text of DisketYazici.h): nothing sent
   QString uyari;                  // the persons left out, to be said before sending
+                                  // (a person without an account stops the e-mail: `ret` names him)
   QList<EPostaAlicisi> alicilar;  // the list and the bank file, addressed to the branch
 };
 BankaEpostasi BankaEpostasiHazirla(const Donem& donem, bool oncekiDonem, const QString& geciciKlasor,

@@ -301,8 +301,9 @@ KrmSonuc KrmBankaListesi::Yazdir(int nusha, mvx::liste::ListeIlerleme& ilerleme,
                         double(i + 1) / toplam);
           BankaListesi liste;
           const BilgiSonucu b = SubeListesiHazirla(donem, secenekler_, banka->first, liste);
-          if (const QString m = listeDisiMesaji(b.listeDisi); !m.isEmpty())
-            sonuc.uyarilar << QStringLiteral("%1 - %2 (%3): %4").arg(donem.KurumNo).arg(donem.KurumAdi, sube.ad, m);
+          for (const QString& m : {listeDisiMesaji(b.listeDisi), hesapsizMesaji(b.hesapsiz, false)})
+            if (!m.isEmpty())
+              sonuc.uyarilar << QStringLiteral("%1 - %2 (%3): %4").arg(donem.KurumNo).arg(donem.KurumAdi, sube.ad, m);
           if (liste.bilgi().maxRows() == 0) continue;
           BankaListesiBaskisi baski = BankaListesiBaskisi::listeden(donem, liste);
           baski.tarih = bugun;

@@ -30,6 +30,13 @@ struct KaynakSecimi {
   bool fazlaMesai = false;    // Chk_FMesai "F.Mesai"
   bool egitimOdenegi = false; // Chk_EOdenegi "Eğitim Ödeneği"
   bool operator==(const KaynakSecimi&) const = default;
+  // The pay runs the selection sums for a person: one for each ticked source, one for each chosen
+  // difference period; at least one.
+  int odemeSayisi() const {
+    const int n = int(maas) + int(ekDers) + int(kistel) + (fark ? int(farkNolari.size()) : 0) + int(fazlaMesai) +
+                  int(egitimOdenegi);
+    return n < 1 ? 1 : n;
+  }
 };
 
 // One result row as the declarations read it.

@@ -90,7 +90,7 @@ TurDuzeltmesi SgkFarkiniDuzelt(const Donem& donem, const AylikBildirge& b, int t
   listele(donem, secim, izgara, ilerleme);
   d.kisiSayisi = izgara.maxRows();
   if (d.kisiSayisi == 0) return d;
-  const HesapKontrolu once = HESAP_KONTROL(izgara, b.oranlar);
+  const HesapKontrolu once = HESAP_KONTROL(izgara, b.oranlar, secim.kaynaklar.odemeSayisi());
   d.bordroOnce = d.bordroSonra = once.bordroToplami;
   d.sgkOnce = d.sgkSonra = once.sgkToplami;
   if (once.bordroToplami == once.sgkToplami) return d;
@@ -102,7 +102,7 @@ TurDuzeltmesi SgkFarkiniDuzelt(const Donem& donem, const AylikBildirge& b, int t
   d.yazildi = true;
   mvx::grid::Sheet sonra;
   listele(donem, secim, sonra, ilerleme);
-  const HesapKontrolu k = HESAP_KONTROL(sonra, b.oranlar);
+  const HesapKontrolu k = HESAP_KONTROL(sonra, b.oranlar, secim.kaynaklar.odemeSayisi());
   d.bordroSonra = k.bordroToplami;
   d.sgkSonra = k.sgkToplami;
   return d;

@@ -103,86 +103,109 @@ SgkOranlari SgkBilgileriniOku(const Donem& donem) {
   return o;
 }
 
-HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
+HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o, int odemeSayisi) {
   HesapKontrolu h;
+  // A branch's rate on the normal base: the state's and the person's shares together.
+  const double kisaOrani = double(o.kisaVadeli);
+  const double yaslilikOrani = yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi);
+  const double saglikOrani = yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi);
+  const auto destekPrimi = [&](const Para& m) {
+    return pay(m, yuvarlaOran(o.emekliDevlet)) + pay(m, yuvarlaOran(o.emekliKisi));
+  };
+  const auto issizlikPrimi = [&](const Para& m) {
+    return pay(m, yuvarlaOran(o.issizlikDevlet)) + pay(m, yuvarlaOran(o.issizlikKisi));
+  };
+  // The payroll rounds each person's shares apart, in each pay run of the month: a person's listed
+  // premium of a branch may differ from the branch's rate on his base by at most half a kuruş a
+  // rounded share and run. The short-term premium is one share; the state's and the person's
+  // health shares two; the old-age premium the rest of the state's figure less its health and
+  // short-term shares and of the person's less his health share, five; the support and
+  // unemployment premiums two. A difference within that is rounding; beyond it, real.
+  const int odeme = odemeSayisi < 1 ? 1 : odemeSayisi;
+  const auto yuvarlamaSiniri = [odeme](int pay) { return Para::fromTenThousandths(qint64(odeme) * pay * 50); };
+  enum Kol { KisaVadeli, Yaslilik, Saglik, Destek, Issizlik, KolSayisi };
+  static const char16_t* const kolAdlari[KolSayisi] = {u"Kısa Vadeli", u"MYÖ", u"GSS", u"SGDP", u"İşsizlik"};
+  static constexpr int kolPaylari[KolSayisi] = {1, 5, 2, 2, 2};
+
   // The unemployment premium is computed on the normal base of the persons whose document kind
   // takes it: SGK computes none for document kinds 13 and 2, whatever the month's rates.
-  Para normal, issizlikMatrahi, emekli, kisaVadeli, yaslilik, destek, saglik, issizlik;
+  Para normal, issizlikMatrahi, emekli;
+  std::array<Para, KolSayisi> bordroKol{};
+  std::array<bool, KolSayisi> kisiFarki{};
   qint64 gun = 0;
   int giren = 0, cikan = 0;
-  // Persons with a base in each premium row: each rounds its own shares.
-  int normalKisi = 0, emekliKisi = 0, issizlikKisi = 0, kisaVadeliKisi = 0;
   for (int r = 1; r <= g.maxRows(); ++r) {
     gun += hucreTutari(g, r, Sutun::SgkGun).toLongBankers();
     if (!g.text(r, Sutun::Giris).trimmed().isEmpty()) ++giren;
     if (!g.text(r, Sutun::Cikis).trimmed().isEmpty()) ++cikan;
     const Para normalPek = hucreTutari(g, r, Sutun::PekNormal);
-    normal += normalPek;
-    const bool issizlikli = !Hesaplama::IssizlikPrimsizBelge(BastakiSayi(g.text(r, Sutun::BelgeTuru)));
-    if (issizlikli) issizlikMatrahi += normalPek;
     const Para emekliPek = hucreTutari(g, r, Sutun::PekEmekli);
+    const bool issizlikli = !Hesaplama::IssizlikPrimsizBelge(BastakiSayi(g.text(r, Sutun::BelgeTuru)));
+    normal += normalPek;
     emekli += emekliPek;
-    if (!normalPek.isZero()) ++normalKisi;
-    if (!normalPek.isZero() && issizlikli) ++issizlikKisi;
-    if (!emekliPek.isZero()) ++emekliKisi;
-    if (!normalPek.isZero() || !emekliPek.isZero()) ++kisaVadeliKisi;
-    kisaVadeli += hucreTutari(g, r, Sutun::KisaVadeli);
-    (emekliPek.isZero() ? yaslilik : destek) += hucreTutari(g, r, Sutun::Yaslilik);
-    saglik += hucreTutari(g, r, Sutun::Saglik);
-    issizlik += hucreTutari(g, r, Sutun::Issizlik);
+    if (issizlikli) issizlikMatrahi += normalPek;
+
+    // The person's own premiums as the grid lists them, and as SGK's rates make them on his bases.
+    std::array<Para, KolSayisi> kisi{};
+    kisi[KisaVadeli] = hucreTutari(g, r, Sutun::KisaVadeli);
+    kisi[emekliPek.isZero() ? Yaslilik : Destek] = hucreTutari(g, r, Sutun::Yaslilik);
+    kisi[Saglik] = hucreTutari(g, r, Sutun::Saglik);
+    kisi[Issizlik] = hucreTutari(g, r, Sutun::Issizlik);
+    const std::array<Para, KolSayisi> beklenen{pay(normalPek + emekliPek, kisaOrani), pay(normalPek, yaslilikOrani),
+                                              pay(normalPek, saglikOrani), destekPrimi(emekliPek),
+                                              issizlikli ? issizlikPrimi(normalPek) : Para()};
+    QStringList farklar;
+    for (int k = 0; k < KolSayisi; ++k) {
+      bordroKol[size_t(k)] += kisi[size_t(k)];
+      const Para fark = kisi[size_t(k)] - beklenen[size_t(k)];
+      if (mutlak(fark) <= yuvarlamaSiniri(kolPaylari[k])) continue;
+      kisiFarki[size_t(k)] = true;
+      farklar << QStringLiteral("%1 %2%3 TL")
+                     .arg(QString::fromUtf16(kolAdlari[k]), fark.isNegative() ? QStringLiteral("-") : QStringLiteral("+"),
+                          tutarMetni(mutlak(fark)));
+    }
+    if (!farklar.isEmpty())
+      h.farkliKisiler << QStringLiteral("%1 %2 %3 (%4)")
+                             .arg(g.text(r, Sutun::No).trimmed(), g.text(r, Sutun::Adi).trimmed(),
+                                  g.text(r, Sutun::Soyadi).trimmed(), farklar.join(QStringLiteral(", ")));
   }
 
   // SGK's side: the premiums of the month from the summed bases at the month's rates (rounded to
   // two decimals first, the short-term rate as it is). A premium of one branch on the normal base
   // is one figure at the branch's rate (the state's and the person's together), rounded once; the
   // retired base's support premium and the unemployment premium each share on its own.
-  const Para sgkKisa = pay(normal + emekli, double(o.kisaVadeli));
-  const Para sgkYaslilik = pay(normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi));
-  const Para sgkSaglik = pay(normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi));
-  const Para sgkDestek = pay(emekli, yuvarlaOran(o.emekliDevlet)) + pay(emekli, yuvarlaOran(o.emekliKisi));
-  const Para sgkIssizlik =
-      pay(issizlikMatrahi, yuvarlaOran(o.issizlikDevlet)) + pay(issizlikMatrahi, yuvarlaOran(o.issizlikKisi));
-
-  // The payroll rounds each person's shares apart, SGK the month's figure of a row once: that alone
-  // makes a difference of at most half a kuruş a person and rounded share of the row: the
-  // short-term premium is one share; the state's and the person's health shares two; the old-age
-  // premium the rest of the state's figure less its health and short-term shares and of the
-  // person's less his health share, five; the support and unemployment premiums two. A
-  // difference within that is rounding; beyond it, real.
-  const auto yuvarlamaSiniri = [](int kisi, int pay) { return Para::fromTenThousandths(qint64(kisi) * pay * 50); };
+  const std::array<Para, KolSayisi> sgkKol{pay(normal + emekli, kisaOrani), pay(normal, yaslilikOrani),
+                                          pay(normal, saglikOrani), destekPrimi(emekli),
+                                          issizlikPrimi(issizlikMatrahi)};
   struct Satir {
     Para matrah;
     double oran;
-    Para sgk, bordro, sinir;
+    int kol;
   };
   const std::array<Satir, 5> satirlar{{
-      {normal + emekli, double(o.kisaVadeli), sgkKisa, kisaVadeli, yuvarlamaSiniri(kisaVadeliKisi, 1)},
-      {normal, yuvarlaOran(o.yaslilikDevlet) + yuvarlaOran(o.yaslilikKisi), sgkYaslilik, yaslilik,
-       yuvarlamaSiniri(normalKisi, 5)},
-      {normal, yuvarlaOran(o.saglikDevlet) + yuvarlaOran(o.saglikKisi), sgkSaglik, saglik,
-       yuvarlamaSiniri(normalKisi, 2)},
-      {emekli, yuvarlaOran(o.emekliDevlet) + yuvarlaOran(o.emekliKisi), sgkDestek, destek,
-       yuvarlamaSiniri(emekliKisi, 2)},
-      {issizlikMatrahi, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), sgkIssizlik, issizlik,
-       yuvarlamaSiniri(issizlikKisi, 2)},
+      {normal + emekli, kisaOrani, KisaVadeli},
+      {normal, yaslilikOrani, Yaslilik},
+      {normal, saglikOrani, Saglik},
+      {emekli, yuvarlaOran(o.emekliDevlet) + yuvarlaOran(o.emekliKisi), Destek},
+      {issizlikMatrahi, yuvarlaOran(o.issizlikDevlet) + yuvarlaOran(o.issizlikKisi), Issizlik},
   }};
   h.bordro.satirSayisi = 11;
   h.sgk.satirSayisi = 7;
   etiketle(h.bordro);
   etiketle(h.sgk);
   Para t, p;
-  bool yuvarlamaIcinde = true;
   const auto yaz = [&](int r, const Satir& s) {
     for (SonucIzgarasi* iz : {&h.sgk, &h.bordro}) {
       iz->hucre[size_t(r)][2] = tutarMetni(s.matrah);
       if (s.matrah > Para()) iz->hucre[size_t(r)][3] = oranMetni(s.oran);
     }
-    h.sgk.hucre[size_t(r)][4] = tutarMetni(s.sgk);
-    h.bordro.hucre[size_t(r)][4] = tutarMetni(s.bordro);
-    h.bordro.kirmizi[size_t(r)] = mutlak(s.bordro - s.sgk) > s.sinir;
-    if (h.bordro.kirmizi[size_t(r)]) yuvarlamaIcinde = false;
-    t += s.sgk;
-    p += s.bordro;
+    h.sgk.hucre[size_t(r)][4] = tutarMetni(sgkKol[size_t(s.kol)]);
+    h.bordro.hucre[size_t(r)][4] = tutarMetni(bordroKol[size_t(s.kol)]);
+    // A row is red when one of its persons' premiums differs from SGK's computation by more
+    // than rounding can make.
+    h.bordro.kirmizi[size_t(r)] = kisiFarki[size_t(s.kol)];
+    t += sgkKol[size_t(s.kol)];
+    p += bordroKol[size_t(s.kol)];
   };
   const auto toplamSatiri = [&](int r) {
     h.sgk.hucre[size_t(r)][2] = h.bordro.hucre[size_t(r)][2] = tutarMetni(normal + emekli);
@@ -200,14 +223,19 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o) {
 
   h.sgkToplami = t;
   h.bordroToplami = p;
-  // The totals agree when they are equal, or when no row differs by more than its rounding.
-  h.tutuyor = p == t || yuvarlamaIcinde;
+  // The totals agree when every person's premiums are SGK's on his bases but for rounding: what is
+  // left between the two totals is then the kuruş of rounding each person's shares apart.
+  h.tutuyor = h.farkliKisiler.isEmpty();
   h.aciklama = h.tutuyor ? kTutuyor : kTutmuyor;
   if (h.tutuyor && p != t)
     h.aciklama += QStringLiteral("\nAradaki %1 TL, kişilerin paylarının ayrı ayrı yuvarlanmasından doğan kuruş farkıdır.")
                       .arg(tutarMetni(mutlak(t - p)));
-  h.farklar = {sgkKisa - kisaVadeli, sgkYaslilik - yaslilik, sgkSaglik - saglik, sgkIssizlik - issizlik,
-               sgkDestek - destek};
+  if (!h.tutuyor)
+    h.aciklama += QStringLiteral("\nPrimleri SGK hesabından farklı olan kişiler: %1.")
+                      .arg(h.farkliKisiler.join(QStringLiteral("; ")));
+  h.farklar = {sgkKol[KisaVadeli] - bordroKol[KisaVadeli], sgkKol[Yaslilik] - bordroKol[Yaslilik],
+               sgkKol[Saglik] - bordroKol[Saglik], sgkKol[Issizlik] - bordroKol[Issizlik],
+               sgkKol[Destek] - bordroKol[Destek]};
   return h;
 }
 

@@ -50,11 +50,13 @@ struct SgkFarklari {
   bool operator==(const SgkFarklari&) const = default;
 };
 
-// The payroll rounds each person's shares apart, SGK the month's figure of each row once: the two
-// can differ by at most half a kuruş a person and rounded share of the row (the short-term premium
+// The payroll rounds each person's shares apart in each pay run, SGK the month's figure of each row
+// once. The check compares each person: his listed premiums of each branch against the branch's
+// rates on his own bases, allowed half a kuruş a rounded share and pay run (the short-term premium
 // one share, health two, old-age five as the rest of the state's and the person's figures, support
-// and unemployment two). A row differing by more is red. The totals agree ("TUTUYOR") when they
-// are equal or no row is red; a difference of rounding alone is then named in the verdict.
+// and unemployment two). A person differing by more is named, his branches' rows are red and the
+// totals do not agree ("TUTMUYOR"); with every person within rounding they agree ("TUTUYOR"), and
+// a difference of the totals is named as rounding.
 struct HesapKontrolu {
   SonucIzgarasi bordro;  // SPR_BORDRO_SONUC "BORDRO HESAPLAMASI SONUCU ÇIKAN TUTARLAR"
   SonucIzgarasi sgk;     // SPR_SGK_SONUC "SGK HESAPLAMASI SONUCU ÇIKACAK TUTARLAR"
@@ -62,6 +64,7 @@ struct HesapKontrolu {
   QString aciklama;      // the verdict (blue when the totals agree, red when not)
   SgkFarklari farklar;
   Para bordroToplami, sgkToplami;
+  QStringList farkliKisiler;  // "No Ad Soyad (MYÖ -1,00 TL)" of each person beyond rounding
 };
 inline const QString kTutuyor = QStringLiteral(
     "BORDRODAKİ TUTARLAR İLE SGK'DAKİ TUTARLAR TUTUYOR. XML DOSYASINI HAZIRLAYABİLİR, LİSTENİZİ ÇEKEBİLİRSİNİZ.");
@@ -69,7 +72,8 @@ inline const QString kTutmuyor = QStringLiteral(
     "BORDRODAKİ TUTARLAR İLE SGK'DAKİ TUTARLAR TUTMUYOR. HERHANGİ BİR KİŞİNİN ÜZERİNDE ÇİFT TIKLAYARAK "
     "TUTARLARI DÜZENLEYEBİLİRSİNİZ.");
 
-HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& izgara, const SgkOranlari& oranlar);
+// `odemeSayisi`: the pay runs summed into each person's row (KaynakSecimi::odemeSayisi).
+HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& izgara, const SgkOranlari& oranlar, int odemeSayisi = 1);
 
 // ---- one person's shares ------------------------------------------------------------------------
 

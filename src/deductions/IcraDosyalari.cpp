@@ -272,8 +272,10 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka) {
     t.icraOdenen += d.toplamKesilen;
     t.icraTaahhut += d.taahhut;
   }
+  // The salary deducts the monthly amounts of the ticked alimony files only: a closed file counts
+  // for nothing.
   for (const Dosya& d : nafaka)
-    if (!d.bos()) t.nafaka += d.taahhut;
+    if (!d.bos() && d.secili) t.nafaka += d.taahhut;
   return t;
 }
 
@@ -324,20 +326,42 @@ void dosyalariYaz(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLis
 
 }  // namespace
 
-NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka) {
+NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka,
+                                          const QList<Dosya>& yuklenen) {
   auto bos = [](const QString& m) { return m.trimmed().isEmpty(); };
-  if (!bos(girilen.daireKodu) || !bos(girilen.daire) || !bos(girilen.dosyaNo) || !bos(girilen.karsiSaymanlik))
-    return girilen;
+  auto ayni = [](const NafakaBilgisi& n, const Dosya& d) {
+    return n.daireKodu.trimmed() == d.daireKodu.trimmed() && n.daire.trimmed() == d.daire.trimmed() &&
+           n.dosyaNo.trimmed() == d.dosyaNo.trimmed() && n.karsiSaymanlik.trimmed() == d.karsiSaymanlik.trimmed();
+  };
+  const auto dosyaBos = [&](const Dosya& d) {
+    return bos(d.daireKodu) && bos(d.daire) && bos(d.dosyaNo) && bos(d.karsiSaymanlik);
+  };
+  // The frame follows the files when it holds nothing typed of its own: it is empty, or it names a
+  // file that is no longer deducted (closed, or gone from the entry since it was loaded).
+  const bool bosCerceve = bos(girilen.daireKodu) && bos(girilen.daire) && bos(girilen.dosyaNo) && bos(girilen.karsiSaymanlik);
+  bool dosyayiIzler = bosCerceve;
+  if (!dosyayiIzler) {
+    bool acikDosyada = false, eskiDosyada = false;
+    for (const Dosya& d : nafaka) {
+      if (dosyaBos(d) || !ayni(girilen, d)) continue;
+      (d.secili ? acikDosyada : eskiDosyada) = true;
+    }
+    for (const Dosya& d : yuklenen)
+      if (!dosyaBos(d) && ayni(girilen, d)) eskiDosyada = true;
+    dosyayiIzler = eskiDosyada && !acikDosyada;
+  }
+  if (!dosyayiIzler) return girilen;
+  NafakaBilgisi n = girilen;
+  n.daireKodu = n.daire = n.dosyaNo = n.karsiSaymanlik = QString();
   for (const Dosya& d : nafaka) {
-    if (!d.secili || (bos(d.daireKodu) && bos(d.daire) && bos(d.dosyaNo) && bos(d.karsiSaymanlik))) continue;
-    NafakaBilgisi n = girilen;
+    if (!d.secili || dosyaBos(d)) continue;
     n.daireKodu = d.daireKodu.trimmed();
     n.daire = d.daire.trimmed();
     n.dosyaNo = d.dosyaNo.trimmed();
     n.karsiSaymanlik = d.karsiSaymanlik.trimmed();
-    return n;
+    break;
   }
-  return girilen;
+  return n;
 }
 
 KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QList<Dosya>& icra,
@@ -358,7 +382,7 @@ KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLi
         [&](const Saklanan& a, const Saklanan& b) { return !gitti(a) && !(a == b); }, soru,
         [&](const Saklanan& saklanan) {
           if (gitti(saklanan)) return false;
-          dosyalariYaz(db, kisiNo, ay, icra, nafaka, KaydedilecekNafakaCercevesi(nafakaBilgisi, nafaka), sonuc.toplamlar);
+          dosyalariYaz(db, kisiNo, ay, icra, nafaka, KaydedilecekNafakaCercevesi(nafakaBilgisi, nafaka, yuklenen.dosyalar), sonuc.toplamlar);
           return true;
         },
         QStringLiteral("frmIcraGirisi:CmdSave_Click"));

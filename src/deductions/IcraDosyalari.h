@@ -131,10 +131,13 @@ struct NafakaBilgisi {
   Para tutar;
 };
 
-// The alimony frame a save writes: the one typed; when none of its four texts was typed, the
-// office code, office, file number and counter office of the first ticked alimony file that has
-// any (so that the transfer notice prints the file the officer entered). The amount stays.
-NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka);
+// The alimony frame a save writes: the one typed; when none of its four texts was typed, or it
+// names a file that is no longer deducted (a file of `nafaka` not ticked, or one of the files the
+// entry loaded, `yuklenen`, that is no longer a ticked file), the office code, office, file number
+// and counter office of the first ticked alimony file that has any (none when no file is ticked),
+// so that the transfer notice prints the file the salary deducts. The amount stays.
+NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QList<Dosya>& nafaka,
+                                          const QList<Dosya>& yuklenen = {});
 
 // What a save writes, as stored: the person's files of the month (file-number order) and the
 // columns of his month row it sets (the sums and the alimony frame; empty without a row). The entry
@@ -173,7 +176,7 @@ struct Toplamlar {
   Para icraToplam;   // Per_Icra_Top: totals of the garnishment files
   Para icraOdenen;   // Per_Icra_Odenen: paid before the month
   Para icraTaahhut;  // Per_Icra: monthly amounts
-  Para nafaka;       // Per_Nafaka: monthly alimony of the alimony files
+  Para nafaka;       // Per_Nafaka: monthly alimony of the ticked alimony files (what the salary deducts)
   bool operator==(const Toplamlar&) const = default;
 };
 Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);

@@ -61,8 +61,13 @@ PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
     if (bankaSiraNo == 0) return;  // the institution does not bank with this branch
     const QString kurum = QStringLiteral("%1 - %2 (%3)").arg(donem.KurumNo).arg(donem.KurumAdi, sube.adSube);
     Banka::BankaListesi liste;
-    Banka::SubeListesiHazirla(donem, secenekler.maas, bankaSiraNo, liste);
+    const Banka::BilgiSonucu bilgi = Banka::SubeListesiHazirla(donem, secenekler.maas, bankaSiraNo, liste);
     if (liste.bilgi().maxRows() == 0) return;
+    // A list or bank file with an empty account is not sent to the bank.
+    if (!bilgi.hesapsiz.isEmpty()) {
+      sonuc.gonderilmeyenler << kurum + QStringLiteral(": ") + Banka::hesapsizMesaji(bilgi.hesapsiz, false);
+      return;
+    }
     Banka::BankaListesiBaskisi baski = Banka::BankaListesiBaskisi::listeden(donem, liste);
     baski.tarih = secenekler.tarih;
     baski.odemeTuru = secenekler.odemeTuru.trimmed();
@@ -118,9 +123,13 @@ HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,
     const int bankaSiraNo = Banka::SubeBankasi(donem, sube.no);
     if (bankaSiraNo == 0) return;
     Banka::BankaListesi liste;
-    Banka::SubeListesiHazirla(donem, maas, bankaSiraNo, liste);
+    const Banka::BilgiSonucu b = Banka::SubeListesiHazirla(donem, maas, bankaSiraNo, liste);
     const mvx::grid::Sheet& satirlar = liste.bilgi();
     if (satirlar.maxRows() == 0) return;
+    if (!b.hesapsiz.isEmpty())
+      sonuc.hesapsizlar << QStringLiteral("%1 - %2 (%3): %4")
+                               .arg(donem.KurumNo)
+                               .arg(donem.KurumAdi, sube.adSube, Banka::hesapsizMesaji(b.hesapsiz, false));
     const genelmodule::SeciliBanka ilk = genelmodule::BankaBilgileriniOku(donem, 1);
     const int sutun = satirlar.maxCols();
     if (bilgi.maxCols() < std::max(sutun, 20)) bilgi.setMaxCols(std::max(sutun, 20));

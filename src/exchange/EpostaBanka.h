@@ -64,6 +64,8 @@ PostaHazirligi BankaSubeleriniHazirla(const QList<BankaSubePostasi>& subeler,
 // account. The grid `bilgi` is emptied first.
 struct HalkToplamaSonucu {
   QStringList atlananKurumlar;
+  QStringList hesapsizlar;  // "<no> - <institution> (<branch>): <the persons without an account>"
+
   bool iptalEdildi = false;
 };
 HalkToplamaSonucu HalkBankasiSatirlari(const QList<BankaSubePostasi>& subeler,

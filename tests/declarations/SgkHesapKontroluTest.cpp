@@ -117,19 +117,56 @@ TEST_F(SgkHesapKontroluTest, IssizlikPrimsizBelgeTuruIssizlikMatrahinaGirmez) {
   EXPECT_TRUE(y.tutuyor) << y.aciklama.toStdString();
 }
 
-// One person's short-term premium 1,00 above SGK's, another's old-age premium 1,00 below: both
-// premium rows red (more than rounding can make), the totals agree and the verdict agrees.
-TEST_F(SgkHesapKontroluTest, ZitFarklarKirmiziAmaTutar) {
+// One person's short-term premium 1,00 above SGK's, another's old-age premium 1,00 below: the
+// totals are equal, but each person's premiums are not SGK's on his base. Both rows are red, the
+// totals do not agree and the verdict names both persons with their branch and difference.
+TEST_F(SgkHesapKontroluTest, ZitFarklarToplamiEsitlesedeTutmaz) {
   izgaraSatiri(izgara, 1, 1, "1.000,00", "", "23,50", "295,00", "125,00", "30,00");
   izgaraSatiri(izgara, 2, 1, "1.000,00", "", "22,50", "294,00", "125,00", "30,00");
   const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_EQ(h.bordroToplami, h.sgkToplami);
   EXPECT_TRUE(h.bordro.kirmizi[1]);
   EXPECT_TRUE(h.bordro.kirmizi[2]);
   EXPECT_FALSE(h.bordro.kirmizi[3]);
-  EXPECT_TRUE(h.tutuyor);
-  EXPECT_EQ(h.aciklama, kTutuyor);
+  EXPECT_FALSE(h.tutuyor);
+  EXPECT_EQ(h.farkliKisiler,
+            (QStringList{QStringLiteral("1 Ad1 Soyad (Kısa Vadeli +1,00 TL)"), QStringLiteral("2 Ad2 Soyad (MYÖ -1,00 TL)")}));
+  EXPECT_TRUE(h.aciklama.startsWith(kTutmuyor)) << h.aciklama.toStdString();
+  EXPECT_TRUE(h.aciklama.contains(QStringLiteral("2 Ad2 Soyad (MYÖ -1,00 TL)"))) << h.aciklama.toStdString();
   EXPECT_EQ(h.farklar.kisaVadeli, tl("-1,00"));
   EXPECT_EQ(h.farklar.yaslilik, tl("1,00"));
+}
+
+// The allowance for rounding is a person's, not the month's: with 100 persons paid right, the old
+// per-row allowance (half a kuruş a person and share) let 2,00 TL of one person's premium pass.
+// 100 persons of 1.000,00, one of them with old-age 297,00 for SGK's 295,00: "TUTMUYOR", and he
+// alone is named.
+TEST_F(SgkHesapKontroluTest, YuzKisideBirKisininIkiLirasiTutmaz) {
+  for (int no = 1; no <= 100; ++no)
+    izgaraSatiri(izgara, no, 1, "1.000,00", "", "22,50", no == 57 ? "297,00" : "295,00", "125,00", "30,00");
+  const HesapKontrolu h = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_FALSE(h.tutuyor);
+  EXPECT_TRUE(h.bordro.kirmizi[2]);
+  EXPECT_EQ(h.farkliKisiler, QStringList{QStringLiteral("57 Ad57 Soyad (MYÖ +2,00 TL)")});
+}
+
+// A person paid by three runs (salary, extra lessons, partial month) has each run's shares rounded
+// apart: 100,20 + 100,20 + 100,20 of base give 2,25 of short-term in each run, 6,75 listed, where
+// 2,25 % of his 300,60 is 6,76. A kuruş within three runs' rounding (1,5 kuruş) agrees; 6,79,
+// three kuruş off, is real.
+TEST_F(SgkHesapKontroluTest, BirdenFazlaOdemesiOlanKisininYuvarlamasi) {
+  SgkOranlari o = oranlar();
+  o.saglikDevlet = o.saglikKisi = 0;
+  izgaraSatiri(izgara, 1, 1, "300,60", "", "6,75", "88,68", "", "");
+  izgara.setText(1, Sutun::BelgeTuru, QStringLiteral("13"));
+  const HesapKontrolu uc = HESAP_KONTROL(izgara, o, 3);
+  EXPECT_TRUE(uc.tutuyor) << uc.aciklama.toStdString();
+  EXPECT_TRUE(uc.aciklama.contains(QStringLiteral("0,01 TL"))) << uc.aciklama.toStdString();
+
+  izgara.setText(1, Sutun::KisaVadeli, QStringLiteral("6,79"));
+  const HesapKontrolu gercek = HESAP_KONTROL(izgara, o, 3);
+  EXPECT_FALSE(gercek.tutuyor);
+  EXPECT_EQ(gercek.farkliKisiler, QStringList{QStringLiteral("1 Ad1 Soyad (Kısa Vadeli +0,03 TL)")});
 }
 
 // November 2025, three persons paid right (short-term 2,25 %, old-age 11 % + 9 %, health 7,5 % +

@@ -6,6 +6,8 @@
 #include "bank/ekran/frmKrmBankaListeleri.h"
 #include "common/Durum.h"
 #include "common/ekran/Komut.h"
+#include "engine/SecimListeleri.h"
+#include "platform/message/MessageService.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/report/viewer/ReportViewer.h"
 #include "shell/EkranKaydi.h"
@@ -35,7 +37,21 @@ void FazlaMesaiBankaListesiGoster(const mvx::grid::Sheet& vspPersonel, const QSt
   Komut::Calistir(
       QStringLiteral("ArFazlaMesaiBankaListesi:General(ReadStables)"),
       [&] {
-        Banka::ArFazlaMesaiBankaListesi liste(vspPersonel, Banka::FazlaMesaiBaskisi::donemden(durum().donem, ekranAdi));
+        // The list pays through the institution's first bank: without it there are no accounts.
+        const Donem& donem = durum().donem;
+        const QString eksik = Banka::bankaSecimiEksigi(1, genelmodule::BankaBilgileriniOku(donem, 1));
+        if (!eksik.isEmpty()) {
+          mvx::ui::warning(eksik, QString(), sahip);
+          return;
+        }
+        const bool fazlaMesai = ekranAdi == Banka::FazlaMesaiBaskisi::kFazlaMesaiEkrani;
+        const QList<Banka::ListeDisiKisi> hesapsiz = Banka::ArFazlaMesaiBankaListesi::hesapsizlar(vspPersonel, fazlaMesai);
+        if (!hesapsiz.isEmpty() &&
+            mvx::ui::showMessage({Banka::hesapsizMesaji(hesapsiz, true), QString(), mvx::ui::Icon::Question,
+                                  mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
+                                 sahip) != mvx::ui::Answer::Yes)
+          return;
+        Banka::ArFazlaMesaiBankaListesi liste(vspPersonel, Banka::FazlaMesaiBaskisi::donemden(donem, ekranAdi));
         rpt::ReportViewer::exec(liste, sahip);
       },
       Komut::HataDavranisi::Uyari, sahip);

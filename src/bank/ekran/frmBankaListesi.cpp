@@ -560,7 +560,7 @@ bool frmBankaListesi::BilgiHazirla() {
   if (!bankaSecili()) return false;
   liste_.kurumBilgisiniSifirla();
   try {
-    bilgiMesajlari(liste_.bilgiHazirla(durum().donem));
+    if (!bilgiMesajlari(liste_.bilgiHazirla(durum().donem))) return false;
   } catch (const IsHatasi& e) {
     if (e.mesaj() != kMutemetIsaretsizMesaji) throw;
     mvx::ui::warning(e.mesaj(), QString(), this);
@@ -569,9 +569,14 @@ bool frmBankaListesi::BilgiHazirla() {
   return true;
 }
 
-void frmBankaListesi::bilgiMesajlari(const Banka::BilgiSonucu& sonuc) {
+bool frmBankaListesi::bilgiMesajlari(const Banka::BilgiSonucu& sonuc) {
   const QString mesaj = listeDisiMesaji(sonuc.listeDisi);
   if (!mesaj.isEmpty()) mvx::ui::warning(mesaj, QString(), this);
+  // A list or file with an empty account goes on only when the officer says so.
+  if (sonuc.hesapsiz.isEmpty()) return true;
+  return mvx::ui::showMessage({Banka::hesapsizMesaji(sonuc.hesapsiz, true), QString(), mvx::ui::Icon::Question,
+                               mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
+                              this) == mvx::ui::Answer::Yes;
 }
 
 void frmBankaListesi::onizle(rpt::Report& rapor) {

@@ -105,7 +105,7 @@ class frmBankaListesi : public QDialog {
   // A bank-specific list: nothing unless the chosen bank has that code; the grid rebuilt, the
   // list shown when it has rows.
   void ozelListe(int bankaKodu, const OzelListeYapici& yap);
-  void bilgiMesajlari(const Banka::BilgiSonucu& sonuc);
+  bool bilgiMesajlari(const Banka::BilgiSonucu& sonuc);
   // False, after saying what is not chosen and where it is chosen, when no institution's bank is
   // chosen: nothing for a bank is made without its accounts.
   bool bankaSecili();

@@ -791,7 +791,7 @@ void frmSGKAylikPrimXmlHazirlama::CMD_SGK_Click() {
 }
 
 void frmSGKAylikPrimXmlHazirlama::HESAP_KONTROL() {
-  kontrol_ = Bildirge::HESAP_KONTROL(Sp_Personel_->sheet(), oranlar_);
+  kontrol_ = Bildirge::HESAP_KONTROL(Sp_Personel_->sheet(), oranlar_, Secim().kaynaklar.odemeSayisi());
   const auto doldur = [](GridView* g, const SonucIzgarasi& s) {
     mvx::grid::Sheet& sh = g->sheet();
     for (int r = 1; r <= s.satirSayisi; ++r) {
@@ -970,7 +970,7 @@ void frmSGKAylikPrimXmlHazirlama::cmdXML_V2_Click() {
 }
 
 Bildirge::BelgeGirdisi frmSGKAylikPrimXmlHazirlama::BelgeGirdisi() {
-  if (!kontrol_) kontrol_ = Bildirge::HESAP_KONTROL(Sp_Personel_->sheet(), oranlar_);
+  if (!kontrol_) kontrol_ = Bildirge::HESAP_KONTROL(Sp_Personel_->sheet(), oranlar_, Secim().kaynaklar.odemeSayisi());
   Bildirge::BelgeGirdisi g;
   g.izgara = &Sp_Personel_->sheet();
   for (int i = 0; i < 23; ++i) g.sicilNo += sicilKutulari_[size_t(i)]->text().left(1).isEmpty() ? QStringLiteral(" ") : sicilKutulari_[size_t(i)]->text().left(1);

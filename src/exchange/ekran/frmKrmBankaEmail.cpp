@@ -338,6 +338,12 @@ void frmKrmBankaEmail::cmdHalkBank_Click() {
     mvx::ui::warning(QStringLiteral("Aşağıdaki kurumlar işlenemedi:\n") + sonuc.atlananKurumlar.join(u'\n'), QString(),
                      this);
   if (bilgi_->maxRows() == 0) return;
+  if (!sonuc.hesapsizlar.isEmpty() &&
+      mvx::ui::showMessage({sonuc.hesapsizlar.join(QStringLiteral("\n\n")) +
+                                QStringLiteral("\n\nListe bu kişilerin hesap numarası boş olarak yine de hazırlansın mı?"),
+                            QString(), mvx::ui::Icon::Question, mvx::ui::Buttons::YesNo, mvx::ui::Answer::No},
+                           this) != mvx::ui::Answer::Yes)
+    return;
   // The chosen institution's list heading, the form's date and payment kind; each row carries its
   // own institution's firm code and account.
   Banka::BankaListesiBaskisi baski;

@@ -28,6 +28,7 @@
 #include "support/AyDegisimiSurucusu.h"
 #include "support/FileTestSupport.h"
 #include "bank/ArBankaOzelListeleri.h"
+#include "bank/ArFazlaMesaiBankaListesi.h"
 
 namespace frmbankalistesi_testleri {
 
@@ -255,6 +256,68 @@ TEST_F(frmBankaListesiTest, ABankRowWithoutItsBankIsNotChosen) {
   f->Cmd_Print_Click();
   ASSERT_EQ(gosterilenler.size(), 1u);
   EXPECT_EQ(f->liste().bilgi().text(1, bHesapNo), "H1");
+}
+
+// A person listed without an account at the bank is named before anything is produced, and the
+// list or the file is made only when the officer says so: No shows and writes nothing, Yes the
+// list of the three with his cell empty. The file action asks the same before it writes.
+TEST_F(frmBankaListesiTest, APersonWithoutAnAccountIsNamedAndAskedAboutBeforeAnythingIsMade) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = '  ' WHERE Per_Sira_No = 2"));
+  auto f = ac();
+  answers().answer(Answer::No);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages()[0].request.text;
+  EXPECT_TRUE(soru.startsWith(QStringLiteral("Aşağıdaki personelin banka hesap numarası (IBAN) boş:\n2 - "))) << soru.toStdString();
+  EXPECT_TRUE(soru.contains(QStringLiteral("SOYAD2"))) << soru.toStdString();
+  EXPECT_FALSE(soru.contains(QStringLiteral("SOYAD1"))) << "a person with an account is not named";
+  EXPECT_EQ(answers().messages()[0].request.buttons, mvx::ui::Buttons::YesNo);
+  EXPECT_TRUE(gosterilenler.empty()) << "No: nothing is shown";
+
+  answers().answer(Answer::Yes);
+  f->Cmd_Print_Click();
+  ASSERT_EQ(gosterilenler.size(), 1u);
+  EXPECT_EQ(f->liste().bilgi().maxRows(), 3);
+  EXPECT_EQ(f->liste().bilgi().text(2, bHesapNo).trimmed(), "");
+
+  // The bank file: No writes nothing.
+  desenEkle();
+  const QString hedef = klasor() + QStringLiteral("/hedef");
+  ASSERT_TRUE(QDir().mkpath(hedef));
+  kontrol<QRadioButton>(*f, QStringLiteral("optDisket")).setChecked(true);
+  kontrol<QLineEdit>(*f, QStringLiteral("txtDosyaDizini")).setText(hedef);
+  answers().answer(Answer::No);
+  f->Cmd_Print_Click();
+  EXPECT_TRUE(answers().messages().back().request.text.startsWith(QStringLiteral("Aşağıdaki personelin banka hesap numarası")));
+  EXPECT_FALSE(QFileInfo::exists(hedef + QStringLiteral("/1MAAS.TXT"))) << "no file with an empty account";
+}
+
+// The overtime and allowance bank lists pay through the institution's first bank: without it
+// they are refused as the other lists are, and a person without an account is asked about.
+TEST_F(frmBankaListesiTest, TheOvertimeBankListChecksTheBankAndTheAccounts) {
+  const auto s = ArFazlaMesaiBankaListesi::sutunlar(true);
+  mvx::grid::Sheet g;
+  g.setMaxCols(24);
+  for (int i = 1; i <= 2; ++i) {
+    const int r = g.appendRow();
+    g.setText(r, s.adSoyad, QStringLiteral("KİŞİ %1").arg(i));
+    g.setText(r, s.isaret, QStringLiteral("1"));
+    g.setText(r, s.karar, QStringLiteral("500"));
+    g.setText(r, s.net, QStringLiteral("400"));
+    g.setText(r, s.hesapNo, i == 1 ? QStringLiteral("TR120001000123000000123456") : QString());
+  }
+  answers().answer(Answer::No);
+  BankaListeEkranlari::FazlaMesaiBankaListesiGoster(g, FazlaMesaiBaskisi::kFazlaMesaiEkrani, nullptr);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
+      QStringLiteral("Aşağıdaki personelin banka hesap numarası (IBAN) boş:\n2 - KİŞİ 2")))
+      << answers().messages()[0].request.text.toStdString();
+
+  bordro().execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri"));
+  answers().answer(Answer::Ok);
+  BankaListeEkranlari::FazlaMesaiBankaListesiGoster(g, FazlaMesaiBaskisi::kFazlaMesaiEkrani, nullptr);
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[1].request.text, bankaSecimiEksigi(1, {}));
 }
 
 TEST_F(frmBankaListesiTest, TheFileActionChecksFirstThenWritesCopiesAndShowsTheControlSheet) {

@@ -15,6 +15,7 @@
 #include "common/CakismaDenetimi.h"
 #include "common/Durum.h"
 #include "deductions/ekran/FrmIcraGirisi.h"
+#include "engine/Icra.h"
 #include "deductions/ekran/IcraSendikaEkranlari.h"
 #include "personnel/KisiGezgini.h"
 #include "platform/ui/FormBehavior.h"
@@ -319,6 +320,48 @@ TEST_F(IcraGirisi, AnEmptyAlimonyFrameIsSavedWithTheFirstAlimonyFile) {
   surucu.typeInto("txtNafakaDosyaNo", "2024/1");
   surucu.click("CmdSave");
   EXPECT_EQ(cerceve(), "06003|ANKARA 3. AİLE|2024/1|06.01");
+}
+
+// The frame's monthly amount is what the salary deducts: the ticked alimony files only (a closed
+// file of 100,00 beside an open one of 4.500,00 gives 4.500,00, shown, stored and printed on the
+// transfer notice). When the files change (the open file closed, the closed one reopened), the
+// amount and a frame that named the closed file follow them on the next save.
+TEST_F(IcraGirisi, TheAlimonyFrameIsWhatTheSalaryDeductsAndFollowsTheFiles) {
+  icraEkle(2, 1, 2, Icra::kNafaka, false,
+           {{"Per_Icra_DaiKod", "06001"}, {"Per_Icra_Dairesi", "ANKARA 1. AİLE"}, {"Per_Icra_Dosya_No", "2019/5"},
+            {"Per_Karsi_Saymanlik_Kodu", "06.02"}, {"Per_Taahhut_Tutari", tlv("100")}});
+  icraEkle(2, 1, 3, Icra::kNafaka, true,
+           {{"Per_Icra_DaiKod", "06003"}, {"Per_Icra_Dairesi", "ANKARA 3. AİLE"}, {"Per_Icra_Dosya_No", "2023/412"},
+            {"Per_Karsi_Saymanlik_Kodu", "06.01"}, {"Per_Taahhut_Tutari", tlv("4.500")}});
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 2, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  EXPECT_EQ(surucu.get<QLineEdit>("MaskNafakaTutari").text(), "4.500,00") << "the closed file counts for nothing";
+  surucu.click("CmdSave");
+  auto satir = [&] {
+    return bordro()
+        .lookup(QStringLiteral("SELECT Per_Nafaka || '|' || Per_NafakaDaireKodu || '|' || Per_NafakaDairesi || '|' || "
+                               "Per_NafakaDosyaNo || '|' || Per_NafakaKarsiSaymanlikNo FROM Personel_Genel "
+                               "WHERE Per_Sira_No = 2 AND Per_Ay = 1"))
+        .toString();
+  };
+  EXPECT_EQ(satir(), "4500|06003|ANKARA 3. AİLE|2023/412|06.01");
+  EXPECT_EQ(Hesaplama::NafakaKesintisiHesapla(bordro(), 2, 1), tlTr("4.500,00")) << "what the salary deducts";
+
+  // The open file is closed and the old one reopened.
+  mvx::grid::GridView& nafaka = f.vaNafaka()->izgara();
+  ASSERT_EQ(nafaka.sheet().text(2, 3), "ANKARA 3. AİLE");
+  isaretiDegistir(nafaka, 2, 1);
+  isaretiDegistir(nafaka, 1, 1);
+  EXPECT_EQ(surucu.get<QLineEdit>("MaskNafakaTutari").text(), "100,00");
+  surucu.click("CmdSave");
+  EXPECT_EQ(satir(), "100|06001|ANKARA 1. AİLE|2019/5|06.02") << "the frame named the file now closed";
+  EXPECT_EQ(Hesaplama::NafakaKesintisiHesapla(bordro(), 2, 1), tlTr("100,00"));
+
+  // A frame typed by the officer is his own and stays.
+  surucu.typeInto("txtNafakaDosyaNo", "2019/5-EK");
+  surucu.click("CmdSave");
+  EXPECT_EQ(satir(), "100|06001|ANKARA 1. AİLE|2019/5-EK|06.02");
 }
 
 // The person's month row went while the entry was open (another user deleted it, a transfer moved
