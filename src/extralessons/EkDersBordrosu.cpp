@@ -26,6 +26,7 @@ constexpr int kIstisnaYili = 2022;
 // and a little more inside both edges; no text of it prints under 6 points.
 constexpr int kOnSekizSol = 340, kOnSekizGenislik = 16158;
 constexpr double kOnSekizYazi = 6;
+constexpr const char* kEkDersBilgileri = "Ücret Hesabına Giren Ek Ders Bilgileri";
 
 // A kind's short name as its heading prints it in a box `genislik` wide at `yazi`: the words wrap
 // in the box; a word wider than the box (an abbreviation run together, "Sın.Gr.Yrd.Eng.Gözet") is
@@ -122,7 +123,7 @@ class EkDersBordroRaporu : public rpt::Report {
     page().orientation = rpt::Orientation::Landscape;
     // The eighteen kinds' layout is as wide as A4 landscape allows with 5 mm of paper on both
     // sides, so its texts keep the sizes they were given.
-    page().margins = {otuzIki ? 450 : kOnSekizSol, 500, 0, 0};
+    page().margins = {kOnSekizSol, 500, 0, 0};
     printer().paperSize = rpt::A4;
     printer().orientation = rpt::Orientation::Landscape;
     fields().add(kGrupAlani);
@@ -163,8 +164,7 @@ class EkDersBordroRaporu : public rpt::Report {
   void kutuEkle(const BordroKutusu& k, int baslikUstu, int alanUstu, int satirYuk) {
     rpt::Section& ph = pageHeader();
     const QRect br(k.x, baslikUstu + k.satir * satirYuk, k.genislik, k.yukseklik * satirYuk);
-    bordroEtiketi(ph, k.baslikAdi.isEmpty() ? k.alan + QStringLiteral("_B") : k.baslikAdi, br, k.baslik,
-                  otuzIki_ ? 5 : kOnSekizYazi);
+    bordroEtiketi(ph, k.baslikAdi.isEmpty() ? k.alan + QStringLiteral("_B") : k.baslikAdi, br, k.baslik, kOnSekizYazi);
     const QRect ar(k.x, alanUstu + k.satir * satirYuk, k.genislik, k.yukseklik * satirYuk);
     bordroAlani(detail(), k.alan, ar, 6, k.alan.startsWith(QLatin1String("FLD_ADI")) ||
                                                  k.alan == QLatin1String("FLD_GOREV_YERI") ||
@@ -186,8 +186,8 @@ class EkDersBordroRaporu : public rpt::Report {
 
   void tasarla() {
     rpt::Section& ph = pageHeader();
-    const int W = otuzIki_ ? 16300 : kOnSekizGenislik;
-    ph.height = otuzIki_ ? 2220 : 1860;
+    const int W = kOnSekizGenislik;
+    ph.height = otuzIki_ ? 2460 : 1860;
     ph.addLabel(QStringLiteral("LblKurumAdi"), {0, 0, 1300, 250}, QStringLiteral("Kurum Adı"), {.size = 8, .bold = true});
     ph.addText(QStringLiteral("TxtOkulAdi"), {1300, 0, 5500, 250}, {.size = 8});
     ph.addLabel(QStringLiteral("LblBaslik"), {5000, 0, 6300, 300}, QStringLiteral("ÇEŞİTLİ ÖDEMELER BORDROSU"),
@@ -230,7 +230,7 @@ class EkDersBordroRaporu : public rpt::Report {
       grupBasligi("LblSgkKisiKesinti", sx(4), 650, "SGK Kişi Kesintisi");
       const int vergi = sx(6), gelir = vergi + 700, damga = gelir + 820, diger = damga + 650, toplamX = diger + 600,
                 egitim = toplamX + 700, saat = egitim + 520, turlerX = saat + 520;
-      grupBasligi("LblEkDersBilgileri", turlerX, W - turlerX, "Ücret Hesabına Giren Ek Ders Bilgileri");
+      grupBasligi("LblEkDersBilgileri", turlerX, W - turlerX, kEkDersBilgileri);
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, P, 0, 3, false);
       kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", P, A - P, 0, 1, false);
       kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", P, A - P, 1, 1, false);
@@ -292,30 +292,42 @@ class EkDersBordroRaporu : public rpt::Report {
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     } else {
       // The upper band: the person, education, hours and the 32 kinds; the lower band the amounts.
-      const int baslikUstu = 1020, satirYuk = 150;
+      // Every text at 6 points: a kind's heading has three lines, the person's captions one each.
+      const int baslikUstu = 1020, satirYuk = 210, turSatiri = 420, ustBant = 2 * turSatiri;
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, 300, 0, 6, false);
       // The person's column gives 200 twips to education and hours, so that "Doktora" and
       // "Toplam" fit their columns and never print over the next caption.
-      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", 300, 1500, 0, 1, false);
-      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", 300, 1500, 1, 1, false);
-      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", 300, 1500, 2, 1, false);
-      kutu("Label3", "Branşı", "FLD_GOREVI", 300, 1500, 3, 1, false);
-      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 1800, 500, 0, 4, false);
-      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2300, 500, 0, 4, false);
+      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", 300, 1400, 0, 1, false);
+      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", 300, 1400, 1, 1, false);
+      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", 300, 1400, 2, 1, false);
+      kutu("Label3", "Branşı", "FLD_GOREVI", 300, 1400, 3, 1, false);
+      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 1700, 550, 0, 4, false);
+      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2250, 550, 0, 4, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, satirYuk);
+      // The detail's rows of the upper band stay 150 high; the number's caption spans both bands.
+      for (const BordroKutusu& k : kutular) {
+        rpt::Control& c = ctl(k.alan);
+        c.top = k.satir * 150;
+        c.height = k.yukseklik * 150;
+      }
+      ctl(QStringLiteral("LblSira")).height = ustBant + 600;
+      // Over the kinds: the kinds of the "Diğer" column, when there is one.
+      ph.addText(QStringLiteral("LblDigerTurler"), {2800, 660, W - 2800, 300},
+                 {.size = 6, .bold = true, .hAlign = HAlign::Left, .wordWrap = true});
       // The kinds in two rows of sixteen: kind i in row (i - 1) / 16, its heading over its rate and
       // its hours side by side, wide enough for a shipped kind's name.
-      const int turG = 840, ucretG = 525;
+      const int turG = (W - 2800) / 16, ucretG = 525;
       turBasligiGenisligi_ = turG;
       for (int i = 1; i <= turSayisi_; ++i) {
         const int x = 2800 + ((i - 1) % 16) * turG, satir = (i - 1) / 16;
-        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu + satir * 300, turG, 300}, QString(), 5);
-        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 300, ucretG, 300}, 5.5);
+        bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu + satir * turSatiri, turG, turSatiri},
+                      QString(), 6);
+        bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 300, ucretG, 300}, 6);
         bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x + ucretG, satir * 300, turG - ucretG, 300}, 6);
         bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 200, turG - ucretG, 200}, 6);
       }
       kutular.clear();
-      const int alt = 600, g = 1000;
+      const int alt = 600, g = (W - 300) / 16;
       int x = 300;
       const auto cift = [&](const char* b1, const char* y1, const char* a1, const char* b2, const char* y2, const char* a2,
                             bool t1 = true, bool t2 = true) {
@@ -348,7 +360,7 @@ class EkDersBordroRaporu : public rpt::Report {
         // Captions of the lower band stand under the upper band's captions; fields under its fields.
         rpt::Section& ph2 = pageHeader();
         const int bs = k.satir - 4;
-        bordroEtiketi(ph2, k.baslikAdi, {k.x, baslikUstu + 600 + bs * 300, k.genislik, k.yukseklik * 300}, k.baslik, 5.5);
+        bordroEtiketi(ph2, k.baslikAdi, {k.x, baslikUstu + ustBant + bs * 300, k.genislik, k.yukseklik * 300}, k.baslik, 6);
         bordroAlani(detail(), k.alan, {k.x, alt + bs * 200, k.genislik, k.yukseklik * 200}, 6);
         if (!k.baslikAdi.isEmpty()) {
           const QString ad = k.alan == QLatin1String("FLD_YILLIK_VERGI_MATRAHI") ? QStringLiteral("FLD_YVERGI_MATRAHIT")
@@ -357,8 +369,8 @@ class EkDersBordroRaporu : public rpt::Report {
           if (k.toplam) toplamAlanlari_ << k.alan;
         }
       }
-      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {2300, 0, 500, 400}, 6);
-      gf.addLabel(QStringLiteral("Field104"), {0, 0, 1800, 400}, QStringLiteral("TOPLAM    "),
+      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {2250, 0, 550, 400}, 6);
+      gf.addLabel(QStringLiteral("Field104"), {0, 0, 1700, 400}, QStringLiteral("TOPLAM    "),
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     }
 
@@ -418,12 +430,27 @@ class EkDersBordroRaporu : public rpt::Report {
     }
     donem_ = BordroDonemMetni(s_.Kurulum, s_.AktifAy);
     ctl(QStringLiteral("fldDonem")).text = donem_;
-    const int gosterilen = std::min(turSayisi_, int(s_.Kurulum.Turler.size()));
+    const int turlerinSayisi = int(s_.Kurulum.Turler.size());
+    const int gosterilen = std::min(turSayisi_, turlerinSayisi);
+    // More kinds in use than columns: the last column takes the rest, headed "Diğer", and the
+    // kinds it holds are named above the kinds' headings.
+    digerTurler_ = turlerinSayisi > turSayisi_;
+    QStringList digerAdlari;
+    for (int i = turSayisi_; digerTurler_ && i <= turlerinSayisi; ++i)
+      digerAdlari << s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi.simplified();
+    const QString digerler = digerTurler_ ? QStringLiteral("Diğer: ") + digerAdlari.join(QStringLiteral(", ")) : QString();
+    if (otuzIki_)
+      ctl(QStringLiteral("LblDigerTurler")).text = digerler;
+    else  // in the kinds' title
+      ctl(QStringLiteral("LblEkDersBilgileri")).text =
+          QString::fromUtf8(kEkDersBilgileri) + (digerler.isEmpty() ? QString() : QStringLiteral(" (") + digerler + u')');
     for (int i = 1; i <= turSayisi_; ++i) {
       rpt::Control& b = ctl(QStringLiteral("EKD_B_%1").arg(i));
       const bool var = i <= gosterilen;
-      b.text = var ? turBasligi(s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi, b.font, turBasligiGenisligi_)
-                   : QString();
+      b.text = !var ? QString()
+               : digerTurler_ && i == turSayisi_
+                   ? QStringLiteral("Diğer")
+                   : turBasligi(s_.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi, b.font, turBasligiGenisligi_);
       for (const QString& ad : {QStringLiteral("EKD_B_%1"), QStringLiteral("EKD_U_%1"), QStringLiteral("EKD_S_%1"),
                                 QStringLiteral("EKD_T_%1")}) {
         rpt::Control& c = ctl(ad.arg(i));
@@ -437,7 +464,7 @@ class EkDersBordroRaporu : public rpt::Report {
     rpt::Control& adB = ctl(QStringLiteral("LBL_ADI_SOYADI"));
     rpt::Control& adF = ctl(QStringLiteral("FLD_ADI_SOYADI"));
     const int satirY = otuzIki_ ? 150 : 200;
-    adB.height = (yer ? 1 : 2) * satirY;
+    adB.height = (yer ? 1 : 2) * (otuzIki_ ? 210 : satirY);
     adF.height = (yer ? 1 : 2) * satirY;
     adF.wordWrap = !yer;
   }
@@ -498,6 +525,15 @@ class EkDersBordroRaporu : public rpt::Report {
     for (int i = 1; i <= turSayisi_; ++i) {
       const bool var = i <= int(kayit.Turler.size());
       const EkDersTuru* t = var ? &kayit.Turler[std::size_t(i - 1)] : nullptr;
+      if (digerTurler_ && i == turSayisi_) {
+        // The rest of the kinds: their hours together, no rate (each has its own).
+        int saat = 0;
+        for (std::size_t j = std::size_t(i - 1); j < kayit.Turler.size(); ++j) saat += std::max(kayit.Turler[j].SaatToplami, 0);
+        turKontrolu(ucretKontrolleri_, u"EKD_U_", i).text.clear();
+        turKontrolu(saatKontrolleri_, u"EKD_S_", i).text = saatYazisi(saat);
+        turSaatleri_[std::size_t(i - 1)] = saat;
+        continue;
+      }
       const bool saatli = t && t->SaatToplami > 0;
       turKontrolu(ucretKontrolleri_, u"EKD_U_", i).text = saatli ? t->SaatUcreti.toRegionalText(2, false) : QString();
       turKontrolu(saatKontrolleri_, u"EKD_S_", i).text = saatli ? QString::number(t->SaatToplami) : QString();
@@ -564,6 +600,7 @@ class EkDersBordroRaporu : public rpt::Report {
   bool otuzIki_;
   int turSayisi_, grupBoyu_;
   int turBasligiGenisligi_ = 0;  // a kind's heading box in the eighteen kinds' layout
+  bool digerTurler_ = false;     // the last column holds the kinds that have no column of their own
   int sira_ = 0, satir_ = 0, grup_ = 0;
   QString donem_;
   QStringList toplamAlanlari_;
@@ -584,6 +621,9 @@ QString oranYazisi(const Para& p) {
   return t;
 }
 
+// The six-kind layouts' captions: two rows of three lines at 6 points under the page's top part.
+constexpr int kAltiBaslikUstu = 2055, kAltiBaslikSatiri = 420;
+
 // How a six-kind box adds up in the group footer.
 enum class AltiToplam { Yok, Tutar, Duz, Bos };
 
@@ -601,7 +641,8 @@ class AltiEkDersBordrosu : public rpt::Report {
     title = ucretli ? QStringLiteral("6 Ek Derslik Bordro (Ücretler Dahil)") : QStringLiteral("6 Ek Derslik Bordro");
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
-    page().margins = {450, 500, 0, 0};
+    // As wide as A4 landscape allows with 5 mm of paper on both sides, so its texts keep their sizes.
+    page().margins = {kOnSekizSol, 500, 0, 0};
     printer().paperSize = rpt::A4;
     printer().orientation = rpt::Orientation::Landscape;
     printer().renderMode = 1;
@@ -642,14 +683,14 @@ class AltiEkDersBordrosu : public rpt::Report {
  private:
   void sutun(int& x, int g, const std::vector<AltiKutu>& ustAlt) {
     rpt::Section& ph = pageHeader();
-    const int baslikUstu = 2055, satirB = 300;
+    const int baslikUstu = kAltiBaslikUstu, satirB = kAltiBaslikSatiri;
     const int satirD = 172;
     const bool tek = ustAlt.size() == 1;
     for (std::size_t i = 0; i < ustAlt.size(); ++i) {
       const AltiKutu& k = ustAlt[i];
       const int y = tek ? 0 : int(i);
       const int h = tek ? 2 : 1;
-      bordroEtiketi(ph, k.baslikAdi, {x, baslikUstu + y * satirB, g, h * satirB}, k.baslik, 4.5);
+      bordroEtiketi(ph, k.baslikAdi, {x, baslikUstu + y * satirB, g, h * satirB}, k.baslik, 6);
       if (!k.alan.isEmpty()) {
         const bool metin = k.toplam == AltiToplam::Yok && k.alan != QLatin1String("FLD_SIRA") &&
                            k.alan != QLatin1String("FLD_MASTER_DOKTORA");
@@ -665,7 +706,7 @@ class AltiEkDersBordrosu : public rpt::Report {
 
   void tasarla() {
     rpt::Section& ph = pageHeader();
-    ph.height = 2655;
+    ph.height = kAltiBaslikUstu + 2 * kAltiBaslikSatiri;
     detail().height = 345;
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("GroupFooter1"));
     gh.dataField = kGrupAlani;
@@ -687,13 +728,15 @@ class AltiEkDersBordrosu : public rpt::Report {
         ph.addText(QStringLiteral("fldEkdersUcreti%1%2").arg(j).arg(QLatin1Char(harfler[d])),
                    {1500 + d * 700, 250 * j, 700, 250}, {.size = 6, .hAlign = HAlign::Right, .framed = true});
     }
+    // Under the title: the kinds of the "Diğer" column, when there is one.
+    ph.addText(QStringLiteral("LblDigerTurler"), {5000, 1000, 6800, 500}, {.size = 6, .bold = true, .wordWrap = true});
     ph.addLabel(QStringLiteral("LblSicil"), {0, 1800, 1500, 220}, QStringLiteral(" İşyeri Sicil No"), {.size = 6, .bold = true});
     ph.addText(QStringLiteral("FldSicilNo"), {1500, 1800, 3500, 220}, {.size = 6});
     ph.addLabel(QStringLiteral("LblBaslik"), {5500, 200, 5500, 300}, QStringLiteral("ÇEŞİTLİ ÖDEMELER BORDROSU"),
                 {.size = 11, .bold = true, .hAlign = HAlign::Center});
     ph.addLabel(QStringLiteral("LblBaslik2"), {5500, 500, 5500, 260}, QStringLiteral("(EKDERS ÜCRET BORDROSU)"),
                 {.size = 9, .bold = true, .hAlign = HAlign::Center});
-    const int sag = 12300;
+    const int sag = kOnSekizGenislik - 4000;
     ph.addLabel(QStringLiteral("LblSayfa"), {sag, 200, 1400, 250}, QStringLiteral("Sayfa "), {.size = 8, .bold = true});
     ph.addText(QStringLiteral("fldSayfa"), {sag + 1400, 200, 2600, 250}, {.size = 8}).summaryType = rpt::SummaryType::PageNumber;
     ph.addLabel(QStringLiteral("lblDonemi"), {sag - 400, 460, 1800, 250}, QStringLiteral("Ait olduğu Dönem"), {.size = 8, .bold = true});
@@ -708,37 +751,41 @@ class AltiEkDersBordrosu : public rpt::Report {
     sutun(x, 300, {k("LblSira", "Sıra", "FLD_SIRA", AltiToplam::Yok)});
     sutun(x, 1100, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
                     k("LBL_GOREV_YERI", "GÖREV YERİ", "FLD_GOREV_YERI", AltiToplam::Yok)});
-    sutun(x, 850, {k("LblTc", "T.C. Kimlik No", "FLD_TCKimlikNo", AltiToplam::Yok),
+    sutun(x, 820, {k("LblTc", "T.C. Kimlik No", "FLD_TCKimlikNo", AltiToplam::Yok),
                     k("Label3", "Branşı", "FLD_GOREVI", AltiToplam::Yok)});
     // Wide enough for "Doktora" and its two-line heading.
-    sutun(x, 450, {k("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", AltiToplam::Yok)});
+    sutun(x, 520, {k("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", AltiToplam::Yok)});
     // The kinds: 1..3 on the top row, 4..6 on the bottom one, rate and hours side by side.
+    // A rate of four decimals ("141,7578") and two digits of hours at 6 points.
+    const int turG = 770, ucretG = 565;
     for (int i = 1; i <= 6; ++i) {
-      const int kx = x + ((i - 1) % 3) * 650;
+      const int kx = x + ((i - 1) % 3) * turG;
       const int y = (i - 1) / 3;
-      bordroEtiketi(ph, QStringLiteral("lblEkDersAdi%1").arg(i), {kx, 2055 + y * 300, 650, 300}, QString(), 4.5);
-      bordroAlani(detail(), QStringLiteral("Fld_SaatUcreti%1").arg(i), {kx, y * 172, 440, 172}, 4.5);
-      bordroAlani(detail(), QStringLiteral("Fld_Saati%1").arg(i), {kx + 440, y * 172, 210, 172}, 6);
-      bordroAlani(gf, QStringLiteral("Fld_TopSaati%1").arg(i), {kx + 440, y * 172, 210, 172}, 6);
+      bordroEtiketi(ph, QStringLiteral("lblEkDersAdi%1").arg(i),
+                    {kx, kAltiBaslikUstu + y * kAltiBaslikSatiri, turG, kAltiBaslikSatiri}, QString(), 6);
+      bordroAlani(detail(), QStringLiteral("Fld_SaatUcreti%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
+      bordroAlani(detail(), QStringLiteral("Fld_Saati%1").arg(i), {kx + ucretG, y * 172, turG - ucretG, 172}, 6);
+      bordroAlani(gf, QStringLiteral("Fld_TopSaati%1").arg(i), {kx + ucretG, y * 172, turG - ucretG, 172}, 6);
     }
-    x += 3 * 650;
+    x += 3 * turG;
     sutun(x, 400, {k("LblTopSaat", "Topl. Saat", "FLD_TOPLAM_SAAT", AltiToplam::Duz),
                    k("LblSskGun", "SSK Gün", "FLD_SSK_GUN", AltiToplam::Duz)});
     if (ucretli_) {
       for (int i = 1; i <= 6; ++i) {
-        const int kx = x + ((i - 1) % 3) * 520;
+        const int kx = x + ((i - 1) % 3) * 550;
         const int y = (i - 1) / 3;
-        bordroEtiketi(ph, QStringLiteral("lblEkDersAdi_%1").arg(i), {kx, 2055 + y * 300, 520, 300}, QString(), 4.5);
-        bordroAlani(detail(), QStringLiteral("Fld_Ucret%1").arg(i), {kx, y * 172, 520, 172}, 6);
-        bordroAlani(gf, QStringLiteral("Fld_TopUcret%1").arg(i), {kx, y * 172, 520, 172}, 6);
+        bordroEtiketi(ph, QStringLiteral("lblEkDersAdi_%1").arg(i),
+                      {kx, kAltiBaslikUstu + y * kAltiBaslikSatiri, 550, kAltiBaslikSatiri}, QString(), 6);
+        bordroAlani(detail(), QStringLiteral("Fld_Ucret%1").arg(i), {kx, y * 172, 550, 172}, 6);
+        bordroAlani(gf, QStringLiteral("Fld_TopUcret%1").arg(i), {kx, y * 172, 550, 172}, 6);
       }
-      x += 3 * 520;
+      x += 3 * 550;
       sutun(x, 600, {k("LblAylik", "Toplam Ücret", "FLD_UCRET"), k("LblAylikDyk", "Toplam Ücret DYK", "FLD_UCRET_DYK")});
     } else {
       sutun(x, 600, {k("LblAylik", "Aylık Tutar", "FLD_UCRET"), k("LblAylikDyk", "Aylık Tutar DYK", "FLD_UCRET_DYK")});
     }
-    ph.addLabel(QStringLiteral("LblSgkDevletKatki"), {x, 1805, 1200, 250}, QStringLiteral("SGK Devlet Katkıları"),
-                {.size = 5, .bold = true, .hAlign = HAlign::Center, .framed = true});
+    ph.addLabel(QStringLiteral("LblSgkDevletKatki"), {x, kAltiBaslikUstu - 350, 1200, 350}, QStringLiteral("SGK Devlet Katkıları"),
+                {.size = 6, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
     sutun(x, 600, {k("LblYasDev", "Yaş.Mal Emekli", "FLD_YASLILIK_DEVLET"), k("LblSagDev", "G.S.S Primi", "FLD_SAGLIK_DEVLET")});
     sutun(x, 600, {k("LblKisaDev", "Kıs.Vd Sig.Kol", "FLD_KISA_VADELI"), k("LblIssizDev", "İşsizlik", "FLD_ISSIZLIK_DEVLET")});
     if (ucretli_) {
@@ -748,12 +795,12 @@ class AltiEkDersBordrosu : public rpt::Report {
       sutun(x, 650, {k("LblTahakkuk", "Tahakkuk Tutarı", "FLD_TAHAKKUK")});
       sutun(x, 650, {k("LblSgkMatrahi", "SGK Matrahı", "FLD_SGK_MATRAHI")});
     }
-    ph.addLabel(QStringLiteral("LblSgkDevletKesinti"), {x, 1805, 1200, 250}, QStringLiteral("SGK Devlet Kesintileri"),
-                {.size = 5, .bold = true, .hAlign = HAlign::Center, .framed = true});
+    ph.addLabel(QStringLiteral("LblSgkDevletKesinti"), {x, kAltiBaslikUstu - 350, 1200, 350}, QStringLiteral("SGK Devlet Kesintileri"),
+                {.size = 6, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
     sutun(x, 600, {k("LblYasDev1", "Yaş.Mal Emekli", "FLD_YASLILIK_DEVLET1"), k("LblSagDev1", "G.S.S Primi", "FLD_SAGLIK_DEVLET1")});
     sutun(x, 600, {k("LblKisaDev1", "Kıs.Vd. Sig.Kol", "FLD_KISA_VADELI1"), k("LblIssizDev1", "İşsizlik", "FLD_ISSIZLIK_DEVLET1")});
-    ph.addLabel(QStringLiteral("LblSgkKisiKesinti"), {x, 1805, 1150, 250}, QStringLiteral("SGK Kişi Kesintileri"),
-                {.size = 5, .bold = true, .hAlign = HAlign::Center, .framed = true});
+    ph.addLabel(QStringLiteral("LblSgkKisiKesinti"), {x, kAltiBaslikUstu - 350, 1150, 350}, QStringLiteral("SGK Kişi Kesintileri"),
+                {.size = 6, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
     sutun(x, 600, {k("LblYasKisi", "Yaş.Mal Emekli", "FLD_YASLILIK_KISI"), k("LblSagKisi", "G.S.S Primi", "FLD_SAGLIK_KISI")});
     sutun(x, 550, {k("LblIssizKisi", "İşsizlik", "FLD_ISSIZLIK_KISI")});
     sutun(x, 700, {k("LblYillik", ucretli_ ? "Yıllık Vergi Matrahı" : "Yıllık Vergi Mat", "FLD_YILLIK_VERGI_MATRAHI", AltiToplam::Bos),
@@ -770,7 +817,7 @@ class AltiEkDersBordrosu : public rpt::Report {
     sutun(x, 550, {k("LblNafaka", "Nafaka", "FLD_NAFAKA"), k("LblBes", "BES", "fldBES")});
     sutun(x, 550, {k("LblIcra", "İcra Kesinisi", "FldIcra"), k("LblSendika", "Sendika Aidatı", "fldSendika", AltiToplam::Bos)});
     sutun(x, 650, {k("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI"), k("LblNet", "Net Tutar", "FLD_NET")});
-    if (!ucretli_) sutun(x, 300, {k("LblImza", "İmza", "", AltiToplam::Yok)});
+    if (!ucretli_) sutun(x, 340, {k("LblImza", "İmza", "", AltiToplam::Yok)});
     genislik_ = x;
     gf.addLabel(QStringLiteral("LblGrupToplam"), {0, 0, 2700, gf.height}, QStringLiteral("TOPLAM"),
                 {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
@@ -788,8 +835,8 @@ class AltiEkDersBordrosu : public rpt::Report {
       bordroEtiketi(rf, QString::fromLatin1(ozet[i][0]), {3000 + i * 1500, 0, 1500, 250}, QString::fromUtf8(ozet[i][1]), 6);
       bordroAlani(rf, QString::fromLatin1(ozetAlanlari[i]), {3000 + i * 1500, 250, 1500, 230}, 6.5);
     }
-    rf.addText(QStringLiteral("FLD_YAZI"), {0, 520, 16300, 300}, {.size = 8, .wordWrap = true});
-    imzaBloklari(rf, 830, 0, 16300);
+    rf.addText(QStringLiteral("FLD_YAZI"), {0, 520, kOnSekizGenislik, 300}, {.size = 8, .wordWrap = true});
+    imzaBloklari(rf, 830, 0, kOnSekizGenislik);
     detail().onAfterPrint = [this] { satirdanSonra(); };
   }
 
@@ -810,9 +857,17 @@ class AltiEkDersBordrosu : public rpt::Report {
     EkDersDonemBilgisi kopya = s_.Kurulum;
     const char harfler[3] = {'N', 'M', 'D'};
     const QString ogrenim[3] = {QString(), QStringLiteral("M"), QStringLiteral("D")};
+    // More than six kinds in use: the sixth column takes the rest, headed "Diğer", and they are
+    // named under the title.
+    digerTurler_ = kopya.Turler.size() > 6;
+    QStringList digerAdlari;
+    for (std::size_t j = 5; digerTurler_ && j < kopya.Turler.size(); ++j) digerAdlari << kopya.Turler[j].KisaTanimi.simplified();
+    ctl(QStringLiteral("LblDigerTurler")).text =
+        digerTurler_ ? QStringLiteral("Diğer: ") + digerAdlari.join(QStringLiteral(", ")) : QString();
     for (int j = 1; j <= 6; ++j) {
       const bool var = j <= int(kopya.Turler.size());
-      const QString ad = var ? kopya.Turler[std::size_t(j - 1)].KisaTanimi : QString();
+      const bool diger = digerTurler_ && j == 6;
+      const QString ad = diger ? QStringLiteral("Diğer") : var ? kopya.Turler[std::size_t(j - 1)].KisaTanimi : QString();
       // A name run together breaks after a dot rather than print past its heading.
       for (const QString& onEk : {QStringLiteral("lblEkDersAdi%1"), QStringLiteral("lblEkDersAdi_%1")}) {
         if (onEk.contains(u'_') && !ucretli_) continue;
@@ -822,15 +877,16 @@ class AltiEkDersBordrosu : public rpt::Report {
       ctl(QStringLiteral("LblUcretSatiri%1").arg(j)).text = ad;
       for (int d = 0; d < 3; ++d)
         ctl(QStringLiteral("fldEkdersUcreti%1%2").arg(j).arg(QLatin1Char(harfler[d]))).text =
-            var ? oranYazisi(SaatUcreti(kopya.Turler[std::size_t(j - 1)], kopya.MaasKatsayisi, ogrenim[d])) : QString();
+            var && !diger ? oranYazisi(SaatUcreti(kopya.Turler[std::size_t(j - 1)], kopya.MaasKatsayisi, ogrenim[d]))
+                          : QString();
     }
     const bool yer = s_.GorevYeriCiksin;
     ctl(QStringLiteral("LBL_GOREV_YERI")).visible = yer;
     ctl(QStringLiteral("FLD_GOREV_YERI")).visible = yer;
     for (const char* a : {"LBL_ADI_SOYADI", "FLD_ADI_SOYADI"}) {
       rpt::Control& c = ctl(QString::fromLatin1(a));
-      c.height = yer ? (c.section().kind() == rpt::SectionKind::Detail ? 172 : 300)
-                     : (c.section().kind() == rpt::SectionKind::Detail ? 344 : 600);
+      c.height = yer ? (c.section().kind() == rpt::SectionKind::Detail ? 172 : kAltiBaslikSatiri)
+                     : (c.section().kind() == rpt::SectionKind::Detail ? 344 : 2 * kAltiBaslikSatiri);
       c.wordWrap = !yer;
     }
   }
@@ -857,6 +913,24 @@ class AltiEkDersBordrosu : public rpt::Report {
     turSaatleri_.fill(0);
     turUcretleri_.fill(Para());
     for (int i = 1; i <= 6; ++i) {
+      if (digerTurler_ && i == 6) {
+        // The rest of the kinds: their hours and pay together, no rate (each has its own).
+        int saat = 0;
+        Para ucret;
+        for (std::size_t j = 5; j < kayit.Turler.size(); ++j) {
+          if (kayit.Turler[j].SaatUcreti.isZero()) continue;
+          saat += kayit.Turler[j].SaatToplami;
+          ucret += kayit.Turler[j].UcretToplami;
+        }
+        yaz(QStringLiteral("Fld_SaatUcreti%1").arg(i), QString());
+        yaz(QStringLiteral("Fld_Saati%1").arg(i), saat ? QString::number(saat) : QString());
+        turSaatleri_[std::size_t(i - 1)] = saat;
+        if (ucretli_) {
+          yaz(QStringLiteral("Fld_Ucret%1").arg(i), saat ? ucret.toRegionalText(2, false) : QString());
+          turUcretleri_[std::size_t(i - 1)] = ucret;
+        }
+        continue;
+      }
       const EkDersTuru* t = i <= int(kayit.Turler.size()) ? &kayit.Turler[std::size_t(i - 1)] : nullptr;
       const bool var = t && !t->SaatUcreti.isZero();
       yaz(QStringLiteral("Fld_SaatUcreti%1").arg(i), var ? oranYazisi(t->SaatUcreti) : QString());
@@ -964,6 +1038,7 @@ class AltiEkDersBordrosu : public rpt::Report {
   OkumaBirimi okuma_;
   bool ucretli_;
   bool eski_ = false;
+  bool digerTurler_ = false;  // the sixth column holds the kinds that have no column of their own
   int sira_ = 0, satir_ = 0, grup_ = 0, teslim_ = 0, raporAyi_ = 1, genislik_ = 0;
   QString donem_;
   std::vector<std::pair<QString, AltiToplam>> alanlar_;
@@ -1023,7 +1098,9 @@ std::vector<BordroKisisi> BordroKisileri(const mvx::db::Database& db, int aktifA
 }
 
 BordroDuzeni VarsayilanDuzen(int turSayisi) {
-  return turSayisi < 7 ? BordroDuzeni::AltiEkDers : BordroDuzeni::OnSekizEkDers;
+  // The smallest layout with a column for every kind in use.
+  if (turSayisi < 7) return BordroDuzeni::AltiEkDers;
+  return turSayisi <= 18 ? BordroDuzeni::OnSekizEkDers : BordroDuzeni::OtuzIkiEkDers;
 }
 
 EkDersBordroSecimi BordroSecimiHazirla(const Donem& donem, EkDersDonemBilgisi kurulum, const QString& listeAdi) {

@@ -59,8 +59,9 @@ struct EkDersBordroSecimi {
   QString IsyeriSicilNo;              // six-kind layouts
 };
 
-// The layout a month is printed in unless the user chooses another: six kinds for a month of
-// fewer than seven kinds, else eighteen.
+// The layout a month is printed in unless the user chooses another: the smallest with a column
+// for every kind in use (six, eighteen or 32). A layout with fewer columns than the month's kinds
+// prints the rest together in its last column, headed "Diğer", and names them above the kinds.
 BordroDuzeni VarsayilanDuzen(int turSayisi);
 
 // A selection of the working period for the set-up `kurulum` of a result month, without persons:

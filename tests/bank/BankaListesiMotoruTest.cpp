@@ -165,6 +165,15 @@ TEST_F(BankaListesiMotoruTest, TheEmailIsCheckedFirstThenCarriesTheBankFileAndTh
 
   bordro().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap"));
   for (int no = 1; no <= 3; ++no) sonucEkle(no, 1, tl(1000 * no));
+  // A person without an account: nobody is there to be asked, so nothing is sent, and he is named.
+  const QVariant hesap =
+      bordro().lookup(QStringLiteral("SELECT Per_Banka_Hesap_No FROM Personel_Genel WHERE Per_Sira_No = 2"));
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = NULL WHERE Per_Sira_No = 2"));
+  const BankaEpostasi hesapsiz = BankaEpostasiHazirla(durum().donem, false, gecici);
+  EXPECT_TRUE(hesapsiz.ret.startsWith(QStringLiteral("Aşağıdaki personelin banka hesap numarası (IBAN) boş:\n2 - ")))
+      << hesapsiz.ret.toStdString();
+  EXPECT_TRUE(hesapsiz.alicilar.isEmpty());
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Banka_Hesap_No = ? WHERE Per_Sira_No = 2"), {hesap});
   const BankaEpostasi e = BankaEpostasiHazirla(durum().donem, false, gecici);
   EXPECT_EQ(e.ret, "");
   ASSERT_EQ(e.alicilar.size(), 2);

@@ -120,7 +120,10 @@ TEST_F(EkDersBordrosuTest, RunningTotalsAreNotResetPerGroupAndTheSentenceGivesTh
   EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("FLD_TOPLAM_TAHAKKUK")), "16.800,00");
 }
 
-TEST_F(EkDersBordrosuTest, KindsBeyondTheLayoutsColumnsStillCountInTheHours) {
+// 19 kinds in the 18 kinds' layout: kinds 18 and 19 share the last column, headed "Diğer" and
+// named over the kinds, so kind 19's 5 hours stand in a column and the columns add up to the 15
+// hours paid.
+TEST_F(EkDersBordrosuTest, KindsBeyondTheLayoutsColumnsGoToTheOtherColumn) {
   for (int kod = 4; kod <= 19; ++kod) {
     tanimYaz(2025, 1, kod, QStringLiteral("Tür %1").arg(kod));
     koduKullan(1, kod);
@@ -132,11 +135,17 @@ TEST_F(EkDersBordrosuTest, KindsBeyondTheLayoutsColumnsStillCountInTheHours) {
   auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, secim());
   r->run();
   const rpt::Page& p = r->document().page(0);
-  EXPECT_EQ(p.text(QStringLiteral("EKD_B_18")), s("Tür 18"));
+  EXPECT_EQ(p.text(QStringLiteral("EKD_B_17")), s("Tür 17"));
+  EXPECT_EQ(p.text(QStringLiteral("EKD_B_18")), s("Diğer"));
   EXPECT_FALSE(p.has(QStringLiteral("EKD_B_19")));
+  EXPECT_TRUE(p.text(QStringLiteral("LblEkDersBilgileri")).simplified().endsWith(s("(Diğer: Tür 18, Tür 19)")))
+      << p.text(QStringLiteral("LblEkDersBilgileri")).toStdString();
   EXPECT_EQ(p.text(QStringLiteral("lblTopSaat")), "15");
   EXPECT_EQ(p.text(QStringLiteral("EKD_S_1")), "10");
   EXPECT_EQ(p.text(QStringLiteral("EKD_U_1")), "141,76");
+  EXPECT_EQ(p.text(QStringLiteral("EKD_S_18")), "5");
+  EXPECT_EQ(p.text(QStringLiteral("EKD_U_18")), "") << "the kinds together have no one rate";
+  EXPECT_EQ(p.text(QStringLiteral("EKD_T_18")), "5");
 }
 
 TEST_F(EkDersBordrosuTest, CaptionsOfThePeriodAndTheTaxRules) {
@@ -270,15 +279,19 @@ TEST_F(EkDersBordrosuStandartTurlerTest, EveryShippedKindsHeadingReadableAndApar
   b.AktifAy = 1;
   b.KurumAdi = s("ATATÜRK İLKOKULU");
   b.ListeTarihi = QDate(2025, 1, 31);
-  // An officer's own short name run together, in place of the 18th.
-  b.Kurulum.Turler[17].KisaTanimi = s("Sın.Gr.Yrd.Eng.Gözet");
+  // An officer's own short name run together, in place of the 17th.
+  b.Kurulum.Turler[16].KisaTanimi = s("Sın.Gr.Yrd.Eng.Gözet");
+  // 21 kinds in use: the layout with a column for each is the 32 kinds' one.
+  EXPECT_EQ(VarsayilanDuzen(21), BordroDuzeni::OtuzIkiEkDers);
+  EXPECT_EQ(VarsayilanDuzen(18), BordroDuzeni::OnSekizEkDers);
+  EXPECT_EQ(VarsayilanDuzen(6), BordroDuzeni::AltiEkDers);
   auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, b);
   r->run();
   mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
   const rpt::Page& p = r->document().page(0);
-  // Each of the 18 columns carries its kind's short name, whole (a name run together breaks after
-  // one of its dots), and under it that kind's rate and hours: kind k at 100 + k per hour.
-  for (int i = 1; i <= 18; ++i) {
+  // Each of the first 17 columns carries its kind's short name, whole (a name run together breaks
+  // after one of its dots), and under it that kind's rate and hours: kind k at 100 + k per hour.
+  for (int i = 1; i <= 17; ++i) {
     const EkDersTuru& t = b.Kurulum.Turler[std::size_t(i - 1)];
     QString baslik = p.text(QStringLiteral("EKD_B_%1").arg(i));
     EXPECT_EQ(baslik.remove(u'\n'), t.KisaTanimi) << i;
@@ -296,15 +309,31 @@ TEST_F(EkDersBordrosuStandartTurlerTest, EveryShippedKindsHeadingReadableAndApar
     EXPECT_LE(ucret->asText()->rect.right(), bas->asText()->rect.right()) << i;
   }
   EXPECT_EQ(p.text(QStringLiteral("EKD_B_7")).count(u'\n'), 0) << "a name with a blank wraps by itself";
-  EXPECT_TRUE(p.text(QStringLiteral("EKD_B_18")).contains(QStringLiteral(".\n"))) << "broken after a dot";
-  // The footer's hours of each kind add up the persons' hours.
-  const rpt::Document& d = r->document();
-  EXPECT_EQ(d.page(0).text(QStringLiteral("EKD_T_18")), QStringLiteral("4"));
-  EXPECT_EQ(d.page(0).text(QStringLiteral("lblTopSaatT")), QStringLiteral("84"));
+  EXPECT_TRUE(p.text(QStringLiteral("EKD_B_17")).contains(QStringLiteral(".\n"))) << "broken after a dot";
+  // The 18th column holds kinds 18 to 21, which have no column of their own: headed "Diğer", no
+  // rate, their hours together (4 × 2); the kinds' title names them.
+  EXPECT_EQ(p.text(QStringLiteral("EKD_B_18")), "Diğer");
+  EXPECT_EQ(p.text(QStringLiteral("EKD_U_18")), "");
+  EXPECT_EQ(p.text(QStringLiteral("EKD_S_18")), "8");
+  const QString baslik = p.text(QStringLiteral("LblEkDersBilgileri"));
+  for (int i = 18; i <= 21; ++i)
+    EXPECT_TRUE(baslik.simplified().contains(b.Kurulum.Turler[std::size_t(i - 1)].KisaTanimi.simplified()))
+        << i << " " << baslik.toStdString();
+  // The columns add up to what is paid: each person's 42 hours, 84 in the footer.
+  int satirToplami = 0, altToplam = 0;
+  for (int i = 1; i <= 18; ++i) {
+    satirToplami += p.text(QStringLiteral("EKD_S_%1").arg(i)).toInt();
+    altToplam += p.text(QStringLiteral("EKD_T_%1").arg(i)).toInt();
+  }
+  EXPECT_EQ(satirToplami, 42);
+  EXPECT_EQ(p.text(QStringLiteral("lblTopSaat")), QStringLiteral("42"));
+  EXPECT_EQ(altToplam, 84);
+  EXPECT_EQ(p.text(QStringLiteral("EKD_T_18")), QStringLiteral("16"));
+  EXPECT_EQ(p.text(QStringLiteral("lblTopSaatT")), QStringLiteral("84"));
 }
 
 // The six- and the 32-kind layouts with the shipped kinds: a name run together breaks after a dot,
-// so no heading prints past its box or over its neighbour.
+// so no heading prints past its box or over its neighbour, and no text prints under 6 points.
 TEST_F(EkDersBordrosuStandartTurlerTest, TheOtherLayoutsHeadingsStayInTheirBoxes) {
   sonucYaz(1, s("AYŞE"), s("ÖZTÜRK"));
   EkDersBordroSecimi b;
@@ -318,7 +347,7 @@ TEST_F(EkDersBordrosuStandartTurlerTest, TheOtherLayoutsHeadingsStayInTheirBoxes
   {
     auto r = BordroRaporu(BordroDuzeni::OtuzIkiEkDers, b);
     r->run();
-    mvx::test::BelgeyiDenetle(*r);
+    mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
     const rpt::Page& p = r->document().page(0);
     for (int i = 1; i <= 21; ++i)
       EXPECT_EQ(p.text(QStringLiteral("EKD_S_%1").arg(i)), QStringLiteral("2")) << "kind " << i << " has its hours";
@@ -326,7 +355,7 @@ TEST_F(EkDersBordrosuStandartTurlerTest, TheOtherLayoutsHeadingsStayInTheirBoxes
   for (const BordroDuzeni d : {BordroDuzeni::AltiEkDers, BordroDuzeni::AltiEkDersUcretli}) {
     auto r = BordroRaporu(d, b);
     r->run();
-    mvx::test::BelgeyiDenetle(*r);
+    mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
     const rpt::Page& p = r->document().page(0);
     QString baslik = p.text(QStringLiteral("lblEkDersAdi5"));
     EXPECT_TRUE(baslik.contains(QStringLiteral(".\n"))) << baslik.toStdString();

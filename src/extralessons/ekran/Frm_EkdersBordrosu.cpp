@@ -62,7 +62,8 @@ Frm_EkdersBordrosu::Frm_EkdersBordrosu(const EkranIstegi& istek)
     OPT_6EKDERS->setChecked(true);
     OPT_6EKDERS_2->setVisible(kurulum_.EkDersAyriAyriYuvarla != 0);
   } else {
-    OPT_GENEL->setChecked(true);
+    // The layout with a column for every kind: 32 kinds when the month has more than 18.
+    (VarsayilanDuzen(ayTurSayisi_) == BordroDuzeni::OtuzIkiEkDers ? OPT_GENEL_2 : OPT_GENEL)->setChecked(true);
     OPT_6EKDERS->hide();
     OPT_6EKDERS_2->hide();
   }

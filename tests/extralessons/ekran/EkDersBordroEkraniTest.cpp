@@ -114,8 +114,10 @@ TEST_F(EkDersBordroEkraniTest, TheLayoutsOfferedFollowTheMonthsKinds) {
     const char* secili;
     bool alti, altiUcretli;
   };
+  // The layout ticked has a column for every kind: 32 kinds' for a month of more than 18.
   for (const Durum& c : {Durum{3, 0, "OPT_6EKDERS", true, false}, Durum{6, 1, "OPT_6EKDERS", true, true},
-                         Durum{7, 1, "OPT_GENEL", false, false}}) {
+                         Durum{7, 1, "OPT_GENEL", false, false}, Durum{18, 0, "OPT_GENEL", false, false},
+                         Durum{19, 0, "OPT_GENEL_2", false, false}}) {
     SCOPED_TRACE(c.turSayisi);
     sabit().execute(QStringLiteral("DELETE FROM Ekders_Tanimlari"));
     bordro().execute(QStringLiteral("DELETE FROM Ekders_Kodlari"));
