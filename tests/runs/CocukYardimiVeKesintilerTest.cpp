@@ -1,7 +1,7 @@
 // The child allowance and what is taken on it, through the salary run on a database made for its
 // year: each child's amount rounded as the circular gives it, the disabled child counted in the
 // SGK and income-tax exemptions of the allowance, the private pension of a 4/B person below the
-// minimum wage taken on his own premium base.
+// minimum wage taken on his own premium base, and the civil servants paid no hardship points named.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,39 @@ TEST_F(CocukYardimiVeKesintiler, ThePrivatePensionOfAContractPersonBelowTheMinim
   EXPECT_EQ(sonuc("Per_Emekli_Matrah", 1, 3), tl("26005.50"));  // what SGK is paid on
   EXPECT_EQ(sonuc("Per_YaslilikPrimiKisi", 1, 3) + sonuc("Per_SaglikPrimiKisi", 1, 3), tl("2811.85"));
   EXPECT_EQ(sonuc("Per_BireyselEmeklilikKesintisi", 1, 3), tl("602"));
+}
+
+// Hardship points are paid from the month's title-by-allowance values by title and grade; a civil
+// servant whose title has none for his grade is paid 0,00 and named, with the title, the grade and
+// where the points are typed (the supplement columns of the duty definitions are not read).
+TEST_F(CocukYardimiVeKesintiler, TheRunNamesTheCivilServantsWhoseTitleHasNoHardshipPointsForTheirGrade) {
+  const int ay = kAy;
+  satir(bordro(), QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+        {{"Sb_Ay", ay}, {"Sb_Unvan", "Öğretmen"}, {"Sb_Taz_Sira", 2}, {"Sb_Derece", 1}, {"Sb_Puan", 800}});
+  durum().donem.GorevGrubu = QStringLiteral("1");
+  satir(sabit(), QStringLiteral("GorevTanimlari"),
+        {{"GorevGrubu", 1}, {"GorevKodu", "Müdür"}, {"GorevTanimi", "Müdür"}, {"IsGucluguZammiPuani", 900},
+         {"EkOdemeGostergesi", 40}});
+  satir(sabit(), QStringLiteral("GorevTanimlari"),
+        {{"GorevGrubu", 1}, {"GorevKodu", "Öğretmen"}, {"GorevTanimi", "Öğretmen"}, {"EkOdemeGostergesi", 40}});
+  memur(1, {{"Per_Gorev", "Öğretmen"}});                       // points for grade 1
+  memur(2, {{"Per_Gorev", "Öğretmen"}, {"Per_Derece", 3}});    // none for grade 3
+  memur(3, {{"Per_Gorev", "Müdür"}});                          // points only on the duty screen
+  kisi(4, 10, {{"Per_Gorev", "Müdür"}});                       // 4/B: no hardship pay
+  memur(5);                                                    // no title: nothing to name
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 40000 WHERE Sb_Ay = ?"), {ay});
+  const MaasHesabi::HesapRaporu r = hesapla(ay, {1, 2, 3, 4, 5});
+  EXPECT_GT(sonuc("Per_isGuclugu", 1, ay), Para());
+  EXPECT_EQ(sonuc("Per_isGuclugu", 2, ay), Para());
+  EXPECT_EQ(sonuc("Per_isGuclugu", 3, ay), Para());
+  EXPECT_TRUE(MaasHesabi::RaporMetni(r).endsWith(
+      QStringLiteral("Aşağıdaki personelin unvanında derecesine İş Güçlüğü (yan ödeme) puanı girilmemiş; iş güçlüğü "
+                     "zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından değil, \"Sabit "
+                     "Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; puanı orada giriniz, sonra "
+                     "hesabı tekrarlayınız:\n"
+                     "  2 - AD2 SOYAD2: Öğretmen, 3. derece\n"
+                     "  3 - AD3 SOYAD3: Müdür, 1. derece")))
+      << MaasHesabi::RaporMetni(r).toStdString();
 }
 
 }  // namespace
