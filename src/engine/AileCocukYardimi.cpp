@@ -100,7 +100,6 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // children of a group are added: 693,94 + 346,97 = 1.040,91, not 750 x K = 1.040,90.
   const auto cocukBasi = [&h](double tutar, int n) { return n > 0 ? Yuvarla(h, tutar) * n : Para(); };
   OdenenCocuklar& o = h.OdenenCocuk;
-  o = {};
   Para engelliAltiTutar, engelliYediTutar, altiTutar, yediTutar;
   if (h.Tur == HesapTuru::Fark && h.EsasAy == 1 && CalismaYili(b) == kFark2005Yili) {
     o.yedi = std::min(alti + yedi, enCok);
