@@ -316,7 +316,7 @@ QString RaporMetni(const HesapRaporu& r) {
       satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
   if (!r.isGucluguPuansizlar.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personelin unvanında derecesine İş Güçlüğü (yan ödeme) puanı girilmemiş; "
+    satirlar << QStringLiteral("Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı girilmemiş; "
                                "iş güçlüğü zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından "
                                "değil, \"Sabit Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; "
                                "puanı orada giriniz, sonra hesabı tekrarlayınız:");

@@ -162,7 +162,7 @@ TEST_F(CocukYardimiVeKesintiler, TheRunNamesTheCivilServantsWhoseTitleHasNoHards
   EXPECT_EQ(sonuc("Per_isGuclugu", 2, ay), Para());
   EXPECT_EQ(sonuc("Per_isGuclugu", 3, ay), Para());
   EXPECT_TRUE(MaasHesabi::RaporMetni(r).endsWith(
-      QStringLiteral("Aşağıdaki personelin unvanında derecesine İş Güçlüğü (yan ödeme) puanı girilmemiş; iş güçlüğü "
+      QStringLiteral("Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı girilmemiş; iş güçlüğü "
                      "zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından değil, \"Sabit "
                      "Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; puanı orada giriniz, sonra "
                      "hesabı tekrarlayınız:\n"
