@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "HesapVerisi.h"
-#include "schema/VeriKontrolu.h"
 
 using namespace runstest;
 using Hesaplama::HesapTuru;
@@ -15,15 +14,10 @@ namespace {
 
 class CocukYardimiVeKesintiler : public HesapTesti {
  protected:
-  // The fixture's payroll database replaced by a new one of year `yil` (a copy of the template,
-  // checked as the program opens it), the working period put in that year.
+  // A new payroll database of year `yil`, made as the program makes it, and the working period in
+  // month `ay` of that year.
   void yilinVeritabani(int yil, int ay) {
-    const QString baglanti = QString::fromLatin1(genelmodule::kBordroBaglantisi);
-    mvx::db::Database::close(baglanti);
-    ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
-    durum().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
-    const auto r = Sema::BordroDbAcilisKontrolu(bordro(), yil, 1, klasor(), sabit());
-    ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
+    yeniVeritabani(yil);
     durum().CalismaYili = QString::number(yil);
     durum().AktifAy = ay;
     durum().CalismaTarihi = QDate(yil, ay, 1).addMonths(1).addDays(-1);
