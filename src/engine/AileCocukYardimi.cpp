@@ -75,6 +75,7 @@ Para AileYardimiHesapla(const KisiHesabi& h, const HesapBaglami& b) {
 Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   HesapSonucu& r = h.Sonuc;
   r.Per_CocukYardimi_0_6 = r.Per_CocukYardimi_7_18 = Para();
+  h.OdenenCocuk = {};
   // Row 7 is tested as it stands, also outside a run.
   if (!b.ayarlar.Kalemler.dahil(KazancSatiri::CocukYardimi) || h.PersonelTuru == 11 || h.Personel.Per_Es_Durumu == 2)
     return Para();
@@ -95,10 +96,14 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // law no longer limits the children paid for.
   const int sinir = int(s.Sb_Max_Cocuk_Yardimi_Sayisi.toLongBankers());
   const int enCok = sinir > 0 ? sinir : std::numeric_limits<int>::max();
+  // Each child's monthly amount is rounded on its own (as the circular gives it), then the
+  // children of a group are added: 693,94 + 346,97 = 1.040,91, not 750 x K = 1.040,90.
+  const auto cocukBasi = [&h](double tutar, int n) { return n > 0 ? Yuvarla(h, tutar) * n : Para(); };
+  OdenenCocuklar& o = h.OdenenCocuk;
   Para engelliAltiTutar, engelliYediTutar, altiTutar, yediTutar;
   if (h.Tur == HesapTuru::Fark && h.EsasAy == 1 && CalismaYili(b) == kFark2005Yili) {
-    const int n = std::min(alti + yedi, enCok);
-    yediTutar = Tutar(k * kFark2005CocukPuani * n);
+    o.yedi = std::min(alti + yedi, enCok);
+    yediTutar = cocukBasi(k * kFark2005CocukPuani, o.yedi);
   } else {
     // The places go to the disabled children first, then to the younger ones.
     int kalan = enCok;
@@ -107,17 +112,17 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
       kalan -= n;
       return n;
     };
-    const int n1 = yer(engelliAlti), n2 = yer(engelliYedi), n3 = yer(alti), n4 = yer(yedi);
-    engelliAltiTutar = Tutar(engelli * 2 * k * puan * n1);
-    engelliYediTutar = Tutar(engelli * k * puan * n2);
-    altiTutar = Tutar(2 * k * puan * n3);
-    yediTutar = Tutar(k * puan * n4);
+    o.engelliAlti = yer(engelliAlti), o.engelliYedi = yer(engelliYedi), o.alti = yer(alti), o.yedi = yer(yedi);
+    engelliAltiTutar = cocukBasi(engelli * 2 * k * puan, o.engelliAlti);
+    engelliYediTutar = cocukBasi(engelli * k * puan, o.engelliYedi);
+    altiTutar = cocukBasi(2 * k * puan, o.alti);
+    yediTutar = cocukBasi(k * puan, o.yedi);
   }
+  // The line is its two parts, each by the day ratio, so that the parts printed add up to it.
   const double gun = h.GunOrani;
-  const Para sonuc = Yuvarla(h, gun * (altiTutar + yediTutar + engelliAltiTutar + engelliYediTutar).toDouble());
   r.Per_CocukYardimi_0_6 = Yuvarla(h, gun * (altiTutar + engelliAltiTutar).toDouble());
   r.Per_CocukYardimi_7_18 = Yuvarla(h, gun * (yediTutar + engelliYediTutar).toDouble());
-  return sonuc;
+  return r.Per_CocukYardimi_0_6 + r.Per_CocukYardimi_7_18;
 }
 
 }  // namespace Hesaplama

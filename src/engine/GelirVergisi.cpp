@@ -1,5 +1,7 @@
 #include "engine/GelirVergisi.h"
 
+#include <algorithm>
+
 #include "engine/AsgariUcretIstisnasi.h"
 #include "engine/KesintiSabitleri.h"
 #include "engine/TazminatKalemleri.h"
@@ -123,15 +125,23 @@ VergiParcalari ortakParcalar(KisiHesabi& h, const HesapBaglami& b, bool yeni) {
     }
     const bool cocukVar = yeni ? s.Per_CocukYardimi > Para() : !s.Per_CocukYardimi.isZero();
     if (cocukVar) {
-      // A child aged 0 to 6 counts twice the points of an older one; the younger children are
-      // counted first against the maximum.
-      const int enCok = sb.Sb_VergiMaxCocukIstisnaSayisi;
-      const int kucuk = std::min(h.Personel.Per_CocukSayisi_0_6, enCok);
-      double puan = 0;
-      if (kucuk > 0) puan = sb.Sb_Maas_Katsayisi * double(2.0f * sb.Sb_VergiCocukIstisnaPuani * float(kucuk));
-      const int buyuk = std::min(h.Personel.Per_CocukSayisi_7_18, enCok - kucuk);
-      if (buyuk > 0) puan += sb.Sb_Maas_Katsayisi * double(sb.Sb_VergiCocukIstisnaPuani) * buyuk;
-      const Para istisna = yuvarla(h, h.GunOrani * puan);
+      // Every child the allowance paid for, in the allowance's order of places: a disabled one
+      // at the allowance's disabled rate, one aged 0 to 6 at twice the points of an older one.
+      // Each child's exempt amount is rounded, and each age group's taken by the day ratio, as
+      // his allowance is, so that an allowance within the points is exempt to the kuruş.
+      const OdenenCocuklar& c = h.OdenenCocuk;
+      const double k = sb.Sb_Maas_Katsayisi, cocukPuani = sb.Sb_VergiCocukIstisnaPuani;
+      const double engelli = 1 + sb.Sb_Engelli_Cocuk_Yardim_orani.toDouble() / 100;
+      int kalan = sb.Sb_VergiMaxCocukIstisnaSayisi;
+      const auto grup = [&](int sayi, double kat) {
+        const int n = std::clamp(sayi, 0, std::max(kalan, 0));
+        kalan -= n;
+        return n > 0 ? yuvarla(h, kat * k * cocukPuani) * n : Para();
+      };
+      const Para engelliAlti = grup(c.engelliAlti, 2 * engelli), engelliYedi = grup(c.engelliYedi, engelli);
+      const Para alti = grup(c.alti, 2), yedi = grup(c.yedi, 1);
+      const Para istisna =
+          yuvarla(h, (alti + engelliAlti).mulRate(h.GunOrani)) + yuvarla(h, (yedi + engelliYedi).mulRate(h.GunOrani));
       g += s.Per_CocukYardimi - enKucuk(istisna, s.Per_CocukYardimi);
     }
   }

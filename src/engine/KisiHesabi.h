@@ -47,6 +47,14 @@ MaasOrani MaasOraniAyir(const QString& metin);
 // corrected before anything is worked out from his salary.
 void MaasOraniDenetle(qint32 personelNo, const MaasOrani& oran, const QString& rutin);
 
+// The children the child allowance paid for in the month, by group, after the places: the SGK
+// and income-tax exemptions of the allowance count these, the disabled ones with the others.
+struct OdenenCocuklar {
+  int engelliAlti = 0, engelliYedi = 0;  // disabled, under six and older
+  int alti = 0, yedi = 0;                // the others, under six and older
+  int toplam() const { return engelliAlti + engelliYedi + alti + yedi; }
+};
+
 struct KisiHesabi {
   // Run and person.
   HesapTuru Tur = HesapTuru::Normal;
@@ -100,6 +108,7 @@ struct KisiHesabi {
   Para TazminatToplam;                       // the month's compensation items, in the total earnings
   Para EmekliyeEsasTazminatToplami;          // retirement-base values of items 3..10 (and office pay)
   Para EmekliTabanAylik, EmekliKidemAylik;   // base and seniority pay kept for the retirement base
+  OdenenCocuklar OdenenCocuk;                // the children the child allowance paid for
   bool SendikaYardimiOdenir = true;          // the collective-agreement payment is paid
   Para ATipiTazminatTutari;                  // benchmark pay: the last letter-A item computed
   float ATipiTazminatOrani = 0;              // and its rate
@@ -108,7 +117,9 @@ struct KisiHesabi {
   bool RaporKesintisiEklenir = true;         // a sick-leave cut goes into RaporKesintisiToplami
   Para RaporKesintisiToplami;                // the sick-leave cuts made on the month's items
   // Retirement bases (retirement block, SGK premiums).
-  Para EmekliKesenekMatrahi;      // the base the retirement and SGK shares are computed on
+  // The base the person's own retirement or SGK shares are computed on (and the private pension
+  // taken with them); the state's shares on a shortfall below the minimum wage lie beyond it.
+  Para EmekliKesenekMatrahi;
   Para IlksanMatrahi;             // the teachers' fund base
   Para TamDevletTazminatMatrahi;  // the state compensation base before the halving of suspended staff
   Para TazminatMatrahFarki;       // personnel compensation base less the state one

@@ -25,7 +25,8 @@ Para BireyselEmeklilikKesintisiHesapla(const Para& matrah, const Para& oran);
 
 // The private-pension contribution of the deductions step: for a person with a pension company
 // (Per_BES_Sirketi not 0) BesOrani is the person's rate when above 0, else the working month's,
-// and Per_BireyselEmeklilikKesintisi the contribution on EmekliKesenekMatrahi.
+// and Per_BireyselEmeklilikKesintisi the contribution on EmekliKesenekMatrahi: the base the
+// person's own premium is taken on, never the minimum wage the state tops a lower pay up to.
 void BireyselEmeklilikHesapla(KisiHesabi& h, const HesapBaglami& b);
 
 // The amounts the person's other results of a month already took.

@@ -41,8 +41,8 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
       B += r.Per_AileYardimi - istisna;
     }
     if (r.Per_CocukYardimi > Para()) {
-      const int n = std::min(h.Personel.Per_CocukSayisi_0_6 + h.Personel.Per_CocukSayisi_7_18,
-                             s.Sb_SGKMaxCocukIstisnaSayisi);
+      // Every child the allowance paid for, the disabled ones too.
+      const int n = std::min(h.OdenenCocuk.toplam(), int(s.Sb_SGKMaxCocukIstisnaSayisi));
       Para istisna = n > 0 ? Yuvarla(h, n * double(s.Sb_SGKCocukIstisnaPuani) * asgari.toDouble() / 100) : Para();
       istisna = std::min(istisna, r.Per_CocukYardimi);
       B += r.Per_CocukYardimi - istisna;
@@ -89,13 +89,14 @@ void SgkPrimleriHesapla(KisiHesabi& h, const HesapBaglami& b) {
       r.Per_SaglikPrimiDevlet = tutar(saglikDev, saglikDev + saglikKisi);
       r.Per_KisaVadeliDevlet = tutar(kisaVadeli, kisaVadeli);
       r.Per_YaslilikPrimiDevlet = toplam - r.Per_SaglikPrimiDevlet - r.Per_KisaVadeliDevlet;
-      B = asgari;
+      // The premium base declared is the minimum wage; the person's own base stays his pay.
       r.Per_Emekli_Matrah = asgari;
     } else {
       birlikte(B, {r.Per_YaslilikPrimiDevlet, yaslilikDev},
                {{r.Per_SaglikPrimiDevlet, saglikDev}, {r.Per_KisaVadeliDevlet, kisaVadeli}});
     }
   }
+  // What the person's own shares were taken on: the private pension is taken on it too.
   h.EmekliKesenekMatrahi = B;
 }
 

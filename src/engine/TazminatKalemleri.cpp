@@ -127,6 +127,14 @@ Para TazminatlariHesapla(KisiHesabi& h, const HesapBaglami& b, int kalem, bool k
   return v;
 }
 
+bool IsGucluguPuaniEksik(const KisiHesabi& h, const HesapBaglami& b) {
+  const MotorPersonelKaydi& p = h.Personel;
+  if (h.PersonelTuru != 0 || p.Per_666 || !b.ayarlar.dahil(KazancSatiri::IsGuclugu) || p.Per_Gorev.trimmed().isEmpty())
+    return false;
+  const auto deger = b.ay.HesapUnvanlari.bul(p.Per_Gorev.trimmed(), 2, p.Per_Derece);
+  return !deger || deger->Sb_Puan <= 0;
+}
+
 Para TazminatRaporKesintisi(KisiHesabi& h, const HesapBaglami& b, const Para& tutar, int sinir, float oran,
                             bool heyetDahil) {
   if (!b.ayarlar.Kalemler.dahil(KesintiSatiri::RaporKesintisi)) return tutar;

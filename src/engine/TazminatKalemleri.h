@@ -26,6 +26,12 @@ enum class TazminatKipi {
 Para TazminatlariHesapla(KisiHesabi& h, const HesapBaglami& b, int kalem, bool kesintiVar,
                          TazminatKipi kip = TazminatKipi::Odeme);
 
+// Whether a civil servant (kind 0, not paid by the decree law's indicators) is paid no hardship
+// points because his title has none for his grade in the month's title-by-allowance values (item
+// 2): the duty definitions' supplement points are not where the salary takes them from. False
+// when the run leaves the item out or the person has no title.
+bool IsGucluguPuaniEksik(const KisiHesabi& h, const HesapBaglami& b);
+
 // The amount less its sick-leave report cut: the report days of the month beyond the limit (and,
 // with `heyetDahil`, every committee-report day), each at amount / 30 times the rate. A limit and a
 // rate both 0 stand for the month's general ones (Sb_Rapor_Siniri, Sb_Rapor_Orani / 100). Never

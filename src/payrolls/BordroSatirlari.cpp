@@ -631,10 +631,15 @@ void Personel(const Donem& donem, Sheet& vaSpread1) {
       QStringLiteral("SELECT Per_Sira_No, Per_Ad, Per_Soyad, Per_Gorev, Per_TcKimlikNo, Per_Gorev_Yeri_Okul, "
                      "Per_Saymanlik_Personel_Karti, Per_MedeniHal, Per_CocukSayisi_0_6, Per_Derece, Per_Kademe, "
                      "Per_Gosterge, Per_EkGosterge, Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_Gos, "
-                     "Per_Muktesep_EkGos, Per_Bu_Ay_Rapor_Gun, Per_KidemYili, Per_TerfiOldu, Per_CocukSayisi_7_18 "
+                     "Per_Muktesep_EkGos, Per_Bu_Ay_Rapor_Gun, Per_KidemYili, Per_TerfiOldu, Per_CocukSayisi_7_18, "
+                     "Per_CocukSayisi_0_6_Engelli, Per_CocukSayisi_7_18_Engelli "
                      "FROM Personel_Genel WHERE Per_Ay = ? AND (Per_Ucretli IS NULL OR Per_Ucretli = ? OR "
                      "TRIM(Per_Ucretli) = '') ORDER BY Per_Sira_No"),
       {donem.Ay, 0});
+  // The children paid for by age group, the disabled ones with the others.
+  const auto cocuk = [&c](int sayi, int engelli) {
+    return mvx::text::formatGeneral(MGenel::NullToCurrency(c.value(sayi)) + MGenel::NullToCurrency(c.value(engelli)));
+  };
   while (c.next()) {
     const int r = vaSpread1.appendRow();
     const qint32 no = qint32(MGenel::NullToCurrency(c.value(0)).wholePart());
@@ -642,11 +647,11 @@ void Personel(const Donem& donem, Sheet& vaSpread1) {
     vaSpread1.setTexts(
         r, 1,
         {sayiMetni(c.value(0)), ad + u' ' + soyad, gorev, QStringLiteral("1"), hucreMetni(c.value(4)),
-         soyad + u' ' + ad, hucreMetni(c.value(5)), hucreMetni(c.value(6)), gorev, hucreMetni(c.value(7)), sayiMetni(c.value(8)),
+         soyad + u' ' + ad, hucreMetni(c.value(5)), hucreMetni(c.value(6)), gorev, hucreMetni(c.value(7)), cocuk(8, 21),
          sayiMetni(c.value(9)) + u'/' + sayiMetni(c.value(10)), sayiMetni(c.value(11)), sayiMetni(c.value(12)),
          sayiMetni(c.value(13)) + u'/' + sayiMetni(c.value(14)), sayiMetni(c.value(15)), sayiMetni(c.value(16)),
          sayiMetni(c.value(17)), mvx::text::formatGeneral(matrahlar.value(no)), sayiMetni(c.value(18)),
-         sayiMetni(c.value(19)), sayiMetni(c.value(20))});
+         sayiMetni(c.value(19)), cocuk(20, 22)});
   }
 }
 

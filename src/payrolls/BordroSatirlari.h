@@ -14,7 +14,7 @@
 // 10 marital status, 11 children 0-6, 12 grade/step, 13 indicator, 14 extra indicator,
 // 15 retirement grade/step, 16 retirement indicator, 17 retirement extra indicator, 18 sick days,
 // 19 cumulative income-tax base of the year, 20 seniority years, 21 promoted this month,
-// 22 children 7-18.
+// 22 children 7-18 (the two child counts hold the disabled children of their age group too).
 //
 // The print grid (66 columns): one row per payroll line; identity columns copied from the person
 // grid as text, amount columns summed from one or more result rows (the text of the amount, read

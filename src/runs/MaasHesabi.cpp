@@ -23,6 +23,7 @@
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
 #include "engine/SonucYazici.h"
+#include "engine/TazminatKalemleri.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/grid/Sheet.h"
@@ -217,7 +218,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       if (terfiOlabilir) kisiIs.emplace(bordro);
       TerfiUygulamasi terfi;
       if (terfiOlabilir) terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
-      std::optional<KisiNotu> not_, ekOdemeNotu;
+      std::optional<KisiNotu> not_, ekOdemeNotu, isGucluguNotu;
       if (uygunluk == Uygunluk::Uygun) {
         const KisiHesabi h = normal ? NormalMaasHesapla(b, istek.ay, kisi.no, terfi)
                                     : KistelFarkMaasHesapla(b, istek.ay, kisi.no, istek.odenecekGun, istek.ayinGunu,
@@ -226,6 +227,9 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
           yazici.kaydet(h);
           if (Hesaplama::EkOdemeOraniEksik(h, b))
             ekOdemeNotu = KisiNotu{kisi.no, kisi.ad, h.Personel.Per_Gorev.trimmed()};
+          if (Hesaplama::IsGucluguPuaniEksik(h, b))
+            isGucluguNotu = KisiNotu{kisi.no, kisi.ad,
+                                     QStringLiteral("%1, %2. derece").arg(h.Personel.Per_Gorev.trimmed()).arg(h.Personel.Per_Derece)};
         } else
           not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur)};
       } else {
@@ -240,6 +244,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         ++rapor.yazilan;
         if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad};
         if (ekOdemeNotu) rapor.ekOdemeOranisizlar << *ekOdemeNotu;
+        if (isGucluguNotu) rapor.isGucluguPuansizlar << *isGucluguNotu;
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
@@ -308,6 +313,14 @@ QString RaporMetni(const HesapRaporu& r) {
                                "hesaplandı. Oranı Görev Tanımları ekranında göreve giriniz, sonra hesabı "
                                "tekrarlayınız:");
     for (const KisiNotu& n : r.ekOdemeOranisizlar)
+      satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+  }
+  if (!r.isGucluguPuansizlar.isEmpty()) {
+    satirlar << QStringLiteral("Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı girilmemiş; "
+                               "iş güçlüğü zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından "
+                               "değil, \"Sabit Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; "
+                               "puanı orada giriniz, sonra hesabı tekrarlayınız:");
+    for (const KisiNotu& n : r.isGucluguPuansizlar)
       satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
   }
   if (!r.devredilenTutarlar.isEmpty()) satirlar << r.devredilenTutarlar;

@@ -100,6 +100,9 @@ struct HesapRaporu {
   // Civil servants calculated with an extra payment of 0,00 because their duty has no "Ek Ödeme
   // Oranı" (metin: the duty).
   QList<KisiNotu> ekOdemeOranisizlar;
+  // Civil servants calculated with hardship pay of 0,00 because their title has no hardship
+  // points for their grade in the month's title-by-allowance values (metin: the title and grade).
+  QList<KisiNotu> isGucluguPuansizlar;
   // The first month of a half-year: the amounts carried unchanged from the half-year before, to
   // be confirmed (Sabitler::DevredilenTutarMesaji); empty otherwise.
   QString devredilenTutarlar;

@@ -321,8 +321,8 @@ TEST_F(GelirVergisiTest, FamilyAndChildAllowancesAboveTheirExemptPart) {
   KisiHesabi h = memur();
   h.Sonuc.Per_AileYardimi = Para(300);  // exempt 248.68
   h.Sonuc.Per_CocukYardimi = Para(200);  // exempt 82.89 + 41.45 = 124.34 (one young, one older child)
-  h.Personel.Per_CocukSayisi_0_6 = 1;
-  h.Personel.Per_CocukSayisi_7_18 = 3;
+  h.OdenenCocuk.alti = 1;  // the children the allowance paid for
+  h.OdenenCocuk.yedi = 3;
   vergi(h, 2021, ay);
   EXPECT_EQ(h.Sonuc.Per_aylikgvmatrahi, P("34000") + P("51.32") + P("75.66"));
 }

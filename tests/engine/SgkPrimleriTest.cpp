@@ -149,7 +149,8 @@ TEST(SgkPrimleri, TheStatePaysBothSidesOnTheShortfallToTheMinimumWage) {
   EXPECT_EQ(r.Per_TazminatDevlet, Para());               // 4/B: no unemployment premium
   EXPECT_EQ(r.Per_TazminatPersonel, Para());
   EXPECT_EQ(r.Per_Emekli_Matrah, tl("26005.50"));
-  EXPECT_EQ(o.h.EmekliKesenekMatrahi, tl("26005.50"));
+  // The person's own shares (and his private pension) are on his pay.
+  EXPECT_EQ(o.h.EmekliKesenekMatrahi, Para(20000));
   EXPECT_EQ(o.h.IlksanMatrahi, Para(20000));
 }
 
@@ -220,8 +221,8 @@ TEST(SgkPrimleri, ItemsThatCountToTheBase) {
   o.h.Sonuc.Per_SendikaYardimi = tl("715.88");
   o.h.Sonuc.Per_AileYardimi = Para(3000);
   o.h.Sonuc.Per_CocukYardimi = tl("759.42");
-  o.h.Personel.Per_CocukSayisi_0_6 = 1;
-  o.h.Personel.Per_CocukSayisi_7_18 = 2;
+  o.h.OdenenCocuk.alti = 1;  // the children the allowance paid for
+  o.h.OdenenCocuk.yedi = 2;
   SgkPrimleriHesapla(o.h, o.b());
   // 30000 + 1000 + 715.88 + (3000 - 2600.55); the child allowance stays under its exemption.
   EXPECT_EQ(o.h.Sonuc.Per_Emekli_Matrah, tl("32115.33"));

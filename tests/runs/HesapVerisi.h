@@ -4,6 +4,7 @@
 // databases of other institutions.
 
 #include <QDir>
+#include <gtest/gtest.h>
 #include <QVariantMap>
 
 #include "common/ListeIlerleme.h"
@@ -11,6 +12,7 @@
 #include "platform/money/Para.h"
 #include "runs/Kayit.h"
 #include "runs/MaasHesabi.h"
+#include "schema/VeriKontrolu.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
 
@@ -84,6 +86,17 @@ class HesapTesti : public mvx::test::SablonluProgram {
     return net(bordro(), no, ay, tablo);
   }
   qint64 say(const QString& sql, const mvx::db::Params& p = {}) const { return sayi(bordro(), sql, p); }
+
+  // The fixture's payroll database replaced by a new one of year `yil`: a copy of the template,
+  // checked as the program opens it (the working period is left as it is).
+  void yeniVeritabani(int yil) {
+    const QString baglanti = QString::fromLatin1(genelmodule::kBordroBaglantisi);
+    mvx::db::Database::close(baglanti);
+    ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
+    durum().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
+    const auto r = Sema::BordroDbAcilisKontrolu(bordro(), yil, 1, klasor(), sabit());
+    ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
+  }
 
   static MaasHesabi::HesapIstegi istek(Hesaplama::HesapTuru tur, int ay, const QList<int>& nolar) {
     MaasHesabi::HesapIstegi i;

@@ -202,6 +202,10 @@ TEST_F(NormalHesap, TheReportNamesEachCivilServantWhoseDutyHasNoExtraPaymentRate
   memur(2, {{"Per_Gorev", "Müdür"}});                                   // the rate is there
   memur(3, {{"Per_Gorev", "Öğretmen"}, {"Per_EkOdemeAlmiyor", true}});  // marked as not paid it
   memur(4, {{"Per_Gorev", "Şef"}});                                     // a duty not defined at all
+  // Their titles have their hardship points, as in a month typed in full.
+  for (const char* unvan : {"Öğretmen", "Müdür", "Şef"})
+    satir(bordro(), QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
+          {{"Sb_Ay", kAy}, {"Sb_Unvan", unvan}, {"Sb_Taz_Sira", 2}, {"Sb_Derece", 1}, {"Sb_Puan", 800}});
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r =
       MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4}), ilerleme);

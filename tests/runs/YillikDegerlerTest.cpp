@@ -18,16 +18,6 @@ namespace {
 
 class YillikDegerler : public HesapTesti {
  protected:
-  // The fixture's payroll database replaced by a new one of year `yil`: a copy of the template,
-  // checked as the program opens it.
-  void yeniVeritabani(int yil) {
-    const QString baglanti = QString::fromLatin1(genelmodule::kBordroBaglantisi);
-    mvx::db::Database::close(baglanti);
-    ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
-    durum().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
-    const auto r = Sema::BordroDbAcilisKontrolu(bordro(), yil, 1, klasor(), sabit());
-    ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
-  }
   MaasHesabi::HesapRaporu hesapla(int ay, const QList<int>& nolar) const {
     mvx::liste::KayitliIlerleme ilerleme;
     return MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, ay, nolar), ilerleme);

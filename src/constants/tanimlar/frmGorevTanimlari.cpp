@@ -111,6 +111,10 @@ void frmGorevTanimlari::olustur() {
                            dikkat);
   uyari->setWordWrap(true);
   dikkatKutu->addWidget(uyari);
+  auto* zamPuanlari = new QLabel(kZamPuanlariKaynagi, dikkat);
+  zamPuanlari->setObjectName(QStringLiteral("lblZamPuanlari"));
+  zamPuanlari->setWordWrap(true);
+  dikkatKutu->addWidget(zamPuanlari);
 
   const auto dugme = [this](const QString& ad, const QString& yazi) {
     auto* b = new QPushButton(yazi, this);

@@ -21,6 +21,12 @@ class FormBehavior;
 class frmGorevTanimlari : public QDialog {
   Q_OBJECT
  public:
+  // Where the salary takes the hardship points from: the four supplement columns of this screen
+  // are kept with the duty, but no pay is worked out from them (said in the frame "DİKKAT").
+  static inline const QString kZamPuanlariKaynagi = QStringLiteral(
+      "İş güçlüğü (yan ödeme) puanlarını maaş hesabı bu ekrandan değil, görev unvanına ve dereceye göre "
+      "\"Sabit Bilgiler → Tazminat Bilgileri\"nden alır; bu ekrandaki İş Güçlüğü, Eleman Temininde Güçlük, "
+      "İş Riski ve Mali Sorumluluk Zammı sütunları maaşa yansımaz.");
   explicit frmGorevTanimlari(const EkranHaklari& haklar, QWidget* parent = nullptr);
   ~frmGorevTanimlari() override;
 

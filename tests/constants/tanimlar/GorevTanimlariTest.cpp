@@ -2,6 +2,7 @@
 // columns, the health-staff list's locks and its save after the group's highest number, and the
 // write right of both screens.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -101,6 +102,24 @@ TEST_F(GorevTanimlariTest, TheEditorShowsTheGroupWithLockedTitlesAndAtLeast22Row
   EXPECT_TRUE(s.isLocked(1, 2));
   EXPECT_FALSE(s.isLocked(3, 2));
   EXPECT_TRUE(s.isColHidden(1));
+}
+
+// The supplement columns look like the place of the hardship points; the screen says that the
+// salary takes them by title and grade from the constants' allowance values instead.
+TEST_F(GorevTanimlariTest, TheEditorSaysWhereTheSalaryTakesTheHardshipPointsFrom) {
+  frmGorevTanimlari form(haklar(true));
+  form.show();
+  auto* not_ = form.findChild<QLabel*>(QStringLiteral("lblZamPuanlari"));
+  ASSERT_NE(not_, nullptr);
+  EXPECT_TRUE(not_->isVisible());
+  EXPECT_EQ(not_->text(), frmGorevTanimlari::kZamPuanlariKaynagi);
+  EXPECT_TRUE(not_->text().contains(QStringLiteral("\"Sabit Bilgiler → Tazminat Bilgileri\"")));
+  const mvx::grid::Sheet& s = form.grid().sheet();
+  for (int sutun = 5; sutun <= 8; ++sutun) {
+    // Each supplement column the note names by its heading.
+    const QString baslik = s.text(0, sutun).remove(QStringLiteral(" Zammı"));
+    EXPECT_TRUE(not_->text().contains(baslik)) << baslik.toStdString();
+  }
 }
 
 TEST_F(GorevTanimlariTest, RemovingATitleAndSavingStoresTheRestInOrder) {
