@@ -249,11 +249,25 @@ QList<Sayfa> SayfalariHazirla(const Donem& donem, const QList<qint32>& kisiler, 
         }
         const QString n = QString::number(m);
         p[QStringLiteral("fldKadroDerecesi") + n] = t("Per_Kadro");
-        p[QStringLiteral("fldDereceKademeGosterge") + n] = duz(v("Per_Derece")) + u'/' + duz(v("Per_Kademe")) + QStringLiteral(" - ") + duz(v("Per_Gosterge"));
-        p[QStringLiteral("fldEkGosterge") + n] = duz(v("Per_EkGosterge"));
-        p[QStringLiteral("fldEmekliDereceKademeGosterge") + n] =
-            duz(v("Per_Muktesep_Derece")) + u'/' + duz(v("Per_Muktesep_Kademe")) + QStringLiteral(" - ") + duz(v("Per_Muktesep_Gos"));
-        p[QStringLiteral("fldEmekliEkGosterge") + n] = duz(v("Per_Muktesep_EkGos"));
+        // The grades and indicators the month was paid with (the first result of the chosen
+        // kinds, as the payrolls print them); the record's only without one.
+        QList<int> ayinFarklari;
+        for (const auto& [endeks, ay] : farklar)
+          if (ay == m) ayinFarklari << endeks;
+        const std::optional<SonucSatiri> hesap = Bordrolar::GostergeSatiri(db, kisi, m, s.maas, s.kistel, ayinFarklari);
+        const auto gosterge = [&](const char* sonuc, const char* kayit) {
+          const QVariant d = hesap ? hesap->deger(QString::fromLatin1(sonuc)) : QVariant();
+          return duz(mvx::common::bosMu(d) ? v(kayit) : d);
+        };
+        p[QStringLiteral("fldDereceKademeGosterge") + n] = gosterge("Per_FiiliDerece", "Per_Derece") + u'/' +
+                                                            gosterge("Per_FiiliKademe", "Per_Kademe") + QStringLiteral(" - ") +
+                                                            gosterge("Per_FiiliGosterge", "Per_Gosterge");
+        p[QStringLiteral("fldEkGosterge") + n] = gosterge("Per_FiiliEkGosterge", "Per_EkGosterge");
+        p[QStringLiteral("fldEmekliDereceKademeGosterge") + n] = gosterge("Per_EmekliDerece", "Per_Muktesep_Derece") + u'/' +
+                                                                  gosterge("Per_EmekliKademe", "Per_Muktesep_Kademe") +
+                                                                  QStringLiteral(" - ") +
+                                                                  gosterge("Per_EmekliGosterge", "Per_Muktesep_Gos");
+        p[QStringLiteral("fldEmekliEkGosterge") + n] = gosterge("Per_EmekliEkGosterge", "Per_Muktesep_EkGos");
         p[QStringLiteral("fldMedeniDurumuCocukSayisi") + n] = t("Per_MedeniHal") + u'-' + duz(v("Per_CocukSayisi"));
         const int sakatlik = int(MGenel::NullToCurrency(v("Per_Sakatlik_Derece")).wholePart());
         if (sakatlik >= 1 && sakatlik <= 3)

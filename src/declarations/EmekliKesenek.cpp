@@ -37,12 +37,30 @@ struct Toplam {
   int gun = 0;
 };
 
+// The grades and additional indicators a pay result was calculated with.
+// -1 for a value the row does not hold.
+struct Dereceler {
+  int fiiliDerece = -1, fiiliKademe = -1, fiiliEk = -1, emekliDerece = -1, emekliKademe = -1, emekliEk = -1;
+};
+
 // Adds the person's row of a result table (normal pay, partial month, a difference period).
-// Returns the row's income total, or nothing when there is no row.
-std::optional<Para> sonucEkle(const mvx::db::Database& db, const QString& tablo, int ay, qint32 no, Toplam& t) {
+// Returns the row's income total, or nothing when there is no row. The first row whose
+// calculation wrote its indicators gives the grades the file declares (`dereceler`).
+std::optional<Para> sonucEkle(const mvx::db::Database& db, const QString& tablo, int ay, qint32 no, Toplam& t,
+                              std::optional<Dereceler>& dereceler) {
   mvx::db::Cursor c =
       db.query(QStringLiteral("SELECT * FROM %1 WHERE Per_Ay = ? AND Per_Sira_No = ?").arg(tablo), {ay, no});
   if (!c.next()) return std::nullopt;
+  const auto yazildi = [&](const char* ad) {
+    const int i = c.columnIndex(QString::fromLatin1(ad));
+    return i >= 0 && !c.value(i).isNull();
+  };
+  if (!dereceler && (yazildi("Per_FiiliGosterge") || yazildi("Per_FiiliEkGosterge"))) {
+    // A value the row lacks (written before the grades were kept) stays the record's: -1.
+    const auto n = [&](const char* ad) { return yazildi(ad) ? int(tutar(c, ad).toLongBankers()) : -1; };
+    dereceler = Dereceler{n("Per_FiiliDerece"),  n("Per_FiiliKademe"),  n("Per_FiiliEkGosterge"),
+                          n("Per_EmekliDerece"), n("Per_EmekliKademe"), n("Per_EmekliEkGosterge")};
+  }
   t.matrah += tutar(c, "Per_Emekli_Matrah");
   t.tazminat += tutar(c, "Per_SGK_Tazminat_Tutari");
   t.devletEmekli += tutar(c, "Per_YaslilikPrimiDevlet") + tutar(c, "Per_EmekliKesenekDevlet");
@@ -149,8 +167,9 @@ QByteArray Olustur(const Donem& donem, const Secim& s, const QList<qint32>& nola
     };
 
     Toplam t;
+    std::optional<Dereceler> hesap;
     if (s.maas) {
-      const std::optional<Para> gelir = sonucEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, no, t);
+      const std::optional<Para> gelir = sonucEkle(db, QStringLiteral("Personel_Aylik_Hesap"), ay, no, t, hesap);
       if (gelir && *gelir > Para()) t.gun = 30;
     }
     if (s.kistel) {
@@ -159,11 +178,11 @@ QByteArray Olustur(const Donem& donem, const Secim& s, const QList<qint32>& nola
           {ay, no});
       const bool gelirli = k.next() && NullToCurrency(k.value(0)) > Para();
       const int gun = gelirli ? tamSayi(k.value(1)) : 0;
-      sonucEkle(db, QStringLiteral("Personel_Kistel"), ay, no, t);
+      sonucEkle(db, QStringLiteral("Personel_Kistel"), ay, no, t, hesap);
       if (t.gun == 0 && gelirli) t.gun = gun;
     }
     if (s.fark)
-      for (int f : s.farkNolari) sonucEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + f, no, t);
+      for (int f : s.farkNolari) sonucEkle(db, QStringLiteral("Personel_Aylik_Hesap"), 12 + f, no, t, hesap);
     if (s.terfi) {
       mvx::db::Cursor c = db.query(
           QStringLiteral("SELECT * FROM Personel_Terfii WHERE Per_Ay = ? AND Per_Sira_No = ? AND TRIM(Per_Yil) = ?"),
@@ -189,15 +208,25 @@ QByteArray Olustur(const Donem& donem, const Secim& s, const QList<qint32>& nola
     int emekliDerece = n("Per_Muktesep_Derece"), emekliKademe = n("Per_Muktesep_Kademe"), emekliEk = n("Per_Muktesep_EkGos");
     QString kidem = ikiHane(n("Per_KidemYili")) + ikiHane(n("Per_KidemAy")) + QStringLiteral("00");
     const QString gorev = m("Per_Gorev");
+    // The grades and indicators the month was paid with: the result row's (the indicator of the
+    // duty's allowances, not the person's own boxes); the record's only for a row without them.
+    if (hesap) {
+      for (auto [hedef, deger] : {std::pair{&fiiliDerece, hesap->fiiliDerece}, std::pair{&fiiliKademe, hesap->fiiliKademe},
+                                  std::pair{&fiiliEk, hesap->fiiliEk}, std::pair{&emekliDerece, hesap->emekliDerece},
+                                  std::pair{&emekliKademe, hesap->emekliKademe}, std::pair{&emekliEk, hesap->emekliEk}})
+        if (deger >= 0) *hedef = deger;
+    }
     if (n("Per_TerfiOldu") == 1) {
       const QString tur = m("Per_SonTerfiTuru");
       const bool kidemDegisti = n("Per_SonKidemYili") != n("Per_KidemYili");
-      if (tur == u"T" || tur == u"H") {
+      // A promotion the salary was calculated with is in the result row already.
+      const bool maastaHesaplandi = hesap && n("Per_TerfiMaastaYapildi") == 1;
+      if ((tur == u"T" || tur == u"H") && !maastaHesaplandi) {
         fiiliDerece = n("Per_SonFiiliDerece");
         fiiliKademe = n("Per_SonFiiliKademe");
         fiiliEk = MGenel::EkGosterge_Bul(donem, fiiliDerece, gorev);
       }
-      if (tur == u"H" || tur == u"E") {
+      if ((tur == u"H" || tur == u"E") && !maastaHesaplandi) {
         emekliDerece = n("Per_SonEmekliDerece");
         emekliKademe = n("Per_SonEmekliKademe");
         const bool torba = MGenel::NullToBoolean(p.value(QStringLiteral("Per_TorbaKadro")));

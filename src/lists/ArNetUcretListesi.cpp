@@ -66,7 +66,10 @@ Ar_NetUcretListesi::Ar_NetUcretListesi(const mvx::grid::Sheet& bilgi, const Ust&
   no = 0;
   for (const NetKolonu& k : kNetKolonlari) {
     ++no;
-    gh.addLabel(QStringLiteral("lblBaslik%1").arg(no), {x, 2250, k.genislik, 550}, QString::fromUtf8(k.baslik),
+    // The allowance is named only for the years that paid it.
+    const QString baslik = k.kaynak == NetUcret::bNet && !ust.agiDonemi ? QStringLiteral("NET ÜCRET")
+                                                                         : QString::fromUtf8(k.baslik);
+    gh.addLabel(QStringLiteral("lblBaslik%1").arg(no), {x, 2250, k.genislik, 550}, baslik,
                 {.size = 8, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true});
     // The cell's frame, and its text kept off the rules.
     detail().addBox(QStringLiteral("kutuNet%1").arg(no), {x, 0, k.genislik, kNetSatir});

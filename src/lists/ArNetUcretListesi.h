@@ -17,6 +17,9 @@ class Ar_NetUcretListesi : public mvx::liste::ListeRaporu {
     QDate tarih;                    // TxtTarih
     std::array<QString, 3> onay;    // heading, name and title of the first approval block
     QString aciklama;               // the footnote
+    // Months under the minimum living allowance's rules (working years before 2022): the net
+    // column says the allowance is in it.
+    bool agiDonemi = false;
   };
 
   // Reads every row of `bilgi` (NetUcret::Sutun), twelve a person.

@@ -4,6 +4,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
+#include "engine/KesintiSabitleri.h"
 #include "lists/ArNetUcretListesi.h"
 #include "lists/ListeKaynaklari.h"
 #include "payrolls/BordroOrtak.h"
@@ -174,6 +175,7 @@ std::unique_ptr<rpt::Report> NetUcretListesi::raporOlustur(mvx::liste::ListeIler
   ust.tarih = secenekler_.tarih.isValid() ? secenekler_.tarih : QDate::currentDate();
   ust.onay = {onaylar().satir(1, 1), onaylar().satir(1, 2), onaylar().satir(1, 3)};
   ust.aciklama = secenekler_.aciklama.trimmed();
+  ust.agiDonemi = donem_.yil() < Hesaplama::kAgiKalkisYili;
   return std::make_unique<Ar_NetUcretListesi>(bilgi(), ust);
 }
 

@@ -1,5 +1,7 @@
 #include "lists/YillikEmekliBordrosu.h"
 
+#include <exception>
+
 #include "common/Hata.h"
 #include "common/ListeYazdirma.h"
 #include "common/Metinler.h"
@@ -289,7 +291,23 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
                  g->metin(QStringLiteral("Per_KidemYili"));
     b.bilgi[4] = QStringLiteral("Tahsil Durumu: ") + g->metin(QStringLiteral("Per_OgrenimDurumu"));
     b.bilgi[5] = QStringLiteral("Yükselme Tarihi: ");
-    b.bilgi[6] = dereceSatiri(*g, "Per_Muktesep_Derece", "Per_Muktesep_Kademe", "Per_Muktesep_EkGos");
+    // The retirement grade and indicator the month was paid with (as the payrolls print them);
+    // the record's only without a result of the chosen kinds.
+    {
+      QList<int> ayinFarklari;
+      for (const auto& [f, ay] : farklar)
+        if (ay == bAy) ayinFarklari << 12 + f;
+      // A source that cannot be read is named with the others; the record's grades stand.
+      std::optional<SonucSatiri> hesap;
+      try {
+        hesap = Bordrolar::GostergeSatiri(donem_.BordroDb, n, bAy, ks.maas, ks.kistel, ayinFarklari);
+      } catch (const std::exception&) {
+        hesap.reset();
+      }
+      const Bordrolar::BasilanGostergeler bg = Bordrolar::Gostergeler(*g, hesap);
+      b.bilgi[6] = QStringLiteral("Derece: ") + sol(bg.emekliDerece, 2) + QStringLiteral(" Kademe: ") +
+                   sol(bg.emekliKademe, 2) + QStringLiteral(" Ek Gösterge: ") + bg.emekliEkGosterge;
+    }
     if (auto pl = plan.constFind(n); pl != plan.constEnd()) {
       const std::optional<QDate> tarih = mvx::common::degerTarih(pl->deger(QStringLiteral("Per_Terfi_Tar_Emekli")));
       if (tarih && tarih->isValid()) b.bilgi[5] += tarih->toString(QStringLiteral("dd.MM.yyyy"));

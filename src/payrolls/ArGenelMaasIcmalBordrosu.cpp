@@ -6,6 +6,7 @@
 #include "common/Okuyucular.h"
 #include "engine/ClsGenelParametreler.h"
 #include "engine/Gostergeler.h"
+#include "engine/KesintiSabitleri.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/RaporYardimcisi.h"
 #include "payrolls/SonucSatiri.h"
@@ -21,6 +22,22 @@ GenelIcmalSatiri t(const char* alan, const char* baslik, int y, bool sag, QStrin
                    QStringList fazlaMesai = {}, SatirTuru tur = SatirTuru::Tutar) {
   return {QString::fromUtf8(alan), QString::fromUtf8(baslik), y, sag, std::move(sonuc), std::move(terfi),
           std::move(fazlaMesai), tur};
+}
+
+GenelIcmalSatiri donemli(GenelIcmalSatiri s, GenelIcmalSatiri::Donemi d) {
+  s.donemi = d;
+  return s;
+}
+
+// Whether the line prints in the period's month (the minimum-wage exemption from 2022 on).
+bool basilir(const GenelIcmalSatiri& s, const Donem& donem) {
+  const bool istisna = donem.yil() >= Hesaplama::kAgiKalkisYili;
+  switch (s.donemi) {
+    case GenelIcmalSatiri::Donemi::AgiDonemi: return !istisna;
+    case GenelIcmalSatiri::Donemi::IstisnaDonemi: return istisna;
+    case GenelIcmalSatiri::Donemi::Her: break;
+  }
+  return true;
 }
 
 const QString kRutin = QStringLiteral("ArGenelMaasIcmalBordrosu:General(%1)");
@@ -143,7 +160,16 @@ const QList<GenelIcmalSatiri>& GenelIcmalSatirlari() {
            {"Per_KesintiToplami"}, {"toplamKesinti"})
       << t("TxtNetElegecen", "NET ELE GEÇEN", 7515, true, {"Per_Net", "-Per_VergiIadesi_DamgaVergisi"}, {"Per_Net"},
            {"eleGecen"})
-      << t("TxtOGIBrutTut", "ASGARİ GEÇİM İNDİRİMİ", 8580, true, {"Per_VergiIadesi"})
+      // The minimum living allowance of the months before the exemption; in its place, from the
+      // exemption on, the income tax and the stamp duty the minimum-wage exemption took.
+      << donemli(t("TxtOGIBrutTut", "ASGARİ GEÇİM İNDİRİMİ", 8580, true, {"Per_VergiIadesi"}),
+                 GenelIcmalSatiri::Donemi::AgiDonemi)
+      << donemli(t("TxtAsgariVergiIstisnasi", "ASGARİ ÜCRET GELİR VERGİSİ İSTİSNASI", 8316, true,
+                   {"Per_AsgariVergiIstisnasi_GV"}, {"Per_AsgariVergiIstisnasi_GV"}),
+                 GenelIcmalSatiri::Donemi::IstisnaDonemi)
+      << donemli(t("TxtAsgariDamgaIstisnasi", "ASGARİ ÜCRET DAMGA VERGİSİ İSTİSNASI", 8580, true,
+                   {"Per_AsgariDamgaIstisnasi_DV"}, {"Per_AsgariDamgaIstisnasi_DV"}),
+                 GenelIcmalSatiri::Donemi::IstisnaDonemi)
       << t("txtEmekliIndirimi", "EMEKLİ ŞAHIS KESİNTİSİ İNDİRİMİ", 8928, true, {"Per_EmekliKesenekPersonel"})
       << t("TxtSakatlikInd", "SAKATLIK İNDİRİMİ", 9192, true, {"Per_Sakatlik"})
       << t("TxtOzelSigorta", "ÖZEL SİGORTA İNDİRİMİ", 9456, true, {"Per_OzelSigorta"})
@@ -193,9 +219,12 @@ ArGenelMaasIcmalBordrosu::ArGenelMaasIcmalBordrosu(const Donem& donem, GenelIcma
     const QString etiketAdi = s.alan.startsWith(QLatin1String("txtTazminat"))
                                   ? QStringLiteral("lblTazminat") + s.alan.mid(11)
                                   : QStringLiteral("lbl") + s.alan;
-    etiket(d, etiketAdi, {x, y, dx - x - 120, kSatirYukseklik}, noktali(s.baslik, baslikYazisi, dx - x - 120), 7.5);
-    etiket(d, QStringLiteral("lblIkiNokta") + s.alan, {dx - 120, y, 100, kSatirYukseklik}, QStringLiteral(":"), 7.5, true);
-    alan(d, s.alan, {dx, y, kDegerGenislik, kSatirYukseklik}, 8, rpt::HAlign::Right);
+    const bool gorunur = basilir(s, donem_);
+    etiket(d, etiketAdi, {x, y, dx - x - 120, kSatirYukseklik}, noktali(s.baslik, baslikYazisi, dx - x - 120), 7.5)
+        .visible = gorunur;
+    etiket(d, QStringLiteral("lblIkiNokta") + s.alan, {dx - 120, y, 100, kSatirYukseklik}, QStringLiteral(":"), 7.5, true)
+        .visible = gorunur;
+    alan(d, s.alan, {dx, y, kDegerGenislik, kSatirYukseklik}, 8, rpt::HAlign::Right).visible = gorunur;
   }
   rpt::Control& altYazi = alan(d, QStringLiteral("TxtAltYazi"), {0, 10770, 10836, 500}, 8.5, rpt::HAlign::Center);
   altYazi.wordWrap = true;
@@ -288,21 +317,36 @@ void ArGenelMaasIcmalBordrosu::Aktar(const SonucSatiri& satir, bool fark, const 
       sayilanlar_.insert(no);
       toplamlar_[QStringLiteral("TxtPersonelSay")] += Para(1);
     }
-    const int derece = int(genel.sayi(QStringLiteral("Per_Derece"))), kademe = int(genel.sayi(QStringLiteral("Per_Kademe")));
-    const int mDerece = int(genel.sayi(QStringLiteral("Per_Muktesep_Derece")));
-    const int mKademe = int(genel.sayi(QStringLiteral("Per_Muktesep_Kademe")));
+    // The grades and indicators the row was calculated with; a row that holds none (written before
+    // they were kept) takes the record's grades and the month's tables.
+    const bool hesapta = !mvx::common::bosMu(satir.deger(QStringLiteral("Per_FiiliGosterge"))) ||
+                         !mvx::common::bosMu(satir.deger(QStringLiteral("Per_FiiliEkGosterge")));
+    const auto sayi = [&](const char* sonuc, const char* kayit) {
+      return hesapta && !mvx::common::bosMu(satir.deger(QString::fromLatin1(sonuc)))
+                 ? int(satir.sayi(QString::fromLatin1(sonuc)))
+                 : int(genel.sayi(QString::fromLatin1(kayit)));
+    };
+    const int derece = sayi("Per_FiiliDerece", "Per_Derece"), kademe = sayi("Per_FiiliKademe", "Per_Kademe");
+    const int mDerece = sayi("Per_EmekliDerece", "Per_Muktesep_Derece");
+    const int mKademe = sayi("Per_EmekliKademe", "Per_Muktesep_Kademe");
     const QString gorev = genel.metin(QStringLiteral("Per_Gorev"));
-    toplamlar_[QStringLiteral("TxtMaasGosterge")] += Para(MGenel::Gosterge_Bul(donem_, derece, kademe));
+    const auto gosterge = [&](const char* sonuc, auto bul) {
+      return hesapta ? qint32(satir.sayi(QString::fromLatin1(sonuc))) : qint32(bul());
+    };
+    toplamlar_[QStringLiteral("TxtMaasGosterge")] +=
+        Para(gosterge("Per_FiiliGosterge", [&] { return MGenel::Gosterge_Bul(donem_, derece, kademe); }));
     qint32 e = 0;
     if (derece != mDerece || kademe != mKademe) {
-      e = MGenel::EkGosterge_Bul(donem_, mDerece, gorev);
+      e = gosterge("Per_EmekliEkGosterge", [&] { return MGenel::EkGosterge_Bul(donem_, mDerece, gorev); });
       if (!fark) {
-        toplamlar_[QStringLiteral("TxtEmekliGosterge")] += Para(MGenel::Gosterge_Bul(donem_, mDerece, mKademe));
+        toplamlar_[QStringLiteral("TxtEmekliGosterge")] +=
+            Para(gosterge("Per_EmekliGosterge", [&] { return MGenel::Gosterge_Bul(donem_, mDerece, mKademe); }));
         toplamlar_[QStringLiteral("TxtEmekliEkGosterge")] += Para(e);
       }
     }
     if (!fark) {
-      toplamlar_[QStringLiteral("TxtMaasEkGosterge")] += Para(MGenel::EkGosterge_Bul(donem_, derece, gorev));
+      toplamlar_[QStringLiteral("TxtMaasEkGosterge")] +=
+          Para(gosterge("Per_FiiliEkGosterge", [&] { return MGenel::EkGosterge_Bul(donem_, derece, gorev); }));
       toplamlar_[QStringLiteral("TxtKidemGosterge")] += kidemPuani_ * Para(int(genel.sayi(QStringLiteral("Per_KidemYili"))));
     }
     const Para tazminatMatrahi = satir.tutar(QStringLiteral("Per_TazminatMatrahi_Personel"));

@@ -61,6 +61,10 @@ struct GenelIcmalSatiri {
   QStringList terfi;       // columns a promotion row adds
   QStringList fazlaMesai;  // columns the overtime row adds
   Tur tur = Tur::Tutar;
+  // Which months print the line: every month, only months before the minimum-wage exemption (the
+  // minimum living allowance, working years before 2022), or only months under the exemption.
+  enum class Donemi { Her, AgiDonemi, IstisnaDonemi };
+  Donemi donemi = Donemi::Her;
 };
 // The lines, left column first, top to bottom.
 const QList<GenelIcmalSatiri>& GenelIcmalSatirlari();

@@ -13,7 +13,7 @@ namespace {
 
 // Geometry of the band (twips).
 constexpr int kKisiselGenislik = 10815;
-constexpr int kSatir = 255;
+constexpr int kSatir = 245;
 constexpr int kSolX = 60, kSolIkiNokta = 3360, kKisiselSolDeger = 3480, kSolSag = 5340;
 constexpr int kSagX = 5460, kSagIkiNokta = 8760, kKisiselSagDeger = 8880, kSagSag = 10740;
 constexpr int kUst = 1860;
@@ -86,22 +86,30 @@ ArKisiselBordro::ArKisiselBordro(const Donem& donem, std::vector<KisiselBordro::
   d.addLine(QStringLiteral("linSag"), {5370, 9720}, {10800, 9720});
   rpt::Font baslikYazisi;
   baslikYazisi.size = kYazi;
+  // A line another kind of month prints in the same place is laid over it; only the month's own
+  // line shows.
+  const bool istisna = KisiselBordro::IstisnaDonemi(donem);
   auto sutun = [&](const QList<Satir>& satirlar, int x, int ikiNokta, int deger, int sag, int altY) {
     int y = kUst, alt = altY + 60;
     for (const Satir& s : satirlar) {
       int& satirY = s.altBolum ? alt : y;
       const bool toplam = s.alan.endsWith(QLatin1String("Top")) || s.alan == QLatin1String("TxtNetElegecen");
       const int yukseklik = toplam ? 330 : kSatir;
+      if (s.oncekiYerinde) satirY -= yukseklik;
+      const bool basilir = KisiselBordro::SatirBasilir(s, istisna);
       if (!s.baslik.isEmpty()) {
         rpt::Font yazi = baslikYazisi;
         yazi.bold = toplam;
-        etiket(d, s.etiket, {x, satirY, ikiNokta - x, yukseklik}, noktali(s.baslik, yazi, ikiNokta - x), kYazi, toplam);
+        etiket(d, s.etiket, {x, satirY, ikiNokta - x, yukseklik}, noktali(s.baslik, yazi, ikiNokta - x), kYazi, toplam)
+            .visible = basilir;
         etiket(d, s.etiket == QLatin1String("lblOzelKesinti") + s.alan.mid(14) ? QStringLiteral("lblOzelNokta") + s.alan.mid(14)
                                                                                 : QStringLiteral("lblIkiNokta") + s.alan,
-               {ikiNokta, satirY, 110, yukseklik}, QStringLiteral(":"), kYazi, true);
+               {ikiNokta, satirY, 110, yukseklik}, QStringLiteral(":"), kYazi, true)
+            .visible = basilir;
       }
       rpt::Control& c = alan(d, s.alan, {deger, satirY, sag - deger, yukseklik}, toplam ? 9 : 8, rpt::HAlign::Right);
       c.font.bold = toplam;
+      c.visible = basilir;
       satirY += yukseklik;
     }
   };

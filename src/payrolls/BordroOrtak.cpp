@@ -123,4 +123,46 @@ void SecimTablosuHazirla(mvx::grid::Sheet& tablo, const QStringList& basliklar, 
     tablo.setFormat(CellRange::column(sutun), mvx::grid::CellFormat::edit().aligned(Qt::AlignRight));
 }
 
+std::optional<SonucSatiri> GostergeSatiri(const Database& bordroDb, qint32 kisiNo, int ay, bool maas, bool kistel,
+                                          const QList<int>& farkAylari) {
+  const auto bul = [&](const char* tablo, int m) -> std::optional<SonucSatiri> {
+    std::optional<SonucSatiri> r = SonucSatiriBul(
+        bordroDb, QStringLiteral("SELECT * FROM %1 WHERE Per_Sira_No = ? AND Per_Ay = ? LIMIT 1").arg(QLatin1String(tablo)),
+        {kisiNo, m});
+    if (r && r->deger(QStringLiteral("Per_FiiliGosterge")).isNull() && r->deger(QStringLiteral("Per_FiiliEkGosterge")).isNull())
+      r.reset();
+    return r;
+  };
+  std::optional<SonucSatiri> r;
+  if (maas) r = bul("Personel_Aylik_Hesap", ay);
+  if (!r && kistel) r = bul("Personel_Kistel", ay);
+  for (int m : farkAylari)
+    if (!r) r = bul("Personel_Aylik_Hesap", m);
+  return r;
+}
+
+BasilanGostergeler Gostergeler(const SonucSatiri& genel, const std::optional<SonucSatiri>& hesap) {
+  // An empty value prints empty, as the record's stored text does.
+  const auto sayi = [](const SonucSatiri& r, const char* sutun) {
+    const QString ad = QString::fromLatin1(sutun);
+    return mvx::common::bosMu(r.deger(ad)) ? QString() : mvx::common::degerMetni(r.tutar(ad).toDouble());
+  };
+  // A grade the result row lacks (a row written before the grades were kept) is the record's.
+  const auto derece = [&](const char* sutun, const char* kayitSutunu) {
+    return mvx::common::bosMu(hesap->deger(QString::fromLatin1(sutun))) ? sayi(genel, kayitSutunu) : sayi(*hesap, sutun);
+  };
+  if (hesap)
+    return {derece("Per_FiiliDerece", "Per_Derece"),
+            derece("Per_FiiliKademe", "Per_Kademe"),
+            sayi(*hesap, "Per_FiiliGosterge"),
+            sayi(*hesap, "Per_FiiliEkGosterge"),
+            derece("Per_EmekliDerece", "Per_Muktesep_Derece"),
+            derece("Per_EmekliKademe", "Per_Muktesep_Kademe"),
+            sayi(*hesap, "Per_EmekliGosterge"),
+            sayi(*hesap, "Per_EmekliEkGosterge")};
+  return {sayi(genel, "Per_Derece"),          sayi(genel, "Per_Kademe"),          sayi(genel, "Per_Gosterge"),
+          sayi(genel, "Per_EkGosterge"),      sayi(genel, "Per_Muktesep_Derece"), sayi(genel, "Per_Muktesep_Kademe"),
+          sayi(genel, "Per_Muktesep_Gos"),    sayi(genel, "Per_Muktesep_EkGos")};
+}
+
 }  // namespace Bordrolar

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 #include "common/Donem.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Sheet.h"
 #include "platform/money/Para.h"
+#include "payrolls/SonucSatiri.h"
 
 namespace Bordrolar {
 
@@ -43,6 +45,24 @@ QHash<int, int> FarkTabanAylari(const mvx::db::Database& bordroDb);
 Para KumulatifMatrah(const Donem& donem, qint32 kisiNo, bool fazlaMesai = false);
 // The same for every person at once: one query per source.
 QHash<qint32, Para> KumulatifMatrahlar(const Donem& donem, bool fazlaMesai = false);
+
+// The pay result whose calculation a document of month `ay` prints the person's grades and
+// indicators from: the salary row (with `maas`), else the partial month's (with `kistel`), else
+// the row of each of `farkAylari` (month indexes 13..22) in turn. A row the calculation wrote no
+// indicators into (Per_FiiliGosterge and Per_FiiliEkGosterge Null) counts as none. Database
+// errors throw.
+std::optional<SonucSatiri> GostergeSatiri(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, bool maas,
+                                          bool kistel, const QList<int>& farkAylari = {});
+
+// The grades and indicators a document prints, as plain whole numbers (an empty value empty): those of the pay result
+// (Per_FiiliDerece, Per_FiiliKademe, Per_FiiliGosterge, Per_FiiliEkGosterge, Per_EmekliDerece,
+// Per_EmekliKademe, Per_EmekliGosterge, Per_EmekliEkGosterge) when there is one, else those of
+// the person's month row (Per_Derece, Per_Kademe, Per_Gosterge, Per_EkGosterge,
+// Per_Muktesep_Derece, Per_Muktesep_Kademe, Per_Muktesep_Gos, Per_Muktesep_EkGos).
+struct BasilanGostergeler {
+  QString derece, kademe, gosterge, ekGosterge, emekliDerece, emekliKademe, emekliGosterge, emekliEkGosterge;
+};
+BasilanGostergeler Gostergeler(const SonucSatiri& genel, const std::optional<SonucSatiri>& hesap);
 
 // Prepares the person grid of a list: no rows, the columns with their headers, every column
 // read-only but the tick column, the columns of figures right-aligned.

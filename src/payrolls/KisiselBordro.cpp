@@ -5,6 +5,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/KesintiSabitleri.h"
 #include "payrolls/ArKisiselBordro.h"
 #include "payrolls/BordroOrtak.h"
 #include "payrolls/SonucSatiri.h"
@@ -18,6 +19,11 @@ Satir s(const char* alan, const char* baslik, QStringList maas, QStringList terf
   const QString a = QString::fromUtf8(alan);
   return {a, QString::fromUtf8(baslik), etiket ? QString::fromUtf8(etiket) : QStringLiteral("lbl") + a, std::move(maas),
           std::move(terfi), std::move(ekders), alt};
+}
+Satir kuralli(Satir x, Satir::Kural k, bool oncekiYerinde = false) {
+  x.kural = k;
+  x.oncekiYerinde = oncekiYerinde;
+  return x;
 }
 
 template <class F>
@@ -42,8 +48,13 @@ const QList<Satir>& SolSatirlar() {
         s("TxtEkGostergeTutari", "EK GÖSTERGE TUTARI", {"Per_EkTutar"}, {"Per_EkTutar"}),
         s("TxtKidemAylikTutar", "KIDEM AYLIK TUTARI", {"Per_KidemAylik"}, {"Per_KidemTutar"}),
         s("TxtYuzdeYuzArtis", "%100 ARTIŞ/İLK GİRİŞ", {"Per_GirisArtisi"}, {"Per_Artis_100_1"}),
-        s("TxtEmekliDevletKes", "EMEKLİ DEVLET KURUM KATKISI", {}),
-        s("TxtSaglikPrimiDevlet", "SAĞLIK SİGORTA PRİMİ DEV (%12)", {}),
+        // The state's premium shares, each on the line of its name: the pension share (the pension
+        // fund's or the old-age premium), the health premium, the short-term premium.
+        s("TxtEmekliDevletKes", "EMEKLİ DEVLET KURUM KATKISI", {"Per_EmekliKesenekDevlet", "Per_YaslilikPrimiDevlet"},
+          {"Per_Emeklilik_20", "Per_YaslilikPrimiDevlet"}, {"SGK_YaslilikPrimiDevlet"}),
+        s("TxtSaglikPrimiDevlet", "SAĞLIK SİGORTA PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}, {"Per_SaglikPrimiDevlet"},
+          {"SGK_SaglikPrimiDevlet"}),
+        s("TxtKisaVadeliDevlet", "KISA VADELİ SİGORTA KOLLARI", {"Per_KisaVadeliDevlet"}, {}, {"SGK_KisaVadeliDevlet"}),
         s("TxtMakamTaz", "MAKAM TAZMİNATI", {"Per_MakamTazminati"}, {"per_terfii_makam_taz"}),
         s("TxtYabanciDilTaz", "YABANCI DİL TAZMİNATI", {"Per_DilTazminati"}),
         s("TxtLojmanTaz", "İLAVE ÖDEME", {"Per_IlaveOdeme"}),
@@ -64,7 +75,13 @@ const QList<Satir>& SolSatirlar() {
     // the totals once the person's rows are added).
     x << s("txtSozlesmeUcreti", "SÖZLEŞME ÜCRETİ", {"Per_Sozlesme_Tutari"})
       << s("TxtDigerOdemeler", "DİĞER ÖDEMELER", {});
-    x << s("TxtOGIBrutTut", "ASGARİ GEÇİM İNDİRİMİ", {"Per_VergiIadesi"}, {}, {"AsgariGecimIndirimi"}, true)
+    // The minimum living allowance of the months before the exemption; in its place the income
+    // tax the minimum-wage exemption took, and below the bases the stamp duty it took.
+    x << kuralli(s("TxtOGIBrutTut", "ASGARİ GEÇİM İNDİRİMİ", {"Per_VergiIadesi"}, {}, {"AsgariGecimIndirimi"}, true),
+                 Satir::Kural::AgiDonemi)
+      << kuralli(s("TxtAsgariVergiIstisnasi", "ASGARİ ÜCRET GELİR VERGİSİ İSTİSNASI", {"Per_AsgariVergiIstisnasi_GV"},
+                   {"Per_AsgariVergiIstisnasi_GV"}, {"AsgariVergiIstisnasi_GV"}, true),
+                 Satir::Kural::IstisnaDonemi, true)
       << s("TxtEmekliKesMatrahi", "EMEKLİ KESENEĞİ MATRAHI", {}, {}, {}, true)
       << s("TxtGirisArtisKesMatrahi", "GİRİŞ/ARTIŞ KESENEK MAT", {}, {}, {}, true)
       << s("TxtYillikVergiMatrahi", "YILLIK VERGİ MATRAHI", {"Per_AylikGVmatrahi"}, {"Per_GV_Matrahi"},
@@ -74,7 +91,10 @@ const QList<Satir>& SolSatirlar() {
       << s("txtEmekliIndirimi", "EMEKLİ ŞAHIS KESİNTİSİ İNDİRİMİ", {"Per_EmekliKesenekPersonel"}, {}, {}, true)
       << s("TxtSakatlikInd", "SAKATLIK İNDİRİMİ", {"Per_Sakatlik"}, {}, {"SakatlikIndirimi"}, true)
       << s("TxtOzelSigorta", "ÖZEL SİGORTA İNDİRİMİ", {"Per_OzelSigorta"}, {}, {}, true)
-      << s("TxtAskerlikIndirimi", "ASKERLİK İNDİRİMİ", {"Per_Askerlik_Ind"}, {}, {}, true);
+      << s("TxtAskerlikIndirimi", "ASKERLİK İNDİRİMİ", {"Per_Askerlik_Ind"}, {}, {}, true)
+      << kuralli(s("TxtAsgariDamgaIstisnasi", "ASGARİ ÜCRET DAMGA VERGİSİ İSTİSNASI", {"Per_AsgariDamgaIstisnasi_DV"},
+                   {"Per_AsgariDamgaIstisnasi_DV"}, {"AsgariDamgaIstisnasi_DV"}, true),
+                 Satir::Kural::IstisnaDonemi);
     return x;
   }();
   return l;
@@ -85,11 +105,18 @@ const QList<Satir>& SagSatirlar() {
     QList<Satir> x = {
         s("TxtGelirVergisi", "GELİR VERGİSİ", {"Per_GelirVergisi"}, {"Per_GelirVergisi"}, {"GelirVergisi"}),
         s("TxtDamgaVergisi", "DAMGA VERGİSİ", {"Per_DamgaVergisi"}, {"Per_DamgaVergisi"}, {"DamgaVergisi"}),
-        s("TxtEmekliPersonelKes", "EMEKLİ ŞAHIŞ KESENEĞİ",
-          {"Per_EmekliKesenekPersonel", "Per_YaslilikPrimiKisi", "Per_SaglikPrimiKisi"},
-          {"Per_Emeklilik_15", "Per_YaslilikPrimiKisi", "Per_SaglikPrimiKisi"}),
-        s("TxtToplamEmekliKes", "EMEKLİ DEVLET KESENEĞİ", {}),
-        s("TxtSaglikPrimiKisi", "SAĞLIK SİGORTA PRİMİ DEV (%12)", {}),
+        // The pension shares and premiums, each on the line of its name: the person's and the
+        // state's pension share, the state's and the person's health premium, the state's
+        // short-term premium (the state's shares leave the gross as they entered it).
+        s("TxtEmekliPersonelKes", "EMEKLİ ŞAHIŞ KESENEĞİ", {"Per_EmekliKesenekPersonel", "Per_YaslilikPrimiKisi"},
+          {"Per_Emeklilik_15", "Per_YaslilikPrimiKisi"}, {"SGK_YaslilikPrimiKisi"}),
+        s("TxtToplamEmekliKes", "EMEKLİ DEVLET KESENEĞİ", {"Per_EmekliKesenekDevlet", "Per_YaslilikPrimiDevlet"},
+          {"Per_Emeklilik_20", "Per_YaslilikPrimiDevlet"}, {"SGK_YaslilikPrimiDevlet"}),
+        s("TxtSaglikPrimiKisi", "SAĞLIK SİGORTA PRİMİ DEVLET", {"Per_SaglikPrimiDevlet"}, {"Per_SaglikPrimiDevlet"},
+          {"SGK_SaglikPrimiDevlet"}),
+        s("TxtSaglikPrimiSahis", "SAĞLIK SİGORTA PRİMİ ŞAHIS", {"Per_SaglikPrimiKisi"}, {"Per_SaglikPrimiKisi"},
+          {"SGK_SaglikPrimiKisi"}),
+        s("TxtKisaVadeliDevletKes", "KISA VADELİ SİGORTA KOLLARI", {"Per_KisaVadeliDevlet"}, {}, {"SGK_KisaVadeliDevlet"}),
         s("TxtYuzdeYuzArtisIlkGirisKes", "%100 ARTIŞ İLK GİRİŞ KES", {"Per_GirisArtisKesintisi"}, {"Per_Artis_100_2"}),
         s("TxtLojmanKes", "LOJMAN KESİNTİSİ", {"Per_LojmanKesintisi"}),
         s("TxtIkrazMiktari", "İKRAZ MİKTARI", {"Per_Ikraz"}),
@@ -147,6 +174,19 @@ bool toplamVar(const std::optional<SonucSatiri>& r, const char* gelir, const cha
 }
 
 }  // namespace
+
+bool IstisnaDonemi(const Donem& donem) { return donem.yil() >= Hesaplama::kAgiKalkisYili; }
+
+bool SatirBasilir(const Satir& s, bool istisnaDonemi) {
+  switch (s.kural) {
+    case Satir::Kural::AgiDonemi: return !istisnaDonemi;
+    case Satir::Kural::IstisnaDonemi: return istisnaDonemi;
+    case Satir::Kural::Her: break;
+  }
+  return true;
+}
+
+bool DerecesiVar(qint64 personelTuru) { return personelTuru == 0 || personelTuru == 4 || personelTuru == 8; }
 
 bool SonucuVarMi(const Donem& donem, qint32 kisiNo, const Secenekler& s) {
   bool var = false;
@@ -208,7 +248,7 @@ namespace {
 
 class KisiToplayici {
  public:
-  explicit KisiToplayici(Kisi& k) : k_(k) {}
+  KisiToplayici(Kisi& k, bool istisnaDonemi) : k_(k), istisnaDonemi_(istisnaDonemi) {}
 
   void ekle(const QString& alan, const Para& deger) {
     if (deger.isZero()) return;
@@ -218,21 +258,11 @@ class KisiToplayici {
   void satirlar(const SonucSatiri& r, QStringList Satir::*kaynak) {
     for (const QList<Satir>* l : {&SolSatirlar(), &SagSatirlar()})
       for (const Satir& s : *l)
-        if (!(s.*kaynak).isEmpty()) ekle(s.alan, r.toplam(s.*kaynak));
+        if (!(s.*kaynak).isEmpty() && SatirBasilir(s, istisnaDonemi_)) ekle(s.alan, r.toplam(s.*kaynak));
   }
   // A salary, partial-month or difference row.
   void maas(const SonucSatiri& r) {
     satirlar(r, &Satir::maas);
-    const Para devlet = r.tutar(QStringLiteral("Per_EmekliKesenekDevlet"));
-    const Para yaslilik = r.tutar(QStringLiteral("Per_YaslilikPrimiDevlet"));
-    const Para saglik = r.tutar(QStringLiteral("Per_SaglikPrimiDevlet"));
-    const Para pay = k_.once2008 ? devlet : devlet + yaslilik + saglik;
-    ekle(QStringLiteral("TxtEmekliDevletKes"), pay);
-    ekle(QStringLiteral("TxtToplamEmekliKes"), pay);
-    if (k_.once2008) {
-      ekle(QStringLiteral("TxtSaglikPrimiDevlet"), saglik);
-      ekle(QStringLiteral("TxtSaglikPrimiKisi"), saglik);
-    }
     const Para matrah = r.tutar(QStringLiteral("Per_Emekli_Matrah"));
     ekle(r.tutar(QStringLiteral("Per_GirisArtisKesintisi")) > Para() ? QStringLiteral("TxtGirisArtisKesMatrahi")
                                                                       : QStringLiteral("TxtEmekliKesMatrahi"),
@@ -241,14 +271,6 @@ class KisiToplayici {
   void terfi(const SonucSatiri& r) {
     satirlar(r, &Satir::terfi);
     const Para yirmi = r.tutar(QStringLiteral("Per_Emeklilik_20"));
-    const Para yaslilik = r.tutar(QStringLiteral("Per_YaslilikPrimiDevlet"));
-    const Para saglik = r.tutar(QStringLiteral("Per_SaglikPrimiDevlet"));
-    ekle(QStringLiteral("TxtEmekliDevletKes"), k_.once2008 ? yirmi : yirmi + yaslilik + saglik);
-    ekle(QStringLiteral("TxtToplamEmekliKes"), yirmi);
-    if (k_.once2008) {
-      ekle(QStringLiteral("TxtSaglikPrimiDevlet"), saglik);
-      ekle(QStringLiteral("TxtSaglikPrimiKisi"), saglik);
-    }
     if (yirmi > Para())
       ekle(r.tutar(QStringLiteral("Per_Artis_100_1")) > Para() ? QStringLiteral("TxtGirisArtisKesMatrahi")
                                                                : QStringLiteral("TxtEmekliKesMatrahi"),
@@ -270,45 +292,35 @@ class KisiToplayici {
 
  private:
   Kisi& k_;
+  bool istisnaDonemi_;
 };
-
-QString sayi(const SonucSatiri& r, const char* sutun) { return mvx::common::degerMetni(r.tutar(QString::fromLatin1(sutun)).toDouble()); }
 
 }  // namespace
 
 Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& s, const AyBilgisi& ay) {
   Kisi k;
   k.no = kisiNo;
-  KisiToplayici t(k);
+  KisiToplayici t(k, IstisnaDonemi(donem));
   adim(kFetch, [&] {
     const mvx::db::Database& db = donem.BordroDb;
     const int m = donem.Ay;
     const std::optional<SonucSatiri> genel = satirBul(donem, QStringLiteral("Personel_Genel"), kisiNo, m);
     if (!genel) return;  // a page with the print list's texts and empty amounts
-    // The indicators the pay was calculated with (the first result printed), else the record's.
-    std::optional<SonucSatiri> hesap;
-    if (s.maas) hesap = satirBul(donem, QStringLiteral("Personel_Aylik_Hesap"), kisiNo, m);
-    if (!hesap && s.kistel) hesap = satirBul(donem, QStringLiteral("Personel_Kistel"), kisiNo, m);
+    // The grades and indicators the pay was calculated with (the first result printed), else the
+    // record's. A person whose kind has no grade (contract and hourly staff) prints none.
+    QList<int> farkAylari;
     if (s.fark)
-      for (int n : s.farkNolari)
-        if (!hesap) hesap = satirBul(donem, QStringLiteral("Personel_Aylik_Hesap"), kisiNo, n + 12);
-    // A row the calculation did not write its indicators into leaves the person's.
-    if (hesap && hesap->deger(QStringLiteral("Per_FiiliGosterge")).isNull() &&
-        hesap->deger(QStringLiteral("Per_FiiliEkGosterge")).isNull())
-      hesap.reset();
-    const SonucSatiri& g = hesap ? *hesap : *genel;
-    k.maasDereceKademe = sayi(*genel, "Per_Derece") + u'/' + sayi(*genel, "Per_Kademe") + QStringLiteral(" - ") +
-                         sayi(g, hesap ? "Per_FiiliGosterge" : "Per_Gosterge") + u'/' +
-                         sayi(g, hesap ? "Per_FiiliEkGosterge" : "Per_EkGosterge");
-    k.emekliDereceKademe = sayi(*genel, "Per_Muktesep_Derece") + u'/' + sayi(*genel, "Per_Muktesep_Kademe") +
-                           QStringLiteral(" - ") + sayi(g, hesap ? "Per_EmekliGosterge" : "Per_Muktesep_Gos") + u'/' +
-                           sayi(g, hesap ? "Per_EmekliEkGosterge" : "Per_Muktesep_EkGos");
+      for (int n : s.farkNolari) farkAylari << n + 12;
+    const Bordrolar::BasilanGostergeler g =
+        Bordrolar::Gostergeler(*genel, Bordrolar::GostergeSatiri(db, kisiNo, m, s.maas, s.kistel, farkAylari));
+    if (DerecesiVar(genel->tutar(QStringLiteral("Per_Ucretli")).wholePart())) {
+      k.maasDereceKademe = g.derece + u'/' + g.kademe + QStringLiteral(" - ") + g.gosterge + u'/' + g.ekGosterge;
+      k.emekliDereceKademe = g.emekliDerece + u'/' + g.emekliKademe + QStringLiteral(" - ") + g.emekliGosterge + u'/' +
+                             g.emekliEkGosterge;
+    }
     const Para kidem = genel->tutar(QStringLiteral("Per_KidemYili"));
     k.kidemYili = mvx::common::degerMetni(kidem.toDouble()) + QStringLiteral(" - ") +
                   mvx::common::degerMetni((kidem * ay.kidemPuani).toDouble());
-    // A civil servant (kind 0; an empty kind counts as 0) who joined before 15.10.2008.
-    k.once2008 = genel->tutar(QStringLiteral("Per_Ucretli")).isZero() &&
-                 !MGenel::NullToBoolean(genel->deger(QStringLiteral("Per_15102008Sonrasi")));
 
     t.ekle(QStringLiteral("TxtYillikVergiMatrahi"), Bordrolar::KumulatifMatrah(donem, kisiNo));
     if (s.maas)

@@ -50,16 +50,31 @@ QString AktarmaAdi(const Donem& donem);
 // row (E) add to it. The lines whose rule is not a plain sum (the state shares, the state health
 // premium, the pension bases, the yearly base, the special deductions) carry no columns.
 struct Satir {
+  // Which months print the line: every month, only months under the rules before the minimum-wage
+  // exemption (the minimum living allowance, before 2022) or only months under the exemption.
+  enum class Kural { Her, AgiDonemi, IstisnaDonemi };
   QString alan;
   QString baslik;
   QString etiket;
   QStringList maas, terfi, ekders;
   bool altBolum = false;  // below the column's rule (bases and allowances; totals)
+  Kural kural = Kural::Her;
+  bool oncekiYerinde = false;  // printed in the place of the line before it (the other months' line)
 };
+// Whether the period's month is under the minimum-wage exemption's rules (working year 2022 on):
+// no minimum living allowance, the income-tax and stamp-duty exemptions instead.
+bool IstisnaDonemi(const Donem& donem);
+// Whether the line prints in the period's month.
+bool SatirBasilir(const Satir& s, bool istisnaDonemi);
 // The left column (earnings, then bases and allowances), top to bottom.
 const QList<Satir>& SolSatirlar();
 // The right column (deductions and the special deductions, then the totals), top to bottom.
 const QList<Satir>& SagSatirlar();
+
+// Whether a person of this kind (Per_Ucretli) is paid on a grade and step: civil servants (0),
+// contracted civil servants of the health ministry (4) and the others paid on a grade (8). The
+// payslip prints the grades of no one else.
+bool DerecesiVar(qint64 personelTuru);
 
 // Whether the person has a result of a chosen kind in the period's month: the first kind (normal
 // month, partial month, promotions, chosen periods, extra lessons) whose row has a non-zero
@@ -81,7 +96,6 @@ struct Kisi {
   qint32 no = 0;
   QString adSoyad, gorev, tcKimlikNo, vergiNo;  // from the print list
   QString maasDereceKademe, emekliDereceKademe, kidemYili;
-  bool once2008 = false;               // a civil servant under the pension fund's old rules
   QHash<QString, Para> tutarlar;       // box name -> amount
 };
 // The person's payslip for the period's month. A read failure throws IsHatasi

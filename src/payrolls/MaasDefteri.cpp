@@ -203,6 +203,20 @@ Kisi KisiOku(const Donem& donem, qint32 kisiNo, const Secenekler& secenekler, co
         if (!a.sutun.isEmpty()) kisi.bilgiler.insert(a.alan, genel->metin(a.sutun));
       kisi.bilgiler.insert(QStringLiteral("fldGenelAdSoyad"),
                            genel->metin(QStringLiteral("Per_Ad")) + u' ' + genel->metin(QStringLiteral("Per_Soyad")));
+      // The grades and indicators the month was paid with, as the payrolls print them; the
+      // record's only without a result of the chosen kinds.
+      QList<int> farklar;
+      if (secenekler.fark)
+        for (int n : secenekler.farkNolari)
+          if (farkAylari.value(n) == donem.Ay) farklar << n + 12;
+      const Bordrolar::BasilanGostergeler g = Bordrolar::Gostergeler(
+          *genel, Bordrolar::GostergeSatiri(db, kisiNo, donem.Ay, secenekler.maas, secenekler.kistel, farklar));
+      const std::pair<const char*, const QString*> gostergeler[] = {
+          {"fldGenelKadroDerece", &g.derece},           {"fldGenelKadroKademe", &g.kademe},
+          {"fldGenelGosterge", &g.gosterge},            {"fldGenelEkGosterge", &g.ekGosterge},
+          {"fldGenelMuktesepDerece", &g.emekliDerece},  {"fldGenelMuktesepKademe", &g.emekliKademe},
+          {"fldGenelMuktesepGosterge", &g.emekliGosterge}, {"fldGenelMuktesepEkGosterge", &g.emekliEkGosterge}};
+      for (const auto& [alan, deger] : gostergeler) kisi.bilgiler.insert(QString::fromLatin1(alan), *deger);
     }
     const std::optional<SonucSatiri> terfi = SonucSatiriBul(
         db, QStringLiteral("SELECT Per_Terfi_Tar_Fiili FROM Personel_Terfi_Bilgileri WHERE Per_Sira_No = ? LIMIT 1"),

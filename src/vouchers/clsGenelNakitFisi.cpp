@@ -10,6 +10,12 @@ Para f(const Para& x) { return x.roundHalfAwayFromZero(2); }
 void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, const ToplamSecenekleri& s) {
   const auto r = [](const Para& sutun) { return f(sutun); };
   const Para N = f(s.negatifTerfiDamgaToplami);
+  // The accrual of the rows as its lines print: the eleven earnings lines, each rounded, so that
+  // the accrual total and the expense reflection are the sums of the lines above them.
+  const Para tahakkuk = r(rst.dblMaasVeKarsiliklar) + r(rst.dblTabanAylıgi) + r(rst.dblSosyalYardimlar) +
+                        r(rst.dblSendikaYardimi) + r(rst.dblTazminatVeOduller) + r(rst.dblEkDersUcretleri) +
+                        r(rst.dblEmKesDevletBorc) + r(rst.dblEmDevBorc) + r(rst.dblIssizDevBorc) +
+                        r(rst.dblSaglikPrimiDevletBorc) + r(rst.dblKisaVadeliDevletBorc);
 
   // 1. Earnings.
   t.dblMaasVeKarsiliklar += r(rst.dblMaasVeKarsiliklar);
@@ -18,7 +24,7 @@ void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, cons
   t.dblSendikaYardimi += r(rst.dblSendikaYardimi);
   t.dblTazminatVeOduller += r(rst.dblTazminatVeOduller);
   // 2.
-  if (s.araToplamlar) t.dblTahakkukToplami += r(rst.dblTahakkukToplami);
+  if (s.araToplamlar) t.dblTahakkukToplami += tahakkuk;
   // 3.
   t.dblEkDersUcretleri += r(rst.dblEkDersUcretleri);
   t.dblGelirVergisiTevkifati += r(rst.dblGelirVergisiTevkifati);
@@ -75,7 +81,7 @@ void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, cons
   // 16. Net pay: the negative promotion nets' stamp duty is paid back to the persons.
   t.dblOdenecekCeklerHesabi += r(rst.dblOdenecekCeklerHesabi) + N - r(rst.dblGelirVergisiTevkifati);
   // 17.
-  if (s.yansitmaOncesiToplam) t.dblTahakkukToplamlari += r(rst.dblTahakkukToplami) + r(rst.dblGelirVergisiTevkifati);
+  if (s.yansitmaOncesiToplam) t.dblTahakkukToplamlari += tahakkuk + r(rst.dblGelirVergisiTevkifati);
   // 18.
   t.dblIssizDevBorc += r(rst.dblIssizDevBorc);
   t.dblIssizlikDevletA += r(rst.dblIssizlikDevletA);
@@ -87,7 +93,9 @@ void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, cons
   // 20. The reflection accounts.
   if (s.yansitma) {
     const Para agi = s.agiGelirVergisine ? r(rst.dblGelirVergisiTevkifati) : Para();
-    t.dblGiderYansitma += r(rst.dblTahakkukToplami) + f(t.dblVergiResimVeHarc);
+    // The expense reflection account is the sum of the reflection lines it closes, each as printed
+    // (the accrual total as one figure can differ from its lines rounded each by a kuruş).
+    t.dblGiderYansitma += tahakkuk + f(t.dblVergiResimVeHarc);
     t.dblMaasVeKarsiliklarYansitma += r(rst.dblMaasVeKarsiliklar);
     t.dblTabanAylıgiYansitma += r(rst.dblTabanAylıgi);
     t.dblSosyalYardimlarYansitma += r(rst.dblSosyalYardimlar);
@@ -100,7 +108,8 @@ void ToplamlariGuncelle(clsGenelNakitFisi& t, const clsGenelNakitFisi& rst, cons
     t.dblSaglikPrimiDevletBorcYansıtma += r(rst.dblSaglikPrimiDevletBorc);
     t.dblKisaVadeliDevletBorcYansıtma += r(rst.dblKisaVadeliDevletBorc);
     t.dblGelirVergisiYansitma += r(rst.dblGelirVergisi) + agi;
-    t.dblGelirYansitma += r(rst.dblButceGelirleri) - N + agi;
+    // The revenue reflection account likewise: the sum of its income-tax, stamp-duty and rent lines.
+    t.dblGelirYansitma += r(rst.dblGelirVergisi) + agi + r(rst.dblDamgaVergisi) - N + r(rst.dblLojmanKirasi);
     t.dblDamgaVergisiYansitma += r(rst.dblDamgaVergisi) - N;
     t.dblLojmanKirasiYansitma += r(rst.dblLojmanKirasi);
     t.dblGelirVergisiTevkifatiYansıtma += r(rst.dblGelirVergisiTevkifati);

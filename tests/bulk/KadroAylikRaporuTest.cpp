@@ -84,6 +84,29 @@ TEST_F(KadroAylikRaporuTest, EveryIncludedRunAddsIntoItsMonthAndADifferencePerio
   EXPECT_EQ(sayfa(s)["fldMaasTutari2"], "10.600,00");
 }
 
+// A teacher whose additional indicator comes from the duty's allowances (1600) beside his own
+// stored 0: each month prints the grades and indicators its result was calculated with, beside
+// the amounts it paid; a month without them, the record's.
+TEST_F(KadroAylikRaporuTest, EachMonthPrintsTheIndicatorsItWasPaidWith) {
+  bordro().execute("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 3, Per_FiiliKademe = 2, Per_FiiliGosterge = 1155, "
+                   "Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, Per_EmekliKademe = 1, Per_EmekliGosterge = 1215, "
+                   "Per_EmekliEkGosterge = 1600 WHERE Per_Sira_No = 1 AND Per_Ay = 2");
+  KR::KadroListesi l(durum().donem);
+  l.personelYukle();
+  l.personel().setText(2, KR::KadroListesi::sSec, "0");
+  mvx::liste::KayitliIlerleme ilerleme;
+  auto r = l.calistir(ilerleme);
+  ASSERT_TRUE(r);
+  BelgeyiDenetle(*r);
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text("fldDereceKademeGosterge2"), "3/2 - 1155");
+  EXPECT_EQ(p.text("fldEkGosterge2"), "1600");
+  EXPECT_EQ(p.text("fldEmekliDereceKademeGosterge2"), "2/1 - 1215");
+  EXPECT_EQ(p.text("fldEmekliEkGosterge2"), "1600");
+  EXPECT_EQ(p.text("fldEkGosterge1"), "0");
+  EXPECT_EQ(p.text("fldDereceKademeGosterge3"), "3/3 - 1003");
+}
+
 TEST_F(KadroAylikRaporuTest, ADifferencePeriodIsRefused) {
   durum().AktifAy = 14;
   EXPECT_EQ(hatasi([&] { KR::SayfalariHazirla(durum().donem, {1}, {}); }), KR::kFarkDonemi);

@@ -133,6 +133,39 @@ TEST_F(EmekliKesenekTest, TerfiSonrasiEmekliEkGostergesi) {
   }
 }
 
+// A teacher 3/2 whose additional indicator comes from the duty's allowances (1600), his own boxes
+// 0: the salary run paid 1600 and stored it with the grades it used, and the file declares what
+// was paid, in both layouts. The record's grade typed anew after the run (4/1) does not show
+// either: every grade and indicator comes from the month's result row.
+TEST_F(EmekliKesenekTest, DereceVeGostergelerAyinSonucSatirindan) {
+  const QVariantMap kayit{{"Per_Gorev", "ÖĞRETMEN"}, {"Per_Derece", 4}, {"Per_Kademe", 1}, {"Per_EkGosterge", 0},
+                          {"Per_Muktesep_Derece", 4}, {"Per_Muktesep_Kademe", 1}, {"Per_Muktesep_EkGos", 0}};
+  const QVariantMap odenen{{"Per_FiiliDerece", 3},       {"Per_FiiliKademe", 2},       {"Per_FiiliGosterge", 1155},
+                           {"Per_FiiliEkGosterge", 1600}, {"Per_EmekliDerece", 3},      {"Per_EmekliKademe", 2},
+                           {"Per_EmekliGosterge", 1155},  {"Per_EmekliEkGosterge", 1600}, {"Per_GelirlerToplami", 5000},
+                           {"Per_Emekli_Matrah", 1000},   {"Per_YaslilikPrimiKisi", 90}, {"Per_SaglikPrimiKisi", 50},
+                           {"Per_YaslilikPrimiDevlet", 110}, {"Per_SaglikPrimiDevlet", 75}};
+  memur(1, "Ali", "Kaya", true, kayit);
+  sonucEkle(kMaas, 1, 3, odenen);
+  EXPECT_EQ(Olustur(durum().donem, secim(true), {1}),
+            QByteArray("11111111111;E1;Ali;Kaya; ; ;0; ;0;3;2;1600;070300;30;0.00;1000.00;0;1000.00;90.00;50.00;110.00;"
+                       "75.00\r\n"));
+  bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+  memur(1, "Ali", "Kaya", false, kayit);
+  EXPECT_EQ(Olustur(durum().donem, secim(false), {1}),
+            QByteArray("11111111111;E1;Ali;Kaya; ;0000;3;2;1600;3;2;1600;070300;90.00;0.00;110.00;0.00;75.00; ; ; \r\n"));
+  // Only the partial month included: its own row's grades.
+  QVariantMap kistel = odenen;
+  kistel.insert(QStringLiteral("Per_FiiliKademe"), 3);
+  kistel.insert(QStringLiteral("Per_EmekliKademe"), 3);
+  kistel.insert(QStringLiteral("Per_SskGun"), 12);
+  sonucEkle(kKistel, 1, 3, kistel);
+  Secim s = secim(false);
+  s.maas = false;
+  s.kistel = true;
+  EXPECT_TRUE(Olustur(durum().donem, s, {1}).contains(";0000;3;3;1600;3;3;1600;070300;"));
+}
+
 TEST_F(EmekliKesenekTest, ListeTurGrubuVeAyrilanlar) {
   memur(1, "Ali", "Kaya", true);
   memur(2, "Veli", "Can", false);

@@ -3,6 +3,7 @@
 // in July), a person without results printed with empty nets, the employer's data and the
 // footnote; the letter tabs; the footnote file kept whole.
 #include "ListelerVerisi.h"
+#include "support/BelgeDenetimi.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,27 @@ TEST_F(NetUcretTesti, EveryTickedPersonGetsAPageOfTwelveMonths) {
   const QString ilk = d.dump();
   rapor = l.calistir(ilerleme);
   EXPECT_EQ(rapor->document().dump(), ilk);
+}
+
+// The minimum living allowance is named only for the years that paid it: from 2022 the net is
+// the net, under the minimum-wage exemption.
+TEST_F(NetUcretTesti, TheNetColumnNamesTheAllowanceOnlyInTheYearsThatPaidIt) {
+  kaynaklar();
+  struct Durum {
+    const char* yil;
+    const char* baslik;
+  };
+  for (const Durum& d : {Durum{"2026", "NET ÜCRET"}, Durum{"2022", "NET ÜCRET"}, Durum{"2021", "NET ÜCRET (AGİ DAHİL)"}}) {
+    durum().CalismaYili = QString::fromLatin1(d.yil);
+    NetUcretListesi l(durum().donem);
+    l.personelYukle();
+    l.secim().isaretDegistir(1);
+    l.secenekler().maas = true;
+    auto rapor = l.calistir(ilerleme);
+    ASSERT_TRUE(rapor) << d.yil;
+    EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("lblBaslik6")), QString::fromUtf8(d.baslik)) << d.yil;
+    mvx::test::BelgeyiDenetle(*rapor);
+  }
 }
 
 TEST_F(NetUcretTesti, OnlyTheChosenSourcesAddUp) {

@@ -97,6 +97,23 @@ TEST_F(YillikEmekliTesti, EveryMonthShowsItsSourcesAndTheTotalsAddUp) {
       << altinDosya(rapor->document(), QStringLiteral("ArYillikEmeklilikBordrosuA4")).message.toStdString();
 }
 
+// A teacher whose retirement additional indicator comes from the duty's allowances (1600), his
+// own box 0: the block prints the retirement grade and indicator the month's result was
+// calculated with, as the payrolls do.
+TEST_F(YillikEmekliTesti, TheRetirementGradeIsTheOneTheMonthWasPaidWith) {
+  ornekKisiler();
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Muktesep_EkGos = 0 WHERE Per_Sira_No = 1"));
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, "
+                                  "Per_EmekliKademe = 1, Per_EmekliGosterge = 1215, Per_EmekliEkGosterge = 1600 "
+                                  "WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("Field8")),
+            QStringLiteral("Derece: 2  Kademe: 1  Ek Gösterge: 1600"));
+}
+
 TEST_F(YillikEmekliTesti, WhoIsListed) {
   ornekKisiler();
   // 3: an amount only after the active month. 4: the first promotion row of the year is all zero.

@@ -306,11 +306,38 @@ INSTANTIATE_TEST_SUITE_P(Kisiler, PusulaToplamlari,
                            return i.param.no == 1 ? "DevletMemuru" : "Sozlesmeli4B";
                          });
 
-TEST_F(BelgeToplamlari, TheContractWageAndTheShortTermPremiumOfA4BPayslipHaveLines) {
+// Each premium prints on the payslip's line of its own name: the pension shares (the person's
+// 9 % old-age premium alone, not with the 5 % health premium), the state's and the person's
+// health premiums, the state's short-term premium; nothing is left for the remainder lines. A
+// 4/B clerk has no grade and prints none.
+TEST_F(BelgeToplamlari, EachPremiumPrintsOnTheLineOfItsName) {
+  struct Beklenen {
+    int no;
+    const char* alan;
+    const char* metin;
+  };
+  const Beklenen beklenenler[] = {
+      {1, "TxtEmekliDevletKes", "510,00"},   {1, "TxtSaglikPrimiDevlet", "75,00"}, {1, "TxtKisaVadeliDevlet", "20,00"},
+      {1, "TxtEmekliPersonelKes", "480,00"}, {1, "TxtToplamEmekliKes", "510,00"},  {1, "TxtSaglikPrimiKisi", "75,00"},
+      {1, "TxtSaglikPrimiSahis", "100,00"},  {1, "TxtKisaVadeliDevletKes", "20,00"},
+      {2, "txtSozlesmeUcreti", "26.400,00"}, {2, "TxtEmekliDevletKes", "2.904,00"}, {2, "TxtSaglikPrimiDevlet", "1.980,00"},
+      {2, "TxtKisaVadeliDevlet", "520,11"},  {2, "TxtDigerOdemeler", ""},           {2, "TxtEmekliPersonelKes", "2.376,00"},
+      {2, "TxtToplamEmekliKes", "2.904,00"}, {2, "TxtSaglikPrimiKisi", "1.980,00"}, {2, "TxtSaglikPrimiSahis", "1.320,00"},
+      {2, "TxtKisaVadeliDevletKes", "520,11"}, {2, "txtDigerKesintiler", ""},       {2, "txtMaasDereceKademe", ""},
+      {2, "txtEmekliDereceKademe", ""},
+  };
   KisiselBordro::Secenekler s;
   const KisiselBordro::AyBilgisi ay = KisiselBordro::AyBilgisiOku(durum().donem);
-  const KisiselBordro::Kisi k = KisiselBordro::KisiOku(durum().donem, 2, s, ay);
-  EXPECT_EQ(k.tutarlar.value(QStringLiteral("txtSozlesmeUcreti")), tl("26400.00"));
-  EXPECT_EQ(k.tutarlar.value(QStringLiteral("TxtDigerOdemeler")), tl("520.11"));
-  EXPECT_EQ(k.tutarlar.value(QStringLiteral("TxtEmekliDevletKes")), tl("4884.00"));
+  std::vector<KisiselBordro::Kisi> kisiler{KisiselBordro::KisiOku(durum().donem, 1, s, ay),
+                                           KisiselBordro::KisiOku(durum().donem, 2, s, ay)};
+  ArKisiselBordro r(durum().donem, kisiler, s, ay, mvx::liste::OnayMetinleri{});
+  r.run();
+  mvx::test::BelgeyiDenetle(r);
+  for (const Beklenen& b : beklenenler)
+    EXPECT_EQ(r.document().page(b.no - 1).text(QString::fromLatin1(b.alan)), QString::fromUtf8(b.metin))
+        << b.no << " " << b.alan;
+  EXPECT_TRUE(r.document().page(1).text(QStringLiteral("lblTxtSaglikPrimiSahis")).startsWith(
+      QStringLiteral("SAĞLIK SİGORTA PRİMİ ŞAHIS")));
+  EXPECT_TRUE(r.document().page(1).text(QStringLiteral("lblTxtKisaVadeliDevletKes")).startsWith(
+      QStringLiteral("KISA VADELİ SİGORTA KOLLARI")));
 }

@@ -135,6 +135,61 @@ TEST_F(GenelIcmalTest, AddsTheChosenRowsIntoTheLines) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// The indicator lines add the indicators each result was calculated with (a teacher's additional
+// indicator 1600 from the duty's allowances, his own box and the month's table holding none); a
+// row without them, the month's tables over the record's grades.
+TEST_F(GenelIcmalTest, TheIndicatorLinesAddWhatTheResultsWereCalculatedWith) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 3, Per_FiiliKademe = 1, "
+                                  "Per_FiiliGosterge = 1180, Per_FiiliEkGosterge = 1600, Per_EmekliDerece = 2, "
+                                  "Per_EmekliKademe = 3, Per_EmekliGosterge = 1215, Per_EmekliEkGosterge = 1600 "
+                                  "WHERE Per_Sira_No = 2 AND Per_Ay = 3"));
+  GenelIcmalSecimi secim;
+  secim.kisiler = {2, 3};
+  ArGenelMaasIcmalBordrosu icmal(durum().donem, secim, onaylar());
+  icmal.run();
+  mvx::test::BelgeyiDenetle(icmal);
+  const rpt::Page& s = icmal.document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("TxtMaasGosterge")), "2.680");      // 1 180 + C's 1 500 from the table
+  EXPECT_EQ(s.text(QStringLiteral("TxtMaasEkGosterge")), "5.200");    // 1 600 + C's 3 600
+  EXPECT_EQ(s.text(QStringLiteral("TxtEmekliGosterge")), "2.535");    // 1 215 + C's 1 320
+  EXPECT_EQ(s.text(QStringLiteral("TxtEmekliEkGosterge")), "5.200");  // 1 600 + C's 3 600
+}
+
+// From 2022 there is no minimum living allowance: the summary prints, in the allowance line's
+// place, the income tax and the stamp duty the minimum-wage exemption took, under their names;
+// the words "ASGARİ GEÇİM İNDİRİMİ" print only for the years that paid it.
+TEST_F(GenelIcmalTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_VergiIadesi = 120, "
+                                  "Per_AsgariVergiIstisnasi_GV = 1500.5, Per_AsgariDamgaIstisnasi_DV = 150.25 "
+                                  "WHERE Per_Ay = 3 AND Per_Sira_No IN (1, 2)"));
+  struct Durum {
+    const char* yil;
+    bool istisna;
+  };
+  for (const Durum& d : {Durum{"2024", true}, Durum{"2022", true}, Durum{"2021", false}}) {
+    SCOPED_TRACE(d.yil);
+    durum().CalismaYili = QString::fromLatin1(d.yil);
+    GenelIcmalSecimi secim;
+    secim.kisiler = {1, 2};
+    ArGenelMaasIcmalBordrosu icmal(durum().donem, secim, onaylar());
+    icmal.run();
+    mvx::test::BelgeyiDenetle(icmal);
+    const rpt::Page& s = icmal.document().page(0);
+    EXPECT_EQ(s.has(QStringLiteral("TxtOGIBrutTut")), !d.istisna);
+    EXPECT_EQ(s.has(QStringLiteral("lblTxtOGIBrutTut")), !d.istisna);
+    EXPECT_EQ(s.has(QStringLiteral("TxtAsgariVergiIstisnasi")), d.istisna);
+    EXPECT_EQ(s.has(QStringLiteral("TxtAsgariDamgaIstisnasi")), d.istisna);
+    if (d.istisna) {
+      EXPECT_EQ(s.text(QStringLiteral("TxtAsgariVergiIstisnasi")), "3.001,00");
+      EXPECT_EQ(s.text(QStringLiteral("TxtAsgariDamgaIstisnasi")), "300,50");
+      EXPECT_TRUE(s.text(QStringLiteral("lblTxtAsgariVergiIstisnasi")).startsWith(QStringLiteral("ASGARİ ÜCRET GELİR VERGİSİ İSTİSNASI")));
+      EXPECT_TRUE(s.text(QStringLiteral("lblTxtAsgariDamgaIstisnasi")).startsWith(QStringLiteral("ASGARİ ÜCRET DAMGA VERGİSİ İSTİSNASI")));
+    } else {
+      EXPECT_EQ(s.text(QStringLiteral("TxtOGIBrutTut")), "240,00");
+    }
+  }
+}
+
 TEST_F(GenelIcmalTest, PartialMonthAndPeriodsOnlyWhenChosen) {
   satirEkle(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 3}, {"Per_Ay", 3}, {"Per_Tutar", 1000}});
   struct Durum {

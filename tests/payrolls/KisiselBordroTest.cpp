@@ -150,14 +150,16 @@ TEST_F(KisiselBordroTest, TheBoxesAddTheRowsOfTheChosenKinds) {
       {&ali, "txtDipNot", "Ödemeler 15 Ocak'ta yapılır."},
       {&ali, "Label146", "DÜZENLEYEN"},
       {&ali, "Label147", "TAHAKKUK AMİRİ"},
-      // After 2008: the state's premiums are in its share; the promotion adds only Per_Emeklilik_20 on the right.
-      {&ayse, "TxtEmekliDevletKes", "1.850,00"},
-      {&ayse, "TxtToplamEmekliKes", "1.840,00"},
-      {&ayse, "TxtSaglikPrimiDevlet", ""},
-      {&ayse, "TxtSaglikPrimiKisi", ""},
+      // After 2008: the state's pension share and old-age premium on the pension lines (1 000 + 300
+      // + the promotion's 40 + 7), its health premium on the health lines (500 + 3), both sides.
+      {&ayse, "TxtEmekliDevletKes", "1.347,00"},
+      {&ayse, "TxtToplamEmekliKes", "1.347,00"},
+      {&ayse, "TxtSaglikPrimiDevlet", "503,00"},
+      {&ayse, "TxtSaglikPrimiKisi", "503,00"},
       {&ayse, "txtOzelKesinti3", "150,00"},
       {&ayse, "txtOzelKesinti11", "70,00"},
-      {&ayse, "txtDigerKesintiler", "10,00"},  // the promotion's premiums the right side's line leaves out
+      {&ayse, "txtDigerKesintiler", ""},  // every premium has its line
+      {&ayse, "TxtDigerOdemeler", ""},
       {&ayse, "TxtGiderlerTop", "2.070,00"},   // 1 800 + 50 + the special deductions 220
       {&ayse, "TxtNetElegecen", "2.480,00"},
   };
@@ -217,6 +219,54 @@ TEST_F(KisiselBordroTest, ThePayslipPrintsTheIndicatorsTheCalculationUsed) {
   kistel.maas = false;
   kistel.kistel = true;
   EXPECT_EQ(KisiOku(durum().donem, 1, kistel, AyBilgisi{}).maasDereceKademe, "1/4 - 1500/0") << "no partial result";
+}
+
+// From 2022 there is no minimum living allowance: the payslip prints, in the allowance line's
+// place, the income tax the minimum-wage exemption took and, below the bases, the stamp duty it
+// took, under their names; "ASGARİ GEÇİM İNDİRİMİ" prints only for the years that paid it.
+TEST_F(KisiselBordroTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_VergiIadesi = 120, "
+                                  "Per_AsgariVergiIstisnasi_GV = 1500.5, Per_AsgariDamgaIstisnasi_DV = 150.25 "
+                                  "WHERE Per_Sira_No = 1 AND Per_Ay = 1"));
+  struct Durum {
+    const char* yil;
+    bool istisna;
+  };
+  for (const Durum& d : {Durum{"2024", true}, Durum{"2021", false}}) {
+    SCOPED_TRACE(d.yil);
+    durum().CalismaYili = QString::fromLatin1(d.yil);
+    std::unique_ptr<rpt::Report> r = yazdir(Secenekler{});
+    ASSERT_TRUE(r);
+    mvx::test::BelgeyiDenetle(*r);
+    const rpt::Page& ali = r->document().page(0);
+    EXPECT_EQ(ali.has(QStringLiteral("TxtOGIBrutTut")), !d.istisna);
+    EXPECT_EQ(ali.has(QStringLiteral("lblTxtOGIBrutTut")), !d.istisna);
+    EXPECT_EQ(ali.has(QStringLiteral("TxtAsgariVergiIstisnasi")), d.istisna);
+    EXPECT_EQ(ali.has(QStringLiteral("TxtAsgariDamgaIstisnasi")), d.istisna);
+    if (d.istisna) {
+      EXPECT_EQ(ali.text(QStringLiteral("TxtAsgariVergiIstisnasi")), "1.500,50");
+      EXPECT_EQ(ali.text(QStringLiteral("TxtAsgariDamgaIstisnasi")), "150,25");
+      EXPECT_TRUE(ali.text(QStringLiteral("lblTxtAsgariVergiIstisnasi")).startsWith(QStringLiteral("ASGARİ ÜCRET GELİR VERGİSİ İSTİSNASI")));
+      EXPECT_TRUE(ali.text(QStringLiteral("lblTxtAsgariDamgaIstisnasi")).startsWith(QStringLiteral("ASGARİ ÜCRET DAMGA VERGİSİ İSTİSNASI")));
+    } else {
+      EXPECT_EQ(ali.text(QStringLiteral("TxtOGIBrutTut")), "120,00");
+    }
+  }
+}
+
+// A person whose kind is paid on no grade (a 657-4/B clerk) prints no grade and no indicator.
+TEST_F(KisiselBordroTest, APersonWithoutAGradePrintsNone) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Ucretli = 10, Per_Derece = 1, Per_Kademe = 1 "
+                                  "WHERE Per_Sira_No = 2"));
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_FiiliDerece = 1, Per_FiiliKademe = 1, "
+                                  "Per_FiiliGosterge = 1320, Per_FiiliEkGosterge = 0 WHERE Per_Sira_No = 2"));
+  std::unique_ptr<rpt::Report> r = yazdir(Secenekler{});
+  ASSERT_TRUE(r);
+  const rpt::Page& ayse = r->document().page(1);
+  ASSERT_EQ(ayse.text(QStringLiteral("txtAdiSoyadi")), "AYŞE O'NEIL");
+  EXPECT_EQ(ayse.text(QStringLiteral("txtMaasDereceKademe")), "");
+  EXPECT_EQ(ayse.text(QStringLiteral("txtEmekliDereceKademe")), "");
+  EXPECT_EQ(r->document().page(0).text(QStringLiteral("txtMaasDereceKademe")), "1/4 - 1500/3600");
 }
 
 TEST_F(KisiselBordroTest, OnePersonFromTheResultsScreenInTheMonthGiven) {

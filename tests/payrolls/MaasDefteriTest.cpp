@@ -174,6 +174,34 @@ TEST_F(MaasDefteriTest, PrintsTwelveMonthsPerPerson) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// A teacher whose additional indicator comes from the duty's allowances (1600) beside his own
+// stored 0: the person block prints the grades and indicators of the month's result, beside the
+// "EK GÖSTERGE TUTARI" it paid, as the payrolls do; without a result of the month, the record's.
+TEST_F(MaasDefteriTest, ThePersonBlockPrintsTheIndicatorsTheMonthWasPaidWith) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Derece = 3, Per_Kademe = 2, Per_Gosterge = 1155, "
+                                  "Per_EkGosterge = 0, Per_Muktesep_Derece = 3, Per_Muktesep_Kademe = 2, "
+                                  "Per_Muktesep_Gos = 1155, Per_Muktesep_EkGos = 0 WHERE Per_Sira_No = 2"));
+  satirEkle(QStringLiteral("Personel_Aylik_Hesap"),
+            {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_EkTutar", 1500}, {"Per_GelirlerToplami", 1500}, {"Per_Net", 1500},
+             {"Per_FiiliDerece", 3}, {"Per_FiiliKademe", 3}, {"Per_FiiliGosterge", 1180}, {"Per_FiiliEkGosterge", 1600},
+             {"Per_EmekliDerece", 2}, {"Per_EmekliKademe", 1}, {"Per_EmekliGosterge", 1215},
+             {"Per_EmekliEkGosterge", 1600}});
+  MaasDefteriListesi liste(durum().donem);
+  liste.personelYukle();
+  std::unique_ptr<rpt::Report> rapor = yazdir(liste);
+  ASSERT_TRUE(rapor);
+  const rpt::Page& ayse = rapor->document().page(0);
+  ASSERT_EQ(ayse.text(QStringLiteral("fldGenelAdSoyad")), "AYŞE O'NEIL");
+  EXPECT_EQ(ayse.text(QStringLiteral("fldGelirEkGostergeTutari3")), "1.500,00");
+  const std::pair<const char*, const char*> basilan[] = {
+      {"fldGenelKadroDerece", "3"},      {"fldGenelKadroKademe", "3"},      {"fldGenelGosterge", "1180"},
+      {"fldGenelEkGosterge", "1600"},    {"fldGenelMuktesepDerece", "2"},  {"fldGenelMuktesepKademe", "1"},
+      {"fldGenelMuktesepGosterge", "1215"}, {"fldGenelMuktesepEkGosterge", "1600"}};
+  for (const auto& [alan, metin] : basilan) EXPECT_EQ(ayse.text(QString::fromLatin1(alan)), metin) << alan;
+  // No result of March with its indicators: the record's.
+  EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldGenelGosterge")), "1320");
+}
+
 TEST_F(MaasDefteriTest, ExtraLessonMonthsShowOnlyWhenChosen) {
   MaasDefteriListesi liste(durum().donem);
   liste.personelYukle();

@@ -89,6 +89,31 @@ TEST_F(NakitFisiHesabi, ACivilServantsVoucherBalancesOnItsHandWorkedLines) {
   EXPECT_TRUE(s.besler.isEmpty());
 }
 
+// Each row's gross is kept to the kuruş while its salary carries half a kuruş: two such persons
+// make a salary line of 20 000,01 and family allowances of 1 000,00, while their grosses add up
+// to 21 000,02. The accrual total and the expense reflection account are the sums of the lines
+// as they print (21 000,01), so the reflection balances and the voucher needs no hand edit.
+TEST_F(NakitFisiHesabi, TheAccrualAndTheExpenseReflectionAreTheSumsOfTheirPrintedLines) {
+  for (int no : {1, 2}) {
+    kisiEkle(no, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+    sonucEkle(no, kAy, {{"Per_Tutar", 10000.005}, {"Per_AileYardimi", 500.00}, {"Per_GELIRLERTOPLAMI", 10500.01},
+                        {"Per_Net", 10500.01}});
+  }
+  Tanim t = tanim({kMaasVeKarsiliklar, kSosyalYardimlar, kTahakkukToplami, 35, 36, 30});
+  t.baslik.bytAraToplamlariYaz = true;
+  t.baslik.bytYansitma = true;
+  const Sonuc s = Hesapla(durum().donem, girdi(t, {1, 2}));
+  EXPECT_EQ(borc(s, t, kMaasVeKarsiliklar), tl("20000.01"));
+  EXPECT_EQ(borc(s, t, kSosyalYardimlar), tl("1000.00"));
+  EXPECT_EQ(borc(s, t, kTahakkukToplami), tl("21000.01"));
+  EXPECT_EQ(borc(s, t, 35), tl("20000.01"));
+  EXPECT_EQ(borc(s, t, 36), tl("1000.00"));
+  EXPECT_EQ(alacak(s, t, 30), tl("21000.01"));
+  // The salary, the family allowance and their reflections in debit; the reflection account in
+  // credit: the reflection's debit equals its credit to the kuruş.
+  EXPECT_EQ(s.toplamlar.borc - borc(s, t, kMaasVeKarsiliklar) - borc(s, t, kSosyalYardimlar), s.toplamlar.alacak);
+}
+
 TEST_F(NakitFisiHesabi, TheMonthlyRunSumsTheActiveMonthWithTheTickedDifferencePeriods) {
   farkEkle(kAy, 1, QStringLiteral("Ocak farkı"));
   farkEkle(kAy, 2, QStringLiteral("Şubat farkı"));

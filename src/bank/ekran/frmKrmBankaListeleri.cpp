@@ -19,6 +19,7 @@
 #include "common/ekran/Komut.h"
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "common/ekran/ListeFormu.h"
+#include "engine/KesintiSabitleri.h"
 #include "engine/SecimListeleri.h"
 #include "engine/ekran/MotorListeKutulari.h"
 #include "platform/grid/view/GridView.h"
@@ -96,6 +97,9 @@ void KrmBankaFormu::kur(KurumSecimi& panel, KrmMaasSecenekleri& secenekler, cons
   Chk_Terfi_ = kutu(maas, QStringLiteral("Chk_Terfi"), etiketler.terfi);
   chk_EkDers_ = kutu(maas, QStringLiteral("chk_EkDers"), etiketler.ekDers);
   chk_Ogi_ = kutu(maas, QStringLiteral("chk_Ogi"), etiketler.agi);
+  // The minimum living allowance is offered only for the years that paid it (before the
+  // minimum-wage exemption of 2022).
+  chk_Ogi_->setVisible(durum().donem.yil() < Hesaplama::kAgiKalkisYili);
   sagSutun_->addWidget(maas);
   QGroupBox* fark = cerceve(this, QStringLiteral("fraFarkSecenekleri"), QStringLiteral("Fark Seçenekleri"));
   chk_Fark_ = kutu(fark, QStringLiteral("chk_Fark"), QStringLiteral("Fark Dahil"));

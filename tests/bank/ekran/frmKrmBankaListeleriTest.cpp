@@ -1,6 +1,7 @@
 // The bank lists over chosen institutions, offscreen: what they open with, the tick buttons and
 // the range, the copies checked before anything runs and stored only with the write right, the
 // run's skipped institutions named and its pages shown, the branch frame and its tick button.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -57,6 +58,18 @@ TEST_F(frmKrmBankaListeleriTest, ThePaymentListOpensWithEveryInstitutionTickedAn
   d.click(QStringLiteral("Cmd_Isaretli"));
   EXPECT_EQ(f->motor().panel().secim().isaretliSayisi(), 7) << "every row, the range set over all";
   EXPECT_EQ(d.get<QLineEdit>(QStringLiteral("txtKurumBaslangic")).text(), "1");
+}
+
+// The minimum living allowance is offered only in the years that paid it: from 2022 the
+// minimum-wage exemption took its place and neither list shows its box.
+TEST_F(frmKrmBankaListeleriTest, TheAllowanceIsOfferedOnlyInTheYearsThatPaidIt) {
+  for (const auto& [yil, gorunur] : {std::pair{"2026", false}, std::pair{"2022", false}, std::pair{"2021", true}}) {
+    durum().CalismaYili = QString::fromLatin1(yil);
+    auto odeme = ac<frmKrmBankaOdemeListesi>();
+    EXPECT_EQ(!FormDriver(odeme.get()).get<QCheckBox>(QStringLiteral("chk_Ogi")).isHidden(), gorunur) << yil;
+    auto sube = ac<frmKrmBankaListesi>();
+    EXPECT_EQ(!FormDriver(sube.get()).get<QCheckBox>(QStringLiteral("chk_Ogi")).isHidden(), gorunur) << yil;
+  }
 }
 
 TEST_F(frmKrmBankaListeleriTest, CopiesAreCheckedFirstAndStoredOnlyWithTheWriteRight) {
