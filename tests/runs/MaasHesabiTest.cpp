@@ -183,6 +183,7 @@ TEST_F(NormalHesap, NothingTickedDoesNothing) {
 
 TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) {
   memur(1);
+  eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Otomatik_Kidem_Terfisi = ? WHERE Sb_Ay = ?"), {true, kAy});
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
@@ -202,6 +203,7 @@ TEST_F(NormalHesap, TheReportNamesEachCivilServantWhoseDutyHasNoExtraPaymentRate
   memur(2, {{"Per_Gorev", "Müdür"}});                                   // the rate is there
   memur(3, {{"Per_Gorev", "Öğretmen"}, {"Per_EkOdemeAlmiyor", true}});  // marked as not paid it
   memur(4, {{"Per_Gorev", "Şef"}});                                     // a duty not defined at all
+  eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r =
       MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4}), ilerleme);
