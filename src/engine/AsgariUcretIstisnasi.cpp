@@ -27,9 +27,14 @@ Para AsgariUcretOncekiMatrahi(const std::array<Para, 12>& aylar, int ay, const P
   return t;
 }
 
+Para AyinAsgariIstisnasi(const VergiDilimleri& d, const Para& ayinMatrahi, const Para& oncekiAsgari) {
+  if (ayinMatrahi <= Para()) return Para();
+  return DilimVergisiBol(d, oncekiAsgari + ayinMatrahi, ayinMatrahi).toplamVergi();
+}
+
 AsgariIstisnaPayi AsgariIstisnaPayiBul(const VergiDilimleri& d, const Para& ayinMatrahi, const Para& oncekiAsgari,
-                                       const Para& kullanilan, const Para& kumulatif, const Para& matrah,
-                                       const Para& vergi) {
+                                       const Para& kullanilan, const Para& kullanilanVergi, const Para& kumulatif,
+                                       const Para& matrah, const Para& vergi) {
   AsgariIstisnaPayi p;
   if (matrah <= Para() || ayinMatrahi <= Para()) return p;
   const Para once = std::clamp(kullanilan, Para(), ayinMatrahi);
@@ -37,9 +42,9 @@ AsgariIstisnaPayi AsgariIstisnaPayiBul(const VergiDilimleri& d, const Para& ayin
   const bool ilkDilimde =
       d.Dilimler.empty() || d.Dilimler.front().acikUst() || kumulatif + matrah < d.Dilimler.front().Sinir;
   if (x != ayinMatrahi || ilkDilimde) x = std::min(x, matrah);
-  if (x <= Para()) return p;
-  p.Matrah = x;
-  p.Vergi = std::clamp(DilimVergisiBol(d, oncekiAsgari + once + x, x).toplamVergi(), Para(), std::max(vergi, Para()));
+  p.Matrah = std::max(x, Para());
+  const Para kalan = std::max(AyinAsgariIstisnasi(d, ayinMatrahi, oncekiAsgari) - std::max(kullanilanVergi, Para()), Para());
+  p.Vergi = std::min(kalan, std::max(vergi, Para()));
   return p;
 }
 

@@ -5,9 +5,10 @@
 // The month's exemption is the tax the month's minimum-wage base bears at the minimum wage's own
 // cumulative position from January over the year's brackets: the same figure for every employee,
 // whatever his own history (2025: 3.315,70 from January to July, 4.257,57 in August, 4.420,93
-// from September). A person's payments of the month share it by the exempt base: each takes the
-// part of the month's minimum-wage base its own results left (what the month's other results
-// used comes first), and saves the tax that part bears there, never more than its own tax.
+// from September). A person's payments of the month share it as one amount of tax: each saves
+// what the month's other results left of it (the month's figure less the tax they saved), never
+// more than its own tax. Beside the tax each records the exempt base it took: the part of the
+// month's minimum-wage base the other results left.
 
 #include <array>
 
@@ -31,17 +32,20 @@ struct AsgariIstisnaPayi {
   Para Vergi;   // the income tax it saves
 };
 
+// The month's exemption: the tax of `ayinMatrahi` on top of `oncekiAsgari`.
+Para AyinAsgariIstisnasi(const VergiDilimleri& d, const Para& ayinMatrahi, const Para& oncekiAsgari);
+
 // `ayinMatrahi`: the month's exempt minimum-wage base; `oncekiAsgari`: the minimum wage's base
-// before the month (AsgariUcretOncekiMatrahi); `kullanilan`: the exempt base the month's other
-// results took; `kumulatif`: the person's cumulative base before this payment; `matrah` and
-// `vergi`: the payment's base and its tax before the exemption.
-// The payment takes what is left of the month's base, limited to its own base when part of it was
-// used elsewhere or the person's year stays in the first bracket (a whole exemption beyond it stays
-// whole); a payment without a base takes none. The tax saved is that of the part taken, lying
-// after the part used before it on top of the minimum wage's base before the month, at most
-// `vergi`.
+// before the month (AsgariUcretOncekiMatrahi); `kullanilan` and `kullanilanVergi`: the exempt base
+// the month's other results took and the tax they saved; `kumulatif`: the person's cumulative base
+// before this payment; `matrah` and `vergi`: the payment's base and its tax before the exemption.
+// A payment without a base takes none. The base taken is what is left of the month's base,
+// limited to the payment's own base when part of it was used elsewhere or the person's year stays
+// in the first bracket (a whole exemption beyond it stays whole). The tax saved is what the other
+// results left of the month's exemption, at most `vergi`: a payment whose own tax was below its
+// part leaves the rest to the month's next payment, even when it took the whole base.
 AsgariIstisnaPayi AsgariIstisnaPayiBul(const VergiDilimleri& d, const Para& ayinMatrahi, const Para& oncekiAsgari,
-                                       const Para& kullanilan, const Para& kumulatif, const Para& matrah,
-                                       const Para& vergi);
+                                       const Para& kullanilan, const Para& kullanilanVergi, const Para& kumulatif,
+                                       const Para& matrah, const Para& vergi);
 
 }  // namespace Hesaplama

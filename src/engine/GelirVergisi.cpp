@@ -250,7 +250,7 @@ Para IstisnaliGelirVergisiHesapla(KisiHesabi& h, const HesapBaglami& b) {
   // month's other results.
   const AsgariIstisnaPayi pay =
       AsgariIstisnaPayiBul(b.ay.Vergi, asgari, AsgariUcretOncekiMatrahi(b.ay.AsgariUcretMatrahlari, takvimAyi, asgari),
-                           h.AsgariIstisnaKullanilan, k, m, vergi);
+                           h.AsgariIstisnaKullanilan, h.AsgariIstisnaVergisiKullanilan, k, m, vergi);
   s.Per_AsgariGecimIndirimi = pay.Matrah;
   s.Per_AsgariVergiIstisnasi_Yillik = km.AsgariVergiIstisnasi_Yillik + pay.Matrah;
   s.Per_AsgariVergiIstisnasi_GV = pay.Vergi;

@@ -138,6 +138,7 @@ struct KisiHesabi {
   std::array<Para, 6> IcraKullanilan{};  // slot k: garnishment file k + 1
   Para SakatlikKullanilan;        // disability allowance
   Para AsgariIstisnaKullanilan;   // minimum-wage exempt income-tax base (before 2022: the tax refund)
+  Para AsgariIstisnaVergisiKullanilan;  // the income tax that exemption saved (from 2022)
   Para DamgaIstisnaKullanilan;    // minimum-wage stamp-tax exemption
 };
 

@@ -20,6 +20,20 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
 
 qint32 KisiNumarasi(const mvx::db::Cursor& c) { return qint32(MGenel::NullToCurrency(c.value(0)).toLongBankers()); }
 
+QString KimlikKosulu(const QString& no, const QString& ay, const QString& buAy) {
+  // c: the person's row of the month in hand; g: the row of the same number in the source's month.
+  static const QString ayniKisi = QStringLiteral(
+      "CASE WHEN TRIM(COALESCE(c.Per_TcKimlikNo, '')) <> '' AND TRIM(COALESCE(g.Per_TcKimlikNo, '')) <> '' "
+      "THEN TRIM(g.Per_TcKimlikNo) = TRIM(c.Per_TcKimlikNo) "
+      "ELSE TRIM(COALESCE(g.Per_Ad, '')) = TRIM(COALESCE(c.Per_Ad, '')) COLLATE TR AND "
+      "TRIM(COALESCE(g.Per_Soyad, '')) = TRIM(COALESCE(c.Per_Soyad, '')) COLLATE TR END");
+  return QStringLiteral(
+             "(NOT EXISTS (SELECT 1 FROM Personel_Genel c WHERE c.Per_Sira_No = %1 AND c.Per_Ay = %3) OR EXISTS "
+             "(SELECT 1 FROM Personel_Genel c JOIN Personel_Genel g ON g.Per_Sira_No = c.Per_Sira_No "
+             "WHERE c.Per_Sira_No = %1 AND c.Per_Ay = %3 AND g.Per_Ay = %2 AND (%4)))")
+      .arg(no, ay, buAy, ayniKisi);
+}
+
 namespace {
 
 bool terfiKoduVar(const mvx::db::Database& db, const MatrahSecenekleri& s) {
@@ -30,39 +44,46 @@ bool terfiKoduVar(const mvx::db::Database& db, const MatrahSecenekleri& s) {
 // Every source gives rows of (base, exempt base); the parameters: ?1 person, ?2 last month
 // counted, ?3 the month of the base corrections, ?4, ?5 and ?7 the months of the calculation's own
 // Personel_Aylik_Hesap, Personel_Kistel and Personel_FazlaMesai rows (-1: none), ?6 whether the
-// July extra lessons count. The month conditions of the extra lessons go through the index on
-// (month, person). For every person at once (`herkes`) each row starts with the person and a sum
-// is one row per person; ?1 is then not used.
+// July extra lessons count, ?8 the month whose personnel row tells who the person is. The month
+// conditions of the extra lessons go through the index on (month, person). For every person at
+// once (`herkes`) each row starts with the person and a sum is one row per person; ?1 is then not
+// used. Every source row counts only when the number's row of its month is the person's
+// (KimlikKosulu): the extra lessons' June part (98) belongs to July, their older month 0 to January.
 QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes) {
   const auto kaynak = [herkes](const char* kisi, const QString& secim, const char* tablo, const QString& kosul,
-                               bool toplam) { return KaynakSorgusu(herkes, kisi, secim, tablo, kosul, toplam); };
+                               bool toplam, const QString& ay = QStringLiteral("s.Per_Ay")) {
+    const QString no = QStringLiteral("s.") + QLatin1String(kisi);
+    return KaynakSorgusu(herkes, kisi, secim, tablo,
+                         QStringLiteral("(%1) AND %2").arg(kosul, KimlikKosulu(no, ay, QStringLiteral("?8"))), toplam);
+  };
+  const QString ekdersAyi = QStringLiteral("CASE s.Per_Ay WHEN 98 THEN 7 WHEN 0 THEN 1 ELSE s.Per_Ay END");
   const QString terfi = QStringLiteral("Per_Ay <= ?2") +
                         (terfiKodu ? QStringLiteral(" AND Per_TerfiiKodu IN ('H', 'E', 'K', 'T')") : QString());
   const QStringList kaynaklar{
-      kaynak("Per_Sira_No", QStringLiteral("GelirVergisiMatrahi, AsgariVergiIstisnasi"), "Ekders_Hesaplari",
+      kaynak("Per_Sira_No", QStringLiteral("GelirVergisiMatrahi, AsgariVergiIstisnasi"), "Ekders_Hesaplari AS s",
              QStringLiteral("Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) AND Per_Ay %1 ?2")
                  .arg(ekders ? QStringLiteral("<") : QStringLiteral("<=")),
-             false),
-      kaynak("Per_Sira_No", QStringLiteral("GelirVergisiMatrahi, AsgariVergiIstisnasi"), "Ekders_Hesaplari",
-             QStringLiteral("?6 AND Per_Ay = 98"), false),
+             false, ekdersAyi),
+      kaynak("Per_Sira_No", QStringLiteral("GelirVergisiMatrahi, AsgariVergiIstisnasi"), "Ekders_Hesaplari AS s",
+             QStringLiteral("?6 AND Per_Ay = 98"), false, ekdersAyi),
       kaynak("Per_Sira_No",
              QStringLiteral("CASE WHEN SUM(Per_Gv_Matrahi) < 0 THEN 0 ELSE SUM(Per_Gv_Matrahi) END, NULL"),
-             "Personel_Terfii", terfi, true),
-      kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"), "Personel_Kistel",
-             QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?5"), true),
+             "Personel_Terfii AS s", terfi, true),
       kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"),
-             "Personel_Aylik_Hesap",
+             "Personel_Kistel AS s", QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?5"), true),
+      kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"),
+             "Personel_Aylik_Hesap AS s",
              QStringLiteral("Per_Ay > 12 AND Per_Ay < 23 AND Per_Ay <> ?4 AND Per_Ay IN "
                             "(SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay <= ?2)"),
              true),
       kaynak("Per_Sira_No",
              QStringLiteral("SUM(COALESCE(Per_EkMatrah_Plus, 0) - COALESCE(Per_EkMatrah_Minus, 0)), "
                             "SUM(Per_AsgariVergiIstisnasi_EkMatrah)"),
-             "Personel_Genel", QStringLiteral("Per_Ay <= ?3"), true),
-      kaynak("Per_No", QStringLiteral("vergiMatrahi, NULL"), "Personel_FazlaMesai",
+             "Personel_Genel AS s", QStringLiteral("Per_Ay <= ?3"), true),
+      kaynak("Per_No", QStringLiteral("vergiMatrahi, NULL"), "Personel_FazlaMesai AS s",
              QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?7"), false),
       kaynak("Per_Sira_No", QStringLiteral("SUM(Per_AylikGVmatrahi), SUM(Per_AsgariGecimIndirimi)"),
-             "Personel_Aylik_Hesap", QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?4"), true)};
+             "Personel_Aylik_Hesap AS s", QStringLiteral("Per_Ay <= ?2 AND Per_Ay <> ?4"), true)};
   return kaynaklar.join(QStringLiteral(" UNION ALL "));
 }
 
@@ -77,7 +98,7 @@ const QString& kumulatifSorgusu(bool ekders, bool terfiKodu, bool herkes) {
 
 mvx::db::Params kumulatifParametreleri(qint32 kisiNo, int ay, bool ayDahil, const MatrahSecenekleri& s) {
   const int son = std::min(ayDahil ? ay : ay - 1, 12);
-  return {kisiNo, son, ay, s.Haric.AylikAy, s.Haric.KistelAy, s.Sgk15_14 && son > 6, s.Haric.FazlaMesaiAy};
+  return {kisiNo, son, ay, s.Haric.AylikAy, s.Haric.KistelAy, s.Sgk15_14 && son > 6, s.Haric.FazlaMesaiAy, ay};
 }
 
 void ekle(KumulatifMatrah& k, const mvx::db::Cursor& c, int ilk) {

@@ -59,6 +59,15 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
 // The person of such a row of every person (its first column).
 qint32 KisiNumarasi(const mvx::db::Cursor& c);
 
+// What a person carries from earlier months is the person's, never that of an earlier holder of
+// the number: the condition on a source row (its person number `no` and the month of its
+// personnel row `ay`, SQL expressions of the row) that the number's Personel_Genel row of that
+// month is the same person as its row of month `buAy` (an SQL expression): the same identity
+// number when both rows have one, else the same name (a person without an identity number, or
+// a month row typed before it was). A month row missing (the earlier holder deleted) counts as
+// another person; without a row of month `buAy` there is nothing to tell and the row counts.
+QString KimlikKosulu(const QString& no, const QString& ay, const QString& buAy);
+
 // Hesaplama::AyIciMatrahlariBul: the tax bases of the person's other results of month index
 // `ay` (1..22), unrounded, for the earlier rules: the normal result of the month (of `esasAy`, the
 // base month, for a difference period), the month's first difference period, its promotions,

@@ -27,7 +27,8 @@ struct Tablo {
 // child; the promotion kind of older promotion rows; the key of a bracket) is not listed.
 // clang-format off
 const Tablo kSorguTablolari[] = {
-    {false, "Personel_Genel", false, {"Per_AsgariVergiIstisnasi_EkMatrah", "Per_EkMatrah_Plus", "Per_EkMatrah_Minus"}},
+    {false, "Personel_Genel", false, {"Per_AsgariVergiIstisnasi_EkMatrah", "Per_EkMatrah_Plus", "Per_EkMatrah_Minus",
+                                      "Per_TcKimlikNo", "Per_Ad", "Per_Soyad"}},
     {false, "Akrabalar", true, {"Per_Sira", "Per_Yakinligi", "Per_Dogum_Tar"}},
     {false, "Personel_Icra", false, {"Per_Sira_No", "Per_Ay", "Per_Icra_No", "Per_icraTipi", "Per_secili",
                                      "Per_KesilecekOran1", "Per_KesilecekOran2", "Per_Toplam_Tutar", "Per_Toplam_Kesilen",
@@ -40,9 +41,9 @@ const Tablo kSorguTablolari[] = {
                                                "Per_YEmekli_Gosterge", "Per_YEmekli_Ekgosterge", "Per_YKidemYili"}},
     {false, "Personel_Terfii", false, {"Per_Sira_No", "Per_Ay", "Per_Gv_Matrahi"}},
     {false, "Personel_FazlaMesai", false, {"Per_No", "Per_Ay", "vergiMatrahi", "AsgariVergiIstisnasi",
-                                           "AsgariDamgaIstisnasi"}},
+                                           "AsgariVergiIstisnasi_GV", "AsgariDamgaIstisnasi"}},
     {false, "Ekders_Hesaplari", false, {"Per_Sira_No", "Per_Ay", "GelirVergisiMatrahi", "AsgariVergiIstisnasi",
-                                        "AsgariDamgaIstisnasi", "SakatlikIndirimi", "IcraKesintisi1", "IcraKesintisi2",
+                                        "AsgariVergiIstisnasi_GV", "AsgariDamgaIstisnasi", "SakatlikIndirimi", "IcraKesintisi1", "IcraKesintisi2",
                                         "IcraKesintisi3", "IcraKesintisi4", "IcraKesintisi5", "IcraKesintisi6"}},
     {false, "Sabit_Gelir_Vergisi_Dilimleri", false, {"Sb_Ay", "Sb_Baslangic", "Sb_Bitis", "Sb_Yuzde"}},
     {false, "Sabit_Emekli_Tazminat_Oranlari", false, {"Sb_Ay", "Sb_Key", "Sb_Baslangic_EkGosterge",

@@ -49,17 +49,19 @@ void BireyselEmeklilikHesapla(KisiHesabi& h, const HesapBaglami& b) {
 
 namespace {
 
-// One row per source with the same nine columns: garnishment per file, disability allowance,
-// stamp exemption and the exempt base (before 2022 the tax refund). The parameters: ?1 person,
+// One row per source with the same ten columns: garnishment per file, disability allowance,
+// stamp exemption, the exempt base (before 2022 the tax refund) and the income tax it saved. The parameters: ?1 person,
 // ?2 the month of the normal result, ?3 the month, ?4 and ?5 the calculation's own
 // Personel_Aylik_Hesap and Personel_Kistel rows, ?6 the extra lessons' separate part (1 or 7, 0:
 // none), ?7 the calculation's own Personel_FazlaMesai rows. For every person at once (`herkes`)
 // each row starts with the person.
 QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
   const QString aylik = agiOncesi ? QStringLiteral("Per_VergiIadesi") : QStringLiteral("Per_AsgariGecimIndirimi");
-  const QString ekders = agiOncesi ? QStringLiteral("AsgariGecimIndirimi") : QStringLiteral("AsgariVergiIstisnasi");
+  const QString ekders = agiOncesi ? QStringLiteral("AsgariGecimIndirimi, NULL")
+                                   : QStringLiteral("AsgariVergiIstisnasi, AsgariVergiIstisnasi_GV");
+  const QString aylikVergi = agiOncesi ? QStringLiteral("NULL") : QStringLiteral("Per_AsgariVergiIstisnasi_GV");
   const QString sonuc = QStringLiteral("Per_Icra1, Per_Icra2, Per_Icra3, Per_Icra4, Per_Icra5, Per_Icra6, Per_Sakatlik, "
-                                       "Per_AsgariDamgaIstisnasi, ") + aylik;
+                                       "Per_AsgariDamgaIstisnasi, ") + aylik + QStringLiteral(", ") + aylikVergi;
   const QString icra = QStringLiteral("IcraKesintisi1, IcraKesintisi2, IcraKesintisi3, IcraKesintisi4, IcraKesintisi5, "
                                       "IcraKesintisi6, SakatlikIndirimi, ");
   const auto kaynak = [herkes](const char* tablo, const QString& secim, const QString& kosul, bool toplam) {
@@ -71,7 +73,8 @@ QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
              false),
       // The extra lessons' own January part (row 99) adds garnishment and disability only, its
       // July part (row 98) everything.
-      kaynak("Ekders_Hesaplari", icra + QStringLiteral("NULL, NULL"), QStringLiteral("?6 = 1 AND Per_Ay = 99"), false),
+      kaynak("Ekders_Hesaplari", icra + QStringLiteral("NULL, NULL, NULL"), QStringLiteral("?6 = 1 AND Per_Ay = 99"),
+             false),
       kaynak("Ekders_Hesaplari", icra + QStringLiteral("AsgariDamgaIstisnasi, ") + ekders,
              QStringLiteral("?6 = 7 AND Per_Ay = 98"), false),
       kaynak("Personel_Kistel", sonuc, QStringLiteral("Per_Ay = ?3 AND Per_Ay <> ?5"), false),
@@ -79,13 +82,14 @@ QString digerSorgu(bool herkes, bool agiOncesi, bool fazlaMesai) {
       // whose overtime has no exemption columns yet has none).
       KaynakSorgusu(herkes, "Per_No",
                     QStringLiteral("NULL, NULL, NULL, NULL, NULL, NULL, NULL, ") +
-                        (agiOncesi || !fazlaMesai ? QStringLiteral("NULL, NULL")
-                                                  : QStringLiteral("AsgariDamgaIstisnasi, AsgariVergiIstisnasi")),
+                        (agiOncesi || !fazlaMesai
+                             ? QStringLiteral("NULL, NULL, NULL")
+                             : QStringLiteral("AsgariDamgaIstisnasi, AsgariVergiIstisnasi, AsgariVergiIstisnasi_GV")),
                     "Personel_FazlaMesai", QStringLiteral("Per_Ay = ?3 AND Per_Ay <> ?7"), false),
       kaynak("Personel_Aylik_Hesap",
              QStringLiteral("SUM(Per_Icra1), SUM(Per_Icra2), SUM(Per_Icra3), SUM(Per_Icra4), SUM(Per_Icra5), "
                             "SUM(Per_Icra6), SUM(Per_Sakatlik), SUM(Per_AsgariDamgaIstisnasi), SUM(") +
-                 aylik + u')',
+                 aylik + QStringLiteral("), SUM(") + aylikVergi + u')',
              QStringLiteral("Per_Ay <> ?4 AND Per_Ay IN (SELECT Sb_Fark_Ay + 12 FROM Sabit_Fark_Bilgileri WHERE Sb_Ay = ?3)"),
              true)}
       .join(QStringLiteral(" UNION ALL "));
@@ -111,6 +115,7 @@ void ekle(DigerKesintiler& d, const mvx::db::Cursor& c, int ilk) {
   d.Sakatlik += MGenel::NullToCurrency(c.value(ilk + 6));
   d.DamgaIstisna += MGenel::NullToCurrency(c.value(ilk + 7));
   d.AsgariIstisna += MGenel::NullToCurrency(c.value(ilk + 8));
+  d.AsgariIstisnaVergisi += MGenel::NullToCurrency(c.value(ilk + 9));
 }
 
 }  // namespace
@@ -154,6 +159,7 @@ void DigerHesapKesintileriniHesapla(KisiHesabi& h, const HesapBaglami& b) {
   h.IcraKullanilan = d.Icra;
   h.SakatlikKullanilan = d.Sakatlik;
   h.AsgariIstisnaKullanilan = d.AsgariIstisna;
+  h.AsgariIstisnaVergisiKullanilan = d.AsgariIstisnaVergisi;
   h.DamgaIstisnaKullanilan = d.DamgaIstisna;
 }
 

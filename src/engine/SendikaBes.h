@@ -35,6 +35,7 @@ struct DigerKesintiler {
   Para Sakatlik;               // disability allowance
   Para AsgariIstisna;          // minimum-wage exempt income-tax base (before 2022: the tax refund)
   Para DamgaIstisna;           // minimum-wage stamp-tax exemption
+  Para AsgariIstisnaVergisi;   // the income tax the exempt base saved (from 2022)
 };
 
 // Module_Ortak::DigerHesapKesintileriniBul: what the person's other results of month `ay` (1..22)
@@ -56,8 +57,8 @@ DigerKesintiler DigerHesapKesintileriniBul(const mvx::db::Database& db, qint32 k
 QHash<qint32, DigerKesintiler> KisilerinDigerKesintileri(const mvx::db::Database& db, int ay, int esasAy, int yil,
                                                          bool sgk15_14, const KendiSonucu& haric = {});
 
-// The step: fills IcraKullanilan, SakatlikKullanilan, AsgariIstisnaKullanilan and
-// DamgaIstisnaKullanilan of the person's calculation.
+// The step: fills IcraKullanilan, SakatlikKullanilan, AsgariIstisnaKullanilan,
+// AsgariIstisnaVergisiKullanilan and DamgaIstisnaKullanilan of the person's calculation.
 void DigerHesapKesintileriniHesapla(KisiHesabi& h, const HesapBaglami& b);
 
 }  // namespace Hesaplama

@@ -264,6 +264,7 @@ EkDersSonucu EkdersHesapla(const Donem& donem, const EkDersHesapHazirligi& h, co
         aralik = Hesaplama::DigerHesapKesintileriniBul(*h.GecenYilDb, kisi.GecenYilPersonelNo, 12, 12, h.Yil - 1, false,
                                                        {}, h.GecenYilFazlaMesaiIstisnalariVar);
       v.Diger.AsgariIstisna = aralik.AsgariIstisna;
+      v.Diger.AsgariIstisnaVergisi = aralik.AsgariIstisnaVergisi;
       v.Diger.DamgaIstisna = aralik.DamgaIstisna;
     }
     DamgaVergisiHesapla(v, r);

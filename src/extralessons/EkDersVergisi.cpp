@@ -104,6 +104,7 @@ void istisnaIle(const Hesaplama::VergiDilimleri& d, const VergiGirdisi& g, EkDer
   Hesaplama::AsgariIstisnaPayi pay;
   if (!g.BaskaKurumdaCalisiyor && !g.Secenekler.AsgariIstisnaYapilmasin)
     pay = Hesaplama::AsgariIstisnaPayiBul(d, g.AsgariVergiMatrahi, g.AsgariUcretOncekiMatrahi, g.Diger.AsgariIstisna,
+                                          g.Diger.AsgariIstisnaVergisi,
                                           C, B, s.GelirVergisi[0]);
   s.AsgariVergiIstisnasi = pay.Matrah;
   s.AsgariVergiIstisnasi_Yillik = g.Kumulatif.AsgariVergiIstisnasi_Yillik + pay.Matrah;

@@ -79,7 +79,8 @@ Para FazlaMesaiGelirVergisi(FazlaMesaiSatiri& s, const FazlaMesaiSabitleri& k, c
   const Para vergi = Hesaplama::DilimVergisiBol(k.dilimler, d.oncekiKumulatif + s.matrah, s.matrah).toplamVergi();
   if (!k.istisna) return vergi;
   const Hesaplama::AsgariIstisnaPayi pay = Hesaplama::AsgariIstisnaPayiBul(
-      k.dilimler, k.asgariMatrah, k.asgariOnceki, d.kullanilanIstisna, d.oncekiKumulatif, s.matrah, vergi);
+      k.dilimler, k.asgariMatrah, k.asgariOnceki, d.kullanilanIstisna, d.kullanilanIstisnaVergisi, d.oncekiKumulatif,
+      s.matrah, vergi);
   s.istisnaMatrahi = pay.Matrah;
   s.istisnaVergisi = pay.Vergi;
   return vergi - pay.Vergi;
@@ -202,6 +203,7 @@ FazlaMesaiKisiDurumu FazlaMesaiKisiDurumuOku(const Donem& donem, qint32 perNo) {
       Hesaplama::DigerHesapKesintileriniBul(donem.BordroDb, perNo, donem.Ay, donem.Ay, donem.yil(), s.Sgk15_14, s.Haric);
   d.kullanilanSakatlik = diger.Sakatlik;
   d.kullanilanIstisna = diger.AsgariIstisna;
+  d.kullanilanIstisnaVergisi = diger.AsgariIstisnaVergisi;
   d.kullanilanDamgaIstisnasi = diger.DamgaIstisna;
   d.oncekiKumulatif = Hesaplama::KumulatifMatrahBul(donem.BordroDb, perNo, donem.Ay, true, s).Matrah;
   return d;
@@ -216,6 +218,7 @@ FazlaMesaiAyDurumu FazlaMesaiAyDurumuOku(const Donem& donem) {
     FazlaMesaiKisiDurumu& k = a.kisiler[i.key()];
     k.kullanilanSakatlik = i->Sakatlik;
     k.kullanilanIstisna = i->AsgariIstisna;
+    k.kullanilanIstisnaVergisi = i->AsgariIstisnaVergisi;
     k.kullanilanDamgaIstisnasi = i->DamgaIstisna;
   }
   const auto kumulatif = Hesaplama::KisilerinKumulatifMatrahlari(donem.BordroDb, donem.Ay, true, s);

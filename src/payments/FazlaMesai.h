@@ -71,6 +71,7 @@ struct FazlaMesaiKisiDurumu {
   Para kullanilanSakatlik;  // disability allowance used by the month's other results
   Para oncekiKumulatif;     // the cumulative base of the year, this month's overtime left out
   Para kullanilanIstisna;   // minimum-wage exempt income-tax base used by the month's other results
+  Para kullanilanIstisnaVergisi;  // the income tax that exemption saved them
   Para kullanilanDamgaIstisnasi;  // minimum-wage stamp-tax exemption used by them
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "engine/KumulatifMatrah.h"
 #include "engine/SecimListeleri.h"
 
 using mvx::db::Database;
@@ -59,7 +60,9 @@ void kaynakEkle(const Database& db, const QString& sql, const mvx::db::Params& p
   }
 }
 
-// The sources, each restricted to one person when `kisi` is given.
+// The sources, each restricted to one person when `kisi` is given. A row counts only when the
+// number's personnel row of its month is the person of the month printed (an earlier holder of the
+// number never counts; Hesaplama::KimlikKosulu).
 void kaynaklar(const Donem& donem, bool fazlaMesai, std::optional<qint32> kisi,
                const std::function<void(qint32, const Para&)>& ekle) {
   int m = 12;
@@ -71,7 +74,12 @@ void kaynaklar(const Donem& donem, bool fazlaMesai, std::optional<qint32> kisi,
   const Database& db = donem.BordroDb;
   auto sorgu = [&](const QString& tablo, const QString& no, const QString& tutar, const QString& kosul,
                    bool eksi = false) {
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(no, tutar, tablo, kosul);
+    const QString ay = tablo == QLatin1String("Ekders_Hesaplari")
+                           ? QStringLiteral("CASE s.Per_Ay WHEN 98 THEN 7 WHEN 0 THEN 1 ELSE s.Per_Ay END")
+                           : QStringLiteral("s.Per_Ay");
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 AS s WHERE (%4) AND %5")
+                      .arg(no, tutar, tablo, kosul,
+                           Hesaplama::KimlikKosulu(QStringLiteral("s.") + no, ay, QString::number(m)));
     mvx::db::Params p;
     p.add(m);
     if (kisi) {

@@ -1,6 +1,7 @@
 #include "personnel/VergiMatrahlari.h"
 
 #include "common/Okuyucular.h"
+#include "engine/KumulatifMatrah.h"
 #include "personnel/MotorServisleri.h"
 #include "personnel/PersonelGenel.h"
 #include "personnel/PersonelListesi.h"
@@ -49,9 +50,15 @@ MatrahTablosu MatrahlariOku(const Donem& donem, int siraNo) {
   const bool asgariEk =
       tabloVar(d, QStringLiteral("Personel_Genel"), QStringLiteral("Per_AsgariVergiIstisnasi_EkMatrah"));
   const bool sskDonemi = Motor::SSK15_14Donemi(donem);
+  // A month whose row of the number is another person's (an earlier holder of the number) is none
+  // of hers: it shows nothing and takes no extra base.
+  const QString kendisi = QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END")
+                              .arg(Hesaplama::KimlikKosulu(QStringLiteral("?1"), QStringLiteral("?2"),
+                                                           QStringLiteral("?3")));
   for (int m = 1; m <= t.sonAy; ++m) {
     MatrahSatiri& v = t.vergi[size_t(m - 1)];
     MatrahSatiri& a = t.asgari[size_t(m - 1)];
+    if (d.lookup(kendisi, {siraNo, m, donem.Ay}).toInt() != 1) continue;
     db::Cursor g = d.query(QStringLiteral("SELECT Per_EkMatrah_Plus, Per_EkMatrah_Minus%1 FROM Personel_Genel WHERE "
                                           "Per_Sira_No = ? AND Per_Ay = ?")
                                .arg(asgariEk ? QStringLiteral(", Per_AsgariVergiIstisnasi_EkMatrah") : QString()),

@@ -104,6 +104,19 @@ Uygunluk HesapUygunlugu(Hesaplama::HesapTuru tur, const KisiDurumu& kisi, int yi
   return Uygunluk::Uygun;
 }
 
+OdemeDonemi PesinOdemeDonemi(int yil, int ay) {
+  const QDate ilk(yil, ay, 15);
+  return {ilk, ilk.addMonths(1).addDays(-1)};
+}
+
+bool OdemeDonemindeAyrildi(const KisiDurumu& kisi, int yil, int ay) {
+  if (kisi.ucretli != 0 && kisi.ucretli != 4) return false;
+  if (!Personel::AyrilmaKoduMu(Personel::IslemKodu(kisi.kadroDurumu))) return false;
+  if (!kisi.islemTarihi.isValid() || ay < 1 || ay > 12) return false;
+  const OdemeDonemi d = PesinOdemeDonemi(yil, ay);
+  return kisi.islemTarihi >= d.baslangic && kisi.islemTarihi <= d.bitis;
+}
+
 QString UygunlukMetni(Uygunluk u) {
   switch (u) {
     case Uygunluk::Uygun: return {};

@@ -65,6 +65,16 @@ Uygunluk HesapUygunlugu(Hesaplama::HesapTuru tur, const KisiDurumu& kisi, int yi
 // The reason as the closing report gives it.
 QString UygunlukMetni(Uygunluk u);
 
+// The payment period of calendar month `ay` of the persons paid in advance (civil servants and
+// 657-4/B staff, kinds 0 and 4): from the month's 15th to the next month's 14th.
+struct OdemeDonemi {
+  QDate baslangic, bitis;
+};
+OdemeDonemi PesinOdemeDonemi(int yil, int ay);
+// Whether a normal run pays the person the whole month in advance although his leaving date (a
+// leaving code 02..05) falls inside that period: the days after it were paid for nothing.
+bool OdemeDonemindeAyrildi(const KisiDurumu& kisi, int yil, int ay);
+
 // Kinds no run pays.
 bool TurOdenmez(int ucretli);
 // Process code 02..05 with a process date before the 15th of `ay` of `yil`.

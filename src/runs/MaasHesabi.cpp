@@ -22,6 +22,7 @@
 #include "engine/DonemNesneleri.h"
 #include "engine/Hesaplama.h"
 #include "engine/KidemTerfisi.h"
+#include "engine/KumulatifMatrah.h"
 #include "engine/SonucYazici.h"
 #include "engine/TazminatKalemleri.h"
 #include "platform/db/LockWait.h"
@@ -190,6 +191,20 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   // The rows holding corrections typed on the results screen: the report names those replaced.
   const QList<qint32> duzeltmeListesi = HesapSonuclari::DuzeltilmisKisiler(donem, sonucTablosu(istek.tur), istek.ay);
   const QSet<qint32> duzeltilmis(duzeltmeListesi.begin(), duzeltmeListesi.end());
+  if (normal && istek.ay >= 1 && istek.ay <= 12) {
+    const OdemeDonemi d = PesinOdemeDonemi(yil, istek.ay);
+    rapor.odemeDonemi = d.baslangic.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+                        d.bitis.toString(QStringLiteral("dd.MM.yyyy"));
+  }
+  // A year whose earlier months are not in the program (set up in its middle): every yearly base
+  // starts at this month unless the officer typed the earlier months' base.
+  const bool oncekiAylarYok =
+      normal && istek.ay > 1 && istek.ay <= 12 &&
+      bordro.lookup(QStringLiteral("SELECT (SELECT COUNT(*) FROM Personel_Aylik_Hesap WHERE Per_Ay BETWEEN 1 AND ?1) + "
+                                   "(SELECT COUNT(*) FROM Personel_Kistel WHERE Per_Ay BETWEEN 1 AND ?1)"),
+                    {istek.ay - 1})
+              .toLongLong() == 0;
+  if (oncekiAylarYok) rapor.oncekiAylariOlmayanAy = Module_Ortak::AyAdiGetir(istek.ay);
 
   SonucYazici yazici(b);
   // Another program holding the database makes the run wait, saying so, until it lets go or the
@@ -218,7 +233,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
       if (terfiOlabilir) kisiIs.emplace(bordro);
       TerfiUygulamasi terfi;
       if (terfiOlabilir) terfi = OtomatikKidemTerfisi(b, kisi.no, istek.ay, istek.terfiHesaplayici.get());
-      std::optional<KisiNotu> not_, ekOdemeNotu, isGucluguNotu;
+      std::optional<KisiNotu> not_, ekOdemeNotu, isGucluguNotu, ayrilmaNotu, matrahNotu;
       if (uygunluk == Uygunluk::Uygun) {
         const KisiHesabi h = normal ? NormalMaasHesapla(b, istek.ay, kisi.no, terfi)
                                     : KistelFarkMaasHesapla(b, istek.ay, kisi.no, istek.odenecekGun, istek.ayinGunu,
@@ -230,6 +245,11 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
           if (Hesaplama::IsGucluguPuaniEksik(h, b))
             isGucluguNotu = KisiNotu{kisi.no, kisi.ad,
                                      QStringLiteral("%1, %2. derece").arg(h.Personel.Per_Gorev.trimmed()).arg(h.Personel.Per_Derece)};
+          if (normal && OdemeDonemindeAyrildi(durum, yil, istek.ay))
+            ayrilmaNotu = KisiNotu{kisi.no, kisi.ad, durum.islemTarihi.toString(QStringLiteral("dd.MM.yyyy"))};
+          if (oncekiAylarYok && h.Sonuc.Per_aylikgvmatrahi > Para() &&
+              KumulatifMatrahBul(bordro, kisi.no, istek.ay, false, {}).Matrah.isZero())
+            matrahNotu = KisiNotu{kisi.no, kisi.ad};
         } else
           not_ = KisiNotu{kisi.no, kisi.ad, hesaplanmadiMetni(istek.tur)};
       } else {
@@ -245,6 +265,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
         if (duzeltilmis.contains(kisi.no)) rapor.duzeltmesiDegisenler << KisiNotu{kisi.no, kisi.ad};
         if (ekOdemeNotu) rapor.ekOdemeOranisizlar << *ekOdemeNotu;
         if (isGucluguNotu) rapor.isGucluguPuansizlar << *isGucluguNotu;
+        if (ayrilmaNotu) rapor.odemeDonemindeAyrilanlar << *ayrilmaNotu;
+        if (matrahNotu) rapor.oncekiMatrahiOlmayanlar << *matrahNotu;
       }
       if (terfi.KidemTerfisiBuAy) ++rapor.kidemTerfisiSayisi;
     } catch (const std::exception& e) {
@@ -322,6 +344,21 @@ QString RaporMetni(const HesapRaporu& r) {
                                "puanı orada giriniz, sonra hesabı tekrarlayınız:");
     for (const KisiNotu& n : r.isGucluguPuansizlar)
       satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+  if (!r.odemeDonemindeAyrilanlar.isEmpty()) {
+    satirlar << QStringLiteral("Aşağıdaki personel ayın ödeme dönemi (%1) içinde ayrılmış olduğu hâlde ayın tamamı "
+                               "peşin ödendi. Ayrılış tarihinden sonraki günler için fazla ödenen tutarın geri "
+                               "alınmasını (borç kaydını) yapınız:")
+                    .arg(r.odemeDonemi);
+    for (const KisiNotu& n : r.odemeDonemindeAyrilanlar)
+      satirlar << QStringLiteral("  %1 - %2: Ayrılış tarihi %3").arg(n.no).arg(n.ad, n.metin);
+  }
+  if (!r.oncekiMatrahiOlmayanlar.isEmpty()) {
+    satirlar << QStringLiteral("Bu yılın %1 ayından önceki ayları programda yok. Aşağıdaki personelin önceki "
+                               "aylardan gelen yıllık gelir vergisi matrahı girilmemiş; yıllık matrahları bu aydan "
+                               "başlatıldı. Önceki aylarda ödenen matrahı Personel Bilgi Girişi ekranının \"Vergi "
+                               "Matrahı\" düğmesinde Ek Matrah ( + ) olarak giriniz, sonra hesabı tekrarlayınız:")
+                    .arg(r.oncekiAylariOlmayanAy);
+    for (const KisiNotu& n : r.oncekiMatrahiOlmayanlar) satirlar << QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad);
   }
   if (!r.devredilenTutarlar.isEmpty()) satirlar << r.devredilenTutarlar;
   if (r.kidemTerfisiAcik)

@@ -106,6 +106,15 @@ struct HesapRaporu {
   // The first month of a half-year: the amounts carried unchanged from the half-year before, to
   // be confirmed (Sabitler::DevredilenTutarMesaji); empty otherwise.
   QString devredilenTutarlar;
+  // A normal run: the persons paid in advance for the whole month whose leaving date falls inside
+  // the month's payment period (metin: the date), and that period ("15.06.2026 - 14.07.2026").
+  QList<KisiNotu> odemeDonemindeAyrilanlar;
+  QString odemeDonemi;
+  // A normal run of a month after January in a year without any earlier month's result (a
+  // program set up in the middle of the year): the persons taxed without any base of the earlier
+  // months, and the month's name.
+  QList<KisiNotu> oncekiMatrahiOlmayanlar;
+  QString oncekiAylariOlmayanAy;
   bool durduruldu = false;
   bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
   int kidemTerfisiSayisi = 0;        // seniority promotions done in this run
@@ -126,8 +135,10 @@ QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad);
 // hesaplanmadı, 0 personelin hesabında hata oluştu."), the failures with the person and the reason,
 // every person not calculated with the reason, grouped by what became of his earlier result (he
 // had none, it was removed, it stays, it stays with its corrections), the civil servants whose duty
-// has no extra-payment rate (with the duty and the screen where the rate is typed), in January and
-// July the amounts carried unchanged from the half-year before, and "<n> Adet
+// has no extra-payment rate (with the duty and the screen where the rate is typed), the persons paid
+// in advance who left inside the payment period (with the date, for the recovery), the persons
+// taxed without an earlier base in the first month of a year set up in its middle (with where the
+// base is typed), in January and July the amounts carried unchanged from the half-year before, and "<n> Adet
 // Personelin Kıdem Terfisi Gerçekleştirilmiştir." when the month promotes automatically. Empty only
 // when nobody was ticked.
 QString RaporMetni(const HesapRaporu& rapor);

@@ -41,6 +41,10 @@ class NakilBildirimiTest : public TopluOrtami {
       tabloyaSatirEkle(bordro(), "Personel_Aylik_Hesap", {{"Per_Sira_No", 7}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 10000.0},
                                                            {"Per_SendikaAidati", ay == 2 ? 150.0 : 0.0}});
     tabloyaSatirEkle(bordro(), "Ekders_Hesaplari", {{"Per_Sira_No", 7}, {"Per_Ay", 99}, {"GelirVergisiMatrahi", 900.0}});
+    // Her rows of the other months she was paid in.
+    bordro().execute("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) SELECT "
+                     "Per_Sira_No, m.ay, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel, (SELECT 1 AS ay UNION ALL "
+                     "SELECT 2 UNION ALL SELECT 4) m WHERE Per_Sira_No = 7 AND Per_Ay = 3");
   }
   KurumBilgisi kurum() { return KurumBilgisiOku(durum().donem); }
   Kutular yukle(qint32 no = 7) { return *KisiYukle(durum().donem, no, kurum()); }

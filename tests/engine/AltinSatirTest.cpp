@@ -18,6 +18,15 @@ namespace {
 using namespace Hesaplama;
 using mvx::test::tl;
 
+// The person's own row of an earlier month, as the month she was paid had it (the name and the
+// identity number of her row of March): what she carries from it is hers.
+void ayinKaydi(const mvx::db::Database& db, int no, int ay) {
+  db.execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+                            "SELECT Per_Sira_No, ?, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel "
+                            "WHERE Per_Sira_No = ? AND Per_Ay = 3"),
+             {ay, no});
+}
+
 class AltinSatirTest : public mvx::test::KazancVeritabani {
  protected:
   void SetUp() override {
@@ -51,9 +60,11 @@ class AltinSatirTest : public mvx::test::KazancVeritabani {
           {"Per_Sakatlik_Derece", "3. Derece"}});
     // January and February (with their difference payments): 160000 of base each, the whole
     // minimum wage exempt.
-    for (int ay : {1, 2})
+    for (int ay : {1, 2}) {
       satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
             {{"Per_Sira_No", 7}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 160000}, {"Per_AsgariGecimIndirimi", 22104.67}});
+      ayinKaydi(bordro(), 7, ay);
+    }
     // March's extra lessons: 1000 of base, 300 of the garnishment file's instalment.
     satir(bordro(), QStringLiteral("Ekders_Hesaplari"),
           {{"Per_Sira_No", 7}, {"Per_Ay", 3}, {"GelirVergisiMatrahi", 1000}, {"IcraKesintisi1", 300}});
@@ -191,9 +202,11 @@ class SozlesmeliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
          {{"Per_Gorev", "Öğretmen"}, {"Per_KidemYili", 4}, {"Per_MedeniHal", "Evli"}, {"Per_AileYardim", true},
           {"Per_Es_Durumu", 1}, {"Per_CocukSayisi_7_18", 1}, {"Per_15102008Sonrasi", true}, {"Per_Diger_Kes1", 300}});
     // January and February: 40000 of base each, the whole minimum wage exempt.
-    for (int ay : {1, 2})
+    for (int ay : {1, 2}) {
       satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
             {{"Per_Sira_No", 8}, {"Per_Ay", ay}, {"Per_AylikGVmatrahi", 40000}, {"Per_AsgariGecimIndirimi", 22104.67}});
+      ayinKaydi(bordro(), 8, ay);
+    }
   }
 };
 

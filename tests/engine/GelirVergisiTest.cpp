@@ -103,7 +103,7 @@ TEST_P(AyIstisnasiTest, TheTaxOfTheMonthsMinimumWageAtItsOwnPositionInTheYear) {
   const Para asgari = P(c.ayinMatrahi);
   const Para once = AsgariUcretOncekiMatrahi(aylar, c.ay, asgari);
   // A person far above the minimum wage: the whole figure, whatever his own year.
-  const AsgariIstisnaPayi p = AsgariIstisnaPayiBul(c.dilimler(), asgari, once, Para(), Para(500000), Para(90000),
+  const AsgariIstisnaPayi p = AsgariIstisnaPayiBul(c.dilimler(), asgari, once, Para(), Para(), Para(500000), Para(90000),
                                                    Para(30000));
   EXPECT_EQ(p.Matrah, asgari);
   EXPECT_EQ(p.Vergi, P(c.istisna));
@@ -241,9 +241,9 @@ TEST_F(GelirVergisiTest, Rules2022BelowTheMinimumWageInTheFirstBracketPayNothing
 }
 
 TEST_F(GelirVergisiTest, AnExemptionPartlyUsedElsewhereLeavesTheRest) {
-  // A partial-month salary of the month exempted 3000 of a minimum wage of 8500.
+  // A partial-month salary of the month exempted 3000 of a minimum wage of 8500, saving 450.
   satir(QStringLiteral("Personel_Kistel"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 3000},
-                                            {"Per_AsgariGecimIndirimi", 3000}});
+                                            {"Per_AsgariGecimIndirimi", 3000}, {"Per_AsgariVergiIstisnasi_GV", 450}});
   AyVerileri ay = ay2025();
   ay.Sabit.Sb_SGKAsgariUcret = Para(8500);
   const Donem d = donem(2025, 3);
@@ -253,9 +253,12 @@ TEST_F(GelirVergisiTest, AnExemptionPartlyUsedElsewhereLeavesTheRest) {
   h.Sonuc.Per_Tutar = Para(26000);  // base 20000
   DigerHesapKesintileriniHesapla(h, b);
   EXPECT_EQ(h.AsgariIstisnaKullanilan, Para(3000));
+  EXPECT_EQ(h.AsgariIstisnaVergisiKullanilan, Para(450));
   GelirVergisiHesapla(h, b);
   EXPECT_EQ(h.Sonuc.Per_AsgariGecimIndirimi, Para(5500));
   EXPECT_EQ(h.Sonuc.Per_AsgariVergiIstisnasi_Yillik, Para(8500));
+  // The month's exemption, 8500 at 15 % on top of two months of it = 1275,00, less the 450 saved.
+  EXPECT_EQ(h.Sonuc.Per_AsgariVergiIstisnasi_GV, Para(825));
 }
 
 TEST_F(GelirVergisiTest, ADifferencePeriodCountsItsBaseMonth) {

@@ -45,6 +45,9 @@ class KumulatifMatrahTest : public KesintiTesti {
                                              {"Per_AsgariVergiIstisnasi_EkMatrah", 5}});
     satir(QStringLiteral("Personel_Genel"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_EkMatrah_Plus", 1},
                                              {"Per_EkMatrah_Minus", 2}});
+    // The person's rows of the other months she was paid in (July holds the extra lessons' June
+    // part): her results count as hers.
+    for (int ay : {4, 7, 13, 14}) satir(QStringLiteral("Personel_Genel"), {{"Per_Sira_No", 1}, {"Per_Ay", ay}});
     // Another person's rows.
     satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 1}, {"Per_AylikGVmatrahi", 77777}});
   }
@@ -157,6 +160,7 @@ TEST_F(DonemKumulatifMatrahTest, TheBaseSumsTheResultsOfTheMonthsAndTheExtraBase
                                   "(1, 2, 300.10)"));
   bordro().execute(QStringLiteral("INSERT INTO Personel_Kistel (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
                                   "(1, 1, 50)"));
+  ekMatrah(1, 1, 0, 0);
   ekMatrah(1, 2, 100, 0);
   ekMatrah(1, 3, 0, 40);
   const Donem& d = durum().donem;

@@ -206,7 +206,8 @@ TEST_F(EkDersHesabiTest, ExemptionUsedByTheSalaryLeavesTheFullTax) {
   // January's salary used the whole exempt base and the whole gross minimum wage; its base 30,000.
   mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
                               {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 30000},
-                               {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+                               {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariVergiIstisnasi_GV", 3315.70},
+                               {"Per_AsgariDamgaIstisnasi", 26005.50}});
   const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}});
   EXPECT_EQ(r.AsgariVergiIstisnasi, Para());
   EXPECT_EQ(r.AsgariDamgaIstisnasi, Para());
@@ -242,7 +243,8 @@ TEST_F(EkDersHesabiTest, DecemberPartSharesTheExemptionsWithLastDecemberWhatever
   }
   mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
                               {{"Per_Ay", 1}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 30000},
-                               {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+                               {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariVergiIstisnasi_GV", 3315.70},
+                               {"Per_AsgariDamgaIstisnasi", 26005.50}});
   {
     SCOPED_TRACE("after a January salary");
     ayni(hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy));
@@ -254,7 +256,8 @@ TEST_F(EkDersHesabiTest, DecemberPartAfterLastDecembersSalaryHasNoExemptionLeft)
   const mvx::db::Database gy = bolunmusOcak(1, 2, [](const mvx::db::Database& g) {
     mvx::test::tabloyaSatirEkle(g, QStringLiteral("Personel_Aylik_Hesap"),
                                 {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 30000},
-                                 {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+                                 {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariVergiIstisnasi_GV", 4420.93},
+                                 {"Per_AsgariDamgaIstisnasi", 26005.50}});
   });
   const EkDersSonucu r = hesapla(kisi(1, 2), {{1, 30}}, kAralikKismi, &gy);
   // The whole tax (3,657.35 x 15 % = 548.60) and stamp (4,252.73 x 7.59 per mille = 32.28).
@@ -271,7 +274,8 @@ TEST_F(EkDersHesabiTest, DecemberPartOnLastYearsBaseCountsLastDecembersExtraLess
   const mvx::db::Database gy = bolunmusOcak(1, 0, [](const mvx::db::Database& g) {
     mvx::test::tabloyaSatirEkle(g, QStringLiteral("Personel_Aylik_Hesap"),
                                 {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"Per_AylikGVmatrahi", 320000},
-                                 {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariDamgaIstisnasi", 26005.50}});
+                                 {"Per_AsgariGecimIndirimi", 22104.67}, {"Per_AsgariVergiIstisnasi_GV", 4420.93},
+                                 {"Per_AsgariDamgaIstisnasi", 26005.50}});
     mvx::test::tabloyaSatirEkle(g, QStringLiteral("Ekders_Hesaplari"),
                                 {{"Per_Ay", 12}, {"Per_Sira_No", 1}, {"GelirVergisiMatrahi", 15000}});
   });

@@ -305,10 +305,12 @@ TEST(EkDersGelirVergisi, ExemptionAndAllowanceByPeriod) {
   std::vector<Durum> durumlar;
   // February 2022 on: the exemption (4,253.40) limited to the base; its tax waived.
   durumlar.push_back({"February 2022", vergi(2022, 2), "2000", "0", "300", "0"});
-  // Exemption used by the salary: none left, the full tax.
+  // Exemption used by the salary (its base and the 4,253.40 x 15 % = 638.01 of tax it saved): none
+  // left, the full tax.
   {
     VergiGirdisi g = vergi(2022, 2);
     g.Diger.AsgariIstisna = tl("4253.40");
+    g.Diger.AsgariIstisnaVergisi = tl("638.01");
     durumlar.push_back({"used by the salary", g, "0", "300", "0", "0"});
   }
   // Another employer: no exemption under either rule.

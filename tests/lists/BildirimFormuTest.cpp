@@ -117,6 +117,7 @@ TEST_F(BildirimFormuTesti, AnEmptyMonthOpensTheLayoutAndANewOpeningReadsTheNewMo
 
 TEST_F(BildirimFormuTesti, WhatAFormCannotPrintIsSaidBeforeThePreview) {
   kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("KAYA"));
+  kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("KAYA"), 0, {}, 1);  // her January
   // A cumulative base too large for its boxes.
   sonucEkle(1, 1, {{"Per_AylikGVmatrahi", para("1200000.00")}});
   Form_MaliyeListeleri f({true, true, BildirimFormu::kFormAdi});

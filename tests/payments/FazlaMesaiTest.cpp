@@ -212,6 +212,10 @@ TEST_F(FazlaMesaiKaydi, EachPersonIsTaxedOnHisOwnBaseAndAllowanceOfTheYear) {
   bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sakatlik_Derece = '2' WHERE Per_Sira_No = 2"));
   satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_AylikGVmatrahi", 109500}});
   satir(QStringLiteral("Personel_FazlaMesai"), {{"Per_No", 1}, {"Per_Ay", 1}, {"vergiMatrahi", QStringLiteral("200,00")}});
+  // His rows of January and February, the months he was paid in.
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+                                  "SELECT Per_Sira_No, m.ay, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel, "
+                                  "(SELECT 1 AS ay UNION ALL SELECT 2) m WHERE Per_Sira_No = 1 AND Per_Ay = 3"));
   satir(QStringLiteral("Personel_FazlaMesai"), {{"Per_No", 1}, {"Per_Ay", 3}, {"vergiMatrahi", QStringLiteral("5000,00")}});
   satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_Sakatlik", 1500}});
   for (const bool kaydet : {false, true}) {
@@ -234,15 +238,17 @@ TEST_F(FazlaMesaiKaydi, EachPersonIsTaxedOnHisOwnBaseAndAllowanceOfTheYear) {
 
 TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExemptions) {
   // March 2025: exempt base 22,104.67, gross minimum wage 26,005.50 (stamp 7.59 per mille). Ali's
-  // salary lies below the minimum wage: it took 15,000 of the exempt base and 17,500 of the gross;
-  // Can's lies above it and took both whole.
+  // salary lies below the minimum wage: it took 15,000 of the exempt base (saving 15 %, 2,250.00)
+  // and 17,500 of the gross; Can's lies above it and took both whole (3,315.70 saved).
   durum().CalismaYili = QStringLiteral("2025");
   bordro().execute(
       QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKAsgariUcret = 22104.67, Sb_AsgariUcretBrutTutar = 26005.50"));
   satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 15000},
-                                                 {"Per_AsgariGecimIndirimi", 15000}, {"Per_AsgariDamgaIstisnasi", 17500}});
+                                                 {"Per_AsgariGecimIndirimi", 15000}, {"Per_AsgariVergiIstisnasi_GV", 2250},
+                                                 {"Per_AsgariDamgaIstisnasi", 17500}});
   satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 2}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 40000},
                                                  {"Per_AsgariGecimIndirimi", 22104.67},
+                                                 {"Per_AsgariVergiIstisnasi_GV", 3315.70},
                                                  {"Per_AsgariDamgaIstisnasi", 26005.50}});
   auto satirlar = FazlaMesaiPersonelYukle(donem());
   ASSERT_EQ(satirlar.size(), 2);
@@ -271,6 +277,7 @@ TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExem
   EXPECT_EQ(MGenel::NullToCurrency(alan(1, "AsgariVergiIstisnasi_GV")), P("1065.70"));
   const Hesaplama::DigerKesintiler d = Hesaplama::DigerHesapKesintileriniBul(bordro(), 1, 3, 3, 2025, false);
   EXPECT_EQ(d.AsgariIstisna, P("22104.67"));
+  EXPECT_EQ(d.AsgariIstisnaVergisi, P("3315.70"));
   EXPECT_EQ(d.DamgaIstisna, P("26005.50"));
   // A recalculation does not count the overtime's own stored exemptions against it.
   EXPECT_TRUE(FazlaMesaileriHesapla(donem(), satirlar, FazlaMesaiSabitOku(donem()), P("7.59"), true).isEmpty());

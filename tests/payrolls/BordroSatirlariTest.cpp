@@ -477,6 +477,7 @@ TEST_F(BordroSatirlari, TheBaseAddsTheEarlierMonthsOfEverySourceOnce) {
   sonucEkle(1, 2, {{"Per_AylikGVmatrahi", para("300")}}, QStringLiteral("Personel_Kistel"));
   farkTanimi(2, 1, QStringLiteral("Ocak farkı"));
   farkTanimi(kAy, 2, QStringLiteral("Şubat farkı"));  // defined this month: not yet
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"), {}, 13);  // his row of period 1
   sonucEkle(1, 13, {{"Per_AylikGVmatrahi", para("50")}});
   sonucEkle(1, 14, {{"Per_AylikGVmatrahi", para("60")}});
   terfiEkle(1, {{"Per_GV_Matrahi", para("70")}}, 2);

@@ -44,6 +44,7 @@ class GenelIcmalTest : public mvx::test::SonucVerisi {
                 {{"Per_Sira_No", 1}, {"Per_Ay", 12 + fark}, {"Per_Tutar", tutar}, {"Per_tazminatmatrahi_personel", 100},
                  {"Per_GelirlerToplami", tutar}, {"Per_Net", tutar * 9 / 10}});
     satirEkle(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_AylikGVmatrahi", 9000}});
+    for (int ay : {1, 2}) kisiEkle(1, ay, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {});  // his earlier months
     satirEkle(QStringLiteral("Personel_FazlaMesai"),
               {{"Per_No", 1}, {"Per_Ay", 3}, {"VergiMatrahi", "1.000,00"}, {"toplamUcret", "1.500,00"},
                {"tahToplami", "1.550,00"}, {"toplamKesinti", "150,00"}, {"eleGecen", "1.400,00"}, {"YaslilikPrimiDevlet", 50}});

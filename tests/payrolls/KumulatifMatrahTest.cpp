@@ -15,7 +15,7 @@ class KumulatifMatrahTest : public mvx::test::SonucVerisi {
   void SetUp() override {
     SonucVerisi::SetUp();
     // Person 1 over the first months of the year.
-    for (auto [ay, arti, eksi] : {std::tuple{1, 100, 20}, {2, 0, 0}, {3, 50, 0}, {4, 999, 0}, {15, 777, 0}})
+    for (auto [ay, arti, eksi] : {std::tuple{1, 100, 20}, {2, 0, 0}, {3, 50, 0}, {4, 999, 0}, {14, 0, 0}, {15, 777, 0}})
       kisiEkle(1, ay, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_EkMatrah_Plus", arti}, {"Per_EkMatrah_Minus", eksi}});
     kisiEkle(2, 1, QStringLiteral("AYŞE"), QStringLiteral("O'NEIL"), {{"Per_EkMatrah_Plus", 10}});
     for (auto [ay, matrah] : {std::pair{1, 1000.0}, {2, 1100.0}, {3, 1200.0}, {14, 300.0}, {15, 400.0}})

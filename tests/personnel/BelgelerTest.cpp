@@ -225,6 +225,11 @@ TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
 
 TEST_F(BelgelerTest, Form1LeavesOutACumulativeBaseThatDoesNotFitItsBoxes) {
   kisiVar();
+  // His January: his month row and its salary.
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+                                  "SELECT Per_Sira_No, 1, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel WHERE "
+                                  "Per_Sira_No = 12 AND NOT EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Sira_No = 12 "
+                                  "AND Per_Ay = 1) LIMIT 1"));
   bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
                                   "(12, 1, 1200000)"));
   ArBilgiFormu1yeni r(durum().donem, {12});

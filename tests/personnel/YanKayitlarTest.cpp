@@ -155,6 +155,27 @@ TEST_F(YanKayitlarTest, OnlyTheChangedMonthsAreWrittenAndTheYearlyBaseIsTheTotal
   EXPECT_EQ(SonucuOlanAylar(durum().donem, 6, {EkMatrah{1}, EkMatrah{2}}), QList<int>{2});
 }
 
+// Number 7 was another person's in January and February: March's holder sees nothing of those
+// months and can type no extra base into them.
+TEST_F(YanKayitlarTest, TheMonthsOfAnEarlierHolderOfTheNumberAreNoneOfTheNewcomers) {
+  durum().AktifAy = 3;
+  for (int ay : {1, 2}) {
+    PersonelGenel k = kisi(7, ay, s("Ali"), s("Kaya"));
+    k.Per_TcKimlikNo = s("11111111110");
+    ekle(k);
+  }
+  PersonelGenel k = kisi(7, 3, s("Ayşe"), s("Yeni"));
+  k.Per_TcKimlikNo = s("22222222222");
+  ekle(k);
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Aylik_Hesap (Per_Sira_No, Per_Ay, Per_AylikGVmatrahi) VALUES "
+                                  "(7, 1, 1000), (7, 2, 1100)"));
+  const MatrahTablosu t = MatrahlariOku(durum().donem, 7);
+  EXPECT_FALSE(t.vergi[0].kayitVar);
+  EXPECT_EQ(t.vergi[1].normal, Para());
+  EXPECT_TRUE(t.vergi[2].kayitVar);
+  EXPECT_EQ(t.vergiToplami().toplam(), Para());
+}
+
 TEST_F(YanKayitlarTest, ADifferencePeriodShowsTheMonthsUpToItsCalendarMonth) {
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci) VALUES (5, 1, 1)"));
   durum().AktifAy = 13;

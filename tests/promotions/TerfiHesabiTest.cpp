@@ -290,6 +290,11 @@ TEST_F(TerfiHesabiTest, TheCumulativeBaseCarriesFromOneLineToTheNext) {
   // 110.002: 40 at 15 % and 2 at 20 % = 6.40; line 2 starts above the bracket's end: 8.40.
   satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
         {{"Per_Sira_No", 1}, {"Per_Ay", 2}, {"Per_AylikGVmatrahi", 109960}});
+  // His row of February, the month of that salary.
+  bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+                                  "SELECT Per_Sira_No, 2, Per_Ad, Per_Soyad, Per_TcKimlikNo FROM Personel_Genel WHERE "
+                                  "Per_Sira_No = 1 AND NOT EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Sira_No = 1 "
+                                  "AND Per_Ay = 2) LIMIT 1"));
   dereceTerfisi(1, "10.03.2024",
                 {{"Per_FarkliTerfiVar", 1}, {"Per_Terfi_Kodu2", "T"}, {"Per_YDerece2", 3}, {"Per_YEmekli_Derece2", 3},
                  {"Per_Terfi_Tar_Fiili2", "10.03.2024"}, {"Per_Terfi_Tar_Emekli2", "10.03.2024"}});

@@ -183,6 +183,7 @@ TEST_F(NormalHesap, NothingTickedDoesNothing) {
 
 TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) {
   memur(1);
+  eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Otomatik_Kidem_Terfisi = ? WHERE Sb_Ay = ?"), {true, kAy});
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r = MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1}), ilerleme);
@@ -206,6 +207,7 @@ TEST_F(NormalHesap, TheReportNamesEachCivilServantWhoseDutyHasNoExtraPaymentRate
   for (const char* unvan : {"Öğretmen", "Müdür", "Şef"})
     satir(bordro(), QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
           {{"Sb_Ay", kAy}, {"Sb_Unvan", unvan}, {"Sb_Taz_Sira", 2}, {"Sb_Derece", 1}, {"Sb_Puan", 800}});
+  eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   mvx::liste::KayitliIlerleme ilerleme;
   const MaasHesabi::HesapRaporu r =
       MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, kAy, {1, 2, 3, 4}), ilerleme);

@@ -96,6 +96,7 @@ TEST_F(EkranTesti, TheNormalRunCalculatesTheTickedPersonsOnItsThreadAndListsTheF
 TEST_F(EkranTesti, ARunAsksBeforeItReplacesCorrectedResults) {
   memur(1);
   memur(2);
+  eskiSonuc(1, 2, "1");  // the year's earlier months are in the program: nothing to say of them
   HesapSonuclari::Duzeltme d;
   d.net = tl("123");
   HesapSonuclari::DuzeltmeleriKaydet(durum().donem, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy, d);
