@@ -212,6 +212,21 @@ TEST_F(GridViewTest, TabMovesFromEntryToEntryInAnEntryGridAndLeavesPastTheLast) 
   EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
+// A text column that takes typing is wide enough for a typical entry from the start: the columns
+// stay where they are once the user types, so a name typed into an empty column is not cut. A
+// locked one is as wide as what it holds.
+TEST_F(GridViewTest, AnEmptyTextColumnThatTakesTypingHoldsANameFromTheStart) {
+  sheet().setText(0, 1, QStringLiteral("Adı"));
+  sheet().setText(0, 2, QStringLiteral("Adı"));
+  sheet().setFormat(CellRange::column(1), CellFormat::edit(20));
+  sheet().setFormat(CellRange::column(2), CellFormat::edit(20));
+  sheet().setLocked(CellRange::column(2), true);
+  QApplication::processEvents();
+  const int ad = grid->fontMetrics().horizontalAdvance(QStringLiteral("MEHMET ALİ"));
+  EXPECT_GT(grid->columnWidth(0), ad);
+  EXPECT_LT(grid->columnWidth(1), ad);
+}
+
 TEST_F(GridViewTest, TypingAndEnterCommitAndFireChangeOnlyForTheUser) {
   sheet().setText(2, 2, "program yazdı");
   EXPECT_TRUE(events.isEmpty()) << "writing from code fires no event";

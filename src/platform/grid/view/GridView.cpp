@@ -161,6 +161,8 @@ constexpr int kHeaderLines = 3;
 constexpr int kNoWrapWidth = 110;   // a caption that fits this width stays on one line,
 constexpr int kTwoLineWidth = 140;  // one that fits it on two lines takes two
 constexpr int kMeasuredRows = 500;  // rows measured for a column's width
+// The characters a text column that takes typing holds at least (a name, a surname).
+constexpr int kTypedTextCharacters = 16;
 
 // Words of `text` on lines no wider than `width`; a word wider than that stands on its own line.
 QStringList wrapWords(const QString& text, const QFontMetrics& fm, int width) {
@@ -913,7 +915,13 @@ int GridView::neededColumnWidth(int col) const {
     QString sample;
     switch (f.kind) {
       case CellKind::Edit:
-        if (f.maxLength > 0 && f.maxLength <= 12) sample = QString(f.maxLength, u'0');
+        if (f.maxLength > 0 && f.maxLength <= 12) {
+          sample = QString(f.maxLength, u'0');
+        } else if (f.maxLength > 12 && takesEntry(1, col)) {
+          // A text column the user types into (a name) holds a typical entry from the start: the
+          // columns do not move once he types, so an empty one would cut what he typed.
+          width = std::max(width, fm.averageCharWidth() * std::min(f.maxLength, kTypedTextCharacters) + margin);
+        }
         break;
       case CellKind::Number: {
         const int n = f.max > f.min ? digits(f.max, 7) : 7;
