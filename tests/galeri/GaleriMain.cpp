@@ -250,6 +250,8 @@ int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen")
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ekranAyari(ayarKlasoru).toLocal8Bit());
+  // On the X server as the program runs: the web entry's browser shares the graphics contexts.
+  if (!qEnvironmentVariableIsEmpty(Galeri::kKutuSunucusuDegiskeni)) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Mavrolix"));
   mvx::ui::applyProgramLook(app);
