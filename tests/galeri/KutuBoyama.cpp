@@ -27,6 +27,7 @@
 #include "app/kurulum/ProgramKurulumu.h"
 #include "bank/ekran/frmBankaListesi.h"
 #include "constants/ekran/Form_Sabit.h"
+#include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
 #include "galeri/GaleriVerisi.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/MessageBoxes.h"
@@ -190,6 +191,13 @@ const QList<KutuIsi>& kutuIsleri() {
          f->Cmd_Print_Click();
        },
        [] { durum().BordroDb.execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri")); }},
+      {"frmSGKAylikPrimXmlHazirlama", "the withholding-tax declaration after the persons are listed",
+       [](QWidget& e) {
+         auto* f = qobject_cast<frmSGKAylikPrimXmlHazirlama*>(&e);
+         ASSERT_NE(f, nullptr);
+         f->PERSONEL_GOSTER();
+         f->CMD_XML_GONDER_Click();
+       }},
   };
   return l;
 }
