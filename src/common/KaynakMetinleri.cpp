@@ -162,7 +162,7 @@ const KaynakMetni kKaynakMetinleri[] = {
     {711, u"Nuvex web Bordro'dan Personel Bilgilerini Al"},
     {712, u"***"},
     {800, u"Serbest Liste Dizaynı"},
-    {801, u"*  Yeni Formiks"},
+    {801, u"*  Dizayn İşlemleri"},
     {802, u"** Yeni Rapor Oluşturmak"},
     {803, u"** Raporda Değişiklik"},
     {804, u"** Raporu Sil"},

@@ -114,9 +114,15 @@ QList<DevredilenTutar> OnaylanacakTutarlar(const DevirKaynagi& k, const SabitBil
 
 QString DevredilenTutarMesaji(int ay, const QList<DevredilenTutar>& tutarlar) {
   if (tutarlar.isEmpty()) return {};
+  // Each amount as it is stored: two places at least, and the third and fourth when it has them
+  // (an hourly rate of 9,7166 is checked as 9,7166, not as 9,72).
+  const auto metni = [](const Para& p) {
+    const std::int64_t r = p.tenThousandths() % 100;
+    return p.toRegionalText(r == 0 ? 2 : r % 10 == 0 ? 3 : 4, true);
+  };
   QStringList adlar;
   for (const DevredilenTutar& t : tutarlar)
-    adlar << (t.tutar ? QStringLiteral("%1 (%2)").arg(t.ad, t.tutar->toRegionalText(2, true)) : t.ad);
+    adlar << (t.tutar ? QStringLiteral("%1 (%2)").arg(t.ad, metni(*t.tutar)) : t.ad);
   return QStringLiteral("%1 ayı yeni yarıyılın ilk ayıdır; şu tutarlar önceki yarıyıldan değişmeden gelmiştir, "
                         "doğruluklarını kontrol ediniz: %2.")
       .arg(Module_Ortak::AyAdiGetir(ay), adlar.join(QStringLiteral(", ")));

@@ -366,5 +366,27 @@ TEST_F(NakilEkraniTest, TheMoveToAnInstitutionWithoutADatabaseIsRefusedAndNothin
   hedef.close();
 }
 
+// Every panel of the screen closes with Esc, as its "Kapat" does, and the screen stays open.
+TEST_F(NakilEkraniTest, EscClosesEachPanelAndLeavesTheScreenOpen) {
+  Form_Per_Nakil_Bildirimi f(istek());
+  ui::test::FormDriver d(&f);
+  numaraGir(d, "7");
+  const std::pair<const char*, const char*> paneller[] = {{"Command1", "fraDigerBilgiler"}, {"cmdDipNot", "fraDipNot"}};
+  for (const auto& [dugme, panel] : paneller) {
+    QWidget* p = f.panel(QString::fromLatin1(panel));
+    ASSERT_NE(p, nullptr) << panel;
+    d.click(QString::fromLatin1(dugme));
+    ASSERT_TRUE(p->isVisible()) << panel;
+    QLineEdit* kutu = nullptr;
+    for (QLineEdit* k : p->findChildren<QLineEdit*>())
+      if (!kutu && k->isVisible() && !k->objectName().isEmpty()) kutu = k;
+    ASSERT_NE(kutu, nullptr) << panel;
+    d.focus(kutu->objectName());
+    d.key(Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible()) << panel;
+    EXPECT_TRUE(f.isVisible()) << panel;
+  }
+}
+
 }  // namespace
 }  // namespace mvx::test

@@ -51,9 +51,9 @@ TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunSays
     f.Cmd_Hesap_Click();
     ASSERT_TRUE(f.uyariCercevesi()->isVisible());
     EXPECT_FALSE(d.get<QPushButton>("Cmd_Hesap").isVisible());
-    EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Okulun ŞUBAT Ayına Aktarımı Yapılacaktır.");
+    EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Kurumun ŞUBAT Ayına Aktarımı Yapılacaktır.");
     EXPECT_EQ(d.get<QLabel>("lblUyari2").text(),
-              "ŞUBAT Ayında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve OCAK Ayından ŞUBAT Ayına Tekrar "
+              "ŞUBAT Ayında Bu Kurumlara Ait Daha Önceden Bilgi Varsa Silinecek ve OCAK Ayından ŞUBAT Ayına Tekrar "
               "Aktarılacaktır.");
     f.Command2_Click();
     EXPECT_FALSE(f.uyariCercevesi()->isVisible());
@@ -62,7 +62,7 @@ TEST_F(AySonuEkraniTest, TheConfirmationCountsTheTickedInstitutionsAndTheRunSays
     f.kurumCercevesi()->tumuIsaretsiz();
     f.kurumlar().setText(1, 3, "1");
     f.Cmd_Hesap_Click();
-    EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "1 Tane Okulun ŞUBAT Ayına Aktarımı Yapılacaktır.");
+    EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "1 Tane Kurumun ŞUBAT Ayına Aktarımı Yapılacaktır.");
     answers().answer(Answer::Ok);
     f.Cmd_AyAktar_Click();
     f.bekle();
@@ -180,9 +180,9 @@ TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
   EXPECT_TRUE(d.get<QLineEdit>("txtYeniYil").isReadOnly());
   EXPECT_EQ(d.get<QLineEdit>("txtYeniYil").text(), "2027");
   f.Cmd_Hesap_Click();
-  EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Okulun 2026 Yılı 2027 Yılına Aktarımı Yapılacaktır.");
+  EXPECT_EQ(d.get<QLabel>("lblUyari1").text(), "3 Tane Kurumun 2026 Yılı 2027 Yılına Aktarımı Yapılacaktır.");
   EXPECT_EQ(d.get<QLabel>("lblUyari2").text(),
-            "2027 Yılında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve 2026 Yılından 2027 Yılına Tekrar "
+            "2027 Yılında Bu Kurumlara Ait Daha Önceden Bilgi Varsa Silinecek ve 2026 Yılından 2027 Yılına Tekrar "
             "Aktarılacaktır.");
   answers().answer(Answer::Ok);
   f.Cmd_AyAktar_Click();

@@ -72,6 +72,8 @@ TEST_F(YedekEkraniTest, ASlotButtonWritesTheArchiveAndTheListShowsIt) {
                   .hasMatch())
       << sonMesaj().toStdString();
   EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Information);
+  // Titled with the screen's caption, as the screen's other boxes are.
+  EXPECT_EQ(answers().messages().back().request.title, f.windowTitle());
   EXPECT_FALSE(f.calismaCercevesi()->isVisible());
   f.turSecenegi(Yedek::Tur::Sabit)->click();
   EXPECT_TRUE(f.turSecenegi(Yedek::Tur::Sabit)->font().bold());

@@ -92,6 +92,10 @@ TEST_F(Dosyalar, StringTable) {
   EXPECT_EQ(genelmodule::KaynakMetniAl(102), QStringLiteral("*  Genel Tanımlamalar"));
   EXPECT_EQ(genelmodule::KaynakMetniAl(314), QStringLiteral("***"));
   EXPECT_EQ(genelmodule::KaynakMetniAl(12345), QStringLiteral("***"));
+  // The designer's group is named by the program the officer meets, "Dizayn", not a former name.
+  EXPECT_EQ(genelmodule::KaynakMetniAl(801), QStringLiteral("*  Dizayn İşlemleri"));
+  for (int no = 100; no < 1200; ++no)
+    EXPECT_FALSE(genelmodule::KaynakMetniAl(no).contains(QStringLiteral("Formiks"))) << no;
   // Every tree's entries run from its title to a "***" or a missing number.
   for (int agac = 0; agac <= 10; ++agac) {
     const int baslik = (agac + 1) * 100;

@@ -69,6 +69,13 @@ TEST(DevredilenTutarlar, TheMessageNamesTheMonthAndEachAmount) {
                            "doğruluklarını kontrol ediniz: 657-4/B Sözleşme Tutarı (40.000,00), Görev Tanımlarındaki "
                            "Sözleşme Tutarı (Diğer) değerleri."));
   EXPECT_TRUE(DevredilenTutarMesaji(7, {}).isEmpty());
+  // An amount is named as it is stored, with the places it holds beyond two.
+  const std::pair<double, const char*> tutarlar[] = {
+      {9.7166, "9,7166"}, {9.715, "9,715"}, {9.72, "9,72"}, {1234.5, "1.234,50"}, {40000, "40.000,00"}};
+  for (const auto& [tutar, metin] : tutarlar)
+    EXPECT_TRUE(DevredilenTutarMesaji(7, {{QStringLiteral("Saat Ücreti"), p(tutar)}})
+                    .contains(QStringLiteral("Saat Ücreti (%1)").arg(QString::fromLatin1(metin))))
+        << metin;
 }
 
 class DevredilenTutarlarVeritabani : public mvx::test::SablonluProgram {

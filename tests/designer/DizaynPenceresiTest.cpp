@@ -23,6 +23,9 @@
 #include "designer/ekran/YeniDizaynDiyaloglari.h"
 #include "designer/ekran/frmDizayn.h"
 #include "designer/ekran/frmProperties.h"
+#include <QComboBox>
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/FormBehavior.h"
 #include "designer/ekran/frmSahaEkle.h"
 #include "designer/run/ekran/frmKriter.h"
 #include "platform/grid/Sheet.h"
@@ -369,6 +372,16 @@ TEST_F(DizaynPenceresiTesti, TheEditMenuShowsWhatTheSelectionAllowsAndTheMenusRe
   tus(w, Qt::Key_F4);
   ASSERT_NE(w.findChild<frmProperties*>(), nullptr);
   EXPECT_TRUE(w.blnOzelliklerAcik());
+  // Esc in it closes it, as its title bar's close button does (the keys' filter is installed with
+  // the program's look).
+  mvx::ui::installFormKeys();
+  auto* ozellikler = w.findChild<frmProperties*>();
+  mvx::ui::test::showActive(ozellikler);
+  auto* sahalar = ozellikler->findChild<QComboBox*>(QStringLiteral("cmbSahalar"));
+  ASSERT_NE(sahalar, nullptr);
+  mvx::ui::test::sendKey(sahalar, Qt::Key_Escape);
+  mvx::ui::test::processEvents();
+  EXPECT_FALSE(w.blnOzelliklerAcik());
 }
 
 TEST_F(DizaynPenceresiTesti, TheBandSelectsWhatItTouchesAndTheMultiSelectKeyToggles) {

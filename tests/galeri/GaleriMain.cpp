@@ -30,6 +30,7 @@
 #include "galeri/DonemBaglantisi.h"
 #include "galeri/Galeri.h"
 #include "galeri/GaleriVerisi.h"
+#include "galeri/KutuBoyama.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgramLook.h"
 #include "platform/ui/TestDriver.h"
@@ -249,6 +250,8 @@ int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen")
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ekranAyari(ayarKlasoru).toLocal8Bit());
+  // On the X server as the program runs: the web entry's browser shares the graphics contexts.
+  if (!qEnvironmentVariableIsEmpty(Galeri::kKutuSunucusuDegiskeni)) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Mavrolix"));
   mvx::ui::applyProgramLook(app);
@@ -264,6 +267,7 @@ int main(int argc, char** argv) {
     ::testing::RegisterTest("Galeri", e.ad.toUtf8().constData(), nullptr, nullptr, __FILE__, __LINE__,
                             [e]() -> GaleriTesti* { return new GaleriTesti(e); });
   Galeri::DonemBaglantisiTestleriniKaydet();
+  Galeri::KutuBoyamaTestleriniKaydet(g_cikti);
   const int sonuc = RUN_ALL_TESTS();
   if (!g_cikti.isEmpty()) {
     indeksYaz();

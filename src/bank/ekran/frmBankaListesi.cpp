@@ -513,7 +513,10 @@ void frmBankaListesi::bankaDegisti() {
 }
 
 void frmBankaListesi::basligiKur() {
-  setWindowTitle(genelmodule::FormCaption(QStringLiteral("BANKA LİSTESİ (%1)").arg(INFRA::UpperTr(liste_.banka().bankaVeSube))));
+  // Without a bank chosen the caption names none (no empty brackets).
+  const QString banka = INFRA::UpperTr(liste_.banka().bankaVeSube).trimmed();
+  setWindowTitle(genelmodule::FormCaption(banka.isEmpty() ? QStringLiteral("BANKA LİSTESİ")
+                                                          : QStringLiteral("BANKA LİSTESİ (%1)").arg(banka)));
 }
 
 void frmBankaListesi::bankaYollariniKur() {

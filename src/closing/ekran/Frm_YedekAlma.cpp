@@ -120,5 +120,5 @@ void Frm_YedekAlma::cmdYedekAl_Click(int indeks) {
   if (sonuc.alindi)
     mvx::ui::info(Yedek::YedekAlindiMetni(sonuc) +
                       (ortamaYazildi ? QString() : QStringLiteral("\nYedek ortama aktarılmadı; arşiv bu klasörde kaldı.")),
-                  QStringLiteral("Bilgi"), this);
+                  windowTitle(), this);
 }

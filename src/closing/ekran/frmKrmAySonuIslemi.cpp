@@ -53,8 +53,8 @@ QString frmKrmAySonuIslemi::engel() const {
 
 QStringList frmKrmAySonuIslemi::uyariMetinleri(int secili) const {
   const QString sonraki = txtSonrakiAy_->text().trimmed();
-  return {QStringLiteral("%1 Tane Okulun %2 Ayına Aktarımı Yapılacaktır.").arg(secili).arg(sonraki),
-          QStringLiteral("%1 Ayında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve %2 Ayından %1 Ayına Tekrar "
+  return {QStringLiteral("%1 Tane Kurumun %2 Ayına Aktarımı Yapılacaktır.").arg(secili).arg(sonraki),
+          QStringLiteral("%1 Ayında Bu Kurumlara Ait Daha Önceden Bilgi Varsa Silinecek ve %2 Ayından %1 Ayına Tekrar "
                          "Aktarılacaktır.")
               .arg(sonraki, txtAktifAy_->text().trimmed())};
 }

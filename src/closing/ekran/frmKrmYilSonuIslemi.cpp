@@ -36,8 +36,8 @@ QString frmKrmYilSonuIslemi::engel() const {
 
 QStringList frmKrmYilSonuIslemi::uyariMetinleri(int secili) const {
   const QString yeni = txtYeniYil_->text().trimmed();
-  return {QStringLiteral("%1 Tane Okulun %2 Yılı %3 Yılına Aktarımı Yapılacaktır.").arg(secili).arg(durum().CalismaYili, yeni),
-          QStringLiteral("%1 Yılında Bu Okullara Ait Daha Önceden Bilgi Varsa Silinecek ve %2 Yılından %1 Yılına Tekrar "
+  return {QStringLiteral("%1 Tane Kurumun %2 Yılı %3 Yılına Aktarımı Yapılacaktır.").arg(secili).arg(durum().CalismaYili, yeni),
+          QStringLiteral("%1 Yılında Bu Kurumlara Ait Daha Önceden Bilgi Varsa Silinecek ve %2 Yılından %1 Yılına Tekrar "
                          "Aktarılacaktır.")
               .arg(yeni, durum().CalismaYili)};
 }

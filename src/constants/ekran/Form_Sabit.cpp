@@ -419,9 +419,14 @@ void Form_Sabit::alanlariYerlestir(const QString& panel, QGridLayout* duzen) {
       }
       duzen->addWidget(new QLabel(QString::fromUtf8(a.baslik)), satir, 0);
       duzen->addLayout(satirKutusu, satir, 1, 1, 2);
+      // The hint of the focused part has a line of its own under the boxes, as large as its
+      // longest text, so no box moves while the officer types.
       lblSgkIpucu_ = new QLabel;
       lblSgkIpucu_->setObjectName(QStringLiteral("lblSgkIpucu"));
-      duzen->addWidget(lblSgkIpucu_, satir, 3);
+      QStringList ipuclari;
+      for (const SicilParcasi& p : kSicilParcalari) ipuclari << QString::fromUtf8(p.ipucu);
+      mvx::ui::reserveRoomForTexts(lblSgkIpucu_, ipuclari);
+      duzen->addWidget(lblSgkIpucu_, ++satir, 1, 1, 2);
       ++satir;
       continue;
     }

@@ -1,6 +1,7 @@
 #include "constants/tanimlar/frmGorevDefault.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +50,11 @@ frmGorevDefault::frmGorevDefault(const Donem& donem, bool yazmaHakki, QWidget* p
     s.setTicked(r, 1, false);
   }
   fraKutu->addWidget(grid_);
+  // The kinds are kinds of school: an institution of another kind (a directorate) finds none.
+  auto* not_ = new QLabel(kTurYokNotu, fra);
+  not_->setObjectName(QStringLiteral("lblTurYok"));
+  not_->setWordWrap(true);
+  fraKutu->addWidget(not_);
   chkSil_ = new QCheckBox(QStringLiteral("Daha Önce Tanımlı Olan Görevler İptal Edilsin mi?"), fra);
   chkSil_->setObjectName(QStringLiteral("Chk_Sil"));
   fraKutu->addWidget(chkSil_);

@@ -5,6 +5,7 @@
 // made and from the constants screen.
 
 #include <QDialog>
+#include <QString>
 #include <QSet>
 
 #include "common/Donem.h"
@@ -21,6 +22,9 @@ class FormBehavior;
 class frmGorevDefault : public QDialog {
   Q_OBJECT
  public:
+  static inline const QString kTurYokNotu = QStringLiteral(
+      "Bu türler okul türleridir. Kurumunuz okul değilse (ilçe/il müdürlüğü ve benzeri) uygun tür yoktur; "
+      "görevleri \"Görev Tanımları\" ekranından kendiniz giriniz.");
   // Works on the period in force (durum().donem).
   explicit frmGorevDefault(bool yazmaHakki, QWidget* parent = nullptr);
   // Works on `donem` (the new payroll database being made).

@@ -106,7 +106,7 @@ void frmGorevTanimlari::olustur() {
   auto* dikkatKutu = new QVBoxLayout(dikkat);
   auto* uyari = new QLabel(QStringLiteral(
                                "Görev Tanımı değişikliğini \"Toplu Bilgi İşleme\" bölümü \"Görev Tanımı Değişikliği\" "
-                               "kısmından yapınız. Tamzinat ve personel bilgilerinde kullanıldı ise düzenlemeler "
+                               "kısmından yapınız. Tazminat ve personel bilgilerinde kullanıldı ise düzenlemeler "
                                "otomatik olarak yaptırılır."),
                            dikkat);
   uyari->setWordWrap(true);

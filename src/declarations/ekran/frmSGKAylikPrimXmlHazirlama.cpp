@@ -441,6 +441,12 @@ void frmSGKAylikPrimXmlHazirlama::kur() {
   auto* CMD_BEYANNAME_KAPAT = mvx::ui::namedButton(FRA_BEYANNAME_, QStringLiteral("CMD_BEYANNAME_KAPAT"), QStringLiteral("Kapat"));
   {
     auto* v = new QVBoxLayout(FRA_BEYANNAME_);
+    // Which persons the declaration holds, and where the others' taxes are declared.
+    auto* kapsam = new QLabel(kBeyannameKapsami, FRA_BEYANNAME_);
+    kapsam->setObjectName(QStringLiteral("lblBeyannameKapsami"));
+    kapsam->setWordWrap(true);
+    kapsam->setMinimumWidth(kapsam->fontMetrics().averageCharWidth() * 60);
+    v->addWidget(kapsam);
     for (QPushButton* b : {CMD_EBEYANNAME_EXCEL, CMD_XML_GONDER, CMD_BEYANNAME_BILGILERI, CMD_BEYANNAME_KAPAT}) v->addWidget(b);
   }
   mvx::ui::makePanel(FRA_BEYANNAME_, QStringLiteral("E-BEYANNAME İŞLEMLERİ"));

@@ -533,6 +533,13 @@ void FrmIcraGirisi::toplamlariYaz() {
   txtBuAyKesilenMiktar_->setAmount(s.buAy);
   txtToplamMiktar0_->setAmount(s.toplam);
   txtToplamMiktar1_->setAmount(s.nafaka);
+  // "Toplam İcra Tutarı" shows what the save stores as the person's garnishment total: the sum of
+  // the garnishment files' totals (empty when there is none).
+  const Para icraToplami = Icra::ToplamlariBul(vaIcra_->dosyalar(), {}).icraToplam;
+  if (icraToplami.isZero())
+    txtToplamIcraTutari_->clearValue();
+  else
+    txtToplamIcraTutari_->setAmount(icraToplami);
   // The panel's monthly amount is what the save stores: the sum of the alimony files' amounts.
   const Para aylik = Icra::ToplamlariBul({}, vaNafaka_->dosyalar()).nafaka;
   if (aylik.isZero())

@@ -391,7 +391,7 @@ void frmPersonelKayit::COMBO_DOLDUR() {
   W_Per_Es_Durumu_->clear();
   W_Per_Es_Durumu_->addItems(QStringList{QString()} + Personel::EsDurumlari());
   W_Ucretli_Personel_->clear();
-  W_Ucretli_Personel_->addItems({QString(), QStringLiteral("1-Ücretli Memur"), QStringLiteral("2-Ücretli Per(Normal SSK)"),
+  W_Ucretli_Personel_->addItems({kNormalPersonelDurumu, QStringLiteral("1-Ücretli Memur"), QStringLiteral("2-Ücretli Per(Normal SSK)"),
                                  QStringLiteral("3-Ücretli Per(Emekli SSK)"),
                                  QStringLiteral("4-Sözleşmeli Memur(Sağlık Bakanlığı)"),
                                  QStringLiteral("5-Sözleşmeli Per(Normal SSK)"), QStringLiteral("6-Sözleşmeli Per(Emekli SSK)"),

@@ -10,6 +10,7 @@
 // before the form closes. Each person made (or copied) is handed to the caller (eklendi).
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 
 #include "shell/Haklar.h"
@@ -33,6 +34,9 @@ class NumberEdit;
 class frmPersonelKayit : public QDialog {
   Q_OBJECT
  public:
+  // The first entry of " Per.Durumu", kind 0: the permanent civil servant or teacher.
+  static inline const QString kNormalPersonelDurumu = QStringLiteral("0-Normal (4/A Memur, Öğretmen)");
+
   // Called with the number and names of each person made or copied.
   using Eklendi = std::function<void(int siraNo, const QString& ad, const QString& soyad)>;
 

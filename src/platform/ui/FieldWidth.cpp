@@ -1,6 +1,8 @@
 #include "platform/ui/FieldWidth.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -19,6 +21,18 @@ void fitWidthToCharacters(QLineEdit* box, int characters) {
                       box->fontMetrics().height());
   const QSize size = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box);
   box->setMinimumWidth(size.width() + 2);
+}
+
+void reserveRoomForTexts(QLabel* note, const QStringList& texts) {
+  if (!note) return;
+  const QString shown = note->text();
+  QSize room(0, note->fontMetrics().height());
+  for (const QString& t : texts) {
+    note->setText(t);
+    room = room.expandedTo(note->sizeHint());
+  }
+  note->setText(shown);
+  note->setMinimumSize(room);
 }
 
 }  // namespace mvx::ui

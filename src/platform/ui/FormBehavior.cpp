@@ -64,6 +64,23 @@ QKeyCombination captionKey(const QString& caption) {
   return QKeyCombination(Qt::Key(Qt::Key_F1 + name.mid(1).toInt() - 1));
 }
 
+// The words of a button that leaves a panel without doing anything else ("Kapat", "Çı&kış (Esc)").
+bool leavesPanel(const QAbstractButton* button) {
+  static const QRegularExpression hint(QStringLiteral(R"(\((F(?:1[0-2]|[1-9])|Esc)\)\s*$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  const QString caption = QString(button->text()).remove(u'&').remove(hint).trimmed();
+  for (const char* word : {"Kapat", "Çıkış", "Vazgeç", "İptal"})
+    if (caption == QString::fromUtf8(word)) return true;
+  return false;
+}
+
+// A tool window (the designer's properties, a palette) with a close button on its title bar.
+bool isClosableToolWindow(const QWidget* window) {
+  if (!window || window->windowType() != Qt::Tool || !window->isVisible()) return false;
+  const Qt::WindowFlags flags = window->windowFlags();
+  return !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowCloseButtonHint);
+}
+
 }  // namespace
 
 // One application-wide filter serves every form: it sees a key before the focused control does
@@ -99,8 +116,16 @@ class FormEventFilter : public QObject {
     // started.
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus != widget && widget->isAncestorOf(focus)) return false;
-    FormBehavior* form = FormBehavior::of(widget);
-    return form && form->handleKey(widget, static_cast<QKeyEvent*>(event));
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormBehavior* form = FormBehavior::of(widget)) return form->handleKey(widget, key);
+    // A tool window that no form serves closes with Esc as a form does (a cell being edited
+    // keeps its Esc).
+    if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        !insideItemView(widget) && isClosableToolWindow(widget->window())) {
+      widget->window()->close();
+      return true;
+    }
+    return false;
   }
 
   void focusChanged(QWidget* old, QWidget* now) {
@@ -108,6 +133,8 @@ class FormEventFilter : public QObject {
     if (FormBehavior* form = FormBehavior::of(now)) form->focusEntered(now);
   }
 };
+
+void installFormKeys() { FormEventFilter::ensureInstalled(); }
 
 FormBehavior::FormBehavior(QWidget* form)
     : QObject(form),
@@ -198,6 +225,12 @@ bool FormBehavior::handleKey(QWidget* receiver, QKeyEvent* event) {
   // A cell editor of a grid or list has its own Enter, arrows and Esc.
   if ((enter || arrow || escape) && insideItemView(receiver)) return false;
 
+  // Esc in a panel window of the form leaves the panel, not the form.
+  if (escape && modifiers == Qt::NoModifier) {
+    QWidget* window = receiver->window();
+    if (window != form_ && isPanel(window) && window->isVisible() && leavePanel(window)) return true;
+  }
+
   // A bound button that is shown takes the key (doing nothing while it is disabled); a key whose
   // buttons are all hidden (the button of a panel not shown) goes on as if it were not bound, so
   // Esc still leaves the form.
@@ -229,6 +262,33 @@ bool FormBehavior::handleKey(QWidget* receiver, QKeyEvent* event) {
   }
   focusNextInTabOrder(receiver, key != Qt::Key_Up);
   return true;
+}
+
+bool FormBehavior::leavePanel(QWidget* panel) {
+  // Its button of the key, else its button that closes it, else its title bar's close button.
+  QAbstractButton* button = nullptr;
+  for (auto it = keys_.rbegin(); it != keys_.rend() && !button; ++it)
+    if (it->first == QKeyCombination(Qt::Key_Escape) && it->second && panel->isAncestorOf(it->second) &&
+        it->second->isVisibleTo(panel))
+      button = it->second;
+  if (!button)
+    for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+      if (b->window() == panel && b->isVisibleTo(panel) && leavesPanel(b)) {
+        button = b;
+        break;
+      }
+  if (button) {
+    if (button->isEnabled()) {
+      button->setFocus(Qt::ShortcutFocusReason);
+      button->click();
+    }
+    return true;
+  }
+  if (panel->windowFlags() & Qt::WindowCloseButtonHint) {
+    panel->close();
+    return true;
+  }
+  return false;  // a panel left only through its own choices: Esc acts as on the form
 }
 
 // --- focus --------------------------------------------------------------------------------------

@@ -25,6 +25,9 @@
 //    binds each): the one shown gets it. A key whose buttons are all hidden acts as if unbound.
 //  * Esc with no shown button bound to it runs the escape handler, by default: close the form. A
 //    cell being edited in a grid or list keeps Esc (it ends the edit); the grid itself does not.
+//  * Esc in a panel window of the form (WindowPlacement.h) leaves the panel: its button bound to
+//    Esc, else its button that only leaves it ("Kapat", "Çıkış", "Vazgeç", "İptal"), else its title
+//    bar's close button. A tool window that no form serves (a palette) closes with Esc.
 // Focus: entering a one-line text field selects its whole text (a number or date box also when a
 // click enters it, EntrySelection.h); with the focus colour on, the
 // field is painted kFocusColour while it has the focus and gets its own colour back on leaving.
@@ -162,6 +165,8 @@ class FormBehavior : public QObject {
   friend class FormEventFilter;
   bool handleKey(QWidget* receiver, QKeyEvent* event);
   bool handleClose();
+  // Leaves a shown panel of the form as Esc does; false when the panel offers no way out.
+  bool leavePanel(QWidget* panel);
   void focusEntered(QWidget* widget);
   void focusLeft(QWidget* widget);
 
@@ -185,6 +190,10 @@ class FormBehavior : public QObject {
   };
   std::vector<SavedPalette> saved_;
 };
+
+// Installs the application-wide filter of the forms' keys (done by the first FormBehavior too), so
+// that a tool window closes with Esc in a program that has shown no form yet.
+void installFormKeys();
 
 // Moves `widget` so that its centre is the centre of `over`, or of the available area of its
 // screen when `over` is nullptr.

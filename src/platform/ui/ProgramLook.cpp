@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramLook.h"
 
+#include "platform/ui/FormBehavior.h"
 #include "platform/ui/OneLineText.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ LookReport applyProgramLook(QApplication& app) {
   g_report.translationFile = loadQtTranslation(app);
   g_report.iconTheme = chooseIconTheme();
   keepAllBoxesOnOneLine();
+  installFormKeys();
   return g_report;
 }
 

@@ -389,10 +389,10 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
         };
         const Kisi kisiler[] = {
             {"MEHMET", "YILMAZ", "12345678028", "TR680001000000123456789012", true, 5, 1, 8, 1, 1, "Evli",
-             "1-Eşi çalışmıyor", "", ""},
+             "1-Eşi çalışmıyor", "0-Normal (4/A Memur, Öğretmen)", ""},
             {"ZEYNEP", "KAYA", "23456789138", "TR300001000000223456789012", false, 0, 0, 0, 0, 0, "Bekar", "",
              "10-657 4/B Sözleşmeli Personel", ""},
-            {"ALİ", "DEMİR", "34567891238", "TR890001000000323456789012", true, 3, 2, 15, 0, 0, "Bekar", "", "",
+            {"ALİ", "DEMİR", "34567891238", "TR890001000000323456789012", true, 3, 2, 15, 0, 0, "Bekar", "", "0-Normal (4/A Memur, Öğretmen)",
              "EĞİTİM ÇALIŞANLARI SENDİKASI"},
         };
         for (const Kisi& p : kisiler) {

@@ -212,6 +212,7 @@ TEST_F(frmBankaListesiTest, NoListOrFileWithoutTheInstitutionsBank) {
   bordro().execute(QStringLiteral("DELETE FROM Sabit_BankaBilgileri"));
   auto f = ac();
   EXPECT_EQ(kontrol<QComboBox>(*f, QStringLiteral("CmbBanka")).count(), 0);
+  EXPECT_EQ(f->windowTitle(), "BANKA LİSTESİ - OCAK/2026") << "no empty brackets where no bank is chosen";
   const auto sorulan = [&](std::size_t n) { return answers().messages().at(n).request.text; };
   const std::function<void()> islemler[] = {
       [&] { f->Cmd_Print_Click(); },

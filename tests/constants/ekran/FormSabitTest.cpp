@@ -331,6 +331,47 @@ TEST_F(FormSabitTest, AWorkplaceNumberBoxOfTheWrongLengthIsRefusedByName) {
   EXPECT_EQ(satir(1).Sb_SSK_Isyeri_Sicil_No, QStringLiteral("28532010112345670060142"));
 }
 
+// The hint of the focused part of the workplace number changes as the officer goes from box to box;
+// nothing moves meanwhile: a box is where it was a moment earlier, and so is the hint.
+TEST_F(FormSabitTest, TheWorkplaceNumberBoxesStayInPlaceWhileTheHintChanges) {
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  const char* const adlar[] = {"TxtMKodu", "TxtIsKolu", "TxtSubeKodu", "TxtSiraNo", "TxtIl", "TxtIlce", "TxtKontrolKodu"};
+  const auto yerler = [&] {
+    QList<QRect> l;
+    for (const char* ad : adlar) {
+      const auto& k = f.get<QLineEdit>(QString::fromUtf8(ad));
+      l << QRect(k.mapTo(&form, QPoint(0, 0)), k.size());
+    }
+    const auto& ipucu = f.get<QLabel>(QStringLiteral("lblSgkIpucu"));
+    l << QRect(ipucu.mapTo(&form, QPoint(0, 0)), ipucu.size());
+    return l;
+  };
+  const auto bekle = [] {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    }
+  };
+  const auto& ilkKutu = f.get<QLineEdit>(QStringLiteral("TxtMKodu"));
+  for (QTabWidget* t : form.findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i)
+      if (t->widget(i)->isAncestorOf(&ilkKutu)) t->setCurrentIndex(i);
+  bekle();
+  ASSERT_TRUE(ilkKutu.isVisible());
+  const QList<QRect> ilk = yerler();
+  for (const char* ad : adlar) {
+    f.focus(QString::fromUtf8(ad));
+    bekle();
+    EXPECT_FALSE(f.get<QLabel>(QStringLiteral("lblSgkIpucu")).text().isEmpty()) << ad;
+    EXPECT_EQ(yerler(), ilk) << "with the focus in " << ad;
+  }
+  f.get<QLineEdit>(QStringLiteral("TxtKontrolKodu")).clearFocus();
+  bekle();
+  EXPECT_TRUE(f.get<QLabel>(QStringLiteral("lblSgkIpucu")).text().isEmpty());
+  EXPECT_EQ(yerler(), ilk) << "with the hint empty";
+}
+
 TEST_F(FormSabitTest, LeavingWithChangesAsksAndFollowsTheAnswer) {
   struct Durum {
     Answer cevap;

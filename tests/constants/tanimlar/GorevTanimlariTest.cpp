@@ -16,11 +16,13 @@
 #include "constants/tanimlar/frmGorevTanimlariSaglikPersoneli.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/TestDriver.h"
 #include "support/IzgaraSurucusu.h"
 
 namespace {
 
 using mvx::ui::Answer;
+using GridViewRef = mvx::grid::GridView&;
 namespace st = SabitTanimlar;
 
 class GorevTanimlariTest : public mvx::test::TanimlarFixture {
@@ -120,6 +122,39 @@ TEST_F(GorevTanimlariTest, TheEditorSaysWhereTheSalaryTakesTheHardshipPointsFrom
     const QString baslik = s.text(0, sutun).remove(QStringLiteral(" Zammı"));
     EXPECT_TRUE(not_->text().contains(baslik)) << baslik.toStdString();
   }
+}
+
+// A duty is typed along its row: Tab goes from cell to cell (past the locked title of a stored
+// duty), not out of the grid after the first cell; and the note names the allowances rightly.
+TEST_F(GorevTanimlariTest, TabMovesAlongTheRowAndTheNoteSpellsTheAllowances) {
+  gorevEkle(1, 1, QStringLiteral("BİRİNCİ"));
+  gorevEkle(1, 2, QStringLiteral("İKİNCİ"));
+  frmGorevTanimlari form(haklar(true));
+  mvx::ui::test::FormDriver f(&form);
+  GridViewRef g = form.grid();
+  f.focus(QStringLiteral("vspGorevler"));
+  ASSERT_TRUE(g.setActiveCell(3, 2));
+  f.type(QStringLiteral("Y"));
+  f.key(Qt::Key_Tab);
+  EXPECT_EQ(g.sheet().text(3, 2), QStringLiteral("Y"));
+  EXPECT_EQ(g.activeRow(), 3);
+  EXPECT_EQ(g.activeCol(), 3) << "Tab goes on to the next cell";
+  EXPECT_TRUE(g.hasFocus()) << "and stays in the grid";
+  f.key(Qt::Key_Tab);
+  EXPECT_EQ(g.activeCol(), 4);
+  f.key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(g.activeCol(), 3);
+  ASSERT_TRUE(g.setActiveCell(1, g.sheet().maxCols()));
+  f.key(Qt::Key_Tab);
+  EXPECT_EQ(g.activeRow(), 2);
+  EXPECT_EQ(g.activeCol(), 3) << "the next row's first open cell: a stored duty's title is locked";
+
+  bool not_ = false;
+  for (const QLabel* l : form.findChildren<QLabel*>()) {
+    EXPECT_FALSE(l->text().contains(QStringLiteral("Tamzinat"))) << l->text().toStdString();
+    not_ = not_ || l->text().contains(QStringLiteral("Tazminat ve personel bilgilerinde"));
+  }
+  EXPECT_TRUE(not_);
 }
 
 TEST_F(GorevTanimlariTest, RemovingATitleAndSavingStoresTheRestInOrder) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "TanimlarFixture.h"
 #include "constants/tanimlar/UnvanDosyasi.h"
 #include "constants/tanimlar/frmGorevDefault.h"
@@ -206,6 +208,11 @@ TEST_F(GorevVarsayilanTest, TheScreenAsksOnceAndLoadsTheTickedKinds) {
   const mvx::grid::Sheet& turler = form.kurumTurleri().sheet();
   ASSERT_EQ(turler.maxRows(), 5);
   EXPECT_EQ(turler.text(5, 3), QStringLiteral("Yibo ve Özel. Eğ. Muhtaç Okullar"));
+  // The kinds are schools': the screen says so, and where an institution of another kind goes.
+  const auto* not_ = form.findChild<QLabel*>(QStringLiteral("lblTurYok"));
+  ASSERT_NE(not_, nullptr);
+  EXPECT_TRUE(not_->text().contains(QStringLiteral("okul değilse"))) << not_->text().toStdString();
+  EXPECT_TRUE(not_->text().contains(QStringLiteral("\"Görev Tanımları\" ekranından"))) << not_->text().toStdString();
   EXPECT_TRUE(form.secilenTurler().isEmpty());
   form.kurumTurleri().sheet().setTicked(1, 1, true);
 

@@ -139,6 +139,18 @@ TEST_F(SgkEkraniTest, TheWorkplaceNumberBoxesLookReadOnlyAndSayWhereTheNumberIsE
   EXPECT_TRUE(ipucu.text().contains(QStringLiteral("Sabit Bilgiler"))) << ipucu.text().toStdString();
 }
 
+// The declaration's panel says whom the list holds and where the civil servants' income and stamp
+// taxes are declared.
+TEST_F(SgkEkraniTest, TheDeclarationPanelSaysWhomItHoldsAndWhereTheCivilServantsTaxesGo) {
+  frmSGKAylikPrimXmlHazirlama f(kYazma);
+  FormDriver d(&f);
+  const QLabel& kapsam = d.get<QLabel>(QStringLiteral("lblBeyannameKapsami"));
+  EXPECT_EQ(kapsam.parentWidget()->objectName(), QStringLiteral("FRA_BEYANNAME"));
+  for (const char* parca : {"SGK'ya aylık prim ve hizmet belgesiyle bildirilenler", "Kadrolu memur ve öğretmenlerin (4/A)",
+                            "gelir vergisi ve damga vergisi", "muhasebe birimi"})
+    EXPECT_TRUE(kapsam.text().contains(QString::fromUtf8(parca))) << parca;
+}
+
 // The wizard's way: row 1 without a window, the check, the correction, the write without the
 // right refused, with it written.
 TEST_F(SgkEkraniTest, PencereOlmadanSatirBirDuzeltilir) {

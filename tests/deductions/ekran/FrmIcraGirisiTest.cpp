@@ -88,6 +88,8 @@ TEST_F(IcraGirisi, GridEditsAreChangesARatioIsCheckedAndTheSaveReachesTheOpener)
   EXPECT_EQ(s.text(2, 11), "150,00");
   EXPECT_EQ(s.text(1, 12), "3.750,00");
   EXPECT_EQ(surucu.get<QLineEdit>("txtBuAyKesilenMiktar0").text(), "400,00");
+  // The garnishment total is the files' totals, as the save stores it.
+  EXPECT_EQ(surucu.get<QLineEdit>("txtToplamIcraTutari").text(), "8.000,00");
 
   // "12/4" is refused, the cell goes back; "1/10" is taken.
   answers().answer(Answer::Ok);
@@ -112,6 +114,7 @@ TEST_F(IcraGirisi, GridEditsAreChangesARatioIsCheckedAndTheSaveReachesTheOpener)
                 .toString(),
             "10|1200064000|0");
   EXPECT_EQ(acan.degerler, (QList<double>{400, 0, 8000, 1000}));
+  EXPECT_EQ(surucu.get<QLineEdit>("txtToplamIcraTutari").text(), "8.000,00") << "and stays after the save";
   // Saved: leaving asks nothing.
   f.close();
   EXPECT_FALSE(f.isVisible());

@@ -96,6 +96,9 @@ TEST_F(DetayEkranlariTest, TheRelativesFrameNamesThePersonAndTabMovesWithinTheGr
     EXPECT_NE(g->title(), QStringLiteral("Bireysel Emeklilik Bilgileri"));
 
   auto& g = f.get<GridView>(QStringLiteral("vaSpread1"));
+  // The name and surname columns hold a name before one is typed (they do not widen afterwards).
+  for (int sutun : {0, 1})
+    EXPECT_GT(g.columnWidth(sutun), g.fontMetrics().horizontalAdvance(QStringLiteral("AYŞE NUR")) + 8) << sutun;
   f.focus(QStringLiteral("vaSpread1"));
   g.setActiveCell(1, 1);
   for (const QChar c : QStringLiteral("ALİ")) f.type(QString(c));  // the first key opens the cell's editor

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -99,6 +100,9 @@ TEST_F(KayitEkranlariTest, ANewPersonNeedsNamesAndSexAndIsSavedWithAllItWasGiven
     eklenen << Eklenen{no, ad, soyad};
   });
   FormDriver f(&form);
+  // The kind a new person starts with says what it is: the permanent civil servant or teacher.
+  EXPECT_EQ(f.get<QComboBox>(QStringLiteral("W_Ucretli_Personel")).currentText(),
+            QStringLiteral("0-Normal (4/A Memur, Öğretmen)"));
   f.typeInto(QStringLiteral("txtPersonelAdi"), QStringLiteral("ALİ"));
   f.typeInto(QStringLiteral("txtPersonelSoyadi"), QStringLiteral("VELİ"));
   answers().answer(Answer::Ok);
@@ -117,6 +121,7 @@ TEST_F(KayitEkranlariTest, ANewPersonNeedsNamesAndSexAndIsSavedWithAllItWasGiven
   EXPECT_EQ(k->Per_Nufus_Cinsiyet, kErkek);
   EXPECT_EQ(k->Per_Derece, 8);
   EXPECT_EQ(k->Per_Kademe, 2);
+  EXPECT_EQ(k->Per_Ucretli, 0);
   EXPECT_TRUE(f.get<QLineEdit>(QStringLiteral("txtPersonelAdi")).text().isEmpty()) << "ready for the next person";
 }
 

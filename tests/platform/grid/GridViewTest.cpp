@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace mvx::grid;
 
@@ -155,13 +156,75 @@ TEST_F(GridViewTest, ArrowsMoveInsideAndLeaveAtTheEdges) {
 }
 
 TEST_F(GridViewTest, TabLeavesTheGridAndCommitsTheEdit) {
+  // A list: nothing in it is typed (read-only, locked, static, or ticks alone).
+  const std::function<void()> listeler[] = {
+      [&] { grid->setOperationMode(GridView::OperationMode::ReadOnly); },
+      [&] { sheet().setLocked(CellRange::all(), true); },
+      [&] { sheet().setFormat(CellRange::all(), CellFormat::staticText()); },
+      [&] {
+        sheet().setFormat(CellRange::all(), CellFormat::staticText());
+        sheet().setFormat(CellRange::column(1), CellFormat::check());
+      },
+  };
+  for (std::size_t i = 0; i < std::size(listeler); ++i) {
+    grid->setOperationMode(GridView::OperationMode::Normal);
+    sheet().setLocked(CellRange::all(), false);
+    sheet().setFormat(CellRange::all(), CellFormat::edit());
+    listeler[i]();
+    enterGrid(1, 1);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after) << i;
+  }
+}
+
+// An entry grid is typed cell by cell: Tab commits the edit and goes on to the next cell that takes
+// an entry (past locked and static ones, to the next row's first at a row's end), Shift+Tab back;
+// only past the last cell does Tab leave the grid.
+TEST_F(GridViewTest, TabMovesFromEntryToEntryInAnEntryGridAndLeavesPastTheLast) {
+  sheet().setLocked(CellRange::column(2), true);
+  sheet().setFormat(CellRange::column(3), CellFormat::staticText());
+  sheet().setFormat(CellRange::column(4), CellFormat::check());
   enterGrid(1, 1);
   type("Ali");
   EXPECT_TRUE(grid->editMode());
   key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), after);
   EXPECT_EQ(sheet().text(1, 1), "Ali");
-  EXPECT_EQ(events, QStringList({"EditMode(1,1,1,0)", "Change(1,1)", "EditMode(1,1,0,1)"}));
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(grid->activeRow(), 1);
+  EXPECT_EQ(grid->activeCol(), 4) << "past the locked and the static cell";
+  key(Qt::Key_Tab);
+  EXPECT_EQ(grid->activeRow(), 2);
+  EXPECT_EQ(grid->activeCol(), 1);
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(grid->activeRow(), 1);
+  EXPECT_EQ(grid->activeCol(), 4);
+  grid->setActiveCell(4, 4);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after) << "the last cell leaves";
+  enterGrid(1, 1);
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), before) << "and back from the first";
+
+  // A grid told otherwise keeps its rule.
+  grid->setTabMovesWithin(false);
+  enterGrid(1, 1);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+// A text column that takes typing is wide enough for a typical entry from the start: the columns
+// stay where they are once the user types, so a name typed into an empty column is not cut. A
+// locked one is as wide as what it holds.
+TEST_F(GridViewTest, AnEmptyTextColumnThatTakesTypingHoldsANameFromTheStart) {
+  sheet().setText(0, 1, QStringLiteral("Adı"));
+  sheet().setText(0, 2, QStringLiteral("Adı"));
+  sheet().setFormat(CellRange::column(1), CellFormat::edit(20));
+  sheet().setFormat(CellRange::column(2), CellFormat::edit(20));
+  sheet().setLocked(CellRange::column(2), true);
+  QApplication::processEvents();
+  const int ad = grid->fontMetrics().horizontalAdvance(QStringLiteral("MEHMET ALİ"));
+  EXPECT_GT(grid->columnWidth(0), ad);
+  EXPECT_LT(grid->columnWidth(1), ad);
 }
 
 TEST_F(GridViewTest, TypingAndEnterCommitAndFireChangeOnlyForTheUser) {

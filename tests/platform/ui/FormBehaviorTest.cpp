@@ -4,6 +4,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/message/ScriptedAnswerer.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -218,6 +219,86 @@ TEST_F(FormBehaviorTest, EscRunsTheHandlerOrTheButtonBoundToIt) {
   driver.key(Qt::Key_Escape);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(handled, 1);
+}
+
+// Esc in a panel window of the form leaves the panel and leaves the form open: through the panel's
+// own button of Esc, else its button that only closes it, else its title bar's close button. A
+// panel with none of these (left only through its own choices) gives Esc to the form as before.
+TEST_F(FormBehaviorTest, EscInAPanelLeavesThePanelNotTheForm) {
+  struct Durum {
+    const char* ad;
+    const char* dugme;  // the panel's button, nullptr for none
+    bool kapatilir;     // a close button on its title bar
+    bool paneliKapatir;
+  };
+  const Durum durumlar[] = {
+      {"Kapat", "Kapat", false, true},
+      {"Çıkış (Esc)", "Çı&kış (Esc)", false, true},
+      {"Vazgeç", "&Vazgeç", false, true},
+      {"title bar", nullptr, true, true},
+      {"title bar and a choice", "Tamam", true, true},
+      {"no way out", "Tamam", false, false},
+  };
+  for (const Durum& d : durumlar) {
+    SampleForm f;
+    int formExits = 0, panelClicks = 0;
+    auto* cikis = new QPushButton(QStringLiteral("Çı&kış (Esc)"), &f);
+    QObject::connect(cikis, &QPushButton::clicked, [&] { ++formExits; });
+    f.layout()->addWidget(cikis);
+    auto* panel = new QWidget(&f);
+    auto* kutu = new QLineEdit(panel);
+    kutu->setObjectName(QStringLiteral("txtPanel"));
+    auto* pd = new QVBoxLayout(panel);
+    pd->addWidget(kutu);
+    if (d.dugme) {
+      auto* b = new QPushButton(QString::fromUtf8(d.dugme), panel);
+      pd->addWidget(b);
+      QObject::connect(b, &QPushButton::clicked, [&, panel, b] {
+        ++panelClicks;
+        if (b->text() != QLatin1String("Tamam")) panel->hide();
+      });
+    }
+    makePanel(panel, QStringLiteral("Panel"), d.kapatilir);
+    f.behavior->bindCaptionKeys();
+    FormDriver driver(&f);
+    showPanel(panel, cikis);
+    driver.focus(QStringLiteral("txtPanel"));
+    driver.key(Qt::Key_Escape);
+    if (d.paneliKapatir) {
+      EXPECT_FALSE(panel->isVisible()) << d.ad;
+      EXPECT_EQ(formExits, 0) << d.ad << ": the form's own button is not pressed";
+      EXPECT_EQ(panelClicks, d.dugme && d.kapatilir ? 0 : (d.dugme ? 1 : 0)) << d.ad;
+      // With the panel gone, Esc leaves the form as always.
+      driver.focus(QStringLiteral("txtAd"));
+      driver.key(Qt::Key_Escape);
+      EXPECT_EQ(formExits, 1) << d.ad;
+    } else {
+      EXPECT_EQ(panelClicks, 0) << d.ad << ": a choice is never made for the officer";
+      EXPECT_EQ(formExits, 1) << d.ad;
+    }
+  }
+}
+
+// A tool window that no form serves (the designer's properties, a palette) closes with Esc; a cell
+// being edited in it keeps Esc.
+TEST_F(FormBehaviorTest, EscClosesAToolWindowOfItsOwn) {
+  QWidget sahip;
+  sahip.resize(200, 200);
+  auto* arac = new QWidget(&sahip, Qt::Tool);
+  auto* kutu = new QLineEdit(arac);
+  kutu->setObjectName(QStringLiteral("txtArac"));
+  (new QVBoxLayout(arac))->addWidget(kutu);
+  sahip.show();
+  installFormKeys();
+  for (const bool kapatmaDugmesi : {true, false}) {
+    if (!kapatmaDugmesi) arac->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    mvx::ui::test::showActive(arac);
+    kutu->setFocus();
+    mvx::ui::test::processEvents();
+    mvx::ui::test::sendKey(kutu, Qt::Key_Escape);
+    mvx::ui::test::processEvents();
+    EXPECT_EQ(arac->isVisible(), !kapatmaDugmesi) << kapatmaDugmesi;
+  }
 }
 
 // Esc with the focus in a list (no item being edited) leaves the form even when a hidden panel's

@@ -17,7 +17,7 @@ TEST(DizaynDosyasi, MenuTextsGiveTheirOperationCodes) {
       {"Yeni Rapor Oluşturmak", 1}, {"Raporda Değişiklik", 2}, {"Raporu Sil", 3},
       {"Silinen Raporu Geri Yükle", 4}, {"Standart Rapor Yükle", 6}, {"Rapor Aktar", 7},
       {"Rapor Yükle", 8}, {"Raporları Gruplandır", 9}, {"  Rapor Aktar ", 7},
-      {"rapor aktar", 0}, {"Yeni Formiks", 0}, {"", 0}};
+      {"rapor aktar", 0}, {"Dizayn İşlemleri", 0}, {"", 0}};
   for (const auto& [metin, kod] : durumlar)
     EXPECT_EQ(DizaynDosyasi::IslemKodu(QString::fromUtf8(metin)), kod) << metin;
 }

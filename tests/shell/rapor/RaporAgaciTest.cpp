@@ -176,7 +176,7 @@ TEST_F(RaporAgaciTest, EachOperationWritesItsFiveLinesAndStartsTheDesignerBeside
   EXPECT_FALSE(RaporAgaci::DizaynCalisiyor());
 
   QFile::remove(yol("gorulen.txt"));
-  RaporAgaci::DizaynIslemi("Yeni Formiks", &pencere);  // a group caption: nothing
+  RaporAgaci::DizaynIslemi("Dizayn İşlemleri", &pencere);  // a group caption: nothing
   EXPECT_FALSE(QFile::exists(yol("gorulen.txt")));
   EXPECT_TRUE(answers().messages().empty());
 }

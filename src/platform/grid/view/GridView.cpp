@@ -161,6 +161,8 @@ constexpr int kHeaderLines = 3;
 constexpr int kNoWrapWidth = 110;   // a caption that fits this width stays on one line,
 constexpr int kTwoLineWidth = 140;  // one that fits it on two lines takes two
 constexpr int kMeasuredRows = 500;  // rows measured for a column's width
+// The characters a text column that takes typing holds at least (a name, a surname).
+constexpr int kTypedTextCharacters = 16;
 
 // Words of `text` on lines no wider than `width`; a word wider than that stands on its own line.
 QStringList wrapWords(const QString& text, const QFontMetrics& fm, int width) {
@@ -539,11 +541,32 @@ void GridView::leaveGrid(bool forward) {
   QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
+bool GridView::takesEntry(int row, int col) const {
+  const CellKind kind = sheet_->kind(row, col);
+  return canEdit(row, col) && kind != CellKind::Static && kind != CellKind::Button;
+}
+
+bool GridView::isEntryGrid() const {
+  // Typed into or chosen in: a list whose only free cells are ticks is a selection, not an entry.
+  if (mode_ == OperationMode::ReadOnly) return false;
+  const int rows = sheet_->maxRows(), cols = sheet_->maxCols();
+  for (int col = 1; col <= cols; ++col) {
+    if (isColumnHidden(col - 1)) continue;
+    for (int row = 1; row <= rows; ++row)
+      if (!isRowHidden(row - 1) && takesEntry(row, col) && sheet_->kind(row, col) != CellKind::Check) return true;
+  }
+  return false;
+}
+
+bool GridView::tabMovesWithin() const { return tabMovesWithin_.value_or(isEntryGrid()); }
+
 bool GridView::tabMove(bool forward) {
   const QModelIndex cur = currentIndex();
   if (!cur.isValid()) return false;
   const int rows = sheet_->maxRows(), cols = sheet_->maxCols();
   int row = cur.row() + 1, col = cur.column() + 1;
+  // In an entry grid Tab goes from entry to entry, past locked and static cells.
+  const bool entriesOnly = isEntryGrid();
   for (;;) {
     col += forward ? 1 : -1;
     if (col > cols) {
@@ -554,7 +577,7 @@ bool GridView::tabMove(bool forward) {
       --row;
     }
     if (row < 1 || row > rows) return false;
-    if (!isColumnHidden(col - 1) && !isRowHidden(row - 1)) {
+    if (!isColumnHidden(col - 1) && !isRowHidden(row - 1) && (!entriesOnly || takesEntry(row, col))) {
       moveTo(row, col);  // a refused move keeps the cell, and the focus stays in the grid
       return true;
     }
@@ -563,7 +586,7 @@ bool GridView::tabMove(bool forward) {
 
 bool GridView::focusNextPrevChild(bool next) {
   // Tab pressed on the grid (not in an editor, whose keys the delegate takes).
-  if (tabMovesWithin_ && hasFocus() && tabMove(next)) return true;
+  if (hasFocus() && tabMovesWithin() && tabMove(next)) return true;
   return QTableView::focusNextPrevChild(next);
 }
 
@@ -623,7 +646,7 @@ void GridView::editorKey(QWidget*, QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
-      if (!tabMovesWithin_ || !tabMove(forward)) leaveGrid(forward);
+      if (!tabMovesWithin() || !tabMove(forward)) leaveGrid(forward);
       break;
     }
     default: {
@@ -892,7 +915,13 @@ int GridView::neededColumnWidth(int col) const {
     QString sample;
     switch (f.kind) {
       case CellKind::Edit:
-        if (f.maxLength > 0 && f.maxLength <= 12) sample = QString(f.maxLength, u'0');
+        if (f.maxLength > 0 && f.maxLength <= 12) {
+          sample = QString(f.maxLength, u'0');
+        } else if (f.maxLength > 12 && takesEntry(1, col)) {
+          // A text column the user types into (a name) holds a typical entry from the start: the
+          // columns do not move once he types, so an empty one would cut what he typed.
+          width = std::max(width, fm.averageCharWidth() * std::min(f.maxLength, kTypedTextCharacters) + margin);
+        }
         break;
       case CellKind::Number: {
         const int n = f.max > f.min ? digits(f.max, 7) : 7;

@@ -27,8 +27,10 @@
 // contents no longer change any width (a save that reloads the rows moves nothing under the
 // pointer); a text wider than its column is then shown cut. Widths the program or the user set
 // apply as always; another sheet (setSheet) is fitted afresh.
-// Keys: Tab leaves the grid, unless setTabMovesWithin: then Tab moves to the next cell (the next
-// row's first at a row's end) and Shift+Tab back, and only the last (first) cell leaves. Enter runs the column's (else the grid's) EnterAction, by default
+// Keys: in an entry grid (one the user types into or chooses in: not read-only, some text,
+// figure, date or list cell not locked) Tab moves to the next cell that takes an entry (a tick
+// included; the next row's first at a row's end) and Shift+Tab back, and only the last (first)
+// leaves the grid; in any other grid (a list, a list of ticks) Tab leaves it. setTabMovesWithin decides it for a grid. Enter runs the column's (else the grid's) EnterAction, by default
 // leaving the grid like Tab. The down arrow on the last row and the up arrow on the first row
 // leave the grid forward and back; elsewhere they move, also in edit mode (the typed text is
 // kept), and on a combo cell they move on without changing the choice. Alt+Down opens a combo
@@ -41,6 +43,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -80,9 +83,12 @@ class GridView : public QTableView {
   EnterAction enterAction(int col) const { return colEnterAction_.value(col, enterAction_); }
 
   // Tab and Shift+Tab move from cell to cell (row by row) instead of leaving the grid; they leave
-  // it past the last and before the first cell. For an entry grid typed row by row.
+  // it past the last and before the first cell. By default so in an entry grid (see above).
   void setTabMovesWithin(bool on) { tabMovesWithin_ = on; }
-  bool tabMovesWithin() const { return tabMovesWithin_; }
+  bool tabMovesWithin() const;
+  // True when some visible text, figure, date or list cell is open to the user (not read-only,
+  // not locked).
+  bool isEntryGrid() const;
 
   // Flip: "1" -> "0", anything else -> "1". ZeroToOneElseZero: "0" -> "1", anything else -> "0".
   enum class CheckToggle { Flip, ZeroToOneElseZero };
@@ -166,6 +172,8 @@ class GridView : public QTableView {
   void commitText(int row, int col, const QString& text);
   void comboActivated(int row, int col, const QString& itemText);
   bool canEdit(int row, int col) const;
+  // The cell takes an entry: editable, and neither static nor a button.
+  bool takesEntry(int row, int col) const;
   void syncRows(int first, int last);
   // widenOnly: a column keeps its width when its contents need less (a grid on the screen).
   void syncColumns(int first, int last, bool widenOnly = false);
@@ -196,7 +204,7 @@ class GridView : public QTableView {
   bool columnsKept_ = false;  // the user typed or chose a value: contents no longer move the columns
   int visibleRowsHint_ = 15;
   bool allColumnsInView_ = false;
-  bool tabMovesWithin_ = false;
+  std::optional<bool> tabMovesWithin_;  // unset: as the grid's kind (isEntryGrid)
   QPersistentModelIndex editing_;
   QPointer<QWidget> editor_;
   // Advances of single characters in the font they were measured with (column widths).
