@@ -160,7 +160,9 @@ TEST_F(BesEkranTesti, TheBulkScreenCopiesTheCompanyIntoTheTickedRowsAndSavesThem
   d.click(QStringLiteral("CMD_AKTAR"));
   EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sKodu), "");
   f.secim().isaretDegistir(3);
+  answers().answer(Answer::Ok);  // the save's note
   d.click(QStringLiteral("CmdSave"));
+  EXPECT_EQ(answers().messages().back().request.text, "2 personelin BES şirketi kaydedildi.");
   EXPECT_EQ(besKodu(1), "0");
   EXPECT_EQ(besKodu(2), "2");
   EXPECT_EQ(besKodu(3), "16");
@@ -182,7 +184,7 @@ TEST_F(BesEkranTesti, AFilterAsksBeforeItDropsAssignmentsNotSaved) {
   d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
   EXPECT_FALSE(d.get<QCheckBox>(QStringLiteral("CHK_BESI_OLMAYANLAR")).isChecked()) << "cancelled: the box goes back";
   EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sKodu), "") << "the assignment is still there";
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // save, then the save's note
   d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
   EXPECT_EQ(besKodu(1), "0") << "Yes saved first";
   EXPECT_EQ(f.personel().maxRows(), 1);
@@ -272,8 +274,9 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
     ASSERT_TRUE(f->davranis().isChanged());
 
     answers().answer(cevap);
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the save's note
     const bool degisti = mvx::test::anaPencereAyi(4);
-    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its assignment";
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Yes ? 2u : 1u) << "the screen is asked about its assignment";
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(kodu(1, 3), cevap == Answer::Yes ? "16" : "2") << "saved into the month shown";
     EXPECT_EQ(kodu(1, 4), "2") << "never into the new month";
@@ -295,6 +298,7 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
       combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
       yeni->secim().isaretDegistir(2);
       d.click(QStringLiteral("CMD_AKTAR"));
+      answers().answer(Answer::Ok);
       d.click(QStringLiteral("CmdSave"));
       EXPECT_EQ(kodu(2, 4), "16");
       EXPECT_EQ(kodu(1, 4), "2");
