@@ -29,6 +29,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
+#include "support/BaskaKullanici.h"
 
 namespace besekranlari_testleri {
 
@@ -172,6 +173,32 @@ TEST_F(BesEkranTesti, TheBulkScreenCopiesTheCompanyIntoTheTickedRowsAndSavesThem
   d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
   ASSERT_EQ(f.personel().maxRows(), 1);
   EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sNo), "1");
+}
+
+// Another officer cancelled a listed person and the next one took his number while the grid was
+// open: the company ticked for him is not written into the other person's row; the note names him.
+TEST_F(BesEkranTesti, TheCompanyOfAPersonWhoseNumberWentToAnotherIsNotWrittenAndIsNamed) {
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}});
+  kisiEkle(2, QStringLiteral("VELİ"), QStringLiteral("BAŞ"), {{"Per_BES_Sirketi", 2}});
+  FRM_TopluBesGirisi f(kYazma);
+  FormDriver d(&f);
+  ASSERT_EQ(f.personel().maxRows(), 2);
+  {
+    mvx::test::BaskaKullanici baska(durum().BordroDb);
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+  }
+  auto& combo = d.get<QComboBox>(QStringLiteral("CMB_BES"));
+  combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
+  f.secim().isaretDegistir(1);
+  d.click(QStringLiteral("CMD_AKTAR"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CmdSave"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString not_ = answers().messages().back().request.text;
+  EXPECT_TRUE(not_.startsWith("0 personelin BES şirketi kaydedildi.")) << not_.toStdString();
+  EXPECT_TRUE(not_.endsWith("1 - ALİ AK")) << not_.toStdString();
+  EXPECT_EQ(besKodu(1), "2") << "VELİ, now number 1, keeps his company";
 }
 
 TEST_F(BesEkranTesti, AFilterAsksBeforeItDropsAssignmentsNotSaved) {
