@@ -121,7 +121,8 @@ KayitSonucu DevamsizlikKaydet(const Donem& donem, const Sheet& tablo) {
       const QString& d = diziler[r - 1];
       const int sayi = int(31 - d.count(u' '));
       const qint32 no = qint32(MGenel::NullToCurrency(tablo.text(r, sNo)).wholePart());
-      const Cakisma::Kisi kisi = Cakisma::KisiYap(no, donem.Ay, tablo.text(r, sTcKimlikNo), tablo.text(r, sAdSoyad), {});
+      const Cakisma::Kisi kisi =
+          Cakisma::KisiYap(no, donem.Ay, tablo.text(r, sTcKimlikNo), tablo.text(r, sAdSoyad), {});
       if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
         sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(no).arg(kisi.adSoyad());
         continue;

@@ -128,9 +128,9 @@ KayitSonucu Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& say
   const QString rutin = QStringLiteral("Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet");
   // An existing person's row is written only while it is still his (a renumbering or a transfer
   // may have given his number to someone else since the page loaded him).
-  const Cakisma::Sonuc sonuc =
-      varOlan ? Cakisma::KisiKaydet(db, YuklenenKisi(siraNo, donem.Ay, yuklenen), {&db}, yuklenen, oku, farkli, soru, yaz, rutin)
-              : Cakisma::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin);
+  const Cakisma::Kisi kisi = YuklenenKisi(siraNo, donem.Ay, yuklenen);
+  const Cakisma::Sonuc sonuc = varOlan ? Cakisma::KisiKaydet(db, kisi, {&db}, yuklenen, oku, farkli, soru, yaz, rutin)
+                                       : Cakisma::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin);
   return {sonuc, sonuc == Cakisma::Sonuc::Kaydedildi ? no : 0};
 }
 

@@ -598,7 +598,8 @@ bool Form_Per_Nakil_Bildirimi::AtamaKaydet(qint32 n, const Kutular& k) {
   if (!yazildi) {
     // Nothing was written: his row of the month is gone or his number is now another person's.
     // The notice is not printed with an assignment that was not saved.
-    const Cakisma::Kisi kim = kisi.value_or(Cakisma::KisiYap(n, durum().AktifAy, {}, k.value(QStringLiteral("txt_Adi_Soyadi")), {}));
+    const Cakisma::Kisi kim =
+        kisi.value_or(Cakisma::KisiYap(n, durum().AktifAy, {}, k.value(QStringLiteral("txt_Adi_Soyadi")), {}));
     if (Cakisma::SatirYokSorusu(this, durum().BordroDb, kim, QStringLiteral("Personel bilgileri"),
                                 k.value(QStringLiteral("txt_Adi_Soyadi")).trimmed())) {
       yukluNo_ = 0;

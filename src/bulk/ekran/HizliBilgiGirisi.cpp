@@ -214,6 +214,8 @@ void HizliBilgiGirisi::CmdSave_Click() {
   for (int r = 1; r <= tablo_.maxRows(); ++r)
     if (!yazilmayan.contains(qint32(tablo_.text(r, sNo).toInt()))) tablo_.setText(r, sIlk, tablo_.text(r, sDeger));
   Cakisma::KayitNotuGoster(this, windowTitle(),
-                           QStringLiteral("%1 personelin %2 bilgisi kaydedildi.").arg(sonuc.yazilan).arg(alan_.baslik.trimmed()),
+                           QStringLiteral("%1 personelin %2 bilgisi kaydedildi.")
+                               .arg(sonuc.yazilan)
+                               .arg(alan_.baslik.trimmed()),
                            sonuc.yazilamayanlar);
 }

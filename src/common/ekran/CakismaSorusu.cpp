@@ -52,7 +52,9 @@ QString SatirYokMetni(const mvx::db::Database& bordroDb, const Kisi& kisi, const
     const QString yeni = simdiki->adSoyad().isEmpty() ? QStringLiteral("başka bir personel") : simdiki->adSoyad();
     const qsizetype yer = metin.indexOf(u'\n');
     metin.insert(yer < 0 ? metin.size() : yer,
-                 QStringLiteral("\n%1 numara artık %2 personeline ait; onun kaydına dokunulmadı.").arg(kisi.siraNo).arg(yeni));
+                 QStringLiteral("\n%1 numara artık %2 personeline ait; onun kaydına dokunulmadı.")
+                     .arg(kisi.siraNo)
+                     .arg(yeni));
   }
   return metin;
 }
@@ -73,9 +75,8 @@ QString KayitNotu(const QString& yazilan, const QStringList& yazilamayanlar) {
 
 void KayitNotuGoster(QWidget* sahip, const QString& baslik, const QString& yazilan, const QStringList& yazilamayanlar) {
   namespace ui = mvx::ui;
-  ui::showMessage({KayitNotu(yazilan, yazilamayanlar), baslik,
-                   yazilamayanlar.isEmpty() ? ui::Icon::Information : ui::Icon::Warning, ui::Buttons::Ok, ui::Answer::Ok},
-                  sahip);
+  const ui::Icon ikon = yazilamayanlar.isEmpty() ? ui::Icon::Information : ui::Icon::Warning;
+  ui::showMessage({KayitNotu(yazilan, yazilamayanlar), baslik, ikon, ui::Buttons::Ok, ui::Answer::Ok}, sahip);
 }
 
 }  // namespace Cakisma

@@ -223,7 +223,8 @@ bool FRM_TopluBesGirisi::CmdSave_Click() {
   {
     mvx::ui::BusyCursor kum;
     if (!Komut::Calistir(kRutin + QStringLiteral(":CmdSave_Click"),
-                         [&] { sonuc = BesKisileri::Kaydet(durum().donem, atamalar); }, Komut::HataDavranisi::Uyari, this))
+                         [&] { sonuc = BesKisileri::Kaydet(durum().donem, atamalar); }, Komut::HataDavranisi::Uyari,
+                         this))
       return false;
   }
   davranis_->setChanged(false);

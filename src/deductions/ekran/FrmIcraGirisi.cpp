@@ -558,9 +558,10 @@ bool FrmIcraGirisi::Kaydet() {
   if (sonuc.satirYok) {
     // Nothing was written: the person's row of the month is gone. What was typed stays unless
     // the person's files are read anew.
-    const bool yeniden =
-        saklanan_.kisi ? Cakisma::SatirYokSorusu(this, durum().BordroDb, *saklanan_.kisi, QStringLiteral("İcra bilgileri"), adSoyad_)
-                       : Cakisma::SatirYokSorusu(this, adSoyad_, ay_, QStringLiteral("İcra bilgileri"));
+    const QString okunacak = QStringLiteral("İcra bilgileri");
+    const bool yeniden = saklanan_.kisi
+                             ? Cakisma::SatirYokSorusu(this, durum().BordroDb, *saklanan_.kisi, okunacak, adSoyad_)
+                             : Cakisma::SatirYokSorusu(this, adSoyad_, ay_, okunacak);
     if (yeniden) Personel_Bilgileri_Getir();
     return false;
   }

@@ -200,10 +200,11 @@ bool Form_Personel_Matrahlar::Kaydet() {
     const QString kisi = gezgin_ && gezgin_->siraNo() == perNo_
                              ? (gezgin_->ad().trimmed() + u' ' + gezgin_->soyad().trimmed()).trimmed()
                              : QString();
+    const QString okunacak = QStringLiteral("Matrah bilgileri");
     const bool yeniden =
-        tablo_.kisi ? Cakisma::SatirYokSorusu(this, durum().BordroDb, *tablo_.kisi, QStringLiteral("Matrah bilgileri"), kisi)
+        tablo_.kisi ? Cakisma::SatirYokSorusu(this, durum().BordroDb, *tablo_.kisi, okunacak, kisi)
                     : Cakisma::SatirYokSorusu(this, kisi.isEmpty() ? QStringLiteral("%1 numaralı").arg(perNo_) : kisi,
-                                              durum().AktifAy, QStringLiteral("Matrah bilgileri"));
+                                              durum().AktifAy, okunacak);
     if (yeniden)
       Yukle();
     return false;

@@ -1072,7 +1072,8 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
     oran->setFocus();
     return false;
   }
-  const QString rutin = kRutin + (duzeltme ? QStringLiteral(":Cmd_Save_Click") : QStringLiteral(":Cmd_Save_Gelir_Click"));
+  const QString rutin =
+      kRutin + (duzeltme ? QStringLiteral(":Cmd_Save_Click") : QStringLiteral(":Cmd_Save_Gelir_Click"));
   auto duzeltmeleriYaz = [&] {
     DuzeltmeleriKaydet(durum().donem, SonucTablosu(formAdi_), perNo_, gosterilenAy_, *duzeltme);
   };
