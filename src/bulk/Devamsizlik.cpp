@@ -1,5 +1,6 @@
 #include "bulk/Devamsizlik.h"
 
+#include "common/CakismaDenetimi.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
@@ -110,19 +111,29 @@ QString GunDizisi(const Sheet& tablo, int satir) {
   return s;
 }
 
-void DevamsizlikKaydet(const Donem& donem, const Sheet& tablo) {
+KayitSonucu DevamsizlikKaydet(const Donem& donem, const Sheet& tablo) {
   QList<QString> diziler;
   for (int r = 1; r <= tablo.maxRows(); ++r) diziler << GunDizisi(tablo, r);
   try {
+    KayitSonucu sonuc;
     mvx::db::UnitOfWork is(donem.BordroDb);
     for (int r = 1; r <= tablo.maxRows(); ++r) {
       const QString& d = diziler[r - 1];
       const int sayi = int(31 - d.count(u' '));
+      const qint32 no = qint32(MGenel::NullToCurrency(tablo.text(r, sNo)).wholePart());
+      const Cakisma::Kisi kisi =
+          Cakisma::KisiYap(no, donem.Ay, tablo.text(r, sTcKimlikNo), tablo.text(r, sAdSoyad), {});
+      if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
+        sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(no).arg(kisi.adSoyad());
+        continue;
+      }
       donem.BordroDb.execute(
           QStringLiteral("UPDATE Personel_Genel SET Per_Devamsizlik = ?, Per_Bu_Ay_Rapor_Gun = ? WHERE Per_Ay = ? AND Per_Sira_No = ?"),
-          {d, sayi, donem.Ay, qint32(MGenel::NullToCurrency(tablo.text(r, sNo)).wholePart())});
+          {d, sayi, donem.Ay, no});
+      ++sonuc.yazilan;
     }
     is.commit();
+    return sonuc;
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {

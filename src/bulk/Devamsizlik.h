@@ -61,8 +61,14 @@ void GunSayisiYaz(mvx::grid::Sheet& tablo, int satir);
 QString GunDizisi(const mvx::grid::Sheet& tablo, int satir);
 
 // DevamsizlikKaydet: the day strings and counts of every grid row into the month's rows, in one
-// unit of work (a person without a row of the month is passed over). Every row is checked first.
-void DevamsizlikKaydet(const Donem& donem, const mvx::grid::Sheet& tablo);
+// unit of work. Every row is checked first. A row is written only into the month row of the person
+// it shows (his identity number, or his name where either has none: Cakisma::SatirOnun); a person
+// whose row is gone, or whose number is now another person's, is passed over and named.
+struct KayitSonucu {
+  int yazilan = 0;               // persons written
+  QStringList yazilamayanlar;    // "no - name" of those passed over
+};
+KayitSonucu DevamsizlikKaydet(const Donem& donem, const mvx::grid::Sheet& tablo);
 
 // The printed form. `devamsizligiOlmayanCikmasin`: rows whose count is 0 are not printed.
 struct ListeAyarlari {

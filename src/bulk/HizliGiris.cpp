@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "personnel/PersonelListesi.h"
@@ -70,7 +71,7 @@ QList<Satir> Listele(const Donem& donem, Tur tur, const Alan& alan) {
   return l;
 }
 
-int Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisiklikler) {
+KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisiklikler) {
   // Every text is checked before anything is written.
   if (alan.uzunluk > 0)
     for (const Degisiklik& d : degisiklikler)
@@ -81,20 +82,26 @@ int Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisi
                            .arg(alan.uzunluk)
                            .arg(d.deger.toString()),
                        kRutin);
-  int yazilan = 0;
+  KayitSonucu sonuc;
   try {
     mvx::db::UnitOfWork is(donem.BordroDb);
-    for (int i = 0; i < degisiklikler.size(); ++i)
-      yazilan += int(donem.BordroDb.execute(
+    for (const Degisiklik& d : degisiklikler) {
+      const Cakisma::Kisi kisi = Cakisma::KisiYap(d.no, donem.Ay, {}, d.adSoyad, {});
+      if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
+        sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(d.no).arg(kisi.adSoyad());
+        continue;
+      }
+      sonuc.yazilan += int(donem.BordroDb.execute(
           QStringLiteral("UPDATE Personel_Genel SET %1 = ? WHERE Per_Ay = ? AND Per_Sira_No = ?").arg(alan.alan),
-          {degisiklikler[i].deger, donem.Ay, degisiklikler[i].no}));
+          {d.deger, donem.Ay, d.no}));
+    }
     is.commit();
   } catch (const IsHatasi&) {
     throw;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, kRutin);
   }
-  return yazilan;
+  return sonuc;
 }
 
 }  // namespace HizliGiris

@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <array>
 
+#include <QStringList>
+
 #include "common/Donem.h"
 
 namespace HizliGiris {
@@ -45,11 +47,17 @@ QList<Satir> Listele(const Donem& donem, Tur tur, const Alan& alan);
 
 struct Degisiklik {
   qint32 no = 0;
-  QVariant deger;  // the text, or the amount (read by the screen in the regional form)
+  QVariant deger;   // the text, or the amount (read by the screen in the regional form)
+  QString adSoyad;  // the person as the grid listed him
 };
-// Writes the changed values into the month's rows of the persons (a person without a row of the
-// month is passed over), in one unit of work. Throws IsHatasi naming the person and the value when
-// a text is longer than the field; nothing is written then. Returns the rows written.
-int Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisiklikler);
+struct KayitSonucu {
+  int yazilan = 0;             // rows written
+  QStringList yazilamayanlar;  // "no - name" of those passed over
+};
+// Writes the changed values into the month's rows of the persons, in one unit of work. A person
+// whose row of the month is gone, or whose number is now another person's (Cakisma::SatirOnun
+// with the name listed), is passed over and named. Throws IsHatasi naming the person and the value
+// when a text is longer than the field; nothing is written then.
+KayitSonucu Kaydet(const Donem& donem, const Alan& alan, const QList<Degisiklik>& degisiklikler);
 
 }  // namespace HizliGiris

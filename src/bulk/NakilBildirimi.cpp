@@ -257,7 +257,9 @@ std::optional<Kutular> KisiYukle(const Donem& donem, qint32 kisi, const KurumBil
   }
 }
 
-bool AtamaKaydet(const Donem& donem, qint32 kisi, const Kutular& k) {
+bool AtamaKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const Kutular& k) {
+  mvx::db::UnitOfWork is(donem.BordroDb);
+  if (kisi.ay != donem.Ay || !Cakisma::SatirOnun(donem.BordroDb, kisi)) return false;
   const qint64 n = donem.BordroDb.execute(
       QStringLiteral("UPDATE Personel_Genel SET Per_NakilGittigiYer = ?, Per_Nakil_Belge_No = ?, Per_NakilAtamaTarihi = ?, "
                      "Per_NakilTebligTarihi = ?, Per_Kadro_Durumu = ?, Per_Tayin_Tarihi = ?, Per_Islem_Tarihi = ? "
@@ -265,7 +267,8 @@ bool AtamaKaydet(const Donem& donem, qint32 kisi, const Kutular& k) {
       {k.value(QStringLiteral("txtYeniGorevYeri")).trimmed(), k.value(QStringLiteral("txtNakilBelgeNo")).trimmed(),
        tarihDegeri(k.value(QStringLiteral("Txt_Atama_Tarihi"))), tarihDegeri(k.value(QStringLiteral("Txt_Teblig_Tarihi"))),
        QStringLiteral("03-Naklen Başka Bir Kuruma Geçme"), tarihDegeri(k.value(QStringLiteral("Txt_Memuriyet_Ayrilis_Tarihi"))),
-       tarihDegeri(k.value(QStringLiteral("Txt_Memuriyet_Ayrilis_Tarihi"))), donem.Ay, kisi});
+       tarihDegeri(k.value(QStringLiteral("Txt_Memuriyet_Ayrilis_Tarihi"))), donem.Ay, kisi.siraNo});
+  is.commit();
   return n > 0;
 }
 

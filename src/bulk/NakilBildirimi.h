@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "common/ListeBilgileri.h"
 #include "platform/money/Para.h"
@@ -65,8 +66,10 @@ QString KidemGostergesi(double puan, int kidemYili);
 
 // The assignment save of the month row (Per_NakilGittigiYer, Per_Nakil_Belge_No, the two
 // assignment dates, Per_Kadro_Durumu "03-Naklen Başka Bir Kuruma Geçme", Per_Tayin_Tarihi and
-// Per_Islem_Tarihi). False when the month has no row of the person.
-bool AtamaKaydet(const Donem& donem, qint32 kisi, const Kutular& k);
+// Per_Islem_Tarihi) of the person as the screen loaded him (`kisi`: his number, month, identity
+// number and name then). False, with nothing written, when the month has no row of his number or
+// the row is now another person's (Cakisma::SatirOnun).
+bool AtamaKaydet(const Donem& donem, const Cakisma::Kisi& kisi, const Kutular& k);
 
 // ---- Nakil.ini ---------------------------------------------------------------------------------
 struct NakilAyarlari {

@@ -161,6 +161,21 @@ Sonuc Aktar(const Donem& donem, const Istek& istek, mvx::liste::ListeIlerleme& i
       if (ilerleme.iptalIstendi()) throw IsHatasi(QStringLiteral("İşlem durduruldu. Hiçbir kayıt değiştirilmedi."), kRutin);
       const qint32 kisi = istek.kisiler[k];
       ilerleme.kisi(QStringLiteral("Aktarmalar Yapılıyor..."), double(k + 1) / n);
+      // Each month row is written only while it is the listed person's.
+      const std::optional<Cakisma::Kisi> listelenen =
+          k < istek.kimlikler.size() ? std::optional<Cakisma::Kisi>(istek.kimlikler[k]) : std::nullopt;
+      const QString adSoyad = listelenen ? listelenen->adSoyad() : QString();
+      bool baskasinin = false;
+      auto onun = [&](int ay) {
+        if (!listelenen) return true;
+        const std::optional<Cakisma::Kisi> simdiki = Cakisma::KisiOku(db, kisi, ay);
+        Cakisma::Kisi o = *listelenen;
+        o.siraNo = kisi;
+        o.ay = ay;
+        if (!simdiki || Cakisma::AyniKisi(o, *simdiki)) return true;
+        baskasinin = true;
+        return false;
+      };
       if (istek.bilgi == Bilgi::OzelKesinti) {
         // Only the active month's deductions, and only for a person of that month.
         if (db.lookup(QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?"),
@@ -169,10 +184,12 @@ Sonuc Aktar(const Donem& donem, const Istek& istek, mvx::liste::ListeIlerleme& i
           ++s.atlanan;
           continue;
         }
-        s.yazilan += PersonelOzelKesintiKaydet(donem, kisi, istek.ozelKesintiler);
+        if (onun(donem.Ay)) s.yazilan += PersonelOzelKesintiKaydet(donem, kisi, istek.ozelKesintiler);
+        if (baskasinin) s.baskasinin << QStringLiteral("%1 - %2").arg(kisi).arg(adSoyad);
         continue;
       }
       for (int ay = istek.ayBaslangic; ay <= istek.ayBitis; ++ay) {
+        if (!onun(ay)) continue;
         mvx::db::Params p;
         for (const auto& [sutun, deger] : sutunlar) p.add(deger);
         p.add(kisi).add(ay);
@@ -181,6 +198,7 @@ Sonuc Aktar(const Donem& donem, const Istek& istek, mvx::liste::ListeIlerleme& i
         else
           ++s.atlanan;
       }
+      if (baskasinin) s.baskasinin << QStringLiteral("%1 - %2").arg(kisi).arg(adSoyad);
     }
     is.commit();
   } catch (const IsHatasi&) {
@@ -196,6 +214,9 @@ QString SonucMesaji(const Sonuc& s) {
   QString m = QStringLiteral("Aktarma tamamlandı: %1 kayıt değiştirildi.").arg(s.yazilan);
   if (s.atlanan > 0)
     m += QStringLiteral("\n%1 kişi-ay için o ayda personel kaydı olmadığından bilgi yazılmadı.").arg(s.atlanan);
+  if (!s.baskasinin.isEmpty())
+    m += QStringLiteral("\nNumarası başka bir personele geçmiş olanlara yazılmadı (liste yeniden okunmalı):\n") +
+         s.baskasinin.join(u'\n');
   return m;
 }
 

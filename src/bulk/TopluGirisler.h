@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <array>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
 #include "platform/money/Para.h"
@@ -61,6 +62,7 @@ QStringList DigerKesintiAdlari(const Donem& donem);
 struct Istek {
   Bilgi bilgi = Bilgi::LojmanTazminati;
   QList<qint32> kisiler;                 // the ticked persons, top to bottom
+  QList<Cakisma::Kisi> kimlikler;        // the same persons as listed (guards the rows written)
   int ayBaslangic = 1, ayBitis = 12;
   bool var = false;                      // "Var" (Lojman Tazminatı, Ek Ödeme Almıyor)
   Para tutar;                            // "Miktar"
@@ -73,13 +75,16 @@ struct Istek {
 struct Sonuc {
   int yazilan = 0;      // rows written
   int atlanan = 0;      // person-months without a row, passed over
+  QStringList baskasinin;  // "no - name" of those whose number is now another person's: passed over
 };
 
 // Checks the month range boxes: whole numbers 1..22, the start not after the end. Throws IsHatasi
 // with the message for the user.
 std::pair<int, int> AyAraligi(const QString& baslangic, const QString& bitis);
 
-// The apply run (Cmd_Aktarma). Throws IsHatasi; a stop (ilerleme) rolls back.
+// The apply run (Cmd_Aktarma). Throws IsHatasi; a stop (ilerleme) rolls back. A month row whose
+// number now holds another person than the one listed (Cakisma::AyniKisi with `kimlikler`) is
+// not written; the person is named in `baskasinin`.
 Sonuc Aktar(const Donem& donem, const Istek& istek, mvx::liste::ListeIlerleme& ilerleme);
 // Writes the person's ticked special deductions of the active month (inside a unit of work).
 int PersonelOzelKesintiKaydet(const Donem& donem, qint32 kisi, const QList<OzelKesinti>& satirlar);

@@ -12,4 +12,30 @@ QList<QVariantList> Satirlar(const mvx::db::Database& db, const QString& sql, co
   return satirlar;
 }
 
+Kisi KisiYap(qint32 siraNo, int ay, const QString& tcKimlikNo, const QString& ad, const QString& soyad) {
+  return {siraNo, ay, tcKimlikNo.trimmed(), ad.simplified(), soyad.simplified()};
+}
+
+std::optional<Kisi> KisiOku(const mvx::db::Database& db, qint32 siraNo, int ay) {
+  mvx::db::Cursor c = db.query(QStringLiteral("SELECT Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel WHERE "
+                                              "Per_Sira_No = ? AND Per_Ay = ? LIMIT 1"),
+                               {siraNo, ay});
+  if (!c.next()) return std::nullopt;
+  auto metin = [&](int i) { return c.value(i).isNull() ? QString() : c.value(i).toString(); };
+  return KisiYap(siraNo, ay, metin(0), metin(1), metin(2));
+}
+
+bool AyniKisi(const Kisi& yuklenen, const Kisi& simdiki) {
+  if (yuklenen.siraNo != simdiki.siraNo || yuklenen.ay != simdiki.ay) return false;
+  const QString tc = yuklenen.tcKimlikNo.trimmed(), simdikiTc = simdiki.tcKimlikNo.trimmed();
+  // The identity number decides where both rows carry one; otherwise the name as loaded does.
+  if (!tc.isEmpty() && !simdikiTc.isEmpty()) return tc == simdikiTc;
+  return yuklenen.adSoyad().simplified().compare(simdiki.adSoyad().simplified(), Qt::CaseInsensitive) == 0;
+}
+
+bool SatirOnun(const mvx::db::Database& db, const Kisi& kisi) {
+  const std::optional<Kisi> simdiki = KisiOku(db, kisi.siraNo, kisi.ay);
+  return simdiki && AyniKisi(kisi, *simdiki);
+}
+
 }  // namespace Cakisma

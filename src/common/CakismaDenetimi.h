@@ -72,6 +72,55 @@ class Birimler {
 // The rows a query gives, each as its values: a table's part that a save writes, as a view.
 QList<QVariantList> Satirlar(const mvx::db::Database& db, const QString& sql, const mvx::db::Params& params = {});
 
+// The person whose month row a save writes, as the screen loaded him. The row is found by his
+// number and the month; the number may move to someone else while the screen is open (a
+// cancellation renumbers the persons after the one cancelled, a transfer moves him), so the row
+// is his only while it carries his identity number; where the row as loaded or as stored has
+// none, while it carries his first name and surname as loaded (letter case and extra blanks
+// aside).
+struct Kisi {
+  qint32 siraNo = 0;
+  int ay = 0;
+  QString tcKimlikNo, ad, soyad;  // as loaded (a list that shows "ad soyad" in one may give it as `ad`)
+  QString adSoyad() const { return (ad.trimmed() + u' ' + soyad.trimmed()).trimmed(); }
+};
+
+// The person of month `ay` who holds number `siraNo` now, as Kisi; std::nullopt when nobody does.
+std::optional<Kisi> KisiOku(const mvx::db::Database& bordroDb, qint32 siraNo, int ay);
+// The person described by the stored values of the row.
+Kisi KisiYap(qint32 siraNo, int ay, const QString& tcKimlikNo, const QString& ad, const QString& soyad);
+// Whether `simdiki` (the row's holder as stored now) is the person `yuklenen` as loaded.
+bool AyniKisi(const Kisi& yuklenen, const Kisi& simdiki);
+// Whether the person's month row is there and still his.
+bool SatirOnun(const mvx::db::Database& bordroDb, const Kisi& kisi);
+
+namespace detay {
+template <class Gorunum, class Oku, class Farkli, class Yaz>
+Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunum& yuklenen, Oku&& oku,
+             Farkli&& farkli, const Soru& soru, Yaz&& yaz, const QString& rutin,
+             const std::function<bool()>& satirOnun) {
+  std::optional<Gorunum> kabul;  // the stored view the user chose to overwrite
+  for (int deneme = 0; deneme < 3; ++deneme) {
+    // A row that is gone or is now another person's is no change to ask about: nothing is written.
+    if (satirOnun && !satirOnun()) return Sonuc::Yazilmadi;
+    const Gorunum simdiki = oku();
+    if (farkli(simdiki, kabul ? *kabul : yuklenen)) {
+      if (!soru || !soru()) return Sonuc::Vazgecildi;
+      kabul = simdiki;
+      continue;  // read once more: it may have changed while the question was open
+    }
+    detay::Birimler birimler(dbler);
+    if (satirOnun && !satirOnun()) return Sonuc::Yazilmadi;
+    const Gorunum son = oku();
+    if (farkli(son, simdiki)) continue;  // changed between the two reads
+    if (!yaz(son)) return Sonuc::Yazilmadi;
+    birimler.commit();
+    return Sonuc::Kaydedildi;
+  }
+  throw IsHatasi(kDegismeyeDevamEdiyor, rutin);
+}
+}  // namespace detay
+
 // Saves through `yaz` when the stored view (read by `oku`) is the one loaded (`farkli` false), or
 // the user says Yes to `soru`. `yaz` runs inside one unit of work per database of `dbler` (opened
 // in that order, committed in the reverse order, so the first commits last) and is given the view
@@ -81,22 +130,20 @@ QList<QVariantList> Satirlar(const mvx::db::Database& db, const QString& sql, co
 template <class Gorunum, class Oku, class Farkli, class Yaz>
 Sonuc Kaydet(std::initializer_list<const mvx::db::Database*> dbler, const Gorunum& yuklenen, Oku&& oku,
              Farkli&& farkli, const Soru& soru, Yaz&& yaz, const QString& rutin = {}) {
-  std::optional<Gorunum> kabul;  // the stored view the user chose to overwrite
-  for (int deneme = 0; deneme < 3; ++deneme) {
-    const Gorunum simdiki = oku();
-    if (farkli(simdiki, kabul ? *kabul : yuklenen)) {
-      if (!soru || !soru()) return Sonuc::Vazgecildi;
-      kabul = simdiki;
-      continue;  // read once more: it may have changed while the question was open
-    }
-    detay::Birimler birimler(dbler);
-    const Gorunum son = oku();
-    if (farkli(son, simdiki)) continue;  // changed between the two reads
-    if (!yaz(son)) return Sonuc::Yazilmadi;
-    birimler.commit();
-    return Sonuc::Kaydedildi;
-  }
-  throw IsHatasi(kDegismeyeDevamEdiyor, rutin);
+  return detay::Kaydet(dbler, yuklenen, std::forward<Oku>(oku), std::forward<Farkli>(farkli), soru,
+                       std::forward<Yaz>(yaz), rutin, {});
+}
+
+// The save of an existing person's month row (or of what hangs on it): as above, and first, before
+// any question and once more inside the unit of work, the row `kisi` names must still be his
+// (SatirOnun on `bordroDb`). When it is gone or now another person's, nothing is written, no
+// question is asked and the result is Yazilmadi; the screen then asks SatirYokSorusu.
+template <class Gorunum, class Oku, class Farkli, class Yaz>
+Sonuc KisiKaydet(const mvx::db::Database& bordroDb, const Kisi& kisi,
+                 std::initializer_list<const mvx::db::Database*> dbler, const Gorunum& yuklenen, Oku&& oku,
+                 Farkli&& farkli, const Soru& soru, Yaz&& yaz, const QString& rutin = {}) {
+  return detay::Kaydet(dbler, yuklenen, std::forward<Oku>(oku), std::forward<Farkli>(farkli), soru,
+                       std::forward<Yaz>(yaz), rutin, [&] { return SatirOnun(bordroDb, kisi); });
 }
 
 }  // namespace Cakisma

@@ -85,43 +85,52 @@ QVariantList Gorunum(const mvx::db::Database& db, int siraNo, int ay) {
   return l.isEmpty() ? QVariantList() : l.first();
 }
 
+Cakisma::Kisi YuklenenKisi(int siraNo, int ay, const QVariantList& yuklenen) {
+  auto deger = [&](const char* sutun) {
+    const qsizetype i = SayfaSutunlari().indexOf(QLatin1String(sutun));
+    return i >= 0 && i < yuklenen.size() && !yuklenen[i].isNull() ? yuklenen[i].toString() : QString();
+  };
+  return Cakisma::KisiYap(siraNo, ay, deger("Per_TcKimlikNo"), deger("Per_Ad"), deger("Per_Soyad"));
+}
+
 KayitSonucu Kaydet(const Donem& donem, int siraNo, YeniMi yeni, const Sayfa& sayfa, const QVariantList& yuklenen,
                    const Cakisma::Soru& soru) {
   const mvx::db::Database& db = donem.BordroDb;
   int no = siraNo;
   const bool varOlan = yeni == YeniMi::Hayir;
-  // A row that is gone is no change of another user to ask about: nothing is written to it.
-  if (varOlan && Gorunum(db, siraNo, donem.Ay).isEmpty()) return {Cakisma::Sonuc::Yazilmadi, 0};
-  const auto sonuc = Cakisma::Kaydet(
-      {&db}, yuklenen,
-      [&] { return varOlan ? Gorunum(db, siraNo, donem.Ay) : QVariantList(); },
-      [varOlan](const QVariantList& a, const QVariantList& b) { return !(varOlan && a.isEmpty()) && a != b; }, soru,
-      [&](const QVariantList& gorunum) {
-        if (varOlan && gorunum.isEmpty()) return false;  // the row went meanwhile
-        if (yeni == YeniMi::Evet) no = Personel::SonrakiPersonelNo(db);
-        Personel::PersonelGenel k = sayfa.kayit;
-        k.Per_Sira_No = no;
-        k.Per_Ay = donem.Ay;
-        k.Per_Derece = 1;
-        k.Per_Kademe = 1;
-        QStringList sutunlar = SayfaSutunlari();
-        const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(db, no, donem.Ay);
-        k.Per_AYAR = Personel::AyarEkdersAgiYaz(saklanan ? saklanan->Per_AYAR : QString(), sayfa.ekdersAgiYok);
-        sutunlar << QStringLiteral("Per_AYAR");
-        if (sayfa.cikisTarihiDegisti) {
-          if (sayfa.kayit.Per_Islem_Tarihi.isValid()) {
-            k.Per_Kadro_Durumu = kProcessAyrilma;
-            sutunlar << QStringLiteral("Per_Kadro_Durumu") << QStringLiteral("Per_Islem_Tarihi");
-          } else if (saklanan && Personel::IslemKodu(saklanan->Per_Kadro_Durumu) == 2) {
-            k.Per_Kadro_Durumu.clear();
-            k.Per_Islem_Tarihi = QDate();
-            sutunlar << QStringLiteral("Per_Kadro_Durumu") << QStringLiteral("Per_Islem_Tarihi");
-          }
-        }
-        Personel::PersonelYaz(db, k, sutunlar);
-        return true;
-      },
-      QStringLiteral("Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet"));
+  auto oku = [&] { return varOlan ? Gorunum(db, siraNo, donem.Ay) : QVariantList(); };
+  auto farkli = [varOlan](const QVariantList& a, const QVariantList& b) { return !(varOlan && a.isEmpty()) && a != b; };
+  auto yaz = [&](const QVariantList& gorunum) {
+    if (varOlan && gorunum.isEmpty()) return false;  // the row went meanwhile
+    if (yeni == YeniMi::Evet) no = Personel::SonrakiPersonelNo(db);
+    Personel::PersonelGenel k = sayfa.kayit;
+    k.Per_Sira_No = no;
+    k.Per_Ay = donem.Ay;
+    k.Per_Derece = 1;
+    k.Per_Kademe = 1;
+    QStringList sutunlar = SayfaSutunlari();
+    const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(db, no, donem.Ay);
+    k.Per_AYAR = Personel::AyarEkdersAgiYaz(saklanan ? saklanan->Per_AYAR : QString(), sayfa.ekdersAgiYok);
+    sutunlar << QStringLiteral("Per_AYAR");
+    if (sayfa.cikisTarihiDegisti) {
+      if (sayfa.kayit.Per_Islem_Tarihi.isValid()) {
+        k.Per_Kadro_Durumu = kProcessAyrilma;
+        sutunlar << QStringLiteral("Per_Kadro_Durumu") << QStringLiteral("Per_Islem_Tarihi");
+      } else if (saklanan && Personel::IslemKodu(saklanan->Per_Kadro_Durumu) == 2) {
+        k.Per_Kadro_Durumu.clear();
+        k.Per_Islem_Tarihi = QDate();
+        sutunlar << QStringLiteral("Per_Kadro_Durumu") << QStringLiteral("Per_Islem_Tarihi");
+      }
+    }
+    Personel::PersonelYaz(db, k, sutunlar);
+    return true;
+  };
+  const QString rutin = QStringLiteral("Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet");
+  // An existing person's row is written only while it is still his (a renumbering or a transfer
+  // may have given his number to someone else since the page loaded him).
+  const Cakisma::Kisi kisi = YuklenenKisi(siraNo, donem.Ay, yuklenen);
+  const Cakisma::Sonuc sonuc = varOlan ? Cakisma::KisiKaydet(db, kisi, {&db}, yuklenen, oku, farkli, soru, yaz, rutin)
+                                       : Cakisma::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin);
   return {sonuc, sonuc == Cakisma::Sonuc::Kaydedildi ? no : 0};
 }
 

@@ -53,11 +53,16 @@ enum class YeniMi { Hayir, Evet };
 
 // What a save did: Kaydedildi with the number written; Vazgecildi when the other user's change was
 // kept; Yazilmadi when the person's row of the month is gone (deleted by another user, moved by a
-// transfer): nothing was written and no question asked.
+// transfer) or his number is now another person's (a cancellation renumbered): nothing was
+// written and no question asked.
 struct KayitSonucu {
   Cakisma::Sonuc durum = Cakisma::Sonuc::Yazilmadi;
   int no = 0;
 };
+
+// The person of the row as the page loaded it (`yuklenen`: Gorunum()), for the check that the row
+// a save writes is still his.
+Cakisma::Kisi YuklenenKisi(int siraNo, int ay, const QVariantList& yuklenen);
 
 // Writes the page into the month row of person `siraNo`, or, with YeniMi::Evet, into a new person
 // whose number (the largest of every month plus 1) is given inside the unit of work. A save of an

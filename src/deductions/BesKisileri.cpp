@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "deductions/BesSirketleri.h"
@@ -61,16 +62,22 @@ QList<Kisi> Kisiler(const Donem& donem, const Filtre& filtre, const QString& rut
   }
 }
 
-int Kaydet(const Donem& donem, const QList<Atama>& atamalar) {
+KayitSonucu Kaydet(const Donem& donem, const QList<Atama>& atamalar) {
   try {
     mvx::db::UnitOfWork is(donem.BordroDb);
-    int degisen = 0;
-    for (const Atama& a : atamalar)
-      degisen += int(donem.BordroDb.execute(
+    KayitSonucu sonuc;
+    for (const Atama& a : atamalar) {
+      const Cakisma::Kisi kisi = Cakisma::KisiYap(a.siraNo, donem.Ay, a.tcKimlikNo, a.adSoyad, {});
+      if (!Cakisma::SatirOnun(donem.BordroDb, kisi)) {
+        sonuc.yazilamayanlar << QStringLiteral("%1 - %2").arg(a.siraNo).arg(kisi.adSoyad());
+        continue;
+      }
+      sonuc.yazilan += int(donem.BordroDb.execute(
           QStringLiteral("UPDATE Personel_Genel SET Per_BES_Sirketi = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),
           {a.sirketKodu > 0 ? a.sirketKodu : 0, a.siraNo, donem.Ay}));
+    }
     is.commit();
-    return degisen;
+    return sonuc;
   } catch (const std::exception& e) {
     throw IsHatasinaCevir(e, QStringLiteral("FRM_TopluBesGirisi:CmdSave_Click"));
   }

@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <utility>
 
@@ -50,13 +51,20 @@ struct Kisi {
 QList<Kisi> Kisiler(const Donem& donem, const Filtre& filtre, const QString& rutin);
 
 // One assignment of the bulk screen: the person and the company code (0 removes the company).
+// The person as the screen listed him (his identity number and "ad soyad") guards the write.
 struct Atama {
   qint32 siraNo = 0;
   int sirketKodu = 0;
+  QString tcKimlikNo, adSoyad;
+};
+struct KayitSonucu {
+  int yazilan = 0;             // rows changed
+  QStringList yazilamayanlar;  // "no - name" of those passed over
 };
 // Writes the companies into the persons' rows of the period's month, in one unit of work: all or
-// nothing. A person without a row in the month is passed over. Returns the rows changed. Errors
-// throw IsHatasi ("FRM_TopluBesGirisi:CmdSave_Click").
-int Kaydet(const Donem& donem, const QList<Atama>& atamalar);
+// nothing. A person whose row of the month is gone, or whose number is now another person's
+// (Cakisma::SatirOnun), is passed over and named. Errors throw IsHatasi
+// ("FRM_TopluBesGirisi:CmdSave_Click").
+KayitSonucu Kaydet(const Donem& donem, const QList<Atama>& atamalar);
 
 }  // namespace BesKisileri

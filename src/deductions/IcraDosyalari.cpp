@@ -223,7 +223,10 @@ Saklanan SaklananiOku(const mvx::db::Database& db, qint32 kisiNo, int ay) {
       Cakisma::Satirlar(db, QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = ? AND Per_Ay = ?")
                                 .arg(sutunlar.join(QStringLiteral(", "))),
                         {kisiNo, ay});
-  if (!satir.isEmpty()) s.satir = satir.front();
+  if (!satir.isEmpty()) {
+    s.satir = satir.front();
+    s.kisi = Cakisma::KisiOku(db, kisiNo, ay);
+  }
   return s;
 }
 
@@ -377,15 +380,19 @@ KayitSonucu Kaydet(const mvx::db::Database& db, qint32 kisiNo, int ay, const QLi
       sonuc.satirYok = true;
       return sonuc;
     }
-    const Cakisma::Sonuc s = Cakisma::Kaydet(
-        {&db}, yuklenen, [&] { return SaklananiOku(db, kisiNo, ay); },
-        [&](const Saklanan& a, const Saklanan& b) { return !gitti(a) && !(a == b); }, soru,
-        [&](const Saklanan& saklanan) {
-          if (gitti(saklanan)) return false;
-          dosyalariYaz(db, kisiNo, ay, icra, nafaka, KaydedilecekNafakaCercevesi(nafakaBilgisi, nafaka, yuklenen.dosyalar), sonuc.toplamlar);
-          return true;
-        },
-        QStringLiteral("frmIcraGirisi:CmdSave_Click"));
+    auto oku = [&] { return SaklananiOku(db, kisiNo, ay); };
+    auto farkli = [&](const Saklanan& a, const Saklanan& b) { return !gitti(a) && !(a == b); };
+    auto yaz = [&](const Saklanan& saklanan) {
+      if (gitti(saklanan)) return false;
+      dosyalariYaz(db, kisiNo, ay, icra, nafaka, KaydedilecekNafakaCercevesi(nafakaBilgisi, nafaka, yuklenen.dosyalar), sonuc.toplamlar);
+      return true;
+    };
+    const QString rutin = QStringLiteral("frmIcraGirisi:CmdSave_Click");
+    // The files of the person loaded with his row are written only while that row is still his.
+    const Cakisma::Sonuc s =
+        satirliYuklendi && yuklenen.kisi
+            ? Cakisma::KisiKaydet(db, *yuklenen.kisi, {&db}, yuklenen, oku, farkli, soru, yaz, rutin)
+            : Cakisma::Kaydet({&db}, yuklenen, oku, farkli, soru, yaz, rutin);
     sonuc.kaydedildi = s == Cakisma::Sonuc::Kaydedildi;
     sonuc.satirYok = s == Cakisma::Sonuc::Yazilmadi;
     return sonuc;

@@ -143,10 +143,13 @@ NafakaBilgisi KaydedilecekNafakaCercevesi(const NafakaBilgisi& girilen, const QL
 // columns of his month row it sets (the sums and the alimony frame; empty without a row). The entry
 // keeps it as it loaded the person; a save compares it with what is stored then
 // (common/CakismaDenetimi.h), so that another user's file is never lost without a question.
+// `kisi` is who held the row then (none without a row): a save writes only while the row is still
+// his (Cakisma::KisiKaydet); it is no part of the comparison.
 struct Saklanan {
   QList<Dosya> dosyalar;
   QVariantList satir;
-  bool operator==(const Saklanan&) const = default;
+  std::optional<Cakisma::Kisi> kisi;
+  bool operator==(const Saklanan& o) const { return dosyalar == o.dosyalar && satir == o.satir; }
 };
 Saklanan SaklananiOku(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay);
 
@@ -188,11 +191,12 @@ Toplamlar ToplamlariBul(const QList<Dosya>& icra, const QList<Dosya>& nafaka);
 // without "TR". `yuklenen` is what was stored when the entry loaded the person: when another user
 // changed the files or the row's sums since, `soru` decides (Yes writes the entry's files, No
 // writes nothing). When the person's month row the entry loaded is gone (another user deleted it,
-// a transfer moved him), nothing is written and no question asked: the files of a person who is no
+// a transfer moved him) or is now another person's (a cancellation renumbered), nothing is written
+// and no question asked: the files of a person who is no
 // longer in the month are never stored. Database errors throw IsHatasi ("frmIcraGirisi:CmdSave_Click").
 struct KayitSonucu {
   bool kaydedildi = false;  // false: another user's change was kept, or the row is gone
-  bool satirYok = false;    // the person's month row the entry loaded is gone: nothing was written
+  bool satirYok = false;    // the person's month row the entry loaded is gone or another's: nothing was written
   Toplamlar toplamlar;      // the sums written
 };
 KayitSonucu Kaydet(const mvx::db::Database& bordroDb, qint32 kisiNo, int ay, const QList<Dosya>& icra,

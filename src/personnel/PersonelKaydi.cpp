@@ -64,15 +64,18 @@ bool farkVar(const PersonelGenel& saklanan, const PersonelGenel& yuklenen, const
 
 }  // namespace
 
+Cakisma::Kisi KisiOlarak(const PersonelGenel& y) {
+  return Cakisma::KisiYap(y.Per_Sira_No, y.Per_Ay, y.Per_TcKimlikNo, y.Per_Ad, y.Per_Soyad);
+}
+
 KayitSonucu PersonelKaydet(const Donem& donem, PersonelGenel yeni, const PersonelGenel& yuklenen, bool sendikaDr,
                            const CakismaSorusu& cakisma) {
   const db::Database& d = donem.BordroDb;
   TuretilmisAlanlariHesapla(yeni);
   const QStringList sutunlar = FormSutunlari(yeni);
   using Satir = std::optional<PersonelGenel>;
-  if (!PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay)) return KayitSonucu::SatirYok;
-  const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
-      {&d}, Satir(yuklenen), [&] { return PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay); },
+  const Cakisma::Sonuc sonuc = Cakisma::KisiKaydet(
+      d, KisiOlarak(yuklenen), {&d}, Satir(yuklenen), [&] { return PersonelOku(d, yeni.Per_Sira_No, yeni.Per_Ay); },
       // A row gone meanwhile is no change to ask about: the writer finds it gone.
       [&](const Satir& a, const Satir& b) { return a && (b ? farkVar(*a, *b, sutunlar) : true); },
       cakisma,

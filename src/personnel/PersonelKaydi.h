@@ -26,9 +26,12 @@ QStringList FormSutunlari(const PersonelGenel& kayit);
 // form's values.
 using CakismaSorusu = Cakisma::Soru;
 
+// The person of a month row as loaded, for the check that the row a save writes is still his.
+Cakisma::Kisi KisiOlarak(const PersonelGenel& yuklenen);
+
 enum class KayitSonucu {
   Kaydedildi,  // the month row and the side tables were written
-  SatirYok,    // the person has no row in the month: nothing was written
+  SatirYok,    // the person has no row in the month (or his number is now another's): nothing was written
   Vazgecildi,  // another user's change was kept: nothing was written
 };
 

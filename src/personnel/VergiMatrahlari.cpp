@@ -44,6 +44,7 @@ MatrahTablosu MatrahlariOku(const Donem& donem, int siraNo) {
   const db::Database& d = donem.BordroDb;
   MatrahTablosu t;
   t.sonAy = ::TakvimAyi(d, donem.Ay);
+  t.kisi = Cakisma::KisiOku(d, siraNo, donem.Ay);
   const bool ekders = tabloVar(d, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("GelirVergisiMatrahi"));
   const bool ekdersAsgari = tabloVar(d, QStringLiteral("Ekders_Hesaplari"), QStringLiteral("AsgariVergiIstisnasi"));
   const bool terfiKodu = tabloVar(d, QStringLiteral("Personel_Terfii"), QStringLiteral("Per_TerfiiKodu"));
@@ -131,9 +132,13 @@ bool MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& deg
   const bool asgariEk =
       tabloVar(d, QStringLiteral("Personel_Genel"), QStringLiteral("Per_AsgariVergiIstisnasi_EkMatrah"));
   db::UnitOfWork is(d);
-  if (!PersonelVarMi(d, siraNo, donem.Ay)) return false;  // the person is no longer in the month
+  // The person is no longer in the month, or his number is now another person's.
+  if (!tablo.kisi || tablo.kisi->siraNo != siraNo || !Cakisma::SatirOnun(d, *tablo.kisi)) return false;
   for (const EkMatrah& e : degisenler) {
     if (e.ay < 1 || e.ay > 12) continue;
+    Cakisma::Kisi ayin = *tablo.kisi;
+    ayin.ay = e.ay;
+    if (PersonelVarMi(d, siraNo, e.ay) && !Cakisma::SatirOnun(d, ayin)) return false;
     if (asgariEk)
       d.execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = ?, Per_EkMatrah_Minus = ?, "
                                "Per_AsgariVergiIstisnasi_EkMatrah = ? WHERE Per_Sira_No = ? AND Per_Ay = ?"),

@@ -15,7 +15,9 @@
 
 #include <QList>
 #include <array>
+#include <optional>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "platform/money/Para.h"
 
@@ -35,6 +37,8 @@ struct MatrahTablosu {
   std::array<MatrahSatiri, 12> asgari;
   // The sums of months 1..sonAy.
   MatrahSatiri vergiToplami() const;
+  // Who held the person's number in the active month when the table was read (none without a row).
+  std::optional<Cakisma::Kisi> kisi;
 };
 
 MatrahTablosu MatrahlariOku(const Donem& donem, int siraNo);
@@ -53,7 +57,8 @@ QList<int> SonucuOlanAylar(const Donem& donem, int siraNo, const QList<EkMatrah>
 // Writes the changed months' extra bases (only months 1..12 with a month row), and the total of the
 // months before the active month into Per_YillikMatrah of the active month's row; one unit of work.
 // `tablo` is the table as loaded, with the changes in it. False, with nothing written, when the
-// person's row of the active month is gone (another user deleted it, a transfer moved him).
+// person's row of the active month is gone (another user deleted it, a transfer moved him), or it
+// or a changed month's row is no longer the loaded person's (a cancellation renumbered).
 bool MatrahlariKaydet(const Donem& donem, int siraNo, const QList<EkMatrah>& degisenler, const MatrahTablosu& tablo);
 
 }  // namespace Personel

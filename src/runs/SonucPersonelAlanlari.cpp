@@ -8,6 +8,7 @@
 #include "common/Okuyucular.h"
 #include "engine/KodListeleri.h"
 #include "personnel/PersonelGenel.h"
+#include "personnel/PersonelKaydi.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/text/Regional.h"
@@ -229,7 +230,8 @@ QVariant KutuKayitDegeri(AlanTuru tur, const QString& metin) {
 
 AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
                                    const QList<std::pair<QString, QVariant>>& degerler,
-                                   const Personel::PersonelGenel& yuklenen, const Cakisma::Soru& soru) {
+                                   const Personel::PersonelGenel& yuklenen, const Cakisma::Soru& soru,
+                                   const std::function<void()>& ayniIsteYaz) {
   const auto& baglanti = Personel::PersonelBaglantisi();
   const mvx::db::Database& db = donem.BordroDb;
   // The screen's values over the row as it was loaded: the columns that differ are the user's.
@@ -243,10 +245,15 @@ AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
   }
   const QStringList degisen = verilen.isEmpty() ? QStringList() : baglanti.differences(yuklenen, ekran, verilen);
   using Satir = std::optional<Personel::PersonelGenel>;
-  if (!Personel::PersonelOku(db, perNo, ay)) return AlanKaydi::SatirYok;
-  if (degisen.isEmpty()) return AlanKaydi::Kaydedildi;
-  const Cakisma::Sonuc sonuc = Cakisma::Kaydet(
-      {&db}, Satir(yuklenen), [&] { return Personel::PersonelOku(db, perNo, ay); },
+  if (degisen.isEmpty() && !ayniIsteYaz) {
+    // Nothing to write; a row that is no longer his is still said.
+    return Cakisma::SatirOnun(db, Personel::KisiOlarak(yuklenen)) ? AlanKaydi::Kaydedildi : AlanKaydi::SatirYok;
+  }
+  Personel::PersonelGenel kimlik = yuklenen;
+  kimlik.Per_Sira_No = perNo;
+  kimlik.Per_Ay = ay;
+  const Cakisma::Sonuc sonuc = Cakisma::KisiKaydet(
+      db, Personel::KisiOlarak(kimlik), {&db}, Satir(yuklenen), [&] { return Personel::PersonelOku(db, perNo, ay); },
       // A row gone meanwhile is no change to ask about: the writer finds it gone.
       [&](const Satir& a, const Satir& b) {
         return a && (b ? !baglanti.differences(*a, *b, degisen).isEmpty() : true);
@@ -265,7 +272,8 @@ AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
           kayit.Per_CocukSayisi = Personel::CocukSayisi(kayit);
           sutunlar << QStringLiteral("Per_CocukSayisi");
         }
-        Personel::PersonelYaz(db, kayit, sutunlar);
+        if (ayniIsteYaz) ayniIsteYaz();
+        if (!sutunlar.isEmpty()) Personel::PersonelYaz(db, kayit, sutunlar);
         return true;
       },
       QStringLiteral("Form_Per_Maas_Ayrinti:Cmd_Save_Gelir_Click"));

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <utility>
 
+#include <functional>
+
 #include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "personnel/PersonelGenel.h"
@@ -75,7 +77,7 @@ double Val(const QString& metin);
 enum class AlanKaydi {
   Kaydedildi,  // the changed fields were written (or none had changed)
   Vazgecildi,  // another user's change was kept: nothing was written
-  SatirYok,    // the person has no row in the month: nothing was written
+  SatirYok,    // the person has no row in the month (or his number is now another's): nothing was written
 };
 
 // Writes, of the values (column, value), those that differ from `yuklenen` (the person's row as the
@@ -85,9 +87,15 @@ enum class AlanKaydi {
 // user changed one of the columns written since the row was loaded, `soru` decides (Yes writes the
 // screen's values, No writes nothing). A missing row is not made. A column the row does not have
 // throws std::invalid_argument. The caller tests the write right.
+//
+// The row is written only while it is still the loaded person's (his identity number, or his name
+// when he was loaded without one): a row gone or now another person's gives SatirYok with nothing
+// written. `ayniIsteYaz`, when given, writes what goes with the fields (the screen's corrections of
+// the results) in the same unit of work, after that check; it runs even when no field changed.
 AlanKaydi PersonelAlanlariniKaydet(const Donem& donem, qint32 perNo, int ay,
                                    const QList<std::pair<QString, QVariant>>& degerler,
-                                   const Personel::PersonelGenel& yuklenen, const Cakisma::Soru& soru);
+                                   const Personel::PersonelGenel& yuklenen, const Cakisma::Soru& soru,
+                                   const std::function<void()>& ayniIsteYaz = {});
 
 // Whether a field differs from the month before: texts trimmed, numbers as numbers, flags and
 // dates as stored. `gosterilen` is what the control shows (for the computed indicators, compared

@@ -8,6 +8,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/report/Golden.h"
+#include "support/BaskaKullanici.h"
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
 #include "support/IzgaraSurucusu.h"
@@ -156,9 +157,39 @@ TEST_F(DevamsizlikTest, TheScreenCountsAChangedRowSavesWithF2AndLocksTheMissingD
   EXPECT_TRUE(f.degisti());
   EXPECT_EQ(f.personel().text(1, sSayi), "4");
   f.izgara()->setFocus();
+  answers().answer(ui::Answer::Ok);  // the save's note
   d.key(Qt::Key_F2);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().back().request.text, "2 personelin devamsızlık bilgileri kaydedildi.");
   EXPECT_FALSE(f.degisti());
   EXPECT_EQ(bordro().lookup("SELECT Per_Bu_Ay_Rapor_Gun FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 4);
+}
+
+// Another officer cancelled a listed person and the next one took his number while the grid was
+// open: his days are not written into the other person's row; the save's note names who was
+// passed over.
+TEST_F(DevamsizlikTest, TheDaysOfAPersonWhoseNumberWentToAnotherAreNotWrittenAndAreNamed) {
+  frmDevamsizlikGirisi f({frmDevamsizlikGirisi::kAd, {}, {true, true, frmDevamsizlikGirisi::kAd}, nullptr});
+  ui::test::FormDriver d(&f);
+  ASSERT_EQ(f.personel().text(1, sAdSoyad), "ALİ YILMAZ");
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
+    baska.db().execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 3");
+  }
+  f.personel().setText(1, sIlkGun + 1, "M");
+  f.izgara()->setFocus();
+  answers().answer(ui::Answer::Ok);
+  d.key(Qt::Key_F2);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString not_ = answers().messages().back().request.text;
+  EXPECT_TRUE(not_.startsWith("0 personelin devamsızlık bilgileri kaydedildi.")) << not_.toStdString();
+  EXPECT_TRUE(not_.endsWith("\n1 - ALİ YILMAZ\n3 - CEM YILMAZ")) << not_.toStdString();
+  EXPECT_EQ(answers().messages().back().request.icon, ui::Icon::Warning);
+  auto c = bordro().query("SELECT Per_Ad, Per_Devamsizlik FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3");
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.value(0).toString(), "CEM");
+  EXPECT_TRUE(c.value(1).isNull()) << "CEM's row keeps what it had";
 }
 
 TEST_F(DevamsizlikTest, TheWeekendDaysArePaintedDownToTheirHeaders) {

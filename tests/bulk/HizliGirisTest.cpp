@@ -11,6 +11,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/TestDriver.h"
+#include "support/BaskaKullanici.h"
 #include "support/HataMesaji.h"
 #include "support/IzgaraSurucusu.h"
 
@@ -79,11 +80,38 @@ TEST_F(HizliGirisTest, AmountsAreReadTheRegionalWayAndOnlyChangedCellsAreWritten
   bordro().execute("UPDATE Personel_Genel SET Per_SabitEkOdeme = 333 WHERE Per_Sira_No = 3 AND Per_Ay = 3");
   hucreyeYaz(*f.izgara(), satiri(f, 1), HizliBilgiGirisi::sDeger, "1.250,5");
   hucreyeYaz(*f.izgara(), satiri(f, 4), HizliBilgiGirisi::sDeger, "");
+  answers().answer(Answer::Ok);  // the save's note
   f.CmdSave_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_EQ(answers().messages().back().request.text, "2 personelin Sabit Ek Ödeme bilgisi kaydedildi.");
   EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 1).toDouble(), 1250.5);
   EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 4).toDouble(), 0);
   EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 3).toDouble(), 333);
   EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 1, 2).toDouble(), 100);  // another month untouched
+}
+
+// Another officer cancelled a listed person and the next one took his number while the grid was
+// open: the amount typed for him is not written over the other person's row; the note names him.
+TEST_F(HizliGirisTest, AnAmountForAPersonWhoseNumberWentToAnotherIsNotWrittenAndIsNamed) {
+  Frm_Hizli_SabitEkOdeme_Girisi f(istek(Frm_Hizli_SabitEkOdeme_Girisi::kAd));
+  ui::test::FormDriver d(&f);
+  const QString birinci = f.personel().text(satiri(f, 1), HizliBilgiGirisi::sAdSoyad);
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
+    baska.db().execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 3");
+  }
+  hucreyeYaz(*f.izgara(), satiri(f, 1), HizliBilgiGirisi::sDeger, "1.250,5");
+  hucreyeYaz(*f.izgara(), satiri(f, 4), HizliBilgiGirisi::sDeger, "");
+  answers().answer(Answer::Ok);
+  f.CmdSave_Click();
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString not_ = answers().messages().back().request.text;
+  EXPECT_TRUE(not_.startsWith("1 personelin Sabit Ek Ödeme bilgisi kaydedildi.")) << not_.toStdString();
+  EXPECT_TRUE(not_.contains("Kaydedilmeyenler")) << not_.toStdString();
+  EXPECT_TRUE(not_.endsWith("1 - " + birinci)) << not_.toStdString();
+  EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 1).toDouble(), 300) << "the person now numbered 1 keeps his amount";
+  EXPECT_DOUBLE_EQ(alan("Per_SabitEkOdeme", 4).toDouble(), 0);
 }
 
 TEST_F(HizliGirisTest, AnAmountWithADecimalPointIsToldAndNothingIsWritten) {
@@ -115,6 +143,7 @@ TEST_F(HizliGirisTest, AfterSwitchingTheOptionTheNewFieldAloneIsWrittenAndAnEmpt
   EXPECT_EQ(f.personel().text(1, HizliBilgiGirisi::sDeger), "V1");
   hucreyeYaz(*f.izgara(), 1, HizliBilgiGirisi::sDeger, "");
   hucreyeYaz(*f.izgara(), 2, HizliBilgiGirisi::sDeger, "O'NEIL-12");
+  answers().answer(Answer::Ok);  // the save's note
   f.CmdSave_Click();
   EXPECT_EQ(alan("Per_Vergi_No", 1), "");
   EXPECT_EQ(alan("Per_Vergi_No", 2), "O'NEIL-12");

@@ -9,9 +9,11 @@
 #include "TopluOrtami.h"
 #include "bulk/NakilBildirimi.h"
 #include "bulk/ekran/Form_Per_Nakil_Bildirimi.h"
+#include "common/CakismaDenetimi.h"
 #include "platform/report/Golden.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
+#include "support/BaskaKullanici.h"
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
 
@@ -253,7 +255,8 @@ TEST_F(NakilBildirimiTest, TheAssignmentSaveMarksTheMonthRowAsLeftByTransfer) {
   k["txtYeniGorevYeri"] = "İKİNCİ OKUL";
   k["Txt_Atama_Tarihi"] = "01.03.2026";
   k["Txt_Memuriyet_Ayrilis_Tarihi"] = "15.03.2026";
-  EXPECT_TRUE(AtamaKaydet(durum().donem, 7, k));
+  const Cakisma::Kisi zeynep = *Cakisma::KisiOku(bordro(), 7, 3);
+  EXPECT_TRUE(AtamaKaydet(durum().donem, zeynep, k));
   auto c = bordro().query("SELECT Per_Kadro_Durumu, Per_Tayin_Tarihi, Per_Islem_Tarihi, Per_NakilTebligTarihi, Per_NakilGittigiYer "
                           "FROM Personel_Genel WHERE Per_Sira_No = 7 AND Per_Ay = 3");
   ASSERT_TRUE(c.next());
@@ -262,7 +265,9 @@ TEST_F(NakilBildirimiTest, TheAssignmentSaveMarksTheMonthRowAsLeftByTransfer) {
   EXPECT_EQ(c.value(2).toDate(), QDate(2026, 3, 15));
   EXPECT_TRUE(c.value(3).isNull());
   EXPECT_EQ(c.value(4).toString(), "İKİNCİ OKUL");
-  EXPECT_FALSE(AtamaKaydet(durum().donem, 99, k));
+  Cakisma::Kisi yok = zeynep;
+  yok.siraNo = 99;
+  EXPECT_FALSE(AtamaKaydet(durum().donem, yok, k));
 }
 
 TEST_F(NakilBildirimiTest, NakilIniKeepsTheStoredValueWhenABoxIsEmptied) {
@@ -328,16 +333,55 @@ TEST_F(NakilEkraniTest, PrintingSavesTheAssignmentOnlyWithTheRightAndAddsTheGarn
   ui::test::FormDriver d(&f);
   f.onizleyici = [&](std::unique_ptr<rpt::Report> r) { onizleme = std::move(r); };
   numaraGir(d, "7");
+  answers().answer(ui::Answer::Ok);  // the save's note
   f.CMD_YAZDIR_Click();
   EXPECT_EQ(kadroDurumu(), "03-Naklen Başka Bir Kuruma Geçme");
+  EXPECT_EQ(sonMesaj(), "ZEYNEP YILDIZ personelinin atama bilgileri kaydedildi; kaydı \"03-Naklen Başka Bir Kuruma "
+                        "Geçme\" olarak işaretlendi.");
   ASSERT_TRUE(onizleme);
   // The notice, then the garnishment and alimony list of the person.
   EXPECT_EQ(onizleme->document().count(), 2);
   onizleme.reset();
   f.findChild<QCheckBox*>("chkIcraNafaka")->setChecked(false);
+  answers().answer(ui::Answer::Ok);
   f.CMD_YAZDIR_Click();
   ASSERT_TRUE(onizleme);
   EXPECT_EQ(onizleme->document().count(), 1);
+}
+
+// Another officer moved the person away, or cancelled him so that the next person took his
+// number, while the notice was open: the assignment save writes nothing (no row made, the other
+// person's row untouched), says so naming him, and the notice is not printed.
+TEST_F(NakilEkraniTest, TheAssignmentOfAPersonWhoseRowIsGoneOrAnothersWritesNothingAndSaysSo) {
+  for (const bool baskasi : {false, true}) {
+    SCOPED_TRACE(baskasi ? "the number is another's" : "the row is gone");
+    std::unique_ptr<rpt::Report> onizleme;
+    Form_Per_Nakil_Bildirimi f(istek());
+    ui::test::FormDriver d(&f);
+    f.onizleyici = [&](std::unique_ptr<rpt::Report> r) { onizleme = std::move(r); };
+    numaraGir(d, "7");
+    ASSERT_EQ(f.kutu("txt_Adi_Soyadi")->text(), "ZEYNEP YILDIZ");
+    {
+      mvx::test::BaskaKullanici baska(bordro());
+      baska.db().execute("UPDATE Personel_Genel SET Per_Sira_No = 70 WHERE Per_Sira_No = 7");
+      if (baskasi)
+        baska.db().execute("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_TcKimlikNo) "
+                           "VALUES (7, 3, 'CAN', 'ER', '22222222220')");
+    }
+    answers().answer(ui::Answer::No);
+    f.CMD_YAZDIR_Click();
+    ASSERT_EQ(answers().messages().size(), 1u);
+    const QString soru = sonMesaj();
+    EXPECT_TRUE(soru.contains("ZEYNEP YILDIZ personelinin MART ayı kaydı artık yok")) << soru.toStdString();
+    EXPECT_EQ(soru.contains("7 numara artık CAN ER personeline ait"), baskasi) << soru.toStdString();
+    EXPECT_FALSE(onizleme) << "no notice with an assignment that was not saved";
+    EXPECT_EQ(bordro().lookup("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 7 AND Per_Ay = 3").toInt(),
+              baskasi ? 1 : 0);
+    EXPECT_EQ(kadroDurumu(), "") << "no row made, the other person's row untouched";
+    answers().clear();
+    bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 7");
+    bordro().execute("UPDATE Personel_Genel SET Per_Sira_No = 7 WHERE Per_Sira_No = 70");
+  }
 }
 
 TEST_F(NakilEkraniTest, TheMoveToAnInstitutionWithoutADatabaseIsRefusedAndNothingPrints) {
@@ -358,6 +402,7 @@ TEST_F(NakilEkraniTest, TheMoveToAnInstitutionWithoutADatabaseIsRefusedAndNothin
   f.kutu("txtKurumNo")->setText("2");
   emit f.kutu("txtKurumNo")->editingFinished();
   EXPECT_EQ(f.kutu("txtYeniNo")->text(), "58");
+  answers().answer(ui::Answer::Ok);  // the assignment save's note
   f.Command4_Click();
   ASSERT_TRUE(onizleme);
   EXPECT_FALSE(f.panel("fraAktarim")->isVisible());

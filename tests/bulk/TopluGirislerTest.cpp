@@ -43,6 +43,30 @@ TEST_F(TopluGirislerTest, MonthsWithoutARowArePassedOverAndCountedNeverMade) {
                                            "18 kişi-ay için o ayda personel kaydı olmadığından bilgi yazılmadı."));
 }
 
+// The persons as the grid listed them guard the rows: a number that another officer's cancellation
+// gave to someone else in the meantime is passed over in every month and named.
+TEST_F(TopluGirislerTest, ARowWhoseNumberWentToAnotherPersonIsPassedOverAndNamed) {
+  Istek i;
+  i.bilgi = Bilgi::LojmanKesintisi;
+  i.kisiler = {1, 3};
+  i.kimlikler = {Cakisma::KisiYap(1, 3, {}, "AD1", {}), Cakisma::KisiYap(3, 3, {}, "AD3", {})};
+  i.ayBaslangic = 1;
+  i.ayBitis = 3;
+  i.tutar = Para::fromDoubleBankers(100);
+  bordro().execute("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1");
+  bordro().execute("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2");
+  const Sonuc s = aktar(i);
+  EXPECT_EQ(s.yazilan, 3);
+  EXPECT_EQ(s.baskasinin, QStringList{"1 - AD1"});
+  for (int ay = 1; ay <= 3; ++ay) {
+    EXPECT_TRUE(deger("Per_Lojman_Kes", 1, ay).isNull()) << "AD2's row, now number 1, month " << ay;
+    EXPECT_DOUBLE_EQ(deger("Per_Lojman_Kes", 3, ay).toDouble(), 100);
+  }
+  EXPECT_EQ(SonucMesaji(s), QStringLiteral("Aktarma tamamlandı: 3 kayıt değiştirildi.\n"
+                                           "Numarası başka bir personele geçmiş olanlara yazılmadı (liste yeniden "
+                                           "okunmalı):\n1 - AD1"));
+}
+
 struct EsDurumuDurumu {
   int kod;
   bool aileYardimi;

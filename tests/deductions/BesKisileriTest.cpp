@@ -124,8 +124,11 @@ TEST_F(BesKisileriTesti, TheBulkSaveWritesTheTickedPersonsOfTheMonthOnlyAndAllOr
     kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}}, ay);
     kisiEkle(2, QStringLiteral("VELİ"), QStringLiteral("BAŞ"), {{"Per_BES_Sirketi", 2}}, ay);
   }
-  // Person 9 has no row in the month: passed over. A company code 0 (the empty item) removes it.
-  EXPECT_EQ(Kaydet(durum().donem, {{1, 5}, {2, 0}, {9, 5}}), 2);
+  // Person 9 has no row in the month: passed over and named. A company code 0 (the empty item)
+  // removes it.
+  const KayitSonucu sonuc = Kaydet(durum().donem, {{1, 5, {}, "ALİ AK"}, {2, 0, {}, "VELİ BAŞ"}, {9, 5, {}, "CAN ER"}});
+  EXPECT_EQ(sonuc.yazilan, 2);
+  EXPECT_EQ(sonuc.yazilamayanlar, QStringList{"9 - CAN ER"});
   EXPECT_EQ(bes(1), "5");
   EXPECT_EQ(bes(2), "0");
   EXPECT_EQ(bes(1, 2), "2") << "other months keep their company";
@@ -134,7 +137,7 @@ TEST_F(BesKisileriTesti, TheBulkSaveWritesTheTickedPersonsOfTheMonthOnlyAndAllOr
   // A write that fails leaves every person as they were.
   durum().BordroDb.execute(QStringLiteral(
       "CREATE TRIGGER dur BEFORE UPDATE ON Personel_Genel WHEN NEW.Per_Sira_No = 2 BEGIN SELECT RAISE(ABORT, 'dur'); END"));
-  EXPECT_THROW(Kaydet(durum().donem, {{1, 7}, {2, 7}}), IsHatasi);
+  EXPECT_THROW(Kaydet(durum().donem, {{1, 7, {}, "ALİ AK"}, {2, 7, {}, "VELİ BAŞ"}}), IsHatasi);
   EXPECT_EQ(bes(1), "5");
   EXPECT_EQ(bes(2), "0");
 }

@@ -20,6 +20,7 @@
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/grid/view/GridView.h"
@@ -489,8 +490,11 @@ bool Form_Per_Nakil_Bildirimi::Personel_Getir() {
   const qint32 n = qint32(MGenel::NullToCurrency(kutu(QStringLiteral("txtPersonelSiraNo"))->text()).wholePart());
   if (n <= 0) return false;
   std::optional<Kutular> k;
-  if (!Komut::Calistir(kAd + QStringLiteral(":Personel_Getir"),
-                       [&] { k = NakilBildirimi::KisiYukle(durum().donem, n, kurum_); }, Komut::HataDavranisi::Uyari, this))
+  std::optional<Cakisma::Kisi> kisi;
+  if (!Komut::Calistir(kAd + QStringLiteral(":Personel_Getir"), [&] {
+        k = NakilBildirimi::KisiYukle(durum().donem, n, kurum_);
+        kisi = Cakisma::KisiOku(durum().BordroDb, n, durum().AktifAy);
+      }, Komut::HataDavranisi::Uyari, this))
     return false;
   if (!k) {
     mvx::ui::warning(NakilBildirimi::kKisiYok, QStringLiteral("Uyarı"), this);
@@ -498,6 +502,7 @@ bool Form_Per_Nakil_Bildirimi::Personel_Getir() {
   }
   kutulariDoldur(*k);
   yukluNo_ = n;
+  yukluKisi_ = kisi;
   return true;
 }
 
@@ -559,9 +564,8 @@ void Form_Per_Nakil_Bildirimi::ListeAl() {
     // Without the write right nothing is saved; the notice still prints.
     if (!haklar_.yazma)
       TopluEkran::YetkiYok(this);
-    else
-      Komut::Calistir(kAd + QStringLiteral(":ListeAl"), [&] { NakilBildirimi::AtamaKaydet(durum().donem, n, k); },
-                      Komut::HataDavranisi::Uyari, this);
+    else if (!AtamaKaydet(n, k))
+      return;
   }
   NakilBildirimi::Belge b;
   b.kutular = k;
@@ -580,6 +584,35 @@ void Form_Per_Nakil_Bildirimi::ListeAl() {
     onizleyici(std::move(rapor));
   else
     rpt::ReportViewer::showReport(std::move(rapor), this);
+}
+
+bool Form_Per_Nakil_Bildirimi::AtamaKaydet(qint32 n, const Kutular& k) {
+  // The person shown, as loaded; another number typed but not loaded is his as stored now.
+  std::optional<Cakisma::Kisi> kisi = yukluNo_ == n ? yukluKisi_ : std::nullopt;
+  bool yazildi = false;
+  if (!Komut::Calistir(kAd + QStringLiteral(":ListeAl"), [&] {
+        if (!kisi) kisi = Cakisma::KisiOku(durum().BordroDb, n, durum().AktifAy);
+        yazildi = kisi && NakilBildirimi::AtamaKaydet(durum().donem, *kisi, k);
+      }, Komut::HataDavranisi::Uyari, this))
+    return false;
+  if (!yazildi) {
+    // Nothing was written: his row of the month is gone or his number is now another person's.
+    // The notice is not printed with an assignment that was not saved.
+    const Cakisma::Kisi kim =
+        kisi.value_or(Cakisma::KisiYap(n, durum().AktifAy, {}, k.value(QStringLiteral("txt_Adi_Soyadi")), {}));
+    if (Cakisma::SatirYokSorusu(this, durum().BordroDb, kim, QStringLiteral("Personel bilgileri"),
+                                k.value(QStringLiteral("txt_Adi_Soyadi")).trimmed())) {
+      yukluNo_ = 0;
+      Personel_Getir();
+    }
+    return false;
+  }
+  Cakisma::KayitNotuGoster(this, windowTitle(),
+                           QStringLiteral("%1 personelinin atama bilgileri kaydedildi; kaydı \"03-Naklen Başka Bir "
+                                          "Kuruma Geçme\" olarak işaretlendi.")
+                               .arg(kisi->adSoyad().isEmpty() ? QString::number(n) : kisi->adSoyad()),
+                           {});
+  return true;
 }
 
 void Form_Per_Nakil_Bildirimi::YeniKurumHazirla() {

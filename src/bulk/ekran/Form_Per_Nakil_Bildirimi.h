@@ -10,7 +10,10 @@
 #include <QDialog>
 #include <QHash>
 
+#include <optional>
+
 #include "bulk/NakilBildirimi.h"
+#include "common/CakismaDenetimi.h"
 #include "platform/grid/Sheet.h"
 #include "shell/EkranKaydi.h"
 
@@ -61,6 +64,9 @@ class Form_Per_Nakil_Bildirimi : public QDialog {
  private:
   QLineEdit* kutuEkle(const QString& ad, bool tarih = false, bool sayi = false);
   void kutulariDoldur(const NakilBildirimi::Kutular& k);
+  // The assignment save of person `n` with the notice's boxes; false (nothing printed) when it
+  // wrote nothing.
+  bool AtamaKaydet(qint32 n, const NakilBildirimi::Kutular& k);
   NakilBildirimi::ListeTipi listeTipi() const;
   void paneliGoster(QWidget* panel, QWidget* yaninda);
   void paneliKapat(QWidget* panel);
@@ -78,5 +84,6 @@ class Form_Per_Nakil_Bildirimi : public QDialog {
   mvx::ui::FormBehavior* davranis_;
   NakilBildirimi::KurumBilgisi kurum_;
   qint32 yukluNo_ = 0;
+  std::optional<Cakisma::Kisi> yukluKisi_;  // the person whose boxes are shown, as loaded
   bool aktarimSecimi_ = false;
 };

@@ -304,7 +304,9 @@ void Form_TopluGirisler::PersonelListesiYukle() {
   const QList<BesKisileri::Kisi> kisiler = BesKisileri::Kisiler(durum().donem, f, kAd + QStringLiteral(":PersonelListesiYukle"));
   mvx::grid::Sheet::UpdateBatch toplu(personel_);
   personel_.setMaxRows(0);
+  tcKimlikNolari_.clear();
   for (const BesKisileri::Kisi& k : kisiler) {
+    tcKimlikNolari_.insert(k.siraNo, k.tcKimlikNo);
     const int r = secim_.satirEkle(false);
     personel_.setText(r, sNo, QString::number(k.siraNo));
     personel_.setText(r, sAdSoyad, k.adSoyad().trimmed());
@@ -362,7 +364,11 @@ TopluGirisler::Istek Form_TopluGirisler::istek() const {
     i.ozelKesintiler << k;
   }
   for (int r = 1; r <= std::min(10, diger_.maxRows()); ++r) i.digerKesintiler[size_t(r - 1)] = MGenel::NullToCurrency(diger_.text(r, 2));
-  for (int r : secim_.isaretliSatirlar()) i.kisiler << qint32(MGenel::NullToCurrency(personel_.text(r, sNo)).wholePart());
+  for (int r : secim_.isaretliSatirlar()) {
+    i.kisiler << qint32(MGenel::NullToCurrency(personel_.text(r, sNo)).wholePart());
+    const qint32 no = i.kisiler.back();
+    i.kimlikler << Cakisma::KisiYap(no, durum().AktifAy, tcKimlikNolari_.value(no), personel_.text(r, sAdSoyad), {});
+  }
   return i;
 }
 

@@ -4,6 +4,7 @@
 // panel; "Aktar (F2)" is enabled once a value was chosen.
 
 #include <QDialog>
+#include <QHash>
 
 #include "bulk/TopluGirisler.h"
 #include "common/ListeSecimi.h"
@@ -69,6 +70,7 @@ class Form_TopluGirisler : public QDialog {
 
   EkranHaklari haklar_;
   mvx::grid::Sheet personel_, ozel_, diger_;
+  QHash<qint32, QString> tcKimlikNolari_;  // the listed persons' identity numbers, by number
   mvx::liste::ListeSecimi secim_;
   mvx::grid::GridView *Sp_Personel_, *Sp_OzelKesintiler_, *Sp_DigerKesintiler_;
   mvx::liste::ListeSecimBaglayici* baglayici_;

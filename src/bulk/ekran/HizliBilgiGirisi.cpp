@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "bulk/ekran/TopluEkranOrtak.h"
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/message/MessageService.h"
@@ -177,6 +179,7 @@ void HizliBilgiGirisi::CmdSave_Click() {
     if (deger == tablo_.text(r, sIlk)) continue;
     HizliGiris::Degisiklik d;
     d.no = qint32(tablo_.text(r, sNo).toInt());
+    d.adSoyad = tablo_.text(r, sAdSoyad);
     if (tur_ == HizliGiris::Tur::Sicil) {
       d.deger = deger;
     } else {
@@ -197,10 +200,22 @@ void HizliBilgiGirisi::CmdSave_Click() {
     degisiklikler << d;
   }
   if (degisiklikler.isEmpty()) return;
-  mvx::ui::BusyCursor kum;
-  if (!Komut::Calistir(objectName() + QStringLiteral(":CmdSave_Click"),
-                       [&] { HizliGiris::Kaydet(durum().donem, alan_, degisiklikler); }, Komut::HataDavranisi::Uyari, this))
-    return;
-  // What is saved is the new starting point.
-  for (int r = 1; r <= tablo_.maxRows(); ++r) tablo_.setText(r, sIlk, tablo_.text(r, sDeger));
+  HizliGiris::KayitSonucu sonuc;
+  {
+    mvx::ui::BusyCursor kum;
+    if (!Komut::Calistir(objectName() + QStringLiteral(":CmdSave_Click"),
+                         [&] { sonuc = HizliGiris::Kaydet(durum().donem, alan_, degisiklikler); },
+                         Komut::HataDavranisi::Uyari, this))
+      return;
+  }
+  // What is saved is the new starting point; a row passed over keeps what was typed.
+  QSet<qint32> yazilmayan;
+  for (const QString& k : sonuc.yazilamayanlar) yazilmayan.insert(qint32(k.section(u' ', 0, 0).toInt()));
+  for (int r = 1; r <= tablo_.maxRows(); ++r)
+    if (!yazilmayan.contains(qint32(tablo_.text(r, sNo).toInt()))) tablo_.setText(r, sIlk, tablo_.text(r, sDeger));
+  Cakisma::KayitNotuGoster(this, windowTitle(),
+                           QStringLiteral("%1 personelin %2 bilgisi kaydedildi.")
+                               .arg(sonuc.yazilan)
+                               .arg(alan_.baslik.trimmed()),
+                           sonuc.yazilamayanlar);
 }

@@ -15,6 +15,7 @@
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "payrolls/ekran/Form_Onay.h"
 #include "platform/grid/view/GridView.h"
@@ -219,11 +220,18 @@ bool frmDevamsizlikGirisi::DevamsizlikKaydet() {
     TopluEkran::YetkiYok(this);
     return false;
   }
-  mvx::ui::BusyCursor kum;
-  if (!Komut::Calistir(kAd + QStringLiteral(":DevamsizlikKaydet"),
-                       [&] { Devamsizlik::DevamsizlikKaydet(durum().donem, tablo_); }, Komut::HataDavranisi::Uyari, this))
-    return false;
+  Devamsizlik::KayitSonucu sonuc;
+  {
+    mvx::ui::BusyCursor kum;
+    if (!Komut::Calistir(kAd + QStringLiteral(":DevamsizlikKaydet"),
+                         [&] { sonuc = Devamsizlik::DevamsizlikKaydet(durum().donem, tablo_); },
+                         Komut::HataDavranisi::Uyari, this))
+      return false;
+  }
   degisti_ = false;
+  Cakisma::KayitNotuGoster(this, windowTitle(),
+                           QStringLiteral("%1 personelin devamsızlık bilgileri kaydedildi.").arg(sonuc.yazilan),
+                           sonuc.yazilamayanlar);
   return true;
 }
 

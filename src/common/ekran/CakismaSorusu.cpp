@@ -23,11 +23,60 @@ QString SatirYokMetni(const QString& kisi, int ay, const QString& yenidenOkunaca
       .arg(kisi.simplified(), Module_Ortak::AyAdiGetir(ay), yenidenOkunacak);
 }
 
-bool SatirYokSorusu(QWidget* sahip, const QString& kisi, int ay, const QString& yenidenOkunacak) {
+namespace {
+
+bool satirYokSor(QWidget* sahip, const QString& metin) {
   namespace ui = mvx::ui;
-  return ui::showMessage({SatirYokMetni(kisi, ay, yenidenOkunacak), QStringLiteral("UYARI"), ui::Icon::Warning,
-                          ui::Buttons::YesNo, ui::Answer::No},
+  return ui::showMessage({metin, QStringLiteral("UYARI"), ui::Icon::Warning, ui::Buttons::YesNo, ui::Answer::No},
                          sahip) == ui::Answer::Yes;
+}
+
+}  // namespace
+
+bool SatirYokSorusu(QWidget* sahip, const QString& kisi, int ay, const QString& yenidenOkunacak) {
+  return satirYokSor(sahip, SatirYokMetni(kisi, ay, yenidenOkunacak));
+}
+
+QString SatirYokMetni(const mvx::db::Database& bordroDb, const Kisi& kisi, const QString& yenidenOkunacak,
+                      const QString& adi) {
+  const QString ad = adi.trimmed().isEmpty() ? kisi.adSoyad() : adi;
+  QString metin = SatirYokMetni(ad.isEmpty() ? QStringLiteral("%1 numaralı").arg(kisi.siraNo) : ad, kisi.ay,
+                                yenidenOkunacak);
+  std::optional<Kisi> simdiki;
+  try {
+    simdiki = KisiOku(bordroDb, kisi.siraNo, kisi.ay);
+  } catch (const std::exception&) {
+    // The question stands without the new holder's name.
+  }
+  if (simdiki && !AyniKisi(kisi, *simdiki)) {
+    const QString yeni = simdiki->adSoyad().isEmpty() ? QStringLiteral("başka bir personel") : simdiki->adSoyad();
+    const qsizetype yer = metin.indexOf(u'\n');
+    metin.insert(yer < 0 ? metin.size() : yer,
+                 QStringLiteral("\n%1 numara artık %2 personeline ait; onun kaydına dokunulmadı.")
+                     .arg(kisi.siraNo)
+                     .arg(yeni));
+  }
+  return metin;
+}
+
+bool SatirYokSorusu(QWidget* sahip, const mvx::db::Database& bordroDb, const Kisi& kisi,
+                    const QString& yenidenOkunacak, const QString& adi) {
+  return satirYokSor(sahip, SatirYokMetni(bordroDb, kisi, yenidenOkunacak, adi));
+}
+
+QString KayitNotu(const QString& yazilan, const QStringList& yazilamayanlar) {
+  QString metin = yazilan;
+  if (!yazilamayanlar.isEmpty())
+    metin += QStringLiteral("\n\nKaydedilmeyenler (kaydı artık yok ya da numarası başka bir personele geçmiş; "
+                            "liste yeniden okunmalı):\n") +
+             yazilamayanlar.join(u'\n');
+  return metin;
+}
+
+void KayitNotuGoster(QWidget* sahip, const QString& baslik, const QString& yazilan, const QStringList& yazilamayanlar) {
+  namespace ui = mvx::ui;
+  const ui::Icon ikon = yazilamayanlar.isEmpty() ? ui::Icon::Information : ui::Icon::Warning;
+  ui::showMessage({KayitNotu(yazilan, yazilamayanlar), baslik, ikon, ui::Buttons::Ok, ui::Answer::Ok}, sahip);
 }
 
 }  // namespace Cakisma

@@ -833,9 +833,10 @@ bool Frm_PersonelBilgileriSGK::PersonelBilgileriKaydet() {
                                       sayfa, islem == kYeniKayit ? QVariantList() : yuklenen_, Cakisma::EkranSorusu(this));
   }, this);
   if (tamam && sonuc.durum == Cakisma::Sonuc::Yazilmadi) {
-    // The person's row of the month is gone: nothing was written. What was typed stays on the
-    // page unless the list is read anew.
-    if (Cakisma::SatirYokSorusu(this, aktifAd_ + u' ' + aktifSoyad_, durum().AktifAy, QStringLiteral("Personel listesi"))) {
+    // The person's row of the month is gone or his number is now another person's: nothing was
+    // written. What was typed stays on the page unless the list is read anew.
+    if (Cakisma::SatirYokSorusu(this, db, SigortaliPersonel::YuklenenKisi(aktifNo_, durum().AktifAy, yuklenen_),
+                                QStringLiteral("Personel listesi"), aktifAd_ + u' ' + aktifSoyad_)) {
       davranis_->setChanged(false);
       PersonelListele();
     }

@@ -13,6 +13,7 @@
 #include "common/Durum.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/ListeFormu.h"
@@ -216,11 +217,19 @@ bool FRM_TopluBesGirisi::CmdSave_Click() {
   QList<BesKisileri::Atama> atamalar;
   for (int r : secim_.isaretliSatirlar())
     atamalar.append({qint32(MGenel::NullToCurrency(personel_.text(r, sNo)).wholePart()),
-                     int(MGenel::NullToCurrency(personel_.text(r, sKodu)).wholePart())});
-  mvx::ui::BusyCursor kum;
-  if (!Komut::Calistir(kRutin + QStringLiteral(":CmdSave_Click"), [&] { BesKisileri::Kaydet(durum().donem, atamalar); },
-                       Komut::HataDavranisi::Uyari, this))
-    return false;
+                     int(MGenel::NullToCurrency(personel_.text(r, sKodu)).wholePart()), personel_.text(r, sTcKimlikNo),
+                     personel_.text(r, sAdSoyad)});
+  BesKisileri::KayitSonucu sonuc;
+  {
+    mvx::ui::BusyCursor kum;
+    if (!Komut::Calistir(kRutin + QStringLiteral(":CmdSave_Click"),
+                         [&] { sonuc = BesKisileri::Kaydet(durum().donem, atamalar); }, Komut::HataDavranisi::Uyari,
+                         this))
+      return false;
+  }
   davranis_->setChanged(false);
+  Cakisma::KayitNotuGoster(this, windowTitle(),
+                           QStringLiteral("%1 personelin BES şirketi kaydedildi.").arg(sonuc.yazilan),
+                           sonuc.yazilamayanlar);
   return true;
 }

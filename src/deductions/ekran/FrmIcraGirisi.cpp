@@ -565,7 +565,11 @@ bool FrmIcraGirisi::Kaydet() {
   if (sonuc.satirYok) {
     // Nothing was written: the person's row of the month is gone. What was typed stays unless
     // the person's files are read anew.
-    if (Cakisma::SatirYokSorusu(this, adSoyad_, ay_, QStringLiteral("İcra bilgileri"))) Personel_Bilgileri_Getir();
+    const QString okunacak = QStringLiteral("İcra bilgileri");
+    const bool yeniden = saklanan_.kisi
+                             ? Cakisma::SatirYokSorusu(this, durum().BordroDb, *saklanan_.kisi, okunacak, adSoyad_)
+                             : Cakisma::SatirYokSorusu(this, adSoyad_, ay_, okunacak);
+    if (yeniden) Personel_Bilgileri_Getir();
     return false;
   }
   if (!sonuc.kaydedildi) {
@@ -582,6 +586,13 @@ bool FrmIcraGirisi::Kaydet() {
   emit kaydedildi(t);
   // The files as stored: numbered anew, the rows with nothing typed gone.
   Personel_Bilgileri_Getir();
+  Cakisma::KayitNotuGoster(this, windowTitle(),
+                           QStringLiteral("%1 personelinin icra ve nafaka bilgileri kaydedildi: %2 icra, %3 nafaka "
+                                          "dosyası.")
+                               .arg(adSoyad_.trimmed().isEmpty() ? QString::number(personelNo_) : adSoyad_.simplified())
+                               .arg(vaIcra_->dosyalar().size())
+                               .arg(vaNafaka_->dosyalar().size()),
+                           {});
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/ekran/CakismaSorusu.h"
 #include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersSonuclari.h"
@@ -702,6 +703,7 @@ bool Frm_EkdersGirisi::PersonelSatiriniKaydet(int r) {
   if (r < 1 || r > s.maxRows() || !degisenler_.contains(qint32(s.text(r, kNo).toLongLong()))) return true;
   if (!davranis_->requireWriteRight()) return false;
   PersonelSatiri p = satirOku(r);
+  if (!kisiHalaListedeki(p)) return false;
   const bool ok = komutlar_.calistir(QStringLiteral("PersonelSatiriniKaydet"), [&] {
     SatirSaatleriniKaydet(durum().BordroDb, kurulum_, p);
     EkDersDonemBilgisi k = kurulum_;
@@ -720,6 +722,23 @@ bool Frm_EkdersGirisi::PersonelSatiriniKaydet(int r) {
   satirYaz(r, p);
   yukleniyor_ = y;
   return true;
+}
+
+bool Frm_EkdersGirisi::kisiHalaListedeki(const PersonelSatiri& p) {
+  // The list shows the person by number and name; his hours go under his number only while the
+  // number is still his (a cancellation renumbers, a transfer moves him).
+  const Cakisma::Kisi kisi = Cakisma::KisiYap(p.No, durum().AktifAy, {}, p.AdSoyad, {});
+  bool onun = false;
+  if (!komutlar_.calistir(QStringLiteral("KisiDenetimi"), [&] { onun = Cakisma::SatirOnun(durum().BordroDb, kisi); }))
+    return false;
+  if (onun) return true;
+  if (Cakisma::SatirYokSorusu(this, durum().BordroDb, kisi, QStringLiteral("Personel listesi"))) {
+    gunDegisti_ = false;
+    if (yigin_->currentWidget() != SPR_PERSONEL->parentWidget()) gunFrameKapat();
+    PERSONELLERI_GOSTER();
+    davranis_->setChanged(false);
+  }
+  return false;
 }
 
 void Frm_EkdersGirisi::aktifKisiAdi() {
@@ -800,6 +819,7 @@ bool Frm_EkdersGirisi::GunlukSaatleriKaydet() {
     for (std::size_t gun = 0; gun < k.Gunler.size(); ++gun)
       k.Turler[i].GunSaatleri[gun] = g.text(int(i) + 1, kIlkGun + int(gun)).toInt();
   }
+  if (!kisiHalaListedeki(gunKisisi_)) return false;
   const bool ok = komutlar_.calistir(QStringLiteral("GunlukSaatleriKaydet"),
                                      [&] { Module_EkDers::GunlukSaatleriKaydet(durum().BordroDb, k, gunKisisi_); });
   if (!ok) return false;
@@ -928,6 +948,7 @@ void Frm_EkdersGirisi::CMD_HESAP_KAYDET_Click() {
   QHash<QString, Para> d;
   for (auto it = kutular_.begin(); it != kutular_.end(); ++it) d.insert(it.key(), EkDersEkrani::TutarOku(it.value()->text()));
   bool yazildi = false;
+  if (!kisiHalaListedeki(gunKisisi_)) return;
   if (!komutlar_.calistir(QStringLiteral("EKDERS_HESAP_KAYDET"), [&] {
         yazildi = DuzeltmeleriKaydet(durum().BordroDb, kurulum_, gunKisisi_.No, d, ucretSutunu());
       }))

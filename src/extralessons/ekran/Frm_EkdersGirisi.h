@@ -84,6 +84,9 @@ class Frm_EkdersGirisi : public QDialog {
   void satirYaz(int satir, const Module_EkDers::PersonelSatiri& p);
   void satirRenkleri(int satir, const Module_EkDers::PersonelSatiri& p);
   bool PersonelSatiriniKaydet(int satir);
+  // Whether the listed person's row of the month is still his; otherwise nothing may be written
+  // under his number: the screen says so (and reads the list anew on Yes).
+  bool kisiHalaListedeki(const Module_EkDers::PersonelSatiri& p);
   bool GunlukSaatleriKaydet();
   void gunGridiniDoldur(const Module_EkDers::PersonelSatiri& p);
   void EKDERS_HESAP_GOSTER();

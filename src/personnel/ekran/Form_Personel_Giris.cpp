@@ -1412,11 +1412,11 @@ bool Form_Personel_Giris::PersonelKayit() {
       PERSONEL_GOSTER();
       return true;
     case Personel::KayitSonucu::SatirYok: {
-      // Nothing was written: the person's row of the month is gone (another user deleted it, or a
-      // transfer moved the person). What was typed stays on the form unless the list is taken
-      // anew.
-      if (Cakisma::SatirYokSorusu(this, aktifAd_ + u' ' + aktifSoyad_, durum().AktifAy,
-                                  QStringLiteral("Personel listesi"))) {
+      // Nothing was written: the person's row of the month is gone or his number is now another
+      // person's (another user deleted or renumbered, or a transfer moved him). What was typed
+      // stays on the form unless the list is taken anew.
+      if (Cakisma::SatirYokSorusu(this, durum().BordroDb, Personel::KisiOlarak(*yuklenen_),
+                                  QStringLiteral("Personel listesi"), aktifAd_ + u' ' + aktifSoyad_)) {
         davranis_->setChanged(false);
         PersonelListesiDoldur();
       }

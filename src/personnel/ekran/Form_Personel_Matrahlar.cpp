@@ -200,8 +200,12 @@ bool Form_Personel_Matrahlar::Kaydet() {
     const QString kisi = gezgin_ && gezgin_->siraNo() == perNo_
                              ? (gezgin_->ad().trimmed() + u' ' + gezgin_->soyad().trimmed()).trimmed()
                              : QString();
-    if (Cakisma::SatirYokSorusu(this, kisi.isEmpty() ? QStringLiteral("%1 numaralı").arg(perNo_) : kisi, durum().AktifAy,
-                                QStringLiteral("Matrah bilgileri")))
+    const QString okunacak = QStringLiteral("Matrah bilgileri");
+    const bool yeniden =
+        tablo_.kisi ? Cakisma::SatirYokSorusu(this, durum().BordroDb, *tablo_.kisi, okunacak, kisi)
+                    : Cakisma::SatirYokSorusu(this, kisi.isEmpty() ? QStringLiteral("%1 numaralı").arg(perNo_) : kisi,
+                                              durum().AktifAy, okunacak);
+    if (yeniden)
       Yukle();
     return false;
   }

@@ -24,6 +24,7 @@
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
 #include "engine/KodListeleri.h"
+#include "personnel/PersonelKaydi.h"
 #include "personnel/MotorServisleri.h"
 #include "personnel/PersonelBildirimi.h"
 #include "platform/message/MessageService.h"
@@ -1063,7 +1064,7 @@ bool Form_Per_Maas_Ayrinti::tarihlerGecerli() {
   return true;
 }
 
-bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
+bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   if (!tarihlerGecerli()) return false;
   if (auto* oran = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("W_Per_Maas_Orani")));
       oran && !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
@@ -1071,23 +1072,44 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
     oran->setFocus();
     return false;
   }
-  if (!yuklenenPersonel_) return true;  // no row shown: nothing to write into
+  const QString rutin =
+      kRutin + (duzeltme ? QStringLiteral(":Cmd_Save_Click") : QStringLiteral(":Cmd_Save_Gelir_Click"));
+  auto duzeltmeleriYaz = [&] {
+    DuzeltmeleriKaydet(durum().donem, SonucTablosu(formAdi_), perNo_, gosterilenAy_, *duzeltme);
+  };
+  auto duzeltmelerYazildi = [&] {
+    if (!duzeltme) return;
+    tutarDegisti_ = false;
+    lblDuzeltme_->show();
+  };
+  if (!yuklenenPersonel_) {
+    // No personnel row shown: the corrections alone.
+    if (duzeltme && !Komut::Calistir(rutin, duzeltmeleriYaz, Komut::HataDavranisi::DevamEdilebilir, this)) return false;
+    duzeltmelerYazildi();
+    return true;
+  }
+  // The corrections and the fields are one save: both are written after the check that the
+  // person's row is still his, in one unit of work, or neither is.
   AlanKaydi sonuc = AlanKaydi::SatirYok;
-  const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
+  const bool tamam = Komut::Calistir(rutin, [&] {
     sonuc = PersonelAlanlariniKaydet(durum().donem, perNo_, gosterilenAy_, alanDegerleri(), *yuklenenPersonel_,
-                                     Cakisma::EkranSorusu(this));
+                                     Cakisma::EkranSorusu(this),
+                                     duzeltme ? std::function<void()>(duzeltmeleriYaz) : std::function<void()>());
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   if (!tamam) return false;
   if (sonuc == AlanKaydi::SatirYok) {
-    // Nothing was written: the person's row of the month is gone (another user deleted it, or a
-    // transfer moved the person). What was typed stays unless the month is read anew.
-    if (Cakisma::SatirYokSorusu(this, perAdiSoyadi_, gosterilenAy_, QStringLiteral("Ekrandaki bilgiler")))
+    // Nothing was written: the person's row of the month is gone or his number is now another
+    // person's (another user deleted or renumbered, or a transfer moved him). What was typed
+    // stays unless the month is read anew.
+    if (Cakisma::SatirYokSorusu(this, durum().BordroDb, Personel::KisiOlarak(*yuklenenPersonel_),
+                                QStringLiteral("Ekrandaki bilgiler"), perAdiSoyadi_))
       AyiGoster(gosterilenAy_);
     return false;
   }
   alanDegisti_ = false;
   switch (sonuc) {
     case AlanKaydi::Kaydedildi:
+      duzeltmelerYazildi();
       Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
         yuklenenPersonel_ = Personel::PersonelOku(durum().BordroDb, perNo_, gosterilenAy_);
       }, Komut::HataDavranisi::Uyari, this);
@@ -1214,13 +1236,7 @@ bool Form_Per_Maas_Ayrinti::Cmd_Save_Click() {
   d.gelirlerToplami = KutuDegeri(LblGelirlerToplami_->text());
   d.kesintilerToplami = KutuDegeri(LblKesintilerToplami_->text());
   d.net = KutuDegeri(LblNetToplami_->text());
-  const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Click"), [&] {
-    DuzeltmeleriKaydet(durum().donem, SonucTablosu(formAdi_), perNo_, gosterilenAy_, d);
-  }, Komut::HataDavranisi::DevamEdilebilir, this);
-  if (!tamam) return false;
-  tutarDegisti_ = false;
-  lblDuzeltme_->show();
-  if (!alanlariKaydet()) return false;
+  if (!alanlariKaydet(&d)) return false;
   davranis_->setChanged(false);
   return true;
 }

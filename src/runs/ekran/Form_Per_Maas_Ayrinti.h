@@ -124,7 +124,8 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   void dereceDegisti(bool emekli);
   bool tarihlerGecerli();
   QList<std::pair<QString, QVariant>> alanDegerleri() const;
-  bool alanlariKaydet();
+  // Saves the changed fields and, with `duzeltme`, the corrections of the results with them.
+  bool alanlariKaydet(const HesapSonuclari::Duzeltme* duzeltme = nullptr);
   bool kisiyeGec(bool sonraki);
   void detayAc(QWidget* panel, QWidget* dugme);
   bool paneliKapat();

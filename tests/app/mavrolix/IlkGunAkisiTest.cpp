@@ -449,6 +449,7 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
         k.click(QStringLiteral("CmdExit"));
         return d.result();
       });
+      answers().answer(Answer::Ok);  // the garnishment save's note
       pf.click(QStringLiteral("Cmd_Icra_Detail"));
       EXPECT_EQ(icra.shown(), QStringList{QStringLiteral("FrmIcraGirisi")});
     }
@@ -672,7 +673,9 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
   ASSERT_NO_FATAL_FAILURE(gorevTanimla());
   ASSERT_NO_FATAL_FAILURE(sendikaTanimla());
   ASSERT_NO_FATAL_FAILURE(kisileriGir());
-  EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Görev tanımları kaydedildi: 1 görev.")});
+  EXPECT_EQ(mesajlar(), (QStringList{QStringLiteral("Görev tanımları kaydedildi: 1 görev."),
+                                     QStringLiteral("ALİ DEMİR personelinin icra ve nafaka bilgileri kaydedildi: 1 icra, "
+                                                    "0 nafaka dosyası.")}));
   adimBitti();
 
   // The first run pays the two civil servants and refuses the contract person, naming the empty

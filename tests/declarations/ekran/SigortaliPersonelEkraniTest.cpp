@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "BildirgeVerisi.h"
+#include "common/CakismaDenetimi.h"
 #include "common/Okuyucular.h"
 #include "declarations/ekran/Frm_PersonelBilgileriSGK.h"
 #include "personnel/PersonelArama.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/LetterTabBar.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
+#include "support/BaskaKullanici.h"
 
 namespace sigortalipersonelekrani_testleri {
 
@@ -316,6 +318,51 @@ TEST_F(SigortaliPersonelEkraniTest, SilinmisKisininKaydiSatirYapmazSoylerYazilan
   EXPECT_EQ(nolar(f), (QList<int>{2})) << "the list read anew, without him";
   EXPECT_EQ(f.AktifPersonelNo(), 2);
   EXPECT_FALSE(f.davranis().isChanged());
+}
+
+// Another officer cancelled the person on the page while it was open: the cancellation renumbered
+// the persons after him, so his number is now a woman's. The save writes nothing over her row (not
+// his name, identity number or IBAN), asks no "changed by another user" question, and says that
+// his row is gone and whose the number is now. With and without an identity number on him.
+TEST_F(SigortaliPersonelEkraniTest, NumarasiBaskasinaGecmisKisininKaydiOnaYazmaz) {
+  const struct {
+    const char* tc;  // his identity number as loaded
+  } durumlar[] = {{"11111111110"}, {""}};
+  for (const auto& dd : durumlar) {
+    SCOPED_TRACE(dd.tc);
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    kisiEkle(3, "Ali", "Kaya", 2, {{"Per_TcKimlikNo", dd.tc}, {"Per_Banka_Hesap_No", "TR110001"}, {"Per_Brans", "Matematik"}});
+    kisiEkle(4, "Ayşe", "Demir", 2,
+             {{"Per_TcKimlikNo", "22222222220"}, {"Per_Banka_Hesap_No", "TR220002"}, {"Per_Nufus_Cinsiyet", "Kadın"}});
+    Frm_PersonelBilgileriSGK f(kYazma);
+    FormDriver d(&f);
+    ASSERT_EQ(f.AktifPersonelNo(), 3);
+    d.typeInto(QStringLiteral("TXT_CEP_TELEFONU"), QStringLiteral("5551112233"));
+    {
+      // The second copy: he is cancelled, she takes his number.
+      mvx::test::BaskaKullanici baska(bordro());
+      baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 3"));
+      baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 3 WHERE Per_Sira_No = 4"));
+    }
+    answers().answer(Answer::No);
+    d.click(QStringLiteral("CMD_KAYIT"));
+    ASSERT_EQ(answers().messages().size(), 1u);
+    const QString soru = answers().messages().back().request.text;
+    EXPECT_NE(soru, Cakisma::kSoru);
+    EXPECT_TRUE(soru.contains(QStringLiteral("Ali Kaya personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
+    EXPECT_TRUE(soru.contains(QStringLiteral("3 numara artık Ayşe Demir personeline ait"))) << soru.toStdString();
+    EXPECT_TRUE(soru.contains(QStringLiteral("Yazdığınız bilgiler kaydedilmedi."))) << soru.toStdString();
+    // Her row as she had it.
+    EXPECT_EQ(metin(3, "Per_Ad"), "Ayşe");
+    EXPECT_EQ(metin(3, "Per_Soyad"), "Demir");
+    EXPECT_EQ(metin(3, "Per_TcKimlikNo"), "22222222220");
+    EXPECT_EQ(metin(3, "Per_Banka_Hesap_No"), "TR220002");
+    EXPECT_EQ(metin(3, "Per_Cep_Tel"), "");
+    EXPECT_EQ(metin(3, "Per_Brans"), "");
+    EXPECT_EQ(kutu(f, "TXT_CEP_TELEFONU")->text(), "5551112233") << "what was typed stays";
+    answers().clear();
+    f.davranis().setChanged(false);
+  }
 }
 
 TEST_F(SigortaliPersonelEkraniTest, SayiKutulariYalnizRakamAlirBesAdiKodlaGelir) {

@@ -29,6 +29,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
+#include "support/BaskaKullanici.h"
 
 namespace besekranlari_testleri {
 
@@ -160,7 +161,9 @@ TEST_F(BesEkranTesti, TheBulkScreenCopiesTheCompanyIntoTheTickedRowsAndSavesThem
   d.click(QStringLiteral("CMD_AKTAR"));
   EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sKodu), "");
   f.secim().isaretDegistir(3);
+  answers().answer(Answer::Ok);  // the save's note
   d.click(QStringLiteral("CmdSave"));
+  EXPECT_EQ(answers().messages().back().request.text, "2 personelin BES şirketi kaydedildi.");
   EXPECT_EQ(besKodu(1), "0");
   EXPECT_EQ(besKodu(2), "2");
   EXPECT_EQ(besKodu(3), "16");
@@ -170,6 +173,32 @@ TEST_F(BesEkranTesti, TheBulkScreenCopiesTheCompanyIntoTheTickedRowsAndSavesThem
   d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
   ASSERT_EQ(f.personel().maxRows(), 1);
   EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sNo), "1");
+}
+
+// Another officer cancelled a listed person and the next one took his number while the grid was
+// open: the company ticked for him is not written into the other person's row; the note names him.
+TEST_F(BesEkranTesti, TheCompanyOfAPersonWhoseNumberWentToAnotherIsNotWrittenAndIsNamed) {
+  kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}});
+  kisiEkle(2, QStringLiteral("VELİ"), QStringLiteral("BAŞ"), {{"Per_BES_Sirketi", 2}});
+  FRM_TopluBesGirisi f(kYazma);
+  FormDriver d(&f);
+  ASSERT_EQ(f.personel().maxRows(), 2);
+  {
+    mvx::test::BaskaKullanici baska(durum().BordroDb);
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+  }
+  auto& combo = d.get<QComboBox>(QStringLiteral("CMB_BES"));
+  combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
+  f.secim().isaretDegistir(1);
+  d.click(QStringLiteral("CMD_AKTAR"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CmdSave"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString not_ = answers().messages().back().request.text;
+  EXPECT_TRUE(not_.startsWith("0 personelin BES şirketi kaydedildi.")) << not_.toStdString();
+  EXPECT_TRUE(not_.endsWith("1 - ALİ AK")) << not_.toStdString();
+  EXPECT_EQ(besKodu(1), "2") << "VELİ, now number 1, keeps his company";
 }
 
 TEST_F(BesEkranTesti, AFilterAsksBeforeItDropsAssignmentsNotSaved) {
@@ -182,7 +211,7 @@ TEST_F(BesEkranTesti, AFilterAsksBeforeItDropsAssignmentsNotSaved) {
   d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
   EXPECT_FALSE(d.get<QCheckBox>(QStringLiteral("CHK_BESI_OLMAYANLAR")).isChecked()) << "cancelled: the box goes back";
   EXPECT_EQ(f.personel().text(1, FRM_TopluBesGirisi::sKodu), "") << "the assignment is still there";
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // save, then the save's note
   d.click(QStringLiteral("CHK_BESI_OLMAYANLAR"));
   EXPECT_EQ(besKodu(1), "0") << "Yes saved first";
   EXPECT_EQ(f.personel().maxRows(), 1);
@@ -272,8 +301,9 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
     ASSERT_TRUE(f->davranis().isChanged());
 
     answers().answer(cevap);
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the save's note
     const bool degisti = mvx::test::anaPencereAyi(4);
-    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its assignment";
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Yes ? 2u : 1u) << "the screen is asked about its assignment";
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(kodu(1, 3), cevap == Answer::Yes ? "16" : "2") << "saved into the month shown";
     EXPECT_EQ(kodu(1, 4), "2") << "never into the new month";
@@ -295,6 +325,7 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
       combo.setCurrentIndex(combo.findText(QStringLiteral("MetLife Emeklilik ve Hayat A.Ş.")));
       yeni->secim().isaretDegistir(2);
       d.click(QStringLiteral("CMD_AKTAR"));
+      answers().answer(Answer::Ok);
       d.click(QStringLiteral("CmdSave"));
       EXPECT_EQ(kodu(2, 4), "16");
       EXPECT_EQ(kodu(1, 4), "2");

@@ -107,7 +107,10 @@ TEST_F(IcraGirisi, GridEditsAreChangesARatioIsCheckedAndTheSaveReachesTheOpener)
   EXPECT_EQ(s.text(2, 11), "250,00");
   EXPECT_EQ(s.text(2, 12), "2.750,00");
 
+  answers().answer(Answer::Ok);  // the save's note
   surucu.click("CmdSave");
+  EXPECT_EQ(answers().messages().back().request.text,
+            "AYŞE YILMAZ personelinin icra ve nafaka bilgileri kaydedildi: 2 icra, 1 nafaka dosyası.");
   EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE");
   EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_KesilecekOran2 || '|' || Per_icraibanno || '|' || Per_secili FROM "
                                            "Personel_Icra WHERE Per_Sira_No = 1 AND Per_Icra_No = 1"))
@@ -136,7 +139,7 @@ TEST_F(IcraGirisi, MovingToTheNextPersonAsksAndSavesOnYes) {
   FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, &gezgin);
   mvx::ui::test::FormDriver surucu(&f);
   hucreyeYaz(icra(f), 2, 3, QStringLiteral("YENİ DAİRE"));
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // save, then the save's note
   surucu.click("Cmd_Next");
   EXPECT_EQ(f.Personel_No(), 2);
   EXPECT_EQ(icra(f).sheet().text(1, 3), "İZMİR");
@@ -182,7 +185,7 @@ TEST_F(IcraGirisi, DeletingTicksRemovesTheStoredFilesByNumberAndKeepsTheOtherRow
   surucu.click("Command4");
   EXPECT_EQ(daireler(), "2:ANKARA 2. İCRA,3:AİLE");
   // The unsaved edit is still asked about.
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Ok);  // save, then the save's note
   f.close();
   EXPECT_EQ(daireler(), "1:DÜZELTİLDİ,2:AİLE");
 }
@@ -247,9 +250,10 @@ TEST_F(IcraGirisi, AFileAnotherUserAddedMeanwhileIsNeverLostWithoutAQuestion) {
     }
     hucreyeYaz(icra(f), 2, 3, QStringLiteral("ANKARA 9. İCRA"));
     answers().answer(cevap);
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the save's note
     surucu.click("CmdSave");
-    ASSERT_EQ(answers().messages().size(), 1u);
-    EXPECT_EQ(answers().messages().back().request.text, Cakisma::kSoru);
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Yes ? 2u : 1u);
+    EXPECT_EQ(answers().messages().front().request.text, Cakisma::kSoru);
     if (cevap == Answer::No) {
       EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE,4:İZMİR 3. İCRA") << "A's file stays";
       EXPECT_EQ(icra(f).sheet().maxRows(), 3) << "the stored files are shown";
@@ -279,6 +283,7 @@ TEST_F(IcraGirisi, TheAlimonyFrameShowsForAnAlimonyFileAndIsSavedWithTheFiles) {
   surucu.typeInto("txtNafakaDosyaNo", "2025/77");
   surucu.typeInto("txtNafakaKarsiSaymanlikNo", "06.01");
   EXPECT_TRUE(f.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  answers().answer(Answer::Ok);  // the save's note
   surucu.click("CmdSave");
   EXPECT_EQ(bordro()
                 .lookup(QStringLiteral("SELECT Per_NafakaDaireKodu || '|' || Per_NafakaDairesi || '|' || Per_NafakaDosyaNo "
@@ -311,6 +316,7 @@ TEST_F(IcraGirisi, AnEmptyAlimonyFrameIsSavedWithTheFirstAlimonyFile) {
   mvx::ui::test::FormDriver surucu(&f);
   f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
   EXPECT_EQ(surucu.get<QLineEdit>("txtNafakaDairesi").text(), "");
+  answers().answer(Answer::Ok).answer(Answer::Ok);  // the two saves' notes
   surucu.click("CmdSave");
   auto cerceve = [&] {
     return bordro()
@@ -340,6 +346,7 @@ TEST_F(IcraGirisi, TheAlimonyFrameIsWhatTheSalaryDeductsAndFollowsTheFiles) {
   mvx::ui::test::FormDriver surucu(&f);
   f.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
   EXPECT_EQ(surucu.get<QLineEdit>("MaskNafakaTutari").text(), "4.500,00") << "the closed file counts for nothing";
+  answers().answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok);  // the three saves' notes
   surucu.click("CmdSave");
   auto satir = [&] {
     return bordro()
@@ -386,6 +393,36 @@ TEST_F(IcraGirisi, ASaveOfAPersonWhoseRowIsGoneStoresNothingAndSaysSo) {
   EXPECT_EQ(daireler(), "1:ANKARA 1. İCRA,2:ANKARA 2. İCRA,3:AİLE") << "nothing written";
   EXPECT_EQ(icra(f).sheet().text(2, 3), "ANKARA 9. İCRA") << "what was typed stays";
   EXPECT_TRUE(f.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  f.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// Another officer cancelled the person while the entry was open and the next person took his
+// number: the save stores none of his files under her number and leaves her row's sums as they
+// were; the question names him and says whose the number is now.
+TEST_F(IcraGirisi, ASaveOfAPersonWhoseNumberWentToAnotherStoresNothingUnderIt) {
+  FrmIcraGirisi f(kesinti_test::yazabilir(), 1, 1, nullptr, nullptr);
+  mvx::ui::test::FormDriver surucu(&f);
+  hucreyeYaz(icra(f), 2, 3, QStringLiteral("ANKARA 9. İCRA"));
+  const QString ikincininDosyalari = daireler(2);
+  const QVariant ikincininToplami =
+      bordro().lookup(QStringLiteral("SELECT Per_Icra_Top FROM Personel_Genel WHERE Per_Sira_No = 2 AND Per_Ay = 1"));
+  {
+    mvx::test::BaskaKullanici a(bordro());
+    for (const char* tablo : {"Personel_Genel", "Personel_Icra"}) {
+      a.db().execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = 1").arg(QLatin1String(tablo)));
+      a.db().execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = 1 WHERE Per_Sira_No = 2").arg(QLatin1String(tablo)));
+    }
+  }
+  answers().answer(Answer::No);
+  surucu.click("CmdSave");
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_NE(soru, Cakisma::kSoru);
+  EXPECT_TRUE(soru.contains("AYŞE YILMAZ personelinin OCAK ayı kaydı artık yok")) << soru.toStdString();
+  EXPECT_TRUE(soru.contains("1 numara artık CAN KAYA personeline ait")) << soru.toStdString();
+  EXPECT_EQ(daireler(), ikincininDosyalari) << "her files as she had them";
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_Icra_Top FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1")),
+            ikincininToplami);
   f.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 

@@ -23,8 +23,10 @@
 #include "extralessons/ekran/frmEkDersParametreleri.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/io/IniFile.h"
+#include "platform/ui/FormBehavior.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
+#include "support/BaskaKullanici.h"
 #include "support/IzgaraSurucusu.h"
 
 namespace {
@@ -104,6 +106,30 @@ TEST_F(EkDersGirisEkraniTest, HoursTypedIntoTheListAreStoredAndCalculated) {
   EXPECT_EQ(duzeltilmis->TahakkukToplami, tl("2382.44"));
   EXPECT_EQ(duzeltilmis->NetTutar, tl("904.62")) << "the net is recomputed, not stored as typed";
   d.click(QStringLiteral("CMD_EKDERS_SAATLERI_KAPAT"));
+}
+
+// Another officer cancelled the first listed person while the list was open and the next one took
+// her number: the hours typed for her are not stored under that number (they would be paid to
+// him); the screen names her and says whose the number is now.
+TEST_F(EkDersGirisEkraniTest, HoursOfAPersonWhoseNumberWentToAnotherAreNotStoredUnderIt) {
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  GridView& liste = *f.personelIzgarasi();
+  ASSERT_EQ(liste.sheet().maxRows(), 2);
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+  }
+  mvx::test::hucreyeYaz(liste, 1, 12, QStringLiteral("30"));
+  answers().answer(Answer::No);
+  liste.setActiveCell(2, 3);  // leaving the row stores it
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains(s("AYŞE ÖZTÜRK personelinin"))) << soru.toStdString();
+  EXPECT_TRUE(soru.contains(s("1 numara artık ALİ CAN personeline ait"))) << soru.toStdString();
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Sira_No = 1")), 0);
+  f.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
 // The list shows the dates of leaving and starting as dd.MM.yyyy, and a row read back from the list

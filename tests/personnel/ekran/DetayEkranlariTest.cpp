@@ -18,6 +18,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
+#include "support/BaskaKullanici.h"
 
 namespace detayekranlari_testleri {
 
@@ -173,10 +174,33 @@ TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseRowIsGoneAreNotSavedAndTheSc
   EXPECT_FALSE(form.Kaydet());
   ASSERT_EQ(answers().messages().size(), 1u);
   const QString soru = answers().messages().back().request.text;
-  EXPECT_TRUE(soru.contains(QStringLiteral("1 numaralı personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
+  EXPECT_TRUE(soru.contains(QStringLiteral("AYŞE ÖZTÜRK personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1")), 0);
   EXPECT_EQ(f.get<GridView>(QStringLiteral("Sp_Matrahlar")).sheet().text(1, 2), QStringLiteral("1250,50"));
   EXPECT_TRUE(form.findChild<mvx::ui::FormBehavior*>()->isChanged());
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// Another officer cancelled the person while the bases were open and the next person took the
+// number: her extra base is not written over his row; the screen names her and him.
+TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseNumberWentToAnotherAreNotWrittenOverHim) {
+  Form_Personel_Matrahlar form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+  }
+  answers().answer(Answer::No);
+  EXPECT_FALSE(form.Kaydet());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString soru = answers().messages().back().request.text;
+  EXPECT_TRUE(soru.contains(QStringLiteral("AYŞE ÖZTÜRK personelinin OCAK ayı kaydı artık yok"))) << soru.toStdString();
+  EXPECT_TRUE(soru.contains(QStringLiteral("1 numara artık MEHMET ÇELİK personeline ait"))) << soru.toStdString();
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Genel WHERE Per_Sira_No = 1 AND "
+                                          "IFNULL(Per_EkMatrah_Plus, 0) <> 0")),
+            0);
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "PersonelEkranHaklari.h"
+#include "common/CakismaDenetimi.h"
 #include "common/CalismaDonemi.h"
 #include "common/Oran.h"
 #include "personnel/KisiGezgini.h"
@@ -36,6 +37,7 @@
 #include "shell/AyDegisimi.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "support/BaskaKullanici.h"
 
 namespace formpersonelgiris_testleri {
 
@@ -171,6 +173,43 @@ TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasT
   EXPECT_EQ(answers().messages().size(), 2u);
   EXPECT_EQ(form.AktifPersonelNo(), 2) << "the list read anew, without the person";
   EXPECT_FALSE(form.DegisimVar());
+}
+
+// Another officer cancelled the shown person meanwhile and the cancellation renumbered the others:
+// her number is now the next person's. The save writes nothing over his row and asks no "changed
+// by another user" question; it says her row is gone and whose the number is now.
+TEST_F(FormPersonelGirisTest, ASaveOfAPersonWhoseNumberWentToAnotherWritesNothingOverHim) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TcKimlikNo = '1000000' || Per_Sira_No || '146' "
+                                  "WHERE Per_Sira_No = 2"));
+  Form_Personel_Giris form(haklar());
+  FormDriver f(&form);
+  ASSERT_EQ(form.AktifPersonelNo(), 1);
+  f.typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+    baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = Per_Sira_No - 1"));
+  }
+  answers().answer(Answer::No);
+  EXPECT_FALSE(form.PersonelKayit());
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString metin = answers().messages().back().request.text;
+  EXPECT_NE(metin, Cakisma::kSoru);
+  EXPECT_TRUE(metin.contains(QStringLiteral("AYŞE ÖZTÜRK personelinin OCAK ayı kaydı artık yok"))) << metin.toStdString();
+  EXPECT_TRUE(metin.contains(QStringLiteral("1 numara artık MEHMET ÇELİK personeline ait"))) << metin.toStdString();
+  auto deger = [&](const char* sutun) {
+    return bordro()
+        .lookup(QStringLiteral("SELECT %1 FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 1").arg(QLatin1String(sutun)))
+        .toString()
+        .trimmed();
+  };
+  EXPECT_EQ(deger("Per_Ad"), QStringLiteral("MEHMET"));
+  EXPECT_EQ(deger("Per_Soyad"), QStringLiteral("ÇELİK"));
+  EXPECT_EQ(deger("Per_TcKimlikNo"), QStringLiteral("10000002146"));
+  EXPECT_EQ(deger("Per_Baba_Adi"), QString());
+  EXPECT_TRUE(form.DegisimVar()) << "the typed values stay";
+  answers().answer(Answer::No);  // leaving with the typed values
+  form.close();
 }
 
 // Every way of leaving a person with unsaved changes asks first: Cancel stays with the changes, No

@@ -438,6 +438,55 @@ TEST_F(SonucEkraniTest, AFieldsSaveOfAPersonWhoseRowIsGoneSaysSoAndKeepsWhatWasT
   EXPECT_FALSE(f->findChild<mvx::ui::FormBehavior*>()->isChanged());
 }
 
+// The pay detail's save of a person another officer moved away, or cancelled so that the next
+// person took his number, while the screen was open: the save says it wrote nothing and has
+// written nothing, neither the corrections of the results (no result row comes back, no mark)
+// nor the fields, and the next person's rows stay his.
+TEST_F(SonucEkraniTest, ARefusedSaveOfThePayDetailHasWrittenNothing) {
+  const struct {
+    const char* ad;
+    bool numaraKaydi;  // the next person took the number
+  } durumlar[] = {{"moved to another institution", false}, {"cancelled, the numbers moved up", true}};
+  for (const auto& dd : durumlar) {
+    SCOPED_TRACE(dd.ad);
+    auto f = ac();
+    FormDriver d(f.get());
+    d.typeInto("Text1_1", "300");
+    f->GorunumSec(Form_Per_Maas_Ayrinti::Gorunum::MemurBilgileri);
+    d.typeInto("W_Per_Derece", "4");
+    {
+      mvx::test::BaskaKullanici baska(bordro());
+      baska.db().execute(QStringLiteral("DELETE FROM Personel_Genel WHERE Per_Sira_No = 1"));
+      baska.db().execute(QStringLiteral("DELETE FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1"));
+      if (dd.numaraKaydi) baska.db().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2"));
+    }
+    answers().answer(Answer::No);
+    EXPECT_FALSE(f->Cmd_Save_Click());
+    ASSERT_EQ(answers().messages().size(), 1u);
+    const QString soru = answers().messages().back().request.text;
+    EXPECT_NE(soru, Cakisma::kSoru);
+    EXPECT_TRUE(soru.contains("AYŞE KAYA personelinin MART ayı kaydı artık yok")) << soru.toStdString();
+    EXPECT_TRUE(soru.contains("Yazdığınız bilgiler kaydedilmedi.")) << soru.toStdString();
+    EXPECT_EQ(soru.contains("1 numara artık MEHMET ÇELİK personeline ait"), dd.numaraKaydi) << soru.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1").toInt(), 0)
+        << "no result row is made";
+    EXPECT_FALSE(HesapSonuclari::DuzeltilmisMi(durum().donem, "Personel_Aylik_Hesap", 1, 3));
+    EXPECT_FALSE(f->findChild<QLabel*>("lblDuzeltme")->isVisible());
+    if (dd.numaraKaydi) {
+      EXPECT_EQ(deger("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toString().trimmed(), "MEHMET");
+      EXPECT_NE(deger("SELECT Per_Derece FROM Personel_Genel WHERE Per_Sira_No = 1 AND Per_Ay = 3").toInt(), 4);
+    }
+    EXPECT_EQ(kutu(*f, "Text1_1").amount(), Para(300)) << "what was typed stays";
+    answers().clear();
+    f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+    // The next round starts from the fixture's persons.
+    bordro().execute(QStringLiteral("DELETE FROM Personel_Genel"));
+    kisi(1, 3, 0, {{"Per_Ad", "AYŞE"}, {"Per_Soyad", "KAYA"}, {"Per_Gorev", "Öğretmen"}, {"Per_Derece", 3}, {"Per_Kademe", 2}});
+    kisi(2, 3, 0, {{"Per_Ad", "MEHMET"}, {"Per_Soyad", "ÇELİK"}});
+    sonuc(1, 3, {{"Per_Tutar", 1000.0}, {"Per_EkTutar", 250.0}});
+  }
+}
+
 // A person the run did not calculate: the screen says why, as the run's report did.
 TEST_F(SonucEkraniTest, APersonTheRunDidNotCalculateShowsTheRunsReason) {
   const struct {
