@@ -41,6 +41,8 @@ const YillikSutun kYillikSutunlar[] = {
     {"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
     {"Sb_SGKAsgariUcret", "Net Asgari Ücret"},
     {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi"},
+    {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı"},
+    {"Sb_SendikaYardimiAylari", "Sendika Yardımı Ayları"},
 };
 // clang-format on
 
@@ -49,6 +51,8 @@ bool bos(const SabitBilgileri& kayit, const YillikSutun& y) {
   if (!alan) return true;
   const QVariant v = AlanDegeri(kayit, *alan);
   if (v.userType() == qMetaTypeId<Para>()) return v.value<Para>().isZero();
+  // A text (the union-payment months) is empty when it holds nothing; "000000000000" is a choice.
+  if (v.userType() == QMetaType::QString) return v.toString().trimmed().isEmpty();
   return v.toDouble() == 0;
 }
 
@@ -83,6 +87,13 @@ QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler) {
          QStringLiteral(" ayının sabit bilgilerinde şu değerler boş: %1. Bu değerler girilmeden maaş hesabı "
                         "yapılamaz; Sabit Bilgiler ekranından giriniz.")
              .arg(eksikler.join(QStringLiteral(", ")));
+}
+
+QString EngelliCocukOraniEksikMesaji(qint32 personelNo) {
+  return QStringLiteral("%1 numaralı personelin engelli çocuğu için çocuk yardımı hesaplanamaz: ayın sabit "
+                        "bilgilerinde %2 boş. Sabit Bilgiler ekranından giriniz.")
+      .arg(personelNo)
+      .arg(QString::fromUtf8(YillikSutunBul(u"Sb_Engelli_Cocuk_Yardim_orani")->ad));
 }
 
 }  // namespace Sabitler

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "constants/YillikDegerler.h"
 #include "engine/KazancSabitleri.h"
 #include "engine/KazancYardimcilari.h"
 
@@ -108,6 +110,9 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
       return n;
     };
     const int n1 = yer(engelliAlti), n2 = yer(engelliYedi), n3 = yer(alti), n4 = yer(yedi);
+    // A disabled child paid without the month's rate would count as any other child.
+    if (n1 + n2 > 0 && s.Sb_Engelli_Cocuk_Yardim_orani <= Para())
+      throw IsHatasi(Sabitler::EngelliCocukOraniEksikMesaji(h.HesapPersonelNo), QStringLiteral("Hesaplama:CocukYardimi"));
     engelliAltiTutar = Tutar(engelli * 2 * k * puan * n1);
     engelliYediTutar = Tutar(engelli * k * puan * n2);
     altiTutar = Tutar(2 * k * puan * n3);
