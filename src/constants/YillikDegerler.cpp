@@ -42,7 +42,6 @@ const YillikSutun kYillikSutunlar[] = {
     {"Sb_SGKAsgariUcret", "Net Asgari Ücret"},
     {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi"},
     {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı"},
-    {"Sb_SendikaYardimiAylari", "Sendika Yardımı Ayları"},
 };
 // clang-format on
 
@@ -51,8 +50,6 @@ bool bos(const SabitBilgileri& kayit, const YillikSutun& y) {
   if (!alan) return true;
   const QVariant v = AlanDegeri(kayit, *alan);
   if (v.userType() == qMetaTypeId<Para>()) return v.value<Para>().isZero();
-  // A text (the union-payment months) is empty when it holds nothing; "000000000000" is a choice.
-  if (v.userType() == QMetaType::QString) return v.toString().trimmed().isEmpty();
   return v.toDouble() == 0;
 }
 

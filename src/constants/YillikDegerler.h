@@ -27,8 +27,8 @@ struct YillikSutun {
 };
 
 // Every yearly column, in the order of the default columns (those the default loader does not
-// set last: the additional-payment indicator, the state's old-age rate of civil servants insured
-// under Law 5510 and the union-payment months, a text that is empty when it holds nothing).
+// set last: the additional-payment indicator and the state's old-age rate of civil servants insured
+// under Law 5510).
 std::span<const YillikSutun> YillikSutunlar();
 // The yearly column of that name (letter case ignored); nullptr for a standing column.
 const YillikSutun* YillikSutunBul(QStringView sutun);
