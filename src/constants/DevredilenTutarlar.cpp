@@ -1,10 +1,14 @@
 #include "constants/DevredilenTutarlar.h"
 
+#include <QHash>
 #include <QThread>
+#include <cmath>
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "common/VeritabaniAc.h"
+#include "platform/db/Schema.h"
+#include "platform/db/UnitOfWork.h"
 #include "constants/YillikDegerler.h"
 #include "schema/YillikSabitler.h"
 
@@ -126,6 +130,118 @@ QString DevredilenTutarMesaji(int ay, const QList<DevredilenTutar>& tutarlar) {
   return QStringLiteral("%1 ayı yeni yarıyılın ilk ayıdır; şu tutarlar önceki yarıyıldan değişmeden gelmiştir, "
                         "doğruluklarını kontrol ediniz: %2.")
       .arg(Module_Ortak::AyAdiGetir(ay), adlar.join(QStringLiteral(", ")));
+}
+
+// ---- coefficients -------------------------------------------------------------------------------
+
+namespace {
+
+const QString kKatsayiOnayTablosu = QStringLiteral("MVX_KATSAYI_ONAYI");
+const char* const kKatsayilar[] = {"Sb_Maas_Katsayisi", "Sb_Gucluk_Katsayisi", "Sb_Taban_Aylik_Katsayi"};
+
+// Coefficients carry six decimals; a stored double may differ from the typed one in the last bits.
+bool ayni(double a, double b) { return std::abs(a - b) < 0.0000005; }
+
+double katsayi(const SabitBilgileri& kayit, const char* sutun) {
+  const SabitAlani* alan = SabitAlaniBul(QString::fromLatin1(sutun));
+  return alan ? AlanDegeri(kayit, *alan).toDouble() : 0;
+}
+
+// The coefficients confirmed for month `ay`, by column; empty without a confirmation.
+QHash<QString, double> onaylananlar(const mvx::db::Database& db, int ay) {
+  QHash<QString, double> l;
+  if (!db.isOpen() || !mvx::db::tableExists(db, kKatsayiOnayTablosu)) return l;
+  mvx::db::Cursor c = db.query(QStringLiteral("SELECT Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi, Sb_Taban_Aylik_Katsayi "
+                                              "FROM MVX_KATSAYI_ONAYI WHERE Sb_Ay = ?"),
+                               {ay});
+  if (!c.next()) return l;
+  for (int i = 0; i < 3; ++i)
+    if (!c.isNull(i)) l.insert(QString::fromLatin1(kKatsayilar[i]), c.value(i).toDouble());
+  return l;
+}
+
+}  // namespace
+
+QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
+                                                        const SabitBilgileri& onceki, int yil, int ay) {
+  QList<DevredilenKatsayi> l;
+  if (!YariYilinIlkAyi(ay)) return l;
+  QList<std::pair<QString, double>> resmi;
+  try {
+    resmi = Sema::YillikSabitDegerleri(yil, ay);
+  } catch (const std::exception&) {
+    // Unreadable data files give no official figure: every unchanged coefficient is named.
+  }
+  const QHash<QString, double> onay = onaylananlar(bordroDb, ay);
+  for (const char* sutun : kKatsayilar) {
+    const double bu = katsayi(kayit, sutun);
+    if (bu == 0 || !ayni(bu, katsayi(onceki, sutun))) continue;
+    bool resmiDeger = false;
+    for (const auto& [ad, deger] : resmi)
+      if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0 && ayni(deger, bu)) resmiDeger = true;
+    if (resmiDeger) continue;
+    const auto o = onay.constFind(QString::fromLatin1(sutun));
+    if (o != onay.constEnd() && ayni(*o, bu)) continue;
+    const YillikSutun* y = YillikSutunBul(QString::fromLatin1(sutun));
+    l.append({QString::fromLatin1(sutun), y ? QString::fromUtf8(y->ad) : QString::fromLatin1(sutun), bu});
+  }
+  return l;
+}
+
+QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const SabitBilgileri& kayit, int ay) {
+  if (!YariYilinIlkAyi(ay)) return {};
+  const std::optional<SabitBilgileri> onceki = OncekiYariYilinSonAyi(k.bordroDb, k.programYolu, k.kurumNo, k.yil, ay);
+  if (!onceki) return {};
+  try {
+    return DegismedenDevredilenKatsayilar(k.bordroDb, kayit, *onceki, k.yil, ay);
+  } catch (const std::exception&) {
+    // A confirmation that cannot be read confirms nothing.
+    return DegismedenDevredilenKatsayilar({}, kayit, *onceki, k.yil, ay);
+  }
+}
+
+void KatsayilariOnayla(const mvx::db::Database& db, const SabitBilgileri& kayit, int ay) {
+  mvx::db::UnitOfWork is(db);
+  if (!mvx::db::tableExists(db, kKatsayiOnayTablosu)) {
+    mvx::db::IndexDef anahtar;
+    anahtar.name = QStringLiteral("PrimaryKey");
+    anahtar.fields = {{QStringLiteral("Sb_Ay"), false}};
+    anahtar.primary = anahtar.unique = anahtar.required = true;
+    mvx::db::createTable(db, {kKatsayiOnayTablosu,
+                              {{QStringLiteral("Sb_Ay"), mvx::db::ColumnType::Short},
+                               {QStringLiteral("Sb_Maas_Katsayisi"), mvx::db::ColumnType::Double},
+                               {QStringLiteral("Sb_Gucluk_Katsayisi"), mvx::db::ColumnType::Double},
+                               {QStringLiteral("Sb_Taban_Aylik_Katsayi"), mvx::db::ColumnType::Double}},
+                              {anahtar}});
+  }
+  db.execute(QStringLiteral("INSERT INTO MVX_KATSAYI_ONAYI (Sb_Ay, Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi, "
+                            "Sb_Taban_Aylik_Katsayi) VALUES (?, ?, ?, ?) ON CONFLICT (Sb_Ay) DO UPDATE SET "
+                            "Sb_Maas_Katsayisi = excluded.Sb_Maas_Katsayisi, Sb_Gucluk_Katsayisi = "
+                            "excluded.Sb_Gucluk_Katsayisi, Sb_Taban_Aylik_Katsayi = excluded.Sb_Taban_Aylik_Katsayi"),
+             {ay, katsayi(kayit, kKatsayilar[0]), katsayi(kayit, kKatsayilar[1]), katsayi(kayit, kKatsayilar[2])});
+  is.commit();
+}
+
+QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar) {
+  QStringList adlar;
+  for (const DevredilenKatsayi& k : katsayilar)
+    adlar << QStringLiteral("%1 (%2)").arg(k.ad, QString::number(k.deger, 'f', 6).replace(u'.', u','));
+  return adlar.join(QStringLiteral(", "));
+}
+
+QString DevredilenKatsayiMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar) {
+  if (katsayilar.isEmpty()) return {};
+  return QStringLiteral("%1 ayının şu katsayıları önceki yarıyıldan değişmeden gelmiştir ve programdaki bu yarıyıl "
+                        "değerleri değildir: %2. Yeni yarıyılın katsayılarını giriniz ya da bu değerleri "
+                        "\"Katsayıları Onayla\" ile onaylayınız; bu yapılmadan ayın maaş hesabı yapılamaz.")
+      .arg(Module_Ortak::AyAdiGetir(ay), DevredilenKatsayiListesi(katsayilar));
+}
+
+QString DevredilenKatsayiRedMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar) {
+  return QStringLiteral("%1 ayı yeni yarıyılın ilk ayıdır; şu katsayılar önceki yarıyıldan değişmeden gelmiştir: %2. "
+                        "Yeni yarıyılın katsayıları girilmeden ya da bu değerler Sabit Bilgiler ekranında "
+                        "onaylanmadan maaş hesabı yapılamaz.")
+      .arg(Module_Ortak::AyAdiGetir(ay), DevredilenKatsayiListesi(katsayilar));
 }
 
 }  // namespace Sabitler

@@ -74,4 +74,43 @@ QList<DevredilenTutar> OnaylanacakTutarlar(const DevirKaynagi& kaynak, const Sab
 // One sentence naming them with their amounts; empty for none.
 QString DevredilenTutarMesaji(int ay, const QList<DevredilenTutar>& tutarlar);
 
+// ---- coefficients carried into a new half-year ----------------------------------------------------
+// The coefficients rise every half-year. When the month-end or the year-end copies the last month
+// of a half-year into the first month of the next and the program holds no figures of the new
+// half-year, the first month keeps the old coefficients: a run would pay everyone at them. Such
+// coefficients (not 0, equal to those of the last month of the half-year before, and not the
+// figures the program ships for this half-year) are named on the constants screen, and the salary
+// run refuses the month until the officer types the new ones or confirms these there. A
+// confirmation holds the coefficients confirmed for that month (table MVX_KATSAYI_ONAYI of the
+// payroll database, one row a month); it holds while the month's coefficients are those.
+
+struct DevredilenKatsayi {
+  QString sutun;  // Sabit_Bilgiler column
+  QString ad;     // its name, as the constants screen captions it
+  double deger = 0;
+  bool operator==(const DevredilenKatsayi&) const = default;
+};
+
+// The coefficients of `kayit`, month `ay` of year `yil`, that stand as in `onceki` (the last month
+// of the half-year before), are not 0, are not the figures the program ships for the month's
+// half-year and are not confirmed for the month in `bordroDb`; in the order salary, hardship, base
+// salary. Empty unless `ay` is 1 or 7.
+QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit,
+                                                        const SabitBilgileri& onceki, int yil, int ay);
+
+// The same against the last month of the half-year before read from `kaynak`
+// (OncekiYariYilinSonAyi); nothing when that month cannot be found. Throws nothing.
+QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& kaynak, const SabitBilgileri& kayit, int ay);
+
+// Records that the officer confirmed the coefficients of `kayit` for month `ay` (replacing an
+// earlier confirmation of the month). Throws mvx::db::DbError.
+void KatsayilariOnayla(const mvx::db::Database& bordroDb, const SabitBilgileri& kayit, int ay);
+
+// The coefficients with their values, "Maaş Katsayısı (1,387871), ...".
+QString DevredilenKatsayiListesi(const QList<DevredilenKatsayi>& katsayilar);
+// The constants screen's sentence; empty for none.
+QString DevredilenKatsayiMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar);
+// The salary run's refusal.
+QString DevredilenKatsayiRedMesaji(int ay, const QList<DevredilenKatsayi>& katsayilar);
+
 }  // namespace Sabitler

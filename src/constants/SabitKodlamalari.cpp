@@ -42,7 +42,8 @@ QString KefaletHesabiYaz(const std::array<bool, 4>& kalemler) {
 
 std::array<bool, 12> SendikaYardimiAylariCoz(const QVariant& deger) {
   QString s = ham(deger);
-  if (s.size() != 12) s = QStringLiteral("100100100100");
+  // A value that is no month set (an empty yearly value) shows the rule in force: every month.
+  if (s.size() != 12) s = QStringLiteral("111111111111");
   std::array<bool, 12> aylar{};
   for (int i = 0; i < 12; ++i) aylar[i] = s.at(i) == u'1';
   return aylar;

@@ -18,7 +18,8 @@ std::array<bool, 4> KefaletHesabiCoz(const QVariant& deger);
 QString KefaletHesabiYaz(const std::array<bool, 4>& kalemler);
 
 // Sb_SendikaYardimiAylari: character m (1..12) is "1" when union aid is paid in month m. A text
-// that is not exactly twelve characters long reads as "100100100100".
+// that is not exactly twelve characters long (an empty yearly value) reads as "111111111111", the
+// monthly payment in force since 2024.
 std::array<bool, 12> SendikaYardimiAylariCoz(const QVariant& deger);
 QString SendikaYardimiAylariYaz(const std::array<bool, 12>& aylar);
 

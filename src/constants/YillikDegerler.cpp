@@ -41,6 +41,7 @@ const YillikSutun kYillikSutunlar[] = {
     {"Sb_SGKKisaVadeliDevletEmekli", "Emekli SGK Kısa Vadeli Prim Oranı"},
     {"Sb_SGKAsgariUcret", "Net Asgari Ücret"},
     {"Sb_IlaveOdeme_Gostergesi", "İlave Ödeme Göstergesi"},
+    {"Sb_YaslilikPrimiDevlet", "Devlet Yaşlılık Kesinti Oranı"},
 };
 // clang-format on
 
@@ -83,6 +84,13 @@ QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler) {
          QStringLiteral(" ayının sabit bilgilerinde şu değerler boş: %1. Bu değerler girilmeden maaş hesabı "
                         "yapılamaz; Sabit Bilgiler ekranından giriniz.")
              .arg(eksikler.join(QStringLiteral(", ")));
+}
+
+QString EngelliCocukOraniEksikMesaji(qint32 personelNo) {
+  return QStringLiteral("%1 numaralı personelin engelli çocuğu için çocuk yardımı hesaplanamaz: ayın sabit "
+                        "bilgilerinde %2 boş. Sabit Bilgiler ekranından giriniz.")
+      .arg(personelNo)
+      .arg(QString::fromUtf8(YillikSutunBul(u"Sb_Engelli_Cocuk_Yardim_orani")->ad));
 }
 
 }  // namespace Sabitler

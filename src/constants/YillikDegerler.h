@@ -26,8 +26,9 @@ struct YillikSutun {
   bool hesapIcinGerekli = false;  // a month without it cannot be calculated (the coefficients)
 };
 
-// Every yearly column, in the order of the default columns (the additional-payment indicator,
-// which the default loader does not set, last).
+// Every yearly column, in the order of the default columns (those the default loader does not
+// set last: the additional-payment indicator and the state's old-age rate of civil servants insured
+// under Law 5510).
 std::span<const YillikSutun> YillikSutunlar();
 // The yearly column of that name (letter case ignored); nullptr for a standing column.
 const YillikSutun* YillikSutunBul(QStringView sutun);
@@ -46,5 +47,9 @@ QStringList HesabiEngelleyenBoslar(const SabitBilgileri& kayit, int ay, bool dil
 
 // The refusal of a run of month `ay` that lacks `eksikler` (HesabiEngelleyenBoslar), naming them.
 QString EksikYillikDegerMesaji(int ay, const QStringList& eksikler);
+
+// The refusal of person `personelNo`, who has a disabled child, in a month whose disabled-child
+// rate is empty: paid without it the child would count as any other.
+QString EngelliCocukOraniEksikMesaji(qint32 personelNo);
 
 }  // namespace Sabitler

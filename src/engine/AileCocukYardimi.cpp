@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "constants/YillikDegerler.h"
 #include "engine/KazancSabitleri.h"
 #include "engine/KazancYardimcilari.h"
 
@@ -113,6 +115,9 @@ Para CocukYardimiHesapla(KisiHesabi& h, const HesapBaglami& b) {
       return n;
     };
     o.engelliAlti = yer(engelliAlti), o.engelliYedi = yer(engelliYedi), o.alti = yer(alti), o.yedi = yer(yedi);
+    // A disabled child paid without the month's rate would count as any other child.
+    if (o.engelliAlti + o.engelliYedi > 0 && s.Sb_Engelli_Cocuk_Yardim_orani <= Para())
+      throw IsHatasi(Sabitler::EngelliCocukOraniEksikMesaji(h.HesapPersonelNo), QStringLiteral("Hesaplama:CocukYardimi"));
     engelliAltiTutar = cocukBasi(engelli * 2 * k * puan, o.engelliAlti);
     engelliYediTutar = cocukBasi(engelli * k * puan, o.engelliYedi);
     altiTutar = cocukBasi(2 * k * puan, o.alti);

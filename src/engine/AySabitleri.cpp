@@ -11,6 +11,7 @@
 #include "engine/KesintiVerileri.h"
 #include "engine/MotorOkuyuculari.h"
 #include "engine/MotorSemasi.h"
+#include "constants/DevredilenTutarlar.h"
 #include "constants/YillikDegerler.h"
 #include "platform/db/Schema.h"
 
@@ -127,6 +128,14 @@ AyVerileri HesabaHazirla(const Donem& donem, int ay) {
   // The yearly values without which nobody can be paid: the coefficients and the brackets.
   const QStringList bos = Sabitler::HesabiEngelleyenBoslar(v.Sabit, ay, !v.Vergi.VergiDilimleriYok);
   if (!bos.isEmpty()) throw IsHatasi(Sabitler::EksikYillikDegerMesaji(ay, bos), rutin);
+  // The first month of a half-year holding the coefficients of the half-year before, neither the
+  // program's figures of this half-year nor confirmed by the officer: everyone would be paid at
+  // the old ones.
+  if (Sabitler::YariYilinIlkAyi(ay)) {
+    const QList<Sabitler::DevredilenKatsayi> eski = Sabitler::OnaylanacakKatsayilar(
+        {donem.BordroDb, donem.SabitDb, 1, donem.ProgramYolu, donem.KurumNo, donem.yil()}, v.Sabit, ay);
+    if (!eski.isEmpty()) throw IsHatasi(Sabitler::DevredilenKatsayiRedMesaji(ay, eski), rutin);
+  }
   // A garnishment fraction that reads as none would take no garnishment from anyone.
   if (!IcraOraniCoz(v.Sabit.Sb_Maas_Orani)) throw IsHatasi(IcraOraniHataMesaji(v.Sabit.Sb_Maas_Orani), rutin);
   return v;

@@ -234,7 +234,7 @@ Para EmekliKesenekDevletHesapla(KisiHesabi& h, const HesapBaglami& b) {
       if (ucretsizIzin)
         r.Per_SaglikPrimiDevlet += pay(h, s.Sb_SaglikPrimiDevletNormalPersonel, fark);
       else
-        r.Per_SaglikPrimiDevlet += Tutar(double(s.Sb_SaglikPrimiDevlet) * fark.toDouble() / 100);
+        r.Per_SaglikPrimiDevlet += pay(h, s.Sb_SaglikPrimiDevlet, fark);
     }
     r.Per_KisaVadeliDevlet = h.PersonelTuru == 4 ? pay(h, s.Sb_SGKKisaVadeliDevlet, B) : Para();
   }

@@ -434,12 +434,18 @@ void LisansustuOranlari(KontrolBaglami& k) {
 
 // ---- stage 27 -----------------------------------------------------------------------------------
 
+// The first year the union payment is made every month.
+constexpr int kSendikaHerAyIlkYil = 2024;
+
 void SendikaYardimiAylariAlani(KontrolBaglami& k) {
   const auto& db = k.db;
   UnitOfWork is(db);
   if (Ekle(db, "Sb_SendikaYardimiAylari", ColumnType::Text, 12)) {
-    // (M) one character per month; the union aid of 750 from the database year 2016 on.
-    Yaz(db, kSabit, {{"Sb_SendikaYardimiAylari", QStringLiteral("100100100100")}});
+    // (M) one character per month: January, April, July and October until 2023, every month from
+    // 2024 (the year's own figures write it again for the years they hold); the union aid of 750
+    // from the database year 2016 on.
+    Yaz(db, kSabit, {{"Sb_SendikaYardimiAylari", k.yil >= kSendikaHerAyIlkYil ? QStringLiteral("111111111111")
+                                                                                : QStringLiteral("100100100100")}});
     if (k.yil >= 2016) Yaz(db, kSabit, {{"Sb_SendikaYardimi", 750}});
   }
   is.commit();

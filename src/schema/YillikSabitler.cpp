@@ -28,8 +28,9 @@ using namespace tablo;
 
 
 // Raised when the yearly data files change, so that every month row gets the corrected data set
-// once.
-constexpr int kYillikVeriSurumu = 2;
+// once. 3: the wage tariffs of 2023 and 2024, the union-payment months and the 2024 union
+// indicators, the civil servants' old-age premium rate of the state and the disabled-child rate.
+constexpr int kYillikVeriSurumu = 3;
 // The years the yearly data files hold constants for.
 constexpr int kIlkSabitYili = 2006;
 constexpr int kSonSabitYili = 2026;
@@ -161,6 +162,10 @@ struct YilVerisi {
   struct Deger {
     QString alan;
     std::optional<double> ilk, ikinci;  // first half (months 1..6), second half (7..22)
+    QString ilkMetin, ikinciMetin;      // the same as the file writes them (for a text column)
+    int ikinciBasi = 7;                 // the first month of the second value (a change within the year)
+    const std::optional<double>& deger(int ay) const { return ay < ikinciBasi ? ilk : ikinci; }
+    const QString& metin(int ay) const { return ay < ikinciBasi ? ilkMetin : ikinciMetin; }
   };
   struct Dilim {
     double baslangic, bitis, yuzde;
@@ -174,6 +179,9 @@ struct YilVerisi {
 void yillikDegerleriOku(const CsvTablo& veri, const QString& yilMetni, YilVerisi& v) {
   const int sYil = CsvSutunu(veri, "Yil"), sAlan = CsvSutunu(veri, "Alan"), sIlk = CsvSutunu(veri, "IlkYari"),
             sIkinci = CsvSutunu(veri, "IkinciYari");
+  // Optional: the month from which IkinciYari holds, for a value that changed within the year on
+  // another month than July (empty: July).
+  const int sIkinciBasi = int(veri.sutunlar.indexOf(QStringLiteral("IkinciYariIlkAyi")));
   const auto yari = [&](const QString& metin, int satirNo) -> std::optional<double> {
     if (metin.trimmed().isEmpty()) return std::nullopt;  // this half keeps the database's own value
     return Sayi(metin, veri, satirNo);
@@ -185,7 +193,16 @@ void yillikDegerleriOku(const CsvTablo& veri, const QString& yilMetni, YilVerisi
       if (d.alan.compare(alan, Qt::CaseInsensitive) == 0)
         throw VeriYukleHatasi(QStringLiteral("%1, satır %2: %3 yılının %4 değeri iki kez var.")
                                   .arg(veri.dosya).arg(s.satirNo).arg(yilMetni, alan));
-    v.degerler.append({alan, yari(s.alanlar.value(sIlk), s.satirNo), yari(s.alanlar.value(sIkinci), s.satirNo)});
+    YilVerisi::Deger d{alan, yari(s.alanlar.value(sIlk), s.satirNo), yari(s.alanlar.value(sIkinci), s.satirNo),
+                       s.alanlar.value(sIlk).trimmed(), s.alanlar.value(sIkinci).trimmed()};
+    const QString bas = sIkinciBasi >= 0 ? s.alanlar.value(sIkinciBasi).trimmed() : QString();
+    if (!bas.isEmpty()) {
+      bool ok = false;
+      d.ikinciBasi = bas.toInt(&ok);
+      if (!ok || d.ikinciBasi < 2 || d.ikinciBasi > 12)
+        throw VeriYukleHatasi(QStringLiteral("%1, satır %2: \"%3\" bir ay değil (2..12).").arg(veri.dosya).arg(s.satirNo).arg(bas));
+    }
+    v.degerler.append(d);
   }
 }
 
@@ -271,18 +288,32 @@ void aylaraYaz(const mvx::db::Database& db, int yil, const YilVerisi& veri, cons
   // Every column named by the file is checked against the table before it goes into SQL; one the
   // database lacks (an older layout) cannot hold a value and is passed over (the salary run names
   // a column it needs that is missing).
-  QList<std::pair<QString, const YilVerisi::Deger*>> sutunlar;
-  for (const YilVerisi::Deger& d : veri.degerler)
-    if (mvx::db::columnExists(db, kSabit, d.alan)) sutunlar.append({mvx::db::checkedColumn(db, kSabit, d.alan), &d});
+  // A text column (the union-payment months) takes the value as the file writes it.
+  struct Sutun {
+    QString ad;
+    const YilVerisi::Deger* deger;
+    bool metin;
+  };
+  QList<Sutun> sutunlar;
+  const auto tablo = mvx::db::readTable(db, kSabit);
+  for (const YilVerisi::Deger& d : veri.degerler) {
+    const mvx::db::ColumnInfo* c = tablo ? tablo->column(d.alan) : nullptr;
+    if (!c) continue;
+    sutunlar.append({mvx::db::checkedColumn(db, kSabit, d.alan), &d,
+                     c->type == ColumnType::Text || c->type == ColumnType::Memo});
+  }
   const QString sabit = mvx::db::checkedTable(db, kSabit);
   for (int ay : aylar) {
     QStringList atamalar;
     mvx::db::Params p;
-    for (const auto& [ad, d] : sutunlar) {
-      const std::optional<double>& deger = ay < 7 ? d->ilk : d->ikinci;
+    for (const Sutun& s : sutunlar) {
+      const std::optional<double>& deger = s.deger->deger(ay);
       if (!deger) continue;
-      atamalar << ad + QStringLiteral(" = ?");
-      p.add(*deger);
+      atamalar << s.ad + QStringLiteral(" = ?");
+      if (s.metin)
+        p.add(s.deger->metin(ay));
+      else
+        p.add(*deger);
     }
     if (atamalar.isEmpty()) continue;
     p.add(ay);
@@ -402,7 +433,7 @@ QList<std::pair<QString, double>> YillikSabitDegerleri(int yil, int ay) {
   QList<std::pair<QString, double>> l;
   if (yil < kIlkSabitYili || yil > kSonSabitYili) return l;
   for (const YilVerisi::Deger& d : yilVerisi(yil).degerler) {
-    const std::optional<double>& deger = ay < 7 ? d.ilk : d.ikinci;
+    const std::optional<double>& deger = d.deger(ay);
     if (deger) l.append({d.alan, *deger});
   }
   return l;

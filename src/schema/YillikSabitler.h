@@ -2,7 +2,9 @@
 // The official constants of a payroll year: coefficients, minimum wages, SGK day limits,
 // indicators, amounts and rates that the year's figures fix (the yearly columns,
 // constants/YillikDegerler.h) into the Sabit_Bilgiler rows of a database of that year, months
-// 1..6 the first half, 7..22 the second; and, for the years that have them, the income-tax
+// 1..6 the first half, 7..22 the second (a value that changed on another month than July names
+// the month its second value starts; a text column takes the value as written); and, for the
+// years that have them, the income-tax
 // brackets of months 1..12 (the difference periods keep theirs). The values come from
 // data/bordro/yillik_sabitler.csv (the earlier years, 2006..2024) and from the yearly rows of
 // data/bordro/Sabit_Bilgiler.csv (the years the templates ship, with their sources); the brackets

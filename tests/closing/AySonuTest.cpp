@@ -14,6 +14,9 @@
 #include "platform/db/UnitOfWork.h"
 #include "common/Okuyucular.h"
 #include "support/HataMesaji.h"
+#include "constants/DevredilenTutarlar.h"
+#include "constants/SabitBilgileri.h"
+#include "engine/AySabitleri.h"
 
 namespace mvx::test {
 namespace {
@@ -314,6 +317,32 @@ TEST(AySonu2006, TheFixedCorrectionsTouchOnlyAprilAndMayOf2006) {
   EXPECT_EQ(db.lookup("SELECT Sb_Aile_Yardimi FROM Sabit_Bilgiler WHERE Sb_Ay = 5").toDouble(), 1500);
   db = {};
   db::Database::close("Bellek2006");
+}
+
+// June paid at the coefficients of the first half of 2026, the month-end into July while the
+// program holds no July figures: July holds June's coefficients, and a calculation of July is
+// refused naming them until the officer confirms them; the confirmation outlives a repeat of the
+// month-end, which copies the same coefficients again.
+TEST_F(AySonuTest, JulyFilledWithJunesCoefficientsIsRefusedUntilTheyAreConfirmed) {
+  bordro().execute("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = 0.440141, "
+                   "Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 6");
+  kisiler(bordro(), 6);
+  mvx::liste::KayitliIlerleme ilerleme;
+  ASSERT_TRUE(calistir(6, {{1, "BİRİNCİ OKUL"}}, ilerleme).tamam());
+  EXPECT_DOUBLE_EQ(bordro().lookup("SELECT Sb_Maas_Katsayisi FROM Sabit_Bilgiler WHERE Sb_Ay = 7").toDouble(), 1.387871);
+
+  Donem d = durum().donem;
+  d.Ay = 7;
+  const auto hazirla = [&] { return Hesaplama::HesabaHazirla(d, 7); };
+  EXPECT_EQ(hatasi(hazirla),
+            "TEMMUZ ayı yeni yarıyılın ilk ayıdır; şu katsayılar önceki yarıyıldan değişmeden gelmiştir: Maaş Katsayısı "
+            "(1,387871), İş Güçlüğü Katsayısı (0,440141), Taban Aylık Katsayı (22,722793). Yeni yarıyılın katsayıları "
+            "girilmeden ya da bu değerler Sabit Bilgiler ekranında onaylanmadan maaş hesabı yapılamaz.");
+
+  Sabitler::KatsayilariOnayla(bordro(), Sabitler::SabitBilgileriOku(bordro(), 7).value(), 7);
+  EXPECT_NO_THROW(hazirla());
+  ASSERT_TRUE(calistir(6, {{1, "BİRİNCİ OKUL"}}, ilerleme).tamam());
+  EXPECT_NO_THROW(hazirla());
 }
 
 }  // namespace

@@ -129,4 +129,64 @@ TEST_F(DevredilenTutarlarVeritabani, JulyComparesWithJuneAndNamesTheDutiesAmount
   EXPECT_FALSE(var(l, QStringLiteral("657-4/B Sözleşme Tutarı=40.000,00")));
 }
 
+// ---- coefficients ---------------------------------------------------------------------------------
+
+SabitBilgileri katsayilar(double maas, double gucluk, double taban) {
+  SabitBilgileri k;
+  k.Sb_Maas_Katsayisi = maas;
+  k.Sb_Gucluk_Katsayisi = gucluk;
+  k.Sb_Taban_Aylik_Katsayi = taban;
+  return k;
+}
+
+QStringList adlar(const QList<DevredilenKatsayi>& l) {
+  QStringList a;
+  for (const DevredilenKatsayi& k : l) a << k.ad;
+  return a;
+}
+
+// The coefficients of the first month of a half-year that stand as the half-year before left
+// them are named, unless they are the figures the program ships for the new half-year (2014 kept
+// its coefficients in July) or typed anew; an empty one is refused as empty, not named here.
+TEST(DevredilenKatsayilar, AreNamedUnlessShippedForTheHalfYearOrTypedAnew) {
+  const SabitBilgileri haziran2026 = katsayilar(1.387871, 0.440141, 22.722793);
+  const QStringList ucu = {QStringLiteral("Maaş Katsayısı"), QStringLiteral("İş Güçlüğü Katsayısı"),
+                           QStringLiteral("Taban Aylık Katsayı")};
+  const struct {
+    const char* ne;
+    SabitBilgileri bu, onceki;
+    int yil, ay;
+    QStringList beklenen;
+  } durumlar[] = {
+      {"July 2026 as June left it", haziran2026, haziran2026, 2026, 7, ucu},
+      {"January 2027 as December 2026 left it", haziran2026, haziran2026, 2027, 1, ucu},
+      {"one typed anew", katsayilar(1.45, 0.440141, 22.722793), haziran2026, 2026, 7,
+       {QStringLiteral("İş Güçlüğü Katsayısı"), QStringLiteral("Taban Aylık Katsayı")}},
+      {"July 2014 kept June's by the official figures", katsayilar(0.076998, 0.024416, 1.205274),
+       katsayilar(0.076998, 0.024416, 1.205274), 2014, 7, {}},
+      {"January 2026 holds its own year's figures", haziran2026, haziran2026, 2026, 1, {}},
+      {"an empty one", katsayilar(0, 0, 0), katsayilar(0, 0, 0), 2026, 7, {}},
+      {"another month", haziran2026, haziran2026, 2026, 8, {}},
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(adlar(DegismedenDevredilenKatsayilar({}, d.bu, d.onceki, d.yil, d.ay)), d.beklenen) << d.ne;
+}
+
+// A confirmation holds for its month and for the values confirmed: July confirmed leaves January
+// named, and a July changed after the confirmation (the month-end run again from another June) is
+// named again.
+TEST_F(DevredilenTutarlarVeritabani, AConfirmationHoldsForItsMonthAndItsValues) {
+  const SabitBilgileri haziran = katsayilar(1.387871, 0.440141, 22.722793);
+  ASSERT_EQ(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 7).size(), 3);
+  KatsayilariOnayla(bordro(), haziran, 7);
+  EXPECT_TRUE(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 7).isEmpty());
+  EXPECT_EQ(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2027, 1).size(), 3);
+  const SabitBilgileri baska = katsayilar(1.4, 0.45, 23);
+  EXPECT_EQ(DegismedenDevredilenKatsayilar(bordro(), baska, baska, 2026, 7).size(), 3);
+  // Confirmed again: the latest confirmation of the month holds.
+  KatsayilariOnayla(bordro(), baska, 7);
+  EXPECT_TRUE(DegismedenDevredilenKatsayilar(bordro(), baska, baska, 2026, 7).isEmpty());
+  EXPECT_EQ(DegismedenDevredilenKatsayilar(bordro(), haziran, haziran, 2026, 7).size(), 3);
+}
+
 }  // namespace

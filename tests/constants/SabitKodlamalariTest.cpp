@@ -34,10 +34,12 @@ TEST(KefaletHesabi, DecodesLettersWithAllItemsForEmpty) {
             (std::array<bool, 4>{true, false, true, true}));
 }
 
-TEST(SendikaYardimiAylari, ATextNotTwelveLongReadsAsTheQuarterMonths) {
-  const std::array<bool, 12> ceyrek{true, false, false, true, false, false, true, false, false, true, false, false};
-  for (const QVariant& v : {QVariant(), QVariant(s("")), QVariant(s("11111111111")), QVariant(s("1111111111111"))})
-    EXPECT_EQ(SendikaYardimiAylariCoz(v), ceyrek) << v.toString().toStdString();
+// The monthly payment in force since 2024 shows for a value that is no month set.
+TEST(SendikaYardimiAylari, ATextNotTwelveLongReadsAsEveryMonth) {
+  std::array<bool, 12> herAy;
+  herAy.fill(true);
+  for (const QVariant& v : {QVariant(), QVariant(s("")), QVariant(s("10010010010")), QVariant(s("1001001001001"))})
+    EXPECT_EQ(SendikaYardimiAylariCoz(v), herAy) << v.toString().toStdString();
   std::array<bool, 12> hicbiri{};
   EXPECT_EQ(SendikaYardimiAylariYaz(hicbiri), s("000000000000"));
   EXPECT_EQ(SendikaYardimiAylariCoz(s("000000000000")), hicbiri);

@@ -69,11 +69,25 @@ TEST(Emeklilik, StaffInsuredAfter2008GetTheShortfallPremiumsOnTheStateSide) {
   EXPECT_EQ(r.Per_EmekliKesenekPersonel, Para());
   // State: 11 % of the base and of the shortfall, 9 % of the shortfall for the person.
   EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3308.16"));  // 2313.60 + 547.01 + 447.55
-  // 7.5 % of the base, 7.5 % of the shortfall as it comes, 5 % of it rounded.
+  // 7.5 % of the base, 7.5 % and 5 % of the shortfall, each rounded.
   EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2199.05"));    // 1577.45 + 372.96 + 248.64
   EXPECT_EQ(r.Per_YaslilikPrimiKisi, tl("1892.94"));    // on the base alone
   EXPECT_EQ(r.Per_SaglikPrimiKisi, tl("1051.64"));
   EXPECT_EQ(r.Per_KisaVadeliDevlet, Para());
+}
+
+// The state's health share on the shortfall is rounded to the kuruş like the shares beside it:
+// 3 kuruş less base pay, 4972.83 short, 7.5 % of it 372.96225.
+TEST(Emeklilik, TheStatesHealthShareOnTheShortfallIsRoundedToTheKurus) {
+  EmeklilikOrtami o;
+  o.h.Personel.Per_15102008Sonrasi = true;
+  o.h.EmekliyeEsasTazminatToplami = Para();
+  o.h.EmekliTabanAylik = tl("15848.39");
+  o.blok();
+  const HesapSonucu& r = o.h.Sonuc;
+  EXPECT_EQ(r.Per_Emekli_Matrah, tl("21032.67"));
+  EXPECT_EQ(r.Per_SaglikPrimiDevlet, tl("2199.05"));    // 1577.45 + 372.96 + 248.64
+  EXPECT_EQ(r.Per_YaslilikPrimiDevlet, tl("3308.15"));  // 2313.59 + 547.01 + 447.55
 }
 
 TEST(Emeklilik, TheAcquiredExtraAdditionalIndicatorsStateShareMovesToThePerson) {

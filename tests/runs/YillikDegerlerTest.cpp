@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cmath>
 
 #include "HesapVerisi.h"
 #include "common/VeritabaniAc.h"
 #include "schema/VeriKontrolu.h"
+#include "constants/DevredilenTutarlar.h"
+#include "constants/SabitBilgileri.h"
 
 using namespace runstest;
 using Hesaplama::HesapTuru;
@@ -21,6 +24,13 @@ class YillikDegerler : public HesapTesti {
   MaasHesabi::HesapRaporu hesapla(int ay, const QList<int>& nolar) const {
     mvx::liste::KayitliIlerleme ilerleme;
     return MaasHesabi::Hesapla(durum().donem, istek(HesapTuru::Normal, ay, nolar), ilerleme);
+  }
+  // A database of year `yil` made as above, worked in as that year's.
+  void yilinVeritabani(int yil, int ay) {
+    yeniVeritabani(yil);
+    durum().CalismaYili = QString::number(yil);
+    durum().CalismaTarihi = QDate(yil, ay, 1).addMonths(1).addDays(-1);
+    durum().AktifAy = ay;
   }
   std::optional<Para> sonuc(const char* sutun, int no, int ay) const {
     const QVariant v = bordro().lookup(
@@ -117,6 +127,121 @@ TEST_F(YillikDegerler, TheJanuaryRunNamesTheContractAmountCarriedUnchangedFromDe
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 43000 WHERE Sb_Ay = 1"));
   r = hesapla(1, {1});
   EXPECT_FALSE(r.devredilenTutarlar.contains(QStringLiteral("657-4/B"))) << r.devredilenTutarlar.toStdString();
+}
+
+// The union payment of a member in the months of a database made for its year: every month from
+// January 2024 (250 x the coefficient until July 2024, 707 x the coefficient from August 2024),
+// hand-worked from the year's coefficients.
+TEST_F(YillikDegerler, AUnionMemberIsPaidTheUnionPaymentEveryMonthFrom2024) {
+  const struct {
+    int yil, ay;
+    const char* beklenen;
+  } durumlar[] = {
+      {2024, 2, "190.22"},  // 250 x 0,760871
+      {2024, 7, "226.95"},  // 250 x 0,907796
+      {2024, 8, "641.81"},  // 707 x 0,907796
+      {2025, 8, "827.34"},  // 707 x 1,170211 = 827,339
+      {2026, 2, "981.22"},  // 707 x 1,387871
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.yil * 100 + d.ay);
+    yilinVeritabani(d.yil, d.ay);
+    memur(1, {{"Per_Sendika_Adi", "EĞİTİM SEN"}}, d.ay);
+    const MaasHesabi::HesapRaporu r = hesapla(d.ay, {1});
+    ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+    ASSERT_EQ(r.yazilan, 1) << MaasHesabi::RaporMetni(r).toStdString();
+    EXPECT_EQ(sonuc("Per_SendikaYardimi", 1, d.ay), tl(d.beklenen));
+  }
+}
+
+// December with the year's earlier taxable pay at the general tariff's third limit: the month is
+// taxed at 27 % in the wage tariff (550.000 in 2023, 870.000 in 2024), not at 35 %.
+TEST_F(YillikDegerler, WagesAreTaxedByTheWageTariffOfTheirYear) {
+  for (const auto& [yil, onceki] : {std::pair{2023, 370000.0}, std::pair{2024, 580000.0}}) {
+    SCOPED_TRACE(yil);
+    yilinVeritabani(yil, 12);
+    memur(1, {}, 12);
+    satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
+          {{"Per_Sira_No", 1}, {"Per_Ay", 11}, {"Per_AylikGVmatrahi", QVariant::fromValue(Para::fromDoubleBankers(onceki))}});
+    const MaasHesabi::HesapRaporu r = hesapla(12, {1});
+    ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+    ASSERT_EQ(r.yazilan, 1) << MaasHesabi::RaporMetni(r).toStdString();
+    const Para matrah = sonuc("Per_Gelir_Vergisi_Dilim_3", 1, 12).value();
+    EXPECT_GT(matrah, Para(1000));
+    EXPECT_EQ(sonuc("Per_Gelir_Vergisi_Dilim_4", 1, 12), Para());
+    EXPECT_EQ(sonuc("Per_GelirVergisi4", 1, 12), Para());
+    // 27 % of the month's base, to the kuruş.
+    EXPECT_EQ(sonuc("Per_GelirVergisi3", 1, 12), Para::fromDoubleBankers(std::round(matrah.toDouble() * 27) / 100));
+  }
+}
+
+// A civil servant insured under Law 5510 whose base is below the minimum wage: the state pays its
+// old-age share of the year on the base (11 % in 2025, 12 % from 2026) and, on the shortfall, its
+// share and the person's 9 %; the health share on the shortfall is rounded to the kuruş.
+TEST_F(YillikDegerler, TheStatesOldAgeShareOfCivilServantsIsTheYearsRate) {
+  for (const auto& [yil, oran] : {std::pair{2025, 11.0}, std::pair{2026, 12.0}}) {
+    SCOPED_TRACE(yil);
+    yilinVeritabani(yil, 1);
+    kisi(1, 0, {{"Per_Derece", 15}, {"Per_Kademe", 1}, {"Per_Muktesep_Derece", 15}, {"Per_Muktesep_Kademe", 1},
+                {"Per_15102008Sonrasi", -1}},
+         1);
+    const MaasHesabi::HesapRaporu r = hesapla(1, {1});
+    ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+    ASSERT_EQ(r.yazilan, 1) << MaasHesabi::RaporMetni(r).toStdString();
+    const double asgari = yil == 2025 ? 26005.50 : 33030.00;
+    const double matrah = sonuc("Per_Emekli_Matrah", 1, 1).value().toDouble();
+    ASSERT_LT(matrah, asgari);
+    const double fark = asgari - matrah;
+    const auto r2 = [](double x) { return std::round(x * 100) / 100; };
+    EXPECT_EQ(sonuc("Per_YaslilikPrimiDevlet", 1, 1),
+              Para::fromDoubleBankers(r2(matrah * oran / 100) + r2(fark * oran / 100) + r2(fark * 9 / 100)));
+    EXPECT_EQ(sonuc("Per_SaglikPrimiDevlet", 1, 1),
+              Para::fromDoubleBankers(r2(matrah * 7.5 / 100) + r2(fark * 7.5 / 100) + r2(fark * 5 / 100)));
+  }
+}
+
+// A disabled child: paid 50 % increased where the year gives the rate (2025: 250 x 1,170211 x 1,5
+// for a child of 7 to 18 in July); where the month's rate is empty (2026, whose new rate was not
+// found) the person is refused by name, naming the empty value, and the others are paid.
+TEST_F(YillikDegerler, ADisabledChildIsPaidAtTheYearsRateOrThePersonIsRefusedNamingIt) {
+  yilinVeritabani(2025, 7);
+  memur(1, {{"Per_Es_Durumu", 1}, {"Per_CocukSayisi_7_18_Engelli", 1}}, 7);
+  MaasHesabi::HesapRaporu r = hesapla(7, {1});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  ASSERT_EQ(r.yazilan, 1) << MaasHesabi::RaporMetni(r).toStdString();
+  EXPECT_EQ(sonuc("Per_CocukYardimi", 1, 7), tl("438.83"));  // 292,55275 x 1,5 = 438,829
+
+  yilinVeritabani(2026, 1);
+  memur(1, {{"Per_Es_Durumu", 1}, {"Per_CocukSayisi_7_18_Engelli", 1}}, 1);
+  memur(2, {{"Per_Es_Durumu", 1}, {"Per_CocukSayisi_7_18", 1}}, 1);
+  r = hesapla(1, {1, 2});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  EXPECT_EQ(r.yazilan, 1);
+  ASSERT_EQ(r.hatalar.size(), 1);
+  EXPECT_EQ(r.hatalar[0].no, 1);
+  EXPECT_EQ(r.hatalar[0].metin, QStringLiteral("1 numaralı personelin engelli çocuğu için çocuk yardımı hesaplanamaz: "
+                                               "ayın sabit bilgilerinde Engelli Çocuk Yardım Oranı boş. Sabit Bilgiler "
+                                               "ekranından giriniz."));
+}
+
+// July after the month-end copied June into it, the program holding no July figures: the run
+// refuses July naming the old coefficients until the officer confirms them or types new ones.
+TEST_F(YillikDegerler, JulyHoldingJunesCoefficientsIsRefusedUntilConfirmed) {
+  yeniVeritabani(2026);
+  memur(1, {}, 7);
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
+                                  "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay = 7"));
+  MaasHesabi::HesapRaporu r = hesapla(7, {1});
+  EXPECT_EQ(r.red, QStringLiteral("TEMMUZ ayı yeni yarıyılın ilk ayıdır; şu katsayılar önceki yarıyıldan değişmeden "
+                                  "gelmiştir: Maaş Katsayısı (1,387871), İş Güçlüğü Katsayısı (0,440141), Taban Aylık "
+                                  "Katsayı (22,722793). Yeni yarıyılın katsayıları girilmeden ya da bu değerler Sabit "
+                                  "Bilgiler ekranında onaylanmadan maaş hesabı yapılamaz."));
+  EXPECT_EQ(r.islenen, 0);
+
+  Sabitler::KatsayilariOnayla(bordro(), Sabitler::SabitBilgileriOku(bordro(), 7).value(), 7);
+  r = hesapla(7, {1});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  EXPECT_EQ(sonuc("Per_TabanAylik", 1, 7), tl("22722.79"));
 }
 
 }  // namespace

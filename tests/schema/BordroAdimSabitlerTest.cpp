@@ -154,7 +154,7 @@ TEST_F(BordroAdimTest, OldLayoutReachesCurrentLayoutWithDefaults) {
       {"Sb_EkDersUcreti1", 1, 120.0},
       {"Sb_MasterOrani4", 1, 5.0},
       {"Sb_DoktoraOrani6", 1, 15.0},
-      {"Sb_SendikaYardimiAylari", 1, QStringLiteral("100100100100")},
+      {"Sb_SendikaYardimiAylari", 1, QStringLiteral("111111111111")},  // a 2026 database: every month
       {"Sb_SendikaYardimi", 1, 750.0},
       {"SB_CSGB_IsKolu", 1, 0},
       {"Sb_BireyselEmeklilikOrani", 1, 3.0},
@@ -207,6 +207,7 @@ struct TarihliDurum {
   QVariant aileMayis;      // Sb_Aile_Yardimi of May
   QVariant asgariOcak;     // Sb_AsgariUcretBrutTutar of January
   QVariant sendikaAralik;  // after the union-aid months step
+  const char* aylar = "100100100100";  // the union-aid months the step writes
 };
 
 class TarihliDuzeltmeTest : public BordroAdimTest, public ::testing::WithParamInterface<TarihliDurum> {};
@@ -222,6 +223,7 @@ TEST_P(TarihliDuzeltmeTest, KeyOnTheDatabaseYear) {
   EXPECT_EQ(Deger(QStringLiteral("Sb_AsgariUcretBrutTutar"), 1), p.asgariOcak);
   Sema::SendikaYardimiAylariAlani(k);
   EXPECT_EQ(Deger(QStringLiteral("Sb_SendikaYardimi"), 12), p.sendikaAralik);
+  EXPECT_EQ(Deger(QStringLiteral("Sb_SendikaYardimiAylari"), 5).toString(), QString::fromLatin1(p.aylar));
   EXPECT_TRUE(k.rapor.isEmpty());
 }
 
@@ -231,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TarihliDurum{2007, QVariant(), 1000.0, QVariant(), QVariant()},
                       TarihliDurum{2008, QVariant(), 1000.0, 562.5, QVariant()},
                       TarihliDurum{2015, QVariant(), 1000.0, QVariant(), QVariant()},
-                      TarihliDurum{2016, QVariant(), 1000.0, QVariant(), 750.0}));
+                      TarihliDurum{2016, QVariant(), 1000.0, QVariant(), 750.0},
+                      // the union payment is monthly from 2024
+                      TarihliDurum{2023, QVariant(), 1000.0, QVariant(), 750.0},
+                      TarihliDurum{2024, QVariant(), 1000.0, QVariant(), 750.0, "111111111111"}));
 
 // Family and child settings of older versions' files.
 struct AyarDurumu {

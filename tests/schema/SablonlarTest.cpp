@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // no sourced value: 0
                       SablonDegeri{7, "Sb_Max_Cocuk_Yardimi_Sayisi", 0}, SablonDegeri{1, "Sb_Kefalet", 0},
                       SablonDegeri{3, "Sb_Ekders_Tipleri", s("PPPTTT")}, SablonDegeri{3, "Sb_Maas_Orani", s("1/4")},
-                      SablonDegeri{9, "Sb_Kefalet_Hesabi", s("EEEE")}));
+                      SablonDegeri{9, "Sb_Kefalet_Hesabi", s("EEEE")},
+                      // the union payment is monthly since 2024
+                      SablonDegeri{5, "Sb_SendikaYardimiAylari", s("111111111111")}));
 
 // The yearly values are no year's in the template: a database made from it gets its own year's.
 TEST_F(BordroSablonu, LeavesEveryYearlyValueEmptyAndHasNoBrackets) {
@@ -350,6 +352,21 @@ INSTANTIATE_TEST_SUITE_P(
                       YilDegeri{2026, 11, "Sb_Aile_Yardimi", 2273},
                       YilDegeri{2027, 1, "Sb_Maas_Katsayisi", 0}, YilDegeri{2027, 8, "Sb_AsgariUcretBrutTutar", 0},
                       YilDegeri{2027, 8, "Sb_IlaveOdeme_Gostergesi", 0}, YilDegeri{2027, 2, "Sb_Aile_Yardimi", 2273}));
+
+// The union-payment months of a database are its year's: January, April, July and October until
+// 2023, every month from 2024, and every month in a year the data files do not hold (the law).
+TEST_F(Sablonlar, ADatabaseTakesItsYearsUnionPaymentMonths) {
+  ASSERT_TRUE(sorunlar_.isEmpty()) << sorunlar_.join(u'\n').toStdString();
+  for (const auto& [yil, aylar] : {std::pair{2016, "100100100100"}, {2023, "100100100100"}, {2024, "111111111111"},
+                                   {2026, "111111111111"}, {2027, "111111111111"}}) {
+    const Database db = sablondan(yil);
+    ASSERT_TRUE(Sema::BordroDbAcilisKontrolu(db, yil, 1, klasor(), {}).basarili());
+    for (int ay : {2, 7, 12})
+      EXPECT_EQ(db.lookup(s("SELECT Sb_SendikaYardimiAylari FROM Sabit_Bilgiler WHERE Sb_Ay = ?"), {ay}).toString(),
+                QString::fromLatin1(aylar))
+          << yil << " / " << ay;
+  }
+}
 
 // Each year's income-tax brackets in its months 1..12; a year without them has none.
 TEST_F(Sablonlar, ADatabaseTakesItsOwnYearsBracketsOnly) {

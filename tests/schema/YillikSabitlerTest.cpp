@@ -144,8 +144,8 @@ TEST_F(YillikSabitTest, BracketsOfMonthsOneToTwelveAreRewrittenDifferencePeriods
                                    "WHERE Sb_Ay = 12 ORDER BY Sb_Baslangic"));
   const double beklenen[5][3] = {{0, 110000, 15},
                                  {110000.01, 230000, 20},
-                                 {230000.01, 580000, 27},
-                                 {580000.01, 3000000, 35},
+                                 {230000.01, 870000, 27},  // the wage tariff's limit
+                                 {870000.01, 3000000, 35},
                                  {3000000.01, 999999999.99, 40}};
   for (const auto& b : beklenen) {
     ASSERT_TRUE(c.next());
@@ -225,14 +225,14 @@ TEST_F(YillikSabitTest, MarksOutliveARebuildOfTheConstantsTable) {
 // A database the earlier whole-database mark recorded as done with the data set of now keeps what
 // its rows hold; one recorded with an earlier data set receives the corrected one.
 TEST_F(YillikSabitTest, TheEarlierDatabaseMarkCountsForTheRowsOfItsTime) {
-  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.2"));
+  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.3"));
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.5);
   EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024).size(), 22);
 }
 
 TEST_F(YillikSabitTest, TheEarlierDatabaseMarkOfAnOlderDataSetCountsNot) {
-  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.1"));
+  Sema::BirKezKaydet(db, QStringLiteral("YillikSabitler2024.2"));
   Sema::YENI_ALANLARI_BORDRO(k);
   EXPECT_DOUBLE_EQ(Sabit("SB_maas_katsayisi", 1).toDouble(), 0.760871);
   EXPECT_EQ(Sema::YillikSabitAlanAylar(db, 2024).size(), 22);

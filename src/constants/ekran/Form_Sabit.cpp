@@ -294,7 +294,15 @@ void Form_Sabit::olustur() {
   lblBosYillik_->setObjectName(QStringLiteral("lblBosYillikDegerler"));
   lblBosYillik_->setWordWrap(true);
   lblBosYillik_->hide();
-  ana->addWidget(lblBosYillik_);
+  // Beside it, the confirmation of coefficients carried unchanged into a new half-year.
+  cmdKatsayiOnayla_ = new QPushButton(QStringLiteral("Katsayıları Onayla"), this);
+  cmdKatsayiOnayla_->setObjectName(QStringLiteral("cmdKatsayilariOnayla"));
+  cmdKatsayiOnayla_->hide();
+  auto* notSatiri = new QHBoxLayout;
+  notSatiri->addWidget(lblBosYillik_, 1);
+  notSatiri->addWidget(cmdKatsayiOnayla_, 0, Qt::AlignTop);
+  ana->addLayout(notSatiri);
+  connect(cmdKatsayiOnayla_, &QPushButton::clicked, this, &Form_Sabit::katsayilariOnayla);
 
   // Bottom row.
   auto* alt = new QHBoxLayout;
@@ -1019,6 +1027,7 @@ void Form_Sabit::bosYillikDegerleriGoster() {
   QList<const Sabitler::YillikSutun*> bos;
   QStringList engelleyen, diger;
   QString devredilen;
+  devredilenKatsayilar_.clear();
   if (yuklenen_ && yuklenen_->satir) {
     const Sabitler::SabitBilgileri& satir = *yuklenen_->satir;
     bool dilimVar = true;
@@ -1034,11 +1043,13 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     // The first month of a half-year: the amounts no coefficient moved, as the half-year before
     // left them.
     const Donem& d = durum().donem;
-    devredilen = Sabitler::DevredilenTutarMesaji(
-        ay_, Sabitler::OnaylanacakTutarlar({d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu),
-                                            d.ProgramYolu, d.KurumNo, d.yil()},
-                                           satir, ay_));
+    const Sabitler::DevirKaynagi kaynak{d.BordroDb, d.SabitDb, SabitTanimlar::GorevGrubuNo(d.GorevGrubu),
+                                        d.ProgramYolu, d.KurumNo, d.yil()};
+    devredilen = Sabitler::DevredilenTutarMesaji(ay_, Sabitler::OnaylanacakTutarlar(kaynak, satir, ay_));
+    // The coefficients the half-year before left, which the run refuses: named first.
+    devredilenKatsayilar_ = Sabitler::OnaylanacakKatsayilar(kaynak, satir, ay_);
   }
+  cmdKatsayiOnayla_->setVisible(!devredilenKatsayilar_.isEmpty() && haklar_.yazma);
   // Each yearly field shows whether it is empty.
   bool renkli = false;
   for (const Sabitler::YillikSutun& y : Sabitler::YillikSutunlar()) {
@@ -1051,6 +1062,7 @@ void Form_Sabit::bosYillikDegerleriGoster() {
     w->setPalette(p);
   }
   QStringList satirlar;
+  if (!devredilenKatsayilar_.isEmpty()) satirlar << Sabitler::DevredilenKatsayiMesaji(ay_, devredilenKatsayilar_);
   if (!engelleyen.isEmpty())
     satirlar << QStringLiteral("Bu ayın maaş hesabı yapılamaz; şu değerler boş: %1.").arg(engelleyen.join(u", "));
   if (!diger.isEmpty()) satirlar << QStringLiteral("Boş yıllık değerler: %1.").arg(diger.join(u", "));
@@ -1064,9 +1076,32 @@ void Form_Sabit::bosYillikDegerleriGoster() {
   lblBosYillik_->setText(satirlar.join(u' '));
   QPalette p = lblBosYillik_->palette();
   p.setColor(QPalette::WindowText,
-             engelleyen.isEmpty() && devredilen.isEmpty() ? QPalette().color(QPalette::WindowText) : QColor(Qt::darkRed));
+             engelleyen.isEmpty() && devredilen.isEmpty() && devredilenKatsayilar_.isEmpty()
+                 ? QPalette().color(QPalette::WindowText)
+                 : QColor(Qt::darkRed));
   lblBosYillik_->setPalette(p);
   lblBosYillik_->show();
+}
+
+void Form_Sabit::katsayilariOnayla() {
+  if (devredilenKatsayilar_.isEmpty() || !yuklenen_ || !yuklenen_->satir) return;
+  if (!yazmaHakkiVar()) return;
+  const QString ayAdi = Module_Ortak::AyAdiGetir(ay_).trimmed();
+  const Answer cevap = mvx::ui::showMessage(
+      {QStringLiteral("%1 ayının şu katsayıları önceki yarıyıldakilerle aynıdır: %2.\n\nBu katsayılar %1 ayı için "
+                      "doğru mu? Onaylarsanız %1 ayının maaş hesabı bu katsayılarla yapılır.")
+           .arg(ayAdi, Sabitler::DevredilenKatsayiListesi(devredilenKatsayilar_)),
+       QStringLiteral("Katsayıları Onayla"), Icon::Question, Buttons::YesNo, Answer::No},
+      this);
+  if (cevap != Answer::Yes) return;
+  try {
+    Sabitler::KatsayilariOnayla(durum().BordroDb, *yuklenen_->satir, ay_);
+  } catch (const mvx::db::DbError& e) {
+    mvx::ui::error(QStringLiteral("Katsayıların onayı kaydedilemedi.\n%1").arg(e.userMessage()), QStringLiteral("Uyarı"),
+                   this);
+    return;
+  }
+  bosYillikDegerleriGoster();
 }
 
 // ---- saving ------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "common/Metinler.h"
+#include "constants/DevredilenTutarlar.h"
 #include "constants/SabitKaydet.h"
 #include "constants/SabitKodlamalari.h"
 #include "shell/Haklar.h"
@@ -148,6 +149,9 @@ class Form_Sabit : public QDialog {
   void kismiZamanliUcretHesapla();
   // The note and the colours that show which yearly values of the month (as stored) are empty.
   void bosYillikDegerleriGoster();
+  // Records the officer's confirmation of the month's coefficients carried from the half-year
+  // before, after asking.
+  void katsayilariOnayla();
   // The entry field of a Sabit_Bilgiler column; nullptr when the screen shows none.
   QWidget* sutunAlani(const char* sutun) const;
 
@@ -163,6 +167,8 @@ class Form_Sabit : public QDialog {
   QLabel* lblAsgariUcret_ = nullptr;
   QLabel* lblNetAsgari_ = nullptr;
   QLabel* lblBosYillik_ = nullptr;  // "lblBosYillikDegerler": the month's empty yearly values
+  QPushButton* cmdKatsayiOnayla_ = nullptr;  // "cmdKatsayilariOnayla": carried coefficients confirmed
+  QList<Sabitler::DevredilenKatsayi> devredilenKatsayilar_;  // what the note names
 
   QPushButton* cmdVarsayilanlariAktar = nullptr;
   QPushButton* cmdIptal = nullptr;

@@ -123,7 +123,7 @@ class SendikaAylariIzgarasi : public SabitIzgarasi {
   Q_OBJECT
  public:
   explicit SendikaAylariIzgarasi(const EkranHaklari& haklar, QWidget* parent = nullptr);
-  void yukle(int ay);  // from the month's Sabit_Bilgiler row ("100100100100" without one)
+  void yukle(int ay);  // from the month's Sabit_Bilgiler row ("111111111111" without one)
   void goster(const QVariant& sutun);  // a stored Sb_SendikaYardimiAylari
   QString deger() const;               // twelve "1"/"0"
   void kayitVerisi(Sabitler::AySabitleri& degerler) const;

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
+#include "constants/DevredilenTutarlar.h"
 #include "constants/SabitBilgileri.h"
 #include "constants/SabitKurumAktar.h"
 #include "constants/SabitTablolari.h"
@@ -484,7 +486,7 @@ TEST_F(FormSabitTest, TheMonthsEmptyYearlyValuesAreShown) {
   // March of the fixture: the 2025 figures, without the values no year gives.
   const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
   EXPECT_TRUE(not_.isVisibleTo(&form));
-  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Boş yıllık değerler: Engelli Çocuk Yardım Oranı, "))) << not_.text().toStdString();
+  EXPECT_TRUE(not_.text().startsWith(QStringLiteral("Boş yıllık değerler: Tayın Bedeli 01 - Normal, "))) << not_.text().toStdString();
   EXPECT_TRUE(not_.text().contains(QStringLiteral("657-4/B Sözleşme Tutarı")));
   EXPECT_FALSE(not_.text().contains(QStringLiteral("Maaş Katsayısı")));
   EXPECT_EQ(zemin(f.get<QWidget>(QStringLiteral("txtSozlesmeliTutari4B"))), renk);
@@ -539,6 +541,46 @@ TEST_F(FormSabitTest, TheFirstMonthOfAHalfYearNamesTheAmountsCarriedUnchanged) {
 
   f.get<QAction>(QStringLiteral("Mnu_Ay_8")).trigger();
   EXPECT_FALSE(not_.text().contains(QStringLiteral("yarıyıl"))) << not_.text().toStdString();
+}
+
+// A July that holds June's coefficients (the month-end copied them; the program has no figures of
+// the new half-year) names them first, as what stops the run, and offers their confirmation; a
+// confirmation asked and refused keeps nothing, one given is kept for July and the note goes.
+TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfirmed) {
+  bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.387871, Sb_Gucluk_Katsayisi = "
+                                  "0.440141, Sb_Taban_Aylik_Katsayi = 22.722793 WHERE Sb_Ay IN (6, 7)"));
+  Form_Sabit form(haklar(true));
+  FormDriver f(&form);
+  const QLabel& not_ = f.get<QLabel>(QStringLiteral("lblBosYillikDegerler"));
+  const QPushButton& onay = f.get<QPushButton>(QStringLiteral("cmdKatsayilariOnayla"));
+  EXPECT_FALSE(onay.isVisibleTo(&form));
+
+  f.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
+  const QString devir = QStringLiteral("TEMMUZ ayının şu katsayıları önceki yarıyıldan değişmeden gelmiştir ve "
+                                       "programdaki bu yarıyıl değerleri değildir: Maaş Katsayısı (1,387871), İş "
+                                       "Güçlüğü Katsayısı (0,440141), Taban Aylık Katsayı (22,722793).");
+  EXPECT_TRUE(not_.text().startsWith(devir)) << not_.text().toStdString();
+  EXPECT_TRUE(onay.isVisibleTo(&form));
+
+  answers().answer(Answer::No);
+  f.click(QStringLiteral("cmdKatsayilariOnayla"));
+  ASSERT_EQ(answers().messages().size(), 1u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
+      QStringLiteral("TEMMUZ ayının şu katsayıları önceki yarıyıldakilerle aynıdır: Maaş Katsayısı (1,387871)")));
+  EXPECT_TRUE(not_.text().startsWith(devir));
+  EXPECT_FALSE(db::tableExists(bordro(), QStringLiteral("MVX_KATSAYI_ONAYI")));
+
+  answers().answer(Answer::Yes);
+  f.click(QStringLiteral("cmdKatsayilariOnayla"));
+  EXPECT_FALSE(not_.text().contains(QStringLiteral("katsayıları önceki yarıyıldan"))) << not_.text().toStdString();
+  EXPECT_FALSE(onay.isVisibleTo(&form));
+  EXPECT_TRUE(Sabitler::OnaylanacakKatsayilar({bordro(), sabit(), 1, klasor(), 1, kYil}, satir(7), 7).isEmpty());
+
+  // Kept: the screen opened again shows July confirmed.
+  Form_Sabit ikinci(haklar(true));
+  FormDriver f2(&ikinci);
+  f2.get<QAction>(QStringLiteral("Mnu_Ay_7")).trigger();
+  EXPECT_FALSE(f2.get<QLabel>(QStringLiteral("lblBosYillikDegerler")).text().contains(QStringLiteral("katsayıları önceki")));
 }
 
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {

@@ -135,7 +135,7 @@ TEST_F(AylikIzgaralarTest, ContractYearBandsAreSavedOnlyOnceLoaded) {
 TEST_F(AylikIzgaralarTest, PackedTickColumnsReadTheirDefaultsAndNameTheirColumns) {
   SendikaAylariIzgarasi sendika(izgara_test::yazabilir());
   sendika.goster(QStringLiteral("1"));
-  EXPECT_EQ(sendika.deger(), "100100100100") << "a text not twelve long reads as every third month";
+  EXPECT_EQ(sendika.deger(), "111111111111") << "a text not twelve long reads as every month";
   EXPECT_EQ(sendika.tablo().text(4, 0), "Nisan");
 
   KefaletIzgarasi kefalet(izgara_test::yazabilir());
@@ -150,14 +150,14 @@ TEST_F(AylikIzgaralarTest, PackedTickColumnsReadTheirDefaultsAndNameTheirColumns
   AySabitleri d;
   sendika.kayitVerisi(d);
   kefalet.kayitVerisi(d);
-  EXPECT_EQ(d.kayit.Sb_SendikaYardimiAylari, "110100100100");
+  EXPECT_EQ(d.kayit.Sb_SendikaYardimiAylari, "101111111111");
   EXPECT_EQ(d.kayit.Sb_Kefalet_Hesabi, "EEHE");
   EXPECT_EQ(d.sutunlar, (QStringList{"Sb_SendikaYardimiAylari", "Sb_Kefalet_Hesabi"}));
   kaydet(d);
 
   SendikaAylariIzgarasi okunan(izgara_test::yazabilir());
   okunan.yukle(3);
-  EXPECT_EQ(okunan.deger(), "110100100100");
+  EXPECT_EQ(okunan.deger(), "101111111111");
 }
 
 TEST_F(AylikIzgaralarTest, RefusedEditsGoBackToTheStoredValue) {
