@@ -344,6 +344,7 @@ QString RaporMetni(const HesapRaporu& r) {
                                "puanı orada giriniz, sonra hesabı tekrarlayınız:");
     for (const KisiNotu& n : r.isGucluguPuansizlar)
       satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
+  }
   if (!r.odemeDonemindeAyrilanlar.isEmpty()) {
     satirlar << QStringLiteral("Aşağıdaki personel ayın ödeme dönemi (%1) içinde ayrılmış olduğu hâlde ayın tamamı "
                                "peşin ödendi. Ayrılış tarihinden sonraki günler için fazla ödenen tutarın geri "
