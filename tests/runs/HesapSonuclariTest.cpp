@@ -13,7 +13,7 @@
 #include "platform/grid/Sheet.h"
 #include "runs/HesapSonuclari.h"
 
-namespace {
+namespace hesapsonuclari_testleri {
 
 using namespace HesapSonuclari;
 
@@ -260,4 +260,4 @@ TEST_F(YenidenHesapTest, AnEngineErrorLeavesTheOldRow) {
   EXPECT_EQ(deger("SELECT Per_Net FROM Personel_Aylik_Hesap WHERE Per_Sira_No = 1").toDouble(), 4321);
 }
 
-}  // namespace
+}  // namespace hesapsonuclari_testleri

@@ -10,7 +10,7 @@
 #include "runs/SonucPersonelAlanlari.h"
 #include "support/BaskaKullanici.h"
 
-namespace {
+namespace sonucpersonelalanlari_testleri {
 
 using namespace HesapSonuclari;
 
@@ -210,4 +210,4 @@ TEST_F(PersonelKayitTest, AnotherUsersChangeIsNeverRevertedSilently) {
   }
 }
 
-}  // namespace
+}  // namespace sonucpersonelalanlari_testleri
