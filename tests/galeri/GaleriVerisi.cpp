@@ -26,6 +26,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 #include "vouchers/DigerMasraflarFisi.h"
+#include "support/TestDonemi.h"
 
 namespace Galeri {
 
@@ -549,8 +550,8 @@ void IlkGunVerisiniHazirla() {
   Durum& d = durum();
   const auto bastan = [&d] {
     INFRA::CloseAllDatabases();
-    d.AktifKurumNo = 0;
-    d.AktifKurumAdi.clear();
+    mvx::test::testDonemi().KurumNo = 0;
+    mvx::test::testDonemi().KurumAdi.clear();
     d.AktifKullanici.clear();
     d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
   };

@@ -9,6 +9,7 @@
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class GenelIcmalTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
     SonucVerisi::SetUp();
-    durum().CalismaYili = QStringLiteral("2012");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2012");
     ayAyarla(3);
     sabitEkle(3, {{"Sb_Kidem_Aylik_Puani", 20}});
     for (auto [derece, kademe, gosterge] : {std::tuple{1, 4, 1500}, {2, 3, 1200}, {3, 1, 1000}, {1, 1, 1320}})

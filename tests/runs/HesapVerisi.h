@@ -13,6 +13,7 @@
 #include "runs/MaasHesabi.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace runstest {
 
@@ -37,9 +38,9 @@ class HesapTesti : public mvx::test::SablonluProgram {
 
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = kAy;
-    durum().CalismaTarihi = QDate(kYil, kAy, 31);
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().Ay = kAy;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 31);
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
   }
 
   static void satir(const mvx::db::Database& db, const QString& tablo, const QVariantMap& sutunlar) {

@@ -18,6 +18,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
+#include "support/TestDonemi.h"
 
 namespace detayekranlari_testleri {
 
@@ -201,7 +202,7 @@ TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) 
 
 TEST_F(DetayEkranlariTest, TheServiceIncreaseListsAPersonOnceAndSavesOnlyWithTheWriteRight) {
   ekle(kisi(1, 2, s("AYŞE"), s("KAYA")));  // renamed in the next month
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().Ay = 2;
   {
     FrmFiiliItibari form({true, true, QStringLiteral("FrmFiiliItibari")});
     FormDriver f(&form);
