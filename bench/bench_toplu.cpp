@@ -43,6 +43,7 @@
 
 #include <cstdio>
 #include <functional>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     donem.Ay = kAy;
     donem.CalismaTarihi = QDate(2026, 12, 31);
     donem.SabitDb = s;
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
     Database d = Database::open(QStringLiteral("TopluOku"), ana, mvx::db::OpenMode::ReadOnly);
     tablolar = Sema::VarOlanKisiTablolari(d);
     Database::close(QStringLiteral("TopluOku"));
@@ -177,7 +178,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
   // The period on the fresh source copy.
   Donem kaynak() const {
     Donem d = donem;
-    d.BordroDb = Database::open(QStringLiteral("TopluBordro"), kaynakYolu);
+    mvx::test::testDonemi().BordroDb = Database::open(QStringLiteral("TopluBordro"), kaynakYolu);
     return d;
   }
   QString resimKlasoru(const QString& yol) const { return QFileInfo(yol).absolutePath() + QStringLiteral("/Resim"); }
@@ -483,7 +484,7 @@ void topluGirisHam(bool birIslem, int kisiler) {
 
 Donem okumaDonemi() {
   Donem d = ortam().donem;
-  d.BordroDb = Database::open(QStringLiteral("TopluAna"), ortam().ana, mvx::db::OpenMode::ReadOnly);
+  mvx::test::testDonemi().BordroDb = Database::open(QStringLiteral("TopluAna"), ortam().ana, mvx::db::OpenMode::ReadOnly);
   return d;
 }
 

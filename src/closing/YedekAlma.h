@@ -19,10 +19,10 @@ struct YedekIstegi {
   QString programYolu;
   int kurumNo = 0;
   int calismaYili = 0;
-  int calismaAyi = 0;  // the calendar month worked (1..12): names the month-end backup
   Tur tur = Tur::Kayit;
   int slot = 0;  // 0..8
   QDateTime simdi = QDateTime::currentDateTime();
+  int calismaAyi = 0;  // the calendar month worked (1..12): names the month-end backup
 };
 
 struct YedekGeriBildirimi {

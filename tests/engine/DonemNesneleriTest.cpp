@@ -103,7 +103,8 @@ TEST_F(DonemNesneleriTest, ALoopOverInstitutionsGivesEachItsOwnParameters) {
       [&](const Donem& d) {
         ASSERT_TRUE(d.GenelParametreler);
         ASSERT_TRUE(d.Adlar);
-        EXPECT_EQ(durum().GenelParametreler, d.GenelParametreler) << "the screens' state names the same period";
+        EXPECT_EQ(durum().GenelParametreler, seciliParametreler) << "the program's period stays the chosen one";
+        EXPECT_EQ(durum().AktifKurumNo, kKurumNo);
         gorulen.append({d.KurumNo, d.GenelParametreler->txtItaAmiriUnv, d.Adlar->DigerKesintiAdlari[0],
                         d.GenelParametreler->txtMaas_Katsayisi});
       },
