@@ -84,13 +84,13 @@ QString tutarMetni(const Para& p) { return p.toRegionalText(2, true); }
 Form_Per_Maas_Ayrinti::Form_Per_Maas_Ayrinti(const EkranHaklari& haklar, const Istek& istek, QWidget* parent)
     : QDialog(parent),
       haklar_(haklar),
-      donem_(istek.donem ? *istek.donem : donem_),
+      donem_(istek.donem),
       baskaKurum_(istek.donem && (istek.donem->KurumNo != durum().AktifKurumNo ||
-                                  istek.donem->BordroDb.filePath() != donem_.BordroDb.filePath())),
+                                  istek.donem->BordroDb.filePath() != durum().BordroDb.filePath())),
       perNo_(istek.perNo),
       perAdiSoyadi_(istek.perAdiSoyadi),
       formAdi_(istek.formAdi),
-      hesapAyi_(istek.hesapAyi > 0 ? istek.hesapAyi : donem_.Ay),
+      hesapAyi_(istek.hesapAyi > 0 ? istek.hesapAyi : donem().Ay),
       ayGun_(istek.ayGun),
       farkGun_(istek.farkGun),
       agiGvKontroluYapma_(istek.agiGvKontroluYapma),
@@ -642,6 +642,8 @@ void Form_Per_Maas_Ayrinti::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+const Donem& Form_Per_Maas_Ayrinti::donem() const { return donem_ ? *donem_ : durum().donem; }
+
 void Form_Per_Maas_Ayrinti::ekranAc(const QString& formAdi, const QVariantMap& ozellikler) {
   if (baskaKurum_) return;  // those screens work on the working period
   const QString acilan = durum().AcilanFormAdi;
@@ -665,8 +667,8 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
   mvx::ui::BusyCursor bekle;
   paneliKapat();
   gosterilenAy_ = ay;
-  Lbl_Ay_->setText(Module_Ortak::AyAdiGetir(ay) + u'-' + donem_.CalismaYili);
-  const Donem& donem = donem_;
+  Lbl_Ay_->setText(Module_Ortak::AyAdiGetir(ay) + u'-' + donem().CalismaYili);
+  const Donem& donem = this->donem();
   QStringList hatalar;
   auto oku = [&](const QString& ne, const std::function<void()>& is) {
     try {
@@ -839,9 +841,9 @@ void Form_Per_Maas_Ayrinti::tip666_Goruntu_Hazirla() {
   bool var = false;
   std::optional<Kayit> sonuc;
   try {
-    const std::optional<Kayit> p = KisiSatiri(donem_.BordroDb, QStringLiteral("Personel_Genel"), perNo_, hesapAyi_);
+    const std::optional<Kayit> p = KisiSatiri(donem().BordroDb, QStringLiteral("Personel_Genel"), perNo_, hesapAyi_);
     var = p && p->bayrak(QStringLiteral("Per_666"));
-    if (var) sonuc = KisiSatiri(donem_.BordroDb, QStringLiteral("Personel_Aylik_Hesap"), perNo_, hesapAyi_);
+    if (var) sonuc = KisiSatiri(donem().BordroDb, QStringLiteral("Personel_Aylik_Hesap"), perNo_, hesapAyi_);
   } catch (const std::exception&) {
     var = false;  // shown as for a person without the flag
   }
@@ -880,11 +882,11 @@ void Form_Per_Maas_Ayrinti::listeleriDoldur() {
   };
   QStringList gorevler, sendikalar;
   try {
-    gorevler = GorevListesi(donem_.SabitDb, donem_.GorevGrubu);
+    gorevler = GorevListesi(donem().SabitDb, donem().GorevGrubu);
   } catch (const std::exception&) {
   }
   try {
-    sendikalar = SendikaListesi(donem_.SabitDb);
+    sendikalar = SendikaListesi(donem().SabitDb);
   } catch (const std::exception&) {
     sendikalar = {QString()};
   }
@@ -901,7 +903,7 @@ void Form_Per_Maas_Ayrinti::listeleriDoldur() {
 }
 
 void Form_Per_Maas_Ayrinti::PersonelBilgileriniGoster(int ay) {
-  const Donem& donem = donem_;
+  const Donem& donem = this->donem();
   listeleriDoldur();
   ekOge_.clear();
   Temizle();
@@ -969,7 +971,7 @@ void Form_Per_Maas_Ayrinti::gostergeleriHesapla(bool fiili, bool emekli) {
   auto metin = [&](const char* ad) { return static_cast<QLineEdit*>(alanlar_.value(QString::fromLatin1(ad)))->text(); };
   auto ata = [&](const char* ad, const QString& t) { static_cast<QLineEdit*>(alanlar_.value(QString::fromLatin1(ad)))->setText(t); };
   const QString gorev = static_cast<QComboBox*>(alanlar_.value(QStringLiteral("W_Per_Gorevi")))->currentText();
-  const Donem& donem = donem_;
+  const Donem& donem = this->donem();
   const int derece = int(roundToLongBankers(Val(metin("W_Per_Derece"))));
   try {
     if (fiili) {
@@ -1078,7 +1080,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
   if (!yuklenenPersonel_) return true;  // no row shown: nothing to write into
   AlanKaydi sonuc = AlanKaydi::SatirYok;
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
-    sonuc = PersonelAlanlariniKaydet(donem_, perNo_, gosterilenAy_, alanDegerleri(), *yuklenenPersonel_,
+    sonuc = PersonelAlanlariniKaydet(donem(), perNo_, gosterilenAy_, alanDegerleri(), *yuklenenPersonel_,
                                      Cakisma::EkranSorusu(this));
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   if (!tamam) return false;
@@ -1093,7 +1095,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet() {
   switch (sonuc) {
     case AlanKaydi::Kaydedildi:
       Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
-        yuklenenPersonel_ = Personel::PersonelOku(donem_.BordroDb, perNo_, gosterilenAy_);
+        yuklenenPersonel_ = Personel::PersonelOku(donem().BordroDb, perNo_, gosterilenAy_);
       }, Komut::HataDavranisi::Uyari, this);
       // An open personnel entry form showing him reads him again.
       Personel::personelBildirimi().kaydedildi(perNo_, gosterilenAy_);
@@ -1129,7 +1131,7 @@ void Form_Per_Maas_Ayrinti::IcraDegerleriniAl(double nafaka, double icra, double
   // save neither writes them again nor takes that write for another user's change.
   if (!yuklenenPersonel_) return;
   Komut::Calistir(kRutin + QStringLiteral(":IcraDegerleriniAl"), [&] {
-    const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(donem_.BordroDb, perNo_, gosterilenAy_);
+    const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(donem().BordroDb, perNo_, gosterilenAy_);
     if (!saklanan) return;
     yuklenenPersonel_->Per_Icra = saklanan->Per_Icra;
     yuklenenPersonel_->Per_Icra_Top = saklanan->Per_Icra_Top;
@@ -1219,7 +1221,7 @@ bool Form_Per_Maas_Ayrinti::Cmd_Save_Click() {
   d.kesintilerToplami = KutuDegeri(LblKesintilerToplami_->text());
   d.net = KutuDegeri(LblNetToplami_->text());
   const bool tamam = Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Click"), [&] {
-    DuzeltmeleriKaydet(donem_, SonucTablosu(formAdi_), perNo_, gosterilenAy_, d);
+    DuzeltmeleriKaydet(donem(), SonucTablosu(formAdi_), perNo_, gosterilenAy_, d);
   }, Komut::HataDavranisi::DevamEdilebilir, this);
   if (!tamam) return false;
   tutarDegisti_ = false;
@@ -1234,7 +1236,7 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   // Unsaved edits are lost with the recalculation: the save question first.
   if (!davranis_->confirmLeave()) return;
   try {
-    if (DuzeltilmisMi(donem_, SonucTablosu(formAdi_), perNo_, hesapAyi_)) {
+    if (DuzeltilmisMi(donem(), SonucTablosu(formAdi_), perNo_, hesapAyi_)) {
       mvx::ui::MessageRequest soru;
       soru.text = QStringLiteral("%1 nolu personelin hesap sonuçlarında elle yapılmış düzeltmeler var.\n"
                                  "Yeniden hesaplanırsa bu düzeltmeler kaybolacaktır. Devam etmek istiyor musunuz?")
@@ -1263,7 +1265,7 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   {
     mvx::ui::BusyCursor bekle;
     try {
-      sonuc = KisiyiYenidenHesapla(donem_, istek);
+      sonuc = KisiyiYenidenHesapla(donem(), istek);
       hesaplandi = true;
     } catch (const IsHatasi& e) {
       if (e.rutin() == QLatin1String("Hesaplama:AySabitleriniYukle")) {

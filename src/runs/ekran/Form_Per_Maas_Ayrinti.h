@@ -134,10 +134,12 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   void detayAc(QWidget* panel, QWidget* dugme);
   bool paneliKapat();
   void ekranAc(const QString& formAdi, const QVariantMap& ozellikler);
+  // The period shown and saved into.
+  const Donem& donem() const;
 
   EkranHaklari haklar_;
-  Donem donem_;              // the period shown and saved into
-  bool baskaKurum_ = false;  // it is not the working period
+  std::optional<Donem> donem_;  // the period given by the opener; none: the working period
+  bool baskaKurum_ = false;     // the period given is not the working period
   qint32 perNo_;
   QString perAdiSoyadi_;
   QString formAdi_;

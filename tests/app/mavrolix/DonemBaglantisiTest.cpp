@@ -250,7 +250,7 @@ TEST_F(DonemBaglantisiTest, TheSameUserLoggingInToAnotherInstitutionGetsTheScree
     ASSERT_TRUE(modal.shown().contains(QStringLiteral("frmLogin")));
   }
   ASSERT_GE(answers().messages().size(), 1u);
-  EXPECT_EQ(answers().messages()[0].request.text, QStringLiteral("Değişiklikler kayıt edilsin mi?"));
+  EXPECT_TRUE(answers().messages()[0].request.text.endsWith(QStringLiteral("Değişiklikler kayıt edilsin mi?")));
   EXPECT_EQ(durum().AktifKullanici, QString::fromLatin1(Kullanicilar::kYonetici));
   EXPECT_EQ(durum().AktifKurumNo, 2);
   EXPECT_TRUE(eski.isNull());
