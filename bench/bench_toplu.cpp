@@ -178,7 +178,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
   // The period on the fresh source copy.
   Donem kaynak() const {
     Donem d = donem;
-    mvx::test::testDonemi().BordroDb = Database::open(QStringLiteral("TopluBordro"), kaynakYolu);
+    d.BordroDb = Database::open(QStringLiteral("TopluBordro"), kaynakYolu);
     return d;
   }
   QString resimKlasoru(const QString& yol) const { return QFileInfo(yol).absolutePath() + QStringLiteral("/Resim"); }
@@ -484,7 +484,7 @@ void topluGirisHam(bool birIslem, int kisiler) {
 
 Donem okumaDonemi() {
   Donem d = ortam().donem;
-  mvx::test::testDonemi().BordroDb = Database::open(QStringLiteral("TopluAna"), ortam().ana, mvx::db::OpenMode::ReadOnly);
+  d.BordroDb = Database::open(QStringLiteral("TopluAna"), ortam().ana, mvx::db::OpenMode::ReadOnly);
   return d;
 }
 
