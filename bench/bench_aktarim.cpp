@@ -66,6 +66,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -502,7 +503,7 @@ struct Aktarim {
     ayar.sabitBaglantisi = QStringLiteral("AktarimSabit");
     ayar.bordroBaglantisi = QStringLiteral("AktarimBordro");
     donem = klasor().donemAc(kAktarimAyi, ayar);
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
     const mvx::db::Database& s = donem.SabitDb;
     {
       mvx::db::UnitOfWork is(s);
@@ -781,7 +782,7 @@ BordroPostasi& bordroPostasi() {
 
 int bordroPostasiHazirla() {
   BordroPostasi& b = bordroPostasi();
-  durum().donem = b.donem;
+  mvx::test::testDonemi() = b.donem;
   mvx::liste::ListeIlerleme bos;
   const Eposta::PostaHazirligi p = Eposta::KurumBordrolariniHazirla(b.kurumlar, {}, b.cikti.path(), bos);
   if (!p.gonderilmeyenler.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(p.gonderilmeyenler.join(u'\n')));
@@ -792,7 +793,7 @@ int bordroPostasiHazirla() {
 // payslips run and exported to one PDF.
 int bordrolarTek() {
   BordroPostasi& b = bordroPostasi();
-  durum().donem = b.donem;
+  mvx::test::testDonemi() = b.donem;
   mvx::liste::ListeIlerleme bos;
   int dosyalar = 0;
   for (const Eposta::KurumPostasi& k : b.kurumlar) {

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
       sonuclariYaz(db, kKurumKisileri);
       Database::close(QStringLiteral("Kurum"));
     }
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
   }
 };
 

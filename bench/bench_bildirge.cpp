@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     donem = donemAc(kAy, {.kurumAdi = QStringLiteral("ÖRNEK ANADOLU LİSESİ"), .calismaTarihi = QDate(2026, 1, 31)});
     kisileriYaz(donem.BordroDb, kKisiler);
     donem.SabitDb.execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, GorevGrubu) VALUES (1, 'ÖRNEK', 1)"));
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
   }
 };
 

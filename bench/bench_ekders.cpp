@@ -45,6 +45,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ struct Hesap : mvx::bench::ProgramKlasoru {
   QString bordro;
   Hesap() {
     donem = donemAc(kAy, {QStringLiteral("BÜYÜK OKUL"), QDate(2026, kAy, 31)});
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
     bordro = bordroYolu(1);
     const mvx::db::Database& s = donem.SabitDb;
     const mvx::db::Database& b = donem.BordroDb;

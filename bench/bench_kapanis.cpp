@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <functional>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -216,13 +217,13 @@ void raporuDenetle(const Kapanis::KapanisRaporu& r, const Kok& k) {
 }
 
 void aySonu(const Kok& k) {
-  durum().ProgramYolu = k.yol;
+  mvx::test::testDonemi().ProgramYolu = k.yol;
   mvx::liste::ListeIlerleme ilerleme;
   raporuDenetle(Kapanis::AySonuAktar(k.calisma(kAySonuAyi), {kAySonuAyi, k.kurumlar, false}, ilerleme), k);
 }
 
 void yilSonu(const Kok& k) {
-  durum().ProgramYolu = k.yol;
+  mvx::test::testDonemi().ProgramYolu = k.yol;
   mvx::liste::ListeIlerleme ilerleme;
   raporuDenetle(Kapanis::YilSonuAktar(k.calisma(kYilSonuAyi), {k.kurumlar}, ilerleme), k);
 }

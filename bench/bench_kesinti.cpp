@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
       kisileriYaz(db, kKurumKisileri);
       Database::close(QStringLiteral("Kurum"));
     }
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
   }
 };
 

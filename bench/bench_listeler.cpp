@@ -39,6 +39,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ struct Kurumlar : mvx::bench::ProgramKlasoru {
       is.commit();
       Database::close(QStringLiteral("KrmKurum"));
     }
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
   }
 };
 

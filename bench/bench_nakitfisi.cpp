@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <limits>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ KrmGenelNakitFisi& krmHazir() {
   static KrmGenelNakitFisi krm(0);
   static bool hazir = false;
   if (!hazir) {
-    durum().donem = ortam().krm;
+    mvx::test::testDonemi() = ortam().krm;
     krm.Yukle(durum().donem);
     const Tanim t = tanim();
     krm.kodMetni = QStringLiteral("20");
@@ -249,7 +250,7 @@ KrmGenelNakitFisi& krmHazir() {
 }
 
 int kurumlarla() {
-  durum().donem = ortam().krm;
+  mvx::test::testDonemi() = ortam().krm;
   KrmGenelNakitFisi::Secenekler s;
   s.nusha = 1;
   mvx::liste::KayitliIlerleme ilerleme;

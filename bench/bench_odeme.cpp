@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
                  {n, kAy, QStringLiteral("AD%1").arg(n), QStringLiteral("SOYADIOĞLU%1").arg(n), n <= kKisiler ? 7 : 10,
                   QString::number(10000000000LL + n)});
     is.commit();
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
     sabitler = FazlaMesaiSabitOku(donem);
     fazla = FazlaMesaiPersonelYukle(donem);
     for (auto& s : fazla) {

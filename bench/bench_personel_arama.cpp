@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
       }
     }
     is.commit();
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
   }
 };
 

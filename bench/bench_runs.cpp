@@ -40,6 +40,7 @@
 #include <functional>
 #include <cstdlib>
 #include <limits>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -81,15 +82,15 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     for (int kurum = 1; kurum <= kIlKurumlari + 1; ++kurum) bordroKopyasi(kurum);
     mvx::ui::setMessageBackend(&cevaplayici);
     Durum& d = durum();
-    d.ProgramYolu = klasor.path();
-    d.AktifKurumNo = 1;
-    d.AktifKurumAdi = QStringLiteral("BÜYÜK OKUL");
-    d.CalismaYili = QStringLiteral("2026");
-    d.AktifAy = kAy;
-    d.CalismaTarihi = QDate(2026, kAy, 31);
-    d.SabitDb = Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), sabit);
-    d.BordroDb = Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu(1));
-    Motor::DonemNesneleriniYukle(d.donem, DonemOlayi::AnaPencere);
+    mvx::test::testDonemi().ProgramYolu = klasor.path();
+    mvx::test::testDonemi().KurumNo = 1;
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BÜYÜK OKUL");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
+    mvx::test::testDonemi().Ay = kAy;
+    mvx::test::testDonemi().CalismaTarihi = QDate(2026, kAy, 31);
+    mvx::test::testDonemi().SabitDb = Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), sabit);
+    mvx::test::testDonemi().BordroDb = Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu(1));
+    Motor::DonemNesneleriniYukle(mvx::test::testDonemi(), DonemOlayi::AnaPencere);
     kisileriYaz(d.BordroDb, kKisiler);
     mvx::db::UnitOfWork is(d.SabitDb);
     for (int kurum = 2; kurum <= kIlKurumlari + 1; ++kurum) {

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ struct Ortam {
     bordroSablonu = yol + QStringLiteral("/BORDRO.MDX");
     sifirdanKur(sabitDosya, QStringLiteral("bench_sabit_kur"), false, {});
     sabit = Database::open(QStringLiteral("SabitDb"), sabitDosya);
-    durum().ProgramYolu = yol;
-    durum().SabitDb = sabit;
+    mvx::test::testDonemi().ProgramYolu = yol;
+    mvx::test::testDonemi().SabitDb = sabit;
     sifirdanKur(bordroSablonu, QStringLiteral("bench_bordro_kur"), true, sabit);
   }
 

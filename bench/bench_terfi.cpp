@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <vector>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
       kisileriYaz(db, kKurumKisileri);
       Database::close(QStringLiteral("Kurum"));
     }
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
     for (int n = 1; n <= kKisiler; ++n) istek.kisiler << Terfi::HesapKisisi{n, QStringLiteral("AD%1").arg(n)};
   }
   Terfi::HesapIstegi istek;

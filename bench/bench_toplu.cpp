@@ -43,6 +43,7 @@
 
 #include <cstdio>
 #include <functional>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ struct Ortam : mvx::bench::ProgramKlasoru {
     donem.Ay = kAy;
     donem.CalismaTarihi = QDate(2026, 12, 31);
     donem.SabitDb = s;
-    durum().donem = donem;
+    mvx::test::testDonemi() = donem;
     Database d = Database::open(QStringLiteral("TopluOku"), ana, mvx::db::OpenMode::ReadOnly);
     tablolar = Sema::VarOlanKisiTablolari(d);
     Database::close(QStringLiteral("TopluOku"));

@@ -91,15 +91,15 @@ const QStringList& AyKodlari() {
   return k;
 }
 
-QString SlotKodu(int indeks, const QDate& bugun) {
+QString SlotKodu(int indeks, int ay, const QDate& bugun) {
   if (indeks >= 0 && indeks <= 6) return QStringLiteral("G") + gunKodlari()[indeks];
-  if (indeks == 7) return QStringLiteral("A") + AyKodlari()[bugun.month() - 1];
+  if (indeks == 7) return ay >= 1 && ay <= 12 ? QStringLiteral("A") + AyKodlari()[ay - 1] : QString();
   if (indeks == 8) return QStringLiteral("Y") + QStringLiteral("%1").arg(bugun.year(), 4, 10, QLatin1Char('0'));
   return {};
 }
 
-QString BuildBackupName(Tur tur, int kurumNo, int slot, const QDate& bugun) {
-  const QString slotKodu = SlotKodu(slot, bugun);
+QString BuildBackupName(Tur tur, int kurumNo, int slot, int ay, const QDate& bugun) {
+  const QString slotKodu = SlotKodu(slot, ay, bugun);
   if (slotKodu.isEmpty()) return {};
   return QStringLiteral("78") + TurKodu(tur, kurumNo) + slotKodu;
 }

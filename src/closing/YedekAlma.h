@@ -22,6 +22,7 @@ struct YedekIstegi {
   Tur tur = Tur::Kayit;
   int slot = 0;  // 0..8
   QDateTime simdi = QDateTime::currentDateTime();
+  int calismaAyi = 0;  // the calendar month worked (1..12): names the month-end backup
 };
 
 struct YedekGeriBildirimi {

@@ -1,6 +1,7 @@
 #include "common/CalismaDonemi.h"
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/DonemKancalari.h"
 #include "common/Metinler.h"
 
@@ -22,15 +23,7 @@ ParaBirimleri ParaBirimleriBul(const QString& calismaYili) {
   return {QStringLiteral("TL"), QStringLiteral("Krş")};
 }
 
-void CalismaDoneminiAyarla(int ay, int yil) {
-  Durum& d = durum();
-  d.CalismaTarihi = CalismaTarihiBul(ay, yil);
-  d.AktifAy = ay;
-  d.CalismaYili = QStringLiteral("%1").arg(yil, 4, 10, QLatin1Char('0'));
-  const ParaBirimleri birimler = ParaBirimleriBul(d.CalismaYili);
-  d.ParaBirimiAdi = birimler.para;
-  d.KurusBirimiAdi = birimler.kurus;
-}
+void CalismaDoneminiAyarla(int ay, int yil) { ProgramDonemi::AyVeYilAyarla(ay, yil); }
 
 bool AyiAyarla(Donem& donem, int ay) {
   if (ay < 1 || ay > 22) return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/Program.h"
 
 namespace Kabuk {
@@ -23,6 +24,6 @@ void DonemNesneleriniYukle(Donem& donem, DonemOlayi olay) {
   for (const auto& k : liste) k(donem, olay);
 }
 
-void DonemNesneleriniYukle(DonemOlayi olay) { DonemNesneleriniYukle(durum().donem, olay); }
+void DonemNesneleriniYukle(DonemOlayi olay) { ProgramDonemi::NesneleriYukle(olay); }
 
 }  // namespace Kabuk

@@ -6,8 +6,10 @@
 //
 // The working period is one value, `donem` (common/Donem.h); AktifKurumNo, AktifAy, BordroDb and
 // the other period names below are that value's fields under the names the screens know, not
-// copies of them: a new period is put in force by assigning `donem`. Logic is given the period as
-// an argument, never this state.
+// copies of them. They are read here and written only by the period change (common/ProgramDonemi.h):
+// a screen or a loop that works on another institution builds that institution's period as a value
+// of its own and hands it on; it never puts it in force. Logic is given the period as an argument,
+// never this state.
 
 #include <QDate>
 #include <QString>
@@ -17,25 +19,34 @@
 #include "common/Donem.h"
 #include "platform/db/Database.h"
 
+class ProgramDonemi;  // common/ProgramDonemi.h: the one writer of the period in force
+struct TestDonemi;    // tests/support/TestDonemi.h: a test sets up the period it works in
+
 struct Durum {
+ private:
+  friend class ProgramDonemi;
+  friend struct TestDonemi;
+  Donem donem_;
+
+ public:
   Durum() = default;
   Durum(const Durum&) = delete;
   Durum& operator=(const Durum&) = delete;
 
   // The working period in force.
-  Donem donem;
+  const Donem& donem = donem_;
 
   // Its fields under their program-wide names.
-  int& AktifKurumNo = donem.KurumNo;
-  QString& AktifKurumAdi = donem.KurumAdi;
-  QString& AktifGorevGrubu = donem.GorevGrubu;
-  QString& CalismaYili = donem.CalismaYili;          // four characters, e.g. "2026"
-  int& AktifAy = donem.Ay;                           // 1..12 months, 13..22 difference periods
-  QDate& CalismaTarihi = donem.CalismaTarihi;        // last day of the working month after login
-  mvx::db::Database& SabitDb = donem.SabitDb;
-  mvx::db::Database& BordroDb = donem.BordroDb;
-  std::shared_ptr<const ClsGenelParametreler>& GenelParametreler = donem.GenelParametreler;
-  QString& ProgramYolu = donem.ProgramYolu;          // the program folder, without a trailing separator
+  const int& AktifKurumNo = donem_.KurumNo;
+  const QString& AktifKurumAdi = donem_.KurumAdi;
+  const QString& AktifGorevGrubu = donem_.GorevGrubu;
+  const QString& CalismaYili = donem_.CalismaYili;    // four characters, e.g. "2026"
+  const int& AktifAy = donem_.Ay;                     // 1..12 months, 13..22 difference periods
+  const QDate& CalismaTarihi = donem_.CalismaTarihi;  // last day of the working month after login
+  const mvx::db::Database& SabitDb = donem_.SabitDb;
+  const mvx::db::Database& BordroDb = donem_.BordroDb;
+  const std::shared_ptr<const ClsGenelParametreler>& GenelParametreler = donem_.GenelParametreler;
+  const QString& ProgramYolu = donem_.ProgramYolu;    // the program folder, without a trailing separator
 
   // User and rights of the menu item last dispatched.
   QString AktifKullanici;

@@ -13,16 +13,14 @@ namespace mvx::liste {
 
 namespace {
 
-// Puts the chosen institution's period back when the loop ends, however it ends.
-class DonemGeriYukleyici {
+// The chosen institution's period, read once when the loop starts; the institutions' connection
+// is closed when the loop ends, however it ends.
+class KurumBaglantisi {
  public:
-  DonemGeriYukleyici() : secili_(durum().donem) {}
-  ~DonemGeriYukleyici() {
-    durum().donem = secili_;
-    mvx::db::Database::close(KurumDongusu::baglantiAdi());
-  }
-  DonemGeriYukleyici(const DonemGeriYukleyici&) = delete;
-  DonemGeriYukleyici& operator=(const DonemGeriYukleyici&) = delete;
+  KurumBaglantisi() : secili_(durum().donem) {}
+  ~KurumBaglantisi() { mvx::db::Database::close(KurumDongusu::baglantiAdi()); }
+  KurumBaglantisi(const KurumBaglantisi&) = delete;
+  KurumBaglantisi& operator=(const KurumBaglantisi&) = delete;
   const Donem& secili() const { return secili_; }
 
  private:
@@ -56,7 +54,7 @@ KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const A
                                            ListeIlerleme& ilerleme) const {
   Sonuc sonuc;
   {
-    DonemGeriYukleyici geriYukle;
+    const KurumBaglantisi geriYukle;
     ilerleme.kurum(QString(), 0);
     const int toplam = int(kurumlar.size());
     int sira = 0;
@@ -69,13 +67,11 @@ KurumDongusu::Sonuc KurumDongusu::calistir(const QList<Kurum>& kurumlar, const A
       ilerleme.kurum(ListeIlerleme::metin(toplam, sira, QString::number(kurum.no), kurum.ad),
                      double(sira) / toplam);
       try {
-        durum().donem = geriYukle.secili();
         std::optional<Donem> donem = kurucu_(geriYukle.secili(), kurum);
         if (!donem) {
           sonuc.atlanan.append(kurum.no);
           continue;
         }
-        durum().donem = *donem;
         adim(*donem);
         sonuc.islenen.append(kurum.no);
       } catch (const mvx::ui::ProgramEndRequested&) {

@@ -15,13 +15,13 @@
 // period maker builds the institution's period — its payroll database of the working year opened
 // (and brought to the current layout by the data check, as any payroll database that is opened),
 // its duty group, and its month-bound objects (general parameters, names, extra-lesson period)
-// made from its own constants — and an institution without a payroll database is skipped. While
-// the step runs, that period is the one in force (durum() names it), so screens' code that reads
-// the program state sees the institution too. Then the person bar goes back to 0. An exception
-// from the period maker or the step skips that institution; its message is kept in the result and
-// the loop goes on with the next one. At the end, also after a cancel or an exception that leaves
-// the loop, the chosen institution's period is in force again: its database stays open the whole
-// time (the institutions' databases are opened under a connection of their own).
+// made from its own constants — and an institution without a payroll database is skipped. The
+// step is handed that period and works on it alone: the program's working period (durum()) stays
+// the chosen institution's the whole time, so a screen open beside the loop keeps saving into its
+// own institution. Then the person bar goes back to 0. An exception from the period maker or the
+// step skips that institution; its message is kept in the result and the loop goes on with the
+// next one. The chosen institution's database stays open the whole time (the institutions'
+// databases are opened under a connection of their own, closed when the loop ends).
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
@@ -46,7 +46,7 @@ class KurumDongusu {
     QList<int> atlanan;     // no payroll database, or an error (see hatalar)
     QStringList hatalar;    // "<number>: <message>" for every institution left by an error
     bool iptalEdildi = false;
-    bool geriYuklendi = true;  // the chosen institution's period is in force again
+    bool geriYuklendi = true;  // the chosen institution's period stayed in force
   };
   // Builds the period of an institution from the chosen one; std::nullopt when the institution
   // has no payroll database of the working year.

@@ -1,5 +1,8 @@
 #include "common/ProgramKlasoru.h"
 
+#include <QSettings>
+#include <QUrl>
+
 #include "common/Program.h"
 
 #include <QCoreApplication>
@@ -68,6 +71,47 @@ void girisDonemiBirak(std::optional<GirisDonemi> donem) { program().nesne<Biraki
 std::optional<GirisDonemi> girisDonemi() { return program().nesne<BirakilanGirisDonemi>().donem; }
 
 void girisDonemiKullanildi() { program().nesne<BirakilanGirisDonemi>().donem.reset(); }
+
+namespace {
+
+QString kullaniciDonemleriDosyasi(const QString& klasor) { return klasor + QStringLiteral("/KULLANICI_DONEMLERI.INI"); }
+
+// A user name as a key of the file, whatever characters it holds.
+QString kullaniciAnahtari(const QString& kullanici) {
+  return QStringLiteral("Kullanicilar/") + QString::fromLatin1(QUrl::toPercentEncoding(kullanici.trimmed()));
+}
+
+std::optional<GirisDonemi> donemOku(const QSettings& s, const QString& anahtar) {
+  const QStringList p = s.value(anahtar).toString().split(u'-');
+  if (p.size() != 2) return std::nullopt;
+  bool yilTamam = false, ayTamam = false;
+  GirisDonemi d{p.at(0).toInt(&yilTamam), p.at(1).toInt(&ayTamam)};
+  if (!yilTamam || !ayTamam || d.yil < 1 || d.yil > 9999 || d.ay < 1 || d.ay > 12) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+void kullaniciDonemiKaydet(const QString& klasor, const QString& kullanici, int yil, int ay) {
+  if (klasor.isEmpty() || kullanici.trimmed().isEmpty() || yil < 1 || yil > 9999 || ay < 1 || ay > 12) return;
+  const QString deger = QStringLiteral("%1-%2").arg(yil, 4, 10, QLatin1Char('0')).arg(ay, 2, 10, QLatin1Char('0'));
+  QSettings s(kullaniciDonemleriDosyasi(klasor), QSettings::IniFormat);
+  s.setValue(kullaniciAnahtari(kullanici), deger);
+  s.setValue(QStringLiteral("Son/Donem"), deger);
+  s.sync();
+}
+
+std::optional<GirisDonemi> kullaniciDonemi(const QString& klasor, const QString& kullanici) {
+  if (klasor.isEmpty() || kullanici.trimmed().isEmpty()) return std::nullopt;
+  const QSettings s(kullaniciDonemleriDosyasi(klasor), QSettings::IniFormat);
+  return donemOku(s, kullaniciAnahtari(kullanici));
+}
+
+std::optional<GirisDonemi> sonCalisilanDonem(const QString& klasor) {
+  if (klasor.isEmpty()) return std::nullopt;
+  const QSettings s(kullaniciDonemleriDosyasi(klasor), QSettings::IniFormat);
+  return donemOku(s, QStringLiteral("Son/Donem"));
+}
 
 std::optional<QString> programKlasoruHazirla(const QString& klasor) {
   // The one rule of what the program makes: the program folder and everything the process makes

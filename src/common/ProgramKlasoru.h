@@ -16,7 +16,7 @@ namespace mvx::common {
 // separator.
 QString programKlasoruSec(const QStringList& argumanlar);
 
-// The period the login offers instead of the clock's month and year, as a program that starts
+// The period the login offers, as a program that starts
 // itself anew (after a restore) hands it over: "--donem 2025-12", or "--donem 2025" for the year
 // alone (the program was in a difference period, which the login's month list does not hold).
 struct GirisDonemi {
@@ -29,10 +29,18 @@ std::optional<GirisDonemi> girisDonemiSec(const QStringList& argumanlar);
 // `yil` and month `ay` (1..22) at the login: those given, with "--donem" set to that period.
 QStringList yenidenBaslatmaArgumanlari(const QStringList& argumanlar, int yil, int ay);
 // The period handed over to the next login, kept by the program (set at the start from the
-// arguments); the login takes it once: a later login offers the clock's month again.
+// arguments); the login takes it once: a later login offers the period last worked in (below).
 void girisDonemiBirak(std::optional<GirisDonemi> donem);
 std::optional<GirisDonemi> girisDonemi();
 void girisDonemiKullanildi();
+
+// The period each user of the program folder last worked in (the year and calendar month), kept in
+// the folder's KULLANICI_DONEMLERI.INI, so that the login offers it instead of the clock's month:
+// the user's own once the name is typed, the last one anybody worked in before. A file that
+// cannot be read or written keeps nothing (the clock's month is offered then).
+void kullaniciDonemiKaydet(const QString& klasor, const QString& kullanici, int yil, int ay);
+std::optional<GirisDonemi> kullaniciDonemi(const QString& klasor, const QString& kullanici);
+std::optional<GirisDonemi> sonCalisilanDonem(const QString& klasor);
 
 // Makes the folder when it is missing and checks that the program can write in it. nullopt when
 // it is usable; otherwise a Turkish message naming the folder.

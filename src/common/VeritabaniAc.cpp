@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/Okuyucular.h"
 #include "common/Program.h"
 #include "platform/io/FileSystem.h"
@@ -283,12 +284,12 @@ void BordroDbAc(Donem& donem, const QString& baglanti, bool olustur, const Tekra
 
 void CloseSabitDb() {
   Database::close(QString::fromLatin1(kSabitBaglantisi));
-  durum().SabitDb = Database();
+  ProgramDonemi::SabitDbAyarla(Database());
 }
 
 void CloseBordroDb() {
   Database::close(QString::fromLatin1(kBordroBaglantisi));
-  durum().BordroDb = Database();
+  ProgramDonemi::BordroDbBirak();
 }
 
 void CloseWorkspace() {
@@ -301,7 +302,7 @@ void CloseWorkspace() {
 namespace INFRA {
 void CloseAllDatabases() {
   mvx::db::Database::closeAll();
-  durum().SabitDb = mvx::db::Database();
-  durum().BordroDb = mvx::db::Database();
+  ProgramDonemi::SabitDbAyarla(mvx::db::Database());
+  ProgramDonemi::BordroDbBirak();
 }
 }  // namespace INFRA

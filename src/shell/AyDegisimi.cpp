@@ -11,6 +11,7 @@
 #include "common/Program.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FormBehavior.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 
@@ -83,21 +84,66 @@ bool ayDegistiSlotuVar(const QWidget* ekran) { return ekran->metaObject()->index
 // A screen closed for the change, to be opened anew with its request where it was.
 struct KapatilanEkran {
   AcikEkran ekran;
-  QRect yer;
+  QRect yer;                     // its place and size when not maximised
+  bool buyuk = false;            // it was maximised
   AyTuru tur = AyTuru::Hepsi;   // the kind of month it serves
   const QWidget* kimlik = nullptr;  // the closed window (perhaps deleted since), to know its own screens
   const QWidget* sahip = nullptr;   // its owner when it was closed
   static KapatilanEkran of(const AcikEkran& e) {
-    return {e, e.ekran->geometry(), AyaBagliTuru(e.ekran), e.ekran.data(), e.sahip.data()};
+    const bool buyuk = e.ekran->isMaximized() || e.ekran->isFullScreen();
+    return {e,      buyuk ? e.ekran->normalGeometry() : e.ekran->geometry(),
+            buyuk,  AyaBagliTuru(e.ekran),
+            e.ekran.data(), e.sahip.data()};
   }
 };
 
-// Opens the closed screen anew with its request, where it was.
+// Opens the closed screen anew with its request, as it was: maximised, or with its size and place
+// (kept on the screen).
 void yenidenAc(const KapatilanEkran& k) {
   const AcikEkran& e = k.ekran;
   EkranAc(e.formAdi, e.ozellikler, e.haklar, false, e.sahip);
   std::vector<AcikEkran>& liste = acikEkranlar().liste;
-  if (!liste.empty() && liste.back().ekran && liste.back().formAdi == e.formAdi) liste.back().ekran->setGeometry(k.yer);
+  if (liste.empty() || !liste.back().ekran || liste.back().formAdi != e.formAdi) return;
+  QWidget* ekran = liste.back().ekran;
+  if (k.buyuk) {
+    ekran->setWindowState((ekran->windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+    return;
+  }
+  ekran->setWindowState(ekran->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (k.yer.isValid()) mvx::ui::placeAt(ekran, k.yer);
+}
+
+// The name of a screen in a message.
+QString ekranAdi(const QWidget* ekran) {
+  const QString baslik = ekran->windowTitle().trimmed();
+  return baslik.isEmpty() ? ekran->objectName() : baslik;
+}
+
+// The save question of a screen asked before the period changes: it names the screen and the change.
+mvx::ui::MessageRequest degisimSorusu(DonemDegisimi tur, const QWidget* ekran, mvx::ui::MessageRequest soru) {
+  QString neden;
+  switch (tur) {
+    case DonemDegisimi::Ay: neden = QStringLiteral("Çalışılan ay değiştirilecek."); break;
+    case DonemDegisimi::Kurum: neden = QStringLiteral("Kurum değiştirilecek."); break;
+    case DonemDegisimi::Kullanici: neden = QStringLiteral("Kullanıcı değiştirilecek."); break;
+  }
+  soru.text = QStringLiteral("\"%1\" ekranında kaydedilmemiş değişiklikler var. %2\n\n%3")
+                  .arg(ekranAdi(ekran), neden, soru.text);
+  return soru;
+}
+
+// What a Cancel (or a save that failed) of a screen's question leaves: the period as it was.
+void degismediMesaji(DonemDegisimi tur, QWidget* ekran) {
+  QString ne;
+  switch (tur) {
+    case DonemDegisimi::Ay: ne = QStringLiteral("Çalışılan ay"); break;
+    case DonemDegisimi::Kurum: ne = QStringLiteral("Kurum"); break;
+    case DonemDegisimi::Kullanici: ne = QStringLiteral("Kullanıcı"); break;
+  }
+  mvx::ui::showMessage({QStringLiteral("%1 değiştirilmedi: \"%2\" ekranındaki değişiklikler ekranda duruyor.")
+                            .arg(ne, ekranAdi(ekran)),
+                        QString(), mvx::ui::Icon::Information},
+                       ekran);
 }
 
 // Opens the closed screens anew, except those whose owner was closed with them (a screen another
@@ -130,7 +176,10 @@ bool DonemiDegistir(DonemDegisimi tur, const std::function<void()>& degistir, QW
   for (const QPointer<QWidget>& e : sorulacak) {
     if (!e) continue;
     mvx::ui::FormBehavior* davranis = mvx::ui::FormBehavior::of(e);
-    if (davranis && !davranis->confirmLeave()) return false;
+    if (davranis && !davranis->confirmLeave(degisimSorusu(tur, e, davranis->saveQuestion()))) {
+      if (e) degismediMesaji(tur, e);
+      return false;
+    }
   }
 
   // The screens that follow the period are closed before the period changes, in the period they

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/Metinler.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/message/MessageService.h"
@@ -157,6 +158,7 @@ Giris GirisYap(const Database& sabitDb, const QString& ad, const QString& sifre,
   if (g.sonuc == GirisSonucu::Basarili) {
     CalismaDonemi::CalismaDoneminiAyarla(ay, yil);
     durum().AktifKullanici = g.kullaniciAdi;
+    ProgramDonemi::KullaniciDoneminiSakla();
   }
   return g;
 }

@@ -10,6 +10,7 @@
 #include "platform/report/Export.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(ArBankaListesiTest, HeadingsTitlesAndTheInstitutionsAccountFollowTheOptio
 }
 
 TEST_F(ArBankaListesiTest, ThePreviousMonthOptionMovesTheListsPeriodButNotTheSummarys) {
-  durum().CalismaYili = QStringLiteral("2024");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
   kisiler(1);
   BankaListesi l;
   hazirla(l);
@@ -138,7 +139,7 @@ TEST_F(ArBankaListesiTest, ThePreviousMonthOptionMovesTheListsPeriodButNotTheSum
 }
 
 TEST_F(ArBankaListesiTest, TheSummaryPrintsTheInstitutionRowWithItsAccountAndTotals) {
-  durum().AktifKurumNo = 1;
+  mvx::test::testDonemi().KurumNo = 1;
   kisiler(3);
   BankaListesi l;
   hazirla(l);

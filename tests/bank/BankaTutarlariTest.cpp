@@ -5,6 +5,7 @@
 #include "BankaVerisi.h"
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -388,7 +389,7 @@ TEST_F(BankaTutarlari, TheInstitutionRowAddsUpTheColumnsOfEveryPersonPaid) {
     sonucEkle(no, 1, tl(1000.25 * no), tl(10));
     ekDersEkle(no, 1, tl(100));
   }
-  durum().AktifKurumNo = 1;
+  mvx::test::testDonemi().KurumNo = 1;
   BankaListesi l;
   l.secenekler().ekDers = true;
   l.secenekler().agi = true;

@@ -1,14 +1,15 @@
 #include "BankaVerisi.h"
 
 #include <QDir>
+#include "support/TestDonemi.h"
 
 namespace bankatest {
 
 void BankaFixture::SetUp() {
   SablonluProgram::SetUp();
   hedef_ = bordro();
-  durum().AktifAy = 1;
-  durum().AktifKurumAdi = QStringLiteral("ÇAĞLAYAN İLKOKULU");
+  mvx::test::testDonemi().Ay = 1;
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ÇAĞLAYAN İLKOKULU");
 }
 
 void BankaFixture::kisiEkle(const Kisi& k, int ay) {

@@ -3,6 +3,7 @@
 #include "TopluOrtami.h"
 #include "bulk/CocukSayilari.h"
 #include "support/HataMesaji.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(CocukSayilariTest, EachInstitutionIsWholeAndTheReportNamesMissingAndFaile
 }
 
 TEST_F(CocukSayilariTest, ADifferencePeriodIsRefused) {
-  durum().AktifAy = 13;
+  mvx::test::testDonemi().Ay = 13;
   mvx::liste::KayitliIlerleme ilerleme;
   EXPECT_EQ(hatasi([&] { Toplu::CocukSayilariniAktar(durum().donem, {{1, "BİRİNCİ OKUL"}}, ilerleme); }),
             Toplu::kFarkDonemiCocukSayisi);

@@ -12,6 +12,7 @@
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -67,13 +68,13 @@ TEST_F(DevamsizlikTest, TheFifteenthToFourteenthMonthOfMarchLocksTheMissingDaysO
 
 TEST_F(DevamsizlikTest, ACalendarMonthOfAprilHasNoThirtyFirstDayAndADifferencePeriodTakesItsMonth) {
   aylikHesap(true);
-  durum().AktifAy = 4;
+  mvx::test::testDonemi().Ay = 4;
   Takvim t = TakvimYukle(durum().donem);
   EXPECT_FALSE(t.donem15_14);
   EXPECT_EQ(t.bitis, QDate(kYil, 4, 30));
   EXPECT_FALSE(t.gunler[30].isValid());
   tabloyaSatirEkle(bordro(), "Sabit_Fark_Bilgileri", {{"Sb_Fark_Ay", 1}, {"Sb_Ay", 2}});
-  durum().AktifAy = 13;
+  mvx::test::testDonemi().Ay = 13;
   t = TakvimYukle(durum().donem);
   EXPECT_EQ(t.baslangic, QDate(kYil, 2, 1));
   EXPECT_EQ(t.bitis, QDate(kYil, 2, 28));

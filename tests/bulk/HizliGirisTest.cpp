@@ -14,6 +14,7 @@
 #include "support/BaskaKullanici.h"
 #include "support/HataMesaji.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -24,7 +25,7 @@ class HizliGirisTest : public TopluOrtami {
  protected:
   void SetUp() override {
     TopluOrtami::SetUp();
-    durum().donem.GorevGrubu = "1";
+    mvx::test::testDonemi().GorevGrubu = "1";
     tabloyaSatirEkle(sabit(), "GorevTanimlari", {{"GorevGrubu", 1}, {"GorevKodu", "MÜDÜR"}, {"EkOdemeGostergesi", 1000}});
     tabloyaSatirEkle(sabit(), "GorevTanimlari", {{"GorevGrubu", 2}, {"GorevKodu", "ÖĞRETMEN"}, {"EkOdemeGostergesi", 1000}});
     tabloyaSatirEkle(sabit(), "GorevTanimlari", {{"GorevGrubu", 1}, {"GorevKodu", "ÖĞRETMEN"}, {"EkOdemeGostergesi", 0}});

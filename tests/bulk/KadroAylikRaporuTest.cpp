@@ -11,6 +11,7 @@
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
 #include "deductions/ekran/MaasSecenekKutulari.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(KadroAylikRaporuTest, EachMonthPrintsTheIndicatorsItWasPaidWith) {
 }
 
 TEST_F(KadroAylikRaporuTest, ADifferencePeriodIsRefused) {
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   EXPECT_EQ(hatasi([&] { KR::SayfalariHazirla(durum().donem, {1}, {}); }), KR::kFarkDonemi);
 }
 
@@ -138,7 +139,7 @@ TEST_F(KadroAylikRaporuTest, TheScreenListsEveryDifferencePeriodAndRefusesADiffe
     EXPECT_EQ(f.liste().secenekler().farkNolari, QList<int>{2});
     EXPECT_TRUE(f.liste().secenekler().maas);
   }
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", 14}, {"Per_Ad", "AD1"}});
   frmKadroAylikRaporu f(istek);
   ui::test::FormDriver d(&f);

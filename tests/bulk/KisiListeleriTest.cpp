@@ -12,6 +12,7 @@
 #include "platform/report/Golden.h"
 #include "support/BelgeDenetimi.h"
 #include "support/HataMesaji.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(MatrahTest, EachSourceSumsUpToTheActiveMonth) {
 }
 
 TEST_F(MatrahTest, InADifferencePeriodNormalCountsTheTwelveMonthsAndPeriodsCountOnce) {
-  durum().AktifAy = 15;
+  mvx::test::testDonemi().Ay = 15;
   EXPECT_EQ(matrah(yalniz(0)), Para::fromDoubleBankers(4 * 1000.25 + 1000 - 40));
   EXPECT_EQ(matrah(yalniz(1)), Para::fromDoubleBankers(100));
 }

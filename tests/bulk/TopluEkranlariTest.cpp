@@ -19,6 +19,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/TestDriver.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(TopluEkranlariTest, ChildCountsNeedTheRightAndACalendarMonth) {
     f.Cmd_Hesap_Click();
     EXPECT_EQ(sonMesaj(), mvx::ui::kWriteRefusalText);
   }
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   frmCocukSayilariGuncelle f(istek(frmCocukSayilariGuncelle::kAd));
   FormDriver d(&f);
   answers().answer(Answer::Ok);

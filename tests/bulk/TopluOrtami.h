@@ -18,6 +18,7 @@
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -25,9 +26,9 @@ class TopluOrtami : public SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
-    durum().CalismaTarihi = QDate(kYil, 3, 31);
-    durum().donem.KurumAdi = QStringLiteral("BİRİNCİ OKUL");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 3, 31);
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BİRİNCİ OKUL");
     ucOkulEkle(sabit());
     ASSERT_TRUE(QDir().mkpath(kurumKlasoru(2)));
     ASSERT_TRUE(bordroKopyala(kurumKlasoru(2) + QStringLiteral("/BORDRO.MDB")));

@@ -15,6 +15,7 @@
 #include "common/ekran/KurumSecimCercevesi.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/AyDegisimi.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(AySonuEkraniTest, AFailingInstitutionIsNamedAfterTheRun) {
 
 TEST_F(AySonuEkraniTest, DecemberAndTheDifferencePeriodsAreRefused) {
   for (int ay : {12, 13}) {
-    durum().AktifAy = ay;
+    mvx::test::testDonemi().Ay = ay;
     frmKrmAySonuIslemi f(istek());
     FormDriver d(&f);
     answers().answer(Answer::Ok);
@@ -173,7 +174,7 @@ TEST_F(AySonuEkraniTest, DecemberAndTheDifferencePeriodsAreRefused) {
 }
 
 TEST_F(AySonuEkraniTest, TheYearEndConfirmsWithTheYearsAndSaysWhenItIsDone) {
-  durum().AktifAy = 12;
+  mvx::test::testDonemi().Ay = 12;
   tabloyaSatirEkle(bordro(), "Personel_Genel", {{"Per_Sira_No", 1}, {"Per_Ay", 12}, {"Per_Ad", "ALİ"}});
   frmKrmYilSonuIslemi f({frmKrmYilSonuIslemi::kAd, {}, {true, true, frmKrmYilSonuIslemi::kAd}, nullptr});
   FormDriver d(&f);

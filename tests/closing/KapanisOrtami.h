@@ -11,6 +11,7 @@
 #include "support/DbDump.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -20,9 +21,9 @@ class KapanisOrtami : public SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 1;
-    durum().CalismaTarihi = QDate(kYil, 1, 31);
-    durum().donem.KurumAdi = QStringLiteral("BİRİNCİ OKUL");
+    mvx::test::testDonemi().Ay = 1;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 1, 31);
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BİRİNCİ OKUL");
     ucOkulEkle(sabit());
     ASSERT_TRUE(QDir().mkpath(kurumKlasoru(2)));
     ASSERT_TRUE(bordroKopyala(kurumKlasoru(2) + QStringLiteral("/BORDRO.MDB")));

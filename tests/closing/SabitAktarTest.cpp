@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "support/DbDump.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -225,8 +226,8 @@ class YeniBordroTest : public SabitAktarTest {
 };
 
 TEST_F(YeniBordroTest, MonthsUpToTheActiveOneGetJanuarysConstants) {
-  durum().AktifAy = 5;
-  durum().CalismaTarihi = QDate(2026, 5, 31);
+  mvx::test::testDonemi().Ay = 5;
+  mvx::test::testDonemi().CalismaTarihi = QDate(2026, 5, 31);
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_EQ(durum().AktifAy, 5);
   EXPECT_TRUE(answers().messages().empty());

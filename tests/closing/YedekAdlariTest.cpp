@@ -18,25 +18,47 @@ struct AdDurumu {
   Tur tur;
   int kurum;
   int slot;
+  int ay;  // the month worked
   QDate gun;
   const char* ad;
 };
 
 TEST(YedekAdlari, KindAndSlotMakeTheName) {
   const QDate pazartesi(2026, 3, 9);
-  for (const AdDurumu& d : {AdDurumu{Tur::Kayit, 13, 0, pazartesi, "783GPTSI"},
-                            AdDurumu{Tur::Tumu, 13, 0, pazartesi, "78T3GPTSI"},
-                            AdDurumu{Tur::Sabit, 13, 7, pazartesi, "78SAMART"},
-                            AdDurumu{Tur::Kurumlar, 13, 8, QDate(2024, 12, 31), "78KY2024"},
-                            AdDurumu{Tur::Sabit, 1, 7, QDate(2026, 10, 1), "78SAEKİM"},
-                            AdDurumu{Tur::Form, 1, 6, pazartesi, "78FGPAZR"},
-                            AdDurumu{Tur::Kayit, 100, 5, pazartesi, "780GCTSI"},
-                            AdDurumu{Tur::Kayit, 7, 9, pazartesi, ""}}) {
-    EXPECT_EQ(BuildBackupName(d.tur, d.kurum, d.slot, d.gun), QString::fromUtf8(d.ad)) << d.ad;
+  for (const AdDurumu& d : {AdDurumu{Tur::Kayit, 13, 0, 3, pazartesi, "783GPTSI"},
+                            AdDurumu{Tur::Tumu, 13, 0, 3, pazartesi, "78T3GPTSI"},
+                            AdDurumu{Tur::Sabit, 13, 7, 3, pazartesi, "78SAMART"},
+                            AdDurumu{Tur::Kurumlar, 13, 8, 12, QDate(2024, 12, 31), "78KY2024"},
+                            AdDurumu{Tur::Sabit, 1, 7, 10, QDate(2026, 10, 1), "78SAEKİM"},
+                            AdDurumu{Tur::Form, 1, 6, 3, pazartesi, "78FGPAZR"},
+                            AdDurumu{Tur::Kayit, 100, 5, 3, pazartesi, "780GCTSI"},
+                            AdDurumu{Tur::Kayit, 7, 9, 3, pazartesi, ""}}) {
+    EXPECT_EQ(BuildBackupName(d.tur, d.kurum, d.slot, d.ay, d.gun), QString::fromUtf8(d.ad)) << d.ad;
   }
   // The slot is the button's, never the date's: a Monday button pressed on a Friday.
-  EXPECT_EQ(BuildBackupName(Tur::Kayit, 3, 0, QDate(2026, 3, 13)), "783GPTSI");
+  EXPECT_EQ(BuildBackupName(Tur::Kayit, 3, 0, 3, QDate(2026, 3, 13)), "783GPTSI");
   EXPECT_EQ(SlotBasliklari().size(), 9);
+}
+
+// The month-end backup is named after the month worked, whatever the clock says: months caught up
+// in one calendar month each keep their own archive, and the list reads back the month worked.
+TEST(YedekAdlari, TheMonthEndBackupIsNamedAfterTheMonthWorked) {
+  const QDate aralik(2026, 12, 16);
+  struct AyDurumu {
+    int ay;
+    const char* ad;
+    const char* metin;
+  };
+  for (const AyDurumu& d : {AyDurumu{7, "78T1ATMMZ", "TEMMUZ Ayı"}, AyDurumu{5, "78T1AMYIS", "MAYIS Ayı"},
+                            AyDurumu{6, "78T1AHZRN", "HAZİRAN Ayı"}, AyDurumu{12, "78T1ARALK", "ARALIK Ayı"}}) {
+    const QString ad = BuildBackupName(Tur::Tumu, 1, 7, d.ay, aralik);
+    EXPECT_EQ(ad, QString::fromUtf8(d.ad));
+    EXPECT_EQ(ListeMetni(ad + QStringLiteral(".ZIP"), true), QString::fromUtf8(d.metin));
+  }
+  // No month worked: no month-end name (the backup refuses it); the other slots are the clock's.
+  EXPECT_EQ(BuildBackupName(Tur::Tumu, 1, 7, 0, aralik), QString());
+  EXPECT_EQ(BuildBackupName(Tur::Tumu, 1, 7, 13, aralik), QString());
+  EXPECT_EQ(BuildBackupName(Tur::Kayit, 1, 8, 7, aralik), "781Y2026");
   EXPECT_TRUE(SlotBasliklari()[2].startsWith("Ça&rşamba Yedeği"));
 }
 

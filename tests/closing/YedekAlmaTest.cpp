@@ -168,6 +168,7 @@ TEST_F(YedekAlmaTest, ALaterBackupOfTheSameKindAndSlotTakesTheEarliersPlace) {
   YedekIstegi mart = yedekIstegi(Tur::Sabit, 7), gelecekMart = yedekIstegi(Tur::Sabit, 7);
   mart.simdi = QDateTime(QDate(2026, 3, 31), QTime(17, 0));
   gelecekMart.simdi = QDateTime(QDate(2027, 3, 2), QTime(8, 0));
+  mart.calismaAyi = gelecekMart.calismaAyi = 3;
   ASSERT_TRUE(YedekAl(mart).alindi);
   ASSERT_TRUE(YedekAl(gelecekMart).alindi);
   EXPECT_EQ(yedekKlasoru(), (QStringList{"781GPTSI.ZIP", "78SAMART.ZIP"}));

@@ -24,6 +24,7 @@
 #include "platform/archive/ArchiveWriter.h"
 #include "platform/archive/ZipFixture.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 // A namespace of the file's own: its helpers and using-declarations stay out of the other
 // test files compiled in the same batch.
@@ -78,6 +79,22 @@ TEST_F(YedekEkraniTest, ASlotButtonWritesTheArchiveAndTheListShowsIt) {
   f.turSecenegi(Yedek::Tur::Sabit)->click();
   EXPECT_TRUE(f.turSecenegi(Yedek::Tur::Sabit)->font().bold());
   EXPECT_TRUE(satirlar(f).isEmpty());
+}
+
+// "Ay Sonu Yedeği" is the month worked's, whatever the clock: two months caught up in one calendar
+// month keep two archives, listed under their months.
+TEST_F(YedekEkraniTest, TheMonthEndBackupIsNamedAfterTheMonthWorked) {
+  for (const int ay : {7, 5}) {
+    mvx::test::testDonemi().Ay = ay;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, ay, 1).addMonths(1).addDays(-1);
+    Frm_YedekAlma f(istek(Frm_YedekAlma::kAd));
+    answers().answer(Answer::Ok);
+    f.slotDugmesi(7)->click();
+  }
+  EXPECT_TRUE(QFileInfo(yol("YEDEK/781ATMMZ.ZIP")).isFile());
+  EXPECT_TRUE(QFileInfo(yol("YEDEK/781AMYIS.ZIP")).isFile());
+  Frm_YedekAlma f(istek(Frm_YedekAlma::kAd));
+  EXPECT_EQ(satirlar(f), (QStringList{"MAYIS Ayı", "TEMMUZ Ayı"}));
 }
 
 TEST_F(YedekEkraniTest, WithoutTheWriteRightNothingIsWritten) {

@@ -25,6 +25,7 @@ class YedekOrtami : public SablonluProgram {
     i.programYolu = klasor();
     i.kurumNo = 1;
     i.calismaYili = 2026;
+    i.calismaAyi = 12;
     i.tur = tur;
     i.slot = slot;
     i.simdi = QDateTime(QDate(2026, 12, 14), QTime(9, 0));

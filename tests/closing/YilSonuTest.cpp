@@ -14,6 +14,7 @@
 #include "common/Okuyucular.h"
 #include "support/CocukSurec.h"
 #include "support/HataMesaji.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -24,8 +25,8 @@ class YilSonuTest : public KapanisOrtami {
  protected:
   void SetUp() override {
     KapanisOrtami::SetUp();
-    durum().AktifAy = 12;
-    durum().CalismaTarihi = QDate(kYil, 12, 31);
+    mvx::test::testDonemi().Ay = 12;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 12, 31);
     kisiler(bordro());
     db::Database d = ikinci();
     kisiler(d);
@@ -177,9 +178,9 @@ TEST_F(YilSonuTest, AKillInTheMiddleLeavesTheNewYearsDatabaseAsItWasAndTheNextRu
 }
 
 TEST_F(YilSonuTest, OnlyDecemberClosesTheYearAndAnExistingNewYearIsNamedInTheQuestion) {
-  durum().AktifAy = 11;
+  mvx::test::testDonemi().Ay = 11;
   EXPECT_EQ(hatasi([&] { calistir(kUcKurum); }), "Yıl sonu işlemi yalnız ARALIK ayında yapılabilir.");
-  durum().AktifAy = 12;
+  mvx::test::testDonemi().Ay = 12;
   EXPECT_TRUE(Kapanis::YeniYildaKisiOlanKurumlar(durum().donem, kUcKurum).isEmpty());
   ASSERT_TRUE(calistir({{2, "İKİNCİ OKUL"}}).tamam());
   EXPECT_EQ(Kapanis::YeniYilDoluSorusu(Kapanis::YeniYildaKisiOlanKurumlar(durum().donem, kUcKurum), 2027),

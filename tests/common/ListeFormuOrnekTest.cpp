@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using namespace mvx::liste;
 using mvx::grid::Sheet;
@@ -153,7 +154,7 @@ class OrnekListe : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    durum().AktifKurumAdi = QStringLiteral("ÖRNEK LİSESİ");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ÖRNEK LİSESİ");
     durum().BordroDb.executeScript(QStringLiteral(
         "CREATE TABLE Personel_Genel (Per_Sira_No LONG, Per_Ay SHORT, Per_Ad TEXT(30) COLLATE TR, "
         "Per_Soyad TEXT(30) COLLATE TR, Per_Gorev TEXT(30) COLLATE TR, Per_Vergi_No TEXT(10), Per_Kefalet CURRENCY);"

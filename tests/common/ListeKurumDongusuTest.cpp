@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
+#include "support/TestDonemi.h"
 
 using namespace mvx::liste;
 
@@ -19,7 +20,7 @@ class KurumDongusuTest : public mvx::test::ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    durum().AktifKurumAdi = QStringLiteral("SEÇİLİ OKUL");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("SEÇİLİ OKUL");
     durum().SabitDb.execute(QStringLiteral("CREATE TABLE Okullar (OkulNo LONG, OkulAdi TEXT(50), GorevGrubu LONG)"));
   }
   // A payroll database of the institution holding its number, so a step can tell which is open.
@@ -75,14 +76,15 @@ TEST_F(KurumDongusuTest, EachInstitutionGetsItsOwnPeriodAndTheChosenOneComesBack
       [&](const Donem& donem) {
         EXPECT_TRUE(secilen.isOpen()) << "the chosen database stays open during the loop";
         gorulen.append({donem.KurumNo, durum().AktifKurumNo,
-                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), durum().AktifKurumAdi,
+                        donem.BordroDb.lookup(QStringLiteral("SELECT No FROM Kimlik")).toInt(), donem.KurumAdi,
                         donem.GorevGrubu});
       },
       ilerleme);
 
   ASSERT_EQ(gorulen.size(), 2) << sonuc.hatalar.join(u'\n').toStdString();
   EXPECT_EQ(gorulen[0].kurumNo, 3);
-  EXPECT_EQ(gorulen[0].durumdaki, 3) << "while its step runs the institution's period is in force";
+  EXPECT_EQ(gorulen[0].durumdaki, 1) << "the step is handed its period; the program's stays the chosen one";
+  EXPECT_EQ(gorulen[1].durumdaki, 1);
   EXPECT_EQ(gorulen[0].veritabanindaki, 3);
   EXPECT_EQ(gorulen[0].ad, "OKUL 3");
   EXPECT_EQ(gorulen[0].gorevGrubu, "2");

@@ -6,6 +6,7 @@
 #include "common/Metinler.h"
 #include "common/ekran/ListeKutulari.h"
 #include "support/TestDegerleri.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ TEST(Lists, PersonnelKinds) {
 
 TEST(FormCaption, AddsOrReplacesThePeriod) {
   resetDurum();
-  durum().AktifAy = 3;
-  durum().CalismaYili = QStringLiteral("2026");
+  mvx::test::testDonemi().Ay = 3;
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
   EXPECT_EQ(genelmodule::FormCaption(QStringLiteral("Maaş Hesabı")), QStringLiteral("Maaş Hesabı - MART/2026"));
   EXPECT_EQ(genelmodule::FormCaption(QStringLiteral("Maaş Hesabı - OCAK/2025")),
             QStringLiteral("Maaş Hesabı - MART/2026"));

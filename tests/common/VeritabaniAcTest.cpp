@@ -9,6 +9,7 @@
 #include "common/ekran/VeritabaniAcma.h"
 #include "platform/db/Database.h"
 #include "support/ProgramFixture.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -57,15 +58,15 @@ class VeritabaniAcTest : public mvx::test::ProgramFixture {
     return yol(QStringLiteral("%1/%2/BORDRO.MDB").arg(kurum).arg(yil));
   }
   void ayAyarla(int ay) {
-    durum().AktifAy = ay;
-    durum().CalismaTarihi = QDate(kYil, ay <= 12 ? ay : 12, 1);
+    mvx::test::testDonemi().Ay = ay;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, ay <= 12 ? ay : 12, 1);
   }
 };
 
 // ---- the shared database ------------------------------------------------------------------------
 
 TEST_F(VeritabaniAcTest, MissingSharedDatabaseIsCopiedFromTemplateSilently) {
-  durum().ProgramYolu = klasor() + u'/';
+  mvx::test::testDonemi().ProgramYolu = klasor() + u'/';
   ASSERT_TRUE(genelmodule::OpenSabitDb());
   EXPECT_EQ(durum().ProgramYolu, QDir::cleanPath(klasor()));
   EXPECT_EQ(isaretOku(durum().SabitDb), QStringLiteral("sabit"));
@@ -190,15 +191,15 @@ TEST_F(VeritabaniAcTest, ExistingPayrollDatabaseIsOpenedWithoutTheNewDatabaseSeq
 }
 
 TEST_F(VeritabaniAcTest, InstitutionZeroBecomesOne) {
-  durum().AktifKurumNo = 0;
+  mvx::test::testDonemi().KurumNo = 0;
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_TRUE(QFile::exists(bordroYolu(1)));
 }
 
 TEST_F(VeritabaniAcTest, TheYearOfTheWorkingDateSelectsTheDatabase) {
-  durum().AktifKurumNo = 7;
-  durum().CalismaTarihi = QDate(2024, 2, 29);
+  mvx::test::testDonemi().KurumNo = 7;
+  mvx::test::testDonemi().CalismaTarihi = QDate(2024, 2, 29);
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_TRUE(QFile::exists(bordroYolu(7, 2024)));
 }
@@ -317,8 +318,8 @@ TEST_F(VeritabaniAcTest, ThePayrollDatabasePathIsFoundWhateverItsLetterCase) {
   ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("3/2025"))));
   sablonYap(yol(QStringLiteral("3/2025/Bordro.mdb")), QStringLiteral("eski"));
   EXPECT_EQ(genelmodule::BordroDbYolu(klasor() + u'/', 3, 2025), yol(QStringLiteral("3/2025/Bordro.mdb")));
-  durum().AktifKurumNo = 3;
-  durum().CalismaTarihi = QDate(2025, 5, 31);
+  mvx::test::testDonemi().KurumNo = 3;
+  mvx::test::testDonemi().CalismaTarihi = QDate(2025, 5, 31);
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_EQ(isaretOku(durum().BordroDb), QStringLiteral("eski")) << "the existing file is opened, no second one made";
 }

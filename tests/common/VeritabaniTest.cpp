@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "support/ProgramFixture.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -88,10 +89,10 @@ TEST_F(Veritabani, StrictLookupTellsFailuresFromMissingRows) {
 }
 
 TEST_F(Veritabani, PersonnelNameOfTheActiveMonth) {
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   EXPECT_EQ(Genel_Module_1::PersonelAdiGetir(7), QStringLiteral("İSMAİL KAYA"));
   EXPECT_EQ(Genel_Module_1::PersonelAdiGetir(99), QString());
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().Ay = 2;
   EXPECT_EQ(Genel_Module_1::PersonelAdiGetir(7), QStringLiteral("ALİ "));
 }
 

@@ -9,6 +9,7 @@
 #include "common/VeritabaniAc.h"
 #include "platform/db/Schema.h"
 #include "schema/Sablonlar.h"
+#include "support/TestDonemi.h"
 
 namespace sabit_test {
 
@@ -21,7 +22,7 @@ void SabitFixture::SetUp() {
   for (int k = 1; k <= 3; ++k)
     sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                     {k, QStringLiteral("KURUM %1").arg(k)});
-  durum().AktifKurumAdi = QStringLiteral("KURUM 1");
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("KURUM 1");
 }
 
 void SabitFixture::sozlesmeTablosuOlustur(const db::Database& d) {

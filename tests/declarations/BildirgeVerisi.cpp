@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -13,7 +14,7 @@ void BildirgeVerisi::SetUp() {
   SablonluProgram::SetUp();
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
   okulEkle(kKurumNo, durum().AktifKurumAdi);
 }
 

@@ -10,6 +10,7 @@
 #include "declarations/EksikGunFormu.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace eksikgunformu_testleri {
 
@@ -27,7 +28,7 @@ class EksikGunFormuTest : public mvx::test::BildirgeVerisi {
     return QStringLiteral("<yok>");
   }
   void yukle(Kaynaklar k, int ay = 3) {
-    durum().donem.Ay = ay;
+    mvx::test::testDonemi().Ay = ay;
     Personel_Yukle(durum().donem, k, izgara);
   }
   mvx::grid::Sheet izgara;
@@ -94,7 +95,7 @@ TEST_F(EksikGunFormuTest, AyarDosyasiVarsayilanNedenleYapilir) {
 TEST_F(EksikGunFormuTest, IsverenNumarasiMetinOlarakKalir) {
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_VergiSicilNo = '0012345678', "
                                   "Sb_SSK_Isyeri_Sicil_No = '21234010101234567812345', Sb_PostaKodu = '06100' WHERE Sb_Ay = 3"));
-  durum().donem.Ay = 3;
+  mvx::test::testDonemi().Ay = 3;
   const Isyeri i = IsyeriBilgileriOku(durum().donem);
   EXPECT_TRUE(i.var);
   EXPECT_EQ(i.vergiNo, u"0012345678");

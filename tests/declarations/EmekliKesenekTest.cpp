@@ -9,6 +9,7 @@
 #include "BildirgeVerisi.h"
 #include "common/Hata.h"
 #include "declarations/EmekliKesenek.h"
+#include "support/TestDonemi.h"
 
 namespace emeklikesenek_testleri {
 
@@ -21,7 +22,7 @@ class EmekliKesenekTest : public mvx::test::BildirgeVerisi {
  protected:
   void SetUp() override {
     BildirgeVerisi::SetUp();
-    durum().donem.Ay = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
   // A civil servant of month 3 with grades 3/2, retirement grades 3/2 and 7 years 3 months.
   void memur(int no, const char* ad, const char* soyad, bool sonrasi, QVariantMap ek = {}) {

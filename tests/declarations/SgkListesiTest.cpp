@@ -7,6 +7,7 @@
 #include "common/Hata.h"
 #include "declarations/SgkListeleri.h"
 #include "declarations/SgkListesi.h"
+#include "support/TestDonemi.h"
 
 namespace sgklistesi_testleri {
 
@@ -120,7 +121,7 @@ TEST_F(SgkListesiTest, GirisVeCikisKurallari) {
 
 TEST_F(SgkListesiTest, MartOnBesOnDortGirisGunu) {
   aylikHesapla(3, false);
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   maasli(1, QStringLiteral("Ali"), QStringLiteral("A"), 2, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2026, 2, 20)}});
   maasli(2, QStringLiteral("Veli"), QStringLiteral("B"), 2, {{"Per_Kurulusa_Ilk_Giris_Tarihi", QDate(2026, 3, 15)}});
   for (int no : {1, 2}) {

@@ -8,6 +8,7 @@
 #include "declarations/SskPrimListesi.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace sskprimlistesi_testleri {
 
@@ -25,7 +26,7 @@ class SskPrimListesiTest : public mvx::test::BildirgeVerisi {
     return QStringLiteral("<yok>");
   }
   void listele(const Secim& s, int ay = 3) {
-    durum().donem.Ay = ay;
+    mvx::test::testDonemi().Ay = ay;
     PersonelListele(durum().donem, s, izgara);
   }
   mvx::grid::Sheet izgara;
@@ -127,7 +128,7 @@ class ArSskPrimListesiTest : public mvx::test::BildirgeVerisi {};
 TEST_F(ArSskPrimListesiTest, OtuzUcuncuKisiIkinciGrupBaslatirToplamlarBirikir) {
   mvx::grid::Sheet g;
   otuzUcKisi(g);
-  durum().donem.Ay = 3;
+  mvx::test::testDonemi().Ay = 3;
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = 0, Sb_SSK_Isyeri_Sicil_No = "
                                   "'21234010101234567812345' WHERE Sb_Ay = 3"));
   ListeBilgisi b{QStringLiteral("ATATÜRK ANADOLU LİSESİ"), DonemMetni(3, 2026, false), QDate(2026, 3, 31), {}};
@@ -163,7 +164,7 @@ TEST_F(ArSskPrimListesiTest, OtuzUcuncuKisiIkinciGrupBaslatirToplamlarBirikir) {
 TEST_F(ArSskPrimListesiTest, YenidenHesaplaToplamlariOranlardanVerir) {
   mvx::grid::Sheet g;
   otuzUcKisi(g);
-  durum().donem.Ay = 3;
+  mvx::test::testDonemi().Ay = 3;
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKMatrahtanHesapla = -1, Sb_SGKYaslilikPrimiDevlet = 11, "
                                   "Sb_SGKSaglikPrimiDevlet = 7.5, Sb_SGKKisaVadeliDevlet = 2.25, Sb_SGKYaslilikPrimiKisi = 9, "
                                   "Sb_SGKSaglikPrimiKisi = 5, Sb_Issizlik_Dev = 2, Sb_Issizlik_Per = 1, "

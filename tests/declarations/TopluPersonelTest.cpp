@@ -8,6 +8,7 @@
 #include "common/Hata.h"
 #include "common/Okuyucular.h"
 #include "declarations/TopluPersonel.h"
+#include "support/TestDonemi.h"
 
 namespace toplupersonel_testleri {
 
@@ -17,7 +18,7 @@ class TopluPersonelTest : public mvx::test::BildirgeVerisi {
  protected:
   void SetUp() override {
     BildirgeVerisi::SetUp();
-    durum().donem.Ay = 3;
+    mvx::test::testDonemi().Ay = 3;
     aylikHesapla(3, false);  // 15 February to 14 March: the reference date is 15 February
   }
   static QList<qint32> nolar(const auto& l) {

@@ -13,6 +13,7 @@
 #include "platform/report/LayoutCheck.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 namespace beslisteleri_testleri {
 
@@ -123,7 +124,7 @@ TEST_F(BesListeTesti, JanuaryInPartsOffersDecemberJanuaryAndBoth) {
   EXPECT_EQ(Kesintiler::EkDersAylari(1, EkDersSecimi{}), QList<int>{1}) << "no part: the month itself";
 
   // January: the December part (99) and January's own row, both with "TÜMÜ".
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 4}}, 1);
   ekdersEkle(1, 99, "3.00");
   ekdersEkle(1, 1, "4.00");
@@ -233,7 +234,7 @@ class KrmBesTesti : public BesListeTesti {
     okulEkle(1, QStringLiteral("C OKULU"));
     okulEkle(2, QStringLiteral("A OKULU"));
     okulEkle(3, QStringLiteral("B OKULU"));
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     for (int no = 1; no <= 40; ++no) {
       kisiEkle(no, QStringLiteral("C%1").arg(no), QStringLiteral("KİŞİ"), {{"Per_BES_Sirketi", 2}});
       sonucEkle(no, kAy, {{kBes, para("1.00")}});

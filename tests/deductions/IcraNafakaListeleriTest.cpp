@@ -16,6 +16,7 @@
 #include "platform/report/LayoutCheck.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 namespace icranafakalisteleri_testleri {
 
@@ -240,7 +241,7 @@ class KrmIcraListesi : public IcraListesi {
     okulEkle(1, QStringLiteral("C OKULU"));
     okulEkle(2, QStringLiteral("A OKULU"));
     okulEkle(4, QStringLiteral("D OKULU"));
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     kisiEkle(1, QStringLiteral("ZEKİ"), QStringLiteral("ZORLU"));
     icraEkle(1, 1, 1, kIcra, true, {{"Per_Icra_Dairesi", "C İCRA"}, {"Per_Toplam_Tutar", tlv("1.000")}});
     sonucEkle(1, 1, gelirli({{"Per_Icra1", tlv("10")}}));

@@ -5,6 +5,7 @@
 
 #include "platform/report/Export.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -24,7 +25,7 @@ void KesintiVerisi::SetUp() {
   // Fixture rows need not survive a power cut.
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
 }
 
 void KesintiVerisi::satirEkle(const db::Database& db, const QString& tablo, const QVariantMap& alanlar) {

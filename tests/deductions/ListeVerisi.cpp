@@ -7,6 +7,7 @@
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace listetest {
 
@@ -26,9 +27,9 @@ void satirEkle(const mvx::db::Database& db, const QString& tablo, const QVariant
 
 void ListeTesti::SetUp() {
   SablonluProgram::SetUp();
-  durum().AktifAy = kAy;
-  durum().CalismaTarihi = QDate(kYil, kAy, 31);
-  durum().AktifKurumAdi = QStringLiteral("ÖRNEK İLKOKULU");
+  mvx::test::testDonemi().Ay = kAy;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 31);
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ÖRNEK İLKOKULU");
   terfiSutunlariEkle(durum().BordroDb);
 }
 

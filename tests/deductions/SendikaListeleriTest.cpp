@@ -16,6 +16,7 @@
 #include "platform/report/LayoutCheck.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 namespace sendikalisteleri_testleri {
 
@@ -53,7 +54,7 @@ class SendikaListesiTest : public mvx::test::KesintiVerisi {
                        "= '06.12.34', Sb_Kurum_Saymanlik_Adi = 'ÇANKAYA MAL MÜDÜRLÜĞÜ' WHERE Sb_Ay = 1"),
         {QStringLiteral("DÜZENLEYEN").leftJustified(30) + QStringLiteral("AYŞE KAYA"),
          QStringLiteral("TAHAKKUK MEMURU").leftJustified(30) + QStringLiteral("ALİ VELİ")});
-    durum().GenelParametreler = std::make_shared<const ClsGenelParametreler>(bordro(), 1);
+    mvx::test::testDonemi().GenelParametreler = std::make_shared<const ClsGenelParametreler>(bordro(), 1);
     for (const char* liste : {"frmSendikaListesi", "frmSendikaYardimListesi", "frmIlksanListesi",
                               "frmKrmSendikaYardimListesi"})
       satirEkle(sabit(), QStringLiteral("ListeBilgileri"),
@@ -278,7 +279,7 @@ class KrmSendikaListesiTest : public SendikaListesiTest {
     okulEkle(1, QStringLiteral("C OKULU"));
     okulEkle(2, QStringLiteral("A OKULU"));
     okulEkle(4, QStringLiteral("D OKULU"));
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     kisiEkle(1, QStringLiteral("ZEKİ"), QStringLiteral("ZORLU"), uye("EĞİTİM-SEN", "11", "11111111110", "0101"));
     sonucEkle(1, 1, {{"Per_SendikaAidati", tlv("10")}, {"Per_SendikaYardimi", tlv("5")}, {"Per_Ilksan", tlv("7")}});
     kisiEkle(2, QStringLiteral("ALİ"), QStringLiteral("ARSLAN"), uye("EĞİTİM-SEN", "12", "", "0102"));

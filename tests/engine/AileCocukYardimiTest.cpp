@@ -8,6 +8,7 @@
 #include "engine/AileCocukYardimi.h"
 #include "engine/AySabitleri.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ class CocukSayilariTest : public mvx::test::SablonluProgram {
 };
 
 TEST_F(CocukSayilariTest, AgesOnThe14thOfThePayMonth) {
-  durum().CalismaYili = QStringLiteral("2020");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2020");
   cocuk(1, QDate(2014, 3, 14));  // 72 months completed on 14.03.2020: six to eighteen
   cocuk(2, QDate(2014, 3, 15));  // under six
   cocuk(3, QVariant());          // no birth date: six to eighteen
@@ -157,7 +158,7 @@ struct BuyukCocuk {
 class BuyukCocukTest : public CocukSayilariTest, public ::testing::WithParamInterface<BuyukCocuk> {};
 
 TEST_P(BuyukCocukTest, OverEighteenOnlyAtSchoolToTwentyFiveOrDisabledAndTheDisabledApart) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   const BuyukCocuk& c = GetParam();
   cocuk(1, c.dogum, QString::fromUtf8(c.okul), 1, c.yararlanma);
   EXPECT_EQ(say(false), c.sayilar);
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The salary's own count gives its two places to the disabled children first, then to the
 // younger ones.
 TEST_F(CocukSayilariTest, TheSalarysTwoPlacesGoToTheDisabledFirst) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   cocuk(1, QDate(2022, 1, 1));
   cocuk(2, QDate(2023, 1, 1));
   cocuk(3, QDate(1995, 1, 1), {}, 1, 26);
@@ -196,14 +197,14 @@ TEST_F(CocukSayilariTest, TheSalarysTwoPlacesGoToTheDisabledFirst) {
 }
 
 TEST_F(CocukSayilariTest, TheSalaryCountsTwoChildrenYoungerFirst) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   for (int i = 1; i <= 3; ++i) cocuk(i, QDate(2022, i, 1));
   EXPECT_EQ(say(false).alti, 3);
   EXPECT_EQ(say(true), (genelmodule::CocukSayilari{2, 0, 3}));
 }
 
 TEST_F(CocukSayilariTest, OneYoungAndTwoOlderCountOneOfEach) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   cocuk(1, QDate(2022, 1, 1));
   cocuk(2, QDate(2012, 1, 1));
   cocuk(3, QDate(2010, 1, 1));
@@ -215,7 +216,7 @@ TEST_F(CocukSayilariTest, OneYoungAndTwoOlderCountOneOfEach) {
 // The month as the templates ship it gives no most number of children (the law has none): a
 // teacher with one child under six and two older ones is paid for all three.
 TEST_F(CocukSayilariTest, TheShippedMonthPaysEveryChild) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   const AyVerileri ay = AySabitleriniYukle(durum().donem, 3);
   ASSERT_EQ(ay.Sabit.Sb_Max_Cocuk_Yardimi_Sayisi, Para());
   const HesapAyarlari ayarlar;
@@ -229,7 +230,7 @@ TEST_F(CocukSayilariTest, TheShippedMonthPaysEveryChild) {
 }
 
 TEST_F(CocukSayilariTest, TheAllowanceCountsAutomaticallyWhenTheMonthSaysSo) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_CocukSayisiOtomatik = 1, Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
                                   "Sb_Engelli_Cocuk_Yardim_orani = 50 WHERE Sb_Ay = 3"));
   cocuk(1, QDate(2022, 1, 1));
@@ -246,7 +247,7 @@ TEST_F(CocukSayilariTest, TheAllowanceCountsAutomaticallyWhenTheMonthSaysSo) {
 // only once: 250 points x 1,012556 x 1,5 = 379,7085 beside 500 x 1,012556 = 506,278 for the
 // youngest; 885,9865 in all.
 TEST_F(CocukSayilariTest, TheAutomaticCountPaysADisabledAdultChildTheDisabledRateOnce) {
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_CocukSayisiOtomatik = 1, Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
                                   "Sb_Engelli_Cocuk_Yardim_orani = 50 WHERE Sb_Ay = 3"));
   cocuk(1, QDate(2022, 1, 1));

@@ -12,6 +12,7 @@
 #include "engine/Hesaplama.h"
 #include "engine/SonucYazici.h"
 #include "KazancOrtami.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class AltinSatirTest : public mvx::test::KazancVeritabani {
  protected:
   void SetUp() override {
     KazancVeritabani::SetUp();
-    durum().donem.GorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     // The collective-agreement payment is monthly in 2025; the extra payment is taxed.
     sabitAta(QStringLiteral("Sb_SendikaYardimiAylari = '111111111111', Sb_Max_Cocuk_Yardimi_Sayisi = 5, "
                             "Sb_VergiEkOdemeEkle = -1"));
@@ -186,7 +187,7 @@ class SozlesmeliOgretmenAltinSatirTest : public mvx::test::KazancVeritabani {
  protected:
   void SetUp() override {
     KazancVeritabani::SetUp();
-    durum().donem.GorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     // The contract amount of the month (not the duty's own amount); the extra payment counts to
     // the SGK premium base and to the income-tax base; the family and child allowances count to
     // the SGK base above their exemptions (4 % and, per child, 0.5 % of the gross minimum wage).

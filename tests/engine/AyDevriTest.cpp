@@ -6,6 +6,7 @@
 #include "common/Hata.h"
 #include "engine/AyDevri.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ class TerfiAktarimiTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
-    durum().CalismaYili = QStringLiteral("2021");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   }
   void kisi(int terfiOldu) {
     bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_TerfiOldu) VALUES (5, 3, ?)"),

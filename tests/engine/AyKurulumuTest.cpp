@@ -7,6 +7,7 @@
 #include "engine/AySabitleri.h"
 #include "engine/Gostergeler.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class AyKurulumuTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
   void dilimler(int ay, std::initializer_list<std::pair<double, double>> bitisYuzde) {
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Gelir_Vergisi_Dilimleri WHERE Sb_Ay = ?"), {ay});

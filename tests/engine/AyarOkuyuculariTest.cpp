@@ -8,6 +8,7 @@
 #include "engine/AyarOkuyuculari.h"
 #include "platform/db/UnitOfWork.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(AyarOkuyuculariTest, WhenEveryCodeIsTakenNoneIsOffered) {
 
 TEST_F(AyarOkuyuculariTest, MonthSwitchesAreReadFromTheMonthsRow) {
   sablonAylariniBosalt();
-  durum().AktifAy = 4;
+  mvx::test::testDonemi().Ay = 4;
   EXPECT_FALSE(genelmodule::SSK15_14Donemi(durum().donem));
   EXPECT_TRUE(genelmodule::TerfiPersonelGosterAl(durum().donem));
   genelmodule::TerfiPersonelGosterKaydet(durum().donem, false);

@@ -14,6 +14,7 @@
 #include "engine/ClsGenelParametreler.h"
 #include "engine/DonemNesneleri.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class DonemNesneleriTest : public mvx::test::SablonluProgram {
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Ita_Unvani) VALUES (2, 'Şubat')"));
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Diger_Kesinti_Isimleri (Sb_Ay, Sb_Key, Sb_Diger_Kesinti_Adi) "
                                     "VALUES (2, 1, 'Kira')"));
-    durum().AktifAy = 2;
+    mvx::test::testDonemi().Ay = 2;
   }
   qint64 kalemSayisi() const {
     return bordro().lookup(QStringLiteral("SELECT count(*) FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 2")).toLongLong();
@@ -35,7 +36,7 @@ class DonemNesneleriTest : public mvx::test::SablonluProgram {
 
 TEST_F(DonemNesneleriTest, InstitutionChoiceMakesANewGeneralParametersObjectOnly) {
   auto eski = std::make_shared<const ClsGenelParametreler>();
-  durum().GenelParametreler = eski;
+  mvx::test::testDonemi().GenelParametreler = eski;
   Kabuk::DonemNesneleriniYukle(DonemOlayi::KurumSecildi);
   ASSERT_TRUE(durum().GenelParametreler);
   EXPECT_NE(durum().GenelParametreler, eski);
@@ -102,7 +103,8 @@ TEST_F(DonemNesneleriTest, ALoopOverInstitutionsGivesEachItsOwnParameters) {
       [&](const Donem& d) {
         ASSERT_TRUE(d.GenelParametreler);
         ASSERT_TRUE(d.Adlar);
-        EXPECT_EQ(durum().GenelParametreler, d.GenelParametreler) << "the screens' state names the same period";
+        EXPECT_EQ(durum().GenelParametreler, seciliParametreler) << "the program's period stays the chosen one";
+        EXPECT_EQ(durum().AktifKurumNo, kKurumNo);
         gorulen.append({d.KurumNo, d.GenelParametreler->txtItaAmiriUnv, d.Adlar->DigerKesintiAdlari[0],
                         d.GenelParametreler->txtMaas_Katsayisi});
       },

@@ -9,6 +9,7 @@
 #include "common/Hata.h"
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -144,21 +145,21 @@ TEST_F(GenelParametrelerTest, EachColumnReachesItsVariableConverted) {
   std::vector<Sutun> sutunlar;
   for (const Durumu& d : doluSatir()) sutunlar.insert(sutunlar.end(), d.sutunlar.begin(), d.sutunlar.end());
   satirYaz(4, sutunlar);
-  durum().AktifAy = 4;
+  mvx::test::testDonemi().Ay = 4;
   const P p(bordro(), durum().AktifAy);
   for (const Durumu& d : doluSatir()) EXPECT_EQ(d.oku(p), d.beklenen) << d.degisken;
 }
 
 TEST_F(GenelParametrelerTest, NullColumnsReadAsEmptyZeroOrFalseAndTheLimitsAsOne) {
   satirYaz(2, {});
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().Ay = 2;
   const P p(bordro(), durum().AktifAy);
   for (const Durumu& d : bosSatir()) EXPECT_EQ(d.oku(p), d.beklenen) << d.degisken;
 }
 
 TEST_F(GenelParametrelerTest, ZeroDisabilityDegreeFlagAndZeroHourLimitsAsStoredNumbers) {
   satirYaz(3, {{"Sb_EmEkGos_FiilDer_Al", 0}, {"Sb_SSK_Gun_Saat_Siniri", 0}, {"Sb_KismiZamanliSaatSiniri", 0}});
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   const P p(bordro(), durum().AktifAy);
   EXPECT_FALSE(p.txtEmEkGost_Fiili_Der_Alinsin);
   EXPECT_EQ(p.txtSSKGunSaatSiniri, 1.0f);
@@ -167,7 +168,7 @@ TEST_F(GenelParametrelerTest, ZeroDisabilityDegreeFlagAndZeroHourLimitsAsStoredN
 
 TEST_F(GenelParametrelerTest, MonthWithoutRowKeepsTypeDefaultsEvenForCoefficientsAndLimits) {
   satirYaz(1, {{"Sb_Ita_Unvani", "Müdür"}});
-  durum().AktifAy = 5;
+  mvx::test::testDonemi().Ay = 5;
   const P p(bordro(), durum().AktifAy);
   EXPECT_EQ(p.txtItaAmiriUnv, QString());
   EXPECT_EQ(p.TxtMutemetAdi, QString());
@@ -182,7 +183,7 @@ TEST_F(GenelParametrelerTest, MonthWithoutRowKeepsTypeDefaultsEvenForCoefficient
 TEST_F(GenelParametrelerTest, ObjectIsASnapshotOfTheActiveMonthIncludingDifferencePeriods) {
   satirYaz(1, {{"Sb_Ita_Unvani", "Ocak"}});
   satirYaz(15, {{"Sb_Ita_Unvani", "Fark 3"}});
-  durum().AktifAy = 15;
+  mvx::test::testDonemi().Ay = 15;
   const P p(bordro(), durum().AktifAy);
   EXPECT_EQ(p.txtItaAmiriUnv, "Fark 3");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Ita_Unvani = 'Yeni' WHERE Sb_Ay = 15"));

@@ -7,6 +7,7 @@
 #include "engine/Gostergeler.h"
 #include "engine/KisiAramalari.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class GostergelerTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     sablonAylariniBosalt();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
     bordro().execute(QStringLiteral("INSERT INTO Sabit_Gosterge_EkGosterge (Sb_Ay, Sb_Tipi, Sb_Derece, Sb_Kademe, "
                                     "Sb_Gosterge) VALUES (3, 'NORMAL1', 1, 4, 1500), (3, 'NORMAL2', 1, 4, 9999), "
                                     "(4, 'NORMAL1', 1, 4, 1600)"));

@@ -8,6 +8,7 @@
 #include "platform/grid/GridFile.h"
 #include "platform/grid/Sheet.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class KalemIzgarasiTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri WHERE Sb_Ay = 3"));
     for (int sira = 1; sira <= 12; ++sira)
       bordro().execute(QStringLiteral("INSERT INTO Sabit_Tazminat_Isimleri (Sb_Ay, Sb_Taz_Sira, Sb_Tazminat_Adi) "

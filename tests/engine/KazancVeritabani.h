@@ -9,6 +9,7 @@
 #include "engine/HesapAyarlari.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -16,8 +17,8 @@ class KazancVeritabani : public SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
-    durum().CalismaYili = QStringLiteral("2025");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   }
   // A row of `tablo` with the columns given.
   void satir(const db::Database& db, const QString& tablo, const QVariantMap& sutunlar) const {

@@ -8,6 +8,7 @@
 #include "KazancVeritabani.h"
 #include "common/Hata.h"
 #include "engine/Hesaplama.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class KazanclarTest : public mvx::test::KazancVeritabani {
  protected:
   void SetUp() override {
     KazancVeritabani::SetUp();
-    durum().donem.GorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     // The collective-agreement payment is monthly in 2025.
     sabitAta(QStringLiteral("Sb_SendikaYardimiAylari = '111111111111', Sb_Max_Cocuk_Yardimi_Sayisi = 5"));
     // A teacher of grade 3: additional indicator 1600, hardship 800 points, service compensation

@@ -5,6 +5,7 @@
 #include "engine/ListeOnaylari.h"
 #include "platform/grid/Sheet.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class ListeOnaylariTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     sablonAylariniBosalt();
-    durum().AktifAy = 2;
+    mvx::test::testDonemi().Ay = 2;
   }
   void listeYaz(const QString& ad, std::array<bool, 5> onaylar) {
     sabit().execute(QStringLiteral("INSERT INTO ListeBilgileri (ListeAdi, ListeAltSira, ListeOnay1, ListeOnay2, "

@@ -9,6 +9,7 @@
 #include "engine/SecimListeleri.h"
 #include "engine/SendikaTanimlari.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class SecimListeleriTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
 };
 
@@ -28,7 +29,7 @@ TEST_F(SecimListeleriTest, DifferencePeriodsOfTheMonthInPeriodOrder) {
   const QStringList l = FarkAylari(durum().donem);
   EXPECT_EQ(l, (QStringList{"Fark1  () ", "Fark2  (Toplu sözleşme) "}));
   EXPECT_EQ(FarkAyiNo(l.at(1)), 2);
-  durum().AktifAy = 5;
+  mvx::test::testDonemi().Ay = 5;
   EXPECT_TRUE(FarkAylari(durum().donem).isEmpty());
 }
 
@@ -83,7 +84,7 @@ TEST_F(SecimListeleriTest, SpecialDeductionsWithAKindAndAPersonsAmount) {
   EXPECT_EQ(OzelKesintiTutariBul(durum().donem, 5, QStringLiteral(" Kreş ")), *Para::fromCText(u"125.5"));
   EXPECT_EQ(OzelKesintiTutariBul(durum().donem, 5, QStringLiteral("Lojman")), Para());
   EXPECT_EQ(OzelKesintiTutariBul(durum().donem, 6, QStringLiteral("Kreş")), Para());
-  durum().AktifAy = 5;
+  mvx::test::testDonemi().Ay = 5;
   EXPECT_TRUE(OzelKesintiler(durum().donem).isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Hesaplama.h"
 #include "engine/SonucYazici.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ class SonucYaziciTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
     ay = AySabitleriniYukle(durum().donem, 3);
     bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ucretli, Per_Derece, "
                                     "Per_Kademe) VALUES (12, 3, 0, 1, 4), (13, 3, 12, 1, 4)"));

@@ -7,6 +7,7 @@
 #include "common/Hata.h"
 #include "engine/Hesaplama.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class SurucuTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
     // The template ships no 4/C indicators; a 4/C person is refused without them.
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeliGeciciGosterge1 = 1000, "
                                     "Sb_SozlesmeliGeciciGosterge2 = 1100, Sb_SozlesmeliGeciciGosterge3 = 1200"));
@@ -131,7 +132,7 @@ class RaporGunTest : public SurucuTest, public ::testing::WithParamInterface<Rap
 TEST_P(RaporGunTest, ReportDaysBeyondTheLimitAreMissingDays) {
   const RaporDurumu& d = GetParam();
   // A year whose kind-11 pay is known (the days do not depend on it).
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   // A contract amount of 657-4/B staff, without which kind 10 is refused.
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_RaporSiniriSozlesmeliGecici = ?, "
                                   "Sb_RaporSiniriSozlesmeli4B = ?, Sb_SozlesmeTutari4B = 40000 WHERE Sb_Ay = 3"),
@@ -165,7 +166,7 @@ struct KararDurumu {
 class KararTest : public SurucuTest, public ::testing::WithParamInterface<KararDurumu> {};
 
 TEST_P(KararTest, WhoTheNormalMonthCalculates) {
-  durum().CalismaYili = QString::fromLatin1(GetParam().yil);
+  mvx::test::testDonemi().CalismaYili = QString::fromLatin1(GetParam().yil);
   kisi(1, GetParam().tur, GetParam().sutunlar);
   const KisiHesabi h = normal(1);
   EXPECT_EQ(h.Hesaplandi, GetParam().hesaplandi);

@@ -334,6 +334,11 @@ TEST_F(ImportEkrani, KarsilastirmaBaslikSiralamasiYukluKurumuKorur) {
   EXPECT_EQ(kisiler.text(1, frmInternetPersonelKontrol::kPerAd), u"Ayşe O'Brien");
   ASSERT_GE(k.lstFarklar()->count(), 1);
   const QString ilkFark = k.lstFarklar()->item(0)->text();
+  // Browsing another institution never moves the program to it: a screen open beside this one
+  // keeps saving into the working institution.
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  EXPECT_TRUE(durum().BordroDb.filePath().endsWith(QStringLiteral("/1/%1/BORDRO.MDB").arg(durum().CalismaYili)))
+      << durum().BordroDb.filePath().toStdString();
 
   QHeaderView* baslik = k.vspKurumlar()->horizontalHeader();
   mvx::ui::test::mouseClick(baslik->viewport(), Qt::LeftButton,

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using mvx::test::tlv;
 
@@ -50,7 +51,7 @@ class EpostaBordro : public mvx::test::KesintiVerisi {
     okulEkle(3, QStringLiteral("B OKULU"));  // no payroll database
     sabit().execute(QStringLiteral("UPDATE Okullar SET OkulEmailAdresi = ? WHERE OkulNo = 1"),
                     {QStringLiteral("c@meb.k12.tr")});
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     kisiEkle(1, QStringLiteral("ZEKİ"), QStringLiteral("ZORLU"),
              {{"Per_Sendika_Adi", QStringLiteral("EĞİTİM-SEN")}, {"Per_Gorev", "Öğretmen"}});
     sonucEkle(1, 1, {{"Per_Net", tlv("1500")}, {"Per_GELIRLERTOPLAMI", tlv("2000")}, {"Per_SendikaAidati", tlv("10")}});

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class EpostaEkDers : public mvx::test::EkDersOrtami {
     sabit().execute(QStringLiteral("DELETE FROM Okullar"));
     sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulEmailAdresi) "
                                    "VALUES (1, 'ATATÜRK İLKOKULU', 'okul@meb.k12.tr')"));
-    durum().AktifKurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
     // An hourly teacher with 30 daytime hours: 30 x 141.7578 = 4,252.73.
     kisiYaz(1, 2);
     using namespace Module_EkDers;

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using SendikaListeleri::KrmSendikaListesi;
 using SendikaListeleri::SendikaSecimi;
@@ -44,7 +45,7 @@ class EpostaSendika : public mvx::test::KesintiVerisi {
                 {{"Sendika_Kodu", kod}, {"Sendika_Adi", QString::fromUtf8(ad)}, {"Kesinti_Tipi", "T"}});
     okulEkle(1, QStringLiteral("C OKULU"));
     okulEkle(2, QStringLiteral("A OKULU"));
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     kisiEkle(1, QStringLiteral("ZEKİ"), QStringLiteral("ZORLU"), uye("EĞİTİM-SEN"));
     sonucEkle(1, 1, {{"Per_SendikaAidati", tlv("10")}});
     kisiEkle(3, QStringLiteral("BORA"), QStringLiteral("BAL"), uye("EĞİTİM-BİR-SEN"));

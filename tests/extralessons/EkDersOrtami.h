@@ -17,6 +17,7 @@
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
 #include "support/TestDegerleri.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -30,9 +31,9 @@ class EkDersOrtami : public SablonluProgram {
 
   // The working year and month.
   void yilAy(int yil, int ay) {
-    durum().CalismaYili = QString::number(yil);
-    durum().AktifAy = ay;
-    durum().CalismaTarihi = QDate(yil, std::min(ay, 12), 1).addMonths(1).addDays(-1);
+    mvx::test::testDonemi().CalismaYili = QString::number(yil);
+    mvx::test::testDonemi().Ay = ay;
+    mvx::test::testDonemi().CalismaTarihi = QDate(yil, std::min(ay, 12), 1).addMonths(1).addDays(-1);
   }
 
   // Month `ay` of `db` with the 2025 first-half figures; `degisen` replaces or adds columns.

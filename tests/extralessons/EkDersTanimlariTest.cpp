@@ -9,6 +9,7 @@
 #include "common/Hata.h"
 #include "extralessons/EkDersKaydi.h"
 #include "extralessons/EkDersTanimlari.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(EkDersTanimlariTest, JanuaryOfA15To14MonthWithoutPeriodReadsTheDefaultsAn
 }
 
 TEST_F(EkDersTanimlariTest, LaterMonthOfA15To14InstitutionRunsFromThePreviousMonth) {
-  durum().AktifAy = 7;
+  mvx::test::testDonemi().Ay = 7;
   sabitYaz(7, QVariant());  // Null reads as off: the 15th-to-14th month
   yukle(7);
   EXPECT_EQ(EkDersKaydi.DonemBaslangici, QDate(2026, 6, 15));
@@ -76,9 +77,9 @@ TEST_F(EkDersTanimlariTest, LaterMonthOfA15To14InstitutionRunsFromThePreviousMon
 }
 
 TEST_F(EkDersTanimlariTest, CalendarMonthInstitutionFebruaryOfALeapWorkingYear) {
-  durum().CalismaYili = QStringLiteral("2028");
-  durum().CalismaTarihi = QDate(2028, 2, 29);
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2028");
+  mvx::test::testDonemi().CalismaTarihi = QDate(2028, 2, 29);
+  mvx::test::testDonemi().Ay = 2;
   sabitYaz(2, true);
   yukle(2);
   EXPECT_FALSE(EkDersKaydi.SSK15_14Aktif);
@@ -110,7 +111,7 @@ TEST_F(EkDersTanimlariTest, InsuranceMonthFollowsTheActiveMonthsConstants) {
 
 TEST_F(EkDersTanimlariTest, ExistingPeriodRowIsReadAsStored) {
   sabitYaz(3, true, 0.1, 1000, 800);
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri VALUES (3, '2026-03-02', '2026-03-27', 1, 1, 6, 1)"));
   yukle(3);
   EXPECT_EQ(EkDersKaydi.DonemBaslangici, QDate(2026, 3, 2));
@@ -140,7 +141,7 @@ TEST_F(EkDersTanimlariTest, PeriodDatesThatAreNoDatesOrOutOfOrderOrTooLong) {
       {"2026-02-01", "2026-04-30", QDate(2026, 2, 1), 42},  // at most 42 days
   };
   sabitYaz(3, true);
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   for (const Durum_& d : durumlar) {
     bordro().execute(QStringLiteral("DELETE FROM Ekders_Donemleri"));
     bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, DonemBaslangicTarihi, DonemBitisTarihi) "
@@ -230,7 +231,7 @@ TEST_F(EkDersTanimlariTest, DecemberPartOfASplitJanuaryKeepsThePeriodAndTakesLas
 }
 
 TEST_F(EkDersTanimlariTest, DifferencePeriodHasNoExtraLessonPeriod) {
-  durum().AktifAy = 15;
+  mvx::test::testDonemi().Ay = 15;
   sabitYaz(15, true);
   EkDersKaydi.GunSayisi = 3;
   yukle(15);

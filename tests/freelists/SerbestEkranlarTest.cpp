@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using namespace mvx::serbest;
 using mvx::ui::Answer;
@@ -52,7 +53,7 @@ class SerbestEkranlarTest : public mvx::test::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     mvx::test::serbestListeVerisiKur(durum().BordroDb);
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
     depo = std::make_unique<SerbestListeDeposu>(serbestListeDbAc(serbestListeDosyasi(klasor())), true);
   }
   void TearDown() override {

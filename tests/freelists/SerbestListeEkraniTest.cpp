@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using namespace mvx::serbest;
 using mvx::ui::Answer;
@@ -27,7 +28,7 @@ class SerbestListeEkraniTest : public mvx::test::ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     mvx::test::serbestListeVerisiKur(durum().BordroDb);
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
   void TearDown() override {
     delete form;

@@ -22,6 +22,7 @@
 #include "support/SatirEkle.h"
 
 #include <QDir>
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -29,10 +30,10 @@ class YukTablosuOrtami : public SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
-    durum().CalismaTarihi = QDate(kYil, 3, 31);
-    durum().donem.KurumAdi = QStringLiteral("BİRİNCİ OKUL");
-    durum().donem.GorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 3, 31);
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BİRİNCİ OKUL");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     ucOkulEkle(sabit());
 
     const db::Database& b = bordro();

@@ -27,6 +27,7 @@
 #include "shell/EkranKaydi.h"
 #include "shell/anaform/MenuKomutlari.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ class DonemBaglantisiTesti : public mvx::test::SablonluProgram {
     mvx::ui::FormBehavior* davranis = mvx::ui::FormBehavior::of(ekran);
     const bool kaydeder = davranis && davranis->hasSaveHandler();
     QString soru;
+    const QString baslik = ekran->windowTitle().trimmed().isEmpty() ? ekran->objectName() : ekran->windowTitle().trimmed();
     if (kaydeder) {
       davranis->markChanged();
       ASSERT_TRUE(davranis->isChanged());
@@ -97,8 +99,8 @@ class DonemBaglantisiTesti : public mvx::test::SablonluProgram {
 
     const bool degisti = Kabuk::DonemiDegistir(Kabuk::DonemDegisimi::Kurum, [] {
       genelmodule::CloseBordroDb();
-      durum().AktifKurumNo = 2;
-      durum().AktifKurumAdi = QStringLiteral("CUMHURİYET İLKOKULU");
+      mvx::test::testDonemi().KurumNo = 2;
+      mvx::test::testDonemi().KurumAdi = QStringLiteral("CUMHURİYET İLKOKULU");
       ASSERT_TRUE(genelmodule::OpenBordroDb());
     });
     mvx::ui::test::processEvents();
@@ -112,8 +114,12 @@ class DonemBaglantisiTesti : public mvx::test::SablonluProgram {
       EXPECT_TRUE(sorulanlar.isEmpty()) << sorulanlar.join(u'\n').toStdString();
       EXPECT_TRUE(ekran && ekran->isVisible()) << "a period-free screen stays open (" << neden.toStdString() << ")";
     } else {
-      if (kaydeder)
-        EXPECT_EQ(sorulanlar, QStringList{soru}) << "asked about the change first";
+      if (kaydeder) {
+        // Asked about the change first, by a question that names the screen.
+        ASSERT_EQ(sorulanlar.size(), 1) << sorulanlar.join(u'\n').toStdString();
+        EXPECT_TRUE(sorulanlar[0].startsWith(u'"' + baslik + QStringLiteral("\" ekranında"))) << sorulanlar[0].toStdString();
+        EXPECT_TRUE(sorulanlar[0].endsWith(soru)) << sorulanlar[0].toStdString();
+      }
       else
         EXPECT_TRUE(sorulanlar.isEmpty()) << sorulanlar.join(u'\n').toStdString();
       EXPECT_FALSE(ekran && ekran->isVisible()) << "the screen of the first school is closed (or opened anew)";

@@ -74,6 +74,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include "support/TestDonemi.h"
 
 namespace Galeri {
 
@@ -160,7 +161,7 @@ void subatSonuclari() {
   db.execute(sonuc, {1, 1600.0, 25500.0, 31600.0, 6100.0});
   db.execute(sonuc, {2, 1900.0, 31000.0, 38000.0, 7000.0});
   db.execute(sonuc, {40000, 1400.0, 18000.0, 22000.0, 4000.0});
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().Ay = 2;
 }
 
 void kayitliEkranlar() {
@@ -197,9 +198,9 @@ void digerEkranlar() {
   // The difference run as the menu opens it: in the difference period FARK 1 of January.
   Ekle({QStringLiteral("Form_Fark_Hesabi-FARK_1"), []() -> QWidget* {
           const int ay = durum().AktifAy;
-          durum().AktifAy = 13;
+          mvx::test::testDonemi().Ay = 13;
           QWidget* ekran = ::Ekranlar::Uret({QStringLiteral("Form_Fark_Hesabi"), {}, tumHaklar(QStringLiteral("Form_Fark_Hesabi")), nullptr});
-          durum().AktifAy = ay;
+          mvx::test::testDonemi().Ay = ay;
           return ekran;
         }});
   // The bulk rename as each of its two menu items opens it.
@@ -512,9 +513,9 @@ void paneller() {
   PanelEkle(QStringLiteral("frmKrmAySonuIslemi"), Dugme(QStringLiteral("UYARI"), QStringLiteral("Cmd_Hesap")));
   PanelEkle(QStringLiteral("frmKrmYilSonuIslemi"), {QStringLiteral("UYARI"), [](QWidget& ekran) {
               const int ay = durum().AktifAy;
-              durum().AktifAy = 12;  // the year-end is confirmed in December
+              mvx::test::testDonemi().Ay = 12;  // the year-end is confirmed in December
               static_cast<frmKrmYilSonuIslemi&>(ekran).Cmd_Hesap_Click();
-              durum().AktifAy = ay;
+              mvx::test::testDonemi().Ay = ay;
             }});
   // The working and medium panels of the backup and restore forms.
   for (const char* form : {"Frm_YedekAlma", "Frm_YedekAcma"}) {

@@ -26,6 +26,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/UnitOfWork.h"
 #include "vouchers/DigerMasraflarFisi.h"
+#include "support/TestDonemi.h"
 
 namespace Galeri {
 
@@ -188,9 +189,9 @@ void KurumVerisiniDoldur() {
     ekle(sabit, QStringLiteral("Okullar"), {QStringLiteral("OkulNo"), QStringLiteral("OkulAdi"), QStringLiteral("GorevGrubu"),
                                             QStringLiteral("OkulMebsisNo")},
          {++no, ad, 1, QStringLiteral("7%1").arg(no * 11111)});
-  d.AktifKurumAdi = okullar[0];
+  mvx::test::testDonemi().KurumAdi = okullar[0];
   d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
-  d.AktifGorevGrubu = QStringLiteral("1");
+  mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
 
   int sira = 0;
   // The extra payment of a duty is a percentage of the highest civil servant's salary.
@@ -549,8 +550,8 @@ void IlkGunVerisiniHazirla() {
   Durum& d = durum();
   const auto bastan = [&d] {
     INFRA::CloseAllDatabases();
-    d.AktifKurumNo = 0;
-    d.AktifKurumAdi.clear();
+    mvx::test::testDonemi().KurumNo = 0;
+    mvx::test::testDonemi().KurumAdi.clear();
     d.AktifKullanici.clear();
     d.MenuSecimDosyasi = d.ProgramYolu + QStringLiteral("/SGK_MENU_SECIMI.INI");
   };

@@ -16,6 +16,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace bildirimformu_testleri {
 
@@ -105,7 +106,7 @@ TEST_F(BildirimFormuTesti, AnEmptyMonthOpensTheLayoutAndANewOpeningReadsTheNewMo
     d.click(QStringLiteral("Cmd_Cikis"));
     EXPECT_FALSE(f.isVisible());
   }
-  durum().AktifAy = 4;
+  mvx::test::testDonemi().Ay = 4;
   ListeEkranlari::Kaydet();
   QWidget* yeni = Ekranlar::Uret({BildirimFormu::kFormAdi, {}, {true, true, BildirimFormu::kFormAdi}, nullptr});
   auto* f = dynamic_cast<Form_MaliyeListeleri*>(yeni);

@@ -11,6 +11,7 @@
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace listelertest {
 
@@ -62,9 +63,9 @@ void ListelerTesti::SetUp() {
   SablonluProgram::SetUp();
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
-  durum().AktifAy = kAy;
-  durum().CalismaTarihi = QDate(kYil, kAy, 31);
-  durum().AktifKurumAdi = QStringLiteral("ÖRNEK ORTAOKULU");
+  mvx::test::testDonemi().Ay = kAy;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 31);
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ÖRNEK ORTAOKULU");
   terfiSutunlariEkle(durum().BordroDb);
 }
 
@@ -161,7 +162,7 @@ void ListelerTesti::genelParametreler(bool ayrilanlarGizli, bool aylikHesaplama)
   auto g = std::make_shared<ClsGenelParametreler>(durum().BordroDb, durum().AktifAy);
   g->ISTEN_AYRILANLAR_GOZUKMESIN = ayrilanlarGizli;
   g->AYLIK_HESAPLAMA_YAP = aylikHesaplama;
-  durum().donem.GenelParametreler = g;
+  mvx::test::testDonemi().GenelParametreler = g;
 }
 
 }  // namespace listelertest

@@ -19,6 +19,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/FileTestSupport.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace netucretformu_testleri {
 
@@ -31,7 +32,7 @@ class NetUcretFormTesti : public ListelerTesti {
     ListelerTesti::SetUp();
     klasor = yol(QStringLiteral("program"));
     QDir().mkpath(klasor);
-    durum().donem.ProgramYolu = klasor;
+    mvx::test::testDonemi().ProgramYolu = klasor;
     farkTanimi(2, 1, QStringLiteral("Şubat farkı"));
     farkTanimi(kAy, 2, QStringLiteral("Mart farkı"));
     kisiEkle(1, QStringLiteral("ŞULE"), QStringLiteral("ARI"));

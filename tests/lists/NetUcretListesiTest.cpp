@@ -2,6 +2,7 @@
 // month (a difference period on its calendar month, the extra lessons of 99 in January and of 98
 // in July), a person without results printed with empty nets, the employer's data and the
 // footnote; the letter tabs; the footnote file kept whole.
+#include "support/TestDonemi.h"
 #include "ListelerVerisi.h"
 #include "support/BelgeDenetimi.h"
 
@@ -142,7 +143,7 @@ TEST_F(NetUcretTesti, TheNetColumnNamesTheAllowanceOnlyInTheYearsThatPaidIt) {
     const char* baslik;
   };
   for (const Durum& d : {Durum{"2026", "NET ÜCRET"}, Durum{"2022", "NET ÜCRET"}, Durum{"2021", "NET ÜCRET (AGİ DAHİL)"}}) {
-    durum().CalismaYili = QString::fromLatin1(d.yil);
+    mvx::test::testDonemi().CalismaYili = QString::fromLatin1(d.yil);
     NetUcretListesi l(durum().donem);
     l.personelYukle();
     l.secim().isaretDegistir(1);

@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 namespace sozlesmelimaasbordrosu_testleri {
 
@@ -71,7 +72,7 @@ TEST(SozlesmeliBordroBasliklari, TheCommunityWorkOptionTicksOneSide) {
 
 TEST_F(SozlesmeliBordroTesti, TheLoaderTakesTheKindAndHidesLeaversBeforeTheWindow) {
   // January without calendar-month pay: the window starts on 15 December of the year before.
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), 7, {}, 1);
   kisiEkle(2, QStringLiteral("VELİ"), QStringLiteral("ÖZ"), 7,
            {{"Per_Kadro_Durumu", QStringLiteral("02-İstifa")}, {"Per_Islem_Tarihi", QDate(2025, 12, 15)}}, 1);
@@ -240,7 +241,7 @@ TEST_F(SozlesmeliBordroTesti, PremiumTotalsAreWorkedOutAgainFromTheTotalBase) {
       {"2015", "120,06", "75,04", "22,51", "90,05", "50,03"},
   };
   for (const Beklenen& b : durumlar) {
-    durum().CalismaYili = QString::fromLatin1(b.yil);
+    mvx::test::testDonemi().CalismaYili = QString::fromLatin1(b.yil);
     SozlesmeliMaasListesi liste(durum().donem, kGecici);
     liste.personelYukle();
     auto rapor = calistir(liste);

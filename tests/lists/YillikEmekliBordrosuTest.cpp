@@ -10,6 +10,7 @@
 #include "lists/YillikEmekliBordrosu.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
+#include "support/TestDonemi.h"
 
 namespace yillikemeklibordrosu_testleri {
 
@@ -190,7 +191,7 @@ TEST_F(YillikEmekliTesti, GroupsOfFiveOnA4AndSixOnTheWideForm) {
 
 TEST_F(YillikEmekliTesti, ADifferencePeriodListsUpToItsCalendarMonth) {
   ornekKisiler();
-  durum().AktifAy = 13;  // period 1 belongs to February
+  mvx::test::testDonemi().Ay = 13;  // period 1 belongs to February
   kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 0, {}, 13);
   // The details come from the person's row of February.
   kisiEkle(1, QStringLiteral("AYŞE"), QStringLiteral("DEMİR"), 0, {}, 2);
@@ -204,7 +205,7 @@ TEST_F(YillikEmekliTesti, ADifferencePeriodListsUpToItsCalendarMonth) {
   EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar2")), QStringLiteral("162,00"));
   EXPECT_TRUE(metinler(s, QStringLiteral("TxtKarsiliklar3")).isEmpty());
 
-  durum().AktifAy = 15;  // period 3 has no definition
+  mvx::test::testDonemi().Ay = 15;  // period 3 has no definition
   YillikEmekliListesi tanimsiz(durum().donem);
   EXPECT_EQ(tanimsiz.denetle(), kAyMesaji);
 }

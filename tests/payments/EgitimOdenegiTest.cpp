@@ -8,6 +8,7 @@
 #include "engine/ClsGenelParametreler.h"
 #include "OdemeVeritabani.h"
 #include "payments/EgitimOdenegi.h"
+#include "support/TestDonemi.h"
 
 using namespace Odeme;
 
@@ -167,7 +168,7 @@ TEST_P(AyrilanKisiler, AreListedWhenTheyLeftInThePeriod) {
   const AyrilanDurumu& d = GetParam();
   auto p = std::make_shared<ClsGenelParametreler>();
   p->AYLIK_HESAPLAMA_YAP = d.aylik;
-  durum().donem.GenelParametreler = p;
+  mvx::test::testDonemi().GenelParametreler = p;
   QVariantMap s{{"Per_Kadro_Durumu", "03-Naklen Başka Bir Kuruma Geçme"}};
   if (d.islemTarihi.isValid()) s.insert(QStringLiteral("Per_Islem_Tarihi"), d.islemTarihi);
   kisi(9, QStringLiteral("Nakil"), QStringLiteral("Giden"), s);
@@ -187,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EgitimOdenegiKaydi, ThePeriodStartFollowsTheInsuranceMonth) {
   EXPECT_EQ(DonemBaslangici(donem()), QStringLiteral("20240215"));
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   EXPECT_EQ(DonemBaslangici(donem()), QStringLiteral("20231215"));
   auto p = std::make_shared<ClsGenelParametreler>();
   p->AYLIK_HESAPLAMA_YAP = true;
-  durum().donem.GenelParametreler = p;
+  mvx::test::testDonemi().GenelParametreler = p;
   EXPECT_EQ(DonemBaslangici(donem()), QStringLiteral("20240101"));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/SendikaBes.h"
 #include "payments/EgitimOdenegi.h"
 #include "payments/FazlaMesai.h"
+#include "support/TestDonemi.h"
 
 using namespace Odeme;
 
@@ -240,7 +241,7 @@ TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExem
   // March 2025: exempt base 22,104.67, gross minimum wage 26,005.50 (stamp 7.59 per mille). Ali's
   // salary lies below the minimum wage: it took 15,000 of the exempt base (saving 15 %, 2,250.00)
   // and 17,500 of the gross; Can's lies above it and took both whole (3,315.70 saved).
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   bordro().execute(
       QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SGKAsgariUcret = 22104.67, Sb_AsgariUcretBrutTutar = 26005.50"));
   satir(QStringLiteral("Personel_Aylik_Hesap"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_AylikGVmatrahi", 15000},
@@ -287,7 +288,7 @@ TEST_F(FazlaMesaiKaydi, OvertimeTakesWhatTheMonthsSalaryLeftOfTheMinimumWageExem
 }
 
 TEST_F(FazlaMesaiKaydi, TheYearBefore2015StoresTheSingleShares) {
-  durum().CalismaYili = QStringLiteral("2014");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2014");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Normal_SSK_Dev = 19.5, Sb_Normal_SSK_Per = 14 WHERE Sb_Ay = 3"));
   auto satirlar = FazlaMesaiPersonelYukle(donem());
   satirlar[0].saatUcreti = P("100");

@@ -7,6 +7,7 @@
 #include "common/Durum.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -15,9 +16,9 @@ class OdemeVeritabani : public SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     sablonAylariniBosalt();
-    durum().CalismaYili = QStringLiteral("2024");
-    durum().AktifAy = 3;
-    durum().CalismaTarihi = QDate(2024, 3, 31);
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().CalismaTarihi = QDate(2024, 3, 31);
   }
   const Donem& donem() const { return durum().donem; }
   void satir(const QString& tablo, const QVariantMap& sutunlar) const { tabloyaSatirEkle(bordro(), tablo, sutunlar); }

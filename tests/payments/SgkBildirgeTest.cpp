@@ -11,6 +11,7 @@
 #include "common/Hata.h"
 #include "payments/EgitimOdenegi.h"
 #include "payments/SgkBildirge.h"
+#include "support/TestDonemi.h"
 
 using namespace Odeme;
 
@@ -118,7 +119,7 @@ class SgkBildirgeRetleri : public SgkBildirgesi, public testing::WithParamInterf
 
 TEST_P(SgkBildirgeRetleri, AreRefusedWithAMessage) {
   const RetDurumu& d = GetParam();
-  durum().AktifAy = d.ay;
+  mvx::test::testDonemi().Ay = d.ay;
   SgkIsyeri isyeri;
   isyeri.sicilNo = QString::fromUtf8(d.sicil);
   QList<SgkSigortali> l = kisiler();

@@ -20,6 +20,7 @@
 #include "support/BelgeDenetimi.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using bordrotest::tl;
 
@@ -154,7 +155,7 @@ TEST_P(IcmalToplamlari, TheLineOfAnInstitutionAddsUpToItsPrintedTotals) {
   const bool a3 = GetParam();
   bordrotest::satirEkle(durum().SabitDb, QStringLiteral("Okullar"),
                         {{"OkulNo", 1}, {"OkulAdi", QStringLiteral("ATATÜRK ANADOLU LİSESİ")}, {"GorevGrubu", 1}});
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
   KrmGenelMaasBordrosu krm;
   krm.KurumYukle(durum().SabitDb);
   krm.sadeceToplamlar = true;

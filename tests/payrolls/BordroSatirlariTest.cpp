@@ -7,6 +7,7 @@
 #include "payrolls/BordroOrtak.h"
 
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using namespace MaasBordrosu;
 using bordrotest::satirEkle;
@@ -456,7 +457,7 @@ TEST(BaslikListesi, NamesTheTickedKindsInOrder) {
 // ---- the cumulative income-tax base -------------------------------------------------------------
 
 TEST_F(BordroSatirlari, InJanuaryTheBaseIsJanuarysAdditionsLessSubtractions) {
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("YILMAZ"),
            {{"Per_EkMatrah_Plus", para("500")}, {"Per_EkMatrah_Minus", para("120.25")}}, 1);
   basitSonuc(1, 1, "1000", "100");
@@ -495,7 +496,7 @@ TEST_F(BordroSatirlari, TheBaseAddsTheEarlierMonthsOfEverySourceOnce) {
   EXPECT_EQ(MGenel::NullToCurrency(personel.text(1, pMatrah)), tl("2607"));
 
   // In difference period 2 (defined in March) the base is March's: period 2 itself is not yet in.
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   EXPECT_EQ(::TakvimAyi(durum().donem), kAy);
   EXPECT_EQ(MatrahGetir(durum().donem, 1), tl("2607"));
 }

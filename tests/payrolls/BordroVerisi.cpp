@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include "support/TestDonemi.h"
 
 namespace bordrotest {
 
@@ -15,9 +16,9 @@ void satirEkle(const mvx::db::Database& db, const QString& tablo, const QVariant
 
 void BordroTesti::SetUp() {
   SablonluProgram::SetUp();
-  durum().AktifAy = kAy;
-  durum().CalismaTarihi = QDate(kYil, kAy, 31);
-  durum().AktifKurumAdi = QStringLiteral("ÖRNEK İLKOKULU");
+  mvx::test::testDonemi().Ay = kAy;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 31);
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ÖRNEK İLKOKULU");
   terfiSutunlariEkle(durum().BordroDb);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class FormOnayTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 2;
+    mvx::test::testDonemi().Ay = 2;
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET SB_ONAY1 = ?, SB_ONAY2 = 'TAHAKKUK MEMURU' WHERE Sb_Ay = 2"),
                      {QStringLiteral("DÜZENLEYEN").leftJustified(30) + QStringLiteral("AYŞE YILMAZ")});
   }

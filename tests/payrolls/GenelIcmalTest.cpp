@@ -9,6 +9,7 @@
 #include "payrolls/ArGenelMaasIcmalBordrosu.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class GenelIcmalTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
     SonucVerisi::SetUp();
-    durum().CalismaYili = QStringLiteral("2012");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2012");
     ayAyarla(3);
     sabitEkle(3, {{"Sb_Kidem_Aylik_Puani", 20}});
     for (auto [derece, kademe, gosterge] : {std::tuple{1, 4, 1500}, {2, 3, 1200}, {3, 1, 1000}, {1, 1, 1320}})
@@ -169,7 +170,7 @@ TEST_F(GenelIcmalTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022) {
   };
   for (const Durum& d : {Durum{"2024", true}, Durum{"2022", true}, Durum{"2021", false}}) {
     SCOPED_TRACE(d.yil);
-    durum().CalismaYili = QString::fromLatin1(d.yil);
+    mvx::test::testDonemi().CalismaYili = QString::fromLatin1(d.yil);
     GenelIcmalSecimi secim;
     secim.kisiler = {1, 2};
     ArGenelMaasIcmalBordrosu icmal(durum().donem, secim, onaylar());

@@ -12,6 +12,7 @@
 #include "payrolls/OnaySecimi.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class KisiselBordroTest : public mvx::test::SonucVerisi {
  protected:
   void SetUp() override {
     SonucVerisi::SetUp();
-    durum().CalismaYili = QStringLiteral("2024");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
     ayAyarla(1);
     sabitEkle(1, {{"Sb_Kidem_Aylik_Puani", 20}, {"SB_ONAY1", "DÜZENLEYEN"}, {"SB_ONAY2", "TAHAKKUK AMİRİ"}});
     satirEkle(QStringLiteral("Sabit_Tazminat_Isimleri"), {{"Sb_Ay", 1}, {"Sb_Taz_Sira", 6}, {"Sb_Tazminat_Adi", ""}});
@@ -234,7 +235,7 @@ TEST_F(KisiselBordroTest, TheMinimumWageExemptionsTakeTheAllowancesPlaceFrom2022
   };
   for (const Durum& d : {Durum{"2024", true}, Durum{"2021", false}}) {
     SCOPED_TRACE(d.yil);
-    durum().CalismaYili = QString::fromLatin1(d.yil);
+    mvx::test::testDonemi().CalismaYili = QString::fromLatin1(d.yil);
     std::unique_ptr<rpt::Report> r = yazdir(Secenekler{});
     ASSERT_TRUE(r);
     mvx::test::BelgeyiDenetle(*r);

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using namespace MaasBordrosu;
 using bordrotest::satirEkle;
@@ -42,7 +43,7 @@ class KurumSecimli : public bordrotest::BordroTesti {
     for (const auto& [no, ad] : okullar)
       satirEkle(durum().SabitDb, QStringLiteral("Okullar"),
                 {{"OkulNo", no}, {"OkulAdi", QString::fromLatin1(ad)}, {"GorevGrubu", 1}});
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     kisiYaz(1, "CEMAL", "1000");
     for (int no : {2, 3}) {
       mvx::db::Database db = kurumBordrosu(no);

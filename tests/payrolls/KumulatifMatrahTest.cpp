@@ -5,6 +5,7 @@
 
 #include "SonucVerisi.h"
 #include "payrolls/BordroOrtak.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(KumulatifMatrahTest, PeriodsOfTheYearAndTheirMonths) {
   ayAyarla(22);
   EXPECT_EQ(::TakvimAyi(durum().donem), 3);
   ayAyarla(20);  // period 8 has no definition: the working date's month
-  durum().CalismaTarihi = QDate(2026, 5, 31);
+  mvx::test::testDonemi().CalismaTarihi = QDate(2026, 5, 31);
   EXPECT_EQ(::TakvimAyi(durum().donem), 5);
 }
 

@@ -8,6 +8,7 @@
 #include "common/ListeBilgileri.h"
 #include "payrolls/OnaySecimi.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class OnaySecimiTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
   QString onay(int blok) const {
     return bordro().lookup(QStringLiteral("SELECT SB_ONAY%1 FROM Sabit_Bilgiler WHERE Sb_Ay = 3").arg(blok)).toString();

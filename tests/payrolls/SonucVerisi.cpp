@@ -5,6 +5,7 @@
 
 #include "platform/report/Export.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -35,7 +36,7 @@ void SonucVerisi::SetUp() {
   for (const QString& s : TerfiSutunlari())
     if (!mvx::db::columnExists(bordro(), QStringLiteral("Personel_Terfii"), s))
       bordro().execute(QStringLiteral("ALTER TABLE Personel_Terfii ADD COLUMN %1 CURRENCY").arg(s));
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
 }
 
 void SonucVerisi::satirEkle(const QString& tablo, const QVariantMap& alanlar) const {

@@ -9,6 +9,7 @@
 #include "platform/report/PageModel.h"
 
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -25,7 +26,7 @@ class SonucVerisi : public SablonluProgram {
   // The month's constants row with the given columns.
   void sabitEkle(int ay, QVariantMap alanlar = {}) const;
   // Puts the period's month in force.
-  void ayAyarla(int ay) const { durum().AktifAy = ay; }
+  void ayAyarla(int ay) const { mvx::test::testDonemi().Ay = ay; }
 };
 
 // For looking at a layout: with MVX_PDF_KLASORU set, the document is written there as <ad>.pdf

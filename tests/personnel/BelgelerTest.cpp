@@ -13,6 +13,7 @@
 #include "personnel/HizmetBelgesi.h"
 #include "personnel/YanTablolar.h"
 #include "platform/report/Painter.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ class BelgelerTest : public PersonelFixture {
  protected:
   void SetUp() override {
     PersonelFixture::SetUp();
-    durum().AktifAy = 3;
-    durum().AktifKurumAdi = s("Atatürk Lisesi");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().KurumAdi = s("Atatürk Lisesi");
   }
   PersonelGenel kisiVar() {
     PersonelGenel k = kisi(12, 3, s("Ayşe"), s("Kaya"));

@@ -11,6 +11,7 @@
 #include "common/Hata.h"
 #include "personnel/HizmetCetveli.h"
 #include "platform/text/CodePage.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(HizmetCetveliTest, TheCertificateTakesTheExactCardAndThePersonOfTheKey) {
   a.Per_Dogum_Yeri = s("Sivas");
   a.Per_Dogum_Tarihi = QDate(1970, 5, 6);
   ekle(a);
-  durum().AktifKurumAdi = s("Atatürk Lisesi");
+  mvx::test::testDonemi().KurumAdi = s("Atatürk Lisesi");
   db::Database d = qoz();
   OgretmenKarti k = kart("MB1", "Ali", "Veli");
   k.ogrenimIlk = s("Lise");

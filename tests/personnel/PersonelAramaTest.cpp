@@ -11,6 +11,7 @@
 #include "personnel/PersonelArama.h"
 #include "personnel/PersonelKodlamalari.h"
 #include "personnel/YanTablolar.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(PersonelAramaTest, ADatabaseThatCannotBeReadIsPassedOverAndNamed) {
 
 TEST_F(PersonelAramaTest, TheCopyCarriesMasterDataNotAnotherYearsAccumulators) {
   ekle(kisi(7, 3, s("Var"), s("Olan")));  // the next number is 8
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().Ay = 2;
   PersonelGenel kaynak = kayitli(4, 12, "Ayşe", "Kaya");
   kaynak.Per_EkMatrah_Plus = Para(5000);
   kaynak.Per_YillikMatrah = Para(90000);

@@ -5,6 +5,7 @@
 #include "PersonelFixture.h"
 #include "engine/ClsGenelParametreler.h"
 #include "personnel/PersonelListesi.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class PersonelListesiTest : public PersonelFixture {
   void aylikHesaplama(bool acik) {
     auto p = std::make_shared<ClsGenelParametreler>();
     p->AYLIK_HESAPLAMA_YAP = acik;
-    durum().GenelParametreler = p;
+    mvx::test::testDonemi().GenelParametreler = p;
   }
   void ayrilan(int no, int ay, const char* kod, QDate tarih) {
     PersonelGenel k = kisi(no, ay, QStringLiteral("Kişi%1").arg(no), s("Soyad"));
@@ -55,8 +56,8 @@ TEST_F(PersonelListesiTest, ADifferencePeriodTakesTheRuleOfItsCalendarMonth) {
 
 TEST_F(PersonelListesiTest, LeaversBeforeTheCutOffAreHiddenWhenAsked) {
   aylikHesaplama(false);
-  durum().CalismaYili = QStringLiteral("2024");
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
+  mvx::test::testDonemi().Ay = 1;
   ayrilan(1, 1, "02-İşten Ayrılma", QDate(2023, 12, 14));  // before 15 December: hidden
   ayrilan(2, 1, "02-İşten Ayrılma", QDate(2023, 12, 15));  // on the cut-off: shown
   ayrilan(3, 1, "02-İşten Ayrılma", QDate(2024, 1, 2));
@@ -69,8 +70,8 @@ TEST_F(PersonelListesiTest, LeaversBeforeTheCutOffAreHiddenWhenAsked) {
 
 TEST_F(PersonelListesiTest, TheMonthlySwitchMovesTheCutOffToTheFirstOfTheMonth) {
   aylikHesaplama(true);
-  durum().CalismaYili = QStringLiteral("2024");
-  durum().AktifAy = 5;
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
+  mvx::test::testDonemi().Ay = 5;
   ayrilan(1, 5, "04-Ücretsiz İzine Ayrılma", QDate(2024, 4, 30));
   ayrilan(2, 5, "04-Ücretsiz İzine Ayrılma", QDate(2024, 5, 1));
   EXPECT_EQ(numaralar(QStringLiteral("*"), true), (QList<int>{2}));

@@ -9,6 +9,7 @@
 #include "personnel/KidemTerfiListesi.h"
 #include "personnel/VergiMatrahlari.h"
 #include "personnel/YanTablolar.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(YanKayitlarTest, SexCaptionsOfTheRelatives) {
 // ---- tax bases ----------------------------------------------------------------------------------------
 
 TEST_F(YanKayitlarTest, TheMonthsBasesComeFromEverySourceOfThatMonth) {
-  durum().AktifAy = 4;
+  mvx::test::testDonemi().Ay = 4;
   for (int ay : {1, 2, 3, 4}) ekle(kisi(5, ay, s("A"), s("B")));
   PersonelYaz(bordro(), [] {
     PersonelGenel k;
@@ -140,7 +141,7 @@ TEST_F(YanKayitlarTest, TheMonthsBasesComeFromEverySourceOfThatMonth) {
 }
 
 TEST_F(YanKayitlarTest, OnlyTheChangedMonthsAreWrittenAndTheYearlyBaseIsTheTotalBeforeTheMonth) {
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   for (int ay : {1, 2, 3}) ekle(kisi(6, ay, s("A"), s("B")));
   bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 11 WHERE Per_Ay = 1"));
   MatrahTablosu t = MatrahlariOku(durum().donem, 6);
@@ -158,7 +159,7 @@ TEST_F(YanKayitlarTest, OnlyTheChangedMonthsAreWrittenAndTheYearlyBaseIsTheTotal
 // Number 7 was another person's in January and February: March's holder sees nothing of those
 // months and can type no extra base into them.
 TEST_F(YanKayitlarTest, TheMonthsOfAnEarlierHolderOfTheNumberAreNoneOfTheNewcomers) {
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   for (int ay : {1, 2}) {
     PersonelGenel k = kisi(7, ay, s("Ali"), s("Kaya"));
     k.Per_TcKimlikNo = s("11111111110");
@@ -178,14 +179,14 @@ TEST_F(YanKayitlarTest, TheMonthsOfAnEarlierHolderOfTheNumberAreNoneOfTheNewcome
 
 TEST_F(YanKayitlarTest, ADifferencePeriodShowsTheMonthsUpToItsCalendarMonth) {
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Kacinci) VALUES (5, 1, 1)"));
-  durum().AktifAy = 13;
+  mvx::test::testDonemi().Ay = 13;
   EXPECT_EQ(MatrahlariOku(durum().donem, 1).sonAy, 5);
 }
 
 // ---- service increase -----------------------------------------------------------------------------------
 
 TEST_F(YanKayitlarTest, OneRowPerPersonUnderTheLatestName) {
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   ekle(kisi(1, 1, s("Ali"), s("Veli")));
   ekle(kisi(1, 2, s("Ali"), s("Kaya")));   // renamed
   ekle(kisi(1, 4, s("Ali"), s("Sonra")));  // after the active month
@@ -222,7 +223,7 @@ TEST_F(YanKayitlarTest, PersonsDueASeniorityPromotionFromThe15thOfThePreviousMon
   plan(4, "15.03.2026");
   plan(5, "20.12.2025");
   plan(6, "bozuk");
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   QList<int> mart;
   for (const KidemTerfiSatiri& r : KidemTerfiListesi(durum().donem)) mart << r.siraNo;
   EXPECT_EQ(mart, (QList<int>{2, 3}));
@@ -231,11 +232,11 @@ TEST_F(YanKayitlarTest, PersonsDueASeniorityPromotionFromThe15thOfThePreviousMon
   EXPECT_EQ(ilk.kidemTarihi, s("15.02.2026"));
   EXPECT_EQ(ilk.fiiliTarihi, s("__.__.____"));
   // January's window runs from 15 December of the previous year.
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   QList<int> ocak;
   for (const KidemTerfiSatiri& r : KidemTerfiListesi(durum().donem)) ocak << r.siraNo;
   EXPECT_EQ(ocak, QList<int>{5});
-  durum().AktifAy = 13;
+  mvx::test::testDonemi().Ay = 13;
   EXPECT_TRUE(KidemTerfiListesi(durum().donem).isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "promotions/ArKidemAylikList.h"
 #include "promotions/KidemListesi.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class KidemListesiTest : public mvx::test::TerfiVeritabani {
   void SetUp() override {
     TerfiVeritabani::SetUp();
     ay(5, {{"Sb_Kurum_Saymanlik_Adi", "Çankaya Malmüdürlüğü"}});  // coefficient 0.5, seniority points 20
-    durum().donem.KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
   }
   void kisiEkle(int no, const QString& ad, QVariantMap ek = {}) const {
     QVariantMap v{{"Per_Ad", ad}, {"Per_Soyad", QStringLiteral("Kaya")}, {"Per_Gorev", QStringLiteral("Öğretmen")},

@@ -11,6 +11,7 @@
 #include "promotions/TerfiListesi.h"
 #include "TerfiBelgesi.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ TEST_F(TerfiListesiTest, FortyFiveLinesMakeABlockOf41AndOneOf4EachOnItsOwnPage) 
     terfili(no, QStringLiteral("Kişi%1").arg(no), QStringLiteral("Şahin"));
     anaPlan(no, QStringLiteral("H"));
   }
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
-  durum().donem.KurumAdi = durum().AktifKurumAdi;
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+  mvx::test::testDonemi().KurumAdi = durum().AktifKurumAdi;
   TerfiListesi l(durum().donem);
   l.personelYukle();
   const std::unique_ptr<rpt::Report> r = l.calistir(ilerleme);
@@ -188,7 +189,7 @@ TEST_F(TerfiListesiTest, APrintedListMatchesItsReviewedPages) {
   terfili(2, QStringLiteral("Gülşen"), QStringLiteral("Öztürk"));
   anaPlan(2, QStringLiteral("T"), {{"Per_FarkliTerfiVar", 1}, {"Per_Terfi_Kodu2", "K"},
                                    {"Per_Terfi_Tar_Kidem2", "01.03.2024"}, {"Per_YKidemYili2", 12}});
-  durum().donem.KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
   TerfiListesi l(durum().donem);
   l.personelYukle();
   const std::unique_ptr<rpt::Report> r = l.calistir(ilerleme);
@@ -224,10 +225,10 @@ class KrmTerfiListesiTest : public TerfiListesiTest {
  protected:
   void SetUp() override {
     TerfiListesiTest::SetUp();
-    durum().AktifKurumNo = 1;
-    durum().AktifKurumAdi = QStringLiteral("SEÇİLİ OKUL");
-    durum().donem.KurumNo = 1;
-    durum().donem.KurumAdi = durum().AktifKurumAdi;
+    mvx::test::testDonemi().KurumNo = 1;
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("SEÇİLİ OKUL");
+    mvx::test::testDonemi().KurumNo = 1;
+    mvx::test::testDonemi().KurumAdi = durum().AktifKurumAdi;
     const std::pair<int, const char*> okullar[] = {{2, "B OKULU"}, {3, "C OKULU"}, {4, "A OKULU"}};
     for (const auto& [no, ad] : okullar)
       satir(sabit(), QStringLiteral("Okullar"), {{"OkulNo", no}, {"OkulAdi", QString::fromUtf8(ad)}, {"GorevGrubu", 1}});

@@ -8,6 +8,7 @@
 #include "promotions/TerfiOnayListesi.h"
 #include "TerfiBelgesi.h"
 #include "platform/report/LayoutCheck.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class TerfiOnayListesiTest : public mvx::test::TerfiVeritabani {
  protected:
   void SetUp() override {
     TerfiVeritabani::SetUp();
-    durum().donem.KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
   }
   // A person of the month with a plan whose start dates are given (a null date is Null).
   void kisiVePlan(int no, const QString& ad, const QDate& fiili, const QDate& emekli = {},

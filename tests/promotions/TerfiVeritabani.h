@@ -11,6 +11,7 @@
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
 #include "support/TestDegerleri.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -22,13 +23,13 @@ class TerfiVeritabani : public SablonluProgram {
     bordro().execute(QStringLiteral("DELETE FROM Sabit_UnvanTazminat_Bilgileri"));
     bordro().execute(QStringLiteral("DELETE FROM Sabit_Lojman_Tazminatlari"));
     sabit().execute(QStringLiteral("DELETE FROM TerfiKatsayilari"));
-    durum().CalismaYili = QStringLiteral("2024");
-    durum().AktifGorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     aktifAy(5);
   }
   void aktifAy(int ay) {
-    durum().AktifAy = ay;
-    durum().CalismaTarihi = QDate(2024, std::min(ay, 12), 1).addMonths(1).addDays(-1);
+    mvx::test::testDonemi().Ay = ay;
+    mvx::test::testDonemi().CalismaTarihi = QDate(2024, std::min(ay, 12), 1).addMonths(1).addDays(-1);
   }
   void satir(const db::Database& db, const QString& tablo, const QVariantMap& sutunlar) const {
     tabloyaSatirEkle(db, tablo, sutunlar);

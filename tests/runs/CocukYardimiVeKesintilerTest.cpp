@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestDonemi.h"
 #include "HesapVerisi.h"
 
 using namespace runstest;
@@ -18,9 +19,9 @@ class CocukYardimiVeKesintiler : public HesapTesti {
   // month `ay` of that year.
   void yilinVeritabani(int yil, int ay) {
     yeniVeritabani(yil);
-    durum().CalismaYili = QString::number(yil);
-    durum().AktifAy = ay;
-    durum().CalismaTarihi = QDate(yil, ay, 1).addMonths(1).addDays(-1);
+    mvx::test::testDonemi().CalismaYili = QString::number(yil);
+    mvx::test::testDonemi().Ay = ay;
+    mvx::test::testDonemi().CalismaTarihi = QDate(yil, ay, 1).addMonths(1).addDays(-1);
   }
   void sabitYaz(const QString& atamalar, int ay) const {
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET %1 WHERE Sb_Ay = ?").arg(atamalar), {ay});
@@ -139,7 +140,7 @@ TEST_F(CocukYardimiVeKesintiler, TheRunNamesTheCivilServantsWhoseTitleHasNoHards
   const int ay = kAy;
   satir(bordro(), QStringLiteral("Sabit_UnvanTazminat_Bilgileri"),
         {{"Sb_Ay", ay}, {"Sb_Unvan", "Öğretmen"}, {"Sb_Taz_Sira", 2}, {"Sb_Derece", 1}, {"Sb_Puan", 800}});
-  durum().donem.GorevGrubu = QStringLiteral("1");
+  mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
   satir(sabit(), QStringLiteral("GorevTanimlari"),
         {{"GorevGrubu", 1}, {"GorevKodu", "Müdür"}, {"GorevTanimi", "Müdür"}, {"IsGucluguZammiPuani", 900},
          {"EkOdemeGostergesi", 40}});

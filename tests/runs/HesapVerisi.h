@@ -15,6 +15,7 @@
 #include "schema/VeriKontrolu.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace runstest {
 
@@ -39,9 +40,9 @@ class HesapTesti : public mvx::test::SablonluProgram {
 
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = kAy;
-    durum().CalismaTarihi = QDate(kYil, kAy, 31);
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().Ay = kAy;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 31);
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
   }
 
   static void satir(const mvx::db::Database& db, const QString& tablo, const QVariantMap& sutunlar) {
@@ -93,7 +94,7 @@ class HesapTesti : public mvx::test::SablonluProgram {
     const QString baglanti = QString::fromLatin1(genelmodule::kBordroBaglantisi);
     mvx::db::Database::close(baglanti);
     ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
-    durum().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
+    mvx::test::testDonemi().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
     const auto r = Sema::BordroDbAcilisKontrolu(bordro(), yil, 1, klasor(), sabit());
     ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
   }

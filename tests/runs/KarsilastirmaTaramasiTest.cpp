@@ -11,6 +11,7 @@
 #include "common/VeritabaniAc.h"
 #include "runs/KarsilastirmaTaramasi.h"
 #include "runs/KurumSecimi.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ class TaramaTest : public mvx::test::SonucVeritabani {
  protected:
   void SetUp() override {
     SonucVeritabani::SetUp();
-    durum().CalismaYili = QStringLiteral("2026");
-    durum().AktifKurumAdi = QStringLiteral("BİRİNCİ OKUL");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BİRİNCİ OKUL");
     for (int no : {1, 2, 3})
       satir(sabit(), QStringLiteral("Okullar"),
             {{"OkulNo", no}, {"OkulAdi", QStringLiteral("OKUL %1").arg(no)}, {"GorevGrubu", 1}});

@@ -11,6 +11,7 @@
 #include "common/ArkaPlanIsi.h"
 #include "runs/HesapKisileri.h"
 #include "runs/HesapSonuclari.h"
+#include "support/TestDonemi.h"
 
 using namespace runstest;
 using Hesaplama::HesapTuru;
@@ -196,7 +197,7 @@ TEST_F(NormalHesap, ThePromotionMessageCountsWhenTheMonthPromotesAutomatically) 
 // Every civil servant is entitled to the extra payment: a duty without its rate pays 0,00, so the
 // report names each such person with the duty and the screen where the rate is typed.
 TEST_F(NormalHesap, TheReportNamesEachCivilServantWhoseDutyHasNoExtraPaymentRate) {
-  durum().donem.GorevGrubu = QStringLiteral("1");
+  mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
   satir(sabit(), QStringLiteral("GorevTanimlari"), {{"GorevGrubu", 1}, {"GorevKodu", "Öğretmen"}});
   satir(sabit(), QStringLiteral("GorevTanimlari"), {{"GorevGrubu", 1}, {"GorevKodu", "Müdür"}, {"EkOdemeGostergesi", 40}});
   memur(1, {{"Per_Gorev", "Öğretmen"}});
@@ -261,7 +262,7 @@ TEST_F(HesapTesti, APartialMonthPaysTheDaysGivenOfTheDaysOfTheMonth) {
   // A contract person of kind 7 paid 14 days of 31: 14 insured days; a whole month: 30.
   kisi(1, 7);
   kisi(2, 7);
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeliGeciciGosterge1 = 1000"));
   MaasHesabi::HesapIstegi i = istek(HesapTuru::Kistel, kAy, {1});
   i.odenecekGun = 14;
@@ -325,7 +326,7 @@ TEST_F(HesapTesti, TheMonthsPersonsHideLeaversOnlyWhenTheParametersAskForIt) {
   EXPECT_EQ(MaasHesabi::AyinKisileri(durum().donem, kAy).size(), 2);
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Isten_Ayrilanlar_Gozukmesin = ? WHERE Sb_Ay = ?"),
                    {true, kAy});
-  Motor::DonemNesneleriniYukle(durum().donem, DonemOlayi::KurumSecildi);
+  Motor::DonemNesneleriniYukle(mvx::test::testDonemi(), DonemOlayi::KurumSecildi);
   const auto liste = MaasHesabi::AyinKisileri(durum().donem, kAy);
   ASSERT_EQ(liste.size(), 1);
   EXPECT_EQ(liste[0].no, 1);

@@ -11,6 +11,7 @@
 #include "HesapVerisi.h"
 #include "engine/MotorSemasi.h"
 #include "runs/FarkKurulumu.h"
+#include "support/TestDonemi.h"
 
 using namespace runstest;
 using Hesaplama::HesapTuru;
@@ -47,7 +48,7 @@ class MotorSemasiTest : public HesapTesti {
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SozlesmeTutari4B = 40000, Sb_SozlesmeliGeciciGosterge2 = "
                                     "20000, Sb_CocukSayisiOtomatik = 1, Sb_Otomatik_Kidem_Terfisi = -1, "
                                     "Sb_Sozlesme_Tavani = 30000"));
-    durum().donem.GorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     satir(sabit(), QStringLiteral("GorevTanimlari"),
           {{"GorevGrubu", 1}, {"GorevKodu", "HEMŞİRE"}, {"SozlesmeliPersonelPuani", 2}, {"SozlesmeliPersonelTutari", 30000}});
     satir(sabit(), QStringLiteral("SozlesmeYilOranlari"), {{"Sira", 1}, {"Baslangic", 0}, {"Bitis", 40}, {"Oran", 100}});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestDonemi.h"
 #include "YeniYilVerisi.h"
 #include "bulk/SiraNumaralari.h"
 #include "engine/KumulatifMatrah.h"
@@ -22,8 +23,7 @@ class OncekiAylar : public YeniYilTesti {
     YeniYilTesti::SetUp();
     yeniVeritabani(2026);
     katsayilariGir(7);
-    durum().AktifAy = 7;
-    durum().donem.Ay = 7;
+    mvx::test::testDonemi().Ay = 7;
   }
   // A civil servant of months `aylar` with the identity number and name given.
   void kisiAylari(int no, const QList<int>& aylar, const QString& tc, const QString& ad, const QString& soyad) const {
@@ -131,8 +131,7 @@ TEST_F(OncekiAylar, ARenumberedPersonKeepsHerOwnEarlierMonths) {
 // ---- a year set up in its middle ----
 
 TEST_F(OncekiAylar, TheFirstMonthOfAYearWithoutEarlierMonthsNamesThePersonsWithoutAnEarlierBase) {
-  durum().AktifAy = 6;
-  durum().donem.Ay = 6;
+  mvx::test::testDonemi().Ay = 6;
   kisiAylari(1, {6}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
   kisiAylari(2, {6}, QStringLiteral("22222222222"), QStringLiteral("AYŞE"), QStringLiteral("DEMİR"));
   // Person 2's base of January-May typed on her "Vergi Matrahı" screen.

@@ -6,6 +6,7 @@
 
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -13,8 +14,8 @@ class SonucVeritabani : public SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
-    durum().CalismaYili = QStringLiteral("2025");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   }
   // A row of `tablo` with the columns given.
   static void satir(const db::Database& db, const QString& tablo, const QVariantMap& sutunlar) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestDonemi.h"
 #include "HesapVerisi.h"
 #include "common/VeritabaniAc.h"
 #include "schema/VeriKontrolu.h"
@@ -16,7 +17,7 @@ class YeniYilTesti : public HesapTesti {
     const QString baglanti = QString::fromLatin1(genelmodule::kBordroBaglantisi);
     mvx::db::Database::close(baglanti);
     ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
-    durum().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
+    mvx::test::testDonemi().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
     const auto r = Sema::BordroDbAcilisKontrolu(bordro(), yil, 1, klasor(), sabit());
     ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
   }

@@ -13,6 +13,7 @@
 #include "schema/VeriKontrolu.h"
 #include "constants/DevredilenTutarlar.h"
 #include "constants/SabitBilgileri.h"
+#include "support/TestDonemi.h"
 
 using namespace runstest;
 using Hesaplama::HesapTuru;
@@ -28,9 +29,9 @@ class YillikDegerler : public HesapTesti {
   // A database of year `yil` made as above, worked in as that year's.
   void yilinVeritabani(int yil, int ay) {
     yeniVeritabani(yil);
-    durum().CalismaYili = QString::number(yil);
-    durum().CalismaTarihi = QDate(yil, ay, 1).addMonths(1).addDays(-1);
-    durum().AktifAy = ay;
+    mvx::test::testDonemi().CalismaYili = QString::number(yil);
+    mvx::test::testDonemi().CalismaTarihi = QDate(yil, ay, 1).addMonths(1).addDays(-1);
+    mvx::test::testDonemi().Ay = ay;
   }
   std::optional<Para> sonuc(const char* sutun, int no, int ay) const {
     const QVariant v = bordro().lookup(

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include "support/TestDonemi.h"
 
 using mvx::db::ColumnDef;
 using mvx::db::ColumnType;
@@ -215,7 +216,7 @@ class TarihliDuzeltmeTest : public BordroAdimTest, public ::testing::WithParamIn
 TEST_P(TarihliDuzeltmeTest, KeyOnTheDatabaseYear) {
   const auto& p = GetParam();
   k.yil = p.yil;
-  durum().CalismaYili = QStringLiteral("2006");  // the login's working year plays no part
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2006");  // the login's working year plays no part
   Sema::EkDersVeSozlesmeliAlanlari(k);
   Sema::SendikaYardimiVeAsgariUcretAlanlari(k);
   EXPECT_EQ(Deger(QStringLiteral("Sb_SendikaYardimi"), 4), p.sendikaNisan);

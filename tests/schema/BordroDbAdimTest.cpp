@@ -8,6 +8,7 @@
 #include "support/FileTestSupport.h"
 
 #include <QFile>
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(BordroDbAdimTest, OzelKesintilerVeritabanininSonAyinaYazilirVeRaporlanir)
              "CREATE TABLE Personel_OzelKesinti (Per_Sira_No LONG, Per_Ozel_Kes_No SHORT, "
              "Per_OzelKesinti_Turu TEXT(50) COLLATE TR);"
              "INSERT INTO Personel_OzelKesinti VALUES (1, 1, 'Kira'); INSERT INTO Personel_OzelKesinti VALUES (1, 2, 'Yemek')");
-  durum().AktifAy = 9;  // the login's month belongs to another year: not used
+  mvx::test::testDonemi().Ay = 9;  // the login's month belongs to another year: not used
   ikiKez(B::OzelKesintiAyi);
   EXPECT_EQ(deger(k_.db, "SELECT group_concat(Per_Ay) FROM Personel_OzelKesinti").toString(), "5,5");
   // A note for the user, no failure: the check's version is still recorded.
@@ -252,7 +253,7 @@ TEST_F(BordroDbAdimTest, NakitFisiImzaDosyasiAktifAyinSabitlerindenAlinir) {
   k_.db.execute("INSERT INTO Sabit_Bilgiler (Sb_Ay, Sb_Tahakkuk_Adi, Sb_Tahakkuk_Soyadi, Sb_Tahakkuk_Unvani, "
                 "Sb_Ita_Adi_Soyadi, Sb_Ita_Unvani, Sb_Saymanlik_Adi, Sb_Saymanlik_Unvani) "
                 "VALUES (3, ' Ali ', 'Kaya', 'Memur', 'Can Er', 'Müdür', 'Ece Ak', 'Sayman')");
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   B::Yapi y(k_.db);
   B::NakitFisiImzaDosyasiOlustur(k_, y);
   const QList<QByteArray> satirlar = readBytes(yol(QStringLiteral("NKFS1.INI"))).split('\n');

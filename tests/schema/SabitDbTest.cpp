@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include "VeritabaniDokumu.h"
+#include "support/TestDonemi.h"
 
 namespace s2test {
 
@@ -389,7 +390,7 @@ TEST_F(SabitDbTest, SablonIkinciKontroldenDegismedenCikar) {
   Database::closeAll();
   QFile::remove(yeni);
   ASSERT_TRUE(QFile::copy(yol(QStringLiteral("SABIT.MDX")), yeni));
-  durum().SabitDb = Database::open(QStringLiteral("SabitDb"), yeni);
+  mvx::test::testDonemi().SabitDb = Database::open(QStringLiteral("SabitDb"), yeni);
   const QString once = VeritabaniDokumu(db());
   EXPECT_TRUE(kontrol().isEmpty());
   EXPECT_EQ(VeritabaniDokumu(db()), once);
@@ -501,8 +502,8 @@ TEST_F(SabitDbTest, EkOdemeGostergesiYalniz2006GirisindeDoldurulur) {
     TearDown();
     SetUp();
     eskiDuzen();
-    durum().CalismaYili = QString::fromLatin1(c.yil);
-    durum().AktifAy = c.ay;
+    mvx::test::testDonemi().CalismaYili = QString::fromLatin1(c.yil);
+    mvx::test::testDonemi().Ay = c.ay;
     ASSERT_TRUE(kontrol().isEmpty());
     const QVariant v = Deger(db(), QStringLiteral("SELECT EkOdemeGostergesi FROM GorevTanimlari LIMIT 1"));
     if (c.beklenen.isValid())

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "support/TestDegerleri.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(Sablonlar, AProgramFolderMadeFromThemPassesTheDataCheckWithoutAChange) {
     ASSERT_TRUE(QFile::copy(sablon(kaynak), yol(s(kaynak)))) << kaynak;
   }
   const Database sabit = Database::open(s("SabitDb"), sabitYolu);
-  durum().SabitDb = sabit;
+  mvx::test::testDonemi().SabitDb = sabit;
   if (!sabit.lookup(s("SELECT 1 FROM Okullar WHERE OkulNo = 1")).isValid())
     sabit.execute(s("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'OKUL')"));
   const QStringList yerlesimler = {yerlesim(sabit), yerlesim(bordroYolu), yerlesim(raporYolu)};

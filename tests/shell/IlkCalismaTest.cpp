@@ -16,6 +16,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/Kullanicilar.h"
 #include "support/ProgramFixture.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(IlkCalismaTest, AdministratorStartsAndANewUserSeesOnlyWhatWasGranted) {
   EXPECT_TRUE(Kullanicilar::YoneticiyiHazirla(sabit));
   ASSERT_EQ(Kullanicilar::GirisYap(sabit, QStringLiteral("nuvex"), QStringLiteral("zomef"), 5, 2026).sonuc,
             GirisSonucu::Basarili);
-  durum().AktifKurumNo = 0;
+  mvx::test::testDonemi().KurumNo = 0;
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   EXPECT_TRUE(QFile::exists(yol(QStringLiteral("1/2026/BORDRO.MDB"))));
   EXPECT_EQ(durum().AktifAy, 5);

@@ -4,14 +4,14 @@
 // then each such screen shows the new month.
 
 #include "common/CalismaDonemi.h"
-#include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "shell/AyDegisimi.h"
 
 namespace mvx::test {
 
 // True when the month changed (false: a screen's question was answered Cancel).
 inline bool anaPencereAyi(int ay) {
-  return Kabuk::AyiDegistir([ay] { CalismaDonemi::AyDegistir(durum().donem, ay); });
+  return Kabuk::AyiDegistir([ay] { ProgramDonemi::AyDegistir(ay); });
 }
 
 }  // namespace mvx::test

@@ -4,6 +4,7 @@
 
 #include "common/Metinler.h"
 #include "platform/db/Database.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -15,11 +16,12 @@ void ProgramFixture::SetUp() {
   answers_ = std::make_unique<mvx::ui::ScriptedAnswerer>();
 
   Durum& d = durum();
-  d.ProgramYolu = QDir::cleanPath(dir_->path());
-  d.AktifKurumNo = kKurumNo;
-  d.CalismaYili = QString::number(kYil);
-  d.AktifAy = 1;
-  d.CalismaTarihi = QDate(kYil, 1, 31);
+  Donem& donem = mvx::test::testDonemi();
+  donem.ProgramYolu = QDir::cleanPath(dir_->path());
+  donem.KurumNo = kKurumNo;
+  donem.CalismaYili = QString::number(kYil);
+  donem.Ay = 1;
+  donem.CalismaTarihi = QDate(kYil, 1, 31);
   d.AktifKullanici = QStringLiteral("nuvex");
   d.ParaBirimiAdi = QStringLiteral("TL");
   d.KurusBirimiAdi = QStringLiteral("Krş");
@@ -27,9 +29,9 @@ void ProgramFixture::SetUp() {
 
   const QString bordroKlasoru = QStringLiteral("%1/%2/%3").arg(d.ProgramYolu).arg(kKurumNo).arg(kYil);
   ASSERT_TRUE(QDir().mkpath(bordroKlasoru));
-  d.SabitDb = mvx::db::Database::open(QStringLiteral("SabitDb"), d.ProgramYolu + QStringLiteral("/SABIT.MDB"),
+  donem.SabitDb = mvx::db::Database::open(QStringLiteral("SabitDb"), d.ProgramYolu + QStringLiteral("/SABIT.MDB"),
                                       mvx::db::OpenMode::Create);
-  d.BordroDb = mvx::db::Database::open(QStringLiteral("BordroDb"), bordroKlasoru + QStringLiteral("/BORDRO.MDB"),
+  donem.BordroDb = mvx::db::Database::open(QStringLiteral("BordroDb"), bordroKlasoru + QStringLiteral("/BORDRO.MDB"),
                                        mvx::db::OpenMode::Create);
 }
 

@@ -9,6 +9,7 @@
 #include "schema/Sablonlar.h"
 #include "schema/VeriYukle.h"
 #include "schema/YillikSabitler.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -58,8 +59,8 @@ void SablonluProgram::SetUp() {
   const QString sabitYolu = yol(QStringLiteral("SABIT.MDB"));
   ASSERT_TRUE(kopyala(QStringLiteral("SABIT.MDX"), sabitYolu));
   ASSERT_TRUE(bordroKopyala(bordroYolu()));
-  durum().SabitDb = db::Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), sabitYolu);
-  durum().BordroDb = db::Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu());
+  mvx::test::testDonemi().SabitDb = db::Database::open(QString::fromLatin1(genelmodule::kSabitBaglantisi), sabitYolu);
+  mvx::test::testDonemi().BordroDb = db::Database::open(QString::fromLatin1(genelmodule::kBordroBaglantisi), bordroYolu());
   genelmodule::SablonKlasorleriniAyarla(QStringList{sablonKlasoru()});
 }
 

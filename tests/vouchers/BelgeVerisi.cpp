@@ -6,6 +6,7 @@
 #include "platform/report/Export.h"
 #include "platform/io/LineFile.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace belgetest {
 
@@ -37,9 +38,9 @@ void BelgeTesti::SetUp() {
   SablonluProgram::SetUp();
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
-  durum().AktifAy = kAy;
-  durum().CalismaTarihi = QDate(kYil, kAy, 30);
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  mvx::test::testDonemi().Ay = kAy;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 30);
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
   // The promotion results as the promotion runs store them, with their year.
   sutunlarEkle(bordro(), QStringLiteral("Personel_Terfii"),
                {"Per_Tutar", "Per_Sozlesme_Tutari", "Per_EkTutar", "Per_KidemTutar", "Per_Terfii_Lojman",

@@ -4,6 +4,7 @@
 
 #include "platform/db/Schema.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace fistest {
 
@@ -37,9 +38,9 @@ void FisTesti::SetUp() {
   SablonluProgram::SetUp();
   bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
   sabit().execute(QStringLiteral("PRAGMA synchronous = OFF"));
-  durum().AktifAy = kAy;
-  durum().CalismaTarihi = QDate(kYil, kAy, 30);
-  durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+  mvx::test::testDonemi().Ay = kAy;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 30);
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
   eksikSutunlariEkle(bordro());
   sabitSutunlariEkle(sabit());
 }

@@ -19,6 +19,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "vouchers/AR_Harcama_Talimati.h"
 #include "vouchers/HarcamaTalimati.h"
+#include "support/TestDonemi.h"
 
 namespace harcamatalimati_testleri {
 
@@ -339,8 +340,8 @@ TEST_F(HarcamaTalimatiTest, DifferencePeriodsAndPromotionsOfTheWorkingYear) {
 
 TEST_F(HarcamaTalimatiTest, ExtraLessonsOfThePeriodsSeparatePart) {
   // July of a 15th-to-14th year: its June part (98) counts only when the period asks for two parts.
-  durum().AktifAy = 7;
-  durum().CalismaTarihi = QDate(kYil, 7, 31);
+  mvx::test::testDonemi().Ay = 7;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 7, 31);
   kisi(1, QStringLiteral("AYŞE"), QStringLiteral("ÖZTÜRK"), {{"Per_Ucretli", 2}}, 7);
   sabitAyarla({{"Sb_SSKAylikHesapla", 0}}, 7);
   ekDers(1, 7, {{"TahakkukToplami", 100.0}});
@@ -360,8 +361,8 @@ TEST_F(HarcamaTalimatiTest, ExtraLessonsOfThePeriodsSeparatePart) {
     EXPECT_EQ(h->toplamlar().TAHAKKUK_TOPLAMI, tl("140"));
   }
   // June is never a split month: its 98 row is not read as its own.
-  durum().AktifAy = kAy;
-  durum().CalismaTarihi = QDate(kYil, kAy, 30);
+  mvx::test::testDonemi().Ay = kAy;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 30);
   sabitAyarla({{"Sb_SSKAylikHesapla", 0}}, kAy);
   Module_EkDers::DonemSatiriYaz(bordro(), kAy, d, true);
   ekDers(1, kAy, {{"TahakkukToplami", 100.0}});

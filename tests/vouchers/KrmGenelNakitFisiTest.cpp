@@ -8,6 +8,7 @@
 #include "FisVerisi.h"
 #include "common/ListeIlerleme.h"
 #include "vouchers/KrmGenelNakitFisi.h"
+#include "support/TestDonemi.h"
 
 namespace krmgenelnakitfisi_testleri {
 
@@ -23,7 +24,7 @@ class KrmNakitFisi : public fistest::FisTesti {
     for (const auto& [no, ad] : okullar)
       fistest::satirEkle(sabit(), QStringLiteral("Okullar"),
                          {{"OkulNo", no}, {"OkulAdi", QString::fromLatin1(ad)}, {"GorevGrubu", 1}});
-    durum().AktifKurumAdi = QStringLiteral("C OKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("C OKULU");
     sendikaTanimla(QStringLiteral("EĞİTİM-SEN"), QStringLiteral("03010203"));
     kurumVerisi(bordro(), 1, 1000);
     for (int no : {2, 3}) {

@@ -13,6 +13,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "vouchers/GenelNakitFisi.h"
 #include "vouchers/NakitFisiYazdirma.h"
+#include "support/TestDonemi.h"
 
 namespace nakitfisidengesi_testleri {
 
@@ -37,7 +38,7 @@ class NakitFisiDengesi : public fistest::FisTesti {
     kisiEkle(4, QStringLiteral("İLKNUR"), QStringLiteral("DOĞAN"), {{"Per_Ucretli", 7}});
     kisiEkle(5, QStringLiteral("GÜLŞEN"), QStringLiteral("ÜNAL"), {{"Per_Ucretli", 2}});
     // A contract civil servant paid by the duty's amount.
-    durum().AktifGorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     fistest::satirEkle(sabit(), QStringLiteral("GorevTanimlari"),
                        {{"GorevGrubu", 1}, {"GorevSiraNo", 1}, {"GorevKodu", QStringLiteral("Öğretmen")},
                         {"GorevTanimi", QStringLiteral("Öğretmen")}, {"SozlesmeliPersonelTutari", 35000.0}});

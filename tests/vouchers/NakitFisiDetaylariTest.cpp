@@ -4,6 +4,7 @@
 
 #include "FisVerisi.h"
 #include "vouchers/NakitFisiDetaylari.h"
+#include "support/TestDonemi.h"
 
 namespace nakitfisidetaylari_testleri {
 
@@ -93,7 +94,7 @@ TEST_F(NakitFisiDetaylari, CompaniesTakeTheirCodesAndAnUnknownCompanyKeepsItsAmo
 // row of that month, under the company of the active month's personnel row.
 TEST_F(NakitFisiDetaylari, TheSeparatePartOfAnExtraLessonPeriodIsMatchedPersonByPerson) {
   besSirketi(3, QStringLiteral("ÖRNEK EMEKLİLİK"), QStringLiteral("333"), {1, 2, 3, 4});
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"), {{"Per_BES_Sirketi", 3}}, 1);
   kisiEkle(2, QStringLiteral("AYŞE"), QStringLiteral("ÇELİK"), {{"Per_BES_Sirketi", 3}}, 1);
   ekDersEkle(1, 99, {{"BireyselEmeklilikKesintisi", 12.00}});

@@ -7,6 +7,7 @@
 #include "FisVerisi.h"
 #include "engine/ClsGenelParametreler.h"
 #include "vouchers/NakitFisiPersoneli.h"
+#include "support/TestDonemi.h"
 
 namespace nakitfisipersoneli_testleri {
 
@@ -15,7 +16,7 @@ using namespace NakitFisi;
 class NakitFisiPersoneli : public fistest::FisTesti {
  protected:
   void parametreler(int ay) {
-    durum().donem.GenelParametreler = std::make_shared<ClsGenelParametreler>(bordro(), ay);
+    mvx::test::testDonemi().GenelParametreler = std::make_shared<ClsGenelParametreler>(bordro(), ay);
   }
   static QList<int> nolar(const QList<PersonelSatiri>& l) {
     QList<int> n;
@@ -27,7 +28,7 @@ class NakitFisiPersoneli : public fistest::FisTesti {
 // January without the monthly insurance calculation: the pay window starts on 15 December of the
 // year before; a leaver of that day or without a date is listed, one of the day before is not.
 TEST_F(NakitFisiPersoneli, LeaversBeforeTheWindowAreLeftOutWhenTheMonthHidesThem) {
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   sabitAyarla({{"Sb_Isten_Ayrilanlar_Gozukmesin", true}, {"Sb_SSKAylikHesapla", false}}, 1);
   kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("KAYA"),
            {{"Per_Kadro_Durumu", QStringLiteral("02-Emekli")}, {"Per_Islem_Tarihi", QDate(kYil - 1, 12, 14)}}, 1);

@@ -12,6 +12,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "vouchers/NakitFisiYazdirma.h"
 #include "vouchers/actGenelNakitFisi.h"
+#include "support/TestDonemi.h"
 
 namespace nakitfisiyazdirma_testleri {
 
@@ -220,7 +221,7 @@ TEST_F(OdemeEmri, TheAllowanceLineOnlyForMonthsUnderTheEarlierRules) {
   EXPECT_FALSE(y.has(QStringLiteral("lblTL4")));
   mvx::test::BelgeyiDenetle(yeni);
 
-  durum().CalismaYili = QStringLiteral("2021");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   NakitFisiBaskisi eskiBaski = baski(3);
   eskiBaski.ogi = tl("25.00");
   eskiBaski.odenecek -= tl("25.00");

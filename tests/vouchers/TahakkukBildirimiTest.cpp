@@ -12,6 +12,7 @@
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
 #include "vouchers/TahakkukBildirimi.h"
+#include "support/TestDonemi.h"
 
 namespace tahakkukbildirimi_testleri {
 
@@ -21,8 +22,8 @@ using namespace TahakkukBildirimi;
 class TahakkukBildirimiTest : public belgetest::BelgeTesti {
  protected:
   void ay(int a) {
-    durum().AktifAy = a;
-    durum().CalismaTarihi = QDate(kYil, a, 1).addMonths(1).addDays(-1);
+    mvx::test::testDonemi().Ay = a;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, a, 1).addMonths(1).addDays(-1);
   }
   void onbes(bool acik) {
     for (int a = 1; a <= 12; ++a) sabitAyarla({{"Sb_SSKAylikHesapla", acik ? 0 : -1}}, a);
@@ -158,7 +159,7 @@ TEST_F(TahakkukBildirimiTest, TheSeparatePartOfTheExtraLessons) {
 
 TEST_F(TahakkukBildirimiTest, ADifferencePeriodIsRefused) {
   ay(6);
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   try {
     hesapla();
     FAIL();

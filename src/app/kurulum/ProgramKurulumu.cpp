@@ -11,6 +11,7 @@
 #include "common/Okuyucular.h"
 #include "common/DonemKancalari.h"
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "common/ekran/Komut.h"
 #include "constants/ekran/SabitEkranlari.h"
@@ -104,13 +105,13 @@ void KancalariKur() {
 
   // A save of the allowance names refreshes the names of the period in force at once.
   SabitTanimlar::TazminatListesiKancasiKaydet([](const SabitTanimlar::TazminatListeleri& l) {
-    Donem& d = durum().donem;
+    const Donem& d = durum().donem;
     auto adlar = d.Adlar ? std::make_shared<MGenel::AyAdlari>(*d.Adlar) : std::make_shared<MGenel::AyAdlari>();
     for (int i = 0; i < MGenel::kTazminatSayisi; ++i) {
       adlar->TazminatAdlari[size_t(i)] = i < l.adlar.size() ? l.adlar.at(i) : QString();
       adlar->TazminatTipleri[size_t(i)] = i < l.tipler.size() ? l.tipler.at(i) : QString();
     }
-    d.Adlar = std::move(adlar);
+    ProgramDonemi::AdlariAyarla(std::move(adlar));
   });
 
   // The lists the bulk listings print, by catalogue row.

@@ -20,6 +20,22 @@
 
 using Yedek::Tur;
 
+namespace {
+
+// The calendar month worked, which names the month-end backup: a difference period's is the month
+// it belongs to (else the month of the working date, as when its database is closed).
+int calisilanAy(const Donem& d) {
+  if (d.Ay >= 1 && d.Ay <= 12) return d.Ay;
+  try {
+    if (d.BordroDb.isOpen()) return TakvimAyi(d);
+  } catch (const std::exception&) {
+    // the month of the working date below
+  }
+  return d.CalismaTarihi.isValid() ? d.CalismaTarihi.month() : 0;
+}
+
+}  // namespace
+
 Frm_YedekAlma::Frm_YedekAlma(const EkranIstegi& istek, QWidget* parent) : YedekFormu(istek, false, parent) {
   setObjectName(kAd);
   setWindowTitle(genelmodule::FormCaption(QStringLiteral("BİLGİLERİN YEDEKLENMESİ")));
@@ -72,10 +88,11 @@ void Frm_YedekAlma::cmdYedekAl_Click(int indeks) {
   istek.programYolu = d.ProgramYolu;
   istek.kurumNo = d.AktifKurumNo;
   istek.calismaYili = d.CalismaYili.trimmed().toInt();
+  istek.calismaAyi = calisilanAy(d.donem);
   istek.tur = *tur_;
   istek.slot = indeks;
   istek.simdi = QDateTime::currentDateTime();
-  const QString ad = Yedek::BuildBackupName(istek.tur, istek.kurumNo, indeks, istek.simdi.date());
+  const QString ad = Yedek::BuildBackupName(istek.tur, istek.kurumNo, indeks, istek.calismaAyi, istek.simdi.date());
   Lbl_Gun_->setText(ad);
   backupName_ = ad + QStringLiteral(".ZIP");
   EnableControls(false);

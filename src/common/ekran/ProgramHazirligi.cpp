@@ -4,6 +4,7 @@
 
 #include "common/BolgeselAyarlar.h"
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/ProgramKlasoru.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/ProgramLook.h"
@@ -21,7 +22,7 @@ bool programiHazirla(const QString& uygulamaAdi) {
     mvx::ui::error(*hata, uygulamaAdi);
     return false;
   }
-  durum().ProgramYolu = klasor;
+  ProgramDonemi::KlasorAyarla(klasor);
   girisDonemiBirak(girisDonemiSec(QApplication::arguments()));
   yarimKalanlariTemizle(klasor);
   return true;

@@ -1,6 +1,7 @@
 #include "common/ekran/VeritabaniAcma.h"
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/VeritabaniAc.h"
 #include "platform/message/MessageService.h"
 
@@ -14,11 +15,10 @@ QString klasorSonuSiz(QString yol) {
 }  // namespace
 
 bool OpenSabitDb() {
-  Durum& d = durum();
-  d.ProgramYolu = klasorSonuSiz(d.ProgramYolu);
+  ProgramDonemi::KlasorAyarla(klasorSonuSiz(durum().ProgramYolu));
   CloseSabitDb();
   try {
-    d.SabitDb = SabitDbAc(d.ProgramYolu);
+    ProgramDonemi::SabitDbAyarla(SabitDbAc(durum().ProgramYolu));
     return true;
   } catch (const VeritabaniAcmaHatasi& e) {
     mvx::ui::error(e.mesaj());
@@ -27,9 +27,6 @@ bool OpenSabitDb() {
 }
 
 bool OpenBordroDb() {
-  Durum& d = durum();
-  if (d.AktifKurumNo == 0) d.AktifKurumNo = 1;
-  if (d.CalismaTarihi.isValid()) d.CalismaYili = QString::number(d.CalismaTarihi.year());
   const auto tekrar = [](const QString& neden) {
     mvx::ui::MessageRequest istek;
     istek.text = QStringLiteral("Kurumun Bordro Bilgilerini Okurken Hata Oluştu\n") + neden;
@@ -39,7 +36,7 @@ bool OpenBordroDb() {
     return mvx::ui::showMessage(istek) == mvx::ui::Answer::Retry;
   };
   try {
-    BordroDbAc(d.donem, QString::fromLatin1(kBordroBaglantisi), true, tekrar);
+    ProgramDonemi::BordroDbAc(QString::fromLatin1(kBordroBaglantisi), true, tekrar);
     return true;
   } catch (const VeritabaniAcmaHatasi&) {
     CloseBordroDb();

@@ -21,6 +21,7 @@
 
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/Hata.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Komut.h"
@@ -1187,7 +1188,7 @@ void Form_Sabit::KurumAdiGuncelle() {
   try {
     if (durum().SabitDb.execute(QStringLiteral("UPDATE Okullar SET OkulAdi = ? WHERE OkulNo = ?"),
                                 {ad, durum().AktifKurumNo}) > 0)
-      durum().AktifKurumAdi = ad;
+      ProgramDonemi::KurumAdiAyarla(ad);
   } catch (const mvx::db::DbError&) {
     // The name is a convenience of this screen: a failure leaves the stored name.
   }
@@ -1267,7 +1268,7 @@ bool Form_Sabit::KAYITET() {
       yuklenen_ = Sabitler::AyGorunumuOku(bordro, sabit, durum().AktifKurumNo, ay_);
       bosYillikDegerleriGoster();
     } catch (const std::exception& e) {
-      durum().AktifKurumAdi = eskiAd;
+      ProgramDonemi::KurumAdiAyarla(eskiAd);
       kurumAdiDegisti_ = false;
       mvx::ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi; ayın bilgileri değişmedi.\n%1")
                          .arg(QString::fromUtf8(e.what())),
@@ -1302,7 +1303,7 @@ void Form_Sabit::AyDegistir(int ay) {
   if (!Kabuk::AyiDegistir([this, ay] {
         ButonPasif();
         SabitBilgileriOku(ay);
-        CalismaDonemi::AyiAyarla(durum().donem, ay);
+        ProgramDonemi::AyiAyarla(ay);
         ButonAktif();
         KayitPasif();
         donemNesneleriniYenile();

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/Metinler.h"
 #include "constants/SabitKodlamalari.h"
 #include "constants/SabitKurumAktar.h"
@@ -598,7 +599,7 @@ bool Frm_SabitBilgilerSGK::BilgileriKaydet(int ay) {
     if (!k) return false;
     Katsayi::AyaYaz(d.BordroDb, ay, *k);
     Katsayi::KurumBilgileriYaz(d.SabitDb, d.AktifKurumNo, txtKurumAdi_->text(), txtMebOkulKodu_->text());
-    d.AktifKurumAdi = txtKurumAdi_->text().trimmed();
+    ProgramDonemi::KurumAdiAyarla(txtKurumAdi_->text().trimmed());
   } catch (const std::exception& e) {
     ui::error(QStringLiteral("Sabit bilgiler kaydedilemedi.\r\n") + hata(e), QStringLiteral("UYARI"), this);
     return false;
@@ -655,7 +656,7 @@ void Frm_SabitBilgilerSGK::aylaraAktar() {
     try {
       Katsayi::KurumBilgileriYaz(durum().SabitDb, durum().AktifKurumNo, txtKurumAdi_->text(),
                                  txtMebOkulKodu_->text());
-      durum().AktifKurumAdi = txtKurumAdi_->text().trimmed();
+      ProgramDonemi::KurumAdiAyarla(txtKurumAdi_->text().trimmed());
     } catch (const std::exception& e) {
       rapor.push_back({0, Sabitler::HedefDurumu::Hata, QStringLiteral("Kurum adı ve kodu: ") + hata(e)});
     }

@@ -180,18 +180,15 @@ frmInternetPersonelKontrol::frmInternetPersonelKontrol(const EkranIstegi& istek,
 
 frmInternetPersonelKontrol::~frmInternetPersonelKontrol() {
   calistirici_->bekle();
-  secileniGeriYukle();
+  gezintiyiBirak();
   mvx::db::Database::close(kStagingBaglantisi);
   durum().TopluKurumModu = eskiTopluKurumModu_;
 }
 
 void frmInternetPersonelKontrol::bekle() { calistirici_->bekle(); }
 
-void frmInternetPersonelKontrol::secileniGeriYukle() {
-  // Only a period this screen put in force is taken back: closed after a change of the working
-  // period, it must not bring back the period it was opened on.
-  if (baskaKurumda_) durum().donem = secili_;
-  baskaKurumda_ = false;
+void frmInternetPersonelKontrol::gezintiyiBirak() {
+  gezinti_.reset();
   mvx::db::Database::close(kBordroBaglantisi);
   yukluKurumId_ = 0;
 }
@@ -225,7 +222,7 @@ void frmInternetPersonelKontrol::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  secileniGeriYukle();
+  gezintiyiBirak();
   QDialog::closeEvent(event);
 }
 
@@ -241,7 +238,7 @@ void frmInternetPersonelKontrol::KurumListesiniDoldur() {
     Command1_->setEnabled(false);
     return;
   }
-  secileniGeriYukle();
+  gezintiyiBirak();
   Komut::Calistir(kAd + QStringLiteral(":KurumListesiniDoldur"), [&] {
     mebNotu_ = WebBordro::EslesmeyenKurumlarMetni(
         WebBordro::EslesmeyenKurumlar(secili_.ProgramYolu, WebBordro::MebKodlari::oku(secili_.SabitDb)));
@@ -283,16 +280,14 @@ void frmInternetPersonelKontrol::PersonelListesiniDoldur(int satir) {
   const qint64 kurumId = k.text(satir, kKurumId).trimmed().toLongLong();
   QList<WebBordro::FarkliKisi> kisiler;
   const bool tamam = Komut::Calistir(kAd + QStringLiteral(":PersonelListesiniDoldur"), [&] {
-    secileniGeriYukle();
-    std::optional<Donem> d = gezintiDonemi(secili_, no, k.text(satir, kAdi).trimmed());
-    if (!d) return;
-    durum().donem = *d;
-    baskaKurumda_ = true;
+    gezintiyiBirak();
+    gezinti_ = gezintiDonemi(secili_, no, k.text(satir, kAdi).trimmed());
+    if (!gezinti_) return;
     yukluKurumId_ = kurumId;
-    kisiler = WebBordro::PersonelListesiniDoldur(staging_, kurumId, d->BordroDb, d->Ay, kodlar_);
+    kisiler = WebBordro::PersonelListesiniDoldur(staging_, kurumId, gezinti_->BordroDb, gezinti_->Ay, kodlar_);
   }, Komut::HataDavranisi::Uyari, this);
   if (!tamam) {
-    secileniGeriYukle();
+    gezintiyiBirak();
     return;
   }
   bool yeniAtamaVar = false;
@@ -314,26 +309,27 @@ void frmInternetPersonelKontrol::PersonelListesiniDoldur(int satir) {
 
 void frmInternetPersonelKontrol::FarklariGoster(int satir) {
   const Sheet& p = vspPersonel_->sheet();
-  if (calistirici_->calisiyor() || !yukluKurumId_ || satir < 1 || satir > p.maxRows()) return;
+  if (calistirici_->calisiyor() || !yukluKurumId_ || !gezinti_ || satir < 1 || satir > p.maxRows()) return;
   lstFarklar_->clear();
   const qint64 kurumId = yukluKurumId_;
   const WebBordro::FarkliKisi kisi{int(MGenel::NullToCurrency(p.text(satir, kPerNo)).wholePart()),
                                    p.text(satir, kPerAd).trimmed(), p.text(satir, kPerId).trimmed().toDouble()};
   Komut::Calistir(kAd + QStringLiteral(":FarklariGoster"), [&] {
-    lstFarklar_->addItems(WebBordro::KisiFarklari(staging_, durum().BordroDb, durum().AktifAy, kisi, kurumId, kodlar_));
+    lstFarklar_->addItems(WebBordro::KisiFarklari(staging_, gezinti_->BordroDb, gezinti_->Ay, kisi, kurumId, kodlar_));
   }, Komut::HataDavranisi::Uyari, this);
 }
 
 void frmInternetPersonelKontrol::SonucEkraniAc(int satir) {
   const Sheet& p = vspPersonel_->sheet();
-  if (calistirici_->calisiyor() || !yukluKurumId_ || satir < 1 || satir > p.maxRows()) return;
+  if (calistirici_->calisiyor() || !yukluKurumId_ || !gezinti_ || satir < 1 || satir > p.maxRows()) return;
   const qint32 no = qint32(MGenel::NullToCurrency(p.text(satir, kPerNo)).wholePart());
   if (no <= 0) return;   // a new appointment has no results in this institution
   Form_Per_Maas_Ayrinti::Istek istek;
   istek.perNo = no;
   istek.perAdiSoyadi = p.text(satir, kPerAd).trimmed();
   istek.formAdi = kAd;
-  istek.hesapAyi = durum().AktifAy;
+  istek.hesapAyi = gezinti_->Ay;
+  istek.donem = gezinti_;
   IzgaraKisiGezgini gezgin(vspPersonel_);
   istek.gezgin = &gezgin;
   Komut::Calistir(kAd + QStringLiteral(":SonucEkraniAc"), [&] {
@@ -351,7 +347,7 @@ void frmInternetPersonelKontrol::Command1_Click() {
     kurumlar << WebBordro::FarkliKurum{int(MGenel::NullToCurrency(k.text(r, kNo)).wholePart()), k.text(r, kAdi).trimmed(), 0,
                                        k.text(r, kMeb).trimmed(), k.text(r, kKurumId).trimmed().toLongLong()};
   const int secilen = yukluSatir();
-  secileniGeriYukle();
+  gezintiyiBirak();
   const Donem donem = secili_;
   auto satirlar = std::make_shared<QList<WebBordro::DegisiklikListesiSatiri>>();
   mvx::arkaplan::EsZamanliIlerleme* ilerleme = &calistirici_->ilerleme();

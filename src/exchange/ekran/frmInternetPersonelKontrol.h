@@ -2,9 +2,11 @@
 // "TOLVEK.NET'TEN GELEN BİLGİLERLE SİSTEMDEKİ BİLGİLERİN KARŞILAŞTIRILMASI": the staged
 // institutions that differ from their payroll databases, the differing persons of the selected
 // one, the changed items of the selected person, and the change list over all of them. The listing
-// and the change list run on a thread of their own; a browsed institution's period is put in force
-// on a connection of this screen's own, and the working period is in force again when it closes.
-// The program's all-institution mode is set while it is open.
+// and the change list run on a thread of their own; a browsed institution's period is this
+// screen's own value, on a connection of its own, handed to what it reads and to the result screen
+// it opens: the program's working period never changes here, so a screen open beside this one
+// keeps saving into its own institution. The program's all-institution mode is set while it is
+// open.
 
 #include <QDialog>
 #include <optional>
@@ -60,7 +62,8 @@ class frmInternetPersonelKontrol : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void secileniGeriYukle();
+  // Drops the browsed institution's period and closes its connection.
+  void gezintiyiBirak();
   // The row of the institution whose persons are listed, 0 when none.
   int yukluSatir() const;
   // The status line: the institutions left out for their MEB code, and the persons listed without
@@ -74,7 +77,7 @@ class frmInternetPersonelKontrol : public QDialog {
   // The staged id of the institution whose persons are listed; its row moves when the grid is
   // sorted.
   qint64 yukluKurumId_ = 0;
-  bool baskaKurumda_ = false;  // an institution of the list is in force instead of the working one
+  std::optional<Donem> gezinti_;  // the period of the institution whose persons are listed
   mvx::db::Database staging_;
   WebBordro::KodTablolari kodlar_;
   QString mebNotu_;

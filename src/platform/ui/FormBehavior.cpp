@@ -375,13 +375,15 @@ void FormBehavior::trackAllChanges() {
   }
 }
 
-bool FormBehavior::confirmLeave() {
+bool FormBehavior::confirmLeave() { return confirmLeave(saveQuestion_); }
+
+bool FormBehavior::confirmLeave(const MessageRequest& question) {
   if (!changed_) return true;
   if (questionNeedsWriteRight_ && !writeRight_) {
     setChanged(false);
     return true;
   }
-  switch (showMessage(saveQuestion_, form_)) {
+  switch (showMessage(question, form_)) {
     case Answer::Yes:
       if (save_ && !save_()) return false;
       setChanged(false);

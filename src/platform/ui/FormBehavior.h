@@ -139,6 +139,8 @@ class FormBehavior : public QObject {
   const MessageRequest& saveQuestion() const { return saveQuestion_; }
   // Asks the save question when there are unsaved changes. True when the form may be left.
   bool confirmLeave();
+  // The same with the question given (one that says why the form is being left).
+  bool confirmLeave(const MessageRequest& question);
   // With `only` set, leaving asks the save question only with the write right (without it
   // nothing could be saved, so the changes are dropped without a question).
   void setSaveQuestionNeedsWriteRight(bool only) { questionNeedsWriteRight_ = only; }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/ui/FormBehavior.h"
 
@@ -66,6 +67,18 @@ void fitAndCentre(QWidget* window, const QWidget* over) {
   }
 }
 
+// The window moved in so that its whole frame is in the free area (its top left corner first when
+// it is larger than the area).
+void keepOnScreen(QWidget* window) {
+  const QRect area = availableArea(window);
+  if (!area.isValid()) return;
+  const QSize frame = window->frameGeometry().size().expandedTo(window->size() + frameAllowance(window));
+  QPoint p = window->pos();
+  p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
+  p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+  if (p != window->pos()) window->move(p);
+}
+
 class FirstShow : public QObject {
  public:
   FirstShow(QWidget* window, const QWidget* over) : QObject(window), window_(window), over_(over) {}
@@ -110,6 +123,15 @@ void makePanel(QWidget* panel, const QString& title, bool closable) {
   panel->setWindowTitle(title);
   panel->setProperty(kPanelProperty, true);
   panel->setVisible(visible);
+}
+
+void placeAt(QWidget* window, const QRect& geometry) {
+  if (!window || !window->isWindow() || !geometry.isValid()) return;
+  QSize size = geometry.size().expandedTo(window->minimumSize());
+  if (const QRect area = availableArea(window); area.isValid())
+    size = size.boundedTo(area.size() - frameAllowance(window)).expandedTo(window->minimumSize());
+  window->setGeometry(QRect(geometry.topLeft(), size));
+  keepOnScreen(window);
 }
 
 bool isPanel(const QWidget* widget) { return widget && widget->property(kPanelProperty).toBool(); }

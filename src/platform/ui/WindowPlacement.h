@@ -14,12 +14,18 @@
 // button nor the fields around it. Its controls still belong to the form: the form's keys, focus
 // colour and change tracking serve them (FormBehavior), and it closes with the form.
 
+class QRect;
 class QString;
 class QWidget;
 
 namespace mvx::ui {
 
 void placeWhenShown(QWidget* window, const QWidget* over = nullptr);
+
+// Gives a window the place and size it had (a screen opened anew after a change of the period),
+// kept on the screen: no larger than the screen's free area (yet as large as its layout needs),
+// and moved in so that the whole window is visible.
+void placeAt(QWidget* window, const QRect& geometry);
 
 // The width a window needs to show its whole title on a title bar: the title in the bold
 // interface font and the room of the window icon and three title buttons. Placed windows are at

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "engine/ClsGenelParametreler.h"
+#include "common/ProgramDonemi.h"
 #include "common/Hata.h"
 #include "common/ekran/Komut.h"
 #include "engine/DonemNesneleri.h"
@@ -89,10 +91,10 @@ bool frmTerfiParametreleri::ParametreleriKaydet() {
   if (!davranis_->requireWriteRight()) return false;
   bool tamam = false;
   try {
-    Donem& d = durum().donem;
+    const Donem& d = durum().donem;
     Terfi::ParametreleriKaydet(d, p);
     // The month's general parameters reflect the stored row.
-    Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+    ProgramDonemi::GenelParametrelerAyarla(std::make_shared<const ClsGenelParametreler>(d.BordroDb, d.Ay));
     okunan_ = p;
     tamam = true;
   } catch (const std::exception& e) {

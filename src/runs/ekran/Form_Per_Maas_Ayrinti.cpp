@@ -85,10 +85,13 @@ QString tutarMetni(const Para& p) { return p.toRegionalText(2, true); }
 Form_Per_Maas_Ayrinti::Form_Per_Maas_Ayrinti(const EkranHaklari& haklar, const Istek& istek, QWidget* parent)
     : QDialog(parent),
       haklar_(haklar),
+      donem_(istek.donem),
+      baskaKurum_(istek.donem && (istek.donem->KurumNo != durum().AktifKurumNo ||
+                                  istek.donem->BordroDb.filePath() != durum().BordroDb.filePath())),
       perNo_(istek.perNo),
       perAdiSoyadi_(istek.perAdiSoyadi),
       formAdi_(istek.formAdi),
-      hesapAyi_(istek.hesapAyi > 0 ? istek.hesapAyi : durum().AktifAy),
+      hesapAyi_(istek.hesapAyi > 0 ? istek.hesapAyi : donem().Ay),
       ayGun_(istek.ayGun),
       farkGun_(istek.farkGun),
       agiGvKontroluYapma_(istek.agiGvKontroluYapma),
@@ -236,17 +239,17 @@ void Form_Per_Maas_Ayrinti::arayuzKur() {
     if (!paneliKapat()) close();
   });
   // The screens of other parts, by their registered names.
-  Cmd_Hsp_Parametre_->setEnabled(Ekranlar::Kayitli(QStringLiteral("Frm_Hesaplama_Prmtr")));
+  Cmd_Hsp_Parametre_->setEnabled(!baskaKurum_ && Ekranlar::Kayitli(QStringLiteral("Frm_Hesaplama_Prmtr")));
   connect(Cmd_Hsp_Parametre_, &QPushButton::clicked, this,
           [this] { ekranAc(QStringLiteral("Frm_Hesaplama_Prmtr"), {}); });
-  Cmd_Icra_Detail_->setEnabled(Ekranlar::Kayitli(QStringLiteral("FrmIcraGirisi")));
+  Cmd_Icra_Detail_->setEnabled(!baskaKurum_ && Ekranlar::Kayitli(QStringLiteral("FrmIcraGirisi")));
   connect(Cmd_Icra_Detail_, &QPushButton::clicked, this, [this] {
     ekranAc(QStringLiteral("FrmIcraGirisi"),
             {{QStringLiteral("Personel_No"), perNo_},
              {QStringLiteral("Ay"), gosterilenAy_},
              {QStringLiteral("Degerlerin_Aktarilacagi_Form"), QVariant::fromValue<QObject*>(this)}});
   });
-  CmdPrint_->setEnabled(Ekranlar::Kayitli(QStringLiteral("frmKisiselBordro")));
+  CmdPrint_->setEnabled(!baskaKurum_ && Ekranlar::Kayitli(QStringLiteral("frmKisiselBordro")));
   Cmd_On_Per_->setEnabled(gezgin_);
   Cmd_Sonra_Per_->setEnabled(gezgin_);
 }
@@ -640,7 +643,10 @@ void Form_Per_Maas_Ayrinti::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+const Donem& Form_Per_Maas_Ayrinti::donem() const { return donem_ ? *donem_ : durum().donem; }
+
 void Form_Per_Maas_Ayrinti::ekranAc(const QString& formAdi, const QVariantMap& ozellikler) {
+  if (baskaKurum_) return;  // those screens work on the working period
   const QString acilan = durum().AcilanFormAdi;
   Komut::Calistir(kRutin + u':' + formAdi, [&] { Kabuk::EkranAc(formAdi, ozellikler, haklar_, true, this); },
                   Komut::HataDavranisi::Uyari, this);
@@ -662,8 +668,8 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
   mvx::ui::BusyCursor bekle;
   paneliKapat();
   gosterilenAy_ = ay;
-  Lbl_Ay_->setText(Module_Ortak::AyAdiGetir(ay) + u'-' + durum().CalismaYili);
-  const Donem& donem = durum().donem;
+  Lbl_Ay_->setText(Module_Ortak::AyAdiGetir(ay) + u'-' + donem().CalismaYili);
+  const Donem& donem = this->donem();
   QStringList hatalar;
   auto oku = [&](const QString& ne, const std::function<void()>& is) {
     try {
@@ -836,9 +842,9 @@ void Form_Per_Maas_Ayrinti::tip666_Goruntu_Hazirla() {
   bool var = false;
   std::optional<Kayit> sonuc;
   try {
-    const std::optional<Kayit> p = KisiSatiri(durum().BordroDb, QStringLiteral("Personel_Genel"), perNo_, hesapAyi_);
+    const std::optional<Kayit> p = KisiSatiri(donem().BordroDb, QStringLiteral("Personel_Genel"), perNo_, hesapAyi_);
     var = p && p->bayrak(QStringLiteral("Per_666"));
-    if (var) sonuc = KisiSatiri(durum().BordroDb, QStringLiteral("Personel_Aylik_Hesap"), perNo_, hesapAyi_);
+    if (var) sonuc = KisiSatiri(donem().BordroDb, QStringLiteral("Personel_Aylik_Hesap"), perNo_, hesapAyi_);
   } catch (const std::exception&) {
     var = false;  // shown as for a person without the flag
   }
@@ -877,11 +883,11 @@ void Form_Per_Maas_Ayrinti::listeleriDoldur() {
   };
   QStringList gorevler, sendikalar;
   try {
-    gorevler = GorevListesi(durum().SabitDb, durum().AktifGorevGrubu);
+    gorevler = GorevListesi(donem().SabitDb, donem().GorevGrubu);
   } catch (const std::exception&) {
   }
   try {
-    sendikalar = SendikaListesi(durum().SabitDb);
+    sendikalar = SendikaListesi(donem().SabitDb);
   } catch (const std::exception&) {
     sendikalar = {QString()};
   }
@@ -898,7 +904,7 @@ void Form_Per_Maas_Ayrinti::listeleriDoldur() {
 }
 
 void Form_Per_Maas_Ayrinti::PersonelBilgileriniGoster(int ay) {
-  const Donem& donem = durum().donem;
+  const Donem& donem = this->donem();
   listeleriDoldur();
   ekOge_.clear();
   Temizle();
@@ -966,7 +972,7 @@ void Form_Per_Maas_Ayrinti::gostergeleriHesapla(bool fiili, bool emekli) {
   auto metin = [&](const char* ad) { return static_cast<QLineEdit*>(alanlar_.value(QString::fromLatin1(ad)))->text(); };
   auto ata = [&](const char* ad, const QString& t) { static_cast<QLineEdit*>(alanlar_.value(QString::fromLatin1(ad)))->setText(t); };
   const QString gorev = static_cast<QComboBox*>(alanlar_.value(QStringLiteral("W_Per_Gorevi")))->currentText();
-  const Donem& donem = durum().donem;
+  const Donem& donem = this->donem();
   const int derece = int(roundToLongBankers(Val(metin("W_Per_Derece"))));
   try {
     if (fiili) {
@@ -1075,7 +1081,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   const QString rutin =
       kRutin + (duzeltme ? QStringLiteral(":Cmd_Save_Click") : QStringLiteral(":Cmd_Save_Gelir_Click"));
   auto duzeltmeleriYaz = [&] {
-    DuzeltmeleriKaydet(durum().donem, SonucTablosu(formAdi_), perNo_, gosterilenAy_, *duzeltme);
+    DuzeltmeleriKaydet(donem(), SonucTablosu(formAdi_), perNo_, gosterilenAy_, *duzeltme);
   };
   auto duzeltmelerYazildi = [&] {
     if (!duzeltme) return;
@@ -1092,7 +1098,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   // person's row is still his, in one unit of work, or neither is.
   AlanKaydi sonuc = AlanKaydi::SatirYok;
   const bool tamam = Komut::Calistir(rutin, [&] {
-    sonuc = PersonelAlanlariniKaydet(durum().donem, perNo_, gosterilenAy_, alanDegerleri(), *yuklenenPersonel_,
+    sonuc = PersonelAlanlariniKaydet(donem(), perNo_, gosterilenAy_, alanDegerleri(), *yuklenenPersonel_,
                                      Cakisma::EkranSorusu(this),
                                      duzeltme ? std::function<void()>(duzeltmeleriYaz) : std::function<void()>());
   }, Komut::HataDavranisi::DevamEdilebilir, this);
@@ -1101,7 +1107,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
     // Nothing was written: the person's row of the month is gone or his number is now another
     // person's (another user deleted or renumbered, or a transfer moved him). What was typed
     // stays unless the month is read anew.
-    if (Cakisma::SatirYokSorusu(this, durum().BordroDb, Personel::KisiOlarak(*yuklenenPersonel_),
+    if (Cakisma::SatirYokSorusu(this, donem().BordroDb, Personel::KisiOlarak(*yuklenenPersonel_),
                                 QStringLiteral("Ekrandaki bilgiler"), perAdiSoyadi_))
       AyiGoster(gosterilenAy_);
     return false;
@@ -1111,7 +1117,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
     case AlanKaydi::Kaydedildi:
       duzeltmelerYazildi();
       Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
-        yuklenenPersonel_ = Personel::PersonelOku(durum().BordroDb, perNo_, gosterilenAy_);
+        yuklenenPersonel_ = Personel::PersonelOku(donem().BordroDb, perNo_, gosterilenAy_);
       }, Komut::HataDavranisi::Uyari, this);
       // An open personnel entry form showing him reads him again.
       Personel::personelBildirimi().kaydedildi(perNo_, gosterilenAy_);
@@ -1147,7 +1153,7 @@ void Form_Per_Maas_Ayrinti::IcraDegerleriniAl(double nafaka, double icra, double
   // save neither writes them again nor takes that write for another user's change.
   if (!yuklenenPersonel_) return;
   Komut::Calistir(kRutin + QStringLiteral(":IcraDegerleriniAl"), [&] {
-    const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(durum().BordroDb, perNo_, gosterilenAy_);
+    const std::optional<Personel::PersonelGenel> saklanan = Personel::PersonelOku(donem().BordroDb, perNo_, gosterilenAy_);
     if (!saklanan) return;
     yuklenenPersonel_->Per_Icra = saklanan->Per_Icra;
     yuklenenPersonel_->Per_Icra_Top = saklanan->Per_Icra_Top;
@@ -1246,7 +1252,7 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   // Unsaved edits are lost with the recalculation: the save question first.
   if (!davranis_->confirmLeave()) return;
   try {
-    if (DuzeltilmisMi(durum().donem, SonucTablosu(formAdi_), perNo_, hesapAyi_)) {
+    if (DuzeltilmisMi(donem(), SonucTablosu(formAdi_), perNo_, hesapAyi_)) {
       mvx::ui::MessageRequest soru;
       soru.text = QStringLiteral("%1 nolu personelin hesap sonuçlarında elle yapılmış düzeltmeler var.\n"
                                  "Yeniden hesaplanırsa bu düzeltmeler kaybolacaktır. Devam etmek istiyor musunuz?")
@@ -1275,7 +1281,7 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   {
     mvx::ui::BusyCursor bekle;
     try {
-      sonuc = KisiyiYenidenHesapla(durum().donem, istek);
+      sonuc = KisiyiYenidenHesapla(donem(), istek);
       hesaplandi = true;
     } catch (const IsHatasi& e) {
       if (e.rutin() == QLatin1String("Hesaplama:AySabitleriniYukle")) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <optional>
 
+#include "common/Donem.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/AyAdlari.h"
 #include "personnel/KisiGezgini.h"
@@ -52,6 +53,10 @@ class Form_Per_Maas_Ayrinti : public QDialog {
     int farkGun = 0;         // ... and days to pay, for a recalculation
     bool agiGvKontroluYapma = false;  // the partial-month screen's option
     QPointer<Personel::KisiGezgini> gezgin;  // the opener's list of persons (previous / next)
+    // The period of the person: another institution's, as a comparison over institutions browses
+    // it; none: the working period. The screens this one opens work on the working period, so in
+    // another institution's period they are not offered.
+    std::optional<Donem> donem;
   };
 
   Form_Per_Maas_Ayrinti(const EkranHaklari& haklar, const Istek& istek, QWidget* parent = nullptr);
@@ -130,8 +135,12 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   void detayAc(QWidget* panel, QWidget* dugme);
   bool paneliKapat();
   void ekranAc(const QString& formAdi, const QVariantMap& ozellikler);
+  // The period shown and saved into.
+  const Donem& donem() const;
 
   EkranHaklari haklar_;
+  std::optional<Donem> donem_;  // the period given by the opener; none: the working period
+  bool baskaKurum_ = false;     // the period given is not the working period
   qint32 perNo_;
   QString perAdiSoyadi_;
   QString formAdi_;

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "engine/ClsGenelParametreler.h"
+#include "common/ProgramDonemi.h"
 #include "engine/DonemNesneleri.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/FieldWidth.h"
@@ -104,10 +106,10 @@ bool Frm_Hesaplama_Prmtr::Kaydet() {
     return true;
   }
   const bool tamam = komutlar_.calistir(QStringLiteral("Kaydet"), [&] {
-    Donem& d = durum().donem;
+    const Donem& d = durum().donem;
     HesapParametreleri::Kaydet(d.BordroDb, d.Ay, degisenler, oran);
     // The general parameters of the month reflect the saved row.
-    Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
+    ProgramDonemi::GenelParametrelerAyarla(std::make_shared<const ClsGenelParametreler>(d.BordroDb, d.Ay));
   }, Komut::HataDavranisi::Uyari);
   if (tamam) oku();
   return tamam;

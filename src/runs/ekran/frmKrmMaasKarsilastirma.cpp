@@ -169,17 +169,14 @@ frmKrmMaasKarsilastirma::frmKrmMaasKarsilastirma(const EkranHaklari& haklar, con
 }
 
 frmKrmMaasKarsilastirma::~frmKrmMaasKarsilastirma() {
-  secileniGeriYukle();
+  gezintiyiBirak();
   durum().TopluKurumModu = eskiTopluKurumModu_;
 }
 
 void frmKrmMaasKarsilastirma::ertele(const std::function<void()>& is) { QTimer::singleShot(0, this, is); }
 
-void frmKrmMaasKarsilastirma::secileniGeriYukle() {
-  // Only a period this screen put in force is taken back: closed after a change of the working
-  // period, it must not bring back the period it was opened on.
-  if (baskaKurumda_) durum().donem = secili_;
-  baskaKurumda_ = false;
+void frmKrmMaasKarsilastirma::gezintiyiBirak() {
+  gezinti_.reset();
   mvx::db::Database::close(kBaglanti);
   yukluKurum_ = 0;
 }
@@ -203,14 +200,14 @@ void frmKrmMaasKarsilastirma::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  secileniGeriYukle();
+  gezintiyiBirak();
   QDialog::closeEvent(event);
 }
 
 void frmKrmMaasKarsilastirma::KurumlariTara() {
   if (calisiyor_) return;
   calisiyor_ = true;
-  secileniGeriYukle();
+  gezintiyiBirak();
   Sheet& k = vspKurumlar_->sheet();
   k.setMaxRows(0);
   vspPersonel_->sheet().setMaxRows(0);
@@ -249,17 +246,15 @@ void frmKrmMaasKarsilastirma::KurumPersonelleriniYukle(int satir) {
   const KurumDongusu::Kurum kurum{int(MGenel::NullToCurrency(k.text(satir, 1)).wholePart()), k.text(satir, 2).trimmed()};
   QList<KisiSatiri> kisiler;
   const bool tamam = Komut::Calistir(kFormAdi + QStringLiteral(":KurumPersonelleriniYukle"), [&] {
-    secileniGeriYukle();
-    std::optional<Donem> d = gezintiDonemi(secili_, kurum);
-    if (!d) throw IsHatasi(QStringLiteral("%1 nolu kurumun %2 yılına ait bordro veritabanı bulunamadı.").arg(kurum.no).arg(secili_.CalismaYili));
-    durum().donem = *d;
-    baskaKurumda_ = true;
+    gezintiyiBirak();
+    gezinti_ = gezintiDonemi(secili_, kurum);
+    if (!gezinti_) throw IsHatasi(QStringLiteral("%1 nolu kurumun %2 yılına ait bordro veritabanı bulunamadı.").arg(kurum.no).arg(secili_.CalismaYili));
     yukluKurum_ = satir;
-    ayBilgisi_ = AyBilgisiOku(*d, d->Ay);
-    kisiler = KurumPersonelleri(*d, d->Ay);
+    ayBilgisi_ = AyBilgisiOku(*gezinti_, gezinti_->Ay);
+    kisiler = KurumPersonelleri(*gezinti_, gezinti_->Ay);
   }, Komut::HataDavranisi::Uyari, this);
   if (!tamam) {
-    secileniGeriYukle();
+    gezintiyiBirak();
     return;
   }
   {
@@ -277,9 +272,9 @@ void frmKrmMaasKarsilastirma::KurumPersonelleriniYukle(int satir) {
 
 void frmKrmMaasKarsilastirma::KisiFarklariniBul(int satir) {
   const Sheet& p = vspPersonel_->sheet();
-  if (calisiyor_ || !ayBilgisi_ || satir < 1 || satir > p.maxRows()) return;
+  if (calisiyor_ || !ayBilgisi_ || !gezinti_ || satir < 1 || satir > p.maxRows()) return;
   lstFarklar_->clear();
-  const Donem& donem = durum().donem;
+  const Donem& donem = *gezinti_;
   const qint32 no = qint32(MGenel::NullToCurrency(p.text(satir, 1)).wholePart());
   const Farklar f = MaasKarsilastirma::KisiFarklariniBul(KisiKayitlariniOku(donem, no, donem.Ay), *ayBilgisi_, donem.Ay,
                                                          donem.yil(), Mod::Gosterim, DonemAramalari(donem, no));
@@ -289,17 +284,18 @@ void frmKrmMaasKarsilastirma::KisiFarklariniBul(int satir) {
 
 void frmKrmMaasKarsilastirma::SonucEkraniAc(int satir) {
   const Sheet& p = vspPersonel_->sheet();
-  if (calisiyor_ || !yukluKurum_ || satir < 1 || satir > p.maxRows()) return;
+  if (calisiyor_ || !yukluKurum_ || !gezinti_ || satir < 1 || satir > p.maxRows()) return;
   const qint32 no = qint32(MGenel::NullToCurrency(p.text(satir, 1)).wholePart());
   const QString ad = p.text(satir, 2).trimmed();
   if (sonucAcici_) {
-    sonucAcici_(no, ad, this);
+    sonucAcici_(no, ad, *gezinti_, this);
   } else {
     Form_Per_Maas_Ayrinti::Istek istek;
     istek.perNo = no;
     istek.perAdiSoyadi = ad;
     istek.formAdi = kFormAdi;
-    istek.hesapAyi = durum().AktifAy;
+    istek.hesapAyi = gezinti_->Ay;
+    istek.donem = gezinti_;
     IzgaraKisiGezgini gezgin(vspPersonel_);
     istek.gezgin = &gezgin;
     Komut::Calistir(kFormAdi + QStringLiteral(":SonucEkraniAc"), [&] {
@@ -319,7 +315,7 @@ void frmKrmMaasKarsilastirma::Command1_Click() {
     kurumlar.append({int(MGenel::NullToCurrency(k.text(r, 1)).wholePart()), k.text(r, 2).trimmed()});
   const int secilen = yukluKurum_;
   calisiyor_ = true;
-  secileniGeriYukle();
+  gezintiyiBirak();
   ilerleme_->sifirla();
   ilerleme_->show();
   DegisiklikListesi liste(bilgi_);

@@ -9,8 +9,9 @@
 // given, those whose net pay total or paid persons changed; of the selected institution, the
 // persons whose net pay changed; for the selected person, the reasons. A person opens in the
 // results screen. "Maliye Değişiklik Listesi" prints the change rows of every listed person.
-// The selected institution's own period is in force while it is browsed; the working institution
-// is in force again when the screen closes, whatever happened. Failures are named, never passed
+// The selected institution is browsed in its own period, a value of this screen handed to what it
+// reads and to the results screen; the program's working period never changes here, so a screen
+// open beside this one keeps saving into its own institution. Failures are named, never passed
 // over in silence.
 //
 // Both set the program's all-institution mode while they are open and give back the mode they
@@ -52,7 +53,8 @@ class frmKrmMaasKarsilastirma : public QDialog {
   // How the change list is shown (modally over the screen by default).
   using Onizleyici = std::function<void(rpt::Report& rapor, QWidget* sahip)>;
   // How a person's results are shown (the results screen, modally, by default).
-  using SonucAcici = std::function<void(qint32 perNo, const QString& ad, QWidget* sahip)>;
+  // Opens a person's results in the browsed institution's period (tests give their own).
+  using SonucAcici = std::function<void(qint32 perNo, const QString& ad, const Donem& donem, QWidget* sahip)>;
 
   frmKrmMaasKarsilastirma(const EkranHaklari& haklar, const QList<mvx::liste::KurumDongusu::Kurum>& kurumlar,
                           QWidget* parent = nullptr);
@@ -65,7 +67,7 @@ class frmKrmMaasKarsilastirma : public QDialog {
 
   // The institution scan; then the first listed institution is loaded.
   void KurumlariTara();
-  // Makes the institution of row `satir` current and lists its persons; the first is compared.
+  // Opens the period of the institution of row `satir` and lists its persons; the first is compared.
   void KurumPersonelleriniYukle(int satir);
   // The reasons of the person of row `satir`.
   void KisiFarklariniBul(int satir);
@@ -84,7 +86,8 @@ class frmKrmMaasKarsilastirma : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void secileniGeriYukle();
+  // Drops the browsed institution's period and closes its connection.
+  void gezintiyiBirak();
   void ertele(const std::function<void()>& is);
 
   EkranHaklari haklar_;
@@ -94,7 +97,9 @@ class frmKrmMaasKarsilastirma : public QDialog {
   bool ilkGosterim_ = true;
   bool calisiyor_ = false;
   int yukluKurum_ = 0;  // row of vspKurumlar whose institution is current
-  bool baskaKurumda_ = false;  // an institution of the list is in force instead of the working one
+  // The period of the institution of row yukluKurum_: this screen's own value; the program's
+  // working period never changes here.
+  std::optional<Donem> gezinti_;
   mvx::liste::KurumDongusu::DonemKurucu kurucu_;
   std::optional<MaasKarsilastirma::AyBilgisi> ayBilgisi_;
   mvx::grid::Sheet bilgi_;

@@ -24,6 +24,7 @@
 #include "common/ekran/DosyaIslemleri.h"
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Metinler.h"
@@ -390,7 +391,7 @@ void anaform::AyDegistir(int ay) {
   if (ay < 1 || ay > kAySayisi) return;
   // The open screens of the month are asked first and show the new month afterwards.
   const bool degisti = Kabuk::AyiDegistir([ay] {
-    CalismaDonemi::AyiAyarla(durum().donem, ay);
+    ProgramDonemi::AyiAyarla(ay);
     try {
       Kabuk::DonemNesneleriniYukle(DonemOlayi::AyDegisti);
     } catch (const mvx::ui::ProgramEndRequested&) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/ekran/Formlar.h"
 #include "common/GridProcedures.h"
 #include "common/ekran/GridGorunumu.h"
@@ -302,12 +303,10 @@ void Form_Kurum_Secim::cmdKurumIptal_Click() {
   // The institution in force keeps its data: it moved down one number, or it is gone.
   if (!d.AktifKurumAdi.isEmpty()) {
     if (d.AktifKurumNo == iptalNo_) {
-      d.AktifKurumNo = 0;
-      d.AktifKurumAdi.clear();
-      d.AktifGorevGrubu.clear();
+      ProgramDonemi::KurumAyarla(0, QString(), QString());
       d.KurumSecimKomutu = kIlkGiris;  // no institution to go back to
     } else if (d.AktifKurumNo > iptalNo_) {
-      --d.AktifKurumNo;
+      ProgramDonemi::KurumAyarla(d.AktifKurumNo - 1, d.AktifKurumAdi, d.AktifGorevGrubu);
     }
   }
   fraUyari_->hide();

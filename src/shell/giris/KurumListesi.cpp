@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/KurumDosyalari.h"
 #include "common/ekran/HataKutusu.h"
 #include "common/Okuyucular.h"
@@ -117,11 +118,7 @@ bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
     QString adi, grup;
   };
   const Secili onceki{d.AktifKurumNo, d.AktifKurumAdi, d.AktifGorevGrubu};
-  const auto oncekineDon = [&] {
-    d.AktifKurumNo = onceki.no;
-    d.AktifKurumAdi = onceki.adi;
-    d.AktifGorevGrubu = onceki.grup;
-  };
+  const auto oncekineDon = [&] { ProgramDonemi::KurumAyarla(onceki.no, onceki.adi, onceki.grup); };
   try {
     wrYaz(no);
     const QString ad = KaydedilecekAd(no >= 1 && no <= adlar.size() ? adlar.at(no - 1) : QString());
@@ -154,9 +151,7 @@ bool KurumuSec(int no, const QStringList& adlar, bool yonetici) {
         d.SabitDb.lookup(QStringLiteral("SELECT OkulAdi FROM Okullar WHERE OkulNo = ?"), {no}));
 
     // The payroll database's opening (a new database's duty defaults) reads the new institution.
-    d.AktifKurumNo = no;
-    d.AktifKurumAdi = kayitliAd;
-    d.AktifGorevGrubu = QString::number(grup);
+    ProgramDonemi::KurumAyarla(no, kayitliAd, QString::number(grup));
     if (!genelmodule::OpenBordroDb()) {
       oncekineDon();
       return false;

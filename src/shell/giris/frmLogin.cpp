@@ -144,6 +144,10 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
     yil_ = cmbCalismaYili_->currentText().toInt();
     donemGoster();
   });
+  // A month or year the user picks stands: the typed name no longer moves the lists.
+  connect(cmbCalismaAyi_, &QComboBox::activated, this, [this] { elleSecildi_ = true; });
+  connect(cmbCalismaYili_, &QComboBox::activated, this, [this] { elleSecildi_ = true; });
+  connect(txtUserName_, &QLineEdit::editingFinished, this, &frmLogin::donemiOner);
 
   // Enter and Ctrl+B of the two text boxes are this form's own (eventFilter).
   auto* davranis = new mvx::ui::FormBehavior(this);
@@ -182,13 +186,17 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
       break;
   }
 
-  // The clock's month and year; after the program started itself anew (a restore), the period it
-  // was in, when its year is in the list.
+  // After the program started itself anew (a restore), the period it was in; else the period last
+  // worked in on this program folder (the user's own once the name is typed, see donemiOner);
+  // the clock's month and year when there is none, or its year is not in the list.
   int ay = bugun.month();
   int yil = bugun.year();
-  if (const auto d = mvx::common::girisDonemi(); d && cmbCalismaYili_->findText(QString::number(d->yil)) >= 0) {
-    yil = d->yil;
-    if (d->ay >= 1 && d->ay <= 12) ay = d->ay;
+  birakilanDonem_ = mvx::common::girisDonemi().has_value();
+  std::optional<mvx::common::GirisDonemi> onerilen = mvx::common::girisDonemi();
+  if (!onerilen) onerilen = mvx::common::sonCalisilanDonem(durum().ProgramYolu);
+  if (onerilen && cmbCalismaYili_->findText(QString::number(onerilen->yil)) >= 0) {
+    yil = onerilen->yil;
+    if (onerilen->ay >= 1 && onerilen->ay <= 12) ay = onerilen->ay;
   }
   cmbCalismaAyi_->setCurrentIndex(ay - 1);
   cmbCalismaYili_->setCurrentIndex(Genel_Module_1::FindListIndex(cmbCalismaYili_, QString::number(yil)));
@@ -210,6 +218,15 @@ frmLogin::frmLogin(QWidget* sahip, const QDate& bugun) : QDialog(sahip) {
 }
 
 int frmLogin::AySonGunBul(int aykodu, int yilkodu) { return CalismaDonemi::AySonGunBul(aykodu, yilkodu); }
+
+void frmLogin::donemiOner() {
+  if (elleSecildi_ || birakilanDonem_) return;
+  const std::optional<mvx::common::GirisDonemi> d =
+      mvx::common::kullaniciDonemi(durum().ProgramYolu, txtUserName_->text());
+  if (!d || cmbCalismaYili_->findText(QString::number(d->yil)) < 0) return;
+  cmbCalismaYili_->setCurrentIndex(cmbCalismaYili_->findText(QString::number(d->yil)));
+  cmbCalismaAyi_->setCurrentIndex(d->ay - 1);
+}
 
 void frmLogin::donemGoster() {
   lblCalismaTarihi_->setText(QStringLiteral("%1/%2").arg(yil_).arg(Module_Ortak::AyAdiGetir(ay_)));
@@ -242,6 +259,7 @@ bool frmLogin::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void frmLogin::cmdOK_Click() {
+  donemiOner();  // a name typed without leaving its box
   Kullanicilar::Giris giris;
   try {
     giris = Kullanicilar::GirisYap(durum().SabitDb, txtUserName_->text(), txtPassword_->text(), ay_, yil_);

@@ -18,9 +18,11 @@ class QPushButton;
 class frmLogin : public QDialog {
   Q_OBJECT
  public:
-  // `bugun` (the clock) chooses the month and year the lists start at, unless the program started
-  // itself anew and handed over the period it was in (mvx::common::girisDonemi, used by one
-  // login); the years run from 1990 to the year after the clock's.
+  // The lists start at the period the program handed over when it started itself anew
+  // (mvx::common::girisDonemi, used by one login), else at the period last worked in on the
+  // program folder, and move to the typed user's own last period (mvx::common::kullaniciDonemi)
+  // until a month or year is picked by hand; `bugun` (the clock) only when none is known. The
+  // years run from 1990 to the year after the clock's.
   explicit frmLogin(QWidget* sahip = nullptr, const QDate& bugun = QDate::currentDate());
 
   // The last day of month `aykodu` of year `yilkodu`; 0 for a month that is none.
@@ -43,6 +45,9 @@ class frmLogin : public QDialog {
 
  private:
   void donemGoster();
+  // The period the typed user last worked in, offered in the lists unless the user picked a month
+  // or year, or the program handed over the period it was in.
+  void donemiOner();
   void VeriKontrolu();
 
   QLineEdit* txtUserName_;
@@ -59,4 +64,6 @@ class frmLogin : public QDialog {
   QLabel* lblYil_;
   int ay_ = 1;
   int yil_ = 1990;
+  bool elleSecildi_ = false;
+  bool birakilanDonem_ = false;
 };

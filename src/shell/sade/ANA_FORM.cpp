@@ -24,6 +24,7 @@
 #include "common/BolgeselAyarlar.h"
 #include "common/CalismaDonemi.h"
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/ekran/Komut.h"
 #include "common/ekran/Formlar.h"
 #include "common/Metinler.h"
@@ -387,7 +388,7 @@ void ANA_FORM::AyDegistir(int ay) {
   // Going on would calculate with the objects of another month: as in the menu-tree window.
   // Every change of the period goes through the one path that asks the open screens first.
   Kabuk::AyiDegistir([this, ay] {
-    Komut::Calistir(QStringLiteral("ANA_FORM::AyDegistir"), [ay] { CalismaDonemi::AyDegistir(durum().donem, ay); },
+    Komut::Calistir(QStringLiteral("ANA_FORM::AyDegistir"), [ay] { ProgramDonemi::AyDegistir(ay); },
                     Komut::HataDavranisi::ProgramiBitir, this);
   });
   Etkinlestir();

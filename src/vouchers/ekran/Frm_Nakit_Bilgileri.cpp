@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/Durum.h"
+#include "common/ProgramDonemi.h"
 #include "common/Hata.h"
 #include "common/ekran/Komut.h"
 #include "engine/ClsGenelParametreler.h"
@@ -78,10 +79,10 @@ bool Frm_Nakit_Bilgileri::Kaydet() {
   if (!tamam) return false;
   davranis_->setChanged(false);
   // The general parameters of the month in force see the new values at once.
-  Donem& p = durum().donem;
+  const Donem& p = durum().donem;
   if (p.Ay == donem_.Ay && p.BordroDb.filePath() == donem_.BordroDb.filePath())
     Komut::Calistir(QStringLiteral("Frm_Nakit_Bilgileri:GenelParametreler"), [&] {
-      p.GenelParametreler = std::make_shared<const ClsGenelParametreler>(p.BordroDb, p.Ay);
+      ProgramDonemi::GenelParametrelerAyarla(std::make_shared<const ClsGenelParametreler>(p.BordroDb, p.Ay));
     }, Komut::HataDavranisi::Uyari, this);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "app/kurulum/ProgramKurulumu.h"
 #include "common/Durum.h"
 #include "personnel/ekran/FrmFiiliItibari.h"
+#include "runs/ekran/frmKrmMaasKarsilastirma.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
@@ -26,6 +27,7 @@
 #include "support/IzgaraSurucusu.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ class DonemBaglantisiTest : public mvx::test::SablonluProgram {
     for (auto [no, ad] : {std::pair{1, "BİRİNCİ OKUL"}, {2, "İKİNCİ OKUL"}})
       mvx::test::tabloyaSatirEkle(sabit(), QStringLiteral("Okullar"),
                                   {{"OkulNo", no}, {"OkulAdi", QString::fromUtf8(ad)}, {"GorevGrubu", 1}});
-    durum().AktifKurumAdi = QStringLiteral("BİRİNCİ OKUL");
-    durum().AktifGorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BİRİNCİ OKUL");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     kisiEkle(bordro(), "AYŞE", "ÖZTÜRK");
     ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("2/%1").arg(kYil))));
     ASSERT_TRUE(bordroKopyala(ikinciKurum()));
@@ -61,9 +63,9 @@ class DonemBaglantisiTest : public mvx::test::SablonluProgram {
   }
 
   QString ikinciKurum() const { return yol(QStringLiteral("2/%1/BORDRO.MDB").arg(kYil)); }
-  static void kisiEkle(const mvx::db::Database& db, const char* ad, const char* soyad) {
+  static void kisiEkle(const mvx::db::Database& db, const char* ad, const char* soyad, int ay = 1) {
     mvx::test::tabloyaSatirEkle(db, QStringLiteral("Personel_Genel"),
-                                {{"Per_Sira_No", 1}, {"Per_Ay", 1}, {"Per_Ad", QString::fromUtf8(ad)},
+                                {{"Per_Sira_No", 1}, {"Per_Ay", ay}, {"Per_Ad", QString::fromUtf8(ad)},
                                  {"Per_Soyad", QString::fromUtf8(soyad)}});
   }
   // The actual service months stored for person 1 in institution `kurum`'s own file.
@@ -124,6 +126,8 @@ TEST_F(DonemBaglantisiTest, AnInstitutionChangeAsksTheServiceIncreaseScreenAndSh
   pencereAc(std::move(b));
   ASSERT_NO_FATAL_FAILURE(ekraniAcVeYaz());
   QPointer<FrmFiiliItibari> eski = ekran();
+  const QString baslik = eski->windowTitle().trimmed();
+  ASSERT_FALSE(baslik.isEmpty());
 
   // No: nothing saved anywhere, and the screen shows the second school's person.
   answers().answer(Answer::No);
@@ -133,7 +137,12 @@ TEST_F(DonemBaglantisiTest, AnInstitutionChangeAsksTheServiceIncreaseScreenAndSh
     EXPECT_EQ(modal.shown(), QStringList{"Form_Kurum_Secim"});
   }
   ASSERT_EQ(answers().messages().size(), 1u) << "the screen was asked about what was typed";
-  EXPECT_EQ(answers().messages()[0].request.text, QStringLiteral("Değişiklikler kayıt edilsin mi?"));
+  // The question names the screen that asks it and the change.
+  const QString soru = answers().messages()[0].request.text;
+  EXPECT_TRUE(soru.startsWith(u'"' + baslik +
+                              QStringLiteral("\" ekranında kaydedilmemiş değişiklikler var. Kurum değiştirilecek.")))
+      << soru.toStdString();
+  EXPECT_TRUE(soru.endsWith(QStringLiteral("Değişiklikler kayıt edilsin mi?"))) << soru.toStdString();
   EXPECT_EQ(durum().AktifKurumNo, 2);
   EXPECT_TRUE(eski.isNull()) << "the first school's screen is gone";
   ASSERT_TRUE(ekran()) << "opened anew on the second school";
@@ -171,6 +180,49 @@ TEST_F(DonemBaglantisiTest, AYesSavesIntoTheInstitutionTheScreenShowedBeforeTheC
   ekran()->close();
 }
 
+// The salary comparison open beside the screen browses the second school: the program stays on the
+// first, and "Kayıt" of the screen saves into the school it shows.
+TEST_F(DonemBaglantisiTest, AComparisonOpenBesideTheScreenLeavesItsSaveInItsOwnSchool) {
+  // February; the second school's person 1 is paid more than in January.
+  kisiEkle(bordro(), "AYŞE", "ÖZTÜRK", 2);
+  {
+    const mvx::db::Database db = mvx::db::Database::open(QStringLiteral("ikinci"), ikinciKurum());
+    kisiEkle(db, "MEHMET", "ÇELİK", 2);
+    for (auto [ay, net] : {std::pair{1, 1000.0}, {2, 1200.0}})
+      mvx::test::tabloyaSatirEkle(db, QStringLiteral("Personel_Aylik_Hesap"),
+                                  {{"Per_Sira_No", 1}, {"Per_Ay", ay}, {"Per_Net", net}, {"Per_GelirlerToplami", net + 100},
+                                   {"Per_KesintilerToplami", 100.0}});
+  }
+  mvx::db::Database::close(QStringLiteral("ikinci"));
+  mvx::test::testDonemi().Ay = 2;
+  mvx::test::testDonemi().CalismaTarihi = QDate(kYil, 2, 28);
+
+  pencereAc({});
+  ASSERT_NO_FATAL_FAILURE(ekraniAcVeYaz());
+  auto* karsilastirma = new frmKrmMaasKarsilastirma({true, true, {}}, {{2, QStringLiteral("İKİNCİ OKUL")}}, pencere_.get());
+  karsilastirma->setWindowFlag(Qt::Window);
+  karsilastirma->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<frmKrmMaasKarsilastirma> acik(karsilastirma);
+  karsilastirma->show();
+  mvx::ui::test::processEvents();
+  ASSERT_EQ(karsilastirma->vspKurumlar()->sheet().maxRows(), 1);
+  ASSERT_EQ(karsilastirma->vspPersonel()->sheet().maxRows(), 1) << "the second school is browsed";
+  EXPECT_EQ(karsilastirma->vspPersonel()->sheet().text(1, 2), QStringLiteral("MEHMET ÇELİK"));
+  EXPECT_EQ(durum().AktifKurumNo, 1) << "the program stays on the first school";
+  EXPECT_TRUE(durum().BordroDb.filePath().endsWith(QStringLiteral("1/%1/BORDRO.MDB").arg(kYil)));
+
+  answers().answer(Answer::Ok);
+  FormDriver(ekran()).click(QStringLiteral("Cmd_Save"));
+  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Değişiklikler kaydedildi."));
+  EXPECT_EQ(fiiliAy(1), 5) << "saved into the school the screen shows";
+  EXPECT_EQ(fiiliAy(2), 0) << "never into the school the comparison browses";
+  karsilastirma->close();
+  mvx::ui::test::processEvents();
+  EXPECT_TRUE(acik.isNull());
+  EXPECT_EQ(durum().AktifKurumNo, 1);
+  ekran()->close();
+}
+
 // "Kullanıcı Değiştir": the same user logs in again and picks the second school; the screen, asked
 // and answered No, does not keep the typed months for the second school.
 TEST_F(DonemBaglantisiTest, TheSameUserLoggingInToAnotherInstitutionGetsTheScreenOfThatInstitution) {
@@ -198,7 +250,7 @@ TEST_F(DonemBaglantisiTest, TheSameUserLoggingInToAnotherInstitutionGetsTheScree
     ASSERT_TRUE(modal.shown().contains(QStringLiteral("frmLogin")));
   }
   ASSERT_GE(answers().messages().size(), 1u);
-  EXPECT_EQ(answers().messages()[0].request.text, QStringLiteral("Değişiklikler kayıt edilsin mi?"));
+  EXPECT_TRUE(answers().messages()[0].request.text.endsWith(QStringLiteral("Değişiklikler kayıt edilsin mi?")));
   EXPECT_EQ(durum().AktifKullanici, QString::fromLatin1(Kullanicilar::kYonetici));
   EXPECT_EQ(durum().AktifKurumNo, 2);
   EXPECT_TRUE(eski.isNull());

@@ -26,6 +26,7 @@
 #include "schema/WebBordroDb.h"
 #include "support/SablonluProgram.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace dosyaizinleri_testleri {
 
@@ -74,8 +75,8 @@ TEST_F(DosyaIzinleri, NothingTheProgramMakesInItsFolderIsOpenToOthers) {
 
   // A month-end, January into February.
   {
-    durum().AktifAy = 1;
-    durum().CalismaTarihi = QDate(2026, 1, 31);
+    mvx::test::testDonemi().Ay = 1;
+    mvx::test::testDonemi().CalismaTarihi = QDate(2026, 1, 31);
     mvx::liste::KayitliIlerleme ilerleme;
     Kapanis::AySonuIstegi istek;
     istek.kaynakAy = 1;
@@ -84,8 +85,8 @@ TEST_F(DosyaIzinleri, NothingTheProgramMakesInItsFolderIsOpenToOthers) {
   }
   // A year-end: the new year's folders and databases.
   {
-    durum().AktifAy = 12;
-    durum().CalismaTarihi = QDate(2026, 12, 31);
+    mvx::test::testDonemi().Ay = 12;
+    mvx::test::testDonemi().CalismaTarihi = QDate(2026, 12, 31);
     mvx::liste::KayitliIlerleme ilerleme;
     ASSERT_TRUE(Kapanis::YilSonuAktar(durum().donem, {kurumlar}, ilerleme).tamam());
     ASSERT_TRUE(QFileInfo(yol(QStringLiteral("1/2027/BORDRO.MDB"))).isFile());
@@ -96,6 +97,7 @@ TEST_F(DosyaIzinleri, NothingTheProgramMakesInItsFolderIsOpenToOthers) {
     i.programYolu = klasor();
     i.kurumNo = 1;
     i.calismaYili = 2026;
+    i.calismaAyi = 12;
     i.tur = Yedek::Tur::Kurumlar;
     i.slot = 8;
     i.simdi = QDateTime(QDate(2026, 12, 14), QTime(9, 0));

@@ -58,6 +58,7 @@
 #include "support/IzgaraSurucusu.h"
 #include "support/SablonluProgram.h"
 #include "vouchers/ekran/frmGenelNakitFisi.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -199,8 +200,8 @@ class IlkGunAkisi : public mvx::test::SablonluProgram {
     ASSERT_TRUE(QFile::remove(yol(QStringLiteral("SABIT.MDB"))));
     ASSERT_TRUE(QDir(yol(QStringLiteral("1"))).removeRecursively());
     Durum& d = durum();
-    d.AktifKurumNo = 0;
-    d.AktifKurumAdi.clear();
+    mvx::test::testDonemi().KurumNo = 0;
+    mvx::test::testDonemi().KurumAdi.clear();
     d.AktifKullanici.clear();
     d.MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
     qunsetenv("MAVROLIX_YONETICI_SIFRESI");

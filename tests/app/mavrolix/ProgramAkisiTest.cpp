@@ -30,6 +30,7 @@
 #include "shell/giris/Form_Kurum_Secim.h"
 #include "shell/giris/GirisAkisi.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ class ProgramAkisiTest : public mvx::test::SablonluProgram {
     ASSERT_TRUE(QFile::remove(yol(QStringLiteral("SABIT.MDB"))));
     ASSERT_TRUE(QDir(yol(QStringLiteral("1"))).removeRecursively());
     Durum& d = durum();
-    d.AktifKurumNo = 0;
-    d.AktifKurumAdi.clear();
+    mvx::test::testDonemi().KurumNo = 0;
+    mvx::test::testDonemi().KurumAdi.clear();
     d.AktifKullanici.clear();
     d.MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
     qunsetenv("MAVROLIX_YONETICI_SIFRESI");

@@ -18,6 +18,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/FileTestSupport.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace disketislemi_testleri {
 
@@ -38,7 +39,7 @@ class DisketIslemiTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifKurumAdi = QStringLiteral("ATATÜRK LİSESİ");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK LİSESİ");
     is_.banka.bankaKodu = 64;
     is_.banka.bankaVeSube = QStringLiteral("İŞ BANKASI KIZILAY");
     is_.banka.subeKodu = QStringLiteral("0123");

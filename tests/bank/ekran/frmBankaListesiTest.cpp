@@ -29,6 +29,7 @@
 #include "support/FileTestSupport.h"
 #include "bank/ArBankaOzelListeleri.h"
 #include "bank/ArFazlaMesaiBankaListesi.h"
+#include "support/TestDonemi.h"
 
 namespace frmbankalistesi_testleri {
 
@@ -422,7 +423,7 @@ TEST_F(frmBankaListesiTest, AnEMailOfTheSummaryAloneCarriesTheSummary) {
 }
 
 TEST_F(frmBankaListesiTest, ASplitJulyOffersTheTwoPartsAndTheDetailedListRefusesElevenKinds) {
-  durum().AktifAy = 7;
+  mvx::test::testDonemi().Ay = 7;
   bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_SSKAylikHesapla = 0 WHERE Sb_Ay = 7"));
   bordro().execute(QStringLiteral("DELETE FROM Ekders_Donemleri WHERE Ay = 7"));
   bordro().execute(QStringLiteral("INSERT INTO Ekders_Donemleri (Ay, HesaplamaAyriAyri) VALUES (7, 1)"));

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
+#include "support/TestDonemi.h"
 #include "BankaVerisi.h"
 #include "bank/ekran/frmKrmBankaListeleri.h"
 #include "common/ListeBilgileri.h"
@@ -64,7 +65,7 @@ TEST_F(frmKrmBankaListeleriTest, ThePaymentListOpensWithEveryInstitutionTickedAn
 // minimum-wage exemption took its place and neither list shows its box.
 TEST_F(frmKrmBankaListeleriTest, TheAllowanceIsOfferedOnlyInTheYearsThatPaidIt) {
   for (const auto& [yil, gorunur] : {std::pair{"2026", false}, std::pair{"2022", false}, std::pair{"2021", true}}) {
-    durum().CalismaYili = QString::fromLatin1(yil);
+    mvx::test::testDonemi().CalismaYili = QString::fromLatin1(yil);
     auto odeme = ac<frmKrmBankaOdemeListesi>();
     EXPECT_EQ(!FormDriver(odeme.get()).get<QCheckBox>(QStringLiteral("chk_Ogi")).isHidden(), gorunur) << yil;
     auto sube = ac<frmKrmBankaListesi>();

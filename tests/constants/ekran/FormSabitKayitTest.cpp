@@ -13,6 +13,7 @@
 #include "support/BaskaKullanici.h"
 #include "support/IzgaraSurucusu.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class FormSabitKayitTest : public mvx::test::SablonluProgram {
     SablonluProgram::SetUp();
     sabit().execute(QStringLiteral("DELETE FROM Okullar"));
     sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi, OkulMebsisNo) VALUES (1, 'ESKİ AD', '111')"));
-    durum().AktifKurumAdi = QStringLiteral("ESKİ AD");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ESKİ AD");
   }
   QString sabitDeger(const char* sutun) const {
     return sabit().lookup(QStringLiteral("SELECT %1 FROM Okullar WHERE OkulNo = 1").arg(QLatin1String(sutun))).toString();

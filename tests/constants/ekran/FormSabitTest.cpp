@@ -35,6 +35,7 @@
 #include "support/IzgaraSurucusu.h"
 #include "constants/SabitTablolari.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class FormSabitTest : public mvx::test::SablonluProgram {
     for (int k = 1; k <= 3; ++k)
       sabit().execute(QStringLiteral("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (?, ?)"),
                       {k, QStringLiteral("KURUM %1").arg(k)});
-    durum().AktifKurumAdi = QStringLiteral("KURUM 1");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("KURUM 1");
     // Month 1 with values in columns the screen does not show.
     Sabitler::SabitBilgileri k = Sabitler::SabitBilgileriOku(bordro(), 1).value_or(Sabitler::SabitBilgileri{});
     k.Sb_Ay = 1;
@@ -584,7 +585,7 @@ TEST_F(FormSabitTest, CoefficientsCarriedIntoANewHalfYearAreNamedFirstUntilConfi
 }
 
 TEST_F(FormSabitTest, BeforeTwoThousandTwentyTwoTheMinimumWageBoxesHaveTheirOlderCaptions) {
-  durum().CalismaYili = QStringLiteral("2021");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   Form_Sabit form(haklar(true));
   FormDriver f(&form);
   QStringList etiketler;
@@ -641,7 +642,7 @@ TEST_F(FormSabitTest, TheApprovalsFollowAMonthChangeOfTheMainWindow) {
     SCOPED_TRACE(int(cevap));
     onayYaz(3, QStringLiteral("MART MEMURU"), QStringLiteral("MART SAYMANI"));
     onayYaz(4, QStringLiteral("NİSAN MEMURU"), QStringLiteral("NİSAN SAYMANI"));
-    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 3));
     QWidget anaPencere;
     ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("Form_Sabit"), {}, haklar(true), false, &anaPencere),
               Kabuk::AcilisSonucu::Acildi);
@@ -655,6 +656,7 @@ TEST_F(FormSabitTest, TheApprovalsFollowAMonthChangeOfTheMainWindow) {
 
     answers().answer(cevap);
     if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the recalculation note of the save
+    if (cevap == Answer::Cancel) answers().answer(Answer::Ok);  // the month was not changed, said
     const bool degisti = mvx::test::anaPencereAyi(4);
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(duzenleyen(3), cevap == Answer::Yes ? "YENİ MEMUR" : "MART MEMURU") << "saved into the month shown";

@@ -7,6 +7,7 @@
 #include "constants/izgara/AylikIzgaralar.h"
 #include "platform/ui/NumberEdit.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class AylikIzgaralarTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
   // Saves what the grids gave as month 3 and returns what was stored.
   void kaydet(const AySabitleri& degerler) {

@@ -8,6 +8,7 @@
 #include "constants/izgara/GostergeTablosu.h"
 #include "platform/ui/NumberEdit.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class GostergeTablosuTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     sablonAylariniBosalt();  // the months are the test's own
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
 
   static void satirEkle(const mvx::db::Database& db, int ay, const QString& tip, int derece, int kademe,

@@ -9,6 +9,7 @@
 #include "constants/SabitBilgileri.h"
 #include "constants/izgara/OnayBaslik.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class OnayBaslikTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().Ay = 3;
   }
   void saymanlikYaz(int ay) {
     Sabitler::SabitBilgileri k;

@@ -8,6 +8,7 @@
 #include "constants/izgara/UnvanTazminat.h"
 #include "platform/ui/NumberEdit.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ class UnvanTazminatTest : public mvx::test::SablonluProgram {
  protected:
   void SetUp() override {
     SablonluProgram::SetUp();
-    durum().AktifAy = 3;
-    durum().AktifGorevGrubu = QStringLiteral("7");
+    mvx::test::testDonemi().Ay = 3;
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("7");
     sabit().execute(QStringLiteral("DELETE FROM GorevTanimlari WHERE GorevGrubu = 7"));
     int sira = 0;
     for (const char* kod : {"ÖĞRETMEN", " ", "MÜDÜR"})

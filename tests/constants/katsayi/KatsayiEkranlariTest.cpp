@@ -27,6 +27,7 @@
 #include "common/DonemKancalari.h"
 #include "shell/EkranKaydi.h"
 #include "support/DbDump.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(KatsayiEkranlariTest, TabbedWindowScreenShowsAndStoresTheMonthAndTheInsti
   k.SB_ONAY1 = s("Düzenleyen");
   k.SB_BASLIK = Sabitler::BaslikYaz({s("T.C."), s("ANKARA VALİLİĞİ")});
   Sabitler::SabitBilgileriYaz(bordro(), k, Sabitler::TumSutunlar());
-  durum().AktifKurumAdi = s(" ESKİ AD ");
+  mvx::test::testDonemi().KurumAdi = s(" ESKİ AD ");
   Frm_SabitBilgilerSGK form(haklar(true));
 
   EXPECT_EQ(bul<QLineEdit>(&form, "TXT_MEB_OKUL_KODU")->text(), s("998877"));
@@ -399,7 +400,7 @@ TEST_F(KatsayiEkranlariTest, MinimumWageCaptionsFollowTheWorkingYear) {
       {"2021", {" Brüt Asgari Ücret (AGİ)", " Brüt Asgari Ücret"}},
       {"2022", {" Brüt Asgari Ücret", " Net Asgari Ücret"}}};
   for (const auto& [yil, etiketler] : ornekler) {
-    durum().CalismaYili = s(yil);
+    mvx::test::testDonemi().CalismaYili = s(yil);
     Frm_SabitBilgilerSGK form(haklar(true));
     QStringList metinler;
     for (QLabel* l : form.findChildren<QLabel*>()) metinler << l->text();

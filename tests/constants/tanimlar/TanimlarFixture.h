@@ -2,6 +2,7 @@
 // The definition screens' fixture: databases made from the real templates, duty group 1 active.
 
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -10,7 +11,7 @@ class TanimlarFixture : public SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     sablonAylariniBosalt();  // the months are the test's own
-    durum().AktifGorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
   }
   const db::Database& sabitDb() const { return sabit(); }
   const db::Database& bordroDb() const { return bordro(); }

@@ -15,6 +15,7 @@
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class TazminatIsimleriTest : public mvx::test::TanimlarFixture {
 
   void SetUp() override {
     TanimlarFixture::SetUp();
-    durum().AktifAy = kAy;
+    mvx::test::testDonemi().Ay = kAy;
   }
   void kalemEkle(int sira, const QString& ad, const QString& tip = QStringLiteral("T")) {
     bordroDb().execute(QStringLiteral("INSERT INTO Sabit_Tazminat_Isimleri (Sb_Ay, Sb_Taz_Sira, Sb_Tazminat_Adi, Sb_Taz_Tip) "
@@ -373,7 +374,7 @@ TEST_F(TazminatIsimleriTest, AMonthChangeAsksFirstAndTheScreenShowsTheNewMonth) 
     bordroDb().execute(QStringLiteral("DELETE FROM Sabit_Tazminat_Isimleri"));
     ekle(3, 6, QStringLiteral("MART KALEMİ"));
     ekle(4, 6, QStringLiteral("NİSAN KALEMİ"));
-    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 3));
     QWidget anaPencere;
     ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("frmSabit_Tazminat_Isimleri"), {}, haklar(true), false, &anaPencere),
               Kabuk::AcilisSonucu::Acildi);
@@ -383,8 +384,9 @@ TEST_F(TazminatIsimleriTest, AMonthChangeAsksFirstAndTheScreenShowsTheNewMonth) 
     mvx::test::hucreyeYaz(form->grid(), 7, 2, QStringLiteral("YENİ KALEM"));
 
     answers().answer(cevap);
+    if (cevap == Answer::Cancel) answers().answer(Answer::Ok);  // the month was not changed, said
     const bool degisti = mvx::test::anaPencereAyi(4);
-    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its edit";
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Cancel ? 2u : 1u) << "the screen is asked about its edit";
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(adi(3, 7), cevap == Answer::Yes ? QStringLiteral("YENİ KALEM") : QString()) << "saved into the month shown";
     EXPECT_EQ(adi(4, 7), QString()) << "never into the new month";

@@ -15,6 +15,7 @@
 #include "platform/grid/view/GridView.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/FormBehavior.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class GorevVarsayilanTest : public mvx::test::TanimlarFixture {
   static constexpr int kAy = 2;
   void SetUp() override {
     TanimlarFixture::SetUp();
-    durum().AktifAy = kAy;
+    mvx::test::testDonemi().Ay = kAy;
   }
   void gorevEkle(int grup, int sira, const QString& unvan) {
     sabitDb().execute(QStringLiteral("INSERT INTO GorevTanimlari (GorevGrubu, GorevSiraNo, GorevKodu, GorevTanimi, "

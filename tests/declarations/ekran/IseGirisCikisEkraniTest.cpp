@@ -16,6 +16,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
+#include "support/TestDonemi.h"
 
 namespace isegiriscikisekrani_testleri {
 
@@ -99,7 +100,7 @@ TEST_F(IseGirisCikisEkraniTest, TurIzgarasiKayitliKoduGosterirSigortaKolu0Dahil)
 }
 
 TEST_F(IseGirisCikisEkraniTest, TopluTarihGecersizTarihleHicKayitYapmaz) {
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   Frm_TopluIseGirisCikisTarihiGirisi f({true, true, Frm_TopluIseGirisCikisTarihiGirisi::kFormAdi});
   ASSERT_EQ(f.Sp_Personel()->sheet().maxRows(), 1);
   f.Sp_Personel()->sheet().setText(1, 1, QStringLiteral("1"));

@@ -21,6 +21,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/FileTestSupport.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace sgkekrani_testleri {
 
@@ -55,7 +56,7 @@ class SgkEkraniTest : public mvx::test::BildirgeVerisi {
 };
 
 TEST_F(SgkEkraniTest, FarkDoneminde_Acilmaz) {
-  durum().AktifAy = 13;
+  mvx::test::testDonemi().Ay = 13;
   answers().answer(Answer::Ok);
   EXPECT_EQ(frmSGKAylikPrimXmlHazirlama::Ac({QStringLiteral("frmSGKAylikPrimXmlHazirlama"), {}, kYazma, nullptr}), nullptr);
   ASSERT_EQ(answers().messages().size(), 1u);
@@ -116,7 +117,7 @@ TEST_F(SgkEkraniTest, IsaretliTurlerKurumBasinaHatirlanir) {
     FormDriver d(&f);
     EXPECT_EQ(turlerIsaretli(f), (QList<int>{2, 10}));
   }
-  durum().AktifKurumNo = 2;
+  mvx::test::testDonemi().KurumNo = 2;
   frmSGKAylikPrimXmlHazirlama baska(kYazma);
   FormDriver d(&baska);
   EXPECT_TRUE(turlerIsaretli(baska).isEmpty()) << "another institution's file";

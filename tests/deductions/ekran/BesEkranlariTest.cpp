@@ -30,6 +30,7 @@
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
 #include "support/BaskaKullanici.h"
+#include "support/TestDonemi.h"
 
 namespace besekranlari_testleri {
 
@@ -284,7 +285,7 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
     durum().BordroDb.execute(QStringLiteral("DELETE FROM Personel_Genel"));
     for (int ay : {3, 4}) kisiEkle(1, QStringLiteral("ALİ"), QStringLiteral("AK"), {{"Per_BES_Sirketi", 2}}, ay);
     kisiEkle(2, QStringLiteral("AYŞE"), QStringLiteral("CAN"), {}, 4);
-    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 3));
     QWidget anaPencere;
     ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("FRM_TopluBesGirisi"), {}, kYazma, false, &anaPencere),
               Kabuk::AcilisSonucu::Acildi);
@@ -301,9 +302,11 @@ TEST_F(BesEkranTesti, TheBulkScreenIsAskedBeforeAMonthChangeAndThenShowsTheNewMo
     ASSERT_TRUE(f->davranis().isChanged());
 
     answers().answer(cevap);
-    if (cevap == Answer::Yes) answers().answer(Answer::Ok);  // the save's note
+    if (cevap == Answer::Yes) answers().answer(Answer::Ok);     // the save's note
+    if (cevap == Answer::Cancel) answers().answer(Answer::Ok);  // the month was not changed, said
     const bool degisti = mvx::test::anaPencereAyi(4);
-    ASSERT_EQ(answers().messages().size(), cevap == Answer::Yes ? 2u : 1u) << "the screen is asked about its assignment";
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Cancel || cevap == Answer::Yes ? 2u : 1u)
+        << "the screen is asked about its assignment";
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(kodu(1, 3), cevap == Answer::Yes ? "16" : "2") << "saved into the month shown";
     EXPECT_EQ(kodu(1, 4), "2") << "never into the new month";

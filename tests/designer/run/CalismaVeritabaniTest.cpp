@@ -9,6 +9,7 @@
 #include "designer/DizaynOrnekleri.h"
 #include "platform/db/Schema.h"
 #include "support/SatirEkle.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -140,8 +141,8 @@ TEST_F(CalismaVeritabaniTesti, ASingleValueIsZeroForANumberAndEmptyForATextAndNe
 TEST_F(CalismaVeritabaniTesti, AMissingPayrollTableIsNamedAndThePayrollFilesKeepTheirContent) {
   kisi(1, QStringLiteral("Ali"), QStringLiteral("Kaya"));
   bordro().execute(QStringLiteral("DROP TABLE Personel_Icra"));
-  durum().BordroDb.close();
-  durum().SabitDb.close();
+  mvx::test::testDonemi().BordroDb.close();
+  mvx::test::testDonemi().SabitDb.close();
   QFile b(bordroYolu()), s(yol(QStringLiteral("SABIT.MDB")));
   ASSERT_TRUE(b.open(QIODevice::ReadOnly));
   ASSERT_TRUE(s.open(QIODevice::ReadOnly));

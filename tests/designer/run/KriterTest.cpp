@@ -15,6 +15,7 @@
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(KriterTesti, ABadDateAndNoPayKindAreRefused) {
 }
 
 TEST_F(KriterTesti, AMissingPayrollDatabaseIsNamedAndTheRunDisabled) {
-  durum().BordroDb.close();
+  mvx::test::testDonemi().BordroDb.close();
   ASSERT_TRUE(QFile::remove(bordroYolu()));
   answers().answer(Answer::Ok);
   auto f = form();

@@ -6,6 +6,7 @@
 
 #include "engine/ekran/MotorListeKutulari.h"
 #include "support/SablonluProgram.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(MotorListeKutulariTest, CodeBoxesStartWithTheEmptyItem) {
 }
 
 TEST_F(MotorListeKutulariTest, MonthListsSelectEveryItem) {
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   bordro().execute(QStringLiteral("INSERT INTO Sabit_Fark_Bilgileri (Sb_Ay, Sb_Fark_Ay, Sb_Fark_Aciklama) "
                                   "VALUES (3, 1, 'A'), (3, 2, 'B')"));
   QListWidget liste;

@@ -19,6 +19,7 @@
 #include "platform/ui/TestDriver.h"
 #include "shell/EkranKaydi.h"
 #include "support/BaskaKullanici.h"
+#include "support/TestDonemi.h"
 
 namespace detayekranlari_testleri {
 
@@ -228,7 +229,7 @@ TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) 
 
 TEST_F(DetayEkranlariTest, TheServiceIncreaseListsAPersonOnceAndSavesOnlyWithTheWriteRight) {
   ekle(kisi(1, 2, s("AYŞE"), s("KAYA")));  // renamed in the next month
-  durum().AktifAy = 2;
+  mvx::test::testDonemi().Ay = 2;
   {
     FrmFiiliItibari form({true, true, QStringLiteral("FrmFiiliItibari")});
     FormDriver f(&form);

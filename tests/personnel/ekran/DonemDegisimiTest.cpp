@@ -28,6 +28,7 @@
 #include "shell/AyDegisimi.h"
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
+#include "support/TestDonemi.h"
 
 namespace donemdegisimi_testleri {
 
@@ -100,8 +101,8 @@ class DonemDegisimiTest : public personel_test::PersonelFixture {
   // Puts institution `no` in force, as the institution selection does.
   static void kurumaGec(int no, const QString& ad) {
     genelmodule::CloseBordroDb();
-    durum().AktifKurumNo = no;
-    durum().AktifKurumAdi = ad;
+    mvx::test::testDonemi().KurumNo = no;
+    mvx::test::testDonemi().KurumAdi = ad;
     ASSERT_TRUE(genelmodule::OpenBordroDb());
   }
   // The father's name of person 1 in month 1 of institution `kurum`, read from its own file.
@@ -142,10 +143,11 @@ TEST_F(DonemDegisimiTest, AnInstitutionChangeAsksFirstAndNeverSavesIntoTheOtherI
   FormDriver(form()).typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
 
   // Cancel: the institution stays, and so do the screens and the typed name.
-  answers().answer(Answer::Cancel);
+  answers().answer(Answer::Cancel).answer(Answer::Ok);
   EXPECT_FALSE(kurumDegistir());
-  ASSERT_EQ(answers().messages().size(), 1u);
-  EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"));
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages().front().request.text.endsWith(QStringLiteral("Değişen Bilgileri Kaydedeyim mi?")));
+  EXPECT_TRUE(answers().messages().back().request.text.startsWith(QStringLiteral("Kurum değiştirilmedi")));
   EXPECT_EQ(durum().AktifKurumNo, 1);
   EXPECT_EQ(gosterilenBaba(), QStringLiteral("HASAN"));
 
@@ -172,7 +174,7 @@ TEST_F(DonemDegisimiTest, AnInstitutionChangeAsksFirstAndNeverSavesIntoTheOtherI
   ASSERT_TRUE(form()->PersonelKayit());
   EXPECT_EQ(baba(2), QStringLiteral("KEMAL"));
   EXPECT_EQ(baba(1), QStringLiteral("HASAN"));
-  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages().size(), 3u);
 }
 
 TEST_F(DonemDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
@@ -185,7 +187,7 @@ TEST_F(DonemDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
   ASSERT_TRUE(form());
   FormDriver(form()).typeInto(QStringLiteral("W_Per_Nufus_Baba_Adi"), QStringLiteral("HASAN"));
 
-  answers().answer(Answer::Cancel);
+  answers().answer(Answer::Cancel).answer(Answer::Ok);
   EXPECT_FALSE(kullaniciDegistir());
   EXPECT_EQ(durum().AktifKullanici, QStringLiteral("nuvex"));
   EXPECT_EQ(gosterilenBaba(), QStringLiteral("HASAN"));
@@ -194,7 +196,7 @@ TEST_F(DonemDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
   answers().answer(Answer::No);
   EXPECT_TRUE(kullaniciDegistir());
   mvx::ui::test::processEvents();
-  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages().size(), 3u);
   EXPECT_EQ(durum().AktifKullanici, QStringLiteral("ayse"));
   EXPECT_EQ(baba(1), QString());
   EXPECT_FALSE(form() && form()->isVisible());

@@ -38,6 +38,7 @@
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 #include "support/BaskaKullanici.h"
+#include "support/TestDonemi.h"
 
 namespace formpersonelgiris_testleri {
 
@@ -630,7 +631,7 @@ TEST_F(FormPersonelGirisTest, AMonthChangeAsksFirstAndNeverSavesIntoAnotherMonth
   for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
     SCOPED_TRACE(int(cevap));
     bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Baba_Adi = NULL"));
-    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, 3));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 3));
     QWidget anaPencere;
     ASSERT_EQ(Kabuk::EkranAc(QStringLiteral("Form_Personel_Giris"), {}, haklar(), false, &anaPencere),
               Kabuk::AcilisSonucu::Acildi);
@@ -643,9 +644,10 @@ TEST_F(FormPersonelGirisTest, AMonthChangeAsksFirstAndNeverSavesIntoAnotherMonth
 
     // The main window's month menu.
     answers().answer(cevap);
-    const bool degisti = Kabuk::AyiDegistir([] { CalismaDonemi::AyDegistir(durum().donem, 4); });
-    ASSERT_EQ(answers().messages().size(), 1u);
-    EXPECT_EQ(answers().messages().back().request.text, QStringLiteral("Değişen Bilgileri Kaydedeyim mi?"));
+    if (cevap == Answer::Cancel) answers().answer(Answer::Ok);  // the month was not changed, said
+    const bool degisti = Kabuk::AyiDegistir([] { CalismaDonemi::AyDegistir(mvx::test::testDonemi(), 4); });
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Cancel ? 2u : 1u);
+    EXPECT_TRUE(answers().messages().front().request.text.endsWith(QStringLiteral("Değişen Bilgileri Kaydedeyim mi?")));
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(baba(2, 3), cevap == Answer::Yes ? QStringLiteral("HASAN") : QString()) << "saved into the month shown";
     EXPECT_EQ(baba(2, 4), QString()) << "never into the new month";

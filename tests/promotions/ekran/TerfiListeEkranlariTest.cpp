@@ -22,6 +22,7 @@
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
 #include "support/IzgaraSurucusu.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class TerfiListeEkranlariTest : public mvx::test::TerfiEkranVerisi {
  protected:
   void SetUp() override {
     TerfiEkranVerisi::SetUp();
-    durum().donem.KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
     // Three promoted teachers of March: Ayşe Kaya (1), Zeki Acar (2), Ali Zorlu (3).
     bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_TerfiOldu = 1"));
     ogretmen(2, "Zeki", "Acar", {{"Per_TerfiOldu", 1}});

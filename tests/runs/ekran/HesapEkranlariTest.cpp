@@ -42,6 +42,7 @@
 #include "shell/EkranAcici.h"
 #include "shell/EkranKaydi.h"
 #include "support/AyDegisimiSurucusu.h"
+#include "support/TestDonemi.h"
 
 using namespace runstest;
 using mvx::ui::Answer;
@@ -53,7 +54,7 @@ class EkranTesti : public HesapTesti {
  protected:
   void SetUp() override {
     HesapTesti::SetUp();
-    Motor::DonemNesneleriniYukle(durum().donem, DonemOlayi::AnaPencere);
+    Motor::DonemNesneleriniYukle(mvx::test::testDonemi(), DonemOlayi::AnaPencere);
     HesapEkranlari::Kaydet();
   }
   static EkranIstegi istek(const QString& ad, bool yazma = true) {
@@ -278,7 +279,7 @@ TEST_F(EkranTesti, TheSwitchesAreAskedBeforeAMonthChangeAndThenShowTheNewMonth) 
   for (const Answer cevap : {Answer::Cancel, Answer::No, Answer::Yes}) {
     SCOPED_TRACE(int(cevap));
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Orani = CASE Sb_Ay WHEN 4 THEN '1/3' ELSE '1/4' END"));
-    ASSERT_TRUE(CalismaDonemi::AyDegistir(durum().donem, kAy));
+    ASSERT_TRUE(CalismaDonemi::AyDegistir(mvx::test::testDonemi(), kAy));
     QWidget anaPencere;
     ASSERT_EQ(Kabuk::EkranAc(Frm_Hesaplama_Prmtr::kAd, {}, EkranHaklari{true, true, Frm_Hesaplama_Prmtr::kAd}, false,
                              &anaPencere),
@@ -289,8 +290,9 @@ TEST_F(EkranTesti, TheSwitchesAreAskedBeforeAMonthChangeAndThenShowTheNewMonth) 
     f.typeInto(QStringLiteral("txtMaksimumKesintiOrani"), QStringLiteral("1/2"));
 
     answers().answer(cevap);
+    if (cevap == Answer::Cancel) answers().answer(Answer::Ok);  // the month was not changed, said
     const bool degisti = mvx::test::anaPencereAyi(4);
-    ASSERT_EQ(answers().messages().size(), 1u) << "the screen is asked about its edit";
+    ASSERT_EQ(answers().messages().size(), cevap == Answer::Cancel ? 2u : 1u) << "the screen is asked about its edit";
     EXPECT_EQ(degisti, cevap != Answer::Cancel);
     EXPECT_EQ(oran(3), cevap == Answer::Yes ? "1/2" : "1/4") << "saved into the month shown";
     EXPECT_EQ(oran(4), "1/3") << "never into the new month";
@@ -341,7 +343,7 @@ TEST_F(EkranTesti, TheCancellationScreenDeletesTheKindsChosenAfterCounting) {
 }
 
 TEST_F(EkranTesti, TheDifferenceRunScreenSavesOnlyTheEditedPeriodsWithTheirDays) {
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   MGenel::Fark_Ayi_Kaydet(bordro(), 2, kAy, 1, 10, QStringLiteral("Mart"));
   MGenel::Fark_Ayi_Kaydet(bordro(), 5, 4, 1, 20, QStringLiteral("Nisan"));
   memur(1);

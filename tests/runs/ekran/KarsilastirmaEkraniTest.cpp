@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
 #include "runs/ekran/frmKrmMaasKarsilastirma.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ class KarsilastirmaEkraniTest : public mvx::test::SonucVeritabani {
  protected:
   void SetUp() override {
     SonucVeritabani::SetUp();
-    durum().CalismaYili = QStringLiteral("2026");
-    durum().AktifKurumAdi = QStringLiteral("BİRİNCİ OKUL");
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2026");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("BİRİNCİ OKUL");
     durum().TopluKurumModu = false;
     for (int no = 1; no <= 10; ++no)
       satir(sabit(), QStringLiteral("Okullar"),
@@ -101,11 +102,11 @@ TEST_F(KarsilastirmaEkraniTest, ThePickersTicksRangeAndAllTicked) {
 }
 
 TEST_F(KarsilastirmaEkraniTest, JanuaryAndTheDifferencePeriodsAreNotCompared) {
-  durum().AktifAy = 13;
+  mvx::test::testDonemi().Ay = 13;
   answers().answer(Answer::Ok);
   SonucEkranlari::OncekiAyIleKarsilastir({{1, "OKUL 01"}}, {true, true, {}}, nullptr);
   EXPECT_TRUE(answers().messages().back().request.text.startsWith("Fark dönemleri bir önceki ay ile karşılaştırılamaz."));
-  durum().AktifAy = 1;
+  mvx::test::testDonemi().Ay = 1;
   frmKrmMaasKarsilastirma f({true, true, {}}, {{1, "OKUL 01"}});
   FormDriver d(&f);
   mvx::ui::test::processEvents();
@@ -123,7 +124,10 @@ TEST_F(KarsilastirmaEkraniTest, InstitutionsPersonsAndReasonsThenTheWorkingInsti
       r.run();
       dokum = r.document().dump();
     });
-    f.setSonucAcici([&](qint32 no, const QString&, QWidget*) { acilan << no; });
+    f.setSonucAcici([&](qint32 no, const QString&, const Donem& donem, QWidget*) {
+      acilan << no;
+      EXPECT_EQ(donem.KurumNo, 1) << "the results open in the browsed institution's period";
+    });
     FormDriver d(&f);
     mvx::ui::test::processEvents();
     // Only institution 1 changed; its persons whose net changed.

@@ -10,12 +10,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "AnaformFixture.h"
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/AyDegisimi.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -63,6 +65,13 @@ class AyDegisimiTest : public mvx::test::AnaformFixture {
       return e;
     });
     Ekranlar::DonemdenBagimsiz(QStringLiteral("EkranTanim"), QStringLiteral("program-wide definitions"));
+    // A screen that opens maximised, as the voucher screens do.
+    Ekranlar::Kaydet(QStringLiteral("EkranBuyuk"), [this](const EkranIstegi& istek) -> QWidget* {
+      auto* e = new AyEkrani(Kabuk::AyTuru::Hepsi, acilis_, kayitlar_, &kurumKayitlari_);
+      e->setObjectName(istek.formAdi);
+      e->setWindowState(Qt::WindowMaximized);
+      return e;
+    });
     // A screen of the period that carries no mark and was not declared period-free.
     Ekranlar::Kaydet(QStringLiteral("EkranIsaretsiz"), [this](const EkranIstegi& istek) -> QWidget* {
       auto* e = new AyEkrani(Kabuk::AyTuru::Hepsi, acilis_, kayitlar_, &kurumKayitlari_, false);
@@ -91,9 +100,15 @@ TEST_F(AyDegisimiTest, OpenScreensAreAskedFirstAndShowTheNewMonth) {
   mvx::ui::test::FormDriver f(ekran("EkranHepsi"));
   f.typeInto(QStringLiteral("kutu"), QStringLiteral("3. ayın değeri"));
 
-  // Cancel: the month stays and so do the screen and its edit.
-  answers().answer(Answer::Cancel);
+  // Cancel: the month stays and so do the screen and its edit; the officer is told so.
+  answers().answer(Answer::Cancel).answer(Answer::Ok);
   ay(4);
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_TRUE(answers().messages()[0].request.text.startsWith(
+      QStringLiteral("\"EkranHepsi\" ekranında kaydedilmemiş değişiklikler var. Çalışılan ay değiştirilecek.")))
+      << answers().messages()[0].request.text.toStdString();
+  EXPECT_EQ(answers().messages()[1].request.text,
+            QStringLiteral("Çalışılan ay değiştirilmedi: \"EkranHepsi\" ekranındaki değişiklikler ekranda duruyor."));
   EXPECT_EQ(durum().AktifAy, 3);
   EXPECT_TRUE(pencere().findChild<QAction*>(QStringLiteral("Mun_Ay_3"))->isChecked());
   ASSERT_TRUE(ekran("EkranHepsi"));
@@ -110,7 +125,7 @@ TEST_F(AyDegisimiTest, OpenScreensAreAskedFirstAndShowTheNewMonth) {
   ASSERT_TRUE(ekran("EkranHepsi"));
   EXPECT_EQ(ekran("EkranHepsi")->ay, 4);
   EXPECT_EQ(acilis_, 2);
-  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages().size(), 3u);
 }
 
 TEST_F(AyDegisimiTest, AScreenOfCalendarMonthsClosesOnADifferencePeriod) {
@@ -132,36 +147,50 @@ TEST_F(AyDegisimiTest, AScreenOfCalendarMonthsClosesOnADifferencePeriod) {
 // Cancel shows no selection; Yes saves into the institution shown, then the screen is opened anew
 // on the new institution (not kept through its month slot); a selection given up changes nothing.
 TEST_F(AyDegisimiTest, AnInstitutionChangeAsksFirstAndOpensTheScreensAnew) {
-  durum().AktifKurumNo = 1;
+  mvx::test::testDonemi().KurumNo = 1;
   int secimler = 0;
   int yeniKurum = 2;
   AnaPencereBaglantilari b;
   b.kurumSecimi = [&](QWidget*) {
     ++secimler;
-    durum().AktifKurumNo = yeniKurum;
+    mvx::test::testDonemi().KurumNo = yeniKurum;
   };
   pencereAc(std::move(b));
   Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
+  Kabuk::EkranAc(QStringLiteral("EkranIsaretsiz"), {}, {true, true, {}}, false, &pencere());
   ASSERT_TRUE(ekran("EkranHepsi"));
+  ASSERT_TRUE(ekran("EkranIsaretsiz"));
+  ekran("EkranHepsi")->setWindowTitle(QStringLiteral("DİĞER MASRAFLAR"));
   mvx::ui::test::FormDriver(ekran("EkranHepsi")).typeInto(QStringLiteral("kutu"), QStringLiteral("1. kurumun değeri"));
+  mvx::ui::test::FormDriver(ekran("EkranIsaretsiz")).typeInto(QStringLiteral("kutu"), QStringLiteral("ikinci ekran"));
 
-  answers().answer(Answer::Cancel);
+  // Each question names its screen; Cancel says the institution was not changed.
+  answers().answer(Answer::Cancel).answer(Answer::Ok);
   kurumDegistir();
   EXPECT_EQ(secimler, 0) << "no selection after Cancel";
   EXPECT_EQ(durum().AktifKurumNo, 1);
   ASSERT_TRUE(ekran("EkranHepsi"));
   EXPECT_EQ(ekran("EkranHepsi")->kutu->text(), QStringLiteral("1. kurumun değeri"));
+  ASSERT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages()[0].request.text,
+            QStringLiteral("\"DİĞER MASRAFLAR\" ekranında kaydedilmemiş değişiklikler var. Kurum değiştirilecek.\n\n") +
+                mvx::ui::kSaveQuestionText);
+  EXPECT_EQ(answers().messages()[1].request.text,
+            QStringLiteral("Kurum değiştirilmedi: \"DİĞER MASRAFLAR\" ekranındaki değişiklikler ekranda duruyor."));
 
-  answers().answer(Answer::Yes);
+  answers().answer(Answer::Yes).answer(Answer::Yes);
   QPointer<AyEkrani> eski = ekran("EkranHepsi");
   kurumDegistir();
   mvx::ui::test::processEvents();
+  ASSERT_EQ(answers().messages().size(), 4u);
+  EXPECT_TRUE(answers().messages()[2].request.text.startsWith(QStringLiteral("\"DİĞER MASRAFLAR\" ekranında")));
+  EXPECT_TRUE(answers().messages()[3].request.text.startsWith(QStringLiteral("\"EkranIsaretsiz\" ekranında")));
   EXPECT_EQ(secimler, 1);
-  EXPECT_EQ(kurumKayitlari_, std::vector<int>{1}) << "saved into the institution it showed";
+  EXPECT_EQ(kurumKayitlari_, (std::vector<int>{1, 1})) << "saved into the institution they showed";
   EXPECT_TRUE(eski.isNull());
   ASSERT_TRUE(ekran("EkranHepsi"));
   EXPECT_EQ(ekran("EkranHepsi")->kurum, 2);
-  EXPECT_EQ(acilis_, 2);
+  EXPECT_EQ(acilis_, 4);
 
   // A selection that changes nothing: the screen, closed before the selection, shows the same
   // institution again, and nothing is asked without an edit.
@@ -173,17 +202,64 @@ TEST_F(AyDegisimiTest, AnInstitutionChangeAsksFirstAndOpensTheScreensAnew) {
   EXPECT_TRUE(eski.isNull());
   ASSERT_TRUE(ekran("EkranHepsi"));
   EXPECT_EQ(ekran("EkranHepsi")->kurum, 2);
-  EXPECT_EQ(acilis_, 3);
-  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(acilis_, 6);
+  EXPECT_EQ(answers().messages().size(), 4u);
+}
+
+// A screen opened anew after the change keeps the size and place the officer gave it, and comes
+// back whole on the screen even when it stood partly beyond its edge.
+TEST_F(AyDegisimiTest, AScreenOpenedAnewKeepsItsSizeAndPlaceOnTheScreen) {
+  mvx::test::testDonemi().KurumNo = 1;
+  AnaPencereBaglantilari b;
+  b.kurumSecimi = [&](QWidget*) { mvx::test::testDonemi().KurumNo = mvx::test::testDonemi().KurumNo == 1 ? 2 : 1; };
+  pencereAc(std::move(b));
+  Kabuk::EkranAc(QStringLiteral("EkranBuyuk"), {}, {true, true, {}}, false, &pencere());
+  mvx::ui::test::processEvents();
+  ASSERT_TRUE(ekran("EkranBuyuk"));
+  ASSERT_TRUE(ekran("EkranBuyuk")->screen());
+  const QRect alan = ekran("EkranBuyuk")->screen()->availableGeometry();
+  const QSize boyut(alan.width() / 2, alan.height() / 2);
+
+  // Put back from maximised to a window of its own, then the institution changes.
+  ekran("EkranBuyuk")->showNormal();
+  const QRect yer(alan.topLeft() + QPoint(40, 30), boyut);
+  ekran("EkranBuyuk")->setGeometry(yer);
+  mvx::ui::test::processEvents();
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  ASSERT_TRUE(ekran("EkranBuyuk"));
+  EXPECT_EQ(ekran("EkranBuyuk")->kurum, 2);
+  EXPECT_FALSE(ekran("EkranBuyuk")->isMaximized());
+  EXPECT_EQ(ekran("EkranBuyuk")->geometry(), yer);
+
+  // Partly beyond the right and bottom edges: back whole on the screen, with its size.
+  ekran("EkranBuyuk")->setGeometry(QRect(alan.topLeft() + QPoint(alan.width() - 100, alan.height() - 50), boyut));
+  mvx::ui::test::processEvents();
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  ASSERT_TRUE(ekran("EkranBuyuk"));
+  EXPECT_EQ(ekran("EkranBuyuk")->kurum, 1);
+  EXPECT_EQ(ekran("EkranBuyuk")->size(), boyut);
+  EXPECT_TRUE(alan.contains(ekran("EkranBuyuk")->frameGeometry()))
+      << ekran("EkranBuyuk")->frameGeometry().x() << "," << ekran("EkranBuyuk")->frameGeometry().y();
+
+  // A maximised one comes back maximised.
+  ekran("EkranBuyuk")->showMaximized();
+  mvx::ui::test::processEvents();
+  kurumDegistir();
+  mvx::ui::test::processEvents();
+  ASSERT_TRUE(ekran("EkranBuyuk"));
+  EXPECT_TRUE(ekran("EkranBuyuk")->isMaximized());
+  EXPECT_TRUE(answers().messages().empty());
 }
 
 // Every screen of the registry follows the period unless it was declared period-free: one without
 // a mark of its own is asked and opened anew on the new institution; the declared one is neither
 // asked nor closed.
 TEST_F(AyDegisimiTest, AnUnmarkedScreenFollowsThePeriodUnlessDeclaredPeriodFree) {
-  durum().AktifKurumNo = 1;
+  mvx::test::testDonemi().KurumNo = 1;
   AnaPencereBaglantilari b;
-  b.kurumSecimi = [&](QWidget*) { durum().AktifKurumNo = 2; };
+  b.kurumSecimi = [&](QWidget*) { mvx::test::testDonemi().KurumNo = 2; };
   pencereAc(std::move(b));
   Kabuk::EkranAc(QStringLiteral("EkranIsaretsiz"), {}, {true, true, {}}, false, &pencere());
   Kabuk::EkranAc(QStringLiteral("EkranTanim"), {}, {true, true, {}}, false, &pencere());
@@ -214,7 +290,7 @@ TEST_F(AyDegisimiTest, AnUnmarkedScreenFollowsThePeriodUnlessDeclaredPeriodFree)
 // What a screen does while it closes (a screen that saves the row being typed when it closes) is
 // done in the period it shows: it is closed before the period changes.
 TEST_F(AyDegisimiTest, AScreenClosesInThePeriodItShows) {
-  durum().AktifKurumNo = 1;
+  mvx::test::testDonemi().KurumNo = 1;
   std::vector<int> kapanislar;
   Ekranlar::Kaydet(QStringLiteral("EkranKapanirkenYazar"), [&](const EkranIstegi& istek) -> QWidget* {
     class Ekran : public QDialog {
@@ -232,7 +308,7 @@ TEST_F(AyDegisimiTest, AScreenClosesInThePeriodItShows) {
     return e;
   });
   AnaPencereBaglantilari b;
-  b.kurumSecimi = [&](QWidget*) { durum().AktifKurumNo = 2; };
+  b.kurumSecimi = [&](QWidget*) { mvx::test::testDonemi().KurumNo = 2; };
   pencereAc(std::move(b));
   Kabuk::EkranAc(QStringLiteral("EkranKapanirkenYazar"), {}, {true, true, {}}, false, &pencere());
   kurumDegistir();
@@ -245,7 +321,7 @@ TEST_F(AyDegisimiTest, AScreenClosesInThePeriodItShows) {
 // A screen that will not close (its own question answered Cancel) keeps the period: no selection
 // is shown, and a screen closed before it opens again.
 TEST_F(AyDegisimiTest, AScreenThatWillNotCloseKeepsThePeriod) {
-  durum().AktifKurumNo = 1;
+  mvx::test::testDonemi().KurumNo = 1;
   Ekranlar::Kaydet(QStringLiteral("EkranKapanmaz"), [](const EkranIstegi& istek) -> QWidget* {
     class Ekran : public QDialog {
      public:
@@ -259,7 +335,7 @@ TEST_F(AyDegisimiTest, AScreenThatWillNotCloseKeepsThePeriod) {
   AnaPencereBaglantilari b;
   b.kurumSecimi = [&](QWidget*) {
     ++secimler;
-    durum().AktifKurumNo = 2;
+    mvx::test::testDonemi().KurumNo = 2;
   };
   pencereAc(std::move(b));
   Kabuk::EkranAc(QStringLiteral("EkranHepsi"), {}, {true, true, {}}, false, &pencere());
@@ -301,7 +377,7 @@ TEST_F(AyDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
   QAction* degistir = pencere().findChild<QAction*>(QStringLiteral("mnuKullaniciDegistir"));
   ASSERT_TRUE(degistir);
 
-  answers().answer(Answer::Cancel);
+  answers().answer(Answer::Cancel).answer(Answer::Ok);
   degistir->trigger();
   EXPECT_EQ(girisler, 0) << "no login after Cancel";
   EXPECT_EQ(durum().AktifKullanici, QStringLiteral("nuvex"));
@@ -315,7 +391,7 @@ TEST_F(AyDegisimiTest, AUserChangeAsksEveryOpenScreenAndClosesThem) {
   EXPECT_FALSE(ekran("EkranHepsi") && ekran("EkranHepsi")->isVisible());
   EXPECT_FALSE(ekran("EkranTanim") && ekran("EkranTanim")->isVisible());
   EXPECT_EQ(acilis_, 2) << "nothing opened anew";
-  EXPECT_EQ(answers().messages().size(), 2u);
+  EXPECT_EQ(answers().messages().size(), 3u);
 }
 
 }  // namespace

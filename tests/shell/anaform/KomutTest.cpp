@@ -13,6 +13,7 @@
 #include "schema/VeriKontrolu.h"
 #include "schema/VeriYukle.h"
 #include "shell/rapor/RaporAgaci.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -108,7 +109,7 @@ class KomutEkranTest : public AnaformFixture, public ::testing::WithParamInterfa
 TEST_P(KomutEkranTest, OpensTheScreenWithItsValues) {
   const EkranDurumu& d = GetParam();
   tumEkranlariKaydet();
-  durum().AktifAy = d.aktifAy;
+  mvx::test::testDonemi().Ay = d.aktifAy;
   anaform& p = pencereAc();
   ui::test::ScopedModalHandler modal([](QDialog&) { return int(QDialog::Accepted); });
   p.KomutCalistir(d.agac, QString::fromUtf16(d.metin));
@@ -176,7 +177,7 @@ class AyKosuluTest : public AnaformFixture, public ::testing::WithParamInterface
 TEST_P(AyKosuluTest, RefusesOrIgnoresOutsideItsMonths) {
   const AyDurumu& d = GetParam();
   tumEkranlariKaydet();
-  durum().AktifAy = d.aktifAy;
+  mvx::test::testDonemi().Ay = d.aktifAy;
   anaform& p = pencereAc();
   if (d.mesaj) answers().answer(mvx::ui::Answer::Ok);
   p.KomutCalistir(d.agac, QString::fromUtf16(d.metin));
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         AyDurumu{10, u"Ekders Çizelgesi", 15, nullptr}));
 
 TEST_F(KomutTest, TheMonthMessageOfTheCalculationScreensIsAnError) {
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   tumEkranlariKaydet();
   answers().answer(mvx::ui::Answer::Ok);
   pencereAc().KomutCalistir(2, QStringLiteral("Normal Maaş"));
@@ -408,8 +409,8 @@ TEST_F(KomutTest, ThePayrollDatabaseIsOpenedWhenClosedAndLeftOpenForTheScreensOt
   mvx::db::Database::open(QStringLiteral("YeniYil"), yol(QStringLiteral("1/2025/BORDRO.MDB")), mvx::db::OpenMode::Create)
       .execute(QStringLiteral("CREATE TABLE T (A LONG)"));
   mvx::db::Database::close(QStringLiteral("YeniYil"));
-  durum().CalismaTarihi = QDate(2025, 12, 31);
-  durum().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().CalismaTarihi = QDate(2025, 12, 31);
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
   p.KomutCalistir(3, QStringLiteral("Kefalet Listesi"));
   EXPECT_TRUE(durum().BordroDb.filePath().contains(QStringLiteral("/1/2025/")));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/GeciciKlasor.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 namespace {
@@ -35,8 +36,8 @@ TEST_F(PencereTest, LoadRunsTheLoginThenOpensTheWorkingPeriod) {
   b.giris = [&](QWidget* sahip) {
     ++girisSayisi;
     EXPECT_FALSE(sahip->isEnabled());
-    durum().AktifKurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
-    durum().AktifAy = 3;
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK İLKOKULU");
+    mvx::test::testDonemi().Ay = 3;
   };
   durum().SifirlamaKatsayisi = 5;
   anaform& p = pencereAc(b);
@@ -119,8 +120,8 @@ TEST_F(PencereTest, InstitutionChangeClosesThePayrollDatabaseAndRunsTheSelection
     ++secim;
     EXPECT_EQ(durum().KurumSecimKomutu, "OKUL DEGISTIR KOMUTU");
     EXPECT_FALSE(durum().BordroDb.isOpen());
-    durum().AktifKurumNo = 7;
-    durum().AktifKurumAdi = QStringLiteral("YENİ KURUM");
+    mvx::test::testDonemi().KurumNo = 7;
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("YENİ KURUM");
   };
   anaform& p = pencereAc(b);
   ui::test::showActive(&p);

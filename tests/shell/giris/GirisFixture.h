@@ -17,6 +17,7 @@
 #include "schema/VeriKontrolu.h"
 #include "common/DonemKancalari.h"
 #include "support/FileTestSupport.h"
+#include "support/TestDonemi.h"
 
 namespace mvx::test {
 
@@ -29,7 +30,7 @@ class GirisFixture : public ShellFixture {
     ASSERT_TRUE(Sema::VersiyonIniYaz(klasor()));
     genelmodule::CloseBordroDb();
     ASSERT_TRUE(QDir(yol(QStringLiteral("1"))).removeRecursively());
-    durum().AktifKurumNo = 0;
+    mvx::test::testDonemi().KurumNo = 0;
     durum().MenuSecimDosyasi = yol(QStringLiteral("SGK_MENU_SECIMI.INI"));
 
     // A payroll template: any database will do for the selection.

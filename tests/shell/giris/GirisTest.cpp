@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 
 #include "GirisFixture.h"
+#include "common/ProgramDonemi.h"
 #include "common/ProgramKlasoru.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "shell/Kullanicilar.h"
 #include "shell/giris/frmLogin.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -219,8 +221,9 @@ TEST_P(GirisDevredilenDonemTest, TheLoginOffersThePeriodTheProgramWasIn) {
   EXPECT_EQ(durum().CalismaYili, QString::fromUtf8(p.yilAdi));
   frmLogin sonraki(nullptr, QDate(2026, 12, 16));
   FormDriver f(&sonraki, false);
-  EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), "ARALIK") << "a later login offers the clock's";
-  EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), "2026");
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), QString::fromUtf8(p.ayAdi))
+      << "a later login offers the period worked in";
+  EXPECT_EQ(f.get<QComboBox>("cmbCalismaYili").currentText(), QString::fromUtf8(p.yilAdi));
 }
 
 INSTANTIATE_TEST_SUITE_P(Donemler, GirisDevredilenDonemTest,
@@ -228,6 +231,58 @@ INSTANTIATE_TEST_SUITE_P(Donemler, GirisDevredilenDonemTest,
                                            DevredilenDonem{2025, 3, "MART", "2025"},
                                            DevredilenDonem{2024, 0, "ARALIK", "2024"},
                                            DevredilenDonem{1985, 6, "ARALIK", "2026"}));
+
+// "Kullanıcı Değiştir" and a plain new start offer the period last worked in, not the clock's: the
+// last one on the program folder until a name is typed, then that user's own, until the officer
+// picks a month or year by hand. A month change is noted as the period worked in.
+TEST_F(GirisTest, TheLoginOffersThePeriodTheUserLastWorkedIn) {
+  const QDate bugun(2026, 12, 16);
+  {
+    frmLogin giris(nullptr, bugun);
+    FormDriver f(&giris);
+    EXPECT_EQ(f.get<QComboBox>("cmbCalismaAyi").currentText(), "ARALIK") << "nothing worked in yet: the clock's";
+    f.get<QComboBox>("cmbCalismaAyi").setCurrentIndex(5);
+    f.get<QComboBox>("cmbCalismaYili").setCurrentText(QStringLiteral("2025"));
+    gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+    ASSERT_EQ(giris.result(), QDialog::Accepted);
+  }
+  ASSERT_TRUE(ProgramDonemi::AyiAyarla(7));  // the month menu: TEMMUZ 2025
+  EXPECT_EQ(mvx::common::kullaniciDonemi(klasor(), QStringLiteral("nuvex"))->ay, 7);
+  mvx::common::kullaniciDonemiKaydet(klasor(), QStringLiteral("veli"), 2024, 3);
+
+  frmLogin giris(nullptr, bugun);
+  FormDriver f(&giris);
+  QComboBox& ay = f.get<QComboBox>("cmbCalismaAyi");
+  QComboBox& yil = f.get<QComboBox>("cmbCalismaYili");
+  QLineEdit& ad = f.get<QLineEdit>("txtUserName");
+  struct Oneri {
+    const char* ad;
+    const char* ay;
+    const char* yil;
+  };
+  // Before a name: the last period worked in on this folder (veli's, noted last).
+  EXPECT_EQ(ay.currentText(), "MART");
+  EXPECT_EQ(yil.currentText(), "2024");
+  for (const Oneri& d : {Oneri{"nuvex", "TEMMUZ", "2025"}, Oneri{"veli", "MART", "2024"},
+                         Oneri{"kimse", "MART", "2024"}, Oneri{" nuvex ", "TEMMUZ", "2025"}}) {
+    f.typeInto(QStringLiteral("txtUserName"), QString::fromUtf8(d.ad));
+    Q_EMIT ad.editingFinished();
+    EXPECT_EQ(ay.currentText(), QString::fromUtf8(d.ay)) << d.ad;
+    EXPECT_EQ(yil.currentText(), QString::fromUtf8(d.yil)) << d.ad;
+  }
+  // A month picked by hand stands, whatever name is typed afterwards.
+  ay.setCurrentIndex(1);
+  Q_EMIT ay.activated(1);
+  f.typeInto(QStringLiteral("txtUserName"), QStringLiteral("veli"));
+  Q_EMIT ad.editingFinished();
+  EXPECT_EQ(ay.currentText(), "ŞUBAT");
+  EXPECT_EQ(yil.currentText(), "2025");
+  gir(f, QStringLiteral("nuvex"), QStringLiteral("zomef"));
+  ASSERT_EQ(giris.result(), QDialog::Accepted);
+  EXPECT_EQ(durum().AktifAy, 2);
+  EXPECT_EQ(durum().CalismaYili, "2025");
+  EXPECT_EQ(mvx::common::kullaniciDonemi(klasor(), QStringLiteral("nuvex"))->ay, 2) << "the login notes it";
+}
 
 // The data check with the real templates, which the shared database's steps copy tables from.
 class GirisVeriKontroluTest : public GirisTest {
@@ -257,7 +312,7 @@ QStringList GirisVeriKontroluTest::hatalar_;
 TEST_F(GirisVeriKontroluTest, AMissingVersionFileForcesTheDataCheckAtTheFirstLogin) {
   QFile::remove(yol("versiyon.ini"));
   sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
-  durum().AktifKurumNo = 7;  // the institution in force is kept through the check
+  mvx::test::testDonemi().KurumNo = 7;  // the institution in force is kept through the check
   {
     frmLogin giris;
     FormDriver f(&giris);

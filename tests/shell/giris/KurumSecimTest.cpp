@@ -10,6 +10,7 @@
 #include "GirisFixture.h"
 #include "platform/grid/view/GridView.h"
 #include "shell/giris/Form_Kurum_Secim.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ class KurumSecimTest : public mvx::test::GirisFixture {
   // The payroll database of institution 1 in force, as after an earlier selection.
   void birinciKurumdaCalis() {
     kurumlarYaz({QStringLiteral("A"), QStringLiteral("B")});
-    durum().AktifKurumNo = 1;
-    durum().AktifKurumAdi = QStringLiteral("A");
-    durum().AktifGorevGrubu = QStringLiteral("1");
+    mvx::test::testDonemi().KurumNo = 1;
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("A");
+    mvx::test::testDonemi().GorevGrubu = QStringLiteral("1");
     ASSERT_TRUE(genelmodule::OpenBordroDb());
     genelmodule::CloseBordroDb();  // closed while the selection is open
     durum().KurumSecimKomutu = QStringLiteral("OKUL DEGISTIR KOMUTU");
@@ -200,8 +201,8 @@ TEST_F(KurumSecimTest, AnOrdinaryUserCannotCancelAnInstitution) {
 
 TEST_F(KurumSecimTest, CancellingFromTheFormRenumbersTheListAndTheInstitutionInForce) {
   kurumlarYaz({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-  durum().AktifKurumNo = 3;
-  durum().AktifKurumAdi = QStringLiteral("C");
+  mvx::test::testDonemi().KurumNo = 3;
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("C");
   Form_Kurum_Secim form;
   mvx::ui::test::FormDriver surucu(&form);
   ASSERT_TRUE(form.spOkul().setActiveCell(2, 1));
@@ -282,8 +283,8 @@ TEST_F(KurumSecimTest, ClosingWithoutAnInstitutionInForceIsRefused) {
   ASSERT_EQ(answers().messages().size(), 1u);
   EXPECT_EQ(answers().messages()[0].request.text, "Lütfen Bir Okul Seçiniz veya Giriniz!");
 
-  durum().AktifKurumNo = 1;
-  durum().AktifKurumAdi = QStringLiteral("A");
+  mvx::test::testDonemi().KurumNo = 1;
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("A");
   form.close();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(durum().AktifKurumAdi, "A");

@@ -14,6 +14,7 @@
 #include "shell/giris/GirisAkisi.h"
 #include "shell/giris/frmLogin.h"
 #include "shell/giris/frmSplash.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -189,8 +190,8 @@ TEST_F(MenuSecimiTest, TheFirstLoginAsksTheMenuStyleThenTheInstitution) {
 // A change given up keeps the institution in force and opens its payroll database again.
 TEST_F(MenuSecimiTest, AChangeGivenUpReopensThePayrollDatabaseInForce) {
   sabit().execute("INSERT INTO Okullar (OkulNo, OkulAdi) VALUES (1, 'A'), (2, 'B')");
-  durum().AktifKurumNo = 2;
-  durum().AktifKurumAdi = QStringLiteral("B");
+  mvx::test::testDonemi().KurumNo = 2;
+  mvx::test::testDonemi().KurumAdi = QStringLiteral("B");
   ASSERT_TRUE(genelmodule::OpenBordroDb());
   bool acikti = true;
   mvx::ui::test::ScopedModalHandler modal([&](QDialog& d) {

@@ -14,6 +14,7 @@
 #include "schema/VeriKontrolu.h"
 #include "shell/rapor/RaporAgaci.h"
 #include "support/ProgramFixture.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -159,8 +160,8 @@ TEST_F(RaporAgaciTest, ReportRunHandsOverTheCalendarMonthOfADifferencePeriod) {
 TEST_F(RaporAgaciTest, EachOperationWritesItsFiveLinesAndStartsTheDesignerBesideTheProgram) {
   QFile(yol("bitir")).open(QIODevice::WriteOnly);  // the stand-in ends at once
   RaporAgaci::DizaynProgramiAyarla(sahteDizayn());
-  durum().AktifKurumNo = 7;
-  durum().AktifAy = 15;
+  mvx::test::testDonemi().KurumNo = 7;
+  mvx::test::testDonemi().Ay = 15;
   QWidget pencere;
   pencere.show();
   const std::pair<const char*, int> islemler[] = {
@@ -183,7 +184,7 @@ TEST_F(RaporAgaciTest, EachOperationWritesItsFiveLinesAndStartsTheDesignerBeside
 
 TEST_F(RaporAgaciTest, WhileTheDesignerRunsTheWindowIsHiddenAndFurtherRequestsDoNothing) {
   RaporAgaci::DizaynProgramiAyarla(sahteDizayn());
-  durum().AktifAy = 3;
+  mvx::test::testDonemi().Ay = 3;
   QWidget pencere;
   pencere.show();
   QTreeWidgetItem dugum(QStringList{"42 - Liste"});

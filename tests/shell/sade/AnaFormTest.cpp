@@ -19,6 +19,7 @@
 #include "shell/GeciciKlasor.h"
 #include "shell/sade/ANA_FORM.h"
 #include "shell/sade/SadeMenu.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class AnaFormTest : public mvx::test::ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     durum().AktifKullanici = QStringLiteral("veli");
-    durum().AktifKurumAdi = QStringLiteral("Deneme Okulu");
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("Deneme Okulu");
   }
   void TearDown() override {
     ShellFixture::TearDown();
@@ -83,7 +84,7 @@ TEST_P(OgeTablosuTest, ClickOnItemOpensItsScreenModallyWithTheItemsRights) {
   tumEkranlariKaydet();
   const bool yazma = oge.indeks % 2 == 0;
   hakYaz(oge.baslik, true, yazma);
-  durum().AktifAy = oge.kosul == SadeMenu::AyKosulu::Aralik ? 12 : 5;
+  mvx::test::testDonemi().Ay = oge.kosul == SadeMenu::AyKosulu::Aralik ? 12 : 5;
   durum().TopluKurumModu = true;
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   pencere.SekmeSec(oge.sekme);
@@ -113,7 +114,7 @@ TEST_P(OgeTablosuTest, PictureOpensTheSameScreen) {
   const SadeMenu::Oge& oge = *SadeMenu::OgeBul(GetParam());
   tumEkranlariKaydet();
   durum().AktifKullanici = QStringLiteral("nuvex");
-  durum().AktifAy = oge.kosul == SadeMenu::AyKosulu::Aralik ? 12 : 1;
+  mvx::test::testDonemi().Ay = oge.kosul == SadeMenu::AyKosulu::Aralik ? 12 : 1;
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   pencere.SekmeSec(oge.sekme);
   mvx::ui::test::showActive(&pencere);
@@ -148,8 +149,8 @@ TEST(SadeMenuTablosu, TabsHoldTheirItemsAndEveryItemIsUnique) {
 }
 
 TEST_F(AnaFormTest, ItemValuesAreTakenFromTheWorkingPeriod) {
-  durum().CalismaYili = QStringLiteral("2025");
-  durum().AktifAy = 7;
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2025");
+  mvx::test::testDonemi().Ay = 7;
   const std::optional<EkranIstegi> beyanname = SadeMenu::OgeIstegi(70, durum());
   ASSERT_TRUE(beyanname);
   EXPECT_EQ(beyanname->ozellikler.value("PRG_3308"), QVariant(0));
@@ -208,7 +209,7 @@ TEST_F(AnaFormTest, TransferItemsRunOnlyInTheirMonths) {
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   for (const Durumu& d : durumlar) {
     SCOPED_TRACE(testing::Message() << "item " << d.oge << " month " << d.ay);
-    durum().AktifAy = d.ay;
+    mvx::test::testDonemi().Ay = d.ay;
     durum().AktifKullanici = QStringLiteral("veli");  // no rights: a running item gives the refusal
     durum().AcilanFormAdi = QStringLiteral("önceki");
     answers().clear();
@@ -232,7 +233,7 @@ TEST_F(AnaFormTest, MonthEndItemDoesNothingInADifferencePeriod) {
   mvx::ui::test::showActive(&pencere);
   for (int ay : {11, 12, 13, 17, 22}) {
     SCOPED_TRACE(testing::Message() << "month " << ay);
-    durum().AktifAy = ay;
+    mvx::test::testDonemi().Ay = ay;
     pencere.Etkinlestir();
     for (const char* parca : {"lblOge_50", "imgOge_50"}) {
       answers().clear();
@@ -367,7 +368,7 @@ TEST_F(AnaFormTest, MonthChangeSetsTheFirstDayAndReloadsTheMonthObjects) {
 }
 
 TEST_F(AnaFormTest, DifferencePeriodLabelShowsYearAndDifference) {
-  durum().AktifAy = 15;
+  mvx::test::testDonemi().Ay = 15;
   ANA_FORM pencere{AnaPencereBaglantilari{}};
   pencere.Etkinlestir();
   EXPECT_EQ(pencere.findChild<QLabel*>("LBL_BORDRO_YILI")->text(), "2026 - FARK 3");

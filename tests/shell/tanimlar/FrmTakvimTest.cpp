@@ -12,6 +12,7 @@
 #include "platform/ui/FormBehavior.h"
 #include "platform/ui/TestDriver.h"
 #include "shell/tanimlar/FrmTakvim.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class FrmTakvimTest : public mvx::test::TanimlarFixture {
  protected:
   void SetUp() override {
     TanimlarFixture::SetUp();
-    durum().CalismaYili = QStringLiteral("2024");
-    durum().AktifAy = 3;  // school year 2023-2024
+    mvx::test::testDonemi().CalismaYili = QStringLiteral("2024");
+    mvx::test::testDonemi().Ay = 3;  // school year 2023-2024
   }
   std::unique_ptr<Frm_Takvim> ac(bool yazma) {
     auto form = std::make_unique<Frm_Takvim>(EkranHaklari{true, yazma, {}});

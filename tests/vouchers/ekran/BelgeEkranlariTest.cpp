@@ -35,6 +35,7 @@
 #include "vouchers/ekran/frmDigerMasraflarNakitFisi.h"
 #include "vouchers/ekran/frmGenelIcmal.h"
 #include "vouchers/ekran/frmSaymanlikIslemFisi.h"
+#include "support/TestDonemi.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ class BelgeEkranlariTest : public mvx::test::SablonluProgram {
   void SetUp() override {
     SablonluProgram::SetUp();
     bordro().execute(QStringLiteral("PRAGMA synchronous = OFF"));
-    durum().AktifAy = kAy;
-    durum().CalismaTarihi = QDate(kYil, kAy, 30);
-    durum().AktifKurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+    mvx::test::testDonemi().Ay = kAy;
+    mvx::test::testDonemi().CalismaTarihi = QDate(kYil, kAy, 30);
+    mvx::test::testDonemi().KurumAdi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
   }
   void kisi(int no, int ucretli, const QString& ad) {
     bordro().execute(QStringLiteral("INSERT INTO Personel_Genel (Per_Sira_No, Per_Ay, Per_Ad, Per_Soyad, Per_Ucretli, "
@@ -119,7 +120,7 @@ TEST_F(BelgeEkranlariTest, TheHeaderConstantsNeedTheRightAndAMonthWithConstants)
     d.key(Qt::Key_Escape);  // without the right nothing is asked on leaving
     EXPECT_NE(sabitDegeri("Sb_BirimKodu"), "888");
   }
-  durum().AktifAy = 14;
+  mvx::test::testDonemi().Ay = 14;
   Frm_Nakit_Bilgileri f(kYazabilir);
   FormDriver d(&f);
   d.typeInto(QStringLiteral("txtBirimKodu"), QStringLiteral("999"));

@@ -25,6 +25,7 @@
 #include "vouchers/ekran/NakitFisiEkranlari.h"
 #include "vouchers/ekran/frmGenelNakitFisi.h"
 #include "vouchers/ekran/frmKrmGenelNakitFisi.h"
+#include "support/TestDonemi.h"
 
 using mvx::ui::Answer;
 using mvx::ui::test::FormDriver;
@@ -190,7 +191,7 @@ TEST_F(NakitFisiEkrani, TheAllowancesTickOnlyForMonthsUnderTheEarlierRules) {
     FormDriver f(form.get());
     EXPECT_FALSE(f.get<QCheckBox>(QStringLiteral("chkBaslikTekSatir")).isVisibleTo(form.get())) << "June 2026";
   }
-  durum().CalismaYili = QStringLiteral("2021");
+  mvx::test::testDonemi().CalismaYili = QStringLiteral("2021");
   auto form = ac(0, QStringLiteral("frmGenelNakitFisi"));
   FormDriver f(form.get());
   EXPECT_TRUE(f.get<QCheckBox>(QStringLiteral("chkBaslikTekSatir")).isVisibleTo(form.get())) << "June 2021";

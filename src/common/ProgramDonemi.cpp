@@ -1,0 +1,78 @@
+#include "common/ProgramDonemi.h"
+
+#include "common/CalismaDonemi.h"
+#include "common/DonemKancalari.h"
+#include "common/Durum.h"
+#include "common/ProgramKlasoru.h"
+
+#include <exception>
+
+Donem& ProgramDonemi::donem() { return durum().donem_; }
+
+void ProgramDonemi::KlasorAyarla(const QString& klasor) { donem().ProgramYolu = klasor; }
+
+void ProgramDonemi::AyVeYilAyarla(int ay, int yil) {
+  Donem& d = donem();
+  d.CalismaTarihi = CalismaDonemi::CalismaTarihiBul(ay, yil);
+  d.Ay = ay;
+  d.CalismaYili = QStringLiteral("%1").arg(yil, 4, 10, QLatin1Char('0'));
+  const CalismaDonemi::ParaBirimleri birimler = CalismaDonemi::ParaBirimleriBul(d.CalismaYili);
+  durum().ParaBirimiAdi = birimler.para;
+  durum().KurusBirimiAdi = birimler.kurus;
+}
+
+void ProgramDonemi::KurumAyarla(int no, const QString& ad, const QString& gorevGrubu) {
+  Donem& d = donem();
+  d.KurumNo = no;
+  d.KurumAdi = ad;
+  d.GorevGrubu = gorevGrubu;
+}
+
+void ProgramDonemi::KurumAdiAyarla(const QString& ad) { donem().KurumAdi = ad; }
+
+bool ProgramDonemi::AyDegistir(int ay) {
+  if (!CalismaDonemi::AyiAyarla(donem(), ay)) return false;
+  KullaniciDoneminiSakla();
+  Kabuk::DonemNesneleriniYukle(donem(), DonemOlayi::AyDegisti);
+  return true;
+}
+
+bool ProgramDonemi::AyiAyarla(int ay) {
+  if (!CalismaDonemi::AyiAyarla(donem(), ay)) return false;
+  KullaniciDoneminiSakla();
+  return true;
+}
+
+void ProgramDonemi::KullaniciDoneminiSakla() {
+  const Donem& d = donem();
+  int ay = d.Ay;
+  if (ay > 12) {
+    // A difference period: the calendar month it belongs to (the login offers calendar months).
+    ay = d.CalismaTarihi.isValid() ? d.CalismaTarihi.month() : 0;
+    try {
+      if (d.BordroDb.isOpen()) ay = TakvimAyi(d);
+    } catch (const std::exception&) {
+      // the working date's month
+    }
+  }
+  mvx::common::kullaniciDonemiKaydet(d.ProgramYolu, durum().AktifKullanici, d.yil(), ay);
+}
+
+void ProgramDonemi::SabitDbAyarla(const mvx::db::Database& db) { donem().SabitDb = db; }
+
+void ProgramDonemi::BordroDbAc(const QString& baglanti, bool olustur, const genelmodule::TekrarSorusu& tekrar) {
+  Donem& d = donem();
+  if (d.KurumNo == 0) d.KurumNo = 1;
+  if (d.CalismaTarihi.isValid()) d.CalismaYili = QString::number(d.CalismaTarihi.year());
+  genelmodule::BordroDbAc(d, baglanti, olustur, tekrar);
+}
+
+void ProgramDonemi::BordroDbBirak() { donem().BordroDb = mvx::db::Database(); }
+
+void ProgramDonemi::NesneleriYukle(DonemOlayi olay) { Kabuk::DonemNesneleriniYukle(donem(), olay); }
+
+void ProgramDonemi::GenelParametrelerAyarla(std::shared_ptr<const ClsGenelParametreler> parametreler) {
+  donem().GenelParametreler = std::move(parametreler);
+}
+
+void ProgramDonemi::AdlariAyarla(std::shared_ptr<const MGenel::AyAdlari> adlar) { donem().Adlar = std::move(adlar); }
