@@ -66,7 +66,16 @@ bool yedekteOlmayanDosya(const QString& ad) {
 
 // A target a journal may name: SABIT.MDB or RAPOR.MDB of the program folder, or a file of one of
 // its institution-year folders ("<number>/<yyyy>/<name>").
+// A path as the restore writes it: no "." or ".." step (a journal naming one is no journal the
+// restore wrote, whatever the path comes to).
+bool noktaAdimiYok(const QString& yol) {
+  for (const QStringView adim : QStringView(yol).split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+    if (adim == u"." || adim == u"..") return false;
+  return true;
+}
+
 bool gecerliHedef(const QString& programYolu, const QString& hedef) {
+  if (!noktaAdimiYok(hedef)) return false;
   static const QRegularExpression desen(QStringLiteral("^(SABIT\\.MDB|RAPOR\\.MDB|[0-9]{1,9}/[0-9]{4}/[^/\\\\]+)$"),
                                         QRegularExpression::CaseInsensitiveOption);
   const QString kok = QDir::cleanPath(programYolu) + u'/';
@@ -78,6 +87,7 @@ bool gecerliHedef(const QString& programYolu, const QString& hedef) {
 
 // A member a journal may name: a bare name in TEMPYED/YDK.
 bool gecerliUye(const QString& programYolu, const QString& uye) {
+  if (!noktaAdimiYok(uye)) return false;
   const QString ydk = QDir::cleanPath(programYolu + u'/' + kAcmaKlasoru) + u'/';
   const QString temiz = QDir::cleanPath(uye);
   if (!temiz.startsWith(ydk)) return false;
@@ -304,6 +314,11 @@ QString uyeTuruSorunu(Tur tur, const QString& ad, bool* al) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7F)
       return QStringLiteral("Arşivde adında denetim karakteri olan bir dosya var (%1); bu arşiv geri yüklenemez.")
           .arg(QString(ad).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")), QStringLiteral("?")));
+  // A system that drops a name's trailing dots and blanks would put "BORDRO.MDB." on BORDRO.MDB,
+  // past every check of the name.
+  for (const QStringView adim : QStringView(ad).split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+    if (adim.endsWith(u'.') || adim.endsWith(u' '))
+      return QStringLiteral("Arşivdeki \"%1\" dosyasının adı nokta ya da boşlukla bitiyor; bu arşiv geri yüklenemez.").arg(ad);
   if (sqliteYanDosyasi(ad))
     return QStringLiteral("Arşivdeki %1 bir veritabanının günlük dosyası; böyle bir dosya geri yüklenemez.").arg(ad);
   if (adEsit(ad, kAcmaGunlugu)) return QStringLiteral("Arşivdeki %1 dosyası bir yedek dosyası değil.").arg(ad);
@@ -365,6 +380,9 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
   }
 
   // 4. Unpacked into the emptied restore folder.
+  // The way is checked before the folder is made (a link there would have it made elsewhere), and
+  // again once it is there.
+  if (const QString neden = yolSorunu(istek.programYolu, ydk + QStringLiteral("/x")); !neden.isEmpty()) reddet(neden);
   if (!QDir().mkpath(ydk)) reddet(QStringLiteral("%1 klasörü oluşturulamadı.").arg(YerelYol(ydk)));
   if (const QString neden = yolSorunu(istek.programYolu, ydk + QStringLiteral("/x")); !neden.isEmpty()) reddet(neden);
   mvx::io::deleteFolderContent(ydk);

@@ -1,6 +1,7 @@
 #include "common/SemaNesneleri.h"
 
 #include <QDir>
+#include <optional>
 
 #include "common/VeritabaniAc.h"
 #include "platform/db/Schema.h"
@@ -36,6 +37,148 @@ bool programTetikleyicisiMi(const SemaKaydi& k) {
   return karsilastirilacak(k.sql) == karsilastirilacak(ProgramTetikleyicisi(k.ad, mvx::db::quoteIdentifier(k.tablo)));
 }
 
+// ---- a table's statement --------------------------------------------------------------------
+
+// The items of a table statement's column list, split at its top-level commas, and what follows
+// the list ("WITHOUT ROWID", "STRICT"); nothing when the statement has no list.
+struct TabloMetni {
+  QStringList ogeler;
+  QString sonrasi;
+};
+std::optional<TabloMetni> tabloMetni(const QString& sql) {
+  TabloMetni t;
+  int derinlik = 0;
+  qsizetype bas = -1;
+  QChar tirnak;
+  for (qsizetype i = 0; i < sql.size(); ++i) {
+    const QChar c = sql[i];
+    if (!tirnak.isNull()) {
+      if (c != tirnak) continue;
+      if (tirnak != u']' && i + 1 < sql.size() && sql[i + 1] == tirnak) ++i;  // a doubled quote
+      else tirnak = QChar();
+      continue;
+    }
+    if (c == u'\'' || c == u'"' || c == u'`') tirnak = c;
+    else if (c == u'[') tirnak = u']';
+    else if (c == u'(') {
+      if (derinlik++ == 0) bas = i + 1;
+    } else if (c == u')') {
+      if (--derinlik == 0) {
+        t.ogeler << sql.mid(bas, i - bas);
+        t.sonrasi = sql.mid(i + 1).trimmed();
+        return t;
+      }
+    } else if (c == u',' && derinlik == 1) {
+      t.ogeler << sql.mid(bas, i - bas);
+      bas = i + 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// The words of a column's definition: a quoted name or text as one word, a run of letters, digits
+// and underscores, or any other single character; blanks and line ends part them.
+QStringList sozcukler(const QString& oge) {
+  QStringList l;
+  for (qsizetype i = 0; i < oge.size();) {
+    const QChar c = oge[i];
+    if (c.isSpace()) {
+      ++i;
+      continue;
+    }
+    qsizetype j = i + 1;
+    if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+      const QChar son = c == u'[' ? QChar(u']') : c;
+      for (; j < oge.size(); ++j)
+        if (oge[j] == son) {
+          if (son != u']' && j + 1 < oge.size() && oge[j + 1] == son) ++j;
+          else break;
+        }
+      j = std::min(j + 1, oge.size());
+    } else if (c.isLetterOrNumber() || c == u'_') {
+      while (j < oge.size() && (oge[j].isLetterOrNumber() || oge[j] == u'_')) ++j;
+    }
+    l << oge.mid(i, j - i);
+    i = j;
+  }
+  return l;
+}
+
+bool ayni(const QString& a, QLatin1StringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The words that begin a column's constraint, and so end its type.
+bool kisitSozcugu(const QString& w) {
+  static const QLatin1StringView sozler[] = {
+      QLatin1StringView("CONSTRAINT"), QLatin1StringView("PRIMARY"),    QLatin1StringView("NOT"),
+      QLatin1StringView("NULL"),       QLatin1StringView("UNIQUE"),     QLatin1StringView("CHECK"),
+      QLatin1StringView("DEFAULT"),    QLatin1StringView("COLLATE"),    QLatin1StringView("REFERENCES"),
+      QLatin1StringView("GENERATED"),  QLatin1StringView("AS"),         QLatin1StringView("ON")};
+  for (QLatin1StringView s : sozler)
+    if (ayni(w, s)) return true;
+  return false;
+}
+
+bool sayiMi(const QString& w) {
+  bool ok = false;
+  w.toDouble(&ok);
+  return ok && !w.isEmpty() && (w[0].isDigit());
+}
+
+// Whether a column's definition is one the program's schema code writes: a name, a type (words,
+// with a size in brackets), then only NOT NULL, NULL, a constant DEFAULT, COLLATE TR (or BINARY)
+// and, on an INTEGER column, PRIMARY KEY AUTOINCREMENT (the counter). A table constraint, a
+// UNIQUE, CHECK or foreign key, a conflict clause, a generated column or another collation is not.
+bool programSutunu(const QString& oge) {
+  const QStringList w = sozcukler(oge);
+  if (w.isEmpty() || kisitSozcugu(w[0]) || ayni(w[0], QLatin1StringView("FOREIGN"))) return false;
+  qsizetype i = 1;
+  QStringList tur;
+  while (i < w.size() && !kisitSozcugu(w[i]) && (w[i][0].isLetterOrNumber() || w[i][0] == u'_')) tur << w[i++];
+  if (i < w.size() && w[i] == QStringView(u"(")) {  // the size: "(50)" or "(10, 2)"
+    if (i + 2 < w.size() && sayiMi(w[i + 1]) && w[i + 2] == QStringView(u")")) i += 3;
+    else if (i + 4 < w.size() && sayiMi(w[i + 1]) && w[i + 2] == QStringView(u",") && sayiMi(w[i + 3]) &&
+             w[i + 4] == QStringView(u")"))
+      i += 5;
+    else return false;
+  }
+  const auto sozcuk = [&](qsizetype k, QLatin1StringView s) { return k < w.size() && ayni(w[k], s); };
+  while (i < w.size()) {
+    if (sozcuk(i, QLatin1StringView("NOT")) && sozcuk(i + 1, QLatin1StringView("NULL"))) {
+      i += 2;
+    } else if (sozcuk(i, QLatin1StringView("NULL"))) {
+      i += 1;
+    } else if (sozcuk(i, QLatin1StringView("COLLATE")) && i + 1 < w.size() &&
+               (ayni(w[i + 1], QLatin1StringView("TR")) || ayni(w[i + 1], QLatin1StringView("BINARY")))) {
+      i += 2;
+    } else if (sozcuk(i, QLatin1StringView("DEFAULT")) && i + 1 < w.size()) {
+      qsizetype k = i + 1;
+      if ((w[k] == QStringView(u"-") || w[k] == QStringView(u"+")) && k + 1 < w.size()) ++k;
+      const QString& d = w[k];
+      const bool sabit = d[0] == u'\'' || sayiMi(d) || ayni(d, QLatin1StringView("NULL")) ||
+                         ayni(d, QLatin1StringView("TRUE")) || ayni(d, QLatin1StringView("FALSE"));
+      if (!sabit) return false;
+      i = k + 1;
+      if (i + 1 < w.size() && w[i] == QStringView(u".") && sayiMi(w[i + 1])) i += 2;  // "0.5" comes in three words
+    } else if (tur.size() == 1 && ayni(tur[0], QLatin1StringView("INTEGER")) && sozcuk(i, QLatin1StringView("PRIMARY")) &&
+               sozcuk(i + 1, QLatin1StringView("KEY")) && sozcuk(i + 2, QLatin1StringView("AUTOINCREMENT"))) {
+      i += 3;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What a table's statement holds that the program's schema code does not write (an item of its
+// column list, or what follows it); empty when it holds nothing else.
+QString yabanciTanim(const QString& sql) {
+  const std::optional<TabloMetni> t = tabloMetni(sql);
+  if (!t) return sql.simplified();
+  for (const QString& oge : t->ogeler)
+    if (!programSutunu(oge)) return oge.simplified();
+  return t->sonrasi;
+}
+
 }  // namespace
 
 QString DuzeltmeSilTetigi(const QString& tablo) { return kDuzeltmeOneki + tablo; }
@@ -64,8 +207,13 @@ QString YabanciNesne(const QList<SemaKaydi>& kayitlar) {
     const QString tur = k.tur.toLower();
     if (tur == QLatin1String("index")) continue;
     if (tur == QLatin1String("table")) {
-      if (!k.sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) continue;
-      return QStringLiteral("\"%1\" adlı sanal tablo").arg(k.ad);
+      if (k.sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        return QStringLiteral("\"%1\" adlı sanal tablo").arg(k.ad);
+      if (QString tanim = yabanciTanim(k.sql); !tanim.isEmpty()) {
+        if (tanim.size() > 80) tanim = tanim.left(77) + QStringLiteral("...");
+        return QStringLiteral("\"%1\" tablosunda \"%2\" tanımı").arg(k.ad, tanim);
+      }
+      continue;
     }
     if (tur == QLatin1String("trigger")) {
       if (programTetikleyicisiMi(k)) continue;

@@ -5,7 +5,13 @@
 // export, a student database). Such a database is refused when it holds any other trigger, a view,
 // or a virtual table: a trigger would run its own statements whenever the program writes the
 // table (raising every result row it inserts, say), a view or a virtual table would answer the
-// program's reads with whatever it computes.
+// program's reads with whatever it computes. A table is refused as well when its statement holds
+// what the program's schema code never writes (mvx::db::createTableSql and addColumn): a table
+// constraint (UNIQUE, PRIMARY KEY, CHECK, FOREIGN KEY), a conflict clause, a column's UNIQUE, CHECK
+// or reference, a generated column, another collation than TR, a non-constant default, WITHOUT
+// ROWID or STRICT: such a table would replace, drop or refuse the program's rows on its own. The
+// check reads the statement only, so a database of an older schema version (fewer columns, older
+// types that the data check's steps change) passes as the program made it.
 
 #include <QList>
 #include <QString>
@@ -36,8 +42,8 @@ struct SemaKaydi {
 
 // The first row of the catalogue that the program's schema does not make, described in Turkish
 // ("\"X\" adlı tetikleyici (Personel_Aylik_Hesap tablosunda)"); empty when every row is one the
-// program makes: a table (not a virtual one), an index, or one of the program's triggers on its
-// own table with its own statement.
+// program makes: a table (not a virtual one) whose statement holds only columns as the program
+// writes them, an index, or one of the program's triggers on its own table with its own statement.
 QString YabanciNesne(const QList<SemaKaydi>& kayitlar);
 // The same for the schema `sema` ("main" or an attachment's name) of the connection. Throws
 // mvx::db::DbError when the catalogue cannot be read.

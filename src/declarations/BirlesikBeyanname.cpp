@@ -7,6 +7,7 @@
 #include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "declarations/BildirgeOrtak.h"
 #include "declarations/BeyannameMetinleri.h"
@@ -30,12 +31,21 @@ const QString kBirlesikRutini = QStringLiteral("Frm_EBeyanname_Bordro_3308");
 using Bildirge::ortak::ikiHane;
 QString sifirliTutar(const Para& p) { return mvx::text::formatNumber(p, u"0.00"); }
 
-// A database of another folder opened for reading while the scope lasts.
+// A database of another folder opened for reading while the scope lasts; one that holds what the
+// program's schema does not make is refused (VeritabaniAcmaHatasi naming the file) before it is
+// read.
 class OkumaBaglantisi {
  public:
   explicit OkumaBaglantisi(const QString& yol)
       : ad_(QStringLiteral("birlesik_") + QUuid::createUuid().toString(QUuid::Id128)),
-        db_(mvx::db::Database::open(ad_, yol, mvx::db::OpenMode::ReadOnly)) {}
+        db_(mvx::db::Database::open(ad_, yol, mvx::db::OpenMode::ReadOnly)) {
+    try {
+      genelmodule::YabanciNesneyiReddet(db_, yol);
+    } catch (...) {
+      mvx::db::Database::close(ad_);
+      throw;
+    }
+  }
   ~OkumaBaglantisi() { mvx::db::Database::close(ad_); }
   const mvx::db::Database& db() const { return db_; }
 

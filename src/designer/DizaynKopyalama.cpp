@@ -67,21 +67,23 @@ void DizaynDosyasiDenetle(const QString& yol) {
 
 void DizaynDosyasiBagla(std::optional<mvx::db::AttachedDatabase>& ek, const mvx::db::Database& db, const QString& sema,
                         const QString& yol, mvx::db::AttachMode kip, const QString& bozukMetni) {
+  const DizaynHatasi bozuk(QDir::toNativeSeparators(yol) + bozukMetni, QStringLiteral("Bozuk Dosya"));
+  // A database whose header names another text encoding than the UTF-8 every design file is
+  // written in, or another journal than the rollback journal every design file is written with
+  // (a write-ahead log, whose refusals would name the user's own design database), is damaged.
+  const auto basligiBozuk = [&yol] {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bas = f.read(60);
+    if (bas.size() != 60 || !bas.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return false;
+    return bas[18] != 1 || bas[19] != 1 || qFromBigEndian<quint32>(bas.constData() + 56) != 1;
+  };
+  if (basligiBozuk()) throw bozuk;
   try {
     ek.emplace(db, sema, yol, kip);
   } catch (const mvx::db::DbError&) {
-    // SQLite's own words name neither file ("attached databases must use the same text encoding
-    // as main database"): the file is named, as a damaged one when it is a database whose header
-    // names another text encoding than the UTF-8 every design file is written in, else as a file
-    // of another kind, else as a damaged one.
-    const DizaynHatasi bozuk(QDir::toNativeSeparators(yol) + bozukMetni, QStringLiteral("Bozuk Dosya"));
-    QFile f(yol);
-    if (f.open(QIODevice::ReadOnly)) {
-      const QByteArray bas = f.read(60);
-      if (bas.size() == 60 && bas.startsWith(QByteArrayLiteral("SQLite format 3\0")) &&
-          qFromBigEndian<quint32>(bas.constData() + 56) != 1)
-        throw bozuk;
-    }
+    // SQLite's own words name neither file: the file is named, as a file of another kind, else as
+    // a damaged one.
     DizaynDosyasiDenetle(yol);
     throw bozuk;
   }

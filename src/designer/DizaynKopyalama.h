@@ -56,7 +56,8 @@ void DizaynDosyasiDenetle(const QString& yol);
 // Attaches the design file `yol` to `db` as `sema` (into `ek`, detached when it ends). A file
 // SQLite will not attach is named: one that is no design database as above, any other (a damaged
 // header, a text encoding other than the connection's) as damaged, the file's name followed by
-// `bozukMetni` (DizaynHatasi, title "Bozuk Dosya").
+// `bozukMetni` (DizaynHatasi, title "Bozuk Dosya"). A database whose header names a write-ahead
+// log or another text encoding is refused as damaged before it is attached.
 void DizaynDosyasiBagla(std::optional<mvx::db::AttachedDatabase>& ek, const mvx::db::Database& db, const QString& sema,
                         const QString& yol, mvx::db::AttachMode kip,
                         const QString& bozukMetni = QStringLiteral(" dosyası bozuk; açılamadı. Rapor dizaynlarınız değiştirilmedi."));

@@ -407,8 +407,10 @@ HazirlikRaporu EkDersBilgileriniHazirla(const QString& programYolu, const QStrin
   // The hours values refused, each named; any of them refuses the reading.
   QStringList hataliSaatler;
   // An hours value as a number to store, or its refusal added to the list (0 is stored in its
-  // place: the reading is refused anyway).
+  // place: the reading is refused anyway). A day's hours are always given; a total the export
+  // leaves out (or empty) is 0.
   const auto saatDegeri = [&hataliSaatler](const QString& yer, const char* alan, const QString& metin) {
+    if (qstrcmp(alan, "Saat") != 0 && metin.trimmed().isEmpty()) return QVariant(0.0);
     const XmlSaat s = XmlSaatOku(metin);
     if (s.saat) return QVariant(double(*s.saat));
     hataliSaatler << QStringLiteral("%1: %2 \"%3\" %4").arg(yer, QString::fromLatin1(alan), metin.trimmed(), s.red);

@@ -11,6 +11,7 @@
 #include "engine/Hesaplama.h"
 #include "extralessons/EkDersAyHesabi.h"
 #include "extralessons/EkDersHesabi.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "extralessons/KurumVeritabani.h"
 #include "platform/db/TextPool.h"
@@ -122,10 +123,9 @@ SaatDegeri saatDegeri(const mvx::db::Cursor& c, int i) {
     default: break;
   }
   if (const std::optional<QString> metin = c.text(i)) {
-    bool sayi = false;
-    const double d = metin->trimmed().toDouble(&sayi);
-    if (sayi) return {d, {}};
-    return {std::nullopt, QStringLiteral("\"%1\" sayı değil").arg(*metin)};
+    const Module_EkDers::SaatMetni m = Module_EkDers::SaatMetniOku(*metin);
+    if (m.saat) return {double(*m.saat), {}};
+    return {std::nullopt, QStringLiteral("\"%1\" %2").arg(*metin, m.red)};
   }
   return {std::nullopt, QStringLiteral("saat sayı değil (ikili veri)")};
 }
@@ -255,7 +255,7 @@ std::vector<KisiGunleri> gunleriOku(const mvx::db::Database& staging, const QLis
       const Anahtar& anahtar = saatler[i];
       qint64 saat = 0;
       for (; i < saatler.size() && saatler[i].sira() == anahtar.sira(); ++i) saat += saatler[i].saat;
-      if (saat > Module_EkDers::kBirGununSaati) asan.push_back({anahtar, saat});
+      if (Module_EkDers::GunSaatiAsiyor(saat)) asan.push_back({anahtar, saat});
     }
     std::sort(asan.begin(), asan.end(), [&kisiAdlari](const auto& a, const auto& b) {
       return std::tie(kisiAdlari[a.first.kisi], a.first.kisi, a.first.gun) <

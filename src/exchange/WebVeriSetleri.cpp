@@ -1,6 +1,7 @@
 #include "exchange/WebVeriSetleri.h"
 
 #include "common/Okuyucular.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "platform/text/CodePage.h"
 
 #include <QFile>
@@ -344,24 +345,8 @@ std::optional<double> XmlSayiOku(const QString& metin) {
 double XmlSayiCevir(const QString& metin) { return XmlSayiOku(metin).value_or(0.0); }
 
 XmlSaat XmlSaatOku(const QString& metin) {
-  XmlSaat s;
-  const std::optional<Para> p = XmlTutarCevir(metin);
-  if (!p) {
-    s.red = QStringLiteral("sayı değil");
-    return s;
-  }
-  // Digits past the four the amount keeps count as well: "2.00001" is no whole hour.
-  const QString t = metin.trimmed();
-  const qsizetype nokta = std::max(t.lastIndexOf(u'.'), t.lastIndexOf(u','));
-  bool kesirli = p->tenThousandths() % 10000 != 0;
-  for (qsizetype i = nokta + 1; nokta >= 0 && i < t.size(); ++i)
-    if (t[i].isDigit() && t[i] != u'0') kesirli = true;
-  if (kesirli) {
-    s.red = QStringLiteral("tam saat değil");
-    return s;
-  }
-  s.saat = p->wholePart();
-  return s;
+  const Module_EkDers::SaatMetni m = Module_EkDers::SaatMetniOku(metin);
+  return {m.saat, m.red};
 }
 
 QString KodHarfKarsiligi(int kod) {

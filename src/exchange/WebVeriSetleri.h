@@ -116,8 +116,9 @@ std::optional<Para> XmlTutarCevir(const QString& metin);
 std::optional<double> XmlSayiOku(const QString& metin);
 // The same with 0 for a text that is no number.
 double XmlSayiCevir(const QString& metin);
-// An hours value of the extra-lesson export: a whole number by the export's number rule (empty text
-// gives 0); otherwise why it is refused ("sayı değil", "tam saat değil"), and nothing in `saat`.
+// An hours value of the extra-lesson export, read as every hours text of the program is
+// (Module_EkDers::SaatMetniOku): a whole number, "." or "," the decimal mark; otherwise why it is
+// refused ("boş", "sayı değil", "tam saat değil"), and nothing in `saat`.
 struct XmlSaat {
   std::optional<qint64> saat;
   QString red;

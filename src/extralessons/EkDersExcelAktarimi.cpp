@@ -1,5 +1,6 @@
 #include "extralessons/EkDersExcelAktarimi.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersOrtak.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
 #include "platform/xlsx/WorkbookReader.h"
@@ -31,16 +33,44 @@ std::optional<int> kolonSayisi(const QString& metin) {
   return n;
 }
 
-// A cell as hours: a number as it is, a text holding a number (either decimal mark) as that
-// number, anything else 0.
-double saatDegeri(const QVariant& v) {
-  if (!v.isValid()) return 0;
-  if (v.typeId() == QMetaType::Double) return v.toDouble();
-  QString t = v.toString().trimmed();
-  t.replace(u',', u'.');
-  bool ok = false;
-  const double d = t.toDouble(&ok);
-  return ok ? d : 0;
+QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
+
+bool tamSaat(double d) { return d >= 0 && d <= kEnFazlaSaat && d == std::floor(d); }
+
+// A cell as hours: an empty cell 0, a number that is a whole number of hours, a text holding one
+// (the hours-text rule of every reader of hours). Anything else is no hours: `red` names the
+// value as the refusal shows it (a number, a quoted text, a boolean, an error value, a formula
+// without a stored value, a date).
+struct HucreSaati {
+  double saat = 0;
+  QString red;
+};
+HucreSaati saatDegeri(const mvx::xlsx::SheetCells& h, int satir, int kolon) {
+  using mvx::xlsx::CellKind;
+  const QVariant v = h.value(satir, kolon);
+  if (!v.isValid()) return {};
+  switch (h.kind(satir, kolon)) {
+    case CellKind::Plain: break;
+    case CellKind::Boolean: return {0, v.toDouble() != 0 ? QStringLiteral("DOĞRU") : QStringLiteral("YANLIŞ")};
+    case CellKind::Error: return {0, v.toString()};
+    case CellKind::Formula: return {0, QStringLiteral("%1 (değeri yok)").arg(v.toString())};
+    case CellKind::Date: {
+      QString tarih = v.toString();
+      if (v.typeId() == QMetaType::Double && std::isfinite(v.toDouble()) && std::abs(v.toDouble()) < 3e6)
+        tarih = QDate(1899, 12, 30).addDays(qint64(std::floor(v.toDouble()))).toString(QStringLiteral("dd.MM.yyyy"));
+      return {0, QStringLiteral("%1 (tarih)").arg(tarih)};
+    }
+  }
+  if (v.typeId() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || !tamSaat(d)) return {0, saatYazisi(d)};
+    return {d, {}};
+  }
+  const QString metin = v.toString();
+  if (metin.trimmed().isEmpty()) return {};
+  const Module_EkDers::SaatMetni m = Module_EkDers::SaatMetniOku(metin);
+  if (!m.saat || *m.saat < 0 || *m.saat > kEnFazlaSaat) return {0, QStringLiteral("\"%1\"").arg(metin.trimmed())};
+  return {double(*m.saat), {}};
 }
 
 QString hucreMetni(const QVariant& v) {
@@ -48,10 +78,6 @@ QString hucreMetni(const QVariant& v) {
   if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
   return v.toString().trimmed();
 }
-
-bool tamSaat(double d) { return d >= 0 && d <= kEnFazlaSaat && d == std::floor(d); }
-
-QString saatYazisi(double d) { return QString::number(d, 'g', 15).replace(u'.', u','); }
 
 // The groups of a row read day by day whose days do not add up to their total ("GN: günler 5,
 // toplam 6"); a group without a total column has nothing to disagree with.
@@ -69,6 +95,31 @@ QStringList tutmayanGunToplamlari(const std::vector<ExcelGirisi>& girisler, cons
       l << QStringLiteral("%1: günler %2, toplam %3").arg(g.GrupKodu, saatYazisi(gunler), saatYazisi(toplam));
   }
   return l;
+}
+
+QString satirAdi(const ExcelSatiri& s) {
+  return QStringLiteral("Excel satır %1 (%2 %3)").arg(s.ExcelSatirNo).arg(s.Adi, s.Soyadi);
+}
+
+// The row's hours of the groups that feed a kind of the month against the rule of a person's
+// hours: read day by day, each day over its groups and the month over its days; read as totals,
+// the month over the totals.
+QStringList kuralIhlalleri(const EkDersDonemBilgisi& k, const std::vector<ExcelGirisi>& girisler, const ExcelSatiri& s) {
+  std::vector<qint64> gunler;
+  qint64 toplam = 0;
+  const std::size_t n = girisler.size();
+  if (s.GunBazinda && n > 0) {
+    gunler.assign(s.Gunler.size() / n, 0);
+    for (std::size_t j = 0; j < gunler.size() * n; ++j)
+      if (girisler[j % n].Tur >= 0) {
+        gunler[j / n] += qint64(s.Gunler[j]);
+        toplam += qint64(s.Gunler[j]);
+      }
+  } else {
+    for (const ExcelGirisi& g : girisler)
+      if (g.Tur >= 0) toplam += qint64(s.Toplamlar[std::size_t(g.Grup)]);
+  }
+  return SaatKuraliIhlalleri(k, gunler, toplam);
 }
 
 QString gunToplamiHatasi(const ExcelSatiri& s, const QStringList& tutmayan) {
@@ -244,10 +295,10 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
     QStringList bozuk;
     for (const ExcelGirisi& g : girisler) {
       if (g.ToplamKolonu <= 0) continue;
-      const double d = saatDegeri(h.value(r, g.ToplamKolonu));
-      s.Toplamlar[std::size_t(g.Grup)] = d;
-      s.Toplam += d;
-      if (g.Tur >= 0 && !tamSaat(d)) bozuk << QStringLiteral("%1 toplamı %2").arg(g.GrupKodu, saatYazisi(d));
+      const HucreSaati d = saatDegeri(h, r, g.ToplamKolonu);
+      s.Toplamlar[std::size_t(g.Grup)] = d.saat;
+      s.Toplam += d.saat;
+      if (g.Tur >= 0 && !d.red.isEmpty()) bozuk << QStringLiteral("%1 toplamı %2").arg(g.GrupKodu, d.red);
     }
     if (puantaj) {
       s.GunBazinda = true;
@@ -255,19 +306,21 @@ ExcelOkumaSonucu ExcelDosyasiniOku(const Database& db, int ay, const EkDersDonem
       s.Gunler.reserve(std::size_t(gunSayisi) * girisler.size());
       for (int gun = 0; gun < gunSayisi; ++gun)
         for (const ExcelGirisi& g : girisler) {
-          const double d = saatDegeri(h.value(r, kolon++));
-          s.Gunler.push_back(d);
-          if (g.Tur >= 0 && !tamSaat(d))
+          const HucreSaati d = saatDegeri(h, r, kolon++);
+          s.Gunler.push_back(d.saat);
+          if (g.Tur >= 0 && !d.red.isEmpty())
             bozuk << QStringLiteral("%1 %2 %3").arg(k.Gunler[std::size_t(gun)].toString(QStringLiteral("dd.MM")), g.GrupKodu,
-                                                    saatYazisi(d));
+                                                    d.red);
         }
     }
     if (!bozuk.isEmpty()) {
-      s.Hata = QStringLiteral("Excel satır %1 (%2 %3): saatler 0 ile %4 arasında tam sayı olmalıdır (%5).")
+      s.Hata = QStringLiteral("Excel satır %1 (%2 %3): saatler tam sayı olmalıdır (%4).")
                    .arg(r)
                    .arg(s.Adi, s.Soyadi)
-                   .arg(kEnFazlaSaat)
                    .arg(bozuk.join(QStringLiteral(", ")));
+      s.Secili = false;
+    } else if (const QStringList asan = kuralIhlalleri(k, girisler, s); !asan.isEmpty()) {
+      s.Hata = Module_EkDers::SaatKuraliMesaji(satirAdi(s), k, asan);
       s.Secili = false;
     }
     sonuc.satirlar.push_back(std::move(s));
@@ -330,15 +383,11 @@ void ExcelSatiriniKaydet(const Database& db, const Donem& donem, const EkDersDon
     for (const ExcelGirisi& g : girisler)
       if (g.Tur >= 0) k.Turler[std::size_t(g.Tur)].SaatToplami += int(satir.Toplamlar[std::size_t(g.Grup)]);
   }
+  // The rule of a person's hours, on what is stored (the two parts of a split period together).
+  if (const QStringList asan = kuralIhlalleri(kurulum, girisler, satir); !asan.isEmpty())
+    throw IsHatasi(SaatKuraliMesaji(satirAdi(satir), kurulum, asan), rutin);
   for (EkDersDonemBilgisi* r : {&k, &once})
-    for (EkDersTuru& t : r->Turler) {
-      if (t.SaatToplami > kEnFazlaSaat)
-        throw IsHatasi(QStringLiteral("%1 %2: %3 saatleri toplamı %4 saati geçiyor.")
-                           .arg(satir.Adi, satir.Soyadi, t.Tanimi)
-                           .arg(kEnFazlaSaat),
-                       rutin);
-      t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
-    }
+    for (EkDersTuru& t : r->Turler) t.UcretToplami = Yuvarla(t.SaatUcreti * t.SaatToplami);
 
   mvx::db::UnitOfWork is(db);
   QList<int> aylar{ay};

@@ -7,8 +7,10 @@
 //
 // The workbook's day block holds, for every day of the period, one column per group present
 // ("Var" 1), in the mapping rows' order; a present group without a kind of the month is read over
-// and not stored. Hours are whole numbers that fit their columns: a row holding any other count
-// is refused with its reason. Read day by day, a row whose days do not add up to a group's total
+// and not stored. A cell holds hours when it is empty (0), a whole number, or a text holding one;
+// a row holding any other cell (a fraction, a text, an error value, a formula without a value, a
+// date, a boolean), or hours a person's days cannot hold (EkDersSaatKurali.h), is refused with its
+// reason, named by its row and value. Read day by day, a row whose days do not add up to a group's total
 // is refused when it is stored, naming the group: the totals are what is stored, the days beside
 // them.
 

@@ -5,10 +5,12 @@
 #include <QSet>
 #include <algorithm>
 
+#include "common/Hata.h"
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
 #include "extralessons/EkDersKisi.h"
 #include "extralessons/EkDersOrtak.h"
+#include "extralessons/EkDersSaatKurali.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "platform/db/Statement.h"
 #include "platform/io/FileSystem.h"
@@ -308,11 +310,34 @@ void EgitimeDestekSaatleriniDagit(EkDersDonemBilgisi& k) {
   }
 }
 
+namespace {
+
+bool destekUygulanir(const EkDersDonemBilgisi& k, const PersonelSatiri& satir) {
+  return EgitimeDestegiUygulanir(k, satir.PersonelTuru, satir.AgiBayraklari.mid(2, 1) == QLatin1String("1"));
+}
+
+}  // namespace
+
+QString SatirSaatleriHatasi(const EkDersDonemBilgisi& k, const PersonelSatiri& satir) {
+  const bool destek = destekUygulanir(k, satir);
+  qint64 toplam = 0;
+  for (std::size_t i = 0; i < satir.Saatler.size() && i < k.Turler.size(); ++i)
+    if (!destek || int(i) != destekSirasi(k)) toplam += std::max(satir.Saatler[i], 0);
+  const QStringList asan = SaatKuraliIhlalleri(k, {}, toplam);
+  return asan.isEmpty() ? QString() : SaatKuraliMesaji(satir.AdSoyad, k, asan);
+}
+
+QString GunlukSaatlerHatasi(const EkDersDonemBilgisi& k, const PersonelSatiri& satir) {
+  const QStringList asan = GunSaatleriIhlalleri(k, destekUygulanir(k, satir) ? destekSirasi(k) : -1);
+  return asan.isEmpty() ? QString() : SaatKuraliMesaji(satir.AdSoyad, k, asan);
+}
+
 void SatirSaatleriniKaydet(const Database& db, EkDersDonemBilgisi k, const PersonelSatiri& satir) {
+  if (const QString hata = SatirSaatleriHatasi(k, satir); !hata.isEmpty())
+    throw IsHatasi(hata, QStringLiteral("SatirSaatleriniKaydet"));
   std::vector<int> saatler = satir.Saatler;
   saatler.resize(k.Turler.size(), 0);
-  if (EgitimeDestegiUygulanir(k, satir.PersonelTuru, satir.AgiBayraklari.mid(2, 1) == QLatin1String("1")))
-    EgitimeDestekToplamHesapla(k, saatler);
+  if (destekUygulanir(k, satir)) EgitimeDestekToplamHesapla(k, saatler);
   SaatUcretleriniHesapla(k, satir.Ogrenim);
   for (std::size_t i = 0; i < k.Turler.size(); ++i) {
     k.Turler[i].SaatToplami = std::max(saatler[i], 0);
@@ -322,8 +347,9 @@ void SatirSaatleriniKaydet(const Database& db, EkDersDonemBilgisi k, const Perso
 }
 
 void GunlukSaatleriKaydet(const Database& db, EkDersDonemBilgisi& k, const PersonelSatiri& satir) {
-  if (EgitimeDestegiUygulanir(k, satir.PersonelTuru, satir.AgiBayraklari.mid(2, 1) == QLatin1String("1")))
-    EgitimeDestekSaatleriniDagit(k);
+  if (const QString hata = GunlukSaatlerHatasi(k, satir); !hata.isEmpty())
+    throw IsHatasi(hata, QStringLiteral("GunlukSaatleriKaydet"));
+  if (destekUygulanir(k, satir)) EgitimeDestekSaatleriniDagit(k);
   SaatUcretleriniHesapla(k, satir.Ogrenim);
   for (EkDersTuru& t : k.Turler) {
     t.SaatToplami = 0;

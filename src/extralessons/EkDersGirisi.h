@@ -104,11 +104,20 @@ void EgitimeDestekToplamHesapla(const EkDersDonemBilgisi& k, std::vector<int>& s
 // on that week's last teaching day.
 void EgitimeDestekSaatleriniDagit(EkDersDonemBilgisi& k);
 
+// Why a list row's hours by kind (as totals) or the day grid's hours (`k`'s day hours) break the
+// rule of a person's hours (EkDersSaatKurali.h: a day at most 24 hours over the kinds entered,
+// the month at most 24 hours a day; the support hours the program works out are not entered);
+// empty when they hold. The screen asks before it stores; the stores refuse the same.
+QString SatirSaatleriHatasi(const EkDersDonemBilgisi& k, const PersonelSatiri& satir);
+QString GunlukSaatlerHatasi(const EkDersDonemBilgisi& k, const PersonelSatiri& satir);
 // Stores a list row's hours by kind (hours as totals): the person's detail rows of result month
-// k.Ay, with his rates (the support kind's hours worked out first when support applies).
+// k.Ay, with his rates (the support kind's hours worked out first when support applies). Hours
+// the month cannot hold (EkDersSaatKurali.h) throw IsHatasi with the reason, nothing written.
 void SatirSaatleriniKaydet(const mvx::db::Database& db, EkDersDonemBilgisi k, const PersonelSatiri& satir);
 // Stores the day grid: the support hours distributed when support applies, each kind's hours the
-// sum of its days, the day rows and the detail rows, in one unit of work. `k` gets the sums.
+// sum of its days, the day rows and the detail rows, in one unit of work. `k` gets the sums. A
+// day or a month holding more hours than it can (EkDersSaatKurali.h) throws IsHatasi with the
+// reason, nothing written.
 void GunlukSaatleriKaydet(const mvx::db::Database& db, EkDersDonemBilgisi& k, const PersonelSatiri& satir);
 
 // ---- The results panel ----------------------------------------------------------------------------

@@ -280,6 +280,11 @@ TEST_F(YedekAcmaTest, WhatABackupOfTheKindNeverHoldsIsRefused) {
                  {{"SABIT.MDB", sabitDosya}, {"992026BO.MDB", bordroDosya}}, "99 numaralı kurum"},
            Durum{"a member of another year", Tur::Kurumlar, {{"SABIT.MDB", sabitDosya}, {"012025BO.MDB", bordroDosya}},
                  "2025 yılının", yil2026},
+           // A system that drops a trailing dot or blank would put these on BORDRO.MDB.
+           Durum{"a name ending in a dot", Tur::Kayit, {{"BORDRO.MDB", bordroDosya}, {"BORDRO.MDB.", bordroDosya}},
+                 "\"BORDRO.MDB.\" dosyasının adı nokta ya da boşlukla bitiyor"},
+           Durum{"a name ending in a blank", Tur::Kayit, {{"BORDRO.MDB", bordroDosya}, {"BORDRO.MDB ", bordroDosya}},
+                 "\"BORDRO.MDB \" dosyasının adı nokta ya da boşlukla bitiyor"},
        }) {
     SCOPED_TRACE(d.ad);
     reddedilmeli(d.tur, d.uyeler, d.mesajda, d.aciklama);
@@ -311,6 +316,16 @@ TEST_F(YedekAcmaTest, ADatabaseMemberHoldingAnObjectOfItsOwnIsRefusedAndNamed) {
            Durum{"a view", "BORDRO.MDB", "CREATE VIEW Ozet AS SELECT 1", "\"Ozet\" adlı görünüm"},
            Durum{"a trigger in another database of the folder", "ESKI.MDB",
                  "CREATE TRIGGER T2 AFTER UPDATE ON Kanit BEGIN SELECT 1; END", "\"T2\" adlı tetikleyici"},
+           // A conflict clause of the table's own: a person's February row would delete his January
+           // row, another person's row would silently not be inserted.
+           Durum{"a result table replacing rows", "BORDRO.MDB",
+                 "DROP TABLE Personel_Aylik_Hesap;;CREATE TABLE Personel_Aylik_Hesap (Per_Sira_No LONG, Per_Ay SHORT, "
+                 "Per_Net CURRENCY, UNIQUE (Per_Sira_No) ON CONFLICT REPLACE)",
+                 "\"Personel_Aylik_Hesap\" tablosunda \"UNIQUE (Per_Sira_No) ON CONFLICT REPLACE\" tanımı"},
+           Durum{"a result table dropping rows", "BORDRO.MDB",
+                 "DROP TABLE Personel_Aylik_Hesap;;CREATE TABLE Personel_Aylik_Hesap (Per_Sira_No LONG, Per_Ay SHORT, "
+                 "Per_Net CURRENCY, UNIQUE (Per_Ay) ON CONFLICT IGNORE)",
+                 "\"Personel_Aylik_Hesap\" tablosunda \"UNIQUE (Per_Ay) ON CONFLICT IGNORE\" tanımı"},
        }) {
     SCOPED_TRACE(d.ad);
     const QByteArray uye = bordroIle(d.sql);
@@ -378,12 +393,16 @@ TEST_F(YedekAcmaTest, AJournalNotTheProgramsOwnPutsNothingBack) {
            Durum{"target outside", "TEMPYED/YDKJRN", "D\t" + uye + "\t" + klasor() + "/../hedef.mdb\n"},
            Durum{"target in the program folder", "TEMPYED/YDKJRN", "D\t" + uye + "\t" + yol("Mavrolix.ini") + "\n"},
            Durum{"target a journal", "TEMPYED/YDKJRN", "D\t" + uye + "\t" + bordroYolu() + "-journal\n"},
+           // Coming back to a name the restore writes is no name the restore writes.
+           Durum{"target climbing back in", "TEMPYED/YDKJRN", "V\t" + uye + "\t" + yol("1/2026/../../x/../SABIT.MDB") + "\n"},
+           Durum{"member with a dot step", "TEMPYED/YDKJRN",
+                 "V\t" + yol("TEMPYED/YDK/./BORDRO.MDB") + "\t" + yol("SABIT.MDB") + "\n"},
        }) {
     SCOPED_TRACE(d.ad);
     QDir().mkpath(yol(d.klasor));
     QDir().mkpath(yol("TEMPYED/YDK"));
     mvx::test::writeFileBytes(uye, fileBytes(yol("RAPOR.MDB")));
-    const QByteArray once = fileBytes(bordroYolu());
+    const QByteArray once = fileBytes(bordroYolu()), sabitOnce = fileBytes(yol("SABIT.MDB"));
     mvx::test::writeFileBytes(yol(QString(d.klasor) + "/YEDEK_ACMA.JRN"), d.satir.toUtf8());
     if (QString(d.klasor) == "TEMPYED/YDK") {
       EXPECT_FALSE(YarimKalanAcmayiTamamla(klasor()));
@@ -399,6 +418,7 @@ TEST_F(YedekAcmaTest, AJournalNotTheProgramsOwnPutsNothingBack) {
       EXPECT_TRUE(ydk().isEmpty());
     }
     EXPECT_EQ(fileBytes(bordroYolu()), once);
+    EXPECT_EQ(fileBytes(yol("SABIT.MDB")), sabitOnce);
     EXPECT_TRUE(QFileInfo(disari).isFile());
     EXPECT_FALSE(QFileInfo::exists(QDir(klasor()).absoluteFilePath("../hedef.mdb")));
     EXPECT_FALSE(QFileInfo::exists(yol("Mavrolix.ini")));
@@ -464,6 +484,28 @@ TEST_F(YedekAcmaTest, AJournalThatIsNoJournalIsNamedAndSetAsideNeverCompleted) {
   }
   const QString arsiv = YedekAl(yedekIstegi(Tur::Tumu)).arsiv;
   EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, arsiv)), AcmaSonucu::Tamamlandi);
+}
+
+// A restore folder that is a link is refused before anything is made where it points.
+TEST_F(YedekAcmaTest, ARestoreFolderThatIsALinkMakesNothingWhereItPoints) {
+  const QString disari = QDir(klasor()).absoluteFilePath("../disari_yedek");
+  QDir(disari).removeRecursively();
+  QDir().mkpath(disari + "/arsiv");
+  ASSERT_TRUE(mvx::test::makeZip(disari + "/arsiv/kayit.zip", {{"BORDRO.MDB", bordroIle("INSERT INTO Kanit VALUES (7)")}}));
+  QDir(yol("TEMPYED")).removeRecursively();
+  QDir().mkpath(disari + "/hedef");
+  ASSERT_TRUE(QFile::link(disari + "/hedef", yol("TEMPYED")));
+  const QByteArray bordroOnce = fileBytes(bordroYolu());
+  try {
+    GeriYukle(acmaIstegi(Tur::Kayit, disari + "/arsiv/kayit.zip"));
+    ADD_FAILURE() << "restored";
+  } catch (const YedekHatasi& e) {
+    EXPECT_TRUE(e.mesaj().contains(YerelYol(yol("TEMPYED")) + " bir bağlantı")) << e.mesaj().toStdString();
+  }
+  EXPECT_TRUE(QDir(disari + "/hedef").isEmpty()) << "a folder was made where the link points";
+  EXPECT_EQ(fileBytes(bordroYolu()), bordroOnce);
+  QFile::remove(yol("TEMPYED"));
+  QDir(disari).removeRecursively();
 }
 
 // The completion checks the paths it is given as they are on the disk, right before each copy.

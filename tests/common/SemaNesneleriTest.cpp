@@ -22,7 +22,7 @@ class SemaNesneleri : public mvx::test::ProgramFixture {
          {"CREATE TABLE Sabit_Bilgiler (Sb_Ay SHORT)", "CREATE TABLE MVX_YILLIK_SABIT (Sb_Ay SHORT, Veri TEXT(20))",
           "CREATE TABLE Personel_Aylik_Hesap (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY)",
           "CREATE TABLE Personel_Kistel (Per_Sira_No LONG, Per_Ay SHORT)",
-          "CREATE TABLE MVX_SONUC_DUZELTME (Tablo TEXT(30), Per_Sira_No LONG, Per_Ay SHORT, PRIMARY KEY (Tablo, Per_Sira_No))",
+          "CREATE TABLE MVX_SONUC_DUZELTME (Tablo TEXT(30), Per_Sira_No LONG, Per_Ay SHORT)",
           "CREATE INDEX Sira ON Personel_Aylik_Hesap (Per_Sira_No)"})
       db.execute(QString::fromLatin1(sql));
     // The program's own triggers, made as the program makes them.
@@ -93,6 +93,81 @@ TEST_F(SemaNesneleri, AnyOtherObjectIsNamed) {
   EXPECT_EQ(genelmodule::YabanciNesne({{QStringLiteral("table"), QStringLiteral("Ara"), QStringLiteral("Ara"),
                                         QStringLiteral("CREATE VIRTUAL TABLE Ara USING fts5(Ad)")}}),
             QStringLiteral("\"Ara\" adlı sanal tablo"));
+}
+
+// A table passes as the program's schema code writes it, whatever columns an older version of it
+// lacks or adds later: every column type, a size, NOT NULL, a default, the counter, columns added
+// afterwards and a table rebuilt by a change of type. What the schema code never writes is named
+// with its table: a table's own constraint or conflict clause would replace, drop or refuse the
+// program's rows on its own.
+TEST_F(SemaNesneleri, ATableHoldingWhatTheProgramNeverWritesIsNamed) {
+  using mvx::db::ColumnType;
+  mvx::db::TableDef def{QStringLiteral("Tum Turler"),
+                        {{QStringLiteral("No"), ColumnType::Counter},
+                         {QStringLiteral("Evet"), ColumnType::YesNo, 0, true, QStringLiteral("0")},
+                         {QStringLiteral("Bayt"), ColumnType::Byte},
+                         {QStringLiteral("Kisa"), ColumnType::Short, 0, false, QStringLiteral("-1")},
+                         {QStringLiteral("Uzun"), ColumnType::Long},
+                         {QStringLiteral("Para"), ColumnType::Currency, 0, false, QStringLiteral("0.5")},
+                         {QStringLiteral("Tek"), ColumnType::Single},
+                         {QStringLiteral("Cift"), ColumnType::Double},
+                         {QStringLiteral("Tarih"), ColumnType::DateTime},
+                         {QStringLiteral("Ad \"lakap\""), ColumnType::Text, 40, false, QStringLiteral("'A, (B)'")},
+                         {QStringLiteral("Not"), ColumnType::Memo}},
+                        {}};
+  mvx::db::IndexDef tekil;
+  tekil.name = QStringLiteral("PrimaryKey");
+  tekil.fields = {{QStringLiteral("Uzun"), false}};
+  tekil.primary = tekil.unique = tekil.required = true;
+  def.indexes = {tekil};
+  mvx::db::createTable(db, def);
+  mvx::db::addColumn(db, QStringLiteral("Tum Turler"), {QStringLiteral("Sonra"), ColumnType::Text, 20, true, QStringLiteral("''")});
+  mvx::db::retypeColumn(db, QStringLiteral("Tum Turler"), QStringLiteral("Tek"), {QStringLiteral("Tek"), ColumnType::Double});
+  EXPECT_EQ(genelmodule::YabanciNesne(db), QString());
+
+  struct Durum {
+    const char* ad;
+    const char* sql;
+    const char* tanim;
+  } durumlar[] = {
+      {"a person's later row replacing his earlier one",
+       "CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, UNIQUE (Per_Sira_No) ON CONFLICT REPLACE)",
+       "UNIQUE (Per_Sira_No) ON CONFLICT REPLACE"},
+      {"another person's row dropped", "CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, UNIQUE(Per_Ay) ON CONFLICT IGNORE)",
+       "UNIQUE(Per_Ay) ON CONFLICT IGNORE"},
+      {"a column's own unique", "CREATE TABLE Sonuc (Per_Sira_No LONG UNIQUE ON CONFLICT REPLACE, Per_Ay SHORT)",
+       "Per_Sira_No LONG UNIQUE ON CONFLICT REPLACE"},
+      {"a table's primary key", "CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, PRIMARY KEY (Per_Sira_No))",
+       "PRIMARY KEY (Per_Sira_No)"},
+      {"a named constraint", "CREATE TABLE Sonuc (Per_Sira_No LONG, CONSTRAINT k CHECK (Per_Sira_No > 0))",
+       "CONSTRAINT k CHECK (Per_Sira_No > 0)"},
+      {"a check", "CREATE TABLE Sonuc (Per_Net CURRENCY CHECK (Per_Net < 100))", "Per_Net CURRENCY CHECK (Per_Net < 100)"},
+      {"a not-null that replaces", "CREATE TABLE Sonuc (Per_Net CURRENCY NOT NULL ON CONFLICT REPLACE DEFAULT 0)",
+       "Per_Net CURRENCY NOT NULL ON CONFLICT REPLACE DEFAULT 0"},
+      {"a generated column", "CREATE TABLE Sonuc (Per_Net CURRENCY, Per_Brut CURRENCY GENERATED ALWAYS AS (Per_Net * 2))",
+       "Per_Brut CURRENCY GENERATED ALWAYS AS (Per_Net * 2)"},
+      {"a generated column in short", "CREATE TABLE Sonuc (Per_Net CURRENCY, Per_Brut AS (Per_Net * 2) STORED)",
+       "Per_Brut AS (Per_Net * 2) STORED"},
+      {"a foreign key", "CREATE TABLE Sonuc (Per_Sira_No LONG REFERENCES Personel_Kistel (Per_Sira_No) ON DELETE CASCADE)",
+       "Per_Sira_No LONG REFERENCES Personel_Kistel (Per_Sira_No) ON DELETE CASCADE"},
+      {"a computed default", "CREATE TABLE Sonuc (Per_Net CURRENCY DEFAULT (random()))", "Per_Net CURRENCY DEFAULT (random())"},
+      {"another collation", "CREATE TABLE Sonuc (Per_Ad TEXT(30) COLLATE NOCASE)", "Per_Ad TEXT(30) COLLATE NOCASE"},
+      {"a primary key without the counter", "CREATE TABLE Sonuc (Per_Sira_No INTEGER PRIMARY KEY ON CONFLICT REPLACE)",
+       "Per_Sira_No INTEGER PRIMARY KEY ON CONFLICT REPLACE"},
+      {"no row ids", "CREATE TABLE Sonuc (Per_Sira_No INTEGER, Per_Ay SHORT, PRIMARY KEY (Per_Sira_No)) WITHOUT ROWID",
+       "PRIMARY KEY (Per_Sira_No)"},
+      {"strict", "CREATE TABLE Sonuc (Per_Sira_No INTEGER) STRICT", "STRICT"},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    db.execute(QStringLiteral("SAVEPOINT deneme"));
+    db.execute(QString::fromUtf8(d.sql));
+    EXPECT_EQ(genelmodule::YabanciNesne(db), QStringLiteral("\"Sonuc\" tablosunda \"%1\" tanımı").arg(QString::fromUtf8(d.tanim)));
+    EXPECT_THROW(genelmodule::YabanciNesneyiReddet(db, dosya), genelmodule::VeritabaniAcmaHatasi);
+    db.execute(QStringLiteral("ROLLBACK TO deneme"));
+    db.execute(QStringLiteral("RELEASE deneme"));
+  }
+  EXPECT_EQ(genelmodule::YabanciNesne(db), QString());
 }
 
 // A file attached to another connection is read through its schema name.

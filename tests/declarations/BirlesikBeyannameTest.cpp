@@ -9,6 +9,7 @@
 #include "BildirgeVerisi.h"
 #include "IzgaraVerisi.h"
 #include "common/Hata.h"
+#include "common/VeritabaniAc.h"
 #include "declarations/BirlesikBeyanname.h"
 #include "declarations/OgrenciProgrami.h"
 #include "platform/grid/GridFile.h"
@@ -152,6 +153,47 @@ TEST_F(BirlesikBeyannameTest, BordroSatirlari) {
   EXPECT_EQ(t[0].GelirVergisi, tl("255,00"));
   EXPECT_EQ(t[0].AsgariGecimIndirimi, tl("24,00"));
   EXPECT_EQ(t[0].DamgaVergisi, tl("15,18"));
+}
+
+// The payroll databases of another folder pass the check every database from outside passes: one
+// holding an object of its own (a full-text table here, a trigger) is named and not read.
+TEST_F(BirlesikBeyannameTest, AnInstitutionsDatabaseHoldingAnObjectOfItsOwnIsNamedAndNotRead) {
+  kisiEkle(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), 2);
+  sonucEkle(kMaas, 1, 1, {{"Per_SskGun", 30}, {"Per_Emekli_Matrah", 1000}, {"Per_Sozlesme_Tutari", 1000}});
+  const QString yol2016 = klasor() + QStringLiteral("/1/2016/BORDRO.MDB");
+  QDir().mkpath(klasor() + QStringLiteral("/1/2016"));
+  ASSERT_TRUE(QFile::copy(bordroYolu(), yol2016));
+  {
+    const mvx::db::Database k = mvx::db::Database::open(QStringLiteral("kopya2016"), yol2016);
+    k.execute(QStringLiteral("CREATE VIRTUAL TABLE Ara USING fts5(a)"));
+    k.execute(QStringLiteral("INSERT INTO Ara (a) VALUES ('bir')"));
+  }
+  mvx::db::Database::close(QStringLiteral("kopya2016"));
+  BirlesikSecim s;
+  s.bordro = true;
+  s.dizinBordro = klasor();
+  s.yil = 2016;
+  s.ay = 1;
+  s.kurumlar = {{true, 1, durum().AktifKurumAdi, QStringLiteral("12345678901234567890123456"), false, 0}};
+  s.turler = {{2, QStringLiteral("Ücretli Personel(Normal SSK)"), QStringLiteral("00000"), QStringLiteral("13")}};
+  const std::optional<BirlesikSonuc> sonuc = BeyannameHazirla(durum().donem, s, detay, nullptr);
+  ASSERT_TRUE(sonuc.has_value());
+  EXPECT_EQ(detay.maxRows(), 0);
+  EXPECT_EQ(sonuc->atlananlar,
+            QStringList{QStringLiteral("1 - %1: %2 programın oluşturmadığı bir nesne içeriyor: \"Ara\" adlı sanal tablo.")
+                            .arg(durum().AktifKurumAdi, QDir::toNativeSeparators(yol2016))});
+
+  // The list of the folder's institutions reads their databases of the year the same way.
+  bordro().execute(QStringLiteral("CREATE TRIGGER ARTIR AFTER INSERT ON Personel_Aylik_Hesap BEGIN SELECT 1; END"));
+  try {
+    BordroKurumlari(klasor(), kYil, 1);
+    ADD_FAILURE() << "read";
+  } catch (const genelmodule::VeritabaniAcmaHatasi& e) {
+    EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(bordroYolu()) +
+                             QStringLiteral(" programın oluşturmadığı bir nesne içeriyor: \"ARTIR\" adlı tetikleyici "
+                                            "(Personel_Aylik_Hesap tablosunda)."));
+  }
+  bordro().execute(QStringLiteral("DROP TRIGGER ARTIR"));
 }
 
 TEST_F(BirlesikBeyannameTest, AyarDosyasi) {

@@ -284,4 +284,29 @@ TEST_F(DizaynAktarimiTesti, AnExchangeFileWithADamagedTextEncodingIsNamedAndNoth
   }
 }
 
+// An exchange file whose header names a write-ahead log (the program writes every design file with
+// a rollback journal) is named as a damaged exchange file, not refused in words that name the
+// user's own design database, and nothing is loaded.
+TEST_F(DizaynAktarimiTesti, AnExchangeFileWhoseHeaderNamesAWriteAheadLogIsNamedAsDamaged) {
+  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
+  const qint64 dizayn = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
+  {
+    QFile f(aktarYolu());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(18));  // the header's write and read versions: 2 is the write-ahead log
+    f.write(QByteArray("\x02\x02", 2));
+  }
+  try {
+    DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(), {});
+    ADD_FAILURE() << "loaded";
+  } catch (const DizaynHatasi& e) {
+    EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(aktarYolu()) +
+                             QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi."));
+    EXPECT_EQ(e.baslik(), QStringLiteral("Bozuk Dosya"));
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "another error: " << e.what();
+  }
+  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizayn);
+}
+
 }  // namespace

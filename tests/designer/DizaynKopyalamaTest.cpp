@@ -132,12 +132,13 @@ TEST_F(DizaynKopyalamaTesti, DeletingAndRestoringMoveTheDesignBetweenTheTwoFiles
 }
 
 TEST_F(DizaynKopyalamaTesti, AMoveThatFailsHalfwayLeavesBothFiles) {
-  // The deleted-designs store cannot take the design's filter: its table is missing.
+  // The deleted-designs store cannot take the design's filter: its table asks for a value the move
+  // does not give.
   {
     mvx::db::ScopedDatabase mds(QStringLiteral("mds"), silinenlerYolu(), mvx::db::OpenMode::ReadWrite);
     mds.db().execute(QStringLiteral("DROP TABLE TBLSUZGEC"));
     mds.db().execute(QStringLiteral("CREATE TABLE TBLSUZGEC (lngDizaynNo LONG, lngSiraNo LONG, lngSahaNo LONG, "
-                                    "CHECK (lngSahaNo <> 2001))"));
+                                    "Zorunlu LONG NOT NULL)"));
   }
   EXPECT_THROW(DizaynSil(rapor(), 7, silinenlerYolu()), mvx::db::DbError);
   EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLSAHA WHERE lngDizaynNo = 7")), 3);

@@ -396,6 +396,39 @@ TEST_F(EkDersAktarim, SayiOlmayanSaatAdiylaReddedilir) {
   }
 }
 
+// A staged hours text is read as every hours text of the program is: "1e1" is no 10 hours, an
+// empty text no 0 (a hand-edited control file whose hours column keeps texts as they are).
+TEST_F(EkDersAktarim, SaatMetniHerSaatMetniGibiOkunur) {
+  {
+    const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+    st.execute(QStringLiteral("ALTER TABLE Puantaj RENAME COLUMN Saat TO SaatEski"));
+    st.execute(QStringLiteral("ALTER TABLE Puantaj ADD COLUMN Saat TEXT(10) COLLATE TR"));
+    st.execute(QStringLiteral("UPDATE Puantaj SET Saat = CAST(SaatEski AS INTEGER)"));
+  }
+  mvx::db::Database::close(QStringLiteral("test_st"));
+  const struct {
+    const char* saat;
+    const char* satir;
+  } durumlar[] = {{"1e1", "\"1e1\" sayı değil"}, {"", "\"\" boş"}, {" 2e0", "\" 2e0\" sayı değil"}};
+  for (const auto& d : durumlar) {
+    {
+      const auto st = mvx::db::Database::open(QStringLiteral("test_st"), StagingYolu(klasor()));
+      st.execute(QStringLiteral("DELETE FROM Puantaj WHERE Gun = 7"));
+      st.execute(QStringLiteral("INSERT INTO Puantaj (PERSONELID, TCKimlikNo, Yil, Ay, Gun, EkDersKodu, Saat, Kurum_No, "
+                                "Per_Sira_No) VALUES ('12345678901', '12345678901', 2025, 3, 7, 99, ?, 1, 5)"),
+                 {QString::fromUtf8(d.saat)});
+      ASSERT_EQ(st.lookup(QStringLiteral("SELECT typeof(Saat) FROM Puantaj WHERE Gun = 7")).toString(), u"text");
+    }
+    mvx::db::Database::close(QStringLiteral("test_st"));
+    const EkDersAktarimRaporu r = aktar(eslestirme);
+    EXPECT_EQ(r.red, QStringLiteral("Kontrol dosyasındaki ek ders saatleri bir gün için 0 ile 24 arasında tam sayı olmalıdır. "
+                                    "Hiçbir kuruma aktarım yapılmadı.\n\n1-KURUM, T.C. Kimlik No 12345678901, 07.03.2025: ") +
+                         QString::fromUtf8(d.satir))
+        << d.saat;
+    EXPECT_EQ(oncekiSatirlar(), 2) << d.saat;
+  }
+}
+
 // Days outside the working month's extra-lesson period (here the calendar month of March 2025)
 // refuse the run before anything is written, naming the institution, the person and the day.
 TEST_F(EkDersAktarim, DonemDisindakiGunReddedilir) {

@@ -563,6 +563,9 @@ TEST_F(EkDersSaatleri, TamOlmayanVeSayiOlmayanSaatAdiylaReddedilir) {
       {"1.5", "3", toplamYeri + QStringLiteral("Gunduz \"1.5\" tam saat değil")},
       {"on iki", "2.5", toplamYeri + QStringLiteral("Gunduz \"on iki\" sayı değil\n") + gunYeri +
                             QStringLiteral("Saat \"2.5\" tam saat değil")},
+      // A day without its hours is no 0.
+      {"12", "", gunYeri + QStringLiteral("Saat \"\" boş")},
+      {"12", "1e1", gunYeri + QStringLiteral("Saat \"1e1\" sayı değil")},
   };
   for (const auto& d : durumlar) {
     ekDersKoy(d.gunduz, d.saat);

@@ -205,7 +205,9 @@ TEST(DegerKurallari, SaatTamSayiOlmali) {
     std::optional<qint64> saat;
     const char* red;
   } durumlar[] = {
-      {"3", 3, ""},          {"12.0", 12, ""},        {" 7 ", 7, ""},       {"", 0, ""},
+      {"3", 3, ""},          {"12.0", 12, ""},        {" 7 ", 7, ""},
+      {"", std::nullopt, "boş"},                      {"  ", std::nullopt, "boş"},
+      {"1e1", std::nullopt, "sayı değil"},            {"1e3", std::nullopt, "sayı değil"},
       {"2.5", std::nullopt, "tam saat değil"},        {"0.5", std::nullopt, "tam saat değil"},
       {"2,5", std::nullopt, "tam saat değil"},        {"2.00001", std::nullopt, "tam saat değil"},
       {"abc", std::nullopt, "sayı değil"},            {"5 saat", std::nullopt, "sayı değil"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <zip.h>
 
 #include "EkDersOrtami.h"
 #include "common/Hata.h"
@@ -142,7 +143,7 @@ TEST_F(EkDersExcelTest, RowsAreReadAndMatchedUntilThreeEmptyNames) {
   EXPECT_EQ(r.satirlar[3].No, 4) << "upper-cased the Turkish way";
   EXPECT_FALSE(r.satirlar[3].Secili);
   EXPECT_EQ(r.satirlar[3].Hata,
-            s("Excel satır 8 (ZEYNEP ÇELİK): saatler 0 ile 32767 arasında tam sayı olmalıdır (GN toplamı 7,5)."));
+            s("Excel satır 8 (ZEYNEP ÇELİK): saatler tam sayı olmalıdır (GN toplamı 7,5)."));
   EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, k, girisler, r.satirlar[3]), IsHatasi);
 
   // Another sheet name, a missing file, a file that is no workbook.
@@ -330,6 +331,171 @@ TEST_F(EkDersExcelTest, InASplitJanuaryTheDecemberDaysGoUnderTheDecemberPart) {
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Ay = 99 AND Tarih = "
                                           "'2024-12-15'")),
             1);
+}
+
+// A row holding more hours than its days can hold (a day at most 24 hours over every kind it
+// feeds, the month at most 24 hours a day of its 31 days) is unticked with its reason and refused
+// when stored: the person's earlier hours stay.
+TEST_F(EkDersExcelTest, ARowHoldingMoreHoursThanItsDaysCanHoldIsRefusedWithItsReason) {
+  EkDersDonemBilgisi once = kurulum();
+  once.Turler[0].SaatToplami = 9;
+  EkdersDetaylariYaz(bordro(), once, 1);
+  const auto gunlerle = [](std::initializer_list<std::pair<int, std::array<double, 3>>> l, double herGun = 0) {
+    std::vector<std::array<double, 3>> g(31, {herGun, 0, 0});
+    for (const auto& [gun, saat] : l) g[std::size_t(gun - 1)] = saat;
+    return g;
+  };
+  const char* const onEk = "Excel satır 4 (AHMET CAN YILMAZ): bir günde en çok 24, bu dönemde en çok 744 saat ek ders "
+                           "olabilir (";
+  const struct {
+    const char* durum;
+    bool gunBazinda;
+    double gn, gc, hs;
+    std::vector<std::array<double, 3>> gunler;
+    const char* neden;  // "" stored
+  } durumlar[] = {
+      {"GN 100 on 1 January", true, 100, 0, 0, gunlerle({{1, {100, 0, 0}}}), "01.01 günü 100 saat"},
+      {"GN 30 000 on 1 January", true, 30000, 0, 0, gunlerle({{1, {30000, 0, 0}}}),
+       "01.01 günü 30000 saat, ay toplamı 30000 saat"},
+      {"GN 24 and GC 24 on 1 January", true, 24, 24, 0, gunlerle({{1, {24, 24, 0}}}), "01.01 günü 48 saat"},
+      {"GN 20 and GC 5 on 3 January", true, 20, 5, 0, gunlerle({{3, {20, 5, 0}}}), "03.01 günü 25 saat"},
+      {"totals only, GN 800", false, 800, 0, 0, {}, "ay toplamı 800 saat"},
+      {"totals only, GN 700 and GC 45", false, 700, 45, 0, {}, "ay toplamı 745 saat"},
+      {"GN 24 on 1 January, the weekend group without a kind", true, 24, 0, 30, gunlerle({{1, {24, 0, 30}}}), ""},
+      {"totals only, GN 200", false, 200, 0, 0, {}, ""},
+  };
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), gruplar());
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    kitapYaz({{"AHMET CAN YILMAZ", d.gn, d.gc, d.hs, d.gunler}});
+    const ExcelOkumaSonucu r =
+        ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, d.gunBazinda, kitapYolu());
+    ASSERT_EQ(r.satirlar.size(), 1u);
+    const ExcelSatiri& satir = r.satirlar[0];
+    const auto kind1 = [&] {
+      return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 "
+                                           "AND Per_Sira_No = 1 AND Kodu = 1"));
+    };
+    if (*d.neden) {
+      const QString beklenen = s(onEk) + s(d.neden) + QStringLiteral(").");
+      EXPECT_EQ(satir.Hata, beklenen);
+      EXPECT_FALSE(satir.Secili);
+      try {
+        ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, satir);
+        ADD_FAILURE() << "stored";
+      } catch (const IsHatasi& e) {
+        EXPECT_EQ(e.mesaj(), beklenen);
+      }
+      // The hours read past the reader's reason are refused by the store itself as well.
+      ExcelSatiri isaretli = satir;
+      isaretli.Hata.clear();
+      isaretli.Secili = true;
+      EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, isaretli), IsHatasi);
+      EXPECT_EQ(kind1(), 9) << "the earlier hours stay";
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Sira_No = 1 AND Kodu = 2")), 0);
+    } else {
+      EXPECT_TRUE(satir.Hata.isEmpty()) << satir.Hata.toStdString();
+      ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, satir);
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Ay = 1 AND Per_Sira_No = 1 "
+                                              "AND Kodu = 2")),
+                qint64(d.gn));
+      EkdersDetaylariSil(bordro(), 1, 1);
+      EkdersSaatleriSil(bordro(), 1, 1);
+      EkdersDetaylariYaz(bordro(), once, 1);
+    }
+  }
+}
+
+// The workbook as the spreadsheet keeps it, written part by part: person 1 in row 4, the day
+// total GN in column D as `hucre` (a <c> element without its reference), the style sheet's cell
+// styles 0 general, 1 a built-in date format, 2 a date format of its own.
+void hamKitapYaz(const QString& yol, const QString& hucre) {
+  const QByteArray kitap =
+      "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+      "<sheet name=\"Worksheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+  const QByteArray iliskiler =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+      "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+  const QByteArray bicimler =
+      "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts count=\"1\">"
+      "<numFmt numFmtId=\"164\" formatCode=\"[$-41F]dd\\.mm\\.yyyy;@\"/></numFmts><cellXfs count=\"3\">"
+      "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+  const QByteArray sayfa =
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"4\">"
+      "<c r=\"A4\" t=\"inlineStr\"><is><t>AHMET CAN YILMAZ</t></is></c>" +
+      QString(hucre).replace(QStringLiteral("<c"), QStringLiteral("<c r=\"D4\"")).toUtf8() + "</row></sheetData></worksheet>";
+  QFile::remove(yol);
+  int hata = 0;
+  zip_t* z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+  ASSERT_NE(z, nullptr);
+  const std::pair<const char*, const QByteArray*> parcalar[] = {{"xl/workbook.xml", &kitap},
+                                                                {"xl/_rels/workbook.xml.rels", &iliskiler},
+                                                                {"xl/styles.xml", &bicimler},
+                                                                {"xl/worksheets/sheet1.xml", &sayfa}};
+  for (const auto& [ad, veri] : parcalar) {
+    zip_source_t* kaynak = zip_source_buffer(z, veri->constData(), zip_uint64_t(veri->size()), 0);
+    ASSERT_NE(kaynak, nullptr);
+    ASSERT_GE(zip_file_add(z, ad, kaynak, ZIP_FL_OVERWRITE), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+// A cell that holds no whole number of hours is no 0: a text, an error value, a formula without a
+// stored value, a date or a boolean is named with its row and value and the row refused; an empty
+// cell is 0, a whole number (also written as a text) is taken.
+TEST_F(EkDersExcelTest, ACellHoldingNoWholeNumberOfHoursIsNamedNotReadAsZero) {
+  EkDersDonemBilgisi once = kurulum();
+  once.Turler[1].SaatToplami = 9;  // kind 2, fed by GN
+  EkdersDetaylariYaz(bordro(), once, 1);
+  const struct {
+    const char* hucre;
+    const char* deger;  // as the refusal names it; "" taken
+    int saat;           // when taken
+  } durumlar[] = {
+      {"<c t=\"inlineStr\"><is><t>on iki</t></is></c>", "\"on iki\"", 0},
+      {"<c t=\"inlineStr\"><is><t>1e1</t></is></c>", "\"1e1\"", 0},
+      {"<c t=\"e\"><v>#DIV/0!</v></c>", "#DIV/0!", 0},
+      {"<c t=\"e\"><f>VLOOKUP(A4,B:B,2,0)</f><v>#N/A</v></c>", "#N/A", 0},
+      {"<c><f>B4*2</f></c>", "=B4*2 (değeri yok)", 0},
+      {"<c s=\"1\"><v>45658</v></c>", "01.01.2025 (tarih)", 0},
+      {"<c s=\"2\"><v>45659</v></c>", "02.01.2025 (tarih)", 0},
+      {"<c t=\"b\"><v>1</v></c>", "DOĞRU", 0},
+      {"<c t=\"inlineStr\"><is><t> 12 </t></is></c>", "", 12},
+      {"<c><v>7</v></c>", "", 7},
+      {"<c><f>3+4</f><v>7</v></c>", "", 7},
+      {"<c t=\"inlineStr\"><is><t></t></is></c>", "", 0},
+  };
+  std::vector<ExcelGrubu> g = gruplar();
+  g[1].Var = false;
+  g[2].Var = false;
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), g);
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.hucre);
+    hamKitapYaz(kitapYolu(), QString::fromUtf8(d.hucre));
+    const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, false, kitapYolu());
+    ASSERT_EQ(r.durum, ExcelOkumaSonucu::Durum::Tamam);
+    ASSERT_EQ(r.satirlar.size(), 1u);
+    const ExcelSatiri& satir = r.satirlar[0];
+    const auto kind2 = [&] {
+      return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 "
+                                           "AND Per_Sira_No = 1 AND Kodu = 2"));
+    };
+    if (*d.deger) {
+      EXPECT_EQ(satir.Hata, s("Excel satır 4 (AHMET CAN YILMAZ): saatler tam sayı olmalıdır (GN toplamı ") + s(d.deger) +
+                                QStringLiteral(")."));
+      EXPECT_FALSE(satir.Secili);
+      EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, satir), IsHatasi);
+      EXPECT_EQ(kind2(), 9) << "the earlier hours stay";
+    } else {
+      EXPECT_TRUE(satir.Hata.isEmpty()) << satir.Hata.toStdString();
+      ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, satir);
+      EXPECT_EQ(kind2(), d.saat);
+      EkdersDetaylariSil(bordro(), 1, 1);
+      EkdersDetaylariYaz(bordro(), once, 1);
+    }
+  }
 }
 
 }  // namespace

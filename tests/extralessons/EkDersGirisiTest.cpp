@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Hata.h"
+
 #include "extralessons/EkDersGirisi.h"
 #include "extralessons/EkDersSonuclari.h"
 #include "extralessons/EkDersTanimlari.h"
@@ -300,6 +302,73 @@ TEST_F(EkDersGirisiTest, WeeklyRowsAndTheirList) {
   EXPECT_EQ(HaftalikSatirKaydet(bordro(), 3, 1, 1, {}), 2) << "a cleared row has no rows";
   EXPECT_EQ(HaftalikSaatleriSil(bordro(), 3, 1), 1);
   EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Haftalik")), 0);
+}
+
+// The entry screen holds a person's hours to what the days can hold, as every way hours come in:
+// a day at most 24 hours over the kinds entered (the support hours the program works out are not
+// entered), the month at most 24 hours a day. A breach is refused with its reason and nothing of it
+// is stored.
+TEST_F(EkDersGirisiTest, HoursADayOrTheMonthCannotHoldAreRefusedBeforeAnythingIsStored) {
+  kisiYaz(1, 2);
+  PersonelSatiri p = liste()[0];
+  p.Saatler = {10, 2, 0};
+  SatirSaatleriniKaydet(bordro(), kurulum(), p);
+  const auto saat = [&](int kodu) {
+    return sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Kodu = ?"), {kodu});
+  };
+  const EkDersDonemBilgisi k0 = kurulum();
+  ASSERT_EQ(k0.GunSayisi, 31);
+  ASSERT_EQ(k0.Gunler[3], QDate(2025, 3, 4));
+  const QString onEk = p.AdSoyad + s(": bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir (");
+
+  const struct {
+    const char* durum;
+    std::vector<std::array<int, 3>> gunler;  // {day index, kind index, hours}
+    const char* neden;                       // "" stored
+  } durumlar[] = {
+      {"20 and 10 hours of two kinds on 4 March", {{3, 0, 20}, {3, 1, 10}}, "04.03 günü 30 saat"},
+      {"a cell of 99 hours", {{3, 0, 99}}, "04.03 günü 99 saat"},
+      {"24 hours on every day", {}, ""},
+      {"24 hours of two kinds on 4 March", {{3, 0, 20}, {3, 1, 4}}, ""},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    EkDersDonemBilgisi k = kurulum();
+    for (auto& t : k.Turler) t.GunSaatleri.assign(k.Gunler.size(), 0);
+    if (d.gunler.empty()) k.Turler[0].GunSaatleri.assign(k.Gunler.size(), 24);
+    for (const auto& [gun, tur, h] : d.gunler) k.Turler[std::size_t(tur)].GunSaatleri[std::size_t(gun)] = h;
+    if (*d.neden) {
+      try {
+        GunlukSaatleriKaydet(bordro(), k, p);
+        ADD_FAILURE() << "stored";
+      } catch (const IsHatasi& e) {
+        EXPECT_EQ(e.mesaj(), onEk + s(d.neden) + QStringLiteral(")."));
+      }
+      EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri")), 0);
+      EXPECT_EQ(saat(1), 10);
+      EXPECT_EQ(saat(2), 2);
+    } else {
+      GunlukSaatleriKaydet(bordro(), k, p);
+      EXPECT_EQ(saat(1), d.gunler.empty() ? 744 : 20);
+      // Back to the list's hours.
+      EkdersSaatleriSil(bordro(), 3, 1);
+      SatirSaatleriniKaydet(bordro(), kurulum(), p);
+    }
+  }
+
+  // From the list, as totals: the month holds 744 hours over the kinds entered.
+  PersonelSatiri fazla = p;
+  fazla.Saatler = {700, 45, 0};
+  try {
+    SatirSaatleriniKaydet(bordro(), kurulum(), fazla);
+    ADD_FAILURE() << "stored";
+  } catch (const IsHatasi& e) {
+    EXPECT_EQ(e.mesaj(), onEk + s("ay toplamı 745 saat)."));
+  }
+  EXPECT_EQ(saat(1), 10);
+  fazla.Saatler = {700, 44, 0};
+  SatirSaatleriniKaydet(bordro(), kurulum(), fazla);
+  EXPECT_EQ(saat(1), 700);
 }
 
 }  // namespace

@@ -403,6 +403,7 @@ Frm_EkdersGirisi::Frm_EkdersGirisi(const EkranIstegi& istek, QWidget* parent)
     if (yukleniyor_ || col < kIlkTur) return;
     Sheet& s = SPR_PERSONEL->sheet();
     degisenler_.insert(qint32(s.text(row, kNo).toLongLong()));
+    reddedilenler_.remove(qint32(s.text(row, kNo).toLongLong()));
     int toplam = 0;
     for (int c = kIlkTur; c < kIlkTur + int(kurulum_.Turler.size()); ++c) toplam += s.text(row, c).toInt();
     yukleniyor_ = true;
@@ -421,6 +422,7 @@ Frm_EkdersGirisi::Frm_EkdersGirisi(const EkranIstegi& istek, QWidget* parent)
   connect(SPR_EKDERSLER, &GridView::cellChanged, this, [this](int col, int row) {
     if (yukleniyor_ || col < kIlkGun) return;
     gunDegisti_ = true;
+    gunReddedildi_ = false;
     Sheet& s = SPR_EKDERSLER->sheet();
     int toplam = 0;
     for (int c = kIlkGun; c < kIlkGun + kurulum_.GunSayisi; ++c) toplam += s.text(row, c).toInt();
@@ -704,6 +706,12 @@ bool Frm_EkdersGirisi::PersonelSatiriniKaydet(int r) {
   if (!davranis_->requireWriteRight()) return false;
   PersonelSatiri p = satirOku(r);
   if (!kisiHalaListedeki(p)) return false;
+  // Told once for the hours as they stand (leaving the row and leaving the list both store).
+  if (const QString hata = SatirSaatleriHatasi(kurulum_, p); !hata.isEmpty()) {
+    if (!reddedilenler_.contains(p.No)) mvx::ui::warning(hata, QStringLiteral("UYARI"), this);
+    reddedilenler_.insert(p.No);
+    return false;
+  }
   const bool ok = komutlar_.calistir(QStringLiteral("PersonelSatiriniKaydet"), [&] {
     SatirSaatleriniKaydet(durum().BordroDb, kurulum_, p);
     EkDersDonemBilgisi k = kurulum_;
@@ -820,6 +828,11 @@ bool Frm_EkdersGirisi::GunlukSaatleriKaydet() {
       k.Turler[i].GunSaatleri[gun] = g.text(int(i) + 1, kIlkGun + int(gun)).toInt();
   }
   if (!kisiHalaListedeki(gunKisisi_)) return false;
+  // Told once for the hours as they stand (leaving the grid and closing the frame both store).
+  if (const QString hata = GunlukSaatlerHatasi(k, gunKisisi_); !hata.isEmpty()) {
+    if (!std::exchange(gunReddedildi_, true)) mvx::ui::warning(hata, QStringLiteral("UYARI"), this);
+    return false;
+  }
   const bool ok = komutlar_.calistir(QStringLiteral("GunlukSaatleriKaydet"),
                                      [&] { Module_EkDers::GunlukSaatleriKaydet(durum().BordroDb, k, gunKisisi_); });
   if (!ok) return false;

@@ -110,8 +110,10 @@ class Frm_EkdersGirisi : public QDialog {
   bool yukleniyor_ = false;
   bool gunlukKilitli_ = false;  // the day frame's person has hours as totals only
   bool gunDegisti_ = false;
+  bool gunReddedildi_ = false;  // the day hours as they stand were refused (and the user told so)
   Module_EkDers::PersonelSatiri gunKisisi_;
   QSet<qint32> degisenler_;  // persons whose list hours are not stored yet
+  QSet<qint32> reddedilenler_;  // persons whose list hours, as they stand, were refused (and the user told so)
 
   QWidget* FRA_BASLIK;
   QTabWidget* SSTab_AY_ADI;

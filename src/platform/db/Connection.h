@@ -62,6 +62,9 @@ struct StatementSlot {
   // The UTF-8 of each parameter's text (or date), which SQLite reads in place: made once per
   // parameter and reused, so a loop of inserts neither allocates nor copies a text twice.
   std::unique_ptr<std::string[]> texts;
+  // The connection's statements lent out, linked through the slots (see Connection::close).
+  StatementSlot* prevLent = nullptr;
+  StatementSlot* nextLent = nullptr;
 
   // The buffer of parameter `index` (1-based) for a text of `length` characters, or nullptr when
   // `index` is out of range or the text too long to keep. SQLite reads it until the parameter is
@@ -106,7 +109,9 @@ class Connection {
 
   // Drops every idle prepared statement (after a schema change made through this connection).
   void clearCache() noexcept;
-  // Finalizes every statement and closes the Qt connection. Handles stay, closed.
+  // Finalizes the statements this layer prepared (cached or still lent to handles) and closes the
+  // Qt connection. Handles stay, closed. Statements a module of SQLite prepared for itself (a
+  // full-text table's) are its own to finalize when the connection closes.
   void close() noexcept;
 
   int transactionDepth = 0;
@@ -120,6 +125,9 @@ class Connection {
   sqlite3* db_;
   QMultiHash<QString, StatementSlot*> idle_;
   StatementSlot* last_ = nullptr;  // the statement released last, kept out of the hash
+  StatementSlot* lent_ = nullptr;  // the first statement lent out and not released yet
+  void lend(StatementSlot* slot) noexcept;
+  void unlend(StatementSlot* slot) noexcept;
   std::string scratch_;  // UTF-8 of the value being bound; SQLite copies it
 };
 

@@ -395,10 +395,14 @@ Connection::~Connection() { close(); }
 std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   if (!db_) failUsage(sql, QStringLiteral("connection closed"), DbError::Kind::Closed);
   // The statement run last is usually the one asked for again (a loop of inserts or lookups).
-  if (last_ && last_->sql == sql) return std::unique_ptr<StatementSlot>(std::exchange(last_, nullptr));
+  if (last_ && last_->sql == sql) {
+    lend(last_);
+    return std::unique_ptr<StatementSlot>(std::exchange(last_, nullptr));
+  }
   if (auto it = idle_.find(sql); it != idle_.end()) {
     std::unique_ptr<StatementSlot> slot(it.value());
     idle_.erase(it);
+    lend(slot.get());
     return slot;
   }
   const QByteArray utf8 = rewriteSql(sql).toUtf8();
@@ -419,11 +423,28 @@ std::unique_ptr<StatementSlot> Connection::acquire(const QString& sql) {
   slot->stmt = stmt;
   slot->kind = kindOfStatement(sql);
   slot->parameterCount = sqlite3_bind_parameter_count(stmt);
+  lend(slot.get());
   return slot;
 }
 
+void Connection::lend(StatementSlot* slot) noexcept {
+  slot->prevLent = nullptr;
+  slot->nextLent = lent_;
+  if (lent_) lent_->prevLent = slot;
+  lent_ = slot;
+}
+
+void Connection::unlend(StatementSlot* slot) noexcept {
+  if (slot->prevLent) slot->prevLent->nextLent = slot->nextLent;
+  else if (lent_ == slot) lent_ = slot->nextLent;
+  if (slot->nextLent) slot->nextLent->prevLent = slot->prevLent;
+  slot->prevLent = slot->nextLent = nullptr;
+}
+
 void Connection::release(std::unique_ptr<StatementSlot> slot) noexcept {
-  if (!slot || !slot->stmt) return;
+  if (!slot) return;
+  unlend(slot.get());
+  if (!slot->stmt) return;
   if (!db_) return;  // finalized when the connection closed
   // The bound values stay (the next use binds every parameter again or clears them first), but
   // for a copied long text or blob.
@@ -544,7 +565,11 @@ void Connection::close() noexcept {
   if (!db_) return;
   clearCache();
   // Statements still lent to cursors are finalized here; their cursors see a closed connection.
-  while (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr)) sqlite3_finalize(s);
+  // Only this layer's: a virtual table's module finalizes its own when the connection closes.
+  while (StatementSlot* slot = lent_) {
+    unlend(slot);
+    sqlite3_finalize(std::exchange(slot->stmt, nullptr));
+  }
   db_ = nullptr;
   {
     QSqlDatabase qdb = QSqlDatabase::database(name_, false);

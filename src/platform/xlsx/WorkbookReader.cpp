@@ -20,9 +20,10 @@
 
 namespace mvx::xlsx {
 
-void SheetCells::set(int row, int col, const QVariant& v) {
+void SheetCells::set(int row, int col, const QVariant& v, CellKind kind) {
   if (row < 1 || col < 1 || !v.isValid()) return;
   cells_.insert(key(row, col), v);
+  if (kind != CellKind::Plain) kinds_.insert(key(row, col), kind);
   lastRow_ = std::max(lastRow_, row);
   lastCol_ = std::max(lastCol_, col);
 }
@@ -63,6 +64,56 @@ QString itemText(QXmlStreamReader& x) {
     if (x.isStartElement() && (x.name() == u"rPh")) x.skipCurrentElement();  // phonetic runs are not text
   }
   return s;
+}
+
+// Whether a number format shows a date or a time: the built-in ones (14-22, 27-36, 45-47, 50-58)
+// or a format code with a date or time letter outside its quoted texts, escapes and brackets.
+bool dateFormatCode(const QString& code) {
+  bool quoted = false, bracket = false;
+  for (qsizetype i = 0; i < code.size(); ++i) {
+    const QChar c = code[i];
+    if (quoted) {
+      quoted = c != u'"';
+      continue;
+    }
+    if (bracket) {
+      bracket = c != u']';
+      continue;
+    }
+    if (c == u'"') quoted = true;
+    else if (c == u'[') bracket = true;
+    else if (c == u'\\' || c == u'_' || c == u'*') ++i;
+    else if (QStringLiteral("dmyhsDMYHS").contains(c)) return true;
+  }
+  return false;
+}
+
+bool builtInDateFormat(int id) {
+  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+// For each cell style (the s attribute of a cell), whether it shows a date.
+QList<bool> dateStyles(const QByteArray& styles) {
+  QHash<int, bool> customDate;
+  QList<bool> l;
+  QXmlStreamReader x(styles);
+  bool inCellXfs = false;
+  while (!x.atEnd()) {
+    const QXmlStreamReader::TokenType t = x.readNext();
+    if (t == QXmlStreamReader::EndElement && x.name() == u"cellXfs") inCellXfs = false;
+    if (t != QXmlStreamReader::StartElement) continue;
+    if (x.name() == u"numFmt") {
+      customDate.insert(x.attributes().value(QLatin1StringView("numFmtId")).toInt(),
+                        dateFormatCode(x.attributes().value(QLatin1StringView("formatCode")).toString()));
+    } else if (x.name() == u"cellXfs") {
+      inCellXfs = true;
+    } else if (inCellXfs && x.name() == u"xf") {
+      const int id = x.attributes().value(QLatin1StringView("numFmtId")).toInt();
+      l << customDate.value(id, builtInDateFormat(id));
+      x.skipCurrentElement();
+    }
+  }
+  return l;
 }
 
 SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 maxBytes) {
@@ -131,6 +182,16 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
     case PartStatus::TooLarge: return fail(PartStatus::TooLarge);
     case PartStatus::Damaged: return fail(PartStatus::Damaged);
   }
+  QList<bool> dates;
+  {
+    QByteArray styles;
+    switch (readPart(z.get(), "xl/styles.xml", maxBytes, styles)) {
+      case PartStatus::Ok: dates = dateStyles(styles); break;
+      case PartStatus::Missing: break;  // every cell in the general format
+      case PartStatus::TooLarge: return fail(PartStatus::TooLarge);
+      case PartStatus::Damaged: return fail(PartStatus::Damaged);
+    }
+  }
 
   QXmlStreamReader x(sheet);
   int row = 0, nextCol = 1;
@@ -147,16 +208,19 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
       const int cellRow = rr > 0 ? rr : row;
       nextCol = col + 1;
       const QString type = x.attributes().value(QLatin1StringView("t")).toString();
+      const int style = x.attributes().value(QLatin1StringView("s")).toInt();
       QString v;
-      std::optional<QString> inlineText;
+      std::optional<QString> inlineText, formula;
       while (x.readNext() != QXmlStreamReader::Invalid) {
         if (x.isEndElement() && x.name() == u"c") break;
         if (!x.isStartElement()) continue;
         if (x.name() == u"v") v = x.readElementText();
         else if (x.name() == u"is") inlineText = itemText(x);
+        else if (x.name() == u"f") formula = x.readElementText();
         else x.skipCurrentElement();
       }
       QVariant value;
+      CellKind kind = CellKind::Plain;
       if (type == u"s") {
         bool ok = false;
         const int i = v.toInt(&ok);
@@ -165,12 +229,19 @@ SheetReadResult readXlsx(const QString& path, const QString& sheetName, qint64 m
         if (inlineText) value = *inlineText;
       } else if (type == u"str" || type == u"e") {
         value = v;
+        if (type == u"e") kind = CellKind::Error;
       } else if (!v.isEmpty()) {  // "n", "b" and "d" kept as the workbook holds them
         bool ok = false;
         const double d = v.toDouble(&ok);
         value = ok ? QVariant(d) : QVariant(v);
+        if (type == u"b") kind = CellKind::Boolean;
+        else if (type == u"d" || (style >= 0 && style < dates.size() && dates[style])) kind = CellKind::Date;
       }
-      r.cells.set(cellRow, col, value);
+      if (formula && v.isEmpty() && type != u"s" && type != u"inlineStr") {  // a formula the workbook keeps no value of
+        value = QStringLiteral("=") + *formula;
+        kind = CellKind::Formula;
+      }
+      r.cells.set(cellRow, col, value, kind);
     }
   }
   if (x.hasError()) return fail(PartStatus::Damaged);

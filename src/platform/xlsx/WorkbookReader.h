@@ -10,7 +10,9 @@
 //   const QVariant v = r.cells.value(4, 1);   // row 4, column A; invalid when empty
 //
 // Texts come as QString, numbers (dates too, as the spreadsheet keeps them) as double, booleans as
-// 0/1. Rows and columns count from 1. The sheet is found by its name; a name that no sheet has but
+// 0/1. A cell that holds something else than a plain number or text says so through kind(): a
+// boolean, an error value (its text, "#DIV/0!"), a formula without a stored value (its text), a
+// date (a number in a date format, or a date the workbook keeps as text). Rows and columns count from 1. The sheet is found by its name; a name that no sheet has but
 // that is a whole number n names the n-th sheet. A file larger than the limit is refused before
 // any of it is inflated.
 
@@ -20,10 +22,13 @@
 
 namespace mvx::xlsx {
 
+enum class CellKind : quint8 { Plain, Boolean, Error, Formula, Date };
+
 class SheetCells {
  public:
   QVariant value(int row, int col) const { return cells_.value(key(row, col)); }
-  void set(int row, int col, const QVariant& v);
+  CellKind kind(int row, int col) const { return kinds_.value(key(row, col), CellKind::Plain); }
+  void set(int row, int col, const QVariant& v, CellKind kind = CellKind::Plain);
   int lastRow() const { return lastRow_; }
   int lastColumn() const { return lastCol_; }
   bool isEmpty() const { return cells_.isEmpty(); }
@@ -31,6 +36,7 @@ class SheetCells {
  private:
   static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
   QHash<quint64, QVariant> cells_;
+  QHash<quint64, CellKind> kinds_;  // the cells that are not Plain
   int lastRow_ = 0, lastCol_ = 0;
 };
 

@@ -241,8 +241,8 @@ TEST_F(EkDersExcelEkraniTest, EveryRowNotStoredIsNamedWithItsReason) {
   answers().answer(Answer::Ok);
   d.click(QStringLiteral("CMD_KAYIT"));
   EXPECT_EQ(answers().messages().back().request.text,
-            s("0 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 4 (AHMET YILMAZ): saatler 0 ile "
-              "32767 arasında tam sayı olmalıdır (GN toplamı 2,5).\nExcel satır 5: işaretli değil."));
+            s("0 kişinin ek ders saatleri kaydedildi.\n\nKaydedilmeyenler:\nExcel satır 4 (AHMET YILMAZ): saatler tam sayı "
+              "olmalıdır (GN toplamı 2,5).\nExcel satır 5: işaretli değil."));
   EXPECT_EQ(answers().messages().back().request.icon, mvx::ui::Icon::Warning);
   EXPECT_EQ(saat(1), 9) << "the earlier hours stay";
 }

@@ -205,6 +205,52 @@ TEST_F(EkDersGirisEkraniTest, DayHoursAreStoredWithTheirKindTotals) {
   EXPECT_TRUE(liste.sheet().isLocked(2, 12)) << "kind hours from the day frame are locked in the list";
 }
 
+// A day holds at most 24 hours over all kinds: the day frame refuses more with its reason, stores
+// nothing and stays open for the hours to be mended.
+TEST_F(EkDersGirisEkraniTest, ADayHoldingMoreThan24HoursIsRefusedWithItsReason) {
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  f.personelIzgarasi()->setActiveCell(2, 3);
+  d.click(QStringLiteral("CMD_EKDERS_DETAY_GOSTER"));
+  GridView& gun = *f.gunIzgarasi();
+  ASSERT_EQ(metin(gun, 0, 12), "01 01 çr");
+  mvx::test::hucreyeYaz(gun, 1, 12, QStringLiteral("20"));
+  mvx::test::hucreyeYaz(gun, 2, 12, QStringLiteral("10"));
+  answers().answer(Answer::Ok);
+  d.click(QStringLiteral("CMD_EKDERS_SAATLERI_KAPAT"));
+  ASSERT_EQ(answers().messages().size(), 1u) << "told once";
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("ALİ CAN: bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir (01.01 günü 30 saat)."));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Saatleri WHERE Per_Sira_No = 2")), 0);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Sira_No = 2")), 0);
+  mvx::test::hucreyeYaz(gun, 2, 12, QStringLiteral("4"));
+  d.click(QStringLiteral("CMD_EKDERS_SAATLERI_KAPAT"));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Sira_No = 2 AND Kodu = 2")),
+            4);
+}
+
+// The list's hours are totals of the month: more than its 31 days hold is refused with its reason,
+// once, and nothing is stored.
+TEST_F(EkDersGirisEkraniTest, ListHoursTheMonthCannotHoldAreRefusedWithTheirReason) {
+  Frm_EkdersGirisi f(istek());
+  FormDriver d(&f);
+  GridView& liste = *f.personelIzgarasi();
+  mvx::test::hucreyeYaz(liste, 1, 12, QStringLiteral("700"));
+  mvx::test::hucreyeYaz(liste, 1, 13, QStringLiteral("45"));
+  answers().answer(Answer::Ok);
+  liste.setActiveCell(2, 3);  // leaving the row stores it
+  f.personelIzgarasi()->clearFocus();
+  ASSERT_EQ(answers().messages().size(), 1u) << "told once";
+  EXPECT_EQ(answers().messages().back().request.text,
+            s("AYŞE ÖZTÜRK: bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir (ay toplamı 745 saat)."));
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COUNT(*) FROM Ekders_Detaylari WHERE Per_Sira_No = 1")), 0);
+  liste.setActiveCell(1, 3);
+  mvx::test::hucreyeYaz(liste, 1, 13, QStringLiteral("44"));
+  liste.setActiveCell(2, 3);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT SaatToplami FROM Ekders_Detaylari WHERE Per_Sira_No = 1 AND Kodu = 2")),
+            44);
+}
+
 TEST_F(EkDersGirisEkraniTest, WithoutTheWriteRightNothingChanges) {
   EkdersHesabiYaz(bordro(), 1, 1, EkDersSonucu());
   Frm_EkdersGirisi f(istek(false));

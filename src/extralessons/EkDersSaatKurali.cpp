@@ -1,0 +1,71 @@
+#include "extralessons/EkDersSaatKurali.h"
+
+#include "platform/money/Para.h"
+
+namespace Module_EkDers {
+
+qint64 GunlerinSaati(int gunSayisi) { return qint64(std::max(gunSayisi, 0)) * kBirGununSaati; }
+
+QStringList SaatKuraliIhlalleri(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam) {
+  QStringList l;
+  for (std::size_t d = 0; d < gunler.size(); ++d) {
+    if (!GunSaatiAsiyor(gunler[d])) continue;
+    const QString gun = d < k.Gunler.size() && k.Gunler[d].isValid() ? k.Gunler[d].toString(QStringLiteral("dd.MM"))
+                                                                      : QStringLiteral("%1. gün").arg(d + 1);
+    l << QStringLiteral("%1 günü %2 saat").arg(gun).arg(gunler[d]);
+  }
+  if (toplam > GunlerinSaati(k.GunSayisi)) l << QStringLiteral("ay toplamı %1 saat").arg(toplam);
+  return l;
+}
+
+QString SaatKuraliMesaji(const QString& kim, const EkDersDonemBilgisi& k, const QStringList& ihlaller) {
+  return QStringLiteral("%1: bir günde en çok %2, bu dönemde en çok %3 saat ek ders olabilir (%4).")
+      .arg(kim)
+      .arg(kBirGununSaati)
+      .arg(GunlerinSaati(k.GunSayisi))
+      .arg(ihlaller.join(QStringLiteral(", ")));
+}
+
+QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric) {
+  std::vector<qint64> gunler;
+  qint64 toplam = 0;
+  for (std::size_t i = 0; i < k.Turler.size(); ++i) {
+    if (int(i) == haric) continue;
+    const std::vector<int>& v = k.Turler[i].GunSaatleri;
+    if (gunler.size() < v.size()) gunler.resize(v.size(), 0);
+    for (std::size_t d = 0; d < v.size(); ++d) {
+      gunler[d] += std::max(v[d], 0);
+      toplam += std::max(v[d], 0);
+    }
+  }
+  return SaatKuraliIhlalleri(k, gunler, toplam);
+}
+
+SaatMetni SaatMetniOku(const QString& metin) {
+  SaatMetni s;
+  const QString t = metin.trimmed();
+  if (t.isEmpty()) {
+    s.red = QStringLiteral("boş");
+    return s;
+  }
+  QString virgullu = t;
+  virgullu.replace(u'.', u',');
+  const std::optional<Para> p = Para::fromRegionalText(virgullu);
+  if (!p) {
+    s.red = QStringLiteral("sayı değil");
+    return s;
+  }
+  // Digits past the four the amount keeps count as well: "2.00001" is no whole hour.
+  const qsizetype nokta = std::max(t.lastIndexOf(u'.'), t.lastIndexOf(u','));
+  bool kesirli = p->tenThousandths() % 10000 != 0;
+  for (qsizetype i = nokta + 1; nokta >= 0 && i < t.size(); ++i)
+    if (t[i].isDigit() && t[i] != u'0') kesirli = true;
+  if (kesirli) {
+    s.red = QStringLiteral("tam saat değil");
+    return s;
+  }
+  s.saat = p->wholePart();
+  return s;
+}
+
+}  // namespace Module_EkDers

@@ -1,0 +1,44 @@
+#pragma once
+// The rule of a person's extra-lesson hours, one for every way hours come in (the entry screen's
+// list and day grid, the workbook import, the web export): a day holds at most kBirGununSaati hours
+// over all kinds, the month at most what its days hold, and an hours value written as a text is a
+// whole number of hours. A row that breaks it is refused with its reason before anything is
+// stored.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "extralessons/EkDersKaydi.h"
+
+namespace Module_EkDers {
+
+// The hours `gunSayisi` days hold.
+qint64 GunlerinSaati(int gunSayisi);
+
+// Whether a day's hours over all kinds break the rule.
+inline bool GunSaatiAsiyor(qint64 saat) { return saat > kBirGununSaati; }
+
+// The breaches of the rule by one person's hours of period `k`: `gunler[d]` the hours of day d
+// over all kinds (empty when the hours come as totals only), `toplam` the hours of the month over
+// all kinds. One line each ("05.01 günü 30 saat", "ay toplamı 800 saat"), empty when they hold.
+QStringList SaatKuraliIhlalleri(const EkDersDonemBilgisi& k, const std::vector<qint64>& gunler, qint64 toplam);
+// The refusal for them: "<kim>: bir günde en çok 24, bu dönemde en çok 744 saat ek ders olabilir
+// (05.01 günü 30 saat)."
+QString SaatKuraliMesaji(const QString& kim, const EkDersDonemBilgisi& k, const QStringList& ihlaller);
+
+// A person's hours by kind and day (kinds in the set-up's order, as EkDersTuru::GunSaatleri),
+// `haric` a kind left out (-1 none): the breaches as above, the totals taken from the days.
+QStringList GunSaatleriIhlalleri(const EkDersDonemBilgisi& k, int haric = -1);
+
+// An hours value written as a text: a whole number of hours (blanks around it, "." or "," as the
+// decimal mark with zeros only after it); otherwise nothing and why ("boş", "sayı değil", "tam saat
+// değil").
+struct SaatMetni {
+  std::optional<qint64> saat;
+  QString red;
+};
+SaatMetni SaatMetniOku(const QString& metin);
+
+}  // namespace Module_EkDers
