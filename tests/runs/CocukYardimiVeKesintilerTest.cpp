@@ -156,7 +156,7 @@ TEST_F(CocukYardimiVeKesintiler, TheRunNamesTheCivilServantsWhoseTitleHasNoHards
   EXPECT_GT(sonuc("Per_isGuclugu", 1, ay), Para());
   EXPECT_EQ(sonuc("Per_isGuclugu", 2, ay), Para());
   EXPECT_EQ(sonuc("Per_isGuclugu", 3, ay), Para());
-  EXPECT_TRUE(MaasHesabi::RaporMetni(r).endsWith(
+  EXPECT_TRUE(MaasHesabi::RaporMetni(r).contains(
       QStringLiteral("Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı girilmemiş; iş güçlüğü "
                      "zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından değil, \"Sabit "
                      "Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; puanı orada giriniz, sonra "

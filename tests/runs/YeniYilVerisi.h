@@ -1,6 +1,6 @@
 #pragma once
-// The run tests' payroll database replaced by one of a given year made as the program makes it: a
-// copy of the template, checked as the program opens it.
+// The run tests of a year's database made as the program makes it (HesapTesti::yeniVeritabani), with
+// the month's coefficients typed and the run at hand.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,6 @@ namespace runstest {
 
 class YeniYilTesti : public HesapTesti {
  protected:
-  void yeniVeritabani(int yil) {
-    const QString baglanti = QString::fromLatin1(genelmodule::kBordroBaglantisi);
-    mvx::db::Database::close(baglanti);
-    ASSERT_TRUE(kopyala(QStringLiteral("BORDRO.MDX"), bordroYolu()));
-    mvx::test::testDonemi().BordroDb = mvx::db::Database::open(baglanti, bordroYolu());
-    const auto r = Sema::BordroDbAcilisKontrolu(bordro(), yil, 1, klasor(), sabit());
-    ASSERT_TRUE(r.basarili()) << r.sorunlar.join(u'\n').toStdString();
-  }
   // The month's coefficients the template leaves to the officer, typed where empty.
   void katsayilariGir(int ay) const {
     bordro().execute(QStringLiteral("UPDATE Sabit_Bilgiler SET Sb_Maas_Katsayisi = 1.4, Sb_Gucluk_Katsayisi = 0.45, "

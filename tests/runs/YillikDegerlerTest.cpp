@@ -161,6 +161,7 @@ TEST_F(YillikDegerler, WagesAreTaxedByTheWageTariffOfTheirYear) {
   for (const auto& [yil, onceki] : {std::pair{2023, 370000.0}, std::pair{2024, 580000.0}}) {
     SCOPED_TRACE(yil);
     yilinVeritabani(yil, 12);
+    memur(1, {}, 11);  // November's pay is his own: his row of that month
     memur(1, {}, 12);
     satir(bordro(), QStringLiteral("Personel_Aylik_Hesap"),
           {{"Per_Sira_No", 1}, {"Per_Ay", 11}, {"Per_AylikGVmatrahi", QVariant::fromValue(Para::fromDoubleBankers(onceki))}});

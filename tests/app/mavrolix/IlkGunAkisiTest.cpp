@@ -705,7 +705,15 @@ TEST_F(IlkGunAkisi, TheFirstMonthFromTheShippedDataOnly) {
                                     "hesaplandı. Oranı Görev Tanımları ekranında göreve giriniz, sonra hesabı "
                                     "tekrarlayınız:\n"
                                     "  1 - MEHMET YILMAZ: Öğretmen\n"
-                                    "  3 - ALİ DEMİR: Öğretmen"));
+                                    "  3 - ALİ DEMİR: Öğretmen\n"
+                                    // Nor does any title ship with its hardship points: the run names
+                                    // who is paid no hardship supplement and where the points are typed.
+                                    "Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı "
+                                    "girilmemiş; iş güçlüğü zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev "
+                                    "Tanımları ekranından değil, \"Sabit Bilgiler → Tazminat Bilgileri\"nden unvana "
+                                    "ve dereceye göre alır; puanı orada giriniz, sonra hesabı tekrarlayınız:\n"
+                                    "  1 - MEHMET YILMAZ: Öğretmen, 5. derece\n"
+                                    "  3 - ALİ DEMİR: Öğretmen, 3. derece"));
     adimBitti();
   }
   // The child allowance of 2025's first half: 500 × 1,012556 = 506,28 for the child under 6 and
