@@ -325,42 +325,37 @@ QString RaporMetni(const HesapRaporu& r) {
                    QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; daha önce yapılmış hesapları silinmedi:"));
   hesaplanmayanlar(EskiHesap::DuzeltmesiKorundu,
                    QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:"));
-  if (!r.duzeltmesiDegisenler.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler "
-                               "kaldırıldı:");
-    for (const KisiNotu& n : r.duzeltmesiDegisenler) satirlar << QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad);
-  }
-  if (!r.ekOdemeOranisizlar.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personelin görevinde Ek Ödeme Oranı girilmemiş; ek ödemeleri 0,00 "
-                               "hesaplandı. Oranı Görev Tanımları ekranında göreve giriniz, sonra hesabı "
-                               "tekrarlayınız:");
-    for (const KisiNotu& n : r.ekOdemeOranisizlar)
-      satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
-  }
-  if (!r.isGucluguPuansizlar.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı girilmemiş; "
-                               "iş güçlüğü zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından "
-                               "değil, \"Sabit Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; "
-                               "puanı orada giriniz, sonra hesabı tekrarlayınız:");
-    for (const KisiNotu& n : r.isGucluguPuansizlar)
-      satirlar << QStringLiteral("  %1 - %2: %3").arg(n.no).arg(n.ad, n.metin);
-  }
-  if (!r.odemeDonemindeAyrilanlar.isEmpty()) {
-    satirlar << QStringLiteral("Aşağıdaki personel ayın ödeme dönemi (%1) içinde ayrılmış olduğu hâlde ayın tamamı "
-                               "peşin ödendi. Ayrılış tarihinden sonraki günler için fazla ödenen tutarın geri "
-                               "alınmasını (borç kaydını) yapınız:")
-                    .arg(r.odemeDonemi);
-    for (const KisiNotu& n : r.odemeDonemindeAyrilanlar)
-      satirlar << QStringLiteral("  %1 - %2: Ayrılış tarihi %3").arg(n.no).arg(n.ad, n.metin);
-  }
-  if (!r.oncekiMatrahiOlmayanlar.isEmpty()) {
-    satirlar << QStringLiteral("Bu yılın %1 ayından önceki ayları programda yok. Aşağıdaki personelin önceki "
-                               "aylardan gelen yıllık gelir vergisi matrahı girilmemiş; yıllık matrahları bu aydan "
-                               "başlatıldı. Önceki aylarda ödenen matrahı Personel Bilgi Girişi ekranının \"Vergi "
-                               "Matrahı\" düğmesinde Ek Matrah ( + ) olarak giriniz, sonra hesabı tekrarlayınız:")
-                    .arg(r.oncekiAylariOlmayanAy);
-    for (const KisiNotu& n : r.oncekiMatrahiOlmayanlar) satirlar << QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad);
-  }
+  // A list of persons under its heading, each "no - name" with what the note says of him after
+  // `onEk` (nothing when the note holds no text of its own).
+  const auto kisiler = [&](const QList<KisiNotu>& notlar, const QString& baslik, const QString& onEk = {}) {
+    if (notlar.isEmpty()) return;
+    satirlar << baslik;
+    for (const KisiNotu& n : notlar)
+      satirlar << (n.metin.isEmpty() ? QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad)
+                                     : QStringLiteral("  %1 - %2: %3%4").arg(n.no).arg(n.ad, onEk, n.metin));
+  };
+  kisiler(r.duzeltmesiDegisenler,
+          QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:"));
+  kisiler(r.ekOdemeOranisizlar,
+          QStringLiteral("Aşağıdaki personelin görevinde Ek Ödeme Oranı girilmemiş; ek ödemeleri 0,00 hesaplandı. "
+                         "Oranı Görev Tanımları ekranında göreve giriniz, sonra hesabı tekrarlayınız:"));
+  kisiler(r.isGucluguPuansizlar,
+          QStringLiteral("Aşağıdaki personelin unvanı ve derecesi için İş Güçlüğü (yan ödeme) puanı girilmemiş; "
+                         "iş güçlüğü zamları 0,00 hesaplandı. Maaş hesabı bu puanı Görev Tanımları ekranından "
+                         "değil, \"Sabit Bilgiler → Tazminat Bilgileri\"nden unvana ve dereceye göre alır; "
+                         "puanı orada giriniz, sonra hesabı tekrarlayınız:"));
+  kisiler(r.odemeDonemindeAyrilanlar,
+          QStringLiteral("Aşağıdaki personel ayın ödeme dönemi (%1) içinde ayrılmış olduğu hâlde ayın tamamı "
+                         "peşin ödendi. Ayrılış tarihinden sonraki günler için fazla ödenen tutarın geri "
+                         "alınmasını (borç kaydını) yapınız:")
+              .arg(r.odemeDonemi),
+          QStringLiteral("Ayrılış tarihi "));
+  kisiler(r.oncekiMatrahiOlmayanlar,
+          QStringLiteral("Bu yılın %1 ayından önceki ayları programda yok. Aşağıdaki personelin önceki "
+                         "aylardan gelen yıllık gelir vergisi matrahı girilmemiş; yıllık matrahları bu aydan "
+                         "başlatıldı. Önceki aylarda ödenen matrahı Personel Bilgi Girişi ekranının \"Vergi "
+                         "Matrahı\" düğmesinde Ek Matrah ( + ) olarak giriniz, sonra hesabı tekrarlayınız:")
+              .arg(r.oncekiAylariOlmayanAy));
   if (!r.devredilenTutarlar.isEmpty()) satirlar << r.devredilenTutarlar;
   if (r.kidemTerfisiAcik)
     satirlar << QStringLiteral("%1 Adet Personelin Kıdem Terfisi Gerçekleştirilmiştir.").arg(r.kidemTerfisiSayisi);
