@@ -256,19 +256,29 @@ TEST_F(DizaynAktarimiTesti, ADamagedExchangeFileIsNamedAndNothingIsLoaded) {
   EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLSAHA")), saha);
 }
 
-// An exchange file whose header names another text encoding than its own (UTF-16 for a UTF-8
-// file) is refused by SQLite when attached, in words that name neither file: it is named as a
-// damaged exchange file, and nothing is loaded.
-TEST_F(DizaynAktarimiTesti, AnExchangeFileWithADamagedTextEncodingIsNamedAndNothingIsLoaded) {
+// An exchange file whose header SQLite would refuse when attached, in words that name neither file
+// or name the user's own design database, is named as a damaged exchange file, and nothing is loaded.
+TEST_F(DizaynAktarimiTesti, AnExchangeFileWithADamagedHeaderIsNamedAndNothingIsLoaded) {
   DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
   const qint64 dizayn = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
-  for (const char kodlama : {'\x02', '\x03'}) {
-    SCOPED_TRACE(int(kodlama));
+  // The header's text encoding (a big-endian whole number at 56) of another kind; its write and
+  // read versions (at 18) naming a write-ahead log, where the program writes every design file with
+  // a rollback journal: each is named as a damaged exchange file, not in words that name the
+  // user's own design database.
+  const struct {
+    const char* ad;
+    qint64 yer;
+    QByteArray bayt;
+  } bozukluklar[] = {{"UTF-16le", 56, QByteArray("\0\0\0\x02", 4)},
+                     {"UTF-16be", 56, QByteArray("\0\0\0\x03", 4)},
+                     {"WAL", 18, QByteArray("\x02\x02", 2)}};
+  for (const auto& b : bozukluklar) {
+    SCOPED_TRACE(b.ad);
     {
       QFile f(aktarYolu());
       ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-      ASSERT_TRUE(f.seek(56));  // the header's text encoding, a big-endian whole number
-      f.write(QByteArray("\0\0\0", 3) + QByteArray(1, kodlama));
+      ASSERT_TRUE(f.seek(b.yer));
+      f.write(b.bayt);
     }
     try {
       DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(), {});
@@ -281,32 +291,10 @@ TEST_F(DizaynAktarimiTesti, AnExchangeFileWithADamagedTextEncodingIsNamedAndNoth
       ADD_FAILURE() << "another error: " << e.what();
     }
     EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizayn);
+    // The file made anew for the next damage.
+    ASSERT_TRUE(QFile::remove(aktarYolu()));
+    DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
   }
-}
-
-// An exchange file whose header names a write-ahead log (the program writes every design file with
-// a rollback journal) is named as a damaged exchange file, not refused in words that name the
-// user's own design database, and nothing is loaded.
-TEST_F(DizaynAktarimiTesti, AnExchangeFileWhoseHeaderNamesAWriteAheadLogIsNamedAsDamaged) {
-  DizaynlariAktar(rapor(), {{12, QStringLiteral("Maaş")}, {30, QStringLiteral("İmza")}}, disket);
-  const qint64 dizayn = sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN"));
-  {
-    QFile f(aktarYolu());
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(18));  // the header's write and read versions: 2 is the write-ahead log
-    f.write(QByteArray("\x02\x02", 2));
-  }
-  try {
-    DizaynlariYukle(rapor(), {{1, QStringLiteral("Maaş")}, {2, QStringLiteral("İmza")}}, aktarYolu(), {});
-    ADD_FAILURE() << "loaded";
-  } catch (const DizaynHatasi& e) {
-    EXPECT_EQ(e.mesaj(), QDir::toNativeSeparators(aktarYolu()) +
-                             QStringLiteral(" dosyası bozuk; dizaynlar yüklenemedi. Rapor dizaynlarınız değiştirilmedi."));
-    EXPECT_EQ(e.baslik(), QStringLiteral("Bozuk Dosya"));
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "another error: " << e.what();
-  }
-  EXPECT_EQ(sayi(rapor(), QStringLiteral("SELECT count(*) FROM TBLDIZAYN")), dizayn);
 }
 
 }  // namespace
