@@ -230,9 +230,14 @@ HesapKontrolu HESAP_KONTROL(const mvx::grid::Sheet& g, const SgkOranlari& o, int
   if (h.tutuyor && p != t)
     h.aciklama += QStringLiteral("\nAradaki %1 TL, kişilerin paylarının ayrı ayrı yuvarlanmasından doğan kuruş farkıdır.")
                       .arg(tutarMetni(mutlak(t - p)));
-  if (!h.tutuyor)
-    h.aciklama += QStringLiteral("\nPrimleri SGK hesabından farklı olan kişiler: %1.")
-                      .arg(h.farkliKisiler.join(QStringLiteral("; ")));
+  if (!h.tutuyor) {
+    // The verdict stands under the check's grids: the first ten persons, and how many more.
+    constexpr qsizetype kEnCok = 10;
+    QString kisiler = h.farkliKisiler.mid(0, kEnCok).join(QStringLiteral("; "));
+    if (h.farkliKisiler.size() > kEnCok)
+      kisiler += QStringLiteral(" ve %1 kişi daha").arg(h.farkliKisiler.size() - kEnCok);
+    h.aciklama += QStringLiteral("\nPrimleri SGK hesabından farklı olan kişiler: %1.").arg(kisiler);
+  }
   h.farklar = {sgkKol[KisaVadeli] - bordroKol[KisaVadeli], sgkKol[Yaslilik] - bordroKol[Yaslilik],
                sgkKol[Saglik] - bordroKol[Saglik], sgkKol[Issizlik] - bordroKol[Issizlik],
                sgkKol[Destek] - bordroKol[Destek]};

@@ -148,6 +148,13 @@ TEST_F(SgkHesapKontroluTest, YuzKisideBirKisininIkiLirasiTutmaz) {
   EXPECT_FALSE(h.tutuyor);
   EXPECT_TRUE(h.bordro.kirmizi[2]);
   EXPECT_EQ(h.farkliKisiler, QStringList{QStringLiteral("57 Ad57 Soyad (MYÖ +2,00 TL)")});
+
+  // Twelve persons more off: the verdict names the first ten and counts the rest.
+  for (int no = 1; no <= 12; ++no) izgara.setText(no, Sutun::Saglik, QStringLiteral("126,00"));
+  const HesapKontrolu cok = HESAP_KONTROL(izgara, oranlar());
+  EXPECT_EQ(cok.farkliKisiler.size(), 13) << "and the 57th";
+  EXPECT_TRUE(cok.aciklama.contains(QStringLiteral("10 Ad10 Soyad (GSS +1,00 TL) ve 3 kişi daha."))) << cok.aciklama.toStdString();
+  EXPECT_FALSE(cok.aciklama.contains(QStringLiteral("11 Ad11"))) << cok.aciklama.toStdString();
 }
 
 // A person paid by three runs (salary, extra lessons, partial month) has each run's shares rounded
