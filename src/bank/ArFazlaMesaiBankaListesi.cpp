@@ -30,11 +30,18 @@ ArFazlaMesaiBankaListesi::Sutunlar ArFazlaMesaiBankaListesi::sutunlar(bool fazla
   return {2, 3, 4, 17, 19, 20, 21};
 }
 
+namespace {
+// A person the list prints: ticked, with a deciding amount.
+bool basilir(const Sheet& personel, int r, const ArFazlaMesaiBankaListesi::Sutunlar& s) {
+  return personel.isTicked(r, s.isaret) && !NullToCurrency(personel.text(r, s.karar)).isZero();
+}
+}  // namespace
+
 QList<ListeDisiKisi> ArFazlaMesaiBankaListesi::hesapsizlar(const Sheet& personel, bool fazlaMesai) {
   const Sutunlar s = sutunlar(fazlaMesai);
   QList<ListeDisiKisi> k;
   for (int r = 1; r <= personel.maxRows(); ++r) {
-    if (!personel.isTicked(r, s.isaret) || NullToCurrency(personel.text(r, s.karar)).isZero()) continue;
+    if (!basilir(personel, r, s)) continue;
     if (NullToTrimmedString(personel.text(r, s.hesapNo)).isEmpty())
       k.append({r, NullToTrimmedString(personel.text(r, s.adSoyad)), QStringLiteral("hesap numarası boş")});
   }
@@ -142,7 +149,7 @@ void ArFazlaMesaiBankaListesi::listeBasladi() {
   satirlar_.setMaxRows(0);
   int basilan = 0;
   for (int r = 1; r <= personel_.maxRows(); ++r) {
-    if (!personel_.isTicked(r, s.isaret) || NullToCurrency(personel_.text(r, s.karar)).isZero()) continue;
+    if (!basilir(personel_, r, s)) continue;
     ++basilan;
     const int l = satirlar_.appendRow();
     satirlar_.setText(l, lAd, NullToTrimmedString(personel_.text(r, s.adSoyad)));
