@@ -233,6 +233,12 @@ TEST(KutuBoyama, SunucudaBoyanir) {
   ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   ortam.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(ekran));
   ortam.insert(QString::fromLatin1(Galeri::kKutuSunucusuDegiskeni), QStringLiteral("1"));
+  // Under the sanitizers: on a real X server the X keyboard library copies its keymap name with
+  // strndup from a buffer that is not terminated, and the D-Bus library keeps a buffer to the end;
+  // the strict string check and the leak check would report those system libraries at every start.
+  // The same screens are checked with both on in the gallery's own offscreen run.
+  if (const QString asan = ortam.value(QStringLiteral("ASAN_OPTIONS")); !asan.isEmpty())
+    ortam.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":strict_string_checks=0:detect_leaks=0"));
   galeri.setProcessEnvironment(ortam);
   galeri.setProcessChannelMode(QProcess::MergedChannels);
   QStringList argumanlar{QStringLiteral("--gtest_brief=1"), QStringLiteral("--gtest_filter=KutuBoyamaSunucuda.*")};
