@@ -28,6 +28,7 @@
 #include "bank/ekran/frmBankaListesi.h"
 #include "constants/ekran/Form_Sabit.h"
 #include "declarations/ekran/frmSGKAylikPrimXmlHazirlama.h"
+#include "runs/ekran/Form_Maas_Hesabi.h"
 #include "galeri/GaleriVerisi.h"
 #include "platform/message/MessageService.h"
 #include "platform/ui/MessageBoxes.h"
@@ -60,10 +61,13 @@ double farkliPay(const QImage& resim) {
 // a while has passed), then presses the box's default button.
 class KutuYakalayici : public QObject {
  public:
+  // The palest of the boxes the work raised (a run may ask before it reports), and what it said.
   bool goruldu = false;
   double pay = 0;
   QImage resim;
   QString baslik, metin;
+  // True while a box is open.
+  bool acik() const { return kutu_ || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
   void basla() {
     butun_.setRemainingTime(30000);
@@ -92,14 +96,18 @@ class KutuYakalayici : public QObject {
     if (kutu != kutu_) {
       kutu_ = kutu;
       sure_.setRemainingTime(3000);  // from its exposure: time enough for any window system
-      goruldu = true;
+    }
+    const QRect yer = kutu->geometry();
+    const QImage bu = kutu->screen()->grabWindow(0, yer.x(), yer.y(), yer.width(), yer.height()).toImage();
+    const double buPay = farkliPay(bu);
+    if (buPay < 0.005 && !sure_.hasExpired()) return;
+    if (!goruldu || buPay < pay) {
+      pay = buPay;
+      resim = bu;
       baslik = kutu->windowTitle();
       metin = kutu->text();
     }
-    const QRect yer = kutu->geometry();
-    resim = kutu->screen()->grabWindow(0, yer.x(), yer.y(), yer.width(), yer.height()).toImage();
-    pay = farkliPay(resim);
-    if (pay < 0.005 && !sure_.hasExpired()) return;
+    goruldu = true;
     kutu_ = nullptr;
     if (QAbstractButton* b = kutu->defaultButton())
       b->click();
@@ -160,6 +168,9 @@ class KutuTesti : public mvx::test::SablonluProgram {
     KutuYakalayici yakalayici;
     yakalayici.basla();
     is_.yap(*ekran);
+    // A work that runs on in the background raises its box when it ends.
+    for (QDeadlineTimer sure(120000); !sure.hasExpired() && (!yakalayici.goruldu || yakalayici.acik());)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     yakalayici.durdur();
     mvx::ui::setMessageBackend(onceki);
 
@@ -197,6 +208,12 @@ const QList<KutuIsi>& kutuIsleri() {
          ASSERT_NE(f, nullptr);
          f->PERSONEL_GOSTER();
          f->CMD_XML_GONDER_Click();
+       }},
+      {"Form_Maas_Hesabi", "the salary run's report",
+       [](QWidget& e) {
+         auto* f = qobject_cast<Form_Maas_Hesabi*>(&e);
+         ASSERT_NE(f, nullptr);
+         f->Cmd_Hesap_Click();
        }},
   };
   return l;
