@@ -1,9 +1,13 @@
 #include "closing/YedekAcma.h"
 
 #include "closing/YedekAlma.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveReader.h"
+#include "platform/db/Database.h"
 #include "platform/io/FileSystem.h"
+#include "schema/Sablonlar.h"
+#include "schema/VeriKontrolu.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace Yedek {
@@ -338,6 +344,119 @@ QString uyeTuruSorunu(Tur tur, const QString& ad, bool* al) {
   return {};
 }
 
+// ---- the comparison with the program's schema -------------------------------------------------
+//
+// A database member of one of the program's kinds is compared with the template of its kind once
+// a copy of it has been brought up to date by the data check (a genuine backup of an older schema
+// version differs from today's schema until then). The copies live in a folder of their own beside
+// the restore folder and go with it; the member itself and the live files are only read.
+
+// A database member of one of the program's kinds.
+struct SemaDenetimi {
+  QString uye;  // its path in TEMPYED/YDK
+  QString ad;   // its name in the archive
+  Sema::VeritabaniTuru tur = Sema::VeritabaniTuru::Bordro;
+  int yil = 0;
+  int kurumNo = 0;
+};
+
+const QString kSemaUyeBaglantisi = QStringLiteral("mvx_yedek_sema_uye");
+const QString kSemaSabitBaglantisi = QStringLiteral("mvx_yedek_sema_sabit");
+const QString kSemaSablonBaglantisi = QStringLiteral("mvx_yedek_sema_sablon");
+
+class SemaKarsilastirmasi {
+ public:
+  SemaKarsilastirmasi(const QString& programYolu, const QString& klasor)
+      : programYolu_(programYolu), kopyalar_(klasor + QStringLiteral("/SEMA-XXXXXX")) {}
+  ~SemaKarsilastirmasi() {
+    for (const QString& b : {kSemaUyeBaglantisi, kSemaSabitBaglantisi, kSemaSablonBaglantisi})
+      mvx::db::Database::close(b);
+  }
+  SemaKarsilastirmasi(const SemaKarsilastirmasi&) = delete;
+  SemaKarsilastirmasi& operator=(const SemaKarsilastirmasi&) = delete;
+
+  // Why the member cannot be used, or empty. The shared database's member is to be given first:
+  // its copy, brought up to date, is the shared database the payroll members' steps then read.
+  QString denetle(const SemaDenetimi& d) {
+    if (!kopyalar_.isValid())
+      return QStringLiteral("geçici klasör oluşturulamadı (%1)").arg(kopyalar_.errorString());
+    try {
+      return karsilastir(d);
+    } catch (const YedekHatasi& e) {
+      return e.mesaj();
+    } catch (const std::exception& e) {
+      return QStringLiteral("%1 programın yapısıyla karşılaştırılamadı: %2").arg(YerelYol(d.uye), QString::fromUtf8(e.what()));
+    }
+  }
+
+ private:
+  QString kopyaYolu(const QString& ad) const { return kopyalar_.filePath(ad); }
+
+  static QString sablonAdi(Sema::VeritabaniTuru tur) {
+    switch (tur) {
+      case Sema::VeritabaniTuru::Sabit: return QString::fromLatin1(Sema::kSabitSablonu);
+      case Sema::VeritabaniTuru::RaporKatalogu: return QString::fromLatin1(Sema::kRaporSablonu);
+      case Sema::VeritabaniTuru::Bordro: return QString::fromLatin1(Sema::kBordroSablonu);
+    }
+    return {};
+  }
+
+  // A plain copy of a file the restore alone uses (the member, a template).
+  void kopyala(const QString& kaynak, const QString& hedef) const {
+    QFile::remove(hedef);
+    if (!QFile::copy(kaynak, hedef))
+      throw YedekHatasi(QStringLiteral("%1 denetim için kopyalanamadı.").arg(YerelYol(kaynak)));
+  }
+
+  // The shared database the payroll steps read: the copy of the archive's (already open), else a
+  // copy of the program's, else of the template.
+  mvx::db::Database sabit() {
+    if (sabit_.isOpen()) return sabit_;
+    const QString kopya = kopyaYolu(QStringLiteral("SABIT.MDB"));
+    if (const auto canli = mvx::io::findNoCase(programYolu_, genelmodule::kSabitDbAdi);
+        canli && VeritabaniDosyasiMi(*canli)) {
+      try {
+        AnlikKopyaAl(*canli, kopya);  // the program may be using it: one consistent state
+      } catch (const YedekHatasi& e) {
+        throw YedekHatasi(QStringLiteral("programın ortak veritabanının denetim için kopyası alınamadı: %1").arg(e.mesaj()));
+      }
+    } else if (const auto sablon = Sema::SablonBul(programYolu_, QString::fromLatin1(Sema::kSabitSablonu))) {
+      kopyala(*sablon, kopya);
+    } else {
+      throw YedekHatasi(QStringLiteral("programın %1 şablonu bulunamadı.").arg(QString::fromLatin1(Sema::kSabitSablonu)));
+    }
+    sabit_ = mvx::db::Database::open(kSemaSabitBaglantisi, kopya);
+    return sabit_;
+  }
+
+  QString karsilastir(const SemaDenetimi& d) {
+    const QString ad = sablonAdi(d.tur);
+    const std::optional<QString> sablonYolu = Sema::SablonBul(programYolu_, ad);
+    if (!sablonYolu)
+      return QStringLiteral("programın %1 şablonu bulunamadı; veritabanı programın yapısıyla karşılaştırılamıyor.").arg(ad);
+    const bool ortak = d.tur == Sema::VeritabaniTuru::Sabit;
+    const QString kopya = kopyaYolu(ortak ? QStringLiteral("SABIT.MDB") : QStringLiteral("UYE.MDB"));
+    const QString baglanti = ortak ? kSemaSabitBaglantisi : kSemaUyeBaglantisi;
+    mvx::db::Database::close(baglanti);
+    if (ortak) sabit_ = {};
+    kopyala(d.uye, kopya);
+    const mvx::db::Database db = mvx::db::Database::open(baglanti, kopya);
+    const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit());
+    if (!rapor.basarili())
+      return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), rapor.sorunlar.join(u'\n'));
+    const mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
+    const QString fark = genelmodule::SemaFarki(db, sablon);
+    mvx::db::Database::close(kSemaSablonBaglantisi);
+    if (ortak) sabit_ = db;
+    else mvx::db::Database::close(baglanti);
+    return fark.isEmpty() ? QString() : genelmodule::SemaFarkiMesaji(d.uye, fark);
+  }
+
+  QString programYolu_;
+  QTemporaryDir kopyalar_;
+  mvx::db::Database sabit_;
+};
+
 }  // namespace
 
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
@@ -412,18 +531,22 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       for (const int no : KurumNumaralari(sabit)) kurumlar.insert(no);
   }
   std::vector<AcmaHedefi> hedefler;
+  std::vector<SemaDenetimi> semaDenetimleri;
   for (const QString& ad : uyeler) {
     const QString uye = ydk + u'/' + ad;
     const bool mdb = ad.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
     QStringList tablolar;
     QString hedef;
+    std::optional<SemaDenetimi> sema;
     const QStringList bordroTablolari{QStringLiteral("Personel_Genel"), QStringLiteral("Sabit_Bilgiler")};
     if (adEsit(ad, "SABIT.MDB")) {
       tablolar = {QStringLiteral("Okullar"), QStringLiteral("Kullanici")};
       hedef = hedefYolu(istek.programYolu, genelmodule::kSabitDbAdi);
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::Sabit};
     } else if (adEsit(ad, "RAPOR.MDB")) {
       tablolar = {QStringLiteral("TBLDIZAYN")};
       hedef = hedefYolu(istek.programYolu, QStringLiteral("RAPOR.MDB"));
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::RaporKatalogu};
     } else if (const auto [no, yil] = kurumUyesi(ad); no > 0) {
       if (!kurumlar.contains(no))
         reddetVeBosalt(QStringLiteral("Arşivdeki %1 dosyası %2 numaralı kurumun; böyle bir kurum tanımlı değil.").arg(ad).arg(no));
@@ -434,10 +557,12 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
                            .arg(aciklama->yil));
       tablolar = bordroTablolari;
       hedef = genelmodule::BordroDbYolu(istek.programYolu, no, yil);
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::Bordro, yil, no};
     } else if (adEsit(ad, genelmodule::kBordroDbAdi)) {
       // The payroll database goes where the program opens it.
       tablolar = bordroTablolari;
       hedef = genelmodule::BordroDbYolu(istek.programYolu, istek.kurumNo, istek.calismaYili);
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::Bordro, istek.calismaYili, istek.kurumNo};
     } else {
       hedef = hedefYolu(kurumYil, ad);
     }
@@ -445,6 +570,7 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       QString neden = VeritabaniniDenetle(uye, tablolar);
       if (neden.isEmpty()) neden = YabanciNesneBul(uye);
       if (!neden.isEmpty()) reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(ad, neden));
+      if (sema) semaDenetimleri.push_back(*sema);
     }
     hedefler.push_back({uye, hedef, mdb});
   }
@@ -465,6 +591,29 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
     hedefler = std::move(kalan);
   }
   if (iptalMi() || hedefler.empty()) return vazgec();
+
+  // 6b. Each database of the program's kinds that is put back, brought up to date on a copy as the
+  // program will bring it once it is in place, is compared with the schema the program makes: a
+  // column retyped, a unique index of its own, a column every insert would fail on are refused by
+  // name. The shared database first: the payroll members' steps read its copy.
+  {
+    const auto yerineKonacak = [&](const SemaDenetimi& d) {
+      return std::any_of(hedefler.begin(), hedefler.end(), [&](const AcmaHedefi& h) { return h.uye == d.uye; });
+    };
+    std::erase_if(semaDenetimleri, [&](const SemaDenetimi& d) { return !yerineKonacak(d); });
+    std::stable_partition(semaDenetimleri.begin(), semaDenetimleri.end(),
+                          [](const SemaDenetimi& d) { return d.tur == Sema::VeritabaniTuru::Sabit; });
+    if (!semaDenetimleri.empty()) {
+      SemaKarsilastirmasi karsilastirma(istek.programYolu, QFileInfo(ydk).absolutePath());
+      for (size_t i = 0; i < semaDenetimleri.size(); ++i) {
+        if (iptalMi()) return vazgec();
+        const SemaDenetimi& d = semaDenetimleri[i];
+        if (const QString neden = karsilastirma.denetle(d); !neden.isEmpty())
+          reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(d.ad, neden));
+        ilerle(40 + int(20.0 * double(i + 1) / double(semaDenetimleri.size())));
+      }
+    }
+  }
 
   // 7. Every target checked, busy databases named, before anything changes.
   QSet<QString> gorulen;

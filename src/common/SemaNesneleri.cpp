@@ -179,6 +179,54 @@ QString yabanciTanim(const QString& sql) {
   return t->sonrasi;
 }
 
+// ---- the comparison with the program's schema ---------------------------------------------------
+
+// A type as the messages name it.
+QString turAdi(const mvx::db::ColumnInfo& c) {
+  if (c.type == mvx::db::ColumnType::Counter) return QStringLiteral("COUNTER");
+  const QString tur = c.declaredType.simplified().toUpper();
+  return tur.isEmpty() ? QStringLiteral("türsüz") : tur;
+}
+
+bool ayniTur(const mvx::db::ColumnInfo& a, const mvx::db::ColumnInfo& b) {
+  if (a.type != b.type) return false;
+  // Types the schema code does not name are told apart by what is declared.
+  return a.type != mvx::db::ColumnType::Other || turAdi(a) == turAdi(b);
+}
+
+// A unique index of a table: its fields with their collations ("per_sira_no/binary"), sorted (the
+// order of the fields does not change which rows collide), and what makes it no plain index.
+struct TekilDizin {
+  QString ad;
+  QStringList alanlar;
+  QString kusur;  // "ifadeye dayalı", "koşullu"; empty for a plain one
+};
+
+QList<TekilDizin> tekilDizinler(const mvx::db::Database& db, const QString& tablo) {
+  QList<TekilDizin> dizinler;
+  for (mvx::db::Cursor c = db.query(QStringLiteral("SELECT name, origin, partial FROM pragma_index_list(?) "
+                                                   "WHERE \"unique\" = 1 ORDER BY name"),
+                                    {tablo});
+       c.next();) {
+    TekilDizin d;
+    d.ad = c.value(0).toString();
+    // A UNIQUE or PRIMARY KEY of the statement: named as the statement names it.
+    if (const QString kaynak = c.value(1).toString(); kaynak == QLatin1String("u") || kaynak == QLatin1String("pk"))
+      d.ad = QStringLiteral("%1 (%2)").arg(kaynak == QLatin1String("u") ? QStringLiteral("UNIQUE") : QStringLiteral("PRIMARY KEY"), d.ad);
+    if (c.value(2).toInt() != 0) d.kusur = QStringLiteral("koşullu");
+    for (mvx::db::Cursor f = db.query(QStringLiteral("SELECT cid, name, coll FROM pragma_index_xinfo(?) "
+                                                     "WHERE key = 1 ORDER BY seqno"),
+                                      {c.value(0).toString()});
+         f.next();) {
+      if (f.value(0).toInt() < 0) d.kusur = QStringLiteral("ifadeye dayalı");
+      d.alanlar << f.value(1).toString().toCaseFolded() + u'/' + f.value(2).toString().toCaseFolded();
+    }
+    d.alanlar.sort();
+    dizinler << d;
+  }
+  return dizinler;
+}
+
 }  // namespace
 
 QString DuzeltmeSilTetigi(const QString& tablo) { return kDuzeltmeOneki + tablo; }
@@ -236,6 +284,42 @@ QString YabanciNesne(const mvx::db::Database& db, const QString& sema) {
 
 QString YabanciNesneMesaji(const QString& dosya, const QString& nesne) {
   return QStringLiteral("%1 programın oluşturmadığı bir nesne içeriyor: %2.").arg(QDir::toNativeSeparators(dosya), nesne);
+}
+
+QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon) {
+  for (const QString& sablonTablosu : mvx::db::tableNames(sablon)) {
+    const std::optional<QString> ad = mvx::db::findTable(db, sablonTablosu);
+    if (!ad) continue;
+    const std::optional<mvx::db::TableInfo> olmasi = mvx::db::readTable(sablon, sablonTablosu);
+    const std::optional<mvx::db::TableInfo> olan = mvx::db::readTable(db, *ad);
+    if (!olmasi || !olan) continue;
+    for (const mvx::db::ColumnInfo& s : olmasi->columns) {
+      const mvx::db::ColumnInfo* c = olan->column(s.name);
+      if (!c) return QStringLiteral("\"%1\" tablosunda programın \"%2\" sütunu yok").arg(*ad, s.name);
+      if (!ayniTur(*c, s))
+        return QStringLiteral("\"%1\" tablosunun \"%2\" sütunu programınkinden farklı türde (%3, olması gereken %4)")
+            .arg(*ad, c->name, turAdi(*c), turAdi(s));
+    }
+    for (const mvx::db::ColumnInfo& c : olan->columns)
+      if (!olmasi->column(c.name) && c.notNull && c.defaultSql.isEmpty() && c.type != mvx::db::ColumnType::Counter)
+        return QStringLiteral("\"%1\" tablosunda programın oluşturmadığı, boş bırakılamayan ve varsayılan değeri "
+                              "olmayan \"%2\" sütunu")
+            .arg(*ad, c.name);
+    QList<QStringList> programinkiler;
+    for (const TekilDizin& d : tekilDizinler(sablon, olmasi->name))
+      if (d.kusur.isEmpty()) programinkiler << d.alanlar;
+    for (const TekilDizin& d : tekilDizinler(db, *ad)) {
+      if (!d.kusur.isEmpty())
+        return QStringLiteral("\"%1\" tablosunda %2 \"%3\" tekil dizini").arg(*ad, d.kusur, d.ad);
+      if (!programinkiler.contains(d.alanlar))
+        return QStringLiteral("\"%1\" tablosunda programın oluşturmadığı \"%2\" tekil dizini").arg(*ad, d.ad);
+    }
+  }
+  return {};
+}
+
+QString SemaFarkiMesaji(const QString& dosya, const QString& fark) {
+  return QStringLiteral("%1 programın oluşturduğu yapıdan farklı: %2.").arg(QDir::toNativeSeparators(dosya), fark);
 }
 
 void YabanciNesneyiReddet(const mvx::db::Database& db, const QString& dosya, const QString& sema) {
