@@ -377,11 +377,12 @@ class SemaKarsilastirmasi {
 
   // Why the member cannot be used, or empty. The shared database's member is to be given first:
   // its copy, brought up to date, is the shared database the payroll members' steps then read.
-  QString denetle(const SemaDenetimi& d) {
+  // `ilerleme` hears how far the member's check is (0..100).
+  QString denetle(const SemaDenetimi& d, const std::function<void(int)>& ilerleme) {
     if (!kopyalar_.isValid())
       return QStringLiteral("geçici klasör oluşturulamadı (%1)").arg(kopyalar_.errorString());
     try {
-      return karsilastir(d);
+      return karsilastir(d, ilerleme);
     } catch (const YedekHatasi& e) {
       return e.mesaj();
     } catch (const std::exception& e) {
@@ -429,7 +430,7 @@ class SemaKarsilastirmasi {
     return sabit_;
   }
 
-  QString karsilastir(const SemaDenetimi& d) {
+  QString karsilastir(const SemaDenetimi& d, const std::function<void(int)>& ilerleme) {
     const QString ad = sablonAdi(d.tur);
     const std::optional<QString> sablonYolu = Sema::SablonBul(programYolu_, ad);
     if (!sablonYolu)
@@ -440,8 +441,10 @@ class SemaKarsilastirmasi {
     mvx::db::Database::close(baglanti);
     if (ortak) sabit_ = {};
     kopyala(d.uye, kopya);
+    ilerleme(10);
     const mvx::db::Database db = mvx::db::Database::open(baglanti, kopya);
-    const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit());
+    const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit(),
+                                                               [&](int yuzde) { ilerleme(10 + yuzde * 8 / 10); });
     if (!rapor.basarili())
       return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), rapor.sorunlar.join(u'\n'));
     const mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
@@ -608,9 +611,15 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       for (size_t i = 0; i < semaDenetimleri.size(); ++i) {
         if (iptalMi()) return vazgec();
         const SemaDenetimi& d = semaDenetimleri[i];
-        if (const QString neden = karsilastirma.denetle(d); !neden.isEmpty())
+        const double pay = 20.0 / double(semaDenetimleri.size());
+        int son = 40 + int(pay * double(i));
+        const auto uyeIlerlemesi = [&](int yuzde) {
+          const int y = 40 + int(pay * (double(i) + double(yuzde) / 100.0));
+          if (y > son) ilerle(son = y);
+        };
+        if (const QString neden = karsilastirma.denetle(d, uyeIlerlemesi); !neden.isEmpty())
           reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(d.ad, neden));
-        ilerle(40 + int(20.0 * double(i + 1) / double(semaDenetimleri.size())));
+        uyeIlerlemesi(100);
       }
     }
   }

@@ -230,9 +230,11 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
 }
 
 VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
-                                 const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar) {
+                                 const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar,
+                                 const std::function<void(int)>& ilerleme) {
   KontrolBaglami k = KontrolBaglami::bordro(db, yil, kurumNo, QString(), sabitDb);
   if (tur != VeritabaniTuru::Bordro) k.yil = k.kurumNo = 0;
+  if (ilerleme) k.ilerleme = [&ilerleme](int yuzde, const QString&) { ilerleme(std::clamp(yuzde, 0, 100)); };
   int surum = 0;
   try {
     surum = KayitliSurum(db);

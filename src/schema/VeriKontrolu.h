@@ -211,11 +211,13 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
 // (each question takes its default answer). A database of the current version is left as it is:
 // the program will not change its layout either. `sabitDb` is the shared database the payroll
 // steps read and write: a copy too, never the program's; for the shared database itself it is
-// `db`. Nothing outside `db` and `sabitDb` is written. The report says what failed.
+// `db`. Nothing outside `db` and `sabitDb` is written. The report says what failed; `ilerleme`
+// (optional) hears how far the steps are (0..100).
 VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
-                                 const mvx::db::Database& sabitDb);
+                                 const mvx::db::Database& sabitDb, const std::function<void(int)>& ilerleme = {});
 VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
-                                 const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar);
+                                 const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar,
+                                 const std::function<void(int)>& ilerleme = {});
 
 // True when the program's opening check above would find nothing to do in `bordroDb`: its
 // recorded version is the current one and the yearly constants are in place. Reads only (the

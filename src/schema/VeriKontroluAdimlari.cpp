@@ -32,8 +32,8 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
 }
 
 VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
-                                 const mvx::db::Database& sabitDb) {
-  return KopyayiGuncelle(db, tur, yil, kurumNo, sabitDb, GercekAdimlar());
+                                 const mvx::db::Database& sabitDb, const std::function<void(int)>& ilerleme) {
+  return KopyayiGuncelle(db, tur, yil, kurumNo, sabitDb, GercekAdimlar(), ilerleme);
 }
 
 bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil) {
