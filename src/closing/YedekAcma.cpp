@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/io/FileSystem.h"
 #include "schema/Sablonlar.h"
+#include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 
 #include <QDateTime>
@@ -447,7 +448,18 @@ class SemaKarsilastirmasi {
                                                                [&](int yuzde) { ilerleme(10 + yuzde * 8 / 10); });
     if (!rapor.basarili())
       return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), rapor.sorunlar.join(u'\n'));
-    const mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
+    mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
+    if (Sema::KayitliSurum(sablon) < Sema::kSemaSurumu) {
+      // A template an older version of the program left (in the program folder, which is searched
+      // first) is brought up to date on a copy the same way.
+      mvx::db::Database::close(kSemaSablonBaglantisi);
+      const QString sablonKopyasi = kopyaYolu(QStringLiteral("SABLON.MDB"));
+      kopyala(*sablonYolu, sablonKopyasi);
+      sablon = mvx::db::Database::open(kSemaSablonBaglantisi, sablonKopyasi);
+      const Sema::VeritabaniRaporu r = Sema::KopyayiGuncelle(sablon, d.tur, d.yil, d.kurumNo, ortak ? sablon : sabit());
+      if (!r.basarili())
+        return QStringLiteral("programın %1 şablonu bu sürüme göre güncellenemedi: %2").arg(YerelYol(*sablonYolu), r.sorunlar.join(u'\n'));
+    }
     const QString fark = genelmodule::SemaFarki(db, sablon);
     mvx::db::Database::close(kSemaSablonBaglantisi);
     if (ortak) sabit_ = db;

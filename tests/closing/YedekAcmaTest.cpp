@@ -14,6 +14,7 @@
 #include "closing/YedekAlma.h"
 #include "common/SemaNesneleri.h"
 #include "platform/db/Schema.h"
+#include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
 #include "schema/VeriKontrolu.h"
 #include "platform/archive/ZipFixture.h"
@@ -470,6 +471,23 @@ TEST_F(YedekAcmaTest, ABackupOfAnOlderSchemaVersionIsRestoredAndTheProgramBrings
   const Database sablon = Database::open("sablon", sablonYolu("BORDRO.MDX"), mvx::db::OpenMode::ReadOnly);
   EXPECT_EQ(genelmodule::SemaFarki(bordro(), sablon), QString());
   Database::close("sablon");
+}
+
+// A template an older version left in the program folder (searched before the installed ones) is
+// brought up to date before the comparison: the program's own current database is no difference.
+TEST_F(YedekAcmaTest, AnOlderTemplateInTheProgramFolderIsBroughtUpToDateBeforeTheComparison) {
+  using mvx::db::ColumnType;
+  const QString alan = "Sb_KismiZamanliSaatSiniri";
+  mvx::test::writeFileBytes(yol("BORDRO.MDX"), kopyasiIle(sablonYolu("BORDRO.MDX"), [&](const Database& db) {
+                              mvx::db::retypeColumn(db, "Sabit_Bilgiler", alan, {alan, ColumnType::Long});
+                              Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+                            }));
+  const QByteArray sablonOnce = fileBytes(yol("BORDRO.MDX"));
+  ASSERT_EQ(Sema::SablonBul(klasor(), "BORDRO.MDX"), yol("BORDRO.MDX"));
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/kayit.zip"), {{"BORDRO.MDB", bordroIle("INSERT INTO Kanit VALUES (7)")}}));
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/kayit.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(kanit(bordro()).count("7"), 1);
+  EXPECT_EQ(fileBytes(yol("BORDRO.MDX")), sablonOnce);
 }
 
 // The payroll member goes to the database the program opens, not to another file of the folder
