@@ -5,6 +5,7 @@
 #include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/io/FileSystem.h"
 #include "schema/Sablonlar.h"
 #include "schema/SemaSurumu.h"
@@ -386,6 +387,8 @@ class SemaKarsilastirmasi {
       return karsilastir(d, ilerleme);
     } catch (const YedekHatasi& e) {
       return e.mesaj();
+    } catch (const mvx::db::DbError& e) {
+      return QStringLiteral("%1 programın yapısıyla karşılaştırılamadı: %2").arg(YerelYol(d.uye), e.userMessage());
     } catch (const std::exception& e) {
       return QStringLiteral("%1 programın yapısıyla karşılaştırılamadı: %2").arg(YerelYol(d.uye), QString::fromUtf8(e.what()));
     }
@@ -446,8 +449,12 @@ class SemaKarsilastirmasi {
     const mvx::db::Database db = mvx::db::Database::open(baglanti, kopya);
     const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit(),
                                                                [&](int yuzde) { ilerleme(10 + yuzde * 8 / 10); });
-    if (!rapor.basarili())
-      return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), rapor.sorunlar.join(u'\n'));
+    if (!rapor.basarili()) {
+      // The reasons name the member, not its copy.
+      QString neden = rapor.sorunlar.join(u'\n');
+      neden.replace(kopya, d.uye).replace(QDir::toNativeSeparators(kopya), YerelYol(d.uye));
+      return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), neden);
+    }
     mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
     if (Sema::KayitliSurum(sablon) < Sema::kSemaSurumu) {
       // A template an older version of the program left (in the program folder, which is searched

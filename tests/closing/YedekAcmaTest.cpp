@@ -404,6 +404,15 @@ TEST_F(YedekAcmaTest, ADatabaseMemberDifferingFromTheProgramsSchemaIsRefusedAndN
                  },
                  "\"Sabit_Bilgiler\" tablosunun \"Sb_KismiZamanliSaatSiniri\" sütunu programınkinden farklı türde "
                  "(DOUBLE, olması gereken CURRENCY)"},
+           // The check that would retype the hour limit cannot read a word as an amount.
+           Durum{"an older database its check cannot bring up to date", "BORDRO.MDB",
+                 [&](const Database& db) {
+                   turu("Sabit_Bilgiler", "Sb_KismiZamanliSaatSiniri", ColumnType::Text, 20)(db);
+                   db.execute("UPDATE Sabit_Bilgiler SET Sb_KismiZamanliSaatSiniri = 'altı'");
+                   Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+                 },
+                 "programın bu sürümüne göre güncellenemedi: EkDersVeSozlesmeliAlanlari: '" + yol("TEMPYED/YDK/BORDRO.MDB") +
+                     "' veritabanında bir değer istenen türe çevrilemedi."},
            Durum{"a unique index on the retirement deductions", "BORDRO.MDB",
                  sql("CREATE UNIQUE INDEX x ON Personel_EmekliKesintileri (Per_Matrah1)"),
                  "\"Personel_EmekliKesintileri\" tablosunda programın oluşturmadığı \"x\" tekil dizini"},
