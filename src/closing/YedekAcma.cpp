@@ -413,13 +413,15 @@ class SemaKarsilastirmasi {
       throw YedekHatasi(QStringLiteral("%1 denetim için kopyalanamadı.").arg(YerelYol(kaynak)));
   }
 
-  // The shared database the payroll steps read: the copy of the archive's (already open), else a
-  // copy of the program's, else of the template.
+  // The shared database the payroll steps read and write, a copy: of the archive's (already open
+  // when it was brought up to date), else of the program's, else of the template.
   mvx::db::Database sabit() {
     if (sabit_.isOpen()) return sabit_;
     const QString kopya = kopyaYolu(QStringLiteral("SABIT.MDB"));
-    if (const auto canli = mvx::io::findNoCase(programYolu_, genelmodule::kSabitDbAdi);
-        canli && VeritabaniDosyasiMi(*canli)) {
+    if (!sabitUyesi_.isEmpty()) {
+      kopyala(sabitUyesi_, kopya);
+    } else if (const auto canli = mvx::io::findNoCase(programYolu_, genelmodule::kSabitDbAdi);
+               canli && VeritabaniDosyasiMi(*canli)) {
       try {
         AnlikKopyaAl(*canli, kopya);  // the program may be using it: one consistent state
       } catch (const YedekHatasi& e) {
@@ -440,20 +442,31 @@ class SemaKarsilastirmasi {
     if (!sablonYolu)
       return QStringLiteral("programın %1 şablonu bulunamadı; veritabanı programın yapısıyla karşılaştırılamıyor.").arg(ad);
     const bool ortak = d.tur == Sema::VeritabaniTuru::Sabit;
-    const QString kopya = kopyaYolu(ortak ? QStringLiteral("SABIT.MDB") : QStringLiteral("UYE.MDB"));
-    const QString baglanti = ortak ? kSemaSabitBaglantisi : kSemaUyeBaglantisi;
-    mvx::db::Database::close(baglanti);
-    if (ortak) sabit_ = {};
-    kopyala(d.uye, kopya);
+    if (ortak) {
+      sabitUyesi_ = d.uye;
+      sabit_ = {};
+      mvx::db::Database::close(kSemaSabitBaglantisi);
+    }
+    // A member of the current version is compared as it is, read only: the program will not
+    // change its layout either. An older one on a copy brought up to date.
+    mvx::db::Database db = mvx::db::Database::open(kSemaUyeBaglantisi, d.uye, mvx::db::OpenMode::ReadOnly);
     ilerleme(10);
-    const mvx::db::Database db = mvx::db::Database::open(baglanti, kopya);
-    const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit(),
-                                                               [&](int yuzde) { ilerleme(10 + yuzde * 8 / 10); });
-    if (!rapor.basarili()) {
-      // The reasons name the member, not its copy.
-      QString neden = rapor.sorunlar.join(u'\n');
-      neden.replace(kopya, d.uye).replace(QDir::toNativeSeparators(kopya), YerelYol(d.uye));
-      return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), neden);
+    if (Sema::KayitliSurum(db) < Sema::kSemaSurumu) {
+      mvx::db::Database::close(kSemaUyeBaglantisi);
+      const QString kopya = kopyaYolu(ortak ? QStringLiteral("SABIT.MDB") : QStringLiteral("UYE.MDB"));
+      const QString baglanti = ortak ? kSemaSabitBaglantisi : kSemaUyeBaglantisi;
+      kopyala(d.uye, kopya);
+      db = mvx::db::Database::open(baglanti, kopya);
+      // The shared database's copy, brought up to date, is the one the payroll steps then read.
+      if (ortak) sabit_ = db;
+      const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit(),
+                                                                 [&](int yuzde) { ilerleme(10 + yuzde * 8 / 10); });
+      if (!rapor.basarili()) {
+        // The reasons name the member, not its copy.
+        QString neden = rapor.sorunlar.join(u'\n');
+        neden.replace(kopya, d.uye).replace(QDir::toNativeSeparators(kopya), YerelYol(d.uye));
+        return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), neden);
+      }
     }
     mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
     if (Sema::KayitliSurum(sablon) < Sema::kSemaSurumu) {
@@ -469,14 +482,14 @@ class SemaKarsilastirmasi {
     }
     const QString fark = genelmodule::SemaFarki(db, sablon);
     mvx::db::Database::close(kSemaSablonBaglantisi);
-    if (ortak) sabit_ = db;
-    else mvx::db::Database::close(baglanti);
+    mvx::db::Database::close(kSemaUyeBaglantisi);
     return fark.isEmpty() ? QString() : genelmodule::SemaFarkiMesaji(d.uye, fark);
   }
 
   QString programYolu_;
   QTemporaryDir kopyalar_;
-  mvx::db::Database sabit_;
+  QString sabitUyesi_;        // the archive's shared database, once it was checked
+  mvx::db::Database sabit_;  // the copy the payroll steps read, once made
 };
 
 }  // namespace

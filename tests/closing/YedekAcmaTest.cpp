@@ -482,6 +482,27 @@ TEST_F(YedekAcmaTest, ABackupOfAnOlderSchemaVersionIsRestoredAndTheProgramBrings
   Database::close("sablon");
 }
 
+// A whole-data archive of an older version: the shared database's copy, brought up to date, is the
+// one the payroll database's check reads; both are put back as they came.
+TEST_F(YedekAcmaTest, AnOlderWholeDataArchiveIsRestoredAsItCame) {
+  using mvx::db::ColumnType;
+  const QString alan = "Sb_KismiZamanliSaatSiniri";
+  const QByteArray bordroEski = kopyasiIle(bordroYolu(), [&](const Database& db) {
+    mvx::db::retypeColumn(db, "Sabit_Bilgiler", alan, {alan, ColumnType::Long});
+    Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+  });
+  const QByteArray sabitEski = kopyasiIle(yol("SABIT.MDB"), [](const Database& db) {
+    Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+    db.execute("INSERT INTO Kanit VALUES (6)");
+  });
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/tumu.zip"), {{"SABIT.MDB", sabitEski}, {"BORDRO.MDB", bordroEski}}));
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, yol("TEMPYED/tumu.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(Sema::KayitliSurum(sabit()), Sema::kSemaSurumu - 1);
+  EXPECT_EQ(Sema::KayitliSurum(bordro()), Sema::kSemaSurumu - 1);
+  EXPECT_EQ(mvx::db::readTable(bordro(), "Sabit_Bilgiler")->column(alan)->type, ColumnType::Long);
+  EXPECT_EQ(kanit(sabit()).count("6"), 1);
+}
+
 // A template an older version left in the program folder (searched before the installed ones) is
 // brought up to date before the comparison: the program's own current database is no difference.
 TEST_F(YedekAcmaTest, AnOlderTemplateInTheProgramFolderIsBroughtUpToDateBeforeTheComparison) {
