@@ -180,7 +180,8 @@ TEST_F(SemaNesneleri, ADifferenceFromTheProgramsSchemaIsNamed) {
       QStringLiteral("CREATE INDEX \"Sonuc.Ay\" ON Sonuc (Per_Ay)"),
       QStringLiteral("CREATE TABLE Kod (Kod TEXT(10) COLLATE TR, Ad TEXT(40) COLLATE TR)"),
       QStringLiteral("CREATE UNIQUE INDEX \"Kod.Kod\" ON Kod (Kod)"),
-      QStringLiteral("CREATE TABLE Bos (No LONG)")};
+      QStringLiteral("CREATE TABLE Bos (No LONG)"),
+      QStringLiteral("CREATE TABLE Sayac (No INTEGER PRIMARY KEY AUTOINCREMENT, Ad TEXT(10) COLLATE TR)")};
   const Database sablon = Database::open(QStringLiteral("sablon"), yol(QStringLiteral("sablon.mdb")), mvx::db::OpenMode::Create);
   for (const QString& sql : sablonTablolari) sablon.execute(sql);
 
@@ -223,6 +224,10 @@ TEST_F(SemaNesneleri, ADifferenceFromTheProgramsSchemaIsNamed) {
        sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) "
                                "COLLATE TR, Per_Ek REAL)")),
        QStringLiteral("\"Sonuc\" tablosunun \"Per_Ek\" sütunu programınkinden farklı türde (REAL, olması gereken BLOB)")},
+      {"the counter as a plain number",
+       sablonTablolari.mid(0, sablonTablolari.size() - 1) +
+           QStringList{QStringLiteral("CREATE TABLE Sayac (No LONG, Ad TEXT(10) COLLATE TR)")},
+       QStringLiteral("\"Sayac\" tablosunun \"No\" sütunu programınkinden farklı türde (LONG, olması gereken COUNTER)")},
       {"a column of the program missing",
        sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Ad TEXT(30) COLLATE TR, Per_Ek BLOB)")),
        QStringLiteral("\"Sonuc\" tablosunda programın \"Per_Net\" sütunu yok")},
