@@ -66,8 +66,8 @@ void YabanciNesneyiReddet(const mvx::db::Database& db, const QString& dosya,
 // farklı türde (TEXT(20), olması gereken CURRENCY)"); empty when it differs in nothing that
 // changes the program's rows. For each table of the template that `db` also has (names compared
 // without letter case): every column of the template is there with the same type (the size of a
-// text is no type: it does not change how values are kept); a column the template does not have
-// is neither NOT NULL without a default (every insert of the program would fail); every unique
+// text is no type: it does not change how values are kept); no column the template does not have
+// is NOT NULL without a default (every insert of the program would fail on it); every unique
 // index of the table (a UNIQUE constraint's too) is one of the template's unique indexes of that
 // table: the same fields with the same collation, neither on an expression nor partial (such an
 // index would make the program's inserts replace or drop rows). Other indexes and tables the

@@ -203,6 +203,12 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
                                        const QString& programYolu,
                                        const mvx::db::Database& sabitDb,
                                        const std::function<void(KontrolBaglami&)>& bordroKontrolu);
+// True when the program's opening check above would find nothing to do in `bordroDb`: its
+// recorded version is the current one and the yearly constants are in place. Reads only (the
+// stored version and a few small queries) and touches no program state, so a worker may ask it
+// of a database it opened itself; an unreadable version reads as not current.
+bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil);
+
 // Brings a copy of a database from outside (a member of a backup being restored) to the layout
 // the program would give it once it is in place, so that it can be compared with the program's
 // schema (genelmodule::SemaFarki): when the schema version recorded in it is older than the
@@ -218,12 +224,6 @@ VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur
 VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
                                  const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar,
                                  const std::function<void(int)>& ilerleme = {});
-
-// True when the program's opening check above would find nothing to do in `bordroDb`: its
-// recorded version is the current one and the yearly constants are in place. Reads only (the
-// stored version and a few small queries) and touches no program state, so a worker may ask it
-// of a database it opened itself; an unreadable version reads as not current.
-bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil);
 
 // ---- versiyon.ini (program folder) ----------------------------------------------------------
 // Four lines: "<Data Kontrolu>", then the major, minor and revision number of the program that
