@@ -383,6 +383,14 @@ class SemaKarsilastirmasi {
   QString denetle(const SemaDenetimi& d, const std::function<void(int)>& ilerleme) {
     if (!kopyalar_.isValid())
       return QStringLiteral("geçici klasör oluşturulamadı (%1)").arg(kopyalar_.errorString());
+    // Whatever the outcome, the member and the template are closed before the restore goes on
+    // (or empties its folder).
+    struct Kapat {
+      ~Kapat() {
+        mvx::db::Database::close(kSemaUyeBaglantisi);
+        mvx::db::Database::close(kSemaSablonBaglantisi);
+      }
+    } kapat;
     try {
       return karsilastir(d, ilerleme);
     } catch (const YedekHatasi& e) {
@@ -481,8 +489,6 @@ class SemaKarsilastirmasi {
         return QStringLiteral("programın %1 şablonu bu sürüme göre güncellenemedi: %2").arg(YerelYol(*sablonYolu), r.sorunlar.join(u'\n'));
     }
     const QString fark = genelmodule::SemaFarki(db, sablon);
-    mvx::db::Database::close(kSemaSablonBaglantisi);
-    mvx::db::Database::close(kSemaUyeBaglantisi);
     return fark.isEmpty() ? QString() : genelmodule::SemaFarkiMesaji(d.uye, fark);
   }
 
