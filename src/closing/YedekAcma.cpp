@@ -1,9 +1,15 @@
 #include "closing/YedekAcma.h"
 
 #include "closing/YedekAlma.h"
+#include "common/SemaNesneleri.h"
 #include "common/VeritabaniAc.h"
 #include "platform/archive/ArchiveReader.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/io/FileSystem.h"
+#include "schema/Sablonlar.h"
+#include "schema/SemaSurumu.h"
+#include "schema/VeriKontrolu.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +17,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace Yedek {
@@ -338,6 +346,158 @@ QString uyeTuruSorunu(Tur tur, const QString& ad, bool* al) {
   return {};
 }
 
+// ---- the comparison with the program's schema -------------------------------------------------
+//
+// A database member of one of the program's kinds is compared with the template of its kind once
+// a copy of it has been brought up to date by the data check (a genuine backup of an older schema
+// version differs from today's schema until then). The copies live in a folder of their own beside
+// the restore folder and go with it; the member itself and the live files are only read.
+
+// A database member of one of the program's kinds.
+struct SemaDenetimi {
+  QString uye;  // its path in TEMPYED/YDK
+  QString ad;   // its name in the archive
+  Sema::VeritabaniTuru tur = Sema::VeritabaniTuru::Bordro;
+  int yil = 0;
+  int kurumNo = 0;
+};
+
+const QString kSemaUyeBaglantisi = QStringLiteral("mvx_yedek_sema_uye");
+const QString kSemaSabitBaglantisi = QStringLiteral("mvx_yedek_sema_sabit");
+const QString kSemaSablonBaglantisi = QStringLiteral("mvx_yedek_sema_sablon");
+
+class SemaKarsilastirmasi {
+ public:
+  SemaKarsilastirmasi(const QString& programYolu, const QString& klasor)
+      : programYolu_(programYolu), kopyalar_(klasor + QStringLiteral("/SEMA-XXXXXX")) {}
+  ~SemaKarsilastirmasi() {
+    for (const QString& b : {kSemaUyeBaglantisi, kSemaSabitBaglantisi, kSemaSablonBaglantisi})
+      mvx::db::Database::close(b);
+  }
+  SemaKarsilastirmasi(const SemaKarsilastirmasi&) = delete;
+  SemaKarsilastirmasi& operator=(const SemaKarsilastirmasi&) = delete;
+
+  // Why the member cannot be used, or empty. The shared database's member is to be given first:
+  // its copy, brought up to date, is the shared database the payroll members' steps then read.
+  // `ilerleme` hears how far the member's check is (0..100).
+  QString denetle(const SemaDenetimi& d, const std::function<void(int)>& ilerleme) {
+    if (!kopyalar_.isValid())
+      return QStringLiteral("geçici klasör oluşturulamadı (%1)").arg(kopyalar_.errorString());
+    // Whatever the outcome, the member and the template are closed before the restore goes on
+    // (or empties its folder).
+    struct Kapat {
+      ~Kapat() {
+        mvx::db::Database::close(kSemaUyeBaglantisi);
+        mvx::db::Database::close(kSemaSablonBaglantisi);
+      }
+    } kapat;
+    try {
+      return karsilastir(d, ilerleme);
+    } catch (const YedekHatasi& e) {
+      return e.mesaj();
+    } catch (const mvx::db::DbError& e) {
+      return QStringLiteral("%1 programın yapısıyla karşılaştırılamadı: %2").arg(YerelYol(d.uye), e.userMessage());
+    } catch (const std::exception& e) {
+      return QStringLiteral("%1 programın yapısıyla karşılaştırılamadı: %2").arg(YerelYol(d.uye), QString::fromUtf8(e.what()));
+    }
+  }
+
+ private:
+  QString kopyaYolu(const QString& ad) const { return kopyalar_.filePath(ad); }
+
+  static QString sablonAdi(Sema::VeritabaniTuru tur) {
+    switch (tur) {
+      case Sema::VeritabaniTuru::Sabit: return QString::fromLatin1(Sema::kSabitSablonu);
+      case Sema::VeritabaniTuru::RaporKatalogu: return QString::fromLatin1(Sema::kRaporSablonu);
+      case Sema::VeritabaniTuru::Bordro: return QString::fromLatin1(Sema::kBordroSablonu);
+    }
+    return {};
+  }
+
+  // A plain copy of a file the restore alone uses (the member, a template).
+  void kopyala(const QString& kaynak, const QString& hedef) const {
+    QFile::remove(hedef);
+    if (!QFile::copy(kaynak, hedef))
+      throw YedekHatasi(QStringLiteral("%1 denetim için kopyalanamadı.").arg(YerelYol(kaynak)));
+  }
+
+  // The shared database the payroll steps read and write, a copy: of the archive's (already open
+  // when it was brought up to date), else of the program's, else of the template.
+  mvx::db::Database sabit() {
+    if (sabit_.isOpen()) return sabit_;
+    const QString kopya = kopyaYolu(QStringLiteral("SABIT.MDB"));
+    if (!sabitUyesi_.isEmpty()) {
+      kopyala(sabitUyesi_, kopya);
+    } else if (const auto canli = mvx::io::findNoCase(programYolu_, genelmodule::kSabitDbAdi);
+               canli && VeritabaniDosyasiMi(*canli)) {
+      try {
+        AnlikKopyaAl(*canli, kopya);  // the program may be using it: one consistent state
+      } catch (const YedekHatasi& e) {
+        throw YedekHatasi(QStringLiteral("programın ortak veritabanının denetim için kopyası alınamadı: %1").arg(e.mesaj()));
+      }
+    } else if (const auto sablon = Sema::SablonBul(programYolu_, QString::fromLatin1(Sema::kSabitSablonu))) {
+      kopyala(*sablon, kopya);
+    } else {
+      throw YedekHatasi(QStringLiteral("programın %1 şablonu bulunamadı.").arg(QString::fromLatin1(Sema::kSabitSablonu)));
+    }
+    sabit_ = mvx::db::Database::open(kSemaSabitBaglantisi, kopya);
+    return sabit_;
+  }
+
+  QString karsilastir(const SemaDenetimi& d, const std::function<void(int)>& ilerleme) {
+    const QString ad = sablonAdi(d.tur);
+    const std::optional<QString> sablonYolu = Sema::SablonBul(programYolu_, ad);
+    if (!sablonYolu)
+      return QStringLiteral("programın %1 şablonu bulunamadı; veritabanı programın yapısıyla karşılaştırılamıyor.").arg(ad);
+    const bool ortak = d.tur == Sema::VeritabaniTuru::Sabit;
+    if (ortak) {
+      sabitUyesi_ = d.uye;
+      sabit_ = {};
+      mvx::db::Database::close(kSemaSabitBaglantisi);
+    }
+    // A member of the current version is compared as it is, read only: the program will not
+    // change its layout either. An older one on a copy brought up to date.
+    mvx::db::Database db = mvx::db::Database::open(kSemaUyeBaglantisi, d.uye, mvx::db::OpenMode::ReadOnly);
+    ilerleme(10);
+    if (Sema::KayitliSurum(db) < Sema::kSemaSurumu) {
+      mvx::db::Database::close(kSemaUyeBaglantisi);
+      const QString kopya = kopyaYolu(ortak ? QStringLiteral("SABIT.MDB") : QStringLiteral("UYE.MDB"));
+      const QString baglanti = ortak ? kSemaSabitBaglantisi : kSemaUyeBaglantisi;
+      kopyala(d.uye, kopya);
+      db = mvx::db::Database::open(baglanti, kopya);
+      // The shared database's copy, brought up to date, is the one the payroll steps then read.
+      if (ortak) sabit_ = db;
+      const Sema::VeritabaniRaporu rapor = Sema::KopyayiGuncelle(db, d.tur, d.yil, d.kurumNo, ortak ? db : sabit(),
+                                                                 [&](int yuzde) { ilerleme(10 + yuzde * 8 / 10); });
+      if (!rapor.basarili()) {
+        // The reasons name the member, not its copy.
+        QString neden = rapor.sorunlar.join(u'\n');
+        neden.replace(kopya, d.uye).replace(QDir::toNativeSeparators(kopya), YerelYol(d.uye));
+        return QStringLiteral("%1 programın bu sürümüne göre güncellenemedi: %2").arg(YerelYol(d.uye), neden);
+      }
+    }
+    mvx::db::Database sablon = mvx::db::Database::open(kSemaSablonBaglantisi, *sablonYolu, mvx::db::OpenMode::ReadOnly);
+    if (Sema::KayitliSurum(sablon) < Sema::kSemaSurumu) {
+      // A template an older version of the program left (in the program folder, which is searched
+      // first) is brought up to date on a copy the same way.
+      mvx::db::Database::close(kSemaSablonBaglantisi);
+      const QString sablonKopyasi = kopyaYolu(QStringLiteral("SABLON.MDB"));
+      kopyala(*sablonYolu, sablonKopyasi);
+      sablon = mvx::db::Database::open(kSemaSablonBaglantisi, sablonKopyasi);
+      const Sema::VeritabaniRaporu r = Sema::KopyayiGuncelle(sablon, d.tur, d.yil, d.kurumNo, ortak ? sablon : sabit());
+      if (!r.basarili())
+        return QStringLiteral("programın %1 şablonu bu sürüme göre güncellenemedi: %2").arg(YerelYol(*sablonYolu), r.sorunlar.join(u'\n'));
+    }
+    const QString fark = genelmodule::SemaFarki(db, sablon);
+    return fark.isEmpty() ? QString() : genelmodule::SemaFarkiMesaji(d.uye, fark);
+  }
+
+  QString programYolu_;
+  QTemporaryDir kopyalar_;
+  QString sabitUyesi_;        // the archive's shared database, once it was checked
+  mvx::db::Database sabit_;  // the copy the payroll steps read, once made
+};
+
 }  // namespace
 
 AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
@@ -412,18 +572,22 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       for (const int no : KurumNumaralari(sabit)) kurumlar.insert(no);
   }
   std::vector<AcmaHedefi> hedefler;
+  std::vector<SemaDenetimi> semaDenetimleri;
   for (const QString& ad : uyeler) {
     const QString uye = ydk + u'/' + ad;
     const bool mdb = ad.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
     QStringList tablolar;
     QString hedef;
+    std::optional<SemaDenetimi> sema;
     const QStringList bordroTablolari{QStringLiteral("Personel_Genel"), QStringLiteral("Sabit_Bilgiler")};
     if (adEsit(ad, "SABIT.MDB")) {
       tablolar = {QStringLiteral("Okullar"), QStringLiteral("Kullanici")};
       hedef = hedefYolu(istek.programYolu, genelmodule::kSabitDbAdi);
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::Sabit};
     } else if (adEsit(ad, "RAPOR.MDB")) {
       tablolar = {QStringLiteral("TBLDIZAYN")};
       hedef = hedefYolu(istek.programYolu, QStringLiteral("RAPOR.MDB"));
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::RaporKatalogu};
     } else if (const auto [no, yil] = kurumUyesi(ad); no > 0) {
       if (!kurumlar.contains(no))
         reddetVeBosalt(QStringLiteral("Arşivdeki %1 dosyası %2 numaralı kurumun; böyle bir kurum tanımlı değil.").arg(ad).arg(no));
@@ -434,10 +598,12 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
                            .arg(aciklama->yil));
       tablolar = bordroTablolari;
       hedef = genelmodule::BordroDbYolu(istek.programYolu, no, yil);
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::Bordro, yil, no};
     } else if (adEsit(ad, genelmodule::kBordroDbAdi)) {
       // The payroll database goes where the program opens it.
       tablolar = bordroTablolari;
       hedef = genelmodule::BordroDbYolu(istek.programYolu, istek.kurumNo, istek.calismaYili);
+      sema = SemaDenetimi{uye, ad, Sema::VeritabaniTuru::Bordro, istek.calismaYili, istek.kurumNo};
     } else {
       hedef = hedefYolu(kurumYil, ad);
     }
@@ -445,6 +611,7 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
       QString neden = VeritabaniniDenetle(uye, tablolar);
       if (neden.isEmpty()) neden = YabanciNesneBul(uye);
       if (!neden.isEmpty()) reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(ad, neden));
+      if (sema) semaDenetimleri.push_back(*sema);
     }
     hedefler.push_back({uye, hedef, mdb});
   }
@@ -465,6 +632,35 @@ AcmaSonucu GeriYukle(const AcmaIstegi& istek, const AcmaGeriBildirimi& geri) {
     hedefler = std::move(kalan);
   }
   if (iptalMi() || hedefler.empty()) return vazgec();
+
+  // 6b. Each database of the program's kinds that is put back, brought up to date on a copy as the
+  // program will bring it once it is in place, is compared with the schema the program makes: a
+  // column retyped, a unique index of its own, a column every insert would fail on are refused by
+  // name. The shared database first: the payroll members' steps read its copy.
+  {
+    const auto yerineKonacak = [&](const SemaDenetimi& d) {
+      return std::any_of(hedefler.begin(), hedefler.end(), [&](const AcmaHedefi& h) { return h.uye == d.uye; });
+    };
+    std::erase_if(semaDenetimleri, [&](const SemaDenetimi& d) { return !yerineKonacak(d); });
+    std::stable_partition(semaDenetimleri.begin(), semaDenetimleri.end(),
+                          [](const SemaDenetimi& d) { return d.tur == Sema::VeritabaniTuru::Sabit; });
+    if (!semaDenetimleri.empty()) {
+      SemaKarsilastirmasi karsilastirma(istek.programYolu, QFileInfo(ydk).absolutePath());
+      for (size_t i = 0; i < semaDenetimleri.size(); ++i) {
+        if (iptalMi()) return vazgec();
+        const SemaDenetimi& d = semaDenetimleri[i];
+        const double pay = 20.0 / double(semaDenetimleri.size());
+        int son = 40 + int(pay * double(i));
+        const auto uyeIlerlemesi = [&](int yuzde) {
+          const int y = 40 + int(pay * (double(i) + double(yuzde) / 100.0));
+          if (y > son) ilerle(son = y);
+        };
+        if (const QString neden = karsilastirma.denetle(d, uyeIlerlemesi); !neden.isEmpty())
+          reddetVeBosalt(QStringLiteral("Arşivdeki %1 kullanılamaz: %2").arg(d.ad, neden));
+        uyeIlerlemesi(100);
+      }
+    }
+  }
 
   // 7. Every target checked, busy databases named, before anything changes.
   QSet<QString> gorulen;

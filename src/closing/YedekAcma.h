@@ -17,8 +17,11 @@
 //
 // Before the journal is written every target is checked: it is no folder, no link lies on its way
 // inside the program folder, its place is one a journal may name; every database member holds
-// only what the program's schema makes (no trigger, view or virtual table of its own). So a
-// restore either refuses with nothing changed or puts everything back.
+// only what the program's schema makes (no trigger, view or virtual table of its own), and each
+// one of the program's kinds that is put back (the shared, design and payroll databases), brought
+// up to date on a copy by the data check, matches the program's template in its columns' types,
+// its unique indexes and its columns every insert needs (genelmodule::SemaFarki); the member itself
+// is put back as it came. So a restore either refuses with nothing changed or puts everything back.
 //
 // Putting back: existing databases are first probed for exclusive access (a busy one is named
 // and nothing changes); the journal of member and target is written and synced; each target is

@@ -1,6 +1,7 @@
 #include "common/SemaNesneleri.h"
 
 #include <QDir>
+#include <QHash>
 #include <optional>
 
 #include "common/VeritabaniAc.h"
@@ -179,6 +180,89 @@ QString yabanciTanim(const QString& sql) {
   return t->sonrasi;
 }
 
+// ---- the comparison with the program's schema ---------------------------------------------------
+
+// The layout of a database's tables as the comparison needs it, read in two statements over the
+// whole catalogue (a table at a time would cost a query per table and index).
+struct Sutun {
+  QString ad;
+  mvx::db::ColumnType tur = mvx::db::ColumnType::Other;
+  QString turAdi;  // as the messages name it: the declared type, "COUNTER"
+  bool bosOlamaz = false;
+  bool varsayilanVar = false;
+};
+
+// A unique index of a table: its fields with their collations ("per_sira_no/binary"), sorted (the
+// order of the fields does not change which rows collide), and what makes it no plain index.
+struct TekilDizin {
+  QString ad;
+  QStringList alanlar;
+  QString kusur;  // "ifadeye dayalı", "koşullu"; empty for a plain one
+};
+
+struct Tablo {
+  QString ad;
+  QList<Sutun> sutunlar;  // in position order
+  QHash<QString, qsizetype> sira;  // a column's place by its name without case
+  QList<TekilDizin> tekilDizinler;
+  const Sutun* sutun(const QString& ad) const {
+    const auto i = sira.constFind(ad.toCaseFolded());
+    return i == sira.cend() ? nullptr : &sutunlar[*i];
+  }
+};
+
+// The tables by their names without case.
+QHash<QString, Tablo> tablolar(const mvx::db::Database& db) {
+  QHash<QString, Tablo> t;
+  for (mvx::db::Cursor c = db.query(QStringLiteral(
+           "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value IS NOT NULL, p.pk FROM sqlite_master AS m, "
+           "pragma_table_info(m.name) AS p WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+           "ORDER BY m.name, p.cid"));
+       c.next();) {
+    Tablo& tablo = t[c.value(0).toString().toCaseFolded()];
+    tablo.ad = c.value(0).toString();
+    Sutun s;
+    s.ad = c.value(1).toString();
+    const QString tur = c.value(2).toString().simplified().toUpper();
+    s.tur = mvx::db::columnTypeOf(tur);
+    s.turAdi = tur.isEmpty() ? QStringLiteral("türsüz") : tur;
+    // The counter: the only INTEGER PRIMARY KEY a table of the program may have (YabanciNesne).
+    if (tur == QLatin1String("INTEGER") && c.value(5).toInt() == 1) {
+      s.tur = mvx::db::ColumnType::Counter;
+      s.turAdi = QStringLiteral("COUNTER");
+    }
+    s.bosOlamaz = c.value(3).toBool();
+    s.varsayilanVar = c.value(4).toBool();
+    tablo.sira.insert(s.ad.toCaseFolded(), tablo.sutunlar.size());
+    tablo.sutunlar << s;
+  }
+  QString oncekiDizin;
+  for (mvx::db::Cursor c = db.query(QStringLiteral(
+           "SELECT m.name, l.name, l.origin, l.partial, x.cid, x.name, x.coll FROM sqlite_master AS m, "
+           "pragma_index_list(m.name) AS l, pragma_index_xinfo(l.name) AS x WHERE m.type = 'table' AND "
+           "l.\"unique\" = 1 AND x.key = 1 ORDER BY m.name, l.name, x.seqno"));
+       c.next();) {
+    Tablo& tablo = t[c.value(0).toString().toCaseFolded()];
+    const QString dizin = c.value(1).toString();
+    if (tablo.tekilDizinler.isEmpty() || dizin != oncekiDizin) {
+      TekilDizin d;
+      d.ad = dizin;
+      // A UNIQUE or PRIMARY KEY of the statement: named as the statement names it.
+      if (const QString kaynak = c.value(2).toString(); kaynak == QLatin1String("u") || kaynak == QLatin1String("pk"))
+        d.ad = QStringLiteral("%1 (%2)").arg(kaynak == QLatin1String("u") ? QStringLiteral("UNIQUE") : QStringLiteral("PRIMARY KEY"), dizin);
+      if (c.value(3).toInt() != 0) d.kusur = QStringLiteral("koşullu");
+      tablo.tekilDizinler << d;
+      oncekiDizin = dizin;
+    }
+    TekilDizin& d = tablo.tekilDizinler.last();
+    if (c.value(4).toInt() < 0) d.kusur = QStringLiteral("ifadeye dayalı");
+    d.alanlar << c.value(5).toString().toCaseFolded() + u'/' + c.value(6).toString().toCaseFolded();
+  }
+  for (Tablo& tablo : t)
+    for (TekilDizin& d : tablo.tekilDizinler) d.alanlar.sort();
+  return t;
+}
+
 }  // namespace
 
 QString DuzeltmeSilTetigi(const QString& tablo) { return kDuzeltmeOneki + tablo; }
@@ -236,6 +320,46 @@ QString YabanciNesne(const mvx::db::Database& db, const QString& sema) {
 
 QString YabanciNesneMesaji(const QString& dosya, const QString& nesne) {
   return QStringLiteral("%1 programın oluşturmadığı bir nesne içeriyor: %2.").arg(QDir::toNativeSeparators(dosya), nesne);
+}
+
+QString SemaFarki(const mvx::db::Database& db, const mvx::db::Database& sablon) {
+  const QHash<QString, Tablo> olanlar = tablolar(db), olmasiGerekenler = tablolar(sablon);
+  QStringList adlar = olmasiGerekenler.keys();
+  adlar.sort();
+  for (const QString& anahtar : adlar) {
+    const auto bulunan = olanlar.constFind(anahtar);
+    if (bulunan == olanlar.cend()) continue;
+    const Tablo& olan = *bulunan;
+    const Tablo& olmasi = olmasiGerekenler[anahtar];
+    for (const Sutun& s : olmasi.sutunlar) {
+      const Sutun* c = olan.sutun(s.ad);
+      if (!c) return QStringLiteral("\"%1\" tablosunda programın \"%2\" sütunu yok").arg(olan.ad, s.ad);
+      // Types the schema code does not name are told apart by what is declared; a text's size is
+      // no type.
+      if (c->tur != s.tur || (s.tur == mvx::db::ColumnType::Other && c->turAdi != s.turAdi))
+        return QStringLiteral("\"%1\" tablosunun \"%2\" sütunu programınkinden farklı türde (%3, olması gereken %4)")
+            .arg(olan.ad, c->ad, c->turAdi, s.turAdi);
+    }
+    for (const Sutun& c : olan.sutunlar)
+      if (!olmasi.sutun(c.ad) && c.bosOlamaz && !c.varsayilanVar && c.tur != mvx::db::ColumnType::Counter)
+        return QStringLiteral("\"%1\" tablosunda programın oluşturmadığı, boş bırakılamayan ve varsayılan değeri "
+                              "olmayan \"%2\" sütunu")
+            .arg(olan.ad, c.ad);
+    QList<QStringList> programinkiler;
+    for (const TekilDizin& d : olmasi.tekilDizinler)
+      if (d.kusur.isEmpty()) programinkiler << d.alanlar;
+    for (const TekilDizin& d : olan.tekilDizinler) {
+      if (!d.kusur.isEmpty())
+        return QStringLiteral("\"%1\" tablosunda %2 \"%3\" tekil dizini").arg(olan.ad, d.kusur, d.ad);
+      if (!programinkiler.contains(d.alanlar))
+        return QStringLiteral("\"%1\" tablosunda programın oluşturmadığı \"%2\" tekil dizini").arg(olan.ad, d.ad);
+    }
+  }
+  return {};
+}
+
+QString SemaFarkiMesaji(const QString& dosya, const QString& fark) {
+  return QStringLiteral("%1 programın oluşturduğu yapıdan farklı: %2.").arg(QDir::toNativeSeparators(dosya), fark);
 }
 
 void YabanciNesneyiReddet(const mvx::db::Database& db, const QString& dosya, const QString& sema) {

@@ -229,6 +229,39 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
   return kontrolEt(k, VeritabaniTuru::Bordro, bordroKontrolu);
 }
 
+VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
+                                 const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar,
+                                 const std::function<void(int)>& ilerleme) {
+  KontrolBaglami k = KontrolBaglami::bordro(db, yil, kurumNo, QString(), sabitDb);
+  if (tur != VeritabaniTuru::Bordro) k.yil = k.kurumNo = 0;
+  if (ilerleme) k.ilerleme = [&ilerleme](int yuzde, const QString&) { ilerleme(std::clamp(yuzde, 0, 100)); };
+  int surum = 0;
+  try {
+    surum = KayitliSurum(db);
+  } catch (const std::exception& e) {
+    VeritabaniRaporu r;
+    r.tur = tur;
+    r.dosya = k.dosya;
+    r.sorunlar << hataMetni(e);
+    return r;
+  }
+  if (surum >= kSemaSurumu) {
+    VeritabaniRaporu r;
+    r.tur = tur;
+    r.dosya = k.dosya;
+    r.kurumNo = k.kurumNo;
+    r.yil = k.yil;
+    r.eskiSurum = r.yeniSurum = surum;
+    return r;
+  }
+  switch (tur) {
+    case VeritabaniTuru::Sabit: return kontrolEt(k, tur, adimlar.sabit);
+    case VeritabaniTuru::RaporKatalogu: return kontrolEt(k, tur, adimlar.raporKatalogu);
+    case VeritabaniTuru::Bordro: return kontrolEt(k, tur, adimlar.bordro);
+  }
+  return {};
+}
+
 // ---- backups ----------------------------------------------------------------------------------
 
 bool IlkVersiyonYedegiAl(KontrolBaglami& k) {

@@ -209,6 +209,22 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
 // of a database it opened itself; an unreadable version reads as not current.
 bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil);
 
+// Brings a copy of a database from outside (a member of a backup being restored) to the layout
+// the program would give it once it is in place, so that it can be compared with the program's
+// schema (genelmodule::SemaFarki): when the schema version recorded in it is older than the
+// program's, the steps of its kind run on it as the data check runs them, without a program
+// folder (no backups, no grid files, no other file read or written) and without anyone to ask
+// (each question takes its default answer). A database of the current version is left as it is:
+// the program will not change its layout either. `sabitDb` is the shared database the payroll
+// steps read and write: a copy too, never the program's; for the shared database itself it is
+// `db`. Nothing outside `db` and `sabitDb` is written. The report says what failed; `ilerleme`
+// (optional) hears how far the steps are (0..100).
+VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
+                                 const mvx::db::Database& sabitDb, const std::function<void(int)>& ilerleme = {});
+VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
+                                 const mvx::db::Database& sabitDb, const KontrolAdimlari& adimlar,
+                                 const std::function<void(int)>& ilerleme = {});
+
 // ---- versiyon.ini (program folder) ----------------------------------------------------------
 // Four lines: "<Data Kontrolu>", then the major, minor and revision number of the program that
 // last started the data check.

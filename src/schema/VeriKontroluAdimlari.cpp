@@ -31,6 +31,11 @@ VeritabaniRaporu BordroDbAcilisKontrolu(const mvx::db::Database& bordroDb, int y
   return r;
 }
 
+VeritabaniRaporu KopyayiGuncelle(const mvx::db::Database& db, VeritabaniTuru tur, int yil, int kurumNo,
+                                 const mvx::db::Database& sabitDb, const std::function<void(int)>& ilerleme) {
+  return KopyayiGuncelle(db, tur, yil, kurumNo, sabitDb, GercekAdimlar(), ilerleme);
+}
+
 bool BordroDbGuncel(const mvx::db::Database& bordroDb, int yil) {
   try {
     return KayitliSurum(bordroDb) >= kSemaSurumu && YillikSabitlerYerinde(bordroDb, yil);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@
 #include "closing/YedekAcma.h"
 #include "closing/YedekAlma.h"
 #include "common/SemaNesneleri.h"
+#include "platform/db/Schema.h"
+#include "schema/Sablonlar.h"
+#include "schema/SemaSurumu.h"
+#include "schema/VeriKontrolu.h"
 #include "platform/archive/ZipFixture.h"
 #include "support/CocukSurec.h"
 #include "support/DbDump.h"
@@ -46,13 +51,19 @@ class YedekAcmaTest : public mvx::test::YedekOrtami {
   }
   // The bytes of a copy of the payroll database after `sql` ran on it.
   QByteArray bordroIle(const QString& sql) const {
+    return kopyasiIle(bordroYolu(), [&](const Database& db) {
+      for (const QString& komut : sql.split(";;", Qt::SkipEmptyParts)) db.execute(komut);
+    });
+  }
+  // The bytes of a copy of the database `dosya` after `degistir` changed it.
+  QByteArray kopyasiIle(const QString& dosya, const std::function<void(const Database&)>& degistir) const {
     const QString kopya = yol("TEMPYED/kopya.mdb");
     QDir().mkpath(yol("TEMPYED"));
     QFile::remove(kopya);
-    EXPECT_TRUE(QFile::copy(bordroYolu(), kopya));
+    EXPECT_TRUE(QFile::copy(dosya, kopya));
     {
       const Database db = Database::open("kopya", kopya, mvx::db::OpenMode::ReadWrite);
-      for (const QString& komut : sql.split(";;", Qt::SkipEmptyParts)) db.execute(komut);
+      degistir(db);
     }
     Database::close("kopya");
     const QByteArray b = fileBytes(kopya);
@@ -344,6 +355,169 @@ TEST_F(YedekAcmaTest, ADatabaseMemberHoldingAnObjectOfItsOwnIsRefusedAndNamed) {
   ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/iyi.zip"), {{"BORDRO.MDB", bordroIle(kendi)}}));
   EXPECT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, yol("TEMPYED/iyi.zip"))), AcmaSonucu::Tamamlandi);
   EXPECT_EQ(kanit(bordro()).count("8"), 1);
+}
+
+// What a table's statement does not show, the comparison with the program's schema does: a result
+// column stored as text or as a binary fraction, a unique index that has the program's
+// INSERT OR IGNORE drop a second person's row, a column every insert of the program fails on.
+// Each is refused by name, also when the data check run on a copy of an older database leaves it
+// as it is, and nothing changes.
+TEST_F(YedekAcmaTest, ADatabaseMemberDifferingFromTheProgramsSchemaIsRefusedAndNamed) {
+  using mvx::db::ColumnType;
+  const auto turu = [](const char* tablo, const char* alan, ColumnType tur, int boyut = 0) {
+    return [=](const Database& db) {
+      mvx::db::retypeColumn(db, tablo, alan, {alan, tur, boyut});
+    };
+  };
+  const auto sql = [](const QString& komut) { return [=](const Database& db) { db.execute(komut); }; };
+  // A column added to the result table, NOT NULL and without a default (SQLite adds no such column
+  // to a table in place: the table is made again).
+  const auto zorunluSutun = [](const Database& db) {
+    QString tanim = db.lookup("SELECT sql FROM sqlite_master WHERE name = 'Personel_Aylik_Hesap'").toString();
+    tanim.replace("CREATE TABLE \"Personel_Aylik_Hesap\" (", "CREATE TABLE Yeni (");
+    tanim.chop(1);
+    db.execute(tanim + ", Per_Onay LONG NOT NULL)");
+    db.execute("INSERT INTO Yeni SELECT *, 1 FROM Personel_Aylik_Hesap");
+    db.execute("DROP TABLE Personel_Aylik_Hesap");
+    db.execute("ALTER TABLE Yeni RENAME TO Personel_Aylik_Hesap");
+  };
+  struct Durum {
+    const char* ad;
+    const char* uye;  // the member that differs; the others are the fixture's
+    std::function<void(const Database&)> degistir;
+    QString mesajda;
+  };
+  const QString sabitYolu = yol("SABIT.MDB"), raporYolu = yol("RAPOR.MDB");
+  for (const Durum& d : {
+           Durum{"a result column as text", "BORDRO.MDB", turu("Personel_Aylik_Hesap", "Per_Net", ColumnType::Text, 20),
+                 "\"Personel_Aylik_Hesap\" tablosunun \"Per_Net\" sütunu programınkinden farklı türde (TEXT(20), olması "
+                 "gereken CURRENCY)"},
+           Durum{"a person's number as a binary fraction", "BORDRO.MDB",
+                 turu("Personel_Aylik_Hesap", "Per_Sira_No", ColumnType::Double),
+                 "\"Per_Sira_No\" sütunu programınkinden farklı türde (DOUBLE, olması gereken LONG)"},
+           // An older database: the data check on its copy retypes what the program's older versions
+           // made, not what another hand did.
+           Durum{"an older database with a column the check does not retype", "BORDRO.MDB",
+                 [&](const Database& db) {
+                   turu("Sabit_Bilgiler", "Sb_KismiZamanliSaatSiniri", ColumnType::Double)(db);
+                   Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+                 },
+                 "\"Sabit_Bilgiler\" tablosunun \"Sb_KismiZamanliSaatSiniri\" sütunu programınkinden farklı türde "
+                 "(DOUBLE, olması gereken CURRENCY)"},
+           // The check that would retype the hour limit cannot read a word as an amount.
+           Durum{"an older database its check cannot bring up to date", "BORDRO.MDB",
+                 [&](const Database& db) {
+                   turu("Sabit_Bilgiler", "Sb_KismiZamanliSaatSiniri", ColumnType::Text, 20)(db);
+                   db.execute("UPDATE Sabit_Bilgiler SET Sb_KismiZamanliSaatSiniri = 'altı'");
+                   Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+                 },
+                 "programın bu sürümüne göre güncellenemedi: EkDersVeSozlesmeliAlanlari: '" + yol("TEMPYED/YDK/BORDRO.MDB") +
+                     "' veritabanında bir değer istenen türe çevrilemedi."},
+           Durum{"a unique index on the retirement deductions", "BORDRO.MDB",
+                 sql("CREATE UNIQUE INDEX x ON Personel_EmekliKesintileri (Per_Matrah1)"),
+                 "\"Personel_EmekliKesintileri\" tablosunda programın oluşturmadığı \"x\" tekil dizini"},
+           Durum{"a partial unique index", "BORDRO.MDB",
+                 sql("CREATE UNIQUE INDEX y ON Personel_Aylik_Hesap (Per_Sira_No, Per_Ay) WHERE Per_Net > 0"),
+                 "\"Personel_Aylik_Hesap\" tablosunda koşullu \"y\" tekil dizini"},
+           Durum{"a column every insert fails on", "BORDRO.MDB", zorunluSutun,
+                 "\"Personel_Aylik_Hesap\" tablosunda programın oluşturmadığı, boş bırakılamayan ve varsayılan değeri "
+                 "olmayan \"Per_Onay\" sütunu"},
+           Durum{"a unique institution name in the shared database", "SABIT.MDB",
+                 sql("CREATE UNIQUE INDEX Ad ON Okullar (OkulAdi)"),
+                 "\"Okullar\" tablosunda programın oluşturmadığı \"Ad\" tekil dizini"},
+           Durum{"a design number as text", "RAPOR.MDB", turu("TBLDIZAYN", "lngDizaynNo", ColumnType::Text, 10),
+                 "\"TBLDIZAYN\" tablosunun \"lngDizaynNo\" sütunu programınkinden farklı türde (TEXT(10), olması "
+                 "gereken LONG)"},
+       }) {
+    SCOPED_TRACE(d.ad);
+    const QByteArray uye = kopyasiIle(QByteArray(d.uye) == "SABIT.MDB"   ? sabitYolu
+                                      : QByteArray(d.uye) == "RAPOR.MDB" ? raporYolu
+                                                                         : bordroYolu(),
+                                      d.degistir);
+    std::vector<mvx::test::ZipMember> uyeler{{d.uye, uye}};
+    for (const auto& [ad, dosya] : {std::pair{"SABIT.MDB", sabitYolu}, std::pair{"RAPOR.MDB", raporYolu},
+                                    std::pair{"BORDRO.MDB", bordroYolu()}})
+      if (QByteArray(d.uye) != ad) uyeler.push_back({ad, fileBytes(dosya)});
+    const QByteArray raporOnce = fileBytes(raporYolu);
+    reddedilmeli(Tur::Tumu, uyeler, QStringLiteral("Arşivdeki %1 kullanılamaz: ").arg(d.uye));
+    reddedilmeli(Tur::Tumu, uyeler, d.mesajda);
+    EXPECT_EQ(fileBytes(raporYolu), raporOnce);
+    EXPECT_EQ(QDir(yol("TEMPYED")).entryList({"SEMA-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+  }
+}
+
+// A genuine backup of an older schema version differs from today's schema in what the program's
+// own check changes: the part-time hour limit was kept as a whole number before it became an
+// amount. It is restored as it is, the shared database untouched by the check of its copy, and the
+// program's opening check brings it up to date.
+TEST_F(YedekAcmaTest, ABackupOfAnOlderSchemaVersionIsRestoredAndTheProgramBringsItUpToDate) {
+  using mvx::db::ColumnType;
+  const QString alan = "Sb_KismiZamanliSaatSiniri";
+  const auto turu = [&](const Database& db) { return mvx::db::readTable(db, "Sabit_Bilgiler")->column(alan)->type; };
+  const QByteArray eski = kopyasiIle(bordroYolu(), [&](const Database& db) {
+    mvx::db::retypeColumn(db, "Sabit_Bilgiler", alan, {alan, ColumnType::Long});
+    Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+    db.execute("INSERT INTO Kanit VALUES (5)");
+  });
+  const QByteArray sabitOnce = fileBytes(yol("SABIT.MDB"));
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/eski.zip"), {{"BORDRO.MDB", eski}}));
+  std::vector<int> ilerleme;
+  AcmaGeriBildirimi geri;
+  geri.ilerleme = [&](int y) { ilerleme.push_back(y); };
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/eski.zip")), geri), AcmaSonucu::Tamamlandi);
+  EXPECT_TRUE(std::is_sorted(ilerleme.begin(), ilerleme.end()));
+  EXPECT_TRUE(std::find_if(ilerleme.begin(), ilerleme.end(), [](int y) { return y > 40 && y < 60; }) != ilerleme.end());
+  EXPECT_EQ(fileBytes(yol("SABIT.MDB")), sabitOnce);
+  EXPECT_EQ(QDir(yol("TEMPYED")).entryList({"SEMA-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+  // Put back as it was.
+  EXPECT_EQ(Sema::KayitliSurum(bordro()), Sema::kSemaSurumu - 1);
+  EXPECT_EQ(turu(bordro()), ColumnType::Long);
+  EXPECT_EQ(kanit(bordro()).count("5"), 1);
+  const Sema::VeritabaniRaporu rapor = Sema::BordroDbAcilisKontrolu(bordro(), 2026, 1, klasor(), sabit());
+  EXPECT_TRUE(rapor.basarili()) << rapor.sorunlar.join('\n').toStdString();
+  EXPECT_EQ(Sema::KayitliSurum(bordro()), Sema::kSemaSurumu);
+  EXPECT_EQ(turu(bordro()), ColumnType::Currency);
+  const Database sablon = Database::open("sablon", sablonYolu("BORDRO.MDX"), mvx::db::OpenMode::ReadOnly);
+  EXPECT_EQ(genelmodule::SemaFarki(bordro(), sablon), QString());
+  Database::close("sablon");
+}
+
+// A whole-data archive of an older version: the shared database's copy, brought up to date, is the
+// one the payroll database's check reads; both are put back as they came.
+TEST_F(YedekAcmaTest, AnOlderWholeDataArchiveIsRestoredAsItCame) {
+  using mvx::db::ColumnType;
+  const QString alan = "Sb_KismiZamanliSaatSiniri";
+  const QByteArray bordroEski = kopyasiIle(bordroYolu(), [&](const Database& db) {
+    mvx::db::retypeColumn(db, "Sabit_Bilgiler", alan, {alan, ColumnType::Long});
+    Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+  });
+  const QByteArray sabitEski = kopyasiIle(yol("SABIT.MDB"), [](const Database& db) {
+    Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+    db.execute("INSERT INTO Kanit VALUES (6)");
+  });
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/tumu.zip"), {{"SABIT.MDB", sabitEski}, {"BORDRO.MDB", bordroEski}}));
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Tumu, yol("TEMPYED/tumu.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(Sema::KayitliSurum(sabit()), Sema::kSemaSurumu - 1);
+  EXPECT_EQ(Sema::KayitliSurum(bordro()), Sema::kSemaSurumu - 1);
+  EXPECT_EQ(mvx::db::readTable(bordro(), "Sabit_Bilgiler")->column(alan)->type, ColumnType::Long);
+  EXPECT_EQ(kanit(sabit()).count("6"), 1);
+}
+
+// A template an older version left in the program folder (searched before the installed ones) is
+// brought up to date before the comparison: the program's own current database is no difference.
+TEST_F(YedekAcmaTest, AnOlderTemplateInTheProgramFolderIsBroughtUpToDateBeforeTheComparison) {
+  using mvx::db::ColumnType;
+  const QString alan = "Sb_KismiZamanliSaatSiniri";
+  mvx::test::writeFileBytes(yol("BORDRO.MDX"), kopyasiIle(sablonYolu("BORDRO.MDX"), [&](const Database& db) {
+                              mvx::db::retypeColumn(db, "Sabit_Bilgiler", alan, {alan, ColumnType::Long});
+                              Sema::SurumKaydet(db, Sema::kSemaSurumu - 1);
+                            }));
+  const QByteArray sablonOnce = fileBytes(yol("BORDRO.MDX"));
+  ASSERT_EQ(Sema::SablonBul(klasor(), "BORDRO.MDX"), yol("BORDRO.MDX"));
+  ASSERT_TRUE(mvx::test::makeZip(yol("TEMPYED/kayit.zip"), {{"BORDRO.MDB", bordroIle("INSERT INTO Kanit VALUES (7)")}}));
+  ASSERT_EQ(GeriYukle(acmaIstegi(Tur::Kayit, yol("TEMPYED/kayit.zip"))), AcmaSonucu::Tamamlandi);
+  EXPECT_EQ(kanit(bordro()).count("7"), 1);
+  EXPECT_EQ(fileBytes(yol("BORDRO.MDX")), sablonOnce);
 }
 
 // The payroll member goes to the database the program opens, not to another file of the folder

@@ -170,6 +170,102 @@ TEST_F(SemaNesneleri, ATableHoldingWhatTheProgramNeverWritesIsNamed) {
   EXPECT_EQ(genelmodule::YabanciNesne(db), QString());
 }
 
+// The comparison with the program's schema, given by a template: what changes how the program's
+// rows are kept or which of them are kept is named; what changes no row passes.
+TEST_F(SemaNesneleri, ADifferenceFromTheProgramsSchemaIsNamed) {
+  const QStringList sablonTablolari{
+      QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) COLLATE TR, "
+                     "Per_Ek BLOB)"),
+      QStringLiteral("CREATE UNIQUE INDEX \"Sonuc.Anahtar\" ON Sonuc (Per_Sira_No, Per_Ay)"),
+      QStringLiteral("CREATE INDEX \"Sonuc.Ay\" ON Sonuc (Per_Ay)"),
+      QStringLiteral("CREATE TABLE Kod (Kod TEXT(10) COLLATE TR, Ad TEXT(40) COLLATE TR)"),
+      QStringLiteral("CREATE UNIQUE INDEX \"Kod.Kod\" ON Kod (Kod)"),
+      QStringLiteral("CREATE TABLE Bos (No LONG)"),
+      QStringLiteral("CREATE TABLE Sayac (No INTEGER PRIMARY KEY AUTOINCREMENT, Ad TEXT(10) COLLATE TR)")};
+  const Database sablon = Database::open(QStringLiteral("sablon"), yol(QStringLiteral("sablon.mdb")), mvx::db::OpenMode::Create);
+  for (const QString& sql : sablonTablolari) sablon.execute(sql);
+
+  struct Durum {
+    const char* ad;
+    QStringList sql;  // the database's statements
+    QString fark;     // empty: it passes
+  };
+  const auto sonucIle = [&](const QString& tablo) {
+    QStringList l = sablonTablolari;
+    l[0] = tablo;
+    return l;
+  };
+  const auto ekle = [&](const QString& sql) { return sablonTablolari + QStringList{sql}; };
+  const Durum durumlar[] = {
+      {"the template itself", sablonTablolari, {}},
+      {"other text sizes, names in another letter case, a table the template lacks",
+       QStringList{QStringLiteral("CREATE TABLE sonuc (per_sira_no LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(50) "
+                                  "COLLATE TR, Per_Ek blob)"),
+                   QStringLiteral("CREATE UNIQUE INDEX Baska ON sonuc (Per_Ay, Per_Sira_No)"),
+                   QStringLiteral("CREATE TABLE Kod (Kod TEXT(12) COLLATE TR, Ad TEXT(40) COLLATE TR)"),
+                   QStringLiteral("CREATE UNIQUE INDEX \"Kod.Kod\" ON Kod (Kod)"),
+                   QStringLiteral("CREATE TABLE Kendi (A LONG NOT NULL)"),
+                   QStringLiteral("CREATE UNIQUE INDEX KendiA ON Kendi (A)")},
+       {}},
+      {"columns and indexes that change no row",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) "
+                               "COLLATE TR, Per_Ek BLOB, Per_Not TEXT(20) COLLATE TR, Per_Onay YESNO NOT NULL DEFAULT 0)")) +
+           QStringList{QStringLiteral("CREATE INDEX Net ON Sonuc (Per_Net)")},
+       {}},
+      {"an amount kept as text",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net TEXT(20) COLLATE TR, "
+                               "Per_Ad TEXT(30) COLLATE TR, Per_Ek BLOB)")),
+       QStringLiteral("\"Sonuc\" tablosunun \"Per_Net\" sütunu programınkinden farklı türde (TEXT(20), olması gereken CURRENCY)")},
+      {"a number kept as a binary fraction",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No DOUBLE, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) "
+                               "COLLATE TR, Per_Ek BLOB)")),
+       QStringLiteral("\"Sonuc\" tablosunun \"Per_Sira_No\" sütunu programınkinden farklı türde (DOUBLE, olması gereken LONG)")},
+      {"a type the schema code does not name, declared otherwise",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) "
+                               "COLLATE TR, Per_Ek REAL)")),
+       QStringLiteral("\"Sonuc\" tablosunun \"Per_Ek\" sütunu programınkinden farklı türde (REAL, olması gereken BLOB)")},
+      {"the counter as a plain number",
+       sablonTablolari.mid(0, sablonTablolari.size() - 1) +
+           QStringList{QStringLiteral("CREATE TABLE Sayac (No LONG, Ad TEXT(10) COLLATE TR)")},
+       QStringLiteral("\"Sayac\" tablosunun \"No\" sütunu programınkinden farklı türde (LONG, olması gereken COUNTER)")},
+      {"a column of the program missing",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Ad TEXT(30) COLLATE TR, Per_Ek BLOB)")),
+       QStringLiteral("\"Sonuc\" tablosunda programın \"Per_Net\" sütunu yok")},
+      {"a column every insert fails on",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT, Per_Net CURRENCY, Per_Ad TEXT(30) "
+                               "COLLATE TR, Per_Ek BLOB, Per_Onay LONG NOT NULL)")),
+       QStringLiteral("\"Sonuc\" tablosunda programın oluşturmadığı, boş bırakılamayan ve varsayılan değeri olmayan "
+                      "\"Per_Onay\" sütunu")},
+      {"a unique index on fewer fields", ekle(QStringLiteral("CREATE UNIQUE INDEX Tek ON Sonuc (Per_Sira_No)")),
+       QStringLiteral("\"Sonuc\" tablosunda programın oluşturmadığı \"Tek\" tekil dizini")},
+      {"a unique index where the program keeps a plain one", ekle(QStringLiteral("CREATE UNIQUE INDEX Ay ON Sonuc (Per_Ay)")),
+       QStringLiteral("\"Sonuc\" tablosunda programın oluşturmadığı \"Ay\" tekil dizini")},
+      {"a unique index in another collation", ekle(QStringLiteral("CREATE UNIQUE INDEX KodHarf ON Kod (Kod COLLATE NOCASE)")),
+       QStringLiteral("\"Kod\" tablosunda programın oluşturmadığı \"KodHarf\" tekil dizini")},
+      {"a partial unique index",
+       ekle(QStringLiteral("CREATE UNIQUE INDEX Kosul ON Sonuc (Per_Sira_No, Per_Ay) WHERE Per_Net > 0")),
+       QStringLiteral("\"Sonuc\" tablosunda koşullu \"Kosul\" tekil dizini")},
+      {"a unique index on an expression", ekle(QStringLiteral("CREATE UNIQUE INDEX Ifade ON Sonuc (Per_Sira_No, Per_Ay + 0)")),
+       QStringLiteral("\"Sonuc\" tablosunda ifadeye dayalı \"Ifade\" tekil dizini")},
+      {"a unique constraint of the statement",
+       sonucIle(QStringLiteral("CREATE TABLE Sonuc (Per_Sira_No LONG, Per_Ay SHORT UNIQUE, Per_Net CURRENCY, Per_Ad "
+                               "TEXT(30) COLLATE TR, Per_Ek BLOB)")),
+       QStringLiteral("\"Sonuc\" tablosunda programın oluşturmadığı \"UNIQUE (sqlite_autoindex_Sonuc_1)\" tekil dizini")},
+  };
+  int n = 0;
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const QString baglanti = QStringLiteral("fark%1").arg(++n);
+    const Database fark = Database::open(baglanti, yol(baglanti + QStringLiteral(".mdb")), mvx::db::OpenMode::Create);
+    for (const QString& sql : d.sql) fark.execute(sql);
+    EXPECT_EQ(genelmodule::SemaFarki(fark, sablon), d.fark);
+    Database::close(baglanti);
+  }
+  EXPECT_EQ(genelmodule::SemaFarkiMesaji(dosya, QStringLiteral("X")),
+            QDir::toNativeSeparators(dosya) + QStringLiteral(" programın oluşturduğu yapıdan farklı: X."));
+  Database::close(QStringLiteral("sablon"));
+}
+
 // A file attached to another connection is read through its schema name.
 TEST_F(SemaNesneleri, AnAttachedFileIsCheckedThroughItsSchema) {
   db.execute(QStringLiteral("CREATE VIEW Ozet AS SELECT 1"));
