@@ -261,6 +261,12 @@ QString xlsReaderPath() {
   return findXlsReader(QCoreApplication::applicationDirPath());
 }
 
+static_assert(qint32(CellKind::Plain) == qint32(xlsreader::CellKindCode::Plain) &&
+              qint32(CellKind::Boolean) == qint32(xlsreader::CellKindCode::Boolean) &&
+              qint32(CellKind::Error) == qint32(xlsreader::CellKindCode::Error) &&
+              qint32(CellKind::Formula) == qint32(xlsreader::CellKindCode::Formula) &&
+              qint32(CellKind::Date) == qint32(xlsreader::CellKindCode::Date));
+
 // libfreexl reads the file in the reader's process; its answer is decoded here. A crash, a hang,
 // an error exit or a stream that is not whole is a damaged file.
 SheetReadResult readXls(const QString& path, const QString& sheetName) {
@@ -299,10 +305,11 @@ SheetReadResult readXls(const QString& path, const QString& sheetName) {
     return r;
   SheetCells cells;
   for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-    qint32 row = 0, col = 0;
+    qint32 row = 0, col = 0, kind = -1;
     QVariant v;
-    s >> row >> col >> v;
-    cells.set(row, col, v);
+    s >> row >> col >> kind >> v;
+    if (kind < qint32(CellKind::Plain) || kind > qint32(CellKind::Date)) return r;
+    cells.set(row, col, v, CellKind(kind));
   }
   s >> end;
   if (s.status() != QDataStream::Ok || end != xlsreader::kXlsReaderMagic || !s.atEnd()) return r;

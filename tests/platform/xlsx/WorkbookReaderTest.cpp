@@ -1,10 +1,12 @@
 // Reading a worksheet back by sheet name, row and column: a real .xlsx written by the writer, a
 // small binary .xls kept with the tests (sheets "Kapak" and "Worksheet1"; in the second, row 4:
-// "AHMET YILMAZ", 6 in D and 2,5 in E; row 5: "AYŞE DOĞ", 4 in D), and the files refused.
+// "AHMET YILMAZ", 6 in D and 2,5 in E; row 5: "AYŞE DOĞ", 4 in D), copies of it with cells
+// that are booleans, error values and formulas, and the files refused.
 
 #include "platform/xlsx/WorkbookReader.h"
 
 #include <QDir>
+#include <bit>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <zip.h>
 
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/xlsreader/XlsCellKinds.h"
 
 namespace {
 
@@ -20,8 +23,60 @@ using namespace mvx::xlsx;
 class XlsxOkuyucuTest : public ::testing::Test {
  protected:
   QString yol(const QString& ad) const { return QDir(dir_.path()).filePath(ad); }
+  void yaz(const QString& ad, const QByteArray& icerik) const {
+    QFile f(yol(ad));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(icerik), icerik.size());
+  }
   QTemporaryDir dir_;
 };
+
+// ekders.xls as bytes. Its workbook stream fills the file from byte 1536 on (sectors 2..9 in a
+// row, 4096 bytes); the sheet "Worksheet1" is the stream's last part, so a record of it can be
+// replaced by one of another length: the rest moves up or down and the stream keeps its length.
+QByteArray ekdersXls() {
+  QFile f(QStringLiteral(XLSX_TEST_VERISI "/ekders.xls"));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+constexpr qsizetype kAkisBasi = 1536, kAkisBoyu = 4096;
+constexpr qsizetype kD4 = 2293, kD4Boyu = 18;  // the NUMBER record of D4 (6), header included
+constexpr qsizetype kD5 = 2343;                // the NUMBER record of D5 (4)
+
+QByteArray kayitDegistir(QByteArray dosya, qsizetype yer, qsizetype eskiBoy, const QByteArray& yeni) {
+  QByteArray akis = dosya.mid(kAkisBasi, kAkisBoyu);
+  akis.replace(yer - kAkisBasi, eskiBoy, yeni);
+  akis = akis.leftJustified(kAkisBoyu, '\0', true);
+  dosya.replace(kAkisBasi, kAkisBoyu, akis);
+  return dosya;
+}
+
+QByteArray kayit(quint16 tur, const QByteArray& govde) {
+  QByteArray b;
+  b.append(char(tur & 0xFF)).append(char(tur >> 8));
+  b.append(char(govde.size() & 0xFF)).append(char(govde.size() >> 8));
+  return b + govde;
+}
+QByteArray hucreBasi(int satir, int kolon) {  // 0-based, XF 15
+  return QByteArray::fromHex(QByteArray::number(satir, 16).rightJustified(2, '0') + "00" +
+                             QByteArray::number(kolon, 16).rightJustified(2, '0') + "000f00");
+}
+// A BOOLERR record: `hata` false for a boolean.
+QByteArray boolErr(int satir, int kolon, quint8 deger, bool hata) {
+  return kayit(0x0205, hucreBasi(satir, kolon) + char(deger) + char(hata ? 1 : 0));
+}
+// A FORMULA record with its stored value (8 bytes) and the formula 7 (a whole number token).
+QByteArray formul(int satir, int kolon, const QByteArray& deger) {
+  return kayit(0x0006, hucreBasi(satir, kolon) + deger + QByteArray::fromHex("0000" "00000000" "0300" "1e0700"));
+}
+QByteArray ozelDeger(quint8 tur, quint8 deger) {  // a stored boolean (1), error (2), empty text (3), text (0)
+  return QByteArray::fromHex("00000000" "0000ffff").replace(0, 1, QByteArray(1, char(tur))).replace(2, 1, QByteArray(1, char(deger)));
+}
+QByteArray sayiDegeri(double d) {
+  QByteArray b(8, '\0');
+  quint64 bits = std::bit_cast<quint64>(d);
+  for (int i = 0; i < 8; ++i) b[i] = char((bits >> (8 * i)) & 0xFF);
+  return b;
+}
 
 TEST_F(XlsxOkuyucuTest, AnXlsxSheetIsReadByNameOrNumber) {
   Workbook kitap;
@@ -65,6 +120,200 @@ TEST_F(XlsxOkuyucuTest, AnXlsSheetIsReadLikeAnXlsx) {
     EXPECT_EQ(r.cells.value(5, 4).toDouble(), 4);
   }
   EXPECT_EQ(readSheet(xls, QStringLiteral("Sayfa9")).status, SheetReadStatus::NoSheet);
+}
+
+// libfreexl reads a boolean or an error value as the number 1 and passes a formula over; the
+// reader tells them as an .xlsx does: a boolean as 1/0, an error value by its text, a formula by
+// its stored value (none: a formula without a value).
+TEST_F(XlsxOkuyucuTest, AnXlsCellKeepsItsKindAndAFormulaItsStoredValue) {
+  const QByteArray asil = ekdersXls();
+  ASSERT_EQ(asil.mid(kD4, 4), QByteArray::fromHex("03020e00")) << "D4 is a NUMBER record";
+  ASSERT_EQ(asil.mid(kD5, 4), QByteArray::fromHex("03020e00")) << "D5 is a NUMBER record";
+  const QByteArray metin12 = kayit(0x0207, QByteArray::fromHex("020000") + "12");
+  const struct {
+    const char* ad;
+    QByteArray kayitlar;  // in place of D4
+    CellKind tur;
+    QVariant deger;
+  } durumlar[] = {
+      {"TRUE", boolErr(3, 3, 1, false), CellKind::Boolean, 1.0},
+      {"FALSE", boolErr(3, 3, 0, false), CellKind::Boolean, 0.0},
+      {"#N/A", boolErr(3, 3, 0x2A, true), CellKind::Error, QStringLiteral("#N/A")},
+      {"#DIV/0!", boolErr(3, 3, 0x07, true), CellKind::Error, QStringLiteral("#DIV/0!")},
+      {"#NULL!", boolErr(3, 3, 0x00, true), CellKind::Error, QStringLiteral("#NULL!")},
+      {"=7", formul(3, 3, sayiDegeri(7)), CellKind::Plain, 7.0},
+      {"=7 as 2,5", formul(3, 3, sayiDegeri(2.5)), CellKind::Plain, 2.5},
+      {"= #VALUE!", formul(3, 3, ozelDeger(2, 0x0F)), CellKind::Error, QStringLiteral("#VALUE!")},
+      {"= #REF!", formul(3, 3, ozelDeger(2, 0x17)), CellKind::Error, QStringLiteral("#REF!")},
+      {"= TRUE", formul(3, 3, ozelDeger(1, 1)), CellKind::Boolean, 1.0},
+      {"= \"\"", formul(3, 3, ozelDeger(3, 0)), CellKind::Formula, QStringLiteral("formül")},
+      {"= \"12\"", formul(3, 3, ozelDeger(0, 0)) + metin12, CellKind::Plain, QStringLiteral("12")},
+      {"= text not stored", formul(3, 3, ozelDeger(0, 0)), CellKind::Formula, QStringLiteral("formül")},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    yaz(QStringLiteral("k.xls"), kayitDegistir(asil, kD4, kD4Boyu, d.kayitlar));
+    const SheetReadResult r = readSheet(yol(QStringLiteral("k.xls")), QStringLiteral("Worksheet1"));
+    ASSERT_EQ(r.status, SheetReadStatus::Ok);
+    EXPECT_EQ(r.cells.kind(4, 4), d.tur);
+    EXPECT_EQ(r.cells.value(4, 4), d.deger);
+    // The cells around it are read as before.
+    EXPECT_EQ(r.cells.value(4, 1).toString(), QStringLiteral("AHMET YILMAZ"));
+    EXPECT_EQ(r.cells.kind(4, 1), CellKind::Plain);
+    EXPECT_EQ(r.cells.value(4, 5).toDouble(), 2.5);
+    EXPECT_EQ(r.cells.kind(4, 5), CellKind::Plain);
+    EXPECT_EQ(r.cells.value(5, 4).toDouble(), 4);
+  }
+  // Both cells of a column, and the first sheet is not touched by the second's kinds.
+  const QByteArray iki = kayitDegistir(kayitDegistir(asil, kD5, kD4Boyu, boolErr(4, 3, 1, false)), kD4, kD4Boyu,
+                                       boolErr(3, 3, 0x2A, true));
+  yaz(QStringLiteral("iki.xls"), iki);
+  const SheetReadResult r = readSheet(yol(QStringLiteral("iki.xls")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(r.status, SheetReadStatus::Ok);
+  EXPECT_EQ(r.cells.kind(4, 4), CellKind::Error);
+  EXPECT_EQ(r.cells.value(4, 4).toString(), QStringLiteral("#N/A"));
+  EXPECT_EQ(r.cells.kind(5, 4), CellKind::Boolean);
+  EXPECT_EQ(r.cells.value(5, 4).toDouble(), 1);
+  const SheetReadResult kapak = readSheet(yol(QStringLiteral("iki.xls")), QStringLiteral("Kapak"));
+  ASSERT_EQ(kapak.status, SheetReadStatus::Ok);
+  EXPECT_FALSE(kapak.cells.value(4, 4).isValid());
+}
+
+// A small workbook stream lives in the compound file's mini stream: the same sheet, its stream cut
+// after its end, put in a compound file of its own (FAT, directory, mini FAT, mini stream).
+QByteArray miniKitap(const QByteArray& akis) {
+  constexpr int kSektor = 512;
+  const qsizetype mini = (akis.size() + 63) / 64 * 64;  // the mini stream: whole mini sectors
+  const int miniSektor = int(mini / 64), sektor = int((mini + kSektor - 1) / kSektor);
+  auto u32 = [](QByteArray& b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+  };
+  auto u16 = [](QByteArray& b, qsizetype at, quint16 v) {
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+  };
+  QByteArray baslik(kSektor, '\0');
+  baslik.replace(0, 8, QByteArray::fromHex("D0CF11E0A1B11AE1"));
+  u16(baslik, 0x18, 0x3E);
+  u16(baslik, 0x1A, 3);
+  u16(baslik, 0x1C, 0xFFFE);
+  u16(baslik, 0x1E, 9);
+  u16(baslik, 0x20, 6);
+  u32(baslik, 0x2C, 1);           // one FAT sector: 0
+  u32(baslik, 0x30, 1);           // the directory: 1
+  u32(baslik, 0x38, 4096);        // the cutoff
+  u32(baslik, 0x3C, 2);           // the mini FAT: 2
+  u32(baslik, 0x40, 1);
+  u32(baslik, 0x44, 0xFFFFFFFE);  // no DIFAT sector
+  for (int i = 0; i < 109; ++i) u32(baslik, 0x4C + 4 * i, i == 0 ? 0 : 0xFFFFFFFF);
+  QByteArray fat(kSektor, char(0xFF));
+  u32(fat, 0, 0xFFFFFFFD);
+  u32(fat, 4, 0xFFFFFFFE);
+  u32(fat, 8, 0xFFFFFFFE);
+  for (int i = 0; i < sektor; ++i) u32(fat, 4 * (3 + i), i + 1 < sektor ? quint32(4 + i) : 0xFFFFFFFE);
+  QByteArray dizin(kSektor, '\0');
+  auto giris = [&](int n, const QString& ad, quint8 tur, quint32 bas, quint32 boy, quint32 cocuk) {
+    const qsizetype at = 128 * n;
+    for (int i = 0; i < ad.size(); ++i) u16(dizin, at + 2 * i, ad[i].unicode());
+    u16(dizin, at + 64, quint16(2 * ad.size() + 2));
+    dizin[at + 66] = char(tur);
+    u32(dizin, at + 68, 0xFFFFFFFF);
+    u32(dizin, at + 72, 0xFFFFFFFF);
+    u32(dizin, at + 76, cocuk);
+    u32(dizin, at + 116, bas);
+    u32(dizin, at + 120, boy);
+  };
+  giris(0, QStringLiteral("Root Entry"), 5, 3, quint32(mini), 1);
+  giris(1, QStringLiteral("Workbook"), 2, 0, quint32(akis.size()), 0xFFFFFFFF);
+  for (int n = 2; n < 4; ++n) {
+    u32(dizin, 128 * n + 68, 0xFFFFFFFF);
+    u32(dizin, 128 * n + 72, 0xFFFFFFFF);
+    u32(dizin, 128 * n + 76, 0xFFFFFFFF);
+  }
+  QByteArray miniFat(kSektor, char(0xFF));
+  for (int i = 0; i < miniSektor; ++i) u32(miniFat, 4 * i, i + 1 < miniSektor ? quint32(i + 1) : 0xFFFFFFFE);
+  QByteArray govde = akis.leftJustified(qsizetype(sektor) * kSektor, '\0');
+  return baslik + fat + dizin + miniFat + govde;
+}
+
+TEST_F(XlsxOkuyucuTest, ASmallXlsInTheMiniStreamIsReadWithItsKinds) {
+  const QByteArray asil = kayitDegistir(ekdersXls(), kD4, kD4Boyu, boolErr(3, 3, 0x07, true));
+  const QByteArray akis = asil.mid(kAkisBasi, 2365 - kAkisBasi - kD4Boyu + 12);  // up to the sheet's EOF
+  ASSERT_EQ(akis.right(4), QByteArray::fromHex("0a000000"));
+  const QByteArray dosya = miniKitap(akis);
+  const std::optional<xlsreader::XlsLayout> l = xlsreader::readXlsLayout(dosya);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->stream, akis);
+  EXPECT_TRUE(l->biff8);
+  EXPECT_EQ(l->sheetOffsets.size(), 2u);
+  yaz(QStringLiteral("mini.xls"), dosya);
+  const SheetReadResult r = readSheet(yol(QStringLiteral("mini.xls")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(r.status, SheetReadStatus::Ok);
+  EXPECT_EQ(r.cells.value(4, 1).toString(), QStringLiteral("AHMET YILMAZ"));
+  EXPECT_EQ(r.cells.kind(4, 4), CellKind::Error);
+  EXPECT_EQ(r.cells.value(4, 4).toString(), QStringLiteral("#DIV/0!"));
+  EXPECT_EQ(r.cells.value(5, 4).toDouble(), 4);
+
+  // A mini chain that comes back on itself is a damaged file.
+  QByteArray dongu = dosya;
+  dongu.replace(3 * 512 + 4 * 5, 4, QByteArray::fromHex("02000000"));  // mini sector 5 -> 2
+  EXPECT_FALSE(xlsreader::readXlsLayout(dongu));
+  yaz(QStringLiteral("mini-dongu.xls"), dongu);
+  EXPECT_EQ(readSheet(yol(QStringLiteral("mini-dongu.xls")), QStringLiteral("Worksheet1")).status,
+            SheetReadStatus::Damaged);
+}
+
+// A compound file or workbook stream that does not hold together is a damaged file: found by the
+// reader's own pass before libfreexl sees it, never a crash or a hang.
+TEST_F(XlsxOkuyucuTest, AnXlsWhoseChainsOrOffsetsDoNotHoldIsDamaged) {
+  const QByteArray asil = ekdersXls();
+  ASSERT_TRUE(xlsreader::readXlsLayout(asil));
+  auto u32 = [](QByteArray b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  auto u16 = [](QByteArray b, qsizetype at, quint16 v) {
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+    return b;
+  };
+  // The FAT is sector 0 (bytes 512..), the directory sector 1 (bytes 1024..; the workbook's entry
+  // the second), the workbook stream sectors 2..9; the second BOUNDSHEET's offset at byte 2097.
+  const struct {
+    const char* ad;
+    QByteArray dosya;
+  } durumlar[] = {
+      {"a FAT chain that loops", u32(asil, 512 + 4 * 9, 2)},
+      {"a FAT chain that loops on itself", u32(asil, 512 + 4 * 4, 4)},
+      {"a sector beyond the file", u32(asil, 512 + 4 * 3, 1000)},
+      {"a sector index beyond the FAT", u32(asil, 512 + 4 * 3, 0x7FFFFFFF)},
+      {"a free sector inside a chain", u32(asil, 512 + 4 * 5, 0xFFFFFFFF)},
+      {"the FAT sector beyond the file", u32(asil, 0x4C, 999)},
+      {"more FAT sectors than the file has", u32(asil, 0x2C, 50)},
+      {"a FAT sector the header does not name", u32(asil, 0x2C, 2)},
+      {"a DIFAT chain that loops",
+       u32(u32(u32(u32(asil + QByteArray(390 * 512, '\0'), 0x2C, 400), 0x48, 5), 0x44, 1), 1024 + 508, 1)},
+      {"the directory beyond the file", u32(asil, 0x30, 5000)},
+      {"a directory chain that loops", u32(asil, 512 + 4 * 1, 1)},
+      {"a name longer than its field", u16(asil, 1024 + 128 + 64, 200)},
+      {"a stream larger than the file", u32(asil, 1024 + 128 + 120, 0x7FFFFFFF)},
+      {"a stream longer than its chain", u32(asil, 1024 + 128 + 120, 4608)},
+      {"a sector size of no compound file", u16(asil, 0x1E, 30)},
+      {"a sheet offset beyond the stream", u32(asil, 2097, 0x00010000)},
+      {"a sheet offset not at a BOF", u32(asil, 2097, 707)},
+      {"a record longer than the stream", u16(asil, 2261 + 2, 0x2000)},
+      {"a BOOLERR shorter than a cell", kayitDegistir(asil, kD4, kD4Boyu, kayit(0x0205, QByteArray::fromHex("0300")))},
+      {"a sheet without its EOF", kayitDegistir(asil, 2361, 4, QByteArray())},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    const std::optional<xlsreader::XlsLayout> l = xlsreader::readXlsLayout(d.dosya);
+    EXPECT_TRUE(!l || !xlsreader::xlsSheetKinds(*l, 1));
+    yaz(QStringLiteral("bozuk.xls"), d.dosya);
+    const SheetReadResult r = readSheet(yol(QStringLiteral("bozuk.xls")), QStringLiteral("Worksheet1"));
+    EXPECT_EQ(r.status, SheetReadStatus::Damaged);
+    EXPECT_TRUE(r.cells.isEmpty());
+  }
 }
 
 // The .xls library runs in a reader process of its own: a file that crashes it is a damaged file,

@@ -6,18 +6,23 @@
 //   mvx_xls_reader <file> <sheet name>
 //
 // The sheet is found by its name (letter case ignored); a name that no sheet has but that is a
-// whole number n names the n-th sheet.
+// whole number n names the n-th sheet. Before libfreexl sees the file, the reader's own strict
+// pass over it (XlsCellKinds.h) checks the compound file and finds the cells libfreexl misreads:
+// booleans and error values (libfreexl's 1) and formulas (libfreexl's nothing) get their kind and
+// value from there; a date libfreexl reads by its number format is a date.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QVariant>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include <freexl.h>
 
+#include "platform/xlsx/xlsreader/XlsCellKinds.h"
 #include "platform/xlsx/xlsreader/XlsReaderProtocol.h"
 
 namespace {
@@ -25,19 +30,28 @@ namespace {
 // The values of SheetReadStatus.
 enum Status : qint32 { Ok = 0, Unreadable = 1, TooLarge = 2, Damaged = 3, NoSheet = 4 };
 
+using mvx::xlsx::xlsreader::CellKindCode;
+
 struct Cell {
-  qint32 row, col;
+  CellKindCode kind = CellKindCode::Plain;
   QVariant value;
 };
 
 struct Result {
   Status status = Damaged;
   QStringList names;
-  std::vector<Cell> cells;
+  std::map<std::pair<qint32, qint32>, Cell> cells;  // by row and column
 };
 
 Result read(const QString& path, const QString& sheetName) {
   Result r;
+  std::optional<mvx::xlsx::xlsreader::XlsLayout> layout;
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    layout = mvx::xlsx::xlsreader::readXlsLayout(f.readAll());
+    if (!layout) return r;
+  }
   const void* h = nullptr;
   if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) return r;
   struct Closer {
@@ -66,6 +80,8 @@ Result read(const QString& path, const QString& sheetName) {
     r.status = NoSheet;
     return r;
   }
+  // Both readers see the same sheets, or the file says two things.
+  if (layout->biff8 && layout->sheetOffsets.size() != count) return r;
   unsigned int rows = 0;
   unsigned short cols = 0;
   if (freexl_select_active_worksheet(h, static_cast<unsigned short>(chosen)) != FREEXL_OK ||
@@ -75,21 +91,24 @@ Result read(const QString& path, const QString& sheetName) {
     for (unsigned short col = 0; col < cols; ++col) {
       FreeXL_CellValue c;
       if (freexl_get_cell_value(h, row, col, &c) != FREEXL_OK) continue;
-      QVariant v;
+      Cell cell;
       switch (c.type) {
-        case FREEXL_CELL_INT: v = double(c.value.int_value); break;
-        case FREEXL_CELL_DOUBLE: v = c.value.double_value; break;
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
+        case FREEXL_CELL_INT: cell.value = double(c.value.int_value); break;
+        case FREEXL_CELL_DOUBLE: cell.value = c.value.double_value; break;
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME:
-          if (c.value.text_value) v = QString::fromUtf8(c.value.text_value);
+        case FREEXL_CELL_TIME: cell.kind = CellKindCode::Date; [[fallthrough]];
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+          if (c.value.text_value) cell.value = QString::fromUtf8(c.value.text_value);
           break;
         default: break;
       }
-      if (v.isValid()) r.cells.push_back({qint32(row) + 1, qint32(col) + 1, std::move(v)});
+      if (cell.value.isValid()) r.cells[{qint32(row) + 1, qint32(col) + 1}] = std::move(cell);
     }
+  const auto kinds = mvx::xlsx::xlsreader::xlsSheetKinds(*layout, chosen);
+  if (!kinds) return r;
+  for (const mvx::xlsx::xlsreader::KindedCell& k : *kinds) r.cells[{k.row, k.col}] = {k.kind, k.value};
   r.status = Ok;
   return r;
 }
@@ -106,7 +125,7 @@ int main(int argc, char** argv) {
   QDataStream s(&out);
   s.setVersion(mvx::xlsx::xlsreader::kStreamVersion);
   s << mvx::xlsx::xlsreader::kXlsReaderMagic << qint32(r.status) << r.names << qint32(r.cells.size());
-  for (const Cell& c : r.cells) s << c.row << c.col << c.value;
+  for (const auto& [at, c] : r.cells) s << at.first << at.second << qint32(c.kind) << c.value;
   s << mvx::xlsx::xlsreader::kXlsReaderMagic;
   out.flush();
   return s.status() == QDataStream::Ok ? 0 : 3;

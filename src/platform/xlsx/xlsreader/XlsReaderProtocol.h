@@ -2,19 +2,24 @@
 // What the .xls reader program hands back on its output, read by readSheet(): a QDataStream of
 //
 //   quint32 kXlsReaderMagic, qint32 status (SheetReadStatus), QStringList sheet names,
-//   qint32 cell count, then per cell: qint32 row, qint32 column, QVariant value,
+//   qint32 cell count, then per cell: qint32 row, qint32 column, qint32 kind (CellKindCode),
+//   QVariant value,
 //   quint32 kXlsReaderMagic (the end: a stream cut short is a damaged file)
 //
 // The reader is started as `mvx_xls_reader <file> <sheet name>`; it exits 0 after writing the
-// whole stream. Anything else (a crash, a timeout, a short or foreign stream) is a damaged file.
+// whole stream. Anything else (a crash, a timeout, a short or foreign stream, a reader of another
+// build whose magic differs) is a damaged file.
 
 #include <QDataStream>
 #include <QtGlobal>
 
 namespace mvx::xlsx::xlsreader {
 
-inline constexpr quint32 kXlsReaderMagic = 0x4D58584Cu;  // "MXXL"
+inline constexpr quint32 kXlsReaderMagic = 0x4D585832u;  // "MXX2": cells with their kind
 inline constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 inline constexpr char kProgramName[] = "mvx_xls_reader";
+
+// A cell's kind as the stream carries it; the values of mvx::xlsx::CellKind.
+enum class CellKindCode : qint32 { Plain = 0, Boolean = 1, Error = 2, Formula = 3, Date = 4 };
 
 }  // namespace mvx::xlsx::xlsreader

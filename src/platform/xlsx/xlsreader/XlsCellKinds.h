@@ -1,0 +1,51 @@
+#pragma once
+// What libfreexl does not tell of an .xls sheet: which cells hold a boolean, an error value or a
+// formula, and a formula's stored value (libfreexl reads a boolean or an error value as the number
+// 1 and passes formulas over). The reader program finds them itself, with a small reader of its
+// own that trusts nothing in the file:
+//
+//   - `readXlsLayout` takes the workbook stream ("Workbook", else "Book") out of the compound
+//     file: header, FAT through its DIFAT chain, directory, mini stream for a stream under the
+//     cutoff. Every sector index, chain and size is checked against the file, a chain that comes
+//     back to a sector is a loop; any of that is a damaged file (nullopt). Of a BIFF8 workbook it
+//     also keeps where each sheet begins (the BOUNDSHEET records), each checked to hold a BOF.
+//   - `xlsSheetKinds` walks one sheet's records (BOF .. EOF, charts inside it passed over) and
+//     gives every BOOLERR cell (a boolean 1/0, an error value as its text, "#N/A") and every
+//     FORMULA cell (its stored number or text as a plain cell, a stored boolean or error value as
+//     above, none at all as a formula without a value).
+//
+// Older workbooks (BIFF5 and before) and encrypted ones are not walked: `biff8` is false and
+// libfreexl's reading stands.
+
+#include <QByteArray>
+#include <QVariant>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+#include "platform/xlsx/xlsreader/XlsReaderProtocol.h"
+
+namespace mvx::xlsx::xlsreader {
+
+struct XlsLayout {
+  QByteArray stream;                 // the workbook stream
+  bool biff8 = false;                // a BIFF8 workbook whose sheets are walked
+  std::vector<quint32> sheetOffsets; // where each sheet's BOF is, in the sheets' order
+};
+
+std::optional<XlsLayout> readXlsLayout(const QByteArray& file);
+
+struct KindedCell {
+  qint32 row = 0, col = 0;  // from 1
+  CellKindCode kind = CellKindCode::Plain;
+  QVariant value;
+};
+
+// The cells of sheet `index` (0-based, < sheetOffsets.size()) that libfreexl misreads or passes
+// over; nullopt when its records are damaged.
+std::optional<std::vector<KindedCell>> xlsSheetKinds(const XlsLayout& layout, int index);
+
+// The text of a BIFF error code ("#DIV/0!"); an unknown code as "#HATA".
+QString xlsErrorText(quint8 code);
+
+}  // namespace mvx::xlsx::xlsreader
