@@ -180,6 +180,49 @@ TEST_F(EkDersExcelTest, AnXlsWorkbookIsReadTheSameWay) {
   EXPECT_EQ(r.satirlar[1].Toplamlar[0], 4);
 }
 
+// The same workbook as an .xls whose hours cells hold an error value (D4, #N/A) and a boolean (D5,
+// TRUE): each row is refused with its row and value named, and nothing is stored. The cells are
+// BOOLERR records in place of the NUMBER records of D4 and D5 (bytes 2293 and 2343 of the file,
+// 18 bytes each, in the workbook stream that fills the file from byte 1536: the sheet is the
+// stream's last part, so the rest moves up and the stream keeps its length).
+TEST_F(EkDersExcelTest, AnXlsHoursCellHoldingAnErrorOrABooleanIsNamedNotReadAsOne) {
+  EkDersDonemBilgisi once = kurulum();
+  once.Turler[1].SaatToplami = 9;  // kind 2, fed by GN
+  EkdersDetaylariYaz(bordro(), once, 2);
+  QFile asil(QStringLiteral(EKDERS_XLS));
+  ASSERT_TRUE(asil.open(QIODevice::ReadOnly));
+  QByteArray dosya = asil.readAll();
+  QByteArray akis = dosya.mid(1536, 4096);
+  ASSERT_EQ(akis.mid(2343 - 1536, 6), QByteArray::fromHex("03020e000400")) << "D5 (row 5, column 4)";
+  ASSERT_EQ(akis.mid(2293 - 1536, 6), QByteArray::fromHex("03020e000300")) << "D4 (row 4, column 4)";
+  akis.replace(2343 - 1536, 18, QByteArray::fromHex("05020800" "0400" "0300" "0f00" "01" "00"));  // TRUE
+  akis.replace(2293 - 1536, 18, QByteArray::fromHex("05020800" "0300" "0300" "0f00" "2a" "01"));  // #N/A
+  dosya.replace(1536, 4096, akis.leftJustified(4096, '\0'));
+  {
+    QFile f(yol(QStringLiteral("hatali.xls")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dosya);
+  }
+  std::vector<ExcelGrubu> g = gruplar();
+  g[1].Var = false;
+  g[2].Var = false;
+  const std::vector<ExcelGirisi> girisler = ExcelGirisleri(kurulum(), g);
+  const ExcelOkumaSonucu r = ExcelDosyasiniOku(bordro(), 1, kurulum(), ExcelKolonAyarlari(), girisler, false,
+                                               yol(QStringLiteral("hatali.xls")));
+  ASSERT_EQ(r.durum, ExcelOkumaSonucu::Durum::Tamam);
+  ASSERT_EQ(r.satirlar.size(), 2u);
+  EXPECT_EQ(r.satirlar[0].Hata, s("Excel satır 4 (AHMET YILMAZ): saatler tam sayı olmalıdır (GN toplamı #N/A)."));
+  EXPECT_EQ(r.satirlar[1].Hata, s("Excel satır 5 (AYŞE DOĞ): saatler tam sayı olmalıdır (GN toplamı DOĞRU)."));
+  EXPECT_FALSE(r.satirlar[0].Secili);
+  EXPECT_FALSE(r.satirlar[1].Secili);
+  EXPECT_EQ(r.satirlar[1].No, 2);
+  EXPECT_THROW(ExcelSatiriniKaydet(bordro(), durum().donem, kurulum(), girisler, r.satirlar[1]), IsHatasi);
+  EXPECT_EQ(sayi(bordro(), QStringLiteral("SELECT COALESCE(SUM(SaatToplami), 0) FROM Ekders_Detaylari WHERE Per_Ay = 1 "
+                                          "AND Per_Sira_No = 2 AND Kodu = 2")),
+            9)
+      << "the earlier hours stay";
+}
+
 TEST_F(EkDersExcelTest, StoringReplacesTheMonthsHoursAndDropsTheResult) {
   // The earlier hours of person 1: day rows and a result.
   EkDersDonemBilgisi k = kurulum();
