@@ -177,6 +177,18 @@ TEST_F(XlsxOkuyucuTest, AnXlsCellKeepsItsKindAndAFormulaItsStoredValue) {
   const SheetReadResult kapak = readSheet(yol(QStringLiteral("iki.xls")), QStringLiteral("Kapak"));
   ASSERT_EQ(kapak.status, SheetReadStatus::Ok);
   EXPECT_FALSE(kapak.cells.value(4, 4).isValid());
+
+  // A number in a date format (the cells' style, XF 15, given the built-in format 14 at byte 2053)
+  // is a date, as libfreexl writes it.
+  QByteArray tarihli = asil;
+  ASSERT_EQ(tarihli.mid(2047, 4), QByteArray::fromHex("e0001400"));
+  tarihli[2053] = char(14);
+  yaz(QStringLiteral("tarih.xls"), tarihli);
+  const SheetReadResult t = readSheet(yol(QStringLiteral("tarih.xls")), QStringLiteral("Worksheet1"));
+  ASSERT_EQ(t.status, SheetReadStatus::Ok);
+  EXPECT_EQ(t.cells.kind(4, 4), CellKind::Date);
+  EXPECT_EQ(t.cells.value(4, 4).toString(), QStringLiteral("1900-01-06"));
+  EXPECT_EQ(t.cells.kind(4, 1), CellKind::Plain);
 }
 
 // A small workbook stream lives in the compound file's mini stream: the same sheet, its stream cut
