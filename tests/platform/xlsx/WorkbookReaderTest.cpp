@@ -313,6 +313,8 @@ TEST_F(XlsxOkuyucuTest, AnXlsWhoseChainsOrOffsetsDoNotHoldIsDamaged) {
       {"a sector size of no compound file", u16(asil, 0x1E, 30)},
       {"a sheet offset beyond the stream", u32(asil, 2097, 0x00010000)},
       {"a sheet offset not at a BOF", u32(asil, 2097, 707)},
+      // The second sheet's name: 40 two-byte characters in a record that holds 10.
+      {"a sheet name longer than its record", u16(asil, 2103, 0x0128)},
       {"a record longer than the stream", u16(asil, 2261 + 2, 0x2000)},
       {"a BOOLERR shorter than a cell", kayitDegistir(asil, kD4, kD4Boyu, kayit(0x0205, QByteArray::fromHex("0300")))},
       {"a sheet without its EOF", kayitDegistir(asil, 2361, 4, QByteArray())},

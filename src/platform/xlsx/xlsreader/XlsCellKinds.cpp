@@ -225,8 +225,16 @@ std::optional<XlsLayout> readXlsLayout(const QByteArray& file) {
     if (r->type == kEof) break;
     if (r->type == kFilePass) encrypted = true;
     if (r->type == kBoundSheet) {
-      if (r->size < 6) return std::nullopt;
+      if (r->size < 8) return std::nullopt;
       l.sheetOffsets.push_back(le32(l.stream, r->body));
+      // Its name: a length, a flag whether the characters take two bytes, the characters.
+      const qsizetype chars = quint8(l.stream[r->body + 6]);
+      const bool wide = (quint8(l.stream[r->body + 7]) & 0x01) != 0;
+      if (8 + chars * (wide ? 2 : 1) > r->size) return std::nullopt;
+      QString name;
+      for (qsizetype i = 0; i < chars; ++i)
+        name += wide ? QChar(le16(l.stream, r->body + 8 + 2 * i)) : QChar(quint8(l.stream[r->body + 8 + i]));
+      l.sheetNames.push_back(name);
     }
     at = r->body + r->size;
   }
@@ -236,6 +244,19 @@ std::optional<XlsLayout> readXlsLayout(const QByteArray& file) {
   }
   l.biff8 = !encrypted;
   return l;
+}
+
+int xlsSheetIndex(const XlsLayout& l, const QString& name) {
+  for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    int found = -1;
+    for (std::size_t i = 0; i < l.sheetNames.size(); ++i)
+      if (l.sheetNames[i].compare(name, cs) == 0) {
+        if (found >= 0) return -1;
+        found = int(i);
+      }
+    if (found >= 0) return found;
+  }
+  return -1;
 }
 
 std::optional<std::vector<KindedCell>> xlsSheetKinds(const XlsLayout& l, int index) {

@@ -31,7 +31,12 @@ struct XlsLayout {
   QByteArray stream;                 // the workbook stream
   bool biff8 = false;                // a BIFF8 workbook whose sheets are walked
   std::vector<quint32> sheetOffsets; // where each sheet's BOF is, in the sheets' order
+  std::vector<QString> sheetNames;   // each sheet's name, in the same order
 };
+
+// The sheet of `layout` named `name` (exactly, else without letter case): its index, or -1 when
+// no sheet or more than one has that name.
+int xlsSheetIndex(const XlsLayout& layout, const QString& name);
 
 std::optional<XlsLayout> readXlsLayout(const QByteArray& file);
 

@@ -80,8 +80,11 @@ Result read(const QString& path, const QString& sheetName) {
     r.status = NoSheet;
     return r;
   }
-  // Both readers see the same sheets, or the file says two things.
-  if (layout->biff8 && layout->sheetOffsets.size() != count) return r;
+  // The sheet libfreexl chose, found in the reader's own list by its name (libfreexl may leave
+  // out sheets that hold no cells, a chart sheet say); a name it cannot find there, or finds
+  // twice, means the file says two things.
+  const int own = layout->biff8 ? mvx::xlsx::xlsreader::xlsSheetIndex(*layout, r.names.value(chosen)) : -1;
+  if (layout->biff8 && own < 0) return r;
   unsigned int rows = 0;
   unsigned short cols = 0;
   if (freexl_select_active_worksheet(h, static_cast<unsigned short>(chosen)) != FREEXL_OK ||
@@ -106,7 +109,7 @@ Result read(const QString& path, const QString& sheetName) {
       }
       if (cell.value.isValid()) r.cells[{qint32(row) + 1, qint32(col) + 1}] = std::move(cell);
     }
-  const auto kinds = mvx::xlsx::xlsreader::xlsSheetKinds(*layout, chosen);
+  const auto kinds = mvx::xlsx::xlsreader::xlsSheetKinds(*layout, own);
   if (!kinds) return r;
   for (const mvx::xlsx::xlsreader::KindedCell& k : *kinds) r.cells[{k.row, k.col}] = {k.kind, k.value};
   r.status = Ok;
