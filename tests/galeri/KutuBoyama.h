@@ -3,9 +3,10 @@
 //
 // The gallery's test "KutuBoyama.SunucudaBoyanir" starts an X server of its own (Xvfb, on a free
 // display), runs the gallery again on it with the real window system and the real dialog boxes,
-// and stops the server. There each large screen is opened as its menu item opens it, does its work,
-// and the box that work raises is grabbed from the X server (not rendered by the widget): it must
-// not be blank. The pictures go to the gallery's output folder.
+// and stops the server. There each large screen is opened as its menu item opens it, does its work
+// (a salary run in the background is waited for), and every box that work raises is grabbed from
+// the X server (not rendered by the widget): none may be blank. The palest one's picture goes to
+// the gallery's output folder.
 
 #include <QString>
 
