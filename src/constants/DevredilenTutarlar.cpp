@@ -59,6 +59,23 @@ bool gorevTutariVar(const mvx::db::Database& sabitDb, int grup) {
   }
 }
 
+// The official figures of the month's half-year, by column; none when the data files cannot be
+// read (every unchanged value is then named).
+QList<std::pair<QString, double>> resmiDegerler(int yil, int ay) {
+  try {
+    return Sema::YillikSabitDegerleri(yil, ay);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// The official figure of `sutun` among them.
+std::optional<double> resmiDeger(const QList<std::pair<QString, double>>& resmi, const char* sutun) {
+  for (const auto& [ad, deger] : resmi)
+    if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0) return deger;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const KatsayisizTutar> KatsayisizTutarlar() { return kKatsayisizTutarlar; }
@@ -67,22 +84,12 @@ QList<DevredilenTutar> DegismedenDevredilenler(const SabitBilgileri& kayit, cons
                                                int ay) {
   QList<DevredilenTutar> l;
   if (!YariYilinIlkAyi(ay)) return l;
-  QList<std::pair<QString, double>> resmi;
-  try {
-    resmi = Sema::YillikSabitDegerleri(yil, ay);
-  } catch (const std::exception&) {
-    // Unreadable data files give no official figure: every unchanged amount is named.
-  }
-  const auto resmiDeger = [&](const char* sutun) -> std::optional<Para> {
-    for (const auto& [ad, deger] : resmi)
-      if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0) return Para::fromDoubleBankers(deger);
-    return std::nullopt;
-  };
+  const QList<std::pair<QString, double>> resmi = resmiDegerler(yil, ay);
   for (const KatsayisizTutar& t : kKatsayisizTutarlar) {
     if (kayit.Sb_GorevTutar657 && qstrcmp(t.sutun, k4BSutunu) == 0) continue;
     const Para bu = tutar(kayit, t.sutun);
     if (bu.isZero() || bu != tutar(onceki, t.sutun)) continue;
-    if (resmiDeger(t.sutun) == bu) continue;
+    if (const std::optional<double> r = resmiDeger(resmi, t.sutun); r && Para::fromDoubleBankers(*r) == bu) continue;
     l.append({QString::fromUtf8(t.ad), bu});
   }
   return l;
@@ -166,20 +173,12 @@ QList<DevredilenKatsayi> DegismedenDevredilenKatsayilar(const mvx::db::Database&
                                                         const SabitBilgileri& onceki, int yil, int ay) {
   QList<DevredilenKatsayi> l;
   if (!YariYilinIlkAyi(ay)) return l;
-  QList<std::pair<QString, double>> resmi;
-  try {
-    resmi = Sema::YillikSabitDegerleri(yil, ay);
-  } catch (const std::exception&) {
-    // Unreadable data files give no official figure: every unchanged coefficient is named.
-  }
+  const QList<std::pair<QString, double>> resmi = resmiDegerler(yil, ay);
   const QHash<QString, double> onay = onaylananlar(bordroDb, ay);
   for (const char* sutun : kKatsayilar) {
     const double bu = katsayi(kayit, sutun);
     if (bu == 0 || !ayni(bu, katsayi(onceki, sutun))) continue;
-    bool resmiDeger = false;
-    for (const auto& [ad, deger] : resmi)
-      if (ad.compare(QLatin1String(sutun), Qt::CaseInsensitive) == 0 && ayni(deger, bu)) resmiDeger = true;
-    if (resmiDeger) continue;
+    if (const std::optional<double> r = resmiDeger(resmi, sutun); r && ayni(*r, bu)) continue;
     const auto o = onay.constFind(QString::fromLatin1(sutun));
     if (o != onay.constEnd() && ayni(*o, bu)) continue;
     const YillikSutun* y = YillikSutunBul(QString::fromLatin1(sutun));
@@ -203,10 +202,7 @@ QList<DevredilenKatsayi> OnaylanacakKatsayilar(const DevirKaynagi& k, const Sabi
 void KatsayilariOnayla(const mvx::db::Database& db, const SabitBilgileri& kayit, int ay) {
   mvx::db::UnitOfWork is(db);
   if (!mvx::db::tableExists(db, kKatsayiOnayTablosu)) {
-    mvx::db::IndexDef anahtar;
-    anahtar.name = QStringLiteral("PrimaryKey");
-    anahtar.fields = {{QStringLiteral("Sb_Ay"), false}};
-    anahtar.primary = anahtar.unique = anahtar.required = true;
+    const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"Sb_Ay"});
     mvx::db::createTable(db, {kKatsayiOnayTablosu,
                               {{QStringLiteral("Sb_Ay"), mvx::db::ColumnType::Short},
                                {QStringLiteral("Sb_Maas_Katsayisi"), mvx::db::ColumnType::Double},

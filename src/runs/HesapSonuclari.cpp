@@ -320,11 +320,7 @@ void duzeltmeNotuYaz(const mvx::db::Database& db, int kurumNo, int yil, const QS
   if (!db.isOpen()) return;
   if (!mvx::db::tableExists(db, kNotTablosu)) {
     using mvx::db::ColumnType;
-    mvx::db::IndexDef anahtar;
-    anahtar.name = QStringLiteral("PrimaryKey");
-    anahtar.fields = {{QStringLiteral("KurumNo"), false}, {QStringLiteral("Yil"), false},
-                      {QStringLiteral("Tablo"), false}, {QStringLiteral("Per_Ay"), false}};
-    anahtar.primary = anahtar.unique = anahtar.required = true;
+    const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"KurumNo", "Yil", "Tablo", "Per_Ay"});
     mvx::db::createTable(db, {kNotTablosu,
                               {{QStringLiteral("KurumNo"), ColumnType::Long},
                                {QStringLiteral("Yil"), ColumnType::Short},
@@ -343,10 +339,7 @@ void duzeltmeNotuYaz(const mvx::db::Database& db, int kurumNo, int yil, const QS
 void isaretleriHazirla(const mvx::db::Database& db) {
   if (!mvx::db::tableExists(db, kIsaretTablosu)) {
     using mvx::db::ColumnType;
-    mvx::db::IndexDef anahtar;
-    anahtar.name = QStringLiteral("PrimaryKey");
-    anahtar.fields = {{QStringLiteral("Tablo"), false}, {QStringLiteral("Per_Sira_No"), false}, {QStringLiteral("Per_Ay"), false}};
-    anahtar.primary = anahtar.unique = anahtar.required = true;
+    const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"Tablo", "Per_Sira_No", "Per_Ay"});
     mvx::db::createTable(db, {kIsaretTablosu,
                               {{QStringLiteral("Tablo"), ColumnType::Text, 30},
                                {QStringLiteral("Per_Sira_No"), ColumnType::Long},

@@ -69,9 +69,7 @@ const std::vector<Tablo>& BordroTablolari() {
 }
 
 mvx::db::IndexDef Inx(const std::vector<const char*>& alanlar) {
-  mvx::db::IndexDef inx;
-  inx.name = QStringLiteral("INX");
-  inx.primary = inx.unique = inx.required = true;
+  mvx::db::IndexDef inx = mvx::db::primaryKey({}, QStringLiteral("INX"));
   for (const char* a : alanlar) inx.fields.append({QString::fromLatin1(a), false});
   return inx;
 }

@@ -19,11 +19,7 @@ void tabloyuHazirla(const mvx::db::Database& db) {
                         {{QStringLiteral("Anahtar"), ColumnType::Text, 50},
                          {QStringLiteral("Deger"), ColumnType::Text, 255}},
                         {}};
-  mvx::db::IndexDef anahtar;
-  anahtar.name = QStringLiteral("PrimaryKey");
-  anahtar.fields = {{QStringLiteral("Anahtar"), false}};
-  anahtar.primary = anahtar.unique = anahtar.required = true;
-  def.indexes = {anahtar};
+  def.indexes = {mvx::db::primaryKey({"Anahtar"})};
   mvx::db::createTable(db, def);
 }
 

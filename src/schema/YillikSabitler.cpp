@@ -251,10 +251,7 @@ QList<int> isaretliAylar(const mvx::db::Database& db, int yil) {
 // made again when missing: a rebuild of Sabit_Bilgiler drops them with the old table.
 void isaretleriHazirla(const mvx::db::Database& db) {
   if (!mvx::db::tableExists(db, kIsaretTablosu)) {
-    mvx::db::IndexDef anahtar;
-    anahtar.name = QStringLiteral("PrimaryKey");
-    anahtar.fields = {{QStringLiteral("Sb_Ay"), false}};
-    anahtar.primary = anahtar.unique = anahtar.required = true;
+    const mvx::db::IndexDef anahtar = mvx::db::primaryKey({"Sb_Ay"});
     mvx::db::createTable(db, {kIsaretTablosu,
                               {{QStringLiteral("Sb_Ay"), ColumnType::Short},
                                {QStringLiteral("Veri"), ColumnType::Text, 20}},

@@ -292,6 +292,14 @@ QString checkedColumn(const Database& db, const QString& table, const QString& c
 
 // ---- building -----------------------------------------------------------------------------
 
+IndexDef primaryKey(std::initializer_list<const char*> columns, const QString& name) {
+  IndexDef index;
+  index.name = name;
+  for (const char* c : columns) index.fields.append({QString::fromLatin1(c), false});
+  index.primary = index.unique = index.required = true;
+  return index;
+}
+
 QString createTableSql(const TableDef& def) {
   QStringList columns;
   for (const ColumnDef& c : def.columns) columns << columnSql(c);

@@ -112,6 +112,10 @@ QString checkedColumn(const Database& db, const QString& table, const QString& c
 
 // ---- building -----------------------------------------------------------------------------
 
+// The primary key of a table as the schema code makes it: the index "PrimaryKey" (or `name`),
+// primary, unique and required, on the columns in their order.
+IndexDef primaryKey(std::initializer_list<const char*> columns, const QString& name = QStringLiteral("PrimaryKey"));
+
 QString createTableSql(const TableDef& def);
 QString createIndexSql(const QString& table, const IndexDef& index);
 
