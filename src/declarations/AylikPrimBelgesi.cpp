@@ -10,7 +10,11 @@ namespace Bildirge {
 
 namespace {
 
-constexpr int kGenislik = 15988;  // A4 landscape less the margins 750 and 100
+// Landscape A4 inside the 300 twips every printer prints (16838 less twice 300), so the form is
+// printed as laid out and its least type is 6 points.
+constexpr int kGenislik = 16238;
+constexpr int kEnKucuk = 6;  // points: the captions of the boxes
+constexpr int kBaslikSatiri = 300;  // a caption over its boxes: two lines at 6 points
 
 rpt::TextStyle stil(double punto, bool kalin = false, rpt::HAlign yatay = rpt::HAlign::Left, bool cerceve = true,
                     bool sar = true) {
@@ -25,7 +29,7 @@ rpt::Control& alan(rpt::Section& s, const QString& ad, const QRect& r, const rpt
 // A caption over its value box.
 void baslikliAlan(rpt::Section& s, const QString& ad, int x, int y, int w, const QString& baslik, int h = 230,
                   rpt::HAlign hiza = rpt::HAlign::Left) {
-  etiket(s, QStringLiteral("lbl") + ad, {x, y, w, h}, baslik, stil(6, true, rpt::HAlign::Center));
+  etiket(s, QStringLiteral("lbl") + ad, {x, y, w, h}, baslik, stil(kEnKucuk, true, rpt::HAlign::Center));
   alan(s, ad, {x, y + h, w, 260}, stil(7.5, false, hiza));
 }
 
@@ -40,7 +44,7 @@ struct BelgeSutunu {
   rpt::HAlign hiza;
   double punto;
 };
-// The person lines: 15.988 twips wide.
+// The person lines, across the form.
 const BelgeSutunu kSutunlar[] = {
     {"Field35", 0, 450, "SIRA NO", rpt::HAlign::Center, 7},
     {"Field37", 450, 1500, "SOSYAL GÜVENLİK SİCİL NO (T.C. KİMLİK NO)", rpt::HAlign::Center, 7},
@@ -51,8 +55,8 @@ const BelgeSutunu kSutunlar[] = {
     {"Field43", 8650, 700, "PRİM ÖDEME GÜNÜ", rpt::HAlign::Right, 7},
     {"Field45", 9350, 800, "İŞE GİRİŞ GÜN/AY", rpt::HAlign::Center, 7},
     {"Field46", 10150, 800, "İŞTEN ÇIKIŞ GÜN/AY", rpt::HAlign::Center, 7},
-    {"Field47", 10950, 2200, "EKSİK GÜN NEDENİ", rpt::HAlign::Left, 5.5},
-    {"Field48", 13150, 2838, "İŞTEN ÇIKIŞ NEDENİ", rpt::HAlign::Left, 5.5},
+    {"Field47", 10950, 2200, "EKSİK GÜN NEDENİ", rpt::HAlign::Left, 6},
+    {"Field48", 13150, kGenislik - 13150, "İŞTEN ÇIKIŞ NEDENİ", rpt::HAlign::Left, 6},
 };
 
 }  // namespace
@@ -76,7 +80,7 @@ arAylikPrimVeHizmet9::arAylikPrimVeHizmet9(BelgeGirdisi girdi, QObject* parent)
 
   // ---- the form's head, on every page --------------------------------------------------------
   rpt::Section& b = pageHeader();
-  b.height = 1460;
+  b.height = 1520;
   etiket(b, QStringLiteral("lblKurum"), {0, 0, 3000, 480}, QStringLiteral("T.C.\nSOSYAL GÜVENLİK KURUMU"),
          stil(8, true, rpt::HAlign::Center, false));
   etiket(b, QStringLiteral("lblBaslik"), {3000, 0, 8400, 300}, QStringLiteral("AYLIK PRİM VE HİZMET BELGESİ"),
@@ -86,57 +90,59 @@ arAylikPrimVeHizmet9::arAylikPrimVeHizmet9(BelgeGirdisi girdi, QObject* parent)
   etiket(b, QStringLiteral("lblDevamSayfasi"), {11400, 0, 1900, 260}, QStringLiteral("DEVAM SAYFASI"),
          stil(8, true, rpt::HAlign::Center));
   alan(b, QStringLiteral("Field128"), {13300, 0, 700, 260}, stil(8, true, rpt::HAlign::Center));
-  etiket(b, QStringLiteral("lblToplamSayfa"), {14100, 0, 1300, 260}, QStringLiteral("TOPLAM SAYFA"),
+  etiket(b, QStringLiteral("lblToplamSayfa"), {kGenislik - 1888, 0, 1300, 260}, QStringLiteral("TOPLAM SAYFA"),
          stil(6.5, true, rpt::HAlign::Center));
-  alan(b, QStringLiteral("Field78"), {15400, 0, 588, 260}, stil(8, true, rpt::HAlign::Center));
+  alan(b, QStringLiteral("Field78"), {kGenislik - 588, 0, 588, 260}, stil(8, true, rpt::HAlign::Center));
 
   // The registration number: 23 boxes of 300 twips under the captions of their parts, then the
   // intermediary's three boxes, which the document leaves empty.
-  const int sicilX = 1600, kutu = 300, ustY = 560;
-  etiket(b, QStringLiteral("lblSicil"), {0, ustY, sicilX, 500}, QStringLiteral("İŞYERİ SİCİL\nNUMARASI"),
+  const int sicilX = 1600, kutu = 300, ustY = 560, bh = kBaslikSatiri;
+  etiket(b, QStringLiteral("lblSicil"), {0, ustY, sicilX, bh + 260}, QStringLiteral("İŞYERİ SİCİL\nNUMARASI"),
          stil(6.5, true, rpt::HAlign::Center));
   struct Parca {
     const char* ad;
     int kutu;
   };
+  // A part of two boxes carries its caption on two lines (at 6 points it is as wide as the boxes).
   const Parca parcalar[] = {{"M", 1},        {"İş Kolu Kodu", 4}, {"Eski", 2},    {"Yeni", 2}, {"İşyeri Sıra Numarası", 7},
-                            {"İL Kodu", 3}, {"İlçe Kodu", 2},   {"Kont Kodu", 2}, {"Aracı Kodu", 3}};
+                            {"İL Kodu", 3}, {"İlçe\nKodu", 2},  {"Kont\nKodu", 2}, {"Aracı Kodu", 3}};
   int x = sicilX, no = 1;
   for (const Parca& p : parcalar) {
-    etiket(b, QStringLiteral("lblSicilParca%1").arg(x), {x, ustY, p.kutu * kutu, 240}, QString::fromUtf8(p.ad),
-           stil(5, true, rpt::HAlign::Center));
+    etiket(b, QStringLiteral("lblSicilParca%1").arg(x), {x, ustY, p.kutu * kutu, bh}, QString::fromUtf8(p.ad),
+           stil(kEnKucuk, true, rpt::HAlign::Center));
     for (int i = 0; i < p.kutu; ++i, x += kutu)
-      alan(b, no <= 23 ? QStringLiteral("Field%1").arg(no++) : QStringLiteral("FieldAraci%1").arg(x), {x, ustY + 240, kutu, 260},
+      alan(b, no <= 23 ? QStringLiteral("Field%1").arg(no++) : QStringLiteral("FieldAraci%1").arg(x), {x, ustY + bh, kutu, 260},
            stil(8, true, rpt::HAlign::Center));
   }
   // "Ünite Kodu" over its old and new parts.
   etiket(b, QStringLiteral("lblUnite"), {sicilX + 5 * kutu, ustY - 200, 4 * kutu, 200}, QStringLiteral("Ünite Kodu"),
-         stil(5, true, rpt::HAlign::Center));
+         stil(kEnKucuk, true, rpt::HAlign::Center));
 
   const int sagX = x + 200;  // 9600
-  etiket(b, QStringLiteral("lblMahiyet"), {sagX, ustY, 2400, 240}, QStringLiteral("BELGENİN MAHİYETİ"),
+  etiket(b, QStringLiteral("lblMahiyet"), {sagX, ustY, 2400, bh}, QStringLiteral("BELGENİN MAHİYETİ"),
          stil(6.5, true, rpt::HAlign::Center));
   const char* mahiyetler[] = {"ASIL", "EK", "İPTAL"};
   const char* isaretler[] = {"Field76", "Field80", "Field81"};
   for (int i = 0; i < 3; ++i) {
-    etiket(b, QStringLiteral("lblMahiyet%1").arg(i), {sagX + i * 800, ustY + 240, 500, 260},
+    etiket(b, QStringLiteral("lblMahiyet%1").arg(i), {sagX + i * 800, ustY + bh, 500, 260},
            QString::fromUtf8(mahiyetler[i]), stil(6, true, rpt::HAlign::Center));
-    alan(b, QString::fromLatin1(isaretler[i]), {sagX + i * 800 + 500, ustY + 240, 300, 260},
+    alan(b, QString::fromLatin1(isaretler[i]), {sagX + i * 800 + 500, ustY + bh, 300, 260},
          stil(8, true, rpt::HAlign::Center));
   }
-  baslikliAlan(b, QStringLiteral("FldBelgeTuru"), sagX + 2500, ustY, 1100, QStringLiteral("BELGE TÜRÜ"), 240,
+  baslikliAlan(b, QStringLiteral("FldBelgeTuru"), sagX + 2500, ustY, 1100, QStringLiteral("BELGE TÜRÜ"), bh,
                rpt::HAlign::Center);
-  baslikliAlan(b, QStringLiteral("FldKanunNo"), sagX + 3600, ustY, 1100, QStringLiteral("KANUN NO"), 240,
+  baslikliAlan(b, QStringLiteral("FldKanunNo"), sagX + 3600, ustY, 1100, QStringLiteral("KANUN NO"), bh,
                rpt::HAlign::Center);
-  etiket(b, QStringLiteral("lblDonem"), {sagX + 4700, ustY, 1688, 240}, QStringLiteral("AİT OLDUĞU YIL / AY"),
+  etiket(b, QStringLiteral("lblDonem"), {sagX + 4700, ustY, kGenislik - sagX - 4700, bh}, QStringLiteral("AİT OLDUĞU YIL / AY"),
          stil(6, true, rpt::HAlign::Center));
-  alan(b, QStringLiteral("Field73"), {sagX + 4700, ustY + 240, 1000, 260}, stil(8, true, rpt::HAlign::Center));
-  alan(b, QStringLiteral("Field74"), {sagX + 5700, ustY + 240, 688, 260}, stil(8, true, rpt::HAlign::Center));
+  alan(b, QStringLiteral("Field73"), {sagX + 4700, ustY + bh, 1000, 260}, stil(8, true, rpt::HAlign::Center));
+  alan(b, QStringLiteral("Field74"), {sagX + 5700, ustY + bh, kGenislik - sagX - 5700, 260}, stil(8, true, rpt::HAlign::Center));
 
-  etiket(b, QStringLiteral("lblIsveren"), {0, 1120, sicilX, 300}, QStringLiteral("İŞVERENİN ADI SOYADI / ÜNVANI"),
-         stil(5.5, true, rpt::HAlign::Center));
-  alan(b, QStringLiteral("Field49"), {sicilX, 1120, 6000, 300}, stil(7.5));
-  alan(b, QStringLiteral("Field50"), {sicilX + 6000, 1120, kGenislik - sicilX - 6000, 300}, stil(7.5));
+  const int isverenY = ustY + bh + 260 + 60;
+  etiket(b, QStringLiteral("lblIsveren"), {0, isverenY, sicilX, 300}, QStringLiteral("İŞVERENİN ADI SOYADI / ÜNVANI"),
+         stil(kEnKucuk, true, rpt::HAlign::Center));
+  alan(b, QStringLiteral("Field49"), {sicilX, isverenY, 6000, 300}, stil(7.5));
+  alan(b, QStringLiteral("Field50"), {sicilX + 6000, isverenY, kGenislik - sicilX - 6000, 300}, stil(7.5));
 
   // ---- the first page: address and the totals of all pages -----------------------------------------
   auto [ilk, ilkSonu] = addGroup(QStringLiteral("GroupHeader2"), QStringLiteral("GroupFooter2"));
@@ -158,11 +164,11 @@ arAylikPrimVeHizmet9::arAylikPrimVeHizmet9(BelgeGirdisi girdi, QObject* parent)
                               {"Field57", "T.C. KİMLİK NO", 0, 1880, 3400}, {"Field58", "VERGİ NO", 3500, 1880, 3300}};
   for (const AdresAlani& a : adres) {
     etiket(ilk, QStringLiteral("lbl%1").arg(QLatin1String(a.alan)), {a.sol, a.ust, a.genislik, 200},
-           QString::fromUtf8(a.baslik), stil(5.5, true, rpt::HAlign::Left));
+           QString::fromUtf8(a.baslik), stil(kEnKucuk, true, rpt::HAlign::Left));
     alan(ilk, QString::fromLatin1(a.alan), {a.sol, a.ust + 200, a.genislik, 260}, stil(7.5));
   }
 
-  const int tx = 7200, kolon0 = 3100, kolon = 1880;
+  const int tx = 7200, kolon0 = 3100, kolon = (kGenislik - tx - kolon0) / 3;  // to the right edge
   const char* basliklar[] = {"SİGORTA KOLU", "PRİME ESAS KAZANÇ", "PRİM ORANI (%)", "PRİM TUTARI"};
   for (int i = 0; i < 4; ++i)
     etiket(ilk, QStringLiteral("lblKol%1").arg(i), {i == 0 ? tx : tx + kolon0 + (i - 1) * kolon, 80, i == 0 ? kolon0 : kolon, 240},
@@ -197,7 +203,7 @@ arAylikPrimVeHizmet9::arAylikPrimVeHizmet9(BelgeGirdisi girdi, QObject* parent)
     const int sx = tx + i * ((kGenislik - tx) / 4);
     const int sw = (kGenislik - tx) / 4;
     etiket(ilk, QStringLiteral("lbl%1").arg(QLatin1String(sayilar[i][0])), {sx, 1880, sw, 200},
-           QString::fromUtf8(sayilar[i][1]), stil(5.5, true, rpt::HAlign::Center));
+           QString::fromUtf8(sayilar[i][1]), stil(kEnKucuk, true, rpt::HAlign::Center));
     alan(ilk, QString::fromLatin1(sayilar[i][0]), {sx, 2080, sw, 260}, stil(7.5, true, rpt::HAlign::Center));
   }
 
@@ -247,9 +253,9 @@ arAylikPrimVeHizmet9::arAylikPrimVeHizmet9(BelgeGirdisi girdi, QObject* parent)
   etiket(f, QStringLiteral("lblImza"), {10800, 40, 3900, 200},
          QStringLiteral("İŞVEREN / VEKİLİ ADI SOYADI, İMZA VE KAŞE"), stil(6, true, rpt::HAlign::Center));
   etiket(f, QStringLiteral("lblImzaKutusu"), {10800, 240, 3900, 500}, QString(), stil(6, false, rpt::HAlign::Center));
-  etiket(f, QStringLiteral("lblSayfaAdedi"), {14800, 40, 1188, 200}, QStringLiteral("SAYFA ADEDİ"),
+  etiket(f, QStringLiteral("lblSayfaAdedi"), {14800, 40, kGenislik - 14800, 200}, QStringLiteral("SAYFA ADEDİ"),
          stil(6, true, rpt::HAlign::Center));
-  alan(f, QStringLiteral("Field127"), {14800, 240, 1188, 500}, stil(9, true, rpt::HAlign::Center));
+  alan(f, QStringLiteral("Field127"), {14800, 240, kGenislik - 14800, 500}, stil(9, true, rpt::HAlign::Center));
 
   pageHeader().onFormat = [this] {
     const bool devam = pageNumber() > 1;
@@ -273,7 +279,7 @@ void arAylikPrimVeHizmet9::reportStart() {
   printer().paperSize = rpt::A4;
   page().orientation = rpt::Orientation::Landscape;
   printer().orientation = rpt::Orientation::Landscape;
-  page().margins = {750, 100, 750, 750};
+  page().margins = {300, 300, 450, 450};
   ilkSayfa_ = IlkSayfaKisi(g_.ilkSayfaKisi);
   kisi_ = g_.izgara ? g_.izgara->maxRows() : 0;
   sayfaSayisi_ = SayfaSayisi(kisi_, ilkSayfa_);

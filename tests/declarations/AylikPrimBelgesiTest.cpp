@@ -27,6 +27,10 @@ void kisiler(mvx::grid::Sheet& g, int n) {
                              {Sutun::EksikGun, i % 2 ? QStringLiteral("0") : QStringLiteral("10")},
                              {Sutun::Pek, QStringLiteral("1.000,50")},
                              {Sutun::EksikGunNedeni, i % 2 ? QString() : QStringLiteral("17-Ev hizmetlerinde 30 günden az çalışma")}});
+  // The longest reason of leaving the list offers, on a line of the first page.
+  if (n >= 3)
+    g.setText(3, Sutun::IstenCikisNedeni,
+              QStringLiteral("29-işveren tarafından işçinin ahlak ve iyi niyet kurallarına aykırı davranışı nedeniyle"));
 }
 
 BelgeGirdisi girdi(const mvx::grid::Sheet& g) {
