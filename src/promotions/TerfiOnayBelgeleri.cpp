@@ -278,7 +278,6 @@ constexpr OnaySutunu kDereceKisi[] = {{"fldSiraNo", "Sıra No", 450},
                                  {"TxtSinifi", "Sınıfı", 750},
                                  {"TxtBransi", "Branşı", 850},
                                  {"TxtGorevYeri", "Görev Yeri", 1200}};
-constexpr int kDereceGenislik = 14840;
 constexpr int kDereceSatir = 300;
 // The value cells of one line: old cadre, grade, step, date, new cadre, grade, step, date.
 struct DereceSatiri {
@@ -289,9 +288,15 @@ constexpr DereceSatiri kDereceSatirlari[] = {
       "TxtYeniKademe", "TxtYeniKdTarihi"}},
     {{"TxtKdrDerece3", "TxtMaasDerece2", "TxtMaasKademe2", "TxtEskiKdTarih2", "TxtKdrDerece4", "TxtYeniDerece2",
       "TxtYeniKademe2", "TxtYeniKdTarihi2"}}};
-// Widths: the kind label, then old and new cadre, grade, step and date, then "Ay" and "Gün".
+// Widths: the kind label, then old and new cadre, grade, step and date, then "Ay" and "Gün" (wide
+// enough for "Gün" at 6 points; the page has the room).
 constexpr int kTurGenislik = 900, kKadroGenislik = 620, kDereceGen = 620, kKademeGen = 650, kTarihGen = 950,
-              kKidemGen = 280;
+              kKidemGen = 400;
+constexpr int kDereceGenislik = [] {
+  int w = kTurGenislik + 2 * (kKadroGenislik + kDereceGen + kKademeGen + kTarihGen) + 2 * kKidemGen;
+  for (const OnaySutunu& s : kDereceKisi) w += s.genislik;
+  return w;
+}();
 
 }  // namespace
 
