@@ -14,7 +14,10 @@ namespace Devamsizlik {
 
 namespace {
 
-constexpr int kSira = 400, kAd = 2000, kTc = 1250, kGun = 225, kSayi = 330;
+// Laid out in the printable room of portrait A4 (11306 twips from 300), so at 6 points at the
+// least: a day's column holds its two-letter day name ("cm"), the number and identity columns
+// their digits, and the name column the rest (a name of 26 capitals on one line).
+constexpr int kSira = 330, kAd = 2170, kTc = 1000, kGun = 240, kSayi = 330;
 constexpr int kGenislik = kSira + kAd + kTc + 31 * kGun + kSayi;
 // Column i (1..32) of the days and the count.
 QRect gunYeri(int i, int y, int h) { return {kSira + kAd + kTc + (i - 1) * kGun, y, i == 32 ? kSayi : kGun, h}; }
@@ -26,7 +29,7 @@ class Rapor : public mvx::liste::ListeRaporu {
       : ListeRaporu(QStringLiteral("ArDevamsizlikListesi")), donem_(donem), ayar_(ayar), onaylar_(onaylar) {
     title = QStringLiteral("PERSONEL DEVAMSIZLIK LİSTESİ");
     page().paperSize = rpt::A4;
-    page().margins = {500, 500, 400, 0};
+    page().margins = {300, 300, 400, 0};
     Active_Report_Ayar::AR_SetupViewer(*this);
     tabloyuOku(&tablo);
     setGrupSutunu(sGrup);
@@ -34,7 +37,7 @@ class Rapor : public mvx::liste::ListeRaporu {
     const rpt::TextStyle etiket{.size = 7, .bold = true};
     const rpt::TextStyle deger{.size = 7};
     const rpt::TextStyle baslik{.size = 6.5, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true};
-    const rpt::TextStyle gunBasligi{.size = 5.5, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true};
+    const rpt::TextStyle gunBasligi{.size = 6, .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true, .framed = true};
     rpt::Section& ph = pageHeader();
     ph.addLabel(QStringLiteral("lblBaslik"), {0, 0, kGenislik, 330},
                 QStringLiteral("EK-5: TOPLUM YARARINA PROGRAM KATILIMCI DEVAMSIZLIK FORMU"),
