@@ -169,8 +169,12 @@ void ParaBirimleri(rpt::Section& s, Adlar& a, int sol, int sag, int y, int yukse
   ++tlSayaci;
   Etiket(s, QStringLiteral("lblTL%1").arg(tlSayaci), {sol, y, sinir - sol, yukseklik}, QStringLiteral("TL"), kKucuk,
          false, rpt::HAlign::Center);
-  Etiket(s, QStringLiteral("lblKr%1").arg(tlSayaci), {sinir, y, sag - sinir, yukseklik}, QStringLiteral("Krş"), kKucuk,
-         false, rpt::HAlign::Center);
+  // The kuruş part is only as wide as two digits of the lines: its head's box reaches past both
+  // rules by the text area's inner margin (30 twips a side when centred), so the unit's name has
+  // the whole room between them and prints at the form's least size, never over a rule.
+  constexpr int kIcPay = 30;
+  Etiket(s, QStringLiteral("lblKr%1").arg(tlSayaci), {sinir - kIcPay, y, sag - sinir + 2 * kIcPay, yukseklik},
+         QStringLiteral("Krş"), kKurusBasligi, false, rpt::HAlign::Center);
   Cizgi(s, a.cizgi(), {sinir, y}, {sinir, y + yukseklik}, 8);
 }
 

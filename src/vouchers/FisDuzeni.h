@@ -21,6 +21,9 @@ inline constexpr int kGenislik = 11000;
 inline constexpr int kHucreSayisi = 18;
 inline constexpr double kYazi = 8;      // points of the form's texts
 inline constexpr double kKucuk = 7;     // column heads and captions
+// The kuruş head over two digits' room: above 6 points, so a voucher placed on Letter (a little
+// smaller than the form) still prints it at 6.
+inline constexpr double kKurusBasligi = 6.5;
 
 struct Sutun {
   int sol = 0, genislik = 0;

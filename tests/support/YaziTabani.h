@@ -51,8 +51,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"Ar_EkdersBordrosu_6Ekders_2", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
-    {"ArNakitFisi2004", 5.5, "cash voucher: not yet"},
-    {"ArSaymanlikIslemFisi", 5.5, "accounting voucher: not yet"},
     {"ArBilgiFormu1yeni", 5.9, "information form: not yet"},
     {"ArFazlaMesaiBordrosu", 5.9, "overtime payroll: not yet"},
     {"ArSozlesmeliMemurMaasBordrosu", 5.9, "contract officer payroll: not yet"},
