@@ -28,6 +28,7 @@ QStringList FieldAdlari(int ilk, int son) {
 namespace {
 
 constexpr int kKutu = 220;
+constexpr int kTarihEtiketi = 390;  // "Gün:", "Ay:", "Yıl:" before their boxes, at the form's 7 points
 constexpr int kSolKutu = 2535;
 constexpr int kSagKutu = 9960;
 
@@ -140,8 +141,8 @@ void tarihKutulari(rpt::Section& s, int x, int y, int ilk, bool etiketli, const 
   int n = ilk;
   for (int g = 0; g < 3; ++g) {
     if (etiketli) {
-      yazi(s, QStringLiteral("%1Lbl%2").arg(onEk).arg(g), px, y, 330, QString::fromUtf8(adlar[g]));
-      px += 330;
+      yazi(s, QStringLiteral("%1Lbl%2").arg(onEk).arg(g), px, y, kTarihEtiketi, QString::fromUtf8(adlar[g]));
+      px += kTarihEtiketi;
     }
     kutuSirasi(s, {px, FieldAdlari(n, n + gruplar[g] - 1)}, y);
     px += gruplar[g] * kKutu + 80;
@@ -200,8 +201,8 @@ ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QOb
     const int gruplar[][2] = {{182, 183}, {184, 185}, {186, 189}};
     const char* adlar[] = {"Gün:", "Ay:", "Yıl:"};
     for (int g = 0; g < 3; ++g) {
-      yazi(d, QStringLiteral("LblGiris%1").arg(g), px, y1, 330, QString::fromUtf8(adlar[g]));
-      px += 330;
+      yazi(d, QStringLiteral("LblGiris%1").arg(g), px, y1, kTarihEtiketi, QString::fromUtf8(adlar[g]));
+      px += kTarihEtiketi;
       kutuSirasi(d, {px, FieldAdlari(gruplar[g][0], gruplar[g][1])}, y1);
       px += (gruplar[g][1] - gruplar[g][0] + 1) * kKutu + 60;
     }
@@ -268,7 +269,9 @@ ArBilgiFormu1yeni::ArBilgiFormu1yeni(const Donem& donem, QList<int> kisiler, QOb
   L(42, {kSagKutu, FieldAdlari(599, 604)});
   for (int i = 0; i < 5; ++i) L(43 + i, {kSagKutu, {QStringLiteral("Field%1").arg(605 + i)}});
   L(48, {kSagKutu, FieldAdlari(241, 248) + FieldAdlari(364, 367)});
-  L(49, {kSagKutu, FieldAdlari(800, 825), 210});
+  // The account number's 26 boxes end inside the printable room of landscape Letter (15540 twips
+  // from the left edge), so the form is printed as laid out, not scaled under 6 points.
+  L(49, {kSagKutu, FieldAdlari(800, 825), 200});
   secenek(d, kSagKutu, maddeY(50), 610, QStringLiteral("Almıyor"), 800);
   secenek(d, kSagKutu + 1300, maddeY(50), 611, QStringLiteral("Alıyor"), 700);
   L(50, {kSagKutu + 2400, FieldAdlari(612, 614)});

@@ -188,6 +188,7 @@ TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
   a.Per_Kadro_Durumu = s("03-Naklen Başka Bir Kuruma Geçme");
   a.Per_Islem_Tarihi = QDate(2026, 3, 1);
   a.Per_OgrenimDurumu = s("Yüksek Okul (4 yıllık)");
+  a.Per_Banka_Hesap_No = s("TR330006100519786457841326");  // an account number fills its 26 boxes
   PersonelYaz(bordro(), a, TumSutunlar());
   akrabalar();
   PersonelGenel b = kisi(20, 3, s("Veli"), s("Bekçi"));
@@ -214,6 +215,7 @@ TEST_F(BelgelerTest, Form1PrintsOnePagePerTickedPersonWithItsOwnValues) {
   EXPECT_EQ(kutularinMetni(s1, 626, 636), s("10000000004"));  // the older child first
   EXPECT_EQ(kutularinMetni(s1, 637, 647), s("10000000001"));
   EXPECT_EQ(s1.text(QStringLiteral("Field619")), s("X"));
+  EXPECT_EQ(kutularinMetni(s1, 800, 825), s("TR330006100519786457841326"));
   const rpt::Page& s2 = r.document().page(1);
   EXPECT_EQ(kutularinMetni(s2, 30, 47), s("Veli              "));
   EXPECT_EQ(s2.text(QStringLiteral("Field72")), s("X"));

@@ -51,7 +51,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"Ar_EkdersBordrosu_6Ekders_2", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
-    {"ArBilgiFormu1yeni", 5.9, "information form: not yet"},
     {"ArFazlaMesaiBordrosu", 5.9, "overtime payroll: not yet"},
     {"ArSozlesmeliMemurMaasBordrosu", 5.9, "contract officer payroll: not yet"},
     {"Ar_Maas_Genel_Listesi_12Ay", 5.95, "twelve-month salary list: not yet"},
