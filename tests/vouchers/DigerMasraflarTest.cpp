@@ -317,6 +317,32 @@ TEST_F(DigerMasraflarBaskisiTest, ThePaymentOrderOfTheWorkedCase) {
   EXPECT_TRUE(g.ok) << g.message.toStdString();
 }
 
+// The longest amounts an expense voucher reaches print whole, in figures and in words, at the
+// form's sizes (the run's check holds every text to 6 points).
+TEST_F(DigerMasraflarBaskisiTest, TheLongestAmountsPrintWhole) {
+  struct Durum {
+    const char *fatura, *rakamla, *yaziyla;
+  };
+  for (const Durum& d : {Durum{"999999.99", "999.999,99", "#DOKUZYÜZDOKSANDOKUZBİNDOKUZYÜZDOKSANDOKUZ#TL#DOKSANDOKUZ#Krş"},
+                         Durum{"777777.77", "777.777,77", "#YEDİYÜZYETMİŞYEDİBİNYEDİYÜZYETMİŞYEDİ#TL#YETMİŞYEDİ#Krş"}}) {
+    const char* fatura = d.fatura;
+    Fis f = varsayilanFis();
+    f.fatura1 = tl(fatura);
+    f.kdvOrani = QStringLiteral("18");
+    f.damgaOrani = QStringLiteral("7,59");
+    f.gelirOrani = QStringLiteral("20");
+    const Toplamlar t = Hesapla(f);
+    OdemeEmri::ArNakitFisi2004 r(Belgesi(durum().donem, f, t, QStringLiteral("TL"), QStringLiteral("Krş")));
+    r.run();
+    mvx::test::BelgeyiDenetle(r);
+    const rpt::Page& p = r.document().page(0);
+    EXPECT_EQ(p.text(QStringLiteral("fldTahakkukEden")), QString::fromUtf8(d.rakamla));
+    EXPECT_EQ(p.text(QStringLiteral("fldYaziIleBrut")), QString::fromUtf8(d.yaziyla));
+    EXPECT_EQ(rpt::numbersNotFitting(r.document()), QStringList()) << fatura;
+    EXPECT_EQ(rpt::textsNotFitting(r.document()), QStringList()) << fatura;
+  }
+}
+
 TEST_F(DigerMasraflarBaskisiTest, OptionsOfThePrint) {
   Fis f = varsayilanFis();
   f.kurumsalKodTam = true;
