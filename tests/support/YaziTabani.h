@@ -41,7 +41,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosu", 3.95, "A3 payroll: not yet"},
     {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
     {"ArGenelMaasBordrosuBos", 3.95, "empty payroll form: not yet"},
-    {"ArSozlesmeliMaasBordrosu", 3.95, "contract staff payroll: not yet"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll, A4: not yet"},
