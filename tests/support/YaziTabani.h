@@ -45,8 +45,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll, A4: not yet"},
     {"ArKrmYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll over institutions, A4: not yet"},
-    {"ArKrmMaasBordrosuSozlesmeliiDetay", 4.5, "contract staff payroll over institutions: not yet"},
-    {"ArKrmMaasBordrosuSozlesmeliiIcmal", 4.5, "contract staff summary over institutions: not yet"},
     {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"Ar_EkdersBordrosu_6Ekders_2", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
