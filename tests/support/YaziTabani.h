@@ -55,7 +55,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArSaymanlikIslemFisi", 5.5, "accounting voucher: not yet"},
     {"ArBilgiFormu1yeni", 5.9, "information form: not yet"},
     {"ArFazlaMesaiBordrosu", 5.9, "overtime payroll: not yet"},
-    {"ArSozlesmeliMemurMaasBordrosu", 5.9, "contract officer payroll: not yet"},
     {"Ar_Maas_Genel_Listesi_12Ay", 5.95, "twelve-month salary list: not yet"},
 };
 
