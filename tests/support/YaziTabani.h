@@ -42,7 +42,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
     {"ArGenelMaasBordrosuBos", 3.95, "empty payroll form: not yet"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
-    {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll, A4: not yet"},
     {"ArKrmYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll over institutions, A4: not yet"},
     {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
