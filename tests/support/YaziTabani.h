@@ -53,7 +53,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArNakitFisi2004", 5.5, "cash voucher: not yet"},
     {"ArSaymanlikIslemFisi", 5.5, "accounting voucher: not yet"},
     {"ArBilgiFormu1yeni", 5.9, "information form: not yet"},
-    {"Ar_Maas_Genel_Listesi_12Ay", 5.95, "twelve-month salary list: not yet"},
 };
 
 inline YaziTabani BelgeninYaziTabani(const QString& belge) {
