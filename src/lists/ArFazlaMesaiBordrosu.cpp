@@ -75,9 +75,8 @@ ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::
       tarih_(tarih.toString(QStringLiteral("dd.MM.yyyy"))) {
   using T = BordroAlani::Tur;
   title = QStringLiteral("Fazla Mesai Bordrosu");
-  page().paperSize = printer().paperSize = rpt::A4;
-  page().orientation = printer().orientation = rpt::Orientation::Landscape;
-  page().margins = {450, 0, 500, 0};
+  // Laid out in the printable room of A4: printed as laid out, at 6 points at the least.
+  a4Yatay();
   // The ticked rows with a wage, in grid order: 14 persons to the first group, 15 to the others.
   mvx::grid::Sheet& t = Tablo::satirlar;
   t.setMaxCols(kMesaiGrup);
@@ -108,27 +107,27 @@ ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::
   const QString sigortali = QStringLiteral("S İ G O R T A L I N I N");
   const QString hakedis = QStringLiteral("H A K E D İ Ş L E R");
   const QString kesinti = QStringLiteral("K E S İ N T İ L E R");
-  const int a = 780;  // an amount column
+  const int a = 665;  // an amount column: a six-digit amount at 6 points
   const QList<BordroKolonu> kolonlar = {
-      {400, {mesaiAlani("fldSiraNo", "Sıra No", 1, T::Metin, nullptr)}, sigortali},
-      {1700, {mesaiAlani("fldAdiSoyadi", "Adı Soyadı", 2, T::Metin, nullptr)}, sigortali},
-      {1100, {mesaiAlani("fldGorevi", "Görevİ", 23, T::Metin, nullptr)}, sigortali},
-      {1050, {mesaiAlani("fldTCKimlikNo", "T.C. Kimlik No", 22, T::Metin, nullptr)}, sigortali},
+      {350, {mesaiAlani("fldSiraNo", "Sıra No", 1, T::Metin, nullptr)}, sigortali},
+      {1953, {mesaiAlani("fldAdiSoyadi", "Adı Soyadı", 2, T::Metin, nullptr)}, sigortali},
+      {1300, {mesaiAlani("fldGorevi", "Görevİ", 23, T::Metin, nullptr)}, sigortali},
+      {900, {mesaiAlani("fldTCKimlikNo", "T.C. Kimlik No", 22, T::Metin, nullptr)}, sigortali},
       {450, {mesaiAlani("fldSaat", "Top. Saat", 5, T::SayiBos, "fldSaatToplami")}, hakedis},
-      {650, {mesaiAlani("fldSaatUcreti", "Saat Ücreti", 4, T::Tutar, nullptr)}, hakedis},
+      {600, {mesaiAlani("fldSaatUcreti", "Saat Ücreti", 4, T::Tutar, nullptr)}, hakedis},
       {a, {mesaiAlani("fldUcret", "Toplam Ücret", 6, T::Tutar, "fldUcretToplami")}, hakedis},
-      {650, {mesaiAlani("fldSSKDevlet", "Yaşlılık Krm", 7, T::Tutar, "fldSSKDevletToplami")}, hakedis},
-      {650, {mesaiAlani("fldSaglikDevlet", "Sağlık Krm", 8, T::Tutar, "fldSaglikDevletToplami")}, hakedis},
-      {650, {mesaiAlani("fldKisaVadeliDevlet", "Kısa Vadeli Krm", 9, T::Tutar, "fldKisaVadeliDevletToplami")}, hakedis},
+      {a, {mesaiAlani("fldSSKDevlet", "Yaşlılık Krm", 7, T::Tutar, "fldSSKDevletToplami")}, hakedis},
+      {a, {mesaiAlani("fldSaglikDevlet", "Sağlık Krm", 8, T::Tutar, "fldSaglikDevletToplami")}, hakedis},
+      {a, {mesaiAlani("fldKisaVadeliDevlet", "Kısa Vadeli Krm", 9, T::Tutar, "fldKisaVadeliDevletToplami")}, hakedis},
       {a, {mesaiAlani("fldTahakkuk", "Tahakkuk Toplamı", 10, T::Tutar, "fldTahakkukToplami")}, hakedis},
       {a, {mesaiAlani("FldVergiMatrahi", "Vergi Matrahı", 13, T::Tutar, "FldVergiMatrahiToplami")}, kesinti},
-      {650, {mesaiAlani("fldGelirVergisi", "Gelir Vergisi", 14, T::Tutar, "fldGelirVergisiToplami")}, kesinti},
-      {600, {mesaiAlani("fldDamgaVergisi", "Damga Vergisi", 15, T::Tutar, "fldDamgaVergisiToplami")}, kesinti},
-      {650, {mesaiAlani("fldSSKDevBorc", "Yaşlılık Krm", 16, T::Tutar, "fldSSKDevBorcToplami")}, kesinti},
-      {650, {mesaiAlani("fldSaglikDevBorc", "Sağlık Krm", 17, T::Tutar, "fldSaglikDevBorcToplami")}, kesinti},
-      {650, {mesaiAlani("fldKisaVadeliDevBorc", "Kısa Vadeli Krm", 18, T::Tutar, "fldKisaVadeliDevBorcToplami")}, kesinti},
-      {650, {mesaiAlani("fldSSKKisiBorc", "Yaşlılık Kişi", 19, T::Tutar, "fldSSKKisiBorcToplami")}, kesinti},
-      {650, {mesaiAlani("fldSaglikKisiBorc", "Sağlık Kişi", 20, T::Tutar, "fldSaglikKisiBorcToplami")}, kesinti},
+      {a, {mesaiAlani("fldGelirVergisi", "Gelir Vergisi", 14, T::Tutar, "fldGelirVergisiToplami")}, kesinti},
+      {a, {mesaiAlani("fldDamgaVergisi", "Damga Vergisi", 15, T::Tutar, "fldDamgaVergisiToplami")}, kesinti},
+      {a, {mesaiAlani("fldSSKDevBorc", "Yaşlılık Krm", 16, T::Tutar, "fldSSKDevBorcToplami")}, kesinti},
+      {a, {mesaiAlani("fldSaglikDevBorc", "Sağlık Krm", 17, T::Tutar, "fldSaglikDevBorcToplami")}, kesinti},
+      {a, {mesaiAlani("fldKisaVadeliDevBorc", "Kısa Vadeli Krm", 18, T::Tutar, "fldKisaVadeliDevBorcToplami")}, kesinti},
+      {a, {mesaiAlani("fldSSKKisiBorc", "Yaşlılık Kişi", 19, T::Tutar, "fldSSKKisiBorcToplami")}, kesinti},
+      {a, {mesaiAlani("fldSaglikKisiBorc", "Sağlık Kişi", 20, T::Tutar, "fldSaglikKisiBorcToplami")}, kesinti},
       {a, {mesaiAlani("fldKesinti", "Kesinti Toplamı", 11, T::Tutar, "fldKesintiToplami")}, kesinti},
       {a, {mesaiAlani("fldNetTutar", "Ödenecek Net Tutar", 12, T::Tutar, "fldNetTutarToplami")}},
       {700, {mesaiAlani("FldImza", "İmza", 21, T::Metin, nullptr)}},

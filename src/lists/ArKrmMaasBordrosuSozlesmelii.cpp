@@ -29,7 +29,9 @@ BordroAlani krmAlan(const char* ad, const char* baslik, int kaynak, int satir, c
   return a;
 }
 
-constexpr int kTablo = 15911;  // the table's right edge
+constexpr int kTablo = Listeler::CokSatirliBordro::kA4YatayGenislik;  // the table's right edge
+// Nineteen amount columns: each holds a six-digit amount at 6 points.
+constexpr int kKrmTutar = 665;
 
 }  // namespace
 
@@ -48,9 +50,8 @@ ArKrmMaasBordrosuSozlesmelii::ArKrmMaasBordrosuSozlesmelii(Tur tur, std::shared_
       ayAdi_(Module_Ortak::AyAdiGetir(donem.Ay)),
       yil_(donem.CalismaYili) {
   title = QStringLiteral("Sözleşmeli Maaş Bordrosu");
-  page().paperSize = printer().paperSize = rpt::A4;
-  page().orientation = printer().orientation = rpt::Orientation::Landscape;
-  page().margins = {300, 0, 200, 0};
+  // Laid out in the printable room of A4: printed as laid out, at 6 points at the least.
+  a4Yatay();
   setGrupSutunu(SI::bGrup);
   setIcindekilerAlani(QStringLiteral("Field2"));
   const bool detay = tur == Tur::Detay;
@@ -71,7 +72,7 @@ ArKrmMaasBordrosuSozlesmelii::ArKrmMaasBordrosuSozlesmelii(Tur tur, std::shared_
                       {"lblSskNo", "Kurum SSK No", "FldSskNo"}};
   for (int i = 0; i < 5; ++i) {
     etiket(ph, QLatin1String(sag[i].etiketAdi), {11500, 100 + i * 180, 1400, 180}, QString::fromUtf8(sag[i].etiket), 7);
-    kutu(ph, QLatin1String(sag[i].alanAdi), {12900, 100 + i * 180, 3000, 180}, 7, true);
+    kutu(ph, QLatin1String(sag[i].alanAdi), {12900, 100 + i * 180, kTablo - 12900, 180}, 7, true);
   }
   ctl(QStringLiteral("Field126")).summaryType = rpt::SummaryType::PageNumber;
 
@@ -89,72 +90,76 @@ ArKrmMaasBordrosuSozlesmelii::ArKrmMaasBordrosuSozlesmelii(Tur tur, std::shared_
     kolonlar << BordroKolonu{900,
                              {krmAlan("FldPerNo", "Personel No", SI::bPerNo, 0, nullptr, KT::Metin),
                               krmAlan("FldTcKimlikNo", "T.C. Kimlik No", SI::bTcKimlikNo, 1, nullptr, KT::Metin)}};
-    kolonlar << BordroKolonu{1815, {krmAlan("FldAdiSoyadi", "Personel Adı Soyadı", SI::bAdSoyad, 0, nullptr, KT::Metin), kurumAdi}};
+    kolonlar << BordroKolonu{0, {krmAlan("FldAdiSoyadi", "Personel Adı Soyadı", SI::bAdSoyad, 0, nullptr, KT::Metin), kurumAdi}};
   } else {
     kolonlar << BordroKolonu{735,
                              {krmAlan("FldTcKimlikNo", "Kurum Kodu", SI::bKurumNo, 0, nullptr, KT::Metin),
                               krmAlan("FldSskSicilNo", "Personel Sayısı", SI::bPersonelSayisi, 1, nullptr, KT::Metin)}};
-    kolonlar << BordroKolonu{1980, {kurumAdi}};
+    kolonlar << BordroKolonu{0, {kurumAdi}};
   }
   kolonlar << BordroKolonu{390,
                            {krmAlan("Field15", "SGK Gün", SI::bSgkGun, 0, "Field83", KT::Sayi, KO::Sayi),
                             krmAlan("Field142", "Rap Gün", SI::bRaporGun, 1, nullptr, KT::SayiBos)}}
-           << BordroKolonu{775, {krmAlan("Field16", "Sözleşme Tutarı", SI::bSozlesme, 0, "Field84")}}
-           << BordroKolonu{500,
+           << BordroKolonu{kKrmTutar, {krmAlan("Field16", "Sözleşme Tutarı", SI::bSozlesme, 0, "Field84")}}
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field149", "Çocuk Yardımı", SI::bCocukYardimi, 0, "Field150"),
                             krmAlan("Field145", "Aile Yardımı", SI::bAileYardimi, 1, "Field146")}}
-           << BordroKolonu{705,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field143", "Ek Ödeme Tutarı", SI::bEkOdeme, 0, "Field144"),
                             krmAlan("fldSendikaYardimi", "Sendika Yardımı", SI::bSendikaYardimi, 1, "fldTopSendikaYardimi")}}
-           << BordroKolonu{645,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field17", "Yaş.Mal Emekli", SI::bDevletYaslilik, 0, "Field85"),
                             krmAlan("Field157", "G.S.S Primi", SI::bDevletSaglik, 1, "Field159")},
                            katki}
-           << BordroKolonu{480,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field158", "Kıs.Vd Sig.Kol", SI::bDevletKisaVade, 0, "Field160"),
                             krmAlan("Field18", "İşsizlik", SI::bDevletIssizlik, 1, "Field86")},
                            katki}
-           << BordroKolonu{705,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field173", "Y. Dil Tazminatı", SI::bDilTazminati, 0, "Field174"),
                             krmAlan("Field21", "Tahakkuk Tutarı", SI::bTahakkuk, 1, "Field132")}}
-           << BordroKolonu{705,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field22", "SSK Kes. Matrahı", SI::bEmekliMatrah, 0, "Field90"),
                             krmAlan("Field170", "Damga Vergisi Matrahı", SI::bDamgaMatrahi, 1, "Field171")}}
-           << BordroKolonu{525,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field23", "Yaş.Mal Emekli", SI::bDevletYaslilik, 0, "Field91"),
                             krmAlan("Field161", "G.S.S Primi", SI::bDevletSaglik, 1, "Field164")},
                            devletKesinti}
-           << BordroKolonu{555,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field162", "Kıs.Vd. Sig.Kol", SI::bDevletKisaVade, 0, "Field165"),
                             krmAlan("Field25", "İşsizlik", SI::bDevletIssizlik, 1, "Field93")},
                            devletKesinti}
-           << BordroKolonu{525,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field24", "Yaş.Mal Emekli", SI::bKisiYaslilik, 0, "Field92"),
                             krmAlan("Field163", "G.S.S Primi", SI::bKisiSaglik, 1, "Field166")},
                            kisiKesinti}
-           << BordroKolonu{555, {krmAlan("Field26", "İşsizlik", SI::bKisiIssizlik, 0, "Field94")}, kisiKesinti}
-           << BordroKolonu{690, {krmAlan("Field28", "Aylık Vergi Matrahı", SI::bAylikMatrah, 0, "Field96")}}
-           << BordroKolonu{720,
-                           {krmAlan("Field29", "Gel.Vergisi", SI::bGelirVergisi, 0, "Field97"),
+           << BordroKolonu{kKrmTutar, {krmAlan("Field26", "İşsizlik", SI::bKisiIssizlik, 0, "Field94")}, kisiKesinti}
+           << BordroKolonu{kKrmTutar, {krmAlan("Field28", "Aylık Vergi Matrahı", SI::bAylikMatrah, 0, "Field96")}}
+           << BordroKolonu{kKrmTutar,
+                           {krmAlan("Field29", "Gelir Vergisi", SI::bGelirVergisi, 0, "Field97"),
                             krmAlan("Field137", "Agi", SI::bOgi, 1, "Field140"), agiToplam},
                            {},
                            3}
-           << BordroKolonu{750,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field177", "İlksan Kesintisi", SI::bIlksan, 0, "Field178"),
-                            krmAlan("Field147", "Sakatlık İnd Asker İnd Öz.Sigorta", SI::bVergiIndirimi, 1, "Field148")}}
-           << BordroKolonu{600,
+                            krmAlan("Field147", "Sak.-Ask. İnd. Öz.Sigorta", SI::bVergiIndirimi, 1, "Field148")}}
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field30", "Damga Vergisi", SI::bDamgaVergisi, 0, "Field98"),
                             krmAlan("fldLojman", "Lojman Kesintisi", SI::bLojman, 1, "fldLojmanToplam")}}
-           << BordroKolonu{540,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("FldIcra", "İcra Kesintisi", SI::bIcra, 0, "FldIcraToplam"),
                             krmAlan("fldnafakakesintisi", "Nafaka Kesintisi", SI::bNafaka, 1, "fldnafakakesintisitoplami")}}
-           << BordroKolonu{735,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("FldKefalet", "Disiplin Cezası", SI::bDisiplin, 0, "FldKefaletToplam"),
                             krmAlan("fldSendika", "Sendika Aidatı", SI::bSendikaAidati, 1, "fldTopSendika")}}
-           << BordroKolonu{896,
+           << BordroKolonu{kKrmTutar,
                            {krmAlan("Field175", "Bireysel Emekli Kes.", SI::bBes, 0, "Field176"),
                             krmAlan("Field33", "Kesinti Toplamı", SI::bKesintiToplami, 1, "Field133")}}
-           << BordroKolonu{900, {krmAlan("Field34", "Net Tutar", SI::bNet, 0, "Field131")}};
+           << BordroKolonu{kKrmTutar, {krmAlan("Field34", "Net Tutar", SI::bNet, 0, "Field131")}};
+  // The name takes the room the others leave.
+  int dolu = 0;
+  for (const BordroKolonu& k : kolonlar) dolu += k.genislik;
+  kolonlar[2].genislik = kTablo - dolu;
   Listeler::BordroGeometrisi g;
   g.baslikUst = 1100;
   g.grupYuksekligi = 220;
@@ -168,20 +173,21 @@ ArKrmMaasBordrosuSozlesmelii::ArKrmMaasBordrosuSozlesmelii(Tur tur, std::shared_
   // The third line of the group footer: the premiums.
   rpt::Section& gf = groupFooter(0);
   const int y = 2 * 255;
+  const int h = 300;  // a caption of two lines at 6 points
   const int katkiX = kolonX(5), katkiW = kolonX(7) - katkiX;
   const int devletX = kolonX(9), devletW = kolonX(11) - devletX;
   const int kisiX = kolonX(11), kisiW = kolonX(13) - kisiX;
-  etiket(gf, QStringLiteral("lblSgkKurumKatkisi"), {kolonX(2), y, katkiX - kolonX(2), 255},
+  etiket(gf, QStringLiteral("lblSgkKurumKatkisi"), {kolonX(2), y, katkiX - kolonX(2), h},
          QStringLiteral("S.G.K. Prim Kurum Katkısı "), 6.5, true, rpt::HAlign::Right);
   // The caption of the deductions stands between the two amounts: as large as it fits.
-  kutu(gf, QStringLiteral("Field167"), {katkiX, y, katkiW, 255}, 6.5, true, rpt::HAlign::Center);
-  rpt::Control& kesintiEtiketi = etiket(gf, QStringLiteral("lblSgkKesintiTop"), {kolonX(7), y, devletX - kolonX(7), 255},
+  kutu(gf, QStringLiteral("Field167"), {katkiX, y, katkiW, h}, 6.5, true, rpt::HAlign::Center);
+  rpt::Control& kesintiEtiketi = etiket(gf, QStringLiteral("lblSgkKesintiTop"), {kolonX(7), y, devletX - kolonX(7), h},
                                        QStringLiteral("S.G.K. Prim Kesinti Top."), 6.5, true, rpt::HAlign::Right);
   kesintiEtiketi.wordWrap = true;
   MaasBordrosu::BordroRaporu::baslikSigdir(kesintiEtiketi);
-  kutu(gf, QStringLiteral("Field168"), {devletX, y, devletW, 255}, 6.5, true, rpt::HAlign::Center);
-  kutu(gf, QStringLiteral("Field169"), {kisiX, y, kisiW, 255}, 6.5, true, rpt::HAlign::Center);
-  gf.height = 765;
+  kutu(gf, QStringLiteral("Field168"), {devletX, y, devletW, h}, 6.5, true, rpt::HAlign::Center);
+  kutu(gf, QStringLiteral("Field169"), {kisiX, y, kisiW, h}, 6.5, true, rpt::HAlign::Center);
+  gf.height = y + h;
   gf.onBeforePrint = [this] { pageFooter().visible = false; };
 
   rpt::Section& rf = reportFooter();

@@ -19,14 +19,18 @@ struct MaliyeAlani {
   int sol, genislik;
   int sutun;
 };
+// Laid out in portrait A4 less the 300 twips every printer prints and half a frame's weight round
+// it (11906 - 2 x 310), so it prints as laid out, at 6 points at the least; the number columns
+// hold an eleven-digit number.
+constexpr int kMdGenislik = 11906 - 2 * 310;
 const MaliyeAlani kMaliyeAlanlari[] = {
-    {"fldKurumAdi", "Label10", "Kurum Adı", 0, 2700, ArKrmMaliyeDegisiklikListesi::kKurum},
-    {"fldVergiNo", "LblBankaAdi", "Vergi Numarası", 2712, 876, ArKrmMaliyeDegisiklikListesi::kVergiNo},
-    {"fldSaymanlıkNo", "Label20", "Saym. No", 3588, 648, ArKrmMaliyeDegisiklikListesi::kSaymanlikNo},
-    {"fldPersonelAdi", "LblAdiSoyadi", "Personel Adı Soyadı", 4236, 2484, ArKrmMaliyeDegisiklikListesi::kAdSoyad},
-    {"fldDegisiklik", "Label21", "Değişiklik", 6732, 1872, ArKrmMaliyeDegisiklikListesi::kDegisiklik},
-    {"fldEskiBilgi", "LblMaasBordro", "Eski Bilgi", 8616, 1260, ArKrmMaliyeDegisiklikListesi::kEski},
-    {"fldYeniBilgi", "LblEleGecen", "Yeni Bilgi", 9888, 1260, ArKrmMaliyeDegisiklikListesi::kYeni},
+    {"fldKurumAdi", "Label10", "Kurum Adı", 0, 2640, ArKrmMaliyeDegisiklikListesi::kKurum},
+    {"fldVergiNo", "LblBankaAdi", "Vergi Numarası", 2652, 900, ArKrmMaliyeDegisiklikListesi::kVergiNo},
+    {"fldSaymanlıkNo", "Label20", "Saym. No", 3552, 900, ArKrmMaliyeDegisiklikListesi::kSaymanlikNo},
+    {"fldPersonelAdi", "LblAdiSoyadi", "Personel Adı Soyadı", 4452, 2290, ArKrmMaliyeDegisiklikListesi::kAdSoyad},
+    {"fldDegisiklik", "Label21", "Değişiklik", 6754, 1800, ArKrmMaliyeDegisiklikListesi::kDegisiklik},
+    {"fldEskiBilgi", "LblMaasBordro", "Eski Bilgi", 8566, 1354, ArKrmMaliyeDegisiklikListesi::kEski},
+    {"fldYeniBilgi", "LblEleGecen", "Yeni Bilgi", 9932, kMdGenislik - 9932, ArKrmMaliyeDegisiklikListesi::kYeni},
 };
 
 }  // namespace
@@ -38,7 +42,7 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
   title = QStringLiteral("Maliye Değişiklik Listesi");
   page().paperSize = printer().paperSize = rpt::A4;  // unless the list's page settings say otherwise
   page().orientation = printer().orientation = rpt::Orientation::Portrait;
-  page().margins = {500, 100, 500, 0};
+  page().margins = {310, 310, 310, 310};
   tabloyuOku(&bilgi_);
   setGrupSatirSayisi(kGrupSatiri);
 
@@ -50,9 +54,9 @@ ArKrmMaliyeDegisiklikListesi::ArKrmMaliyeDegisiklikListesi(const mvx::grid::Shee
   ph.addText(QStringLiteral("TxtTarih"), {950, 60, 1900, 300}, {.size = 8, .bold = true});
   ph.addLabel(QStringLiteral("lblListName"), {2900, 0, 5400, 400}, QStringLiteral("MALİYE DEĞİŞİKLİK LİSTESİ"),
               {.size = 12, .bold = true, .hAlign = rpt::HAlign::Center});
-  ph.addLabel(QStringLiteral("lblSayfa"), {9700, 60, 600, 300}, QStringLiteral("Sayfa"), etiket);
-  ph.addLabel(QStringLiteral("lblSayfaIki"), {10300, 60, 120, 300}, QStringLiteral(":"), etiket);
-  ph.addText(QStringLiteral("TxtPagecount"), {10450, 60, 698, 300}, {.size = 8, .bold = true}).summaryType =
+  ph.addLabel(QStringLiteral("lblSayfa"), {kMdGenislik - 1448, 60, 600, 300}, QStringLiteral("Sayfa"), etiket);
+  ph.addLabel(QStringLiteral("lblSayfaIki"), {kMdGenislik - 848, 60, 120, 300}, QStringLiteral(":"), etiket);
+  ph.addText(QStringLiteral("TxtPagecount"), {kMdGenislik - 698, 60, 698, 300}, {.size = 8, .bold = true}).summaryType =
       rpt::SummaryType::PageNumber;
 
   rpt::Section& d = detail();

@@ -24,7 +24,9 @@ BordroAlani onIkiAyAlani(const QString& ad, const QString& baslik, int kaynak, B
   return a;
 }
 
-constexpr int kOnIkiAyGenislik = 16320;
+constexpr int kOnIkiAyGenislik = Listeler::CokSatirliBordro::kA4YatayGenislik;
+// A month: a month's total of seven digits at 6 points.
+constexpr int kAyGenisligi = 765;
 
 }  // namespace
 
@@ -38,9 +40,8 @@ ArMaasGenelListesi12Ay::ArMaasGenelListesi12Ay(const mvx::grid::Sheet& bilgi, co
       onaylar_(onaylar) {
   using T = BordroAlani::Tur;
   title = QStringLiteral("Maaş Sonuç Listesi");
-  page().paperSize = printer().paperSize = rpt::A4;
-  page().orientation = printer().orientation = rpt::Orientation::Landscape;
-  page().margins = {500, 0, 500, 0};
+  // Laid out in the printable room of A4: printed as laid out, at 6 points at the least.
+  a4Yatay();
   setGrupSutunu(OnIkiAy::bGrup);
 
   rpt::Section& ph = pageHeader();
@@ -49,20 +50,20 @@ ArMaasGenelListesi12Ay::ArMaasGenelListesi12Ay(const mvx::grid::Sheet& bilgi, co
   etiket(ph, QStringLiteral("LBL_BASLIK"), {3000, 260, 10300, 330}, QStringLiteral("12 AYLIK GENEL LİSTE"), 12, true,
          rpt::HAlign::Center);
   etiket(ph, QStringLiteral("lblListeTarihi"), {12500, 0, 1500, 250}, QStringLiteral("Liste Tarihi :"), 8);
-  kutu(ph, QStringLiteral("TxtTarih"), {14000, 0, 2300, 250}, 8, true);
+  kutu(ph, QStringLiteral("TxtTarih"), {14000, 0, kOnIkiAyGenislik - 14000, 250}, 8, true);
   etiket(ph, QStringLiteral("lblSayfa"), {12500, 260, 1500, 250}, QStringLiteral("Sayfa :"), 8);
-  kutu(ph, QStringLiteral("TxtPagecount"), {14000, 260, 2300, 250}, 8, true).summaryType = rpt::SummaryType::PageNumber;
+  kutu(ph, QStringLiteral("TxtPagecount"), {14000, 260, kOnIkiAyGenislik - 14000, 250}, 8, true).summaryType = rpt::SummaryType::PageNumber;
 
   const T ayTuru = gunSayisi ? T::SayiBos : T::Tutar;
   QList<BordroKolonu> kolonlar = {
-      {400, {onIkiAyAlani(QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), OnIkiAy::bSira, T::Metin)}},
-      {2000, {onIkiAyAlani(QStringLiteral("fldAdiSoyadi"), QStringLiteral("Adı Soyadı"), OnIkiAy::bAdSoyad, T::Metin)}},
+      {350, {onIkiAyAlani(QStringLiteral("fldSiraNo"), QStringLiteral("Sıra No"), OnIkiAy::bSira, T::Metin)}},
+      {0, {onIkiAyAlani(QStringLiteral("fldAdiSoyadi"), QStringLiteral("Adı Soyadı"), OnIkiAy::bAdSoyad, T::Metin)}},
       {1100, {onIkiAyAlani(QStringLiteral("fldTCKimlikNo"), QStringLiteral("T.C. Kimlik Numarası"), OnIkiAy::bTcKimlikNo, T::Metin)}},
       {850, {onIkiAyAlani(QStringLiteral("fldIseGirisTarihi"), QStringLiteral("İşe Girilş Tarihi"), OnIkiAy::bGiris, T::Metin)}},
   };
   for (int m = 1; m <= 12; ++m) {
     QString ad = Module_Ortak::AyMenuBasligi(m);
-    kolonlar << BordroKolonu{760,
+    kolonlar << BordroKolonu{kAyGenisligi,
                              {onIkiAyAlani(QStringLiteral("Field%1").arg(26 + m), ad, OnIkiAy::bAy1 + m - 1, ayTuru,
                                            QStringLiteral("Field%1").arg(51 + m))}};
   }
@@ -72,10 +73,14 @@ ArMaasGenelListesi12Ay::ArMaasGenelListesi12Ay(const mvx::grid::Sheet& bilgi, co
                                               OnIkiAy::bCikis, T::Metin)}}
            << BordroKolonu{1000, {onIkiAyAlani(QStringLiteral("fldPersonelTuru"), QStringLiteral("Personel Türü"),
                                                OnIkiAy::bTur, T::Metin)}};
+  // The name takes the room the others leave.
+  int dolu = 0;
+  for (const BordroKolonu& k : kolonlar) dolu += k.genislik;
+  kolonlar[1].genislik = kOnIkiAyGenislik - dolu;
   Listeler::BordroGeometrisi g;
   g.baslikUst = 700;
   g.baslikYuksekligi = 1250 - 700 - 20;
-  g.satirYuksekligi = 255;
+  g.satirYuksekligi = 300;  // a long name on two lines of 6 points
   g.satirSayisi = 1;
   g.yazi = 6.5;
   kolonlariKur(kolonlar, g, QStringLiteral("GROUP"), QStringLiteral("GROUPKutusu"));

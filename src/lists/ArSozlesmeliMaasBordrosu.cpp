@@ -19,14 +19,19 @@ BordroAlani alan(const char* ad, const char* baslik, int kaynak, int satir = 0, 
   return BordroAlani::Yap(ad, baslik, kaynak, satir, tur, toplam);
 }
 constexpr auto yan = &BordroAlani::YanYana;
+constexpr auto satirlar = &BordroAlani::Satirlar;
 
 constexpr int kSol = 0;
-constexpr int kGenislik = 16376;
-constexpr int kTutar = 667;  // an amount column
-constexpr int kSatir = 255;
+constexpr int kGenislik = Listeler::CokSatirliBordro::kA4YatayGenislik;
+// Eighteen amount columns: each holds a six-digit amount at 6 points.
+constexpr int kTutar = 665;
+constexpr int kSatir = 240;
+// The column headings: a line of a three-line cell holds three lines of 6 points.
+constexpr int kBaslikUst = 980;
+constexpr int kSayfaBasi = kBaslikUst + 3 * 425 + 20;
 
 // The group and report footers' premium lines.
-constexpr int kPrimY = 800;
+constexpr int kPrimY = 740;
 
 
 // B x rate / 100 as the older runs worked it (the rate a Single), rounded by the engine's
@@ -47,17 +52,15 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
       baslik_(baslik),
       tarih_(bordroTarihi) {
   title = QStringLiteral("Sözleşmeli Maaş Bordrosu");
-  page().paperSize = rpt::A4;
-  page().orientation = rpt::Orientation::Landscape;
-  printer().paperSize = rpt::A4;
-  printer().orientation = rpt::Orientation::Landscape;
-  page().margins = {450, 0, 200, 0};
+  // Laid out in the printable room of A4, nine persons, the totals and the closing block in its
+  // height: printed as laid out, at 6 points at the least.
+  a4Yatay();
   setGrupSutunu(SB::bGrup);
   setIcindekilerAlani(QStringLiteral("fldAdiSoyadi"));
 
   // ---- page header ----
   rpt::Section& ph = pageHeader();
-  ph.height = 2145;
+  ph.height = kSayfaBasi;
   etiket(ph, QStringLiteral("LblBaslik"), {3500, 0, 8400, 400}, SB::BelgeBasligi(tur_), 12, true, rpt::HAlign::Center);
   struct Cift {
     const char* etiketAdi;
@@ -79,7 +82,7 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
                       {"lblKurumSskNo", "Kurum SSK No", "fldKurumSskNo"}};
   for (int i = 0; i < 5; ++i) {
     etiket(ph, QLatin1String(sag[i].etiketAdi), {12000, 135 + i * 165, 1300, 165}, QString::fromUtf8(sag[i].etiket), 7);
-    kutu(ph, QLatin1String(sag[i].alanAdi), {13300, 135 + i * 165, 3076, 165}, 7, true);
+    kutu(ph, QLatin1String(sag[i].alanAdi), {13300, 135 + i * 165, kGenislik - 13300, 165}, 7, true);
   }
   ctl(QStringLiteral("fldPageCount")).summaryType = rpt::SummaryType::PageNumber;
 
@@ -87,33 +90,35 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
   const QString devletKatki = QStringLiteral("SGK Devlet Katkıları");
   const QString devletKesinti = QStringLiteral("SGK Devlet Kesintileri");
   const QString kisiKesinti = QStringLiteral("SGK Kişi Kesintileri");
-  const BordroAlani indirimler = alan("fldIndirimler", "Sakatlık İnd Asker İnd Öz.Sigorta", SB::bIndirimler, 1);
-  const QList<BordroKolonu> kolonlar = {
-      {330, {alan("fldSira", "Sıra", SB::bSira, 0, T::Sayi, O::Yok)}},
-      {1000,
+  // Disability and military deductions and the private insurance, added.
+  const BordroAlani indirimler = alan("fldIndirimler", "Sak.-Ask. İnd. Öz.Sigorta", SB::bIndirimler, 1);
+  QList<BordroKolonu> kolonlar = {
+      {300, {alan("fldSira", "Sıra", SB::bSira, 0, T::Sayi, O::Yok)}},
+      {850,
        {alan("fldTcKimlikNo", "T.C. Kimlik No", SB::bTcKimlikNo, 0, T::Metin, O::Yok),
         alan("fldSskNo", "SSK Sicil No", SB::bSskNo, 1, T::Metin, O::Yok),
         alan("fldVergiNo", "Vergi Kimlik No", SB::bVergiNo, 2, T::Metin, O::Yok)}},
-      {1500,
-       {alan("fldAdiSoyadi", "ADI SOYADI", SB::bAdSoyad, 0, T::Metin, O::Yok),
-        alan("fldBrans", "Branşı", SB::bBrans, 1, T::Metin, O::Yok)}},
-      {760,
-       {alan("fldOgrenim", "Öğrenim Durumu", SB::bOgrenim, 0, T::Metin, O::Yok),
-        yan(alan("fldRaporGun", "Rap Gün", SB::bRaporGun, 1, T::SayiBos, O::Yok), 0),
-        yan(alan("fldSgkGun", "SGK Gün", SB::bSgkGun, 1, T::Sayi, O::Sayi), 1)}},
-      {780,
+      // A long name and a long education wrap onto a second line.
+      {0,  // the name takes the room the others leave
+       {satirlar(alan("fldAdiSoyadi", "ADI SOYADI", SB::bAdSoyad, 0, T::Metin, O::Yok), 2),
+        alan("fldBrans", "Branşı", SB::bBrans, 2, T::Metin, O::Yok)}},
+      {740,
+       {satirlar(alan("fldOgrenim", "Öğrenim Durumu", SB::bOgrenim, 0, T::Metin, O::Yok), 2),
+        yan(alan("fldRaporGun", "Rap Gün", SB::bRaporGun, 2, T::SayiBos, O::Yok), 0),
+        yan(alan("fldSgkGun", "SGK Gün", SB::bSgkGun, 2, T::Sayi, O::Sayi), 1)}},
+      {670,
        {alan("fldSozlesme", "Sözleşme Tutarı", SB::bSozlesme),
         yan(alan("fldCocuk06", "0-6 Ç.S.", SB::bCocuk06, 1, T::SayiBos, O::Yok), 0),
         yan(alan("fldCocuk718", "7-18 Ç.S.", SB::bCocuk718, 1, T::SayiBos, O::Yok), 1),
-        yan(alan("fldCocuk06E", "0-6 çs Engel", SB::bCocuk06E, 2, T::SayiBos, O::Yok), 0),
-        yan(alan("fldCocuk718E", "7-18 çs Eng", SB::bCocuk718E, 2, T::SayiBos, O::Yok), 1)}},
+        yan(alan("fldCocuk06E", "0-6 Eng. Ç.S.", SB::bCocuk06E, 2, T::SayiBos, O::Yok), 0),
+        yan(alan("fldCocuk718E", "7-18 Eng. Ç.S.", SB::bCocuk718E, 2, T::SayiBos, O::Yok), 1)}},
       {kTutar, {alan("fldCocukYardimi", "Çocuk Yardımı", SB::bCocukYardimi), alan("fldAileYardimi", "Aile Yardımı", SB::bAileYardimi, 1)}},
       {kTutar, {alan("fldEkOdeme", "Ek Ödeme Tutarı", SB::bEkOdeme), alan("fldSendikaYardimi", "Sendika Yardımı", SB::bSendikaYardimi, 1)}},
       {kTutar, {alan("fldDevletEmekli", "Yaş.Mal Emekli", SB::bDevletEmekli), alan("fldDevletSaglik", "G.S.S Primi", SB::bDevletSaglik, 1)}, devletKatki},
       {kTutar, {alan("fldDevletKisaVade", "Kıs.Vd Sig.Kol", SB::bDevletKisaVade), alan("fldDevletIssizlik", "İşsizlik", SB::bDevletIssizlik, 1)}, devletKatki},
       {kTutar, {alan("fldDilTazminati", "Y. Dil Tazminatı", SB::bDilTazminati), alan("fldTahakkuk", "Tahakkuk Tutarı", SB::bTahakkuk, 1)}},
       {kTutar,
-       {alan("fldSskMatrahi", "SSK Kes. Matrahı", SB::bSskMatrahi), alan("fldDamgaMatrahi", "Damg.Ver.Matrahı", SB::bDamgaMatrahi, 1),
+       {alan("fldSskMatrahi", "SSK Kes. Matrahı", SB::bSskMatrahi), alan("fldDamgaMatrahi", "Damga V. Matrahı", SB::bDamgaMatrahi, 1),
         alan("fldIlaveOdeme", "İlave Ödeme", SB::bIlaveOdeme, 2)}},
       {kTutar, {alan("fldKesDevletEmekli", "Yaş.Mal Emekli", SB::bDevletEmekli), alan("fldKesDevletSaglik", "G.S.S Primi", SB::bDevletSaglik, 1)}, devletKesinti},
       {kTutar, {alan("fldKesDevletKisaVade", "Kıs.Vd. Sig.Kol", SB::bDevletKisaVade), alan("fldKesDevletIssizlik", "İşsizlik", SB::bDevletIssizlik, 1)}, devletKesinti},
@@ -123,20 +128,23 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
        {alan("fldYillikMatrah", "Yıllık Vergi Matrahı", SB::bYillikMatrah), alan("fldYillikAsgIst", "Yıllık Asg İst.Ver.M", SB::bYillikAsgIst, 1),
         alan("fldAylikMatrah", "Aylık Vergi Matrahı", SB::bAylikMatrah, 2)}},
       {kTutar,
-       {alan("fldGelirVergisi", "Gel.Vergisi", SB::bGelirVergisi), alan("fldAsgariVergi", "Asgari Vergi İnd", SB::bAsgariVergi, 1),
+       {alan("fldGelirVergisi", "Gelir Vergisi", SB::bGelirVergisi), alan("fldAsgariVergi", "Asgari Vergi İnd", SB::bAsgariVergi, 1),
         alan("fldAsgariDamga", "Asgari Damga İnd", SB::bAsgariDamga, 2)}},
       {kTutar, {alan("fldIlksan", "İlksan Kesintisi", SB::bIlksan), indirimler}},
       {kTutar, {alan("fldDamgaVergisi", "Damga Vergisi", SB::bDamgaVergisi), alan("fldLojman", "Lojman Kesintisi", SB::bLojman, 1)}},
       {kTutar, {alan("fldIcra", "İcra Kesintisi", SB::bIcra), alan("fldNafaka", "Nafaka Kesintisi", SB::bNafaka, 1)}},
       {kTutar, {alan("fldDisiplin", "Disiplin Cezası", SB::bDisiplin), alan("fldSendikaAidati", "Sendika Aidatı", SB::bSendikaAidati, 1)}},
-      {kTutar, {alan("fldBes", "Bireysel Emekli Kes.", SB::bBes), alan("fldKesintiToplami", "Kesinti Toplamı", SB::bKesintiToplami, 1)}},
+      {kTutar, {alan("fldBes", "BES Kesintisi", SB::bBes), alan("fldKesintiToplami", "Kesinti Toplamı", SB::bKesintiToplami, 1)}},
       {kTutar, {alan("fldNet", "Net Tutar", SB::bNet)}},
   };
+  int dolu = 0;
+  for (const BordroKolonu& k : kolonlar) dolu += k.genislik;
+  kolonlar[2].genislik = kGenislik - kSol - dolu;
   Listeler::BordroGeometrisi g;
   g.sol = kSol;
-  g.baslikUst = 1000;
+  g.baslikUst = kBaslikUst;
   g.grupYuksekligi = 200;
-  g.baslikYuksekligi = 2145 - 1000 - 20;
+  g.baslikYuksekligi = kSayfaBasi - kBaslikUst - 20;
   g.satirYuksekligi = kSatir;
   g.satirSayisi = 3;
   kolonlariKur(kolonlar, g, QStringLiteral("txtGrup"), QStringLiteral("txtGrupKutusu"));
@@ -154,7 +162,7 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
        rpt::HAlign::Center);
   kutu(gf, QStringLiteral("fldSgkKesintiKisi"), {kolonX(13), kPrimY + 180, kolonX(15) - kolonX(13), 180}, 6.5, true,
        rpt::HAlign::Center);
-  gf.height = 1170;
+  gf.height = kPrimY + 2 * 180 + 10;
 
   // ---- report footer ----
   rpt::Section& rf = reportFooter();

@@ -19,8 +19,9 @@ BordroAlani memurAlani(const char* ad, const char* baslik, int kaynak, int satir
 }
 constexpr auto memurYan = &BordroAlani::YanYana;
 
-constexpr int kMemurGenislik = 16376;
-constexpr int kMemurTutar = 697;
+constexpr int kMemurGenislik = Listeler::CokSatirliBordro::kA4YatayGenislik;
+// Eighteen amount columns: each holds a six-digit amount at 6 points.
+constexpr int kMemurTutar = 665;
 
 }  // namespace
 
@@ -33,9 +34,8 @@ ArSozlesmeliMemurMaasBordrosu::ArSozlesmeliMemurMaasBordrosu(const mvx::grid::Sh
       tarih_(bordroTarihi),
       sayilan_(sayilan) {
   title = QStringLiteral("Sözleşmeli Memur Maaş Bordrosu");
-  page().paperSize = printer().paperSize = rpt::A4;
-  page().orientation = printer().orientation = rpt::Orientation::Landscape;
-  page().margins = {450, 0, 200, 0};
+  // Laid out in the printable room of A4: printed as laid out, at 6 points at the least.
+  a4Yatay();
   setGrupSutunu(SM::bGrup);
   setIcindekilerAlani(QStringLiteral("fldAdiSoyadi"));
 
@@ -61,22 +61,24 @@ ArSozlesmeliMemurMaasBordrosu::ArSozlesmeliMemurMaasBordrosu(const mvx::grid::Sh
                       {"lblKurumAdi", "Kurum Adı", "TxtKurumAdi"}};
   for (int i = 0; i < 4; ++i) {
     etiket(ph, QLatin1String(sag[i].etiketAdi), {12000, 135 + i * 165, 1300, 165}, QString::fromUtf8(sag[i].etiket), 7);
-    kutu(ph, QLatin1String(sag[i].alanAdi), {13300, 135 + i * 165, 3076, 165}, 7, true);
+    kutu(ph, QLatin1String(sag[i].alanAdi), {13300, 135 + i * 165, kMemurGenislik - 13300, 165}, 7, true);
   }
   ctl(QStringLiteral("fldPageCount")).summaryType = rpt::SummaryType::PageNumber;
 
   BordroAlani tazminat = memurAlani("fldTazminat", "Tazminat Tutarı", SM::bTazminat, 1);
   tazminat.baslikAdi = QStringLiteral("lblTazminat");
-  const QList<BordroKolonu> kolonlar = {
+  QList<BordroKolonu> kolonlar = {
       {330, {memurAlani("fldSira", "Sıra", SM::bSira, 0, MT::SayiBos, MO::Yok)}},
       {1000,
        {memurAlani("fldTcKimlikNo", "T.C. Kimlik No", SM::bTcKimlikNo, 0, MT::Metin, MO::Yok),
         memurAlani("fldVergiNo", "Vergi Kimlik No", SM::bVergiNo, 1, MT::Metin, MO::Yok)}},
-      {1700,
+      {0,  // the name takes the room the others leave
        {memurAlani("fldAdiSoyadi", "ADI SOYADI", SM::bAdSoyad, 0, MT::Metin, MO::Yok),
-        memurYan(memurAlani("fldGorev", "Görevi", SM::bGorev, 1, MT::Metin, MO::Yok), 0),
-        memurYan(memurAlani("fldMedeniHal", "M.Hal", SM::bMedeniHal, 1, MT::Metin, MO::Yok), 1)}},
-      {450, {memurAlani("fldDereceKademe", "Dr/Kd", SM::bDereceKademe, 0, MT::Metin, MO::Yok)}},
+        memurAlani("fldGorev", "Görevi", SM::bGorev, 1, MT::Metin, MO::Yok)}},
+      // The marital state under the grade: the duty has the name's width.
+      {450,
+       {memurAlani("fldDereceKademe", "Dr/Kd", SM::bDereceKademe, 0, MT::Metin, MO::Yok),
+        memurAlani("fldMedeniHal", "M.Hal", SM::bMedeniHal, 1, MT::Metin, MO::Yok)}},
       {350, {memurAlani("fldKidemYili", "Kıd. Yılı", SM::bKidemYili, 0, MT::Metin, MO::Yok)}},
       {kMemurTutar, {memurAlani("fldSozlesme", "Sözleşme Tutarı", SM::bSozlesme), memurAlani("fldEkTutar", "Ek Gösterge Tutarı", SM::bEkTutar, 1)}},
       {kMemurTutar, {memurAlani("fldAileCocuk", "Aile ve Ço. Yar.", SM::bAileCocuk), tazminat}},
@@ -99,6 +101,9 @@ ArSozlesmeliMemurMaasBordrosu::ArSozlesmeliMemurMaasBordrosu(const mvx::grid::Sh
       {kMemurTutar, {memurAlani("fldKesintiToplami", "Kesinti Toplamı", SM::bKesintiToplami)}},
       {kMemurTutar, {memurAlani("fldNet", "Net Tutar", SM::bNet)}},
   };
+  int dolu = 0;
+  for (const BordroKolonu& k : kolonlar) dolu += k.genislik;
+  kolonlar[2].genislik = kMemurGenislik - dolu;
   Listeler::BordroGeometrisi g;
   g.baslikUst = 900;
   g.baslikYuksekligi = 1890 - 900 - 20;

@@ -21,6 +21,12 @@ CokSatirliBordro::CokSatirliBordro(const QString& ad, const mvx::grid::Sheet& bi
   Active_Report_Ayar::AR_SetupViewer(*this);
 }
 
+void CokSatirliBordro::a4Yatay() {
+  page().paperSize = printer().paperSize = rpt::A4;
+  page().orientation = printer().orientation = rpt::Orientation::Landscape;
+  page().margins = {305, 305, 305, 305};
+}
+
 rpt::Control& CokSatirliBordro::etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin,
                                        double boy, bool kalin, rpt::HAlign hiza) {
   return s.addLabel(ad, r, metin, {.size = boy, .bold = kalin, .hAlign = hiza});
@@ -91,7 +97,8 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
     for (const BordroAlani& a : k.alanlar) {
       const int pw = w / std::max(1, a.parcalar);
       const int px = x + a.parca * pw;
-      const QRect baslikKutusu = tek ? QRect(x, ustY, w, baslikAlti - ustY) : QRect(px, ustY + a.satir * bh, pw, bh);
+      const int sn = std::max(1, a.satirlar);
+      const QRect baslikKutusu = tek ? QRect(x, ustY, w, baslikAlti - ustY) : QRect(px, ustY + a.satir * bh, pw, sn * bh);
       const QString baslikAdi =
           !a.baslikAdi.isEmpty()
               ? a.baslikAdi
@@ -103,7 +110,7 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
                           .bold = true, .hAlign = rpt::HAlign::Center, .wordWrap = true}));
       AlanDurumu d;
       d.alan = a;
-      const QRect detayKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * ksh, pw, ksh);
+      const QRect detayKutusu = tek ? QRect(x, 0, w, n * sh) : QRect(px, a.satir * ksh, pw, sn * ksh);
       const rpt::HAlign hiza = a.tur == BordroAlani::Tur::Metin                                   ? rpt::HAlign::Left
                                : a.tur == BordroAlani::Tur::Tutar || a.tur == BordroAlani::Tur::Duz ? rpt::HAlign::Right
                                                                                                    : rpt::HAlign::Center;
@@ -111,7 +118,7 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
       if (a.toplam != BordroAlani::Toplam::Yok) {
         const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
         const int kth = n * th / kn;
-        const QRect toplamKutusu = tek ? QRect(x, 0, w, n * th) : QRect(px, a.satir * kth, pw, kth);
+        const QRect toplamKutusu = tek ? QRect(x, 0, w, n * th) : QRect(px, a.satir * kth, pw, sn * kth);
         d.toplam = &grupSonu.addText(toplamAdi, toplamKutusu,
                                      {.size = g.yazi, .bold = true,
                                       .hAlign = a.toplam == BordroAlani::Toplam::Tutar || a.toplam == BordroAlani::Toplam::Duz
@@ -122,8 +129,14 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
       alanlar_.push_back(std::move(d));
     }
     // The rules of the headings between the lines of a cell, and the column's left edge.
+    // (none through a heading over several lines).
     if (!tek)
-      for (int s = 1; s < kn; ++s) cizgi(ust, x, ustY + s * bh, x + w, ustY + s * bh);
+      for (int s = 1; s < kn; ++s) {
+        const bool icinden = std::any_of(k.alanlar.begin(), k.alanlar.end(), [s](const BordroAlani& a) {
+          return a.satir < s && s < a.satir + a.satirlar;
+        });
+        if (!icinden) cizgi(ust, x, ustY + s * bh, x + w, ustY + s * bh);
+      }
     const bool grupIci = i > 0 && !k.grup.isEmpty() && kolonlar[i - 1].grup == k.grup;
     cizgi(ust, x, grupIci ? ustY : g.baslikUst, x, baslikAlti);
     cizgi(detail(), x, 0, x, n * sh);

@@ -48,6 +48,7 @@ struct BordroAlani {
   QList<int> ekler;      // further columns: amounts added, texts joined
   Tur tur = Tur::Tutar;
   int satir = 0;         // the line of the cell, from 0
+  int satirlar = 1;      // the lines of the cell from `satir` its text takes (a long name wraps)
   int parca = 0;         // fields side by side on a line: this one's place ...
   int parcalar = 1;      // ... of so many
   Toplam toplam = Toplam::Tutar;
@@ -63,6 +64,11 @@ struct BordroAlani {
     a.satir = satir;
     a.tur = tur;
     a.toplam = toplam;
+    return a;
+  }
+  // The field over `n` lines of its cell from its own: a long text wraps onto them.
+  static BordroAlani Satirlar(BordroAlani a, int n) {
+    a.satirlar = n;
     return a;
   }
   // The field as one of two side by side on its line, in place `p`.
@@ -95,6 +101,13 @@ struct BordroGeometrisi {
 
 class CokSatirliBordro : public mvx::liste::ListeRaporu {
  public:
+  // Landscape A4 less the 300 twips every printer prints round it and half a rule's weight on
+  // either side (a rule's ink is half outside its line): a layout that keeps its blocks within
+  // this room (from the left margin a4Yatay sets) is printed as laid out, not scaled down, so its
+  // 6-point texts print at 6 points.
+  static constexpr int kA4YatayGenislik = 16838 - 2 * 300 - 10;
+  static constexpr int kA4YatayYukseklik = 11906 - 2 * 300 - 10;
+
   // The running total of a field (by its detail name) after the lines printed so far.
   Para toplam(const QString& alan) const;
   // The left edge and width of a column.
@@ -130,6 +143,8 @@ class CokSatirliBordro : public mvx::liste::ListeRaporu {
   void reportEnd() override;
 
   const mvx::grid::Sheet& bilgi() const { return *tablo(); }
+  // A4 landscape for the page and the printer, 300 twips of margin round the room above.
+  void a4Yatay();
   // A caption or field of the layout's blocks.
   rpt::Control& etiket(rpt::Section& s, const QString& ad, const QRect& r, const QString& metin, double boy,
                        bool kalin = false, rpt::HAlign hiza = rpt::HAlign::Left);

@@ -8,6 +8,7 @@
 #include "lists/ArKrmMaliyeDegisiklikListesi.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 namespace degisikliklistesi_testleri {
 
@@ -83,6 +84,26 @@ TEST(MaliyeDegisiklikListesi, ExactlyFortyTwoLinesMakeOnePageAndNoLinesTheHeader
     EXPECT_EQ(p.text(QStringLiteral("lblListName")), QStringLiteral("MALİYE DEĞİŞİKLİK LİSTESİ"));
     EXPECT_EQ(metinler(p, QStringLiteral("fldKurumAdi")).size(), c.satir);
   }
+}
+
+
+// The longest cells a comparison gives (a long institution and person name, eleven-digit tax and
+// accounting office numbers, a six-digit amount) print whole, nothing over another, at 6 points at
+// the least.
+TEST(MaliyeDegisiklikListesi, TheLongestCellsPrintWholeAtSixPoints) {
+  mvx::grid::Sheet g;
+  degisiklikler(g, 2);
+  for (int r = 1; r <= 2; ++r) {
+    g.setText(r, L::kVergiNo, QStringLiteral("9876543210%1").arg(r));
+    g.setText(r, L::kSaymanlikNo, QStringLiteral("1234567890%1").arg(r));
+    g.setText(r, L::kAdSoyad, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+    g.setText(r, L::kEski, QStringLiteral("456.789,12"));
+    g.setText(r, L::kYeni, QStringLiteral("567.890,12"));
+  }
+  ArKrmMaliyeDegisiklikListesi rapor(g, QStringLiteral("ŞUBAT/2026"));
+  rapor.run();
+  EXPECT_EQ(rapor.document().page(0).text(QStringLiteral("fldSaymanlıkNo")), QStringLiteral("12345678901"));
+  mvx::test::BelgeyiDenetle(rapor, rpt::A4, 6);
 }
 
 }  // namespace degisikliklistesi_testleri

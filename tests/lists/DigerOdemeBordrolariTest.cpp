@@ -11,6 +11,7 @@
 #include "lists/ArTazminatBordrosuA4.h"
 #include "lists/ListeKaynaklari.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 namespace digerodemebordrolari_testleri {
 
@@ -75,6 +76,28 @@ TEST_F(DigerOdemeTesti, OvertimePayrollGroupsTotalsAndRecomputedPremiums) {
   rapor->run();
   EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldSaglikDevletToplami")), QStringLiteral("1.208,00"));
   EXPECT_EQ(rapor->document().page(1).text(QStringLiteral("fldSaglikDevBorcToplami")), QStringLiteral("1.208,00"));
+}
+
+// The longest figures a month of overtime gives (a full page of fifteen persons at a five-digit
+// wage, six-digit totals, a long name and duty, the hours and the hourly wage) print whole,
+// nothing over another, at 6 points at the least.
+TEST_F(DigerOdemeTesti, TheLongestOvertimeFiguresPrintWholeAtSixPoints) {
+  mvx::grid::Sheet g;
+  g.setMaxCols(23);
+  for (int n = 1; n <= 14; ++n) {
+    mesaiSatiri(g, n, tl("45678.91"));
+    g.setText(n, 2, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+    g.setText(n, 4, QStringLiteral("1.234,56"));
+    g.setText(n, 5, QStringLiteral("180"));
+    g.setText(n, 9, QStringLiteral("45.678,91"));
+    g.setText(n, 22, QStringLiteral("9876543210%1").arg(n % 10));
+    g.setText(n, 23, QStringLiteral("Veri Hazırlama ve Kontrol İşletmeni"));
+  }
+  auto rapor = FazlaMesaiBordrosu::RaporYap(durum().donem, g, {}, {}, QDate(2026, 3, 20));
+  rapor->run();
+  // 14 x 45.678,91
+  EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("fldUcretToplami")), QStringLiteral("639.504,74"));
+  mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 
 TEST_F(DigerOdemeTesti, AnOvertimePayrollWithoutAccrualNamesNoAmount) {

@@ -9,6 +9,7 @@
 #include "lists/ArKrmMaasBordrosuSozlesmelii.h"
 #include "lists/KrmSozlesmeliIcmal.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 namespace krmsozlesmeliicmal_testleri {
 
@@ -173,6 +174,43 @@ TEST_F(KrmSozlesmeliTesti, GroupsOfTwentyFiveThenTwentySix) {
   EXPECT_EQ(metinler(d.page(d.count() - 1), QStringLiteral("Field1")), (QStringList{"26", "27", "28"}));
   // The last footer holds the total of all 28 lines: 1.500,50 + 25 x 10 + 250,25.
   EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("Field132")), QStringLiteral("2.000,75"));
+}
+
+
+// The longest figures of a month (six-digit amounts in every column and their totals, a long name
+// and a long institution name, an eleven-digit number) print whole in both twins, nothing over
+// another, at 6 points at the least.
+TEST(KrmSozlesmeliYazi, TheLongestFiguresPrintWholeAtSixPoints) {
+  for (const ArKrmMaasBordrosuSozlesmelii::Tur tur :
+       {ArKrmMaasBordrosuSozlesmelii::Tur::Detay, ArKrmMaasBordrosuSozlesmelii::Tur::Icmal}) {
+    auto g = std::make_shared<mvx::grid::Sheet>();
+    g->setMaxCols(bGrup);
+    g->setMaxRows(2);
+    for (int r = 1; r <= 2; ++r) {
+      for (int c = bRaporGun; c <= bNet; ++c) g->setText(r, c, QStringLiteral("456.789,12"));
+      // The tax and the allowance against it print added in one cell: a tax of the size a month gives.
+      g->setText(r, bGelirVergisi, QStringLiteral("45.678,91"));
+      g->setText(r, bOgi, QStringLiteral("4.567,89"));
+      g->setText(r, bRaporGun, QStringLiteral("30"));
+      g->setText(r, bSgkGun, QStringLiteral("930"));
+      g->setText(r, bKurumNo, QStringLiteral("9999"));
+      g->setText(r, bKurumAdi, QStringLiteral("ŞEHİT ÖĞRETMEN AHMET YILMAZ ANADOLU LİSESİ"));
+      g->setText(r, bPersonelSayisi, QStringLiteral("125"));
+      g->setText(r, bPerNo, QStringLiteral("9999"));
+      g->setText(r, bTcKimlikNo, QStringLiteral("9876543210%1").arg(r));
+      g->setText(r, bAdSoyad, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+      g->setText(r, bGrup, QStringLiteral("0"));
+    }
+    Donem donem;
+    donem.Ay = 3;
+    donem.CalismaYili = QStringLiteral("2026");
+    ArKrmMaasBordrosuSozlesmelii rapor(tur, g, QStringLiteral("657-4/B SÖZLEŞMELİ PERSONEL ( Maaş + Kistel + Fark )"),
+                                       QStringLiteral("15.03.2026"), {}, donem);
+    rapor.run();
+    const rpt::Page& s = rapor.document().page(0);
+    EXPECT_EQ(s.text(QStringLiteral("Field84")), QStringLiteral("913.578,24"));
+    mvx::test::BelgeyiDenetle(rapor, rpt::A4, 6);
+  }
 }
 
 }  // namespace krmsozlesmeliicmal_testleri

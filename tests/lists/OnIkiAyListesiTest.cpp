@@ -9,6 +9,7 @@
 #include "common/Durum.h"
 #include "lists/OnIkiAyListesi.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 namespace onikiaylistesi_testleri {
 
@@ -82,6 +83,29 @@ TEST_F(OnIkiAyTesti, NetAmountsOfEverySourceOnTheirMonths) {
     EXPECT_EQ(tutarOku(p.text(QStringLiteral("Field%1").arg(51 + m))), toplami(p, QStringLiteral("Field%1").arg(26 + m))) << m;
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("Ar_Maas_Genel_Listesi_12Ay")).ok)
       << altinDosya(rapor->document(), QStringLiteral("Ar_Maas_Genel_Listesi_12Ay")).message.toStdString();
+}
+
+// The longest figures of a year (six-digit monthly amounts, a seven-digit year of a person, the
+// months' totals of eleven persons at seven digits and the year's at eight, a long name) print
+// whole, nothing over another, at 6 points at the least.
+TEST_F(OnIkiAyTesti, TheLongestFiguresPrintWholeAtSixPoints) {
+  for (int no = 1; no <= 11; ++no) {
+    kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 4,
+             {{"Per_TcKimlikNo", QStringLiteral("987654321%1").arg(no, 2, 10, QLatin1Char('0'))}});
+    for (int m = 1; m <= 12; ++m) sonucEkle(no, m, {{"Per_Net", para("98765.43")}});
+  }
+  OnIkiAyListesi l(durum().donem);
+  l.personelYukle();
+  Secenekler& s = l.secenekler();
+  s.bilgi = Net;
+  s.maas = true;
+  auto rapor = l.calistir(ilerleme);
+  ASSERT_TRUE(rapor);
+  const rpt::Page& p = rapor->document().page(0);
+  // 11 x 98.765,43 a month; 12 x that the year.
+  EXPECT_EQ(p.text(QStringLiteral("Field52")), QStringLiteral("1.086.419,73"));
+  EXPECT_EQ(p.text(QStringLiteral("Field64")), QStringLiteral("13.037.036,76"));
+  mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 
 TEST_F(OnIkiAyTesti, DayCountsMissingDaysAndCivilServants) {

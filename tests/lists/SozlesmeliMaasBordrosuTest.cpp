@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 
 #include <gtest/gtest.h>
+#include "support/BelgeDenetimi.h"
 #include "support/TestDonemi.h"
 
 namespace sozlesmelimaasbordrosu_testleri {
@@ -298,6 +299,42 @@ TEST_F(SozlesmeliBordroTesti, PremiumLinesAndTheClosingSentence) {
                            "#ELLİALTI#Krş   tahakkuk ettirilmiştir."));
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArSozlesmeliMaasBordrosu")).ok)
       << altinDosya(rapor->document(), QStringLiteral("ArSozlesmeliMaasBordrosu")).message.toStdString();
+}
+
+// The longest figures a month gives a person (six-digit amounts in every column, their totals,
+// an eleven-digit number, a long name and branch) print whole, nothing over another, at 6 points
+// at the least.
+TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
+  onayYaz(kFormAdi);
+  const char* const tutarlar[] = {
+      "Per_Sozlesme_Tutari", "Per_CocukYardimi", "Per_AileYardimi", "Per_EkOdemeTutari", "Per_SendikaYardimi",
+      "Per_YaslilikPrimiDevlet", "Per_SaglikPrimiDevlet", "Per_KisaVadeliDevlet", "Per_DilTazminati",
+      "Per_Emekli_Matrah", "Per_DamgaVergisiMatrahi", "Per_IlaveOdeme", "Per_YaslilikPrimiKisi",
+      "Per_SaglikPrimiKisi", "Per_YillikGVmatrahi", "Per_AsgariVergiIstisnasi_Yillik", "Per_AylikGVmatrahi",
+      "Per_GelirVergisi", "Per_AsgariDamgaIstisnasi_DV", "Per_AsgariVergiIstisnasi_GV", "Per_Ilksan",
+      "Per_Sakatlik", "Per_DamgaVergisi", "Per_LojmanKesintisi", "Per_Icra", "Per_Nafaka", "Per_disiplincezasi",
+      "Per_SendikaAidati", "Per_BireyselEmeklilikKesintisi"};
+  for (int no = 1; no <= 2; ++no) {
+    kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 7,
+             {{"Per_TcKimlikNo", QStringLiteral("9876543210%1").arg(no)},
+              {"Per_SSK_Sicil_No", QStringLiteral("34012345678")},
+              {"Per_Vergi_No", QStringLiteral("987654321%1").arg(no)},
+              {"Per_Gorev", QStringLiteral("Bilişim Teknolojileri Öğretmeni")},
+              {"Per_OgrenimDurumu", QStringLiteral("Yüksek Okul (6 yıllık)")},
+              {"Per_Bu_Ay_Rapor_Gun", 30}});
+    QVariantMap ek{{"Per_SskGun", 30}};
+    for (const char* t : tutarlar) ek.insert(QLatin1String(t), para("456789.12"));
+    maasSatiri(no, kAy, "456789.12", "456789.12", "456789.12", ek);
+  }
+  SozlesmeliMaasListesi liste(durum().donem, kGecici);
+  liste.personelYukle();
+  liste.secenekler().tarih = QStringLiteral("15.03.2026");
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("913.578,24"));
+  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+  mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 
 // The closing sentence names the staff of the kind printed: a 4/B payroll's persons are no

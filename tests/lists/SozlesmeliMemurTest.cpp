@@ -9,6 +9,7 @@
 #include "common/Durum.h"
 #include "lists/SozlesmeliMemurBordrosu.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 
 namespace sozlesmelimemur_testleri {
 
@@ -64,6 +65,42 @@ TEST_F(SozlesmeliMemurTesti, AmountsTitleAllowanceAndTheClosingSentence) {
                            " ayına ait ücretlerinin toplamı yukarda gösterildiği üzere   #BİN#TL   tahakkuk ettirilmiştir."));
   EXPECT_TRUE(altinDosya(rapor->document(), QStringLiteral("ArSozlesmeliMemurMaasBordrosu")).ok)
       << altinDosya(rapor->document(), QStringLiteral("ArSozlesmeliMemurMaasBordrosu")).message.toStdString();
+}
+
+// The longest figures a month gives a person (six-digit amounts in every column and their totals,
+// eleven-digit numbers, a long name and duty) print whole, nothing over another, at 6 points at
+// the least.
+TEST_F(SozlesmeliMemurTesti, TheLongestFiguresPrintWholeAtSixPoints) {
+  const char* const tutarlar[] = {
+      "Per_Sozlesme_Tutari", "Per_EkTutar", "Per_AileYardimi", "Per_CocukYardimi", "Per_YaslilikPrimiDevlet",
+      "Per_SaglikPrimiDevlet", "Per_KisaVadeliDevlet", "Per_GirisArtisi", "Per_EkOdemeTutari", "Per_SendikaYardimi",
+      "Per_YillikGVmatrahi", "Per_AsgariVergiIstisnasi_Yillik", "Per_AylikGVmatrahi", "Per_AsgariGecimIndirimi",
+      "Per_GelirVergisi", "Per_DamgaVergisi", "Per_AsgariVergiIstisnasi_GV", "Per_AsgariDamgaIstisnasi_DV",
+      "Per_YaslilikPrimiKisi", "Per_SaglikPrimiKisi", "Per_LojmanKesintisi", "Per_SendikaAidati", "Per_Kefalet",
+      "Per_Icra", "Per_BireyselEmeklilikKesintisi", "Per_Tazminat7"};
+  mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Sabit_Tazminat_Isimleri"),
+                              {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", 7}, {"Sb_Tazminat_Adi", QStringLiteral("Giyim Yardımı")}});
+  for (int no = 1; no <= 2; ++no) {
+    kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 4,
+             {{"Per_TcKimlikNo", QStringLiteral("9876543210%1").arg(no)},
+              {"Per_Vergi_No", QStringLiteral("987654321%1").arg(no)},
+              {"Per_Gorev", QStringLiteral("Bilişim Teknolojileri Öğretmeni")},
+              {"Per_MedeniHal", QStringLiteral("Evli")},
+              {"Per_KidemYili", QStringLiteral("30")}});
+    QVariantMap ek;
+    for (const char* t : tutarlar) ek.insert(QLatin1String(t), para("456789.12"));
+    // Family and child allowance print added, the entry increase twice: of the size a month gives.
+    for (const char* t : {"Per_AileYardimi", "Per_CocukYardimi", "Per_GirisArtisi"}) ek.insert(QLatin1String(t), para("4567.89"));
+    maas(no, kAy, "456789.12", "456789.12", ek);
+  }
+  SozlesmeliMemurListesi l(durum().donem);
+  l.personelYukle();
+  auto rapor = l.calistir(ilerleme);
+  ASSERT_TRUE(rapor);
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("913.578,24"));
+  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+  mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 
 TEST_F(SozlesmeliMemurTesti, PersonsWithNothingKeepTheirPlaceInTheGroupsOfTwentySix) {

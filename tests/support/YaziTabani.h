@@ -41,19 +41,12 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosu", 3.95, "A3 payroll: not yet"},
     {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
     {"ArGenelMaasBordrosuBos", 3.95, "empty payroll form: not yet"},
-    {"ArSozlesmeliMaasBordrosu", 3.95, "contract staff payroll: not yet"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
-    {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll, A4: not yet"},
     {"ArKrmYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll over institutions, A4: not yet"},
-    {"ArKrmMaasBordrosuSozlesmeliiDetay", 4.5, "contract staff payroll over institutions: not yet"},
-    {"ArKrmMaasBordrosuSozlesmeliiIcmal", 4.5, "contract staff summary over institutions: not yet"},
     {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"Ar_EkdersBordrosu_6Ekders_2", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
-    {"ArFazlaMesaiBordrosu", 5.9, "overtime payroll: not yet"},
-    {"ArSozlesmeliMemurMaasBordrosu", 5.9, "contract officer payroll: not yet"},
-    {"Ar_Maas_Genel_Listesi_12Ay", 5.95, "twelve-month salary list: not yet"},
 };
 
 inline YaziTabani BelgeninYaziTabani(const QString& belge) {
