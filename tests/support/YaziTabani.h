@@ -38,9 +38,7 @@ struct YaziTabani {
 inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 4},
     {"ArGenelMaasBordrosuIcmalA4", 3.95, "A4 payroll summary: not yet (5 pt is its aim, the A4 payroll's columns)"},
-    {"ArGenelMaasBordrosu", 3.95, "A3 payroll: not yet"},
     {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
-    {"ArGenelMaasBordrosuBos", 3.95, "empty payroll form: not yet"},
     {"ArSozlesmeliMaasBordrosu", 3.95, "contract staff payroll: not yet"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
