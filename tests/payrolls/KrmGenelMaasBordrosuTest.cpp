@@ -234,6 +234,51 @@ TEST_P(IcmalBlokTest, EachBlockEndsWithTheTotalsSoFarAndTheSignatures) {
 INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalBlokTest,
                          ::testing::Values(IcmalBloku{true, 51, 50}, IcmalBloku{false, 20, 19}));
 
+// A block of large institutions, each line the sums of a school of some eighty persons: seven-digit
+// sums, the year's tax base of eight digits, a long name. Every text prints at its layout's least
+// size (the type-size check of every run), nothing is cut or overprinted.
+class IcmalBuyukKurumTest : public bordrotest::BordroTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IcmalBuyukKurumTest, ABlockOfLargeInstitutionsPrintsWhole) {
+  const bool a3 = GetParam();
+  const QMap<int, QString> hucreler = {
+      {14, "768444,12"},   {15, "75060,00"},    {16, "180144,00"},   {17, "25020,00"},    {18, "444444,44"},
+      {19, "844444,08"},   {20, "155559,24"},   {21, "1244444,04"},  {22, "1644440,40"},  {23, "355555,44"},
+      {24, "315555,48"},   {25, "2044404,36"},  {26, "124444,08"},   {27, "8580972,02"},  {28, "87654321,09"},
+      {29, "768444,12"},   {30, "7812527,90"},  {31, "1555555,55"},  {32, "44444,44"},    {33, "444444,44"},
+      {34, "355555,55"},   {35, "844444,08"},   {36, "124444,08"},   {37, "24888,89"},    {38, "15555,56"},
+      {39, "88888,89"},    {40, "222222,22"},   {41, "124444,08"},   {42, "4444,45"},     {43, "4367603,83"},
+      {44, "4213368,19"},  {45, "252679,80"},   {46, "4466047,99"},  {47, "90000"},       {48, "216000"},
+      {49, "90000"},       {50, "216000"},      {52, "252679,80"},   {53, "1917,83"},     {56, "7407,41"},
+      {61, "235555,56"},   {62, "177777,78"},   {63, "74074,07"},    {bGostergeMetni, "90000-216000"},
+      {bEmekliGostergeMetni, "90000-216000"}, {13, "48"}};
+  BilgiTablosuHazirla(bilgi);
+  bilgi.setMaxRows(0);
+  const int satirlar = a3 ? 50 : 19;
+  for (int i = 1; i <= satirlar; ++i) {
+    const int r = bilgi.appendRow();
+    bilgi.setText(r, bAdiSoyadi, QStringLiteral("GAZİOSMANPAŞA MESLEKİ VE TEKNİK ANADOLU LİSESİ"));
+    bilgi.setText(r, bYazdir, QStringLiteral("1"));
+    bilgi.setText(r, bKimlikNo, QString::number(760000 + i));
+    for (auto it = hucreler.begin(); it != hucreler.end(); ++it) bilgi.setText(r, it.key(), it.value());
+  }
+  std::unique_ptr<BordroRaporu> r;
+  if (a3)
+    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
+  else
+    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
+  r->run();
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), a3 ? "429.048.601,00" : "163.038.468,38");
+  mvx::test::BelgeyiDenetle(*r, a3 ? rpt::A3 : rpt::A4);
+  QStringList sigmayanlar = rpt::numbersNotFitting(r->document());
+  sigmayanlar << rpt::textsNotFitting(r->document());
+  EXPECT_EQ(sigmayanlar, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalBuyukKurumTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "A3" : "A4"; });
+
 TEST_F(KurumSecimli, TheSummaryLayoutsPrintAsReviewed) {
   icmalYaz(bilgi, 3);
   for (bool a3 : {true, false}) {

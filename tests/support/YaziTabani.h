@@ -37,7 +37,7 @@ struct YaziTabani {
 // Documents under 6 points, by layout name.
 inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 4},
-    {"ArGenelMaasBordrosuIcmalA4", 3.95, "A4 payroll summary: not yet (5 pt is its aim, the A4 payroll's columns)"},
+    {"ArGenelMaasBordrosuIcmalA4", 5, "A4 payroll summary: twenty-one columns of an institution's seven-digit sums cannot be held at 6 pt on A4"},
     {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
     {"ArSozlesmeliMaasBordrosu", 3.95, "contract staff payroll: not yet"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
