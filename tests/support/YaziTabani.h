@@ -23,7 +23,7 @@
 namespace mvx::test {
 
 inline constexpr double kOkunurYazi = 6;    // every document
-inline constexpr double kSikisikYazi = 5;  // an A4 layout that cannot hold its columns at 6 points
+inline constexpr double kSikisikYazi = 5;  // a layout that cannot hold its columns at 6 points on its paper
 
 struct YaziTabani {
   const char* belge;  // the layout's name (Report::name)
