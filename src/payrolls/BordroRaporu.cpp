@@ -339,7 +339,7 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
           // Totals are wider than a line's amounts: each starts at its column and takes the
           // width of two, neighbouring columns alternating between two rows. The last column
           // keeps its own width.
-          const int katmanlar = yigin ? 2 : 1;
+          const int katmanlar = yigin || g.dortSatirliToplam ? 2 : 1;
           const int h = g.toplamYuksekligi / (2 * katmanlar);
           const int satir = katman * 2 + tutarSirasi % 2;
           int genislik = 2 * k.genislik;

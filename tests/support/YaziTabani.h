@@ -38,7 +38,6 @@ struct YaziTabani {
 inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 4},
     {"ArGenelMaasBordrosuIcmalA4", 5, "A4 payroll summary: twenty-one columns of an institution's seven-digit sums cannot be held at 6 pt on A4"},
-    {"ArGenelMaasBordrosuIcmal", 5, "A3 payroll summary: a line of an institution's seven-digit sums in 36 columns, fifty lines to a block, cannot be held at 6 pt on A3"},
     {"ArSozlesmeliMaasBordrosu", 3.95, "contract staff payroll: not yet"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
