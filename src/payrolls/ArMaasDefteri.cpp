@@ -2,8 +2,13 @@
 
 #include "common/Metinler.h"
 #include "common/Okuyucular.h"
+#include "platform/report/Painter.h"
 #include "reporting/Active_Report_Ayar.h"
 #include "reporting/SayfaAyarlari.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 using MaasDefteri::Sutun;
 
@@ -48,9 +53,24 @@ struct Tablo {
   int imzaGenislik = 0;
 };
 
+constexpr double kDefterBaslikYazisi = 6;  // the columns' captions, bold
+
+// A column's width: the table's, or wider where the longest word of its caption needs more at the
+// caption's size (a caption wraps between its words, never inside one).
+int sutunGenisligi(const Tablo& t, const Sutun& s) {
+  const QFontMetricsF olcu(rpt::twipFont(rpt::Font{QStringLiteral("Arial"), kDefterBaslikYazisi, true}));
+  qreal kelime = 0;
+  for (const QString& k : s.baslik.split(u' ', Qt::SkipEmptyParts)) kelime = std::max(kelime, olcu.horizontalAdvance(k));
+  // The text's inner margins and the twip of room the fitting keeps.
+  return std::max(t.sutunGenislik, int(std::ceil(kelime)) + 61);
+}
+
 void tabloEkle(rpt::Section& d, const Tablo& t, const QList<Sutun>& sutunlar) {
   const int ust = t.y, baslik = t.y + t.ustYukseklik, satir1 = baslik + t.baslikYukseklik;
   int x = t.x;
+  // What wider columns take is given up by the signature column.
+  int fazla = 0;
+  for (const Sutun& s : sutunlar) fazla += sutunGenisligi(t, s) - t.sutunGenislik;
   if (!t.ayAlani.isEmpty()) {
     hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Aylar"), {x, ust, t.ayGenislik, t.ustYukseklik + t.baslikYukseklik},
           QStringLiteral("AYLAR"), 7, true, rpt::HAlign::Center);
@@ -63,32 +83,35 @@ void tabloEkle(rpt::Section& d, const Tablo& t, const QList<Sutun>& sutunlar) {
   for (int i = 0; i < sutunlar.size(); ++i) {
     const Sutun& s = sutunlar[i];
     const bool grupta = t.ustBaslik.isEmpty() && !s.grup.isEmpty();
+    const int genislik = sutunGenisligi(t, s);
     if (grupta && (i == 0 || sutunlar[i - 1].grup != s.grup)) {
-      int n = 1;
-      while (i + n < sutunlar.size() && sutunlar[i + n].grup == s.grup) ++n;
-      hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Grup") + s.alan, {x, ust, n * t.sutunGenislik, t.ustYukseklik},
-            s.grup, 6, true, rpt::HAlign::Center)
+      int n = 0, grupGenisligi = 0;
+      for (; i + n < sutunlar.size() && sutunlar[i + n].grup == s.grup; ++n) grupGenisligi += sutunGenisligi(t, sutunlar[i + n]);
+      hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Grup") + s.alan, {x, ust, grupGenisligi, t.ustYukseklik},
+            s.grup, kDefterBaslikYazisi, true, rpt::HAlign::Center)
           .wordWrap = true;
     }
     const bool tamBoy = t.ustBaslik.isEmpty() && !grupta;
-    const QRect r = tamBoy ? QRect(x, ust, t.sutunGenislik, t.ustYukseklik + t.baslikYukseklik)
-                           : QRect(x, baslik, t.sutunGenislik, t.baslikYukseklik);
-    hucre(d, rpt::ControlKind::Label, QStringLiteral("lbl") + s.alan, r, s.baslik, 6, true, rpt::HAlign::Center).wordWrap =
-        true;
+    const QRect r = tamBoy ? QRect(x, ust, genislik, t.ustYukseklik + t.baslikYukseklik)
+                           : QRect(x, baslik, genislik, t.baslikYukseklik);
+    hucre(d, rpt::ControlKind::Label, QStringLiteral("lbl") + s.alan, r, s.baslik, kDefterBaslikYazisi, true,
+          rpt::HAlign::Center)
+        .wordWrap = true;
     for (int m = 1; m <= t.satirSayisi; ++m)
       hucre(d, rpt::ControlKind::TextBox, s.alan + QString::number(m),
-            {x, satir1 + (m - 1) * t.satirYukseklik, t.sutunGenislik, t.satirYukseklik}, {}, 7, false, rpt::HAlign::Right)
+            {x, satir1 + (m - 1) * t.satirYukseklik, genislik, t.satirYukseklik}, {}, 7, false, rpt::HAlign::Right)
           .wordWrap = false;
-    x += t.sutunGenislik;
+    x += genislik;
   }
   if (!t.imza.isEmpty()) {
-    const QRect r = t.ustBaslik.isEmpty() ? QRect(x, ust, t.imzaGenislik, t.ustYukseklik + t.baslikYukseklik)
-                                          : QRect(x, baslik, t.imzaGenislik, t.baslikYukseklik);
-    hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Imza"), r, t.imza, 6, true, rpt::HAlign::Center);
+    const int genislik = t.imzaGenislik - fazla;
+    const QRect r = t.ustBaslik.isEmpty() ? QRect(x, ust, genislik, t.ustYukseklik + t.baslikYukseklik)
+                                          : QRect(x, baslik, genislik, t.baslikYukseklik);
+    hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Imza"), r, t.imza, kDefterBaslikYazisi, true, rpt::HAlign::Center);
     for (int m = 1; m <= t.satirSayisi; ++m)
       hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Imza") + QString::number(m),
-            {x, satir1 + (m - 1) * t.satirYukseklik, t.imzaGenislik, t.satirYukseklik}, {}, 7, false, rpt::HAlign::Left);
-    x += t.imzaGenislik;
+            {x, satir1 + (m - 1) * t.satirYukseklik, genislik, t.satirYukseklik}, {}, 7, false, rpt::HAlign::Left);
+    x += genislik;
   }
   if (!t.ustBaslik.isEmpty())
     hucre(d, rpt::ControlKind::Label, t.onEk + QStringLiteral("Baslik"), {tutarX, ust, x - tutarX, t.ustYukseklik}, t.ustBaslik,

@@ -313,8 +313,10 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
       l.vAlign = rpt::VAlign::Middle;
       baslikSigdir(l);
     };
-    const bool kaydir = g.kaydirmaliToplam &&
-                        ((k.ust && k.ust->toplam == Toplam::Tutar) || (k.alt && k.alt->toplam == Toplam::Tutar));
+    auto kayar = [&](const Alan& a) {
+      return a.toplam == Toplam::Tutar || (g.kaydirmaliGosterge && a.toplam == Toplam::Gosterge);
+    };
+    const bool kaydir = g.kaydirmaliToplam && ((k.ust && kayar(*k.ust)) || (k.alt && kayar(*k.alt)));
     if (kaydir && kaydirmaBaslangici < 0) kaydirmaBaslangici = int(i);
     // katman: 0 the upper (or only) field, 1 the lower one.
     auto alanEkle = [&](const Alan& a, int katman) {
@@ -333,11 +335,11 @@ void BordroRaporu::kolonlariKur(const std::vector<Kolon>& kolonlar, const Geomet
         const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
         QRect kutu;
         rpt::HAlign hiza = a.toplam == Toplam::Tutar ? rpt::HAlign::Right : rpt::HAlign::Center;
-        if (kaydir && a.toplam == Toplam::Tutar) {
+        if (kaydir && kayar(a)) {
           // Totals are wider than a line's amounts: each starts at its column and takes the
           // width of two, neighbouring columns alternating between two rows. The last column
           // keeps its own width.
-          const int katmanlar = yigin ? 2 : 1;
+          const int katmanlar = yigin || g.dortSatirliToplam ? 2 : 1;
           const int h = g.toplamYuksekligi / (2 * katmanlar);
           const int satir = katman * 2 + tutarSirasi % 2;
           int genislik = 2 * k.genislik;

@@ -108,6 +108,10 @@ class BordroRaporu : public mvx::liste::ListeRaporu {
     int toplamYuksekligi = 0;  // the totals
     int eksiYuksekligi = 0;    // the "EKSİ TERFİ TOPLAMI" row
     bool kaydirmaliToplam = true;  // amount totals twice as wide, alternating between two rows
+    bool kaydirmaliGosterge = false;  // so are the indicator totals ("40500-97200" of a page)
+    // The staggered totals in four even rows: a column of one field puts its total in the rows
+    // of an upper field, so no two totals stand half a row apart.
+    bool dortSatirliToplam = false;
     double yazi = 6, baslikYazisi = 6;
   };
   // Builds headings, detail fields, hidden group field and totals (with the "EKSİ TERFİ TOPLAMI"

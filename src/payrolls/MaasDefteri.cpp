@@ -63,7 +63,7 @@ const QList<Sutun>& KesintiSutunlari() {
       s("fldKesintiYuzde15Sahis", "%15 EMEK.", {"Per_EmekliKesenekPersonel"}, {"Per_Emeklilik_15"},
         "ŞAHIS KESİNTİSİ"),
       s("fldKesintiYuzde100Artis", "%100 ART.", {"Per_GirisArtisKesintisi"}, {"Per_Artis_100_2"}),
-      s("fldKesintiHizmetBorclanmasi", "HİZMET BORÇLAN MASI", {"Per_KisiBorcu"}),
+      s("fldKesintiHizmetBorclanmasi", "HİZMET BORÇLANMASI", {"Per_KisiBorcu"}),
       s("fldKesintiTasarrufYuzde2_", "DEVLET", {"Per_TazminatDevlet"}, {}, "EMEKLİ TAZM."),
       s("fldKesintiTasarrufYuzde3_", "KİŞİ", {"Per_TazminatPersonel"}, {}, "EMEKLİ TAZM."),
       s("fldKesintiIkraz", "İKRAZ", {"Per_Ikraz"}),

@@ -508,18 +508,61 @@ TEST_P(BordroBelgesi, ExportsToEveryFormat) {
   }
 }
 
-// A large institution's totals (eight-digit sums) print whole on both papers.
+// A large institution's totals (eight-digit sums) print whole on both papers: lines of the largest
+// amounts a column holds (five digits, six in the gross, deductions and net).
 TEST_P(BordroBelgesi, TotalsOfALargeInstitutionFitTheirBoxes) {
+  QMap<int, QString> hucreler = {{27, "999999,90"}, {43, "976543,19"}, {44, "358024,68"},
+                                 {46, "358024,68"}, {62, "99999,99"}, {66, "88888,88"}};
+  for (int kazanc : {14, 18, 19, 20, 21, 22, 23, 24, 25, 26}) hucreler.insert(kazanc, QStringLiteral("99999,99"));
+  for (int kesinti : {31, 33, 34, 35, 36, 37, 38, 39, 40, 41}) hucreler.insert(kesinti, QStringLiteral("87654,32"));
   QList<ElleSatir> satirlar;
-  for (int i = 1; i <= 19; ++i)
-    satirlar.append({i, {{14, "987654,32"}, {27, "1234567,89"}, {31, "234567,89"}, {43, "876543,21"}, {44, "358024,68"},
-                         {46, "358024,68"}, {62, "99999,99"}, {66, "88888,88"}}});
+  for (int i = 1; i <= 19; ++i) satirlar.append({i, hucreler});
   tabloYaz(bilgi, satirlar);
   auto r = rapor(GetParam(), bilgi);
   r->run();
-  EXPECT_EQ(r->document().page(0).text(QStringLiteral("fldGelirlerToplamiToplami")), "23.456.789,91");
+  EXPECT_EQ(r->document().page(0).text(QStringLiteral("fldGelirlerToplamiToplami")), "18.999.998,10");
   QStringList toplamlar;
   for (const QString& s : rpt::numbersNotFitting(r->document()))
     if (!s.contains(QLatin1String(" Detail "))) toplamlar << s;
   EXPECT_EQ(toplamlar, QStringList());
+}
+
+// A full A3 page of the longest a month prints: names and duties of some thirty letters, the
+// marital status "Bekar(Boş)", five-digit amounts in every column, a six-digit gross, tax base,
+// deductions and net, a seven-digit yearly tax base, and the indicator totals of 27 lines. The
+// A3 payroll is laid out in its paper's printable room: nothing under 6 points (the type-size
+// check of every run), nothing cut, nothing overprinted.
+TEST_F(BordroRaporlari, AFullA3PageOfTheLongestNamesAndAmountsPrintsAtSixPoints) {
+  const QMap<int, QString> hucreler = {
+      {bKimlikNo, "12345678901"}, {bSaymanlikNo, "123456789"}, {bMedeniHal, "Bekar(Boş)"}, {bCocuk0_6, "3"},
+      {bCocuk7_18, "4"}, {bDereceKademe, "1/4"}, {bGostergeMetni, "1500-3600"}, {bEmekliDereceKademe, "1/4"},
+      {bEmekliGostergeMetni, "1500-3600"}, {bGosterge, "1500"}, {bEkGosterge, "3600"}, {bEmekliGosterge, "1500"},
+      {bEmekliEkGosterge, "3600"}, {bKidemYili, "30"}, {bRapor, "30"}, {bTabanAylik, "21345,67"},
+      {bGostergeTutari, "2085"}, {bEkGostergeTutari, "5004"}, {bKidemAylik, "695"}, {bEmekliDevletKurum, "12345,67"},
+      {bSaglikDevlet, "6543,21"}, {bGirisArtis, "23456,78"}, {bYanOdeme, "4321,09"}, {bHizmetTazminati, "34567,89"},
+      {bOzelHizmetTazminati, "45678,90"}, {bOzellestirmeFarki, "9876,54"}, {bDilMakamTayin, "8765,43"},
+      {bIlaveOdeme, "56789,01"}, {bAileCocuk, "3456,78"}, {bGelirlerToplami, "247276,64"},
+      {bYillikMatrah, "1987654,32"}, {bVergiIndirimi, "21345,67"}, {bAylikMatrah, "225930,97"},
+      {bGelirVergisi, "54321,09"}, {bDamgaVergisi, "1234,56"}, {bEmekliDevletKesinti, "12345,67"},
+      {bEmekliKisi, "9876,54"}, {bSaglikKisi, "4938,27"}, {bGirisArtisKesinti, "23456,78"},
+      {bLojmanKesinti, "3456,78"}, {bSendikaAidati, "987,65"}, {bIlksan, "432,10"}, {bAskerlik, "12345,67"},
+      {bIcra, "34567,89"}, {bNafaka, "23456,78"}, {bDigerKesinti, "1234,56"}, {bIlac, "123,45"},
+      {bKesintilerToplami, "194321"}, {bNet, "52955,64"}, {bAsgariDamga, "250,70"}, {bAsgariVergi, "4211,33"}};
+  QList<ElleSatir> satirlar;
+  for (int i = 1; i <= 27; ++i) satirlar.append({i, hucreler});
+  tabloYaz(bilgi, satirlar);
+  for (int r = 1; r <= 27; ++r) {
+    bilgi.setText(r, bAdiSoyadi, QStringLiteral("MUHAMMED ABDULLAH KARAOSMANOĞLU"));
+    bilgi.setText(r, bGorevi, QStringLiteral("Veri Hazırlama ve Kontrol İşletmeni"));
+  }
+  auto r = rapor(true, bilgi);
+  r->run();
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), "6.676.469,28");
+  EXPECT_EQ(p.text(QStringLiteral("fldMaasGostergeEkGostergeToplami")), "40500-97200");
+  EXPECT_EQ(p.text(QStringLiteral("fldYillikVergiMatrahiToplami")), "53.666.666,64");
+  mvx::test::BelgeyiDenetle(*r, rpt::A3, 6);
+  QStringList sigmayanlar = rpt::numbersNotFitting(r->document());
+  sigmayanlar << rpt::textsNotFitting(r->document());
+  EXPECT_EQ(sigmayanlar, QStringList());
 }

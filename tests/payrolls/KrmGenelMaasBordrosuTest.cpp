@@ -197,6 +197,36 @@ BordroUstBilgisi ust() {
 }
 }  // namespace
 
+// A block of a summary as printed: its lines' fields (the detail texts, in order) and its footer's
+// texts, read over the pages it runs across; a block ends with its footer.
+struct BasilanBlok {
+  QList<QMap<QString, QString>> satirlar;
+  QMap<QString, QString> alt;
+  int ilkSayfa = -1, sonSayfa = -1;
+};
+std::vector<BasilanBlok> basilanBloklar(const rpt::Document& d) {
+  std::vector<BasilanBlok> bloklar(1);
+  bool altGecti = false;
+  for (int i = 0; i < d.count(); ++i)
+    for (const rpt::Item& item : d.page(i).items) {
+      const rpt::TextItem* t = item.asText();
+      if (!t) continue;
+      if (item.section == QLatin1String("Detail")) {
+        if (altGecti) bloklar.emplace_back();
+        altGecti = false;
+        BasilanBlok& b = bloklar.back();
+        if (b.ilkSayfa < 0) b.ilkSayfa = i;
+        if (item.name == QLatin1String("fldSiraNo")) b.satirlar.append(QMap<QString, QString>());
+        if (!b.satirlar.isEmpty()) b.satirlar.last()[item.name] = t->text;
+      } else if (item.section == QLatin1String("GroupFooter1")) {
+        altGecti = true;
+        bloklar.back().alt[item.name] = t->text;
+        bloklar.back().sonSayfa = i;
+      }
+    }
+  return bloklar;
+}
+
 struct IcmalBloku {
   bool a3;
   int kurum, ilkBlok;
@@ -213,26 +243,141 @@ TEST_P(IcmalBlokTest, EachBlockEndsWithTheTotalsSoFarAndTheSignatures) {
     r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
   r->run();
   const rpt::Document& d = r->document();
-  ASSERT_EQ(d.count(), 2);
-  EXPECT_EQ(d.page(0).texts(QStringLiteral("fldSiraNo")).size(), size_t(k.ilkBlok));
-  EXPECT_EQ(d.page(1).text(QStringLiteral("fldSiraNo")), QString::number(k.ilkBlok + 1));
-  EXPECT_EQ(d.page(0).text(QStringLiteral("fldGelirlerToplamiToplami")),
+  const std::vector<BasilanBlok> b = basilanBloklar(d);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].satirlar.size(), k.ilkBlok);
+  EXPECT_EQ(b[1].satirlar.value(0).value(QStringLiteral("fldSiraNo")), QString::number(k.ilkBlok + 1));
+  EXPECT_GT(b[1].ilkSayfa, b[0].sonSayfa) << "a block starts on a page of its own";
+  EXPECT_EQ(b[0].alt.value(QStringLiteral("fldGelirlerToplamiToplami")),
             MGenel::FormatAmount(QVariant::fromValue(tl("100") * k.ilkBlok)));
-  EXPECT_EQ(d.page(1).text(QStringLiteral("fldGelirlerToplamiToplami")),
+  EXPECT_EQ(b[1].alt.value(QStringLiteral("fldGelirlerToplamiToplami")),
             MGenel::FormatAmount(QVariant::fromValue(tl("100") * k.kurum)));
-  EXPECT_EQ(d.page(0).text(QStringLiteral("fldMaasGostergeEkGostergeToplami")),
+  EXPECT_EQ(b[0].alt.value(QStringLiteral("fldMaasGostergeEkGostergeToplami")),
             QStringLiteral("%1-%2").arg(150 * k.ilkBlok).arg(24 * k.ilkBlok));
-  EXPECT_EQ(d.page(0).text(QStringLiteral("lblImza1")), "DÜZENLEYEN");
-  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtMutemetAdi")), "AYŞE KAYA");
-  EXPECT_EQ(d.page(1).text(QStringLiteral("TxtItaAmiriUnvani")), "İl Milli Eğitim Müdürü");
+  EXPECT_EQ(b[0].alt.value(QStringLiteral("lblImza1")), "DÜZENLEYEN");
+  EXPECT_EQ(b[1].alt.value(QStringLiteral("TxtMutemetAdi")), "AYŞE KAYA");
+  EXPECT_EQ(b[1].alt.value(QStringLiteral("TxtItaAmiriUnvani")), "İl Milli Eğitim Müdürü");
   EXPECT_EQ(d.page(0).text(QStringLiteral("fldRapor")), "0") << "plain columns show 0";
   EXPECT_EQ(d.page(0).text(QStringLiteral("fldTabanAylik")), "") << "amounts show nothing for 0";
   EXPECT_EQ(d.page(0).text(QStringLiteral("fldOgi")), k.a3 ? "12,5" : "");
-  EXPECT_EQ(d.page(0).text(QStringLiteral("fldRaporToplami")), "");
+  EXPECT_EQ(b[0].alt.value(QStringLiteral("fldRaporToplami")), "") << "the report days have no total";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalBlokTest,
                          ::testing::Values(IcmalBloku{true, 51, 50}, IcmalBloku{false, 20, 19}));
+
+// A block of large institutions, each line the sums of a school of some eighty persons: seven-digit
+// sums, the year's tax base of eight digits, a long name. Every text prints at its layout's least
+// size (the type-size check of every run), nothing is cut or overprinted.
+namespace {
+// `satirlar` such institutions in the summary grid; line i's base pay is i kuruş more than the
+// first's (its other earnings keep the gross, so the remainder of the earnings takes it).
+void buyukKurumlar(mvx::grid::Sheet& bilgi, int satirlar) {
+  const QMap<int, QString> hucreler = {
+      {14, "768444,12"},   {15, "75060,00"},    {16, "180144,00"},   {17, "25020,00"},    {18, "444444,44"},
+      {19, "844444,08"},   {20, "155559,24"},   {21, "1244444,04"},  {22, "1644440,40"},  {23, "355555,44"},
+      {24, "315555,48"},   {25, "2044404,36"},  {26, "124444,08"},   {27, "8580972,02"},  {28, "87654321,09"},
+      {29, "768444,12"},   {30, "7812527,90"},  {31, "1555555,55"},  {32, "44444,44"},    {33, "444444,44"},
+      {34, "355555,55"},   {35, "844444,08"},   {36, "124444,08"},   {37, "24888,89"},    {38, "15555,56"},
+      {39, "88888,89"},    {40, "222222,22"},   {41, "124444,08"},   {42, "4444,45"},     {43, "4367603,83"},
+      {44, "4213368,19"},  {45, "252679,80"},   {46, "4466047,99"},  {47, "90000"},       {48, "216000"},
+      {49, "90000"},       {50, "216000"},      {52, "252679,80"},   {53, "1917,83"},     {56, "7407,41"},
+      {61, "235555,56"},   {62, "177777,78"},   {63, "74074,07"},    {bGostergeMetni, "90000-216000"},
+      {bEmekliGostergeMetni, "90000-216000"}, {13, "48"}};
+  BilgiTablosuHazirla(bilgi);
+  bilgi.setMaxRows(0);
+  for (int i = 1; i <= satirlar; ++i) {
+    const int r = bilgi.appendRow();
+    bilgi.setText(r, bAdiSoyadi, QStringLiteral("GAZİOSMANPAŞA MESLEKİ VE TEKNİK ANADOLU LİSESİ"));
+    bilgi.setText(r, bYazdir, QStringLiteral("1"));
+    bilgi.setText(r, bKimlikNo, QString::number(760000 + i));
+    for (auto it = hucreler.begin(); it != hucreler.end(); ++it) bilgi.setText(r, it.key(), it.value());
+    bilgi.setText(r, 14, QStringLiteral("768444,%1").arg(12 + i, 2, 10, QLatin1Char('0')));
+  }
+}
+}  // namespace
+
+class IcmalBuyukKurumTest : public bordrotest::BordroTesti, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IcmalBuyukKurumTest, ABlockOfLargeInstitutionsPrintsWhole) {
+  const bool a3 = GetParam();
+  buyukKurumlar(bilgi, a3 ? 50 : 19);
+  std::unique_ptr<BordroRaporu> r;
+  if (a3)
+    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
+  else
+    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
+  r->run();
+  // The block's totals stand after its last line, on the last page.
+  const rpt::Page& p = r->document().page(r->document().count() - 1);
+  EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), a3 ? "429.048.601,00" : "163.038.468,38");
+  mvx::test::BelgeyiDenetle(*r, a3 ? rpt::A3 : rpt::A4);
+  QStringList sigmayanlar = rpt::numbersNotFitting(r->document());
+  sigmayanlar << rpt::textsNotFitting(r->document());
+  EXPECT_EQ(sigmayanlar, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kagitlar, IcmalBuyukKurumTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "A3" : "A4"; });
+
+// Fifty-three large institutions on A3: fifty stacked lines do not fit one page at 6 points, so the
+// first block runs on to the next page under the repeated column captions and ends there with its
+// totals and signatures; the second block starts a page of its own. Every printed total is the sum
+// of the amounts printed on the lines up to it (the totals run on over the blocks).
+TEST_F(IcmalBuyukKurumTest, FiftyThreeInstitutionsRunOnToTheNextPageAndTheTotalsAddUpFromThePrintedLines) {
+  buyukKurumlar(bilgi, 53);
+  ArGenelMaasBordrosuIcmal r(bilgi, ust());
+  r.run();
+  const rpt::Document& d = r.document();
+  const std::vector<BasilanBlok> b = basilanBloklar(d);
+  ASSERT_EQ(b.size(), 2u);
+  ASSERT_EQ(b[0].satirlar.size(), 50);
+  ASSERT_EQ(b[1].satirlar.size(), 3);
+  EXPECT_LT(b[0].ilkSayfa, b[0].sonSayfa) << "the first block runs across two pages";
+  EXPECT_GT(b[1].ilkSayfa, b[0].sonSayfa);
+  EXPECT_EQ(b[1].satirlar.first().value(QStringLiteral("fldSiraNo")), "51");
+  for (int i = 0; i < d.count(); ++i) {
+    EXPECT_EQ(d.page(i).text(QStringLiteral("lblKurumAdi")), "Kurum Adı") << "page " << i + 1;
+    EXPECT_EQ(d.page(i).text(QStringLiteral("lblYillikVergiMatrahi")), "Yıllık Vergi Matrahı (önceki aylar)");
+    EXPECT_EQ(d.page(i).text(QStringLiteral("fldPageCount")), QString::number(i + 1));
+  }
+  // The footer is whole after the block's last line: totals, then the signatures.
+  const rpt::Page& sonu = d.page(b[0].sonSayfa);
+  EXPECT_TRUE(sonu.has(QStringLiteral("fldNetOdenecekToplami")));
+  EXPECT_EQ(sonu.text(QStringLiteral("lblImza3")), "İTA AMİRİ");
+  EXPECT_EQ(sonu.text(QStringLiteral("TxtItaAmiriUnvani")), "İl Milli Eğitim Müdürü");
+  EXPECT_EQ(sonu.texts(QStringLiteral("fldSiraNo")).back()->text, "50");
+  EXPECT_LT(sonu.texts(QStringLiteral("fldSiraNo")).back()->rect.bottom(),
+            sonu.texts(QStringLiteral("fldGelirlerToplamiToplami")).front()->rect.top());
+  EXPECT_FALSE(d.page(b[0].ilkSayfa).has(QStringLiteral("fldGelirlerToplamiToplami")));
+
+  // Each amount total against the sum of the amounts printed above it, line by line.
+  QMap<QString, Para> toplamlar;
+  int denetlenen = 0;
+  for (const BasilanBlok& blok : b) {
+    for (const QMap<QString, QString>& satir : blok.satirlar)
+      for (auto it = satir.begin(); it != satir.end(); ++it)
+        if (it.key() != QLatin1String("fldSiraNo") && it.key() != QLatin1String("fldKurumNo"))
+          if (const std::optional<Para> t = Para::fromRegionalText(it.value())) toplamlar[it.key()] += *t;
+    for (auto it = blok.alt.begin(); it != blok.alt.end(); ++it) {
+      if (!it.key().endsWith(QLatin1String("Toplami")) || it.value().contains(u'-')) continue;
+      const QString alan = it.key().chopped(7);
+      SCOPED_TRACE(it.key().toStdString());
+      const std::optional<Para> basilan = Para::fromRegionalText(it.value());
+      if (it.value().isEmpty()) continue;  // a column whose total prints nothing (the report days)
+      ASSERT_TRUE(basilan);
+      EXPECT_EQ(*basilan, toplamlar.value(alan));
+      ++denetlenen;
+    }
+  }
+  EXPECT_EQ(denetlenen, 2 * 38) << "every amount column's total, in both blocks";
+  EXPECT_EQ(b[1].alt.value(QStringLiteral("fldTabanAylikToplami")), "40.727.552,67");
+  EXPECT_EQ(b[1].alt.value(QStringLiteral("fldGelirlerToplamiToplami")), "454.791.517,06");
+  mvx::test::BelgeyiDenetle(r, rpt::A3, 6);
+  QStringList sigmayanlar = rpt::numbersNotFitting(d);
+  sigmayanlar << rpt::textsNotFitting(d);
+  EXPECT_EQ(sigmayanlar, QStringList());
+}
 
 TEST_F(KurumSecimli, TheSummaryLayoutsPrintAsReviewed) {
   icmalYaz(bilgi, 3);

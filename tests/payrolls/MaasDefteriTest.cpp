@@ -10,6 +10,7 @@
 #include "payrolls/MaasDefteri.h"
 #include "platform/report/Golden.h"
 #include "platform/report/LayoutCheck.h"
+#include "platform/report/Painter.h"
 
 namespace {
 
@@ -168,6 +169,16 @@ TEST_F(MaasDefteriTest, PrintsTwelveMonthsPerPerson) {
         EXPECT_EQ(belge.page(sayfa).text(alan), "") << alan.toStdString() << " on page " << sayfa;
       }
   EXPECT_EQ(rpt::numbersNotFitting(belge), QStringList());
+  // A caption wraps between its words at its own size: the service-debt column is as wide as
+  // "BORÇLANMASI" needs at 6 points, the signature column giving up the room.
+  const rpt::TextItem* borc = ali.texts(QStringLiteral("lblfldKesintiHizmetBorclanmasi")).front();
+  EXPECT_EQ(borc->text, "HİZMET BORÇLANMASI");
+  EXPECT_EQ(borc->font.size, 6);
+  EXPECT_EQ(borc->fit, rpt::Fit::Whole);
+  EXPECT_EQ(rpt::wrapLines(borc->font, borc->text, borc->rect.width()), (QStringList{"HİZMET", "BORÇLANMASI"}));
+  const rpt::TextItem* imza = ali.texts(QStringLiteral("lblKesintiImza")).front();
+  EXPECT_EQ(imza->rect.right(), ali.texts(QStringLiteral("lblGelirAylar")).front()->rect.left() + 19188 - 1)
+      << "the deduction table keeps its width";
   mvx::test::belgeyiBirak(belge, QStringLiteral("ArMaasDefteri"));
   const rpt::GoldenResult g =
       rpt::compareGolden(belge.dump(1), QStringLiteral(MVX_TEST_DATA_DIR "/golden/ArMaasDefteri.txt"));

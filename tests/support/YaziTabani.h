@@ -23,7 +23,7 @@
 namespace mvx::test {
 
 inline constexpr double kOkunurYazi = 6;    // every document
-inline constexpr double kSikisikYazi = 5;  // an A4 layout that cannot hold its columns at 6 points
+inline constexpr double kSikisikYazi = 5;  // a layout that cannot hold its columns at 6 points on its paper
 
 struct YaziTabani {
   const char* belge;  // the layout's name (Report::name)
@@ -37,10 +37,7 @@ struct YaziTabani {
 // Documents under 6 points, by layout name.
 inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 4},
-    {"ArGenelMaasBordrosuIcmalA4", 3.95, "A4 payroll summary: not yet (5 pt is its aim, the A4 payroll's columns)"},
-    {"ArGenelMaasBordrosu", 3.95, "A3 payroll: not yet"},
-    {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
-    {"ArGenelMaasBordrosuBos", 3.95, "empty payroll form: not yet"},
+    {"ArGenelMaasBordrosuIcmalA4", 5, "A4 payroll summary: twenty-one columns of an institution's seven-digit sums cannot be held at 6 pt on A4"},
     {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
     {"ArYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll, A4: not yet"},
     {"ArKrmYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll over institutions, A4: not yet"},

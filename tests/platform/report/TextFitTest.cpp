@@ -106,6 +106,22 @@ TEST(TextFit, TheLinesOfAStoredTextKeepASeparatorInABoxOfOneLine) {
   EXPECT_EQ(uzun.text, QStringLiteral("Atatürk Bulvarı No: 18\nKızılay/ANKARA"));
 }
 
+// A caption wraps between its words, never inside one: a word wider than its box at the caption's
+// size sets the caption smaller (or, at no readable size, prints it whole past its box); each line
+// printed holds whole words of the text.
+TEST(TextFit, AWrappedTextBreaksBetweenItsWordsNeverInsideOne) {
+  const QString text = QStringLiteral("HİZMET BORÇLANMASI");
+  for (const Twips width : {2000, 965, 870, 600, 300}) {
+    TextItem t = textItem(text, width, 800, 6, true);
+    t.font.bold = true;
+    fitText(t);
+    EXPECT_EQ(t.text, text);
+    EXPECT_EQ(wrapLines(t.font, t.text, t.rect.width()).join(u' '), text) << width;
+    if (width >= 965) EXPECT_EQ(t.font.size, 6) << width << ": the longest word fits at its size";
+    else EXPECT_LT(t.font.size, 6) << width << ": smaller rather than broken";
+  }
+}
+
 TEST(TextFit, NumbersAndTextsWithTabStopsAreLeftToTheirOwnRules) {
   for (const QString& text : {QStringLiteral("1.234.567,89"), QStringLiteral("\tAna Menü\tMaaş Hesabı Çok Uzun")}) {
     TextItem t = textItem(text, 300, 255, 8);
