@@ -46,8 +46,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArKrmMaasBordrosuSozlesmeliiDetay", 4.5, "contract staff payroll over institutions: not yet"},
     {"ArKrmMaasBordrosuSozlesmeliiIcmal", 4.5, "contract staff summary over institutions: not yet"},
-    {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
-    {"Ar_EkdersBordrosu_6Ekders_2", 4.5, "extra-lesson payroll of six kinds: not yet"},
     {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
     {"actDereceYukselmeOnayFormu", 5, "grade promotion approval form: not yet"},
     {"arAylikPrimVeHizmet9", 5, "monthly premium and service document: not yet"},
