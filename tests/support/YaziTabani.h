@@ -46,7 +46,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArKrmMaasBordrosuSozlesmeliiDetay", 4.5, "contract staff payroll over institutions: not yet"},
     {"ArKrmMaasBordrosuSozlesmeliiIcmal", 4.5, "contract staff summary over institutions: not yet"},
-    {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
     {"actDereceYukselmeOnayFormu", 5, "grade promotion approval form: not yet"},
     {"arAylikPrimVeHizmet9", 5, "monthly premium and service document: not yet"},
     {"ArDevamsizlikListesi", 5.5, "absence list: not yet"},
