@@ -42,7 +42,6 @@ inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuIcmal", 3.95, "A3 payroll summary: not yet"},
     {"ArGenelMaasBordrosuBos", 3.95, "empty payroll form: not yet"},
     {"ArSozlesmeliMaasBordrosu", 3.95, "contract staff payroll: not yet"},
-    {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
     {"ArKrmMaliyeDegisiklikListesi", 4, "change list over institutions: not yet"},
     {"ArKrmMaasBordrosuSozlesmeliiDetay", 4.5, "contract staff payroll over institutions: not yet"},
     {"ArKrmMaasBordrosuSozlesmeliiIcmal", 4.5, "contract staff summary over institutions: not yet"},
@@ -82,13 +81,19 @@ inline void YaziTabaniniDenetle(const rpt::Report& rapor) {
   // looked at (the last run of a layout stays).
   if (const QString klasor = qEnvironmentVariable("MVX_YAZI_PDF"); !klasor.isEmpty())
     rpt::exportPdf(rapor.document(), klasor + u'/' + rapor.name() + QStringLiteral(".pdf"));
-  const YaziTabani t = BelgeninYaziTabani(rapor.name());
-  const double taban = t.enKucuk;
+  // A page is held to the floor of the layout whose run made it: a document that gathers the
+  // pages of other runs (ArDigerListelerBos) holds each to its own layout's.
   QStringList kucukler;
-  for (const QString& s : rpt::textsSmallerThan(rapor.document(), taban))
-    if (!YediHaneliTutar(s, t.yediHaneliTutar)) kucukler << s;
+  double taban = BelgeninYaziTabani(rapor.name()).enKucuk;
+  for (int i = 0; i < rapor.document().count(); ++i) {
+    const rpt::Page& sayfa = rapor.document().page(i);
+    const YaziTabani t = BelgeninYaziTabani(sayfa.layout.isEmpty() ? rapor.name() : sayfa.layout);
+    taban = std::min(taban, t.enKucuk);
+    for (const QString& s : rpt::textsSmallerThan(sayfa, i + 1, t.enKucuk))
+      if (!YediHaneliTutar(s, t.yediHaneliTutar)) kucukler << s;
+  }
   if (kucukler.isEmpty()) return;
-  double enKucuk = taban;
+  double enKucuk = 1000;
   for (const QString& s : kucukler) {
     const int son = s.lastIndexOf(QLatin1String(" pt"));
     const int bas = s.lastIndexOf(u' ', son - 1);
