@@ -20,7 +20,9 @@ using rpt::HAlign;
 
 const QString kGrupAlani = QStringLiteral("txtGrup");
 constexpr int kGrupBoyu = 35;  // a footer after lines 34, 69, 104 ...
-constexpr int kSatir = 260, kBaslikUstu = 950, kBaslikYuksekligi = 550;
+// A line holds two lines of 6-point type (a long name or branch wraps); a group of 35 lines, its
+// headings and its footer fit the printable room (300 twips from the top and the bottom).
+constexpr int kSatir = 270, kBaslikUstu = 950, kBaslikYuksekligi = 550;
 // The chart is laid out in the printable room of A4 landscape (16838 less 300 twips each side,
 // less half of the frames' rules), so it is not scaled and no text of it prints under 6 points.
 constexpr int kSol = 308, kGenislik = 16222;
@@ -37,10 +39,11 @@ QString gunAdi(const char* onEk, int gun) { return QStringLiteral("%1%2").arg(QL
 class EkDersCizelgesi : public rpt::Report {
  public:
   explicit EkDersCizelgesi(EkDersCizelgeSecimi secim) : rpt::Report(QStringLiteral("ArEkdersCizelgesi")), s_(std::move(secim)) {
+    title = QStringLiteral("Ek Ders Çizelgesi");
     Active_Report_Ayar::AR_SetupViewer(*this);
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
-    page().margins = {kSol, 500, 0, 0};
+    page().margins = {kSol, 500, 300, 300};
     printer().paperSize = rpt::A4;
     printer().orientation = rpt::Orientation::Landscape;
     fields().add(kGrupAlani);
