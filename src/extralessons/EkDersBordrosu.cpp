@@ -623,6 +623,9 @@ QString oranYazisi(const Para& p) {
 
 // The six-kind layouts' captions: two rows of three lines at 6 points under the page's top part.
 constexpr int kAltiBaslikUstu = 2055, kAltiBaslikSatiri = 420;
+// The six kinds' layout: laid out in the printable room of A4 landscape (16838 less 300 twips each
+// side, less half of the frames' rules), so no text of it is scaled under 6 points.
+constexpr int kAltiSol = 310, kAltiGenislik = 16218;
 
 // How a six-kind box adds up in the group footer.
 enum class AltiToplam { Yok, Tutar, Duz, Bos };
@@ -641,8 +644,8 @@ class AltiEkDersBordrosu : public rpt::Report {
     title = ucretli ? QStringLiteral("6 Ek Derslik Bordro (Ücretler Dahil)") : QStringLiteral("6 Ek Derslik Bordro");
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
-    // As wide as A4 landscape allows with 5 mm of paper on both sides, so its texts keep their sizes.
-    page().margins = {kOnSekizSol, 500, 0, 0};
+    // Laid out in the printable room itself, so its texts keep their sizes.
+    page().margins = {kAltiSol, 500, 0, 0};
     printer().paperSize = rpt::A4;
     printer().orientation = rpt::Orientation::Landscape;
     printer().renderMode = 1;
@@ -730,7 +733,7 @@ class AltiEkDersBordrosu : public rpt::Report {
     }
     // Under the title, between the rate table and the page block: the kinds of the "Diğer"
     // column with their rates, when there is one.
-    ph.addText(QStringLiteral("LblDigerTurler"), {3700, 1000, kOnSekizGenislik - 4400 - 3700, 700},
+    ph.addText(QStringLiteral("LblDigerTurler"), {3700, 1000, kAltiGenislik - 4400 - 3700, 700},
                {.size = 6, .wordWrap = true});
     ph.addLabel(QStringLiteral("LblSicil"), {0, 1800, 1500, 220}, QStringLiteral(" İşyeri Sicil No"), {.size = 6, .bold = true});
     ph.addText(QStringLiteral("FldSicilNo"), {1500, 1800, 3500, 220}, {.size = 6});
@@ -738,7 +741,7 @@ class AltiEkDersBordrosu : public rpt::Report {
                 {.size = 11, .bold = true, .hAlign = HAlign::Center});
     ph.addLabel(QStringLiteral("LblBaslik2"), {5500, 500, 5500, 260}, QStringLiteral("(EKDERS ÜCRET BORDROSU)"),
                 {.size = 9, .bold = true, .hAlign = HAlign::Center});
-    const int sag = kOnSekizGenislik - 4000;
+    const int sag = kAltiGenislik - 4000;
     ph.addLabel(QStringLiteral("LblSayfa"), {sag, 200, 1400, 250}, QStringLiteral("Sayfa "), {.size = 8, .bold = true});
     ph.addText(QStringLiteral("fldSayfa"), {sag + 1400, 200, 2600, 250}, {.size = 8}).summaryType = rpt::SummaryType::PageNumber;
     ph.addLabel(QStringLiteral("lblDonemi"), {sag - 400, 460, 1800, 250}, QStringLiteral("Ait olduğu Dönem"), {.size = 8, .bold = true});
@@ -750,10 +753,12 @@ class AltiEkDersBordrosu : public rpt::Report {
     const auto k = [](const char* b, const char* y, const char* a, AltiToplam t = AltiToplam::Tutar) {
       return AltiKutu{QString::fromLatin1(b), QString::fromUtf8(y), QString::fromLatin1(a), t};
     };
+    // A three-digit number; a name of two lines, a surname of fourteen letters on its own; an
+    // identity number.
     sutun(x, 300, {k("LblSira", "Sıra", "FLD_SIRA", AltiToplam::Yok)});
-    sutun(x, 1100, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
+    sutun(x, 1250, {k("LBL_ADI_SOYADI", "ADI SOYADI", "FLD_ADI_SOYADI", AltiToplam::Yok),
                     k("LBL_GOREV_YERI", "GÖREV YERİ", "FLD_GOREV_YERI", AltiToplam::Yok)});
-    sutun(x, 820, {k("LblTc", "T.C. Kimlik No", "FLD_TCKimlikNo", AltiToplam::Yok),
+    sutun(x, 800, {k("LblTc", "T.C. Kimlik No", "FLD_TCKimlikNo", AltiToplam::Yok),
                     k("Label3", "Branşı", "FLD_GOREVI", AltiToplam::Yok)});
     // Wide enough for "Doktora" and its two-line heading.
     sutun(x, 520, {k("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", AltiToplam::Yok)});
@@ -767,21 +772,24 @@ class AltiEkDersBordrosu : public rpt::Report {
                     {kx, kAltiBaslikUstu + y * kAltiBaslikSatiri, turG, kAltiBaslikSatiri}, QString(), 6);
       bordroAlani(detail(), QStringLiteral("Fld_SaatUcreti%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
       bordroAlani(detail(), QStringLiteral("Fld_Saati%1").arg(i), {kx + ucretG, y * 172, turG - ucretG, 172}, 6);
-      bordroAlani(gf, QStringLiteral("Fld_TopSaati%1").arg(i), {kx + ucretG, y * 172, turG - ucretG, 172}, 6);
+      // The footer has no rate: the kind's hours of the group (four digits) take its whole box.
+      bordroAlani(gf, QStringLiteral("Fld_TopSaati%1").arg(i), {kx, y * 172, turG, 172}, 6);
     }
     x += 3 * turG;
-    sutun(x, 400, {k("LblTopSaat", "Topl. Saat", "FLD_TOPLAM_SAAT", AltiToplam::Duz),
+    sutun(x, 340, {k("LblTopSaat", "Topl. Saat", "FLD_TOPLAM_SAAT", AltiToplam::Duz),
                    k("LblSskGun", "SSK Gün", "FLD_SSK_GUN", AltiToplam::Duz)});
     if (ucretli_) {
+      // A kind's pay of the group: five digits.
+      const int ucretG = 600;
       for (int i = 1; i <= 6; ++i) {
-        const int kx = x + ((i - 1) % 3) * 550;
+        const int kx = x + ((i - 1) % 3) * ucretG;
         const int y = (i - 1) / 3;
         bordroEtiketi(ph, QStringLiteral("lblEkDersAdi_%1").arg(i),
-                      {kx, kAltiBaslikUstu + y * kAltiBaslikSatiri, 550, kAltiBaslikSatiri}, QString(), 6);
-        bordroAlani(detail(), QStringLiteral("Fld_Ucret%1").arg(i), {kx, y * 172, 550, 172}, 6);
-        bordroAlani(gf, QStringLiteral("Fld_TopUcret%1").arg(i), {kx, y * 172, 550, 172}, 6);
+                      {kx, kAltiBaslikUstu + y * kAltiBaslikSatiri, ucretG, kAltiBaslikSatiri}, QString(), 6);
+        bordroAlani(detail(), QStringLiteral("Fld_Ucret%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
+        bordroAlani(gf, QStringLiteral("Fld_TopUcret%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
       }
-      x += 3 * 550;
+      x += 3 * ucretG;
       sutun(x, 600, {k("LblAylik", "Toplam Ücret", "FLD_UCRET"), k("LblAylikDyk", "Toplam Ücret DYK", "FLD_UCRET_DYK")});
     } else {
       sutun(x, 600, {k("LblAylik", "Aylık Tutar", "FLD_UCRET"), k("LblAylikDyk", "Aylık Tutar DYK", "FLD_UCRET_DYK")});
@@ -804,13 +812,13 @@ class AltiEkDersBordrosu : public rpt::Report {
     ph.addLabel(QStringLiteral("LblSgkKisiKesinti"), {x, kAltiBaslikUstu - 350, 1150, 350}, QStringLiteral("SGK Kişi Kesintileri"),
                 {.size = 6, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
     sutun(x, 600, {k("LblYasKisi", "Yaş.Mal Emekli", "FLD_YASLILIK_KISI"), k("LblSagKisi", "G.S.S Primi", "FLD_SAGLIK_KISI")});
-    sutun(x, 550, {k("LblIssizKisi", "İşsizlik", "FLD_ISSIZLIK_KISI")});
-    sutun(x, 700, {k("LblYillik", ucretli_ ? "Yıllık Vergi Matrahı" : "Yıllık Vergi Mat", "FLD_YILLIK_VERGI_MATRAHI", AltiToplam::Bos),
+    sutun(x, 483, {k("LblIssizKisi", "İşsizlik", "FLD_ISSIZLIK_KISI")});
+    sutun(x, 665, {k("LblYillik", ucretli_ ? "Yıllık Vergi Matrahı" : "Yıllık Vergi Mat", "FLD_YILLIK_VERGI_MATRAHI", AltiToplam::Bos),
                    k("LblYillikAsg", ucretli_ ? "Yıllık Asg.Ver. Mat" : "Yıllık Asg. Ver.İnd. Mat.", "FLD_KES_VERGI_MATRAHI",
                      AltiToplam::Bos)});
     sutun(x, 600, {k("LBL_ASGARI_DAMGA", "Asgari Damga İnd", "FLD_ASGARI_DAMGA"),
                    k("LBL_ASGARI_VERGI", "Asgari Vergi İnd", "FLD_ASGARI_VERGI")});
-    sutun(x, 650, {k("LblVergiMatrahi", "Vergi Matrahı", "FLD_VERGI_MATRAHI", AltiToplam::Bos),
+    sutun(x, 600, {k("LblVergiMatrahi", "Vergi Matrahı", "FLD_VERGI_MATRAHI", AltiToplam::Bos),
                    k("LblVergiIndTop", "Vergi İnd.Top", "FLD_VERGI_IND_TOP")});
     if (!ucretli_)
       sutun(x, 650, {k("LblDamgaMatrahi", "Damga Matrahı", "FLD_DAMGA_MATRAHI"),
@@ -837,8 +845,8 @@ class AltiEkDersBordrosu : public rpt::Report {
       bordroEtiketi(rf, QString::fromLatin1(ozet[i][0]), {3000 + i * 1500, 0, 1500, 250}, QString::fromUtf8(ozet[i][1]), 6);
       bordroAlani(rf, QString::fromLatin1(ozetAlanlari[i]), {3000 + i * 1500, 250, 1500, 230}, 6.5);
     }
-    rf.addText(QStringLiteral("FLD_YAZI"), {0, 520, kOnSekizGenislik, 300}, {.size = 8, .wordWrap = true});
-    imzaBloklari(rf, 830, 0, kOnSekizGenislik);
+    rf.addText(QStringLiteral("FLD_YAZI"), {0, 520, kAltiGenislik, 300}, {.size = 8, .wordWrap = true});
+    imzaBloklari(rf, 830, 0, kAltiGenislik);
     detail().onAfterPrint = [this] { satirdanSonra(); };
   }
 

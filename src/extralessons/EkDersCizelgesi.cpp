@@ -20,11 +20,18 @@ using rpt::HAlign;
 
 const QString kGrupAlani = QStringLiteral("txtGrup");
 constexpr int kGrupBoyu = 35;  // a footer after lines 34, 69, 104 ...
-constexpr int kSatir = 260, kBaslikUstu = 950, kBaslikYuksekligi = 550;
-// Columns: number, identity number, name, branch or duty, kind, hours, then the days.
-constexpr int kSira = 350, kTc = 900, kAd = 1700, kGorev = 1100, kTur = 1200, kTop = 400;
+// A line holds two lines of 6-point type (a long name or branch wraps); a group of 35 lines, its
+// headings and its footer fit the printable room (300 twips from the top and the bottom).
+constexpr int kSatir = 270, kBaslikUstu = 950, kBaslikYuksekligi = 550;
+// The chart is laid out in the printable room of A4 landscape (16838 less 300 twips each side,
+// less half of the frames' rules), so it is not scaled and no text of it prints under 6 points.
+constexpr int kSol = 308, kGenislik = 16222;
+// Columns: number, identity number, name, branch or duty, kind, hours, then the days: a day's
+// column holds the group's three-digit hours of the day at 6 points (262 twips).
+constexpr int kSira = 300, kTc = 860, kAd = 1650, kGorev = 1000, kTur = 1008, kTop = 400;
 constexpr int kGunlerX = kSira + kTc + kAd + kGorev + kTur + kTop;
-constexpr int kGun = (16300 - kGunlerX) / kEnFazlaGunSayisi;
+constexpr int kGun = (kGenislik - kGunlerX) / kEnFazlaGunSayisi;
+static_assert(kGun >= 262);
 
 QString sayi(int n) { return n == 0 ? QString() : QString::number(n); }
 QString gunAdi(const char* onEk, int gun) { return QStringLiteral("%1%2").arg(QLatin1String(onEk)).arg(gun, 2, 10, QLatin1Char('0')); }
@@ -32,10 +39,11 @@ QString gunAdi(const char* onEk, int gun) { return QStringLiteral("%1%2").arg(QL
 class EkDersCizelgesi : public rpt::Report {
  public:
   explicit EkDersCizelgesi(EkDersCizelgeSecimi secim) : rpt::Report(QStringLiteral("ArEkdersCizelgesi")), s_(std::move(secim)) {
+    title = QStringLiteral("Ek Ders Çizelgesi");
     Active_Report_Ayar::AR_SetupViewer(*this);
     page().paperSize = rpt::A4;
     page().orientation = rpt::Orientation::Landscape;
-    page().margins = {450, 500, 0, 0};
+    page().margins = {kSol, 500, 300, 300};
     printer().paperSize = rpt::A4;
     printer().orientation = rpt::Orientation::Landscape;
     fields().add(kGrupAlani);
@@ -124,7 +132,7 @@ class EkDersCizelgesi : public rpt::Report {
  private:
   void tasarla() {
     rpt::Section& ph = pageHeader();
-    const int W = 16300;
+    const int W = kGenislik;
     ph.height = kBaslikUstu + kBaslikYuksekligi;
     ph.addLabel(QStringLiteral("LblKurumAdi"), {0, 0, 1300, 250}, QStringLiteral("Kurum Adı"), {.size = 8, .bold = true});
     ph.addText(QStringLiteral("TxtOkulAdi"), {1300, 0, 5000, 250}, {.size = 8});
@@ -164,10 +172,11 @@ class EkDersCizelgesi : public rpt::Report {
     bordroAlani(gf, QStringLiteral("fldTopSaatT"), {x - kTop, 0, kTop, kSatir}, 6.5);
     for (int d = 1; d <= kEnFazlaGunSayisi; ++d) {
       const int gx = kGunlerX + (d - 1) * kGun;
-      bordroEtiketi(ph, QStringLiteral("Label%1").arg(162 + d), {gx, kBaslikUstu, kGun, kBaslikYuksekligi}, QString(), 5,
+      // "21 12 cm": the day, the month and the day's name on three lines.
+      bordroEtiketi(ph, QStringLiteral("Label%1").arg(162 + d), {gx, kBaslikUstu, kGun, kBaslikYuksekligi}, QString(), 6,
                     false);
       bordroAlani(detail(), gunAdi("fldSaat", d), {gx, 0, kGun, kSatir}, 6, HAlign::Center);
-      bordroAlani(gf, gunAdi("fldSaatT", d), {gx, 0, kGun, kSatir}, 5.5, HAlign::Center);
+      bordroAlani(gf, gunAdi("fldSaatT", d), {gx, 0, kGun, kSatir}, 6, HAlign::Center);
     }
 
     rpt::Section& rf = reportFooter();

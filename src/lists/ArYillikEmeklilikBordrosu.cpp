@@ -22,7 +22,11 @@ struct Olculer {
 
 Olculer olculer(YillikDuzen d) {
   if (d == YillikDuzen::Genis) return {19242, 2693, 1620, 1764, 600, 3700, 1600, 880, 1100, 1750, 600, 300, 7.5, 7};
-  return {15338, 1140, 1596, 1320, 450, 3050, 1150, 680, 830, 760, 210, 170, 6.5, 6};
+  // A4 landscape: laid out in the printable room itself (16838 less 300 twips each side, less half
+  // of the outer rules), so it is not scaled down. At 6 points a month column holds a seven-digit amount (an institution's
+  // month) and the total column an eight-digit one; the person's column a long name; the headings
+  // take two lines.
+  return {16228, 1230, 1596, 1320, 400, 3300, 1000, 770, 900, 760, 300, 170, 6.5, 6};
 }
 
 QString raporAdi(YillikDuzen d) {
@@ -58,7 +62,7 @@ ArYillikEmeklilikBordrosu::ArYillikEmeklilikBordrosu(YillikDuzen duzen, const mv
   } else {
     page().paperSize = printer().paperSize = rpt::A4;
     page().orientation = printer().orientation = rpt::Orientation::Landscape;
-    page().margins = {1250, 250, 500, 0};
+    page().margins = {305, 305, 500, 0};
   }
   tabloyuOku(&bilgi, 0);
   setGrupSutunu(YillikEmekliListesi::bGrup);
@@ -150,6 +154,12 @@ ArYillikEmeklilikBordrosu::ArYillikEmeklilikBordrosu(YillikDuzen duzen, const mv
   const int bilgiH = o.detay / 7;
   for (int i = 0; i < 7; ++i)
     d.addText(QStringLiteral("Field%1").arg(i + 2), {xBilgi, i * bilgiH, o.bilgi, bilgiH}, kutuStili);
+  // An institution's block holds its name alone: a long name takes two lines.
+  if (kurum) {
+    rpt::Control& ad = ctl(QStringLiteral("Field2"));
+    ad.height = 2 * bilgiH;
+    ad.wordWrap = true;
+  }
   const int satirY = o.detay / 4;
   const QString ikinci = genis ? QStringLiteral("KARŞILIKLAR HİZMET-BOR") : QStringLiteral("KARŞILIKLAR");
   const QString basliklar[4] = {QStringLiteral("KESENEK GİRİŞ-ARTIŞ"), ikinci, QStringLiteral("HİZMET BORCU"),

@@ -252,6 +252,37 @@ TEST_F(EkDersBordrosuTest, PagesAsReviewed) {
   }
 }
 
+// A full group of the six kinds' layouts in a busy month: twenty persons with names of two lines,
+// 30 hours each, so a kind's hours add up to three digits and the group's pay, accrual and net to
+// five. Every figure whole at 6 points at the least, inside the paper, headings apart; the lines
+// add up to the group's totals.
+TEST_F(EkDersBordrosuTest, AFullGroupOfABusyMonthPrintsAtSixPoints) {
+  for (int no = 1; no <= 20; ++no)
+    sonucYaz(no, 2, 30, {{"Per_Ad", s("AYŞEGÜL NUR")}, {"Per_Soyad", s("KARAHASANOĞLU")}, {"Per_Brans", s("Matematik")}});
+  for (const BordroDuzeni d : {BordroDuzeni::AltiEkDers, BordroDuzeni::AltiEkDersUcretli}) {
+    auto r = BordroRaporu(d, secim());
+    r->run();
+    mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
+    const rpt::Page& p = r->document().page(0);
+    ASSERT_EQ(p.texts(QStringLiteral("FLD_SIRA")).size(), 20u) << r->name().toStdString();
+    // 20 x 30 hours; 20 x 120 x 30 accrued, 20 x 90 x 30 net.
+    EXPECT_EQ(p.text(QStringLiteral("Fld_TopSaati1")), QStringLiteral("600"));
+    EXPECT_EQ(p.text(QStringLiteral("FLD_TAHAKKUK_TOP")), QStringLiteral("72.000,00"));
+    EXPECT_EQ(p.text(QStringLiteral("FLD_NET_TOP")), QStringLiteral("54.000,00"));
+    Para net;
+    int saat = 0;
+    for (const rpt::TextItem* t : p.texts(QStringLiteral("FLD_NET"))) net += *Para::fromCText(QString(t->text).remove(u'.').replace(u',', u'.'));
+    for (const rpt::TextItem* t : p.texts(QStringLiteral("Fld_Saati1"))) saat += t->text.toInt();
+    EXPECT_EQ(net, tl("54000.00"));
+    EXPECT_EQ(saat, 600);
+    if (d == BordroDuzeni::AltiEkDersUcretli) {
+      // 30 hours at 141,76 each, twenty times.
+      EXPECT_EQ(p.text(QStringLiteral("Fld_Ucret1")), QStringLiteral("4252,80"));
+      EXPECT_EQ(p.text(QStringLiteral("Fld_TopUcret1")), QStringLiteral("85056,00"));
+    }
+  }
+}
+
 // The eighteen kinds' payroll with every shipped standard kind in use (the 21 kinds of the public
 // spending system, the layout's 18 columns full): no heading prints over another, all ink stays
 // 5 mm inside the paper, no text prints under 6 points, and each kind's rate and hours stand under

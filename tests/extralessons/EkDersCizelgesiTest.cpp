@@ -153,6 +153,22 @@ TEST_F(EkDersCizelgesiTest, PerKindEveryTickedKindWithHoursGetsAChartOfItsOwn) {
   EXPECT_EQ(TurBazindaCizelgeTurleri(c), std::vector<int>({2}));
 }
 
+// A long name and a long branch take two lines of their boxes; every text at 6 points at the
+// least, inside the paper, the headings apart.
+TEST_F(EkDersCizelgesiTest, ALongNameAndBranchPrintWholeAtSixPoints) {
+  kisiYaz(1, 2, {{"Per_Ad", s("MUHAMMED ALPEREN")}, {"Per_Soyad", s("KARAMEHMETOĞLU")},
+                 {"Per_Brans", s("Din Kültürü ve Ahlak Bilgisi")}});
+  saatYaz(1, {{1, {{2, 6}, {3, 6}}}});
+  auto r = CizelgeRaporu(secim());
+  r->run();
+  mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
+  const rpt::Page& p = r->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("FLD_ADI_SOYADI")), s("MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+  EXPECT_EQ(p.text(QStringLiteral("FLD_GOREVI")), s("Din Kültürü ve Ahlak Bilgisi"));
+  EXPECT_EQ(p.text(QStringLiteral("fldTopSaat")), QStringLiteral("12"));
+  EXPECT_EQ(p.text(QStringLiteral("fldSaatT02")).toInt() + p.text(QStringLiteral("fldSaatT03")).toInt(), 12);
+}
+
 TEST_F(EkDersCizelgesiTest, PagesAsReviewed) {
   DonemSatiriYaz(bordro(), 1, {QDate(2024, 12, 21), QDate(2025, 1, 31), 0, 0, 5, 0}, false);  // 42 days
   kisiYaz(1, 2, {{"Per_Ad", s("AYŞE")}, {"Per_Soyad", s("ÖZTÜRK")}, {"Per_Brans", s("Matematik")}});

@@ -14,6 +14,8 @@
 #include "lists/ekran/frmKrmYillikEmeklilikBordrosu.h"
 #include "platform/report/Report.h"
 #include "platform/ui/TestDriver.h"
+#include "support/BelgeDenetimi.h"
+#include "support/TestDonemi.h"
 
 namespace krmyillikemekli_testleri {
 
@@ -83,6 +85,32 @@ TEST_F(KrmYillikTesti, IndependentContributionsOfEveryRowLeaversToo) {
   ASSERT_TRUE(yazdir(l).rapor);
   EXPECT_EQ(l.bloklar()[0].devlet[0], tl("45.50"));
   EXPECT_EQ(l.bloklar()[0].ceza[1], tl("2.00"));
+}
+
+// December of a large institution with a long name: a seven-digit state share every month, an
+// eight-digit year. The name takes two lines; every figure whole at 6 points at the least on A4,
+// and the rows add up to the total.
+TEST_F(KrmYillikTesti, ALargeInstitutionsYearPrintsWholeAtSixPoints) {
+  mvx::test::testDonemi().Ay = 12;
+  const QString uzunAd = QStringLiteral("ŞEHİT ÖĞRETMEN AHMET YILMAZ ÇOK PROGRAMLI ANADOLU LİSESİ");
+  okulEkle(1, uzunAd);
+  for (int m = 1; m <= 12; ++m)
+    for (int p = 1; p <= 2; ++p)
+      sonucEkle(p, m, {{"Per_EmekliKesenekDevlet", para("617283.95")}, {"Per_EmekliKesenekPersonel", para("493827.16")}});
+  KrmYillikEmekliListesi l;
+  l.kurumSecimi().KurumYukle(sabit());
+  const IcraListeleri::KrmSonuc s = yazdir(l);
+  ASSERT_TRUE(s.rapor);
+  mvx::test::BelgeyiDenetle(*s.rapor, rpt::A4, 6);
+  const rpt::Page& p = s.rapor->document().page(0);
+  EXPECT_EQ(p.text(QStringLiteral("Field2")), uzunAd);
+  // 2 x 617.283,95 a month; 12 x that the year; the footer's December 2 x (617.283,95 + 493.827,16).
+  EXPECT_EQ(p.text(QStringLiteral("TxtKarsiliklar12")), QStringLiteral("1.234.567,90"));
+  EXPECT_EQ(p.text(QStringLiteral("TxtKarsiliklar13")), QStringLiteral("14.814.814,80"));
+  EXPECT_EQ(p.text(QStringLiteral("TxtGenelTop12")), QStringLiteral("2.222.222,22"));
+  EXPECT_EQ(p.text(QStringLiteral("TxtGenelTop13")), QStringLiteral("26.666.666,64"));
+  EXPECT_EQ(tutarOku(p.text(QStringLiteral("TxtGenelTop13"))),
+            tutarOku(p.text(QStringLiteral("TxtKarsiliklar13"))) + tutarOku(p.text(QStringLiteral("TxtGirisArtis13"))));
 }
 
 TEST_F(KrmYillikTesti, ACopiesBoxOfZeroIsStoredAndShownAsOne) {

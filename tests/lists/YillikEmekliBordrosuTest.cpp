@@ -10,6 +10,7 @@
 #include "lists/YillikEmekliBordrosu.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
+#include "support/BelgeDenetimi.h"
 #include "support/TestDonemi.h"
 
 namespace yillikemeklibordrosu_testleri {
@@ -208,6 +209,37 @@ TEST_F(YillikEmekliTesti, ADifferencePeriodListsUpToItsCalendarMonth) {
   mvx::test::testDonemi().Ay = 15;  // period 3 has no definition
   YillikEmekliListesi tanimsiz(durum().donem);
   EXPECT_EQ(tanimsiz.denetle(), kAyMesaji);
+}
+
+// December of a year at the highest pay: a long name, the duty title as long as the block keeps
+// it, a five-digit share every month; the person's year is a seven-digit amount. Every figure
+// whole at 6 points at the least on A4, and the rows add up to the totals.
+TEST_F(YillikEmekliTesti, TheLongestFiguresOfAYearPrintWholeAtSixPoints) {
+  mvx::test::testDonemi().Ay = 12;
+  kisiEkle(1, QStringLiteral("MUHAMMED ALPEREN"), QStringLiteral("KARAMEHMETOĞLU"), 0,
+           {{"Per_Emekli_Sicil_No", QStringLiteral("12345678901")}, {"Per_KidemYili", 29}, {"Per_Muktesep_Derece", 1},
+            {"Per_Muktesep_Kademe", 4}, {"Per_Muktesep_EkGos", 3600}, {"Per_Gorev", QStringLiteral("Müdür Yardımcısı")},
+            {"Per_OgrenimDurumu", QStringLiteral("Doktora")}},
+           12);
+  for (int m = 1; m <= 12; ++m)
+    maas(1, m, {{"Per_EmekliKesenekDevlet", para("98765.43")}, {"Per_EmekliKesenekPersonel", para("79012.34")},
+                {"Per_AskerlikBorcu", para("12345.67")}, {"Per_SilahKesintisi", para("9876.54")}});
+  YillikEmekliListesi liste(durum().donem);
+  liste.personelYukle();
+  auto rapor = calistir(liste);
+  ASSERT_TRUE(rapor);
+  mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
+  const rpt::Page& s = rapor->document().page(0);
+  EXPECT_EQ(s.text(QStringLiteral("Field3")), QStringLiteral("Adı Soyadı: MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar12")), QStringLiteral("98.765,43"));
+  // 12 x 98.765,43; 12 x (98.765,43 + 79.012,34 + 12.345,67 + 9.876,54) = 12 x 199.999,98.
+  EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar13")), QStringLiteral("1.185.185,16"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGenelTop12")), QStringLiteral("199.999,98"));
+  EXPECT_EQ(s.text(QStringLiteral("TxtGenelTop13")), QStringLiteral("2.399.999,76"));
+  Para yil;
+  for (const char* satir : {"TxtGirisArtis13", "TxtKarsiliklar13", "TxtHizmetBorcu13", "TxtCezaBorcu13"})
+    yil += tutarOku(s.text(QLatin1String(satir)));
+  EXPECT_EQ(tutarOku(s.text(QStringLiteral("TxtGenelTop13"))), yil);
 }
 
 TEST_F(YillikEmekliTesti, HandedOverPersonsWithoutARowAndUnreadableSourcesAreNamed) {

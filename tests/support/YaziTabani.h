@@ -38,12 +38,6 @@ struct YaziTabani {
 inline const YaziTabani kYaziTabanlari[] = {
     {"ArGenelMaasBordrosuA4", 5, "A4 payroll: twenty amount columns cannot hold a five-digit amount at 6 pt on A4", 4},
     {"ArGenelMaasBordrosuIcmalA4", 5, "A4 payroll summary: twenty-one columns of an institution's seven-digit sums cannot be held at 6 pt on A4"},
-    {"ArDigerListelerBos", 3.95, "empty deduction list form: not yet"},
-    {"ArYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll, A4: not yet"},
-    {"ArKrmYillikEmeklilikBordrosuA4", 4.5, "yearly pension payroll over institutions, A4: not yet"},
-    {"Ar_EkdersBordrosu_6Ekders", 4.5, "extra-lesson payroll of six kinds: not yet"},
-    {"Ar_EkdersBordrosu_6Ekders_2", 4.5, "extra-lesson payroll of six kinds: not yet"},
-    {"ArEkdersCizelgesi", 4.95, "extra-lesson timesheet: not yet"},
 };
 
 inline YaziTabani BelgeninYaziTabani(const QString& belge) {
@@ -71,13 +65,19 @@ inline void YaziTabaniniDenetle(const rpt::Report& rapor) {
   // looked at (the last run of a layout stays).
   if (const QString klasor = qEnvironmentVariable("MVX_YAZI_PDF"); !klasor.isEmpty())
     rpt::exportPdf(rapor.document(), klasor + u'/' + rapor.name() + QStringLiteral(".pdf"));
-  const YaziTabani t = BelgeninYaziTabani(rapor.name());
-  const double taban = t.enKucuk;
+  // A page is held to the floor of the layout whose run made it: a document that gathers the
+  // pages of other runs (ArDigerListelerBos) holds each to its own layout's.
   QStringList kucukler;
-  for (const QString& s : rpt::textsSmallerThan(rapor.document(), taban))
-    if (!YediHaneliTutar(s, t.yediHaneliTutar)) kucukler << s;
+  double taban = BelgeninYaziTabani(rapor.name()).enKucuk;
+  for (int i = 0; i < rapor.document().count(); ++i) {
+    const rpt::Page& sayfa = rapor.document().page(i);
+    const YaziTabani t = BelgeninYaziTabani(sayfa.layout.isEmpty() ? rapor.name() : sayfa.layout);
+    taban = std::min(taban, t.enKucuk);
+    for (const QString& s : rpt::textsSmallerThan(sayfa, i + 1, t.enKucuk))
+      if (!YediHaneliTutar(s, t.yediHaneliTutar)) kucukler << s;
+  }
   if (kucukler.isEmpty()) return;
-  double enKucuk = taban;
+  double enKucuk = 1000;
   for (const QString& s : kucukler) {
     const int son = s.lastIndexOf(QLatin1String(" pt"));
     const int bas = s.lastIndexOf(u' ', son - 1);

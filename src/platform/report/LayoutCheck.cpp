@@ -47,19 +47,24 @@ QStringList textsNotFitting(const Document& document) {
 
 QStringList textsSmallerThan(const Document& document, double least) {
   QStringList out;
-  for (int i = 0; i < document.count(); ++i)
-    for (const Item& item : document.page(i).items) {
-      const TextItem* text = item.asText();
-      if (!text || text->text.trimmed().isEmpty()) continue;
-      TextItem t = *text;
-      // Also items made outside a run.
-      if (isNumberText(t.text)) fitNumber(t);
-      else fitText(t);
-      if (t.font.size >= least - 1e-6) continue;
-      out << QStringLiteral("page %1 %2 %3 \"%4\" %5 pt")
-                 .arg(i + 1)
-                 .arg(item.section, item.name, t.text, points(t.font.size));
-    }
+  for (int i = 0; i < document.count(); ++i) out << textsSmallerThan(document.page(i), i + 1, least);
+  return out;
+}
+
+QStringList textsSmallerThan(const Page& page, int number, double least) {
+  QStringList out;
+  for (const Item& item : page.items) {
+    const TextItem* text = item.asText();
+    if (!text || text->text.trimmed().isEmpty()) continue;
+    TextItem t = *text;
+    // Also items made outside a run.
+    if (isNumberText(t.text)) fitNumber(t);
+    else fitText(t);
+    if (t.font.size >= least - 1e-6) continue;
+    out << QStringLiteral("page %1 %2 %3 \"%4\" %5 pt")
+               .arg(number)
+               .arg(item.section, item.name, t.text, points(t.font.size));
+  }
   return out;
 }
 

@@ -27,6 +27,8 @@ QStringList textsNotFitting(const Document& document);
 // Every text of the document that prints smaller than `least` points (after its fitting and the
 // page's placing), one line each: "page 1 Detail TxtNet \"1.234,56\" 5 pt".
 QStringList textsSmallerThan(const Document& document, double least);
+// The same for one page, numbered `number` in the lines.
+QStringList textsSmallerThan(const Page& page, int number, double least);
 
 // Every item of the document whose ink comes nearer than `margin` to an edge of its paper (a rule
 // with half its weight, a text's box, past it for a text printed over its box), one line each:

@@ -22,6 +22,7 @@ Page Page::blank(const PageSettings& settings) {
 
 void Page::overlay(const Page& other) {
   items.insert(items.end(), other.items.begin(), other.items.end());
+  if (layout.isEmpty()) layout = other.layout;
 }
 
 std::vector<const TextItem*> Page::texts(const QString& name) const {

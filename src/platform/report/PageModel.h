@@ -79,11 +79,16 @@ class Page {
   int paperSize = A4;
   Orientation orientation = Orientation::Portrait;
   std::vector<Item> items;
+  // The name of the layout whose run made the page (Report::name); empty for a page made outside
+  // a run. It stays with the page when the page is gathered into another document; files do not
+  // keep it.
+  QString layout;
 
   // A blank page of the given settings.
   static Page blank(const PageSettings& settings);
 
-  // Appends the other page's items, unchanged, on top of this page's.
+  // Appends the other page's items, unchanged, on top of this page's (a page of no layout takes
+  // the other's).
   void overlay(const Page& other);
 
   // Test and caller helpers; names compare case-insensitively.

@@ -180,6 +180,7 @@ void Report::Runner::openPage() {
   ++r_.pageNumber_;
   r_.pageStart();
   page_ = Page::blank(r_.page_);
+  page_.layout = r_.name();
   area_ = r_.page_.usableArea();
   y_ = area_.top;
   const Section& footer = r_.pageFooter();

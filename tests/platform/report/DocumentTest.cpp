@@ -57,6 +57,8 @@ TEST(Document, TwoCopiesOfAThreePageListGiveSixPagesInOrder) {
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(doc.page(i).text(QStringLiteral("fldSayfa")), QString::number(i % 3 + 1));
     EXPECT_EQ(doc.dump(i).section(u'\n', 1), source.document().dump(i % 3).section(u'\n', 1));
+    // Each page still names the layout that printed it, not the collection.
+    EXPECT_EQ(doc.page(i).layout, source.name()) << i;
   }
 }
 
