@@ -280,7 +280,10 @@ void YillikEmekliListesi::satirlariHazirla(mvx::liste::ListeIlerleme& ilerleme) 
     Blok b;
     const QString ad = g->metin(QStringLiteral("Per_Ad")) + u' ' + g->metin(QStringLiteral("Per_Soyad"));
     b.ad = ad;
-    const QString gorev = sol(g->metin(QStringLiteral("Per_Gorev")), 13);
+    // The block keeps thirteen letters of the title; a title that fills them is still set apart
+    // from the service years that follow it.
+    QString gorev = sol(g->metin(QStringLiteral("Per_Gorev")), 13);
+    if (!gorev.endsWith(u' ')) gorev += u' ';
     auto dereceSatiri = [&](const SonucSatiri& r, const char* derece, const char* kademe, const char* ek) {
       return QStringLiteral("Derece: ") + sol(r.metin(QLatin1String(derece)), 2) + QStringLiteral(" Kademe: ") +
              sol(r.metin(QLatin1String(kademe)), 2) + QStringLiteral(" Ek Gösterge: ") + r.metin(QLatin1String(ek));

@@ -231,6 +231,8 @@ TEST_F(YillikEmekliTesti, TheLongestFiguresOfAYearPrintWholeAtSixPoints) {
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
   const rpt::Page& s = rapor->document().page(0);
   EXPECT_EQ(s.text(QStringLiteral("Field3")), QStringLiteral("Adı Soyadı: MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+  // The title as far as the block keeps it, set apart from the years.
+  EXPECT_EQ(s.text(QStringLiteral("Field4")), QStringLiteral("Görev Ünvanı: Müdür Yardımc Hizmet Yılı: 29"));
   EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar12")), QStringLiteral("98.765,43"));
   // 12 x 98.765,43; 12 x (98.765,43 + 79.012,34 + 12.345,67 + 9.876,54) = 12 x 199.999,98.
   EXPECT_EQ(s.text(QStringLiteral("TxtKarsiliklar13")), QStringLiteral("1.185.185,16"));
