@@ -25,7 +25,7 @@ constexpr int kSol = 0;
 constexpr int kGenislik = Listeler::CokSatirliBordro::kA4YatayGenislik;
 // Eighteen amount columns: each holds a six-digit amount at 6 points.
 constexpr int kTutar = 665;
-constexpr int kSatir = 240;
+constexpr int kSatir = 230;  // a line of 6.5 points with room; nine persons leave the staggered totals their rows
 // The column headings: a line of a three-line cell holds three lines of 6 points.
 constexpr int kBaslikUst = 980;
 constexpr int kSayfaBasi = kBaslikUst + 3 * 425 + 20;

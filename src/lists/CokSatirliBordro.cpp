@@ -259,20 +259,10 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
     std::vector<int> kenarlar{etiketSagi};
     for (int i = ilkToplam; i < kolonlar.size(); ++i)
       if (x_[size_t(i)] > etiketSagi) kenarlar.push_back(x_[size_t(i)]);
-    for (int kx : kenarlar) {
-      auto asilir = [&](int s) {
-        return std::any_of(kutular.begin(), kutular.end(),
-                           [&](const Kutu& k) { return k.satir == s && k.r.left() < kx && kx <= k.r.right(); });
-      };
-      bool hic = true;
-      for (int s = 0; s < n && hic; ++s) hic = !asilir(s);
-      if (hic) {
+    // Staggered totals share one open area: no rule through it.
+    for (int kx : kenarlar)
+      if (std::none_of(kutular.begin(), kutular.end(), [kx](const Kutu& k) { return k.r.left() < kx && kx <= k.r.right(); }))
         cizgi(grupSonu, kx, 0, kx, bant);
-        continue;
-      }
-      for (int s = 0; s < n; ++s)
-        if (!asilir(s)) cizgi(grupSonu, kx, satirY[size_t(s)], kx, satirY[size_t(s) + 1]);
-    }
   }
   cizgi(grupSonu, sag, 0, sag, bant);
   cizgi(grupSonu, g.sol, bant, sag, bant);
