@@ -254,13 +254,14 @@ ArAgiBordrosu::ArAgiBordrosu(const mvx::grid::Sheet& bilgi, const Ust& ust, QObj
   cizgi(ph, kolonX(0), 2150, tabloSagi(), 2150);
   // The sums of the base and the allowance are plain totals too.
   rpt::Section& gf = groupFooter(0);
-  onayBloklariKur(gf, 400, kAgiGenislik, 220,
+  const int onayY = toplamBandi() + 145;
+  onayBloklariKur(gf, onayY, kAgiGenislik, 220,
                   {{{"Field90", "TxtMutemetAdi", "TxtMutemetUnvani"},
                     {"Field91", "TxtTahakkukAdi", "TxtTahakkukUnvani"},
                     {"Field96", "TxtItaAmiriAdi", "TxtItaAmiriUnvani"},
                     {"fldOnay41", "fldOnay42", "fldOnay43"}}},
                   {"DÜZENLEYEN", "TAHAKKUK MEMURU", "İTA AMİRİ", ""});
-  gf.height = 400 + 3 * 220 + 100;
+  gf.height = onayY + 3 * 220 + 100;
   ctl(QStringLiteral("lblToplam")).text = QStringLiteral("TOPLAM");
 }
 

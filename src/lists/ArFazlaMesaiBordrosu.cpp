@@ -142,7 +142,7 @@ ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::
   kolonlariKur(kolonlar, geo, QStringLiteral("txtGrup"), QStringLiteral("txtGrupKutusu"));
 
   rpt::Section& gf = groupFooter(0);
-  const int y = 330;
+  const int y = toplamBandi() + 30;
   etiket(gf, QStringLiteral("lblSgkPrimToplami"), {kolonX(3), y, kolonX(7) - kolonX(3), 240},
          QStringLiteral("S.G.K. Prim Toplamı "), 7, true, rpt::HAlign::Right);
   kutu(gf, QStringLiteral("fldSGKDevletToplami"), {kolonX(7), y, kolonX(10) - kolonX(7), 240}, 7, true, rpt::HAlign::Center);

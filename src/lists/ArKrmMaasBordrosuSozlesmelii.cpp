@@ -168,11 +168,12 @@ ArKrmMaasBordrosuSozlesmelii::ArKrmMaasBordrosuSozlesmelii(Tur tur, std::shared_
   g.toplamSatirYuksekligi = 255;
   g.satirSayisi = 2;
   g.yazi = 6;
+  g.toplamHanesi = 8;  // over institutions
   kolonlariKur(kolonlar, g, QStringLiteral("txtGrup"), QStringLiteral("txtGrupKutusu"));
 
   // The third line of the group footer: the premiums.
   rpt::Section& gf = groupFooter(0);
-  const int y = 2 * 255;
+  const int y = toplamBandi();
   const int h = 300;  // a caption of two lines at 6 points
   const int katkiX = kolonX(5), katkiW = kolonX(7) - katkiX;
   const int devletX = kolonX(9), devletW = kolonX(11) - devletX;

@@ -86,13 +86,14 @@ ArMaasGenelListesi12Ay::ArMaasGenelListesi12Ay(const mvx::grid::Sheet& bilgi, co
   kolonlariKur(kolonlar, g, QStringLiteral("GROUP"), QStringLiteral("GROUPKutusu"));
 
   rpt::Section& gf = groupFooter(0);
-  onayBloklariKur(gf, 400, kOnIkiAyGenislik, 220,
+  const int onayY = toplamBandi() + 100;
+  onayBloklariKur(gf, onayY, kOnIkiAyGenislik, 220,
                   {{{"Field90", "TxtMutemetAdi", "TxtMutemetUnvani"},
                     {"Field91", "TxtTahakkukAdi", "TxtTahakkukUnvani"},
                     {"Field96", "TxtItaAmiriAdi", "TxtItaAmiriUnvani"},
                     {"fldOnay41", "fldOnay42", "fldOnay43"}}},
                   {"DÜZENLEYEN", "TAHAKKUK MEMURU", "İTA AMİRİ", ""});
-  gf.height = 400 + 3 * 220 + 100;
+  gf.height = onayY + 3 * 220 + 100;
 }
 
 void ArMaasGenelListesi12Ay::bordroBasladi() {

@@ -25,13 +25,11 @@ constexpr int kSol = 0;
 constexpr int kGenislik = Listeler::CokSatirliBordro::kA4YatayGenislik;
 // Eighteen amount columns: each holds a six-digit amount at 6 points.
 constexpr int kTutar = 665;
-constexpr int kSatir = 240;
+constexpr int kSatir = 230;  // a line of 6.5 points with room; nine persons leave the staggered totals their rows
 // The column headings: a line of a three-line cell holds three lines of 6 points.
 constexpr int kBaslikUst = 980;
 constexpr int kSayfaBasi = kBaslikUst + 3 * 425 + 20;
 
-// The group and report footers' premium lines.
-constexpr int kPrimY = 740;
 
 
 // B x rate / 100 as the older runs worked it (the rate a Single), rounded by the engine's
@@ -151,6 +149,7 @@ ArSozlesmeliMaasBordrosu::ArSozlesmeliMaasBordrosu(const mvx::grid::Sheet& bilgi
 
   // ---- the premium line of the group footer ----
   rpt::Section& gf = groupFooter(0);
+  const int kPrimY = toplamBandi() + 20;
   const int katkiX = kolonX(5), katkiW = kolonX(9) - katkiX;
   const int kesintiX = kolonX(11), kesintiW = kolonX(15) - kesintiX;
   etiket(gf, QStringLiteral("lblSgkKurumKatkisi"), {katkiX, kPrimY, katkiW, 180}, QStringLiteral("S.G.K. Prim Kurum Katkısı "), 6.5,

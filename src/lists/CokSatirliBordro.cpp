@@ -1,8 +1,12 @@
 #include "lists/CokSatirliBordro.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/Okuyucular.h"
 #include "lists/ListeKaynaklari.h"
 #include "payrolls/BordroRaporu.h"
+#include "platform/report/Painter.h"
 #include "platform/text/Regional.h"
 #include "reporting/Active_Report_Ayar.h"
 
@@ -11,7 +15,24 @@ namespace Listeler {
 namespace {
 
 constexpr int kCizgi = 10;  // weight of the table's rules
+constexpr double kEnKucukYazi = 6;  // a total may be set down to this size in its own box
 
+// Whether a box of `genislik` holds a bold amount of `hane` digits before its decimals at `boy`
+// points (with its thousands marks), or a count of `hane` digits, as the engine fits a number.
+bool tutarSigar(int genislik, double boy, int hane, bool tutar = true) {
+  QString metin = tutar ? QStringLiteral(",00") : QString();
+  for (int i = 0; i < hane; ++i) {
+    if (tutar && i > 0 && i % 3 == 0) metin.prepend(u'.');
+    metin.prepend(u'0');
+  }
+  rpt::TextItem t;
+  t.rect = {0, 0, genislik, 1000};
+  t.text = metin;
+  t.font = {.size = boy, .bold = true};
+  t.hAlign = rpt::HAlign::Right;
+  rpt::fitNumber(t);
+  return t.fit == rpt::Fit::Whole;
+}
 
 }  // namespace
 
@@ -84,16 +105,60 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
     i = j + 1;
   }
 
+  // A cell's own lines: a column of fewer lines spreads them over the cell.
+  auto kolonSatiri = [n](const BordroKolonu& k) { return k.satirSayisi > 0 ? k.satirSayisi : n; };
+  auto tekAlan = [](const BordroKolonu& k) {
+    return k.alanlar.size() == 1 && k.alanlar.front().satir == 0 && k.alanlar.front().parcalar == 1;
+  };
+  // The totals that need their neighbour's room (an amount without `toplamHanesi` digits, a count
+  // without five), and the rows they may take: two in each line of the totals, a field of a column
+  // of its own lines the rows its line covers, a field over the whole cell those of the first line.
+  auto kaydirilir = [&](const BordroKolonu& k, const BordroAlani& a) {
+    const bool tutar = a.toplam == BordroAlani::Toplam::Tutar || a.toplam == BordroAlani::Toplam::Duz;
+    const bool sayi = a.toplam == BordroAlani::Toplam::Sayi;
+    return g.toplamHanesi > 0 && (tutar || sayi) && a.parcalar == 1 && a.satirlar == 1 &&
+           !tutarSigar(k.genislik, std::min(g.yazi, kEnKucukYazi), tutar ? g.toplamHanesi : 5, tutar);
+  };
+  auto adaySiralar = [&](const BordroKolonu& k, const BordroAlani& a) {
+    const int kn = kolonSatiri(k);
+    if (tekAlan(k)) return std::pair{0, 1};
+    if (kn == n) return std::pair{2 * a.satir, 2 * a.satir + 1};
+    return std::pair{2 * n * a.satir / kn, std::min(2 * n - 1, (2 * n * (a.satir + 1) + kn - 1) / kn - 1)};
+  };
+  std::vector<bool> ikiSira(size_t(n), false);
+  for (const BordroKolonu& k : kolonlar)
+    for (const BordroAlani& a : k.alanlar)
+      if (kaydirilir(k, a))
+        for (int r = adaySiralar(k, a).first; r <= adaySiralar(k, a).second; ++r) ikiSira[size_t(r / 2)] = true;
+  const int sira = g.kaydirmaSatiri > 0 ? g.kaydirmaSatiri : rpt::lineHeight({.size = g.yazi, .bold = true});
+  std::vector<int> satirY(size_t(n) + 1, 0);  // top of each line of the totals, then the bottom
+  for (int s = 0; s < n; ++s) satirY[size_t(s) + 1] = satirY[size_t(s)] + (ikiSira[size_t(s)] ? std::max(th, 2 * sira) : th);
+  const int bant = satirY[size_t(n)];
+  std::vector<int> siraY(size_t(2 * n) + 1, bant);  // top of each row, then the bottom
+  for (int s = 0; s < n; ++s) {
+    siraY[size_t(2 * s)] = satirY[size_t(s)];
+    siraY[size_t(2 * s) + 1] = satirY[size_t(s)] + (satirY[size_t(s) + 1] - satirY[size_t(s)]) / 2;
+  }
+  // Left to right, the right edge of what the totals took on each row: a staggered total reaches
+  // left over the previous column as far as its row is free there.
+  std::vector<int> dolu(size_t(2 * n), g.sol);
+  struct Kutu {
+    QRect r;
+    int satir;
+  };
+  std::vector<Kutu> kutular;  // the staggered totals, by line
+
   int ilkToplam = -1;
   for (int i = 0; i < kolonlar.size(); ++i) {
     const BordroKolonu& k = kolonlar[i];
     const int x = x_[size_t(i)], w = k.genislik;
     const int ustY = k.grup.isEmpty() ? g.baslikUst : g.baslikUst + g.grupYuksekligi;
-    const int kn = k.satirSayisi > 0 ? k.satirSayisi : n;  // the column's own lines
+    const int kn = kolonSatiri(k);  // the column's own lines
     const int ksh = n * sh / kn;
     const int bh = (baslikAlti - ustY) / kn;
     // A cell of one field stands over the whole height; others take their line.
-    const bool tek = k.alanlar.size() == 1 && k.alanlar.front().satir == 0 && k.alanlar.front().parcalar == 1;
+    const bool tek = tekAlan(k);
+    std::vector<int> alinan;  // the rows this column's staggered totals took
     for (const BordroAlani& a : k.alanlar) {
       const int pw = w / std::max(1, a.parcalar);
       const int px = x + a.parca * pw;
@@ -117,13 +182,49 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
       d.detay = &detail().addText(a.ad, detayKutusu, {.size = g.yazi, .hAlign = hiza});
       if (a.toplam != BordroAlani::Toplam::Yok) {
         const QString toplamAdi = a.toplamAdi.isEmpty() ? a.ad + QStringLiteral("Toplami") : a.toplamAdi;
-        const int kth = n * th / kn;
-        const QRect toplamKutusu = tek ? QRect(x, 0, w, n * th) : QRect(px, a.satir * kth, pw, sn * kth);
+        const bool tutar = a.toplam == BordroAlani::Toplam::Tutar || a.toplam == BordroAlani::Toplam::Duz;
+        QRect toplamKutusu;
+        const bool kaydir = kaydirilir(k, a);
+        bool sagaTasar = false;
+        if (kaydir) {
+          // On the free row of its rows with the more room to the left, at most the previous column's.
+          const auto [ilk, son] = adaySiralar(k, a);
+          int yer = -1;
+          for (int r = ilk; r <= son; ++r)
+            if (std::find(alinan.begin(), alinan.end(), r) == alinan.end() && (yer < 0 || dolu[size_t(r)] < dolu[size_t(yer)]))
+              yer = r;
+          if (yer < 0) yer = ilk;
+          alinan.push_back(yer);
+          const int sol = std::min(x, std::max(dolu[size_t(yer)], i > 0 ? x_[size_t(i) - 1] : x));
+          const int ust = siraY[size_t(yer)], yukseklik = siraY[size_t(yer) + 1] - siraY[size_t(yer)];
+          if (sol == x && i + 1 < kolonlar.size()) {
+            // No room to the left on either row (the column before takes both): from its own left
+            // edge over the next column, as the general payroll sets its totals.
+            toplamKutusu = QRect(x, ust, w + kolonlar[i + 1].genislik, yukseklik);
+            sagaTasar = true;
+          } else {
+            toplamKutusu = QRect(sol, ust, x + w - sol, yukseklik);
+          }
+          dolu[size_t(yer)] = toplamKutusu.right() + 1;
+          kutular.push_back({toplamKutusu, yer / 2});
+        } else if (tek) {
+          toplamKutusu = QRect(x, 0, w, bant);
+        } else if (kn == n) {
+          const int son = std::min(n, a.satir + sn);
+          toplamKutusu = QRect(px, satirY[size_t(a.satir)], pw, satirY[size_t(son)] - satirY[size_t(a.satir)]);
+        } else {
+          // A column of its own lines spreads them over the totals' height.
+          const int kth = bant / kn;
+          toplamKutusu = QRect(px, a.satir * kth, pw, sn * kth);
+        }
+        // A box over whole lines takes every row it stands on (one that stays empty none).
+        if (!kaydir && a.toplam != BordroAlani::Toplam::Bos)
+          for (int r = 0; r < 2 * n; ++r)
+            if (siraY[size_t(r)] < toplamKutusu.bottom() + 1 && toplamKutusu.top() < siraY[size_t(r) + 1])
+              dolu[size_t(r)] = std::max(dolu[size_t(r)], toplamKutusu.right() + 1);
         d.toplam = &grupSonu.addText(toplamAdi, toplamKutusu,
                                      {.size = g.yazi, .bold = true,
-                                      .hAlign = a.toplam == BordroAlani::Toplam::Tutar || a.toplam == BordroAlani::Toplam::Duz
-                                                    ? rpt::HAlign::Right
-                                                    : rpt::HAlign::Center});
+                                      .hAlign = sagaTasar ? rpt::HAlign::Left : tutar || kaydir ? rpt::HAlign::Right : rpt::HAlign::Center});
         if (ilkToplam < 0) ilkToplam = i;
       }
       alanlar_.push_back(std::move(d));
@@ -147,16 +248,26 @@ void CokSatirliBordro::kolonlariKur(const QList<BordroKolonu>& kolonlar, const B
   cizgi(detail(), sag, 0, sag, n * sh);
   cizgi(detail(), g.sol, n * sh, sag, n * sh);
 
-  // "TOPLAM" over the columns without a total, then the ruled cells of the totals.
-  const int etiketSagi = ilkToplam < 0 ? sag : x_[size_t(ilkToplam)];
-  grupSonu.addLabel(QStringLiteral("lblToplam"), {g.sol, 0, etiketSagi - g.sol, n * th}, QStringLiteral("TOPLAM"),
+  // "TOPLAM" over the columns without a total (as far as a staggered total leaves it), then the
+  // ruled cells of the totals: a column's rule stands on each line no total reaches over.
+  int etiketSagi = ilkToplam < 0 ? sag : x_[size_t(ilkToplam)];
+  for (const Kutu& k : kutular) etiketSagi = std::min(etiketSagi, k.r.left());
+  grupSonu.addLabel(QStringLiteral("lblToplam"), {g.sol, 0, etiketSagi - g.sol, bant}, QStringLiteral("TOPLAM"),
                     {.size = g.yazi + 1, .bold = true, .hAlign = rpt::HAlign::Center});
-  cizgi(grupSonu, g.sol, 0, g.sol, n * th);
-  for (int i = std::max(0, ilkToplam); i < kolonlar.size() && ilkToplam >= 0; ++i)
-    cizgi(grupSonu, x_[size_t(i)], 0, x_[size_t(i)], n * th);
-  cizgi(grupSonu, sag, 0, sag, n * th);
-  cizgi(grupSonu, g.sol, n * th, sag, n * th);
-  grupSonu.height = n * th;
+  cizgi(grupSonu, g.sol, 0, g.sol, bant);
+  if (ilkToplam >= 0) {
+    std::vector<int> kenarlar{etiketSagi};
+    for (int i = ilkToplam; i < kolonlar.size(); ++i)
+      if (x_[size_t(i)] > etiketSagi) kenarlar.push_back(x_[size_t(i)]);
+    // Staggered totals share one open area: no rule through it.
+    for (int kx : kenarlar)
+      if (std::none_of(kutular.begin(), kutular.end(), [kx](const Kutu& k) { return k.r.left() < kx && kx <= k.r.right(); }))
+        cizgi(grupSonu, kx, 0, kx, bant);
+  }
+  cizgi(grupSonu, sag, 0, sag, bant);
+  cizgi(grupSonu, g.sol, bant, sag, bant);
+  grupSonu.height = bant;
+  toplamBandi_ = bant;
 
   detail().onAfterPrint = [this] {
     satirToplamlari();

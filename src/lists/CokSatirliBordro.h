@@ -97,6 +97,13 @@ struct BordroGeometrisi {
   int toplamSatirYuksekligi = 0;  // one line of the totals; 0: as a cell's
   int satirSayisi = 1;        // lines of a cell
   double yazi = 6.5, baslikYazisi = 6;
+  // An amount total that its own box does not hold with this many digits before the decimals at
+  // 6 points (a count total: five digits) takes the room of the column before it: neighbouring
+  // such totals alternate between two rows of their line (the line then as tall as two rows), each
+  // set to its column's right edge; one with no room before it reaches over the next column from
+  // its own left edge.
+  int toplamHanesi = 7;
+  int kaydirmaSatiri = 0;  // one of the two rows; 0: a line of the totals' type
 };
 
 class CokSatirliBordro : public mvx::liste::ListeRaporu {
@@ -114,6 +121,8 @@ class CokSatirliBordro : public mvx::liste::ListeRaporu {
   int kolonX(int kolon) const { return x_.at(size_t(kolon)); }
   int kolonGenisligi(int kolon) const { return genislikler_.at(size_t(kolon)); }
   int tabloSagi() const { return sag_; }
+  // The height of the totals' lines at the top of the group footer (the layout's own lines go under).
+  int toplamBandi() const { return toplamBandi_; }
 
   void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
   void viewerResized() override;
@@ -179,6 +188,7 @@ class CokSatirliBordro : public mvx::liste::ListeRaporu {
   std::vector<AlanDurumu> alanlar_;
   std::vector<int> x_, genislikler_;
   int sag_ = 0;
+  int toplamBandi_ = 0;
   int cizgiNo_ = 0;
   QString icindekilerAlani_;
   OnayAdlari onayAdlari_{};

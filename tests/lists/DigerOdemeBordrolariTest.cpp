@@ -85,7 +85,7 @@ TEST_F(DigerOdemeTesti, TheLongestOvertimeFiguresPrintWholeAtSixPoints) {
   mvx::grid::Sheet g;
   g.setMaxCols(23);
   for (int n = 1; n <= 14; ++n) {
-    mesaiSatiri(g, n, tl("45678.91"));
+    mesaiSatiri(g, n, tl("98765.43"));
     g.setText(n, 2, QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
     g.setText(n, 4, QStringLiteral("1.234,56"));
     g.setText(n, 5, QStringLiteral("180"));
@@ -95,8 +95,9 @@ TEST_F(DigerOdemeTesti, TheLongestOvertimeFiguresPrintWholeAtSixPoints) {
   }
   auto rapor = FazlaMesaiBordrosu::RaporYap(durum().donem, g, {}, {}, QDate(2026, 3, 20));
   rapor->run();
-  // 14 x 45.678,91
-  EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("fldUcretToplami")), QStringLiteral("639.504,74"));
+  // 14 x 98.765,43: totals of seven digits.
+  EXPECT_EQ(rapor->document().page(0).text(QStringLiteral("fldUcretToplami")), QStringLiteral("1.382.716,02"));
+  toplamlarTutar(rapor->document(), {{QStringLiteral("fldUcret"), QStringLiteral("fldUcretToplami")}, {QStringLiteral("fldTahakkuk"), QStringLiteral("fldTahakkukToplami")}, {QStringLiteral("FldVergiMatrahi"), QStringLiteral("FldVergiMatrahiToplami")}, {QStringLiteral("fldGelirVergisi"), QStringLiteral("fldGelirVergisiToplami")}, {QStringLiteral("fldKesinti"), QStringLiteral("fldKesintiToplami")}, {QStringLiteral("fldNetTutar"), QStringLiteral("fldNetTutarToplami")}}, 7);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 

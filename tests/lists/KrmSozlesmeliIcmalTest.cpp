@@ -177,16 +177,17 @@ TEST_F(KrmSozlesmeliTesti, GroupsOfTwentyFiveThenTwentySix) {
 }
 
 
-// The longest figures of a month (six-digit amounts in every column and their totals, a long name
-// and a long institution name, an eleven-digit number) print whole in both twins, nothing over
-// another, at 6 points at the least.
+// The longest figures of a month (six-digit amounts in every column, a long name and a long
+// institution name, an eleven-digit number) and totals of eight digits print whole in both twins,
+// nothing over another, at 6 points at the least, the lines adding up to the totals.
 TEST(KrmSozlesmeliYazi, TheLongestFiguresPrintWholeAtSixPoints) {
   for (const ArKrmMaasBordrosuSozlesmelii::Tur tur :
        {ArKrmMaasBordrosuSozlesmelii::Tur::Detay, ArKrmMaasBordrosuSozlesmelii::Tur::Icmal}) {
     auto g = std::make_shared<mvx::grid::Sheet>();
     g->setMaxCols(bGrup);
-    g->setMaxRows(2);
-    for (int r = 1; r <= 2; ++r) {
+    // A page group of 25 lines: totals of eight digits.
+    g->setMaxRows(25);
+    for (int r = 1; r <= 25; ++r) {
       for (int c = bRaporGun; c <= bNet; ++c) g->setText(r, c, QStringLiteral("456.789,12"));
       // The tax and the allowance against it print added in one cell: a tax of the size a month gives.
       g->setText(r, bGelirVergisi, QStringLiteral("45.678,91"));
@@ -207,8 +208,10 @@ TEST(KrmSozlesmeliYazi, TheLongestFiguresPrintWholeAtSixPoints) {
     ArKrmMaasBordrosuSozlesmelii rapor(tur, g, QStringLiteral("657-4/B SÖZLEŞMELİ PERSONEL ( Maaş + Kistel + Fark )"),
                                        QStringLiteral("15.03.2026"), {}, donem);
     rapor.run();
-    const rpt::Page& s = rapor.document().page(0);
-    EXPECT_EQ(s.text(QStringLiteral("Field84")), QStringLiteral("913.578,24"));
+    const rpt::Document& d = rapor.document();
+    // 25 x 456.789,12
+    EXPECT_EQ(d.page(d.count() - 1).text(QStringLiteral("Field84")), QStringLiteral("11.419.728,00"));
+    toplamlarTutar(d, {{QStringLiteral("Field16"), QStringLiteral("Field84")}, {QStringLiteral("Field143"), QStringLiteral("Field144")}, {QStringLiteral("Field21"), QStringLiteral("Field132")}, {QStringLiteral("Field22"), QStringLiteral("Field90")}, {QStringLiteral("Field28"), QStringLiteral("Field96")}, {QStringLiteral("Field30"), QStringLiteral("Field98")}, {QStringLiteral("FldIcra"), QStringLiteral("FldIcraToplam")}, {QStringLiteral("Field33"), QStringLiteral("Field133")}, {QStringLiteral("Field34"), QStringLiteral("Field131")}}, 8);
     mvx::test::BelgeyiDenetle(rapor, rpt::A4, 6);
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/ClsGenelParametreler.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
+#include "platform/report/LayoutCheck.h"
 #include "support/SatirEkle.h"
 #include "support/TestDonemi.h"
 
@@ -52,6 +53,25 @@ QString satirdaki(const rpt::Page& sayfa, const QString& satirAlani, int n, cons
 }
 
 Para tutarOku(const QString& metin) { return MGenel::NullToCurrency(metin); }
+
+void toplamlarTutar(const rpt::Document& belge, const QList<QPair<QString, QString>>& alanlar, int enAzHane) {
+  int enUzun = 0;
+  for (const auto& [alan, toplamAdi] : alanlar) {
+    Para yurur;
+    for (int p = 0; p < belge.count(); ++p) {
+      const rpt::Page& s = belge.page(p);
+      yurur += toplami(s, alan);
+      if (metinler(s, toplamAdi).isEmpty()) continue;  // a page of the lines only
+      const QString toplam = s.text(toplamAdi);
+      EXPECT_EQ(tutarOku(toplam), yurur) << alan.toStdString() << " page " << p + 1 << ": " << toplam.toStdString();
+      QString tam = toplam.section(u',', 0, 0);
+      enUzun = std::max(enUzun, int(tam.remove(u'.').remove(u'-').size()));
+    }
+  }
+  EXPECT_GE(enUzun, enAzHane);
+  // No total prints over another text of the footer.
+  EXPECT_EQ(rpt::textsOverprinting(belge, {QStringLiteral("GroupFooter")}), QStringList());
+}
 
 Para toplami(const rpt::Page& sayfa, const QString& alan) {
   Para t;

@@ -43,6 +43,10 @@ QString satirdaki(const rpt::Page& sayfa, const QString& satirAlani, int n, cons
 Para toplami(const rpt::Page& sayfa, const QString& alan);
 // A printed amount ("1.234,56", empty for 0).
 Para tutarOku(const QString& metin);
+// Every footer's running total of each field (detail field, its total) is what the field printed on
+// its page and the pages before it, at least one reaches `enAzHane` digits before its decimals, and
+// no text of the footers prints over another.
+void toplamlarTutar(const rpt::Document& belge, const QList<QPair<QString, QString>>& alanlar, int enAzHane);
 
 // While one lives, the files the program opens with the desktop's program are noted here instead.
 class AcilanDosyalar : public QObject {

@@ -105,6 +105,9 @@ TEST_F(OnIkiAyTesti, TheLongestFiguresPrintWholeAtSixPoints) {
   // 11 x 98.765,43 a month; 12 x that the year.
   EXPECT_EQ(p.text(QStringLiteral("Field52")), QStringLiteral("1.086.419,73"));
   EXPECT_EQ(p.text(QStringLiteral("Field64")), QStringLiteral("13.037.036,76"));
+  QList<QPair<QString, QString>> toplamlar{{QStringLiteral("Field39"), QStringLiteral("Field64")}};
+  for (int m = 1; m <= 12; ++m) toplamlar.append({QStringLiteral("Field%1").arg(26 + m), QStringLiteral("Field%1").arg(51 + m)});
+  toplamlarTutar(rapor->document(), toplamlar, 8);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 

@@ -301,9 +301,9 @@ TEST_F(SozlesmeliBordroTesti, PremiumLinesAndTheClosingSentence) {
       << altinDosya(rapor->document(), QStringLiteral("ArSozlesmeliMaasBordrosu")).message.toStdString();
 }
 
-// The longest figures a month gives a person (six-digit amounts in every column, their totals,
-// an eleven-digit number, a long name and branch) print whole, nothing over another, at 6 points
-// at the least.
+// The longest figures a month gives a person (six-digit amounts in every column, an eleven-digit
+// number, a long name and branch) and totals of seven digits print whole, nothing over another, at
+// 6 points at the least, the lines adding up to the totals.
 TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
   onayYaz(kFormAdi);
   const char* const tutarlar[] = {
@@ -314,7 +314,8 @@ TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
       "Per_GelirVergisi", "Per_AsgariDamgaIstisnasi_DV", "Per_AsgariVergiIstisnasi_GV", "Per_Ilksan",
       "Per_Sakatlik", "Per_DamgaVergisi", "Per_LojmanKesintisi", "Per_Icra", "Per_Nafaka", "Per_disiplincezasi",
       "Per_SendikaAidati", "Per_BireyselEmeklilikKesintisi"};
-  for (int no = 1; no <= 2; ++no) {
+  // Nine persons, a whole page: totals of seven digits.
+  for (int no = 1; no <= 9; ++no) {
     kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 7,
              {{"Per_TcKimlikNo", QStringLiteral("9876543210%1").arg(no)},
               {"Per_SSK_Sicil_No", QStringLiteral("34012345678")},
@@ -332,8 +333,14 @@ TEST_F(SozlesmeliBordroTesti, TheLongestFiguresPrintWholeAtSixPoints) {
   auto rapor = calistir(liste);
   ASSERT_TRUE(rapor);
   const rpt::Page& s = rapor->document().page(0);
-  EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("913.578,24"));
+  // The page holds its nine persons, the totals and the closing block with the signatures.
+  ASSERT_EQ(rapor->document().count(), 1);
+  EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).size(), 9);
+  EXPECT_FALSE(s.text(QStringLiteral("TxtTahakkukAdi")).isEmpty());
+  // 9 x 456.789,12
+  EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("4.111.102,08"));
   EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+  toplamlarTutar(rapor->document(), {{QStringLiteral("fldSozlesme"), QStringLiteral("fldSozlesmeToplami")}, {QStringLiteral("fldEkOdeme"), QStringLiteral("fldEkOdemeToplami")}, {QStringLiteral("fldTahakkuk"), QStringLiteral("fldTahakkukToplami")}, {QStringLiteral("fldSskMatrahi"), QStringLiteral("fldSskMatrahiToplami")}, {QStringLiteral("fldIlaveOdeme"), QStringLiteral("fldIlaveOdemeToplami")}, {QStringLiteral("fldYillikMatrah"), QStringLiteral("fldYillikMatrahToplami")}, {QStringLiteral("fldAylikMatrah"), QStringLiteral("fldAylikMatrahToplami")}, {QStringLiteral("fldGelirVergisi"), QStringLiteral("fldGelirVergisiToplami")}, {QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldDamgaVergisiToplami")}, {QStringLiteral("fldIcra"), QStringLiteral("fldIcraToplami")}, {QStringLiteral("fldBes"), QStringLiteral("fldBesToplami")}, {QStringLiteral("fldKesintiToplami"), QStringLiteral("fldKesintiToplamiToplami")}, {QStringLiteral("fldNet"), QStringLiteral("fldNetToplami")}}, 7);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 

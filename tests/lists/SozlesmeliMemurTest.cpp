@@ -80,7 +80,8 @@ TEST_F(SozlesmeliMemurTesti, TheLongestFiguresPrintWholeAtSixPoints) {
       "Per_Icra", "Per_BireyselEmeklilikKesintisi", "Per_Tazminat7"};
   mvx::test::tabloyaSatirEkle(bordro(), QStringLiteral("Sabit_Tazminat_Isimleri"),
                               {{"Sb_Ay", kAy}, {"Sb_Taz_Sira", 7}, {"Sb_Tazminat_Adi", QStringLiteral("Giyim Yardımı")}});
-  for (int no = 1; no <= 2; ++no) {
+  // Three persons: totals of seven digits.
+  for (int no = 1; no <= 3; ++no) {
     kisiEkle(no, QStringLiteral("MEHMET ALİ"), QStringLiteral("KARAMUSTAFAOĞLU"), 4,
              {{"Per_TcKimlikNo", QStringLiteral("9876543210%1").arg(no)},
               {"Per_Vergi_No", QStringLiteral("987654321%1").arg(no)},
@@ -98,8 +99,9 @@ TEST_F(SozlesmeliMemurTesti, TheLongestFiguresPrintWholeAtSixPoints) {
   auto rapor = l.calistir(ilerleme);
   ASSERT_TRUE(rapor);
   const rpt::Page& s = rapor->document().page(0);
-  EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("913.578,24"));
+  EXPECT_EQ(s.text(QStringLiteral("fldSozlesmeToplami")), QStringLiteral("1.370.367,36"));
   EXPECT_EQ(metinler(s, QStringLiteral("fldAdiSoyadi")).value(0), QStringLiteral("MEHMET ALİ KARAMUSTAFAOĞLU"));
+  toplamlarTutar(rapor->document(), {{QStringLiteral("fldSozlesme"), QStringLiteral("fldSozlesmeToplami")}, {QStringLiteral("fldEkTutar"), QStringLiteral("fldEkTutarToplami")}, {QStringLiteral("fldEkOdeme"), QStringLiteral("fldEkOdemeToplami")}, {QStringLiteral("fldBrut"), QStringLiteral("fldBrutToplami")}, {QStringLiteral("fldAylikMatrah"), QStringLiteral("fldAylikMatrahToplami")}, {QStringLiteral("fldGelirVergisi"), QStringLiteral("fldGelirVergisiToplami")}, {QStringLiteral("fldDamgaVergisi"), QStringLiteral("fldDamgaVergisiToplami")}, {QStringLiteral("fldLojman"), QStringLiteral("fldLojmanToplami")}, {QStringLiteral("fldIcra"), QStringLiteral("fldIcraToplami")}, {QStringLiteral("fldBes"), QStringLiteral("fldBesToplami")}, {QStringLiteral("fldKesintiToplami"), QStringLiteral("fldKesintiToplamiToplami")}, {QStringLiteral("fldNet"), QStringLiteral("fldNetToplami")}}, 7);
   mvx::test::BelgeyiDenetle(*rapor, rpt::A4, 6);
 }
 
