@@ -130,7 +130,7 @@ ArFazlaMesaiBordrosu::ArFazlaMesaiBordrosu(const Donem& donem, const mvx::grid::
       {a, {mesaiAlani("fldSaglikKisiBorc", "Sağlık Kişi", 20, T::Tutar, "fldSaglikKisiBorcToplami")}, kesinti},
       {a, {mesaiAlani("fldKesinti", "Kesinti Toplamı", 11, T::Tutar, "fldKesintiToplami")}, kesinti},
       {a, {mesaiAlani("fldNetTutar", "Ödenecek Net Tutar", 12, T::Tutar, "fldNetTutarToplami")}},
-      {700, {mesaiAlani("FldImza", "İmza", 21, T::Metin, nullptr)}},
+      {700, {mesaiAlani("FldImza", "İmza", 0, T::Metin, nullptr)}},
   };
   Listeler::BordroGeometrisi geo;
   geo.baslikUst = 750;

@@ -346,7 +346,8 @@ void CokSatirliBordro::listeBasladi() {
 bool CokSatirliBordro::satirDoldur(int satir) {
   const mvx::grid::Sheet& t = bilgi();
   for (AlanDurumu& a : alanlar_) {
-    const QString metin = t.text(satir, a.alan.kaynak);
+    // Column 0 is none: a field without a source (a signature box) prints empty.
+    const QString metin = a.alan.kaynak > 0 ? t.text(satir, a.alan.kaynak) : QString();
     switch (a.alan.tur) {
       case BordroAlani::Tur::SiraNo:
         a.deger = Para();

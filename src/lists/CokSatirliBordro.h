@@ -44,7 +44,7 @@ struct BordroAlani {
   };
   QString ad;            // the detail field
   QString baslik;        // its heading, on its line
-  int kaynak = 0;        // the print grid's column
+  int kaynak = 0;        // the print grid's column (0: none, the field prints empty)
   QList<int> ekler;      // further columns: amounts added, texts joined
   Tur tur = Tur::Tutar;
   int satir = 0;         // the line of the cell, from 0

@@ -36,6 +36,7 @@ void mesaiSatiri(mvx::grid::Sheet& g, int n, const Para& ucret) {
                            ucret,                                   // 13 tax base
                            vergi};                                  // 14 income tax
   for (int i = 0; i < 9; ++i) g.setText(r, 6 + i, Listeler::TutarMetni(degerler[i]));
+  g.setText(r, 21, QStringLiteral("1.450,00"));  // the disability allowance the month used
   g.setText(r, 22, QStringLiteral("1000000%1").arg(n, 4, 10, QLatin1Char('0')));
   g.setText(r, 23, QStringLiteral("Hizmetli"));
 }
@@ -55,6 +56,9 @@ TEST_F(DigerOdemeTesti, OvertimePayrollGroupsTotalsAndRecomputedPremiums) {
   ASSERT_EQ(d.count(), 2);
   EXPECT_EQ(metinler(d.page(0), QStringLiteral("fldSiraNo")).size(), 14);
   EXPECT_EQ(metinler(d.page(1), QStringLiteral("fldSiraNo")), (QStringList{"15", "16"}));
+  // The signature box is left for the signature.
+  for (int n = 0; n < 2; ++n)
+    EXPECT_EQ(satirdaki(d.page(1), QStringLiteral("fldSiraNo"), n, QStringLiteral("FldImza")), QString());
   // 16 x 1.000: the wage, the tax base; 16 x 110 the employer's old-age share.
   EXPECT_EQ(d.page(1).text(QStringLiteral("fldUcretToplami")), QStringLiteral("16.000,00"));
   EXPECT_EQ(d.page(1).text(QStringLiteral("FldVergiMatrahiToplami")), QStringLiteral("16.000,00"));
