@@ -195,6 +195,16 @@ BordroUstBilgisi ust() {
   u.itaAmiriUnvani = QStringLiteral("İl Milli Eğitim Müdürü");
   return u;
 }
+// The summary of the grid on A3 or A4, run.
+std::unique_ptr<BordroRaporu> icmalRaporu(const mvx::grid::Sheet& bilgi, bool a3) {
+  std::unique_ptr<BordroRaporu> r;
+  if (a3)
+    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
+  else
+    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
+  r->run();
+  return r;
+}
 }  // namespace
 
 // A block of a summary as printed: its lines' fields (the detail texts, in order) and its footer's
@@ -236,12 +246,7 @@ class IcmalBlokTest : public bordrotest::BordroTesti, public ::testing::WithPara
 TEST_P(IcmalBlokTest, EachBlockEndsWithTheTotalsSoFarAndTheSignatures) {
   const IcmalBloku k = GetParam();
   icmalYaz(bilgi, k.kurum);
-  std::unique_ptr<BordroRaporu> r;
-  if (k.a3)
-    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
-  else
-    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
-  r->run();
+  const std::unique_ptr<BordroRaporu> r = icmalRaporu(bilgi, k.a3);
   const rpt::Document& d = r->document();
   const std::vector<BasilanBlok> b = basilanBloklar(d);
   ASSERT_EQ(b.size(), 2u);
@@ -302,12 +307,7 @@ class IcmalBuyukKurumTest : public bordrotest::BordroTesti, public ::testing::Wi
 TEST_P(IcmalBuyukKurumTest, ABlockOfLargeInstitutionsPrintsWhole) {
   const bool a3 = GetParam();
   buyukKurumlar(bilgi, a3 ? 50 : 19);
-  std::unique_ptr<BordroRaporu> r;
-  if (a3)
-    r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
-  else
-    r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
-  r->run();
+  const std::unique_ptr<BordroRaporu> r = icmalRaporu(bilgi, a3);
   // The block's totals stand after its last line, on the last page.
   const rpt::Page& p = r->document().page(r->document().count() - 1);
   EXPECT_EQ(p.text(QStringLiteral("fldGelirlerToplamiToplami")), a3 ? "429.048.601,00" : "163.038.468,38");
@@ -382,12 +382,7 @@ TEST_F(IcmalBuyukKurumTest, FiftyThreeInstitutionsRunOnToTheNextPageAndTheTotals
 TEST_F(KurumSecimli, TheSummaryLayoutsPrintAsReviewed) {
   icmalYaz(bilgi, 3);
   for (bool a3 : {true, false}) {
-    std::unique_ptr<BordroRaporu> r;
-    if (a3)
-      r = std::make_unique<ArGenelMaasBordrosuIcmal>(bilgi, ust());
-    else
-      r = std::make_unique<ArGenelMaasBordrosuIcmalA4>(bilgi, ust());
-    r->run();
+    const std::unique_ptr<BordroRaporu> r = icmalRaporu(bilgi, a3);
     EXPECT_EQ(rpt::numbersNotFitting(r->document()), QStringList());
     if (qEnvironmentVariableIsSet("MVX_CIKTI_KLASORU"))  // for a look at the pages
       rpt::exportPdf(r->document(), qEnvironmentVariable("MVX_CIKTI_KLASORU") + u'/' + r->name() + QStringLiteral(".pdf"));
