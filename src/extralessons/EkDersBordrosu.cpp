@@ -27,6 +27,9 @@ constexpr int kIstisnaYili = 2022;
 constexpr int kOnSekizSol = 340, kOnSekizGenislik = 16158;
 constexpr double kOnSekizYazi = 6;
 constexpr const char* kEkDersBilgileri = "Ücret Hesabına Giren Ek Ders Bilgileri";
+// The duty place's width in the person's box of the eighteen and 32 kinds' layouts; the identity
+// number takes the rest of the row.
+constexpr int kGorevYeriGenisligi = 1150;
 
 // A kind's short name as its heading prints it in a box `genislik` wide at `yazi`: the words wrap
 // in the box; a word wider than the box (an abbreviation run together, "Sın.Gr.Yrd.Eng.Gözet") is
@@ -178,8 +181,20 @@ class EkDersBordroRaporu : public rpt::Report {
         k.alan != QLatin1String("FLD_MASTER_DOKTORA")) {
       const QString ad = k.alan == QLatin1String("FLD_YILLIK_VERGI_MATRAHI") ? QStringLiteral("FLD_YVERGI_MATRAHIT")
                                                                              : k.alan + QStringLiteral("T");
-      const int gy = groupFooter(0).height / (otuzIki_ ? 2 : 3);
-      bordroAlani(groupFooter(0), ad, {k.x, (otuzIki_ ? k.satir - 4 : k.satir) * gy, k.genislik, k.yukseklik * gy}, 6);
+      if (!otuzIki_) {
+        // A group's total is wider than a line's amount: it starts at its column and takes its
+        // right neighbour's room too, neighbouring columns alternating between two rows of the
+        // footer (a row of each pair under each of the column's three rows).
+        const std::size_t i =
+            std::size_t(std::find(toplamSutunlari_.begin(), toplamSutunlari_.end(), k.x) - toplamSutunlari_.begin());
+        const int genislik = toplamSutunlari_.at(i + 2) - k.x;
+        const int gy = groupFooter(0).height / 6;
+        rpt::Control& c = bordroAlani(groupFooter(0), ad, {k.x, (2 * k.satir + int(i % 2)) * gy, genislik, gy}, 6);
+        c.hAlign = HAlign::Left;
+      } else {
+        const int gy = groupFooter(0).height / 2;
+        bordroAlani(groupFooter(0), ad, {k.x, (k.satir - 4) * gy, k.genislik, k.yukseklik * gy}, 6);
+      }
       if (k.toplam) toplamAlanlari_ << k.alan;
     }
   }
@@ -204,7 +219,7 @@ class EkDersBordroRaporu : public rpt::Report {
     gh.dataField = kGrupAlani;
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;  // each group on a page of its own
-    gf.height = otuzIki_ ? 990 : 750;
+    gf.height = otuzIki_ ? 990 : 1200;
     detail().height = otuzIki_ ? 1005 : 600;
 
     std::vector<BordroKutusu> kutular;
@@ -220,37 +235,43 @@ class EkDersBordroRaporu : public rpt::Report {
         ph.addLabel(QString::fromLatin1(ad), {x, 600, g, 300}, QString::fromUtf8(yazi),
                     {.size = kOnSekizYazi, .bold = true, .hAlign = HAlign::Center, .wordWrap = true, .framed = true});
       };
-      // Columns: number 300, person 1700, six amounts of 650, bases 700, taxes 820, stamp 650,
-      // other deductions 600, totals 700, education 520, hours 520, then the kinds. Every caption
-      // fits its box at 6 points, "Asg.Dam.İnd" and "Doktora" on a line of their own.
-      const int P = 300, A = 2000;
-      const auto sx = [&](int i) { return A + i * 650; };
-      grupBasligi("LblSgkDevKatki", sx(1), 650, "SGK Dev. Katkısı");
-      grupBasligi("LblSgkDevKesinti", sx(3), 650, "SGK Dev. Kesintisi");
-      grupBasligi("LblSgkKisiKesinti", sx(4), 650, "SGK Kişi Kesintisi");
+      // Columns: number 300, person 2000, six amounts of 600 (the accrual's 650), bases 700
+      // (a six-digit yearly base), taxes 820, stamp 650, other deductions 600, totals 650,
+      // education 520, hours 520, then the kinds. A line's amounts have five digits; a group's
+      // totals take their neighbour's room in the footer. Every caption fits its box at 6 points,
+      // "Asg.Dam.İnd" and "Doktora" on a line of their own.
+      const int P = 300, A = 2300;
+      const auto sx = [&](int i) { return A + i * 600 + (i > 2 ? 50 : 0); };
+      const auto sg = [](int i) { return i == 2 ? 650 : 600; };
+      grupBasligi("LblSgkDevKatki", sx(1), 600, "SGK Dev. Katkısı");
+      grupBasligi("LblSgkDevKesinti", sx(3), 600, "SGK Dev. Kesintisi");
+      grupBasligi("LblSgkKisiKesinti", sx(4), 600, "SGK Kişi Kesintisi");
       const int vergi = sx(6), gelir = vergi + 700, damga = gelir + 820, diger = damga + 650, toplamX = diger + 600,
-                egitim = toplamX + 700, saat = egitim + 520, turlerX = saat + 520;
+                egitim = toplamX + 650, saat = egitim + 520, turlerX = saat + 520;
+      toplamSutunlari_ = {sx(0), sx(1), sx(2), sx(3), sx(4), sx(5), vergi, gelir, damga, diger, toplamX, egitim, saat};
       grupBasligi("LblEkDersBilgileri", turlerX, W - turlerX, kEkDersBilgileri);
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, P, 0, 3, false);
+      // The person: the name, the duty place beside the identity number, the branch on a row of
+      // its own as wide as the name.
       kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", P, A - P, 0, 1, false);
-      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", P, A - P, 1, 1, false);
-      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", P, (A - P) / 2, 2, 1, false);
-      kutu("Label3", "Branşı", "FLD_GOREVI", P + (A - P) / 2, (A - P) / 2, 2, 1, false);
-      kutu("LblUcret", "Ücret Tutarı", "FLD_UCRETI", sx(0), 650, 0, 1);
-      kutu("LblSgkMatrahi", "SGK Matrahı", "FLD_SGK_MATRAHI", sx(0), 650, 1, 1, false);
-      kutu("LblSgkGunu", "SGK Günü", "FLD_SGK_GUNU", sx(0), 650, 2, 1, false);
-      kutu("LblYasDev", "Yaş.Mal Emekli", "FLD_YASLILIK_DEVLET", sx(1), 650, 0, 1);
-      kutu("LblSagDev", "G.S.S Primi", "FLD_SAGLIK_DEVLET", sx(1), 650, 1, 1);
-      kutu("LblKisaDev", "Kıs.Vd Sig.Kol", "FLD_KISA_VADELI", sx(1), 650, 2, 1);
-      kutu("LblIssizDev", "İşsizlik Devlet", "FLD_ISSIZLIK_DEVLET", sx(2), 650, 0, 1);
-      kutu("LblTahakkuk", "Tahakkuk Tutarı", "FLD_TAHAKKUK_TOPLAMI", sx(2), 650, 1, 2);
-      kutu("LblYasDev1", "Yaş.Mal Emekli", "FLD_YASLILIK_DEVLET1", sx(3), 650, 0, 1);
-      kutu("LblSagDev1", "G.S.S Primi", "FLD_SAGLIK_DEVLET1", sx(3), 650, 1, 1);
-      kutu("LblKisaDev1", "Kıs.Vd Sig.Kol", "FLD_KISA_VADELI1", sx(3), 650, 2, 1);
-      kutu("LblYasKisi", "Yaş.Mal Emekli", "FLD_YASLILIK_KISI", sx(4), 650, 0, 1);
-      kutu("LblSagKisi", "G.S.S Primi", "FLD_SAGLIK_KISI", sx(4), 650, 1, 2);
-      kutu("LblIssizDev1", "İşsizlik Devlet", "FLD_ISSIZLIK_DEVLET1", sx(5), 650, 0, 1);
-      kutu("LblIssizKisi", "İşsizlik Kişi", "FLD_ISSIZLIK_KISI", sx(5), 650, 1, 2);
+      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", P, kGorevYeriGenisligi, 1, 1, false);
+      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", P + kGorevYeriGenisligi, A - P - kGorevYeriGenisligi, 1, 1, false);
+      kutu("Label3", "Branşı", "FLD_GOREVI", P, A - P, 2, 1, false);
+      kutu("LblUcret", "Ücret Tutarı", "FLD_UCRETI", sx(0), sg(0), 0, 1);
+      kutu("LblSgkMatrahi", "SGK Matrahı", "FLD_SGK_MATRAHI", sx(0), sg(0), 1, 1, false);
+      kutu("LblSgkGunu", "SGK Günü", "FLD_SGK_GUNU", sx(0), sg(0), 2, 1, false);
+      kutu("LblYasDev", "Yaş.Mal Emekli", "FLD_YASLILIK_DEVLET", sx(1), sg(1), 0, 1);
+      kutu("LblSagDev", "G.S.S Primi", "FLD_SAGLIK_DEVLET", sx(1), sg(1), 1, 1);
+      kutu("LblKisaDev", "Kıs.Vd Sig.Kol", "FLD_KISA_VADELI", sx(1), sg(1), 2, 1);
+      kutu("LblIssizDev", "İşsizlik Devlet", "FLD_ISSIZLIK_DEVLET", sx(2), sg(2), 0, 1);
+      kutu("LblTahakkuk", "Tahakkuk Tutarı", "FLD_TAHAKKUK_TOPLAMI", sx(2), sg(2), 1, 2);
+      kutu("LblYasDev1", "Yaş.Mal Emekli", "FLD_YASLILIK_DEVLET1", sx(3), sg(3), 0, 1);
+      kutu("LblSagDev1", "G.S.S Primi", "FLD_SAGLIK_DEVLET1", sx(3), sg(3), 1, 1);
+      kutu("LblKisaDev1", "Kıs.Vd Sig.Kol", "FLD_KISA_VADELI1", sx(3), sg(3), 2, 1);
+      kutu("LblYasKisi", "Yaş.Mal Emekli", "FLD_YASLILIK_KISI", sx(4), sg(4), 0, 1);
+      kutu("LblSagKisi", "G.S.S Primi", "FLD_SAGLIK_KISI", sx(4), sg(4), 1, 2);
+      kutu("LblIssizDev1", "İşsizlik Devlet", "FLD_ISSIZLIK_DEVLET1", sx(5), sg(5), 0, 1);
+      kutu("LblIssizKisi", "İşsizlik Kişi", "FLD_ISSIZLIK_KISI", sx(5), sg(5), 1, 2);
       kutu("LblOncekiMatrah", "Önceki Ver.Mat", "FLD_YILLIK_VERGI_MATRAHI", vergi, 700, 0, 1, false);
       kutu("LblVergiMatrahi", "Vergi Matrahı", "FLD_VERGI_MATRAHI", vergi, 700, 1, 1);
       kutu("LblVergiIndirimi", "Vergi İndirimi", "FLD_VERGI_INDIRIMI", vergi, 700, 2, 1);
@@ -262,17 +283,20 @@ class EkDersBordroRaporu : public rpt::Report {
       kutu("LblBes", "BES", "FLD_BES", diger, 600, 0, 1);
       kutu("LblNafaka", "Nafaka", "FLD_NAFAKA", diger, 600, 1, 1);
       kutu("LblIcra", "İcra", "FLD_ICRA", diger, 600, 2, 1);
-      kutu("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI_TOPLAMI", toplamX, 700, 0, 1);
-      kutu("LblNet", "Net Tutar", "FLD_NET_TUTAR", toplamX, 700, 1, 2);
+      kutu("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI_TOPLAMI", toplamX, 650, 0, 1);
+      kutu("LblNet", "Net Tutar", "FLD_NET_TUTAR", toplamX, 650, 1, 2);
       kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", egitim, 520, 0, 3, false);
       kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", saat, 520, 0, 3, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, baslikSatiri);
-      // kutuEkle lays the fields out in rows of the caption height: the detail's rows are 200.
+      // kutuEkle lays the fields out in rows of the caption height: the detail's rows are 200,
+      // the person's four of 150 (the name on two lines over the duty place and the identity
+      // number, the branch under them).
       for (const BordroKutusu& k : kutular) {
         rpt::Control& c = ctl(k.alan);
         c.top = k.satir * 200;
         c.height = k.yukseklik * 200;
       }
+      kisiSatirlari(150);
       // The kinds in three rows of six, as the captions and the lines have three rows: kind i in
       // row (i - 1) / 6, its heading over its rate and its hours side by side; the hours' totals
       // in the same places of the footer.
@@ -285,24 +309,26 @@ class EkDersBordroRaporu : public rpt::Report {
         bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 200, ucretG, 200}, kOnSekizYazi);
         bordroAlani(detail(), QStringLiteral("EKD_S_%1").arg(i), {x + ucretG, satir * 200, turG - ucretG, 200},
                     kOnSekizYazi);
-        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 250, turG - ucretG, 250}, kOnSekizYazi);
+        bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 400, turG - ucretG, 400}, kOnSekizYazi);
       }
-      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {saat, 0, 520, 750}, 6);
-      gf.addLabel(QStringLiteral("Field104"), {0, 0, A, 750}, QStringLiteral("TOPLAM    "),
+      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {saat, 0, 520, gf.height}, 6);
+      gf.addLabel(QStringLiteral("Field104"), {0, 0, A, gf.height}, QStringLiteral("TOPLAM    "),
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     } else {
       // The upper band: the person, education, hours and the 32 kinds; the lower band the amounts.
       // Every text at 6 points: a kind's heading has three lines, the person's captions one each.
-      const int baslikUstu = 1020, satirYuk = 210, turSatiri = 420, ustBant = 2 * turSatiri;
+      const int baslikUstu = 1020, satirYuk = 210, turSatiri = 420, ustBant = 2 * turSatiri, kTurlerX = 3180;
       kutu("LblSira", "Sıra No", "FLD_SIRA", 0, 300, 0, 6, false);
-      // The person's column gives 200 twips to education and hours, so that "Doktora" and
-      // "Toplam" fit their columns and never print over the next caption.
-      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", 300, 1400, 0, 1, false);
-      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", 300, 1400, 1, 1, false);
-      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", 300, 1400, 2, 1, false);
-      kutu("Label3", "Branşı", "FLD_GOREVI", 300, 1400, 3, 1, false);
-      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 1700, 550, 0, 4, false);
-      kutu("LblTopSaatB", " Toplam Saat", "lblTopSaat", 2250, 550, 0, 4, false);
+      // The person as in the eighteen kinds' layout: the name on two lines, the duty place beside
+      // the identity number, the branch under them; "Doktora" and "Toplam" whole in their columns.
+      kutu("LBL_ADI_SOYADI", "Adı Soyadı", "FLD_ADI_SOYADI", 300, 2000, 0, 2, false);
+      kutu("LBL_GOREV_YERI", "Görev Yeri", "FLD_GOREV_YERI", 300, kGorevYeriGenisligi, 2, 1, false);
+      kutu("LblTc", "TC Kimlik No", "FLD_TCKIMLIK_NO", 300 + kGorevYeriGenisligi, 2000 - kGorevYeriGenisligi, 2, 1, false);
+      kutu("Label3", "Branşı", "FLD_GOREVI", 300, 2000, 3, 1, false);
+      kutu("LblMasterDoktora", "Master/ Doktora", "FLD_MASTER_DOKTORA", 2300, 520, 0, 4, false);
+      // The hours' column as narrow as a four-digit total under its shortened caption, so that
+      // the kinds' headings have the room of two words side by side.
+      kutu("LblTopSaatB", "Topl. Saat", "lblTopSaat", 2820, 360, 0, 4, false);
       for (const BordroKutusu& k : kutular) kutuEkle(k, baslikUstu, 0, satirYuk);
       // The detail's rows of the upper band stay 150 high; the number's caption spans both bands.
       for (const BordroKutusu& k : kutular) {
@@ -311,15 +337,17 @@ class EkDersBordroRaporu : public rpt::Report {
         c.height = k.yukseklik * 150;
       }
       ctl(QStringLiteral("LblSira")).height = ustBant + 600;
+      kisiSatirlari(150);
       // Over the kinds: the kinds of the "Diğer" column, when there is one.
-      ph.addText(QStringLiteral("LblDigerTurler"), {2800, 660, W - 2800, 300},
+      ph.addText(QStringLiteral("LblDigerTurler"), {kTurlerX, 660, W - kTurlerX, 300},
                  {.size = 6, .bold = true, .hAlign = HAlign::Left, .wordWrap = true});
       // The kinds in two rows of sixteen: kind i in row (i - 1) / 16, its heading over its rate and
       // its hours side by side, wide enough for a shipped kind's name.
-      const int turG = (W - 2800) / 16, ucretG = 525;
+      // The rate ("141,76") beside the hours, whose group total has four digits.
+      const int turG = (W - kTurlerX) / 16, ucretG = 460;
       turBasligiGenisligi_ = turG;
       for (int i = 1; i <= turSayisi_; ++i) {
-        const int x = 2800 + ((i - 1) % 16) * turG, satir = (i - 1) / 16;
+        const int x = kTurlerX + ((i - 1) % 16) * turG, satir = (i - 1) / 16;
         bordroEtiketi(ph, QStringLiteral("EKD_B_%1").arg(i), {x, baslikUstu + satir * turSatiri, turG, turSatiri},
                       QString(), 6);
         bordroAlani(detail(), QStringLiteral("EKD_U_%1").arg(i), {x, satir * 300, ucretG, 300}, 6);
@@ -369,8 +397,8 @@ class EkDersBordroRaporu : public rpt::Report {
           if (k.toplam) toplamAlanlari_ << k.alan;
         }
       }
-      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {2250, 0, 550, 400}, 6);
-      gf.addLabel(QStringLiteral("Field104"), {0, 0, 1700, 400}, QStringLiteral("TOPLAM    "),
+      bordroAlani(gf, QStringLiteral("lblTopSaatT"), {2820, 0, 360, 400}, 6);
+      gf.addLabel(QStringLiteral("Field104"), {0, 0, 2300, 400}, QStringLiteral("TOPLAM    "),
                   {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
     }
 
@@ -461,12 +489,24 @@ class EkDersBordroRaporu : public rpt::Report {
     // Without the duty place the name takes its room.
     const bool yer = s_.GorevYeriCiksin;
     for (const char* ad : {"LBL_GOREV_YERI", "FLD_GOREV_YERI"}) ctl(QString::fromLatin1(ad)).visible = yer;
-    rpt::Control& adB = ctl(QStringLiteral("LBL_ADI_SOYADI"));
-    rpt::Control& adF = ctl(QStringLiteral("FLD_ADI_SOYADI"));
-    const int satirY = otuzIki_ ? 150 : 200;
-    adB.height = (yer ? 1 : 2) * (otuzIki_ ? 210 : satirY);
-    adF.height = (yer ? 1 : 2) * satirY;
-    adF.wordWrap = !yer;
+  }
+
+  // The person's fields in rows of `satir` from the top of the line, x from 300 to 2300: the
+  // name on two lines, the duty place beside the identity number, the branch under them (a
+  // branch of three words on one line; the name of two lines whether the place prints or not).
+  void kisiSatirlari(int satir) {
+    const auto yer = [this](const char* ad, const QRect& r, bool sar = false) {
+      rpt::Control& c = ctl(QString::fromLatin1(ad));
+      c.left = r.left();
+      c.top = r.top();
+      c.width = r.width();
+      c.height = r.height();
+      c.wordWrap = sar;
+    };
+    yer("FLD_ADI_SOYADI", {300, 0, 2000, 2 * satir}, true);
+    yer("FLD_GOREV_YERI", {300, 2 * satir, kGorevYeriGenisligi, satir});
+    yer("FLD_TCKIMLIK_NO", {300 + kGorevYeriGenisligi, 2 * satir, 2000 - kGorevYeriGenisligi, satir});
+    yer("FLD_GOREVI", {300, 3 * satir, 2000, satir}, true);
   }
 
   bool kisiyiDoldur(const BordroKisisi& k) {
@@ -600,6 +640,9 @@ class EkDersBordroRaporu : public rpt::Report {
   bool otuzIki_;
   int turSayisi_, grupBoyu_;
   int turBasligiGenisligi_ = 0;  // a kind's heading box in the eighteen kinds' layout
+  // The eighteen kinds' layout: the left edges of the columns with totals, then the right edge of
+  // the last and of the column after it (a total spans its column and the next).
+  std::vector<int> toplamSutunlari_;
   bool digerTurler_ = false;     // the last column holds the kinds that have no column of their own
   int sira_ = 0, satir_ = 0, grup_ = 0;
   QString donem_;
@@ -699,12 +742,27 @@ class AltiEkDersBordrosu : public rpt::Report {
                            k.alan != QLatin1String("FLD_MASTER_DOKTORA");
         bordroAlani(detail(), k.alan, {x, y * satirD, g, h * satirD}, 6, metin ? HAlign::Left : HAlign::Right);
         if (k.toplam != AltiToplam::Yok) {
-          bordroAlani(groupFooter(0), k.alan + QStringLiteral("_TOP"), {x, y * satirD, g, h * satirD}, 6);
+          toplamKutulari_.push_back({k.alan + QStringLiteral("_TOP"), int(sutunlar_.size()), y});
           alanlar_.push_back({k.alan, k.toplam});
         }
       }
     }
+    sutunlar_.push_back({x, g});
     x += g;
+  }
+
+  // The group's totals: wider than a line's amounts, each starts at its column and takes the
+  // next column's room too, neighbouring columns alternating between two rows of the footer (a
+  // pair of rows under each of the line's two rows); the last column keeps its own width.
+  void toplamlariYerlestir() {
+    rpt::Section& gf = groupFooter(0);
+    const int h = gf.height / 4;
+    for (const ToplamKutusu& t : toplamKutulari_) {
+      const auto [x, g] = sutunlar_[std::size_t(t.sutun)];
+      const int genislik = std::size_t(t.sutun + 1) < sutunlar_.size() ? g + sutunlar_[std::size_t(t.sutun + 1)].second : g;
+      bordroAlani(gf, t.ad, {x, (2 * t.satir + t.sutun % 2) * h, genislik, h}, 6,
+                  genislik > g ? HAlign::Left : HAlign::Right);
+    }
   }
 
   void tasarla() {
@@ -715,7 +773,7 @@ class AltiEkDersBordrosu : public rpt::Report {
     gh.dataField = kGrupAlani;
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
-    gf.height = ucretli_ ? 345 : 690;
+    gf.height = 690;
     pageFooter().visible = false;
     // The rate table of the kinds.
     ph.addLabel(QStringLiteral("LblUcretler"), {0, 0, 1500, 250}, QStringLiteral("Ücretler"),
@@ -773,22 +831,24 @@ class AltiEkDersBordrosu : public rpt::Report {
       bordroAlani(detail(), QStringLiteral("Fld_SaatUcreti%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
       bordroAlani(detail(), QStringLiteral("Fld_Saati%1").arg(i), {kx + ucretG, y * 172, turG - ucretG, 172}, 6);
       // The footer has no rate: the kind's hours of the group (four digits) take its whole box.
-      bordroAlani(gf, QStringLiteral("Fld_TopSaati%1").arg(i), {kx, y * 172, turG, 172}, 6);
+      bordroAlani(gf, QStringLiteral("Fld_TopSaati%1").arg(i), {kx, y * 345, turG, 345}, 6);
     }
+    for (int i = 0; i < 3; ++i) sutunlar_.push_back({x + i * turG, turG});
     x += 3 * turG;
     sutun(x, 340, {k("LblTopSaat", "Topl. Saat", "FLD_TOPLAM_SAAT", AltiToplam::Duz),
                    k("LblSskGun", "SSK Gün", "FLD_SSK_GUN", AltiToplam::Duz)});
     if (ucretli_) {
-      // A kind's pay of the group: five digits.
-      const int ucretG = 600;
+      // A kind's pay of a line: five digits; the group's pay takes the next column's room too.
+      const int ucretG = 580;
       for (int i = 1; i <= 6; ++i) {
         const int kx = x + ((i - 1) % 3) * ucretG;
         const int y = (i - 1) / 3;
         bordroEtiketi(ph, QStringLiteral("lblEkDersAdi_%1").arg(i),
                       {kx, kAltiBaslikUstu + y * kAltiBaslikSatiri, ucretG, kAltiBaslikSatiri}, QString(), 6);
         bordroAlani(detail(), QStringLiteral("Fld_Ucret%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
-        bordroAlani(gf, QStringLiteral("Fld_TopUcret%1").arg(i), {kx, y * 172, ucretG, 172}, 6);
+        toplamKutulari_.push_back({QStringLiteral("Fld_TopUcret%1").arg(i), int(sutunlar_.size()) + (i - 1) % 3, y});
       }
+      for (int i = 0; i < 3; ++i) sutunlar_.push_back({x + i * ucretG, ucretG});
       x += 3 * ucretG;
       sutun(x, 600, {k("LblAylik", "Toplam Ücret", "FLD_UCRET"), k("LblAylikDyk", "Toplam Ücret DYK", "FLD_UCRET_DYK")});
     } else {
@@ -826,8 +886,10 @@ class AltiEkDersBordrosu : public rpt::Report {
     sutun(x, 550, {k("LblDamga", "Damga Vergisi", "FLD_DAMGA_VERGISI"), k("LblGelir", "Gelir Vergisi", "FLD_GELIR_VERGISI")});
     sutun(x, 550, {k("LblNafaka", "Nafaka", "FLD_NAFAKA"), k("LblBes", "BES", "fldBES")});
     sutun(x, 550, {k("LblIcra", "İcra Kesinisi", "FldIcra"), k("LblSendika", "Sendika Aidatı", "fldSendika", AltiToplam::Bos)});
-    sutun(x, 650, {k("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI"), k("LblNet", "Net Tutar", "FLD_NET")});
+    // The last column of the pay's layout holds a six-digit net of the group in its own width.
+    sutun(x, ucretli_ ? 700 : 650, {k("LblKesinti", "Kesinti Toplamı", "FLD_KESINTI"), k("LblNet", "Net Tutar", "FLD_NET")});
     if (!ucretli_) sutun(x, 340, {k("LblImza", "İmza", "", AltiToplam::Yok)});
+    toplamlariYerlestir();
     genislik_ = x;
     gf.addLabel(QStringLiteral("LblGrupToplam"), {0, 0, 2700, gf.height}, QStringLiteral("TOPLAM"),
                 {.size = 8, .bold = true, .hAlign = HAlign::Center, .framed = true});
@@ -1065,6 +1127,13 @@ class AltiEkDersBordrosu : public rpt::Report {
   QHash<QString, int> duzToplamlar_, satir_d_;
   std::array<int, 6> turSaatleri_{}, turToplamSaat_{};
   std::array<Para, 6> turUcretleri_{}, turToplamUcret_{};
+  // The columns left to right (left edge, width) and the totals to place under them.
+  struct ToplamKutusu {
+    QString ad;
+    int sutun, satir;
+  };
+  std::vector<std::pair<int, int>> sutunlar_;
+  std::vector<ToplamKutusu> toplamKutulari_;
 };
 
 }  // namespace

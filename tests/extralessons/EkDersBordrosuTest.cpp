@@ -283,6 +283,117 @@ TEST_F(EkDersBordrosuTest, AFullGroupOfABusyMonthPrintsAtSixPoints) {
   }
 }
 
+// Every extra-lesson payroll in a busy month: twenty persons, 90 hours each at 200,00 an hour, so
+// a group's pay, accrual and net reach six digits and a kind's hours four. The eighteen and 32
+// kinds' layouts with a long name and the long branches of a school, with and without the duty
+// place; the six kinds' layouts with a name of two lines and a short branch (their person's box
+// holds no more at 6 points). No text under 6 points, every text whole in its box, inside the
+// paper; each page's lines add up to its group's totals, worked by hand below.
+TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsUp) {
+  const char* const branslar[] = {"Bilişim Teknolojileri", "Din Kültürü ve Ahlak Bilgisi", "Türk Dili ve Edebiyatı"};
+  for (int no = 1; no <= 20; ++no) {
+    kisiYaz(no, 2, {{"Per_Ad", s("MUHAMMED ALPEREN")}, {"Per_Soyad", s("KARAMEHMETOĞLU")},
+                    {"Per_Brans", s(branslar[(no - 1) % 3])}, {"Per_Gorev_Yeri_Okul", s("ATATÜRK LİSESİ")}});
+    bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
+                                    "UcretToplami) VALUES (1, ?, 1, 90, 200, 18000)"),
+                     {no});
+    // 18.000,00 pay; the state's shares 11 %, 7,5 %, 2,25 % and 2 %: 1.980 + 1.350 + 405 + 360 =
+    // 4.095,00, accrued 22.095,00; the person's 9 %, 5 %, 1 %: 1.620 + 900 + 180 = 2.700,00; income
+    // tax 15 % of 15.300,00 = 2.295,00; stamp duty 7,59 per mille of 18.000,00 = 136,62. Deducted
+    // 4.095,00 + 2.700,00 + 2.295,00 + 136,62 = 9.226,62; net 12.868,38.
+    EkDersSonucu r;
+    r.PersonelTuru = 2;
+    r.SaatToplami = 90;
+    r.UcretToplami = tl("18000");
+    r.SGK_Matrahi = tl("18000");
+    r.SGK_Gunu = 30;
+    r.SGK_YaslilikPrimiDevlet = tl("1980");
+    r.SGK_SaglikPrimiDevlet = tl("1350");
+    r.SGK_KisaVadeliDevlet = tl("405");
+    r.SGK_IssizlikDevlet = tl("360");
+    r.SGK_YaslilikPrimiKisi = tl("1620");
+    r.SGK_SaglikPrimiKisi = tl("900");
+    r.SGK_IssizlikKisi = tl("180");
+    r.TahakkukToplami = tl("22095");
+    r.YillikGelirVergisiMatrahi = tl("15300");
+    r.GelirVergisiMatrahi[0] = tl("15300");
+    r.GelirVergisi[0] = tl("2295");
+    r.DamgaVergisiMatrahi = tl("18000");
+    r.DamgaVergisi = tl("136.62");
+    r.KesintiToplami = tl("9226.62");
+    r.NetTutar = tl("12868.38");
+    EkdersHesabiYaz(bordro(), 1, no, r);
+  }
+  struct Alanlar {
+    BordroDuzeni duzen;
+    int kisi;  // persons of the first group
+    const char *net, *netT, *tahakkuk, *tahakkukT, *saat, *saatT, *tur, *turT;
+    const char *tahakkukToplami, *netToplami;
+    bool uzunAd;  // the long name and branches, and a run with the duty place
+  } const durumlar[] = {
+      {BordroDuzeni::OnSekizEkDers, 12, "FLD_NET_TUTAR", "FLD_NET_TUTART", "FLD_TAHAKKUK_TOPLAMI", "FLD_TAHAKKUK_TOPLAMIT",
+       "lblTopSaat", "lblTopSaatT", "EKD_S_1", "EKD_T_1", "265.140,00", "154.420,56", true},
+      {BordroDuzeni::OtuzIkiEkDers, 6, "FLD_NET_TUTAR", "FLD_NET_TUTART", "FLD_TAHAKKUK_TOPLAMI", "FLD_TAHAKKUK_TOPLAMIT",
+       "lblTopSaat", "lblTopSaatT", "EKD_S_1", "EKD_T_1", "132.570,00", "77.210,28", true},
+      {BordroDuzeni::AltiEkDers, 20, "FLD_NET", "FLD_NET_TOP", "FLD_TAHAKKUK", "FLD_TAHAKKUK_TOP", "FLD_TOPLAM_SAAT",
+       "FLD_TOPLAM_SAAT_TOP", "Fld_Saati1", "Fld_TopSaati1", "441.900,00", "257.367,60", false},
+      {BordroDuzeni::AltiEkDersUcretli, 20, "FLD_NET", "FLD_NET_TOP", "FLD_TAHAKKUK", "FLD_TAHAKKUK_TOP",
+       "FLD_TOPLAM_SAAT", "FLD_TOPLAM_SAAT_TOP", "Fld_Saati1", "Fld_TopSaati1", "441.900,00", "257.367,60", false},
+  };
+  const auto tutar = [](const QString& t) { return *Para::fromCText(QString(t).remove(u'.').replace(u',', u'.')); };
+  for (const Alanlar& a : durumlar)
+    for (const bool yer : {false, true}) {
+      if (yer && !a.uzunAd) continue;
+      if (a.uzunAd) {
+        bordro().execute(s("UPDATE Personel_Genel SET Per_Ad = 'MUHAMMED ALPEREN', Per_Soyad = 'KARAMEHMETOĞLU'"));
+        for (int no = 1; no <= 20; ++no)
+          bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Brans = ? WHERE Per_Sira_No = ?"),
+                           {s(branslar[(no - 1) % 3]), no});
+      } else {
+        bordro().execute(s("UPDATE Personel_Genel SET Per_Ad = 'AYŞEGÜL NUR', Per_Soyad = 'KARAHASANOĞLU', "
+                           "Per_Brans = 'Matematik'"));
+      }
+      EkDersBordroSecimi b = secim();
+      b.GorevYeriCiksin = yer;
+      auto r = BordroRaporu(a.duzen, b);
+      r->run();
+      SCOPED_TRACE(r->name().toStdString() + (yer ? " with the duty place" : ""));
+      mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
+      const rpt::Page& p = r->document().page(0);
+      const auto satirlar = [&](const char* ad) {
+        QStringList l;
+        for (const rpt::TextItem* t : p.texts(QString::fromLatin1(ad))) l << t->text;
+        return l;
+      };
+      ASSERT_EQ(satirlar("FLD_SIRA").size(), a.kisi);
+      // Names and branches whole.
+      for (const QString& ad : satirlar("FLD_ADI_SOYADI"))
+        EXPECT_EQ(ad, a.uzunAd ? s("MUHAMMED ALPEREN KARAMEHMETOĞLU") : s("AYŞEGÜL NUR KARAHASANOĞLU"));
+      const QStringList branslarP = satirlar("FLD_GOREVI");
+      for (int i = 0; i < a.kisi; ++i) EXPECT_EQ(branslarP.value(i), a.uzunAd ? s(branslar[i % 3]) : s("Matematik")) << i;
+      Para net, tahakkuk;
+      int saat = 0, tur = 0;
+      for (const QString& t : satirlar(a.net)) net += tutar(t);
+      for (const QString& t : satirlar(a.tahakkuk)) tahakkuk += tutar(t);
+      for (const QString& t : satirlar(a.saat)) saat += t.toInt();
+      for (const QString& t : satirlar(a.tur)) tur += t.toInt();
+      EXPECT_EQ(p.text(QString::fromLatin1(a.tahakkukT)), QString::fromLatin1(a.tahakkukToplami));
+      EXPECT_EQ(p.text(QString::fromLatin1(a.netT)), QString::fromLatin1(a.netToplami));
+      EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.tahakkukT))), tahakkuk);
+      EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.netT))), net);
+      EXPECT_EQ(p.text(QString::fromLatin1(a.saatT)), QString::number(90 * a.kisi));
+      EXPECT_EQ(saat, 90 * a.kisi);
+      EXPECT_EQ(p.text(QString::fromLatin1(a.turT)), QString::number(90 * a.kisi));
+      EXPECT_EQ(tur, 90 * a.kisi);
+      if (a.duzen == BordroDuzeni::AltiEkDersUcretli) {
+        Para ucret;
+        for (const QString& t : satirlar("Fld_Ucret1")) ucret += tutar(t);
+        EXPECT_EQ(p.text(QStringLiteral("Fld_TopUcret1")), QStringLiteral("360000,00")) << "20 x 90 x 200,00";
+        EXPECT_EQ(ucret, tl("360000"));
+      }
+    }
+}
+
 // The eighteen kinds' payroll with every shipped standard kind in use (the 21 kinds of the public
 // spending system, the layout's 18 columns full): no heading prints over another, all ink stays
 // 5 mm inside the paper, no text prints under 6 points, and each kind's rate and hours stand under
