@@ -78,11 +78,66 @@ QStringList Secilenler::gecilenMetinleri() const {
   return l;
 }
 
-Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
-                        const QString& rutin) {
+namespace {
+
+// The month's persons as read (AyYukle), by number.
+class AyinKisileri {
+ public:
+  AyinKisileri(const Yukleme& y, int ay) : liste_(y.kisiler), ay_(ay) {
+    nolar_.reserve(liste_.size());
+    for (const Kisi& k : liste_) nolar_.insert(k.siraNo, &k);
+  }
+  int ay() const { return ay_; }
+  const QList<Kisi>& liste() const { return liste_; }
+  std::optional<Kisi> kisi(qint32 no) const {
+    const Kisi* k = nolar_.value(no);
+    return k ? std::optional<Kisi>(*k) : std::nullopt;
+  }
+
+ private:
+  const QList<Kisi>& liste_;
+  int ay_;
+  QHash<qint32, const Kisi*> nolar_;
+};
+
+// Where `kisi` is among `satirlar` (his month's persons in number order): see NeredeBul.
+std::optional<qint32> arasindaBul(const QList<Kisi>& satirlar, const Kisi& kisi) {
+  std::optional<qint32> adla;
+  int adlaSayisi = 0;
+  const QString tc = kisi.tcKimlikNo.trimmed();
+  for (const Kisi& satir : satirlar) {
+    if (!tc.isEmpty() && !satir.tcKimlikNo.isEmpty()) {
+      if (tc == satir.tcKimlikNo) return satir.siraNo;
+      continue;
+    }
+    if (kisi.adSoyad().simplified().compare(satir.adSoyad().simplified(), Qt::CaseInsensitive) == 0) {
+      adla = satir.siraNo;
+      ++adlaSayisi;
+    }
+  }
+  // A name held by two persons tells nothing.
+  return adlaSayisi == 1 ? adla : std::nullopt;
+}
+
+// One listed person sorted: kept (nullopt) or passed over; from `ayin` when he was listed in its
+// month, else from the database.
+std::optional<Kayan> kaydiMi(const db::Database& d, const Kisi& k, const AyinKisileri* ayin) {
+  const bool bellekte = ayin && ayin->ay() == k.ay;
+  const std::optional<Kisi> simdiki = bellekte ? ayin->kisi(k.siraNo) : Cakisma::KisiOku(d, k.siraNo, k.ay);
+  if (simdiki && Cakisma::AyniKisi(k, *simdiki)) return std::nullopt;
+  Kayan kayan{k, bellekte ? arasindaBul(ayin->liste(), k) : NeredeBul(d, k),
+              simdiki ? simdiki->adSoyad() : QString()};
+  if (kayan.simdikiNo == k.siraNo) kayan.simdikiNo.reset();  // his name changed under his own number
+  return kayan;
+}
+
+Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const QString& rutin, const Yukleme* simdiki, int ay) {
   // Never loaded: refused. Given by identities alone (Kimlikle): a row without its person is passed over.
   if (yuklenen.kusak < 0 && yuklenen.kusak != kKimlikleYuklendi) throw NumaraKaydi({}, rutin);
-  const bool kaydi = yuklenen.kusak == kKimlikleYuklendi || Kusak(d) != yuklenen.kusak;
+  const bool kaydi = yuklenen.kusak == kKimlikleYuklendi || (simdiki ? simdiki->kusak : Kusak(d)) != yuklenen.kusak;
+  std::optional<AyinKisileri> ayin;
+  if (simdiki) ayin.emplace(*simdiki, ay);
   QHash<qint32, Kisi> listelenen;
   for (const Kisi& k : yuklenen.kisiler) listelenen.insert(k.siraNo, k);
   Secilenler s;
@@ -99,15 +154,26 @@ Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
       }
       continue;
     }
-    const Ayrim a = Ayir(d, {*it});
-    if (a.kayanlar.isEmpty()) {
-      s.numaralar << no;
-      s.adlar << QStringLiteral("%1 - %2").arg(no).arg(it->adSoyad());
+    if (std::optional<Kayan> kayan = kaydiMi(d, *it, ayin ? &*ayin : nullptr)) {
+      s.gecilenler << *kayan;
     } else {
-      s.gecilenler << a.kayanlar.first();
+      s.numaralar << no;
+      s.adlar << QString::number(no) + QStringLiteral(" - ") + it->adSoyad();
     }
   }
   return s;
+}
+
+}  // namespace
+
+Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const QString& rutin) {
+  return listeDenetle(d, yuklenen, numaralar, rutin, nullptr, 0);
+}
+
+Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const Yukleme& simdiki, int ay, const QString& rutin) {
+  return listeDenetle(d, yuklenen, numaralar, rutin, &simdiki, ay);
 }
 
 QString Kayan::metin() const {
@@ -119,26 +185,7 @@ QString Kayan::metin() const {
 }
 
 std::optional<qint32> NeredeBul(const db::Database& d, const Kisi& kisi) {
-  std::optional<qint32> adla;
-  int adlaSayisi = 0;
-  for (db::Cursor c = d.query(QStringLiteral("SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
-                                             "WHERE Per_Ay = ? AND Per_Sira_No IS NOT NULL ORDER BY Per_Sira_No"),
-                              {kisi.ay});
-       c.next();) {
-    auto metin = [&](int i) { return c.value(i).isNull() ? QString() : c.value(i).toString(); };
-    const Kisi satir = Cakisma::KisiYap(c.value(0).toInt(), kisi.ay, metin(1), metin(2), metin(3));
-    const QString tc = kisi.tcKimlikNo.trimmed();
-    if (!tc.isEmpty() && !satir.tcKimlikNo.isEmpty()) {
-      if (tc == satir.tcKimlikNo) return satir.siraNo;
-      continue;
-    }
-    if (kisi.adSoyad().simplified().compare(satir.adSoyad().simplified(), Qt::CaseInsensitive) == 0) {
-      adla = satir.siraNo;
-      ++adlaSayisi;
-    }
-  }
-  // A name held by two persons tells nothing.
-  return adlaSayisi == 1 ? adla : std::nullopt;
+  return arasindaBul(AyYukle(d, kisi.ay).kisiler, kisi);
 }
 
 QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler) { return Ayir(d, kisiler).kayanlar; }
@@ -152,14 +199,10 @@ QStringList Ayrim::kayanMetinleri() const {
 Ayrim Ayir(const db::Database& d, const QList<Kisi>& kisiler) {
   Ayrim a;
   for (const Kisi& k : kisiler) {
-    const std::optional<Kisi> simdiki = Cakisma::KisiOku(d, k.siraNo, k.ay);
-    if (simdiki && Cakisma::AyniKisi(k, *simdiki)) {
+    if (std::optional<Kayan> kayan = kaydiMi(d, k, nullptr))
+      a.kayanlar << *kayan;
+    else
       a.tutanlar << k;
-      continue;
-    }
-    Kayan kayan{k, NeredeBul(d, k), simdiki ? simdiki->adSoyad() : QString()};
-    if (kayan.simdikiNo == k.siraNo) kayan.simdikiNo.reset();  // his name changed under his own number
-    a.kayanlar << kayan;
   }
   return a;
 }

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QSet>
+#include <QStringBuilder>
 #include <QThread>
 #include <QWaitCondition>
 #include <algorithm>
@@ -141,7 +142,9 @@ void istegiDenetle(const HesapIstegi& istek) {
 }  // namespace
 
 QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad) {
-  return QStringLiteral("%1 / %2 (%3)").arg(toplam).arg(sira).arg(ad);
+  // Written once a person: put together in one piece rather than by three passes of arg().
+  return QString::number(toplam) % QLatin1String(" / ") % QString::number(sira) % QLatin1String(" (") % ad %
+         QLatin1Char(')');
 }
 
 HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
@@ -199,25 +202,33 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   // as stored; the others are passed over and named. A list the caller made just now from the
   // month as stored is read here again.
   const int kisiAyi = istek.tur == HesapTuru::Fark ? istek.esasAy : istek.ay;
-  const Numaralama::Yukleme simdiki = Numaralama::AyYukle(bordro, kisiAyi);
+  // The month's persons read once: who holds which number, and what the run needs of each row
+  // (a difference run lists the persons of its base month).
+  Numaralama::Yukleme simdiki;
+  QHash<qint32, KisiDurumu> durumlar = KisiDurumlari(bordro, istek.ay, kisiAyi == istek.ay ? &simdiki : nullptr);
+  if (kisiAyi != istek.ay) simdiki = Numaralama::AyYukle(bordro, kisiAyi);
   QList<qint32> isaretliNolar;
   for (const HesapKisisi& k : istek.kisiler) isaretliNolar << k.no;
-  // (A list made from the month as read here keeps every number: nothing to check.)
+  // (A list made from the month as read here keeps every number: nothing to check.) The listed
+  // persons are found in the month as just read, not read again one by one.
   Numaralama::Secilenler secilen;
   if (istek.yukleme)
-    secilen = Numaralama::ListeDenetle(bordro, *istek.yukleme, isaretliNolar, QStringLiteral("MaasHesabi:Hesapla"));
+    secilen = Numaralama::ListeDenetle(bordro, *istek.yukleme, isaretliNolar, simdiki, kisiAyi,
+                                       QStringLiteral("MaasHesabi:Hesapla"));
   else
     secilen.numaralar = isaretliNolar;
   rapor.gecilenler = secilen.gecilenMetinleri();
+  const QSet<qint32> calisacaklar(secilen.numaralar.begin(), secilen.numaralar.end());
   QHash<qint32, QString> saklananAdlar;
+  saklananAdlar.reserve(simdiki.kisiler.size());
   for (const Cakisma::Kisi& k : simdiki.kisiler) saklananAdlar.insert(k.siraNo, k.adSoyad());
   QList<HesapKisisi> kisiler;
+  kisiler.reserve(istek.kisiler.size());
   for (const HesapKisisi& k : istek.kisiler) {
-    if (!secilen.numaralar.contains(k.no)) continue;
+    if (!calisacaklar.contains(k.no)) continue;
     const QString ad = saklananAdlar.value(k.no);
     kisiler << HesapKisisi{k.no, ad.isEmpty() ? k.ad : ad};
   }
-  const QHash<qint32, KisiDurumu> durumlar = KisiDurumlari(bordro, istek.ay);
   const int yil = donem.yil();
   const int takvimAyi = istek.tur == HesapTuru::Fark ? istek.esasAy : istek.ay;
   const int toplam = int(kisiler.size());
@@ -276,7 +287,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
             ekOdemeNotu = KisiNotu{kisi.no, kisi.ad, h.Personel.Per_Gorev.trimmed()};
           if (Hesaplama::IsGucluguPuaniEksik(h, b))
             isGucluguNotu = KisiNotu{kisi.no, kisi.ad,
-                                     QStringLiteral("%1, %2. derece").arg(h.Personel.Per_Gorev.trimmed()).arg(h.Personel.Per_Derece)};
+                                     h.Personel.Per_Gorev.trimmed() % QLatin1String(", ") %
+                                         QString::number(h.Personel.Per_Derece) % QLatin1String(". derece")};
           if (normal && OdemeDonemindeAyrildi(durum, yil, istek.ay))
             ayrilmaNotu = KisiNotu{kisi.no, kisi.ad, durum.islemTarihi.toString(QStringLiteral("dd.MM.yyyy"))};
           if (oncekiAylarYok && h.Sonuc.Per_aylikgvmatrahi > Para() &&
