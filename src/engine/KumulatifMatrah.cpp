@@ -39,8 +39,11 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
     if (!kendisi)
       kaynak += QStringLiteral(" LEFT JOIN Personel_Genel g ON g.Per_Sira_No = %1 AND g.Per_Ay = %2").arg(k, kimlik.ay);
     static const QString kendiKosulu = QString(ayniKisi()).replace(QStringLiteral("g."), QStringLiteral("s."));
-    sart = QStringLiteral("(%1) AND (c.Per_Sira_No IS NULL OR (%2.Per_Sira_No IS NOT NULL AND (%3)))")
-               .arg(kosul, kendisi ? QStringLiteral("s") : QStringLiteral("g"), kendisi ? kendiKosulu : ayniKisi());
+    // A row of that month itself is the person's (its personnel row is c): the comparison of the
+    // names is left for the rows of other months.
+    sart = QStringLiteral("(%1) AND (%4 = %5 OR c.Per_Sira_No IS NULL OR (%2.Per_Sira_No IS NOT NULL AND (%3)))")
+               .arg(kosul, kendisi ? QStringLiteral("s") : QStringLiteral("g"), kendisi ? kendiKosulu : ayniKisi(),
+                    kimlik.ay, kimlik.buAy);
   }
   if (!herkes) return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 AND %4").arg(secim, kaynak, k, sart);
   QString s = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(k, secim, kaynak, sart);

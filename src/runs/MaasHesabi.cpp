@@ -379,9 +379,14 @@ QString RaporMetni(const HesapRaporu& r) {
   const auto kisiler = [&](const QList<KisiNotu>& notlar, const QString& baslik, const QString& onEk = {}) {
     if (notlar.isEmpty()) return;
     satirlar << baslik;
-    for (const KisiNotu& n : notlar)
-      satirlar << (n.metin.isEmpty() ? QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad)
-                                     : QStringLiteral("  %1 - %2: %3%4").arg(n.no).arg(n.ad, onEk, n.metin));
+    // One line a person, put together in one piece: a month's run may name thousands.
+    for (const KisiNotu& n : notlar) {
+      if (n.metin.isEmpty())
+        satirlar << QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad;
+      else
+        satirlar << QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad % QLatin1String(": ") %
+                        onEk % n.metin;
+    }
   };
   kisiler(r.duzeltmesiDegisenler,
           QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:"));
