@@ -138,9 +138,12 @@ Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
   const bool kaydi = yuklenen.kusak == kKimlikleYuklendi || (simdiki ? simdiki->kusak : Kusak(d)) != yuklenen.kusak;
   std::optional<AyinKisileri> ayin;
   if (simdiki) ayin.emplace(*simdiki, ay);
-  QHash<qint32, Kisi> listelenen;
-  for (const Kisi& k : yuklenen.kisiler) listelenen.insert(k.siraNo, k);
+  QHash<qint32, const Kisi*> listelenen;
+  listelenen.reserve(yuklenen.kisiler.size());
+  for (const Kisi& k : yuklenen.kisiler) listelenen.insert(k.siraNo, &k);
   Secilenler s;
+  s.numaralar.reserve(numaralar.size());
+  s.adlar.reserve(numaralar.size());
   for (qint32 no : numaralar) {
     const auto it = listelenen.constFind(no);
     if (it == listelenen.cend()) {
@@ -154,11 +157,12 @@ Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QL
       }
       continue;
     }
-    if (std::optional<Kayan> kayan = kaydiMi(d, *it, ayin ? &*ayin : nullptr)) {
+    const Kisi& kisi = **it;
+    if (std::optional<Kayan> kayan = kaydiMi(d, kisi, ayin ? &*ayin : nullptr)) {
       s.gecilenler << *kayan;
     } else {
       s.numaralar << no;
-      s.adlar << QString::number(no) + QStringLiteral(" - ") + it->adSoyad();
+      s.adlar << QString::number(no) + QStringLiteral(" - ") + kisi.adSoyad();
     }
   }
   return s;

@@ -249,8 +249,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   // starts at this month unless the officer typed the earlier months' base.
   const bool oncekiAylarYok =
       normal && istek.ay > 1 && istek.ay <= 12 &&
-      bordro.lookup(QStringLiteral("SELECT (SELECT COUNT(*) FROM Personel_Aylik_Hesap WHERE Per_Ay BETWEEN 1 AND ?1) + "
-                                   "(SELECT COUNT(*) FROM Personel_Kistel WHERE Per_Ay BETWEEN 1 AND ?1)"),
+      bordro.lookup(QStringLiteral("SELECT (SELECT COUNT(*) FROM Personel_Aylik_Hesap WHERE Per_Ay <= ?1) + "
+                                   "(SELECT COUNT(*) FROM Personel_Kistel WHERE Per_Ay <= ?1)"),
                     {istek.ay - 1})
               .toLongLong() == 0;
   if (oncekiAylarYok) rapor.oncekiAylariOlmayanAy = Module_Ortak::AyAdiGetir(istek.ay);
@@ -260,6 +260,7 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   if (oncekiAylarYok) {
     MatrahSecenekleri s;
     s.TerfiKoduVar = ay.TerfiKoduVar;
+    s.AylarBos = true;  // just counted: no normal or partial month before this one
     oncekiMatrahlar = KisilerinKumulatifMatrahlari(bordro, istek.ay, false, s);
   }
 
