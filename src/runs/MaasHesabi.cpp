@@ -125,6 +125,21 @@ void calismayiKaydet(db::UnitOfWork& is, VeritabaniBeklemesi& bekleme) {
   }
 }
 
+// In a month without earlier normal or partial months: whether any other source of the yearly base
+// has a row before month `ay` (extra lessons, promotions, difference periods, overtime) or a typed
+// base correction up to it. When none has, every person's earlier base is zero with nothing to sum.
+bool oncekiMatrahKaynagiVar(const db::Database& bordroDb, int ay) {
+  return bordroDb
+      .lookup(QStringLiteral(
+                  "SELECT EXISTS (SELECT 1 FROM Ekders_Hesaplari WHERE Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, "
+                  "12) AND Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Terfii WHERE Per_Ay <= ?1) OR EXISTS "
+                  "(SELECT 1 FROM Personel_Aylik_Hesap WHERE Per_Ay > 12 AND Per_Ay < 23) OR EXISTS (SELECT 1 FROM "
+                  "Personel_FazlaMesai WHERE Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Ay <= ?2 "
+                  "AND (COALESCE(Per_EkMatrah_Plus, 0) <> 0 OR COALESCE(Per_EkMatrah_Minus, 0) <> 0))"),
+              {std::min(ay - 1, 12), ay})
+      .toLongLong() != 0;
+}
+
 void istegiDenetle(const HesapIstegi& istek) {
   const QString rutin = QStringLiteral("MaasHesabi:Hesapla");
   if (istek.tur == HesapTuru::Fark) {
@@ -255,9 +270,10 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
               .toLongLong() == 0;
   if (oncekiAylarYok) rapor.oncekiAylariOlmayanAy = Module_Ortak::AyAdiGetir(istek.ay);
   // Then the yearly base every person brings from before the month, read once for the month (the
-  // run writes only rows of the month itself, which that base does not count).
+  // run writes only rows of the month itself, which that base does not count); nothing to read
+  // when no source has a row before the month.
   QHash<qint32, KumulatifMatrah> oncekiMatrahlar;
-  if (oncekiAylarYok) {
+  if (oncekiAylarYok && oncekiMatrahKaynagiVar(bordro, istek.ay)) {
     MatrahSecenekleri s;
     s.TerfiKoduVar = ay.TerfiKoduVar;
     s.AylarBos = true;  // just counted: no normal or partial month before this one
