@@ -30,6 +30,8 @@ bool AyniKisi(const Kisi& yuklenen, const Kisi& simdiki) {
   const QString tc = yuklenen.tcKimlikNo.trimmed(), simdikiTc = simdiki.tcKimlikNo.trimmed();
   // The identity number decides where both rows carry one; otherwise the name as loaded does.
   if (!tc.isEmpty() && !simdikiTc.isEmpty()) return tc == simdikiTc;
+  // The same name as stored, letter for letter (the usual case): no need to compare it loosely.
+  if (yuklenen.ad == simdiki.ad && yuklenen.soyad == simdiki.soyad) return true;
   return yuklenen.adSoyad().simplified().compare(simdiki.adSoyad().simplified(), Qt::CaseInsensitive) == 0;
 }
 

@@ -78,56 +78,34 @@ QStringList Secilenler::gecilenMetinleri() const {
   return l;
 }
 
-Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
-                        const QString& rutin) {
-  // Never loaded: refused. Given by identities alone (Kimlikle): a row without its person is passed over.
-  if (yuklenen.kusak < 0 && yuklenen.kusak != kKimlikleYuklendi) throw NumaraKaydi({}, rutin);
-  const bool kaydi = yuklenen.kusak == kKimlikleYuklendi || Kusak(d) != yuklenen.kusak;
-  QHash<qint32, Kisi> listelenen;
-  for (const Kisi& k : yuklenen.kisiler) listelenen.insert(k.siraNo, k);
-  Secilenler s;
-  for (qint32 no : numaralar) {
-    const auto it = listelenen.constFind(no);
-    if (it == listelenen.cend()) {
-      if (kaydi) {
-        Kayan k;
-        k.kisi.siraNo = no;
-        s.gecilenler << k;
-      } else {
-        s.numaralar << no;
-        s.adlar << QString::number(no);
-      }
-      continue;
-    }
-    const Ayrim a = Ayir(d, {*it});
-    if (a.kayanlar.isEmpty()) {
-      s.numaralar << no;
-      s.adlar << QStringLiteral("%1 - %2").arg(no).arg(it->adSoyad());
-    } else {
-      s.gecilenler << a.kayanlar.first();
-    }
+namespace {
+
+// The month's persons as read (AyYukle), by number.
+class AyinKisileri {
+ public:
+  AyinKisileri(const Yukleme& y, int ay) : liste_(y.kisiler), ay_(ay) {
+    nolar_.reserve(liste_.size());
+    for (const Kisi& k : liste_) nolar_.insert(k.siraNo, &k);
   }
-  return s;
-}
+  int ay() const { return ay_; }
+  const QList<Kisi>& liste() const { return liste_; }
+  std::optional<Kisi> kisi(qint32 no) const {
+    const Kisi* k = nolar_.value(no);
+    return k ? std::optional<Kisi>(*k) : std::nullopt;
+  }
 
-QString Kayan::metin() const {
-  const QString ad = kisi.adSoyad().isEmpty() ? QStringLiteral("(adı yok)") : kisi.adSoyad();
-  if (simdikiNo) return QStringLiteral("%1 - %2: şimdi %3 numarada").arg(kisi.siraNo).arg(ad).arg(*simdikiNo);
-  QString m = QStringLiteral("%1 - %2: bu ayda artık kayıtlı değil").arg(kisi.siraNo).arg(ad);
-  if (!numaradaki.isEmpty()) m += QStringLiteral("; %1 numara şimdi %2 personelinin").arg(kisi.siraNo).arg(numaradaki);
-  return m;
-}
+ private:
+  const QList<Kisi>& liste_;
+  int ay_;
+  QHash<qint32, const Kisi*> nolar_;
+};
 
-std::optional<qint32> NeredeBul(const db::Database& d, const Kisi& kisi) {
+// Where `kisi` is among `satirlar` (his month's persons in number order): see NeredeBul.
+std::optional<qint32> arasindaBul(const QList<Kisi>& satirlar, const Kisi& kisi) {
   std::optional<qint32> adla;
   int adlaSayisi = 0;
-  for (db::Cursor c = d.query(QStringLiteral("SELECT Per_Sira_No, Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel "
-                                             "WHERE Per_Ay = ? AND Per_Sira_No IS NOT NULL ORDER BY Per_Sira_No"),
-                              {kisi.ay});
-       c.next();) {
-    auto metin = [&](int i) { return c.value(i).isNull() ? QString() : c.value(i).toString(); };
-    const Kisi satir = Cakisma::KisiYap(c.value(0).toInt(), kisi.ay, metin(1), metin(2), metin(3));
-    const QString tc = kisi.tcKimlikNo.trimmed();
+  const QString tc = kisi.tcKimlikNo.trimmed();
+  for (const Kisi& satir : satirlar) {
     if (!tc.isEmpty() && !satir.tcKimlikNo.isEmpty()) {
       if (tc == satir.tcKimlikNo) return satir.siraNo;
       continue;
@@ -141,6 +119,79 @@ std::optional<qint32> NeredeBul(const db::Database& d, const Kisi& kisi) {
   return adlaSayisi == 1 ? adla : std::nullopt;
 }
 
+// One listed person sorted: kept (nullopt) or passed over; from `ayin` when he was listed in its
+// month, else from the database.
+std::optional<Kayan> kaydiMi(const db::Database& d, const Kisi& k, const AyinKisileri* ayin) {
+  const bool bellekte = ayin && ayin->ay() == k.ay;
+  const std::optional<Kisi> simdiki = bellekte ? ayin->kisi(k.siraNo) : Cakisma::KisiOku(d, k.siraNo, k.ay);
+  if (simdiki && Cakisma::AyniKisi(k, *simdiki)) return std::nullopt;
+  Kayan kayan{k, bellekte ? arasindaBul(ayin->liste(), k) : NeredeBul(d, k),
+              simdiki ? simdiki->adSoyad() : QString()};
+  if (kayan.simdikiNo == k.siraNo) kayan.simdikiNo.reset();  // his name changed under his own number
+  return kayan;
+}
+
+Secilenler listeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const QString& rutin, const Yukleme* simdiki, int ay) {
+  // Never loaded: refused. Given by identities alone (Kimlikle): a row without its person is passed over.
+  if (yuklenen.kusak < 0 && yuklenen.kusak != kKimlikleYuklendi) throw NumaraKaydi({}, rutin);
+  const bool kaydi = yuklenen.kusak == kKimlikleYuklendi || (simdiki ? simdiki->kusak : Kusak(d)) != yuklenen.kusak;
+  std::optional<AyinKisileri> ayin;
+  if (simdiki) ayin.emplace(*simdiki, ay);
+  QHash<qint32, const Kisi*> listelenen;
+  listelenen.reserve(yuklenen.kisiler.size());
+  for (const Kisi& k : yuklenen.kisiler) listelenen.insert(k.siraNo, &k);
+  Secilenler s;
+  s.numaralar.reserve(numaralar.size());
+  s.adlar.reserve(numaralar.size());
+  for (qint32 no : numaralar) {
+    const auto it = listelenen.constFind(no);
+    if (it == listelenen.cend()) {
+      if (kaydi) {
+        Kayan k;
+        k.kisi.siraNo = no;
+        s.gecilenler << k;
+      } else {
+        s.numaralar << no;
+        s.adlar << QString::number(no);
+      }
+      continue;
+    }
+    const Kisi& kisi = **it;
+    if (std::optional<Kayan> kayan = kaydiMi(d, kisi, ayin ? &*ayin : nullptr)) {
+      s.gecilenler << *kayan;
+    } else {
+      s.numaralar << no;
+      s.adlar << QString::number(no) + QStringLiteral(" - ") + kisi.adSoyad();
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const QString& rutin) {
+  return listeDenetle(d, yuklenen, numaralar, rutin, nullptr, 0);
+}
+
+Secilenler ListeDenetle(const db::Database& d, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const Yukleme& simdiki, int ay, const QString& rutin) {
+  return listeDenetle(d, yuklenen, numaralar, rutin, &simdiki, ay);
+}
+
+QString Kayan::metin() const {
+  const QString ad = kisi.adSoyad().isEmpty() ? QStringLiteral("(adı yok)") : kisi.adSoyad();
+  if (simdikiNo) return QStringLiteral("%1 - %2: şimdi %3 numarada").arg(kisi.siraNo).arg(ad).arg(*simdikiNo);
+  QString m = QStringLiteral("%1 - %2: bu ayda artık kayıtlı değil").arg(kisi.siraNo).arg(ad);
+  if (!numaradaki.isEmpty()) m += QStringLiteral("; %1 numara şimdi %2 personelinin").arg(kisi.siraNo).arg(numaradaki);
+  return m;
+}
+
+std::optional<qint32> NeredeBul(const db::Database& d, const Kisi& kisi) {
+  return arasindaBul(AyYukle(d, kisi.ay).kisiler, kisi);
+}
+
 QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler) { return Ayir(d, kisiler).kayanlar; }
 
 QStringList Ayrim::kayanMetinleri() const {
@@ -152,14 +203,10 @@ QStringList Ayrim::kayanMetinleri() const {
 Ayrim Ayir(const db::Database& d, const QList<Kisi>& kisiler) {
   Ayrim a;
   for (const Kisi& k : kisiler) {
-    const std::optional<Kisi> simdiki = Cakisma::KisiOku(d, k.siraNo, k.ay);
-    if (simdiki && Cakisma::AyniKisi(k, *simdiki)) {
+    if (std::optional<Kayan> kayan = kaydiMi(d, k, nullptr))
+      a.kayanlar << *kayan;
+    else
       a.tutanlar << k;
-      continue;
-    }
-    Kayan kayan{k, NeredeBul(d, k), simdiki ? simdiki->adSoyad() : QString()};
-    if (kayan.simdikiNo == k.siraNo) kayan.simdikiNo.reset();  // his name changed under his own number
-    a.kayanlar << kayan;
   }
   return a;
 }

@@ -104,6 +104,11 @@ struct Secilenler {
 };
 Secilenler ListeDenetle(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
                         const QString& rutin = {});
+// The same against `simdiki`, every person of month `ay` with the generation as read by the caller
+// inside its unit of work (AyYukle): the listed persons of that month are found in it, with no
+// query per person; a person listed in another month is read as above.
+Secilenler ListeDenetle(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
+                        const Yukleme& simdiki, int ay, const QString& rutin = {});
 
 // The refusal of a write whose persons' numbers moved: nothing was written.
 class NumaraKaydi : public IsHatasi {

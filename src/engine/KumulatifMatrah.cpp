@@ -39,8 +39,11 @@ QString KaynakSorgusu(bool herkes, const char* kisiSutunu, const QString& secim,
     if (!kendisi)
       kaynak += QStringLiteral(" LEFT JOIN Personel_Genel g ON g.Per_Sira_No = %1 AND g.Per_Ay = %2").arg(k, kimlik.ay);
     static const QString kendiKosulu = QString(ayniKisi()).replace(QStringLiteral("g."), QStringLiteral("s."));
-    sart = QStringLiteral("(%1) AND (c.Per_Sira_No IS NULL OR (%2.Per_Sira_No IS NOT NULL AND (%3)))")
-               .arg(kosul, kendisi ? QStringLiteral("s") : QStringLiteral("g"), kendisi ? kendiKosulu : ayniKisi());
+    // A row of that month itself is the person's (its personnel row is c): the comparison of the
+    // names is left for the rows of other months.
+    sart = QStringLiteral("(%1) AND (%4 = %5 OR c.Per_Sira_No IS NULL OR (%2.Per_Sira_No IS NOT NULL AND (%3)))")
+               .arg(kosul, kendisi ? QStringLiteral("s") : QStringLiteral("g"), kendisi ? kendiKosulu : ayniKisi(),
+                    kimlik.ay, kimlik.buAy);
   }
   if (!herkes) return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 AND %4").arg(secim, kaynak, k, sart);
   QString s = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(k, secim, kaynak, sart);
@@ -74,7 +77,7 @@ bool terfiKoduVar(const mvx::db::Database& db, const MatrahSecenekleri& s) {
 // used. Every source row counts only when the number's row of its month is the person's (the
 // identity join of KaynakSorgusu): the extra lessons' June part (98) belongs to July, their older
 // month 0 to January.
-QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes) {
+QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes, bool aylarBos) {
   const auto kaynak = [herkes](const char* kisi, const QString& secim, const char* tablo, const QString& kosul,
                                bool toplam, const QString& ay = QStringLiteral("s.Per_Ay")) {
     return KaynakSorgusu(herkes, kisi, secim, tablo, kosul, toplam, {ay, QStringLiteral("?8")});
@@ -82,7 +85,7 @@ QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes) {
   const QString ekdersAyi = QStringLiteral("CASE s.Per_Ay WHEN 98 THEN 7 WHEN 0 THEN 1 ELSE s.Per_Ay END");
   const QString terfi = QStringLiteral("s.Per_Ay <= ?2") +
                         (terfiKodu ? QStringLiteral(" AND s.Per_TerfiiKodu IN ('H', 'E', 'K', 'T')") : QString());
-  const QStringList kaynaklar{
+  QStringList kaynaklar{
       kaynak("Per_Sira_No", QStringLiteral("s.GelirVergisiMatrahi, s.AsgariVergiIstisnasi"), "Ekders_Hesaplari",
              QStringLiteral("s.Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) AND s.Per_Ay %1 ?2")
                  .arg(ekders ? QStringLiteral("<") : QStringLiteral("<=")),
@@ -107,16 +110,23 @@ QString kumulatifSorgu(bool ekders, bool terfiKodu, bool herkes) {
              QStringLiteral("s.Per_Ay <= ?2 AND s.Per_Ay <> ?7"), false),
       kaynak("Per_Sira_No", QStringLiteral("SUM(s.Per_AylikGVmatrahi), SUM(s.Per_AsgariGecimIndirimi)"),
              "Personel_Aylik_Hesap", QStringLiteral("s.Per_Ay <= ?2 AND s.Per_Ay <> ?4"), true)};
+  // Without rows of the calendar months: no partial months (the fourth source) and no normal
+  // months (the last); the difference periods stay.
+  if (aylarBos) {
+    kaynaklar.removeLast();
+    kaynaklar.removeAt(3);
+  }
   return kaynaklar.join(QStringLiteral(" UNION ALL "));
 }
 
-const QString& kumulatifSorgusu(bool ekders, bool terfiKodu, bool herkes) {
-  static const std::array<QString, 8> sorgular = [] {
-    std::array<QString, 8> a;
-    for (size_t i = 0; i < a.size(); ++i) a[i] = kumulatifSorgu((i & 4) != 0, (i & 2) != 0, (i & 1) != 0);
+const QString& kumulatifSorgusu(bool ekders, bool terfiKodu, bool herkes, bool aylarBos = false) {
+  static const std::array<QString, 16> sorgular = [] {
+    std::array<QString, 16> a;
+    for (size_t i = 0; i < a.size(); ++i)
+      a[i] = kumulatifSorgu((i & 4) != 0, (i & 2) != 0, (i & 1) != 0, (i & 8) != 0);
     return a;
   }();
-  return sorgular[size_t((ekders ? 4 : 0) + (terfiKodu ? 2 : 0) + (herkes ? 1 : 0))];
+  return sorgular[size_t((aylarBos ? 8 : 0) + (ekders ? 4 : 0) + (terfiKodu ? 2 : 0) + (herkes ? 1 : 0))];
 }
 
 mvx::db::Params kumulatifParametreleri(qint32 kisiNo, int ay, bool ayDahil, const MatrahSecenekleri& s) {
@@ -134,7 +144,7 @@ void ekle(KumulatifMatrah& k, const mvx::db::Cursor& c, int ilk) {
 KumulatifMatrah KumulatifMatrahBul(const mvx::db::Database& db, qint32 kisiNo, int ay, bool ayDahil,
                                    const MatrahSecenekleri& s) {
   KumulatifMatrah k;
-  for (mvx::db::Cursor c = db.query(kumulatifSorgusu(s.Tur == QLatin1String("EKDERS"), terfiKoduVar(db, s), false),
+  for (mvx::db::Cursor c = db.query(kumulatifSorgusu(s.Tur == QLatin1String("EKDERS"), terfiKoduVar(db, s), false, s.AylarBos),
                                     kumulatifParametreleri(kisiNo, ay, ayDahil, s));
        c.next();)
     ekle(k, c, 0);
@@ -145,7 +155,7 @@ KumulatifMatrah KumulatifMatrahBul(const mvx::db::Database& db, qint32 kisiNo, i
 QHash<qint32, KumulatifMatrah> KisilerinKumulatifMatrahlari(const mvx::db::Database& db, int ay, bool ayDahil,
                                                             const MatrahSecenekleri& s) {
   QHash<qint32, KumulatifMatrah> h;
-  for (mvx::db::Cursor c = db.query(kumulatifSorgusu(s.Tur == QLatin1String("EKDERS"), terfiKoduVar(db, s), true),
+  for (mvx::db::Cursor c = db.query(kumulatifSorgusu(s.Tur == QLatin1String("EKDERS"), terfiKoduVar(db, s), true, s.AylarBos),
                                     kumulatifParametreleri(0, ay, ayDahil, s));
        c.next();)
     if (!c.isNull(0)) ekle(h[KisiNumarasi(c)], c, 1);

@@ -36,6 +36,9 @@ struct MatrahSecenekleri {
   // of the kinds "H", "E", "K" or "T"; without the column every promotion row counts (there are no
   // other kinds).
   std::optional<bool> TerfiKoduVar;
+  // The caller knows that Personel_Aylik_Hesap and Personel_Kistel hold no row of the calendar
+  // months counted (a year set up in its middle): those two sources are not read.
+  bool AylarBos = false;
 };
 
 // Module_Ortak::KumulatifMatrahBul: the person's income-tax base of the year up to month `ay`

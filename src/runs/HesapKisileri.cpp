@@ -67,20 +67,27 @@ QList<ListeKisisi> FarkKisileri(const Donem& donem, int esasAy, bool bosAdlar) {
   return liste;
 }
 
-QHash<qint32, KisiDurumu> KisiDurumlari(const db::Database& bordroDb, int ay) {
-  QHash<qint32, KisiDurumu> kisiler;
-  for (db::Cursor c = bordroDb.query(QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi "
-                                                    "FROM Personel_Genel WHERE Per_Ay = ?"),
-                                     {ay});
-       c.next();) {
+QHash<qint32, KisiDurumu> KisiDurumlari(const db::Database& bordroDb, int ay, Numaralama::Yukleme* kisiler) {
+  QHash<qint32, KisiDurumu> durumlar;
+  if (kisiler) *kisiler = Numaralama::Yukleme{Numaralama::Kusak(bordroDb), {}};
+  const QString sorgu = kisiler ? QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi, "
+                                                 "Per_TcKimlikNo, Per_Ad, Per_Soyad FROM Personel_Genel WHERE Per_Ay = ? "
+                                                 "ORDER BY Per_Sira_No")
+                                : QStringLiteral("SELECT Per_Sira_No, Per_Ucretli, Per_Kadro_Durumu, Per_Islem_Tarihi "
+                                                 "FROM Personel_Genel WHERE Per_Ay = ?");
+  for (db::Cursor c = bordroDb.query(sorgu, {ay}); c.next();) {
     KisiDurumu k;
     k.kayitVar = true;
     k.ucretli = tamSayi(c.value(1));
     k.kadroDurumu = mvx::common::bosMu(c.value(2)) ? QString() : c.value(2).toString();
     k.islemTarihi = tarih(c.value(3));
-    kisiler.insert(qint32(tamSayi(c.value(0))), k);
+    durumlar.insert(qint32(tamSayi(c.value(0))), k);
+    if (kisiler && !c.isNull(0)) {
+      auto metin = [&](int i) { return c.isNull(i) ? QString() : c.value(i).toString(); };
+      kisiler->kisiler << Cakisma::KisiYap(c.value(0).toInt(), ay, metin(4), metin(5), metin(6));
+    }
   }
-  return kisiler;
+  return durumlar;
 }
 
 bool TurOdenmez(int ucretli) {

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "common/Donem.h"
+#include "common/NumaraKusagi.h"
 #include "engine/HesapAyarlari.h"
 
 namespace MaasHesabi {
@@ -50,8 +51,11 @@ struct KisiDurumu {
   QString kadroDurumu;
   QDate islemTarihi;
 };
-// The rows of month `ay`, by person number (one query).
-QHash<qint32, KisiDurumu> KisiDurumlari(const mvx::db::Database& bordroDb, int ay);
+// The rows of month `ay`, by person number (one query). With `kisiler`, the same query also gives
+// every numbered person of the month as Numaralama::AyYukle does (the generation read first): a
+// run that needs both reads the month once.
+QHash<qint32, KisiDurumu> KisiDurumlari(const mvx::db::Database& bordroDb, int ay,
+                                        Numaralama::Yukleme* kisiler = nullptr);
 
 enum class Uygunluk {
   Uygun,

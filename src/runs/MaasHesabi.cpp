@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QSet>
+#include <QStringBuilder>
 #include <QThread>
 #include <QWaitCondition>
 #include <algorithm>
@@ -124,6 +125,21 @@ void calismayiKaydet(db::UnitOfWork& is, VeritabaniBeklemesi& bekleme) {
   }
 }
 
+// In a month without earlier normal or partial months: whether any other source of the yearly base
+// has a row before month `ay` (extra lessons, promotions, difference periods, overtime) or a typed
+// base correction up to it. When none has, every person's earlier base is zero with nothing to sum.
+bool oncekiMatrahKaynagiVar(const db::Database& bordroDb, int ay) {
+  return bordroDb
+      .lookup(QStringLiteral(
+                  "SELECT EXISTS (SELECT 1 FROM Ekders_Hesaplari WHERE Per_Ay IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, "
+                  "12) AND Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Terfii WHERE Per_Ay <= ?1) OR EXISTS "
+                  "(SELECT 1 FROM Personel_Aylik_Hesap WHERE Per_Ay > 12 AND Per_Ay < 23) OR EXISTS (SELECT 1 FROM "
+                  "Personel_FazlaMesai WHERE Per_Ay <= ?1) OR EXISTS (SELECT 1 FROM Personel_Genel WHERE Per_Ay <= ?2 "
+                  "AND (COALESCE(Per_EkMatrah_Plus, 0) <> 0 OR COALESCE(Per_EkMatrah_Minus, 0) <> 0))"),
+              {std::min(ay - 1, 12), ay})
+      .toLongLong() != 0;
+}
+
 void istegiDenetle(const HesapIstegi& istek) {
   const QString rutin = QStringLiteral("MaasHesabi:Hesapla");
   if (istek.tur == HesapTuru::Fark) {
@@ -141,7 +157,9 @@ void istegiDenetle(const HesapIstegi& istek) {
 }  // namespace
 
 QString KisiIlerlemeMetni(int toplam, int sira, const QString& ad) {
-  return QStringLiteral("%1 / %2 (%3)").arg(toplam).arg(sira).arg(ad);
+  // Written once a person: put together in one piece rather than by three passes of arg().
+  return QString::number(toplam) % QLatin1String(" / ") % QString::number(sira) % QLatin1String(" (") % ad %
+         QLatin1Char(')');
 }
 
 HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme) {
@@ -199,25 +217,33 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   // as stored; the others are passed over and named. A list the caller made just now from the
   // month as stored is read here again.
   const int kisiAyi = istek.tur == HesapTuru::Fark ? istek.esasAy : istek.ay;
-  const Numaralama::Yukleme simdiki = Numaralama::AyYukle(bordro, kisiAyi);
+  // The month's persons read once: who holds which number, and what the run needs of each row
+  // (a difference run lists the persons of its base month).
+  Numaralama::Yukleme simdiki;
+  QHash<qint32, KisiDurumu> durumlar = KisiDurumlari(bordro, istek.ay, kisiAyi == istek.ay ? &simdiki : nullptr);
+  if (kisiAyi != istek.ay) simdiki = Numaralama::AyYukle(bordro, kisiAyi);
   QList<qint32> isaretliNolar;
   for (const HesapKisisi& k : istek.kisiler) isaretliNolar << k.no;
-  // (A list made from the month as read here keeps every number: nothing to check.)
+  // (A list made from the month as read here keeps every number: nothing to check.) The listed
+  // persons are found in the month as just read, not read again one by one.
   Numaralama::Secilenler secilen;
   if (istek.yukleme)
-    secilen = Numaralama::ListeDenetle(bordro, *istek.yukleme, isaretliNolar, QStringLiteral("MaasHesabi:Hesapla"));
+    secilen = Numaralama::ListeDenetle(bordro, *istek.yukleme, isaretliNolar, simdiki, kisiAyi,
+                                       QStringLiteral("MaasHesabi:Hesapla"));
   else
     secilen.numaralar = isaretliNolar;
   rapor.gecilenler = secilen.gecilenMetinleri();
+  const QSet<qint32> calisacaklar(secilen.numaralar.begin(), secilen.numaralar.end());
   QHash<qint32, QString> saklananAdlar;
+  saklananAdlar.reserve(simdiki.kisiler.size());
   for (const Cakisma::Kisi& k : simdiki.kisiler) saklananAdlar.insert(k.siraNo, k.adSoyad());
   QList<HesapKisisi> kisiler;
+  kisiler.reserve(istek.kisiler.size());
   for (const HesapKisisi& k : istek.kisiler) {
-    if (!secilen.numaralar.contains(k.no)) continue;
+    if (!calisacaklar.contains(k.no)) continue;
     const QString ad = saklananAdlar.value(k.no);
     kisiler << HesapKisisi{k.no, ad.isEmpty() ? k.ad : ad};
   }
-  const QHash<qint32, KisiDurumu> durumlar = KisiDurumlari(bordro, istek.ay);
   const int yil = donem.yil();
   const int takvimAyi = istek.tur == HesapTuru::Fark ? istek.esasAy : istek.ay;
   const int toplam = int(kisiler.size());
@@ -238,17 +264,19 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   // starts at this month unless the officer typed the earlier months' base.
   const bool oncekiAylarYok =
       normal && istek.ay > 1 && istek.ay <= 12 &&
-      bordro.lookup(QStringLiteral("SELECT (SELECT COUNT(*) FROM Personel_Aylik_Hesap WHERE Per_Ay BETWEEN 1 AND ?1) + "
-                                   "(SELECT COUNT(*) FROM Personel_Kistel WHERE Per_Ay BETWEEN 1 AND ?1)"),
+      bordro.lookup(QStringLiteral("SELECT (SELECT COUNT(*) FROM Personel_Aylik_Hesap WHERE Per_Ay <= ?1) + "
+                                   "(SELECT COUNT(*) FROM Personel_Kistel WHERE Per_Ay <= ?1)"),
                     {istek.ay - 1})
               .toLongLong() == 0;
   if (oncekiAylarYok) rapor.oncekiAylariOlmayanAy = Module_Ortak::AyAdiGetir(istek.ay);
   // Then the yearly base every person brings from before the month, read once for the month (the
-  // run writes only rows of the month itself, which that base does not count).
+  // run writes only rows of the month itself, which that base does not count); nothing to read
+  // when no source has a row before the month.
   QHash<qint32, KumulatifMatrah> oncekiMatrahlar;
-  if (oncekiAylarYok) {
+  if (oncekiAylarYok && oncekiMatrahKaynagiVar(bordro, istek.ay)) {
     MatrahSecenekleri s;
     s.TerfiKoduVar = ay.TerfiKoduVar;
+    s.AylarBos = true;  // just counted: no normal or partial month before this one
     oncekiMatrahlar = KisilerinKumulatifMatrahlari(bordro, istek.ay, false, s);
   }
 
@@ -276,7 +304,8 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
             ekOdemeNotu = KisiNotu{kisi.no, kisi.ad, h.Personel.Per_Gorev.trimmed()};
           if (Hesaplama::IsGucluguPuaniEksik(h, b))
             isGucluguNotu = KisiNotu{kisi.no, kisi.ad,
-                                     QStringLiteral("%1, %2. derece").arg(h.Personel.Per_Gorev.trimmed()).arg(h.Personel.Per_Derece)};
+                                     h.Personel.Per_Gorev.trimmed() % QLatin1String(", ") %
+                                         QString::number(h.Personel.Per_Derece) % QLatin1String(". derece")};
           if (normal && OdemeDonemindeAyrildi(durum, yil, istek.ay))
             ayrilmaNotu = KisiNotu{kisi.no, kisi.ad, durum.islemTarihi.toString(QStringLiteral("dd.MM.yyyy"))};
           if (oncekiAylarYok && h.Sonuc.Per_aylikgvmatrahi > Para() &&
@@ -367,9 +396,14 @@ QString RaporMetni(const HesapRaporu& r) {
   const auto kisiler = [&](const QList<KisiNotu>& notlar, const QString& baslik, const QString& onEk = {}) {
     if (notlar.isEmpty()) return;
     satirlar << baslik;
-    for (const KisiNotu& n : notlar)
-      satirlar << (n.metin.isEmpty() ? QStringLiteral("  %1 - %2").arg(n.no).arg(n.ad)
-                                     : QStringLiteral("  %1 - %2: %3%4").arg(n.no).arg(n.ad, onEk, n.metin));
+    // One line a person, put together in one piece: a month's run may name thousands.
+    for (const KisiNotu& n : notlar) {
+      if (n.metin.isEmpty())
+        satirlar << QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad;
+      else
+        satirlar << QLatin1String("  ") % QString::number(n.no) % QLatin1String(" - ") % n.ad % QLatin1String(": ") %
+                        onEk % n.metin;
+    }
   };
   kisiler(r.duzeltmesiDegisenler,
           QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:"));

@@ -121,6 +121,9 @@ void BireyselEmeklilikSonucAlanlari(KontrolBaglami& k, Yapi& y);
 // After 38: plain indexes on the month and person of Personel_Terfii and Personel_FazlaMesai,
 // which the lists read a month at a time.
 void SonucAyIndeksleri(KontrolBaglami& k, Yapi& y);
+// A plain index on the person and month of Personel_FazlaMesai: the yearly income-tax base of one
+// person reads his overtime of the months up to the month through it.
+void FazlaMesaiKisiIndeksi(KontrolBaglami& k, Yapi& y);
 // Last: every column of the promotion plan and results that an older database lacks (the values
 // of the others kept), and the index Per_No_Ay_Yil of Personel_Terfii.
 void TerfiTablolariniTamamla(KontrolBaglami& k, Yapi& y);

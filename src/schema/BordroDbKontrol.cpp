@@ -141,6 +141,7 @@ void BordroDbKontrol(KontrolBaglami& k) {
   MVX_ADIM(TerfiTablolariniTamamla);
   MVX_ADIM(RaporTasarimcisiAlanlari);
   MVX_ADIM(NafakaCercevesiAlanlari);
+  MVX_ADIM(FazlaMesaiKisiIndeksi);
 #undef MVX_ADIM
 #undef MVX_DIS_ADIM
   k.bildir(100, QString());

@@ -197,6 +197,12 @@ void SonucAyIndeksleri(KontrolBaglami& k, Yapi& y) {
   is.commit();
 }
 
+void FazlaMesaiKisiIndeksi(KontrolBaglami& k, Yapi& y) {
+  db::UnitOfWork is(k.db);
+  y.indexOlustur(kFazlaMesai, indeks(QStringLiteral("Per_No_Ay"), QStringLiteral("Per_No Per_Ay"), false, false, false));
+  is.commit();
+}
+
 void TerfiTablolariniTamamla(KontrolBaglami& k, Yapi& y) {
   db::UnitOfWork is(k.db);
   y.alanlarEkle(kTerfiPlani, TerfiPlaniAlanlari());

@@ -316,6 +316,42 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(i.param) == Kaydirma::KayitIptali ? "_KayitIptali" : "_GeriYukleme");
     });
 
+// A bulk operation that has read its month inside its unit of work sorts its list against that
+// read: the same persons kept and the same persons passed over, named as they are now, as when
+// every listed person is read on his own.
+class AyinListesi : public NumaraKaymasiTest {};
+
+TEST_P(AyinListesi, AListSortedAgainstTheMonthAsReadKeepsAndPassesOverTheSamePersons) {
+  const Kaydirma kaydirma = std::get<1>(GetParam());
+  Numaralama::Yukleme listelenen = Numaralama::AyYukle(bordro(), 3);
+  listelenen.kisiler << Cakisma::KisiYap(9, 2, {}, QStringLiteral("AD9"), QStringLiteral("SOYAD9"));  // another month
+  if (kaydirma == Kaydirma::KayitIptali)
+    baskasiIptalEder();
+  else
+    baskasiGeriYukler();
+  const QList<qint32> nolar{1, 2, 3, 4, 5, 7, 9};
+  db::UnitOfWork is(bordro());
+  const Numaralama::Yukleme simdiki = Numaralama::AyYukle(bordro(), 3);
+  const Numaralama::Secilenler tek = Numaralama::ListeDenetle(bordro(), listelenen, nolar);
+  const Numaralama::Secilenler ayin = Numaralama::ListeDenetle(bordro(), listelenen, nolar, simdiki, 3);
+  EXPECT_EQ(ayin.numaralar, tek.numaralar);
+  EXPECT_EQ(ayin.adlar, tek.adlar);
+  EXPECT_EQ(ayin.gecilenMetinleri(), tek.gecilenMetinleri());
+  // AD1 kept; AD2 gone; AD3, AD4, AD5 moved up; 7 listed without a person; 9 of another month.
+  EXPECT_EQ(ayin.numaralar, (QList<qint32>{1}));
+  EXPECT_TRUE(ayin.gecilenMetinleri().contains(QStringLiteral("4 - AD4 SOYAD4: şimdi 3 numarada")))
+      << ayin.gecilenMetinleri().join(u'\n').toStdString();
+  EXPECT_EQ(ayin.gecilenler.size(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiKaydirma, AyinListesi,
+                         ::testing::Combine(::testing::Values(kYazarlar[0]),
+                                            ::testing::Values(Kaydirma::KayitIptali, Kaydirma::GeriYukleme)),
+                         [](const auto& i) {
+                           return std::string(std::get<1>(i.param) == Kaydirma::KayitIptali ? "KayitIptali"
+                                                                                             : "GeriYukleme");
+                         });
+
 // Nothing moved: the same writers write as before (the guard refuses only what moved).
 class NumaraKaymasiYok : public TopluOrtami {};
 

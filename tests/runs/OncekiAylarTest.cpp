@@ -163,4 +163,28 @@ TEST_F(OncekiAylar, TheFirstMonthOfAYearWithoutEarlierMonthsNamesThePersonsWitho
   EXPECT_TRUE(r.oncekiMatrahiOlmayanlar.isEmpty());
 }
 
+// The earlier base of a month without earlier salary months may come from any other source: extra
+// lessons of an earlier month, or nothing at all (every person taxed is named).
+TEST_F(OncekiAylar, TheEarlierBaseOfAYearSetUpInItsMiddleCountsEveryOtherSource) {
+  mvx::test::testDonemi().Ay = 6;
+  kisiAylari(1, {6}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+  kisiAylari(2, {6}, QStringLiteral("22222222222"), QStringLiteral("AYŞE"), QStringLiteral("DEMİR"));
+  MaasHesabi::HesapRaporu r = hesapla(6, {1, 2});
+  ASSERT_TRUE(r.red.isEmpty()) << r.red.toStdString();
+  ASSERT_EQ(r.oncekiMatrahiOlmayanlar.size(), 2);
+  EXPECT_EQ(r.oncekiMatrahiOlmayanlar[0].no, 1);
+  EXPECT_EQ(r.oncekiMatrahiOlmayanlar[1].no, 2);
+
+  // Person 1's extra lessons of March carry a base of 4.000,00: only person 2 is named.
+  kisiAylari(1, {3}, QStringLiteral("11111111110"), QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+  satir(bordro(), QStringLiteral("Ekders_Hesaplari"),
+        {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"GelirVergisiMatrahi", QVariant::fromValue(tl("4000"))}});
+  r = hesapla(6, {1, 2});
+  ASSERT_EQ(r.oncekiMatrahiOlmayanlar.size(), 1);
+  EXPECT_EQ(r.oncekiMatrahiOlmayanlar[0].no, 2);
+  EXPECT_EQ(deger("Personel_Aylik_Hesap", "Per_yillikgvmatrahi", 1, 6) -
+                deger("Personel_Aylik_Hesap", "Per_aylikgvmatrahi", 1, 6),
+            tl("4000"));
+}
+
 }  // namespace

@@ -54,11 +54,43 @@ TEST_F(SonucIndeksleri, AnOlderDatabaseGainsTheIndexesOnceAndKeepsItsRows) {
   EXPECT_EQ(goruntu(k.db), once);
 }
 
+// The yearly income-tax base of one person reads his overtime of the months up to the month: a
+// search by person through the person-and-month index, not a pass over every person's months.
+TEST_F(SonucIndeksleri, OnePersonsOvertimeUpToAMonthIsFoundThroughThePersonIndex) {
+  Sema::KontrolBaglami k = yeniVeritabani(2026);
+  Sema::BordroDbKontrol(k);
+  ASSERT_TRUE(k.rapor.isEmpty()) << k.rapor.join(u'\n').toStdString();
+  EXPECT_EQ(indeksSayisi(k.db, "Personel_FazlaMesai.Per_No_Ay"), 1);
+  QString plan;
+  for (mvx::db::Cursor c = k.db.query(QStringLiteral("EXPLAIN QUERY PLAN SELECT vergiMatrahi FROM Personel_FazlaMesai "
+                                                     "WHERE Per_No = 5 AND Per_Ay <= 3 AND Per_Ay <> -1"));
+       c.next();)
+    plan += c.value(3).toString() + u'\n';
+  EXPECT_TRUE(plan.contains(QStringLiteral("Per_No_Ay (Per_No=?"))) << plan.toStdString();
+}
+
+TEST_F(SonucIndeksleri, AnOlderDatabaseGainsTheOvertimePersonIndexAndKeepsItsRows) {
+  Sema::KontrolBaglami k = yeniVeritabani();
+  sql(k.db, "CREATE TABLE Personel_FazlaMesai (Per_No LONG, Per_Ay LONG, vergiMatrahi TEXT(12));"
+            "INSERT INTO Personel_FazlaMesai VALUES (1, 3, '100'), (1, 3, '200'), (2, 1, '50')");
+  B::Yapi y(k.db);
+  B::FazlaMesaiKisiIndeksi(k, y);
+  EXPECT_EQ(indeksSayisi(k.db, "Personel_FazlaMesai.Per_No_Ay"), 1);
+  // A plain index: a person may have several overtime rows in a month.
+  EXPECT_EQ(deger(k.db, "SELECT COUNT(*) FROM Personel_FazlaMesai WHERE Per_No = 1").toInt(), 2);
+  const QString once = goruntu(k.db);
+  B::Yapi y2(k.db);
+  B::FazlaMesaiKisiIndeksi(k, y2);
+  EXPECT_EQ(goruntu(k.db), once);
+}
+
 TEST_F(SonucIndeksleri, ADatabaseWithoutTheTablesIsPassedOver) {
   Sema::KontrolBaglami k = yeniVeritabani();
   B::Yapi y(k.db);
   EXPECT_NO_THROW(B::SonucAyIndeksleri(k, y));
+  EXPECT_NO_THROW(B::FazlaMesaiKisiIndeksi(k, y));
   EXPECT_EQ(indeksSayisi(k.db, "%.Per_Ay_No"), 0);
+  EXPECT_EQ(indeksSayisi(k.db, "%.Per_No_Ay"), 0);
 }
 
 }  // namespace
