@@ -508,6 +508,10 @@ class EkDersBordroRaporu : public rpt::Report {
   // the person needs; the rows of the amounts and the kinds stay where they are, and the 32
   // kinds' lower band moves down under the person.
   void kisiSatirlari() {
+    // The lower band as laid out, before the person's fields move into its rows.
+    if (otuzIki_ && altBant_.empty())
+      for (int i = 0; i < detail().count(); ++i)
+        if (rpt::Control& c = detail().at(i); c.top >= kOtuzIkiAltBant) altBant_.push_back({&c, c.top});
     const bool gy = s_.GorevYeriCiksin;
     const int ek = gy ? kGorevYeriSatiri : 0;
     const int satir = kKisiSatiri;
@@ -523,9 +527,7 @@ class EkDersBordroRaporu : public rpt::Report {
     yer("FLD_GOREV_YERI", {300, 2 * satir, 2000, kGorevYeriSatiri}, true);
     yer("FLD_TCKIMLIK_NO", {300, 2 * satir + ek, 2000, satir});
     yer("FLD_GOREVI", {300, 3 * satir + ek, 2000, satir}, true);
-    if (otuzIki_ && altBant_.empty())
-      for (int i = 0; i < detail().count(); ++i)
-        if (rpt::Control& c = detail().at(i); c.top >= kOtuzIkiAltBant) altBant_.push_back({&c, c.top});
+    yer("FLD_SIRA", {0, 0, 300, (otuzIki_ ? 900 : 600) + ek});  // the number's box as tall as the person
     for (const auto& [c, ust] : altBant_) c->top = ust + ek;
     detail().height = (otuzIki_ ? kOtuzIkiSatiri : kOnSekizSatiri) + ek;
   }
@@ -1014,6 +1016,7 @@ class AltiEkDersBordrosu : public rpt::Report {
     koy("FLD_TCKimlikNo", {tcX, iki, tcG, 172});
     koy("FLD_GOREV_YERI", {adX, 2 * iki, adG + tcG, iki});
     detail().height = yer ? 3 * iki : 2 * iki;
+    ctl(QStringLiteral("FLD_SIRA")).height = detail().height;  // the number's box as tall as the person
     // The captions in the same order: the name's (beside the duty place's, when it prints) over
     // the branch's and the identity number's.
     const auto baslik = [this](const char* ad, int x, int satir, int g) {

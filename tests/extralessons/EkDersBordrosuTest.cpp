@@ -359,6 +359,8 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
       SCOPED_TRACE(r->name().toStdString() + (yer ? " with the duty place" : ""));
       mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
       const rpt::Document& d = r->document();
+      // No text of a person's line prints over another.
+      EXPECT_EQ(rpt::textsOverprinting(d, {QStringLiteral("Detail")}), QStringList());
       // Each group's lines over the pages it runs on: the page header on every page, the person's
       // texts whole, and the group's footer after its last person; its totals run over the
       // groups (the sum of every line up to it).
