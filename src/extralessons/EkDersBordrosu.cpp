@@ -27,9 +27,12 @@ constexpr int kIstisnaYili = 2022;
 constexpr int kOnSekizSol = 340, kOnSekizGenislik = 16158;
 constexpr double kOnSekizYazi = 6;
 constexpr const char* kEkDersBilgileri = "Ücret Hesabına Giren Ek Ders Bilgileri";
-// The duty place's width in the person's box of the eighteen and 32 kinds' layouts; the identity
-// number takes the rest of the row.
+// The duty place's width in the page header of the eighteen and 32 kinds' layouts; the identity
+// number's caption takes the rest of the row.
 constexpr int kGorevYeriGenisligi = 1150;
+// The person's rows in a line of the eighteen and 32 kinds' layouts, and the rows the duty place
+// adds when it prints: a whole row across the person's box, a long school's name on two lines.
+constexpr int kKisiSatiri = 150, kGorevYeriSatiri = 2 * kKisiSatiri;
 
 // A kind's short name as its heading prints it in a box `genislik` wide at `yazi`: the words wrap
 // in the box; a word wider than the box (an abbreviation run together, "Sın.Gr.Yrd.Eng.Gözet") is
@@ -58,6 +61,14 @@ QString turBasligi(const QString& ad, const rpt::Font& yazi, int genislik) {
   return kelimeler.join(u' ');
 }
 const QString kGrupAlani = QStringLiteral("txtGrup");
+
+// Where a page's body ends: a group taller than a page runs on to the next one under the page
+// header, its totals after its last person. The body ends high enough that a full page, from the
+// top margin down (and half a rule), is no taller than the printable room (300 twips inside each
+// edge), so the page is never scaled down and no text set under its size.
+void govdeninAltiniAyarla(rpt::Report& r) {
+  r.page().margins.bottom = std::max(320, 620 - std::max(0, r.page().margins.top));
+}
 
 QString tutarYazisi(const Para& p) { return MGenel::FormatAmount2(QVariant::fromValue(p)); }
 QString saatYazisi(int n) { return n == 0 ? QString() : QString::number(n); }
@@ -138,6 +149,7 @@ class EkDersBordroRaporu : public rpt::Report {
   void reportStart() override {
     okuma_.ac(s_.Db);
     SayfaAyarlariniUygula(*this);
+    govdeninAltiniAyarla(*this);
     printer().renderMode = 1;
     printer().printQuality = -2;
     basligiDoldur();
@@ -220,7 +232,7 @@ class EkDersBordroRaporu : public rpt::Report {
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;  // each group on a page of its own
     gf.height = otuzIki_ ? 990 : 1200;
-    detail().height = otuzIki_ ? 1005 : 600;
+    detail().height = otuzIki_ ? kOtuzIkiSatiri : kOnSekizSatiri;
 
     std::vector<BordroKutusu> kutular;
     const auto kutu = [&](const char* bAd, const char* baslik, const char* alan, int x, int g, int satir, int yuk,
@@ -296,7 +308,6 @@ class EkDersBordroRaporu : public rpt::Report {
         c.top = k.satir * 200;
         c.height = k.yukseklik * 200;
       }
-      kisiSatirlari(150);
       // The kinds in three rows of six, as the captions and the lines have three rows: kind i in
       // row (i - 1) / 6, its heading over its rate and its hours side by side; the hours' totals
       // in the same places of the footer.
@@ -337,7 +348,6 @@ class EkDersBordroRaporu : public rpt::Report {
         c.height = k.yukseklik * 150;
       }
       ctl(QStringLiteral("LblSira")).height = ustBant + 600;
-      kisiSatirlari(150);
       // Over the kinds: the kinds of the "Diğer" column, when there is one.
       ph.addText(QStringLiteral("LblDigerTurler"), {kTurlerX, 660, W - kTurlerX, 300},
                  {.size = 6, .bold = true, .hAlign = HAlign::Left, .wordWrap = true});
@@ -355,7 +365,7 @@ class EkDersBordroRaporu : public rpt::Report {
         bordroAlani(gf, QStringLiteral("EKD_T_%1").arg(i), {x + ucretG, satir * 200, turG - ucretG, 200}, 6);
       }
       kutular.clear();
-      const int alt = 600, g = (W - 300) / 16;
+      const int alt = kOtuzIkiAltBant, g = (W - 300) / 16;
       int x = 300;
       const auto cift = [&](const char* b1, const char* y1, const char* a1, const char* b2, const char* y2, const char* a2,
                             bool t1 = true, bool t2 = true) {
@@ -489,12 +499,22 @@ class EkDersBordroRaporu : public rpt::Report {
     // Without the duty place the name takes its room.
     const bool yer = s_.GorevYeriCiksin;
     for (const char* ad : {"LBL_GOREV_YERI", "FLD_GOREV_YERI"}) ctl(QString::fromLatin1(ad)).visible = yer;
+    kisiSatirlari();
   }
 
-  // The person's fields in rows of `satir` from the top of the line, x from 300 to 2300: the
-  // name on two lines, the duty place beside the identity number, the branch under them (a
-  // branch of three words on one line; the name of two lines whether the place prints or not).
-  void kisiSatirlari(int satir) {
+  // The person's fields from the top of the line, x from 300 to 2300: the name on two lines,
+  // the duty place (when it prints) on two whole rows under it, then the identity number and
+  // the branch on a row each (a branch of three words on one line). The line takes the height
+  // the person needs; the rows of the amounts and the kinds stay where they are, and the 32
+  // kinds' lower band moves down under the person.
+  void kisiSatirlari() {
+    // The lower band as laid out, before the person's fields move into its rows.
+    if (otuzIki_ && altBant_.empty())
+      for (int i = 0; i < detail().count(); ++i)
+        if (rpt::Control& c = detail().at(i); c.top >= kOtuzIkiAltBant) altBant_.push_back({&c, c.top});
+    const bool gy = s_.GorevYeriCiksin;
+    const int ek = gy ? kGorevYeriSatiri : 0;
+    const int satir = kKisiSatiri;
     const auto yer = [this](const char* ad, const QRect& r, bool sar = false) {
       rpt::Control& c = ctl(QString::fromLatin1(ad));
       c.left = r.left();
@@ -504,9 +524,12 @@ class EkDersBordroRaporu : public rpt::Report {
       c.wordWrap = sar;
     };
     yer("FLD_ADI_SOYADI", {300, 0, 2000, 2 * satir}, true);
-    yer("FLD_GOREV_YERI", {300, 2 * satir, kGorevYeriGenisligi, satir});
-    yer("FLD_TCKIMLIK_NO", {300 + kGorevYeriGenisligi, 2 * satir, 2000 - kGorevYeriGenisligi, satir});
-    yer("FLD_GOREVI", {300, 3 * satir, 2000, satir}, true);
+    yer("FLD_GOREV_YERI", {300, 2 * satir, 2000, kGorevYeriSatiri}, true);
+    yer("FLD_TCKIMLIK_NO", {300, 2 * satir + ek, 2000, satir});
+    yer("FLD_GOREVI", {300, 3 * satir + ek, 2000, satir}, true);
+    yer("FLD_SIRA", {0, 0, 300, (otuzIki_ ? 900 : 600) + ek});  // the number's box as tall as the person
+    for (const auto& [c, ust] : altBant_) c->top = ust + ek;
+    detail().height = (otuzIki_ ? kOtuzIkiSatiri : kOnSekizSatiri) + ek;
   }
 
   bool kisiyiDoldur(const BordroKisisi& k) {
@@ -634,6 +657,8 @@ class EkDersBordroRaporu : public rpt::Report {
   }
 
   static constexpr int kTurSutunu = 6;  // kinds side by side in a row of the eighteen kinds' layout
+  // A line's height without the duty place; where the 32 kinds' lower band (the amounts) starts.
+  static constexpr int kOnSekizSatiri = 600, kOtuzIkiSatiri = 1005, kOtuzIkiAltBant = 600;
 
   EkDersBordroSecimi s_;
   OkumaBirimi okuma_;
@@ -650,6 +675,7 @@ class EkDersBordroRaporu : public rpt::Report {
   std::vector<rpt::Control*> ucretKontrolleri_, saatKontrolleri_, toplamKontrolleri_;
   std::vector<rpt::Control*> toplamKontrolleriAlanlari_;  // the total of each of toplamAlanlari_
   std::unordered_map<const char*, rpt::Control*> adlar_;
+  std::vector<std::pair<rpt::Control*, int>> altBant_;  // the 32 kinds' lower band, with its top as laid out
   QHash<QString, Para> toplamlar_, satirToplamlari_;
   int satirSaati_ = 0, toplamSaat_ = 0;
   std::vector<int> turSaatleri_, turToplamlari_;
@@ -701,6 +727,7 @@ class AltiEkDersBordrosu : public rpt::Report {
  protected:
   void reportStart() override {
     okuma_.ac(s_.Db);
+    govdeninAltiniAyarla(*this);
     toplamlar_.clear();
     duzToplamlar_.clear();
     sira_ = satir_ = grup_ = teslim_ = 0;
@@ -964,12 +991,46 @@ class AltiEkDersBordrosu : public rpt::Report {
     const bool yer = s_.GorevYeriCiksin;
     ctl(QStringLiteral("LBL_GOREV_YERI")).visible = yer;
     ctl(QStringLiteral("FLD_GOREV_YERI")).visible = yer;
-    for (const char* a : {"LBL_ADI_SOYADI", "FLD_ADI_SOYADI"}) {
-      rpt::Control& c = ctl(QString::fromLatin1(a));
-      c.height = yer ? (c.section().kind() == rpt::SectionKind::Detail ? 172 : kAltiBaslikSatiri)
-                     : (c.section().kind() == rpt::SectionKind::Detail ? 344 : 2 * kAltiBaslikSatiri);
-      c.wordWrap = !yer;
-    }
+    kisiSatirlari(yer);
+  }
+
+  // The person's texts in the line, each on the lines it needs at 6 points: the name on two
+  // lines across the name's and the identity number's columns, under it the branch on two lines
+  // of the name's column beside the identity number, and the duty place, when it prints, on two
+  // lines across both columns under them. The line is as tall as the person; the amounts keep
+  // their two rows at its top.
+  void kisiSatirlari(bool yer) {
+    const auto [adX, adG] = sutunlar_[1];
+    const auto [tcX, tcG] = sutunlar_[2];
+    const auto koy = [this](const char* ad, const QRect& r) {
+      rpt::Control& c = ctl(QString::fromLatin1(ad));
+      c.left = r.left();
+      c.top = r.top();
+      c.width = r.width();
+      c.height = r.height();
+      c.wordWrap = true;
+    };
+    const int iki = 2 * 150;  // two lines at 6 points
+    koy("FLD_ADI_SOYADI", {adX, 0, adG + tcG, iki});
+    koy("FLD_GOREVI", {adX, iki, adG, iki});
+    koy("FLD_TCKimlikNo", {tcX, iki, tcG, 172});
+    koy("FLD_GOREV_YERI", {adX, 2 * iki, adG + tcG, iki});
+    detail().height = yer ? 3 * iki : 2 * iki;
+    ctl(QStringLiteral("FLD_SIRA")).height = detail().height;  // the number's box as tall as the person
+    // The captions in the same order: the name's (beside the duty place's, when it prints) over
+    // the branch's and the identity number's.
+    const auto baslik = [this](const char* ad, int x, int satir, int g) {
+      rpt::Control& c = ctl(QString::fromLatin1(ad));
+      c.left = x;
+      c.top = kAltiBaslikUstu + satir * kAltiBaslikSatiri;
+      c.width = g;
+      c.height = kAltiBaslikSatiri;
+      c.wordWrap = true;
+    };
+    baslik("LBL_ADI_SOYADI", adX, 0, yer ? adG : adG + tcG);
+    baslik("LBL_GOREV_YERI", tcX, 0, tcG);
+    baslik("Label3", adX, 1, adG);
+    baslik("LblTc", tcX, 1, tcG);
   }
 
   bool kisiyiDoldur(const BordroKisisi& k) {

@@ -91,8 +91,9 @@ TEST_F(EkDersBordrosuTest, GroupsOfThirtyPersonsInEachLayout) {
     std::vector<int> sayfalar;
   } const durumlar[] = {{BordroDuzeni::OnSekizEkDers, {12, 13, 5}},
                         {BordroDuzeni::OtuzIkiEkDers, {6, 7, 7, 7, 3}},
-                        {BordroDuzeni::AltiEkDers, {20, 10}},
-                        {BordroDuzeni::AltiEkDersUcretli, {20, 10}}};
+                        // A group of twenty runs on to a second page, the next starts a page.
+                        {BordroDuzeni::AltiEkDers, {13, 7, 10}},
+                        {BordroDuzeni::AltiEkDersUcretli, {13, 7, 10}}};
   for (const Durum& d : durumlar) {
     auto r = BordroRaporu(d.duzen, secim());
     r->run();
@@ -263,37 +264,47 @@ TEST_F(EkDersBordrosuTest, AFullGroupOfABusyMonthPrintsAtSixPoints) {
     auto r = BordroRaporu(d, secim());
     r->run();
     mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
-    const rpt::Page& p = r->document().page(0);
-    ASSERT_EQ(p.texts(QStringLiteral("FLD_SIRA")).size(), 20u) << r->name().toStdString();
+    // The group runs on to a second page; its footer follows its last person there.
+    const rpt::Document& doc = r->document();
+    ASSERT_EQ(doc.count(), 2) << r->name().toStdString();
+    const rpt::Page& p = doc.page(1);
+    EXPECT_TRUE(doc.page(0).text(QStringLiteral("FLD_TAHAKKUK_TOP")).isEmpty());
     // 20 x 30 hours; 20 x 120 x 30 accrued, 20 x 90 x 30 net.
     EXPECT_EQ(p.text(QStringLiteral("Fld_TopSaati1")), QStringLiteral("600"));
     EXPECT_EQ(p.text(QStringLiteral("FLD_TAHAKKUK_TOP")), QStringLiteral("72.000,00"));
     EXPECT_EQ(p.text(QStringLiteral("FLD_NET_TOP")), QStringLiteral("54.000,00"));
     Para net;
-    int saat = 0;
-    for (const rpt::TextItem* t : p.texts(QStringLiteral("FLD_NET"))) net += *Para::fromCText(QString(t->text).remove(u'.').replace(u',', u'.'));
-    for (const rpt::TextItem* t : p.texts(QStringLiteral("Fld_Saati1"))) saat += t->text.toInt();
+    int saat = 0, kisi = 0;
+    for (int i = 0; i < doc.count(); ++i) {
+      const rpt::Page& s = doc.page(i);
+      kisi += int(s.texts(QStringLiteral("FLD_SIRA")).size());
+      for (const rpt::TextItem* t : s.texts(QStringLiteral("FLD_NET")))
+        net += *Para::fromCText(QString(t->text).remove(u'.').replace(u',', u'.'));
+      for (const rpt::TextItem* t : s.texts(QStringLiteral("Fld_Saati1"))) saat += t->text.toInt();
+    }
+    EXPECT_EQ(kisi, 20);
     EXPECT_EQ(net, tl("54000.00"));
     EXPECT_EQ(saat, 600);
     if (d == BordroDuzeni::AltiEkDersUcretli) {
       // 30 hours at 141,76 each, twenty times.
-      EXPECT_EQ(p.text(QStringLiteral("Fld_Ucret1")), QStringLiteral("4252,80"));
+      EXPECT_EQ(doc.page(0).text(QStringLiteral("Fld_Ucret1")), QStringLiteral("4252,80"));
       EXPECT_EQ(p.text(QStringLiteral("Fld_TopUcret1")), QStringLiteral("85056,00"));
     }
   }
 }
 
 // Every extra-lesson payroll in a busy month: twenty persons, 90 hours each at 200,00 an hour, so
-// a group's pay, accrual and net reach six digits and a kind's hours four. The eighteen and 32
-// kinds' layouts with a long name and the long branches of a school, with and without the duty
-// place; the six kinds' layouts with a name of two lines and a short branch (their person's box
-// holds no more at 6 points). No text under 6 points, every text whole in its box, inside the
-// paper; each page's lines add up to its group's totals, worked by hand below.
+// a group's pay, accrual and net reach six digits and a kind's hours four. Every layout with a
+// long name, the long branches of a school and two schools' long names as the duty place, with
+// and without the duty place. No text under 6 points, every text whole in its box, inside the
+// paper; a group taller than a page runs on to the next under the page header, and the lines of
+// its pages add up to its footer's totals, worked by hand below.
 TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsUp) {
   const char* const branslar[] = {"Bilişim Teknolojileri", "Din Kültürü ve Ahlak Bilgisi", "Türk Dili ve Edebiyatı"};
+  const char* const yerler[] = {"ATATÜRK ANADOLU LİSESİ", "ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ"};
   for (int no = 1; no <= 20; ++no) {
     kisiYaz(no, 2, {{"Per_Ad", s("MUHAMMED ALPEREN")}, {"Per_Soyad", s("KARAMEHMETOĞLU")},
-                    {"Per_Brans", s(branslar[(no - 1) % 3])}, {"Per_Gorev_Yeri_Okul", s("ATATÜRK LİSESİ")}});
+                    {"Per_Brans", s(branslar[(no - 1) % 3])}, {"Per_Gorev_Yeri_Okul", s(yerler[(no - 1) % 2])}});
     bordro().execute(QStringLiteral("INSERT INTO Ekders_Detaylari (Per_Ay, Per_Sira_No, Kodu, SaatToplami, SaatUcreti, "
                                     "UcretToplami) VALUES (1, ?, 1, 90, 200, 18000)"),
                      {no});
@@ -326,71 +337,88 @@ TEST_F(EkDersBordrosuTest, EveryLayoutOfABusyMonthPrintsWholeAtSixPointsAndAddsU
   }
   struct Alanlar {
     BordroDuzeni duzen;
-    int kisi;  // persons of the first group
-    const char *net, *netT, *tahakkuk, *tahakkukT, *saat, *saatT, *tur, *turT;
-    const char *tahakkukToplami, *netToplami;
-    bool uzunAd;  // the long name and branches, and a run with the duty place
+    std::vector<int> gruplar;  // persons of each group
+    const char *net, *netT, *tahakkuk, *tahakkukT, *saat, *saatT, *tur, *turT, *raporTahakkuk;
   } const durumlar[] = {
-      {BordroDuzeni::OnSekizEkDers, 12, "FLD_NET_TUTAR", "FLD_NET_TUTART", "FLD_TAHAKKUK_TOPLAMI", "FLD_TAHAKKUK_TOPLAMIT",
-       "lblTopSaat", "lblTopSaatT", "EKD_S_1", "EKD_T_1", "265.140,00", "154.420,56", true},
-      {BordroDuzeni::OtuzIkiEkDers, 6, "FLD_NET_TUTAR", "FLD_NET_TUTART", "FLD_TAHAKKUK_TOPLAMI", "FLD_TAHAKKUK_TOPLAMIT",
-       "lblTopSaat", "lblTopSaatT", "EKD_S_1", "EKD_T_1", "132.570,00", "77.210,28", true},
-      {BordroDuzeni::AltiEkDers, 20, "FLD_NET", "FLD_NET_TOP", "FLD_TAHAKKUK", "FLD_TAHAKKUK_TOP", "FLD_TOPLAM_SAAT",
-       "FLD_TOPLAM_SAAT_TOP", "Fld_Saati1", "Fld_TopSaati1", "441.900,00", "257.367,60", false},
-      {BordroDuzeni::AltiEkDersUcretli, 20, "FLD_NET", "FLD_NET_TOP", "FLD_TAHAKKUK", "FLD_TAHAKKUK_TOP",
-       "FLD_TOPLAM_SAAT", "FLD_TOPLAM_SAAT_TOP", "Fld_Saati1", "Fld_TopSaati1", "441.900,00", "257.367,60", false},
+      {BordroDuzeni::OnSekizEkDers, {12, 8}, "FLD_NET_TUTAR", "FLD_NET_TUTART", "FLD_TAHAKKUK_TOPLAMI",
+       "FLD_TAHAKKUK_TOPLAMIT", "lblTopSaat", "lblTopSaatT", "EKD_S_1", "EKD_T_1", "FLD_TOPLAM_TAHAKKUK"},
+      {BordroDuzeni::OtuzIkiEkDers, {6, 7, 7}, "FLD_NET_TUTAR", "FLD_NET_TUTART", "FLD_TAHAKKUK_TOPLAMI",
+       "FLD_TAHAKKUK_TOPLAMIT", "lblTopSaat", "lblTopSaatT", "EKD_S_1", "EKD_T_1", "FLD_TOPLAM_TAHAKKUK"},
+      {BordroDuzeni::AltiEkDers, {20}, "FLD_NET", "FLD_NET_TOP", "FLD_TAHAKKUK", "FLD_TAHAKKUK_TOP", "FLD_TOPLAM_SAAT",
+       "FLD_TOPLAM_SAAT_TOP", "Fld_Saati1", "Fld_TopSaati1", "FLD_RAPOR_TAHAKKUK"},
+      {BordroDuzeni::AltiEkDersUcretli, {20}, "FLD_NET", "FLD_NET_TOP", "FLD_TAHAKKUK", "FLD_TAHAKKUK_TOP",
+       "FLD_TOPLAM_SAAT", "FLD_TOPLAM_SAAT_TOP", "Fld_Saati1", "Fld_TopSaati1", "FLD_RAPOR_TAHAKKUK"},
   };
   const auto tutar = [](const QString& t) { return *Para::fromCText(QString(t).remove(u'.').replace(u',', u'.')); };
   for (const Alanlar& a : durumlar)
     for (const bool yer : {false, true}) {
-      if (yer && !a.uzunAd) continue;
-      if (a.uzunAd) {
-        bordro().execute(s("UPDATE Personel_Genel SET Per_Ad = 'MUHAMMED ALPEREN', Per_Soyad = 'KARAMEHMETOĞLU'"));
-        for (int no = 1; no <= 20; ++no)
-          bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_Brans = ? WHERE Per_Sira_No = ?"),
-                           {s(branslar[(no - 1) % 3]), no});
-      } else {
-        bordro().execute(s("UPDATE Personel_Genel SET Per_Ad = 'AYŞEGÜL NUR', Per_Soyad = 'KARAHASANOĞLU', "
-                           "Per_Brans = 'Matematik'"));
-      }
       EkDersBordroSecimi b = secim();
       b.GorevYeriCiksin = yer;
       auto r = BordroRaporu(a.duzen, b);
       r->run();
       SCOPED_TRACE(r->name().toStdString() + (yer ? " with the duty place" : ""));
       mvx::test::BelgeyiDenetle(*r, rpt::A4, 6);
-      const rpt::Page& p = r->document().page(0);
-      const auto satirlar = [&](const char* ad) {
-        QStringList l;
-        for (const rpt::TextItem* t : p.texts(QString::fromLatin1(ad))) l << t->text;
-        return l;
-      };
-      ASSERT_EQ(satirlar("FLD_SIRA").size(), a.kisi);
-      // Names and branches whole.
-      for (const QString& ad : satirlar("FLD_ADI_SOYADI"))
-        EXPECT_EQ(ad, a.uzunAd ? s("MUHAMMED ALPEREN KARAMEHMETOĞLU") : s("AYŞEGÜL NUR KARAHASANOĞLU"));
-      const QStringList branslarP = satirlar("FLD_GOREVI");
-      for (int i = 0; i < a.kisi; ++i) EXPECT_EQ(branslarP.value(i), a.uzunAd ? s(branslar[i % 3]) : s("Matematik")) << i;
-      Para net, tahakkuk;
-      int saat = 0, tur = 0;
-      for (const QString& t : satirlar(a.net)) net += tutar(t);
-      for (const QString& t : satirlar(a.tahakkuk)) tahakkuk += tutar(t);
-      for (const QString& t : satirlar(a.saat)) saat += t.toInt();
-      for (const QString& t : satirlar(a.tur)) tur += t.toInt();
-      EXPECT_EQ(p.text(QString::fromLatin1(a.tahakkukT)), QString::fromLatin1(a.tahakkukToplami));
-      EXPECT_EQ(p.text(QString::fromLatin1(a.netT)), QString::fromLatin1(a.netToplami));
-      EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.tahakkukT))), tahakkuk);
-      EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.netT))), net);
-      EXPECT_EQ(p.text(QString::fromLatin1(a.saatT)), QString::number(90 * a.kisi));
-      EXPECT_EQ(saat, 90 * a.kisi);
-      EXPECT_EQ(p.text(QString::fromLatin1(a.turT)), QString::number(90 * a.kisi));
-      EXPECT_EQ(tur, 90 * a.kisi);
-      if (a.duzen == BordroDuzeni::AltiEkDersUcretli) {
-        Para ucret;
+      const rpt::Document& d = r->document();
+      // No text of a person's line prints over another.
+      EXPECT_EQ(rpt::textsOverprinting(d, {QStringLiteral("Detail")}), QStringList());
+      // Each group's lines over the pages it runs on: the page header on every page, the person's
+      // texts whole, and the group's footer after its last person; its totals run over the
+      // groups (the sum of every line up to it).
+      std::size_t grup = 0;
+      int kisi = 0, saat = 0, tur = 0, sira = 0;
+      Para net, tahakkuk, ucret, raporTahakkuk;
+      for (int i = 0; i < d.count(); ++i) {
+        const rpt::Page& p = d.page(i);
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        EXPECT_EQ(p.text(QStringLiteral("LblBaslik")), QStringLiteral("ÇEŞİTLİ ÖDEMELER BORDROSU"));
+        const auto satirlar = [&](const char* ad) {
+          QStringList l;
+          for (const rpt::TextItem* t : p.texts(QString::fromLatin1(ad))) l << t->text;
+          return l;
+        };
+        const QStringList siralar = satirlar("FLD_SIRA"), adlar = satirlar("FLD_ADI_SOYADI"),
+                          branslarP = satirlar("FLD_GOREVI"), yerlerP = satirlar("FLD_GOREV_YERI");
+        ASSERT_EQ(adlar.size(), siralar.size());
+        for (int j = 0; j < siralar.size(); ++j) {
+          const int n = siralar[j].toInt();
+          EXPECT_EQ(n, ++sira);
+          EXPECT_EQ(adlar[j], s("MUHAMMED ALPEREN KARAMEHMETOĞLU"));
+          EXPECT_EQ(branslarP.value(j), s(branslar[(n - 1) % 3])) << n;
+          if (yer) EXPECT_EQ(yerlerP.value(j), s(yerler[(n - 1) % 2])) << n;
+        }
+        kisi += int(siralar.size());
+        for (const QString& t : satirlar(a.net)) net += tutar(t);
+        for (const QString& t : satirlar(a.tahakkuk)) tahakkuk += tutar(t);
+        for (const QString& t : satirlar(a.saat)) saat += t.toInt();
+        for (const QString& t : satirlar(a.tur)) tur += t.toInt();
         for (const QString& t : satirlar("Fld_Ucret1")) ucret += tutar(t);
-        EXPECT_EQ(p.text(QStringLiteral("Fld_TopUcret1")), QStringLiteral("360000,00")) << "20 x 90 x 200,00";
-        EXPECT_EQ(ucret, tl("360000"));
+        if (p.texts(QString::fromLatin1(a.tahakkukT)).empty()) continue;
+        // The group's footer: the sums of its persons and of the groups before it.
+        ASSERT_LT(grup, a.gruplar.size());
+        EXPECT_EQ(kisi, a.gruplar[grup]);
+        int n = 0;
+        for (std::size_t g = 0; g <= grup; ++g) n += a.gruplar[g];
+        ++grup;
+        kisi = 0;
+        EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.tahakkukT))), tl("22095") * n);
+        EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.tahakkukT))), tahakkuk);
+        EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.netT))), tl("12868.38") * n);
+        EXPECT_EQ(tutar(p.text(QString::fromLatin1(a.netT))), net);
+        EXPECT_EQ(p.text(QString::fromLatin1(a.saatT)), QString::number(90 * n));
+        EXPECT_EQ(saat, 90 * n);
+        EXPECT_EQ(p.text(QString::fromLatin1(a.turT)), QString::number(90 * n));
+        EXPECT_EQ(tur, 90 * n);
+        if (a.duzen == BordroDuzeni::AltiEkDersUcretli) {
+          EXPECT_EQ(tutar(p.text(QStringLiteral("Fld_TopUcret1"))), tl("18000") * n) << "90 x 200,00 a person";
+          EXPECT_EQ(ucret, tl("18000") * n);
+        }
+        raporTahakkuk = tahakkuk;
       }
+      EXPECT_EQ(grup, a.gruplar.size());
+      EXPECT_EQ(sira, 20);
+      EXPECT_EQ(kisi, 0) << "persons after the last group's footer";
+      EXPECT_EQ(raporTahakkuk, tl("441900"));
+      EXPECT_EQ(d.page(d.count() - 1).text(QString::fromLatin1(a.raporTahakkuk)), QStringLiteral("441.900,00"));
     }
 }
 
