@@ -154,6 +154,8 @@ class EkDersBordroRaporu : public rpt::Report {
     printer().printQuality = -2;
     basligiDoldur();
     toplamlar_.clear();
+    toplamSaat_ = 0;
+    turToplamlari_.clear();
     sira_ = satir_ = grup_ = 0;
     fields()[kGrupAlani].value = QVariant();
   }

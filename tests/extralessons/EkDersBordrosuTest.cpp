@@ -106,6 +106,9 @@ TEST_F(EkDersBordrosuTest, GroupsOfThirtyPersonsInEachLayout) {
 TEST_F(EkDersBordrosuTest, RunningTotalsAreNotResetPerGroupAndTheSentenceGivesTheAccrual) {
   for (int no = 1; no <= 14; ++no) sonucYaz(no, 2, 10);
   auto r = BordroRaporu(BordroDuzeni::OnSekizEkDers, secim());
+  // Run again (the preview runs a layout anew when its page settings change): the totals start
+  // from nothing each time.
+  r->run();
   r->run();
   const rpt::Document& d = r->document();
   EXPECT_EQ(d.page(0).text(QStringLiteral("FLD_UCRETIT")), "12.000,00") << "12 persons x 1,000";
