@@ -9,7 +9,10 @@
 #include <QStyle>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <cstdlib>
 #include <vector>
@@ -66,6 +69,43 @@ QString titleOr(const QString& title) {
 // The answer a button of a box stands for.
 constexpr const char* kAnswerProperty = "mvxAnswer";
 
+// A message longer than this many lines (counted as they wrap at kSatirGenisligi characters) is
+// shown in a text area that scrolls, as tall as this many lines: a box as tall as its text would
+// run off the screen with its buttons, and laying out a run's report of a hundred thousand lines
+// as one label would hold the window for minutes.
+constexpr int kKutudakiSatirlar = 25;
+constexpr int kSatirGenisligi = 90;
+
+int sarilmisSatirlar(const QString& text) {
+  qsizetype satirlar = 0;
+  for (QStringView satir : QStringView(text).split(u'\n'))
+    satirlar += std::max<qsizetype>(1, (satir.size() + kSatirGenisligi - 1) / kSatirGenisligi);
+  return int(std::min<qsizetype>(satirlar, std::numeric_limits<int>::max()));
+}
+
+// Puts the box's text in a read-only area that scrolls (its object name "mvxMessageText"), in the
+// place of the label: the officer reads and copies it all, and the buttons stay on the screen.
+void kaydirilanMetin(QMessageBox* box, const QString& text) {
+  auto* grid = qobject_cast<QGridLayout*>(box->layout());
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!grid || !label) return;
+  int row = 0, column = 0, rows = 1, columns = 1;
+  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+  label->hide();
+  grid->removeWidget(label);
+  auto* alan = new QPlainTextEdit(box);
+  alan->setObjectName(QStringLiteral("mvxMessageText"));
+  alan->setReadOnly(true);
+  alan->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  alan->setPlainText(text);
+  const QFontMetrics fm(alan->font());
+  const int kenar = 2 * (alan->frameWidth() + int(alan->document()->documentMargin())) + 4;
+  alan->setMinimumSize(fm.averageCharWidth() * kSatirGenisligi + kenar +
+                           alan->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                       fm.lineSpacing() * kKutudakiSatirlar + kenar);
+  grid->addWidget(alan, row, column, rows, columns);
+}
+
 class QtMessageBoxes final : public MessageBackend {
  public:
   Answer showMessage(const MessageRequest& request, QWidget* parent) override {
@@ -97,7 +137,9 @@ QMessageBox* makeMessageBox(const MessageRequest& request, QWidget* parent) {
   box->setIcon(qtIcon(request.icon));
   // Plain text always: a message that quotes user data must not turn into markup.
   box->setTextFormat(Qt::PlainText);
-  box->setText(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  const QString text = QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  box->setText(text);
+  if (sarilmisSatirlar(text) > kKutudakiSatirlar) kaydirilanMetin(box, text);
   const Answer byDefault = effectiveDefault(request);
   for (Answer answer : answersOfButtons(request.buttons)) {
     QPushButton* button = box->addButton(buttonText(answer), roleOf(answer));

@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace mvx::ui;
 
@@ -172,6 +176,44 @@ TEST_F(DialogBackend, ShowsTurkishButtonsAndReturnsTheClickedOne) {
     EXPECT_EQ(shownDefault, c.defaultText);
     EXPECT_EQ(shownText, u"<b>1</b>\n2");
     EXPECT_EQ(format, Qt::PlainText);
+  }
+}
+
+// A report of a run may name thousands of persons: the box stays on the screen with its buttons,
+// and the whole text is there to read (and copy) in an area that scrolls. A short message is the
+// box's own text.
+TEST(MessageBox, ALongTextScrollsInsideABoxThatKeepsToTheScreen) {
+  QStringList kisiler{QStringLiteral("Hesap tamamlandı: 2000 personelin hesabı yapıldı.")};
+  for (int i = 1; i <= 2000; ++i) kisiler << QStringLiteral("  %1 - AD%1 SOYAD%1: Öğretmen, 7. derece").arg(i);
+  struct Case {
+    const char* what;
+    QString text;
+    bool scrolls;
+  } cases[] = {
+      {"a few lines", QStringLiteral("Kayıt tamamlandı.\r\nİkinci satır."), false},
+      {"two thousand persons", kisiler.join(QStringLiteral("\r\n")), true},
+      {"one paragraph of 60 wrapped lines", QString(60 * 90, u'ş'), true},
+  };
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const Case& c : cases) {
+    std::unique_ptr<QMessageBox> box(makeMessageBox({c.text, QStringLiteral("Bilgi"), Icon::Information, Buttons::Ok, Answer::Ok}));
+    box->show();
+    QApplication::processEvents();
+    const QString beklenen = QString(c.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    auto* alan = box->findChild<QPlainTextEdit*>(QStringLiteral("mvxMessageText"));
+    ASSERT_EQ(alan != nullptr, c.scrolls) << c.what;
+    if (c.scrolls) {
+      EXPECT_EQ(alan->toPlainText(), beklenen) << c.what;
+      EXPECT_TRUE(alan->isVisible()) << c.what;
+      EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->isVisible()) << c.what;
+    }
+    EXPECT_EQ(box->text(), beklenen) << c.what;
+    EXPECT_LE(box->frameGeometry().height(), ekran.height()) << c.what;
+    EXPECT_LE(box->frameGeometry().width(), ekran.width()) << c.what;
+    QAbstractButton* tamam = box->buttons().value(0);
+    ASSERT_NE(tamam, nullptr);
+    EXPECT_TRUE(tamam->isVisible()) << c.what;
+    EXPECT_TRUE(box->rect().contains(QRect(tamam->mapTo(box.get(), QPoint(0, 0)), tamam->size()))) << c.what;
   }
 }
 
