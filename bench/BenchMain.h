@@ -7,6 +7,8 @@
 // empty or 0) its data is a few dozen rows instead of thousands, so a run only shows that every
 // measure still works through and gives its figures. A measure that stops with an error, or a run
 // that measured nothing, ends the program with exit code 1; the times themselves never do.
+// With MVX_BENCH_OZETSIZ set the summary printed after the runs is left out: a profile of one
+// measure (--benchmark_filter) then holds that measure alone.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,7 +100,7 @@ inline int runBenchmarks(int argc, char** argv, const std::function<void()>& aft
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SayanRapor rapor;
   benchmark::RunSpecifiedBenchmarks(&rapor);
-  if (afterRuns) afterRuns();
+  if (afterRuns && qEnvironmentVariableIsEmpty("MVX_BENCH_OZETSIZ")) afterRuns();
   benchmark::Shutdown();
   mvx::db::Database::closeAll();
   if (rapor.hatali > 0 || rapor.olculen == 0) {

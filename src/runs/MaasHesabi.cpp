@@ -353,6 +353,29 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   return rapor;
 }
 
+KisiNotlari::KisiNotlari(std::initializer_list<KisiNotu> notlar) {
+  for (const KisiNotu& n : notlar) append(n);
+}
+
+void KisiNotlari::append(const KisiNotu& n) {
+  kayitlar_.append(Kayit{n.no, metinler_.size(), n.ad.size(), n.metin.size(), n.eskiHesap});
+  metinler_ += n.ad;
+  metinler_ += n.metin;
+}
+
+KisiNotu KisiNotlari::at(qsizetype i) const {
+  const Kayit& k = kayitlar_.at(i);
+  return KisiNotu{k.no, metinler_.mid(k.adBasi, k.adUzunlugu), metinler_.mid(k.adBasi + k.adUzunlugu, k.metinUzunlugu),
+                  k.eskiHesap};
+}
+
+QList<KisiNotu> KisiNotlari::liste() const {
+  QList<KisiNotu> l;
+  l.reserve(size());
+  for (qsizetype i = 0; i < size(); ++i) l << at(i);
+  return l;
+}
+
 QString RaporMetni(const HesapRaporu& r) {
   QStringList satirlar;
   if (!r.red.isEmpty()) return r.red;
@@ -393,7 +416,7 @@ QString RaporMetni(const HesapRaporu& r) {
                    QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:"));
   // A list of persons under its heading, each "no - name" with what the note says of him after
   // `onEk` (nothing when the note holds no text of its own).
-  const auto kisiler = [&](const QList<KisiNotu>& notlar, const QString& baslik, const QString& onEk = {}) {
+  const auto kisiler = [&](const KisiNotlari& notlar, const QString& baslik, const QString& onEk = {}) {
     if (notlar.isEmpty()) return;
     satirlar << baslik;
     // One line a person, put together in one piece: a month's run may name thousands.
