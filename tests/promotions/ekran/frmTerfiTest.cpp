@@ -242,6 +242,8 @@ TEST_F(FrmTerfiNumaraKaymasi, TheRunOfATickedPersonWhoseNumberMovedTouchesNobody
   FormDriver d(f.get());
   f->kisiler()->sheet().setTicked(2, frmTerfi::kSec, true);
   baskasiIptalEder();
+  // Can Bey's results as corrected by hand: a run of his number would replace them.
+  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 4"));
   const QString sonra = mvx::test::veritabaniDokumu(bordro());
   answers().answer(Answer::Ok);
   d.click("CmdHesaplat");
