@@ -1,5 +1,6 @@
 #include "promotions/TerfiHesabi.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "common/Hata.h"
@@ -192,6 +193,13 @@ QString HesapRaporu::metin() const {
   QStringList l;
   if (durduruldu) l << QStringLiteral("Terfi hesabı durduruldu; %1 personelin hesabı kaydedildi.").arg(hesaplanan);
   l << uyarilar;
+  if (!gecilenler.isEmpty()) {
+    QStringList g{QStringLiteral("Aşağıdaki işaretli personelin numarası liste ekrana getirildikten sonra değişti; "
+                                 "terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar "
+                                 "deneyiniz:")};
+    for (const QString& m : gecilenler) g << QStringLiteral("  ") + m;
+    l << g.join(u'\n');
+  }
   if (!hatalar.isEmpty())
     l << QStringLiteral("Aşağıdaki personelin terfi hesabı yapılamadı; kayıtları olduğu gibi bırakıldı:\n%1")
              .arg(hatalar.join(u'\n'));
@@ -205,10 +213,35 @@ HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste
   const mvx::db::Database& db = donem.BordroDb;
   SonucYazici yazici(db);
   QSet<int> katsayisiz;
-  const int toplam = int(istek.kisiler.size());
-  int sira = 0;
   mvx::db::UnitOfWork is(db);
-  for (const HesapKisisi& kisi : istek.kisiler) {
+  // The ticked persons as listed, sorted inside the run's unit of work (so no other copy moves a
+  // number between the check and the write): those who still hold their numbers are calculated,
+  // under their names as stored; the others are passed over, nothing of whoever holds their
+  // numbers now touched, and named.
+  QList<HesapKisisi> kisiler;
+  if (istek.yukleme) {
+    const Numaralama::Yukleme simdiki = Numaralama::AyYukle(db, donem.Ay);
+    QList<qint32> nolar;
+    nolar.reserve(istek.kisiler.size());
+    for (const HesapKisisi& k : istek.kisiler) nolar << k.no;
+    const Numaralama::Secilenler secilen =
+        Numaralama::ListeDenetle(db, *istek.yukleme, nolar, simdiki, donem.Ay, kHesapRutini);
+    rapor.gecilenler = secilen.gecilenMetinleri();
+    const QSet<qint32> calisacaklar(secilen.numaralar.begin(), secilen.numaralar.end());
+    QHash<qint32, QString> saklananAdlar;
+    saklananAdlar.reserve(simdiki.kisiler.size());
+    for (const Cakisma::Kisi& k : simdiki.kisiler) saklananAdlar.insert(k.siraNo, k.adSoyad());
+    for (HesapKisisi k : istek.kisiler) {
+      if (!calisacaklar.contains(k.no)) continue;
+      if (const QString ad = saklananAdlar.value(k.no); !ad.isEmpty()) k.ad = ad;
+      kisiler << k;
+    }
+  } else {
+    kisiler = istek.kisiler;
+  }
+  const int toplam = int(kisiler.size());
+  int sira = 0;
+  for (const HesapKisisi& kisi : kisiler) {
     if (ilerleme.iptalIstendi()) {
       rapor.durduruldu = true;
       break;

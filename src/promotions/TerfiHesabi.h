@@ -10,6 +10,8 @@
 // marks cleared, the plan's lines are computed one on top of the other and their rows and the
 // marks written; a person that fails is put back as stored and named in the report. A person
 // without a personnel row of the month is not calculated and is named.
+// A run from a screen first keeps, inside its unit of work, only the ticked persons who still hold
+// the numbers the screen loaded them with; the others are named as passed over, nothing touched.
 
 #include <QList>
 #include <QSet>
@@ -20,6 +22,7 @@
 
 #include "common/Donem.h"
 #include "common/ListeIlerleme.h"
+#include "common/NumaraKusagi.h"
 #include "engine/KidemTerfisi.h"
 #include "promotions/TerfiAyi.h"
 #include "promotions/TerfiAylari.h"
@@ -75,19 +78,26 @@ struct HesapKisisi {
 struct HesapIstegi {
   QList<HesapKisisi> kisiler;  // the ticked persons in grid order
   bool ilkAyArtisVar = true;
+  // The persons as the screen loaded them (the list's Numaralama::AyYukle, or the one person's
+  // Yukleme): inside its unit of work the run calculates only the ticked persons who still hold
+  // their numbers, under their names as stored, and names the others as passed over. None: the
+  // caller's numbers are the month's as stored now (nothing to check).
+  std::optional<Numaralama::Yukleme> yukleme;
 };
 struct HesapRaporu {
   int hesaplanan = 0;      // persons calculated
   int terfiEden = 0;       // of whom at least one line applied
   QStringList hatalar;     // "<number> - <name>: <why>", persons left as stored
+  QStringList gecilenler;  // ticked persons passed over: their numbers moved since the list was loaded
   QStringList uyarilar;    // months without coefficients
   bool durduruldu = false;
   QString metin() const;   // the run's closing message; empty when there is nothing to say
 };
 
 // frmTerfi::CmdHesaplat_Click as a service: the refresh of the coefficients, the month checked,
-// the persons one after another (progress, a stop between persons). The run is one unit of work
-// committed at its end (or at a stop, with the persons done); each person is a savepoint of it.
+// the ticked persons sorted against what the screen loaded (HesapIstegi::yukleme), then the persons
+// one after another (progress, a stop between persons). The run is one unit of work committed at
+// its end (or at a stop, with the persons done); each person is a savepoint of it.
 HesapRaporu CmdHesaplat(const Donem& donem, const HesapIstegi& istek, mvx::liste::ListeIlerleme& ilerleme);
 
 // The calculator the salary engine is given: one person of one month, the month loaded once for

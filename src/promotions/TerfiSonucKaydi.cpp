@@ -2,13 +2,13 @@
 
 #include "common/Hata.h"
 #include "common/Metinler.h"
-#include "platform/db/UnitOfWork.h"
 #include "promotions/TerfiAylari.h"
 
 namespace Terfi {
 
 namespace {
 const QString kKayitRutini = QStringLiteral("frmTerfi:CmdKaydet_Click");
+const QString kSilmeRutini = QStringLiteral("frmTerfi:cmdTerfiSil_Click");
 }
 
 void GelirToplaminiYenile(TerfiSonucu& s) {
@@ -128,12 +128,29 @@ int SonuclariKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& y
   return sira;
 }
 
-qint64 TerfileriSil(const Donem& donem, const QList<qint32>& kisiler) {
-  mvx::db::UnitOfWork is(donem.BordroDb);
-  qint64 n = 0;
-  for (qint32 no : kisiler) n += TerfiSonuclariniSil(donem.BordroDb, no, donem.CalismaYili.trimmed(), donem.Ay);
+QString SilmeSonucu::metin() const {
+  if (gecilenler.isEmpty()) return {};
+  QStringList satirlar;
+  satirlar << QStringLiteral("%1 personelin bu ayki terfi farkları silindi ve terfi işaretleri kaldırıldı.")
+                  .arg(silinenKisi);
+  satirlar << QStringLiteral("Aşağıdaki işaretli personelin numarası liste ekrana getirildikten sonra değişti; "
+                             "terfi kayıtları silinmedi, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:");
+  for (const QString& m : gecilenler) satirlar << QStringLiteral("  ") + m;
+  return satirlar.join(u'\n');
+}
+
+SilmeSonucu TerfileriSil(const Donem& donem, const Numaralama::Yukleme& yuklenen, const QList<qint32>& kisiler) {
+  // The numbers are sorted inside the unit of work: no other copy moves one between the check and
+  // the delete.
+  Numaralama::KisiBirimi is(donem.BordroDb, yuklenen, kisiler, kSilmeRutini);
+  SilmeSonucu s;
+  for (qint32 no : is.secilenler().numaralar) {
+    s.silinenSatir += TerfiSonuclariniSil(donem.BordroDb, no, donem.CalismaYili.trimmed(), donem.Ay);
+    ++s.silinenKisi;
+  }
+  s.gecilenler = is.secilenler().gecilenMetinleri();
   is.commit();
-  return n;
+  return s;
 }
 
 }  // namespace Terfi

@@ -11,8 +11,10 @@
 // not touched.
 
 #include <QList>
+#include <QStringList>
 
 #include "common/Donem.h"
+#include "common/NumaraKusagi.h"
 #include "promotions/TerfiAyi.h"
 #include "promotions/TerfiDurumu.h"
 #include "promotions/TerfiSonuclari.h"
@@ -33,7 +35,17 @@ void KesintiToplaminiYenile(TerfiSonucu& s);
 int SonuclariKaydet(const TerfiAyi& ay, const Donem& donem, const TerfiDurumu& d, const QList<TerfiSonucu>& satirlar);
 
 // "Terfi &Sil": the results of the month and year and every promotion mark of the persons, in one
-// unit of work. Returns the rows deleted.
-qint64 TerfileriSil(const Donem& donem, const QList<qint32>& kisiler);
+// unit of work. `kisiler` are numbers of the screen that loaded them as `yuklenen` (the list's
+// Numaralama::AyYukle, or the one person's Yukleme): inside the unit of work a number whose person
+// no longer holds it is passed over, nothing of whoever holds it now is touched, and he is named.
+// A Yukleme never loaded is refused (Numaralama::NumaraKaydi) with nothing deleted.
+struct SilmeSonucu {
+  qint64 silinenSatir = 0;  // result rows deleted
+  int silinenKisi = 0;      // persons whose rows and marks went
+  QStringList gecilenler;   // passed over: "4 - ALİ KAYA: şimdi 3 numarada"
+  // The screen's message when someone was passed over; empty otherwise.
+  QString metin() const;
+};
+SilmeSonucu TerfileriSil(const Donem& donem, const Numaralama::Yukleme& yuklenen, const QList<qint32>& kisiler);
 
 }  // namespace Terfi

@@ -24,6 +24,7 @@
 #include "platform/db/UnitOfWork.h"
 #include "platform/db/Schema.h"
 #include "promotions/TerfiDurumu.h"
+#include "promotions/TerfiHesabi.h"
 #include "promotions/TerfiPlani.h"
 #include "promotions/TerfiSonucKaydi.h"
 #include "runs/HesapIptali.h"
@@ -242,6 +243,28 @@ const Yazar kYazarlar[] = {
        return [d, ay, t] {
          Terfi::SonuclariKaydet(ay, d, t, QList<Terfi::TerfiSonucu>(1));
          return QString();
+       };
+     }},
+    {"TerfiSilme",
+     [](const Donem& d) -> Kayit {
+       // "Terfi Sil" on the fourth row of the promotion screen's list: the results of the month
+       // and year of that number and its marks.
+       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
+       const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
+       return [d, y] { return Terfi::TerfileriSil(d, y, {4}).metin(); };
+     }},
+    {"TerfiHesabi",
+     [](const Donem& d) -> Kayit {
+       // The promotion run of the fourth row ticked: it replaces that number's results of the
+       // month and year and rewrites its marks.
+       d.BordroDb.execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Yil = ?"), {d.CalismaYili.trimmed()});
+       const Numaralama::Yukleme y = Numaralama::AyYukle(d.BordroDb, 3);
+       return [d, y] {
+         Terfi::HesapIstegi i;
+         i.kisiler << Terfi::HesapKisisi{4, QStringLiteral("AD4 SOYAD4"), 0, Para()};
+         i.yukleme = y;
+         mvx::liste::KayitliIlerleme ilerleme;
+         return Terfi::CmdHesaplat(d, i, ilerleme).metin();
        };
      }},
 };

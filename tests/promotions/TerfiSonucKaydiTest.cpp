@@ -117,7 +117,7 @@ TEST_F(TerfiSonucKaydiTest, TheIncomeTaxIsTheRowsBracketsAsEdited) {
 
 TEST_F(TerfiSonucKaydiTest, TheDeleteTakesTheRowsOfTheYearAndEveryMark) {
   satir(bordro(), QStringLiteral("Personel_Terfii"), {{"Per_Sira_No", 1}, {"Per_Ay", 3}, {"Per_Yil", "2023"}});
-  EXPECT_EQ(TerfileriSil(durum().donem, {1}), 3);
+  EXPECT_EQ(TerfileriSil(durum().donem, Numaralama::AyYukle(bordro(), 3), {1}).silinenSatir, 3);
   EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT COUNT(*) FROM Personel_Terfii")).toInt(), 1);
   EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT Per_TerfiOldu || '/' || Per_SonTerfiTuru || '/' || "
                                            "Per_SonFiiliDerece FROM Personel_Genel WHERE Per_Sira_No = 1"))

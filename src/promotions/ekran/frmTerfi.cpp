@@ -429,7 +429,13 @@ QWidget* frmTerfi::detayPaneliniKur() {
 void frmTerfi::PersonelListesiniDoldur() {
   QList<Terfi::TerfiKisisi> l;
   Komut::Calistir(kRutinOnEki + QStringLiteral("PersonelListesiniDoldur"),
-                  [&] { l = Terfi::PersonelListesi(durum().donem, chkTerfisiOlanlar_->isChecked()); },
+                  [&] {
+                    // The month's persons with the generation first: whatever moves a number after
+                    // this is seen by the run and the delete.
+                    yukleme_ = {};
+                    yukleme_ = Numaralama::AyYukle(durum().BordroDb, durum().donem.Ay);
+                    l = Terfi::PersonelListesi(durum().donem, chkTerfisiOlanlar_->isChecked());
+                  },
                   Komut::HataDavranisi::Uyari, this);
   const bool eski = yukleniyor_;
   yukleniyor_ = true;
@@ -662,6 +668,7 @@ void frmTerfi::CmdHesaplat_Click() {
   if (!izgaraDegisiklikleriniBirak()) return;
   Terfi::HesapIstegi istek;
   istek.ilkAyArtisVar = Terfi::IlkAyArtisVar();
+  istek.yukleme = yukleme_;
   for (int r : secim_.isaretliSatirlar())
     istek.kisiler << Terfi::HesapKisisi{kisiTablosu_.text(r, kNo).toInt(), kisiTablosu_.text(r, kAdi).trimmed(),
                                         kisiTablosu_.text(r, kBesSirketi).toInt(),
@@ -731,8 +738,11 @@ void frmTerfi::cmdTerfiSil_Click() {
   soru.buttons = ui::Buttons::YesNo;
   soru.defaultAnswer = ui::Answer::No;
   if (ui::showMessage(soru, this) != ui::Answer::Yes) return;
-  Komut::Calistir(kRutinOnEki + QStringLiteral("cmdTerfiSil_Click"),
-                  [&] { Terfi::TerfileriSil(durum().donem, kisiler); }, Komut::HataDavranisi::Uyari, this);
+  Terfi::SilmeSonucu sonuc;
+  const bool tamam = Komut::Calistir(kRutinOnEki + QStringLiteral("cmdTerfiSil_Click"),
+                                     [&] { sonuc = Terfi::TerfileriSil(durum().donem, yukleme_, kisiler); },
+                                     Komut::HataDavranisi::Uyari, this);
+  if (tamam && !sonuc.metin().isEmpty()) ui::warning(sonuc.metin(), QStringLiteral("Uyarı"), this);
   izgaraDegisti_ = false;
   PersonelTerfiYukle();
 }

@@ -102,6 +102,9 @@ class frmTerfi : public QDialog {
 
   EkranHaklari haklar_;
   Terfi::TerfiAyi ay_;
+  // The person list as loaded (its month's persons with the numbering generation): the run and the
+  // delete of the ticked persons carry it.
+  Numaralama::Yukleme yukleme_;
   qint32 PerNo_ = 0;
   QString PerAdiSoyadi_;
   std::optional<Terfi::TerfiDurumu> d_;

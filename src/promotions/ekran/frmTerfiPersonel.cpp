@@ -234,7 +234,10 @@ void frmTerfiPersonel::PersonelYukle() {
   d_.reset();
   QList<Terfi::TerfiSonucu> sonuclar;
   Komut::Calistir(kPlanEkraniRutini + QStringLiteral("PersonelYukle"), [&] {
+    yukleme_ = {};
+    yukleme_ = Numaralama::Yukle(durum().BordroDb);
     d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, perNo_, adSoyad_);
+    if (d_) yukleme_ = d_->Yukleme;
     sonuclar = Terfi::SonuclariOku(durum().BordroDb, perNo_, durum().CalismaYili.trimmed(), durum().AktifAy);
   }, Komut::HataDavranisi::Uyari, this);
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
@@ -352,6 +355,7 @@ void frmTerfiPersonel::CmdHesaplat_Click() {
     ui::BusyCursor bekle;
     Terfi::HesapIstegi istek;
     istek.ilkAyArtisVar = ilkAy_;
+    istek.yukleme = d_->Yukleme;
     // The person's own private-pension company and rate.
     mvx::db::Cursor c = durum().BordroDb.query(
         QStringLiteral("SELECT Per_BES_Sirketi, Per_BireyselEmeklilikOrani FROM Personel_Genel WHERE Per_Sira_No = ? "
@@ -379,8 +383,11 @@ void frmTerfiPersonel::cmdTerfiSil_Click() {
   soru.buttons = ui::Buttons::YesNo;
   soru.defaultAnswer = ui::Answer::No;
   if (ui::showMessage(soru, this) != ui::Answer::Yes) return;
-  Komut::Calistir(kPlanEkraniRutini + QStringLiteral("cmdTerfiSil_Click"),
-                  [&] { Terfi::TerfileriSil(durum().donem, {perNo_}); }, Komut::HataDavranisi::Uyari, this);
+  Terfi::SilmeSonucu sonuc;
+  const bool tamam = Komut::Calistir(kPlanEkraniRutini + QStringLiteral("cmdTerfiSil_Click"),
+                                     [&] { sonuc = Terfi::TerfileriSil(durum().donem, yukleme_, {perNo_}); },
+                                     Komut::HataDavranisi::Uyari, this);
+  if (tamam && !sonuc.metin().isEmpty()) ui::warning(sonuc.metin(), QStringLiteral("Uyarı"), this);
   PersonelYukle();
 }
 

@@ -67,6 +67,9 @@ class frmTerfiPersonel : public QDialog {
   bool yukleniyor_ = false;
   Terfi::TerfiAyi ay_;
   std::optional<Terfi::TerfiDurumu> d_;
+  // The person as loaded (d_->Yukleme; without a personnel row of the month, the numbering
+  // generation alone): the delete carries it.
+  Numaralama::Yukleme yukleme_;
 
   QComboBox *W_Per_Terfi_Durumu_ = nullptr, *W_Per_Gorevi_ = nullptr;
   QLineEdit *txtEskiGorev_ = nullptr, *txtEskiFiiliDereceKademe_ = nullptr, *txtEskiFiiliGostergeEkGosterge_ = nullptr,

@@ -7,14 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "TerfiEkranVerisi.h"
+#include "bulk/SiraNumaralari.h"
+#include "common/ListeIlerleme.h"
+#include "common/NumaraKusagi.h"
 #include "personnel/KisiGezgini.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
+#include "promotions/TerfiHesabi.h"
 #include "promotions/TerfiPlani.h"
 #include "promotions/TerfiSonuclari.h"
 #include "promotions/ekran/TerfiSonucIzgaralari.h"
 #include "promotions/ekran/frmTerfiPersonel.h"
+#include "support/BaskaKullanici.h"
+#include "support/DbDump.h"
 
 namespace {
 
@@ -104,6 +110,53 @@ TEST_F(FrmTerfiPersonelTest, TheCalculationAndTheDeleteOfThisPerson) {
   EXPECT_TRUE(Terfi::SonuclariOku(bordro(), 1, QStringLiteral("2024"), 3).isEmpty());
   EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT Per_TerfiOldu FROM Personel_Genel WHERE Per_Sira_No = 1")).toInt(), 0);
 }
+
+// Can Bey (2) is on the screen when another user cancels Ayşe Kaya (1): Can Bey moves to 1, Deniz
+// Ak to 2. Neither the delete nor the calculation touches anything of Deniz Ak (nor of anyone); the
+// message names Can Bey.
+class FrmTerfiPersonelNumaraKaymasi : public FrmTerfiPersonelTest,
+                                      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrmTerfiPersonelNumaraKaymasi, AWriteForAPersonWhoseNumberMovedTouchesNobodyAndNamesHim) {
+  ogretmen(2, "Can", "Bey");
+  ogretmen(3, "Deniz", "Ak");
+  Terfi::HesapIstegi istek;
+  for (int no : {2, 3}) {
+    plan(no, {{"Per_Terfi_Kodu", "T"}, {"Per_YDerece", 4}, {"Per_YEmekli_Derece", 4},
+              {"Per_Terfi_Tar_Fiili", "10.01.2024"}, {"Per_Terfi_Tar_Emekli", "10.01.2024"}});
+    istek.kisiler << Terfi::HesapKisisi{no, {}};
+  }
+  mvx::liste::KayitliIlerleme ilerleme;
+  Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
+  auto f = ac();
+  FormDriver d(f.get());
+  d.click("Command6");
+  ASSERT_EQ(f->perNo(), 2);
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    Donem donem = durum().donem;
+    donem.BordroDb = baska.db();
+    Toplu::PersonelleriIptalEt(donem, {{1}, {1, 2, 3}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
+  }
+  ASSERT_EQ(deger(bordro(), QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 2")).toString(),
+            QStringLiteral("Deniz"));
+  // Deniz Ak's results as corrected by hand: a calculation of his number would replace them.
+  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
+  const QString sonra = mvx::test::veritabaniDokumu(bordro());
+  const QString dugme = QString::fromLatin1(GetParam());
+  if (dugme == QLatin1String("cmdTerfiSil")) answers().answer(Answer::Yes);
+  answers().answer(Answer::Ok);
+  d.click(dugme);
+  // Deniz Ak, number 2 now, keeps his results and marks; so does everyone else.
+  EXPECT_EQ(Terfi::SonuclariOku(bordro(), 2, QStringLiteral("2024"), 3).size(), 3);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
+  ASSERT_FALSE(answers().messages().empty());
+  const QString mesaj = answers().messages().back().request.text;
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("2 - Can Bey: şimdi 1 numarada"))) << mesaj.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiDugme, FrmTerfiPersonelNumaraKaymasi, ::testing::Values("cmdTerfiSil", "CmdHesaplat"),
+                         [](const auto& i) { return std::string(i.param); });
 
 TEST_F(FrmTerfiPersonelTest, TheNextPersonOfTheOpenersListAndNoWritesWithoutTheRight) {
   ogretmen(2, "Can", "Bey", {{"Per_Derece", 7}, {"Per_Kademe", 2}});

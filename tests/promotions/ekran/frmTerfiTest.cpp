@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "TerfiEkranVerisi.h"
+#include "bulk/SiraNumaralari.h"
+#include "common/ListeIlerleme.h"
+#include "common/NumaraKusagi.h"
 #include "platform/grid/view/GridView.h"
 #include "platform/ui/MaskedDateEdit.h"
 #include "platform/ui/TestDriver.h"
@@ -21,6 +24,8 @@
 #include "promotions/ekran/frmTerfi.h"
 #include "shell/EkranAcici.h"
 #include "support/AyDegisimiSurucusu.h"
+#include "support/BaskaKullanici.h"
+#include "support/DbDump.h"
 #include "support/IzgaraSurucusu.h"
 
 namespace {
@@ -174,6 +179,82 @@ TEST_F(FrmTerfiTest, TheDeleteAsksWithTheNumberOfTickedPersons) {
   EXPECT_TRUE(satirlar().isEmpty());
   EXPECT_TRUE(answers().messages().at(0).request.text.startsWith(QStringLiteral("İşaretli 2 personelin")));
   EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT Per_TerfiOldu FROM Personel_Genel WHERE Per_Sira_No = 1")).toInt(), 0);
+}
+
+// The list is on the screen when another user cancels Ali Can (2): Veli Ak, Zeynep Er and Can Bey
+// move up to 2, 3 and 4. Zeynep Er is ticked as number 4, which is now Can Bey's: neither "Terfi
+// Sil" nor "Hesapla" touches anything of his (nor of anyone), and the message names Zeynep Er.
+class FrmTerfiNumaraKaymasi : public FrmTerfiTest {
+ protected:
+  void SetUp() override {
+    FrmTerfiTest::SetUp();
+    ogretmen(5, "Can", "Bey");
+    dereceTerfisi(4);
+    dereceTerfisi(5);
+    Terfi::HesapIstegi istek;
+    istek.kisiler << Terfi::HesapKisisi{4, QStringLiteral("Zeynep Er")} << Terfi::HesapKisisi{5, QStringLiteral("Can Bey")};
+    mvx::liste::KayitliIlerleme ilerleme;
+    Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
+    ASSERT_EQ(satirlar(5).size(), 3);
+  }
+  void baskasiIptalEder() const {
+    mvx::test::BaskaKullanici baska(bordro());
+    Donem d = durum().donem;
+    d.BordroDb = baska.db();
+    mvx::liste::KayitliIlerleme ilerleme;
+    Toplu::PersonelleriIptalEt(d, {{2}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
+  }
+  QStringList numaralar() const {
+    QStringList l;
+    for (auto c = bordro().query(
+             QStringLiteral("SELECT Per_Sira_No, Per_Ad FROM Personel_Genel WHERE Per_Ay = 3 ORDER BY Per_Sira_No"));
+         c.next();)
+      l << QStringLiteral("%1:%2").arg(c.value(0).toInt()).arg(c.value(1).toString());
+    return l;
+  }
+};
+
+TEST_F(FrmTerfiNumaraKaymasi, TheDeleteOfATickedPersonWhoseNumberMovedTouchesNobodyAndNamesHim) {
+  auto f = ac();
+  FormDriver d(f.get());
+  ASSERT_EQ(f->kisiler()->sheet().text(2, frmTerfi::kAdi), QStringLiteral("Zeynep Er"));
+  f->kisiler()->sheet().setTicked(2, frmTerfi::kSec, true);  // number 4 on the screen
+  baskasiIptalEder();
+  ASSERT_EQ(numaralar(), (QStringList{"1:Ayşe", "2:Veli", "3:Zeynep", "4:Can"}));
+  const QString sonra = mvx::test::veritabaniDokumu(bordro());
+  answers().answer(Answer::Yes);
+  answers().answer(Answer::Ok);
+  d.click("cmdTerfiSil");
+  // Can Bey, number 4 now, keeps his results and marks; so does everyone else.
+  EXPECT_EQ(satirlar(4).size(), 3);
+  EXPECT_EQ(deger(bordro(), QStringLiteral("SELECT Per_TerfiOldu FROM Personel_Genel WHERE Per_Sira_No = 4")).toInt(), 1);
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
+  ASSERT_EQ(answers().messages().size(), 2);
+  const QString mesaj = answers().messages().at(1).request.text;
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("numarası liste ekrana getirildikten sonra değişti; terfi kayıtları "
+                                            "silinmedi, hiçbir kayda dokunulmadı")))
+      << mesaj.toStdString();
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("4 - Zeynep Er: şimdi 3 numarada"))) << mesaj.toStdString();
+}
+
+TEST_F(FrmTerfiNumaraKaymasi, TheRunOfATickedPersonWhoseNumberMovedTouchesNobodyAndNamesHim) {
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiler()->sheet().setTicked(2, frmTerfi::kSec, true);
+  baskasiIptalEder();
+  // Can Bey's results as corrected by hand: a run of his number would replace them.
+  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 4"));
+  const QString sonra = mvx::test::veritabaniDokumu(bordro());
+  answers().answer(Answer::Ok);
+  d.click("CmdHesaplat");
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
+  EXPECT_EQ(f->sonRapor().hesaplanan, 0);
+  EXPECT_EQ(f->sonRapor().gecilenler, QStringList{QStringLiteral("4 - Zeynep Er: şimdi 3 numarada")});
+  ASSERT_EQ(answers().messages().size(), 1);
+  EXPECT_TRUE(answers().messages().at(0).request.text.contains(
+      QStringLiteral("terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:\n"
+                     "  4 - Zeynep Er: şimdi 3 numarada")))
+      << answers().messages().at(0).request.text.toStdString();
 }
 
 TEST_F(FrmTerfiTest, DeletingAResultRowAsksAndKeepsEightRows) {
