@@ -353,29 +353,6 @@ HesapRaporu Hesapla(const Donem& calisma, const HesapIstegi& istek, mvx::liste::
   return rapor;
 }
 
-KisiNotlari::KisiNotlari(std::initializer_list<KisiNotu> notlar) {
-  for (const KisiNotu& n : notlar) append(n);
-}
-
-void KisiNotlari::append(const KisiNotu& n) {
-  kayitlar_.append(Kayit{n.no, metinler_.size(), n.ad.size(), n.metin.size(), n.eskiHesap});
-  metinler_ += n.ad;
-  metinler_ += n.metin;
-}
-
-KisiNotu KisiNotlari::at(qsizetype i) const {
-  const Kayit& k = kayitlar_.at(i);
-  return KisiNotu{k.no, metinler_.mid(k.adBasi, k.adUzunlugu), metinler_.mid(k.adBasi + k.adUzunlugu, k.metinUzunlugu),
-                  k.eskiHesap};
-}
-
-QList<KisiNotu> KisiNotlari::liste() const {
-  QList<KisiNotu> l;
-  l.reserve(size());
-  for (qsizetype i = 0; i < size(); ++i) l << at(i);
-  return l;
-}
-
 QString RaporMetni(const HesapRaporu& r) {
   QStringList satirlar;
   if (!r.red.isEmpty()) return r.red;
@@ -416,7 +393,7 @@ QString RaporMetni(const HesapRaporu& r) {
                    QStringLiteral("Aşağıdaki personel bu hesapta hesaplanmadı; elle düzeltilmiş hesapları silinmedi:"));
   // A list of persons under its heading, each "no - name" with what the note says of him after
   // `onEk` (nothing when the note holds no text of its own).
-  const auto kisiler = [&](const KisiNotlari& notlar, const QString& baslik, const QString& onEk = {}) {
+  const auto kisiler = [&](const QList<KisiNotu>& notlar, const QString& baslik, const QString& onEk = {}) {
     if (notlar.isEmpty()) return;
     satirlar << baslik;
     // One line a person, put together in one piece: a month's run may name thousands.
@@ -469,6 +446,14 @@ std::shared_ptr<TerfiHesaplayici> TerfiHesaplayiciYap() {
 
 // ---- over all institutions ----
 
+KurumRaporu::KurumRaporu(const HesapRaporu& r)
+    : isaretli(r.isaretli),
+      yazilan(r.yazilan),
+      hataSayisi(int(r.hatalar.size())),
+      reddedildi(!r.red.isEmpty()),
+      durduruldu(r.durduruldu),
+      metin(RaporMetni(r)) {}
+
 namespace {
 
 // The period of one institution of a run over institutions: `secili`'s folder, year, month and
@@ -510,6 +495,7 @@ KurumSonucu kurumuCalistir(const Donem& secili, const mvx::db::Database& sabitDb
                            const std::function<void()>& basladi) {
   KurumSonucu ks;
   ks.kurum = kurum;
+  std::optional<HesapRaporu> rapor;
   try {
     std::optional<QString> dosya =
         hazirMi ? genelmodule::BordroDbBul(secili.ProgramYolu, kurum.no, secili.yil()) : hazirla(secili, kurum);
@@ -531,11 +517,13 @@ KurumSonucu kurumuCalistir(const Donem& secili, const mvx::db::Database& sabitDb
     d.BordroDb = kurumDb->db();
     d.GorevGrubu = QString::number(genelmodule::KurumGorevGrubu(sabitDb, kurum.no));
     Motor::DonemNesneleriniYukle(d, DonemOlayi::KurumSecildi);
-    ks.rapor = adim(d, ilerleme);
+    rapor = adim(d, ilerleme);
     ks.calisti = true;
   } catch (const std::exception& e) {
     ks.hata = HataMetni(e);
   }
+  // Kept until the whole run ends: made now, the database closed (see KurumRaporu).
+  if (rapor) ks.rapor = KurumRaporu(*rapor);
   ilerleme.kisi(QString(), 0);
   return ks;
 }
@@ -916,9 +904,8 @@ QString TopluRaporMetni(const TopluRapor& r) {
     } else if (!k.hata.isEmpty()) {
       hatali << QStringLiteral("%1: %2").arg(ad, k.hata);
     } else {
-      const QString metin = RaporMetni(k.rapor);
-      if (!metin.isEmpty()) satirlar << ad + QLatin1Char(':') << metin;
-      if (k.calisti && k.rapor.red.isEmpty() && !k.rapor.durduruldu) tamamlanan << ad;
+      if (!k.rapor.metin.isEmpty()) satirlar << ad + QLatin1Char(':') << k.rapor.metin;
+      if (k.calisti && !k.rapor.reddedildi && !k.rapor.durduruldu) tamamlanan << ad;
     }
   }
   if (!hatali.isEmpty()) satirlar << QStringLiteral("İşlem yapılamayan kurumlar:") << hatali;

@@ -37,8 +37,6 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
-#include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -96,90 +94,34 @@ struct KisiNotu {
   bool operator==(const KisiNotu&) const = default;
 };
 
-// The persons a report names, kept in one piece: their names and texts in one string, a record of
-// fixed size each in one array. A run over a province's institutions keeps every institution's
-// report to its end, hundreds of thousands of persons; a note each on the heap would stay scattered
-// among the run's own allocations and slow every later one. Read back, a note is a KisiNotu made
-// from the record.
-class KisiNotlari {
- public:
-  KisiNotlari() = default;
-  KisiNotlari(std::initializer_list<KisiNotu> notlar);
-
-  void append(const KisiNotu& n);
-  KisiNotlari& operator<<(const KisiNotu& n) {
-    append(n);
-    return *this;
-  }
-  qsizetype size() const { return kayitlar_.size(); }
-  bool isEmpty() const { return kayitlar_.isEmpty(); }
-  KisiNotu at(qsizetype i) const;
-  KisiNotu operator[](qsizetype i) const { return at(i); }
-  QList<KisiNotu> liste() const;
-
-  class const_iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = KisiNotu;
-    using difference_type = qsizetype;
-    using pointer = void;
-    using reference = KisiNotu;
-    const_iterator(const KisiNotlari* notlar, qsizetype i) : notlar_(notlar), i_(i) {}
-    KisiNotu operator*() const { return notlar_->at(i_); }
-    const_iterator& operator++() {
-      ++i_;
-      return *this;
-    }
-    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
-
-   private:
-    const KisiNotlari* notlar_;
-    qsizetype i_;
-  };
-  const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, size()}; }
-
-  bool operator==(const KisiNotlari& o) const { return liste() == o.liste(); }
-  friend bool operator==(const KisiNotlari& a, const QList<KisiNotu>& b) { return a.liste() == b; }
-
- private:
-  struct Kayit {
-    qint32 no;
-    qsizetype adBasi, adUzunlugu, metinUzunlugu;  // the text follows the name in `metinler_`
-    EskiHesap eskiHesap;
-  };
-  QList<Kayit> kayitlar_;
-  QString metinler_;
-};
-
 struct HesapRaporu {
   QString red;         // the run did not start (month without constants or brackets): why
   int isaretli = 0;    // persons asked for
   int islenen = 0;     // persons gone through before the end or the stop
   int yazilan = 0;     // result rows written
-  KisiNotlari hatalar;               // failed: nothing of the person changed
+  QList<KisiNotu> hatalar;           // failed: nothing of the person changed
   // Ticked persons whose numbers moved since the grid was loaded (another copy cancelled or moved
   // a person): not calculated, nothing of theirs or of the number's holder touched.
   QStringList gecilenler;
-  KisiNotlari hesaplanmayanlar;      // not paid or not calculated by this run
-  KisiNotlari duzeltmesiDegisenler;  // their corrected rows were replaced by this run
+  QList<KisiNotu> hesaplanmayanlar;  // not paid or not calculated by this run
+  QList<KisiNotu> duzeltmesiDegisenler;  // their corrected rows were replaced by this run
   // Civil servants calculated with an extra payment of 0,00 because their duty has no "Ek Ödeme
   // Oranı" (metin: the duty).
-  KisiNotlari ekOdemeOranisizlar;
+  QList<KisiNotu> ekOdemeOranisizlar;
   // Civil servants calculated with hardship pay of 0,00 because their title has no hardship
   // points for their grade in the month's title-by-allowance values (metin: the title and grade).
-  KisiNotlari isGucluguPuansizlar;
+  QList<KisiNotu> isGucluguPuansizlar;
   // The first month of a half-year: the amounts carried unchanged from the half-year before, to
   // be confirmed (Sabitler::DevredilenTutarMesaji); empty otherwise.
   QString devredilenTutarlar;
   // A normal run: the persons paid in advance for the whole month whose leaving date falls inside
   // the month's payment period (metin: the date), and that period ("15.06.2026 - 14.07.2026").
-  KisiNotlari odemeDonemindeAyrilanlar;
+  QList<KisiNotu> odemeDonemindeAyrilanlar;
   QString odemeDonemi;
   // A normal run of a month after January in a year without any earlier month's result (a
   // program set up in the middle of the year): the persons taxed without any base of the earlier
   // months, and the month's name.
-  KisiNotlari oncekiMatrahiOlmayanlar;
+  QList<KisiNotu> oncekiMatrahiOlmayanlar;
   QString oncekiAylariOlmayanAy;
   bool durduruldu = false;
   bool kidemTerfisiAcik = false;     // the month's automatic seniority promotion is on
@@ -231,11 +173,27 @@ struct Kurum {
 using KurumHazirlayici = std::function<std::optional<QString>(const Donem& secili, const Kurum& kurum)>;
 std::optional<QString> KurumVeritabaniHazirla(const Donem& secili, const Kurum& kurum);
 
+// What a run over institutions keeps of one institution's run until the whole run ends: the
+// figures the callers read and the run's report as its text (RaporMetni), one block made once the
+// institution's database is closed and its run's memory given back. A province's run keeps a
+// thousand of them; the run's own report (its persons, its texts) made while the run worked would
+// stay scattered among that run's allocations and slow every allocation after it.
+struct KurumRaporu {
+  KurumRaporu() = default;
+  explicit KurumRaporu(const HesapRaporu& r);
+  int isaretli = 0;             // persons asked for
+  int yazilan = 0;              // result rows written
+  int hataSayisi = 0;           // persons whose calculation failed
+  bool reddedildi = false;      // the run did not start (HesapRaporu::red)
+  bool durduruldu = false;
+  QString metin;                // RaporMetni of the run's report
+};
+
 struct KurumSonucu {
   Kurum kurum;
   bool veritabaniYok = false;  // no payroll database of the working year: passed over
   QString hata;                // the institution could not be opened or its work failed
-  HesapRaporu rapor;
+  KurumRaporu rapor;
   bool calisti = false;        // its work ran to its end
 };
 struct TopluRapor {

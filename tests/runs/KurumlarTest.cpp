@@ -55,7 +55,7 @@ TEST_F(KurumlarTesti, EachInstitutionRunsOnItsOwnPeriodAndTheMissingOneIsNamed) 
   EXPECT_TRUE(r.kurumlar[0].calisti);
   EXPECT_EQ(r.kurumlar[0].rapor.isaretli, 3);
   EXPECT_EQ(r.kurumlar[0].rapor.yazilan, 1);
-  EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1);
+  EXPECT_EQ(r.kurumlar[0].rapor.hataSayisi, 1);
   EXPECT_TRUE(net(a_, 1, kAy));
   EXPECT_FALSE(net(a_, 2, kAy));
   EXPECT_FALSE(net(a_, 5, kAy));
@@ -126,7 +126,7 @@ TEST_F(KurumlarTesti, TheDifferencePeriodIsSetUpAndCalculatedInEachInstitution) 
     EXPECT_TRUE(net(db, 1, 13));
     EXPECT_FALSE(net(db, 2, 13)) << "left before the 15th of the base month";
   }
-  EXPECT_EQ(r.kurumlar[0].rapor.hatalar.size(), 1) << "A OKULU's failing person";
+  EXPECT_EQ(r.kurumlar[0].rapor.hataSayisi, 1) << "A OKULU's failing person";
 }
 
 // A database the run finds ready is opened once, by the run; only one that is not goes through
@@ -186,12 +186,15 @@ TEST_F(KurumlarTesti, CorrectedRowsAreCountedBeforeTheRunAndNamedAfterIt) {
       durum().donem, kurumlar(), &MaasHesabi::KurumVeritabaniHazirla,
       [](const Donem& d, mvx::liste::ListeIlerleme& i) { return MaasHesabi::KurumNormalHesabi(d, i, nullptr); },
       ilerleme);
-  EXPECT_EQ(r.kurumlar[0].rapor.duzeltmesiDegisenler, (QList<MaasHesabi::KisiNotu>{{1, "AD1 SOYAD1"}}));
+  const QString duzeltmeBasligi =
+      QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; düzeltmeler kaldırıldı:");
+  EXPECT_TRUE(r.kurumlar[0].rapor.metin.contains(duzeltmeBasligi + QStringLiteral("\n  1 - AD1 SOYAD1\n")))
+      << r.kurumlar[0].rapor.metin.toStdString();
   EXPECT_EQ(net(a_, 4, kAy), tl("123")) << "not paid, but corrected: the row stays";
   EXPECT_NE(net(a_, 1, kAy), tl("123"));
   EXPECT_EQ(net(a_, 2, kAy), tl("123")) << "not in the run: the corrected row stays";
   EXPECT_TRUE(HesapSonuclari::DuzeltilmisMi(a, QStringLiteral("Personel_Aylik_Hesap"), 2, kAy));
-  EXPECT_TRUE(r.kurumlar[2].rapor.duzeltmesiDegisenler.isEmpty());
+  EXPECT_FALSE(r.kurumlar[2].rapor.metin.contains(duzeltmeBasligi)) << r.kurumlar[2].rapor.metin.toStdString();
   const QString metin = MaasHesabi::TopluRaporMetni(r);
   EXPECT_TRUE(metin.contains(QStringLiteral("Aşağıdaki personelin elle düzeltilmiş hesapları yeniden hesaplandı; "
                                             "düzeltmeler kaldırıldı:\n  1 - AD1 SOYAD1")))

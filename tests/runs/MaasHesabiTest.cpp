@@ -19,35 +19,13 @@ using MaasHesabi::KisiNotu;
 
 namespace {
 
-QList<int> nolar(const MaasHesabi::KisiNotlari& notlar) {
+QList<int> nolar(const QList<KisiNotu>& notlar) {
   QList<int> s;
   for (const KisiNotu& n : notlar) s << n.no;
   return s;
 }
 
 class NormalHesap : public HesapTesti {};
-
-// The report keeps its persons packed in one piece; read back, each note is the one given, in its
-// order, with an empty name or text and letters of every kind kept as they were.
-TEST(KisiNotlari, EachNoteReadsBackAsGivenInItsOrder) {
-  const QList<KisiNotu> verilen{
-      {7, QStringLiteral("ÇİĞDEM ÖZGÜR ŞAHİN"), QStringLiteral("Öğretmen, 7. derece"), MaasHesabi::EskiHesap::Silindi},
-      {2, QString(), QStringLiteral("Ayın 15'inden önce ayrılmış."), MaasHesabi::EskiHesap::Korundu},
-      {9, QStringLiteral("AD SOYAD"), QString(), MaasHesabi::EskiHesap::Yok},
-      {9, QStringLiteral("AD SOYAD"), QStringLiteral("ikinci not"), MaasHesabi::EskiHesap::DuzeltmesiKorundu},
-      {0, QString(), QString(), MaasHesabi::EskiHesap::Yok},
-  };
-  MaasHesabi::KisiNotlari notlar;
-  EXPECT_TRUE(notlar.isEmpty());
-  for (const KisiNotu& n : verilen) notlar << n;
-  ASSERT_EQ(notlar.size(), verilen.size());
-  for (qsizetype i = 0; i < verilen.size(); ++i) EXPECT_EQ(notlar[i], verilen[i]) << i;
-  QList<KisiNotu> okunan;
-  for (const KisiNotu& n : notlar) okunan << n;
-  EXPECT_EQ(okunan, verilen);
-  EXPECT_TRUE(notlar == verilen);
-  EXPECT_FALSE(notlar == verilen.mid(1));
-}
 
 // The month's results are what the month pays: a person the normal run no longer pays loses the
 // row an earlier run left (it would reach the payrolls and the bank file), unless it holds
