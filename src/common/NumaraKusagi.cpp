@@ -199,31 +199,30 @@ QString KisiYeri::yokMetni() const {
       .arg(kayan->metin());
 }
 
-KisiYeri KisiYeriBul(const db::Database& d, const Kisi& gosterilen, qint64 kusak) {
-  // Nothing to know him by: the number's holder.
-  if (gosterilen.tcKimlikNo.trimmed().isEmpty() && gosterilen.adSoyad().isEmpty()) return {gosterilen.siraNo, {}};
-  // Numbers move only with the generation.
-  if (kusak >= 0 && Kusak(d) == kusak) return {gosterilen.siraNo, {}};
+namespace {
+bool kimliksiz(const Kisi& k) { return k.tcKimlikNo.trimmed().isEmpty() && k.adSoyad().isEmpty(); }
+}  // namespace
+
+KisiYeri KisiYeriBul(const db::Database& d, const Kisi& gosterilen) {
+  if (kimliksiz(gosterilen)) return {gosterilen.siraNo, {}};
   std::optional<Kayan> kayan = kaydiMi(d, gosterilen, nullptr);
   if (!kayan) return {gosterilen.siraNo, {}};
   return {kayan->simdikiNo, std::move(kayan)};
 }
 
-KisiYeri KisiyiYenidenYukle(const db::Database& d, const Kisi& gosterilen, qint64 kusak,
+KisiYeri KisiyiYenidenYukle(const db::Database& d, const Kisi& gosterilen,
                             const std::function<Yukleme(qint32 no)>& yukle, const QString& rutin) {
-  const bool kimliksiz = gosterilen.tcKimlikNo.trimmed().isEmpty() && gosterilen.adSoyad().isEmpty();
   std::optional<Kayan> ilkKayan;
   for (int deneme = 0; deneme < 3; ++deneme) {
-    KisiYeri yer = KisiYeriBul(d, gosterilen, deneme == 0 ? kusak : -1);
+    KisiYeri yer = KisiYeriBul(d, gosterilen);
     if (!ilkKayan) ilkKayan = yer.kayan;
     if (!yer.no) return yer;
     const Yukleme yuklenen = yukle(*yer.no);
     Kisi buradaki = gosterilen;
     buradaki.siraNo = *yer.no;
-    const bool onun = kimliksiz || (deneme == 0 && kusak >= 0 && yuklenen.kusak == kusak) ||
-                      (!yuklenen.kisiler.isEmpty() && Cakisma::AyniKisi(buradaki, yuklenen.kisiler.front()));
-    if (onun) {
-      // The move is told from the number he was shown at.
+    if (kimliksiz(gosterilen) ||
+        (!yuklenen.kisiler.isEmpty() && Cakisma::AyniKisi(buradaki, yuklenen.kisiler.front()))) {
+      // A move is told from the number he was shown at.
       if (!yer.kayan && ilkKayan) {
         yer.kayan = ilkKayan;
         yer.kayan->simdikiNo = yer.no;

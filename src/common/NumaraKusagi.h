@@ -124,18 +124,17 @@ struct KisiYeri {
   QString yokMetni() const;
 };
 // Where the person `gosterilen` (as the screen shows him: number, month and, as loaded, identity
-// number and names) is now; `kusak` is the generation he was loaded under (-1: not known, as for
-// a number and a name given by another screen). While the generation is still that one, his
-// number is his. Otherwise the identity number decides where there is one, else the names
-// (NeredeBul). A person shown by a bare number (neither identity number nor name) is whoever
-// holds it.
-KisiYeri KisiYeriBul(const mvx::db::Database& bordroDb, const Cakisma::Kisi& gosterilen, qint64 kusak = -1);
+// number and names) is now: the identity number decides where there is one, else the names
+// (NeredeBul); the generation is not trusted for it, one indexed read tells. A person shown by a
+// bare number (neither identity number nor name) is whoever holds it.
+KisiYeri KisiYeriBul(const mvx::db::Database& bordroDb, const Cakisma::Kisi& gosterilen);
 // The reload of the person a screen shows, the one way every such reload goes: finds him
 // (KisiYeriBul) and, when he has a number, `yukle(no)` loads the screen's data at it and returns
 // the Yukleme it read them with (generation and holder read before the data, as KisiYukle). When
 // numbers moved between the search and the load (the load's holder is not he), it searches and
-// loads again; numbers that keep moving throw IsHatasi. Nothing is loaded when he is gone.
-KisiYeri KisiyiYenidenYukle(const mvx::db::Database& bordroDb, const Cakisma::Kisi& gosterilen, qint64 kusak,
+// loads again; numbers that keep moving throw IsHatasi. Nothing is loaded when he is gone. The
+// screen then takes the load's holder as its person (identity number, names as stored).
+KisiYeri KisiyiYenidenYukle(const mvx::db::Database& bordroDb, const Cakisma::Kisi& gosterilen,
                             const std::function<Yukleme(qint32 no)>& yukle, const QString& rutin = {});
 
 // The refusal of a write whose persons' numbers moved: nothing was written.

@@ -466,13 +466,9 @@ void frmTerfi::kisiyiSec(int satir) {
   // The row's person: as the list loaded him (identity number, names) when its load and the row
   // agree; otherwise by the row's name alone.
   kisi_ = Cakisma::Kisi{PerNo_, ay_.Ay, {}, PerAdiSoyadi_, {}};
-  kisiKusagi_ = -1;
   for (const Cakisma::Kisi& k : yukleme_.kisiler) {
     if (k.siraNo != PerNo_) continue;
-    if (k.adSoyad().simplified().compare(PerAdiSoyadi_.simplified(), Qt::CaseInsensitive) == 0) {
-      kisi_ = k;
-      kisiKusagi_ = yukleme_.kusak;
-    }
+    if (k.adSoyad().simplified().compare(PerAdiSoyadi_.simplified(), Qt::CaseInsensitive) == 0) kisi_ = k;
     break;
   }
   if (PerNo_ == 0) kisi_ = {};
@@ -528,7 +524,7 @@ void frmTerfi::PersonelTerfiYukle() {
   const QString rutin = kRutinOnEki + QStringLiteral("PersonelTerfiYukle");
   const bool yuklendi = Komut::Calistir(rutin, [&] {
     // The person on the screen, wherever his number is now.
-    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, kisiKusagi_, [&](qint32 no) {
+    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, [&](qint32 no) {
       d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, no, PerAdiSoyadi_);
       sonuclar = Terfi::SonuclariOku(durum().BordroDb, no, durum().CalismaYili.trimmed(), durum().AktifAy);
       return d_ ? d_->Yukleme : Numaralama::KisiYukle(durum().BordroDb, no, ay_.Ay);
@@ -544,10 +540,7 @@ void frmTerfi::PersonelTerfiYukle() {
     if (!yer.no) sonuclar.clear();
     kisiyiIzle(yer);
   }
-  if (d_ && !d_->Yukleme.kisiler.isEmpty()) {
-    kisi_ = d_->Yukleme.kisiler.front();
-    kisiKusagi_ = d_->Yukleme.kusak;
-  }
+  if (d_ && !d_->Yukleme.kisiler.isEmpty()) kisi_ = d_->Yukleme.kisiler.front();
   txtAdiSoyadi_->setText(PerAdiSoyadi_);
   if (d_) {
     const Terfi::Degerler& e = d_->Eski;
@@ -591,7 +584,6 @@ void frmTerfi::kisiyiIzle(const Numaralama::KisiYeri& yer) {
     PerNo_ = 0;
     PerAdiSoyadi_.clear();
     kisi_ = {};
-    kisiKusagi_ = -1;
   }
   // The list's numbers moved too: it is loaded anew and shows him where he is now.
   const bool eski = yukleniyor_;

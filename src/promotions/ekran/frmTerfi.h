@@ -109,11 +109,10 @@ class frmTerfi : public QDialog {
   Numaralama::Yukleme yukleme_;
   qint32 PerNo_ = 0;
   QString PerAdiSoyadi_;
-  // The current person as the screen shows him, with the generation he was loaded under: every
-  // reload finds him first (Numaralama::KisiyiYenidenYukle), so a number that moved meanwhile is
+  // The current person as the screen shows him (identity number, names): every reload finds him
+  // first (Numaralama::KisiyiYenidenYukle), so a number that moved meanwhile is
   // followed to him, never taken for whoever holds it now.
   Cakisma::Kisi kisi_;
-  qint64 kisiKusagi_ = -1;
   std::optional<Terfi::TerfiDurumu> d_;
   bool yukleniyor_ = false;
   bool izgaraDegisti_ = false;

@@ -228,7 +228,6 @@ void frmTerfiPersonel::kisiyiAl() {
   perNo_ = gezgin_->siraNo();
   adSoyad_ = (gezgin_->ad().trimmed() + u' ' + gezgin_->soyad().trimmed()).trimmed();
   kisi_ = Cakisma::KisiYap(perNo_, ay_.Ay, {}, gezgin_->ad(), gezgin_->soyad());
-  kisiKusagi_ = -1;
   PersonelYukle();
 }
 
@@ -241,7 +240,7 @@ void frmTerfiPersonel::PersonelYukle() {
   yukleme_ = {};
   const bool yuklendi = Komut::Calistir(rutin, [&] {
     // The person on the screen, wherever his number is now.
-    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, kisiKusagi_, [&](qint32 no) {
+    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, [&](qint32 no) {
       d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, no, adSoyad_);
       yukleme_ = d_ ? d_->Yukleme : Numaralama::KisiYukle(durum().BordroDb, no, ay_.Ay);
       sonuclar = Terfi::SonuclariOku(durum().BordroDb, no, durum().CalismaYili.trimmed(), durum().AktifAy);
@@ -266,13 +265,10 @@ void frmTerfiPersonel::PersonelYukle() {
       perNo_ = 0;
     }
   }
-  if (!yukleme_.kisiler.isEmpty()) {
+  if (!yukleme_.kisiler.isEmpty())
     kisi_ = yukleme_.kisiler.front();
-    kisiKusagi_ = yukleme_.kusak;
-  } else if (yer.kaydi() && !yer.no) {
+  else if (yer.kaydi() && !yer.no)
     kisi_ = {};
-    kisiKusagi_ = -1;
-  }
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     if (!qobject_cast<ui::MaskedDateEdit*>(e) && e->parentWidget() != izgaralar_ && !izgaralar_->isAncestorOf(e))
       e->clear();

@@ -63,11 +63,10 @@ class frmTerfiPersonel : public QDialog {
   QPointer<Personel::KisiGezgini> gezgin_;
   qint32 perNo_ = 0;
   QString adSoyad_;
-  // The person as the screen shows him, with the generation he was loaded under (-1 while he is
-  // known only by the number and name the opener gave): every load finds him first
+  // The person as the screen shows him (by the number and name the opener gave until the first
+  // load, then as loaded: identity number, names): every load finds him first
   // (Numaralama::KisiyiYenidenYukle) and follows him when his number moved.
   Cakisma::Kisi kisi_;
-  qint64 kisiKusagi_ = -1;
   bool ilkAy_ = true;
   bool yukleniyor_ = false;
   Terfi::TerfiAyi ay_;
