@@ -194,8 +194,8 @@ std::optional<qint32> NeredeBul(const db::Database& d, const Kisi& kisi) {
 
 QString KisiYeri::yokMetni() const {
   if (no || !kayan) return {};
-  return QStringLiteral("Ekrandaki personelin numarası başka bir kullanıcının işlemiyle değişti ve personel "
-                        "bulunamadı:\n  %1\nEkranda hiçbir personel gösterilmiyor; bilgileri yazılmadı.")
+  return QStringLiteral("Ekrandaki personel bulunamadı; personel numaraları başka bir kullanıcının işlemiyle "
+                        "değişti:\n  %1\nEkranda hiçbir personel gösterilmiyor.")
       .arg(kayan->metin());
 }
 
