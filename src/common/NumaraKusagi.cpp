@@ -192,6 +192,49 @@ std::optional<qint32> NeredeBul(const db::Database& d, const Kisi& kisi) {
   return arasindaBul(AyYukle(d, kisi.ay).kisiler, kisi);
 }
 
+QString KisiYeri::yokMetni() const {
+  if (no || !kayan) return {};
+  return QStringLiteral("Ekrandaki personel bulunamadı; personel numaraları başka bir kullanıcının işlemiyle "
+                        "değişti:\n  %1\nEkranda hiçbir personel gösterilmiyor.")
+      .arg(kayan->metin());
+}
+
+namespace {
+bool kimliksiz(const Kisi& k) { return k.tcKimlikNo.trimmed().isEmpty() && k.adSoyad().isEmpty(); }
+}  // namespace
+
+KisiYeri KisiYeriBul(const db::Database& d, const Kisi& gosterilen) {
+  if (kimliksiz(gosterilen)) return {gosterilen.siraNo, {}};
+  std::optional<Kayan> kayan = kaydiMi(d, gosterilen, nullptr);
+  if (!kayan) return {gosterilen.siraNo, {}};
+  return {kayan->simdikiNo, std::move(kayan)};
+}
+
+KisiYeri KisiyiYenidenYukle(const db::Database& d, const Kisi& gosterilen,
+                            const std::function<Yukleme(qint32 no)>& yukle, const QString& rutin) {
+  std::optional<Kayan> ilkKayan;
+  for (int deneme = 0; deneme < 3; ++deneme) {
+    KisiYeri yer = KisiYeriBul(d, gosterilen);
+    if (!ilkKayan) ilkKayan = yer.kayan;
+    if (!yer.no) return yer;
+    const Yukleme yuklenen = yukle(*yer.no);
+    Kisi buradaki = gosterilen;
+    buradaki.siraNo = *yer.no;
+    if (kimliksiz(gosterilen) ||
+        (!yuklenen.kisiler.isEmpty() && Cakisma::AyniKisi(buradaki, yuklenen.kisiler.front()))) {
+      // A move is told from the number he was shown at.
+      if (!yer.kayan && ilkKayan) {
+        yer.kayan = ilkKayan;
+        yer.kayan->simdikiNo = yer.no;
+      }
+      return yer;
+    }
+  }
+  throw IsHatasi(QStringLiteral("Personel numaraları başka bir kullanıcı tarafından değiştirilmeye devam ediyor. "
+                                "Lütfen daha sonra tekrar deneyiniz."),
+                 rutin);
+}
+
 QList<Kayan> Kayanlar(const db::Database& d, const QList<Kisi>& kisiler) { return Ayir(d, kisiler).kayanlar; }
 
 QStringList Ayrim::kayanMetinleri() const {

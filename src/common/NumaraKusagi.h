@@ -27,6 +27,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -109,6 +110,32 @@ Secilenler ListeDenetle(const mvx::db::Database& bordroDb, const Yukleme& yuklen
 // query per person; a person listed in another month is read as above.
 Secilenler ListeDenetle(const mvx::db::Database& bordroDb, const Yukleme& yuklenen, const QList<qint32>& numaralar,
                         const Yukleme& simdiki, int ay, const QString& rutin = {});
+
+// ---- the person a screen shows -------------------------------------------------------------------
+
+// A screen's person is who it is, not a number: a screen that loads the person it has on display
+// again by number (after an action, a write, a run) first asks where he is now.
+struct KisiYeri {
+  std::optional<qint32> no;    // his number now; nothing: he is no longer in his month
+  std::optional<Kayan> kayan;  // set when he no longer holds the number he was shown at
+  bool kaydi() const { return kayan.has_value(); }
+  // He is gone: the screen's message naming him ("... bu ayda artık kayıtlı değil ..."); empty
+  // while he has a number.
+  QString yokMetni() const;
+};
+// Where the person `gosterilen` (as the screen shows him: number, month and, as loaded, identity
+// number and names) is now: the identity number decides where there is one, else the names
+// (NeredeBul); the generation is not trusted for it, one indexed read tells. A person shown by a
+// bare number (neither identity number nor name) is whoever holds it.
+KisiYeri KisiYeriBul(const mvx::db::Database& bordroDb, const Cakisma::Kisi& gosterilen);
+// The reload of the person a screen shows, the one way every such reload goes: finds him
+// (KisiYeriBul) and, when he has a number, `yukle(no)` loads the screen's data at it and returns
+// the Yukleme it read them with (generation and holder read before the data, as KisiYukle). When
+// numbers moved between the search and the load (the load's holder is not he), it searches and
+// loads again; numbers that keep moving throw IsHatasi. Nothing is loaded when he is gone. The
+// screen then takes the load's holder as its person (identity number, names as stored).
+KisiYeri KisiyiYenidenYukle(const mvx::db::Database& bordroDb, const Cakisma::Kisi& gosterilen,
+                            const std::function<Yukleme(qint32 no)>& yukle, const QString& rutin = {});
 
 // The refusal of a write whose persons' numbers moved: nothing was written.
 class NumaraKaydi : public IsHatasi {

@@ -375,6 +375,76 @@ INSTANTIATE_TEST_SUITE_P(IkiKaydirma, AyinListesi,
                                                                                              : "GeriYukleme");
                          });
 
+// A screen that loads the person it shows again by number after the numbers moved: it finds him
+// first. AD1 is still at 1; AD4 is followed to 3; AD2 is gone and named, nothing is loaded for him.
+// Numbers that move between the search and the load (the other program cancels in between) are seen
+// by the load's holder: he is searched for and loaded again at his number then.
+class EkrandakiKisi : public NumaraKaymasiTest {
+ protected:
+  // The numbers the screen's load was given are kept in `yuklenen`.
+  Numaralama::KisiYeri yenidenYukle(const Cakisma::Kisi& kisi, QList<qint32>& yuklenen) {
+    return Numaralama::KisiyiYenidenYukle(bordro(), kisi, [&](qint32 no) {
+      yuklenen << no;
+      return Numaralama::KisiYukle(bordro(), no, 3);
+    });
+  }
+};
+
+TEST_P(EkrandakiKisi, IsFollowedToHisNumberOrNamedAsGoneNeverTakenForTheNumbersHolder) {
+  const Kaydirma kaydirma = std::get<1>(GetParam());
+  const Cakisma::Kisi ad1 = *Cakisma::KisiOku(bordro(), 1, 3), ad2 = *Cakisma::KisiOku(bordro(), 2, 3),
+                      ad4 = *Cakisma::KisiOku(bordro(), 4, 3);
+  if (kaydirma == Kaydirma::KayitIptali)
+    baskasiIptalEder();
+  else
+    baskasiGeriYukler();
+  QList<qint32> yuklenen;
+  Numaralama::KisiYeri yer = yenidenYukle(ad1, yuklenen);
+  EXPECT_EQ(yer.no, 1);
+  EXPECT_FALSE(yer.kaydi());
+  yer = yenidenYukle(ad4, yuklenen);
+  EXPECT_EQ(yer.no, 3);
+  ASSERT_TRUE(yer.kaydi());
+  EXPECT_EQ(yer.kayan->metin(), QStringLiteral("4 - AD4 SOYAD4: şimdi 3 numarada"));
+  EXPECT_TRUE(yer.yokMetni().isEmpty());
+  yer = yenidenYukle(ad2, yuklenen);
+  EXPECT_FALSE(yer.no);
+  EXPECT_TRUE(yer.yokMetni().contains(
+      QStringLiteral("2 - AD2 SOYAD2: bu ayda artık kayıtlı değil; 2 numara şimdi AD3 SOYAD3 personelinin")))
+      << yer.yokMetni().toStdString();
+  EXPECT_EQ(yuklenen, (QList<qint32>{1, 3}));  // nothing loaded for AD2
+  // A bare number (nothing to know the person by) is its holder.
+  EXPECT_EQ(Numaralama::KisiYeriBul(bordro(), Cakisma::Kisi{4, 3, {}, {}, {}}).no, 4);
+}
+
+TEST_P(EkrandakiKisi, AMoveBetweenTheSearchAndTheLoadIsSeenAndHeIsLoadedAgainWhereHeIsThen) {
+  const Kaydirma kaydirma = std::get<1>(GetParam());
+  const Cakisma::Kisi ad4 = *Cakisma::KisiOku(bordro(), 4, 3);
+  QList<qint32> yuklenen;
+  const Numaralama::KisiYeri yer = Numaralama::KisiyiYenidenYukle(bordro(), ad4, [&](qint32 no) {
+    yuklenen << no;
+    if (yuklenen.size() == 1) {  // the other program moves the numbers right after the search
+      if (kaydirma == Kaydirma::KayitIptali)
+        baskasiIptalEder();
+      else
+        baskasiGeriYukler();
+    }
+    return Numaralama::KisiYukle(bordro(), no, 3);  // the first load reads after the move: AD5's
+  });
+  EXPECT_EQ(yuklenen, (QList<qint32>{4, 3}));
+  EXPECT_EQ(yer.no, 3);
+  ASSERT_TRUE(yer.kaydi());
+  EXPECT_EQ(yer.kayan->metin(), QStringLiteral("4 - AD4 SOYAD4: şimdi 3 numarada"));
+}
+
+INSTANTIATE_TEST_SUITE_P(IkiKaydirma, EkrandakiKisi,
+                         ::testing::Combine(::testing::Values(kYazarlar[0]),
+                                            ::testing::Values(Kaydirma::KayitIptali, Kaydirma::GeriYukleme)),
+                         [](const auto& i) {
+                           return std::string(std::get<1>(i.param) == Kaydirma::KayitIptali ? "KayitIptali"
+                                                                                             : "GeriYukleme");
+                         });
+
 // Nothing moved: the same writers write as before (the guard refuses only what moved).
 class NumaraKaymasiYok : public TopluOrtami {};
 

@@ -12,6 +12,7 @@
 
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/Formlar.h"
 #include "common/ekran/Komut.h"
@@ -500,6 +501,7 @@ frmEmekliKesintileriPersonel::frmEmekliKesintileriPersonel(const EkranHaklari& h
   connect(onceki, &QPushButton::clicked, this, [this] { git(false); });
   connect(sonraki, &QPushButton::clicked, this, [this] { git(true); });
   connect(Yazdir, &QPushButton::clicked, this, [this] {
+    if (perNo_ <= 0) return;  // nobody on the screen
     YillikEmekliBordrosu::Istek istek;
     istek.kisiler = {{perNo_, adSoyad_, {}}};
     istek.maas = Chk_Normal_Maas->isChecked();
@@ -509,13 +511,13 @@ frmEmekliKesintileriPersonel::frmEmekliKesintileriPersonel(const EkranHaklari& h
     istek.a4 = true;
     YillikEmekliBordrosu::Yazdir(istek, haklar_, this);
   });
+  kisi_ = Cakisma::Kisi{perNo_, durum().AktifAy, {}, {}, {}};
   KesenekleriGoster();
   resize(1000, 520);
   genelmodule::CenterForm(this);
 }
 
 void frmEmekliKesintileriPersonel::KesenekleriGoster() {
-  lblPersonel_->setText(perNo_ > 0 ? QStringLiteral("%1 - %2").arg(perNo_).arg(adSoyad_) : QString());
   Sheet& s = Sp_Matrahlar_->sheet();
   Sheet::UpdateBatch toplu(s);
   s.clear(CellRange::block(1, 2, kToplamSatiri, kToplamSutunu));
@@ -526,8 +528,30 @@ void frmEmekliKesintileriPersonel::KesenekleriGoster() {
   k.fark = chk_Fark->isChecked();
   const int sonAy = ::TakvimAyi(durum().donem);
   std::array<ek::KisiAyi, 12> aylar{};
-  Komut::Calistir(QStringLiteral("frmEmekliKesintileriPersonel:KesenekleriGoster"),
-                  [&] { aylar = ek::KisiKesenekleri(durum().donem, perNo_, k, sonAy); }, Komut::HataDavranisi::Uyari, this);
+  Numaralama::KisiYeri yer;
+  Numaralama::Yukleme okunan;
+  const QString rutin = QStringLiteral("frmEmekliKesintileriPersonel:KesenekleriGoster");
+  Komut::Calistir(rutin, [&] {
+    // The person on the screen, wherever his number is now.
+    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, [&](qint32 no) {
+      okunan = Numaralama::KisiYukle(durum().BordroDb, no, kisi_.ay);
+      aylar = ek::KisiKesenekleri(durum().donem, no, k, sonAy);
+      return okunan;
+    }, rutin);
+  }, Komut::HataDavranisi::Uyari, this);
+  if (yer.kaydi()) {
+    perNo_ = yer.no.value_or(0);
+    if (yer.no && !okunan.kisiler.isEmpty()) adSoyad_ = okunan.kisiler.front().adSoyad();
+    if (!yer.no) {
+      adSoyad_.clear();
+      aylar = {};
+    }
+  }
+  if (!okunan.kisiler.isEmpty() && (yer.no || !yer.kaydi()))
+    kisi_ = okunan.kisiler.front();
+  else if (yer.kaydi() && !yer.no)
+    kisi_ = {};
+  lblPersonel_->setText(perNo_ > 0 ? QStringLiteral("%1 - %2").arg(perNo_).arg(adSoyad_) : QString());
   ek::KisiAyi toplam{};
   Para genel;
   for (int m = 1; m <= 12; ++m) {
@@ -542,6 +566,7 @@ void frmEmekliKesintileriPersonel::KesenekleriGoster() {
   for (int c = 0; c < ek::kKisiSutunSayisi; ++c) s.setText(kToplamSatiri, c + 2, tutar(toplam[size_t(c)]));
   s.setText(kToplamSatiri, kToplamSutunu, tutar(genel));
   Sp_Matrahlar_->setActiveCell(std::clamp(sonAy, 1, 12), 1);
+  if (yer.kaydi() && !yer.no) mvx::ui::warning(yer.yokMetni(), QStringLiteral("Uyarı"), this);
 }
 
 void frmEmekliKesintileriPersonel::git(bool ileri) {
@@ -550,6 +575,7 @@ void frmEmekliKesintileriPersonel::git(bool ileri) {
   if (!(ileri ? gezgin_->sonraki() : gezgin_->onceki())) return;
   perNo_ = gezgin_->siraNo();
   adSoyad_ = gezgin_->ad() + u' ' + gezgin_->soyad();
+  kisi_ = Cakisma::Kisi{perNo_, durum().AktifAy, {}, {}, {}};
   KesenekleriGoster();
 }
 

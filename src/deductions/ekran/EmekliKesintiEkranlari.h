@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <array>
 
+#include "common/CakismaDenetimi.h"
 #include "common/ekran/ListeFormu.h"
 #include "deductions/EmekliKesintiListesi.h"
 #include "deductions/EmekliKesintileri.h"
@@ -105,6 +106,9 @@ class frmEmekliKesintileriPersonel : public QDialog {
   EkranHaklari haklar_;
   int perNo_;
   QString adSoyad_;
+  // The person as the screen shows him: the number's holder at the first reading, then as read
+  // (identity number, names); every reading finds him first (Numaralama::KisiyiYenidenYukle).
+  Cakisma::Kisi kisi_;
   QPointer<Personel::KisiGezgini> gezgin_;
   mvx::grid::GridView* Sp_Matrahlar_;
   QLabel* lblPersonel_;

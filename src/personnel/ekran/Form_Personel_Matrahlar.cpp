@@ -8,6 +8,7 @@
 
 #include "common/Durum.h"
 #include "common/Metinler.h"
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "common/ekran/CakismaSorusu.h"
 #include "common/ekran/Formlar.h"
@@ -109,6 +110,7 @@ Form_Personel_Matrahlar::Form_Personel_Matrahlar(const EkranHaklari& haklar, int
   connect(cmdPrevious, &QPushButton::clicked, this, &Form_Personel_Matrahlar::Onceki);
   cmdNext->setEnabled(gezgin_ != nullptr);
   cmdPrevious->setEnabled(gezgin_ != nullptr);
+  kisiyiAl();
   Yukle();
   genelmodule::CenterForm(this);
 }
@@ -122,12 +124,36 @@ void Form_Personel_Matrahlar::satirHesapla(GridView* grid, int satir) {
   s.setText(satir, 9, toplam == 0 ? QString() : tutar(Para::fromDoubleBankers(toplam)));
 }
 
+void Form_Personel_Matrahlar::kisiyiAl() {
+  // The opener's list names the person when it has him.
+  kisi_ = gezgin_ && gezgin_->siraNo() == perNo_
+              ? Cakisma::KisiYap(perNo_, durum().donem.Ay, {}, gezgin_->ad(), gezgin_->soyad())
+              : Cakisma::Kisi{perNo_, durum().donem.Ay, {}, {}, {}};
+}
+
 void Form_Personel_Matrahlar::Yukle() {
   ui::FormBehavior::LoadingGuard yukleniyor(*davranis_);
   tablo_ = Personel::MatrahTablosu{};
-  Komut::Calistir(QStringLiteral("Form_Personel_Matrahlar:Matrahlari_Yukle"),
-                  [this] { tablo_ = Personel::MatrahlariOku(durum().donem, perNo_); }, Komut::HataDavranisi::Uyari,
-                  this);
+  Numaralama::KisiYeri yer;
+  const QString rutin = QStringLiteral("Form_Personel_Matrahlar:Matrahlari_Yukle");
+  const bool yuklendi = Komut::Calistir(rutin, [&] {
+    // The person on the screen, wherever his number is now.
+    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, [&](qint32 no) {
+      Numaralama::Yukleme y{Numaralama::Kusak(durum().BordroDb), {}};
+      tablo_ = Personel::MatrahlariOku(durum().donem, no);  // its holder first, then his bases
+      if (tablo_.kisi) y.kisiler << *tablo_.kisi;
+      return y;
+    }, rutin);
+  }, Komut::HataDavranisi::Uyari, this);
+  if (!yuklendi) tablo_ = Personel::MatrahTablosu{};
+  if (yer.kaydi()) {
+    perNo_ = yer.no.value_or(0);
+    if (!yer.no) tablo_ = Personel::MatrahTablosu{};
+  }
+  if (tablo_.kisi)
+    kisi_ = *tablo_.kisi;
+  else if (yer.kaydi() && !yer.no)
+    kisi_ = {};
   for (int g = 0; g < 2; ++g) {
     GridView* grid = g == 0 ? Sp_Matrahlar_ : Sp_Matrahlar_A_;
     const auto& satirlar = g == 0 ? tablo_.vergi : tablo_.asgari;
@@ -148,6 +174,7 @@ void Form_Personel_Matrahlar::Yukle() {
     Sp_Matrahlar_->sheet().setText(13, c, MGenel::FormatAmountPlain(QVariant::fromValue(toplamlar[c - 2])));
   davranis_->setChanged(false);
   if (tablo_.sonAy >= 1) Sp_Matrahlar_->setActiveCell(qMin(tablo_.sonAy, 12), 1);
+  if (yer.kaydi() && !yer.no) ui::warning(yer.yokMetni(), QStringLiteral("Uyarı"), this);
 }
 
 QList<Personel::EkMatrah> Form_Personel_Matrahlar::EkMatrahlar() const {
@@ -165,6 +192,7 @@ QList<Personel::EkMatrah> Form_Personel_Matrahlar::EkMatrahlar() const {
 
 bool Form_Personel_Matrahlar::Kaydet() {
   if (!davranis_->requireWriteRight()) return false;
+  if (perNo_ <= 0) return false;  // nobody on the screen
   QList<Personel::EkMatrah> degisen;
   Personel::MatrahTablosu yeni = tablo_;
   for (const Personel::EkMatrah& e : EkMatrahlar()) {
@@ -220,11 +248,13 @@ bool Form_Personel_Matrahlar::Kaydet() {
 void Form_Personel_Matrahlar::Sonraki() {
   if (!gezgin_ || !davranis_->confirmLeave() || !gezgin_->sonraki()) return;
   perNo_ = gezgin_->siraNo();
+  kisiyiAl();
   Yukle();
 }
 
 void Form_Personel_Matrahlar::Onceki() {
   if (!gezgin_ || !davranis_->confirmLeave() || !gezgin_->onceki()) return;
   perNo_ = gezgin_->siraNo();
+  kisiyiAl();
   Yukle();
 }

@@ -41,9 +41,15 @@ class Form_Personel_Matrahlar : public QDialog {
 
  private:
   void satirHesapla(mvx::grid::GridView* grid, int satir);
+  // The person of perNo_ as the opener's list names him (by the bare number when it does not).
+  void kisiyiAl();
 
   EkranHaklari haklar_;
   int perNo_;
+  // The person as the screen shows him (by the number, and the opener's list's name where it has
+  // him, until the first load; then as loaded): every load finds him first
+  // (Numaralama::KisiyiYenidenYukle) and follows him when his number moved.
+  Cakisma::Kisi kisi_;
   QPointer<Personel::KisiGezgini> gezgin_;
   std::function<void(const Para&)> rakamDondur_;
   Personel::MatrahTablosu tablo_;

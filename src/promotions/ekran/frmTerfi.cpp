@@ -463,6 +463,15 @@ void frmTerfi::kisiyiSec(int satir) {
     PerNo_ = 0;
     PerAdiSoyadi_.clear();
   }
+  // The row's person: as the list loaded him (identity number, names) when its load and the row
+  // agree; otherwise by the row's name alone.
+  kisi_ = Cakisma::Kisi{PerNo_, ay_.Ay, {}, PerAdiSoyadi_, {}};
+  for (const Cakisma::Kisi& k : yukleme_.kisiler) {
+    if (k.siraNo != PerNo_) continue;
+    if (k.adSoyad().simplified().compare(PerAdiSoyadi_.simplified(), Qt::CaseInsensitive) == 0) kisi_ = k;
+    break;
+  }
+  if (PerNo_ == 0) kisi_ = {};
   PersonelTerfiYukle();
 }
 
@@ -511,10 +520,28 @@ void frmTerfi::PersonelTerfiYukle() {
   bosalt();
   d_.reset();
   QList<Terfi::TerfiSonucu> sonuclar;
-  Komut::Calistir(kRutinOnEki + QStringLiteral("PersonelTerfiYukle"), [&] {
-    d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, PerNo_, PerAdiSoyadi_);
-    sonuclar = Terfi::SonuclariOku(durum().BordroDb, PerNo_, durum().CalismaYili.trimmed(), durum().AktifAy);
+  Numaralama::KisiYeri yer;
+  const QString rutin = kRutinOnEki + QStringLiteral("PersonelTerfiYukle");
+  const bool yuklendi = Komut::Calistir(rutin, [&] {
+    // The person on the screen, wherever his number is now.
+    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, [&](qint32 no) {
+      d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, no, PerAdiSoyadi_);
+      sonuclar = Terfi::SonuclariOku(durum().BordroDb, no, durum().CalismaYili.trimmed(), durum().AktifAy);
+      return d_ ? d_->Yukleme : Numaralama::KisiYukle(durum().BordroDb, no, ay_.Ay);
+    }, rutin);
   }, Komut::HataDavranisi::Uyari, this);
+  if (!yuklendi) {
+    d_.reset();
+    sonuclar.clear();
+  }
+  if (yer.kaydi()) {
+    if (yer.no && d_ && !d_->Yukleme.kisiler.isEmpty()) PerAdiSoyadi_ = d_->Yukleme.kisiler.front().adSoyad();
+    if (d_) d_->AdSoyad = PerAdiSoyadi_;
+    if (!yer.no) sonuclar.clear();
+    kisiyiIzle(yer);
+  }
+  if (d_ && !d_->Yukleme.kisiler.isEmpty()) kisi_ = d_->Yukleme.kisiler.front();
+  txtAdiSoyadi_->setText(PerAdiSoyadi_);
   if (d_) {
     const Terfi::Degerler& e = d_->Eski;
     txtEskiGorev_->setText(e.Unvan);
@@ -545,6 +572,26 @@ void frmTerfi::PersonelTerfiYukle() {
   txtYeniMakam_->setModified(false);
   izgaralar_->goster(sonuclar);
   izgaraDegisti_ = false;
+  yukleniyor_ = eski;
+  if (yer.kaydi() && !yer.no) ui::warning(yer.yokMetni(), QStringLiteral("Uyarı"), this);
+}
+
+void frmTerfi::kisiyiIzle(const Numaralama::KisiYeri& yer) {
+  if (yer.no) {
+    PerNo_ = *yer.no;
+  } else {
+    d_.reset();
+    PerNo_ = 0;
+    PerAdiSoyadi_.clear();
+    kisi_ = {};
+  }
+  // The list's numbers moved too: it is loaded anew and shows him where he is now.
+  const bool eski = yukleniyor_;
+  yukleniyor_ = true;
+  PersonelListesiniDoldur();
+  for (int r = 1; r <= kisiTablosu_.maxRows(); ++r)
+    if (PerNo_ > 0 && kisiTablosu_.text(r, kNo).toInt() == PerNo_)
+      vspPersonel_->setActiveCell(r, std::max<int>(kNo, vspPersonel_->activeCol()));
   yukleniyor_ = eski;
 }
 

@@ -98,6 +98,8 @@ class frmTerfi : public QDialog {
   void terfiTarihiBirakildi(int n, int tur);
   bool izgaraDegisiklikleriniBirak();
   void AySabitleriniOku();
+  // The current person moved or is gone (`yer`): the list loaded anew, his row (if any) current.
+  void kisiyiIzle(const Numaralama::KisiYeri& yer);
   QList<qint32> isaretliler() const;
 
   EkranHaklari haklar_;
@@ -107,6 +109,10 @@ class frmTerfi : public QDialog {
   Numaralama::Yukleme yukleme_;
   qint32 PerNo_ = 0;
   QString PerAdiSoyadi_;
+  // The current person as the screen shows him (identity number, names): every reload finds him
+  // first (Numaralama::KisiyiYenidenYukle), so a number that moved meanwhile is
+  // followed to him, never taken for whoever holds it now.
+  Cakisma::Kisi kisi_;
   std::optional<Terfi::TerfiDurumu> d_;
   bool yukleniyor_ = false;
   bool izgaraDegisti_ = false;

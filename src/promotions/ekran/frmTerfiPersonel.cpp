@@ -59,6 +59,7 @@ frmTerfiPersonel::frmTerfiPersonel(const EkranIstegi& istek, QWidget* parent)
   davranis_->setKeyMoves(W_Per_Terfi_Durumu_, ui::KeyMoves::EnterOnly);
   davranis_->centerOverMainWindow();
   davranis_->setEscapeHandler([this] { close(); });
+  kisi_ = Cakisma::Kisi{perNo_, ay_.Ay, {}, adSoyad_, {}};
   PersonelYukle();
 }
 
@@ -226,6 +227,7 @@ void frmTerfiPersonel::olustur() {
 void frmTerfiPersonel::kisiyiAl() {
   perNo_ = gezgin_->siraNo();
   adSoyad_ = (gezgin_->ad().trimmed() + u' ' + gezgin_->soyad().trimmed()).trimmed();
+  kisi_ = Cakisma::KisiYap(perNo_, ay_.Ay, {}, gezgin_->ad(), gezgin_->soyad());
   PersonelYukle();
 }
 
@@ -233,13 +235,40 @@ void frmTerfiPersonel::PersonelYukle() {
   yukleniyor_ = true;
   d_.reset();
   QList<Terfi::TerfiSonucu> sonuclar;
-  Komut::Calistir(kPlanEkraniRutini + QStringLiteral("PersonelYukle"), [&] {
-    yukleme_ = {};
-    yukleme_ = Numaralama::Yukle(durum().BordroDb);
-    d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, perNo_, adSoyad_);
-    if (d_) yukleme_ = d_->Yukleme;
-    sonuclar = Terfi::SonuclariOku(durum().BordroDb, perNo_, durum().CalismaYili.trimmed(), durum().AktifAy);
+  Numaralama::KisiYeri yer;
+  const QString rutin = kPlanEkraniRutini + QStringLiteral("PersonelYukle");
+  yukleme_ = {};
+  const bool yuklendi = Komut::Calistir(rutin, [&] {
+    // The person on the screen, wherever his number is now.
+    yer = Numaralama::KisiyiYenidenYukle(durum().BordroDb, kisi_, [&](qint32 no) {
+      d_ = Terfi::PersonelTerfiYukle(ay_, durum().BordroDb, no, adSoyad_);
+      yukleme_ = d_ ? d_->Yukleme : Numaralama::KisiYukle(durum().BordroDb, no, ay_.Ay);
+      sonuclar = Terfi::SonuclariOku(durum().BordroDb, no, durum().CalismaYili.trimmed(), durum().AktifAy);
+      return yukleme_;
+    }, rutin);
   }, Komut::HataDavranisi::Uyari, this);
+  if (!yuklendi) {
+    d_.reset();
+    yukleme_ = {};
+    sonuclar.clear();
+  }
+  if (yer.kaydi()) {
+    if (yer.no) {
+      // He is followed to his number now, under his name as stored.
+      perNo_ = *yer.no;
+      if (!yukleme_.kisiler.isEmpty()) adSoyad_ = yukleme_.kisiler.front().adSoyad();
+      if (d_) d_->AdSoyad = adSoyad_;
+    } else {
+      d_.reset();
+      yukleme_ = {};
+      sonuclar.clear();
+      perNo_ = 0;
+    }
+  }
+  if (!yukleme_.kisiler.isEmpty())
+    kisi_ = yukleme_.kisiler.front();
+  else if (yer.kaydi() && !yer.no)
+    kisi_ = {};
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     if (!qobject_cast<ui::MaskedDateEdit*>(e) && e->parentWidget() != izgaralar_ && !izgaralar_->isAncestorOf(e))
       e->clear();
@@ -286,6 +315,7 @@ void frmTerfiPersonel::PersonelYukle() {
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->setModified(false);
   izgaralar_->goster(sonuclar);
   yukleniyor_ = false;
+  if (yer.kaydi() && !yer.no) ui::warning(yer.yokMetni(), QStringLiteral("Uyarı"), this);
 }
 
 bool frmTerfiPersonel::PlaniKaydet() {

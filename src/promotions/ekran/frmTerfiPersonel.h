@@ -63,6 +63,10 @@ class frmTerfiPersonel : public QDialog {
   QPointer<Personel::KisiGezgini> gezgin_;
   qint32 perNo_ = 0;
   QString adSoyad_;
+  // The person as the screen shows him (by the number and name the opener gave until the first
+  // load, then as loaded: identity number, names): every load finds him first
+  // (Numaralama::KisiyiYenidenYukle) and follows him when his number moved.
+  Cakisma::Kisi kisi_;
   bool ilkAy_ = true;
   bool yukleniyor_ = false;
   Terfi::TerfiAyi ay_;

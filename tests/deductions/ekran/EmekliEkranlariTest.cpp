@@ -135,6 +135,56 @@ TEST_F(EmekliEkranTesti, ThePersonsViewStepsWithThePersonnelForm) {
   EXPECT_FALSE(d.get<QPushButton>(QStringLiteral("Yazdir")).isEnabled()) << "no yearly payroll screen yet";
 }
 
+// Another user moves the numbers while AYŞE ÖZ's view is open; the runs ticked anew read her
+// again: where she is now, or nobody (named) when she is gone, never ALİ CAN under her name.
+struct EmekliKaymasi {
+  const char* ad;
+  int ayseNo;  // her number afterwards (0: gone)
+};
+void PrintTo(const EmekliKaymasi& k, std::ostream* os) { *os << k.ad; }
+
+class EmekliKisiKaymasi : public EmekliEkranTesti, public ::testing::WithParamInterface<EmekliKaymasi> {};
+
+TEST_P(EmekliKisiKaymasi, ThePersonsViewReadAgainIsHersWhereverSheIsAndNeverAnotherPersons) {
+  const EmekliKaymasi& k = GetParam();
+  for (int no : {1, 2}) sonucEkle(no, 2, {{"Per_EmekliKesenekDevlet", QVariant::fromValue(tl("100") * no)}});
+  Gezgin gezgin;
+  gezgin.kisiler = {{1, QStringLiteral("AYŞE")}};
+  frmEmekliKesintileriPersonel f(kYazma, 1, QStringLiteral("AYŞE ÖZ"), &gezgin);
+  FormDriver d(&f);
+  const mvx::grid::Sheet& s = f.Sp_Matrahlar()->sheet();
+  ASSERT_EQ(s.text(2, 2), "100,00");
+  for (const char* tablo : {"Personel_Genel", "Personel_Aylik_Hesap"}) {
+    const QString t = QString::fromLatin1(tablo);
+    if (k.ayseNo)
+      durum().BordroDb.execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = ? WHERE Per_Sira_No = 1").arg(t), {k.ayseNo});
+    else
+      durum().BordroDb.execute(QStringLiteral("DELETE FROM %1 WHERE Per_Sira_No = 1").arg(t));
+    durum().BordroDb.execute(QStringLiteral("UPDATE %1 SET Per_Sira_No = 1 WHERE Per_Sira_No = 2").arg(t));
+  }
+  if (!k.ayseNo) answers().answer(Answer::Ok);
+  d.click(QStringLiteral("Chk_Normal_Maas"));
+  d.click(QStringLiteral("Chk_Normal_Maas"));
+  EXPECT_EQ(f.perNo(), k.ayseNo);
+  const QString etiket = d.get<QLabel>(QStringLiteral("lblPersonelBilgisi")).text();
+  if (k.ayseNo) {
+    EXPECT_EQ(etiket, QStringLiteral("%1 - AYŞE ÖZ").arg(k.ayseNo));
+    EXPECT_EQ(s.text(2, 2), "100,00");
+    EXPECT_TRUE(answers().messages().empty());
+  } else {
+    EXPECT_EQ(etiket, "");
+    EXPECT_EQ(s.text(2, 2), "") << "not ALİ CAN's 200,00";
+    ASSERT_EQ(answers().messages().size(), 1u);  // once: the screen shows nobody afterwards
+    EXPECT_TRUE(answers().messages().front().request.text.contains(
+        QStringLiteral("1 - AYŞE ÖZ: bu ayda artık kayıtlı değil; 1 numara şimdi ALİ CAN personelinin")))
+        << answers().messages().front().request.text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kaymalar, EmekliKisiKaymasi,
+                         ::testing::Values(EmekliKaymasi{"Tasindi", 4}, EmekliKaymasi{"Gitti", 0}),
+                         [](const auto& i) { return std::string(i.param.ad); });
+
 TEST_F(EmekliEkranTesti, EveryPersonsViewFillsItsGridsForTheRowChosen) {
   sonucEkle(2, 1, {{"Per_EmekliKesenekDevlet", para("300")}, {"Per_EmekliKesenekPersonel", para("240")}});
   frmTopluEmekliKesintileri f(kYazma);

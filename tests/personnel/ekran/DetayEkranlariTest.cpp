@@ -205,6 +205,73 @@ TEST_F(DetayEkranlariTest, TheTaxBasesOfAPersonWhoseNumberWentToAnotherAreNotWri
   form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
 }
 
+// The same refused save answered Yes (read anew): the screen reads her bases where she is now and the
+// next save is hers; gone from the month, it shows nobody, names her and writes nothing over him.
+struct MatrahKaymasi {
+  const char* ad;
+  const char* tasi;         // another user's move, after the bases were loaded
+  int simdikiNo;            // her number afterwards (0: gone)
+  const char* mesaj;        // the message after the reading anew (empty: none)
+};
+
+void PrintTo(const MatrahKaymasi& k, std::ostream* os) { *os << k.ad; }
+
+class MatrahYenidenOkuma : public DetayEkranlariTest, public ::testing::WithParamInterface<MatrahKaymasi> {};
+
+TEST_P(MatrahYenidenOkuma, ReadAnewTheBasesAreHersWhereverSheIsAndNeverAnotherPersons) {
+  const MatrahKaymasi& k = GetParam();
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_EkMatrah_Plus = 777 WHERE Per_Sira_No = 1"));
+  Form_Personel_Matrahlar form(haklar(), 1, nullptr);
+  FormDriver f(&form);
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1250,50"));
+  {
+    mvx::test::BaskaKullanici baska(bordro());
+    for (const QString& sql : QString::fromUtf8(k.tasi).split(u';')) baska.db().execute(sql);
+  }
+  answers().answer(Answer::Yes);  // read anew
+  if (*k.mesaj) answers().answer(Answer::Ok);
+  EXPECT_FALSE(form.Kaydet());
+  EXPECT_EQ(form.PerNo(), k.simdikiNo);
+  const auto& izgara = f.get<GridView>(QStringLiteral("Sp_Matrahlar")).sheet();
+  // Her base of 777 where she is; nobody's where she is gone (not MEHMET ÇELİK's).
+  EXPECT_EQ(izgara.text(1, 2), k.simdikiNo ? QStringLiteral("777,00") : QString());
+  if (*k.mesaj) {
+    ASSERT_EQ(answers().messages().size(), 2u);
+    const QString mesaj = answers().messages().back().request.text;
+    EXPECT_TRUE(mesaj.contains(QString::fromUtf8(k.mesaj))) << mesaj.toStdString();
+  } else {
+    EXPECT_EQ(answers().messages().size(), 1u);
+  }
+  // The next save is hers, or nothing at all.
+  hucreyeYaz(f, QStringLiteral("Sp_Matrahlar"), 1, 2, QStringLiteral("1000"));
+  EXPECT_EQ(form.Kaydet(), k.simdikiNo > 0);
+  EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT IFNULL(Per_EkMatrah_Plus, 0) FROM Personel_Genel WHERE Per_Ad = ? "
+                                           "AND Per_Ay = 1"),
+                            {s("MEHMET")})
+                .toDouble(),
+            0.0);
+  if (k.simdikiNo)
+    EXPECT_EQ(bordro().lookup(QStringLiteral("SELECT Per_EkMatrah_Plus FROM Personel_Genel WHERE Per_Sira_No = ? AND "
+                                             "Per_Ay = 1"),
+                              {k.simdikiNo})
+                  .toDouble(),
+              1000.0);
+  form.findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kaymalar, MatrahYenidenOkuma,
+    ::testing::Values(
+        MatrahKaymasi{"Tasindi",
+                      "UPDATE Personel_Genel SET Per_Sira_No = 3 WHERE Per_Sira_No = 1;"
+                      "UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2",
+                      3, ""},
+        MatrahKaymasi{"Gitti",
+                      "DELETE FROM Personel_Genel WHERE Per_Sira_No = 1;"
+                      "UPDATE Personel_Genel SET Per_Sira_No = 1 WHERE Per_Sira_No = 2",
+                      0, "1 - AYŞE ÖZTÜRK: bu ayda artık kayıtlı değil; 1 numara şimdi MEHMET ÇELİK personelinin"}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
 TEST_F(DetayEkranlariTest, ThePickerReturnsThePersonChosenAndNothingWhenClosed) {
   frmPersonelSecimi::Kaydet();
   ASSERT_TRUE(Secimler::PersonelSeciciVar());

@@ -112,41 +112,62 @@ TEST_F(FrmTerfiPersonelTest, TheCalculationAndTheDeleteOfThisPerson) {
 }
 
 // Can Bey (2) is on the screen when another user cancels Ayşe Kaya (1): Can Bey moves to 1, Deniz
-// Ak to 2. Neither the delete nor the calculation touches anything of Deniz Ak (nor of anyone); the
-// message names Can Bey.
+// Ak to 2. Neither the delete, the calculation nor a plan field touches anything of Deniz Ak (nor of
+// anyone); the message names Can Bey. The screen then shows Can Bey at 1 and the next plan save is
+// his.
 class FrmTerfiPersonelNumaraKaymasi : public FrmTerfiPersonelTest,
-                                      public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(FrmTerfiPersonelNumaraKaymasi, AWriteForAPersonWhoseNumberMovedTouchesNobodyAndNamesHim) {
-  ogretmen(2, "Can", "Bey");
-  ogretmen(3, "Deniz", "Ak");
-  Terfi::HesapIstegi istek;
-  for (int no : {2, 3}) {
-    plan(no, {{"Per_Terfi_Kodu", "T"}, {"Per_YDerece", 4}, {"Per_YEmekli_Derece", 4},
-              {"Per_Terfi_Tar_Fiili", "10.01.2024"}, {"Per_Terfi_Tar_Emekli", "10.01.2024"}});
-    istek.kisiler << Terfi::HesapKisisi{no, {}};
+                                      public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Can Bey (12 years) and Deniz Ak (20 years) with their results; Can Bey on the screen.
+  std::unique_ptr<frmTerfiPersonel> kur() {
+    ogretmen(2, "Can", "Bey", {{"Per_KidemYili", 12}});
+    ogretmen(3, "Deniz", "Ak", {{"Per_KidemYili", 20}});
+    Terfi::HesapIstegi istek;
+    for (int no : {2, 3}) {
+      plan(no, {{"Per_Terfi_Kodu", "T"}, {"Per_YDerece", 4}, {"Per_YEmekli_Derece", 4},
+                {"Per_Terfi_Tar_Fiili", "10.01.2024"}, {"Per_Terfi_Tar_Emekli", "10.01.2024"}});
+      istek.kisiler << Terfi::HesapKisisi{no, {}};
+    }
+    mvx::liste::KayitliIlerleme ilerleme;
+    Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
+    auto f = ac();
+    FormDriver d(f.get());
+    d.click("Command6");
+    EXPECT_EQ(f->perNo(), 2);
+    return f;
   }
-  mvx::liste::KayitliIlerleme ilerleme;
-  Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
-  auto f = ac();
-  FormDriver d(f.get());
-  d.click("Command6");
-  ASSERT_EQ(f->perNo(), 2);
-  {
+  void baskasiIptalEder(qint32 no) const {
+    mvx::liste::KayitliIlerleme ilerleme;
     mvx::test::BaskaKullanici baska(bordro());
     Donem donem = durum().donem;
     donem.BordroDb = baska.db();
-    Toplu::PersonelleriIptalEt(donem, {{1}, {1, 2, 3}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
+    Toplu::PersonelleriIptalEt(donem, {{no}, {1, 2, 3}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
   }
+  // The action of the parameter, with its questions answered (and `sonra` messages after them).
+  void eylem(FormDriver& d, int sonra = 0) {
+    const QString dugme = QString::fromLatin1(GetParam());
+    if (dugme == QLatin1String("cmdTerfiSil")) answers().answer(Answer::Yes);
+    answers().answer(Answer::Ok);
+    for (int i = 0; i < sonra; ++i) answers().answer(Answer::Ok);
+    if (dugme == QLatin1String("plan")) {
+      d.typeInto("txtYeniFiiliDerece", "3");
+      birak(d);
+    } else {
+      d.click(dugme);
+    }
+  }
+};
+
+TEST_P(FrmTerfiPersonelNumaraKaymasi, AWriteForAPersonWhoseNumberMovedTouchesNobodyAndNamesHim) {
+  auto f = kur();
+  FormDriver d(f.get());
+  baskasiIptalEder(1);
   ASSERT_EQ(deger(bordro(), QStringLiteral("SELECT Per_Ad FROM Personel_Genel WHERE Per_Sira_No = 2")).toString(),
             QStringLiteral("Deniz"));
   // Deniz Ak's results as corrected by hand: a calculation of his number would replace them.
   bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
   const QString sonra = mvx::test::veritabaniDokumu(bordro());
-  const QString dugme = QString::fromLatin1(GetParam());
-  if (dugme == QLatin1String("cmdTerfiSil")) answers().answer(Answer::Yes);
-  answers().answer(Answer::Ok);
-  d.click(dugme);
+  eylem(d);
   // Deniz Ak, number 2 now, keeps his results and marks; so does everyone else.
   EXPECT_EQ(Terfi::SonuclariOku(bordro(), 2, QStringLiteral("2024"), 3).size(), 3);
   EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
@@ -155,7 +176,48 @@ TEST_P(FrmTerfiPersonelNumaraKaymasi, AWriteForAPersonWhoseNumberMovedTouchesNob
   EXPECT_TRUE(mesaj.contains(QStringLiteral("2 - Can Bey: şimdi 1 numarada"))) << mesaj.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(IkiDugme, FrmTerfiPersonelNumaraKaymasi, ::testing::Values("cmdTerfiSil", "CmdHesaplat"),
+TEST_P(FrmTerfiPersonelNumaraKaymasi, AfterTheActionTheScreenShowsHimAtHisNumberAndTheNextSaveIsHis) {
+  auto f = kur();
+  FormDriver d(f.get());
+  baskasiIptalEder(1);
+  bordro().execute(QStringLiteral("UPDATE Personel_Terfii SET Per_Tutar = 1 WHERE Per_Sira_No = 2"));
+  const Terfi::TerfiPlani deniz = *Terfi::PlanOku(bordro(), 2);
+  eylem(d);
+  EXPECT_EQ(f->perNo(), 1);
+  EXPECT_EQ(d.get<QLineEdit>("txtEskiKidemYili").text(), QStringLiteral("12"));  // his, not Deniz Ak's 20
+  // His results, not Deniz Ak's corrected ones.
+  EXPECT_EQ(f->sonuclar()->gelirler()->sheet().text(3, TerfiSonucIzgaralari::gTutar), QStringLiteral("50,00"));
+  d.typeInto("txtYeniFiiliDerece", "3");
+  birak(d);
+  const Terfi::TerfiPlani p = *Terfi::PlanOku(bordro(), 1);
+  EXPECT_EQ(p.Set[0].YDerece, 3);
+  EXPECT_EQ(p.Per_Ad_Soyad, QStringLiteral("Can Bey"));
+  EXPECT_EQ(*Terfi::PlanOku(bordro(), 2), deniz);
+}
+
+// Another user cancels Can Bey himself: Deniz Ak is number 2 now. After the action the screen shows
+// nobody and says so, naming Can Bey; nothing of Deniz Ak's is shown or written afterwards.
+TEST_P(FrmTerfiPersonelNumaraKaymasi, AfterTheActionAPersonWhoIsGoneIsShownAsNobodyAndNamed) {
+  auto f = kur();
+  FormDriver d(f.get());
+  baskasiIptalEder(2);
+  const QString sonra = mvx::test::veritabaniDokumu(bordro());
+  eylem(d, 1);  // and the message that he is gone
+  EXPECT_EQ(f->perNo(), 0);
+  ASSERT_FALSE(answers().messages().empty());
+  const QString mesaj = answers().messages().back().request.text;
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("2 - Can Bey: bu ayda artık kayıtlı değil; 2 numara şimdi Deniz Ak "
+                                            "personelinin")))
+      << mesaj.toStdString();
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("Ekranda hiçbir personel gösterilmiyor"))) << mesaj.toStdString();
+  EXPECT_TRUE(d.get<QLineEdit>("txtEskiKidemYili").text().isEmpty());
+  d.typeInto("txtYeniFiiliDerece", "3");
+  birak(d);
+  d.click("CmdHesaplat");
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
+}
+
+INSTANTIATE_TEST_SUITE_P(UcEylem, FrmTerfiPersonelNumaraKaymasi, ::testing::Values("cmdTerfiSil", "CmdHesaplat", "plan"),
                          [](const auto& i) { return std::string(i.param); });
 
 TEST_F(FrmTerfiPersonelTest, TheNextPersonOfTheOpenersListAndNoWritesWithoutTheRight) {

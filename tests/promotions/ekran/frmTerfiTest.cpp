@@ -197,12 +197,12 @@ class FrmTerfiNumaraKaymasi : public FrmTerfiTest {
     Terfi::CmdHesaplat(durum().donem, istek, ilerleme);
     ASSERT_EQ(satirlar(5).size(), 3);
   }
-  void baskasiIptalEder() const {
+  void baskasiIptalEder(qint32 no = 2) const {
     mvx::test::BaskaKullanici baska(bordro());
     Donem d = durum().donem;
     d.BordroDb = baska.db();
     mvx::liste::KayitliIlerleme ilerleme;
-    Toplu::PersonelleriIptalEt(d, {{2}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
+    Toplu::PersonelleriIptalEt(d, {{no}, {1, 2, 3, 4, 5}, {}, {}, Numaralama::AyYukle(baska.db(), 3)}, ilerleme);
   }
   QStringList numaralar() const {
     QStringList l;
@@ -255,6 +255,82 @@ TEST_F(FrmTerfiNumaraKaymasi, TheRunOfATickedPersonWhoseNumberMovedTouchesNobody
       QStringLiteral("terfi hesapları yapılmadı, hiçbir kayda dokunulmadı. Listeyi yenileyip tekrar deneyiniz:\n"
                      "  4 - Zeynep Er: şimdi 3 numarada")))
       << answers().messages().at(0).request.text.toStdString();
+}
+
+// Zeynep Er (4) is the current person when another user cancels Ali Can (2): she is number 3
+// now, Can Bey number 4. An action that loads her again follows her: the list anew, her row, her
+// data; the next plan save is hers, Can Bey's plan is not touched.
+class FrmTerfiYenidenYukleme : public FrmTerfiNumaraKaymasi, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // "plan": a plan field written (refused: her number moved); "CmdHesaplat": a run with nobody ticked.
+  void eylem(FormDriver& d) {
+    if (QString::fromLatin1(GetParam()) == QLatin1String("plan")) {
+      answers().answer(Answer::Ok);
+      d.typeInto("txtYeniFiiliDerece_0", "3");
+      birak(d);
+    } else {
+      d.click(QString::fromLatin1(GetParam()));
+    }
+  }
+};
+
+TEST_P(FrmTerfiYenidenYukleme, AfterAnActionTheScreenFollowsItsPersonAndTheNextSaveIsHers) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 12 WHERE Per_Sira_No = 5"));
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiyiSec(2);
+  ASSERT_EQ(f->perNo(), 4);
+  baskasiIptalEder();
+  ASSERT_EQ(numaralar(), (QStringList{"1:Ayşe", "2:Veli", "3:Zeynep", "4:Can"}));
+  const Terfi::TerfiPlani canBey = *Terfi::PlanOku(bordro(), 4);
+  eylem(d);
+  EXPECT_EQ(f->perNo(), 3);
+  const mvx::grid::Sheet& s = f->kisiler()->sheet();
+  ASSERT_EQ(s.maxRows(), 3);
+  const int satir = f->kisiler()->activeRow();
+  EXPECT_EQ(s.text(satir, frmTerfi::kNo), QStringLiteral("3"));
+  EXPECT_EQ(s.text(satir, frmTerfi::kAdi), QStringLiteral("Zeynep Er"));
+  EXPECT_EQ(d.get<QLineEdit>("txtEskiKidemYili_0").text(), QStringLiteral("10"));  // hers, not Can Bey's 12
+  // The next save writes onto her.
+  d.typeInto("txtYeniFiiliDerece_0", "3");
+  birak(d);
+  const Terfi::TerfiPlani p = *Terfi::PlanOku(bordro(), 3);
+  EXPECT_EQ(p.Set[0].YDerece, 3);
+  EXPECT_EQ(p.Per_Ad_Soyad, QStringLiteral("Zeynep Er"));
+  EXPECT_EQ(*Terfi::PlanOku(bordro(), 4), canBey);
+  EXPECT_EQ(answers().messages().size(), QString::fromLatin1(GetParam()) == QLatin1String("plan") ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eylemler, FrmTerfiYenidenYukleme, ::testing::Values("plan", "CmdHesaplat"),
+                         [](const auto& i) { return std::string(i.param); });
+
+// Zeynep Er (4) is the current person when another user cancels her: Can Bey is number 4 now. An
+// action that loads her again shows nobody and says so; nothing of Can Bey's is shown or written.
+TEST_F(FrmTerfiNumaraKaymasi, AfterAnActionAPersonWhoIsGoneIsShownAsNobodyAndNamed) {
+  bordro().execute(QStringLiteral("UPDATE Personel_Genel SET Per_KidemYili = 12 WHERE Per_Sira_No = 5"));
+  auto f = ac();
+  FormDriver d(f.get());
+  f->kisiyiSec(2);
+  ASSERT_EQ(f->perNo(), 4);
+  baskasiIptalEder(4);
+  ASSERT_EQ(numaralar(), (QStringList{"1:Ayşe", "2:Ali", "3:Veli", "4:Can"}));
+  const QString sonra = mvx::test::veritabaniDokumu(bordro());
+  answers().answer(Answer::Ok);
+  d.click("CmdHesaplat");
+  EXPECT_EQ(f->perNo(), 0);
+  ASSERT_EQ(answers().messages().size(), 1u);
+  const QString mesaj = answers().messages().at(0).request.text;
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("4 - Zeynep Er: bu ayda artık kayıtlı değil; 4 numara şimdi Can Bey "
+                                            "personelinin")))
+      << mesaj.toStdString();
+  EXPECT_TRUE(mesaj.contains(QStringLiteral("Ekranda hiçbir personel gösterilmiyor"))) << mesaj.toStdString();
+  EXPECT_EQ(f->kisiler()->sheet().maxRows(), 2);  // the list as it is now
+  EXPECT_TRUE(d.get<QLineEdit>("txtEskiKidemYili_0").text().isEmpty());
+  // Nothing follows onto Can Bey: neither a plan field nor a results save.
+  d.typeInto("txtYeniFiiliDerece_0", "3");
+  birak(d);
+  d.click("cmdKaydet");
+  EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), sonra);
 }
 
 TEST_F(FrmTerfiTest, DeletingAResultRowAsksAndKeepsEightRows) {
