@@ -19,6 +19,7 @@
 #include "common/Durum.h"
 #include "common/Hata.h"
 #include "common/Metinler.h"
+#include "common/NumaraKusagi.h"
 #include "common/Okuyucular.h"
 #include "common/Oran.h"
 #include "common/ekran/CakismaSorusu.h"
@@ -89,6 +90,7 @@ Form_Per_Maas_Ayrinti::Form_Per_Maas_Ayrinti(const EkranHaklari& haklar, const I
       baskaKurum_(istek.donem && (istek.donem->KurumNo != durum().AktifKurumNo ||
                                   istek.donem->BordroDb.filePath() != durum().BordroDb.filePath())),
       perNo_(istek.perNo),
+      kisi_{istek.perNo, 0, {}, {}, {}},  // the opener's number: its holder at the first reading
       perAdiSoyadi_(istek.perAdiSoyadi),
       formAdi_(istek.formAdi),
       hesapAyi_(istek.hesapAyi > 0 ? istek.hesapAyi : donem().Ay),
@@ -244,6 +246,7 @@ void Form_Per_Maas_Ayrinti::arayuzKur() {
           [this] { ekranAc(QStringLiteral("Frm_Hesaplama_Prmtr"), {}); });
   Cmd_Icra_Detail_->setEnabled(!baskaKurum_ && Ekranlar::Kayitli(QStringLiteral("FrmIcraGirisi")));
   connect(Cmd_Icra_Detail_, &QPushButton::clicked, this, [this] {
+    if (kimseYok_) return;  // nobody on the screen
     ekranAc(QStringLiteral("FrmIcraGirisi"),
             {{QStringLiteral("Personel_No"), perNo_},
              {QStringLiteral("Ay"), gosterilenAy_},
@@ -656,6 +659,10 @@ void Form_Per_Maas_Ayrinti::ekranAc(const QString& formAdi, const QVariantMap& o
 // ---- showing a month ------------------------------------------------------------------------------
 
 void Form_Per_Maas_Ayrinti::kisiEtiketi() {
+  if (kimseYok_) {
+    LblPerAdiSoyadi_->clear();
+    return;
+  }
   LblPerAdiSoyadi_->setText(QStringLiteral("%1-%2-%3").arg(perNo_).arg(perAdiSoyadi_, perGorev_));
 }
 
@@ -671,6 +678,61 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
   Lbl_Ay_->setText(Module_Ortak::AyAdiGetir(ay) + u'-' + donem().CalismaYili);
   const Donem& donem = this->donem();
   QStringList hatalar;
+  // The month of the person at number `no` (nothing: nobody), with the holder of the number read
+  // before his data.
+  Numaralama::Yukleme okunan;
+  auto ayiOku = [&](std::optional<qint32> no) {
+    hatalar.clear();
+    okunan = {};
+    if (no) okunan = Numaralama::KisiYukle(donem.BordroDb, *no, ay);
+    perNo_ = no.value_or(0);
+    kimseYok_ = !no;
+    ayinVerileriniGoster(ay, hatalar);
+    return okunan;
+  };
+  // The screen's person, wherever his number is now.
+  Cakisma::Kisi aranan = kisi_;
+  aranan.ay = ay;
+  Numaralama::KisiYeri yer;
+  std::optional<qint32> gosterilen;
+  try {
+    yer = Numaralama::KisiyiYenidenYukle(donem.BordroDb, aranan, ayiOku, kRutin + QStringLiteral(":AyiGoster"));
+    if (yer.no) {
+      gosterilen = yer.no;
+    } else if (ayiOku(aranan.siraNo).kisiler.isEmpty()) {
+      // He has no row in this month and nobody holds his number: the month is his, shown empty
+      // (a cancellation of this month's results or row alone leaves him in the others).
+      gosterilen = aranan.siraNo;
+      yer = {};
+    }
+  } catch (const std::exception& e) {
+    hatalar = QStringList{HataMetni(e)};
+    yer = {};
+  }
+  if (!gosterilen) {
+    const QStringList okunamayan = hatalar;
+    ayiOku(std::nullopt);
+    hatalar = okunamayan;
+  }
+  if (gosterilen && !okunan.kisiler.isEmpty()) {
+    kisi_ = okunan.kisiler.front();
+  } else {
+    kisi_.siraNo = aranan.siraNo;  // his identity is kept: another month may have him
+    kisi_.ay = ay;
+  }
+  if (!gosterilen) {
+    perAdiSoyadi_.clear();
+    perGorev_.clear();
+  }
+  kisiEtiketi();
+  if (!hatalar.isEmpty())
+    mvx::ui::warning(QStringLiteral("Hesap sonuçları gösterilirken bazı bilgiler okunamadı:\n") + hatalar.join(u'\n'),
+                     QStringLiteral("Uyarı"), this);
+  if (!gosterilen && yer.kaydi()) mvx::ui::warning(yer.yokMetni(), QStringLiteral("Uyarı"), this);
+}
+
+void Form_Per_Maas_Ayrinti::ayinVerileriniGoster(int ay, QStringList& hatalar) {
+  const Donem& donem = this->donem();
   auto oku = [&](const QString& ne, const std::function<void()>& is) {
     try {
       is();
@@ -678,13 +740,14 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
       hatalar << ne + QStringLiteral(": ") + HataMetni(e);
     }
   };
+  const bool kimse = perNo_ <= 0;
   sabit_.reset();
   oku(QStringLiteral("Sabit bilgiler"), [&] { sabit_ = Sabitler::SabitBilgileriOku(donem.BordroDb, ay); });
   adlar_ = MGenel::AyAdlari();
   oku(QStringLiteral("Tazminat adları"), [&] { MGenel::Tazminat_Isimleri_Oku(donem.BordroDb, ay, false, adlar_); });
   oku(QStringLiteral("Diğer kesinti adları"), [&] { MGenel::DigerKesintiIsimleriOku(donem.BordroDb, ay, adlar_); });
   std::optional<Kayit> satir;
-  oku(QStringLiteral("Hesap sonucu"), [&] { satir = SonucSatiri(donem, SonucTablosu(formAdi_), perNo_, ay); });
+  if (!kimse) oku(QStringLiteral("Hesap sonucu"), [&] { satir = SonucSatiri(donem, SonucTablosu(formAdi_), perNo_, ay); });
   sonucYuklendi_ = satir.has_value();
   onceki_.reset();
   if (satir && KarsilastirmaAcik(formAdi_, ay, hesapAyi_))
@@ -696,7 +759,7 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
     oku(QStringLiteral("Personel bilgileri"), [&] { PersonelBilgileriniGoster(ay); });
     satirlar_ = SatirlariHazirla(personelTuru_, sabit_ ? &*sabit_ : nullptr, adlar_);
     tutarlariDoldur(satir);
-    DuzenlemeyiAyarla(ay != hesapAyi_);
+    DuzenlemeyiAyarla(ay != hesapAyi_ || kimse);
     yukleniyor_ = false;
   }
   bool duzeltilmis = false;
@@ -706,13 +769,11 @@ void Form_Per_Maas_Ayrinti::AyiGoster(int ay) {
   davranis_->setChanged(false);
   // A month without a result of the person says why, as the run said it.
   QString neden;
-  if (!satir) oku(QStringLiteral("Hesap sonucu"), [&] { neden = u' ' + SonucYokNedeni(donem, formAdi_, perNo_, ay); });
+  if (!satir && !kimse)
+    oku(QStringLiteral("Hesap sonucu"), [&] { neden = u' ' + SonucYokNedeni(donem, formAdi_, perNo_, ay); });
   Lbl_Aciklama_->setText(kAciklama + neden);
   ayDugmeleriniAyarla();
   tip666_Goruntu_Hazirla();
-  if (!hatalar.isEmpty())
-    mvx::ui::warning(QStringLiteral("Hesap sonuçları gösterilirken bazı bilgiler okunamadı:\n") + hatalar.join(u'\n'),
-                     QStringLiteral("Uyarı"), this);
 }
 
 void Form_Per_Maas_Ayrinti::tutarlariDoldur(const std::optional<Kayit>& satir) {
@@ -913,6 +974,7 @@ void Form_Per_Maas_Ayrinti::PersonelBilgileriniGoster(int ay) {
   oncekiPersonel_.reset();
   personelTuru_ = 0;
   yuklenenPersonel_.reset();
+  if (perNo_ <= 0) return;  // nobody shown
   personel_ = KisiSatiri(donem.BordroDb, QStringLiteral("Personel_Genel"), perNo_, ay);
   yuklenenPersonel_ = Personel::PersonelOku(donem.BordroDb, perNo_, ay);
   if (ay == hesapAyi_ && ay >= 2 && !KistelEkrani(formAdi_) && !FarkEkrani(formAdi_))
@@ -1072,6 +1134,7 @@ bool Form_Per_Maas_Ayrinti::tarihlerGecerli() {
 }
 
 bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
+  if (kimseYok_) return false;
   if (!tarihlerGecerli()) return false;
   if (auto* oran = qobject_cast<QLineEdit*>(alanlar_.value(QStringLiteral("W_Per_Maas_Orani")));
       oran && !mvx::common::maasOraniEsasiGecerli(oran->text().trimmed())) {
@@ -1115,14 +1178,34 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
   }
   alanDegisti_ = false;
   switch (sonuc) {
-    case AlanKaydi::Kaydedildi:
+    case AlanKaydi::Kaydedildi: {
       duzeltmelerYazildi();
-      Komut::Calistir(kRutin + QStringLiteral(":Cmd_Save_Gelir_Click"), [&] {
-        yuklenenPersonel_ = Personel::PersonelOku(donem().BordroDb, perNo_, gosterilenAy_);
+      const qint32 kaydedilen = perNo_;
+      // His row as saved, read where he is now: numbers another copy moved since the save are
+      // followed, never the new holder of his number taken for him.
+      bool izle = false;
+      const QString okuma = kRutin + QStringLiteral(":Cmd_Save_Gelir_Click");
+      Komut::Calistir(okuma, [&] {
+        std::optional<Personel::PersonelGenel> okunan;
+        Cakisma::Kisi aranan = kisi_;
+        aranan.ay = gosterilenAy_;
+        const Numaralama::KisiYeri yer = Numaralama::KisiyiYenidenYukle(donem().BordroDb, aranan, [&](qint32 no) {
+          okunan = Personel::PersonelOku(donem().BordroDb, no, gosterilenAy_);
+          Numaralama::Yukleme y{Numaralama::Kusak(donem().BordroDb), {}};
+          if (okunan) y.kisiler << Personel::KisiOlarak(*okunan);
+          return y;
+        }, okuma);
+        if (yer.no == perNo_ && okunan)
+          yuklenenPersonel_ = okunan;
+        else
+          izle = true;
       }, Komut::HataDavranisi::Uyari, this);
       // An open personnel entry form showing him reads him again.
-      Personel::personelBildirimi().kaydedildi(perNo_, gosterilenAy_);
+      Personel::personelBildirimi().kaydedildi(kaydedilen, gosterilenAy_);
+      // Moved or gone since the save: the screen follows him or shows nobody.
+      if (izle) AyiGoster(gosterilenAy_);
       return true;
+    }
     case AlanKaydi::Vazgecildi:
       // The other user's values stand: the month is shown as stored now.
       AyiGoster(gosterilenAy_);
@@ -1135,6 +1218,7 @@ bool Form_Per_Maas_Ayrinti::alanlariKaydet(const Duzeltme* duzeltme) {
 
 bool Form_Per_Maas_Ayrinti::Cmd_Save_Gelir_Click() {
   if (!davranis_->requireWriteRight()) return false;
+  if (kimseYok_) return false;  // nobody on the screen
   if (gosterilenAy_ != hesapAyi_) {
     mvx::ui::info(kSadeceAktifAy, QStringLiteral("Bilgi"), this);
     return false;
@@ -1150,6 +1234,7 @@ void Form_Per_Maas_Ayrinti::IcraDegerleriniAl(double nafaka, double icra, double
   static_cast<NumberEdit*>(alanlar_.value(QStringLiteral("W_Per_Icra")))->setValue(icra);
   static_cast<NumberEdit*>(alanlar_.value(QStringLiteral("W_Per_Icra_Top")))->setValue(toplam);
   degisti(false);
+  if (kimseYok_) return;
   // The garnishment entry has stored these sums: the row as loaded takes them, so that the next
   // save neither writes them again nor takes that write for another user's change.
   if (!yuklenenPersonel_) return;
@@ -1221,6 +1306,7 @@ void Form_Per_Maas_Ayrinti::kutudanCikildi(NumberEdit* kutu) {
 
 bool Form_Per_Maas_Ayrinti::Cmd_Save_Click() {
   if (!davranis_->requireWriteRight()) return false;
+  if (kimseYok_) return false;  // nobody on the screen
   if (gosterilenAy_ != hesapAyi_) {
     mvx::ui::info(kSadeceHesapAyi, QStringLiteral("Bilgi"), this);
     return false;
@@ -1250,6 +1336,7 @@ bool Form_Per_Maas_Ayrinti::Cmd_Save_Click() {
 
 void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   if (!davranis_->requireWriteRight()) return;
+  if (kimseYok_) return;  // nobody on the screen
   // Unsaved edits are lost with the recalculation: the save question first.
   if (!davranis_->confirmLeave()) return;
   try {
@@ -1312,6 +1399,7 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
 }
 
 void Form_Per_Maas_Ayrinti::CmdPrint_Click() {
+  if (kimseYok_) return;  // nobody on the screen
   ekranAc(QStringLiteral("frmKisiselBordro"), {{QStringLiteral("PerNo"), perNo_},
                                                {QStringLiteral("PerAdiSoyadi"), perAdiSoyadi_},
                                                {QStringLiteral("SonucAyi"), gosterilenAy_},
@@ -1323,6 +1411,8 @@ bool Form_Per_Maas_Ayrinti::kisiyeGec(bool sonraki) {
   if (!davranis_->confirmLeave()) return false;
   if (!(sonraki ? gezgin_->sonraki() : gezgin_->onceki())) return false;
   perNo_ = gezgin_->siraNo();
+  kisi_ = Cakisma::Kisi{perNo_, hesapAyi_, {}, {}, {}};  // the list's number: its holder
+  kimseYok_ = false;
   perAdiSoyadi_ = (gezgin_->ad() + u' ' + gezgin_->soyad()).trimmed();
   perGorev_.clear();
   HesapAyiniGoster();

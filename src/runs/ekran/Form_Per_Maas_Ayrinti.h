@@ -17,6 +17,7 @@
 #include <array>
 #include <optional>
 
+#include "common/CakismaDenetimi.h"
 #include "common/Donem.h"
 #include "constants/SabitBilgileri.h"
 #include "engine/AyAdlari.h"
@@ -62,6 +63,7 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   Form_Per_Maas_Ayrinti(const EkranHaklari& haklar, const Istek& istek, QWidget* parent = nullptr);
   ~Form_Per_Maas_Ayrinti() override;
 
+  // The shown person's number now; 0 while nobody is shown.
   qint32 PerNo() const { return perNo_; }
   int HesapAyi() const { return hesapAyi_; }
   int GosterilenAy() const { return gosterilenAy_; }
@@ -69,7 +71,10 @@ class Form_Per_Maas_Ayrinti : public QDialog {
 
   // Shows the calculation month for the person.
   void HesapAyiniGoster();
-  // Shows month `ay` (read-only when it is not the calculation month).
+  // Shows month `ay` (read-only when it is not the calculation month) for the screen's person,
+  // found first wherever his number is now (Numaralama::KisiyiYenidenYukle). Not in that month: his
+  // number, while nobody holds it, shows his month empty; held by another person, nobody is shown
+  // (nothing can be saved, calculated or printed) and a message names him.
   void AyiGoster(int ay);
   // Previous and next person of the opener's list, asking about unsaved changes first.
   void Cmd_On_Per_Click();
@@ -109,7 +114,11 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   void panelleriKur();
   QWidget* alanKontrolu(const HesapSonuclari::PersonelAlani& alan, QWidget* sahip);
 
+  // Everything of month `ay` at perNo_ (0: nobody, every box empty); what could not be read is
+  // added to `hatalar`.
+  void ayinVerileriniGoster(int ay, QStringList& hatalar);
   void tutarlariDoldur(const std::optional<HesapSonuclari::Kayit>& satir);
+
   void PersonelBilgileriniGoster(int ay);
   void listeleriDoldur();
   void DuzenlemeyiAyarla(bool kilitli);
@@ -142,6 +151,10 @@ class Form_Per_Maas_Ayrinti : public QDialog {
   std::optional<Donem> donem_;  // the period given by the opener; none: the working period
   bool baskaKurum_ = false;     // the period given is not the working period
   qint32 perNo_;
+  // The screen's person as last loaded (identity number, names; a bare number until his row is
+  // read): every reload finds him first, never whoever holds his number now.
+  Cakisma::Kisi kisi_;
+  bool kimseYok_ = false;  // nobody shown: he is not in the month and his number is another's
   QString perAdiSoyadi_;
   QString formAdi_;
   int hesapAyi_;
