@@ -1339,6 +1339,20 @@ void Form_Per_Maas_Ayrinti::Cmd_Hesap_Click() {
   if (kimseYok_) return;  // nobody on the screen
   // Unsaved edits are lost with the recalculation: the save question first.
   if (!davranis_->confirmLeave()) return;
+  // The number calculated is his: when another copy moved the numbers since he was shown, the
+  // screen follows him first (or shows nobody), never calculating the new holder of his number.
+  try {
+    Cakisma::Kisi aranan = kisi_;
+    aranan.ay = gosterilenAy_;
+    const Numaralama::KisiYeri yer = Numaralama::KisiYeriBul(donem().BordroDb, aranan);
+    if (yer.kaydi() && (yer.no || !yer.kayan->numaradaki.isEmpty())) {
+      AyiGoster(gosterilenAy_);
+      if (kimseYok_) return;
+    }
+  } catch (const std::exception& e) {
+    mvx::ui::warning(HataMetni(e), QStringLiteral("Uyarı"), this);
+    return;
+  }
   try {
     if (DuzeltilmisMi(donem(), SonucTablosu(formAdi_), perNo_, hesapAyi_)) {
       mvx::ui::MessageRequest soru;

@@ -116,6 +116,9 @@ class SonucEkraniNumaraKaymasi : public mvx::test::SonucVeritabani, public ::tes
   }
 };
 
+class SonucEkraniNumaraKaymasiHesap : public SonucEkraniNumaraKaymasi {
+};
+
 TEST_P(SonucEkraniNumaraKaymasi, AfterAnActionTheScreenFollowsItsPersonAndTheNextSaveIsHers) {
   auto f = ac();
   FormDriver d(f.get());
@@ -187,6 +190,24 @@ TEST_P(SonucEkraniNumaraKaymasi, AfterAnActionAPersonWhoIsGoneIsShownAsNobodyAnd
   EXPECT_EQ(mvx::test::veritabaniDokumu(bordro()), once);
   EXPECT_TRUE(answers().messages().empty());
   f->findChild<mvx::ui::FormBehavior*>()->setChanged(false);
+}
+
+// "Hesapla (F4)" after the cancellation of Mehmet Çelik (2): the number calculated is Fatma Nur's,
+// 3 now; Hasan Taş's result at 4 (corrected by hand) is neither replaced nor asked about.
+TEST_F(SonucEkraniNumaraKaymasiHesap, TheRecalculationFollowsThePersonNeverTheNewHolderOfHerNumber) {
+  auto f = ac();
+  FormDriver d(f.get());
+  ASSERT_EQ(f->PerNo(), 4);
+  baskasiIptalEder(2);
+  bordro().execute(QStringLiteral("UPDATE Personel_Aylik_Hesap SET Per_Tutar = 1 WHERE Per_Sira_No = 4 AND Per_Ay = 3"));
+  f->Cmd_Hesap_Click();
+  EXPECT_EQ(f->PerNo(), 3);
+  EXPECT_TRUE(etiket(*f).startsWith("3-FATMA NUR")) << etiket(*f).toStdString();
+  EXPECT_EQ(kisininDegeri("Per_Tutar", 4, "Personel_Aylik_Hesap").toDouble(), 1.0);
+  EXPECT_NE(kisininDegeri("Per_Tutar", 3, "Personel_Aylik_Hesap").toDouble(), 4003.0) << "she was calculated";
+  for (const auto& m : answers().messages())
+    EXPECT_FALSE(m.request.text.contains("4 nolu")) << m.request.text.toStdString();
+  answers().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Eylemler, SonucEkraniNumaraKaymasi,
